@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs the whole test suite,
+# once on SQLite and once on PostgreSQL. The PostgreSQL server is started here,
+# on loopback in a temporary folder, and stopped at the end.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+. scripts/common.sh
+install_packages "${APP_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j"$(jobs)"
+
+PGBIN=$(ls -d /usr/lib/postgresql/*/bin | sort -V | tail -n 1)
+PGDIR=$(mktemp -d /tmp/hotel-pg.XXXXXX)
+PGPORT=$(( 20000 + RANDOM % 20000 ))
+pg() {
+  if [ "$(id -u)" -eq 0 ]; then runuser -u postgres -- "$@"; else "$@"; fi
+}
+if [ "$(id -u)" -eq 0 ]; then
+  # initdb refuses to run as root: the server runs as the postgres user.
+  id postgres >/dev/null 2>&1 || useradd --system --no-create-home --shell /usr/sbin/nologin postgres
+  chown postgres "$PGDIR"
+  PGSUPER=postgres
+else
+  PGSUPER=$(id -un)
+fi
+stop_pg() {
+  pg "$PGBIN/pg_ctl" -D "$PGDIR/data" -m immediate stop >/dev/null 2>&1 || true
+  rm -rf "$PGDIR"
+}
+trap stop_pg EXIT
+pg "$PGBIN/initdb" -D "$PGDIR/data" -A trust -U "$PGSUPER" --no-sync -E UTF8 >"$PGDIR/initdb.log"
+pg "$PGBIN/pg_ctl" -D "$PGDIR/data" -l "$PGDIR/server.log" -w \
+  -o "-k $PGDIR -p $PGPORT -c listen_addresses=127.0.0.1 -c fsync=off -c max_connections=300" start >/dev/null
+psql_super() { pg psql -h 127.0.0.1 -p "$PGPORT" -U "$PGSUPER" -v ON_ERROR_STOP=1 -q "$@"; }
+# The tests work as an ordinary owner of their database, as a hotel's would.
+psql_super -d postgres -c "CREATE ROLE hotel LOGIN" -c "CREATE DATABASE hotel_test OWNER hotel"
+psql_super -d hotel_test -c "CREATE EXTENSION citext"
+
+export HOTEL_TEST_PG_HOST=127.0.0.1 HOTEL_TEST_PG_PORT=$PGPORT HOTEL_TEST_PG_DATABASE=hotel_test HOTEL_TEST_PG_USER=hotel
+ctest --test-dir build --output-on-failure -j"$(jobs)" "$@"

@@ -1,0 +1,19 @@
+#pragma once
+// The audit trail: one tblAudit row per recorded action, numbered safely
+// between workstations.
+
+#include "db.h"
+
+#include <QString>
+
+namespace hotel {
+
+// The time-of-day text of audit and log rows ("3:04:05 PM").
+QString timeOfDay();
+
+// Writes one row: next fldId, the window's title (details), the action, the
+// business date, the time of day, the user id and the detail text. Runs inside
+// the caller's transaction when there is one. Returns the id written.
+qint64 writeAudit(Database& db, const QString& details, const QString& action, const QString& what);
+
+}  // namespace hotel

@@ -1,0 +1,223 @@
+#pragma once
+// The database layer every window uses: one connection object, record sets read
+// by position or by name, statements with bound parameters only, nested
+// transactions, the "largest number plus one" allocator and per-workstation work
+// rows. SQLite and PostgreSQL run the same SQL; what differs lives in Dialect.
+
+#include <QDate>
+#include <QDateTime>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+#include <memory>
+#include <stdexcept>
+
+namespace hotel {
+
+enum class Backend { SQLite, PostgreSQL };
+
+QString backendName(Backend b);
+
+// Where a connection goes. Filled from the settings file, the environment and
+// the command line (see settings.h); nothing here is built into the program.
+struct ConnectionSettings {
+    Backend backend = Backend::SQLite;
+    QString sqlitePath;          // the embedded database file
+    QString host = "localhost";  // PostgreSQL server
+    int port = 5432;
+    QString database = "hotel";
+    QString user;
+    QString password;            // empty: libpq takes it from ~/.pgpass or PGPASSWORD
+    QString schema;              // optional PostgreSQL schema holding the tables
+    int connectTimeoutSeconds = 15;
+
+    // "server 'db.example' database 'hotel'" or "file '/path/hotel.db'", for messages.
+    QString describe() const;
+};
+
+// A failed statement: what ran and what the database said. Forms catch it at the
+// handler, the open transaction rolls back as the stack unwinds, and the user is
+// shown message().
+class DbError : public std::runtime_error {
+public:
+    DbError(const QString& message, const QString& sql = {});
+    QString message() const { return m_message; }
+    QString sql() const { return m_sql; }
+
+private:
+    QString m_message;
+    QString m_sql;
+};
+
+using Params = QVariantList;
+
+// The dialect differences, in one place.
+class Dialect {
+public:
+    explicit Dialect(Backend b) : m_backend(b) {}
+    Backend backend() const { return m_backend; }
+
+    // Column types of the schema definitions.
+    QString textType() const;      // text compared without regard to letter case
+    QString integerType() const;
+    QString bigintType() const;
+    QString moneyType() const;
+    QString realType() const;
+    QString dateType() const;
+    QString dateTimeType() const;
+    QString serialType() const;    // an id the database assigns
+
+    QString beginSql() const;      // SQLite takes the write lock at once
+    QString schemaLockSql() const; // serialises schema set-up between workstations
+
+private:
+    Backend m_backend;
+};
+
+// One row set, read whole into memory: fields by position (from 0) and by name
+// (letter case ignored), begin/end tests, moves and a row count.
+class RecordSet {
+public:
+    RecordSet() = default;
+    RecordSet(QStringList columns, QVector<QVariantList> rows);
+
+    int rowCount() const { return static_cast<int>(m_rows.size()); }
+    int columnCount() const { return static_cast<int>(m_columns.size()); }
+    bool isEmpty() const { return m_rows.isEmpty(); }
+    QString columnName(int i) const { return m_columns.value(i); }
+    int columnIndex(const QString& name) const;  // -1 when absent
+    const QStringList& columns() const { return m_columns; }
+    const QVector<QVariantList>& rows() const { return m_rows; }
+
+    bool bof() const { return m_rows.isEmpty() || m_pos < 0; }
+    bool eof() const { return m_rows.isEmpty() || m_pos >= rowCount(); }
+    void moveFirst() { m_pos = 0; }
+    void moveNext() { if (m_pos < rowCount()) ++m_pos; }
+    void movePrevious() { if (m_pos >= 0) --m_pos; }
+    void moveLast() { m_pos = rowCount() - 1; }
+    int position() const { return m_pos; }
+
+    // The current row. Reading past either end throws DbError.
+    QVariant value(int column) const;
+    QVariant value(const QString& name) const;
+    bool isNull(int column) const { return value(column).isNull(); }
+    bool isNull(const QString& name) const { return value(name).isNull(); }
+    QString text(int column) const;
+    QString text(const QString& name) const;
+    double number(int column) const;
+    double number(const QString& name) const;
+    qint64 integer(int column) const;
+    qint64 integer(const QString& name) const;
+    QDate date(int column) const;
+    QDate date(const QString& name) const;
+    QDateTime dateTime(const QString& name) const;
+
+    // Value at an explicit row and column.
+    QVariant at(int row, int column) const;
+
+private:
+    QStringList m_columns;
+    QVector<QVariantList> m_rows;
+    int m_pos = 0;
+};
+
+// Value conversions shared by the record set and callers that hold a QVariant.
+QString variantText(const QVariant& v);
+double variantNumber(const QVariant& v);
+QDate variantDate(const QVariant& v);
+QDateTime variantDateTime(const QVariant& v);
+
+class Transaction;
+
+class Database {
+public:
+    // Opens a connection; throws DbError naming the target and the reason.
+    static std::unique_ptr<Database> open(const ConnectionSettings& settings,
+                                          const QString& connectionName = {});
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    Backend backend() const { return m_settings.backend; }
+    const Dialect& dialect() const { return m_dialect; }
+    const ConnectionSettings& settings() const { return m_settings; }
+    QSqlDatabase raw() const;
+    QString connectionName() const { return m_name; }
+
+    // Statements. Every value goes in as a bound parameter ('?' placeholders).
+    RecordSet query(const QString& sql, const Params& params = {});
+    int exec(const QString& sql, const Params& params = {});  // rows affected
+    QVariant scalar(const QString& sql, const Params& params = {});  // first column of first row, or null
+    bool exists(const QString& sql, const Params& params = {});
+
+    // Transactions nest: only the outermost begins and commits.
+    bool inTransaction() const { return m_depth > 0; }
+
+    // "Largest existing value plus one", safe between workstations: `key` names
+    // the number series, `maxSql` (with `params`) returns the largest value in
+    // use. Inside a caller's transaction the series stays locked until that
+    // transaction ends, so two saves never draw the same number.
+    qint64 nextNumber(const QString& key, const QString& maxSql, const Params& params = {});
+    // The common case: MAX(column) + 1 of a table.
+    qint64 nextId(const QString& table, const QString& column);
+
+    // The key that keeps this workstation's work-table rows apart from the others'.
+    QString workstation() const { return m_workstation; }
+    void setWorkstation(const QString& key) { m_workstation = key; }
+
+private:
+    friend class Transaction;
+    Database(const ConnectionSettings& s, QString name);
+    void begin();
+    void commit();
+    void rollback();
+    QVariant bindable(const QVariant& v) const;
+
+    ConnectionSettings m_settings;
+    Dialect m_dialect;
+    QString m_name;
+    QString m_workstation;
+    int m_depth = 0;
+    bool m_rollbackOnly = false;
+};
+
+// A transaction scope. Destroyed without commit() (an exception on the way out,
+// an early return) it rolls back: a failure leaves nothing half-written.
+class Transaction {
+public:
+    explicit Transaction(Database& db);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    void commit();
+
+private:
+    Database& m_db;
+    bool m_done = false;
+};
+
+// A shared work table whose rows belong to the workstation that wrote them: the
+// table carries a trailing fldWorkstation column; every fill, read and clear goes
+// through the workstation key, so one workstation's print never shows or erases
+// another's rows.
+class WorkTable {
+public:
+    WorkTable(Database& db, QString table) : m_db(db), m_table(std::move(table)) {}
+    static QString column() { return QStringLiteral("fldWorkstation"); }
+
+    void clear();
+    void insert(const QStringList& columns, const Params& values);
+    // "fldWorkstation = ?" to put into a WHERE clause, with params() to bind.
+    QString condition() const { return column() + QStringLiteral(" = ?"); }
+    Params params() const { return {m_db.workstation()}; }
+    RecordSet select(const QString& columns = QStringLiteral("*"), const QString& orderBy = {});
+    int count();
+
+private:
+    Database& m_db;
+    QString m_table;
+};
+
+}  // namespace hotel

@@ -1,0 +1,88 @@
+#pragma once
+// Windows of the program. Every window has one program-wide instance: the first
+// use creates it (its load runs then), later uses return the same window, and
+// showing it again only brings it to the front with its state kept. Closing a
+// window unloads it; the next use creates it afresh.
+//
+// Working windows are children of the main window's MDI area; small pickers and
+// dialogs are top-level. Menu items reach windows by name through the registry,
+// so that a window of a subsystem not yet installed shows one clear message.
+
+#include <QHash>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <typeindex>
+
+class QMdiArea;
+
+namespace hotel {
+
+// Base of every window: a widget with a load step that runs once per instance.
+class Form : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form(QWidget* parent = nullptr);
+    // Runs when the instance is created, before it is first shown.
+    virtual void Form_Load() {}
+    // Top-level windows (pickers, dialogs, the start-up windows) say so.
+    virtual bool isTopLevelForm() const { return false; }
+    // Close and destroy the instance.
+    void Unload();
+};
+
+namespace forms {
+
+void setMdiArea(QMdiArea* area);
+QMdiArea* mdiArea();
+
+// Shows a window: inside the MDI area when it is a working window and the main
+// window is up; otherwise as a window of its own. Brings it to the front.
+void show(Form* f);
+
+// The instance registry behind form<T>().
+QWidget* findInstance(std::type_index t);
+void storeInstance(std::type_index t, QWidget* w);
+// Destroys every instance (tests, log-out).
+void unloadAll();
+
+}  // namespace forms
+
+// The one instance of a window class, created (and loaded) on first use.
+template <class T>
+T& form()
+{
+    if (QWidget* w = forms::findInstance(typeid(T)))
+        return *static_cast<T*>(w);
+    T* f = new T();
+    f->setAttribute(Qt::WA_DeleteOnClose);
+    forms::storeInstance(typeid(T), f);
+    f->Form_Load();
+    return *f;
+}
+
+// form<T>() then show it.
+template <class T>
+T& showForm()
+{
+    T& f = form<T>();
+    forms::show(&f);
+    return f;
+}
+
+// Windows reachable by name from menus and links.
+namespace windows {
+
+using Factory = std::function<void()>;  // shows the window
+
+void registerWindow(const QString& name, Factory open);
+bool isInstalled(const QString& name);
+// Shows the window, or the "not installed yet" message. Returns whether it opened.
+bool open(const QString& name);
+// The message a window not yet installed shows.
+QString notInstalledText();
+
+}  // namespace windows
+
+}  // namespace hotel

@@ -1,0 +1,153 @@
+#include "schema.h"
+
+namespace hotel::schema {
+
+static Column col(const QString& name, Type t, int len = 0) { return Column{name, t, len, false, {}}; }
+Column text(const QString& name, int length) { return col(name, Type::Text, length); }
+Column integer(const QString& name) { return col(name, Type::Integer); }
+Column bigint(const QString& name) { return col(name, Type::BigInt); }
+Column money(const QString& name) { return col(name, Type::Money); }
+Column real(const QString& name) { return col(name, Type::Real); }
+Column date(const QString& name) { return col(name, Type::Date); }
+Column dateTime(const QString& name) { return col(name, Type::DateTime); }
+Column serial(const QString& name) { return col(name, Type::Serial); }
+Column notNull(Column c) { c.notNull = true; return c; }
+Column withDefault(Column c, const QString& sql) { c.defaultSql = sql; return c; }
+
+Table table(const QString& name, std::vector<Column> columns, QStringList primaryKey)
+{
+    return Table{name, std::move(columns), std::move(primaryKey), false};
+}
+
+Table workTable(const QString& name, std::vector<Column> columns)
+{
+    Table t{name, std::move(columns), {}, true};
+    return t;
+}
+
+Step Step::rows(const QString& insertSql, std::vector<Params> rows)
+{
+    Step s(insertSql);
+    s.seed = std::move(rows);
+    return s;
+}
+
+static QString typeSql(Type t, const Dialect& d)
+{
+    switch (t) {
+    case Type::Text: return d.textType();
+    case Type::Integer: return d.integerType();
+    case Type::BigInt: return d.bigintType();
+    case Type::Money: return d.moneyType();
+    case Type::Real: return d.realType();
+    case Type::Date: return d.dateType();
+    case Type::DateTime: return d.dateTimeType();
+    case Type::Serial: return d.serialType();
+    }
+    return {};
+}
+
+QString createSql(const Table& t, const Dialect& d)
+{
+    QStringList parts;
+    for (const Column& c : t.columns) {
+        QString s = c.name + QLatin1Char(' ') + typeSql(c.type, d);
+        if (c.notNull)
+            s += QStringLiteral(" NOT NULL");
+        if (!c.defaultSql.isEmpty())
+            s += QStringLiteral(" DEFAULT ") + c.defaultSql;
+        parts << s;
+    }
+    if (t.workTable)
+        parts << QStringLiteral("fldWorkstation ") + d.textType() + QStringLiteral(" NOT NULL");
+    if (!t.primaryKey.isEmpty())
+        parts << QStringLiteral("PRIMARY KEY (") + t.primaryKey.join(QStringLiteral(", ")) + QLatin1Char(')');
+    return QStringLiteral("CREATE TABLE ") + t.name + QStringLiteral(" (") + parts.join(QStringLiteral(", "))
+        + QLatin1Char(')');
+}
+
+static std::vector<Module>& registry()
+{
+    static std::vector<Module> mods;
+    return mods;
+}
+
+void registerModule(Module m)
+{
+    for (Module& existing : registry()) {
+        if (existing.name == m.name) {
+            existing = std::move(m);
+            return;
+        }
+    }
+    registry().push_back(std::move(m));
+}
+
+const std::vector<Module>& modules() { return registry(); }
+
+static void bootstrap(Database& db)
+{
+    const Dialect& d = db.dialect();
+    if (d.backend() == Backend::PostgreSQL) {
+        // Case-insensitive text, as the hotel's staff expect of names and codes.
+        if (!db.exists(QStringLiteral("SELECT 1 FROM pg_extension WHERE extname = 'citext'")))
+            db.exec(QStringLiteral("CREATE EXTENSION IF NOT EXISTS citext WITH SCHEMA public"));
+    }
+    db.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS tblSchemaVersion (fldModule %1 PRIMARY KEY, fldVersion INTEGER NOT NULL)")
+                .arg(d.textType()));
+    db.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS tblNumber (fldKey %1 PRIMARY KEY, fldLast BIGINT NOT NULL)")
+                .arg(d.textType()));
+}
+
+int installedVersion(Database& db, const QString& module)
+{
+    QVariant v = db.scalar(QStringLiteral("SELECT fldVersion FROM tblSchemaVersion WHERE fldModule = ?"), {module});
+    return v.isNull() ? 0 : static_cast<int>(variantNumber(v));
+}
+
+static void runStep(Database& db, const Step& s)
+{
+    if (s.isTable) {
+        db.exec(createSql(s.table, db.dialect()));
+        if (s.table.workTable)
+            db.exec(QStringLiteral("CREATE INDEX ix_%1_ws ON %1 (fldWorkstation)").arg(s.table.name));
+        return;
+    }
+    const QString sql = s.bySql ? s.bySql(db.dialect()) : s.sql;
+    if (sql.isEmpty())
+        return;
+    if (s.seed.empty()) {
+        db.exec(sql);
+        return;
+    }
+    for (const Params& p : s.seed)
+        db.exec(sql, p);
+}
+
+void upgrade(Database& db)
+{
+    Transaction t(db);
+    const QString lock = db.dialect().schemaLockSql();
+    if (!lock.isEmpty())
+        db.query(lock);
+    bootstrap(db);
+    for (const Module& m : registry()) {
+        int have = installedVersion(db, m.name);
+        for (const Version& v : m.versions) {
+            if (v.number <= have)
+                continue;
+            for (const Step& s : v.steps)
+                runStep(db, s);
+            if (have == 0)
+                db.exec(QStringLiteral("INSERT INTO tblSchemaVersion(fldModule, fldVersion) VALUES(?, ?)"),
+                        {m.name, v.number});
+            else
+                db.exec(QStringLiteral("UPDATE tblSchemaVersion SET fldVersion = ? WHERE fldModule = ?"),
+                        {v.number, m.name});
+            have = v.number;
+        }
+    }
+    t.commit();
+}
+
+}  // namespace hotel::schema

@@ -1,0 +1,87 @@
+#pragma once
+// Tables are created and upgraded at start-up from versioned definitions. Each
+// subsystem owns a module; a module is a list of versions, each version a list of
+// steps (a table to create, or a statement). A database records the version each
+// module has reached in tblSchemaVersion and gets only the steps above it, each
+// version in one transaction.
+
+#include "db.h"
+
+#include <functional>
+#include <vector>
+
+namespace hotel::schema {
+
+enum class Type { Text, Integer, BigInt, Money, Real, Date, DateTime, Serial };
+
+struct Column {
+    QString name;
+    Type type = Type::Text;
+    int length = 0;         // the longest text the forms accept; 0 = no limit
+    bool notNull = false;
+    QString defaultSql;     // a literal default, e.g. "0" or "'N/A'"
+};
+
+// Column helpers, so that definitions read like the tables they describe.
+Column text(const QString& name, int length = 0);
+Column integer(const QString& name);
+Column bigint(const QString& name);
+Column money(const QString& name);
+Column real(const QString& name);
+Column date(const QString& name);
+Column dateTime(const QString& name);
+Column serial(const QString& name);
+Column notNull(Column c);
+Column withDefault(Column c, const QString& sql);
+
+struct Table {
+    QString name;
+    std::vector<Column> columns;   // in the stored column order
+    QStringList primaryKey;
+    bool workTable = false;        // gets the trailing workstation column
+};
+
+Table table(const QString& name, std::vector<Column> columns, QStringList primaryKey = {});
+Table workTable(const QString& name, std::vector<Column> columns);
+
+// The CREATE TABLE statement of a table on a dialect.
+QString createSql(const Table& t, const Dialect& d);
+
+struct Step {
+    Step(Table t) : table(std::move(t)), isTable(true) {}
+    Step(const char* s) : sql(QString::fromUtf8(s)) {}
+    Step(QString s) : sql(std::move(s)) {}
+    // A statement chosen by dialect (for the rare place where the two differ).
+    Step(std::function<QString(const Dialect&)> f) : bySql(std::move(f)) {}
+    // Rows of seed data: runs with bound values.
+    static Step rows(const QString& insertSql, std::vector<Params> rows);
+
+    Table table;
+    bool isTable = false;
+    QString sql;
+    std::function<QString(const Dialect&)> bySql;
+    std::vector<Params> seed;
+};
+
+struct Version {
+    int number;
+    std::vector<Step> steps;
+};
+
+struct Module {
+    QString name;
+    std::vector<Version> versions;
+};
+
+// The modules the program knows, in the order they are applied.
+void registerModule(Module m);
+const std::vector<Module>& modules();
+
+// Brings the database up to the latest version of every registered module.
+// Throws DbError; each version that fails is rolled back whole.
+void upgrade(Database& db);
+
+// The version a module has reached on this database (0: none).
+int installedVersion(Database& db, const QString& module);
+
+}  // namespace hotel::schema

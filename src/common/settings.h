@@ -1,0 +1,39 @@
+#pragma once
+// Where the program finds its databases and folders. A settings file at the
+// platform's usual place (~/.config/hotel-operations/hotel.ini on Linux), which
+// the environment and then the command line override:
+//
+//   [database]  driver=sqlite|postgres, sqlite_path, host, port, name, user,
+//               password, schema, connect_timeout
+//   [report]    the same keys for the report engine's connection (default:
+//               the same as [database])
+//   [paths]     reports (the report template folder)
+//
+// Environment: HOTEL_SETTINGS, HOTEL_DB_DRIVER, HOTEL_SQLITE_PATH, HOTEL_PG_HOST,
+// HOTEL_PG_PORT, HOTEL_PG_DATABASE, HOTEL_PG_USER, HOTEL_PG_PASSWORD,
+// HOTEL_PG_SCHEMA, HOTEL_REPORTS. Command line: --settings FILE, --driver NAME,
+// --sqlite-path FILE, --pg-host, --pg-port, --pg-database, --pg-user,
+// --pg-schema, --reports DIR. A password is never taken from the command line.
+
+#include "db.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace hotel {
+
+struct AppSettings {
+    QString file;              // the settings file read
+    ConnectionSettings database;
+    ConnectionSettings report;
+    QString reportsFolder;
+};
+
+// Throws std::runtime_error with a message for the user when the settings file
+// cannot be read or a value is wrong.
+AppSettings loadSettings(const QStringList& arguments);
+
+// The default place of the embedded database file.
+QString defaultSqlitePath();
+
+}  // namespace hotel

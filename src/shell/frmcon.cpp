@@ -1,0 +1,38 @@
+#include "frmcon.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace hotel {
+
+frmCon::frmCon()
+{
+    setObjectName(QStringLiteral("frmCon"));
+    setWindowTitle(QStringLiteral("Connectiong"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint);
+    Label1 = new QLabel(QStringLiteral("Connection Status"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setWordWrap(true);
+    auto* lay = new QVBoxLayout(this);
+    lay->addWidget(Label1);
+    resize(420, 90);
+}
+
+void frmCon::Form_Load()
+{
+    // 2400 and 1600 twips from the screen's corner.
+    move(1600 / 15, 2400 / 15);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+void frmCon::setWaiting() { Label1->setText(QStringLiteral("Please wait while connecting to server and database......")); }
+
+void frmCon::Form_Unload()
+{
+    if (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+    Unload();
+}
+
+}  // namespace hotel

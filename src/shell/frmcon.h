@@ -1,0 +1,22 @@
+#pragma once
+// The small window shown while the database connection comes up.
+
+#include "common/forms.h"
+
+class QLabel;
+
+namespace hotel {
+
+class frmCon : public Form {
+    Q_OBJECT
+public:
+    frmCon();
+    void Form_Load() override;
+    bool isTopLevelForm() const override { return true; }
+    void setWaiting();  // "Please wait while connecting ..."
+    void Form_Unload();
+
+    QLabel* Label1;
+};
+
+}  // namespace hotel

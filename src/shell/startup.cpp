@@ -1,0 +1,138 @@
+#include "startup.h"
+
+#include "frmcon.h"
+#include "frmfirststart.h"
+#include "frmstartup.h"
+#include "common/coreschema.h"
+#include "common/globals.h"
+#include "common/helpers.h"
+#include "common/schema.h"
+#include "common/ui.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFutureWatcher>
+#include <QTimer>
+#include <QUuid>
+#include <QtConcurrent>
+
+namespace hotel::shell {
+
+void registerAll()
+{
+    registerCoreSchema();
+}
+
+// Reaches the server from a worker thread, so that the screen stays alive and
+// an unanswering server ends in a message instead of a frozen program.
+static void probeServer(const ConnectionSettings& s, const std::function<void()>& waiting)
+{
+    auto future = QtConcurrent::run([s]() -> QString {
+        try {
+            auto d = Database::open(s, QStringLiteral("probe-") + QUuid::createUuid().toString(QUuid::Id128));
+            return QString();
+        } catch (const DbError& e) {
+            return e.message();
+        }
+    });
+    QElapsedTimer clock;
+    clock.start();
+    const qint64 limit = qint64(qMax(1, s.connectTimeoutSeconds)) * 1000 + 2000;
+    while (!future.isFinished()) {
+        if (waiting)
+            waiting();
+        QEventLoop loop;
+        QTimer::singleShot(50, &loop, &QEventLoop::quit);
+        loop.exec();
+        if (clock.elapsed() > limit)
+            throw DbError(QStringLiteral("The %1 did not answer within %2 seconds")
+                              .arg(s.describe())
+                              .arg(s.connectTimeoutSeconds));
+    }
+    const QString failure = future.result();
+    if (!failure.isEmpty())
+        throw DbError(failure);
+}
+
+std::unique_ptr<Database> openDatabase(const ConnectionSettings& s, const std::function<void()>& waiting)
+{
+    if (s.backend == Backend::PostgreSQL)
+        probeServer(s, waiting);
+    auto database = Database::open(s, QStringLiteral("main"));
+    schema::upgrade(*database);
+    return database;
+}
+
+QDate readBusinessDate(Database& db)
+{
+    RecordSet rs = db.query(QStringLiteral("select SDATE from tblDate"));
+    if (rs.isEmpty())
+        throw DbError(QStringLiteral("The business date is missing: tblDate has no row"));
+    QDate d = rs.date(0);
+    if (!d.isValid())
+        throw DbError(QStringLiteral("The business date is missing: tblDate.SDATE is empty"));
+    return d;
+}
+
+bool isNewDatabase(Database& db)
+{
+    return !db.exists(QStringLiteral("SELECT 1 FROM tblUser")) && !db.exists(QStringLiteral("SELECT 1 FROM tblDate"));
+}
+
+int Main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("hotel-operations"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Hotel Operations"));
+    registerAll();
+
+    AppSettings settings;
+    try {
+        settings = loadSettings(QApplication::arguments());
+    } catch (const std::exception& e) {
+        ui::msgBox(QString::fromUtf8(e.what()), ui::Icon::Critical, QStringLiteral("Error..."));
+        return 2;
+    }
+    G().ReportConnection = settings.report;
+    G().ConnectionString = settings.database.describe();
+
+    static std::unique_ptr<Database> database;
+    QString failure;
+    frmCon* con = &showForm<frmCon>();
+    QApplication::processEvents();
+    // A failure runs the whole sequence once more before giving up.
+    for (int attempt = 0; attempt < 2 && !database; ++attempt) {
+        try {
+            database = openDatabase(settings.database, [con] { con->setWaiting(); });
+            G().DbConnection = database.get();
+            if (isNewDatabase(*database)) {
+                con->Form_Unload();
+                con = nullptr;
+                if (!runFirstStart())
+                    return 0;
+            }
+            G().BusinessDate = readBusinessDate(*database);
+        } catch (const DbError& e) {
+            failure = e.message();
+            G().DbConnection = nullptr;
+            database.reset();
+        }
+    }
+    if (con)
+        con->Form_Unload();
+    if (!database) {
+        ui::msgBox(QStringLiteral("The program cannot work without its database.\n\n%1\n\nSettings: %2")
+                       .arg(failure, settings.file),
+                   ui::Icon::Critical, QStringLiteral("Error..."));
+        return 1;
+    }
+    showForm<frmStartup>();
+    int rc = app.exec();
+    forms::unloadAll();
+    G().DbConnection = nullptr;
+    database.reset();
+    return rc;
+}
+
+}  // namespace hotel::shell

@@ -1,0 +1,48 @@
+#pragma once
+// Test fixtures: a fresh database per test on the backend the run names
+// (HOTEL_TEST_BACKEND=sqlite|postgres), the program's tables created, the
+// program-wide values reset and every message box answered by a script.
+
+#include "common/db.h"
+#include "common/globals.h"
+#include "common/ui.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace hotel::test {
+
+Backend backendUnderTest();
+
+class DbTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    Database& database() { return *m_db; }
+    // Another workstation on the same database.
+    std::unique_ptr<Database> connectAgain();
+    const ConnectionSettings& settings() const { return m_settings; }
+    // Inserts a user row with the given rights (column name -> value); the rest "0".
+    void addUser(const QString& id, const QString& password, const QString& status,
+                 const QHash<QString, QString>& rights = {}, const QString& department = QStringLiteral("Front Office"));
+    void setBusinessDate(const QDate& d);
+
+    ui::ScriptedPrompter prompts;
+
+private:
+    ConnectionSettings m_settings;
+    std::unique_ptr<Database> m_db;
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+// For tests that need no database: only prompts and program-wide values.
+class UiTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    ui::ScriptedPrompter prompts;
+};
+
+}  // namespace hotel::test

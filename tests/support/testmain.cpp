@@ -1,0 +1,13 @@
+#include "testdb.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    std::printf("[ backend ] %s\n", qPrintable(hotel::backendName(hotel::test::backendUnderTest())));
+    return RUN_ALL_TESTS();
+}
