@@ -44,8 +44,8 @@ void clsComboCode::FillCombo(QComboBox* oCbo, const QString& sSql, const std::op
         m_codes[p] = variantText(row.value(0)).trimmed();
         ++p;
     }
-    if (bSelectFirstItem && m_combo->count() > 0)
-        m_combo->setCurrentIndex(0);
+    // A filled list has no selection unless the first item is asked for.
+    m_combo->setCurrentIndex(bSelectFirstItem && m_combo->count() > 0 ? 0 : -1);
 }
 
 void clsComboCode::FillComboB(QComboBox* oCbo, const QStringList& sCodes, const QStringList& sItems,
@@ -66,8 +66,8 @@ void clsComboCode::FillComboB(QComboBox* oCbo, const QStringList& sCodes, const 
             m_codes << QString();
         m_codes[i + offset] = sCodes[i];
     }
-    if (bSelectFirstItem && m_combo->count() > 0)
-        m_combo->setCurrentIndex(0);
+    // A filled list has no selection unless the first item is asked for.
+    m_combo->setCurrentIndex(bSelectFirstItem && m_combo->count() > 0 ? 0 : -1);
 }
 
 QString clsComboCode::GetCode(int iIndex) const
