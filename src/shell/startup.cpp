@@ -8,6 +8,8 @@
 #include "common/helpers.h"
 #include "common/schema.h"
 #include "common/ui.h"
+#include "frontoffice/frontoffice.h"
+#include "rooms/rooms.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -21,7 +23,10 @@ namespace hotel::shell {
 
 void registerAll()
 {
+    // In the order the subsystems build on one another.
     registerCoreSchema();
+    registerRooms();
+    registerFrontOffice();
 }
 
 // Reaches the server from a worker thread, so that the screen stays alive and

@@ -1,0 +1,9 @@
+#include "frontoffice.h"
+
+namespace hotel {
+
+void registerFrontOffice()
+{
+}
+
+}  // namespace hotel

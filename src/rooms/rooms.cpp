@@ -1,0 +1,9 @@
+#include "rooms.h"
+
+namespace hotel {
+
+void registerRooms()
+{
+}
+
+}  // namespace hotel
