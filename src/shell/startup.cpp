@@ -6,6 +6,7 @@
 #include "common/coreschema.h"
 #include "common/globals.h"
 #include "common/helpers.h"
+#include "common/reportschema.h"
 #include "common/schema.h"
 #include "common/ui.h"
 #include "frontoffice/frontoffice.h"
@@ -25,6 +26,7 @@ void registerAll()
 {
     // In the order the subsystems build on one another.
     registerCoreSchema();
+    registerReportSchema();
     registerRooms();
     registerFrontOffice();
 }

@@ -1,0 +1,9 @@
+#include "reportschema.h"
+
+namespace hotel {
+
+void registerReportSchema()
+{
+}
+
+}  // namespace hotel
