@@ -1,9 +1,12 @@
 #include "rooms.h"
 
+#include "roomschema.h"
+
 namespace hotel {
 
 void registerRooms()
 {
+    registerRoomSchema();
 }
 
 }  // namespace hotel
