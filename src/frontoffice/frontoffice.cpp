@@ -1,9 +1,12 @@
 #include "frontoffice.h"
 
+#include "frontofficeschema.h"
+
 namespace hotel {
 
 void registerFrontOffice()
 {
+    registerFrontOfficeSchema();
 }
 
 }  // namespace hotel
