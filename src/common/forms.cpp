@@ -2,6 +2,7 @@
 
 #include "ui.h"
 
+#include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -31,10 +32,19 @@ static QHash<std::type_index, QPointer<QWidget>>& instances()
 void setMdiArea(QMdiArea* area) { g_area = area; }
 QMdiArea* mdiArea() { return g_area.data(); }
 
-void show(Form* f)
+void show(QWidget* w)
 {
-    if (!f)
+    if (!w)
         return;
+    Form* f = qobject_cast<Form*>(w);
+    if (!f) {
+        // The main window opens maximised; other plain widgets as they are.
+        if (qobject_cast<QMainWindow*>(w))
+            w->showMaximized();
+        else
+            w->show();
+        return;
+    }
     if (!f->isTopLevelForm() && g_area) {
         QMdiSubWindow* sub = qobject_cast<QMdiSubWindow*>(f->parentWidget());
         if (!sub) {
@@ -80,26 +90,33 @@ void unloadAll()
 
 namespace windows {
 
-static QHash<QString, Factory>& registry()
+static QHash<QString, PreparingFactory>& registry()
 {
-    static QHash<QString, Factory> map;
+    static QHash<QString, PreparingFactory> map;
     return map;
 }
 
-void registerWindow(const QString& name, Factory open) { registry()[name.toLower()] = std::move(open); }
+void registerWindow(const QString& name, Factory open)
+{
+    registry()[name.toLower()] = [open = std::move(open)](const QVariant&) { open(); };
+}
+
+void registerWindow(const QString& name, PreparingFactory open) { registry()[name.toLower()] = std::move(open); }
+
+void unregisterWindow(const QString& name) { registry().remove(name.toLower()); }
 
 bool isInstalled(const QString& name) { return registry().contains(name.toLower()); }
 
 QString notInstalledText() { return QStringLiteral("This function is not installed yet ...!!!"); }
 
-bool open(const QString& name)
+bool open(const QString& name, const QVariant& how)
 {
     auto it = registry().find(name.toLower());
     if (it == registry().end()) {
         ui::msgBox(notInstalledText(), ui::Icon::Information, QStringLiteral("Message"));
         return false;
     }
-    (*it)();
+    (*it)(how);
     return true;
 }
 

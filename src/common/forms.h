@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QPointer>
 #include <QString>
+#include <QVariant>
 #include <QWidget>
 #include <functional>
 #include <typeindex>
@@ -39,7 +40,7 @@ QMdiArea* mdiArea();
 
 // Shows a window: inside the MDI area when it is a working window and the main
 // window is up; otherwise as a window of its own. Brings it to the front.
-void show(Form* f);
+void show(QWidget* w);
 
 // The instance registry behind form<T>().
 QWidget* findInstance(std::type_index t);
@@ -75,11 +76,16 @@ T& showForm()
 namespace windows {
 
 using Factory = std::function<void()>;  // shows the window
+// A window that an opener prepares before it shows (a frame to show, a
+// picker to enable): the opener's values arrive as `how`.
+using PreparingFactory = std::function<void(const QVariant& how)>;
 
 void registerWindow(const QString& name, Factory open);
+void registerWindow(const QString& name, PreparingFactory open);
+void unregisterWindow(const QString& name);
 bool isInstalled(const QString& name);
 // Shows the window, or the "not installed yet" message. Returns whether it opened.
-bool open(const QString& name);
+bool open(const QString& name, const QVariant& how = {});
 // The message a window not yet installed shows.
 QString notInstalledText();
 

@@ -30,7 +30,7 @@ bool verifyPassword(const QString& typed, const QString& stored)
     if (stored.isEmpty())
         return false;
     const QByteArray h = stored.toLatin1();
-    const QByteArray pw = typed.trimmed().toUtf8();
+    const QByteArray pw = typed.toUtf8();
     return crypto_pwhash_str_verify(h.constData(), pw.constData(), static_cast<unsigned long long>(pw.size())) == 0;
 }
 

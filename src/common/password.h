@@ -8,7 +8,7 @@ namespace hotel {
 
 // The stored form of a password (blanks at both ends removed first).
 QString hashPassword(const QString& password);
-// True when the typed password matches the stored hash.
+// True when the typed password, exactly as given, matches the stored hash.
 bool verifyPassword(const QString& typed, const QString& stored);
 
 }  // namespace hotel

@@ -2,6 +2,8 @@
 
 #include "frmcon.h"
 #include "frmfirststart.h"
+#include "frmlogin.h"
+#include "frmmdihotel.h"
 #include "frmstartup.h"
 #include "common/coreschema.h"
 #include "common/globals.h"
@@ -29,6 +31,8 @@ void registerAll()
     registerReportSchema();
     registerRooms();
     registerFrontOffice();
+
+    windows::registerWindow(QStringLiteral("frmLoginServiceIP"), [] { showForm<frmLoginServiceIP>(); });
 }
 
 // Reaches the server from a worker thread, so that the screen stays alive and

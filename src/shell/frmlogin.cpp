@@ -1,0 +1,102 @@
+#include "frmlogin.h"
+
+#include "frmmdihotel.h"
+#include "common/animate.h"
+#include "common/audit.h"
+#include "common/globals.h"
+#include "common/helpers.h"
+#include "common/password.h"
+#include "common/ui.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace hotel {
+
+frmLoginServiceIP::frmLoginServiceIP()
+{
+    setObjectName(QStringLiteral("frmLoginServiceIP"));
+    setWindowTitle(QStringLiteral("Login Screen "));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
+    txtUserID = new QLineEdit(this);
+    txtUserID->setMaxLength(20);
+    txtPwd = new QLineEdit(this);
+    txtPwd->setEchoMode(QLineEdit::Password);
+    txtPwd->setMaxLength(20);
+    cmdOk = new QPushButton(QStringLiteral("&OK"), this);
+    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+
+    auto* title = new QLabel(QStringLiteral("Hotel Operations"), this);
+    QFont f = title->font();
+    f.setPointSize(16);
+    f.setBold(true);
+    title->setFont(f);
+    auto* lay = new QGridLayout(this);
+    lay->addWidget(title, 0, 0, 1, 3);
+    lay->addWidget(new QLabel(QStringLiteral("Login ID"), this), 1, 0);
+    lay->addWidget(txtUserID, 1, 1, 1, 2);
+    lay->addWidget(new QLabel(QStringLiteral("Password"), this), 2, 0);
+    lay->addWidget(txtPwd, 2, 1, 1, 2);
+    lay->addWidget(cmdOk, 3, 1);
+    lay->addWidget(cmdCancel, 3, 2);
+    resize(380, 170);
+
+    connect(txtUserID, &QLineEdit::returnPressed, this, &frmLoginServiceIP::txtUserID_KeyPress_Enter);
+    connect(txtPwd, &QLineEdit::returnPressed, this, &frmLoginServiceIP::txtPwd_KeyPress_Enter);
+    connect(cmdOk, &QPushButton::clicked, this, &frmLoginServiceIP::cmdOk_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmLoginServiceIP::cmdCancel_Click);
+}
+
+void frmLoginServiceIP::txtUserID_KeyPress_Enter() { txtPwd->setFocus(); }
+
+void frmLoginServiceIP::unloadAnimated()
+{
+    AnimateForm(this, 0, 13, 15, 60);
+    Unload();
+}
+
+void frmLoginServiceIP::cmdCancel_Click() { unloadAnimated(); }
+
+// The database the program came from ignored trailing blanks when it compared
+// texts; the id and password are matched the same way.
+static QString withoutTrailingBlanks(QString s)
+{
+    while (s.endsWith(QLatin1Char(' ')))
+        s.chop(1);
+    return s;
+}
+
+bool frmLoginServiceIP::cmdOk_Click()
+{
+    const QString id = txtUserID->text();
+    const QString pw = txtPwd->text();
+    Database& d = db();
+    RecordSet rs = d.query(QStringLiteral("select * from tbluser where user_id = ?"), {withoutTrailingBlanks(id)});
+    const bool ok = !rs.isEmpty() && verifyPassword(withoutTrailingBlanks(pw), rs.text(QStringLiteral("password")));
+    if (!ok) {
+        ui::msgBox(QStringLiteral("User id or password is invalid, please try again ...!!!"), ui::Icon::Information,
+                   QStringLiteral("Warning"));
+        txtUserID->clear();
+        txtPwd->clear();
+        txtUserID->setFocus();
+        return false;
+    }
+    ProgramValues& g = G();
+    g.UserDepartment = rs.text(6);
+    g.BackDateRight = static_cast<qint16>(LeadingNumber(rs.text(QStringLiteral("mnuDailyGst"))));
+    RecordSet dept = d.query(QStringLiteral("Select fldShiftId From tblDepartment Where fldDeptName = ?"),
+                             {g.UserDepartment});
+    if (!dept.isEmpty())
+        g.ShiftId = static_cast<qint16>(dept.integer(0));
+    g.UserId = id.toUpper();
+    g.UserPassword = pw;
+    g.RoomCount = 60;
+    unloadAnimated();
+    showForm<frmMDIHotel>();
+    writeAudit(d, QStringLiteral("LogIn Form"), QStringLiteral("User LogIn"), QStringLiteral("Software LogIn"));
+    return true;
+}
+
+}  // namespace hotel

@@ -1,0 +1,723 @@
+#include "frmmdihotel.h"
+
+#include "guestlists.h"
+#include "common/audit.h"
+#include "common/forms.h"
+#include "common/globals.h"
+#include "common/helpers.h"
+#include "common/password.h"
+#include "common/ui.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QSystemTrayIcon>
+#include <QTimer>
+#include <QToolBar>
+
+namespace hotel {
+
+namespace {
+
+enum Flags { Sep = 1, Hidden = 2, Enabled = 4, Submenu = 8 };
+
+struct TopDef {
+    const char* name;
+    const char* caption;
+    bool hidden;
+};
+
+// Left to right as on the menu bar.
+const TopDef kTops[] = {
+    {"mnuGeneral", "&General", false},
+    {"mnuFrontdesk", "&Front Office", false},
+    {"mnuGiftShop", "&Gift Shop", true},
+    {"mnuSalesAndMarketing", "Sales && Marketing", false},
+    {"mnuHouseKeeping", "&House Keeping", false},
+    {"mnuResSF", "&Restaurant", false},
+    {"mnuBarOption", "&Bakery", true},
+    {"mnuRoomService", "Fine dine", true},
+    {"mnuDorvoHan", "&Tolvex Bar", false},
+    {"mnuSPA", "&SPA Service", true},
+    {"mnuPeloraBar", "Bar", true},
+    {"mnuhall", "Banquet", false},
+    {"mnuAccounts", "&City Ledger", false},
+    {"mnuAdminsetup", "Admin&Setup", false},
+    {"mnuFReports", "Reports ", false},
+};
+
+struct ItemDef {
+    const char* top;
+    const char* parent;   // the submenu an item stands in
+    const char* name;
+    const char* caption;
+    const char* codes;    // the permission codes that enable it
+    const char* key;
+    int button;           // its toolbar button
+    int flags;
+    const char* command;  // a window to open, or "@..." for a command of its own
+};
+
+// Every item of the menu bar, in menu order. A command "@..." is handled in
+// runCommand; any other command names the window the item opens.
+const ItemDef kItems[] = {
+    {"mnuGeneral", nullptr, "mnuChangePW", "Change Password", "", "", 0, 0, "frmPW"},
+    {"mnuGeneral", nullptr, "mnuUser_Management", "User Management", "", "", 0, Sep, "frmUserPesk"},
+    {"mnuGeneral", nullptr, "mnuLogoff", "Log Off", "", "", 0, Sep | Hidden, ""},
+    {"mnuGeneral", nullptr, "mnuExit", "Exit", "", "", 0, Sep | Enabled, "@exit"},
+
+    {"mnuFrontdesk", nullptr, "mnuReservation", "Reservation", "1", "", 2, 0, "frmhotel1"},
+    {"mnuFrontdesk", nullptr, "mnuRegistration", "Registration", "2", "F4", 4, Sep, "frmhotel2"},
+    {"mnuFrontdesk", nullptr, "mnuItemGroupUpdate", "Group Guest Update", "3", "", 0, Sep | Hidden, "frmInHouseGroupEdit"},
+    {"mnuFrontdesk", nullptr, "mnuRoomstatus", "Room Status View", "4", "F3", 6, Sep, "frmroomcntl"},
+    {"mnuFrontdesk", nullptr, "mnuService_Entry", "Service Entry", "5", "F2", 10, Sep, "frmservice"},
+    {"mnuFrontdesk", nullptr, "mnuRoom_Controll", "Reservation Control", "6", "", 8, Sep, "frmcontrol"},
+    {"mnuFrontdesk", nullptr, "mnuPaymode", "Service Transfer", "7", "", 0, Sep, "frmServiceUpdate"},
+    {"mnuFrontdesk", nullptr, "mnuCompanyEntry", "Company Entry", "8", "", 0, Sep, "frmVendor"},
+    {"mnuFrontdesk", nullptr, "mnuReferenceEntry", "Business Source List", "9", "", 0, Sep, "frmRefrenceEntry"},
+    {"mnuFrontdesk", nullptr, "mnuForeignExchange", "Foreign Exchange", "E", "", 0, Sep, "frmCurrencyToday"},
+    {"mnuFrontdesk", nullptr, "mnuReservationControl", "Room Control Chart", "F", "", 0, Sep, "frmNewRoomControl"},
+    {"mnuFrontdesk", nullptr, "mnuGuestProfile", "Guest Profile", "G", "", 0, Sep, "frmGuestProfile"},
+
+    {"mnuGiftShop", nullptr, "mnuGFOrderEntry", "Order Entry", "", "", 0, 0, "frmGFOrder"},
+    {"mnuGiftShop", nullptr, "mnuMenuEntry", "Menu Entry", "", "", 0, Sep, "frmGFMenu"},
+    {"mnuGiftShop", nullptr, "mnuGFReports", "Reports", "", "", 0, Sep, "frmGFReport"},
+
+    {"mnuSalesAndMarketing", nullptr, "mnuCompany_Entry", "Company Marketing", "1", "", 0, 0, "frmVendor"},
+    {"mnuSalesAndMarketing", nullptr, "mnuRefreceBy", "Refrence By", "2", "", 0, Sep, "frmRefrenceEntry"},
+    {"mnuSalesAndMarketing", nullptr, "mnuMarketingActivities", "Sales Activities", "34", "", 0, Sep, "frmSalesMAct"},
+    {"mnuSalesAndMarketing", nullptr, "mnuMarketingReport", "All Sales Report", "5", "", 0, Sep | Hidden, "frmBusinessReport"},
+    {"mnuSalesAndMarketing", nullptr, "mnuSalesReservation", "Sales Reservation", "6", "", 0, Sep | Hidden, "frmSalesReservation"},
+    {"mnuSalesAndMarketing", nullptr, "mnuSalesBanquetLeads", "Sales Banquet Leads", "7", "", 0, Sep | Hidden, "frmSalesBanquetLeads"},
+    {"mnuSalesAndMarketing", nullptr, "mnuOffersLeads", "Sales Offer Leads", "8", "", 0, Sep | Hidden, "frmSalesOfferLetters"},
+    {"mnuSalesAndMarketing", nullptr, "mnuGuestEntertainment", "Sales Guest Entertainment", "9", "", 0, Sep | Hidden, "frmSalesGuestEntertainments"},
+    {"mnuSalesAndMarketing", nullptr, "mnuOtherActivities", "Sales Other Activities", "E", "", 0, Sep | Hidden, "frmSalesOtherActivities"},
+    {"mnuSalesAndMarketing", nullptr, "mnuCommentsObservations", "Comments or Observations", "F", "", 0, Sep | Hidden, "frmSalesCommentsOrObservations"},
+
+    {"mnuHouseKeeping", nullptr, "mnuRoom_Status", "Room Status Entry", "1", "Ctrl+H", 0, 0, "frmroomstatus"},
+    {"mnuHouseKeeping", nullptr, "mnustat", "Room Status Report", "2", "", 0, 0, "frmroomstatusReport"},
+    {"mnuHouseKeeping", nullptr, "mnuHKOrderEntry", "H.Keeping Order Entry", "3", "", 24, Sep, "frmHKOrderTake"},
+    {"mnuHouseKeeping", nullptr, "mnuHKMenuEntry", "H.Keeping Menu Entry", "4", "", 26, 0, "frmHKMenu"},
+    {"mnuHouseKeeping", nullptr, "mnuHKReport", "H.Keeping Reports", "5", "", 28, 0, "frmHKreport"},
+
+    {"mnuResSF", nullptr, "mnuSOE", "Order Entry", "1", "F5", 12, 0, "frmRestOrder"},
+    {"mnuResSF", nullptr, "mnuCMenu", "Menu Entry", "2", "", 14, Sep, "frmRestMenu"},
+    {"mnuResSF", nullptr, "mnuSBR", "Buffet Menu", "3", "F7", 0, Sep, "frmBuffetMenu"},
+    {"mnuResSF", nullptr, "mnuSR", "Reports", "4", "F8", 16, Sep, "frmRestReport"},
+
+    {"mnuBarOption", nullptr, "mnuBOE", "Order Entry", "", "", 0, 0, "frmRestOrderB"},
+    {"mnuBarOption", nullptr, "mnuBBP", "Menu Entry", "", "", 0, Sep, "frmRestMenuB"},
+    {"mnuBarOption", nullptr, "mnuBME", "Buffet Menu", "", "", 0, Sep, "frmBuffetMenu"},
+    {"mnuBarOption", nullptr, "mnuBR", "Reports", "", "", 0, Sep, "frmRestReportB"},
+
+    {"mnuRoomService", nullptr, "mnuRRoderEntry", "Order Entry", "", "", 0, 0, "frmRestOrderR"},
+    {"mnuRoomService", nullptr, "mnuRMenuEntry", "Menu Entry", "", "", 0, Sep, "frmRestMenuR"},
+    {"mnuRoomService", nullptr, "mnuRReports", "Reports", "", "", 0, Sep, "frmRestReportR"},
+
+    {"mnuDorvoHan", nullptr, "mnuOrderEntryDorvo", "Order Entry", "1", "", 18, 0, "frmRestOrderK"},
+    {"mnuDorvoHan", nullptr, "mnuMenuEntryDorvo", "Menu Entry", "2", "", 20, Sep, "frmRestMenuK"},
+    {"mnuDorvoHan", nullptr, "mnuBuffetMenuDorvo", "Buffet Menu", "", "", 0, Sep | Hidden, "frmBuffetMenu"},
+    {"mnuDorvoHan", nullptr, "mnuInventory", "Inventory", "4", "", 0, Sep | Submenu, ""},
+    {"mnuDorvoHan", "mnuInventory", "mnuOpeningStock", "Opening Stock", "", "", 0, Enabled, "frmMaterialOpening"},
+    {"mnuDorvoHan", "mnuInventory", "mnuMaterialReceive", "Material Receive", "", "", 0, Sep | Enabled, "frmMaterialReceive"},
+    {"mnuDorvoHan", "mnuInventory", "mnuRecipeEntry", "Recipe Entry", "", "", 0, Sep | Enabled, "frmMaterialRecipe"},
+    {"mnuDorvoHan", "mnuInventory", "mnuInventoryReport", "Inventory Report", "", "", 0, Sep | Enabled, "frmMaterialInventoryReport"},
+    {"mnuDorvoHan", nullptr, "mnuReportsDorvo", "Reports", "3", "", 22, Sep, "frmRestReportK"},
+
+    {"mnuSPA", nullptr, "mnuSPAOrder", "SPA Order", "1", "", 30, 0, "frmSPAOrder"},
+    {"mnuSPA", nullptr, "mnuSPAMenu", "SPA Menu", "2", "", 32, Sep, "frmSPAMenu"},
+    {"mnuSPA", nullptr, "mnuSPAReport", "SPA Report", "3", "", 34, Sep, "frmSPAreport"},
+
+    {"mnuPeloraBar", nullptr, "mnuBarOrder", "Order Entry", "", "", 0, 0, "frmRestOrderS"},
+    {"mnuPeloraBar", nullptr, "mnuBarMenu", "Menu Entry", "", "", 0, Sep, "frmRestMenuS"},
+    {"mnuPeloraBar", nullptr, "mnuBarReport", "Report", "", "", 0, Sep, "frmRestReportS"},
+
+    {"mnuhall", nullptr, "mnuhallres", "Function Order", "1", "", 0, 0, "frmfunction"},
+    {"mnuhall", nullptr, "resedtl", "Function Service Entry", "2", "", 0, 0, "frmfundetail"},
+    {"mnuhall", nullptr, "mnuFunctionReports", "Function Reports", "3", "", 0, Sep | Submenu, ""},
+    {"mnuhall", "mnuFunctionReports", "mnuAdvanceFunction", "Function Reservation List", "", "", 0, Enabled, "@banquet:3"},
+    {"mnuhall", "mnuFunctionReports", "mnuExpecteToday", "Expected Today", "", "", 0, Sep | Enabled, "@banquet:4"},
+    {"mnuhall", "mnuFunctionReports", "mnuBookingWiseFunction", "Reservation Wise Function", "", "", 0, Sep | Enabled, "@banquet:5"},
+    {"mnuhall", "mnuFunctionReports", "mnuBookingCaocelReport", "Reservation Cancel Report", "", "", 0, Sep | Enabled, "@banquet:6"},
+    {"mnuhall", nullptr, "mnufunregs", "Function Registration", "4", "", 0, 0, "frmfunmaster"},
+    {"mnuhall", nullptr, "mnufunserventry", "Function Service Entry", "5", "", 0, 0, "frmfundtldtl"},
+    {"mnuhall", nullptr, "mnufunbill", "Function Bill Print", "6", "", 0, Sep, "frmFunBillPrint"},
+    {"mnuhall", nullptr, "mnufunbillrec", "Function Bill Receive", "7", "", 0, 0, "frmFunBillReceive"},
+    {"mnuhall", nullptr, "mnuDuplicateBillPrint", "Duplicate Bill Print", "8", "", 0, 0, "frmFunBillPrintDup"},
+    {"mnuhall", nullptr, "resemenu", "Menu Entry", "9", "", 0, Sep, "frmfunmenu"},
+    {"mnuhall", nullptr, "mnuHallMenuType", "Hall, Menu, Type Entry", "", "", 0, Hidden, "frmHallMenuType"},
+    {"mnuhall", nullptr, "SetManuEnrty", "Set Menu Entry", "", "", 0, Hidden, "frmNewFunManu"},
+    {"mnuhall", nullptr, "comentry", "Company Entry", "", "", 0, Hidden, "frmfuncom"},
+    {"mnuhall", nullptr, "funrep", "Function Order Reports", "E", "", 0, Sep, "frmfunreport"},
+    {"mnuhall", nullptr, "funmenurep", "Function Menu Report", "F", "", 0, 0, "@funmenurep"},
+    {"mnuhall", nullptr, "repfuncomlist", "Company List", "G", "", 0, 0, "@repfuncomlist"},
+    {"mnuhall", nullptr, "mnufunitemwise", "Item Wise Function Report", "H", "", 0, Sep, "@banquet:1"},
+    {"mnuhall", nullptr, "mnufuncash", "Function Cash", "I", "", 0, 0, "@banquet:2"},
+    {"mnuhall", nullptr, "mnuFunctionAdvanceReport", "Function Advance Report", "J", "", 0, 0, "@banquet:7"},
+
+    {"mnuAccounts", nullptr, "mnuItemComEntry", "Company Entry", "2", "", 0, 0, "frmcompany"},
+    {"mnuAccounts", nullptr, "mnuCredit_Entry", "Debit/Credit Entry", "1", "", 0, Sep, "frmcreditentry"},
+    {"mnuAccounts", nullptr, "mnuChequeCCCollection", "Cheque/C.C Collection", "", "", 0, Sep | Hidden, "frmCityCollection"},
+    {"mnuAccounts", nullptr, "mnuDeleteCityLedger", "Modify City/Guest Ledger", "3", "", 0, Sep | Hidden, "frmCityGuestModify"},
+    {"mnuAccounts", nullptr, "mnuCityTransaction", "City Transaction", "", "", 0, Sep | Hidden, "frmAccountsReport"},
+    {"mnuAccounts", nullptr, "mnuAccount_Report", "City Ledger Report", "4", "", 0, Sep, "frmAccounts_Report"},
+
+    {"mnuAdminsetup", nullptr, "mnuWaiterEntry2", "Waiter Entry", "", "", 0, Hidden, "frmEmpEntry"},
+    {"mnuAdminsetup", nullptr, "mnuPromotionSetup", "Promotion Setup", "", "", 0, Sep | Hidden, ""},
+    {"mnuAdminsetup", nullptr, "mnuForeignCurrency", "Foreign Currency", "", "", 0, Sep | Hidden, "frmCurrencyEntry"},
+    {"mnuAdminsetup", nullptr, "mnuAdminReport", "&Admin Report", "", "", 0, Sep | Hidden | Submenu, ""},
+    {"mnuAdminsetup", "mnuAdminReport", "mnuRevenueReport", "Revenue Report", "", "", 0, Enabled, "frmRecapPara"},
+    {"mnuAdminsetup", "mnuAdminReport", "mnuFNBRevenue", "FNB Revenue", "", "", 0, Enabled, "frmRevenueFNB"},
+    {"mnuAdminsetup", nullptr, "mnuAdminPassword", "Admin Password", "", "", 0, Sep | Hidden, "@adminpassword"},
+    {"mnuAdminsetup", nullptr, "mnuNightAuditReport", "Admin", "", "", 0, Sep, "@reportcentre"},
+
+    {"mnuFReports", nullptr, "mnuABWOR", "Advance Reservation", "1", "", 0, 0, "@guestlist:FrameAdvance"},
+    {"mnuFReports", nullptr, "mnuEntryDateWisw", "Posting Date Wise", "2", "", 0, Sep, "@guestlist:FramePosting"},
+    {"mnuFReports", nullptr, "mnuBookingCancel", "Reservation Cancel", "3", "", 0, Sep, "@guestlist:FrameReseCancel"},
+    {"mnuFReports", nullptr, "mnuABWR", "Expected Arrival", "4", "", 0, Sep, "@guestlist:FrameDate,FrameExp"},
+    {"mnuFReports", nullptr, "mnuPickupList", "Pickup List (Reservation)", "5", "", 0, Sep, "@guestlist:FramePickupList"},
+    {"mnuFReports", nullptr, "mnuDropListRes", "Drop List (Reservation)", "6", "", 0, Sep, "@guestlist:FramePickupListRes"},
+    {"mnuFReports", nullptr, "mnuNoShowReport", "No Show Report", "7", "", 0, Sep, "@guestlist:FrameNoShow"},
+    {"mnuFReports", nullptr, "mnuGuestdep", "Expected Departure List", "8", "", 0, Sep, "@guestlist:FrameDep"},
+    {"mnuFReports", nullptr, "mnuCheckinlist", "Check In List", "9", "", 0, Sep, "@guestlist:FrameCheckIn"},
+    {"mnuFReports", nullptr, "mnuCheckoutlist", "Check Out List", "E", "", 0, Sep, "@guestlist:FrameCheckOut"},
+    {"mnuFReports", nullptr, "mnuDropList", "Drop List", "F", "", 0, Sep, "@guestlist:FrameDropList"},
+    {"mnuFReports", nullptr, "mnuDailyCheckinWise", "Daily Checkin Wise", "", "", 0, Sep | Hidden, "@daterange:12"},
+    {"mnuFReports", nullptr, "mnuDGL", "Daily Guest List", "G", "", 0, Sep, "@guestlist:FrameDailyGuest"},
+    {"mnuFReports", nullptr, "mnuDGLWR", "Daily Guest List Without Rate", "", "", 0, Sep | Hidden, "@dglwr"},
+    {"mnuFReports", nullptr, "mnuDailyGuestListFerrow", "Daily Guest List (Annex)", "", "", 0, Sep | Hidden, "@dglferrow"},
+    {"mnuFReports", nullptr, "mnuGroupGuestList", "Group Guest List", "", "", 0, Sep | Enabled, "frmGroupGuestList"},
+    {"mnuFReports", nullptr, "mnuBirthDayReports", "Birth Day Reports", "H", "", 0, Sep, "@daterange:19"},
+    {"mnuFReports", nullptr, "mnuGustledger", "Guest Ledger", "I", "", 0, Sep, "frmGuestLedger"},
+    {"mnuFReports", nullptr, "mnuSingleItemReport", "Single Item Report", "J", "", 0, Sep, "frmItemWise"},
+    {"mnuFReports", nullptr, "mnuItemwiserevenue", "Item Wise Revenue (FO)", "", "", 0, Sep | Hidden, "@daterange-keep:7"},
+    {"mnuFReports", nullptr, "mnuRoomwiserev", "Room Wise Revenue", "", "", 0, Sep | Hidden, "@daterange:8"},
+    {"mnuFReports", nullptr, "mnuRoomRevenue", "Room Revenue", "K", "", 0, Sep, "@daterange:16"},
+    {"mnuFReports", nullptr, "mnuDailyCollection", "Daily Collection", "", "", 0, Sep | Hidden, "@daterange:17"},
+    {"mnuFReports", nullptr, "mnuFrontofficecash", "Front Office Collection", "L", "", 0, Sep, "frmFrontOfficeNew"},
+    {"mnuFReports", nullptr, "mnuCashentryreport", "Daily Sales Statement", "", "", 0, Sep | Hidden, "frmMonthlySales"},
+    {"mnuFReports", nullptr, "mnuSbReport", "Police Report", "M", "", 0, Sep, "@police"},
+    {"mnuFReports", nullptr, "mnuLocalPoliceReport", "Local Police Report", "N", "", 0, Sep, "@localpolice"},
+    {"mnuFReports", nullptr, "mnuotherdgl", "Previous Daily Guest Lists", "O", "", 0, Sep, "frmdglrep"},
+    {"mnuFReports", nullptr, "mnuMisReport", "MIS Report", "", "", 0, Sep | Hidden, "frmmis"},
+    {"mnuFReports", nullptr, "mnurecap", "Recapitulation Report", "", "", 0, Sep | Hidden, "frmRecapPara"},
+    {"mnuFReports", nullptr, "mnuMonthlySalesReport", "Guest Ledger Control", "", "", 0, Sep | Hidden, "frmSalesReport"},
+    {"mnuFReports", nullptr, "mnuForeignExchangeReport", "Foreign Exchange Report", "P", "", 0, Sep, "frmCurrencyReport"},
+    {"mnuFReports", nullptr, "mnuAuditReport", "User Report", "Q", "", 0, Sep, "frmUserReport"},
+    {"mnuFReports", nullptr, "mnuUserReportDetails", "User Report Details", "R", "", 0, Sep, "frmUserReportSP"},
+};
+
+struct ButtonDef {
+    int n;
+    const char* caption;
+    bool hidden;
+    const char* command;
+};
+
+// The even-numbered buttons; the odd ones are separators.
+const ButtonDef kButtons[] = {
+    {2, "Reser&vation", false, "frmhotel1"},      {4, "R&egistration", false, "frmhotel2"},
+    {6, "R&oom Status", false, "frmroomcntl"},    {8, "Rese. &Control", false, "frmcontrol"},
+    {10, "&Service Entry", false, "frmservice"},  {12, "Rest. Order", false, "frmRestOrder"},
+    {14, "Rest. Menu", false, "frmRestMenu"},     {16, "Rest. Report", false, "frmRestReport"},
+    {18, "Bar Order", false, "frmRestOrderK"},    {20, "Bar Menu", false, "frmRestMenuK"},
+    {22, "Bar Report", false, "frmRestReportK"},  {24, "H.K. Order", false, "frmHKOrderTake"},
+    {26, "H.K. Menu", false, "frmHKMenu"},        {28, "H.K. Report", false, "frmHKreport"},
+    {30, "SPA Order", true, "frmSPAOrder"},       {32, "SPA Menu", true, "frmSPAMenu"},
+    {34, "SPA Report", true, "frmSPAreport"},     {36, "Daylong", true, "frmDaylongMain"},
+    {38, "E&xit", false, "@exit"},                {40, "", false, "frmShiftClose"},
+};
+
+// The gated top menus that SetGatedMenusVisible switches, in its order.
+const char* const kGated[] = {"mnuFrontdesk", "mnuFReports", "mnuResSF", "mnuAdminsetup",
+                              "mnuHouseKeeping", "mnuAccounts", "mnuhall", "mnuDorvoHan"};
+
+// The permission columns of tblUser the gating reads.
+const char* const kRightColumns[] = {"menu_general", "change_password", "menu_Admin", "mnuExpt", "menu_Account",
+                                     "menu_BC", "menu_FDesk", "menu_Res1", "mnu_Rest3", "Menu_HK",
+                                     "menu_SPA", "menu_Ban", "menu_Report"};
+
+// A hidden action reports itself disabled; the window keeps the Enabled
+// property it was given, which takes effect when the action is shown.
+void setOn(QAction* a, bool on)
+{
+    a->setProperty("hotelEnabled", on);
+    a->setEnabled(on);
+}
+
+double wholeRounded(const QString& s) { return RoundHalfEven(LeadingNumber(s), 0); }
+
+// The restaurant column is read as a number as a whole; a column that is not
+// one grants nothing.
+double wholeNumber(const QString& s)
+{
+    bool ok = false;
+    double v = s.trimmed().toDouble(&ok);
+    return ok ? v : 0.0;
+}
+
+}  // namespace
+
+void SysTray::setIntray(bool in)
+{
+    m_in = in;
+    if (!QSystemTrayIcon::isSystemTrayAvailable())
+        return;
+    if (in && !m_icon) {
+        m_icon = new QSystemTrayIcon(QApplication::windowIcon(), qApp);
+        m_icon->setToolTip(QStringLiteral("Hotel Operations"));
+    }
+    if (m_icon)
+        m_icon->setVisible(in);
+}
+
+frmMDIHotel::frmMDIHotel()
+{
+    setObjectName(QStringLiteral("frmMDIHotel"));
+    setWindowTitle(QStringLiteral("."));
+    m_area = new QMdiArea(this);
+    m_area->setBackground(QBrush(QColor(171, 171, 171)));
+    setCentralWidget(m_area);
+    forms::setMdiArea(m_area);
+    buildMenus();
+    buildToolbar();
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(10000);
+    connect(Timer1, &QTimer::timeout, this, &frmMDIHotel::Timer1_Timer);
+    endProgram = [] { QApplication::exit(0); };
+}
+
+frmMDIHotel::~frmMDIHotel()
+{
+    if (forms::mdiArea() == m_area)
+        forms::setMdiArea(nullptr);
+}
+
+void frmMDIHotel::buildMenus()
+{
+    QHash<QString, QMenu*> menus;
+    for (const TopDef& t : kTops) {
+        QMenu* m = menuBar()->addMenu(QString::fromUtf8(t.caption));
+        m->setObjectName(QString::fromLatin1(t.name));
+        m->menuAction()->setObjectName(QString::fromLatin1(t.name));
+        m->menuAction()->setVisible(!t.hidden);
+        menus[QString::fromLatin1(t.name)] = m;
+        m_actions[QString::fromLatin1(t.name)] = m->menuAction();
+    }
+    for (const ItemDef& it : kItems) {
+        const QString name = QString::fromLatin1(it.name);
+        QMenu* into = menus.value(QString::fromLatin1(it.parent ? it.parent : it.top));
+        QAction* sep = nullptr;
+        if ((it.flags & Sep) && !into->actions().isEmpty())
+            sep = into->addSeparator();
+        QAction* a;
+        if (it.flags & Submenu) {
+            QMenu* sub = into->addMenu(QString::fromUtf8(it.caption));
+            sub->setObjectName(name);
+            menus[name] = sub;
+            a = sub->menuAction();
+        } else {
+            a = into->addAction(QString::fromUtf8(it.caption));
+            connect(a, &QAction::triggered, this, [this, name] { runCommand(name); });
+        }
+        a->setObjectName(name);
+        if (*it.key)
+            a->setShortcut(QKeySequence(QString::fromLatin1(it.key)));
+        setOn(a, it.flags & Enabled);
+        if (it.flags & Hidden) {
+            a->setVisible(false);
+            if (sep)
+                sep->setVisible(false);
+        }
+        m_actions[name] = a;
+        m_commands[name] = QString::fromLatin1(it.command);
+        m_topOf[name] = QString::fromLatin1(it.top);
+        m_codes[name] = QString::fromLatin1(it.codes);
+        if (it.button)
+            m_buttonOf[name] = it.button;
+    }
+}
+
+void frmMDIHotel::buildToolbar()
+{
+    Toolbar1 = addToolBar(QStringLiteral("Toolbar1"));
+    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+    Toolbar1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    m_buttons.resize(41);
+    for (int n = 1; n <= 40; ++n) {
+        QAction* a;
+        if (n % 2 == 1) {
+            a = Toolbar1->addSeparator();
+        } else {
+            a = Toolbar1->addAction(QString());
+            connect(a, &QAction::triggered, this, [this, n] { Toolbar1_ButtonClick(n); });
+        }
+        setOn(a, true);
+        m_buttons[n] = a;
+    }
+    for (const ButtonDef& b : kButtons) {
+        m_buttons[b.n]->setText(QString::fromUtf8(b.caption));
+        m_buttons[b.n]->setObjectName(QStringLiteral("Button%1").arg(b.n));
+        m_buttons[b.n]->setVisible(!b.hidden);
+    }
+    for (int sep : {29, 31, 33, 35})
+        m_buttons[sep]->setVisible(false);
+}
+
+QAction* frmMDIHotel::action(const QString& name) const { return m_actions.value(name); }
+
+bool frmMDIHotel::isTopMenuVisible(const QString& name) const
+{
+    QAction* a = m_actions.value(name);
+    return a && a->isVisible();
+}
+
+bool frmMDIHotel::isItemEnabled(const QString& name) const
+{
+    QAction* a = m_actions.value(name);
+    return a && a->property("hotelEnabled").toBool();
+}
+
+bool frmMDIHotel::isButtonEnabled(int n) const { return button(n) && button(n)->property("hotelEnabled").toBool(); }
+
+QAction* frmMDIHotel::button(int n) const { return n >= 1 && n <= 40 ? m_buttons[n] : nullptr; }
+
+QString frmMDIHotel::buttonCaption(int n) const { return button(n) ? button(n)->text() : QString(); }
+
+QStringList frmMDIHotel::windowsOpened() const
+{
+    QStringList l;
+    for (const QString& c : m_commands)
+        if (!c.isEmpty() && !c.startsWith(QLatin1Char('@')))
+            l << c;
+    for (const ButtonDef& b : kButtons)
+        if (b.command[0] != '@')
+            l << QString::fromLatin1(b.command);
+    for (const char* w : {"frmGuestList", "frmparameter", "frmFunRepPara", "frmNightAudit", "frmPassword",
+                          "frmShiftClose"})
+        l << QString::fromLatin1(w);
+    l.removeDuplicates();
+    l.sort(Qt::CaseInsensitive);
+    return l;
+}
+
+void frmMDIHotel::SetGatedMenusVisible(bool visible)
+{
+    for (const char* t : kGated)
+        m_actions[QString::fromLatin1(t)]->setVisible(visible);
+}
+
+void frmMDIHotel::GrantAllMenus()
+{
+    for (const char* t : {"mnuGeneral", "mnuAdminsetup", "mnuAccounts", "mnuFrontdesk", "mnuResSF", "mnuDorvoHan",
+                          "mnuHouseKeeping", "mnuhall"})
+        m_actions[QString::fromLatin1(t)]->setVisible(true);
+    for (const char* i : {"mnuUser_Management", "mnuChangePW", "mnuNightAuditReport", "mnuSalesAndMarketing"})
+        setOn(m_actions[QString::fromLatin1(i)], true);
+    static const QString salesHidden = QStringLiteral("56789EF");
+    for (auto it = m_codes.cbegin(); it != m_codes.cend(); ++it) {
+        if (it.value().isEmpty())
+            continue;
+        const QString top = m_topOf.value(it.key());
+        if (top == QLatin1String("mnuSPA"))
+            continue;
+        if (top == QLatin1String("mnuSalesAndMarketing") && salesHidden.contains(it.value()))
+            continue;
+        setOn(m_actions[it.key()], true);
+    }
+}
+
+void frmMDIHotel::loadRoomChart()
+{
+    // The room chart is prepared for users who may see it; it shows when they
+    // open it from the menu or the toolbar.
+    m_roomChartLoaded = true;
+}
+
+void frmMDIHotel::showButtonOf(const QString& item)
+{
+    const int b = m_buttonOf.value(item);
+    if (!b)
+        return;
+    m_buttons[b]->setVisible(true);
+    m_buttons[b + 1]->setVisible(true);
+    setOn(m_buttons[b], true);
+}
+
+void frmMDIHotel::itemLoop(const QString& top, const QString& column, bool numeric)
+{
+    for (const QChar ch : column) {
+        for (auto it = m_codes.cbegin(); it != m_codes.cend(); ++it) {
+            if (m_topOf.value(it.key()) != top || it.value().isEmpty())
+                continue;
+            bool match;
+            if (numeric)
+                match = ch.isDigit() && it.value().contains(ch);
+            else
+                match = it.value().contains(ch);
+            if (!match)
+                continue;
+            setOn(m_actions[it.key()], true);
+            showButtonOf(it.key());
+            if (it.key() == QLatin1String("mnuRoomstatus"))
+                loadRoomChart();
+        }
+    }
+}
+
+void frmMDIHotel::gateUser(const QHash<QString, QString>& row)
+{
+    auto col = [&](const char* c) { return row.value(QString::fromLatin1(c).toLower(), QStringLiteral("0")); };
+    auto showTop = [&](const char* t) { m_actions[QString::fromLatin1(t)]->setVisible(true); };
+    auto hideButtons = [&](int from, int to) {
+        for (int n = from; n <= to; ++n)
+            m_buttons[n]->setVisible(false);
+    };
+    auto disableButtons = [&](std::initializer_list<int> ns) {
+        for (int n : ns)
+            setOn(m_buttons[n], false);
+    };
+
+    if (wholeRounded(col("menu_general")) > 0)
+        showTop("mnuGeneral");
+    if (wholeRounded(col("change_password")) > 0) {
+        showTop("mnuGeneral");
+        setOn(m_actions[QStringLiteral("mnuChangePW")], true);
+    }
+    if (wholeRounded(col("menu_Admin")) > 0) {
+        showTop("mnuAdminsetup");
+        setOn(m_actions[QStringLiteral("mnuNightAuditReport")], true);
+    }
+    if (wholeRounded(col("mnuExpt")) > 0)
+        for (int n : {35, 36, 37})
+            m_buttons[n]->setVisible(true);
+    if (LeadingNumber(col("menu_Account")) >= 1) {
+        showTop("mnuAccounts");
+        itemLoop(QStringLiteral("mnuAccounts"), col("menu_Account"), true);
+    }
+    if (LeadingNumber(col("menu_BC")) >= 1) {
+        setOn(m_actions[QStringLiteral("mnuSalesAndMarketing")], true);
+        itemLoop(QStringLiteral("mnuSalesAndMarketing"), col("menu_BC"), false);
+    } else {
+        m_actions[QStringLiteral("mnuSalesAndMarketing")]->setVisible(false);
+    }
+    disableButtons({2, 4, 6, 8, 10});
+    hideButtons(2, 11);
+    if (LeadingNumber(col("menu_FDesk")) >= 1) {
+        showTop("mnuFrontdesk");
+        itemLoop(QStringLiteral("mnuFrontdesk"), col("menu_FDesk"), false);
+    }
+    hideButtons(12, 17);
+    disableButtons({12, 14, 16});
+    if (wholeNumber(col("menu_Res1")) >= 1) {
+        showTop("mnuResSF");
+        itemLoop(QStringLiteral("mnuResSF"), col("menu_Res1"), false);
+    }
+    hideButtons(18, 23);
+    disableButtons({18, 20, 22});
+    if (LeadingNumber(col("mnu_Rest3")) >= 1) {
+        showTop("mnuDorvoHan");
+        itemLoop(QStringLiteral("mnuDorvoHan"), col("mnu_Rest3"), false);
+    }
+    hideButtons(24, 29);
+    disableButtons({24, 26, 28});
+    if (LeadingNumber(col("Menu_HK")) >= 1) {
+        showTop("mnuHouseKeeping");
+        itemLoop(QStringLiteral("mnuHouseKeeping"), col("Menu_HK"), true);
+    }
+    hideButtons(30, 35);
+    disableButtons({30, 32, 34});
+    if (LeadingNumber(col("menu_SPA")) >= 1) {
+        showTop("mnuSPA");
+        itemLoop(QStringLiteral("mnuSPA"), col("menu_SPA"), false);
+    }
+    if (LeadingNumber(col("menu_Ban")) >= 1) {
+        showTop("mnuhall");
+        itemLoop(QStringLiteral("mnuhall"), col("menu_Ban"), false);
+    }
+    if (LeadingNumber(col("menu_Report")) >= 1) {
+        showTop("mnuFReports");
+        itemLoop(QStringLiteral("mnuFReports"), col("menu_Report"), false);
+    }
+}
+
+void frmMDIHotel::MDIForm_Load()
+{
+    QApplication::processEvents();
+    SetGatedMenusVisible(false);
+    setWindowTitle(QStringLiteral("Hotel Operations %1 (%2) :::...")
+                       .arg(QStringLiteral(HOTEL_VERSION), variantText(G().UserId)));
+
+    // The user's row, found by the trimmed id and password of the login.
+    const QString id = variantText(G().UserId).trimmed();
+    RecordSet rs = db().query(QStringLiteral("select * from tblUser where user_id = ?"), {id});
+    QHash<QString, QString> row;
+    bool found = !rs.isEmpty() && verifyPassword(G().UserPassword.trimmed(), rs.text(QStringLiteral("password")));
+    if (found) {
+        for (int i = 0; i < rs.columnCount(); ++i) {
+            // A NULL right is no right.
+            QVariant v = rs.value(i);
+            row[rs.columnName(i).toLower()] = v.isNull() ? QStringLiteral("0") : variantText(v);
+        }
+    }
+    if (found && row.value(QStringLiteral("status")) == QLatin1String("Administrator")) {
+        SetGatedMenusVisible(true);
+        GrantAllMenus();
+        loadRoomChart();
+    } else {
+        gateUser(row);
+    }
+    cSysTray1.setIntray(true);
+    showBusinessDate();
+    Timer1->start();
+}
+
+void frmMDIHotel::showBusinessDate() { m_buttons[40]->setText(LongDate(G().BusinessDate)); }
+
+void frmMDIHotel::Timer1_Timer()
+{
+    try {
+        RecordSet rs = db().query(QStringLiteral("select * from tbldate"));
+        QDate d = rs.isEmpty() ? QDate() : rs.date(0);
+        if (!d.isValid())
+            throw DbError(QStringLiteral("tblDate holds no business date"));
+        G().BusinessDate = d;
+        showBusinessDate();
+        if (m_refreshFailed) {
+            statusBar()->clearMessage();
+            m_refreshFailed = false;
+        }
+    } catch (const DbError& e) {
+        // Keep working with the last date read; say so where it does not
+        // interrupt the user every ten seconds.
+        m_refreshFailed = true;
+        statusBar()->showMessage(QStringLiteral("The business date could not be re-read (%1); still working with %2.")
+                                     .arg(e.message(), LongDate(G().BusinessDate)));
+    }
+}
+
+void frmMDIHotel::Toolbar1_ButtonClick(int n)
+{
+    for (const ButtonDef& b : kButtons) {
+        if (b.n != n)
+            continue;
+        if (QString::fromLatin1(b.command) == QLatin1String("@exit")) {
+            bool cancel = false;
+            MDIForm_QueryUnload(cancel);
+        } else {
+            windows::open(QString::fromLatin1(b.command));
+        }
+        return;
+    }
+}
+
+void frmMDIHotel::MDIForm_QueryUnload(bool& cancel)
+{
+    if (ui::msgBox(QStringLiteral("Yes to shift close, No to exit ..."), ui::Icon::Information, QStringLiteral("Exit"),
+                   ui::Buttons::YesNo)
+        == ui::Answer::Yes) {
+        windows::open(QStringLiteral("frmShiftClose"));
+        cancel = true;
+        return;
+    }
+    LogoutAction = QStringLiteral("User LogOut");
+    WriteLogoutAuditRow();
+    endNow();
+}
+
+void frmMDIHotel::mnuExit_Click()
+{
+    if (ui::msgBox(QStringLiteral("Would you like to close this shift ...?"), ui::Icon::Warning, QStringLiteral("Exit"),
+                   ui::Buttons::YesNo)
+        == ui::Answer::Yes) {
+        windows::open(QStringLiteral("frmShiftClose"));
+        return;
+    }
+    LogoutAction = QStringLiteral("User LogOut");
+    WriteLogoutAuditRow();
+    endNow();
+}
+
+void frmMDIHotel::WriteLogoutAuditRow()
+{
+    writeAudit(db(), QStringLiteral("LogOut MDI Form"), LogoutAction, QStringLiteral("Software LogOut"));
+}
+
+void frmMDIHotel::endNow()
+{
+    m_ending = true;
+    if (endProgram)
+        endProgram();
+}
+
+void frmMDIHotel::closeEvent(QCloseEvent* e)
+{
+    if (m_ending) {
+        e->accept();
+        return;
+    }
+    bool cancel = false;
+    ui::guarded([&] { MDIForm_QueryUnload(cancel); });
+    if (cancel || !m_ending)
+        e->ignore();
+    else
+        e->accept();
+}
+
+void frmMDIHotel::choose(const QString& name)
+{
+    if (isItemEnabled(name) && m_actions.value(name)->isVisible())
+        runCommand(name);
+}
+
+void frmMDIHotel::runCommand(const QString& item)
+{
+    const QString cmd = m_commands.value(item);
+    if (cmd.isEmpty())
+        return;
+    if (!cmd.startsWith(QLatin1Char('@'))) {
+        windows::open(cmd);
+        return;
+    }
+    const QString verb = cmd.mid(1).section(QLatin1Char(':'), 0, 0);
+    const QString arg = cmd.section(QLatin1Char(':'), 1);
+    ui::guarded([&] {
+        if (verb == QLatin1String("exit")) {
+            mnuExit_Click();
+        } else if (verb == QLatin1String("guestlist")) {
+            // The launcher shows exactly the frames named, the last one last.
+            windows::open(QStringLiteral("frmGuestList"), arg.split(QLatin1Char(',')));
+        } else if (verb == QLatin1String("daterange") || verb == QLatin1String("daterange-keep")) {
+            G().ParamReportNo = static_cast<qint16>(arg.toInt());
+            QVariantMap how;
+            how[QStringLiteral("enableDate2")] = verb == QLatin1String("daterange");
+            windows::open(QStringLiteral("frmparameter"), how);
+        } else if (verb == QLatin1String("banquet")) {
+            windows::open(QStringLiteral("frmFunRepPara"));
+            G().FunReportNo = static_cast<qint16>(arg.toInt());
+        } else if (verb == QLatin1String("reportcentre")) {
+            windows::open(QStringLiteral("frmNightAudit"), QStringLiteral("report-centre"));
+        } else if (verb == QLatin1String("adminpassword")) {
+            G().PasswordPurpose = 1;
+            windows::open(QStringLiteral("frmPassword"));
+        } else if (verb == QLatin1String("dglferrow")) {
+            guestlists::mnuDailyGuestListFerrow_Click();
+        } else if (verb == QLatin1String("dglwr")) {
+            guestlists::mnuDGLWR_Click();
+        } else if (verb == QLatin1String("police")) {
+            guestlists::mnuSbReport_Click();
+        } else if (verb == QLatin1String("localpolice")) {
+            guestlists::mnuLocalPoliceReport_Click();
+        } else if (verb == QLatin1String("funmenurep")) {
+            guestlists::funmenurep_Click();
+        } else if (verb == QLatin1String("repfuncomlist")) {
+            guestlists::repfuncomlist_Click();
+        }
+    });
+}
+
+}  // namespace hotel

@@ -1,0 +1,309 @@
+#include "shell/frmlogin.h"
+#include "shell/frmmdihotel.h"
+#include "shell/pending.h"
+#include "common/animate.h"
+#include "common/forms.h"
+#include "support/testdb.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QTimer>
+
+using namespace hotel;
+using hotel::test::DbTest;
+
+class MainWindow : public DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        setAnimationDelays(false);
+        setBusinessDate(QDate(2026, 12, 17));
+    }
+    // Logs the user in as the login would and loads the main window.
+    frmMDIHotel& loadAs(const QString& id, const QString& password)
+    {
+        G().UserId = id.toUpper();
+        G().UserPassword = password;
+        frmMDIHotel& m = form<frmMDIHotel>();
+        m.endProgram = [this] { ++ended; };
+        return m;
+    }
+    frmMDIHotel& loadWith(const QHash<QString, QString>& rights, const QString& status = "User")
+    {
+        addUser("clerk", "pw", status, rights);
+        return loadAs("clerk", "pw");
+    }
+    int ended = 0;
+};
+
+static bool enabled(frmMDIHotel& m, const char* name) { return m.isItemEnabled(name); }
+static bool visible(frmMDIHotel& m, int b) { return m.button(b)->isVisible(); }
+
+TEST_F(MainWindow, FrontOfficeCodesEnableItemsAndButtons)
+{
+    frmMDIHotel& m = loadWith({{"menu_FDesk", "15"}});
+    EXPECT_TRUE(m.isTopMenuVisible("mnuFrontdesk"));
+    EXPECT_TRUE(enabled(m, "mnuReservation"));
+    EXPECT_TRUE(enabled(m, "mnuService_Entry"));
+    EXPECT_FALSE(enabled(m, "mnuRegistration"));
+    for (int b : {2, 3, 10, 11})
+        EXPECT_TRUE(visible(m, b)) << b;
+    EXPECT_TRUE(m.isButtonEnabled(2));
+    EXPECT_TRUE(m.isButtonEnabled(10));
+    for (int b = 4; b <= 9; ++b)
+        EXPECT_FALSE(visible(m, b)) << b;
+    EXPECT_FALSE(m.roomChartLoaded());
+    EXPECT_FALSE(m.isTopMenuVisible("mnuFReports"));
+    EXPECT_FALSE(m.isTopMenuVisible("mnuSalesAndMarketing"));
+}
+
+TEST_F(MainWindow, LeadingNumberDecidesTheTopMenu)
+{
+    // 0EFG: the items are granted but the menu reads as no right.
+    frmMDIHotel& m = loadWith({{"menu_FDesk", "0EFG"}, {"menu_Report", "0e"}});
+    EXPECT_FALSE(m.isTopMenuVisible("mnuFrontdesk"));
+    EXPECT_FALSE(enabled(m, "mnuForeignExchange"));
+    EXPECT_FALSE(m.isTopMenuVisible("mnuFReports"));
+}
+
+TEST_F(MainWindow, RoomChartIsLoadedForCodeFour)
+{
+    EXPECT_TRUE(loadWith({{"menu_FDesk", "14"}}).roomChartLoaded());
+}
+
+TEST_F(MainWindow, CityLedgerComparesDigitsAsNumbers)
+{
+    struct {
+        const char* codes;
+        bool debitCredit, company, modify, report;
+    } cases[] = {
+        {"12", true, true, false, false},
+        {"02", false, true, false, false},
+        {"1", true, false, false, false},
+        {"03", false, false, true, false},
+        {"14", true, false, false, true},
+    };
+    for (auto& c : cases) {
+        forms::unloadAll();
+        database().exec("DELETE FROM tblUser");
+        frmMDIHotel& m = loadWith({{"menu_Account", c.codes}});
+        EXPECT_TRUE(m.isTopMenuVisible("mnuAccounts")) << c.codes;
+        EXPECT_EQ(enabled(m, "mnuCredit_Entry"), c.debitCredit) << c.codes;
+        EXPECT_EQ(enabled(m, "mnuItemComEntry"), c.company) << c.codes;
+        EXPECT_EQ(enabled(m, "mnuDeleteCityLedger"), c.modify) << c.codes;
+        EXPECT_FALSE(m.action("mnuDeleteCityLedger")->isVisible());
+        EXPECT_EQ(enabled(m, "mnuAccount_Report"), c.report) << c.codes;
+    }
+}
+
+TEST_F(MainWindow, SalesMenuAndSingleRights)
+{
+    {
+        frmMDIHotel& m = loadWith({{"menu_BC", "0"}});
+        EXPECT_FALSE(m.isTopMenuVisible("mnuSalesAndMarketing"));
+    }
+    forms::unloadAll();
+    database().exec("DELETE FROM tblUser");
+    frmMDIHotel& m = loadWith({{"menu_BC", "1"}, {"change_password", "1"}, {"menu_general", "0"}});
+    EXPECT_TRUE(m.isTopMenuVisible("mnuSalesAndMarketing"));
+    EXPECT_TRUE(enabled(m, "mnuCompany_Entry"));
+    EXPECT_FALSE(enabled(m, "mnuRefreceBy"));
+    EXPECT_FALSE(enabled(m, "mnuMarketingActivities"));
+    EXPECT_TRUE(m.isTopMenuVisible("mnuGeneral"));
+    EXPECT_TRUE(enabled(m, "mnuChangePW"));
+    EXPECT_FALSE(enabled(m, "mnuUser_Management"));
+    EXPECT_TRUE(enabled(m, "mnuExit"));
+}
+
+TEST_F(MainWindow, DaylongAndSpaButtons)
+{
+    {
+        frmMDIHotel& m = loadWith({{"mnuExpt", "1"}, {"menu_SPA", "0"}});
+        EXPECT_TRUE(visible(m, 36));
+        EXPECT_TRUE(visible(m, 37));
+        EXPECT_FALSE(visible(m, 35));
+        EXPECT_FALSE(m.isTopMenuVisible("mnuSPA"));
+    }
+    forms::unloadAll();
+    database().exec("DELETE FROM tblUser");
+    frmMDIHotel& m = loadWith({{"mnuExpt", "1"}, {"menu_SPA", "13"}});
+    EXPECT_TRUE(m.isTopMenuVisible("mnuSPA"));
+    for (int b : {30, 31, 34, 35, 36})
+        EXPECT_TRUE(visible(m, b)) << b;
+    EXPECT_FALSE(visible(m, 32));
+    EXPECT_TRUE(enabled(m, "mnuSPAOrder"));
+    EXPECT_FALSE(enabled(m, "mnuSPAMenu"));
+}
+
+TEST_F(MainWindow, AdministratorGetsEverythingButSpa)
+{
+    frmMDIHotel& m = loadWith({}, "Administrator");  // every column "0"
+    for (const char* t : {"mnuGeneral", "mnuFrontdesk", "mnuSalesAndMarketing", "mnuHouseKeeping", "mnuResSF",
+                          "mnuDorvoHan", "mnuhall", "mnuAccounts", "mnuAdminsetup", "mnuFReports"})
+        EXPECT_TRUE(m.isTopMenuVisible(t)) << t;
+    EXPECT_FALSE(m.isTopMenuVisible("mnuSPA"));
+    EXPECT_FALSE(m.isTopMenuVisible("mnuGiftShop"));
+    for (const char* i : {"mnuUser_Management", "mnuNightAuditReport", "mnuRegistration", "mnuCredit_Entry",
+                          "mnuFunctionAdvanceReport", "mnuUserReportDetails", "mnuMarketingActivities"})
+        EXPECT_TRUE(enabled(m, i)) << i;
+    EXPECT_FALSE(enabled(m, "mnuSPAOrder"));
+    EXPECT_FALSE(enabled(m, "mnuSalesReservation"));
+    for (int b = 1; b <= 40; ++b) {
+        const bool hidden = b >= 29 && b <= 36;
+        EXPECT_EQ(visible(m, b), !hidden) << b;
+        EXPECT_TRUE(m.isButtonEnabled(b)) << b;
+    }
+    EXPECT_TRUE(m.roomChartLoaded());
+    EXPECT_EQ(m.buttonCaption(40), "17-Dec-2026");
+    EXPECT_TRUE(m.windowTitle().endsWith("(CLERK) :::..."));
+}
+
+TEST_F(MainWindow, StatusComparesExactlyAndNullRightsGrantNothing)
+{
+    addUser("clerk", "pw", "administrator", {{"menu_FDesk", "12"}});
+    database().exec("UPDATE tblUser SET menu_Report = NULL, Menu_HK = NULL");
+    frmMDIHotel& m = loadAs("clerk", "pw");
+    EXPECT_FALSE(enabled(m, "mnuUser_Management"));  // not the Administrator status
+    EXPECT_TRUE(enabled(m, "mnuRegistration"));
+    EXPECT_FALSE(m.isTopMenuVisible("mnuFReports"));
+    EXPECT_FALSE(m.isTopMenuVisible("mnuHouseKeeping"));
+}
+
+TEST_F(MainWindow, ReportCodesAndBlanksAroundTheLogin)
+{
+    frmMDIHotel& m = loadWith({{"menu_Report", "123456789EFGHIJKLMNOPQR"}});
+    for (const char* i : {"mnuABWOR", "mnuDGL", "mnuBirthDayReports", "mnuSbReport", "mnuUserReportDetails",
+                          "mnuGroupGuestList"})
+        EXPECT_TRUE(enabled(m, i)) << i;
+    forms::unloadAll();
+    // A password with a blank the login let through finds no row here... unless
+    // trimmed: the window trims, as the login's row lookup does.
+    frmMDIHotel& m2 = loadAs("clerk", "wrong");
+    EXPECT_FALSE(m2.isTopMenuVisible("mnuFReports"));
+}
+
+TEST_F(MainWindow, TheBusinessDateRefreshesEveryTick)
+{
+    frmMDIHotel& m = loadWith({}, "Administrator");
+    EXPECT_EQ(m.Timer1->interval(), 10000);
+    auto other = connectAgain();
+    other->exec("UPDATE tblDate SET SDATE = ?", {QDate(2026, 12, 18)});
+    m.Timer1_Timer();
+    EXPECT_EQ(G().BusinessDate, QDate(2026, 12, 18));
+    EXPECT_EQ(m.buttonCaption(40), "18-Dec-2026");
+    // A failed refresh keeps the last date.
+    other->exec("DELETE FROM tblDate");
+    m.Timer1_Timer();
+    EXPECT_EQ(G().BusinessDate, QDate(2026, 12, 18));
+    EXPECT_TRUE(prompts.shown().isEmpty());
+}
+
+TEST_F(MainWindow, ExitQuestionsAndTheLogoutRow)
+{
+    frmMDIHotel& m = loadWith({}, "Administrator");
+    bool cancel = false;
+    prompts.answer(ui::Answer::Yes);
+    m.MDIForm_QueryUnload(cancel);
+    EXPECT_TRUE(cancel);
+    EXPECT_EQ(prompts.shown()[0].text, "Yes to shift close, No to exit ...");
+    EXPECT_EQ(prompts.shown()[0].title, "Exit");
+    EXPECT_EQ(ended, 0);
+    EXPECT_EQ(database().query("SELECT * FROM tblAudit").rowCount(), 0);
+
+    prompts.answer(ui::Answer::Yes);
+    m.choose("mnuExit");
+    EXPECT_TRUE(prompts.texts().contains("Would you like to close this shift ...?"));
+    EXPECT_EQ(ended, 0);
+
+    prompts.answer(ui::Answer::No);
+    m.Toolbar1_ButtonClick(38);
+    EXPECT_EQ(ended, 1);
+    RecordSet rs = database().query("SELECT * FROM tblAudit");
+    ASSERT_EQ(rs.rowCount(), 1);
+    EXPECT_EQ(rs.integer("fldId"), 1);
+    EXPECT_EQ(rs.text("fldDetails"), "LogOut MDI Form");
+    EXPECT_EQ(rs.text("fldAction"), "User LogOut");
+    EXPECT_EQ(rs.text("fldWhat"), "Software LogOut");
+    EXPECT_EQ(rs.text("fldUser"), "CLERK");
+}
+
+TEST_F(MainWindow, MenuCommandsHandOverTheirValues)
+{
+    frmMDIHotel& m = loadWith({}, "Administrator");
+    QVariant how;
+    int opened = 0;
+    windows::registerWindow("frmparameter", [&](const QVariant& h) { how = h; ++opened; });
+    m.choose("mnuRoomRevenue");
+    EXPECT_EQ(G().ParamReportNo.toInt(), 16);
+    EXPECT_TRUE(how.toMap().value("enableDate2").toBool());
+    m.choose("mnuBirthDayReports");
+    EXPECT_EQ(G().ParamReportNo.toInt(), 19);
+    EXPECT_EQ(opened, 2);
+
+    windows::registerWindow("frmGuestList", [&](const QVariant& h) { how = h; });
+    m.choose("mnuABWR");
+    EXPECT_EQ(how.toStringList(), QStringList({"FrameDate", "FrameExp"}));
+    m.choose("mnuCheckinlist");
+    EXPECT_EQ(how.toStringList(), QStringList({"FrameCheckIn"}));
+
+    m.choose("mnufuncash");  // the launcher is not installed: says so, the number is set
+    EXPECT_EQ(G().FunReportNo, 2);
+    EXPECT_EQ(prompts.lastText(), windows::notInstalledText());
+    windows::unregisterWindow("frmparameter");
+    windows::unregisterWindow("frmGuestList");
+}
+
+TEST_F(MainWindow, LoginAcceptsTheUserAndRecordsIt)
+{
+    addUser("Clerk", "s'ecret", "User", {{"mnuDailyGst", "1"}});
+    frmLoginServiceIP& f = form<frmLoginServiceIP>();
+    f.txtUserID->setText("clerk");
+    f.txtPwd->setText("wrong");
+    EXPECT_FALSE(f.cmdOk_Click());
+    EXPECT_EQ(prompts.lastText(), "User id or password is invalid, please try again ...!!!");
+    EXPECT_EQ(prompts.lastTitle(), "Warning");
+    EXPECT_TRUE(f.txtUserID->text().isEmpty());
+    EXPECT_EQ(database().query("SELECT * FROM tblAudit").rowCount(), 0);
+
+    f.txtUserID->setText("clerk");
+    f.txtPwd->setText("s'ecret");
+    ASSERT_TRUE(f.cmdOk_Click());
+    EXPECT_EQ(G().UserId.toString(), "CLERK");
+    EXPECT_EQ(G().UserPassword, "s'ecret");
+    EXPECT_EQ(G().UserDepartment, "Front Office");
+    EXPECT_EQ(G().ShiftId, 1);
+    EXPECT_EQ(G().BackDateRight, 1);
+    EXPECT_EQ(G().RoomCount, 60);
+    RecordSet rs = database().query("SELECT * FROM tblAudit");
+    ASSERT_EQ(rs.rowCount(), 1);
+    EXPECT_EQ(rs.integer("fldId"), 1);
+    EXPECT_EQ(rs.text("fldDetails"), "LogIn Form");
+    EXPECT_EQ(rs.text("fldAction"), "User LogIn");
+    EXPECT_EQ(rs.text("fldUser"), "CLERK");
+    EXPECT_EQ(rs.text("fldWhat"), "Software LogIn");
+    EXPECT_EQ(rs.date("fldDate"), QDate(2026, 12, 17));
+}
+
+TEST_F(MainWindow, LoginWithAnUnknownDepartmentKeepsTheShift)
+{
+    addUser("nomad", "x", "User", {}, "Nowhere");
+    G().ShiftId = 0;
+    frmLoginServiceIP& f = form<frmLoginServiceIP>();
+    f.txtUserID->setText("nomad");
+    f.txtPwd->setText("x");
+    ASSERT_TRUE(f.cmdOk_Click());
+    EXPECT_EQ(G().ShiftId, 0);
+}
+
+TEST_F(MainWindow, EveryWindowTheMenusOpenIsInstalledOrListedAsPending)
+{
+    frmMDIHotel& m = loadWith({}, "Administrator");
+    const QStringList pending = shell::pendingWindows();
+    for (const QString& w : m.windowsOpened()) {
+        const bool installed = windows::isInstalled(w);
+        EXPECT_NE(installed, pending.contains(w, Qt::CaseInsensitive))
+            << qPrintable(w) << (installed ? " is installed: take it off the pending list"
+                                           : " is neither installed nor pending");
+    }
+}
