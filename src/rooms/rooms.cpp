@@ -1,5 +1,7 @@
 #include "rooms.h"
 
+#include "frmroomentry.h"
+#include "frmroomtype.h"
 #include "roomschema.h"
 
 namespace hotel {
@@ -7,6 +9,10 @@ namespace hotel {
 void registerRooms()
 {
     registerRoomSchema();
+    // The administration window's "Room Entry, Edit and Update" link opens the
+    // room master by this name.
+    windows::registerWindow(QStringLiteral("frmroomentry"), [] { showForm<frmroomentry>(); });
+    windows::registerWindow(QStringLiteral("frmroomtype"), [] { showForm<frmroomtype>(); });
 }
 
 }  // namespace hotel

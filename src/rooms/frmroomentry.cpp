@@ -1,0 +1,401 @@
+#include "frmroomentry.h"
+
+#include "frmroomtype.h"
+#include "roomrecords.h"
+#include "common/entry.h"
+#include "common/globals.h"
+#include "common/helpers.h"
+#include "common/ui.h"
+
+#include <QComboBox>
+#include <QDateTime>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace hotel {
+
+using ui::Answer;
+using ui::Buttons;
+using ui::Icon;
+
+static const QString kMessage = QStringLiteral("Message");
+static const QString kConfirmation = QStringLiteral("Cofirmation");
+
+frmroomentry::frmroomentry(QWidget* parent) : Form(parent)
+{
+    setObjectName(QStringLiteral("frmroomentry"));
+    setWindowTitle(QStringLiteral("Room Entry"));
+
+    lblHeading = new QLabel(QStringLiteral(" Room Entry Form"), this);
+    QFont f = lblHeading->font();
+    f.setBold(true);
+    f.setPointSize(f.pointSize() + 4);
+    lblHeading->setFont(f);
+
+    Text1 = new QLineEdit(this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    cboRoom = new QComboBox(this);
+    cboRoom->setObjectName(QStringLiteral("cboRoom"));
+    cboRoom->setEditable(true);
+    cboRoom->setInsertPolicy(QComboBox::NoInsert);
+    txtType = new QLineEdit(this);
+    txtType->setObjectName(QStringLiteral("txtType"));
+    Text3 = new QLineEdit(this);
+    Text3->setObjectName(QStringLiteral("Text3"));
+    Text2 = new QLineEdit(this);
+    Text2->setObjectName(QStringLiteral("Text2"));
+    Text4 = new QLineEdit(this);
+    Text4->setObjectName(QStringLiteral("Text4"));
+
+    cmdNew = new QPushButton(QStringLiteral("&New"), this);
+    cmdSave = new QPushButton(QStringLiteral("&Save"), this);
+    cmdEdit = new QPushButton(QStringLiteral("&Modify"), this);
+    cmdUpdate = new QPushButton(QStringLiteral("&Update"), this);
+    Cmddelete = new QPushButton(QStringLiteral("&Delete"), this);
+    cmdcancle = new QPushButton(QStringLiteral("&Refresh"), this);
+    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
+    cmdRoomType = new QPushButton(QStringLiteral("Room Type Entry/Update"), this);
+    cmdUpdate->setEnabled(false);
+    Cmddelete->setEnabled(false);
+
+    auto* grid = new QGridLayout;
+    grid->addWidget(new QLabel(QStringLiteral("Room No"), this), 0, 0);
+    grid->addWidget(Text1, 0, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Room Type"), this), 1, 0);
+    grid->addWidget(cboRoom, 1, 1);
+    grid->addWidget(txtType, 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Room Rent ($)"), this), 2, 0);
+    grid->addWidget(Text3, 2, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Room Rent (Tk.)"), this), 3, 0);
+    grid->addWidget(Text2, 3, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Room Description"), this), 4, 0);
+    grid->addWidget(Text4, 4, 1, 1, 2);
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* b : {cmdNew, cmdSave, cmdEdit, cmdUpdate, Cmddelete, cmdcancle, cmdClose})
+        buttons->addWidget(b);
+    auto* lay = new QVBoxLayout(this);
+    lay->addWidget(lblHeading);
+    lay->addLayout(grid);
+    lay->addWidget(cmdRoomType, 0, Qt::AlignLeft);
+    lay->addLayout(buttons);
+
+    setTabOrder(Text1, cboRoom);
+    setTabOrder(cboRoom, Text3);
+    setTabOrder(Text3, Text2);
+    setTabOrder(Text2, Text4);
+
+    entry::enterMovesTo(Text1, cboRoom);
+    entry::enterOrder({cboRoom, Text3, Text2, Text4});
+    entry::greyOnFocus({Text1, Text4});
+    entry::defaultOnLeave(Text4, QStringLiteral("Nil"));
+    cboRoom->installEventFilter(this);
+    Text4->installEventFilter(this);
+
+    auto wire = [this](QPushButton* b, void (frmroomentry::*handler)()) {
+        connect(b, &QPushButton::clicked, this, [this, handler] { ui::guarded([&] { (this->*handler)(); }); });
+    };
+    wire(cmdNew, &frmroomentry::cmdNew_Click);
+    wire(cmdSave, &frmroomentry::cmdSave_Click);
+    wire(cmdEdit, &frmroomentry::cmdEdit_Click);
+    wire(cmdUpdate, &frmroomentry::cmdUpdate_Click);
+    wire(Cmddelete, &frmroomentry::Cmddelete_Click);
+    wire(cmdcancle, &frmroomentry::cmdcancle_Click);
+    wire(cmdClose, &frmroomentry::cmdClose_Click);
+    wire(cmdRoomType, &frmroomentry::cmdRoomType_Click);
+}
+
+bool frmroomentry::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == cboRoom) {
+        // The list's own popup takes and gives back the focus; that is no
+        // entering or leaving of the box.
+        if (e->type() == QEvent::FocusIn && static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason)
+            ui::guarded([&] { cboRoom_GotFocus(); });
+        else if (e->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason)
+            ui::guarded([&] { cboRoom_LostFocus(); });
+    } else if (o == Text4 && e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            Text4_KeyPress();
+            return true;
+        }
+    }
+    return Form::eventFilter(o, e);
+}
+
+void frmroomentry::Form_Load()
+{
+    CenterForm(this, 0);
+    cmdClose->setEnabled(false);
+    cmdSave->setEnabled(false);
+    cmdUpdate->setEnabled(false);
+}
+
+void frmroomentry::ResetRoomFields()
+{
+    for (QWidget* w : {static_cast<QWidget*>(Text1), static_cast<QWidget*>(cboRoom), static_cast<QWidget*>(Text2),
+                       static_cast<QWidget*>(Text3), static_cast<QWidget*>(Text4)})
+        w->setEnabled(true);
+    cboRoom->setCurrentIndex(-1);
+    cboRoom->clearEditText();
+    Text1->clear();
+    Text2->clear();
+    Text3->clear();
+    Text4->clear();
+}
+
+void frmroomentry::FillRoomTypeList()
+{
+    cboRoom->clear();
+    RecordSet rs = db().query(QStringLiteral("select Roomno_type from type"));
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        cboRoom->addItem(rs.text(0));
+    // The box comes up empty: the type is chosen again each time.
+    cboRoom->setCurrentIndex(-1);
+    cboRoom->clearEditText();
+}
+
+void frmroomentry::emptyFields()
+{
+    Text1->clear();
+    Text2->clear();
+    Text3->clear();
+    Text4->clear();
+}
+
+bool frmroomentry::roomNumber(int& n)
+{
+    const double v = RoundHalfEven(LeadingNumber(Text1->text()), 0);
+    if (v < -32768 || v > 32767) {
+        ui::msgBox(QStringLiteral("Room No must not be above 32767 ...!!!"), Icon::Critical, QStringLiteral("Warning"));
+        Text1->setFocus();
+        return false;
+    }
+    n = static_cast<int>(v);
+    return true;
+}
+
+void frmroomentry::cboRoom_GotFocus() { FillRoomTypeList(); }
+
+void frmroomentry::cboRoom_LostFocus()
+{
+    const QString name = cboRoom->currentText();
+    if (name.isEmpty())
+        return;
+    Database& d = db();
+    RecordSet t = d.query(QStringLiteral("select * from type where roomno_type = ?"), {name.trimmed()});
+    if (t.isEmpty())
+        return;  // a name of no type: the rents stay as they are
+    Text3->setText(rooms::plainNumber(t.number(1)));
+    txtType->setText(t.text(2));
+    Text2->setText(rooms::plainNumber(LeadingNumber(Text3->text()) * rooms::dollarRate(d)));
+}
+
+void frmroomentry::Text4_KeyPress()
+{
+    if (cmdSave->isEnabled())
+        cmdSave->setFocus();
+    else if (cmdUpdate->isEnabled())
+        cmdUpdate->setFocus();
+}
+
+void frmroomentry::cmdNew_Click()
+{
+    ResetRoomFields();
+    Text1->setFocus();
+    cmdNew->setEnabled(false);
+    cmdSave->setEnabled(true);
+    cmdEdit->setEnabled(true);
+    cmdUpdate->setEnabled(false);
+    FillRoomTypeList();
+}
+
+void frmroomentry::cmdSave_Click()
+{
+    if (Text1->text().trimmed().isEmpty()) {
+        Text1->setFocus();
+        return;
+    }
+    if (cboRoom->currentText().trimmed().isEmpty() || Text3->text().trimmed().isEmpty()
+        || Text2->text().trimmed().isEmpty()) {
+        cboRoom->setFocus();
+        return;
+    }
+    int n = 0;
+    if (!roomNumber(n))
+        return;
+    cmdNew->setEnabled(true);
+    cmdSave->setEnabled(false);  // another room is saved only after New
+
+    Database& d = db();
+    bool exists = false;
+    {
+        // The room, its routing rows and its sub-room row are written together
+        // or not at all.
+        Transaction t(d);
+        exists = d.exists(QStringLiteral("select 1 from rlist where Room_No = ?"), {n});
+        if (!exists) {
+            d.exec(QStringLiteral("INSERT INTO rlist(Room_No, CreatedBy, CreatedAt, Room_Type, Drate, extra, "
+                                  "Rent_taka, gust, fldMark, ShortName, roomdesc, status) "
+                                  "VALUES(?, ?, ?, ?, ?, 0, ?, 0, 0, ?, ?, 'OK')"),
+                   {n, variantText(G().UserId), QDateTime::currentDateTime(), cboRoom->currentText(),
+                    LeadingNumber(Text3->text()), LeadingNumber(Text2->text()), txtType->text(), Text4->text()});
+            // Rows left behind by a room of this number removed long ago must
+            // not route the new room's charges: it starts on the guest bill.
+            d.exec(QStringLiteral("delete from Cto1 where ROOMNO = ?"), {n});
+            d.exec(QStringLiteral("delete from tblRoomGroup where Room_No = ?"), {n});
+            rooms::addRoutingRows(d, n);
+            rooms::addOwnRoomGroupRow(d, n);
+            t.commit();
+        }
+    }
+    if (exists) {
+        ui::msgBox(QStringLiteral("Sorry Room Already Exists"), Icon::Critical, QString());
+        emptyFields();
+        Text1->setFocus();
+        return;
+    }
+    emptyFields();
+    cmdNew->setEnabled(true);
+    cmdEdit->setEnabled(true);
+    cmdUpdate->setEnabled(false);
+    Cmddelete->setEnabled(false);
+    ui::msgBox(QStringLiteral("Record has been saved successfully"), Icon::Information, kConfirmation);
+    cmdClose->setEnabled(true);
+    cmdSave->setEnabled(false);
+    cmdNew->setFocus();
+}
+
+void frmroomentry::cmdEdit_Click()
+{
+    Database& d = db();
+    for (;;) {
+        const QString answer = ui::inputBox(QStringLiteral("Enter the Room No Which You Want to Update"), kMessage);
+        if (answer.isEmpty()) {
+            cmdcancle->setFocus();
+            return;
+        }
+        bool ok = false;
+        const double v = answer.trimmed().toDouble(&ok);
+        RecordSet rs;
+        if (ok && v == static_cast<double>(static_cast<qint64>(v)))
+            rs = d.query(QStringLiteral("select * from rlist where room_no = ?"), {static_cast<qint64>(v)});
+        if (!rs.isEmpty()) {
+            ResetRoomFields();
+            Text1->setText(rs.text(0));
+            cboRoom->setEditText(rs.text(3));
+            Text3->setText(rooms::plainNumber(rs.number(5)));
+            Text2->setText(rooms::plainNumber(rs.number(9)));
+            txtType->setText(rs.text(14));
+            Text4->setText(rs.text(15));
+            cmdEdit->setEnabled(false);
+            cmdUpdate->setEnabled(true);
+            Cmddelete->setEnabled(true);
+            cmdSave->setEnabled(false);
+            Text1->setFocus();
+            return;
+        }
+        if (ui::msgBox(QStringLiteral("Sorry Record Not Found.."), Icon::Critical, kMessage, Buttons::OkCancel)
+            != Answer::Ok) {
+            cmdcancle->setFocus();
+            return;
+        }
+    }
+}
+
+void frmroomentry::cmdUpdate_Click()
+{
+    int n = 0;
+    if (!roomNumber(n))
+        return;
+    Database& d = db();
+    bool found = false;
+    {
+        Transaction t(d);
+        found = d.exists(QStringLiteral("select 1 from rlist where room_no = ?"), {n});
+        if (found) {
+            // The routing of a stay in progress is the stay's: only a vacant
+            // room starts again on the guest bill for every group.
+            if (!d.exists(QStringLiteral("select 1 from rlist where gust = 1 and room_no = ?"), {n}))
+                d.exec(QStringLiteral("delete from Cto1 where Roomno = ?"), {n});
+            rooms::addRoutingRows(d, n);
+            rooms::addOwnRoomGroupRow(d, n);
+            d.exec(QStringLiteral("UPDATE rlist SET Room_Type = ?, Drate = ?, Rent_taka = ?, ShortName = ?, "
+                                  "roomdesc = ? WHERE Room_No = ?"),
+                   {cboRoom->currentText(), LeadingNumber(Text3->text()), LeadingNumber(Text2->text()),
+                    txtType->text(), Text4->text(), n});
+            t.commit();
+        }
+    }
+    if (!found) {
+        // The number was changed to one that has no room: nothing to rewrite.
+        ui::msgBox(QStringLiteral("Sorry Record Not Found.."), Icon::Critical, kMessage);
+        Text1->setFocus();
+        return;
+    }
+    ui::msgBox(QStringLiteral("Record has been updated successfully"), Icon::Information, kConfirmation);
+    cmdUpdate->setEnabled(false);
+    cmdEdit->setEnabled(true);
+    cmdEdit->setFocus();
+}
+
+void frmroomentry::Cmddelete_Click()
+{
+    int n = 0;
+    if (!roomNumber(n))
+        return;
+    Database& d = db();
+    auto buttonsAfterDelete = [this] {
+        cmdNew->setEnabled(true);
+        cmdSave->setEnabled(false);
+        cmdEdit->setEnabled(true);
+        cmdUpdate->setEnabled(false);
+        Cmddelete->setEnabled(false);
+    };
+    if (d.exists(QStringLiteral("select 1 from rlist where gust = 1 and room_no = ?"), {n})) {
+        ui::msgBox(QStringLiteral("Sorry  Room Already In Use"), Icon::Critical, kMessage);
+        cmdcancle->setFocus();
+        emptyFields();
+        buttonsAfterDelete();
+        return;
+    }
+    if (ui::msgBox(QStringLiteral("Are You Sure.....?"), Icon::Critical, kMessage, Buttons::YesNo) != Answer::Yes) {
+        cmdcancle->setFocus();
+        emptyFields();
+        buttonsAfterDelete();
+        return;
+    }
+    {
+        // The routing rows go with the room, so that a room created later
+        // under this number does not inherit them.
+        Transaction t(d);
+        d.exec(QStringLiteral("DELETE from rlist where Room_No = ?"), {n});
+        d.exec(QStringLiteral("DELETE from tblRoomGroup where Room_No = ?"), {n});
+        d.exec(QStringLiteral("DELETE from Cto1 where ROOMNO = ?"), {n});
+        t.commit();
+    }
+    ui::msgBox(QStringLiteral("Record has been deleted successfully"), Icon::Information, kConfirmation);
+    emptyFields();
+    buttonsAfterDelete();
+    cmdNew->setFocus();
+}
+
+void frmroomentry::cmdcancle_Click()
+{
+    cmdClose->setEnabled(true);
+    cmdEdit->setEnabled(true);
+    cmdNew->setEnabled(true);
+}
+
+void frmroomentry::cmdClose_Click() { Unload(); }
+
+void frmroomentry::cmdRoomType_Click() { showForm<frmroomtype>(); }
+
+}  // namespace hotel

@@ -1,0 +1,335 @@
+#include "frmroomtype.h"
+
+#include "roomrecords.h"
+#include "common/globals.h"
+#include "common/helpers.h"
+#include "common/ui.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+namespace hotel {
+
+using ui::Answer;
+using ui::Buttons;
+using ui::Icon;
+
+static const QString kMessage = QStringLiteral("Message");
+
+namespace {
+
+// The busy pointer while the rooms are rewritten.
+struct BusyPointer {
+    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
+};
+
+bool isEnter(QEvent* e)
+{
+    if (e->type() != QEvent::KeyPress)
+        return false;
+    const int k = static_cast<QKeyEvent*>(e)->key();
+    return k == Qt::Key_Return || k == Qt::Key_Enter;
+}
+
+bool isLeaving(QEvent* e)
+{
+    return e->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason;
+}
+
+}  // namespace
+
+frmroomtype::frmroomtype(QWidget* parent) : Form(parent)
+{
+    setObjectName(QStringLiteral("frmroomtype"));
+    setWindowTitle(QStringLiteral("Room Type Entry "));
+    setWindowModality(Qt::ApplicationModal);
+
+    lblHeading = new QLabel(QStringLiteral("Room Type Entrey & Update"), this);
+    QFont f = lblHeading->font();
+    f.setBold(true);
+    f.setPointSize(f.pointSize() + 4);
+    lblHeading->setFont(f);
+
+    Combo1 = new QComboBox(this);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    Combo1->setEditable(true);
+    Combo1->setInsertPolicy(QComboBox::NoInsert);
+    Text2 = new QLineEdit(this);
+    Text2->setObjectName(QStringLiteral("Text2"));
+    Text1 = new QLineEdit(this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text3 = new QLineEdit(this);
+    Text3->setObjectName(QStringLiteral("Text3"));
+    // Rates are typed as digits with at most one decimal point.
+    auto* rateKeys = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*\\.?[0-9]*")), this);
+    Text1->setValidator(rateKeys);
+    Text3->setValidator(rateKeys);
+
+    cmdNew = new QPushButton(QStringLiteral("&New"), this);
+    cmdSave = new QPushButton(QStringLiteral("&Save"), this);
+    cmedit = new QPushButton(QStringLiteral("&Modify"), this);
+    cmdUpdate = new QPushButton(QStringLiteral("&Update"), this);
+    cmdRefresh = new QPushButton(QStringLiteral("&Refresh"), this);
+    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
+
+    auto* grid = new QGridLayout;
+    grid->addWidget(new QLabel(QStringLiteral("Room Type"), this), 0, 0);
+    grid->addWidget(Combo1, 0, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Short Name"), this), 1, 0);
+    grid->addWidget(Text2, 1, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Single Rate"), this), 2, 0);
+    grid->addWidget(Text1, 2, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Double Rate"), this), 3, 0);
+    grid->addWidget(Text3, 3, 1);
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* b : {cmdNew, cmdSave, cmedit, cmdUpdate, cmdRefresh, cmdClose})
+        buttons->addWidget(b);
+    auto* lay = new QVBoxLayout(this);
+    lay->addWidget(lblHeading);
+    lay->addLayout(grid);
+    lay->addLayout(buttons);
+
+    setTabOrder(Combo1, Text2);
+    setTabOrder(Text2, Text1);
+    setTabOrder(Text1, Text3);
+    for (QWidget* w : {static_cast<QWidget*>(Combo1), static_cast<QWidget*>(Text2), static_cast<QWidget*>(Text1),
+                       static_cast<QWidget*>(Text3)})
+        w->installEventFilter(this);
+
+    auto wire = [this](QPushButton* b, void (frmroomtype::*handler)()) {
+        connect(b, &QPushButton::clicked, this, [this, handler] { ui::guarded([&] { (this->*handler)(); }); });
+    };
+    wire(cmdNew, &frmroomtype::cmdNew_Click);
+    wire(cmdSave, &frmroomtype::cmdSave_Click);
+    wire(cmedit, &frmroomtype::cmedit_Click);
+    wire(cmdUpdate, &frmroomtype::cmdUpdate_Click);
+    wire(cmdRefresh, &frmroomtype::cmdRefresh_Click);
+    wire(cmdClose, &frmroomtype::cmdClose_Click);
+    connect(Combo1, &QComboBox::activated, this, [this] { ui::guarded([&] { Combo1_Click(); }); });
+}
+
+bool frmroomtype::eventFilter(QObject* o, QEvent* e)
+{
+    if (isEnter(e)) {
+        if (o == Combo1)
+            Combo1_Enter();
+        else if (o == Text2)
+            Text2_Enter();
+        else if (o == Text1)
+            Text1_Enter();
+        else if (o == Text3)
+            Text3_Enter();
+        else
+            return Form::eventFilter(o, e);
+        return true;
+    }
+    if (isLeaving(e)) {
+        if (o == Combo1)
+            Combo1_LostFocus();
+        else if (o == Text2)
+            Text2_LostFocus();
+    }
+    return Form::eventFilter(o, e);
+}
+
+void frmroomtype::fillTypeList()
+{
+    Combo1->clear();
+    RecordSet rs = db().query(QStringLiteral("select * from type order by roomno_type"));
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        Combo1->addItem(rs.text(0));
+}
+
+void frmroomtype::Form_Load()
+{
+    CenterForm(this, 0);
+    fillTypeList();
+    RecordSet rates = db().query(QStringLiteral("select * from srt2"));
+    dollarRate = rates.isEmpty() ? 0.0 : rates.number(2);
+    cmdSave->setEnabled(false);
+    cmdUpdate->setEnabled(false);
+}
+
+void frmroomtype::entryMessage(const QString& text)
+{
+    ui::msgBox(text, Icon::Information, kMessage, Buttons::OkCancel);
+}
+
+void frmroomtype::Combo1_Enter()
+{
+    if (Combo1->currentText().isEmpty()) {
+        entryMessage(QStringLiteral("Please Enter The Room Type"));
+        return;
+    }
+    Combo1->setEditText(Combo1->currentText().toUpper());
+    Text2->setFocus();
+}
+
+void frmroomtype::Combo1_LostFocus()
+{
+    if (Combo1->currentText().isEmpty())
+        entryMessage(QStringLiteral("Please Enter The Room Type"));
+}
+
+void frmroomtype::Text2_Enter()
+{
+    if (Text2->text().isEmpty())
+        return;
+    Text2->setText(Text2->text().toUpper());
+    Text1->setFocus();
+}
+
+void frmroomtype::Text2_LostFocus()
+{
+    if (Text2->text().isEmpty())
+        entryMessage(QStringLiteral("Please Enter The Short name"));
+    else
+        Text2->setText(Text2->text().toUpper());
+}
+
+void frmroomtype::Text1_Enter()
+{
+    if (Text1->text().isEmpty()) {
+        entryMessage(QStringLiteral("Please Enter The Room Rate"));
+        return;
+    }
+    Text3->setFocus();
+}
+
+void frmroomtype::Text3_Enter()
+{
+    if (Text3->text().isEmpty()) {
+        entryMessage(QStringLiteral("Please Enter The Room Rate 2 "));
+        return;
+    }
+    if (cmdSave->isEnabled()) {
+        cmdSave->setFocus();
+    } else {
+        cmdUpdate->setEnabled(true);
+        cmdUpdate->setFocus();
+    }
+}
+
+void frmroomtype::Combo1_Click()
+{
+    RecordSet rs = db().query(QStringLiteral("select * from type where Roomno_type = ?"), {Combo1->currentText().trimmed()});
+    if (rs.isEmpty())
+        return;
+    Text1->setText(rooms::plainNumber(rs.number(1)));
+    Text2->setText(rs.text(2));
+    Text3->setText(rooms::plainNumber(rs.number(3)));
+}
+
+void frmroomtype::cmdNew_Click()
+{
+    Combo1->clear();
+    Combo1->clearEditText();
+    Text1->clear();
+    Combo1->setFocus();
+    cmdSave->setEnabled(true);
+    cmedit->setEnabled(true);
+    cmdUpdate->setEnabled(false);
+    cmdNew->setEnabled(false);
+}
+
+void frmroomtype::cmdSave_Click()
+{
+    // A name is looked up and stored without blanks at its ends, so that what
+    // is saved is found again.
+    const QString name = Combo1->currentText().trimmed();
+    Database& d = db();
+    bool exists = false;
+    {
+        Transaction t(d);
+        exists = d.exists(QStringLiteral("select 1 from type where Roomno_type = ?"), {name});
+        if (!exists) {
+            d.exec(QStringLiteral("INSERT INTO type(Roomno_type, rate, shortname, rate2) VALUES(?, ?, ?, ?)"),
+                   {name, LeadingNumber(Text1->text()), Text2->text().trimmed(), LeadingNumber(Text3->text())});
+            t.commit();
+        }
+    }
+    if (exists) {
+        if (ui::msgBox(QStringLiteral("Record Already Exits"), Icon::Critical, kMessage, Buttons::OkCancel)
+            == Answer::Ok) {
+            Combo1->clearEditText();
+            Text1->clear();
+            Text2->clear();
+            Text3->clear();
+        } else {
+            cmdClose->setFocus();
+        }
+        return;
+    }
+    cmdSave->setEnabled(false);
+    cmdNew->setEnabled(true);
+    ui::msgBox(QStringLiteral("One record is saved ...!!!"), Icon::Information, kMessage);
+}
+
+void frmroomtype::cmedit_Click()
+{
+    Database& d = db();
+    if (!d.exists(QStringLiteral("select 1 from type"))) {
+        if (ui::msgBox(QStringLiteral("Sorry Record Not Found"), Icon::Critical, kMessage, Buttons::OkCancel)
+            == Answer::Ok)
+            cmdNew->setFocus();
+        else
+            cmdClose->setFocus();
+        return;
+    }
+    fillTypeList();
+    Combo1->setFocus();
+    cmedit->setEnabled(false);
+    cmdSave->setEnabled(false);
+    cmdUpdate->setEnabled(true);
+}
+
+void frmroomtype::cmdUpdate_Click()
+{
+    const QString name = Combo1->currentText().trimmed();
+    const double single = LeadingNumber(Text1->text());
+    const double dbl = LeadingNumber(Text3->text());
+    Database& d = db();
+    bool found = false;
+    {
+        BusyPointer busy;
+        // The type and the rates of its rooms change together.
+        Transaction t(d);
+        found = d.exists(QStringLiteral("select 1 from type where Roomno_type = ?"), {name});
+        if (found) {
+            d.exec(QStringLiteral("UPDATE type SET Roomno_type = ?, rate = ?, shortname = ?, rate2 = ? "
+                                  "WHERE Roomno_type = ?"),
+                   {name, single, Text2->text().trimmed(), dbl, name});
+            rooms::pushTypeRates(d, name, single, dbl, dollarRate);
+            rooms::pushAllTypeRates(d, dollarRate);
+            t.commit();
+        }
+    }
+    if (!found) {
+        // A typed name of no type: nothing is written, no room is touched.
+        ui::msgBox(QStringLiteral("Sorry Record Not Found"), Icon::Critical, kMessage);
+        return;
+    }
+    cmdUpdate->setEnabled(false);
+    ui::msgBox(QStringLiteral("One record is updated ...!!!"), Icon::Information, kMessage);
+}
+
+void frmroomtype::cmdRefresh_Click()
+{
+    BusyPointer busy;
+    rooms::pushAllTypeRates(db(), dollarRate);
+}
+
+void frmroomtype::cmdClose_Click() { Unload(); }
+
+}  // namespace hotel

@@ -1,0 +1,73 @@
+#include "roomrecords.h"
+
+namespace hotel::rooms {
+
+const QStringList& routingGroups()
+{
+    static const QStringList groups = {
+        QStringLiteral("ROOM"),   QStringLiteral("FOOD"),     QStringLiteral("BEV"),
+        QStringLiteral("TEL"),    QStringLiteral("FAX"),      QStringLiteral("COPY"),
+        QStringLiteral("MBAR"),   QStringLiteral("LAUN"),     QStringLiteral("OPENING BALANCE(PERSONAL)"),
+        QStringLiteral("LIMO"),   QStringLiteral("TIPS"),     QStringLiteral("EMAIL"),
+        QStringLiteral("Boating"), QStringLiteral("CONF"),    QStringLiteral("TELEX"),
+        QStringLiteral("RSERV"),  QStringLiteral("MISC."),    QStringLiteral("SST"),
+        QStringLiteral("RIVC"),   QStringLiteral("SNAC"),     QStringLiteral("TRANS"),
+        QStringLiteral("Paid Out"), QStringLiteral("Misc.Char"), QStringLiteral("MINBA"),
+        QStringLiteral("DOM"),    QStringLiteral("BEN"),      QStringLiteral("BAN"),
+        QStringLiteral("Economy"), QStringLiteral("Lake")};
+    return groups;
+}
+
+int addRoutingRows(Database& db, int roomNo)
+{
+    Transaction t(db);
+    int added = 0;
+    for (const QString& g : routingGroups()) {
+        // Group names compare without regard to letter case.
+        if (db.exists(QStringLiteral("SELECT 1 FROM Cto1 WHERE ROOMNO = ? AND SERNAME = ?"), {roomNo, g}))
+            continue;
+        db.exec(QStringLiteral("INSERT INTO Cto1(SERNAME, cto, ROOMNO) VALUES(?, 0, ?)"), {g, roomNo});
+        ++added;
+    }
+    t.commit();
+    return added;
+}
+
+void addOwnRoomGroupRow(Database& db, int roomNo)
+{
+    if (db.exists(QStringLiteral("SELECT 1 FROM tblRoomGroup WHERE Room_No = ? AND fldRoomSub = ?"), {roomNo, roomNo}))
+        return;
+    db.exec(QStringLiteral("INSERT INTO tblRoomGroup(Room_No, fldRoomSub, fldCondition) VALUES(?, ?, 1)"),
+            {roomNo, roomNo});
+}
+
+double dollarRate(Database& db)
+{
+    RecordSet rs = db.query(QStringLiteral("SELECT rate FROM srt2"));
+    return rs.isEmpty() ? 0.0 : rs.number(0);
+}
+
+int pushTypeRates(Database& db, const QString& roomType, double single, double dbl, double rate)
+{
+    return db.exec(QStringLiteral("UPDATE rlist SET Drate = ?, Drate2 = ?, Drate3 = ?, Rent_taka = ?, Rent2 = ?, "
+                                  "Rent3 = ? WHERE Room_Type = ?"),
+                   {single, dbl, dbl, single * rate, dbl * rate, dbl * rate, roomType});
+}
+
+void pushAllTypeRates(Database& db, double rate)
+{
+    Transaction t(db);
+    RecordSet types = db.query(QStringLiteral("SELECT Roomno_type, rate, rate2 FROM type ORDER BY Roomno_type"));
+    for (types.moveFirst(); !types.eof(); types.moveNext())
+        pushTypeRates(db, types.text(0), types.number(1), types.number(2), rate);
+    t.commit();
+}
+
+QString plainNumber(double v)
+{
+    if (v == 0)
+        return QStringLiteral("0");
+    return QString::number(v, 'g', 15);
+}
+
+}  // namespace hotel::rooms

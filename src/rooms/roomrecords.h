@@ -1,0 +1,40 @@
+#pragma once
+// What the rest of the program uses of the room records: the service groups of
+// the company-or-guest routing, the routing and sub-room rows a room needs,
+// the Taka-per-US$ rate and the push of a type's rack rates to its rooms.
+
+#include "common/db.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace hotel::rooms {
+
+// The 29 service groups (Cto1.SERNAME) every room has a routing row for, in
+// the order they are created.
+const QStringList& routingGroups();
+
+// Adds, with cto 0 (guest bill), the routing rows of the room that are missing;
+// rows already there keep their cto. Returns the number of rows added.
+int addRoutingRows(Database& db, int roomNo);
+
+// The room's own sub-room row (room, room, 1), unless it is there already.
+void addOwnRoomGroupRow(Database& db, int roomNo);
+
+// Taka per US$: the rate of the front-office rate settings (0 without a row).
+double dollarRate(Database& db);
+
+// Sets the rack rates of every room of the type: Drate = single, Drate2 and
+// Drate3 = double, and their Taka values at the given dollar rate, unrounded.
+// Returns the number of rooms changed.
+int pushTypeRates(Database& db, const QString& roomType, double single, double dbl, double dollarRate);
+
+// The push above for every room type (an empty rate counts as 0). One
+// transaction.
+void pushAllTypeRates(Database& db, double dollarRate);
+
+// A number as plain text: no grouping, no padding, no exponent for ordinary
+// amounts (8500, 6757.5).
+QString plainNumber(double v);
+
+}  // namespace hotel::rooms

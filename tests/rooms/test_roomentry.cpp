@@ -1,0 +1,450 @@
+#include "roomfixture.h"
+
+#include "common/entry.h"
+#include "common/forms.h"
+#include "rooms/frmroomentry.h"
+#include "rooms/frmroomtype.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace hotel;
+using ui::Answer;
+using ui::Icon;
+
+class RoomEntry : public RoomTest {
+protected:
+    void SetUp() override
+    {
+        RoomTest::SetUp();
+        G().UserId = QStringLiteral("CLERK");
+        setDollarRate(85);
+        addType("DELUXE", 100, "DLX", 120);
+    }
+
+    // New, then the fields as the operator fills them: the type box is
+    // entered (its list refilled) and left (rents taken from the type).
+    frmroomentry& enterRoom(const QString& no, const QString& type, const QString& desc = {})
+    {
+        frmroomentry& f = form<frmroomentry>();
+        f.cmdNew_Click();
+        f.Text1->setText(no);
+        f.cboRoom_GotFocus();
+        f.cboRoom->setEditText(type);
+        f.cboRoom_LostFocus();
+        f.Text4->setText(desc);
+        return f;
+    }
+
+    RecordSet room(int no) { return database().query("SELECT * FROM rlist WHERE Room_No = ?", {no}); }
+};
+
+TEST_F(RoomEntry, StoredColumnOrderOfTheRoomTables)
+{
+    const QStringList rlist = database().query("SELECT * FROM rlist").columns();
+    ASSERT_GE(rlist.size(), 18);
+    const QList<std::pair<int, QString>> named = {{1, "Room_No"},   {4, "Room_Type"}, {6, "Drate"},
+                                                  {10, "Rent_taka"}, {12, "gust"},    {16, "roomdesc"},
+                                                  {18, "status"}};
+    for (const auto& [pos, name] : named)
+        EXPECT_EQ(rlist.at(pos - 1).toLower(), name.toLower()) << pos;
+    for (const char* c : {"Drate2", "Drate3", "Rent2", "Rent3", "durfrom", "durto", "rmarks", "FrontRemarks",
+                          "FrontID", "extra", "Passport_No"})
+        EXPECT_TRUE(rlist.contains(QString(c), Qt::CaseInsensitive)) << c;
+    EXPECT_EQ(database().query("SELECT * FROM Cto1").columns().join(',').toLower(), "sername,cto,roomno");
+    EXPECT_EQ(database().query("SELECT * FROM type").columns().join(',').toLower(), "roomno_type,rate,shortname,rate2");
+    RecordSet srt2 = database().query("SELECT * FROM srt2");
+    EXPECT_EQ(srt2.columns().join(',').toLower(), "service,tax,rate");
+    EXPECT_EQ(srt2.rowCount(), 1);
+}
+
+TEST_F(RoomEntry, TheTypeFillsTheRentsAtTheDollarRate)
+{
+    frmroomentry& f = enterRoom("101", "DELUXE", "Sea view");
+    EXPECT_EQ(f.Text3->text(), "100");
+    EXPECT_EQ(f.Text2->text(), "8500");
+    EXPECT_EQ(f.txtType->text(), "DLX");
+
+    // Entering the box again empties it; rents typed afterwards stay.
+    f.cboRoom_GotFocus();
+    EXPECT_EQ(f.cboRoom->currentText(), "");
+    EXPECT_EQ(f.cboRoom->count(), 1);
+    f.cboRoom->setEditText("DELUXE");
+    f.Text3->setText("90");
+    EXPECT_EQ(f.Text3->text(), "90");
+    // ... until the type box is passed through again.
+    f.cboRoom_LostFocus();
+    EXPECT_EQ(f.Text3->text(), "100");
+
+    // A name of no type leaves the rents as they are.
+    f.Text3->setText("77");
+    f.cboRoom->setEditText("NO SUCH TYPE");
+    f.cboRoom_LostFocus();
+    EXPECT_EQ(f.Text3->text(), "77");
+}
+
+TEST_F(RoomEntry, SaveCreatesTheRoomWithItsRoutingAndSubRoomRows)
+{
+    frmroomentry& f = enterRoom("101", "DELUXE", "Sea view");
+    f.cmdSave_Click();
+    EXPECT_EQ(prompts.texts(), QStringList{"Record has been saved successfully"});
+    EXPECT_EQ(prompts.lastTitle(), "Cofirmation");
+
+    RecordSet r = room(101);
+    ASSERT_EQ(r.rowCount(), 1);
+    EXPECT_EQ(r.integer(0), 101);
+    EXPECT_EQ(r.text(1), "CLERK");
+    EXPECT_TRUE(r.dateTime("CreatedAt").isValid());
+    EXPECT_EQ(r.text(3), "DELUXE");
+    EXPECT_EQ(r.number(5), 100);
+    EXPECT_EQ(r.number(6), 0);
+    EXPECT_EQ(r.number(9), 8500);
+    EXPECT_EQ(r.integer(11), 0);
+    EXPECT_EQ(r.integer(12), 0);
+    EXPECT_EQ(r.text(14), "DLX");
+    EXPECT_EQ(r.text(15), "Sea view");
+    EXPECT_EQ(r.text(17), "OK");
+    // Vacant and clean, and a real room, to the rest of the system.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM rlist WHERE status = 'Ok' AND gust = 0 AND extra <> 1"), 1);
+
+    RecordSet cto = database().query("SELECT SERNAME, cto FROM Cto1 WHERE ROOMNO = 101");
+    ASSERT_EQ(cto.rowCount(), 29);
+    QStringList groups;
+    for (cto.moveFirst(); !cto.eof(); cto.moveNext()) {
+        groups << cto.text(0);
+        EXPECT_EQ(cto.integer(1), 0);
+    }
+    groups.sort();
+    QStringList expected = rooms::routingGroups();
+    expected.sort();
+    EXPECT_EQ(groups, expected);
+    EXPECT_EQ(rooms::routingGroups().first(), "ROOM");
+    EXPECT_EQ(rooms::routingGroups().last(), "Lake");
+    // Group names are found whatever their letter case.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Cto1 WHERE SERNAME = 'Bev' AND ROOMNO = 101"), 1);
+
+    RecordSet g = database().query("SELECT Room_No, fldRoomSub, fldCondition FROM tblRoomGroup");
+    ASSERT_EQ(g.rowCount(), 1);
+    EXPECT_EQ(g.integer(0), 101);
+    EXPECT_EQ(g.integer(1), 101);
+    EXPECT_EQ(g.integer(2), 1);
+
+    EXPECT_TRUE(f.cmdNew->isEnabled());
+    EXPECT_TRUE(f.cmdEdit->isEnabled());
+    EXPECT_TRUE(f.cmdClose->isEnabled());
+    EXPECT_FALSE(f.cmdSave->isEnabled());
+    EXPECT_FALSE(f.cmdUpdate->isEnabled());
+    EXPECT_FALSE(f.Cmddelete->isEnabled());
+    EXPECT_EQ(f.Text1->text(), "");
+    EXPECT_EQ(f.Text4->text(), "");
+}
+
+TEST_F(RoomEntry, SaveNeedsNumberTypeAndRents)
+{
+    frmroomentry& f = form<frmroomentry>();
+    f.cmdNew_Click();
+    f.Text1->setText("101");
+    f.cmdSave_Click();  // no type, no rents
+    f.cboRoom->setEditText("DELUXE");
+    f.cmdSave_Click();  // no rents
+    f.Text3->setText("100");
+    f.cmdSave_Click();  // no Taka rent
+    EXPECT_TRUE(prompts.shown().isEmpty());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM rlist"), 0);
+    EXPECT_TRUE(f.cmdSave->isEnabled());
+    // With the type chosen the rents are filled and Save goes through.
+    f.cboRoom_LostFocus();
+    f.cmdSave_Click();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM rlist"), 1);
+}
+
+TEST_F(RoomEntry, ADuplicateRoomIsRefusedAndNothingIsWritten)
+{
+    enterRoom("101", "DELUXE", "Sea view").cmdSave_Click();
+    database().exec("UPDATE Cto1 SET cto = 1 WHERE ROOMNO = 101 AND SERNAME = 'FOOD'");
+    prompts.clear();
+
+    frmroomentry& f = enterRoom("101", "DELUXE", "Other");
+    f.Text3->setText("55");
+    f.cmdSave_Click();
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.lastText(), "Sorry Room Already Exists");
+    EXPECT_EQ(prompts.shown().first().icon, Icon::Critical);
+    EXPECT_EQ(room(101).text(15), "Sea view");
+    EXPECT_EQ(room(101).number(5), 100);
+    EXPECT_EQ(routingRows(101), 29);
+    EXPECT_EQ(companyRouted(101), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblRoomGroup"), 1);
+    EXPECT_FALSE(f.cmdSave->isEnabled());  // until New
+    EXPECT_TRUE(f.cmdNew->isEnabled());
+    EXPECT_EQ(f.Text1->text(), "");
+}
+
+TEST_F(RoomEntry, AnExistingRoomWithoutRoutingRowsIsStillADuplicate)
+{
+    database().exec("INSERT INTO rlist(Room_No, Room_Type, gust, status) VALUES(102, 'DELUXE', 0, 'OK')");
+    enterRoom("102", "DELUXE").cmdSave_Click();
+    EXPECT_EQ(prompts.texts(), QStringList{"Sorry Room Already Exists"});
+    EXPECT_EQ(routingRows(102), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblRoomGroup"), 0);
+}
+
+TEST_F(RoomEntry, RoutingRowsLeftFromAnOldRoomAreNotInherited)
+{
+    // Rows a room of this number left behind: a company routing among them.
+    database().exec("INSERT INTO Cto1 VALUES('ROOM', 1, 103)");
+    database().exec("INSERT INTO Cto1 VALUES('FOOD', 1, 103)");
+    database().exec("INSERT INTO tblRoomGroup VALUES(103, 104, 0)");
+    enterRoom("103", "DELUXE").cmdSave_Click();
+    EXPECT_EQ(prompts.texts(), QStringList{"Record has been saved successfully"});
+    EXPECT_EQ(routingRows(103), 29);
+    EXPECT_EQ(companyRouted(103), 0);
+    RecordSet g = database().query("SELECT fldRoomSub, fldCondition FROM tblRoomGroup WHERE Room_No = 103");
+    ASSERT_EQ(g.rowCount(), 1);
+    EXPECT_EQ(g.integer(0), 103);
+    EXPECT_EQ(g.integer(1), 1);
+}
+
+TEST_F(RoomEntry, RoomNumbersAndRentsAsTyped)
+{
+    struct Case {
+        QString typed;
+        int room;
+    };
+    const Case cases[] = {{"ABC", 0}, {" 11 B", 11}, {"12.5", 12}, {"13.5", 14}, {"-5", -5}};
+    for (const Case& c : cases) {
+        frmroomentry& f = enterRoom(c.typed, "DELUXE");
+        f.Text3->setText("85.5");
+        f.Text2->setText("7267.5x");
+        f.cmdSave_Click();
+        RecordSet r = room(c.room);
+        ASSERT_EQ(r.rowCount(), 1) << c.typed.toStdString();
+        EXPECT_EQ(r.number(5), 85.5);
+        EXPECT_EQ(r.number(9), 7267.5);
+    }
+    // A number that no room number can hold is refused with a message.
+    prompts.clear();
+    frmroomentry& f = enterRoom("40000", "DELUXE");
+    f.cmdSave_Click();
+    EXPECT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM rlist WHERE Room_No > 32767"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Cto1 WHERE ROOMNO > 32767"), 0);
+    EXPECT_TRUE(f.cmdSave->isEnabled());  // the number can be corrected and saved
+}
+
+TEST_F(RoomEntry, DescriptionLeftEmptyIsNil)
+{
+    frmroomentry& f = enterRoom("101", "DELUXE");
+    entry::leave(f.Text4);
+    EXPECT_EQ(f.Text4->text(), "Nil");
+    f.cmdSave_Click();
+    EXPECT_EQ(room(101).text("roomdesc"), "Nil");
+    // Never entering the box stores an empty text.
+    enterRoom("102", "DELUXE").cmdSave_Click();
+    EXPECT_EQ(room(102).text("roomdesc"), "");
+}
+
+TEST_F(RoomEntry, ModifyAsksForTheRoomUntilFoundOrCancelled)
+{
+    enterRoom("101", "DELUXE", "Sea view").cmdSave_Click();
+    database().exec("UPDATE rlist SET Drate = 85.5, Rent_taka = 7267.5 WHERE Room_No = 101");
+    prompts.clear();
+    frmroomentry& f = form<frmroomentry>();
+
+    // An empty answer (Cancel gives one too) does nothing.
+    f.cmdEdit_Click();
+    EXPECT_EQ(prompts.shown().size(), 1);
+    EXPECT_TRUE(f.cmdEdit->isEnabled());
+
+    // Not found: OK asks again; a text that is no number finds nothing.
+    prompts.clear();
+    prompts.type("999");
+    prompts.answer(Answer::Ok);
+    prompts.type("abc");
+    prompts.answer(Answer::Ok);
+    prompts.type("101");
+    f.cmdEdit_Click();
+    EXPECT_EQ(prompts.texts(), (QStringList{"Enter the Room No Which You Want to Update", "Sorry Record Not Found..",
+                                            "Enter the Room No Which You Want to Update", "Sorry Record Not Found..",
+                                            "Enter the Room No Which You Want to Update"}));
+    EXPECT_EQ(prompts.shown().at(0).title, "Message");
+    EXPECT_EQ(f.Text1->text(), "101");
+    EXPECT_EQ(f.cboRoom->currentText(), "DELUXE");
+    EXPECT_EQ(f.Text3->text(), "85.5");
+    EXPECT_EQ(f.Text2->text(), "7267.5");
+    EXPECT_EQ(f.txtType->text(), "DLX");
+    EXPECT_EQ(f.Text4->text(), "Sea view");
+    EXPECT_FALSE(f.cmdEdit->isEnabled());
+    EXPECT_TRUE(f.cmdUpdate->isEnabled());
+    EXPECT_TRUE(f.Cmddelete->isEnabled());
+    EXPECT_FALSE(f.cmdSave->isEnabled());
+
+    // Cancel on the not-found message gives up.
+    prompts.clear();
+    prompts.type("999");
+    prompts.answer(Answer::Cancel);
+    f.cmdEdit_Click();
+    EXPECT_EQ(prompts.shown().size(), 2);
+}
+
+TEST_F(RoomEntry, UpdateRewritesTheRoomAndResetsTheRoutingOfAVacantRoom)
+{
+    addType("SUITE", 200, "STE", 250);
+    enterRoom("101", "DELUXE", "Sea view").cmdSave_Click();
+    database().exec("UPDATE Cto1 SET cto = 1 WHERE ROOMNO = 101");
+    database().exec("DELETE FROM Cto1 WHERE ROOMNO = 101 AND SERNAME = 'Lake'");
+    prompts.clear();
+    prompts.type("101");
+    frmroomentry& f = form<frmroomentry>();
+    f.cmdEdit_Click();
+    f.cboRoom_GotFocus();
+    EXPECT_EQ(f.cboRoom->currentText(), "");  // the type is chosen again
+    f.cboRoom->setEditText("SUITE");
+    f.cboRoom_LostFocus();
+    f.Text4->setText("Garden");
+    f.cmdUpdate_Click();
+    EXPECT_EQ(prompts.lastText(), "Record has been updated successfully");
+    EXPECT_EQ(prompts.lastTitle(), "Cofirmation");
+    RecordSet r = room(101);
+    EXPECT_EQ(r.text(3), "SUITE");
+    EXPECT_EQ(r.number(5), 200);
+    EXPECT_EQ(r.number(9), 17000);
+    EXPECT_EQ(r.text(14), "STE");
+    EXPECT_EQ(r.text(15), "Garden");
+    EXPECT_EQ(routingRows(101), 29);
+    EXPECT_EQ(companyRouted(101), 0);
+    EXPECT_FALSE(f.cmdUpdate->isEnabled());
+    EXPECT_TRUE(f.cmdEdit->isEnabled());
+    EXPECT_TRUE(f.Cmddelete->isEnabled());
+}
+
+TEST_F(RoomEntry, UpdateKeepsTheCompanyRoutingOfAStayInProgress)
+{
+    enterRoom("101", "DELUXE", "Sea view").cmdSave_Click();
+    // Checked in, with room and food billed to the company.
+    database().exec("UPDATE rlist SET gust = 1, status = 'WALK-IN' WHERE Room_No = 101");
+    database().exec("UPDATE Cto1 SET cto = 1 WHERE ROOMNO = 101 AND SERNAME IN ('ROOM', 'FOOD')");
+    database().exec("DELETE FROM Cto1 WHERE ROOMNO = 101 AND SERNAME = 'Lake'");
+    prompts.type("101");
+    frmroomentry& f = form<frmroomentry>();
+    f.cmdEdit_Click();
+    f.Text4->setText("Renovated");
+    f.cmdUpdate_Click();
+    EXPECT_EQ(room(101).text("roomdesc"), "Renovated");
+    EXPECT_EQ(room(101).integer("gust"), 1);
+    EXPECT_EQ(room(101).text("status"), "WALK-IN");
+    EXPECT_EQ(routingRows(101), 29);  // the missing group is back, on the guest bill
+    EXPECT_EQ(companyRouted(101), 2);
+    EXPECT_EQ(count("SELECT cto FROM Cto1 WHERE ROOMNO = 101 AND SERNAME = 'ROOM'"), 1);
+}
+
+TEST_F(RoomEntry, UpdateOfANumberThatHasNoRoomWritesNothing)
+{
+    enterRoom("101", "DELUXE", "Sea view").cmdSave_Click();
+    prompts.clear();
+    prompts.type("101");
+    frmroomentry& f = form<frmroomentry>();
+    f.cmdEdit_Click();
+    f.Text1->setText("555");
+    f.cmdUpdate_Click();
+    EXPECT_EQ(prompts.lastText(), "Sorry Record Not Found..");
+    EXPECT_EQ(routingRows(555), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM rlist"), 1);
+    EXPECT_TRUE(f.cmdUpdate->isEnabled());
+}
+
+TEST_F(RoomEntry, DeleteRefusesAnOccupiedRoom)
+{
+    enterRoom("101", "DELUXE").cmdSave_Click();
+    database().exec("UPDATE rlist SET gust = 1 WHERE Room_No = 101");
+    prompts.clear();
+    prompts.type("101");
+    frmroomentry& f = form<frmroomentry>();
+    f.cmdEdit_Click();
+    f.Cmddelete_Click();
+    EXPECT_EQ(prompts.lastText(), "Sorry  Room Already In Use");
+    EXPECT_EQ(prompts.lastTitle(), "Message");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM rlist"), 1);
+    EXPECT_EQ(routingRows(101), 29);
+    EXPECT_FALSE(f.Cmddelete->isEnabled());
+    EXPECT_FALSE(f.cmdUpdate->isEnabled());
+    EXPECT_TRUE(f.cmdEdit->isEnabled());
+}
+
+TEST_F(RoomEntry, DeleteRemovesTheRoomWithItsRoutingAndSubRoomRows)
+{
+    enterRoom("101", "DELUXE").cmdSave_Click();
+    enterRoom("102", "DELUXE").cmdSave_Click();
+    database().exec("UPDATE Cto1 SET cto = 1 WHERE ROOMNO = 101");
+    frmroomentry& f = form<frmroomentry>();
+
+    // No keeps everything.
+    prompts.clear();
+    prompts.type("101");
+    prompts.answer(Answer::No);
+    f.cmdEdit_Click();
+    f.Cmddelete_Click();
+    EXPECT_EQ(prompts.lastText(), "Are You Sure.....?");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM rlist WHERE Room_No = 101"), 1);
+
+    prompts.clear();
+    prompts.type("101");
+    prompts.answer(Answer::Yes);
+    f.cmdEdit_Click();
+    f.Cmddelete_Click();
+    EXPECT_EQ(prompts.lastText(), "Record has been deleted successfully");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM rlist WHERE Room_No = 101"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblRoomGroup WHERE Room_No = 101"), 0);
+    EXPECT_EQ(routingRows(101), 0);
+    EXPECT_EQ(routingRows(102), 29);  // other rooms untouched
+
+    // Created anew, the number starts clean: guest bill, its own sub room.
+    prompts.clear();
+    enterRoom("101", "DELUXE").cmdSave_Click();
+    EXPECT_EQ(prompts.texts(), QStringList{"Record has been saved successfully"});
+    EXPECT_EQ(routingRows(101), 29);
+    EXPECT_EQ(companyRouted(101), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblRoomGroup WHERE Room_No = 101 AND fldRoomSub = 101"), 1);
+}
+
+TEST_F(RoomEntry, AFailedSaveLeavesNoPartOfTheRoom)
+{
+    database().exec("DROP TABLE tblRoomGroup");
+    frmroomentry& f = enterRoom("101", "DELUXE");
+    EXPECT_THROW(f.cmdSave_Click(), DbError);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM rlist"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Cto1"), 0);
+}
+
+TEST_F(RoomEntry, RefreshAndTheButtonStates)
+{
+    frmroomentry& f = form<frmroomentry>();
+    EXPECT_TRUE(f.cmdNew->isEnabled());
+    EXPECT_TRUE(f.cmdEdit->isEnabled());
+    EXPECT_TRUE(f.cmdcancle->isEnabled());
+    EXPECT_TRUE(f.cmdRoomType->isEnabled());
+    EXPECT_FALSE(f.cmdSave->isEnabled());
+    EXPECT_FALSE(f.cmdUpdate->isEnabled());
+    EXPECT_FALSE(f.Cmddelete->isEnabled());
+    EXPECT_FALSE(f.cmdClose->isEnabled());
+    f.cmdNew_Click();
+    EXPECT_FALSE(f.cmdNew->isEnabled());
+    EXPECT_TRUE(f.cmdSave->isEnabled());
+    f.cmdcancle_Click();
+    EXPECT_TRUE(f.cmdClose->isEnabled());
+    EXPECT_TRUE(f.cmdNew->isEnabled());
+    EXPECT_TRUE(f.cmdSave->isEnabled());  // Refresh changes nothing else
+    EXPECT_EQ(f.windowTitle(), "Room Entry");
+}
+
+TEST_F(RoomEntry, TheRoomMasterAndTheTypeWindowOpenByName)
+{
+    ASSERT_TRUE(windows::isInstalled("frmroomentry"));
+    ASSERT_TRUE(windows::isInstalled("frmroomtype"));
+    EXPECT_TRUE(windows::open("frmroomentry"));
+    EXPECT_TRUE(form<frmroomentry>().isVisible());
+    form<frmroomentry>().cmdRoomType_Click();
+    EXPECT_TRUE(form<frmroomtype>().isVisible());
+    EXPECT_EQ(form<frmroomtype>().windowModality(), Qt::ApplicationModal);
+}

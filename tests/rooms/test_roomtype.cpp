@@ -1,0 +1,264 @@
+#include "roomfixture.h"
+
+#include "common/forms.h"
+#include "rooms/frmroomtype.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace hotel;
+using ui::Answer;
+using ui::Buttons;
+using ui::Icon;
+
+class RoomType : public RoomTest {
+protected:
+    frmroomtype& typeNew(const QString& name, const QString& shortName, const QString& single, const QString& dbl)
+    {
+        frmroomtype& f = form<frmroomtype>();
+        f.cmdNew_Click();
+        f.Combo1->setEditText(name);
+        f.Text2->setText(shortName);
+        f.Text1->setText(single);
+        f.Text3->setText(dbl);
+        return f;
+    }
+
+    // Modify, pick the type in the list, change the rates, Update.
+    void typeUpdate(const QString& name, const QString& single, const QString& dbl)
+    {
+        frmroomtype& f = form<frmroomtype>();
+        f.cmedit_Click();
+        f.Combo1->setCurrentIndex(f.Combo1->findText(name));
+        f.Combo1_Click();
+        f.Text1->setText(single);
+        f.Text3->setText(dbl);
+        f.cmdUpdate_Click();
+    }
+
+    static void typeKeys(QLineEdit* e, const QString& keys)
+    {
+        for (QChar c : keys) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(e, &press);
+        }
+    }
+
+    RecordSet rates(int room)
+    {
+        return database().query("SELECT Drate, Drate2, Drate3, Rent_taka, Rent2, Rent3 FROM rlist WHERE Room_No = ?",
+                                {room});
+    }
+};
+
+TEST_F(RoomType, SaveAddsATypeOnceAndLeavesTheRoomsAlone)
+{
+    addType("DELUXE", 50, "DLX", 60);
+    addRoom(101, "STANDARD", 40);
+    frmroomtype& f = typeNew("STANDARD", " std ", "85", "100");
+    f.cmdSave_Click();
+    EXPECT_EQ(prompts.lastText(), "One record is saved ...!!!");
+    EXPECT_EQ(prompts.lastTitle(), "Message");
+    RecordSet t = database().query("SELECT * FROM type WHERE Roomno_type = 'STANDARD'");
+    ASSERT_EQ(t.rowCount(), 1);
+    EXPECT_EQ(t.number(1), 85);
+    EXPECT_EQ(t.text(2), "std");
+    EXPECT_EQ(t.number(3), 100);
+    EXPECT_FALSE(f.cmdSave->isEnabled());
+    EXPECT_TRUE(f.cmdNew->isEnabled());
+    EXPECT_EQ(rates(101).number(0), 40);  // rooms get the rates on Update or Refresh
+
+    // The same name again: refused, one row; OK empties the boxes.
+    prompts.clear();
+    typeNew("STANDARD", "X", "1", "2").cmdSave_Click();
+    EXPECT_EQ(prompts.texts(), QStringList{"Record Already Exits"});
+    EXPECT_EQ(prompts.shown().first().icon, Icon::Critical);
+    EXPECT_EQ(prompts.shown().first().buttons, Buttons::OkCancel);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM type WHERE Roomno_type = 'STANDARD'"), 1);
+    EXPECT_EQ(f.Combo1->currentText(), "");
+    EXPECT_EQ(f.Text1->text(), "");
+    EXPECT_EQ(f.Text2->text(), "");
+    EXPECT_EQ(f.Text3->text(), "");
+}
+
+TEST_F(RoomType, UpdatePushesTheRatesToTheRoomsOfTheType)
+{
+    setDollarRate(79.5);
+    addType("STANDARD", 70, "STD", 90);
+    addType("SUITE", 200, "STE", QVariant());
+    addRoom(101, "STANDARD");
+    addRoom(102, "STANDARD", 0, 1);  // occupied rooms too
+    addRoom(201, "SUITE");
+    database().exec("UPDATE rlist SET status = 'Out Of Order' WHERE Room_No = 101");
+    form<frmroomtype>();
+    typeUpdate("STANDARD", "85", "100");
+    EXPECT_EQ(prompts.lastText(), "One record is updated ...!!!");
+    RecordSet t = database().query("SELECT rate, rate2 FROM type WHERE Roomno_type = 'STANDARD'");
+    EXPECT_EQ(t.number(0), 85);
+    EXPECT_EQ(t.number(1), 100);
+    for (int room : {101, 102}) {
+        RecordSet r = rates(room);
+        EXPECT_EQ(r.number(0), 85);
+        EXPECT_EQ(r.number(1), 100);
+        EXPECT_EQ(r.number(2), 100);
+        EXPECT_EQ(r.number(3), 6757.5);
+        EXPECT_EQ(r.number(4), 7950);
+        EXPECT_EQ(r.number(5), 7950);
+    }
+    // The Refresh that follows brings the other types' rooms in line; an
+    // empty double rate counts as 0.
+    RecordSet s = rates(201);
+    EXPECT_EQ(s.number(0), 200);
+    EXPECT_EQ(s.number(3), 15900);
+    EXPECT_FALSE(s.isNull(1));
+    EXPECT_EQ(s.number(1), 0);
+    EXPECT_EQ(s.number(5), 0);
+    EXPECT_FALSE(form<frmroomtype>().cmdUpdate->isEnabled());
+}
+
+TEST_F(RoomType, RatesAcceptADecimalPoint)
+{
+    addRoom(101, "STANDARD");
+    setDollarRate(80);
+    frmroomtype& f = typeNew("STANDARD", "STD", "", "");
+    typeKeys(f.Text1, "85a.5.");
+    typeKeys(f.Text3, "1-00.25");
+    EXPECT_EQ(f.Text1->text(), "85.5");
+    EXPECT_EQ(f.Text3->text(), "100.25");
+    f.cmdSave_Click();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM type WHERE rate = 85.5 AND rate2 = 100.25"), 1);
+
+    // Loaded from the table, the decimals survive an Update that writes them back.
+    f.cmedit_Click();
+    f.Combo1->setCurrentIndex(f.Combo1->findText("STANDARD"));
+    f.Combo1_Click();
+    EXPECT_EQ(f.Text1->text(), "85.5");
+    EXPECT_EQ(f.Text3->text(), "100.25");
+    f.cmdUpdate_Click();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM type WHERE rate = 85.5 AND rate2 = 100.25"), 1);
+    EXPECT_EQ(rates(101).number(0), 85.5);
+    EXPECT_EQ(rates(101).number(3), 6840);
+    EXPECT_EQ(rates(101).number(4), 8020);
+}
+
+TEST_F(RoomType, ANameWithAnApostropheIsFoundAgain)
+{
+    addRoom(301, "KING'S SUITE");
+    typeNew("KING'S SUITE", "KS", "150", "180").cmdSave_Click();
+    prompts.clear();
+    typeNew("KING'S SUITE", "KS", "1", "1").cmdSave_Click();
+    EXPECT_EQ(prompts.lastText(), "Record Already Exits");
+    frmroomtype& f = form<frmroomtype>();
+    f.cmedit_Click();
+    EXPECT_GE(f.Combo1->findText("KING'S SUITE"), 0);
+    typeUpdate("KING'S SUITE", "160", "190");
+    EXPECT_EQ(rates(301).number(0), 160);
+}
+
+TEST_F(RoomType, ModifyListsTheTypesAndAChosenTypeIsShown)
+{
+    frmroomtype& f = form<frmroomtype>();
+    f.cmedit_Click();
+    EXPECT_EQ(prompts.texts(), QStringList{"Sorry Record Not Found"});
+    EXPECT_TRUE(f.cmedit->isEnabled());
+
+    addType("SUITE", 200, "STE", 250);
+    addType("DELUXE", 100.5, "DLX", 120);
+    f.cmedit_Click();
+    ASSERT_EQ(f.Combo1->count(), 2);
+    EXPECT_EQ(f.Combo1->itemText(0), "DELUXE");
+    EXPECT_FALSE(f.cmedit->isEnabled());
+    EXPECT_FALSE(f.cmdSave->isEnabled());
+    EXPECT_TRUE(f.cmdUpdate->isEnabled());
+    f.Combo1->setCurrentIndex(0);
+    f.Combo1_Click();
+    EXPECT_EQ(f.Text1->text(), "100.5");
+    EXPECT_EQ(f.Text2->text(), "DLX");
+    EXPECT_EQ(f.Text3->text(), "120");
+}
+
+TEST_F(RoomType, UpdateOfATypedNameOfNoTypeWritesNothing)
+{
+    addType("SUITE", 200, "STE", 250);
+    addRoom(201, "GHOST", 10);
+    frmroomtype& f = form<frmroomtype>();
+    f.cmedit_Click();
+    f.Combo1->setEditText("GHOST");
+    f.Text1->setText("99");
+    f.cmdUpdate_Click();
+    EXPECT_EQ(prompts.lastText(), "Sorry Record Not Found");
+    EXPECT_EQ(rates(201).number(0), 10);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM type"), 1);
+}
+
+TEST_F(RoomType, TheDollarRateIsTheOneReadWhenTheWindowOpened)
+{
+    setDollarRate(80);
+    addType("SUITE", 100, "STE", 100);
+    addRoom(201, "SUITE");
+    frmroomtype* f = &form<frmroomtype>();
+    setDollarRate(90);
+    f->cmdRefresh_Click();
+    EXPECT_EQ(rates(201).number(3), 8000);
+    f->cmdClose_Click();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    form<frmroomtype>().cmdRefresh_Click();
+    EXPECT_EQ(rates(201).number(3), 9000);
+}
+
+TEST_F(RoomType, AFailedPushLeavesTheTypeAsItWas)
+{
+    addType("SUITE", 100, "STE", 100);
+    frmroomtype& f = form<frmroomtype>();
+    database().exec("DROP TABLE rlist");
+    f.cmedit_Click();
+    f.Combo1->setCurrentIndex(0);
+    f.Combo1_Click();
+    f.Text1->setText("300");
+    EXPECT_THROW(f.cmdUpdate_Click(), DbError);
+    EXPECT_EQ(count("SELECT rate FROM type"), 100);
+}
+
+TEST_F(RoomType, EntryRules)
+{
+    frmroomtype& f = form<frmroomtype>();
+    EXPECT_EQ(f.windowTitle(), "Room Type Entry ");
+    EXPECT_FALSE(f.cmdSave->isEnabled());
+    EXPECT_FALSE(f.cmdUpdate->isEnabled());
+    f.cmdNew_Click();
+    EXPECT_FALSE(f.cmdNew->isEnabled());
+    EXPECT_TRUE(f.cmdSave->isEnabled());
+
+    f.Combo1_Enter();
+    f.Text1_Enter();
+    f.Text3_Enter();
+    f.Text2_LostFocus();
+    f.Combo1_LostFocus();
+    EXPECT_EQ(prompts.texts(), (QStringList{"Please Enter The Room Type", "Please Enter The Room Rate",
+                                            "Please Enter The Room Rate 2 ", "Please Enter The Short name",
+                                            "Please Enter The Room Type"}));
+    for (const auto& s : prompts.shown()) {
+        EXPECT_EQ(s.title, "Message");
+        EXPECT_EQ(s.icon, Icon::Information);
+        EXPECT_EQ(s.buttons, Buttons::OkCancel);
+    }
+    prompts.clear();
+    f.Text2_Enter();  // empty: no message
+    EXPECT_TRUE(prompts.shown().isEmpty());
+
+    f.Combo1->setEditText("deluxe");
+    f.Combo1_Enter();
+    EXPECT_EQ(f.Combo1->currentText(), "DELUXE");
+    f.Text2->setText("dlx");
+    f.Text2_LostFocus();
+    EXPECT_EQ(f.Text2->text(), "DLX");
+
+    // Enter in the double rate offers Update when Save is not available.
+    f.Text3->setText("10");
+    f.cmdSave->setEnabled(false);
+    f.Text3_Enter();
+    EXPECT_TRUE(f.cmdUpdate->isEnabled());
+}
