@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScreen>
 
 namespace hotel {
 
@@ -39,8 +40,12 @@ void show(QWidget* w)
     Form* f = qobject_cast<Form*>(w);
     if (!f) {
         // The main window opens maximised; other plain widgets as they are.
-        if (qobject_cast<QMainWindow*>(w))
+        if (qobject_cast<QMainWindow*>(w)) {
+            // Fill the screen even where no window manager maximises.
+            if (QScreen* s = w->screen())
+                w->setGeometry(s->availableGeometry());
             w->showMaximized();
+        }
         else
             w->show();
         return;

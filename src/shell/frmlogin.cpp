@@ -8,6 +8,8 @@
 #include "common/password.h"
 #include "common/ui.h"
 
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -43,21 +45,39 @@ frmLoginServiceIP::frmLoginServiceIP()
     lay->addWidget(cmdCancel, 3, 2);
     resize(380, 170);
 
+    // The login closes this window while it runs: it is run from the event
+    // loop, not from inside the key or click that asked for it.
     connect(txtUserID, &QLineEdit::returnPressed, this, &frmLoginServiceIP::txtUserID_KeyPress_Enter);
-    connect(txtPwd, &QLineEdit::returnPressed, this, &frmLoginServiceIP::txtPwd_KeyPress_Enter);
-    connect(cmdOk, &QPushButton::clicked, this, &frmLoginServiceIP::cmdOk_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &frmLoginServiceIP::cmdCancel_Click);
+    connect(txtPwd, &QLineEdit::returnPressed, this, &frmLoginServiceIP::txtPwd_KeyPress_Enter, Qt::QueuedConnection);
+    connect(cmdOk, &QPushButton::clicked, this, &frmLoginServiceIP::cmdOk_Click, Qt::QueuedConnection);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmLoginServiceIP::cmdCancel_Click, Qt::QueuedConnection);
 }
 
 void frmLoginServiceIP::txtUserID_KeyPress_Enter() { txtPwd->setFocus(); }
 
 void frmLoginServiceIP::unloadAnimated()
 {
+    m_closing = true;
     AnimateForm(this, 0, 13, 15, 60);
     Unload();
 }
 
-void frmLoginServiceIP::cmdCancel_Click() { unloadAnimated(); }
+void frmLoginServiceIP::cmdCancel_Click()
+{
+    unloadAnimated();
+    // No other window is open: cancelling the login ends the program.
+    if (!m_accepted)
+        QCoreApplication::quit();
+}
+
+void frmLoginServiceIP::closeEvent(QCloseEvent* e)
+{
+    Form::closeEvent(e);
+    if (!m_accepted && !m_closing) {
+        m_closing = true;
+        QCoreApplication::quit();
+    }
+}
 
 // The database the program came from ignored trailing blanks when it compared
 // texts; the id and password are matched the same way.
@@ -93,6 +113,7 @@ bool frmLoginServiceIP::cmdOk_Click()
     g.UserId = id.toUpper();
     g.UserPassword = pw;
     g.RoomCount = 60;
+    m_accepted = true;
     unloadAnimated();
     showForm<frmMDIHotel>();
     writeAudit(d, QStringLiteral("LogIn Form"), QStringLiteral("User LogIn"), QStringLiteral("Software LogIn"));

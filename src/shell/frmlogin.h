@@ -25,8 +25,13 @@ public:
     QPushButton* cmdOk;
     QPushButton* cmdCancel;
 
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
 private:
     void unloadAnimated();
+    bool m_accepted = false;
+    bool m_closing = false;
 };
 
 }  // namespace hotel

@@ -30,6 +30,7 @@ frmStartup::frmStartup()
 void frmStartup::Form_Load()
 {
     Timer1->setInterval(4000);
+    CenterForm(this, 200);
     // The program writes every date in these two forms (see helpers.h); the
     // lists show what this workstation's own locale offers.
     const QLocale sys = QLocale::system();

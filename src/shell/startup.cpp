@@ -96,6 +96,9 @@ int Main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("hotel-operations"));
     QApplication::setApplicationDisplayName(QStringLiteral("Hotel Operations"));
+    // Windows hand over to one another (splash, login, main window); the
+    // program ends when the login is cancelled or the main window logs out.
+    QApplication::setQuitOnLastWindowClosed(false);
     registerAll();
 
     AppSettings settings;
