@@ -1,0 +1,420 @@
+#include "report.h"
+
+#include "globals.h"
+#include "reportpreview.h"
+#include "ui.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <memory>
+
+namespace hotel::report {
+
+namespace {
+
+struct EngineState {
+    QString folder;
+    std::unique_ptr<Database> own;
+    QString ownKey;
+    Database* override = nullptr;
+    ReportDocument last;
+    ReportRequest lastRequest;
+    PrintHandler printHandler;
+};
+
+EngineState& S()
+{
+    static EngineState s;
+    return s;
+}
+
+QString settingsKey(const ConnectionSettings& c)
+{
+    return QStringList{backendName(c.backend), c.sqlitePath, c.host, QString::number(c.port), c.database, c.user,
+                       c.schema}
+        .join(QLatin1Char('\x1f'));
+}
+
+bool configured(const ConnectionSettings& c)
+{
+    return c.backend == Backend::SQLite ? !c.sqlitePath.isEmpty() : !c.host.isEmpty() && !c.database.isEmpty();
+}
+
+// "rptFrgnSub" and "RPTFRGNSUB.RPT" name one sub-report.
+QString subKey(const QString& name)
+{
+    QString n = QFileInfo(QString(name).replace(QLatin1Char('\\'), QLatin1Char('/'))).fileName().toLower();
+    if (!n.endsWith(QLatin1String(".rpt")))
+        n += QLatin1String(".rpt");
+    return n;
+}
+
+RecordSet readRows(Database& d, const QString& sql, const Params& params, const QString& what)
+{
+    if (sql.trimmed().isEmpty())
+        return RecordSet();
+    try {
+        return d.query(sql, params);
+    } catch (const DbError& e) {
+        throw ReportError(QStringLiteral("The report %1 cannot read its data: %2").arg(what, e.message()));
+    }
+}
+
+bool defaultPrint(const ReportDocument& doc)
+{
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
+        return true;  // no screen, no one at a printer: the document stays in lastDocument()
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull()) {
+        ui::msgBox(QStringLiteral("No printer is set up on this workstation; %1 was not printed.")
+                       .arg(doc.templateName),
+                   ui::Icon::Warning, QStringLiteral("Warning"));
+        return false;
+    }
+    QPrinter printer(info, QPrinter::HighResolution);
+    if (!doc.print(printer)) {
+        ui::msgBox(QStringLiteral("The printer %1 did not take %2.").arg(info.printerName(), doc.templateName),
+                   ui::Icon::Warning, QStringLiteral("Warning"));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+ReportRequest& ReportRequest::formula(const QString& name, const QString& value)
+{
+    formulas << Formula{name, value};
+    return *this;
+}
+
+ReportRequest& ReportRequest::subReport(const QString& name, const QString& sel, const Params& p)
+{
+    subReports << SubReport{name, sel, p, {}};
+    return *this;
+}
+
+// ---------------------------------------------------------------- folder
+
+void setReportsFolder(const QString& folder) { S().folder = folder; }
+
+QString reportsFolder()
+{
+    if (!S().folder.isEmpty())
+        return S().folder;
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/Reports");
+}
+
+QString templatePath(const QString& name)
+{
+    QString n = name.trimmed();
+    if (n.isEmpty() || n.contains(QLatin1Char('/')) || n.contains(QLatin1Char('\\')) || n.startsWith(QLatin1Char('.')))
+        throw ReportError(QStringLiteral("'%1' is not the name of a report template.").arg(name));
+    if (!n.endsWith(QLatin1String(".rpt"), Qt::CaseInsensitive))
+        n += QLatin1String(".rpt");
+    const QDir dir(reportsFolder());
+    if (dir.exists(n))
+        return dir.filePath(n);
+    // The forms spell some names with other letter cases than the files have.
+    const QStringList files = dir.entryList(QDir::Files);
+    for (const QString& f : files)
+        if (f.compare(n, Qt::CaseInsensitive) == 0)
+            return dir.filePath(f);
+    return dir.filePath(n);
+}
+
+// ---------------------------------------------------------------- connection
+
+Database& reportDatabase()
+{
+    EngineState& s = S();
+    if (s.override)
+        return *s.override;
+    const ConnectionSettings& c = G().ReportConnection;
+    if (!configured(c)) {
+        if (G().DbConnection)
+            return *G().DbConnection;
+        throw ReportError(QStringLiteral("No database connection is open for the report."));
+    }
+    const QString key = settingsKey(c);
+    if (!s.own || s.ownKey != key || !s.own->raw().isOpen()) {
+        s.own.reset();
+        try {
+            s.own = Database::open(c, QStringLiteral("report"));
+        } catch (const DbError& e) {
+            throw ReportError(QStringLiteral("The report engine cannot reach the database: %1").arg(e.message()));
+        }
+        s.ownKey = key;
+    }
+    if (G().DbConnection)
+        s.own->setWorkstation(G().DbConnection->workstation());
+    return *s.own;
+}
+
+void useReportDatabase(Database* db) { S().override = db; }
+
+void closeReportDatabase()
+{
+    S().own.reset();
+    S().ownKey.clear();
+}
+
+// ---------------------------------------------------------------- running
+
+ReportDocument render(const ReportRequest& request)
+{
+    const Template main = loadTemplate(templatePath(request.templateName));
+
+    // Every sub-template the report reaches, by file name.
+    QMap<QString, Template> subs;
+    std::function<void(const Template&)> collect = [&](const Template& t) {
+        for (const QString& name : t.subReports()) {
+            const QString key = subKey(name);
+            if (subs.contains(key))
+                continue;
+            subs.insert(key, loadTemplate(templatePath(QFileInfo(key).fileName())));
+            collect(subs[key]);
+        }
+    };
+    collect(main);
+
+    Database& d = reportDatabase();
+    const bool own = request.selection.trimmed().isEmpty();
+    const RecordSet rows = readRows(d, own ? main.query : request.selection, own ? Params{} : request.params, main.name);
+
+    QMap<QString, RecordSet> subRows;
+    QMap<QString, Formulas> subFormulas;
+    for (auto it = subs.begin(); it != subs.end(); ++it) {
+        const SubReport* given = nullptr;
+        for (const SubReport& sr : request.subReports)
+            if (subKey(sr.name) == it.key())
+                given = &sr;
+        const bool ownQuery = !given || given->selection.trimmed().isEmpty();
+        subRows.insert(it.key(), readRows(d, ownQuery ? it->query : given->selection,
+                                          ownQuery ? Params{} : given->params, it->name));
+        if (given)
+            subFormulas.insert(it.key(), given->formulas);
+    }
+    const SubResolver resolve = [&](const QString& name) {
+        const QString key = subKey(name);
+        SubSource src;
+        if (subs.contains(key)) {
+            src.tmpl = &subs[key];
+            src.rows = &subRows[key];
+            src.formulas = subFormulas.value(key);
+        }
+        return src;
+    };
+
+    ReportDocument doc = layoutReport(main, rows, request.formulas, resolve);
+    if (!request.windowTitle.isEmpty())
+        doc.title = request.windowTitle;
+    else if (doc.title.isEmpty())
+        doc.title = QFileInfo(main.name).completeBaseName();
+    return doc;
+}
+
+bool run(const ReportRequest& request)
+{
+    EngineState& s = S();
+    s.last = ReportDocument();
+    s.lastRequest = request;
+    try {
+        s.last = render(request);
+        switch (request.destination) {
+        case Destination::Preview:
+            openPreview(s.last, request.windowState);
+            return true;
+        case Destination::Printer:
+            return s.printHandler ? s.printHandler(s.last) : defaultPrint(s.last);
+        case Destination::None:
+            return true;
+        }
+        return true;
+    } catch (const ReportError& e) {
+        if (request.throwOnError)
+            throw;
+        ui::msgBox(e.message(), ui::Icon::Critical, QStringLiteral("Error..."));
+    } catch (const DbError& e) {
+        if (request.throwOnError)
+            throw ReportError(e.message());
+        ui::msgBox(QStringLiteral("The report %1 cannot be printed: %2").arg(request.templateName, e.message()),
+                   ui::Icon::Critical, QStringLiteral("Error..."));
+    }
+    return false;
+}
+
+const ReportDocument& lastDocument() { return S().last; }
+const ReportRequest& lastRequest() { return S().lastRequest; }
+
+void setPrintHandler(PrintHandler handler) { S().printHandler = std::move(handler); }
+
+// ---------------------------------------------------------------- formula texts
+
+QString formulaText(const QString& name, const QString& value)
+{
+    return name + QStringLiteral("='") + QString(value).replace(QLatin1Char('\''), QStringLiteral("''"))
+        + QLatin1Char('\'');
+}
+
+bool parseFormula(const QString& text, QString& name, QString& value)
+{
+    const int eq = text.indexOf(QLatin1Char('='));
+    if (eq <= 0)
+        return false;
+    name = text.left(eq).trimmed();
+    if (name.isEmpty())
+        return false;
+    const QString rest = text.mid(eq + 1).trimmed();
+    for (const QChar q : {QLatin1Char('\''), QLatin1Char('"')}) {
+        if (rest.size() >= 2 && rest.startsWith(q) && rest.endsWith(q)) {
+            value = rest.mid(1, rest.size() - 2).replace(QString(2, q), QString(q));
+            return true;
+        }
+    }
+    value = rest;
+    return true;
+}
+
+// ---------------------------------------------------------------- the report control
+
+void ReportControl::setReportFileName(const QString& nameOrPath)
+{
+    m_file = QFileInfo(QString(nameOrPath).replace(QLatin1Char('\\'), QLatin1Char('/'))).fileName();
+}
+
+ReportControl::Part& ReportControl::addressed()
+{
+    if (m_addressed.isEmpty())
+        return m_main;
+    const QString key = subKey(m_addressed);
+    auto it = m_subs.find(key);
+    if (it == m_subs.end())
+        it = m_subs.insert(key, qMakePair(m_addressed, Part()));
+    return it->second;
+}
+
+const ReportControl::Part& ReportControl::addressedConst() const
+{
+    static const Part none;
+    if (m_addressed.isEmpty())
+        return m_main;
+    auto it = m_subs.find(subKey(m_addressed));
+    return it == m_subs.end() ? none : it->second;
+}
+
+void ReportControl::setSelection(const QString& sql, const Params& params)
+{
+    Part& p = addressed();
+    p.selection = sql;
+    p.params = params;
+}
+
+QString ReportControl::selection() const { return addressedConst().selection; }
+
+void ReportControl::setFormula(int index, const QString& text)
+{
+    Part& p = addressed();
+    if (text.isEmpty())
+        p.formulas.remove(index);
+    else
+        p.formulas.insert(index, text);
+}
+
+QString ReportControl::formula(int index) const { return addressedConst().formulas.value(index); }
+
+void ReportControl::setSubreportToChange(const QString& name) { m_addressed = name.trimmed(); }
+
+static Formulas formulasOf(const QMap<int, QString>& texts)
+{
+    Formulas out;
+    for (const QString& text : texts) {
+        QString n, v;
+        if (parseFormula(text, n, v))
+            out << Formula{n, v};
+    }
+    return out;
+}
+
+ReportRequest ReportControl::request() const
+{
+    ReportRequest r;
+    r.templateName = m_file;
+    r.selection = m_main.selection;
+    r.params = m_main.params;
+    r.formulas = formulasOf(m_main.formulas);
+    for (const auto& sub : m_subs) {
+        const Part& p = sub.second;
+        if (p.selection.isEmpty() && p.formulas.isEmpty())
+            continue;
+        r.subReports << SubReport{sub.first, p.selection, p.params, formulasOf(p.formulas)};
+    }
+    r.destination = m_destination;
+    r.windowState = m_state;
+    r.windowTitle = m_title;
+    return r;
+}
+
+bool ReportControl::printReport(bool throwOnError)
+{
+    ReportRequest r = request();
+    r.throwOnError = throwOnError;
+    return run(r);
+}
+
+bool ReportLaunch(ReportControl& control, const ReportRequest& request)
+{
+    // Template and connection (the engine's own), selection, formula slots.
+    control.setSubreportToChange(QString());
+    control.setReportFileName(request.templateName);
+    control.setSelection(request.selection, request.params);
+    for (int i = 0; i < request.formulas.size(); ++i)
+        control.setFormula(i, formulaText(request.formulas[i].name, request.formulas[i].value));
+    // Sub-reports, each addressed by its file name.
+    for (const SubReport& sub : request.subReports) {
+        control.setSubreportToChange(sub.name);
+        control.setSelection(sub.selection, sub.params);
+        for (int i = 0; i < sub.formulas.size(); ++i)
+            control.setFormula(i, formulaText(sub.formulas[i].name, sub.formulas[i].value));
+    }
+    control.setSubreportToChange(QString());
+    // Output.
+    control.setDestination(request.destination);
+    control.setWindowState(request.windowState);
+    if (!request.windowTitle.isEmpty())
+        control.setWindowTitle(request.windowTitle);
+
+    // The reset runs however the print ends.
+    struct Reset {
+        ReportControl& c;
+        const ReportRequest& r;
+        ~Reset()
+        {
+            c.setSubreportToChange(QString());
+            c.setSelection(QString());
+            for (int i = 0; i < r.formulas.size(); ++i)
+                c.setFormula(i, QString());
+            for (const SubReport& sub : r.subReports) {
+                c.setSubreportToChange(sub.name);
+                c.setSelection(QString());
+                for (int i = 0; i < sub.formulas.size(); ++i)
+                    c.setFormula(i, QString());
+            }
+            c.setSubreportToChange(QString());
+        }
+    } reset{control, request};
+    return control.printReport(request.throwOnError);
+}
+
+bool ReportLaunch(const ReportRequest& request)
+{
+    ReportControl control;
+    return ReportLaunch(control, request);
+}
+
+}  // namespace hotel::report

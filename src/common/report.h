@@ -1,0 +1,169 @@
+#pragma once
+// The report engine: every printed document of the program (registration
+// cards, bills, tickets, receipts, lists) goes through here. A form names the
+// template (a file of the Reports folder beside the program), passes formula
+// values by name and a selection query with bound parameters, and chooses the
+// preview window or the printer; the engine reads the rows itself over its own
+// connection, lays the pages out and shows or prints them.
+//
+//   report::ReportRequest r;
+//   r.templateName = "rptPoliceReport.rpt";
+//   r.formula("forNoOfBooking", QString::number(rooms)).formula("forNoOfPAX", QString::number(pax));
+//   r.selection = "select * from MasterSub where gust=1 and roomno not in(?,?) order by doar";
+//   r.params = {"2000", "4000"};
+//   r.windowTitle = "Report";
+//   report::ReportLaunch(r);
+//
+// A missing or unreadable template, or a selection the database refuses, is
+// shown in a message box ("Error...") naming the file or the failure; the
+// program goes on.
+
+#include "db.h"
+#include "reportlayout.h"
+#include "reporttemplate.h"
+
+#include <QMap>
+#include <QString>
+#include <QVector>
+#include <functional>
+
+namespace hotel::report {
+
+enum class Destination { Preview, Printer, None };  // None: lay out only (lastDocument())
+enum class WindowState { Maximised, Normal, Minimised };
+
+// A sub-report of the template, by its file name, with its own selection.
+struct SubReport {
+    QString name;          // e.g. "rptFrgnSub.rpt"
+    QString selection;     // empty: the sub-template's own query
+    Params params;
+    Formulas formulas;     // looked up before the main report's
+};
+
+struct ReportRequest {
+    QString templateName;  // file name in the Reports folder, e.g. "rptReservation.rpt"
+    Formulas formulas;     // by name; a later value of the same name wins
+    QString selection;     // a complete SELECT with '?' placeholders; empty: the template's own query
+    Params params;
+    QString windowTitle;   // empty: the template's title, or its name
+    QVector<SubReport> subReports;
+    Destination destination = Destination::Preview;
+    WindowState windowState = WindowState::Maximised;
+    bool throwOnError = false;  // true: failures throw ReportError instead of showing a message
+
+    ReportRequest& formula(const QString& name, const QString& value);
+    ReportRequest& subReport(const QString& name, const QString& selection, const Params& params = {});
+};
+
+// ---------------------------------------------------------------- folder
+
+// The template folder (AppSettings::reportsFolder); start-up sets it. Until then
+// it is the "Reports" folder beside the program.
+void setReportsFolder(const QString& folder);
+QString reportsFolder();
+// The full path of a template by file name (".rpt" added when missing; letter
+// case of an existing file ignored). Throws ReportError for a name that is not
+// a plain file name.
+QString templatePath(const QString& name);
+
+// ---------------------------------------------------------------- connection
+
+// The engine's own connection, opened on first use from G().ReportConnection
+// and kept; it carries the workstation key of G().DbConnection, so a selection
+// that binds that key sees this workstation's work-table rows. When no report
+// connection is configured (no file, no server), the engine reads through
+// G().DbConnection. Throws ReportError when the database cannot be reached.
+Database& reportDatabase();
+// Makes the engine read through `db` (not owned; tests pass G().DbConnection or
+// a connection of their own); nullptr returns to the configured connection.
+void useReportDatabase(Database* db);
+// Closes the engine's own connection (log-out, tests); the next report opens it again.
+void closeReportDatabase();
+
+// ---------------------------------------------------------------- running
+
+// Reads the data and lays the report out. Throws ReportError.
+ReportDocument render(const ReportRequest& request);
+// render(), then the preview window or the printer. A failure is shown
+// ("Error...") and gives false, or throws when the request asks for it.
+bool run(const ReportRequest& request);
+
+// The last report laid out by run() (also when it went to the printer or to
+// no destination): what a test checks. Empty before the first.
+const ReportDocument& lastDocument();
+const ReportRequest& lastRequest();
+
+// Printing straight to the printer: by default the workstation's default
+// printer (nothing is sent on a display-less platform such as offscreen);
+// a handler set here takes its place (nullptr restores the default).
+using PrintHandler = std::function<bool(const ReportDocument&)>;
+void setPrintHandler(PrintHandler handler);
+
+// Closes every preview window the engine opened.
+void closePreviews();
+
+// ---------------------------------------------------------------- formula texts
+
+// "forTitle='Guest''s list'" from a name and a plain value: the value as a text
+// literal of the formula language (an apostrophe doubled).
+QString formulaText(const QString& name, const QString& value);
+// The other way: name and plain value of a formula text. Accepts 'quoted',
+// "quoted" and bare values. False when the text holds no name.
+bool parseFormula(const QString& text, QString& name, QString& value);
+
+// ---------------------------------------------------------------- the report control
+
+// The report control of a printing form, kept as the form keeps it between
+// reports: the template, the selection and numbered formula texts of the main
+// report and of each sub-report, the output settings. setSubreportToChange()
+// addresses a sub-report by its file name: the selection and formula settings
+// that follow act on it, until the empty name addresses the main report again.
+class ReportControl {
+public:
+    void setReportFileName(const QString& nameOrPath);  // only the file name counts: the folder is the Reports folder
+    QString reportFileName() const { return m_file; }
+    void setSelection(const QString& sql, const Params& params = {});
+    QString selection() const;
+    void setFormula(int index, const QString& text);     // "forTitle='...'"; "" clears the slot
+    QString formula(int index) const;
+    void setSubreportToChange(const QString& name);
+    QString subreportToChange() const { return m_addressed; }
+    void setDestination(Destination d) { m_destination = d; }
+    void setWindowState(WindowState s) { m_state = s; }
+    void setWindowTitle(const QString& t) { m_title = t; }
+    QString windowTitle() const { return m_title; }
+
+    // What printReport() would run.
+    ReportRequest request() const;
+    // PrintReport: runs the report with the current settings.
+    bool printReport(bool throwOnError = false);
+
+private:
+    struct Part {
+        QString selection;
+        Params params;
+        QMap<int, QString> formulas;
+    };
+    Part& addressed();
+    const Part& addressedConst() const;
+
+    QString m_file;
+    Part m_main;
+    QMap<QString, QPair<QString, Part>> m_subs;  // lower-case name -> (name, settings)
+    QString m_addressed;
+    Destination m_destination = Destination::Preview;
+    WindowState m_state = WindowState::Maximised;
+    QString m_title;
+};
+
+// The sequence by which every form hands a report to the engine: template,
+// selection, formula slots numbered from 0 in the request's order, each
+// sub-report addressed by name with its own selection, the output settings,
+// print, then the reset (selection and every formula slot set back to empty,
+// each sub-report's selection cleared, the main report addressed again), so the
+// control carries nothing into the next report of the same form.
+bool ReportLaunch(ReportControl& control, const ReportRequest& request);
+// The same on a control of its own.
+bool ReportLaunch(const ReportRequest& request);
+
+}  // namespace hotel::report

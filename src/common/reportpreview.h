@@ -1,0 +1,74 @@
+#pragma once
+// The preview window of a printed report: a working window in the MDI area,
+// opened maximised, titled as the report asks. It pages forward and back,
+// zooms, prints (printer dialog) and saves the report as PDF.
+
+#include "forms.h"
+#include "report.h"
+
+#include <QList>
+#include <QPointer>
+
+class QLabel;
+class QPrinter;
+class QPushButton;
+class QScrollArea;
+
+namespace hotel::report {
+
+class frmReportPreview : public Form {
+    Q_OBJECT
+public:
+    explicit frmReportPreview(ReportDocument doc);
+    void Form_Load() override;
+
+    const ReportDocument& document() const { return m_doc; }
+    int currentPage() const { return m_page; }  // from 0
+    int pageCount() const { return m_doc.pageCount(); }
+    double zoom() const { return m_zoom; }
+
+    void showPage(int page);
+    void cmdFirst_Click();
+    void cmdPrevious_Click();
+    void cmdNext_Click();
+    void cmdLast_Click();
+    void cmdZoomIn_Click();
+    void cmdZoomOut_Click();
+    void setZoom(double zoom);     // 1.0 = paper size on the screen; kept within 0.25 .. 4
+    void cmdPrint_Click();         // the printer dialog, then the print
+    bool printTo(QPrinter& printer);
+    void cmdSavePdf_Click();       // asks for the file name, then saveAsPdf()
+    bool saveAsPdf(const QString& path);  // a failure is shown; false then
+    void cmdClose_Click();
+
+    QPushButton* cmdFirst;
+    QPushButton* cmdPrevious;
+    QPushButton* cmdNext;
+    QPushButton* cmdLast;
+    QPushButton* cmdZoomOut;
+    QPushButton* cmdZoomIn;
+    QPushButton* cmdPrint;
+    QPushButton* cmdSavePdf;
+    QPushButton* cmdClose;
+    QLabel* lblPage;
+    QLabel* lblZoom;
+    QLabel* picPage;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    void refresh();
+
+    ReportDocument m_doc;
+    int m_page = 0;
+    double m_zoom = 1.0;
+    QScrollArea* m_scroll = nullptr;
+};
+
+// Opens a preview of the document (run() calls it for the preview destination).
+frmReportPreview* openPreview(const ReportDocument& doc, WindowState state = WindowState::Maximised);
+// The previews open now, oldest first.
+QList<frmReportPreview*> openPreviews();
+
+}  // namespace hotel::report
