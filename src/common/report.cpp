@@ -177,7 +177,7 @@ ReportDocument render(const ReportRequest& request)
             const QString key = subKey(name);
             if (subs.contains(key))
                 continue;
-            subs.insert(key, loadTemplate(templatePath(QFileInfo(key).fileName())));
+            subs.insert(key, loadTemplate(templatePath(name)));
             collect(subs[key]);
         }
     };
