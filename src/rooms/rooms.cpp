@@ -1,5 +1,6 @@
 #include "rooms.h"
 
+#include "frmRRCategorization.h"
 #include "frmroomentry.h"
 #include "frmroomtype.h"
 #include "roomschema.h"
@@ -13,6 +14,7 @@ void registerRooms()
     // room master by this name.
     windows::registerWindow(QStringLiteral("frmroomentry"), [] { showForm<frmroomentry>(); });
     windows::registerWindow(QStringLiteral("frmroomtype"), [] { showForm<frmroomtype>(); });
+    windows::registerWindow(QStringLiteral("frmRRCategorization"), [] { showForm<frmRRCategorization>(); });
 }
 
 }  // namespace hotel

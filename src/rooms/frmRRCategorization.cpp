@@ -1,0 +1,100 @@
+#include "frmRRCategorization.h"
+
+#include "roomreports.h"
+#include "common/globals.h"
+#include "common/helpers.h"
+#include "common/reportschema.h"
+#include "common/ui.h"
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace hotel {
+
+frmRRCategorization::frmRRCategorization(QWidget* parent) : Form(parent)
+{
+    setObjectName(QStringLiteral("frmRRCategorization"));
+    setWindowTitle(QStringLiteral("Admin Report"));
+
+    lblHeading = new QLabel(QStringLiteral("Select The Parameter"), this);
+    QFont f = lblHeading->font();
+    f.setBold(true);
+    f.setPointSize(f.pointSize() + 4);
+    lblHeading->setFont(f);
+
+    date1st = new QDateEdit(this);
+    date2nd = new QDateEdit(this);
+    for (QDateEdit* d : {date1st, date2nd}) {
+        d->setDisplayFormat(longDateFormat());
+        d->setCalendarPopup(true);
+    }
+    txtRate1 = new QLineEdit(QStringLiteral("1"), this);
+    txtRate2 = new QLineEdit(QStringLiteral("100"), this);
+    cmdpreview = new QPushButton(QStringLiteral("&Preview"), this);
+    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
+
+    auto* grid = new QGridLayout;
+    grid->addWidget(new QLabel(QStringLiteral("Date Between"), this), 0, 0);
+    grid->addWidget(date1st, 0, 1);
+    grid->addWidget(date2nd, 0, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Rate Between"), this), 1, 0);
+    grid->addWidget(txtRate1, 1, 1);
+    grid->addWidget(txtRate2, 1, 2);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdpreview);
+    buttons->addWidget(cmdClose);
+    auto* lay = new QVBoxLayout(this);
+    lay->addWidget(lblHeading);
+    lay->addLayout(grid);
+    lay->addLayout(buttons);
+
+    connect(cmdpreview, &QPushButton::clicked, this, [this] { ui::guarded([&] { cmdpreview_Click(); }); });
+    connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
+}
+
+void frmRRCategorization::Form_Load()
+{
+    CenterForm(this, 0);
+    RecordSet rs = db().query(QStringLiteral("select * from tbldate"));
+    if (!rs.isEmpty()) {
+        date1st->setDate(rs.date(0));
+        date2nd->setDate(rs.date(0));
+    }
+}
+
+void frmRRCategorization::cmdpreview_Click()
+{
+    struct BusyPointer {
+        BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+        ~BusyPointer() { QApplication::restoreOverrideCursor(); }
+    } busy;
+
+    const QDate from = date1st->date();
+    const QDate to = date2nd->date();
+    const QString title = QStringLiteral("Date Between ") + LongDate(from) + QStringLiteral(" To ") + LongDate(to);
+    Database& d = db();
+    rooms::ensureRoomRateCategorizationView(d);
+    // The view takes its date range from this workstation's ParaDate row; the
+    // dates go as picked, a first date after the second included.
+    report::setParaDate(d, from, to);
+
+    report::ReportRequest r;
+    r.templateName = QStringLiteral("rptRoomRateCategorization.rpt");
+    r.selection = QStringLiteral("SELECT * FROM vwRoomRateCategorization WHERE Rate >= ? AND Rate <= ? "
+                                 "And RoomNo Not In(2000) AND fldWorkstation = ? ORDER BY Departure DESC");
+    r.params = {LeadingNumber(txtRate1->text()), LeadingNumber(txtRate2->text()), d.workstation()};
+    r.formula(QStringLiteral("forDate"), title);
+    r.windowState = report::WindowState::Maximised;
+    report::ReportLaunch(Cr, r);
+}
+
+void frmRRCategorization::cmdClose_Click() { Unload(); }
+
+}  // namespace hotel
