@@ -338,7 +338,7 @@ QVector<ColumnSpec> Layout::resolveColumns(const Report& r) const
         case Element::Column: {
             ColumnSpec c;
             c.name = e.name;
-            c.caption = e.text.isNull() ? captionOf(e.name) : e.text;
+            c.caption = !e.text.isNull() ? e.text : e.name.contains(QLatin1Char('{')) ? QString() : captionOf(e.name);
             c.x = e.x.value_or(nextX);
             c.w = e.w.value_or(kDefaultColumnWidth);
             c.align = e.align.value_or(Qt::AlignLeft);
@@ -699,8 +699,10 @@ QVector<Block> Layout::bandBlocks(const Band& band, const Scope& s) const
                     c.italic = e.italic;
                     c.grow = e.grow;
                 }
-                flowText(e, c.x, c.w, formatValue(r.data.value(s.row, c.name), c.format), c.align, c.size, c.bold,
-                         c.italic, c.grow);
+                // A column named by a text with fields ("{$fname} {$lname}") shows that text.
+                const QString value = c.name.contains(QLatin1Char('{')) ? expand(c.name, s, c.format)
+                                                                        : formatValue(r.data.value(s.row, c.name), c.format);
+                flowText(e, c.x, c.w, value, c.align, c.size, c.bold, c.italic, c.grow);
             }
             break;
         }

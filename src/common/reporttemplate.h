@@ -41,7 +41,7 @@ struct Element {
     };
     Kind kind = Text;
     QString text;        // Text: the content; Column: caption; Totals: label; SubReport: file name
-    QString name;        // Column: the selection column
+    QString name;        // Column: the selection column, or a text with fields ("{$fname} {$lname}")
     QString linkMain;    // SubReport: column of the main row ...
     QString linkSub;     // ... matched against this column of the sub-report's rows
     std::optional<double> x, y, w, h;  // mm; y makes the element free-placed in its band

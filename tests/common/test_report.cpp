@@ -673,3 +673,56 @@ TEST_F(ReportTest, ParameterTablesKeepEachWorkstationsRange)
     EXPECT_EQ(modes, QStringList({"Cash", "Credit", "Credit Card", "Room Transfer"}));
     EXPECT_EQ(a.query(mine, {"desk-B"}).rowCount(), 1);
 }
+
+TEST_F(ReportTest, ShippedRegistrationCardAndGuestListShowTheirValues)
+{
+    setReportsFolder(sourceReportsFolder());
+    Database& d = database();
+    using namespace schema;
+    d.exec(createSql(table("tRptNote", {text("user_Name"), text("message")}), d.dialect()));
+    d.exec("INSERT INTO tRptNote VALUES('ADMIN', 'Sub Rooms: 301,303')");
+    ReportRequest card;
+    card.templateName = "rptReservation.rpt";
+    card.formula("forReportName", "REGISTRATION FORM")
+        .formula("forRegCaption", "Registration No.")
+        .formula("forRegNo", "202403010001")
+        .formula("forGname", "Mr  Anne  O'Neil")
+        .formula("forRoomNo", "305")
+        .formula("forAmount", "BDT  5000.00 ++")
+        .formula("forRoomRate", "USD  62.50 ++")
+        .formula("forModeOfPayment", "Company");
+    card.selection = "SELECT * FROM tRptNote";
+    card.windowTitle = "Registration Report";
+    card.destination = Destination::None;
+    ASSERT_TRUE(run(card)) << prompts.lastText().toStdString();
+    ASSERT_EQ(lastDocument().pageCount(), 1);
+    const QString t = lastDocument().pageText(0);
+    EXPECT_EQ(lineStarting(t, "REGISTRATION FORM"), "REGISTRATION FORM");
+    EXPECT_EQ(lineStarting(t, "Registration No."), "Registration No. 202403010001");
+    EXPECT_EQ(lineStarting(t, "Guest Name"), "Guest Name : Mr Anne O'Neil");
+    EXPECT_EQ(lineStarting(t, "Room No"), "Room No : 305 Room Type :");
+    EXPECT_EQ(lineStarting(t, "Room Rate"), "Room Rate : BDT 5000.00 ++ In US$ : USD 62.50 ++");
+    EXPECT_EQ(lineStarting(t, "Sub Rooms"), "Sub Rooms: 301,303");
+    // Without a note row the card still prints, with no note.
+    d.exec("DELETE FROM tRptNote");
+    ASSERT_TRUE(run(card));
+    EXPECT_FALSE(lastDocument().text().contains("Sub Rooms"));
+    EXPECT_TRUE(lastDocument().text().contains("202403010001"));
+
+    d.exec(createSql(table("tRptGuest", {integer("roomno"), text("gname2"), text("fname"), text("lname"),
+                                         text("nat"), date("doar")}),
+                     d.dialect()));
+    d.exec("INSERT INTO tRptGuest VALUES(305, 'Mr', 'Karim', 'Ahmed', 'BANGLADESH', ?)", {QDate(2024, 3, 1)});
+    d.exec("INSERT INTO tRptGuest VALUES(301, 'Ms', 'Anne', 'O''Neil', 'IRELAND', ?)", {QDate(2024, 2, 27)});
+    ReportRequest police;
+    police.templateName = "rptPoliceReport.rpt";
+    police.formula("forNoOfBooking", "2").formula("forNoOfPAX", "3");
+    police.selection = "SELECT * FROM tRptGuest ORDER BY doar";
+    police.destination = Destination::None;
+    ASSERT_TRUE(run(police)) << prompts.lastText().toStdString();
+    const QString p = lastDocument().text();
+    EXPECT_TRUE(p.contains("Bookings: 2    PAX: 3"));
+    EXPECT_LT(p.indexOf("Ms Anne O'Neil"), p.indexOf("Mr Karim Ahmed"));
+    EXPECT_EQ(lineStarting(p, "305"), "305 Mr Karim Ahmed BANGLADESH 01-Mar-2024");
+    EXPECT_TRUE(p.contains("Guests: 2"));
+}
