@@ -5,8 +5,8 @@
 #include "common/helpers.h"
 #include "common/reportschema.h"
 #include "common/ui.h"
+#include "roomui.h"
 
-#include <QApplication>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -22,11 +22,7 @@ frmRRCategorization::frmRRCategorization(QWidget* parent) : Form(parent)
     setObjectName(QStringLiteral("frmRRCategorization"));
     setWindowTitle(QStringLiteral("Admin Report"));
 
-    lblHeading = new QLabel(QStringLiteral("Select The Parameter"), this);
-    QFont f = lblHeading->font();
-    f.setBold(true);
-    f.setPointSize(f.pointSize() + 4);
-    lblHeading->setFont(f);
+    lblHeading = rooms::heading(QStringLiteral("Select The Parameter"), this);
 
     date1st = new QDateEdit(this);
     date2nd = new QDateEdit(this);
@@ -55,8 +51,8 @@ frmRRCategorization::frmRRCategorization(QWidget* parent) : Form(parent)
     lay->addLayout(grid);
     lay->addLayout(buttons);
 
-    connect(cmdpreview, &QPushButton::clicked, this, [this] { ui::guarded([&] { cmdpreview_Click(); }); });
-    connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
+    rooms::onClick(cmdpreview, this, &frmRRCategorization::cmdpreview_Click);
+    rooms::onClick(cmdClose, this, &frmRRCategorization::cmdClose_Click);
 }
 
 void frmRRCategorization::Form_Load()
@@ -71,10 +67,7 @@ void frmRRCategorization::Form_Load()
 
 void frmRRCategorization::cmdpreview_Click()
 {
-    struct BusyPointer {
-        BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-        ~BusyPointer() { QApplication::restoreOverrideCursor(); }
-    } busy;
+    rooms::BusyPointer busy;
 
     const QDate from = date1st->date();
     const QDate to = date2nd->date();

@@ -6,6 +6,7 @@
 #include "common/globals.h"
 #include "common/helpers.h"
 #include "common/ui.h"
+#include "roomui.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -33,11 +34,7 @@ frmroomentry::frmroomentry(QWidget* parent) : Form(parent)
     setObjectName(QStringLiteral("frmroomentry"));
     setWindowTitle(QStringLiteral("Room Entry"));
 
-    lblHeading = new QLabel(QStringLiteral(" Room Entry Form"), this);
-    QFont f = lblHeading->font();
-    f.setBold(true);
-    f.setPointSize(f.pointSize() + 4);
-    lblHeading->setFont(f);
+    lblHeading = rooms::heading(QStringLiteral(" Room Entry Form"), this);
 
     Text1 = new QLineEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
@@ -98,17 +95,14 @@ frmroomentry::frmroomentry(QWidget* parent) : Form(parent)
     cboRoom->installEventFilter(this);
     Text4->installEventFilter(this);
 
-    auto wire = [this](QPushButton* b, void (frmroomentry::*handler)()) {
-        connect(b, &QPushButton::clicked, this, [this, handler] { ui::guarded([&] { (this->*handler)(); }); });
-    };
-    wire(cmdNew, &frmroomentry::cmdNew_Click);
-    wire(cmdSave, &frmroomentry::cmdSave_Click);
-    wire(cmdEdit, &frmroomentry::cmdEdit_Click);
-    wire(cmdUpdate, &frmroomentry::cmdUpdate_Click);
-    wire(Cmddelete, &frmroomentry::Cmddelete_Click);
-    wire(cmdcancle, &frmroomentry::cmdcancle_Click);
-    wire(cmdClose, &frmroomentry::cmdClose_Click);
-    wire(cmdRoomType, &frmroomentry::cmdRoomType_Click);
+    rooms::onClick(cmdNew, this, &frmroomentry::cmdNew_Click);
+    rooms::onClick(cmdSave, this, &frmroomentry::cmdSave_Click);
+    rooms::onClick(cmdEdit, this, &frmroomentry::cmdEdit_Click);
+    rooms::onClick(cmdUpdate, this, &frmroomentry::cmdUpdate_Click);
+    rooms::onClick(Cmddelete, this, &frmroomentry::Cmddelete_Click);
+    rooms::onClick(cmdcancle, this, &frmroomentry::cmdcancle_Click);
+    rooms::onClick(cmdClose, this, &frmroomentry::cmdClose_Click);
+    rooms::onClick(cmdRoomType, this, &frmroomentry::cmdRoomType_Click);
 }
 
 bool frmroomentry::eventFilter(QObject* o, QEvent* e)

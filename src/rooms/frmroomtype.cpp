@@ -4,8 +4,8 @@
 #include "common/globals.h"
 #include "common/helpers.h"
 #include "common/ui.h"
+#include "roomui.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
@@ -28,12 +28,6 @@ static const QString kMessage = QStringLiteral("Message");
 
 namespace {
 
-// The busy pointer while the rooms are rewritten.
-struct BusyPointer {
-    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
-};
-
 bool isEnter(QEvent* e)
 {
     if (e->type() != QEvent::KeyPress)
@@ -55,11 +49,7 @@ frmroomtype::frmroomtype(QWidget* parent) : Form(parent)
     setWindowTitle(QStringLiteral("Room Type Entry "));
     setWindowModality(Qt::ApplicationModal);
 
-    lblHeading = new QLabel(QStringLiteral("Room Type Entrey & Update"), this);
-    QFont f = lblHeading->font();
-    f.setBold(true);
-    f.setPointSize(f.pointSize() + 4);
-    lblHeading->setFont(f);
+    lblHeading = rooms::heading(QStringLiteral("Room Type Entrey & Update"), this);
 
     Combo1 = new QComboBox(this);
     Combo1->setObjectName(QStringLiteral("Combo1"));
@@ -107,15 +97,12 @@ frmroomtype::frmroomtype(QWidget* parent) : Form(parent)
                        static_cast<QWidget*>(Text3)})
         w->installEventFilter(this);
 
-    auto wire = [this](QPushButton* b, void (frmroomtype::*handler)()) {
-        connect(b, &QPushButton::clicked, this, [this, handler] { ui::guarded([&] { (this->*handler)(); }); });
-    };
-    wire(cmdNew, &frmroomtype::cmdNew_Click);
-    wire(cmdSave, &frmroomtype::cmdSave_Click);
-    wire(cmedit, &frmroomtype::cmedit_Click);
-    wire(cmdUpdate, &frmroomtype::cmdUpdate_Click);
-    wire(cmdRefresh, &frmroomtype::cmdRefresh_Click);
-    wire(cmdClose, &frmroomtype::cmdClose_Click);
+    rooms::onClick(cmdNew, this, &frmroomtype::cmdNew_Click);
+    rooms::onClick(cmdSave, this, &frmroomtype::cmdSave_Click);
+    rooms::onClick(cmedit, this, &frmroomtype::cmedit_Click);
+    rooms::onClick(cmdUpdate, this, &frmroomtype::cmdUpdate_Click);
+    rooms::onClick(cmdRefresh, this, &frmroomtype::cmdRefresh_Click);
+    rooms::onClick(cmdClose, this, &frmroomtype::cmdClose_Click);
     connect(Combo1, &QComboBox::activated, this, [this] { ui::guarded([&] { Combo1_Click(); }); });
 }
 
@@ -302,7 +289,7 @@ void frmroomtype::cmdUpdate_Click()
     Database& d = db();
     bool found = false;
     {
-        BusyPointer busy;
+        rooms::BusyPointer busy;
         // The type and the rates of its rooms change together.
         Transaction t(d);
         found = d.exists(QStringLiteral("select 1 from type where Roomno_type = ?"), {name});
@@ -310,7 +297,7 @@ void frmroomtype::cmdUpdate_Click()
             d.exec(QStringLiteral("UPDATE type SET Roomno_type = ?, rate = ?, shortname = ?, rate2 = ? "
                                   "WHERE Roomno_type = ?"),
                    {name, single, Text2->text().trimmed(), dbl, name});
-            rooms::pushTypeRates(d, name, single, dbl, dollarRate);
+            // Every type's rates go to its rooms, this type's new ones included.
             rooms::pushAllTypeRates(d, dollarRate);
             t.commit();
         }
@@ -326,7 +313,7 @@ void frmroomtype::cmdUpdate_Click()
 
 void frmroomtype::cmdRefresh_Click()
 {
-    BusyPointer busy;
+    rooms::BusyPointer busy;
     rooms::pushAllTypeRates(db(), dollarRate);
 }
 

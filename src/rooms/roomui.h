@@ -1,0 +1,39 @@
+#pragma once
+// Small window pieces the room windows share.
+
+#include "common/ui.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QLabel>
+#include <QPushButton>
+
+namespace hotel::rooms {
+
+// The busy pointer for as long as the object lives.
+struct BusyPointer {
+    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
+};
+
+// The large bold heading at the top of a window.
+inline QLabel* heading(const QString& text, QWidget* parent)
+{
+    auto* l = new QLabel(text, parent);
+    QFont f = l->font();
+    f.setBold(true);
+    f.setPointSize(f.pointSize() + 4);
+    l->setFont(f);
+    return l;
+}
+
+// A click runs the handler; a database error is shown, not fatal.
+template <class F>
+void onClick(QPushButton* b, F* form, void (F::*handler)())
+{
+    QObject::connect(b, &QPushButton::clicked, form, [form, handler] { ui::guarded([&] { (form->*handler)(); }); });
+}
+
+}  // namespace hotel::rooms
