@@ -168,7 +168,7 @@ bool frmroomentry::roomNumber(int& n)
 {
     const double v = RoundHalfEven(LeadingNumber(Text1->text()), 0);
     if (v < -32768 || v > 32767) {
-        ui::msgBox(QStringLiteral("Room No must not be above 32767 ...!!!"), Icon::Critical, QStringLiteral("Warning"));
+        ui::msgBox(QStringLiteral("Room No is out of range (-32768 to 32767) ...!!!"), Icon::Critical, QStringLiteral("Warning"));
         Text1->setFocus();
         return false;
     }
