@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPrinter>
+#include <QPointer>
 #include <QPrinterInfo>
 #include <memory>
 
@@ -17,6 +18,13 @@ namespace hotel::report {
 namespace {
 
 struct EngineState {
+    ~EngineState()
+    {
+        // After the application object is gone the database driver may be too:
+        // the connection is left to the process end rather than closed then.
+        if (!QCoreApplication::instance())
+            (void)own.release();
+    }
     QString folder;
     std::unique_ptr<Database> own;
     QString ownKey;
@@ -150,6 +158,12 @@ Database& reportDatabase()
             throw ReportError(QStringLiteral("The report engine cannot reach the database: %1").arg(e.message()));
         }
         s.ownKey = key;
+        static QPointer<QCoreApplication> hooked;
+        QCoreApplication* app = QCoreApplication::instance();
+        if (app && hooked != app) {
+            hooked = app;
+            QObject::connect(app, &QCoreApplication::aboutToQuit, app, [] { closeReportDatabase(); });
+        }
     }
     if (G().DbConnection)
         s.own->setWorkstation(G().DbConnection->workstation());
@@ -244,6 +258,12 @@ bool run(const ReportRequest& request)
         if (request.throwOnError)
             throw ReportError(e.message());
         ui::msgBox(QStringLiteral("The report %1 cannot be printed: %2").arg(request.templateName, e.message()),
+                   ui::Icon::Critical, QStringLiteral("Error..."));
+    } catch (const std::exception& e) {
+        if (request.throwOnError)
+            throw;
+        ui::msgBox(QStringLiteral("The report %1 cannot be printed: %2")
+                       .arg(request.templateName, QString::fromUtf8(e.what())),
                    ui::Icon::Critical, QStringLiteral("Error..."));
     }
     return false;
