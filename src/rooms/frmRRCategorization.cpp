@@ -73,7 +73,6 @@ void frmRRCategorization::cmdpreview_Click()
     const QDate to = date2nd->date();
     const QString title = QStringLiteral("Date Between ") + LongDate(from) + QStringLiteral(" To ") + LongDate(to);
     Database& d = db();
-    rooms::ensureRoomRateCategorizationView(d);
     // The view takes its date range from this workstation's ParaDate row; the
     // dates go as picked, a first date after the second included.
     report::setParaDate(d, from, to);

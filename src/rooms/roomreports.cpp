@@ -1,17 +1,16 @@
 #include "roomreports.h"
 
+#include "common/schema.h"
+
 namespace hotel::rooms {
 
-void ensureRoomRateCategorizationView(Database& db)
+void registerRoomViews()
 {
-    const QString probe = QStringLiteral("SELECT 1 FROM vwRoomRateCategorization WHERE 1 = 0");
-    try {
-        db.query(probe);
-        return;
-    } catch (const DbError&) {
-    }
-    try {
-        db.exec(QStringLiteral(
+    // The view reads the registration tables, so its module comes after the
+    // front office's.
+    schema::registerModule(schema::Module{
+        QStringLiteral("roomviews"),
+        {schema::Version{1, {schema::Step(QStringLiteral(
             "CREATE VIEW vwRoomRateCategorization AS "
             "SELECT Master.roomno AS RoomNo, Master.rcard AS Rcard, "
             "TRIM(COALESCE(Master.gname2, '') || ' ' || COALESCE(Master.fname, '') || ' ' "
@@ -20,11 +19,7 @@ void ensureRoomRateCategorizationView(Database& db)
             "Master.doar AS Arrival, Master.dod AS Departure, Master.no_of_night AS Nights, "
             "Master.rate AS Rate, Master.taka AS Taka, Master.gust AS InHouse, ParaDate.fldWorkstation AS fldWorkstation "
             "FROM Master, ParaDate "
-            "WHERE Master.doar <= ParaDate.Ldate AND Master.dod >= ParaDate.Fdate"));
-    } catch (const DbError&) {
-        // Another workstation may have made it a moment ago.
-        db.query(probe);
-    }
+            "WHERE Master.doar <= ParaDate.Ldate AND Master.dod >= ParaDate.Fdate"))}}}});
 }
 
 }  // namespace hotel::rooms

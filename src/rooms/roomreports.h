@@ -9,9 +9,8 @@ namespace hotel::rooms {
 // report date range of ParaDate (arrival not after Ldate, departure not before
 // Fdate), with its room, guest, company, dates, nights and rate (US$, and the
 // Taka rent beside it). ParaDate holds a range per workstation: a selection
-// binds its own with "fldWorkstation = ?". Reads the registration tables, which are created after
-// the room tables, so the view is made when it is first wanted. Call it outside
-// a transaction: a failed probe would spoil one.
-void ensureRoomRateCategorizationView(Database& db);
+// binds its own with "fldWorkstation = ?". Registered after the registration
+// tables it reads.
+void registerRoomViews();
 
 }  // namespace hotel::rooms

@@ -1,13 +1,180 @@
 #include "guestlists.h"
 
+#include "common/globals.h"
+#include "common/helpers.h"
+#include "common/report.h"
+#include "common/ui.h"
+
+#include <QApplication>
+#include <cmath>
+
 namespace hotel::guestlists {
 
-void mnuDailyGuestListFerrow_Click() {}
-void mnuDGLWR_Click() {}
-void mnuSbReport_Click() {}
-void mnuLocalPoliceReport_Click() {}
-void funmenurep_Click() {}
-void repfuncomlist_Click() {}
-void RebuildDayLateGuestList() {}
+namespace {
+
+// The pseudo rooms (house, cash-entry and system accounts) that are no guests.
+const char* const kPoliceLeftOut = "2000,4000,6000,7000,8000";
+const char* const kListLeftOut = "2000,4000,6000,7000,8000,300,400,500";
+
+// A database's ROUND: halves away from zero.
+double dbRound(double v, int decimals)
+{
+    const double f = std::pow(10.0, decimals);
+    return std::round(v * f) / f;
+}
+
+QString num(double v) { return QString::number(v, 'g', 15); }
+
+struct RoomGuest {
+    double room = 0;
+    double guest = 0;
+};
+
+// "select count(x) as Room, sum(x) as Guest ..." with a null sum as 0 and the
+// guests rounded to a whole number.
+RoomGuest roomsAndGuests(const QString& column, const QString& from, const QString& where, const Params& p)
+{
+    RecordSet rs = db().query(QStringLiteral("SELECT COUNT(%1), COALESCE(SUM(%1), 0) FROM %2 WHERE %3")
+                                  .arg(column, from, where),
+                              p);
+    RoomGuest r;
+    if (!rs.isEmpty()) {
+        r.room = rs.number(0);
+        r.guest = dbRound(rs.number(1), 0);
+    }
+    return r;
+}
+
+class BusyPointer {
+public:
+    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
+};
+
+}  // namespace
+
+void RebuildDayLateGuestList()
+{
+    Database& d = db();
+    Transaction t(d);
+    WorkTable work(d, QStringLiteral("tblGuestListPesk"));
+    work.clear();
+    RecordSet lines = d.query(QStringLiteral("SELECT billno FROM s1 WHERE date = ? AND Sname = 'Day Late'"),
+                              {G().BusinessDate});
+    // A stay with two such lines is listed twice.
+    for (const QVariantList& line : lines.rows())
+        d.exec(QStringLiteral("INSERT INTO tblGuestListPesk (roomno, gName, person, nat, nameco, doar, dod, flug, %1) "
+                              "SELECT roomno, gname2 || ' ' || fname || ' ' || lname, person, nat, nameco, doar, "
+                              "dod, 1, ? FROM Master WHERE Rcard = ? AND roomno NOT IN (2000)")
+                   .arg(WorkTable::column()),
+               {d.workstation(), line.value(0)});
+    t.commit();
+}
+
+void mnuDailyGuestListFerrow_Click()
+{
+    BusyPointer busy;
+    RebuildDayLateGuestList();
+    const QDate today = G().BusinessDate, yesterday = today.addDays(-1);
+    const QString inHouse = QStringLiteral("gust = 1 AND roomno NOT IN (2000)");
+    const QString late = QStringLiteral("date = ? AND Sname = 'Day Late' AND roomno NOT IN (2000)");
+    const RoomGuest todayStays = roomsAndGuests(QStringLiteral("person"), QStringLiteral("Master"), inHouse, {});
+    const RoomGuest lateToday = roomsAndGuests(QStringLiteral("print"), QStringLiteral("s1"), late, {today});
+    const RoomGuest lateYes = roomsAndGuests(QStringLiteral("print"), QStringLiteral("s1"), late, {yesterday});
+    const RoomGuest roomYes = roomsAndGuests(
+        QStringLiteral("print"), QStringLiteral("s1"),
+        QStringLiteral("date = ? AND scode = 'SR001' AND Sname <> 'Day Late' AND roomno NOT IN (2000)"), {yesterday});
+    const RoomGuest guestYes = roomsAndGuests(QStringLiteral("person"), QStringLiteral("PreviousGuest"),
+                                              QStringLiteral("SDATE = ? AND roomno NOT IN (2000)"), {yesterday});
+    const RoomGuest complimentary = roomsAndGuests(QStringLiteral("person"), QStringLiteral("Master"),
+                                           inHouse + QStringLiteral(" AND gtype = 'COMPLIMENTARY'"), {});
+
+    report::ReportRequest r;
+    r.templateName = QStringLiteral("rptPeskGuestList.rpt");
+    r.formula(QStringLiteral("forDate"), LongDate(today))
+        .formula(QStringLiteral("forRoomToday"), num(todayStays.room))
+        .formula(QStringLiteral("forGuestToday"), num(todayStays.guest))
+        .formula(QStringLiteral("forLateRoomToday"), num(lateToday.room))
+        .formula(QStringLiteral("forLateGuestToday"), num(lateToday.guest))
+        .formula(QStringLiteral("forLateRoomYes"), num(lateYes.room))
+        .formula(QStringLiteral("forLateGuestYes"), num(lateYes.guest))
+        .formula(QStringLiteral("forRoomYes"), num(roomYes.room))
+        .formula(QStringLiteral("forGuestYes"), num(guestYes.guest))
+        .formula(QStringLiteral("forComplimentaryRoom"), num(complimentary.room))
+        .formula(QStringLiteral("forComplimentaryGuest"), num(std::round(complimentary.guest)));
+    r.selection = QStringLiteral("select * from MasterSub where gust = 1 and roomno not in (2000) order by roomno");
+    r.subReport(QStringLiteral("rptFennsGuestListPesk.rpt"),
+                QStringLiteral("SELECT * FROM tblGuestListPesk WHERE %1 ORDER BY roomno")
+                    .arg(WorkTable(db(), QStringLiteral("tblGuestListPesk")).condition()),
+                {db().workstation()});
+    report::ReportLaunch(r);
+}
+
+void mnuDGLWR_Click()
+{
+    BusyPointer busy;
+    const QString where = QStringLiteral("gust = 1 AND roomno NOT IN (%1) AND roomno NOT IN (SELECT Roomno FROM tblFolio)")
+                              .arg(QLatin1String(kListLeftOut));
+    RecordSet rs = db().query(QStringLiteral("SELECT COUNT(roomno), COALESCE(SUM(person), 0), COALESCE(SUM(taka), 0), "
+                                             "COALESCE(SUM(dis), 0) FROM Master WHERE ")
+                              + where);
+    const double room = rs.number(0);
+    const double pax = dbRound(rs.number(1), 0);
+    const double taka = dbRound(rs.number(2), 2);
+    const double dis = dbRound(rs.number(3), 2);
+    // This list counts occupancy over the 82 rooms of the house.
+    const double occupancy = RoundHalfEven(room * 100 / 82, 2);
+    const double divisor = room == 0 ? 1 : room;
+    const double avgRate = RoundHalfEven(taka / divisor, 2);
+    const double avgDis = RoundHalfEven(dis / divisor, 2);
+
+    report::ReportRequest r;
+    r.templateName = QStringLiteral("rptDailyGuestListWithOutRate.rpt");
+    r.selection = QStringLiteral("select * from MasterSub where gtype <> 'FOLIO' and ") + where
+        + QStringLiteral(" order by roomno");
+    r.formula(QStringLiteral("forTitle"), QStringLiteral("Report Date ") + LongDate(G().BusinessDate))
+        .formula(QStringLiteral("forTotalRoom"), num(room))
+        .formula(QStringLiteral("forOccupency"), num(occupancy))
+        .formula(QStringLiteral("forTotalPAX"), num(pax))
+        .formula(QStringLiteral("forAvgRate"), num(avgRate))
+        .formula(QStringLiteral("forAvgDis"), num(avgDis));
+    report::ReportLaunch(r);
+}
+
+static void policeReport(bool foreignOnly)
+{
+    QString where = QStringLiteral("gust = 1 AND roomno NOT IN (%1)").arg(QLatin1String(kPoliceLeftOut));
+    // A guest with no recorded nationality is no foreign guest.
+    if (foreignOnly)
+        where += QStringLiteral(" AND nat <> 'BANGLADESH'");
+    RecordSet rs = db().query(QStringLiteral("SELECT COUNT(roomno), COALESCE(SUM(person), 0) FROM Master WHERE ") + where);
+    report::ReportRequest r;
+    r.templateName = foreignOnly ? QStringLiteral("rptPoliceReport.rpt") : QStringLiteral("rptPoliceReportLocal.rpt");
+    r.formula(QStringLiteral("forNoOfBooking"), num(rs.number(0)))
+        .formula(QStringLiteral("forNoOfPAX"), num(dbRound(rs.number(1), 0)));
+    r.selection = QStringLiteral("select * from MasterSub where ") + where + QStringLiteral(" order by doar");
+    r.windowTitle = QStringLiteral("Report");
+    report::ReportLaunch(r);
+}
+
+void mnuSbReport_Click() { policeReport(true); }
+void mnuLocalPoliceReport_Click() { policeReport(false); }
+
+void funmenurep_Click()
+{
+    report::ReportRequest r;
+    r.templateName = QStringLiteral("rptfunctionmenu.rpt");
+    r.selection = QStringLiteral("SELECT * FROM tblfunmenu ORDER BY itemtype ASC");
+    report::ReportLaunch(r);
+}
+
+void repfuncomlist_Click()
+{
+    BusyPointer busy;
+    report::ReportRequest r;
+    r.templateName = QStringLiteral("rptMarketingComDis.rpt");
+    r.selection = QStringLiteral("SELECT * FROM vwMKTvandor ORDER BY FullName ASC");
+    report::ReportLaunch(r);
+}
 
 }  // namespace hotel::guestlists

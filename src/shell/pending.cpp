@@ -44,7 +44,6 @@ QStringList pendingWindows()
         "frmHKOrderTake",
         "frmHKreport",
         "frmhotel1",
-        "frmhotel2",
         "frmInHouseGroupEdit",
         "frmItemWise",
         "frmMaterialInventoryReport",

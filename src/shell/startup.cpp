@@ -4,14 +4,17 @@
 #include "frmfirststart.h"
 #include "frmlogin.h"
 #include "frmmdihotel.h"
+#include "shellschema.h"
 #include "frmstartup.h"
 #include "common/coreschema.h"
 #include "common/globals.h"
 #include "common/helpers.h"
+#include "common/report.h"
 #include "common/reportschema.h"
 #include "common/schema.h"
 #include "common/ui.h"
 #include "frontoffice/frontoffice.h"
+#include "rooms/roomreports.h"
 #include "rooms/rooms.h"
 
 #include <QApplication>
@@ -31,6 +34,8 @@ void registerAll()
     registerReportSchema();
     registerRooms();
     registerFrontOffice();
+    rooms::registerRoomViews();
+    registerShellSchema();
 
     windows::registerWindow(QStringLiteral("frmLoginServiceIP"), [] { showForm<frmLoginServiceIP>(); });
 }
@@ -109,6 +114,7 @@ int Main(int argc, char** argv)
         return 2;
     }
     G().ReportConnection = settings.report;
+    report::setReportsFolder(settings.reportsFolder);
     G().ConnectionString = settings.database.describe();
 
     static std::unique_ptr<Database> database;

@@ -130,7 +130,6 @@ TEST_F(RRCategorization, EachWorkstationPrintsItsOwnRange)
     // Another workstation printed a range of its own a moment ago.
     auto other = connectAgain();
     other->setWorkstation("FRONT-2");
-    rooms::ensureRoomRateCategorizationView(*other);
     report::setParaDate(*other, QDate(2026, 3, 1), QDate(2026, 3, 31));
 
     preview(QDate(2026, 3, 10), QDate(2026, 3, 11), "1", "100");

@@ -1,0 +1,147 @@
+#include "shell/guestlists.h"
+#include "common/report.h"
+#include "support/testdb.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+using namespace hotel;
+using hotel::test::DbTest;
+
+class GuestLists : public DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        setBusinessDate(QDate(2026, 12, 19));
+        report::useReportDatabase(&database());
+        report::setReportsFolder(QStringLiteral(HOTEL_SOURCE_DIR "/Reports"));
+        report::setPrintHandler([](const report::ReportDocument&) { return true; });
+    }
+    void TearDown() override
+    {
+        report::closePreviews();
+        report::setPrintHandler(nullptr);
+        report::useReportDatabase(nullptr);
+        DbTest::TearDown();
+    }
+    // One stay with its guests; every guest row carries the stay's values.
+    void stay(const QString& rcard, int room, int persons, const QString& nat, double taka = 0, double dis = 0,
+              const QString& gtype = "WALK-IN", int gust = 1)
+    {
+        const QString cols = "rcard, roomno, person, gust, gtype, taka, dis, nat, doar, dod, gname2, fname, lname, nameco";
+        Params v{rcard, room, persons, gust, gtype, taka, dis, nat.isEmpty() ? QVariant() : QVariant(nat),
+                 QDate(2026, 12, 18), QDate(2026, 12, 21), "Mr.", "Guest" + QString::number(room), "Of" + rcard.right(2),
+                 "N/A"};
+        database().exec("INSERT INTO Master (" + cols + ") VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?)", v);
+        for (int g = 0; g < persons; ++g)
+            database().exec("INSERT INTO MasterSub (" + cols + ") VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?)", v);
+    }
+    QString formula(const char* name) { return report::formulaValue(report::lastRequest().formulas, name); }
+    QString text() { return report::lastDocument().text(); }
+};
+
+TEST_F(GuestLists, NoGuestInHouseCountsZero)
+{
+    guestlists::mnuDGLWR_Click();
+    EXPECT_EQ(formula("forTotalRoom"), "0");
+    EXPECT_EQ(formula("forOccupency"), "0");
+    EXPECT_EQ(formula("forAvgRate"), "0");
+    EXPECT_EQ(formula("forAvgDis"), "0");
+    EXPECT_EQ(formula("forTitle"), "Report Date 19-Dec-2026");
+    guestlists::mnuSbReport_Click();
+    EXPECT_EQ(formula("forNoOfBooking"), "0");
+    EXPECT_EQ(formula("forNoOfPAX"), "0");
+}
+
+TEST_F(GuestLists, OccupancyAndAveragesRoundHalvesToEven)
+{
+    stay("202612180001", 101, 2, "BANGLADESH", 50.0, 1.0);
+    stay("202612180002", 102, 1, "BRITISH", 50.25, 0.5);
+    guestlists::mnuDGLWR_Click();
+    EXPECT_EQ(formula("forTotalRoom"), "2");
+    EXPECT_EQ(formula("forTotalPAX"), "3");
+    EXPECT_EQ(formula("forOccupency"), "2.44");
+    EXPECT_EQ(formula("forAvgRate"), "50.12");  // 100.25 / 2 = 50.125
+    EXPECT_EQ(formula("forAvgDis"), "0.75");
+    stay("202612180003", 103, 1, "BRITISH");
+    guestlists::mnuDGLWR_Click();
+    EXPECT_EQ(formula("forOccupency"), "3.66");
+}
+
+TEST_F(GuestLists, PseudoRoomsFoliosAndFolioGuestsAreLeftOut)
+{
+    stay("202612180001", 101, 1, "BANGLADESH");
+    stay("202612180002", 2000, 1, "BANGLADESH");
+    stay("202612180003", 300, 1, "BANGLADESH");
+    stay("202612180004", 900, 1, "BANGLADESH");
+    stay("202612180005", 104, 1, "BANGLADESH", 0, 0, "FOLIO");
+    stay("202612180006", 105, 1, "BANGLADESH", 0, 0, "WALK-IN", 0);  // departed
+    database().exec("INSERT INTO tblFolio (Roomno) VALUES (?)", {900});
+    guestlists::mnuDGLWR_Click();
+    // The count leaves out pseudo and folio rooms; the list also the FOLIO guests.
+    EXPECT_EQ(formula("forTotalRoom"), "2");
+    EXPECT_TRUE(text().contains("Guest101"));
+    EXPECT_FALSE(text().contains("Guest104"));
+    EXPECT_FALSE(text().contains("Guest900"));
+    EXPECT_FALSE(text().contains("Guest2000"));
+    // The police reports show a folio room that is no pseudo room.
+    guestlists::mnuLocalPoliceReport_Click();
+    EXPECT_EQ(formula("forNoOfBooking"), "4");
+    EXPECT_TRUE(text().contains("Guest900"));
+    EXPECT_TRUE(text().contains("Guest300"));
+    EXPECT_FALSE(text().contains("Guest2000"));
+}
+
+TEST_F(GuestLists, ForeignPoliceReportLeavesOutHomeAndUnknownNationality)
+{
+    stay("202612180001", 101, 2, "BANGLADESH");
+    stay("202612180002", 102, 1, "BRITISH");
+    stay("202612180003", 103, 1, "");  // no nationality recorded
+    guestlists::mnuSbReport_Click();
+    EXPECT_EQ(formula("forNoOfBooking"), "1");
+    EXPECT_EQ(formula("forNoOfPAX"), "1");
+    EXPECT_EQ(report::lastRequest().templateName, "rptPoliceReport.rpt");
+    EXPECT_EQ(report::lastRequest().windowTitle, "Report");
+    EXPECT_TRUE(text().contains("Guest102"));
+    EXPECT_FALSE(text().contains("Guest101"));
+    EXPECT_FALSE(text().contains("Guest103"));
+    guestlists::mnuLocalPoliceReport_Click();
+    EXPECT_EQ(formula("forNoOfBooking"), "3");
+    EXPECT_EQ(formula("forNoOfPAX"), "4");
+    EXPECT_TRUE(text().contains("Guest103"));
+}
+
+TEST_F(GuestLists, LateStaysAreListedOncePerLineAndKeptPerWorkstation)
+{
+    stay("202612180001", 101, 2, "BANGLADESH");
+    stay("202612180002", 2000, 1, "BANGLADESH");
+    stay("202612170003", 103, 1, "BRITISH", 0, 0, "COMPLIMENTARY");
+    const QString s1 = "INSERT INTO s1 (itemid, date, billno, roomno, Sname, scode, print) VALUES (?,?,?,?,?,?,?)";
+    database().exec(s1, {1, QDate(2026, 12, 19), "202612180001", 101, "Day Late", "SR001", 2});
+    database().exec(s1, {2, QDate(2026, 12, 19), "202612180001", 101, "Day Late", "SR001", 2});
+    database().exec(s1, {3, QDate(2026, 12, 19), "202612180002", 2000, "Day Late", "SR001", 1});
+    database().exec(s1, {4, QDate(2026, 12, 18), "202612180001", 101, "Room Rent", "SR001", 2});
+    database().exec(s1, {5, QDate(2026, 12, 18), "202612170003", 103, "Room Rent", "SR001", 1});
+    database().exec("INSERT INTO PreviousGuest (SDATE, roomno, person) VALUES (?,?,?)", {QDate(2026, 12, 18), 101, 2});
+
+    // Another workstation's rows of the work table stay as they are.
+    auto other = connectAgain();
+    other->setWorkstation("other-desk");
+    WorkTable(*other, "tblGuestListPesk").insert({"roomno", "gName"}, {777, "Someone Else"});
+
+    guestlists::mnuDailyGuestListFerrow_Click();
+    EXPECT_EQ(WorkTable(database(), "tblGuestListPesk").count(), 2);  // room 2000 never listed
+    EXPECT_EQ(WorkTable(*other, "tblGuestListPesk").count(), 1);
+    EXPECT_EQ(formula("forDate"), "19-Dec-2026");
+    EXPECT_EQ(formula("forRoomToday"), "2");
+    EXPECT_EQ(formula("forGuestToday"), "3");
+    EXPECT_EQ(formula("forLateRoomToday"), "2");
+    EXPECT_EQ(formula("forLateGuestToday"), "4");
+    EXPECT_EQ(formula("forLateRoomYes"), "0");
+    EXPECT_EQ(formula("forRoomYes"), "2");
+    EXPECT_EQ(formula("forGuestYes"), "2");
+    EXPECT_EQ(formula("forComplimentaryRoom"), "1");
+    EXPECT_EQ(formula("forComplimentaryGuest"), "1");
+    EXPECT_FALSE(text().contains("Someone Else"));
+}
