@@ -1,0 +1,1961 @@
+#include "frmhotel2.h"
+
+#include "checkin.h"
+#include "frmgrouproom.h"
+#include "frmgrouproomres.h"
+#include "frmhservice.h"
+#include "frmreglist.h"
+#include "frmrlist.h"
+#include "regcard.h"
+#include "registration.h"
+#include "common/globals.h"
+#include "common/helpers.h"
+#include "common/ui.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTimeEdit>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace hotel {
+
+using namespace frontoffice;
+
+namespace {
+
+const QDate kNoDate(1900, 1, 1);
+
+double num(const QString& s) { return LeadingNumber(s); }
+double num(const QLineEdit* e) { return LeadingNumber(e->text()); }
+QString textOf(const QComboBox* c) { return c->currentText(); }
+
+void setComboText(QComboBox* c, const QString& s)
+{
+    const int i = c->findText(s, Qt::MatchFixedString);
+    if (i >= 0 && c->itemText(i) == s)
+        c->setCurrentIndex(i);
+    else {
+        c->setCurrentIndex(-1);
+        c->setEditText(s);
+    }
+}
+
+void emptyCombo(QComboBox* c)
+{
+    c->setCurrentIndex(-1);
+    c->setEditText(QString());
+}
+
+void selectFirst(QComboBox* c)
+{
+    if (c->count() > 0)
+        c->setCurrentIndex(0);
+}
+
+void paint(QWidget* w, const QColor& c)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, c);
+    p.setColor(QPalette::Button, c);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+void grey(QWidget* w) { paint(w, QColor(192, 192, 192)); }
+void white(QWidget* w) { paint(w, Qt::white); }
+
+bool isEnterKey(QEvent* e)
+{
+    if (e->type() != QEvent::KeyPress)
+        return false;
+    const int k = static_cast<QKeyEvent*>(e)->key();
+    return k == Qt::Key_Return || k == Qt::Key_Enter;
+}
+
+void fillList(Database& d, QComboBox* c, const QString& sql)
+{
+    RecordSet rs = d.query(sql);
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        if (!rs.isNull(0))
+            c->addItem(rs.text(0));
+}
+
+const char* const kRefuse = "You can't use the character ' here.";
+
+}  // namespace
+
+QString frmhotel2::tag(const QObject* o) { return o->property("tag").toString(); }
+void frmhotel2::setTag(QObject* o, const QString& s) { o->setProperty("tag", s); }
+
+frmhotel2::frmhotel2()
+{
+    setWindowTitle(QStringLiteral("Registration Form"));
+    buildUi();
+    wire();
+}
+
+// ------------------------------------------------------------------ layout
+
+void frmhotel2::buildUi()
+{
+    auto* outer = new QVBoxLayout(this);
+    auto* header = new QHBoxLayout;
+    auto* title = new QLabel(QStringLiteral(" Registration Card"), this);
+    QFont tf = title->font();
+    tf.setBold(true);
+    tf.setPointSize(tf.pointSize() + 4);
+    title->setFont(tf);
+    Label3 = new QLabel(QStringLiteral("Date:"), this);
+    Label4 = new QLabel(QStringLiteral("Time:"), this);
+    header->addWidget(title);
+    header->addStretch();
+    header->addWidget(Label3);
+    header->addSpacing(20);
+    header->addWidget(Label4);
+    outer->addLayout(header);
+
+    for (int i = 0; i < 30; ++i) {
+        if (i == 8)
+            continue;
+        txt1[i] = new QLineEdit(this);
+        txt1[i]->setObjectName(QStringLiteral("txt1_%1").arg(i));
+    }
+    for (int i : {4, 5, 6, 10, 12, 13, 24, 25, 27})
+        txt1[i]->hide();
+    txt1[0]->setMaxLength(48);
+    txt1[1]->setMaxLength(48);
+    txt1[2]->setMaxLength(28);
+    txt1[3]->setMaxLength(45);
+    txt1[11]->setMaxLength(40);
+    txt1[15]->setReadOnly(true);
+    txt1[20]->setReadOnly(true);
+    txt1[29]->setReadOnly(true);
+
+    auto combo = [this](const QStringList& items) {
+        auto* c = new QComboBox(this);
+        c->setEditable(true);
+        c->setInsertPolicy(QComboBox::NoInsert);
+        c->addItems(items);
+        c->setCurrentIndex(-1);
+        return c;
+    };
+    auto line = [this](int maxLen = 0) {
+        auto* e = new QLineEdit(this);
+        if (maxLen > 0)
+            e->setMaxLength(maxLen);
+        return e;
+    };
+    auto datePicker = [this] {
+        auto* d = new QDateEdit(this);
+        d->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
+        d->setMinimumDate(QDate(1900, 1, 1));
+        d->setCalendarPopup(true);
+        return d;
+    };
+    auto timePicker = [this] {
+        auto* t = new QTimeEdit(this);
+        t->setDisplayFormat(QStringLiteral("HH:mm:ss"));
+        return t;
+    };
+
+    cboTitle = combo({"Mr.", "Mrs.", "Ms.", "GNL", "LG", "MG", "BG", "COL", "LT COL", "MAJ", "CPT", "LT", "2ND LT"});
+    Combo1 = combo({});
+    Combo2 = combo(guestTypes());
+    Combo3 = combo({"TOURIST", "BUSINESS", "OFFICIAL", "OTHERS"});
+    Combo4 = combo({});
+    cboMF = combo({});
+    cboGrade = combo({"LOCAL", "VIP", "SINGLE LADY"});
+    cboPerson = combo({});
+    cboDrop = combo({"YES", "NO"});
+    cboCompany = combo({});
+    cboRefrenceBy = combo({});
+    cboCompanyPesk = combo({});
+    cboReferencePesk = combo({});
+    txtDesignation = line(48);
+    txtVisaNo = line(40);
+    txtVisaIssuePlace = line(40);
+    txtDrop = line();
+    cboGuestInfo = line();
+    txtregno = line();
+    txt17 = line();
+    txt17->hide();
+    txt17->setReadOnly(true);
+    txtadreg = line();
+    txtadreg->hide();
+    txtReservation = line();
+    txtBtaka = line();
+    txtNewDollerRate = line();
+    txtNoOfNight = line();
+    dtpPpIssueDate = datePicker();
+    dtpBirthDate = datePicker();
+    dtpVisaIssueDate = datePicker();
+    dtpCheckInDate = datePicker();
+    dtpCheckOutDate = datePicker();
+    DTPickerArrival = datePicker();
+    DTPickerDeparture = datePicker();
+    dtpCheckInTime = timePicker();
+    dtpCheckOutTime = timePicker();
+
+    // Guest area.
+    auto* guest = new QGridLayout;
+    int row = 0;
+    auto put = [&](int r, int c, const QString& label, QWidget* w, int span = 1) {
+        if (!label.isEmpty())
+            guest->addWidget(new QLabel(label, this), r, c);
+        guest->addWidget(w, r, c + 1, 1, span);
+    };
+    put(row, 0, QStringLiteral("Last Name"), txt1[0]);
+    put(row, 2, QString(), cboTitle);
+    put(row, 4, QStringLiteral("First Name"), txt1[1]);
+    ++row;
+    put(row, 0, QStringLiteral("Designation"), txtDesignation);
+    put(row, 2, QStringLiteral("Passport#/NID"), txt1[2]);
+    put(row, 4, QStringLiteral("Place of Issue"), txt1[3]);
+    ++row;
+    put(row, 0, QStringLiteral("Date of Issue"), dtpPpIssueDate);
+    put(row, 2, QStringLiteral("Country"), Combo1);
+    put(row, 4, QStringLiteral("Date of Birth"), dtpBirthDate);
+    ++row;
+    put(row, 0, QStringLiteral("Male/ Female"), cboMF);
+    put(row, 2, QStringLiteral("Status"), cboGrade);
+    put(row, 4, QStringLiteral("Occupation"), Combo4);
+    ++row;
+    put(row, 0, QStringLiteral("Address"), txt1[7], 5);
+    ++row;
+    put(row, 0, QStringLiteral("Visa No."), txtVisaNo);
+    put(row, 2, QStringLiteral("Place of Issue"), txtVisaIssuePlace);
+    put(row, 4, QStringLiteral("Date of Issue"), dtpVisaIssueDate);
+    ++row;
+    put(row, 0, QStringLiteral("Company Name"), cboCompany);
+    put(row, 2, QString(), txt1[9]);
+    put(row, 4, QStringLiteral("Business Source"), cboRefrenceBy);
+    ++row;
+    put(row, 0, QStringLiteral("Confirmation No. :"), txtReservation);
+    put(row, 2, QStringLiteral("Purpose of Visit"), Combo3);
+    put(row, 4, QStringLiteral("Coming From"), txt1[11]);
+    ++row;
+    put(row, 0, QStringLiteral("Check In Date"), dtpCheckInDate);
+    put(row, 2, QStringLiteral("Check In Time"), dtpCheckInTime);
+    put(row, 4, QStringLiteral("No Of Night"), txt1[14]);
+    ++row;
+    put(row, 0, QStringLiteral("Check Out Date"), dtpCheckOutDate);
+    put(row, 2, QStringLiteral("Check Out Time"), dtpCheckOutTime);
+    put(row, 4, QStringLiteral("Drop, Time, Flt"), cboDrop);
+    guest->addWidget(txtDrop, row, 6);
+    ++row;
+    put(row, 0, QStringLiteral("Type of Guest"), Combo2);
+    put(row, 2, QStringLiteral("Mobile No."), cboGuestInfo);
+    put(row, 4, QStringLiteral("E-mail"), txtregno);
+    ++row;
+    put(row, 0, QStringLiteral("Remarks"), txt1[28], 3);
+    put(row, 4, QStringLiteral("Reg. Card"), txt1[29]);
+    ++row;
+    guest->addWidget(txt1[26], row, 1);
+    guest->addWidget(txt1[20], row, 3);
+    outer->addLayout(guest);
+
+    // Room panel.
+    auto* picture1 = new QGroupBox(this);
+    auto* rp = new QGridLayout(picture1);
+    Label19 = new QLabel(QStringLiteral("Press Enter to select room no."), picture1);
+    Label19->hide();
+    chkTravelAgency = new QCheckBox(QStringLiteral("Travel Agency"), picture1);
+    chkNoPost = new QCheckBox(QStringLiteral("No Post"), picture1);
+    cmdRoomRantModify = new QPushButton(QStringLiteral("Rate Modify"), picture1);
+    rp->addWidget(new QLabel(QStringLiteral("Room No.:"), picture1), 0, 0);
+    rp->addWidget(txt1[15], 0, 1);
+    rp->addWidget(Label19, 0, 2, 1, 2);
+    rp->addWidget(new QLabel(QStringLiteral("PAX"), picture1), 1, 0);
+    rp->addWidget(cboPerson, 1, 1);
+    rp->addWidget(txt1[16], 1, 2);
+    txt1[16]->hide();
+    rp->addWidget(new QLabel(QStringLiteral("Child"), picture1), 2, 0);
+    rp->addWidget(txt1[17], 2, 1);
+    rp->addWidget(new QLabel(QStringLiteral("Extra Bed"), picture1), 2, 2);
+    rp->addWidget(txt1[18], 2, 3);
+    rp->addWidget(chkTravelAgency, 3, 0, 1, 2);
+    rp->addWidget(chkNoPost, 3, 2, 1, 2);
+    rp->addWidget(new QLabel(QStringLiteral("Rack Rate"), picture1), 4, 0);
+    rp->addWidget(txt1[19], 4, 1);
+    rp->addWidget(txtBtaka, 4, 2);
+    rp->addWidget(new QLabel(QStringLiteral("Offer Rate"), picture1), 5, 0);
+    rp->addWidget(txtNewDollerRate, 5, 1);
+    rp->addWidget(txt1[22], 5, 2);
+    rp->addWidget(new QLabel(QStringLiteral("Discount"), picture1), 6, 0);
+    rp->addWidget(txt1[21], 6, 1);
+    rp->addWidget(txt1[23], 6, 2);
+    rp->addWidget(new QLabel(QStringLiteral("%  /  Tk."), picture1), 6, 3);
+    rp->addWidget(cmdRoomRantModify, 7, 0, 1, 2);
+    lblUpgrade = new QLabel(QStringLiteral("0"), picture1);
+    rp->addWidget(lblUpgrade, 7, 3);
+
+    // Rate-modify panel.
+    FrameRoomRateModify = new QGroupBox(QString(55, QLatin1Char(' ')) + QStringLiteral("Room Rant Modify"), this);
+    auto* rf = new QGridLayout(FrameRoomRateModify);
+    txtDollar = new QLineEdit(FrameRoomRateModify);
+    txtBanglaTaka = new QLineEdit(FrameRoomRateModify);
+    txtDiscount = new QLineEdit(FrameRoomRateModify);
+    txtService = new QLineEdit(FrameRoomRateModify);
+    txtTax = new QLineEdit(FrameRoomRateModify);
+    cmdOK = new QPushButton(QStringLiteral("Ok"), FrameRoomRateModify);
+    cmdSec = new QPushButton(QStringLiteral("Seg."), FrameRoomRateModify);
+    int rr = 0;
+    for (auto [label, w] : std::initializer_list<std::pair<const char*, QWidget*>>{
+             {"Dollar ($)", txtDollar}, {"Taka", txtBanglaTaka}, {"Discount", txtDiscount},
+             {"Service", txtService}, {"VAT", txtTax}}) {
+        rf->addWidget(new QLabel(QString::fromLatin1(label), FrameRoomRateModify), rr, 0);
+        rf->addWidget(w, rr++, 1);
+    }
+    rf->addWidget(cmdOK, rr, 0);
+    rf->addWidget(cmdSec, rr, 1);
+    FrameRoomRateModify->hide();
+
+    // Stay-edit panels.
+    FramePesk1 = new QGroupBox(this);
+    auto* pk = new QGridLayout(FramePesk1);
+    cmdGuestInfo = new QPushButton(QStringLiteral("Sharing"), FramePesk1);
+    cmdCheckInCancle = new QPushButton(QStringLiteral("-C-X-L-D-"), FramePesk1);
+    pk->addWidget(new QLabel(QStringLiteral("Company"), FramePesk1), 0, 0);
+    pk->addWidget(cboCompanyPesk, 0, 1);
+    pk->addWidget(new QLabel(QStringLiteral("Business Source"), FramePesk1), 0, 2);
+    pk->addWidget(cboReferencePesk, 0, 3);
+    pk->addWidget(new QLabel(QStringLiteral("No Of Night"), FramePesk1), 1, 0);
+    pk->addWidget(txtNoOfNight, 1, 1);
+    pk->addWidget(new QLabel(QStringLiteral("Check In Date"), FramePesk1), 1, 2);
+    pk->addWidget(DTPickerArrival, 1, 3);
+    pk->addWidget(new QLabel(QStringLiteral("Check Out Date"), FramePesk1), 1, 4);
+    pk->addWidget(DTPickerDeparture, 1, 5);
+    pk->addWidget(cmdGuestInfo, 2, 0);
+    pk->addWidget(cmdCheckInCancle, 2, 1);
+    FramePesk1->hide();
+    FramePesk2 = new QGroupBox(this);
+    FramePesk2->hide();
+
+    auto* middle = new QHBoxLayout;
+    middle->addWidget(picture1);
+    middle->addWidget(FrameRoomRateModify);
+    middle->addWidget(FramePesk1);
+    middle->addWidget(FramePesk2);
+    outer->addLayout(middle);
+
+    Option1 = new QRadioButton(QStringLiteral("Mode of Payments"), this);
+    Option2 = new QRadioButton(QStringLiteral("Registration List"), this);
+    Option1->setAutoExclusive(false);
+    Option2->setAutoExclusive(false);
+    auto* options = new QHBoxLayout;
+    options->addWidget(Option1);
+    options->addWidget(Option2);
+    options->addStretch();
+    outer->addLayout(options);
+
+    auto* buttons = new QHBoxLayout;
+    auto button = [&](const char* caption) {
+        auto* b = new QPushButton(QString::fromLatin1(caption), this);
+        buttons->addWidget(b);
+        return b;
+    };
+    cmdNew = button("&New");
+    cmdSave = button("&Check In");
+    cmdUpdate = button("&Update");
+    cmdCancel = button("&Cancel");
+    cmdEdit = button("Searc&h");
+    cmdchange = button("RM. &Change");
+    cmdReservation = button("&Reservation");
+    cmdNoShow = button("&No Show");
+    cmdRegistration = button("Reg. Report");
+    cmdExit = button("&Close");
+    outer->addLayout(buttons);
+
+    TimerTime = new QTimer(this);
+    TimerTime->setInterval(100);
+}
+
+void frmhotel2::wire()
+{
+    for (int i = 0; i < 30; ++i) {
+        if (!txt1[i])
+            continue;
+        txt1[i]->installEventFilter(this);
+        connect(txt1[i], &QLineEdit::textChanged, this, [this, i] {
+            if (!m_filling)
+                txt1_Change(i);
+        });
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             Combo1, Combo2, Combo3, Combo4, cboTitle, cboMF, cboGrade, cboPerson, cboDrop, cboCompany, cboRefrenceBy,
+             cboGuestInfo, txtDesignation, txtVisaNo, txtVisaIssuePlace, txtDrop, txtregno, txtNoOfNight,
+             txtReservation, txtDollar, txtDiscount, txtBanglaTaka, txtService, txtTax, txtBtaka, dtpPpIssueDate,
+             dtpBirthDate, dtpVisaIssueDate, dtpCheckInTime, dtpCheckOutDate, dtpCheckOutTime, DTPickerDeparture})
+        w->installEventFilter(this);
+    for (QComboBox* c : {Combo1, Combo2, Combo3, Combo4})
+        connect(c, &QComboBox::editTextChanged, this, [this, c] { Combo_Change(c); });
+    connect(cboRefrenceBy, &QComboBox::editTextChanged, this, [this] { cboRefrenceBy_Change(); });
+    connect(cboCompany, &QComboBox::activated, this, [this] { cboCompany_Click(); });
+    connect(cboCompanyPesk, &QComboBox::activated, this, [this] { cboCompanyPesk_Click(); });
+    connect(chkNoPost, &QCheckBox::clicked, this, [this] { chkNoPost_Click(); });
+    connect(chkTravelAgency, &QCheckBox::clicked, this, [this] { chkTravelAgency_Click(); });
+    connect(Option1, &QRadioButton::clicked, this, [this] { Option1_Click(); });
+    connect(Option2, &QRadioButton::clicked, this, [this] { Option2_Click(); });
+    connect(txtDollar, &QLineEdit::textChanged, this, [this] { txtDollar_Change(); });
+    connect(TimerTime, &QTimer::timeout, this, [this] { TimerTime_Timer(); });
+
+    auto click = [this](QPushButton* b, void (frmhotel2::*h)()) {
+        connect(b, &QPushButton::clicked, this, [this, h] { ui::guarded([this, h] { (this->*h)(); }); });
+    };
+    click(cmdNew, &frmhotel2::cmdNew_Click);
+    click(cmdSave, &frmhotel2::cmdSave_Click);
+    click(cmdUpdate, &frmhotel2::cmdUpdate_Click);
+    click(cmdCancel, &frmhotel2::cmdCancel_Click);
+    click(cmdExit, &frmhotel2::cmdExit_Click);
+    click(cmdEdit, &frmhotel2::cmdEdit_Click);
+    click(cmdReservation, &frmhotel2::cmdReservation_Click);
+    click(cmdNoShow, &frmhotel2::cmdNoShow_Click);
+    click(cmdchange, &frmhotel2::cmdchange_Click);
+    click(cmdGuestInfo, &frmhotel2::cmdGuestInfo_Click);
+    click(cmdRoomRantModify, &frmhotel2::cmdRoomRantModify_Click);
+    click(cmdOK, &frmhotel2::cmdOk_Click);
+    click(cmdSec, &frmhotel2::cmdSec_Click);
+    click(cmdRegistration, &frmhotel2::cmdRegistration_Click);
+    click(cmdCheckInCancle, &frmhotel2::cmdCheckInCancle_Click);
+}
+
+bool frmhotel2::eventFilter(QObject* o, QEvent* e)
+{
+    const QEvent::Type t = e->type();
+    if (t != QEvent::KeyPress && t != QEvent::FocusIn && t != QEvent::FocusOut)
+        return Form::eventFilter(o, e);
+    const bool enter = isEnterKey(e);
+    const bool in = t == QEvent::FocusIn;
+    const bool out = t == QEvent::FocusOut;
+    bool handled = false;
+    ui::guarded([&] {
+        for (int i = 0; i < 30; ++i) {
+            if (txt1[i] != o)
+                continue;
+            if (enter) {
+                txt1_KeyDown(i);
+                handled = true;
+            } else if (t == QEvent::KeyPress) {
+                auto* k = static_cast<QKeyEvent*>(e);
+                if (!k->text().isEmpty() && !txt1_KeyAccepted(i, k->key()))
+                    handled = true;
+            } else if (in) {
+                txt1_GotFocus(i);
+            } else if (out) {
+                txt1_LostFocus(i);
+            }
+            return;
+        }
+        struct Rule {
+            QObject* w;
+            std::function<void()> enter, in, out;
+        };
+        const std::vector<Rule> rules = {
+            {Combo1, [this] { Combo1_KeyPress(); }, {}, [this] { Combo1_LostFocus(); }},
+            {Combo2, [this] { Combo2_KeyPress(); }, [this] { Combo2_GotFocus(); }, [this] { Combo2_LostFocus(); }},
+            {Combo3, [this] { Combo3_KeyDown(); }, {}, [this] { Combo3_LostFocus(); }},
+            {Combo4, [this] { Combo4_KeyDown(); }, {}, [this] { Combo4_LostFocus(); }},
+            {cboTitle, [this] { cboTitle_KeyDown(); }, {}, [this] { cboTitle_LostFocus(); }},
+            {cboMF, [this] { focusTo(Combo4); }, [this] { cboMF_GotFocus(); }, [this] { cboMF_LostFocus(); }},
+            {cboGrade, [this] { focusTo(Combo4); }, [this] { grey(cboGrade); }, [this] { cboGrade_LostFocus(); }},
+            {cboPerson, [this] { focusTo(txt1[17]); }, [this] { cboPerson_GotFocus(); },
+             [this] { cboPerson_LostFocus(); }},
+            {cboDrop, [this] { focusTo(txtDrop); }, [this] { cboDrop_GotFocus(); }, [this] { cboDrop_LostFocus(); }},
+            {cboGuestInfo, [this] { cboGuestInfo_KeyPress(); }, {}, [this] { cboGuestInfo_LostFocus(); }},
+            {cboCompany, [this] { cboCompany_KeyPress(); }, {}, [this] { cboCompany_LostFocus(); }},
+            {cboRefrenceBy, [this] { cboRefrenceBy_KeyPress(); }, {}, [this] { cboRefrenceBy_LostFocus(); }},
+            {txtDesignation, [this] { txtDesignation_KeyPress(); }, {}, {}},
+            {txtVisaNo, [this] { focusTo(txtVisaIssuePlace); }, [this] { grey(txtVisaNo); },
+             [this] { txtVisaNo_LostFocus(); }},
+            {txtVisaIssuePlace, [this] { focusTo(dtpVisaIssueDate); }, [this] { grey(txtVisaIssuePlace); },
+             [this] { txtVisaIssuePlace_LostFocus(); }},
+            {txtDrop, [this] { focusTo(txt1[15]); }, [this] { grey(txtDrop); }, [this] { txtDrop_LostFocus(); }},
+            {txtregno, [this] { focusTo(txt1[28]); }, {}, [this] { txtregno_LostFocus(); }},
+            {txtNoOfNight, [this] { focusTo(cboPerson); }, [this] { txtNoOfNight_GotFocus(); },
+             [this] { txtNoOfNight_LostFocus(); }},
+            {txtReservation, [this] { txtReservation_KeyPress(); }, {}, {}},
+            {txtDollar, [this] { txtDollar_KeyDown(); }, [this] { rateField_GotFocus(txtDollar); }, {}},
+            {txtDiscount, [this] { txtDiscount_KeyDown(); }, [this] { rateField_GotFocus(txtDiscount); }, {}},
+            {txtBanglaTaka, [this] { txtBanglaTaka_KeyDown(); }, [this] { rateField_GotFocus(txtBanglaTaka); }, {}},
+            {txtService, {}, [this] { rateField_GotFocus(txtService); }, {}},
+            {txtTax, {}, [this] { rateField_GotFocus(txtTax); }, {}},
+            {txtBtaka, {}, [this] { grey(txtBtaka); }, [this] { white(txtBtaka); }},
+            {dtpPpIssueDate, [this] { focusTo(Combo1); }, {}, {}},
+            {dtpBirthDate, [this] { focusTo(cboMF); }, {}, {}},
+            {dtpVisaIssueDate, [this] { focusTo(cboCompany); }, {}, {}},
+            {dtpCheckInTime, [this] { focusTo(txt1[14]); }, {}, {}},
+            {dtpCheckOutDate, [this] { focusTo(dtpCheckOutTime); }, {}, [this] { dtpCheckOutDate_LostFocus(); }},
+            {dtpCheckOutTime, [this] { focusTo(cboDrop); }, {}, {}},
+            {DTPickerDeparture, [this] { focusTo(txtNoOfNight); }, [this] { DTPickerDeparture_GotFocus(); },
+             [this] { DTPickerDeparture_LostFocus(); }},
+        };
+        for (const Rule& r : rules) {
+            if (r.w != o)
+                continue;
+            if (enter && r.enter) {
+                r.enter();
+                handled = true;
+            } else if (in && r.in) {
+                r.in();
+            } else if (out && r.out) {
+                r.out();
+            }
+            return;
+        }
+    });
+    return handled || Form::eventFilter(o, e);
+}
+
+void frmhotel2::focusTo(QWidget* w)
+{
+    m_focus = w;
+    if (w)
+        w->setFocus(Qt::OtherFocusReason);
+}
+
+// ------------------------------------------------------------------ load, lock
+
+void frmhotel2::Form_Load()
+{
+    Database& d = db();
+    RecordSet date = d.query(QStringLiteral("SELECT * FROM tblDate"));
+    if (!date.isEmpty())
+        Label3->setText(ShortDate(date.date(0)));
+    Combo4->clear();
+    Combo4->addItem(QStringLiteral("N/A"));
+    fillList(d, Combo4, QStringLiteral("SELECT Occuption FROM tblProfession ORDER BY Occuption"));
+    Combo1->clear();
+    Combo1->addItem(QStringLiteral("N/A"));
+    fillList(d, Combo1, QStringLiteral("SELECT Nat FROM tblCountry ORDER BY Nat"));
+    cboCompany->addItem(QStringLiteral("N/A"));
+    fillList(d, cboCompany, QStringLiteral("SELECT FullName FROM MKTVendors ORDER BY FullName"));
+    fillList(d, cboCompanyPesk, QStringLiteral("SELECT FullName FROM MKTVendors ORDER BY FullName"));
+    for (QComboBox* c : {cboRefrenceBy, cboReferencePesk}) {
+        c->addItem(QStringLiteral("N/A"));
+        fillList(d, c, QStringLiteral("SELECT DISTINCT Local FROM re_list ORDER BY Local"));
+    }
+    for (QComboBox* c : {Combo1, Combo4, cboCompany, cboCompanyPesk, cboRefrenceBy, cboReferencePesk})
+        emptyCombo(c);
+    readRates();
+
+    // The user's rate right.
+    QList<QLineEdit*> rateBoxes = {txtNewDollerRate, txt1[21], txt1[22], txt1[23]};
+    QList<QLineEdit*> frameBoxes = {txtDollar, txtBanglaTaka, txtDiscount, txtService, txtTax};
+    for (QLineEdit* e : rateBoxes)
+        e->setReadOnly(true);
+    const QString pp = variantText(
+        d.scalar(QStringLiteral("SELECT pp FROM tblUser WHERE user_id = ?"), {variantText(G().UserId)})).trimmed();
+    if (pp == QLatin1String("1") || pp == QLatin1String("0")) {
+        const bool locked = pp == QLatin1String("0");
+        for (QLineEdit* e : rateBoxes + frameBoxes)
+            e->setReadOnly(locked);
+    }
+    cboMF->addItems({"M", "F", "C"});
+    cboPerson->addItems({"1", "2", "3"});
+    emptyCombo(cboMF);
+    emptyCombo(cboPerson);
+    move(0, 0);
+    TimerTime_Timer();
+    TimerTime->start();
+    cmdSave->setEnabled(false);
+    cmdEdit->setEnabled(true);
+    cmdUpdate->setEnabled(false);
+    cmdchange->setEnabled(false);
+    LockAllTxtBox();
+    ABC = false;
+    intTravelAgency = 0;
+    intNoPost = 0;
+    strRegReference = QStringLiteral("N/A");
+}
+
+void frmhotel2::readRates()
+{
+    RecordSet rs = db().query(QStringLiteral("SELECT * FROM srt2"));
+    if (rs.isEmpty())
+        return;
+    txtService->setText(numText(rs.number(0)));
+    txtTax->setText(numText(rs.number(1)));
+    dblDollarRate = rs.number(2);
+}
+
+void frmhotel2::LockAllTxtBox()
+{
+    for (QLineEdit* e : txt1)
+        if (e)
+            e->setEnabled(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             cboCompany, cboRefrenceBy, txtDesignation, cboGuestInfo, cboDrop, txtDrop, cboGrade, cboMF, cboPerson,
+             txt17, txtregno, txtBtaka, txtVisaNo, txtVisaIssuePlace, txtNewDollerRate, dtpPpIssueDate, dtpBirthDate,
+             dtpCheckInTime, dtpCheckOutDate, dtpCheckOutTime, dtpVisaIssueDate, Combo2, Combo3, Combo4, cboTitle,
+             Combo1, Option1})
+        w->setEnabled(false);
+    Option2->setChecked(false);
+}
+
+void frmhotel2::unLockAllTxtBox()
+{
+    for (QLineEdit* e : txt1)
+        if (e)
+            e->setEnabled(true);
+    for (QWidget* w : std::initializer_list<QWidget*>{cboCompany, cboRefrenceBy, txtDesignation, cboGuestInfo,
+                                                      cboDrop, txtDrop, cboGrade})
+        w->setEnabled(true);
+    txt1[26]->setReadOnly(true);
+    txt1[22]->setReadOnly(true);
+    for (QWidget* w : std::initializer_list<QWidget*>{txt17, txtregno, txtBtaka, Combo2, Combo3, Combo4, cboTitle,
+                                                      Combo1, cboMF, cboPerson, txtVisaNo, txtVisaIssuePlace,
+                                                      txtNewDollerRate, dtpPpIssueDate, dtpBirthDate, dtpCheckInTime,
+                                                      dtpCheckOutDate, dtpCheckOutTime, dtpVisaIssueDate, Option1})
+        w->setEnabled(true);
+    Option1->setChecked(false);
+    Option2->setChecked(false);
+    chkTravelAgency->setChecked(false);
+    chkNoPost->setChecked(false);
+}
+
+void frmhotel2::VisiPesk(bool TF_Pesk)
+{
+    FramePesk1->setVisible(TF_Pesk);
+    FramePesk1->setEnabled(TF_Pesk);
+    FramePesk2->setVisible(TF_Pesk);
+}
+
+void frmhotel2::TimerTime_Timer() { Label4->setText(QLocale::c().toString(QTime::currentTime(), "h:mm:ss AP")); }
+
+// ------------------------------------------------------------------ commands
+
+void frmhotel2::cmdNew_Click()
+{
+    unLockAllTxtBox();
+    for (QLineEdit* e : txt1)
+        if (e)
+            e->clear();
+    selectFirst(cboGrade);
+    selectFirst(cboCompany);
+    selectFirst(cboCompanyPesk);
+    selectFirst(cboRefrenceBy);
+    txtDesignation->clear();
+    cboGuestInfo->clear();
+    emptyCombo(cboDrop);
+    txtDrop->clear();
+    txt1[9]->setText(QStringLiteral("N/A"));
+    txt1[26]->setText(Label3->text());
+    txtadreg->clear();
+    txtBtaka->clear();
+    txtregno->clear();
+    txtadreg->setText(QStringLiteral("0"));
+    setTag(txtadreg, QString());
+    // A new registration starts without the previous stay's offered US$ rent
+    // and upgrade mark, which the check-in would otherwise store again.
+    txtNewDollerRate->clear();
+    lblUpgrade->setText(QStringLiteral("0"));
+    selectFirst(Combo1);
+    Option1->setChecked(false);
+    selectFirst(Combo2);
+    for (QComboBox* c : {Combo3, Combo4, cboMF, cboPerson, cboTitle})
+        emptyCombo(c);
+    txtVisaNo->clear();
+    txtVisaIssuePlace->clear();
+    dtpCheckInDate->setDate(G().BusinessDate);
+    dtpCheckInTime->setTime(QTime::currentTime());
+    dtpCheckOutDate->setDate(G().BusinessDate);
+    dtpCheckOutTime->setTime(QTime(12, 0, 0));
+    dtpPpIssueDate->setDate(kNoDate);
+    dtpBirthDate->setDate(kNoDate);
+    dtpVisaIssueDate->setDate(kNoDate);
+    cmdSave->setEnabled(true);
+    cmdCancel->setEnabled(true);
+    cmdUpdate->setEnabled(false);
+    cmdEdit->setEnabled(true);
+    cmdchange->setEnabled(false);
+    cmdNew->setEnabled(false);
+    VisiPesk(false);
+    readRates();
+    txt1[29]->setText(previewRcard(db(), G().BusinessDate));
+    focusTo(txt1[0]);
+    Option2->setEnabled(false);
+    test = false;
+    AddEdit = false;
+}
+
+void frmhotel2::cmdCancel_Click()
+{
+    prcEditLogClear();
+    LockAllTxtBox();
+    for (int i = 0; i < 30; ++i)
+        if (txt1[i] && i != 6 && i != 9)
+            txt1[i]->clear();
+    emptyCombo(Combo4);
+    emptyCombo(Combo3);
+    selectFirst(cboCompany);
+    selectFirst(cboCompanyPesk);
+    emptyCombo(cboRefrenceBy);
+    emptyCombo(cboGrade);
+    txtDesignation->clear();
+    emptyCombo(cboDrop);
+    txtDrop->clear();
+    emptyCombo(cboMF);
+    emptyCombo(cboPerson);
+    txt1[26]->setText(Label3->text());
+    txtadreg->clear();
+    selectFirst(Combo1);
+    Option1->setChecked(false);
+    selectFirst(Combo2);
+    txt17->clear();
+    txtBtaka->clear();
+    txtadreg->setText(QStringLiteral("0"));
+    setTag(txtadreg, QString());
+    txtregno->clear();
+    emptyCombo(cboTitle);
+    for (QLineEdit* e : {txtVisaNo, txtDollar, txtBanglaTaka, txtDiscount, txtService, txtTax, txtVisaIssuePlace,
+                         txtNewDollerRate})
+        e->clear();
+    setTag(txtDiscount, QString());
+    dtpCheckInDate->setDate(G().BusinessDate);
+    dtpCheckOutDate->setDate(G().BusinessDate);
+    dtpCheckInTime->setTime(QTime(0, 0, 0));
+    dtpCheckOutTime->setTime(QTime(0, 0, 0));
+    cmdSave->setEnabled(false);
+    cmdUpdate->setEnabled(false);
+    cmdchange->setEnabled(false);
+    cmdEdit->setEnabled(false);
+    cmdNew->setEnabled(true);
+    FrameRoomRateModify->hide();
+    ABC = false;
+    test = false;
+    Option2->setEnabled(true);
+    white(Combo2);
+    focusTo(cmdNew);
+    VisiPesk(false);
+    chkTravelAgency->setChecked(false);
+    chkNoPost->setChecked(false);
+}
+
+void frmhotel2::cmdExit_Click()
+{
+    prcEditLogClear();
+    Unload();
+}
+
+void frmhotel2::cmdEdit_Click()
+{
+    cmdNew_Click();
+    windows::open(QStringLiteral("frmregsearch"));
+}
+
+void frmhotel2::cmdReservation_Click()
+{
+    cmdNew_Click();
+    windows::open(QStringLiteral("frmAdbooking"));
+}
+
+void frmhotel2::cmdNoShow_Click()
+{
+    cmdNew_Click();
+    windows::open(QStringLiteral("frmAdbookingNoShow"));
+}
+
+void frmhotel2::cmdchange_Click()
+{
+    if (AddEdit)
+        logField(QStringLiteral("Room Change"), txt1[15]->text());
+    windows::open(QStringLiteral("frmRoomChange"), QVariantMap{{QStringLiteral("cboSingleOccupied"), txt1[15]->text()}});
+    cmdchange->setEnabled(false);
+}
+
+void frmhotel2::cmdGuestInfo_Click()
+{
+    if (txt1[15]->text().isEmpty()) {
+        ui::msgBox(QStringLiteral("Please select a guest...!!!"), ui::Icon::Information, QStringLiteral("Warning"));
+        return;
+    }
+    // The sharing-guest form takes the stay over from these values.
+    QVariantMap h;
+    for (int i : {14, 15, 17, 18, 19, 20, 21, 22, 23, 29})
+        h.insert(QStringLiteral("txt1(%1)").arg(i), txt1[i]->text());
+    h.insert(QStringLiteral("txt1(16)"), textOf(cboPerson));
+    h.insert(QStringLiteral("cboCompany"), textOf(cboCompany));
+    h.insert(QStringLiteral("cboRefrenceBy"), textOf(cboRefrenceBy));
+    h.insert(QStringLiteral("txtBtaka"), txtBtaka->text());
+    h.insert(QStringLiteral("txtNewDollerRate"), txtNewDollerRate->text());
+    h.insert(QStringLiteral("lblService"), txtService->text());
+    h.insert(QStringLiteral("lblVat"), txtTax->text());
+    h.insert(QStringLiteral("ABC"), true);
+    windows::open(QStringLiteral("frmhotel3"), h);
+}
+
+// ------------------------------------------------------------------ rate panel
+
+frontoffice::RateFrame frmhotel2::rateFrame() const
+{
+    RateFrame f;
+    f.rack = num(txtBtaka);
+    f.dollarRate = dblDollarRate;
+    f.servicePct = num(txtService);
+    f.vatPct = num(txtTax);
+    f.setUsd(txtDollar->text());
+    f.taka = txtBanglaTaka->text();
+    f.pct = txtDiscount->text();
+    f.amount = tag(txtDiscount);
+    return f;
+}
+
+void frmhotel2::setRateBoxes(const RateFrame& f)
+{
+    {
+        const QSignalBlocker b(txtDollar);
+        txtDollar->setText(f.usd());
+    }
+    txtBanglaTaka->setText(f.taka);
+    txtDiscount->setText(f.pct);
+    setTag(txtDiscount, f.amount);
+}
+
+static StayRent stayRentOf(const frmhotel2& f)
+{
+    return StayRent{f.txt1[19]->text(), f.txt1[21]->text(), f.txt1[22]->text(), f.txt1[23]->text(),
+                    f.txtNewDollerRate->text()};
+}
+
+void frmhotel2::cmdRoomRantModify_Click()
+{
+    FrameRoomRateModify->show();
+    RateFrame f = rateFrame();
+    std::optional<RateFrame::RoomRack> room;
+    if (num(txt1[22]) == 0) {
+        RecordSet rs = db().query(QStringLiteral("SELECT Drate, Rent_taka FROM rlist WHERE Room_No = ?"),
+                                  {int(num(txt1[15]))});
+        if (!rs.isEmpty())
+            room = RateFrame::RoomRack{rs.number(0), rs.number(1)};
+    }
+    f.open(stayRentOf(*this), room);
+    setRateBoxes(f);
+    focusTo(txtBanglaTaka);
+}
+
+void frmhotel2::txtDollar_Change()
+{
+    if (dblDollarRate != 0)
+        txtBanglaTaka->setText(numText(num(txtDollar) * dblDollarRate));
+}
+
+void frmhotel2::txtDollar_KeyDown()
+{
+    RateFrame f = rateFrame();
+    f.rentFromDollar(num(txt1[19]));
+    setRateBoxes(f);
+    focusTo(cmdOK);
+}
+
+void frmhotel2::txtDiscount_KeyDown()
+{
+    RateFrame f = rateFrame();
+    f.rentFromDiscount();
+    setRateBoxes(f);
+    focusTo(cmdOK);
+}
+
+void frmhotel2::txtBanglaTaka_KeyDown() { focusTo(cmdOK); }
+
+void frmhotel2::rateField_GotFocus(QLineEdit* e)
+{
+    if (!AddEdit)
+        return;
+    static const QHash<QString, QString> labels;
+    QString label;
+    if (e == txtBanglaTaka)
+        label = QStringLiteral("Taka");
+    else if (e == txtDiscount)
+        label = QStringLiteral("Discount");
+    else if (e == txtDollar)
+        label = QStringLiteral("Dollar");
+    else if (e == txtService)
+        label = QStringLiteral("Service Charge");
+    else if (e == txtTax)
+        label = QStringLiteral("Govt. VAT");
+    if (!label.isEmpty())
+        logField(label, e->text());
+}
+
+void frmhotel2::cmdOk_Click()
+{
+    RateFrame f = rateFrame();
+    if (!f.anyBoxFilled())
+        return;
+    StayRent s = stayRentOf(*this);
+    f.ok(s);
+    txt1[22]->setText(s.taka);
+    txt1[23]->setText(s.discTaka);
+    txt1[21]->setText(s.discPct);
+    txtNewDollerRate->setText(s.newDollar);
+    FrameRoomRateModify->hide();
+    setRateBoxes(f);
+    focusTo(cboGuestInfo);
+}
+
+void frmhotel2::cmdSec_Click()
+{
+    RateFrame f = rateFrame();
+    if (txtBtaka->text().isEmpty() || !f.anyBoxFilled())
+        return;
+    if (AddEdit)
+        logField(QStringLiteral("Segregation"), txtBanglaTaka->text());
+    StayRent s = stayRentOf(*this);
+    f.seg(s, true);
+    txt1[22]->setText(s.taka);
+    txt1[23]->setText(s.discTaka);
+    txt1[21]->setText(s.discPct);
+    txtNewDollerRate->setText(s.newDollar);
+    FrameRoomRateModify->hide();
+    setRateBoxes(f);
+    focusTo(cboGuestInfo);
+}
+
+// ------------------------------------------------------------------ txt1 array
+
+bool frmhotel2::refuseApostrophe(QLineEdit* e)
+{
+    if (!e->text().contains(QLatin1Char('\'')))
+        return false;
+    ui::msgBox(QString::fromLatin1(kRefuse), ui::Icon::Warning, QStringLiteral("Message"));
+    e->clear();
+    return true;
+}
+
+bool frmhotel2::refuseApostrophe(QComboBox* c)
+{
+    if (!c->currentText().contains(QLatin1Char('\'')))
+        return false;
+    ui::msgBox(QString::fromLatin1(kRefuse), ui::Icon::Warning, QStringLiteral("Message"));
+    emptyCombo(c);
+    return true;
+}
+
+void frmhotel2::txt1_Change(int i)
+{
+    if (refuseApostrophe(txt1[i]))
+        return;
+    if (txt1[15]->text().size() == 2) {
+        ui::msgBox(QStringLiteral("Don't try to write Room No,\rPress enter to select from vacant room list"),
+                   ui::Icon::None, QStringLiteral("Sabdhan"));
+        txt1[15]->clear();
+        focusTo(txt1[15]);
+    }
+}
+
+void frmhotel2::txt1_GotFocus(int i)
+{
+    grey(txt1[i]);
+    if (ABC)
+        return;
+    if (i == 15)
+        Label19->show();
+    else if (i == 14 && AddEdit)
+        logField(QStringLiteral("No of Night"), txt1[14]->text());
+}
+
+void frmhotel2::dateDefaults()
+{
+    txt1[4]->setText(QStringLiteral("01/01/1900"));
+    txt1[5]->setText(QStringLiteral("01/01/1900"));
+    dtpPpIssueDate->setDate(kNoDate);
+    dtpVisaIssueDate->setDate(kNoDate);
+    dtpBirthDate->setDate(kNoDate);
+    dtpCheckInDate->setDate(G().BusinessDate);
+    dtpCheckOutDate->setDate(G().BusinessDate);
+    dtpCheckInTime->setTime(QTime::currentTime());
+    dtpCheckOutTime->setTime(QTime(12, 0, 0));
+}
+
+void frmhotel2::txt1_KeyDown(int i)
+{
+    QLineEdit* e = txt1[i];
+    auto upper = [e] { e->setText(e->text().toUpper()); };
+    switch (i) {
+    case 0: upper(); focusTo(cboTitle); break;
+    case 1:
+    case 2:
+        if (e->text().isEmpty()) {
+            dateDefaults();
+            focusTo(i == 1 ? static_cast<QWidget*>(txtDesignation) : txt1[3]);
+        } else {
+            upper();
+            focusTo(i == 1 ? txt1[2] : txt1[3]);
+        }
+        break;
+    case 3: focusTo(dtpPpIssueDate); break;
+    case 7: e->setText(e->text().trimmed().toUpper()); focusTo(txtVisaNo); break;
+    case 9: focusTo(Combo3); break;
+    case 11: focusTo(dtpCheckInTime); break;
+    case 14:
+        if (!e->text().isEmpty())
+            focusTo(dtpCheckOutDate);
+        else
+            ui::msgBox(QStringLiteral("Guest Must Have No. Of Night"), ui::Icon::Information, QStringLiteral("Message"));
+        break;
+    case 15: showForm<frmrlist>(); break;
+    case 17:
+        if (e->text().isEmpty()) {
+            txt1[17]->setText(QStringLiteral("0"));
+            txt1[18]->setText(QStringLiteral("0"));
+            focusTo(txt1[19]);
+        } else {
+            focusTo(txt1[18]);
+        }
+        break;
+    case 22: break;
+    case 28: focusTo(Combo2); break;
+    case 29: focusTo(Combo2); break;  // the last element: back to the guest type
+    default:
+        upper();
+        for (int n = i + 1; n < 30; ++n)
+            if (txt1[n]) {
+                focusTo(txt1[n]);
+                break;
+            }
+        break;
+    }
+}
+
+bool frmhotel2::txt1_KeyAccepted(int i, int key) const
+{
+    if (i != 16 && i != 14)
+        return true;
+    return key == Qt::Key_Backspace || (key >= Qt::Key_0 && key <= Qt::Key_9);
+}
+
+static bool isNumberText(const QString& s)
+{
+    bool ok = false;
+    s.trimmed().toDouble(&ok);
+    return ok;
+}
+
+void frmhotel2::txt1_LostFocus(int i)
+{
+    QLineEdit* e = txt1[i];
+    white(e);
+    if (i == 1)
+        focusTo(txtDesignation);
+    if (i == 2 && e->text().isEmpty())
+        e->setText(QStringLiteral("N/A"));
+    if (i == 14 && e->text().toUpper() == QLatin1String("N/A"))
+        e->setText(QStringLiteral("1"));
+    if (i == 9)
+        focusTo(Combo3);
+    if (i == 7)
+        e->setText(e->text().trimmed());
+    for (int k : {17, 18})
+        if (txt1[k]->text().isEmpty() || !isNumberText(txt1[k]->text()))
+            txt1[k]->setText(QStringLiteral("0"));
+    if (i == 19)
+        focusTo(Option1);
+    if (!textOf(cboPerson).isEmpty() && cboGuestInfo->text().isEmpty())
+        cboGuestInfo->setText(QStringLiteral("0"));
+    else if (textOf(cboPerson).isEmpty())
+        setComboText(cboPerson, QStringLiteral("1"));
+    if (i == 14)
+        dtpCheckOutDate->setDate(dtpCheckInDate->date().addDays(qint64(num(e))));
+    if (e->text().isEmpty() && i != 15 && i != 17 && i != 18)
+        e->setText(QStringLiteral("N/A"));
+}
+
+// ------------------------------------------------------------------ options
+
+void frmhotel2::Option1_Click()
+{
+    if (Option1->isChecked() && !txt1[15]->text().isEmpty()) {
+        frmhService::showModal();
+        return;
+    }
+    Option1->setChecked(false);
+    if (ui::msgBox(QStringLiteral("Please Select a Room First.\r\nWould you like to see the Room List Now?"),
+                   ui::Icon::Question, QStringLiteral("Select a Room Please"), ui::Buttons::YesNo)
+        == ui::Answer::Yes)
+        showForm<frmrlist>();
+    else
+        focusTo(txt1[15]);
+}
+
+void frmhotel2::Option2_Click()
+{
+    frmreglist::showModal();
+    test = true;
+    cmdCancel->setEnabled(true);
+    AddEdit = true;
+}
+
+// ------------------------------------------------------------------ choice fields
+
+void frmhotel2::Combo_Change(QComboBox* c) { refuseApostrophe(c); }
+
+void frmhotel2::Combo1_KeyPress()
+{
+    if (!textOf(Combo1).isEmpty()) {
+        focusTo(dtpBirthDate);
+        return;
+    }
+    if (ui::msgBox(QStringLiteral("you should select the nationality of this GUEST"), ui::Icon::Critical, QString(),
+                   ui::Buttons::OkCancel)
+        == ui::Answer::Ok)
+        focusTo(Combo1);
+    else
+        focusTo(cmdExit);
+}
+
+void frmhotel2::Combo1_LostFocus()
+{
+    const QString t = textOf(Combo1).toUpper();
+    setComboText(Combo1, t.isEmpty() ? QStringLiteral("N/A") : t);
+}
+
+void frmhotel2::Combo2_GotFocus()
+{
+    if (AddEdit)
+        logField(QStringLiteral("Type of Guest"), textOf(Combo2));
+}
+
+void frmhotel2::Combo2_KeyPress()
+{
+    if (textOf(Combo2).isEmpty()) {
+        ui::msgBox(QStringLiteral("Please select the Type of Guest...!!!"), ui::Icon::Information,
+                   QStringLiteral("Warning"));
+        paint(Combo2, QColor(255, 0, 0));
+        focusTo(Combo2);
+    } else if (test) {
+        cmdUpdate->setEnabled(true);
+        focusTo(cmdUpdate);
+    } else {
+        cmdSave->setEnabled(true);
+        focusTo(cmdSave);
+    }
+}
+
+void frmhotel2::Combo2_LostFocus()
+{
+    const QString type = textOf(Combo2);
+    if (type.isEmpty() || type.compare(QLatin1String("N/A"), Qt::CaseInsensitive) == 0) {
+        focusTo(Combo2);
+        return;
+    }
+    if (type == QLatin1String("COMPLIMENTARY") || type == QLatin1String("HOUSE USE") || type == QLatin1String("FOLIO")) {
+        txt1[21]->setText(QStringLiteral("100"));
+        txt1[22]->setText(QStringLiteral("0"));
+        RecordSet rs = db().query(QStringLiteral("SELECT Rent_Taka FROM rlist WHERE Room_No = ?"), {int(num(txt1[15]))});
+        txt1[23]->setText(rs.isEmpty() ? QStringLiteral("0") : numText(rs.number(0)));
+        return;
+    }
+    if (type == QLatin1String("GROUP ROOM")) {
+        if (!Option1->isChecked()) {
+            if (ui::msgBox(QStringLiteral("Please set Mode of Payement"), ui::Icon::Information,
+                           QStringLiteral("Message"), ui::Buttons::OkCancel)
+                == ui::Answer::Ok)
+                focusTo(Option1);
+            else
+                focusTo(cmdExit);
+            return;
+        }
+        if (isWalkIn(txtadreg->text()))
+            return;
+        prepareGroupReservation();
+    }
+}
+
+void frmhotel2::prepareGroupReservation()
+{
+    Database& d = db();
+    frmgrouproomRes& pick = form<frmgrouproomRes>();
+    pick.List1->clear();
+    pick.chkTransMaster->setChecked(true);
+    pick.txtMasterRoom->setText(numText(num(txt1[15])));
+    pick.txtMasterRRate->setText(numText(num(txt1[22])));
+    RecordSet date = d.query(QStringLiteral("SELECT * FROM tblDate"));
+    if (!date.isEmpty()) {
+        txt1[12]->setText(ShortDate(date.date(0)));
+        txt1[26]->setText(ShortDate(date.date(0)));
+    }
+    focusTo(txt1[14]);
+    if (d.exists(QStringLiteral("SELECT 1 FROM GroupDetails WHERE DGuest = 1 AND DRoomNo = ?"), {int(num(txt1[15]))})) {
+        ui::msgBox(QStringLiteral("The room ") + txt1[15]->text()
+                       + QStringLiteral(" is under another group, please select another room...!!!"),
+                   ui::Icon::Critical, QStringLiteral("Warning"));
+        focusTo(cmdNew);
+        return;
+    }
+    RecordSet rooms = d.query(QStringLiteral("SELECT roomno, RegProof FROM reseSub WHERE fldCondition = 'Y' AND ar = 0 "
+                                             "AND roomno <> ? AND Regno = ? ORDER BY RegProof"),
+                              {int(num(txt1[15])), qint64(num(txtadreg))});
+    for (rooms.moveFirst(); !rooms.eof(); rooms.moveNext()) {
+        const int room = int(rooms.integer(0));
+        RecordSet ok = d.query(QStringLiteral("SELECT * FROM rlist WHERE gust = 0 AND room_no = ? AND "
+                                              "status NOT IN ('House use', 'Out of order', 'Vacant Dust') AND "
+                                              "room_type <> 'Folio'"),
+                               {room});
+        if (ok.isEmpty()) {
+            ui::msgBox(QStringLiteral("The room # %1 and reservation # %2 the room is not ok, please see the room "
+                                      "status ...!!!")
+                           .arg(room)
+                           .arg(rooms.text(1)),
+                       ui::Icon::Critical, QStringLiteral("Warning"));
+            return;
+        }
+        pick.List1->addItem(ok.text(QStringLiteral("Room_No")) + QString(4, QLatin1Char(' '))
+                            + ok.text(QStringLiteral("Drate")) + QString(7, QLatin1Char(' '))
+                            + ok.text(QStringLiteral("Room_Type")) + QString(50, QLatin1Char(' ')) + rooms.text(1));
+        pick.List1->item(pick.List1->count() - 1)->setSelected(true);
+    }
+    showForm<frmgrouproomRes>();
+}
+
+void frmhotel2::Combo3_KeyDown()
+{
+    setComboText(Combo3, textOf(Combo3).toUpper());
+    focusTo(txt1[11]);
+}
+
+void frmhotel2::Combo3_LostFocus()
+{
+    if (textOf(Combo3).isEmpty())
+        setComboText(Combo3, QStringLiteral("N/A"));
+}
+
+void frmhotel2::Combo4_KeyDown() { focusTo(txt1[7]); }
+
+void frmhotel2::Combo4_LostFocus()
+{
+    const QString t = textOf(Combo4).toUpper();
+    setComboText(Combo4, t.isEmpty() ? QStringLiteral("N/A") : t);
+}
+
+void frmhotel2::dtpCheckOutDate_LostFocus()
+{
+    txt1[14]->setText(QString::number(dtpCheckInDate->date().daysTo(dtpCheckOutDate->date())));
+}
+
+void frmhotel2::DTPickerDeparture_GotFocus()
+{
+    if (AddEdit)
+        logField(QStringLiteral("Check Out Date"), LongDate(DTPickerDeparture->date()));
+}
+
+void frmhotel2::DTPickerDeparture_LostFocus()
+{
+    txtNoOfNight->setText(QString::number(DTPickerArrival->date().daysTo(DTPickerDeparture->date())));
+}
+
+void frmhotel2::cboTitle_KeyDown() { focusTo(txt1[1]); }
+
+void frmhotel2::cboTitle_LostFocus()
+{
+    const QString t = textOf(cboTitle);
+    setComboText(cboTitle, t.isEmpty() ? QStringLiteral("MR.") : t.toUpper());
+}
+
+void frmhotel2::cboMF_GotFocus()
+{
+    grey(cboMF);
+    if (AddEdit)
+        logField(QStringLiteral("Male/Female"), textOf(cboMF));
+}
+
+void frmhotel2::cboMF_LostFocus()
+{
+    white(cboMF);
+    if (textOf(cboMF).isEmpty()) {
+        ui::msgBox(QStringLiteral("This field can,t be empty ...!!!"), ui::Icon::Information, QStringLiteral("Warning"));
+        setComboText(cboMF, QStringLiteral("M"));
+    }
+}
+
+void frmhotel2::cboGrade_LostFocus()
+{
+    white(cboGrade);
+    if (textOf(cboGrade).isEmpty())
+        selectFirst(cboGrade);
+}
+
+void frmhotel2::cboPerson_GotFocus()
+{
+    grey(cboPerson);
+    if (AddEdit)
+        logField(QStringLiteral("Person"), textOf(cboPerson));
+}
+
+void frmhotel2::cboPerson_LostFocus()
+{
+    white(cboPerson);
+    if (textOf(cboPerson).isEmpty())
+        setComboText(cboPerson, QStringLiteral("1"));
+}
+
+void frmhotel2::cboDrop_GotFocus()
+{
+    grey(cboDrop);
+    if (AddEdit)
+        logField(QStringLiteral("Drop"), textOf(cboDrop));
+}
+
+void frmhotel2::cboDrop_LostFocus()
+{
+    white(cboDrop);
+    if (textOf(cboDrop).isEmpty())
+        setComboText(cboDrop, QStringLiteral("N/A"));
+}
+
+void frmhotel2::cboGuestInfo_KeyPress() { focusTo(txtregno); }
+
+void frmhotel2::cboGuestInfo_LostFocus()
+{
+    const QString t = cboGuestInfo->text();
+    cboGuestInfo->setText(t.isEmpty() ? QStringLiteral("N/A") : t.toUpper());
+}
+
+void frmhotel2::companyChoice(const QString& name)
+{
+    RecordSet rs = db().query(QStringLiteral("SELECT * FROM MKTVendors WHERE FullName = ?"), {name});
+    txtService->setText(QStringLiteral("0"));
+    txtTax->setText(QStringLiteral("0"));
+    if (AddEdit)
+        logField(QStringLiteral("RegReference"), strRegReference.trimmed());
+    if (rs.isEmpty())
+        return;
+    txtService->setText(numText(rs.number(QStringLiteral("Service"))));
+    txtTax->setText(numText(rs.number(QStringLiteral("VAT"))));
+    strRegReference = rs.isNull(QStringLiteral("ComOwner")) ? QStringLiteral("N/A") : rs.text(QStringLiteral("ComOwner"));
+}
+
+void frmhotel2::cboCompany_Click() { companyChoice(textOf(cboCompany)); }
+void frmhotel2::cboCompanyPesk_Click() { companyChoice(textOf(cboCompanyPesk)); }
+
+void frmhotel2::cboCompany_KeyPress()
+{
+    const QString t = textOf(cboCompany);
+    setComboText(cboCompany, t.isEmpty() ? QStringLiteral("N/A") : t.toUpper());
+    focusTo(cboRefrenceBy);
+}
+
+void frmhotel2::cboCompany_LostFocus()
+{
+    const QString t = textOf(cboCompany);
+    if (t.isEmpty()) {
+        setComboText(cboCompany, QStringLiteral("N/A"));
+    } else if (t.size() > 150) {
+        ui::msgBox(QStringLiteral("Company Name is too long.\nName not more than 150 Characters..."),
+                   ui::Icon::Information, QStringLiteral("LENGTH"));
+        focusTo(cboCompany);
+    }
+}
+
+void frmhotel2::cboRefrenceBy_Change() { refuseApostrophe(cboRefrenceBy); }
+
+void frmhotel2::cboRefrenceBy_KeyPress()
+{
+    const QString t = textOf(cboRefrenceBy);
+    setComboText(cboRefrenceBy, t.isEmpty() ? QStringLiteral("N/A") : t.toUpper());
+    focusTo(Combo3);
+}
+
+void frmhotel2::cboRefrenceBy_LostFocus()
+{
+    const QString t = textOf(cboRefrenceBy);
+    if (t.isEmpty()) {
+        setComboText(cboRefrenceBy, QStringLiteral("N/A"));
+    } else if (t.size() > 100) {
+        ui::msgBox(QStringLiteral("Refrence Name is too long.\nName not more than 100 Characters..."),
+                   ui::Icon::Information, QStringLiteral("LENGTH"));
+        focusTo(cboRefrenceBy);
+    }
+}
+
+void frmhotel2::chkNoPost_Click()
+{
+    if (AddEdit)
+        logField(QStringLiteral("No Post"), QString::number(intNoPost));
+}
+
+void frmhotel2::chkTravelAgency_Click()
+{
+    if (AddEdit)
+        logField(QStringLiteral("Travel Agent"), QString::number(intTravelAgency));
+}
+
+// ------------------------------------------------------------------ single fields
+
+void frmhotel2::txtDesignation_KeyPress()
+{
+    const QString t = txtDesignation->text();
+    txtDesignation->setText((t.isEmpty() ? QStringLiteral("N/A") : t).toUpper());
+    focusTo(txt1[2]);
+}
+
+static void naOrUpper(QLineEdit* e)
+{
+    e->setText(e->text().isEmpty() ? QStringLiteral("N/A") : e->text().toUpper());
+}
+
+void frmhotel2::txtVisaNo_LostFocus()
+{
+    naOrUpper(txtVisaNo);
+    white(txtVisaNo);
+}
+
+void frmhotel2::txtVisaIssuePlace_LostFocus()
+{
+    naOrUpper(txtVisaIssuePlace);
+    white(txtVisaIssuePlace);
+}
+
+void frmhotel2::txtDrop_LostFocus()
+{
+    if (txtDrop->text().isEmpty())
+        txtDrop->setText(QStringLiteral("N/A"));
+    white(txtDrop);
+}
+
+void frmhotel2::txtregno_LostFocus()
+{
+    if (txtregno->text().isEmpty())
+        txtregno->setText(QStringLiteral("N/A"));
+}
+
+void frmhotel2::txtNoOfNight_GotFocus()
+{
+    if (AddEdit)
+        logField(QStringLiteral("No of Night"), txtNoOfNight->text());
+}
+
+void frmhotel2::txtNoOfNight_LostFocus()
+{
+    if (!isNumberText(txtNoOfNight->text()))
+        txtNoOfNight->setText(QStringLiteral("1"));
+    DTPickerDeparture->setDate(DTPickerArrival->date().addDays(qint64(num(txtNoOfNight))));
+}
+
+void frmhotel2::txtReservation_KeyPress()
+{
+    cmdNew_Click();
+    const QString no = QStringLiteral("%1").arg(qint64(num(txtReservation)), 8, 10, QLatin1Char('0'));
+    txtReservation->setText(no);
+    setTag(txtadreg, no + QStringLiteral("-01"));
+    txtadreg->setText(no);
+    prcReservationTakeOver();
+}
+
+// ------------------------------------------------------------------ edit log
+
+void frmhotel2::logField(const QString& field, const QString& was)
+{
+    varEditField = field;
+    strEditWas = was;
+    prcEditLogSnapshot();
+}
+
+void frmhotel2::prcEditLogSnapshot() { editLogSnapshot(db(), txt1[29]->text(), varEditField, strEditWas); }
+
+void frmhotel2::prcEditLogNewValues()
+{
+    Database& d = db();
+    const QString rcard = txt1[29]->text();
+    const QList<std::pair<QString, QString>> values = {
+        {QStringLiteral("Discount"), txtDiscount->text()},
+        {QStringLiteral("Drop"), textOf(cboDrop)},
+        {QStringLiteral("Dollar"), txtDollar->text()},
+        {QStringLiteral("Male/Female"), textOf(cboMF)},
+        {QStringLiteral("No of Night"), txtNoOfNight->text()},
+        {QStringLiteral("Person"), textOf(cboPerson)},
+        {QStringLiteral("Room Change"), txt1[15]->text()},
+        {QStringLiteral("Segregation"), txt1[22]->text()},
+        {QStringLiteral("Service Charge"), txtService->text()},
+        {QStringLiteral("Govt. VAT"), txtTax->text()},
+        {QStringLiteral("Taka"), txt1[22]->text()},
+        {QStringLiteral("Travel Agent"), QString::number(intTravelAgency)},
+        {QStringLiteral("No Post"), QString::number(intNoPost)},
+        {QStringLiteral("RegReference"), strRegReference.trimmed()},
+        {QStringLiteral("Type of Guest"), textOf(Combo2)},
+        {QStringLiteral("Check Out Date"), LongDate(DTPickerDeparture->date())},
+    };
+    for (const auto& [field, now] : values)
+        editLogNewValue(d, rcard, field, now);
+}
+
+void frmhotel2::prcEditLogClear() { editLogClear(db()); }
+
+// ------------------------------------------------------------------ check-in
+
+void frmhotel2::prcCheckBeforeSave()
+{
+    intSaveOk = 0;
+    if (textOf(Combo1).isEmpty()) {
+        ui::msgBox(QStringLiteral("Please Chose The Guest Nationality..."), ui::Icon::Information,
+                   QStringLiteral("Message"));
+        focusTo(Combo1);
+        return;
+    }
+    if (textOf(Combo2).isEmpty()) {
+        ui::msgBox(QStringLiteral("Please Chose The Guest Type..."), ui::Icon::Information, QStringLiteral("Message"));
+        focusTo(Combo2);
+        return;
+    }
+    if (txt1[15]->text().isEmpty() || txt1[15]->text() == QLatin1String("0")) {
+        ui::msgBox(QStringLiteral("Please Chose The Room..."), ui::Icon::Information, QStringLiteral("Message"));
+        focusTo(txt1[15]);
+        return;
+    }
+    if (!Option1->isChecked()) {
+        if (ui::msgBox(QStringLiteral("Sorry Please Set The Mode Of Payment First \r\nWould You Like To Set It Now?"),
+                       ui::Icon::Information, QStringLiteral("Message"), ui::Buttons::YesNo)
+            == ui::Answer::Yes)
+            frmhService::showModeless();
+        return;
+    }
+    intSaveOk = 1;
+}
+
+void frmhotel2::prcCheckRoomInHouse() { intCK = roomInHouse(db(), int(LeadingNumber(variantText(intRM)))) ? 1 : 0; }
+
+void frmhotel2::prcCheckRoomReserved()
+{
+    RecordSet rs = db().query(QStringLiteral("SELECT RegProof FROM reseSub WHERE ar = 0 AND fldCondition = 'Y' AND "
+                                             "Arrival_Date >= ? AND Arrival_Date < ? AND roomno = ? "
+                                             "ORDER BY Arrival_Date, RegProof"),
+                              {DTPickerArrival->date(), DTPickerDeparture->date(),
+                               int(LeadingNumber(variantText(intRM)))});
+    intCK = rs.isEmpty() ? 0 : 1;
+    strBookedBy = rs.isEmpty() ? QString() : rs.text(0);
+}
+
+QString frmhotel2::guestName() const
+{
+    return textOf(cboTitle) + QLatin1Char(' ') + txt1[1]->text() + QLatin1Char(' ') + txt1[0]->text();
+}
+
+Params frmhotel2::stayValues() const
+{
+    const QDate birth = dtpBirthDate->date();
+    auto n = [](const QString& s) { return LeadingNumber(s); };
+    const QDate entry = dateOfText(txt1[26]->text());
+    Params p = {
+        G().BusinessDate,                                        // date
+        txt1[0]->text(), txt1[1]->text(), txt1[2]->text(),       // lname, fname, Passport_No
+        dtpPpIssueDate->date(), txt1[3]->text(), textOf(Combo1), // dpi, place, nat
+        birth, textOf(Combo4), txt1[7]->text().trimmed(),        // birth, occuption, haddr
+        textOf(cboCompany).isEmpty() ? QStringLiteral("N/A") : textOf(cboCompany),  // nameco
+        textOf(cboRefrenceBy),                                   // local
+        dtpCheckInDate->date(), txt1[11]->text(),                // doar, fromc
+        dtpCheckOutDate->date(), timeText(dtpCheckOutTime->time()),  // dod, tod
+        textOf(Combo3), 0,                                       // purpose, stay
+        int(n(txt1[15]->text())), 0,                             // roomno, roomc
+        int(n(textOf(cboPerson))), txt1[20]->text(),             // person, room
+        n(txt1[19]->text()), n(txt1[23]->text()), n(txt1[21]->text()),  // rate, dis, discount
+        entry.isValid() ? entry : G().BusinessDate,              // entry
+        cboGuestInfo->text(), timeText(dtpCheckInTime->time()),  // mobile, toar
+        0, n(txt1[22]->text()), QString(), 1, textOf(Combo2),   // close, taka, rcard, gust, gtype
+        timeText(dtpCheckOutTime->time()), n(txtNewDollerRate->text()),  // tod2, Checko
+        txt1[28]->text().trimmed(), n(txt1[17]->text()), n(txt1[18]->text()),  // remarks, extra, payment
+        n(txt1[22]->text()), int(n(txt1[14]->text())),           // Total, no_of_night
+        variantText(G().UserId), timeText(QTime::currentTime()), // userid, etime
+        txtregno->text(), textOf(cboTitle), txtVisaNo->text(), txtVisaIssuePlace->text(),  // gname1..VisaIssuePlace
+        dtpVisaIssueDate->date(), textOf(cboDrop), txtDrop->text(),  // VisaIssueDate, PickupDrop, DropTime
+        txtDesignation->text(), int(n(lblUpgrade->text())), int(G().ShiftId),  // Designation, upgrade, shift
+        n(txtService->text()), n(txtTax->text()), tag(txt1[20]).trimmed(),  // service, tax, NewType
+        textOf(cboMF).trimmed(), 0,                              // MFC, DD
+        birth.month(), birth.month() * 100 + birth.day(),        // MM, YYYY
+        intTravelAgency, QStringLiteral("N/A"), strRegReference.trimmed(),  // TravelAgency, CheckOutBy, RegReference
+        intNoPost, int(G().ProfileId), textOf(cboGrade),         // NoPost, fldID, fldStatus
+    };
+    return p;
+}
+
+void frmhotel2::cmdSave_Click()
+{
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    struct Restore {
+        ~Restore() { QGuiApplication::restoreOverrideCursor(); }
+    } restore;
+
+    prcCheckBeforeSave();
+    if (intSaveOk != 1)
+        return;
+    if (num(txt1[22]) > num(txtBtaka))
+        ui::msgBox(QStringLiteral("Sale rate is greater then rake rate, Are you sure to check-in ...!!!"),
+                   ui::Icon::Critical, QStringLiteral("Warning"));
+    strReserv = tag(txtadreg);
+    intTravelAgency = chkTravelAgency->isChecked() ? 1 : 0;
+    intNoPost = chkNoPost->isChecked() ? 1 : 0;
+    intSaveRoomNo = int(num(txt1[15]));
+    intRM = intSaveRoomNo;
+
+    CheckInData d;
+    d.stay = stayValues();
+    d.guestType = textOf(Combo2);
+    d.roomNo = intSaveRoomNo;
+    d.reservationNo = txtadreg->text();
+    d.regProof = strReserv;
+    d.roomType = txt1[20]->text();
+    d.checkIn = dtpCheckInDate->date();
+    d.checkOut = dtpCheckOutDate->date();
+    d.nights = int(num(txt1[14]));
+    d.guestName = guestName();
+    d.takaText = txt1[22]->text();
+    d.discountPct = num(txt1[21]);
+    d.dollarRate = dblDollarRate;
+    ResCtrlNight = d.nights;
+    dtmMarkFrom = d.checkIn;
+
+    CheckInResult r;
+    const bool group = d.guestType == QLatin1String("GROUP ROOM");
+    if (group) {
+        // The picker that supplies the rooms: the walk-in sheet or the
+        // reservation's rooms; the save reads it and unloads it.
+        QListWidget* list = nullptr;
+        QCheckBox* trans = nullptr;
+        Form* picker = nullptr;
+        if (isWalkIn(d.reservationNo)) {
+            frmgrouproom& g = form<frmgrouproom>();
+            list = g.List1;
+            trans = g.chkTransMaster;
+            picker = &g;
+        } else {
+            frmgrouproomRes& g = form<frmgrouproomRes>();
+            list = g.List1;
+            trans = g.chkTransMaster;
+            picker = &g;
+        }
+        d.transferToMaster = trans->isChecked();
+        for (int i = 0; i < list->count(); ++i)
+            if (list->item(i)->isSelected())
+                d.groupEntries << list->item(i)->text();
+        r = saveGroupCheckIn(db(), d);
+        if (r.kind == CheckInResult::Saved)
+            picker->Unload();
+    } else {
+        r = saveSingleCheckIn(db(), d);
+    }
+    switch (r.kind) {
+    case CheckInResult::DirtyRoom:
+        ui::msgBox(QStringLiteral("This room is dirty room...!!!"), ui::Icon::Critical, QStringLiteral("Warning"));
+        return;
+    case CheckInResult::Duplicate:
+        ui::msgBox(QStringLiteral("The registration is duplicate...!!!"), ui::Icon::Critical, QStringLiteral("Warning"));
+        return;
+    case CheckInResult::Occupied:
+        ui::msgBox(QStringLiteral("The room is occupied, please select another room...!!!"), ui::Icon::Critical,
+                   QStringLiteral("Warning"));
+        return;
+    case CheckInResult::Saved: break;
+    }
+    if (!r.rcard.isEmpty())
+        txt1[29]->setText(r.rcard);
+    G().CurrentRcard = r.rcard;
+    G().CurrentRoomNo = qint16(intSaveRoomNo);
+    if (!group) {
+        strAuditAction = QStringLiteral("Add a registration, Guest Type: ") + d.guestType;
+        strAuditWhat = QStringLiteral("Reg No-") + r.rcard + QStringLiteral(", Taka-") + d.takaText;
+    }
+    for (const QString& notice : r.notices)
+        ui::msgBox(notice, ui::Icon::Information, QStringLiteral("Waring"));
+    ui::msgBox(QStringLiteral("Record has been saved successfully"), ui::Icon::Information, QStringLiteral("Cofirmation"));
+    Option2->setEnabled(true);
+    LockAllTxtBox();
+    cmdSave->setEnabled(false);
+    cmdNew->setEnabled(true);
+    focusTo(cmdNew);
+    cmdRegistration_Click();
+}
+
+// ------------------------------------------------------------------ edit of an in-house stay
+
+void frmhotel2::prcRaseControlUpdate()
+{
+    writeRoomNights(db(), txt1[29]->text(), txt1[20]->text(), DTPickerArrival->date(), DTPickerDeparture->date());
+}
+
+void frmhotel2::prcRoomControl()
+{
+    Database& d = db();
+    Transaction t(d);
+    G().CurrentRcard = txt1[29]->text();
+    if (num(txt1[15]) != 0)
+        clearChartMarks(d, G().CurrentRcard, int(LeadingNumber(variantText(RoomNoCH))), DTPickerArrival->date(),
+                        ResCtrlNight);
+    G().CurrentRcard = txt1[29]->text().trimmed();
+    G().CurrentRoomNo = qint16(num(txt1[15]));
+    ResCtrlNight = int(num(txtNoOfNight));
+    dtmMarkFrom = DTPickerArrival->date();
+    writeChartMarks(d, G().CurrentRcard, G().CurrentRoomNo, txt1[20]->text(), dtmMarkFrom, ResCtrlNight);
+    t.commit();
+}
+
+void frmhotel2::cmdUpdate_Click()
+{
+    auto flag = [](QCheckBox* c, int& v) {
+        if (c->checkState() == Qt::Checked)
+            v = 1;
+        else if (c->checkState() == Qt::Unchecked)
+            v = 0;
+    };
+    flag(chkTravelAgency, intTravelAgency);
+    flag(chkNoPost, intNoPost);
+    intRM = int(num(txt1[15]));
+    prcCheckRoomReserved();
+    if (intCK == 1) {
+        ui::msgBox(QStringLiteral("The room %1 is booked by (%2) for the day.\nPlease Cancel/Update the reservation...")
+                       .arg(int(LeadingNumber(variantText(intRM))))
+                       .arg(strBookedBy),
+                   ui::Icon::Information, QStringLiteral("Waring"));
+        return;
+    }
+    if (ui::msgBox(QStringLiteral("Are you sure to update the data ...!!!"), ui::Icon::Information,
+                   QStringLiteral("Mesage"), ui::Buttons::YesNo)
+        != ui::Answer::Yes)
+        return;
+
+    Database& d = db();
+    const QString rcard = txt1[29]->text().trimmed();
+    const int room = int(num(txt1[15]));
+    Transaction t(d);
+    if (!d.exists(QStringLiteral("SELECT 1 FROM Master WHERE gust = 1 AND rcard = ?"), {rcard}))
+        return;
+    // The columns both rows take; the stay row also keeps the travel-agency,
+    // reference, no-posting and US$-rent values.
+    const QStringList shared = {"nameco", "local", "no_of_night", "roomno", "person", "extra", "payment", "rate",
+                                "room", "discount", "taka", "dis", "dod", "tod", "remarks", "gtype", "service", "tax"};
+    const Params sharedValues = {textOf(cboCompanyPesk),
+                                 textOf(cboReferencePesk),
+                                 int(num(txtNoOfNight)),
+                                 room,
+                                 int(LeadingNumber(textOf(cboPerson))),
+                                 num(txt1[17]),
+                                 num(txt1[18]),
+                                 num(txt1[19]),
+                                 txt1[20]->text().trimmed(),
+                                 num(txt1[21]),
+                                 num(txt1[22]),
+                                 num(txt1[23]),
+                                 DTPickerDeparture->date(),
+                                 timeText(dtpCheckOutTime->time()).trimmed(),
+                                 txt1[28]->text().trimmed(),
+                                 textOf(Combo2),
+                                 num(txtService),
+                                 num(txtTax)};
+    QStringList sets;
+    for (const QString& c : shared)
+        sets << c + QStringLiteral(" = ?");
+    Params master = sharedValues;
+    master << intTravelAgency << strRegReference.trimmed() << intNoPost << num(txtNewDollerRate) << rcard;
+    d.exec(QStringLiteral("UPDATE Master SET %1, TravelAgency = ?, RegReference = ?, NoPost = ?, Checko = ? "
+                          "WHERE gust = 1 AND rcard = ?")
+               .arg(sets.join(QStringLiteral(", "))),
+           master);
+    d.exec(QStringLiteral("UPDATE rlist SET status = ? WHERE room_no = ?"), {textOf(Combo2), room});
+    Params guests = sharedValues;
+    guests << room;
+    d.exec(QStringLiteral("UPDATE MasterSub SET %1 WHERE gust = 1 AND roomno = ?").arg(sets.join(QStringLiteral(", "))),
+           guests);
+    prcRaseControlUpdate();
+    prcRoomControl();
+    d.exec(QStringLiteral("UPDATE GroupMaster SET Amount = ? WHERE RoomNo = ? AND Guest = 1"), {num(txt1[22]), room});
+    d.exec(QStringLiteral("UPDATE GroupDetails SET DAmount = ? WHERE DRoomNo = ? AND DGuest = 1"), {num(txt1[22]), room});
+    strAuditAction = QStringLiteral("Update a Registration");
+    strAuditWhat = QStringLiteral("Reg No-") + txt1[29]->text() + QStringLiteral(", Taka-") + txt1[22]->text();
+    auditRegistration(d, strAuditAction, strAuditWhat);
+    prcEditLogNewValues();
+    editLogReport(d);
+    if (textOf(Combo2) == QLatin1String("GROUP ROOM")
+        && d.exists(QStringLiteral("SELECT 1 FROM Master WHERE DD = 0 AND rcard = ?"), {rcard})) {
+        const qint64 group = newGroupNumber(d);
+        for (const char* table : {"Master", "MasterSub", "PreviousGuest"})
+            d.exec(QStringLiteral("UPDATE %1 SET DD = ? WHERE rcard = ?").arg(QString::fromLatin1(table)),
+                   {group, rcard});
+    }
+    t.commit();
+    ui::msgBox(QStringLiteral("Record has been updated successfully"), ui::Icon::Information,
+               QStringLiteral("Cofirmation"));
+    test = false;
+    cmdUpdate->setEnabled(false);
+    cmdchange->setEnabled(false);
+    ABC = false;
+    cmdNew->setEnabled(true);
+    focusTo(cmdNew);
+}
+
+// ------------------------------------------------------------------ check-in cancel
+
+void frmhotel2::cmdCheckInCancle_Click()
+{
+    if (txt1[29]->text().isEmpty()) {
+        ui::msgBox(QStringLiteral("Please call a record..."), ui::Icon::Information, QStringLiteral("Warning"));
+        cmdCancel_Click();
+        focusTo(Option2);
+        return;
+    }
+    Database& d = db();
+    const int room = int(num(txt1[15]));
+    // The balance of the room's open folio lines: nothing may be owed either way.
+    auto refusedForBalance = [&]() {
+        RecordSet rs = d.query(QStringLiteral("SELECT COALESCE(SUM(ammount + service + tax), 0) AS am, "
+                                              "COALESCE(SUM(credit), 0) AS cr FROM s1 WHERE close = 0 AND roomno = ?"),
+                               {room});
+        const double charges = RoundHalfEven(rs.number(0), 0);
+        const double credits = RoundHalfEven(rs.number(1), 0);
+        const double balance = RoundHalfEven(charges - credits, 0);
+        if (balance > 0) {
+            ui::msgBox(QStringLiteral("Your Payment Not Recived For Room No ") + txt1[15]->text()
+                           + QStringLiteral(" Balance is= ") + numText(balance),
+                       ui::Icon::Critical, QStringLiteral("Warning"));
+            return true;
+        }
+        if (balance < 0) {
+            ui::msgBox(QStringLiteral("Guest Have a Refund For Room No: ") + txt1[15]->text()
+                           + QStringLiteral(" Amount is= ") + numText(-balance),
+                       ui::Icon::Critical, QStringLiteral("Warning"));
+            return true;
+        }
+        return false;
+    };
+    if (refusedForBalance())
+        return;
+    const QString answer = ui::inputBox(QStringLiteral("Please enter your (Login Id) to cancel the CheckIn "),
+                                        QStringLiteral("CheckIn cancel method"));
+    if (answer.isEmpty() || answer.toUpper() != variantText(G().UserId).toUpper())
+        return;
+
+    const QString rcard = txt1[29]->text().trimmed();
+    Transaction t(d);
+    d.exec(QStringLiteral("UPDATE rlist SET gust = gust WHERE Room_No = ?"), {room});
+    // Postings made while the prompt was open are tested again, under the lock.
+    if (refusedForBalance())
+        return;
+    d.exec(QStringLiteral("UPDATE Master SET gust = 0, CheckOutBy = ? WHERE rcard = ?"), {variantText(G().UserId), rcard});
+    // The stay's guests leave with it, so no list shows them in house.
+    d.exec(QStringLiteral("UPDATE MasterSub SET gust = 0 WHERE rcard = ?"), {rcard});
+    d.exec(QStringLiteral("UPDATE rlist SET gust = 0, status = 'Ok' WHERE Room_No = ?"), {int(num(txt1[15]->text().trimmed()))});
+    d.exec(QStringLiteral("DELETE FROM GroupDetails WHERE DRoomNo = ? AND DGuest = 1"), {room});
+    d.exec(QStringLiteral("DELETE FROM GroupMaster WHERE RoomNo = ? AND Guest = 1"), {room});
+    d.exec(QStringLiteral("UPDATE s1 SET close = 1 WHERE close = 0 AND roomno = ?"), {room});
+    strAuditAction = QStringLiteral("Cancle a registration, Guest Type: ") + textOf(Combo2) + QStringLiteral(", Room No-")
+        + txt1[15]->text();
+    strAuditWhat = QStringLiteral("Reg No-") + txt1[29]->text() + QStringLiteral(", Taka-") + txt1[22]->text()
+        + QStringLiteral(", Guest Name: ") + txt1[1]->text() + QLatin1Char(' ') + txt1[0]->text();
+    auditRegistration(d, strAuditAction, strAuditWhat);
+    t.commit();
+    cmdCancel_Click();
+}
+
+// ------------------------------------------------------------------ card print
+
+void frmhotel2::cmdRegistration_Click() { printRegistrationCard(*this); }
+
+// ------------------------------------------------------------------ reservation take-over
+
+void frmhotel2::prcReservationTakeOver()
+{
+    Database& d = db();
+    RecordSet rs = d.query(QStringLiteral("SELECT First_name, Last_name, PassportNo, Nationality, address, person, "
+                                          "Arrival_Date, No_Ngihts, Departure_Date, Compay_Name, remark, roomno, "
+                                          "RoomType, rate, RegnoSecond, room FROM reseSub WHERE ar = 0 AND "
+                                          "fldCondition = 'Y' AND Arrival_Date >= ? AND RegProof = ?"),
+                           {G().BusinessDate, tag(txtadreg)});
+    if (rs.isEmpty()) {
+        ui::msgBox(QStringLiteral("This reservation is not valid...!!!"), ui::Icon::Information, QStringLiteral("Warning"));
+        txtReservation->clear();
+        focusTo(txtReservation);
+        return;
+    }
+    const int room = int(rs.integer(QStringLiteral("roomno")));
+    if (d.exists(QStringLiteral("SELECT Room_No, drate, room_type FROM rlist WHERE Room_No = ? AND gust = 0 AND "
+                                "status IN ('Vacant Dust', 'Out Of Order', 'House Use', 'Block')"),
+                 {room})) {
+        ui::msgBox(QStringLiteral("This room is not ready ('Vacant Dust'/'Out Of Order'/'House Use'/'Block')\r\n"
+                                  "Make it clear...!!!"),
+                   ui::Icon::Information, QStringLiteral("Warning"));
+        return;
+    }
+    auto v = [&rs](const char* c) { return rs.text(QString::fromLatin1(c)); };
+    const QDate arrival = rs.date(QStringLiteral("Arrival_Date"));
+    const QDate departure = rs.date(QStringLiteral("Departure_Date"));
+    txt1[1]->setText(v("First_name"));
+    txt1[0]->setText(v("Last_name"));
+    txt1[2]->setText(v("PassportNo"));
+    setComboText(Combo1, v("Nationality"));
+    txt1[7]->setText(v("address"));
+    setComboText(cboPerson, v("person"));
+    txt1[12]->setText(ShortDate(arrival));
+    txt1[14]->setText(v("No_Ngihts"));
+    txt1[24]->setText(ShortDate(departure));
+    txt1[9]->setText(v("Compay_Name"));
+    setComboText(cboCompany, v("Compay_Name"));
+    txt1[28]->setText(v("remark"));
+    txt1[15]->setText(v("roomno"));
+    txt1[20]->setText(v("RoomType"));
+    txt1[19]->setText(v("rate"));
+    txt1[21]->setText(v("RegnoSecond"));
+    txt1[3]->setText(QStringLiteral("N/A"));
+    txtVisaNo->setText(QStringLiteral("N/A"));
+    txtVisaIssuePlace->setText(QStringLiteral("N/A"));
+    txt1[4]->setText(QStringLiteral("01/01/1900"));
+    txt1[5]->setText(QStringLiteral("01/01/1900"));
+    dtpPpIssueDate->setDate(kNoDate);
+    dtpBirthDate->setDate(kNoDate);
+    dtpVisaIssueDate->setDate(kNoDate);
+    dtpCheckInTime->setTime(QTime::currentTime());
+    dtpCheckOutTime->setTime(QTime::currentTime());
+    dtpCheckInDate->setDate(arrival);
+    dtpCheckOutDate->setDate(departure);
+    setComboText(Combo4, QStringLiteral("N/A"));
+    setComboText(cboRefrenceBy, v("Compay_Name"));
+    setComboText(Combo3, QStringLiteral("N/A"));
+    txt1[11]->setText(QStringLiteral("N/A"));
+    txt1[12]->setText(ShortDate(G().BusinessDate));
+    txt1[13]->setText(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
+    txt1[25]->setText(QStringLiteral("12:00:00"));
+    txt1[17]->setText(QStringLiteral("0"));
+    txt1[18]->setText(QStringLiteral("0"));
+    txtadreg->setText(QString::number(qint64(num(txtReservation))));
+    setComboText(Combo2, QStringLiteral("RESERVATION"));
+    txtregno->setText(QStringLiteral("0"));
+
+    const double rate = rs.number(QStringLiteral("rate"));
+    RecordSet srt = d.query(QStringLiteral("SELECT * FROM srt2"));
+    if (!srt.isEmpty()) {
+        const double k = srt.number(2);
+        txtNewDollerRate->setText(numText(RoundHalfEven(rate, 2)));
+        txt1[22]->setText(numText(RoundHalfEven(rate * k, 2)));
+        txt1[23]->setText(numText(RoundHalfEven(LeadingNumber(v("room")) * k, 2)));
+    }
+    // The tax-inclusive rate always takes 10 % service and 15 % VAT.
+    const double r = rate + rate * 10 / 100;
+    const double inclusive = r + r * 15 / 100;
+    RecordSet rack = d.query(QStringLiteral("SELECT Drate, Rent_taka FROM rlist WHERE Room_Type = ? ORDER BY Room_No"),
+                             {v("RoomType")});
+    if (!rack.isEmpty()) {
+        txt1[19]->setText(numText(rack.number(0)));
+        txtBtaka->setText(numText(rack.number(1)));
+        txt1[23]->setText(numText(rack.number(1) - RoundHalfEven(inclusive, 0)));
+    }
+    unLockAllTxtBox();
+    if (room > 0) {
+        txt1_LostFocus(2);
+        focusTo(Option1);
+    } else {
+        txt1[15]->clear();
+        focusTo(txt1[15]);
+    }
+}
+
+}  // namespace hotel

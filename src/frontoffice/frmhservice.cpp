@@ -1,0 +1,160 @@
+#include "frmhservice.h"
+
+#include "frmhotel2.h"
+#include "common/globals.h"
+#include "common/helpers.h"
+#include "common/ui.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace hotel {
+
+static QPointer<frmhService> g_open;
+
+const QStringList& frmhService::serviceGroups()
+{
+    static const QStringList g = {"ROOM", "FOOD",  "Bev",  "TEL",   "Fax",  "Copy", "MBAR",
+                                  "LAUN", "Opening Balance(Personal)", "Limo", "Tips", "EMAIL",
+                                  "CONF", "Telex", "RSERV", "Misc.", "SST",  "Rivc", "Snac",
+                                  "Trans", "Paid Out", "Economy", "Lake"};
+    return g;
+}
+
+frmhService::frmhService()
+{
+    setWindowTitle(QStringLiteral("Service"));
+    auto* v = new QVBoxLayout(this);
+    v->addWidget(new QLabel(QStringLiteral("Confirmation On Service Screen"), this));
+    auto* row = new QHBoxLayout;
+    row->addWidget(new QLabel(QStringLiteral("Room No."), this));
+    txtRoomNo = new QLineEdit(this);
+    txtRoomNo->setReadOnly(true);
+    row->addWidget(txtRoomNo);
+    v->addLayout(row);
+    Option1 = new QRadioButton(QStringLiteral("Company Bill"), this);
+    Option2 = new QRadioButton(QStringLiteral("Guest Bill"), this);
+    v->addWidget(new QLabel(QStringLiteral("Acc. Company"), this));
+    v->addWidget(Option1);
+    v->addWidget(new QLabel(QStringLiteral("Acc. Personal"), this));
+    v->addWidget(Option2);
+    List1 = new QListWidget(this);
+    for (const QString& g : serviceGroups()) {
+        auto* item = new QListWidgetItem(g, List1);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+    }
+    List1->setEnabled(false);
+    v->addWidget(List1);
+    auto* buttons = new QHBoxLayout;
+    Command1 = new QPushButton(QStringLiteral("&Ok"), this);
+    cmdcancle = new QPushButton(QStringLiteral("&Cancel"), this);
+    buttons->addWidget(Command1);
+    buttons->addWidget(cmdcancle);
+    v->addLayout(buttons);
+    connect(Option1, &QRadioButton::clicked, this, [this] { Option1_Click(); });
+    connect(Option2, &QRadioButton::clicked, this, [this] { Option2_Click(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { ui::guarded([this] { Command1_Click(); }); });
+    connect(cmdcancle, &QPushButton::clicked, this, [this] { cmdcancle_Click(); });
+}
+
+frmhService* frmhService::instance() { return g_open.data(); }
+
+void frmhService::showModal()
+{
+    frmhService dlg;
+    g_open = &dlg;
+    dlg.Form_Load();
+    ui::execDialog(dlg);
+    g_open = nullptr;
+}
+
+void frmhService::showModeless()
+{
+    if (!g_open) {
+        auto* dlg = new frmhService;
+        dlg->setAttribute(Qt::WA_DeleteOnClose);
+        g_open = dlg;
+        dlg->Form_Load();
+    }
+    g_open->show();
+    g_open->raise();
+}
+
+void frmhService::Form_Load()
+{
+    txtRoomNo->setText(QString::number(qint64(LeadingNumber(form<frmhotel2>().txt1[15]->text()))));
+    for (int i = 0; i < List1->count(); ++i)
+        List1->item(i)->setCheckState(Qt::Unchecked);
+    Option2->setChecked(true);
+}
+
+void frmhService::Option1_Click() { List1->item(0)->setCheckState(Qt::Checked); }
+
+void frmhService::Option2_Click()
+{
+    for (int i = 0; i < List1->count(); ++i)
+        List1->item(i)->setCheckState(Qt::Unchecked);
+}
+
+void frmhService::Command1_Click()
+{
+    const int room = int(LeadingNumber(txtRoomNo->text()));
+    if (room == 0) {
+        ui::msgBox(QStringLiteral("You can not Register without ( ROOM # ) ...!!!"), ui::Icon::Information,
+                   QStringLiteral("Warning"));
+        cmdcancle->setFocus();
+        return;
+    }
+    Database& d = db();
+    {
+        // Every listed group of the room, or none: a room without one of the
+        // routing rows keeps all its earlier flags.
+        Transaction t(d);
+        for (int i = 0; i < List1->count(); ++i) {
+            const int cto = List1->item(i)->checkState() == Qt::Checked ? 1 : 0;
+            if (d.exec(QStringLiteral("UPDATE Cto1 SET cto = ? WHERE SERNAME = ? AND ROOMNO = ?"),
+                       {cto, List1->item(i)->text(), room})
+                == 0) {
+                ui::msgBox(QStringLiteral("3021\nEither BOF or EOF is True, or the current record has been deleted. "
+                                          "Requested operation requires a current record."),
+                           ui::Icon::Warning, QStringLiteral("Attention Please.."));
+                return;
+            }
+        }
+        t.commit();
+    }
+    frmhotel2& reg = form<frmhotel2>();
+    reg.Option1->setChecked(true);
+    done(QDialog::Accepted);
+    close();
+    reg.cmdRoomRantModify->setFocus();
+}
+
+void frmhService::cmdcancle_Click()
+{
+    form<frmhotel2>().Option1->setChecked(false);
+    done(QDialog::Rejected);
+    close();
+}
+
+void frmhService::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape) {
+        cmdcancle_Click();
+        return;
+    }
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && Option2->hasFocus()) {
+        Command1->setFocus();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+}  // namespace hotel

@@ -1,0 +1,368 @@
+#include "frmreglist.h"
+
+#include "frmhotel2.h"
+#include "ratecalc.h"
+#include "common/globals.h"
+#include "common/helpers.h"
+#include "common/ui.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimeEdit>
+#include <QVBoxLayout>
+
+namespace hotel {
+
+using frontoffice::numText;
+
+// In-house stays, the house account left out.
+static const char* const kInHouse = "SELECT roomno, fname, lname, Passport_No, room, taka FROM Master "
+                                    "WHERE gust = 1 AND roomno <> 2000";
+
+frmreglist::frmreglist()
+{
+    setWindowTitle(QStringLiteral("Registration List"));
+    auto* v = new QVBoxLayout(this);
+    auto* search = new QHBoxLayout;
+    cboParameter = new QComboBox(this);
+    cboParameter->addItems({"Registration No.", "Room Type", "Room No.", "Last Name", "First Name", "Company Name",
+                            "Country", "Passport No.", "Arrival Date", "Departure Date"});
+    cboParameter->setCurrentIndex(-1);
+    cboCompany = new QComboBox(this);
+    cboCompany->setEditable(true);
+    cboCompany->setInsertPolicy(QComboBox::NoInsert);
+    cboCompany->hide();
+    txtArea = new QLineEdit(this);
+    dtpArvDep = new QDateEdit(this);
+    dtpArvDep->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
+    dtpArvDep->hide();
+    cmdSearch = new QPushButton(QStringLiteral("..."), this);
+    search->addWidget(cboParameter);
+    search->addWidget(cboCompany);
+    search->addWidget(txtArea);
+    search->addWidget(dtpArvDep);
+    search->addWidget(cmdSearch);
+    v->addLayout(search);
+    List1 = new QListWidget(this);
+    v->addWidget(List1);
+    auto* b = new QHBoxLayout;
+    cmdOk = new QPushButton(QStringLiteral("&Ok"), this);
+    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
+    b->addWidget(cmdOk);
+    b->addWidget(cmdClose);
+    v->addLayout(b);
+    auto g = [this](void (frmreglist::*h)()) { return [this, h] { ui::guarded([this, h] { (this->*h)(); }); }; };
+    connect(cboParameter, &QComboBox::activated, this, g(&frmreglist::cboParameter_Click));
+    connect(cboCompany, &QComboBox::activated, this, g(&frmreglist::cboCompany_Click));
+    connect(cmdSearch, &QPushButton::clicked, this, g(&frmreglist::cmdSearch_Click));
+    connect(txtArea, &QLineEdit::returnPressed, this, g(&frmreglist::txtArea_KeyPress));
+    connect(List1, &QListWidget::itemDoubleClicked, this, g(&frmreglist::cmdOk_Click));
+    connect(cmdOk, &QPushButton::clicked, this, g(&frmreglist::cmdOk_Click));
+    connect(cmdClose, &QPushButton::clicked, this, g(&frmreglist::cmdClose_Click));
+}
+
+void frmreglist::showModal()
+{
+    frmreglist dlg;
+    if (!ui::guarded([&] { dlg.Form_Load(); }))
+        return;
+    ui::execDialog(dlg);
+}
+
+void frmreglist::fill(const RecordSet& rs, int spaces)
+{
+    List1->clear();
+    const QString gap(spaces, QLatin1Char(' '));
+    for (const QVariantList& r : rs.rows())
+        List1->addItem(variantText(r[0]) + gap + variantText(r[4]) + gap + numText(variantNumber(r[5])));
+    if (List1->count() > 0)
+        List1->setCurrentRow(0);
+}
+
+void frmreglist::Form_Load()
+{
+    CenterForm(this, 0);
+    RecordSet rs = db().query(QString::fromLatin1(kInHouse) + QStringLiteral(" ORDER BY roomno"));
+    if (rs.isEmpty())
+        ui::msgBox(QStringLiteral("Sorry No Record..."), ui::Icon::Information, QStringLiteral("Message"));
+    else
+        fill(rs, 5);
+    RecordSet rate = db().query(QStringLiteral("SELECT rate FROM srt2"));
+    m_dollarRate = rate.isEmpty() ? 0 : rate.number(0);
+    dtpArvDep->setDate(G().BusinessDate);
+}
+
+void frmreglist::prcFillCompanyList()
+{
+    cboCompany->clear();
+    cboCompany->addItem(QStringLiteral("N/A"));
+    FillComboFromTable(db(), cboCompany, QStringLiteral("FullName"), QStringLiteral("MKTVendors"),
+                       QStringLiteral("ORDER BY FullName"));
+}
+
+void frmreglist::prcFillCountryList()
+{
+    cboCompany->clear();
+    cboCompany->addItem(QStringLiteral("N/A"));
+    FillComboFromTable(db(), cboCompany, QStringLiteral("Nat"), QStringLiteral("tblCountry"),
+                       QStringLiteral("ORDER BY Nat"));
+}
+
+void frmreglist::prcFillRoomTypeList()
+{
+    cboCompany->clear();
+    FillComboFromTable(db(), cboCompany, QStringLiteral("Roomno_type"), QStringLiteral("type"),
+                       QStringLiteral("WHERE Roomno_type <> 'FOLIO' ORDER BY Roomno_type"));
+}
+
+void frmreglist::cboParameter_Click()
+{
+    const QString p = cboParameter->currentText();
+    auto listValue = [this](void (frmreglist::*fillList)(), const char* hint) {
+        (this->*fillList)();
+        cboCompany->setCurrentIndex(-1);
+        cboCompany->setEditText(QString::fromLatin1(hint));
+        cboCompany->show();
+        txtArea->hide();
+        dtpArvDep->hide();
+    };
+    if (p == QLatin1String("Company Name")) {
+        listValue(&frmreglist::prcFillCompanyList, "Enter the company name here");
+    } else if (p == QLatin1String("Country")) {
+        listValue(&frmreglist::prcFillCountryList, "Enter the country name here");
+    } else if (p == QLatin1String("Room Type")) {
+        listValue(&frmreglist::prcFillRoomTypeList, "Enter the room type here");
+    } else if (p == QLatin1String("Arrival Date") || p == QLatin1String("Departure Date")) {
+        dtpArvDep->show();
+        txtArea->hide();
+        cboCompany->hide();
+    } else {
+        cboCompany->setEditText(QString());
+        cboCompany->hide();
+        dtpArvDep->hide();
+        txtArea->clear();
+        txtArea->show();
+    }
+}
+
+void frmreglist::cboCompany_Click() { prcSearchByListItem(); }
+
+void frmreglist::cmdSearch_Click()
+{
+    const QString p = cboParameter->currentText();
+    if (p == QLatin1String("Room Type") || p == QLatin1String("Country") || p == QLatin1String("Company Name"))
+        prcSearchByListItem();
+    else
+        prcSearchByParameter();
+}
+
+void frmreglist::txtArea_KeyPress() { prcSearchByParameter(); }
+
+void frmreglist::prcSearchByListItem()
+{
+    const QString value = cboCompany->currentText();
+    if (value.isEmpty())
+        return;
+    const QString p = cboParameter->currentText();
+    const QString column = p == QLatin1String("Company Name") ? QStringLiteral("nameco")
+        : p == QLatin1String("Country")                       ? QStringLiteral("nat")
+                                                              : QStringLiteral("room");
+    RecordSet rs = db().query(QString::fromLatin1(kInHouse) + QStringLiteral(" AND %1 = ? ORDER BY roomno").arg(column),
+                              {value});
+    if (rs.isEmpty()) {
+        notFound(true);
+        return;
+    }
+    fill(rs, 5);
+}
+
+void frmreglist::prcSearchByParameter()
+{
+    const QString p = cboParameter->currentText();
+    if (p.isEmpty())
+        return;
+    static const QHash<QString, QString> prefixColumns = {{"Last Name", "lname"},
+                                                           {"First Name", "fname"},
+                                                           {"Passport No.", "Passport_No"},
+                                                           {"Registration No.", "rcard"},
+                                                           {"Room No.", "roomno"}};
+    RecordSet rs;
+    if (p == QLatin1String("Arrival Date") || p == QLatin1String("Departure Date")) {
+        const QString column = p == QLatin1String("Arrival Date") ? QStringLiteral("doar") : QStringLiteral("dod");
+        rs = db().query(QString::fromLatin1(kInHouse) + QStringLiteral(" AND %1 = ? ORDER BY roomno").arg(column),
+                        {dtpArvDep->date()});
+    } else if (prefixColumns.contains(p)) {
+        // The first characters of the column equal the typed text; a number
+        // column is compared as its text.
+        const QString column = prefixColumns.value(p);
+        const QString expr = column == QLatin1String("roomno") ? QStringLiteral("CAST(roomno AS VARCHAR(12))") : column;
+        const QString typed = txtArea->text();
+        rs = db().query(QString::fromLatin1(kInHouse)
+                            + QStringLiteral(" AND LOWER(SUBSTR(%1, 1, ?)) = LOWER(?) ORDER BY roomno").arg(expr),
+                        {int(typed.size()), typed});
+    } else {
+        return;
+    }
+    if (rs.isEmpty()) {
+        notFound(false);
+        return;
+    }
+    fill(rs, 4);
+}
+
+void frmreglist::notFound(bool listSearch)
+{
+    if (ui::msgBox(QStringLiteral("Sorry Record Not Foud, Continue ?."), ui::Icon::Information, QStringLiteral("Message"),
+                   ui::Buttons::YesNo)
+        == ui::Answer::Yes) {
+        if (listSearch) {
+            cboCompany->setEditText(QString());
+            cboCompany->setFocus();
+        } else {
+            txtArea->clear();
+            cboParameter->setFocus();
+        }
+    } else {
+        cmdClose->setFocus();
+    }
+    prcShowAllInHouse();
+}
+
+void frmreglist::prcShowAllInHouse()
+{
+    RecordSet rs = db().query(QString::fromLatin1(kInHouse) + QStringLiteral(" ORDER BY roomno"));
+    if (rs.isEmpty()) {
+        ui::msgBox(QStringLiteral("Sorry No Record"), ui::Icon::Information, QStringLiteral("Message"));
+        return;
+    }
+    fill(rs, 5);
+}
+
+void frmreglist::cmdOk_Click() { prcLoadForEdit(); }
+
+void frmreglist::cmdClose_Click()
+{
+    form<frmhotel2>().Option2->setChecked(false);
+    reject();
+    close();
+}
+
+void frmreglist::prcLoadForEdit()
+{
+    if (!List1->currentItem())
+        return;
+    const int room = int(LeadingNumber(List1->currentItem()->text().left(4).trimmed()));
+    RecordSet rs = db().query(QStringLiteral("SELECT * FROM Master WHERE roomno = ? AND gust = 1"), {room});
+    if (rs.isEmpty())
+        return;
+    frmhotel2& f = form<frmhotel2>();
+    auto t = [&rs](const char* c) { return rs.text(QString::fromLatin1(c)); };
+    auto n = [&rs](const char* c) { return numText(rs.number(QString::fromLatin1(c))); };
+    auto d = [&rs](const char* c) { return rs.date(QString::fromLatin1(c)); };
+    auto setCombo = [](QComboBox* c, const QString& s) {
+        c->setCurrentIndex(c->findText(s, Qt::MatchFixedString));
+        if (c->currentText() != s)
+            c->setEditText(s);
+    };
+    auto setDate = [](QDateEdit* e, const QDate& v) {
+        if (v.isValid())
+            e->setDate(v);
+    };
+    auto timeOf = [](const QString& s) {
+        for (const char* f : {"h:mm:ss AP", "hh:mm:ss AP", "HH:mm:ss", "H:mm:ss"}) {
+            QTime tm = QLocale::c().toTime(s.trimmed(), QString::fromLatin1(f));
+            if (tm.isValid())
+                return tm;
+        }
+        return QTime();
+    };
+    f.txt1[0]->setText(t("lname"));
+    f.txt1[1]->setText(t("fname"));
+    f.txt1[2]->setText(t("Passport_No"));
+    f.txt1[3]->setText(t("place"));
+    setDate(f.dtpPpIssueDate, d("dpi"));
+    setDate(f.dtpBirthDate, d("birth"));
+    setCombo(f.Combo4, t("occuption"));
+    f.txt1[7]->setText(t("haddr"));
+    setCombo(f.cboCompany, t("nameco"));
+    setCombo(f.cboRefrenceBy, t("local"));
+    setCombo(f.Combo3, t("purpose"));
+    setCombo(f.cboCompanyPesk, t("nameco"));
+    setCombo(f.cboReferencePesk, t("local"));
+    f.txtNoOfNight->setText(t("no_of_night"));
+    f.ResCtrlNight = int(rs.integer(QStringLiteral("no_of_night")));
+    f.RoomNoCH = rs.integer(QStringLiteral("roomno"));
+    f.txt1[9]->setText(t("local"));
+    f.txt1[10]->setText(t("purpose"));
+    f.txt1[11]->setText(t("fromc"));
+    setDate(f.dtpCheckInDate, d("doar"));
+    setDate(f.DTPickerArrival, d("doar"));
+    if (QTime tm = timeOf(t("toar")); tm.isValid())
+        f.dtpCheckInTime->setTime(tm);
+    f.txt1[14]->setText(t("no_of_night"));
+    f.txt1[15]->setText(t("roomno"));
+    setCombo(f.cboPerson, t("person"));
+    f.txt1[17]->setText(n("extra"));
+    // The extra beds come from their own column, and an update writes them
+    // back there: the close mark of the stay is never shown or changed here.
+    f.txt1[18]->setText(n("payment"));
+    f.txt1[19]->setText(n("rate"));
+    f.txt1[20]->setText(t("room"));
+    f.txt1[21]->setText(n("discount"));
+    f.txt1[22]->setText(n("taka"));
+    f.txt1[23]->setText(n("dis"));
+    setDate(f.dtpCheckOutDate, d("dod"));
+    setDate(f.DTPickerDeparture, d("dod"));
+    if (QTime tm = timeOf(t("tod")); tm.isValid())
+        f.dtpCheckOutTime->setTime(tm);
+    f.txt1[26]->setText(ShortDate(d("entry")));
+    f.cboGuestInfo->setText(t("mobile"));
+    f.txt1[28]->setText(t("remarks"));
+    f.txt1[29]->setText(t("rcard"));
+    f.txtBtaka->setText(numText(rs.number(QStringLiteral("rate")) * m_dollarRate));
+    f.txtNewDollerRate->setText(
+        m_dollarRate != 0 ? numText(RoundHalfEven(rs.number(QStringLiteral("taka")) / m_dollarRate, 2)) : QString());
+    setCombo(f.Combo1, t("nat"));
+    setCombo(f.Combo2, t("gtype"));
+    f.txtregno->setText(t("gname1"));
+    setCombo(f.cboTitle, t("gname2"));
+    f.txtVisaNo->setText(t("VisaNo"));
+    f.txtVisaIssuePlace->setText(t("VisaIssuePlace"));
+    setDate(f.dtpVisaIssueDate, d("VisaIssueDate"));
+    setCombo(f.cboDrop, t("PickupDrop"));
+    f.txtDrop->setText(t("DropTime"));
+    f.txtDesignation->setText(t("Designation"));
+    f.txtService->setText(n("service"));
+    f.txtTax->setText(n("tax"));
+    setCombo(f.cboMF, t("MFC"));
+    f.intTravelAgency = int(rs.integer(QStringLiteral("TravelAgency")));
+    f.strRegReference = t("RegReference");
+    f.intNoPost = int(rs.integer(QStringLiteral("NoPost")));
+    setCombo(f.cboGrade, t("fldStatus"));
+    f.unLockAllTxtBox();
+    f.cmdSave->setEnabled(false);
+    f.cmdUpdate->setEnabled(true);
+    f.cmdchange->setEnabled(true);
+    f.cmdGuestInfo->setVisible(true);
+    f.ABC = true;
+    f.VisiPesk(true);
+    const int ta = int(rs.integer(QStringLiteral("TravelAgency")));
+    if (ta == 1 || ta == 0)
+        f.chkTravelAgency->setChecked(ta == 1);
+    const int np = int(rs.integer(QStringLiteral("NoPost")));
+    if (np == 1 || np == 0)
+        f.chkNoPost->setChecked(np == 1);
+    f.cmdchange->setEnabled(true);
+    f.cboCompanyPesk->setFocus();
+    accept();
+    close();
+}
+
+}  // namespace hotel

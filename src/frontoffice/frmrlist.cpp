@@ -1,0 +1,168 @@
+#include "frmrlist.h"
+
+#include "frmhotel2.h"
+#include "ratecalc.h"
+#include "common/globals.h"
+#include "common/helpers.h"
+#include "common/ui.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace hotel {
+
+using frontoffice::numText;
+
+frmrlist::frmrlist()
+{
+    setWindowTitle(QStringLiteral("List of Vacent Room"));
+    setWindowFlag(Qt::Window);
+    auto* v = new QVBoxLayout(this);
+    auto* h = new QHBoxLayout;
+    List1 = new QListWidget(this);
+    TextDetails = new QPlainTextEdit(this);
+    TextDetails->setReadOnly(true);
+    h->addWidget(List1);
+    h->addWidget(TextDetails);
+    v->addLayout(h);
+    auto* b = new QHBoxLayout;
+    cmdOk = new QPushButton(QStringLiteral("&Ok"), this);
+    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
+    b->addWidget(cmdOk);
+    b->addWidget(cmdClose);
+    v->addLayout(b);
+    connect(List1, &QListWidget::currentRowChanged, this, [this] { ui::guarded([this] { List1_Click(); }); });
+    connect(List1, &QListWidget::itemDoubleClicked, this, [this] { ui::guarded([this] { cmdOk_Click(); }); });
+    connect(cmdOk, &QPushButton::clicked, this, [this] { ui::guarded([this] { cmdOk_Click(); }); });
+    connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
+}
+
+int frmrlist::roomOfLine(const QString& line) { return int(LeadingNumber(line.left(4).trimmed())); }
+
+void frmrlist::Form_Load()
+{
+    RecordSet rs = db().query(QStringLiteral(
+        "SELECT Room_No, drate, room_type FROM rlist WHERE gust = 0 AND Room_No NOT IN (SELECT Roomno FROM tblFolio) "
+        "AND status NOT IN ('Vacant Dust', 'Out Of Order', 'House Use', 'Out Of Service') ORDER BY Room_No"));
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        List1->addItem(rs.text(0) + QString(4, QLatin1Char(' ')) + numText(rs.number(1)) + QString(7, QLatin1Char(' '))
+                       + rs.text(2));
+    if (List1->count() > 0)
+        List1->setCurrentRow(0);
+    CenterForm(this, 80);
+}
+
+void frmrlist::List1_Click()
+{
+    if (!List1->currentItem())
+        return;
+    const int room = roomOfLine(List1->currentItem()->text());
+    RecordSet rs = db().query(QStringLiteral("SELECT Arrival_Date, Departure_Date, GuestTitle, First_name, Last_name "
+                                             "FROM reseSub WHERE ar = 0 AND fldCondition = 'Y' AND Departure_Date > ? "
+                                             "AND roomno = ? ORDER BY Arrival_Date"),
+                              {G().BusinessDate, room});
+    if (rs.isEmpty()) {
+        TextDetails->setPlainText(QStringLiteral("(The room is vacant)"));
+        return;
+    }
+    QString text = QStringLiteral("From Reservation \n");
+    const QLocale c = QLocale::c();
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        text += QStringLiteral("(") + c.toString(rs.date(0), QStringLiteral("dd-MMM")) + QStringLiteral(" To ")
+            + c.toString(rs.date(1), QStringLiteral("dd-MMM")) + QStringLiteral(") ")
+            + QStringList{rs.text(2), rs.text(3), rs.text(4)}.join(QLatin1Char(' ')) + QLatin1Char('\n');
+    TextDetails->setPlainText(text);
+}
+
+void frmrlist::cmdOk_Click() { prcTakeRoom(); }
+
+void frmrlist::cmdClose_Click() { Unload(); }
+
+void frmrlist::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape) {
+        cmdClose_Click();
+        return;
+    }
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        ui::guarded([this] { cmdOk_Click(); });
+        return;
+    }
+    Form::keyPressEvent(e);
+}
+
+void frmrlist::prcTakeRoom()
+{
+    if (!List1->currentItem())
+        return;  // no vacant room to take
+    const int room = roomOfLine(List1->currentItem()->text());
+    Database& d = db();
+    frmhotel2& reg = form<frmhotel2>();
+    const QDate from = reg.dtpCheckInDate->date();
+    const QDate to = reg.dtpCheckOutDate->date();
+
+    // This workstation's reserved nights of the stay's dates, for the booked test.
+    WorkTable nights(d, QStringLiteral("tblRoomControlPesk"));
+    {
+        Transaction t(d);
+        nights.clear();
+        RecordSet res = d.query(
+            QStringLiteral("SELECT Arrival_Date, Departure_Date, RoomType, roomno FROM reseSub WHERE "
+                           "((Arrival_Date BETWEEN ? AND ?) OR (Departure_Date BETWEEN ? AND ?)) AND fldCondition <> 'N' "
+                           "AND ar = 0 AND room <> 'FOLIO' AND Arrival_Date >= ? ORDER BY Arrival_Date"),
+            {from, to, from, to, G().BusinessDate});
+        for (res.moveFirst(); !res.eof(); res.moveNext())
+            for (QDate n = res.date(0); n < res.date(1); n = n.addDays(1))
+                nights.insert({QStringLiteral("roomtype"), QStringLiteral("Date"), QStringLiteral("roomno")},
+                              {res.text(2).trimmed(), n, res.integer(3)});
+        t.commit();
+    }
+    Params p = nights.params();
+    p << room << from << to;
+    if (d.exists(QStringLiteral("SELECT 1 FROM tblRoomControlPesk WHERE %1 AND roomno = ? AND Date >= ? AND Date < ?")
+                     .arg(nights.condition()),
+                 p)) {
+        ui::msgBox(QStringLiteral("The room # %1 is booked for the date, please select another room...!!!").arg(room),
+                   ui::Icon::Information, QStringLiteral("Warning"));
+        return;
+    }
+    RecordSet rs = d.query(
+        QStringLiteral("SELECT Room_No, drate, room_type, rent_taka, Extra, Passport_No FROM rlist WHERE Room_No = ?"),
+        {room});
+    if (reg.txt1[15]->text().isEmpty()) {
+        if (!rs.isEmpty()) {
+            const bool extra = rs.number(4) != 0;
+            reg.txt1[15]->setText(rs.text(0));
+            reg.txt1[19]->setText(extra ? QStringLiteral("0") : numText(rs.number(1)));
+            reg.txt1[20]->setText(extra ? QStringLiteral("0") : rs.text(2));
+            reg.txtBtaka->setText(extra ? QStringLiteral("0") : numText(rs.number(3)));
+            if (extra)
+                reg.txt1[22]->setText(QStringLiteral("0"));
+            else if (reg.txt1[22]->text().isEmpty())
+                reg.txt1[22]->setText(numText(rs.number(3)));
+            if (!extra)
+                frmhotel2::setTag(reg.txt1[20], rs.text(5));
+            reg.txt1[23]->setText(extra ? QStringLiteral("0")
+                                        : numText(LeadingNumber(reg.txtBtaka->text()) - LeadingNumber(reg.txt1[22]->text())));
+            if (extra)
+                reg.txtNewDollerRate->setText(QStringLiteral("0"));
+            if (room == 300 || room == 400 || room == 500)
+                reg.Combo2->setCurrentText(QStringLiteral("GROUP ROOM"));
+        }
+    } else {
+        ui::msgBox(QStringLiteral("You can not change the room from here...!!!"), ui::Icon::Information,
+                   QStringLiteral("Warning"));
+    }
+    Unload();
+    reg.cboPerson->setFocus();
+}
+
+}  // namespace hotel

@@ -1,0 +1,372 @@
+#include "fofixture.h"
+
+#include "frontoffice/checkin.h"
+#include "frontoffice/registration.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <atomic>
+#include <thread>
+
+using namespace hotel;
+using namespace hotel::frontoffice;
+
+class CheckIn : public FrontOfficeTest {};
+
+TEST_F(CheckIn, WalkInIsCheckedInWithEveryRowItWrites)
+{
+    addRoom(305);
+    frmhotel2& f = walkIn(305, "O'NEIL", "JOHN", /*company=*/true);
+    // The apostrophe is refused by the name field: the field is emptied.
+    EXPECT_EQ(f.txt1[0]->text(), "");
+    EXPECT_EQ(prompts.shown().first().text, "You can't use the character ' here.");
+    f.txt1[0]->setText("SMITH");
+    EXPECT_EQ(f.txt1[29]->text(), "202403300001");  // the preview
+    EXPECT_EQ(f.txt1[22]->text(), "5000");
+    EXPECT_EQ(f.txtBtaka->text(), "5000");
+    EXPECT_EQ(frmhotel2::tag(f.txt1[20]), "TAG305");
+    ASSERT_TRUE(f.Option1->isChecked());
+    prompts.clear();
+
+    f.cmdSave_Click();
+    EXPECT_TRUE(prompts.texts().contains("Record has been saved successfully"));
+    EXPECT_EQ(f.txt1[29]->text(), "202403300001");
+    EXPECT_FALSE(f.cmdSave->isEnabled());
+    EXPECT_TRUE(f.cmdNew->isEnabled());
+    EXPECT_EQ(f.focusTarget(), f.cmdNew);
+    EXPECT_FALSE(f.txt1[0]->isEnabled());  // locked
+
+    Database& d = database();
+    RecordSet m = d.query("SELECT * FROM Master");
+    ASSERT_EQ(m.rowCount(), 1);
+    EXPECT_EQ(m.text("rcard"), "202403300001");
+    EXPECT_EQ(m.text("lname"), "SMITH");
+    EXPECT_EQ(m.text("nameco"), "N/A");
+    EXPECT_EQ(m.integer("roomno"), 305);
+    EXPECT_EQ(m.integer("gust"), 1);
+    EXPECT_EQ(m.text("gtype"), "WALK-IN");
+    EXPECT_EQ(m.integer("DD"), 0);
+    EXPECT_EQ(m.integer("MM"), 3);
+    EXPECT_EQ(m.integer("YYYY"), 305);
+    EXPECT_EQ(m.text("CheckOutBy"), "N/A");
+    EXPECT_EQ(m.number("taka"), 5000);
+    EXPECT_EQ(m.number("Total"), 5000);
+    EXPECT_EQ(m.number("service"), 10);
+    EXPECT_EQ(m.number("tax"), 15);
+    EXPECT_EQ(m.text("NewType"), "TAG305");
+    EXPECT_EQ(m.integer("no_of_night"), 3);
+    EXPECT_EQ(m.date("doar"), QDate(2024, 3, 30));
+    EXPECT_EQ(m.date("dod"), QDate(2024, 4, 2));
+    EXPECT_EQ(m.text("userid"), "CLERK");
+    EXPECT_EQ(m.integer("person"), 2);
+
+    RecordSet g = d.query("SELECT NewRegNo, rcard, gust, lname FROM MasterSub");
+    ASSERT_EQ(g.rowCount(), 1);
+    EXPECT_EQ(g.text(0), "000000000001");
+    EXPECT_EQ(g.text(1), "202403300001");
+
+    RecordSet room = d.query("SELECT gust, status FROM rlist WHERE Room_No = 305");
+    EXPECT_EQ(room.integer(0), 1);
+    EXPECT_EQ(room.text(1), "WALK-IN");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Cto1 WHERE ROOMNO = 305 AND SERNAME = 'ROOM' AND cto = 1"), 1);
+
+    // Three nights from 03/30/2024: 30, 31 March and 1 April.
+    RecordSet nights = d.query("SELECT date, roomtype, roomno FROM tblRoomControlTARN WHERE CardNo = ? ORDER BY date",
+                               {"202403300001"});
+    ASSERT_EQ(nights.rowCount(), 3);
+    EXPECT_EQ(nights.date(0), QDate(2024, 3, 30));
+    nights.moveLast();
+    EXPECT_EQ(nights.date(0), QDate(2024, 4, 1));
+    EXPECT_EQ(nights.integer(2), 1);
+
+    // The chart marks of the stay, crossing into April.
+    EXPECT_EQ(d.scalar("SELECT fld30 FROM tblRaseControl WHERE fldRoom = 305 AND fldMonth = 3 AND fldYear = 2024").toString(),
+              "G202403300001");
+    EXPECT_EQ(d.scalar("SELECT fld1 FROM tblRaseControl WHERE fldRoom = 305 AND fldMonth = 4 AND fldYear = 2024").toString(),
+              "G202403300001");
+
+    RecordSet audit = d.query("SELECT fldDetails, fldAction, fldWhat FROM tblAudit");
+    ASSERT_EQ(audit.rowCount(), 1);
+    EXPECT_EQ(audit.text(0), "Registration Form");
+    EXPECT_EQ(audit.text(1), "Add a registration, Guest Type: WALK-IN");
+    EXPECT_EQ(audit.text(2), "Reg No-202403300001, Taka-5000");
+
+    // The card is in the preview.
+    const QString card = report::lastDocument().text();
+    EXPECT_TRUE(card.contains("REGISTRATION FORM")) << card.toStdString();
+    EXPECT_TRUE(card.contains("MR.  JOHN  SMITH")) << card.toStdString();
+    EXPECT_TRUE(card.contains("Company")) << card.toStdString();
+}
+
+TEST_F(CheckIn, CardNumbersFollowTheDaysLastCardAndGuestNumbersTheLargest)
+{
+    Database& d = database();
+    EXPECT_EQ(previewRcard(d, QDate(2024, 3, 30)), "202403300001");
+    d.exec("INSERT INTO Master(rcard, roomno, gust) VALUES('202403300007', 1, 0)");
+    d.exec("INSERT INTO Master(rcard, roomno, gust) VALUES('202403290015', 1, 0)");
+    EXPECT_EQ(previewRcard(d, QDate(2024, 3, 30)), "202403300008");
+    EXPECT_EQ(nextRcard(d, QDate(2024, 3, 30)), "202403300008");
+    EXPECT_EQ(nextRcard(d, QDate(2024, 3, 30)), "202403300009");  // drawn numbers are not drawn again
+    EXPECT_EQ(nextRcard(d, QDate(2024, 3, 31)), "202403310001");
+    EXPECT_EQ(nextGuestNo(d), "000000000001");
+    d.exec("INSERT INTO MasterSub(NewRegNo, rcard) VALUES('000000000041', 'x')");
+    EXPECT_EQ(nextGuestNo(d), "000000000042");
+}
+
+TEST_F(CheckIn, EntryCheckRefusesWithOneMessageAndWritesNothing)
+{
+    addRoom(101);
+    struct Case {
+        const char* name;
+        std::function<void(frmhotel2&)> spoil;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {"NoNationality", [](frmhotel2& f) { f.Combo1->setCurrentIndex(-1); f.Combo1->setEditText(""); },
+         "Please Chose The Guest Nationality..."},
+        {"NoGuestType", [](frmhotel2& f) { f.Combo2->setCurrentIndex(-1); f.Combo2->setEditText(""); },
+         "Please Chose The Guest Type..."},
+        {"RoomZero", [](frmhotel2& f) { f.txt1[15]->setText("0"); }, "Please Chose The Room..."},
+        {"NoModeOfPayment", [](frmhotel2& f) { f.Option1->setChecked(false); },
+         "Sorry Please Set The Mode Of Payment First \r\nWould You Like To Set It Now?"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        frmhotel2& f = walkIn(101);
+        c.spoil(f);
+        prompts.clear();
+        prompts.answer(ui::Answer::No);
+        f.cmdSave_Click();
+        ASSERT_EQ(prompts.shown().size(), 1);
+        EXPECT_EQ(prompts.lastText(), c.message);
+        EXPECT_EQ(f.saveCheck(), 0);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM Master"), 0);
+        EXPECT_TRUE(f.cmdSave->isEnabled());
+    }
+}
+
+TEST_F(CheckIn, RoomRefusalsLeaveTheDatabaseUntouched)
+{
+    addRoom(101);
+    addRoom(102);
+    // A dirty room (made dirty after it was taken from the list).
+    frmhotel2& f = walkIn(101);
+    database().exec("UPDATE rlist SET status = 'Vacant Dust' WHERE Room_No = 101");
+    prompts.clear();
+    f.cmdSave_Click();
+    EXPECT_EQ(prompts.lastText(), "This room is dirty room...!!!");
+    EXPECT_EQ(prompts.shown().last().icon, ui::Icon::Critical);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit"), 0);
+
+    // An occupied room: another stay is in house there.
+    walkIn(102).cmdSave_Click();
+    frmhotel2& g = walkIn(101);
+    g.txt1[15]->setText("102");
+    prompts.clear();
+    g.cmdSave_Click();
+    EXPECT_EQ(prompts.lastText(), "The room is occupied, please select another room...!!!");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE roomno = 102"), 1);
+    // The form keeps its data and saves once corrected.
+    database().exec("UPDATE rlist SET status = 'Ok' WHERE Room_No = 101");
+    g.txt1[15]->setText("101");
+    g.cmdSave_Click();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE roomno = 101 AND gust = 1"), 1);
+}
+
+TEST_F(CheckIn, GuestTypesBecomeTheRoomStatusAndASaleAboveRackIsOnlyWarned)
+{
+    addRoom(201);
+    addRoom(202);
+    addRoom(203, "DELUXE", 62.5, 3500);
+    frmhotel2& f = walkIn(201);
+    f.Combo2->setCurrentText("HOUSE USE");
+    f.Combo2_LostFocus();
+    EXPECT_EQ(f.txt1[21]->text(), "100");
+    EXPECT_EQ(f.txt1[22]->text(), "0");
+    EXPECT_EQ(f.txt1[23]->text(), "5000");
+    f.cmdSave_Click();
+    EXPECT_EQ(database().scalar("SELECT status FROM rlist WHERE Room_No = 201").toString(), "HOUSE USE");
+
+    frmhotel2& g = walkIn(202);
+    g.Combo2->setCurrentText("COMPLIMENTARY");
+    g.cmdSave_Click();
+    EXPECT_EQ(database().scalar("SELECT status FROM rlist WHERE Room_No = 202").toString(), "COMPLIMENTARY");
+
+    frmhotel2& h = walkIn(203);
+    h.txt1[22]->setText("4000");  // above the rack rent of 3500
+    prompts.clear();
+    h.cmdSave_Click();
+    EXPECT_EQ(prompts.shown().first().text, "Sale rate is greater then rake rate, Are you sure to check-in ...!!!");
+    EXPECT_TRUE(prompts.texts().contains("Record has been saved successfully"));
+    EXPECT_EQ(database().query("SELECT taka FROM Master WHERE roomno = 203").number(0), 4000);
+    RecordSet audit = database().query("SELECT fldWhat FROM tblAudit ORDER BY fldId DESC");
+    EXPECT_EQ(audit.text(0), "Reg No-202403300003, Taka-4000");
+}
+
+TEST_F(CheckIn, ReservationTakenOverByItsNumberMovesItsAdvancesToTheFolio)
+{
+    addRoom(305);
+    addReservation(15, 1, 305, QDate(2024, 3, 30), QDate(2024, 4, 1), 50);
+    addAdvance(1, "00000015-01", 2000, "Cash", "CA001");
+    addAdvance(2, "00000015-01", 1500, "VISA CARD", "CC001");
+    addAdvance(3, "00000015-01", 700, "Cash", "CA001", /*refund=*/1);
+    addAdvance(4, "00000016-01", 900, "Cash", "CA001");  // another booking
+    database().exec("INSERT INTO tblRoomControlTARN VALUES('DELUXE', ?, 1, '00000015-01')", {QDate(2024, 3, 30)});
+    database().exec("INSERT INTO tblRoomControlTARN VALUES('DELUXE', ?, 1, '00000015-01')", {QDate(2024, 3, 31)});
+
+    frmhotel2& f = form<frmhotel2>();
+    f.txtReservation->setText("15");
+    f.txtReservation_KeyPress();
+    EXPECT_EQ(f.txtReservation->text(), "00000015");
+    EXPECT_EQ(f.txtadreg->text(), "15");
+    EXPECT_EQ(frmhotel2::tag(f.txtadreg), "00000015-01");
+    EXPECT_EQ(f.Combo2->currentText(), "RESERVATION");
+    EXPECT_EQ(f.txt1[15]->text(), "305");
+    EXPECT_EQ(f.txt1[1]->text(), "FIRST1");
+    EXPECT_EQ(f.txt1[22]->text(), "4000");  // 50 US$ at 80
+    EXPECT_EQ(f.txtBtaka->text(), "5000");
+    EXPECT_EQ(f.txt1[23]->text(), QString::number(5000 - 63));  // 50 x 1.265 = 63.25 -> 63
+    EXPECT_EQ(f.focusTarget(), f.Option1);
+    answerModeOfPayment(false);
+    f.Option1->setChecked(true);
+    f.Option1_Click();
+    f.cmdSave_Click();
+    ASSERT_TRUE(prompts.texts().contains("Record has been saved successfully"));
+
+    Database& d = database();
+    const QString rcard = "202403300001";
+    EXPECT_EQ(d.scalar("SELECT ar FROM reseSub WHERE RegProof = '00000015-01'").toInt(), 1);
+    RecordSet lines = d.query("SELECT billno, roomno, Sname, credit, payment, scode, trbillno, regno, gtype, userid, "
+                              "close, ammount, passno, nameco FROM s1 ORDER BY itemid");
+    ASSERT_EQ(lines.rowCount(), 2);  // the refunded advance is not copied
+    EXPECT_EQ(lines.text(0), rcard);
+    EXPECT_EQ(lines.integer(1), 305);
+    EXPECT_EQ(lines.text(2), "Advance Payment");
+    EXPECT_EQ(lines.number(3), 2000);
+    EXPECT_EQ(lines.text(4), "Cash");
+    EXPECT_EQ(lines.text(5), "CA001");
+    EXPECT_EQ(lines.text(6), "00000015");
+    EXPECT_EQ(lines.text(7), "00000015");
+    EXPECT_EQ(lines.text(8), "Reservation");
+    EXPECT_EQ(lines.text(9), "CASHIER");
+    EXPECT_EQ(lines.integer(10), 0);
+    EXPECT_EQ(lines.text(12), "Nill");
+    lines.moveNext();
+    EXPECT_EQ(lines.number(3), 1500);
+    EXPECT_EQ(lines.text(5), "CC001");
+    // Every advance of the booked room is marked moved, the refunded one too;
+    // the other booking's is not.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM r1 WHERE RegProof = '00000015-01' AND transfer = 1 AND close = 1"), 3);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM r1 WHERE RegProof = '00000016-01' AND transfer = 0"), 1);
+    // The booking's nights are re-keyed to the stay.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblRoomControlTARN WHERE CardNo = '00000015-01'"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblRoomControlTARN WHERE CardNo = ?", {rcard}), 2);
+    EXPECT_EQ(d.scalar("SELECT payment FROM Master").toDouble(), 0);
+}
+
+TEST_F(CheckIn, ReservationTakeOverRefusals)
+{
+    addRoom(305, "DELUXE", 62.5, 5000, "Vacant Dust");
+    addReservation(15, 1, 305, QDate(2024, 3, 30), QDate(2024, 4, 1));
+    addReservation(16, 1, 0, QDate(2024, 3, 29), QDate(2024, 4, 1));  // a no-show
+    frmhotel2& f = form<frmhotel2>();
+    f.txtReservation->setText("15");
+    f.txtReservation_KeyPress();
+    EXPECT_EQ(prompts.lastText(),
+              "This room is not ready ('Vacant Dust'/'Out Of Order'/'House Use'/'Block')\r\nMake it clear...!!!");
+    EXPECT_EQ(f.txt1[1]->text(), "");
+    f.txtReservation->setText("16");
+    f.txtReservation_KeyPress();
+    EXPECT_EQ(prompts.lastText(), "This reservation is not valid...!!!");
+    EXPECT_EQ(f.txtReservation->text(), "");
+}
+
+TEST_F(CheckIn, AFailureWhileMovingAdvancesLeavesNothingMovedAndNothingSaved)
+{
+    addRoom(305);
+    addReservation(15, 1, 305, QDate(2024, 3, 30), QDate(2024, 4, 1));
+    addAdvance(1, "00000015-01", 2000, "Cash", "CA001");
+    addAdvance(2, "00000015-01", 999, "Cash", "CA001");
+    // The folio refuses the second line.
+    Database& d = database();
+    if (d.backend() == Backend::SQLite) {
+        d.exec("CREATE TRIGGER t_fail BEFORE INSERT ON s1 WHEN NEW.credit = 999 BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    } else {
+        d.exec("CREATE FUNCTION f_fail() RETURNS trigger AS $$ BEGIN IF NEW.credit = 999 THEN RAISE EXCEPTION 'disk full'; "
+               "END IF; RETURN NEW; END $$ LANGUAGE plpgsql");
+        d.exec("CREATE TRIGGER t_fail BEFORE INSERT ON s1 FOR EACH ROW EXECUTE FUNCTION f_fail()");
+    }
+    frmhotel2& f = form<frmhotel2>();
+    f.txtReservation->setText("15");
+    f.txtReservation_KeyPress();
+    answerModeOfPayment(false);
+    f.Option1->setChecked(true);
+    f.Option1_Click();
+    EXPECT_FALSE(ui::guarded([&] { f.cmdSave_Click(); }));
+    EXPECT_EQ(prompts.shown().last().title, "Error...");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM r1 WHERE transfer = 1 OR close = 1"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM rlist WHERE gust = 1"), 0);
+    EXPECT_EQ(d.scalar("SELECT ar FROM reseSub").toInt(), 0);
+    // The form stays ready to save again.
+    EXPECT_TRUE(f.cmdSave->isEnabled());
+}
+
+TEST_F(CheckIn, AdvancesMoveOnlyOnce)
+{
+    Database& d = database();
+    addAdvance(1, "00000015-01", 2000, "Cash", "CA001");
+    EXPECT_EQ(moveAdvances(d, "00000015-01", "202403300001", 305, "MR. A B"), 1);
+    EXPECT_EQ(moveAdvances(d, "00000015-01", "202403300002", 305, "MR. A B"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1"), 1);
+    // A walk-in (no booking) moves nothing and marks nothing.
+    EXPECT_EQ(moveAdvances(d, "", "202403300003", 306, "MR. C D"), 0);
+}
+
+// Two workstations save a check-in into the same room at the same moment.
+TEST_F(CheckIn, TwoWorkstationsCannotOccupyOneRoom)
+{
+    addRoom(305);
+    frmhotel2& f = walkIn(305);
+    // The values the form gathers, as each workstation's save gets them.
+    CheckInData data;
+    data.stay = Params(65);
+    data.stay[col::date] = QDate(2024, 3, 30);
+    data.guestType = "WALK-IN";
+    data.roomNo = 305;
+    data.reservationNo = "0";
+    data.roomType = "DELUXE";
+    data.checkIn = QDate(2024, 3, 30);
+    data.checkOut = QDate(2024, 4, 1);
+    data.nights = 2;
+    (void)f;
+
+    std::atomic<bool> firstChecked{false};
+    afterRoomCheckedHook() = [&] {
+        if (firstChecked.exchange(true))
+            return;
+        // The first save found the room free; give the other workstation time
+        // to test the room too before this one writes.
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    };
+    CheckInResult r1, r2;
+    std::thread other([&] {
+        while (!firstChecked.load())
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        try {
+            auto second = Database::open(settings());  // a connection belongs to its thread
+            r2 = saveSingleCheckIn(*second, data);
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << e.what();
+        }
+    });
+    r1 = saveSingleCheckIn(database(), data);
+    other.join();
+    EXPECT_EQ(r1.kind, CheckInResult::Saved);
+    EXPECT_EQ(r2.kind, CheckInResult::Occupied);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE roomno = 305 AND gust = 1"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM MasterSub WHERE roomno = 305 AND gust = 1"), 1);
+}
