@@ -388,9 +388,9 @@ QVector<ColumnSpec> Layout::resolveColumns(const Report& r) const
                 s.w = qMax(4.0, avail * weight[c] / total - kGap);
                 s.sum = e.sumColumns.contains(cols[c], Qt::CaseInsensitive);
                 s.align = numeric[c] || s.sum ? Qt::AlignRight : Qt::AlignLeft;
-                s.format = s.sum && e.format.isEmpty() ? QStringLiteral("#,##,##,##0.00") : e.format;
-                if (!s.sum && numeric[c])
-                    s.format.clear();
+                // The pattern serves the numbers; sums default to amounts.
+                if (s.sum || numeric[c])
+                    s.format = !e.format.isEmpty() ? e.format : s.sum ? QStringLiteral("#,##,##,##0.00") : QString();
                 s.size = e.size;
                 nextX = s.x + s.w + kGap;
                 specs << s;

@@ -221,10 +221,6 @@ private:
         static const QStringList placeOpts = {"x", "y", "w", "h", "align", "size", "format"};
         static const QStringList textFlags = {"bold", "italic", "grow"};
 
-        if (kw == "template") {
-            // The template's own name, for the reader; the file name is what counts.
-            return;
-        }
         if (kw == "title") {
             if (args.size() != 1)
                 fail(QStringLiteral("title takes one quoted text"));

@@ -726,3 +726,52 @@ TEST_F(ReportTest, ShippedRegistrationCardAndGuestListShowTheirValues)
     EXPECT_EQ(lineStarting(p, "305"), "305 Mr Karim Ahmed BANGLADESH 01-Mar-2024");
     EXPECT_TRUE(p.contains("Guests: 2"));
 }
+
+TEST_F(ReportTest, GroupsFollowTheirOrderAndAutoColumnsSum)
+{
+    struct Case {
+        const char* order;
+        QStringList types;  // group headers in printed order
+    };
+    const QVector<Case> cases = {
+        {"", {"DELUXE", "SUITE"}},
+        {"asc", {"DELUXE", "SUITE"}},
+        {"desc", {"SUITE", "DELUXE"}},
+        // As selected: the selection's order (by arrival) decides.
+        {"asis", {"SUITE", "DELUXE"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.order);
+        write("rptGroups.rpt", QString("group rtype %1\n"
+                                       "band page-header\n  captions\n"
+                                       "band group-header rtype\n  text \"== {$rtype}\"\n"
+                                       "band detail\n  columns auto sum=rent\n"
+                                       "band group-footer rtype\n  totals \"Sum\"\n")
+                                   .arg(c.order));
+        ReportRequest r;
+        r.templateName = "rptGroups.rpt";
+        r.selection = "SELECT roomno, rtype, rent FROM tRptRoom ORDER BY arrival, roomno";
+        r.destination = Destination::None;
+        ASSERT_TRUE(run(r)) << prompts.lastText().toStdString();
+        const QString t = lastDocument().text();
+        QStringList headers, sums;
+        for (const QString& l : lines(t)) {
+            if (l.startsWith("== "))
+                headers << l.mid(3);
+            if (l.startsWith("Sum"))
+                sums << l.simplified();
+        }
+        EXPECT_EQ(headers.join(','), c.types.join(','));
+        const QStringList expected = c.types.first() == "SUITE" ? QStringList{"Sum 12,000.00", "Sum 15,300.50"}
+                                                                : QStringList{"Sum 15,300.50", "Sum 12,000.00"};
+        EXPECT_EQ(sums.join(','), expected.join(','));
+        // The sums stand right-aligned under their caption.
+        const QString captions = lines(t).value(0);
+        EXPECT_TRUE(captions.contains(QRegularExpression("^\\s*Roomno\\s+Rtype\\s+Rent$"))) << captions.toStdString();
+        for (const QString& l : lines(t)) {
+            if (l.startsWith("Sum")) {
+                EXPECT_EQ(l.size(), captions.size()) << l.toStdString();
+            }
+        }
+    }
+}
