@@ -22,6 +22,9 @@
 #include <QRadioButton>
 #include <QTimeEdit>
 
+// Texts in failure messages as text.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
 class FrontOfficeTest : public hotel::test::DbTest {
 protected:
     void SetUp() override

@@ -1,0 +1,467 @@
+#include "fofixture.h"
+
+#include "frontoffice/frmreglist.h"
+#include "frontoffice/registration.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QPushButton>
+
+using namespace hotel;
+using namespace hotel::frontoffice;
+
+class EditStay : public FrontOfficeTest {
+protected:
+    // Checks a walk-in into the room and returns its card number.
+    QString checkedIn(int room, const QString& last = QStringLiteral("SMITH"))
+    {
+        frmhotel2& f = walkIn(room, last);
+        f.cmdSave_Click();
+        return f.txt1[29]->text();
+    }
+
+    // "Registration List": the in-house list opens; `pick` acts on it.
+    void openList(const std::function<void(frmreglist&)>& pick)
+    {
+        prompts.onDialog([pick](QDialog& d) {
+            pick(dynamic_cast<frmreglist&>(d));
+            return int(d.result());
+        });
+        form<frmhotel2>().Option2_Click();
+    }
+
+    static void choose(frmreglist& l, int room)
+    {
+        for (int i = 0; i < l.List1->count(); ++i)
+            if (l.List1->item(i)->text().left(4).trimmed().toInt() == room)
+                l.List1->setCurrentRow(i);
+        l.cmdOk_Click();
+    }
+
+    frmhotel2& loadForEdit(int room)
+    {
+        openList([room](frmreglist& l) { choose(l, room); });
+        return form<frmhotel2>();
+    }
+
+    QStringList lines(frmreglist& l)
+    {
+        QStringList s;
+        for (int i = 0; i < l.List1->count(); ++i)
+            s << l.List1->item(i)->text();
+        return s;
+    }
+};
+
+TEST_F(EditStay, InHouseListShowsAndFindsTheStays)
+{
+    addRoom(101, "DELUXE");
+    addRoom(102, "SUITE");
+    addRoom(2000, "HOUSE");
+    checkedIn(101, "SMITH");
+    checkedIn(102, "SMYTHE");
+    database().exec("UPDATE Master SET roomno = 2000 WHERE 1 = 0");
+    database().exec("INSERT INTO Master(rcard, roomno, gust, room, taka, lname) VALUES('202403300099', 2000, 1, 'HOUSE', 0, 'HOUSE')");
+
+    openList([this](frmreglist& l) {
+        EXPECT_EQ(lines(l), QStringList({"101     DELUXE     5000", "102     SUITE     5000"}));
+        // Prefix search by room number, four spaces between the values.
+        l.cboParameter->setCurrentText("Room No.");
+        l.cboParameter_Click();
+        l.txtArea->setText("10");
+        l.txtArea_KeyPress();
+        EXPECT_EQ(lines(l).size(), 2);
+        EXPECT_EQ(lines(l).first(), "101    DELUXE    5000");
+        l.cboParameter->setCurrentText("Last Name");
+        l.cboParameter_Click();
+        l.txtArea->setText("smy");  // letter case does not matter
+        l.txtArea_KeyPress();
+        EXPECT_EQ(lines(l), QStringList({"102    SUITE    5000"}));
+        // By list value: room type.
+        l.cboParameter->setCurrentText("Room Type");
+        l.cboParameter_Click();
+        EXPECT_EQ(l.cboCompany->currentText(), "Enter the room type here");
+        l.cboCompany->setEditText("DELUXE");
+        l.cboCompany_Click();
+        EXPECT_EQ(lines(l), QStringList({"101     DELUXE     5000"}));
+        // Nothing found: the question, then every stay again.
+        prompts.answer(ui::Answer::No);
+        l.cboParameter->setCurrentText("Registration No.");
+        l.cboParameter_Click();
+        l.txtArea->setText("1999");
+        l.txtArea_KeyPress();
+        EXPECT_EQ(prompts.lastText(), "Sorry Record Not Foud, Continue ?.");
+        EXPECT_EQ(lines(l).size(), 2);
+        l.cmdClose_Click();
+    });
+    frmhotel2& f = form<frmhotel2>();
+    // Closing the list still puts the form in edit mode.
+    EXPECT_TRUE(f.AddEdit);
+    EXPECT_TRUE(f.test);
+    EXPECT_TRUE(f.cmdCancel->isEnabled());
+    EXPECT_FALSE(f.Option2->isChecked());
+}
+
+TEST_F(EditStay, LoadingAStayKeepsItsValuesAndNeverShowsTheCloseMark)
+{
+    addRoom(101);
+    const QString rcard = checkedIn(101);
+    database().exec("UPDATE Master SET payment = 2, close = 7, TravelAgency = 1, NoPost = 1, rate = 50, mobile = '0171' "
+                    "WHERE rcard = ?",
+                    {rcard});
+    frmhotel2& f = loadForEdit(101);
+    EXPECT_EQ(f.txt1[29]->text(), rcard);
+    EXPECT_EQ(f.txt1[18]->text(), "2");  // the extra beds, not the close mark
+    EXPECT_EQ(f.cboGuestInfo->text(), "0171");
+    EXPECT_EQ(f.txtBtaka->text(), "4000");  // 50 US$ at 80
+    EXPECT_TRUE(f.chkTravelAgency->isChecked());
+    EXPECT_TRUE(f.chkNoPost->isChecked());
+    EXPECT_TRUE(f.ABC);
+    EXPECT_TRUE(f.AddEdit);
+    EXPECT_FALSE(f.cmdSave->isEnabled());
+    EXPECT_TRUE(f.cmdUpdate->isEnabled());
+    EXPECT_TRUE(f.cmdchange->isEnabled());
+    EXPECT_TRUE(f.FramePesk1->isVisibleTo(&f));
+    EXPECT_EQ(f.RoomNoCH.toInt(), 101);
+    EXPECT_EQ(f.ResCtrlNight, 3);
+}
+
+TEST_F(EditStay, UpdateRewritesTheStayInOneTransactionAndLogsEveryEnteredField)
+{
+    addRoom(101);
+    const QString rcard = checkedIn(101);
+    database().exec("UPDATE Master SET payment = 1, close = 0 WHERE rcard = ?", {rcard});
+    frmhotel2& f = loadForEdit(101);
+    // The clerk enters the persons twice (changing it between) and the nights.
+    f.cboPerson_GotFocus();
+    f.cboPerson->setCurrentText("3");
+    f.cboPerson_GotFocus();
+    f.txtNoOfNight_GotFocus();
+    f.txtNoOfNight->setText("4");
+    f.txtNoOfNight_LostFocus();
+    EXPECT_EQ(f.DTPickerDeparture->date(), QDate(2024, 4, 3));
+    f.txt1[18]->setText("2");
+    f.Combo2->setCurrentText("COMPLIMENTARY");
+    prompts.clear();
+    f.cmdUpdate_Click();  // Yes to the question (the default answer)
+    EXPECT_TRUE(prompts.texts().contains("Are you sure to update the data ...!!!"));
+    EXPECT_EQ(prompts.lastText(), "Record has been updated successfully");
+
+    Database& d = database();
+    RecordSet m = d.query("SELECT no_of_night, person, payment, close, dod, gtype, CheckOutBy FROM Master WHERE rcard = ?",
+                          {rcard});
+    EXPECT_EQ(m.integer(0), 4);
+    EXPECT_EQ(m.integer(1), 3);
+    EXPECT_EQ(m.number(2), 2);   // the extra beds go back to their own column
+    EXPECT_EQ(m.integer(3), 0);  // the close mark is left alone
+    EXPECT_EQ(m.date(4), QDate(2024, 4, 3));
+    EXPECT_EQ(m.text(5), "COMPLIMENTARY");
+    EXPECT_EQ(m.text(6), "N/A");  // an edit is not a check-out
+    EXPECT_EQ(d.scalar("SELECT person FROM MasterSub WHERE rcard = ?", {rcard}).toInt(), 3);
+    EXPECT_EQ(d.scalar("SELECT status FROM rlist WHERE Room_No = 101").toString(), "COMPLIMENTARY");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblRoomControlTARN WHERE CardNo = ?", {rcard}), 4);
+    EXPECT_EQ(d.scalar("SELECT fld2 FROM tblRaseControl WHERE fldRoom = 101 AND fldMonth = 4").toString(), "G" + rcard);
+
+    // The log: one row per field entered, the first value kept.
+    RecordSet log = d.query("SELECT fldFieldName, fldDataWas, fldDateUpdate, fldReference, fldModule, fldUserId "
+                            "FROM tblDataEditReport ORDER BY AuditID");
+    ASSERT_EQ(log.rowCount(), 2);
+    EXPECT_EQ(log.text(0), "No of Night");
+    EXPECT_EQ(log.text(1), "3");
+    EXPECT_EQ(log.text(2), "4");
+    EXPECT_EQ(log.text(3), rcard);
+    EXPECT_EQ(log.text(4), "Registration Front");
+    EXPECT_EQ(log.text(5), "CLERK");
+    log.moveNext();
+    EXPECT_EQ(log.text(0), "Person");
+    EXPECT_EQ(log.text(1), "2");
+    EXPECT_EQ(log.text(2), "3");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblDataEditSub"), 0);
+    RecordSet audit = d.query("SELECT fldAction, fldWhat FROM tblAudit ORDER BY fldId DESC");
+    EXPECT_EQ(audit.text(0), "Update a Registration");
+    EXPECT_EQ(audit.text(1), "Reg No-" + rcard + ", Taka-5000");
+    EXPECT_FALSE(f.cmdUpdate->isEnabled());
+    EXPECT_FALSE(f.ABC);
+    EXPECT_FALSE(f.test);
+    EXPECT_EQ(f.focusTarget(), f.cmdNew);
+}
+
+TEST_F(EditStay, UpdateIsRefusedByAReservationArrivingDuringTheStay)
+{
+    addRoom(305);
+    const QString rcard = checkedIn(305);  // 03/30 to 04/02
+    struct Case {
+        QDate arrival;
+        bool blocks;
+    };
+    const std::vector<Case> cases = {{QDate(2024, 3, 30), true}, {QDate(2024, 4, 1), true},
+                                     {QDate(2024, 4, 2), false}, {QDate(2024, 3, 29), false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arrival.toString().toStdString());
+        database().exec("DELETE FROM reseSub");
+        addReservation(21, 1, 305, c.arrival, c.arrival.addDays(3));
+        frmhotel2& f = loadForEdit(305);
+        prompts.clear();
+        prompts.answer(ui::Answer::No);  // to the question, when it comes
+        f.cmdUpdate_Click();
+        if (c.blocks) {
+            EXPECT_EQ(prompts.lastText(),
+                      "The room 305 is booked by (00000021-01) for the day.\nPlease Cancel/Update the reservation...");
+            EXPECT_EQ(prompts.lastTitle(), "Waring");
+        } else {
+            EXPECT_EQ(prompts.lastText(), "Are you sure to update the data ...!!!");
+        }
+        EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldAction = 'Update a Registration'"), 0);
+    }
+}
+
+TEST_F(EditStay, AGroupRoomGetsANewGroupNumberAboveEveryReservationNumber)
+{
+    addRoom(101);
+    addRoom(102);
+    const QString a = checkedIn(101);
+    const QString b = checkedIn(102);
+    database().exec("UPDATE Master SET DD = 57 WHERE rcard = ?", {b});
+    database().exec("INSERT INTO PreviousGuest(SDATE, rcard, DD) VALUES(?, ?, 0)", {QDate(2024, 3, 29), a});
+    frmhotel2& f = loadForEdit(101);
+    f.Combo2->setCurrentText("GROUP ROOM");
+    f.cmdUpdate_Click();
+    const qint64 group = database().scalar("SELECT DD FROM Master WHERE rcard = ?", {a}).toLongLong();
+    EXPECT_GT(group, 99999999);
+    EXPECT_EQ(database().scalar("SELECT DD FROM MasterSub WHERE rcard = ?", {a}).toLongLong(), group);
+    EXPECT_EQ(database().scalar("SELECT DD FROM PreviousGuest WHERE rcard = ?", {a}).toLongLong(), group);
+    // A stay with a group number keeps it; the next new group gets a new number.
+    frmhotel2& g = loadForEdit(101);
+    g.Combo2->setCurrentText("GROUP ROOM");
+    g.cmdUpdate_Click();
+    EXPECT_EQ(database().scalar("SELECT DD FROM Master WHERE rcard = ?", {a}).toLongLong(), group);
+    EXPECT_EQ(newGroupNumber(database()), group + 1);
+}
+
+TEST_F(EditStay, UpdateCarriesTheRentIntoTheActiveGroupRowsOnly)
+{
+    addRoom(101);
+    checkedIn(101);
+    database().exec("INSERT INTO GroupMaster(RoomNo, Guest, Amount) VALUES(101, 1, 5000)");
+    database().exec("INSERT INTO GroupMaster(RoomNo, Guest, Amount) VALUES(101, 0, 5000)");
+    database().exec("INSERT INTO GroupDetails VALUES(1, 101, NULL, 1, 5000, 'x')");
+    frmhotel2& f = loadForEdit(101);
+    f.txt1[22]->setText("4500");
+    f.cmdUpdate_Click();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM GroupMaster WHERE Amount = 4500"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM GroupMaster WHERE Guest = 0 AND Amount = 5000"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM GroupDetails WHERE DAmount = 4500"), 1);
+}
+
+TEST_F(EditStay, AnUpdateThatFailsPartWayWritesNothing)
+{
+    addRoom(101);
+    const QString rcard = checkedIn(101);
+    frmhotel2& f = loadForEdit(101);
+    f.txtNoOfNight_GotFocus();
+    f.txtNoOfNight->setText("5");
+    f.txtNoOfNight_LostFocus();
+    database().exec("DROP TABLE tblDataEditReport");  // the log step fails
+    EXPECT_FALSE(ui::guarded([&] { f.cmdUpdate_Click(); }));
+    EXPECT_EQ(database().scalar("SELECT no_of_night FROM Master WHERE rcard = ?", {rcard}).toInt(), 3);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblRoomControlTARN WHERE CardNo = ?", {rcard}), 3);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldAction = 'Update a Registration'"), 0);
+}
+
+TEST_F(EditStay, EditLogRowsOfOneWorkstationAreNeverTouchedByAnother)
+{
+    Database& a = database();
+    auto b = connectAgain();
+    b->setWorkstation("desk-2");
+    G().BusinessDate = QDate(2024, 3, 30);
+    editLogSnapshot(a, "202403300001", "Person", "2");
+    editLogSnapshot(*b, "202403300002", "Person", "1");
+    editLogSnapshot(a, "202403300001", "Person", "3");  // the first value stays
+    editLogNewValue(a, "202403300001", "Person", "4");
+    EXPECT_EQ(a.scalar("SELECT fldDateUpdate FROM tblDataEditSub WHERE fldReference = '202403300002'").toString(), "");
+    editLogReport(a);
+    RecordSet r = a.query("SELECT fldReference, fldDataWas, fldDateUpdate FROM tblDataEditReport");
+    ASSERT_EQ(r.rowCount(), 1);
+    EXPECT_EQ(r.text(0), "202403300001");
+    EXPECT_EQ(r.text(1), "2");
+    EXPECT_EQ(r.text(2), "4");
+    // The other desk's pending row survives this desk's report and clear.
+    editLogClear(a);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblDataEditSub WHERE fldReference = '202403300002'"), 1);
+}
+
+TEST_F(EditStay, CancelAndCloseThrowAwayThePendingLog)
+{
+    addRoom(101);
+    checkedIn(101);
+    frmhotel2& f = loadForEdit(101);
+    f.cboMF_GotFocus();
+    f.cboDrop_GotFocus();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblDataEditSub"), 2);
+    f.cmdCancel_Click();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblDataEditSub"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblDataEditReport"), 0);
+    // Cancel leaves the form locked.
+    EXPECT_TRUE(f.cmdNew->isEnabled());
+    EXPECT_FALSE(f.cmdSave->isEnabled());
+    EXPECT_FALSE(f.cmdUpdate->isEnabled());
+    EXPECT_FALSE(f.cmdchange->isEnabled());
+    EXPECT_FALSE(f.cmdEdit->isEnabled());
+    EXPECT_EQ(f.focusTarget(), f.cmdNew);
+    EXPECT_EQ(f.dtpCheckInTime->time(), QTime(0, 0, 0));
+    EXPECT_FALSE(f.FramePesk1->isVisibleTo(&f));
+    // Outside edit mode nothing is recorded.
+    f.cmdNew_Click();
+    f.cboMF_GotFocus();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblDataEditSub"), 0);
+}
+
+TEST_F(EditStay, CompanyChoiceSetsTheStaysTaxesAndReferenceAndIsLoggedInEditMode)
+{
+    addRoom(101);
+    database().exec("INSERT INTO MKTVendors(FullName, Service, VAT, ComOwner) VALUES('ACME', NULL, 15, NULL)");
+    database().exec("INSERT INTO MKTVendors(FullName, Service, VAT, ComOwner) VALUES('O''HARA & SONS', 5, 7.5, 'SALES1')");
+    frmhotel2& f = walkIn(101);
+    f.cboCompany->setCurrentText("ACME");
+    f.cboCompany_Click();
+    EXPECT_EQ(f.txtService->text(), "0");
+    EXPECT_EQ(f.txtTax->text(), "15");
+    EXPECT_EQ(f.strRegReference, "N/A");
+    f.cboCompany->setCurrentText("O'HARA & SONS");
+    f.cboCompany_Click();
+    EXPECT_EQ(f.txtService->text(), "5");
+    EXPECT_EQ(f.txtTax->text(), "7.5");
+    EXPECT_EQ(f.strRegReference, "SALES1");
+    f.cboCompany->setCurrentText("N/A");
+    f.cboCompany_Click();
+    EXPECT_EQ(f.txtService->text(), "0");
+    EXPECT_EQ(f.strRegReference, "SALES1");  // no company of that name: kept
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblDataEditSub"), 0);
+    f.cmdSave_Click();
+
+    frmhotel2& g = loadForEdit(101);
+    g.cboCompanyPesk->setCurrentText("ACME");
+    g.cboCompanyPesk_Click();
+    g.cmdUpdate_Click();
+    RecordSet log = database().query("SELECT fldDataWas, fldDateUpdate FROM tblDataEditReport "
+                                     "WHERE fldFieldName = 'RegReference'");
+    ASSERT_EQ(log.rowCount(), 1);
+    EXPECT_EQ(log.text(0), "SALES1");
+    EXPECT_EQ(log.text(1), "N/A");
+    EXPECT_EQ(database().scalar("SELECT nameco FROM Master").toString(), "ACME");
+}
+
+// ---------------------------------------------------------------- check-in cancel
+
+class CancelCheckIn : public EditStay {
+protected:
+    void folioLine(int room, double amount, double credit, int close = 0)
+    {
+        const qint64 id = count("SELECT COALESCE(MAX(itemid), 0) FROM s1") + 1;
+        database().exec("INSERT INTO s1(itemid, date, billno, roomno, ammount, credit, service, tax, close, scode) "
+                        "VALUES(?, ?, 'x', ?, ?, ?, 0, 0, ?, 'SR001')",
+                        {id, QDate(2024, 3, 30), room, amount, credit, close});
+    }
+};
+
+TEST_F(CancelCheckIn, ABalancedStayIsUndoneAfterTheLoginIdAndLeavesNoGuestInHouse)
+{
+    addRoom(101);
+    const QString rcard = checkedIn(101);
+    // A sharing guest of the same stay.
+    database().exec("INSERT INTO MasterSub(rcard, roomno, gust, NewRegNo) VALUES(?, 101, 1, '000000000099')", {rcard});
+    database().exec("INSERT INTO GroupDetails VALUES(1, 101, NULL, 1, 5000, 'x')");
+    database().exec("INSERT INTO GroupDetails VALUES(1, 101, NULL, 0, 5000, 'y')");
+    folioLine(101, 1000.40, 0);
+    folioLine(101, 0, 1000.00);
+    frmhotel2& f = loadForEdit(101);
+    prompts.clear();
+    prompts.type("clerk");  // lower case is accepted
+    f.cmdCheckInCancle_Click();
+    ASSERT_EQ(prompts.shown().first().text, "Please enter your (Login Id) to cancel the CheckIn ");
+    Database& d = database();
+    EXPECT_EQ(d.scalar("SELECT gust FROM Master WHERE rcard = ?", {rcard}).toInt(), 0);
+    EXPECT_EQ(d.scalar("SELECT CheckOutBy FROM Master WHERE rcard = ?", {rcard}).toString(), "CLERK");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM MasterSub WHERE rcard = ? AND gust = 1", {rcard}), 0);
+    RecordSet room = d.query("SELECT gust, status FROM rlist WHERE Room_No = 101");
+    EXPECT_EQ(room.integer(0), 0);
+    EXPECT_EQ(room.text(1), "Ok");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM GroupDetails WHERE DRoomNo = 101"), 1);  // the released row stays
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE close = 0"), 0);
+    RecordSet audit = d.query("SELECT fldAction, fldWhat FROM tblAudit ORDER BY fldId DESC");
+    EXPECT_EQ(audit.text(0), "Cancle a registration, Guest Type: WALK-IN, Room No-101");
+    EXPECT_EQ(audit.text(1), "Reg No-" + rcard + ", Taka-5000, Guest Name: JOHN SMITH");
+    EXPECT_EQ(f.txt1[29]->text(), "");  // the form is emptied
+    EXPECT_EQ(f.focusTarget(), f.cmdNew);
+}
+
+TEST_F(CancelCheckIn, AnOpenBalanceOrAWrongLoginIdChangesNothing)
+{
+    addRoom(101);
+    const QString rcard = checkedIn(101);
+    struct Case {
+        double charge, credit;
+        const char* typed;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {1500, 1000, "CLERK", "Your Payment Not Recived For Room No 101 Balance is= 500"},
+        {1000, 1250, "CLERK", "Guest Have a Refund For Room No: 101 Amount is= 250"},
+        {0, 0, "OTHER", nullptr},
+        {0, 0, "", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        database().exec("DELETE FROM s1");
+        if (c.charge || c.credit) {
+            folioLine(101, c.charge, 0);
+            folioLine(101, 0, c.credit);
+        }
+        frmhotel2& f = loadForEdit(101);
+        prompts.clear();
+        prompts.type(c.typed);
+        f.cmdCheckInCancle_Click();
+        if (c.message) {
+            EXPECT_EQ(prompts.lastText(), c.message);
+            EXPECT_EQ(prompts.shown().size(), 1);
+        } else {
+            EXPECT_EQ(prompts.shown().size(), 1);  // the prompt only
+        }
+        EXPECT_EQ(database().scalar("SELECT gust FROM Master WHERE rcard = ?", {rcard}).toInt(), 1);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldAction LIKE 'Cancle%'"), 0);
+        f.cmdCancel_Click();
+    }
+}
+
+TEST_F(CancelCheckIn, APostingMadeWhileThePromptIsOpenStopsTheCancel)
+{
+    addRoom(101);
+    const QString rcard = checkedIn(101);
+    frmhotel2& f = loadForEdit(101);
+    prompts.clear();
+    // The login id is typed while another desk posts a charge to the room.
+    struct Posting : ui::ScriptedPrompter {
+        std::function<void()> onInput;
+        QString input(const QString& t, const QString& p, const QString& i) override
+        {
+            onInput();
+            return ScriptedPrompter::input(t, p, i);
+        }
+    } prompter;
+    prompter.onInput = [this] { folioLine(101, 800, 0); };
+    prompter.type("CLERK");
+    ui::setPrompter(&prompter);
+    f.cmdCheckInCancle_Click();
+    ui::setPrompter(&prompts);
+    EXPECT_EQ(prompter.lastText(), "Your Payment Not Recived For Room No 101 Balance is= 800");
+    EXPECT_EQ(database().scalar("SELECT gust FROM Master WHERE rcard = ?", {rcard}).toInt(), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE close = 0"), 1);
+}
+
+TEST_F(CancelCheckIn, WithoutACardNumberItOnlyEmptiesTheForm)
+{
+    frmhotel2& f = form<frmhotel2>();
+    f.cmdCheckInCancle_Click();
+    EXPECT_EQ(prompts.lastText(), "Please call a record...");
+    EXPECT_EQ(f.focusTarget(), f.Option2);
+}
