@@ -1,0 +1,200 @@
+#include "fofixture.h"
+
+#include "frontoffice/frmgrouproom.h"
+#include "frontoffice/frmgrouproomres.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+
+using namespace hotel;
+
+class GroupCheckIn : public FrontOfficeTest {
+protected:
+    // Reservation 15 with rooms 301 (its first room), 302 and 303.
+    void reserveThreeRooms()
+    {
+        for (int r : {301, 302, 303})
+            addRoom(r, "DELUXE", 62.5, 5000);
+        for (int i = 1; i <= 3; ++i)
+            addReservation(15, i, 300 + i, QDate(2024, 3, 30), QDate(2024, 4, 1), 50);
+        database().exec("UPDATE reseSub SET RegnoSecond = '12' WHERE RegProof = '00000015-03'");
+    }
+
+    frmhotel2& takeOver(const QString& number)
+    {
+        frmhotel2& f = form<frmhotel2>();
+        f.txtReservation->setText(number);
+        f.txtReservation_KeyPress();
+        answerModeOfPayment(false);
+        f.Option1->setChecked(true);
+        f.Option1_Click();
+        return f;
+    }
+
+    QStringList listed(QListWidget* l)
+    {
+        QStringList s;
+        for (int i = 0; i < l->count(); ++i)
+            s << l->item(i)->text().left(4).trimmed() + (l->item(i)->isSelected() ? "*" : "");
+        return s;
+    }
+};
+
+TEST_F(GroupCheckIn, AReservationGroupChecksInEveryPickedRoomUnderTheReservationNumber)
+{
+    reserveThreeRooms();
+    frmhotel2& f = takeOver("15");
+    f.Combo2->setCurrentText("GROUP ROOM");
+    f.Combo2_LostFocus();
+    frmgrouproomRes& pick = form<frmgrouproomRes>();
+    EXPECT_EQ(listed(pick.List1), QStringList({"302*", "303*"}));
+    EXPECT_TRUE(pick.List1->item(0)->text().endsWith("00000015-02"));
+    EXPECT_TRUE(pick.chkTransMaster->isChecked());
+    EXPECT_EQ(pick.txtMasterRoom->text(), "301");
+    EXPECT_EQ(pick.txtMasterRRate->text(), "4000");
+    pick.cmdOk_Click();
+    EXPECT_TRUE(f.cmdSave->isEnabled());
+
+    prompts.clear();
+    f.cmdSave_Click();
+    EXPECT_EQ(prompts.texts().filter("Record has been saved successfully").size(), 1);
+
+    Database& d = database();
+    RecordSet m = d.query("SELECT roomno, gtype, DD, taka, dis, discount, fname, rcard FROM Master ORDER BY roomno");
+    ASSERT_EQ(m.rowCount(), 3);
+    for (; !m.eof(); m.moveNext()) {
+        EXPECT_EQ(m.text(1), "GROUP ROOM");
+        EXPECT_EQ(m.integer(2), 15);
+    }
+    m.moveFirst();
+    EXPECT_EQ(m.text(6), "FIRST1");  // the master room from the form
+    m.moveNext();
+    EXPECT_EQ(m.integer(0), 302);
+    EXPECT_EQ(m.number(3), 4000);  // 50 US$ x 80
+    EXPECT_EQ(m.number(4), 1000);  // 5000 - 4000
+    EXPECT_EQ(m.number(5), 10);
+    EXPECT_EQ(m.text(6), "FIRST2");  // from its own reservation row
+    m.moveNext();
+    EXPECT_EQ(m.number(5), 12);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM MasterSub WHERE DD = 15 AND gtype = 'GROUP ROOM'"), 3);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM reseSub WHERE ar = 1"), 3);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM rlist WHERE gust = 1 AND status = 'GROUP ROOM'"), 3);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblRoomControlTARN WHERE CardNo LIKE '00000015%'"), 0);
+    // Every room but the master room gets its chart marks; the group writes no audit row.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblRaseControl WHERE fldRoom = 301"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblRaseControl WHERE fldRoom IN (302, 303)"), 2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit"), 0);
+    // The form shows the last room's card number.
+    EXPECT_EQ(f.txt1[29]->text(), "202403300003");
+}
+
+TEST_F(GroupCheckIn, WithoutTheTransferTickTheGroupIsStoredAsReservation)
+{
+    reserveThreeRooms();
+    frmhotel2& f = takeOver("15");
+    f.Combo2->setCurrentText("GROUP ROOM");
+    f.Combo2_LostFocus();
+    frmgrouproomRes& pick = form<frmgrouproomRes>();
+    pick.chkTransMaster->setChecked(false);
+    pick.List1->item(1)->setSelected(false);  // only 302
+    f.cmdSave_Click();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE gtype = 'RESERVATION'"), 2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM reseSub WHERE ar = 0"), 1);
+}
+
+TEST_F(GroupCheckIn, PreparingTheGroupRefusesABusyOrUnusableRoom)
+{
+    reserveThreeRooms();
+    // A room of the reservation is out of order.
+    database().exec("UPDATE rlist SET status = 'Out Of Order' WHERE Room_No = 303");
+    frmhotel2& f = takeOver("15");
+    f.Combo2->setCurrentText("GROUP ROOM");
+    f.Combo2_LostFocus();
+    EXPECT_EQ(prompts.lastText(),
+              "The room # 303 and reservation # 00000015-03 the room is not ok, please see the room status ...!!!");
+    EXPECT_FALSE(form<frmgrouproomRes>().isVisible());
+
+    // The master room is a sub room of an active group.
+    database().exec("INSERT INTO GroupDetails VALUES(1, 301, NULL, 1, 0, 'x')");
+    f.Combo2_LostFocus();
+    EXPECT_EQ(prompts.lastText(), "The room 301 is under another group, please select another room...!!!");
+    EXPECT_EQ(f.focusTarget(), f.cmdNew);
+
+    // Without the mode of payment.
+    f.Option1->setChecked(false);
+    prompts.answer(ui::Answer::Cancel);
+    f.Combo2_LostFocus();
+    EXPECT_EQ(prompts.lastText(), "Please set Mode of Payement");
+    EXPECT_EQ(f.focusTarget(), f.cmdExit);
+}
+
+TEST_F(GroupCheckIn, AWalkInGroupWritesItsMasterRoomAndThePickedRoomsOfTheSheet)
+{
+    addRoom(101);
+    addRoom(102);
+    addRoom(103, "STANDARD", 40, 3000);
+    addRoom(104, "STANDARD", 0, 0);
+    walkIn(102, "OTHER").cmdSave_Click();  // 102 is in house already
+    frmhotel2& f = walkIn(101);
+    f.txt1[21]->setText("10");
+    f.Combo2->setCurrentText("GROUP ROOM");
+    f.Combo2_LostFocus();  // a walk-in group: nothing is prepared
+    EXPECT_FALSE(form<frmgrouproomRes>().isVisible());
+    frmgrouproom& sheet = form<frmgrouproom>();
+    EXPECT_TRUE(sheet.chkTransMaster->isChecked());
+    for (const char* line : {"102    62.5       DELUXE", "103    40       STANDARD", "104    0       STANDARD"}) {
+        sheet.List1->addItem(line);
+        sheet.List1->item(sheet.List1->count() - 1)->setSelected(true);
+    }
+    prompts.clear();
+    f.cmdSave_Click();
+    EXPECT_EQ(prompts.shown().first().text, "The room 102 already checkedin, please select again...");
+    EXPECT_EQ(prompts.shown().first().title, "Waring");
+    Database& d = database();
+    RecordSet m = d.query("SELECT roomno, gtype, DD, taka, Total, dis, discount, room, rate FROM Master "
+                          "WHERE lname = 'SMITH' ORDER BY roomno");
+    ASSERT_EQ(m.rowCount(), 3);
+    EXPECT_EQ(m.integer(0), 101);
+    EXPECT_EQ(m.text(1), "GROUP ROOM");
+    EXPECT_EQ(m.integer(2), 0);
+    m.moveNext();
+    EXPECT_EQ(m.integer(0), 103);
+    EXPECT_EQ(m.number(3), 2700);
+    EXPECT_EQ(m.number(4), 2700);
+    EXPECT_EQ(m.number(5), 300);
+    EXPECT_EQ(m.number(6), 10);
+    EXPECT_EQ(m.text(7), "STANDARD");
+    EXPECT_EQ(m.number(8), 40);
+    m.moveNext();
+    EXPECT_EQ(m.integer(0), 104);
+    EXPECT_EQ(m.number(3), 0);
+    EXPECT_EQ(m.number(5), 0);
+    EXPECT_EQ(m.number(6), 0);
+    // The room nights carry the form's room type.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblRoomControlTARN WHERE roomtype = 'DELUXE'"), 3 * 4);
+}
+
+TEST_F(GroupCheckIn, AnEmptySheetSavesTheMasterRoomOnly)
+{
+    addRoom(101);
+    frmhotel2& f = walkIn(101);
+    f.Combo2->setCurrentText("GROUP ROOM");
+    f.cmdSave_Click();
+    EXPECT_TRUE(prompts.texts().contains("Record has been saved successfully"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master"), 1);
+}
+
+TEST_F(GroupCheckIn, SheetOkWantsTheGroupRateWhenSetRoomRentIsTicked)
+{
+    frmgrouproom& s = form<frmgrouproom>();
+    s.Check1->setChecked(true);
+    s.Check1_Click();
+    EXPECT_FALSE(s.txtGroupRate->isHidden());
+    s.cmdOk_Click();
+    EXPECT_EQ(prompts.lastText(), "Insert group room rate");
+    s.Check1->setChecked(false);
+    s.Check1_Click();
+    EXPECT_TRUE(s.txtGroupRate->isHidden());
+    s.cmdOk_Click();
+    EXPECT_TRUE(form<frmhotel2>().cmdSave->isEnabled());
+}
