@@ -1,0 +1,130 @@
+#include "fofixture.h"
+
+#include <QPushButton>
+
+using namespace hotel;
+
+class RegistrationCard : public FrontOfficeTest {
+protected:
+    QString formula(const char* name)
+    {
+        return report::formulaValue(report::lastRequest().formulas, QString::fromLatin1(name));
+    }
+
+    void stay(const QString& rcard, int room, qint64 group)
+    {
+        database().exec("INSERT INTO Master(rcard, roomno, gust, DD) VALUES(?, ?, 1, ?)", {rcard, room, group});
+    }
+};
+
+TEST_F(RegistrationCard, CarriesTheFormsValuesAndTheRatesWithTheirTaxMarks)
+{
+    addRoom(305);
+    frmhotel2& f = walkIn(305);
+    struct Case {
+        const char* service;
+        const char* vat;
+        const char* taka;
+        const char* usd;
+    };
+    const std::vector<Case> cases = {{"10", "15", "BDT  5000.00 ++", "USD  62.50 ++"},
+                                     {"0", "15", "BDT  5000.00 +", "USD  62.50 +"},
+                                     {"0", "0", "BDT  5000.00", "USD  62.50"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.taka);
+        f.txtService->setText(c.service);
+        f.txtTax->setText(c.vat);
+        f.cmdRegistration_Click();
+        EXPECT_EQ(formula("forAmount"), c.taka);
+        EXPECT_EQ(formula("forRoomRate"), c.usd);
+    }
+    EXPECT_EQ(formula("forGname"), "MR.  JOHN  SMITH");
+    EXPECT_EQ(formula("forRegNo"), "202403300001");
+    EXPECT_EQ(formula("forRoomNo"), "305");
+    EXPECT_EQ(formula("forNationality"), "BRITISH");
+    EXPECT_EQ(formula("forDateOfBirth"), "05-Mar-1980");
+    EXPECT_EQ(formula("forArrivaDate"), "30-Mar-2024");
+    EXPECT_EQ(formula("forDepartureDate"), "02-Apr-2024");
+    EXPECT_EQ(formula("forCOutTime"), "12:00:00");
+    EXPECT_EQ(formula("forReportName"), "REGISTRATION FORM");
+    EXPECT_EQ(formula("forRegCaption"), "Registration No.");
+    EXPECT_EQ(formula("forUserName"), "CLERK Name");
+    EXPECT_EQ(formula("forUserDesignation"), "Clerk");
+    // Not saved yet: no mode of payment.
+    EXPECT_EQ(formula("forModeOfPayment"), "");
+    EXPECT_EQ(report::lastRequest().windowTitle, "Registration Report");
+    // After the print the form's report control carries nothing.
+    EXPECT_TRUE(f.Cr.selection().isEmpty());
+    for (int i = 0; i <= 40; ++i)
+        EXPECT_TRUE(f.Cr.formula(i).isEmpty()) << i;
+
+    // The drop's later slot holds; a title left out leaves no leading blanks.
+    f.cboDrop->setCurrentText("YES");
+    f.txtDrop->setText("EK 585 23:00");
+    f.cboTitle->setCurrentText("");
+    f.cboCompany->setCurrentText("O'HARA & SONS");
+    f.cmdRegistration_Click();
+    EXPECT_EQ(formula("forFLT_ETD"), "EK 585 23:00");
+    EXPECT_EQ(formula("forGname"), "JOHN  SMITH");
+    EXPECT_EQ(report::formulaText("forCompany", formula("forCompany")), "forCompany='O''HARA & SONS'");
+    EXPECT_TRUE(report::lastDocument().text().contains("O'HARA & SONS"));
+}
+
+TEST_F(RegistrationCard, AGroupRoomsCardNamesTheGroupsOtherRoomsInAscendingOrder)
+{
+    stay("202403300001", 303, 7);
+    stay("202403300002", 301, 7);
+    stay("202403300003", 305, 7);
+    stay("202403300004", 306, 0);
+    database().exec("INSERT INTO Cto1(SERNAME, cto, ROOMNO) VALUES('ROOM', 1, 305)");
+    frmhotel2& f = form<frmhotel2>();
+    f.cmdNew_Click();
+    f.txt1[15]->setText("305");
+    f.cmdRegistration_Click();
+    EXPECT_TRUE(report::lastDocument().text().contains("Sub Rooms: 301,303")) << report::lastDocument().text().toStdString();
+    EXPECT_EQ(formula("forModeOfPayment"), "Company");
+    RecordSet note = database().query("SELECT user_Name, message, hr, mint FROM tblMessage");
+    ASSERT_EQ(note.rowCount(), 1);
+    EXPECT_EQ(note.text(0), "CLERK");
+    EXPECT_EQ(note.text(1), "Sub Rooms: 301,303");
+
+    // A walk-in's card has no note, and empties only this workstation's note.
+    auto other = connectAgain();
+    other->setWorkstation("desk-2");
+    WorkTable(*other, "tblMessage").insert({"user_Name", "message"}, {"OTHER", "Sub Rooms: 401"});
+    f.txt1[15]->setText("306");
+    f.cmdRegistration_Click();
+    EXPECT_FALSE(report::lastDocument().text().contains("Sub Rooms"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblMessage"), 1);
+    EXPECT_EQ(database().scalar("SELECT message FROM tblMessage").toString(), "Sub Rooms: 401");
+}
+
+TEST_F(RegistrationCard, AnEmptyFormPrintsNothing)
+{
+    frmhotel2& f = form<frmhotel2>();
+    const QString before = report::lastDocument().text();
+    database().exec("INSERT INTO tblMessage(user_Name, message, fldWorkstation) VALUES('X', 'kept', ?)",
+                    {database().workstation()});
+    f.cmdRegistration_Click();
+    EXPECT_EQ(prompts.lastText(), "Your registration form is empty...!!!");
+    EXPECT_EQ(report::lastDocument().text(), before);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblMessage"), 1);
+}
+
+TEST_F(RegistrationCard, TheProfilesCardAndPassportDetailsArePrinted)
+{
+    addRoom(305);
+    database().exec("INSERT INTO tblProfilePersonalInfo(fldID, fldCCNO, fldCCName, fldCCED, fldPPED) "
+                    "VALUES(7, '4111', 'J SMITH', ?, ?)",
+                    {QDate(2026, 8, 31), QDate(2030, 1, 15)});
+    database().exec("INSERT INTO tblProfileAddress(fldID, fldGEmail) VALUES(7, 'js@example.org')");
+    G().ProfileId = 7;
+    frmhotel2& f = walkIn(305);
+    f.cmdRegistration_Click();
+    EXPECT_EQ(formula("forCC_Number"), "4111");
+    EXPECT_EQ(formula("forCC_Name"), "J SMITH");
+    EXPECT_EQ(formula("forCC_EXP_Date"), "31-Aug-2026");
+    EXPECT_EQ(formula("forPPExpiryDate"), "15-Jan-2030");
+    EXPECT_EQ(formula("forDateOfExpire"), "15-Jan-2030");
+    EXPECT_EQ(formula("forEmail"), "js@example.org");
+}
