@@ -7,7 +7,6 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QSysInfo>
-#include <QUuid>
 #include <atomic>
 #include <functional>
 
@@ -177,10 +176,15 @@ QDateTime RecordSet::dateTime(const QString& n) const { return variantDateTime(v
 
 static QString processWorkstationKey()
 {
-    // One key for every connection of this running program (its own and the
-    // report engine's), different for every other running program.
-    static const QString key = QSysInfo::machineHostName() + QLatin1Char('/')
-        + QUuid::createUuid().toString(QUuid::Id128).left(12);
+    // One key for every connection of this workstation (its own and the
+    // report engine's), and the same key at its next start, so that a work
+    // table holds at most one set of rows per workstation.
+    static const QString key = [] {
+        QString user = qEnvironmentVariable("USER");
+        if (user.isEmpty())
+            user = qEnvironmentVariable("USERNAME");
+        return QSysInfo::machineHostName() + QLatin1Char('/') + user;
+    }();
     return key;
 }
 

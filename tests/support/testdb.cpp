@@ -2,6 +2,7 @@
 
 #include "common/forms.h"
 #include "common/password.h"
+#include "common/report.h"
 #include "common/schema.h"
 #include "shell/startup.h"
 
@@ -49,6 +50,11 @@ void DbTest::SetUp()
 
 void DbTest::TearDown()
 {
+    // Nothing of one test's reports reaches the next.
+    report::closePreviews();
+    report::useReportDatabase(nullptr);
+    report::closeReportDatabase();
+    report::setPrintHandler(nullptr);
     forms::unloadAll();
     ui::setPrompter(nullptr);
     G().DbConnection = nullptr;
