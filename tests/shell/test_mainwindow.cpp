@@ -42,20 +42,28 @@ static bool visible(frmMDIHotel& m, int b) { return m.button(b)->isVisible(); }
 
 TEST_F(MainWindow, FrontOfficeCodesEnableItemsAndButtons)
 {
-    frmMDIHotel& m = loadWith({{"menu_FDesk", "15"}});
-    EXPECT_TRUE(m.isTopMenuVisible("mnuFrontdesk"));
-    EXPECT_TRUE(enabled(m, "mnuReservation"));
-    EXPECT_TRUE(enabled(m, "mnuService_Entry"));
-    EXPECT_FALSE(enabled(m, "mnuRegistration"));
-    for (int b : {2, 3, 10, 11})
-        EXPECT_TRUE(visible(m, b)) << b;
-    EXPECT_TRUE(m.isButtonEnabled(2));
-    EXPECT_TRUE(m.isButtonEnabled(10));
-    for (int b = 4; b <= 9; ++b)
-        EXPECT_FALSE(visible(m, b)) << b;
-    EXPECT_FALSE(m.roomChartLoaded());
-    EXPECT_FALSE(m.isTopMenuVisible("mnuFReports"));
-    EXPECT_FALSE(m.isTopMenuVisible("mnuSalesAndMarketing"));
+    // "015" is how the user editor writes Reservation and Service Entry.
+    for (const char* codes : {"15", "015"}) {
+        forms::unloadAll();
+        database().exec("DELETE FROM tblUser");
+        frmMDIHotel& m = loadWith({{"menu_FDesk", codes}});
+        EXPECT_TRUE(m.isTopMenuVisible("mnuFrontdesk")) << codes;
+        EXPECT_TRUE(enabled(m, "mnuReservation")) << codes;
+        EXPECT_TRUE(enabled(m, "mnuService_Entry")) << codes;
+        for (const char* off : {"mnuRegistration", "mnuRoomstatus", "mnuRoom_Controll", "mnuPaymode", "mnuGuestProfile"})
+            EXPECT_FALSE(enabled(m, off)) << codes << " " << off;
+        for (int b : {2, 3, 10, 11})
+            EXPECT_TRUE(visible(m, b)) << codes << " " << b;
+        EXPECT_TRUE(m.isButtonEnabled(2));
+        EXPECT_TRUE(m.isButtonEnabled(10));
+        for (int b = 4; b <= 9; ++b)
+            EXPECT_FALSE(visible(m, b)) << codes << " " << b;
+        EXPECT_FALSE(m.roomChartLoaded());
+        EXPECT_FALSE(m.isTopMenuVisible("mnuFReports"));
+        EXPECT_FALSE(m.isTopMenuVisible("mnuSalesAndMarketing"));
+        EXPECT_FALSE(m.isTopMenuVisible("mnuAdminsetup"));
+        EXPECT_TRUE(m.isTopMenuVisible("mnuGeneral"));
+    }
 }
 
 TEST_F(MainWindow, LeadingNumberDecidesTheTopMenu)
