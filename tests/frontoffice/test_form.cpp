@@ -1,0 +1,569 @@
+#include "fofixture.h"
+
+#include "frontoffice/registration.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+using namespace hotel;
+using namespace hotel::frontoffice;
+
+class RegistrationForm : public FrontOfficeTest {};
+
+TEST_F(RegistrationForm, NewPreparesAnEmptyWalkIn)
+{
+    database().exec("INSERT INTO Master(rcard, roomno, gust) VALUES('202403300007', 1, 0)");
+    frmhotel2& f = form<frmhotel2>();
+    EXPECT_FALSE(f.txt1[0]->isEnabled());  // locked after load
+    EXPECT_FALSE(f.cmdSave->isEnabled());
+    f.txtNewDollerRate->setText("99");
+    f.cmdNew_Click();
+    EXPECT_EQ(f.txt1[29]->text(), "202403300008");
+    EXPECT_FALSE(f.cmdNew->isEnabled());
+    EXPECT_TRUE(f.cmdSave->isEnabled());
+    EXPECT_TRUE(f.cmdCancel->isEnabled());
+    EXPECT_TRUE(f.cmdEdit->isEnabled());
+    EXPECT_FALSE(f.cmdUpdate->isEnabled());
+    EXPECT_FALSE(f.cmdchange->isEnabled());
+    EXPECT_FALSE(f.Option2->isEnabled());
+    EXPECT_EQ(f.Combo2->currentText(), "WALK-IN");
+    EXPECT_EQ(f.Combo1->currentText(), "N/A");
+    EXPECT_EQ(f.cboCompany->currentText(), "N/A");
+    EXPECT_EQ(f.cboRefrenceBy->currentText(), "N/A");
+    EXPECT_EQ(f.cboGrade->currentText(), "LOCAL");
+    EXPECT_EQ(f.txt1[9]->text(), "N/A");
+    EXPECT_EQ(f.txt1[26]->text(), "03/30/2024");
+    EXPECT_EQ(f.txtadreg->text(), "0");
+    EXPECT_EQ(f.txtNewDollerRate->text(), "");
+    EXPECT_EQ(f.dtpCheckOutTime->time(), QTime(12, 0, 0));
+    EXPECT_EQ(f.dtpCheckInDate->date(), QDate(2024, 3, 30));
+    EXPECT_EQ(f.dtpBirthDate->date(), QDate(1900, 1, 1));
+    EXPECT_EQ(f.dtpPpIssueDate->date(), QDate(1900, 1, 1));
+    EXPECT_EQ(f.dtpVisaIssueDate->date(), QDate(1900, 1, 1));
+    EXPECT_EQ(f.txtService->text(), "10");
+    EXPECT_EQ(f.txtTax->text(), "15");
+    EXPECT_DOUBLE_EQ(f.dollarRate(), 80);
+    EXPECT_EQ(f.focusTarget(), f.txt1[0]);
+    EXPECT_TRUE(f.txt1[22]->isReadOnly());  // the Taka rent changes through Rate Modify only
+    EXPECT_FALSE(f.FramePesk1->isVisibleTo(&f));
+}
+
+TEST_F(RegistrationForm, TheUsersRateRightLocksOrOpensTheRentBoxes)
+{
+    struct Case {
+        const char* pp;
+        bool rentLocked, frameLocked;
+    };
+    for (const Case& c : {Case{"1", false, false}, Case{"0", true, true}, Case{"7", true, false}}) {
+        SCOPED_TRACE(c.pp);
+        database().exec("UPDATE tblUser SET pp = ? WHERE user_id = 'CLERK'", {c.pp});
+        forms::unloadAll();
+        frmhotel2& f = form<frmhotel2>();
+        EXPECT_EQ(f.txt1[21]->isReadOnly(), c.rentLocked);
+        EXPECT_EQ(f.txt1[23]->isReadOnly(), c.rentLocked);
+        EXPECT_EQ(f.txtNewDollerRate->isReadOnly(), c.rentLocked);
+        EXPECT_EQ(f.txtBanglaTaka->isReadOnly(), c.frameLocked);
+        EXPECT_EQ(f.txtService->isReadOnly(), c.frameLocked);
+    }
+}
+
+TEST_F(RegistrationForm, TextFieldsRefuseApostrophesAndTypedRoomNumbers)
+{
+    frmhotel2& f = form<frmhotel2>();
+    f.cmdNew_Click();
+    f.txt1[1]->setText("D'SOUZA");
+    EXPECT_EQ(f.txt1[1]->text(), "");
+    EXPECT_EQ(prompts.lastText(), "You can't use the character ' here.");
+    EXPECT_EQ(prompts.shown().last().icon, ui::Icon::Warning);
+    f.txt1[15]->setText("12");
+    EXPECT_EQ(f.txt1[15]->text(), "");
+    EXPECT_EQ(prompts.lastText(), "Don't try to write Room No,\rPress enter to select from vacant room list");
+    EXPECT_EQ(prompts.lastTitle(), "Sabdhan");
+    prompts.clear();
+    f.txt1[15]->setText("101");
+    f.txt1[15]->setText("2000");
+    EXPECT_EQ(f.txt1[15]->text(), "2000");
+    EXPECT_TRUE(prompts.shown().isEmpty());
+    f.Combo3->setEditText("O'TOURIST");
+    EXPECT_EQ(f.Combo3->currentText(), "");
+    f.cboRefrenceBy->setEditText("JOHN'S TRAVEL");
+    EXPECT_EQ(f.cboRefrenceBy->currentText(), "");
+}
+
+TEST_F(RegistrationForm, EnterAndLeaveRulesOfTheTextFields)
+{
+    frmhotel2& f = form<frmhotel2>();
+    f.cmdNew_Click();
+    f.dtpBirthDate->setDate(QDate(1970, 1, 1));
+    f.txt1[1]->clear();
+    f.txt1_KeyDown(1);  // Enter in an empty first name
+    EXPECT_EQ(f.dtpBirthDate->date(), QDate(1900, 1, 1));
+    EXPECT_EQ(f.txt1[5]->text(), "01/01/1900");
+    EXPECT_EQ(f.focusTarget(), f.txtDesignation);
+    f.txt1[0]->setText("smith");
+    f.txt1_KeyDown(0);
+    EXPECT_EQ(f.txt1[0]->text(), "SMITH");
+    EXPECT_EQ(f.focusTarget(), f.cboTitle);
+    f.txt1_LostFocus(2);
+    EXPECT_EQ(f.txt1[2]->text(), "N/A");
+    EXPECT_EQ(f.txt1[17]->text(), "0");  // child and extra bed, though never visited
+    EXPECT_EQ(f.txt1[18]->text(), "0");
+    f.txt1_LostFocus(15);
+    EXPECT_EQ(f.txt1[15]->text(), "");  // the room stays empty
+    f.txt1[14]->clear();
+    f.txt1_KeyDown(14);
+    EXPECT_EQ(prompts.lastText(), "Guest Must Have No. Of Night");
+    EXPECT_FALSE(f.txt1_KeyAccepted(14, Qt::Key_A));
+    EXPECT_TRUE(f.txt1_KeyAccepted(14, Qt::Key_5));
+    EXPECT_TRUE(f.txt1_KeyAccepted(14, Qt::Key_Backspace));
+    EXPECT_TRUE(f.txt1_KeyAccepted(0, Qt::Key_A));
+    f.dtpCheckInDate->setDate(QDate(2024, 3, 30));
+    f.txt1[14]->setText("3");
+    f.txt1_LostFocus(14);
+    EXPECT_EQ(f.dtpCheckOutDate->date(), QDate(2024, 4, 2));
+    f.txt1[14]->setText("n/a");
+    f.txt1_LostFocus(14);
+    EXPECT_EQ(f.txt1[14]->text(), "1");
+    // The check-out date drives the nights, negative when before the check-in.
+    f.dtpCheckOutDate->setDate(QDate(2024, 4, 1));
+    f.dtpCheckOutDate_LostFocus();
+    EXPECT_EQ(f.txt1[14]->text(), "2");
+    f.dtpCheckOutDate->setDate(QDate(2024, 3, 28));
+    f.dtpCheckOutDate_LostFocus();
+    EXPECT_EQ(f.txt1[14]->text(), "-2");
+    f.txtVisaNo->clear();
+    f.txtVisaNo_LostFocus();
+    EXPECT_EQ(f.txtVisaNo->text(), "N/A");
+}
+
+TEST_F(RegistrationForm, ChoiceFieldDefaultsAndLimits)
+{
+    frmhotel2& f = form<frmhotel2>();
+    f.cmdNew_Click();
+    f.cboTitle_LostFocus();
+    EXPECT_EQ(f.cboTitle->currentText(), "MR.");
+    f.cboTitle->setEditText("mrs.");
+    f.cboTitle_LostFocus();
+    EXPECT_EQ(f.cboTitle->currentText(), "MRS.");
+    prompts.clear();
+    f.cboMF_LostFocus();
+    EXPECT_EQ(prompts.texts(), QStringList({"This field can,t be empty ...!!!"}));
+    EXPECT_EQ(f.cboMF->currentText(), "M");
+    f.cboPerson_LostFocus();
+    EXPECT_EQ(f.cboPerson->currentText(), "1");
+    f.cboDrop_LostFocus();
+    EXPECT_EQ(f.cboDrop->currentText(), "N/A");
+    f.cboGrade->setEditText("");
+    f.cboGrade_LostFocus();
+    EXPECT_EQ(f.cboGrade->currentText(), "LOCAL");
+    f.cboGuestInfo->setText("abc");
+    f.cboGuestInfo_LostFocus();
+    EXPECT_EQ(f.cboGuestInfo->text(), "ABC");
+
+    // A typed company is upper-cased on Enter and changes no percentage.
+    f.cboCompany->setEditText("acme ltd");
+    f.cboCompany_KeyPress();
+    EXPECT_EQ(f.cboCompany->currentText(), "ACME LTD");
+    EXPECT_EQ(f.focusTarget(), f.cboRefrenceBy);
+    EXPECT_EQ(f.txtService->text(), "10");
+    prompts.clear();
+    f.cboCompany->setEditText(QString(150, 'A'));
+    f.cboCompany_LostFocus();
+    EXPECT_TRUE(prompts.shown().isEmpty());
+    f.cboCompany->setEditText(QString(151, 'A'));
+    f.cboCompany_LostFocus();
+    EXPECT_EQ(prompts.lastText(), "Company Name is too long.\nName not more than 150 Characters...");
+    EXPECT_EQ(prompts.lastTitle(), "LENGTH");
+    EXPECT_EQ(f.cboCompany->currentText().size(), 151);
+    f.cboRefrenceBy->setEditText(QString(101, 'B'));
+    f.cboRefrenceBy_LostFocus();
+    EXPECT_EQ(prompts.lastText(), "Refrence Name is too long.\nName not more than 100 Characters...");
+
+    // Nationality and guest type.
+    f.Combo1->setEditText("");
+    prompts.answer(ui::Answer::Cancel);
+    f.Combo1_KeyPress();
+    EXPECT_EQ(prompts.lastText(), "you should select the nationality of this GUEST");
+    EXPECT_EQ(f.focusTarget(), f.cmdExit);
+    f.Combo1->setEditText("british");
+    f.Combo1_LostFocus();
+    EXPECT_EQ(f.Combo1->currentText(), "BRITISH");
+    f.Combo2->setEditText("n/a");
+    f.Combo2_LostFocus();
+    EXPECT_EQ(f.focusTarget(), f.Combo2);
+    f.Combo2->setEditText("");
+    f.Combo2_KeyPress();
+    EXPECT_EQ(prompts.lastText(), "Please select the Type of Guest...!!!");
+    f.Combo2->setCurrentText("WALK-IN");
+    f.Combo2_KeyPress();
+    EXPECT_EQ(f.focusTarget(), f.cmdSave);
+}
+
+TEST_F(RegistrationForm, GuestTypesWithoutRentTakeAFullDiscount)
+{
+    addRoom(101, "DELUXE", 43.75, 3500);
+    frmhotel2& f = form<frmhotel2>();
+    f.cmdNew_Click();
+    f.txt1[15]->setText("101");
+    f.Combo2->setCurrentText("HOUSE USE");
+    f.Combo2_LostFocus();
+    EXPECT_EQ(f.txt1[21]->text(), "100");
+    EXPECT_EQ(f.txt1[22]->text(), "0");
+    EXPECT_EQ(f.txt1[23]->text(), "3500");
+    f.txt1[15]->setText("909");  // no such room
+    f.Combo2_LostFocus();
+    EXPECT_EQ(f.txt1[23]->text(), "0");
+    // Another spelling matches no rule.
+    f.txt1[21]->setText("5");
+    f.Combo2->setEditText("folio");
+    f.Combo2_LostFocus();
+    EXPECT_EQ(f.txt1[21]->text(), "5");
+}
+
+TEST_F(RegistrationForm, ModeOfPaymentNeedsARoom)
+{
+    frmhotel2& f = form<frmhotel2>();
+    f.cmdNew_Click();
+    f.Option1->setChecked(true);
+    prompts.answer(ui::Answer::No);
+    f.Option1_Click();
+    EXPECT_EQ(prompts.lastText(), "Please Select a Room First.\r\nWould you like to see the Room List Now?");
+    EXPECT_EQ(prompts.lastTitle(), "Select a Room Please");
+    EXPECT_FALSE(f.Option1->isChecked());
+    EXPECT_EQ(f.focusTarget(), f.txt1[15]);
+}
+
+TEST_F(RegistrationForm, RoomHintShowsOnceAndNotForALoadedStay)
+{
+    frmhotel2& f = form<frmhotel2>();
+    f.cmdNew_Click();
+    EXPECT_FALSE(f.Label19->isVisibleTo(&f));
+    f.txt1_GotFocus(15);
+    EXPECT_TRUE(f.Label19->isVisibleTo(&f));
+    f.Label19->hide();
+    f.ABC = true;  // as after an edit left with New
+    f.txt1_GotFocus(15);
+    EXPECT_FALSE(f.Label19->isVisibleTo(&f));
+}
+
+TEST_F(RegistrationForm, RateModifyOpensOnTheStayOrTheRoomsRackRents)
+{
+    addRoom(305, "DELUXE", 62.5, 5000);
+    frmhotel2& f = form<frmhotel2>();
+    f.cmdNew_Click();
+    f.txt1[15]->setText("305");
+    f.txtBtaka->setText("5000");
+    f.txt1[21]->setText("7");
+    f.cmdRoomRantModify_Click();
+    EXPECT_TRUE(f.FrameRoomRateModify->isVisibleTo(&f));
+    EXPECT_EQ(f.txtDollar->text(), "62.5");
+    EXPECT_EQ(f.txtBanglaTaka->text(), "5000");
+    EXPECT_EQ(f.txtDiscount->text(), "7");
+    EXPECT_EQ(frmhotel2::tag(f.txtDiscount), "0");
+    EXPECT_EQ(f.focusTarget(), f.txtBanglaTaka);
+    // Typing US$ rewrites the Taka box at once.
+    f.txtDollar->setText("54.6");
+    EXPECT_EQ(f.txtBanglaTaka->text(), "4368");
+    // The clerk types the Taka and presses Ok.
+    f.txtBanglaTaka->setText("4500");
+    f.cmdOk_Click();
+    EXPECT_EQ(f.txt1[22]->text(), "4500");
+    EXPECT_EQ(f.txt1[23]->text(), "500");
+    EXPECT_EQ(f.txt1[21]->text(), "10");
+    EXPECT_EQ(f.txtNewDollerRate->text(), "56.25");
+    EXPECT_FALSE(f.FrameRoomRateModify->isVisibleTo(&f));
+    EXPECT_EQ(f.txtDollar->text(), "");
+    EXPECT_EQ(f.txtBanglaTaka->text(), "");
+    EXPECT_EQ(f.focusTarget(), f.cboGuestInfo);
+    // Opening again shows the modified US$ rent.
+    f.cmdRoomRantModify_Click();
+    EXPECT_EQ(f.txtDollar->text(), "56.25");
+    EXPECT_EQ(f.txtBanglaTaka->text(), "4500");
+    // "Seg." on a tax-inclusive 1265 against a rack rent of 1500.
+    f.txtBtaka->setText("1500");
+    f.txtBanglaTaka->setText("1265");
+    f.cmdSec_Click();
+    EXPECT_EQ(f.txt1[22]->text(), "1000");
+    // "Seg." without a rack rent does nothing.
+    f.cmdRoomRantModify_Click();
+    f.txtBtaka->clear();
+    f.txtBanglaTaka->setText("999");
+    f.cmdSec_Click();
+    EXPECT_EQ(f.txt1[22]->text(), "1000");
+    EXPECT_TRUE(f.FrameRoomRateModify->isVisibleTo(&f));
+}
+
+TEST_F(RegistrationForm, RoomChangeAndSharingHandOverTheStay)
+{
+    frmhotel2& f = form<frmhotel2>();
+    f.cmdNew_Click();
+    f.cmdGuestInfo_Click();
+    EXPECT_EQ(prompts.lastText(), "Please select a guest...!!!");
+
+    QVariant handed;
+    windows::registerWindow(QStringLiteral("frmRoomChange"), windows::PreparingFactory([&](const QVariant& h) { handed = h; }));
+    f.txt1[15]->setText("305");
+    f.txt1[29]->setText("202403300001");
+    f.cmdchange->setEnabled(true);
+    f.cmdchange_Click();  // outside edit mode: nothing logged
+    EXPECT_EQ(handed.toMap().value("cboSingleOccupied").toString(), "305");
+    EXPECT_FALSE(f.cmdchange->isEnabled());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblDataEditSub"), 0);
+    f.AddEdit = true;
+    f.cmdchange_Click();
+    f.cmdchange_Click();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblDataEditSub WHERE fldFieldName = 'Room Change' AND fldDataWas = '305'"), 1);
+    windows::unregisterWindow(QStringLiteral("frmRoomChange"));
+}
+
+// ---------------------------------------------------------------- vacant-room list
+
+class VacantRooms : public FrontOfficeTest {};
+
+TEST_F(VacantRooms, OffersOnlyVacantUsableRooms)
+{
+    addRoom(101, "DELUXE", 62.5, 5000);
+    addRoom(102, "DELUXE", 62.5, 5000, "Vacant Dust");
+    addRoom(103, "DELUXE", 62.5, 5000, "Out Of Order");
+    addRoom(104, "DELUXE", 62.5, 5000, "House Use");
+    addRoom(105, "DELUXE", 62.5, 5000, "Out Of Service");
+    addRoom(106, "DELUXE", 62.5, 5000, "Ok", 1);
+    addRoom(300, "Folio", 0, 0);
+    addRoom(107, "SUITE", 100, 8000, "OK");
+    database().exec("INSERT INTO tblFolio VALUES(300, '0', '0', 0)");
+    form<frmhotel2>().cmdNew_Click();
+    frmrlist& l = form<frmrlist>();
+    QStringList lines;
+    for (int i = 0; i < l.List1->count(); ++i)
+        lines << l.List1->item(i)->text();
+    EXPECT_EQ(lines, QStringList({"101    62.5       DELUXE", "107    100       SUITE"}));
+    EXPECT_EQ(l.TextDetails->toPlainText(), "(The room is vacant)");
+}
+
+TEST_F(VacantRooms, ARoomReservedDuringTheStayIsRefused)
+{
+    addRoom(305);
+    frmhotel2& f = form<frmhotel2>();
+    f.cmdNew_Click();
+    f.dtpCheckInDate->setDate(QDate(2024, 3, 30));
+    f.dtpCheckOutDate->setDate(QDate(2024, 4, 2));
+    struct Case {
+        const char* name;
+        QDate arrival;
+        int nights;
+        const char* condition;
+        int ar;
+        const char* room;
+        bool refused;
+    };
+    const std::vector<Case> cases = {
+        {"ArrivesDuringTheStay", QDate(2024, 3, 31), 2, "Y", 0, "0", true},
+        {"ArrivesOnTheCheckOutDay", QDate(2024, 4, 2), 2, "Y", 0, "0", false},
+        {"Cancelled", QDate(2024, 3, 31), 2, "N", 0, "0", false},
+        {"AlreadyArrived", QDate(2024, 3, 31), 2, "Y", 1, "0", false},
+        {"AFolioBooking", QDate(2024, 3, 31), 2, "Y", 0, "FOLIO", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        database().exec("DELETE FROM reseSub");
+        addReservation(40, 1, 305, c.arrival, c.arrival.addDays(c.nights));
+        database().exec("UPDATE reseSub SET fldCondition = ?, ar = ?, room = ?", {c.condition, c.ar, c.room});
+        f.txt1[15]->clear();
+        frmrlist& l = form<frmrlist>();
+        l.List1->setCurrentRow(0);
+        l.List1_Click();
+        prompts.clear();
+        l.cmdOk_Click();
+        if (c.refused) {
+            EXPECT_EQ(prompts.lastText(), "The room # 305 is booked for the date, please select another room...!!!");
+            EXPECT_EQ(f.txt1[15]->text(), "");
+        } else {
+            EXPECT_TRUE(prompts.shown().isEmpty());
+            EXPECT_EQ(f.txt1[15]->text(), "305");
+        }
+    }
+}
+
+TEST_F(VacantRooms, TakingARoomFillsTheRentsAndKeepsATypedOfferRate)
+{
+    addRoom(305, "DELUXE", 62.5, 5000);
+    addRoom(400, "FOLIO", 0, 0);
+    addReservation(40, 1, 305, QDate(2024, 4, 10), QDate(2024, 4, 12));
+    frmhotel2& f = form<frmhotel2>();
+    f.cmdNew_Click();
+    f.txt1[22]->setText("4200");
+    frmrlist& l = form<frmrlist>();
+    l.List1->setCurrentRow(0);
+    l.List1_Click();
+    EXPECT_EQ(l.TextDetails->toPlainText(), "From Reservation \n(10-Apr To 12-Apr) MR. FIRST1 LAST1\n");
+    l.cmdOk_Click();
+    EXPECT_EQ(f.txt1[15]->text(), "305");
+    EXPECT_EQ(f.txt1[19]->text(), "62.5");
+    EXPECT_EQ(f.txt1[20]->text(), "DELUXE");
+    EXPECT_EQ(f.txtBtaka->text(), "5000");
+    EXPECT_EQ(f.txt1[22]->text(), "4200");
+    EXPECT_EQ(f.txt1[23]->text(), "800");
+    EXPECT_EQ(f.Combo2->currentText(), "WALK-IN");
+    // The room cannot be changed from the list once one is taken.
+    frmrlist& again = form<frmrlist>();
+    again.List1->setCurrentRow(1);
+    again.cmdOk_Click();
+    EXPECT_EQ(prompts.lastText(), "You can not change the room from here...!!!");
+    EXPECT_EQ(f.txt1[15]->text(), "305");
+    // A folio number is a group room.
+    f.cmdNew_Click();
+    frmrlist& third = form<frmrlist>();
+    third.List1->setCurrentRow(1);
+    third.cmdOk_Click();
+    EXPECT_EQ(f.txt1[15]->text(), "400");
+    EXPECT_EQ(f.Combo2->currentText(), "GROUP ROOM");
+}
+
+TEST_F(VacantRooms, EachWorkstationsBookedNightsAreItsOwn)
+{
+    addRoom(305);
+    auto other = connectAgain();
+    other->setWorkstation("desk-2");
+    WorkTable(*other, "tblRoomControlPesk").insert({"roomtype", "Date", "roomno"}, {"DELUXE", QDate(2024, 3, 31), 305});
+    frmhotel2& f = form<frmhotel2>();
+    f.cmdNew_Click();
+    f.dtpCheckInDate->setDate(QDate(2024, 3, 30));
+    f.dtpCheckOutDate->setDate(QDate(2024, 4, 2));
+    frmrlist& l = form<frmrlist>();
+    l.List1->setCurrentRow(0);
+    l.cmdOk_Click();
+    // The other desk's row neither refuses this room nor is erased.
+    EXPECT_EQ(f.txt1[15]->text(), "305");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblRoomControlPesk WHERE fldWorkstation = 'desk-2'"), 1);
+}
+
+// ---------------------------------------------------------------- mode of payments
+
+class ModeOfPayments : public FrontOfficeTest {};
+
+TEST_F(ModeOfPayments, RoutesTheListedGroupsOfTheRoom)
+{
+    addRoom(305);
+    database().exec("UPDATE Cto1 SET cto = 1 WHERE ROOMNO = 305 AND SERNAME IN ('Boating', 'FOOD')");
+    frmhotel2& f = form<frmhotel2>();
+    f.cmdNew_Click();
+    f.txt1[15]->setText("305");
+    f.Option1->setChecked(true);
+    answerModeOfPayment(true);
+    f.Option1_Click();
+    EXPECT_TRUE(f.Option1->isChecked());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Cto1 WHERE ROOMNO = 305 AND cto = 1"), 2);  // ROOM, and Boating untouched
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Cto1 WHERE ROOMNO = 305 AND SERNAME = 'BEV' AND cto = 0"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Cto1 WHERE ROOMNO = 305 AND SERNAME = 'ROOM' AND cto = 1"), 1);
+    // Company then Guest Bill: everything to the guest.
+    prompts.onDialog([](QDialog& d) {
+        auto& s = dynamic_cast<frmhService&>(d);
+        s.Option1_Click();
+        s.Option2_Click();
+        s.Command1_Click();
+        return int(QDialog::Accepted);
+    });
+    f.Option1_Click();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Cto1 WHERE ROOMNO = 305 AND cto = 1"), 1);  // Boating only
+}
+
+TEST_F(ModeOfPayments, AMissingRoutingRowChangesNoFlag)
+{
+    addRoom(305);
+    database().exec("DELETE FROM Cto1 WHERE ROOMNO = 305 AND SERNAME = 'Lake'");
+    database().exec("UPDATE Cto1 SET cto = 1 WHERE ROOMNO = 305 AND SERNAME = 'FOOD'");
+    frmhotel2& f = form<frmhotel2>();
+    f.cmdNew_Click();
+    f.txt1[15]->setText("305");
+    f.Option1->setChecked(true);
+    answerModeOfPayment(false);
+    f.Option1_Click();
+    EXPECT_TRUE(prompts.lastText().startsWith("3021\n"));
+    EXPECT_EQ(prompts.lastTitle(), "Attention Please..");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Cto1 WHERE ROOMNO = 305 AND SERNAME = 'FOOD' AND cto = 1"), 1);
+}
+
+TEST_F(ModeOfPayments, WithoutARoomNothingIsWritten)
+{
+    frmhotel2& f = form<frmhotel2>();
+    f.cmdNew_Click();
+    f.txt1[15]->setText("ABC");
+    frmhService s;
+    s.Form_Load();
+    EXPECT_EQ(s.txtRoomNo->text(), "0");
+    s.Command1_Click();
+    EXPECT_EQ(prompts.lastText(), "You can not Register without ( ROOM # ) ...!!!");
+    s.cmdcancle_Click();
+    EXPECT_FALSE(f.Option1->isChecked());
+}
+
+// ---------------------------------------------------------------- room nights and chart marks
+
+class StayMarks : public FrontOfficeTest {};
+
+TEST_F(StayMarks, NightsAreReplacedAndMarksCrossTheMonthEnd)
+{
+    Database& d = database();
+    writeRoomNights(d, "202501300001", "DELUXE", QDate(2025, 1, 30), QDate(2025, 2, 2));
+    writeRoomNights(d, "202501300001", "SUITE", QDate(2025, 1, 30), QDate(2025, 2, 2));
+    writeRoomNights(d, "202501300002", "SUITE", QDate(2025, 1, 30), QDate(2025, 1, 30));  // no night
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblRoomControlTARN"), 3);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblRoomControlTARN WHERE roomtype = 'SUITE' AND roomno = 1"), 3);
+
+    d.exec("INSERT INTO tblRaseControl(fldMonth, fldYear, fldRoomType, fldRoom, fld29) VALUES(1, 2025, 'DELUXE', 305, 'R12')");
+    writeChartMarks(d, "202501300001", 305, "DELUXE", QDate(2025, 1, 30), 3);
+    RecordSet jan = d.query("SELECT fld29, fld30, fld31 FROM tblRaseControl WHERE fldRoom = 305 AND fldMonth = 1");
+    EXPECT_EQ(jan.text(0), "R12");
+    EXPECT_EQ(jan.text(1), "G202501300001");
+    EXPECT_EQ(jan.text(2), "G202501300001");
+    RecordSet feb = d.query("SELECT fldRoomType, fld1, fld2 FROM tblRaseControl WHERE fldRoom = 305 AND fldMonth = 2");
+    ASSERT_EQ(feb.rowCount(), 1);
+    EXPECT_EQ(feb.text(0), "DELUXE");
+    EXPECT_EQ(feb.text(1), "G202501300001");
+    EXPECT_TRUE(feb.isNull(2));
+    writeChartMarks(d, "202501300009", 306, "DELUXE", QDate(2025, 1, 30), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblRaseControl WHERE fldRoom = 306"), 0);
+}
+
+TEST_F(StayMarks, ClearingEmptiesOnlyTheStaysOwnMarks)
+{
+    Database& d = database();
+    writeChartMarks(d, "202501300001", 305, "DELUXE", QDate(2025, 1, 30), 3);
+    // A reservation and another stay wrote over two of the nights.
+    d.exec("UPDATE tblRaseControl SET fld31 = 'R12' WHERE fldRoom = 305 AND fldMonth = 1");
+    d.exec("UPDATE tblRaseControl SET fld1 = 'G202501310005' WHERE fldRoom = 305 AND fldMonth = 2");
+    writeChartMarks(d, "202501300001", 305, "DELUXE", QDate(2025, 1, 29), 1);
+    clearChartMarks(d, "202501300001", 305, QDate(2025, 1, 29), 4);
+    RecordSet jan = d.query("SELECT fld29, fld30, fld31 FROM tblRaseControl WHERE fldRoom = 305 AND fldMonth = 1");
+    EXPECT_EQ(jan.text(0), "");
+    EXPECT_EQ(jan.text(1), "");
+    EXPECT_EQ(jan.text(2), "R12");
+    EXPECT_EQ(d.scalar("SELECT fld1 FROM tblRaseControl WHERE fldRoom = 305 AND fldMonth = 2").toString(), "G202501310005");
+}
+
+TEST_F(StayMarks, RoomControlMovesTheMarksOfTheStayOnTheForm)
+{
+    Database& d = database();
+    writeChartMarks(d, "202501300001", 305, "DELUXE", QDate(2025, 1, 30), 3);
+    frmhotel2& f = form<frmhotel2>();
+    f.cmdNew_Click();
+    f.txt1[29]->setText("202501300001");
+    f.RoomNoCH = 305;
+    f.ResCtrlNight = 3;
+    f.DTPickerArrival->setDate(QDate(2025, 1, 30));
+    f.txtNoOfNight->setText("3");
+    f.txt1[15]->setText("306");
+    f.txt1[20]->setText("SUITE");
+    f.prcRoomControl();
+    EXPECT_EQ(d.scalar("SELECT fld30 FROM tblRaseControl WHERE fldRoom = 305 AND fldMonth = 1").toString(), "");
+    EXPECT_EQ(d.scalar("SELECT fld30 FROM tblRaseControl WHERE fldRoom = 306 AND fldMonth = 1").toString(), "G202501300001");
+    EXPECT_EQ(d.scalar("SELECT fldRoomType FROM tblRaseControl WHERE fldRoom = 306 AND fldMonth = 2").toString(), "SUITE");
+    // With no room on the form nothing is cleared.
+    f.txt1[15]->setText("0");
+    f.RoomNoCH = 306;
+    f.prcRoomControl();
+    EXPECT_EQ(d.scalar("SELECT fld30 FROM tblRaseControl WHERE fldRoom = 306 AND fldMonth = 1").toString(), "G202501300001");
+}
