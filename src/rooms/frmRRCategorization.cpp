@@ -5,7 +5,7 @@
 #include "common/helpers.h"
 #include "common/reportschema.h"
 #include "common/ui.h"
-#include "roomui.h"
+#include "common/formkit.h"
 
 #include <QDateEdit>
 #include <QGridLayout>
@@ -22,7 +22,7 @@ frmRRCategorization::frmRRCategorization(QWidget* parent) : Form(parent)
     setObjectName(QStringLiteral("frmRRCategorization"));
     setWindowTitle(QStringLiteral("Admin Report"));
 
-    lblHeading = rooms::heading(QStringLiteral("Select The Parameter"), this);
+    lblHeading = heading(QStringLiteral("Select The Parameter"), this);
 
     date1st = new QDateEdit(this);
     date2nd = new QDateEdit(this);
@@ -51,8 +51,8 @@ frmRRCategorization::frmRRCategorization(QWidget* parent) : Form(parent)
     lay->addLayout(grid);
     lay->addLayout(buttons);
 
-    rooms::onClick(cmdpreview, this, &frmRRCategorization::cmdpreview_Click);
-    rooms::onClick(cmdClose, this, &frmRRCategorization::cmdClose_Click);
+    onClick(cmdpreview, this, &frmRRCategorization::cmdpreview_Click);
+    onClick(cmdClose, this, &frmRRCategorization::cmdClose_Click);
 }
 
 void frmRRCategorization::Form_Load()
@@ -67,7 +67,7 @@ void frmRRCategorization::Form_Load()
 
 void frmRRCategorization::cmdpreview_Click()
 {
-    rooms::BusyPointer busy;
+    BusyPointer busy;
 
     const QDate from = date1st->date();
     const QDate to = date2nd->date();

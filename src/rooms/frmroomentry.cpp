@@ -6,7 +6,7 @@
 #include "common/globals.h"
 #include "common/helpers.h"
 #include "common/ui.h"
-#include "roomui.h"
+#include "common/formkit.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -34,7 +34,7 @@ frmroomentry::frmroomentry(QWidget* parent) : Form(parent)
     setObjectName(QStringLiteral("frmroomentry"));
     setWindowTitle(QStringLiteral("Room Entry"));
 
-    lblHeading = rooms::heading(QStringLiteral(" Room Entry Form"), this);
+    lblHeading = heading(QStringLiteral(" Room Entry Form"), this);
 
     Text1 = new QLineEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
@@ -95,14 +95,14 @@ frmroomentry::frmroomentry(QWidget* parent) : Form(parent)
     cboRoom->installEventFilter(this);
     Text4->installEventFilter(this);
 
-    rooms::onClick(cmdNew, this, &frmroomentry::cmdNew_Click);
-    rooms::onClick(cmdSave, this, &frmroomentry::cmdSave_Click);
-    rooms::onClick(cmdEdit, this, &frmroomentry::cmdEdit_Click);
-    rooms::onClick(cmdUpdate, this, &frmroomentry::cmdUpdate_Click);
-    rooms::onClick(Cmddelete, this, &frmroomentry::Cmddelete_Click);
-    rooms::onClick(cmdcancle, this, &frmroomentry::cmdcancle_Click);
-    rooms::onClick(cmdClose, this, &frmroomentry::cmdClose_Click);
-    rooms::onClick(cmdRoomType, this, &frmroomentry::cmdRoomType_Click);
+    onClick(cmdNew, this, &frmroomentry::cmdNew_Click);
+    onClick(cmdSave, this, &frmroomentry::cmdSave_Click);
+    onClick(cmdEdit, this, &frmroomentry::cmdEdit_Click);
+    onClick(cmdUpdate, this, &frmroomentry::cmdUpdate_Click);
+    onClick(Cmddelete, this, &frmroomentry::Cmddelete_Click);
+    onClick(cmdcancle, this, &frmroomentry::cmdcancle_Click);
+    onClick(cmdClose, this, &frmroomentry::cmdClose_Click);
+    onClick(cmdRoomType, this, &frmroomentry::cmdRoomType_Click);
 }
 
 bool frmroomentry::eventFilter(QObject* o, QEvent* e)

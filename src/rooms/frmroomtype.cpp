@@ -4,7 +4,7 @@
 #include "common/globals.h"
 #include "common/helpers.h"
 #include "common/ui.h"
-#include "roomui.h"
+#include "common/formkit.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -49,7 +49,7 @@ frmroomtype::frmroomtype(QWidget* parent) : Form(parent)
     setWindowTitle(QStringLiteral("Room Type Entry "));
     setWindowModality(Qt::ApplicationModal);
 
-    lblHeading = rooms::heading(QStringLiteral("Room Type Entrey & Update"), this);
+    lblHeading = heading(QStringLiteral("Room Type Entrey & Update"), this);
 
     Combo1 = new QComboBox(this);
     Combo1->setObjectName(QStringLiteral("Combo1"));
@@ -97,12 +97,12 @@ frmroomtype::frmroomtype(QWidget* parent) : Form(parent)
                        static_cast<QWidget*>(Text3)})
         w->installEventFilter(this);
 
-    rooms::onClick(cmdNew, this, &frmroomtype::cmdNew_Click);
-    rooms::onClick(cmdSave, this, &frmroomtype::cmdSave_Click);
-    rooms::onClick(cmedit, this, &frmroomtype::cmedit_Click);
-    rooms::onClick(cmdUpdate, this, &frmroomtype::cmdUpdate_Click);
-    rooms::onClick(cmdRefresh, this, &frmroomtype::cmdRefresh_Click);
-    rooms::onClick(cmdClose, this, &frmroomtype::cmdClose_Click);
+    onClick(cmdNew, this, &frmroomtype::cmdNew_Click);
+    onClick(cmdSave, this, &frmroomtype::cmdSave_Click);
+    onClick(cmedit, this, &frmroomtype::cmedit_Click);
+    onClick(cmdUpdate, this, &frmroomtype::cmdUpdate_Click);
+    onClick(cmdRefresh, this, &frmroomtype::cmdRefresh_Click);
+    onClick(cmdClose, this, &frmroomtype::cmdClose_Click);
     connect(Combo1, &QComboBox::activated, this, [this] { ui::guarded([&] { Combo1_Click(); }); });
 }
 
@@ -289,7 +289,7 @@ void frmroomtype::cmdUpdate_Click()
     Database& d = db();
     bool found = false;
     {
-        rooms::BusyPointer busy;
+        BusyPointer busy;
         // The type and the rates of its rooms change together.
         Transaction t(d);
         found = d.exists(QStringLiteral("select 1 from type where Roomno_type = ?"), {name});
@@ -313,7 +313,7 @@ void frmroomtype::cmdUpdate_Click()
 
 void frmroomtype::cmdRefresh_Click()
 {
-    rooms::BusyPointer busy;
+    BusyPointer busy;
     rooms::pushAllTypeRates(db(), dollarRate);
 }
 

@@ -495,10 +495,15 @@ void frmMDIHotel::gateUser(const QHash<QString, QString>& row)
     if (wholeRounded(col("mnuExpt")) > 0)
         for (int n : {35, 36, 37})
             m_buttons[n]->setVisible(true);
-    if (LeadingNumber(col("menu_Account")) >= 1) {
-        showTop("mnuAccounts");
-        itemLoop(QStringLiteral("mnuAccounts"), col("menu_Account"), true);
-    }
+    // A top menu shows when its column's leading number is at least 1; its
+    // items follow the codes of the column.
+    auto gate = [&](const char* top, const char* column, bool numeric, double number) {
+        if (number < 1)
+            return;
+        showTop(top);
+        itemLoop(QString::fromLatin1(top), col(column), numeric);
+    };
+    gate("mnuAccounts", "menu_Account", true, LeadingNumber(col("menu_Account")));
     if (LeadingNumber(col("menu_BC")) >= 1) {
         setOn(m_actions[QStringLiteral("mnuSalesAndMarketing")], true);
         itemLoop(QStringLiteral("mnuSalesAndMarketing"), col("menu_BC"), false);
@@ -507,42 +512,21 @@ void frmMDIHotel::gateUser(const QHash<QString, QString>& row)
     }
     disableButtons({2, 4, 6, 8, 10});
     hideButtons(2, 11);
-    if (LeadingNumber(col("menu_FDesk")) >= 1) {
-        showTop("mnuFrontdesk");
-        itemLoop(QStringLiteral("mnuFrontdesk"), col("menu_FDesk"), false);
-    }
+    gate("mnuFrontdesk", "menu_FDesk", false, LeadingNumber(col("menu_FDesk")));
     hideButtons(12, 17);
     disableButtons({12, 14, 16});
-    if (wholeNumber(col("menu_Res1")) >= 1) {
-        showTop("mnuResSF");
-        itemLoop(QStringLiteral("mnuResSF"), col("menu_Res1"), false);
-    }
+    gate("mnuResSF", "menu_Res1", false, wholeNumber(col("menu_Res1")));
     hideButtons(18, 23);
     disableButtons({18, 20, 22});
-    if (LeadingNumber(col("mnu_Rest3")) >= 1) {
-        showTop("mnuDorvoHan");
-        itemLoop(QStringLiteral("mnuDorvoHan"), col("mnu_Rest3"), false);
-    }
+    gate("mnuDorvoHan", "mnu_Rest3", false, LeadingNumber(col("mnu_Rest3")));
     hideButtons(24, 29);
     disableButtons({24, 26, 28});
-    if (LeadingNumber(col("Menu_HK")) >= 1) {
-        showTop("mnuHouseKeeping");
-        itemLoop(QStringLiteral("mnuHouseKeeping"), col("Menu_HK"), true);
-    }
+    gate("mnuHouseKeeping", "Menu_HK", true, LeadingNumber(col("Menu_HK")));
     hideButtons(30, 35);
     disableButtons({30, 32, 34});
-    if (LeadingNumber(col("menu_SPA")) >= 1) {
-        showTop("mnuSPA");
-        itemLoop(QStringLiteral("mnuSPA"), col("menu_SPA"), false);
-    }
-    if (LeadingNumber(col("menu_Ban")) >= 1) {
-        showTop("mnuhall");
-        itemLoop(QStringLiteral("mnuhall"), col("menu_Ban"), false);
-    }
-    if (LeadingNumber(col("menu_Report")) >= 1) {
-        showTop("mnuFReports");
-        itemLoop(QStringLiteral("mnuFReports"), col("menu_Report"), false);
-    }
+    gate("mnuSPA", "menu_SPA", false, LeadingNumber(col("menu_SPA")));
+    gate("mnuhall", "menu_Ban", false, LeadingNumber(col("menu_Ban")));
+    gate("mnuFReports", "menu_Report", false, LeadingNumber(col("menu_Report")));
 }
 
 void frmMDIHotel::MDIForm_Load()

@@ -1,11 +1,11 @@
 #include "guestlists.h"
 
+#include "common/formkit.h"
 #include "common/globals.h"
 #include "common/helpers.h"
 #include "common/report.h"
 #include "common/ui.h"
 
-#include <QApplication>
 #include <cmath>
 
 namespace hotel::guestlists {
@@ -44,12 +44,6 @@ RoomGuest roomsAndGuests(const QString& column, const QString& from, const QStri
     }
     return r;
 }
-
-class BusyPointer {
-public:
-    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
-};
 
 }  // namespace
 

@@ -1,14 +1,15 @@
 #pragma once
-// Small window pieces the room windows share.
+// Small pieces every window uses: the busy pointer, a window heading, and
+// buttons whose handlers show a failure instead of ending the program.
 
-#include "common/ui.h"
+#include "ui.h"
 
 #include <QApplication>
 #include <QFont>
 #include <QLabel>
 #include <QPushButton>
 
-namespace hotel::rooms {
+namespace hotel {
 
 // The busy pointer for as long as the object lives.
 struct BusyPointer {
@@ -36,4 +37,4 @@ void onClick(QPushButton* b, F* form, void (F::*handler)())
     QObject::connect(b, &QPushButton::clicked, form, [form, handler] { ui::guarded([&] { (form->*handler)(); }); });
 }
 
-}  // namespace hotel::rooms
+}  // namespace hotel
