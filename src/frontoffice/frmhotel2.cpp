@@ -876,7 +876,6 @@ void frmhotel2::rateField_GotFocus(QLineEdit* e)
 {
     if (!AddEdit)
         return;
-    static const QHash<QString, QString> labels;
     QString label;
     if (e == txtBanglaTaka)
         label = QStringLiteral("Taka");
@@ -1594,7 +1593,10 @@ void frmhotel2::cmdSave_Click()
     if (num(txt1[22]) > num(txtBtaka))
         ui::msgBox(QStringLiteral("Sale rate is greater then rake rate, Are you sure to check-in ...!!!"),
                    ui::Icon::Critical, QStringLiteral("Warning"));
-    strReserv = tag(txtadreg);
+    // The reserved room's key: the tag of txtadreg, or the key an arrival
+    // list handed over directly.
+    if (!tag(txtadreg).isEmpty() || isWalkIn(txtadreg->text()))
+        strReserv = tag(txtadreg);
     intTravelAgency = chkTravelAgency->isChecked() ? 1 : 0;
     intNoPost = chkNoPost->isChecked() ? 1 : 0;
     intSaveRoomNo = int(num(txt1[15]));

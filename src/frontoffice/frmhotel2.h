@@ -78,6 +78,9 @@ public:
     void VisiPesk(bool TF_Pesk);
     void prcRoomControl();
     void prcRaseControlUpdate();
+    // The room tests: the room in intRM in house (a Master row with gust = 1),
+    // or reserved over the stay-edit dates; the result in intCK.
+    void prcCheckRoomInHouse();
 
     // ---- handlers (public so that other windows and tests can run them)
     void txt1_Change(int i);
@@ -177,7 +180,6 @@ private:
     bool refuseApostrophe(QLineEdit* e);
     bool refuseApostrophe(QComboBox* c);
     void prcCheckBeforeSave();
-    void prcCheckRoomInHouse();
     void prcCheckRoomReserved();
     void prcEditLogSnapshot();
     void prcEditLogNewValues();

@@ -2,6 +2,7 @@
 
 #include "frontoffice/checkin.h"
 #include "frontoffice/registration.h"
+#include "common/reportpreview.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -86,8 +87,9 @@ TEST_F(CheckIn, WalkInIsCheckedInWithEveryRowItWrites)
     EXPECT_EQ(d.scalar("SELECT fld1 FROM tblRaseControl WHERE fldRoom = 305 AND fldMonth = 4 AND fldYear = 2024").toString(),
               "G202403300001");
 
-    RecordSet audit = d.query("SELECT fldDetails, fldAction, fldWhat FROM tblAudit");
+    RecordSet audit = d.query("SELECT fldDetails, fldAction, fldWhat, fldId FROM tblAudit");
     ASSERT_EQ(audit.rowCount(), 1);
+    EXPECT_EQ(audit.integer(3), 1);
     EXPECT_EQ(audit.text(0), "Registration Form");
     EXPECT_EQ(audit.text(1), "Add a registration, Guest Type: WALK-IN");
     EXPECT_EQ(audit.text(2), "Reg No-202403300001, Taka-5000");
@@ -369,4 +371,45 @@ TEST_F(CheckIn, TwoWorkstationsCannotOccupyOneRoom)
     EXPECT_EQ(r2.kind, CheckInResult::Occupied);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE roomno = 305 AND gust = 1"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM MasterSub WHERE roomno = 305 AND gust = 1"), 1);
+}
+
+// The road of a clerk: Registration from the menu, a walk-in into a vacant
+// room with its mode of payment, check in, the card in the preview.
+TEST_F(CheckIn, FromTheMenuToTheCardInThePreview)
+{
+    addRoom(101);
+    ASSERT_TRUE(windows::open("frmhotel2"));
+    frmhotel2& f = walkIn(101);
+    f.cmdSave_Click();
+    const QList<report::frmReportPreview*> previews = report::openPreviews();
+    ASSERT_FALSE(previews.isEmpty());
+    EXPECT_EQ(previews.last()->document().title, "Registration Report");
+    EXPECT_TRUE(previews.last()->document().text().contains("JOHN  SMITH"));
+    RecordSet room = database().query("SELECT gust, status FROM rlist WHERE Room_No = 101");
+    EXPECT_EQ(room.integer(0), 1);
+    EXPECT_EQ(room.text(1), "WALK-IN");
+}
+
+TEST_F(CheckIn, TakeOverOfAFutureReservationWithoutARoom)
+{
+    addReservation(15, 1, 0, QDate(2024, 4, 5), QDate(2024, 4, 7), 3000, "PENTHOUSE");
+    database().exec("UPDATE srt2 SET rate = 1");
+    frmhotel2& f = form<frmhotel2>();
+    f.txtReservation->setText("15");
+    f.txtReservation_KeyPress();
+    EXPECT_EQ(f.dtpCheckInDate->date(), QDate(2024, 4, 5));
+    EXPECT_EQ(f.txt1[12]->text(), "03/30/2024");
+    EXPECT_EQ(f.txt1[15]->text(), "");
+    EXPECT_EQ(f.focusTarget(), f.txt1[15]);
+    // No room of the reserved type: the US$ rack rate stays the reservation's rate.
+    EXPECT_EQ(f.txt1[19]->text(), "3000");
+    EXPECT_EQ(f.txtBtaka->text(), "");
+    EXPECT_EQ(f.txt1[22]->text(), "3000");
+
+    // With a room of the type: inclusive 3000 x 1.265 = 3795 against a rack rent of 5000.
+    addRoom(501, "PENTHOUSE", 5000, 5000);
+    f.txtReservation->setText("15");
+    f.txtReservation_KeyPress();
+    EXPECT_EQ(f.txtBtaka->text(), "5000");
+    EXPECT_EQ(f.txt1[23]->text(), "1205");
 }

@@ -351,6 +351,34 @@ TEST_F(EditStay, CompanyChoiceSetsTheStaysTaxesAndReferenceAndIsLoggedInEditMode
     EXPECT_EQ(database().scalar("SELECT nameco FROM Master").toString(), "ACME");
 }
 
+TEST_F(EditStay, TheRateFramesFieldsAreLoggedWithTheNewRentFromTheStay)
+{
+    addRoom(101);
+    const QString rcard = checkedIn(101);
+    frmhotel2& f = loadForEdit(101);
+    f.cmdRoomRantModify_Click();
+    f.rateField_GotFocus(f.txtDollar);
+    f.rateField_GotFocus(f.txtDiscount);
+    f.rateField_GotFocus(f.txtBanglaTaka);
+    f.txtBanglaTaka->setText("4500");
+    f.cmdOk_Click();
+    f.cmdUpdate_Click();
+    RecordSet log = database().query("SELECT fldFieldName, fldDataWas, fldDateUpdate FROM tblDataEditReport "
+                                     "ORDER BY fldFieldName");
+    ASSERT_EQ(log.rowCount(), 3);
+    EXPECT_EQ(log.text(0), "Discount");
+    EXPECT_EQ(log.text(1), "0");
+    EXPECT_EQ(log.text(2), "");
+    log.moveNext();
+    EXPECT_EQ(log.text(0), "Dollar");
+    EXPECT_EQ(log.text(2), "");
+    log.moveNext();
+    EXPECT_EQ(log.text(0), "Taka");
+    EXPECT_EQ(log.text(1), "5000");
+    EXPECT_EQ(log.text(2), "4500");
+    EXPECT_EQ(database().scalar("SELECT taka FROM Master WHERE rcard = ?", {rcard}).toDouble(), 4500);
+}
+
 // ---------------------------------------------------------------- check-in cancel
 
 class CancelCheckIn : public EditStay {

@@ -509,9 +509,11 @@ TEST_F(StayMarks, NightsAreReplacedAndMarksCrossTheMonthEnd)
     Database& d = database();
     writeRoomNights(d, "202501300001", "DELUXE", QDate(2025, 1, 30), QDate(2025, 2, 2));
     writeRoomNights(d, "202501300001", "SUITE", QDate(2025, 1, 30), QDate(2025, 2, 2));
-    writeRoomNights(d, "202501300002", "SUITE", QDate(2025, 1, 30), QDate(2025, 1, 30));  // no night
-    EXPECT_EQ(count("SELECT COUNT(*) FROM tblRoomControlTARN"), 3);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM tblRoomControlTARN WHERE roomtype = 'SUITE' AND roomno = 1"), 3);
+    writeRoomNights(d, "202501300002", "SUITE", QDate(2025, 1, 30), QDate(2025, 1, 31));
+    writeRoomNights(d, "202501300003", "SUITE", QDate(2025, 1, 30), QDate(2025, 1, 30));  // no night
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblRoomControlTARN"), 4);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblRoomControlTARN WHERE CardNo = '202501300002'"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblRoomControlTARN WHERE roomtype = 'SUITE' AND roomno = 1"), 4);
 
     d.exec("INSERT INTO tblRaseControl(fldMonth, fldYear, fldRoomType, fldRoom, fld29) VALUES(1, 2025, 'DELUXE', 305, 'R12')");
     writeChartMarks(d, "202501300001", 305, "DELUXE", QDate(2025, 1, 30), 3);
