@@ -1687,19 +1687,46 @@ void frmhotel2::prcRaseControlUpdate()
     writeRoomNights(db(), txt1[29]->text(), txt1[20]->text(), DTPickerArrival->date(), DTPickerDeparture->date());
 }
 
+void frmhotel2::prcWriteRaseControl()
+{
+    writeChartMarks(db(), G().CurrentRcard, G().CurrentRoomNo, txt1[20]->text(), dtmMarkFrom, ResCtrlNight);
+}
+
+void frmhotel2::prcClearRaseControl()
+{
+    if (num(txt1[15]) == 0)
+        return;
+    clearChartMarks(db(), G().CurrentRcard, int(LeadingNumber(variantText(RoomNoCH))), DTPickerArrival->date(),
+                    ResCtrlNight);
+}
+
 void frmhotel2::prcRoomControl()
 {
-    Database& d = db();
-    Transaction t(d);
+    Transaction t(db());
     G().CurrentRcard = txt1[29]->text();
-    if (num(txt1[15]) != 0)
-        clearChartMarks(d, G().CurrentRcard, int(LeadingNumber(variantText(RoomNoCH))), DTPickerArrival->date(),
-                        ResCtrlNight);
+    prcClearRaseControl();
     G().CurrentRcard = txt1[29]->text().trimmed();
     G().CurrentRoomNo = qint16(num(txt1[15]));
     ResCtrlNight = int(num(txtNoOfNight));
     dtmMarkFrom = DTPickerArrival->date();
-    writeChartMarks(d, G().CurrentRcard, G().CurrentRoomNo, txt1[20]->text(), dtmMarkFrom, ResCtrlNight);
+    prcWriteRaseControl();
+    t.commit();
+}
+
+void frmhotel2::prcAuditRegistration() { auditRegistration(db(), strAuditAction, strAuditWhat); }
+
+void frmhotel2::prcEditLogReport() { editLogReport(db()); }
+
+void frmhotel2::prcNewGroupNumber()
+{
+    Database& d = db();
+    const QString rcard = txt1[29]->text().trimmed();
+    if (!d.exists(QStringLiteral("SELECT 1 FROM Master WHERE DD = 0 AND rcard = ?"), {rcard}))
+        return;
+    Transaction t(d);
+    const qint64 group = newGroupNumber(d);
+    for (const char* table : {"Master", "MasterSub", "PreviousGuest"})
+        d.exec(QStringLiteral("UPDATE %1 SET DD = ? WHERE rcard = ?").arg(QString::fromLatin1(table)), {group, rcard});
     t.commit();
 }
 
@@ -1775,16 +1802,11 @@ void frmhotel2::cmdUpdate_Click()
     d.exec(QStringLiteral("UPDATE GroupDetails SET DAmount = ? WHERE DRoomNo = ? AND DGuest = 1"), {num(txt1[22]), room});
     strAuditAction = QStringLiteral("Update a Registration");
     strAuditWhat = QStringLiteral("Reg No-") + txt1[29]->text() + QStringLiteral(", Taka-") + txt1[22]->text();
-    auditRegistration(d, strAuditAction, strAuditWhat);
+    prcAuditRegistration();
     prcEditLogNewValues();
-    editLogReport(d);
-    if (textOf(Combo2) == QLatin1String("GROUP ROOM")
-        && d.exists(QStringLiteral("SELECT 1 FROM Master WHERE DD = 0 AND rcard = ?"), {rcard})) {
-        const qint64 group = newGroupNumber(d);
-        for (const char* table : {"Master", "MasterSub", "PreviousGuest"})
-            d.exec(QStringLiteral("UPDATE %1 SET DD = ? WHERE rcard = ?").arg(QString::fromLatin1(table)),
-                   {group, rcard});
-    }
+    prcEditLogReport();
+    if (textOf(Combo2) == QLatin1String("GROUP ROOM"))
+        prcNewGroupNumber();
     t.commit();
     ui::msgBox(QStringLiteral("Record has been updated successfully"), ui::Icon::Information,
                QStringLiteral("Cofirmation"));
@@ -1854,7 +1876,7 @@ void frmhotel2::cmdCheckInCancle_Click()
         + txt1[15]->text();
     strAuditWhat = QStringLiteral("Reg No-") + txt1[29]->text() + QStringLiteral(", Taka-") + txt1[22]->text()
         + QStringLiteral(", Guest Name: ") + txt1[1]->text() + QLatin1Char(' ') + txt1[0]->text();
-    auditRegistration(d, strAuditAction, strAuditWhat);
+    prcAuditRegistration();
     t.commit();
     cmdCancel_Click();
 }

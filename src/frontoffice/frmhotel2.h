@@ -181,9 +181,16 @@ private:
     bool refuseApostrophe(QComboBox* c);
     void prcCheckBeforeSave();
     void prcCheckRoomReserved();
+    // The form's own writers, over the shared ones of registration.h; the
+    // check-in save runs the same writers inside its transaction.
     void prcEditLogSnapshot();
     void prcEditLogNewValues();
+    void prcEditLogReport();
     void prcEditLogClear();
+    void prcWriteRaseControl();
+    void prcClearRaseControl();
+    void prcAuditRegistration();
+    void prcNewGroupNumber();
     void logField(const QString& field, const QString& was);
     void companyChoice(const QString& name);
     void prepareGroupReservation();
