@@ -1665,10 +1665,6 @@ void frmhotel2::cmdSave_Click()
         txt1[29]->setText(r.rcard);
     G().CurrentRcard = r.rcard;
     G().CurrentRoomNo = qint16(intSaveRoomNo);
-    if (!group) {
-        strAuditAction = QStringLiteral("Add a registration, Guest Type: ") + d.guestType;
-        strAuditWhat = QStringLiteral("Reg No-") + r.rcard + QStringLiteral(", Taka-") + d.takaText;
-    }
     for (const QString& notice : r.notices)
         ui::msgBox(notice, ui::Icon::Information, QStringLiteral("Waring"));
     ui::msgBox(QStringLiteral("Record has been saved successfully"), ui::Icon::Information, QStringLiteral("Cofirmation"));
