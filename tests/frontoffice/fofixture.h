@@ -110,7 +110,7 @@ protected:
         f.txt1[1]->setText(first);
         f.cboTitle->setCurrentText(QStringLiteral("MR."));
         f.txt1[2]->setText(QStringLiteral("P1234567"));
-        f.Combo1->setCurrentText(QStringLiteral("BRITISH"));
+        f.Combo1->setCurrentText(QStringLiteral("UNITED KINGDOM"));
         f.dtpBirthDate->setDate(QDate(1980, 3, 5));
         f.txt1[14]->setText(QStringLiteral("3"));
         f.txt1_LostFocus(14);

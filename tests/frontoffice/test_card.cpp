@@ -41,7 +41,7 @@ TEST_F(RegistrationCard, CarriesTheFormsValuesAndTheRatesWithTheirTaxMarks)
     EXPECT_EQ(formula("forGname"), "MR.  JOHN  SMITH");
     EXPECT_EQ(formula("forRegNo"), "202403300001");
     EXPECT_EQ(formula("forRoomNo"), "305");
-    EXPECT_EQ(formula("forNationality"), "BRITISH");
+    EXPECT_EQ(formula("forNationality"), "UNITED KINGDOM");
     EXPECT_EQ(formula("forDateOfBirth"), "05-Mar-1980");
     EXPECT_EQ(formula("forArrivaDate"), "30-Mar-2024");
     EXPECT_EQ(formula("forDepartureDate"), "02-Apr-2024");
