@@ -188,6 +188,22 @@ struct ColumnSpec {
     bool count = false;
 };
 
+// A column's placement and look from its template statement.
+ColumnSpec columnFrom(const Element& e, const QString& name, double defaultX)
+{
+    ColumnSpec c;
+    c.name = name;
+    c.x = e.x.value_or(defaultX);
+    c.w = e.w.value_or(kDefaultColumnWidth);
+    c.align = e.align.value_or(Qt::AlignLeft);
+    c.format = e.format;
+    c.size = e.size;
+    c.bold = e.bold;
+    c.italic = e.italic;
+    c.grow = e.grow;
+    return c;
+}
+
 struct Block {
     double height = 0;
     QVector<ReportItem> items;   // x from the content's left edge, y from the block's top
@@ -336,17 +352,8 @@ QVector<ColumnSpec> Layout::resolveColumns(const Report& r) const
             }
             break;
         case Element::Column: {
-            ColumnSpec c;
-            c.name = e.name;
+            ColumnSpec c = columnFrom(e, e.name, nextX);
             c.caption = !e.text.isNull() ? e.text : e.name.contains(QLatin1Char('{')) ? QString() : captionOf(e.name);
-            c.x = e.x.value_or(nextX);
-            c.w = e.w.value_or(kDefaultColumnWidth);
-            c.align = e.align.value_or(Qt::AlignLeft);
-            c.format = e.format;
-            c.size = e.size;
-            c.bold = e.bold;
-            c.italic = e.italic;
-            c.grow = e.grow;
             c.sum = e.sum;
             c.count = e.count;
             if (!e.y)
@@ -689,15 +696,7 @@ QVector<Block> Layout::bandBlocks(const Band& band, const Scope& s) const
                 if (detail && columnIndex < r.columns.size()) {
                     c = r.columns[columnIndex++];
                 } else {
-                    c.name = e.kind == Element::Column ? e.name : r.data.columns.value(k);
-                    c.x = e.x.value_or(rowOpen ? nextX : 0);
-                    c.w = e.w.value_or(kDefaultColumnWidth);
-                    c.align = e.align.value_or(Qt::AlignLeft);
-                    c.format = e.format;
-                    c.size = e.size;
-                    c.bold = e.bold;
-                    c.italic = e.italic;
-                    c.grow = e.grow;
+                    c = columnFrom(e, e.kind == Element::Column ? e.name : r.data.columns.value(k), rowOpen ? nextX : 0);
                 }
                 // A column named by a text with fields ("{$fname} {$lname}") shows that text.
                 const QString value = c.name.contains(QLatin1Char('{')) ? expand(c.name, s, c.format)

@@ -8,6 +8,7 @@
 #include "frmrlist.h"
 #include "regcard.h"
 #include "registration.h"
+#include "common/entry.h"
 #include "common/globals.h"
 #include "common/helpers.h"
 #include "common/ui.h"
@@ -55,6 +56,22 @@ void setComboText(QComboBox* c, const QString& s)
     }
 }
 
+// Enter in a name list: its text upper-cased, "N/A" when empty.
+void upperOrNA(QComboBox* c)
+{
+    const QString t = textOf(c);
+    setComboText(c, t.isEmpty() ? QStringLiteral("N/A") : t.toUpper());
+}
+
+// Leaving a name list: "N/A" when empty; false when the text is longer than `max`.
+bool naOrWithin(QComboBox* c, int max)
+{
+    const QString t = textOf(c);
+    if (t.isEmpty())
+        setComboText(c, QStringLiteral("N/A"));
+    return t.size() <= max;
+}
+
 void emptyCombo(QComboBox* c)
 {
     c->setCurrentIndex(-1);
@@ -76,7 +93,7 @@ void paint(QWidget* w, const QColor& c)
     w->setAutoFillBackground(true);
 }
 
-void grey(QWidget* w) { paint(w, QColor(192, 192, 192)); }
+void grey(QWidget* w) { paint(w, entry::focusColour()); }
 void white(QWidget* w) { paint(w, Qt::white); }
 
 bool isEnterKey(QEvent* e)
@@ -1343,17 +1360,13 @@ void frmhotel2::cboCompanyPesk_Click() { companyChoice(textOf(cboCompanyPesk)); 
 
 void frmhotel2::cboCompany_KeyPress()
 {
-    const QString t = textOf(cboCompany);
-    setComboText(cboCompany, t.isEmpty() ? QStringLiteral("N/A") : t.toUpper());
+    upperOrNA(cboCompany);
     focusTo(cboRefrenceBy);
 }
 
 void frmhotel2::cboCompany_LostFocus()
 {
-    const QString t = textOf(cboCompany);
-    if (t.isEmpty()) {
-        setComboText(cboCompany, QStringLiteral("N/A"));
-    } else if (t.size() > 150) {
+    if (!naOrWithin(cboCompany, 150)) {
         ui::msgBox(QStringLiteral("Company Name is too long.\nName not more than 150 Characters..."),
                    ui::Icon::Information, QStringLiteral("LENGTH"));
         focusTo(cboCompany);
@@ -1364,17 +1377,13 @@ void frmhotel2::cboRefrenceBy_Change() { refuseApostrophe(cboRefrenceBy); }
 
 void frmhotel2::cboRefrenceBy_KeyPress()
 {
-    const QString t = textOf(cboRefrenceBy);
-    setComboText(cboRefrenceBy, t.isEmpty() ? QStringLiteral("N/A") : t.toUpper());
+    upperOrNA(cboRefrenceBy);
     focusTo(Combo3);
 }
 
 void frmhotel2::cboRefrenceBy_LostFocus()
 {
-    const QString t = textOf(cboRefrenceBy);
-    if (t.isEmpty()) {
-        setComboText(cboRefrenceBy, QStringLiteral("N/A"));
-    } else if (t.size() > 100) {
+    if (!naOrWithin(cboRefrenceBy, 100)) {
         ui::msgBox(QStringLiteral("Refrence Name is too long.\nName not more than 100 Characters..."),
                    ui::Icon::Information, QStringLiteral("LENGTH"));
         focusTo(cboRefrenceBy);
