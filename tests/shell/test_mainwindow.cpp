@@ -315,3 +315,14 @@ TEST_F(MainWindow, EveryWindowTheMenusOpenIsInstalledOrListedAsPending)
                                            : " is neither installed nor pending");
     }
 }
+
+TEST_F(MainWindow, CancellingTheLoginWritesNothing)
+{
+    addUser("clerk", "pw", "User");
+    frmLoginServiceIP& f = form<frmLoginServiceIP>();
+    f.txtUserID->setText("clerk");
+    f.txtPwd->setText("pw");
+    f.cmdCancel_Click();
+    EXPECT_EQ(database().query("SELECT * FROM tblAudit").rowCount(), 0);
+    EXPECT_TRUE(G().UserId.isNull());
+}
