@@ -30,11 +30,18 @@ inline QLabel* heading(const QString& text, QWidget* parent)
     return l;
 }
 
-// A click runs the handler; a database error is shown, not fatal.
+// A slot that runs a form's handler; a database error is shown, not fatal.
+template <class F>
+auto guardedCall(F* form, void (F::*handler)())
+{
+    return [form, handler] { ui::guarded([&] { (form->*handler)(); }); };
+}
+
+// A click runs the handler, guarded.
 template <class F>
 void onClick(QPushButton* b, F* form, void (F::*handler)())
 {
-    QObject::connect(b, &QPushButton::clicked, form, [form, handler] { ui::guarded([&] { (form->*handler)(); }); });
+    QObject::connect(b, &QPushButton::clicked, form, guardedCall(form, handler));
 }
 
 }  // namespace hotel

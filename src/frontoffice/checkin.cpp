@@ -30,10 +30,12 @@ static void holdRoom(Database& db, int room)
     db.exec(QStringLiteral("UPDATE rlist SET gust = gust WHERE Room_No = ?"), {room});
 }
 
-static bool roomIsDirty(Database& db, int room)
+// Holds the room, then tells whether it may be checked into (not waiting to be cleaned).
+static bool holdCleanRoom(Database& db, int room)
 {
+    holdRoom(db, room);
     const QString status = variantText(db.scalar(QStringLiteral("SELECT status FROM rlist WHERE Room_No = ?"), {room}));
-    return status.trimmed().compare(QLatin1String("Vacant Dust"), Qt::CaseInsensitive) == 0;
+    return status.trimmed().compare(QLatin1String("Vacant Dust"), Qt::CaseInsensitive) != 0;
 }
 
 static void occupyRoom(Database& db, int room, const QString& guestType)
@@ -68,8 +70,7 @@ CheckInResult saveSingleCheckIn(Database& db, const CheckInData& d)
 {
     CheckInResult r;
     Transaction t(db);
-    holdRoom(db, d.roomNo);
-    if (roomIsDirty(db, d.roomNo)) {
+    if (!holdCleanRoom(db, d.roomNo)) {
         r.kind = CheckInResult::DirtyRoom;
         return r;
     }
@@ -107,8 +108,7 @@ CheckInResult saveGroupCheckIn(Database& db, const CheckInData& d)
 {
     CheckInResult r;
     Transaction t(db);
-    holdRoom(db, d.roomNo);
-    if (roomIsDirty(db, d.roomNo)) {
+    if (!holdCleanRoom(db, d.roomNo)) {
         r.kind = CheckInResult::DirtyRoom;
         return r;
     }

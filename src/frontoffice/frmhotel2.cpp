@@ -9,6 +9,7 @@
 #include "regcard.h"
 #include "registration.h"
 #include "common/entry.h"
+#include "common/formkit.h"
 #include "common/globals.h"
 #include "common/helpers.h"
 #include "common/ui.h"
@@ -431,24 +432,21 @@ void frmhotel2::wire()
     connect(txtDollar, &QLineEdit::textChanged, this, [this] { txtDollar_Change(); });
     connect(TimerTime, &QTimer::timeout, this, [this] { TimerTime_Timer(); });
 
-    auto click = [this](QPushButton* b, void (frmhotel2::*h)()) {
-        connect(b, &QPushButton::clicked, this, [this, h] { ui::guarded([this, h] { (this->*h)(); }); });
-    };
-    click(cmdNew, &frmhotel2::cmdNew_Click);
-    click(cmdSave, &frmhotel2::cmdSave_Click);
-    click(cmdUpdate, &frmhotel2::cmdUpdate_Click);
-    click(cmdCancel, &frmhotel2::cmdCancel_Click);
-    click(cmdExit, &frmhotel2::cmdExit_Click);
-    click(cmdEdit, &frmhotel2::cmdEdit_Click);
-    click(cmdReservation, &frmhotel2::cmdReservation_Click);
-    click(cmdNoShow, &frmhotel2::cmdNoShow_Click);
-    click(cmdchange, &frmhotel2::cmdchange_Click);
-    click(cmdGuestInfo, &frmhotel2::cmdGuestInfo_Click);
-    click(cmdRoomRantModify, &frmhotel2::cmdRoomRantModify_Click);
-    click(cmdOK, &frmhotel2::cmdOk_Click);
-    click(cmdSec, &frmhotel2::cmdSec_Click);
-    click(cmdRegistration, &frmhotel2::cmdRegistration_Click);
-    click(cmdCheckInCancle, &frmhotel2::cmdCheckInCancle_Click);
+    onClick(cmdNew, this, &frmhotel2::cmdNew_Click);
+    onClick(cmdSave, this, &frmhotel2::cmdSave_Click);
+    onClick(cmdUpdate, this, &frmhotel2::cmdUpdate_Click);
+    onClick(cmdCancel, this, &frmhotel2::cmdCancel_Click);
+    onClick(cmdExit, this, &frmhotel2::cmdExit_Click);
+    onClick(cmdEdit, this, &frmhotel2::cmdEdit_Click);
+    onClick(cmdReservation, this, &frmhotel2::cmdReservation_Click);
+    onClick(cmdNoShow, this, &frmhotel2::cmdNoShow_Click);
+    onClick(cmdchange, this, &frmhotel2::cmdchange_Click);
+    onClick(cmdGuestInfo, this, &frmhotel2::cmdGuestInfo_Click);
+    onClick(cmdRoomRantModify, this, &frmhotel2::cmdRoomRantModify_Click);
+    onClick(cmdOK, this, &frmhotel2::cmdOk_Click);
+    onClick(cmdSec, this, &frmhotel2::cmdSec_Click);
+    onClick(cmdRegistration, this, &frmhotel2::cmdRegistration_Click);
+    onClick(cmdCheckInCancle, this, &frmhotel2::cmdCheckInCancle_Click);
 }
 
 bool frmhotel2::eventFilter(QObject* o, QEvent* e)

@@ -1,6 +1,7 @@
 #include "frmhservice.h"
 
 #include "frmhotel2.h"
+#include "common/formkit.h"
 #include "common/globals.h"
 #include "common/helpers.h"
 #include "common/ui.h"
@@ -60,7 +61,7 @@ frmhService::frmhService()
     v->addLayout(buttons);
     connect(Option1, &QRadioButton::clicked, this, [this] { Option1_Click(); });
     connect(Option2, &QRadioButton::clicked, this, [this] { Option2_Click(); });
-    connect(Command1, &QPushButton::clicked, this, [this] { ui::guarded([this] { Command1_Click(); }); });
+    onClick(Command1, this, &frmhService::Command1_Click);
     connect(cmdcancle, &QPushButton::clicked, this, [this] { cmdcancle_Click(); });
 }
 

@@ -2,6 +2,7 @@
 
 #include "frmhotel2.h"
 #include "ratecalc.h"
+#include "common/formkit.h"
 #include "common/globals.h"
 #include "common/helpers.h"
 #include "common/ui.h"
@@ -58,14 +59,13 @@ frmreglist::frmreglist()
     b->addWidget(cmdOk);
     b->addWidget(cmdClose);
     v->addLayout(b);
-    auto g = [this](void (frmreglist::*h)()) { return [this, h] { ui::guarded([this, h] { (this->*h)(); }); }; };
-    connect(cboParameter, &QComboBox::activated, this, g(&frmreglist::cboParameter_Click));
-    connect(cboCompany, &QComboBox::activated, this, g(&frmreglist::cboCompany_Click));
-    connect(cmdSearch, &QPushButton::clicked, this, g(&frmreglist::cmdSearch_Click));
-    connect(txtArea, &QLineEdit::returnPressed, this, g(&frmreglist::txtArea_KeyPress));
-    connect(List1, &QListWidget::itemDoubleClicked, this, g(&frmreglist::cmdOk_Click));
-    connect(cmdOk, &QPushButton::clicked, this, g(&frmreglist::cmdOk_Click));
-    connect(cmdClose, &QPushButton::clicked, this, g(&frmreglist::cmdClose_Click));
+    connect(cboParameter, &QComboBox::activated, this, guardedCall(this, &frmreglist::cboParameter_Click));
+    connect(cboCompany, &QComboBox::activated, this, guardedCall(this, &frmreglist::cboCompany_Click));
+    connect(cmdSearch, &QPushButton::clicked, this, guardedCall(this, &frmreglist::cmdSearch_Click));
+    connect(txtArea, &QLineEdit::returnPressed, this, guardedCall(this, &frmreglist::txtArea_KeyPress));
+    connect(List1, &QListWidget::itemDoubleClicked, this, guardedCall(this, &frmreglist::cmdOk_Click));
+    connect(cmdOk, &QPushButton::clicked, this, guardedCall(this, &frmreglist::cmdOk_Click));
+    connect(cmdClose, &QPushButton::clicked, this, guardedCall(this, &frmreglist::cmdClose_Click));
 }
 
 void frmreglist::showModal()

@@ -2,6 +2,7 @@
 
 #include "frmhotel2.h"
 #include "ratecalc.h"
+#include "common/formkit.h"
 #include "common/globals.h"
 #include "common/helpers.h"
 #include "common/ui.h"
@@ -39,9 +40,9 @@ frmrlist::frmrlist()
     b->addWidget(cmdOk);
     b->addWidget(cmdClose);
     v->addLayout(b);
-    connect(List1, &QListWidget::currentRowChanged, this, [this] { ui::guarded([this] { List1_Click(); }); });
-    connect(List1, &QListWidget::itemDoubleClicked, this, [this] { ui::guarded([this] { cmdOk_Click(); }); });
-    connect(cmdOk, &QPushButton::clicked, this, [this] { ui::guarded([this] { cmdOk_Click(); }); });
+    connect(List1, &QListWidget::currentRowChanged, this, guardedCall(this, &frmrlist::List1_Click));
+    connect(List1, &QListWidget::itemDoubleClicked, this, guardedCall(this, &frmrlist::cmdOk_Click));
+    onClick(cmdOk, this, &frmrlist::cmdOk_Click);
     connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
 }
 
