@@ -32,10 +32,14 @@ static std::string composeWhat(const QString& message, const QString& sql)
     return s.toStdString();
 }
 
-DbError::DbError(const QString& message, const QString& sql)
-    : std::runtime_error(composeWhat(message, sql)), m_message(message), m_sql(sql)
+DbError::DbError(const QString& message, const QString& sql, DbErrorKind kind)
+    : std::runtime_error(composeWhat(message, sql)), m_message(message), m_sql(sql), m_kind(kind)
 {
 }
+
+static std::atomic<int> g_openTransactions{0};
+
+int openTransactionCount() { return g_openTransactions.load(); }
 
 // ---------------------------------------------------------------- Dialect
 
@@ -207,6 +211,7 @@ Database::~Database()
             if (m_depth > 0) {
                 QSqlQuery q(db);
                 q.exec(QStringLiteral("ROLLBACK"));
+                --g_openTransactions;
             }
             db.close();
         }
@@ -298,11 +303,41 @@ QVariant Database::bindable(const QVariant& v) const
     }
 }
 
+// Sorts a driver error into what the caller can do about it.
+static DbErrorKind classify(const QSqlDatabase& db, const QSqlError& e)
+{
+    const QString code = e.nativeErrorCode().trimmed();
+    if (db.driverName() == QLatin1String("QPSQL")) {
+        if (code == QLatin1String("40P01") || code == QLatin1String("40001"))
+            return DbErrorKind::Retryable;
+        if (code == QLatin1String("57014"))
+            return DbErrorKind::Timeout;
+        if (code.startsWith(QLatin1String("08")) || code == QLatin1String("57P01") || code == QLatin1String("57P02")
+            || code == QLatin1String("57P03") || (code.isEmpty() && e.type() == QSqlError::ConnectionError))
+            return DbErrorKind::ConnectionLost;
+        if (code == QLatin1String("55P03"))
+            return DbErrorKind::Busy;
+        if (code == QLatin1String("25006"))
+            return DbErrorKind::ReadOnly;
+        return DbErrorKind::Other;
+    }
+    // SQLite: the primary result code (extended codes carry it in the low byte).
+    bool ok = false;
+    const int n = code.toInt(&ok) & 0xff;
+    if (ok) {
+        if (n == 5 || n == 6)   // SQLITE_BUSY, SQLITE_LOCKED
+            return DbErrorKind::Busy;
+        if (n == 8)             // SQLITE_READONLY
+            return DbErrorKind::ReadOnly;
+    }
+    return DbErrorKind::Other;
+}
+
 static QSqlQuery run(QSqlDatabase db, const QString& sql, const Params& params,
                      const std::function<QVariant(const QVariant&)>& conv)
 {
     if (!db.isOpen())
-        throw DbError(QStringLiteral("The database connection is not open"), sql);
+        throw DbError(QStringLiteral("The database connection is not open"), sql, DbErrorKind::ConnectionLost);
     QSqlQuery q(db);
     q.setForwardOnly(true);
     bool ok;
@@ -310,18 +345,19 @@ static QSqlQuery run(QSqlDatabase db, const QString& sql, const Params& params,
         ok = q.exec(sql);
     } else {
         if (!q.prepare(sql))
-            throw DbError(q.lastError().text().trimmed(), sql);
+            throw DbError(q.lastError().text().trimmed(), sql, classify(db, q.lastError()));
         for (int i = 0; i < params.size(); ++i)
             q.bindValue(i, conv(params[i]));
         ok = q.exec();
     }
     if (!ok)
-        throw DbError(q.lastError().text().trimmed(), sql);
+        throw DbError(q.lastError().text().trimmed(), sql, classify(db, q.lastError()));
     return q;
 }
 
 RecordSet Database::query(const QString& sql, const Params& params)
 {
+    ++m_statements;
     QSqlQuery q = run(raw(), sql, params, [this](const QVariant& v) { return bindable(v); });
     QStringList cols;
     const QSqlRecord rec = q.record();
@@ -340,6 +376,7 @@ RecordSet Database::query(const QString& sql, const Params& params)
 
 int Database::exec(const QString& sql, const Params& params)
 {
+    ++m_statements;
     QSqlQuery q = run(raw(), sql, params, [this](const QVariant& v) { return bindable(v); });
     return q.numRowsAffected();
 }
@@ -359,6 +396,7 @@ void Database::begin()
     if (m_depth == 0) {
         exec(m_dialect.beginSql());
         m_rollbackOnly = false;
+        ++g_openTransactions;
     }
     ++m_depth;
 }
@@ -382,6 +420,7 @@ void Database::commit()
         throw;
     }
     m_depth = 0;
+    --g_openTransactions;
 }
 
 void Database::rollback()
@@ -395,8 +434,27 @@ void Database::rollback()
     }
     m_depth = 0;
     m_rollbackOnly = false;
+    --g_openTransactions;
+    ++m_statements;
     QSqlQuery q(raw());
     q.exec(QStringLiteral("ROLLBACK"));
+}
+
+void Database::retrying(const std::function<void()>& body, int attempts)
+{
+    if (m_depth > 0) {
+        body();
+        return;
+    }
+    for (int attempt = 1;; ++attempt) {
+        try {
+            body();
+            return;
+        } catch (const DbError& e) {
+            if (e.kind() != DbErrorKind::Retryable || attempt >= attempts || m_depth > 0)
+                throw;
+        }
+    }
 }
 
 qint64 Database::nextNumber(const QString& key, const QString& maxSql, const Params& params)

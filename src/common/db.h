@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -37,19 +38,37 @@ struct ConnectionSettings {
     QString describe() const;
 };
 
+// What kind of failure a DbError is, so that callers can answer it: a save
+// that lost a deadlock or a serialization race is run again whole; a lost
+// connection or a time-out is told to the user in plain words.
+enum class DbErrorKind {
+    Other,           // the statement itself was refused (constraint, syntax, ...)
+    Retryable,       // deadlock or serialization failure: the whole save may be repeated
+    ConnectionLost,  // the server went away or the connection is closed
+    Timeout,         // the statement ran past the statement time-out
+    Busy,            // the database stayed locked by another workstation
+    ReadOnly,        // the database file or folder cannot be written
+};
+
 // A failed statement: what ran and what the database said. Forms catch it at the
 // handler, the open transaction rolls back as the stack unwinds, and the user is
 // shown message().
 class DbError : public std::runtime_error {
 public:
-    DbError(const QString& message, const QString& sql = {});
+    DbError(const QString& message, const QString& sql = {}, DbErrorKind kind = DbErrorKind::Other);
     QString message() const { return m_message; }
     QString sql() const { return m_sql; }
+    DbErrorKind kind() const { return m_kind; }
 
 private:
     QString m_message;
     QString m_sql;
+    DbErrorKind m_kind = DbErrorKind::Other;
 };
+
+// Transactions open right now in this process, over every connection. The
+// prompt layer uses it to refuse a message box shown while a save holds locks.
+int openTransactionCount();
 
 using Params = QVariantList;
 
@@ -155,6 +174,19 @@ public:
     // Transactions nest: only the outermost begins and commits.
     bool inTransaction() const { return m_depth > 0; }
 
+    // Runs a whole save (body opens and commits its own Transaction). When the
+    // database chose this save as a deadlock or serialization victim, the
+    // rolled-back body is run again, up to `attempts` times in all, before the
+    // error reaches the caller. Inside an outer transaction the body runs once:
+    // only the outermost save can be repeated.
+    void retrying(const std::function<void()>& body, int attempts = 4);
+
+    // Statements sent on this connection since it opened (or since the last
+    // reset), so that tests can show that a screen's round trips do not grow
+    // with the data.
+    qint64 statementCount() const { return m_statements; }
+    void resetStatementCount() { m_statements = 0; }
+
     // "Largest existing value plus one", safe between workstations: `key` names
     // the number series, `maxSql` (with `params`) returns the largest value in
     // use. Inside a caller's transaction the series stays locked until that
@@ -181,6 +213,7 @@ private:
     QString m_workstation;
     int m_depth = 0;
     bool m_rollbackOnly = false;
+    qint64 m_statements = 0;
 };
 
 // A transaction scope. Destroyed without commit() (an exception on the way out,
