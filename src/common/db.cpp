@@ -37,6 +37,25 @@ DbError::DbError(const QString& message, const QString& sql, DbErrorKind kind)
 {
 }
 
+QString DbError::plainReason() const
+{
+    switch (m_kind) {
+    case DbErrorKind::Retryable:
+        return QStringLiteral("another workstation was saving the same records at the same moment; please try again");
+    case DbErrorKind::ConnectionLost:
+        return QStringLiteral("the connection to the database was lost");
+    case DbErrorKind::Timeout:
+        return QStringLiteral("the server did not answer in time");
+    case DbErrorKind::Busy:
+        return QStringLiteral("another workstation is holding the records; please try again");
+    case DbErrorKind::ReadOnly:
+        return QStringLiteral("the database cannot be written");
+    case DbErrorKind::Other:
+        break;
+    }
+    return QStringLiteral("the database refused it");
+}
+
 static std::atomic<int> g_openTransactions{0};
 
 int openTransactionCount() { return g_openTransactions.load(); }
@@ -355,10 +374,28 @@ static QSqlQuery run(QSqlDatabase db, const QString& sql, const Params& params,
     return q;
 }
 
-RecordSet Database::query(const QString& sql, const Params& params)
+static bool isWriteStatement(const QString& sql)
+{
+    const QString head = sql.trimmed().left(8).toUpper();
+    return head.startsWith(QLatin1String("INSERT")) || head.startsWith(QLatin1String("UPDATE"))
+        || head.startsWith(QLatin1String("DELETE")) || head.startsWith(QLatin1String("CREATE"))
+        || head.startsWith(QLatin1String("ALTER")) || head.startsWith(QLatin1String("DROP"));
+}
+
+QSqlQuery Database::runStatement(const QString& sql, const Params& params)
 {
     ++m_statements;
-    QSqlQuery q = run(raw(), sql, params, [this](const QVariant& v) { return bindable(v); });
+    try {
+        return run(raw(), sql, params, [this](const QVariant& v) { return bindable(v); });
+    } catch (DbError& e) {
+        e.setDuringWrite(m_depth > 0 || isWriteStatement(sql));
+        throw;
+    }
+}
+
+RecordSet Database::query(const QString& sql, const Params& params)
+{
+    QSqlQuery q = runStatement(sql, params);
     QStringList cols;
     const QSqlRecord rec = q.record();
     for (int i = 0; i < rec.count(); ++i)
@@ -376,8 +413,7 @@ RecordSet Database::query(const QString& sql, const Params& params)
 
 int Database::exec(const QString& sql, const Params& params)
 {
-    ++m_statements;
-    QSqlQuery q = run(raw(), sql, params, [this](const QVariant& v) { return bindable(v); });
+    QSqlQuery q = runStatement(sql, params);
     return q.numRowsAffected();
 }
 

@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -59,11 +60,19 @@ public:
     QString message() const { return m_message; }
     QString sql() const { return m_sql; }
     DbErrorKind kind() const { return m_kind; }
+    // What went wrong in the user's words ("the server did not answer"), for
+    // "The room could not be saved: ..."; message() stays as the detail.
+    QString plainReason() const;
+    // True when the failure hit a write (a statement that changes rows, or any
+    // statement inside a transaction): only then is "nothing was saved" said.
+    bool duringWrite() const { return m_write; }
+    void setDuringWrite(bool w) { m_write = w; }
 
 private:
     QString m_message;
     QString m_sql;
     DbErrorKind m_kind = DbErrorKind::Other;
+    bool m_write = false;
 };
 
 // Transactions open right now in this process, over every connection. The
@@ -206,6 +215,7 @@ private:
     void commit();
     void rollback();
     QVariant bindable(const QVariant& v) const;
+    QSqlQuery runStatement(const QString& sql, const Params& params);
 
     ConnectionSettings m_settings;
     Dialect m_dialect;
