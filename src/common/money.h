@@ -178,6 +178,8 @@ Money percent(Money base, qint64 wholePct, Rounding mode = Rounding::HalfEven);
 // The program's fixed number patterns (helpers.h) for exact amounts. They give
 // the text those helpers give for the same value written as a decimal text:
 // rounded half-even, "#######0.00", "#,##,##,##0.00" (1,23,456.50) and so on.
+// (The helpers read through a double, so past 15 significant digits only
+// these stay exact.)
 QString FormatMoney(Money v);          // "#######0.00"
 QString FormatMoneyGrouped(Money v);   // "#,##,##,##0.00"
 QString FormatRate(Money v);           // "#######0.0000"
