@@ -316,7 +316,6 @@ public:
         const int n = r.data.size();
         const int levels = int(t.groups.size());
         r.keys.resize(levels);
-        QVector<QVector<QVariant>> sortKeys(levels);
         for (int l = 0; l < levels; ++l) {
             const Group& g = t.groups[l];
             QVector<QVariant>& k = r.keys[l];
@@ -324,27 +323,28 @@ public:
             const int c = g.by.isEmpty() ? r.data.column(g.column) : -1;
             for (int i = 0; i < n; ++i)
                 k[i] = g.by.isEmpty() ? r.data.value(i, c) : g.by.eval(Cx(*this, Scope{&r, i, 0, n}));
-            if (!g.sort.isEmpty()) {
-                sortKeys[l].resize(n);
-                for (int i = 0; i < n; ++i)
-                    sortKeys[l][i] = g.sort.eval(Cx(*this, Scope{&r, i, 0, n}));
-            }
         }
         // Sorted by the groups (stable: rows keep the selection's order inside a group).
-        bool sorted = false;
-        for (const Group& g : t.groups)
+        bool sorted = false, ownSort = false;
+        for (const Group& g : t.groups) {
             sorted = sorted || g.order != Group::AsSelected;
-        if (sorted && n > 1) {
-            QVector<int> order(n);
+            ownSort = ownSort || (!g.sort.isEmpty() && g.order != Group::AsSelected);
+        }
+        QVector<QVector<QVariant>> sortKeys(levels);
+        auto order = [&](bool bySortKeys) {
+            QVector<int> idx(n);
             for (int i = 0; i < n; ++i)
-                order[i] = i;
-            std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+                idx[i] = i;
+            std::stable_sort(idx.begin(), idx.end(), [&](int a, int b) {
                 for (int l = 0; l < levels; ++l) {
                     const Group& g = t.groups[l];
                     if (g.order == Group::AsSelected)
                         continue;
-                    const QVector<QVariant>& k = g.sort.isEmpty() ? r.keys[l] : sortKeys[l];
-                    const int c = compareReportValues(k[a], k[b]);
+                    int c = 0;
+                    if (bySortKeys && !sortKeys[l].isEmpty())
+                        c = compareReportValues(sortKeys[l][a], sortKeys[l][b]);
+                    if (c == 0)
+                        c = compareReportValues(r.keys[l][a], r.keys[l][b]);
                     if (c != 0)
                         return g.order == Group::Descending ? c > 0 : c < 0;
                 }
@@ -352,15 +352,44 @@ public:
             });
             QVector<QVariantList> rowsSorted;
             rowsSorted.reserve(n);
-            for (int i : order)
+            for (int i : idx)
                 rowsSorted << std::move(r.data.rows[i]);
             r.data.rows = std::move(rowsSorted);
+            auto reorder = [&](QVector<QVariant>& v) {
+                if (v.isEmpty())
+                    return;
+                QVector<QVariant> x;
+                x.reserve(n);
+                for (int i : idx)
+                    x << v[i];
+                v = std::move(x);
+            };
             for (int l = 0; l < levels; ++l) {
-                QVector<QVariant> k;
-                k.reserve(n);
-                for (int i : order)
-                    k << r.keys[l][i];
-                r.keys[l] = std::move(k);
+                reorder(r.keys[l]);
+                reorder(sortKeys[l]);
+            }
+        };
+        if (sorted && n > 1) {
+            order(false);
+            if (ownSort) {
+                // A group's own sort= is worked out once per group, over the group's rows
+                // (so "max($visits, group)" orders the groups by their largest visit).
+                for (int l = 0; l < levels; ++l) {
+                    const Group& g = t.groups[l];
+                    if (g.sort.isEmpty() || g.order == Group::AsSelected)
+                        continue;
+                    sortKeys[l].resize(n);
+                    for (int start = 0; start < n;) {
+                        int end = start + 1;
+                        while (end < n && sameGroup(r, l, start, end))
+                            ++end;
+                        const QVariant key = g.sort.eval(Cx(*this, Scope{&r, start, start, end, nullptr, true}));
+                        for (int i = start; i < end; ++i)
+                            sortKeys[l][i] = key;
+                        start = end;
+                    }
+                }
+                order(true);
             }
         }
         r.headers.clear();
@@ -1043,6 +1072,8 @@ void Layout::bandBlocks(const Band& band, const Scope& s, const Emit& out, bool 
             it.bold = bold;
             it.italic = italic;
             cur.items << it;
+            if (grow && i + 1 < lines.size())
+                cur.breaks << top + (i + 1) * lh;  // a long wrapped text may go on over the page
         }
         return h.value_or(lines.size() * lh);
     };
@@ -1367,10 +1398,20 @@ private:
             const double room = limit() - m_y;
             if (blk.height - offset <= room)
                 break;
+            // The lowest boundary that fits and cuts through no item.
             double cut = -1;
-            for (double b : blk.breaks)
-                if (b > offset + 0.01 && b - offset <= room)
+            for (double b : blk.breaks) {
+                if (b <= offset + 0.01 || b - offset > room || b <= cut)
+                    continue;
+                bool clean = true;
+                for (const ReportItem& it : blk.items)
+                    if (it.rect.top() < b - 0.01 && it.rect.bottom() > b + 0.01) {
+                        clean = false;
+                        break;
+                    }
+                if (clean)
                     cut = b;
+            }
             if (cut < 0) {
                 if (m_fresh)
                     break;  // not even one row fits a fresh page: it goes as it is
