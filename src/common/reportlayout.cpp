@@ -60,6 +60,7 @@ public:
         f.setBold(bold);
         f.setItalic(italic);
         m_metrics = std::make_unique<QFontMetricsF>(f, &m_device);
+        m_widest = m_metrics->maxWidth() * 25.4 / kMeasureDpi;
     }
 
     double width(const QString& text) const
@@ -72,7 +73,8 @@ public:
     // The longest start of `text` that fits `width` mm.
     QString cut(const QString& text, double width) const
     {
-        if (this->width(text) <= width + 0.01)
+        // Most values are far shorter than their column: no need to measure those.
+        if (text.size() * m_widest <= width || this->width(text) <= width + 0.01)
             return text;
         int lo = 0, hi = int(text.size());
         while (lo < hi) {
@@ -112,6 +114,7 @@ public:
 private:
     QImage m_device;
     std::unique_ptr<QFontMetricsF> m_metrics;
+    double m_widest = 0;  // mm: the widest character of the font
 };
 
 // ------------------------------------------------------------------ data
@@ -1547,22 +1550,31 @@ void paintItems(QPainter& painter, const QVector<ReportItem>& items, double s)
     pen.setWidthF(qMax(1.0, 0.25 * s));
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
+    // The layout has cut every text to its box by the font's measure, so no
+    // clip is needed; the font changes only when an item's font does.
+    QString family;
+    double size = -1;
+    bool bold = false, italic = false;
     for (const ReportItem& it : items) {
         const QRectF r(it.rect.left() * s, it.rect.top() * s, it.rect.width() * s, it.rect.height() * s);
         switch (it.kind) {
         case ReportItem::Text: {
             if (it.text.isEmpty())
                 break;
-            QFont f(it.family);
-            f.setPointSizeF(it.size);
-            f.setBold(it.bold);
-            f.setItalic(it.italic);
-            painter.setFont(f);
-            painter.setClipRect(r.adjusted(0, -0.5 * s, 0, 0.5 * s));
-            int flags = Qt::AlignVCenter | Qt::TextSingleLine;
+            if (it.family != family || it.size != size || it.bold != bold || it.italic != italic) {
+                family = it.family;
+                size = it.size;
+                bold = it.bold;
+                italic = it.italic;
+                QFont f(family);
+                f.setPointSizeF(size);
+                f.setBold(bold);
+                f.setItalic(italic);
+                painter.setFont(f);
+            }
+            int flags = Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip;
             flags |= it.align & (Qt::AlignLeft | Qt::AlignRight | Qt::AlignHCenter);
             painter.drawText(r, flags, it.text);
-            painter.setClipping(false);
             break;
         }
         case ReportItem::Line:
