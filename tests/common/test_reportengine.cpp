@@ -628,6 +628,17 @@ TEST_F(EngineTest, TheHotelsHeaderComesFromItsInstallationRow)
     // A caller's value of the same name wins.
     t = render("rptHead.rpt", QString(), {{"forHotelName", "Sea Pearl Annex"}});
     EXPECT_EQ(lineStarting(t, "Sea"), "Sea Pearl Annex");
+
+    // The shipped registration card carries them, and leaves a date the form left empty blank.
+    setReportsFolder(QFileInfo(QStringLiteral(__FILE__)).absoluteDir().filePath(QStringLiteral("../../Reports")));
+    database().exec("CREATE TABLE tRptNote (message TEXT)");
+    t = render("rptReservation.rpt", "SELECT * FROM tRptNote",
+               {{"forGname", "Mr  Karim  Ahmed"}, {"forDateOfBirth", "01-Jan-1900"}, {"forDateOfIssue", "05-May-2019"}});
+    EXPECT_EQ(lineStarting(t, "Sea Pearl Resort"), "Sea Pearl Resort");
+    EXPECT_EQ(lineStarting(t, "Kolatoli"), "Kolatoli Road, Cox's Bazar");
+    EXPECT_EQ(lineStarting(t, "Phone"), "Phone +880 341 000000 front@seapearl.example");
+    EXPECT_EQ(lineStarting(t, "Nationality"), "Nationality : Date of Birth :");
+    EXPECT_TRUE(t.contains(": 05-May-2019"));
 }
 
 TEST_F(EngineTest, TextIsMeasuredCutOrWrappedAndTallBandsSplitAtRows)
