@@ -7,6 +7,7 @@
 #include "common/report.h"
 #include "common/reportexport.h"
 #include "common/reportexpr.h"
+#include "common/reportpreview.h"
 #include "common/reportschema.h"
 #include "common/schema.h"
 #include "support/testdb.h"
@@ -18,6 +19,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QFile>
+#include <QFileDialog>
+#include <QPushButton>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -787,4 +790,38 @@ TEST_F(EngineTest, PdfDestinationWritesTheFileWithItsPageCount)
     const QString text = QString::fromUtf8(p.readAllStandardOutput());
     EXPECT_TRUE(text.contains(QString("Page %1 of %1").arg(pages))) << text.right(400).toStdString();
     EXPECT_TRUE(text.contains("Page 1 of " + QString::number(pages)));
+}
+
+TEST_F(EngineTest, PreviewExportsWhatItShows)
+{
+    write("rptBill.rpt", kBill);
+    ReportRequest r;
+    r.templateName = "rptBill.rpt";
+    r.selection = "SELECT * FROM tRptBill ORDER BY lineno";
+    ASSERT_TRUE(run(r)) << prompts.lastText().toStdString();
+    ASSERT_EQ(openPreviews().size(), 1);
+    frmReportPreview* p = openPreviews().first();
+    EXPECT_EQ(p->cmdExportWorkbook->text(), "Export &Workbook");
+    QTemporaryDir out;
+    const QString chosen = out.filePath("from-button.csv");
+    prompts.onDialog([&](QDialog& dlg) {
+        auto& fd = dynamic_cast<QFileDialog&>(dlg);
+        EXPECT_EQ(fd.windowTitle(), "Export CSV");
+        fd.selectFile(chosen);
+        return int(QDialog::Accepted);
+    });
+    p->cmdExportCsv_Click();
+    QFile csv(chosen);
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    const QVector<QStringList> rows = parseCsv(QString::fromUtf8(csv.readAll()));
+    ASSERT_EQ(rows.size(), 6);
+    EXPECT_EQ(rows[3], QStringList({"3", "Advance", "0.00", "2000.00", "3350.50"}));
+    EXPECT_TRUE(p->saveAsWorkbook(out.filePath("bill.xlsx")));
+    EXPECT_TRUE(unzip(out.filePath("bill.xlsx")).value("xl/worksheets/sheet1.xml").contains("<v>3350.5</v>"));
+    // A workbook that cannot be written is said, and the preview stays.
+    prompts.clear();
+    EXPECT_FALSE(p->saveAsWorkbook(out.filePath("no/such/folder/x.xlsx")));
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.shown()[0].title, "Error...");
+    EXPECT_EQ(openPreviews().size(), 1);
 }
