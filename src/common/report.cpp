@@ -1,7 +1,9 @@
 #include "report.h"
 
 #include "globals.h"
+#include "reportexport.h"
 #include "reportpreview.h"
+#include "reportschema.h"
 #include "ui.h"
 
 #include <QCoreApplication>
@@ -180,12 +182,26 @@ void closeReportDatabase()
 
 // ---------------------------------------------------------------- running
 
-ReportDocument render(const ReportRequest& request)
+namespace {
+
+// Everything a report is laid out from: its templates and rows, read once.
+struct Prepared {
+    Template main;
+    QMap<QString, Template> subs;
+    RecordSet rows;
+    QMap<QString, RecordSet> subRows;
+    QMap<QString, Formulas> subFormulas;
+    Formulas formulas;
+    SubResolver resolve;
+};
+
+std::unique_ptr<Prepared> prepare(const ReportRequest& request)
 {
-    const Template main = loadTemplate(templatePath(request.templateName));
+    auto p = std::make_unique<Prepared>();
+    p->main = loadTemplate(templatePath(request.templateName));
 
     // Every sub-template the report reaches, by file name.
-    QMap<QString, Template> subs;
+    QMap<QString, Template>& subs = p->subs;
     std::function<void(const Template&)> collect = [&](const Template& t) {
         for (const QString& name : t.subReports()) {
             const QString key = subKey(name);
@@ -195,42 +211,77 @@ ReportDocument render(const ReportRequest& request)
             collect(subs[key]);
         }
     };
-    collect(main);
+    collect(p->main);
 
     Database& d = reportDatabase();
     const bool own = request.selection.trimmed().isEmpty();
-    const RecordSet rows = readRows(d, own ? main.query : request.selection, own ? Params{} : request.params, main.name);
+    p->rows = readRows(d, own ? p->main.query : request.selection, own ? Params{} : request.params, p->main.name);
 
-    QMap<QString, RecordSet> subRows;
-    QMap<QString, Formulas> subFormulas;
     for (auto it = subs.begin(); it != subs.end(); ++it) {
         const SubReport* given = nullptr;
         for (const SubReport& sr : request.subReports)
             if (subKey(sr.name) == it.key())
                 given = &sr;
         const bool ownQuery = !given || given->selection.trimmed().isEmpty();
-        subRows.insert(it.key(), readRows(d, ownQuery ? it->query : given->selection,
-                                          ownQuery ? Params{} : given->params, it->name));
+        p->subRows.insert(it.key(), readRows(d, ownQuery ? it->query : given->selection,
+                                             ownQuery ? Params{} : given->params, it->name));
         if (given)
-            subFormulas.insert(it.key(), given->formulas);
+            p->subFormulas.insert(it.key(), given->formulas);
     }
-    const SubResolver resolve = [&](const QString& name) {
+    // The hotel's own header lines come first, so a caller's value of the same name wins.
+    p->formulas = headerFormulas(d) + request.formulas;
+    Prepared* raw = p.get();
+    p->resolve = [raw](const QString& name) {
         const QString key = subKey(name);
         SubSource src;
-        if (subs.contains(key)) {
-            src.tmpl = &subs[key];
-            src.rows = &subRows[key];
-            src.formulas = subFormulas.value(key);
+        if (raw->subs.contains(key)) {
+            src.tmpl = &raw->subs[key];
+            src.rows = &raw->subRows[key];
+            src.formulas = raw->subFormulas.value(key);
         }
         return src;
     };
+    return p;
+}
 
-    ReportDocument doc = layoutReport(main, rows, request.formulas, resolve);
+QString titleOf(const ReportRequest& request, const Template& t)
+{
     if (!request.windowTitle.isEmpty())
-        doc.title = request.windowTitle;
-    else if (doc.title.isEmpty())
-        doc.title = QFileInfo(main.name).completeBaseName();
+        return request.windowTitle;
+    return t.title.isEmpty() ? QFileInfo(t.name).completeBaseName() : t.title;
+}
+
+}  // namespace
+
+ReportDocument render(const ReportRequest& request)
+{
+    const auto p = prepare(request);
+    ReportDocument doc = layoutReport(p->main, p->rows, p->formulas, p->resolve);
+    doc.title = titleOf(request, p->main);
     return doc;
+}
+
+void exportReport(const ReportRequest& request, Destination destination, const QString& path)
+{
+    if (path.trimmed().isEmpty())
+        throw ReportError(QStringLiteral("The report %1 names no file to write.").arg(request.templateName));
+    const auto p = prepare(request);
+    const QString title = titleOf(request, p->main);
+    const QDateTime now = QDateTime::currentDateTime();
+    switch (destination) {
+    case Destination::Pdf:
+        writeReportPdf(p->main, p->rows, p->formulas, p->resolve, now, path, title);
+        return;
+    case Destination::Workbook:
+    case Destination::Csv: {
+        auto writer = destination == Destination::Workbook ? workbookWriter(path, title) : csvWriter(path);
+        layoutReport(p->main, p->rows, p->formulas, p->resolve, now, nullptr, writer.get());
+        writer->finish();
+        return;
+    }
+    default:
+        throw ReportError(QStringLiteral("The report %1 cannot be written to a file that way.").arg(request.templateName));
+    }
 }
 
 bool run(const ReportRequest& request)
@@ -239,6 +290,11 @@ bool run(const ReportRequest& request)
     s.last = ReportDocument();
     s.lastRequest = request;
     try {
+        if (request.destination == Destination::Pdf || request.destination == Destination::Workbook
+            || request.destination == Destination::Csv) {
+            exportReport(request, request.destination, request.fileName);
+            return true;
+        }
         s.last = render(request);
         switch (request.destination) {
         case Destination::Preview:
@@ -247,6 +303,9 @@ bool run(const ReportRequest& request)
         case Destination::Printer:
             return s.printHandler ? s.printHandler(s.last) : defaultPrint(s.last);
         case Destination::None:
+        case Destination::Pdf:
+        case Destination::Workbook:
+        case Destination::Csv:
             return true;
         }
         return true;
@@ -375,6 +434,7 @@ ReportRequest ReportControl::request() const
         r.subReports << SubReport{sub.first, p.selection, p.params, formulasOf(p.formulas)};
     }
     r.destination = m_destination;
+    r.fileName = m_fileName;
     r.windowState = m_state;
     r.windowTitle = m_title;
     return r;
@@ -405,6 +465,7 @@ bool ReportLaunch(ReportControl& control, const ReportRequest& request)
     control.setSubreportToChange(QString());
     // Output.
     control.setDestination(request.destination);
+    control.setFileName(request.fileName);
     control.setWindowState(request.windowState);
     if (!request.windowTitle.isEmpty())
         control.setWindowTitle(request.windowTitle);

@@ -29,7 +29,10 @@
 
 namespace hotel::report {
 
-enum class Destination { Preview, Printer, None };  // None: lay out only (lastDocument())
+// None: lay out only (lastDocument()). Pdf, Workbook (.xlsx) and Csv write the
+// request's fileName without asking: the PDF page by page, the workbook and
+// CSV as the report's table (detail columns, group and report totals).
+enum class Destination { Preview, Printer, None, Pdf, Workbook, Csv };
 enum class WindowState { Maximised, Normal, Minimised };
 
 // A sub-report of the template, by its file name, with its own selection.
@@ -48,6 +51,7 @@ struct ReportRequest {
     QString windowTitle;   // empty: the template's title, or its name
     QVector<SubReport> subReports;
     Destination destination = Destination::Preview;
+    QString fileName;      // Pdf, Workbook, Csv: the file written (an existing one is replaced)
     WindowState windowState = WindowState::Maximised;
     bool throwOnError = false;  // true: failures throw ReportError instead of showing a message
 
@@ -84,6 +88,9 @@ void closeReportDatabase();
 
 // Reads the data and lays the report out. Throws ReportError.
 ReportDocument render(const ReportRequest& request);
+// Reads the data and writes the report to `path` as the destination (Pdf,
+// Workbook or Csv) says, streaming: no page is kept once written. Throws ReportError.
+void exportReport(const ReportRequest& request, Destination destination, const QString& path);
 // render(), then the preview window or the printer. A failure is shown
 // ("Error...") and gives false, or throws when the request asks for it.
 bool run(const ReportRequest& request);
@@ -129,6 +136,7 @@ public:
     void setSubreportToChange(const QString& name);
     QString subreportToChange() const { return m_addressed; }
     void setDestination(Destination d) { m_destination = d; }
+    void setFileName(const QString& path) { m_fileName = path; }  // Pdf, Workbook, Csv
     void setWindowState(WindowState s) { m_state = s; }
     void setWindowTitle(const QString& t) { m_title = t; }
     QString windowTitle() const { return m_title; }
@@ -152,6 +160,7 @@ private:
     QMap<QString, QPair<QString, Part>> m_subs;  // lower-case name -> (name, settings)
     QString m_addressed;
     Destination m_destination = Destination::Preview;
+    QString m_fileName;
     WindowState m_state = WindowState::Maximised;
     QString m_title;
 };

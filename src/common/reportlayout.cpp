@@ -4,15 +4,20 @@
 #include "helpers.h"
 
 #include <QFileInfo>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QImage>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <memory>
 
 namespace hotel::report {
 
@@ -20,157 +25,125 @@ namespace {
 
 constexpr double kMmPerPoint = 25.4 / 72.0;
 constexpr double kLineSpacing = 1.3;       // line height as a multiple of the font size
-constexpr double kCharWidth = 0.55;        // average character width as a multiple of the font size
 constexpr double kGap = 2.0;               // mm between elements placed one after another in a row
 constexpr double kDefaultColumnWidth = 25.0;
 constexpr double kRuleHeight = 1.5;        // mm a rule takes in the flow
 constexpr double kTextCell = 1.8;          // mm per character of the text output
+constexpr double kMeasureDpi = 1200.0;     // the resolution text is measured at
 const QChar kPageNumberMark(0xE000);
 const QChar kPageCountMark(0xE001);
 
 double lineHeight(double size) { return size * kMmPerPoint * kLineSpacing; }
 
-// ------------------------------------------------------------------ values
+// ------------------------------------------------------------------ measuring
 
-bool isNumericType(const QVariant& v)
-{
-    switch (v.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-        return true;
-    default:
-        return false;
+// A font's metrics at a fixed high resolution, kept per font: widths in mm
+// come out the same on the screen, the PDF and the printer.
+class Measure {
+public:
+    static Measure& of(const QString& family, double size, bool bold, bool italic)
+    {
+        thread_local QHash<QString, std::shared_ptr<Measure>> cache;
+        const QString key = family + QLatin1Char('\x1f') + QString::number(size) + (bold ? u'b' : u'-') + (italic ? u'i' : u'-');
+        auto it = cache.find(key);
+        if (it == cache.end())
+            it = cache.insert(key, std::make_shared<Measure>(family, size, bold, italic));
+        return **it;
     }
-}
 
-bool numberOf(const QVariant& v, double& out)
-{
-    if (v.isNull() || !v.isValid())
-        return false;
-    if (isNumericType(v)) {
-        out = v.toDouble();
-        return true;
+    Measure(const QString& family, double size, bool bold, bool italic) : m_device(8, 8, QImage::Format_Mono)
+    {
+        m_device.setDotsPerMeterX(qRound(kMeasureDpi / 0.0254));
+        m_device.setDotsPerMeterY(qRound(kMeasureDpi / 0.0254));
+        QFont f(family);
+        f.setPointSizeF(size);
+        f.setBold(bold);
+        f.setItalic(italic);
+        m_metrics = std::make_unique<QFontMetricsF>(f, &m_device);
+        m_widest = m_metrics->maxWidth() * 25.4 / kMeasureDpi;
     }
-    if (v.typeId() == QMetaType::QString) {
-        bool ok = false;
-        out = v.toString().trimmed().toDouble(&ok);
-        return ok;
-    }
-    return false;
-}
 
-// A date kept as text by SQLite ("2024-03-01", "2024-03-01 00:00:00") or a date value.
-bool dateOf(const QVariant& v, QDateTime& out)
-{
-    if (v.typeId() == QMetaType::QDate) {
-        out = QDateTime(v.toDate(), QTime(0, 0));
-        return out.isValid();
+    double width(const QString& text) const
+    {
+        if (text.isEmpty())
+            return 0;
+        return m_metrics->horizontalAdvance(text) * 25.4 / kMeasureDpi;
     }
-    if (v.typeId() == QMetaType::QDateTime) {
-        out = v.toDateTime();
-        return out.isValid();
+
+    // The longest start of `text` that fits `width` mm.
+    QString cut(const QString& text, double width) const
+    {
+        // Most values are far shorter than their column: no need to measure those.
+        if (text.size() * m_widest <= width || this->width(text) <= width + 0.01)
+            return text;
+        int lo = 0, hi = int(text.size());
+        while (lo < hi) {
+            const int mid = (lo + hi + 1) / 2;
+            if (this->width(text.left(mid)) <= width + 0.01)
+                lo = mid;
+            else
+                hi = mid - 1;
+        }
+        return text.left(lo);
     }
-    if (v.typeId() != QMetaType::QString)
-        return false;
-    static const QRegularExpression iso(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}([ T]\\d{2}:\\d{2}(:\\d{2}(\\.\\d+)?)?)?$"));
-    const QString s = v.toString().trimmed();
-    if (!iso.match(s).hasMatch())
-        return false;
-    out = variantDateTime(s);
-    return out.isValid();
-}
 
-bool isNumberPattern(const QString& f)
-{
-    static const QRegularExpression re(QStringLiteral("^[#0,]*0?(\\.[0#]+)?$"));
-    return !f.isEmpty() && f.contains(QRegularExpression(QStringLiteral("[#0]"))) && re.match(f).hasMatch();
-}
-
-QString formatNumber(double v, const QString& pattern)
-{
-    const int dot = pattern.indexOf(QLatin1Char('.'));
-    const int decimals = dot < 0 ? 0 : int(pattern.size() - dot - 1);
-    const bool grouped = pattern.contains(QLatin1Char(','));
-    if (grouped && decimals == 2) return FormatMoneyGrouped(v);
-    if (grouped && decimals == 0) return FormatWholeGrouped(v);
-    if (!grouped && decimals == 2) return FormatMoney(v);
-    if (!grouped && decimals == 0) return FormatWhole(v);
-    if (!grouped && decimals == 4) return FormatRate(v);
-    const double r = RoundHalfEven(v, decimals);
-    QString s = QString::number(std::fabs(r), 'f', decimals);
-    if (grouped) {
-        const int p = s.indexOf(QLatin1Char('.'));
-        s = groupSouthAsian(p < 0 ? s : s.left(p)) + (p < 0 ? QString() : s.mid(p));
+    // Lines that fit `width` mm, broken at blanks where it can, inside a word where it must.
+    QStringList wrap(const QString& text, double width) const
+    {
+        QStringList out;
+        for (const QString& para : text.split(QLatin1Char('\n'))) {
+            QString rest = para;
+            while (this->width(rest) > width + 0.01) {
+                const QString fits = cut(rest, width);
+                int at = int(fits.size());
+                if (at < rest.size() && !rest[at].isSpace()) {
+                    const int blank = int(fits.lastIndexOf(QLatin1Char(' ')));
+                    if (blank > 0)
+                        at = blank;
+                }
+                if (at <= 0)
+                    at = 1;
+                out << rest.left(at).trimmed();
+                rest = rest.mid(at).trimmed();
+            }
+            out << rest;
+        }
+        return out;
     }
-    return (r < 0 && s.contains(QRegularExpression(QStringLiteral("[1-9]"))) ? QStringLiteral("-") : QString()) + s;
-}
 
-int compareValues(const QVariant& a, const QVariant& b)
-{
-    const bool an = a.isNull() || !a.isValid(), bn = b.isNull() || !b.isValid();
-    if (an || bn)
-        return an == bn ? 0 : (an ? -1 : 1);
-    double x, y;
-    if (isNumericType(a) && isNumericType(b) && numberOf(a, x) && numberOf(b, y))
-        return x < y ? -1 : (x > y ? 1 : 0);
-    QDateTime da, db;
-    if (dateOf(a, da) && dateOf(b, db))
-        return da < db ? -1 : (da > db ? 1 : 0);
-    if (numberOf(a, x) && numberOf(b, y))
-        return x < y ? -1 : (x > y ? 1 : 0);
-    return QString::compare(variantText(a), variantText(b), Qt::CaseInsensitive);
-}
+private:
+    QImage m_device;
+    std::unique_ptr<QFontMetricsF> m_metrics;
+    double m_widest = 0;  // mm: the widest character of the font
+};
 
 // ------------------------------------------------------------------ data
 
-// The rows of one report or sub-report, in printing order.
+// The rows of one report or sub-report, in printing order, with each
+// column's type decided once.
 struct Rows {
     QStringList columns;
+    QHash<QString, int> index;  // lower-case name -> position
     QVector<QVariantList> rows;
+    QVector<ColumnType> types;
 
-    int column(const QString& name) const
+    void setColumns(const QStringList& c)
     {
-        for (int i = 0; i < columns.size(); ++i)
-            if (columns[i].compare(name, Qt::CaseInsensitive) == 0)
-                return i;
-        return -1;
+        columns = c;
+        index.clear();
+        for (int i = int(c.size()) - 1; i >= 0; --i)
+            index.insert(c[i].toLower(), i);
     }
-    QVariant value(int row, const QString& name) const
+    int column(const QString& name) const { return index.value(name.toLower(), -1); }
+    QVariant value(int row, int c) const
     {
-        const int c = column(name);
         if (row < 0 || row >= rows.size() || c < 0)
             return {};
         return rows[row].value(c);
     }
+    QVariant value(int row, const QString& name) const { return value(row, column(name)); }
+    int size() const { return int(rows.size()); }
 };
-
-Rows sortedRows(const Template& t, const QStringList& columns, QVector<QVariantList> rows)
-{
-    Rows r{columns, std::move(rows)};
-    QVector<QPair<int, Group::Order>> keys;
-    for (const Group& g : t.groups) {
-        const int c = r.column(g.column);
-        if (c >= 0 && g.order != Group::AsSelected)
-            keys << qMakePair(c, g.order);
-    }
-    if (!keys.isEmpty()) {
-        std::stable_sort(r.rows.begin(), r.rows.end(), [&](const QVariantList& a, const QVariantList& b) {
-            for (const auto& k : keys) {
-                const int c = compareValues(a.value(k.first), b.value(k.first));
-                if (c != 0)
-                    return k.second == Group::Descending ? c > 0 : c < 0;
-            }
-            return false;
-        });
-    }
-    return r;
-}
 
 // A detail column as the layout places it.
 struct ColumnSpec {
@@ -186,9 +159,11 @@ struct ColumnSpec {
     bool grow = false;
     bool sum = false;
     bool count = false;
+    const Element* element = nullptr;        // the column statement (expression, fields, visible=)
+    const ExprNode* node = nullptr;          // what its totals add up: the column, or its expression
+    std::shared_ptr<ExprNode> owned;         // the column node, when it is not the statement's expression
 };
 
-// A column's placement and look from its template statement.
 ColumnSpec columnFrom(const Element& e, const QString& name, double defaultX)
 {
     ColumnSpec c;
@@ -201,17 +176,131 @@ ColumnSpec columnFrom(const Element& e, const QString& name, double defaultX)
     c.bold = e.bold;
     c.italic = e.italic;
     c.grow = e.grow;
+    c.element = &e;
     return c;
+}
+
+std::shared_ptr<ExprNode> columnNode(const QString& name)
+{
+    auto n = std::make_shared<ExprNode>();
+    n->kind = ExprNode::Column;
+    n->name = name;
+    return n;
 }
 
 struct Block {
     double height = 0;
     QVector<ReportItem> items;   // x from the content's left edge, y from the block's top
+    QVector<double> breaks;      // row boundaries (y) where the block may be split over pages
     bool keepWithNext = false;
     bool newPageBefore = false;
     bool newPageAfter = false;
     bool reportHeader = false;
+    bool detail = false;         // the main report's detail row `row`
     int row = -1;                // the main report's row it was made for
+};
+using Emit = std::function<void(Block&&)>;
+
+// What has been placed of the main report's detail rows, for page sums and
+// the totals brought and carried forward.
+struct PageState {
+    int prevLast = -1;   // last detail row on the pages before this one
+    int first = -1;      // first and last detail row on this page
+    int last = -1;
+    int number = 0;      // this page, from 1; 0 while the block is laid out ahead of its page
+    int count = 0;       // the page count when known
+};
+
+// An aggregate's running state.
+struct Acc {
+    double sum = 0;
+    qint64 count = 0;
+    bool integral = true;
+    QVariant min, max;
+
+    void add(const QVariant& v, bool countRows)
+    {
+        if (countRows) {
+            ++count;
+            return;
+        }
+        if (!v.isValid() || v.isNull() || (v.typeId() == QMetaType::QString && v.toString().trimmed().isEmpty()))
+            return;
+        ++count;
+        bool ok = false;
+        const double x = numberValue(v, &ok);
+        if (ok) {
+            sum += x;
+            integral = integral && x == std::floor(x);
+        }
+        if (!min.isValid() || compareReportValues(v, min) < 0)
+            min = v;
+        if (!max.isValid() || compareReportValues(v, max) > 0)
+            max = v;
+    }
+    QVariant result(AggKind k) const
+    {
+        switch (k) {
+        case AggKind::Sum: return sum;
+        case AggKind::Count: return double(count);
+        case AggKind::Avg: return count ? QVariant(sum / double(count)) : QVariant();
+        case AggKind::Min: return min;
+        case AggKind::Max: return max;
+        }
+        return {};
+    }
+};
+
+struct Report {
+    const Template* t = nullptr;
+    Rows data;
+    Formulas formulas;
+    const Formulas* outer = nullptr;  // a sub-report also sees the main report's formulas
+    double width = 0;                 // mm available
+    double x = 0;                     // left edge, from the content's left edge
+    QVector<ColumnSpec> columns;
+    int depth = 0;
+    QVector<QVector<QVariant>> keys;  // per group level, per row: the group's key
+    QVector<const Band*> headers, footers;
+    const Band* detail = nullptr;
+    mutable QVector<QVariant> running;  // the running totals' values at the current row
+    mutable QVector<Acc> runningAcc;
+    // Aggregates already worked out: (node, from, to) -> state.
+    mutable QHash<QString, Acc> cache;
+    // Brought/carried forward: per node, the state over rows [0, upTo).
+    mutable QHash<const void*, QPair<int, Acc>> prefix;
+    TableSink* table = nullptr;        // the main report's table, when one is wanted
+};
+
+struct Scope {
+    const Report* rep = nullptr;
+    int row = -1;       // the current row, -1 none
+    int from = 0;       // aggregates run over rows [from, to)
+    int to = 0;
+    const PageState* page = nullptr;  // page bands of the main report
+    bool groupBand = false;
+};
+
+class Layout;
+
+class Cx : public ExprContext {
+public:
+    Cx(const Layout& l, const Scope& s) : m_l(l), m_s(s) {}
+    QVariant column(const QString& name, int& slot, const void*& owner) const override
+    {
+        const Rows& d = m_s.rep->data;
+        if (owner != &d) {
+            slot = d.column(name);
+            owner = &d;
+        }
+        return d.value(m_s.row, slot);
+    }
+    QVariant identifier(const QString& name) const override;
+    QVariant aggregate(const ExprNode& node) const override;
+
+private:
+    const Layout& m_l;
+    Scope m_s;
 };
 
 // ------------------------------------------------------------------ the layout
@@ -220,41 +309,123 @@ class Layout {
 public:
     Layout(const SubResolver& subs, const QDateTime& printedAt) : m_subs(subs), m_printedAt(printedAt) {}
 
-    // One report's content (everything but its page header and footer) as blocks.
-    struct Report {
-        const Template* t = nullptr;
-        Rows data;
-        Formulas formulas;
-        const Formulas* outer = nullptr;  // a sub-report also sees the main report's formulas
-        double width = 0;                 // mm available
-        double x = 0;                     // left edge, from the content's left edge
-        QVector<ColumnSpec> columns;
-        int depth = 0;
-    };
-
-    struct Scope {
-        const Report* rep = nullptr;
-        int row = -1;       // the current row, -1 none
-        int from = 0;       // aggregates run over rows [from, to)
-        int to = 0;
-    };
-
-    void prepare(Report& r) const
+    // Types, sorts and keys the rows, resolves the columns.
+    void prepare(Report& r, const QStringList& columns, QVector<QVariantList> rows) const
     {
+        const Template& t = *r.t;
+        r.data.setColumns(columns);
+        r.data.rows = std::move(rows);
+        r.data.types = typeColumns(r.data.rows, int(columns.size()), t.blankDates);
+        const int n = r.data.size();
+        const int levels = int(t.groups.size());
+        r.keys.resize(levels);
+        for (int l = 0; l < levels; ++l) {
+            const Group& g = t.groups[l];
+            QVector<QVariant>& k = r.keys[l];
+            k.resize(n);
+            const int c = g.by.isEmpty() ? r.data.column(g.column) : -1;
+            for (int i = 0; i < n; ++i)
+                k[i] = g.by.isEmpty() ? r.data.value(i, c) : g.by.eval(Cx(*this, Scope{&r, i, 0, n}));
+        }
+        // Sorted by the groups (stable: rows keep the selection's order inside a group).
+        bool sorted = false, ownSort = false;
+        for (const Group& g : t.groups) {
+            sorted = sorted || g.order != Group::AsSelected;
+            ownSort = ownSort || (!g.sort.isEmpty() && g.order != Group::AsSelected);
+        }
+        QVector<QVector<QVariant>> sortKeys(levels);
+        auto order = [&](bool bySortKeys) {
+            QVector<int> idx(n);
+            for (int i = 0; i < n; ++i)
+                idx[i] = i;
+            std::stable_sort(idx.begin(), idx.end(), [&](int a, int b) {
+                for (int l = 0; l < levels; ++l) {
+                    const Group& g = t.groups[l];
+                    if (g.order == Group::AsSelected)
+                        continue;
+                    int c = 0;
+                    if (bySortKeys && !sortKeys[l].isEmpty())
+                        c = compareReportValues(sortKeys[l][a], sortKeys[l][b]);
+                    if (c == 0)
+                        c = compareReportValues(r.keys[l][a], r.keys[l][b]);
+                    if (c != 0)
+                        return g.order == Group::Descending ? c > 0 : c < 0;
+                }
+                return false;
+            });
+            QVector<QVariantList> rowsSorted;
+            rowsSorted.reserve(n);
+            for (int i : idx)
+                rowsSorted << std::move(r.data.rows[i]);
+            r.data.rows = std::move(rowsSorted);
+            auto reorder = [&](QVector<QVariant>& v) {
+                if (v.isEmpty())
+                    return;
+                QVector<QVariant> x;
+                x.reserve(n);
+                for (int i : idx)
+                    x << v[i];
+                v = std::move(x);
+            };
+            for (int l = 0; l < levels; ++l) {
+                reorder(r.keys[l]);
+                reorder(sortKeys[l]);
+            }
+        };
+        if (sorted && n > 1) {
+            order(false);
+            if (ownSort) {
+                // A group's own sort= is worked out once per group, over the group's rows
+                // (so "max($visits, group)" orders the groups by their largest visit).
+                for (int l = 0; l < levels; ++l) {
+                    const Group& g = t.groups[l];
+                    if (g.sort.isEmpty() || g.order == Group::AsSelected)
+                        continue;
+                    sortKeys[l].resize(n);
+                    for (int start = 0; start < n;) {
+                        int end = start + 1;
+                        while (end < n && sameGroup(r, l, start, end))
+                            ++end;
+                        const QVariant key = g.sort.eval(Cx(*this, Scope{&r, start, start, end, nullptr, true}));
+                        for (int i = start; i < end; ++i)
+                            sortKeys[l][i] = key;
+                        start = end;
+                    }
+                }
+                order(true);
+            }
+        }
+        r.headers.clear();
+        r.footers.clear();
+        for (const Group& g : t.groups) {
+            r.headers << t.band(BandKind::GroupHeader, g.column);
+            r.footers << t.band(BandKind::GroupFooter, g.column);
+        }
+        r.detail = t.band(BandKind::Detail);
+        r.running = QVector<QVariant>(t.runningTotals.size());
+        r.runningAcc = QVector<Acc>(t.runningTotals.size());
         r.columns = resolveColumns(r);
+        if (r.table) {
+            QStringList captions, formats;
+            for (const ColumnSpec& c : r.columns) {
+                captions << c.caption;
+                formats << c.format;
+            }
+            r.table->columns(captions, formats);
+        }
     }
 
-    QVector<Block> content(const Report& r, bool main) const
+    // One report's content (everything but its page header and footer), block by block.
+    void content(const Report& r, bool main, const Emit& out) const
     {
-        QVector<Block> out;
-        const int n = int(r.data.rows.size());
+        const int n = r.data.size();
         const Template& t = *r.t;
         Scope all{&r, n > 0 ? 0 : -1, 0, n};
         if (const Band* b = t.band(BandKind::ReportHeader)) {
-            for (Block blk : bandBlocks(*b, all)) {
+            bandBlocks(*b, all, [&](Block&& blk) {
                 blk.reportHeader = main;
-                out << blk;
-            }
+                out(std::move(blk));
+            });
         }
         const int levels = int(t.groups.size());
         QVector<int> groupStart(levels, 0);
@@ -278,60 +449,232 @@ public:
             if (i > 0)
                 for (int l = levels - 1; l >= changed; --l)
                     footer(r, l, groupStart[l], i, out);
+            resetRunning(r, changed, i == 0);
             for (int l = changed; l < levels; ++l) {
                 groupStart[l] = i;
-                if (const Band* b = t.band(BandKind::GroupHeader, t.groups[l].column)) {
-                    Scope s{&r, i, i, groupEnd(l, i)};
-                    QVector<Block> blocks = bandBlocks(*b, s);
-                    for (Block& blk : blocks)
+                if (const Band* b = r.headers[l]) {
+                    // Its end is looked for only when the header shows a group aggregate.
+                    Scope s{&r, i, i, i + 1, nullptr, true};
+                    s.to = groupEnd(l, i);
+                    bandBlocks(*b, s, [&](Block&& blk) {
                         blk.keepWithNext = true;
-                    out << blocks;
+                        out(std::move(blk));
+                    });
                 }
             }
-            if (const Band* b = t.band(BandKind::Detail))
-                out << bandBlocks(*b, Scope{&r, i, 0, n});
+            addRunning(r, i);
+            if (r.detail) {
+                const Scope s{&r, i, 0, n};
+                bandBlocks(*r.detail, s, [&](Block&& blk) {
+                    blk.detail = main;
+                    out(std::move(blk));
+                }, true);
+            }
         }
         if (n > 0)
             for (int l = levels - 1; l >= 0; --l)
                 footer(r, l, groupStart[l], n, out);
         if (const Band* b = t.band(BandKind::ReportFooter))
-            out << bandBlocks(*b, Scope{&r, n > 0 ? n - 1 : -1, 0, n});
-        return out;
+            bandBlocks(*b, Scope{&r, n > 0 ? n - 1 : -1, 0, n}, out);
     }
 
-    QVector<Block> bandBlocks(const Band& band, const Scope& s) const;
+    // A band's blocks for one scope: usually one; a sub-report or cross-tab in
+    // it adds its own. `detail`: the band is the detail band of its report.
+    void bandBlocks(const Band& band, const Scope& s, const Emit& out, bool detail = false) const;
+
+    QVariant identifier(const Scope& s, const QString& name) const;
+    QVariant aggregate(const ExprNode& node, const Scope& s) const;
+    Acc accumulate(const ExprNode* arg, bool countRows, const Scope& s, int from, int to, bool usePrefix) const;
+    // Rows [from, to) an aggregate of `scope` covers in `s`.
+    void range(AggScope scope, const Scope& s, int& from, int& to) const;
 
 private:
     bool sameGroup(const Report& r, int level, int a, int b) const
     {
-        for (int l = 0; l <= level; ++l) {
-            const QString& c = r.t->groups[l].column;
-            if (compareValues(r.data.value(a, c), r.data.value(b, c)) != 0)
+        for (int l = 0; l <= level; ++l)
+            if (compareReportValues(r.keys[l][a], r.keys[l][b]) != 0)
                 return false;
-        }
         return true;
     }
 
-    void footer(const Report& r, int level, int from, int to, QVector<Block>& out) const
+    void footer(const Report& r, int level, int from, int to, const Emit& out) const
     {
-        if (const Band* b = r.t->band(BandKind::GroupFooter, r.t->groups[level].column))
-            out << bandBlocks(*b, Scope{&r, to - 1, from, to});
+        if (const Band* b = r.footers[level])
+            bandBlocks(*b, Scope{&r, to - 1, from, to, nullptr, true}, out);
+    }
+
+    void resetRunning(const Report& r, int changedLevel, bool first) const
+    {
+        const Template& t = *r.t;
+        for (int k = 0; k < t.runningTotals.size(); ++k) {
+            const RunningTotal& rt = t.runningTotals[k];
+            bool reset = first;
+            if (!reset && !rt.reset.isEmpty()) {
+                for (int l = 0; l < t.groups.size(); ++l)
+                    if (t.groups[l].column.compare(rt.reset, Qt::CaseInsensitive) == 0)
+                        reset = changedLevel <= l;
+            }
+            if (reset) {
+                r.runningAcc[k] = Acc();
+                r.running[k] = rt.kind == AggKind::Sum || rt.kind == AggKind::Count ? QVariant(0.0) : QVariant();
+            }
+        }
+    }
+
+    void addRunning(const Report& r, int row) const
+    {
+        const Template& t = *r.t;
+        if (t.runningTotals.isEmpty())
+            return;
+        const int n = r.data.size();
+        for (int k = 0; k < t.runningTotals.size(); ++k) {
+            const RunningTotal& rt = t.runningTotals[k];
+            r.runningAcc[k].add(rt.expr.eval(Cx(*this, Scope{&r, row, 0, n})), false);
+            r.running[k] = r.runningAcc[k].result(rt.kind);
+        }
     }
 
     QVector<ColumnSpec> resolveColumns(const Report& r) const;
-    QString expand(const QString& text, const Scope& s, const QString& defaultFormat) const;
+    QString expand(const TextParts& parts, const Scope& s, const QString& defaultFormat) const;
     QString token(const QString& tok, const Scope& s, const QString& defaultFormat) const;
-    QString aggregate(const Scope& s, const QString& column, bool sum, const QString& format) const;
-    QVector<Block> subReport(const Element& e, const Scope& s) const;
+    QString columnTotal(const Scope& s, const ColumnSpec& c, bool sum, const QString& scopeWord,
+                        QVariant* value = nullptr) const;
+    QString aggregateColumn(const Scope& s, const QString& column, bool sum, const QString& format) const;
+    QString shown(const QVariant& v, const QString& format) const;
+    void subReport(const Element& e, const Scope& s, const Emit& out) const;
+    void crossTab(const Element& e, const Scope& s, const Emit& out) const;
+    QVariant columnValue(const ColumnSpec& c, const Scope& s) const;
 
     SubResolver m_subs;
     QDateTime m_printedAt;
 };
 
+QVariant Cx::identifier(const QString& name) const { return m_l.identifier(m_s, name); }
+QVariant Cx::aggregate(const ExprNode& node) const { return m_l.aggregate(node, m_s); }
+
+QVariant Layout::identifier(const Scope& s, const QString& name) const
+{
+    const Report& r = *s.rep;
+    const Template& t = *r.t;
+    for (int k = 0; k < t.runningTotals.size(); ++k)
+        if (t.runningTotals[k].name.compare(name, Qt::CaseInsensitive) == 0)
+            return r.running.value(k);
+    const QString low = name.toLower();
+    if (low == QLatin1String("pagenumber"))
+        return s.page && s.page->number > 0 ? QVariant(double(s.page->number)) : QVariant(QString(kPageNumberMark));
+    if (low == QLatin1String("pagecount"))
+        return s.page && s.page->count > 0 ? QVariant(double(s.page->count)) : QVariant(QString(kPageCountMark));
+    if (low == QLatin1String("printdate"))
+        return m_printedAt.date();
+    if (low == QLatin1String("printtime"))
+        return QLocale::c().toString(m_printedAt.time(), QStringLiteral("HH:mm"));
+    if (low == QLatin1String("businessdate"))
+        return G().BusinessDate;
+    if (low == QLatin1String("recordnumber"))
+        return s.row >= 0 ? QVariant(double(s.row + 1)) : QVariant();
+    bool found = false;
+    QString v = formulaValue(r.formulas, name, &found);
+    if (!found && r.outer)
+        v = formulaValue(*r.outer, name, &found);
+    if (!found)
+        return QVariant();
+    v = formulaShown(v, t.blankDates);
+    return v;
+}
+
+void Layout::range(AggScope scope, const Scope& s, int& from, int& to) const
+{
+    const int n = s.rep->data.size();
+    const PageState* p = s.rep->depth == 0 ? s.page : nullptr;
+    switch (scope) {
+    case AggScope::Default:
+    case AggScope::Group:
+        from = s.from;
+        to = s.to;
+        return;
+    case AggScope::Report:
+        from = 0;
+        to = n;
+        return;
+    case AggScope::Page:
+        if (!p) {
+            from = 0;
+            to = n;
+        } else {
+            from = p->first < 0 ? 0 : p->first;
+            to = p->first < 0 ? 0 : p->last + 1;
+        }
+        return;
+    case AggScope::Brought:
+        from = 0;
+        to = p ? p->prevLast + 1 : 0;
+        return;
+    case AggScope::Carried:
+        from = 0;
+        to = p ? (p->last >= 0 ? p->last : p->prevLast) + 1 : n;
+        return;
+    }
+}
+
+Acc Layout::accumulate(const ExprNode* arg, bool countRows, const Scope& s, int from, int to, bool usePrefix) const
+{
+    const Report& r = *s.rep;
+    const int n = r.data.size();
+    from = qBound(0, from, n);
+    to = qBound(from, to, n);
+    auto run = [&](Acc& acc, int a, int b) {
+        for (int i = a; i < b; ++i)
+            acc.add(arg ? arg->eval(Cx(*this, Scope{&r, i, 0, n})) : QVariant(), countRows || !arg);
+    };
+    if (usePrefix && from == 0) {
+        // Forward totals grow page by page: carry on from where the last one stopped.
+        auto& st = r.prefix[arg ? static_cast<const void*>(arg) : static_cast<const void*>(&r)];
+        if (st.first > to) {
+            st.first = 0;
+            st.second = Acc();
+        }
+        run(st.second, st.first, to);
+        st.first = to;
+        return st.second;
+    }
+    const QString key = QStringLiteral("%1:%2:%3:%4").arg(quintptr(arg)).arg(from).arg(to).arg(countRows);
+    auto it = r.cache.constFind(key);
+    if (it != r.cache.constEnd())
+        return *it;
+    Acc acc;
+    run(acc, from, to);
+    if (r.cache.size() > 4096)
+        r.cache.clear();
+    r.cache.insert(key, acc);
+    return acc;
+}
+
+QVariant Layout::aggregate(const ExprNode& node, const Scope& s) const
+{
+    int from = 0, to = 0;
+    range(node.scope, s, from, to);
+    const ExprNode* arg = node.args.isEmpty() ? nullptr : node.args.first().get();
+    const bool forward = node.scope == AggScope::Brought || node.scope == AggScope::Carried;
+    return accumulate(arg, node.agg == AggKind::Count && !arg, s, from, to, forward).result(node.agg);
+}
+
+QString Layout::shown(const QVariant& v, const QString& format) const
+{
+    if (!format.isEmpty())
+        return formatValue(v, format);
+    if (isNumberValue(v)) {
+        const double x = v.toDouble();
+        if (x == std::floor(x) && std::fabs(x) < 1e15)
+            return QString::number(qint64(x));
+        return QString::number(RoundHalfEven(x, 10), 'g', 15);
+    }
+    return formatValue(v);
+}
+
 QVector<ColumnSpec> Layout::resolveColumns(const Report& r) const
 {
     QVector<ColumnSpec> specs;
-    const Band* detail = r.t->band(BandKind::Detail);
+    const Band* detail = r.detail;
     if (!detail)
         return specs;
     double nextX = 0;
@@ -342,6 +685,7 @@ QVector<ColumnSpec> Layout::resolveColumns(const Report& r) const
         case Element::Captions:
         case Element::Totals:
         case Element::SubReport:
+        case Element::CrossTab:
             if (!e.y)
                 nextX = 0;
             break;
@@ -353,9 +697,17 @@ QVector<ColumnSpec> Layout::resolveColumns(const Report& r) const
             break;
         case Element::Column: {
             ColumnSpec c = columnFrom(e, e.name, nextX);
-            c.caption = !e.text.isNull() ? e.text : e.name.contains(QLatin1Char('{')) ? QString() : captionOf(e.name);
+            c.caption = !e.text.isNull() ? e.text
+                : (e.name.contains(QLatin1Char('{')) || !e.value.isEmpty()) ? QString()
+                                                                             : captionOf(e.name);
             c.sum = e.sum;
             c.count = e.count;
+            if (!e.value.isEmpty()) {
+                c.node = e.value.root();
+            } else {
+                c.owned = columnNode(e.name);
+                c.node = c.owned.get();
+            }
             if (!e.y)
                 nextX = c.x + c.w + kGap;
             specs << c;
@@ -373,11 +725,11 @@ QVector<ColumnSpec> Layout::resolveColumns(const Report& r) const
                 int len = int(captionOf(cols[c]).size());
                 bool allNumbers = true, any = false;
                 for (int i = 0; i < sample; ++i) {
-                    const QVariant& v = r.data.rows[i].value(c);
+                    const QVariant& v = r.data.rows[i].at(c);
                     len = qMax(len, int(formatValue(v).size()));
                     if (!v.isNull()) {
                         any = true;
-                        allNumbers = allNumbers && isNumericType(v);
+                        allNumbers = allNumbers && isNumberValue(v);
                     }
                 }
                 weight << qBound(4, len, 40);
@@ -399,6 +751,8 @@ QVector<ColumnSpec> Layout::resolveColumns(const Report& r) const
                 if (s.sum || numeric[c])
                     s.format = !e.format.isEmpty() ? e.format : s.sum ? QStringLiteral("#,##,##,##0.00") : QString();
                 s.size = e.size;
+                s.owned = columnNode(cols[c]);
+                s.node = s.owned.get();
                 nextX = s.x + s.w + kGap;
                 specs << s;
             }
@@ -411,40 +765,54 @@ QVector<ColumnSpec> Layout::resolveColumns(const Report& r) const
     return specs;
 }
 
-QString Layout::aggregate(const Scope& s, const QString& column, bool sum, const QString& format) const
+// {sum:taka}, {count:taka}: the classic column aggregates over the scope's rows.
+QString Layout::aggregateColumn(const Scope& s, const QString& column, bool sum, const QString& format) const
 {
-    const Rows& d = s.rep->data;
-    const int c = d.column(column);
     if (!sum && column.isEmpty())
         return QString::number(s.to - s.from);
-    if (c < 0)
+    if (s.rep->data.column(column) < 0)
         return QString();
-    double total = 0;
-    int count = 0;
-    bool integral = true;
-    for (int i = s.from; i < s.to && i < d.rows.size(); ++i) {
-        const QVariant& v = d.rows[i].value(c);
-        if (v.isNull() || variantText(v).trimmed().isEmpty())
-            continue;
-        ++count;
-        double x = 0;
-        if (numberOf(v, x)) {
-            total += x;
-            integral = integral && x == std::floor(x);
-        }
-    }
+    auto node = columnNode(column);
+    const Acc acc = accumulate(node.get(), false, s, s.from, s.to, false);
     if (!sum)
-        return QString::number(count);
+        return QString::number(acc.count);
     if (!format.isEmpty())
-        return formatValue(total, format);
-    return integral ? FormatWhole(total) : FormatMoney(total);
+        return formatValue(acc.sum, format);
+    return acc.integral ? FormatWhole(acc.sum) : FormatMoney(acc.sum);
+}
+
+// A totals row's figure under a summed or counted column; `value` gets it as a number.
+QString Layout::columnTotal(const Scope& s, const ColumnSpec& c, bool sum, const QString& scopeWord,
+                            QVariant* value) const
+{
+    int from = s.from, to = s.to;
+    bool forward = false;
+    if (!scopeWord.isEmpty()) {
+        static const QHash<QString, AggScope> words = {{"group", AggScope::Group},     {"report", AggScope::Report},
+                                                       {"page", AggScope::Page},       {"brought", AggScope::Brought},
+                                                       {"carried", AggScope::Carried}};
+        const AggScope sc = words.value(scopeWord, AggScope::Default);
+        range(sc, s, from, to);
+        forward = sc == AggScope::Brought || sc == AggScope::Carried;
+    }
+    const bool expression = c.element && !c.element->value.isEmpty();
+    if (!c.node || (!expression && s.rep->data.column(c.name) < 0))
+        return QString();
+    const Acc acc = accumulate(c.node, false, s, from, to, forward);
+    if (value)
+        *value = sum ? acc.sum : double(acc.count);
+    if (!sum)
+        return QString::number(acc.count);
+    if (!c.format.isEmpty())
+        return formatValue(acc.sum, c.format);
+    return acc.integral ? FormatWhole(acc.sum) : FormatMoney(acc.sum);
 }
 
 QString Layout::token(const QString& raw, const Scope& s, const QString& defaultFormat) const
 {
     QString tok = raw.trimmed();
     QString fmt = defaultFormat;
-    const int bar = tok.indexOf(QLatin1Char('|'));
+    const int bar = int(tok.indexOf(QLatin1Char('|')));
     if (bar >= 0) {
         fmt = tok.mid(bar + 1).trimmed();
         tok = tok.left(bar).trimmed();
@@ -453,15 +821,15 @@ QString Layout::token(const QString& raw, const Scope& s, const QString& default
         return formatValue(s.rep->data.value(s.row, tok.mid(1).trimmed()), fmt);
     const QString low = tok.toLower();
     if (low.startsWith(QLatin1String("sum:")))
-        return aggregate(s, tok.mid(4).trimmed(), true, fmt);
+        return aggregateColumn(s, tok.mid(4).trimmed(), true, fmt);
     if (low == QLatin1String("count"))
-        return aggregate(s, QString(), false, fmt);
+        return aggregateColumn(s, QString(), false, fmt);
     if (low.startsWith(QLatin1String("count:")))
-        return aggregate(s, tok.mid(6).trimmed(), false, fmt);
+        return aggregateColumn(s, tok.mid(6).trimmed(), false, fmt);
     if (low == QLatin1String("pagenumber"))
-        return QString(kPageNumberMark);
+        return s.page && s.page->number > 0 ? QString::number(s.page->number) : QString(kPageNumberMark);
     if (low == QLatin1String("pagecount"))
-        return QString(kPageCountMark);
+        return s.page && s.page->count > 0 ? QString::number(s.page->count) : QString(kPageCountMark);
     if (low == QLatin1String("printdate"))
         return fmt.isEmpty() ? LongDate(m_printedAt.date()) : formatValue(m_printedAt, fmt);
     if (low == QLatin1String("printtime"))
@@ -470,71 +838,56 @@ QString Layout::token(const QString& raw, const Scope& s, const QString& default
         return fmt.isEmpty() ? LongDate(G().BusinessDate) : formatValue(G().BusinessDate, fmt);
     if (low == QLatin1String("recordnumber"))
         return s.row >= 0 ? QString::number(s.row + 1) : QString();
+    const Template& t = *s.rep->t;
+    for (int k = 0; k < t.runningTotals.size(); ++k)
+        if (t.runningTotals[k].name.compare(tok, Qt::CaseInsensitive) == 0)
+            return shown(s.rep->running.value(k), fmt);
     bool found = false;
     QString v = formulaValue(s.rep->formulas, tok, &found);
     if (!found && s.rep->outer)
         v = formulaValue(*s.rep->outer, tok, &found);
+    v = formulaShown(v, t.blankDates);
     return bar >= 0 ? formatValue(v, fmt) : v;
 }
 
-QString Layout::expand(const QString& text, const Scope& s, const QString& defaultFormat) const
+QString Layout::expand(const TextParts& parts, const Scope& s, const QString& defaultFormat) const
 {
     QString out;
-    out.reserve(text.size());
-    for (int i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c == QLatin1Char('{')) {
-            if (i + 1 < text.size() && text[i + 1] == QLatin1Char('{')) {
-                out += QLatin1Char('{');
-                ++i;
-                continue;
-            }
-            const int close = text.indexOf(QLatin1Char('}'), i + 1);
-            if (close < 0) {
-                out += text.mid(i);
-                break;
-            }
-            out += token(text.mid(i + 1, close - i - 1), s, defaultFormat);
-            i = close;
-        } else if (c == QLatin1Char('}') && i + 1 < text.size() && text[i + 1] == QLatin1Char('}')) {
-            out += QLatin1Char('}');
-            ++i;
-        } else {
-            out += c;
+    for (const TextPart& p : parts) {
+        switch (p.kind) {
+        case TextPart::Literal:
+            out += p.text;
+            break;
+        case TextPart::Field:
+            out += token(p.text, s, defaultFormat);
+            break;
+        case TextPart::Expression:
+            out += shown(p.expr.eval(Cx(*this, s)), p.format.isEmpty() ? defaultFormat : p.format);
+            break;
         }
     }
     return out;
 }
 
-// Breaks a text into lines that fit `width` mm, at blanks where it can.
-QStringList wrap(const QString& text, double width, double size)
+QVariant Layout::columnValue(const ColumnSpec& c, const Scope& s) const
 {
-    const int perLine = qMax(1, int(width / (size * kMmPerPoint * kCharWidth)));
-    QStringList out;
-    for (const QString& para : text.split(QLatin1Char('\n'))) {
-        QString rest = para;
-        while (rest.size() > perLine) {
-            int cut = int(rest.lastIndexOf(QLatin1Char(' '), perLine));
-            if (cut <= 0)
-                cut = perLine;
-            out << rest.left(cut).trimmed();
-            rest = rest.mid(cut).trimmed();
-        }
-        out << rest;
-    }
-    return out;
+    if (c.element && !c.element->value.isEmpty())
+        return c.element->value.eval(Cx(*this, s));
+    if (c.element && !c.element->parts.isEmpty() && c.name.contains(QLatin1Char('{')))
+        return expand(c.element->parts, s, c.format);
+    return s.rep->data.value(s.row, c.name);
 }
 
-QVector<Block> Layout::subReport(const Element& e, const Scope& s) const
+void Layout::subReport(const Element& e, const Scope& s, const Emit& out) const
 {
     const Report& parent = *s.rep;
     if (parent.depth >= 3)
         throw ReportError(QStringLiteral("The sub-report %1 is nested too deep in %2.").arg(e.text, parent.t->name));
     if (!m_subs)
-        return {};
+        return;
     SubSource src = m_subs(e.text);
     if (!src.tmpl)
-        return {};
+        return;
     Report sub;
     sub.t = src.tmpl;
     sub.formulas = src.formulas;
@@ -552,33 +905,145 @@ QVector<Block> Layout::subReport(const Element& e, const Scope& s) const
             if (!e.linkSub.isEmpty()) {
                 if (sc < 0 || s.row < 0)
                     continue;
-                if (compareValues(row.value(sc), key) != 0)
+                if (compareReportValues(row.value(sc), key) != 0)
                     continue;
             }
             rows << row;
         }
     }
-    sub.data = sortedRows(*sub.t, columns, rows);
-    prepare(sub);
-    return content(sub, false);
+    prepare(sub, columns, std::move(rows));
+    content(sub, false, out);
 }
 
-QVector<Block> Layout::bandBlocks(const Band& band, const Scope& s) const
+void Layout::crossTab(const Element& e, const Scope& s, const Emit& out) const
 {
     const Report& r = *s.rep;
+    const int n = r.data.size();
+    struct Less {
+        bool operator()(const QVariant& a, const QVariant& b) const { return compareReportValues(a, b) < 0; }
+    };
+    std::map<QVariant, std::map<QVariant, Acc, Less>, Less> cells;
+    std::map<QVariant, Acc, Less> colTotals;
+    std::map<QVariant, Acc, Less> rowTotals;
+    Acc grand;
+    const bool countCells = e.cell.isEmpty() || e.count;
+    for (int i = qMax(0, s.from); i < qMin(n, s.to); ++i) {
+        const Cx cx(*this, Scope{&r, i, s.from, s.to});
+        const QVariant rk = e.rowKey.eval(cx), ck = e.columnKey.eval(cx);
+        const QVariant v = e.cell.isEmpty() ? QVariant(1.0) : e.cell.eval(cx);
+        cells[rk][ck].add(v, countCells && e.cell.isEmpty());
+        colTotals[ck].add(v, countCells && e.cell.isEmpty());
+        rowTotals[rk].add(v, countCells && e.cell.isEmpty());
+        grand.add(v, countCells && e.cell.isEmpty());
+    }
+    const AggKind kind = countCells ? AggKind::Count : AggKind::Sum;
+    auto cellText = [&](const Acc& a) {
+        const QVariant v = a.result(kind);
+        if (!e.format.isEmpty())
+            return formatValue(v, e.format);
+        return kind == AggKind::Count || a.integral ? FormatWhole(v.toDouble()) : FormatMoney(v.toDouble());
+    };
+    QVector<QVariant> colKeys;
+    for (const auto& c : colTotals)
+        colKeys << c.first;
+    const double size = e.size > 0 ? e.size : r.t->fontSize;
+    const double lh = lineHeight(size);
+    const QString family = r.t->fontFamily;
+    const double rowW = e.w.value_or(30);
+    const double cellW = e.cellWidth;
+    const double left = e.x.value_or(0);
+    const int perChunk = qMax(1, int((r.width - left - rowW) / (cellW + 1.0)));
+    // The value columns, then the total column, shared out into chunks that fit across.
+    const int slotCount = int(colKeys.size()) + (e.totals ? 1 : 0);
+    const int chunks = qMax(1, (slotCount + perChunk - 1) / perChunk);
+
+    auto item = [&](Block& b, double x, double w, const QString& text, int align, bool bold) {
+        ReportItem it;
+        it.kind = ReportItem::Text;
+        it.rect = QRectF(r.x + x, 0, w, lh);
+        it.text = Measure::of(family, size, bold, false).cut(text, w);
+        it.align = align;
+        it.family = family;
+        it.size = size;
+        it.bold = bold;
+        b.items << it;
+    };
+    for (int c = 0; c < chunks; ++c) {
+        const int first = c * perChunk;
+        const int last = qMin(slotCount, first + perChunk);  // slotCount [first, last)
+        auto slotX = [&](int k) { return left + rowW + 1.0 + (k - first) * (cellW + 1.0); };
+        Block head;
+        head.height = lh + kRuleHeight;
+        head.keepWithNext = true;
+        head.newPageBefore = c > 0;
+        head.row = s.row;
+        item(head, left, rowW, e.text, Qt::AlignLeft, true);
+        for (int k = first; k < last; ++k) {
+            const bool total = k >= colKeys.size();
+            item(head, slotX(k), cellW,
+                 total ? QStringLiteral("Total") : formatValue(colKeys[k], e.columnFormat), Qt::AlignRight, true);
+        }
+        ReportItem rule;
+        rule.kind = ReportItem::Line;
+        rule.rect = QRectF(r.x + left, lh + kRuleHeight / 2, slotX(last) - left - 1.0, 0);
+        head.items << rule;
+        out(std::move(head));
+        for (const auto& [rk, row] : cells) {
+            Block b;
+            b.height = lh;
+            b.row = s.row;
+            item(b, left, rowW, formatValue(rk), Qt::AlignLeft, e.bold);
+            for (int k = first; k < last; ++k) {
+                if (k >= colKeys.size()) {
+                    item(b, slotX(k), cellW, cellText(rowTotals[rk]), Qt::AlignRight, true);
+                    continue;
+                }
+                auto it = row.find(colKeys[k]);
+                if (it != row.end())
+                    item(b, slotX(k), cellW, cellText(it->second), Qt::AlignRight, e.bold);
+            }
+            out(std::move(b));
+        }
+        if (e.totals) {
+            Block b;
+            b.height = lh + kRuleHeight;
+            b.row = s.row;
+            ReportItem top;
+            top.kind = ReportItem::Line;
+            top.rect = QRectF(r.x + left, kRuleHeight / 2, slotX(last) - left - 1.0, 0);
+            b.items << top;
+            item(b, left, rowW, QStringLiteral("Total"), Qt::AlignLeft, true);
+            for (int k = first; k < last; ++k)
+                item(b, slotX(k), cellW, k >= colKeys.size() ? cellText(grand) : cellText(colTotals[colKeys[k]]),
+                     Qt::AlignRight, true);
+            for (ReportItem& it : b.items)
+                if (it.kind == ReportItem::Text)
+                    it.rect.translate(0, kRuleHeight);
+            out(std::move(b));
+        }
+    }
+}
+
+void Layout::bandBlocks(const Band& band, const Scope& s, const Emit& out, bool detail) const
+{
+    const Report& r = *s.rep;
+    if (!band.visible.isEmpty() && !band.visible.test(Cx(*this, s)))
+        return;
     const double base = r.t->fontSize;
     const QString family = r.t->fontFamily;
-    QVector<Block> out;
     Block cur;
+    int emitted = 0;
     double y = 0;        // where the next row begins in the current block
     bool rowOpen = false;
     double rowTop = 0, rowHeight = 0, nextX = 0;
     int columnIndex = 0;
+    bool first = true;
 
     auto closeRow = [&] {
         if (rowOpen) {
             y = rowTop + rowHeight;
             rowOpen = false;
+            cur.breaks << y;
         }
         nextX = 0;
     };
@@ -594,7 +1059,11 @@ QVector<Block> Layout::bandBlocks(const Band& band, const Scope& s) const
                        double size, bool bold, bool italic, bool grow) {
         const double sz = size > 0 ? size : base;
         const double lh = lineHeight(sz);
-        const QStringList lines = grow ? wrap(text, w, sz) : text.split(QLatin1Char('\n'));
+        const Measure& m = Measure::of(family, sz, bold, italic);
+        QStringList lines = grow ? m.wrap(text, w) : text.split(QLatin1Char('\n'));
+        if (!grow)
+            for (QString& l : lines)
+                l = m.cut(l, w);  // what does not fit is cut, never written over its neighbour
         for (int i = 0; i < lines.size(); ++i) {
             ReportItem it;
             it.kind = ReportItem::Text;
@@ -606,6 +1075,8 @@ QVector<Block> Layout::bandBlocks(const Band& band, const Scope& s) const
             it.bold = bold;
             it.italic = italic;
             cur.items << it;
+            if (grow && i + 1 < lines.size())
+                cur.breaks << top + (i + 1) * lh;  // a long wrapped text may go on over the page
         }
         return h.value_or(lines.size() * lh);
     };
@@ -631,11 +1102,19 @@ QVector<Block> Layout::bandBlocks(const Band& band, const Scope& s) const
         double h = y;
         for (const ReportItem& it : b.items)
             h = qMax(h, it.rect.bottom());
-        if (last && out.isEmpty())
+        if (last && emitted == 0)
             h = qMax(h, band.height);
         b.height = h;
         b.row = s.row;
     };
+    auto flush = [&](Block&& b) {
+        if (first)
+            b.newPageBefore = band.newPageBefore;
+        first = false;
+        ++emitted;
+        out(std::move(b));
+    };
+    auto visible = [&](const Element& e) { return e.visible.isEmpty() || e.visible.test(Cx(*this, s)); };
     auto columnRow = [&](const Element& e, bool totals) {
         closeRow();
         openRow();
@@ -646,42 +1125,71 @@ QVector<Block> Layout::bandBlocks(const Band& band, const Scope& s) const
                     labelEnd = c.x - kGap;
                     break;
                 }
+            const QString label = expand(e.parts, s, {});
             if (labelEnd < 10) {
                 // No room left of the first total: the label takes a line of its own.
-                flowText(e, 0, r.width, expand(e.text, s, {}), Qt::AlignLeft, e.size, e.bold, e.italic, false);
+                flowText(e, 0, r.width, label, Qt::AlignLeft, e.size, e.bold, e.italic, false);
                 closeRow();
                 openRow();
             } else {
-                flowText(e, r.columns.isEmpty() ? 0 : r.columns.first().x, labelEnd, expand(e.text, s, {}),
-                         Qt::AlignLeft, e.size, e.bold, e.italic, false);
+                flowText(e, r.columns.isEmpty() ? 0 : r.columns.first().x, labelEnd, label, Qt::AlignLeft, e.size,
+                         e.bold, e.italic, false);
             }
+        }
+        ReportTable::Row tableRow;
+        const bool toTable = totals && r.table && r.depth == 0
+            && (band.kind == BandKind::GroupFooter || band.kind == BandKind::ReportFooter);
+        if (toTable) {
+            tableRow.kind = band.kind == BandKind::GroupFooter ? ReportTable::Row::GroupTotal
+                                                               : ReportTable::Row::ReportTotal;
+            tableRow.label = expand(e.parts, s, {});
         }
         for (const ColumnSpec& c : r.columns) {
             QString t;
+            QVariant v;
             if (!totals)
                 t = c.caption;
             else if (c.sum)
-                t = aggregate(s, c.name, true, c.format);
+                t = columnTotal(s, c, true, e.name, &v);
             else if (c.count)
-                t = aggregate(s, c.name, false, {});
-            else
+                t = columnTotal(s, c, false, e.name, &v);
+            if (toTable)
+                tableRow.values << v;
+            if (totals && !c.sum && !c.count)
                 continue;
             flowText(e, c.x, c.w, t, c.align, e.size > 0 ? e.size : c.size, totals ? e.bold : true, e.italic,
                      false);
         }
+        if (toTable)
+            r.table->row(tableRow);
         closeRow();
     };
+    auto breakOut = [&] {
+        finish(cur, false);
+        if (!cur.items.isEmpty() || cur.height > 0)
+            flush(std::move(cur));
+        cur = Block();
+        y = 0;
+    };
 
+    ReportTable::Row tableRow;
+    const bool toTable = detail && r.table && r.depth == 0;
     for (const Element& e : band.elements) {
-        switch (e.kind) {
-        case Element::Row:
+        if (e.kind == Element::Row) {
             closeRow();
             y += e.gap;
+            continue;
+        }
+        const bool on = visible(e);
+        switch (e.kind) {
+        case Element::Row:
             break;
         case Element::Text: {
+            if (!on)
+                break;
             const double x = e.x.value_or(e.y ? 0 : (rowOpen ? nextX : 0));
             const double w = e.w.value_or(qMax(1.0, r.width - x));
-            flowText(e, x, w, expand(e.text, s, e.format), e.align.value_or(Qt::AlignLeft), e.size, e.bold, e.italic,
+            flowText(e, x, w, expand(e.parts, s, e.format), e.align.value_or(Qt::AlignLeft), e.size, e.bold, e.italic,
                      e.grow);
             break;
         }
@@ -689,7 +1197,6 @@ QVector<Block> Layout::bandBlocks(const Band& band, const Scope& s) const
         case Element::AutoColumns: {
             // In the detail band the columns stand where resolveColumns put them;
             // elsewhere a column is its value at the next place in the row.
-            const bool detail = band.kind == BandKind::Detail;
             const int count = e.kind == Element::Column ? 1 : int(r.data.columns.size());
             for (int k = 0; k < count; ++k) {
                 ColumnSpec c;
@@ -697,15 +1204,25 @@ QVector<Block> Layout::bandBlocks(const Band& band, const Scope& s) const
                     c = r.columns[columnIndex++];
                 } else {
                     c = columnFrom(e, e.kind == Element::Column ? e.name : r.data.columns.value(k), rowOpen ? nextX : 0);
+                    if (e.kind == Element::AutoColumns)
+                        c.element = nullptr;
                 }
-                // A column named by a text with fields ("{$fname} {$lname}") shows that text.
-                const QString value = c.name.contains(QLatin1Char('{')) ? expand(c.name, s, c.format)
-                                                                        : formatValue(r.data.value(s.row, c.name), c.format);
-                flowText(e, c.x, c.w, value, c.align, c.size, c.bold, c.italic, c.grow);
+                const QVariant value = columnValue(c, s);
+                if (toTable)
+                    tableRow.values << value;
+                if (!on)
+                    continue;
+                const bool computed = c.element && !c.element->value.isEmpty();
+                const bool fields = c.element && !c.element->parts.isEmpty() && c.name.contains(QLatin1Char('{'));
+                const QString text = fields ? value.toString() : computed ? shown(value, c.format)
+                                                                          : formatValue(value, c.format);
+                flowText(e, c.x, c.w, text, c.align, c.size, c.bold, c.italic, c.grow);
             }
             break;
         }
         case Element::Line: {
+            if (!on)
+                break;
             const double x = e.x.value_or(0);
             const double w = e.w.value_or(qMax(1.0, r.width - x));
             if (e.y) {
@@ -714,10 +1231,13 @@ QVector<Block> Layout::bandBlocks(const Band& band, const Scope& s) const
                 closeRow();
                 rule(x, y + kRuleHeight / 2, w);
                 y += kRuleHeight;
+                cur.breaks << y;
             }
             break;
         }
         case Element::Box: {
+            if (!on)
+                break;
             ReportItem it;
             it.kind = ReportItem::Box;
             it.rect = QRectF(r.x + e.x.value_or(0), *e.y, *e.w, *e.h);
@@ -725,98 +1245,204 @@ QVector<Block> Layout::bandBlocks(const Band& band, const Scope& s) const
             break;
         }
         case Element::Captions:
-            columnRow(e, false);
+            if (on)
+                columnRow(e, false);
             break;
         case Element::Totals:
-            columnRow(e, true);
+            if (on)
+                columnRow(e, true);
             break;
         case Element::SubReport: {
-            finish(cur, false);
-            const bool empty = cur.items.isEmpty() && cur.height <= 0;
-            if (!empty)
-                out << cur;
-            const QVector<Block> sub = subReport(e, s);
-            for (Block b : sub) {
+            if (!on)
+                break;
+            breakOut();
+            subReport(e, s, [&](Block&& b) {
                 b.row = s.row;
                 b.reportHeader = false;
-                out << b;
-            }
-            cur = Block();
-            y = 0;
+                b.detail = false;
+                flush(std::move(b));
+            });
+            break;
+        }
+        case Element::CrossTab: {
+            if (!on)
+                break;
+            breakOut();
+            crossTab(e, s, [&](Block&& b) { flush(std::move(b)); });
             break;
         }
         }
     }
+    if (toTable)
+        r.table->row(tableRow);
     finish(cur, true);
-    if (!cur.items.isEmpty() || cur.height > 0 || out.isEmpty())
-        out << cur;
-    if (!out.isEmpty()) {
-        out.first().newPageBefore = band.newPageBefore;
-        out.last().newPageAfter = band.newPageAfter;
+    if (!cur.items.isEmpty() || cur.height > 0 || emitted == 0) {
+        cur.newPageAfter = band.newPageAfter;
+        flush(std::move(cur));
+    } else if (band.newPageAfter) {
+        // The last block went out already (a sub-report ended the band): a break of its own.
+        Block b;
+        b.row = s.row;
+        b.newPageAfter = true;
+        flush(std::move(b));
     }
-    return out;
 }
 
 // ------------------------------------------------------------------ pages
 
+// Places blocks on pages as they come and hands each page on once it is full.
+// One block is held back, so a group header that must stay with the row after
+// it can be moved to the next page together with that row.
 class Paginator {
 public:
-    Paginator(const Layout& layout, const Layout::Report& main, ReportDocument& doc)
-        : m_layout(layout), m_main(main), m_doc(doc)
+    Paginator(const Layout& layout, const Report& main, PageSink* sink, int pageCount)
+        : m_layout(layout), m_main(main), m_sink(sink)
     {
         const Template& t = *main.t;
         m_top = t.margins.top();
         m_bottom = t.pageSize.height() - t.margins.bottom();
         m_left = t.margins.left();
+        m_state.count = pageCount;
         if (const Band* f = t.band(BandKind::PageFooter)) {
-            const int n = int(main.data.rows.size());
-            for (const Block& b : layout.bandBlocks(*f, Layout::Scope{&main, n > 0 ? 0 : -1, 0, n}))
-                m_footerHeight += b.height;
+            const int n = main.data.size();
+            PageState probe = m_state;
+            probe.number = 1;
+            m_layout.bandBlocks(*f, Scope{&main, n > 0 ? 0 : -1, 0, n, &probe},
+                                [&](Block&& b) { m_footerHeight += b.height; });
         }
     }
 
-    void run(const QVector<Block>& blocks)
+    void push(Block&& b)
     {
-        int i = 0;
-        startPage(blocks, i);
-        for (; i < blocks.size(); ++i) {
-            const Block& b = blocks[i];
-            if (!m_fresh && (m_breakPending || b.newPageBefore)) {
-                endPage();
-                startPage(blocks, i);
-                if (i >= blocks.size())
-                    break;
-            }
-            m_breakPending = false;
-            const Block& blk = blocks[i];
-            double need = blk.height;
-            if (blk.keepWithNext && i + 1 < blocks.size())
-                need += blocks[i + 1].height;
-            if (!m_fresh && m_y + need > m_bottom - m_footerHeight + 0.01) {
-                endPage();
-                startPage(blocks, i);
-                if (i >= blocks.size())
-                    break;
-            }
-            place(blocks[i]);
-            m_fresh = false;
-            m_lastRow = blocks[i].row;
-            if (blocks[i].newPageAfter)
-                m_breakPending = true;
-        }
-        endPage();
-        const int total = m_doc.pageCount();
-        for (int p = 0; p < total; ++p) {
-            for (ReportItem& it : m_doc.pages[p].items) {
-                if (it.text.contains(kPageNumberMark))
-                    it.text.replace(kPageNumberMark, QString::number(p + 1));
-                if (it.text.contains(kPageCountMark))
-                    it.text.replace(kPageCountMark, QString::number(total));
-            }
+        if (m_pending) {
+            process(*m_pending, &b);
+            *m_pending = std::move(b);
+        } else {
+            m_pending = std::make_unique<Block>(std::move(b));
         }
     }
+
+    void finish()
+    {
+        if (m_pending)
+            process(*m_pending, nullptr);
+        m_pending.reset();
+        if (!m_open)
+            openPage(nullptr);
+        endPage();
+    }
+
+    int pages() const { return m_state.number; }
 
 private:
+    double limit() const { return m_bottom - m_footerHeight + 0.01; }
+
+    void openPage(const Block* next)
+    {
+        m_page = ReportPage();
+        m_y = m_top;
+        m_fresh = true;
+        m_open = true;
+        m_headerDone = false;
+        ++m_state.number;
+        m_state.first = m_state.last = -1;
+        // On the first page the report header comes before the page header.
+        if (!(next && next->reportHeader && m_state.number == 1))
+            pageHeader(next);
+    }
+
+    void pageHeader(const Block* next)
+    {
+        m_headerDone = true;
+        const Band* h = m_main.t->band(BandKind::PageHeader);
+        if (!h)
+            return;
+        const int n = m_main.data.size();
+        int row = next && next->row >= 0 ? next->row : m_lastRow;
+        if (row < 0 && n > 0)
+            row = 0;
+        m_layout.bandBlocks(*h, Scope{&m_main, row, 0, n, &m_state}, [&](Block&& b) { place(b); });
+    }
+
+    void process(const Block& blk, const Block* next)
+    {
+        if (!m_open)
+            openPage(&blk);
+        if (!m_fresh && (m_breakPending || blk.newPageBefore)) {
+            endPage();
+            openPage(&blk);
+        }
+        m_breakPending = false;
+        if (!m_headerDone && !blk.reportHeader)
+            pageHeader(&blk);
+        double need = blk.height;
+        if (blk.keepWithNext && next)
+            need += next->height;
+        if (!m_fresh && m_y + need > limit()) {
+            endPage();
+            openPage(&blk);
+        }
+        if (m_y + blk.height > limit() && !blk.breaks.isEmpty())
+            placeSplit(blk);
+        else
+            place(blk);
+        m_fresh = false;
+        m_lastRow = blk.row;
+        if (blk.newPageAfter)
+            m_breakPending = true;
+    }
+
+    // A block taller than what is left of a fresh page goes on over pages,
+    // split at its row boundaries.
+    void placeSplit(const Block& blk)
+    {
+        double offset = 0;
+        for (;;) {
+            const double room = limit() - m_y;
+            if (blk.height - offset <= room)
+                break;
+            // The lowest boundary that fits and cuts through no item.
+            double cut = -1;
+            for (double b : blk.breaks) {
+                if (b <= offset + 0.01 || b - offset > room || b <= cut)
+                    continue;
+                bool clean = true;
+                for (const ReportItem& it : blk.items)
+                    if (it.rect.top() < b - 0.01 && it.rect.bottom() > b + 0.01) {
+                        clean = false;
+                        break;
+                    }
+                if (clean)
+                    cut = b;
+            }
+            if (cut < 0) {
+                if (m_fresh)
+                    break;  // not even one row fits a fresh page: it goes as it is
+                endPage();
+                openPage(&blk);
+                continue;
+            }
+            placePart(blk, offset, cut);
+            offset = cut;
+            endPage();
+            openPage(&blk);
+        }
+        placePart(blk, offset, blk.height + 1e9);
+    }
+
+    void placePart(const Block& b, double from, double to)
+    {
+        for (ReportItem it : b.items) {
+            if (it.rect.top() < from - 0.01 || it.rect.top() >= to - 0.01)
+                continue;
+            it.rect.translate(m_left, m_y - from);
+            m_page.items << it;
+        }
+        m_y += qMin(to, b.height) - from;
+        m_fresh = false;
+        noteRow(b);
+    }
+
     void place(const Block& b)
     {
         for (ReportItem it : b.items) {
@@ -824,72 +1450,199 @@ private:
             m_page.items << it;
         }
         m_y += b.height;
+        noteRow(b);
     }
 
-    // Opens a page; on the first page the report header comes before the page header.
-    void startPage(const QVector<Block>& blocks, int& i)
+    void noteRow(const Block& b)
     {
-        m_page = ReportPage();
-        m_y = m_top;
-        m_fresh = true;
-        if (!m_started) {
-            m_started = true;
-            while (i < blocks.size() && blocks[i].reportHeader) {
-                place(blocks[i]);
-                m_lastRow = blocks[i].row;
-                const bool cover = blocks[i].newPageAfter;
-                ++i;
-                if (cover) {
-                    // A report header that ends its page is a cover page of its own.
-                    endPage();
-                    m_y = m_top;
-                    break;
-                }
-            }
+        if (b.detail && b.row >= 0) {
+            if (m_state.first < 0)
+                m_state.first = b.row;
+            m_state.last = b.row;
         }
-        pageHeader(blocks, i);
-    }
-
-    void pageHeader(const QVector<Block>& blocks, int i)
-    {
-        const Band* h = m_main.t->band(BandKind::PageHeader);
-        if (!h)
-            return;
-        const int n = int(m_main.data.rows.size());
-        int row = i < blocks.size() ? blocks[i].row : m_lastRow;
-        if (row < 0 && n > 0)
-            row = 0;
-        for (const Block& b : m_layout.bandBlocks(*h, Layout::Scope{&m_main, row, 0, n}))
-            place(b);
     }
 
     void endPage()
     {
         if (const Band* f = m_main.t->band(BandKind::PageFooter)) {
-            const int n = int(m_main.data.rows.size());
+            const int n = m_main.data.size();
             double y = m_bottom - m_footerHeight;
-            for (const Block& b : m_layout.bandBlocks(*f, Layout::Scope{&m_main, m_lastRow, 0, n})) {
+            m_layout.bandBlocks(*f, Scope{&m_main, m_lastRow, 0, n, &m_state}, [&](Block&& b) {
                 for (ReportItem it : b.items) {
                     it.rect.translate(m_left, y);
                     m_page.items << it;
                 }
                 y += b.height;
-            }
+            });
         }
-        m_doc.pages << m_page;
+        const QString number = QString::number(m_state.number);
+        for (ReportItem& it : m_page.items) {
+            if (it.text.contains(kPageNumberMark))
+                it.text.replace(kPageNumberMark, number);
+            if (m_state.count > 0 && it.text.contains(kPageCountMark))
+                it.text.replace(kPageCountMark, QString::number(m_state.count));
+        }
+        if (m_state.last >= 0)
+            m_state.prevLast = m_state.last;
+        if (m_sink)
+            m_sink->page(std::move(m_page), m_state.number, m_state.count);
         m_page = ReportPage();
+        m_open = false;
     }
 
     const Layout& m_layout;
-    const Layout::Report& m_main;
-    ReportDocument& m_doc;
+    const Report& m_main;
+    PageSink* m_sink;
     ReportPage m_page;
+    PageState m_state;
+    std::unique_ptr<Block> m_pending;
     double m_top = 0, m_bottom = 0, m_left = 0, m_y = 0, m_footerHeight = 0;
+    bool m_open = false;
     bool m_fresh = true;
-    bool m_started = false;
+    bool m_headerDone = false;
     bool m_breakPending = false;
     int m_lastRow = -1;
 };
+
+// Keeps every page; fills in the page count once it is known.
+class DocumentSink : public PageSink {
+public:
+    explicit DocumentSink(ReportDocument& doc) : m_doc(doc) {}
+    void page(ReportPage&& p, int, int) override { m_doc.pages << std::move(p); }
+    void finish()
+    {
+        const QString total = QString::number(m_doc.pageCount());
+        for (ReportPage& p : m_doc.pages)
+            for (ReportItem& it : p.items)
+                if (it.text.contains(kPageCountMark))
+                    it.text.replace(kPageCountMark, total);
+    }
+
+private:
+    ReportDocument& m_doc;
+};
+
+class CountingSink : public PageSink {
+public:
+    void page(ReportPage&&, int, int) override {}
+};
+
+class TableCollector : public TableSink {
+public:
+    explicit TableCollector(ReportTable& t) : m_t(t) {}
+    void columns(const QStringList& captions, const QStringList& formats) override
+    {
+        m_t.captions = captions;
+        m_t.formats = formats;
+    }
+    void row(const ReportTable::Row& row) override { m_t.rows << row; }
+
+private:
+    ReportTable& m_t;
+};
+
+void paintItems(QPainter& painter, const QVector<ReportItem>& items, double s)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    QPen pen(Qt::black);
+    pen.setWidthF(qMax(1.0, 0.25 * s));
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    // The layout has cut every text to its box by the font's measure, so no
+    // clip is needed; the font changes only when an item's font does.
+    QString family;
+    double size = -1;
+    bool bold = false, italic = false;
+    for (const ReportItem& it : items) {
+        const QRectF r(it.rect.left() * s, it.rect.top() * s, it.rect.width() * s, it.rect.height() * s);
+        switch (it.kind) {
+        case ReportItem::Text: {
+            if (it.text.isEmpty())
+                break;
+            if (it.family != family || it.size != size || it.bold != bold || it.italic != italic) {
+                family = it.family;
+                size = it.size;
+                bold = it.bold;
+                italic = it.italic;
+                QFont f(family);
+                f.setPointSizeF(size);
+                f.setBold(bold);
+                f.setItalic(italic);
+                painter.setFont(f);
+            }
+            int flags = Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip;
+            flags |= it.align & (Qt::AlignLeft | Qt::AlignRight | Qt::AlignHCenter);
+            painter.drawText(r, flags, it.text);
+            break;
+        }
+        case ReportItem::Line:
+            painter.drawLine(QPointF(r.left(), r.top()), QPointF(r.right(), r.top()));
+            break;
+        case ReportItem::Box:
+            painter.drawRect(r);
+            break;
+        }
+    }
+    painter.restore();
+}
+
+QPageLayout pageLayoutOf(const QSizeF& size)
+{
+    const bool landscape = size.width() > size.height();
+    const QSizeF portrait = landscape ? size.transposed() : size;
+    return QPageLayout(QPageSize(portrait, QPageSize::Millimeter, QString(), QPageSize::ExactMatch),
+                       landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
+}
+
+// Paints each page into the PDF as it comes, then lets it go.
+class PdfSink : public PageSink {
+public:
+    PdfSink(const QString& path, const QSizeF& pageSize, const QString& title) : m_path(path), m_writer(path)
+    {
+        m_writer.setResolution(300);
+        m_writer.setPageLayout(pageLayoutOf(pageSize));
+        m_writer.setTitle(title);
+        m_writer.setCreator(QStringLiteral("Hotel Operations"));
+        if (!m_painter.begin(&m_writer))
+            throw ReportError(QStringLiteral("The file %1 cannot be written.").arg(path));
+        m_scale = m_writer.resolution() / 25.4;
+    }
+    void page(ReportPage&& p, int, int) override
+    {
+        if (m_pages++ > 0)
+            m_writer.newPage();
+        paintItems(m_painter, p.items, m_scale);
+    }
+    void finish()
+    {
+        if (!m_painter.end() || !QFileInfo(m_path).exists())
+            throw ReportError(QStringLiteral("The file %1 cannot be written.").arg(m_path));
+    }
+
+private:
+    QString m_path;
+    QPdfWriter m_writer;
+    QPainter m_painter;
+    double m_scale = 1;
+    int m_pages = 0;
+};
+
+void runLayout(const Template& t, const RecordSet& rows, const Formulas& formulas, const SubResolver& subs,
+               const QDateTime& printedAt, PageSink* pages, TableSink* table, int pageCount)
+{
+    Layout layout(subs, printedAt);
+    Report main;
+    main.t = &t;
+    main.formulas = formulas;
+    main.width = t.contentWidth();
+    main.table = table;
+    layout.prepare(main, rows.columns(), rows.rows());
+    Paginator pager(layout, main, pages, pageCount);
+    layout.content(main, true, [&](Block&& b) { pager.push(std::move(b)); });
+    pager.finish();
+}
 
 }  // namespace
 
@@ -909,31 +1662,50 @@ QString formulaValue(const Formulas& formulas, const QString& name, bool* found)
     return QString();
 }
 
-QString formatValue(const QVariant& v, const QString& format)
+ReportDocument layoutReport(const Template& t, const RecordSet& rows, const Formulas& formulas,
+                            const SubResolver& subs, const QDateTime& printedAt)
 {
-    if (v.isNull() || !v.isValid())
-        return QString();
-    if (!format.isEmpty()) {
-        if (isNumberPattern(format)) {
-            double x = 0;
-            if (numberOf(v, x))
-                return formatNumber(x, format);
-            return variantText(v);
-        }
-        QDateTime dt;
-        if (dateOf(v, dt))
-            return QLocale::c().toString(dt, format);
-        if (v.typeId() == QMetaType::QTime)
-            return QLocale::c().toString(v.toTime(), format);
-        return variantText(v);
-    }
-    QDateTime dt;
-    if (dateOf(v, dt)) {
-        if (dt.time() == QTime(0, 0) || v.typeId() == QMetaType::QDate)
-            return LongDate(dt.date());
-        return LongDate(dt.date()) + QLatin1Char(' ') + QLocale::c().toString(dt.time(), QStringLiteral("HH:mm"));
-    }
-    return variantText(v);
+    ReportDocument doc;
+    doc.title = t.title;
+    doc.templateName = t.name;
+    doc.pageSize = t.pageSize;
+    doc.margins = t.margins;
+    DocumentSink sink(doc);
+    TableCollector table(doc.table);
+    runLayout(t, rows, formulas, subs, printedAt, &sink, &table, 0);
+    sink.finish();
+    return doc;
+}
+
+void layoutReport(const Template& t, const RecordSet& rows, const Formulas& formulas, const SubResolver& subs,
+                  const QDateTime& printedAt, PageSink* pages, TableSink* table, int pageCount)
+{
+    runLayout(t, rows, formulas, subs, printedAt, pages, table, pageCount);
+}
+
+int countPages(const Template& t, const RecordSet& rows, const Formulas& formulas, const SubResolver& subs,
+               const QDateTime& printedAt)
+{
+    Layout layout(subs, printedAt);
+    Report main;
+    main.t = &t;
+    main.formulas = formulas;
+    main.width = t.contentWidth();
+    layout.prepare(main, rows.columns(), rows.rows());
+    CountingSink none;
+    Paginator pager(layout, main, &none, 0);
+    layout.content(main, true, [&](Block&& b) { pager.push(std::move(b)); });
+    pager.finish();
+    return pager.pages();
+}
+
+void writeReportPdf(const Template& t, const RecordSet& rows, const Formulas& formulas, const SubResolver& subs,
+                    const QDateTime& printedAt, const QString& path, const QString& title)
+{
+    const int count = t.usesPageCount() ? countPages(t, rows, formulas, subs, printedAt) : 0;
+    PdfSink sink(path, t.pageSize, title.isEmpty() ? t.name : title);
+    runLayout(t, rows, formulas, subs, printedAt, &sink, nullptr, count);
+    sink.finish();
 }
 
 QString captionOf(const QString& column)
@@ -958,26 +1730,6 @@ QString captionOf(const QString& column)
     for (QString& w : words)
         w[0] = w[0].toUpper();
     return words.join(QLatin1Char(' '));
-}
-
-ReportDocument layoutReport(const Template& t, const RecordSet& rows, const Formulas& formulas,
-                            const SubResolver& subs, const QDateTime& printedAt)
-{
-    Layout layout(subs, printedAt);
-    Layout::Report main;
-    main.t = &t;
-    main.formulas = formulas;
-    main.width = t.contentWidth();
-    main.data = sortedRows(t, rows.columns(), rows.rows());
-    layout.prepare(main);
-
-    ReportDocument doc;
-    doc.title = t.title;
-    doc.templateName = t.name;
-    doc.pageSize = t.pageSize;
-    doc.margins = t.margins;
-    Paginator(layout, main, doc).run(layout.content(main, true));
-    return doc;
 }
 
 // ------------------------------------------------------------------ outputs
@@ -1044,70 +1796,17 @@ void ReportDocument::paintPage(QPainter& painter, int page, double s) const
 {
     if (page < 0 || page >= pages.size())
         return;
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setRenderHint(QPainter::TextAntialiasing, true);
-    QPen pen(Qt::black);
-    pen.setWidthF(qMax(1.0, 0.25 * s));
-    painter.setPen(pen);
-    painter.setBrush(Qt::NoBrush);
-    for (const ReportItem& it : pages[page].items) {
-        const QRectF r(it.rect.left() * s, it.rect.top() * s, it.rect.width() * s, it.rect.height() * s);
-        switch (it.kind) {
-        case ReportItem::Text: {
-            if (it.text.isEmpty())
-                break;
-            QFont f(it.family);
-            f.setPointSizeF(it.size);
-            f.setBold(it.bold);
-            f.setItalic(it.italic);
-            painter.setFont(f);
-            painter.setClipRect(r.adjusted(0, -0.5 * s, 0, 0.5 * s));
-            int flags = Qt::AlignVCenter | Qt::TextSingleLine;
-            flags |= it.align & (Qt::AlignLeft | Qt::AlignRight | Qt::AlignHCenter);
-            painter.drawText(r, flags, it.text);
-            painter.setClipping(false);
-            break;
-        }
-        case ReportItem::Line:
-            painter.drawLine(QPointF(r.left(), r.top()), QPointF(r.right(), r.top()));
-            break;
-        case ReportItem::Box:
-            painter.drawRect(r);
-            break;
-        }
-    }
-    painter.restore();
-}
-
-static QPageLayout pageLayoutOf(const QSizeF& size)
-{
-    const bool landscape = size.width() > size.height();
-    const QSizeF portrait = landscape ? size.transposed() : size;
-    return QPageLayout(QPageSize(portrait, QPageSize::Millimeter, QString(), QPageSize::ExactMatch),
-                       landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
+    paintItems(painter, pages[page].items, s);
 }
 
 void ReportDocument::writePdf(const QString& path) const
 {
-    QPdfWriter writer(path);
-    writer.setResolution(300);
-    writer.setPageLayout(pageLayoutOf(pageSize));
-    writer.setTitle(title.isEmpty() ? templateName : title);
-    writer.setCreator(QStringLiteral("Hotel Operations"));
-    QPainter painter;
-    if (!painter.begin(&writer))
-        throw ReportError(QStringLiteral("The file %1 cannot be written.").arg(path));
-    const double s = writer.resolution() / 25.4;
+    PdfSink sink(path, pageSize, title.isEmpty() ? templateName : title);
     for (int p = 0; p < pages.size(); ++p) {
-        if (p > 0)
-            writer.newPage();
-        paintPage(painter, p, s);
+        ReportPage copy = pages[p];
+        sink.page(std::move(copy), p + 1, pageCount());
     }
-    if (!painter.end())
-        throw ReportError(QStringLiteral("The file %1 cannot be written.").arg(path));
-    if (!QFileInfo(path).exists())
-        throw ReportError(QStringLiteral("The file %1 cannot be written.").arg(path));
+    sink.finish();
 }
 
 bool ReportDocument::print(QPrinter& printer) const

@@ -1,10 +1,17 @@
 #pragma once
-// The paged layout of a report and its three outputs: plain text per page (for
-// tests and for checking), PDF, and a printer. layoutReport() turns a template,
-// the rows of its selection and the caller's formula values into pages of
-// placed items; nothing here reads the database.
+// The paged layout of a report and its outputs: plain text per page (for
+// tests and for checking), PDF, a printer, and the table of its detail rows
+// with their totals (what the workbook and CSV exports write). layoutReport()
+// turns a template, the rows of its selection and the caller's formula values
+// into pages of placed items; nothing here reads the database.
+//
+// Pages are handed to a PageSink one at a time as each fills, so a long report
+// written to PDF never holds more than the page being laid out; ReportDocument
+// is the sink that keeps them all (preview, tests). Text is measured with the
+// font's own metrics.
 
 #include "db.h"
+#include "reportformat.h"
 #include "reporttemplate.h"
 
 #include <QDateTime>
@@ -37,6 +44,28 @@ struct ReportPage {
     QVector<ReportItem> items;
 };
 
+// The detail columns of a report with their values, and its group and report
+// totals as rows: numbers stay numbers and dates dates, for the exports.
+struct ReportTable {
+    struct Row {
+        enum Kind { Detail, GroupTotal, ReportTotal };
+        Kind kind = Detail;
+        QString label;       // totals rows: the label as printed
+        QVariantList values; // one per column; totals rows: null where nothing is totalled
+    };
+    QStringList captions;
+    QStringList formats;     // the columns' patterns ("#,##,##,##0.00", "dd-MMM-yyyy", or empty)
+    QVector<Row> rows;
+};
+
+// Receives the table while the report is laid out (exports stream through it).
+class TableSink {
+public:
+    virtual ~TableSink() = default;
+    virtual void columns(const QStringList& captions, const QStringList& formats) = 0;
+    virtual void row(const ReportTable::Row& row) = 0;
+};
+
 class ReportDocument {
 public:
     QString title;
@@ -44,6 +73,7 @@ public:
     QSizeF pageSize{210, 297};
     QMarginsF margins;
     QVector<ReportPage> pages;
+    ReportTable table;       // the detail rows and totals, as the exports write them
 
     int pageCount() const { return int(pages.size()); }
     // The page (from 0) as lines of text: items on one level share a line,
@@ -56,6 +86,9 @@ public:
     void paintPage(QPainter& painter, int page, double pixelsPerMm) const;
     // Throws ReportError naming the file when it cannot be written.
     void writePdf(const QString& path) const;
+    // The table of detail rows and totals (see ReportTable) to a file.
+    void writeWorkbook(const QString& path) const;
+    void writeCsv(const QString& path) const;
     // Prints every page on a printer already chosen; false when it cannot start.
     bool print(QPrinter& printer) const;
 };
@@ -78,14 +111,33 @@ struct SubSource {
 };
 using SubResolver = std::function<SubSource(const QString& name)>;
 
+// Receives the pages of a report as they are laid out. `number` counts from 1;
+// `pageCount` is 0 while it is not known yet (see layoutReport).
+class PageSink {
+public:
+    virtual ~PageSink() = default;
+    virtual void page(ReportPage&& page, int number, int pageCount) = 0;
+};
+
+// The pages a report will have, from a pass that keeps nothing.
+int countPages(const Template& t, const RecordSet& rows, const Formulas& formulas, const SubResolver& subs = {},
+               const QDateTime& printedAt = QDateTime::currentDateTime());
+
 // Lays the report out. Throws ReportError (a sub-report that cannot be had).
 ReportDocument layoutReport(const Template& t, const RecordSet& rows, const Formulas& formulas,
                             const SubResolver& subs = {}, const QDateTime& printedAt = QDateTime::currentDateTime());
 
-// A value as the report shows it: `format` is a number pattern ("#,##,##,##0.00",
-// "0.00", "0") or a date pattern ("dd-MMM-yyyy", "HH:mm"); without one, dates
-// show as dd-MMM-yyyy and other values as they are.
-QString formatValue(const QVariant& v, const QString& format = {});
+// The same, handing each page to `pages` as soon as it is full and the table
+// rows to `table` (either may be null). When the template shows {PageCount}
+// and `pageCount` is 0, the pages carry a mark in its place: ReportDocument
+// fills it in at the end; a streaming sink passes the count from countPages().
+void layoutReport(const Template& t, const RecordSet& rows, const Formulas& formulas, const SubResolver& subs,
+                  const QDateTime& printedAt, PageSink* pages, TableSink* table, int pageCount = 0);
+
+// Writes the report straight to a PDF file page by page, holding one page at a
+// time (a second pass counts the pages first when the template shows {PageCount}).
+void writeReportPdf(const Template& t, const RecordSet& rows, const Formulas& formulas, const SubResolver& subs,
+                    const QDateTime& printedAt, const QString& path, const QString& title);
 
 // "fldGuestName" -> "Guest Name", "room_no" -> "Room No": captions of columns
 // that the template does not name.

@@ -58,6 +58,10 @@ frmReportPreview::frmReportPreview(ReportDocument doc) : m_doc(std::move(doc))
     bar->addSpacing(16);
     cmdPrint = button(QStringLiteral("&Print"), QStringLiteral("cmdPrint"), &frmReportPreview::cmdPrint_Click);
     cmdSavePdf = button(QStringLiteral("Save as P&DF"), QStringLiteral("cmdSavePdf"), &frmReportPreview::cmdSavePdf_Click);
+    cmdExportWorkbook = button(QStringLiteral("Export &Workbook"), QStringLiteral("cmdExportWorkbook"),
+                               &frmReportPreview::cmdExportWorkbook_Click);
+    cmdExportCsv = button(QStringLiteral("Export CS&V"), QStringLiteral("cmdExportCsv"),
+                          &frmReportPreview::cmdExportCsv_Click);
     bar->addStretch(1);
     cmdClose = button(QStringLiteral("&Close"), QStringLiteral("cmdClose"), &frmReportPreview::cmdClose_Click);
     top->addLayout(bar);
@@ -159,6 +163,58 @@ bool frmReportPreview::saveAsPdf(const QString& path)
 {
     try {
         m_doc.writePdf(path);
+        return true;
+    } catch (const ReportError& e) {
+        ui::msgBox(e.message(), ui::Icon::Critical, QStringLiteral("Error..."));
+        return false;
+    }
+}
+
+QString frmReportPreview::askFileName(const QString& caption, const QString& dialogName, const QString& suffix,
+                                      const QString& filter)
+{
+    const QString base = QFileInfo(m_doc.templateName).completeBaseName();
+    const QString dir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QFileDialog dialog(this, caption, QDir(dir).filePath(base + QLatin1Char('.') + suffix), filter);
+    dialog.setObjectName(dialogName);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(suffix);
+    if (ui::execDialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().first();
+}
+
+void frmReportPreview::cmdExportWorkbook_Click()
+{
+    const QString path = askFileName(QStringLiteral("Export Workbook"), QStringLiteral("dlgExportWorkbook"),
+                                     QStringLiteral("xlsx"), QStringLiteral("Workbooks (*.xlsx)"));
+    if (!path.isEmpty())
+        saveAsWorkbook(path);
+}
+
+void frmReportPreview::cmdExportCsv_Click()
+{
+    const QString path = askFileName(QStringLiteral("Export CSV"), QStringLiteral("dlgExportCsv"), QStringLiteral("csv"),
+                                     QStringLiteral("CSV files (*.csv)"));
+    if (!path.isEmpty())
+        saveAsCsv(path);
+}
+
+bool frmReportPreview::saveAsWorkbook(const QString& path)
+{
+    try {
+        m_doc.writeWorkbook(path);
+        return true;
+    } catch (const ReportError& e) {
+        ui::msgBox(e.message(), ui::Icon::Critical, QStringLiteral("Error..."));
+        return false;
+    }
+}
+
+bool frmReportPreview::saveAsCsv(const QString& path)
+{
+    try {
+        m_doc.writeCsv(path);
         return true;
     } catch (const ReportError& e) {
         ui::msgBox(e.message(), ui::Icon::Critical, QStringLiteral("Error..."));

@@ -1,7 +1,8 @@
 #pragma once
 // The preview window of a printed report: a working window in the MDI area,
 // opened maximised, titled as the report asks. It pages forward and back,
-// zooms, prints (printer dialog) and saves the report as PDF.
+// zooms, prints (printer dialog), saves the report as PDF and exports its
+// table as a workbook or CSV.
 
 #include "forms.h"
 #include "report.h"
@@ -39,6 +40,12 @@ public:
     bool printTo(QPrinter& printer);
     void cmdSavePdf_Click();       // asks for the file name, then saveAsPdf()
     bool saveAsPdf(const QString& path);  // a failure is shown; false then
+    // Export: the report's detail rows with their captions and its totals, as a
+    // workbook (.xlsx) or CSV; each asks for the file name, then writes it.
+    void cmdExportWorkbook_Click();
+    void cmdExportCsv_Click();
+    bool saveAsWorkbook(const QString& path);  // a failure is shown; false then
+    bool saveAsCsv(const QString& path);
     void cmdClose_Click();
 
     QPushButton* cmdFirst;
@@ -49,6 +56,8 @@ public:
     QPushButton* cmdZoomIn;
     QPushButton* cmdPrint;
     QPushButton* cmdSavePdf;
+    QPushButton* cmdExportWorkbook;
+    QPushButton* cmdExportCsv;
     QPushButton* cmdClose;
     QLabel* lblPage;
     QLabel* lblZoom;
@@ -59,6 +68,7 @@ protected:
 
 private:
     void refresh();
+    QString askFileName(const QString& caption, const QString& dialogName, const QString& suffix, const QString& filter);
 
     ReportDocument m_doc;
     int m_page = 0;

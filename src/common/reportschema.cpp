@@ -19,7 +19,16 @@ void registerReportSchema()
     Table params = workTable(QStringLiteral("Params"), {date(QStringLiteral("CurrDate")), date(QStringLiteral("FDate"))});
     Table payModes = workTable(QStringLiteral("tblRestPayMode"), {text(QStringLiteral("paymode"), 50)});
 
-    registerModule(Module{QStringLiteral("reports"), {Version{1, {paraDate, paraDate4, peskDate, params, payModes}}}});
+    // The hotel's own header lines every template may print; one row.
+    Table installation = table(QStringLiteral("tblInstallation"),
+                               {integer(QStringLiteral("fldId")), text(QStringLiteral("fldHotelName"), 100),
+                                text(QStringLiteral("fldAddress1"), 150), text(QStringLiteral("fldAddress2"), 150),
+                                text(QStringLiteral("fldPhone"), 80), text(QStringLiteral("fldEmail"), 80),
+                                text(QStringLiteral("fldWeb"), 80)},
+                               {QStringLiteral("fldId")});
+
+    registerModule(Module{QStringLiteral("reports"),
+                          {Version{1, {paraDate, paraDate4, peskDate, params, payModes}}, Version{2, {installation}}}});
 }
 
 namespace report {
@@ -79,6 +88,50 @@ void setRestPayModes(Database& db, const QStringList& payModes)
     for (const QString& m : payModes)
         list.insert({QStringLiteral("paymode")}, {m});
     t.commit();
+}
+
+HotelHeader hotelHeader(Database& db)
+{
+    HotelHeader h;
+    RecordSet rs = db.query(QStringLiteral("SELECT fldHotelName, fldAddress1, fldAddress2, fldPhone, fldEmail, fldWeb "
+                                           "FROM tblInstallation WHERE fldId = 1"));
+    if (rs.isEmpty())
+        return h;
+    h.name = rs.text(0);
+    h.address = rs.text(1);
+    h.address2 = rs.text(2);
+    h.phone = rs.text(3);
+    h.email = rs.text(4);
+    h.web = rs.text(5);
+    return h;
+}
+
+void setHotelHeader(Database& db, const HotelHeader& h)
+{
+    const Params values = {h.name.trimmed(), h.address.trimmed(), h.address2.trimmed(),
+                           h.phone.trimmed(), h.email.trimmed(), h.web.trimmed()};
+    Transaction t(db);
+    const int n = db.exec(QStringLiteral("UPDATE tblInstallation SET fldHotelName = ?, fldAddress1 = ?, fldAddress2 = ?, "
+                                         "fldPhone = ?, fldEmail = ?, fldWeb = ? WHERE fldId = 1"),
+                          values);
+    if (n == 0)
+        db.exec(QStringLiteral("INSERT INTO tblInstallation(fldId, fldHotelName, fldAddress1, fldAddress2, fldPhone, "
+                               "fldEmail, fldWeb) VALUES(1, ?, ?, ?, ?, ?, ?)"),
+                values);
+    t.commit();
+}
+
+Formulas headerFormulas(Database& db)
+{
+    HotelHeader h;
+    try {
+        h = hotelHeader(db);
+    } catch (const DbError&) {
+        return {};  // a database not yet brought up to date: the header prints empty
+    }
+    return {{QStringLiteral("forHotelName"), h.name},       {QStringLiteral("forHotelAddress"), h.address},
+            {QStringLiteral("forHotelAddress2"), h.address2}, {QStringLiteral("forHotelPhone"), h.phone},
+            {QStringLiteral("forHotelEmail"), h.email},     {QStringLiteral("forHotelWeb"), h.web}};
 }
 
 QStringList restaurantRevenuePayModes()

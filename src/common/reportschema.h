@@ -12,6 +12,7 @@
 // carries the same key).
 
 #include "db.h"
+#include "reportlayout.h"
 
 #include <QDate>
 #include <QStringList>
@@ -34,6 +35,21 @@ void setParams(Database& db, const QDate& currDate, const QDate& fDate);
 void setParamsCurrDate(Database& db, const QDate& currDate);
 // Empties this workstation's pay-mode list and writes one row per pay mode.
 void setRestPayModes(Database& db, const QStringList& payModes);
+
+// ---- the hotel's own header
+
+// The hotel's name, address and contact lines, kept once per installation
+// (tblInstallation, one row): asked at first start, edited by an
+// administrator, and handed to every report as the formula values
+// forHotelName, forHotelAddress, forHotelAddress2, forHotelPhone,
+// forHotelEmail and forHotelWeb.
+struct HotelHeader {
+    QString name, address, address2, phone, email, web;
+};
+HotelHeader hotelHeader(Database& db);   // empty values before the first start has asked
+void setHotelHeader(Database& db, const HotelHeader& h);
+// The formula values of the header (empty when the table cannot be read).
+Formulas headerFormulas(Database& db);
 
 // The pay-mode sets the outlet reports use.
 QStringList restaurantRevenuePayModes();   // Cash ... Multi Payment (restaurant outlets)

@@ -28,11 +28,34 @@ QStringList Template::subReports() const
     return names;
 }
 
+bool Template::usesPageCount() const
+{
+    auto partsRead = [](const TextParts& parts) {
+        for (const TextPart& p : parts) {
+            if (p.kind == TextPart::Field && p.text.trimmed().section(QLatin1Char('|'), 0, 0).trimmed().compare(
+                                                 QLatin1String("PageCount"), Qt::CaseInsensitive) == 0)
+                return true;
+            if (p.kind == TextPart::Expression && p.expr.reads(QStringLiteral("PageCount")))
+                return true;
+        }
+        return false;
+    };
+    for (const Band& b : bands) {
+        if (b.visible.reads(QStringLiteral("PageCount")))
+            return true;
+        for (const Element& e : b.elements)
+            if (partsRead(e.parts) || e.visible.reads(QStringLiteral("PageCount")) || e.value.reads(QStringLiteral("PageCount")))
+                return true;
+    }
+    return false;
+}
+
 namespace {
 
 struct Token {
     QString text;
-    bool quoted = false;  // the whole token was one quoted text
+    bool quoted = false;     // the whole token was one quoted text
+    QVector<int> cols;       // the line column (from 0) of each character of text
 };
 
 // Splits a statement into words; "quoted texts" keep their blanks ("" is one
@@ -51,6 +74,10 @@ QVector<Token> tokenize(const QString& line, bool& ok)
         Token t;
         bool sawQuote = false;
         bool onlyQuoted = line[i] == QLatin1Char('"');
+        auto put = [&](QChar c, int col) {
+            t.text += c;
+            t.cols << col;
+        };
         while (i < n && !line[i].isSpace()) {
             if (line[i] == QLatin1Char('"')) {
                 sawQuote = true;
@@ -59,7 +86,7 @@ QVector<Token> tokenize(const QString& line, bool& ok)
                 while (i < n) {
                     if (line[i] == QLatin1Char('"')) {
                         if (i + 1 < n && line[i + 1] == QLatin1Char('"')) {
-                            t.text += QLatin1Char('"');
+                            put(QLatin1Char('"'), i);
                             i += 2;
                             continue;
                         }
@@ -67,7 +94,8 @@ QVector<Token> tokenize(const QString& line, bool& ok)
                         closed = true;
                         break;
                     }
-                    t.text += line[i++];
+                    put(line[i], i);
+                    ++i;
                 }
                 if (!closed) {
                     ok = false;
@@ -76,7 +104,8 @@ QVector<Token> tokenize(const QString& line, bool& ok)
                 if (i < n && !line[i].isSpace())
                     onlyQuoted = false;
             } else {
-                t.text += line[i++];
+                put(line[i], i);
+                ++i;
             }
         }
         t.quoted = sawQuote && onlyQuoted;
@@ -84,6 +113,12 @@ QVector<Token> tokenize(const QString& line, bool& ok)
     }
     return out;
 }
+
+// The text of a value written key=value, with the line columns of its characters.
+struct OptionText {
+    QString text;
+    QVector<int> cols;
+};
 
 class Parser {
 public:
@@ -118,6 +153,105 @@ private:
                                 : QStringLiteral("The report template %1 cannot be read (%2).").arg(m_path, why));
     }
 
+    [[noreturn]] void failAt(const QString& why, int column) const
+    {
+        throw ReportError(QStringLiteral("The report template %1 cannot be read (line %2, column %3: %4).")
+                              .arg(m_path)
+                              .arg(m_line)
+                              .arg(column + 1)
+                              .arg(why));
+    }
+
+    // An expression written in a template word; `cols` gives the line column of
+    // each of its characters, so a fault is named where it stands in the file.
+    Expr expression(const QString& text, const QVector<int>& cols, int from = 0) const
+    {
+        try {
+            return Expr::parse(text);
+        } catch (const ExprError& e) {
+            const int at = qBound(0, from + e.offset(), int(cols.size()) - 1);
+            failAt(e.message(), cols.isEmpty() ? 0 : cols.value(at) + (from + e.offset() >= cols.size() ? 1 : 0));
+        }
+    }
+    Expr expression(const OptionText& o) const { return expression(o.text, o.cols); }
+
+    // Splits a text into literal pieces and {fields}; {= ...} fields are parsed here.
+    TextParts textParts(const QString& text, const QVector<int>& cols) const
+    {
+        TextParts parts;
+        QString lit;
+        auto flush = [&] {
+            if (!lit.isEmpty()) {
+                TextPart p;
+                p.text = lit;
+                parts << p;
+                lit.clear();
+            }
+        };
+        const int n = int(text.size());
+        for (int i = 0; i < n; ++i) {
+            const QChar c = text[i];
+            if (c == QLatin1Char('{')) {
+                if (i + 1 < n && text[i + 1] == QLatin1Char('{')) {
+                    lit += QLatin1Char('{');
+                    ++i;
+                    continue;
+                }
+                int j = i + 1;
+                while (j < n && text[j].isSpace())
+                    ++j;
+                if (j < n && text[j] == QLatin1Char('=')) {
+                    // An expression runs to the } outside its quoted texts; a | there starts its format.
+                    int k = j + 1, bar = -1;
+                    QChar quote;
+                    for (; k < n; ++k) {
+                        const QChar d = text[k];
+                        if (!quote.isNull()) {
+                            if (d == quote)
+                                quote = QChar();
+                        } else if (d == QLatin1Char('\'') || d == QLatin1Char('"')) {
+                            quote = d;
+                        } else if (d == QLatin1Char('|') && bar < 0) {
+                            bar = k;
+                        } else if (d == QLatin1Char('}')) {
+                            break;
+                        }
+                    }
+                    if (k >= n)
+                        failAt(QStringLiteral("the field { is not closed"), cols.value(i));
+                    flush();
+                    TextPart p;
+                    p.kind = TextPart::Expression;
+                    const int end = bar >= 0 ? bar : k;
+                    p.expr = expression(text.mid(j + 1, end - j - 1), cols, j + 1);
+                    if (bar >= 0)
+                        p.format = text.mid(bar + 1, k - bar - 1).trimmed();
+                    parts << p;
+                    i = k;
+                    continue;
+                }
+                const int close = int(text.indexOf(QLatin1Char('}'), i + 1));
+                if (close < 0) {
+                    lit += text.mid(i);
+                    break;
+                }
+                flush();
+                TextPart p;
+                p.kind = TextPart::Field;
+                p.text = text.mid(i + 1, close - i - 1);
+                parts << p;
+                i = close;
+            } else if (c == QLatin1Char('}') && i + 1 < n && text[i + 1] == QLatin1Char('}')) {
+                lit += QLatin1Char('}');
+                ++i;
+            } else {
+                lit += c;
+            }
+        }
+        flush();
+        return parts;
+    }
+
     int groupIndex(const QString& column) const
     {
         for (int i = 0; i < m_t.groups.size(); ++i)
@@ -137,16 +271,19 @@ private:
 
     // Splits the words after the keyword into plain arguments and key=value options.
     void split(const QVector<Token>& toks, int from, QVector<Token>& args, QHash<QString, QString>& opts,
-               QStringList& flags) const
+               QStringList& flags)
     {
         static const QRegularExpression key(QStringLiteral("^([A-Za-z][A-Za-z-]*)=(.*)$"),
                                             QRegularExpression::DotMatchesEverythingOption);
+        m_optionText.clear();
         for (int i = from; i < toks.size(); ++i) {
             const Token& t = toks[i];
             if (!t.quoted) {
                 auto m = key.match(t.text);
                 if (m.hasMatch()) {
-                    opts.insert(m.captured(1).toLower(), m.captured(2));
+                    const QString k = m.captured(1).toLower();
+                    opts.insert(k, m.captured(2));
+                    m_optionText.insert(k, OptionText{m.captured(2), t.cols.mid(m.capturedStart(2))});
                     continue;
                 }
                 if (!flagWord(t.text).isEmpty()) {
@@ -161,7 +298,7 @@ private:
     static QString flagWord(const QString& s)
     {
         static const QStringList words = {"bold", "italic", "grow", "sum", "count", "newpage-before",
-                                          "newpage-after"};
+                                          "newpage-after", "nototals"};
         const QString l = s.toLower();
         return words.contains(l) ? l : QString();
     }
@@ -257,8 +394,10 @@ private:
         if (kw == "group") {
             if (m_band)
                 fail(QStringLiteral("groups are declared before the bands"));
+            checkOptions(opts, {"by", "sort"});
+            checkFlags(flags, {});
             if (args.isEmpty() || args.size() > 2)
-                fail(QStringLiteral("group takes a column and optionally asc, desc or asis"));
+                fail(QStringLiteral("group takes a column (or a name with by=) and optionally asc, desc or asis"));
             Group g;
             g.column = args[0].text;
             if (args.size() == 2) {
@@ -268,9 +407,52 @@ private:
                 else if (o == "asis") g.order = Group::AsSelected;
                 else fail(QStringLiteral("a group is sorted asc, desc or asis, not '%1'").arg(args[1].text));
             }
+            if (opts.contains("by"))
+                g.by = expression(m_optionText["by"]);
+            if (opts.contains("sort"))
+                g.sort = expression(m_optionText["sort"]);
             if (groupIndex(g.column) >= 0)
                 fail(QStringLiteral("the group on '%1' is declared twice").arg(g.column));
             m_t.groups << g;
+            return;
+        }
+        if (kw == "running") {
+            if (m_band)
+                fail(QStringLiteral("running totals are declared before the bands"));
+            checkOptions(opts, {"sum", "count", "min", "max", "reset"});
+            checkFlags(flags, {});
+            if (args.size() != 1)
+                fail(QStringLiteral("running takes its name, then sum=, count=, min= or max= and optionally reset="));
+            RunningTotal rt;
+            rt.name = args[0].text;
+            int kinds = 0;
+            for (const auto& [word, kind] : {std::pair{"sum", AggKind::Sum}, std::pair{"count", AggKind::Count},
+                                            std::pair{"min", AggKind::Min}, std::pair{"max", AggKind::Max}}) {
+                if (!opts.contains(word))
+                    continue;
+                ++kinds;
+                rt.kind = kind;
+                rt.expr = expression(m_optionText[word]);
+            }
+            if (kinds != 1)
+                fail(QStringLiteral("a running total takes one of sum=, count=, min= or max="));
+            if (opts.contains("reset")) {
+                rt.reset = opts["reset"];
+                if (rt.reset.compare("report", Qt::CaseInsensitive) == 0)
+                    rt.reset.clear();
+                else if (groupIndex(rt.reset) < 0)
+                    fail(QStringLiteral("reset names the group '%1', which no group statement declares").arg(rt.reset));
+            }
+            for (const RunningTotal& other : m_t.runningTotals)
+                if (other.name.compare(rt.name, Qt::CaseInsensitive) == 0)
+                    fail(QStringLiteral("the running total '%1' is declared twice").arg(rt.name));
+            m_t.runningTotals << rt;
+            return;
+        }
+        if (kw == "blankdates") {
+            if (args.size() != 1 || (args[0].text.toLower() != "on" && args[0].text.toLower() != "off"))
+                fail(QStringLiteral("blankdates takes on or off"));
+            m_t.blankDates = args[0].text.toLower() == "on";
             return;
         }
         if (kw == "band") {
@@ -280,6 +462,12 @@ private:
 
         Element e;
         e.line = m_line;
+        if (opts.contains("visible")) {
+            if (kw == "row")
+                fail(QStringLiteral("a row takes no visible=; give it to the elements or the band"));
+            e.visible = expression(m_optionText["visible"]);
+            opts.remove("visible");
+        }
         if (kw == "row") {
             checkOptions(opts, {"gap"});
             checkFlags(flags, {});
@@ -295,6 +483,7 @@ private:
                 fail(QStringLiteral("text takes one quoted text"));
             e.kind = Element::Text;
             e.text = args[0].text;
+            e.parts = textParts(args[0].text, args[0].cols);
             placement(e, opts, flags);
         } else if (kw == "column") {
             checkOptions(opts, placeOpts);
@@ -304,6 +493,10 @@ private:
             e.kind = Element::Column;
             e.name = args[0].text;
             e.text = args.size() == 2 ? args[1].text : QString();
+            if (e.name.startsWith(QLatin1Char('=')))
+                e.value = expression(e.name.mid(1), args[0].cols, 1);
+            else if (e.name.contains(QLatin1Char('{')))
+                e.parts = textParts(e.name, args[0].cols);
             placement(e, opts, flags);
         } else if (kw == "columns") {
             checkOptions(opts, {"sum", "size", "format"});
@@ -334,12 +527,19 @@ private:
             e.kind = Element::Captions;
             placement(e, opts, flags);
         } else if (kw == "totals") {
-            checkOptions(opts, {"size"});
+            checkOptions(opts, {"size", "scope"});
             checkFlags(flags, {"bold", "italic"});
             if (args.size() > 1)
                 fail(QStringLiteral("totals takes an optional quoted label"));
             e.kind = Element::Totals;
             e.text = args.isEmpty() ? QString() : args[0].text;
+            e.parts = textParts(e.text, args.isEmpty() ? QVector<int>() : args[0].cols);
+            if (opts.contains("scope")) {
+                static const QStringList scopes = {"group", "report", "page", "brought", "carried"};
+                e.name = opts["scope"].toLower();
+                if (!scopes.contains(e.name))
+                    fail(QStringLiteral("scope is group, report, page, brought or carried, not '%1'").arg(opts["scope"]));
+            }
             placement(e, opts, flags);
         } else if (kw == "subreport") {
             checkOptions(opts, {"x", "w", "link"});
@@ -356,6 +556,27 @@ private:
                 e.linkMain = parts[0].trimmed();
                 e.linkSub = parts[1].trimmed();
             }
+        } else if (kw == "crosstab") {
+            checkOptions(opts, {"rows", "columns", "cell", "w", "cellw", "format", "colformat", "size"});
+            checkFlags(flags, {"count", "bold", "nototals"});
+            if (args.size() > 1)
+                fail(QStringLiteral("crosstab takes an optional quoted caption of its row column"));
+            for (const char* need : {"rows", "columns", "cell"})
+                if (!opts.contains(need) && !(QLatin1String(need) == QLatin1String("cell") && flags.contains("count")))
+                    fail(QStringLiteral("crosstab needs rows=, columns= and cell= (or count)"));
+            e.kind = Element::CrossTab;
+            e.text = args.isEmpty() ? QString() : args[0].text;
+            e.rowKey = expression(m_optionText["rows"]);
+            e.columnKey = expression(m_optionText["columns"]);
+            if (opts.contains("cell"))
+                e.cell = expression(m_optionText["cell"]);
+            if (opts.contains("cellw"))
+                e.cellWidth = number(opts["cellw"], "cellw");
+            if (e.cellWidth < 3)
+                fail(QStringLiteral("cellw must be at least 3 mm"));
+            e.columnFormat = opts.value("colformat");
+            e.totals = !flags.contains("nototals");
+            placement(e, opts, flags);
         } else {
             fail(QStringLiteral("unknown statement '%1'").arg(toks[0].text));
         }
@@ -399,7 +620,7 @@ private:
 
     void bandStatement(const QVector<Token>& args, const QHash<QString, QString>& opts, const QStringList& flags)
     {
-        checkOptions(opts, {"height"});
+        checkOptions(opts, {"height", "visible"});
         checkFlags(flags, {"newpage-before", "newpage-after"});
         if (args.isEmpty())
             fail(QStringLiteral("band takes its kind"));
@@ -427,6 +648,8 @@ private:
             b.height = number(opts["height"], "height");
         b.newPageBefore = flags.contains("newpage-before");
         b.newPageAfter = flags.contains("newpage-after");
+        if (opts.contains("visible"))
+            b.visible = expression(m_optionText["visible"]);
         if (m_t.band(b.kind, b.group))
             fail(QStringLiteral("the band '%1' is declared twice").arg(args.size() == 2 ? k + ' ' + b.group : k));
         m_t.bands << b;
@@ -437,6 +660,7 @@ private:
     Template m_t;
     Band* m_band = nullptr;
     int m_line = 0;
+    QHash<QString, OptionText> m_optionText;
 };
 
 }  // namespace

@@ -3,6 +3,8 @@
 // Reports folder beside the program. The format is described in
 // docs/REPORTS.md; this header holds the parsed form the layout works from.
 
+#include "reportexpr.h"
+
 #include <QMarginsF>
 #include <QSizeF>
 #include <QString>
@@ -24,6 +26,17 @@ private:
     QString m_message;
 };
 
+// A text with fields, split once when the template is read: literal pieces,
+// classic fields ({forTitle}, {$roomno|dd-MMM-yyyy}, {sum:rent}, {PageNumber})
+// and expression fields ({= $rent * 2 | 0.00}).
+struct TextPart {
+    enum Kind { Literal, Field, Expression } kind = Literal;
+    QString text;    // Literal: the text; Field: the field's words inside the braces
+    Expr expr;       // Expression
+    QString format;  // Expression: the pattern after '|'
+};
+using TextParts = QVector<TextPart>;
+
 enum class BandKind { ReportHeader, PageHeader, GroupHeader, Detail, GroupFooter, PageFooter, ReportFooter };
 
 // One statement inside a band.
@@ -38,10 +51,12 @@ struct Element {
         Captions,    // a row of the detail columns' captions
         Totals,      // a row: a label, then the sums under the summed columns
         SubReport,   // a sub-template printed in place
+        CrossTab,    // rows by one expression, columns by another, cells summing a third
     };
     Kind kind = Text;
     QString text;        // Text: the content; Column: caption; Totals: label; SubReport: file name
-    QString name;        // Column: the selection column, or a text with fields ("{$fname} {$lname}")
+    QString name;        // Column: the selection column, or a text with fields ("{$fname} {$lname}"),
+                         // or "=expression"; Totals: the scope= word (page, brought, carried, ...)
     QString linkMain;    // SubReport: column of the main row ...
     QString linkSub;     // ... matched against this column of the sub-report's rows
     std::optional<double> x, y, w, h;  // mm; y makes the element free-placed in its band
@@ -56,6 +71,15 @@ struct Element {
     QStringList sumColumns;            // AutoColumns: the columns to sum
     double gap = 0;                    // Row: space above the row, mm
     int line = 0;                      // line in the template file, for messages
+
+    TextParts parts;                   // Text: `text` split into its fields; Column: `name` when it has fields
+    Expr value;                        // Column written "=expression": its value (kept as a value for sums)
+    Expr visible;                      // visible=: printed only where it holds
+    // CrossTab: the row key, the column key and the cell value (summed, or counted with `count`).
+    Expr rowKey, columnKey, cell;
+    double cellWidth = 18;             // CrossTab: mm per value column
+    QString columnFormat;              // CrossTab: pattern of the column captions (dates, numbers)
+    bool totals = true;                // CrossTab: a total column and a total row
 };
 
 struct Band {
@@ -64,13 +88,25 @@ struct Band {
     double height = 0;          // least height in mm; 0 = as its content needs
     bool newPageBefore = false;
     bool newPageAfter = false;
+    Expr visible;               // visible=: the band prints only where it holds
     QVector<Element> elements;
 };
 
 struct Group {
     enum Order { Ascending, Descending, AsSelected };
-    QString column;
+    QString column;             // the group's name: a column, or the name of its by= expression
     Order order = Ascending;
+    Expr by;                    // by=: the group's key (default: the column's value)
+    Expr sort;                  // sort=: what the groups are ordered by (default: the key)
+};
+
+// A running total: a sum (or count, least, greatest) of an expression carried
+// row by row, starting again at each new group of `reset` (empty: never).
+struct RunningTotal {
+    QString name;
+    AggKind kind = AggKind::Sum;
+    Expr expr;
+    QString reset;
 };
 
 struct Template {
@@ -83,12 +119,17 @@ struct Template {
     double fontSize = 9;        // points
     QString query;              // selection used when the caller gives none
     QVector<Group> groups;      // outermost first
+    QVector<RunningTotal> runningTotals;
     QVector<Band> bands;
+    bool blankDates = true;     // a stored "no date" (1900-01-01) prints blank
 
     const Band* band(BandKind kind, const QString& group = {}) const;
     double contentWidth() const { return pageSize.width() - margins.left() - margins.right(); }
     // The sub-report file names the template's bands name.
     QStringList subReports() const;
+    // True when any field of the template reads {PageCount}: the page count is
+    // then known only once the whole report is laid out.
+    bool usesPageCount() const;
 };
 
 // Reads a template file. Throws ReportError naming the file (and the line).

@@ -1,0 +1,315 @@
+#include "reportformat.h"
+
+#include "db.h"
+#include "helpers.h"
+
+#include <QHash>
+#include <QLocale>
+#include <cmath>
+
+namespace hotel::report {
+
+namespace {
+
+bool numericType(const QVariant& v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A format pattern, classified once.
+struct Pattern {
+    enum Kind { Number, Date } kind = Date;
+    int decimals = 0;
+    bool grouped = false;
+};
+
+bool numberPattern(const QString& f)
+{
+    // [#0,]* then an optional .[0#]+ with at least one # or 0 somewhere.
+    bool digit = false;
+    int i = 0;
+    const int n = int(f.size());
+    while (i < n && (f[i] == QLatin1Char('#') || f[i] == QLatin1Char('0') || f[i] == QLatin1Char(','))) {
+        digit = digit || f[i] != QLatin1Char(',');
+        ++i;
+    }
+    if (i < n && f[i] == QLatin1Char('.')) {
+        ++i;
+        if (i >= n)
+            return false;
+        while (i < n && (f[i] == QLatin1Char('#') || f[i] == QLatin1Char('0'))) {
+            digit = true;
+            ++i;
+        }
+    }
+    return digit && i == n;
+}
+
+const Pattern& patternOf(const QString& format)
+{
+    thread_local QHash<QString, Pattern> cache;
+    auto it = cache.constFind(format);
+    if (it != cache.constEnd())
+        return *it;
+    Pattern p;
+    if (numberPattern(format)) {
+        p.kind = Pattern::Number;
+        const int dot = int(format.indexOf(QLatin1Char('.')));
+        p.decimals = dot < 0 ? 0 : int(format.size() - dot - 1);
+        p.grouped = format.contains(QLatin1Char(','));
+    }
+    return *cache.insert(format, p);
+}
+
+bool numberOf(const QVariant& v, double& out)
+{
+    if (v.isNull() || !v.isValid())
+        return false;
+    if (numericType(v)) {
+        out = v.toDouble();
+        return true;
+    }
+    if (v.typeId() == QMetaType::QString) {
+        bool ok = false;
+        out = v.toString().trimmed().toDouble(&ok);
+        return ok;
+    }
+    return false;
+}
+
+QString formatNumber(double v, const Pattern& p)
+{
+    if (p.grouped && p.decimals == 2) return FormatMoneyGrouped(v);
+    if (p.grouped && p.decimals == 0) return FormatWholeGrouped(v);
+    if (!p.grouped && p.decimals == 2) return FormatMoney(v);
+    if (!p.grouped && p.decimals == 0) return FormatWhole(v);
+    if (!p.grouped && p.decimals == 4) return FormatRate(v);
+    const double r = RoundHalfEven(v, p.decimals);
+    QString s = QString::number(std::fabs(r), 'f', p.decimals);
+    if (p.grouped) {
+        const int dot = int(s.indexOf(QLatin1Char('.')));
+        s = groupSouthAsian(dot < 0 ? s : s.left(dot)) + (dot < 0 ? QString() : s.mid(dot));
+    }
+    bool nonZero = false;
+    for (QChar c : s)
+        nonZero = nonZero || (c >= QLatin1Char('1') && c <= QLatin1Char('9'));
+    return (r < 0 && nonZero ? QStringLiteral("-") : QString()) + s;
+}
+
+// "2024-03-01", "2024-03-01 10:30", "2024-03-01T10:30:15.123": the shapes the
+// databases hand back for dates kept as text. One pass over the characters.
+bool isoShape(const QString& s, bool& withTime)
+{
+    const int n = int(s.size());
+    auto digits = [&](int from, int count) {
+        if (from + count > n)
+            return false;
+        for (int i = from; i < from + count; ++i)
+            if (!s[i].isDigit())
+                return false;
+        return true;
+    };
+    if (n < 10 || !digits(0, 4) || s[4] != QLatin1Char('-') || !digits(5, 2) || s[7] != QLatin1Char('-')
+        || !digits(8, 2))
+        return false;
+    withTime = false;
+    if (n == 10)
+        return true;
+    if ((s[10] != QLatin1Char(' ') && s[10] != QLatin1Char('T')) || !digits(11, 2) || n < 16 || s[13] != QLatin1Char(':')
+        || !digits(14, 2))
+        return false;
+    withTime = true;
+    if (n == 16)
+        return true;
+    if (s[16] != QLatin1Char(':') || !digits(17, 2))
+        return false;
+    if (n == 19)
+        return true;
+    if (s[19] != QLatin1Char('.') || n == 20)
+        return false;
+    return digits(20, n - 20);
+}
+
+QDateTime isoDateTime(const QString& s, bool withTime)
+{
+    const QDate d(s.left(4).toInt(), s.mid(5, 2).toInt(), s.mid(8, 2).toInt());
+    if (!withTime)
+        return QDateTime(d, QTime(0, 0));
+    const int sec = s.size() >= 19 ? s.mid(17, 2).toInt() : 0;
+    const int ms = s.size() > 20 ? QStringView(s).mid(20, 3).toString().leftJustified(3, QLatin1Char('0')).toInt() : 0;
+    return QDateTime(d, QTime(s.mid(11, 2).toInt(), s.mid(14, 2).toInt(), sec, ms));
+}
+
+}  // namespace
+
+bool isBlankDate(const QDate& d) { return d == QDate(1900, 1, 1); }
+
+bool dateOf(const QVariant& v, QDateTime& out)
+{
+    switch (v.typeId()) {
+    case QMetaType::QDate:
+        out = QDateTime(v.toDate(), QTime(0, 0));
+        return out.isValid();
+    case QMetaType::QDateTime:
+        out = v.toDateTime();
+        return out.isValid();
+    case QMetaType::QString: {
+        const QString s = v.toString().trimmed();
+        bool withTime = false;
+        if (!isoShape(s, withTime))
+            return false;
+        out = isoDateTime(s, withTime);
+        return out.isValid();
+    }
+    default:
+        return false;
+    }
+}
+
+QString formatValue(const QVariant& v, const QString& format)
+{
+    if (v.isNull() || !v.isValid())
+        return QString();
+    if (!format.isEmpty()) {
+        const Pattern& p = patternOf(format);
+        if (p.kind == Pattern::Number) {
+            double x = 0;
+            if (numberOf(v, x))
+                return formatNumber(x, p);
+            return variantText(v);
+        }
+        if (v.typeId() == QMetaType::QDate)
+            return QLocale::c().toString(v.toDate(), format);
+        QDateTime dt;
+        if (dateOf(v, dt))
+            return QLocale::c().toString(dt, format);
+        if (v.typeId() == QMetaType::QTime)
+            return QLocale::c().toString(v.toTime(), format);
+        return variantText(v);
+    }
+    if (v.typeId() == QMetaType::QDate)
+        return LongDate(v.toDate());
+    if (v.typeId() == QMetaType::QDateTime || v.typeId() == QMetaType::QString) {
+        QDateTime dt;
+        if (dateOf(v, dt)) {
+            if (dt.time() == QTime(0, 0))
+                return LongDate(dt.date());
+            return LongDate(dt.date()) + QLatin1Char(' ') + QLocale::c().toString(dt.time(), QStringLiteral("HH:mm"));
+        }
+    }
+    if (v.typeId() == QMetaType::Bool)
+        return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    return variantText(v);
+}
+
+QVector<ColumnType> typeColumns(QVector<QVariantList>& rows, int columnCount, bool blankDates)
+{
+    QVector<ColumnType> types(columnCount, ColumnType::Empty);
+    for (int c = 0; c < columnCount; ++c) {
+        // The first values that are there decide; a column of text dates must
+        // hold nothing but dates (or nothing) to be read as dates.
+        ColumnType t = ColumnType::Empty;
+        bool textDates = false, textDateTimes = false;
+        for (const QVariantList& row : rows) {
+            const QVariant& v = row.at(c);
+            if (v.isNull() || !v.isValid())
+                continue;
+            ColumnType here = ColumnType::Other;
+            if (numericType(v)) {
+                here = ColumnType::Number;
+            } else if (v.typeId() == QMetaType::QDate) {
+                here = ColumnType::Date;
+            } else if (v.typeId() == QMetaType::QDateTime) {
+                here = ColumnType::DateTime;
+            } else if (v.typeId() == QMetaType::QString) {
+                bool withTime = false;
+                const QString s = v.toString();
+                if (s.isEmpty())
+                    continue;
+                if (isoShape(s, withTime)) {
+                    here = withTime ? ColumnType::DateTime : ColumnType::Date;
+                    textDates = true;
+                    textDateTimes = textDateTimes || withTime;
+                } else {
+                    here = ColumnType::Text;
+                }
+            }
+            if (t == ColumnType::Empty) {
+                t = here;
+            } else if (t != here) {
+                if ((t == ColumnType::Date && here == ColumnType::DateTime)
+                    || (t == ColumnType::DateTime && here == ColumnType::Date))
+                    t = ColumnType::DateTime;
+                else
+                    t = t == ColumnType::Number || here == ColumnType::Number ? ColumnType::Other : ColumnType::Text;
+            }
+            if (t == ColumnType::Text || t == ColumnType::Other)
+                break;
+        }
+        types[c] = t;
+        if (t != ColumnType::Date && t != ColumnType::DateTime)
+            continue;
+        // One parse per value, with the one shape the column has.
+        const bool dateOnly = t == ColumnType::Date && !textDateTimes;
+        for (QVariantList& row : rows) {
+            QVariant& v = row[c];
+            if (v.isNull() || !v.isValid())
+                continue;
+            QDateTime dt;
+            if (textDates && v.typeId() == QMetaType::QString) {
+                const QString s = v.toString();
+                if (s.isEmpty()) {
+                    v = QVariant();
+                    continue;
+                }
+                bool withTime = false;
+                if (!isoShape(s, withTime))
+                    continue;
+                dt = isoDateTime(s, withTime);
+            } else if (v.typeId() == QMetaType::QDateTime) {
+                dt = v.toDateTime();
+            } else if (v.typeId() == QMetaType::QDate) {
+                dt = QDateTime(v.toDate(), QTime(0, 0));
+            } else {
+                continue;
+            }
+            if (blankDates && isBlankDate(dt.date())) {
+                v = QVariant(QMetaType(QMetaType::QDate));
+                continue;
+            }
+            if (dateOnly || (dt.time() == QTime(0, 0) && t == ColumnType::Date))
+                v = dt.date();
+            else
+                v = dt;
+        }
+    }
+    return types;
+}
+
+QString formulaShown(const QString& value, bool blankDates)
+{
+    if (!blankDates || value.size() < 10 || value.size() > 19)
+        return value;
+    const QString s = value.trimmed();
+    static const QStringList blanks = {QStringLiteral("01-Jan-1900"), QStringLiteral("01/01/1900"),
+                                       QStringLiteral("1900-01-01"), QStringLiteral("1900-01-01 00:00:00"),
+                                       QStringLiteral("01-JAN-1900")};
+    for (const QString& b : blanks)
+        if (s.compare(b, Qt::CaseInsensitive) == 0)
+            return QString();
+    return value;
+}
+
+}  // namespace hotel::report
