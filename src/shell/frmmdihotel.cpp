@@ -602,7 +602,7 @@ void frmMDIHotel::Toolbar1_ButtonClick(int n)
 void frmMDIHotel::MDIForm_QueryUnload(bool& cancel)
 {
     if (ui::msgBox(QStringLiteral("Yes to shift close, No to exit ..."), ui::Icon::Information, QStringLiteral("Exit"),
-                   ui::Buttons::YesNo)
+                   ui::Buttons::YesNo, ui::Answer::No)
         == ui::Answer::Yes) {
         windows::open(QStringLiteral("frmShiftClose"));
         cancel = true;
@@ -616,7 +616,7 @@ void frmMDIHotel::MDIForm_QueryUnload(bool& cancel)
 void frmMDIHotel::mnuExit_Click()
 {
     if (ui::msgBox(QStringLiteral("Would you like to close this shift ...?"), ui::Icon::Warning, QStringLiteral("Exit"),
-                   ui::Buttons::YesNo)
+                   ui::Buttons::YesNo, ui::Answer::No)
         == ui::Answer::Yes) {
         windows::open(QStringLiteral("frmShiftClose"));
         return;
