@@ -22,9 +22,58 @@ class frmDemo : public Form {
 public:
     void Form_Load() override { ++loads; }
 };
+
+// A window whose load fails the first time, as when the server is gone.
+bool failNextLoad = false;
+int failingLoads = 0;
+class frmFailsOnce : public Form {
+public:
+    void Form_Load() override
+    {
+        ++failingLoads;
+        if (failNextLoad) {
+            failNextLoad = false;
+            throw DbError("server closed the connection unexpectedly", "SELECT 1", DbErrorKind::ConnectionLost);
+        }
+        loaded = true;
+    }
+    bool loaded = false;
+};
 }  // namespace
 
 class Desktop : public UiTest {};
+
+TEST_F(Desktop, AWindowWhoseLoadFailsIsNotKeptHalfLoaded)
+{
+    failNextLoad = true;
+    failingLoads = 0;
+    EXPECT_THROW(form<frmFailsOnce>(), DbError);
+    EXPECT_EQ(forms::findInstance(typeid(frmFailsOnce)), nullptr);
+    frmFailsOnce& f = form<frmFailsOnce>();
+    EXPECT_EQ(failingLoads, 2);  // loaded again, not found half-loaded
+    EXPECT_TRUE(f.loaded);
+}
+
+TEST_F(Desktop, OpeningAWindowByNameShowsAFailedLoadAndOpensItNextTime)
+{
+    windows::registerWindow("frmFailsOnce", [] { showForm<frmFailsOnce>(); });
+    failNextLoad = true;
+    failingLoads = 0;
+    EXPECT_FALSE(windows::open("frmFailsOnce"));
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.lastTitle(), "Error...");
+    EXPECT_EQ(prompts.lastText(), "The window could not be opened: the connection to the database was lost.");
+    EXPECT_TRUE(prompts.shown()[0].detail.contains("server closed the connection"));
+    EXPECT_EQ(forms::findInstance(typeid(frmFailsOnce)), nullptr);
+
+    EXPECT_TRUE(windows::open("frmFailsOnce"));
+    auto* f = static_cast<frmFailsOnce*>(forms::findInstance(typeid(frmFailsOnce)));
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->loaded);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(prompts.shown().size(), 1);
+    windows::unregisterWindow("frmFailsOnce");
+}
 
 TEST_F(Desktop, OneInstancePerWindowCreatedOnFirstUse)
 {
