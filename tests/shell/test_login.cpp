@@ -177,6 +177,18 @@ TEST_F(Login, BlanksInPasswordsFollowOneRuleWhenSetAndWhenChecked)
     }
 }
 
+TEST_F(Login, APasswordSetAtFirstStartWithALeadingBlankLogsInAsTyped)
+{
+    database().exec("DELETE FROM tblDate");
+    frmFirstStart f;
+    f.txtUserID->setText("boss");
+    f.txtPwd->setText(" open sesame ");
+    f.txtConfirm->setText(" open sesame");  // the same password: the blank at the end does not count
+    ASSERT_TRUE(f.cmdOk_Click());
+    EXPECT_FALSE(logIn("boss", "open sesame"));
+    EXPECT_TRUE(logIn("boss", " open sesame"));
+}
+
 TEST_F(Login, ADatabaseFailureDuringTheLoginIsShownAndTheWindowStays)
 {
     addUser("clerk", "s3cret", "User");
