@@ -160,3 +160,60 @@ TEST_F(Startup, TheSecondFirstStartWaitsForTheFirstToFinishAndThenFindsItsRows)
     EXPECT_EQ(database().scalar("SELECT COUNT(*) FROM tblDate").toInt(), 1);
     EXPECT_EQ(database().scalar("SELECT COUNT(*) FROM tblUser").toInt(), 1);
 }
+
+// The start driven as the program runs it, with a server that makes the
+// connecting window say "please wait" on every attempt.
+class StartSequence : public DbTest {
+protected:
+    shell::Connected start(const std::function<bool()>& firstStart)
+    {
+        return shell::connectAndPrepare(settings(), firstStart,
+                                        [this](const ConnectionSettings& s, const std::function<void()>& waiting) {
+                                            ++opens;
+                                            waiting();
+                                            return shell::openDatabase(s);
+                                        });
+    }
+    int opens = 0;
+};
+
+TEST_F(StartSequence, AFailureAfterTheFirstStartRunsTheStartOnceMoreAndSaysWhy)
+{
+    // The first start leaves the business date unwritten (its workstation
+    // went away half-way): the date is missing on both runs.
+    int firstStarts = 0;
+    shell::Connected c = start([&] {
+        ++firstStarts;
+        database().exec("INSERT INTO tblUser(user_id, password, status) VALUES('boss', 'x', 'Administrator')");
+        return true;
+    });
+    EXPECT_EQ(opens, 2);
+    EXPECT_EQ(firstStarts, 1);
+    EXPECT_FALSE(c.database);
+    EXPECT_FALSE(c.firstStartCancelled);
+    EXPECT_TRUE(c.failure.contains("tblDate has no row")) << c.failure.toStdString();
+    EXPECT_EQ(G().DbConnection, nullptr);
+}
+
+TEST_F(StartSequence, AFirstStartLeadsToTheBusinessDateItWrote)
+{
+    shell::Connected c = start([&] {
+        setBusinessDate(QDate(2026, 12, 1));
+        G().BusinessDate = QDate();
+        database().exec("INSERT INTO tblUser(user_id, password, status) VALUES('boss', 'x', 'Administrator')");
+        return true;
+    });
+    ASSERT_TRUE(c.database);
+    EXPECT_EQ(opens, 1);
+    EXPECT_EQ(G().BusinessDate, QDate(2026, 12, 1));
+    EXPECT_EQ(G().DbConnection, c.database.get());
+    G().DbConnection = &database();
+}
+
+TEST_F(StartSequence, ACancelledFirstStartEndsTheStartWithoutAFailure)
+{
+    shell::Connected c = start([] { return false; });
+    EXPECT_TRUE(c.firstStartCancelled);
+    EXPECT_FALSE(c.database);
+    EXPECT_EQ(opens, 1);
+}
