@@ -66,18 +66,44 @@ TEST_F(MainWindow, FrontOfficeCodesEnableItemsAndButtons)
     }
 }
 
-TEST_F(MainWindow, LeadingNumberDecidesTheTopMenu)
+TEST_F(MainWindow, LeadingNumberDecidesTheTopMenuAndLowerCaseCodesEnableNothing)
 {
     // 0EFG: the items are granted but the menu reads as no right.
-    frmMDIHotel& m = loadWith({{"menu_FDesk", "0EFG"}, {"menu_Report", "0e"}});
+    // 1e: the menu shows with its first item; the lower-case "e" is no code.
+    frmMDIHotel& m = loadWith({{"menu_FDesk", "0EFG"}, {"menu_Report", "1e"}});
     EXPECT_FALSE(m.isTopMenuVisible("mnuFrontdesk"));
     EXPECT_FALSE(enabled(m, "mnuForeignExchange"));
-    EXPECT_FALSE(m.isTopMenuVisible("mnuFReports"));
+    EXPECT_TRUE(m.isTopMenuVisible("mnuFReports"));
+    EXPECT_TRUE(enabled(m, "mnuABWOR"));
+    EXPECT_FALSE(enabled(m, "mnuCheckoutlist"));  // code "E"
 }
 
-TEST_F(MainWindow, RoomChartIsLoadedForCodeFour)
+TEST_F(MainWindow, CodeFourGivesTheRoomStatusViewItsItemKeyAndButton)
 {
-    EXPECT_TRUE(loadWith({{"menu_FDesk", "14"}}).roomChartLoaded());
+    // What code "4" of menu_FDesk grants: the Room Status View item with its
+    // F3 key, toolbar button 6 with its separator, and both open the room chart.
+    QStringList opened;
+    windows::registerWindow("frmroomcntl", [&] { opened << "frmroomcntl"; });
+    for (const char* codes : {"14", "1"}) {
+        SCOPED_TRACE(codes);
+        forms::unloadAll();
+        database().exec("DELETE FROM tblUser");
+        opened.clear();
+        frmMDIHotel& m = loadWith({{"menu_FDesk", codes}});
+        const bool granted = QString(codes).contains('4');
+        EXPECT_EQ(enabled(m, "mnuRoomstatus"), granted);
+        EXPECT_EQ(m.action("mnuRoomstatus")->shortcut(), QKeySequence("F3"));
+        EXPECT_EQ(visible(m, 6), granted);
+        EXPECT_EQ(visible(m, 7), granted);
+        EXPECT_EQ(m.isButtonEnabled(6), granted);
+        EXPECT_EQ(m.buttonCaption(6), "R&oom Status");
+        m.choose("mnuRoomstatus");
+        if (granted)
+            m.Toolbar1_ButtonClick(6);
+        EXPECT_EQ(opened, granted ? QStringList({"frmroomcntl", "frmroomcntl"}) : QStringList());
+        EXPECT_EQ(m.roomChartLoaded(), granted);
+    }
+    windows::unregisterWindow("frmroomcntl");
 }
 
 TEST_F(MainWindow, CityLedgerComparesDigitsAsNumbers)
