@@ -15,5 +15,9 @@ QString timeOfDay();
 // business date, the time of day, the user id and the detail text. Runs inside
 // the caller's transaction when there is one. Returns the id written.
 qint64 writeAudit(Database& db, const QString& details, const QString& action, const QString& what);
+// The same with the user column named: a refused login records the id that
+// was typed, since nobody is logged in.
+qint64 writeAudit(Database& db, const QString& details, const QString& action, const QString& what,
+                  const QString& user);
 
 }  // namespace hotel

@@ -31,17 +31,18 @@ inline QLabel* heading(const QString& text, QWidget* parent)
 }
 
 // A slot that runs a form's handler; a database error is shown, not fatal.
-template <class F>
-auto guardedCall(F* form, void (F::*handler)())
+// `action` names what failed in that message ("The room could not be saved").
+template <class F, class R>
+auto guardedCall(F* form, R (F::*handler)(), const QString& action = {})
 {
-    return [form, handler] { ui::guarded([&] { (form->*handler)(); }); };
+    return [form, handler, action] { ui::guarded([&] { (form->*handler)(); }, action); };
 }
 
 // A click runs the handler, guarded.
-template <class F>
-void onClick(QPushButton* b, F* form, void (F::*handler)())
+template <class F, class R>
+void onClick(QPushButton* b, F* form, R (F::*handler)(), const QString& action = {})
 {
-    QObject::connect(b, &QPushButton::clicked, form, guardedCall(form, handler));
+    QObject::connect(b, &QPushButton::clicked, form, guardedCall(form, handler, action));
 }
 
 }  // namespace hotel

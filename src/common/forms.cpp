@@ -77,6 +77,20 @@ QWidget* findInstance(std::type_index t)
 
 void storeInstance(std::type_index t, QWidget* w) { instances()[t] = w; }
 
+void discardInstance(std::type_index t, QWidget* w)
+{
+    auto it = instances().find(t);
+    if (it != instances().end() && it->data() == w)
+        instances().erase(it);
+    if (!w)
+        return;
+    // A load may already have put the window into the MDI area.
+    if (QMdiSubWindow* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget()))
+        delete sub;
+    else
+        delete w;
+}
+
 void unloadAll()
 {
     const auto all = instances();
@@ -114,6 +128,8 @@ bool isInstalled(const QString& name) { return registry().contains(name.toLower(
 
 QString notInstalledText() { return QStringLiteral("This function is not installed yet ...!!!"); }
 
+QString openFailedText() { return QStringLiteral("The window could not be opened"); }
+
 bool open(const QString& name, const QVariant& how)
 {
     auto it = registry().find(name.toLower());
@@ -121,8 +137,10 @@ bool open(const QString& name, const QVariant& how)
         ui::msgBox(notInstalledText(), ui::Icon::Information, QStringLiteral("Message"));
         return false;
     }
-    (*it)(how);
-    return true;
+    // The factory may be replaced while it runs (a window registering
+    // another): run a copy.
+    const PreparingFactory factory = *it;
+    return ui::guarded([&] { factory(how); }, openFailedText());
 }
 
 }  // namespace windows

@@ -45,12 +45,16 @@ void show(QWidget* w);
 // The instance registry behind form<T>().
 QWidget* findInstance(std::type_index t);
 void storeInstance(std::type_index t, QWidget* w);
+// Forgets and destroys an instance whose load failed, so that the next use
+// creates and loads the window afresh instead of finding it half-loaded.
+void discardInstance(std::type_index t, QWidget* w);
 // Destroys every instance (tests, log-out).
 void unloadAll();
 
 }  // namespace forms
 
-// The one instance of a window class, created (and loaded) on first use.
+// The one instance of a window class, created (and loaded) on first use. A
+// load that throws leaves no instance behind; the error goes on to the caller.
 template <class T>
 T& form()
 {
@@ -59,7 +63,12 @@ T& form()
     T* f = new T();
     f->setAttribute(Qt::WA_DeleteOnClose);
     forms::storeInstance(typeid(T), f);
-    f->Form_Load();
+    try {
+        f->Form_Load();
+    } catch (...) {
+        forms::discardInstance(typeid(T), f);
+        throw;
+    }
     return *f;
 }
 
@@ -84,8 +93,13 @@ void registerWindow(const QString& name, Factory open);
 void registerWindow(const QString& name, PreparingFactory open);
 void unregisterWindow(const QString& name);
 bool isInstalled(const QString& name);
-// Shows the window, or the "not installed yet" message. Returns whether it opened.
+// Shows the window, or the "not installed yet" message. Returns whether it
+// opened. A window whose load fails is shown as a failure ("The window could
+// not be opened: ..."), never passed on: menus, the toolbar and the start-up
+// windows all open through here.
 bool open(const QString& name, const QVariant& how = {});
+// The action named in that failure message.
+QString openFailedText();
 // The message a window not yet installed shows.
 QString notInstalledText();
 

@@ -1,5 +1,6 @@
 #include "password.h"
 
+#include <atomic>
 #include <sodium.h>
 #include <stdexcept>
 
@@ -12,10 +13,18 @@ static void ensureSodium()
         throw std::runtime_error("The password library could not start");
 }
 
+QString passwordText(const QString& typed)
+{
+    QString s = typed;
+    while (s.endsWith(QLatin1Char(' ')))
+        s.chop(1);
+    return s;
+}
+
 QString hashPassword(const QString& password)
 {
     ensureSodium();
-    const QByteArray pw = password.trimmed().toUtf8();
+    const QByteArray pw = passwordText(password).toUtf8();
     char out[crypto_pwhash_STRBYTES];
     // Interactive limits: a login takes a fraction of a second.
     if (crypto_pwhash_str(out, pw.constData(), static_cast<unsigned long long>(pw.size()),
@@ -24,13 +33,18 @@ QString hashPassword(const QString& password)
     return QString::fromLatin1(out);
 }
 
+static std::atomic<qint64> g_checks{0};
+
+qint64 passwordChecks() { return g_checks.load(); }
+
 bool verifyPassword(const QString& typed, const QString& stored)
 {
     ensureSodium();
     if (stored.isEmpty())
         return false;
+    ++g_checks;
     const QByteArray h = stored.toLatin1();
-    const QByteArray pw = typed.toUtf8();
+    const QByteArray pw = passwordText(typed).toUtf8();
     return crypto_pwhash_str_verify(h.constData(), pw.constData(), static_cast<unsigned long long>(pw.size())) == 0;
 }
 

@@ -6,9 +6,19 @@
 
 namespace hotel {
 
-// The stored form of a password (blanks at both ends removed first).
+// One rule for blanks, the same wherever a password is set and wherever it is
+// checked: a password is taken exactly as typed, except that blanks at its end
+// are ignored (the user database the program grew up with compared texts that
+// way). A leading blank is part of the password.
+QString passwordText(const QString& typed);
+
+// The stored form of a password (passwordText() of it, hashed).
 QString hashPassword(const QString& password);
-// True when the typed password, exactly as given, matches the stored hash.
+// True when passwordText() of the typed password matches the stored hash.
 bool verifyPassword(const QString& typed, const QString& stored);
+// Hash checks made by verifyPassword in this process. Each costs a noticeable
+// fraction of a second by design; tests use the count to show that a login
+// checks once.
+qint64 passwordChecks();
 
 }  // namespace hotel

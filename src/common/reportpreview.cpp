@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QPixmap>
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace hotel::report {
@@ -236,18 +238,60 @@ void frmReportPreview::keyPressEvent(QKeyEvent* e)
     Form::keyPressEvent(e);
 }
 
+// Closes the open previews of a template: printing a report again shows its
+// new pages in place of the old ones instead of stacking copies.
+static void closePreviewsOf(const QString& templateName)
+{
+    if (templateName.isEmpty())
+        return;
+    auto& list = previews();
+    for (auto it = list.begin(); it != list.end();) {
+        frmReportPreview* p = it->data();
+        if (p && p->document().templateName.compare(templateName, Qt::CaseInsensitive) != 0) {
+            ++it;
+            continue;
+        }
+        it = list.erase(it);
+        if (!p)
+            continue;
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(p->parentWidget()))
+            delete sub;
+        else
+            delete p;
+    }
+}
+
+static void bringToFront(frmReportPreview* f)
+{
+    auto* sub = qobject_cast<QMdiSubWindow*>(f->parentWidget());
+    QWidget* w = sub ? static_cast<QWidget*>(sub) : f;
+    if (sub && sub->mdiArea())
+        sub->mdiArea()->setActiveSubWindow(sub);
+    w->raise();
+    w->activateWindow();
+}
+
 frmReportPreview* openPreview(const ReportDocument& doc, WindowState state)
 {
+    closePreviewsOf(doc.templateName);
     auto* f = new frmReportPreview(doc);
     f->setAttribute(Qt::WA_DeleteOnClose);
     f->Form_Load();
     previews() << f;
     forms::show(f);
-    QWidget* w = qobject_cast<QMdiSubWindow*>(f->parentWidget()) ? f->parentWidget() : f;
+    auto* sub = qobject_cast<QMdiSubWindow*>(f->parentWidget());
+    QWidget* w = sub ? static_cast<QWidget*>(sub) : f;
     switch (state) {
     case WindowState::Maximised: w->showMaximized(); break;
     case WindowState::Minimised: w->showMinimized(); break;
     case WindowState::Normal: w->showNormal(); break;
+    }
+    if (state != WindowState::Minimised) {
+        bringToFront(f);
+        // The handler that printed usually goes on to put the focus back into
+        // its own window (often maximised), which would cover the preview
+        // again: once the handler is done, the preview comes forward again.
+        QTimer::singleShot(0, f, [f] { bringToFront(f); });
     }
     return f;
 }

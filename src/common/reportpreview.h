@@ -76,7 +76,10 @@ private:
     QScrollArea* m_scroll = nullptr;
 };
 
-// Opens a preview of the document (run() calls it for the preview destination).
+// Opens a preview of the document (run() calls it for the preview destination)
+// and brings it to the front, also over the window that asked for it. A
+// preview of the same template still open is closed first: printing a report
+// again replaces its preview rather than stacking another.
 frmReportPreview* openPreview(const ReportDocument& doc, WindowState state = WindowState::Maximised);
 // The previews open now, oldest first.
 QList<frmReportPreview*> openPreviews();

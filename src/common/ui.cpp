@@ -7,6 +7,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QStringList>
+#include <cstdio>
 
 namespace hotel::ui {
 
@@ -20,9 +21,30 @@ Prompter& prompter()
     return g_prompter ? *g_prompter : screen;
 }
 
-Answer msgBox(const QString& text, Icon icon, const QString& title, Buttons buttons)
+static QVector<Answer> buttonsOf(Buttons buttons)
 {
-    return prompter().message(title, text, icon, buttons);
+    switch (buttons) {
+    case Buttons::Ok: return {Answer::Ok};
+    case Buttons::OkCancel: return {Answer::Ok, Answer::Cancel};
+    case Buttons::YesNo: return {Answer::Yes, Answer::No};
+    case Buttons::YesNoCancel: return {Answer::Yes, Answer::No, Answer::Cancel};
+    case Buttons::RetryCancel: return {Answer::Retry, Answer::Cancel};
+    }
+    return {Answer::Ok};
+}
+
+Answer defaultAnswer(Buttons buttons, std::optional<Answer> wanted)
+{
+    const QVector<Answer> offered = buttonsOf(buttons);
+    if (wanted && offered.contains(*wanted))
+        return *wanted;
+    return offered.first();
+}
+
+Answer msgBox(const QString& text, Icon icon, const QString& title, Buttons buttons,
+              std::optional<Answer> defaultButton, const QString& detail)
+{
+    return prompter().message(title, text, icon, buttons, defaultAnswer(buttons, defaultButton), detail);
 }
 
 QString inputBox(const QString& prompt, const QString& title, const QString& initial)
@@ -32,24 +54,58 @@ QString inputBox(const QString& prompt, const QString& title, const QString& ini
 
 int execDialog(QDialog& dialog) { return prompter().exec(dialog); }
 
-bool guarded(const std::function<void()>& body)
+QString failureText(const DbError& e, const QString& action)
+{
+    QString text = (action.isEmpty() ? QStringLiteral("The operation could not be completed") : action)
+        + QStringLiteral(": ") + e.plainReason() + QLatin1Char('.');
+    if (e.duringWrite())
+        text += QStringLiteral(" Nothing was saved.");
+    return text;
+}
+
+bool guarded(const std::function<void()>& body, const QString& action)
 {
     try {
         body();
         return true;
     } catch (const DbError& e) {
-        msgBox(QStringLiteral("The database refused the operation; nothing was saved.\n\n") + e.message(),
-               Icon::Critical, QStringLiteral("Error..."));
+        msgBox(failureText(e, action), Icon::Critical, QStringLiteral("Error..."), Buttons::Ok, std::nullopt,
+               e.message());
     } catch (const std::exception& e) {
-        msgBox(QString::fromUtf8(e.what()), Icon::Critical, QStringLiteral("Error..."));
+        const QString what = QString::fromUtf8(e.what());
+        msgBox(action.isEmpty() ? what : action + QStringLiteral(".\n\n") + what, Icon::Critical,
+               QStringLiteral("Error..."));
     }
     return false;
 }
 
 // ---------------------------------------------------------------- screen
 
-Answer ScreenPrompter::message(const QString& title, const QString& text, Icon icon, Buttons buttons)
+// A prompt while rows are locked keeps other workstations waiting for as long
+// as the box stays open. The program goes on (the user still has to answer),
+// but says so where a developer or an administrator will see it.
+static void warnIfInTransaction(const char* kind, const QString& text)
 {
+    if (openTransactionCount() > 0)
+        std::fprintf(stderr, "warning: %s shown while a transaction is open: %s\n", kind, qPrintable(text));
+}
+
+static QMessageBox::StandardButton standardButton(Answer a)
+{
+    switch (a) {
+    case Answer::Ok: return QMessageBox::Ok;
+    case Answer::Cancel: return QMessageBox::Cancel;
+    case Answer::Yes: return QMessageBox::Yes;
+    case Answer::No: return QMessageBox::No;
+    case Answer::Retry: return QMessageBox::Retry;
+    }
+    return QMessageBox::Ok;
+}
+
+Answer ScreenPrompter::message(const QString& title, const QString& text, Icon icon, Buttons buttons,
+                               Answer defaultButton, const QString& detail)
+{
+    warnIfInTransaction("a message box", text);
     QMessageBox::Icon qi = QMessageBox::NoIcon;
     switch (icon) {
     case Icon::Information: qi = QMessageBox::Information; break;
@@ -58,15 +114,13 @@ Answer ScreenPrompter::message(const QString& title, const QString& text, Icon i
     case Icon::Question: qi = QMessageBox::Question; break;
     case Icon::None: break;
     }
-    QMessageBox::StandardButtons sb = QMessageBox::Ok;
-    switch (buttons) {
-    case Buttons::Ok: sb = QMessageBox::Ok; break;
-    case Buttons::OkCancel: sb = QMessageBox::Ok | QMessageBox::Cancel; break;
-    case Buttons::YesNo: sb = QMessageBox::Yes | QMessageBox::No; break;
-    case Buttons::YesNoCancel: sb = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
-    case Buttons::RetryCancel: sb = QMessageBox::Retry | QMessageBox::Cancel; break;
-    }
+    QMessageBox::StandardButtons sb;
+    for (Answer a : buttonsOf(buttons))
+        sb |= standardButton(a);
     QMessageBox box(qi, title, text, sb, QApplication::activeWindow());
+    box.setDefaultButton(standardButton(defaultAnswer(buttons, defaultButton)));
+    if (!detail.isEmpty())
+        box.setDetailedText(detail);
     switch (box.exec()) {
     case QMessageBox::Cancel: return Answer::Cancel;
     case QMessageBox::Yes: return Answer::Yes;
@@ -78,12 +132,17 @@ Answer ScreenPrompter::message(const QString& title, const QString& text, Icon i
 
 QString ScreenPrompter::input(const QString& title, const QString& prompt, const QString& initial)
 {
+    warnIfInTransaction("an input box", prompt);
     bool ok = false;
     QString s = QInputDialog::getText(QApplication::activeWindow(), title, prompt, QLineEdit::Normal, initial, &ok);
     return ok ? s : QString();
 }
 
-int ScreenPrompter::exec(QDialog& dialog) { return dialog.exec(); }
+int ScreenPrompter::exec(QDialog& dialog)
+{
+    warnIfInTransaction("a dialog", dialog.windowTitle());
+    return dialog.exec();
+}
 
 // ---------------------------------------------------------------- scripted
 
@@ -95,26 +154,35 @@ QStringList ScriptedPrompter::texts() const
     return l;
 }
 
-Answer ScriptedPrompter::message(const QString& title, const QString& text, Icon icon, Buttons buttons)
+void ScriptedPrompter::record(const Shown& s)
 {
-    m_shown.push_back({QStringLiteral("message"), title, text, icon, buttons});
+    m_shown.push_back(s);
+    if (openTransactionCount() > 0)
+        m_duringTransaction.push_back(s);
+}
+
+QVector<ScriptedPrompter::Shown> ScriptedPrompter::takeShownDuringTransaction()
+{
+    QVector<Shown> out;
+    out.swap(m_duringTransaction);
+    return out;
+}
+
+Answer ScriptedPrompter::message(const QString& title, const QString& text, Icon icon, Buttons buttons,
+                                 Answer defaultButton, const QString& detail)
+{
+    record({QStringLiteral("message"), title, text, icon, buttons, defaultButton, detail});
     if (!m_answers.empty()) {
         Answer a = m_answers.front();
         m_answers.pop_front();
         return a;
     }
-    // Unscripted: the box's default button.
-    switch (buttons) {
-    case Buttons::YesNo:
-    case Buttons::YesNoCancel: return Answer::Yes;
-    case Buttons::RetryCancel: return Answer::Cancel;
-    default: return Answer::Ok;
-    }
+    return defaultButton;
 }
 
 QString ScriptedPrompter::input(const QString& title, const QString& prompt, const QString& initial)
 {
-    m_shown.push_back({QStringLiteral("input"), title, prompt, Icon::None, Buttons::OkCancel});
+    record({QStringLiteral("input"), title, prompt, Icon::None, Buttons::OkCancel, Answer::Ok, {}});
     if (m_inputs.empty())
         return QString();
     QString s = m_inputs.front();
@@ -124,7 +192,7 @@ QString ScriptedPrompter::input(const QString& title, const QString& prompt, con
 
 int ScriptedPrompter::exec(QDialog& dialog)
 {
-    m_shown.push_back({QStringLiteral("dialog"), dialog.windowTitle(), dialog.objectName(), Icon::None, Buttons::Ok});
+    record({QStringLiteral("dialog"), dialog.windowTitle(), dialog.objectName(), Icon::None, Buttons::Ok, Answer::Ok, {}});
     if (m_dialogs.empty())
         return QDialog::Rejected;
     auto f = std::move(m_dialogs.front());

@@ -2,14 +2,26 @@
 // Message boxes, input boxes and modal dialogs all pass through one Prompter, so
 // that tests can answer them and read what was shown. The program installs the
 // screen prompter; tests install ScriptedPrompter.
+//
+// No prompt may wait for the user while a transaction holds rows locked (other
+// workstations would wait with it): ask first, then open the transaction. The
+// scripted prompter notes every prompt shown while a transaction was open, so
+// that the test fixtures fail such a test; the screen prompter only warns on
+// stderr and goes on.
 
 #include <QString>
+#include <QStringList>
 #include <QVector>
 #include <deque>
 #include <functional>
+#include <optional>
 
 class QDialog;
 class QWidget;
+
+namespace hotel {
+class DbError;
+}
 
 namespace hotel::ui {
 
@@ -17,10 +29,17 @@ enum class Icon { None, Information, Warning, Critical, Question };
 enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
 enum class Answer { Ok, Cancel, Yes, No, Retry };
 
+// The button a box offers as its default (what Enter chooses): `wanted` when
+// the box has it, otherwise the box's first button.
+Answer defaultAnswer(Buttons buttons, std::optional<Answer> wanted = std::nullopt);
+
 class Prompter {
 public:
     virtual ~Prompter() = default;
-    virtual Answer message(const QString& title, const QString& text, Icon icon, Buttons buttons) = 0;
+    // `defaultButton` is one of the box's buttons; `detail` is the technical
+    // text behind the message (a database's own words), shown on request.
+    virtual Answer message(const QString& title, const QString& text, Icon icon, Buttons buttons,
+                           Answer defaultButton, const QString& detail) = 0;
     // The typed text, or the empty text when cancelled.
     virtual QString input(const QString& title, const QString& prompt, const QString& initial) = 0;
     // Runs a modal dialog; returns QDialog::Accepted or QDialog::Rejected.
@@ -30,7 +49,8 @@ public:
 // Shows real windows.
 class ScreenPrompter : public Prompter {
 public:
-    Answer message(const QString& title, const QString& text, Icon icon, Buttons buttons) override;
+    Answer message(const QString& title, const QString& text, Icon icon, Buttons buttons, Answer defaultButton,
+                   const QString& detail) override;
     QString input(const QString& title, const QString& prompt, const QString& initial) override;
     int exec(QDialog& dialog) override;
 };
@@ -44,6 +64,8 @@ public:
         QString text;
         Icon icon = Icon::None;
         Buttons buttons = Buttons::Ok;
+        Answer defaultButton = Answer::Ok;
+        QString detail;  // a message's technical detail
     };
 
     void answer(Answer a) { m_answers.push_back(a); }
@@ -60,12 +82,22 @@ public:
     // Scripted answers that nothing asked for.
     int unusedAnswers() const { return int(m_answers.size() + m_inputs.size() + m_dialogs.size()); }
 
-    Answer message(const QString& title, const QString& text, Icon icon, Buttons buttons) override;
+    // The prompts shown while a transaction was open, since the last take;
+    // clear() keeps them, so that a test cannot wipe them by accident.
+    QVector<Shown> takeShownDuringTransaction();
+
+    // Unscripted, a message box answers with its default button, an input box
+    // as cancelled and a dialog as rejected.
+    Answer message(const QString& title, const QString& text, Icon icon, Buttons buttons, Answer defaultButton,
+                   const QString& detail) override;
     QString input(const QString& title, const QString& prompt, const QString& initial) override;
     int exec(QDialog& dialog) override;
 
 private:
+    void record(const Shown& s);
+
     QVector<Shown> m_shown;
+    QVector<Shown> m_duringTransaction;
     std::deque<Answer> m_answers;
     std::deque<QString> m_inputs;
     std::deque<std::function<int(QDialog&)>> m_dialogs;
@@ -74,14 +106,23 @@ private:
 void setPrompter(Prompter* p);   // not owned; nullptr restores the screen prompter
 Prompter& prompter();
 
-// The calls forms use.
+// The calls forms use. Without a default button named, the box's first
+// button is the default.
 Answer msgBox(const QString& text, Icon icon = Icon::Information, const QString& title = QStringLiteral("Message"),
-              Buttons buttons = Buttons::Ok);
+              Buttons buttons = Buttons::Ok, std::optional<Answer> defaultButton = std::nullopt,
+              const QString& detail = {});
 QString inputBox(const QString& prompt, const QString& title, const QString& initial = {});
 int execDialog(QDialog& dialog);
 
 // Runs a handler body; a database or other error is shown ("Error..." title)
 // instead of ending the program. Returns false when something failed.
-bool guarded(const std::function<void()>& body);
+//
+// The message says what failed in the user's words: `action` names it ("The
+// room could not be saved"; empty: "The operation could not be completed"),
+// followed by the reason (DbError::plainReason()), and "Nothing was saved."
+// only when the failure hit a write. The database's own text is the detail.
+bool guarded(const std::function<void()>& body, const QString& action = {});
+// The message text guarded() shows for a database failure.
+QString failureText(const DbError& e, const QString& action = {});
 
 }  // namespace hotel::ui

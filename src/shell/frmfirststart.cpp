@@ -1,5 +1,7 @@
 #include "frmfirststart.h"
 
+#include "startup.h"
+
 #include "common/audit.h"
 #include "common/globals.h"
 #include "common/helpers.h"
@@ -90,10 +92,17 @@ frmFirstStart::frmFirstStart(QWidget* parent) : QDialog(parent)
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
+QString frmFirstStart::alreadySetUpText()
+{
+    return QStringLiteral("Another workstation has just set this database up. Please log in with the administrator "
+                          "it created.");
+}
+
 bool frmFirstStart::cmdOk_Click()
 {
     const QString id = txtUserID->text().trimmed();
-    const QString pw = txtPwd->text().trimmed();
+    // As the login will check it: as typed, blanks at the end ignored.
+    const QString pw = passwordText(txtPwd->text());
     if (id.isEmpty()) {
         ui::msgBox(QStringLiteral("Please enter the administrator's user id ...!!!"), ui::Icon::Information,
                    QStringLiteral("Warning"));
@@ -105,7 +114,7 @@ bool frmFirstStart::cmdOk_Click()
         txtPwd->setFocus();
         return false;
     }
-    if (txtConfirm->text().trimmed() != pw) {
+    if (passwordText(txtConfirm->text()) != pw) {
         ui::msgBox(QStringLiteral("The two passwords differ, please type them again ...!!!"), ui::Icon::Information,
                    QStringLiteral("Warning"));
         txtPwd->clear();
@@ -114,26 +123,49 @@ bool frmFirstStart::cmdOk_Click()
         return false;
     }
     const QDate date = dtpBusinessDate->date();
-    return ui::guarded([&] {
-        Database& d = db();
-        Transaction t(d);
-        d.exec(QStringLiteral("INSERT INTO tblDate(SDATE) VALUES(?)"), {date});
-        Params row{id, hashPassword(pw), QStringLiteral("Administrator"), QStringLiteral("1"),
-                   txtUserName->text().trimmed().isEmpty() ? id : txtUserName->text().trimmed(),
-                   QStringLiteral("Administrator"), QStringLiteral("Front Office"), date};
-        for (const QString& r : administratorRights())
-            row << r;
-        QStringList marks;
-        for (int i = 0; i < row.size(); ++i)
-            marks << QStringLiteral("?");
-        d.exec(QStringLiteral("INSERT INTO tblUser VALUES(") + marks.join(',') + QLatin1Char(')'), row);
-        G().BusinessDate = date;
-        G().UserId = id.toUpper();
-        writeAudit(d, QStringLiteral("First Start"), QStringLiteral("Administrator Created"),
-                   QStringLiteral("User ID : ") + id.toUpper());
-        t.commit();
-        G().UserId = QVariant();
-    });
+    const QString name = txtUserName->text().trimmed().isEmpty() ? id : txtUserName->text().trimmed();
+    bool setUpElsewhere = false;
+    const QDate dateBefore = G().BusinessDate;
+    const bool ok = ui::guarded(
+        [&] {
+            Database& d = db();
+            Transaction t(d);
+            // Two workstations may both have found the database new. The
+            // schema lock (on SQLite the write lock of the transaction itself)
+            // lets one through at a time; the second finds the first's rows
+            // here and writes nothing.
+            const QString lock = d.dialect().schemaLockSql();
+            if (!lock.isEmpty())
+                d.query(lock);
+            if (!shell::isNewDatabase(d)) {
+                setUpElsewhere = true;
+                return;
+            }
+            d.exec(QStringLiteral("INSERT INTO tblDate(SDATE) VALUES(?)"), {date});
+            Params row{id, hashPassword(pw), QStringLiteral("Administrator"), QStringLiteral("1"), name,
+                       QStringLiteral("Administrator"), QStringLiteral("Front Office"), date};
+            for (const QString& r : administratorRights())
+                row << r;
+            QStringList marks;
+            for (int i = 0; i < row.size(); ++i)
+                marks << QStringLiteral("?");
+            d.exec(QStringLiteral("INSERT INTO tblUser VALUES(") + marks.join(',') + QLatin1Char(')'), row);
+            // The audit row carries the new business date; nobody is logged
+            // in yet, so it names the administrator.
+            G().BusinessDate = date;
+            writeAudit(d, QStringLiteral("First Start"), QStringLiteral("Administrator Created"),
+                       QStringLiteral("User ID : ") + id.toUpper(), id.toUpper());
+            t.commit();
+        },
+        QStringLiteral("The administrator could not be created"));
+    if (!ok)
+        G().BusinessDate = dateBefore;
+    if (ok && setUpElsewhere) {
+        // Said once the transaction is over; the start goes on to the login.
+        ui::msgBox(alreadySetUpText(), ui::Icon::Information, QStringLiteral("Message"));
+        return true;
+    }
+    return ok;
 }
 
 bool runFirstStart()

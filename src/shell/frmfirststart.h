@@ -17,8 +17,11 @@ public:
     frmFirstStart(QWidget* parent = nullptr);
 
     // Checks the fields and writes user, date and audit row in one
-    // transaction; shows what is wrong and returns false otherwise.
+    // transaction; shows what is wrong and returns false otherwise. When
+    // another workstation set the database up meanwhile, it writes nothing,
+    // says so and returns true: the start goes on to the login.
     bool cmdOk_Click();
+    static QString alreadySetUpText();
 
     QLineEdit* txtUserID;
     QLineEdit* txtUserName;
@@ -29,7 +32,8 @@ public:
     QPushButton* cmdCancel;
 };
 
-// Shows the window modally; true when the administrator was created.
+// Shows the window modally; true when the database is set up (here or, just
+// before, by another workstation).
 bool runFirstStart();
 
 // Every right of every menu, as the first Administrator gets them.

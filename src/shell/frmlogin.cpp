@@ -1,19 +1,22 @@
 #include "frmlogin.h"
 
 #include "frmmdihotel.h"
+#include "login.h"
 #include "common/animate.h"
 #include "common/audit.h"
+#include "common/formkit.h"
 #include "common/globals.h"
 #include "common/helpers.h"
-#include "common/password.h"
 #include "common/ui.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 namespace hotel {
 
@@ -46,11 +49,32 @@ frmLoginServiceIP::frmLoginServiceIP()
     resize(380, 170);
 
     // The login closes this window while it runs: it is run from the event
-    // loop, not from inside the key or click that asked for it.
+    // loop, not from inside the key or click that asked for it. A database
+    // failure is shown and the window stays, rather than ending the program.
     connect(txtUserID, &QLineEdit::returnPressed, this, &frmLoginServiceIP::txtUserID_KeyPress_Enter);
-    connect(txtPwd, &QLineEdit::returnPressed, this, &frmLoginServiceIP::txtPwd_KeyPress_Enter, Qt::QueuedConnection);
-    connect(cmdOk, &QPushButton::clicked, this, &frmLoginServiceIP::cmdOk_Click, Qt::QueuedConnection);
+    connect(txtPwd, &QLineEdit::returnPressed, this, guardedCall(this, &frmLoginServiceIP::txtPwd_KeyPress_Enter),
+            Qt::QueuedConnection);
+    connect(cmdOk, &QPushButton::clicked, this, [this] { ui::guarded([this] { cmdOk_Click(); }); },
+            Qt::QueuedConnection);
     connect(cmdCancel, &QPushButton::clicked, this, &frmLoginServiceIP::cmdCancel_Click, Qt::QueuedConnection);
+
+    pause = [this](int seconds) {
+        // Nothing can be typed or clicked meanwhile; the screen stays painted.
+        BusyPointer busy;
+        setEnabled(false);
+        QEventLoop wait;
+        QTimer::singleShot(seconds * 1000, &wait, &QEventLoop::quit);
+        wait.exec();
+        setEnabled(true);
+    };
+}
+
+QString frmLoginServiceIP::pauseText(int failures, int seconds)
+{
+    return QStringLiteral("This user id was refused %1 times in the last ten minutes. The login waits %2 seconds "
+                          "before it answers.")
+        .arg(failures)
+        .arg(seconds);
 }
 
 void frmLoginServiceIP::txtUserID_KeyPress_Enter() { txtPwd->setFocus(); }
@@ -79,23 +103,22 @@ void frmLoginServiceIP::closeEvent(QCloseEvent* e)
     }
 }
 
-// The database the program came from ignored trailing blanks when it compared
-// texts; the id and password are matched the same way.
-static QString withoutTrailingBlanks(QString s)
-{
-    while (s.endsWith(QLatin1Char(' ')))
-        s.chop(1);
-    return s;
-}
-
 bool frmLoginServiceIP::cmdOk_Click()
 {
     const QString id = txtUserID->text();
     const QString pw = txtPwd->text();
     Database& d = db();
-    RecordSet rs = d.query(QStringLiteral("select * from tbluser where user_id = ?"), {withoutTrailingBlanks(id)});
-    const bool ok = !rs.isEmpty() && verifyPassword(withoutTrailingBlanks(pw), rs.text(QStringLiteral("password")));
-    if (!ok) {
+    // Before the password is looked at: an id refused too often waits first,
+    // on every workstation, however the program was restarted.
+    const int failures = login::recentFailures(d, id);
+    if (const int seconds = login::pauseSeconds(failures)) {
+        ui::msgBox(pauseText(failures, seconds), ui::Icon::Information, QStringLiteral("Warning"));
+        if (pause)
+            pause(seconds);
+    }
+    const std::optional<RecordSet> user = login::checkPassword(d, id, pw);
+    if (!user) {
+        login::recordFailure(d, id);
         ui::msgBox(QStringLiteral("User id or password is invalid, please try again ...!!!"), ui::Icon::Information,
                    QStringLiteral("Warning"));
         txtUserID->clear();
@@ -103,6 +126,7 @@ bool frmLoginServiceIP::cmdOk_Click()
         txtUserID->setFocus();
         return false;
     }
+    const RecordSet& rs = *user;
     ProgramValues& g = G();
     g.UserDepartment = rs.text(6);
     g.BackDateRight = static_cast<qint16>(LeadingNumber(rs.text(QStringLiteral("mnuDailyGst"))));
@@ -113,9 +137,19 @@ bool frmLoginServiceIP::cmdOk_Click()
     g.UserId = id.toUpper();
     g.UserPassword = pw;
     g.RoomCount = 60;
+    // The main window loads (and may fail) while the login is still open, so a
+    // failure leaves the user somewhere to try again rather than with no window.
+    frmMDIHotel* main = nullptr;
+    try {
+        main = &form<frmMDIHotel>();
+    } catch (...) {
+        g.UserId = QVariant();
+        g.UserPassword.clear();
+        throw;
+    }
     m_accepted = true;
     unloadAnimated();
-    showForm<frmMDIHotel>();
+    forms::show(main);
     writeAudit(d, QStringLiteral("LogIn Form"), QStringLiteral("User LogIn"), QStringLiteral("Software LogIn"));
     return true;
 }

@@ -3,6 +3,8 @@
 
 #include "common/forms.h"
 
+#include <functional>
+
 class QLineEdit;
 class QPushButton;
 
@@ -24,6 +26,14 @@ public:
     QLineEdit* txtPwd;
     QPushButton* cmdOk;
     QPushButton* cmdCancel;
+
+    // The pause before an attempt for an id refused too often is answered
+    // (login.h). By default the window waits with its controls disabled and
+    // the screen alive; tests put a recorder here instead.
+    std::function<void(int seconds)> pause;
+
+    // The message that announces the pause.
+    static QString pauseText(int failures, int seconds);
 
 protected:
     void closeEvent(QCloseEvent* e) override;

@@ -5,7 +5,6 @@
 #include "common/forms.h"
 #include "common/globals.h"
 #include "common/helpers.h"
-#include "common/password.h"
 #include "common/ui.h"
 
 #include <QAction>
@@ -536,11 +535,12 @@ void frmMDIHotel::MDIForm_Load()
     setWindowTitle(QStringLiteral("Hotel Operations %1 (%2) :::...")
                        .arg(QStringLiteral(HOTEL_VERSION), variantText(G().UserId)));
 
-    // The user's row, found by the trimmed id and password of the login.
+    // The user's row, by the trimmed id the login accepted. The login checked
+    // the password; checking it again here would only double the wait.
     const QString id = variantText(G().UserId).trimmed();
     RecordSet rs = db().query(QStringLiteral("select * from tblUser where user_id = ?"), {id});
     QHash<QString, QString> row;
-    bool found = !rs.isEmpty() && verifyPassword(G().UserPassword.trimmed(), rs.text(QStringLiteral("password")));
+    const bool found = !rs.isEmpty();
     if (found) {
         for (int i = 0; i < rs.columnCount(); ++i) {
             // A NULL right is no right.
@@ -590,8 +590,11 @@ void frmMDIHotel::Toolbar1_ButtonClick(int n)
         if (b.n != n)
             continue;
         if (QString::fromLatin1(b.command) == QLatin1String("@exit")) {
-            bool cancel = false;
-            MDIForm_QueryUnload(cancel);
+            // The log-out row may fail to be written: say so, keep working.
+            ui::guarded([&] {
+                bool cancel = false;
+                MDIForm_QueryUnload(cancel);
+            });
         } else {
             windows::open(QString::fromLatin1(b.command));
         }
@@ -602,7 +605,7 @@ void frmMDIHotel::Toolbar1_ButtonClick(int n)
 void frmMDIHotel::MDIForm_QueryUnload(bool& cancel)
 {
     if (ui::msgBox(QStringLiteral("Yes to shift close, No to exit ..."), ui::Icon::Information, QStringLiteral("Exit"),
-                   ui::Buttons::YesNo)
+                   ui::Buttons::YesNo, ui::Answer::No)
         == ui::Answer::Yes) {
         windows::open(QStringLiteral("frmShiftClose"));
         cancel = true;
@@ -616,7 +619,7 @@ void frmMDIHotel::MDIForm_QueryUnload(bool& cancel)
 void frmMDIHotel::mnuExit_Click()
 {
     if (ui::msgBox(QStringLiteral("Would you like to close this shift ...?"), ui::Icon::Warning, QStringLiteral("Exit"),
-                   ui::Buttons::YesNo)
+                   ui::Buttons::YesNo, ui::Answer::No)
         == ui::Answer::Yes) {
         windows::open(QStringLiteral("frmShiftClose"));
         return;

@@ -3,6 +3,7 @@
 #include "common/helpers.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLocale>
 #include <QPainter>
 #include <QTimer>
@@ -48,7 +49,10 @@ void frmStartup::Timer1_Timer()
     m_done = true;
     Timer1->stop();
     Unload();
-    windows::open(QStringLiteral("frmLoginServiceIP"));
+    // No other window is open: a login that cannot be shown (its failure has
+    // been said) ends the program instead of leaving it running unseen.
+    if (!windows::open(QStringLiteral("frmLoginServiceIP")))
+        QCoreApplication::quit();
 }
 
 void frmStartup::mousePressEvent(QMouseEvent*) { Form_Click(); }

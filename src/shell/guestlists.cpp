@@ -53,15 +53,14 @@ void RebuildDayLateGuestList()
     Transaction t(d);
     WorkTable work(d, QStringLiteral("tblGuestListPesk"));
     work.clear();
-    RecordSet lines = d.query(QStringLiteral("SELECT billno FROM s1 WHERE date = ? AND Sname = 'Day Late'"),
-                              {G().BusinessDate});
-    // A stay with two such lines is listed twice.
-    for (const QVariantList& line : lines.rows())
-        d.exec(QStringLiteral("INSERT INTO tblGuestListPesk (roomno, gName, person, nat, nameco, doar, dod, flug, %1) "
-                              "SELECT roomno, gname2 || ' ' || fname || ' ' || lname, person, nat, nameco, doar, "
-                              "dod, 1, ? FROM Master WHERE Rcard = ? AND roomno NOT IN (2000)")
-                   .arg(WorkTable::column()),
-               {d.workstation(), line.value(0)});
+    // One statement however many stays there are. A stay with two such lines
+    // is listed twice, once per line, as the join gives it.
+    d.exec(QStringLiteral("INSERT INTO tblGuestListPesk (roomno, gName, person, nat, nameco, doar, dod, flug, %1) "
+                          "SELECT m.roomno, m.gname2 || ' ' || m.fname || ' ' || m.lname, m.person, m.nat, m.nameco, "
+                          "m.doar, m.dod, 1, ? FROM s1 JOIN Master m ON m.Rcard = s1.billno "
+                          "WHERE s1.date = ? AND s1.Sname = 'Day Late' AND m.roomno NOT IN (2000)")
+               .arg(WorkTable::column()),
+           {d.workstation(), G().BusinessDate});
     t.commit();
 }
 

@@ -15,7 +15,11 @@ void registerShellSchema()
                                  integer(QStringLiteral("person")), text(QStringLiteral("nat"), 50),
                                  text(QStringLiteral("nameco"), 150), date(QStringLiteral("doar")),
                                  date(QStringLiteral("dod")), integer(QStringLiteral("flug"))});
-    registerModule(Module{QStringLiteral("shell"), {Version{1, {guestList}}}});
+    registerModule(Module{
+        QStringLiteral("shell"),
+        {Version{1, {guestList}},
+         // Each login attempt counts the recent refusals of its id (login.h).
+         Version{2, {"CREATE INDEX ix_tblAudit_action_user ON tblAudit (fldAction, fldUser)"}}}});
 }
 
 }  // namespace hotel

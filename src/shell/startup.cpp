@@ -21,6 +21,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFutureWatcher>
+#include <QPointer>
 #include <QTimer>
 #include <QUuid>
 #include <QtConcurrent>
@@ -96,6 +97,46 @@ bool isNewDatabase(Database& db)
     return !db.exists(QStringLiteral("SELECT 1 FROM tblUser")) && !db.exists(QStringLiteral("SELECT 1 FROM tblDate"));
 }
 
+Connected connectAndPrepare(const ConnectionSettings& s, const std::function<bool()>& firstStart, const Opener& open)
+{
+    Connected c;
+    // The first start closes the connecting window; a second run after it
+    // must find no window to write into, not a dangling one.
+    QPointer<frmCon> con = &showForm<frmCon>();
+    QApplication::processEvents();
+    auto waiting = [&con] {
+        if (con)
+            con->setWaiting();
+    };
+    for (int attempt = 0; attempt < 2 && !c.database; ++attempt) {
+        try {
+            c.database = open(s, waiting);
+            G().DbConnection = c.database.get();
+            if (isNewDatabase(*c.database)) {
+                if (con)
+                    con->Form_Unload();
+                con = nullptr;
+                if (!firstStart()) {
+                    c.firstStartCancelled = true;
+                    break;
+                }
+            }
+            G().BusinessDate = readBusinessDate(*c.database);
+        } catch (const DbError& e) {
+            c.failure = e.message();
+            G().DbConnection = nullptr;
+            c.database.reset();
+        }
+    }
+    if (con)
+        con->Form_Unload();
+    if (c.firstStartCancelled) {
+        G().DbConnection = nullptr;
+        c.database.reset();
+    }
+    return c;
+}
+
 int Main(int argc, char** argv)
 {
     QApplication app(argc, argv);
@@ -118,32 +159,13 @@ int Main(int argc, char** argv)
     G().ConnectionString = settings.database.describe();
 
     static std::unique_ptr<Database> database;
-    QString failure;
-    frmCon* con = &showForm<frmCon>();
-    QApplication::processEvents();
-    // A failure runs the whole sequence once more before giving up.
-    for (int attempt = 0; attempt < 2 && !database; ++attempt) {
-        try {
-            database = openDatabase(settings.database, [con] { con->setWaiting(); });
-            G().DbConnection = database.get();
-            if (isNewDatabase(*database)) {
-                con->Form_Unload();
-                con = nullptr;
-                if (!runFirstStart())
-                    return 0;
-            }
-            G().BusinessDate = readBusinessDate(*database);
-        } catch (const DbError& e) {
-            failure = e.message();
-            G().DbConnection = nullptr;
-            database.reset();
-        }
-    }
-    if (con)
-        con->Form_Unload();
+    Connected c = connectAndPrepare(settings.database, runFirstStart);
+    if (c.firstStartCancelled)
+        return 0;
+    database = std::move(c.database);
     if (!database) {
         ui::msgBox(QStringLiteral("The program cannot work without its database.\n\n%1\n\nSettings: %2")
-                       .arg(failure, settings.file),
+                       .arg(c.failure, settings.file),
                    ui::Icon::Critical, QStringLiteral("Error..."));
         return 1;
     }

@@ -6,6 +6,7 @@
 #include "common/settings.h"
 
 #include <QDate>
+#include <functional>
 #include <memory>
 
 namespace hotel::shell {
@@ -24,6 +25,22 @@ QDate readBusinessDate(Database& db);
 
 // True for a database that has no user yet (first start of a new installation).
 bool isNewDatabase(Database& db);
+
+// How the start reaches the database: openDatabase, or a stand-in in tests.
+using Opener = std::function<std::unique_ptr<Database>(const ConnectionSettings&, const std::function<void()>& waiting)>;
+
+struct Connected {
+    std::unique_ptr<Database> database;  // null when the start gave up
+    QString failure;                     // why, when it gave up
+    bool firstStartCancelled = false;    // the operator cancelled the first start
+};
+
+// The connecting part of the start: frmCon while the connection comes up, the
+// schema, the first start of a new database (`firstStart`, runFirstStart in
+// the program), the business date into G(). A failure runs it all once more;
+// the second failure is returned. G().DbConnection points at the database.
+Connected connectAndPrepare(const ConnectionSettings& s, const std::function<bool()>& firstStart,
+                            const Opener& open = openDatabase);
 
 // The whole start; returns the process exit code.
 int Main(int argc, char** argv);

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
+#include <gtest/gtest-spi.h>
 
 using namespace hotel;
 using hotel::test::UiTest;
@@ -21,9 +22,58 @@ class frmDemo : public Form {
 public:
     void Form_Load() override { ++loads; }
 };
+
+// A window whose load fails the first time, as when the server is gone.
+bool failNextLoad = false;
+int failingLoads = 0;
+class frmFailsOnce : public Form {
+public:
+    void Form_Load() override
+    {
+        ++failingLoads;
+        if (failNextLoad) {
+            failNextLoad = false;
+            throw DbError("server closed the connection unexpectedly", "SELECT 1", DbErrorKind::ConnectionLost);
+        }
+        loaded = true;
+    }
+    bool loaded = false;
+};
 }  // namespace
 
 class Desktop : public UiTest {};
+
+TEST_F(Desktop, AWindowWhoseLoadFailsIsNotKeptHalfLoaded)
+{
+    failNextLoad = true;
+    failingLoads = 0;
+    EXPECT_THROW(form<frmFailsOnce>(), DbError);
+    EXPECT_EQ(forms::findInstance(typeid(frmFailsOnce)), nullptr);
+    frmFailsOnce& f = form<frmFailsOnce>();
+    EXPECT_EQ(failingLoads, 2);  // loaded again, not found half-loaded
+    EXPECT_TRUE(f.loaded);
+}
+
+TEST_F(Desktop, OpeningAWindowByNameShowsAFailedLoadAndOpensItNextTime)
+{
+    windows::registerWindow("frmFailsOnce", [] { showForm<frmFailsOnce>(); });
+    failNextLoad = true;
+    failingLoads = 0;
+    EXPECT_FALSE(windows::open("frmFailsOnce"));
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.lastTitle(), "Error...");
+    EXPECT_EQ(prompts.lastText(), "The window could not be opened: the connection to the database was lost.");
+    EXPECT_TRUE(prompts.shown()[0].detail.contains("server closed the connection"));
+    EXPECT_EQ(forms::findInstance(typeid(frmFailsOnce)), nullptr);
+
+    EXPECT_TRUE(windows::open("frmFailsOnce"));
+    auto* f = static_cast<frmFailsOnce*>(forms::findInstance(typeid(frmFailsOnce)));
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->loaded);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(prompts.shown().size(), 1);
+    windows::unregisterWindow("frmFailsOnce");
+}
 
 TEST_F(Desktop, OneInstancePerWindowCreatedOnFirstUse)
 {
@@ -68,13 +118,73 @@ TEST_F(Desktop, ScriptedPrompterAnswersAndRecords)
     EXPECT_EQ(prompts.unusedAnswers(), 0);
 }
 
-TEST_F(Desktop, GuardedShowsTheFailureInsteadOfEndingTheProgram)
+TEST_F(Desktop, AnUnscriptedBoxAnswersWithItsDefaultButton)
 {
-    EXPECT_FALSE(ui::guarded([] { throw DbError("duplicate key"); }));
-    ASSERT_EQ(prompts.shown().size(), 1);
-    EXPECT_EQ(prompts.lastTitle(), "Error...");
-    EXPECT_TRUE(prompts.lastText().contains("duplicate key"));
+    struct Case {
+        ui::Buttons buttons;
+        std::optional<ui::Answer> wanted;
+        ui::Answer expected;
+    } cases[] = {
+        {ui::Buttons::Ok, std::nullopt, ui::Answer::Ok},
+        {ui::Buttons::YesNo, std::nullopt, ui::Answer::Yes},
+        {ui::Buttons::YesNo, ui::Answer::No, ui::Answer::No},
+        {ui::Buttons::OkCancel, ui::Answer::Cancel, ui::Answer::Cancel},
+        {ui::Buttons::YesNoCancel, ui::Answer::Cancel, ui::Answer::Cancel},
+        {ui::Buttons::RetryCancel, std::nullopt, ui::Answer::Retry},
+        // A default the box does not offer falls back to its first button.
+        {ui::Buttons::YesNo, ui::Answer::Ok, ui::Answer::Yes},
+    };
+    for (const Case& c : cases) {
+        prompts.clear();
+        EXPECT_EQ(ui::msgBox("Sure?", ui::Icon::Question, "Message", c.buttons, c.wanted), c.expected);
+        ASSERT_EQ(prompts.shown().size(), 1);
+        EXPECT_EQ(prompts.shown()[0].defaultButton, c.expected);
+    }
+    // A scripted answer still wins over the default.
+    prompts.answer(ui::Answer::Yes);
+    EXPECT_EQ(ui::msgBox("Sure?", ui::Icon::Question, "Message", ui::Buttons::YesNo, ui::Answer::No), ui::Answer::Yes);
+}
+
+TEST_F(Desktop, GuardedSaysWhatFailedInTheUsersWords)
+{
+    struct Case {
+        const char* what;
+        DbErrorKind kind;
+        bool write;
+        QString action;
+        QString expected;
+    } cases[] = {
+        {"a refused read", DbErrorKind::Other, false, {},
+         "The operation could not be completed: the database refused it."},
+        {"a refused write", DbErrorKind::Other, true, {},
+         "The operation could not be completed: the database refused it. Nothing was saved."},
+        {"a time-out while saving a room", DbErrorKind::Timeout, true, "The room could not be saved",
+         "The room could not be saved: the server did not answer in time. Nothing was saved."},
+        {"a lost connection while reading", DbErrorKind::ConnectionLost, false, "The list could not be shown",
+         "The list could not be shown: the connection to the database was lost."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        prompts.clear();
+        EXPECT_FALSE(ui::guarded(
+            [&] {
+                DbError e("ERROR: duplicate key value violates unique constraint \"pk\"", "INSERT INTO t", c.kind);
+                e.setDuringWrite(c.write);
+                throw e;
+            },
+            c.action));
+        ASSERT_EQ(prompts.shown().size(), 1);
+        EXPECT_EQ(prompts.lastTitle(), "Error...");
+        EXPECT_EQ(prompts.lastText(), c.expected);
+        // The database's own words are the detail, not the message.
+        EXPECT_FALSE(prompts.lastText().contains("duplicate key"));
+        EXPECT_TRUE(prompts.shown()[0].detail.contains("duplicate key"));
+    }
+    prompts.clear();
+    EXPECT_FALSE(ui::guarded([] { throw std::runtime_error("The printer is out of paper"); }, "The bill could not be printed"));
+    EXPECT_EQ(prompts.lastText(), "The bill could not be printed.\n\nThe printer is out of paper");
     EXPECT_TRUE(ui::guarded([] {}));
+    EXPECT_EQ(prompts.shown().size(), 1);
 }
 
 TEST_F(Desktop, EntryConventions)
@@ -135,4 +245,41 @@ TEST_F(Desktop, SettingsFileEnvironmentAndCommandLine)
         QFile::setPermissions(file, QFileDevice::Permissions());
         EXPECT_THROW(loadSettings({"hotel", "--settings", file}), std::runtime_error);
     }
+}
+
+// The fixtures' own check: a test that shows a prompt while a transaction is
+// open fails, naming the prompt. Run here on a fixture of its own, so that the
+// failure it reports can be caught and looked at.
+namespace {
+class AsksWhileSaving : public hotel::test::DbTest {
+public:
+    void TestBody() override {}
+    void run(bool askFirst)
+    {
+        SetUp();
+        if (askFirst)
+            ui::msgBox("Delete the room?", ui::Icon::Question, "Message", ui::Buttons::YesNo);
+        {
+            Transaction t(database());
+            database().exec("INSERT INTO tblDate(SDATE) VALUES(?)", {QDate(2026, 1, 2)});
+            if (!askFirst)
+                ui::inputBox("Delete the room?", "Message");
+            t.commit();
+        }
+        ui::msgBox("Room deleted");
+        TearDown();
+    }
+};
+}  // namespace
+
+TEST(PromptCheck, APromptWhileATransactionIsOpenFailsTheTest)
+{
+    AsksWhileSaving fixture;
+    EXPECT_NONFATAL_FAILURE(fixture.run(false), "was shown while a transaction was open: \"Delete the room?\"");
+}
+
+TEST(PromptCheck, AskingBeforeTheTransactionOpensPasses)
+{
+    AsksWhileSaving fixture;
+    fixture.run(true);
 }

@@ -12,6 +12,8 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QApplication>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QRegularExpression>
@@ -604,9 +606,9 @@ TEST_F(ReportTest, PreviewOpensMaximisedPagesAndSavesPdf)
     EXPECT_EQ(prompts.shown().last().kind, "dialog");
     EXPECT_EQ(prompts.shown().last().title, "Print");
 
-    // Each report opens a preview of its own; closing ends them.
+    // The same report again replaces its preview; closing ends them.
     ASSERT_TRUE(run(r));
-    EXPECT_EQ(openPreviews().size(), 2);
+    EXPECT_EQ(openPreviews().size(), 1);
     closePreviews();
     EXPECT_TRUE(openPreviews().isEmpty());
     forms::setMdiArea(nullptr);
@@ -774,4 +776,65 @@ TEST_F(ReportTest, GroupsFollowTheirOrderAndAutoColumnsSum)
             }
         }
     }
+}
+
+TEST_F(ReportTest, APreviewComesToTheFrontAndReplacesTheSameReportsPreview)
+{
+    setReportsFolder(sourceReportsFolder());
+    QMdiArea area;
+    area.resize(1000, 800);
+    area.show();
+    forms::setMdiArea(&area);
+    // A working window fills the area, as the registration form does.
+    auto* work = new Form;
+    work->setWindowTitle("Registration");
+    auto* field = new QLineEdit(work);
+    QMdiSubWindow* workSub = area.addSubWindow(work);
+    workSub->showMaximized();
+    area.activateWindow();
+    QApplication::setActiveWindow(&area);
+    area.setActiveSubWindow(workSub);
+    QApplication::processEvents();
+
+    auto subOf = [](frmReportPreview* p) { return qobject_cast<QMdiSubWindow*>(p->parentWidget()); };
+    auto inFront = [&](frmReportPreview* p) {
+        return area.activeSubWindow() == subOf(p) && area.subWindowList(QMdiArea::StackingOrder).last() == subOf(p);
+    };
+    ReportRequest list;
+    list.templateName = "rptList.rpt";
+    list.selection = "SELECT item, amount FROM tRptCharge";
+    for (WindowState state : {WindowState::Maximised, WindowState::Normal}) {
+        SCOPED_TRACE(int(state));
+        list.windowState = state;
+        // The printing handler ends by putting the focus back into its own
+        // window, as a save does before the next entry.
+        ASSERT_TRUE(run(list));
+        field->setFocus();
+        QApplication::processEvents();
+        ASSERT_EQ(openPreviews().size(), 1);
+        EXPECT_TRUE(inFront(openPreviews().first()));
+    }
+
+    // The same report again: its new preview takes the old one's place.
+    QPointer<frmReportPreview> first = openPreviews().first();
+    list.formula("forTitle", "Charges again");
+    ASSERT_TRUE(run(list));
+    QApplication::processEvents();
+    EXPECT_TRUE(first.isNull());
+    ASSERT_EQ(openPreviews().size(), 1);
+    EXPECT_TRUE(openPreviews().first()->document().text().contains("Charges again"));
+    EXPECT_TRUE(inFront(openPreviews().first()));
+    EXPECT_EQ(area.subWindowList().size(), 2);  // the working window and one preview
+
+    // Another report opens beside it.
+    write("rptRooms.rpt", "band detail\n  columns auto\n");
+    setReportsFolder(folder());
+    ReportRequest rooms;
+    rooms.templateName = "rptRooms.rpt";
+    rooms.selection = "SELECT roomno, guest FROM tRptRoom";
+    ASSERT_TRUE(run(rooms)) << prompts.lastText().toStdString();
+    EXPECT_EQ(openPreviews().size(), 2);
+    EXPECT_TRUE(inFront(openPreviews().last()));
+    closePreviews();
+    forms::setMdiArea(nullptr);
 }

@@ -145,3 +145,28 @@ TEST_F(GuestLists, LateStaysAreListedOncePerLineAndKeptPerWorkstation)
     EXPECT_EQ(formula("forComplimentaryGuest"), "1");
     EXPECT_FALSE(text().contains("Someone Else"));
 }
+
+TEST_F(GuestLists, TheLateStayListIsBuiltInStatementsThatDoNotGrowWithTheStays)
+{
+    const QString s1 = "INSERT INTO s1 (itemid, date, billno, roomno, Sname, scode, print) VALUES (?,?,?,?,?,?,?)";
+    qint64 statements[2] = {};
+    int item = 0;
+    for (int size : {2, 12}) {
+        database().exec("DELETE FROM s1");
+        database().exec("DELETE FROM Master");
+        database().exec("DELETE FROM MasterSub");
+        for (int i = 0; i < size; ++i) {
+            const QString rcard = QString("2026121800%1").arg(i, 2, 10, QChar('0'));
+            stay(rcard, 101 + i, 1, "BANGLADESH");
+            database().exec(s1, {++item, QDate(2026, 12, 19), rcard, 101 + i, "Day Late", "SR001", 1});
+        }
+        database().resetStatementCount();
+        guestlists::RebuildDayLateGuestList();
+        statements[size == 2 ? 0 : 1] = database().statementCount();
+        EXPECT_EQ(WorkTable(database(), "tblGuestListPesk").count(), size);
+    }
+    EXPECT_EQ(statements[0], statements[1]);
+    RecordSet rows = WorkTable(database(), "tblGuestListPesk").select("roomno, gName, flug", "roomno");
+    EXPECT_EQ(rows.text("gName"), "Mr. Guest101 Of00");
+    EXPECT_EQ(rows.integer("flug"), 1);
+}

@@ -66,18 +66,44 @@ TEST_F(MainWindow, FrontOfficeCodesEnableItemsAndButtons)
     }
 }
 
-TEST_F(MainWindow, LeadingNumberDecidesTheTopMenu)
+TEST_F(MainWindow, LeadingNumberDecidesTheTopMenuAndLowerCaseCodesEnableNothing)
 {
     // 0EFG: the items are granted but the menu reads as no right.
-    frmMDIHotel& m = loadWith({{"menu_FDesk", "0EFG"}, {"menu_Report", "0e"}});
+    // 1e: the menu shows with its first item; the lower-case "e" is no code.
+    frmMDIHotel& m = loadWith({{"menu_FDesk", "0EFG"}, {"menu_Report", "1e"}});
     EXPECT_FALSE(m.isTopMenuVisible("mnuFrontdesk"));
     EXPECT_FALSE(enabled(m, "mnuForeignExchange"));
-    EXPECT_FALSE(m.isTopMenuVisible("mnuFReports"));
+    EXPECT_TRUE(m.isTopMenuVisible("mnuFReports"));
+    EXPECT_TRUE(enabled(m, "mnuABWOR"));
+    EXPECT_FALSE(enabled(m, "mnuCheckoutlist"));  // code "E"
 }
 
-TEST_F(MainWindow, RoomChartIsLoadedForCodeFour)
+TEST_F(MainWindow, CodeFourGivesTheRoomStatusViewItsItemKeyAndButton)
 {
-    EXPECT_TRUE(loadWith({{"menu_FDesk", "14"}}).roomChartLoaded());
+    // What code "4" of menu_FDesk grants: the Room Status View item with its
+    // F3 key, toolbar button 6 with its separator, and both open the room chart.
+    QStringList opened;
+    windows::registerWindow("frmroomcntl", [&] { opened << "frmroomcntl"; });
+    for (const char* codes : {"14", "1"}) {
+        SCOPED_TRACE(codes);
+        forms::unloadAll();
+        database().exec("DELETE FROM tblUser");
+        opened.clear();
+        frmMDIHotel& m = loadWith({{"menu_FDesk", codes}});
+        const bool granted = QString(codes).contains('4');
+        EXPECT_EQ(enabled(m, "mnuRoomstatus"), granted);
+        EXPECT_EQ(m.action("mnuRoomstatus")->shortcut(), QKeySequence("F3"));
+        EXPECT_EQ(visible(m, 6), granted);
+        EXPECT_EQ(visible(m, 7), granted);
+        EXPECT_EQ(m.isButtonEnabled(6), granted);
+        EXPECT_EQ(m.buttonCaption(6), "R&oom Status");
+        m.choose("mnuRoomstatus");
+        if (granted)
+            m.Toolbar1_ButtonClick(6);
+        EXPECT_EQ(opened, granted ? QStringList({"frmroomcntl", "frmroomcntl"}) : QStringList());
+        EXPECT_EQ(m.roomChartLoaded(), granted);
+    }
+    windows::unregisterWindow("frmroomcntl");
 }
 
 TEST_F(MainWindow, CityLedgerComparesDigitsAsNumbers)
@@ -178,17 +204,44 @@ TEST_F(MainWindow, StatusComparesExactlyAndNullRightsGrantNothing)
     EXPECT_FALSE(m.isTopMenuVisible("mnuHouseKeeping"));
 }
 
-TEST_F(MainWindow, ReportCodesAndBlanksAroundTheLogin)
+TEST_F(MainWindow, ReportCodesEnableTheirItems)
 {
     frmMDIHotel& m = loadWith({{"menu_Report", "123456789EFGHIJKLMNOPQR"}});
     for (const char* i : {"mnuABWOR", "mnuDGL", "mnuBirthDayReports", "mnuSbReport", "mnuUserReportDetails",
                           "mnuGroupGuestList"})
         EXPECT_TRUE(enabled(m, i)) << i;
-    forms::unloadAll();
-    // A password with a blank the login let through finds no row here... unless
-    // trimmed: the window trims, as the login's row lookup does.
-    frmMDIHotel& m2 = loadAs("clerk", "wrong");
-    EXPECT_FALSE(m2.isTopMenuVisible("mnuFReports"));
+}
+
+TEST_F(MainWindow, BlanksAroundTheLogin)
+{
+    // Blanks at the end of the id and of the password are ignored by the
+    // login, and the main window finds the user's row by the trimmed id: the
+    // user gets the rights. A leading blank is part of the password.
+    addUser("clerk", " pw", "User", {{"menu_Report", "1"}});
+    struct Case {
+        const char* id;
+        const char* password;
+        bool rights;
+    } cases[] = {
+        {"clerk  ", " pw  ", true},
+        {"clerk", "pw", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("'") + c.id + "' / '" + c.password + "'");
+        forms::unloadAll();
+        frmLoginServiceIP& f = form<frmLoginServiceIP>();
+        f.txtUserID->setText(c.id);
+        f.txtPwd->setText(c.password);
+        EXPECT_EQ(f.cmdOk_Click(), c.rights);
+        QWidget* main = forms::findInstance(typeid(frmMDIHotel));
+        ASSERT_EQ(main != nullptr, c.rights);
+        if (!main)
+            continue;
+        auto* m = static_cast<frmMDIHotel*>(main);
+        EXPECT_TRUE(m->isTopMenuVisible("mnuFReports"));
+        EXPECT_TRUE(enabled(*m, "mnuABWOR"));
+        EXPECT_EQ(G().UserId.toString(), "CLERK  ");  // upper-cased, as typed
+    }
 }
 
 TEST_F(MainWindow, TheBusinessDateRefreshesEveryTick)
@@ -216,12 +269,15 @@ TEST_F(MainWindow, ExitQuestionsAndTheLogoutRow)
     EXPECT_TRUE(cancel);
     EXPECT_EQ(prompts.shown()[0].text, "Yes to shift close, No to exit ...");
     EXPECT_EQ(prompts.shown()[0].title, "Exit");
+    EXPECT_EQ(prompts.shown()[0].defaultButton, ui::Answer::No);
     EXPECT_EQ(ended, 0);
     EXPECT_EQ(database().query("SELECT * FROM tblAudit").rowCount(), 0);
 
     prompts.answer(ui::Answer::Yes);
     m.choose("mnuExit");
-    EXPECT_TRUE(prompts.texts().contains("Would you like to close this shift ...?"));
+    const qsizetype asked = prompts.texts().indexOf("Would you like to close this shift ...?");
+    ASSERT_GE(asked, 0);
+    EXPECT_EQ(prompts.shown()[asked].defaultButton, ui::Answer::No);
     EXPECT_EQ(ended, 0);
 
     prompts.answer(ui::Answer::No);
@@ -262,17 +318,47 @@ TEST_F(MainWindow, MenuCommandsHandOverTheirValues)
     windows::unregisterWindow("frmGuestList");
 }
 
+TEST_F(MainWindow, AWindowThatFailsToOpenFromAMenuOrTheToolbarIsAMessageNotTheEnd)
+{
+    frmMDIHotel& m = loadWith({}, "Administrator");
+    int tries = 0;
+    windows::registerWindow("frmhotel1", [&] {
+        ++tries;
+        throw DbError("canceling statement due to statement timeout", "SELECT * FROM rlist", DbErrorKind::Timeout);
+    });
+    EXPECT_NO_THROW(m.choose("mnuReservation"));
+    EXPECT_NO_THROW(m.Toolbar1_ButtonClick(2));
+    EXPECT_NO_THROW(m.action("mnuReservation")->trigger());
+    EXPECT_EQ(tries, 3);
+    EXPECT_EQ(prompts.texts(),
+              QStringList(3, "The window could not be opened: the server did not answer in time."));
+    windows::unregisterWindow("frmhotel1");
+
+    // The exit button whose log-out row cannot be written says so and keeps
+    // the program running.
+    prompts.clear();
+    database().exec("ALTER TABLE tblAudit RENAME TO tblAuditGone");
+    prompts.answer(ui::Answer::No);
+    EXPECT_NO_THROW(m.Toolbar1_ButtonClick(38));
+    EXPECT_EQ(ended, 0);
+    ASSERT_EQ(prompts.shown().size(), 2);
+    EXPECT_EQ(prompts.shown()[1].title, "Error...");
+    database().exec("ALTER TABLE tblAuditGone RENAME TO tblAudit");
+}
+
 TEST_F(MainWindow, LoginAcceptsTheUserAndRecordsIt)
 {
     addUser("Clerk", "s'ecret", "User", {{"mnuDailyGst", "1"}});
     frmLoginServiceIP& f = form<frmLoginServiceIP>();
+    f.pause = [](int) {};
     f.txtUserID->setText("clerk");
     f.txtPwd->setText("wrong");
     EXPECT_FALSE(f.cmdOk_Click());
     EXPECT_EQ(prompts.lastText(), "User id or password is invalid, please try again ...!!!");
     EXPECT_EQ(prompts.lastTitle(), "Warning");
     EXPECT_TRUE(f.txtUserID->text().isEmpty());
-    EXPECT_EQ(database().query("SELECT * FROM tblAudit").rowCount(), 0);
+    // Only the refusal is recorded (test_login.cpp has its rules).
+    EXPECT_EQ(database().query("SELECT * FROM tblAudit WHERE fldAction = 'User LogIn'").rowCount(), 0);
 
     f.txtUserID->setText("clerk");
     f.txtPwd->setText("s'ecret");
@@ -283,9 +369,9 @@ TEST_F(MainWindow, LoginAcceptsTheUserAndRecordsIt)
     EXPECT_EQ(G().ShiftId, 1);
     EXPECT_EQ(G().BackDateRight, 1);
     EXPECT_EQ(G().RoomCount, 60);
-    RecordSet rs = database().query("SELECT * FROM tblAudit");
+    RecordSet rs = database().query("SELECT * FROM tblAudit WHERE fldAction <> 'LogIn Refused'");
     ASSERT_EQ(rs.rowCount(), 1);
-    EXPECT_EQ(rs.integer("fldId"), 1);
+    EXPECT_EQ(rs.integer("fldId"), 2);  // after the refusal's row
     EXPECT_EQ(rs.text("fldDetails"), "LogIn Form");
     EXPECT_EQ(rs.text("fldAction"), "User LogIn");
     EXPECT_EQ(rs.text("fldUser"), "CLERK");

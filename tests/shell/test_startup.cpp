@@ -5,6 +5,10 @@
 
 #include <QDateEdit>
 #include <QLineEdit>
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <thread>
 
 using namespace hotel;
 using hotel::test::DbTest;
@@ -75,4 +79,145 @@ TEST_F(Startup, FirstStartRefusesAnEmptyId)
     EXPECT_FALSE(f.cmdOk_Click());
     EXPECT_EQ(prompts.lastTitle(), "Warning");
     EXPECT_TRUE(shell::isNewDatabase(database()));
+}
+
+TEST_F(Startup, TwoWorkstationsStartingANewDatabaseWriteOneDateAndOneAdministrator)
+{
+    auto desk2 = connectAgain();
+    auto fill = [](frmFirstStart& f, const QString& id, const QDate& d) {
+        f.txtUserID->setText(id);
+        f.txtPwd->setText("pw");
+        f.txtConfirm->setText("pw");
+        f.dtpBusinessDate->setDate(d);
+    };
+    // Both found the database new and opened the first-start window.
+    ASSERT_TRUE(shell::isNewDatabase(database()));
+    ASSERT_TRUE(shell::isNewDatabase(*desk2));
+    frmFirstStart first, second;
+    fill(first, "boss", QDate(2026, 12, 1));
+    fill(second, "chief", QDate(2026, 12, 2));
+
+    G().DbConnection = desk2.get();
+    ASSERT_TRUE(first.cmdOk_Click());
+    EXPECT_TRUE(prompts.shown().isEmpty());
+
+    // The second re-tests under the lock, writes nothing, says so and goes on to the login.
+    G().DbConnection = &database();
+    G().BusinessDate = QDate();
+    EXPECT_TRUE(second.cmdOk_Click());
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.lastText(), frmFirstStart::alreadySetUpText());
+    EXPECT_EQ(prompts.lastText(),
+              "Another workstation has just set this database up. Please log in with the administrator it created.");
+    EXPECT_EQ(database().scalar("SELECT COUNT(*) FROM tblDate").toInt(), 1);
+    EXPECT_EQ(shell::readBusinessDate(database()), QDate(2026, 12, 1));
+    RecordSet users = database().query("SELECT user_id FROM tblUser");
+    ASSERT_EQ(users.rowCount(), 1);
+    EXPECT_EQ(users.text(0), "boss");
+    EXPECT_EQ(database().scalar("SELECT COUNT(*) FROM tblAudit").toInt(), 1);
+    EXPECT_FALSE(G().BusinessDate.isValid());  // the date is read by the start, as for any login
+}
+
+TEST_F(Startup, TheSecondFirstStartWaitsForTheFirstToFinishAndThenFindsItsRows)
+{
+    // The first workstation is inside its first-start transaction, holding the
+    // lock, when the second presses OK: the second waits, then finds the rows.
+    std::promise<void> holding;
+    std::atomic<bool> failed{false};
+    std::thread desk2([&] {
+        try {
+            auto other = Database::open(settings());
+            Transaction t(*other);
+            const QString lock = other->dialect().schemaLockSql();
+            if (!lock.isEmpty())
+                other->query(lock);
+            other->exec("INSERT INTO tblDate(SDATE) VALUES(?)", {QDate(2026, 12, 1)});
+            other->exec("INSERT INTO tblUser(user_id, password, status) VALUES('boss', 'x', 'Administrator')");
+            holding.set_value();
+            // Long enough for the second to reach the lock; should it come
+            // later, it still finds the rows.
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            t.commit();
+        } catch (const std::exception& e) {
+            failed = true;
+            try {
+                holding.set_value();
+            } catch (const std::future_error&) {  // already told
+            }
+            ADD_FAILURE() << e.what();
+        }
+    });
+    holding.get_future().wait();
+    frmFirstStart second;
+    second.txtUserID->setText("chief");
+    second.txtPwd->setText("pw");
+    second.txtConfirm->setText("pw");
+    const bool ok = second.cmdOk_Click();
+    desk2.join();
+    // The other workstation's transaction runs on a thread of this process and
+    // may not have counted itself closed when the message shows; the test
+    // before this one holds the rule for this window's own transaction.
+    prompts.takeShownDuringTransaction();
+    ASSERT_FALSE(failed);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(prompts.texts(), QStringList{frmFirstStart::alreadySetUpText()});
+    EXPECT_EQ(database().scalar("SELECT COUNT(*) FROM tblDate").toInt(), 1);
+    EXPECT_EQ(database().scalar("SELECT COUNT(*) FROM tblUser").toInt(), 1);
+}
+
+// The start driven as the program runs it, with a server that makes the
+// connecting window say "please wait" on every attempt.
+class StartSequence : public DbTest {
+protected:
+    shell::Connected start(const std::function<bool()>& firstStart)
+    {
+        return shell::connectAndPrepare(settings(), firstStart,
+                                        [this](const ConnectionSettings& s, const std::function<void()>& waiting) {
+                                            ++opens;
+                                            waiting();
+                                            return shell::openDatabase(s);
+                                        });
+    }
+    int opens = 0;
+};
+
+TEST_F(StartSequence, AFailureAfterTheFirstStartRunsTheStartOnceMoreAndSaysWhy)
+{
+    // The first start leaves the business date unwritten (its workstation
+    // went away half-way): the date is missing on both runs.
+    int firstStarts = 0;
+    shell::Connected c = start([&] {
+        ++firstStarts;
+        database().exec("INSERT INTO tblUser(user_id, password, status) VALUES('boss', 'x', 'Administrator')");
+        return true;
+    });
+    EXPECT_EQ(opens, 2);
+    EXPECT_EQ(firstStarts, 1);
+    EXPECT_FALSE(c.database);
+    EXPECT_FALSE(c.firstStartCancelled);
+    EXPECT_TRUE(c.failure.contains("tblDate has no row")) << c.failure.toStdString();
+    EXPECT_EQ(G().DbConnection, nullptr);
+}
+
+TEST_F(StartSequence, AFirstStartLeadsToTheBusinessDateItWrote)
+{
+    shell::Connected c = start([&] {
+        setBusinessDate(QDate(2026, 12, 1));
+        G().BusinessDate = QDate();
+        database().exec("INSERT INTO tblUser(user_id, password, status) VALUES('boss', 'x', 'Administrator')");
+        return true;
+    });
+    ASSERT_TRUE(c.database);
+    EXPECT_EQ(opens, 1);
+    EXPECT_EQ(G().BusinessDate, QDate(2026, 12, 1));
+    EXPECT_EQ(G().DbConnection, c.database.get());
+    G().DbConnection = &database();
+}
+
+TEST_F(StartSequence, ACancelledFirstStartEndsTheStartWithoutAFailure)
+{
+    shell::Connected c = start([] { return false; });
+    EXPECT_TRUE(c.firstStartCancelled);
+    EXPECT_FALSE(c.database);
+    EXPECT_EQ(opens, 1);
 }

@@ -48,8 +48,18 @@ void DbTest::SetUp()
     G().DbConnection = m_db.get();
 }
 
+// No prompt may wait for the user while rows are locked: a test that showed
+// one inside a transaction fails, naming it.
+static void failOnPromptsInTransactions(ui::ScriptedPrompter& prompts)
+{
+    for (const auto& s : prompts.takeShownDuringTransaction())
+        ADD_FAILURE() << "A " << s.kind.toStdString() << " was shown while a transaction was open: \""
+                      << s.text.toStdString() << "\" (" << s.title.toStdString() << ")";
+}
+
 void DbTest::TearDown()
 {
+    failOnPromptsInTransactions(prompts);
     // Nothing of one test's reports reaches the next.
     report::closePreviews();
     report::useReportDatabase(nullptr);
@@ -108,6 +118,7 @@ void UiTest::SetUp()
 
 void UiTest::TearDown()
 {
+    failOnPromptsInTransactions(prompts);
     forms::unloadAll();
     ui::setPrompter(nullptr);
     resetProgramValues();

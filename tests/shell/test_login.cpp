@@ -1,0 +1,208 @@
+#include "shell/frmfirststart.h"
+#include "shell/frmlogin.h"
+#include "shell/frmmdihotel.h"
+#include "shell/login.h"
+#include "common/animate.h"
+#include "common/forms.h"
+#include "common/password.h"
+#include "support/testdb.h"
+
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QPushButton>
+#include <QLineEdit>
+
+using namespace hotel;
+using hotel::test::DbTest;
+
+class Login : public DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        setAnimationDelays(false);
+        setBusinessDate(QDate(2026, 12, 17));
+    }
+    // Types id and password into the login and presses OK, as a clerk would.
+    bool logIn(const QString& id, const QString& password)
+    {
+        frmLoginServiceIP& f = form<frmLoginServiceIP>();
+        f.pause = [this](int s) { pauses << s; };
+        f.txtUserID->setText(id);
+        f.txtPwd->setText(password);
+        const bool ok = f.cmdOk_Click();
+        if (ok)
+            form<frmMDIHotel>().endProgram = [] {};
+        return ok;
+    }
+    int count(const QString& sql, const Params& p = {}) { return database().scalar(sql, p).toInt(); }
+    int refusals() { return count("SELECT COUNT(*) FROM tblAudit WHERE fldAction = ?", {login::failureAction()}); }
+    QList<int> pauses;
+};
+
+TEST_F(Login, ARefusalIsAuditedWithTheIdAsTypedAndNeverThePassword)
+{
+    addUser("clerk", "s3cret", "User");
+    EXPECT_FALSE(logIn("Clerk", "hunter2"));
+    EXPECT_FALSE(logIn("nobody  ", "hunter2"));
+    RecordSet rs = database().query("SELECT * FROM tblAudit ORDER BY fldId");
+    ASSERT_EQ(rs.rowCount(), 2);
+    EXPECT_EQ(rs.text("fldDetails"), "LogIn Form");
+    EXPECT_EQ(rs.text("fldAction"), "LogIn Refused");
+    EXPECT_EQ(rs.text("fldUser"), "Clerk");
+    EXPECT_TRUE(rs.text("fldWhat").startsWith("Wrong user id or password at ")) << rs.text("fldWhat").toStdString();
+    EXPECT_EQ(rs.date("fldDate"), QDate(2026, 12, 17));
+    rs.moveNext();
+    EXPECT_EQ(rs.text("fldUser"), "nobody");  // the blanks the lookup ignores are not kept
+    for (const QVariantList& row : rs.rows())
+        for (const QVariant& v : row)
+            EXPECT_FALSE(v.toString().contains("hunter2"));
+    EXPECT_TRUE(G().UserId.isNull());
+    EXPECT_EQ(prompts.texts(), QStringList(2, "User id or password is invalid, please try again ...!!!"));
+}
+
+TEST_F(Login, PauseGrowsFromTheFifthRefusalAndStopsAtAMinute)
+{
+    const int expected[] = {0, 0, 0, 0, 0, 2, 4, 8, 16, 32, 60, 60, 60};
+    for (int n = 0; n < int(std::size(expected)); ++n)
+        EXPECT_EQ(login::pauseSeconds(n), expected[n]) << n;
+}
+
+TEST_F(Login, FiveRefusalsWithinTenMinutesMakeEveryAttemptForTheIdWait)
+{
+    addUser("clerk", "s3cret", "User");
+    addUser("other", "pw", "User");
+    // Three refusals on another workstation, two here, in any letter case.
+    {
+        auto desk2 = connectAgain();
+        for (int i = 0; i < 3; ++i)
+            login::recordFailure(*desk2, "CLERK");
+    }
+    for (int i = 0; i < 2; ++i)
+        EXPECT_FALSE(logIn("clerk", "guess"));
+    EXPECT_TRUE(pauses.isEmpty());
+    prompts.clear();
+
+    // The sixth attempt waits before it is answered, and says so first.
+    EXPECT_FALSE(logIn("clerk", "guess"));
+    EXPECT_EQ(pauses, QList<int>({2}));
+    ASSERT_EQ(prompts.shown().size(), 2);
+    EXPECT_EQ(prompts.shown()[0].text, frmLoginServiceIP::pauseText(5, 2));
+    EXPECT_EQ(prompts.shown()[0].text,
+              "This user id was refused 5 times in the last ten minutes. The login waits 2 seconds before it answers.");
+    EXPECT_EQ(prompts.shown()[1].text, "User id or password is invalid, please try again ...!!!");
+
+    // The right password waits too, then passes.
+    EXPECT_TRUE(logIn("clerk", "s3cret"));
+    EXPECT_EQ(pauses, QList<int>({2, 4}));
+
+    // Another id is not slowed down.
+    forms::unloadAll();
+    pauses.clear();
+    EXPECT_TRUE(logIn("other", "pw"));
+    EXPECT_TRUE(pauses.isEmpty());
+}
+
+TEST_F(Login, RefusalsOlderThanTenMinutesNoLongerCount)
+{
+    addUser("clerk", "s3cret", "User");
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    for (int i = 0; i < 6; ++i)
+        login::recordFailure(database(), "clerk", now.addSecs(-11 * 60));
+    for (int i = 0; i < 4; ++i)
+        login::recordFailure(database(), "clerk", now.addSecs(-9 * 60));
+    EXPECT_EQ(login::recentFailures(database(), "clerk", now), 4);
+    EXPECT_TRUE(logIn("clerk", "s3cret"));
+    EXPECT_TRUE(pauses.isEmpty());
+}
+
+TEST_F(Login, TheRefusalCountIsOneStatementHoweverManyRowsThereAre)
+{
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    qint64 statements[2] = {};
+    for (int size : {3, 30}) {
+        database().exec("DELETE FROM tblAudit");
+        for (int i = 0; i < size; ++i)
+            login::recordFailure(database(), "clerk", now.addSecs(-i));
+        database().resetStatementCount();
+        EXPECT_EQ(login::recentFailures(database(), "clerk", now), size);
+        statements[size == 3 ? 0 : 1] = database().statementCount();
+    }
+    EXPECT_EQ(statements[0], 1);
+    EXPECT_EQ(statements[1], 1);
+}
+
+TEST_F(Login, OneHashCheckPerAttemptForKnownAndUnknownIds)
+{
+    addUser("clerk", "s3cret", "User", {{"menu_FDesk", "12"}});
+    struct Case {
+        const char* what;
+        const char* id;
+        const char* password;
+        bool accepted;
+    } cases[] = {
+        {"an unknown id", "nobody", "s3cret", false},
+        {"a wrong password", "clerk", "guess", false},
+        {"the right password, main window loaded", "clerk", "s3cret", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        forms::unloadAll();
+        const qint64 before = passwordChecks();
+        EXPECT_EQ(logIn(c.id, c.password), c.accepted);
+        EXPECT_EQ(passwordChecks() - before, 1);
+    }
+    // The main window trusted the login: it granted the rights without a check of its own.
+    EXPECT_TRUE(form<frmMDIHotel>().isItemEnabled("mnuRegistration"));
+}
+
+TEST_F(Login, BlanksInPasswordsFollowOneRuleWhenSetAndWhenChecked)
+{
+    // As typed, except that blanks at the end are ignored, when set and when checked.
+    struct Case {
+        const char* set;
+        const char* typed;
+        bool accepted;
+    } cases[] = {
+        {" lead", " lead", true},     {" lead", " lead  ", true}, {" lead", "lead", false},
+        {"trail  ", "trail", true},   {"trail  ", "trail ", true}, {"trail  ", " trail", false},
+        {"in side", "in side", true}, {"in side", "inside", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("set '") + c.set + "', typed '" + c.typed + "'");
+        forms::unloadAll();
+        database().exec("DELETE FROM tblUser");
+        addUser("clerk", c.set, "User");
+        EXPECT_EQ(logIn("clerk", c.typed), c.accepted);
+    }
+}
+
+TEST_F(Login, APasswordSetAtFirstStartWithALeadingBlankLogsInAsTyped)
+{
+    database().exec("DELETE FROM tblDate");
+    frmFirstStart f;
+    f.txtUserID->setText("boss");
+    f.txtPwd->setText(" open sesame ");
+    f.txtConfirm->setText(" open sesame");  // the same password: the blank at the end does not count
+    ASSERT_TRUE(f.cmdOk_Click());
+    EXPECT_FALSE(logIn("boss", "open sesame"));
+    EXPECT_TRUE(logIn("boss", " open sesame"));
+}
+
+TEST_F(Login, ADatabaseFailureDuringTheLoginIsShownAndTheWindowStays)
+{
+    addUser("clerk", "s3cret", "User");
+    database().exec("ALTER TABLE tblUser RENAME TO tblUserGone");
+    frmLoginServiceIP& f = showForm<frmLoginServiceIP>();
+    f.pause = [](int) {};
+    f.txtUserID->setText("clerk");
+    f.txtPwd->setText("s3cret");
+    f.cmdOk->click();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.lastTitle(), "Error...");
+    EXPECT_TRUE(prompts.lastText().startsWith("The operation could not be completed: ")) << prompts.lastText().toStdString();
+    EXPECT_EQ(forms::findInstance(typeid(frmLoginServiceIP)), &f);
+    EXPECT_EQ(forms::findInstance(typeid(frmMDIHotel)), nullptr);
+    EXPECT_TRUE(G().UserId.isNull());
+}
