@@ -308,13 +308,16 @@ static void checkWritable(const QString& path)
 }
 
 // A new database file is created by its owner for its owner only; SQLite gives
-// its side files the same permissions.
-static void createPrivateFile(const QString& path)
+// its side files the same permissions. False when another workstation
+// starting at the same moment created it first.
+static bool createPrivateFile(const QString& path)
 {
     QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner))
-        throw DbError(QStringLiteral("The database file %1 cannot be created: %2").arg(path, f.errorString()));
-    f.close();
+    if (f.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner))
+        return true;
+    if (QFileInfo::exists(path))
+        return false;
+    throw DbError(QStringLiteral("The database file %1 cannot be created: %2").arg(path, f.errorString()));
 }
 
 std::unique_ptr<Database> Database::open(const ConnectionSettings& s, const QString& connectionName)
@@ -335,10 +338,8 @@ std::unique_ptr<Database> Database::open(const ConnectionSettings& s, const QStr
                 throw DbError(QStringLiteral("The folder of the database file does not exist: %1")
                                   .arg(fi.absolutePath()));
             checkWritable(s.sqlitePath);
-            if (!fi.exists()) {
-                createPrivateFile(s.sqlitePath);
-                created = true;
-            }
+            if (!fi.exists())
+                created = createPrivateFile(s.sqlitePath);
         }
     } else if (!s.schema.isEmpty() && !isIdentifier(s.schema)) {
         throw DbError(QStringLiteral("The configured schema name '%1' is not a plain name").arg(s.schema));
