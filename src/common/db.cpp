@@ -124,6 +124,10 @@ QString Dialect::schemaLockSql() const
 {
     return m_backend == Backend::SQLite ? QString() : QStringLiteral("SELECT pg_advisory_xact_lock(7340001)");
 }
+QString Dialect::untimedTransactionSql() const
+{
+    return m_backend == Backend::SQLite ? QString() : QStringLiteral("SELECT set_config('statement_timeout', '0', true)");
+}
 int Dialect::preparedStatementCacheSize() const
 {
     // SQLite prepares in-process at almost no cost, and a kept statement

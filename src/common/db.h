@@ -120,6 +120,10 @@ public:
     // concurrent saves into serialization failures.
     QString beginSql() const;
     QString schemaLockSql() const; // serialises schema set-up between workstations
+    // Lifts the statement time-out for the rest of the open transaction (the
+    // schema upgrade, whose steps may take long on a large database); empty
+    // where there is none to lift.
+    QString untimedTransactionSql() const;
     // How many prepared statements a connection keeps for reuse (0: none).
     // PostgreSQL's driver otherwise prepares, runs and frees every statement
     // with bound values: three round trips instead of one.

@@ -152,6 +152,11 @@ void upgrade(Database& db)
     const QString lock = db.dialect().schemaLockSql();
     if (!lock.isEmpty())
         db.query(lock);
+    // The wait for the lock is timed like any statement; the upgrade itself
+    // may rebuild large tables and is not cut short.
+    const QString untimed = db.dialect().untimedTransactionSql();
+    if (!untimed.isEmpty())
+        db.query(untimed);
     bootstrap(db);
     QHash<QString, int> recorded;
     const RecordSet rs = db.query(QStringLiteral("SELECT fldModule, fldVersion FROM tblSchemaVersion"));

@@ -81,3 +81,23 @@ TEST_F(SchemaUpgrade, ADatabaseSetUpByANewerProgramIsRefusedNamingBothVersions)
     EXPECT_FALSE(d.inTransaction());
     EXPECT_EQ(schema::installedVersion(d, "core"), known + 5);
 }
+
+TEST_F(SchemaUpgrade, ALongUpgradeStepIsNotCutShortByTheStatementTimeOut)
+{
+    if (settings().backend != Backend::PostgreSQL)
+        GTEST_SKIP() << "SQLite's time-out is only the wait for the write lock";
+    ConnectionSettings s = settings();
+    s.statementTimeoutSeconds = 1;
+    auto desk = Database::open(s);
+    using namespace schema;
+    registerModule(Module{"slowdemo", {Version{1, {Step(std::function<QString(const Dialect&)>(
+                                                       [](const Dialect&) { return QString("SELECT pg_sleep(1.5)"); }))}}}});
+    struct Unregister {
+        ~Unregister() { registerModule(Module{"slowdemo", {}}); }
+    } leaveTheRegistryAsItWas;
+    EXPECT_NO_THROW(upgrade(*desk));
+    EXPECT_EQ(installedVersion(*desk, "slowdemo"), 1);
+    // Only the upgrade went untimed.
+    EXPECT_EQ(desk->scalar("SHOW statement_timeout").toString(), "1s");
+    EXPECT_THROW(desk->query("SELECT pg_sleep(?)", {1.5}), DbError);
+}
