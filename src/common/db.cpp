@@ -3,11 +3,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QSysInfo>
+#include <QThread>
 #include <atomic>
 #include <climits>
 #include <optional>
@@ -742,6 +744,10 @@ void Database::retrying(const std::function<void()>& body, int attempts)
             if (e.kind() != DbErrorKind::Retryable || attempt >= attempts || m_depth > 0)
                 throw;
         }
+        // Let the winner finish first: a loser that came straight back could
+        // take its first row again before the winner got it, and dead-lock
+        // once more.
+        QThread::msleep(static_cast<unsigned long>(QRandomGenerator::global()->bounded(10, 30) * attempt));
     }
 }
 

@@ -208,9 +208,12 @@ TEST_F(DbFailures, TheLoserOfADeadlockRunsItsWholeSaveAgain)
 
     CrossingResult r = crossingSaves(settings(), 4);
     EXPECT_EQ(r.failures, 0) << qPrintable(r.messages.join("\n"));
-    // PostgreSQL chose a victim, whose body ran a second time; on SQLite the
-    // second save waited for the first and neither was repeated.
-    EXPECT_EQ(r.runs, backendUnderTest() == Backend::PostgreSQL ? 3 : 2);
+    // PostgreSQL chose a victim, whose body ran again; on SQLite the second
+    // save waited for the first and neither was repeated.
+    if (backendUnderTest() == Backend::PostgreSQL)
+        EXPECT_GE(r.runs, 3);
+    else
+        EXPECT_EQ(r.runs, 2);
     RecordSet rs = d.query("SELECT n FROM tdead ORDER BY k");
     ASSERT_EQ(rs.rowCount(), 2);
     EXPECT_EQ(rs.at(0, 0).toInt(), 2);
