@@ -42,21 +42,21 @@ DbError::DbError(const QString& message, const QString& sql, DbErrorKind kind)
 {
 }
 
-// Each kind in the words a clerk can act on: wait, repeat, call whoever looks
-// after the server.
+// Each kind in the clerk's words. Other parts of the program put these after
+// their own "could not be saved: ", so they start in lower case.
 static QString reasonFor(DbErrorKind kind)
 {
     switch (kind) {
     case DbErrorKind::Retryable:
         return QStringLiteral("another workstation was saving the same records at the same moment; please try again");
     case DbErrorKind::ConnectionLost:
-        return QStringLiteral("the connection to the database was lost; please try again");
+        return QStringLiteral("the connection to the database was lost");
     case DbErrorKind::Timeout:
-        return QStringLiteral("the server did not answer in time; please try again later");
+        return QStringLiteral("the server did not answer in time");
     case DbErrorKind::Busy:
         return QStringLiteral("another workstation is holding the records; please try again");
     case DbErrorKind::ReadOnly:
-        return QStringLiteral("the database cannot be written to from this workstation");
+        return QStringLiteral("the database cannot be written");
     case DbErrorKind::Other:
         break;
     }

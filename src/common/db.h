@@ -212,8 +212,9 @@ public:
     // Transactions nest: only the outermost begins and commits. A statement
     // that fails while a transaction is open dooms it, even when the caller
     // catches the error: the outermost commit then rolls back and throws, so
-    // a save is never kept in part (PostgreSQL would keep nothing and still
-    // answer the COMMIT, SQLite would keep the steps before the failure).
+    // a save is never kept in part (left alone, PostgreSQL would answer the
+    // COMMIT as if it had kept the save, and SQLite would keep the steps
+    // before the failure).
     bool inTransaction() const { return m_depth > 0; }
 
     // A lost PostgreSQL connection is opened again by the next statement run
@@ -224,9 +225,10 @@ public:
 
     // Runs a whole save (body opens and commits its own Transaction). When the
     // database chose this save as a deadlock or serialization victim, the
-    // rolled-back body is run again, up to `attempts` times in all, before the
-    // error reaches the caller. Inside an outer transaction the body runs once:
-    // only the outermost save can be repeated.
+    // rolled-back body is run again after a short random pause, up to
+    // `attempts` times in all, before the error reaches the caller. Inside an
+    // outer transaction the body runs once: only the outermost save can be
+    // repeated.
     void retrying(const std::function<void()>& body, int attempts = 4);
 
     // Statements sent on this connection since it opened (or since the last
