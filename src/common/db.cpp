@@ -1,13 +1,18 @@
 #include "db.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QSysInfo>
+#include <QThread>
 #include <atomic>
+#include <climits>
+#include <optional>
 #include <functional>
 
 namespace hotel {
@@ -37,9 +42,11 @@ DbError::DbError(const QString& message, const QString& sql, DbErrorKind kind)
 {
 }
 
-QString DbError::plainReason() const
+// Each kind in the clerk's words. Other parts of the program put these after
+// their own "could not be saved: ", so they start in lower case.
+static QString reasonFor(DbErrorKind kind)
 {
-    switch (m_kind) {
+    switch (kind) {
     case DbErrorKind::Retryable:
         return QStringLiteral("another workstation was saving the same records at the same moment; please try again");
     case DbErrorKind::ConnectionLost:
@@ -54,6 +61,28 @@ QString DbError::plainReason() const
         break;
     }
     return QStringLiteral("the database refused it");
+}
+
+QString DbError::plainReason() const { return reasonFor(m_kind); }
+
+static QString sentence(const QString& s)
+{
+    return s.isEmpty() ? s : s.left(1).toUpper() + s.mid(1) + QLatin1Char('.');
+}
+
+// The error for a driver failure. The server's text stays the message only
+// where it tells what the statement did wrong; for the kinds the user can only
+// wait out or repeat it becomes the detail.
+static DbError plainError(DbErrorKind kind, const QString& sql, const QString& detail)
+{
+    DbError e(sentence(reasonFor(kind)), sql, kind);
+    e.setDetail(detail);
+    return e;
+}
+
+bool restrictToOwner(const QString& path)
+{
+    return QFileInfo::exists(path) && QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
 }
 
 static std::atomic<int> g_openTransactions{0};
@@ -90,11 +119,22 @@ QString Dialect::beginSql() const
 {
     // SQLite: take the write lock at the start, so that two workstations that
     // read a number and then write never dead-lock on the upgrade.
-    return m_backend == Backend::SQLite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN");
+    return m_backend == Backend::SQLite ? QStringLiteral("BEGIN IMMEDIATE")
+                                        : QStringLiteral("BEGIN ISOLATION LEVEL READ COMMITTED");
 }
 QString Dialect::schemaLockSql() const
 {
     return m_backend == Backend::SQLite ? QString() : QStringLiteral("SELECT pg_advisory_xact_lock(7340001)");
+}
+QString Dialect::untimedTransactionSql() const
+{
+    return m_backend == Backend::SQLite ? QString() : QStringLiteral("SELECT set_config('statement_timeout', '0', true)");
+}
+int Dialect::preparedStatementCacheSize() const
+{
+    // SQLite prepares in-process at almost no cost, and a kept statement
+    // would be one more thing that can hold its file locked.
+    return m_backend == Backend::SQLite ? 0 : 200;
 }
 
 // ---------------------------------------------------------------- values
@@ -218,27 +258,73 @@ static bool isIdentifier(const QString& s)
 }
 
 Database::Database(const ConnectionSettings& s, QString name)
-    : m_settings(s), m_dialect(s.backend), m_name(std::move(name)), m_workstation(processWorkstationKey())
+    : m_settings(s), m_dialect(s.backend), m_name(std::move(name)), m_workstation(processWorkstationKey()),
+      m_preparedCapacity(m_dialect.preparedStatementCacheSize())
 {
 }
 
 Database::~Database()
 {
+    // Kept statements belong to the connection: they go before it closes.
+    dropPrepared();
     {
         QSqlDatabase db = QSqlDatabase::database(m_name, false);
         if (db.isOpen()) {
             if (m_depth > 0) {
                 QSqlQuery q(db);
                 q.exec(QStringLiteral("ROLLBACK"));
-                --g_openTransactions;
             }
             db.close();
         }
+        if (m_depth > 0)
+            --g_openTransactions;
     }
     QSqlDatabase::removeDatabase(m_name);
 }
 
 QSqlDatabase Database::raw() const { return QSqlDatabase::database(m_name, false); }
+
+// The embedded file must be writable, and so must its folder (SQLite writes
+// its side files there): found at start, with the path, rather than at the
+// first save of the day.
+static void checkWritable(const QString& path)
+{
+    const QFileInfo fi(path);
+    const QString folder = fi.absolutePath();
+    const QString fix = QStringLiteral(" Ask whoever looks after this computer to give this workstation's user "
+                                       "write access, or point the settings at another file.");
+    if (fi.exists() && !fi.isWritable())
+        throw DbError(QStringLiteral("The database file %1 is read-only: nothing could be saved.").arg(fi.absoluteFilePath())
+                          + fix,
+                      {}, DbErrorKind::ReadOnly);
+    for (const char* side : {"-wal", "-shm"}) {
+        const QFileInfo sf(fi.absoluteFilePath() + QLatin1String(side));
+        if (sf.exists() && !sf.isWritable())
+            throw DbError(QStringLiteral("The database's side file %1 is read-only: nothing could be saved.")
+                                  .arg(sf.absoluteFilePath())
+                              + fix,
+                          {}, DbErrorKind::ReadOnly);
+    }
+    if (!QFileInfo(folder).isWritable())
+        throw DbError(QStringLiteral("The folder %1 of the database file cannot be written: the database keeps its "
+                                     "working files beside it, so nothing could be saved.")
+                              .arg(folder)
+                          + fix,
+                      {}, DbErrorKind::ReadOnly);
+}
+
+// A new database file is created by its owner for its owner only; SQLite gives
+// its side files the same permissions. False when another workstation
+// starting at the same moment created it first.
+static bool createPrivateFile(const QString& path)
+{
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner))
+        return true;
+    if (QFileInfo::exists(path))
+        return false;
+    throw DbError(QStringLiteral("The database file %1 cannot be created: %2").arg(path, f.errorString()));
+}
 
 std::unique_ptr<Database> Database::open(const ConnectionSettings& s, const QString& connectionName)
 {
@@ -247,14 +333,19 @@ std::unique_ptr<Database> Database::open(const ConnectionSettings& s, const QStr
     if (QSqlDatabase::contains(name))
         QSqlDatabase::removeDatabase(name);
 
+    const bool onDisk = s.backend == Backend::SQLite && s.sqlitePath != QLatin1String(":memory:");
+    bool created = false;
     if (s.backend == Backend::SQLite) {
         if (s.sqlitePath.isEmpty())
             throw DbError(QStringLiteral("No database file is configured"));
-        if (s.sqlitePath != QLatin1String(":memory:")) {
+        if (onDisk) {
             QFileInfo fi(s.sqlitePath);
             if (!fi.absoluteDir().exists())
                 throw DbError(QStringLiteral("The folder of the database file does not exist: %1")
                                   .arg(fi.absolutePath()));
+            checkWritable(s.sqlitePath);
+            if (!fi.exists())
+                created = createPrivateFile(s.sqlitePath);
         }
     } else if (!s.schema.isEmpty() && !isIdentifier(s.schema)) {
         throw DbError(QStringLiteral("The configured schema name '%1' is not a plain name").arg(s.schema));
@@ -270,7 +361,10 @@ std::unique_ptr<Database> Database::open(const ConnectionSettings& s, const QStr
         }
         if (s.backend == Backend::SQLite) {
             db.setDatabaseName(s.sqlitePath);
-            db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=15000"));
+            // The wait for another workstation's write lock follows the
+            // statement time-out.
+            const qint64 ms = s.statementTimeoutSeconds > 0 ? qint64(s.statementTimeoutSeconds) * 1000 : INT_MAX;
+            db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(qMin<qint64>(ms, INT_MAX)));
         } else {
             db.setHostName(s.host);
             db.setPort(s.port);
@@ -289,18 +383,73 @@ std::unique_ptr<Database> Database::open(const ConnectionSettings& s, const QStr
         }
     }
 
+    result->applySession();
     if (s.backend == Backend::SQLite) {
-        if (s.sqlitePath != QLatin1String(":memory:"))
-            result->exec(QStringLiteral("PRAGMA journal_mode=WAL"));
-        result->exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
-    } else {
-        result->exec(QStringLiteral("SET client_min_messages TO warning"));
-        if (!s.schema.isEmpty()) {
-            result->exec(QStringLiteral("CREATE SCHEMA IF NOT EXISTS ") + s.schema);
-            result->exec(QStringLiteral("SET search_path TO ") + s.schema + QStringLiteral(", public"));
+        if (created)
+            for (const char* side : {"-wal", "-shm"})
+                restrictToOwner(s.sqlitePath + QLatin1String(side));
+    } else if (!s.schema.isEmpty()) {
+        // Workstations starting together on a new database may all find the
+        // schema missing; the one that loses the race to create it finds it
+        // there afterwards.
+        const QString probe = QStringLiteral("SELECT 1 FROM pg_namespace WHERE nspname = lower(?)");
+        if (!result->exists(probe, {s.schema})) {
+            try {
+                result->exec(QStringLiteral("CREATE SCHEMA IF NOT EXISTS ") + s.schema);
+            } catch (const DbError&) {
+                if (!result->exists(probe, {s.schema}))
+                    throw;
+            }
         }
     }
     return result;
+}
+
+// What every connection is told once it is open, and again after it was
+// opened anew.
+void Database::applySession()
+{
+    if (m_settings.backend == Backend::SQLite) {
+        if (m_settings.sqlitePath != QLatin1String(":memory:"))
+            execute(QStringLiteral("PRAGMA journal_mode=WAL"), {}, nullptr);
+        execute(QStringLiteral("PRAGMA synchronous=NORMAL"), {}, nullptr);
+        return;
+    }
+    // One round trip. A transaction names its isolation level itself; the
+    // default covers single statements on a server set otherwise.
+    QStringList calls = {QStringLiteral("set_config('client_min_messages', 'warning', false)"),
+                         QStringLiteral("set_config('default_transaction_isolation', 'read committed', false)"),
+                         QStringLiteral("set_config('statement_timeout', ?, false)")};
+    Params values = {QString::number(qint64(qMax(0, m_settings.statementTimeoutSeconds)) * 1000)};
+    if (!m_settings.schema.isEmpty()) {
+        calls << QStringLiteral("set_config('search_path', ?, false)");
+        values << m_settings.schema + QStringLiteral(", public");
+    }
+    execute(QStringLiteral("SELECT ") + calls.join(QStringLiteral(", ")), values, nullptr);
+}
+
+void Database::reconnect()
+{
+    dropPrepared();
+    QSqlDatabase db = raw();
+    db.close();
+    if (!db.open()) {
+        m_lost = true;
+        throw plainError(DbErrorKind::ConnectionLost, {}, db.lastError().text().trimmed());
+    }
+    m_lost = false;
+    applySession();
+}
+
+void Database::dropPrepared()
+{
+    m_prepared.clear();
+}
+
+void Database::setPreparedStatementCacheSize(int entries)
+{
+    m_preparedCapacity = qMax(0, entries);
+    dropPrepared();
 }
 
 QVariant Database::bindable(const QVariant& v) const
@@ -331,8 +480,10 @@ static DbErrorKind classify(const QSqlDatabase& db, const QSqlError& e)
             return DbErrorKind::Retryable;
         if (code == QLatin1String("57014"))
             return DbErrorKind::Timeout;
+        // The driver closes a connection it found broken, whatever the code.
         if (code.startsWith(QLatin1String("08")) || code == QLatin1String("57P01") || code == QLatin1String("57P02")
-            || code == QLatin1String("57P03") || (code.isEmpty() && e.type() == QSqlError::ConnectionError))
+            || code == QLatin1String("57P03") || !db.isOpen()
+            || (code.isEmpty() && e.type() == QSqlError::ConnectionError))
             return DbErrorKind::ConnectionLost;
         if (code == QLatin1String("55P03"))
             return DbErrorKind::Busy;
@@ -352,26 +503,105 @@ static DbErrorKind classify(const QSqlDatabase& db, const QSqlError& e)
     return DbErrorKind::Other;
 }
 
-static QSqlQuery run(QSqlDatabase db, const QString& sql, const Params& params,
-                     const std::function<QVariant(const QVariant&)>& conv)
+static DbError driverError(const QSqlDatabase& db, const QSqlError& e, const QString& sql)
 {
-    if (!db.isOpen())
-        throw DbError(QStringLiteral("The database connection is not open"), sql, DbErrorKind::ConnectionLost);
+    const DbErrorKind kind = classify(db, e);
+    const QString text = e.text().trimmed();
+    if (kind == DbErrorKind::Other)
+        return DbError(text, sql, kind);
+    return plainError(kind, sql, text);
+}
+
+// A kept statement the server no longer knows (freed, or its table changed
+// under it) is prepared anew next time.
+static bool forgetsPrepared(const QSqlError& e)
+{
+    const QString code = e.nativeErrorCode().trimmed();
+    return code == QLatin1String("26000") || code == QLatin1String("0A000");
+}
+
+QSqlQuery& Database::prepared(const QSqlDatabase& db, const QString& sql)
+{
+    auto it = m_prepared.find(sql);
+    if (it != m_prepared.end()) {
+        it->second.lastUse = ++m_useClock;
+        return it->second.query;
+    }
+    if (static_cast<int>(m_prepared.size()) >= m_preparedCapacity) {
+        auto oldest = m_prepared.begin();
+        for (auto i = m_prepared.begin(); i != m_prepared.end(); ++i)
+            if (i->second.lastUse < oldest->second.lastUse)
+                oldest = i;
+        m_prepared.erase(oldest);
+    }
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    bool ok;
-    if (params.isEmpty()) {
-        ok = q.exec(sql);
-    } else {
-        if (!q.prepare(sql))
-            throw DbError(q.lastError().text().trimmed(), sql, classify(db, q.lastError()));
-        for (int i = 0; i < params.size(); ++i)
-            q.bindValue(i, conv(params[i]));
-        ok = q.exec();
+    if (!q.prepare(sql))
+        throw driverError(db, q.lastError(), sql);
+    return m_prepared.emplace(sql, Prepared{std::move(q), ++m_useClock}).first->second.query;
+}
+
+// One statement, its result read whole before anything else runs on the
+// connection (a kept statement is run again only once its rows are in).
+RecordSet Database::execute(const QString& sql, const Params& params, int* rowsAffected)
+{
+    QSqlDatabase db = raw();
+    try {
+        if (!db.isOpen())
+            throw plainError(DbErrorKind::ConnectionLost, sql, QStringLiteral("The database connection is not open"));
+        std::optional<QSqlQuery> local;
+        QSqlQuery* q = nullptr;
+        bool kept = false;
+        bool ok = false;
+        if (params.isEmpty()) {
+            local.emplace(db);
+            local->setForwardOnly(true);
+            q = &*local;
+            ok = q->exec(sql);
+        } else {
+            if (m_preparedCapacity > 0) {
+                q = &prepared(db, sql);
+                kept = true;
+            } else {
+                local.emplace(db);
+                local->setForwardOnly(true);
+                if (!local->prepare(sql))
+                    throw driverError(db, local->lastError(), sql);
+                q = &*local;
+            }
+            for (int i = 0; i < params.size(); ++i)
+                q->bindValue(i, bindable(params[i]));
+            ok = q->exec();
+        }
+        if (!ok) {
+            const QSqlError err = q->lastError();
+            if (kept && forgetsPrepared(err))
+                m_prepared.erase(sql);
+            throw driverError(db, err, sql);
+        }
+        QStringList cols;
+        const QSqlRecord rec = q->record();
+        for (int i = 0; i < rec.count(); ++i)
+            cols << rec.fieldName(i);
+        QVector<QVariantList> rows;
+        while (q->next()) {
+            QVariantList row;
+            row.reserve(cols.size());
+            for (int i = 0; i < cols.size(); ++i)
+                row << q->value(i);
+            rows << row;
+        }
+        if (rowsAffected)
+            *rowsAffected = q->numRowsAffected();
+        q->finish();
+        return RecordSet(cols, rows);
+    } catch (const DbError& e) {
+        if (e.kind() == DbErrorKind::ConnectionLost) {
+            m_lost = true;
+            dropPrepared();
+        }
+        throw;
     }
-    if (!ok)
-        throw DbError(q.lastError().text().trimmed(), sql, classify(db, q.lastError()));
-    return q;
 }
 
 static bool isWriteStatement(const QString& sql)
@@ -382,39 +612,50 @@ static bool isWriteStatement(const QString& sql)
         || head.startsWith(QLatin1String("ALTER")) || head.startsWith(QLatin1String("DROP"));
 }
 
-QSqlQuery Database::runStatement(const QString& sql, const Params& params)
+RecordSet Database::runStatement(const QString& sql, const Params& params, int* rowsAffected)
 {
     ++m_statements;
     try {
-        return run(raw(), sql, params, [this](const QVariant& v) { return bindable(v); });
+        if (m_lost) {
+            // A save that lost its connection cannot go on: what it wrote is
+            // gone with the server's side of the transaction.
+            if (m_depth > 0)
+                throw plainError(DbErrorKind::ConnectionLost, sql,
+                                 QStringLiteral("The connection was lost earlier in this transaction"));
+            reconnect();
+        }
+        try {
+            return execute(sql, params, rowsAffected);
+        } catch (const DbError& e) {
+            if (e.kind() != DbErrorKind::ConnectionLost || m_depth > 0)
+                throw;
+        }
+        // Outside a transaction the statement stands alone: open the
+        // connection again and send it once more.
+        reconnect();
+        return execute(sql, params, rowsAffected);
     } catch (DbError& e) {
         e.setDuringWrite(m_depth > 0 || isWriteStatement(sql));
+        if (m_depth > 0) {
+            // Any failure dooms the transaction, caught or not; the first
+            // one says why.
+            if (m_failure.isEmpty()) {
+                m_failure = e.message();
+                m_failureKind = e.kind();
+            }
+            m_rollbackOnly = true;
+        }
         throw;
     }
 }
 
-RecordSet Database::query(const QString& sql, const Params& params)
-{
-    QSqlQuery q = runStatement(sql, params);
-    QStringList cols;
-    const QSqlRecord rec = q.record();
-    for (int i = 0; i < rec.count(); ++i)
-        cols << rec.fieldName(i);
-    QVector<QVariantList> rows;
-    while (q.next()) {
-        QVariantList row;
-        row.reserve(cols.size());
-        for (int i = 0; i < cols.size(); ++i)
-            row << q.value(i);
-        rows << row;
-    }
-    return RecordSet(cols, rows);
-}
+RecordSet Database::query(const QString& sql, const Params& params) { return runStatement(sql, params, nullptr); }
 
 int Database::exec(const QString& sql, const Params& params)
 {
-    QSqlQuery q = runStatement(sql, params);
-    return q.numRowsAffected();
+    int affected = 0;
+    runStatement(sql, params, &affected);
+    return affected;
 }
 
 QVariant Database::scalar(const QString& sql, const Params& params)
@@ -432,6 +673,8 @@ void Database::begin()
     if (m_depth == 0) {
         exec(m_dialect.beginSql());
         m_rollbackOnly = false;
+        m_failure.clear();
+        m_failureKind = DbErrorKind::Other;
         ++g_openTransactions;
     }
     ++m_depth;
@@ -446,8 +689,14 @@ void Database::commit()
         return;
     }
     if (m_rollbackOnly) {
+        const QString why = m_failure;
+        const DbErrorKind kind = m_failureKind;
         rollback();
-        throw DbError(QStringLiteral("The changes were undone because an earlier step failed"));
+        DbError e(why.isEmpty() ? QStringLiteral("The changes were undone because an earlier step failed")
+                                : QStringLiteral("The changes were undone because a step of the save failed: ") + why,
+                  {}, kind);
+        e.setDuringWrite(true);
+        throw e;
     }
     try {
         exec(QStringLiteral("COMMIT"));
@@ -470,10 +719,15 @@ void Database::rollback()
     }
     m_depth = 0;
     m_rollbackOnly = false;
+    m_failure.clear();
     --g_openTransactions;
+    // A lost connection took its transaction with it.
+    if (m_lost)
+        return;
     ++m_statements;
     QSqlQuery q(raw());
-    q.exec(QStringLiteral("ROLLBACK"));
+    if (!q.exec(QStringLiteral("ROLLBACK")) && !raw().isOpen())
+        m_lost = true;
 }
 
 void Database::retrying(const std::function<void()>& body, int attempts)
@@ -490,6 +744,10 @@ void Database::retrying(const std::function<void()>& body, int attempts)
             if (e.kind() != DbErrorKind::Retryable || attempt >= attempts || m_depth > 0)
                 throw;
         }
+        // Let the winner finish first: a loser that came straight back could
+        // take its first row again before the winner got it, and dead-lock
+        // once more.
+        QThread::msleep(static_cast<unsigned long>(QRandomGenerator::global()->bounded(10, 30) * attempt));
     }
 }
 

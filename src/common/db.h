@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <unordered_map>
 
 namespace hotel {
 
@@ -34,6 +35,10 @@ struct ConnectionSettings {
     QString password;            // empty: libpq takes it from ~/.pgpass or PGPASSWORD
     QString schema;              // optional PostgreSQL schema holding the tables
     int connectTimeoutSeconds = 15;
+    // How long one statement may run, or wait for another workstation's
+    // locks, before it fails with DbErrorKind::Timeout (PostgreSQL) or Busy
+    // (SQLite's wait for its write lock). 0: wait without limit.
+    int statementTimeoutSeconds = 30;
 
     // "server 'db.example' database 'hotel'" or "file '/path/hotel.db'", for messages.
     QString describe() const;
@@ -54,10 +59,17 @@ enum class DbErrorKind {
 // A failed statement: what ran and what the database said. Forms catch it at the
 // handler, the open transaction rolls back as the stack unwinds, and the user is
 // shown message().
+//
+// A failure the user can do nothing about but wait and repeat (a lost
+// deadlock, a lost connection, a time-out, a busy or read-only database)
+// carries its plain reason as message(): the server's own text, with its
+// process ids and internal names, stays in detail() for the log.
 class DbError : public std::runtime_error {
 public:
     DbError(const QString& message, const QString& sql = {}, DbErrorKind kind = DbErrorKind::Other);
     QString message() const { return m_message; }
+    QString detail() const { return m_detail; }
+    void setDetail(const QString& d) { m_detail = d; }
     QString sql() const { return m_sql; }
     DbErrorKind kind() const { return m_kind; }
     // What went wrong in the user's words ("the server did not answer"), for
@@ -70,6 +82,7 @@ public:
 
 private:
     QString m_message;
+    QString m_detail;
     QString m_sql;
     DbErrorKind m_kind = DbErrorKind::Other;
     bool m_write = false;
@@ -78,6 +91,11 @@ private:
 // Transactions open right now in this process, over every connection. The
 // prompt layer uses it to refuse a message box shown while a save holds locks.
 int openTransactionCount();
+
+// Makes a file readable and writable by its owner only (the database file, its
+// side files, a backup copy): guest data is nobody else's to read. False when
+// the file is missing or its permissions cannot be changed.
+bool restrictToOwner(const QString& path);
 
 using Params = QVariantList;
 
@@ -97,8 +115,19 @@ public:
     QString dateTimeType() const;
     QString serialType() const;    // an id the database assigns
 
-    QString beginSql() const;      // SQLite takes the write lock at once
+    // SQLite takes the write lock at once; PostgreSQL names its isolation
+    // level, so that a server set to another default does not turn
+    // concurrent saves into serialization failures.
+    QString beginSql() const;
     QString schemaLockSql() const; // serialises schema set-up between workstations
+    // Lifts the statement time-out for the rest of the open transaction (the
+    // schema upgrade, whose steps may take long on a large database); empty
+    // where there is none to lift.
+    QString untimedTransactionSql() const;
+    // How many prepared statements a connection keeps for reuse (0: none).
+    // PostgreSQL's driver otherwise prepares, runs and frees every statement
+    // with bound values: three round trips instead of one.
+    int preparedStatementCacheSize() const;
 
 private:
     Backend m_backend;
@@ -180,14 +209,26 @@ public:
     QVariant scalar(const QString& sql, const Params& params = {});  // first column of first row, or null
     bool exists(const QString& sql, const Params& params = {});
 
-    // Transactions nest: only the outermost begins and commits.
+    // Transactions nest: only the outermost begins and commits. A statement
+    // that fails while a transaction is open dooms it, even when the caller
+    // catches the error: the outermost commit then rolls back and throws, so
+    // a save is never kept in part (left alone, PostgreSQL would answer the
+    // COMMIT as if it had kept the save, and SQLite would keep the steps
+    // before the failure).
     bool inTransaction() const { return m_depth > 0; }
+
+    // A lost PostgreSQL connection is opened again by the next statement run
+    // outside a transaction, which is then sent once more (with the schema
+    // and session settings restored). Inside a transaction the save fails
+    // with DbErrorKind::ConnectionLost, every later statement of it too,
+    // and the next save begins on a new connection.
 
     // Runs a whole save (body opens and commits its own Transaction). When the
     // database chose this save as a deadlock or serialization victim, the
-    // rolled-back body is run again, up to `attempts` times in all, before the
-    // error reaches the caller. Inside an outer transaction the body runs once:
-    // only the outermost save can be repeated.
+    // rolled-back body is run again after a short random pause, up to
+    // `attempts` times in all, before the error reaches the caller. Inside an
+    // outer transaction the body runs once: only the outermost save can be
+    // repeated.
     void retrying(const std::function<void()>& body, int attempts = 4);
 
     // Statements sent on this connection since it opened (or since the last
@@ -195,6 +236,11 @@ public:
     // with the data.
     qint64 statementCount() const { return m_statements; }
     void resetStatementCount() { m_statements = 0; }
+
+    // Prepared statements kept on this connection, least recently used
+    // dropped first; 0 prepares every statement anew (for measuring).
+    void setPreparedStatementCacheSize(int entries);
+    int preparedStatementsCached() const { return static_cast<int>(m_prepared.size()); }
 
     // "Largest existing value plus one", safe between workstations: `key` names
     // the number series, `maxSql` (with `params`) returns the largest value in
@@ -210,20 +256,35 @@ public:
 
 private:
     friend class Transaction;
+    struct Prepared {
+        QSqlQuery query;
+        quint64 lastUse = 0;
+    };
     Database(const ConnectionSettings& s, QString name);
     void begin();
     void commit();
     void rollback();
     QVariant bindable(const QVariant& v) const;
-    QSqlQuery runStatement(const QString& sql, const Params& params);
+    void applySession();
+    void reconnect();
+    void dropPrepared();
+    RecordSet runStatement(const QString& sql, const Params& params, int* rowsAffected);
+    RecordSet execute(const QString& sql, const Params& params, int* rowsAffected);
+    QSqlQuery& prepared(const QSqlDatabase& db, const QString& sql);
 
     ConnectionSettings m_settings;
     Dialect m_dialect;
     QString m_name;
     QString m_workstation;
     int m_depth = 0;
-    bool m_rollbackOnly = false;
+    bool m_rollbackOnly = false;     // the outermost commit must roll back instead
+    QString m_failure;               // why: the first failed statement, for the commit's error
+    DbErrorKind m_failureKind = DbErrorKind::Other;
+    bool m_lost = false;             // the connection went away; reopen before the next statement
     qint64 m_statements = 0;
+    std::unordered_map<QString, Prepared> m_prepared;
+    int m_preparedCapacity = 0;
+    quint64 m_useClock = 0;
 };
 
 // A transaction scope. Destroyed without commit() (an exception on the way out,

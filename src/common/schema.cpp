@@ -1,5 +1,7 @@
 #include "schema.h"
 
+#include <QHash>
+
 namespace hotel::schema {
 
 static Column col(const QString& name, Type t, int len = 0) { return Column{name, t, len, false, {}}; }
@@ -124,15 +126,45 @@ static void runStep(Database& db, const Step& s)
         db.exec(sql, p);
 }
 
+// A module recorded above the last version this program knows was upgraded
+// by a newer program: its tables may hold columns and rules this one would
+// break, so the workstation stops before touching anything.
+static void refuseNewer(const QHash<QString, int>& recorded)
+{
+    for (const Module& m : registry()) {
+        const int known = m.versions.empty() ? 0 : m.versions.back().number;
+        const int have = recorded.value(m.name.toLower(), 0);
+        if (have > known)
+            throw DbError(QStringLiteral("This database was set up by a newer version of the program: its '%1' "
+                                         "tables are at version %2, and this program knows them only up to "
+                                         "version %3. Install the newer program on this workstation.")
+                              .arg(m.name)
+                              .arg(have)
+                              .arg(known));
+    }
+}
+
 void upgrade(Database& db)
 {
     Transaction t(db);
+    // Workstations starting together queue here; each then reads what the
+    // ones before it recorded and does only what is still missing.
     const QString lock = db.dialect().schemaLockSql();
     if (!lock.isEmpty())
         db.query(lock);
+    // The wait for the lock is timed like any statement; the upgrade itself
+    // may rebuild large tables and is not cut short.
+    const QString untimed = db.dialect().untimedTransactionSql();
+    if (!untimed.isEmpty())
+        db.query(untimed);
     bootstrap(db);
+    QHash<QString, int> recorded;
+    const RecordSet rs = db.query(QStringLiteral("SELECT fldModule, fldVersion FROM tblSchemaVersion"));
+    for (const QVariantList& row : rs.rows())
+        recorded.insert(variantText(row.value(0)).toLower(), static_cast<int>(variantNumber(row.value(1))));
+    refuseNewer(recorded);
     for (const Module& m : registry()) {
-        int have = installedVersion(db, m.name);
+        int have = recorded.value(m.name.toLower(), 0);
         for (const Version& v : m.versions) {
             if (v.number <= have)
                 continue;

@@ -77,8 +77,11 @@ struct Module {
 void registerModule(Module m);
 const std::vector<Module>& modules();
 
-// Brings the database up to the latest version of every registered module.
-// Throws DbError; each version that fails is rolled back whole.
+// Brings the database up to the latest version of every registered module,
+// under a lock that lets one workstation at a time do it (the others then find
+// the work done). Throws DbError; a failure rolls the whole upgrade back. A
+// database on which a module is recorded above the newest version this program
+// knows is refused, with both versions in the message.
 void upgrade(Database& db);
 
 // The version a module has reached on this database (0: none).

@@ -45,6 +45,20 @@ static Backend parseBackend(const QString& s)
     throw std::runtime_error(QStringLiteral("Unknown database driver '%1' (use sqlite or postgres)").arg(s).toStdString());
 }
 
+// Seconds, 0 for no limit; a day at most, so that a typing slip cannot hold a
+// workstation for weeks.
+static int parseStatementTimeout(const QString& v, const QString& where)
+{
+    bool ok = false;
+    const int n = v.trimmed().toInt(&ok);
+    if (!ok || n < 0 || n > 86400)
+        throw std::runtime_error(
+            QStringLiteral("The %1 is '%2': give the seconds a statement may take, from 0 (no limit) to 86400")
+                .arg(where, v)
+                .toStdString());
+    return n;
+}
+
 static void readGroup(QSettings& ini, const QString& group, ConnectionSettings& c)
 {
     ini.beginGroup(group);
@@ -63,18 +77,52 @@ static void readGroup(QSettings& ini, const QString& group, ConnectionSettings& 
     c.password = ini.value(QStringLiteral("password"), c.password).toString();
     c.schema = ini.value(QStringLiteral("schema"), c.schema).toString();
     c.connectTimeoutSeconds = ini.value(QStringLiteral("connect_timeout"), c.connectTimeoutSeconds).toInt();
+    if (ini.contains(QStringLiteral("statement_timeout")))
+        c.statementTimeoutSeconds = parseStatementTimeout(ini.value(QStringLiteral("statement_timeout")).toString(),
+                                                          QStringLiteral("statement_timeout in [%1]").arg(group));
     ini.endGroup();
+}
+
+// Others may read the settings file only while it holds no password.
+static void refuseReadablePassword(const QString& file, QSettings& ini)
+{
+#ifdef Q_OS_UNIX
+    const bool hasPassword = !ini.value(QStringLiteral("database/password")).toString().isEmpty()
+        || !ini.value(QStringLiteral("report/password")).toString().isEmpty();
+    const QFile::Permissions p = QFile::permissions(file);
+    if (hasPassword && (p & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther)))
+        throw std::runtime_error(
+            QStringLiteral("The settings file %1 holds a database password but other users of this computer can "
+                           "read it. Make it readable by its owner only (chmod 600 %1), or keep the password in "
+                           "~/.pgpass instead.")
+                .arg(file)
+                .toStdString());
+#else
+    Q_UNUSED(file);
+    Q_UNUSED(ini);
+#endif
 }
 
 static void writeDefaults(const QString& file, const AppSettings& s)
 {
-    QDir().mkpath(QFileInfo(file).absolutePath());
+    // The file may come to hold a database password: only its owner reads
+    // it, from the moment it exists.
+    {
+        QFile f(file);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner))
+            throw std::runtime_error(QStringLiteral("The settings file %1 does not exist and cannot be created: %2")
+                                         .arg(file, f.errorString())
+                                         .toStdString());
+    }
     QSettings ini(file, QSettings::IniFormat);
     ini.setValue(QStringLiteral("database/driver"), QStringLiteral("sqlite"));
     ini.setValue(QStringLiteral("database/sqlite_path"), s.database.sqlitePath);
+    ini.setValue(QStringLiteral("database/statement_timeout"), s.database.statementTimeoutSeconds);
     ini.setValue(QStringLiteral("paths/reports"), s.reportsFolder);
     ini.sync();
-    // The file may come to hold a database password: only its owner reads it.
+    if (ini.status() != QSettings::NoError)
+        throw std::runtime_error(
+            QStringLiteral("The settings file %1 cannot be written").arg(file).toStdString());
     QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
 }
 
@@ -100,13 +148,21 @@ AppSettings loadSettings(const QStringList& args)
         if (ini.status() != QSettings::NoError)
             throw std::runtime_error(
                 QStringLiteral("The settings file %1 is not a valid settings file").arg(s.file).toStdString());
+        refuseReadablePassword(s.file, ini);
         readGroup(ini, QStringLiteral("database"), s.database);
         s.report = s.database;
         readGroup(ini, QStringLiteral("report"), s.report);
         s.reportsFolder = ini.value(QStringLiteral("paths/reports"), s.reportsFolder).toString();
-    } else if (explicitFile) {
-        throw std::runtime_error(QStringLiteral("The settings file %1 does not exist").arg(s.file).toStdString());
     } else {
+        // A file named on the command line or in HOTEL_SETTINGS is created
+        // as the usual one is, but in a folder that is already there: a
+        // mistyped folder is reported rather than made.
+        const QString folder = fi.absolutePath();
+        if (explicitFile && !QFileInfo(folder).isDir())
+            throw std::runtime_error(QStringLiteral("The settings file %1 cannot be created: its folder %2 does not exist")
+                                         .arg(s.file, folder)
+                                         .toStdString());
+        QDir().mkpath(folder);
         s.report = s.database;
         writeDefaults(s.file, s);
     }
@@ -145,6 +201,10 @@ AppSettings loadSettings(const QStringList& args)
          [&](const QString& v) { both([&](ConnectionSettings& c) { c.password = v; }); });
     over(QStringLiteral("HOTEL_PG_SCHEMA"), QStringLiteral("--pg-schema"),
          [&](const QString& v) { both([&](ConnectionSettings& c) { c.schema = v; }); });
+    over(QStringLiteral("HOTEL_STATEMENT_TIMEOUT"), QStringLiteral("--statement-timeout"), [&](const QString& v) {
+        const int n = parseStatementTimeout(v, QStringLiteral("statement time-out"));
+        both([&](ConnectionSettings& c) { c.statementTimeoutSeconds = n; });
+    });
     over(QStringLiteral("HOTEL_REPORTS"), QStringLiteral("--reports"), [&](const QString& v) { s.reportsFolder = v; });
     // The embedded database's own folder is ours to create; a folder named in
     // the settings must exist already.

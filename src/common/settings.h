@@ -4,16 +4,22 @@
 // the environment and then the command line override:
 //
 //   [database]  driver=sqlite|postgres, sqlite_path, host, port, name, user,
-//               password, schema, connect_timeout
+//               password, schema, connect_timeout, statement_timeout (seconds
+//               a statement may run or wait for locks; 0: no limit)
 //   [report]    the same keys for the report engine's connection (default:
 //               the same as [database])
 //   [paths]     reports (the report template folder)
 //
 // Environment: HOTEL_SETTINGS, HOTEL_DB_DRIVER, HOTEL_SQLITE_PATH, HOTEL_PG_HOST,
 // HOTEL_PG_PORT, HOTEL_PG_DATABASE, HOTEL_PG_USER, HOTEL_PG_PASSWORD,
-// HOTEL_PG_SCHEMA, HOTEL_REPORTS. Command line: --settings FILE, --driver NAME,
-// --sqlite-path FILE, --pg-host, --pg-port, --pg-database, --pg-user,
-// --pg-schema, --reports DIR. A password is never taken from the command line.
+// HOTEL_PG_SCHEMA, HOTEL_STATEMENT_TIMEOUT, HOTEL_REPORTS. Command line:
+// --settings FILE, --driver NAME, --sqlite-path FILE, --pg-host, --pg-port,
+// --pg-database, --pg-user, --pg-schema, --statement-timeout SECONDS,
+// --reports DIR. A password is never taken from the command line, and a
+// settings file holding one must be readable by its owner only.
+//
+// A settings file that does not exist yet (the usual one, or one named by
+// --settings or HOTEL_SETTINGS) is written with the defaults, for its owner only.
 
 #include "db.h"
 

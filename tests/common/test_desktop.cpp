@@ -239,7 +239,7 @@ TEST_F(Desktop, SettingsFileEnvironmentAndCommandLine)
     EXPECT_EQ(s.database.host, "db9");
     EXPECT_EQ(s.database.sqlitePath, dir.filePath("x.db"));
 
-    EXPECT_THROW(loadSettings({"hotel", "--settings", dir.filePath("missing.ini")}), std::runtime_error);
+    EXPECT_THROW(loadSettings({"hotel", "--settings", dir.filePath("nofolder/missing.ini")}), std::runtime_error);
     EXPECT_THROW(loadSettings({"hotel", "--settings", file, "--driver", "oracle"}), std::runtime_error);
     if (geteuid() != 0) {  // root reads any file
         QFile::setPermissions(file, QFileDevice::Permissions());

@@ -82,6 +82,15 @@ void DbTest::TearDown()
 
 std::unique_ptr<Database> DbTest::connectAgain() { return Database::open(m_settings); }
 
+static QString hashedOnce(const QString& password)
+{
+    static QHash<QString, QString> hashes;
+    auto it = hashes.constFind(password);
+    if (it == hashes.constEnd())
+        it = hashes.insert(password, hashPassword(password));
+    return *it;
+}
+
 void DbTest::addUser(const QString& id, const QString& password, const QString& status,
                      const QHash<QString, QString>& rights, const QString& department)
 {
@@ -90,7 +99,7 @@ void DbTest::addUser(const QString& id, const QString& password, const QString& 
                                           "menu_Admin", "menu_Report", "pp", "p", "Mm", "mnu_Rest3",
                                           "menu_SPA", "menu_Ban", "menu_Res4", "menu_Res5", "mnuDailyGst",
                                           "mnuExpt", "mnuDlyGst"};
-    Params row{id, hashPassword(password), status, rights.value(QStringLiteral("change_password"), "0"),
+    Params row{id, hashedOnce(password), status, rights.value(QStringLiteral("change_password"), "0"),
                id + QStringLiteral(" Name"), QStringLiteral("Clerk"), department, QDate(2020, 1, 1)};
     QStringList marks(8, QStringLiteral("?"));
     for (const QString& c : rightCols) {
@@ -108,6 +117,22 @@ void DbTest::setBusinessDate(const QDate& d)
     database().exec(QStringLiteral("DELETE FROM tblDate"));
     database().exec(QStringLiteral("INSERT INTO tblDate(SDATE) VALUES(?)"), {d});
     G().BusinessDate = d;
+}
+
+qint64 expectSameStatementCount(Database& db, const std::function<void(int size)>& build,
+                                const std::function<void()>& op, int small, int large)
+{
+    auto measure = [&](int size) {
+        build(size);
+        const qint64 before = db.statementCount();
+        op();
+        return db.statementCount() - before;
+    };
+    const qint64 atSmall = measure(small);
+    const qint64 atLarge = measure(large);
+    EXPECT_EQ(atSmall, atLarge) << "the operation sent " << atSmall << " statements for " << small << " items and "
+                                << atLarge << " for " << large << ": one or more statements run per item";
+    return atSmall;
 }
 
 void UiTest::SetUp()

@@ -8,6 +8,7 @@
 #include "common/ui.h"
 
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -24,7 +25,10 @@ protected:
     // Another workstation on the same database.
     std::unique_ptr<Database> connectAgain();
     const ConnectionSettings& settings() const { return m_settings; }
-    // Inserts a user row with the given rights (column name -> value); the rest "0".
+    // Inserts a user row with the given rights (column name -> value); the rest
+    // "0". Each distinct password is hashed once per run: the hash costs a
+    // good part of a second by design, and a salt shared by test users harms
+    // nobody.
     void addUser(const QString& id, const QString& password, const QString& status,
                  const QHash<QString, QString>& rights = {}, const QString& department = QStringLiteral("Front Office"));
     void setBusinessDate(const QDate& d);
@@ -36,6 +40,15 @@ private:
     std::unique_ptr<Database> m_db;
     std::unique_ptr<QTemporaryDir> m_dir;
 };
+
+// Round trips that do not grow with the data. build(n) brings the data to n
+// items (rooms, stays, lines; it runs first with `small`, then with `large`,
+// so it adds what is missing or starts afresh), and after each build op() runs
+// once; the statements op() sends on `db` must be as many at both sizes. A
+// failure says how many went at each. Returns the count at `small`, for a test
+// that also pins the number.
+qint64 expectSameStatementCount(Database& db, const std::function<void(int size)>& build,
+                                const std::function<void()>& op, int small = 2, int large = 20);
 
 // For tests that need no database: only prompts and program-wide values.
 class UiTest : public ::testing::Test {
