@@ -85,9 +85,11 @@ bool restrictToOwner(const QString& path)
     return QFileInfo::exists(path) && QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
 }
 
-static std::atomic<int> g_openTransactions{0};
+// Counted per thread: a message box on this thread holds only the locks of
+// this thread's transactions (a test's second workstation runs on another).
+static thread_local int g_openTransactions = 0;
 
-int openTransactionCount() { return g_openTransactions.load(); }
+int openTransactionCount() { return g_openTransactions; }
 
 // ---------------------------------------------------------------- Dialect
 

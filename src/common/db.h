@@ -88,7 +88,7 @@ private:
     bool m_write = false;
 };
 
-// Transactions open right now in this process, over every connection. The
+// Transactions open right now on this thread, over every connection. The
 // prompt layer uses it to refuse a message box shown while a save holds locks.
 int openTransactionCount();
 

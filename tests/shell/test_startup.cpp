@@ -154,10 +154,6 @@ TEST_F(Startup, TheSecondFirstStartWaitsForTheFirstToFinishAndThenFindsItsRows)
     second.txtConfirm->setText("pw");
     const bool ok = second.cmdOk_Click();
     desk2.join();
-    // The other workstation's transaction runs on a thread of this process and
-    // may not have counted itself closed when the message shows; the test
-    // before this one holds the rule for this window's own transaction.
-    prompts.takeShownDuringTransaction();
     ASSERT_FALSE(failed);
     EXPECT_TRUE(ok);
     EXPECT_EQ(prompts.texts(), QStringList{frmFirstStart::alreadySetUpText()});
