@@ -1,5 +1,6 @@
 #include "frmfirststart.h"
 
+#include "admin/rights.h"
 #include "common/audit.h"
 #include "common/globals.h"
 #include "common/helpers.h"
@@ -127,6 +128,9 @@ bool frmFirstStart::cmdOk_Click()
         for (int i = 0; i < row.size(); ++i)
             marks << QStringLiteral("?");
         d.exec(QStringLiteral("INSERT INTO tblUser VALUES(") + marks.join(',') + QLatin1Char(')'), row);
+        // Nobody could grant the first rights: the first Administrator holds
+        // them all, so that he reaches the administrator's window.
+        admin::grantAllRights(d, id);
         G().BusinessDate = date;
         G().UserId = id.toUpper();
         writeAudit(d, QStringLiteral("First Start"), QStringLiteral("Administrator Created"),

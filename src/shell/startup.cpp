@@ -13,6 +13,7 @@
 #include "common/reportschema.h"
 #include "common/schema.h"
 #include "common/ui.h"
+#include "admin/admin.h"
 #include "frontoffice/frontoffice.h"
 #include "rooms/roomreports.h"
 #include "rooms/rooms.h"
@@ -34,6 +35,7 @@ void registerAll()
     registerReportSchema();
     registerRooms();
     registerFrontOffice();
+    admin::registerAdmin();
     rooms::registerRoomViews();
     registerShellSchema();
 
