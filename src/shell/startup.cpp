@@ -14,6 +14,7 @@
 #include "common/schema.h"
 #include "common/ui.h"
 #include "admin/admin.h"
+#include "admin/windows/adminwindows.h"
 #include "frontoffice/frontoffice.h"
 #include "rooms/roomreports.h"
 #include "rooms/rooms.h"
@@ -36,6 +37,7 @@ void registerAll()
     registerRooms();
     registerFrontOffice();
     admin::registerAdmin();
+    admin::registerAdminWindows();
     rooms::registerRoomViews();
     registerShellSchema();
 

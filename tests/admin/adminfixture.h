@@ -4,6 +4,7 @@
 // the administrator's window opens that record what they were handed.
 
 #include "admin/rights.h"
+#include "admin/windows/frmnightaudit.h"
 #include "common/forms.h"
 #include "support/testdb.h"
 
@@ -22,6 +23,8 @@ protected:
     }
     void TearDown() override
     {
+        for (const QString& w : m_standIns)
+            hotel::windows::unregisterWindow(w);
         DbTest::TearDown();
     }
 
@@ -58,4 +61,38 @@ protected:
             return {};
         return {rs.text(0), rs.text(1), rs.text(2)};
     }
+
+    // ---- the administrator's window
+    hotel::frmNightAudit& hub() { return hotel::form<hotel::frmNightAudit>(); }
+    // Refresh closes the window and loads a new one.
+    hotel::frmNightAudit& refreshed()
+    {
+        hub().cmdRefresh_Click();
+        return hub();
+    }
+
+    // Windows not installed yet, standing in to record what they are handed.
+    struct Opened {
+        QString window;
+        QVariantMap how;
+    };
+    QVector<Opened> opened;
+    void standIn(const QStringList& names)
+    {
+        for (const QString& n : names) {
+            hotel::windows::registerWindow(n, [this, n](const QVariant& how) { opened.push_back({n, how.toMap()}); });
+            m_standIns << n;
+        }
+    }
+    // Back to the registry as the program has it.
+    void removeStandIns()
+    {
+        for (const QString& w : m_standIns)
+            hotel::windows::unregisterWindow(w);
+        m_standIns.clear();
+    }
+    Opened lastOpened() const { return opened.isEmpty() ? Opened{} : opened.last(); }
+
+private:
+    QStringList m_standIns;
 };
