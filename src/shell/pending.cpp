@@ -114,7 +114,6 @@ QStringList pendingWindows()
         "frmServiceUpdateGuest",
         "frmSPARebill",
         "frmTestPesk",
-        "frmtaka",
     };
 }
 

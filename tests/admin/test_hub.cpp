@@ -435,9 +435,11 @@ TEST_F(Hub, AnEntryWhoseWindowIsNotInstalledSaysSo)
     windows::unregisterWindow("frmRestMenu");
     f.Entry_Click("lblRestaurantMenuEntryEditandUpdate");
     EXPECT_EQ(prompts.lastText(), windows::notInstalledText());
-    // The room master is installed.
+    // The room master and the rate settings are installed.
     f.Entry_Click("lblRoomEntryEditandUpdate");
     EXPECT_NE(forms::findInstance(typeid(frmroomentry)), nullptr);
+    f.Entry_Click("lblServiceChargeandVATUpdate");
+    EXPECT_EQ(prompts.shown().size(), 1);
 }
 
 TEST_F(Hub, TheListsAreFilledAtLoadAndTheReferenceListsAnswerEachOther)

@@ -1,6 +1,7 @@
 #include "adminwindows.h"
 
 #include "frmnightaudit.h"
+#include "frmtaka.h"
 
 namespace hotel::admin {
 
@@ -14,6 +15,7 @@ void registerAdminWindows()
             f.hideRightsEditor();
         forms::show(&f);
     });
+    windows::registerWindow(QStringLiteral("frmtaka"), [] { showForm<frmtaka>(); });
 }
 
 }  // namespace hotel::admin
