@@ -36,7 +36,7 @@ protected:
                 l << w;
         return l;
     }
-    QVariantMap part(const Opened& o, const QString& key) { return o.how.value(key).toMap(); }
+    QVariantMap handed(const Opened& o, const QString& key) { return o.how.value(key).toMap(); }
 
     frmNightAudit& asClerk()
     {
@@ -229,7 +229,7 @@ TEST_F(Hub, APartialRightsSetIsReadAsItStands)
     EXPECT_EQ(G().ParamReportNo.toInt(), 8);
     EXPECT_EQ(G().ParamCaller, 50);
     f.Option_Click("OptGovtVAT");
-    EXPECT_EQ(part(lastOpened(), "enabled").value("date1"), false);
+    EXPECT_EQ(handed(lastOpened(), "enabled").value("date1"), false);
 }
 
 TEST_F(Hub, WithoutReportRowsEveryGatedOptionRefusesAndTheOthersOpen)
@@ -311,8 +311,8 @@ TEST_F(Hub, AReportOptionPreparesItsWindowByLevel)
         f.Option_Click(c.option);
         ASSERT_EQ(opened.size(), 1);
         EXPECT_EQ(lastOpened().window, c.window);
-        EXPECT_EQ(part(lastOpened(), "dates"), c.dates);
-        EXPECT_EQ(part(lastOpened(), "enabled"), c.enabled);
+        EXPECT_EQ(handed(lastOpened(), "dates"), c.dates);
+        EXPECT_EQ(handed(lastOpened(), "enabled"), c.enabled);
         EXPECT_EQ(c.paramReportNo < 0 ? G().ParamReportNo.isNull() : G().ParamReportNo.toInt() == c.paramReportNo, true);
         EXPECT_EQ(G().ParamCaller, c.paramCaller < 0 ? 0 : c.paramCaller);
         EXPECT_EQ(G().FunReportNo, c.funReportNo < 0 ? 0 : c.funReportNo);
@@ -322,7 +322,7 @@ TEST_F(Hub, AReportOptionPreparesItsWindowByLevel)
     database().exec("DELETE FROM tbUserPermission");
     reportRight("BOSS", "Revenue Statement", 1);
     refreshed().Option_Click("OptRevenueStatement");
-    EXPECT_EQ(part(lastOpened(), "visible"),
+    EXPECT_EQ(handed(lastOpened(), "visible"),
               QVariantMap({{"OptRevenueStatement", true}, {"OptServiceCharge", false}, {"OptGovtVAT", false},
                            {"OptNightAudit", false}}));
     EXPECT_EQ(lastOpened().how.value("ticked").toStringList(), QStringList({"OptRevenueStatement"}));
@@ -339,13 +339,13 @@ TEST_F(Hub, LevelTwoThenLevelOneLeavesTheCallerAndMovesTheCashMode)
     // Nothing sets the caller back: the launcher keeps taking its pickers' range.
     EXPECT_EQ(G().ParamCaller, 50);
     EXPECT_EQ(G().ParamReportNo.toInt(), 22);
-    EXPECT_EQ(part(lastOpened(), "dates").value("date2"), QDate(2024, 3, 15));
+    EXPECT_EQ(handed(lastOpened(), "dates").value("date2"), QDate(2024, 3, 15));
     f.Option_Click("OptFrontOfficeCash");
     EXPECT_EQ(G().FrontCashMode, 1);
     database().exec("UPDATE tbUserPermission SET Permission = 2 WHERE ReportName = 'Front Office Cash'");
     refreshed().Option_Click("OptFrontOfficeCash");
     EXPECT_EQ(G().FrontCashMode, 2);
-    EXPECT_EQ(part(lastOpened(), "enabled").value("DT1"), true);
+    EXPECT_EQ(handed(lastOpened(), "enabled").value("DT1"), true);
 }
 
 TEST_F(Hub, SectionsOpenOneAtATimeAndResetTheirOwnPickers)

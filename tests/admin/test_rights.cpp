@@ -185,3 +185,15 @@ TEST_F(Rights, OnlyAnAdministratorOrAHolderOfTheAdminModuleGrantsModules)
     EXPECT_EQ(storeModuleRight(database(), {"clerk", "target", "Restaurant", true}).kind, ModuleRightResult::Stored);
     EXPECT_EQ(storeModuleRight(database(), {"BOSS", "  ", "Restaurant", true}).kind, ModuleRightResult::NoUser);
 }
+
+TEST_F(Rights, AUserIdWithAnApostropheIsStoredAndFoundAsTyped)
+{
+    EXPECT_EQ(storeModuleRight(database(), {"BOSS", "o'neil", "Marketing", true}).kind, ModuleRightResult::Stored);
+    reportRight("o'neil", "Banquet", 1);
+    adminOption("o'neil", "WaiterEntry", 1);
+    const HubRights r = readHubRights(database(), "O'NEIL");
+    EXPECT_EQ(r.modules, QSet<QString>({"Marketing"}));
+    EXPECT_EQ(r.reportLevel("Banquet"), "1");
+    EXPECT_EQ(r.adminOptions, QSet<QString>({"WaiterEntry"}));
+    EXPECT_EQ(moduleRow("o'neil", "Marketing"), QStringList({"1", "1", "1"}));
+}
