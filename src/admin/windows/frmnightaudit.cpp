@@ -146,7 +146,8 @@ void frmNightAudit::buildChooser()
     lay->addWidget(lblUserId);
     auto* exitRow = new QHBoxLayout;
     exitRow->addWidget(ImgExit);
-    exitRow->addWidget(inert(QStringLiteral("E&xit"), FrameCondition));
+    // "E&xit": the access key shown underlined.
+    exitRow->addWidget(inert(QStringLiteral("E<u>x</u>it"), FrameCondition));
     exitRow->addStretch();
     lay->addLayout(exitRow);
     lay->addWidget(lblUserId2);
@@ -326,7 +327,7 @@ void frmNightAudit::buildPages()
     buildMarketingInputs(body(FrameMarketing));
     addEntries(Section::Marketing, FrameMarketing, body(FrameMarketing));
     body(FrameMarketing)->layout()->addWidget(inert(QStringLiteral("Profile Production Statistics"), FrameMarketing, true));
-    body(FrameMarketing)->layout()->addWidget(dtpYear);
+    static_cast<QVBoxLayout*>(body(FrameMarketing)->layout())->addWidget(dtpYear, 0, Qt::AlignLeft);
     buildReportOptions(body(FrameReports));
     addEntries(Section::Admin, FrameAdmin, body(FrameAdmin));
     buildAdminExtras(body(FrameAdmin));
