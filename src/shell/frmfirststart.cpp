@@ -2,6 +2,7 @@
 
 #include "startup.h"
 
+#include "admin/rights.h"
 #include "common/audit.h"
 #include "common/globals.h"
 #include "common/helpers.h"
@@ -150,6 +151,9 @@ bool frmFirstStart::cmdOk_Click()
             for (int i = 0; i < row.size(); ++i)
                 marks << QStringLiteral("?");
             d.exec(QStringLiteral("INSERT INTO tblUser VALUES(") + marks.join(',') + QLatin1Char(')'), row);
+            // Nobody could grant the first rights: the first Administrator holds
+            // them all, so that he reaches the administrator's window.
+            admin::grantAllRights(d, id);
             // The audit row carries the new business date; nobody is logged
             // in yet, so it names the administrator.
             G().BusinessDate = date;

@@ -54,7 +54,6 @@ QStringList pendingWindows()
         "frmMonthlySales",
         "frmNewFunManu",
         "frmNewRoomControl",
-        "frmNightAudit",
         "frmparameter",
         "frmPassword",
         "frmPW",
@@ -97,6 +96,24 @@ QStringList pendingWindows()
         "frmUserReport",
         "frmUserReportSP",
         "frmVendor",
+        // Opened from the administrator's window.
+        "frmBackupDatabase",
+        "frmDeleteAllData",
+        "frmfrontoffice",
+        "frmFrontRebill",
+        "frmFunReBill",
+        "frmGiftShopRebill",
+        "frmHKBillUpdate",
+        "frmMarketingReport",
+        "frmMonthlyDailySales",
+        "frmRestRebill",
+        "frmRestRebillB",
+        "frmRestRebillK",
+        "frmRestRebillR",
+        "frmRevenueReport",
+        "frmServiceUpdateGuest",
+        "frmSPARebill",
+        "frmTestPesk",
     };
 }
 

@@ -13,6 +13,8 @@
 #include "common/reportschema.h"
 #include "common/schema.h"
 #include "common/ui.h"
+#include "admin/admin.h"
+#include "admin/windows/adminwindows.h"
 #include "frontoffice/frontoffice.h"
 #include "rooms/roomreports.h"
 #include "rooms/rooms.h"
@@ -35,6 +37,8 @@ void registerAll()
     registerReportSchema();
     registerRooms();
     registerFrontOffice();
+    admin::registerAdmin();
+    admin::registerAdminWindows();
     rooms::registerRoomViews();
     registerShellSchema();
 

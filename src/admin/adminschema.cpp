@@ -1,0 +1,66 @@
+#include "adminschema.h"
+
+#include "rights.h"
+#include "common/schema.h"
+
+namespace hotel::admin {
+
+using namespace schema;
+
+void registerAdminSchema()
+{
+    // One row per user and report: 0 no access, 1 the business date only,
+    // 2 any dates. Columns in stored order; a user holds each name once.
+    Table reports = table(QStringLiteral("tbUserPermission"),
+                          {notNull(text(QStringLiteral("UserId"), 20)), notNull(text(QStringLiteral("ReportName"), 50)),
+                           integer(QStringLiteral("Permission"))},
+                          {QStringLiteral("UserId"), QStringLiteral("ReportName")});
+
+    // One row per user and module; the three flags are "1" or "0" and are
+    // always written together.
+    Table modules = table(QStringLiteral("tbUserPermissionFr"),
+                          {notNull(text(QStringLiteral("UserId"), 20)), notNull(text(QStringLiteral("ReportName"), 50)),
+                           text(QStringLiteral("fldAdd"), 1), text(QStringLiteral("fldEdit"), 1),
+                           text(QStringLiteral("fldDelete"), 1)},
+                          {QStringLiteral("UserId"), QStringLiteral("ReportName")});
+
+    // One row per user and administration option: 1 granted, 0 not.
+    Table options = table(QStringLiteral("tbUserPermissionAdmin"),
+                          {notNull(text(QStringLiteral("UserId"), 20)), notNull(text(QStringLiteral("OptionName"), 50)),
+                           integer(QStringLiteral("Permission"))},
+                          {QStringLiteral("UserId"), QStringLiteral("OptionName")});
+
+    // One row per save of the front-office rates or of the dollar rate, with
+    // all three values as they stood; uType says which button saved.
+    Table history = table(QStringLiteral("srt3"),
+                          {date(QStringLiteral("date")), text(QStringLiteral("userId"), 20),
+                           text(QStringLiteral("uTime"), 20), money(QStringLiteral("service")),
+                           money(QStringLiteral("tax")), money(QStringLiteral("doller")),
+                           text(QStringLiteral("uType"), 20)});
+
+    // The one row of restaurant service-charge and tax percentages, read by
+    // position; it exists from the start and is only ever updated.
+    Table restaurant = table(QStringLiteral("tblSetp"),
+                             {money(QStringLiteral("service")), money(QStringLiteral("tax"))});
+
+    // The companies' negotiated room rates, one per company and room type:
+    // the discount as a percentage of the type's US$ rate and as an amount.
+    Table offers = table(QStringLiteral("MKTDiscount"),
+                         {serial(QStringLiteral("DisID")), text(QStringLiteral("SType"), 50),
+                          money(QStringLiteral("DisPct")), money(QStringLiteral("DisAmount")),
+                          date(QStringLiteral("FromDate")), date(QStringLiteral("ToDate")),
+                          integer(QStringLiteral("VID")), text(QStringLiteral("Desription"))});
+
+    std::vector<Step> v1 = {reports, modules, options, history, restaurant, offers,
+                            "INSERT INTO tblSetp(service, tax) VALUES(0, 0)",
+                            "CREATE INDEX ix_MKTDiscount_vid ON MKTDiscount (VID, SType)"};
+    // A database that already has users gets the tables with its
+    // Administrators holding every right, so that someone reaches the
+    // administrator's window before rights can be edited.
+    for (const QString& sql : grantAdministratorsSql())
+        v1.emplace_back(sql);
+
+    registerModule(Module{QStringLiteral("admin"), {Version{1, std::move(v1)}}});
+}
+
+}  // namespace hotel::admin

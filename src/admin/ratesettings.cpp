@@ -1,0 +1,178 @@
+#include "ratesettings.h"
+
+#include "common/audit.h"
+#include "common/helpers.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+#include <QTime>
+
+namespace hotel::admin {
+
+static const QString kAuditDetails = QStringLiteral("Change Form");
+
+QString plainNumberText(double v)
+{
+    if (v == 0)
+        return QStringLiteral("0");
+    return QString::number(v, 'g', 15);
+}
+
+StoredRates readRates(Database& db)
+{
+    StoredRates s;
+    RecordSet fo = db.query(QStringLiteral("SELECT service, tax, rate FROM srt2"));
+    if (!fo.isEmpty())
+        s.frontOffice = {plainNumberText(fo.number(2)), plainNumberText(fo.number(0)), plainNumberText(fo.number(1))};
+    RecordSet rest = db.query(QStringLiteral("SELECT service, tax FROM tblSetp"));
+    if (!rest.isEmpty())
+        s.restaurant = {plainNumberText(rest.number(0)), plainNumberText(rest.number(1))};
+    return s;
+}
+
+bool parseRateText(const QString& text, double& value)
+{
+    static const QRegularExpression re(QStringLiteral("^\\s*(\\d+(\\.\\d{0,4})?|\\.\\d{1,4})\\s*$"));
+    if (!re.match(text).hasMatch())
+        return false;
+    bool ok = false;
+    value = text.trimmed().toDouble(&ok);
+    return ok;
+}
+
+static bool percent(const QString& text, double& v) { return parseRateText(text, v) && v <= kMaxPercent; }
+static bool dollarRate(const QString& text, double& v)
+{
+    return parseRateText(text, v) && v > 0 && v < kMaxDollarRate;
+}
+
+// The three front-office values, checked; the first one refused names itself.
+struct CheckedRates {
+    double rate = 0, service = 0, tax = 0;
+};
+static RateField checkRates(const RateTexts& t, CheckedRates& c)
+{
+    if (!dollarRate(t.rate, c.rate))
+        return RateField::DollarRate;
+    if (!percent(t.service, c.service))
+        return RateField::Service;
+    if (!percent(t.tax, c.tax))
+        return RateField::Tax;
+    return RateField::None;
+}
+
+static RateSaveResult refused(RateField f)
+{
+    RateSaveResult r;
+    r.kind = RateSaveResult::BadValue;
+    r.field = f;
+    return r;
+}
+
+// The history row of a save of srt2: the three values as they stood.
+static void writeHistory(Database& db, const CheckedRates& c, const QString& kind, const QString& userId,
+                         const QDate& businessDate)
+{
+    db.exec(QStringLiteral("INSERT INTO srt3(date, userId, uTime, service, tax, doller, uType) "
+                           "VALUES(?, ?, ?, ?, ?, ?, ?)"),
+            {businessDate.isValid() ? QVariant(businessDate) : QVariant(), userId,
+             QLocale::c().toString(QTime::currentTime(), QStringLiteral("hh:mm:ss AP")), c.service, c.tax, c.rate,
+             kind});
+}
+
+RateSaveResult saveDollarRate(Database& db, const RateTexts& t, const QString& userId, const QDate& businessDate)
+{
+    CheckedRates c;
+    // Every value the save writes is checked, the history row's included.
+    if (RateField f = checkRates(t, c); f != RateField::None)
+        return refused(f);
+    RateSaveResult r;
+    // A workstation chosen as a deadlock victim while the rooms are being
+    // repriced runs the whole save again.
+    db.retrying([&] {
+        r = RateSaveResult();
+        Transaction tr(db);
+        if (db.exec(QStringLiteral("UPDATE srt2 SET rate = ?"), {c.rate}) == 0) {
+            r.kind = RateSaveResult::RowMissing;
+            return;
+        }
+        writeHistory(db, c, QStringLiteral("Doller"), userId, businessDate);
+        // Every row of the room list, pseudo rooms included, in one statement.
+        r.roomsRepriced = db.exec(QStringLiteral("UPDATE rlist SET Rent_taka = COALESCE(Drate, 0) * ?, "
+                                                 "Rent2 = COALESCE(Drate2, 0) * ?, Rent3 = COALESCE(Drate3, 0) * ?"),
+                                  {c.rate, c.rate, c.rate});
+        writeAudit(db, kAuditDetails, QStringLiteral("Change the rate of  $"),
+                   QStringLiteral("$=Tk. ") + t.rate.trimmed());
+        tr.commit();
+    });
+    return r;
+}
+
+RateSaveResult saveFrontOfficeRates(Database& db, const RateTexts& t, const QString& userId, const QDate& businessDate)
+{
+    CheckedRates c;
+    if (RateField f = checkRates(t, c); f != RateField::None)
+        return refused(f);
+    RateSaveResult r;
+    Transaction tr(db);
+    if (db.exec(QStringLiteral("UPDATE srt2 SET rate = ?, service = ?, tax = ?"), {c.rate, c.service, c.tax}) == 0) {
+        r.kind = RateSaveResult::RowMissing;
+        return r;
+    }
+    writeHistory(db, c, QStringLiteral("Service/VAT"), userId, businessDate);
+    writeAudit(db, kAuditDetails, QStringLiteral("Frontoffice Service & Tax"),
+               QStringLiteral("Service = ") + t.service.trimmed() + QStringLiteral(", Tax = ") + t.tax.trimmed());
+    tr.commit();
+    return r;
+}
+
+RateSaveResult saveRestaurantRates(Database& db, const RestaurantRateTexts& t)
+{
+    double service = 0, tax = 0;
+    if (!percent(t.service, service))
+        return refused(RateField::RestaurantService);
+    if (!percent(t.tax, tax))
+        return refused(RateField::RestaurantTax);
+    RateSaveResult r;
+    Transaction tr(db);
+    if (db.exec(QStringLiteral("UPDATE tblSetp SET service = ?, tax = ?"), {service, tax}) == 0) {
+        r.kind = RateSaveResult::RowMissing;
+        return r;
+    }
+    writeAudit(db, kAuditDetails, QStringLiteral("Restaueant Service & Tax"),
+               QStringLiteral("Service = ") + t.service.trimmed() + QStringLiteral(", Tax = ") + t.tax.trimmed());
+    tr.commit();
+    return r;
+}
+
+int refreshMarketingOffers(Database& db)
+{
+    // Each offer with the US$ rate of its room type (names compared without
+    // regard to blanks at the ends or letter case; no type: no rate).
+    RecordSet offers = db.query(QStringLiteral(
+        "SELECT d.DisID, d.DisPct, t.rate FROM MKTDiscount d LEFT JOIN type t "
+        "ON LOWER(TRIM(t.Roomno_type)) = LOWER(TRIM(d.SType)) ORDER BY d.DisID"));
+    if (offers.isEmpty())
+        return 0;
+    // The new amounts go back through a list of (id, amount) pairs, a few
+    // hundred offers to a statement.
+    constexpr int kPerStatement = 400;
+    Transaction tr(db);
+    const QVector<QVariantList>& rows = offers.rows();
+    for (int from = 0; from < rows.size(); from += kPerStatement) {
+        QStringList pairs;
+        Params p;
+        for (int i = from; i < qMin<int>(rows.size(), from + kPerStatement); ++i) {
+            const double amount = RoundHalfEven(variantNumber(rows[i][2]) * variantNumber(rows[i][1]) / 100, 2);
+            pairs << QStringLiteral("(CAST(? AS INTEGER), CAST(? AS NUMERIC))");
+            p << rows[i][0] << amount;
+        }
+        db.exec(QStringLiteral("UPDATE MKTDiscount SET DisAmount = v.column2 FROM (VALUES ") + pairs.join(QLatin1Char(','))
+                    + QStringLiteral(") AS v WHERE MKTDiscount.DisID = v.column1"),
+                p);
+    }
+    tr.commit();
+    return int(rows.size());
+}
+
+}  // namespace hotel::admin

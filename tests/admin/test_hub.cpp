@@ -1,0 +1,550 @@
+#include "adminfixture.h"
+
+#include "admin/hub.h"
+#include "shell/frmmdihotel.h"
+#include "rooms/frmroomentry.h"
+#include "shell/pending.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace hotel;
+namespace hub = hotel::admin::hub;
+
+static const QString kRefused = QStringLiteral("Sorry, you have no permission to access this report...!!!");
+
+class Hub : public AdminTest {
+protected:
+    void SetUp() override
+    {
+        AdminTest::SetUp();
+        standIn(pendingTargets());
+    }
+    // The windows the hub opens that no subsystem has installed yet.
+    static QStringList pendingTargets()
+    {
+        QStringList l;
+        for (const QString& w : hub::windowsOpened())
+            if (!windows::isInstalled(w))
+                l << w;
+        return l;
+    }
+    QVariantMap handed(const Opened& o, const QString& key) { return o.how.value(key).toMap(); }
+
+    frmNightAudit& asClerk()
+    {
+        addUser("clerk", "pw", "User", {{"menu_Admin", "1"}});
+        login("clerk");
+        return hub();
+    }
+};
+
+TEST_F(Hub, EveryWindowItOpensIsInstalledOrListedAsPending)
+{
+    removeStandIns();
+    const QStringList pending = shell::pendingWindows();
+    for (const QString& w : hub::windowsOpened())
+        EXPECT_NE(windows::isInstalled(w), pending.contains(w, Qt::CaseInsensitive))
+            << qPrintable(w) << (windows::isInstalled(w) ? " is installed: take it off the pending list"
+                                                          : " is neither installed nor pending");
+}
+
+TEST_F(Hub, TheMainWindowOpensItWithoutTheRightsEditorAndRefreshLoadsTheDesignAgain)
+{
+    admin::grantAllRights(database(), "BOSS");
+    G().UserPassword = "pw";
+    frmMDIHotel& m = form<frmMDIHotel>();
+    m.choose("mnuNightAuditReport");
+    frmNightAudit& f = hub();
+    EXPECT_EQ(f.windowTitle(), "Admin ...");
+    EXPECT_EQ(f.lblUserId->text(), "BOSS");
+    EXPECT_EQ(f.dtpYear->date(), QDate(2024, 3, 15));
+    const QList<QWidget*> editor = {f.cmdAdminOk, f.cmdFoOk, f.cmdHkOk, f.cmdMaOk, f.cmdNaOk, f.cmdReOk,
+                                    f.ChkAdminOk, f.ChkFrontAll, f.ChkHKAll, f.ChkMarketingAll, f.ChkAuditAll,
+                                    f.ChkRestAll};
+    for (QWidget* w : editor)
+        EXPECT_TRUE(w->isHidden()) << qPrintable(w->objectName());
+
+    // Opened again while open: the same window, brought forward.
+    f.OptAdmin_Click();
+    f.dtpYear->setDate(QDate(2020, 1, 1));
+    m.choose("mnuNightAuditReport");
+    EXPECT_EQ(&hub(), &f);
+    EXPECT_FALSE(f.FrameAdmin->isHidden());
+
+    frmNightAudit& again = refreshed();
+    EXPECT_NE(&again, &f);
+    for (QGroupBox* p : {again.FrameFrontOffice, again.FrameRestaurant, again.FrameHouseKeeping, again.FrameMarketing,
+                         again.FrameReports, again.FrameAdmin})
+        EXPECT_TRUE(p->isHidden()) << qPrintable(p->objectName());
+    EXPECT_EQ(again.dtpYear->date(), QDate(2024, 3, 15));
+    EXPECT_TRUE(again.OptRef->isChecked());
+    for (QPushButton* b : {again.cmdAdminOk, again.cmdFoOk, again.cmdHkOk, again.cmdMaOk, again.cmdNaOk, again.cmdReOk})
+        EXPECT_FALSE(b->isHidden()) << qPrintable(b->objectName());
+    for (QCheckBox* c : {again.ChkFrontAll, again.ChkHKAll, again.ChkRestAll})
+        EXPECT_FALSE(c->isHidden()) << qPrintable(c->objectName());
+    for (QCheckBox* c : {again.ChkAdminOk, again.ChkMarketingAll, again.ChkAuditAll})
+        EXPECT_TRUE(c->isHidden()) << qPrintable(c->objectName());
+    for (QCheckBox* c : {again.ChkAdminOk, again.ChkFrontAll, again.ChkHKAll, again.ChkMarketingAll, again.ChkAuditAll,
+                         again.ChkRestAll})
+        EXPECT_TRUE(c->isChecked());
+    EXPECT_EQ(again.RightsValue, 1);
+
+    again.ImgExit_Click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(forms::findInstance(typeid(frmNightAudit)), nullptr);
+}
+
+TEST_F(Hub, TheChooserShowsTheSectionsTheModuleRightsGrant)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::pair<const char*, const char*>> rows;
+        QStringList seen;
+    };
+    const std::vector<Case> cases = {
+        {"no row", {}, {"OptReports"}},
+        {"Marketing only", {{"Marketing", "1"}}, {"OptMarketing", "OptReports"}},
+        {"Admin withheld", {{"Admin", "0"}, {"Night Audit", "1"}}, {"OptReports"}},
+        {"every module",
+         {{"Admin", "1"}, {"Front Office", "1"}, {"Restaurant", "1"}, {"Housekeeping", "1"}, {"Marketing", "1"},
+          {"Night Audit", "1"}},
+         {"OptMarketing", "OptReports", "OptAdmin"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        database().exec("DELETE FROM tbUserPermissionFr");
+        for (const auto& [m, v] : c.rows)
+            moduleRight("BOSS", m, v);
+        frmNightAudit& f = refreshed();
+        for (QRadioButton* b : {f.OptMarketing, f.OptReports, f.OptAdmin, f.OptFrontOffice, f.OptRestaurant,
+                                f.OptHouseKeeping})
+            EXPECT_EQ(f.withinView(b), c.seen.contains(b->objectName())) << qPrintable(b->objectName());
+    }
+    // With every module the three beyond the chooser's edge are made
+    // visible all the same, and their sections still open.
+    frmNightAudit& f = hub();
+    EXPECT_FALSE(f.OptFrontOffice->isHidden());
+    f.OptFrontOffice_Click();
+    EXPECT_FALSE(f.FrameFrontOffice->isHidden());
+}
+
+TEST_F(Hub, TheAdminSectionShowsTheEntriesTheOptionsGrant)
+{
+    const QStringList inPage = {"lblRoomEntryEditandUpdate",
+                                "lblRestaurantMenuEntryEditandUpdate",
+                                "lblCurrencyEntryandUpdateforRoomRent",
+                                "lblCurrencyEntryEditandUpdateforExchange",
+                                "lblServiceChargeandVATUpdate",
+                                "lblManuallyDataBackup",
+                                "lblManuallyDataDelete",
+                                "lblWaiterEntry",
+                                "lblRestRebill",
+                                "lblRestRebill_K",
+                                "lblHKRebill",
+                                "lblFrontRebill",
+                                "lblRestRebill_S",
+                                "lblReverseCheckOption",
+                                "lblServiceModify"};
+    struct Case {
+        const char* what;
+        std::vector<std::pair<const char*, int>> rows;
+        QStringList seen;     // entries a user can see on the page
+        bool daylongShown;    // the entry beyond the edge that the design shows
+    };
+    const std::vector<Case> cases = {
+        {"no row", {}, {"lblRestRebill_S"}, false},
+        {"currency only", {{"CurrencyEntry", 1}, {"WaiterEntry", 0}},
+         {"lblCurrencyEntryandUpdateforRoomRent", "lblRestRebill_S"}, true},
+        {"day close only", {{"DayClose", 1}}, {"lblRestRebill_S"}, true},
+        {"every option", {}, inPage, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        database().exec("DELETE FROM tbUserPermissionAdmin");
+        for (const auto& [o, v] : c.rows)
+            adminOption("BOSS", o, v);
+        if (QLatin1String(c.what) == QLatin1String("every option"))
+            for (const QString& o : admin::adminOptionNames())
+                adminOption("BOSS", o, 1);
+        frmNightAudit& f = refreshed();
+        f.OptAdmin_Click();
+        for (const hub::Entry& e : hub::entries()) {
+            if (e.heading || e.section != hub::Section::Admin)
+                continue;
+            EXPECT_EQ(f.withinView(f.entry(e.control)), c.seen.contains(e.control)) << qPrintable(e.control);
+        }
+        EXPECT_EQ(f.entry("lblDayClose")->isHidden(), !c.daylongShown);
+        EXPECT_TRUE(f.FrameReverseCheckIn->isHidden());
+    }
+    // Granted or not, the entries beyond the edge stay out of view.
+    frmNightAudit& f = hub();
+    for (const char* e : {"lblHouseKeepingMenuEntryEditandUpdate", "lblUserReport", "lblDayClose", "lblGiftshopRebill"}) {
+        EXPECT_FALSE(f.entry(e)->isHidden()) << e;
+        EXPECT_FALSE(f.withinView(f.entry(e))) << e;
+    }
+    f.Entry_Click("lblReverseCheckOption");
+    EXPECT_FALSE(f.FrameReverseCheckIn->isHidden());
+}
+
+TEST_F(Hub, EachReportOptionCarriesTheLevelOfItsOwnReport)
+{
+    // The nineteen rows 2, 1, 0, 2, 1, 0, ... in stored-name order.
+    for (int i = 0; i < admin::reportNames().size(); ++i)
+        reportRight("BOSS", admin::reportNames()[i], (2 - i % 3));
+    frmNightAudit& f = hub();
+    f.OptReports_Click();
+    EXPECT_EQ(f.levelOf("OptBanquetReport"), "2");
+    EXPECT_EQ(f.levelOf("OptDailyCollection"), "1");
+    EXPECT_EQ(f.levelOf("OptDailyCollectionAll"), "0");
+    EXPECT_EQ(f.levelOf("OptGuestLedgerControl"), "0");  // "Guest Ledger Control", sixth
+    EXPECT_EQ(f.levelOf("OptGovtVAT"), "2");             // "Void Report", nineteenth
+    f.Option_Click("OptDailyCollectionAll");
+    EXPECT_EQ(prompts.lastText(), kRefused);
+    EXPECT_TRUE(opened.isEmpty());
+    f.Option_Click("OptDailyCollection");
+    EXPECT_EQ(lastOpened().window, "frmparameter");
+}
+
+TEST_F(Hub, APartialRightsSetIsReadAsItStands)
+{
+    // Two rows: read by position they would open the first two reports.
+    reportRight("BOSS", "Room Wise Revenue", 2);
+    reportRight("BOSS", "Void Report", 1);
+    frmNightAudit& f = hub();
+    for (const char* refused : {"OptBanquetReport", "OptDailyCollection", "OptRevenueStatement"}) {
+        prompts.clear();
+        f.Option_Click(refused);
+        EXPECT_EQ(prompts.lastText(), kRefused) << refused;
+    }
+    EXPECT_TRUE(opened.isEmpty());
+    f.Option_Click("OptRoomWiseRevenue");
+    EXPECT_EQ(G().ParamReportNo.toInt(), 8);
+    EXPECT_EQ(G().ParamCaller, 50);
+    f.Option_Click("OptGovtVAT");
+    EXPECT_EQ(handed(lastOpened(), "enabled").value("date1"), false);
+}
+
+TEST_F(Hub, WithoutReportRowsEveryGatedOptionRefusesAndTheOthersOpen)
+{
+    frmNightAudit& f = hub();
+    EXPECT_TRUE(f.OptNoPermission->isChecked());
+    EXPECT_FALSE(f.OptSingleDate->isEnabled());
+    EXPECT_FALSE(f.OptMultiDate->isEnabled());
+    EXPECT_TRUE(f.FramePer->isHidden());
+    for (const hub::ReportOption& o : hub::reportOptions()) {
+        SCOPED_TRACE(o.control.toStdString());
+        prompts.clear();
+        opened.clear();
+        f.Option_Click(o.control);
+        if (o.reportName.isEmpty()) {
+            EXPECT_TRUE(prompts.shown().isEmpty());
+            EXPECT_EQ(lastOpened().window, o.window);
+        } else {
+            ASSERT_EQ(prompts.shown().size(), 1);
+            EXPECT_EQ(prompts.shown()[0].text, kRefused);
+            EXPECT_EQ(prompts.shown()[0].buttons, ui::Buttons::Ok);
+            EXPECT_TRUE(opened.isEmpty());
+        }
+    }
+    // Sixteen in the section's column, the rest beyond its edge.
+    int seen = 0;
+    for (const hub::ReportOption& o : hub::reportOptions())
+        seen += f.withinView(f.option(o.control)) ? 1 : 0;
+    EXPECT_EQ(seen, 16);
+}
+
+TEST_F(Hub, AReportOptionPreparesItsWindowByLevel)
+{
+    const QDate bd(2024, 3, 15);
+    struct Case {
+        const char* option;
+        QVariant level;
+        const char* window;
+        QVariantMap dates;
+        QVariantMap enabled;
+        int paramReportNo, paramCaller, funReportNo, frontCashMode;  // -1: left as it was
+    };
+    const QVariantMap bothBd{{"date1", bd}, {"date2", bd}};
+    const std::vector<Case> cases = {
+        {"OptDailyCollection", 1, "frmparameter", bothBd, {{"date1", false}, {"date2", false}}, 17, -1, -1, -1},
+        {"OptDailyCollection", 2, "frmparameter", bothBd, {{"date1", true}, {"date2", true}}, 17, 50, -1, -1},
+        // Not preset: level 2 frees the pickers and leaves their dates.
+        {"OptGovtVAT", 2, "frmparameter", {}, {{"date1", true}, {"date2", true}}, 22, -1, -1, -1},
+        {"OptGovtVAT", 1, "frmparameter", bothBd, {{"date1", false}, {"date2", false}}, 22, -1, -1, -1},
+        {"OptNightAudit", 2, "frmMonthlyDailySales", {},
+         {{"DTPdate", true}, {"dtpFdate", true}, {"dtpLdate", true}}, -1, -1, -1, -1},
+        {"OptFrontOfficeCash", 1, "frmfrontoffice", {{"DT1", bd}, {"DT2", bd}}, {{"DT1", false}, {"DT2", false}}, -1,
+         -1, -1, 1},
+        {"OptFrontOfficeCash", 2, "frmfrontoffice", {{"DT1", bd}, {"DT2", bd}}, {{"DT1", true}, {"DT2", true}}, -1, -1,
+         -1, 2},
+        // A level that is neither 1 nor 2 prepares nothing but still selects.
+        {"OptBanquetReport", 3, "frmFunRepPara", {}, {}, -1, -1, 2, -1},
+        {"OptBanquetReport", 1, "frmFunRepPara", {{"DT1", bd}, {"DT2", bd}}, {{"DT1", false}, {"DT2", false}}, -1, -1,
+         2, -1},
+        {"OptRestaurantReport", 2, "frmRestReport", {{"txtFdate", bd}, {"txtLdate", bd}, {"dat1", bd}},
+         {{"txtFdate", true}, {"txtLdate", true}, {"dat1", true}}, -1, -1, -1, -1},
+        {"OptForeignExchange", 1, "frmCurrencyReport", {{"date1st", bd}, {"date2nd", bd}},
+         {{"date1st", false}, {"date2nd", false}}, -1, -1, -1, -1},
+        {"OptRoomAndFNB", 1, "frmparameter", bothBd, {{"date1", false}, {"date2", false}}, 23, -1, -1, -1},
+        {"OptRecapitulation", 2, "frmparameter", bothBd, {{"date1", true}, {"date2", true}}, 21, 50, -1, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.option) + " at " + c.level.toString().toStdString());
+        database().exec("DELETE FROM tbUserPermission");
+        const hub::ReportOption* o = hub::findOption(c.option);
+        ASSERT_NE(o, nullptr);
+        reportRight("BOSS", o->reportName, c.level);
+        resetProgramValues();
+        G().DbConnection = &database();
+        login("BOSS");
+        G().BusinessDate = bd;
+        frmNightAudit& f = refreshed();
+        opened.clear();
+        f.Option_Click(c.option);
+        ASSERT_EQ(opened.size(), 1);
+        EXPECT_EQ(lastOpened().window, c.window);
+        EXPECT_EQ(handed(lastOpened(), "dates"), c.dates);
+        EXPECT_EQ(handed(lastOpened(), "enabled"), c.enabled);
+        EXPECT_EQ(c.paramReportNo < 0 ? G().ParamReportNo.isNull() : G().ParamReportNo.toInt() == c.paramReportNo, true);
+        EXPECT_EQ(G().ParamCaller, c.paramCaller < 0 ? 0 : c.paramCaller);
+        EXPECT_EQ(G().FunReportNo, c.funReportNo < 0 ? 0 : c.funReportNo);
+        EXPECT_EQ(G().FrontCashMode, c.frontCashMode < 0 ? 0 : c.frontCashMode);
+    }
+    // The revenue statement shows only its own choice in its window.
+    database().exec("DELETE FROM tbUserPermission");
+    reportRight("BOSS", "Revenue Statement", 1);
+    refreshed().Option_Click("OptRevenueStatement");
+    EXPECT_EQ(handed(lastOpened(), "visible"),
+              QVariantMap({{"OptRevenueStatement", true}, {"OptServiceCharge", false}, {"OptGovtVAT", false},
+                           {"OptNightAudit", false}}));
+    EXPECT_EQ(lastOpened().how.value("ticked").toStringList(), QStringList({"OptRevenueStatement"}));
+}
+
+TEST_F(Hub, LevelTwoThenLevelOneLeavesTheCallerAndMovesTheCashMode)
+{
+    reportRight("BOSS", "Daily Collection", 2);
+    reportRight("BOSS", "Void Report", 1);
+    reportRight("BOSS", "Front Office Cash", 1);
+    frmNightAudit& f = hub();
+    f.Option_Click("OptDailyCollection");
+    f.Option_Click("OptGovtVAT");
+    // Nothing sets the caller back: the launcher keeps taking its pickers' range.
+    EXPECT_EQ(G().ParamCaller, 50);
+    EXPECT_EQ(G().ParamReportNo.toInt(), 22);
+    EXPECT_EQ(handed(lastOpened(), "dates").value("date2"), QDate(2024, 3, 15));
+    f.Option_Click("OptFrontOfficeCash");
+    EXPECT_EQ(G().FrontCashMode, 1);
+    database().exec("UPDATE tbUserPermission SET Permission = 2 WHERE ReportName = 'Front Office Cash'");
+    refreshed().Option_Click("OptFrontOfficeCash");
+    EXPECT_EQ(G().FrontCashMode, 2);
+    EXPECT_EQ(handed(lastOpened(), "enabled").value("DT1"), true);
+}
+
+TEST_F(Hub, SectionsOpenOneAtATimeAndResetTheirOwnPickers)
+{
+    frmNightAudit& f = hub();
+    G().BusinessDate = QDate(2024, 3, 16);
+    f.dtpYear->setDate(QDate(2019, 6, 1));
+    f.OptMarketing_Click();
+    EXPECT_FALSE(f.FrameMarketing->isHidden());
+    for (QDateEdit* d : {f.dtpGstList, f.dtpMISdate1, f.dtpMISdate2}) {
+        EXPECT_EQ(d->date(), QDate(2024, 3, 16));
+        d->setDate(QDate(2024, 1, 1));
+    }
+    f.OptRestaurant_Click();
+    EXPECT_EQ(f.dtpRestDate1->date(), QDate(2024, 3, 16));
+    EXPECT_EQ(f.dtpRestDate2->date(), QDate(2024, 3, 16));
+    EXPECT_EQ(f.dtpGstList->date(), QDate(2024, 1, 1));  // another section's pickers stay
+    f.OptMarketing_Click();
+    EXPECT_EQ(f.dtpMISdate2->date(), QDate(2024, 3, 16));
+    EXPECT_EQ(f.dtpYear->date(), QDate(2019, 6, 1));
+    f.option("OptCSVReport")->setChecked(true);
+    f.OptReports_Click();
+    EXPECT_TRUE(f.OptRefresh->isChecked());
+    EXPECT_FALSE(f.option("OptCSVReport")->isChecked());
+    int open = 0;
+    for (QGroupBox* p : {f.FrameFrontOffice, f.FrameRestaurant, f.FrameHouseKeeping, f.FrameMarketing, f.FrameReports,
+                         f.FrameAdmin})
+        open += p->isHidden() ? 0 : 1;
+    EXPECT_EQ(open, 1);
+    EXPECT_FALSE(f.FrameReports->isHidden());
+}
+
+TEST_F(Hub, EntriesHandTheirWindowsWhatTheyNeed)
+{
+    frmNightAudit& f = hub();
+    struct Case {
+        const char* entry;
+        const char* window;
+        int paramReportNo;  // -1: not written
+        QVariantMap how;
+    };
+    const QVariantMap date2Off{{"enableDate2", false}}, date2On{{"enableDate2", true}};
+    const std::vector<Case> cases = {
+        {"lblNoShowList", "frmparameter", 4, date2Off},
+        {"lblCheckInList", "frmparameter", 2, date2On},
+        {"lblExpectedDepartureList", "frmparameter", 5, {}},  // leaves the to-date picker as it was
+        {"Label9", "frmparameter", 7, {}},
+        {"lblRoomRevenue", "frmparameter", 16, date2On},
+        {"lblCompanywise", "frmGuestLedger", -1,
+         {{"visible", QVariantMap{{"OptionCompanyWise", true}, {"OptionAllGuestLedger", false}, {"OptRevenueWise", false}}},
+          {"ticked", QStringList{"OptionCompanyWise"}}}},
+        {"lblGLAll", "frmGuestLedger", -1,
+         {{"visible", QVariantMap{{"OptionAllGuestLedger", true}, {"OptionCompanyWise", false}, {"OptRevenueWise", false}}},
+          {"ticked", QStringList{"OptionAllGuestLedger"}}}},
+        {"lblMonthtodateRecap", "frmRecapPara", -1,
+         {{"visible", QVariantMap{{"Option1", true}, {"Option4", false}, {"Option5", false}, {"txtPW", false},
+                                  {"lblPW", false}}}}},
+        {"lblCurrencyWise", "frmCurrencyReport", -1,
+         {{"visible", QVariantMap{{"OptionConditional", true}, {"OptionAll", false}}},
+          {"ticked", QStringList{"OptionConditional"}}}},
+        {"lblFrontOfficeCollection", "frmfrontoffice", -1, {}},
+        {"lblLaundryMiniBarReport", "frmHKreport", -1, {}},
+        {"lblCompanyProductivity", "frmMarketingReport", -1, {}},
+        {"lblRestRebill_S", "frmFunReBill", -1, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        G().ParamReportNo = QVariant();
+        f.Entry_Click(c.entry);
+        EXPECT_EQ(lastOpened().window, c.window);
+        EXPECT_EQ(lastOpened().how, c.how);
+        if (c.paramReportNo >= 0)
+            EXPECT_EQ(G().ParamReportNo.toInt(), c.paramReportNo);
+        else
+            EXPECT_TRUE(G().ParamReportNo.isNull());
+    }
+    EXPECT_TRUE(prompts.shown().isEmpty());
+    // The collection window keeps the mode a report option gave it.
+    G().FrontCashMode = 2;
+    f.Entry_Click("lblFrontOfficeCollection");
+    EXPECT_EQ(G().FrontCashMode, 2);
+}
+
+TEST_F(Hub, AnEntryWhoseWindowIsNotInstalledSaysSo)
+{
+    frmNightAudit& f = hub();
+    windows::unregisterWindow("frmRestMenu");
+    f.Entry_Click("lblRestaurantMenuEntryEditandUpdate");
+    EXPECT_EQ(prompts.lastText(), windows::notInstalledText());
+    // The room master and the rate settings are installed.
+    f.Entry_Click("lblRoomEntryEditandUpdate");
+    EXPECT_NE(forms::findInstance(typeid(frmroomentry)), nullptr);
+    f.Entry_Click("lblServiceChargeandVATUpdate");
+    EXPECT_EQ(prompts.shown().size(), 1);
+}
+
+TEST_F(Hub, TheListsAreFilledAtLoadAndTheReferenceListsAnswerEachOther)
+{
+    database().exec("DELETE FROM tblCountry");
+    database().exec("INSERT INTO tblCountry(Nat) VALUES('NEPAL'), ('INDIA')");
+    database().exec("INSERT INTO MKTVendors(FullName, ComOwner) VALUES('ZETA', 'RAHIM'), ('ALPHA', 'KARIM'), "
+                    "('ALPHA', 'RAHIM')");
+    frmNightAudit& f = hub();
+    auto items = [](QComboBox* c) {
+        QStringList l;
+        for (int i = 0; i < c->count(); ++i)
+            l << c->itemText(i);
+        return l;
+    };
+    EXPECT_EQ(items(f.cboCountryGstList), QStringList({"All", "N/A", "INDIA", "NEPAL"}));
+    EXPECT_EQ(items(f.cboCompanyGstList), QStringList({"All", "N/A", "ALPHA", "ALPHA", "ZETA"}));
+    EXPECT_EQ(items(f.cboMKTReferance), QStringList({"All", "KARIM", "RAHIM"}));
+    // No business source: the list stays empty; the restaurant's lists wait for its menu.
+    EXPECT_EQ(f.cboMISReferance->count(), 0);
+    EXPECT_EQ(f.cboKType->count(), 0);
+    EXPECT_EQ(f.cboCountryGstList->currentIndex(), 0);
+
+    database().exec("INSERT INTO re_list(CA_NO, Local) VALUES('R00001', 'WEB'), ('R00002', 'AGENT'), ('R00003', 'WEB')");
+    frmNightAudit& g = refreshed();
+    EXPECT_EQ(items(g.cboMISReferance), QStringList({"All", "AGENT", "WEB"}));
+    g.cboMISReferance->setCurrentIndex(2);
+    g.cboMKTReferance->setCurrentIndex(1);
+    g.cboMISReferance_Click();
+    EXPECT_EQ(g.cboMKTReferance->currentText(), "All");
+    g.cboMISReferance->setEditText("typed");  // typing answers nothing
+    EXPECT_EQ(g.cboMKTReferance->currentText(), "All");
+    g.cboMKTReferance->setCurrentIndex(2);
+    g.cboMKTReferance_Click();
+    EXPECT_EQ(g.cboMISReferance->currentText(), "All");
+}
+
+// ---- the module-rights buttons
+
+TEST_F(Hub, ARightsButtonNeedsAUserAndStoresItsOwnTick)
+{
+    addUser("clerk", "pw", "User");
+    frmNightAudit& f = hub();
+    f.cmdMaOk_Click();
+    EXPECT_EQ(prompts.lastText(), "Please select an user id ...!!!");
+    EXPECT_EQ(prompts.lastTitle(), "Message");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tbUserPermissionFr"), 0);
+    EXPECT_TRUE(f.cmdMaOk->isEnabled());
+
+    f.lblUserId2->setText("clerk");
+    struct Case {
+        QPushButton* ok;
+        QCheckBox* tick;
+        void (frmNightAudit::*press)();
+        const char* module;
+        Qt::CheckState state;
+        const char* flag;
+    };
+    // The House Keeping page stores "Housekeeping"; a cleared tick stores 0 on the first save too.
+    const std::vector<Case> cases = {
+        {f.cmdHkOk, f.ChkHKAll, &frmNightAudit::cmdHkOk_Click, "Housekeeping", Qt::Unchecked, "0"},
+        {f.cmdFoOk, f.ChkFrontAll, &frmNightAudit::cmdFoOk_Click, "Front Office", Qt::Checked, "1"},
+        {f.cmdAdminOk, f.ChkAdminOk, &frmNightAudit::cmdAdminOk_Click, "Admin", Qt::Checked, "1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.module);
+        prompts.clear();
+        c.tick->setCheckState(c.state);
+        (f.*c.press)();
+        EXPECT_EQ(prompts.texts(), QStringList({"User permission is fixed ...!!!"}));
+        EXPECT_EQ(moduleRow("clerk", c.module), QStringList({c.flag, c.flag, c.flag}));
+        EXPECT_FALSE(c.ok->isEnabled());
+    }
+    EXPECT_TRUE(f.cmdReOk->isEnabled());
+
+    // Clearing one page's tick and pressing another page's button stores the
+    // other page's tick.
+    f.ChkRestAll->setChecked(false);
+    f.ChkRestAll_Click();
+    EXPECT_EQ(f.RightsValue, 0);
+    f.cmdMaOk_Click();
+    EXPECT_EQ(moduleRow("clerk", "Marketing"), QStringList({"1", "1", "1"}));
+    // A tick in the grey state keeps the value the last tick left.
+    f.ChkRestAll_Click();
+    f.ChkAuditAll->setCheckState(Qt::PartiallyChecked);
+    f.ChkFrontAll->setChecked(false);
+    f.ChkFrontAll_Click();
+    f.cmdNaOk_Click();
+    EXPECT_EQ(moduleRow("clerk", "Night Audit"), QStringList({"0", "0", "0"}));
+
+    // A row present: the next opening updates it.
+    frmNightAudit& g = refreshed();
+    g.lblUserId2->setText("clerk");
+    g.cmdHkOk_Click();
+    EXPECT_EQ(moduleRow("clerk", "Housekeeping"), QStringList({"1", "1", "1"}));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tbUserPermissionFr WHERE UserId = 'clerk'"), 5);
+}
+
+TEST_F(Hub, AUserWithoutTheRightToGrantIsRefused)
+{
+    moduleRight("clerk", "Marketing", "1");
+    frmNightAudit& f = asClerk();
+    f.lblUserId2->setText("clerk");
+    f.cmdAdminOk_Click();
+    EXPECT_EQ(prompts.lastText(), "You have no permission to change user permissions ...!!!");
+    EXPECT_TRUE(moduleRow("clerk", "Admin").isEmpty());
+    EXPECT_TRUE(f.cmdAdminOk->isEnabled());
+}
