@@ -230,7 +230,7 @@ TEST_F(Rates, ARateUpdateFailingHalfWayLeavesEveryRentAsItWas)
     f.cmdUpdate->click();
     ASSERT_EQ(prompts.shown().size(), 1);
     EXPECT_EQ(prompts.lastTitle(), "Error...");
-    EXPECT_TRUE(prompts.lastText().contains("nothing was saved"));
+    EXPECT_TRUE(prompts.lastText().contains("Nothing was saved"));
     // The rate, its history row, the audit row and every room's rents: none changed.
     EXPECT_EQ(written(), before);
     EXPECT_EQ(rents(101), QVariantList({1.0, 1.0, 1.0}));
