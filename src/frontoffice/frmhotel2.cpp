@@ -113,8 +113,6 @@ void fillList(Database& d, QComboBox* c, const QString& sql)
             c->addItem(rs.text(0));
 }
 
-const char* const kRefuse = "You can't use the character ' here.";
-
 }  // namespace
 
 QString frmhotel2::tag(const QObject* o) { return o->property("tag").toString(); }
@@ -420,9 +418,6 @@ void frmhotel2::wire()
              txtReservation, txtDollar, txtDiscount, txtBanglaTaka, txtService, txtTax, txtBtaka, dtpPpIssueDate,
              dtpBirthDate, dtpVisaIssueDate, dtpCheckInTime, dtpCheckOutDate, dtpCheckOutTime, DTPickerDeparture})
         w->installEventFilter(this);
-    for (QComboBox* c : {Combo1, Combo2, Combo3, Combo4})
-        connect(c, &QComboBox::editTextChanged, this, [this, c] { Combo_Change(c); });
-    connect(cboRefrenceBy, &QComboBox::editTextChanged, this, [this] { cboRefrenceBy_Change(); });
     connect(cboCompany, &QComboBox::activated, this, [this] { cboCompany_Click(); });
     connect(cboCompanyPesk, &QComboBox::activated, this, [this] { cboCompanyPesk_Click(); });
     connect(chkNoPost, &QCheckBox::clicked, this, [this] { chkNoPost_Click(); });
@@ -942,28 +937,10 @@ void frmhotel2::cmdSec_Click()
 
 // ------------------------------------------------------------------ txt1 array
 
-bool frmhotel2::refuseApostrophe(QLineEdit* e)
+void frmhotel2::txt1_Change(int)
 {
-    if (!e->text().contains(QLatin1Char('\'')))
-        return false;
-    ui::msgBox(QString::fromLatin1(kRefuse), ui::Icon::Warning, QStringLiteral("Message"));
-    e->clear();
-    return true;
-}
-
-bool frmhotel2::refuseApostrophe(QComboBox* c)
-{
-    if (!c->currentText().contains(QLatin1Char('\'')))
-        return false;
-    ui::msgBox(QString::fromLatin1(kRefuse), ui::Icon::Warning, QStringLiteral("Message"));
-    emptyCombo(c);
-    return true;
-}
-
-void frmhotel2::txt1_Change(int i)
-{
-    if (refuseApostrophe(txt1[i]))
-        return;
+    // Every value reaches the database as a bound parameter, so names such as
+    // O'BRIEN are taken as typed; only a typed room number is refused.
     if (txt1[15]->text().size() == 2) {
         ui::msgBox(QStringLiteral("Don't try to write Room No,\rPress enter to select from vacant room list"),
                    ui::Icon::None, QStringLiteral("Sabdhan"));
@@ -1115,8 +1092,6 @@ void frmhotel2::Option2_Click()
 }
 
 // ------------------------------------------------------------------ choice fields
-
-void frmhotel2::Combo_Change(QComboBox* c) { refuseApostrophe(c); }
 
 void frmhotel2::Combo1_KeyPress()
 {
@@ -1370,8 +1345,6 @@ void frmhotel2::cboCompany_LostFocus()
         focusTo(cboCompany);
     }
 }
-
-void frmhotel2::cboRefrenceBy_Change() { refuseApostrophe(cboRefrenceBy); }
 
 void frmhotel2::cboRefrenceBy_KeyPress()
 {

@@ -18,11 +18,7 @@ class CheckIn : public FrontOfficeTest {};
 TEST_F(CheckIn, WalkInIsCheckedInWithEveryRowItWrites)
 {
     addRoom(305);
-    frmhotel2& f = walkIn(305, "O'NEIL", "JOHN", /*company=*/true);
-    // The apostrophe is refused by the name field: the field is emptied.
-    EXPECT_EQ(f.txt1[0]->text(), "");
-    EXPECT_EQ(prompts.shown().first().text, "You can't use the character ' here.");
-    f.txt1[0]->setText("SMITH");
+    frmhotel2& f = walkIn(305, "SMITH", "JOHN", /*company=*/true);
     EXPECT_EQ(f.txt1[29]->text(), "202403300001");  // the preview
     EXPECT_EQ(f.txt1[22]->text(), "5000");
     EXPECT_EQ(f.txtBtaka->text(), "5000");
@@ -99,6 +95,49 @@ TEST_F(CheckIn, WalkInIsCheckedInWithEveryRowItWrites)
     EXPECT_TRUE(card.contains("REGISTRATION FORM")) << card.toStdString();
     EXPECT_TRUE(card.contains("MR.  JOHN  SMITH")) << card.toStdString();
     EXPECT_TRUE(card.contains("Company")) << card.toStdString();
+}
+
+// Every value is a bound parameter, so apostrophes in any text are stored
+// and read back exactly as typed.
+TEST_F(CheckIn, ApostrophesInEveryTextAreSavedAndReadBackExactly)
+{
+    addRoom(305);
+    frmhotel2& f = walkIn(305, "O'BRIEN", "D'ARCY");
+    const QList<std::pair<const char*, std::function<void(const QString&)>>> fields = {
+        {"place", [&](const QString& v) { f.txt1[3]->setText(v); }},
+        {"haddr", [&](const QString& v) { f.txt1[7]->setText(v); }},
+        {"fromc", [&](const QString& v) { f.txt1[11]->setText(v); }},
+        {"remarks", [&](const QString& v) { f.txt1[28]->setText(v); }},
+        {"Designation", [&](const QString& v) { f.txtDesignation->setText(v); }},
+        {"VisaIssuePlace", [&](const QString& v) { f.txtVisaIssuePlace->setText(v); }},
+        {"nameco", [&](const QString& v) { f.cboCompany->setEditText(v); }},
+        {"local", [&](const QString& v) { f.cboRefrenceBy->setEditText(v); }},
+        {"occuption", [&](const QString& v) { f.Combo4->setEditText(v); }},
+        {"purpose", [&](const QString& v) { f.Combo3->setEditText(v); }},
+        {"mobile", [&](const QString& v) { f.cboGuestInfo->setText(v); }},
+        {"gname1", [&](const QString& v) { f.txtregno->setText(v); }},
+        {"DropTime", [&](const QString& v) { f.txtDrop->setText(v); }},
+    };
+    QHash<QString, QString> typed;
+    for (const auto& [column, set] : fields) {
+        const QString v = QString::fromLatin1(column).toUpper() + "'S 'QUOTED' '' TEXT";
+        set(v);
+        typed.insert(column, v);
+    }
+    prompts.clear();
+    f.cmdSave_Click();
+    ASSERT_TRUE(prompts.texts().contains("Record has been saved successfully")) << prompts.texts().join('|').toStdString();
+    for (const char* table : {"Master", "MasterSub"}) {
+        SCOPED_TRACE(table);
+        RecordSet m = database().query(QStringLiteral("SELECT * FROM %1").arg(table));
+        ASSERT_EQ(m.rowCount(), 1);
+        EXPECT_EQ(m.text("lname"), "O'BRIEN");
+        EXPECT_EQ(m.text("fname"), "D'ARCY");
+        for (auto it = typed.cbegin(); it != typed.cend(); ++it)
+            EXPECT_EQ(m.text(it.key()), it.value()) << it.key().toStdString();
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE lname = ? AND haddr = ?", {"O'BRIEN", typed.value("haddr")}), 1);
+    EXPECT_TRUE(report::lastDocument().text().contains("D'ARCY  O'BRIEN")) << report::lastDocument().text().toStdString();
 }
 
 TEST_F(CheckIn, CardNumbersFollowTheDaysLastCardAndGuestNumbersTheLargest)

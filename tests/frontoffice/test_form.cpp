@@ -70,14 +70,17 @@ TEST_F(RegistrationForm, TheUsersRateRightLocksOrOpensTheRentBoxes)
     }
 }
 
-TEST_F(RegistrationForm, TextFieldsRefuseApostrophesAndTypedRoomNumbers)
+TEST_F(RegistrationForm, TextFieldsTakeApostrophesAndRefuseTypedRoomNumbers)
 {
     frmhotel2& f = form<frmhotel2>();
     f.cmdNew_Click();
     f.txt1[1]->setText("D'SOUZA");
-    EXPECT_EQ(f.txt1[1]->text(), "");
-    EXPECT_EQ(prompts.lastText(), "You can't use the character ' here.");
-    EXPECT_EQ(prompts.shown().last().icon, ui::Icon::Warning);
+    f.Combo3->setEditText("O'TOURIST");
+    f.cboRefrenceBy->setEditText("JOHN'S TRAVEL");
+    EXPECT_EQ(f.txt1[1]->text(), "D'SOUZA");
+    EXPECT_EQ(f.Combo3->currentText(), "O'TOURIST");
+    EXPECT_EQ(f.cboRefrenceBy->currentText(), "JOHN'S TRAVEL");
+    EXPECT_TRUE(prompts.shown().isEmpty());
     f.txt1[15]->setText("12");
     EXPECT_EQ(f.txt1[15]->text(), "");
     EXPECT_EQ(prompts.lastText(), "Don't try to write Room No,\rPress enter to select from vacant room list");
@@ -87,10 +90,6 @@ TEST_F(RegistrationForm, TextFieldsRefuseApostrophesAndTypedRoomNumbers)
     f.txt1[15]->setText("2000");
     EXPECT_EQ(f.txt1[15]->text(), "2000");
     EXPECT_TRUE(prompts.shown().isEmpty());
-    f.Combo3->setEditText("O'TOURIST");
-    EXPECT_EQ(f.Combo3->currentText(), "");
-    f.cboRefrenceBy->setEditText("JOHN'S TRAVEL");
-    EXPECT_EQ(f.cboRefrenceBy->currentText(), "");
 }
 
 TEST_F(RegistrationForm, EnterAndLeaveRulesOfTheTextFields)
