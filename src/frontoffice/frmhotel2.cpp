@@ -8,6 +8,7 @@
 #include "frmrlist.h"
 #include "regcard.h"
 #include "registration.h"
+#include "stayentry.h"
 #include "common/entry.h"
 #include "common/formkit.h"
 #include "common/globals.h"
@@ -1476,10 +1477,56 @@ void frmhotel2::prcEditLogClear() { editLogClear(db()); }
 
 // ------------------------------------------------------------------ check-in
 
+bool frmhotel2::entriesWithinBounds(bool editing)
+{
+    struct Field {
+        QWidget* box;
+        QString text;
+        const char* label;
+        double lo, hi;
+    };
+    const std::vector<Field> fields = {
+        {txt1[22], txt1[22]->text(), "Offer Rate (Taka)", 0, kMaxAmount},
+        {txt1[23], txt1[23]->text(), "Discount (Taka)", -kMaxAmount, kMaxAmount},
+        {txt1[21], txt1[21]->text(), "Discount %", -kMaxAmount, 100},
+        {txtNewDollerRate, txtNewDollerRate->text(), "Offer Rate (US$)", 0, kMaxAmount},
+        {txt1[19], txt1[19]->text(), "Rack Rate (US$)", 0, kMaxAmount},
+        {txtService, txtService->text(), "Service %", 0, 100},
+        {txtTax, txtTax->text(), "VAT %", 0, 100},
+        {txt1[17], txt1[17]->text(), "Child", 0, kMaxCount},
+        {txt1[18], txt1[18]->text(), "Extra Bed", 0, kMaxCount},
+        {cboPerson, textOf(cboPerson), "PAX", 0, kMaxCount},
+    };
+    for (const Field& f : fields) {
+        if (entryNumber(f.text, f.lo, f.hi))
+            continue;
+        ui::msgBox(numberRefusal(QString::fromLatin1(f.label), f.lo, f.hi), ui::Icon::Information,
+                   QStringLiteral("Message"));
+        focusTo(f.box);
+        return false;
+    }
+    const QString refusal = editing
+        ? stayLengthRefusal(DTPickerArrival->date(), DTPickerDeparture->date(), txtNoOfNight->text())
+        : stayLengthRefusal(dtpCheckInDate->date(), dtpCheckOutDate->date(), txt1[14]->text());
+    if (refusal.isEmpty())
+        return true;
+    ui::msgBox(refusal, ui::Icon::Information, QStringLiteral("Message"));
+    focusTo(editing ? static_cast<QWidget*>(txtNoOfNight) : txt1[14]);
+    return false;
+}
+
 void frmhotel2::prcCheckBeforeSave()
 {
     intSaveOk = 0;
-    if (textOf(Combo1).isEmpty()) {
+    if (txt1[0]->text().trimmed().isEmpty() || txt1[0]->text().trimmed() == QLatin1String("N/A")) {
+        ui::msgBox(QStringLiteral("Please Enter The Guest Last Name..."), ui::Icon::Information,
+                   QStringLiteral("Message"));
+        focusTo(txt1[0]);
+        return;
+    }
+    // "N/A" is the list's mark for no nationality chosen.
+    if (textOf(Combo1).trimmed().isEmpty()
+        || textOf(Combo1).trimmed().compare(QLatin1String("N/A"), Qt::CaseInsensitive) == 0) {
         ui::msgBox(QStringLiteral("Please Chose The Guest Nationality..."), ui::Icon::Information,
                    QStringLiteral("Message"));
         focusTo(Combo1);
@@ -1495,6 +1542,8 @@ void frmhotel2::prcCheckBeforeSave()
         focusTo(txt1[15]);
         return;
     }
+    if (!entriesWithinBounds(false))
+        return;
     if (!Option1->isChecked()) {
         if (ui::msgBox(QStringLiteral("Sorry Please Set The Mode Of Payment First \r\nWould You Like To Set It Now?"),
                        ui::Icon::Information, QStringLiteral("Message"), ui::Buttons::YesNo)
@@ -1714,6 +1763,8 @@ void frmhotel2::cmdUpdate_Click()
         else if (c->checkState() == Qt::Unchecked)
             v = 0;
     };
+    if (!entriesWithinBounds(true))
+        return;
     flag(chkTravelAgency, intTravelAgency);
     flag(chkNoPost, intNoPost);
     intRM = int(num(txt1[15]));

@@ -176,6 +176,10 @@ private:
     void focusTo(QWidget* w);
     void dateDefaults();
     void prcCheckBeforeSave();
+    // The amounts, counts and the stay's length within their bounds
+    // (stayentry.h); a refusal is shown and the field gets the focus. The edit
+    // checks the dates and nights of its own panel.
+    bool entriesWithinBounds(bool editing);
     void prcCheckRoomReserved();
     // The form's own writers, over the shared ones of registration.h; the
     // check-in save runs the same writers inside its transaction.

@@ -187,6 +187,103 @@ TEST_F(CheckIn, EntryCheckRefusesWithOneMessageAndWritesNothing)
     }
 }
 
+// Names, nationality, amounts and the stay's length are held to their bounds
+// before anything is asked or written.
+TEST_F(CheckIn, EntriesOutOfBoundsAreRefusedBeforeAnythingIsWritten)
+{
+    addRoom(101);
+    const QString amountRange = " must be a number from 0 to 999999999999.99...!!!";
+    struct Case {
+        const char* name;
+        std::function<void(frmhotel2&)> spoil;
+        QString message;
+        std::function<QWidget*(frmhotel2&)> focus;
+    };
+    const std::vector<Case> cases = {
+        {"BlankLastName", [](frmhotel2& f) { f.txt1[0]->setText("  "); }, "Please Enter The Guest Last Name...",
+         [](frmhotel2& f) { return f.txt1[0]; }},
+        {"LastNameNotGiven", [](frmhotel2& f) { f.txt1[0]->setText("N/A"); }, "Please Enter The Guest Last Name...",
+         [](frmhotel2& f) { return f.txt1[0]; }},
+        {"NationalityNotChosen", [](frmhotel2& f) { f.Combo1->setCurrentText("N/A"); },
+         "Please Chose The Guest Nationality...", [](frmhotel2& f) { return f.Combo1; }},
+        {"HugeRentThroughRateModify",
+         [](frmhotel2& f) {
+             f.cmdRoomRantModify_Click();
+             f.txtBanglaTaka->setText("999999999999999999");
+             f.cmdOk_Click();
+         },
+         "The Offer Rate (Taka)" + amountRange, [](frmhotel2& f) { return f.txt1[22]; }},
+        {"RentWithLetters", [](frmhotel2& f) { f.txt1[22]->setText("5000 TK"); }, "The Offer Rate (Taka)" + amountRange,
+         [](frmhotel2& f) { return f.txt1[22]; }},
+        {"NegativeRent", [](frmhotel2& f) { f.txt1[22]->setText("-1"); }, "The Offer Rate (Taka)" + amountRange,
+         [](frmhotel2& f) { return f.txt1[22]; }},
+        {"RentInExponentForm", [](frmhotel2& f) { f.txt1[22]->setText("1e+18"); }, "The Offer Rate (Taka)" + amountRange,
+         [](frmhotel2& f) { return f.txt1[22]; }},
+        {"HugeRackRate", [](frmhotel2& f) { f.txt1[19]->setText("1000000000000"); }, "The Rack Rate (US$)" + amountRange,
+         [](frmhotel2& f) { return f.txt1[19]; }},
+        {"DiscountAboveAHundredPercent", [](frmhotel2& f) { f.txt1[21]->setText("150"); },
+         "The Discount % must be a number from -999999999999.99 to 100...!!!", [](frmhotel2& f) { return f.txt1[21]; }},
+        {"ServiceChargeAboveAHundredPercent", [](frmhotel2& f) { f.txtService->setText("250"); },
+         "The Service % must be a number from 0 to 100...!!!", [](frmhotel2& f) { return f.txtService; }},
+        {"ChildrenNotANumber", [](frmhotel2& f) { f.txt1[17]->setText("two"); },
+         "The Child must be a number from 0 to 999...!!!", [](frmhotel2& f) { return f.txt1[17]; }},
+        {"CheckOutBeforeCheckIn",
+         [](frmhotel2& f) {
+             f.dtpCheckOutDate->setDate(f.dtpCheckInDate->date().addDays(-2));
+             f.dtpCheckOutDate_LostFocus();
+         },
+         "The Check Out Date can not be before the Check In Date...!!!", [](frmhotel2& f) { return f.txt1[14]; }},
+        {"ElevenDigitNights",
+         [](frmhotel2& f) {
+             f.txt1[14]->setText("99999999999");
+             f.txt1_LostFocus(14);
+         },
+         "A stay can not be longer than 999 nights...!!!", [](frmhotel2& f) { return f.txt1[14]; }},
+        {"AThousandNights",
+         [](frmhotel2& f) {
+             f.txt1[14]->setText("1000");
+             f.txt1_LostFocus(14);
+         },
+         "A stay can not be longer than 999 nights...!!!", [](frmhotel2& f) { return f.txt1[14]; }},
+        {"NightsNotAWholeNumber", [](frmhotel2& f) { f.txt1[14]->setText("2.5"); },
+         "The No Of Night must be a number from 0 to 999...!!!", [](frmhotel2& f) { return f.txt1[14]; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        frmhotel2& f = walkIn(101);
+        c.spoil(f);
+        prompts.clear();
+        f.cmdSave_Click();
+        ASSERT_EQ(prompts.shown().size(), 1) << prompts.texts().join('|').toStdString();
+        EXPECT_EQ(prompts.lastText(), c.message);
+        EXPECT_EQ(prompts.lastTitle(), "Message");
+        EXPECT_EQ(f.focusTarget(), c.focus(f));
+        EXPECT_EQ(f.saveCheck(), 0);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM Master"), 0);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM tblRoomControlTARN"), 0);
+        EXPECT_TRUE(f.cmdSave->isEnabled());
+    }
+}
+
+TEST_F(CheckIn, TheLongestStayAndTheLargestAmountsAreAccepted)
+{
+    addRoom(101, "DELUXE", 62.5, 5000);
+    frmhotel2& f = walkIn(101);
+    f.txt1[14]->setText("999");
+    f.txt1_LostFocus(14);
+    f.txt1[22]->setText("999999999999.99");
+    f.txt1[23]->setText("-999999999994.99");
+    f.txt1[21]->setText("-19999.99");
+    prompts.clear();
+    f.cmdSave_Click();
+    ASSERT_TRUE(prompts.texts().contains("Record has been saved successfully")) << prompts.texts().join('|').toStdString();
+    RecordSet m = database().query("SELECT no_of_night, dod, taka FROM Master");
+    EXPECT_EQ(m.integer(0), 999);
+    EXPECT_EQ(m.date(1), QDate(2024, 3, 30).addDays(999));
+    EXPECT_EQ(m.text(2).left(15), "999999999999.99");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblRoomControlTARN"), 999);
+}
+
 TEST_F(CheckIn, RoomRefusalsLeaveTheDatabaseUntouched)
 {
     addRoom(101);

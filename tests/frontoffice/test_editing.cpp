@@ -215,6 +215,39 @@ TEST_F(EditStay, UpdateIsRefusedByAReservationArrivingDuringTheStay)
     }
 }
 
+TEST_F(EditStay, AnEditBeyondTheBoundsIsRefusedBeforeTheQuestion)
+{
+    addRoom(101);
+    const QString rcard = checkedIn(101);
+    struct Case {
+        const char* name;
+        std::function<void(frmhotel2&)> spoil;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {"ElevenDigitNights",
+         [](frmhotel2& f) {
+             f.txtNoOfNight->setText("99999999999");
+             f.txtNoOfNight_LostFocus();
+         },
+         "A stay can not be longer than 999 nights...!!!"},
+        {"HugeRent", [](frmhotel2& f) { f.txt1[22]->setText("999999999999999999"); },
+         "The Offer Rate (Taka) must be a number from 0 to 999999999999.99...!!!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        frmhotel2& f = loadForEdit(101);
+        c.spoil(f);
+        prompts.clear();
+        f.cmdUpdate_Click();
+        EXPECT_EQ(prompts.texts(), QStringList{c.message});
+        EXPECT_EQ(database().scalar("SELECT no_of_night FROM Master WHERE rcard = ?", {rcard}).toInt(), 3);
+        EXPECT_EQ(database().scalar("SELECT taka FROM Master WHERE rcard = ?", {rcard}).toDouble(), 5000);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM tblRoomControlTARN WHERE CardNo = ?", {rcard}), 3);
+        f.cmdCancel_Click();
+    }
+}
+
 TEST_F(EditStay, AGroupRoomGetsANewGroupNumberAboveEveryReservationNumber)
 {
     addRoom(101);
