@@ -2,6 +2,7 @@
 
 #include "frontoffice/registration.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -419,6 +420,58 @@ TEST_F(VacantRooms, TakingARoomFillsTheRentsAndKeepsATypedOfferRate)
     third.cmdOk_Click();
     EXPECT_EQ(f.txt1[15]->text(), "400");
     EXPECT_EQ(f.Combo2->currentText(), "GROUP ROOM");
+}
+
+// The booked test gathers the reserved nights of every room in one statement,
+// so taking a room costs the same whether five or forty rooms are reserved.
+TEST_F(VacantRooms, TakingARoomCostsTheSameStatementsWhateverTheReservations)
+{
+    frmhotel2& f = form<frmhotel2>();
+    auto statementsToTake = [&](int freeRoom) {
+        f.cmdNew_Click();
+        f.dtpCheckInDate->setDate(QDate(2024, 3, 30));
+        f.dtpCheckOutDate->setDate(QDate(2024, 4, 4));
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the list is loaded afresh
+        frmrlist& l = form<frmrlist>();
+        for (int i = 0; i < l.List1->count(); ++i)
+            if (frmrlist::roomOfLine(l.List1->item(i)->text()) == freeRoom)
+                l.List1->setCurrentRow(i);
+        database().resetStatementCount();
+        l.cmdOk_Click();
+        const qint64 n = database().statementCount();
+        EXPECT_EQ(f.txt1[15]->text(), QString::number(freeRoom));
+        return n;
+    };
+    // Five reserved rooms, each for three nights of the stay, and a free one.
+    for (int r = 101; r <= 105; ++r) {
+        addRoom(r);
+        addReservation(r, 1, r, QDate(2024, 3, 31), QDate(2024, 4, 3));
+    }
+    addRoom(100);
+    const qint64 five = statementsToTake(100);
+    // Forty.
+    for (int r = 106; r <= 140; ++r) {
+        addRoom(r);
+        addReservation(r, 1, r, QDate(2024, 3, 31), QDate(2024, 4, 3));
+    }
+    addRoom(199);
+    const qint64 forty = statementsToTake(199);
+    EXPECT_EQ(five, forty);
+    EXPECT_LE(forty, 8);
+    // The nights are there for the booked test all the same.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblRoomControlPesk WHERE fldWorkstation = ?", {database().workstation()}),
+              40 * 3);
+    f.cmdNew_Click();
+    f.dtpCheckInDate->setDate(QDate(2024, 3, 30));
+    f.dtpCheckOutDate->setDate(QDate(2024, 4, 4));
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    frmrlist& l = form<frmrlist>();
+    for (int i = 0; i < l.List1->count(); ++i)
+        if (frmrlist::roomOfLine(l.List1->item(i)->text()) == 120)
+            l.List1->setCurrentRow(i);
+    prompts.clear();
+    l.cmdOk_Click();
+    EXPECT_EQ(prompts.lastText(), "The room # 120 is booked for the date, please select another room...!!!");
 }
 
 TEST_F(VacantRooms, EachWorkstationsBookedNightsAreItsOwn)
