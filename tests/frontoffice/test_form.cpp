@@ -540,14 +540,32 @@ TEST_F(ModeOfPayments, AMissingRoutingRowChangesNoFlag)
 
 TEST_F(ModeOfPayments, WithoutARoomNothingIsWritten)
 {
+    // Routing rows of two rooms, one of them numbered 0, some on the company bill.
+    addRoom(305);
+    hotel::rooms::addRoutingRows(database(), 0);
+    database().exec("UPDATE Cto1 SET cto = 1 WHERE SERNAME IN ('ROOM', 'FOOD', 'Boating')");
+    auto routing = [this] {
+        QStringList rows;
+        const RecordSet rs = database().query("SELECT ROOMNO, SERNAME, cto FROM Cto1 ORDER BY ROOMNO, SERNAME");
+        for (const QVariantList& r : rs.rows())
+            rows << QStringLiteral("%1 %2 %3").arg(variantText(r[0]), variantText(r[1]), variantText(r[2]));
+        return rows;
+    };
+    const QStringList before = routing();
+    ASSERT_EQ(before.size(), 2 * 29);
     frmhotel2& f = form<frmhotel2>();
     f.cmdNew_Click();
     f.txt1[15]->setText("ABC");
     frmhService s;
     s.Form_Load();
     EXPECT_EQ(s.txtRoomNo->text(), "0");
-    s.Command1_Click();
-    EXPECT_EQ(prompts.lastText(), "You can not Register without ( ROOM # ) ...!!!");
+    for (bool company : {true, false}) {
+        SCOPED_TRACE(company);
+        company ? s.Option1_Click() : s.Option2_Click();
+        s.Command1_Click();
+        EXPECT_EQ(prompts.lastText(), "You can not Register without ( ROOM # ) ...!!!");
+        EXPECT_EQ(routing(), before);
+    }
     s.cmdcancle_Click();
     EXPECT_FALSE(f.Option1->isChecked());
 }
