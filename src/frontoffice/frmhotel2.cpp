@@ -1688,6 +1688,12 @@ void frmhotel2::cmdSave_Click()
         ui::msgBox(QStringLiteral("The room is occupied, please select another room...!!!"), ui::Icon::Critical,
                    QStringLiteral("Warning"));
         return;
+    case CheckInResult::ReservationClosed:
+        // Another workstation checked the reservation in (or it was cancelled)
+        // after this form took it over.
+        ui::msgBox(QStringLiteral("This reservation is not valid...!!!"), ui::Icon::Information,
+                   QStringLiteral("Warning"));
+        return;
     case CheckInResult::Saved: break;
     }
     if (!r.rcard.isEmpty())
@@ -1855,56 +1861,46 @@ void frmhotel2::cmdCheckInCancle_Click()
         focusTo(Option2);
         return;
     }
-    Database& d = db();
-    const int room = int(num(txt1[15]));
-    // The balance of the room's open folio lines: nothing may be owed either way.
-    auto refusedForBalance = [&]() {
-        RecordSet rs = d.query(QStringLiteral("SELECT COALESCE(SUM(ammount + service + tax), 0) AS am, "
-                                              "COALESCE(SUM(credit), 0) AS cr FROM s1 WHERE close = 0 AND roomno = ?"),
-                               {room});
-        const double charges = RoundHalfEven(rs.number(0), 0);
-        const double credits = RoundHalfEven(rs.number(1), 0);
-        const double balance = RoundHalfEven(charges - credits, 0);
-        if (balance > 0) {
-            ui::msgBox(QStringLiteral("Your Payment Not Recived For Room No ") + txt1[15]->text()
-                           + QStringLiteral(" Balance is= ") + numText(balance),
+    // The refusals of a cancel, shown only once no transaction is open.
+    auto refused = [this](const CancelResult& r) {
+        switch (r.kind) {
+        case CancelResult::Cancelled: return false;
+        case CancelResult::BalanceDue:
+            ui::msgBox(QStringLiteral("Your Payment Not Recived For Room No ") + QString::number(r.room)
+                           + QStringLiteral(" Balance is= ") + numText(r.amount),
                        ui::Icon::Critical, QStringLiteral("Warning"));
             return true;
-        }
-        if (balance < 0) {
-            ui::msgBox(QStringLiteral("Guest Have a Refund For Room No: ") + txt1[15]->text()
-                           + QStringLiteral(" Amount is= ") + numText(-balance),
+        case CancelResult::RefundDue:
+            ui::msgBox(QStringLiteral("Guest Have a Refund For Room No: ") + QString::number(r.room)
+                           + QStringLiteral(" Amount is= ") + numText(r.amount),
                        ui::Icon::Critical, QStringLiteral("Warning"));
+            return true;
+        case CancelResult::NotInHouse:
+            // Checked out or cancelled at another workstation since it was
+            // loaded: the form shows a stay that is gone.
+            ui::msgBox(QStringLiteral("This registration is not in house any more...!!!"), ui::Icon::Critical,
+                       QStringLiteral("Warning"));
+            cmdCancel_Click();
             return true;
         }
         return false;
     };
-    if (refusedForBalance())
+    const QString rcard = txt1[29]->text();
+    if (refused(checkCancel(db(), rcard)))
         return;
     const QString answer = ui::inputBox(QStringLiteral("Please enter your (Login Id) to cancel the CheckIn "),
                                         QStringLiteral("CheckIn cancel method"));
     if (answer.isEmpty() || answer.toUpper() != variantText(G().UserId).toUpper())
         return;
-
-    const QString rcard = txt1[29]->text().trimmed();
-    Transaction t(d);
-    d.exec(QStringLiteral("UPDATE rlist SET gust = gust WHERE Room_No = ?"), {room});
-    // Postings made while the prompt was open are tested again, under the lock.
-    if (refusedForBalance())
+    // Postings and cancels made while the prompt was open are tested again,
+    // under the lock, by the cancel itself.
+    CancelData d;
+    d.rcard = rcard;
+    d.guestType = textOf(Combo2);
+    d.takaText = txt1[22]->text();
+    d.guestName = txt1[1]->text() + QLatin1Char(' ') + txt1[0]->text();
+    if (refused(cancelCheckIn(db(), d)))
         return;
-    d.exec(QStringLiteral("UPDATE Master SET gust = 0, CheckOutBy = ? WHERE rcard = ?"), {variantText(G().UserId), rcard});
-    // The stay's guests leave with it, so no list shows them in house.
-    d.exec(QStringLiteral("UPDATE MasterSub SET gust = 0 WHERE rcard = ?"), {rcard});
-    d.exec(QStringLiteral("UPDATE rlist SET gust = 0, status = 'Ok' WHERE Room_No = ?"), {int(num(txt1[15]->text().trimmed()))});
-    d.exec(QStringLiteral("DELETE FROM GroupDetails WHERE DRoomNo = ? AND DGuest = 1"), {room});
-    d.exec(QStringLiteral("DELETE FROM GroupMaster WHERE RoomNo = ? AND Guest = 1"), {room});
-    d.exec(QStringLiteral("UPDATE s1 SET close = 1 WHERE close = 0 AND roomno = ?"), {room});
-    strAuditAction = QStringLiteral("Cancle a registration, Guest Type: ") + textOf(Combo2) + QStringLiteral(", Room No-")
-        + txt1[15]->text();
-    strAuditWhat = QStringLiteral("Reg No-") + txt1[29]->text() + QStringLiteral(", Taka-") + txt1[22]->text()
-        + QStringLiteral(", Guest Name: ") + txt1[1]->text() + QLatin1Char(' ') + txt1[0]->text();
-    prcAuditRegistration();
-    t.commit();
     cmdCancel_Click();
 }
 

@@ -453,15 +453,104 @@ TEST_F(CheckIn, AFailureWhileMovingAdvancesLeavesNothingMovedAndNothingSaved)
     EXPECT_TRUE(f.cmdSave->isEnabled());
 }
 
-TEST_F(CheckIn, AdvancesMoveOnlyOnce)
+// Two workstations take the same reservation over at the same moment, into
+// rooms of their own: the second waits for the first, then finds the
+// reservation arrived; the advances reach the first stay's folio, once.
+TEST_F(CheckIn, AdvancesMoveOnceWhenTwoWorkstationsTakeOneReservationOverAtOnce)
 {
-    Database& d = database();
+    addRoom(301);
+    addRoom(302);
+    addReservation(15, 1, 0, QDate(2024, 3, 30), QDate(2024, 4, 1));
     addAdvance(1, "00000015-01", 2000, "Cash", "CA001");
-    EXPECT_EQ(moveAdvances(d, "00000015-01", "202403300001", 305, "MR. A B"), 1);
-    EXPECT_EQ(moveAdvances(d, "00000015-01", "202403300002", 305, "MR. A B"), 0);
+    addAdvance(2, "00000015-01", 1500, "VISA CARD", "CC001");
+    addAdvance(3, "00000015-01", 700, "Cash", "CA001", /*refund=*/1);
+    auto data = [](int room) {
+        CheckInData d;
+        d.stay = Params(65);
+        d.stay[col::date] = QDate(2024, 3, 30);
+        d.guestType = "RESERVATION";
+        d.roomNo = room;
+        d.reservationNo = "15";
+        d.regProof = "00000015-01";
+        d.checkIn = QDate(2024, 3, 30);
+        d.checkOut = QDate(2024, 4, 1);
+        d.nights = 2;
+        d.guestName = "MR. FIRST1 LAST1";
+        return d;
+    };
+    std::atomic<bool> firstChecked{false};
+    afterRoomCheckedHook() = [&] {
+        if (firstChecked.exchange(true))
+            return;
+        // The first save holds the reservation; the other workstation starts now.
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    };
+    CheckInResult first, second;
+    std::thread other([&] {
+        while (!firstChecked.load())
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        try {
+            auto db = Database::open(settings());
+            second = saveSingleCheckIn(*db, data(302));
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << e.what();
+        }
+    });
+    first = saveSingleCheckIn(database(), data(301));
+    other.join();
+    ASSERT_EQ(first.kind, CheckInResult::Saved);
+    EXPECT_EQ(second.kind, CheckInResult::ReservationClosed);
+    RecordSet lines = database().query("SELECT billno, roomno, credit FROM s1 ORDER BY itemid");
+    ASSERT_EQ(lines.rowCount(), 2);
+    for (; !lines.eof(); lines.moveNext()) {
+        EXPECT_EQ(lines.text(0), first.rcard);
+        EXPECT_EQ(lines.integer(1), 301);
+    }
+    EXPECT_EQ(count("SELECT COALESCE(SUM(credit), 0) FROM s1"), 3500);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM r1 WHERE transfer = 1 AND close = 1"), 3);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master"), 1);
+    // Without a reservation nothing is moved or marked.
+    EXPECT_EQ(moveAdvances(database(), "", "202403300003", 306, "MR. C D"), 0);
+}
+
+// The clerk's form still shows a reservation that another desk has checked in
+// meanwhile: the save refuses it instead of making a second stay.
+TEST_F(CheckIn, AFormStillShowingAReservationCheckedInElsewhereIsRefused)
+{
+    addRoom(305);
+    addRoom(306);
+    addReservation(15, 1, 305, QDate(2024, 3, 30), QDate(2024, 4, 1));
+    addAdvance(1, "00000015-01", 2000, "Cash", "CA001");
+    frmhotel2& f = form<frmhotel2>();
+    f.txtReservation->setText("15");
+    f.txtReservation_KeyPress();
+    answerModeOfPayment(false);
+    f.Option1->setChecked(true);
+    f.Option1_Click();
+    // The other desk takes the same reservation over into room 306.
+    {
+        auto other = connectAgain();
+        CheckInData d;
+        d.stay = Params(65);
+        d.stay[col::date] = QDate(2024, 3, 30);
+        d.guestType = "RESERVATION";
+        d.roomNo = 306;
+        d.reservationNo = "15";
+        d.regProof = "00000015-01";
+        d.checkIn = QDate(2024, 3, 30);
+        d.checkOut = QDate(2024, 4, 1);
+        d.nights = 2;
+        ASSERT_EQ(saveSingleCheckIn(*other, d).kind, CheckInResult::Saved);
+    }
+    prompts.clear();
+    f.cmdSave_Click();
+    EXPECT_EQ(prompts.texts(), QStringList{"This reservation is not valid...!!!"});
+    EXPECT_EQ(prompts.lastTitle(), "Warning");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE roomno = 305"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM rlist WHERE Room_No = 305 AND gust = 0"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM s1"), 1);
-    // A walk-in (no booking) moves nothing and marks nothing.
-    EXPECT_EQ(moveAdvances(d, "", "202403300003", 306, "MR. C D"), 0);
+    EXPECT_TRUE(f.cmdSave->isEnabled());
 }
 
 // Two workstations save a check-in into the same room at the same moment.

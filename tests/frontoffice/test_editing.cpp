@@ -1,5 +1,6 @@
 #include "fofixture.h"
 
+#include "frontoffice/checkin.h"
 #include "frontoffice/frmreglist.h"
 #include "frontoffice/registration.h"
 
@@ -416,12 +417,15 @@ TEST_F(EditStay, TheRateFramesFieldsAreLoggedWithTheNewRentFromTheStay)
 
 class CancelCheckIn : public EditStay {
 protected:
+    // A line posted to the room: it carries the card of the room's in-house
+    // stay as its bill number, as every posting does.
     void folioLine(int room, double amount, double credit, int close = 0)
     {
         const qint64 id = count("SELECT COALESCE(MAX(itemid), 0) FROM s1") + 1;
+        const QString card = database().scalar("SELECT rcard FROM Master WHERE gust = 1 AND roomno = ?", {room}).toString();
         database().exec("INSERT INTO s1(itemid, date, billno, roomno, ammount, credit, service, tax, close, scode) "
-                        "VALUES(?, ?, 'x', ?, ?, ?, 0, 0, ?, 'SR001')",
-                        {id, QDate(2024, 3, 30), room, amount, credit, close});
+                        "VALUES(?, ?, ?, ?, ?, ?, 0, 0, ?, 'SR001')",
+                        {id, QDate(2024, 3, 30), card, room, amount, credit, close});
     }
 };
 
@@ -513,10 +517,90 @@ TEST_F(CancelCheckIn, APostingMadeWhileThePromptIsOpenStopsTheCancel)
     prompter.type("CLERK");
     ui::setPrompter(&prompter);
     f.cmdCheckInCancle_Click();
-    ui::setPrompter(&prompts);
+    ui::setPrompter(&unlocked);
     EXPECT_EQ(prompter.lastText(), "Your Payment Not Recived For Room No 101 Balance is= 800");
     EXPECT_EQ(database().scalar("SELECT gust FROM Master WHERE rcard = ?", {rcard}).toInt(), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE close = 0"), 1);
+}
+
+// Desk A has stay X on its form; desk B cancels X and checks guest Y into the
+// room. A's cancel, before its prompt or while the prompt is open, must not
+// free Y's room nor close Y's folio lines.
+TEST_F(CancelCheckIn, ACancelFromAStaleFormLeavesTheRoomsNextStayAlone)
+{
+    addRoom(101);
+    const QString x = checkedIn(101, "XAVIER");
+    // What desk B does: cancel X, check Y in, post Y's first (balanced) lines.
+    QString y;
+    auto otherDesk = [&] {
+        auto b = connectAgain();
+        CancelData c;
+        c.rcard = x;
+        c.guestType = "WALK-IN";
+        ASSERT_EQ(cancelCheckIn(*b, c).kind, CancelResult::Cancelled);
+        CheckInData d;
+        d.stay = Params(65);
+        d.stay[col::date] = QDate(2024, 3, 30);
+        d.stay[col::lname] = "YOUNG";
+        d.guestType = "WALK-IN";
+        d.roomNo = 101;
+        d.reservationNo = "0";
+        d.checkIn = QDate(2024, 3, 30);
+        d.checkOut = QDate(2024, 4, 1);
+        d.nights = 2;
+        const CheckInResult r = saveSingleCheckIn(*b, d);
+        ASSERT_EQ(r.kind, CheckInResult::Saved);
+        y = r.rcard;
+        folioLine(101, 500, 0);
+        folioLine(101, 0, 500);
+    };
+    struct Case {
+        const char* name;
+        bool duringPrompt;
+    };
+    for (const Case& c : {Case{"BeforeTheCancel", false}, Case{"WhileThePromptIsOpen", true}}) {
+        SCOPED_TRACE(c.name);
+        database().exec("DELETE FROM Master WHERE lname = 'YOUNG'");
+        database().exec("DELETE FROM MasterSub WHERE lname = 'YOUNG'");
+        database().exec("DELETE FROM s1");
+        database().exec("UPDATE Master SET gust = 1, CheckOutBy = 'N/A' WHERE rcard = ?", {x});
+        database().exec("UPDATE MasterSub SET gust = 1 WHERE rcard = ?", {x});
+        database().exec("UPDATE rlist SET gust = 1, status = 'WALK-IN' WHERE Room_No = 101");
+        database().exec("DELETE FROM tblAudit WHERE fldAction LIKE 'Cancle%'");
+        frmhotel2& f = loadForEdit(101);
+        ASSERT_EQ(f.txt1[29]->text(), x);
+        prompts.clear();
+        struct DuringPrompt : ui::ScriptedPrompter {
+            std::function<void()> onInput;
+            QString input(const QString& t, const QString& p, const QString& i) override
+            {
+                onInput();
+                return ScriptedPrompter::input(t, p, i);
+            }
+        } prompter;
+        if (c.duringPrompt) {
+            prompter.onInput = otherDesk;
+            prompter.type("CLERK");
+            ui::setPrompter(&prompter);
+        } else {
+            otherDesk();
+            prompts.type("CLERK");
+        }
+        f.cmdCheckInCancle_Click();
+        ui::setPrompter(&unlocked);
+        const ui::ScriptedPrompter& shown = c.duringPrompt ? prompter : prompts;
+        EXPECT_EQ(shown.lastText(), "This registration is not in house any more...!!!");
+        EXPECT_EQ(shown.texts().size(), c.duringPrompt ? 2 : 1);  // no login id asked for a stay already gone
+        // Y stays in house in its room, with its lines open.
+        EXPECT_EQ(database().scalar("SELECT gust FROM Master WHERE rcard = ?", {y}).toInt(), 1);
+        RecordSet room = database().query("SELECT gust, status FROM rlist WHERE Room_No = 101");
+        EXPECT_EQ(room.integer(0), 1);
+        EXPECT_EQ(room.text(1), "WALK-IN");
+        EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE close = 0 AND billno = ?", {y}), 2);
+        EXPECT_EQ(database().scalar("SELECT CheckOutBy FROM Master WHERE rcard = ?", {x}).toString(), "CLERK");
+        EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldAction LIKE 'Cancle%'"), 1);  // desk B's only
+        EXPECT_EQ(f.txt1[29]->text(), "");  // the stale stay is no longer shown
+    }
 }
 
 TEST_F(CancelCheckIn, WithoutACardNumberItOnlyEmptiesTheForm)
