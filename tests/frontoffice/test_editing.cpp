@@ -4,7 +4,10 @@
 #include "frontoffice/frmreglist.h"
 #include "frontoffice/registration.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QPushButton>
 
@@ -61,8 +64,9 @@ TEST_F(EditStay, InHouseListShowsAndFindsTheStays)
     addRoom(2000, "HOUSE");
     checkedIn(101, "SMITH");
     checkedIn(102, "SMYTHE");
-    database().exec("UPDATE Master SET roomno = 2000 WHERE 1 = 0");
+    // The house account is in house too, and is never listed or found.
     database().exec("INSERT INTO Master(rcard, roomno, gust, room, taka, lname) VALUES('202403300099', 2000, 1, 'HOUSE', 0, 'HOUSE')");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE gust = 1"), 3);
 
     openList([this](frmreglist& l) {
         EXPECT_EQ(lines(l), QStringList({"101     DELUXE     5000", "102     SUITE     5000"}));
@@ -78,6 +82,9 @@ TEST_F(EditStay, InHouseListShowsAndFindsTheStays)
         l.txtArea->setText("smy");  // letter case does not matter
         l.txtArea_KeyPress();
         EXPECT_EQ(lines(l), QStringList({"102    SUITE    5000"}));
+        l.txtArea->setText("HOUSE");
+        l.txtArea_KeyPress();
+        EXPECT_EQ(prompts.lastText(), "Sorry Record Not Foud, Continue ?.");
         // By list value: room type.
         l.cboParameter->setCurrentText("Room Type");
         l.cboParameter_Click();
@@ -101,6 +108,114 @@ TEST_F(EditStay, InHouseListShowsAndFindsTheStays)
     EXPECT_TRUE(f.test);
     EXPECT_TRUE(f.cmdCancel->isEnabled());
     EXPECT_FALSE(f.Option2->isChecked());
+}
+
+namespace {
+void pressEnter(QWidget* w)
+{
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(w, &press);
+}
+}  // namespace
+
+TEST_F(EditStay, EnterOnAHighlightedStayLoadsIt)
+{
+    addRoom(101);
+    addRoom(102);
+    checkedIn(101, "SMITH");
+    const QString b = checkedIn(102, "JONES");
+    openList([](frmreglist& l) {
+        l.List1->setCurrentRow(1);
+        pressEnter(l.List1);
+    });
+    frmhotel2& f = form<frmhotel2>();
+    EXPECT_EQ(f.txt1[29]->text(), b);
+    EXPECT_EQ(f.txt1[0]->text(), "JONES");
+    EXPECT_TRUE(f.cmdUpdate->isEnabled());
+}
+
+// A search that finds nothing, answered No, puts the focus on Close; the Enter
+// that started the search must not go on to press it.
+TEST_F(EditStay, ASearchAnsweredNoLeavesTheListOpen)
+{
+    addRoom(101);
+    checkedIn(101, "SMITH");
+    bool finished = false;
+    bool visibleAfter = false;
+    QStringList after;
+    openList([&](frmreglist& l) {
+        QObject::connect(&l, &QDialog::finished, [&] { finished = true; });
+        l.show();
+        l.activateWindow();
+        QApplication::processEvents();
+        l.cboParameter->setCurrentText("Last Name");
+        l.cboParameter_Click();
+        l.txtArea->setFocus();
+        l.txtArea->setText("ZZZ");
+        prompts.answer(ui::Answer::No);
+        pressEnter(l.txtArea);
+        QApplication::processEvents();
+        visibleAfter = l.isVisible();
+        after = lines(l);
+        l.cmdClose_Click();
+    });
+    EXPECT_EQ(prompts.texts().filter("Sorry Record Not Foud, Continue ?.").size(), 1);
+    EXPECT_TRUE(visibleAfter);
+    EXPECT_EQ(after, QStringList({"101     DELUXE     5000"}));
+}
+
+TEST_F(EditStay, WithNoParameterChosenTheFocusGoesToTheParameterBox)
+{
+    addRoom(101);
+    checkedIn(101);
+    openList([](frmreglist& l) {
+        ASSERT_TRUE(l.cboParameter->currentText().isEmpty());
+        l.cmdClose->setFocus();
+        QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(l.txtArea, &in);
+        EXPECT_EQ(l.focusWidget(), l.cboParameter);
+        // Enter in the box with no parameter searches nothing and does the same.
+        l.cmdClose->setFocus();
+        pressEnter(l.txtArea);
+        EXPECT_EQ(l.focusWidget(), l.cboParameter);
+        EXPECT_EQ(l.List1->count(), 1);
+        l.cmdClose_Click();
+    });
+}
+
+TEST_F(EditStay, LoadingSkipsNullColumnsAndKeepsWhatTheFieldsHeld)
+{
+    addRoom(101);
+    const QString rcard = checkedIn(101);
+    database().exec("UPDATE Master SET remarks = NULL, mobile = NULL, Designation = NULL, VisaNo = NULL, "
+                    "dod = NULL, tod = NULL, nameco = NULL, rate = NULL, TravelAgency = NULL WHERE rcard = ?",
+                    {rcard});
+    frmhotel2& f = form<frmhotel2>();
+    f.cmdNew_Click();
+    f.txt1[28]->setText("KEPT REMARK");
+    f.cboGuestInfo->setText("0199");
+    f.txtDesignation->setText("KEPT");
+    f.txtVisaNo->setText("V-1");
+    f.dtpCheckOutDate->setDate(QDate(2024, 5, 5));
+    f.dtpCheckOutTime->setTime(QTime(11, 0, 0));
+    f.cboCompany->setCurrentText("N/A");
+    f.txt1[19]->setText("77");
+    f.txtBtaka->setText("6160");
+    f.intTravelAgency = 1;
+    loadForEdit(101);
+    EXPECT_EQ(f.txt1[29]->text(), rcard);
+    EXPECT_EQ(f.txt1[0]->text(), "SMITH");
+    EXPECT_EQ(f.txt1[28]->text(), "KEPT REMARK");
+    EXPECT_EQ(f.cboGuestInfo->text(), "0199");
+    EXPECT_EQ(f.txtDesignation->text(), "KEPT");
+    EXPECT_EQ(f.txtVisaNo->text(), "V-1");
+    EXPECT_EQ(f.dtpCheckOutDate->date(), QDate(2024, 5, 5));
+    EXPECT_EQ(f.dtpCheckOutTime->time(), QTime(11, 0, 0));
+    EXPECT_EQ(f.cboCompany->currentText(), "N/A");
+    EXPECT_EQ(f.txt1[19]->text(), "77");
+    EXPECT_EQ(f.txtBtaka->text(), "6160");
+    EXPECT_EQ(f.intTravelAgency, 1);
+    EXPECT_EQ(f.txt1[22]->text(), "5000");  // a value that is there is loaded
 }
 
 TEST_F(EditStay, LoadingAStayKeepsItsValuesAndNeverShowsTheCloseMark)
