@@ -1791,6 +1791,10 @@ void frmhotel2::cmdUpdate_Click()
     const QString rcard = txt1[29]->text().trimmed();
     const int room = int(num(txt1[15]));
     Transaction t(d);
+    // The room first, as every save takes it: a cancel of this stay, which
+    // holds the room and then writes the stay, waits here instead of
+    // dead-locking with this update.
+    d.exec(QStringLiteral("UPDATE rlist SET gust = gust WHERE Room_No = ?"), {room});
     if (!d.exists(QStringLiteral("SELECT 1 FROM Master WHERE gust = 1 AND rcard = ?"), {rcard}))
         return;
     // The columns both rows take; the stay row also keeps the travel-agency,
