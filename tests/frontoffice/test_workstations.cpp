@@ -169,3 +169,44 @@ TEST_F(Workstations, GroupCheckInsRacingWalkInsIntoTheirRoomsEndConsistent)
     EXPECT_EQ(count("SELECT COUNT(DISTINCT rcard) FROM Master"), rounds * 4);
     EXPECT_EQ(count("SELECT COUNT(DISTINCT NewRegNo) FROM MasterSub"), rounds * 4);
 }
+
+// A save the database picks as the victim of a deadlock (or a serialization
+// race) is rolled back and run again whole: the clerk sees it saved, once.
+TEST_F(Workstations, ASaveChosenAsADeadlockVictimIsRunAgainWhole)
+{
+    addRoom(101);
+    addRoom(201);
+    addRoom(202);
+    struct Case {
+        const char* name;
+        std::function<CheckInResult()> save;
+        int stays;
+    };
+    const std::vector<Case> cases = {
+        {"Single", [this] { return saveSingleCheckIn(database(), stayData(101)); }, 1},
+        {"Group",
+         [this] {
+             CheckInData g = stayData(201);
+             g.guestType = "GROUP ROOM";
+             g.groupEntries << "202    62.5       DELUXE";
+             return saveGroupCheckIn(database(), g);
+         },
+         2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int attempts = 0;
+        afterRoomCheckedHook() = [&] {
+            if (++attempts == 1)
+                throw DbError("deadlock detected", "UPDATE ...", DbErrorKind::Retryable);
+        };
+        const int before = count("SELECT COUNT(*) FROM Master");
+        const CheckInResult r = c.save();
+        EXPECT_EQ(attempts, 2);
+        EXPECT_EQ(r.kind, CheckInResult::Saved);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM Master") - before, c.stays);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE rcard = ?", {r.rcard}), 1);
+        EXPECT_EQ(openTransactionCount(), 0);
+    }
+    afterRoomCheckedHook() = nullptr;
+}
