@@ -1518,7 +1518,9 @@ bool frmhotel2::entriesWithinBounds(bool editing)
 void frmhotel2::prcCheckBeforeSave()
 {
     intSaveOk = 0;
-    if (txt1[0]->text().trimmed().isEmpty() || txt1[0]->text().trimmed() == QLatin1String("N/A")) {
+    // "N/A" is what the form puts into a field left empty.
+    const QString lastName = txt1[0]->text().trimmed();
+    if (lastName.isEmpty() || lastName.compare(QLatin1String("N/A"), Qt::CaseInsensitive) == 0) {
         ui::msgBox(QStringLiteral("Please Enter The Guest Last Name..."), ui::Icon::Information,
                    QStringLiteral("Message"));
         focusTo(txt1[0]);
