@@ -11,6 +11,7 @@
 #include "frontoffice/frmrlist.h"
 #include "rooms/roomrecords.h"
 #include "support/testdb.h"
+#include "support/unlockedprompter.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -30,6 +31,7 @@ protected:
     void SetUp() override
     {
         DbTest::SetUp();
+        hotel::ui::setPrompter(&unlocked);
         addUser("CLERK", "secret", "User", {{"pp", "1"}});
         hotel::G().UserId = QStringLiteral("CLERK");
         hotel::G().ShiftId = 1;
@@ -46,6 +48,9 @@ protected:
         hotel::report::useReportDatabase(nullptr);
         DbTest::TearDown();
     }
+
+    // Every box goes to `prompts`; one shown while rows are locked fails the test.
+    hotel::test::UnlockedPrompter unlocked{prompts};
 
     // A room with its routing rows, vacant and clean unless told otherwise.
     void addRoom(int no, const QString& type = QStringLiteral("DELUXE"), double drate = 62.5, double rentTaka = 5000,
