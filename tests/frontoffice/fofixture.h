@@ -11,7 +11,6 @@
 #include "frontoffice/frmrlist.h"
 #include "rooms/roomrecords.h"
 #include "support/testdb.h"
-#include "support/unlockedprompter.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -31,7 +30,6 @@ protected:
     void SetUp() override
     {
         DbTest::SetUp();
-        hotel::ui::setPrompter(&unlocked);
         addUser("CLERK", "secret", "User", {{"pp", "1"}});
         hotel::G().UserId = QStringLiteral("CLERK");
         hotel::G().ShiftId = 1;
@@ -49,8 +47,6 @@ protected:
         DbTest::TearDown();
     }
 
-    // Every box goes to `prompts`; one shown while rows are locked fails the test.
-    hotel::test::UnlockedPrompter unlocked{prompts};
 
     // A room with its routing rows, vacant and clean unless told otherwise.
     void addRoom(int no, const QString& type = QStringLiteral("DELUXE"), double drate = 62.5, double rentTaka = 5000,

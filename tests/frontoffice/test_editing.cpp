@@ -632,7 +632,8 @@ TEST_F(CancelCheckIn, APostingMadeWhileThePromptIsOpenStopsTheCancel)
     prompter.type("CLERK");
     ui::setPrompter(&prompter);
     f.cmdCheckInCancle_Click();
-    ui::setPrompter(&unlocked);
+    ui::setPrompter(&prompts);
+    EXPECT_TRUE(prompter.takeShownDuringTransaction().isEmpty());
     EXPECT_EQ(prompter.lastText(), "Your Payment Not Recived For Room No 101 Balance is= 800");
     EXPECT_EQ(database().scalar("SELECT gust FROM Master WHERE rcard = ?", {rcard}).toInt(), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE close = 0"), 1);
@@ -702,7 +703,8 @@ TEST_F(CancelCheckIn, ACancelFromAStaleFormLeavesTheRoomsNextStayAlone)
             prompts.type("CLERK");
         }
         f.cmdCheckInCancle_Click();
-        ui::setPrompter(&unlocked);
+        ui::setPrompter(&prompts);
+        EXPECT_TRUE(prompter.takeShownDuringTransaction().isEmpty());
         const ui::ScriptedPrompter& shown = c.duringPrompt ? prompter : prompts;
         EXPECT_EQ(shown.lastText(), "This registration is not in house any more...!!!");
         EXPECT_EQ(shown.texts().size(), c.duringPrompt ? 2 : 1);  // no login id asked for a stay already gone

@@ -4,17 +4,13 @@
 
 #include "rooms/roomrecords.h"
 #include "support/testdb.h"
-#include "support/unlockedprompter.h"
 
 class RoomTest : public hotel::test::DbTest {
 protected:
     void SetUp() override
     {
         DbTest::SetUp();
-        hotel::ui::setPrompter(&unlocked);
     }
-    // Every box goes to `prompts`; one shown while rows are locked fails the test.
-    hotel::test::UnlockedPrompter unlocked{prompts};
 
     void setDollarRate(double rate) { database().exec("UPDATE srt2 SET rate = ?", {rate}); }
 
