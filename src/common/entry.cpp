@@ -55,7 +55,7 @@ public:
         switch (ev->type()) {
         case QEvent::KeyPress: {
             auto* k = static_cast<QKeyEvent*>(ev);
-            if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && doEnter(w))
+            if (isEnterKey(k->key()) && doEnter(w))
                 return true;
             break;
         }
@@ -90,6 +90,13 @@ void watch(QWidget* w)
 }  // namespace
 
 QColor focusColour() { return QColor(192, 192, 192); }
+
+bool isEnterKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+bool isEnterKey(const QEvent* e)
+{
+    return e && e->type() == QEvent::KeyPress && isEnterKey(static_cast<const QKeyEvent*>(e)->key());
+}
 
 void enterMovesTo(QWidget* from, QWidget* to)
 {

@@ -8,12 +8,19 @@
 #include <QList>
 #include <QString>
 
+class QEvent;
 class QWidget;
 class QLineEdit;
 
 namespace hotel::entry {
 
 QColor focusColour();  // 192,192,192
+
+// The Enter test every window uses: Return on the main keys or Enter on the
+// number pad.
+bool isEnterKey(int key);
+// A key press of either.
+bool isEnterKey(const QEvent* e);
 
 // Enter in each widget moves the focus to the next one of the list.
 void enterOrder(const QList<QWidget*>& order);

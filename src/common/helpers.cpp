@@ -2,12 +2,7 @@
 
 #include "globals.h"
 
-#include <QAbstractItemView>
-#include <QComboBox>
-#include <QGuiApplication>
-#include <QLineEdit>
-#include <QScreen>
-#include <QWidget>
+#include <QLocale>
 #include <charconv>
 #include <cmath>
 
@@ -194,21 +189,6 @@ bool IsBusinessDate(Database& db, const QDateTime& value)
 
 bool IsBusinessDate(Database& db, const QDate& value) { return IsBusinessDate(db, QDateTime(value, QTime(0, 0))); }
 
-void FillComboFromTable(Database& db, QComboBox* combo, const QString& column, const QString& table,
-                        const QString& condition, const Params& params)
-{
-    QString sql = QStringLiteral("select ") + column + QStringLiteral(" from ") + table;
-    if (!condition.isEmpty())
-        sql += QLatin1Char(' ') + condition;
-    RecordSet rs = db.query(sql, params);
-    if (rs.isEmpty())
-        return;
-    combo->clear();
-    for (const QVariantList& row : rs.rows())
-        if (!row.value(0).isNull())
-            combo->addItem(variantText(row.value(0)));
-}
-
 void ClearUserReportFields()
 {
     ProgramValues& g = G();
@@ -222,34 +202,6 @@ void ClearUserReportFields()
     g.LogItemPrice = QString();
     g.LogQuantity = QString();
     g.LogEvent = QString();
-}
-
-static QRect cellRectInParent(QWidget* control, QAbstractItemView* grid)
-{
-    QRect cell = grid->visualRect(grid->currentIndex());
-    QPoint topLeft = grid->viewport()->mapTo(grid, cell.topLeft());
-    QWidget* parent = control->parentWidget();
-    if (parent && parent != grid)
-        topLeft = grid->mapTo(parent, topLeft);
-    return QRect(topLeft, cell.size());
-}
-
-void PlaceEditorOnCell(QLineEdit* editor, QAbstractItemView* grid)
-{
-    editor->setGeometry(cellRectInParent(editor, grid));
-}
-
-void PlaceControlOnCell(QWidget* control, QAbstractItemView* grid)
-{
-    control->setGeometry(cellRectInParent(control, grid));
-    control->setFocus();
-}
-
-void CenterForm(QWidget* window, int top)
-{
-    QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    int screenWidth = screen ? screen->geometry().width() : 0;
-    window->move(screenWidth / 2 - window->width() / 2, top);
 }
 
 }  // namespace hotel

@@ -1,18 +1,14 @@
 #pragma once
-// Small conversions every window uses: quoting and date texts, the fixed number
-// patterns, the leading-number rule, the program's rounding, and a few database
-// and window helpers.
+// Small conversions every unit uses: quoting and date texts, the fixed number
+// patterns, the leading-number rule, the program's rounding and the business
+// date test. Nothing here touches a window: the helpers that fill or place
+// controls are in widgethelpers.h, part of the desktop library.
 
 #include <QDate>
 #include <QDateTime>
 #include <QString>
 
 #include "db.h"
-
-class QComboBox;
-class QWidget;
-class QLineEdit;
-class QAbstractItemView;
 
 namespace hotel {
 
@@ -57,24 +53,16 @@ QString FormatMoneyGrouped(double v);
 bool IsBusinessDate(Database& db, const QDateTime& value);
 bool IsBusinessDate(Database& db, const QDate& value);
 
-// Fills a combo box with the first column of "select <column> from <table>
-// <condition>". Column, table and condition come from code; values in the
-// condition are '?' placeholders bound from params. With no row, the combo keeps
-// what it had. NULLs are left out.
-void FillComboFromTable(Database& db, QComboBox* combo, const QString& column, const QString& table,
-                        const QString& condition = {}, const Params& params = {});
-
 // Empties the ten item-log values after a tblUserReport row is written.
 void ClearUserReportFields();
-
-// Floats an editor exactly over the grid's current cell.
-void PlaceEditorOnCell(QLineEdit* editor, QAbstractItemView* grid);
-// The same for any control, which then gets the focus.
-void PlaceControlOnCell(QWidget* control, QAbstractItemView* grid);
-// Centres a window horizontally on its screen at the given top.
-void CenterForm(QWidget* window, int top);
 
 // Amount texts used by the bills: "#,##,##,##0.00" grouping of a number text.
 QString groupSouthAsian(const QString& digits);
 
 }  // namespace hotel
+
+// Windows find the control helpers here too; logic units, which do not link
+// the desktop library, do not see them.
+#ifdef HOTEL_DESKTOP_LAYER
+#include "widgethelpers.h"
+#endif

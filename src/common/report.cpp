@@ -2,17 +2,12 @@
 
 #include "globals.h"
 #include "reportexport.h"
-#include "reportpreview.h"
 #include "reportschema.h"
-#include "ui.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
-#include <QPrinter>
 #include <QPointer>
-#include <QPrinterInfo>
 #include <memory>
 
 namespace hotel::report {
@@ -31,9 +26,6 @@ struct EngineState {
     std::unique_ptr<Database> own;
     QString ownKey;
     Database* override = nullptr;
-    ReportDocument last;
-    ReportRequest lastRequest;
-    PrintHandler printHandler;
 };
 
 EngineState& S()
@@ -54,15 +46,6 @@ bool configured(const ConnectionSettings& c)
     return c.backend == Backend::SQLite ? !c.sqlitePath.isEmpty() : !c.host.isEmpty() && !c.database.isEmpty();
 }
 
-// "rptFrgnSub" and "RPTFRGNSUB.RPT" name one sub-report.
-QString subKey(const QString& name)
-{
-    QString n = QFileInfo(QString(name).replace(QLatin1Char('\\'), QLatin1Char('/'))).fileName().toLower();
-    if (!n.endsWith(QLatin1String(".rpt")))
-        n += QLatin1String(".rpt");
-    return n;
-}
-
 RecordSet readRows(Database& d, const QString& sql, const Params& params, const QString& what)
 {
     if (sql.trimmed().isEmpty())
@@ -72,27 +55,6 @@ RecordSet readRows(Database& d, const QString& sql, const Params& params, const 
     } catch (const DbError& e) {
         throw ReportError(QStringLiteral("The report %1 cannot read its data: %2").arg(what, e.message()));
     }
-}
-
-bool defaultPrint(const ReportDocument& doc)
-{
-    const QString platform = QGuiApplication::platformName();
-    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
-        return true;  // no screen, no one at a printer: the document stays in lastDocument()
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull()) {
-        ui::msgBox(QStringLiteral("No printer is set up on this workstation; %1 was not printed.")
-                       .arg(doc.templateName),
-                   ui::Icon::Warning, QStringLiteral("Warning"));
-        return false;
-    }
-    QPrinter printer(info, QPrinter::HighResolution);
-    if (!doc.print(printer)) {
-        ui::msgBox(QStringLiteral("The printer %1 did not take %2.").arg(info.printerName(), doc.templateName),
-                   ui::Icon::Warning, QStringLiteral("Warning"));
-        return false;
-    }
-    return true;
 }
 
 }  // namespace
@@ -204,7 +166,7 @@ std::unique_ptr<Prepared> prepare(const ReportRequest& request)
     QMap<QString, Template>& subs = p->subs;
     std::function<void(const Template&)> collect = [&](const Template& t) {
         for (const QString& name : t.subReports()) {
-            const QString key = subKey(name);
+            const QString key = subReportKey(name);
             if (subs.contains(key))
                 continue;
             subs.insert(key, loadTemplate(templatePath(name)));
@@ -220,7 +182,7 @@ std::unique_ptr<Prepared> prepare(const ReportRequest& request)
     for (auto it = subs.begin(); it != subs.end(); ++it) {
         const SubReport* given = nullptr;
         for (const SubReport& sr : request.subReports)
-            if (subKey(sr.name) == it.key())
+            if (subReportKey(sr.name) == it.key())
                 given = &sr;
         const bool ownQuery = !given || given->selection.trimmed().isEmpty();
         p->subRows.insert(it.key(), readRows(d, ownQuery ? it->query : given->selection,
@@ -232,7 +194,7 @@ std::unique_ptr<Prepared> prepare(const ReportRequest& request)
     p->formulas = headerFormulas(d) + request.formulas;
     Prepared* raw = p.get();
     p->resolve = [raw](const QString& name) {
-        const QString key = subKey(name);
+        const QString key = subReportKey(name);
         SubSource src;
         if (raw->subs.contains(key)) {
             src.tmpl = &raw->subs[key];
@@ -284,55 +246,6 @@ void exportReport(const ReportRequest& request, Destination destination, const Q
     }
 }
 
-bool run(const ReportRequest& request)
-{
-    EngineState& s = S();
-    s.last = ReportDocument();
-    s.lastRequest = request;
-    try {
-        if (request.destination == Destination::Pdf || request.destination == Destination::Workbook
-            || request.destination == Destination::Csv) {
-            exportReport(request, request.destination, request.fileName);
-            return true;
-        }
-        s.last = render(request);
-        switch (request.destination) {
-        case Destination::Preview:
-            openPreview(s.last, request.windowState);
-            return true;
-        case Destination::Printer:
-            return s.printHandler ? s.printHandler(s.last) : defaultPrint(s.last);
-        case Destination::None:
-        case Destination::Pdf:
-        case Destination::Workbook:
-        case Destination::Csv:
-            return true;
-        }
-        return true;
-    } catch (const ReportError& e) {
-        if (request.throwOnError)
-            throw;
-        ui::msgBox(e.message(), ui::Icon::Critical, QStringLiteral("Error..."));
-    } catch (const DbError& e) {
-        if (request.throwOnError)
-            throw ReportError(e.message());
-        ui::msgBox(QStringLiteral("The report %1 cannot be printed: %2").arg(request.templateName, e.message()),
-                   ui::Icon::Critical, QStringLiteral("Error..."));
-    } catch (const std::exception& e) {
-        if (request.throwOnError)
-            throw;
-        ui::msgBox(QStringLiteral("The report %1 cannot be printed: %2")
-                       .arg(request.templateName, QString::fromUtf8(e.what())),
-                   ui::Icon::Critical, QStringLiteral("Error..."));
-    }
-    return false;
-}
-
-const ReportDocument& lastDocument() { return S().last; }
-const ReportRequest& lastRequest() { return S().lastRequest; }
-
-void setPrintHandler(PrintHandler handler) { S().printHandler = std::move(handler); }
-
 // ---------------------------------------------------------------- formula texts
 
 QString formulaText(const QString& name, const QString& value)
@@ -360,142 +273,12 @@ bool parseFormula(const QString& text, QString& name, QString& value)
     return true;
 }
 
-// ---------------------------------------------------------------- the report control
-
-void ReportControl::setReportFileName(const QString& nameOrPath)
+QString subReportKey(const QString& name)
 {
-    m_file = QFileInfo(QString(nameOrPath).replace(QLatin1Char('\\'), QLatin1Char('/'))).fileName();
-}
-
-ReportControl::Part& ReportControl::addressed()
-{
-    if (m_addressed.isEmpty())
-        return m_main;
-    const QString key = subKey(m_addressed);
-    auto it = m_subs.find(key);
-    if (it == m_subs.end())
-        it = m_subs.insert(key, qMakePair(m_addressed, Part()));
-    return it->second;
-}
-
-const ReportControl::Part& ReportControl::addressedConst() const
-{
-    static const Part none;
-    if (m_addressed.isEmpty())
-        return m_main;
-    auto it = m_subs.find(subKey(m_addressed));
-    return it == m_subs.end() ? none : it->second;
-}
-
-void ReportControl::setSelection(const QString& sql, const Params& params)
-{
-    Part& p = addressed();
-    p.selection = sql;
-    p.params = params;
-}
-
-QString ReportControl::selection() const { return addressedConst().selection; }
-
-void ReportControl::setFormula(int index, const QString& text)
-{
-    Part& p = addressed();
-    if (text.isEmpty())
-        p.formulas.remove(index);
-    else
-        p.formulas.insert(index, text);
-}
-
-QString ReportControl::formula(int index) const { return addressedConst().formulas.value(index); }
-
-void ReportControl::setSubreportToChange(const QString& name) { m_addressed = name.trimmed(); }
-
-static Formulas formulasOf(const QMap<int, QString>& texts)
-{
-    Formulas out;
-    for (const QString& text : texts) {
-        QString n, v;
-        if (parseFormula(text, n, v))
-            out << Formula{n, v};
-    }
-    return out;
-}
-
-ReportRequest ReportControl::request() const
-{
-    ReportRequest r;
-    r.templateName = m_file;
-    r.selection = m_main.selection;
-    r.params = m_main.params;
-    r.formulas = formulasOf(m_main.formulas);
-    for (const auto& sub : m_subs) {
-        const Part& p = sub.second;
-        if (p.selection.isEmpty() && p.formulas.isEmpty())
-            continue;
-        r.subReports << SubReport{sub.first, p.selection, p.params, formulasOf(p.formulas)};
-    }
-    r.destination = m_destination;
-    r.fileName = m_fileName;
-    r.windowState = m_state;
-    r.windowTitle = m_title;
-    return r;
-}
-
-bool ReportControl::printReport(bool throwOnError)
-{
-    ReportRequest r = request();
-    r.throwOnError = throwOnError;
-    return run(r);
-}
-
-bool ReportLaunch(ReportControl& control, const ReportRequest& request)
-{
-    // Template and connection (the engine's own), selection, formula slots.
-    control.setSubreportToChange(QString());
-    control.setReportFileName(request.templateName);
-    control.setSelection(request.selection, request.params);
-    for (int i = 0; i < request.formulas.size(); ++i)
-        control.setFormula(i, formulaText(request.formulas[i].name, request.formulas[i].value));
-    // Sub-reports, each addressed by its file name.
-    for (const SubReport& sub : request.subReports) {
-        control.setSubreportToChange(sub.name);
-        control.setSelection(sub.selection, sub.params);
-        for (int i = 0; i < sub.formulas.size(); ++i)
-            control.setFormula(i, formulaText(sub.formulas[i].name, sub.formulas[i].value));
-    }
-    control.setSubreportToChange(QString());
-    // Output.
-    control.setDestination(request.destination);
-    control.setFileName(request.fileName);
-    control.setWindowState(request.windowState);
-    if (!request.windowTitle.isEmpty())
-        control.setWindowTitle(request.windowTitle);
-
-    // The reset runs however the print ends.
-    struct Reset {
-        ReportControl& c;
-        const ReportRequest& r;
-        ~Reset()
-        {
-            c.setSubreportToChange(QString());
-            c.setSelection(QString());
-            for (int i = 0; i < r.formulas.size(); ++i)
-                c.setFormula(i, QString());
-            for (const SubReport& sub : r.subReports) {
-                c.setSubreportToChange(sub.name);
-                c.setSelection(QString());
-                for (int i = 0; i < sub.formulas.size(); ++i)
-                    c.setFormula(i, QString());
-            }
-            c.setSubreportToChange(QString());
-        }
-    } reset{control, request};
-    return control.printReport(request.throwOnError);
-}
-
-bool ReportLaunch(const ReportRequest& request)
-{
-    ReportControl control;
-    return ReportLaunch(control, request);
+    QString n = QFileInfo(QString(name).replace(QLatin1Char('\\'), QLatin1Char('/'))).fileName().toLower();
+    if (!n.endsWith(QLatin1String(".rpt")))
+        n += QLatin1String(".rpt");
+    return n;
 }
 
 }  // namespace hotel::report

@@ -13,7 +13,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -1588,13 +1587,6 @@ void paintItems(QPainter& painter, const QVector<ReportItem>& items, double s)
     painter.restore();
 }
 
-QPageLayout pageLayoutOf(const QSizeF& size)
-{
-    const bool landscape = size.width() > size.height();
-    const QSizeF portrait = landscape ? size.transposed() : size;
-    return QPageLayout(QPageSize(portrait, QPageSize::Millimeter, QString(), QPageSize::ExactMatch),
-                       landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
-}
 
 // Paints each page into the PDF as it comes, then lets it go.
 class PdfSink : public PageSink {
@@ -1645,6 +1637,14 @@ void runLayout(const Template& t, const RecordSet& rows, const Formulas& formula
 }
 
 }  // namespace
+
+QPageLayout pageLayoutOf(const QSizeF& size)
+{
+    const bool landscape = size.width() > size.height();
+    const QSizeF portrait = landscape ? size.transposed() : size;
+    return QPageLayout(QPageSize(portrait, QPageSize::Millimeter, QString(), QPageSize::ExactMatch),
+                       landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
+}
 
 // ------------------------------------------------------------------ public
 
@@ -1807,26 +1807,6 @@ void ReportDocument::writePdf(const QString& path) const
         sink.page(std::move(copy), p + 1, pageCount());
     }
     sink.finish();
-}
-
-bool ReportDocument::print(QPrinter& printer) const
-{
-    printer.setFullPage(true);
-    printer.setPageLayout(pageLayoutOf(pageSize));
-    if (printer.docName().isEmpty())
-        printer.setDocName(title.isEmpty() ? templateName : title);
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return false;
-    const double s = printer.resolution() / 25.4;
-    const int from = printer.fromPage() > 0 ? printer.fromPage() - 1 : 0;
-    const int to = printer.toPage() > 0 ? qMin(printer.toPage(), pageCount()) - 1 : pageCount() - 1;
-    for (int p = from; p <= to; ++p) {
-        if (p > from)
-            printer.newPage();
-        paintPage(painter, p, s);
-    }
-    return painter.end();
 }
 
 }  // namespace hotel::report

@@ -16,6 +16,7 @@
 
 #include <QDateTime>
 #include <QMarginsF>
+#include <QPageLayout>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
@@ -89,7 +90,8 @@ public:
     // The table of detail rows and totals (see ReportTable) to a file.
     void writeWorkbook(const QString& path) const;
     void writeCsv(const QString& path) const;
-    // Prints every page on a printer already chosen; false when it cannot start.
+    // Prints every page on a printer already chosen; false when it cannot
+    // start. (Printing needs the desktop library, which defines it.)
     bool print(QPrinter& printer) const;
 };
 
@@ -138,6 +140,10 @@ void layoutReport(const Template& t, const RecordSet& rows, const Formulas& form
 // time (a second pass counts the pages first when the template shows {PageCount}).
 void writeReportPdf(const Template& t, const RecordSet& rows, const Formulas& formulas, const SubResolver& subs,
                     const QDateTime& printedAt, const QString& path, const QString& title);
+
+// The page setup of a page size in millimetres: landscape when wider than
+// high, no margins (the template places everything itself).
+QPageLayout pageLayoutOf(const QSizeF& size);
 
 // "fldGuestName" -> "Guest Name", "room_no" -> "Room No": captions of columns
 // that the template does not name.

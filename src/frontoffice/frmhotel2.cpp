@@ -14,6 +14,7 @@
 #include "common/globals.h"
 #include "common/helpers.h"
 #include "common/ui.h"
+#include "common/widgethelpers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -97,22 +98,6 @@ void paint(QWidget* w, const QColor& c)
 
 void grey(QWidget* w) { paint(w, entry::focusColour()); }
 void white(QWidget* w) { paint(w, Qt::white); }
-
-bool isEnterKey(QEvent* e)
-{
-    if (e->type() != QEvent::KeyPress)
-        return false;
-    const int k = static_cast<QKeyEvent*>(e)->key();
-    return k == Qt::Key_Return || k == Qt::Key_Enter;
-}
-
-void fillList(Database& d, QComboBox* c, const QString& sql)
-{
-    RecordSet rs = d.query(sql);
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        if (!rs.isNull(0))
-            c->addItem(rs.text(0));
-}
 
 }  // namespace
 
@@ -450,7 +435,7 @@ bool frmhotel2::eventFilter(QObject* o, QEvent* e)
     const QEvent::Type t = e->type();
     if (t != QEvent::KeyPress && t != QEvent::FocusIn && t != QEvent::FocusOut)
         return Form::eventFilter(o, e);
-    const bool enter = isEnterKey(e);
+    const bool enter = entry::isEnterKey(e);
     const bool in = t == QEvent::FocusIn;
     const bool out = t == QEvent::FocusOut;
     bool handled = false;

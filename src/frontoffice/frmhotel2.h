@@ -6,7 +6,7 @@
 
 #include "ratecalc.h"
 #include "common/forms.h"
-#include "common/report.h"
+#include "common/reportlaunch.h"
 
 #include <QDate>
 #include <QVariant>

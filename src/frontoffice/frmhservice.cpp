@@ -2,6 +2,7 @@
 
 #include "frmhotel2.h"
 #include "registration.h"
+#include "common/entry.h"
 #include "common/formkit.h"
 #include "common/globals.h"
 #include "common/helpers.h"
@@ -186,7 +187,7 @@ void frmhService::keyPressEvent(QKeyEvent* e)
         cmdcancle_Click();
         return;
     }
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && Option2->hasFocus()) {
+    if (entry::isEnterKey(e->key()) && Option2->hasFocus()) {
         Command1->setFocus();
         return;
     }

@@ -2,10 +2,12 @@
 
 #include "frmhotel2.h"
 #include "ratecalc.h"
+#include "common/entry.h"
 #include "common/formkit.h"
 #include "common/globals.h"
 #include "common/helpers.h"
 #include "common/ui.h"
+#include "common/widgethelpers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -75,10 +77,7 @@ bool frmreglist::eventFilter(QObject* o, QEvent* e)
         ui::guarded([this] { txtArea_GotFocus(); });
         return false;
     }
-    if (e->type() != QEvent::KeyPress)
-        return QDialog::eventFilter(o, e);
-    const int key = static_cast<QKeyEvent*>(e)->key();
-    if (key != Qt::Key_Return && key != Qt::Key_Enter)
+    if (!entry::isEnterKey(e))
         return QDialog::eventFilter(o, e);
     if (o == List1)
         ui::guarded([this] { cmdOk_Click(); });

@@ -4,10 +4,12 @@
 #include "ratecalc.h"
 #include "registration.h"
 #include "stayentry.h"
+#include "common/entry.h"
 #include "common/formkit.h"
 #include "common/globals.h"
 #include "common/helpers.h"
 #include "common/ui.h"
+#include "common/widgethelpers.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -95,7 +97,7 @@ void frmrlist::keyPressEvent(QKeyEvent* e)
         cmdClose_Click();
         return;
     }
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+    if (entry::isEnterKey(e->key())) {
         ui::guarded([this] { cmdOk_Click(); });
         return;
     }

@@ -4,7 +4,7 @@
 #include "ratecalc.h"
 #include "common/globals.h"
 #include "common/helpers.h"
-#include "common/report.h"
+#include "common/reportlaunch.h"
 #include "common/ui.h"
 
 #include <QComboBox>

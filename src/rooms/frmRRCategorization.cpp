@@ -6,6 +6,7 @@
 #include "common/reportschema.h"
 #include "common/ui.h"
 #include "common/formkit.h"
+#include "common/widgethelpers.h"
 
 #include <QDateEdit>
 #include <QGridLayout>

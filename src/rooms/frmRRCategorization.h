@@ -3,7 +3,7 @@
 // a band, newest departures first.
 
 #include "common/forms.h"
-#include "common/report.h"
+#include "common/reportlaunch.h"
 
 class QDateEdit;
 class QLabel;

@@ -7,6 +7,7 @@
 #include "common/helpers.h"
 #include "common/ui.h"
 #include "common/formkit.h"
+#include "common/widgethelpers.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -114,12 +115,9 @@ bool frmroomentry::eventFilter(QObject* o, QEvent* e)
             ui::guarded([&] { cboRoom_GotFocus(); });
         else if (e->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason)
             ui::guarded([&] { cboRoom_LostFocus(); });
-    } else if (o == Text4 && e->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-            Text4_KeyPress();
-            return true;
-        }
+    } else if (o == Text4 && entry::isEnterKey(e)) {
+        Text4_KeyPress();
+        return true;
     }
     return Form::eventFilter(o, e);
 }

@@ -1,10 +1,12 @@
 #include "frmroomtype.h"
 
 #include "roomrecords.h"
+#include "common/entry.h"
 #include "common/globals.h"
 #include "common/helpers.h"
 #include "common/ui.h"
 #include "common/formkit.h"
+#include "common/widgethelpers.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -27,14 +29,6 @@ using ui::Icon;
 static const QString kMessage = QStringLiteral("Message");
 
 namespace {
-
-bool isEnter(QEvent* e)
-{
-    if (e->type() != QEvent::KeyPress)
-        return false;
-    const int k = static_cast<QKeyEvent*>(e)->key();
-    return k == Qt::Key_Return || k == Qt::Key_Enter;
-}
 
 bool isLeaving(QEvent* e)
 {
@@ -108,7 +102,7 @@ frmroomtype::frmroomtype(QWidget* parent) : Form(parent)
 
 bool frmroomtype::eventFilter(QObject* o, QEvent* e)
 {
-    if (isEnter(e)) {
+    if (entry::isEnterKey(e)) {
         if (o == Combo1)
             Combo1_Enter();
         else if (o == Text2)

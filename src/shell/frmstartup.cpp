@@ -1,6 +1,7 @@
 #include "frmstartup.h"
 
 #include "common/helpers.h"
+#include "common/widgethelpers.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

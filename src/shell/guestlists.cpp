@@ -3,7 +3,7 @@
 #include "common/formkit.h"
 #include "common/globals.h"
 #include "common/helpers.h"
-#include "common/report.h"
+#include "common/reportlaunch.h"
 #include "common/ui.h"
 
 #include <cmath>

@@ -5,7 +5,7 @@
 
 #include "admin/windows/frmtaka.h"
 #include "common/animate.h"
-#include "common/report.h"
+#include "common/reportlaunch.h"
 #include "frontoffice/frmhotel2.h"
 #include "frontoffice/frmhservice.h"
 #include "frontoffice/frmrlist.h"

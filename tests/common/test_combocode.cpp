@@ -1,5 +1,6 @@
 #include "common/combocode.h"
 #include "common/helpers.h"
+#include "common/widgethelpers.h"
 #include "support/testdb.h"
 
 #include <QComboBox>
@@ -78,6 +79,17 @@ TEST_F(ComboCode, FillComboFromTableKeepsItemsWhenNothingFound)
     FillComboFromTable(database(), &cbo, "y", "tcodes", "order by code");
     ASSERT_EQ(cbo.count(), 1);  // the NULL is left out
     EXPECT_EQ(cbo.itemText(0), "y2");
+}
+
+TEST_F(ComboCode, FillListAddsAfterWhatTheListHoldsAndLeavesOutNulls)
+{
+    cbo.addItem("N/A");
+    fillList(database(), &cbo, "SELECT y FROM tcodes ORDER BY code");
+    ASSERT_EQ(cbo.count(), 2);
+    EXPECT_EQ(cbo.itemText(0), "N/A");
+    EXPECT_EQ(cbo.itemText(1), "y2");
+    fillList(database(), &cbo, "SELECT name FROM tcodes WHERE code = ?", {"none"});
+    EXPECT_EQ(cbo.count(), 2);  // nothing found, nothing removed
 }
 
 TEST_F(ComboCode, IsBusinessDateComparesDateAndTime)

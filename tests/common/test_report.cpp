@@ -1,6 +1,6 @@
 #include "common/globals.h"
 #include "common/helpers.h"
-#include "common/report.h"
+#include "common/reportlaunch.h"
 #include "common/reportpreview.h"
 #include "common/reportschema.h"
 #include "common/schema.h"

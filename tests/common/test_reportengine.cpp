@@ -4,7 +4,7 @@
 
 #include "common/globals.h"
 #include "common/helpers.h"
-#include "common/report.h"
+#include "common/reportlaunch.h"
 #include "common/reportexport.h"
 #include "common/reportexpr.h"
 #include "common/reportpreview.h"

@@ -4,7 +4,7 @@
 // walk-in registration filled on the form as a clerk would.
 
 #include "common/forms.h"
-#include "common/report.h"
+#include "common/reportlaunch.h"
 #include "frontoffice/checkin.h"
 #include "frontoffice/frmhotel2.h"
 #include "frontoffice/frmhservice.h"

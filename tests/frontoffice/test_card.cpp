@@ -1,6 +1,7 @@
 #include "fofixture.h"
 
 #include "frontoffice/regcard.h"
+#include "common/reportlaunch.h"
 
 #include <QPushButton>
 

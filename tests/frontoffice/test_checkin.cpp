@@ -2,6 +2,7 @@
 
 #include "frontoffice/checkin.h"
 #include "frontoffice/registration.h"
+#include "common/reportlaunch.h"
 #include "common/reportpreview.h"
 
 #include <QCheckBox>

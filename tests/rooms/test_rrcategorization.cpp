@@ -1,4 +1,4 @@
-#include "common/report.h"
+#include "common/reportlaunch.h"
 #include "common/reportschema.h"
 #include "rooms/frmRRCategorization.h"
 #include "rooms/roomreports.h"

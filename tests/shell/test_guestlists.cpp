@@ -1,5 +1,5 @@
 #include "shell/guestlists.h"
-#include "common/report.h"
+#include "common/reportlaunch.h"
 #include "support/testdb.h"
 
 #include <QCoreApplication>

@@ -2,7 +2,7 @@
 
 #include "common/forms.h"
 #include "common/password.h"
-#include "common/report.h"
+#include "common/reportlaunch.h"
 #include "common/schema.h"
 #include "shell/startup.h"
 

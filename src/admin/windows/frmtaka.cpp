@@ -4,6 +4,7 @@
 #include "common/globals.h"
 #include "common/helpers.h"
 #include "common/ui.h"
+#include "common/widgethelpers.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
