@@ -60,7 +60,10 @@ void registerAdminSchema()
     for (const QString& sql : grantAdministratorsSql())
         v1.emplace_back(sql);
 
-    registerModule(Module{QStringLiteral("admin"), {Version{1, std::move(v1)}}});
+    registerModule(Module{QStringLiteral("admin"),
+                          {Version{1, std::move(v1)},
+                           // Amounts and percentages to the millionth on PostgreSQL.
+                           Version{2, exactMoney({history, restaurant, offers})}}});
 }
 
 }  // namespace hotel::admin

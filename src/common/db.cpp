@@ -6,6 +6,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSqlError>
+#include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QSysInfo>
@@ -101,7 +102,9 @@ QString Dialect::integerType() const { return QStringLiteral("INTEGER"); }
 QString Dialect::bigintType() const { return QStringLiteral("BIGINT"); }
 QString Dialect::moneyType() const
 {
-    return m_backend == Backend::SQLite ? QStringLiteral("NUMERIC") : QStringLiteral("NUMERIC(19,4)");
+    // Six places: an unrounded service charge or VAT (54.99945) is kept as
+    // Money holds it; 13 places before the point cover the largest amount.
+    return m_backend == Backend::SQLite ? QStringLiteral("NUMERIC") : QStringLiteral("NUMERIC(19,6)");
 }
 QString Dialect::realType() const
 {
@@ -236,6 +239,45 @@ qint64 RecordSet::integer(const QString& n) const { return qRound64(number(n)); 
 QDate RecordSet::date(int c) const { return variantDate(value(c)); }
 QDate RecordSet::date(const QString& n) const { return variantDate(value(n)); }
 QDateTime RecordSet::dateTime(const QString& n) const { return variantDateTime(value(n)); }
+
+Money RecordSet::moneyAt(int row, int column) const
+{
+    const QVariant v = at(row, column);
+    if (!m_exact.isEmpty()) {
+        auto it = m_exact.constFind(qint64(row) * columnCount() + column);
+        if (it != m_exact.constEnd())
+            return Money::fromSql(*it);
+    }
+    return Money::fromSql(v);
+}
+
+Money RecordSet::money(int column) const { return moneyAt(m_pos, column); }
+
+Money RecordSet::money(const QString& name) const
+{
+    const int i = columnIndex(name);
+    if (i < 0)
+        throw DbError(QStringLiteral("No column '%1' in the record set").arg(name));
+    return moneyAt(m_pos, i);
+}
+
+// A NUMERIC as PostgreSQL writes it ("4500.000000") becomes the double nearest
+// to it; `exact` tells whether the text must be kept beside it because the
+// double does not give the same amount back.
+static QVariant numericValue(const QString& text, bool& exact)
+{
+    exact = false;
+    bool ok = false;
+    const double d = text.toDouble(&ok);
+    if (!ok)
+        return text;
+    try {
+        exact = Money::fromSql(text) != Money::fromDouble(d);
+    } catch (const std::exception&) {
+        // Past the range of Money (a sum of many amounts): only the double.
+    }
+    return d;
+}
 
 // ---------------------------------------------------------------- Database
 
@@ -376,6 +418,9 @@ std::unique_ptr<Database> Database::open(const ConnectionSettings& s, const QStr
             if (!s.password.isEmpty())
                 db.setPassword(s.password);
             db.setConnectOptions(QStringLiteral("connect_timeout=%1").arg(qMax(1, s.connectTimeoutSeconds)));
+            // NUMERIC comes as its exact text, not through a double; the
+            // record set turns it into a number (see RecordSet).
+            db.setNumericalPrecisionPolicy(QSql::HighPrecision);
         }
         if (!db.open()) {
             QString reason = db.lastError().text().trimmed();
@@ -582,21 +627,38 @@ RecordSet Database::execute(const QString& sql, const Params& params, int* rowsA
             throw driverError(db, err, sql);
         }
         QStringList cols;
+        QVector<int> numeric;  // PostgreSQL's NUMERIC columns, which come as text
         const QSqlRecord rec = q->record();
-        for (int i = 0; i < rec.count(); ++i)
+        const bool textNumbers = m_settings.backend == Backend::PostgreSQL;
+        for (int i = 0; i < rec.count(); ++i) {
             cols << rec.fieldName(i);
-        QVector<QVariantList> rows;
+            if (textNumbers && rec.field(i).metaType().id() == QMetaType::Double)
+                numeric << i;
+        }
+        RecordSet result;
+        QVector<QVariantList>& rows = result.m_rows;
         while (q->next()) {
             QVariantList row;
             row.reserve(cols.size());
             for (int i = 0; i < cols.size(); ++i)
                 row << q->value(i);
+            for (int c : numeric) {
+                QVariant& v = row[c];
+                if (v.typeId() != QMetaType::QString)
+                    continue;
+                const QString text = v.toString();
+                bool exact = false;
+                v = numericValue(text, exact);
+                if (exact)
+                    result.m_exact.insert(qint64(rows.size()) * cols.size() + c, text);
+            }
             rows << row;
         }
+        result.m_columns = cols;
         if (rowsAffected)
             *rowsAffected = q->numRowsAffected();
         q->finish();
-        return RecordSet(cols, rows);
+        return result;
     } catch (const DbError& e) {
         if (e.kind() == DbErrorKind::ConnectionLost) {
             m_lost = true;
@@ -666,6 +728,14 @@ QVariant Database::scalar(const QString& sql, const Params& params)
     if (rs.isEmpty() || rs.columnCount() == 0)
         return QVariant();
     return rs.value(0);
+}
+
+Money Database::scalarMoney(const QString& sql, const Params& params)
+{
+    RecordSet rs = query(sql, params);
+    if (rs.isEmpty() || rs.columnCount() == 0)
+        return Money();
+    return rs.money(0);
 }
 
 bool Database::exists(const QString& sql, const Params& params) { return !query(sql, params).isEmpty(); }

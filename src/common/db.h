@@ -4,8 +4,11 @@
 // transactions, the "largest number plus one" allocator and per-workstation work
 // rows. SQLite and PostgreSQL run the same SQL; what differs lives in Dialect.
 
+#include "money.h"
+
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
@@ -135,6 +138,13 @@ private:
 
 // One row set, read whole into memory: fields by position (from 0) and by name
 // (letter case ignored), begin/end tests, moves and a row count.
+//
+// Amounts: PostgreSQL hands a NUMERIC over as its exact text (the connection
+// asks for high precision); the record set holds it as the double nearest to
+// that text, as it always has (so texts and numbers read as before: 4500
+// shows "4500"), and keeps the text itself where the double cannot give the
+// amount back (more than 15 significant digits). money() reads the exact
+// amount on both databases.
 class RecordSet {
 public:
     RecordSet() = default;
@@ -170,14 +180,23 @@ public:
     QDate date(int column) const;
     QDate date(const QString& name) const;
     QDateTime dateTime(const QString& name) const;
+    // The exact amount of a money column (NULL reads as zero). Throws
+    // DbError past either end, std::domain_error for a value that is not a
+    // number.
+    Money money(int column) const;
+    Money money(const QString& name) const;
 
     // Value at an explicit row and column.
     QVariant at(int row, int column) const;
+    Money moneyAt(int row, int column) const;
 
 private:
+    friend class Database;
     QStringList m_columns;
     QVector<QVariantList> m_rows;
     int m_pos = 0;
+    // NUMERIC texts that no double holds, by row * columnCount + column.
+    QHash<qint64, QString> m_exact;
 };
 
 // Value conversions shared by the record set and callers that hold a QVariant.
@@ -207,6 +226,9 @@ public:
     RecordSet query(const QString& sql, const Params& params = {});
     int exec(const QString& sql, const Params& params = {});  // rows affected
     QVariant scalar(const QString& sql, const Params& params = {});  // first column of first row, or null
+    // The same read as an exact amount (a SUM of a money column, say): zero
+    // for no row or NULL.
+    Money scalarMoney(const QString& sql, const Params& params = {});
     bool exists(const QString& sql, const Params& params = {});
 
     // Transactions nest: only the outermost begins and commits. A statement

@@ -63,6 +63,14 @@ struct Step {
     std::vector<Params> seed;
 };
 
+// The steps that bring the money columns of tables declared in an earlier
+// version to the money type the dialect has now (Dialect::moneyType):
+// NUMERIC(19,6) on PostgreSQL, where databases set up before it kept four
+// places. The values stored are kept. SQLite's NUMERIC holds any number and
+// needs no step. A new version lists the module's tables that have money
+// columns: Version{3, exactMoney({rlist, type, srt2})}.
+std::vector<Step> exactMoney(const std::vector<Table>& tables);
+
 struct Version {
     int number;
     std::vector<Step> steps;

@@ -319,7 +319,12 @@ void registerFrontOfficeSchema()
          Version{2,
                  {"CREATE INDEX ix_s1_date_sname ON s1 (date, Sname)",
                   "CREATE INDEX ix_s1_date_scode ON s1 (date, scode)",
-                  "CREATE INDEX ix_PreviousGuest_sdate ON PreviousGuest (SDATE)"}}}});
+                  "CREATE INDEX ix_PreviousGuest_sdate ON PreviousGuest (SDATE)"}},
+         // Amounts to the millionth on PostgreSQL: an unrounded service
+         // charge or VAT line is kept as it was computed.
+         Version{3, exactMoney({master, masterSub, previousGuest, roomControlPesk, dataEditSub, dataEditReport,
+                                message, reseSub, roomControlTarn, raseControl, r1, s1, folio, groupMaster,
+                                groupDetails, vendors, reList, profile})}}});
 }
 
 }  // namespace hotel

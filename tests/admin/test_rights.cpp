@@ -77,7 +77,7 @@ TEST_F(Rights, AnExistingDatabaseGetsTheTablesWithItsAdministratorsHoldingEveryR
     expectEveryRight("Chief");
     EXPECT_EQ(rightsRows("lower"), 0);
     EXPECT_EQ(rightsRows("clerk"), 0);
-    EXPECT_EQ(schema::installedVersion(database(), "admin"), 1);
+    EXPECT_EQ(schema::installedVersion(database(), "admin"), 2);
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblSetp"), 1);
 }
 

@@ -444,8 +444,8 @@ protected:
         }
         QList<Money> back;
         RecordSet rs = d.query("SELECT amount FROM tmoney ORDER BY id");
-        for (const QVariantList& row : rs.rows())
-            back << Money::fromSql(row.value(0));
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            back << rs.money(0);
         return back;
     }
 };
@@ -461,9 +461,8 @@ TEST_F(MoneyColumn, AmountsReadBackExactlyOnBothDatabases)
 
 TEST_F(MoneyColumn, SixteenDigitAmountsSurviveOnPostgresAndComeBackToFifteenDigitsOnSqlite)
 {
-    // Qt's drivers hand a NUMERIC back as a double unless the connection asks
-    // for high precision; with it PostgreSQL gives the column's own text.
-    database().raw().setNumericalPrecisionPolicy(QSql::HighPrecision);
+    // The connection asks PostgreSQL for a NUMERIC's own text; the record set
+    // keeps it where no double holds the amount.
     const QList<Money> amounts = {M("9999999999.999999"), M("-9999999999.999999"), M("9223372036854.775807")};
     const QList<Money> back = roundTrip(amounts);
     if (database().backend() == Backend::PostgreSQL) {
@@ -482,7 +481,8 @@ TEST_F(MoneyColumn, ASumInSqlReadsBackAsTheExactSumOfTheLines)
     const Money service = percent(rent, 10);
     const Money vat = percent(rent + service, 15);
     roundTrip({rent, service, vat});
-    const Money total = Money::fromSql(database().scalar("SELECT COALESCE(SUM(amount), 0) FROM tmoney"));
+    const Money total = database().scalarMoney("SELECT COALESCE(SUM(amount), 0) FROM tmoney");
+    EXPECT_EQ(total, Money::fromSql(database().scalar("SELECT COALESCE(SUM(amount), 0) FROM tmoney")));
     EXPECT_EQ(total, rent + service + vat);
     EXPECT_EQ(total, M("695.743042"));
     EXPECT_EQ(Money::fromSql(database().scalar("SELECT COALESCE(SUM(amount), 0) FROM tmoney WHERE id < 0")),
@@ -491,4 +491,29 @@ TEST_F(MoneyColumn, ASumInSqlReadsBackAsTheExactSumOfTheLines)
     EXPECT_EQ(database().scalar("SELECT COUNT(*) FROM tmoney WHERE amount >= ?", {vat.toSql()}).toInt(), 2);
     EXPECT_EQ(database().scalar("SELECT COUNT(*) FROM tmoney WHERE amount > ?", {vat.toSql()}).toInt(), 1);
     EXPECT_EQ(database().scalar("SELECT id FROM tmoney WHERE amount = ?", {service.toSql()}).toInt(), 1);
+}
+
+TEST_F(MoneyColumn, StoredAmountsReadAsTextsAndNumbersTheWayTheyAlwaysHave)
+{
+    // Six places on PostgreSQL ("4500.000000") read as the amount itself,
+    // wherever the program shows or compares it.
+    roundTrip({M("4500"), M("54.99945"), M("0.3"), M("-12.5"), Money(), M("9999999999.999999")});
+    RecordSet rs = database().query("SELECT amount, amount * 2 AS twice, id FROM tmoney ORDER BY id");
+    const QStringList texts = {"4500", "54.99945", "0.3", "-12.5", "0"};
+    const QList<double> numbers = {4500, 54.99945, 0.3, -12.5, 0};
+    for (int i = 0; i < texts.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(rs.text(0), texts[i]);
+        EXPECT_EQ(variantText(rs.value("amount")), texts[i]);
+        EXPECT_EQ(rs.number(0), numbers[i]);
+        EXPECT_EQ(rs.money(0), *Money::parse(texts[i]));
+        EXPECT_EQ(rs.money("twice"), *Money::parse(texts[i]) * 2);
+        rs.moveNext();
+    }
+    // Sixteen digits: the exact amount on PostgreSQL, the nearest double's on SQLite.
+    EXPECT_EQ(rs.money(0), database().backend() == Backend::PostgreSQL ? M("9999999999.999999")
+                                                                         : M("9999999999.999998"));
+    EXPECT_EQ(rs.moneyAt(5, 0), rs.money("amount"));
+    EXPECT_NEAR(rs.number(0), 9999999999.999999, 1e-5);
+    EXPECT_EQ(rs.money(2), Money::fromTaka(5));  // an integer column reads as whole Taka
 }

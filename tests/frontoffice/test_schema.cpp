@@ -45,7 +45,7 @@ TEST_F(FrontOfficeSchema, NationalityAndProfessionListsComeWithTheDatabase)
 TEST_F(FrontOfficeSchema, TheGuestListsLookupsByDateHaveTheirIndexesFromTheSecondVersion)
 {
     Database& d = database();
-    EXPECT_EQ(schema::installedVersion(d, "frontoffice"), 2);
+    EXPECT_EQ(schema::installedVersion(d, "frontoffice"), 3);
     const QStringList indexes = {"ix_s1_date_sname", "ix_s1_date_scode", "ix_PreviousGuest_sdate"};
     // A database of the first version gets them at its next start; dropping
     // an index that is not there fails.
@@ -53,7 +53,7 @@ TEST_F(FrontOfficeSchema, TheGuestListsLookupsByDateHaveTheirIndexesFromTheSecon
         d.exec("DROP INDEX " + i);
     d.exec("UPDATE tblSchemaVersion SET fldVersion = 1 WHERE fldModule = 'frontoffice'");
     schema::upgrade(d);
-    EXPECT_EQ(schema::installedVersion(d, "frontoffice"), 2);
+    EXPECT_EQ(schema::installedVersion(d, "frontoffice"), 3);
     for (const QString& i : indexes)
         EXPECT_NO_THROW(d.exec("DROP INDEX " + i)) << i.toStdString();
 }
