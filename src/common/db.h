@@ -97,6 +97,13 @@ public:
     QString dateTimeType() const;
     QString serialType() const;    // an id the database assigns
 
+    // Joins the texts of a group into one text: the values of `expr` with the
+    // SQL literal `separatorSql` between them (both from code, never input).
+    // PostgreSQL joins them in `orderBy` order; SQLite joins them in the order
+    // the rows reach it, so a caller that cares feeds it from a subquery
+    // ordered the same way.
+    QString stringAgg(const QString& expr, const QString& separatorSql, const QString& orderBy = {}) const;
+
     QString beginSql() const;      // SQLite takes the write lock at once
     QString schemaLockSql() const; // serialises schema set-up between workstations
 

@@ -16,6 +16,8 @@
 #include "frontoffice/frontoffice.h"
 #include "rooms/roomreports.h"
 #include "rooms/rooms.h"
+#include "roomchart/windows/roomchartwindows.h"
+#include "common/sitesettings.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -31,10 +33,12 @@ void registerAll()
 {
     // In the order the subsystems build on one another.
     registerCoreSchema();
+    registerSiteSettingsSchema();
     registerReportSchema();
     registerRooms();
     registerFrontOffice();
     rooms::registerRoomViews();
+    registerRoomChart();
     registerShellSchema();
 
     windows::registerWindow(QStringLiteral("frmLoginServiceIP"), [] { showForm<frmLoginServiceIP>(); });
