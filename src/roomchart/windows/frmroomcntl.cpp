@@ -864,9 +864,10 @@ void frmroomcntl::prcInHouseGuest()
 
 void frmroomcntl::cmdShow3_Click()
 {
-    if (cboCompany->isVisibleTo(this))
+    // The criterion control the parameter showed (not the tab's visibility).
+    if (!cboCompany->isHidden())
         prcSearchByCompanyCountry();
-    else if (dtpArvDep->isVisibleTo(this))
+    else if (!dtpArvDep->isHidden())
         prcSearchByDate();
     else
         prcSearchByText();
