@@ -118,6 +118,35 @@ TEST_F(FolioBalanceTest, AmountsComeBackExactForTheCallersOwnRounding)
     EXPECT_TRUE((b.charges.roundToTaka() - b.paid().roundToTaka()).isZero());
 }
 
+// The check-in cancel's test of the balance: charges and what was paid each
+// to the whole Taka, halves to even, then the balance to the whole Taka.
+TEST_F(FolioBalanceTest, TheCheckInCancelsWorkedCases)
+{
+    struct Case {
+        const char* what;
+        std::vector<Line> lines;
+        qint64 balance;  // whole Taka
+    };
+    const std::vector<Case> cases = {
+        {"no open line", {}, 0},
+        {"1000.40 against 1000.00", {charge(1000.40), credit("SP004", 1000)}, 0},
+        {"charges 1500, credits 1000", {charge(1500), credit("SP004", 1000)}, 500},
+        {"charges 1000, credits 1250", {charge(1000), credit("SP004", 1250)}, -250},
+        {"an advance moved at check-in equal to the charges", {charge(3000), credit("CA001", 3000)}, 0},
+        {"a cheque advance counts as paid", {charge(3000), credit("CC003", 3000)}, 0},
+        {"an M-banking advance counts as paid", {charge(3000), credit("CC004", 3000)}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        database().exec("DELETE FROM s1");
+        for (const Line& l : c.lines)
+            add(l);
+        const folio::FolioBalance b = folio::roomBalance(database(), 101);
+        const Money balance = (b.charges.roundToTaka() - b.paid().roundToTaka()).roundToTaka();
+        EXPECT_EQ(balance, Money::fromTaka(c.balance));
+    }
+}
+
 TEST_F(FolioBalanceTest, ManyRoomsInOneStatementAgreeWithEachRoomAlone)
 {
     add(charge(800, 80, 120, 101));
