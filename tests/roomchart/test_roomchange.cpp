@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <thread>
 
@@ -73,7 +74,15 @@ TEST_F(RoomChange, AClerkMovesAStayFromTheRegistrationFormsRoom)
         database().exec("INSERT INTO tblRoomChange(Rcard, RoomWas, RoomNow, Date) VALUES('x', '1', '2', ?)",
                         {QDate(2024, 3, 1)});
     addLine({.room = 101, .scode = "SR001", .ammount = 4000});
-    frmRoomChange& f = openFor();
+    // The registration form shows the stay; its "RM. Change" opens the window for its room.
+    frmhotel2& reg = form<frmhotel2>();
+    reg.txt1[15]->setText("101");
+    reg.txt1[20]->setText("DELUXE");
+    reg.txt1[29]->setText(rcard);
+    reg.cmdchange->setEnabled(true);
+    reg.cmdchange_Click();
+    ASSERT_NE(forms::findInstance(typeid(frmRoomChange)), nullptr);
+    frmRoomChange& f = form<frmRoomChange>();
     EXPECT_EQ(f.cboSingleOccupied->currentText(), "101");
     EXPECT_EQ(f.cboSingleVacant->findText("205") >= 0, true);
     EXPECT_LT(f.cboSingleVacant->findText("206"), 0);  // vacant dirty rooms are not offered
@@ -85,6 +94,8 @@ TEST_F(RoomChange, AClerkMovesAStayFromTheRegistrationFormsRoom)
     EXPECT_EQ(prompts.texts(), (QStringList{"Do you want to change the room ?", "Do you want to keep the rate same ?",
                                             "Changed the room # 101 to 205 successfully...!!!"}));
 
+    EXPECT_EQ(reg.txt1[15]->text(), "205");
+    EXPECT_EQ(reg.txt1[20]->text(), "SUITE");
     frmRoomChange& again = form<frmRoomChange>();
     EXPECT_NE(&again, &f);
     EXPECT_TRUE(again.cboSingleOccupied->currentText().isEmpty());

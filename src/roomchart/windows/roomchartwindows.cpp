@@ -3,6 +3,7 @@
 #include "frmRoomChange.h"
 #include "frmbirthday.h"
 #include "frmroomcntl.h"
+#include "frmroominfo.h"
 #include "frmroomstatus.h"
 #include "frmroomstatusReport.h"
 #include "groupwindows.h"
@@ -31,6 +32,7 @@ void registerRoomChart()
     windows::registerWindow(QStringLiteral("frmAddsubroom"), [] { showForm<frmAddsubroom>(); });
     windows::registerWindow(QStringLiteral("frmRoomListAdditional"), [] { showForm<frmRoomListAdditional>(); });
     windows::registerWindow(QStringLiteral("frmbirthday"), [] { showForm<frmbirthday>(); });
+    windows::registerWindow(QStringLiteral("frmroominfo"), [] { showForm<frmroominfo>(); });
 }
 
 }  // namespace hotel
