@@ -46,6 +46,12 @@ Panel panelOfBackground(quint32 bgr)
     }
 }
 
+int roomNumberOf(const QString& text)
+{
+    const double n = LeadingNumber(text.trimmed());
+    return n >= 0 && n < 100000 ? int(n) : 0;
+}
+
 bool isPseudoRoom(int room) { return room == 2000 || room == 4000 || room == 6000 || room == 7000 || room == 8000; }
 
 namespace {

@@ -110,6 +110,10 @@ Chart buildChart(const ChartInput& in);
 // even digit, no trailing zeros (33.33, 50, 12.5).
 QString occupancyText(float occupancy);
 
+// The room number a text names: its leading whole number, 0 when it has none
+// or when it is no room number at all (negative, or more than five digits).
+int roomNumberOf(const QString& text);
+
 // The pseudo rooms that the counts and most steps leave out.
 bool isPseudoRoom(int room);
 

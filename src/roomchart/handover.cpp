@@ -51,7 +51,7 @@ ReservationHandOver readReservationHandOver(Database& db, const QString& regProo
     h.usdRent = rs.text(13);
     h.discountPct = rs.text(14);
     h.checkIn = businessDate;
-    h.checkOut = businessDate.addDays(qint64(LeadingNumber(h.nights)));
+    h.checkOut = businessDate.addDays(qint64(qBound(0.0, LeadingNumber(h.nights), 3650.0)));
     h.businessSource = db.exists(QStringLiteral("SELECT 1 FROM re_list WHERE Local = ?"), {vendor}) ? vendor : QString();
     h.reservationNo = regProof.left(8).trimmed();
     h.title = rs.text(16);

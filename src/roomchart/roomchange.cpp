@@ -1,5 +1,6 @@
 #include "roomchange.h"
 
+#include "chartstate.h"
 #include "roomchartschema.h"
 #include "folio/foliobalance.h"
 #include "folio/outletbills.h"
@@ -116,8 +117,8 @@ QString logLine(qint64 id, const QString& rcard, const QString& roomWas, const Q
 RoomChangeResult changeRoom(Database& db, const RoomChangeData& d)
 {
     RoomChangeResult r;
-    r.oldRoom = int(LeadingNumber(d.occupiedText));
-    r.newRoom = int(LeadingNumber(d.vacantText));
+    r.oldRoom = roomNumberOf(d.occupiedText);
+    r.newRoom = roomNumberOf(d.vacantText);
     Transaction t(db);
     // Rooms in ascending order, then the number series.
     holdRoom(db, qMin(r.oldRoom, r.newRoom));

@@ -1,5 +1,6 @@
 #include "roomgroups.h"
 
+#include "chartstate.h"
 #include "common/audit.h"
 #include "common/globals.h"
 #include "common/helpers.h"
@@ -73,6 +74,14 @@ QVector<int> ascending(QVector<int> rooms)
 }
 
 }  // namespace
+
+std::optional<Money> rentOfText(const QString& text)
+{
+    const std::optional<Money> m = Money::parseRounded(text.trimmed());
+    if (!m || m->isNegative() || *m >= Money::fromTaka(10'000'000))
+        return std::nullopt;
+    return m->roundToPoisa();
+}
 
 QVector<FreeRoom> freeRooms(Database& db, int except)
 {
@@ -201,7 +210,7 @@ void releaseSubRooms(Database& db, const QString& masterText, const QVector<int>
 GroupResult addSubRooms(Database& db, const QString& masterText, const QVector<int>& rooms, int listSize)
 {
     GroupResult r;
-    const int master = int(LeadingNumber(masterText));
+    const int master = roomNumberOf(masterText);
     const QVector<int> sorted = ascending(rooms);
     Transaction t(db);
     holdRooms(db, sorted);

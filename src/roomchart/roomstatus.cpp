@@ -1,5 +1,6 @@
 #include "roomstatus.h"
 
+#include "chartstate.h"
 #include "common/audit.h"
 #include "common/helpers.h"
 
@@ -22,7 +23,7 @@ RoomStatusResult saveRoomStatus(Database& db, const RoomStatusEntry& e)
     RoomStatusResult r;
     if (e.roomText.isEmpty())
         return r;
-    const int room = int(LeadingNumber(e.roomText));
+    const int room = roomNumberOf(e.roomText);
     Transaction t(db);
     // Hold the room: a check-in on another workstation waits, then finds it set.
     if (db.exec(QStringLiteral("UPDATE rlist SET gust = gust WHERE Room_No = ?"), {room}) == 0) {

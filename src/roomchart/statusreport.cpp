@@ -1,5 +1,6 @@
 #include "statusreport.h"
 
+#include "chartstate.h"
 #include "guestnames.h"
 #include "common/helpers.h"
 
@@ -50,7 +51,7 @@ report::ReportRequest statusReportRequest(const StatusReportChoice& c, const QSt
         break;
     case StatusOption::RoomRange:
         condition = QStringLiteral(" AND v.Room_No BETWEEN ? AND ?");
-        params << int(LeadingNumber(c.firstRoom)) << int(LeadingNumber(c.lastRoom));
+        params << roomNumberOf(c.firstRoom) << roomNumberOf(c.lastRoom);
         break;
     case StatusOption::RoomType:
         condition = QStringLiteral(" AND v.Room_Type = ?");

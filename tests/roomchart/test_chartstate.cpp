@@ -169,6 +169,17 @@ TEST(ChartClasses, OccupancyShowsAtMostTwoDecimalsWithoutTrailingZeros)
         EXPECT_EQ(occupancyText(c.value), c.text) << c.value;
 }
 
+TEST(ChartClasses, ARoomNumberIsAWholeNumberOfAtMostFiveDigits)
+{
+    const struct {
+        const char* text;
+        int room;
+    } cases[] = {{"101", 101}, {"0101", 101}, {" 205 ", 205}, {"101 To 205", 101}, {"", 0}, {"N/A", 0},
+                 {"-5", 0}, {"99999", 99999}, {"100000", 0}, {"99999999999999999999", 0}, {"12.7", 12}};
+    for (const auto& c : cases)
+        EXPECT_EQ(roomNumberOf(c.text), c.room) << c.text;
+}
+
 TEST(ChartClasses, APanelIsChosenByTheBackgroundALabelEndedWith)
 {
     EXPECT_EQ(panelOfBackground(coloursOf(RoomClass::InHouse).background), Panel::Stay);

@@ -269,3 +269,21 @@ TEST_F(Groups, TheRoomSeparatorMarksASubRoomSingleOrCouple)
     EXPECT_EQ(prompts.lastText(), "Converted the room #101 into couple room...!!!");
     EXPECT_EQ(count("SELECT fldCondition FROM tblRoomGroup WHERE Room_No = 101"), 0);
 }
+
+TEST(GroupRent, ATypedRentIsANumberWithinBounds)
+{
+    const struct {
+        const char* typed;
+        std::optional<double> rent;
+    } cases[] = {{"1500", 1500.0}, {" 2500.50 ", 2500.5}, {"0", 0.0}, {"", std::nullopt}, {"-100", std::nullopt},
+                 {"abc", std::nullopt}, {"10000000", std::nullopt}, {"9999999.99", 9999999.99},
+                 {"1e9", std::nullopt}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const std::optional<Money> r = rentOfText(c.typed);
+        ASSERT_EQ(r.has_value(), c.rent.has_value());
+        if (r) {
+            EXPECT_EQ(*r, Money::fromDouble(*c.rent));
+        }
+    }
+}

@@ -70,6 +70,7 @@ TEST_F(RoomStatusEntryTest, WhatCannotBeSetIsRefusedAndNothingIsWritten)
         {"an end before the start", "101", "Out Of Order", QDate(2024, 3, 29),
          "The end date can not be before the start date...!!!"},
         {"a number that is no room", "999", "Out Of Order", QDate(2024, 4, 2), "There is no room # 999...!!!"},
+        {"a number past any room", "99999999999", "Ok", QDate(2024, 4, 2), "There is no room # 99999999999...!!!"},
         {"no room at all", "", "Out Of Order", QDate(2024, 4, 2), nullptr},
     };
     for (const auto& c : cases) {

@@ -1,5 +1,6 @@
 #include "frmRoomChange.h"
 
+#include "roomchart/chartstate.h"
 #include "chartwidgets.h"
 #include "roomchart/roomchange.h"
 #include "frontoffice/frmhotel2.h"
@@ -153,7 +154,7 @@ void frmRoomChange::cmdChange1_Click()
         cboSingleVacant->setFocus();
         return;
     }
-    const int oldRoom = int(LeadingNumber(occupied));
+    const int oldRoom = roomNumberOf(occupied);
     auto refusePending = [oldRoom](const QString& outlet) {
         ui::msgBox(QStringLiteral("Sorry, %1 has %2 bill pending...").arg(oldRoom).arg(outlet), ui::Icon::Information,
                    QStringLiteral("Warning"));
@@ -233,7 +234,7 @@ void frmRoomChange::cmdVacantDarty_Click()
         reload();
         return;
     }
-    const int room = int(LeadingNumber(occupied));
+    const int room = roomNumberOf(occupied);
     auto refuseOwing = [room](const Money& balance) {
         ui::msgBox(QStringLiteral("Your payment not received for room # %1 the balance = %2").arg(room).arg(balance.toString()),
                    ui::Icon::Information, QStringLiteral("Warning"));

@@ -558,7 +558,7 @@ void frmroomcntl::RoomLb_Click(int index)
         return;
     const QString caption = l->text();
     const quint32 bg = backgroundOf(l);
-    const int room = int(LeadingNumber(caption));
+    const int room = roomNumberOf(caption);
     switch (panelOfBackground(bg)) {
     case Panel::Stay:
         showStayPanel(room, QStringLiteral(" /"));
@@ -588,7 +588,7 @@ void frmroomcntl::setRoomReadyLink(int index)
     }
     ClickLabel* l = RoomLb.value(index);
     if (l && backgroundOf(l) == coloursOf(RoomClass::VacantDirty).background && !l->text().isEmpty()) {
-        Label34->setText(number(int(LeadingNumber(l->text()))));
+        Label34->setText(number(roomNumberOf(l->text())));
         Label18->setText(QStringLiteral("Room Number:"));
         lblOk->show();
     }
@@ -652,7 +652,7 @@ void frmroomcntl::prcApplyFrontDeskRights()
 
 void frmroomcntl::lblOk_Click()
 {
-    if (Label34->text().isEmpty() || !markRoomReady(db(), int(LeadingNumber(Label34->text())))) {
+    if (Label34->text().isEmpty() || !markRoomReady(db(), roomNumberOf(Label34->text()))) {
         ui::msgBox(QStringLiteral("Please select the dirty room ...!!!"), ui::Icon::Information, QStringLiteral("Warning"));
         return;
     }
@@ -661,7 +661,7 @@ void frmroomcntl::lblOk_Click()
 
 // ------------------------------------------------------------------ actions on the selected room
 
-int frmroomcntl::headerRoom() const { return int(LeadingNumber(Label34->text())); }
+int frmroomcntl::headerRoom() const { return roomNumberOf(Label34->text()); }
 
 void frmroomcntl::cmdReservation_Click()
 {

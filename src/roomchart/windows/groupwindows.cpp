@@ -1,5 +1,6 @@
 #include "groupwindows.h"
 
+#include "roomchart/chartstate.h"
 #include "chartwidgets.h"
 #include "roomchart/roomgroups.h"
 #include "common/formkit.h"
@@ -32,12 +33,10 @@ QVector<int> roomsOf(QTreeWidget* list, bool ticked)
     for (int i = 0; i < list->topLevelItemCount(); ++i) {
         QTreeWidgetItem* it = list->topLevelItem(i);
         if ((it->checkState(0) == Qt::Checked) == ticked)
-            rooms << int(LeadingNumber(it->text(0).trimmed()));
+            rooms << roomNumberOf(it->text(0));
     }
     return rooms;
 }
-
-std::optional<Money> amountOf(const QLineEdit* e) { return Money::fromDouble(LeadingNumber(e->text())); }
 
 // The refusals of a group save; the window's caption is the title.
 void showRefusal(const GroupResult& r, const QString& caption)
@@ -174,7 +173,7 @@ void frmInHouseGroupEdit::cmdSave_Click()
         }
         txtMasterRoom->setText(it->text(0));
     }
-    const int room = int(LeadingNumber(txtMasterRoom->text().trimmed()));
+    const int room = roomNumberOf(txtMasterRoom->text());
     const GroupStay stay = inHouseStayOf(db(), room);
     if (!stay.found) {
         GroupResult refused;
@@ -186,13 +185,14 @@ void frmInHouseGroupEdit::cmdSave_Click()
     ui::msgBox(stay.rcard, ui::Icon::None, QString());
     std::optional<Money> rent;
     if (CheckMasterRoomRent->isChecked()) {
-        if (txtMasterRRate->text().isEmpty()) {
+        // An empty box, or a rent that is no sensible amount.
+        rent = rentOfText(txtMasterRRate->text());
+        if (!rent) {
             ui::msgBox(QStringLiteral("Please Insert The Master Room Rent..."), ui::Icon::Information,
                        QStringLiteral("Warning"));
             txtMasterRRate->setFocus();
             return;
         }
-        rent = amountOf(txtMasterRRate);
     }
     GroupResult r;
     db().retrying([&] { r = saveMasterRoom(db(), room, rent); });
@@ -214,14 +214,14 @@ void frmInHouseGroupEdit::cmdSub_Click()
         ui::msgBox(QStringLiteral("Select The Master Room..."), ui::Icon::None, QString());
         return;
     }
-    if (Check1->isChecked() && txtGroupRate->text().isEmpty()) {
+    const std::optional<Money> rent = Check1->isChecked() ? rentOfText(txtGroupRate->text()) : std::nullopt;
+    if (Check1->isChecked() && !rent) {
         ui::msgBox(QStringLiteral("Please Insert The Group Room Rent..."), ui::Icon::Information, QStringLiteral("Warning"));
         txtGroupRate->setFocus();
         return;
     }
-    const int master = int(LeadingNumber(txtMasterRoom->text().trimmed()));
+    const int master = roomNumberOf(txtMasterRoom->text());
     const QVector<int> rooms = roomsOf(lstViewInHouseGuest, true);
-    const std::optional<Money> rent = Check1->isChecked() ? amountOf(txtGroupRate) : std::nullopt;
     const int listed = lstViewInHouseGuest->topLevelItemCount();
     GroupResult r;
     db().retrying([&] { r = saveSubRooms(db(), master, rooms, rent, chkTransMaster->isChecked(), listed); });
@@ -304,7 +304,7 @@ void frmSearchGroupRoom::Form_Load()
 void frmSearchGroupRoom::cmdOk_Click()
 {
     Database& d = db();
-    const int master = int(LeadingNumber(txtSearchMaster->text().trimmed()));
+    const int master = roomNumberOf(txtSearchMaster->text());
     const QVariant group = d.scalar(QStringLiteral("SELECT g.MasterNo FROM Master m, GroupMaster g WHERE m.roomno = g.RoomNo "
                                                    "AND m.gust = 1 AND g.Guest = 1 AND g.RoomNo = ? ORDER BY g.MasterNo"),
                                     {master});
@@ -445,7 +445,7 @@ void frmRoomListAdditional::Form_Load()
         move((s->availableGeometry().width() - width()) / 2, px(800));
 }
 
-static int roomOfLine(const QListWidgetItem* it) { return it ? int(LeadingNumber(it->text().left(4).trimmed())) : 0; }
+static int roomOfLine(const QListWidgetItem* it) { return it ? roomNumberOf(it->text().left(4)) : 0; }
 
 void frmRoomListAdditional::List1_Click()
 {
@@ -471,7 +471,7 @@ void frmRoomListAdditional::mark(bool single)
         List2->setFocus();
         return;
     }
-    const int room = int(LeadingNumber(txtRoomNo->text()));
+    const int room = roomNumberOf(txtRoomNo->text());
     markRoomGroup(db(), room, single);
     cmdMakeSingle->setEnabled(false);
     cmdMakeCupple->setEnabled(false);
