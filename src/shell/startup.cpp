@@ -18,6 +18,8 @@
 #include "frontoffice/frontoffice.h"
 #include "rooms/roomreports.h"
 #include "rooms/rooms.h"
+#include "roomchart/windows/roomchartwindows.h"
+#include "common/sitesettings.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -34,12 +36,14 @@ void registerAll()
 {
     // In the order the subsystems build on one another.
     registerCoreSchema();
+    registerSiteSettingsSchema();
     registerReportSchema();
     registerRooms();
     registerFrontOffice();
     admin::registerAdmin();
     admin::registerAdminWindows();
     rooms::registerRoomViews();
+    registerRoomChart();
     registerShellSchema();
 
     windows::registerWindow(QStringLiteral("frmLoginServiceIP"), [] { showForm<frmLoginServiceIP>(); });
