@@ -32,6 +32,10 @@ void setSiteCode(Database& db, const QString& key, const QString& code) { setSit
 
 bool siteCodeMatches(Database& db, const QString& key, const QString& typed)
 {
+    // An access code is compared whole: unlike a login password, a blank at
+    // its end is part of what was typed, and makes it wrong.
+    if (passwordText(typed) != typed)
+        return false;
     const QString stored = siteSetting(db, key);
     return !stored.isEmpty() && verifyPassword(typed, stored);
 }

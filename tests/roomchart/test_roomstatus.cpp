@@ -226,7 +226,8 @@ TEST_F(StatusReport, AClerkPreviewsTheReports)
     f.cmdpreview_Click();
     EXPECT_EQ(report::lastRequest().templateName, "rptHouseKeepingVacantDust.rpt");
     EXPECT_TRUE(report::lastDocument().text().contains("VACANT DIRTY ROOMS"));
-    EXPECT_TRUE(report::lastDocument().text().contains("01-Jan-1900"));
+    // The stored "no date" of a room without a status period prints blank.
+    EXPECT_FALSE(report::lastDocument().text().contains("01-Jan-1900"));
 
     f.cboRoomStatus->setCurrentText("Occupied");
     f.cmdpreview_Click();
