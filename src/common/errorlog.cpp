@@ -165,7 +165,10 @@ void write(Level level, const QString& event, const QString& text)
             return;
         const QString user = s.user.isEmpty() ? QStringLiteral("-") : s.user;
         const QString what = oneLine(event) + QStringLiteral(": ") + oneLine(text);
-        const QString line = QDateTime::currentDateTime().toString(Qt::ISODateWithMs) + QLatin1Char(' ')
+        // Local time with its offset: workstations in other zones, or a
+        // change of summer time, still read in order.
+        const QDateTime local = QDateTime::currentDateTime();
+        const QString line = local.toOffsetFromUtc(local.offsetFromUtc()).toString(Qt::ISODateWithMs) + QLatin1Char(' ')
             + QLatin1String(levelName(level)) + QStringLiteral(" workstation=") + workstation()
             + QStringLiteral(" user=") + user + QLatin1Char(' ') + what + QLatin1Char('\n');
         append(s, line.toUtf8());
@@ -184,26 +187,36 @@ void write(Level level, const QString& event, const QString& text)
 
 // ---- the events
 
-// The server's answer without the values the statement carried: PostgreSQL
-// repeats a whole refused row ("Failing row contains (...)") and quotes a
-// value it could not read; either may be a password being set.
-static QString withoutValues(QString error, const QVariantList& bound)
+// The server's answer without the values the statement carried. PostgreSQL
+// repeats a whole refused row ("DETAIL:  Failing row contains (...)"), shows
+// the driver's "EXECUTE qpsqlpstmt_1 ('value', ...)" as the line in error,
+// and quotes a value it could not read; any of these may be a password
+// being set.
+static QString withoutValues(const QString& error, const QVariantList& bound)
 {
-    static const QRegularExpression failingRow(QStringLiteral("Failing row contains \\(.*\\)\\.?"),
-                                               QRegularExpression::DotMatchesEverythingOption
-                                                   | QRegularExpression::InvertedGreedinessOption);
-    error.replace(failingRow, QStringLiteral("Failing row contains (values not logged)."));
+    static const QRegularExpression failingRow(QStringLiteral("Failing row contains \\(.*\\)"));
+    static const QRegularExpression executeLine(QStringLiteral("^LINE \\d+: EXECUTE "));
+    static const QRegularExpression caret(QStringLiteral("^\\s*\\^\\s*$"));
+    QStringList kept;
+    for (QString line : error.split(QLatin1Char('\n'))) {
+        // The caret under the line in error points at nothing on one line.
+        if (executeLine.match(line).hasMatch() || caret.match(line).hasMatch())
+            continue;
+        line.replace(failingRow, QStringLiteral("Failing row contains (values not logged)"));
+        kept << line;
+    }
+    QString text = kept.join(QLatin1Char('\n'));
     for (const QVariant& v : bound) {
         const int type = v.typeId();
         if (type != QMetaType::QString && type != QMetaType::QByteArray)
             continue;
-        const QString text = v.toString();
+        const QString value = v.toString();
         // Shorter texts ("1", "A") would blank half the message and are not
         // what a password is.
-        if (text.trimmed().size() >= 3)
-            error.replace(text, QStringLiteral("(value not logged)"));
+        if (value.trimmed().size() >= 3)
+            text.replace(value, QStringLiteral("(value not logged)"));
     }
-    return error;
+    return text;
 }
 
 void statementFailed(const QString& sql, const QString& error, const QVariantList& boundValues)
