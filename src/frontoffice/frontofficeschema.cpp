@@ -313,7 +313,13 @@ void registerFrontOfficeSchema()
                   Step::rows(QStringLiteral("INSERT INTO tblCountry(Nat) VALUES(?)"),
                              seedRows(kNationalities, std::size(kNationalities))),
                   Step::rows(QStringLiteral("INSERT INTO tblProfession(Occuption) VALUES(?)"),
-                             seedRows(kProfessions, std::size(kProfessions)))}}}});
+                             seedRows(kProfessions, std::size(kProfessions)))}},
+         // The daily guest lists look folio lines up by the day and their
+         // name or service code, and the day's guest history by its date.
+         Version{2,
+                 {"CREATE INDEX ix_s1_date_sname ON s1 (date, Sname)",
+                  "CREATE INDEX ix_s1_date_scode ON s1 (date, scode)",
+                  "CREATE INDEX ix_PreviousGuest_sdate ON PreviousGuest (SDATE)"}}}});
 }
 
 }  // namespace hotel
