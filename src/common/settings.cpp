@@ -25,13 +25,17 @@ QString defaultSqlitePath()
     return base + QStringLiteral("/hotel-operations/hotel.db");
 }
 
+#ifndef HOTEL_REPORTS_FROM_BIN
+#define HOTEL_REPORTS_FROM_BIN "../share/hotel-operations/Reports"
+#endif
+
 QString defaultReportsFolder()
 {
     // The build tree copies the templates beside the program; an installed
     // program finds them in its prefix's share folder.
     const QString dir = QCoreApplication::applicationDirPath();
     const QString beside = dir + QStringLiteral("/Reports");
-    const QString installed = QDir::cleanPath(dir + QStringLiteral("/../share/hotel-operations/Reports"));
+    const QString installed = QDir::cleanPath(dir + QStringLiteral("/" HOTEL_REPORTS_FROM_BIN));
     if (!QFileInfo(beside).isDir() && QFileInfo(installed).isDir())
         return installed;
     return beside;
