@@ -175,7 +175,7 @@ void write(Level level, const QString& event, const QString& text)
         if (s.journal) {
             // The journal stamps the time and the process itself; "<N>" is
             // the line's priority.
-            const QByteArray j = QByteArray("<") + QByteArray::number(int(level)) + "> " + what.toUtf8()
+            const QByteArray j = QByteArray("<") + QByteArray::number(int(level)) + ">" + what.toUtf8()
                 + " (workstation " + workstation().toUtf8() + ", user " + user.toUtf8() + ")\n";
             std::fwrite(j.constData(), 1, size_t(j.size()), stderr);
             std::fflush(stderr);
@@ -221,6 +221,14 @@ static QString withoutValues(const QString& error, const QVariantList& bound)
 
 void statementFailed(const QString& sql, const QString& error, const QVariantList& boundValues)
 {
+    {
+        // Failures a caller expects (a test's, a probe's) cost nothing more
+        // while the log is off.
+        State& s = S();
+        QMutexLocker lock(&s.mutex);
+        if (s.file.isEmpty() && !s.journal)
+            return;
+    }
     write(Level::Error, QStringLiteral("statement failed"),
           withoutValues(error, boundValues) + QStringLiteral(" | SQL: ") + sql);
 }

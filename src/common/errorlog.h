@@ -18,7 +18,9 @@
 // is connected to the system journal (a desktop session started it as a
 // systemd unit, or it runs as a service: JOURNAL_STREAM names that stream),
 // each line also goes there, with its syslog priority, so `journalctl` shows
-// it too.
+// it too. The journal reads a "<N>" priority at the start of a line of such
+// a stream itself: no journal library is needed, and a program started from
+// a terminal writes nothing twice.
 //
 // The log is off until configure() is called: the program turns it on at
 // start; a test or a tool that links the libraries writes nothing into the

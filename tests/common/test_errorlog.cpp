@@ -226,8 +226,8 @@ TEST_F(ErrorLogUi, UnderTheJournalEachEventAlsoGoesToStandardErrorWithItsPriorit
 
     const QStringList lines = TempErrorLog::read(captured).split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 2) << TempErrorLog::read(captured).toStdString();
-    EXPECT_TRUE(lines[0].startsWith("<3> statement failed: it failed | SQL: SELECT 1 (workstation "))
+    EXPECT_TRUE(lines[0].startsWith("<3>statement failed: it failed | SQL: SELECT 1 (workstation "))
         << lines[0].toStdString();
     EXPECT_TRUE(lines[0].endsWith(", user CLERK)")) << lines[0].toStdString();
-    EXPECT_TRUE(lines[1].startsWith("<4> login refused: user id 'nobody'")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].startsWith("<4>login refused: user id 'nobody'")) << lines[1].toStdString();
 }
