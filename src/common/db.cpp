@@ -1,5 +1,7 @@
 #include "db.h"
 
+#include "errorlog.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -449,6 +451,7 @@ void Database::reconnect()
     }
     m_lost = false;
     applySession();
+    errorlog::reconnected(m_settings.describe());
 }
 
 void Database::dropPrepared()
@@ -607,6 +610,8 @@ RecordSet Database::execute(const QString& sql, const Params& params, int* rowsA
         return RecordSet(cols, rows);
     } catch (const DbError& e) {
         if (e.kind() == DbErrorKind::ConnectionLost) {
+            if (!m_lost)
+                errorlog::connectionLost(m_settings.describe(), e.detail());
             m_lost = true;
             dropPrepared();
         }
@@ -646,6 +651,7 @@ RecordSet Database::runStatement(const QString& sql, const Params& params, int* 
         return execute(sql, params, rowsAffected);
     } catch (DbError& e) {
         e.setDuringWrite(m_depth > 0 || isWriteStatement(sql));
+        errorlog::statementFailed(sql, e.detail().isEmpty() ? e.message() : e.detail(), params);
         if (m_depth > 0) {
             // Any failure dooms the transaction, caught or not; the first
             // one says why.
