@@ -1,5 +1,8 @@
 #include "checkin.h"
 
+#include "common/money.h"
+#include "folio/foliobalance.h"
+
 #include "registration.h"
 #include "common/globals.h"
 #include "common/helpers.h"
@@ -369,16 +372,15 @@ CheckInResult saveGroupCheckIn(Database& db, const CheckInData& d)
 
 namespace {
 
-// The stay's own folio: its open lines, by its card. Charges, credits and the
-// balance are each rounded to whole Taka, halves to even.
-double folioBalance(Database& db, const QString& rcard)
+// The room's folio balance, the one every "is anything owed?" reads. The
+// cancel rounds charges, what was paid and the balance each to whole Taka,
+// halves to even, so 1000.40 owed against 1000.00 paid passes.
+double folioBalance(Database& db, int room)
 {
-    RecordSet rs = db.query(QStringLiteral("SELECT COALESCE(SUM(ammount + service + tax), 0), COALESCE(SUM(credit), 0) "
-                                           "FROM s1 WHERE close = 0 AND billno = ?"),
-                            {rcard});
-    const double charges = RoundHalfEven(rs.number(0), 0);
-    const double credits = RoundHalfEven(rs.number(1), 0);
-    return RoundHalfEven(charges - credits, 0);
+    const folio::FolioBalance b = folio::roomBalance(db, room);
+    const Money charges = b.charges.roundToTaka();
+    const Money paid = b.paid().roundToTaka();
+    return (charges - paid).roundToTaka().toDouble();
 }
 
 int inHouseRoomOf(Database& db, const QString& rcard)
@@ -414,7 +416,7 @@ CancelResult checkCancel(Database& db, const QString& rcard)
         r.kind = CancelResult::NotInHouse;
         return r;
     }
-    refusedForBalance(folioBalance(db, card), r);
+    refusedForBalance(folioBalance(db, r.room), r);
     return r;
 }
 
@@ -434,7 +436,7 @@ CancelResult cancelCheckIn(Database& db, const CancelData& d)
             return;
         }
         r.room = room;
-        if (refusedForBalance(folioBalance(db, rcard), r))
+        if (refusedForBalance(folioBalance(db, room), r))
             return;
         db.exec(QStringLiteral("UPDATE Master SET gust = 0, CheckOutBy = ? WHERE rcard = ?"),
                 {variantText(G().UserId), rcard});

@@ -534,13 +534,15 @@ class CancelCheckIn : public EditStay {
 protected:
     // A line posted to the room: it carries the card of the room's in-house
     // stay as its bill number, as every posting does.
+    // A charge (room rent) or a cash payment on the room's folio.
     void folioLine(int room, double amount, double credit, int close = 0)
     {
         const qint64 id = count("SELECT COALESCE(MAX(itemid), 0) FROM s1") + 1;
         const QString card = database().scalar("SELECT rcard FROM Master WHERE gust = 1 AND roomno = ?", {room}).toString();
         database().exec("INSERT INTO s1(itemid, date, billno, roomno, ammount, credit, service, tax, close, scode) "
-                        "VALUES(?, ?, ?, ?, ?, ?, 0, 0, ?, 'SR001')",
-                        {id, QDate(2024, 3, 30), card, room, amount, credit, close});
+                        "VALUES(?, ?, ?, ?, ?, ?, 0, 0, ?, ?)",
+                        {id, QDate(2024, 3, 30), card, room, amount, credit, close,
+                         credit != 0 ? QStringLiteral("SP004") : QStringLiteral("SR001")});
     }
 };
 

@@ -216,7 +216,8 @@ TEST_F(RoomType, AFailedPushLeavesTheTypeAsItWas)
     setDollarRate(80);
     addType("SUITE", 100, "STE", 100);
     frmroomtype& f = form<frmroomtype>();
-    database().exec("DROP TABLE rlist");
+    // The room table gone by name (views that read it keep it from being dropped).
+    database().exec("ALTER TABLE rlist RENAME TO rlist_gone");
     f.cmedit_Click();
     f.Combo1->setCurrentIndex(0);
     f.Combo1_Click();
