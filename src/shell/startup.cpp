@@ -15,6 +15,8 @@
 #include "common/ui.h"
 #include "admin/admin.h"
 #include "admin/windows/adminwindows.h"
+#include "exchange/exchange.h"
+#include "exchange/windows/exchangewindows.h"
 #include "frontoffice/frontoffice.h"
 #include "rooms/roomreports.h"
 #include "rooms/rooms.h"
@@ -39,6 +41,8 @@ void registerAll()
     registerFrontOffice();
     admin::registerAdmin();
     admin::registerAdminWindows();
+    exchange::registerExchange();
+    exchange::registerExchangeWindows();
     rooms::registerRoomViews();
     registerShellSchema();
 
