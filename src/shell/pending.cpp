@@ -14,12 +14,8 @@ QStringList pendingWindows()
         "frmcompany",
         "frmcontrol",
         "frmcreditentry",
-        "frmCurrencyEntry",
-        "frmCurrencyReport",
-        "frmCurrencyToday",
         "frmDaylongMain",
         "frmdglrep",
-        "frmEmpEntry",
         "frmFrontOfficeNew",
         "frmFunBillPrint",
         "frmFunBillPrintDup",
@@ -55,8 +51,6 @@ QStringList pendingWindows()
         "frmNewFunManu",
         "frmNewRoomControl",
         "frmparameter",
-        "frmPassword",
-        "frmPW",
         "frmRecapPara",
         "frmRefrenceEntry",
         "frmRestMenu",
@@ -92,13 +86,8 @@ QStringList pendingWindows()
         "frmSPAMenu",
         "frmSPAOrder",
         "frmSPAreport",
-        "frmUserPesk",
-        "frmUserReport",
-        "frmUserReportSP",
         "frmVendor",
         // Opened from the administrator's window.
-        "frmBackupDatabase",
-        "frmDeleteAllData",
         "frmfrontoffice",
         "frmFrontRebill",
         "frmFunReBill",
@@ -113,7 +102,6 @@ QStringList pendingWindows()
         "frmRevenueReport",
         "frmServiceUpdateGuest",
         "frmSPARebill",
-        "frmTestPesk",
     };
 }
 
