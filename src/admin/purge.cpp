@@ -3,7 +3,6 @@
 #include "common/audit.h"
 #include "common/helpers.h"
 
-#include <QSqlRecord>
 
 namespace hotel::admin {
 
@@ -55,7 +54,20 @@ bool isBanquetChild(const QString& t)
     return t.startsWith(QLatin1String("tblfun"), Qt::CaseInsensitive) && t.compare(QLatin1String("tblfunmaster"), Qt::CaseInsensitive) != 0;
 }
 
-QSqlRecord columnsOf(Database& db, const QString& table) { return db.raw().record(table); }
+// The columns of a table, lower-cased; empty when the database has no such
+// table. Asked outside any transaction, where a refused statement harms nothing.
+QStringList columnsOf(Database& db, const QString& table)
+{
+    try {
+        const RecordSet rs = db.query(QStringLiteral("SELECT * FROM %1 WHERE 1 = 0").arg(table));
+        QStringList cols;
+        for (const QString& c : rs.columns())
+            cols << c.toLower();
+        return cols.isEmpty() ? QStringList{QStringLiteral("?")} : cols;
+    } catch (const DbError&) {
+        return {};
+    }
+}
 
 }  // namespace
 
@@ -87,12 +99,12 @@ PurgeResult purgeData(Database& db, const QDate& purgeDate)
         Params params;
     };
     QVector<Planned> plan;
-    const QSqlRecord master = columnsOf(db, QStringLiteral("tblfunmaster"));
+    const QStringList master = columnsOf(db, QStringLiteral("tblfunmaster"));
     const bool functionsDated = !master.isEmpty() && master.contains(QStringLiteral("fundate"))
                                 && master.contains(QStringLiteral("bookingno"));
     for (const Delete& d : kDeletes) {
         const QString table = QString::fromLatin1(d.table);
-        const QSqlRecord cols = columnsOf(db, table);
+        const QStringList cols = columnsOf(db, table);
         if (cols.isEmpty() || (d.needs && columnsOf(db, QString::fromLatin1(d.needs)).isEmpty())) {
             r.tablesSkipped << table;
             continue;
