@@ -14,12 +14,8 @@ QStringList pendingWindows()
         "frmcompany",
         "frmcontrol",
         "frmcreditentry",
-        "frmCurrencyEntry",
-        "frmCurrencyReport",
-        "frmCurrencyToday",
         "frmDaylongMain",
         "frmdglrep",
-        "frmEmpEntry",
         "frmFrontOfficeNew",
         "frmFunBillPrint",
         "frmFunBillPrintDup",
@@ -54,8 +50,6 @@ QStringList pendingWindows()
         "frmNewFunManu",
         "frmNewRoomControl",
         "frmparameter",
-        "frmPassword",
-        "frmPW",
         "frmRecapPara",
         "frmRefrenceEntry",
         "frmRestMenu",
@@ -88,13 +82,8 @@ QStringList pendingWindows()
         "frmSPAMenu",
         "frmSPAOrder",
         "frmSPAreport",
-        "frmUserPesk",
-        "frmUserReport",
-        "frmUserReportSP",
         "frmVendor",
         // Opened from the administrator's window.
-        "frmBackupDatabase",
-        "frmDeleteAllData",
         "frmfrontoffice",
         "frmFrontRebill",
         "frmFunReBill",
@@ -109,7 +98,6 @@ QStringList pendingWindows()
         "frmRevenueReport",
         "frmServiceUpdateGuest",
         "frmSPARebill",
-        "frmTestPesk",
     };
 }
 

@@ -17,6 +17,8 @@
 #include "common/ui.h"
 #include "admin/admin.h"
 #include "admin/windows/adminwindows.h"
+#include "exchange/exchange.h"
+#include "exchange/windows/exchangewindows.h"
 #include "frontoffice/frontoffice.h"
 #include "rooms/roomreports.h"
 #include "rooms/rooms.h"
@@ -45,6 +47,8 @@ void registerAll()
     registerFrontOffice();
     admin::registerAdmin();
     admin::registerAdminWindows();
+    exchange::registerExchange();
+    exchange::registerExchangeWindows();
     rooms::registerRoomViews();
     registerRoomChart();
     registerShellSchema();
