@@ -84,7 +84,7 @@ void registerAdminSchema()
     std::vector<Step> v2 = {marketing, waiters, settings,
                             "CREATE VIEW vwPreviousGuest AS SELECT p.*, c.CountryCode, r.ProCode FROM PreviousGuest p "
                             "LEFT JOIN tblCountry c ON c.Nat = p.nat LEFT JOIN tblProfession r ON r.Occuption = p.occuption",
-                            "CREATE INDEX ix_PreviousGuest_sdate ON PreviousGuest (SDATE, roomno)"};
+                            "CREATE INDEX ix_PreviousGuest_sdate_room ON PreviousGuest (SDATE, roomno)"};
 
     registerModule(Module{QStringLiteral("admin"),
                           {Version{1, std::move(v1)}, Version{2, std::move(v2)},

@@ -66,7 +66,7 @@ TEST_F(Rights, AnExistingDatabaseGetsTheTablesWithItsAdministratorsHoldingEveryR
 {
     // A database from before the rights tables: users, and no admin module yet.
     database().exec("DROP VIEW vwPreviousGuest");
-    database().exec("DROP INDEX ix_PreviousGuest_sdate");
+    database().exec("DROP INDEX ix_PreviousGuest_sdate_room");
     for (const char* t : {"tbUserPermission", "tbUserPermissionFr", "tbUserPermissionAdmin", "srt3", "tblSetp",
                           "MKTDiscount", "tbUserPermissionMarketing", "tblWaiter", "tblAdminSetting"})
         database().exec(QStringLiteral("DROP TABLE %1").arg(QLatin1String(t)));

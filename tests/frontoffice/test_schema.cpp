@@ -52,6 +52,7 @@ TEST_F(FrontOfficeSchema, TheGuestListsLookupsByDateHaveTheirIndexesFromTheSecon
     // too, as a first-version database has none.)
     for (const QString& i : indexes)
         d.exec("DROP INDEX " + i);
+    d.exec("DROP VIEW vwPreviousGuest");  // the police export's view reads the codes
     d.exec("ALTER TABLE tblCountry DROP COLUMN CountryCode");
     d.exec("ALTER TABLE tblProfession DROP COLUMN ProCode");
     d.exec("UPDATE tblSchemaVersion SET fldVersion = 1 WHERE fldModule = 'frontoffice'");
