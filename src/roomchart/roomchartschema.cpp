@@ -84,7 +84,9 @@ void registerRoomChartSchema()
              "TRIM(COALESCE(m.gname2, '') || ' ' || COALESCE(m.fname, '') || ' ' || COALESCE(m.lname, '')) AS GuestName "
              "FROM Master m LEFT JOIN rlist r ON r.Room_No = m.roomno",
              Step::rows(QStringLiteral("INSERT INTO tblSetting(fldKey, fldValue) VALUES(?, ?)"),
-                        {{QString::fromLatin1(kVacantDirtyCode), deliveredVacantDirtyCode()}})}}}});
+                        {{QString::fromLatin1(kVacantDirtyCode), deliveredVacantDirtyCode()}})}},
+         // Amounts to the millionth on PostgreSQL.
+         Version{2, exactMoney({roomChange})}}});
 }
 
 }  // namespace hotel::roomchart
