@@ -33,8 +33,10 @@ pg "$PGBIN/initdb" -D "$PGDIR/data" -A trust -U "$PGSUPER" --no-sync -E UTF8 >"$
 pg "$PGBIN/pg_ctl" -D "$PGDIR/data" -l "$PGDIR/server.log" -w \
   -o "-k $PGDIR -p $PGPORT -c listen_addresses=127.0.0.1 -c fsync=off -c max_connections=300" start >/dev/null
 psql_super() { pg psql -h 127.0.0.1 -p "$PGPORT" -U "$PGSUPER" -v ON_ERROR_STOP=1 -q "$@"; }
-# The tests work as an ordinary owner of their database, as a hotel's would.
-psql_super -d postgres -c "CREATE ROLE hotel LOGIN" -c "CREATE DATABASE hotel_test OWNER hotel"
+# The tests work as an ordinary owner of their database, as a hotel's would;
+# they may create databases, so that each test's is a copy of one prepared per
+# run (tests/support/testdb.h).
+psql_super -d postgres -c "CREATE ROLE hotel LOGIN CREATEDB" -c "CREATE DATABASE hotel_test OWNER hotel"
 psql_super -d hotel_test -c "CREATE EXTENSION citext"
 
 export HOTEL_TEST_PG_HOST=127.0.0.1 HOTEL_TEST_PG_PORT=$PGPORT HOTEL_TEST_PG_DATABASE=hotel_test HOTEL_TEST_PG_USER=hotel

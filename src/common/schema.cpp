@@ -34,6 +34,14 @@ Step Step::rows(const QString& insertSql, std::vector<Params> rows)
     return s;
 }
 
+Step Step::addColumn(const QString& table, Column column)
+{
+    Step s(QString{});
+    s.addTo = table;
+    s.table.columns.push_back(std::move(column));
+    return s;
+}
+
 static QString typeSql(Type t, const Dialect& d)
 {
     switch (t) {
@@ -49,17 +57,21 @@ static QString typeSql(Type t, const Dialect& d)
     return {};
 }
 
+static QString columnSql(const Column& c, const Dialect& d)
+{
+    QString s = c.name + QLatin1Char(' ') + typeSql(c.type, d);
+    if (c.notNull)
+        s += QStringLiteral(" NOT NULL");
+    if (!c.defaultSql.isEmpty())
+        s += QStringLiteral(" DEFAULT ") + c.defaultSql;
+    return s;
+}
+
 QString createSql(const Table& t, const Dialect& d)
 {
     QStringList parts;
-    for (const Column& c : t.columns) {
-        QString s = c.name + QLatin1Char(' ') + typeSql(c.type, d);
-        if (c.notNull)
-            s += QStringLiteral(" NOT NULL");
-        if (!c.defaultSql.isEmpty())
-            s += QStringLiteral(" DEFAULT ") + c.defaultSql;
-        parts << s;
-    }
+    for (const Column& c : t.columns)
+        parts << columnSql(c, d);
     if (t.workTable)
         parts << QStringLiteral("fldWorkstation ") + d.textType() + QStringLiteral(" NOT NULL");
     if (!t.primaryKey.isEmpty())
@@ -149,8 +161,29 @@ int installedVersion(Database& db, const QString& module)
     return v.isNull() ? 0 : static_cast<int>(variantNumber(v));
 }
 
+std::vector<Column> declaredColumns(const QString& table)
+{
+    std::vector<Column> columns;
+    for (const Module& m : registry())
+        for (const Version& v : m.versions)
+            for (const Step& s : v.steps) {
+                if (s.isTable && s.table.name.compare(table, Qt::CaseInsensitive) == 0) {
+                    columns = s.table.columns;
+                    if (s.table.workTable)
+                        columns.push_back(notNull(text(QStringLiteral("fldWorkstation"))));
+                } else if (!s.addTo.isEmpty() && s.addTo.compare(table, Qt::CaseInsensitive) == 0) {
+                    columns.insert(columns.end(), s.table.columns.begin(), s.table.columns.end());
+                }
+            }
+    return columns;
+}
+
 static void runStep(Database& db, const Step& s)
 {
+    if (!s.addTo.isEmpty()) {
+        db.exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(s.addTo, columnSql(s.table.columns.front(), db.dialect())));
+        return;
+    }
     if (s.isTable) {
         db.exec(createSql(s.table, db.dialect()));
         if (s.table.workTable)

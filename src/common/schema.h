@@ -55,9 +55,14 @@ struct Step {
     Step(std::function<QString(const Dialect&)> f) : bySql(std::move(f)) {}
     // Rows of seed data: runs with bound values.
     static Step rows(const QString& insertSql, std::vector<Params> rows);
+    // A column added to a table of an earlier version, at the end of its
+    // stored columns. It counts as declared (declaredColumns), which a column
+    // added by a plain ALTER TABLE statement does not.
+    static Step addColumn(const QString& table, Column column);
 
     Table table;
     bool isTable = false;
+    QString addTo;          // addColumn: the table; the column is table.columns[0]
     QString sql;
     std::function<QString(const Dialect&)> bySql;
     std::vector<Params> seed;
@@ -94,5 +99,11 @@ void upgrade(Database& db);
 
 // The version a module has reached on this database (0: none).
 int installedVersion(Database& db, const QString& module);
+
+// The columns the registered modules declare for a table (letter case of the
+// name ignored), in stored order: those of the version that creates it (with
+// a work table's fldWorkstation), then those added by Step::addColumn. Empty
+// when no registered module declares the table.
+std::vector<Column> declaredColumns(const QString& table);
 
 }  // namespace hotel::schema

@@ -1,10 +1,13 @@
-// The schema set-up at start: many workstations at once on a new database, and
-// a database that a newer program has already upgraded.
+// The schema set-up at start: many workstations at once on a new database, a
+// database that a newer program has already upgraded, and one that the
+// program before this one left.
 
 #include "common/db.h"
 #include "common/schema.h"
 #include "support/testdb.h"
 
+#include <QFile>
+#include <QHash>
 #include <QTemporaryDir>
 #include <latch>
 #include <mutex>
@@ -100,4 +103,111 @@ TEST_F(SchemaUpgrade, ALongUpgradeStepIsNotCutShortByTheStatementTimeOut)
     // Only the upgrade went untimed.
     EXPECT_EQ(desk->scalar("SHOW statement_timeout").toString(), "1s");
     EXPECT_THROW(desk->query("SELECT pg_sleep(?)", {1.5}), DbError);
+}
+
+// ---- a database of the previous program
+
+// A database as the program before this one left it: every table, view and
+// index of its module versions, with a clerk, rooms, a reservation and its
+// advance, a walk-in checked in and the rate settings (previous/hotel.*.sql,
+// dumped from that program's own database on each backend).
+class PreviousDatabase : public DbTest {
+protected:
+    bool preparedSchema() const override { return false; }
+
+    void load()
+    {
+        Database& d = database();
+        QFile f(QStringLiteral(HOTEL_SOURCE_DIR "/tests/common/previous/hotel.%1.sql").arg(backendName(d.backend())));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text)) << qPrintable(f.fileName());
+        if (d.backend() == Backend::PostgreSQL)
+            d.exec("CREATE EXTENSION IF NOT EXISTS citext");
+        Transaction t(d);
+        QString statement;
+        for (const QString& line : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
+            if (statement.isEmpty() && (line.startsWith(QLatin1String("--")) || line.trimmed().isEmpty()))
+                continue;
+            statement += line + QLatin1Char('\n');
+            if (line.endsWith(QLatin1Char(';'))) {
+                d.exec(statement);
+                statement.clear();
+            }
+        }
+        ASSERT_TRUE(statement.trimmed().isEmpty()) << "a statement without its semicolon";
+        t.commit();
+    }
+
+    QStringList tables()
+    {
+        Database& d = database();
+        const RecordSet rs = d.backend() == Backend::SQLite
+            ? d.query("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' ORDER BY name")
+            : d.query("SELECT table_name FROM information_schema.tables WHERE table_schema = current_schema() "
+                      "AND table_type = 'BASE TABLE' ORDER BY table_name");
+        QStringList out;
+        for (const QVariantList& row : rs.rows())
+            out << variantText(row.value(0));
+        return out;
+    }
+
+    QHash<QString, qint64> rowCounts()
+    {
+        QHash<QString, qint64> counts;
+        for (const QString& t : tables())
+            counts.insert(t.toLower(), qint64(variantNumber(database().scalar("SELECT COUNT(*) FROM " + t))));
+        return counts;
+    }
+};
+
+TEST_F(PreviousDatabase, AnUpgradeBringsEveryModuleUpToDateAndKeepsEveryRowAndAmount)
+{
+    load();
+    if (HasFatalFailure())
+        return;
+    Database& d = database();
+    ASSERT_EQ(schema::installedVersion(d, "frontoffice"), 3);  // the dump is of the program before
+    const QHash<QString, qint64> before = rowCounts();
+    ASSERT_GT(before.value("master"), 0);
+    ASSERT_GT(before.value("cto1"), 0);
+
+    schema::upgrade(d);
+
+    for (const schema::Module& mod : schema::modules())
+        if (!mod.versions.empty())
+            EXPECT_EQ(schema::installedVersion(d, mod.name), mod.versions.back().number) << qPrintable(mod.name);
+    const QHash<QString, qint64> after = rowCounts();
+    for (auto it = before.begin(); it != before.end(); ++it)
+        EXPECT_EQ(after.value(it.key(), -1), it.value()) << "rows of " << qPrintable(it.key());
+
+    // The amounts as they were written, to the last place they had.
+    RecordSet room = d.query("SELECT Drate, Rent_taka, Room_Type, status FROM rlist WHERE Room_No = ?", {102});
+    ASSERT_FALSE(room.isEmpty());
+    EXPECT_EQ(room.money("Drate"), *Money::parse("80.25"));
+    EXPECT_EQ(room.money("Rent_taka"), *Money::parse("7500.1234"));
+    EXPECT_EQ(room.text("Room_Type"), "SUITE");
+    EXPECT_EQ(d.scalarMoney("SELECT amount FROM r1 WHERE RegProof = ?", {"00001234-01"}), *Money::parse("1234.5678"));
+    RecordSet rates = d.query("SELECT service, tax, rate FROM srt2");
+    EXPECT_EQ(rates.money("service"), Money::fromTaka(10));
+    EXPECT_EQ(rates.money("tax"), Money::fromTaka(15));
+    EXPECT_EQ(rates.money("rate"), *Money::parse("117.2525"));
+    RecordSet stay = d.query("SELECT lname, fname, roomno, taka, gust FROM Master WHERE rcard = ?", {"202403300001"});
+    ASSERT_FALSE(stay.isEmpty());
+    EXPECT_EQ(stay.text("lname"), "SMITH");
+    EXPECT_EQ(stay.integer("roomno"), 101);
+    EXPECT_EQ(stay.money("taka"), Money::fromTaka(5000));
+    EXPECT_EQ(stay.integer("gust"), 1);
+
+    // The views over the changed columns answer as before.
+    EXPECT_EQ(variantNumber(d.scalar("SELECT COUNT(*) FROM vwLastRoomStatusDurty WHERE Rcard = ?", {"202403300001"})), 1);
+    EXPECT_NO_THROW(d.query("SELECT * FROM vwGroupDetails"));
+    EXPECT_NO_THROW(d.query("SELECT * FROM vwPreviousGuest"));
+
+    // From now on an unrounded amount is kept to the millionth.
+    const Money vat = *Money::parse("54.99945");
+    d.exec("UPDATE Master SET taka = ? WHERE rcard = ?", {vat.toSql(), "202403300001"});
+    EXPECT_EQ(d.scalarMoney("SELECT taka FROM Master WHERE rcard = ?", {"202403300001"}), vat);
+    if (d.backend() == Backend::PostgreSQL)
+        EXPECT_EQ(variantNumber(d.scalar("SELECT numeric_scale FROM information_schema.columns WHERE table_schema = "
+                                         "current_schema() AND table_name = 'rlist' AND column_name = 'rent_taka'")),
+                  6);
 }

@@ -1,11 +1,19 @@
 // The shared test tools themselves: the round-trip check catches an operation
-// that sends a statement per item, and test users share one hash per password.
+// that sends a statement per item, test users share one hash per password,
+// every test starts from the prepared tables of the run, the builders write
+// what they promise by column name, and a printed text differing from its
+// reference fails and leaves the new text for review.
 
 #include "common/db.h"
 #include "common/password.h"
+#include "common/rows.h"
 #include "common/schema.h"
+#include "support/builders.h"
+#include "support/reference.h"
 #include "support/testdb.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest-spi.h>
 
 using namespace hotel;
@@ -86,4 +94,100 @@ TEST_F(TestTools, TestUsersWithOnePasswordShareOneHash)
     EXPECT_NE(rs.at(0, 0), rs.at(2, 0));
     EXPECT_TRUE(verifyPassword("secret", rs.at(1, 0).toString()));
     EXPECT_TRUE(verifyPassword("other", rs.at(2, 0).toString()));
+}
+
+TEST_F(TestTools, EachTestStartsFromThePreparedTablesAndNothingOfTheTestBefore)
+{
+    // Two tests in a row write here; each finds the table as the upgrade left it.
+    for (const schema::Module& mod : schema::modules())
+        if (!mod.versions.empty())
+            EXPECT_EQ(schema::installedVersion(database(), mod.name), mod.versions.back().number) << qPrintable(mod.name);
+    EXPECT_EQ(test::rowCount(database(), "rlist"), 0);
+    EXPECT_EQ(test::rowCount(database(), "tblDepartment"), 3);  // seed rows come with the tables
+    test::addRoom(database(), {});
+}
+
+TEST_F(TestTools, TheTestAfterFindsTheRoomsOfTheOneBeforeGone)
+{
+    EXPECT_EQ(test::rowCount(database(), "rlist"), 0);
+    test::addRoom(database(), {});
+}
+
+TEST_F(TestTools, BuildersWriteTheirRowsByColumnName)
+{
+    Database& d = database();
+    test::addRoom(d, {.no = 305, .type = "SUITE", .rentTaka = 7500.25});
+    EXPECT_EQ(d.scalarMoney("SELECT Rent_taka FROM rlist WHERE Room_No = 305"), *Money::parse("7500.25"));
+    EXPECT_EQ(test::rowCount(d, "Cto1", "ROOMNO = ?", {305}), 29);  // every service group routed to the guest
+
+    const QString rcard = test::addStay(d, {.room = 305, .taka = 4500.5});
+    EXPECT_EQ(rcard, "202403300305");
+    EXPECT_EQ(d.scalarMoney("SELECT taka FROM Master WHERE rcard = ? AND gust = 1", {rcard}), *Money::parse("4500.5"));
+    EXPECT_EQ(test::rowCount(d, "MasterSub", "rcard = ?", {rcard}), 1);
+    EXPECT_EQ(variantText(d.scalar("SELECT status FROM rlist WHERE Room_No = 305")), "WALK-IN");
+    test::addStay(d, {.room = 306});
+    EXPECT_EQ(test::rowCount(d, "MasterSub", "NewRegNo = ?", {"000000000002"}), 1);  // guest numbers follow on
+
+    EXPECT_EQ(test::addReservation(d, {.regno = 1234, .counter = 2, .room = 305}), "00001234-02");
+    EXPECT_EQ(test::rowCount(d, "reseSub", "RegProof = ? AND ar = 0 AND fldCondition = 'Y'", {"00001234-02"}), 1);
+
+    EXPECT_EQ(test::addFolioLine(d, {.room = 305, .ammount = 1000, .service = 100}), 1);
+    EXPECT_EQ(test::addFolioLine(d, {.room = 305, .credit = 54.99945}), 2);
+    EXPECT_EQ(d.scalarMoney("SELECT SUM(credit) FROM s1 WHERE roomno = 305"), *Money::parse("54.99945"));
+}
+
+TEST_F(TestTools, ARowNamingAColumnTheTableDoesNotHaveIsRefusedBeforeAnythingIsSent)
+{
+    Database& d = database();
+    const qint64 before = d.statementCount();
+    EXPECT_THROW(insertRow(d, "rlist", Row{{"Room_No", 1}, {"Room_Typ", "DELUXE"}}), DbError);
+    EXPECT_THROW(insertRow(d, "tblNoSuchTable", Row{{"a", 1}}), DbError);
+    EXPECT_THROW(updateRows(d, "rlist", Row{{"Rent_tk", 1}}, "Room_No = ?", {1}), DbError);
+    EXPECT_EQ(d.statementCount(), before);
+    try {
+        insertRow(d, "Master", Row{{"rcard", "1"}, {"lnam", "X"}});
+        FAIL();
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.message(), "The table Master has no column 'lnam'");
+    }
+    // Letter case of the names does not matter; the work table's own column counts.
+    EXPECT_NO_THROW(insertRow(d, "RLIST", Row{{"room_no", 2}}));
+    EXPECT_NO_THROW(insertRow(d, "tblRoomControlPesk", Row{{"roomno", 2}, {"fldWorkstation", d.workstation()}}));
+}
+
+TEST_F(TestTools, ManyRowsByNameGoInAFewStatements)
+{
+    Database& d = database();
+    QVector<Row> rows;
+    for (int i = 1; i <= 450; ++i)
+        rows << Row{{"Room_No", i}, {"Room_Type", "DELUXE"}, {"Rent_taka", Money::fromTaka(i).toSql()}};
+    const qint64 before = d.statementCount();
+    insertRows(d, "rlist", rows);
+    EXPECT_LE(d.statementCount() - before, 5);  // three statements of rows, inside one transaction
+    EXPECT_EQ(test::rowCount(d, "rlist"), 450);
+    EXPECT_EQ(d.scalarMoney("SELECT SUM(Rent_taka) FROM rlist"), Money::fromTaka(450 * 451 / 2));
+    // Rows that do not set the same columns are refused whole.
+    EXPECT_THROW(insertRows(d, "rlist", {Row{{"Room_No", 1000}}, Row{{"Room_No", 1001}, {"status", "Ok"}}}), DbError);
+    EXPECT_EQ(test::rowCount(d, "rlist", "Room_No >= 1000"), 0);
+}
+
+TEST(ReferenceTexts, AMatchingTextPassesAndADifferentOneFailsLeavingItForReview)
+{
+    QTemporaryDir dir;
+    const std::string testFile = dir.filePath("test_print.cpp").toStdString();
+    {
+        QFile ref(dir.filePath("card.txt"));
+        ASSERT_TRUE(ref.open(QIODevice::WriteOnly));
+        ref.write("REGISTRATION CARD\nRoom 305\n");
+    }
+    test::expectMatchesReference("REGISTRATION CARD   \nRoom 305\n\n", "card.txt", testFile.c_str());
+    EXPECT_FALSE(QFile::exists(dir.filePath("card.txt.actual")));
+    EXPECT_NONFATAL_FAILURE(
+        test::expectMatchesReference("REGISTRATION CARD\nRoom 306\n", "card.txt", testFile.c_str()),
+        "at line 2");
+    QFile actual(dir.filePath("card.txt.actual"));
+    ASSERT_TRUE(actual.open(QIODevice::ReadOnly));
+    EXPECT_EQ(actual.readAll(), "REGISTRATION CARD\nRoom 306\n");
+    EXPECT_NONFATAL_FAILURE(test::expectMatchesReference("x", "missing.txt", testFile.c_str()), "no reference");
+    EXPECT_TRUE(QFile::exists(dir.filePath("missing.txt.actual")));
 }

@@ -2,6 +2,7 @@
 #include "common/reportschema.h"
 #include "rooms/frmRRCategorization.h"
 #include "rooms/roomreports.h"
+#include "support/reference.h"
 #include "support/testdb.h"
 
 #include <QDateEdit>
@@ -97,6 +98,7 @@ TEST_F(RRCategorization, StaysOfTheRangeWithinTheBandNewestDepartureFirst)
     EXPECT_TRUE(text.contains("07-Mar-2026"));
     EXPECT_EQ(printedRooms(rooms), (QStringList{"102", "101"}));
     EXPECT_TRUE(text.contains("150.00")) << text.toStdString();  // the rates summed
+    test::expectMatchesReference(text, "rrcategorization.txt");
     // The control carries nothing into the next report.
     EXPECT_EQ(f.Cr.selection(), "");
     EXPECT_EQ(f.Cr.formula(0), "");

@@ -7,6 +7,7 @@
 #include "shell/startup.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QProcessEnvironment>
 #include <atomic>
 
@@ -18,33 +19,139 @@ Backend backendUnderTest()
     return b.compare(QLatin1String("postgres"), Qt::CaseInsensitive) == 0 ? Backend::PostgreSQL : Backend::SQLite;
 }
 
-static ConnectionSettings freshSettings(QTemporaryDir* dir)
+namespace {
+
+ConnectionSettings serverSettings()
 {
-    static std::atomic<int> counter{0};
+    const auto env = QProcessEnvironment::systemEnvironment();
     ConnectionSettings s;
-    s.backend = backendUnderTest();
-    if (s.backend == Backend::SQLite) {
-        s.sqlitePath = dir->filePath(QStringLiteral("hotel.db"));
-    } else {
-        const auto env = QProcessEnvironment::systemEnvironment();
-        s.host = env.value(QStringLiteral("HOTEL_TEST_PG_HOST"), QStringLiteral("127.0.0.1"));
-        s.port = env.value(QStringLiteral("HOTEL_TEST_PG_PORT"), QStringLiteral("5432")).toInt();
-        s.database = env.value(QStringLiteral("HOTEL_TEST_PG_DATABASE"), QStringLiteral("hotel_test"));
-        s.user = env.value(QStringLiteral("HOTEL_TEST_PG_USER"), QStringLiteral("postgres"));
-        s.schema = QStringLiteral("t%1_%2").arg(QCoreApplication::applicationPid()).arg(++counter);
-    }
+    s.backend = Backend::PostgreSQL;
+    s.host = env.value(QStringLiteral("HOTEL_TEST_PG_HOST"), QStringLiteral("127.0.0.1"));
+    s.port = env.value(QStringLiteral("HOTEL_TEST_PG_PORT"), QStringLiteral("5432")).toInt();
+    s.database = env.value(QStringLiteral("HOTEL_TEST_PG_DATABASE"), QStringLiteral("hotel_test"));
+    s.user = env.value(QStringLiteral("HOTEL_TEST_PG_USER"), QStringLiteral("postgres"));
     return s;
+}
+
+QString runKey() { return QString::number(QCoreApplication::applicationPid()); }
+
+// The tables as the upgrade creates them, made once per run.
+struct Templates {
+    QTemporaryDir sqliteDir;
+    QString sqliteFile;                 // empty until made
+    std::unique_ptr<Database> server;   // creates and drops the tests' databases
+    QString serverTemplate;             // empty until made
+    bool serverCreatesDatabases = true; // false: the role may not; a schema per test instead
+};
+
+Templates& T()
+{
+    static Templates t;
+    return t;
+}
+
+QString sqliteTemplate()
+{
+    Templates& t = T();
+    if (t.sqliteFile.isEmpty()) {
+        ConnectionSettings s;
+        s.backend = Backend::SQLite;
+        s.sqlitePath = t.sqliteDir.filePath(QStringLiteral("template.db"));
+        {
+            auto db = Database::open(s, QStringLiteral("test-template"));
+            schema::upgrade(*db);
+        }  // closed: the file alone holds every table
+        t.sqliteFile = s.sqlitePath;
+    }
+    return t.sqliteFile;
+}
+
+Database& server()
+{
+    Templates& t = T();
+    if (!t.server)
+        t.server = Database::open(serverSettings(), QStringLiteral("test-server"));
+    return *t.server;
+}
+
+// Makes the run's template database once, unless the test role may not
+// create databases.
+void makeServerTemplate()
+{
+    Templates& t = T();
+    if (!t.serverTemplate.isEmpty() || !t.serverCreatesDatabases)
+        return;
+    const QString name = serverSettings().database + QStringLiteral("_tmpl_") + runKey();
+    try {
+        server().exec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name));
+        server().exec(QStringLiteral("CREATE DATABASE %1").arg(name));
+    } catch (const DbError&) {
+        t.serverCreatesDatabases = false;
+        return;
+    }
+    ConnectionSettings s = serverSettings();
+    s.database = name;
+    {
+        auto db = Database::open(s, QStringLiteral("test-template"));
+        schema::upgrade(*db);
+    }  // closed: a template must have no connection when it is copied
+    t.serverTemplate = name;
+}
+
+}  // namespace
+
+void releaseTemplates()
+{
+    Templates& t = T();
+    if (t.server && !t.serverTemplate.isEmpty()) {
+        try {
+            t.server->exec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(t.serverTemplate));
+        } catch (const DbError&) {
+        }
+    }
+    t.serverTemplate.clear();
+    t.server.reset();
 }
 
 void DbTest::SetUp()
 {
+    static std::atomic<int> counter{0};
     resetProgramValues();
     ui::setPrompter(&prompts);
     m_dir = std::make_unique<QTemporaryDir>();
-    m_settings = freshSettings(m_dir.get());
     shell::registerAll();
+    const int n = ++counter;
+    bool upgrade = false;
+    if (backendUnderTest() == Backend::SQLite) {
+        m_settings = ConnectionSettings();
+        m_settings.backend = Backend::SQLite;
+        m_settings.sqlitePath = m_dir->filePath(QStringLiteral("hotel.db"));
+        if (preparedSchema()) {
+            if (!QFile::copy(sqliteTemplate(), m_settings.sqlitePath))
+                throw std::runtime_error("the template database could not be copied");
+            restrictToOwner(m_settings.sqlitePath);
+        }
+    } else {
+        m_settings = serverSettings();
+        makeServerTemplate();
+        if (T().serverCreatesDatabases) {
+            const QString name = m_settings.database + QStringLiteral("_%1_%2").arg(runKey()).arg(n);
+            server().exec(preparedSchema() ? QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(name, T().serverTemplate)
+                                           : QStringLiteral("CREATE DATABASE %1").arg(name));
+            m_settings.database = name;
+            m_ownDatabase = true;
+        } else {
+            m_settings.schema = QStringLiteral("t%1_%2").arg(runKey()).arg(n);
+            upgrade = preparedSchema();
+        }
+    }
     m_db = Database::open(m_settings);
-    schema::upgrade(*m_db);
+    // A test's file is thrown away after it: no need to wait for the disk
+    // at each commit and at the close.
+    if (m_settings.backend == Backend::SQLite)
+        m_db->exec(QStringLiteral("PRAGMA synchronous=OFF"));
+    if (upgrade)
+        schema::upgrade(*m_db);
     G().DbConnection = m_db.get();
 }
 
@@ -68,7 +175,7 @@ void DbTest::TearDown()
     forms::unloadAll();
     ui::setPrompter(nullptr);
     G().DbConnection = nullptr;
-    if (m_db && m_settings.backend == Backend::PostgreSQL) {
+    if (m_db && m_settings.backend == Backend::PostgreSQL && !m_ownDatabase) {
         try {
             m_db->exec(QStringLiteral("ROLLBACK"));
         } catch (...) {
@@ -76,6 +183,11 @@ void DbTest::TearDown()
         m_db->exec(QStringLiteral("DROP SCHEMA ") + m_settings.schema + QStringLiteral(" CASCADE"));
     }
     m_db.reset();
+    if (m_ownDatabase) {
+        // Whatever connection the test left open goes with its database.
+        server().exec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(m_settings.database));
+        m_ownDatabase = false;
+    }
     m_dir.reset();
     resetProgramValues();
 }

@@ -2,6 +2,12 @@
 // Test fixtures: a fresh database per test on the backend the run names
 // (HOTEL_TEST_BACKEND=sqlite|postgres), the program's tables created, the
 // program-wide values reset and every message box answered by a script.
+//
+// The tables are created once per run, in a template: a SQLite file that
+// each test gets a copy of, or a PostgreSQL database that each test's
+// database is created from (CREATE DATABASE ... TEMPLATE, which the test
+// role may do: CREATEDB). Where the role may not create databases, each test
+// gets a schema of its own set up by the upgrade, as before.
 
 #include "common/db.h"
 #include "common/globals.h"
@@ -20,6 +26,9 @@ class DbTest : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // A fixture that answers false gets an empty database: no table, no
+    // recorded version (an upgrade test loads its own).
+    virtual bool preparedSchema() const { return true; }
 
     Database& database() { return *m_db; }
     // Another workstation on the same database.
@@ -39,7 +48,12 @@ private:
     ConnectionSettings m_settings;
     std::unique_ptr<Database> m_db;
     std::unique_ptr<QTemporaryDir> m_dir;
+    bool m_ownDatabase = false;  // PostgreSQL: a database of this test's own, dropped after it
 };
+
+// Drops the run's PostgreSQL template and closes the connection that creates
+// and drops the tests' databases; testmain.cpp runs it when the tests are done.
+void releaseTemplates();
 
 // Round trips that do not grow with the data. build(n) brings the data to n
 // items (rooms, stays, lines; it runs first with `small`, then with `large`,

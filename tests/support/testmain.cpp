@@ -9,5 +9,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     std::printf("[ backend ] %s\n", qPrintable(hotel::backendName(hotel::test::backendUnderTest())));
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    hotel::test::releaseTemplates();
+    return result;
 }
