@@ -1,7 +1,9 @@
 -- A database as the program before this one left it, for the upgrade test
 -- (tests/common/test_schemaupgrade.cpp): every table, view and index at the
--- module versions core 1, settings 1, reports 2, rooms 1, frontoffice 3, admin 2, exchange 1, roomviews 1, roomchart 1, shell 2, with a clerk, two rooms, a
--- reservation with an advance, a checked-in walk-in and the rate settings.
+-- module versions core 1, settings 1, reports 2, rooms 1, frontoffice 3,
+-- admin 2, exchange 1, roomviews 1, roomchart 1 and shell 2, with a clerk, two
+-- rooms, a reservation with an advance, a checked-in walk-in and the rate
+-- settings.
 -- One statement per line group, each ending with a semicolon. Do not edit: a
 -- later schema gets a dump of its own.
 CREATE TABLE tblSchemaVersion (fldModule TEXT COLLATE NOCASE PRIMARY KEY, fldVersion INTEGER NOT NULL);
