@@ -1,3 +1,3 @@
-#include "shell/startup.h"
+#include "shell/windows/startup.h"
 
 int main(int argc, char** argv) { return hotel::shell::Main(argc, argv); }

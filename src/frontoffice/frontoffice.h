@@ -1,5 +1,6 @@
 #pragma once
-// Registers the tables and windows of this folder's subsystems.
+// Registers the front office's tables (the logic half of the folder; the
+// windows register themselves through registerFrontOfficeWindows).
 
 namespace hotel {
 void registerFrontOffice();

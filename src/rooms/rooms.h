@@ -1,5 +1,6 @@
 #pragma once
-// Registers the tables and windows of this folder's subsystems.
+// Registers the room records' tables (the logic half of the folder; the
+// windows register themselves through registerRoomsWindows).
 
 namespace hotel {
 void registerRooms();

@@ -1,8 +1,8 @@
 #include "adminfixture.h"
 
 #include "admin/hub.h"
-#include "shell/frmmdihotel.h"
-#include "rooms/frmroomentry.h"
+#include "shell/windows/frmmdihotel.h"
+#include "rooms/windows/frmroomentry.h"
 #include "shell/pending.h"
 
 #include <QCoreApplication>

@@ -2,7 +2,7 @@
 
 #include "admin/adminschema.h"
 #include "common/schema.h"
-#include "shell/frmfirststart.h"
+#include "shell/windows/frmfirststart.h"
 
 #include <QDateEdit>
 #include <QLineEdit>

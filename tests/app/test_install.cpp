@@ -5,7 +5,7 @@
 // on a new embedded database.
 
 #include "common/db.h"
-#include "shell/startup.h"
+#include "shell/windows/startup.h"
 
 #include <QDeadlineTimer>
 #include <QDir>

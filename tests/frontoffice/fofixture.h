@@ -6,9 +6,9 @@
 #include "common/forms.h"
 #include "common/reportlaunch.h"
 #include "frontoffice/checkin.h"
-#include "frontoffice/frmhotel2.h"
-#include "frontoffice/frmhservice.h"
-#include "frontoffice/frmrlist.h"
+#include "frontoffice/windows/frmhotel2.h"
+#include "frontoffice/windows/frmhservice.h"
+#include "frontoffice/windows/frmrlist.h"
 #include "rooms/roomrecords.h"
 #include "support/testdb.h"
 

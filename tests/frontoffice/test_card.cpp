@@ -1,6 +1,6 @@
 #include "fofixture.h"
 
-#include "frontoffice/regcard.h"
+#include "frontoffice/windows/regcard.h"
 #include "common/reportlaunch.h"
 
 #include <QPushButton>

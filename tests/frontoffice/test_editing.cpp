@@ -1,7 +1,7 @@
 #include "fofixture.h"
 
 #include "frontoffice/checkin.h"
-#include "frontoffice/frmreglist.h"
+#include "frontoffice/windows/frmreglist.h"
 #include "frontoffice/registration.h"
 
 #include <QApplication>

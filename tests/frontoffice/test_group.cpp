@@ -1,7 +1,7 @@
 #include "fofixture.h"
 
-#include "frontoffice/frmgrouproom.h"
-#include "frontoffice/frmgrouproomres.h"
+#include "frontoffice/windows/frmgrouproom.h"
+#include "frontoffice/windows/frmgrouproomres.h"
 #include "frontoffice/registration.h"
 
 #include <QCheckBox>

@@ -4,7 +4,7 @@
 
 #include "chartfixture.h"
 #include "roomchart/windows/frmroomcntl.h"
-#include "shell/frmmdihotel.h"
+#include "shell/windows/frmmdihotel.h"
 
 #include <QGroupBox>
 #include <QLabel>

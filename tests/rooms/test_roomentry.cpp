@@ -2,8 +2,8 @@
 
 #include "common/entry.h"
 #include "common/forms.h"
-#include "rooms/frmroomentry.h"
-#include "rooms/frmroomtype.h"
+#include "rooms/windows/frmroomentry.h"
+#include "rooms/windows/frmroomtype.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 #include "roomfixture.h"
 
 #include "common/forms.h"
-#include "rooms/frmroomtype.h"
+#include "rooms/windows/frmroomtype.h"
 
 #include <QApplication>
 #include <QComboBox>

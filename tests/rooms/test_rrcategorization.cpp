@@ -1,6 +1,6 @@
 #include "common/reportlaunch.h"
 #include "common/reportschema.h"
-#include "rooms/frmRRCategorization.h"
+#include "rooms/windows/frmRRCategorization.h"
 #include "rooms/roomreports.h"
 #include "support/reference.h"
 #include "support/testdb.h"

@@ -1,4 +1,4 @@
-#include "shell/guestlists.h"
+#include "shell/windows/guestlists.h"
 #include "common/reportlaunch.h"
 #include "support/testdb.h"
 

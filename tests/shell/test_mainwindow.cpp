@@ -1,5 +1,5 @@
-#include "shell/frmlogin.h"
-#include "shell/frmmdihotel.h"
+#include "shell/windows/frmlogin.h"
+#include "shell/windows/frmmdihotel.h"
 #include "shell/pending.h"
 #include "common/animate.h"
 #include "common/forms.h"

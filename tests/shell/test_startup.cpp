@@ -1,6 +1,6 @@
 #include "common/password.h"
-#include "shell/frmfirststart.h"
-#include "shell/startup.h"
+#include "shell/windows/frmfirststart.h"
+#include "shell/windows/startup.h"
 #include "support/testdb.h"
 
 #include <QDateEdit>

@@ -4,7 +4,7 @@
 #include "common/password.h"
 #include "common/reportlaunch.h"
 #include "common/schema.h"
-#include "shell/startup.h"
+#include "shell/windows/startup.h"
 
 #include <QCoreApplication>
 #include <QFile>

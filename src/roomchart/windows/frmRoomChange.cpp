@@ -3,7 +3,7 @@
 #include "roomchart/chartstate.h"
 #include "chartwidgets.h"
 #include "roomchart/roomchange.h"
-#include "frontoffice/frmhotel2.h"
+#include "frontoffice/windows/frmhotel2.h"
 #include "common/formkit.h"
 #include "common/globals.h"
 #include "common/helpers.h"

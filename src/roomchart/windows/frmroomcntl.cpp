@@ -6,7 +6,7 @@
 #include "roomchart/messageboard.h"
 #include "roomchart/roompanel.h"
 #include "roomchart/roomstatus.h"
-#include "frontoffice/frmhotel2.h"
+#include "frontoffice/windows/frmhotel2.h"
 #include "common/formkit.h"
 #include "common/globals.h"
 #include "common/helpers.h"

@@ -4,7 +4,7 @@
 // log, or its check-in cancelled. Other windows fill its controls and public
 // values and then call cmdNew_Click or unLockAllTxtBox.
 
-#include "ratecalc.h"
+#include "frontoffice/ratecalc.h"
 #include "common/forms.h"
 #include "common/reportlaunch.h"
 

@@ -1,7 +1,7 @@
 #include "frmroomentry.h"
 
 #include "frmroomtype.h"
-#include "roomrecords.h"
+#include "rooms/roomrecords.h"
 #include "common/entry.h"
 #include "common/globals.h"
 #include "common/helpers.h"

@@ -1,7 +1,7 @@
 #include "frmhservice.h"
 
 #include "frmhotel2.h"
-#include "registration.h"
+#include "frontoffice/registration.h"
 #include "common/entry.h"
 #include "common/formkit.h"
 #include "common/globals.h"

@@ -1,9 +1,9 @@
 #include "frmrlist.h"
 
 #include "frmhotel2.h"
-#include "ratecalc.h"
-#include "registration.h"
-#include "stayentry.h"
+#include "frontoffice/ratecalc.h"
+#include "frontoffice/registration.h"
+#include "frontoffice/stayentry.h"
 #include "common/entry.h"
 #include "common/formkit.h"
 #include "common/globals.h"

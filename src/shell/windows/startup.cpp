@@ -1,11 +1,11 @@
 #include "startup.h"
 
-#include "commandline.h"
+#include "shell/commandline.h"
 #include "frmcon.h"
 #include "frmfirststart.h"
 #include "frmlogin.h"
 #include "frmmdihotel.h"
-#include "shellschema.h"
+#include "shell/shellschema.h"
 #include "frmstartup.h"
 #include "common/coreschema.h"
 #include "common/errorlog.h"
@@ -20,8 +20,10 @@
 #include "exchange/exchange.h"
 #include "exchange/windows/exchangewindows.h"
 #include "frontoffice/frontoffice.h"
+#include "frontoffice/windows/frontofficewindows.h"
 #include "rooms/roomreports.h"
 #include "rooms/rooms.h"
+#include "rooms/windows/roomswindows.h"
 #include "roomchart/windows/roomchartwindows.h"
 #include "common/sitesettings.h"
 
@@ -44,7 +46,9 @@ void registerAll()
     registerSiteSettingsSchema();
     registerReportSchema();
     registerRooms();
+    registerRoomsWindows();
     registerFrontOffice();
+    registerFrontOfficeWindows();
     admin::registerAdmin();
     admin::registerAdminWindows();
     exchange::registerExchange();

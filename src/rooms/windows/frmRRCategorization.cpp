@@ -1,6 +1,6 @@
 #include "frmRRCategorization.h"
 
-#include "roomreports.h"
+#include "rooms/roomreports.h"
 #include "common/globals.h"
 #include "common/helpers.h"
 #include "common/reportschema.h"

@@ -1,7 +1,7 @@
 #include "frmreglist.h"
 
 #include "frmhotel2.h"
-#include "ratecalc.h"
+#include "frontoffice/ratecalc.h"
 #include "common/entry.h"
 #include "common/formkit.h"
 #include "common/globals.h"

@@ -1,7 +1,7 @@
 #include "regcard.h"
 
 #include "frmhotel2.h"
-#include "ratecalc.h"
+#include "frontoffice/ratecalc.h"
 #include "common/globals.h"
 #include "common/helpers.h"
 #include "common/reportlaunch.h"

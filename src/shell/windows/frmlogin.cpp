@@ -1,7 +1,7 @@
 #include "frmlogin.h"
 
 #include "frmmdihotel.h"
-#include "login.h"
+#include "shell/login.h"
 #include "common/animate.h"
 #include "common/audit.h"
 #include "common/errorlog.h"

@@ -1,6 +1,6 @@
 #include "frmroomtype.h"
 
-#include "roomrecords.h"
+#include "rooms/roomrecords.h"
 #include "common/entry.h"
 #include "common/globals.h"
 #include "common/helpers.h"

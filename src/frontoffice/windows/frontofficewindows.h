@@ -1,0 +1,6 @@
+#pragma once
+// Registers the front office's windows by the names menus and links use.
+
+namespace hotel {
+void registerFrontOfficeWindows();
+}
