@@ -31,7 +31,7 @@ stop_pg() {
 trap stop_pg EXIT
 pg "$PGBIN/initdb" -D "$PGDIR/data" -A trust -U "$PGSUPER" --no-sync -E UTF8 >"$PGDIR/initdb.log"
 pg "$PGBIN/pg_ctl" -D "$PGDIR/data" -l "$PGDIR/server.log" -w \
-  -o "-k $PGDIR -p $PGPORT -c listen_addresses=127.0.0.1 -c fsync=off -c max_connections=300" start >/dev/null
+  -o "-k $PGDIR -p $PGPORT -c listen_addresses=127.0.0.1 -c fsync=off -c max_connections=300 -c autovacuum=off" start >/dev/null
 psql_super() { pg psql -h 127.0.0.1 -p "$PGPORT" -U "$PGSUPER" -v ON_ERROR_STOP=1 -q "$@"; }
 # The tests work as an ordinary owner of their database, as a hotel's would;
 # they may create databases, so that each test's is a copy of one prepared per

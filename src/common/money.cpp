@@ -440,4 +440,39 @@ QString FormatWhole(Money v) { return fixedText(v, 0, false); }
 QString FormatWholeShort(Money v) { return fixedText(v, 0, false); }
 QString FormatWholeGrouped(Money v) { return fixedText(v, 0, true); }
 
+Money LeadingMoney(const QString& s)
+{
+    int i = 0;
+    const int n = int(s.size());
+    while (i < n && (s[i] == QLatin1Char(' ') || s[i] == QLatin1Char('\t')))
+        ++i;
+    QString num;
+    bool negative = false;
+    if (i < n && (s[i] == QLatin1Char('-') || s[i] == QLatin1Char('+')))
+        negative = s[i++] == QLatin1Char('-');
+    bool digits = false, point = false;
+    for (; i < n; ++i) {
+        const QChar c = s[i];
+        if (c.isDigit() && c.unicode() < 128) {
+            num += c;
+            digits = true;
+        } else if (c == QLatin1Char('.') && !point) {
+            num += c;
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (!digits)
+        return Money();
+    if (num.startsWith(QLatin1Char('.')))
+        num.prepend(QLatin1Char('0'));
+    if (num.endsWith(QLatin1Char('.')))
+        num.chop(1);
+    const std::optional<Money> m = Money::parseRounded(num, Rounding::HalfEven);
+    if (!m)
+        return negative ? Money::min() : Money::max();
+    return negative ? -*m : *m;
+}
+
 }  // namespace hotel

@@ -175,6 +175,13 @@ private:
 Money percent(Money base, Money pct, Rounding mode = Rounding::HalfEven);
 Money percent(Money base, qint64 wholePct, Rounding mode = Rounding::HalfEven);
 
+// The amount a text begins with, by the program's leading-number rule
+// (LeadingNumber in helpers.h: blanks skipped, an optional sign, digits and
+// one decimal point; "12.5 Tk" is 12.5, "N/A" is 0), read exactly and
+// rounded half-even to the millionth. A number past the range gives
+// Money::max() or Money::min(): a clerk's typing never wraps an amount.
+Money LeadingMoney(const QString& text);
+
 // The program's fixed number patterns (helpers.h) for exact amounts. They give
 // the text those helpers give for the same value written as a decimal text:
 // rounded half-even, "#######0.00", "#,##,##,##0.00" (1,23,456.50) and so on.

@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <algorithm>
 #include <optional>
 
 namespace hotel {
@@ -83,42 +84,72 @@ void insertRow(Database& db, const QString& table, const Row& row)
     insertRows(db, table, {row});
 }
 
+// Rows that set the same columns, in the order the first of them names them.
+struct RowGroup {
+    QStringList columns;
+    QVector<const Row*> rows;
+};
+
+static QVector<RowGroup> groupsOf(const QVector<Row>& rows)
+{
+    QVector<RowGroup> groups;
+    for (const Row& r : rows) {
+        QStringList key = r.columns();
+        for (QString& c : key)
+            c = c.toLower();
+        key.sort();
+        auto it = std::find_if(groups.begin(), groups.end(), [&](const RowGroup& g) {
+            QStringList k = g.columns;
+            for (QString& c : k)
+                c = c.toLower();
+            k.sort();
+            return k == key;
+        });
+        if (it == groups.end()) {
+            groups.push_back({r.columns(), {}});
+            it = groups.end() - 1;
+        }
+        it->rows << &r;
+    }
+    return groups;
+}
+
 void insertRows(Database& db, const QString& table, const QVector<Row>& rows)
 {
     if (rows.isEmpty())
         return;
-    const QStringList columns = rows.front().columns();
-    if (columns.isEmpty())
-        throw DbError(QStringLiteral("A row for %1 sets no column").arg(table));
-    checkColumns(table, columns);
-    for (const Row& r : rows) {
-        if (r.size() != columns.size())
-            throw DbError(QStringLiteral("The rows for %1 do not set the same columns").arg(table));
-        for (const QString& c : columns)
-            if (!r.has(c))
-                throw DbError(QStringLiteral("The rows for %1 do not set the same columns: one lacks '%2'").arg(table, c));
-    }
-    const QString head = QStringLiteral("INSERT INTO %1(%2) VALUES").arg(table, columns.join(QStringLiteral(", ")));
-    const QString one = QLatin1Char('(') + marks(int(columns.size())) + QLatin1Char(')');
+    for (const Row& r : rows)
+        if (r.isEmpty())
+            throw DbError(QStringLiteral("A row for %1 sets no column").arg(table));
+    const QVector<RowGroup> groups = groupsOf(rows);
+    for (const RowGroup& g : groups)
+        checkColumns(table, g.columns);
     // A few hundred rows per statement keep within both databases' limits on
-    // bound values.
-    const int perStatement = qBound(1, 32000 / int(columns.size()), 200);
+    // bound values; rows that set other columns go in a statement of their own.
+    int statements = 0;
+    for (const RowGroup& g : groups)
+        statements += (int(g.rows.size()) + qBound(1, 32000 / int(g.columns.size()), 200) - 1)
+                      / qBound(1, 32000 / int(g.columns.size()), 200);
     // More than one statement: all of them or none.
     std::optional<Transaction> t;
-    if (rows.size() > perStatement)
+    if (statements > 1)
         t.emplace(db);
-    for (int from = 0; from < rows.size(); from += perStatement) {
-        const int n = qMin(perStatement, int(rows.size()) - from);
-        QStringList groups;
-        Params values;
-        values.reserve(n * columns.size());
-        for (int i = 0; i < n; ++i) {
-            groups << one;
-            const Row& r = rows[from + i];
-            for (const QString& c : columns)
-                values << r.value(c);
+    for (const RowGroup& g : groups) {
+        const int perStatement = qBound(1, 32000 / int(g.columns.size()), 200);
+        const QString head = QStringLiteral("INSERT INTO %1(%2) VALUES").arg(table, g.columns.join(QStringLiteral(", ")));
+        const QString one = QLatin1Char('(') + marks(int(g.columns.size())) + QLatin1Char(')');
+        for (int from = 0; from < g.rows.size(); from += perStatement) {
+            const int n = qMin(perStatement, int(g.rows.size()) - from);
+            QStringList groupsText;
+            Params values;
+            values.reserve(n * g.columns.size());
+            for (int i = 0; i < n; ++i) {
+                groupsText << one;
+                for (const QString& c : g.columns)
+                    values << g.rows[from + i]->value(c);
+            }
+            db.exec(head + groupsText.join(QLatin1Char(',')), values);
         }
-        db.exec(head + groups.join(QLatin1Char(',')), values);
     }
     if (t)
         t->commit();

@@ -58,8 +58,9 @@ void checkColumns(const QString& table, const QStringList& columns);
 
 // Inserts one row into the table (in the caller's transaction when there is one).
 void insertRow(Database& db, const QString& table, const Row& row);
-// Inserts rows that set the same columns (in any order) with one statement
-// per 200 rows; an empty list sends nothing.
+// Inserts rows with one statement per 200 rows that set the same columns (in
+// any order); rows that set other columns go in a statement of their own. All
+// of them or none. An empty list sends nothing.
 void insertRows(Database& db, const QString& table, const QVector<Row>& rows);
 // Sets the row's columns on the rows `where` selects (its values bound from
 // params after the row's); returns the rows changed.

@@ -4,7 +4,6 @@
 #include "folio/foliobalance.h"
 
 #include "registration.h"
-#include "common/globals.h"
 #include "common/helpers.h"
 
 #include <QHash>
@@ -73,7 +72,7 @@ void holdRooms(Database& db, QVector<int> rooms)
 
 struct RoomRow {
     QString status, type;
-    double rentTaka = 0, drate = 0;
+    Money rentTaka, drate;
 };
 
 QHash<int, RoomRow> readRooms(Database& db, const QVector<int>& rooms)
@@ -84,7 +83,7 @@ QHash<int, RoomRow> readRooms(Database& db, const QVector<int>& rooms)
                                 .arg(in(int(rooms.size()))),
                             paramsOf(rooms));
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        out.insert(int(rs.integer(0)), RoomRow{rs.text(1), rs.text(2), rs.number(3), rs.number(4)});
+        out.insert(int(rs.integer(0)), RoomRow{rs.text(1), rs.text(2), rs.money(3), rs.money(4)});
     return out;
 }
 
@@ -107,7 +106,7 @@ QHash<int, QString> inHouseCards(Database& db, const QVector<int>& rooms)
 struct Reservation {
     bool open = false;  // not yet arrived and not cancelled
     QString lastName, firstName, passport, nationality, company, title, discountPct;
-    double rate = 0;
+    Money rate;
 };
 
 // Holds the reservation rooms' rows, after the rooms and before any number:
@@ -134,7 +133,7 @@ QHash<QString, Reservation> holdReservations(Database& db, const QStringList& pr
         r.nationality = rs.text(6);
         r.company = rs.text(7);
         r.title = rs.text(8);
-        r.rate = LeadingNumber(rs.text(9));
+        r.rate = rs.money(9);
         r.discountPct = rs.text(10);
         out.insert(proofKey(rs.text(0)), r);
     }
@@ -166,22 +165,22 @@ void markFolioNumber(Database& db, const QString& reservationNo, int room, const
         db.exec(QStringLiteral("UPDATE tblFolio SET Rcard = ? WHERE Roomno = ?"), {rcard, room});
 }
 
-Params stayRow(const CheckInData& d, const QString& rcard, const QString& guestType, qint64 group)
+Row stayRow(const CheckInData& d, const QString& rcard, const QString& guestType, qint64 group)
 {
-    Params p = d.stay;
-    p[col::roomno] = d.roomNo;
-    p[col::gust] = 1;
-    p[col::rcard] = rcard;
-    p[col::gtype] = guestType;
-    p[col::dd] = group;
-    return p;
+    Row row = d.stay;
+    row.set(QStringLiteral("roomno"), d.roomNo)
+        .set(QStringLiteral("gust"), 1)
+        .set(QStringLiteral("rcard"), rcard)
+        .set(QStringLiteral("gtype"), guestType)
+        .set(QStringLiteral("DD"), group);
+    return row;
 }
 
 int entryRoom(const QString& line) { return int(LeadingNumber(line.left(4).trimmed())); }
 
 }  // namespace
 
-CheckInResult saveSingleCheckIn(Database& db, const CheckInData& d)
+CheckInResult saveSingleCheckIn(Database& db, const ClerkContext& clerk, const CheckInData& d)
 {
     const bool reserved = !isWalkIn(d.reservationNo) && !d.regProof.trimmed().isEmpty();
     CheckInResult r;
@@ -203,7 +202,7 @@ CheckInResult saveSingleCheckIn(Database& db, const CheckInData& d)
         }
         runHook();
 
-        const QString rcard = nextRcard(db, G().BusinessDate);
+        const QString rcard = nextRcard(db, clerk.businessDate);
         if (db.exists(QStringLiteral("SELECT 1 FROM Master WHERE rcard = ?"), {rcard})) {
             r.kind = CheckInResult::Duplicate;
             return;
@@ -214,12 +213,12 @@ CheckInResult saveSingleCheckIn(Database& db, const CheckInData& d)
         if (!isWalkIn(d.reservationNo)) {
             if (reserved) {
                 takeOverReservedRooms(db, {d.regProof.trimmed()});
-                moveAdvances(db, d.regProof, rcard, d.roomNo, d.guestName);
+                moveAdvances(db, clerk, d.regProof, rcard, d.roomNo, d.guestName);
             }
             markFolioNumber(db, d.reservationNo, d.roomNo, rcard);
         }
         writeChartMarks(db, rcard, d.roomNo, d.roomType, d.checkIn, d.nights);
-        auditRegistration(db, QStringLiteral("Add a registration, Guest Type: ") + d.guestType,
+        auditRegistration(db, clerk, QStringLiteral("Add a registration, Guest Type: ") + d.guestType,
                           QStringLiteral("Reg No-") + rcard + QStringLiteral(", Taka-") + d.takaText);
         t.commit();
         r.rcard = rcard;
@@ -227,7 +226,7 @@ CheckInResult saveSingleCheckIn(Database& db, const CheckInData& d)
     return r;
 }
 
-CheckInResult saveGroupCheckIn(Database& db, const CheckInData& d)
+CheckInResult saveGroupCheckIn(Database& db, const ClerkContext& clerk, const CheckInData& d)
 {
     const QString groupType = d.transferToMaster ? QStringLiteral("GROUP ROOM") : QStringLiteral("RESERVATION");
     const qint64 group = qint64(LeadingNumber(d.reservationNo));
@@ -279,7 +278,7 @@ CheckInResult saveGroupCheckIn(Database& db, const CheckInData& d)
         struct NewStay {
             int room = 0;
             QString proof;
-            Params row;
+            Row row;
         };
         QVector<NewStay> stays;
         QSet<int> taken;
@@ -299,38 +298,37 @@ CheckInResult saveGroupCheckIn(Database& db, const CheckInData& d)
             if (!walkIn && !res.open)
                 continue;
             const RoomRow room = roomRows.value(e.room);
-            const double rackTaka = room.rentTaka;
-            Params row = stayRow(d, QString(), groupType, group);
-            row[col::roomno] = e.room;
-            row[col::room] = room.type;
-            row[col::rate] = room.drate;
+            const Money rackTaka = room.rentTaka;
+            const bool rack = !rackTaka.isZero();
+            Row row = stayRow(d, QString(), groupType, group);
+            row.set(QStringLiteral("roomno"), e.room).set(QStringLiteral("room"), room.type).set(QStringLiteral("rate"), room.drate);
             if (walkIn) {
-                const double dis = rackTaka != 0 ? RoundHalfEven(rackTaka * d.discountPct / 100, 0) : 0;
-                const double net = rackTaka != 0 ? RoundHalfEven(rackTaka - dis, 0) : 0;
-                row[col::dis] = dis;
-                row[col::discount] = rackTaka != 0 ? d.discountPct : 0.0;
-                row[col::taka] = net;
-                row[col::total] = net;
+                const Money dis = rack ? percent(rackTaka, d.discountPct).roundToTaka() : Money();
+                const Money net = rack ? (rackTaka - dis).roundToTaka() : Money();
+                row.set(QStringLiteral("dis"), dis)
+                    .set(QStringLiteral("discount"), rack ? d.discountPct : Money())
+                    .set(QStringLiteral("taka"), net)
+                    .set(QStringLiteral("Total"), net);
             } else {
-                const double rent = res.rate * d.dollarRate;
-                row[col::lname] = res.lastName;
-                row[col::fname] = res.firstName;
-                row[col::passport] = res.passport;
-                row[col::nat] = res.nationality;
-                row[col::nameco] = res.company;
-                row[col::gname2] = res.title;
-                row[col::dis] = rackTaka != 0 ? RoundHalfEven(rackTaka - rent, 0) : 0.0;
-                row[col::discount] = rackTaka != 0 ? LeadingNumber(res.discountPct) : 0.0;
-                row[col::taka] = rent;
-                row[col::total] = rent;
+                const Money rent = res.rate.times(d.dollarRate);
+                row.set(QStringLiteral("lname"), res.lastName)
+                    .set(QStringLiteral("fname"), res.firstName)
+                    .set(QStringLiteral("Passport_No"), res.passport)
+                    .set(QStringLiteral("nat"), res.nationality)
+                    .set(QStringLiteral("nameco"), res.company)
+                    .set(QStringLiteral("gname2"), res.title)
+                    .set(QStringLiteral("dis"), rack ? (rackTaka - rent).roundToTaka() : Money())
+                    .set(QStringLiteral("discount"), rack ? LeadingMoney(res.discountPct) : Money())
+                    .set(QStringLiteral("taka"), rent)
+                    .set(QStringLiteral("Total"), rent);
             }
             stays.push_back({e.room, e.proof, row});
             taken.insert(e.room);
         }
 
-        const QStringList cards = nextRcards(db, G().BusinessDate, int(stays.size()));
+        const QStringList cards = nextRcards(db, clerk.businessDate, int(stays.size()));
         const QStringList guestNos = nextGuestNos(db, int(stays.size()));
-        QVector<Params> rows;
+        QVector<Row> rows;
         QVector<int> newRooms;
         QStringList arrived;
         QVector<AdvanceTarget> advances;
@@ -341,7 +339,7 @@ CheckInResult saveGroupCheckIn(Database& db, const CheckInData& d)
             advances.push_back({masterProof, masterCard, d.roomNo});
         }
         for (int i = 0; i < stays.size(); ++i) {
-            stays[i].row[col::rcard] = cards[i];
+            stays[i].row.set(QStringLiteral("rcard"), cards[i]);
             rows << stays[i].row;
             newRooms << stays[i].room;
             const bool isMaster = masterNew && i == 0;
@@ -359,7 +357,7 @@ CheckInResult saveGroupCheckIn(Database& db, const CheckInData& d)
         if (masterNew)
             markFolioNumber(db, d.reservationNo, d.roomNo, masterCard);
         takeOverReservedRooms(db, arrived);
-        moveAdvances(db, advances, d.guestName);
+        moveAdvances(db, clerk, advances, d.guestName);
         // The master room gets no chart marks; each other room of the group does.
         writeChartMarks(db, marks, d.roomType, d.checkIn, d.nights);
         t.commit();
@@ -375,12 +373,12 @@ namespace {
 // The room's folio balance, the one every "is anything owed?" reads. The
 // cancel rounds charges, what was paid and the balance each to whole Taka,
 // halves to even, so 1000.40 owed against 1000.00 paid passes.
-double folioBalance(Database& db, int room)
+Money folioBalance(Database& db, int room)
 {
     const folio::FolioBalance b = folio::roomBalance(db, room);
     const Money charges = b.charges.roundToTaka();
     const Money paid = b.paid().roundToTaka();
-    return (charges - paid).roundToTaka().toDouble();
+    return (charges - paid).roundToTaka();
 }
 
 int inHouseRoomOf(Database& db, const QString& rcard)
@@ -390,14 +388,14 @@ int inHouseRoomOf(Database& db, const QString& rcard)
 }
 
 // The refusal the balance gives, if any.
-bool refusedForBalance(double balance, CancelResult& r)
+bool refusedForBalance(Money balance, CancelResult& r)
 {
-    if (balance > 0) {
+    if (balance > Money()) {
         r.kind = CancelResult::BalanceDue;
         r.amount = balance;
         return true;
     }
-    if (balance < 0) {
+    if (balance < Money()) {
         r.kind = CancelResult::RefundDue;
         r.amount = -balance;
         return true;
@@ -420,7 +418,7 @@ CancelResult checkCancel(Database& db, const QString& rcard)
     return r;
 }
 
-CancelResult cancelCheckIn(Database& db, const CancelData& d)
+CancelResult cancelCheckIn(Database& db, const ClerkContext& clerk, const CancelData& d)
 {
     const QString rcard = d.rcard.trimmed();
     CancelResult r;
@@ -439,14 +437,14 @@ CancelResult cancelCheckIn(Database& db, const CancelData& d)
         if (refusedForBalance(folioBalance(db, room), r))
             return;
         db.exec(QStringLiteral("UPDATE Master SET gust = 0, CheckOutBy = ? WHERE rcard = ?"),
-                {variantText(G().UserId), rcard});
+                {clerk.userId, rcard});
         // The stay's guests leave with it, so no list shows them in house.
         db.exec(QStringLiteral("UPDATE MasterSub SET gust = 0 WHERE rcard = ?"), {rcard});
         db.exec(QStringLiteral("UPDATE rlist SET gust = 0, status = 'Ok' WHERE Room_No = ?"), {room});
         db.exec(QStringLiteral("DELETE FROM GroupDetails WHERE DRoomNo = ? AND DGuest = 1"), {room});
         db.exec(QStringLiteral("DELETE FROM GroupMaster WHERE RoomNo = ? AND Guest = 1"), {room});
         db.exec(QStringLiteral("UPDATE s1 SET close = 1 WHERE close = 0 AND billno = ?"), {rcard});
-        auditRegistration(db,
+        auditRegistration(db, clerk,
                           QStringLiteral("Cancle a registration, Guest Type: ") + d.guestType
                               + QStringLiteral(", Room No-") + QString::number(room),
                           QStringLiteral("Reg No-") + d.rcard + QStringLiteral(", Taka-") + d.takaText

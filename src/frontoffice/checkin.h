@@ -13,7 +13,10 @@
 // that the database picks as the victim of a deadlock or a serialization race
 // is run again whole (Database::retrying).
 
+#include "common/context.h"
 #include "common/db.h"
+#include "common/money.h"
+#include "common/rows.h"
 
 #include <QDate>
 #include <QString>
@@ -23,7 +26,7 @@
 namespace hotel::frontoffice {
 
 struct CheckInData {
-    Params stay;            // the 65 Master values as the form holds them
+    Row stay;               // the Master columns as the form holds them, by name
     QString guestType;      // Combo2
     int roomNo = 0;         // number of txt1(15)
     QString reservationNo;  // text of txtadreg: "0" (or empty) for a walk-in
@@ -38,8 +41,8 @@ struct CheckInData {
     // Group check-in: the rooms of the picker that supplies them.
     bool transferToMaster = false;  // its "Transfer To Master Room Rent"
     QStringList groupEntries;       // its selected lines, in list order
-    double discountPct = 0;         // number of txt1(21)
-    double dollarRate = 0;          // Taka per US$
+    Money discountPct;              // number of txt1(21)
+    Money dollarRate;               // Taka per US$
 };
 
 struct CheckInResult {
@@ -53,8 +56,10 @@ struct CheckInResult {
 
 bool isWalkIn(const QString& reservationNo);
 
-CheckInResult saveSingleCheckIn(Database& db, const CheckInData& d);
-CheckInResult saveGroupCheckIn(Database& db, const CheckInData& d);
+// The clerk's context gives the business date the card numbers are drawn
+// for, the shift of the advance lines and the name on the audit row.
+CheckInResult saveSingleCheckIn(Database& db, const ClerkContext& clerk, const CheckInData& d);
+CheckInResult saveGroupCheckIn(Database& db, const ClerkContext& clerk, const CheckInData& d);
 
 // Runs inside the save, right after the room (and the reservation) was found
 // free and before the stay is written. Tests use it to let a second
@@ -77,7 +82,7 @@ struct CancelResult {
     enum Kind { Cancelled, BalanceDue, RefundDue, NotInHouse };
     Kind kind = Cancelled;
     int room = 0;         // the stay's room as the database holds it
-    double amount = 0;    // the balance (BalanceDue) or the refund (RefundDue), whole Taka
+    Money amount;         // the balance (BalanceDue) or the refund (RefundDue), whole Taka
 };
 
 // What a cancel would meet now, read without locks: the form asks for the
@@ -89,6 +94,6 @@ CancelResult checkCancel(Database& db, const QString& rcard);
 // (its open lines, by its card), and only then marks the stay and its guests
 // left, frees the room, ends the room's active group rows, closes the stay's
 // open lines and writes the audit row.
-CancelResult cancelCheckIn(Database& db, const CancelData& d);
+CancelResult cancelCheckIn(Database& db, const ClerkContext& clerk, const CancelData& d);
 
 }  // namespace hotel::frontoffice

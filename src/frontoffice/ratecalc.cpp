@@ -2,6 +2,8 @@
 
 #include "common/helpers.h"
 
+#include <stdexcept>
+
 namespace hotel::frontoffice {
 
 QString numText(double v)
@@ -11,7 +13,33 @@ QString numText(double v)
     return QString::number(v, 'g', 15);
 }
 
-static double num(const QString& s) { return LeadingNumber(s); }
+QString numText(Money v) { return v.toString(); }
+
+static Money num(const QString& s) { return LeadingMoney(s); }
+
+// A box holding a number past what an amount can be (a slip of the finger,
+// "999999999999999999") leaves the arithmetic undone instead of failing in
+// the middle of it: the boxes keep what they held, and the check before the
+// save refuses the typed text.
+template <typename F>
+static bool inRange(F&& f)
+{
+    try {
+        f();
+        return true;
+    } catch (const std::overflow_error&) {
+        return false;
+    }
+}
+
+std::optional<QString> takaForDollar(const QString& usd, Money dollarRate)
+{
+    if (dollarRate.isZero())
+        return std::nullopt;
+    std::optional<QString> t;
+    inRange([&] { t = numText(num(usd).times(dollarRate)); });
+    return t;
+}
 
 void RateFrame::setUsd(const QString& text)
 {
@@ -19,13 +47,13 @@ void RateFrame::setUsd(const QString& text)
         return;
     m_usd = text;
     // Without a dollar rate there is no conversion: the Taka box stays.
-    if (dollarRate != 0)
-        taka = numText(num(m_usd) * dollarRate);
+    if (const auto t = takaForDollar(m_usd, dollarRate))
+        taka = *t;
 }
 
 void RateFrame::open(const StayRent& stay, const std::optional<RoomRack>& room)
 {
-    if (num(stay.taka) != 0) {
+    if (!num(stay.taka).isZero()) {
         setUsd(numText(num(stay.newDollar.isEmpty() ? stay.usdRack : stay.newDollar)));
         taka = numText(num(stay.taka));
         pct = numText(num(stay.discPct));
@@ -41,35 +69,48 @@ void RateFrame::open(const StayRent& stay, const std::optional<RoomRack>& room)
 }
 
 // US$ of a Taka amount; without a dollar rate the US$ is 0.
-static double toUsd(double takaAmount, double k) { return k != 0 ? takaAmount / k : 0.0; }
-
-static QString percentOfRack(double amount, double rack)
+static Money toUsd(Money takaAmount, Money k)
 {
-    if (rack <= 0)
-        return QStringLiteral("0");
-    return numText(RoundHalfEven(amount * 100 / rack, 2));
+    return k.isZero() ? Money() : takaAmount.dividedBy(k, Rounding::HalfEven);
 }
 
-void RateFrame::rentFromDollar(double usdRackOfStay)
+static QString percentOfRack(Money amount, Money rack)
+{
+    if (rack <= Money())
+        return QStringLiteral("0");
+    return numText((amount * 100).dividedBy(rack, Rounding::HalfEven).roundToPoisa());
+}
+
+// (100 + S + (100 + S) x V / 100) / 100: the service charge is a percentage of
+// the net amount, the VAT a percentage of the net amount with it.
+Money RateFrame::taxFactor() const
+{
+    const Money withService = Money::fromTaka(100) + servicePct;
+    return (withService + percent(withService, vatPct)).dividedBy(100, Rounding::HalfEven);
+}
+
+// ---- the rules, each on a copy that is kept only when it stayed in range
+
+void RateFrame::dollarRule(Money usdRackOfStay)
 {
     if (usdRackOfStay != num(m_usd)) {
-        taka = numText(RoundHalfEven(num(m_usd) * dollarRate, 2));
+        taka = numText(num(m_usd).times(dollarRate).roundToPoisa());
     } else {
         pct = QStringLiteral("0.00");
         amount = QStringLiteral("0.00");
     }
 }
 
-void RateFrame::rentFromDiscount()
+void RateFrame::discountRule()
 {
-    const double p = num(pct);
-    if (p == 0) {
+    const Money p = num(pct);
+    if (p.isZero()) {
         pct = QStringLiteral("0.00");
         amount = QStringLiteral("0.00");
         return;
     }
-    taka = numText(rack - p * rack / 100);
-    const double t = RoundHalfEven(num(taka), 2);
+    taka = numText(rack - percent(rack, p));
+    const Money t = num(taka).roundToPoisa();
     setUsd(FormatMoney(toUsd(t, dollarRate)));  // may rewrite the Taka box
     amount = numText(rack - num(FormatMoney(num(taka))));
     taka = FormatMoney(t);
@@ -78,39 +119,34 @@ void RateFrame::rentFromDiscount()
     setUsd(FormatMoney(num(m_usd)));
 }
 
-void RateFrame::rentFromTaka()
+void RateFrame::takaRule()
 {
     if (num(taka) == rack) {
         pct = QStringLiteral("0.00");
         amount = QStringLiteral("0.00");
-        taka = FormatMoney(RoundHalfEven(rack, 2));
+        taka = FormatMoney(rack.roundToPoisa());
         return;
     }
-    const double t = RoundHalfEven(num(taka), 2);
+    const Money t = num(taka).roundToPoisa();
     setUsd(FormatMoney(toUsd(t, dollarRate)));  // may rewrite the Taka box
     amount = numText(rack - num(FormatMoney(num(taka))));
-    taka = FormatMoney(RoundHalfEven(t, 0));
+    taka = FormatMoney(t.roundToTaka());
     pct = percentOfRack(num(amount), rack);
     amount = FormatMoney(num(amount));
-    setUsd(FormatMoney(RoundHalfEven(num(m_usd), 2)));
+    setUsd(FormatMoney(num(m_usd).roundToPoisa()));
 }
 
-double RateFrame::taxFactor() const
+void RateFrame::segregationRule()
 {
-    const double s = servicePct, v = vatPct;
-    return (100 + s + (100 + s) * v / 100) / 100;
-}
-
-void RateFrame::rentSegregation()
-{
-    const double f = taxFactor();
+    const Money f = taxFactor();
+    auto net = [f](Money gross) { return f.isZero() ? Money() : gross.dividedBy(f, Rounding::HalfEven).roundToPoisa(); };
     if (num(taka) == rack) {
         pct = QStringLiteral("0.00");
         amount = QStringLiteral("0.00");
-        taka = FormatMoney(RoundHalfEven(num(taka) / f, 2));
+        taka = FormatMoney(net(num(taka)));
         return;
     }
-    const double n = RoundHalfEven(num(taka) / f, 2);
+    const Money n = net(num(taka));
     setUsd(FormatMoney(toUsd(n, dollarRate)));  // may rewrite the Taka box
     amount = numText(rack - num(FormatMoney(num(taka))));
     taka = FormatMoney(n);
@@ -119,14 +155,42 @@ void RateFrame::rentSegregation()
     setUsd(FormatMoney(num(m_usd)));
 }
 
+template <typename Rule>
+static void keepInRange(RateFrame& frame, Rule&& rule)
+{
+    RateFrame f = frame;
+    if (inRange([&] { rule(f); }))
+        frame = f;
+}
+
+void RateFrame::rentFromDollar(Money usdRackOfStay)
+{
+    keepInRange(*this, [usdRackOfStay](RateFrame& f) { f.dollarRule(usdRackOfStay); });
+}
+
+void RateFrame::rentFromDiscount()
+{
+    keepInRange(*this, [](RateFrame& f) { f.discountRule(); });
+}
+
+void RateFrame::rentFromTaka()
+{
+    keepInRange(*this, [](RateFrame& f) { f.takaRule(); });
+}
+
+void RateFrame::rentSegregation()
+{
+    keepInRange(*this, [](RateFrame& f) { f.segregationRule(); });
+}
+
 bool RateFrame::anyBoxFilled() const { return !m_usd.isEmpty() || !taka.isEmpty() || !pct.isEmpty(); }
 
 void RateFrame::copyTo(StayRent& stay, int decimals) const
 {
-    stay.taka = numText(RoundHalfEven(num(taka), decimals));
-    stay.discTaka = numText(RoundHalfEven(num(amount), decimals));
+    stay.taka = numText(num(taka).round(decimals, Rounding::HalfEven));
+    stay.discTaka = numText(num(amount).round(decimals, Rounding::HalfEven));
     stay.discPct = pct;
-    stay.newDollar = numText(RoundHalfEven(toUsd(num(taka), dollarRate), 2));
+    stay.newDollar = numText(toUsd(num(taka), dollarRate).roundToPoisa());
 }
 
 void RateFrame::clearBoxes()
@@ -137,12 +201,30 @@ void RateFrame::clearBoxes()
     pct.clear();
 }
 
+// "Ok" and "Seg.": the recomputation and the copy into the stay, or, past
+// the range, the typed Taka text into the stay for the save's check to refuse.
+template <typename Rule>
+static void button(RateFrame& frame, StayRent& stay, Rule&& rule)
+{
+    const QString typed = frame.taka;
+    RateFrame f = frame;
+    StayRent s = stay;
+    if (inRange([&] { rule(f, s); })) {
+        frame = f;
+        stay = s;
+    } else {
+        stay.taka = typed;
+    }
+}
+
 void RateFrame::ok(StayRent& stay)
 {
     if (!anyBoxFilled())
         return;
-    rentFromTaka();
-    copyTo(stay, 0);
+    button(*this, stay, [](RateFrame& f, StayRent& s) {
+        f.takaRule();
+        f.copyTo(s, 0);
+    });
     clearBoxes();
 }
 
@@ -150,9 +232,30 @@ void RateFrame::seg(StayRent& stay, bool rackBoxFilled)
 {
     if (!rackBoxFilled || !anyBoxFilled())
         return;
-    rentSegregation();
-    copyTo(stay, 2);
+    button(*this, stay, [](RateFrame& f, StayRent& s) {
+        f.segregationRule();
+        f.copyTo(s, 2);
+    });
     clearBoxes();
+}
+
+TakeOverRent takeOverRent(Money rate, const QString& roomText, const std::optional<Money>& dollarRate,
+                          const std::optional<RateFrame::RoomRack>& rack)
+{
+    TakeOverRent r;
+    if (dollarRate) {
+        r.newDollar = numText(rate.roundToPoisa());
+        r.taka = numText(rate.times(*dollarRate).roundToPoisa());
+        r.discTaka = numText(LeadingMoney(roomText).times(*dollarRate).roundToPoisa());
+    }
+    if (rack) {
+        const Money withService = rate + percent(rate, kTakeOverServicePct);
+        const Money inclusive = withService + percent(withService, kTakeOverVatPct);
+        r.usdRack = numText(rack->drate);
+        r.rackTaka = numText(rack->rentTaka);
+        r.discTaka = numText(rack->rentTaka - inclusive.roundToTaka());
+    }
+    return r;
 }
 
 }  // namespace hotel::frontoffice

@@ -4,9 +4,13 @@
 // the stay's rent grid. It works on the boxes' texts, exactly as the form shows
 // them, so the registration form and the tests drive the same code.
 //
-// Numbers are read from texts by the leading-number rule and written back as
-// plain decimal text (up to 15 significant digits), or with FormatMoney where
-// two decimals are shown. Round() rounds halves to the even digit.
+// Amounts are read from texts by the leading-number rule as exact amounts
+// (LeadingMoney), calculated with Money and written back as plain decimal text
+// (to the millionth at most), or with FormatMoney where two decimals are
+// shown. Rounding is half-even, to the poisa or the Taka where the form
+// rounds.
+
+#include "common/money.h"
 
 #include <QString>
 #include <optional>
@@ -15,6 +19,7 @@ namespace hotel::frontoffice {
 
 // A number as plain decimal text: 4375.2, 4500, 0.
 QString numText(double v);
+QString numText(Money v);
 
 // The rent grid of a stay (the registration form's fields).
 struct StayRent {
@@ -29,10 +34,10 @@ class RateFrame {
 public:
     // R: the rack rent in Taka (txtBtaka); K: Taka per US$; S and V: the
     // service-charge and VAT percentages of the stay.
-    double rack = 0;
-    double dollarRate = 0;
-    double servicePct = 0;
-    double vatPct = 0;
+    Money rack;
+    Money dollarRate;
+    Money servicePct;
+    Money vatPct;
 
     // The frame's boxes. Setting the US$ text to a new text recomputes the
     // Taka box from it (the US$ change rule); the same text changes nothing.
@@ -46,13 +51,13 @@ public:
     // rents (rlist Drate, Rent_taka) when the stay has no Taka rent yet; with
     // neither the boxes keep what they hold.
     struct RoomRack {
-        double drate = 0;
-        double rentTaka = 0;
+        Money drate;
+        Money rentTaka;
     };
     void open(const StayRent& stay, const std::optional<RoomRack>& room);
 
     // Enter in the US$ box; usdRackOfStay is the number of txt1(19).
-    void rentFromDollar(double usdRackOfStay);
+    void rentFromDollar(Money usdRackOfStay);
     // Enter in the discount box.
     void rentFromDiscount();
     // The "Ok" button's recomputation: the typed Taka amount becomes whole Taka.
@@ -60,8 +65,8 @@ public:
     // The "Seg." button's recomputation: the typed Taka amount includes
     // service charge and VAT; it is replaced by the amount without them.
     void rentSegregation();
-    // (1 + S/100) x (1 + V/100) as the form computes it.
-    double taxFactor() const;
+    // (1 + S/100) x (1 + V/100) as the form computes it, to the millionth.
+    Money taxFactor() const;
 
     // Whether "Ok" and "Seg." act at all (at least one box is filled; "Seg."
     // also needs a rack rent).
@@ -74,8 +79,45 @@ public:
     void clearBoxes();
 
 private:
-    QString m_usd;
+    // The rules themselves, without the range guard the public calls put
+    // around them (a box past the range would throw std::overflow_error).
+    void dollarRule(Money usdRackOfStay);
+    void discountRule();
+    void takaRule();
+    void segregationRule();
     void copyTo(StayRent& stay, int decimals) const;
+    QString m_usd;
 };
+
+// The US$ change rule's Taka: the US$ text times the dollar rate, unrounded;
+// none without a dollar rate or past the range of an amount.
+std::optional<QString> takaForDollar(const QString& usd, Money dollarRate);
+
+// ---- the reservation take-over
+
+// The tax-inclusive rate of a reservation taken over into the form always
+// takes these, whatever the rate settings hold.
+constexpr int kTakeOverServicePct = 10;
+constexpr int kTakeOverVatPct = 15;
+
+// What a reservation taken over puts into the rent grid: the reservation's
+// US$ rate, its Taka at the rate settings' dollar rate (K from srt2), and the
+// discount against the rack rents of the first room of its type.
+struct TakeOverRent {
+    std::optional<QString> newDollar;  // txtNewDollerRate: the rate, to the cent
+    std::optional<QString> taka;       // txt1(22): the rate in Taka, to the poisa
+    std::optional<QString> discTaka;   // txt1(23)
+    std::optional<QString> usdRack;    // txt1(19): the type's US$ rack rate
+    std::optional<QString> rackTaka;   // txtBtaka: the type's Taka rack rent
+};
+// rate: reseSub.rate (US$); roomText: reseSub.room, its discount in US$ as
+// text; dollarRate: srt2's K, none without a settings row; rack: the type's
+// first room's rack rents, none without a room of the type. The discount in
+// Taka is the Taka rack rent less the rate with 10 % service and 15 % VAT
+// (rate x 1.1 x 1.15) rounded to the whole number: the figure the form has
+// always shown, though it subtracts an amount in US$ from one in Taka. The
+// boxes not named stay as they were.
+TakeOverRent takeOverRent(Money rate, const QString& roomText, const std::optional<Money>& dollarRate,
+                          const std::optional<RateFrame::RoomRack>& rack);
 
 }  // namespace hotel::frontoffice

@@ -3,8 +3,8 @@
 #include "frontofficeschema.h"
 #include "stayentry.h"
 #include "common/audit.h"
-#include "common/globals.h"
 #include "common/helpers.h"
+#include "folio/foliolines.h"
 
 #include <QLocale>
 #include <QTime>
@@ -85,47 +85,25 @@ QString placeholders(int n)
 
 static QString marks(int n) { return placeholders(n); }
 
-// Rows of stays per INSERT: well inside the bound-value limits of both
-// databases (66 values a row), and more rooms than a group ever has.
-static constexpr int kStaysPerStatement = 200;
+void insertGuests(Database& db, const QVector<Row>& guests) { insertRows(db, QStringLiteral("MasterSub"), guests); }
 
-static void insertRows(Database& db, const QString& table, const QStringList& columns, const QVector<Params>& rows)
-{
-    for (int start = 0; start < rows.size(); start += kStaysPerStatement) {
-        QStringList values;
-        Params params;
-        for (int i = start; i < rows.size() && i < start + kStaysPerStatement; ++i) {
-            values << QLatin1Char('(') + marks(int(columns.size())) + QLatin1Char(')');
-            params << rows[i];
-        }
-        db.exec(QStringLiteral("INSERT INTO %1(%2) VALUES %3").arg(table, columns.join(QLatin1Char(',')),
-                                                                   values.join(QLatin1Char(','))),
-                params);
-    }
-}
-
-void insertStays(Database& db, const QVector<Params>& masters, const QStringList& guestNos)
+void insertStays(Database& db, const QVector<Row>& masters, const QStringList& guestNos)
 {
     if (masters.size() != guestNos.size())
         throw DbError(QStringLiteral("%1 stays need as many guest numbers, not %2").arg(masters.size()).arg(guestNos.size()));
-    QVector<Params> guests;
-    for (int i = 0; i < masters.size(); ++i) {
-        if (masters[i].size() != masterColumns().size())
-            throw DbError(
-                QStringLiteral("A stay row needs %1 values, not %2").arg(masterColumns().size()).arg(masters[i].size()));
-        Params guest = masters[i];
-        guest.insert(col::dropTime + 1, guestNos[i]);
-        guests << guest;
-    }
     if (masters.isEmpty())
         return;
+    QVector<Row> guests;
+    guests.reserve(masters.size());
+    for (int i = 0; i < masters.size(); ++i)
+        guests << Row(masters[i]).set(QStringLiteral("NewRegNo"), guestNos[i]);
     Transaction t(db);
-    insertRows(db, QStringLiteral("Master"), masterColumns(), masters);
-    insertRows(db, QStringLiteral("MasterSub"), masterSubColumns(), guests);
+    insertRows(db, QStringLiteral("Master"), masters);
+    insertGuests(db, guests);
     t.commit();
 }
 
-void insertStay(Database& db, const Params& master, const QString& guestNo) { insertStays(db, {master}, {guestNo}); }
+void insertStay(Database& db, const Row& master, const QString& guestNo) { insertStays(db, {master}, {guestNo}); }
 
 // The nights of a stay, from `from` up to the day before `to`; none without
 // both dates. More than the longest stay is refused: a mistyped departure
@@ -292,12 +270,14 @@ void clearChartMarks(Database& db, const QString& rcard, int room, const QDate& 
     t.commit();
 }
 
-int moveAdvances(Database& db, const QString& regProof, const QString& rcard, int room, const QString& guestName)
+int moveAdvances(Database& db, const ClerkContext& clerk, const QString& regProof, const QString& rcard, int room,
+                 const QString& guestName)
 {
-    return moveAdvances(db, QVector<AdvanceTarget>{{regProof, rcard, room}}, guestName);
+    return moveAdvances(db, clerk, QVector<AdvanceTarget>{{regProof, rcard, room}}, guestName);
 }
 
-int moveAdvances(Database& db, const QVector<AdvanceTarget>& targets, const QString& guestName)
+int moveAdvances(Database& db, const ClerkContext& clerk, const QVector<AdvanceTarget>& targets,
+                 const QString& guestName)
 {
     QVector<AdvanceTarget> to;
     QStringList seen;
@@ -345,32 +325,43 @@ int moveAdvances(Database& db, const QVector<AdvanceTarget>& targets, const QStr
     }
     for (QString* c : {&order, &card, &room})
         *c += QStringLiteral(" END");
-    Params p{first};
-    p << orderP << cardP << roomP << guestName << G().ShiftId << proofs;
-    db.exec(QStringLiteral("INSERT INTO s1(itemid, date, billno, roomno, name, passno, Sname, ammount, credit, "
-                           "DollarRate, TRno, CheckoRate, Bfast, nat, fldAdd, cto, payment, close, sel, st, nameco, "
-                           "Balance, print, service, tax, scode, trbillno, paid_out, gtype, userid, time, regno, "
-                           "fldShiftId, MgRemarks, GstRemarks) "
-                           "SELECT CAST(? AS BIGINT) + ROW_NUMBER() OVER (ORDER BY %1, a.itemid) - 1, a.date, %2, %3, ?, "
-                           "'Nill', 'Advance Payment', 0, a.amount, 0, 'N', 0, 'N', 'N', 'N', 0, a.paytype, 0, 0, 0, "
-                           "'Nill', 0, 0, 0, 0, a.scode, a.billno, 0, 'Reservation', a.userid, a.time, a.billno, ?, "
-                           "'N/A', 'N/A' FROM r1 a WHERE ")
-                    .arg(order, card, room)
-                + open,
-            p);
+    Params select{first};
+    select << orderP << cardP << roomP << guestName << clerk.shiftId;
+    folio::postLinesFrom(
+        db,
+        {{QStringLiteral("itemid"),
+          QStringLiteral("CAST(? AS BIGINT) + ROW_NUMBER() OVER (ORDER BY %1, a.itemid) - 1").arg(order)},
+         {QStringLiteral("date"), QStringLiteral("a.date")},
+         {QStringLiteral("billno"), card},
+         {QStringLiteral("roomno"), room},
+         {QStringLiteral("name"), QStringLiteral("?")},
+         {QStringLiteral("passno"), QStringLiteral("'Nill'")},
+         {QStringLiteral("Sname"), QStringLiteral("'Advance Payment'")},
+         {QStringLiteral("credit"), QStringLiteral("a.amount")},
+         {QStringLiteral("payment"), QStringLiteral("a.paytype")},
+         {QStringLiteral("nameco"), QStringLiteral("'Nill'")},
+         {QStringLiteral("scode"), QStringLiteral("a.scode")},
+         {QStringLiteral("trbillno"), QStringLiteral("a.billno")},
+         {QStringLiteral("gtype"), QStringLiteral("'Reservation'")},
+         {QStringLiteral("userid"), QStringLiteral("a.userid")},
+         {QStringLiteral("time"), QStringLiteral("a.time")},
+         {QStringLiteral("regno"), QStringLiteral("a.billno")},
+         {QStringLiteral("fldShiftId"), QStringLiteral("?")}},
+        select, QStringLiteral("FROM r1 a WHERE ") + open, proofs);
     db.exec(QStringLiteral("UPDATE r1 SET transfer = 1, close = 1 WHERE RegProof IN (%1)").arg(moving), proofs);
     t.commit();
     return lines;
 }
 
-void auditRegistration(Database& db, const QString& action, const QString& what)
+void auditRegistration(Database& db, const ClerkContext& clerk, const QString& action, const QString& what)
 {
-    writeAudit(db, QStringLiteral("Registration Form"), action, what);
+    writeAudit(db, clerk, QStringLiteral("Registration Form"), action, what);
 }
 
 QString editModule() { return QStringLiteral("Registration Front"); }
 
-void editLogSnapshot(Database& db, const QString& rcard, const QString& field, const QString& was)
+void editLogSnapshot(Database& db, const ClerkContext& clerk, const QString& rcard, const QString& field,
+                     const QString& was)
 {
     WorkTable w(db, QStringLiteral("tblDataEditSub"));
     Params p = w.params();
@@ -382,8 +373,9 @@ void editLogSnapshot(Database& db, const QString& rcard, const QString& field, c
     w.insert({QStringLiteral("fldDate"), QStringLiteral("fldTime"), QStringLiteral("fldReference"),
               QStringLiteral("fldModule"), QStringLiteral("fldFieldName"), QStringLiteral("fldDataWas"),
               QStringLiteral("fldDateUpdate"), QStringLiteral("fldUserId")},
-             {G().BusinessDate, QLocale::c().toString(QTime::currentTime(), QStringLiteral("hh:mm:ss AP")),
-              rcard.trimmed(), editModule(), field, was, QString(), variantText(G().UserId)});
+             {clerk.businessDate.isValid() ? QVariant(clerk.businessDate) : QVariant(),
+              QLocale::c().toString(QTime::currentTime(), QStringLiteral("hh:mm:ss AP")), rcard.trimmed(), editModule(),
+              field, was, QString(), clerk.userId});
 }
 
 void editLogNewValue(Database& db, const QString& rcard, const QString& field, const QString& now)
@@ -403,15 +395,12 @@ void editLogReport(Database& db)
     WorkTable w(db, QStringLiteral("tblDataEditSub"));
     Params p = w.params();
     p << editModule();
-    RecordSet rows = db.query(QStringLiteral("SELECT fldDate, fldTime, fldReference, fldModule, fldFieldName, "
-                                             "fldDataWas, fldDateUpdate, fldUserId FROM tblDataEditSub "
-                                             "WHERE %1 AND fldModule = ? ORDER BY fldFieldName")
-                                  .arg(w.condition()),
-                              p);
-    for (const QVariantList& r : rows.rows())
-        db.exec(QStringLiteral("INSERT INTO tblDataEditReport(fldDate, fldTime, fldReference, fldModule, "
-                               "fldFieldName, fldDataWas, fldDateUpdate, fldUserId) VALUES(?,?,?,?,?,?,?,?)"),
-                r);
+    db.exec(QStringLiteral("INSERT INTO tblDataEditReport(fldDate, fldTime, fldReference, fldModule, fldFieldName, "
+                           "fldDataWas, fldDateUpdate, fldUserId) SELECT fldDate, fldTime, fldReference, fldModule, "
+                           "fldFieldName, fldDataWas, fldDateUpdate, fldUserId FROM tblDataEditSub "
+                           "WHERE %1 AND fldModule = ? ORDER BY fldFieldName")
+                .arg(w.condition()),
+            p);
     editLogClear(db);
     t.commit();
 }

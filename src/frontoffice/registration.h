@@ -6,7 +6,9 @@
 // Each takes the connection and plain values; they run inside the caller's
 // transaction when there is one, and in one of their own otherwise.
 
+#include "common/context.h"
 #include "common/db.h"
+#include "common/rows.h"
 
 #include <QDate>
 #include <QString>
@@ -51,21 +53,20 @@ qint64 drawNumbers(Database& db, const QString& key, const QString& maxSql, cons
 // groups, so these numbers start above every reservation number.
 qint64 newGroupNumber(Database& db);
 
-// ---- stay rows
+// ---- stay and guest rows
+//
+// The one writer of Master (the stays) and MasterSub (their guests): rows by
+// column name, checked against the columns the schema declares, so an
+// unknown or misspelt column is refused before anything is written.
 
-// Indexes (from 0) of the Master columns the savers fill themselves.
-namespace col {
-constexpr int date = 0, lname = 1, fname = 2, passport = 3, nat = 6, nameco = 10, roomno = 18, room = 21,
-              rate = 22, dis = 23, discount = 24, taka = 29, rcard = 30, gust = 31, gtype = 32, payment = 37,
-              total = 38, gname2 = 43, dropTime = 48, dd = 56;
-}
-
-// Inserts a Master row (65 values in stored order) and its first MasterSub row
-// (the same values with the guest number after DropTime).
-void insertStay(Database& db, const Params& master, const QString& guestNo);
+// Inserts a Master row and its first MasterSub row (the same values and the
+// guest number in NewRegNo).
+void insertStay(Database& db, const Row& master, const QString& guestNo);
 // Several stays at once, each with its guest number: one statement per table
-// for up to a couple of hundred rooms.
-void insertStays(Database& db, const QVector<Params>& masters, const QStringList& guestNos);
+// for up to a couple of hundred rooms. The rows must set the same columns.
+void insertStays(Database& db, const QVector<Row>& masters, const QStringList& guestNos);
+// Guest rows (MasterSub) of stays already written.
+void insertGuests(Database& db, const QVector<Row>& guests);
 
 // ---- room nights, chart marks, advances
 
@@ -94,9 +95,11 @@ void writeChartMarks(Database& db, const QVector<RoomMark>& marks, const QString
 void clearChartMarks(Database& db, const QString& rcard, int room, const QDate& from, int nights);
 
 // Moves the open advances of a reserved room onto the stay's folio, each as one
-// "Advance Payment" credit line, and marks the reservation's advances moved.
-// Exactly once: all lines and the marks, or nothing. Returns the lines written.
-int moveAdvances(Database& db, const QString& regProof, const QString& rcard, int room, const QString& guestName);
+// "Advance Payment" credit line in the clerk's shift, and marks the
+// reservation's advances moved. Exactly once: all lines and the marks, or
+// nothing. Returns the lines written.
+int moveAdvances(Database& db, const ClerkContext& clerk, const QString& regProof, const QString& rcard, int room,
+                 const QString& guestName);
 // The same for the reserved rooms of a group, each onto its own stay's folio,
 // in a constant number of statements; lines are numbered in the order of
 // `targets`, then of the advances.
@@ -105,7 +108,8 @@ struct AdvanceTarget {
     QString rcard;
     int room = 0;
 };
-int moveAdvances(Database& db, const QVector<AdvanceTarget>& targets, const QString& guestName);
+int moveAdvances(Database& db, const ClerkContext& clerk, const QVector<AdvanceTarget>& targets,
+                 const QString& guestName);
 
 // ---- SQL pieces
 
@@ -117,17 +121,19 @@ QString dateRows(int n);
 
 // ---- audit
 
-// The registration form's audit row.
-void auditRegistration(Database& db, const QString& action, const QString& what);
+// The registration form's audit row, on the clerk's business date and name.
+void auditRegistration(Database& db, const ClerkContext& clerk, const QString& action, const QString& what);
 
 // ---- field-edit log (this workstation's rows only)
 
 QString editModule();  // "Registration Front"
 // Records a field's value before an edit, once per stay and field.
-void editLogSnapshot(Database& db, const QString& rcard, const QString& field, const QString& was);
+void editLogSnapshot(Database& db, const ClerkContext& clerk, const QString& rcard, const QString& field,
+                     const QString& was);
 // Writes the values at Update into the stay's pending rows.
 void editLogNewValue(Database& db, const QString& rcard, const QString& field, const QString& now);
-// Moves the pending rows into the report table and empties the work rows.
+// Moves the pending rows into the report table (one statement however many
+// fields changed) and empties the work rows.
 void editLogReport(Database& db);
 // Throws away this workstation's pending rows.
 void editLogClear(Database& db);

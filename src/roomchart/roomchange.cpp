@@ -3,6 +3,7 @@
 #include "chartstate.h"
 #include "roomchartschema.h"
 #include "folio/foliobalance.h"
+#include "folio/foliolines.h"
 #include "folio/outletbills.h"
 #include "frontoffice/registration.h"
 #include "common/audit.h"
@@ -73,16 +74,16 @@ bool plainKeptType(const QString& type)
 
 void writeNoteLine(Database& db, const Stay& stay, int oldRoom, int newRoom)
 {
-    const qint64 id = db.nextId(QStringLiteral("s1"), QStringLiteral("itemid"));
-    db.exec(QStringLiteral("INSERT INTO s1(itemid, date, billno, roomno, name, passno, Sname, ammount, credit, "
-                           "DollarRate, TRno, CheckoRate, Bfast, nat, fldAdd, cto, payment, close, sel, st, nameco, "
-                           "Balance, print, service, tax, scode, trbillno, paid_out, gtype, userid, time, regno, "
-                           "fldShiftId, MgRemarks, GstRemarks) "
-                           "VALUES(?,?,?,?,'N','N',?,0,0,0,'N',0,'N','N','N',0,'N',0,0,0,'N',0,0,0,0,'NS001','N',0,"
-                           "?,?,?,?,?,'N/A','N/A')"),
-            {id, G().BusinessDate, stay.rcard, newRoom,
-             QStringLiteral("Room Change from: %1 to: %2").arg(oldRoom).arg(newRoom), stay.guestType, user(),
-             timeOfDay(), stay.rcard, G().ShiftId});
+    folio::postLine(db, Row{{QStringLiteral("date"), G().BusinessDate},
+                            {QStringLiteral("billno"), stay.rcard},
+                            {QStringLiteral("roomno"), newRoom},
+                            {QStringLiteral("Sname"), QStringLiteral("Room Change from: %1 to: %2").arg(oldRoom).arg(newRoom)},
+                            {QStringLiteral("scode"), QStringLiteral("NS001")},
+                            {QStringLiteral("gtype"), stay.guestType},
+                            {QStringLiteral("userid"), user()},
+                            {QStringLiteral("time"), timeOfDay()},
+                            {QStringLiteral("regno"), stay.rcard},
+                            {QStringLiteral("fldShiftId"), G().ShiftId}});
 }
 
 }  // namespace

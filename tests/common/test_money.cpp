@@ -306,6 +306,28 @@ TEST(Money, RoundedReadingDropsOnlyThePlacesPastTheMillionth)
     EXPECT_FALSE(Money::parseRounded("9223372036854.7758075"));
 }
 
+TEST(Money, AFormsTextIsReadByTheLeadingNumberRuleExactly)
+{
+    struct Case {
+        const char* text;
+        const char* amount;
+    };
+    const Case cases[] = {{"4500", "4500"},        {"  12.5 Tk", "12.5"},     {"N/A", "0"},
+                          {"", "0"},               {"-0.125", "-0.125"},      {"+7.", "7"},
+                          {".5", "0.5"},           {"54.99945", "54.99945"},  {"1.1234565", "1.123456"},
+                          {"2.675abc", "2.675"},   {"12.3.4", "12.3"},        {"1e3", "1"},
+                          {"1,234", "1"},          {"- 5", "0"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(LeadingMoney(QString::fromLatin1(c.text)), M(c.amount));
+        // The same number the program's double reader finds, where a double holds it.
+        EXPECT_EQ(LeadingMoney(QString::fromLatin1(c.text)).toDouble(),
+                  RoundHalfEven(LeadingNumber(QString::fromLatin1(c.text)), 6));
+    }
+    EXPECT_EQ(LeadingMoney("99999999999999999999"), Money::max());
+    EXPECT_EQ(LeadingMoney("-99999999999999999999"), Money::min());
+}
+
 TEST(Money, ShownTextsAreTheProgramsPatternsOfTheExactValue)
 {
     struct Case {

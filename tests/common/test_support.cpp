@@ -166,9 +166,15 @@ TEST_F(TestTools, ManyRowsByNameGoInAFewStatements)
     EXPECT_LE(d.statementCount() - before, 5);  // three statements of rows, inside one transaction
     EXPECT_EQ(test::rowCount(d, "rlist"), 450);
     EXPECT_EQ(d.scalarMoney("SELECT SUM(Rent_taka) FROM rlist"), Money::fromTaka(450 * 451 / 2));
-    // Rows that do not set the same columns are refused whole.
-    EXPECT_THROW(insertRows(d, "rlist", {Row{{"Room_No", 1000}}, Row{{"Room_No", 1001}, {"status", "Ok"}}}), DbError);
-    EXPECT_EQ(test::rowCount(d, "rlist", "Room_No >= 1000"), 0);
+    // Rows that set other columns go in a statement of their own; one unknown
+    // column refuses them all.
+    const qint64 mixed = d.statementCount();
+    insertRows(d, "rlist", {Row{{"Room_No", 1000}}, Row{{"status", "Ok"}, {"Room_No", 1001}}, Row{{"Room_No", 1002}}});
+    EXPECT_EQ(d.statementCount() - mixed, 4);  // two inserts in one transaction
+    EXPECT_EQ(variantText(d.scalar("SELECT status FROM rlist WHERE Room_No = 1001")), "Ok");
+    EXPECT_EQ(test::rowCount(d, "rlist", "Room_No >= 1000"), 3);
+    EXPECT_THROW(insertRows(d, "rlist", {Row{{"Room_No", 2000}}, Row{{"Room_No", 2001}, {"stat", "Ok"}}}), DbError);
+    EXPECT_EQ(test::rowCount(d, "rlist", "Room_No >= 2000"), 0);
 }
 
 TEST(ReferenceTexts, AMatchingTextPassesAndADifferentOneFailsLeavingItForReview)

@@ -48,6 +48,10 @@ protected:
     }
 
 
+    // The clerk of these tests as the logic units take it: the same value on
+    // every thread.
+    static hotel::ClerkContext clerk() { return {QDate(2024, 3, 30), QStringLiteral("CLERK"), 1, QString()}; }
+
     // A room with its routing rows, vacant and clean unless told otherwise.
     void addRoom(int no, const QString& type = QStringLiteral("DELUXE"), double drate = 62.5, double rentTaka = 5000,
                  const QString& status = QStringLiteral("Ok"), int gust = 0)

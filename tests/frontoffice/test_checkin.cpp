@@ -467,8 +467,7 @@ TEST_F(CheckIn, AdvancesMoveOnceWhenTwoWorkstationsTakeOneReservationOverAtOnce)
     addAdvance(3, "00000015-01", 700, "Cash", "CA001", /*refund=*/1);
     auto data = [](int room) {
         CheckInData d;
-        d.stay = Params(65);
-        d.stay[col::date] = QDate(2024, 3, 30);
+        d.stay.set("date", QDate(2024, 3, 30));
         d.guestType = "RESERVATION";
         d.roomNo = room;
         d.reservationNo = "15";
@@ -492,12 +491,12 @@ TEST_F(CheckIn, AdvancesMoveOnceWhenTwoWorkstationsTakeOneReservationOverAtOnce)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         try {
             auto db = Database::open(settings());
-            second = saveSingleCheckIn(*db, data(302));
+            second = saveSingleCheckIn(*db, clerk(), data(302));
         } catch (const std::exception& e) {
             ADD_FAILURE() << e.what();
         }
     });
-    first = saveSingleCheckIn(database(), data(301));
+    first = saveSingleCheckIn(database(), clerk(), data(301));
     other.join();
     ASSERT_EQ(first.kind, CheckInResult::Saved);
     EXPECT_EQ(second.kind, CheckInResult::ReservationClosed);
@@ -511,7 +510,7 @@ TEST_F(CheckIn, AdvancesMoveOnceWhenTwoWorkstationsTakeOneReservationOverAtOnce)
     EXPECT_EQ(count("SELECT COUNT(*) FROM r1 WHERE transfer = 1 AND close = 1"), 3);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Master"), 1);
     // Without a reservation nothing is moved or marked.
-    EXPECT_EQ(moveAdvances(database(), "", "202403300003", 306, "MR. C D"), 0);
+    EXPECT_EQ(moveAdvances(database(), clerk(), "", "202403300003", 306, "MR. C D"), 0);
 }
 
 // The clerk's form still shows a reservation that another desk has checked in
@@ -532,8 +531,7 @@ TEST_F(CheckIn, AFormStillShowingAReservationCheckedInElsewhereIsRefused)
     {
         auto other = connectAgain();
         CheckInData d;
-        d.stay = Params(65);
-        d.stay[col::date] = QDate(2024, 3, 30);
+        d.stay.set("date", QDate(2024, 3, 30));
         d.guestType = "RESERVATION";
         d.roomNo = 306;
         d.reservationNo = "15";
@@ -541,7 +539,7 @@ TEST_F(CheckIn, AFormStillShowingAReservationCheckedInElsewhereIsRefused)
         d.checkIn = QDate(2024, 3, 30);
         d.checkOut = QDate(2024, 4, 1);
         d.nights = 2;
-        ASSERT_EQ(saveSingleCheckIn(*other, d).kind, CheckInResult::Saved);
+        ASSERT_EQ(saveSingleCheckIn(*other, clerk(), d).kind, CheckInResult::Saved);
     }
     prompts.clear();
     f.cmdSave_Click();
@@ -561,8 +559,7 @@ TEST_F(CheckIn, TwoWorkstationsCannotOccupyOneRoom)
     frmhotel2& f = walkIn(305);
     // The values the form gathers, as each workstation's save gets them.
     CheckInData data;
-    data.stay = Params(65);
-    data.stay[col::date] = QDate(2024, 3, 30);
+    data.stay.set("date", QDate(2024, 3, 30));
     data.guestType = "WALK-IN";
     data.roomNo = 305;
     data.reservationNo = "0";
@@ -586,12 +583,12 @@ TEST_F(CheckIn, TwoWorkstationsCannotOccupyOneRoom)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         try {
             auto second = Database::open(settings());  // a connection belongs to its thread
-            r2 = saveSingleCheckIn(*second, data);
+            r2 = saveSingleCheckIn(*second, clerk(), data);
         } catch (const std::exception& e) {
             ADD_FAILURE() << e.what();
         }
     });
-    r1 = saveSingleCheckIn(database(), data);
+    r1 = saveSingleCheckIn(database(), clerk(), data);
     other.join();
     EXPECT_EQ(r1.kind, CheckInResult::Saved);
     EXPECT_EQ(r2.kind, CheckInResult::Occupied);

@@ -423,9 +423,9 @@ TEST_F(EditStay, EditLogRowsOfOneWorkstationAreNeverTouchedByAnother)
     auto b = connectAgain();
     b->setWorkstation("desk-2");
     G().BusinessDate = QDate(2024, 3, 30);
-    editLogSnapshot(a, "202403300001", "Person", "2");
-    editLogSnapshot(*b, "202403300002", "Person", "1");
-    editLogSnapshot(a, "202403300001", "Person", "3");  // the first value stays
+    editLogSnapshot(a, clerk(), "202403300001", "Person", "2");
+    editLogSnapshot(*b, clerk(), "202403300002", "Person", "1");
+    editLogSnapshot(a, clerk(), "202403300001", "Person", "3");  // the first value stays
     editLogNewValue(a, "202403300001", "Person", "4");
     EXPECT_EQ(a.scalar("SELECT fldDateUpdate FROM tblDataEditSub WHERE fldReference = '202403300002'").toString(), "");
     editLogReport(a);
@@ -655,18 +655,17 @@ TEST_F(CancelCheckIn, ACancelFromAStaleFormLeavesTheRoomsNextStayAlone)
         CancelData c;
         c.rcard = x;
         c.guestType = "WALK-IN";
-        ASSERT_EQ(cancelCheckIn(*b, c).kind, CancelResult::Cancelled);
+        ASSERT_EQ(cancelCheckIn(*b, clerk(), c).kind, CancelResult::Cancelled);
         CheckInData d;
-        d.stay = Params(65);
-        d.stay[col::date] = QDate(2024, 3, 30);
-        d.stay[col::lname] = "YOUNG";
+        d.stay.set("date", QDate(2024, 3, 30));
+        d.stay.set("lname", "YOUNG");
         d.guestType = "WALK-IN";
         d.roomNo = 101;
         d.reservationNo = "0";
         d.checkIn = QDate(2024, 3, 30);
         d.checkOut = QDate(2024, 4, 1);
         d.nights = 2;
-        const CheckInResult r = saveSingleCheckIn(*b, d);
+        const CheckInResult r = saveSingleCheckIn(*b, clerk(), d);
         ASSERT_EQ(r.kind, CheckInResult::Saved);
         y = r.rcard;
         folioLine(101, 500, 0);

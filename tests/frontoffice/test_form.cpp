@@ -46,7 +46,7 @@ TEST_F(RegistrationForm, NewPreparesAnEmptyWalkIn)
     EXPECT_EQ(f.dtpVisaIssueDate->date(), QDate(1900, 1, 1));
     EXPECT_EQ(f.txtService->text(), "10");
     EXPECT_EQ(f.txtTax->text(), "15");
-    EXPECT_DOUBLE_EQ(f.dollarRate(), 80);
+    EXPECT_EQ(f.dollarRate(), Money::fromTaka(80));
     EXPECT_EQ(f.focusTarget(), f.txt1[0]);
     EXPECT_TRUE(f.txt1[22]->isReadOnly());  // the Taka rent changes through Rate Modify only
     EXPECT_FALSE(f.FramePesk1->isVisibleTo(&f));

@@ -198,8 +198,7 @@ TEST_F(GroupCheckIn, AGroupCostsTheSameStatementsForTwoRoomsAsForTen)
         SCOPED_TRACE(k.name);
         auto statementsFor = [&](int master, int rooms, qint64 regno) {
             CheckInData d;
-            d.stay = Params(65);
-            d.stay[col::date] = QDate(2024, 3, 30);
+            d.stay.set("date", QDate(2024, 3, 30));
             d.guestType = "GROUP ROOM";
             d.roomNo = master;
             d.transferToMaster = true;
@@ -207,8 +206,8 @@ TEST_F(GroupCheckIn, AGroupCostsTheSameStatementsForTwoRoomsAsForTen)
             d.checkIn = QDate(2024, 3, 30);
             d.checkOut = QDate(2024, 4, 2);  // over the month's end
             d.nights = 3;
-            d.discountPct = 10;
-            d.dollarRate = 80;
+            d.discountPct = Money::fromTaka(10);
+            d.dollarRate = Money::fromTaka(80);
             d.reservationNo = k.reservation ? QString::number(regno) : "0";
             for (int i = 0; i <= rooms; ++i) {
                 const int room = master + i;
@@ -227,7 +226,7 @@ TEST_F(GroupCheckIn, AGroupCostsTheSameStatementsForTwoRoomsAsForTen)
                     d.groupEntries << QStringLiteral("%1    62.5       DELUXE").arg(room) + QString(50, ' ') + proof;
             }
             database().resetStatementCount();
-            const CheckInResult r = saveGroupCheckIn(database(), d);
+            const CheckInResult r = saveGroupCheckIn(database(), clerk(), d);
             const qint64 n = database().statementCount();
             EXPECT_EQ(r.kind, CheckInResult::Saved);
             EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE gust = 1 AND roomno BETWEEN ? AND ?", {master, master + rooms}),

@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 using namespace hotel::frontoffice;
+using hotel::Money;
 
 namespace {
+
+// The cases are written as the clerk reads them; the frame holds them exactly.
+Money m(double v) { return Money::fromDouble(v); }
 
 enum class Op { Ok, Seg, EnterDiscount, EnterDollar, EnterDiscountThenOk };
 
@@ -65,10 +69,10 @@ TEST_P(RateArithmetic, WorkedCases)
 {
     const RateCase& c = GetParam();
     RateFrame f;
-    f.rack = c.rack;
-    f.dollarRate = c.k;
-    f.servicePct = c.s;
-    f.vatPct = c.v;
+    f.rack = m(c.rack);
+    f.dollarRate = m(c.k);
+    f.servicePct = m(c.s);
+    f.vatPct = m(c.v);
     if (c.typedUsd)
         f.setUsd(c.typedUsd);
     if (c.typedTaka)
@@ -83,7 +87,7 @@ TEST_P(RateArithmetic, WorkedCases)
     case Op::Seg: f.rentSegregation(); break;
     case Op::EnterDiscount:
     case Op::EnterDiscountThenOk: f.rentFromDiscount(); break;
-    case Op::EnterDollar: f.rentFromDollar(62.5); break;
+    case Op::EnterDollar: f.rentFromDollar(m(62.5)); break;
     }
     if (c.op == Op::EnterDiscountThenOk) {
         // "Ok" after the discount: the US$ text is set to what it holds, so the
@@ -102,10 +106,10 @@ TEST_P(RateArithmetic, WorkedCases)
         return;
     // The buttons again, from the typed state, copying into the stay.
     RateFrame g;
-    g.rack = c.rack;
-    g.dollarRate = c.k;
-    g.servicePct = c.s;
-    g.vatPct = c.v;
+    g.rack = m(c.rack);
+    g.dollarRate = m(c.k);
+    g.servicePct = m(c.s);
+    g.vatPct = m(c.v);
     if (c.typedUsd)
         g.setUsd(c.typedUsd);
     if (c.typedTaka)
@@ -137,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, RateArithmetic, ::testing::ValuesIn(kCases),
 TEST(RateFrame, DollarChangeRuleRewritesTakaUnroundedOnlyOnANewText)
 {
     RateFrame f;
-    f.dollarRate = 80;
+    f.dollarRate = m(80);
     f.setUsd("54.6");
     EXPECT_EQ(f.taka, "4368");
     f.setUsd("54.69");
@@ -150,11 +154,11 @@ TEST(RateFrame, DollarChangeRuleRewritesTakaUnroundedOnlyOnANewText)
 TEST(RateFrame, DollarEqualToRackRateClearsTheDiscount)
 {
     RateFrame f;
-    f.dollarRate = 80;
+    f.dollarRate = m(80);
     f.setUsd("62.5");
     f.pct = "12";
     f.amount = "600";
-    f.rentFromDollar(62.5);
+    f.rentFromDollar(m(62.5));
     EXPECT_EQ(f.pct, "0.00");
     EXPECT_EQ(f.amount, "0.00");
     EXPECT_EQ(f.taka, "5000");  // as the change rule wrote it
@@ -163,9 +167,9 @@ TEST(RateFrame, DollarEqualToRackRateClearsTheDiscount)
 TEST(RateFrame, OpeningShowsTheStayOrTheRoomsRackRents)
 {
     RateFrame f;
-    f.dollarRate = 80;
+    f.dollarRate = m(80);
     StayRent stay{"62.5", "10", "4500", "500", ""};
-    f.open(stay, RateFrame::RoomRack{70, 5600});
+    f.open(stay, RateFrame::RoomRack{m(70), m(5600)});
     EXPECT_EQ(f.usd(), "62.5");
     EXPECT_EQ(f.taka, "4500");
     EXPECT_EQ(f.pct, "10");
@@ -173,7 +177,7 @@ TEST(RateFrame, OpeningShowsTheStayOrTheRoomsRackRents)
 
     // A modified US$ rent is shown instead of the room's.
     RateFrame g;
-    g.dollarRate = 80;
+    g.dollarRate = m(80);
     stay.newDollar = "56.25";
     g.open(stay, std::nullopt);
     EXPECT_EQ(g.usd(), "56.25");
@@ -181,9 +185,9 @@ TEST(RateFrame, OpeningShowsTheStayOrTheRoomsRackRents)
 
     // No Taka rent yet: the room's rack rents, discount amount 0.
     RateFrame h;
-    h.dollarRate = 80;
+    h.dollarRate = m(80);
     StayRent fresh{"", "5", "0", "300", ""};
-    h.open(fresh, RateFrame::RoomRack{70, 5600});
+    h.open(fresh, RateFrame::RoomRack{m(70), m(5600)});
     EXPECT_EQ(h.usd(), "70");
     EXPECT_EQ(h.taka, "5600");
     EXPECT_EQ(h.pct, "5");
@@ -202,8 +206,8 @@ TEST(RateFrame, ButtonsDoNothingWithEmptyBoxes)
     StayRent stay{"62.5", "10", "4500", "500", "56.25"};
     const StayRent before = stay;
     RateFrame f;
-    f.rack = 5000;
-    f.dollarRate = 80;
+    f.rack = m(5000);
+    f.dollarRate = m(80);
     f.ok(stay);
     f.seg(stay, true);
     EXPECT_EQ(stay.taka, before.taka);
@@ -219,8 +223,8 @@ TEST(RateFrame, ButtonsDoNothingWithEmptyBoxes)
 TEST(RateFrame, NoDollarRateLeavesTakaAloneAndUsdZero)
 {
     RateFrame f;
-    f.rack = 5000;
-    f.dollarRate = 0;
+    f.rack = m(5000);
+    f.dollarRate = m(0);
     f.taka = "4500";
     StayRent stay;
     f.ok(stay);
@@ -233,7 +237,42 @@ TEST(RateFrame, NoDollarRateLeavesTakaAloneAndUsdZero)
 TEST(RateFrame, TaxFactorOfTenAndFifteenPercent)
 {
     RateFrame f;
-    f.servicePct = 10;
-    f.vatPct = 15;
-    EXPECT_DOUBLE_EQ(f.taxFactor(), 1.265);
+    f.servicePct = m(10);
+    f.vatPct = m(15);
+    EXPECT_EQ(f.taxFactor(), m(1.265));
+}
+
+TEST(TakeOverRent, TheReservationsRateAtTheDollarRateAndTheDiscountAgainstTheTypesRack)
+{
+    using Rack = RateFrame::RoomRack;
+    struct Case {
+        const char* name;
+        double rate;
+        const char* room;
+        std::optional<double> k;
+        std::optional<Rack> rack;
+        const char *newDollar, *taka, *discTaka, *usdRack, *rackTaka;  // nullptr: left as it was
+    };
+    const Case cases[] = {
+        // 55.5 x 1.1 x 1.15 = 70.2075, 70 off the Taka rack rent.
+        {"RateAndRack", 55.5, "10", 80, Rack{m(62.5), m(5000)}, "55.5", "4440", "4930", "62.5", "5000"},
+        // 5862.625 Taka to the poisa, half to even; the room's US$ discount at K.
+        {"NoRoomOfTheType", 50, "0.5", 117.2525, std::nullopt, "50", "5862.62", "58.63", nullptr, nullptr},
+        {"NoRateSettings", 50, "5", std::nullopt, Rack{m(60), m(4800)}, nullptr, nullptr, "4737", "60", "4800"},
+        // 100 x 1.265 = 126.5, to the even Taka: 126.
+        {"InclusiveHalfToEven", 100, "0", 80, Rack{m(120), m(9600)}, "100", "8000", "9474", "120", "9600"},
+        {"RateToTheCent", 49.995, "N/A", 80, std::nullopt, "50", "3999.6", "0", nullptr, nullptr},
+    };
+    auto text = [](const std::optional<QString>& s) { return s ? s->toStdString() : std::string("(as it was)"); };
+    auto want = [](const char* s) { return s ? std::string(s) : std::string("(as it was)"); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TakeOverRent r = takeOverRent(m(c.rate), QString::fromLatin1(c.room),
+                                            c.k ? std::optional<Money>(m(*c.k)) : std::nullopt, c.rack);
+        EXPECT_EQ(text(r.newDollar), want(c.newDollar));
+        EXPECT_EQ(text(r.taka), want(c.taka));
+        EXPECT_EQ(text(r.discTaka), want(c.discTaka));
+        EXPECT_EQ(text(r.usdRack), want(c.usdRack));
+        EXPECT_EQ(text(r.rackTaka), want(c.rackTaka));
+    }
 }

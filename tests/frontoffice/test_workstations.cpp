@@ -70,9 +70,8 @@ protected:
     static CheckInData stayData(int room, const QString& reservationNo = "0", const QString& regProof = {})
     {
         CheckInData d;
-        d.stay = Params(65);
-        d.stay[col::date] = QDate(2024, 3, 30);
-        d.stay[col::lname] = QStringLiteral("GUEST%1").arg(room);
+        d.stay.set("date", QDate(2024, 3, 30));
+        d.stay.set("lname", QStringLiteral("GUEST%1").arg(room));
         d.guestType = isWalkIn(reservationNo) ? "WALK-IN" : "RESERVATION";
         d.roomNo = room;
         d.reservationNo = reservationNo;
@@ -95,7 +94,7 @@ TEST_F(Workstations, TwentyTakingOverOneReservationMakeOneStayAndMoveItsAdvanceO
     for (int i = 0; i < 20; ++i)
         addRoom(301 + i);
     const auto out = atOnce<CheckInResult>(20, [](Database& db, int i) {
-        return saveSingleCheckIn(db, stayData(301 + i, "15", "00000015-01"));
+        return saveSingleCheckIn(db, clerk(), stayData(301 + i, "15", "00000015-01"));
     });
     EXPECT_EQ(errors(out), QStringList());
     QString saved;
@@ -139,9 +138,9 @@ TEST_F(Workstations, GroupCheckInsRacingWalkInsIntoTheirRoomsEndConsistent)
                 g.transferToMaster = true;
                 for (int r = master + 1; r <= master + 3; ++r)
                     g.groupEntries << QStringLiteral("%1    62.5       DELUXE").arg(r);
-                return saveGroupCheckIn(db, g);
+                return saveGroupCheckIn(db, clerk(), g);
             }
-            return saveSingleCheckIn(db, stayData(master + 1 + i));
+            return saveSingleCheckIn(db, clerk(), stayData(master + 1 + i));
         });
         failures << errors(out);
         for (int r = master; r <= master + 3; ++r) {
@@ -183,13 +182,13 @@ TEST_F(Workstations, ASaveChosenAsADeadlockVictimIsRunAgainWhole)
         int stays;
     };
     const std::vector<Case> cases = {
-        {"Single", [this] { return saveSingleCheckIn(database(), stayData(101)); }, 1},
+        {"Single", [this] { return saveSingleCheckIn(database(), clerk(), stayData(101)); }, 1},
         {"Group",
          [this] {
              CheckInData g = stayData(201);
              g.guestType = "GROUP ROOM";
              g.groupEntries << "202    62.5       DELUXE";
-             return saveGroupCheckIn(database(), g);
+             return saveGroupCheckIn(database(), clerk(), g);
          },
          2},
     };

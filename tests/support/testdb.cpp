@@ -98,17 +98,27 @@ void makeServerTemplate()
     t.serverTemplate = name;
 }
 
+// The server waits for its own background workers on the database; a
+// connection the test left open is ended. A database that still cannot go is
+// left to the end of the run's server: it holds nothing another test reads.
+void dropDatabase(const QString& name)
+{
+    for (const char* how : {"DROP DATABASE IF EXISTS %1", "DROP DATABASE IF EXISTS %1 WITH (FORCE)"}) {
+        try {
+            server().exec(QString::fromLatin1(how).arg(name));
+            return;
+        } catch (const DbError&) {
+        }
+    }
+}
+
 }  // namespace
 
 void releaseTemplates()
 {
     Templates& t = T();
-    if (t.server && !t.serverTemplate.isEmpty()) {
-        try {
-            t.server->exec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(t.serverTemplate));
-        } catch (const DbError&) {
-        }
-    }
+    if (t.server && !t.serverTemplate.isEmpty())
+        dropDatabase(t.serverTemplate);
     t.serverTemplate.clear();
     t.server.reset();
 }
@@ -184,9 +194,8 @@ void DbTest::TearDown()
     }
     m_db.reset();
     if (m_ownDatabase) {
-        // Whatever connection the test left open goes with its database.
-        server().exec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(m_settings.database));
         m_ownDatabase = false;
+        dropDatabase(m_settings.database);
     }
     m_dir.reset();
     resetProgramValues();

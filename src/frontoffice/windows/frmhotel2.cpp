@@ -9,6 +9,7 @@
 #include "regcard.h"
 #include "frontoffice/registration.h"
 #include "frontoffice/stayentry.h"
+#include "frontoffice/takeover.h"
 #include "common/entry.h"
 #include "common/formkit.h"
 #include "common/globals.h"
@@ -46,6 +47,9 @@ const QDate kNoDate(1900, 1, 1);
 
 double num(const QString& s) { return LeadingNumber(s); }
 double num(const QLineEdit* e) { return LeadingNumber(e->text()); }
+// An amount of the form, exactly as typed.
+Money amount(const QString& s) { return LeadingMoney(s); }
+Money amount(const QLineEdit* e) { return LeadingMoney(e->text()); }
 QString textOf(const QComboBox* c) { return c->currentText(); }
 
 void setComboText(QComboBox* c, const QString& s)
@@ -584,9 +588,9 @@ void frmhotel2::readRates()
     RecordSet rs = db().query(QStringLiteral("SELECT * FROM srt2"));
     if (rs.isEmpty())
         return;
-    txtService->setText(numText(rs.number(0)));
-    txtTax->setText(numText(rs.number(1)));
-    dblDollarRate = rs.number(2);
+    txtService->setText(numText(rs.money(0)));
+    txtTax->setText(numText(rs.money(1)));
+    dblDollarRate = rs.money(2);
 }
 
 void frmhotel2::LockAllTxtBox()
@@ -800,10 +804,10 @@ void frmhotel2::cmdGuestInfo_Click()
 frontoffice::RateFrame frmhotel2::rateFrame() const
 {
     RateFrame f;
-    f.rack = num(txtBtaka);
+    f.rack = amount(txtBtaka);
     f.dollarRate = dblDollarRate;
-    f.servicePct = num(txtService);
-    f.vatPct = num(txtTax);
+    f.servicePct = amount(txtService);
+    f.vatPct = amount(txtTax);
     f.setUsd(txtDollar->text());
     f.taka = txtBanglaTaka->text();
     f.pct = txtDiscount->text();
@@ -833,11 +837,11 @@ void frmhotel2::cmdRoomRantModify_Click()
     FrameRoomRateModify->show();
     RateFrame f = rateFrame();
     std::optional<RateFrame::RoomRack> room;
-    if (num(txt1[22]) == 0) {
+    if (amount(txt1[22]).isZero()) {
         RecordSet rs = db().query(QStringLiteral("SELECT Drate, Rent_taka FROM rlist WHERE Room_No = ?"),
                                   {int(num(txt1[15]))});
         if (!rs.isEmpty())
-            room = RateFrame::RoomRack{rs.number(0), rs.number(1)};
+            room = RateFrame::RoomRack{rs.money(0), rs.money(1)};
     }
     f.open(stayRentOf(*this), room);
     setRateBoxes(f);
@@ -846,14 +850,14 @@ void frmhotel2::cmdRoomRantModify_Click()
 
 void frmhotel2::txtDollar_Change()
 {
-    if (dblDollarRate != 0)
-        txtBanglaTaka->setText(numText(num(txtDollar) * dblDollarRate));
+    if (const auto taka = takaForDollar(txtDollar->text(), dblDollarRate))
+        txtBanglaTaka->setText(*taka);
 }
 
 void frmhotel2::txtDollar_KeyDown()
 {
     RateFrame f = rateFrame();
-    f.rentFromDollar(num(txt1[19]));
+    f.rentFromDollar(amount(txt1[19]));
     setRateBoxes(f);
     focusTo(cmdOK);
 }
@@ -1132,7 +1136,7 @@ void frmhotel2::Combo2_LostFocus()
         txt1[21]->setText(QStringLiteral("100"));
         txt1[22]->setText(QStringLiteral("0"));
         RecordSet rs = db().query(QStringLiteral("SELECT Rent_Taka FROM rlist WHERE Room_No = ?"), {int(num(txt1[15]))});
-        txt1[23]->setText(rs.isEmpty() ? QStringLiteral("0") : numText(rs.number(0)));
+        txt1[23]->setText(rs.isEmpty() ? QStringLiteral("0") : numText(rs.money(0)));
         return;
     }
     if (type == QLatin1String("GROUP ROOM")) {
@@ -1158,7 +1162,7 @@ void frmhotel2::prepareGroupReservation()
     pick.List1->clear();
     pick.chkTransMaster->setChecked(true);
     pick.txtMasterRoom->setText(numText(num(txt1[15])));
-    pick.txtMasterRRate->setText(numText(num(txt1[22])));
+    pick.txtMasterRRate->setText(numText(amount(txt1[22])));
     RecordSet date = d.query(QStringLiteral("SELECT * FROM tblDate"));
     if (!date.isEmpty()) {
         txt1[12]->setText(ShortDate(date.date(0)));
@@ -1309,8 +1313,8 @@ void frmhotel2::companyChoice(const QString& name)
         logField(QStringLiteral("RegReference"), strRegReference.trimmed());
     if (rs.isEmpty())
         return;
-    txtService->setText(numText(rs.number(QStringLiteral("Service"))));
-    txtTax->setText(numText(rs.number(QStringLiteral("VAT"))));
+    txtService->setText(numText(rs.money(QStringLiteral("Service"))));
+    txtTax->setText(numText(rs.money(QStringLiteral("VAT"))));
     strRegReference = rs.isNull(QStringLiteral("ComOwner")) ? QStringLiteral("N/A") : rs.text(QStringLiteral("ComOwner"));
 }
 
@@ -1430,13 +1434,14 @@ void frmhotel2::logField(const QString& field, const QString& was)
     prcEditLogSnapshot();
 }
 
-void frmhotel2::prcEditLogSnapshot() { editLogSnapshot(db(), txt1[29]->text(), varEditField, strEditWas); }
-
-void frmhotel2::prcEditLogNewValues()
+void frmhotel2::prcEditLogSnapshot()
 {
-    Database& d = db();
-    const QString rcard = txt1[29]->text();
-    const QList<std::pair<QString, QString>> values = {
+    editLogSnapshot(db(), clerkContext(), txt1[29]->text(), varEditField, strEditWas);
+}
+
+QList<std::pair<QString, QString>> frmhotel2::editLogValues() const
+{
+    return {
         {QStringLiteral("Discount"), txtDiscount->text()},
         {QStringLiteral("Drop"), textOf(cboDrop)},
         {QStringLiteral("Dollar"), txtDollar->text()},
@@ -1454,8 +1459,6 @@ void frmhotel2::prcEditLogNewValues()
         {QStringLiteral("Type of Guest"), textOf(Combo2)},
         {QStringLiteral("Check Out Date"), LongDate(DTPickerDeparture->date())},
     };
-    for (const auto& [field, now] : values)
-        editLogNewValue(d, rcard, field, now);
 }
 
 void frmhotel2::prcEditLogClear() { editLogClear(db()); }
@@ -1559,41 +1562,78 @@ QString frmhotel2::guestName() const
     return textOf(cboTitle) + QLatin1Char(' ') + txt1[1]->text() + QLatin1Char(' ') + txt1[0]->text();
 }
 
-Params frmhotel2::stayValues() const
+Row frmhotel2::stayValues() const
 {
     const QDate birth = dtpBirthDate->date();
-    auto n = [](const QString& s) { return LeadingNumber(s); };
     const QDate entry = dateOfText(txt1[26]->text());
-    Params p = {
-        G().BusinessDate,                                        // date
-        txt1[0]->text(), txt1[1]->text(), txt1[2]->text(),       // lname, fname, Passport_No
-        dtpPpIssueDate->date(), txt1[3]->text(), textOf(Combo1), // dpi, place, nat
-        birth, textOf(Combo4), txt1[7]->text().trimmed(),        // birth, occuption, haddr
-        textOf(cboCompany).isEmpty() ? QStringLiteral("N/A") : textOf(cboCompany),  // nameco
-        textOf(cboRefrenceBy),                                   // local
-        dtpCheckInDate->date(), txt1[11]->text(),                // doar, fromc
-        dtpCheckOutDate->date(), timeText(dtpCheckOutTime->time()),  // dod, tod
-        textOf(Combo3), 0,                                       // purpose, stay
-        int(n(txt1[15]->text())), 0,                             // roomno, roomc
-        int(n(textOf(cboPerson))), txt1[20]->text(),             // person, room
-        n(txt1[19]->text()), n(txt1[23]->text()), n(txt1[21]->text()),  // rate, dis, discount
-        entry.isValid() ? entry : G().BusinessDate,              // entry
-        cboGuestInfo->text(), timeText(dtpCheckInTime->time()),  // mobile, toar
-        0, n(txt1[22]->text()), QString(), 1, textOf(Combo2),   // close, taka, rcard, gust, gtype
-        timeText(dtpCheckOutTime->time()), n(txtNewDollerRate->text()),  // tod2, Checko
-        txt1[28]->text().trimmed(), n(txt1[17]->text()), n(txt1[18]->text()),  // remarks, extra, payment
-        n(txt1[22]->text()), int(n(txt1[14]->text())),           // Total, no_of_night
-        variantText(G().UserId), timeText(QTime::currentTime()), // userid, etime
-        txtregno->text(), textOf(cboTitle), txtVisaNo->text(), txtVisaIssuePlace->text(),  // gname1..VisaIssuePlace
-        dtpVisaIssueDate->date(), textOf(cboDrop), txtDrop->text(),  // VisaIssueDate, PickupDrop, DropTime
-        txtDesignation->text(), int(n(lblUpgrade->text())), int(G().ShiftId),  // Designation, upgrade, shift
-        n(txtService->text()), n(txtTax->text()), tag(txt1[20]).trimmed(),  // service, tax, NewType
-        textOf(cboMF).trimmed(), 0,                              // MFC, DD
-        birth.month(), birth.month() * 100 + birth.day(),        // MM, YYYY
-        intTravelAgency, QStringLiteral("N/A"), strRegReference.trimmed(),  // TravelAgency, CheckOutBy, RegReference
-        intNoPost, int(G().ProfileId), textOf(cboGrade),         // NoPost, fldID, fldStatus
+    const QString company = textOf(cboCompany);
+    return Row{
+        {QStringLiteral("date"), G().BusinessDate},
+        {QStringLiteral("lname"), txt1[0]->text()},
+        {QStringLiteral("fname"), txt1[1]->text()},
+        {QStringLiteral("Passport_No"), txt1[2]->text()},
+        {QStringLiteral("dpi"), dtpPpIssueDate->date()},
+        {QStringLiteral("place"), txt1[3]->text()},
+        {QStringLiteral("nat"), textOf(Combo1)},
+        {QStringLiteral("birth"), birth},
+        {QStringLiteral("occuption"), textOf(Combo4)},
+        {QStringLiteral("haddr"), txt1[7]->text().trimmed()},
+        {QStringLiteral("nameco"), company.isEmpty() ? QStringLiteral("N/A") : company},
+        {QStringLiteral("local"), textOf(cboRefrenceBy)},
+        {QStringLiteral("doar"), dtpCheckInDate->date()},
+        {QStringLiteral("fromc"), txt1[11]->text()},
+        {QStringLiteral("dod"), dtpCheckOutDate->date()},
+        {QStringLiteral("tod"), timeText(dtpCheckOutTime->time())},
+        {QStringLiteral("purpose"), textOf(Combo3)},
+        {QStringLiteral("stay"), 0},
+        {QStringLiteral("roomno"), int(num(txt1[15]))},
+        {QStringLiteral("roomc"), 0},
+        {QStringLiteral("person"), int(num(textOf(cboPerson)))},
+        {QStringLiteral("room"), txt1[20]->text()},
+        {QStringLiteral("rate"), amount(txt1[19]).toSql()},
+        {QStringLiteral("dis"), amount(txt1[23]).toSql()},
+        {QStringLiteral("discount"), amount(txt1[21]).toSql()},
+        {QStringLiteral("entry"), entry.isValid() ? entry : G().BusinessDate},
+        {QStringLiteral("mobile"), cboGuestInfo->text()},
+        {QStringLiteral("toar"), timeText(dtpCheckInTime->time())},
+        {QStringLiteral("close"), 0},
+        {QStringLiteral("taka"), amount(txt1[22]).toSql()},
+        {QStringLiteral("rcard"), QString()},
+        {QStringLiteral("gust"), 1},
+        {QStringLiteral("gtype"), textOf(Combo2)},
+        {QStringLiteral("tod2"), timeText(dtpCheckOutTime->time())},
+        {QStringLiteral("Checko"), amount(txtNewDollerRate).toSql()},
+        {QStringLiteral("remarks"), txt1[28]->text().trimmed()},
+        {QStringLiteral("extra"), num(txt1[17])},
+        {QStringLiteral("payment"), num(txt1[18])},
+        {QStringLiteral("Total"), amount(txt1[22]).toSql()},
+        {QStringLiteral("no_of_night"), int(num(txt1[14]))},
+        {QStringLiteral("userid"), variantText(G().UserId)},
+        {QStringLiteral("etime"), timeText(QTime::currentTime())},
+        {QStringLiteral("gname1"), txtregno->text()},
+        {QStringLiteral("gname2"), textOf(cboTitle)},
+        {QStringLiteral("VisaNo"), txtVisaNo->text()},
+        {QStringLiteral("VisaIssuePlace"), txtVisaIssuePlace->text()},
+        {QStringLiteral("VisaIssueDate"), dtpVisaIssueDate->date()},
+        {QStringLiteral("PickupDrop"), textOf(cboDrop)},
+        {QStringLiteral("DropTime"), txtDrop->text()},
+        {QStringLiteral("Designation"), txtDesignation->text()},
+        {QStringLiteral("upgrade"), int(num(lblUpgrade->text()))},
+        {QStringLiteral("shift"), int(G().ShiftId)},
+        {QStringLiteral("service"), amount(txtService).toSql()},
+        {QStringLiteral("tax"), amount(txtTax).toSql()},
+        {QStringLiteral("NewType"), tag(txt1[20]).trimmed()},
+        {QStringLiteral("MFC"), textOf(cboMF).trimmed()},
+        {QStringLiteral("DD"), 0},
+        {QStringLiteral("MM"), birth.month()},
+        {QStringLiteral("YYYY"), birth.month() * 100 + birth.day()},
+        {QStringLiteral("TravelAgency"), intTravelAgency},
+        {QStringLiteral("CheckOutBy"), QStringLiteral("N/A")},
+        {QStringLiteral("RegReference"), strRegReference.trimmed()},
+        {QStringLiteral("NoPost"), intNoPost},
+        {QStringLiteral("fldID"), int(G().ProfileId)},
+        {QStringLiteral("fldStatus"), textOf(cboGrade)},
     };
-    return p;
 }
 
 void frmhotel2::cmdSave_Click()
@@ -1606,7 +1646,7 @@ void frmhotel2::cmdSave_Click()
     prcCheckBeforeSave();
     if (intSaveOk != 1)
         return;
-    if (num(txt1[22]) > num(txtBtaka))
+    if (amount(txt1[22]) > amount(txtBtaka))
         ui::msgBox(QStringLiteral("Sale rate is greater then rake rate, Are you sure to check-in ...!!!"),
                    ui::Icon::Critical, QStringLiteral("Warning"));
     // The reserved room's key: the tag of txtadreg, or the key an arrival
@@ -1630,7 +1670,7 @@ void frmhotel2::cmdSave_Click()
     d.nights = int(num(txt1[14]));
     d.guestName = guestName();
     d.takaText = txt1[22]->text();
-    d.discountPct = num(txt1[21]);
+    d.discountPct = amount(txt1[21]);
     d.dollarRate = dblDollarRate;
     ResCtrlNight = d.nights;
     dtmMarkFrom = d.checkIn;
@@ -1658,11 +1698,11 @@ void frmhotel2::cmdSave_Click()
         for (int i = 0; i < list->count(); ++i)
             if (list->item(i)->isSelected())
                 d.groupEntries << list->item(i)->text();
-        r = saveGroupCheckIn(db(), d);
+        r = saveGroupCheckIn(db(), clerkContext(), d);
         if (r.kind == CheckInResult::Saved)
             picker->Unload();
     } else {
-        r = saveSingleCheckIn(db(), d);
+        r = saveSingleCheckIn(db(), clerkContext(), d);
     }
     switch (r.kind) {
     case CheckInResult::DirtyRoom:
@@ -1705,48 +1745,37 @@ void frmhotel2::prcRaseControlUpdate()
     writeRoomNights(db(), txt1[29]->text(), txt1[20]->text(), DTPickerArrival->date(), DTPickerDeparture->date());
 }
 
-void frmhotel2::prcWriteRaseControl()
+MarkMove frmhotel2::markMove() const
 {
-    writeChartMarks(db(), G().CurrentRcard, G().CurrentRoomNo, txt1[20]->text(), dtmMarkFrom, ResCtrlNight);
+    MarkMove m;
+    m.rcard = txt1[29]->text();
+    m.roomWas = int(LeadingNumber(variantText(RoomNoCH)));
+    m.room = int(num(txt1[15]));
+    m.roomType = txt1[20]->text();
+    m.from = DTPickerArrival->date();
+    m.nightsWas = ResCtrlNight;
+    m.nights = int(num(txtNoOfNight));
+    return m;
 }
 
-void frmhotel2::prcClearRaseControl()
+// The form's own values follow the marks: the stay now marked is the current
+// one, with its room and nights.
+void frmhotel2::markedNow(const MarkMove& m)
 {
-    if (num(txt1[15]) == 0)
-        return;
-    clearChartMarks(db(), G().CurrentRcard, int(LeadingNumber(variantText(RoomNoCH))), DTPickerArrival->date(),
-                    ResCtrlNight);
+    G().CurrentRcard = m.rcard.trimmed();
+    G().CurrentRoomNo = qint16(m.room);
+    ResCtrlNight = m.nights;
+    dtmMarkFrom = m.from;
 }
 
 void frmhotel2::prcRoomControl()
 {
-    Transaction t(db());
-    G().CurrentRcard = txt1[29]->text();
-    prcClearRaseControl();
-    G().CurrentRcard = txt1[29]->text().trimmed();
-    G().CurrentRoomNo = qint16(num(txt1[15]));
-    ResCtrlNight = int(num(txtNoOfNight));
-    dtmMarkFrom = DTPickerArrival->date();
-    prcWriteRaseControl();
-    t.commit();
+    const MarkMove m = markMove();
+    moveStayMarks(db(), m);
+    markedNow(m);
 }
 
-void frmhotel2::prcAuditRegistration() { auditRegistration(db(), strAuditAction, strAuditWhat); }
-
-void frmhotel2::prcEditLogReport() { editLogReport(db()); }
-
-void frmhotel2::prcNewGroupNumber()
-{
-    Database& d = db();
-    const QString rcard = txt1[29]->text().trimmed();
-    if (!d.exists(QStringLiteral("SELECT 1 FROM Master WHERE DD = 0 AND rcard = ?"), {rcard}))
-        return;
-    Transaction t(d);
-    const qint64 group = newGroupNumber(d);
-    for (const char* table : {"Master", "MasterSub", "PreviousGuest"})
-        d.exec(QStringLiteral("UPDATE %1 SET DD = ? WHERE rcard = ?").arg(QString::fromLatin1(table)), {group, rcard});
-    t.commit();
-}
+void frmhotel2::prcNewGroupNumber() { giveGroupNumber(db(), txt1[29]->text()); }
 
 void frmhotel2::cmdUpdate_Click()
 {
@@ -1774,64 +1803,38 @@ void frmhotel2::cmdUpdate_Click()
         != ui::Answer::Yes)
         return;
 
-    Database& d = db();
-    const QString rcard = txt1[29]->text().trimmed();
-    const int room = int(num(txt1[15]));
-    Transaction t(d);
-    // The room first, as every save takes it: a cancel of this stay, which
-    // holds the room and then writes the stay, waits here instead of
-    // dead-locking with this update.
-    d.exec(QStringLiteral("UPDATE rlist SET gust = gust WHERE Room_No = ?"), {room});
-    if (!d.exists(QStringLiteral("SELECT 1 FROM Master WHERE gust = 1 AND rcard = ?"), {rcard}))
+    StayEdit e;
+    e.rcard = txt1[29]->text();
+    e.room = int(num(txt1[15]));
+    e.company = textOf(cboCompanyPesk);
+    e.reference = textOf(cboReferencePesk);
+    e.nights = int(num(txtNoOfNight));
+    e.persons = int(LeadingNumber(textOf(cboPerson)));
+    e.children = num(txt1[17]);
+    e.extraBeds = num(txt1[18]);
+    e.usdRack = amount(txt1[19]);
+    e.roomType = txt1[20]->text();
+    e.discountPct = amount(txt1[21]);
+    e.taka = amount(txt1[22]);
+    e.discountTaka = amount(txt1[23]);
+    e.arrival = DTPickerArrival->date();
+    e.departure = DTPickerDeparture->date();
+    e.departureTime = timeText(dtpCheckOutTime->time());
+    e.remarks = txt1[28]->text();
+    e.guestType = textOf(Combo2);
+    e.servicePct = amount(txtService);
+    e.vatPct = amount(txtTax);
+    e.travelAgency = intTravelAgency;
+    e.regReference = strRegReference;
+    e.noPost = intNoPost;
+    e.usdRent = amount(txtNewDollerRate);
+    e.takaText = txt1[22]->text();
+    e.marks = markMove();
+    e.loggedValues = editLogValues();
+    // A stay gone since it was loaded leaves the form as it is.
+    if (updateStay(db(), clerkContext(), e).kind != StayEditResult::Updated)
         return;
-    // The columns both rows take; the stay row also keeps the travel-agency,
-    // reference, no-posting and US$-rent values.
-    const QStringList shared = {"nameco", "local", "no_of_night", "roomno", "person", "extra", "payment", "rate",
-                                "room", "discount", "taka", "dis", "dod", "tod", "remarks", "gtype", "service", "tax"};
-    const Params sharedValues = {textOf(cboCompanyPesk),
-                                 textOf(cboReferencePesk),
-                                 int(num(txtNoOfNight)),
-                                 room,
-                                 int(LeadingNumber(textOf(cboPerson))),
-                                 num(txt1[17]),
-                                 num(txt1[18]),
-                                 num(txt1[19]),
-                                 txt1[20]->text().trimmed(),
-                                 num(txt1[21]),
-                                 num(txt1[22]),
-                                 num(txt1[23]),
-                                 DTPickerDeparture->date(),
-                                 timeText(dtpCheckOutTime->time()).trimmed(),
-                                 txt1[28]->text().trimmed(),
-                                 textOf(Combo2),
-                                 num(txtService),
-                                 num(txtTax)};
-    QStringList sets;
-    for (const QString& c : shared)
-        sets << c + QStringLiteral(" = ?");
-    Params master = sharedValues;
-    master << intTravelAgency << strRegReference.trimmed() << intNoPost << num(txtNewDollerRate) << rcard;
-    d.exec(QStringLiteral("UPDATE Master SET %1, TravelAgency = ?, RegReference = ?, NoPost = ?, Checko = ? "
-                          "WHERE gust = 1 AND rcard = ?")
-               .arg(sets.join(QStringLiteral(", "))),
-           master);
-    d.exec(QStringLiteral("UPDATE rlist SET status = ? WHERE room_no = ?"), {textOf(Combo2), room});
-    Params guests = sharedValues;
-    guests << room;
-    d.exec(QStringLiteral("UPDATE MasterSub SET %1 WHERE gust = 1 AND roomno = ?").arg(sets.join(QStringLiteral(", "))),
-           guests);
-    prcRaseControlUpdate();
-    prcRoomControl();
-    d.exec(QStringLiteral("UPDATE GroupMaster SET Amount = ? WHERE RoomNo = ? AND Guest = 1"), {num(txt1[22]), room});
-    d.exec(QStringLiteral("UPDATE GroupDetails SET DAmount = ? WHERE DRoomNo = ? AND DGuest = 1"), {num(txt1[22]), room});
-    strAuditAction = QStringLiteral("Update a Registration");
-    strAuditWhat = QStringLiteral("Reg No-") + txt1[29]->text() + QStringLiteral(", Taka-") + txt1[22]->text();
-    prcAuditRegistration();
-    prcEditLogNewValues();
-    prcEditLogReport();
-    if (textOf(Combo2) == QLatin1String("GROUP ROOM"))
-        prcNewGroupNumber();
-    t.commit();
+    markedNow(e.marks);
     ui::msgBox(QStringLiteral("Record has been updated successfully"), ui::Icon::Information,
                QStringLiteral("Cofirmation"));
     test = false;
@@ -1890,7 +1893,7 @@ void frmhotel2::cmdCheckInCancle_Click()
     d.guestType = textOf(Combo2);
     d.takaText = txt1[22]->text();
     d.guestName = txt1[1]->text() + QLatin1Char(' ') + txt1[0]->text();
-    if (refused(cancelCheckIn(db(), d)))
+    if (refused(cancelCheckIn(db(), clerkContext(), d)))
         return;
     cmdCancel_Click();
 }
@@ -1903,46 +1906,36 @@ void frmhotel2::cmdRegistration_Click() { printRegistrationCard(*this); }
 
 void frmhotel2::prcReservationTakeOver()
 {
-    Database& d = db();
-    RecordSet rs = d.query(QStringLiteral("SELECT First_name, Last_name, PassportNo, Nationality, address, person, "
-                                          "Arrival_Date, No_Ngihts, Departure_Date, Compay_Name, remark, roomno, "
-                                          "RoomType, rate, RegnoSecond, room FROM reseSub WHERE ar = 0 AND "
-                                          "fldCondition = 'Y' AND Arrival_Date >= ? AND RegProof = ?"),
-                           {G().BusinessDate, tag(txtadreg)});
-    if (rs.isEmpty()) {
+    const ReservationTakeOver t = reservationTakeOver(db(), clerkContext(), tag(txtadreg));
+    switch (t.kind) {
+    case ReservationTakeOver::NotValid:
         ui::msgBox(QStringLiteral("This reservation is not valid...!!!"), ui::Icon::Information, QStringLiteral("Warning"));
         txtReservation->clear();
         focusTo(txtReservation);
         return;
-    }
-    const int room = int(rs.integer(QStringLiteral("roomno")));
-    if (d.exists(QStringLiteral("SELECT Room_No, drate, room_type FROM rlist WHERE Room_No = ? AND gust = 0 AND "
-                                "status IN ('Vacant Dust', 'Out Of Order', 'House Use', 'Block')"),
-                 {room})) {
+    case ReservationTakeOver::RoomNotReady:
         ui::msgBox(QStringLiteral("This room is not ready ('Vacant Dust'/'Out Of Order'/'House Use'/'Block')\r\n"
                                   "Make it clear...!!!"),
                    ui::Icon::Information, QStringLiteral("Warning"));
         return;
+    case ReservationTakeOver::Taken: break;
     }
-    auto v = [&rs](const char* c) { return rs.text(QString::fromLatin1(c)); };
-    const QDate arrival = rs.date(QStringLiteral("Arrival_Date"));
-    const QDate departure = rs.date(QStringLiteral("Departure_Date"));
-    txt1[1]->setText(v("First_name"));
-    txt1[0]->setText(v("Last_name"));
-    txt1[2]->setText(v("PassportNo"));
-    setComboText(Combo1, v("Nationality"));
-    txt1[7]->setText(v("address"));
-    setComboText(cboPerson, v("person"));
-    txt1[12]->setText(ShortDate(arrival));
-    txt1[14]->setText(v("No_Ngihts"));
-    txt1[24]->setText(ShortDate(departure));
-    txt1[9]->setText(v("Compay_Name"));
-    setComboText(cboCompany, v("Compay_Name"));
-    txt1[28]->setText(v("remark"));
-    txt1[15]->setText(v("roomno"));
-    txt1[20]->setText(v("RoomType"));
-    txt1[19]->setText(v("rate"));
-    txt1[21]->setText(v("RegnoSecond"));
+    txt1[1]->setText(t.firstName);
+    txt1[0]->setText(t.lastName);
+    txt1[2]->setText(t.passport);
+    setComboText(Combo1, t.nationality);
+    txt1[7]->setText(t.address);
+    setComboText(cboPerson, t.persons);
+    txt1[12]->setText(ShortDate(t.arrival));
+    txt1[14]->setText(t.nights);
+    txt1[24]->setText(ShortDate(t.departure));
+    txt1[9]->setText(t.company);
+    setComboText(cboCompany, t.company);
+    txt1[28]->setText(t.remark);
+    txt1[15]->setText(t.roomText);
+    txt1[20]->setText(t.roomType);
+    txt1[19]->setText(t.rateText);
+    txt1[21]->setText(t.discountPct);
     txt1[3]->setText(QStringLiteral("N/A"));
     txtVisaNo->setText(QStringLiteral("N/A"));
     txtVisaIssuePlace->setText(QStringLiteral("N/A"));
@@ -1953,10 +1946,10 @@ void frmhotel2::prcReservationTakeOver()
     dtpVisaIssueDate->setDate(kNoDate);
     dtpCheckInTime->setTime(QTime::currentTime());
     dtpCheckOutTime->setTime(QTime::currentTime());
-    dtpCheckInDate->setDate(arrival);
-    dtpCheckOutDate->setDate(departure);
+    dtpCheckInDate->setDate(t.arrival);
+    dtpCheckOutDate->setDate(t.departure);
     setComboText(Combo4, QStringLiteral("N/A"));
-    setComboText(cboRefrenceBy, v("Compay_Name"));
+    setComboText(cboRefrenceBy, t.company);
     setComboText(Combo3, QStringLiteral("N/A"));
     txt1[11]->setText(QStringLiteral("N/A"));
     txt1[12]->setText(ShortDate(G().BusinessDate));
@@ -1968,26 +1961,19 @@ void frmhotel2::prcReservationTakeOver()
     setComboText(Combo2, QStringLiteral("RESERVATION"));
     txtregno->setText(QStringLiteral("0"));
 
-    const double rate = rs.number(QStringLiteral("rate"));
-    RecordSet srt = d.query(QStringLiteral("SELECT * FROM srt2"));
-    if (!srt.isEmpty()) {
-        const double k = srt.number(2);
-        txtNewDollerRate->setText(numText(RoundHalfEven(rate, 2)));
-        txt1[22]->setText(numText(RoundHalfEven(rate * k, 2)));
-        txt1[23]->setText(numText(RoundHalfEven(LeadingNumber(v("room")) * k, 2)));
-    }
-    // The tax-inclusive rate always takes 10 % service and 15 % VAT.
-    const double r = rate + rate * 10 / 100;
-    const double inclusive = r + r * 15 / 100;
-    RecordSet rack = d.query(QStringLiteral("SELECT Drate, Rent_taka FROM rlist WHERE Room_Type = ? ORDER BY Room_No"),
-                             {v("RoomType")});
-    if (!rack.isEmpty()) {
-        txt1[19]->setText(numText(rack.number(0)));
-        txtBtaka->setText(numText(rack.number(1)));
-        txt1[23]->setText(numText(rack.number(1) - RoundHalfEven(inclusive, 0)));
-    }
+    // The rent grid as the rate unit worked it out; a box it leaves out keeps
+    // what it holds.
+    auto put = [](QLineEdit* e, const std::optional<QString>& v) {
+        if (v)
+            e->setText(*v);
+    };
+    put(txtNewDollerRate, t.rent.newDollar);
+    put(txt1[22], t.rent.taka);
+    put(txt1[19], t.rent.usdRack);
+    put(txtBtaka, t.rent.rackTaka);
+    put(txt1[23], t.rent.discTaka);
     unLockAllTxtBox();
-    if (room > 0) {
+    if (t.room > 0) {
         txt1_LostFocus(2);
         focusTo(Option1);
     } else {

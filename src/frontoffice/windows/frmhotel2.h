@@ -5,6 +5,8 @@
 // values and then call cmdNew_Click or unLockAllTxtBox.
 
 #include "frontoffice/ratecalc.h"
+#include "frontoffice/stayedit.h"
+#include "common/rows.h"
 #include "common/forms.h"
 #include "common/reportlaunch.h"
 
@@ -156,7 +158,7 @@ public:
     void cmdCheckInCancle_Click();
 
     // ---- for the pickers, other forms and tests
-    double dollarRate() const { return dblDollarRate; }
+    Money dollarRate() const { return dblDollarRate; }
     QWidget* focusTarget() const { return m_focus; }
     int saveCheck() const { return intSaveOk; }
     // Runs the reservation take-over for the room key in the tag of txtadreg.
@@ -184,26 +186,24 @@ private:
     // The form's own writers, over the shared ones of registration.h; the
     // check-in save runs the same writers inside its transaction.
     void prcEditLogSnapshot();
-    void prcEditLogNewValues();
-    void prcEditLogReport();
+    QList<std::pair<QString, QString>> editLogValues() const;
     void prcEditLogClear();
-    void prcWriteRaseControl();
-    void prcClearRaseControl();
-    void prcAuditRegistration();
+    frontoffice::MarkMove markMove() const;
+    void markedNow(const frontoffice::MarkMove& m);
     void prcNewGroupNumber();
     void logField(const QString& field, const QString& was);
     void companyChoice(const QString& name);
     void prepareGroupReservation();
     void readRates();
     void setRateBoxes(const frontoffice::RateFrame& f);
-    Params stayValues() const;
+    // The stay's Master columns as the form holds them, by name.
+    Row stayValues() const;
     QString guestName() const;
 
-    double dblDollarRate = 0;
+    Money dblDollarRate;  // Taka per US$ of the rate settings
     int intSaveOk = 0;
     int intSaveRoomNo = 0;
     QDate dtmMarkFrom;
-    QString strAuditAction, strAuditWhat;
     QString varEditField, strEditWas;
     QString strBookedBy;
     QWidget* m_focus = nullptr;

@@ -92,15 +92,16 @@ void printRegistrationCard(frmhotel2& f)
             payMode = cto.integer(0) == 1 ? QStringLiteral("Company") : QStringLiteral("Guest");
     }
 
-    const double service = LeadingNumber(f.txtService->text());
-    const double vat = LeadingNumber(f.txtTax->text());
-    const QString suffix = service == 0 && vat == 0 ? QString()
-        : service > 0 && vat > 0                    ? QStringLiteral(" ++")
-                                                    : QStringLiteral(" +");
-    const double taka = LeadingNumber(f.txt1[22]->text());
-    const double k = f.dollarRate();
+    const Money service = LeadingMoney(f.txtService->text());
+    const Money vat = LeadingMoney(f.txtTax->text());
+    const QString suffix = service.isZero() && vat.isZero()     ? QString()
+        : service > Money() && vat > Money()                    ? QStringLiteral(" ++")
+                                                                : QStringLiteral(" +");
+    const Money taka = LeadingMoney(f.txt1[22]->text());
+    const Money k = f.dollarRate();
     const QString takaText = QStringLiteral("BDT  ") + FormatMoney(taka) + suffix;
-    const QString usdText = QStringLiteral("USD  ") + FormatMoney(k != 0 ? taka / k : 0.0) + suffix;
+    const QString usdText =
+        QStringLiteral("USD  ") + FormatMoney(k.isZero() ? Money() : taka.dividedBy(k, Rounding::HalfEven)) + suffix;
     const QString guest = f.cboTitle->currentText() + QStringLiteral("  ") + f.txt1[1]->text() + QStringLiteral("  ")
         + f.txt1[0]->text();
 

@@ -1,0 +1,37 @@
+#pragma once
+// The one writer of folio lines (s1): every subsystem that posts a charge, a
+// payment or a note to a room's folio goes through here, by column name. A
+// line sets the columns it means; the others take the values every posting
+// has always given them ('N' for the texts, 0 for the amounts and flags,
+// "N/A" for the remarks), so no writer spells out thirty-five columns in
+// order and none can shift a value into its neighbour's column.
+//
+//     folio::postLine(db, Row{{"date", businessDate}, {"billno", rcard}, {"roomno", room},
+//                             {"Sname", "Room Change from: 101 to: 102"}, {"scode", "NS001"}, ...});
+//
+// Item numbers are drawn on the safe numbering (series "s1.itemid").
+
+#include "common/db.h"
+#include "common/rows.h"
+
+#include <QString>
+#include <QVector>
+#include <utility>
+
+namespace hotel::folio {
+
+// The columns of a line that a posting need not name, with their values.
+const Row& lineDefaults();
+
+// Posts one line: its columns over the defaults, with the next item number
+// (inside the caller's transaction when there is one). Returns the item number.
+qint64 postLine(Database& db, const Row& line);
+
+// Posts the lines a query gives, in one statement: `columns` pairs each column
+// with its SQL expression over `from` (a FROM ... WHERE ... clause), with the
+// expressions' bound values in `selectParams` and the clause's in
+// `fromParams`. Columns left out take the defaults.
+void postLinesFrom(Database& db, const QVector<std::pair<QString, QString>>& columns, const Params& selectParams,
+                   const QString& from, const Params& fromParams);
+
+}  // namespace hotel::folio

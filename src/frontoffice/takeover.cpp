@@ -1,0 +1,53 @@
+#include "takeover.h"
+
+namespace hotel::frontoffice {
+
+ReservationTakeOver reservationTakeOver(Database& db, const ClerkContext& clerk, const QString& regProof)
+{
+    ReservationTakeOver t;
+    RecordSet rs = db.query(QStringLiteral("SELECT First_name, Last_name, PassportNo, Nationality, address, person, "
+                                           "Arrival_Date, No_Ngihts, Departure_Date, Compay_Name, remark, roomno, "
+                                           "RoomType, rate, RegnoSecond, room FROM reseSub WHERE ar = 0 AND "
+                                           "fldCondition = 'Y' AND Arrival_Date >= ? AND RegProof = ?"),
+                            {clerk.businessDate, regProof});
+    if (rs.isEmpty())
+        return t;
+    t.room = int(rs.integer(QStringLiteral("roomno")));
+    if (db.exists(QStringLiteral("SELECT Room_No, drate, room_type FROM rlist WHERE Room_No = ? AND gust = 0 AND "
+                                 "status IN ('Vacant Dust', 'Out Of Order', 'House Use', 'Block')"),
+                  {t.room})) {
+        t.kind = ReservationTakeOver::RoomNotReady;
+        return t;
+    }
+    t.kind = ReservationTakeOver::Taken;
+    auto v = [&rs](const char* c) { return rs.text(QString::fromLatin1(c)); };
+    t.firstName = v("First_name");
+    t.lastName = v("Last_name");
+    t.passport = v("PassportNo");
+    t.nationality = v("Nationality");
+    t.address = v("address");
+    t.persons = v("person");
+    t.nights = v("No_Ngihts");
+    t.company = v("Compay_Name");
+    t.remark = v("remark");
+    t.roomText = v("roomno");
+    t.roomType = v("RoomType");
+    t.rateText = v("rate");
+    t.discountPct = v("RegnoSecond");
+    t.arrival = rs.date(QStringLiteral("Arrival_Date"));
+    t.departure = rs.date(QStringLiteral("Departure_Date"));
+
+    std::optional<Money> dollarRate;
+    RecordSet srt = db.query(QStringLiteral("SELECT service, tax, rate FROM srt2"));
+    if (!srt.isEmpty())
+        dollarRate = srt.money(2);
+    std::optional<RateFrame::RoomRack> rack;
+    RecordSet rooms = db.query(QStringLiteral("SELECT Drate, Rent_taka FROM rlist WHERE Room_Type = ? ORDER BY Room_No"),
+                               {t.roomType});
+    if (!rooms.isEmpty())
+        rack = RateFrame::RoomRack{rooms.money(0), rooms.money(1)};
+    t.rent = takeOverRent(rs.money(QStringLiteral("rate")), v("room"), dollarRate, rack);
+    return t;
+}
+
+}  // namespace hotel::frontoffice
