@@ -60,7 +60,12 @@ void registerAdminSchema()
     for (const QString& sql : grantAdministratorsSql())
         v1.emplace_back(sql);
 
-    registerModule(Module{QStringLiteral("admin"), {Version{1, std::move(v1)}}});
+    // One offer per company and room type, also against two workstations
+    // saving at once: the reservation side reads a company's offer for a
+    // room type and must find one.
+    Version v2{2, {"CREATE UNIQUE INDEX ux_MKTDiscount_offer ON MKTDiscount (VID, SType)"}};
+
+    registerModule(Module{QStringLiteral("admin"), {Version{1, std::move(v1)}, std::move(v2)}});
 }
 
 }  // namespace hotel::admin

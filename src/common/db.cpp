@@ -139,6 +139,20 @@ int Dialect::preparedStatementCacheSize() const
     return m_backend == Backend::SQLite ? 0 : 200;
 }
 
+QString Dialect::stringAgg(const QString& expr, const QString& separatorSql, const QString& orderBy) const
+{
+    if (m_backend == Backend::SQLite)
+        return QStringLiteral("group_concat(%1, %2)").arg(expr, separatorSql);
+    return orderBy.isEmpty() ? QStringLiteral("string_agg(%1, %2)").arg(expr, separatorSql)
+                             : QStringLiteral("string_agg(%1, %2 ORDER BY %3)").arg(expr, separatorSql, orderBy);
+}
+QString Dialect::numberText(const QString& expr) const
+{
+    // NUMERIC(19,4) would otherwise print 12.5000.
+    return m_backend == Backend::SQLite ? QStringLiteral("CAST(%1 AS TEXT)").arg(expr)
+                                        : QStringLiteral("CAST(trim_scale(%1) AS TEXT)").arg(expr);
+}
+
 // ---------------------------------------------------------------- values
 
 QString variantText(const QVariant& v)

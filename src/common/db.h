@@ -129,6 +129,14 @@ public:
     // with bound values: three round trips instead of one.
     int preparedStatementCacheSize() const;
 
+    // The texts of a group joined by `separatorSql` (a literal such as "', '"),
+    // in `orderBy` order. SQLite joins them in the order its input rows come,
+    // so a caller that needs an order feeds the rows from an ordered subquery
+    // as well.
+    QString stringAgg(const QString& expr, const QString& separatorSql, const QString& orderBy = {}) const;
+    // A number as plain decimal text, without trailing zeros (12.5, 10).
+    QString numberText(const QString& expr) const;
+
 private:
     Backend m_backend;
 };

@@ -313,7 +313,13 @@ void registerFrontOfficeSchema()
                   Step::rows(QStringLiteral("INSERT INTO tblCountry(Nat) VALUES(?)"),
                              seedRows(kNationalities, std::size(kNationalities))),
                   Step::rows(QStringLiteral("INSERT INTO tblProfession(Occuption) VALUES(?)"),
-                             seedRows(kProfessions, std::size(kProfessions)))}}}});
+                             seedRows(kProfessions, std::size(kProfessions)))}},
+         // A company is one register name and one short name: stays find it
+         // by the short name, and two workstations saving one name at once
+         // must not both succeed.
+         Version{2,
+                 {"CREATE UNIQUE INDEX ux_MKTVendors_IDName ON MKTVendors (IDName)",
+                  "CREATE UNIQUE INDEX ux_MKTVendors_FullName ON MKTVendors (FullName)"}}}});
 }
 
 }  // namespace hotel

@@ -18,6 +18,8 @@
 #include "frontoffice/frontoffice.h"
 #include "rooms/roomreports.h"
 #include "rooms/rooms.h"
+#include "sales/sales.h"
+#include "sales/windows/saleswindows.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -39,6 +41,8 @@ void registerAll()
     registerFrontOffice();
     admin::registerAdmin();
     admin::registerAdminWindows();
+    sales::registerSales();
+    sales::registerSalesWindows();
     rooms::registerRoomViews();
     registerShellSchema();
 
