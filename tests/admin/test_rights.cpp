@@ -64,7 +64,10 @@ TEST_F(Rights, TheFirstStartGivesTheFirstAdministratorEveryRight)
 
 TEST_F(Rights, AnExistingDatabaseGetsTheTablesWithItsAdministratorsHoldingEveryRight)
 {
-    // A database from before the rights tables: users, and no admin module yet.
+    // A database from before the rights tables: users, and no admin module yet
+    // (nor the company views over its offers).
+    for (const char* v : {"vwMKTvandor", "vwMKTvandorInfo"})
+        database().exec(QStringLiteral("DROP VIEW %1").arg(QLatin1String(v)));
     for (const char* t : {"tbUserPermission", "tbUserPermissionFr", "tbUserPermissionAdmin", "srt3", "tblSetp",
                           "MKTDiscount"})
         database().exec(QStringLiteral("DROP TABLE %1").arg(QLatin1String(t)));
@@ -77,7 +80,7 @@ TEST_F(Rights, AnExistingDatabaseGetsTheTablesWithItsAdministratorsHoldingEveryR
     expectEveryRight("Chief");
     EXPECT_EQ(rightsRows("lower"), 0);
     EXPECT_EQ(rightsRows("clerk"), 0);
-    EXPECT_EQ(schema::installedVersion(database(), "admin"), 1);
+    EXPECT_EQ(schema::installedVersion(database(), "admin"), 2);
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblSetp"), 1);
 }
 
