@@ -6,6 +6,7 @@
 #include "common/db.h"
 #include "common/forms.h"
 #include "common/globals.h"
+#include "common/report.h"
 #include "support/testdb.h"
 
 #include <QDate>
@@ -17,6 +18,7 @@ protected:
     void SetUp() override
     {
         DbTest::SetUp();
+        hotel::report::setReportsFolder(QStringLiteral(HOTEL_SOURCE_DIR "/Reports"));
         addUser("RAHIM", "pw", "User", {{"menu_BC", "123"}, {"Mm", "0"}});
         login("RAHIM", "pw");
         setBusinessDate(QDate(2024, 3, 15));
@@ -24,6 +26,12 @@ protected:
         database().exec("INSERT INTO type(Roomno_type, rate, shortname, rate2) VALUES('DELUXE', 100, 'DLX', 120)");
         database().exec("INSERT INTO type(Roomno_type, rate, shortname, rate2) VALUES('SUITE', 84.5, 'STE', 150)");
         database().exec("INSERT INTO type(Roomno_type, rate, shortname, rate2) VALUES('FOLIO', 0, 'FOL', 0)");
+    }
+
+    void TearDown() override
+    {
+        hotel::report::setReportsFolder(QString());
+        DbTest::TearDown();
     }
 
     void login(const QString& id, const QString& password)
