@@ -13,6 +13,8 @@
 #include "common/reportschema.h"
 #include "common/schema.h"
 #include "common/ui.h"
+#include "folio/folio.h"
+#include "folio/windows/foliowindows.h"
 #include "frontoffice/frontoffice.h"
 #include "rooms/roomreports.h"
 #include "rooms/rooms.h"
@@ -34,6 +36,8 @@ void registerAll()
     registerReportSchema();
     registerRooms();
     registerFrontOffice();
+    registerFolio();
+    registerFolioWindows();
     rooms::registerRoomViews();
     registerShellSchema();
 

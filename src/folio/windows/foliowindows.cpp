@@ -1,0 +1,9 @@
+#include "foliowindows.h"
+
+#include "common/forms.h"
+
+namespace hotel {
+
+void registerFolioWindows() {}
+
+}  // namespace hotel
