@@ -87,7 +87,6 @@ QStringList pendingWindows()
         "frmSalesOtherActivities",
         "frmSalesReport",
         "frmSalesReservation",
-        "frmservice",
         "frmServiceUpdate",
         "frmShiftClose",
         "frmSPAMenu",
