@@ -227,6 +227,9 @@ void frmservice::buildUi()
     cmdSplitBill = new QPushButton(QStringLiteral("Split Bill"), special);
     sp->addWidget(cmdGroupBill, 3, 0);
     sp->addWidget(cmdSplitBill, 3, 1);
+    // The bills are not installed yet.
+    cmdGroupBill->setEnabled(false);
+    cmdSplitBill->setEnabled(false);
     b1->addWidget(special, 2, 0, 1, 4);
     close2 = new QPushButton(bills);
     b1->addWidget(close2, 3, 3);
