@@ -37,6 +37,8 @@ void ChoicePicker::cmdClose_Click()
             chosen = i;
     const QString text = m_d.narration(chosen);
     auto* s = static_cast<frmservice*>(forms::findInstance(typeid(frmservice)));
+    // Closed for good: the next opening loads it afresh.
+    forms::storeInstance(typeid(*this), nullptr);
     Unload();
     if (s) {
         s->Text9->setText(text);

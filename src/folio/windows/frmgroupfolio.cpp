@@ -93,6 +93,11 @@ void frmGroupFolio::cmdCancel_Click()
     ui::msgBox(QStringLiteral("Folio has been canceled ...!!!"), ui::Icon::Information, QStringLiteral("Message"));
 }
 
-void frmGroupFolio::cmdClose_Click() { Unload(); }
+void frmGroupFolio::cmdClose_Click()
+{
+    // Closed for good: the next opening reads the free folios afresh.
+    forms::storeInstance(typeid(*this), nullptr);
+    Unload();
+}
 
 }  // namespace hotel

@@ -69,6 +69,10 @@ void frmNewMasterRoom::cmdNewMOk_Click()
     }
 }
 
-void frmNewMasterRoom::cmdNewMCancel_Click() { Unload(); }
+void frmNewMasterRoom::cmdNewMCancel_Click()
+{
+    forms::storeInstance(typeid(*this), nullptr);
+    Unload();
+}
 
 }  // namespace hotel

@@ -53,6 +53,8 @@ void frmphone::cmdClose_Click()
     auto* s = static_cast<frmservice*>(forms::findInstance(typeid(frmservice)));
     if (s)
         s->Text9->setText(phoneNarration(PickedText));
+    // Closed for good: the next opening loads it afresh.
+    forms::storeInstance(typeid(*this), nullptr);
     Unload();
     if (s)
         s->focusTo(s->txtbill);

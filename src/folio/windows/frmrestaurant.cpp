@@ -48,6 +48,8 @@ void frmRestaurant::cmdClose_Click()
     auto* s = static_cast<frmservice*>(forms::findInstance(typeid(frmservice)));
     if (s)
         s->Text9->setText(mealNarration(s->Text9->text(), PickedText));
+    // Closed for good: the next opening loads it afresh.
+    forms::storeInstance(typeid(*this), nullptr);
     Unload();
     if (s)
         s->focusTo(s->txtbill);

@@ -305,6 +305,7 @@ void frmservice::cmdSegregation_Click()
 void frmservice::cmdClose_Click()
 {
     TimerDate->stop();
+    forms::storeInstance(typeid(frmservice), nullptr);
     Unload();
 }
 
