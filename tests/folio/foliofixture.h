@@ -19,6 +19,16 @@ namespace hotel {
 inline void PrintTo(const Money& m, std::ostream* os) { *os << m.toString().toStdString(); }
 }  // namespace hotel
 
+// Messages shown, as "title: text".
+inline QStringList shownMessagesOf(const hotel::ui::ScriptedPrompter& p)
+{
+    QStringList out;
+    for (const auto& s : p.shown())
+        if (s.kind == QLatin1String("message"))
+            out << s.title + QStringLiteral(": ") + s.text;
+    return out;
+}
+
 class FolioTest : public hotel::test::DbTest {
 protected:
     void SetUp() override

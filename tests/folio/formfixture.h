@@ -78,12 +78,5 @@ protected:
     }
 
     // Messages shown since the last clear, as "title: text".
-    QStringList shownMessages() const
-    {
-        QStringList out;
-        for (const auto& s : prompts.shown())
-            if (s.kind == QLatin1String("message"))
-                out << s.title + QStringLiteral(": ") + s.text;
-        return out;
-    }
+    QStringList shownMessages() const { return shownMessagesOf(prompts); }
 };
