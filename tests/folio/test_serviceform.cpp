@@ -2,6 +2,7 @@
 // half-second timer, the entry boxes and the buttons around the entry.
 
 #include "formfixture.h"
+#include "shell/frmmdihotel.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -391,4 +392,17 @@ TEST_F(ServiceForm, OtherWindowsHandARoomToEachTab)
     EXPECT_EQ(f.SSTab1->currentIndex(), 2);
     EXPECT_EQ(f.txtrrr->text(), "205");
     EXPECT_EQ(f.focusTarget(), f.Text29);
+}
+
+TEST_F(ServiceForm, OpensFromTheMainWindowAndShowsTheDateOnItsToolbar)
+{
+    frmMDIHotel main;
+    main.Toolbar1_ButtonClick(10);
+    ASSERT_NE(forms::findInstance(typeid(frmservice)), nullptr);
+    EXPECT_EQ(main.buttonCaption(40), "17-Dec-2026");
+    auto other = connectAgain();
+    other->exec("UPDATE tblDate SET SDATE = ?", {QDate(2026, 12, 18)});
+    service().TimerDate_Timer();
+    EXPECT_EQ(main.buttonCaption(40), "18-Dec-2026");
+    EXPECT_TRUE(prompts.shown().isEmpty());
 }
