@@ -44,6 +44,12 @@ Money leadingMoney(const QString& text)
     return Money::parseRounded(num).value_or(Money());
 }
 
+bool amountInRange(const QString& text)
+{
+    const QString num = leadingNumberText(text);
+    return num.isEmpty() || Money::parseRounded(num).has_value();
+}
+
 QString plainAmount(Money m) { return m.toString(); }
 
 Money serviceCharge(Money amount, Money servicePct) { return percent(amount, servicePct); }

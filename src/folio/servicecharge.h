@@ -17,6 +17,10 @@ namespace hotel::folio {
 // a number, or one past the range of an amount, reads 0.
 Money leadingMoney(const QString& text);
 
+// False for a box whose number is past the range of an amount (a text that
+// does not begin with a number is in range: it reads 0).
+bool amountInRange(const QString& text);
+
 // A computed amount written back into a box: plain decimal text with the
 // places it needs ("54.99945", "100", "0").
 QString plainAmount(Money m);

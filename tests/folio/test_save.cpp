@@ -217,3 +217,24 @@ TEST_F(Save, AnAdjustmentEndsTheAdjustmentMode)
     EXPECT_EQ(Money::fromSql(l.value("credit")).toString(), "100");
     EXPECT_EQ(l.text("passno"), "P1234567\n");
 }
+
+TEST_F(Save, AnAmountPastTheLedgersRangeIsRefusedNotReadAsNought)
+{
+    frmservice& f = lookUp(101);
+    choose(f, "Option1");
+    f.txtbill->setText("T1");
+    f.Text11->setText("99999999999999999999");
+    f.Text11_KeyPress(Qt::Key_Return, "\r");
+    f.Text16->setText("0");
+    f.Text15->setText("0");
+    prompts.clear();
+    f.cmdSave_Click();
+    EXPECT_EQ(shownMessages().last(), "Message: The amount is too large ...!!!");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1"), 0);
+    // Service charge and VAT that would leave the range are said, not crashed on.
+    prompts.clear();
+    f.txtSer->setText("1000000");
+    f.Text11->setText("9000000000000");
+    f.ComputeServiceAndVat();
+    EXPECT_EQ(shownMessages(), QStringList({"Message: The amount is too large to add service charge and VAT ...!!!"}));
+}

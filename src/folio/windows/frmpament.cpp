@@ -14,7 +14,9 @@
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -149,6 +151,8 @@ frmpament::frmpament()
     connect(Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
     connect(Combo2, &QComboBox::activated, this, [this] { ui::guarded([&] { Combo2_Click(); }); });
     connect(txtChange, &QLineEdit::textChanged, this, [this] { txtChange_Change(); });
+    Combo2->installEventFilter(this);
+    txtChange->installEventFilter(this);
     // Card number: each full group moves on to the next box.
     const std::pair<QLineEdit*, QWidget*> chain[] = {{txtCard1, txtCard2}, {txtCard2, txtCard3}, {txtCard3, txtCard4},
                                                      {txtCard4, txtMM},    {txtMM, txtYY},       {txtYY, cmdClose}};
@@ -160,6 +164,26 @@ frmpament::frmpament()
                 next->setFocus();
         });
     }
+}
+
+// Enter in the currency list moves on to the amount, Enter there to the
+// confirming button.
+bool frmpament::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (o == Combo2) {
+                txtChange->setFocus();
+                return true;
+            }
+            if (o == txtChange) {
+                cmdClose->setFocus();
+                return true;
+            }
+        }
+    }
+    return QDialog::eventFilter(o, e);
 }
 
 void frmpament::showModal()

@@ -63,6 +63,9 @@ public:
     QLineEdit *txtRate, *txtChange, *txtTotAmt;
     QPushButton* cmdClose;
 
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
 private:
     void stage(QCheckBox* changed, const char* mark);
     void clearStages();

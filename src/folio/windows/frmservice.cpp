@@ -426,6 +426,8 @@ void frmservice::readBusinessDate()
 {
     const RecordSet rs = db().query(QStringLiteral("select * from tbldate"));
     const QDate d = rs.isEmpty() ? QDate() : rs.date(0);
+    if (!d.isValid())
+        return;  // keep the date last read
     Text10->setText(ShortDate(d));
     G().BusinessDate = d;
     Label14->setText(QStringLiteral("Current Date : ") + LongDate(d));
@@ -646,12 +648,14 @@ void frmservice::Text2_KeyPress(int key)
 
 void frmservice::Text2_LostFocus() { LoadRoomForPosting(); }
 
+// Text that is not a room number is emptied and never looked up. The focus
+// is not held in the box, so that the buttons and options stay reachable
+// while it is empty.
 bool frmservice::Text2_Validate()
 {
     if (isNumeric(Text2->text()))
         return true;
     Text2->clear();
-    focusTo(Text2);
     return false;
 }
 

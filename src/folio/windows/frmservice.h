@@ -107,7 +107,7 @@ public:
     void Text2_Click();
     void Text2_KeyPress(int key);
     void Text2_LostFocus();
-    bool Text2_Validate();          // false: emptied, the focus stays
+    bool Text2_Validate();          // false: not a number, emptied
     void Text9_GotFocus();
     void Text9_KeyPress(int key);
     void Text9_LostFocus();

@@ -23,6 +23,8 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QDateEdit>
+#include <functional>
+#include <stdexcept>
 #include <QTimer>
 
 namespace hotel {
@@ -32,6 +34,18 @@ using namespace folio;
 namespace {
 
 bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+// Amounts or rates whose products leave the range of an amount are said, and
+// the boxes keep what they had.
+void computing(const std::function<void()>& body)
+{
+    try {
+        body();
+    } catch (const std::overflow_error&) {
+        ui::msgBox(QStringLiteral("The amount is too large to add service charge and VAT ...!!!"),
+                   ui::Icon::Information, QStringLiteral("Message"));
+    }
+}
 
 void unselect(std::initializer_list<QRadioButton*> options)
 {
@@ -147,9 +161,13 @@ void frmservice::ComputeServiceAndVat()
 {
     for (QRadioButton* r : {Option21, Option22, Option23})
         r->setEnabled(true);
-    const Money amount = leadingMoney(Text11->text());
-    Text16->setText(plainAmount(serviceCharge(amount, leadingMoney(txtSer->text()))));
-    Text15->setText(plainAmount(vatOn(amount, leadingMoney(Text16->text()), leadingMoney(txtTax->text()))));
+    computing([this] {
+        const Money amount = leadingMoney(Text11->text());
+        const Money service = serviceCharge(amount, leadingMoney(txtSer->text()));
+        const Money vat = vatOn(amount, service, leadingMoney(txtTax->text()));
+        Text16->setText(plainAmount(service));
+        Text15->setText(plainAmount(vat));
+    });
     if (cmdSave->isEnabled())
         focusTo(cmdSave);
 }
@@ -166,14 +184,18 @@ void frmservice::ClearServiceAndVat()
 
 void frmservice::Option21_Click()
 {
-    Text16->setText(plainAmount(serviceCharge(leadingMoney(Text11->text()), leadingMoney(txtSer->text()))));
-    Text15->setText(QStringLiteral("0"));
+    computing([this] {
+        Text16->setText(plainAmount(serviceCharge(leadingMoney(Text11->text()), leadingMoney(txtSer->text()))));
+        Text15->setText(QStringLiteral("0"));
+    });
 }
 
 void frmservice::Option22_Click()
 {
-    Text15->setText(plainAmount(
-        vatOn(leadingMoney(Text11->text()), leadingMoney(Text16->text()), leadingMoney(txtTax->text()))));
+    computing([this] {
+        Text15->setText(plainAmount(
+            vatOn(leadingMoney(Text11->text()), leadingMoney(Text16->text()), leadingMoney(txtTax->text()))));
+    });
 }
 
 void frmservice::Option23_Click()
@@ -265,8 +287,10 @@ void frmservice::cmdMore_Click()
     lblAdvanceRM->setText(QStringLiteral("0"));
     G().CardAccountName.clear();
     if (int(LeadingNumber(Text2->text())) == 4000) {
-        Text11->setText(plainAmount(
-            displayTotal(amount, leadingMoney(Text16->text()), leadingMoney(Text15->text()))));
+        computing([&] {
+            Text11->setText(
+                plainAmount(displayTotal(amount, leadingMoney(Text16->text()), leadingMoney(Text15->text()))));
+        });
         Text16->setText(QStringLiteral("0"));
         Text15->setText(QStringLiteral("0"));
         unselect({Option21, Option22, Option23});

@@ -79,6 +79,14 @@ void frmservice::cmdSave_Click()
         focusTo(Text11);
         return;
     }
+    // An amount past what the ledger can hold is refused, never read as 0.
+    for (QLineEdit* e : {Text11, Text16, Text15}) {
+        if (!amountInRange(e->text())) {
+            ui::msgBox(QStringLiteral("The amount is too large ...!!!"), ui::Icon::Critical, QStringLiteral("Message"));
+            focusTo(Text11);
+            return;
+        }
+    }
     if (Text16->text().isEmpty() && !noServiceNeeded) {
         ui::msgBox(QStringLiteral("Please Add Service Charge"), ui::Icon::Information, QStringLiteral("Message"));
         return;
