@@ -100,7 +100,7 @@ public:
     QWidget* focusTarget() const { return m_focus; }
     void focusTo(QWidget* w);
 
-    // ---- 5.102: load, lookup, reset, timer, entry boxes
+    // ---- load, lookup, reset, timer, entry boxes
     void Command6_Click();
     void LoadRoomForPosting();
     void TimerDate_Timer();
