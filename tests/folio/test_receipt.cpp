@@ -3,6 +3,8 @@
 #include "foliofixture.h"
 #include "folio/moneyreceipt.h"
 
+#include <QFile>
+
 using namespace hotel;
 using namespace hotel::folio;
 
@@ -78,4 +80,32 @@ TEST_F(Receipt, KeepsAGuestNameWithAnApostropheAsTyped)
     EXPECT_EQ(rs.text("fldGuestName"), "MR.  SEAN  O'HARA");
     EXPECT_EQ(Money::fromSql(rs.value("Taka")).toString(), "1500.5");
     EXPECT_EQ(rs.date("CheckDate"), QDate(1900, 1, 1));
+}
+
+// The printed receipt, compared with the text kept beside this test.
+TEST_F(Receipt, PrintsAsTheReferenceShows)
+{
+    MoneyReceipt r;
+    r.date = QDate(2026, 12, 17);
+    r.number = "F202612170007";
+    r.guestName = "MR.  SEAN  O'HARA";
+    r.company = "ACME TRADING";
+    r.roomNo = "101";
+    r.rcard = "202612150101";
+    r.taka = M("10000");
+    r.words = receiptWords(r.taka);
+    r.onAccountOf = "XXXX-XXXX-XXXX-1234";
+    r.payMode = "VISA CREDIT CARD (BRAC)";
+    r.chequeDate = QDate(1900, 1, 1);
+    r.userId = "CLERK";
+    insertMoneyReceipt(database(), r);
+    const QString text = report::render(receiptReport(r.number)).text();
+    QFile ref(QFileInfo(QStringLiteral(__FILE__)).dir().absoluteFilePath(QStringLiteral("receipt.txt")));
+    if (!ref.exists() && qEnvironmentVariableIsSet("HOTEL_WRITE_REFERENCES")) {
+        ASSERT_TRUE(ref.open(QIODevice::WriteOnly));
+        ref.write(text.toUtf8());
+        return;
+    }
+    ASSERT_TRUE(ref.open(QIODevice::ReadOnly)) << "missing " << ref.fileName().toStdString();
+    EXPECT_EQ(text, QString::fromUtf8(ref.readAll()));
 }
