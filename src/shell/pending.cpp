@@ -76,7 +76,6 @@ QStringList pendingWindows()
         "frmSalesOtherActivities",
         "frmSalesReport",
         "frmSalesReservation",
-        "frmservice",
         "frmServiceUpdate",
         "frmShiftClose",
         "frmSPAMenu",

@@ -19,6 +19,8 @@
 #include "admin/windows/adminwindows.h"
 #include "exchange/exchange.h"
 #include "exchange/windows/exchangewindows.h"
+#include "folio/folio.h"
+#include "folio/windows/foliowindows.h"
 #include "frontoffice/frontoffice.h"
 #include "rooms/roomreports.h"
 #include "rooms/rooms.h"
@@ -47,8 +49,11 @@ void registerAll()
     registerFrontOffice();
     admin::registerAdmin();
     admin::registerAdminWindows();
+    // The exchange desk owns the currencies the folio takes in payment.
     exchange::registerExchange();
     exchange::registerExchangeWindows();
+    registerFolio();
+    registerFolioWindows();
     rooms::registerRoomViews();
     registerRoomChart();
     registerShellSchema();
