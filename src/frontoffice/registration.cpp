@@ -4,6 +4,8 @@
 #include "common/audit.h"
 #include "common/globals.h"
 #include "common/helpers.h"
+#include "reservations/chartmarks.h"
+#include "reservations/roomnights.h"
 
 #include <QLocale>
 #include <QTime>
@@ -71,13 +73,7 @@ void insertStay(Database& db, const Params& master, const QString& guestNo)
 
 void writeRoomNights(Database& db, const QString& rcard, const QString& roomType, const QDate& from, const QDate& to)
 {
-    Transaction t(db);
-    const QString card = rcard.trimmed();
-    db.exec(QStringLiteral("DELETE FROM tblRoomControlTARN WHERE CardNo = ?"), {card});
-    for (QDate d = from; from.isValid() && to.isValid() && d < to; d = d.addDays(1))
-        db.exec(QStringLiteral("INSERT INTO tblRoomControlTARN(roomtype, date, roomno, CardNo) VALUES(?,?,1,?)"),
-                {roomType.trimmed(), d, card});
-    t.commit();
+    reservations::writeRoomNights(db, rcard, roomType, from, to);
 }
 
 QString stayMark(const QString& rcard)
@@ -88,40 +84,12 @@ QString stayMark(const QString& rcard)
 void writeChartMarks(Database& db, const QString& rcard, int room, const QString& roomType, const QDate& from,
                      int nights)
 {
-    if (!from.isValid())
-        return;
-    Transaction t(db);
-    const QString mark = stayMark(rcard);
-    for (int n = 1; n <= nights; ++n) {
-        const QDate night = from.addDays(n - 1);
-        const QString cell = QStringLiteral("fld%1").arg(night.day());
-        const int updated = db.exec(
-            QStringLiteral("UPDATE tblRaseControl SET %1 = ? WHERE fldRoom = ? AND fldMonth = ? AND fldYear = ?").arg(cell),
-            {mark, room, night.month(), night.year()});
-        if (updated == 0)
-            db.exec(QStringLiteral("INSERT INTO tblRaseControl(fldMonth, fldYear, fldRoomType, fldRoom, %1) "
-                                   "VALUES(?,?,?,?,?)")
-                        .arg(cell),
-                    {night.month(), night.year(), roomType.trimmed(), room, mark});
-    }
-    t.commit();
+    reservations::writeChartMarks(db, stayMark(rcard), room, roomType, from, nights);
 }
 
 void clearChartMarks(Database& db, const QString& rcard, int room, const QDate& from, int nights)
 {
-    if (room == 0 || !from.isValid())
-        return;
-    Transaction t(db);
-    const QString mark = stayMark(rcard);
-    for (int n = 1; n <= nights; ++n) {
-        const QDate night = from.addDays(n - 1);
-        const QString cell = QStringLiteral("fld%1").arg(night.day());
-        db.exec(QStringLiteral("UPDATE tblRaseControl SET %1 = '' WHERE fldRoom = ? AND fldMonth = ? AND fldYear = ? "
-                               "AND %1 = ?")
-                    .arg(cell),
-                {room, night.month(), night.year(), mark});
-    }
-    t.commit();
+    reservations::clearChartMarks(db, stayMark(rcard), room, from, nights);
 }
 
 int moveAdvances(Database& db, const QString& regProof, const QString& rcard, int room, const QString& guestName)

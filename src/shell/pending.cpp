@@ -43,7 +43,6 @@ QStringList pendingWindows()
         "frmHKMenu",
         "frmHKOrderTake",
         "frmHKreport",
-        "frmhotel1",
         "frmInHouseGroupEdit",
         "frmItemWise",
         "frmMaterialInventoryReport",

@@ -15,6 +15,8 @@
 #include "common/ui.h"
 #include "admin/admin.h"
 #include "admin/windows/adminwindows.h"
+#include "reservations/reservations.h"
+#include "reservations/windows/reservationwindows.h"
 #include "frontoffice/frontoffice.h"
 #include "rooms/roomreports.h"
 #include "rooms/rooms.h"
@@ -39,6 +41,8 @@ void registerAll()
     registerFrontOffice();
     admin::registerAdmin();
     admin::registerAdminWindows();
+    reservations::registerReservations();
+    reservations::registerReservationWindows();
     rooms::registerRoomViews();
     registerShellSchema();
 
