@@ -176,7 +176,8 @@ bool roomClashes(Database& db, int room, const QString& roomType, const QDate& f
                                     "UNION ALL "
                                     "SELECT 1 FROM Master WHERE gust = 1 AND roomno = ? AND doar < ? AND dod > ? "
                                     "AND dod > doar"),
-                     {room, roomType.trimmed(), ownKey.trimmed(), to, from, room, to, from});
+                     {room, roomType.trimmed(), ownKey.isNull() ? QStringLiteral("") : ownKey.trimmed(), to, from, room,
+                      to, from});
 }
 
 void auditBooking(Database& db, const QString& action, const QString& regno, int count)
@@ -406,7 +407,8 @@ BookingResult cancelBooking(Database& db, const QString& regno, const QString& k
         for (rooms.moveFirst(); !rooms.eof(); rooms.moveNext())
             keys << rooms.text(0);
         deleteRoomNights(db, keys);
-        Params p{variantText(G().UserId), reason, G().BusinessDate};
+        // An empty reason is stored as an empty text, not as no value.
+        Params p{variantText(G().UserId), reason.isNull() ? QStringLiteral("") : reason, G().BusinessDate};
         p << heldParams;
         db.exec(QStringLiteral("UPDATE reseSub SET fldCondition = 'N', CancelUser = ?, CancelReason = ?, CanDate = ? "
                                "WHERE %1 AND ar = 0 AND fldCondition = 'Y'")

@@ -64,7 +64,7 @@ public:
 
     // ---- values the form keeps
     qint16 UpgradeFlag = 0;
-    QString CompanyVendorId = QStringLiteral("N/A");
+    QString CompanyVendorId = QStringLiteral("N/A");  // held, never stored; the company master has no VendorId yet
     QString CompanyCatalogId = QStringLiteral("N/A");
     QString AuditAction;
     clsComboCode* GuestPicker = nullptr;

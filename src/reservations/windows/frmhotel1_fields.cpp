@@ -350,7 +350,7 @@ void frmhotel1::prcListRooms()
 void frmhotel1::txtCompany_Click()
 {
     Database& d = db();
-    RecordSet rs = d.query(QStringLiteral("SELECT VID, Service, VAT, CatalogId, VendorId FROM MKTVendors "
+    RecordSet rs = d.query(QStringLiteral("SELECT VID, Service, VAT, CatalogId FROM MKTVendors "
                                           "WHERE FullName = ? ORDER BY VID"),
                            {txtCompany->currentText().trimmed()});
     txtService->setText(QStringLiteral("0"));
@@ -367,7 +367,6 @@ void frmhotel1::txtCompany_Click()
         txtService->setText(Money::fromSql(rs.value(1)).toString());
         txtVAT->setText(Money::fromSql(rs.value(2)).toString());
         CompanyCatalogId = rs.isNull(3) ? QStringLiteral("N/A") : rs.text(3);
-        CompanyVendorId = rs.isNull(4) ? QStringLiteral("N/A") : rs.text(4);
     }
     RecordSet names = d.query(QStringLiteral("SELECT Name FROM MKTVendorsContactPerson WHERE VID = ? ORDER BY Name"),
                               {int(num(tag(txtCaller).trimmed()))});
