@@ -405,7 +405,8 @@ void frmhotel1::cboCompanyNew_Click()
     GuestPicker = new clsComboCode;
     GuestPicker->setAdoConn(&db());
     GuestPicker->FillCombo(cboGuest,
-                           QStringLiteral("SELECT RegProof, GuestTitle || ' ' || First_name || ' ' || Last_name "
+                           QStringLiteral("SELECT RegProof, COALESCE(GuestTitle, '') || ' ' || COALESCE(First_name, '') || ' ' || "
+                                          "COALESCE(Last_name, '') "
                                           "FROM reseSub WHERE Compay_Name = ? ORDER BY First_name"),
                            std::nullopt, false, {cboCompanyNew->currentText().trimmed()});
     cboGuest->setCurrentIndex(-1);
