@@ -64,7 +64,9 @@ TEST_F(Rights, TheFirstStartGivesTheFirstAdministratorEveryRight)
 
 TEST_F(Rights, AnExistingDatabaseGetsTheTablesWithItsAdministratorsHoldingEveryRight)
 {
-    // A database from before the rights tables: users, and no admin module yet.
+    // A database from before the rights tables: users, and no admin module yet
+    // (nor the company view the reservations read over the offers).
+    database().exec("DROP VIEW vwMKTvandorInfo");
     for (const char* t : {"tbUserPermission", "tbUserPermissionFr", "tbUserPermissionAdmin", "srt3", "tblSetp",
                           "MKTDiscount"})
         database().exec(QStringLiteral("DROP TABLE %1").arg(QLatin1String(t)));
