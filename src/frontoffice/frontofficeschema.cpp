@@ -314,10 +314,16 @@ void registerFrontOfficeSchema()
                              seedRows(kNationalities, std::size(kNationalities))),
                   Step::rows(QStringLiteral("INSERT INTO tblProfession(Occuption) VALUES(?)"),
                              seedRows(kProfessions, std::size(kProfessions)))}},
+         // The daily guest lists look folio lines up by the day and their
+         // name or service code, and the day's guest history by its date.
+         Version{2,
+                 {"CREATE INDEX ix_s1_date_sname ON s1 (date, Sname)",
+                  "CREATE INDEX ix_s1_date_scode ON s1 (date, scode)",
+                  "CREATE INDEX ix_PreviousGuest_sdate ON PreviousGuest (SDATE)"}},
          // One row per owner and night, one chart row per room and month: the
          // writers replace and upsert against these keys. Rows doubled by
          // earlier writers are dropped first (the later copy of each).
-         Version{2,
+         Version{3,
                  {std::function<QString(const Dialect&)>([](const Dialect& d) {
                       return d.backend() == Backend::SQLite
                           ? QStringLiteral("DELETE FROM tblRoomControlTARN WHERE rowid NOT IN "
@@ -333,9 +339,9 @@ void registerFrontOfficeSchema()
                                            "AND a.fldRoom = b.fldRoom AND a.fldMonth = b.fldMonth "
                                            "AND a.fldYear = b.fldYear");
                   }),
-                  "CREATE UNIQUE INDEX ux_tarn_night ON tblRoomControlTARN (CardNo, date)",
-                  "DROP INDEX ix_rase_room",
-                  "CREATE UNIQUE INDEX ux_rase_month ON tblRaseControl (fldRoom, fldMonth, fldYear)"}}}});
+                  "CREATE UNIQUE INDEX IF NOT EXISTS ux_tarn_night ON tblRoomControlTARN (CardNo, date)",
+                  "DROP INDEX IF EXISTS ix_rase_room",
+                  "CREATE UNIQUE INDEX IF NOT EXISTS ux_rase_month ON tblRaseControl (fldRoom, fldMonth, fldYear)"}}}});
 }
 
 }  // namespace hotel

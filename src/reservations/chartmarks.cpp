@@ -27,22 +27,37 @@ QString cell(int day) { return QStringLiteral("fld%1").arg(day); }
 void writeChartMarks(Database& db, const QString& mark, int room, const QString& roomType, const QDate& from,
                      int nights)
 {
-    if (room <= 0 || nights < 1 || !from.isValid())
+    writeChartMarks(db, QVector<ChartMark>{{room, mark}}, roomType, from, nights);
+}
+
+void writeChartMarks(Database& db, const QVector<ChartMark>& marks, const QString& roomType, const QDate& from,
+                     int nights)
+{
+    QVector<ChartMark> rooms;
+    for (const ChartMark& m : marks)
+        if (m.room > 0)
+            rooms << m;
+    if (rooms.isEmpty() || nights < 1 || !from.isValid())
         return;
     Transaction t(db);
     const auto months = nightsByMonth(from, nights);
     for (auto it = months.cbegin(); it != months.cend(); ++it) {
-        QStringList cols, marks, sets;
-        Params p{it.key().second, it.key().first, roomType.trimmed(), room};
+        QStringList cols, sets, rows;
         for (int day : it.value()) {
             cols << cell(day);
-            marks << QStringLiteral("?");
             sets << cell(day) + QStringLiteral(" = excluded.") + cell(day);
-            p << mark;
         }
-        db.exec(QStringLiteral("INSERT INTO tblRaseControl(fldMonth, fldYear, fldRoomType, fldRoom, %1) "
-                               "VALUES(?,?,?,?,%2) ON CONFLICT (fldRoom, fldMonth, fldYear) DO UPDATE SET %3")
-                    .arg(cols.join(QLatin1Char(',')), marks.join(QLatin1Char(',')), sets.join(QLatin1Char(','))),
+        const QString row = QStringLiteral("(?,?,?,?") + QStringLiteral(",?").repeated(int(cols.size())) + QLatin1Char(')');
+        Params p;
+        for (const ChartMark& m : rooms) {
+            rows << row;
+            p << it.key().second << it.key().first << roomType.trimmed() << m.room;
+            for (int i = 0; i < cols.size(); ++i)
+                p << m.mark;
+        }
+        db.exec(QStringLiteral("INSERT INTO tblRaseControl(fldMonth, fldYear, fldRoomType, fldRoom, %1) VALUES %2 "
+                               "ON CONFLICT (fldRoom, fldMonth, fldYear) DO UPDATE SET %3")
+                    .arg(cols.join(QLatin1Char(',')), rows.join(QLatin1Char(',')), sets.join(QLatin1Char(','))),
                 p);
     }
     t.commit();

@@ -11,6 +11,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QVector>
 
 namespace hotel::reservations {
 
@@ -22,6 +23,14 @@ QString reservationMark(qint64 regno);
 // `roomType` (trimmed), an existing one keeps its type. Room 0 (no room yet)
 // and nights below 1 write nothing.
 void writeChartMarks(Database& db, const QString& mark, int room, const QString& roomType, const QDate& from,
+                     int nights);
+// The same for several rooms over the same nights, each with its own mark
+// (a group's stays): still one statement per month.
+struct ChartMark {
+    int room = 0;
+    QString mark;
+};
+void writeChartMarks(Database& db, const QVector<ChartMark>& marks, const QString& roomType, const QDate& from,
                      int nights);
 
 // Empties the cells of those nights that still hold `mark`; a cell another

@@ -1,6 +1,7 @@
 #include "login.h"
 
 #include "common/audit.h"
+#include "common/errorlog.h"
 #include "common/password.h"
 
 #include <QRandomGenerator>
@@ -76,6 +77,8 @@ std::optional<RecordSet> checkPassword(Database& db, const QString& id, const QS
 
 void recordFailure(Database& db, const QString& id, const QDateTime& now)
 {
+    // Logged first: a refusal whose audit row cannot be written is still seen.
+    errorlog::loginRefused(userIdText(id));
     writeAudit(db, QStringLiteral("LogIn Form"), failureAction(), failureWhat(now), userIdText(id));
 }
 

@@ -33,7 +33,8 @@ int pauseSeconds(int failures);
 // wrong password and the time does not tell which ids exist.
 std::optional<RecordSet> checkPassword(Database& db, const QString& id, const QString& password);
 
-// Writes the refusal row for the id as typed (never the password).
+// Writes the refusal row for the id as typed (never the password), and the
+// refusal into the error log.
 void recordFailure(Database& db, const QString& id, const QDateTime& now = QDateTime::currentDateTimeUtc());
 
 // The audit texts of a refusal.
