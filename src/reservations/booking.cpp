@@ -59,7 +59,10 @@ bool numbersOk(const Booking& b, bool roomMayBeEmpty)
         return false;
     if (!(roomMayBeEmpty && b.room.trimmed().isEmpty()) && !isNumber(b.room))
         return false;
-    return LeadingNumber(b.nights) >= 0;
+    // A mistyped year must not book thousands of nights.
+    const double nights = LeadingNumber(b.nights);
+    return nights >= 0 && nights <= kMaxBookingNights
+        && !(b.arrival.isValid() && b.departure.isValid() && b.arrival.daysTo(b.departure) > kMaxBookingNights);
 }
 
 int roomOf(const Booking& b) { return int(LeadingNumber(b.room)); }

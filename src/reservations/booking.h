@@ -70,7 +70,7 @@ struct BookingResult {
     enum Kind {
         Saved,
         NoRooms,        // fewer than one room to book: nothing to store
-        NotNumeric,     // a rate or room that is no number, nights below 0
+        NotNumeric,     // a rate or room that is no number, nights below 0 or above kMaxBookingNights
         TooManyRooms,   // a booking holds at most 99 rooms (two-digit counter)
         Clash,          // the room is booked or occupied for some of the nights
         NotValid,       // the room is checked in, cancelled or not stored
@@ -86,6 +86,9 @@ struct BookingResult {
 };
 
 // ---- numbers and keys
+
+// The longest booking a room may have, in nights.
+constexpr int kMaxBookingNights = 999;
 
 // "00000012" for 12.
 QString regnoText(qint64 regno);

@@ -2,6 +2,8 @@
 
 namespace hotel::reservations {
 
+static constexpr int kRowsPerStatement = 5000;
+
 static QString placeholders(int n)
 {
     QStringList m;
@@ -44,14 +46,25 @@ void writeRoomNights(Database& db, const QStringList& owners, const QString& roo
         QStringList rows;
         Params p;
         const QString type = roomType.trimmed();
+        auto flush = [&] {
+            if (rows.isEmpty())
+                return;
+            db.exec(QStringLiteral("INSERT INTO tblRoomControlTARN(roomtype, date, roomno, CardNo) VALUES ")
+                        + rows.join(QLatin1Char(',')),
+                    p);
+            rows.clear();
+            p.clear();
+        };
         for (const QString& k : keys)
             for (QDate night = from; night < to; night = night.addDays(1)) {
                 rows << QStringLiteral("(?,?,1,?)");
                 p << type << night << k;
+                // Well inside what one statement may bind on either database;
+                // only a booking of many rooms for most of a year needs two.
+                if (rows.size() == kRowsPerStatement)
+                    flush();
             }
-        db.exec(QStringLiteral("INSERT INTO tblRoomControlTARN(roomtype, date, roomno, CardNo) VALUES ")
-                    + rows.join(QLatin1Char(',')),
-                p);
+        flush();
     }
     t.commit();
 }

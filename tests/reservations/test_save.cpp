@@ -218,6 +218,8 @@ TEST_F(Save, EntriesThatCannotBeStoredAreRefusedBeforeWriting)
          "Please Put Numeric Value."},
         {"negative nights", [](Booking& b) { b.nights = "-2"; }, BookingResult::NotNumeric,
          "Please Put Numeric Value."},
+        {"a departure years away", [](Booking& b) { b.departure = QDate(2124, 4, 2); }, BookingResult::NotNumeric,
+         "Please Put Numeric Value."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -352,3 +354,14 @@ TEST_F(Save, AClashAtTheSaveAsksThePickersQuestion)
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblNumber WHERE fldKey = 'reseSub.Regno'"), 0);
 }
 
+
+// The room chart hands a new booking of its room over by name.
+TEST_F(Save, TheRoomChartStartsABookingOfItsRoom)
+{
+    addRoom(101);
+    ASSERT_TRUE(windows::open("frmhotel1", QVariantMap{{"cmdNew_Click", true}, {"txtRoomNo", "101"}}));
+    frmhotel1& f = form<frmhotel1>();
+    EXPECT_EQ(f.txtregno->text(), "00000001");
+    EXPECT_EQ(f.txtRoomNo->text(), "101");
+    EXPECT_TRUE(f.cmdSave->isEnabled());
+}

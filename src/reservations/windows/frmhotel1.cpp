@@ -275,6 +275,21 @@ void frmhotel1::buildUi()
 
     for (report::ReportControl* c : {&Cr, &CrTARN, &CrPesk})
         c->setWindowTitle(reservations::letterWindowTitle());
+
+    // The controls by their names, for the windows that fill them by name.
+    const QList<QPair<const char*, QWidget*>> named = {
+        {"txtregno", txtregno},       {"txtReservation", txtReservation}, {"txtFName", txtFName},
+        {"txtLName", txtLName},       {"txtPassport", txtPassport},       {"txtNo_Night", txtNo_Night},
+        {"txtFlt", txtFlt},           {"txtfltETD", txtfltETD},           {"txtAddress", txtAddress},
+        {"txtPhone", txtPhone},       {"txtRoomNo", txtRoomNo},           {"txtNoOfRoom", txtNoOfRoom},
+        {"txtRate", txtRate},         {"txtEtd", txtEtd},                 {"txtAdult", txtAdult},
+        {"txtChild", txtChild},       {"txtInfant", txtInfant},           {"txtDiscountTk", txtDiscountTk},
+        {"txtService", txtService},   {"txtVAT", txtVAT},                 {"txtInclusion", txtInclusion},
+        {"txtRemarks", txtRemarks},   {"cboTitle", cboTitle},             {"cboNational", cboNational},
+        {"txtCompany", txtCompany},   {"txtCaller", txtCaller},           {"cboRType", cboRType},
+        {"DTPicker1", DTPicker1},     {"txtDep_date", txtDep_date}};
+    for (const auto& [name, w] : named)
+        w->setObjectName(QString::fromLatin1(name));
 }
 
 // ------------------------------------------------------------------ wiring
