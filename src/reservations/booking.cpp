@@ -196,8 +196,9 @@ void auditBooking(Database& db, const QString& action, const QString& regno, int
     // same series (its row stays locked until the save ends), so the rows of
     // a multi-room save go in with one statement.
     const qint64 first = db.nextId(QStringLiteral("tblAudit"), QStringLiteral("fldId"));
-    db.exec(QStringLiteral("UPDATE tblNumber SET fldLast = ? WHERE fldKey = ?"),
-            {first + count - 1, QStringLiteral("tblAudit.fldId")});
+    // A second draw whose "largest in use" is the block's last number but one
+    // moves the series to that last number.
+    db.nextNumber(QStringLiteral("tblAudit.fldId"), QStringLiteral("SELECT CAST(? AS BIGINT)"), {first + count - 2});
     QStringList rows;
     Params p;
     const QString time = timeOfDay();
