@@ -60,7 +60,33 @@ void registerAdminSchema()
     for (const QString& sql : grantAdministratorsSql())
         v1.emplace_back(sql);
 
-    registerModule(Module{QStringLiteral("admin"), {Version{1, std::move(v1)}}});
+    // The marketing report rights: one row per user and report, 0 or 1.
+    Table marketing = table(QStringLiteral("tbUserPermissionMarketing"),
+                            {notNull(text(QStringLiteral("UserId"), 20)), notNull(text(QStringLiteral("ReportName"), 50)),
+                             integer(QStringLiteral("Permission"))},
+                            {QStringLiteral("UserId"), QStringLiteral("ReportName")});
+
+    // The outlets' waiters and other staff; the order forms look an id up.
+    Table waiters = table(QStringLiteral("tblWaiter"),
+                          {notNull(integer(QStringLiteral("waiterno"))), text(QStringLiteral("Name"), 50),
+                           text(QStringLiteral("Address"))},
+                          {QStringLiteral("waiterno")});
+
+    // Settings of the installation that every workstation shares: the backup
+    // and export folders, the police code and the hashes of the three
+    // passwords of the shared password prompt (adminsettings.h).
+    Table settings = table(QStringLiteral("tblAdminSetting"),
+                           {notNull(text(QStringLiteral("fldName"), 50)), text(QStringLiteral("fldValue"))},
+                           {QStringLiteral("fldName")});
+
+    // The guest history as the police export reads it: each stay with the
+    // codes of its nationality and profession.
+    std::vector<Step> v2 = {marketing, waiters, settings,
+                            "CREATE VIEW vwPreviousGuest AS SELECT p.*, c.CountryCode, r.ProCode FROM PreviousGuest p "
+                            "LEFT JOIN tblCountry c ON c.Nat = p.nat LEFT JOIN tblProfession r ON r.Occuption = p.occuption",
+                            "CREATE INDEX ix_PreviousGuest_sdate_room ON PreviousGuest (SDATE, roomno)"};
+
+    registerModule(Module{QStringLiteral("admin"), {Version{1, std::move(v1)}, Version{2, std::move(v2)}}});
 }
 
 }  // namespace hotel::admin

@@ -72,6 +72,9 @@ std::optional<RecordSet> checkPassword(Database& db, const QString& id, const QS
     const bool match = verifyPassword(password, stored.isEmpty() ? standInHash() : stored);
     if (stored.isEmpty() || !match)
         return std::nullopt;
+    // An account whose validity is "No" is refused like a wrong password.
+    if (rs.text(QStringLiteral("p")).trimmed() == QLatin1String("0"))
+        return std::nullopt;
     return rs;
 }
 

@@ -28,7 +28,8 @@ int recentFailures(Database& db, const QString& id, const QDateTime& now = QDate
 // none for fewer than five, then 2, 4, 8 ... seconds, at most 60.
 int pauseSeconds(int failures);
 
-// The user's row when the id exists and the password matches it. An unknown id
+// The user's row when the id exists, the password matches it and the account
+// is valid (tblUser.p is not "0"). An unknown id
 // is checked against a stand-in hash, so that it takes as long to refuse as a
 // wrong password and the time does not tell which ids exist.
 std::optional<RecordSet> checkPassword(Database& db, const QString& id, const QString& password);

@@ -14,12 +14,8 @@ QStringList pendingWindows()
         "frmcompany",
         "frmcontrol",
         "frmcreditentry",
-        "frmCurrencyEntry",
-        "frmCurrencyReport",
-        "frmCurrencyToday",
         "frmDaylongMain",
         "frmdglrep",
-        "frmEmpEntry",
         "frmFrontOfficeNew",
         "frmFunBillPrint",
         "frmFunBillPrintDup",
@@ -53,8 +49,6 @@ QStringList pendingWindows()
         "frmNewFunManu",
         "frmNewRoomControl",
         "frmparameter",
-        "frmPassword",
-        "frmPW",
         "frmRecapPara",
         "frmRefrenceEntry",
         "frmRestMenu",
@@ -87,13 +81,8 @@ QStringList pendingWindows()
         "frmSPAMenu",
         "frmSPAOrder",
         "frmSPAreport",
-        "frmUserPesk",
-        "frmUserReport",
-        "frmUserReportSP",
         "frmVendor",
         // Opened from the administrator's window.
-        "frmBackupDatabase",
-        "frmDeleteAllData",
         "frmfrontoffice",
         "frmFrontRebill",
         "frmFunReBill",
@@ -108,7 +97,6 @@ QStringList pendingWindows()
         "frmRevenueReport",
         "frmServiceUpdateGuest",
         "frmSPARebill",
-        "frmTestPesk",
     };
 }
 

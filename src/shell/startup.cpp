@@ -17,6 +17,8 @@
 #include "common/ui.h"
 #include "admin/admin.h"
 #include "admin/windows/adminwindows.h"
+#include "exchange/exchange.h"
+#include "exchange/windows/exchangewindows.h"
 #include "reservations/reservations.h"
 #include "reservations/windows/reservationwindows.h"
 #include "frontoffice/frontoffice.h"
@@ -47,6 +49,8 @@ void registerAll()
     registerFrontOffice();
     admin::registerAdmin();
     admin::registerAdminWindows();
+    exchange::registerExchange();
+    exchange::registerExchangeWindows();
     reservations::registerReservations();
     reservations::registerReservationWindows();
     rooms::registerRoomViews();

@@ -64,11 +64,12 @@ TEST_F(Rights, TheFirstStartGivesTheFirstAdministratorEveryRight)
 
 TEST_F(Rights, AnExistingDatabaseGetsTheTablesWithItsAdministratorsHoldingEveryRight)
 {
-    // A database from before the rights tables: users, and no admin module yet
-    // (nor the company view the reservations read over the offers).
-    database().exec("DROP VIEW vwMKTvandorInfo");
+    // A database from before the rights tables: users, and no admin module yet.
+    database().exec("DROP VIEW vwPreviousGuest");
+    database().exec("DROP INDEX ix_PreviousGuest_sdate_room");
+    database().exec("DROP VIEW vwMKTvandorInfo");  // the reservations' company view reads the offers
     for (const char* t : {"tbUserPermission", "tbUserPermissionFr", "tbUserPermissionAdmin", "srt3", "tblSetp",
-                          "MKTDiscount"})
+                          "MKTDiscount", "tbUserPermissionMarketing", "tblWaiter", "tblAdminSetting"})
         database().exec(QStringLiteral("DROP TABLE %1").arg(QLatin1String(t)));
     database().exec("DELETE FROM tblSchemaVersion WHERE fldModule = 'admin'");
     addUser("Chief", "pw", "Administrator");
@@ -79,7 +80,7 @@ TEST_F(Rights, AnExistingDatabaseGetsTheTablesWithItsAdministratorsHoldingEveryR
     expectEveryRight("Chief");
     EXPECT_EQ(rightsRows("lower"), 0);
     EXPECT_EQ(rightsRows("clerk"), 0);
-    EXPECT_EQ(schema::installedVersion(database(), "admin"), 1);
+    EXPECT_EQ(schema::installedVersion(database(), "admin"), 2);
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblSetp"), 1);
 }
 
@@ -152,6 +153,7 @@ TEST_F(Rights, AModuleRightIsStoredAsTickedInOneRow)
         bool granted;
         QStringList row;
     };
+    addUser("clerk", "pw", "User");
     // The first save of a module stores the tick as set: a cleared tick is
     // no right, not all three.
     for (const Case& c : {Case{false, {"0", "0", "0"}}, Case{true, {"1", "1", "1"}}, Case{false, {"0", "0", "0"}}}) {
@@ -170,6 +172,7 @@ TEST_F(Rights, OnlyAnAdministratorOrAHolderOfTheAdminModuleGrantsModules)
 {
     addUser("clerk", "pw", "User");
     addUser("chief", "pw", "administrator");
+    addUser("target", "pw", "User");
     struct Case {
         const char* grantor;
         ModuleRightResult::Kind kind;
@@ -190,6 +193,7 @@ TEST_F(Rights, OnlyAnAdministratorOrAHolderOfTheAdminModuleGrantsModules)
 
 TEST_F(Rights, AUserIdWithAnApostropheIsStoredAndFoundAsTyped)
 {
+    addUser("o'neil", "pw", "User");
     EXPECT_EQ(storeModuleRight(database(), {"BOSS", "o'neil", "Marketing", true}).kind, ModuleRightResult::Stored);
     reportRight("o'neil", "Banquet", 1);
     adminOption("o'neil", "WaiterEntry", 1);
