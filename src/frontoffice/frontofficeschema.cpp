@@ -378,7 +378,29 @@ void registerFrontOfficeSchema()
                   }),
                   Step::rows(QStringLiteral("UPDATE tblCountry SET CountryCode = ? WHERE Nat = ?"), countryCodeRows()),
                   Step::rows(QStringLiteral("UPDATE tblProfession SET ProCode = ? WHERE Occuption = ?"),
-                             professionCodeRows())}}}});
+                             professionCodeRows())}},
+         // One row per owner and night, one chart row per room and month: the
+         // writers replace and upsert against these keys. Rows doubled by
+         // earlier writers are dropped first (the later copy of each).
+         Version{4,
+                 {std::function<QString(const Dialect&)>([](const Dialect& d) {
+                      return d.backend() == Backend::SQLite
+                          ? QStringLiteral("DELETE FROM tblRoomControlTARN WHERE rowid NOT IN "
+                                           "(SELECT MIN(rowid) FROM tblRoomControlTARN GROUP BY CardNo, date)")
+                          : QStringLiteral("DELETE FROM tblRoomControlTARN a USING tblRoomControlTARN b "
+                                           "WHERE a.ctid > b.ctid AND a.CardNo = b.CardNo AND a.date = b.date");
+                  }),
+                  std::function<QString(const Dialect&)>([](const Dialect& d) {
+                      return d.backend() == Backend::SQLite
+                          ? QStringLiteral("DELETE FROM tblRaseControl WHERE rowid NOT IN (SELECT MIN(rowid) FROM "
+                                           "tblRaseControl GROUP BY fldRoom, fldMonth, fldYear)")
+                          : QStringLiteral("DELETE FROM tblRaseControl a USING tblRaseControl b WHERE a.ctid > b.ctid "
+                                           "AND a.fldRoom = b.fldRoom AND a.fldMonth = b.fldMonth "
+                                           "AND a.fldYear = b.fldYear");
+                  }),
+                  "CREATE UNIQUE INDEX IF NOT EXISTS ux_tarn_night ON tblRoomControlTARN (CardNo, date)",
+                  "DROP INDEX IF EXISTS ix_rase_room",
+                  "CREATE UNIQUE INDEX IF NOT EXISTS ux_rase_month ON tblRaseControl (fldRoom, fldMonth, fldYear)"}}}});
 }
 
 }  // namespace hotel

@@ -79,8 +79,8 @@ void writeRoomNights(Database& db, const QStringList& rcards, const QString& roo
 
 // The stay mark of a card number: "G" and the card number as plain digits.
 QString stayMark(const QString& rcard);
-// Marks `nights` nights of the room from `from` in the month chart: two
-// statements per month the stay touches, whatever the number of rooms.
+// Marks `nights` nights of the room from `from` in the month chart: one
+// statement per month the stay touches, whatever the number of rooms.
 void writeChartMarks(Database& db, const QString& rcard, int room, const QString& roomType, const QDate& from,
                      int nights);
 struct RoomMark {

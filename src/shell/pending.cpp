@@ -39,7 +39,6 @@ QStringList pendingWindows()
         "frmHKMenu",
         "frmHKOrderTake",
         "frmHKreport",
-        "frmhotel1",
         "frmItemWise",
         "frmMaterialInventoryReport",
         "frmMaterialOpening",

@@ -21,6 +21,8 @@
 #include "exchange/windows/exchangewindows.h"
 #include "folio/folio.h"
 #include "folio/windows/foliowindows.h"
+#include "reservations/reservations.h"
+#include "reservations/windows/reservationwindows.h"
 #include "frontoffice/frontoffice.h"
 #include "rooms/roomreports.h"
 #include "rooms/rooms.h"
@@ -54,6 +56,8 @@ void registerAll()
     exchange::registerExchangeWindows();
     registerFolio();
     registerFolioWindows();
+    reservations::registerReservations();
+    reservations::registerReservationWindows();
     rooms::registerRoomViews();
     registerRoomChart();
     registerShellSchema();

@@ -67,6 +67,7 @@ TEST_F(Rights, AnExistingDatabaseGetsTheTablesWithItsAdministratorsHoldingEveryR
     // A database from before the rights tables: users, and no admin module yet.
     database().exec("DROP VIEW vwPreviousGuest");
     database().exec("DROP INDEX ix_PreviousGuest_sdate_room");
+    database().exec("DROP VIEW vwMKTvandorInfo");  // the reservations' company view reads the offers
     for (const char* t : {"tbUserPermission", "tbUserPermissionFr", "tbUserPermissionAdmin", "srt3", "tblSetp",
                           "MKTDiscount", "tbUserPermissionMarketing", "tblWaiter", "tblAdminSetting"})
         database().exec(QStringLiteral("DROP TABLE %1").arg(QLatin1String(t)));
