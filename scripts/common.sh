@@ -3,7 +3,9 @@
 
 APP_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libqt6sql6-sqlite libqt6sql6-psql
               libsodium-dev libxlsxwriter-dev poppler-utils)
-TEST_PACKAGES=(libgtest-dev postgresql)
+TEST_PACKAGES=(libgtest-dev postgresql desktop-file-utils)
+# Building the Debian package and checking it: dpkg-shlibdeps, Debian's checkers.
+PACKAGE_PACKAGES=(dpkg-dev file desktop-file-utils lintian)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

@@ -60,12 +60,39 @@ void registerAdminSchema()
     for (const QString& sql : grantAdministratorsSql())
         v1.emplace_back(sql);
 
+    // The marketing report rights: one row per user and report, 0 or 1.
+    Table marketing = table(QStringLiteral("tbUserPermissionMarketing"),
+                            {notNull(text(QStringLiteral("UserId"), 20)), notNull(text(QStringLiteral("ReportName"), 50)),
+                             integer(QStringLiteral("Permission"))},
+                            {QStringLiteral("UserId"), QStringLiteral("ReportName")});
+
+    // The outlets' waiters and other staff; the order forms look an id up.
+    Table waiters = table(QStringLiteral("tblWaiter"),
+                          {notNull(integer(QStringLiteral("waiterno"))), text(QStringLiteral("Name"), 50),
+                           text(QStringLiteral("Address"))},
+                          {QStringLiteral("waiterno")});
+
+    // Settings of the installation that every workstation shares: the backup
+    // and export folders, the police code and the hashes of the three
+    // passwords of the shared password prompt (adminsettings.h).
+    Table settings = table(QStringLiteral("tblAdminSetting"),
+                           {notNull(text(QStringLiteral("fldName"), 50)), text(QStringLiteral("fldValue"))},
+                           {QStringLiteral("fldName")});
+
+    // The guest history as the police export reads it: each stay with the
+    // codes of its nationality and profession.
+    std::vector<Step> v2 = {marketing, waiters, settings,
+                            "CREATE VIEW vwPreviousGuest AS SELECT p.*, c.CountryCode, r.ProCode FROM PreviousGuest p "
+                            "LEFT JOIN tblCountry c ON c.Nat = p.nat LEFT JOIN tblProfession r ON r.Occuption = p.occuption",
+                            "CREATE INDEX ix_PreviousGuest_sdate_room ON PreviousGuest (SDATE, roomno)"};
+
     // One offer per company and room type, also against two workstations
     // saving at once: the reservation side reads a company's offer for a
     // room type and must find one.
-    Version v2{2, {"CREATE UNIQUE INDEX ux_MKTDiscount_offer ON MKTDiscount (VID, SType)"}};
+    std::vector<Step> v3 = {"CREATE UNIQUE INDEX IF NOT EXISTS ux_MKTDiscount_offer ON MKTDiscount (VID, SType)"};
 
-    registerModule(Module{QStringLiteral("admin"), {Version{1, std::move(v1)}, std::move(v2)}});
+    registerModule(Module{QStringLiteral("admin"),
+                          {Version{1, std::move(v1)}, Version{2, std::move(v2)}, Version{3, std::move(v3)}}});
 }
 
 }  // namespace hotel::admin

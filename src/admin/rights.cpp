@@ -124,7 +124,7 @@ QStringList grantAdministratorsSql()
 
 // The grantor is an Administrator (letter for letter, as the main window
 // reads the status) or holds the Admin module.
-static bool mayGrant(Database& db, const QString& grantor)
+bool mayGrant(Database& db, const QString& grantor)
 {
     const QString id = grantor.trimmed();
     if (id.isEmpty())
@@ -149,12 +149,141 @@ ModuleRightResult storeModuleRight(Database& db, const ModuleRightData& d)
         r.kind = ModuleRightResult::NotAllowed;
         return r;
     }
+    if (!db.exists(QStringLiteral("SELECT 1 FROM tblUser WHERE user_id = ?"), {user})) {
+        r.kind = ModuleRightResult::Unknown;
+        return r;
+    }
     const QString flag = d.granted ? QStringLiteral("1") : QStringLiteral("0");
     db.exec(QStringLiteral("INSERT INTO tbUserPermissionFr(UserId, ReportName, fldAdd, fldEdit, fldDelete) "
                            "VALUES(?, ?, ?, ?, ?) ON CONFLICT (UserId, ReportName) DO UPDATE SET "
                            "fldAdd = excluded.fldAdd, fldEdit = excluded.fldEdit, fldDelete = excluded.fldDelete"),
             {user, d.module, flag, flag, flag});
     t.commit();
+    return r;
+}
+
+const QStringList& marketingReportNames()
+{
+    static const QStringList names = {QStringLiteral("All Company List"), QStringLiteral("Date To Date All Reports"),
+                                      QStringLiteral("Date To Date User Wise"),
+                                      QStringLiteral("Referance Wise Company List")};
+    return names;
+}
+
+namespace {
+
+QHash<QString, QString> byName(const RecordSet& rs)
+{
+    QHash<QString, QString> h;
+    for (const QVariantList& row : rs.rows()) {
+        const QString name = variantText(row[0]);
+        if (!h.contains(name))
+            h.insert(name, variantText(row[1]).trimmed());
+    }
+    return h;
+}
+
+struct SetTable {
+    const char* table;
+    const char* nameColumn;
+    const QStringList& names;
+};
+
+SetTable setTable(RightsSet s)
+{
+    switch (s) {
+    case RightsSet::Marketing: return {"tbUserPermissionMarketing", "ReportName", marketingReportNames()};
+    case RightsSet::AdminOptions: return {"tbUserPermissionAdmin", "OptionName", adminOptionNames()};
+    case RightsSet::Reports: break;
+    }
+    return {"tbUserPermission", "ReportName", reportNames()};
+}
+
+}  // namespace
+
+UserRights readUserRights(Database& db, const QString& userId)
+{
+    UserRights r;
+    const QString id = userId.trimmed();
+    RecordSet user = db.query(QStringLiteral("SELECT Mm FROM tblUser WHERE user_id = ?"), {id});
+    r.known = !user.isEmpty();
+    if (r.known)
+        r.mm = user.text(0);
+    r.reports = byName(db.query(
+        QStringLiteral("SELECT ReportName, Permission FROM tbUserPermission WHERE UserId = ? ORDER BY ReportName"), {id}));
+    r.marketing = byName(db.query(QStringLiteral("SELECT ReportName, Permission FROM tbUserPermissionMarketing "
+                                                 "WHERE UserId = ? ORDER BY ReportName"),
+                                  {id}));
+    r.options = byName(db.query(QStringLiteral("SELECT OptionName, Permission FROM tbUserPermissionAdmin WHERE "
+                                               "UserId = ? ORDER BY OptionName"),
+                                {id}));
+    r.modules = byName(db.query(
+        QStringLiteral("SELECT ReportName, fldAdd FROM tbUserPermissionFr WHERE UserId = ? ORDER BY ReportName"), {id}));
+    return r;
+}
+
+RightsSaveResult saveRights(Database& db, const RightsSaveData& d)
+{
+    RightsSaveResult r;
+    const QString user = d.userId.trimmed();
+    if (user.isEmpty()) {
+        r.kind = RightsSaveResult::NoUser;
+        return r;
+    }
+    const SetTable st = setTable(d.set);
+    db.retrying([&] {
+        Transaction t(db);
+        r.kind = RightsSaveResult::Stored;
+        if (!mayGrant(db, d.grantor)) {
+            r.kind = RightsSaveResult::NotAllowed;
+            return;
+        }
+        if (!db.exists(QStringLiteral("SELECT 1 FROM tblUser WHERE user_id = ?"), {user})) {
+            r.kind = RightsSaveResult::Unknown;
+            return;
+        }
+        for (const QString& name : st.names) {
+            if (d.values.contains(name)) {
+                db.exec(QStringLiteral("INSERT INTO %1(UserId, %2, Permission) VALUES(?, ?, ?) ON CONFLICT (UserId, "
+                                       "%2) DO UPDATE SET Permission = excluded.Permission")
+                            .arg(QLatin1String(st.table), QLatin1String(st.nameColumn)),
+                        {user, name, d.values.value(name)});
+            } else {
+                // Not on the form: a stored value stays, a missing row comes as 0.
+                db.exec(QStringLiteral("INSERT INTO %1(UserId, %2, Permission) VALUES(?, ?, 0) ON CONFLICT (UserId, "
+                                       "%2) DO NOTHING")
+                            .arg(QLatin1String(st.table), QLatin1String(st.nameColumn)),
+                        {user, name});
+            }
+        }
+        t.commit();
+    });
+    return r;
+}
+
+RightsSaveResult storeMarketingUser(Database& db, const MarketingUserData& d)
+{
+    RightsSaveResult r;
+    const QString user = d.userId.trimmed();
+    if (user.isEmpty()) {
+        r.kind = RightsSaveResult::NoUser;
+        return r;
+    }
+    db.retrying([&] {
+        Transaction t(db);
+        r.kind = RightsSaveResult::Stored;
+        if (!mayGrant(db, d.grantor)) {
+            r.kind = RightsSaveResult::NotAllowed;
+            return;
+        }
+        if (db.exec(QStringLiteral("UPDATE tblUser SET Mm = ? WHERE user_id = ?"),
+                    {d.marketingUser ? QStringLiteral("1") : QStringLiteral("0"), user})
+            == 0) {
+            r.kind = RightsSaveResult::Unknown;
+            return;
+        }
+        t.commit();
+    });
     return r;
 }
 

@@ -80,6 +80,7 @@ struct ModuleRightResult {
     enum Kind {
         Stored,      // the row holds the three flags as ticked
         NoUser,      // no user named: nothing written
+        Unknown,     // no tblUser row has the id: nothing written
         NotAllowed,  // the grantor is neither an Administrator nor holds the Admin module
     };
     Kind kind = Stored;
@@ -89,5 +90,61 @@ struct ModuleRightResult {
 // row is written whole, inserted or updated in one statement, so that two
 // workstations storing the same row at once leave one row.
 ModuleRightResult storeModuleRight(Database& db, const ModuleRightData& d);
+
+// ---- the permission form (frmReports)
+
+// The 4 marketing report names of tbUserPermissionMarketing, in ascending order.
+const QStringList& marketingReportNames();
+
+// True when the user may change other users' rights: an Administrator
+// (status letter for letter) or the holder of the Admin module.
+bool mayGrant(Database& db, const QString& grantor);
+
+// A user's stored rights as the permission form shows them, each by its own
+// name: a name without a row (or with an empty value) is absent.
+struct UserRights {
+    bool known = false;                  // the id is a tblUser row
+    QHash<QString, QString> reports;     // ReportName -> Permission as stored
+    QHash<QString, QString> marketing;   // ReportName -> Permission
+    QHash<QString, QString> options;     // OptionName -> Permission
+    QHash<QString, QString> modules;     // ReportName -> fldAdd
+    QString mm;                          // tblUser.Mm
+};
+// Five statements, whatever the rows.
+UserRights readUserRights(Database& db, const QString& userId);
+
+// Which set of rows a save writes.
+enum class RightsSet { Reports, Marketing, AdminOptions };
+
+struct RightsSaveData {
+    QString grantor;                    // the logged-in user
+    QString userId;                     // CboUserId
+    RightsSet set = RightsSet::Reports;
+    QHash<QString, int> values;         // name -> value (a name left out keeps its stored value, or 0 when new)
+};
+
+struct RightsSaveResult {
+    enum Kind {
+        Stored,
+        NoUser,      // the user box is empty
+        Unknown,     // "Unknown user_id": no tblUser row has the id
+        NotAllowed,  // the grantor may not change rights
+    };
+    Kind kind = Stored;
+};
+
+// Every name of the set gets its row: missing rows are inserted, present
+// ones updated, in one transaction and a fixed number of statements
+// (one insert or update per name, by name), so two first saves at once
+// leave one set.
+RightsSaveResult saveRights(Database& db, const RightsSaveData& d);
+
+struct MarketingUserData {
+    QString grantor;
+    QString userId;
+    bool marketingUser = false;   // OptYes
+};
+// tblUser.Mm of the user: "1" or "0".
+RightsSaveResult storeMarketingUser(Database& db, const MarketingUserData& d);
 
 }  // namespace hotel::admin

@@ -119,6 +119,12 @@ public:
     // level, so that a server set to another default does not turn
     // concurrent saves into serialization failures.
     QString beginSql() const;
+    // Joins the texts of a group into one text: the values of `expr` with the
+    // SQL literal `separatorSql` between them (both from code, never input).
+    // PostgreSQL joins them in `orderBy` order; SQLite joins them in the order
+    // the rows reach it, so a caller that cares feeds it from a subquery
+    // ordered the same way.
+    QString stringAgg(const QString& expr, const QString& separatorSql, const QString& orderBy = {}) const;
     QString schemaLockSql() const; // serialises schema set-up between workstations
     // Lifts the statement time-out for the rest of the open transaction (the
     // schema upgrade, whose steps may take long on a large database); empty
@@ -129,11 +135,6 @@ public:
     // with bound values: three round trips instead of one.
     int preparedStatementCacheSize() const;
 
-    // The texts of a group joined by `separatorSql` (a literal such as "', '"),
-    // in `orderBy` order. SQLite joins them in the order its input rows come,
-    // so a caller that needs an order feeds the rows from an ordered subquery
-    // as well.
-    QString stringAgg(const QString& expr, const QString& separatorSql, const QString& orderBy = {}) const;
     // A number as plain decimal text, without trailing zeros (12.5, 10).
     QString numberText(const QString& expr) const;
 

@@ -17,10 +17,28 @@ static QString configFolder()
     return base + QStringLiteral("/hotel-operations");
 }
 
+QString defaultSettingsFile() { return configFolder() + QStringLiteral("/hotel.ini"); }
+
 QString defaultSqlitePath()
 {
     QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     return base + QStringLiteral("/hotel-operations/hotel.db");
+}
+
+#ifndef HOTEL_REPORTS_FROM_BIN
+#define HOTEL_REPORTS_FROM_BIN "../share/hotel-operations/Reports"
+#endif
+
+QString defaultReportsFolder()
+{
+    // The build tree copies the templates beside the program; an installed
+    // program finds them in its prefix's share folder.
+    const QString dir = QCoreApplication::applicationDirPath();
+    const QString beside = dir + QStringLiteral("/Reports");
+    const QString installed = QDir::cleanPath(dir + QStringLiteral("/" HOTEL_REPORTS_FROM_BIN));
+    if (!QFileInfo(beside).isDir() && QFileInfo(installed).isDir())
+        return installed;
+    return beside;
 }
 
 static QString argValue(const QStringList& args, const QString& name)
@@ -118,7 +136,6 @@ static void writeDefaults(const QString& file, const AppSettings& s)
     ini.setValue(QStringLiteral("database/driver"), QStringLiteral("sqlite"));
     ini.setValue(QStringLiteral("database/sqlite_path"), s.database.sqlitePath);
     ini.setValue(QStringLiteral("database/statement_timeout"), s.database.statementTimeoutSeconds);
-    ini.setValue(QStringLiteral("paths/reports"), s.reportsFolder);
     ini.sync();
     if (ini.status() != QSettings::NoError)
         throw std::runtime_error(
@@ -135,10 +152,10 @@ AppSettings loadSettings(const QStringList& args)
         s.file = env.value(QStringLiteral("HOTEL_SETTINGS"));
     const bool explicitFile = !s.file.isEmpty();
     if (s.file.isEmpty())
-        s.file = configFolder() + QStringLiteral("/hotel.ini");
+        s.file = defaultSettingsFile();
 
     s.database.sqlitePath = defaultSqlitePath();
-    s.reportsFolder = QCoreApplication::applicationDirPath() + QStringLiteral("/Reports");
+    s.reportsFolder = defaultReportsFolder();
 
     QFileInfo fi(s.file);
     if (fi.exists()) {

@@ -8,7 +8,9 @@
 //               a statement may run or wait for locks; 0: no limit)
 //   [report]    the same keys for the report engine's connection (default:
 //               the same as [database])
-//   [paths]     reports (the report template folder)
+//   [paths]     reports (the report template folder; by default found from
+//               where the program is, and not written into a new file, so
+//               that a program moved or upgraded finds its own templates)
 //
 // Environment: HOTEL_SETTINGS, HOTEL_DB_DRIVER, HOTEL_SQLITE_PATH, HOTEL_PG_HOST,
 // HOTEL_PG_PORT, HOTEL_PG_DATABASE, HOTEL_PG_USER, HOTEL_PG_PASSWORD,
@@ -39,7 +41,15 @@ struct AppSettings {
 // cannot be read or a value is wrong.
 AppSettings loadSettings(const QStringList& arguments);
 
+// The settings file read when neither --settings nor HOTEL_SETTINGS names one.
+QString defaultSettingsFile();
+
 // The default place of the embedded database file.
 QString defaultSqlitePath();
+
+// The report templates when no setting names them: the Reports folder beside
+// the program (the build tree), or share/hotel-operations/Reports of the
+// prefix the program is installed in (bin/../share/...).
+QString defaultReportsFolder();
 
 }  // namespace hotel

@@ -1,6 +1,7 @@
 #include "ui.h"
 
 #include "db.h"
+#include "errorlog.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -72,7 +73,10 @@ bool guarded(const std::function<void()>& body, const QString& action)
         msgBox(failureText(e, action), Icon::Critical, QStringLiteral("Error..."), Buttons::Ok, std::nullopt,
                e.message());
     } catch (const std::exception& e) {
+        // A database failure was logged where it happened; anything else
+        // is a fault the administrator should hear of.
         const QString what = QString::fromUtf8(e.what());
+        errorlog::unexpectedException(action.isEmpty() ? QStringLiteral("a handler") : action, what);
         msgBox(action.isEmpty() ? what : action + QStringLiteral(".\n\n") + what, Icon::Critical,
                QStringLiteral("Error..."));
     }

@@ -1,8 +1,15 @@
 #include "checkin.h"
 
+#include "common/money.h"
+#include "folio/foliobalance.h"
+
 #include "registration.h"
 #include "common/globals.h"
 #include "common/helpers.h"
+
+#include <QHash>
+#include <QSet>
+#include <algorithm>
 
 namespace hotel::frontoffice {
 
@@ -10,6 +17,12 @@ std::function<void()>& afterRoomCheckedHook()
 {
     static std::function<void()> hook;
     return hook;
+}
+
+static void runHook()
+{
+    if (afterRoomCheckedHook())
+        afterRoomCheckedHook()();
 }
 
 bool isWalkIn(const QString& reservationNo)
@@ -23,39 +36,137 @@ bool roomInHouse(Database& db, int room)
     return db.exists(QStringLiteral("SELECT 1 FROM Master WHERE gust = 1 AND roomno = ?"), {room});
 }
 
-// Holds the room's row until the save ends: a second workstation saving into
-// the same room waits here, then finds the room occupied.
-static void holdRoom(Database& db, int room)
+namespace {
+
+Params paramsOf(const QVector<int>& v)
 {
-    db.exec(QStringLiteral("UPDATE rlist SET gust = gust WHERE Room_No = ?"), {room});
+    Params p;
+    for (int i : v)
+        p << i;
+    return p;
 }
 
-// Holds the room, then tells whether it may be checked into (not waiting to be cleaned).
-static bool holdCleanRoom(Database& db, int room)
+Params paramsOf(const QStringList& v)
 {
-    holdRoom(db, room);
-    const QString status = variantText(db.scalar(QStringLiteral("SELECT status FROM rlist WHERE Room_No = ?"), {room}));
-    return status.trimmed().compare(QLatin1String("Vacant Dust"), Qt::CaseInsensitive) != 0;
+    Params p;
+    for (const QString& s : v)
+        p << s;
+    return p;
 }
 
-static void occupyRoom(Database& db, int room, const QString& guestType)
+QString in(int n) { return placeholders(n); }
+
+QString proofKey(const QString& proof) { return proof.trimmed().toUpper(); }
+
+// Holds the rooms' rows until the save ends: a second workstation saving into
+// one of the same rooms waits here, then finds the room occupied. All rooms
+// are taken in one statement and before any other lock (reservation rows,
+// number series), so that a group and a walk-in into one of its rooms cannot
+// each hold what the other waits for.
+void holdRooms(Database& db, QVector<int> rooms)
 {
-    db.exec(QStringLiteral("UPDATE rlist SET gust = 1, status = ? WHERE Room_No = ?"), {guestType, room});
+    std::sort(rooms.begin(), rooms.end());
+    rooms.erase(std::unique(rooms.begin(), rooms.end()), rooms.end());
+    db.exec(QStringLiteral("UPDATE rlist SET gust = gust WHERE Room_No IN (%1)").arg(in(int(rooms.size()))),
+            paramsOf(rooms));
 }
 
-static void takeOverReservedRoom(Database& db, const QString& regProof)
+struct RoomRow {
+    QString status, type;
+    double rentTaka = 0, drate = 0;
+};
+
+QHash<int, RoomRow> readRooms(Database& db, const QVector<int>& rooms)
 {
-    db.exec(QStringLiteral("UPDATE reseSub SET ar = 1 WHERE RegProof = ?"), {regProof});
-    db.exec(QStringLiteral("DELETE FROM tblRoomControlTARN WHERE CardNo = ?"), {regProof});
+    QHash<int, RoomRow> out;
+    RecordSet rs = db.query(QStringLiteral("SELECT Room_No, status, room_type, Rent_taka, drate FROM rlist "
+                                           "WHERE Room_No IN (%1)")
+                                .arg(in(int(rooms.size()))),
+                            paramsOf(rooms));
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        out.insert(int(rs.integer(0)), RoomRow{rs.text(1), rs.text(2), rs.number(3), rs.number(4)});
+    return out;
 }
 
-static void markFolioNumber(Database& db, const QString& reservationNo, int room, const QString& rcard)
+// A room waiting to be cleaned may not be checked into.
+bool isDirty(const RoomRow& r) { return r.status.trimmed().compare(QLatin1String("Vacant Dust"), Qt::CaseInsensitive) == 0; }
+
+// The card of each room's in-house stay.
+QHash<int, QString> inHouseCards(Database& db, const QVector<int>& rooms)
+{
+    QHash<int, QString> out;
+    RecordSet rs = db.query(
+        QStringLiteral("SELECT roomno, rcard FROM Master WHERE gust = 1 AND roomno IN (%1)").arg(in(int(rooms.size()))),
+        paramsOf(rooms));
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        if (!out.contains(int(rs.integer(0))))
+            out.insert(int(rs.integer(0)), rs.text(1));
+    return out;
+}
+
+struct Reservation {
+    bool open = false;  // not yet arrived and not cancelled
+    QString lastName, firstName, passport, nationality, company, title, discountPct;
+    double rate = 0;
+};
+
+// Holds the reservation rooms' rows, after the rooms and before any number:
+// a second workstation taking over the same reservation waits here and then
+// finds it arrived.
+QHash<QString, Reservation> holdReservations(Database& db, const QStringList& proofs)
+{
+    QHash<QString, Reservation> out;
+    if (proofs.isEmpty())
+        return out;
+    const Params p = paramsOf(proofs);
+    db.exec(QStringLiteral("UPDATE reseSub SET ar = ar WHERE RegProof IN (%1)").arg(in(int(p.size()))), p);
+    RecordSet rs = db.query(QStringLiteral("SELECT RegProof, ar, fldCondition, Last_name, First_name, PassportNo, "
+                                           "Nationality, Compay_Name, GuestTitle, Rate, RegnoSecond FROM reseSub "
+                                           "WHERE RegProof IN (%1)")
+                                .arg(in(int(p.size()))),
+                            p);
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        Reservation r;
+        r.open = rs.integer(1) == 0 && rs.text(2).trimmed().compare(QLatin1String("Y"), Qt::CaseInsensitive) == 0;
+        r.lastName = rs.text(3);
+        r.firstName = rs.text(4);
+        r.passport = rs.text(5);
+        r.nationality = rs.text(6);
+        r.company = rs.text(7);
+        r.title = rs.text(8);
+        r.rate = LeadingNumber(rs.text(9));
+        r.discountPct = rs.text(10);
+        out.insert(proofKey(rs.text(0)), r);
+    }
+    return out;
+}
+
+void occupyRooms(Database& db, const QVector<int>& rooms, const QString& guestType)
+{
+    if (rooms.isEmpty())
+        return;
+    Params p{guestType};
+    p << paramsOf(rooms);
+    db.exec(QStringLiteral("UPDATE rlist SET gust = 1, status = ? WHERE Room_No IN (%1)").arg(in(int(rooms.size()))), p);
+}
+
+// The reservation rooms are arrived, and their own booked nights go.
+void takeOverReservedRooms(Database& db, const QStringList& proofs)
+{
+    if (proofs.isEmpty())
+        return;
+    const Params p = paramsOf(proofs);
+    db.exec(QStringLiteral("UPDATE reseSub SET ar = 1 WHERE RegProof IN (%1)").arg(in(int(p.size()))), p);
+    db.exec(QStringLiteral("DELETE FROM tblRoomControlTARN WHERE CardNo IN (%1)").arg(in(int(p.size()))), p);
+}
+
+void markFolioNumber(Database& db, const QString& reservationNo, int room, const QString& rcard)
 {
     if (db.exists(QStringLiteral("SELECT 1 FROM tblFolio WHERE Regno = ?"), {reservationNo.trimmed()}))
         db.exec(QStringLiteral("UPDATE tblFolio SET Rcard = ? WHERE Roomno = ?"), {rcard, room});
 }
 
-static Params stayRow(const CheckInData& d, const QString& rcard, const QString& guestType, qint64 group)
+Params stayRow(const CheckInData& d, const QString& rcard, const QString& guestType, qint64 group)
 {
     Params p = d.stay;
     p[col::roomno] = d.roomNo;
@@ -66,128 +177,282 @@ static Params stayRow(const CheckInData& d, const QString& rcard, const QString&
     return p;
 }
 
+int entryRoom(const QString& line) { return int(LeadingNumber(line.left(4).trimmed())); }
+
+}  // namespace
+
 CheckInResult saveSingleCheckIn(Database& db, const CheckInData& d)
 {
+    const bool reserved = !isWalkIn(d.reservationNo) && !d.regProof.trimmed().isEmpty();
     CheckInResult r;
-    Transaction t(db);
-    if (!holdCleanRoom(db, d.roomNo)) {
-        r.kind = CheckInResult::DirtyRoom;
-        return r;
-    }
-    if (roomInHouse(db, d.roomNo)) {
-        r.kind = CheckInResult::Occupied;
-        return r;
-    }
-    if (afterRoomCheckedHook())
-        afterRoomCheckedHook()();
+    db.retrying([&] {
+        r = CheckInResult();
+        Transaction t(db);
+        holdRooms(db, {d.roomNo});
+        if (isDirty(readRooms(db, {d.roomNo}).value(d.roomNo))) {
+            r.kind = CheckInResult::DirtyRoom;
+            return;
+        }
+        if (roomInHouse(db, d.roomNo)) {
+            r.kind = CheckInResult::Occupied;
+            return;
+        }
+        if (reserved && !holdReservations(db, {d.regProof.trimmed()}).value(proofKey(d.regProof)).open) {
+            r.kind = CheckInResult::ReservationClosed;
+            return;
+        }
+        runHook();
 
-    const QString rcard = nextRcard(db, G().BusinessDate);
-    if (db.exists(QStringLiteral("SELECT 1 FROM Master WHERE rcard = ?"), {rcard})) {
-        r.kind = CheckInResult::Duplicate;
-        return r;
-    }
-    insertStay(db, stayRow(d, rcard, d.guestType, 0), nextGuestNo(db));
-    occupyRoom(db, d.roomNo, d.guestType);
-    writeRoomNights(db, rcard, d.roomType, d.checkIn, d.checkOut);
-    if (!isWalkIn(d.reservationNo)) {
-        takeOverReservedRoom(db, d.regProof);
-        moveAdvances(db, d.regProof, rcard, d.roomNo, d.guestName);
-        markFolioNumber(db, d.reservationNo, d.roomNo, rcard);
-    }
-    writeChartMarks(db, rcard, d.roomNo, d.roomType, d.checkIn, d.nights);
-    auditRegistration(db, QStringLiteral("Add a registration, Guest Type: ") + d.guestType,
-                      QStringLiteral("Reg No-") + rcard + QStringLiteral(", Taka-") + d.takaText);
-    t.commit();
-    r.rcard = rcard;
+        const QString rcard = nextRcard(db, G().BusinessDate);
+        if (db.exists(QStringLiteral("SELECT 1 FROM Master WHERE rcard = ?"), {rcard})) {
+            r.kind = CheckInResult::Duplicate;
+            return;
+        }
+        insertStay(db, stayRow(d, rcard, d.guestType, 0), nextGuestNo(db));
+        occupyRooms(db, {d.roomNo}, d.guestType);
+        writeRoomNights(db, rcard, d.roomType, d.checkIn, d.checkOut);
+        if (!isWalkIn(d.reservationNo)) {
+            if (reserved) {
+                takeOverReservedRooms(db, {d.regProof.trimmed()});
+                moveAdvances(db, d.regProof, rcard, d.roomNo, d.guestName);
+            }
+            markFolioNumber(db, d.reservationNo, d.roomNo, rcard);
+        }
+        writeChartMarks(db, rcard, d.roomNo, d.roomType, d.checkIn, d.nights);
+        auditRegistration(db, QStringLiteral("Add a registration, Guest Type: ") + d.guestType,
+                          QStringLiteral("Reg No-") + rcard + QStringLiteral(", Taka-") + d.takaText);
+        t.commit();
+        r.rcard = rcard;
+    });
     return r;
 }
 
-static int entryRoom(const QString& line) { return int(LeadingNumber(line.left(4).trimmed())); }
-
 CheckInResult saveGroupCheckIn(Database& db, const CheckInData& d)
 {
-    CheckInResult r;
-    Transaction t(db);
-    if (!holdCleanRoom(db, d.roomNo)) {
-        r.kind = CheckInResult::DirtyRoom;
-        return r;
-    }
     const QString groupType = d.transferToMaster ? QStringLiteral("GROUP ROOM") : QStringLiteral("RESERVATION");
     const qint64 group = qint64(LeadingNumber(d.reservationNo));
     const bool walkIn = isWalkIn(d.reservationNo);
+    const QString masterProof = walkIn ? QString() : d.regProof.trimmed();
 
-    // The master room, unless it is already in house.
-    QString masterCard;
-    if (!roomInHouse(db, d.roomNo)) {
-        masterCard = nextRcard(db, G().BusinessDate);
-        insertStay(db, stayRow(d, masterCard, groupType, group), nextGuestNo(db));
-        writeRoomNights(db, masterCard, d.roomType, d.checkIn, d.checkOut);
-        occupyRoom(db, d.roomNo, groupType);
-        markFolioNumber(db, d.reservationNo, d.roomNo, masterCard);
-        r.rcard = masterCard;
-    } else {
-        masterCard = variantText(
-            db.scalar(QStringLiteral("SELECT rcard FROM Master WHERE gust = 1 AND roomno = ?"), {d.roomNo}));
-    }
-    if (!walkIn) {
-        takeOverReservedRoom(db, d.regProof);
-        moveAdvances(db, d.regProof, masterCard, d.roomNo, d.guestName);
-    }
-
+    // The picked rooms in list order; a reservation group's lines end with the
+    // reserved room's key.
+    struct Entry {
+        int room = 0;
+        QString proof;
+    };
+    QVector<Entry> entries;
+    QVector<int> rooms{d.roomNo};
+    QStringList proofs;
+    if (!masterProof.isEmpty())
+        proofs << masterProof;
     for (const QString& line : d.groupEntries) {
-        const int room = entryRoom(line);
-        holdRoom(db, room);
-        if (roomInHouse(db, room)) {
-            if (walkIn)
-                r.notices << QStringLiteral("The room %1 already checkedin, please select again...").arg(room);
-            continue;
-        }
-        const QString rcard = nextRcard(db, G().BusinessDate);
-        RecordSet rm = db.query(QStringLiteral("SELECT room_type, Rent_taka, drate FROM rlist WHERE room_no = ?"), {room});
-        const QString roomType = rm.isEmpty() ? QString() : rm.text(0);
-        const double rackTaka = rm.isEmpty() ? 0 : rm.number(1);
-        const double drate = rm.isEmpty() ? 0 : rm.number(2);
-
-        Params row = stayRow(d, rcard, groupType, group);
-        row[col::roomno] = room;
-        row[col::room] = roomType;
-        row[col::rate] = drate;
-        QString regProof;
-        if (walkIn) {
-            const double dis = rackTaka != 0 ? RoundHalfEven(rackTaka * d.discountPct / 100, 0) : 0;
-            const double net = rackTaka != 0 ? RoundHalfEven(rackTaka - dis, 0) : 0;
-            row[col::dis] = dis;
-            row[col::discount] = rackTaka != 0 ? d.discountPct : 0.0;
-            row[col::taka] = net;
-            row[col::total] = net;
-        } else {
-            regProof = line.right(12).trimmed();
-            RecordSet res = db.query(QStringLiteral("SELECT * FROM reseSub WHERE RegProof = ?"), {regProof});
-            auto field = [&res](const char* name) {
-                return res.isEmpty() ? QString() : res.text(QString::fromLatin1(name));
-            };
-            const double rent = LeadingNumber(field("Rate")) * d.dollarRate;
-            moveAdvances(db, regProof, rcard, room, d.guestName);
-            row[col::lname] = field("Last_name");
-            row[col::fname] = field("First_name");
-            row[col::passport] = field("PassportNo");
-            row[col::nat] = field("Nationality");
-            row[col::nameco] = field("Compay_Name");
-            row[col::gname2] = field("GuestTitle");
-            row[col::dis] = rackTaka != 0 ? RoundHalfEven(rackTaka - rent, 0) : 0.0;
-            row[col::discount] = rackTaka != 0 ? LeadingNumber(field("RegnoSecond")) : 0.0;
-            row[col::taka] = rent;
-            row[col::total] = rent;
-        }
-        insertStay(db, row, nextGuestNo(db));
-        writeRoomNights(db, rcard, d.roomType, d.checkIn, d.checkOut);
-        occupyRoom(db, room, groupType);
-        if (!walkIn)
-            takeOverReservedRoom(db, regProof);
-        writeChartMarks(db, rcard, room, d.roomType, d.checkIn, d.nights);
-        r.rcard = rcard;
+        Entry e{entryRoom(line), walkIn ? QString() : line.right(12).trimmed()};
+        entries << e;
+        rooms << e.room;
+        if (!e.proof.isEmpty() && !proofs.contains(e.proof, Qt::CaseInsensitive))
+            proofs << e.proof;
     }
-    t.commit();
+
+    CheckInResult r;
+    db.retrying([&] {
+        r = CheckInResult();
+        Transaction t(db);
+        holdRooms(db, rooms);
+        const QHash<int, RoomRow> roomRows = readRooms(db, rooms);
+        if (isDirty(roomRows.value(d.roomNo))) {
+            r.kind = CheckInResult::DirtyRoom;
+            return;
+        }
+        const QHash<int, QString> inHouse = inHouseCards(db, rooms);
+        const QHash<QString, Reservation> reservations = holdReservations(db, proofs);
+        const bool masterNew = !inHouse.contains(d.roomNo);
+        const bool masterProofOpen = !masterProof.isEmpty() && reservations.value(proofKey(masterProof)).open;
+        if (masterNew && !masterProof.isEmpty() && !masterProofOpen) {
+            r.kind = CheckInResult::ReservationClosed;
+            return;
+        }
+        runHook();
+
+        // The stays to write, in list order: the master room unless it is in
+        // house, then each picked room that is not in house (nor written by
+        // this save already) and, for a reservation group, still open.
+        struct NewStay {
+            int room = 0;
+            QString proof;
+            Params row;
+        };
+        QVector<NewStay> stays;
+        QSet<int> taken;
+        for (auto it = inHouse.cbegin(); it != inHouse.cend(); ++it)
+            taken.insert(it.key());
+        if (masterNew) {
+            stays.push_back({d.roomNo, QString(), stayRow(d, QString(), groupType, group)});
+            taken.insert(d.roomNo);
+        }
+        for (const Entry& e : entries) {
+            if (taken.contains(e.room)) {
+                if (walkIn)
+                    r.notices << QStringLiteral("The room %1 already checkedin, please select again...").arg(e.room);
+                continue;
+            }
+            const Reservation res = reservations.value(proofKey(e.proof));
+            if (!walkIn && !res.open)
+                continue;
+            const RoomRow room = roomRows.value(e.room);
+            const double rackTaka = room.rentTaka;
+            Params row = stayRow(d, QString(), groupType, group);
+            row[col::roomno] = e.room;
+            row[col::room] = room.type;
+            row[col::rate] = room.drate;
+            if (walkIn) {
+                const double dis = rackTaka != 0 ? RoundHalfEven(rackTaka * d.discountPct / 100, 0) : 0;
+                const double net = rackTaka != 0 ? RoundHalfEven(rackTaka - dis, 0) : 0;
+                row[col::dis] = dis;
+                row[col::discount] = rackTaka != 0 ? d.discountPct : 0.0;
+                row[col::taka] = net;
+                row[col::total] = net;
+            } else {
+                const double rent = res.rate * d.dollarRate;
+                row[col::lname] = res.lastName;
+                row[col::fname] = res.firstName;
+                row[col::passport] = res.passport;
+                row[col::nat] = res.nationality;
+                row[col::nameco] = res.company;
+                row[col::gname2] = res.title;
+                row[col::dis] = rackTaka != 0 ? RoundHalfEven(rackTaka - rent, 0) : 0.0;
+                row[col::discount] = rackTaka != 0 ? LeadingNumber(res.discountPct) : 0.0;
+                row[col::taka] = rent;
+                row[col::total] = rent;
+            }
+            stays.push_back({e.room, e.proof, row});
+            taken.insert(e.room);
+        }
+
+        const QStringList cards = nextRcards(db, G().BusinessDate, int(stays.size()));
+        const QStringList guestNos = nextGuestNos(db, int(stays.size()));
+        QVector<Params> rows;
+        QVector<int> newRooms;
+        QStringList arrived;
+        QVector<AdvanceTarget> advances;
+        QVector<RoomMark> marks;
+        const QString masterCard = masterNew ? cards.value(0) : inHouse.value(d.roomNo);
+        if (masterProofOpen) {
+            arrived << masterProof;
+            advances.push_back({masterProof, masterCard, d.roomNo});
+        }
+        for (int i = 0; i < stays.size(); ++i) {
+            stays[i].row[col::rcard] = cards[i];
+            rows << stays[i].row;
+            newRooms << stays[i].room;
+            const bool isMaster = masterNew && i == 0;
+            if (isMaster)
+                continue;
+            marks.push_back({stays[i].room, cards[i]});
+            if (!stays[i].proof.isEmpty()) {
+                arrived << stays[i].proof;
+                advances.push_back({stays[i].proof, cards[i], stays[i].room});
+            }
+        }
+        insertStays(db, rows, guestNos);
+        writeRoomNights(db, cards, d.roomType, d.checkIn, d.checkOut);
+        occupyRooms(db, newRooms, groupType);
+        if (masterNew)
+            markFolioNumber(db, d.reservationNo, d.roomNo, masterCard);
+        takeOverReservedRooms(db, arrived);
+        moveAdvances(db, advances, d.guestName);
+        // The master room gets no chart marks; each other room of the group does.
+        writeChartMarks(db, marks, d.roomType, d.checkIn, d.nights);
+        t.commit();
+        r.rcard = cards.isEmpty() ? QString() : cards.last();
+    });
+    return r;
+}
+
+// ---------------------------------------------------------------- check-in cancel
+
+namespace {
+
+// The room's folio balance, the one every "is anything owed?" reads. The
+// cancel rounds charges, what was paid and the balance each to whole Taka,
+// halves to even, so 1000.40 owed against 1000.00 paid passes.
+double folioBalance(Database& db, int room)
+{
+    const folio::FolioBalance b = folio::roomBalance(db, room);
+    const Money charges = b.charges.roundToTaka();
+    const Money paid = b.paid().roundToTaka();
+    return (charges - paid).roundToTaka().toDouble();
+}
+
+int inHouseRoomOf(Database& db, const QString& rcard)
+{
+    RecordSet rs = db.query(QStringLiteral("SELECT roomno FROM Master WHERE gust = 1 AND rcard = ?"), {rcard});
+    return rs.isEmpty() ? 0 : int(rs.integer(0));
+}
+
+// The refusal the balance gives, if any.
+bool refusedForBalance(double balance, CancelResult& r)
+{
+    if (balance > 0) {
+        r.kind = CancelResult::BalanceDue;
+        r.amount = balance;
+        return true;
+    }
+    if (balance < 0) {
+        r.kind = CancelResult::RefundDue;
+        r.amount = -balance;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+CancelResult checkCancel(Database& db, const QString& rcard)
+{
+    CancelResult r;
+    const QString card = rcard.trimmed();
+    r.room = inHouseRoomOf(db, card);
+    if (r.room == 0) {
+        r.kind = CancelResult::NotInHouse;
+        return r;
+    }
+    refusedForBalance(folioBalance(db, r.room), r);
+    return r;
+}
+
+CancelResult cancelCheckIn(Database& db, const CancelData& d)
+{
+    const QString rcard = d.rcard.trimmed();
+    CancelResult r;
+    db.retrying([&] {
+        r = CancelResult();
+        Transaction t(db);
+        const int room = inHouseRoomOf(db, rcard);
+        if (room != 0)
+            holdRooms(db, {room});
+        // Read again under the lock: the stay may have left, or moved, since.
+        if (room == 0 || inHouseRoomOf(db, rcard) != room) {
+            r.kind = CancelResult::NotInHouse;
+            return;
+        }
+        r.room = room;
+        if (refusedForBalance(folioBalance(db, room), r))
+            return;
+        db.exec(QStringLiteral("UPDATE Master SET gust = 0, CheckOutBy = ? WHERE rcard = ?"),
+                {variantText(G().UserId), rcard});
+        // The stay's guests leave with it, so no list shows them in house.
+        db.exec(QStringLiteral("UPDATE MasterSub SET gust = 0 WHERE rcard = ?"), {rcard});
+        db.exec(QStringLiteral("UPDATE rlist SET gust = 0, status = 'Ok' WHERE Room_No = ?"), {room});
+        db.exec(QStringLiteral("DELETE FROM GroupDetails WHERE DRoomNo = ? AND DGuest = 1"), {room});
+        db.exec(QStringLiteral("DELETE FROM GroupMaster WHERE RoomNo = ? AND Guest = 1"), {room});
+        db.exec(QStringLiteral("UPDATE s1 SET close = 1 WHERE close = 0 AND billno = ?"), {rcard});
+        auditRegistration(db,
+                          QStringLiteral("Cancle a registration, Guest Type: ") + d.guestType
+                              + QStringLiteral(", Room No-") + QString::number(room),
+                          QStringLiteral("Reg No-") + d.rcard + QStringLiteral(", Taka-") + d.takaText
+                              + QStringLiteral(", Guest Name: ") + d.guestName);
+        t.commit();
+    });
     return r;
 }
 

@@ -8,6 +8,7 @@
 #include "frmrlist.h"
 #include "regcard.h"
 #include "registration.h"
+#include "stayentry.h"
 #include "common/entry.h"
 #include "common/formkit.h"
 #include "common/globals.h"
@@ -112,8 +113,6 @@ void fillList(Database& d, QComboBox* c, const QString& sql)
         if (!rs.isNull(0))
             c->addItem(rs.text(0));
 }
-
-const char* const kRefuse = "You can't use the character ' here.";
 
 }  // namespace
 
@@ -420,9 +419,6 @@ void frmhotel2::wire()
              txtReservation, txtDollar, txtDiscount, txtBanglaTaka, txtService, txtTax, txtBtaka, dtpPpIssueDate,
              dtpBirthDate, dtpVisaIssueDate, dtpCheckInTime, dtpCheckOutDate, dtpCheckOutTime, DTPickerDeparture})
         w->installEventFilter(this);
-    for (QComboBox* c : {Combo1, Combo2, Combo3, Combo4})
-        connect(c, &QComboBox::editTextChanged, this, [this, c] { Combo_Change(c); });
-    connect(cboRefrenceBy, &QComboBox::editTextChanged, this, [this] { cboRefrenceBy_Change(); });
     connect(cboCompany, &QComboBox::activated, this, [this] { cboCompany_Click(); });
     connect(cboCompanyPesk, &QComboBox::activated, this, [this] { cboCompanyPesk_Click(); });
     connect(chkNoPost, &QCheckBox::clicked, this, [this] { chkNoPost_Click(); });
@@ -942,28 +938,10 @@ void frmhotel2::cmdSec_Click()
 
 // ------------------------------------------------------------------ txt1 array
 
-bool frmhotel2::refuseApostrophe(QLineEdit* e)
+void frmhotel2::txt1_Change(int)
 {
-    if (!e->text().contains(QLatin1Char('\'')))
-        return false;
-    ui::msgBox(QString::fromLatin1(kRefuse), ui::Icon::Warning, QStringLiteral("Message"));
-    e->clear();
-    return true;
-}
-
-bool frmhotel2::refuseApostrophe(QComboBox* c)
-{
-    if (!c->currentText().contains(QLatin1Char('\'')))
-        return false;
-    ui::msgBox(QString::fromLatin1(kRefuse), ui::Icon::Warning, QStringLiteral("Message"));
-    emptyCombo(c);
-    return true;
-}
-
-void frmhotel2::txt1_Change(int i)
-{
-    if (refuseApostrophe(txt1[i]))
-        return;
+    // Every value reaches the database as a bound parameter, so names such as
+    // O'BRIEN are taken as typed; only a typed room number is refused.
     if (txt1[15]->text().size() == 2) {
         ui::msgBox(QStringLiteral("Don't try to write Room No,\rPress enter to select from vacant room list"),
                    ui::Icon::None, QStringLiteral("Sabdhan"));
@@ -1115,8 +1093,6 @@ void frmhotel2::Option2_Click()
 }
 
 // ------------------------------------------------------------------ choice fields
-
-void frmhotel2::Combo_Change(QComboBox* c) { refuseApostrophe(c); }
 
 void frmhotel2::Combo1_KeyPress()
 {
@@ -1371,8 +1347,6 @@ void frmhotel2::cboCompany_LostFocus()
     }
 }
 
-void frmhotel2::cboRefrenceBy_Change() { refuseApostrophe(cboRefrenceBy); }
-
 void frmhotel2::cboRefrenceBy_KeyPress()
 {
     upperOrNA(cboRefrenceBy);
@@ -1503,10 +1477,58 @@ void frmhotel2::prcEditLogClear() { editLogClear(db()); }
 
 // ------------------------------------------------------------------ check-in
 
+bool frmhotel2::entriesWithinBounds(bool editing)
+{
+    struct Field {
+        QWidget* box;
+        QString text;
+        const char* label;
+        double lo, hi;
+    };
+    const std::vector<Field> fields = {
+        {txt1[22], txt1[22]->text(), "Offer Rate (Taka)", 0, kMaxAmount},
+        {txt1[23], txt1[23]->text(), "Discount (Taka)", -kMaxAmount, kMaxAmount},
+        {txt1[21], txt1[21]->text(), "Discount %", -kMaxAmount, 100},
+        {txtNewDollerRate, txtNewDollerRate->text(), "Offer Rate (US$)", 0, kMaxAmount},
+        {txt1[19], txt1[19]->text(), "Rack Rate (US$)", 0, kMaxAmount},
+        {txtService, txtService->text(), "Service %", 0, 100},
+        {txtTax, txtTax->text(), "VAT %", 0, 100},
+        {txt1[17], txt1[17]->text(), "Child", 0, kMaxCount},
+        {txt1[18], txt1[18]->text(), "Extra Bed", 0, kMaxCount},
+        {cboPerson, textOf(cboPerson), "PAX", 0, kMaxCount},
+    };
+    for (const Field& f : fields) {
+        if (entryNumber(f.text, f.lo, f.hi))
+            continue;
+        ui::msgBox(numberRefusal(QString::fromLatin1(f.label), f.lo, f.hi), ui::Icon::Information,
+                   QStringLiteral("Message"));
+        focusTo(f.box);
+        return false;
+    }
+    const QString refusal = editing
+        ? stayLengthRefusal(DTPickerArrival->date(), DTPickerDeparture->date(), txtNoOfNight->text())
+        : stayLengthRefusal(dtpCheckInDate->date(), dtpCheckOutDate->date(), txt1[14]->text());
+    if (refusal.isEmpty())
+        return true;
+    ui::msgBox(refusal, ui::Icon::Information, QStringLiteral("Message"));
+    focusTo(editing ? static_cast<QWidget*>(txtNoOfNight) : txt1[14]);
+    return false;
+}
+
 void frmhotel2::prcCheckBeforeSave()
 {
     intSaveOk = 0;
-    if (textOf(Combo1).isEmpty()) {
+    // "N/A" is what the form puts into a field left empty.
+    const QString lastName = txt1[0]->text().trimmed();
+    if (lastName.isEmpty() || lastName.compare(QLatin1String("N/A"), Qt::CaseInsensitive) == 0) {
+        ui::msgBox(QStringLiteral("Please Enter The Guest Last Name..."), ui::Icon::Information,
+                   QStringLiteral("Message"));
+        focusTo(txt1[0]);
+        return;
+    }
+    // "N/A" is the list's mark for no nationality chosen.
+    if (textOf(Combo1).trimmed().isEmpty()
+        || textOf(Combo1).trimmed().compare(QLatin1String("N/A"), Qt::CaseInsensitive) == 0) {
         ui::msgBox(QStringLiteral("Please Chose The Guest Nationality..."), ui::Icon::Information,
                    QStringLiteral("Message"));
         focusTo(Combo1);
@@ -1522,6 +1544,8 @@ void frmhotel2::prcCheckBeforeSave()
         focusTo(txt1[15]);
         return;
     }
+    if (!entriesWithinBounds(false))
+        return;
     if (!Option1->isChecked()) {
         if (ui::msgBox(QStringLiteral("Sorry Please Set The Mode Of Payment First \r\nWould You Like To Set It Now?"),
                        ui::Icon::Information, QStringLiteral("Message"), ui::Buttons::YesNo)
@@ -1666,6 +1690,12 @@ void frmhotel2::cmdSave_Click()
         ui::msgBox(QStringLiteral("The room is occupied, please select another room...!!!"), ui::Icon::Critical,
                    QStringLiteral("Warning"));
         return;
+    case CheckInResult::ReservationClosed:
+        // Another workstation checked the reservation in (or it was cancelled)
+        // after this form took it over.
+        ui::msgBox(QStringLiteral("This reservation is not valid...!!!"), ui::Icon::Information,
+                   QStringLiteral("Warning"));
+        return;
     case CheckInResult::Saved: break;
     }
     if (!r.rcard.isEmpty())
@@ -1741,6 +1771,8 @@ void frmhotel2::cmdUpdate_Click()
         else if (c->checkState() == Qt::Unchecked)
             v = 0;
     };
+    if (!entriesWithinBounds(true))
+        return;
     flag(chkTravelAgency, intTravelAgency);
     flag(chkNoPost, intNoPost);
     intRM = int(num(txt1[15]));
@@ -1761,6 +1793,10 @@ void frmhotel2::cmdUpdate_Click()
     const QString rcard = txt1[29]->text().trimmed();
     const int room = int(num(txt1[15]));
     Transaction t(d);
+    // The room first, as every save takes it: a cancel of this stay, which
+    // holds the room and then writes the stay, waits here instead of
+    // dead-locking with this update.
+    d.exec(QStringLiteral("UPDATE rlist SET gust = gust WHERE Room_No = ?"), {room});
     if (!d.exists(QStringLiteral("SELECT 1 FROM Master WHERE gust = 1 AND rcard = ?"), {rcard}))
         return;
     // The columns both rows take; the stay row also keeps the travel-agency,
@@ -1831,56 +1867,46 @@ void frmhotel2::cmdCheckInCancle_Click()
         focusTo(Option2);
         return;
     }
-    Database& d = db();
-    const int room = int(num(txt1[15]));
-    // The balance of the room's open folio lines: nothing may be owed either way.
-    auto refusedForBalance = [&]() {
-        RecordSet rs = d.query(QStringLiteral("SELECT COALESCE(SUM(ammount + service + tax), 0) AS am, "
-                                              "COALESCE(SUM(credit), 0) AS cr FROM s1 WHERE close = 0 AND roomno = ?"),
-                               {room});
-        const double charges = RoundHalfEven(rs.number(0), 0);
-        const double credits = RoundHalfEven(rs.number(1), 0);
-        const double balance = RoundHalfEven(charges - credits, 0);
-        if (balance > 0) {
-            ui::msgBox(QStringLiteral("Your Payment Not Recived For Room No ") + txt1[15]->text()
-                           + QStringLiteral(" Balance is= ") + numText(balance),
+    // The refusals of a cancel, shown only once no transaction is open.
+    auto refused = [this](const CancelResult& r) {
+        switch (r.kind) {
+        case CancelResult::Cancelled: return false;
+        case CancelResult::BalanceDue:
+            ui::msgBox(QStringLiteral("Your Payment Not Recived For Room No ") + QString::number(r.room)
+                           + QStringLiteral(" Balance is= ") + numText(r.amount),
                        ui::Icon::Critical, QStringLiteral("Warning"));
             return true;
-        }
-        if (balance < 0) {
-            ui::msgBox(QStringLiteral("Guest Have a Refund For Room No: ") + txt1[15]->text()
-                           + QStringLiteral(" Amount is= ") + numText(-balance),
+        case CancelResult::RefundDue:
+            ui::msgBox(QStringLiteral("Guest Have a Refund For Room No: ") + QString::number(r.room)
+                           + QStringLiteral(" Amount is= ") + numText(r.amount),
                        ui::Icon::Critical, QStringLiteral("Warning"));
+            return true;
+        case CancelResult::NotInHouse:
+            // Checked out or cancelled at another workstation since it was
+            // loaded: the form shows a stay that is gone.
+            ui::msgBox(QStringLiteral("This registration is not in house any more...!!!"), ui::Icon::Critical,
+                       QStringLiteral("Warning"));
+            cmdCancel_Click();
             return true;
         }
         return false;
     };
-    if (refusedForBalance())
+    const QString rcard = txt1[29]->text();
+    if (refused(checkCancel(db(), rcard)))
         return;
     const QString answer = ui::inputBox(QStringLiteral("Please enter your (Login Id) to cancel the CheckIn "),
                                         QStringLiteral("CheckIn cancel method"));
     if (answer.isEmpty() || answer.toUpper() != variantText(G().UserId).toUpper())
         return;
-
-    const QString rcard = txt1[29]->text().trimmed();
-    Transaction t(d);
-    d.exec(QStringLiteral("UPDATE rlist SET gust = gust WHERE Room_No = ?"), {room});
-    // Postings made while the prompt was open are tested again, under the lock.
-    if (refusedForBalance())
+    // Postings and cancels made while the prompt was open are tested again,
+    // under the lock, by the cancel itself.
+    CancelData d;
+    d.rcard = rcard;
+    d.guestType = textOf(Combo2);
+    d.takaText = txt1[22]->text();
+    d.guestName = txt1[1]->text() + QLatin1Char(' ') + txt1[0]->text();
+    if (refused(cancelCheckIn(db(), d)))
         return;
-    d.exec(QStringLiteral("UPDATE Master SET gust = 0, CheckOutBy = ? WHERE rcard = ?"), {variantText(G().UserId), rcard});
-    // The stay's guests leave with it, so no list shows them in house.
-    d.exec(QStringLiteral("UPDATE MasterSub SET gust = 0 WHERE rcard = ?"), {rcard});
-    d.exec(QStringLiteral("UPDATE rlist SET gust = 0, status = 'Ok' WHERE Room_No = ?"), {int(num(txt1[15]->text().trimmed()))});
-    d.exec(QStringLiteral("DELETE FROM GroupDetails WHERE DRoomNo = ? AND DGuest = 1"), {room});
-    d.exec(QStringLiteral("DELETE FROM GroupMaster WHERE RoomNo = ? AND Guest = 1"), {room});
-    d.exec(QStringLiteral("UPDATE s1 SET close = 1 WHERE close = 0 AND roomno = ?"), {room});
-    strAuditAction = QStringLiteral("Cancle a registration, Guest Type: ") + textOf(Combo2) + QStringLiteral(", Room No-")
-        + txt1[15]->text();
-    strAuditWhat = QStringLiteral("Reg No-") + txt1[29]->text() + QStringLiteral(", Taka-") + txt1[22]->text()
-        + QStringLiteral(", Guest Name: ") + txt1[1]->text() + QLatin1Char(' ') + txt1[0]->text();
-    prcAuditRegistration();
-    t.commit();
     cmdCancel_Click();
 }
 

@@ -92,7 +92,6 @@ public:
     void Option2_Click();
     void TimerTime_Timer();
 
-    void Combo_Change(QComboBox* c);  // the apostrophe refusal of Combo1 to Combo4
     void Combo1_KeyPress();
     void Combo1_LostFocus();
     void Combo2_GotFocus();
@@ -121,7 +120,6 @@ public:
     void cboCompany_KeyPress();
     void cboCompany_LostFocus();
     void cboCompanyPesk_Click();
-    void cboRefrenceBy_Change();
     void cboRefrenceBy_KeyPress();
     void cboRefrenceBy_LostFocus();
     void chkNoPost_Click();
@@ -177,9 +175,11 @@ private:
     void wire();
     void focusTo(QWidget* w);
     void dateDefaults();
-    bool refuseApostrophe(QLineEdit* e);
-    bool refuseApostrophe(QComboBox* c);
     void prcCheckBeforeSave();
+    // The amounts, counts and the stay's length within their bounds
+    // (stayentry.h); a refusal is shown and the field gets the focus. The edit
+    // checks the dates and nights of its own panel.
+    bool entriesWithinBounds(bool editing);
     void prcCheckRoomReserved();
     // The form's own writers, over the shared ones of registration.h; the
     // check-in save runs the same writers inside its transaction.

@@ -1,6 +1,7 @@
 #include "frmhservice.h"
 
 #include "frmhotel2.h"
+#include "registration.h"
 #include "common/formkit.h"
 #include "common/globals.h"
 #include "common/helpers.h"
@@ -104,6 +105,20 @@ void frmhService::Option2_Click()
         List1->item(i)->setCheckState(Qt::Unchecked);
 }
 
+// Whether the room has a routing row for every one of the groups (names
+// compare without regard to letter case).
+static bool hasEveryRoutingRow(Database& d, int room, const QStringList& groups)
+{
+    Params p{room};
+    for (const QString& g : groups)
+        p << g;
+    const int found = int(variantNumber(d.scalar(
+        QStringLiteral("SELECT COUNT(DISTINCT SERNAME) FROM Cto1 WHERE ROOMNO = ? AND SERNAME IN (%1)")
+            .arg(frontoffice::placeholders(int(groups.size()))),
+        p)));
+    return found == groups.size();
+}
+
 void frmhService::Command1_Click()
 {
     const int room = int(LeadingNumber(txtRoomNo->text()));
@@ -113,23 +128,43 @@ void frmhService::Command1_Click()
         cmdcancle->setFocus();
         return;
     }
+    QStringList groups, company;
+    for (int i = 0; i < List1->count(); ++i) {
+        groups << List1->item(i)->text();
+        if (List1->item(i)->checkState() == Qt::Checked)
+            company << List1->item(i)->text();
+    }
+    // Every listed group of the room, or none: a room without one of the
+    // routing rows keeps all its earlier flags. Checked first, so that the
+    // message is shown with nothing locked, and again under the lock.
     Database& d = db();
-    {
-        // Every listed group of the room, or none: a room without one of the
-        // routing rows keeps all its earlier flags.
+    bool written = false;
+    if (hasEveryRoutingRow(d, room, groups)) {
         Transaction t(d);
-        for (int i = 0; i < List1->count(); ++i) {
-            const int cto = List1->item(i)->checkState() == Qt::Checked ? 1 : 0;
-            if (d.exec(QStringLiteral("UPDATE Cto1 SET cto = ? WHERE SERNAME = ? AND ROOMNO = ?"),
-                       {cto, List1->item(i)->text(), room})
-                == 0) {
-                ui::msgBox(QStringLiteral("3021\nEither BOF or EOF is True, or the current record has been deleted. "
-                                          "Requested operation requires a current record."),
-                           ui::Icon::Warning, QStringLiteral("Attention Please.."));
-                return;
-            }
+        d.exec(QStringLiteral("UPDATE Cto1 SET cto = cto WHERE ROOMNO = ?"), {room});
+        if (hasEveryRoutingRow(d, room, groups)) {
+            Params p;
+            for (const QString& g : company)
+                p << g;
+            p << room;
+            for (const QString& g : groups)
+                p << g;
+            const QString cto = company.isEmpty()
+                ? QStringLiteral("0")
+                : QStringLiteral("CASE WHEN SERNAME IN (%1) THEN 1 ELSE 0 END")
+                      .arg(frontoffice::placeholders(int(company.size())));
+            d.exec(QStringLiteral("UPDATE Cto1 SET cto = %1 WHERE ROOMNO = ? AND SERNAME IN (%2)")
+                       .arg(cto, frontoffice::placeholders(int(groups.size()))),
+                   p);
+            t.commit();
+            written = true;
         }
-        t.commit();
+    }
+    if (!written) {
+        ui::msgBox(QStringLiteral("3021\nEither BOF or EOF is True, or the current record has been deleted. "
+                                  "Requested operation requires a current record."),
+                   ui::Icon::Warning, QStringLiteral("Attention Please.."));
+        return;
     }
     frmhotel2& reg = form<frmhotel2>();
     reg.Option1->setChecked(true);

@@ -62,10 +62,37 @@ frmreglist::frmreglist()
     connect(cboParameter, &QComboBox::activated, this, guardedCall(this, &frmreglist::cboParameter_Click));
     connect(cboCompany, &QComboBox::activated, this, guardedCall(this, &frmreglist::cboCompany_Click));
     connect(cmdSearch, &QPushButton::clicked, this, guardedCall(this, &frmreglist::cmdSearch_Click));
-    connect(txtArea, &QLineEdit::returnPressed, this, guardedCall(this, &frmreglist::txtArea_KeyPress));
+    for (QWidget* w : std::initializer_list<QWidget*>{List1, txtArea, dtpArvDep})
+        w->installEventFilter(this);
     connect(List1, &QListWidget::itemDoubleClicked, this, guardedCall(this, &frmreglist::cmdOk_Click));
     connect(cmdOk, &QPushButton::clicked, this, guardedCall(this, &frmreglist::cmdOk_Click));
     connect(cmdClose, &QPushButton::clicked, this, guardedCall(this, &frmreglist::cmdClose_Click));
+}
+
+bool frmreglist::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() == QEvent::FocusIn && o == txtArea) {
+        ui::guarded([this] { txtArea_GotFocus(); });
+        return false;
+    }
+    if (e->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(o, e);
+    const int key = static_cast<QKeyEvent*>(e)->key();
+    if (key != Qt::Key_Return && key != Qt::Key_Enter)
+        return QDialog::eventFilter(o, e);
+    if (o == List1)
+        ui::guarded([this] { cmdOk_Click(); });
+    else if (o == txtArea || o == dtpArvDep)
+        ui::guarded([this] { txtArea_KeyPress(); });
+    else
+        return QDialog::eventFilter(o, e);
+    return true;
+}
+
+void frmreglist::txtArea_GotFocus()
+{
+    if (cboParameter->currentText().isEmpty())
+        cboParameter->setFocus();
 }
 
 void frmreglist::showModal()
@@ -186,8 +213,10 @@ void frmreglist::prcSearchByListItem()
 void frmreglist::prcSearchByParameter()
 {
     const QString p = cboParameter->currentText();
-    if (p.isEmpty())
+    if (p.isEmpty()) {
+        cboParameter->setFocus();
         return;
+    }
     static const QHash<QString, QString> prefixColumns = {{"Last Name", "lname"},
                                                            {"First Name", "fname"},
                                                            {"Passport No.", "Passport_No"},
@@ -263,89 +292,109 @@ void frmreglist::prcLoadForEdit()
     if (rs.isEmpty())
         return;
     frmhotel2& f = form<frmhotel2>();
-    auto t = [&rs](const char* c) { return rs.text(QString::fromLatin1(c)); };
-    auto n = [&rs](const char* c) { return numText(rs.number(QString::fromLatin1(c))); };
-    auto d = [&rs](const char* c) { return rs.date(QString::fromLatin1(c)); };
-    auto setCombo = [](QComboBox* c, const QString& s) {
-        c->setCurrentIndex(c->findText(s, Qt::MatchFixedString));
-        if (c->currentText() != s)
-            c->setEditText(s);
+    // A null column is skipped: the field keeps what it held.
+    auto has = [&rs](const char* c) { return !rs.isNull(QString::fromLatin1(c)); };
+    auto str = [&rs](const char* c) { return rs.text(QString::fromLatin1(c)); };
+    auto num = [&rs](const char* c) { return rs.number(QString::fromLatin1(c)); };
+    auto text = [&](QLineEdit* e, const char* c) {
+        if (has(c))
+            e->setText(str(c));
     };
-    auto setDate = [](QDateEdit* e, const QDate& v) {
-        if (v.isValid())
-            e->setDate(v);
+    auto number = [&](QLineEdit* e, const char* c) {
+        if (has(c))
+            e->setText(numText(num(c)));
     };
-    auto timeOf = [](const QString& s) {
-        for (const char* f : {"h:mm:ss AP", "hh:mm:ss AP", "HH:mm:ss", "H:mm:ss"}) {
-            QTime tm = QLocale::c().toTime(s.trimmed(), QString::fromLatin1(f));
-            if (tm.isValid())
-                return tm;
+    auto combo = [&](QComboBox* cb, const char* c) {
+        if (!has(c))
+            return;
+        const QString s = str(c);
+        cb->setCurrentIndex(cb->findText(s, Qt::MatchFixedString));
+        if (cb->currentText() != s)
+            cb->setEditText(s);
+    };
+    auto date = [&](QDateEdit* e, const char* c) {
+        if (has(c) && rs.date(QString::fromLatin1(c)).isValid())
+            e->setDate(rs.date(QString::fromLatin1(c)));
+    };
+    auto time = [&](QTimeEdit* e, const char* c) {
+        if (!has(c))
+            return;
+        for (const char* fmt : {"h:mm:ss AP", "hh:mm:ss AP", "HH:mm:ss", "H:mm:ss"}) {
+            const QTime tm = QLocale::c().toTime(str(c).trimmed(), QString::fromLatin1(fmt));
+            if (tm.isValid()) {
+                e->setTime(tm);
+                return;
+            }
         }
-        return QTime();
     };
-    f.txt1[0]->setText(t("lname"));
-    f.txt1[1]->setText(t("fname"));
-    f.txt1[2]->setText(t("Passport_No"));
-    f.txt1[3]->setText(t("place"));
-    setDate(f.dtpPpIssueDate, d("dpi"));
-    setDate(f.dtpBirthDate, d("birth"));
-    setCombo(f.Combo4, t("occuption"));
-    f.txt1[7]->setText(t("haddr"));
-    setCombo(f.cboCompany, t("nameco"));
-    setCombo(f.cboRefrenceBy, t("local"));
-    setCombo(f.Combo3, t("purpose"));
-    setCombo(f.cboCompanyPesk, t("nameco"));
-    setCombo(f.cboReferencePesk, t("local"));
-    f.txtNoOfNight->setText(t("no_of_night"));
-    f.ResCtrlNight = int(rs.integer(QStringLiteral("no_of_night")));
-    f.RoomNoCH = rs.integer(QStringLiteral("roomno"));
-    f.txt1[9]->setText(t("local"));
-    f.txt1[10]->setText(t("purpose"));
-    f.txt1[11]->setText(t("fromc"));
-    setDate(f.dtpCheckInDate, d("doar"));
-    setDate(f.DTPickerArrival, d("doar"));
-    if (QTime tm = timeOf(t("toar")); tm.isValid())
-        f.dtpCheckInTime->setTime(tm);
-    f.txt1[14]->setText(t("no_of_night"));
-    f.txt1[15]->setText(t("roomno"));
-    setCombo(f.cboPerson, t("person"));
-    f.txt1[17]->setText(n("extra"));
+    text(f.txt1[0], "lname");
+    text(f.txt1[1], "fname");
+    text(f.txt1[2], "Passport_No");
+    text(f.txt1[3], "place");
+    date(f.dtpPpIssueDate, "dpi");
+    date(f.dtpBirthDate, "birth");
+    combo(f.Combo4, "occuption");
+    text(f.txt1[7], "haddr");
+    combo(f.cboCompany, "nameco");
+    combo(f.cboRefrenceBy, "local");
+    combo(f.Combo3, "purpose");
+    combo(f.cboCompanyPesk, "nameco");
+    combo(f.cboReferencePesk, "local");
+    text(f.txtNoOfNight, "no_of_night");
+    if (has("no_of_night"))
+        f.ResCtrlNight = int(rs.integer(QStringLiteral("no_of_night")));
+    if (has("roomno"))
+        f.RoomNoCH = rs.integer(QStringLiteral("roomno"));
+    text(f.txt1[9], "local");
+    text(f.txt1[10], "purpose");
+    text(f.txt1[11], "fromc");
+    date(f.dtpCheckInDate, "doar");
+    date(f.DTPickerArrival, "doar");
+    time(f.dtpCheckInTime, "toar");
+    text(f.txt1[14], "no_of_night");
+    text(f.txt1[15], "roomno");
+    combo(f.cboPerson, "person");
+    number(f.txt1[17], "extra");
     // The extra beds come from their own column, and an update writes them
     // back there: the close mark of the stay is never shown or changed here.
-    f.txt1[18]->setText(n("payment"));
-    f.txt1[19]->setText(n("rate"));
-    f.txt1[20]->setText(t("room"));
-    f.txt1[21]->setText(n("discount"));
-    f.txt1[22]->setText(n("taka"));
-    f.txt1[23]->setText(n("dis"));
-    setDate(f.dtpCheckOutDate, d("dod"));
-    setDate(f.DTPickerDeparture, d("dod"));
-    if (QTime tm = timeOf(t("tod")); tm.isValid())
-        f.dtpCheckOutTime->setTime(tm);
-    f.txt1[26]->setText(ShortDate(d("entry")));
-    f.cboGuestInfo->setText(t("mobile"));
-    f.txt1[28]->setText(t("remarks"));
-    f.txt1[29]->setText(t("rcard"));
-    f.txtBtaka->setText(numText(rs.number(QStringLiteral("rate")) * m_dollarRate));
-    f.txtNewDollerRate->setText(
-        m_dollarRate != 0 ? numText(RoundHalfEven(rs.number(QStringLiteral("taka")) / m_dollarRate, 2)) : QString());
-    setCombo(f.Combo1, t("nat"));
-    setCombo(f.Combo2, t("gtype"));
-    f.txtregno->setText(t("gname1"));
-    setCombo(f.cboTitle, t("gname2"));
-    f.txtVisaNo->setText(t("VisaNo"));
-    f.txtVisaIssuePlace->setText(t("VisaIssuePlace"));
-    setDate(f.dtpVisaIssueDate, d("VisaIssueDate"));
-    setCombo(f.cboDrop, t("PickupDrop"));
-    f.txtDrop->setText(t("DropTime"));
-    f.txtDesignation->setText(t("Designation"));
-    f.txtService->setText(n("service"));
-    f.txtTax->setText(n("tax"));
-    setCombo(f.cboMF, t("MFC"));
-    f.intTravelAgency = int(rs.integer(QStringLiteral("TravelAgency")));
-    f.strRegReference = t("RegReference");
-    f.intNoPost = int(rs.integer(QStringLiteral("NoPost")));
-    setCombo(f.cboGrade, t("fldStatus"));
+    number(f.txt1[18], "payment");
+    number(f.txt1[19], "rate");
+    text(f.txt1[20], "room");
+    number(f.txt1[21], "discount");
+    number(f.txt1[22], "taka");
+    number(f.txt1[23], "dis");
+    date(f.dtpCheckOutDate, "dod");
+    date(f.DTPickerDeparture, "dod");
+    time(f.dtpCheckOutTime, "tod");
+    if (has("entry"))
+        f.txt1[26]->setText(ShortDate(rs.date(QStringLiteral("entry"))));
+    text(f.cboGuestInfo, "mobile");
+    text(f.txt1[28], "remarks");
+    text(f.txt1[29], "rcard");
+    if (has("rate"))
+        f.txtBtaka->setText(numText(num("rate") * m_dollarRate));
+    if (has("taka"))
+        f.txtNewDollerRate->setText(m_dollarRate != 0 ? numText(RoundHalfEven(num("taka") / m_dollarRate, 2)) : QString());
+    combo(f.Combo1, "nat");
+    combo(f.Combo2, "gtype");
+    text(f.txtregno, "gname1");
+    combo(f.cboTitle, "gname2");
+    text(f.txtVisaNo, "VisaNo");
+    text(f.txtVisaIssuePlace, "VisaIssuePlace");
+    date(f.dtpVisaIssueDate, "VisaIssueDate");
+    combo(f.cboDrop, "PickupDrop");
+    text(f.txtDrop, "DropTime");
+    text(f.txtDesignation, "Designation");
+    number(f.txtService, "service");
+    number(f.txtTax, "tax");
+    combo(f.cboMF, "MFC");
+    if (has("TravelAgency"))
+        f.intTravelAgency = int(rs.integer(QStringLiteral("TravelAgency")));
+    if (has("RegReference"))
+        f.strRegReference = str("RegReference");
+    if (has("NoPost"))
+        f.intNoPost = int(rs.integer(QStringLiteral("NoPost")));
+    combo(f.cboGrade, "fldStatus");
     f.unLockAllTxtBox();
     f.cmdSave->setEnabled(false);
     f.cmdUpdate->setEnabled(true);
@@ -354,10 +403,10 @@ void frmreglist::prcLoadForEdit()
     f.ABC = true;
     f.VisiPesk(true);
     const int ta = int(rs.integer(QStringLiteral("TravelAgency")));
-    if (ta == 1 || ta == 0)
+    if (has("TravelAgency") && (ta == 1 || ta == 0))
         f.chkTravelAgency->setChecked(ta == 1);
     const int np = int(rs.integer(QStringLiteral("NoPost")));
-    if (np == 1 || np == 0)
+    if (has("NoPost") && (np == 1 || np == 0))
         f.chkNoPost->setChecked(np == 1);
     f.cmdchange->setEnabled(true);
     f.cboCompanyPesk->setFocus();

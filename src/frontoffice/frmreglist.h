@@ -25,6 +25,7 @@ public:
     void cboCompany_Click();
     void cmdSearch_Click();
     void txtArea_KeyPress();  // Enter; also Enter in dtpArvDep
+    void txtArea_GotFocus();
     void cmdOk_Click();       // also a double click or Enter in the list
     void cmdClose_Click();
 
@@ -33,6 +34,12 @@ public:
     QLineEdit* txtArea;
     QDateEdit* dtpArvDep;
     QPushButton *cmdSearch, *cmdOk, *cmdClose;
+
+protected:
+    // Enter in the list, the text box and the date box is handled here and
+    // goes no further: the dialog would otherwise also press its focused
+    // button (Close, after a search that found nothing).
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void prcSearchByListItem();

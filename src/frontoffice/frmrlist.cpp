@@ -2,6 +2,8 @@
 
 #include "frmhotel2.h"
 #include "ratecalc.h"
+#include "registration.h"
+#include "stayentry.h"
 #include "common/formkit.h"
 #include "common/globals.h"
 #include "common/helpers.h"
@@ -110,20 +112,32 @@ void frmrlist::prcTakeRoom()
     const QDate from = reg.dtpCheckInDate->date();
     const QDate to = reg.dtpCheckOutDate->date();
 
-    // This workstation's reserved nights of the stay's dates, for the booked test.
+    // This workstation's reserved nights of the stay's dates, for the booked
+    // test: one statement, whatever the number of reservations. Only the
+    // nights of this stay are gathered, since the test looks at no other; a
+    // stay longer than the longest allowed is refused at the save, and here
+    // its first nights are looked at.
+    QVector<QDate> stay;
+    for (QDate n = from; from.isValid() && to.isValid() && n < to && stay.size() < frontoffice::kMaxStayNights;
+         n = n.addDays(1))
+        stay << n;
     WorkTable nights(d, QStringLiteral("tblRoomControlPesk"));
     {
         Transaction t(d);
         nights.clear();
-        RecordSet res = d.query(
-            QStringLiteral("SELECT Arrival_Date, Departure_Date, RoomType, roomno FROM reseSub WHERE "
-                           "((Arrival_Date BETWEEN ? AND ?) OR (Departure_Date BETWEEN ? AND ?)) AND fldCondition <> 'N' "
-                           "AND ar = 0 AND room <> 'FOLIO' AND Arrival_Date >= ? ORDER BY Arrival_Date"),
-            {from, to, from, to, G().BusinessDate});
-        for (res.moveFirst(); !res.eof(); res.moveNext())
-            for (QDate n = res.date(0); n < res.date(1); n = n.addDays(1))
-                nights.insert({QStringLiteral("roomtype"), QStringLiteral("Date"), QStringLiteral("roomno")},
-                              {res.text(2).trimmed(), n, res.integer(3)});
+        if (!stay.isEmpty()) {
+            Params p{d.workstation()};
+            for (const QDate& n : stay)
+                p << n;
+            p << from << to << from << to << G().BusinessDate;
+            d.exec(QStringLiteral("INSERT INTO tblRoomControlPesk(roomtype, Date, roomno, %1) "
+                                  "SELECT TRIM(r.RoomType), n.column1, r.roomno, ? FROM reseSub r, %2 AS n "
+                                  "WHERE ((r.Arrival_Date BETWEEN ? AND ?) OR (r.Departure_Date BETWEEN ? AND ?)) "
+                                  "AND r.fldCondition <> 'N' AND r.ar = 0 AND r.room <> 'FOLIO' AND r.Arrival_Date >= ? "
+                                  "AND n.column1 >= r.Arrival_Date AND n.column1 < r.Departure_Date")
+                       .arg(WorkTable::column(), frontoffice::dateRows(int(stay.size()))),
+                   p);
+        }
         t.commit();
     }
     Params p = nights.params();

@@ -122,6 +122,36 @@ const char* const kNationalities[] = {
     "VIETNAM", "YEMEN", "ZAMBIA", "ZIMBABWE"
 };
 
+// The country code of each nationality (ISO 3166 alpha-3), as the police
+// export writes it.
+const char* const kCountryCodes[][2] = {
+    {"AFGHANISTAN", "AFG"}, {"ALBANIA", "ALB"}, {"ALGERIA", "DZA"}, {"ANDORRA", "AND"}, {"ANGOLA", "AGO"},
+    {"ARGENTINA", "ARG"}, {"ARMENIA", "ARM"}, {"AUSTRALIA", "AUS"}, {"AUSTRIA", "AUT"}, {"AZERBAIJAN", "AZE"},
+    {"BAHRAIN", "BHR"}, {"BANGLADESH", "BGD"}, {"BELARUS", "BLR"}, {"BELGIUM", "BEL"}, {"BHUTAN", "BTN"},
+    {"BOLIVIA", "BOL"}, {"BRAZIL", "BRA"}, {"BRUNEI", "BRN"}, {"BULGARIA", "BGR"}, {"CAMBODIA", "KHM"},
+    {"CAMEROON", "CMR"}, {"CANADA", "CAN"}, {"CHILE", "CHL"}, {"CHINA", "CHN"}, {"COLOMBIA", "COL"},
+    {"CROATIA", "HRV"}, {"CUBA", "CUB"}, {"CYPRUS", "CYP"}, {"CZECH REPUBLIC", "CZE"}, {"DENMARK", "DNK"},
+    {"EGYPT", "EGY"}, {"ESTONIA", "EST"}, {"ETHIOPIA", "ETH"}, {"FIJI", "FJI"}, {"FINLAND", "FIN"},
+    {"FRANCE", "FRA"}, {"GEORGIA", "GEO"}, {"GERMANY", "DEU"}, {"GHANA", "GHA"}, {"GREECE", "GRC"},
+    {"HONG KONG", "HKG"}, {"HUNGARY", "HUN"}, {"ICELAND", "ISL"}, {"INDIA", "IND"}, {"INDONESIA", "IDN"},
+    {"IRAN", "IRN"}, {"IRAQ", "IRQ"}, {"IRELAND", "IRL"}, {"ISRAEL", "ISR"}, {"ITALY", "ITA"}, {"JAMAICA", "JAM"},
+    {"JAPAN", "JPN"}, {"JORDAN", "JOR"}, {"KAZAKHSTAN", "KAZ"}, {"KENYA", "KEN"}, {"KUWAIT", "KWT"},
+    {"KYRGYZSTAN", "KGZ"}, {"LAOS", "LAO"}, {"LATVIA", "LVA"}, {"LEBANON", "LBN"}, {"LIBYA", "LBY"},
+    {"LITHUANIA", "LTU"}, {"LUXEMBOURG", "LUX"}, {"MALAYSIA", "MYS"}, {"MALDIVES", "MDV"}, {"MALTA", "MLT"},
+    {"MAURITIUS", "MUS"}, {"MEXICO", "MEX"}, {"MONGOLIA", "MNG"}, {"MOROCCO", "MAR"}, {"MYANMAR", "MMR"},
+    {"NEPAL", "NPL"}, {"NETHERLANDS", "NLD"}, {"NEW ZEALAND", "NZL"}, {"NIGERIA", "NGA"}, {"NORTH KOREA", "PRK"},
+    {"NORWAY", "NOR"}, {"OMAN", "OMN"}, {"PAKISTAN", "PAK"}, {"PALESTINE", "PSE"}, {"PANAMA", "PAN"},
+    {"PERU", "PER"}, {"PHILIPPINES", "PHL"}, {"POLAND", "POL"}, {"PORTUGAL", "PRT"}, {"QATAR", "QAT"},
+    {"ROMANIA", "ROU"}, {"RUSSIA", "RUS"}, {"SAUDI ARABIA", "SAU"}, {"SERBIA", "SRB"}, {"SINGAPORE", "SGP"},
+    {"SLOVAKIA", "SVK"}, {"SLOVENIA", "SVN"}, {"SOUTH AFRICA", "ZAF"}, {"SOUTH KOREA", "KOR"}, {"SPAIN", "ESP"},
+    {"SRI LANKA", "LKA"}, {"SUDAN", "SDN"}, {"SWEDEN", "SWE"}, {"SWITZERLAND", "CHE"}, {"SYRIA", "SYR"},
+    {"TAIWAN", "TWN"}, {"TAJIKISTAN", "TJK"}, {"TANZANIA", "TZA"}, {"THAILAND", "THA"}, {"TUNISIA", "TUN"},
+    {"TURKEY", "TUR"}, {"TURKMENISTAN", "TKM"}, {"UGANDA", "UGA"}, {"UKRAINE", "UKR"},
+    {"UNITED ARAB EMIRATES", "ARE"}, {"UNITED KINGDOM", "GBR"}, {"UNITED STATES", "USA"}, {"URUGUAY", "URY"},
+    {"UZBEKISTAN", "UZB"}, {"VENEZUELA", "VEN"}, {"VIETNAM", "VNM"}, {"YEMEN", "YEM"}, {"ZAMBIA", "ZMB"},
+    {"ZIMBABWE", "ZWE"},
+};
+
 const char* const kProfessions[] = {
     "ACCOUNTANT", "ACTOR", "ADVOCATE", "AGRICULTURIST", "ARCHITECT", "ARTIST", "BANKER", "BUSINESS",
     "CONSULTANT", "DIPLOMAT", "DOCTOR", "ENGINEER", "FARMER", "GOVT. SERVICE", "HOUSEWIFE", "JOURNALIST",
@@ -135,6 +165,23 @@ std::vector<Params> seedRows(const char* const* list, size_t n)
     std::vector<Params> rows;
     for (size_t k = 0; k < n; ++k)
         rows.push_back({QString::fromLatin1(list[k])});
+    return rows;
+}
+
+// The profession codes: the two-digit place of each profession in the list.
+std::vector<Params> professionCodeRows()
+{
+    std::vector<Params> rows;
+    for (size_t k = 0; k < std::size(kProfessions); ++k)
+        rows.push_back({QStringLiteral("%1").arg(k + 1, 2, 10, QLatin1Char('0')), QString::fromLatin1(kProfessions[k])});
+    return rows;
+}
+
+std::vector<Params> countryCodeRows()
+{
+    std::vector<Params> rows;
+    for (const auto& c : kCountryCodes)
+        rows.push_back({QString::fromLatin1(c[1]), QString::fromLatin1(c[0])});
     return rows;
 }
 
@@ -314,12 +361,52 @@ void registerFrontOfficeSchema()
                              seedRows(kNationalities, std::size(kNationalities))),
                   Step::rows(QStringLiteral("INSERT INTO tblProfession(Occuption) VALUES(?)"),
                              seedRows(kProfessions, std::size(kProfessions)))}},
+         // The daily guest lists look folio lines up by the day and their
+         // name or service code, and the day's guest history by its date.
+         Version{2,
+                 {"CREATE INDEX ix_s1_date_sname ON s1 (date, Sname)",
+                  "CREATE INDEX ix_s1_date_scode ON s1 (date, scode)",
+                  "CREATE INDEX ix_PreviousGuest_sdate ON PreviousGuest (SDATE)"}},
+         // The police export writes each guest's country and profession as
+         // codes.
+         Version{3,
+                 {Step([](const Dialect& d) {
+                      return QStringLiteral("ALTER TABLE tblCountry ADD COLUMN CountryCode ") + d.textType();
+                  }),
+                  Step([](const Dialect& d) {
+                      return QStringLiteral("ALTER TABLE tblProfession ADD COLUMN ProCode ") + d.textType();
+                  }),
+                  Step::rows(QStringLiteral("UPDATE tblCountry SET CountryCode = ? WHERE Nat = ?"), countryCodeRows()),
+                  Step::rows(QStringLiteral("UPDATE tblProfession SET ProCode = ? WHERE Occuption = ?"),
+                             professionCodeRows())}},
+         // One row per owner and night, one chart row per room and month: the
+         // writers replace and upsert against these keys. Rows doubled by
+         // earlier writers are dropped first (the later copy of each).
+         Version{4,
+                 {std::function<QString(const Dialect&)>([](const Dialect& d) {
+                      return d.backend() == Backend::SQLite
+                          ? QStringLiteral("DELETE FROM tblRoomControlTARN WHERE rowid NOT IN "
+                                           "(SELECT MIN(rowid) FROM tblRoomControlTARN GROUP BY CardNo, date)")
+                          : QStringLiteral("DELETE FROM tblRoomControlTARN a USING tblRoomControlTARN b "
+                                           "WHERE a.ctid > b.ctid AND a.CardNo = b.CardNo AND a.date = b.date");
+                  }),
+                  std::function<QString(const Dialect&)>([](const Dialect& d) {
+                      return d.backend() == Backend::SQLite
+                          ? QStringLiteral("DELETE FROM tblRaseControl WHERE rowid NOT IN (SELECT MIN(rowid) FROM "
+                                           "tblRaseControl GROUP BY fldRoom, fldMonth, fldYear)")
+                          : QStringLiteral("DELETE FROM tblRaseControl a USING tblRaseControl b WHERE a.ctid > b.ctid "
+                                           "AND a.fldRoom = b.fldRoom AND a.fldMonth = b.fldMonth "
+                                           "AND a.fldYear = b.fldYear");
+                  }),
+                  "CREATE UNIQUE INDEX IF NOT EXISTS ux_tarn_night ON tblRoomControlTARN (CardNo, date)",
+                  "DROP INDEX IF EXISTS ix_rase_room",
+                  "CREATE UNIQUE INDEX IF NOT EXISTS ux_rase_month ON tblRaseControl (fldRoom, fldMonth, fldYear)"}},
          // A company is one register name and one short name: stays find it
          // by the short name, and two workstations saving one name at once
          // must not both succeed.
-         Version{2,
-                 {"CREATE UNIQUE INDEX ux_MKTVendors_IDName ON MKTVendors (IDName)",
-                  "CREATE UNIQUE INDEX ux_MKTVendors_FullName ON MKTVendors (FullName)"}}}});
+         Version{5,
+                 {"CREATE UNIQUE INDEX IF NOT EXISTS ux_MKTVendors_IDName ON MKTVendors (IDName)",
+                  "CREATE UNIQUE INDEX IF NOT EXISTS ux_MKTVendors_FullName ON MKTVendors (FullName)"}}}});
 }
 
 }  // namespace hotel

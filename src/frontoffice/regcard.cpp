@@ -19,6 +19,21 @@ namespace hotel {
 static QString cardDate(const QDate& d) { return d.isValid() ? QLocale::c().toString(d, "dd-MMM-yyyy") : QString(); }
 static QString cardTime(const QTime& t) { return t.isValid() ? t.toString(QStringLiteral("HH:mm:ss")) : QString(); }
 
+QString maskedCardNumber(const QString& number)
+{
+    QString out = number.trimmed();
+    int keep = 4;
+    for (int i = int(out.size()) - 1; i >= 0; --i) {
+        if (!out[i].isDigit())
+            continue;
+        if (keep > 0)
+            --keep;
+        else
+            out[i] = QLatin1Char('*');
+    }
+    return out;
+}
+
 void printRegistrationCard(frmhotel2& f)
 {
     if (f.txt1[15]->text().isEmpty()) {
@@ -61,7 +76,9 @@ void printRegistrationCard(frmhotel2& f)
     RecordSet pi = d.query(QStringLiteral("SELECT fldCCNO, fldCCName, fldCCED, fldPPED FROM tblProfilePersonalInfo "
                                           "WHERE fldID = ?"),
                            {profile});
-    const QString ccNo = pi.isEmpty() ? QString() : pi.text(0);
+    // The card goes onto paper that the guest signs and the desk files: only
+    // its last four digits are shown.
+    const QString ccNo = pi.isEmpty() ? QString() : maskedCardNumber(pi.text(0));
     const QString ccName = pi.isEmpty() ? QString() : pi.text(1);
     const QString ccExpiry = pi.isEmpty() ? QString() : cardDate(pi.date(2));
     const QString ppExpiry = pi.isEmpty() ? QString() : cardDate(pi.date(3));

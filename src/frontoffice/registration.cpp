@@ -1,9 +1,12 @@
 #include "registration.h"
 
 #include "frontofficeschema.h"
+#include "stayentry.h"
 #include "common/audit.h"
 #include "common/globals.h"
 #include "common/helpers.h"
+#include "reservations/chartmarks.h"
+#include "reservations/roomnights.h"
 
 #include <QLocale>
 #include <QTime>
@@ -24,19 +27,48 @@ QString previewRcard(Database& db, const QDate& businessDate)
     return twelveDigits(qint64(LeadingNumber(variantText(last))) + 1);
 }
 
-QString nextRcard(Database& db, const QDate& businessDate)
+QString nextRcard(Database& db, const QDate& businessDate) { return nextRcards(db, businessDate, 1).value(0); }
+
+QString nextGuestNo(Database& db) { return nextGuestNos(db, 1).value(0); }
+
+qint64 drawNumbers(Database& db, const QString& key, const QString& maxSql, const Params& params, int count)
 {
-    const QString day = dayText(businessDate);
-    const qint64 n = db.nextNumber(QStringLiteral("Master.rcard.") + day,
-                                   QStringLiteral("SELECT COALESCE(MAX(rcard), ?) FROM Master WHERE rcard LIKE ?"),
-                                   {day + QStringLiteral("0000"), day + QLatin1Char('%')});
-    return twelveDigits(n);
+    Transaction t(db);
+    const qint64 first = db.nextNumber(key, maxSql, params);
+    // A second draw whose "largest in use" is the block's last number but one
+    // moves the series' mark to that last number.
+    if (count > 1)
+        db.nextNumber(key, QStringLiteral("SELECT CAST(? AS BIGINT)"), {first + count - 2});
+    t.commit();
+    return first;
 }
 
-QString nextGuestNo(Database& db)
+static QStringList block(qint64 first, int count)
 {
-    return twelveDigits(
-        db.nextNumber(QStringLiteral("MasterSub.NewRegNo"), QStringLiteral("SELECT MAX(NewRegNo) FROM MasterSub")));
+    QStringList l;
+    for (int i = 0; i < count; ++i)
+        l << twelveDigits(first + i);
+    return l;
+}
+
+QStringList nextRcards(Database& db, const QDate& businessDate, int count)
+{
+    if (count <= 0)
+        return {};
+    const QString day = dayText(businessDate);
+    return block(drawNumbers(db, QStringLiteral("Master.rcard.") + day,
+                             QStringLiteral("SELECT COALESCE(MAX(rcard), ?) FROM Master WHERE rcard LIKE ?"),
+                             {day + QStringLiteral("0000"), day + QLatin1Char('%')}, count),
+                 count);
+}
+
+QStringList nextGuestNos(Database& db, int count)
+{
+    if (count <= 0)
+        return {};
+    return block(drawNumbers(db, QStringLiteral("MasterSub.NewRegNo"), QStringLiteral("SELECT MAX(NewRegNo) FROM MasterSub"),
+                             {}, count),
+                 count);
 }
 
 qint64 newGroupNumber(Database& db)
@@ -45,7 +77,7 @@ qint64 newGroupNumber(Database& db)
                          QStringLiteral("SELECT COALESCE(MAX(DD), 100000000) FROM Master WHERE DD > 100000000"));
 }
 
-static QString marks(int n)
+QString placeholders(int n)
 {
     QStringList m;
     for (int i = 0; i < n; ++i)
@@ -53,31 +85,82 @@ static QString marks(int n)
     return m.join(QLatin1Char(','));
 }
 
-void insertStay(Database& db, const Params& master, const QString& guestNo)
+static QString marks(int n) { return placeholders(n); }
+
+// Rows of stays per INSERT: well inside the bound-value limits of both
+// databases (66 values a row), and more rooms than a group ever has.
+static constexpr int kStaysPerStatement = 200;
+
+static void insertRows(Database& db, const QString& table, const QStringList& columns, const QVector<Params>& rows)
 {
-    if (master.size() != masterColumns().size())
-        throw DbError(QStringLiteral("A stay row needs %1 values, not %2").arg(masterColumns().size()).arg(master.size()));
+    for (int start = 0; start < rows.size(); start += kStaysPerStatement) {
+        QStringList values;
+        Params params;
+        for (int i = start; i < rows.size() && i < start + kStaysPerStatement; ++i) {
+            values << QLatin1Char('(') + marks(int(columns.size())) + QLatin1Char(')');
+            params << rows[i];
+        }
+        db.exec(QStringLiteral("INSERT INTO %1(%2) VALUES %3").arg(table, columns.join(QLatin1Char(',')),
+                                                                   values.join(QLatin1Char(','))),
+                params);
+    }
+}
+
+void insertStays(Database& db, const QVector<Params>& masters, const QStringList& guestNos)
+{
+    if (masters.size() != guestNos.size())
+        throw DbError(QStringLiteral("%1 stays need as many guest numbers, not %2").arg(masters.size()).arg(guestNos.size()));
+    QVector<Params> guests;
+    for (int i = 0; i < masters.size(); ++i) {
+        if (masters[i].size() != masterColumns().size())
+            throw DbError(
+                QStringLiteral("A stay row needs %1 values, not %2").arg(masterColumns().size()).arg(masters[i].size()));
+        Params guest = masters[i];
+        guest.insert(col::dropTime + 1, guestNos[i]);
+        guests << guest;
+    }
+    if (masters.isEmpty())
+        return;
     Transaction t(db);
-    db.exec(QStringLiteral("INSERT INTO Master(%1) VALUES(%2)")
-                .arg(masterColumns().join(QLatin1Char(',')), marks(int(master.size()))),
-            master);
-    Params guest = master;
-    guest.insert(col::dropTime + 1, guestNo);
-    db.exec(QStringLiteral("INSERT INTO MasterSub(%1) VALUES(%2)")
-                .arg(masterSubColumns().join(QLatin1Char(',')), marks(int(guest.size()))),
-            guest);
+    insertRows(db, QStringLiteral("Master"), masterColumns(), masters);
+    insertRows(db, QStringLiteral("MasterSub"), masterSubColumns(), guests);
     t.commit();
 }
 
+void insertStay(Database& db, const Params& master, const QString& guestNo) { insertStays(db, {master}, {guestNo}); }
+
+// COALESCE with a date gives each bound value the date type on PostgreSQL,
+// where a bare parameter in VALUES would be text; on SQLite it is the date as
+// stored.
+QString dateRows(int n)
+{
+    QStringList rows;
+    for (int i = 0; i < n; ++i)
+        rows << QStringLiteral("(COALESCE(?, CURRENT_DATE))");
+    return QStringLiteral("(VALUES ") + rows.join(QLatin1Char(',')) + QLatin1Char(')');
+}
+
+// More than the longest stay is refused: a mistyped departure must not turn
+// into millions of rows.
+static void refuseTooLong(qint64 nights)
+{
+    if (nights > kMaxStayNights)
+        throw DbError(QStringLiteral("A stay of %1 nights is longer than %2 nights").arg(nights).arg(kMaxStayNights));
+}
+
+// The room nights and the chart marks are written by the one writer the
+// reservations share (reservations/roomnights.h, reservations/chartmarks.h).
 void writeRoomNights(Database& db, const QString& rcard, const QString& roomType, const QDate& from, const QDate& to)
 {
-    Transaction t(db);
-    const QString card = rcard.trimmed();
-    db.exec(QStringLiteral("DELETE FROM tblRoomControlTARN WHERE CardNo = ?"), {card});
-    for (QDate d = from; from.isValid() && to.isValid() && d < to; d = d.addDays(1))
-        db.exec(QStringLiteral("INSERT INTO tblRoomControlTARN(roomtype, date, roomno, CardNo) VALUES(?,?,1,?)"),
-                {roomType.trimmed(), d, card});
-    t.commit();
+    writeRoomNights(db, QStringList{rcard}, roomType, from, to);
+}
+
+void writeRoomNights(Database& db, const QStringList& rcards, const QString& roomType, const QDate& from,
+                     const QDate& to)
+{
+    if (from.isValid() && to.isValid())
+        refuseTooLong(from.daysTo(to));
+    reservations::writeRoomNights(db, rcards, roomType, from, to);
 }
 
 QString stayMark(const QString& rcard)
@@ -88,71 +171,92 @@ QString stayMark(const QString& rcard)
 void writeChartMarks(Database& db, const QString& rcard, int room, const QString& roomType, const QDate& from,
                      int nights)
 {
-    if (!from.isValid())
-        return;
-    Transaction t(db);
-    const QString mark = stayMark(rcard);
-    for (int n = 1; n <= nights; ++n) {
-        const QDate night = from.addDays(n - 1);
-        const QString cell = QStringLiteral("fld%1").arg(night.day());
-        const int updated = db.exec(
-            QStringLiteral("UPDATE tblRaseControl SET %1 = ? WHERE fldRoom = ? AND fldMonth = ? AND fldYear = ?").arg(cell),
-            {mark, room, night.month(), night.year()});
-        if (updated == 0)
-            db.exec(QStringLiteral("INSERT INTO tblRaseControl(fldMonth, fldYear, fldRoomType, fldRoom, %1) "
-                                   "VALUES(?,?,?,?,?)")
-                        .arg(cell),
-                    {night.month(), night.year(), roomType.trimmed(), room, mark});
-    }
-    t.commit();
+    writeChartMarks(db, QVector<RoomMark>{{room, rcard}}, roomType, from, nights);
+}
+
+void writeChartMarks(Database& db, const QVector<RoomMark>& marks, const QString& roomType, const QDate& from,
+                     int nights)
+{
+    refuseTooLong(nights);
+    QVector<reservations::ChartMark> m;
+    for (const RoomMark& r : marks)
+        m.push_back({r.room, stayMark(r.rcard)});
+    reservations::writeChartMarks(db, m, roomType, from, nights);
 }
 
 void clearChartMarks(Database& db, const QString& rcard, int room, const QDate& from, int nights)
 {
-    if (room == 0 || !from.isValid())
-        return;
-    Transaction t(db);
-    const QString mark = stayMark(rcard);
-    for (int n = 1; n <= nights; ++n) {
-        const QDate night = from.addDays(n - 1);
-        const QString cell = QStringLiteral("fld%1").arg(night.day());
-        db.exec(QStringLiteral("UPDATE tblRaseControl SET %1 = '' WHERE fldRoom = ? AND fldMonth = ? AND fldYear = ? "
-                               "AND %1 = ?")
-                    .arg(cell),
-                {room, night.month(), night.year(), mark});
-    }
-    t.commit();
+    refuseTooLong(nights);
+    reservations::clearChartMarks(db, stayMark(rcard), room, from, nights);
 }
 
 int moveAdvances(Database& db, const QString& regProof, const QString& rcard, int room, const QString& guestName)
 {
+    return moveAdvances(db, QVector<AdvanceTarget>{{regProof, rcard, room}}, guestName);
+}
+
+int moveAdvances(Database& db, const QVector<AdvanceTarget>& targets, const QString& guestName)
+{
+    QVector<AdvanceTarget> to;
+    QStringList seen;
+    for (const AdvanceTarget& a : targets) {
+        const QString proof = a.regProof.trimmed();
+        if (proof.isEmpty() || seen.contains(proof, Qt::CaseInsensitive))
+            continue;
+        seen << proof;
+        to.push_back({proof, a.rcard.trimmed(), a.room});
+    }
+    if (to.isEmpty())
+        return 0;
+    Params proofs;
+    for (const AdvanceTarget& a : to)
+        proofs << a.regProof;
+    const QString in = placeholders(int(proofs.size()));
     Transaction t(db);
-    // Hold the reservation's advances, so that a second check-in of the same
+    // Hold the reservations' advances, so that a second check-in of the same
     // reservation waits here and then finds them moved.
-    db.exec(QStringLiteral("UPDATE r1 SET transfer = transfer WHERE RegProof = ?"), {regProof});
-    const double total = variantNumber(db.scalar(
-        QStringLiteral("SELECT SUM(amount) FROM r1 WHERE RegProof = ? AND transfer = 0 AND refund = 0"), {regProof}));
-    if (total <= 0) {
+    db.exec(QStringLiteral("UPDATE r1 SET transfer = transfer WHERE RegProof IN (%1)").arg(in), proofs);
+    // The reserved rooms whose open advances add up to more than nothing: only
+    // their advances move, and only their advances are marked moved.
+    const QString moving = QStringLiteral("SELECT RegProof FROM r1 WHERE RegProof IN (%1) AND transfer = 0 AND refund = 0 "
+                                          "GROUP BY RegProof HAVING SUM(amount) > 0")
+                               .arg(in);
+    const QString open = QStringLiteral("a.transfer = 0 AND a.refund = 0 AND a.RegProof IN (%1)").arg(moving);
+    const int lines = int(variantNumber(db.scalar(QStringLiteral("SELECT COUNT(*) FROM r1 a WHERE ") + open, proofs)));
+    if (lines == 0) {
         t.commit();
         return 0;
     }
-    RecordSet adv = db.query(QStringLiteral("SELECT date, billno, amount, paytype, userid, time, scode FROM r1 "
-                                            "WHERE RegProof = ? AND transfer = 0 AND refund = 0 ORDER BY itemid"),
-                             {regProof});
-    int lines = 0;
-    for (adv.moveFirst(); !adv.eof(); adv.moveNext()) {
-        const qint64 id = db.nextId(QStringLiteral("s1"), QStringLiteral("itemid"));
-        const QVariant billno = adv.value(QStringLiteral("billno"));
-        db.exec(QStringLiteral("INSERT INTO s1 VALUES(%1)").arg(marks(35)),
-                {id, adv.value(QStringLiteral("date")), rcard.trimmed(), room, guestName, QStringLiteral("Nill"),
-                 QStringLiteral("Advance Payment"), 0, adv.value(QStringLiteral("amount")), 0, QStringLiteral("N"), 0,
-                 QStringLiteral("N"), QStringLiteral("N"), QStringLiteral("N"), 0, adv.value(QStringLiteral("paytype")),
-                 0, 0, 0, QStringLiteral("Nill"), 0, 0, 0, 0, adv.value(QStringLiteral("scode")), billno, 0,
-                 QStringLiteral("Reservation"), adv.value(QStringLiteral("userid")), adv.value(QStringLiteral("time")),
-                 billno, G().ShiftId, QStringLiteral("N/A"), QStringLiteral("N/A")});
-        ++lines;
+    const qint64 first =
+        drawNumbers(db, QStringLiteral("s1.itemid"), QStringLiteral("SELECT MAX(itemid) FROM s1"), {}, lines);
+
+    // Per reserved room: its place in the numbering, its stay's card and room.
+    QString order = QStringLiteral("CASE a.RegProof"), card = order, room = order;
+    Params orderP, cardP, roomP;
+    for (int i = 0; i < to.size(); ++i) {
+        order += QStringLiteral(" WHEN ? THEN %1").arg(i);
+        orderP << to[i].regProof;
+        card += QStringLiteral(" WHEN ? THEN CAST(? AS VARCHAR(12))");
+        cardP << to[i].regProof << to[i].rcard;
+        room += QStringLiteral(" WHEN ? THEN CAST(? AS INTEGER)");
+        roomP << to[i].regProof << to[i].room;
     }
-    db.exec(QStringLiteral("UPDATE r1 SET transfer = 1, close = 1 WHERE RegProof = ?"), {regProof});
+    for (QString* c : {&order, &card, &room})
+        *c += QStringLiteral(" END");
+    Params p{first};
+    p << orderP << cardP << roomP << guestName << G().ShiftId << proofs;
+    db.exec(QStringLiteral("INSERT INTO s1(itemid, date, billno, roomno, name, passno, Sname, ammount, credit, "
+                           "DollarRate, TRno, CheckoRate, Bfast, nat, fldAdd, cto, payment, close, sel, st, nameco, "
+                           "Balance, print, service, tax, scode, trbillno, paid_out, gtype, userid, time, regno, "
+                           "fldShiftId, MgRemarks, GstRemarks) "
+                           "SELECT CAST(? AS BIGINT) + ROW_NUMBER() OVER (ORDER BY %1, a.itemid) - 1, a.date, %2, %3, ?, "
+                           "'Nill', 'Advance Payment', 0, a.amount, 0, 'N', 0, 'N', 'N', 'N', 0, a.paytype, 0, 0, 0, "
+                           "'Nill', 0, 0, 0, 0, a.scode, a.billno, 0, 'Reservation', a.userid, a.time, a.billno, ?, "
+                           "'N/A', 'N/A' FROM r1 a WHERE ")
+                    .arg(order, card, room)
+                + open,
+            p);
+    db.exec(QStringLiteral("UPDATE r1 SET transfer = 1, close = 1 WHERE RegProof IN (%1)").arg(moving), proofs);
     t.commit();
     return lines;
 }

@@ -11,6 +11,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 namespace hotel::frontoffice {
 
@@ -35,6 +36,16 @@ QString nextRcard(Database& db, const QDate& businessDate);
 // The next guest number (12 digits), on the same safe numbering. The sharing
 // guest registration draws from the same series.
 QString nextGuestNo(Database& db);
+// `count` consecutive card numbers (or guest numbers) in one draw, for a group
+// check-in: the same series, the same rules, a constant number of statements
+// however many rooms the group has. Call inside the save's transaction.
+QStringList nextRcards(Database& db, const QDate& businessDate, int count);
+QStringList nextGuestNos(Database& db, int count);
+// The first of `count` consecutive numbers of a series of Database::nextNumber.
+// The series row stays locked until the caller's transaction ends and its
+// mark is moved to the last number of the block, so no other save draws any
+// of them.
+qint64 drawNumbers(Database& db, const QString& key, const QString& maxSql, const Params& params, int count);
 // A new group number for a stay made a group room by an edit. Reservation
 // numbers (eight digits at most) serve as group numbers of reservation
 // groups, so these numbers start above every reservation number.
@@ -52,17 +63,31 @@ constexpr int date = 0, lname = 1, fname = 2, passport = 3, nat = 6, nameco = 10
 // Inserts a Master row (65 values in stored order) and its first MasterSub row
 // (the same values with the guest number after DropTime).
 void insertStay(Database& db, const Params& master, const QString& guestNo);
+// Several stays at once, each with its guest number: one statement per table
+// for up to a couple of hundred rooms.
+void insertStays(Database& db, const QVector<Params>& masters, const QStringList& guestNos);
 
 // ---- room nights, chart marks, advances
 
 // Replaces the stay's room-night rows: one per night from `from` up to the day
-// before `to`.
+// before `to`. The rows of all the nights (and, for a group, of all its
+// stays) are written by one statement; a stay of more than 999 nights is
+// refused with a DbError rather than written.
 void writeRoomNights(Database& db, const QString& rcard, const QString& roomType, const QDate& from, const QDate& to);
+void writeRoomNights(Database& db, const QStringList& rcards, const QString& roomType, const QDate& from,
+                     const QDate& to);
 
 // The stay mark of a card number: "G" and the card number as plain digits.
 QString stayMark(const QString& rcard);
-// Marks `nights` nights of the room from `from` in the month chart.
+// Marks `nights` nights of the room from `from` in the month chart: one
+// statement per month the stay touches, whatever the number of rooms.
 void writeChartMarks(Database& db, const QString& rcard, int room, const QString& roomType, const QDate& from,
+                     int nights);
+struct RoomMark {
+    int room = 0;
+    QString rcard;
+};
+void writeChartMarks(Database& db, const QVector<RoomMark>& marks, const QString& roomType, const QDate& from,
                      int nights);
 // Empties the stay's own marks over those nights; a cell holding another
 // stay's or a reservation's mark is left alone.
@@ -72,6 +97,23 @@ void clearChartMarks(Database& db, const QString& rcard, int room, const QDate& 
 // "Advance Payment" credit line, and marks the reservation's advances moved.
 // Exactly once: all lines and the marks, or nothing. Returns the lines written.
 int moveAdvances(Database& db, const QString& regProof, const QString& rcard, int room, const QString& guestName);
+// The same for the reserved rooms of a group, each onto its own stay's folio,
+// in a constant number of statements; lines are numbered in the order of
+// `targets`, then of the advances.
+struct AdvanceTarget {
+    QString regProof;
+    QString rcard;
+    int room = 0;
+};
+int moveAdvances(Database& db, const QVector<AdvanceTarget>& targets, const QString& guestName);
+
+// ---- SQL pieces
+
+// "?,?,?": the placeholders of an IN list or a row of values.
+QString placeholders(int n);
+// "(VALUES (..), (..))": a row source of `n` bound dates, one per row, in its
+// column column1, typed as dates on both databases.
+QString dateRows(int n);
 
 // ---- audit
 

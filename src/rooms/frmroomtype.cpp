@@ -140,12 +140,24 @@ void frmroomtype::fillTypeList()
 
 void frmroomtype::Form_Load()
 {
+    // A failure here escapes to the caller (the window registry then drops
+    // the window and loads it afresh next time): a window kept half-loaded
+    // would push its rents with a dollar rate it never read.
+    const double rate = rooms::dollarRate(db());
     CenterForm(this, 0);
     fillTypeList();
-    RecordSet rates = db().query(QStringLiteral("select * from srt2"));
-    dollarRate = rates.isEmpty() ? 0.0 : rates.number(2);
+    dollarRate = rate;
     cmdSave->setEnabled(false);
     cmdUpdate->setEnabled(false);
+}
+
+bool frmroomtype::dollarRateUsable()
+{
+    if (dollarRate > 0)
+        return true;
+    ui::msgBox(QStringLiteral("The dollar rate must be more than 0 before the room rents can be written...!!!"),
+               Icon::Critical, kMessage);
+    return false;
 }
 
 void frmroomtype::entryMessage(const QString& text)
@@ -283,6 +295,8 @@ void frmroomtype::cmedit_Click()
 
 void frmroomtype::cmdUpdate_Click()
 {
+    if (!dollarRateUsable())
+        return;
     const QString name = Combo1->currentText().trimmed();
     const double single = LeadingNumber(Text1->text());
     const double dbl = LeadingNumber(Text3->text());
@@ -313,6 +327,8 @@ void frmroomtype::cmdUpdate_Click()
 
 void frmroomtype::cmdRefresh_Click()
 {
+    if (!dollarRateUsable())
+        return;
     BusyPointer busy;
     rooms::pushAllTypeRates(db(), dollarRate);
 }

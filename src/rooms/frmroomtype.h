@@ -32,6 +32,8 @@ public:
     QPushButton* cmdClose;
 
     // Taka per US$, read when the window opens and used until it is closed.
+    // Update and Refresh write nothing unless it is more than 0: every room's
+    // Taka rents would become 0.
     double dollarRate = 0;
 
     void cmdNew_Click();
@@ -55,6 +57,7 @@ protected:
 
 private:
     void fillTypeList();
+    bool dollarRateUsable();  // or says why not
     void entryMessage(const QString& text);
 };
 

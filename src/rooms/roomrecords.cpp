@@ -56,6 +56,8 @@ int pushTypeRates(Database& db, const QString& roomType, double single, double d
 
 void pushAllTypeRates(Database& db, double rate)
 {
+    if (!(rate > 0))
+        throw DbError(QStringLiteral("A dollar rate of %1 would set every room's Taka rents to nothing").arg(rate));
     Transaction t(db);
     RecordSet types = db.query(QStringLiteral("SELECT Roomno_type, rate, rate2 FROM type ORDER BY Roomno_type"));
     for (types.moveFirst(); !types.eof(); types.moveNext())

@@ -30,7 +30,7 @@ double dollarRate(Database& db);
 int pushTypeRates(Database& db, const QString& roomType, double single, double dbl, double dollarRate);
 
 // The push above for every room type (an empty rate counts as 0). One
-// transaction.
+// transaction. A dollar rate that is not more than 0 is refused (DbError).
 void pushAllTypeRates(Database& db, double dollarRate);
 
 // A number as plain text: no grouping, no padding, no exponent for ordinary

@@ -12,6 +12,18 @@ Column t(const char* n, int len = 0) { return text(QString::fromLatin1(n), len);
 Column i(const char* n) { return integer(QString::fromLatin1(n)); }
 Column d(const char* n) { return schema::date(QString::fromLatin1(n)); }
 
+// The reservations create the contact persons where they are missing (they
+// read them before this folder existed), so this module does too: whichever
+// runs first creates the table, the other finds it.
+Step createIfMissing(const Table& t)
+{
+    return Step(std::function<QString(const Dialect&)>([t](const Dialect& d) {
+        QString sql = createSql(t, d);
+        sql.replace(0, int(qstrlen("CREATE TABLE ")), QStringLiteral("CREATE TABLE IF NOT EXISTS "));
+        return sql;
+    }));
+}
+
 // A day sheet: the serial within its entry date, the sheet's own columns,
 // the entry date and the user whose save inserted the row. The pair
 // (EntryDate, SlNo) is the entry's key.
@@ -33,7 +45,7 @@ void registerSalesSchema()
     Table contacts = table(QStringLiteral("MKTVendorsContactPerson"),
                            {serial(QStringLiteral("ID")),  // 0
                             t("Name", 100),                // 1
-                            t("Desig", 100),               // 2
+                            t("Desig", 50),                // 2
                             t("Mobile", 50),               // 3
                             t("HPhone", 50),               // 4
                             t("Email", 100),               // 5
@@ -82,16 +94,9 @@ void registerSalesSchema()
         "v.City1, v.Phone, v.Fax, v.Email, v.Web, v.BusinessType, v.ComOwner, v.Service, v.VAT, d.DisID, d.SType, "
         "d.DisPct, d.DisAmount, d.FromDate, d.ToDate, d.Desription "
         "FROM MKTVendors v LEFT JOIN MKTDiscount d ON d.VID = v.VID";
-    // A company with its contact persons and its offers, one row per pair; a
-    // company without either still has its row. The sales calls look a
-    // company up here by register name, the reservation side its offer by
-    // short name and room type (one offer per room type, so one offer).
-    const char* infoView =
-        "CREATE VIEW vwMKTvandorInfo AS SELECT v.VID, v.IDName, v.FullName, v.Addr1, v.Addr11, v.Post1, v.Phone, "
-        "v.Fax, v.Email, v.ComOwner, v.Service, v.VAT, c.ID AS ContactId, c.Name, c.Desig, c.Mobile, c.HPhone, "
-        "c.Email AS ContactEmail, d.DisID, d.SType, d.DisPct, d.DisAmount, d.FromDate, d.ToDate, d.Desription "
-        "FROM MKTVendors v LEFT JOIN MKTVendorsContactPerson c ON c.VID = v.VID "
-        "LEFT JOIN MKTDiscount d ON d.VID = v.VID";
+    // The company view with contacts and offers, vwMKTvandorInfo, is the
+    // reservations' (a company without either still has its row); the sales
+    // calls look a company up there by its register name.
     // Every company for each workstation that rebuilt the list's texts, with
     // that workstation's texts; a print selects its own workstation's rows.
     const char* listView =
@@ -106,9 +111,9 @@ void registerSalesSchema()
     registerModule(Module{
         QStringLiteral("sales"),
         {Version{1,
-                 {contacts, calls, reservations, banquetLeads, comments, offerLetters, entertainments,
-                  otherActivities, contactTexts, offerTexts, vendorView, infoView, listView,
-                  "CREATE INDEX ix_MKTVendorsContactPerson_vid ON MKTVendorsContactPerson (VID)",
+                 {createIfMissing(contacts), calls, reservations, banquetLeads, comments, offerLetters, entertainments,
+                  otherActivities, contactTexts, offerTexts, vendorView, listView,
+                  "CREATE INDEX IF NOT EXISTS ix_MKTVendorsContactPerson_vid ON MKTVendorsContactPerson (VID)",
                   "CREATE INDEX ix_MKTVendorsContactPerson_mobile ON MKTVendorsContactPerson (Mobile)",
                   "CREATE INDEX ix_tblMAct_nvdate ON tblMAct (NVDate)",
                   "CREATE INDEX ix_tblMAct_company ON tblMAct (comIdName, CName)",

@@ -4,6 +4,7 @@
 #include "login.h"
 #include "common/animate.h"
 #include "common/audit.h"
+#include "common/errorlog.h"
 #include "common/formkit.h"
 #include "common/globals.h"
 #include "common/helpers.h"
@@ -148,6 +149,7 @@ bool frmLoginServiceIP::cmdOk_Click()
         throw;
     }
     m_accepted = true;
+    errorlog::setUser(g.UserId.toString());
     unloadAnimated();
     forms::show(main);
     writeAudit(d, QStringLiteral("LogIn Form"), QStringLiteral("User LogIn"), QStringLiteral("Software LogIn"));

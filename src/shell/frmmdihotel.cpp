@@ -432,9 +432,12 @@ void frmMDIHotel::GrantAllMenus()
 
 void frmMDIHotel::loadRoomChart()
 {
-    // The room chart is prepared for users who may see it; it shows when they
-    // open it from the menu or the toolbar.
+    // Users who may see the room chart find it open after the login.
+    if (m_roomChartLoaded)
+        return;
     m_roomChartLoaded = true;
+    if (windows::isInstalled(QStringLiteral("frmroomcntl")))
+        windows::open(QStringLiteral("frmroomcntl"));
 }
 
 void frmMDIHotel::showButtonOf(const QString& item)

@@ -1,6 +1,7 @@
 #include "login.h"
 
 #include "common/audit.h"
+#include "common/errorlog.h"
 #include "common/password.h"
 
 #include <QRandomGenerator>
@@ -71,11 +72,16 @@ std::optional<RecordSet> checkPassword(Database& db, const QString& id, const QS
     const bool match = verifyPassword(password, stored.isEmpty() ? standInHash() : stored);
     if (stored.isEmpty() || !match)
         return std::nullopt;
+    // An account whose validity is "No" is refused like a wrong password.
+    if (rs.text(QStringLiteral("p")).trimmed() == QLatin1String("0"))
+        return std::nullopt;
     return rs;
 }
 
 void recordFailure(Database& db, const QString& id, const QDateTime& now)
 {
+    // Logged first: a refusal whose audit row cannot be written is still seen.
+    errorlog::loginRefused(userIdText(id));
     writeAudit(db, QStringLiteral("LogIn Form"), failureAction(), failureWhat(now), userIdText(id));
 }
 

@@ -28,12 +28,14 @@ int recentFailures(Database& db, const QString& id, const QDateTime& now = QDate
 // none for fewer than five, then 2, 4, 8 ... seconds, at most 60.
 int pauseSeconds(int failures);
 
-// The user's row when the id exists and the password matches it. An unknown id
+// The user's row when the id exists, the password matches it and the account
+// is valid (tblUser.p is not "0"). An unknown id
 // is checked against a stand-in hash, so that it takes as long to refuse as a
 // wrong password and the time does not tell which ids exist.
 std::optional<RecordSet> checkPassword(Database& db, const QString& id, const QString& password);
 
-// Writes the refusal row for the id as typed (never the password).
+// Writes the refusal row for the id as typed (never the password), and the
+// refusal into the error log.
 void recordFailure(Database& db, const QString& id, const QDateTime& now = QDateTime::currentDateTimeUtc());
 
 // The audit texts of a refusal.

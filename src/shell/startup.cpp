@@ -1,5 +1,6 @@
 #include "startup.h"
 
+#include "commandline.h"
 #include "frmcon.h"
 #include "frmfirststart.h"
 #include "frmlogin.h"
@@ -7,6 +8,7 @@
 #include "shellschema.h"
 #include "frmstartup.h"
 #include "common/coreschema.h"
+#include "common/errorlog.h"
 #include "common/globals.h"
 #include "common/helpers.h"
 #include "common/report.h"
@@ -15,11 +17,19 @@
 #include "common/ui.h"
 #include "admin/admin.h"
 #include "admin/windows/adminwindows.h"
+#include "exchange/exchange.h"
+#include "exchange/windows/exchangewindows.h"
+#include "folio/folio.h"
+#include "folio/windows/foliowindows.h"
+#include "reservations/reservations.h"
+#include "reservations/windows/reservationwindows.h"
 #include "frontoffice/frontoffice.h"
 #include "rooms/roomreports.h"
 #include "rooms/rooms.h"
 #include "sales/sales.h"
 #include "sales/windows/saleswindows.h"
+#include "roomchart/windows/roomchartwindows.h"
+#include "common/sitesettings.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -29,6 +39,7 @@
 #include <QTimer>
 #include <QUuid>
 #include <QtConcurrent>
+#include <exception>
 
 namespace hotel::shell {
 
@@ -36,14 +47,24 @@ void registerAll()
 {
     // In the order the subsystems build on one another.
     registerCoreSchema();
+    registerSiteSettingsSchema();
     registerReportSchema();
     registerRooms();
     registerFrontOffice();
     admin::registerAdmin();
     admin::registerAdminWindows();
+    // The exchange desk owns the currencies the folio takes in payment.
+    exchange::registerExchange();
+    exchange::registerExchangeWindows();
+    registerFolio();
+    registerFolioWindows();
+    // Sales owns the company contacts the reservations read.
     sales::registerSales();
     sales::registerSalesWindows();
+    reservations::registerReservations();
+    reservations::registerReservationWindows();
     rooms::registerRoomViews();
+    registerRoomChart();
     registerShellSchema();
 
     windows::registerWindow(QStringLiteral("frmLoginServiceIP"), [] { showForm<frmLoginServiceIP>(); });
@@ -145,11 +166,48 @@ Connected connectAndPrepare(const ConnectionSettings& s, const std::function<boo
     return c;
 }
 
+// An exception nothing caught (one thrown through Qt's event loop, which
+// does not carry it) ends the program here; the administrator reads what it
+// was in the log.
+[[noreturn]] static void logAndAbort()
+{
+    QString what = QStringLiteral("an exception of unknown type");
+    if (std::exception_ptr p = std::current_exception()) {
+        try {
+            std::rethrow_exception(p);
+        } catch (const std::exception& e) {
+            what = QString::fromUtf8(e.what());
+        } catch (...) {
+        }
+    } else {
+        what = QStringLiteral("the program was stopped without an exception");
+    }
+    errorlog::unexpectedException(QStringLiteral("the program"), what);
+    std::abort();
+}
+
 int Main(int argc, char** argv)
 {
+    // --help, --version and a wrong option are answered before any window:
+    // they work where no display is.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const CommandLine commandLine = parseCommandLine(arguments);
+    if (commandLine.action != CommandLine::Action::Run) {
+        QCoreApplication core(argc, argv);
+        return answerCommandLine(commandLine);
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("hotel-operations"));
     QApplication::setApplicationDisplayName(QStringLiteral("Hotel Operations"));
+    QApplication::setApplicationVersion(QStringLiteral(HOTEL_VERSION));
+    // The desktop entry's name: the windows get its icon and its place in
+    // the task bar.
+    QGuiApplication::setDesktopFileName(QStringLiteral("hotel-operations"));
+    errorlog::configure({errorlog::defaultFolder()});
+    std::set_terminate(logAndAbort);
     // Windows hand over to one another (splash, login, main window); the
     // program ends when the login is cancelled or the main window logs out.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -159,6 +217,7 @@ int Main(int argc, char** argv)
     try {
         settings = loadSettings(QApplication::arguments());
     } catch (const std::exception& e) {
+        errorlog::startFailed(QString::fromUtf8(e.what()));
         ui::msgBox(QString::fromUtf8(e.what()), ui::Icon::Critical, QStringLiteral("Error..."));
         return 2;
     }
@@ -172,6 +231,7 @@ int Main(int argc, char** argv)
         return 0;
     database = std::move(c.database);
     if (!database) {
+        errorlog::startFailed(c.failure);
         ui::msgBox(QStringLiteral("The program cannot work without its database.\n\n%1\n\nSettings: %2")
                        .arg(c.failure, settings.file),
                    ui::Icon::Critical, QStringLiteral("Error..."));

@@ -4,7 +4,9 @@
 // the administrator's window opens that record what they were handed.
 
 #include "admin/rights.h"
+#include "admin/windows/adminwindows.h"
 #include "admin/windows/frmnightaudit.h"
+#include "exchange/windows/exchangewindows.h"
 #include "common/forms.h"
 #include "support/testdb.h"
 
@@ -23,8 +25,7 @@ protected:
     }
     void TearDown() override
     {
-        for (const QString& w : m_standIns)
-            hotel::windows::unregisterWindow(w);
+        removeStandIns();
         DbTest::TearDown();
     }
 
@@ -90,6 +91,9 @@ protected:
         for (const QString& w : m_standIns)
             hotel::windows::unregisterWindow(w);
         m_standIns.clear();
+        // The installed windows a stand-in took the place of come back.
+        hotel::admin::registerAdminWindows();
+        hotel::exchange::registerExchangeWindows();
     }
     Opened lastOpened() const { return opened.isEmpty() ? Opened{} : opened.last(); }
 

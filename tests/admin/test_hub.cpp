@@ -27,12 +27,16 @@ protected:
         AdminTest::SetUp();
         standIn(pendingTargets());
     }
-    // The windows the hub opens that no subsystem has installed yet.
+    // The windows the hub opens that no subsystem has installed yet, and
+    // those of the administration and the exchange desk, whose hand-over
+    // these tests read.
     static QStringList pendingTargets()
     {
+        static const QStringList recorded = {"frmCurrencyEntry", "frmCurrencyToday", "frmCurrencyReport", "frmEmpEntry",
+                                             "frmBackupDatabase", "frmDeleteAllData", "frmTestPesk"};
         QStringList l;
         for (const QString& w : hub::windowsOpened())
-            if (!windows::isInstalled(w))
+            if (!windows::isInstalled(w) || recorded.contains(w))
                 l << w;
         return l;
     }

@@ -64,12 +64,13 @@ TEST_F(Rights, TheFirstStartGivesTheFirstAdministratorEveryRight)
 
 TEST_F(Rights, AnExistingDatabaseGetsTheTablesWithItsAdministratorsHoldingEveryRight)
 {
-    // A database from before the rights tables: users, and no admin module yet
-    // (nor the company views over its offers).
-    for (const char* v : {"vwMKTvandor", "vwMKTvandorInfo"})
-        database().exec(QStringLiteral("DROP VIEW %1").arg(QLatin1String(v)));
+    // A database from before the rights tables: users, and no admin module yet.
+    database().exec("DROP VIEW vwPreviousGuest");
+    database().exec("DROP INDEX ix_PreviousGuest_sdate_room");
+    database().exec("DROP VIEW vwMKTvandorInfo");  // the reservations' company view reads the offers
+    database().exec("DROP VIEW vwMKTvandor");      // so does the sales discount list
     for (const char* t : {"tbUserPermission", "tbUserPermissionFr", "tbUserPermissionAdmin", "srt3", "tblSetp",
-                          "MKTDiscount"})
+                          "MKTDiscount", "tbUserPermissionMarketing", "tblWaiter", "tblAdminSetting"})
         database().exec(QStringLiteral("DROP TABLE %1").arg(QLatin1String(t)));
     database().exec("DELETE FROM tblSchemaVersion WHERE fldModule = 'admin'");
     addUser("Chief", "pw", "Administrator");
@@ -80,7 +81,7 @@ TEST_F(Rights, AnExistingDatabaseGetsTheTablesWithItsAdministratorsHoldingEveryR
     expectEveryRight("Chief");
     EXPECT_EQ(rightsRows("lower"), 0);
     EXPECT_EQ(rightsRows("clerk"), 0);
-    EXPECT_EQ(schema::installedVersion(database(), "admin"), 2);
+    EXPECT_EQ(schema::installedVersion(database(), "admin"), 3);
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblSetp"), 1);
 }
 
@@ -153,6 +154,7 @@ TEST_F(Rights, AModuleRightIsStoredAsTickedInOneRow)
         bool granted;
         QStringList row;
     };
+    addUser("clerk", "pw", "User");
     // The first save of a module stores the tick as set: a cleared tick is
     // no right, not all three.
     for (const Case& c : {Case{false, {"0", "0", "0"}}, Case{true, {"1", "1", "1"}}, Case{false, {"0", "0", "0"}}}) {
@@ -171,6 +173,7 @@ TEST_F(Rights, OnlyAnAdministratorOrAHolderOfTheAdminModuleGrantsModules)
 {
     addUser("clerk", "pw", "User");
     addUser("chief", "pw", "administrator");
+    addUser("target", "pw", "User");
     struct Case {
         const char* grantor;
         ModuleRightResult::Kind kind;
@@ -191,6 +194,7 @@ TEST_F(Rights, OnlyAnAdministratorOrAHolderOfTheAdminModuleGrantsModules)
 
 TEST_F(Rights, AUserIdWithAnApostropheIsStoredAndFoundAsTyped)
 {
+    addUser("o'neil", "pw", "User");
     EXPECT_EQ(storeModuleRight(database(), {"BOSS", "o'neil", "Marketing", true}).kind, ModuleRightResult::Stored);
     reportRight("o'neil", "Banquet", 1);
     adminOption("o'neil", "WaiterEntry", 1);

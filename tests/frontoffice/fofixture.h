@@ -47,6 +47,7 @@ protected:
         DbTest::TearDown();
     }
 
+
     // A room with its routing rows, vacant and clean unless told otherwise.
     void addRoom(int no, const QString& type = QStringLiteral("DELUXE"), double drate = 62.5, double rentTaka = 5000,
                  const QString& status = QStringLiteral("Ok"), int gust = 0)

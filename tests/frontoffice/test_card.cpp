@@ -1,5 +1,7 @@
 #include "fofixture.h"
 
+#include "frontoffice/regcard.h"
+
 #include <QPushButton>
 
 using namespace hotel;
@@ -121,10 +123,30 @@ TEST_F(RegistrationCard, TheProfilesCardAndPassportDetailsArePrinted)
     G().ProfileId = 7;
     frmhotel2& f = walkIn(305);
     f.cmdRegistration_Click();
-    EXPECT_EQ(formula("forCC_Number"), "4111");
+    EXPECT_EQ(formula("forCC_Number"), "4111");  // nothing before the last four digits
+
+    // A whole card number prints masked but for its last four digits.
+    database().exec("UPDATE tblProfilePersonalInfo SET fldCCNO = '4111111111111234' WHERE fldID = 7");
+    f.cmdRegistration_Click();
+    EXPECT_EQ(formula("forCC_Number"), "************1234");
+    EXPECT_FALSE(report::lastDocument().text().contains("4111111111111234"));
     EXPECT_EQ(formula("forCC_Name"), "J SMITH");
     EXPECT_EQ(formula("forCC_EXP_Date"), "31-Aug-2026");
     EXPECT_EQ(formula("forPPExpiryDate"), "15-Jan-2030");
     EXPECT_EQ(formula("forDateOfExpire"), "15-Jan-2030");
     EXPECT_EQ(formula("forEmail"), "js@example.org");
+}
+
+TEST(CardNumberMask, EveryDigitButTheLastFourIsHidden)
+{
+    struct Case {
+        const char* number;
+        const char* printed;
+    };
+    for (const Case& c : {Case{"4111111111111234", "************1234"}, Case{"4111 1111 1111 1234", "**** **** **** 1234"},
+                          Case{"5500-0000-0000-0004", "****-****-****-0004"}, Case{" 378282246310005 ", "***********0005"},
+                          Case{"1234", "1234"}, Case{"12", "12"}, Case{"", ""}, Case{"N/A", "N/A"}}) {
+        SCOPED_TRACE(c.number);
+        EXPECT_EQ(maskedCardNumber(c.number), c.printed);
+    }
 }

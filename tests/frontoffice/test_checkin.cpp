@@ -18,11 +18,7 @@ class CheckIn : public FrontOfficeTest {};
 TEST_F(CheckIn, WalkInIsCheckedInWithEveryRowItWrites)
 {
     addRoom(305);
-    frmhotel2& f = walkIn(305, "O'NEIL", "JOHN", /*company=*/true);
-    // The apostrophe is refused by the name field: the field is emptied.
-    EXPECT_EQ(f.txt1[0]->text(), "");
-    EXPECT_EQ(prompts.shown().first().text, "You can't use the character ' here.");
-    f.txt1[0]->setText("SMITH");
+    frmhotel2& f = walkIn(305, "SMITH", "JOHN", /*company=*/true);
     EXPECT_EQ(f.txt1[29]->text(), "202403300001");  // the preview
     EXPECT_EQ(f.txt1[22]->text(), "5000");
     EXPECT_EQ(f.txtBtaka->text(), "5000");
@@ -101,6 +97,49 @@ TEST_F(CheckIn, WalkInIsCheckedInWithEveryRowItWrites)
     EXPECT_TRUE(card.contains("Company")) << card.toStdString();
 }
 
+// Every value is a bound parameter, so apostrophes in any text are stored
+// and read back exactly as typed.
+TEST_F(CheckIn, ApostrophesInEveryTextAreSavedAndReadBackExactly)
+{
+    addRoom(305);
+    frmhotel2& f = walkIn(305, "O'BRIEN", "D'ARCY");
+    const QList<std::pair<const char*, std::function<void(const QString&)>>> fields = {
+        {"place", [&](const QString& v) { f.txt1[3]->setText(v); }},
+        {"haddr", [&](const QString& v) { f.txt1[7]->setText(v); }},
+        {"fromc", [&](const QString& v) { f.txt1[11]->setText(v); }},
+        {"remarks", [&](const QString& v) { f.txt1[28]->setText(v); }},
+        {"Designation", [&](const QString& v) { f.txtDesignation->setText(v); }},
+        {"VisaIssuePlace", [&](const QString& v) { f.txtVisaIssuePlace->setText(v); }},
+        {"nameco", [&](const QString& v) { f.cboCompany->setEditText(v); }},
+        {"local", [&](const QString& v) { f.cboRefrenceBy->setEditText(v); }},
+        {"occuption", [&](const QString& v) { f.Combo4->setEditText(v); }},
+        {"purpose", [&](const QString& v) { f.Combo3->setEditText(v); }},
+        {"mobile", [&](const QString& v) { f.cboGuestInfo->setText(v); }},
+        {"gname1", [&](const QString& v) { f.txtregno->setText(v); }},
+        {"DropTime", [&](const QString& v) { f.txtDrop->setText(v); }},
+    };
+    QHash<QString, QString> typed;
+    for (const auto& [column, set] : fields) {
+        const QString v = QString::fromLatin1(column).toUpper() + "'S 'QUOTED' '' TEXT";
+        set(v);
+        typed.insert(column, v);
+    }
+    prompts.clear();
+    f.cmdSave_Click();
+    ASSERT_TRUE(prompts.texts().contains("Record has been saved successfully")) << prompts.texts().join('|').toStdString();
+    for (const char* table : {"Master", "MasterSub"}) {
+        SCOPED_TRACE(table);
+        RecordSet m = database().query(QStringLiteral("SELECT * FROM %1").arg(table));
+        ASSERT_EQ(m.rowCount(), 1);
+        EXPECT_EQ(m.text("lname"), "O'BRIEN");
+        EXPECT_EQ(m.text("fname"), "D'ARCY");
+        for (auto it = typed.cbegin(); it != typed.cend(); ++it)
+            EXPECT_EQ(m.text(it.key()), it.value()) << it.key().toStdString();
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE lname = ? AND haddr = ?", {"O'BRIEN", typed.value("haddr")}), 1);
+    EXPECT_TRUE(report::lastDocument().text().contains("D'ARCY  O'BRIEN")) << report::lastDocument().text().toStdString();
+}
+
 TEST_F(CheckIn, CardNumbersFollowTheDaysLastCardAndGuestNumbersTheLargest)
 {
     Database& d = database();
@@ -146,6 +185,103 @@ TEST_F(CheckIn, EntryCheckRefusesWithOneMessageAndWritesNothing)
         EXPECT_EQ(count("SELECT COUNT(*) FROM Master"), 0);
         EXPECT_TRUE(f.cmdSave->isEnabled());
     }
+}
+
+// Names, nationality, amounts and the stay's length are held to their bounds
+// before anything is asked or written.
+TEST_F(CheckIn, EntriesOutOfBoundsAreRefusedBeforeAnythingIsWritten)
+{
+    addRoom(101);
+    const QString amountRange = " must be a number from 0 to 999999999999.99...!!!";
+    struct Case {
+        const char* name;
+        std::function<void(frmhotel2&)> spoil;
+        QString message;
+        std::function<QWidget*(frmhotel2&)> focus;
+    };
+    const std::vector<Case> cases = {
+        {"BlankLastName", [](frmhotel2& f) { f.txt1[0]->setText("  "); }, "Please Enter The Guest Last Name...",
+         [](frmhotel2& f) { return f.txt1[0]; }},
+        {"LastNameNotGiven", [](frmhotel2& f) { f.txt1[0]->setText("N/A"); }, "Please Enter The Guest Last Name...",
+         [](frmhotel2& f) { return f.txt1[0]; }},
+        {"NationalityNotChosen", [](frmhotel2& f) { f.Combo1->setCurrentText("N/A"); },
+         "Please Chose The Guest Nationality...", [](frmhotel2& f) { return f.Combo1; }},
+        {"HugeRentThroughRateModify",
+         [](frmhotel2& f) {
+             f.cmdRoomRantModify_Click();
+             f.txtBanglaTaka->setText("999999999999999999");
+             f.cmdOk_Click();
+         },
+         "The Offer Rate (Taka)" + amountRange, [](frmhotel2& f) { return f.txt1[22]; }},
+        {"RentWithLetters", [](frmhotel2& f) { f.txt1[22]->setText("5000 TK"); }, "The Offer Rate (Taka)" + amountRange,
+         [](frmhotel2& f) { return f.txt1[22]; }},
+        {"NegativeRent", [](frmhotel2& f) { f.txt1[22]->setText("-1"); }, "The Offer Rate (Taka)" + amountRange,
+         [](frmhotel2& f) { return f.txt1[22]; }},
+        {"RentInExponentForm", [](frmhotel2& f) { f.txt1[22]->setText("1e+18"); }, "The Offer Rate (Taka)" + amountRange,
+         [](frmhotel2& f) { return f.txt1[22]; }},
+        {"HugeRackRate", [](frmhotel2& f) { f.txt1[19]->setText("1000000000000"); }, "The Rack Rate (US$)" + amountRange,
+         [](frmhotel2& f) { return f.txt1[19]; }},
+        {"DiscountAboveAHundredPercent", [](frmhotel2& f) { f.txt1[21]->setText("150"); },
+         "The Discount % must be a number from -999999999999.99 to 100...!!!", [](frmhotel2& f) { return f.txt1[21]; }},
+        {"ServiceChargeAboveAHundredPercent", [](frmhotel2& f) { f.txtService->setText("250"); },
+         "The Service % must be a number from 0 to 100...!!!", [](frmhotel2& f) { return f.txtService; }},
+        {"ChildrenNotANumber", [](frmhotel2& f) { f.txt1[17]->setText("two"); },
+         "The Child must be a number from 0 to 999...!!!", [](frmhotel2& f) { return f.txt1[17]; }},
+        {"CheckOutBeforeCheckIn",
+         [](frmhotel2& f) {
+             f.dtpCheckOutDate->setDate(f.dtpCheckInDate->date().addDays(-2));
+             f.dtpCheckOutDate_LostFocus();
+         },
+         "The Check Out Date can not be before the Check In Date...!!!", [](frmhotel2& f) { return f.txt1[14]; }},
+        {"ElevenDigitNights",
+         [](frmhotel2& f) {
+             f.txt1[14]->setText("99999999999");
+             f.txt1_LostFocus(14);
+         },
+         "A stay can not be longer than 999 nights...!!!", [](frmhotel2& f) { return f.txt1[14]; }},
+        {"AThousandNights",
+         [](frmhotel2& f) {
+             f.txt1[14]->setText("1000");
+             f.txt1_LostFocus(14);
+         },
+         "A stay can not be longer than 999 nights...!!!", [](frmhotel2& f) { return f.txt1[14]; }},
+        {"NightsNotAWholeNumber", [](frmhotel2& f) { f.txt1[14]->setText("2.5"); },
+         "The No Of Night must be a number from 0 to 999...!!!", [](frmhotel2& f) { return f.txt1[14]; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        frmhotel2& f = walkIn(101);
+        c.spoil(f);
+        prompts.clear();
+        f.cmdSave_Click();
+        ASSERT_EQ(prompts.shown().size(), 1) << prompts.texts().join('|').toStdString();
+        EXPECT_EQ(prompts.lastText(), c.message);
+        EXPECT_EQ(prompts.lastTitle(), "Message");
+        EXPECT_EQ(f.focusTarget(), c.focus(f));
+        EXPECT_EQ(f.saveCheck(), 0);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM Master"), 0);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM tblRoomControlTARN"), 0);
+        EXPECT_TRUE(f.cmdSave->isEnabled());
+    }
+}
+
+TEST_F(CheckIn, TheLongestStayAndTheLargestAmountsAreAccepted)
+{
+    addRoom(101, "DELUXE", 62.5, 5000);
+    frmhotel2& f = walkIn(101);
+    f.txt1[14]->setText("999");
+    f.txt1_LostFocus(14);
+    f.txt1[22]->setText("999999999999.99");
+    f.txt1[23]->setText("-999999999994.99");
+    f.txt1[21]->setText("-19999.99");
+    prompts.clear();
+    f.cmdSave_Click();
+    ASSERT_TRUE(prompts.texts().contains("Record has been saved successfully")) << prompts.texts().join('|').toStdString();
+    RecordSet m = database().query("SELECT no_of_night, dod, taka FROM Master");
+    EXPECT_EQ(m.integer(0), 999);
+    EXPECT_EQ(m.date(1), QDate(2024, 3, 30).addDays(999));
+    EXPECT_EQ(m.text(2).left(15), "999999999999.99");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblRoomControlTARN"), 999);
 }
 
 TEST_F(CheckIn, RoomRefusalsLeaveTheDatabaseUntouched)
@@ -317,15 +453,104 @@ TEST_F(CheckIn, AFailureWhileMovingAdvancesLeavesNothingMovedAndNothingSaved)
     EXPECT_TRUE(f.cmdSave->isEnabled());
 }
 
-TEST_F(CheckIn, AdvancesMoveOnlyOnce)
+// Two workstations take the same reservation over at the same moment, into
+// rooms of their own: the second waits for the first, then finds the
+// reservation arrived; the advances reach the first stay's folio, once.
+TEST_F(CheckIn, AdvancesMoveOnceWhenTwoWorkstationsTakeOneReservationOverAtOnce)
 {
-    Database& d = database();
+    addRoom(301);
+    addRoom(302);
+    addReservation(15, 1, 0, QDate(2024, 3, 30), QDate(2024, 4, 1));
     addAdvance(1, "00000015-01", 2000, "Cash", "CA001");
-    EXPECT_EQ(moveAdvances(d, "00000015-01", "202403300001", 305, "MR. A B"), 1);
-    EXPECT_EQ(moveAdvances(d, "00000015-01", "202403300002", 305, "MR. A B"), 0);
+    addAdvance(2, "00000015-01", 1500, "VISA CARD", "CC001");
+    addAdvance(3, "00000015-01", 700, "Cash", "CA001", /*refund=*/1);
+    auto data = [](int room) {
+        CheckInData d;
+        d.stay = Params(65);
+        d.stay[col::date] = QDate(2024, 3, 30);
+        d.guestType = "RESERVATION";
+        d.roomNo = room;
+        d.reservationNo = "15";
+        d.regProof = "00000015-01";
+        d.checkIn = QDate(2024, 3, 30);
+        d.checkOut = QDate(2024, 4, 1);
+        d.nights = 2;
+        d.guestName = "MR. FIRST1 LAST1";
+        return d;
+    };
+    std::atomic<bool> firstChecked{false};
+    afterRoomCheckedHook() = [&] {
+        if (firstChecked.exchange(true))
+            return;
+        // The first save holds the reservation; the other workstation starts now.
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    };
+    CheckInResult first, second;
+    std::thread other([&] {
+        while (!firstChecked.load())
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        try {
+            auto db = Database::open(settings());
+            second = saveSingleCheckIn(*db, data(302));
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << e.what();
+        }
+    });
+    first = saveSingleCheckIn(database(), data(301));
+    other.join();
+    ASSERT_EQ(first.kind, CheckInResult::Saved);
+    EXPECT_EQ(second.kind, CheckInResult::ReservationClosed);
+    RecordSet lines = database().query("SELECT billno, roomno, credit FROM s1 ORDER BY itemid");
+    ASSERT_EQ(lines.rowCount(), 2);
+    for (; !lines.eof(); lines.moveNext()) {
+        EXPECT_EQ(lines.text(0), first.rcard);
+        EXPECT_EQ(lines.integer(1), 301);
+    }
+    EXPECT_EQ(count("SELECT COALESCE(SUM(credit), 0) FROM s1"), 3500);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM r1 WHERE transfer = 1 AND close = 1"), 3);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master"), 1);
+    // Without a reservation nothing is moved or marked.
+    EXPECT_EQ(moveAdvances(database(), "", "202403300003", 306, "MR. C D"), 0);
+}
+
+// The clerk's form still shows a reservation that another desk has checked in
+// meanwhile: the save refuses it instead of making a second stay.
+TEST_F(CheckIn, AFormStillShowingAReservationCheckedInElsewhereIsRefused)
+{
+    addRoom(305);
+    addRoom(306);
+    addReservation(15, 1, 305, QDate(2024, 3, 30), QDate(2024, 4, 1));
+    addAdvance(1, "00000015-01", 2000, "Cash", "CA001");
+    frmhotel2& f = form<frmhotel2>();
+    f.txtReservation->setText("15");
+    f.txtReservation_KeyPress();
+    answerModeOfPayment(false);
+    f.Option1->setChecked(true);
+    f.Option1_Click();
+    // The other desk takes the same reservation over into room 306.
+    {
+        auto other = connectAgain();
+        CheckInData d;
+        d.stay = Params(65);
+        d.stay[col::date] = QDate(2024, 3, 30);
+        d.guestType = "RESERVATION";
+        d.roomNo = 306;
+        d.reservationNo = "15";
+        d.regProof = "00000015-01";
+        d.checkIn = QDate(2024, 3, 30);
+        d.checkOut = QDate(2024, 4, 1);
+        d.nights = 2;
+        ASSERT_EQ(saveSingleCheckIn(*other, d).kind, CheckInResult::Saved);
+    }
+    prompts.clear();
+    f.cmdSave_Click();
+    EXPECT_EQ(prompts.texts(), QStringList{"This reservation is not valid...!!!"});
+    EXPECT_EQ(prompts.lastTitle(), "Warning");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE roomno = 305"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM rlist WHERE Room_No = 305 AND gust = 0"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM s1"), 1);
-    // A walk-in (no booking) moves nothing and marks nothing.
-    EXPECT_EQ(moveAdvances(d, "", "202403300003", 306, "MR. C D"), 0);
+    EXPECT_TRUE(f.cmdSave->isEnabled());
 }
 
 // Two workstations save a check-in into the same room at the same moment.

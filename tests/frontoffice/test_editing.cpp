@@ -1,9 +1,13 @@
 #include "fofixture.h"
 
+#include "frontoffice/checkin.h"
 #include "frontoffice/frmreglist.h"
 #include "frontoffice/registration.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QPushButton>
 
@@ -60,8 +64,9 @@ TEST_F(EditStay, InHouseListShowsAndFindsTheStays)
     addRoom(2000, "HOUSE");
     checkedIn(101, "SMITH");
     checkedIn(102, "SMYTHE");
-    database().exec("UPDATE Master SET roomno = 2000 WHERE 1 = 0");
+    // The house account is in house too, and is never listed or found.
     database().exec("INSERT INTO Master(rcard, roomno, gust, room, taka, lname) VALUES('202403300099', 2000, 1, 'HOUSE', 0, 'HOUSE')");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE gust = 1"), 3);
 
     openList([this](frmreglist& l) {
         EXPECT_EQ(lines(l), QStringList({"101     DELUXE     5000", "102     SUITE     5000"}));
@@ -77,6 +82,9 @@ TEST_F(EditStay, InHouseListShowsAndFindsTheStays)
         l.txtArea->setText("smy");  // letter case does not matter
         l.txtArea_KeyPress();
         EXPECT_EQ(lines(l), QStringList({"102    SUITE    5000"}));
+        l.txtArea->setText("HOUSE");
+        l.txtArea_KeyPress();
+        EXPECT_EQ(prompts.lastText(), "Sorry Record Not Foud, Continue ?.");
         // By list value: room type.
         l.cboParameter->setCurrentText("Room Type");
         l.cboParameter_Click();
@@ -100,6 +108,114 @@ TEST_F(EditStay, InHouseListShowsAndFindsTheStays)
     EXPECT_TRUE(f.test);
     EXPECT_TRUE(f.cmdCancel->isEnabled());
     EXPECT_FALSE(f.Option2->isChecked());
+}
+
+namespace {
+void pressEnter(QWidget* w)
+{
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(w, &press);
+}
+}  // namespace
+
+TEST_F(EditStay, EnterOnAHighlightedStayLoadsIt)
+{
+    addRoom(101);
+    addRoom(102);
+    checkedIn(101, "SMITH");
+    const QString b = checkedIn(102, "JONES");
+    openList([](frmreglist& l) {
+        l.List1->setCurrentRow(1);
+        pressEnter(l.List1);
+    });
+    frmhotel2& f = form<frmhotel2>();
+    EXPECT_EQ(f.txt1[29]->text(), b);
+    EXPECT_EQ(f.txt1[0]->text(), "JONES");
+    EXPECT_TRUE(f.cmdUpdate->isEnabled());
+}
+
+// A search that finds nothing, answered No, puts the focus on Close; the Enter
+// that started the search must not go on to press it.
+TEST_F(EditStay, ASearchAnsweredNoLeavesTheListOpen)
+{
+    addRoom(101);
+    checkedIn(101, "SMITH");
+    bool finished = false;
+    bool visibleAfter = false;
+    QStringList after;
+    openList([&](frmreglist& l) {
+        QObject::connect(&l, &QDialog::finished, [&] { finished = true; });
+        l.show();
+        l.activateWindow();
+        QApplication::processEvents();
+        l.cboParameter->setCurrentText("Last Name");
+        l.cboParameter_Click();
+        l.txtArea->setFocus();
+        l.txtArea->setText("ZZZ");
+        prompts.answer(ui::Answer::No);
+        pressEnter(l.txtArea);
+        QApplication::processEvents();
+        visibleAfter = l.isVisible();
+        after = lines(l);
+        l.cmdClose_Click();
+    });
+    EXPECT_EQ(prompts.texts().filter("Sorry Record Not Foud, Continue ?.").size(), 1);
+    EXPECT_TRUE(visibleAfter);
+    EXPECT_EQ(after, QStringList({"101     DELUXE     5000"}));
+}
+
+TEST_F(EditStay, WithNoParameterChosenTheFocusGoesToTheParameterBox)
+{
+    addRoom(101);
+    checkedIn(101);
+    openList([](frmreglist& l) {
+        ASSERT_TRUE(l.cboParameter->currentText().isEmpty());
+        l.cmdClose->setFocus();
+        QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(l.txtArea, &in);
+        EXPECT_EQ(l.focusWidget(), l.cboParameter);
+        // Enter in the box with no parameter searches nothing and does the same.
+        l.cmdClose->setFocus();
+        pressEnter(l.txtArea);
+        EXPECT_EQ(l.focusWidget(), l.cboParameter);
+        EXPECT_EQ(l.List1->count(), 1);
+        l.cmdClose_Click();
+    });
+}
+
+TEST_F(EditStay, LoadingSkipsNullColumnsAndKeepsWhatTheFieldsHeld)
+{
+    addRoom(101);
+    const QString rcard = checkedIn(101);
+    database().exec("UPDATE Master SET remarks = NULL, mobile = NULL, Designation = NULL, VisaNo = NULL, "
+                    "dod = NULL, tod = NULL, nameco = NULL, rate = NULL, TravelAgency = NULL WHERE rcard = ?",
+                    {rcard});
+    frmhotel2& f = form<frmhotel2>();
+    f.cmdNew_Click();
+    f.txt1[28]->setText("KEPT REMARK");
+    f.cboGuestInfo->setText("0199");
+    f.txtDesignation->setText("KEPT");
+    f.txtVisaNo->setText("V-1");
+    f.dtpCheckOutDate->setDate(QDate(2024, 5, 5));
+    f.dtpCheckOutTime->setTime(QTime(11, 0, 0));
+    f.cboCompany->setCurrentText("N/A");
+    f.txt1[19]->setText("77");
+    f.txtBtaka->setText("6160");
+    f.intTravelAgency = 1;
+    loadForEdit(101);
+    EXPECT_EQ(f.txt1[29]->text(), rcard);
+    EXPECT_EQ(f.txt1[0]->text(), "SMITH");
+    EXPECT_EQ(f.txt1[28]->text(), "KEPT REMARK");
+    EXPECT_EQ(f.cboGuestInfo->text(), "0199");
+    EXPECT_EQ(f.txtDesignation->text(), "KEPT");
+    EXPECT_EQ(f.txtVisaNo->text(), "V-1");
+    EXPECT_EQ(f.dtpCheckOutDate->date(), QDate(2024, 5, 5));
+    EXPECT_EQ(f.dtpCheckOutTime->time(), QTime(11, 0, 0));
+    EXPECT_EQ(f.cboCompany->currentText(), "N/A");
+    EXPECT_EQ(f.txt1[19]->text(), "77");
+    EXPECT_EQ(f.txtBtaka->text(), "6160");
+    EXPECT_EQ(f.intTravelAgency, 1);
+    EXPECT_EQ(f.txt1[22]->text(), "5000");  // a value that is there is loaded
 }
 
 TEST_F(EditStay, LoadingAStayKeepsItsValuesAndNeverShowsTheCloseMark)
@@ -212,6 +328,39 @@ TEST_F(EditStay, UpdateIsRefusedByAReservationArrivingDuringTheStay)
             EXPECT_EQ(prompts.lastText(), "Are you sure to update the data ...!!!");
         }
         EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldAction = 'Update a Registration'"), 0);
+    }
+}
+
+TEST_F(EditStay, AnEditBeyondTheBoundsIsRefusedBeforeTheQuestion)
+{
+    addRoom(101);
+    const QString rcard = checkedIn(101);
+    struct Case {
+        const char* name;
+        std::function<void(frmhotel2&)> spoil;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {"ElevenDigitNights",
+         [](frmhotel2& f) {
+             f.txtNoOfNight->setText("99999999999");
+             f.txtNoOfNight_LostFocus();
+         },
+         "A stay can not be longer than 999 nights...!!!"},
+        {"HugeRent", [](frmhotel2& f) { f.txt1[22]->setText("999999999999999999"); },
+         "The Offer Rate (Taka) must be a number from 0 to 999999999999.99...!!!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        frmhotel2& f = loadForEdit(101);
+        c.spoil(f);
+        prompts.clear();
+        f.cmdUpdate_Click();
+        EXPECT_EQ(prompts.texts(), QStringList{c.message});
+        EXPECT_EQ(database().scalar("SELECT no_of_night FROM Master WHERE rcard = ?", {rcard}).toInt(), 3);
+        EXPECT_EQ(database().scalar("SELECT taka FROM Master WHERE rcard = ?", {rcard}).toDouble(), 5000);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM tblRoomControlTARN WHERE CardNo = ?", {rcard}), 3);
+        f.cmdCancel_Click();
     }
 }
 
@@ -383,12 +532,17 @@ TEST_F(EditStay, TheRateFramesFieldsAreLoggedWithTheNewRentFromTheStay)
 
 class CancelCheckIn : public EditStay {
 protected:
+    // A line posted to the room: it carries the card of the room's in-house
+    // stay as its bill number, as every posting does.
+    // A charge (room rent) or a cash payment on the room's folio.
     void folioLine(int room, double amount, double credit, int close = 0)
     {
         const qint64 id = count("SELECT COALESCE(MAX(itemid), 0) FROM s1") + 1;
+        const QString card = database().scalar("SELECT rcard FROM Master WHERE gust = 1 AND roomno = ?", {room}).toString();
         database().exec("INSERT INTO s1(itemid, date, billno, roomno, ammount, credit, service, tax, close, scode) "
-                        "VALUES(?, ?, 'x', ?, ?, ?, 0, 0, ?, 'SR001')",
-                        {id, QDate(2024, 3, 30), room, amount, credit, close});
+                        "VALUES(?, ?, ?, ?, ?, ?, 0, 0, ?, ?)",
+                        {id, QDate(2024, 3, 30), card, room, amount, credit, close,
+                         credit != 0 ? QStringLiteral("SP004") : QStringLiteral("SR001")});
     }
 };
 
@@ -481,9 +635,91 @@ TEST_F(CancelCheckIn, APostingMadeWhileThePromptIsOpenStopsTheCancel)
     ui::setPrompter(&prompter);
     f.cmdCheckInCancle_Click();
     ui::setPrompter(&prompts);
+    EXPECT_TRUE(prompter.takeShownDuringTransaction().isEmpty());
     EXPECT_EQ(prompter.lastText(), "Your Payment Not Recived For Room No 101 Balance is= 800");
     EXPECT_EQ(database().scalar("SELECT gust FROM Master WHERE rcard = ?", {rcard}).toInt(), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE close = 0"), 1);
+}
+
+// Desk A has stay X on its form; desk B cancels X and checks guest Y into the
+// room. A's cancel, before its prompt or while the prompt is open, must not
+// free Y's room nor close Y's folio lines.
+TEST_F(CancelCheckIn, ACancelFromAStaleFormLeavesTheRoomsNextStayAlone)
+{
+    addRoom(101);
+    const QString x = checkedIn(101, "XAVIER");
+    // What desk B does: cancel X, check Y in, post Y's first (balanced) lines.
+    QString y;
+    auto otherDesk = [&] {
+        auto b = connectAgain();
+        CancelData c;
+        c.rcard = x;
+        c.guestType = "WALK-IN";
+        ASSERT_EQ(cancelCheckIn(*b, c).kind, CancelResult::Cancelled);
+        CheckInData d;
+        d.stay = Params(65);
+        d.stay[col::date] = QDate(2024, 3, 30);
+        d.stay[col::lname] = "YOUNG";
+        d.guestType = "WALK-IN";
+        d.roomNo = 101;
+        d.reservationNo = "0";
+        d.checkIn = QDate(2024, 3, 30);
+        d.checkOut = QDate(2024, 4, 1);
+        d.nights = 2;
+        const CheckInResult r = saveSingleCheckIn(*b, d);
+        ASSERT_EQ(r.kind, CheckInResult::Saved);
+        y = r.rcard;
+        folioLine(101, 500, 0);
+        folioLine(101, 0, 500);
+    };
+    struct Case {
+        const char* name;
+        bool duringPrompt;
+    };
+    for (const Case& c : {Case{"BeforeTheCancel", false}, Case{"WhileThePromptIsOpen", true}}) {
+        SCOPED_TRACE(c.name);
+        database().exec("DELETE FROM Master WHERE lname = 'YOUNG'");
+        database().exec("DELETE FROM MasterSub WHERE lname = 'YOUNG'");
+        database().exec("DELETE FROM s1");
+        database().exec("UPDATE Master SET gust = 1, CheckOutBy = 'N/A' WHERE rcard = ?", {x});
+        database().exec("UPDATE MasterSub SET gust = 1 WHERE rcard = ?", {x});
+        database().exec("UPDATE rlist SET gust = 1, status = 'WALK-IN' WHERE Room_No = 101");
+        database().exec("DELETE FROM tblAudit WHERE fldAction LIKE 'Cancle%'");
+        frmhotel2& f = loadForEdit(101);
+        ASSERT_EQ(f.txt1[29]->text(), x);
+        prompts.clear();
+        struct DuringPrompt : ui::ScriptedPrompter {
+            std::function<void()> onInput;
+            QString input(const QString& t, const QString& p, const QString& i) override
+            {
+                onInput();
+                return ScriptedPrompter::input(t, p, i);
+            }
+        } prompter;
+        if (c.duringPrompt) {
+            prompter.onInput = otherDesk;
+            prompter.type("CLERK");
+            ui::setPrompter(&prompter);
+        } else {
+            otherDesk();
+            prompts.type("CLERK");
+        }
+        f.cmdCheckInCancle_Click();
+        ui::setPrompter(&prompts);
+        EXPECT_TRUE(prompter.takeShownDuringTransaction().isEmpty());
+        const ui::ScriptedPrompter& shown = c.duringPrompt ? prompter : prompts;
+        EXPECT_EQ(shown.lastText(), "This registration is not in house any more...!!!");
+        EXPECT_EQ(shown.texts().size(), c.duringPrompt ? 2 : 1);  // no login id asked for a stay already gone
+        // Y stays in house in its room, with its lines open.
+        EXPECT_EQ(database().scalar("SELECT gust FROM Master WHERE rcard = ?", {y}).toInt(), 1);
+        RecordSet room = database().query("SELECT gust, status FROM rlist WHERE Room_No = 101");
+        EXPECT_EQ(room.integer(0), 1);
+        EXPECT_EQ(room.text(1), "WALK-IN");
+        EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE close = 0 AND billno = ?", {y}), 2);
+        EXPECT_EQ(database().scalar("SELECT CheckOutBy FROM Master WHERE rcard = ?", {x}).toString(), "CLERK");
+        EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldAction LIKE 'Cancle%'"), 1);  // desk B's only
+        EXPECT_EQ(f.txt1[29]->text(), "");  // the stale stay is no longer shown
+    }
 }
 
 TEST_F(CancelCheckIn, WithoutACardNumberItOnlyEmptiesTheForm)

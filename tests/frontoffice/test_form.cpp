@@ -2,6 +2,7 @@
 
 #include "frontoffice/registration.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -70,14 +71,17 @@ TEST_F(RegistrationForm, TheUsersRateRightLocksOrOpensTheRentBoxes)
     }
 }
 
-TEST_F(RegistrationForm, TextFieldsRefuseApostrophesAndTypedRoomNumbers)
+TEST_F(RegistrationForm, TextFieldsTakeApostrophesAndRefuseTypedRoomNumbers)
 {
     frmhotel2& f = form<frmhotel2>();
     f.cmdNew_Click();
     f.txt1[1]->setText("D'SOUZA");
-    EXPECT_EQ(f.txt1[1]->text(), "");
-    EXPECT_EQ(prompts.lastText(), "You can't use the character ' here.");
-    EXPECT_EQ(prompts.shown().last().icon, ui::Icon::Warning);
+    f.Combo3->setEditText("O'TOURIST");
+    f.cboRefrenceBy->setEditText("JOHN'S TRAVEL");
+    EXPECT_EQ(f.txt1[1]->text(), "D'SOUZA");
+    EXPECT_EQ(f.Combo3->currentText(), "O'TOURIST");
+    EXPECT_EQ(f.cboRefrenceBy->currentText(), "JOHN'S TRAVEL");
+    EXPECT_TRUE(prompts.shown().isEmpty());
     f.txt1[15]->setText("12");
     EXPECT_EQ(f.txt1[15]->text(), "");
     EXPECT_EQ(prompts.lastText(), "Don't try to write Room No,\rPress enter to select from vacant room list");
@@ -87,10 +91,6 @@ TEST_F(RegistrationForm, TextFieldsRefuseApostrophesAndTypedRoomNumbers)
     f.txt1[15]->setText("2000");
     EXPECT_EQ(f.txt1[15]->text(), "2000");
     EXPECT_TRUE(prompts.shown().isEmpty());
-    f.Combo3->setEditText("O'TOURIST");
-    EXPECT_EQ(f.Combo3->currentText(), "");
-    f.cboRefrenceBy->setEditText("JOHN'S TRAVEL");
-    EXPECT_EQ(f.cboRefrenceBy->currentText(), "");
 }
 
 TEST_F(RegistrationForm, EnterAndLeaveRulesOfTheTextFields)
@@ -422,6 +422,58 @@ TEST_F(VacantRooms, TakingARoomFillsTheRentsAndKeepsATypedOfferRate)
     EXPECT_EQ(f.Combo2->currentText(), "GROUP ROOM");
 }
 
+// The booked test gathers the reserved nights of every room in one statement,
+// so taking a room costs the same whether five or forty rooms are reserved.
+TEST_F(VacantRooms, TakingARoomCostsTheSameStatementsWhateverTheReservations)
+{
+    frmhotel2& f = form<frmhotel2>();
+    auto statementsToTake = [&](int freeRoom) {
+        f.cmdNew_Click();
+        f.dtpCheckInDate->setDate(QDate(2024, 3, 30));
+        f.dtpCheckOutDate->setDate(QDate(2024, 4, 4));
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the list is loaded afresh
+        frmrlist& l = form<frmrlist>();
+        for (int i = 0; i < l.List1->count(); ++i)
+            if (frmrlist::roomOfLine(l.List1->item(i)->text()) == freeRoom)
+                l.List1->setCurrentRow(i);
+        database().resetStatementCount();
+        l.cmdOk_Click();
+        const qint64 n = database().statementCount();
+        EXPECT_EQ(f.txt1[15]->text(), QString::number(freeRoom));
+        return n;
+    };
+    // Five reserved rooms, each for three nights of the stay, and a free one.
+    for (int r = 101; r <= 105; ++r) {
+        addRoom(r);
+        addReservation(r, 1, r, QDate(2024, 3, 31), QDate(2024, 4, 3));
+    }
+    addRoom(100);
+    const qint64 five = statementsToTake(100);
+    // Forty.
+    for (int r = 106; r <= 140; ++r) {
+        addRoom(r);
+        addReservation(r, 1, r, QDate(2024, 3, 31), QDate(2024, 4, 3));
+    }
+    addRoom(199);
+    const qint64 forty = statementsToTake(199);
+    EXPECT_EQ(five, forty);
+    EXPECT_LE(forty, 8);
+    // The nights are there for the booked test all the same.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblRoomControlPesk WHERE fldWorkstation = ?", {database().workstation()}),
+              40 * 3);
+    f.cmdNew_Click();
+    f.dtpCheckInDate->setDate(QDate(2024, 3, 30));
+    f.dtpCheckOutDate->setDate(QDate(2024, 4, 4));
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    frmrlist& l = form<frmrlist>();
+    for (int i = 0; i < l.List1->count(); ++i)
+        if (frmrlist::roomOfLine(l.List1->item(i)->text()) == 120)
+            l.List1->setCurrentRow(i);
+    prompts.clear();
+    l.cmdOk_Click();
+    EXPECT_EQ(prompts.lastText(), "The room # 120 is booked for the date, please select another room...!!!");
+}
+
 TEST_F(VacantRooms, EachWorkstationsBookedNightsAreItsOwn)
 {
     addRoom(305);
@@ -488,14 +540,32 @@ TEST_F(ModeOfPayments, AMissingRoutingRowChangesNoFlag)
 
 TEST_F(ModeOfPayments, WithoutARoomNothingIsWritten)
 {
+    // Routing rows of two rooms, one of them numbered 0, some on the company bill.
+    addRoom(305);
+    hotel::rooms::addRoutingRows(database(), 0);
+    database().exec("UPDATE Cto1 SET cto = 1 WHERE SERNAME IN ('ROOM', 'FOOD', 'Boating')");
+    auto routing = [this] {
+        QStringList rows;
+        const RecordSet rs = database().query("SELECT ROOMNO, SERNAME, cto FROM Cto1 ORDER BY ROOMNO, SERNAME");
+        for (const QVariantList& r : rs.rows())
+            rows << QStringLiteral("%1 %2 %3").arg(variantText(r[0]), variantText(r[1]), variantText(r[2]));
+        return rows;
+    };
+    const QStringList before = routing();
+    ASSERT_EQ(before.size(), 2 * 29);
     frmhotel2& f = form<frmhotel2>();
     f.cmdNew_Click();
     f.txt1[15]->setText("ABC");
     frmhService s;
     s.Form_Load();
     EXPECT_EQ(s.txtRoomNo->text(), "0");
-    s.Command1_Click();
-    EXPECT_EQ(prompts.lastText(), "You can not Register without ( ROOM # ) ...!!!");
+    for (bool company : {true, false}) {
+        SCOPED_TRACE(company);
+        company ? s.Option1_Click() : s.Option2_Click();
+        s.Command1_Click();
+        EXPECT_EQ(prompts.lastText(), "You can not Register without ( ROOM # ) ...!!!");
+        EXPECT_EQ(routing(), before);
+    }
     s.cmdcancle_Click();
     EXPECT_FALSE(f.Option1->isChecked());
 }

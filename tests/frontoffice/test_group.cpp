@@ -2,6 +2,7 @@
 
 #include "frontoffice/frmgrouproom.h"
 #include "frontoffice/frmgrouproomres.h"
+#include "frontoffice/registration.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -182,6 +183,74 @@ TEST_F(GroupCheckIn, AnEmptySheetSavesTheMasterRoomOnly)
     f.cmdSave_Click();
     EXPECT_TRUE(prompts.texts().contains("Record has been saved successfully"));
     EXPECT_EQ(count("SELECT COUNT(*) FROM Master"), 1);
+}
+
+// A group's save is set-based: a constant number of statements per table,
+// the same for a master room with two rooms as with ten.
+TEST_F(GroupCheckIn, AGroupCostsTheSameStatementsForTwoRoomsAsForTen)
+{
+    using namespace hotel::frontoffice;
+    struct Kind {
+        const char* name;
+        bool reservation;
+    };
+    for (const Kind& k : {Kind{"WalkInGroup", false}, Kind{"ReservationGroup", true}}) {
+        SCOPED_TRACE(k.name);
+        auto statementsFor = [&](int master, int rooms, qint64 regno) {
+            CheckInData d;
+            d.stay = Params(65);
+            d.stay[col::date] = QDate(2024, 3, 30);
+            d.guestType = "GROUP ROOM";
+            d.roomNo = master;
+            d.transferToMaster = true;
+            d.roomType = "DELUXE";
+            d.checkIn = QDate(2024, 3, 30);
+            d.checkOut = QDate(2024, 4, 2);  // over the month's end
+            d.nights = 3;
+            d.discountPct = 10;
+            d.dollarRate = 80;
+            d.reservationNo = k.reservation ? QString::number(regno) : "0";
+            for (int i = 0; i <= rooms; ++i) {
+                const int room = master + i;
+                addRoom(room);
+                if (!k.reservation) {
+                    if (i > 0)
+                        d.groupEntries << QStringLiteral("%1    62.5       DELUXE").arg(room);
+                    continue;
+                }
+                addReservation(regno, i + 1, room, QDate(2024, 3, 30), QDate(2024, 4, 2), 50);
+                const QString proof = QStringLiteral("%1-%2").arg(regno, 8, 10, QLatin1Char('0')).arg(i + 1, 2, 10, QLatin1Char('0'));
+                addAdvance(regno * 100 + i, proof, 1000, "Cash", "CA001");
+                if (i == 0)
+                    d.regProof = proof;
+                else
+                    d.groupEntries << QStringLiteral("%1    62.5       DELUXE").arg(room) + QString(50, ' ') + proof;
+            }
+            database().resetStatementCount();
+            const CheckInResult r = saveGroupCheckIn(database(), d);
+            const qint64 n = database().statementCount();
+            EXPECT_EQ(r.kind, CheckInResult::Saved);
+            EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE gust = 1 AND roomno BETWEEN ? AND ?", {master, master + rooms}),
+                      rooms + 1);
+            return n;
+        };
+        const qint64 two = statementsFor(k.reservation ? 3100 : 2100, 2, 31);
+        const qint64 ten = statementsFor(k.reservation ? 3200 : 2200, 10, 32);
+        EXPECT_EQ(two, ten);
+        EXPECT_LT(ten, 100);
+    }
+    // The ten-room reservation group's advances are each on their own stay's folio.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 s JOIN Master m ON m.rcard = s.billno AND m.roomno = s.roomno "
+                    "WHERE s.roomno BETWEEN 3200 AND 3210"),
+              11);
+    EXPECT_EQ(count("SELECT COUNT(DISTINCT itemid) FROM s1"), 3 + 11);
+    // Each room but the master has its marks on both sides of the month's end.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblRaseControl WHERE fldRoom BETWEEN 3201 AND 3210 AND fld31 LIKE 'G%'"), 10);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblRaseControl WHERE fldRoom BETWEEN 3201 AND 3210 AND fld1 LIKE 'G%'"), 10);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblRaseControl WHERE fldRoom = 3200"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblRoomControlTARN WHERE CardNo IN (SELECT rcard FROM Master "
+                    "WHERE roomno BETWEEN 3200 AND 3210)"),
+              11 * 3);
 }
 
 TEST_F(GroupCheckIn, SheetOkWantsTheGroupRateWhenSetRoomRentIsTicked)

@@ -1,4 +1,5 @@
 #include "common/db.h"
+#include "common/schema.h"
 #include "frontoffice/frontofficeschema.h"
 #include "support/testdb.h"
 
@@ -39,4 +40,26 @@ TEST_F(FrontOfficeSchema, NationalityAndProfessionListsComeWithTheDatabase)
     EXPECT_TRUE(d.exists("SELECT 1 FROM tblCountry WHERE Nat = ?", {"BANGLADESH"}));
     EXPECT_GT(d.scalar("SELECT COUNT(*) FROM tblProfession").toInt(), 20);
     EXPECT_TRUE(d.exists("SELECT 1 FROM tblProfession WHERE Occuption = ?", {"BUSINESS"}));
+}
+
+TEST_F(FrontOfficeSchema, TheGuestListsLookupsByDateHaveTheirIndexesFromTheSecondVersion)
+{
+    Database& d = database();
+    // The fourth version keys the room nights and the chart months, the
+    // fifth the companies' names.
+    EXPECT_EQ(schema::installedVersion(d, "frontoffice"), 5);
+    const QStringList indexes = {"ix_s1_date_sname", "ix_s1_date_scode", "ix_PreviousGuest_sdate"};
+    // A database of the first version gets them at its next start; dropping
+    // an index that is not there fails. (The later version's code columns go
+    // too, as a first-version database has none.)
+    for (const QString& i : indexes)
+        d.exec("DROP INDEX " + i);
+    d.exec("DROP VIEW vwPreviousGuest");  // the police export's view reads the codes
+    d.exec("ALTER TABLE tblCountry DROP COLUMN CountryCode");
+    d.exec("ALTER TABLE tblProfession DROP COLUMN ProCode");
+    d.exec("UPDATE tblSchemaVersion SET fldVersion = 1 WHERE fldModule = 'frontoffice'");
+    schema::upgrade(d);
+    EXPECT_EQ(schema::installedVersion(d, "frontoffice"), 5);
+    for (const QString& i : indexes)
+        EXPECT_NO_THROW(d.exec("DROP INDEX " + i)) << i.toStdString();
 }

@@ -7,6 +7,11 @@
 
 class RoomTest : public hotel::test::DbTest {
 protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+    }
+
     void setDollarRate(double rate) { database().exec("UPDATE srt2 SET rate = ?", {rate}); }
 
     void addType(const QString& name, const QVariant& rate, const QString& shortName, const QVariant& rate2)

@@ -146,6 +146,7 @@ TEST_F(RoomType, RatesAcceptADecimalPoint)
 
 TEST_F(RoomType, ANameWithAnApostropheIsFoundAgain)
 {
+    setDollarRate(80);
     addRoom(301, "KING'S SUITE");
     typeNew("KING'S SUITE", "KS", "150", "180").cmdSave_Click();
     prompts.clear();
@@ -182,6 +183,7 @@ TEST_F(RoomType, ModifyListsTheTypesAndAChosenTypeIsShown)
 
 TEST_F(RoomType, UpdateOfATypedNameOfNoTypeWritesNothing)
 {
+    setDollarRate(80);
     addType("SUITE", 200, "STE", 250);
     addRoom(201, "GHOST", 10);
     frmroomtype& f = form<frmroomtype>();
@@ -211,15 +213,58 @@ TEST_F(RoomType, TheDollarRateIsTheOneReadWhenTheWindowOpened)
 
 TEST_F(RoomType, AFailedPushLeavesTheTypeAsItWas)
 {
+    setDollarRate(80);
     addType("SUITE", 100, "STE", 100);
     frmroomtype& f = form<frmroomtype>();
-    database().exec("DROP TABLE rlist");
+    // The room table gone by name (views that read it keep it from being dropped).
+    database().exec("ALTER TABLE rlist RENAME TO rlist_gone");
     f.cmedit_Click();
     f.Combo1->setCurrentIndex(0);
     f.Combo1_Click();
     f.Text1->setText("300");
     EXPECT_THROW(f.cmdUpdate_Click(), DbError);
     EXPECT_EQ(count("SELECT rate FROM type"), 100);
+}
+
+// A window that could not read a dollar rate above 0 (none set yet, or a
+// failure while it loaded) writes no Taka rent: every room's would become 0.
+TEST_F(RoomType, RefreshAndUpdateWriteNothingWithoutAPositiveDollarRate)
+{
+    addType("SUITE", 100, "STE", 120);
+    addRoom(201, "SUITE");
+    database().exec("UPDATE rlist SET Drate = 100, Rent_taka = 8000, Rent2 = 9600 WHERE Room_No = 201");
+    for (const QVariant& rate : {QVariant(0), QVariant(-80), QVariant()}) {
+        SCOPED_TRACE(rate.toString().toStdString());
+        database().exec("UPDATE srt2 SET rate = ?", {rate});
+        forms::unloadAll();
+        frmroomtype& f = form<frmroomtype>();
+        prompts.clear();
+        f.cmdRefresh_Click();
+        f.cmedit_Click();
+        f.Combo1->setCurrentIndex(f.Combo1->findText("SUITE"));
+        f.Combo1_Click();
+        f.Text1->setText("150");
+        f.cmdUpdate_Click();
+        const QString refusal = "The dollar rate must be more than 0 before the room rents can be written...!!!";
+        EXPECT_EQ(prompts.texts(), QStringList({refusal, refusal}));
+        EXPECT_EQ(prompts.lastTitle(), "Message");
+        RecordSet r = rates(201);
+        EXPECT_EQ(r.number(0), 100);
+        EXPECT_EQ(r.number(3), 8000);
+        EXPECT_EQ(r.number(4), 9600);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM type WHERE rate = 100"), 1);
+        EXPECT_THROW(rooms::pushAllTypeRates(database(), f.dollarRate), DbError);
+    }
+}
+
+// A failure while the window loads escapes it, so that the window is not kept
+// with a dollar rate it never read.
+TEST_F(RoomType, AFailureWhileLoadingEscapesTheLoad)
+{
+    database().exec("DROP TABLE srt2");
+    frmroomtype f;
+    EXPECT_THROW(f.Form_Load(), DbError);
+    EXPECT_EQ(f.dollarRate, 0);
 }
 
 TEST_F(RoomType, EntryRules)

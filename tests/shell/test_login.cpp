@@ -5,6 +5,7 @@
 #include "common/animate.h"
 #include "common/forms.h"
 #include "common/password.h"
+#include "support/templog.h"
 #include "support/testdb.h"
 
 #include <QCoreApplication>
@@ -205,4 +206,27 @@ TEST_F(Login, ADatabaseFailureDuringTheLoginIsShownAndTheWindowStays)
     EXPECT_EQ(forms::findInstance(typeid(frmLoginServiceIP)), &f);
     EXPECT_EQ(forms::findInstance(typeid(frmMDIHotel)), nullptr);
     EXPECT_TRUE(G().UserId.isNull());
+}
+
+TEST_F(Login, TheErrorLogHoldsARefusedLoginAndAFailedStatementButNoPassword)
+{
+    test::TempErrorLog log;
+    addUser("clerk", "s3cret-pass", "User");
+    EXPECT_FALSE(logIn("Clerk  ", "wrong-guess"));
+    EXPECT_TRUE(logIn("clerk", "s3cret-pass"));
+    // The next login finds its table gone: the failure reaches the log with
+    // the user who was logged in.
+    database().exec("ALTER TABLE tblUser RENAME TO tblUserGone");
+    EXPECT_THROW(logIn("clerk", "s3cret-pass"), DbError);
+
+    const QStringList refused = log.linesOf("login refused");
+    ASSERT_EQ(refused.size(), 1) << log.all().toStdString();
+    EXPECT_TRUE(refused[0].contains(" user=- ")) << refused[0].toStdString();
+    EXPECT_TRUE(refused[0].endsWith("login refused: user id 'Clerk'")) << refused[0].toStdString();
+    const QStringList failed = log.linesOf("statement failed");
+    ASSERT_EQ(failed.size(), 1) << log.all().toStdString();
+    EXPECT_TRUE(failed[0].contains(" user=CLERK ")) << failed[0].toStdString();
+    EXPECT_TRUE(failed[0].contains("| SQL: ") && failed[0].contains("from tbluser where user_id = ?")) << failed[0].toStdString();
+    for (const char* secret : {"s3cret", "wrong-guess"})
+        EXPECT_FALSE(log.all().contains(secret)) << secret;
 }

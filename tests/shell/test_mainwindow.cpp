@@ -91,6 +91,9 @@ TEST_F(MainWindow, CodeFourGivesTheRoomStatusViewItsItemKeyAndButton)
         opened.clear();
         frmMDIHotel& m = loadWith({{"menu_FDesk", codes}});
         const bool granted = QString(codes).contains('4');
+        // The login's load opens the chart for a clerk who may see it.
+        EXPECT_EQ(opened, granted ? QStringList({"frmroomcntl"}) : QStringList());
+        opened.clear();
         EXPECT_EQ(enabled(m, "mnuRoomstatus"), granted);
         EXPECT_EQ(m.action("mnuRoomstatus")->shortcut(), QKeySequence("F3"));
         EXPECT_EQ(visible(m, 6), granted);

@@ -106,7 +106,8 @@ void DbTest::addUser(const QString& id, const QString& password, const QString& 
         if (rights.contains(c))
             row << rights.value(c);
         else
-            row << QStringLiteral("0");
+            // A valid account unless the test says otherwise.
+            row << (c == QLatin1String("p") ? QStringLiteral("1") : QStringLiteral("0"));
         marks << QStringLiteral("?");
     }
     database().exec(QStringLiteral("INSERT INTO tblUser VALUES(") + marks.join(',') + QLatin1Char(')'), row);

@@ -165,6 +165,9 @@ void frmNightAudit::storeModuleRight(QPushButton* ok, QCheckBox* tick, const QSt
     case admin::ModuleRightResult::NoUser:
         ui::msgBox(QStringLiteral("Please select an user id ...!!!"), ui::Icon::Information, QStringLiteral("Message"));
         return;
+    case admin::ModuleRightResult::Unknown:
+        ui::msgBox(QStringLiteral("Unknown user_id"), ui::Icon::Information, QStringLiteral("Record not found"));
+        return;
     case admin::ModuleRightResult::NotAllowed:
         ui::msgBox(QStringLiteral("You have no permission to change user permissions ...!!!"), ui::Icon::Information,
                    QStringLiteral("Message"));

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Builds the Debian package from this tree, lists what it installs and checks
+# it, and the desktop entry, with Debian's own checkers (an error from either
+# fails the script). The package is left in build-pkg/; on a workstation:
+#   sudo apt install ./hotel-operations_<version>_<arch>.deb
+set -euo pipefail
+cd "$(dirname "$0")/.."
+. scripts/common.sh
+install_packages "${APP_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}"
+
+# Debian's hardening flags, as its own packages are built, over the build
+# type the test suite runs.
+CPPFLAGS=$(dpkg-buildflags --get CPPFLAGS)
+CXXFLAGS=$(dpkg-buildflags --get CXXFLAGS)
+LDFLAGS=$(dpkg-buildflags --get LDFLAGS)
+cmake -S . -B build-pkg -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHOTEL_BUILD_TESTS=OFF \
+  -DCMAKE_CXX_FLAGS="$CPPFLAGS $CXXFLAGS" -DCMAKE_EXE_LINKER_FLAGS="$LDFLAGS" >/dev/null
+cmake --build build-pkg -j"$(jobs)"
+rm -f build-pkg/hotel-operations_*.deb
+(cd build-pkg && cpack -G DEB >/dev/null)
+deb=$(ls build-pkg/hotel-operations_*.deb)
+
+dpkg-deb --info "$deb"
+dpkg-deb --contents "$deb"
+desktop-file-validate data/hotel-operations.desktop
+lintian --fail-on error "$deb"
+
+# Unpacked, not installed: the program the desktop entry starts answers, and
+# finds the templates the package brought.
+unpacked=$(mktemp -d)
+trap 'rm -rf "$unpacked"' EXIT
+dpkg-deb -x "$deb" "$unpacked"
+exec_line=$(sed -n 's/^Exec=//p' "$unpacked/usr/share/applications/hotel-operations.desktop")
+"$unpacked/usr/bin/${exec_line%% *}" --version
+"$unpacked/usr/bin/${exec_line%% *}" --help | grep -qF "reports     $unpacked/usr/share/hotel-operations/Reports"
+echo "Built $deb"

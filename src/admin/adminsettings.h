@@ -1,0 +1,46 @@
+#pragma once
+// Settings of the installation that every workstation shares, kept in
+// tblAdminSetting: where backups, safety backups and police exports go, the
+// hotel's code with the police, and the three passwords of the shared
+// password prompt (as salted hashes, never the passwords). A setting never
+// stored reads as its default.
+
+#include "common/db.h"
+
+#include <QString>
+
+namespace hotel::admin {
+
+namespace setting {
+inline const QString backupFolder = QStringLiteral("BackupFolder");
+inline const QString purgeBackupFolder = QStringLiteral("PurgeBackupFolder");
+inline const QString policeCode = QStringLiteral("PoliceCode");
+inline const QString policeFolder = QStringLiteral("PoliceExportFolder");
+// PromptPassword1 .. PromptPassword3
+QString promptPassword(int purpose);
+}  // namespace setting
+
+QString readSetting(Database& db, const QString& name);
+void writeSetting(Database& db, const QString& name, const QString& value);
+
+// The folders, defaulting to folders of the program's data location.
+QString backupFolder(Database& db);
+QString purgeBackupFolder(Database& db);
+QString policeExportFolder(Database& db);
+QString policeCode(Database& db);
+
+// The database's name as backup file names end in it: the catalog of a
+// server connection, the file's base name of an embedded database.
+QString databaseName(const Database& db);
+
+// ---- the shared password prompt
+
+// Stores the password of a purpose (1 to 3) as a hash of its upper-case form,
+// since the prompt compares without regard to case.
+void setPromptPassword(Database& db, int purpose, const QString& password);
+// The purpose whose password the typed text is (compared in upper case,
+// purposes in order 1, 2, 3, the first match wins); 0 when none. A purpose
+// without a stored password matches nothing.
+int promptPurpose(Database& db, const QString& typed);
+
+}  // namespace hotel::admin

@@ -1,0 +1,150 @@
+#include "backup.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+namespace hotel::admin {
+
+namespace {
+
+QString& dumpProgram()
+{
+    static QString p = QStringLiteral("pg_dump");
+    return p;
+}
+
+QString datePart(const QDate& d) { return d.toString(QStringLiteral("yyyy_MM_dd")); }
+
+// Creates the file empty, for its owner only, failing when it exists: the
+// next free name is then tried, so two backups at once never share a file.
+bool createOwnerOnly(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return false;
+    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    f.close();
+    return restrictToOwner(path);
+}
+
+QString claimFreeName(const QString& path, QString& failure)
+{
+    const QFileInfo fi(path);
+    if (!QDir().mkpath(fi.absolutePath())) {
+        failure = QStringLiteral("the folder %1 cannot be made").arg(fi.absolutePath());
+        return {};
+    }
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        const QString candidate = freeBackupName(path);
+        if (createOwnerOnly(candidate))
+            return candidate;
+        if (!QFileInfo::exists(candidate)) {
+            failure = QStringLiteral("the file %1 cannot be written").arg(candidate);
+            return {};
+        }
+    }
+    failure = QStringLiteral("no free file name beside %1").arg(path);
+    return {};
+}
+
+bool sqliteBackup(Database& db, const QString& file, QString& failure)
+{
+    try {
+        db.exec(QStringLiteral("VACUUM INTO ?"), {file});
+        return true;
+    } catch (const DbError& e) {
+        failure = e.message();
+        return false;
+    }
+}
+
+bool serverBackup(const Database& db, const QString& file, QString& failure)
+{
+    const ConnectionSettings& s = db.settings();
+    QStringList args = {QStringLiteral("--format=custom"), QStringLiteral("--no-password"),
+                        QStringLiteral("--file"),          file,
+                        QStringLiteral("--host"),          s.host,
+                        QStringLiteral("--port"),          QString::number(s.port)};
+    if (!s.user.isEmpty())
+        args << QStringLiteral("--username") << s.user;
+    if (!s.schema.isEmpty())
+        args << QStringLiteral("--schema") << s.schema;
+    args << QStringLiteral("--dbname") << s.database;
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (!s.password.isEmpty())
+        env.insert(QStringLiteral("PGPASSWORD"), s.password);
+    p.setProcessEnvironment(env);
+    p.setProgram(dumpProgram());
+    p.setArguments(args);
+    p.start();
+    if (!p.waitForStarted(30000)) {
+        failure = QStringLiteral("%1 could not be started").arg(dumpProgram());
+        return false;
+    }
+    if (!p.waitForFinished(-1) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        failure = QString::fromLocal8Bit(p.readAllStandardError()).trimmed();
+        if (failure.isEmpty())
+            failure = QStringLiteral("%1 ended with code %2").arg(dumpProgram()).arg(p.exitCode());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void setDumpProgram(const QString& program) { dumpProgram() = program.isEmpty() ? QStringLiteral("pg_dump") : program; }
+
+QString backupFileName(const QString& folder, const QDate& date, const QString& database)
+{
+    return QDir(folder).filePath(datePart(date) + QLatin1Char('_') + database + QStringLiteral(".bak"));
+}
+
+QString safetyBackupFileName(const QString& folder, const QDate& purgeDate)
+{
+    return QDir(folder).filePath(datePart(purgeDate) + QStringLiteral("_DeleteUpTo_Pim.bak"));
+}
+
+QString freeBackupName(const QString& path)
+{
+    if (!QFileInfo::exists(path))
+        return path;
+    const QFileInfo fi(path);
+    const QString suffix = fi.suffix().isEmpty() ? QString() : QLatin1Char('.') + fi.suffix();
+    const QString stem = fi.suffix().isEmpty() ? fi.fileName() : fi.completeBaseName();
+    for (int n = 2;; ++n) {
+        const QString candidate = fi.dir().filePath(stem + QStringLiteral("_%1").arg(n) + suffix);
+        if (!QFileInfo::exists(candidate))
+            return candidate;
+    }
+}
+
+BackupResult backupDatabase(Database& db, const QString& path)
+{
+    BackupResult r;
+    if (path.trimmed().isEmpty()) {
+        r.failure = QStringLiteral("no file name was given");
+        return r;
+    }
+    if (db.inTransaction()) {
+        r.failure = QStringLiteral("a backup cannot be made while a save is open");
+        return r;
+    }
+    const QString file = claimFreeName(path, r.failure);
+    if (file.isEmpty())
+        return r;
+    const bool ok = db.backend() == Backend::SQLite ? sqliteBackup(db, file, r.failure) : serverBackup(db, file, r.failure);
+    if (!ok) {
+        QFile::remove(file);
+        return r;
+    }
+    restrictToOwner(file);
+    r.ok = true;
+    r.file = file;
+    return r;
+}
+
+}  // namespace hotel::admin

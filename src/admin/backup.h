@@ -1,0 +1,44 @@
+#pragma once
+// Whole-database backups: the manual backup (frmBackupDatabase), the purge's
+// safety backup and the day close all make them through backupDatabase.
+//
+// An embedded database is copied by SQLite itself (VACUUM INTO), which reads
+// one consistent state of it while other workstations go on writing; a
+// server database is dumped by pg_dump (custom format, restorable with
+// pg_restore), run with its arguments as a list, never through a shell, the
+// password handed over in PGPASSWORD and never on the command line. The file
+// is created for its owner only before anything is written into it, and an
+// existing file is never replaced: a second backup of the same name goes to
+// "<name>_2.bak", then "_3" and so on. The folder is made when missing.
+
+#include "common/db.h"
+
+#include <QDate>
+#include <QString>
+
+namespace hotel::admin {
+
+// "2025_12_16_hotel.bak" in the folder: the date's four-digit year, month
+// and day, the database's name.
+QString backupFileName(const QString& folder, const QDate& date, const QString& database);
+// "2024_12_31_DeleteUpTo_Pim.bak" in the folder: the purge date.
+QString safetyBackupFileName(const QString& folder, const QDate& purgeDate);
+
+// The name itself when no file has it, else the first free "_2", "_3" ...
+QString freeBackupName(const QString& path);
+
+struct BackupResult {
+    bool ok = false;
+    QString file;      // the file written (a free name beside the one asked for)
+    QString failure;   // why it failed, in plain words
+};
+
+// Backs the database of `db` up into `path` (or the free name beside it).
+// Outside any transaction; the caller's window waits meanwhile.
+BackupResult backupDatabase(Database& db, const QString& path);
+
+// The program run for a server backup ("pg_dump" from the search path unless
+// set); tests point it at a stand-in that fails.
+void setDumpProgram(const QString& program);
+
+}  // namespace hotel::admin

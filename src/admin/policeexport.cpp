@@ -1,0 +1,99 @@
+#include "policeexport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace hotel::admin {
+
+namespace {
+
+QString dateField(const QVariant& v)
+{
+    const QDate d = variantDate(v);
+    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+}
+
+QString quoted(const QString& s)
+{
+    QString q = s;
+    q.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + q + QLatin1Char('"');
+}
+
+}  // namespace
+
+QString policeExportFileName(const QString& folder, const QString& code, const QDate& day)
+{
+    return QDir(folder).filePath(code + QLatin1Char('-') + day.toString(QStringLiteral("yyMMdd"))
+                                 + QStringLiteral("-Harnet.csv"));
+}
+
+QStringList policeFields(const QString& code, const RecordSet& row)
+{
+    return {code,
+            row.text(QStringLiteral("fname")),
+            QStringLiteral("."),
+            row.text(QStringLiteral("lname")),
+            row.text(QStringLiteral("CountryCode")),
+            row.text(QStringLiteral("Passport_No")),
+            row.text(QStringLiteral("MFC")),
+            dateField(row.value(QStringLiteral("birth"))),
+            row.text(QStringLiteral("ProCode")),
+            dateField(row.value(QStringLiteral("doar"))),
+            dateField(row.value(QStringLiteral("dod"))),
+            row.text(QStringLiteral("nameco")),
+            row.text(QStringLiteral("roomno")),
+            QStringLiteral("N/A")};
+}
+
+QString policeLine(const QStringList& fields)
+{
+    QStringList q;
+    for (const QString& f : fields)
+        q << quoted(f);
+    return q.join(QLatin1Char(',')) + QStringLiteral("\r\n");
+}
+
+QByteArray latin1Bytes(const QString& text)
+{
+    QByteArray out;
+    out.reserve(text.size());
+    for (const QChar c : text)
+        out.append(c.unicode() < 256 ? char(c.unicode()) : '?');
+    return out;
+}
+
+PoliceExportResult exportPoliceCsv(Database& db, const QDate& day, const QString& code, const QString& folder)
+{
+    PoliceExportResult r;
+    r.file = policeExportFileName(folder, code, day);
+    RecordSet rs = db.query(QStringLiteral("SELECT * FROM vwPreviousGuest WHERE SDATE = ? AND nat <> ? ORDER BY roomno"),
+                            {day, QStringLiteral("BANGLADESH")});
+    QString text;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        text += policeLine(policeFields(code, rs));
+    r.guests = rs.rowCount();
+
+    if (!QDir().mkpath(folder)) {
+        r.failure = QStringLiteral("the folder %1 cannot be made").arg(folder);
+        return r;
+    }
+    // Written whole under a temporary name, then put in place.
+    QSaveFile f(r.file);
+    if (!f.open(QIODevice::WriteOnly)) {
+        r.failure = QStringLiteral("the file %1 cannot be written: %2").arg(r.file, f.errorString());
+        return r;
+    }
+    const QByteArray bytes = latin1Bytes(text);
+    if (f.write(bytes) != bytes.size() || !f.commit()) {
+        r.failure = QStringLiteral("the file %1 cannot be written: %2").arg(r.file, f.errorString());
+        f.cancelWriting();
+        return r;
+    }
+    r.ok = true;
+    return r;
+}
+
+}  // namespace hotel::admin

@@ -1,0 +1,42 @@
+#pragma once
+// The police export (frmTestPesk): the foreign guests of one closed business
+// day, from the guest history the day close keeps (vwPreviousGuest), as a
+// comma-separated file for the police: one line per guest in room order,
+// fourteen fields each, every field in double quotes with an inner quote
+// doubled (RFC 4180), so a comma, a quote or a line break in a name cannot
+// shift the fields; CRLF after every line, the last included; 8-bit Latin-1
+// text, "?" for a character Latin-1 lacks. The file is written under a
+// temporary name and renamed when complete, so a reader never finds half a
+// file, and the folder is made when missing. A day without foreign guests
+// gives an empty file.
+
+#include "common/db.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+namespace hotel::admin {
+
+// "<folder>/<code>-251216-Harnet.csv" for 16 December 2025.
+QString policeExportFileName(const QString& folder, const QString& code, const QDate& day);
+
+// The fourteen fields of one guest row of vwPreviousGuest (read by name).
+QStringList policeFields(const QString& code, const RecordSet& row);
+// One line: the fields quoted and joined, with its CRLF.
+QString policeLine(const QStringList& fields);
+// The text as the file holds it.
+QByteArray latin1Bytes(const QString& text);
+
+struct PoliceExportResult {
+    bool ok = false;
+    QString file;
+    int guests = 0;
+    QString failure;   // in plain words
+};
+
+// One query, then the file.
+PoliceExportResult exportPoliceCsv(Database& db, const QDate& day, const QString& code, const QString& folder);
+
+}  // namespace hotel::admin

@@ -1,0 +1,99 @@
+#include "frmpassword.h"
+
+#include "winkit.h"
+
+#include "admin/adminsettings.h"
+#include "common/formkit.h"
+#include "common/globals.h"
+#include "common/helpers.h"
+#include "common/ui.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace hotel {
+
+using winkit::make;
+
+frmPassword::frmPassword(QWidget* parent) : Form(parent)
+{
+    setObjectName(QStringLiteral("frmPassword"));
+    setWindowTitle(QStringLiteral("Password"));
+    txtPW = make<QLineEdit>(this, "txtPW");
+    txtPW->setEchoMode(QLineEdit::Password);
+    cmdOk = make<QPushButton>(this, "cmdOk", QStringLiteral("&Ok"));
+    cmdExit = make<QPushButton>(this, "cmdExit", QStringLiteral("&Close"));
+    auto* lay = new QVBoxLayout(this);
+    lay->addWidget(heading(QStringLiteral("Admin Password"), this));
+    auto* label = new QLabel(QStringLiteral("Enter your password :"), this);
+    label->setObjectName(QStringLiteral("Label"));
+    lay->addWidget(label);
+    lay->addWidget(txtPW);
+    auto* row = new QHBoxLayout;
+    row->addWidget(cmdOk);
+    row->addWidget(cmdExit);
+    lay->addLayout(row);
+    onClick(cmdOk, this, &frmPassword::cmdOk_Click);
+    onClick(cmdExit, this, &frmPassword::cmdExit_Click);
+    winkit::onKey(txtPW, [this](QKeyEvent* k) {
+        if (!winkit::isEnter(k))
+            return false;
+        ui::guarded([this] { txtPW_Enter(); });
+        return true;
+    });
+}
+
+void frmPassword::Form_Load()
+{
+    resize(320, 240);   // 4800 x 3600 twips
+    CenterForm(this, 0);
+    txtPW->clear();
+    cmdOk->setEnabled(false);
+    m_purpose = 0;
+}
+
+void frmPassword::txtPW_Enter()
+{
+    const int purpose = admin::promptPurpose(db(), txtPW->text());
+    if (purpose == 0) {
+        ui::msgBox(QStringLiteral("Sorry, invalid password, please try again ...!!!"), ui::Icon::Information,
+                   QStringLiteral("Warning"));
+        cmdOk->setEnabled(false);
+        m_purpose = 0;
+        txtPW->clear();
+        txtPW->setFocus();
+        return;
+    }
+    G().PasswordPurpose = qint16(purpose);
+    m_purpose = purpose;
+    cmdOk->setEnabled(true);
+    cmdOk->setFocus();
+}
+
+void frmPassword::cmdOk_Click()
+{
+    switch (m_purpose) {
+    case 1:
+        // The main window's "Admin" item, enabled for the rest of the run.
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("frmMDIHotel"))
+                if (auto* a = w->findChild<QAction*>(QStringLiteral("mnuNightAuditReport"))) {
+                    a->setProperty("hotelEnabled", true);
+                    a->setEnabled(true);
+                }
+        break;
+    case 2: windows::open(QStringLiteral("frmRestRebill")); break;
+    case 3: windows::open(QStringLiteral("frmHKBillUpdate")); break;
+    default: return;
+    }
+    Unload();
+}
+
+void frmPassword::cmdExit_Click() { Unload(); }
+
+}  // namespace hotel

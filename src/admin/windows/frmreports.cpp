@@ -1,0 +1,526 @@
+#include "frmreports.h"
+
+#include "frmuserpesk.h"
+#include "winkit.h"
+
+#include "common/formkit.h"
+#include "common/globals.h"
+#include "common/helpers.h"
+#include "common/ui.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace hotel {
+
+using winkit::make;
+
+namespace {
+
+struct ReportDef {
+    const char* caption;
+    const char* stored;
+    const char* label;
+    const char* no;
+    const char* single;
+    const char* multi;
+    bool hidden;
+};
+
+// In ascending order of the stored names.
+const ReportDef kReports[] = {
+    {"Banquet", "Banquet", "lblBanquet", "OptBanquetNo", "OptBanquetSingle", "OptBanquetMulti", false},
+    {"Daily Collection", "Daily Collection", "lblDailyCollection", "OptDailyCollectionNo", "OptDailyCollectionSingle",
+     "OptDailyCollectionMulti", false},
+    {"Daily Collection All", "Daily Collection All", "lblDailyCollectionAll", "OptDailyCollectAllNo",
+     "OptDailyCollectAllSingle", "OptDailyCollectAllMulti", false},
+    {"Foreign Exchange", "Foreign Exchange", "lblForeignExchange", "OptForeignExchangeNo", "OptForeignExchangeSingle",
+     "OptForeignExchangeMulti", false},
+    {"Front Office Cash", "Front Office Cash", "lblFrontOfficeCash", "OptFrontOfficeCashNo", "OptFrontOfficeCashSingle",
+     "OptFrontOfficeCashMulti", false},
+    {"Rest (Qird)", "Guest Ledger Control", "lblGuestLedgerControl", "OptGuestLedgerControlNo",
+     "OptGuestLedgerControlSinglr", "OptGuestLedgerControlMulti", true},
+    {"Housekeeping", "Housekeeping", "lblHousekeeping", "OptHousekeepingNo", "OptHousekeepingSingle",
+     "OptHousekeepingMulti", false},
+    {"Item Wise Revenue", "Item Wise Revenue", "lblItemWiseRevenue", "OptItemWiseRevenueNo", "OptItemWiseRevenueSingle",
+     "OptItemWiseRevenueMulti", false},
+    {"Monthly/Daily Sales", "Night Audit", "lblNightAudit", "OptNightAuditNo", "OptNightAuditSingle",
+     "OptNightAuditMulti", false},
+    {"Booking Revenue RW", "Recapitulation", "lblRecapitulation", "OptRecapitulationNo", "OptRecapitulationSingle",
+     "OptRecapitulationMulti", false},
+    {"Restaurant Reports", "Restaurant", "lblRestaurant", "OptRestaurantNo", "OptRestaurantSingle",
+     "OptRestaurantMulti", false},
+    {"Bakery Reports", "Restaurant1", "lblRestaurant_B", "OptlblRestaurantBNO", "OptlblRestaurantBSingle",
+     "OptlblRestaurantBMulti", true},
+    {"Tolvex Bar Reports", "Restaurant2", "lblRestaurant_K", "OptlblRestaurantKNo", "OptlblRestaurantKSingle",
+     "OptlblRestaurantKMulti", false},
+    {"Rest (Velmor)", "Restaurant3", "lblRestaurant_R", "OptlblRestaurantRNo", "OptlblRestaurantRSingle",
+     "OptlblRestaurantRMulti", true},
+    {"Revenue Statement", "Revenue Statement", "lblRevenueStatement", "OptRevenueStatementNo",
+     "OptRevenueStatementSingle", "OptRevenueStatementMulti", false},
+    {"F & B Revenue", "Room And FNB", "lblRoomAndFNB", "OptRoomAndFNBNo", "OptRoomAndFNBSingle", "OptRoomAndFNBMulti",
+     false},
+    {"Room Wise Revenue", "Room Wise Revenue", "lblRoomWiseRevenue", "OptRoomWiseRevenueNo", "OptRoomWiseRevenueSingle",
+     "OptRoomWiseRevenueMulti", false},
+    {"SPA Service", "SPA Service", "lblServiceCharge", "OptServiceChargeNo", "OptServiceChargeSingle",
+     "OptServiceChargeMulti", false},
+    {"Void Report", "Void Report", "lblGovtVAT", "OptGovtVATNo", "OptGovtVATSingle", "OptGovtVATMulti", false},
+};
+
+struct OptionDef {
+    const char* stored;
+    const char* caption;
+    const char* label;
+    const char* yes;
+    const char* no;
+    bool hidden;
+};
+
+// In ascending order of the stored names, ignoring case.
+const OptionDef kOptions[] = {
+    {"BanquetRebill", "Banquet Rebill", "lblBanquetRebill", "OptBanquetRebillYes", "OptBanquetRebillNo", false},
+    {"CurrencyEntry", "Currency Add/Edit/Delete", "lblCurrencyAddEditDelete", "OptCurrencyAddEditDeleteYes",
+     "OptCurrencyAddEditDeleteNo", false},
+    {"CurrencyEntryExchange", "Foreign Exchange Entry", "lblForeignExchangeEntry", "OptForeignExchangeEntryYes",
+     "OptForeignExchangeEntryNo", false},
+    {"DayClose", "Rest Rebill (Qird)", "lblDayClose", "OptDayCloseYes", "OptDayCloseNo", true},
+    {"FrontRebill", "Front Office Rebill", "lblFrontOfficeRebill", "OptFrontOfficeRebillYes", "OptFrontOfficeRebillNo",
+     false},
+    {"GiftShopMenuEntry", "Gift Shop Menu Entry", "lblGiftShopMenuEntry", "OptGiftShopMenuEntryYes",
+     "OptGiftShopMenuEntryNo", true},
+    {"HKMenuEntry", "House Keeping Menu Entry", "lblHKMenuEntry", "OptHKMenuEntryYes", "OptHKMenuEntryNo", false},
+    {"HKRebill", "House Keeping Rebill", "lblHKRebill", "OptHKRebillYes", "OptHKRebillNo", false},
+    {"ManuallyDataBackup", "Manually Data Backup", "lblManuallyDataBackup", "OptManuallyDataBackupYes",
+     "OptManuallyDataBackupNo", false},
+    {"ManuallyDataDelete", "Manually Data Delete", "lblManuallyDataDelete", "OptManuallyDataDeleteYes",
+     "OptManuallyDataDeleteNo", false},
+    {"RestaurantMenuEntry", "Restaurant Menu Entry", "lblRestaurantMenuEntry", "OptRestaurantMenuEntryYes",
+     "OptRestaurantMenuEntryNo", false},
+    {"RestRebill", "Rebill (Restaurant)", "lblRestRebill", "OptRestRebillYes", "OptRestRebillNo", false},
+    {"RestRebill1", "Rebill (Bakery)", "lblRestRebill_B", "OptRestBRebillYes", "OptRestBRebillNo", true},
+    {"RestRebill2", "Rebill (Tolvex Bar)", "lblRestRebill_K", "OptRestKRebillYes", "OptRestKRebillNo", false},
+    {"RestRebill3", "Rest Rebill (Velmor)", "lblRestRebill_R", "OptRestRRebillYes", "OptRestRRebillNo", true},
+    {"ReverseCheck", "Reverse Check In", "lblReverseCheck", "OptReverseCheckYes", "OptReverseCheckNo", false},
+    {"RoomEntry", "Room Entry", "lblRoomEntry", "OptRoomEntryYes", "OptRoomEntryNo", false},
+    {"ServiceModify", "Service Modify", "lblServiceModify", "OptServiceModifyYes", "OptServiceModifyNo", false},
+    {"ServiceVatDoller", "Service/Vat/Doller", "lblServiceVatDoller", "OptServiceVatDollerYes", "OptServiceVatDollerNo",
+     false},
+    {"UserReport", "SPA Rebill", "lblUserReport", "OptUserReportYes", "OptUserReportNo", false},
+    {"WaiterEntry", "Waiter Entry", "lblWaiterEntry", "OptWaiterEntryYes", "OptWaiterEntryNo", false},
+};
+
+struct MarketingDef {
+    const char* stored;
+    const char* label;
+    const char* no;
+    const char* yes;
+};
+
+const MarketingDef kMarketing[] = {
+    {"All Company List", "lblAllCompanyList", "OptAllCompanyListNo", "OptAllCompanyListYes"},
+    {"Date To Date All Reports", "lblDateToDateAllReportsMKT", "OptDateToDateAllReportsMKTNo",
+     "OptDateToDateAllReportsMKTYes"},
+    {"Date To Date User Wise", "lblDateToDateUserWiseMKT", "OptDateToDateUserWiseMKTNo", "OptDateToDateUserWiseMKTYes"},
+    {"Referance Wise Company List", "lblReferanceWiseCompanyList", "OptReferanceWiseCompanyListNo",
+     "OptReferanceWiseCompanyListYes"},
+};
+
+const QString kMessage = QStringLiteral("Message");
+
+}  // namespace
+
+frmReports::frmReports(QWidget* parent) : Form(parent)
+{
+    setObjectName(QStringLiteral("frmReports"));
+    setWindowTitle(QStringLiteral("Permission Form ..."));
+    CboUserId = make<QComboBox>(this, "CboUserId");
+    CboUserId->setEditable(true);
+    CboUserId->setInsertPolicy(QComboBox::NoInsert);
+    ssTabPermission = make<QTabWidget>(this, "ssTabPermission");
+    cmdSaveUpdate = make<QPushButton>(this, "cmdSaveUpdate", QStringLiteral("&Save && Update"));
+    cmdNew = make<QPushButton>(this, "cmdNew", QStringLiteral("&Refresh"));
+    cmdClose = make<QPushButton>(this, "cmdClose", QStringLiteral("&Close"));
+
+    QStringList captions;
+    QList<bool> hidden;
+    for (const ReportDef& d : kReports) {
+        m_reportRows.push_back({QString::fromLatin1(d.stored), QString::fromLatin1(d.label),
+                                {QString::fromLatin1(d.no), QString::fromLatin1(d.single), QString::fromLatin1(d.multi)},
+                                {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")}});
+        captions << QString::fromUtf8(d.caption);
+        hidden << d.hidden;
+    }
+    auto* night = new QWidget;
+    auto* nl = new QVBoxLayout(night);
+    nl->addWidget(buildModule(night, ChkAuditAll, "ChkAuditAll", cmdNaOk, "cmdNaOk"));
+    nl->addWidget(buildRows(m_reportRows, captions, hidden, 2));
+    ssTabPermission->addTab(night, QStringLiteral("Night Audit"));
+
+    captions.clear();
+    hidden.clear();
+    for (const OptionDef& d : kOptions) {
+        m_adminRows.push_back({QString::fromLatin1(d.stored), QString::fromLatin1(d.label),
+                               {QString::fromLatin1(d.yes), QString::fromLatin1(d.no)},
+                               {QStringLiteral("1"), QStringLiteral("0")}});
+        captions << QString::fromUtf8(d.caption);
+        hidden << d.hidden;
+    }
+    auto* adminTab = new QWidget;
+    auto* al = new QVBoxLayout(adminTab);
+    al->addWidget(buildModule(adminTab, ChkAdminOk, "ChkAdminOk", cmdAdminOk, "cmdAdminOk"));
+    al->addWidget(buildRows(m_adminRows, captions, hidden, 2));
+    ssTabPermission->addTab(adminTab, QStringLiteral("Admin"));
+
+    const std::tuple<const char*, QCheckBox**, const char*, QPushButton**, const char*> modules[] = {
+        {"Front Office", &ChkFrontAll, "ChkFrontAll", &cmdFoOk, "cmdFoOk"},
+        {"Restaurant", &ChkRestAll, "ChkRestAll", &cmdReOk, "cmdReOk"},
+        {"House Keeping", &ChkHKAll, "ChkHKAll", &cmdHkOk, "cmdHkOk"}};
+    for (const auto& [caption, all, allName, ok, okName] : modules) {
+        auto* tab = new QWidget;
+        auto* tl = new QVBoxLayout(tab);
+        tl->addWidget(buildModule(tab, *all, allName, *ok, okName));
+        tl->addStretch();
+        ssTabPermission->addTab(tab, QString::fromLatin1(caption));
+    }
+
+    captions.clear();
+    hidden.clear();
+    for (const MarketingDef& d : kMarketing) {
+        m_marketingRows.push_back({QString::fromLatin1(d.stored), QString::fromLatin1(d.label),
+                                   {QString::fromLatin1(d.no), QString::fromLatin1(d.yes)},
+                                   {QStringLiteral("0"), QStringLiteral("1")}});
+        captions << QString::fromLatin1(d.stored);
+        hidden << false;
+    }
+    auto* mkt = new QWidget;
+    auto* ml = new QVBoxLayout(mkt);
+    ml->addWidget(buildModule(mkt, ChkMarketingAll, "ChkMarketingAll", cmdMaOk, "cmdMaOk"));
+    ml->addWidget(buildRows(m_marketingRows, captions, hidden, 1));
+    auto* flag = make<QGroupBox>(mkt, "FrameMarketingUser", QStringLiteral("Marketing User/Discount Update"));
+    auto* fl = new QHBoxLayout(flag);
+    OptYes = make<QRadioButton>(flag, "OptYes", QStringLiteral("Yes"));
+    OptNo = make<QRadioButton>(flag, "OptNo", QStringLiteral("No"));
+    cmdYesNo = make<QPushButton>(flag, "cmdYesNo", QStringLiteral("Action"));
+    fl->addWidget(OptYes);
+    fl->addWidget(OptNo);
+    fl->addWidget(cmdYesNo);
+    ml->addWidget(flag);
+    ml->addStretch();
+    ssTabPermission->addTab(mkt, QStringLiteral("Marketing"));
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(new QLabel(QStringLiteral("User ID"), this));
+    top->addWidget(CboUserId, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    for (QPushButton* b : {cmdSaveUpdate, cmdNew, cmdClose})
+        buttons->addWidget(b);
+    auto* lay = new QVBoxLayout(this);
+    lay->addLayout(top);
+    lay->addWidget(ssTabPermission, 1);
+    lay->addLayout(buttons);
+
+    connect(ssTabPermission, &QTabWidget::currentChanged, this, guardedCall(this, &frmReports::ssTabPermission_Click));
+    connect(CboUserId->lineEdit(), &QLineEdit::editingFinished, this, guardedCall(this, &frmReports::CboUserId_Change));
+    onClick(cmdSaveUpdate, this, &frmReports::cmdSaveUpdate_Click, QStringLiteral("The permissions could not be saved"));
+    onClick(cmdNew, this, &frmReports::cmdNew_Click);
+    onClick(cmdClose, this, &frmReports::cmdClose_Click);
+    onClick(cmdNaOk, this, &frmReports::cmdNaOk_Click);
+    onClick(cmdAdminOk, this, &frmReports::cmdAdminOk_Click);
+    onClick(cmdFoOk, this, &frmReports::cmdFoOk_Click);
+    onClick(cmdReOk, this, &frmReports::cmdReOk_Click);
+    onClick(cmdHkOk, this, &frmReports::cmdHkOk_Click);
+    onClick(cmdMaOk, this, &frmReports::cmdMaOk_Click);
+    onClick(cmdYesNo, this, &frmReports::cmdYesNo_Click);
+}
+
+QWidget* frmReports::buildRows(const QVector<Row>& rows, const QStringList& captions, const QList<bool>& hidden,
+                               int columns)
+{
+    auto* w = new QWidget;
+    auto* grid = new QGridLayout(w);
+    const int perColumn = (int(rows.size()) + columns - 1) / columns;
+    for (int i = 0; i < rows.size(); ++i) {
+        const Row& r = rows[i];
+        auto* frame = new QWidget(w);
+        auto* fl = new QHBoxLayout(frame);
+        fl->setContentsMargins(0, 0, 0, 0);
+        auto* l = new QLabel(captions[i], frame);
+        l->setObjectName(r.label);
+        l->setProperty("tag", QString());
+        fl->addWidget(l, 1);
+        m_labels.insert(r.label, l);
+        m_labelOfName.insert(r.stored, r.label);
+        auto* group = new QButtonGroup(frame);
+        for (int k = 0; k < r.options.size(); ++k) {
+            const QString caption = r.values.size() == 3 ? QStringList{"No", "Single", "Multi"}[k]
+                                                         : (r.values[k] == QLatin1String("1") ? QStringLiteral("Yes")
+                                                                                               : QStringLiteral("No"));
+            auto* b = new QRadioButton(caption, frame);
+            b->setObjectName(r.options[k]);
+            group->addButton(b);
+            fl->addWidget(b);
+            m_options.insert(r.options[k], b);
+            const QString value = r.values[k];
+            // A click sets the row's value; a selection made by loading does
+            // the same, with the value it came from.
+            connect(b, &QRadioButton::toggled, this, [l, value](bool on) {
+                if (on)
+                    l->setProperty("tag", value);
+            });
+        }
+        grid->addWidget(frame, i % perColumn, i / perColumn);
+        if (hidden.value(i))
+            frame->setVisible(false);
+    }
+    return w;
+}
+
+QWidget* frmReports::buildModule(QWidget* tab, QCheckBox*& all, const char* allName, QPushButton*& ok, const char* okName)
+{
+    auto* w = new QWidget(tab);
+    auto* l = new QHBoxLayout(w);
+    l->addStretch();
+    all = make<QCheckBox>(w, allName, QStringLiteral("All"));
+    all->setChecked(true);
+    ok = make<QPushButton>(w, okName, QStringLiteral("Ok"));
+    l->addWidget(all);
+    l->addWidget(ok);
+    return w;
+}
+
+QString frmReports::value(const QString& storedName) const
+{
+    QLabel* l = label(m_labelOfName.value(storedName));
+    return l ? l->property("tag").toString() : QString();
+}
+
+void frmReports::Form_Load()
+{
+    move(0, 0);
+    resize(699, 500);   // 10485 x 7500 twips
+    ssTabPermission->blockSignals(true);
+    ssTabPermission->setCurrentIndex(0);
+    ssTabPermission->blockSignals(false);
+    frmUserPesk* editor = qobject_cast<frmUserPesk*>(forms::findInstance(typeid(frmUserPesk)));
+    CboUserId->setEditText(editor ? editor->txtUserID->text() : QString());
+    LoadPermissions();
+    ShowPermissions();
+}
+
+void frmReports::showUser(const QString& userId)
+{
+    CboUserId->setEditText(userId);
+    CboUserId_Change();
+}
+
+void frmReports::CboUserId_Change()
+{
+    if (CboUserId->currentText().trimmed() == m_loaded)
+        return;
+    LoadPermissions();
+    ShowPermissions();
+}
+
+void frmReports::ResetPermissionValues()
+{
+    for (QLabel* l : m_labels)
+        l->setProperty("tag", QStringLiteral("0"));
+    for (QCheckBox* c : {ChkAuditAll, ChkAdminOk, ChkFrontAll, ChkRestAll, ChkHKAll, ChkMarketingAll})
+        c->setChecked(true);
+    for (QRadioButton* r : {OptYes, OptNo}) {
+        r->setAutoExclusive(false);
+        r->setChecked(false);
+        r->setAutoExclusive(true);
+    }
+}
+
+void frmReports::LoadPermissions()
+{
+    ResetPermissionValues();
+    const QString id = CboUserId->currentText().trimmed();
+    m_loaded = id;
+    if (id.isEmpty())
+        return;
+    const admin::UserRights r = admin::readUserRights(db(), id);
+    if (!r.known) {
+        ui::msgBox(QStringLiteral("Unknown user_id"), ui::Icon::Information, QStringLiteral("Record not found"));
+        return;
+    }
+    for (const QHash<QString, QString>* set : {&r.reports, &r.options, &r.marketing})
+        for (auto it = set->cbegin(); it != set->cend(); ++it)
+            if (QLabel* l = label(m_labelOfName.value(it.key())))
+                l->setProperty("tag", it.value());
+    const std::pair<const char*, QCheckBox*> modules[] = {{"Night Audit", ChkAuditAll}, {"Admin", ChkAdminOk},
+                                                          {"Front Office", ChkFrontAll}, {"Restaurant", ChkRestAll},
+                                                          {"Housekeeping", ChkHKAll}, {"Marketing", ChkMarketingAll}};
+    for (const auto& [module, box] : modules) {
+        const QString stored = r.modules.value(QString::fromLatin1(module));
+        if (!stored.isEmpty())
+            box->setChecked(LeadingNumber(stored) == 1);
+    }
+    if (r.mm == QLatin1String("1"))
+        OptYes->setChecked(true);
+    else if (r.mm == QLatin1String("0"))
+        OptNo->setChecked(true);
+}
+
+void frmReports::ShowPermissions()
+{
+    for (const QVector<Row>* rows : {&m_reportRows, &m_adminRows, &m_marketingRows})
+        for (const Row& r : *rows) {
+            QLabel* l = label(r.label);
+            const QString tag = l->property("tag").toString();
+            const double n = LeadingNumber(tag);
+            bool chosen = false;
+            for (int k = 0; k < r.values.size(); ++k)
+                if (n == r.values[k].toDouble()) {
+                    option(r.options[k])->setChecked(true);
+                    chosen = true;
+                }
+            // A value that no option stands for keeps its tag and selects nothing.
+            if (!chosen)
+                for (const QString& o : r.options) {
+                    option(o)->setAutoExclusive(false);
+                    option(o)->setChecked(false);
+                    option(o)->setAutoExclusive(true);
+                }
+            l->setProperty("tag", tag);
+        }
+}
+
+void frmReports::ssTabPermission_Click()
+{
+    // The rows of every tab were read with the user; a tab shows them.
+}
+
+bool frmReports::userGiven()
+{
+    if (!CboUserId->currentText().trimmed().isEmpty())
+        return true;
+    ui::msgBox(QStringLiteral("Please select an user id ...!!!"), ui::Icon::Information, kMessage);
+    CboUserId->setFocus();
+    return false;
+}
+
+void frmReports::cmdSaveUpdate_Click()
+{
+    if (!userGiven())
+        return;
+    // The rights shown are those of the user in the box.
+    CboUserId_Change();
+    const QString tab = ssTabPermission->tabText(ssTabPermission->currentIndex());
+    admin::RightsSaveData d;
+    d.grantor = variantText(G().UserId);
+    d.userId = CboUserId->currentText();
+    const QVector<Row>* rows = nullptr;
+    QString done = QStringLiteral("User permission for reports is fixed ...!!!");
+    if (tab == QLatin1String("Night Audit")) {
+        d.set = admin::RightsSet::Reports;
+        rows = &m_reportRows;
+    } else if (tab == QLatin1String("Marketing")) {
+        d.set = admin::RightsSet::Marketing;
+        rows = &m_marketingRows;
+    } else if (tab == QLatin1String("Admin")) {
+        d.set = admin::RightsSet::AdminOptions;
+        rows = &m_adminRows;
+        done = QStringLiteral("User permission for admin is fixed ...!!!");
+    }
+    if (!rows) {
+        cmdSaveUpdate->setEnabled(false);
+        return;
+    }
+    for (const Row& r : *rows)
+        d.values.insert(r.stored, int(LeadingNumber(value(r.stored))));
+    switch (admin::saveRights(db(), d).kind) {
+    case admin::RightsSaveResult::Stored: break;
+    case admin::RightsSaveResult::NoUser: userGiven(); return;
+    case admin::RightsSaveResult::Unknown:
+        ui::msgBox(QStringLiteral("Unknown user_id"), ui::Icon::Information, QStringLiteral("Record not found"));
+        return;
+    case admin::RightsSaveResult::NotAllowed:
+        ui::msgBox(QStringLiteral("You have no permission to change user permissions ...!!!"), ui::Icon::Information,
+                   kMessage);
+        return;
+    }
+    ui::msgBox(done, ui::Icon::Information, kMessage);
+    cmdSaveUpdate->setEnabled(false);
+}
+
+void frmReports::cmdNew_Click()
+{
+    // A new life of the form: the user id from the editor again, every value re-read.
+    forms::storeInstance(typeid(frmReports), nullptr);
+    Unload();
+    showForm<frmReports>();
+}
+
+void frmReports::cmdClose_Click() { Unload(); }
+
+void frmReports::storeModule(QPushButton* ok, QCheckBox* all, const QString& module)
+{
+    if (!userGiven())
+        return;
+    CboUserId_Change();
+    admin::ModuleRightData d;
+    d.grantor = variantText(G().UserId);
+    d.userId = CboUserId->currentText();
+    d.module = module;
+    d.granted = all->isChecked();
+    switch (admin::storeModuleRight(db(), d).kind) {
+    case admin::ModuleRightResult::Stored: break;
+    case admin::ModuleRightResult::NoUser: userGiven(); return;
+    case admin::ModuleRightResult::Unknown:
+        ui::msgBox(QStringLiteral("Unknown user_id"), ui::Icon::Information, QStringLiteral("Record not found"));
+        return;
+    case admin::ModuleRightResult::NotAllowed:
+        ui::msgBox(QStringLiteral("You have no permission to change user permissions ...!!!"), ui::Icon::Information,
+                   kMessage);
+        return;
+    }
+    ui::msgBox(QStringLiteral("User permission is fixed ...!!!"), ui::Icon::Information, kMessage);
+    ok->setEnabled(false);
+}
+
+void frmReports::cmdNaOk_Click() { storeModule(cmdNaOk, ChkAuditAll, QStringLiteral("Night Audit")); }
+void frmReports::cmdAdminOk_Click() { storeModule(cmdAdminOk, ChkAdminOk, QStringLiteral("Admin")); }
+void frmReports::cmdFoOk_Click() { storeModule(cmdFoOk, ChkFrontAll, QStringLiteral("Front Office")); }
+void frmReports::cmdReOk_Click() { storeModule(cmdReOk, ChkRestAll, QStringLiteral("Restaurant")); }
+void frmReports::cmdHkOk_Click() { storeModule(cmdHkOk, ChkHKAll, QStringLiteral("Housekeeping")); }
+void frmReports::cmdMaOk_Click() { storeModule(cmdMaOk, ChkMarketingAll, QStringLiteral("Marketing")); }
+
+void frmReports::cmdYesNo_Click()
+{
+    if (!userGiven())
+        return;
+    CboUserId_Change();
+    admin::MarketingUserData d;
+    d.grantor = variantText(G().UserId);
+    d.userId = CboUserId->currentText();
+    d.marketingUser = OptYes->isChecked();
+    switch (admin::storeMarketingUser(db(), d).kind) {
+    case admin::RightsSaveResult::Stored: break;
+    case admin::RightsSaveResult::NoUser: userGiven(); return;
+    case admin::RightsSaveResult::Unknown:
+        ui::msgBox(QStringLiteral("Unknown user_id"), ui::Icon::Information, QStringLiteral("Record not found"));
+        return;
+    case admin::RightsSaveResult::NotAllowed:
+        ui::msgBox(QStringLiteral("You have no permission to change user permissions ...!!!"), ui::Icon::Information,
+                   kMessage);
+        return;
+    }
+    ui::msgBox(QStringLiteral("User permission is fixed ...!!!"), ui::Icon::Information, kMessage);
+    cmdYesNo->setEnabled(false);
+}
+
+}  // namespace hotel

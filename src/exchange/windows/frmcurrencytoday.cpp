@@ -1,0 +1,359 @@
+#include "frmcurrencytoday.h"
+
+#include "frmrlistexchange.h"
+
+#include "admin/windows/winkit.h"
+#include "common/audit.h"
+#include "common/entry.h"
+#include "common/formkit.h"
+#include "common/globals.h"
+#include "common/helpers.h"
+#include "common/report.h"
+#include "common/ui.h"
+#include "exchange/exchangevalues.h"
+#include "exchange/slip.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTime>
+
+namespace hotel {
+
+using winkit::make;
+
+namespace {
+const QString kWarning = QStringLiteral("Warning");
+}
+
+frmCurrencyToday::frmCurrencyToday(QWidget* parent) : Form(parent)
+{
+    setObjectName(QStringLiteral("frmCurrencyToday"));
+    setWindowTitle(QStringLiteral("Foreign Exchange"));
+    lblSlNo = make<QLabel>(this, "lblSlNo");
+    lblDate = make<QLabel>(this, "lblDate");
+    txtGuestName = make<QPlainTextEdit>(this, "txtGuestName");
+    txtGuestName->setFixedHeight(44);
+    txtRoomNo = make<QLineEdit>(this, "txtRoomNo");
+    txtregno = make<QLineEdit>(this, "txtregno");
+    cboCountrName = make<QComboBox>(this, "cboCountrName");
+    cboCountrName->setEditable(true);
+    cboCountrName->setInsertPolicy(QComboBox::NoInsert);
+    txtPassport = make<QLineEdit>(this, "txtPassport");
+    auto* g = new QGridLayout(this);
+    int row = 0;
+    g->addWidget(new QLabel(QStringLiteral("SL No. :"), this), row, 0);
+    g->addWidget(lblSlNo, row, 1);
+    g->addWidget(new QLabel(QStringLiteral("Date :"), this), row, 2);
+    g->addWidget(lblDate, row++, 3);
+    const std::pair<const char*, QWidget*> guest[] = {{"Guest Name :", txtGuestName}, {"Room No :", txtRoomNo},
+                                                      {"Registration No :", txtregno}, {"Country :", cboCountrName},
+                                                      {"Passport No :", txtPassport}};
+    for (const auto& [caption, w] : guest) {
+        g->addWidget(new QLabel(QString::fromLatin1(caption), this), row, 0);
+        g->addWidget(w, row++, 1, 1, 3);
+    }
+    g->addWidget(new QLabel(QStringLiteral("Currency Description"), this), row, 0);
+    g->addWidget(new QLabel(QStringLiteral("Foreign Currency Amount"), this), row, 1);
+    g->addWidget(new QLabel(QStringLiteral("Exchange Rate Taka"), this), row, 2);
+    g->addWidget(new QLabel(QStringLiteral("Currency in Bangladeshi Taka"), this), row++, 3);
+    for (int k = 0; k < 3; ++k) {
+        const QByteArray n = QByteArray::number(k + 1);
+        cboCurrencyName[k] = make<QComboBox>(this, ("cboCurrencyName" + n).constData());
+        cboCurrencyName[k]->setEditable(true);
+        cboCurrencyName[k]->setInsertPolicy(QComboBox::NoInsert);
+        txtFoAmount[k] = make<QLineEdit>(this, ("txtFoAmount" + n).constData());
+        txtExAmount[k] = make<QLineEdit>(this, ("txtExAmount" + n).constData());
+        txtCuAmount[k] = make<QLineEdit>(this, ("txtCuAmount" + n).constData());
+        for (QLineEdit* e : {txtFoAmount[k], txtExAmount[k], txtCuAmount[k]})
+            e->setAlignment(Qt::AlignRight);
+        txtExAmount[k]->setReadOnly(true);
+        txtCuAmount[k]->setReadOnly(true);
+        g->addWidget(cboCurrencyName[k], row, 0);
+        g->addWidget(txtFoAmount[k], row, 1);
+        g->addWidget(txtExAmount[k], row, 2);
+        g->addWidget(txtCuAmount[k], row++, 3);
+        connect(cboCurrencyName[k], &QComboBox::activated, this, [this, k] { ui::guarded([&] { cboCurrencyName_Click(k + 1); }); });
+        connect(txtFoAmount[k], &QLineEdit::textChanged, this, [this, k] { ui::guarded([&] { txtFoAmount_Change(k + 1); }); });
+        winkit::onLeave(txtFoAmount[k], [this, k] { txtFoAmount_LostFocus(k + 1); });
+        connect(txtCuAmount[k], &QLineEdit::textChanged, this, [this] { prcTotalTaka(); });
+        // A change after a save may be saved again.
+        for (QLineEdit* e : {txtFoAmount[k]})
+            connect(e, &QLineEdit::textEdited, this, [this] { cmdSave->setEnabled(true); });
+        connect(cboCurrencyName[k], &QComboBox::currentTextChanged, this, [this] {
+            if (!m_filling && cboCurrencyName[0]->isEnabled())
+                cmdSave->setEnabled(true);
+        });
+    }
+    txtTotalBDT = make<QLineEdit>(this, "txtTotalBDT");
+    txtTotalBDT->setReadOnly(true);
+    txtTotalBDT->setAlignment(Qt::AlignRight);
+    txtRemarks = make<QLineEdit>(this, "txtRemarks");
+    txtSlNo = make<QLineEdit>(this, "txtSlNo");
+    txtSlNo->setAlignment(Qt::AlignCenter);
+    g->addWidget(new QLabel(QStringLiteral("Total Amount :"), this), row, 2);
+    g->addWidget(txtTotalBDT, row++, 3);
+    g->addWidget(new QLabel(QStringLiteral("Remarks :"), this), row, 0);
+    g->addWidget(txtRemarks, row++, 1, 1, 3);
+    g->addWidget(new QLabel(QStringLiteral("Search Previous"), this), row, 0);
+    g->addWidget(txtSlNo, row++, 1);
+    cmdNew = make<QPushButton>(this, "cmdNew", QStringLiteral("&New"));
+    cmdSave = make<QPushButton>(this, "cmdSave", QStringLiteral("&Save"));
+    cmdMore = make<QPushButton>(this, "cmdMore", QStringLiteral("&More"));
+    cmdprint = make<QPushButton>(this, "cmdprint", QStringLiteral("&Report View"));
+    cmdClose = make<QPushButton>(this, "cmdClose", QStringLiteral("&Close"));
+    int c = 0;
+    for (QPushButton* b : {cmdNew, cmdSave, cmdMore, cmdprint, cmdClose})
+        g->addWidget(b, row, c++ % 4, 1, 1);
+    cmdSave->setEnabled(false);
+    cmdMore->setEnabled(false);
+    for (int k = 1; k < 3; ++k)
+        for (QWidget* w : std::initializer_list<QWidget*>{cboCurrencyName[k], txtFoAmount[k], txtExAmount[k], txtCuAmount[k]})
+            w->setEnabled(false);
+
+    onClick(cmdNew, this, &frmCurrencyToday::cmdNew_Click);
+    onClick(cmdSave, this, &frmCurrencyToday::cmdSave_Click, QStringLiteral("The exchange could not be saved"));
+    onClick(cmdMore, this, &frmCurrencyToday::cmdMore_Click);
+    onClick(cmdprint, this, &frmCurrencyToday::cmdprint_Click);
+    onClick(cmdClose, this, &frmCurrencyToday::cmdClose_Click);
+    winkit::onLeave(txtRoomNo, [this] { txtRoomNo_LostFocus(); });
+    winkit::onFocus(txtSlNo, [this] { txtSlNo_GotFocus(); });
+    winkit::onLeave(txtSlNo, [this] { txtSlNo_LostFocus(); });
+
+    entry::enterMovesTo(txtGuestName, txtRoomNo);
+    entry::enterMovesTo(txtRoomNo, txtregno);
+    entry::enterMovesTo(txtregno, cboCountrName);
+    entry::enterMovesTo(cboCountrName, txtPassport);
+    entry::enterMovesTo(txtPassport, cboCurrencyName[0]);
+    entry::enterMovesTo(cboCurrencyName[0], txtFoAmount[0]);
+    entry::enterMovesTo(txtFoAmount[0], txtRemarks);
+    entry::enterMovesTo(txtExAmount[0], txtRemarks);
+    entry::enterMovesTo(txtRemarks, cmdSave);
+    entry::enterMovesTo(txtSlNo, cmdprint);
+    QList<QWidget*> grey = {txtGuestName, txtRoomNo, txtregno, cboCountrName, txtPassport, txtTotalBDT, txtRemarks, txtSlNo};
+    for (int k = 0; k < 3; ++k)
+        grey << cboCurrencyName[k] << txtFoAmount[k] << txtExAmount[k] << txtCuAmount[k];
+    entry::greyOnFocus(grey);
+}
+
+void frmCurrencyToday::Form_Load()
+{
+    Database& d = db();
+    m_filling = true;
+    RecordSet countries = d.query(QStringLiteral("SELECT Nat FROM tblCountry ORDER BY Nat"));
+    for (const QVariantList& r : countries.rows())
+        cboCountrName->addItem(variantText(r[0]));
+    RecordSet currencies = d.query(QStringLiteral("SELECT CurRemarks FROM Currency ORDER BY CurRemarks"));
+    for (QComboBox* c : cboCurrencyName) {
+        for (const QVariantList& r : currencies.rows())
+            c->addItem(variantText(r[0]));
+        c->setCurrentIndex(-1);
+        c->setEditText(QString());
+    }
+    cboCountrName->setCurrentIndex(-1);
+    m_filling = false;
+    setSlipPreview();
+    prcLockEntry();
+    lblDate->setText(G().BusinessDate.toString(QStringLiteral("dd/MM/yyyy")));
+    move(0, 0);
+    resize(555, 407);   // 8325 x 6105 twips
+}
+
+void frmCurrencyToday::setSlipPreview()
+{
+    const qint64 n = exchange::expectedSlipNumber(db());
+    m_slipNo.clear();
+    lblSlNo->setText(exchange::slipNumberText(n));
+    txtSlNo->setText(exchange::slipNumberText(n - 1));
+}
+
+// ---- locking and clearing
+
+void frmCurrencyToday::prcLockEntry()
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{txtGuestName, txtRoomNo, txtregno, cboCountrName, txtPassport,
+                                                      cboCurrencyName[0], txtFoAmount[0], txtExAmount[0], txtCuAmount[0],
+                                                      txtTotalBDT, txtRemarks})
+        w->setEnabled(false);
+}
+
+void frmCurrencyToday::prcUnlockAll()
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{txtGuestName, txtRoomNo, txtregno, cboCountrName, txtPassport,
+                                                      txtTotalBDT, txtRemarks})
+        w->setEnabled(true);
+    for (int k = 0; k < 3; ++k)
+        for (QWidget* w : std::initializer_list<QWidget*>{cboCurrencyName[k], txtFoAmount[k], txtExAmount[k], txtCuAmount[k]})
+            w->setEnabled(true);
+}
+
+void frmCurrencyToday::prcUnlockCurrency()
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{cboCurrencyName[0], txtFoAmount[0], txtExAmount[0], txtCuAmount[0],
+                                                      txtTotalBDT, txtRemarks})
+        w->setEnabled(true);
+    for (int k = 1; k < 3; ++k)
+        for (QWidget* w : std::initializer_list<QWidget*>{cboCurrencyName[k], txtFoAmount[k], txtExAmount[k], txtCuAmount[k]})
+            w->setEnabled(true);
+}
+
+void frmCurrencyToday::prcClearAll()
+{
+    m_filling = true;
+    txtGuestName->clear();
+    for (QLineEdit* e : {txtRoomNo, txtregno, txtPassport, txtRemarks})
+        e->clear();
+    cboCountrName->setEditText(QString());
+    for (QComboBox* c : cboCurrencyName)
+        c->setEditText(QString());
+    m_filling = false;
+    for (QLineEdit* e : {txtFoAmount[0], txtExAmount[0], txtCuAmount[0]})
+        e->clear();
+    for (int k = 1; k < 3; ++k)
+        for (QLineEdit* e : {txtFoAmount[k], txtExAmount[k], txtCuAmount[k]})
+            e->setText(QStringLiteral("0"));
+    txtTotalBDT->clear();
+}
+
+void frmCurrencyToday::prcClearCurrency()
+{
+    m_filling = true;
+    cboCurrencyName[0]->setEditText(QString());
+    m_filling = false;
+    for (QLineEdit* e : {txtFoAmount[0], txtExAmount[0], txtCuAmount[0]})
+        e->clear();
+    for (int k = 1; k < 3; ++k)
+        for (QLineEdit* e : {txtFoAmount[k], txtExAmount[k], txtCuAmount[k]})
+            e->setText(QStringLiteral("0"));
+    txtTotalBDT->clear();
+}
+
+// ---- arithmetic
+
+void frmCurrencyToday::cboCurrencyName_Click(int line)
+{
+    if (const std::optional<Money> rate = exchange::exchangeRate(db(), cboCurrencyName[line - 1]->currentText()))
+        txtExAmount[line - 1]->setText(exchange::plainNumber(*rate));
+}
+
+void frmCurrencyToday::recompute(int line)
+{
+    const int k = line - 1;
+    if (txtFoAmount[k]->text().isEmpty())
+        return;
+    const Money taka = exchange::takaOf(exchange::boxMoney(txtFoAmount[k]->text()), exchange::boxMoney(txtExAmount[k]->text()));
+    txtCuAmount[k]->setText(exchange::plainNumber(taka));
+}
+
+void frmCurrencyToday::txtFoAmount_Change(int line)
+{
+    if (line == 1)
+        recompute(1);
+}
+
+void frmCurrencyToday::txtFoAmount_LostFocus(int line) { recompute(line); }
+
+void frmCurrencyToday::prcTotalTaka()
+{
+    Money total;
+    for (QLineEdit* e : txtCuAmount)
+        total += exchange::boxMoney(e->text());
+    txtTotalBDT->setText(exchange::plainNumber(total));
+}
+
+// ---- buttons
+
+void frmCurrencyToday::cmdNew_Click()
+{
+    setSlipPreview();
+    prcUnlockAll();
+    prcClearAll();
+    cmdSave->setEnabled(true);
+    txtGuestName->setFocus();
+}
+
+void frmCurrencyToday::cmdSave_Click()
+{
+    exchange::SlipData d;
+    d.slipNo = m_slipNo;
+    d.date = G().BusinessDate;
+    d.time = QTime::currentTime().toString(QStringLiteral("hh:mm:ss AP"));
+    d.guestName = txtGuestName->toPlainText();
+    d.roomNo = txtRoomNo->text();
+    d.regNo = txtregno->text();
+    d.country = cboCountrName->currentText();
+    d.passport = txtPassport->text();
+    for (int k = 0; k < 3; ++k)
+        d.lines[k] = {cboCurrencyName[k]->currentText(), txtFoAmount[k]->text(), txtExAmount[k]->text(),
+                      txtCuAmount[k]->text()};
+    d.total = txtTotalBDT->text();
+    d.remarks = txtRemarks->text();
+    d.entryBy = variantText(G().UserId);
+    using K = exchange::SlipSaveResult;
+    const exchange::SlipSaveResult r = exchange::saveSlip(db(), d);
+    const auto refuse = [](const QString& text, QWidget* at) {
+        ui::msgBox(text, ui::Icon::None, kWarning);
+        at->setFocus();
+    };
+    switch (r.kind) {
+    case K::GuestNameEmpty: refuse(QStringLiteral("Guest name is empty ...!!!"), txtGuestName); return;
+    case K::CountryEmpty: refuse(QStringLiteral("Country name is empty ...!!!"), cboCountrName); return;
+    case K::CurrencyEmpty: refuse(QStringLiteral("Currency Description is empty ...!!!"), cboCurrencyName[0]); return;
+    case K::AmountEmpty: refuse(QStringLiteral("Currency Amount is empty ...!!!"), txtFoAmount[0]); return;
+    case K::NumberTooLarge:
+        refuse(QStringLiteral("An amount or the room number is too large ...!!!"),
+               r.line >= 1 && r.line <= 3 ? static_cast<QWidget*>(txtFoAmount[r.line - 1]) : txtRoomNo);
+        return;
+    case K::Saved: break;
+    }
+    m_slipNo = r.slipNo;
+    lblSlNo->setText(m_slipNo);
+    cmdMore->setEnabled(true);
+    // Saved once: again only after More, New or a change.
+    cmdSave->setEnabled(false);
+    ui::msgBox(QStringLiteral("Record has been saved successfully"), ui::Icon::None, QStringLiteral("Message"));
+    cmdMore->setFocus();
+    prcLockEntry();
+    prcPrintSlip();
+}
+
+void frmCurrencyToday::cmdMore_Click()
+{
+    prcClearCurrency();
+    prcUnlockCurrency();
+    cmdSave->setEnabled(true);
+    cboCurrencyName[0]->setFocus();
+}
+
+void frmCurrencyToday::printSlip(const QString& number)
+{
+    BusyPointer busy;
+    report::ReportRequest r;
+    r.templateName = QStringLiteral("rptForeignExchangeSlip.rpt");
+    r.selection = QStringLiteral("SELECT * FROM CurrencyEntry WHERE FEId = ? ORDER BY EntryTime");
+    r.params = {number};
+    r.windowTitle = QStringLiteral("Voucher");
+    report::ReportLaunch(r);
+}
+
+void frmCurrencyToday::prcPrintSlip() { printSlip(m_slipNo); }
+
+void frmCurrencyToday::cmdprint_Click() { printSlip(txtSlNo->text().trimmed()); }
+
+void frmCurrencyToday::cmdClose_Click() { Unload(); }
+
+void frmCurrencyToday::txtRoomNo_LostFocus()
+{
+    frmrlistExchange& p = form<frmrlistExchange>();
+    p.takeInto = nullptr;   // the picker fills this form
+    forms::show(&p);
+}
+
+void frmCurrencyToday::txtSlNo_GotFocus() { txtSlNo->clear(); }
+
+void frmCurrencyToday::txtSlNo_LostFocus() { txtSlNo->setText(exchange::searchBoxText(txtSlNo->text())); }
+
+}  // namespace hotel

@@ -1,0 +1,224 @@
+#include "frmforeigncurrency.h"
+
+#include "frmrlistexchange.h"
+
+#include "admin/windows/winkit.h"
+#include "common/formkit.h"
+#include "common/globals.h"
+#include "common/helpers.h"
+#include "exchange/exchangevalues.h"
+#include "exchange/slip.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTime>
+#include <QVBoxLayout>
+
+namespace hotel {
+
+using winkit::make;
+
+frmForeignCurrency::frmForeignCurrency(QWidget* parent) : Form(parent)
+{
+    setObjectName(QStringLiteral("frmForeignCurrency"));
+    setWindowTitle(QStringLiteral("Currency Exchange..."));
+    FrameChange = make<QGroupBox>(this, "FrameChange");
+    DTPdate = make<QDateEdit>(FrameChange, "DTPdate");
+    DTPdate->setCalendarPopup(true);
+    DTPdate->setDisplayFormat(longDateFormat());
+    txtRoomNo = make<QLineEdit>(FrameChange, "txtRoomNo");
+    cboCurrencyName = make<QComboBox>(FrameChange, "cboCurrencyName");
+    cboCurrencyName->setEditable(true);
+    cboCurrencyName->setInsertPolicy(QComboBox::NoInsert);
+    txtCurrencyRate = make<QLineEdit>(FrameChange, "txtCurrencyRate");
+    txtAmount = make<QLineEdit>(FrameChange, "txtAmount");
+    txtBDT = make<QLineEdit>(FrameChange, "txtBDT");
+    txtRemarks = make<QLineEdit>(FrameChange, "txtRemarks");
+    auto* g = new QGridLayout(FrameChange);
+    const std::pair<const char*, QWidget*> rows[] = {{"Date", DTPdate},
+                                                     {"Room No.", txtRoomNo},
+                                                     {"Currency Name", cboCurrencyName},
+                                                     {"Currency Rate (Tk.)", txtCurrencyRate},
+                                                     {"Amount  $", txtAmount},
+                                                     {"Total BDT (Tk.)", txtBDT},
+                                                     {"Remarks", txtRemarks}};
+    int r = 0;
+    for (const auto& [caption, w] : rows) {
+        g->addWidget(new QLabel(QString::fromLatin1(caption), FrameChange), r, 0);
+        g->addWidget(w, r++, 1);
+    }
+    FrameChange->setEnabled(false);
+    cmdNew = make<QPushButton>(this, "cmdNew", QStringLiteral("&New"));
+    cmdSave = make<QPushButton>(this, "cmdSave", QStringLiteral("&Save"));
+    cmdcancle = make<QPushButton>(this, "cmdcancle", QStringLiteral("&Refresh"));
+    cmdClose = make<QPushButton>(this, "cmdClose", QStringLiteral("&Close"));
+    auto* lay = new QVBoxLayout(this);
+    lay->addWidget(heading(QStringLiteral("Foreign Currency Exchange "), this));
+    lay->addWidget(FrameChange);
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* b : {cmdNew, cmdSave, cmdcancle, cmdClose})
+        buttons->addWidget(b);
+    lay->addLayout(buttons);
+    onClick(cmdNew, this, &frmForeignCurrency::cmdNew_Click);
+    onClick(cmdSave, this, &frmForeignCurrency::cmdSave_Click, QStringLiteral("The exchange could not be saved"));
+    onClick(cmdcancle, this, &frmForeignCurrency::cmdcancle_Click);
+    onClick(cmdClose, this, &frmForeignCurrency::cmdClose_Click);
+    connect(cboCurrencyName, &QComboBox::activated, this, guardedCall(this, &frmForeignCurrency::cboCurrencyName_Click));
+    connect(txtAmount, &QLineEdit::textChanged, this, [this] { recomputeTaka(); });
+    connect(txtCurrencyRate, &QLineEdit::textChanged, this, [this] { recomputeTaka(); });
+    winkit::onLeave(txtAmount, [this] { txtAmount_LostFocus(); });
+    winkit::onLeave(txtRoomNo, [this] { txtRoomNo_LostFocus(); });
+    winkit::onLeave(txtRemarks, [this] { txtRemarks_LostFocus(); });
+    for (QWidget* w : std::initializer_list<QWidget*>{DTPdate, txtAmount})
+        winkit::onKey(w, [this](QKeyEvent* k) {
+            if (!winkit::isEnter(k))
+                return false;
+            txtRoomNo->setFocus();
+            return true;
+        });
+    winkit::onKey(txtRemarks, [this](QKeyEvent* k) {
+        if (!winkit::isEnter(k))
+            return false;
+        cmdSave->setFocus();
+        return true;
+    });
+    winkit::onKey(txtRoomNo, [this](QKeyEvent* k) {
+        if (!winkit::isEnter(k))
+            return false;
+        ui::guarded([this] { txtRoomNo_Enter(); });
+        return true;
+    });
+}
+
+void frmForeignCurrency::Form_Load()
+{
+    CenterForm(this, 0);
+    RecordSet rs = db().query(QStringLiteral("SELECT CurName FROM Currency ORDER BY CurName"));
+    for (const QVariantList& row : rs.rows())
+        cboCurrencyName->addItem(variantText(row[0]));
+    cboCurrencyName->setCurrentIndex(-1);
+    DTPdate->setDate(G().BusinessDate);
+    cmdSave->setEnabled(false);
+}
+
+void frmForeignCurrency::cmdNew_Click()
+{
+    cmdNew->setEnabled(false);
+    cmdSave->setEnabled(true);
+    FrameChange->setEnabled(true);
+    cboCurrencyName->setEditText(QString());
+    for (QLineEdit* e : {txtCurrencyRate, txtAmount, txtBDT, txtRoomNo, txtRemarks})
+        e->clear();
+    rememberedRegNo.clear();
+    DTPdate->setDate(G().BusinessDate);
+    cboCurrencyName->setFocus();
+}
+
+void frmForeignCurrency::cboCurrencyName_Click()
+{
+    RecordSet rs = db().query(QStringLiteral("SELECT CurRate FROM Currency WHERE CurName = ?"),
+                              {cboCurrencyName->currentText().trimmed()});
+    if (rs.isEmpty())
+        return;
+    txtCurrencyRate->setText(exchange::plainNumber(Money::fromSql(rs.value(0))));
+    txtAmount->setFocus();
+}
+
+void frmForeignCurrency::recomputeTaka()
+{
+    txtBDT->setText(exchange::plainNumber(
+        exchange::takaOf(exchange::boxMoney(txtAmount->text()), exchange::boxMoney(txtCurrencyRate->text()))));
+}
+
+void frmForeignCurrency::txtAmount_LostFocus()
+{
+    if (txtAmount->text().isEmpty())
+        txtAmount->setText(QStringLiteral("0.00"));
+    else
+        recomputeTaka();
+}
+
+void frmForeignCurrency::txtRoomNo_Enter()
+{
+    if (!txtRoomNo->text().isEmpty()) {
+        txtRemarks->setFocus();
+        return;
+    }
+    // The picker hands the room it takes back to this form.
+    frmrlistExchange& p = form<frmrlistExchange>();
+    p.takeInto = [this](int room, const std::optional<exchange::InHouseGuest>& guest) {
+        if (room == 0)
+            return;
+        txtRoomNo->setText(QString::number(room));
+        rememberedRegNo = guest ? guest->rcard : QString();
+    };
+    forms::show(&p);
+}
+
+void frmForeignCurrency::txtRoomNo_LostFocus()
+{
+    if (txtRoomNo->text().isEmpty())
+        return;
+    if (!db().exists(QStringLiteral("SELECT 1 FROM rlist WHERE Room_No = ? AND gust = 1"),
+                     {qRound64(LeadingNumber(txtRoomNo->text()))}))
+        ui::msgBox(QStringLiteral("The Room Number is Not a Valid Number...!!!"), ui::Icon::Information,
+                   QStringLiteral("Warning"));
+}
+
+void frmForeignCurrency::txtRemarks_LostFocus()
+{
+    if (txtRemarks->text().isEmpty())
+        txtRemarks->setText(QStringLiteral("NILL"));
+}
+
+void frmForeignCurrency::cmdSave_Click()
+{
+    exchange::OlderEntryData d;
+    d.date = DTPdate->date();
+    d.time = QTime::currentTime().toString(QStringLiteral("hh:mm:ss AP"));
+    d.currencyCode = cboCurrencyName->currentText();
+    d.rate = txtCurrencyRate->text();
+    d.amount = txtAmount->text();
+    d.taka = txtBDT->text();
+    d.roomNo = txtRoomNo->text();
+    d.regNo = rememberedRegNo;
+    d.remarks = txtRemarks->text();
+    d.entryBy = variantText(G().UserId);
+    using K = exchange::OlderEntryResult;
+    const auto ask = [this](const QString& text, QWidget* onOk) {
+        if (ui::msgBox(text, ui::Icon::Information, QStringLiteral("Message"), ui::Buttons::OkCancel) == ui::Answer::Ok)
+            onOk->setFocus();
+        else
+            cmdClose->setFocus();
+    };
+    switch (exchange::saveOlderEntry(db(), d).kind) {
+    case K::CurrencyEmpty: ask(QStringLiteral("Please select the currency name...!!!"), cboCurrencyName); return;
+    case K::AmountEmpty: ask(QStringLiteral("Please insert the amount...!!!"), txtAmount); return;
+    case K::NumberTooLarge:
+        ui::msgBox(QStringLiteral("An amount or the room number is too large ...!!!"), ui::Icon::Information,
+                   QStringLiteral("Warning"));
+        return;
+    case K::Saved: break;
+    }
+    ui::msgBox(QStringLiteral("One record is saved...!!!"), ui::Icon::Information, QStringLiteral("Information"));
+    FrameChange->setEnabled(false);
+    cmdSave->setEnabled(false);
+    cmdNew->setEnabled(true);
+    cmdNew->setFocus();
+}
+
+void frmForeignCurrency::cmdcancle_Click()
+{
+    forms::storeInstance(typeid(frmForeignCurrency), nullptr);
+    Unload();
+    showForm<frmForeignCurrency>();
+}
+
+void frmForeignCurrency::cmdClose_Click() { Unload(); }
+
+}  // namespace hotel

@@ -1,0 +1,92 @@
+#include "frmrlistexchange.h"
+
+#include "frmcurrencytoday.h"
+
+#include "admin/windows/winkit.h"
+#include "common/formkit.h"
+#include "common/globals.h"
+#include "common/helpers.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace hotel {
+
+frmrlistExchange::frmrlistExchange() : Form(nullptr)
+{
+    setObjectName(QStringLiteral("frmrlistExchange"));
+    setWindowTitle(QStringLiteral("List of Occupied Room"));
+    List1 = winkit::make<QListWidget>(this, "List1");
+    cmdClose = winkit::make<QPushButton>(this, "cmdClose", QStringLiteral("&Close"));
+    auto* lay = new QVBoxLayout(this);
+    lay->addWidget(List1, 1);
+    lay->addWidget(cmdClose);
+    onClick(cmdClose, this, &frmrlistExchange::cmdClose_Click);
+    connect(List1, &QListWidget::itemDoubleClicked, this, guardedCall(this, &frmrlistExchange::List1_DblClick));
+    winkit::onKey(List1, [this](QKeyEvent* k) {
+        if (!winkit::isEnter(k))
+            return false;
+        ui::guarded([this] { List1_KeyEnter(); });
+        return true;
+    });
+}
+
+void frmrlistExchange::Form_Load()
+{
+    List1->addItems(exchange::occupiedRoomRows(db()));
+    List1->setCurrentRow(0);
+    CenterForm(this, 0);
+}
+
+void frmrlistExchange::prcTakeRoom()
+{
+    if (!List1->currentItem())
+        return;
+    const int room = exchange::roomOfRow(List1->currentItem()->text());
+    const std::optional<exchange::InHouseGuest> guest =
+        room != 0 ? exchange::inHouseGuest(db(), room) : std::nullopt;
+    if (takeInto) {
+        takeInto(room, guest);
+        return;
+    }
+    frmCurrencyToday& slip = form<frmCurrencyToday>();
+    if (room == 0) {
+        slip.txtregno->clear();
+        slip.txtPassport->clear();
+        slip.cboCountrName->setEditText(QString());
+        return;
+    }
+    slip.txtRoomNo->setText(QString::number(room));
+    if (!guest)
+        return;
+    slip.txtregno->setText(guest->rcard);
+    slip.txtPassport->setText(guest->passport);
+    slip.cboCountrName->setEditText(guest->nationality);
+    slip.txtGuestName->setPlainText(guest->name);
+}
+
+void frmrlistExchange::List1_KeyEnter()
+{
+    prcTakeRoom();
+    Unload();
+}
+
+void frmrlistExchange::List1_DblClick() { prcTakeRoom(); }
+
+void frmrlistExchange::cmdClose_Click() { Unload(); }
+
+void frmrlistExchange::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape) {
+        Unload();
+        return;
+    }
+    Form::keyPressEvent(e);
+}
+
+}  // namespace hotel

@@ -1,0 +1,89 @@
+#include "foliobalance.h"
+
+namespace hotel::folio {
+
+const QStringList& paymentCodes()
+{
+    static const QStringList codes = {"SP004", "SPT05", "SP006", "SP007", "SP008", "n",
+                                      "CA001", "CC001", "CC002", "CC003", "CC004", "CR001"};
+    return codes;
+}
+
+static QString marks(qsizetype n)
+{
+    QStringList m;
+    for (qsizetype i = 0; i < n; ++i)
+        m << QStringLiteral("?");
+    return m.join(QLatin1Char(','));
+}
+
+// The three sums over the open, valid lines of the rooms the caller's
+// condition picks. A NULL amount column counts as 0, so one missing service
+// charge never drops a whole line from the sums.
+static QString balanceSelect(const QString& roomCondition)
+{
+    static const QString line = QStringLiteral("COALESCE(ammount, 0) + COALESCE(service, 0) + COALESCE(tax, 0)");
+    static const QString adjustment = QStringLiteral("COALESCE(credit, 0) + COALESCE(service, 0) + COALESCE(tax, 0)");
+    return QStringLiteral("SELECT roomno, "
+                          "COALESCE(SUM(CASE WHEN scode LIKE 'D%' THEN 0 ELSE %1 END), 0), "
+                          "COALESCE(SUM(CASE WHEN scode LIKE 'D%' THEN %2 ELSE 0 END), 0), "
+                          "COALESCE(SUM(CASE WHEN scode IN (%3) THEN COALESCE(credit, 0) ELSE 0 END), 0) "
+                          "FROM s1 WHERE close = 0 AND (Bfast IS NULL OR Bfast <> 'Y')%4 GROUP BY roomno")
+        .arg(line, adjustment, marks(paymentCodes().size()), roomCondition);
+}
+
+static Params codeParams()
+{
+    Params p;
+    for (const QString& c : paymentCodes())
+        p << c;
+    return p;
+}
+
+static FolioBalance balanceOfRow(const RecordSet& rs)
+{
+    return FolioBalance{Money::fromSql(rs.value(1)), Money::fromSql(rs.value(2)), Money::fromSql(rs.value(3))};
+}
+
+FolioBalance roomBalance(Database& db, int room)
+{
+    Params p = codeParams();
+    p << room;
+    RecordSet rs = db.query(balanceSelect(QStringLiteral(" AND roomno = ?")), p);
+    return rs.isEmpty() ? FolioBalance{} : balanceOfRow(rs);
+}
+
+FolioBalance stayBalance(Database& db, const QString& rcard)
+{
+    // The stay's lines are picked by its card instead of its room; the sums
+    // are the same, and the one row comes back under the stay's room.
+    Params p = codeParams();
+    p << rcard.trimmed();
+    RecordSet rs = db.query(balanceSelect(QStringLiteral(" AND billno = ?")), p);
+    FolioBalance b;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        const FolioBalance one = balanceOfRow(rs);
+        b.charges += one.charges;
+        b.adjustments += one.adjustments;
+        b.payments += one.payments;
+    }
+    return b;
+}
+
+QHash<int, FolioBalance> roomBalances(Database& db, const QVector<int>& rooms)
+{
+    Params p = codeParams();
+    QString condition;
+    if (!rooms.isEmpty()) {
+        condition = QStringLiteral(" AND roomno IN (%1)").arg(marks(rooms.size()));
+        for (int r : rooms)
+            p << r;
+    }
+    QHash<int, FolioBalance> result;
+    RecordSet rs = db.query(balanceSelect(condition), p);
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        result.insert(int(rs.integer(0)), balanceOfRow(rs));
+    return result;
+}
+
+}  // namespace hotel::folio

@@ -1,0 +1,57 @@
+#pragma once
+// The one folio balance of the program: what a room's open folio lines leave
+// owed. Every reader that asks "is anything still owed on this room?" comes
+// here: the room chart's information panel, make vacant dirty, the check-in
+// cancel, and later the check-out, the group balance and the bills. The SQL
+// lives only in foliobalance.cpp.
+//
+// Over the room's open lines (close = 0) that are not voided (Bfast <> 'Y'):
+//   charges     = ammount + service + tax of the lines whose scode does not begin with "D"
+//   adjustments = credit + service + tax of the lines whose scode begins with "D"
+//   payments    = credit of the lines whose scode is a payment code (paymentCodes())
+//   balance     = charges - adjustments - payments
+// A positive balance is owed by the guest, a negative one is owed to the guest.
+// The amounts come back exact; each caller rounds and compares in its own way
+// (the check-in cancel to the whole Taka, the panel to the poisa).
+//
+//     folio::FolioBalance b = folio::roomBalance(db, 101);
+//     if (b.balance().roundToTaka() > Money()) ...
+//
+// Logic only: no window, no message.
+
+#include "common/db.h"
+#include "common/money.h"
+
+#include <QHash>
+#include <QStringList>
+#include <QVector>
+
+namespace hotel::folio {
+
+struct FolioBalance {
+    Money charges;
+    Money adjustments;
+    Money payments;
+
+    // What the guest has paid or been allowed: adjustments and payments.
+    Money paid() const { return adjustments + payments; }
+    Money balance() const { return charges - adjustments - payments; }
+};
+
+// The service codes whose credit counts as paid: the payment dialog's codes
+// (cash, card, company, foreign currency), both transfer codes and every
+// reservation advance code, cheque and M-banking advances among them.
+const QStringList& paymentCodes();
+
+// The balance of one room's open folio (zero when it has no open line).
+FolioBalance roomBalance(Database& db, int room);
+
+// The balance of one stay's open lines, found by its registration card.
+FolioBalance stayBalance(Database& db, const QString& rcard);
+
+// The balances of many rooms in one statement, grouped by room. An empty list
+// asks for every room with open lines. Rooms without open lines are absent
+// from the result; value() of an absent room gives the zero balance.
+QHash<int, FolioBalance> roomBalances(Database& db, const QVector<int>& rooms = {});
+
+}  // namespace hotel::folio

@@ -1,0 +1,37 @@
+#pragma once
+// The one place that answers "has this room an outlet bill not yet settled?".
+// The room change asks it before a move; the check-out and the day close will
+// ask it too. Each outlet that takes orders on a room (the restaurant, the
+// laundry and minibar, ...) registers its own test when it is installed, so
+// this unit knows no outlet table.
+//
+//     folio::registerPendingBillCheck("restaurant",
+//         {"Restaurant", [](Database& db, int room, const QDate& day) { return ...; }});
+//
+// Logic only.
+
+#include "common/db.h"
+
+#include <QDate>
+#include <QString>
+#include <functional>
+
+namespace hotel::folio {
+
+struct PendingBillCheck {
+    QString outlet;  // as the refusal names it: "Restaurant", "housekeeping"
+    // True when the room has an order of that day that is neither paid,
+    // closed nor cancelled.
+    std::function<bool(Database& db, int room, const QDate& day)> pending;
+};
+
+// Registers (or replaces) the test under its key; tests are asked in the
+// order they were first registered.
+void registerPendingBillCheck(const QString& key, PendingBillCheck check);
+void unregisterPendingBillCheck(const QString& key);
+
+// The outlet of the first test that finds an unsettled bill of the room on the
+// day, or the empty text when none does.
+QString pendingOutletBill(Database& db, int room, const QDate& day);
+
+}  // namespace hotel::folio

@@ -1,0 +1,46 @@
+#include "chartrights.h"
+
+#include "common/helpers.h"
+#include "common/password.h"
+
+namespace hotel::roomchart {
+
+// The number its leading digits form; 0 when the text does not begin with one.
+static double leadingDigits(const QString& s)
+{
+    const QString t = s.trimmed();
+    return !t.isEmpty() && t.at(0).isDigit() ? LeadingNumber(t) : 0;
+}
+
+PopupButtons popupButtonsOf(const QString& menuFDesk)
+{
+    PopupButtons b;
+    if (leadingDigits(menuFDesk) < 1)
+        return b;
+    for (const QChar ch : menuFDesk) {
+        if (ch == QLatin1Char('1'))
+            b.reservation = true;
+        else if (ch == QLatin1Char('2'))
+            b.registration = true;
+        else if (ch == QLatin1Char('4'))
+            b.serviceEntry = b.guestBill = b.guestCheckout = true;
+    }
+    return b;
+}
+
+PopupButtons readPopupButtons(Database& db, const QString& userId, const QString& typedPassword)
+{
+    RecordSet rs = db.query(QStringLiteral("SELECT password, menu_FDesk FROM tblUser WHERE user_id = ?"),
+                            {userId.trimmed()});
+    if (rs.isEmpty() || !verifyPassword(typedPassword.trimmed(), rs.text(0)))
+        return {};
+    return popupButtonsOf(rs.text(1));
+}
+
+bool hasHousekeepingRight(Database& db, const QString& userId)
+{
+    const QVariant v = db.scalar(QStringLiteral("SELECT Menu_HK FROM tblUser WHERE user_id = ?"), {userId});
+    return LeadingNumber(variantText(v)) > 0;
+}
+
+}  // namespace hotel::roomchart

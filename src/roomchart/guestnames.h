@@ -1,0 +1,20 @@
+#pragma once
+// The in-house guest names per occupied room, in the work table tblGuestName,
+// that the room status reports (and later the guest ledger and the group
+// check-out) print beside each room. One row per in-house stay of Master whose
+// room has in-house guests: the room and, for each guest, the title, two
+// blanks, the first name, two blanks and the last name, the guests joined by
+// ", ". Each workstation rebuilds and prints only its own rows.
+//
+// Logic only.
+
+#include "common/db.h"
+
+namespace hotel::roomchart {
+
+// Empties this workstation's rows and refills them in one INSERT ... SELECT,
+// whatever the number of rooms; one transaction. Commit before printing: the
+// report engine reads committed rows only.
+void rebuildGuestNames(Database& db);
+
+}  // namespace hotel::roomchart

@@ -1,0 +1,39 @@
+#include "messageboard.h"
+
+#include <QLocale>
+
+namespace hotel::roomchart {
+
+static QString prefix(Department d)
+{
+    switch (d) {
+    case Department::FrontOffice: return QStringLiteral("Front");
+    case Department::HouseKeeping: return QStringLiteral("HK");
+    case Department::FoodAndBeverage: return QStringLiteral("FNB");
+    }
+    return QStringLiteral("Front");
+}
+
+QString boardTime(const QTime& t) { return QLocale::c().toString(t, QStringLiteral("hh:mm:ss AP")); }
+
+QVector<BoardMessage> readBoard(Database& db)
+{
+    RecordSet rs = db.query(QStringLiteral("SELECT FrontRemarks, FrontID, FrontDate, FrontTime, HKRemarks, HKID, HKDate, "
+                                           "HKTime, FNBRemarks, FNBID, FNBDate, FNBTime FROM MessageGlobal"));
+    QVector<BoardMessage> board;
+    if (rs.isEmpty())
+        return board;
+    for (int d = 0; d < 3; ++d)
+        board.push_back({rs.text(d * 4), rs.text(d * 4 + 1), rs.date(d * 4 + 2), rs.text(d * 4 + 3)});
+    return board;
+}
+
+void saveMessage(Database& db, Department dept, const QString& text, const QString& userId, const QDate& businessDate,
+                 const QTime& now)
+{
+    const QString p = prefix(dept);
+    db.exec(QStringLiteral("UPDATE MessageGlobal SET %1Remarks = ?, %1ID = ?, %1Date = ?, %1Time = ?").arg(p),
+            {text, userId.toUpper(), businessDate, boardTime(now)});
+}
+
+}  // namespace hotel::roomchart

@@ -1,0 +1,65 @@
+#pragma once
+// Small pieces the room chart's windows share: a label that reports mouse
+// releases and double clicks (the room labels and the chart's links), the
+// flexible grid with its fixed heading row and serial column, and the reload
+// of a window (unload, then show afresh).
+
+#include "common/forms.h"
+
+#include <QLabel>
+#include <QStringList>
+#include <QTableWidget>
+#include <QVector>
+
+namespace hotel {
+
+class ClickLabel : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+
+signals:
+    void released(Qt::MouseButton button);
+    void doubleClicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+};
+
+// Twips of the design (1/1440 inch) in pixels at 96 dots per inch.
+constexpr int px(int twips) { return twips / 15; }
+
+// A grid whose row 0 holds the headings and whose column 0 the serial
+// numbers, both in the fixed-cell colour: row r of the grid is row r here.
+namespace grid {
+
+struct Column {
+    QString heading;
+    int width;     // characters; 0: practically hidden
+    bool centred;
+};
+
+void setup(QTableWidget* g, const QVector<Column>& columns, int rows);
+// Empties rows 1 onward, puts "1" into the first serial cell and sets the
+// row and column counts.
+void clear(QTableWidget* g, int rows, int columns);
+void setText(QTableWidget* g, int row, int col, const QString& text);
+QString text(const QTableWidget* g, int row, int col);
+void setRowColour(QTableWidget* g, int row, const QColor& c);
+QColor colour(const QTableWidget* g, int row, int col);
+
+}  // namespace grid
+
+// Unloads the window's instance and shows a new one, which loads from scratch.
+template <class T>
+T& reloadForm()
+{
+    if (QWidget* w = forms::findInstance(typeid(T))) {
+        forms::storeInstance(typeid(T), nullptr);
+        static_cast<T*>(w)->Unload();
+    }
+    return showForm<T>();
+}
+
+}  // namespace hotel

@@ -1,0 +1,177 @@
+#pragma once
+// The room control chart "Current Room and Guest Information": every room of
+// the hotel as a coloured label with the counts beneath, the information
+// panel of the selected room, the room pop-up with its five actions, the
+// room-ready link, the message board, and the tabs of expected arrivals,
+// expected departures and in-house guests with their searches. What it shows
+// is read when the window loads; every refresh is a reload of the window.
+//
+// The chart writes only the room-ready status and the message board; both go
+// through the logic units of src/roomchart.
+
+#include "chartwidgets.h"
+#include "roomchart/chartstate.h"
+
+#include "common/forms.h"
+
+#include <QDate>
+#include <QVector>
+#include <array>
+
+class QComboBox;
+class QDateEdit;
+class QFrame;
+class QGroupBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QScrollBar;
+class QTabWidget;
+class QTimer;
+
+namespace hotel {
+
+class frmroomcntl : public Form {
+    Q_OBJECT
+public:
+    frmroomcntl();
+    void Form_Load() override;
+
+    // ---- "Room Status" tab
+    QTabWidget* SSTabPesk;
+    QLabel *Label18, *Label34;
+    ClickLabel *lblOk, *lblMessage, *lblRefresh;
+    QLineEdit *Text17, *Text18;  // business date, clock
+    QFrame *PicStatus, *PicInfoRM;
+    QPlainTextEdit *txtRoomInfo, *txtRoomInfoSub, *txtRoomInfoView;
+    QPlainTextEdit *txtGuestInfo, *txtGuestInfoView, *txtStayInfo, *txtStayInfoSub, *txtStayInfoView;
+    QPlainTextEdit *txtPayInfo, *txtPayInfoSub, *txtPayInfoView, *txtRemarks, *txtRemarksView;
+    QPlainTextEdit *txtReference, *txtReferenceSub, *txtReferenceView, *txtOthers, *txtOthersSub, *txtOthersView;
+    QLineEdit* txtBalance;
+    QFrame *Picture1, *Picture2;     // the map's viewport and its scrolling panel
+    QVector<ClickLabel*> RoomLb;     // one label per room, in room order
+    QScrollBar* VScroll1;
+    QFrame* Frame1;                  // the counters
+    std::array<QLabel*, 3> LbRoom{}; // occupied, vacant, occupancy
+    QLabel *lblDorm, *lblHouseUse, *Text1, *Text3, *Text2, *txtRes, *txtRes2, *txtNFS;
+    QPushButton* cmdClose;
+    QFrame* FramePopUp;
+    QPushButton *cmdReservation, *cmdRegistration, *cmdServiceEntry, *cmdGuestBill, *cmdGuestCheckout;
+    QTimer* TimerTime;
+
+    // ---- the message board (in Picture1)
+    QGroupBox* fremMessageBox;
+    QPushButton *cmdFrontModify, *cmdHKModify, *cmdFNBModify, *cmdFrontUpdate, *cmdHKUpdate, *cmdFNBUpdate;
+    QPlainTextEdit *txtFront, *txtHK, *txtFNB;
+    QLabel *Label1, *Label2, *Label3, *lblMsgFront, *lblMsgHK, *lblMsgFNB;
+    ClickLabel* imgClose;
+
+    // ---- "Expected Arrival" and "Expected Departure" tabs
+    QDateEdit *DtpFromDate, *DtpToDate, *DtpFromDate2, *DtpToDate2;
+    QPushButton *cmdShow, *Command13, *cmdShow2, *Command1;
+    QLabel *lblRoomQuantity, *lblSysDate, *lblRoomQuantity2, *lblSysDate2;
+    QGroupBox *fraCheckOut, *Frame3;
+    QTableWidget *msgAdvanceBooking, *msgExpectedDeparture;
+
+    // ---- "Inhouse Guest" tab
+    QComboBox *cboParameter, *cboCompany;
+    QLabel *Label6, *Label7, *lblRoomQuantity3;
+    QLineEdit* txtArea;
+    QDateEdit* dtpArvDep;
+    QPushButton *cmdShow3, *cboClose4, *cmdRefreshF;
+    QGroupBox* Frame5;
+    QTableWidget* msgInhouseGuest;
+
+    // ---- values of the window
+    int selectedRoom() const { return m_selectedRoom; }
+    QDate loadDate() const { return m_loadDate; }
+    const roomchart::Chart& chart() const { return m_chart; }
+    ClickLabel* labelOfRoom(int room) const;
+    QString bookingNo() const { return m_bookingNo; }
+
+    // ---- handlers and procedures
+    void prcRefreshRoomChart();
+    void TimerTime_Timer();
+    void VScroll1_Change();
+    void lblRefresh_Click();
+    void RoomLb_Click(int index);
+    void RoomLb_MouseUp(int index, Qt::MouseButton button);
+    void prcClearRoomInfo();
+    void prcShowSelectedRoomInfo();
+    void prcApplyFrontDeskRights();
+    void lblOk_Click();
+    void lblMessage_Click();
+    void imgClose_Click();
+    void prcShowMessages();
+    void cmdFrontModify_Click();
+    void cmdHKModify_Click();
+    void cmdFNBModify_Click();
+    void cmdFrontUpdate_Click();
+    void cmdHKUpdate_Click();
+    void cmdFNBUpdate_Click();
+
+    void cmdReservation_Click();
+    void cmdRegistration_Click();
+    void cmdServiceEntry_Click();
+    void cmdGuestBill_Click();
+    void cmdGuestCheckout_Click();
+    void cmdClose_Click();
+    void cboClose4_Click();
+    void Command13_Click();
+    void Command1_Click();
+    void cmdRefreshF_Click();
+
+    void cmdShow_Click();
+    void cmdShow2_Click();
+    void cmdShow3_Click();
+    void prcExpectedArrival();
+    void prcClearArrivalGrid();
+    void prcExpectedDeparture();
+    void prcClearDepartureGrid();
+    void prcClearInHouseGrid();
+    void prcInHouseGuest();
+    void prcSearchByDate();
+    void prcSearchByCompanyCountry();
+    void prcSearchByText();
+    void prcFillCompanyList();
+    void prcFillCountryList();
+    void cboParameter_Click();
+    void cboCompany_GotFocus();
+    void txtArea_GotFocus();
+
+    // The arrival grid's double click on its current row.
+    void msgAdvanceBooking_DblClick();
+    void prcReservationToProfile();
+    // Fills the registration form from the booking kept by the double click.
+    void prcReservationCheckIn();
+
+    // The chart reloaded: the old window goes, a new one loads from scratch.
+    static frmroomcntl& reload();
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void buildUi();
+    void wire();
+    void showStayPanel(int room, const QString& othersSeparator);
+    void showRoomPanel(int room, roomchart::RoomClass cls);
+    void showArrivalPanel(int room);
+    void setRoomReadyLink(int index);
+    void placeLabels();
+    void fillGuestRows(const RecordSet& rows, int firstRow, const QColor* colour);
+    void growGrid(QTableWidget* g, int count, int designRows);
+    void notFound(QWidget* criterion);
+    void startEdit(QPlainTextEdit* box, QPushButton* modify, QPushButton* update);
+    void saveBoard(int department, QPlainTextEdit* box);
+    int headerRoom() const;
+    void openService(int tab);
+
+    QDate m_loadDate;
+    double m_servicePct = 0, m_vatPct = 0, m_dollarRate = 0;
+    int m_selectedRoom = 0;
+    QString m_bookingNo;
+    roomchart::Chart m_chart;
+};
+
+}  // namespace hotel

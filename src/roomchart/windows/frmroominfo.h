@@ -1,0 +1,19 @@
+#pragma once
+// "Room Status Information": a room information form of labels with a
+// "Room Description" frame. Nothing in the program opens or fills it.
+
+#include "common/forms.h"
+
+class QPushButton;
+
+namespace hotel {
+
+class frmroominfo : public Form {
+    Q_OBJECT
+public:
+    frmroominfo();
+    QPushButton* cmdClose;
+    void cmdClose_Click();
+};
+
+}  // namespace hotel

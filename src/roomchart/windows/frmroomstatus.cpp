@@ -1,0 +1,145 @@
+#include "frmroomstatus.h"
+
+#include "roomchart/roomstatus.h"
+#include "common/formkit.h"
+#include "common/globals.h"
+#include "common/helpers.h"
+#include "common/ui.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace hotel {
+
+using namespace roomchart;
+
+frmroomstatus::frmroomstatus()
+{
+    setWindowTitle(QStringLiteral("Room Status Entry"));
+    auto* g = new QGridLayout(this);
+    txtRoom = new QLineEdit(this);
+    Combo1 = new QComboBox(this);
+    Combo1->addItems(offeredStatuses());
+    Combo1->setCurrentIndex(-1);
+    txtre = new QLineEdit(this);
+    DTPicker1 = new QDateEdit(this);
+    DTPicker2 = new QDateEdit(this);
+    for (QDateEdit* d : {DTPicker1, DTPicker2}) {
+        d->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
+        d->setCalendarPopup(true);
+    }
+    cmdNew = new QPushButton(QStringLiteral("&New"), this);
+    cmdSave = new QPushButton(QStringLiteral("&Save"), this);
+    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
+    g->addWidget(new QLabel(QStringLiteral("Room No"), this), 0, 0);
+    g->addWidget(txtRoom, 0, 1);
+    g->addWidget(new QLabel(QStringLiteral("Room Status"), this), 1, 0);
+    g->addWidget(Combo1, 1, 1);
+    auto* period = new QHBoxLayout;
+    period->addWidget(DTPicker1);
+    period->addWidget(new QLabel(QStringLiteral("To"), this));
+    period->addWidget(DTPicker2);
+    g->addLayout(period, 2, 1);
+    g->addWidget(new QLabel(QStringLiteral("Remarks"), this), 3, 0);
+    g->addWidget(txtre, 3, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmdNew);
+    buttons->addWidget(cmdSave);
+    buttons->addWidget(cmdClose);
+    g->addLayout(buttons, 4, 0, 1, 2);
+    for (QWidget* w : std::initializer_list<QWidget*>{txtRoom, Combo1, txtre})
+        w->setEnabled(false);
+    onClick(cmdNew, this, &frmroomstatus::cmdNew_Click);
+    onClick(cmdSave, this, &frmroomstatus::cmdSave_Click);
+    connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
+    for (QWidget* w : std::initializer_list<QWidget*>{txtRoom, Combo1, txtre})
+        w->installEventFilter(this);
+}
+
+bool frmroomstatus::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (o == txtRoom && !txtRoom->text().isEmpty())
+                Combo1->setFocus();
+            else if (o == Combo1)
+                txtre->setFocus();
+            else if (o == txtre && !Combo1->currentText().isEmpty())
+                cmdSave->setFocus();
+            return true;
+        }
+    }
+    return Form::eventFilter(o, e);
+}
+
+void frmroomstatus::Form_Load()
+{
+    CenterForm(this, 0);
+    RecordSet rs = db().query(QStringLiteral("SELECT SDATE FROM tblDate"));
+    const QDate business = rs.isEmpty() ? G().BusinessDate : rs.date(0);
+    DTPicker1->setDate(business);
+    DTPicker2->setDate(business);
+    DTPicker1->setEnabled(false);
+    cmdSave->setEnabled(false);
+}
+
+void frmroomstatus::cmdNew_Click()
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{txtRoom, Combo1, txtre})
+        w->setEnabled(true);
+    txtRoom->clear();
+    txtRoom->setFocus();
+    cmdSave->setEnabled(true);
+}
+
+void frmroomstatus::cmdSave_Click()
+{
+    RoomStatusEntry e;
+    e.roomText = txtRoom->text();
+    e.shownStatus = Combo1->currentText();
+    e.from = DTPicker1->date();
+    e.to = DTPicker2->date();
+    e.remarks = txtre->text();
+    e.department = G().UserDepartment;
+    e.userId = variantText(G().UserId);
+    RoomStatusResult r;
+    db().retrying([&] { r = saveRoomStatus(db(), e); });
+    switch (r.kind) {
+    case RoomStatusResult::Nothing:
+        return;
+    case RoomStatusResult::Occupied:
+        ui::msgBox(QStringLiteral("This room is occupied...!!!"), ui::Icon::None, QStringLiteral("Warning"));
+        return;
+    case RoomStatusResult::NotARoom:
+        ui::msgBox(QStringLiteral("There is no room # %1...!!!").arg(e.roomText), ui::Icon::Information,
+                   QStringLiteral("Warning"));
+        txtRoom->setFocus();
+        return;
+    case RoomStatusResult::NoStatus:
+        ui::msgBox(QStringLiteral("Please select the room status...!!!"), ui::Icon::Information, QStringLiteral("Warning"));
+        Combo1->setFocus();
+        return;
+    case RoomStatusResult::EndBeforeStart:
+        ui::msgBox(QStringLiteral("The end date can not be before the start date...!!!"), ui::Icon::Information,
+                   QStringLiteral("Warning"));
+        DTPicker2->setFocus();
+        return;
+    case RoomStatusResult::Saved:
+        break;
+    }
+    ui::msgBox(QStringLiteral("Record has been saved successfully"), ui::Icon::None, QStringLiteral("Cofirmation"));
+    cmdSave->setEnabled(false);
+    cmdNew->setEnabled(true);
+    cmdNew->setFocus();
+}
+
+void frmroomstatus::cmdClose_Click() { Unload(); }
+
+}  // namespace hotel

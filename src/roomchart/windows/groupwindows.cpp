@@ -1,0 +1,486 @@
+#include "groupwindows.h"
+
+#include "roomchart/chartstate.h"
+#include "chartwidgets.h"
+#include "roomchart/roomgroups.h"
+#include "common/formkit.h"
+#include "common/globals.h"
+#include "common/helpers.h"
+#include "common/ui.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace hotel {
+
+using namespace roomchart;
+
+namespace {
+
+QVector<int> roomsOf(QTreeWidget* list, bool ticked)
+{
+    QVector<int> rooms;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* it = list->topLevelItem(i);
+        if ((it->checkState(0) == Qt::Checked) == ticked)
+            rooms << roomNumberOf(it->text(0));
+    }
+    return rooms;
+}
+
+// The refusals of a group save; the window's caption is the title.
+void showRefusal(const GroupResult& r, const QString& caption)
+{
+    switch (r.kind) {
+    case GroupResult::NoStay:
+        ui::msgBox(QStringLiteral("There is no guest in house in room # %1...!!!").arg(r.room), ui::Icon::Information,
+                   caption);
+        break;
+    case GroupResult::NotFree:
+        ui::msgBox(QStringLiteral("The room # %1 is already in a group...!!!").arg(r.room), ui::Icon::Information,
+                   caption);
+        break;
+    case GroupResult::NoGroup:
+        ui::msgBox(QStringLiteral("The room # %1 is no master room of a group...!!!").arg(r.room),
+                   ui::Icon::Information, caption);
+        break;
+    case GroupResult::Saved:
+        break;
+    }
+}
+
+QTreeWidget* checkList(QWidget* parent, const QStringList& headings)
+{
+    auto* t = new QTreeWidget(parent);
+    t->setHeaderLabels(headings);
+    t->setRootIsDecorated(false);
+    return t;
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ group edit
+
+frmInHouseGroupEdit::frmInHouseGroupEdit()
+{
+    setWindowTitle(QStringLiteral("In House Group Edit"));
+    auto* v = new QVBoxLayout(this);
+    v->addWidget(heading(QStringLiteral("IN HOUSE GUEST LIST FORM"), this));
+    lstViewInHouseGuest = checkList(this, {QStringLiteral("Room No"), QStringLiteral("Room Type"), QStringLiteral("Guest Name")});
+    v->addWidget(lstViewInHouseGuest, 1);
+    auto* g = new QGridLayout;
+    txtMasterRoom = new QLineEdit(this);
+    CheckMasterRoomRent = new QCheckBox(QStringLiteral("Master Room Rent :"), this);
+    txtMasterRRate = new QLineEdit(this);
+    Check1 = new QCheckBox(QStringLiteral("Select Room Rent"), this);
+    txtGroupRate = new QLineEdit(this);
+    chkTransMaster = new QCheckBox(QStringLiteral("Transfer To Master Room Rent"), this);
+    g->addWidget(new QLabel(QStringLiteral("Master Room :"), this), 0, 0);
+    g->addWidget(txtMasterRoom, 0, 1);
+    g->addWidget(CheckMasterRoomRent, 1, 0);
+    g->addWidget(txtMasterRRate, 1, 1);
+    g->addWidget(Check1, 2, 0);
+    g->addWidget(txtGroupRate, 2, 1);
+    g->addWidget(chkTransMaster, 3, 0, 1, 2);
+    v->addLayout(g);
+    auto* b = new QHBoxLayout;
+    cmdRefresh = new QPushButton(QStringLiteral("&Click for Guest List"), this);
+    cmdSave = new QPushButton(QStringLiteral("&Save The Master Room"), this);
+    cmdSub = new QPushButton(QStringLiteral("Save Sub Room"), this);
+    cmdEdit = new QPushButton(QStringLiteral("Edit Sub"), this);
+    cmdUpdate = new QPushButton(QStringLiteral("Update"), this);
+    cmdBillSeperator = new QPushButton(QStringLiteral("Room Separator"), this);
+    cmdADDNEWSUBROOMS = new QPushButton(QStringLiteral("&ADD NEW SUB ROOMS"), this);
+    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cmdExit = new QPushButton(QStringLiteral("&Close"), this);
+    for (QPushButton* p : {cmdRefresh, cmdSave, cmdSub, cmdEdit, cmdUpdate, cmdBillSeperator, cmdADDNEWSUBROOMS,
+                           cmdCancel, cmdExit})
+        b->addWidget(p);
+    v->addLayout(b);
+
+    onClick(cmdRefresh, this, &frmInHouseGroupEdit::cmdRefresh_Click);
+    onClick(cmdSave, this, &frmInHouseGroupEdit::cmdSave_Click);
+    onClick(cmdSub, this, &frmInHouseGroupEdit::cmdSub_Click);
+    onClick(cmdEdit, this, &frmInHouseGroupEdit::cmdEdit_Click);
+    onClick(cmdUpdate, this, &frmInHouseGroupEdit::cmdUpdate_Click);
+    onClick(cmdCancel, this, &frmInHouseGroupEdit::cmdCancel_Click);
+    onClick(cmdADDNEWSUBROOMS, this, &frmInHouseGroupEdit::cmdADDNEWSUBROOMS_Click);
+    onClick(cmdBillSeperator, this, &frmInHouseGroupEdit::cmdBillSeperator_Click);
+    connect(cmdExit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
+    connect(Check1, &QCheckBox::clicked, this, [this] { Check1_Click(); });
+    connect(lstViewInHouseGuest, &QTreeWidget::itemClicked, this, [this] { lstViewInHouseGuest_Click(); });
+}
+
+void frmInHouseGroupEdit::Form_Load()
+{
+    CenterForm(this, 0);
+    cmdSave->hide();
+    CheckMasterRoomRent->setChecked(true);
+    chkTransMaster->setChecked(true);
+    Check1->setChecked(false);
+    txtGroupRate->hide();
+}
+
+void frmInHouseGroupEdit::addRow(const QString& room, const QString& type, const QString& guest, bool ticked)
+{
+    auto* it = new QTreeWidgetItem(lstViewInHouseGuest, {room, type, guest});
+    it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
+    it->setCheckState(0, ticked ? Qt::Checked : Qt::Unchecked);
+}
+
+void frmInHouseGroupEdit::fillFreeRooms(int except)
+{
+    lstViewInHouseGuest->clear();
+    for (const FreeRoom& r : freeRooms(db(), except))
+        addRow(QString::number(r.room), r.roomType, r.guestName, false);
+}
+
+void frmInHouseGroupEdit::cmdRefresh_Click()
+{
+    fillFreeRooms();
+    cmdRefresh->hide();
+    cmdSave->show();
+    lstViewInHouseGuest->setFocus();
+}
+
+void frmInHouseGroupEdit::lstViewInHouseGuest_Click()
+{
+    if (!cmdSub->isEnabled() || cmdUpdate->isVisibleTo(this))
+        return;
+    if (QTreeWidgetItem* it = lstViewInHouseGuest->currentItem())
+        txtMasterRoom->setText(it->text(0));
+}
+
+void frmInHouseGroupEdit::Check1_Click() { txtGroupRate->setVisible(Check1->isChecked()); }
+
+void frmInHouseGroupEdit::cmdSave_Click()
+{
+    if (QTreeWidgetItem* it = lstViewInHouseGuest->currentItem()) {
+        if (it->checkState(0) != Qt::Checked) {
+            ui::msgBox(QStringLiteral("Please Select The Master Room ..."), ui::Icon::Information, QStringLiteral("Warning"));
+            lstViewInHouseGuest->setFocus();
+            return;
+        }
+        txtMasterRoom->setText(it->text(0));
+    }
+    const int room = roomNumberOf(txtMasterRoom->text());
+    const GroupStay stay = inHouseStayOf(db(), room);
+    if (!stay.found) {
+        GroupResult refused;
+        refused.kind = GroupResult::NoStay;
+        refused.room = room;
+        showRefusal(refused, windowTitle());
+        return;
+    }
+    ui::msgBox(stay.rcard, ui::Icon::None, QString());
+    std::optional<Money> rent;
+    if (CheckMasterRoomRent->isChecked()) {
+        // An empty box, or a rent that is no sensible amount.
+        rent = rentOfText(txtMasterRRate->text());
+        if (!rent) {
+            ui::msgBox(QStringLiteral("Please Insert The Master Room Rent..."), ui::Icon::Information,
+                       QStringLiteral("Warning"));
+            txtMasterRRate->setFocus();
+            return;
+        }
+    }
+    GroupResult r;
+    db().retrying([&] { r = saveMasterRoom(db(), room, rent); });
+    if (r.kind != GroupResult::Saved) {
+        showRefusal(r, windowTitle());
+        return;
+    }
+    if (!rent)
+        txtMasterRRate->setText(r.rent.toString());
+    ui::msgBox(QStringLiteral("Master Room Saved"), ui::Icon::None, QString());
+    fillFreeRooms(room);
+    cmdSave->setEnabled(false);
+    cmdSub->setEnabled(true);
+}
+
+void frmInHouseGroupEdit::cmdSub_Click()
+{
+    if (txtMasterRoom->text().isEmpty()) {
+        ui::msgBox(QStringLiteral("Select The Master Room..."), ui::Icon::None, QString());
+        return;
+    }
+    const std::optional<Money> rent = Check1->isChecked() ? rentOfText(txtGroupRate->text()) : std::nullopt;
+    if (Check1->isChecked() && !rent) {
+        ui::msgBox(QStringLiteral("Please Insert The Group Room Rent..."), ui::Icon::Information, QStringLiteral("Warning"));
+        txtGroupRate->setFocus();
+        return;
+    }
+    const int master = roomNumberOf(txtMasterRoom->text());
+    const QVector<int> rooms = roomsOf(lstViewInHouseGuest, true);
+    const int listed = lstViewInHouseGuest->topLevelItemCount();
+    GroupResult r;
+    db().retrying([&] { r = saveSubRooms(db(), master, rooms, rent, chkTransMaster->isChecked(), listed); });
+    if (r.kind != GroupResult::Saved) {
+        showRefusal(r, windowTitle());
+        return;
+    }
+    ui::msgBox(QStringLiteral("All Selected sub rooms are saved successfully"), ui::Icon::None, QStringLiteral("Save"));
+    cmdSub->setEnabled(false);
+    txtMasterRoom->clear();
+    txtMasterRRate->clear();
+    txtGroupRate->clear();
+    fillFreeRooms();
+}
+
+void frmInHouseGroupEdit::cmdEdit_Click()
+{
+    lstViewInHouseGuest->clear();
+    showForm<frmSearchGroupRoom>();
+    cmdEdit->hide();
+    cmdUpdate->show();
+}
+
+void frmInHouseGroupEdit::cmdUpdate_Click()
+{
+    if (lstViewInHouseGuest->topLevelItemCount() == 0) {
+        ui::msgBox(QStringLiteral("First Select Sub Room"), ui::Icon::None, QString());
+        return;
+    }
+    const QVector<int> released = roomsOf(lstViewInHouseGuest, false);
+    const int listed = lstViewInHouseGuest->topLevelItemCount();
+    db().retrying([&] { releaseSubRooms(db(), txtMasterRoom->text(), released, listed); });
+    ui::msgBox(QStringLiteral("Unchecked sub room Update successfully"), ui::Icon::None, QStringLiteral("Update"));
+    fillFreeRooms();
+    cmdUpdate->setEnabled(false);
+    txtMasterRoom->clear();
+}
+
+void frmInHouseGroupEdit::cmdCancel_Click()
+{
+    cmdRefresh->show();
+    cmdSave->hide();
+    cmdEdit->show();
+    cmdUpdate->hide();
+    lstViewInHouseGuest->clear();
+}
+
+void frmInHouseGroupEdit::cmdADDNEWSUBROOMS_Click() { showForm<frmAddsubroom>(); }
+void frmInHouseGroupEdit::cmdBillSeperator_Click() { showForm<frmRoomListAdditional>(); }
+void frmInHouseGroupEdit::cmdExit_Click() { Unload(); }
+
+// ------------------------------------------------------------------ search
+
+frmSearchGroupRoom::frmSearchGroupRoom()
+{
+    setWindowTitle(QStringLiteral("Search"));
+    auto* v = new QVBoxLayout(this);
+    v->addWidget(new QLabel(QStringLiteral("Insert Master Room No:"), this));
+    txtSearchMaster = new QLineEdit(this);
+    v->addWidget(txtSearchMaster);
+    auto* b = new QHBoxLayout;
+    cmdOk = new QPushButton(QStringLiteral("&OK"), this);
+    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    b->addWidget(cmdOk);
+    b->addWidget(cmdCancel);
+    v->addLayout(b);
+    onClick(cmdOk, this, &frmSearchGroupRoom::cmdOk_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+    connect(txtSearchMaster, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
+}
+
+void frmSearchGroupRoom::Form_Load()
+{
+    if (QScreen* s = QGuiApplication::primaryScreen()) {
+        const QRect a = s->availableGeometry();
+        move((a.width() - width()) / 2, (a.height() - height()) / 2 - px(2000));
+    }
+}
+
+void frmSearchGroupRoom::cmdOk_Click()
+{
+    Database& d = db();
+    const int master = roomNumberOf(txtSearchMaster->text());
+    const QVariant group = d.scalar(QStringLiteral("SELECT g.MasterNo FROM Master m, GroupMaster g WHERE m.roomno = g.RoomNo "
+                                                   "AND m.gust = 1 AND g.Guest = 1 AND g.RoomNo = ? ORDER BY g.MasterNo"),
+                                    {master});
+    if (group.isNull()) {
+        ui::msgBox(QStringLiteral("The room # %1 is no master room of a group...!!!").arg(master), ui::Icon::Information,
+                   windowTitle());
+        return;
+    }
+    frmInHouseGroupEdit& edit = form<frmInHouseGroupEdit>();
+    RecordSet rows = subRoomsOf(d, qint64(variantNumber(group)));
+    for (rows.moveFirst(); !rows.eof(); rows.moveNext())
+        edit.addRow(rows.text(1), rows.text(2), rows.text(3), true);
+    edit.txtMasterRoom->setText(txtSearchMaster->text());
+    edit.cmdEdit->setEnabled(false);
+    Unload();
+}
+
+void frmSearchGroupRoom::cmdCancel_Click() { Unload(); }
+
+// ------------------------------------------------------------------ add sub rooms
+
+frmAddsubroom::frmAddsubroom()
+{
+    setWindowTitle(QStringLiteral("Select Sub room"));
+    auto* v = new QVBoxLayout(this);
+    lstSubroom = checkList(this, {QStringLiteral("RoomNo")});
+    v->addWidget(lstSubroom, 1);
+    auto* h = new QHBoxLayout;
+    h->addWidget(new QLabel(QStringLiteral("Enter Master Room:"), this));
+    txtmstRoom = new QLineEdit(this);
+    h->addWidget(txtmstRoom);
+    v->addLayout(h);
+    auto* b = new QHBoxLayout;
+    cmdadd = new QPushButton(QStringLiteral("&Add"), this);
+    cmdSave = new QPushButton(QStringLiteral("&Save"), this);
+    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    cmdExit = new QPushButton(QStringLiteral("&Exit"), this);
+    for (QPushButton* p : {cmdadd, cmdSave, cmdCancel, cmdExit})
+        b->addWidget(p);
+    v->addLayout(b);
+    onClick(cmdadd, this, &frmAddsubroom::cmdadd_Click);
+    onClick(cmdSave, this, &frmAddsubroom::cmdSave_Click);
+    onClick(cmdCancel, this, &frmAddsubroom::cmdCancel_Click);
+    connect(cmdExit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
+}
+
+void frmAddsubroom::Form_Load()
+{
+    cmdSave->setEnabled(false);
+    cmdCancel->setEnabled(false);
+    txtmstRoom->setEnabled(false);
+}
+
+void frmAddsubroom::cmdadd_Click()
+{
+    for (const FreeRoom& r : freeRooms(db())) {
+        auto* it = new QTreeWidgetItem(lstSubroom, {QString::number(r.room)});
+        it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
+        it->setCheckState(0, Qt::Unchecked);
+    }
+    cmdadd->setEnabled(false);
+    cmdSave->setEnabled(true);
+    cmdCancel->setEnabled(true);
+    txtmstRoom->setEnabled(true);
+    txtmstRoom->setFocus();
+}
+
+void frmAddsubroom::cmdSave_Click()
+{
+    if (txtmstRoom->text().isEmpty()) {
+        ui::msgBox(QStringLiteral("Select The Master Room..."), ui::Icon::None, QString());
+        return;
+    }
+    const QVector<int> rooms = roomsOf(lstSubroom, true);
+    const int listed = lstSubroom->topLevelItemCount();
+    GroupResult r;
+    db().retrying([&] { r = addSubRooms(db(), txtmstRoom->text(), rooms, listed); });
+    if (r.kind != GroupResult::Saved) {
+        showRefusal(r, windowTitle());
+        return;
+    }
+    ui::msgBox(QStringLiteral("All Selected sub room saved successfully"), ui::Icon::None, QStringLiteral("Save"));
+    cmdSave->setEnabled(false);
+    txtmstRoom->clear();
+    lstSubroom->clear();
+    cmdadd_Click();
+}
+
+void frmAddsubroom::cmdCancel_Click()
+{
+    cmdadd->setEnabled(true);
+    lstSubroom->clear();
+}
+
+void frmAddsubroom::cmdExit_Click() { Unload(); }
+
+// ------------------------------------------------------------------ room separator
+
+frmRoomListAdditional::frmRoomListAdditional()
+{
+    setWindowTitle(QStringLiteral("List of Occupied Room"));
+    auto* g = new QGridLayout(this);
+    List1 = new QListWidget(this);
+    List2 = new QListWidget(this);
+    txtRoomNo = new QLineEdit(this);
+    cmdMakeSingle = new QPushButton(QStringLiteral("&Make Single"), this);
+    cmdMakeCupple = new QPushButton(QStringLiteral("&Change Guest"), this);
+    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
+    g->addWidget(new QLabel(QStringLiteral("Occupied Rooms"), this), 0, 0);
+    g->addWidget(new QLabel(QStringLiteral("Sub Rooms "), this), 0, 1);
+    g->addWidget(List1, 1, 0);
+    g->addWidget(List2, 1, 1);
+    g->addWidget(txtRoomNo, 2, 1);
+    auto* b = new QHBoxLayout;
+    b->addWidget(cmdMakeSingle);
+    b->addWidget(cmdMakeCupple);
+    b->addWidget(cmdClose);
+    g->addLayout(b, 3, 0, 1, 2);
+    connect(List1, &QListWidget::itemClicked, this, guardedCall(this, &frmRoomListAdditional::List1_Click));
+    connect(List1, &QListWidget::itemDoubleClicked, this, guardedCall(this, &frmRoomListAdditional::List1_Click));
+    connect(List2, &QListWidget::itemClicked, this, [this] { List2_Click(); });
+    onClick(cmdMakeSingle, this, &frmRoomListAdditional::cmdMakeSingle_Click);
+    onClick(cmdMakeCupple, this, &frmRoomListAdditional::cmdMakeCupple_Click);
+    connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
+}
+
+void frmRoomListAdditional::Form_Load()
+{
+    RecordSet rs = db().query(QStringLiteral("SELECT Room_No, drate, room_type FROM rlist WHERE Gust = 1 ORDER BY Room_No"));
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        List1->addItem(rs.text(0) + QString(4, QLatin1Char(' ')) + Money::fromSql(rs.value(1)).toString()
+                       + QString(7, QLatin1Char(' ')) + rs.text(2));
+    if (List1->count() > 0) {
+        List1->setCurrentRow(0);
+        List1_Click();
+    }
+    if (QScreen* s = QGuiApplication::primaryScreen())
+        move((s->availableGeometry().width() - width()) / 2, px(800));
+}
+
+static int roomOfLine(const QListWidgetItem* it) { return it ? roomNumberOf(it->text().left(4)) : 0; }
+
+void frmRoomListAdditional::List1_Click()
+{
+    const int room = roomOfLine(List1->currentItem());
+    List2->clear();
+    RecordSet rs = db().query(QStringLiteral("SELECT fldRoomSub FROM tblRoomGroup WHERE Room_No = ? ORDER BY fldRoomSub"),
+                              {room});
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        List2->addItem(rs.text(0));
+}
+
+void frmRoomListAdditional::List2_Click()
+{
+    txtRoomNo->setText(QString::number(roomOfLine(List2->currentItem())));
+    cmdMakeSingle->setEnabled(true);
+    cmdMakeCupple->setEnabled(true);
+}
+
+void frmRoomListAdditional::mark(bool single)
+{
+    if (txtRoomNo->text().isEmpty()) {
+        ui::msgBox(QStringLiteral("Select the sub room #...!!!"), ui::Icon::Information, QStringLiteral("Warning"));
+        List2->setFocus();
+        return;
+    }
+    const int room = roomNumberOf(txtRoomNo->text());
+    markRoomGroup(db(), room, single);
+    cmdMakeSingle->setEnabled(false);
+    cmdMakeCupple->setEnabled(false);
+    ui::msgBox(QStringLiteral("Converted the room #%1 into %2 room...!!!").arg(room).arg(single ? "single" : "couple"),
+               ui::Icon::Information, QStringLiteral("Information"));
+}
+
+void frmRoomListAdditional::cmdMakeCupple_Click() { mark(false); }
+void frmRoomListAdditional::cmdMakeSingle_Click() { mark(true); }
+void frmRoomListAdditional::cmdClose_Click() { Unload(); }
+
+}  // namespace hotel

@@ -1,0 +1,6 @@
+#pragma once
+// Registers the room chart's tables and its windows by name.
+
+namespace hotel {
+void registerRoomChart();
+}

@@ -1,0 +1,228 @@
+// The database's upkeep: backups, the purge with its safety backup, the
+// police export.
+
+#include "adminfixture.h"
+
+#include "admin/adminsettings.h"
+#include "admin/backup.h"
+#include "admin/policeexport.h"
+#include "admin/purge.h"
+#include "admin/windows/frmbackupdatabase.h"
+#include "admin/windows/frmdeletealldata.h"
+#include "admin/windows/frmtestpesk.h"
+#include "common/globals.h"
+
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+using namespace hotel;
+using namespace hotel::admin;
+
+class Upkeep : public AdminTest {
+protected:
+    void SetUp() override
+    {
+        AdminTest::SetUp();
+        writeSetting(database(), setting::backupFolder, m_dir.filePath("backup"));
+        writeSetting(database(), setting::purgeBackupFolder, m_dir.filePath("purge"));
+        writeSetting(database(), setting::policeFolder, m_dir.filePath("csv"));
+        writeSetting(database(), setting::policeCode, "12345");
+    }
+    QString dir(const QString& sub) { return m_dir.filePath(sub); }
+    // How many rows of a table a backup file holds.
+    int rowsInBackup(const QString& file, const QString& table)
+    {
+        if (backend() == Backend::SQLite) {
+            ConnectionSettings s;
+            s.backend = Backend::SQLite;
+            s.sqlitePath = file;
+            auto copy = Database::open(s, QStringLiteral("backup-reader"));
+            return copy->scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)).toInt();
+        }
+        return -1;
+    }
+    Backend backend() { return database().backend(); }
+    void message(const QDate& d) { database().exec("INSERT INTO tblMessage(user_Name, message, date, hr, mint, fldWorkstation) VALUES('A', 'B', ?, 1, 1, 'w')", {d}); }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+TEST_F(Upkeep, BackupNamesAndASecondBackupOfTheDayBesideTheFirst)
+{
+    EXPECT_EQ(QFileInfo(backupFileName("/b", QDate(2025, 12, 16), "hotel")).fileName(), "2025_12_16_hotel.bak");
+    EXPECT_EQ(QFileInfo(safetyBackupFileName("/p", QDate(2024, 12, 31))).fileName(), "2024_12_31_DeleteUpTo_Pim.bak");
+    frmBackupDatabase& f = form<frmBackupDatabase>();
+    const QString proposed = QDir::fromNativeSeparators(f.txtFileName->text());
+    EXPECT_TRUE(proposed.endsWith("/backup/2024_03_15_" + databaseName(database()) + ".bak")) << proposed.toStdString();
+    // Emptied, the box does nothing; a folder that cannot be made fails plainly.
+    f.txtFileName->clear();
+    f.cmdbackup_Click();
+    EXPECT_TRUE(prompts.shown().isEmpty());
+    f.txtFileName->setText("/proc/none/x.bak");
+    f.cmdbackup_Click();
+    EXPECT_EQ(prompts.lastText(), "Can't create backup. Try again.");
+    EXPECT_TRUE(f.cmdbackup->isEnabled());
+    f.txtFileName->setText(QDir::toNativeSeparators(proposed));
+    f.cmdbackup_Click();
+    EXPECT_TRUE(prompts.lastText().startsWith("Backup created in")) << prompts.lastText().toStdString();
+    EXPECT_FALSE(f.cmdbackup->isEnabled());
+    EXPECT_TRUE(QFileInfo::exists(proposed));
+    EXPECT_EQ(QFileInfo(proposed).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), 0);
+    const QByteArray first = [&] { QFile x(proposed); x.open(QIODevice::ReadOnly); return x.readAll(); }();
+
+    // The second backup of the day goes beside it; the first stays as it was.
+    const BackupResult second = backupDatabase(database(), proposed);
+    ASSERT_TRUE(second.ok) << second.failure.toStdString();
+    EXPECT_TRUE(second.file.endsWith("_2.bak"));
+    const QByteArray again = [&] { QFile x(proposed); x.open(QIODevice::ReadOnly); return x.readAll(); }();
+    EXPECT_EQ(first, again);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldAction = 'Database Backup'"), 1);
+
+}
+
+TEST_F(Upkeep, ThePurgeDeletesUpToTheDateAfterItsSafetyBackupWhichHoldsWhatWent)
+{
+    message(QDate(2024, 3, 1));
+    message(QDate(2024, 3, 10));
+    database().exec("INSERT INTO r1(itemid, date, close, transfer) VALUES(1, '2024-03-01', 1, 1)");
+    database().exec("INSERT INTO r1(itemid, date, close, transfer) VALUES(2, '2024-03-12', 1, 1)");   // moved after d
+    database().exec("INSERT INTO r1(itemid, date, close, transfer) VALUES(3, '2024-03-01', 0, 0)");   // not moved
+    // An outlet's lines and headers: bill 7 settled, bill 8 still open.
+    database().exec("CREATE TABLE sales (kotno TEXT, date DATE, paid TEXT, closer TEXT, cancel TEXT)");
+    database().exec("CREATE TABLE tbldiscount (kotno TEXT, date DATE)");
+    database().exec("INSERT INTO sales VALUES('7', '2024-03-01', 'Y', 'Y', 'N'), ('8', '2024-03-01', 'N', 'N', 'N')");
+    database().exec("INSERT INTO tbldiscount VALUES('7', '2024-03-01'), ('8', '2024-03-01')");
+
+    frmDeleteAllData& f = form<frmDeleteAllData>();
+    f.DT1->setDate(QDate(2024, 3, 5));
+    prompts.answer(ui::Answer::Yes);
+    prompts.answer(ui::Answer::Yes);
+    f.Cmddelete_Click();
+    EXPECT_EQ(prompts.texts(), QStringList({"Are you sure to delete all data upto 03/05/2024 ??",
+                                            "You will lose all data upto 03/05/2024. Continue??",
+                                            "Deleted data successfully...!!!"}));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblMessage"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM r1"), 2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM r1 WHERE itemid = 1"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM sales"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tbldiscount WHERE kotno = '8'"), 1);   // its bill is open
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tbldiscount WHERE kotno = '7'"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldDetails = 'Data Delete Form'"), 1);
+    EXPECT_FALSE(f.Cmddelete->isEnabled());
+    ASSERT_TRUE(QFileInfo::exists(f.safetyBackup()));
+    EXPECT_TRUE(QFileInfo(f.safetyBackup()).fileName().startsWith("2024_03_05_DeleteUpTo_Pim"));
+    if (backend() == Backend::SQLite) {
+        EXPECT_EQ(rowsInBackup(f.safetyBackup(), "tblMessage"), 2);
+        EXPECT_EQ(rowsInBackup(f.safetyBackup(), "r1"), 3);
+    }
+}
+
+TEST_F(Upkeep, ThePurgeRefusesTheOpenDayAndAFailingDeleteLeavesEverything)
+{
+    message(QDate(2024, 3, 1));
+    EXPECT_EQ(purgeData(database(), QDate(2024, 3, 15)).kind, PurgeResult::NotBeforeBusinessDate);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblMessage"), 1);
+    // A delete that fails part way: a table of the purge whose column is missing.
+    database().exec("CREATE TABLE tblstatus (other INTEGER)");
+    EXPECT_THROW(purgeData(database(), QDate(2024, 3, 5)), DbError);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblMessage"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldDetails = 'Data Delete Form'"), 0);
+    // No to the second question: the safety backup stays, nothing goes.
+    database().exec("DROP TABLE tblstatus");
+    frmDeleteAllData& f = form<frmDeleteAllData>();
+    f.DT1->setDate(QDate(2024, 3, 5));
+    prompts.answer(ui::Answer::Yes);
+    prompts.answer(ui::Answer::No);
+    f.Cmddelete_Click();
+    EXPECT_TRUE(QFileInfo::exists(f.safetyBackup()));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblMessage"), 1);
+    EXPECT_TRUE(f.Cmddelete->isEnabled());
+}
+
+// Reads a CSV text as RFC 4180 does.
+static QVector<QStringList> readCsv(const QString& text)
+{
+    QVector<QStringList> rows;
+    QStringList row;
+    QString field;
+    bool quoted = false;
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (quoted) {
+            if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
+                field += '"';
+                ++i;
+            } else if (c == '"') {
+                quoted = false;
+            } else {
+                field += c;
+            }
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == ',') {
+            row << field;
+            field.clear();
+        } else if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+            row << field;
+            rows << row;
+            row.clear();
+            field.clear();
+            ++i;
+        } else {
+            field += c;
+        }
+    }
+    return rows;
+}
+
+TEST_F(Upkeep, ThePoliceExportQuotesEveryFieldAndReadsBackWhole)
+{
+    const QDate day(2024, 3, 14);
+    auto guest = [&](int room, const QVariant& nat, const QString& fname, const QString& occupation) {
+        database().exec("INSERT INTO PreviousGuest(SDATE, roomno, fname, lname, nat, Passport_No, MFC, birth, "
+                        "occuption, doar, dod, nameco, rcard) VALUES(?, ?, ?, 'DOE', ?, 'P1', 'M', ?, ?, ?, ?, 'ACME, Inc', 'R')",
+                        {day, room, fname, nat, QDate(1980, 2, 1), occupation, QDate(2024, 3, 10), QDate(2024, 3, 20)});
+    };
+    guest(305, "UNITED KINGDOM", "JOHN \"JACK\", JR", "DOCTOR");
+    guest(201, "BANGLADESH", "RAHIM", "ENGINEER");
+    guest(202, QVariant(), "NONAT", "ENGINEER");
+    guest(101, "FRANCE", QString::fromUtf8("Zoë Łukasz"), "UNKNOWN");
+
+    frmTestPesk& f = form<frmTestPesk>();
+    EXPECT_EQ(f.DTPdate->date(), day);
+    f.cmdExecute_Click();
+    EXPECT_EQ(prompts.lastText(), "CSV report created successfully ...!!!");
+    QFile file(policeExportFileName(dir("csv"), "12345", day));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+    EXPECT_TRUE(file.fileName().endsWith("12345-240314-Harnet.csv"));
+    const QByteArray bytes = file.readAll();
+    EXPECT_TRUE(bytes.endsWith("\r\n"));
+    const QVector<QStringList> rows = readCsv(QString::fromLatin1(bytes));
+    ASSERT_EQ(rows.size(), 2);   // neither the home nationality nor the missing one
+    EXPECT_EQ(rows[0][1], QString::fromUtf8("Zoë ?ukasz"));   // Latin-1, "?" for what it lacks
+    EXPECT_EQ(rows[0][4], "FRA");
+    EXPECT_EQ(rows[0][8], "");
+    EXPECT_EQ(rows[1], QStringList({"12345", "JOHN \"JACK\", JR", ".", "DOE", "GBR", "P1", "M", "01/02/1980", "11",
+                                    "10/03/2024", "20/03/2024", "ACME, Inc", "305", "N/A"}));
+
+    // A day without foreign guests still succeeds, with an empty file.
+    const PoliceExportResult none = exportPoliceCsv(database(), QDate(2024, 3, 1), "12345", dir("csv"));
+    EXPECT_TRUE(none.ok);
+    EXPECT_EQ(QFileInfo(none.file).size(), 0);
+    // A folder that cannot be made is a failure, not a success.
+    const PoliceExportResult bad = exportPoliceCsv(database(), day, "12345", "/proc/none");
+    EXPECT_FALSE(bad.ok);
+    test::expectSameStatementCount(
+        database(), [&](int n) {
+            database().exec("DELETE FROM PreviousGuest");
+            for (int i = 0; i < n; ++i)
+                guest(400 + i, "FRANCE", "A", "DOCTOR");
+        },
+        [&] { exportPoliceCsv(database(), day, "12345", dir("csv")); });
+}

@@ -1,0 +1,366 @@
+// Users and their rights: the permission texts of the user editor, its save
+// and delete, the permission form, the password change and the shared prompt.
+
+#include "adminfixture.h"
+
+#include "admin/adminsettings.h"
+#include "admin/usermenus.h"
+#include "admin/users.h"
+#include "admin/windows/frmpassword.h"
+#include "admin/windows/frmpw.h"
+#include "admin/windows/frmreports.h"
+#include "admin/windows/frmsearch.h"
+#include "admin/windows/frmuserpesk.h"
+#include "common/password.h"
+#include "shell/login.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+using namespace hotel;
+using namespace hotel::admin;
+
+class Users : public AdminTest {
+protected:
+    frmUserPesk& editor() { return form<frmUserPesk>(); }
+    // The editor with a new user typed in, as the Administrator does it.
+    frmUserPesk& typeNewUser(const QString& id, const QString& password)
+    {
+        frmUserPesk& f = editor();
+        f.cmdNew_Click();
+        f.txtUserName->setText("Cashier One");
+        f.txtDesignation->setText("Cashier");
+        f.txtUserID->setText(id);
+        f.txtPassword->setText(password);
+        f.txtConfirmPW->setText(password);
+        return f;
+    }
+    void tick(frmUserPesk& f, const QString& box)
+    {
+        f.box(box)->setChecked(true);
+        f.TopBox_Click(box);
+    }
+    QString column(const QString& user, const QString& c)
+    {
+        return database().scalar(QStringLiteral("SELECT %1 FROM tblUser WHERE user_id = ?").arg(c), {user}).toString();
+    }
+};
+
+TEST(PermissionTexts, BoxesBecomeTextsAndTextsTickBoxes)
+{
+    const MenuRight& front = *menuRight("menu_FDesk");
+    struct Case {
+        bool top;
+        QString codes;
+        QString text;
+    };
+    for (const Case& c : {Case{true, "25", "025"}, Case{true, "123456789EFG", "123456789EFG"}, Case{true, "", "0"},
+                          Case{true, "E", "0E"}, Case{false, "25", "0"}, Case{true, "52", "025"}}) {
+        SCOPED_TRACE(c.text.toStdString());
+        EXPECT_EQ(permissionText(c.top, c.codes), c.text);
+    }
+    struct Load {
+        QString stored;
+        bool top;
+        QString codes;
+    };
+    for (const Load& l : {Load{"025", true, "25"}, Load{"0", false, ""}, Load{"0E", true, "E"}, Load{"", true, ""},
+                          Load{"123456789EFG", true, "123456789EFG"}, Load{"0XZ", true, ""}}) {
+        SCOPED_TRACE(l.stored.toStdString());
+        const Ticks t = permissionBoxes(front, l.stored);
+        EXPECT_EQ(t.top, l.top);
+        EXPECT_EQ(t.codes, l.codes);
+    }
+    EXPECT_EQ(menuRight("menu_Report")->items.size(), 23);
+    EXPECT_EQ(menuRight("menu_Report")->items.last().code, QLatin1Char('R'));
+}
+
+TEST_F(Users, TheAdministratorCreatesACashierWhoSeesOnlyHisRights)
+{
+    frmUserPesk& f = typeNewUser("CASHIER1", "025");
+    tick(f, "CheckFrontDesk");
+    f.box("ChkRegistration")->setChecked(true);
+    f.box("ChkServiceEntry")->setChecked(true);
+    f.cboValidity->setCurrentText("Yes");
+    f.CheckGuestRoomrentUpdate->setChecked(false);
+    prompts.answer(ui::Answer::Yes);
+    f.cmdOk_Click();
+    EXPECT_EQ(prompts.texts(), QStringList({"Are you sure you want to create a new User", "Created successfully"}));
+    EXPECT_EQ(column("CASHIER1", "menu_FDesk"), "025");
+    EXPECT_EQ(column("CASHIER1", "menu_Res3"), "0");
+    EXPECT_EQ(column("CASHIER1", "pp"), "0");   // as the box showed it
+    EXPECT_EQ(column("CASHIER1", "p"), "1");
+    EXPECT_NE(column("CASHIER1", "password"), "025");
+    EXPECT_TRUE(verifyPassword("025", column("CASHIER1", "password")));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldAction = 'New User Create' AND fldWhat = 'New User : CASHIER1'"),
+              1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldWhat LIKE '%025%' AND fldWhat <> 'New User : CASHIER1'"), 0);
+
+    // Loaded back, the boxes show what was stored.
+    EXPECT_TRUE(f.Find_User("cashier1"));
+    EXPECT_TRUE(f.box("CheckFrontDesk")->isChecked());
+    EXPECT_TRUE(f.box("ChkRegistration")->isChecked());
+    EXPECT_FALSE(f.box("ChkReservation")->isChecked());
+    EXPECT_TRUE(f.txtPassword->text().isEmpty());
+
+    // The permission form: Daily Collection at Single.
+    frmReports& r = form<frmReports>();
+    r.showUser("CASHIER1");
+    r.option("OptDailyCollectionSingle")->click();
+    prompts.clear();
+    r.cmdSaveUpdate_Click();
+    EXPECT_EQ(prompts.texts(), QStringList({"User permission for reports is fixed ...!!!"}));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tbUserPermission WHERE UserId = 'CASHIER1'"), 19);
+    EXPECT_EQ(count("SELECT Permission FROM tbUserPermission WHERE UserId = 'CASHIER1' AND ReportName = 'Daily Collection'"),
+              1);
+    EXPECT_FALSE(r.cmdSaveUpdate->isEnabled());
+}
+
+TEST_F(Users, ADeclinedSaveWritesNothingNotEvenTheAuditRow)
+{
+    frmUserPesk& f = typeNewUser("CASHIER2", "pw");
+    tick(f, "CheckBanquet");   // banquet rights only: no question about permissions
+    f.box("ChkFunctionOrder")->setChecked(true);
+    prompts.answer(ui::Answer::No);
+    f.cmdOk_Click();
+    EXPECT_EQ(prompts.texts(), QStringList({"Are you sure you want to create a new User", "Creating user has been Canceled"}));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblUser WHERE user_id = 'CASHIER2'"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit"), 0);
+    EXPECT_EQ(f.txtUserID->text(), "CASHIER2");   // the entries stay
+}
+
+TEST_F(Users, TheEditorsRefusalsAreItsMessages)
+{
+    addUser("TAKEN", "pw", "User");
+    struct Case {
+        const char* id;
+        const char* password;
+        const char* confirm;
+        std::vector<ui::Answer> answers;
+        QStringList texts;
+    };
+    const std::vector<Case> cases = {
+        {"", "pw", "pw", {}, {"Empty field can't be stored"}},
+        {"NEW1", "", "", {}, {"Empty field can't be stored"}},
+        {"NEW1", "pw", "px", {}, {"Incorrect password"}},
+        {"NEW1", "pw", "pw", {ui::Answer::Yes}, {"This new User has no permission.\n\nDo you like to give him/her permission ?"}},
+        {"taken", "pw", "pw", {ui::Answer::No, ui::Answer::Yes},
+         {"This new User has no permission.\n\nDo you like to give him/her permission ?",
+          "Are you sure you want to create a new User", "Duplicate user_id"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        frmUserPesk& f = typeNewUser(c.id, c.password);
+        f.txtConfirmPW->setText(c.confirm);
+        prompts.clear();
+        for (ui::Answer a : c.answers)
+            prompts.answer(a);
+        f.cmdOk_Click();
+        EXPECT_EQ(prompts.texts(), c.texts);
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblUser"), 2);
+}
+
+TEST_F(Users, TheLastAdministratorStaysAndNobodyDeletesHimself)
+{
+    addUser("CLERK", "pw", "User");
+    EXPECT_EQ(deleteUser(database(), "BOSS", "BOSS").kind, UserDeleteResult::Self);
+    EXPECT_EQ(deleteUser(database(), "CLERK", "BOSS").kind, UserDeleteResult::NotAllowed);
+    // Demoting the only Administrator is refused.
+    UserSaveData d;
+    d.actingUser = "BOSS";
+    d.loadedUserId = "BOSS";
+    d.record = *findUser(database(), "BOSS");
+    d.record.status = "User";
+    EXPECT_EQ(saveUser(database(), d).kind, UserSaveResult::LastAdministrator);
+    EXPECT_EQ(column("BOSS", "status"), "Administrator");
+    // With a second Administrator the first may go.
+    addUser("CHIEF", "pw", "Administrator");
+    EXPECT_EQ(deleteUser(database(), "CHIEF", "BOSS").kind, UserDeleteResult::Deleted);
+    EXPECT_EQ(deleteUser(database(), "CHIEF", "CLERK").kind, UserDeleteResult::Deleted);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblUser"), 1);
+}
+
+TEST_F(Users, ADeletedUsersRightsGoWithHimSoAReusedIdStartsWithNone)
+{
+    addUser("OLD", "pw", "User");
+    reportRight("OLD", "Banquet", 2);
+    moduleRight("OLD", "Admin", "1");
+    adminOption("OLD", "ManuallyDataDelete", 1);
+    frmUserPesk& f = editor();
+    prompts.type("OLD");
+    prompts.answer(ui::Answer::Yes);
+    f.Cmddelete_Click();
+    EXPECT_EQ(prompts.texts(), QStringList({"Please enter Userid which you want to delete", "Are you sure you want to delete 'User' OLD",
+                                            "Delete the user succesfully"}));
+    for (const char* t : {"tbUserPermission", "tbUserPermissionFr", "tbUserPermissionAdmin"})
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE UserId = 'OLD'").arg(QLatin1String(t))), 0) << t;
+    // Renaming takes the rights along.
+    addUser("KEEP", "pw", "User");
+    reportRight("KEEP", "Banquet", 1);
+    UserSaveData d;
+    d.actingUser = "BOSS";
+    d.loadedUserId = "KEEP";
+    d.record = *findUser(database(), "KEEP");
+    d.record.userId = "KEPT";
+    EXPECT_EQ(saveUser(database(), d).kind, UserSaveResult::Updated);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tbUserPermission WHERE UserId = 'KEPT'"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tbUserPermission WHERE UserId = 'KEEP'"), 0);
+}
+
+TEST_F(Users, TheSearchListLoadsTheUserOfTheRowEvenWithDotsInTheId)
+{
+    addUser("a.b", "pw", "User");
+    frmUserPesk& f = editor();
+    prompts.onDialog([&](QDialog& d) {
+        auto& s = static_cast<frmSearch&>(d);
+        EXPECT_EQ(s.lstExistAdvise->count(), 2);
+        s.txtSearchAdvNo->setText("a.");
+        EXPECT_EQ(f.txtUserID->text(), "a.b");
+        return int(QDialog::Accepted);
+    });
+    f.cmdSearch_Click();
+    EXPECT_TRUE(f.EditMode);
+    EXPECT_EQ(frmSearch::userRow("a.b", "Clerk", "Name"),
+              "A.B.........Clerk...........Name" + QString(100, '.') + "a.b");
+}
+
+TEST_F(Users, RightsAreStoredByNameWithMissingRowsInsertedAndUnknownIdsRefused)
+{
+    addUser("CLERK", "pw", "User");
+    // A partial set: two rows only.
+    reportRight("CLERK", "Void Report", 2);
+    reportRight("CLERK", "Restaurant1", 1);   // a hidden row
+    RightsSaveData d{"BOSS", "CLERK", RightsSet::Reports, {{"Banquet", 1}}};
+    EXPECT_EQ(saveRights(database(), d).kind, RightsSaveResult::Stored);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tbUserPermission WHERE UserId = 'CLERK'"), 19);
+    EXPECT_EQ(count("SELECT Permission FROM tbUserPermission WHERE UserId = 'CLERK' AND ReportName = 'Void Report'"), 2);
+    EXPECT_EQ(count("SELECT Permission FROM tbUserPermission WHERE UserId = 'CLERK' AND ReportName = 'Banquet'"), 1);
+    EXPECT_EQ(saveRights(database(), {"BOSS", "NOBODY", RightsSet::Reports, {}}).kind, RightsSaveResult::Unknown);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tbUserPermission WHERE UserId = 'NOBODY'"), 0);
+
+    // The form shows what is stored, hidden rows round-trip, and the module
+    // boxes and Mm show their rows.
+    moduleRight("CLERK", "Front Office", "0");
+    database().exec("UPDATE tblUser SET Mm = '1' WHERE user_id = 'CLERK'");
+    frmReports& r = form<frmReports>();
+    r.showUser("CLERK");
+    EXPECT_TRUE(r.option("OptGovtVATMulti")->isChecked());
+    EXPECT_TRUE(r.option("OptlblRestaurantBSingle")->isChecked());
+    EXPECT_FALSE(r.ChkFrontAll->isChecked());
+    EXPECT_TRUE(r.ChkRestAll->isChecked());
+    EXPECT_TRUE(r.OptYes->isChecked());
+    r.ssTabPermission->setCurrentIndex(1);   // "Admin"
+    r.cmdSaveUpdate_Click();
+    EXPECT_EQ(prompts.lastText(), "User permission for admin is fixed ...!!!");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tbUserPermissionAdmin WHERE UserId = 'CLERK'"), 21);
+    // Module Ok writes what its box shows, also on the first save.
+    r.ChkRestAll->setChecked(false);
+    r.cmdReOk_Click();
+    EXPECT_EQ(moduleRow("CLERK", "Restaurant"), QStringList({"0", "0", "0"}));
+    // Another id typed into the box is read before anything is saved.
+    r.CboUserId->setEditText("NOBODY");
+    prompts.clear();
+    r.CboUserId_Change();
+    EXPECT_EQ(prompts.texts(), QStringList({"Unknown user_id"}));
+}
+
+TEST_F(Users, TwoFirstRightsSavesAtOnceLeaveOneSet)
+{
+    addUser("CLERK", "pw", "User");
+    auto other = connectAgain();
+    RightsSaveData d{"BOSS", "CLERK", RightsSet::Marketing, {{"All Company List", 1}}};
+    EXPECT_EQ(saveRights(database(), d).kind, RightsSaveResult::Stored);
+    d.values = {{"All Company List", 0}};
+    EXPECT_EQ(saveRights(*other, d).kind, RightsSaveResult::Stored);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tbUserPermissionMarketing WHERE UserId = 'CLERK'"), 4);
+    EXPECT_EQ(count("SELECT Permission FROM tbUserPermissionMarketing WHERE UserId = 'CLERK' AND ReportName = 'All Company List'"),
+              0);
+}
+
+TEST_F(Users, APasswordChangeNeedsTheLoggedInUsersIdAndPassword)
+{
+    addUser("CASHIER1", "025", "User");
+    addUser("OTHER", "pw", "User");
+    login("CASHIER1");
+    frmPW& f = form<frmPW>();
+    struct Case {
+        const char* id;
+        const char* old;
+        const char* next;
+        const char* confirm;
+        std::vector<ui::Answer> answers;
+        QStringList texts;
+    };
+    const QString wrong = "Sorry, Wrong password / Id, Please try again ...!!!";
+    const std::vector<Case> cases = {
+        {"CASHIER1", "bad", "new", "new", {}, {wrong}},
+        {"OTHER", "pw", "new", "new", {}, {wrong}},   // right password, another user: the same refusal
+        {"CASHIER1", "025", "new", "nwe", {}, {"Sorry, new password and confirm password is not same...!!!"}},
+        {"CASHIER1", "025", "", "", {}, {"Empty field can't be stored"}},
+        {"CASHIER1", "025", "123456789012345678901", "123456789012345678901", {}, {"Maximum allowed length 20"}},
+        {"CASHIER1", "025", "new", "new", {ui::Answer::No}, {"Do you want to change your password ? "}},
+        {" cashier1 ", "025", "n3w", "n3w", {ui::Answer::Yes},
+         {"Do you want to change your password ? ", "Mr./Mrs. ( cashier1 ) Your password is updated successfully ...!!!"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.next);
+        prompts.clear();
+        for (ui::Answer a : c.answers)
+            prompts.answer(a);
+        f.txtUserID->setText(c.id);
+        f.txtPassword->setText(c.old);
+        f.txtNewPassword->setText(c.next);
+        f.txtConfirmpassword->setText(c.confirm);
+        f.cmdOk_Click();
+        EXPECT_EQ(prompts.texts(), c.texts);
+    }
+    EXPECT_TRUE(verifyPassword("n3w", column("CASHIER1", "password")));
+    EXPECT_TRUE(verifyPassword("pw", column("OTHER", "password")));
+    EXPECT_EQ(column("CASHIER1", "user_id"), "CASHIER1");
+}
+
+TEST_F(Users, ThePromptsPasswordDecidesThePurposeInOrderAndInAnyCase)
+{
+    setPromptPassword(database(), 1, "night-123");
+    setPromptPassword(database(), 2, "REBILL");
+    setPromptPassword(database(), 3, "rebill");   // the same as purpose 2: the lower purpose wins
+    EXPECT_NE(readSetting(database(), setting::promptPassword(1)).toUpper(), "NIGHT-123");
+    struct Case {
+        const char* typed;
+        int purpose;
+    };
+    for (const Case& c : {Case{"NIGHT-123", 1}, Case{"night-123", 1}, Case{"Rebill", 2}, Case{"", 0}, Case{"nope", 0}}) {
+        SCOPED_TRACE(c.typed);
+        EXPECT_EQ(promptPurpose(database(), c.typed), c.purpose);
+    }
+    standIn({"frmRestRebill", "frmHKBillUpdate"});
+    G().PasswordPurpose = 3;   // opened from the laundry report
+    frmPassword& p = form<frmPassword>();
+    EXPECT_FALSE(p.cmdOk->isEnabled());
+    p.txtPW->setText("wrong");
+    p.txtPW_Enter();
+    EXPECT_EQ(prompts.lastText(), "Sorry, invalid password, please try again ...!!!");
+    EXPECT_TRUE(p.txtPW->text().isEmpty());
+    EXPECT_FALSE(p.cmdOk->isEnabled());
+    p.txtPW->setText("rebill");
+    p.txtPW_Enter();
+    EXPECT_TRUE(p.cmdOk->isEnabled());
+    EXPECT_EQ(G().PasswordPurpose, 2);
+    p.cmdOk_Click();
+    EXPECT_EQ(lastOpened().window, "frmRestRebill");
+}
+
+TEST_F(Users, ALoginToAnAccountWhoseValidityIsNoIsRefused)
+{
+    addUser("GONE", "pw", "User", {{"p", "0"}});
+    addUser("HERE", "pw", "User");
+    EXPECT_FALSE(login::checkPassword(database(), "GONE", "pw").has_value());
+    EXPECT_TRUE(login::checkPassword(database(), "HERE", "pw").has_value());
+}

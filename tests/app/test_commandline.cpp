@@ -1,0 +1,151 @@
+// The command line: what is accepted, what ends the run and how, and that
+// the help and the manual page name every setting the README gives an
+// administrator.
+
+#include "shell/commandline.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace hotel;
+using Action = shell::CommandLine::Action;
+
+namespace {
+
+QString readFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+struct Ran {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// The built program, with no display and a home of its own.
+Ran runProgram(const QStringList& args, const QString& home)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "HOTEL_SETTINGS", "XDG_CONFIG_HOME",
+                             "XDG_DATA_HOME", "XDG_STATE_HOME"})
+        env.remove(QString::fromLatin1(name));
+    env.insert("HOME", home);
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(HOTEL_BINARY), args);
+    Ran r;
+    if (!p.waitForFinished(60000)) {
+        p.kill();
+        p.waitForFinished();
+        return r;
+    }
+    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.out = QString::fromLocal8Bit(p.readAllStandardOutput());
+    r.err = QString::fromLocal8Bit(p.readAllStandardError());
+    return r;
+}
+
+}  // namespace
+
+TEST(CommandLine, WhatIsAcceptedAndWhatEndsTheRun)
+{
+    struct Case {
+        QStringList args;
+        Action action;
+        QString error;
+    };
+    const Case cases[] = {
+        {{}, Action::Run, {}},
+        {{"--driver", "postgres", "--pg-port=5433", "--pg-user", "hotel"}, Action::Run, {}},
+        {{"--settings", "/tmp/h.ini", "--statement-timeout", "0", "--reports=/srv/Reports"}, Action::Run, {}},
+        // Qt's own options, with one dash or two, go on to Qt.
+        {{"-platform", "offscreen", "-style=fusion", "--reverse", "-display", ":1", "--sqlite-path", "x.db"},
+         Action::Run,
+         {}},
+        {{"--help"}, Action::Help, {}},
+        {{"--driver", "sqlite", "-h"}, Action::Help, {}},
+        {{"--version"}, Action::Version, {}},
+        {{"--frob"}, Action::Error, "unknown option '--frob'"},
+        {{"--frob", "--help"}, Action::Error, "unknown option '--frob'"},
+        {{"--Driver", "sqlite"}, Action::Error, "unknown option '--Driver'"},
+        // A password is never taken from the command line.
+        {{"--pg-password", "secret"}, Action::Error, "unknown option '--pg-password'"},
+        {{"--pg-host"}, Action::Error, "the option --pg-host needs a value"},
+        {{"-style"}, Action::Error, "the option -style needs a value"},
+        {{"hotel.db"}, Action::Error, "unexpected argument 'hotel.db'"},
+        {{"-"}, Action::Error, "unexpected argument '-'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const shell::CommandLine got = shell::parseCommandLine(QStringList{"hotel"} + c.args);
+        EXPECT_EQ(got.action, c.action);
+        EXPECT_EQ(got.error, c.error);
+    }
+}
+
+TEST(CommandLine, TheHelpAndTheManualPageNameEverySettingTheReadmeLists)
+{
+    const QString readme = readFile(QStringLiteral(HOTEL_SOURCE_DIR "/README.md"));
+    ASSERT_FALSE(readme.isEmpty());
+    const int from = readme.indexOf("## Settings");
+    const int to = readme.indexOf("\n## ", from + 1);
+    ASSERT_GE(from, 0);
+    const QString settings = readme.mid(from, to - from);
+
+    QSet<QString> names;
+    static const QRegularExpression quoted(QStringLiteral("`(HOTEL_[A-Z_]+|--[a-z-]+)"));
+    for (auto it = quoted.globalMatch(settings); it.hasNext();)
+        names << it.next().captured(1);
+    // The keys of the example settings file.
+    static const QRegularExpression key(QStringLiteral("^([a-z_]+)="), QRegularExpression::MultilineOption);
+    for (auto it = key.globalMatch(settings); it.hasNext();)
+        names << it.next().captured(1);
+    ASSERT_GE(names.size(), 30) << "the README's settings were not found";
+    names.remove("--settings");  // listed, but spelled with its value in the help
+    names << "--settings";
+
+    const QString help = shell::helpText();
+    const QString manual = readFile(QStringLiteral(HOTEL_SOURCE_DIR "/data/hotel.1")).replace("\\-", "-");
+    ASSERT_FALSE(manual.isEmpty());
+    for (const QString& name : names) {
+        EXPECT_TRUE(help.contains(name)) << "the help does not name " << name.toStdString();
+        EXPECT_TRUE(manual.contains(name)) << "the manual page does not name " << name.toStdString();
+    }
+}
+
+TEST(CommandLine, TheProgramAnswersWithoutADisplayAndWritesNothing)
+{
+    QTemporaryDir home;
+    const Ran help = runProgram({"--help"}, home.path());
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_TRUE(help.out.startsWith("Usage: hotel [OPTION]...\n")) << help.out.toStdString();
+    EXPECT_TRUE(help.out.contains("  settings    " + home.path() + "/.config/hotel-operations/hotel.ini\n"))
+        << help.out.toStdString();
+    EXPECT_TRUE(help.out.contains("  reports     " + QDir::cleanPath(HOTEL_BINARY "/..") + "/Reports\n"))
+        << help.out.toStdString();
+    EXPECT_TRUE(help.out.contains("  error log   " + home.path() + "/.local/state/hotel-operations/hotel.log\n"))
+        << help.out.toStdString();
+
+    const Ran version = runProgram({"--version"}, home.path());
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out, "Hotel Operations " HOTEL_VERSION "\n");
+
+    const Ran wrong = runProgram({"--driver", "sqlite", "--frob"}, home.path());
+    EXPECT_EQ(wrong.exitCode, 2);
+    EXPECT_TRUE(wrong.out.isEmpty()) << wrong.out.toStdString();
+    const QStringList lines = wrong.err.split('\n');
+    ASSERT_GE(lines.size(), 3) << wrong.err.toStdString();
+    EXPECT_EQ(lines[0], "hotel: unknown option '--frob'");
+    EXPECT_EQ(lines[1], "");
+    EXPECT_EQ(wrong.err.mid(wrong.err.indexOf("Usage:")), help.out);
+
+    // None of them made a settings file or a database.
+    EXPECT_EQ(QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+}

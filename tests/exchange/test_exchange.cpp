@@ -1,0 +1,316 @@
+// The exchange desk: the slip's arithmetic, its numbering and save, the
+// occupied-room picker, the exchange report's totals and the older entry.
+
+#include "common/forms.h"
+#include "common/globals.h"
+#include "common/report.h"
+#include "exchange/exchangereport.h"
+#include "exchange/exchangevalues.h"
+#include "exchange/occupiedrooms.h"
+#include "exchange/slip.h"
+#include "exchange/windows/frmcurrencyreport.h"
+#include "exchange/windows/frmcurrencytoday.h"
+#include "exchange/windows/frmforeigncurrency.h"
+#include "exchange/windows/frmrlistexchange.h"
+#include "support/testdb.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <thread>
+
+using namespace hotel;
+
+class Exchange : public test::DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        setBusinessDate(QDate(2024, 3, 15));
+        G().UserId = QStringLiteral("CASHIER1");
+        report::useReportDatabase(&database());
+        report::setReportsFolder(QStringLiteral(HOTEL_SOURCE_DIR "/Reports"));
+        report::setPrintHandler([](const report::ReportDocument&) { return true; });
+        addCurrency("USD", "USD Below $100", "84.5");
+        addCurrency("GBP", "Pound", "104.25");
+    }
+    void TearDown() override
+    {
+        exchange::setSlipSaveHook(nullptr);
+        forms::unloadAll();
+        report::closePreviews();
+        report::useReportDatabase(nullptr);
+        report::setPrintHandler(nullptr);
+        DbTest::TearDown();
+    }
+    void addCurrency(const QString& code, const QString& description, const QString& rate)
+    {
+        database().exec("INSERT INTO Currency(CurName, CurRemarks, CurCountry, CurrRateSale, CurRate) VALUES(?, ?, ?, ?, ?)",
+                        {code, description, "X", rate, rate});
+    }
+    int count(const QString& sql, const Params& p = {}) { return database().scalar(sql, p).toInt(); }
+    exchange::SlipData slip(const QString& currency, const QString& amount, const QString& rate)
+    {
+        exchange::SlipData d;
+        d.date = G().BusinessDate;
+        d.time = "10:00:00 AM";
+        d.guestName = "JOHN SMITH";
+        d.country = "UNITED KINGDOM";
+        d.lines[0] = {currency, amount, rate,
+                      exchange::plainNumber(exchange::takaOf(exchange::boxMoney(amount), exchange::boxMoney(rate)))};
+        d.lines[1] = {"", "0", "0", "0"};
+        d.lines[2] = {"", "0", "0", "0"};
+        d.total = d.lines[0].taka;
+        d.entryBy = "CASHIER1";
+        return d;
+    }
+};
+
+TEST(ExchangeValues, AmountsAreExactAndShownPlain)
+{
+    struct Case {
+        const char* foreign;
+        const char* rate;
+        const char* taka;
+    };
+    for (const Case& c : {Case{"100", "84.5", "8450"}, Case{"12.5", "84.35", "1054.375"}, Case{"100", "84.25", "8425"},
+                          Case{"50abc", "2", "100"}, Case{"abc", "84.5", "0"}, Case{"", "84.5", "0"},
+                          Case{"0.1", "0.2", "0.02"}}) {
+        SCOPED_TRACE(c.foreign);
+        EXPECT_EQ(exchange::plainNumber(exchange::takaOf(exchange::boxMoney(c.foreign), exchange::boxMoney(c.rate))),
+                  c.taka);
+    }
+    EXPECT_FALSE(exchange::boxValue("99999999999999999999").has_value());
+    EXPECT_EQ(exchange::slipNumberText(1), "0000000001");
+    EXPECT_EQ(exchange::searchBoxText("12"), "0000000012");
+    EXPECT_EQ(exchange::searchBoxText(""), "0");
+}
+
+TEST_F(Exchange, TheSlipConvertsTotalsAndStoresItsRowUnderTheFirstNumber)
+{
+    frmCurrencyToday& f = form<frmCurrencyToday>();
+    EXPECT_EQ(f.lblSlNo->text(), "0000000001");
+    EXPECT_EQ(f.txtSlNo->text(), "0000000000");
+    EXPECT_FALSE(f.cmdSave->isEnabled());
+    f.cmdNew_Click();
+    f.txtGuestName->setPlainText("JOHN O'HARA");
+    f.cboCountrName->setEditText("UNITED KINGDOM");
+    f.cboCurrencyName[0]->setCurrentIndex(f.cboCurrencyName[0]->findText("USD Below $100"));
+    f.cboCurrencyName_Click(1);
+    EXPECT_EQ(f.txtExAmount[0]->text(), "84.5");
+    f.txtFoAmount[0]->setText("100");
+    EXPECT_EQ(f.txtCuAmount[0]->text(), "8450");
+    EXPECT_EQ(f.txtTotalBDT->text(), "8450");
+    f.cmdSave_Click();
+    EXPECT_EQ(prompts.texts().join("|").toStdString(), "Record has been saved successfully");
+    EXPECT_EQ(f.slipNumber(), "0000000001");
+    // The slip printed at once, with its row.
+    EXPECT_EQ(report::lastRequest().templateName, "rptForeignExchangeSlip.rpt");
+    EXPECT_EQ(report::lastRequest().params, Params({"0000000001"}));
+    EXPECT_TRUE(report::lastDocument().text().contains("JOHN O'HARA"));
+    // Saved once: Save waits for More, New or a change.
+    EXPECT_FALSE(f.cmdSave->isEnabled());
+    EXPECT_TRUE(f.cmdMore->isEnabled());
+
+    // More: a second row of the same slip, a pound line this time.
+    f.cmdMore_Click();
+    f.cboCurrencyName[0]->setCurrentIndex(f.cboCurrencyName[0]->findText("Pound"));
+    f.cboCurrencyName_Click(1);
+    f.txtFoAmount[0]->setText("12.5");
+    f.cmdSave_Click();
+    RecordSet rs = database().query("SELECT FEId, GuestName, CurName1, Foreign1, Rate1, BanglaTaka1, TotalTaka, EntryBy "
+                                    "FROM CurrencyEntry ORDER BY CurName1");
+    ASSERT_EQ(rs.rowCount(), 2);
+    EXPECT_EQ(rs.text(0), "0000000001");
+    EXPECT_EQ(rs.text(1), "JOHN O'HARA");
+    EXPECT_EQ(rs.text(2), "Pound");
+    EXPECT_EQ(Money::fromSql(rs.value(5)).toString(), "1303.125");
+    rs.moveNext();
+    EXPECT_EQ(rs.text(0), "0000000001");
+    EXPECT_EQ(Money::fromSql(rs.value(6)).toString(), "8450");
+    EXPECT_EQ(rs.text(7), "CASHIER1");
+
+    // New starts the next slip, numbered at its own first save.
+    f.cmdNew_Click();
+    EXPECT_EQ(f.lblSlNo->text(), "0000000002");
+    EXPECT_EQ(f.txtSlNo->text(), "0000000001");
+    EXPECT_TRUE(f.slipNumber().isEmpty());
+}
+
+TEST_F(Exchange, ARefusedSlipSaysWhatIsMissingAndStoresNothing)
+{
+    struct Case {
+        const char* guest;
+        const char* country;
+        const char* currency;
+        const char* amount;
+        const char* message;
+    };
+    for (const Case& c : {Case{"", "X", "Pound", "1", "Guest name is empty ...!!!"},
+                          Case{"A", "", "Pound", "1", "Country name is empty ...!!!"},
+                          Case{"A", "X", "", "1", "Currency Description is empty ...!!!"},
+                          Case{"A", "X", "Pound", "", "Currency Amount is empty ...!!!"}}) {
+        SCOPED_TRACE(c.message);
+        frmCurrencyToday& f = form<frmCurrencyToday>();
+        f.cmdNew_Click();
+        prompts.clear();
+        f.txtGuestName->setPlainText(c.guest);
+        f.cboCountrName->setEditText(c.country);
+        f.cboCurrencyName[0]->setEditText(c.currency);
+        f.txtFoAmount[0]->setText(c.amount);
+        f.cmdSave_Click();
+        EXPECT_EQ(prompts.texts(), QStringList({c.message}));
+        EXPECT_EQ(prompts.lastTitle(), "Warning");
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CurrencyEntry"), 0);
+}
+
+TEST_F(Exchange, TwoWorkstationsSavingSlipsAtOnceGetTwoNumbers)
+{
+    // Both showed "0000000001" on opening; the numbers are drawn at the save.
+    std::atomic<bool> drawn{false};
+    exchange::setSlipSaveHook([&] {
+        if (drawn.exchange(true))
+            return;
+        // The first save holds its number; the other workstation saves meanwhile.
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    });
+    exchange::SlipSaveResult a, b;
+    const exchange::SlipData first = slip("Pound", "10", "104.25"), second = slip("USD Below $100", "100", "84.5");
+    std::thread t([&] {
+        while (!drawn.load())
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        try {
+            auto other = Database::open(settings());  // a connection belongs to its thread
+            a = exchange::saveSlip(*other, second);
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << e.what();
+        }
+    });
+    b = exchange::saveSlip(database(), first);
+    t.join();
+    EXPECT_NE(a.slipNo, b.slipNo);
+    EXPECT_EQ(QSet<QString>({a.slipNo, b.slipNo}), QSet<QString>({"0000000001", "0000000002"}));
+    EXPECT_EQ(count("SELECT COUNT(DISTINCT FEId) FROM CurrencyEntry"), 2);
+}
+
+TEST_F(Exchange, ThePickerListsOccupiedRoomsAndTakesTheWholeRoomNumber)
+{
+    for (const auto& [room, gust] : std::vector<std::pair<int, int>>{{305, 1}, {10001, 1}, {2000, 1}, {406, 0}, {500, 1}})
+        database().exec("INSERT INTO rlist(Room_No, Room_Type, Drate, gust) VALUES(?, 'DELUXE', 62.5, ?)", {room, gust});
+    database().exec("INSERT INTO Master(rcard, roomno, gust, gname2, fname, lname, nat, Passport_No) "
+                    "VALUES('R10001', 10001, 1, 'MR.', 'JOHN', 'SMITH', 'UNITED KINGDOM', 'P123')");
+    const QStringList rows = exchange::occupiedRoomRows(database());
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(rows[0], "0");
+    EXPECT_EQ(rows[1], "305    62.5       DELUXE");
+    EXPECT_EQ(exchange::roomOfRow(rows[2]), 10001);
+
+    frmCurrencyToday& slipForm = form<frmCurrencyToday>();
+    slipForm.cmdNew_Click();
+    slipForm.txtGuestName->setPlainText("TYPED");
+    frmrlistExchange& p = form<frmrlistExchange>();
+    p.List1->setCurrentRow(2);
+    p.List1_DblClick();
+    EXPECT_EQ(slipForm.txtRoomNo->text(), "10001");
+    EXPECT_EQ(slipForm.txtregno->text(), "R10001");
+    EXPECT_EQ(slipForm.txtPassport->text(), "P123");
+    EXPECT_EQ(slipForm.cboCountrName->currentText(), "UNITED KINGDOM");
+    EXPECT_EQ(slipForm.txtGuestName->toPlainText(), "MR. JOHN SMITH");
+    // The row "0" keeps the room and name and empties the rest.
+    p.List1->setCurrentRow(0);
+    p.List1_KeyEnter();
+    EXPECT_EQ(slipForm.txtRoomNo->text(), "10001");
+    EXPECT_TRUE(slipForm.txtregno->text().isEmpty());
+    EXPECT_TRUE(slipForm.cboCountrName->currentText().isEmpty());
+}
+
+TEST_F(Exchange, TheReportTotalsEveryLineOfTheRangeInOneStatement)
+{
+    // A slip of USD 100 in its first line and 50 pounds in its second.
+    exchange::SlipData d = slip("USD Below $100", "100", "84.5");
+    d.lines[1] = {"Pound", "50", "104", "5200"};
+    exchange::saveSlip(database(), d);
+    exchange::SlipData outside = slip("Pound", "7", "104");
+    outside.date = QDate(2024, 3, 16);
+    exchange::saveSlip(database(), outside);
+    exchange::saveSlip(database(), slip("Some Other Money", "1", "1"));
+
+    const QVector<exchange::CategoryTotal> t = exchange::categoryTotals(database(), QDate(2024, 3, 1), QDate(2024, 3, 15));
+    EXPECT_EQ(t[4].foreign.toString(), "100");   // USD Below $100
+    EXPECT_EQ(t[4].taka.toString(), "8450");
+    EXPECT_EQ(t[2].foreign.toString(), "50");    // Pound, from the second line
+    EXPECT_EQ(t[2].taka.toString(), "5200");
+    EXPECT_EQ(t[0].foreign.toString(), "0");
+
+    test::expectSameStatementCount(
+        database(), [&](int n) {
+            database().exec("DELETE FROM CurrencyEntry");
+            for (int i = 0; i < n; ++i)
+                exchange::saveSlip(database(), slip("Pound", "1", "100"));
+        },
+        [&] { exchange::categoryTotals(database(), QDate(2024, 3, 1), QDate(2024, 3, 15)); });
+}
+
+TEST_F(Exchange, TheReportFormHandsTheTotalsAndHoldsLastDateUnderSingle)
+{
+    exchange::SlipData d = slip("USD Below $100", "100", "84.5");
+    d.lines[1] = {"Pound", "50", "104", "5200"};
+    exchange::saveSlip(database(), d);
+    frmCurrencyReport& f = form<frmCurrencyReport>();
+    // The administrator's window at level Single.
+    f.applyPreset({{"dates", QVariantMap{{"date1st", G().BusinessDate}, {"date2nd", G().BusinessDate}}},
+                   {"enabled", QVariantMap{{"date1st", false}, {"date2nd", false}}}});
+    EXPECT_FALSE(f.cmdLastDate->isEnabled());
+    f.OptionConditional_Click();
+    f.cboCurrencyName1->setEditText("Pound");
+    f.Command2_Click();
+    const report::ReportRequest& r = report::lastRequest();
+    const auto formula = [&](const char* name) {
+        for (const report::Formula& f : r.formulas)
+            if (f.name == QLatin1String(name))
+                return f.value;
+        return QString();
+    };
+    EXPECT_EQ(r.templateName, "rptCurrencyReport.rpt");
+    EXPECT_EQ(formula("forPoundF"), "50");
+    EXPECT_EQ(formula("forUSDBelowB"), "8450");
+    EXPECT_EQ(formula("forEuroAboveF"), "0");
+    EXPECT_EQ(formula("forTitle"), "From : 15-Mar-2024 To 15-Mar-2024");
+    // Currency Wise finds the slip by its second line.
+    EXPECT_EQ(report::lastDocument().text().count("JOHN SMITH"), 1);
+}
+
+TEST_F(Exchange, TheOlderEntryStoresNamedColumnsOfItsOwnSlipAndAnAuditRow)
+{
+    frmForeignCurrency& f = form<frmForeignCurrency>();
+    f.cmdNew_Click();
+    f.cboCurrencyName->setCurrentIndex(f.cboCurrencyName->findText("USD"));
+    f.txtCurrencyRate->setText("84.25");
+    f.txtAmount->setText("100");
+    EXPECT_EQ(f.txtBDT->text(), "8425");
+    f.txtAmount->clear();
+    f.txtAmount_LostFocus();
+    EXPECT_EQ(f.txtAmount->text(), "0.00");
+    f.txtAmount->setText("100");
+    f.txtRoomNo->setText("305");
+    f.txtRemarks->setText("NILL");
+    f.cmdSave_Click();
+    EXPECT_EQ(prompts.lastText(), "One record is saved...!!!");
+    RecordSet rs = database().query("SELECT FEId, CurName1, Rate1, Foreign1, BanglaTaka1, TotalTaka, RoomNo, Remarks, "
+                                    "EntryBy FROM CurrencyEntry");
+    ASSERT_EQ(rs.rowCount(), 1);
+    EXPECT_EQ(rs.text(0), "0000000001");
+    EXPECT_EQ(rs.text(1), "USD Below $100");
+    EXPECT_EQ(Money::fromSql(rs.value(2)).toString(), "84.25");
+    EXPECT_EQ(Money::fromSql(rs.value(4)).toString(), "8425");
+    EXPECT_EQ(Money::fromSql(rs.value(5)).toString(), "8425");
+    EXPECT_EQ(rs.integer(6), 305);
+    EXPECT_EQ(rs.text(8), "CASHIER1");
+    EXPECT_EQ(database().scalar("SELECT fldAction FROM tblAudit WHERE fldDetails = 'Foreign Currency Form'").toString(),
+              "Change USD, Amount= 100");
+    EXPECT_FALSE(f.cmdSave->isEnabled());
+}

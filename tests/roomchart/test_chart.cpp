@@ -1,0 +1,412 @@
+// The room control chart window: load and counts, the information panel, the
+// pop-up and its rights, the room-ready link, the message board and the
+// actions on the selected room.
+
+#include "chartfixture.h"
+#include "roomchart/windows/frmroomcntl.h"
+#include "shell/frmmdihotel.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+using namespace hotel;
+using namespace hotel::roomchart;
+
+class RoomChart : public ChartTest {
+protected:
+    void SetUp() override
+    {
+        ChartTest::SetUp();
+        G().UserPassword = QStringLiteral("secret");
+    }
+    void TearDown() override
+    {
+        for (const char* w : {"frmservice", "frmhotel1", "frmGuestProfile"})
+            windows::unregisterWindow(QString::fromLatin1(w));
+        ChartTest::TearDown();
+    }
+    frmroomcntl& chart() { return form<frmroomcntl>(); }
+    frmroomcntl& reloaded() { return frmroomcntl::reload(); }
+    int label(frmroomcntl& f, int room) { return f.chart().labelOf.value(room, -1); }
+    quint32 background(frmroomcntl& f, int room) { return bgrOf(f.labelOfRoom(room)->palette().color(QPalette::Window)); }
+    void rights(const QString& frontDesk, const QString& housekeeping = QStringLiteral("0"))
+    {
+        database().exec("UPDATE tblUser SET menu_FDesk = ?, Menu_HK = ? WHERE user_id = 'CLERK'", {frontDesk, housekeeping});
+    }
+    // The window a name opens, replaced by a stand-in that keeps what it was handed.
+    QVariantMap* standIn(const QString& name)
+    {
+        auto* handed = new QVariantMap;
+        m_kept.emplace_back(handed);
+        windows::registerWindow(name, windows::PreparingFactory([handed](const QVariant& how) { *handed = how.toMap(); }));
+        return handed;
+    }
+
+private:
+    std::vector<std::unique_ptr<QVariantMap>> m_kept;
+};
+
+// ---------------------------------------------------------------- load and counts
+
+TEST_F(RoomChart, AFrontOfficeClerkWithCodeFourFindsTheChartOpenAfterLogin)
+{
+    // Sixty rooms: 30 in house, 10 out of order, 20 vacant.
+    for (int room = 101; room <= 160; ++room) {
+        addRoom(room, "DELUXE", 62.5, 5000, room > 150 ? QStringLiteral("Out Of Order") : QStringLiteral("Ok"));
+        if (room <= 130)
+            addStay(stayIn(room));
+    }
+    addUser("FRONT", "desk", "User", {{"menu_FDesk", "4"}});
+    G().UserId = QStringLiteral("FRONT");
+    G().UserPassword = QStringLiteral("desk");
+    frmMDIHotel& main = form<frmMDIHotel>();
+    EXPECT_TRUE(main.roomChartLoaded());
+    ASSERT_NE(forms::findInstance(typeid(frmroomcntl)), nullptr);
+    frmroomcntl& f = chart();
+    EXPECT_EQ(f.windowTitle(), "Current Room and Guest Information");
+    EXPECT_EQ(f.LbRoom[0]->text(), "30");
+    EXPECT_EQ(f.LbRoom[2]->text(), "60");
+    EXPECT_EQ(f.Text2->text(), "10");
+    EXPECT_EQ(f.LbRoom[1]->text(), "20");
+    EXPECT_EQ(f.RoomLb.size(), 60);
+    EXPECT_EQ(f.Text17->text(), "30-Mar-2024");
+    EXPECT_EQ(f.SSTabPesk->currentIndex(), 0);
+    // The first in-house room is selected and shown.
+    EXPECT_EQ(f.selectedRoom(), 101);
+    EXPECT_EQ(f.Label34->text(), "101");
+}
+
+TEST_F(RoomChart, TheLoadIssuesTheSameStatementsForTwentyRoomsAsForTwoHundredAndForty)
+{
+    auto world = [this](int first, int last) {
+        for (int room = first; room <= last; ++room) {
+            addRoom(room, "DELUXE", 62.5, 5000, room % 7 == 0 ? QStringLiteral("Vacant Dust") : QStringLiteral("Ok"));
+            if (room % 2 == 0 && room % 7 != 0) {
+                addStay(stayIn(room));
+                addGuest(room, "GUEST", "SECOND");
+                addLine({.room = room, .ammount = 1000});
+                addLine({.room = room, .scode = "SP004", .credit = 400});
+            }
+            if (room % 5 == 0)
+                addReservation(room, 1, room, QDate(2024, 3, 30), QDate(2024, 4, 2));
+        }
+    };
+    world(1, 20);
+    database().resetStatementCount();
+    frmroomcntl& small = chart();
+    const qint64 few = database().statementCount();
+    EXPECT_EQ(small.RoomLb.size(), 20);
+    small.Unload();
+    forms::unloadAll();
+
+    world(21, 240);
+    database().resetStatementCount();
+    frmroomcntl& large = chart();
+    EXPECT_EQ(database().statementCount(), few);
+    EXPECT_EQ(large.RoomLb.size(), 240);
+    // Past the old design's 192 labels every room still takes part.
+    EXPECT_EQ(background(large, 239), coloursOf(RoomClass::Vacant).background);
+    EXPECT_EQ(background(large, 224), coloursOf(RoomClass::VacantDirty).background);
+    EXPECT_EQ(background(large, 230), coloursOf(RoomClass::Occupied).background);
+    EXPECT_EQ(background(large, 235), coloursOf(RoomClass::ArrivalToday).background);
+}
+
+TEST_F(RoomChart, ARefreshLoadsTheWindowAfresh)
+{
+    addRoom(101);
+    addRoom(102, "DELUXE", 62.5, 5000, "Vacant Dust");
+    frmroomcntl& f = chart();
+    f.SSTabPesk->setCurrentIndex(3);
+    EXPECT_EQ(background(f, 102), coloursOf(RoomClass::VacantDirty).background);
+    database().exec("UPDATE rlist SET status = 'Ok' WHERE Room_No = 102");
+    f.lblRefresh_Click();
+    frmroomcntl& again = chart();
+    EXPECT_NE(&again, &f);
+    EXPECT_EQ(again.SSTabPesk->currentIndex(), 0);
+    EXPECT_EQ(background(again, 102), coloursOf(RoomClass::Vacant).background);
+}
+
+// ---------------------------------------------------------------- information panel
+
+TEST_F(RoomChart, AClickOnAnOccupiedRoomShowsItsStayAndWhatWasPaid)
+{
+    addRoom(101);
+    addRoom(102);
+    Stay s = stayIn(101);
+    s.company = "ACME LTD";
+    addStay(s);
+    addGuest(101, "DOE", "JANE", "MRS.", "BETA CO", "INDIAN");
+    addStay(stayIn(102));
+    addLine({.room = 101, .ammount = 800, .service = 80, .tax = 120});
+    addLine({.room = 101, .scode = "SP004", .credit = 600});
+    addLine({.room = 101, .scode = "D0001", .credit = 100});
+    hotel::test::Line voided{.room = 101, .scode = "SP004", .credit = 300};
+    voided.bfast = "Y";
+    addLine(voided);
+    hotel::test::Line closed{.room = 101, .scode = "SP004", .credit = 900};
+    closed.close = 1;
+    addLine(closed);
+    database().exec("UPDATE Cto1 SET cto = 1 WHERE ROOMNO = 101 AND SERNAME = 'ROOM'");
+
+    frmroomcntl& f = chart();
+    f.RoomLb_Click(label(f, 102));
+    f.RoomLb_Click(label(f, 101));
+    EXPECT_EQ(f.selectedRoom(), 101);
+    EXPECT_EQ(f.Label34->text(), "101");
+    EXPECT_EQ(f.Label18->text(), "Room Number :");
+    EXPECT_EQ(f.txtBalance->text(), "Pay : 700 / Bal : 300");
+    EXPECT_EQ(f.txtGuestInfoView->toPlainText(), "DELUXE  (202403300101)\n\nMR.  JOHN  SMITH\nMRS.  JANE  DOE\n");
+    EXPECT_EQ(f.txtStayInfoView->toPlainText(), "WALK-IN\n28-Mar-2024  14:00:00\n02-Apr-2024  12:00:00\n5");
+    // Rate 50 at 80 Taka; 4000 with 10 % service and 15 % VAT.
+    EXPECT_EQ(f.txtPayInfoView->toPlainText(), "TK.: 4000 ++\nTK.: 5060\nCompany Payment");
+    EXPECT_EQ(f.txtReferenceView->toPlainText(), "ACME LTD /BETA CO /\nBRITISH / INDIAN / ");
+    EXPECT_EQ(f.txtOthersView->toPlainText(), "01711000000 /\n05-Mar-1980 /\nLondon");
+    EXPECT_EQ(f.txtRemarksView->toPlainText(), "Quiet room");
+    EXPECT_FALSE(f.PicInfoRM->isHidden());
+}
+
+TEST_F(RoomChart, TheLoadShowsTheFirstInHouseRoomWithItsOwnSeparator)
+{
+    addRoom(101);
+    addStay(stayIn(101));
+    frmroomcntl& f = chart();
+    EXPECT_EQ(f.txtOthersView->toPlainText(), "01711000000/\n05-Mar-1980/\nLondon");
+    EXPECT_EQ(f.txtBalance->text(), "Pay : 0 / Bal : 0");
+}
+
+TEST_F(RoomChart, VacantDirtyOutOfOrderOutOfServiceAndArrivalPanels)
+{
+    addRoom(101);
+    addRoom(102, "DELUXE", 62.5, 5000, "Vacant Dust");
+    addRoom(103, "DELUXE", 62.5, 5000, "Out Of Service");
+    addRoom(104, "DELUXE", 62.5, 5000, "Vacant Dust");
+    addRoom(105);
+    database().exec("UPDATE rlist SET roomdesc = 'Lake view', rmarks = 'Painting' WHERE Room_No IN (101, 102, 103)");
+    addReservation(7, 1, 104, QDate(2024, 3, 30), QDate(2024, 4, 1));
+    addReservation(8, 1, 105, QDate(2024, 3, 30), QDate(2024, 4, 1));
+    database().exec("UPDATE reseSub SET phone = '0199', remark = 'Late', roomc = 1 WHERE Regno = 8");
+
+    frmroomcntl& f = chart();
+    const struct {
+        int room;
+        const char* values;
+        const char* fourthLabel;
+    } rooms[] = {{101, "Vacant Room\n5000\nDELUXE\nLake view\n", "Description:"},
+                 {102, "Vacant RM\n5000\nDELUXE\nPainting\n", "Remarks:"},
+                 {103, "Out Of Service\n5000\nDELUXE\nPainting\n", "Description:"}};
+    for (const auto& r : rooms) {
+        SCOPED_TRACE(r.room);
+        f.RoomLb_Click(label(f, r.room));
+        EXPECT_TRUE(f.PicInfoRM->isHidden());
+        EXPECT_EQ(f.Label34->text(), QString::number(r.room));
+        EXPECT_EQ(f.txtRoomInfoView->toPlainText(), r.values);
+        EXPECT_TRUE(f.txtRoomInfoSub->toPlainText().endsWith(QString(r.fourthLabel) + "\n"));
+    }
+    f.RoomLb_Click(label(f, 105));
+    EXPECT_EQ(f.txtGuestInfoView->toPlainText(), "DELUXE  (00000008-01)\n\nMR. FIRST1 LAST1\n");
+    EXPECT_EQ(f.txtStayInfoView->toPlainText(), "\n30-Mar-2024  12:12:12\n01-Apr-2024  12:12:12\n2");
+    EXPECT_EQ(f.txtPayInfoView->toPlainText(), "TK.: 4000.00\nTK.: 50.00\nCompany Payment");
+    EXPECT_EQ(f.txtOthersView->toPlainText(), "0199");
+    EXPECT_TRUE(f.txtBalance->text().isEmpty());
+    // Vacant dirty with an arrival: only the header clears.
+    EXPECT_EQ(background(f, 104), coloursOf(RoomClass::DirtyWithArrival).background);
+    f.RoomLb_Click(label(f, 104));
+    EXPECT_TRUE(f.Label34->text().isEmpty());
+    EXPECT_TRUE(f.txtGuestInfoView->toPlainText().isEmpty());
+    EXPECT_EQ(f.selectedRoom(), 105);
+}
+
+// ---------------------------------------------------------------- room ready
+
+TEST_F(RoomChart, TheRoomReadyLinkShowsForHousekeepingAndCleansOnlyADirtyRoom)
+{
+    addRoom(101, "DELUXE", 62.5, 5000, "Vacant Dust");
+    addRoom(102, "DELUXE", 62.5, 5000, "Vacant Dust");
+    addRoom(103);
+    rights("4", "0");
+    frmroomcntl& f = chart();
+    f.RoomLb_Click(label(f, 101));
+    EXPECT_TRUE(f.lblOk->isHidden());
+    EXPECT_EQ(f.Label18->text(), "Room Number :");
+
+    rights("4", "12345");
+    f.RoomLb_Click(label(f, 101));
+    EXPECT_FALSE(f.lblOk->isHidden());
+    EXPECT_EQ(f.Label18->text(), "Room Number:");
+
+    // A right click on another room takes the link away.
+    f.RoomLb_MouseUp(label(f, 103), Qt::RightButton);
+    EXPECT_TRUE(f.lblOk->isHidden());
+    EXPECT_EQ(f.Label34->text(), "103");
+    f.lblOk_Click();  // as if the link were still there: 103 is no dirty room
+    EXPECT_EQ(prompts.lastText(), "Please select the dirty room ...!!!");
+    EXPECT_EQ(text("SELECT status FROM rlist WHERE Room_No = 103"), "Ok");
+
+    // Cleaned on another workstation since the chart was built: nothing written.
+    f.RoomLb_Click(label(f, 102));
+    connectAgain()->exec("UPDATE rlist SET status = 'Out Of Order' WHERE Room_No = 102");
+    prompts.clear();
+    f.lblOk_Click();
+    EXPECT_EQ(prompts.lastText(), "Please select the dirty room ...!!!");
+    EXPECT_EQ(text("SELECT status FROM rlist WHERE Room_No = 102"), "Out Of Order");
+
+    f.RoomLb_Click(label(f, 101));
+    prompts.clear();
+    f.lblOk_Click();
+    EXPECT_TRUE(prompts.shown().isEmpty());
+    EXPECT_EQ(text("SELECT status FROM rlist WHERE Room_No = 101"), "Ok");
+    frmroomcntl& again = chart();
+    EXPECT_NE(&again, &f);
+    EXPECT_EQ(background(again, 101), coloursOf(RoomClass::Vacant).background);
+}
+
+// ---------------------------------------------------------------- pop-up and rights
+
+TEST_F(RoomChart, ThePopUpEnablesTheButtonsOfTheRoomsClass)
+{
+    addRoom(101);
+    addRoom(102);
+    addRoom(103, "DELUXE", 62.5, 5000, "Out Of Service");
+    addStay(stayIn(101));
+    rights("124");
+    frmroomcntl& f = chart();
+    auto enabled = [&f] {
+        return QVector<bool>{f.cmdReservation->isEnabled(), f.cmdRegistration->isEnabled(), f.cmdServiceEntry->isEnabled(),
+                             f.cmdGuestBill->isEnabled(), f.cmdGuestCheckout->isEnabled()};
+    };
+    f.RoomLb_MouseUp(label(f, 101), Qt::RightButton);
+    EXPECT_FALSE(f.FramePopUp->isHidden());
+    EXPECT_EQ(enabled(), (QVector<bool>{true, true, true, true, true}));
+    f.RoomLb_MouseUp(label(f, 102), Qt::RightButton);
+    EXPECT_EQ(enabled(), (QVector<bool>{true, true, false, false, false}));
+    f.RoomLb_MouseUp(label(f, 101), Qt::RightButton);
+    f.RoomLb_MouseUp(label(f, 103), Qt::RightButton);  // out of service: as the last opening left them
+    EXPECT_EQ(enabled(), (QVector<bool>{true, true, true, true, true}));
+    EXPECT_EQ(f.Label34->text(), "103");
+    f.RoomLb_MouseUp(label(f, 103), Qt::LeftButton);
+    EXPECT_TRUE(f.FramePopUp->isHidden());
+}
+
+TEST_F(RoomChart, EachOpeningShowsTheButtonsTheRightsAllowNow)
+{
+    addRoom(101);
+    addStay(stayIn(101));
+    frmroomcntl& f = chart();
+    EXPECT_TRUE(f.cmdReservation->isHidden());
+    auto visible = [&f] {
+        return QVector<bool>{!f.cmdReservation->isHidden(), !f.cmdRegistration->isHidden(),
+                             !f.cmdServiceEntry->isHidden(), !f.cmdGuestBill->isHidden(),
+                             !f.cmdGuestCheckout->isHidden()};
+    };
+    const struct {
+        const char* codes;
+        QVector<bool> shown;
+    } cases[] = {
+        {"1", {true, false, false, false, false}},  {"2", {false, true, false, false, false}},
+        {"124", {true, true, true, true, true}},    {"356", {false, false, false, false, false}},
+        {"4", {false, false, true, true, true}},    {"", {false, false, false, false, false}},
+        {"0", {false, false, false, false, false}}, {"E4", {false, false, false, false, false}},
+        // A right taken away hides its buttons at the next opening.
+        {"1", {true, false, false, false, false}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.codes);
+        rights(c.codes);
+        f.RoomLb_MouseUp(label(f, 101), Qt::RightButton);
+        EXPECT_EQ(visible(), c.shown);
+    }
+    // No Administrator exception, and a changed password finds no row.
+    database().exec("UPDATE tblUser SET status = 'Administrator', menu_FDesk = '2'");
+    f.RoomLb_MouseUp(label(f, 101), Qt::RightButton);
+    EXPECT_EQ(visible(), (QVector<bool>{false, true, false, false, false}));
+    G().UserPassword = QStringLiteral("changed");
+    f.RoomLb_MouseUp(label(f, 101), Qt::RightButton);
+    EXPECT_EQ(visible(), (QVector<bool>{false, false, false, false, false}));
+}
+
+TEST_F(RoomChart, TheActionsHandTheSelectedRoomToTheirForms)
+{
+    addRoom(101);
+    addStay(stayIn(101));
+    frmroomcntl& f = chart();
+    QVariantMap* service = standIn("frmservice");
+    f.RoomLb_MouseUp(label(f, 101), Qt::RightButton);
+    f.Label34->setText("0101");
+    f.cmdGuestBill_Click();
+    EXPECT_EQ(*service, (QVariantMap{{"tab", 1}, {"room", "101"}}));
+    EXPECT_TRUE(f.FramePopUp->isHidden());
+    f.cmdServiceEntry_Click();
+    EXPECT_EQ(*service, (QVariantMap{{"tab", 0}, {"room", "101"}}));
+    f.cmdGuestCheckout_Click();
+    EXPECT_EQ(*service, (QVariantMap{{"tab", 2}, {"room", "101"}}));
+    f.Label34->clear();
+    f.cmdGuestBill_Click();
+    EXPECT_EQ(service->value("room"), "0");
+
+    QVariantMap* reservation = standIn("frmhotel1");
+    f.Label34->setText("101");
+    f.cmdReservation_Click();
+    EXPECT_EQ(*reservation, (QVariantMap{{"cmdNew_Click", true}, {"txtRoomNo", "101"}}));
+
+    form<frmhotel2>().txt1[0]->setText("LEFT OVER");
+    f.cmdRegistration_Click();
+    EXPECT_TRUE(form<frmhotel2>().txt1[0]->text().isEmpty());
+    EXPECT_TRUE(form<frmhotel2>().txt1[15]->text().isEmpty());
+}
+
+// ---------------------------------------------------------------- message board
+
+TEST_F(RoomChart, EachDepartmentRewritesOnlyItsOwnMessage)
+{
+    addRoom(101);
+    addStay(stayIn(101));
+    frmroomcntl& f = chart();
+    f.lblMessage_Click();
+    EXPECT_FALSE(f.fremMessageBox->isHidden());
+    EXPECT_TRUE(f.txtFront->isReadOnly());
+
+    f.cmdFrontModify_Click();
+    EXPECT_FALSE(f.txtFront->isReadOnly());
+    EXPECT_TRUE(f.cmdFrontModify->isHidden());
+    f.txtFront->setPlainText("Guest's car at 9");
+    f.cmdFrontUpdate_Click();
+    EXPECT_EQ(prompts.lastText(), "Your message is updated successfully ...!!!");
+    EXPECT_EQ(text("SELECT FrontRemarks FROM MessageGlobal"), "Guest's car at 9");
+    EXPECT_EQ(text("SELECT FrontID FROM MessageGlobal"), "CLERK");
+    EXPECT_TRUE(f.lblMsgFront->text().startsWith("CLERK\n30-Mar-2024\n"));
+    EXPECT_TRUE(f.txtFront->isReadOnly());
+
+    // Housekeeping saves while the front office is typing: its text goes back.
+    f.cmdFrontModify_Click();
+    f.txtFront->setPlainText("not saved");
+    f.cmdHKModify_Click();
+    f.txtHK->clear();
+    f.cmdHKUpdate_Click();
+    EXPECT_EQ(f.txtFront->toPlainText(), "Guest's car at 9");
+    EXPECT_TRUE(f.txtFront->isReadOnly());
+    EXPECT_EQ(text("SELECT HKRemarks FROM MessageGlobal"), "");
+    EXPECT_EQ(text("SELECT HKID FROM MessageGlobal"), "CLERK");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM MessageGlobal"), 1);
+
+    f.imgClose_Click();
+    EXPECT_TRUE(f.fremMessageBox->isHidden());
+}
+
+TEST_F(RoomChart, AnUpdateWithoutASelectedRoomDoesNothing)
+{
+    addRoom(101);
+    frmroomcntl& f = chart();
+    ASSERT_EQ(f.selectedRoom(), 0);
+    f.lblMessage_Click();
+    f.cmdFNBModify_Click();
+    f.txtFNB->setPlainText("Buffet closed");
+    f.cmdFNBUpdate_Click();
+    EXPECT_TRUE(prompts.shown().isEmpty());
+    EXPECT_FALSE(f.txtFNB->isReadOnly());
+    EXPECT_FALSE(f.cmdFNBUpdate->isHidden());
+    EXPECT_EQ(text("SELECT FNBRemarks FROM MessageGlobal"), "");
+}

@@ -1,0 +1,363 @@
+// The chart's arrival, departure and in-house grids, the in-house searches,
+// and a booking taken from the arrival grid into the registration form or a
+// guest profile.
+
+#include "chartfixture.h"
+#include "roomchart/windows/frmroomcntl.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+
+using namespace hotel;
+using namespace hotel::roomchart;
+
+class ChartGrids : public ChartTest {
+protected:
+    void TearDown() override
+    {
+        windows::unregisterWindow("frmGuestProfile");
+        ChartTest::TearDown();
+    }
+    frmroomcntl& chart() { return form<frmroomcntl>(); }
+    static QString cell(QTableWidget* g, int row, int col) { return grid::text(g, row, col); }
+};
+
+TEST_F(ChartGrids, ArrivalsListTheWaitingBookingsThenTheArrivedOnes)
+{
+    addRoom(101);
+    addRoom(102);
+    addReservation(2, 1, 102, QDate(2024, 3, 30), QDate(2024, 4, 1), 60);
+    addReservation(1, 1, 101, QDate(2024, 3, 30), QDate(2024, 4, 2), 50);
+    addReservation(3, 1, 101, QDate(2024, 3, 30), QDate(2024, 4, 2), 55);
+    database().exec("UPDATE reseSub SET ar = 1 WHERE Regno = 3");
+    // Never listed: cancelled, a premium type, a pseudo room, another day.
+    addReservation(4, 1, 101, QDate(2024, 3, 30), QDate(2024, 4, 2));
+    database().exec("UPDATE reseSub SET fldCondition = 'N' WHERE Regno = 4");
+    addReservation(5, 1, 101, QDate(2024, 3, 30), QDate(2024, 4, 2), 50, "PREMIUM ROOM-E");
+    addReservation(6, 1, 4000, QDate(2024, 3, 30), QDate(2024, 4, 2));
+    addReservation(8, 1, 101, QDate(2024, 3, 31), QDate(2024, 4, 2));
+
+    frmroomcntl& f = chart();
+    QTableWidget* g = f.msgAdvanceBooking;
+    EXPECT_EQ(f.lblRoomQuantity->text(), " Total Record = 3");
+    EXPECT_EQ(g->rowCount(), 20);
+    EXPECT_EQ(cell(g, 0, 2), "Booking No");
+    EXPECT_EQ(cell(g, 1, 2), "00000001-01");
+    EXPECT_EQ(cell(g, 2, 2), "00000002-01");
+    EXPECT_EQ(cell(g, 1, 3), "LAST1 FIRST1");
+    EXPECT_EQ(cell(g, 1, 7), "N/A");
+    EXPECT_EQ(cell(g, 1, 11), "");
+    EXPECT_EQ(cell(g, 1, 8), "30-Mar-2024");
+    EXPECT_EQ(cell(g, 1, 9), "02-Apr-2024");
+    EXPECT_EQ(cell(g, 3, 0), "3");
+    EXPECT_EQ(cell(g, 3, 2), "00000003-01");
+    EXPECT_EQ(cell(g, 3, 1), "30-Mar-2024");  // an arrived booking shows its arrival date
+    EXPECT_EQ(cell(g, 3, 7), "55");
+    EXPECT_EQ(cell(g, 3, 11), "55");
+    EXPECT_EQ(grid::colour(g, 1, 4), vbColour(0xFFFFC0));
+    EXPECT_EQ(grid::colour(g, 3, 4), vbColour(0xAB8FFC));
+    EXPECT_EQ(cell(g, 4, 0), "");
+
+    // From after To: nothing, but the first serial cell.
+    f.DtpFromDate->setDate(QDate(2024, 4, 2));
+    f.cmdShow_Click();
+    EXPECT_EQ(f.lblRoomQuantity->text(), " Total Record = 0");
+    EXPECT_EQ(cell(g, 1, 0), "1");
+    EXPECT_EQ(cell(g, 1, 2), "");
+}
+
+TEST_F(ChartGrids, AGridGrowsOnlyWhenItsRowsDoNotFit)
+{
+    addRoom(101);
+    const struct {
+        int bookings, rows;
+    } cases[] = {{19, 20}, {20, 21}, {35, 36}};
+    int regno = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bookings);
+        while (regno < c.bookings)
+            addReservation(++regno, 1, 101, QDate(2024, 3, 30), QDate(2024, 3, 31));
+        frmroomcntl& f = frmroomcntl::reload();
+        EXPECT_EQ(f.msgAdvanceBooking->rowCount(), c.rows);
+        EXPECT_EQ(cell(f.msgAdvanceBooking, c.bookings, 0), QString::number(c.bookings));
+    }
+}
+
+TEST_F(ChartGrids, DeparturesListGuestsInHouseThenGuestsGone)
+{
+    addRoom(101);
+    addRoom(102);
+    addRoom(300, "FOLIO");
+    database().exec("INSERT INTO tblFolio(Roomno, Regno, Rcard, Booked) VALUES(300, '0', '0', 0)");
+    Stay a = stayIn(101);
+    a.departure = QDate(2024, 3, 30);
+    addStay(a);
+    addGuest(101, "DOE", "JANE", "");
+    Stay b = stayIn(102);
+    b.departure = QDate(2024, 3, 30);
+    addStay(b);
+    database().exec("UPDATE Master SET gust = 0 WHERE roomno = 102");
+    database().exec("UPDATE MasterSub SET gust = 0 WHERE roomno = 102");
+    Stay folio = stayIn(300);
+    folio.departure = QDate(2024, 3, 30);
+    addStay(folio);
+
+    frmroomcntl& f = chart();
+    QTableWidget* g = f.msgExpectedDeparture;
+    EXPECT_EQ(f.lblRoomQuantity2->text(), " Total Room = 2, Guest = 3");
+    EXPECT_EQ(g->rowCount(), 90);
+    EXPECT_EQ(cell(g, 1, 1), "101");
+    EXPECT_EQ(cell(g, 2, 3), " JANE DOE");  // no title: the name begins with a blank
+    EXPECT_EQ(cell(g, 3, 1), "102");
+    EXPECT_EQ(cell(g, 3, 0), "3");
+    EXPECT_EQ(grid::colour(g, 1, 2), vbColour(0xFFFFC0));
+    EXPECT_EQ(grid::colour(g, 3, 2), vbColour(0xAB8FFC));
+    EXPECT_EQ(cell(g, 0, 11), "Repatks");
+}
+
+class InHouseSearch : public ChartGrids {
+protected:
+    void SetUp() override
+    {
+        ChartGrids::SetUp();
+        for (int room : {101, 102, 110, 4000})
+            addRoom(room);
+        addRoom(120, "PREMIUM ROOM-E");
+        Stay s = stayIn(101);
+        s.last = "O'BRIEN";
+        s.company = "ACME";
+        addStay(s);
+        addGuest(101, "OSMAN", "ALI", "MR.", "N/A");
+        s = stayIn(102);
+        s.arrival = QDate(2024, 3, 30);
+        addStay(s);
+        addStay(stayIn(110));
+        addStay(stayIn(4000));
+        s = stayIn(120);
+        s.roomType = "PREMIUM ROOM-E";
+        s.last = "PREMIER";
+        s.company = "ACME";
+        addStay(s);
+    }
+    QStringList rooms(frmroomcntl& f)
+    {
+        QStringList r;
+        for (int row = 1; row < f.msgInhouseGuest->rowCount() && !cell(f.msgInhouseGuest, row, 1).isEmpty(); ++row)
+            r << cell(f.msgInhouseGuest, row, 1);
+        return r;
+    }
+    void choose(frmroomcntl& f, const QString& parameter)
+    {
+        f.cboParameter->setCurrentText(parameter);
+        f.cboParameter_Click();
+    }
+};
+
+TEST_F(InHouseSearch, TheFullListLeavesOutThePremiumTypeButNotTheCashRoom)
+{
+    frmroomcntl& f = chart();
+    EXPECT_EQ(rooms(f), (QStringList{"101", "101", "102", "110", "4000"}));
+    EXPECT_EQ(f.lblRoomQuantity3->text(), " Total Record = 5");
+    EXPECT_EQ(cell(f.msgInhouseGuest, 0, 12), ".");
+}
+
+TEST_F(InHouseSearch, EachParameterSearchesItsColumn)
+{
+    frmroomcntl& f = chart();
+    choose(f, "Last Name");
+    EXPECT_FALSE(f.txtArea->isHidden());
+    f.txtArea->setText("O'");
+    f.prcSearchByText();
+    EXPECT_EQ(rooms(f), QStringList{"101"});
+    EXPECT_EQ(cell(f.msgInhouseGuest, 1, 3), "MR. JOHN O'BRIEN");
+    f.txtArea->setText("o");  // letter case is ignored
+    f.cmdShow3_Click();
+    EXPECT_EQ(rooms(f), (QStringList{"101", "101"}));
+
+    choose(f, "Room No.");
+    f.txtArea->setText("10");
+    f.prcSearchByText();
+    EXPECT_EQ(rooms(f), (QStringList{"101", "101", "102"}));  // not 110
+}
+
+TEST_F(InHouseSearch, NamesAndDatesCompareWholeValuesAndFindThePremiumType)
+{
+    frmroomcntl& f = chart();
+    choose(f, "Company Name");
+    EXPECT_FALSE(f.cboCompany->isHidden());
+    EXPECT_TRUE(f.txtArea->isHidden());
+    EXPECT_EQ(f.cboCompany->currentText(), "Enter your company name here");
+    EXPECT_EQ(f.cboCompany->itemText(0), "N/A");
+    f.cboCompany_GotFocus();
+    EXPECT_TRUE(f.cboCompany->currentText().isEmpty());
+    f.prcSearchByCompanyCountry();  // empty: no search
+    EXPECT_TRUE(prompts.shown().isEmpty());
+    f.cboCompany->setEditText("ACME");
+    f.cmdShow3_Click();
+    EXPECT_EQ(rooms(f), (QStringList{"101", "120"}));
+
+    choose(f, "Arrival Date");
+    EXPECT_FALSE(f.dtpArvDep->isHidden());
+    f.dtpArvDep->setDate(QDate(2024, 3, 30));
+    f.cmdShow3_Click();
+    EXPECT_EQ(rooms(f), QStringList{"102"});
+}
+
+TEST_F(InHouseSearch, ASearchThatFindsNothingSaysSoAndBringsBackTheFullList)
+{
+    frmroomcntl& f = chart();
+    choose(f, "First Name");
+    f.txtArea->setText("NOBODY");
+    prompts.answer(ui::Answer::Yes);
+    f.prcSearchByText();
+    EXPECT_EQ(prompts.lastText(), "Sorry Record Not Foud, Continue ?.");
+    EXPECT_EQ(prompts.lastTitle(), "Message");
+    EXPECT_TRUE(f.txtArea->text().isEmpty());
+    EXPECT_EQ(f.lblRoomQuantity3->text(), " Total Record = 5");
+
+    // Only a premium-type guest matches: no message, an empty list.
+    choose(f, "Last Name");
+    f.txtArea->setText("PREM");
+    prompts.clear();
+    f.prcSearchByText();
+    EXPECT_TRUE(prompts.shown().isEmpty());
+    EXPECT_EQ(f.lblRoomQuantity3->text(), " Total Record = 0");
+    EXPECT_EQ(cell(f.msgInhouseGuest, 1, 0), "1");
+
+    choose(f, "Company Name");
+    f.cboCompany->setEditText("NO SUCH CO");
+    prompts.answer(ui::Answer::No);
+    f.prcSearchByCompanyCountry();
+    EXPECT_EQ(prompts.lastText(), "Sorry Record Not Foud, Continue ?.");
+    EXPECT_EQ(f.cboCompany->currentText(), "NO SUCH CO");  // No keeps the text
+    EXPECT_EQ(f.lblRoomQuantity3->text(), " Total Record = 5");
+}
+
+// ---------------------------------------------------------------- the arrival grid's double click
+
+class ArrivalTakeOver : public ChartGrids {
+protected:
+    void SetUp() override
+    {
+        ChartGrids::SetUp();
+        addRoom(101, "DELUXE", 62.5, 5000);
+        addRoom(102, "DELUXE", 62.5, 5000, "Vacant Dust");
+        addReservation(1, 1, 101, QDate(2024, 3, 30), QDate(2024, 4, 2), 50);
+        database().exec("UPDATE reseSub SET Service = 10, VAT = 15, VendorId = 'WEB', Child = 1, dropoff = 'YES', "
+                        "fltETD = 'BG 101' WHERE Regno = 1");
+        database().exec("INSERT INTO re_list(CA_NO, Local) VALUES('BS0001', 'AGENT'), ('BS0002', 'WEB')");
+    }
+    // The current row of the grid is the booking's, as a click leaves it.
+    void doubleClick(frmroomcntl& f, const QString& booking)
+    {
+        for (int row = 1; row < f.msgAdvanceBooking->rowCount(); ++row)
+            if (cell(f.msgAdvanceBooking, row, 2) == booking)
+                f.msgAdvanceBooking->setCurrentCell(row, 2);
+        f.msgAdvanceBooking_DblClick();
+    }
+};
+
+TEST_F(ArrivalTakeOver, YesFillsTheRegistrationFormAndClosesTheChart)
+{
+    frmroomcntl& f = chart();
+    prompts.answer(ui::Answer::Yes);
+    doubleClick(f, "00000001-01");
+    EXPECT_EQ(prompts.shown().first().text, "'YES' to check-in this reservation\n'NO' to save information in profile");
+    EXPECT_EQ(prompts.shown().first().buttons, ui::Buttons::YesNoCancel);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(forms::findInstance(typeid(frmroomcntl)), nullptr);  // the chart closed
+
+    frmhotel2& reg = form<frmhotel2>();
+    EXPECT_EQ(reg.txt1[0]->text(), "LAST1");
+    EXPECT_EQ(reg.txt1[1]->text(), "FIRST1");
+    EXPECT_EQ(reg.txt1[15]->text(), "101");
+    EXPECT_EQ(reg.txt1[20]->text(), "DELUXE");
+    EXPECT_EQ(reg.txt1[19]->text(), "62.5");      // the room type's rack rate
+    EXPECT_EQ(reg.txt1[22]->text(), "4000");      // 50 US$ at 80
+    EXPECT_EQ(reg.txtBtaka->text(), "5000");
+    EXPECT_EQ(reg.txt1[23]->text(), "1000");
+    EXPECT_EQ(reg.txtNewDollerRate->text(), "50");
+    EXPECT_EQ(reg.txt1[21]->text(), "10");
+    EXPECT_EQ(reg.txt1[14]->text(), "3");
+    EXPECT_EQ(reg.txt1[25]->text(), "12:00:00");
+    EXPECT_EQ(reg.txt1[17]->text(), "1");
+    EXPECT_EQ(reg.txtService->text(), "10");
+    EXPECT_EQ(reg.txtTax->text(), "15");
+    EXPECT_EQ(reg.txtDrop->text(), "BG 101");
+    EXPECT_EQ(reg.Combo2->currentText(), "RESERVATION");
+    EXPECT_EQ(reg.cboRefrenceBy->currentText(), "WEB");
+    EXPECT_EQ(reg.strRegReference, "WEB");
+    EXPECT_EQ(reg.dtpCheckOutDate->date(), QDate(2024, 4, 2));
+    EXPECT_EQ(reg.txtadreg->text(), "00000001");
+    EXPECT_EQ(frmhotel2::tag(reg.txtadreg), "00000001-01");
+    EXPECT_EQ(G().ProfileId, 0);
+}
+
+TEST_F(ArrivalTakeOver, ABookingBookedOnAFolioTakesTheFolioNumberWithoutRates)
+{
+    database().exec("INSERT INTO tblFolio(Roomno, Regno, Rcard, Booked) VALUES(300, '00000001', '0', 1)");
+    frmroomcntl& f = chart();
+    prompts.answer(ui::Answer::Yes);
+    doubleClick(f, "00000001-01");
+    frmhotel2& reg = form<frmhotel2>();
+    EXPECT_EQ(reg.txt1[15]->text(), "300");
+    for (QLineEdit* e : {reg.txt1[19], reg.txt1[21], reg.txt1[22], reg.txt1[23], reg.txtNewDollerRate, reg.txtBtaka})
+        EXPECT_EQ(e->text(), "0");
+}
+
+TEST_F(ArrivalTakeOver, ACancelledOrArrivedBookingOrADirtyRoomFillsNothing)
+{
+    addReservation(2, 1, 102, QDate(2024, 3, 30), QDate(2024, 4, 2));
+    frmroomcntl& f = chart();
+    // Cancelled after the grid was filled.
+    database().exec("UPDATE reseSub SET fldCondition = 'N' WHERE Regno = 1");
+    prompts.answer(ui::Answer::Yes);
+    doubleClick(f, "00000001-01");
+    EXPECT_EQ(prompts.lastText(), "This reservation is not valid...!!!");
+    frmhotel2& reg = form<frmhotel2>();
+    EXPECT_TRUE(reg.txt1[0]->text().isEmpty());
+    EXPECT_EQ(reg.txtadreg->text(), "00000001");  // the chart still keys the form
+
+    frmroomcntl& g = chart();
+    prompts.clear();
+    prompts.answer(ui::Answer::Yes);
+    doubleClick(g, "00000002-01");
+    EXPECT_EQ(prompts.lastText(),
+              "This room is not ready ('Vacant Dust'/'Out Of Order'/'House Use'/'Block')\nMake it clear...!!!");
+    EXPECT_TRUE(form<frmhotel2>().txt1[0]->text().isEmpty());
+}
+
+TEST_F(ArrivalTakeOver, NoStartsAGuestProfileFromTheBookingAndCancelDoesNothing)
+{
+    QVariantMap handed;
+    windows::registerWindow("frmGuestProfile", windows::PreparingFactory([&](const QVariant& h) { handed = h.toMap(); }));
+    database().exec("UPDATE reseSub SET phone = NULL, address = 'a@b.c' WHERE Regno = 1");
+    frmroomcntl& f = chart();
+    G().ProfileId = 9;
+    prompts.answer(ui::Answer::No);
+    doubleClick(f, "00000001-01");
+    EXPECT_EQ(handed.value("cboTitle"), "MR.");
+    EXPECT_EQ(handed.value("txtLastName"), "LAST1");
+    EXPECT_EQ(handed.value("txtMobile1"), "");
+    EXPECT_EQ(handed.value("txtEmail2"), "a@b.c");
+    EXPECT_EQ(handed.value("lblRegistrationNo"), "00000001-01");
+    EXPECT_EQ(handed.value("cmdNew_Click"), true);
+    EXPECT_EQ(G().ProfileId, 0);
+    EXPECT_EQ(forms::findInstance(typeid(frmroomcntl)), &f);
+
+    handed.clear();
+    prompts.clear();
+    prompts.answer(ui::Answer::Cancel);
+    doubleClick(f, "00000001-01");
+    EXPECT_TRUE(handed.isEmpty());
+
+    // An empty row asks nothing.
+    prompts.clear();
+    f.msgAdvanceBooking->setCurrentCell(5, 2);
+    f.msgAdvanceBooking_DblClick();
+    EXPECT_TRUE(prompts.shown().isEmpty());
+}

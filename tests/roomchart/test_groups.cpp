@@ -1,0 +1,289 @@
+// Groups of in-house rooms: the master room, its sub rooms, the release of
+// unticked sub rooms, the add-sub-room window and the room separator.
+
+#include "chartfixture.h"
+#include "roomchart/roomgroups.h"
+#include "roomchart/windows/groupwindows.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTreeWidget>
+
+using namespace hotel;
+using namespace hotel::roomchart;
+
+class Groups : public ChartTest {
+protected:
+    void SetUp() override
+    {
+        ChartTest::SetUp();
+        for (int room : {101, 102, 103, 104, 105}) {
+            addRoom(room);
+            Stay s = stayIn(room);
+            s.taka = 3000 + room;
+            addStay(s);
+            hotel::rooms::addOwnRoomGroupRow(database(), room);
+        }
+        database().exec("UPDATE tblRoomGroup SET fldCondition = 0");
+    }
+    frmInHouseGroupEdit& edit() { return form<frmInHouseGroupEdit>(); }
+    QTreeWidgetItem* row(QTreeWidget* list, const QString& room)
+    {
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            if (list->topLevelItem(i)->text(0) == room)
+                return list->topLevelItem(i);
+        return nullptr;
+    }
+    void tick(QTreeWidget* list, const QStringList& rooms)
+    {
+        for (const QString& r : rooms)
+            row(list, r)->setCheckState(0, Qt::Checked);
+    }
+    qint64 groupOf101() { return qint64(variantNumber(database().scalar("SELECT MasterNo FROM GroupMaster WHERE RoomNo = 101"))); }
+};
+
+TEST_F(Groups, AClerkSavesAMasterRoomAndThreeSubRoomsAtOneRent)
+{
+    frmInHouseGroupEdit& f = edit();
+    EXPECT_TRUE(f.cmdSave->isHidden());
+    EXPECT_TRUE(f.CheckMasterRoomRent->isChecked());
+    f.cmdRefresh_Click();
+    EXPECT_EQ(f.lstViewInHouseGuest->topLevelItemCount(), 5);
+    EXPECT_EQ(row(f.lstViewInHouseGuest, "101")->text(2), "SMITH JOHN");
+    QTreeWidgetItem* master = row(f.lstViewInHouseGuest, "101");
+    master->setCheckState(0, Qt::Checked);
+    f.lstViewInHouseGuest->setCurrentItem(master);
+    f.txtMasterRRate->setText("2500");
+    f.cmdSave_Click();
+    EXPECT_EQ(prompts.texts(), (QStringList{"202403300101", "Master Room Saved"}));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM GroupMaster WHERE RoomNo = 101 AND Guest = 1 AND Amount = 2500 "
+                    "AND RegNo = '202403300101' AND CDate = ?",
+                    {QDate(2024, 3, 28)}),
+              1);
+    EXPECT_EQ(text("SELECT gtype FROM Master WHERE roomno = 101"), "GROUP");
+    EXPECT_EQ(count("SELECT taka FROM Master WHERE roomno = 101"), 2500);
+    EXPECT_EQ(text("SELECT CheckOutBy FROM Master WHERE roomno = 101"), "N/A");  // an in-house stay keeps it
+    EXPECT_EQ(count("SELECT fldCondition FROM tblRoomGroup WHERE Room_No = 101"), 1);
+    EXPECT_EQ(row(f.lstViewInHouseGuest, "101"), nullptr);
+    EXPECT_EQ(text("SELECT fldWhat FROM tblAudit WHERE fldAction = 'Save Master : 101'"), "Total Sub Room List : 4");
+
+    f.Check1->setChecked(true);
+    f.Check1_Click();
+    EXPECT_FALSE(f.txtGroupRate->isHidden());
+    f.txtGroupRate->setText("1500");
+    tick(f.lstViewInHouseGuest, {"102", "103", "104"});
+    prompts.clear();
+    f.cmdSub_Click();
+    EXPECT_EQ(prompts.texts(), QStringList{"All Selected sub rooms are saved successfully"});
+    EXPECT_EQ(count("SELECT COUNT(*) FROM GroupDetails WHERE MasterNo = ? AND DGuest = 1 AND DAmount = 1500", {groupOf101()}),
+              3);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE roomno IN (102, 103, 104) AND taka = 1500 AND gtype = 'GROUP'"), 3);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM rlist WHERE Room_No IN (102, 103, 104) AND status = 'GROUP' AND gust = 1"), 3);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE CheckOutBy <> 'N/A'"), 0);
+    EXPECT_EQ(text("SELECT fldWhat FROM tblAudit WHERE fldAction = 'Save Sub'"), "Master : 101, Total Sub Room List : 4");
+    EXPECT_EQ(f.lstViewInHouseGuest->topLevelItemCount(), 1);  // only 105 is free now
+    EXPECT_FALSE(f.cmdSub->isEnabled());
+
+    // The save is set-based: four rooms cost the statements of one.
+    database().exec("DELETE FROM GroupDetails");
+    database().resetStatementCount();
+    ASSERT_EQ(saveSubRooms(database(), 101, {102}, Money::fromTaka(1500), true, 4).kind, GroupResult::Saved);
+    const qint64 oneRoom = database().statementCount();
+    database().exec("DELETE FROM GroupDetails");
+    database().resetStatementCount();
+    ASSERT_EQ(saveSubRooms(database(), 101, {102, 103, 104, 105}, Money::fromTaka(1500), true, 4).kind, GroupResult::Saved);
+    EXPECT_EQ(database().statementCount(), oneRoom);
+}
+
+// The four ways of the two options, on a sub room's row and stay.
+TEST_F(Groups, TheGroupRentAndTheTransferMarkDecideTheSubRoomsRentAndType)
+{
+    ASSERT_EQ(saveMasterRoom(database(), 101, std::nullopt).kind, GroupResult::Saved);
+    EXPECT_EQ(count("SELECT Amount FROM GroupMaster"), 3101);  // the stay's registered rent
+    const struct {
+        int room;
+        bool groupRent, transfer;
+        int rent;
+        const char* type;
+    } cases[] = {{102, true, true, 1500, "GROUP"}, {103, true, false, 1500, "WALK-IN"},
+                 {104, false, true, 3104, "GROUP"}, {105, false, false, 3105, "WALK-IN"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.room);
+        const std::optional<Money> rent = c.groupRent ? std::optional<Money>(Money::fromTaka(1500)) : std::nullopt;
+        ASSERT_EQ(saveSubRooms(database(), 101, {c.room}, rent, c.transfer, 1).kind, GroupResult::Saved);
+        EXPECT_EQ(count("SELECT DAmount FROM GroupDetails WHERE DRoomNo = ?", {c.room}), c.rent);
+        EXPECT_EQ(count("SELECT taka FROM Master WHERE roomno = ?", {c.room}), c.rent);
+        EXPECT_EQ(text("SELECT gtype FROM Master WHERE roomno = ?", {c.room}), c.type);
+        EXPECT_EQ(text("SELECT status FROM rlist WHERE Room_No = ?", {c.room}), "GROUP");
+    }
+}
+
+// A room grouped on another workstation since the list was read: nothing of
+// this save stays, not even the rooms before it.
+TEST_F(Groups, NoPartOfAGroupIsSavedWhenOneRoomIsNoLongerFree)
+{
+    ASSERT_EQ(saveMasterRoom(database(), 101, std::nullopt).kind, GroupResult::Saved);
+    connectAgain()->exec("INSERT INTO GroupDetails VALUES(77, 104, ?, 1, 100, 'x')", {QDate(2024, 3, 30)});
+    const GroupResult r = saveSubRooms(database(), 101, {102, 103, 104}, std::nullopt, true, 4);
+    EXPECT_EQ(r.kind, GroupResult::NotFree);
+    EXPECT_EQ(r.room, 104);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM GroupDetails WHERE MasterNo <> 77"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE gtype = 'GROUP'"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM rlist WHERE status = 'GROUP'"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldAction = 'Save Sub'"), 0);
+
+    EXPECT_EQ(saveSubRooms(database(), 105, {102}, std::nullopt, true, 1).kind, GroupResult::NoGroup);
+    EXPECT_EQ(saveMasterRoom(database(), 101, std::nullopt).kind, GroupResult::NotFree);
+    database().exec("UPDATE Master SET gust = 0 WHERE roomno = 105");
+    EXPECT_EQ(saveMasterRoom(database(), 105, std::nullopt).kind, GroupResult::NoStay);
+}
+
+TEST_F(Groups, TheMasterSaveAsksForItsRentAndForATickedRoom)
+{
+    frmInHouseGroupEdit& f = edit();
+    f.cmdRefresh_Click();
+    f.lstViewInHouseGuest->setCurrentItem(row(f.lstViewInHouseGuest, "102"));
+    f.cmdSave_Click();
+    EXPECT_EQ(prompts.texts(), QStringList{"Please Select The Master Room ..."});
+    row(f.lstViewInHouseGuest, "102")->setCheckState(0, Qt::Checked);
+    prompts.clear();
+    f.cmdSave_Click();
+    EXPECT_EQ(prompts.texts(), (QStringList{"202403300102", "Please Insert The Master Room Rent..."}));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM GroupMaster"), 0);
+
+    f.CheckMasterRoomRent->setChecked(false);
+    prompts.clear();
+    f.cmdSave_Click();
+    EXPECT_EQ(f.txtMasterRRate->text(), "3102");
+    EXPECT_EQ(count("SELECT Amount FROM GroupMaster WHERE RoomNo = 102"), 3102);
+
+    prompts.clear();
+    f.cmdSub->setEnabled(true);
+    f.Check1->setChecked(true);
+    f.txtGroupRate->clear();
+    f.cmdSub_Click();
+    EXPECT_EQ(prompts.texts(), QStringList{"Please Insert The Group Room Rent..."});
+}
+
+TEST_F(Groups, EditSubListsTheGroupAndUpdateReleasesTheUnticked)
+{
+    ASSERT_EQ(saveMasterRoom(database(), 101, std::nullopt).kind, GroupResult::Saved);
+    ASSERT_EQ(saveSubRooms(database(), 101, {102, 103, 104}, std::nullopt, true, 4).kind, GroupResult::Saved);
+    const qint64 group = groupOf101();
+    frmInHouseGroupEdit& f = edit();
+    f.cmdEdit_Click();
+    EXPECT_TRUE(f.cmdEdit->isHidden());
+    frmSearchGroupRoom& search = form<frmSearchGroupRoom>();
+    search.txtSearchMaster->setText("101");
+    search.cmdOk_Click();
+    ASSERT_EQ(f.lstViewInHouseGuest->topLevelItemCount(), 3);
+    EXPECT_EQ(row(f.lstViewInHouseGuest, "103")->checkState(0), Qt::Checked);
+    EXPECT_EQ(row(f.lstViewInHouseGuest, "103")->text(1), "DELUXE");
+    EXPECT_EQ(f.txtMasterRoom->text(), "101");
+    EXPECT_FALSE(f.cmdEdit->isEnabled());
+
+    row(f.lstViewInHouseGuest, "102")->setCheckState(0, Qt::Unchecked);
+    row(f.lstViewInHouseGuest, "104")->setCheckState(0, Qt::Unchecked);
+    f.cmdUpdate_Click();
+    EXPECT_EQ(prompts.lastText(), "Unchecked sub room Update successfully");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM GroupDetails WHERE MasterNo = 100 AND DGuest = 0"), 2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM GroupDetails WHERE MasterNo = ? AND DGuest = 1 AND DRoomNo = 103", {group}), 1);
+    EXPECT_EQ(text("SELECT gtype FROM Master WHERE roomno = 102"), "GROUP");  // the stay is left as it was
+    EXPECT_EQ(text("SELECT fldAction FROM tblAudit WHERE fldAction LIKE 'Update Sub Rooms%'"),
+              "Update Sub Rooms, Master : 101");
+    EXPECT_FALSE(f.cmdUpdate->isEnabled());
+
+    f.lstViewInHouseGuest->clear();
+    prompts.clear();
+    f.cmdUpdate->setEnabled(true);
+    f.cmdUpdate_Click();
+    EXPECT_EQ(prompts.texts(), QStringList{"First Select Sub Room"});
+}
+
+// Released rows carry the group number 100; a real group numbered 100 lists
+// only its own active rows.
+TEST_F(Groups, AGroupNumberedOneHundredNeverTakesReleasedRows)
+{
+    database().exec("INSERT INTO GroupMaster(MasterNo, RoomNo, Guest, CDate, Amount, RegNo) VALUES(100, 101, 1, ?, 0, 'm')",
+                    {QDate(2024, 3, 28)});
+    database().exec("INSERT INTO GroupDetails VALUES(100, 102, ?, 1, 1000, '202403300102')", {QDate(2024, 3, 28)});
+    database().exec("INSERT INTO GroupDetails VALUES(100, 103, ?, 0, 1000, '202403300103')", {QDate(2024, 3, 1)});
+    RecordSet rs = subRoomsOf(database(), 100);
+    ASSERT_EQ(rs.rowCount(), 1);
+    EXPECT_EQ(rs.integer(1), 102);
+    EXPECT_EQ(rs.text(3), "SMITH JOHN");
+}
+
+TEST_F(Groups, AddSubRoomsJoinsTheGroupWithTheirOwnRentsOnly)
+{
+    ASSERT_EQ(saveMasterRoom(database(), 101, std::nullopt).kind, GroupResult::Saved);
+    frmAddsubroom& f = form<frmAddsubroom>();
+    EXPECT_FALSE(f.cmdSave->isEnabled());
+    f.cmdadd_Click();
+    EXPECT_EQ(f.lstSubroom->topLevelItemCount(), 4);
+    tick(f.lstSubroom, {"102", "103"});
+    f.txtmstRoom->setText("101");
+    f.cmdSave_Click();
+    EXPECT_EQ(prompts.lastText(), "All Selected sub room saved successfully");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM GroupDetails WHERE MasterNo = ? AND DGuest = 1", {groupOf101()}), 2);
+    EXPECT_EQ(count("SELECT DAmount FROM GroupDetails WHERE DRoomNo = 103"), 3103);
+    EXPECT_EQ(text("SELECT gtype FROM Master WHERE roomno = 102"), "WALK-IN");
+    EXPECT_EQ(text("SELECT status FROM rlist WHERE Room_No = 102"), "WALK-IN");
+    EXPECT_EQ(text("SELECT fldWhat FROM tblAudit WHERE fldDetails = 'Add New Sub Room Form'"), "Total Sub Rooms : 4");
+    EXPECT_EQ(f.lstSubroom->topLevelItemCount(), 2);  // only the rooms still free
+
+    // Cancel, then Save with an empty list: no rows, the message and an audit row of 0.
+    f.cmdCancel_Click();
+    f.txtmstRoom->setText("101");
+    prompts.clear();
+    f.cmdSave_Click();
+    EXPECT_EQ(prompts.lastText(), "All Selected sub room saved successfully");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldWhat = 'Total Sub Rooms : 0'"), 1);
+
+    f.txtmstRoom->setText("105");
+    tick(f.lstSubroom, {"104"});
+    prompts.clear();
+    f.cmdSave_Click();
+    EXPECT_EQ(prompts.lastText(), "The room # 105 is no master room of a group...!!!");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM GroupDetails WHERE DRoomNo = 104"), 0);
+}
+
+TEST_F(Groups, TheRoomSeparatorMarksASubRoomSingleOrCouple)
+{
+    frmRoomListAdditional& f = form<frmRoomListAdditional>();
+    ASSERT_EQ(f.List1->count(), 5);
+    EXPECT_TRUE(f.List1->item(0)->text().startsWith("101    62.5       DELUXE"));
+    ASSERT_EQ(f.List2->count(), 1);
+    f.cmdMakeCupple_Click();
+    EXPECT_EQ(prompts.lastText(), "Select the sub room #...!!!");
+    f.List2->setCurrentRow(0);
+    f.List2_Click();
+    f.cmdMakeSingle_Click();
+    EXPECT_EQ(prompts.lastText(), "Converted the room #101 into single room...!!!");
+    EXPECT_EQ(count("SELECT fldCondition FROM tblRoomGroup WHERE Room_No = 101"), 1);
+    EXPECT_FALSE(f.cmdMakeSingle->isEnabled());
+    f.List2_Click();
+    f.cmdMakeCupple_Click();
+    EXPECT_EQ(prompts.lastText(), "Converted the room #101 into couple room...!!!");
+    EXPECT_EQ(count("SELECT fldCondition FROM tblRoomGroup WHERE Room_No = 101"), 0);
+}
+
+TEST(GroupRent, ATypedRentIsANumberWithinBounds)
+{
+    const struct {
+        const char* typed;
+        std::optional<double> rent;
+    } cases[] = {{"1500", 1500.0}, {" 2500.50 ", 2500.5}, {"0", 0.0}, {"", std::nullopt}, {"-100", std::nullopt},
+                 {"abc", std::nullopt}, {"10000000", std::nullopt}, {"9999999.99", 9999999.99},
+                 {"1e9", std::nullopt}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const std::optional<Money> r = rentOfText(c.typed);
+        ASSERT_EQ(r.has_value(), c.rent.has_value());
+        if (r) {
+            EXPECT_EQ(*r, Money::fromDouble(*c.rent));
+        }
+    }
+}

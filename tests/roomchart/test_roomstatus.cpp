@@ -1,0 +1,236 @@
+// Housekeeping's room status entry and the room status reports with their
+// work tables.
+
+#include "chartfixture.h"
+#include "roomchart/guestnames.h"
+#include "roomchart/statusreport.h"
+#include "roomchart/windows/frmroomstatus.h"
+#include "roomchart/windows/frmroomstatusReport.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace hotel;
+using namespace hotel::roomchart;
+
+class RoomStatusEntryTest : public ChartTest {
+protected:
+    frmroomstatus& entry(const QString& room, const QString& status, const QDate& to = QDate(2024, 4, 2))
+    {
+        frmroomstatus& f = form<frmroomstatus>();
+        f.cmdNew_Click();
+        f.txtRoom->setText(room);
+        f.Combo1->setCurrentIndex(f.Combo1->findText(status));
+        f.DTPicker2->setDate(to);
+        f.txtre->setText("Leaking tap");
+        return f;
+    }
+};
+
+TEST_F(RoomStatusEntryTest, TheChosenStatusIsStoredWithItsPeriodAndAuthor)
+{
+    addRoom(101);
+    G().UserDepartment = "House Keeping";
+    frmroomstatus& f = entry("101", "Vacant Dirty");
+    EXPECT_EQ(f.DTPicker1->date(), QDate(2024, 3, 30));
+    EXPECT_FALSE(f.DTPicker1->isEnabled());
+    f.cmdSave_Click();
+    EXPECT_EQ(prompts.lastText(), "Record has been saved successfully");
+    EXPECT_EQ(prompts.lastTitle(), "Cofirmation");
+    RecordSet rs = database().query("SELECT status, durfrom, durto, rmarks, FrontRemarks, FrontID FROM rlist WHERE Room_No = 101");
+    EXPECT_EQ(rs.text(0), "Vacant Dust");
+    EXPECT_EQ(rs.date(1), QDate(2024, 3, 30));
+    EXPECT_EQ(rs.date(2), QDate(2024, 4, 2));
+    EXPECT_EQ(rs.text(3), "Leaking tap");
+    EXPECT_EQ(rs.text(4), "House Keeping");
+    EXPECT_EQ(rs.text(5), "CLERK");
+    EXPECT_EQ(text("SELECT fldAction FROM tblAudit WHERE fldDetails = 'Room Status Entry'"), "Room No. : 101");
+    EXPECT_EQ(text("SELECT fldWhat FROM tblAudit WHERE fldDetails = 'Room Status Entry'"),
+              "Status: ( Vacant Dirty ) From 03/30/2024 To 04/02/2024");
+    EXPECT_FALSE(f.cmdSave->isEnabled());
+}
+
+TEST_F(RoomStatusEntryTest, WhatCannotBeSetIsRefusedAndNothingIsWritten)
+{
+    addRoom(101);
+    addRoom(102);
+    addStay(stayIn(102));
+    const struct {
+        const char* what;
+        const char* room;
+        const char* status;
+        QDate to;
+        const char* message;  // nullptr: nothing shown
+    } cases[] = {
+        {"an occupied room, even to Ok", "102", "Ok", QDate(2024, 4, 2), "This room is occupied...!!!"},
+        {"no status", "101", "", QDate(2024, 4, 2), "Please select the room status...!!!"},
+        {"an end before the start", "101", "Out Of Order", QDate(2024, 3, 29),
+         "The end date can not be before the start date...!!!"},
+        {"a number that is no room", "999", "Out Of Order", QDate(2024, 4, 2), "There is no room # 999...!!!"},
+        {"a number past any room", "99999999999", "Ok", QDate(2024, 4, 2), "There is no room # 99999999999...!!!"},
+        {"no room at all", "", "Out Of Order", QDate(2024, 4, 2), nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        prompts.clear();
+        entry(c.room, c.status, c.to).cmdSave_Click();
+        if (c.message)
+            EXPECT_EQ(prompts.texts(), QStringList{c.message});
+        else
+            EXPECT_TRUE(prompts.shown().isEmpty());
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit"), 0);
+    EXPECT_EQ(text("SELECT status FROM rlist WHERE Room_No = 101"), "Ok");
+    EXPECT_EQ(text("SELECT status FROM rlist WHERE Room_No = 102"), "WALK-IN");
+}
+
+// ---------------------------------------------------------------- work tables
+
+class StatusReport : public ChartTest {};
+
+TEST_F(StatusReport, GuestNamesAreRebuiltInOneStatementPerWorkstation)
+{
+    addRoom(101);
+    addRoom(102);
+    addRoom(103);
+    Stay s = stayIn(101);
+    s.last = "O'NEIL, JR";
+    addStay(s);
+    addGuest(101, "DOE", "JANE", "");
+    addStay(stayIn(102));
+    database().exec("UPDATE MasterSub SET gust = 0 WHERE roomno = 102");  // in house without a guest row
+    database().resetStatementCount();
+    rebuildGuestNames(database());
+    EXPECT_LE(database().statementCount(), 4);  // begin, delete, insert ... select, commit
+    RecordSet rs = database().query("SELECT roomno, GuestNames FROM tblGuestName ORDER BY roomno");
+    ASSERT_EQ(rs.rowCount(), 1);
+    EXPECT_EQ(rs.text(1), "MR.  JOHN  O'NEIL, JR,   JANE  DOE");
+
+    // Another workstation's rebuild keeps this one's rows.
+    auto other = connectAgain();
+    other->setWorkstation("other/desk");
+    other->exec("DELETE FROM MasterSub WHERE lname = 'DOE'");
+    rebuildGuestNames(*other);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblGuestName"), 2);
+    EXPECT_EQ(text("SELECT GuestNames FROM tblGuestName WHERE fldWorkstation = ?", {database().workstation()}),
+              "MR.  JOHN  O'NEIL, JR,   JANE  DOE");
+}
+
+TEST_F(StatusReport, EachDirtyRoomGetsItsLastStay)
+{
+    addRoom(101, "DELUXE", 62.5, 5000, "Vacant Dust");
+    addRoom(102, "SUITE", 62.5, 5000, "Vacant Dust");
+    addRoom(103);
+    Stay old = stayIn(101);
+    old.rcard = "202403100001";
+    old.last = "EARLIER";
+    addStay(old);
+    Stay last = stayIn(101);
+    last.rcard = "202403280001";
+    last.last = "LATEST";
+    addStay(last);
+    database().exec("UPDATE Master SET gust = 0");
+    database().exec("UPDATE rlist SET gust = 0, status = 'Vacant Dust' WHERE Room_No = 101");
+    rebuildDirtyRooms(database());
+    RecordSet rs = database().query("SELECT Room_No, Room_Type, Status, GuestName, DateOfArrival, RegNo "
+                                    "FROM tblRoomStatusDurty ORDER BY Room_No");
+    ASSERT_EQ(rs.rowCount(), 2);
+    EXPECT_EQ(rs.text(3), "MR. JOHN LATEST");
+    EXPECT_EQ(rs.text(5), "202403280001");
+    rs.moveNext();
+    EXPECT_EQ(rs.text(1), "SUITE");
+    EXPECT_EQ(rs.text(2), "Vacant Dust");
+    EXPECT_EQ(rs.text(3), "");
+    EXPECT_EQ(rs.date(4), QDate(1900, 1, 1));
+}
+
+TEST_F(StatusReport, TheChoiceDecidesTemplateSelectionAndFormula)
+{
+    for (int room : {101, 102, 103, 104, 105, 300, 2000})
+        addRoom(room, room == 105 ? "SUITE" : "DELUXE");
+    Stay s = stayIn(101);
+    s.guestType = "COMPLIMENTARY";
+    addStay(s);
+    s = stayIn(102);
+    s.guestType = "HOUSE USE";
+    addStay(s);
+    database().exec("UPDATE rlist SET status = 'Out Of Service' WHERE Room_No = 103");
+    database().exec("UPDATE rlist SET status = 'Out Of Order' WHERE Room_No = 104");
+    auto roomsOf = [this](const StatusReportChoice& c) {
+        prepareStatusReport(database(), c);
+        const report::ReportRequest r = statusReportRequest(c, database().workstation());
+        RecordSet rs = database().query(r.selection, r.params);
+        QStringList rooms;
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            rooms << rs.text(0);
+        return rooms;
+    };
+    StatusReportChoice c;
+    EXPECT_EQ(roomsOf(c), (QStringList{"101", "102", "103", "104", "105"}));  // no pseudo or folio room
+    c.option = StatusOption::RoomRange;
+    c.firstRoom = "102";
+    c.lastRoom = "104";
+    EXPECT_EQ(roomsOf(c), (QStringList{"102", "103", "104"}));
+    c.firstRoom = "104";
+    c.lastRoom = "102";
+    EXPECT_TRUE(roomsOf(c).isEmpty());
+    c.option = StatusOption::RoomType;
+    c.roomType = "SUITE";
+    EXPECT_EQ(roomsOf(c), QStringList{"105"});
+    c.option = StatusOption::RoomStatus;
+    const struct {
+        const char* status;
+        QStringList rooms;
+        const char* templ;
+    } states[] = {{"Occupied", {"101", "102"}, "rptHouseKeeping.rpt"},  // every occupied room, whatever its guest type
+                  {"Vacant", {"105"}, "rptHouseKeeping.rpt"},
+                  {"House Use", {"102"}, "rptHouseKeeping.rpt"},
+                  {"Out Of Service", {"103"}, "rptHouseKeeping.rpt"},
+                  {"Out Of Order", {"104"}, "rptHouseKeepingOutOfOrder.rpt"},
+                  {"Vacant Dirty", {}, "rptHouseKeepingVacantDust.rpt"}};
+    for (const auto& st : states) {
+        SCOPED_TRACE(st.status);
+        c.status = st.status;
+        EXPECT_EQ(roomsOf(c), st.rooms);
+        const report::ReportRequest r = statusReportRequest(c, database().workstation());
+        EXPECT_EQ(r.templateName, st.templ);
+        EXPECT_EQ(r.windowTitle, "House Keeping Report");
+    }
+    c.status = "Occupied";
+    EXPECT_EQ(report::formulaValue(statusReportRequest(c, "x").formulas, "forStatus"), "Occupied");
+}
+
+TEST_F(StatusReport, AClerkPreviewsTheReports)
+{
+    addRoom(101, "DELUXE", 62.5, 5000, "Vacant Dust");
+    addRoom(102);
+    addRoom(103, "SUITE");
+    addStay(stayIn(102));
+    database().exec("INSERT INTO type(Roomno_type) VALUES('DELUXE'), ('SUITE'), ('FOLIO')");
+    frmroomstatusReport& f = form<frmroomstatusReport>();
+    EXPECT_EQ(f.cboRoomType->count(), 2);
+    EXPECT_LT(f.cboRoomFirst->findText("2000"), 0);
+    f.cmdpreview_Click();
+    EXPECT_TRUE(prompts.shown().isEmpty());
+    const QString all = report::lastDocument().text();
+    EXPECT_TRUE(all.contains("HOUSE KEEPING REPORT"));
+    EXPECT_TRUE(all.contains("MR.  JOHN  SMITH"));
+    EXPECT_TRUE(all.contains("Rooms: 3"));
+
+    f.OptionStatus->setChecked(true);
+    f.OptionStatus_Click();
+    f.cboRoomStatus->setCurrentText("Vacant Dirty");
+    f.cmdpreview_Click();
+    EXPECT_EQ(report::lastRequest().templateName, "rptHouseKeepingVacantDust.rpt");
+    EXPECT_TRUE(report::lastDocument().text().contains("VACANT DIRTY ROOMS"));
+    // The stored "no date" of a room without a status period prints blank.
+    EXPECT_FALSE(report::lastDocument().text().contains("01-Jan-1900"));
+
+    f.cboRoomStatus->setCurrentText("Occupied");
+    f.cmdpreview_Click();
+    EXPECT_TRUE(report::lastDocument().text().contains("Occupied"));
+    EXPECT_TRUE(report::lastDocument().text().contains("Rooms: 1"));
+}
