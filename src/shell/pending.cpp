@@ -7,7 +7,6 @@ QStringList pendingWindows()
     return {
         "frmAccounts_Report",
         "frmAccountsReport",
-        "frmBuffetMenu",
         "frmBusinessReport",
         "frmCityCollection",
         "frmCityGuestModify",
@@ -38,7 +37,6 @@ QStringList pendingWindows()
         "frmGroupGuestList",
         "frmGuestLedger",
         "frmGuestList",
-        "frmGuestProfile",
         "frmHallMenuType",
         "frmHKMenu",
         "frmHKOrderTake",
@@ -58,7 +56,6 @@ QStringList pendingWindows()
         "frmPW",
         "frmRecapPara",
         "frmRefrenceEntry",
-        "frmRestMenu",
         "frmRestMenuB",
         "frmRestMenuK",
         "frmRestMenuR",

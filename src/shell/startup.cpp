@@ -16,6 +16,10 @@
 #include "admin/admin.h"
 #include "admin/windows/adminwindows.h"
 #include "frontoffice/frontoffice.h"
+#include "frontoffice/profileschema.h"
+#include "frontoffice/windows/profilewindows.h"
+#include "outlets/outlets.h"
+#include "outlets/windows/outletwindows.h"
 #include "rooms/roomreports.h"
 #include "rooms/rooms.h"
 #include "roomchart/windows/roomchartwindows.h"
@@ -44,6 +48,10 @@ void registerAll()
     admin::registerAdminWindows();
     rooms::registerRoomViews();
     registerRoomChart();
+    frontoffice::registerProfileSchema();
+    frontoffice::registerGuestProfileWindows();
+    outlets::registerOutlets();
+    outlets::registerOutletWindows();
     registerShellSchema();
 
     windows::registerWindow(QStringLiteral("frmLoginServiceIP"), [] { showForm<frmLoginServiceIP>(); });
