@@ -91,9 +91,15 @@ TEST_F(Membership, UpdateRefusesAnotherRowsTypeAndReportsAVanishedRow)
 // other is told the type exists.
 TEST_F(Membership, TwoWorkstationsSavingOneTypeStoreItOnce)
 {
-    auto other = connectAgain();
     MembershipResult a, b;
-    std::thread t([&] { b = saveMembershipType(*other, entry("Gold")); });
+    std::thread t([&] {
+        try {
+            auto other = Database::open(settings());  // a connection belongs to its thread
+            b = saveMembershipType(*other, entry("Gold"));
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << e.what();
+        }
+    });
     a = saveMembershipType(database(), entry("Gold"));
     t.join();
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblMembershipInfo WHERE MemType = 'Gold'"), 1);
