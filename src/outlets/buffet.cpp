@@ -211,7 +211,11 @@ BuffetResult deleteBuffet(Database& db, const QString& id)
     db.retrying([&] {
         r = BuffetResult{};
         Transaction t(db);
-        db.exec(QStringLiteral("DELETE FROM tblBuffetMain WHERE fldBufId = ?"), {id.trimmed()});
+        // An id New only proposed is no buffet to delete.
+        if (db.exec(QStringLiteral("DELETE FROM tblBuffetMain WHERE fldBufId = ?"), {id.trimmed()}) == 0) {
+            r.kind = BuffetResult::Vanished;
+            return;
+        }
         db.exec(QStringLiteral("DELETE FROM tblBuffetSub WHERE fldBufId = ?"), {id.trimmed()});
         db.exec(QStringLiteral("DELETE FROM Menu WHERE repid = ?"), {id.trimmed()});
         t.commit();

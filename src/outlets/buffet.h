@@ -79,7 +79,7 @@ BuffetResult editBuffetLine(Database& db, const QString& id, const QString& code
 // Item Delete: one stored line, with the header and price recomputed.
 BuffetResult deleteBuffetLine(Database& db, const QString& id, const QString& code);
 // Menu Delete: the header, the lines and the catalogue row. Bills that carry
-// the buffet keep their own copies.
+// the buffet keep their own copies. Vanished when no buffet has the id.
 BuffetResult deleteBuffet(Database& db, const QString& id);
 
 // The stored buffet with its lines and the option of its catalogue row.

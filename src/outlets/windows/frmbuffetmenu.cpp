@@ -517,7 +517,10 @@ void BuffetMenuWindow::cmdMenuDelete_Click()
         say(QStringLiteral("Please select a menu then delete ...!!!"));
         return;
     }
-    deleteBuffet(db(), lblBufID->text());
+    if (deleteBuffet(db(), lblBufID->text()).kind == BuffetResult::Vanished) {
+        say(QStringLiteral("Please select a menu then delete ...!!!"));
+        return;
+    }
     say(QStringLiteral("One menu is deleted ...!!!"));
     reopen();
 }
