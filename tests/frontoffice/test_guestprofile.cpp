@@ -175,6 +175,22 @@ TEST_F(GuestProfileWindow, AFailedUpdateIsReportedAndThePageKeepsItsEntries)
     EXPECT_EQ(database().scalar("SELECT fldLastName FROM tblProfilePersonalInfo WHERE fldID = 1").toString(), "O'BRIEN");
 }
 
+TEST_F(GuestProfileWindow, AFailedSaveIsReportedAndThePageKeepsItsEntries)
+{
+    frmGuestProfile& f = newProfile();
+    test::failWhen(database(), "INSERT", "tblProfileActivityGST", "NEW.fldSL = 2");
+    prompts.clear();
+    f.cmdSave_Click();
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.shown().last().title, "Error...");
+    EXPECT_TRUE(prompts.lastText().startsWith("The profile could not be saved"));
+    EXPECT_EQ(&profile(), &f);
+    EXPECT_EQ(f.txtLastName->text(), "O'BRIEN");
+    EXPECT_TRUE(f.cmdSave->isEnabled());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblProfilePersonalInfo"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblProfileRequestGST"), 0);
+}
+
 TEST_F(GuestProfileWindow, NewRefreshAndSaveFollowTheirStatesAndMessages)
 {
     windows::open("frmGuestProfile");
@@ -231,6 +247,10 @@ TEST_F(GuestProfileWindow, EntryBoxesLeftEmptyTakeTheirDefaultsAndEnterMovesAlon
                                                          : qobject_cast<QComboBox*>(c.w)->currentText();
         EXPECT_EQ(now, c.left);
     }
+    // The card number shows masked once the box is left.
+    f.txtCardNo->setText("4111111111111234");
+    f.Control_LostFocus(f.txtCardNo);
+    EXPECT_EQ(f.txtCardNo->text(), "************1234");
     // Blanks are not empty.
     f.txtPIP->setText("  ");
     f.Control_LostFocus(f.txtPIP);

@@ -3,7 +3,7 @@
 // handlers, so that a handler has the name and shape of the event it answers
 // (txtFirstName_LostFocus) and a test can call it directly. An editable combo
 // box is watched through its text field as well; a focus lost to the combo's
-// own list does not count as leaving it.
+// own list or to another window (a message box) does not count as leaving it.
 
 #include <QComboBox>
 #include <QEvent>
@@ -43,12 +43,19 @@ protected:
             if (auto it = m_in.find(owner); it != m_in.end())
                 it.value()();
             break;
-        case QEvent::FocusOut:
-            if (static_cast<QFocusEvent*>(e)->reason() == Qt::PopupFocusReason)
+        case QEvent::FocusOut: {
+            // The combo's own list, or a message box the handler itself
+            // opened, takes the focus without the field being left.
+            const Qt::FocusReason why = static_cast<QFocusEvent*>(e)->reason();
+            if (why == Qt::PopupFocusReason || why == Qt::ActiveWindowFocusReason || m_leaving)
                 break;
-            if (auto it = m_out.find(owner); it != m_out.end())
+            if (auto it = m_out.find(owner); it != m_out.end()) {
+                m_leaving = true;
                 it.value()();
+                m_leaving = false;
+            }
             break;
+        }
         default:
             break;
         }
@@ -72,6 +79,7 @@ private:
     }
 
     QHash<QObject*, QObject*> m_owner;
+    bool m_leaving = false;
     QHash<QObject*, std::function<void()>> m_enter, m_in, m_out;
 };
 

@@ -402,6 +402,9 @@ void frmGuestProfile::Control_LostFocus(QWidget* w)
         if (c->currentText().isEmpty() && !def.isEmpty())
             c->setEditText(def);
     }
+    // The card number shows masked but for its last four digits once typed.
+    if (w == txtCardNo)
+        txtCardNo->setText(frontoffice::storedCardNumber(txtCardNo->text()));
     // Leaving the remarks goes on to the button that stores the page.
     if (w == txtRemarks) {
         if (cmdSave->isEnabled())
