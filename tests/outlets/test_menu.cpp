@@ -3,11 +3,13 @@
 
 #include "outletfixture.h"
 #include "outlets/menucatalogue.h"
+#include "frontoffice/membership.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <algorithm>
 #include <thread>
 
 using namespace hotel;
@@ -214,4 +216,25 @@ TEST_F(MenuMaster, TheGridAndThePrintedMenuFollowTheKitchenChosen)
                 addItem(QStringLiteral("X%1").arg(i, 4, 10, QLatin1Char('0')), QStringLiteral("Dish %1").arg(i), 10);
         },
         [&] { f.cboKType_Click(); });
+}
+
+// The main restaurant grants the first membership discount, under the label
+// the membership window shows for it.
+TEST(OutletDescription, TheMainRestaurantsMembershipColumnIsTheMembershipWindowsFirst)
+{
+    const hotel::outlets::Outlet& o = hotel::outlets::mainRestaurant();
+    const auto& columns = hotel::frontoffice::discountColumns();
+    const auto it = std::find_if(columns.begin(), columns.end(),
+                                 [&o](const auto& c) { return c.column == o.membershipColumn; });
+    ASSERT_NE(it, columns.end());
+    EXPECT_EQ(it->label, o.membershipLabel);
+    EXPECT_EQ(o.orderSplitWindow, o.splitWindow);
+    // Every window name belongs to one outlet row.
+    QStringList names;
+    for (const hotel::outlets::Outlet& row : hotel::outlets::outletDescriptions())
+        for (const QString& n : {row.menuWindow, row.buffetWindow, row.splitWindow})
+            if (!n.isEmpty()) {
+                EXPECT_FALSE(names.contains(n)) << n.toStdString();
+                names << n;
+            }
 }
