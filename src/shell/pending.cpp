@@ -7,7 +7,6 @@ QStringList pendingWindows()
     return {
         "frmAccounts_Report",
         "frmAccountsReport",
-        "frmBuffetMenu",
         "frmBusinessReport",
         "frmCityCollection",
         "frmCityGuestModify",
@@ -34,7 +33,6 @@ QStringList pendingWindows()
         "frmGroupGuestList",
         "frmGuestLedger",
         "frmGuestList",
-        "frmGuestProfile",
         "frmHallMenuType",
         "frmHKMenu",
         "frmHKOrderTake",
@@ -51,7 +49,6 @@ QStringList pendingWindows()
         "frmparameter",
         "frmRecapPara",
         "frmRefrenceEntry",
-        "frmRestMenu",
         "frmRestMenuB",
         "frmRestMenuK",
         "frmRestMenuR",

@@ -24,6 +24,10 @@
 #include "reservations/reservations.h"
 #include "reservations/windows/reservationwindows.h"
 #include "frontoffice/frontoffice.h"
+#include "frontoffice/profileschema.h"
+#include "frontoffice/windows/profilewindows.h"
+#include "outlets/outlets.h"
+#include "outlets/windows/outletwindows.h"
 #include "rooms/roomreports.h"
 #include "rooms/rooms.h"
 #include "sales/sales.h"
@@ -65,6 +69,10 @@ void registerAll()
     reservations::registerReservationWindows();
     rooms::registerRoomViews();
     registerRoomChart();
+    frontoffice::registerProfileSchema();
+    frontoffice::registerGuestProfileWindows();
+    outlets::registerOutlets();
+    outlets::registerOutletWindows();
     registerShellSchema();
 
     windows::registerWindow(QStringLiteral("frmLoginServiceIP"), [] { showForm<frmLoginServiceIP>(); });
