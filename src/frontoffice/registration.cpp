@@ -129,6 +129,15 @@ void insertStays(Database& db, const QVector<Params>& masters, const QStringList
 
 void insertStay(Database& db, const Params& master, const QString& guestNo) { insertStays(db, {master}, {guestNo}); }
 
+void insertGuest(Database& db, const Params& guest, const QString& guestNo)
+{
+    if (guest.size() != masterColumns().size())
+        throw DbError(QStringLiteral("A guest row needs %1 values, not %2").arg(masterColumns().size()).arg(guest.size()));
+    Params row = guest;
+    row.insert(col::dropTime + 1, guestNo);
+    insertRows(db, QStringLiteral("MasterSub"), masterSubColumns(), {row});
+}
+
 // COALESCE with a date gives each bound value the date type on PostgreSQL,
 // where a bare parameter in VALUES would be text; on SQLite it is the date as
 // stored.

@@ -66,6 +66,9 @@ void insertStay(Database& db, const Params& master, const QString& guestNo);
 // Several stays at once, each with its guest number: one statement per table
 // for up to a couple of hundred rooms.
 void insertStays(Database& db, const QVector<Params>& masters, const QStringList& guestNos);
+// A further guest of a stay: one MasterSub row (the 65 values in Master's
+// order, the guest number put after DropTime).
+void insertGuest(Database& db, const Params& guest, const QString& guestNo);
 
 // ---- room nights, chart marks, advances
 

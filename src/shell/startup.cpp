@@ -17,6 +17,7 @@
 #include "common/ui.h"
 #include "admin/admin.h"
 #include "admin/windows/adminwindows.h"
+#include "arrivals/windows/arrivalswindows.h"
 #include "exchange/exchange.h"
 #include "exchange/windows/exchangewindows.h"
 #include "folio/folio.h"
@@ -55,6 +56,7 @@ void registerAll()
     registerReportSchema();
     registerRooms();
     registerFrontOffice();
+    arrivals::registerArrivalsWindows();
     admin::registerAdmin();
     admin::registerAdminWindows();
     // The exchange desk owns the currencies the folio takes in payment.
