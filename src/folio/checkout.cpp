@@ -137,7 +137,7 @@ CheckOutResult checkOutOnce(Database& db, int room, bool hold)
         db.exec(QStringLiteral(
                     "INSERT INTO Hold(fldId, billno, CheckIndate, lname, fname, Passport_No, Nat, Haddr, Nameco, "
                     "Doar, Dod, Roomno, Person, Room, Rate, dis, discount, Gtype, Remarks, close, Taka, "
-                    "no_of_night, user, TotalAmount, HoldAmount, HoldBy, HoldTime, gname2) "
+                    "no_of_night, fldUser, TotalAmount, HoldAmount, HoldBy, HoldTime, gname2) "
                     "SELECT ?, rcard, date, lname, fname, Passport_No, nat, haddr, nameco, doar, ?, roomno, person, "
                     "room, rate, dis, discount, gtype, remarks, 0, taka, no_of_night, userid, ?, ?, ?, ?, gname2 "
                     "FROM Master WHERE gust = 1 AND roomno = ?"),

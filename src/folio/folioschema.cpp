@@ -203,7 +203,7 @@ void registerFolioSchema()
                         {b("fldId"), t("billno", 12), d("CheckIndate"), t("lname"), t("fname"), t("Passport_No"),
                          t("Nat"), t("Haddr"), t("Nameco"), d("Doar"), d("Dod"), i("Roomno"), i("Person"),
                          t("Room"), m("Rate"), m("dis"), m("discount"), t("Gtype"), t("Remarks"), i("close"),
-                         m("Taka"), i("no_of_night"), t("user", 20), m("TotalAmount"), m("HoldAmount"),
+                         m("Taka"), i("no_of_night"), t("fldUser", 20), m("TotalAmount"), m("HoldAmount"),
                          t("HoldBy", 20), t("HoldTime", 20), t("gname2")},
                         {QStringLiteral("fldId")}),
                   table(QStringLiteral("tblGuestBill"),

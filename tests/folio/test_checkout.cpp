@@ -6,6 +6,7 @@
 #include "folio/checkout.h"
 #include "folio/foliobalance.h"
 #include "folio/guestbill.h"
+#include "folio/holdsettlement.h"
 #include "common/sitesettings.h"
 
 #include "folio/outletbills.h"
@@ -296,4 +297,102 @@ TEST_F(CheckOutTab, AnOwingGuestIsHandedToThePostingTabAndASettledOneCheckedOutW
     EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, QStringLiteral("forTakaInWord")),
               "One Thousand Two Hundred Sixty Five Taka Only");
     EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, QStringLiteral("forCheckout")), "Checked Out");
+}
+
+// ---------------------------------------------------------------- receiving a held bill
+
+class HoldReceive : public CheckOut {
+protected:
+    void SetUp() override
+    {
+        CheckOut::SetUp();
+        database().exec("UPDATE s1 SET close = 1");
+        ASSERT_EQ(postToFolio(database(), charge(101, "SR002", "TRANS", "1500")).kind, PostingResult::Saved);
+        ASSERT_EQ(holdRoomBill(database(), 101).kind, CheckOutResult::Held);
+    }
+    HoldReceipt receipt(const char* amount, const QString& mode, const QString& to = {})
+    {
+        HoldReceipt r;
+        r.rcard = rcardOf(101);
+        r.heldRoom = 101;
+        r.amount = M(amount);
+        r.amountText = QString::fromLatin1(amount);
+        r.payMode = mode;
+        r.chargeTo = to;
+        r.auditRegNo = rcardOf(101);
+        return r;
+    }
+    Money held() { return money("SELECT HoldAmount FROM Hold WHERE billno = ?", {rcardOf(101)}); }
+};
+
+TEST_F(HoldReceive, CashInPartThenByCardOnAMappedAccountFinishesTheBill)
+{
+    HoldReceiptResult r = receiveHeldBill(database(), receipt("500", "Cash"));
+    ASSERT_EQ(r.kind, HoldReceiptResult::Received);
+    EXPECT_EQ(held(), M("1000"));
+    EXPECT_EQ(count("SELECT close FROM Hold WHERE billno = ?", {rcardOf(101)}), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM city"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE Sname = 'Hold Bill Payment By: Cash' AND scode = 'SP004' AND "
+                    "payment = 'Cash' AND credit = 500 AND ((roomno = 101 AND close = 1) OR (roomno = 2000 AND close = 0))"),
+              2);
+    EXPECT_EQ(roomBalance(database(), 2000).balance(), M("1000"));
+
+    addAccount("HA0133", "CITY MASTER CARD");
+    r = receiveHeldBill(database(), receipt("1000", "Credit Card", "CITY MASTER CARD"));
+    ASSERT_EQ(r.kind, HoldReceiptResult::Received);
+    EXPECT_TRUE(r.finished);
+    EXPECT_EQ(held(), M("0"));
+    EXPECT_EQ(count("SELECT close FROM Hold WHERE billno = ?", {rcardOf(101)}), 1);
+    EXPECT_EQ(roomBalance(database(), 2000).balance(), M("0"));
+    const RecordSet city = database().query("SELECT AC_NO, DR, LedgerType, S1Id FROM city ORDER BY AC_NO");
+    ASSERT_EQ(city.rowCount(), 3);  // scheme, bank, account; no commission row
+    EXPECT_EQ(city.at(0, 0).toString(), "HA0002");
+    EXPECT_EQ(city.at(1, 0).toString(), "HA0133");
+    EXPECT_EQ(city.at(2, 0).toString(), "HA0138");
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(Money::fromSql(city.at(i, 1)), M("1000"));
+        EXPECT_EQ(city.at(i, 2).toString(), "Credit Card");
+        EXPECT_EQ(city.at(i, 3).toLongLong(), r.heldLineNo);
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldDetails = 'Hold Bill Receive Form'"), 2);
+}
+
+TEST_F(HoldReceive, WhatTheWindowShowedIsCheckedAgainAtSave)
+{
+    addGuestRoom(205);
+    test::StayRow noPost;
+    noPost.noPost = 1;
+    addGuestRoom(206, noPost);
+    struct Case {
+        const char* amount;
+        QString mode, to;
+        HoldReceiptResult::Kind kind;
+    } cases[] = {
+        {"0", "Cash", {}, HoldReceiptResult::NotPositive},
+        {"-5", "Cash", {}, HoldReceiptResult::NotPositive},
+        {"1500.01", "Cash", {}, HoldReceiptResult::MoreThanHeld},
+        {"100", "Cheque", {}, HoldReceiptResult::NoPayMode},
+        {"100", "Credit", "NO SUCH COMPANY", HoldReceiptResult::NoAccount},
+        {"100", "Room Transfer", "999", HoldReceiptResult::NoReceivingStay},
+        {"100", "Room Transfer", "206", HoldReceiptResult::NoPosting},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE((QString::fromLatin1(c.amount) + " " + c.mode).toStdString());
+        EXPECT_EQ(receiveHeldBill(database(), receipt(c.amount, c.mode, c.to)).kind, c.kind);
+        EXPECT_EQ(held(), M("1500"));
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE scode <> 'SR002' AND roomno <> 2000"), 0);
+
+    ASSERT_EQ(receiveHeldBill(database(), receipt("500", "Room Transfer", "205")).kind, HoldReceiptResult::Received);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE roomno = 205 AND ammount = 500 AND scode = 'SPT05' AND Sname = ?",
+                    {QStringLiteral("Transfer From Hold Bill: ") + rcardOf(101)}),
+              1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE Sname = 'Hold Bill Payment Credit To 205'"), 2);
+    // Discount uses no charge-to text: no transfer from what an earlier mode left.
+    HoldReceipt d = receipt("100", "Discount", "205");
+    d.adjustCode = "DR001";
+    d.adjustName = "Discount Room";
+    ASSERT_EQ(receiveHeldBill(database(), d).kind, HoldReceiptResult::Received);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE roomno = 205 AND ammount > 0"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE scode = 'DR001' AND Sname = 'Discount Room'"), 2);
 }
