@@ -176,7 +176,48 @@ CheckOutResult checkOutOnce(Database& db, int room, bool hold)
     return r;
 }
 
+GroupCheckOutResult groupOnce(Database& db, qint64 groupNo)
+{
+    Transaction t(db);
+    GroupCheckOutResult r;
+    const RecordSet rooms =
+        db.query(QStringLiteral("SELECT roomno FROM Master WHERE gust = 1 AND DD = ? ORDER BY roomno"), {groupNo});
+    for (const QVariantList& row : rooms.rows())
+        r.rooms << int(variantNumber(row.value(0)));
+    if (r.rooms.isEmpty() || groupNo <= 0)
+        return GroupCheckOutResult{};
+    for (int room : r.rooms)
+        db.exec(QStringLiteral("UPDATE rlist SET gust = gust WHERE Room_No = ?"), {room});
+    const QHash<int, FolioBalance> balances = roomBalances(db, r.rooms);
+    for (auto it = balances.begin(); it != balances.end(); ++it)
+        r.balance += it.value().balance();
+    if (afterCheckOutReadHook())
+        afterCheckOutReadHook()();
+    if (!r.balance.roundHalfUpToTaka().isZero()) {
+        r.kind = GroupCheckOutResult::Owing;
+        return r;
+    }
+    for (int room : r.rooms) {
+        const StayToRelease stay = inHouseStay(db, room);
+        if (!stay.found)
+            continue;
+        releaseStay(db, room, stay);
+        writeAudit(db, QString::fromLatin1(kAuditTitle), QStringLiteral("Group Room Checkout"),
+                   QStringLiteral("RegNo.: %1 Room No. : %2").arg(stay.rcard).arg(room));
+    }
+    r.kind = GroupCheckOutResult::CheckedOut;
+    t.commit();
+    return r;
+}
+
 }  // namespace
+
+GroupCheckOutResult checkOutGroup(Database& db, qint64 groupNo)
+{
+    GroupCheckOutResult r;
+    db.retrying([&] { r = groupOnce(db, groupNo); });
+    return r;
+}
 
 std::function<void()>& afterCheckOutReadHook()
 {

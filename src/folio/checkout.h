@@ -19,6 +19,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QVector>
 #include <functional>
 
 namespace hotel::folio {
@@ -61,6 +62,20 @@ CheckOutResult checkOutRoom(Database& db, int room);
 // The hold check-out: the same release without the balance test; the balance
 // goes onto the house account as one open line and one Hold row names the bill.
 CheckOutResult holdRoomBill(Database& db, int room);
+
+// The group check-out: every in-house stay of the group number, in one
+// transaction. The rooms are held in ascending order, and the balance of the
+// very rooms it is about to close is summed inside it; rounded to the whole
+// Taka it must be 0 (a group owing 0.40 passes). Each stay is released as a
+// single check-out releases it (check-out log, group rows), its audit row
+// "Group Room Checkout". Departed stays keep their group number.
+struct GroupCheckOutResult {
+    enum Kind { CheckedOut, Owing, NoRooms };
+    Kind kind = NoRooms;
+    Money balance;        // the group's total, exact
+    QVector<int> rooms;   // checked out, ascending
+};
+GroupCheckOutResult checkOutGroup(Database& db, qint64 groupNo);
 
 // Runs after the stay and balance have been read inside the transaction,
 // before anything is written: tests use it to post on another connection.

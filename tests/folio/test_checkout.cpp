@@ -396,3 +396,51 @@ TEST_F(HoldReceive, WhatTheWindowShowedIsCheckedAgainAtSave)
     EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE roomno = 205 AND ammount > 0"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE scode = 'DR001' AND Sname = 'Discount Room'"), 2);
 }
+
+// ---------------------------------------------------------------- group check-out
+
+class GroupCheckOut : public FolioTest {
+protected:
+    void SetUp() override
+    {
+        FolioTest::SetUp();
+        for (int room : {201, 202, 203}) {
+            test::StayRow s;
+            s.group = 77;
+            addGuestRoom(room, s);
+        }
+    }
+    void TearDown() override
+    {
+        afterCheckOutReadHook() = nullptr;
+        FolioTest::TearDown();
+    }
+};
+
+TEST_F(GroupCheckOut, TheGroupLeavesTogetherOnlyWhenItsWholeTakaBalanceIsZero)
+{
+    struct Case {
+        const char* paid;
+        GroupCheckOutResult::Kind kind;
+    } cases[] = {{"999", GroupCheckOutResult::Owing}, {"999.60", GroupCheckOutResult::CheckedOut}};
+    ASSERT_EQ(postToFolio(database(), charge(201, "SR002", "TRANS", "1000")).kind, PostingResult::Saved);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.paid);
+        database().exec("DELETE FROM s1 WHERE scode = 'SP004'");
+        ASSERT_EQ(postToFolio(database(), pay(202, "Cash", "SP004", c.paid)).kind, PostingResult::Saved);
+        EXPECT_EQ(checkOutGroup(database(), 77).kind, c.kind);
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE gust = 1"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE DD = 77"), 3);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM user2"), 3);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldAction = 'Group Room Checkout'"), 3);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE close = 0"), 0);
+}
+
+TEST_F(GroupCheckOut, AFailureAfterTheBalanceTestChecksNoRoomOut)
+{
+    afterCheckOutReadHook() = [] { throw DbError(QStringLiteral("lost")); };
+    EXPECT_THROW(checkOutGroup(database(), 77), DbError);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE gust = 1"), 3);
+    EXPECT_EQ(checkOutGroup(database(), 0).kind, GroupCheckOutResult::NoRooms);
+}
