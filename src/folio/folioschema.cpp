@@ -1,6 +1,8 @@
 #include "folioschema.h"
 
+#include "checkout.h"
 #include "cityaccounts.h"
+#include "common/password.h"
 #include "common/schema.h"
 
 namespace hotel::folio {
@@ -109,6 +111,20 @@ QString widenServiceAndVat(const Dialect& dialect)
                           "ALTER COLUMN tax TYPE NUMERIC(19,6)");
 }
 
+// The check-out access words delivered with the system, as hashes: hashed once
+// per run, so that every new database of the run gets them without paying for
+// the hash again.
+const QString& deliveredCheckOutCode()
+{
+    static const QString h = hashPassword(QStringLiteral("CHECKOUT"));
+    return h;
+}
+const QString& deliveredGroupCheckOutCode()
+{
+    static const QString h = hashPassword(QStringLiteral("GROUPOUT"));
+    return h;
+}
+
 }  // namespace
 
 void registerFolioSchema()
@@ -178,7 +194,29 @@ void registerFolioSchema()
                              routeRows()),
                   Step::rows(QStringLiteral("INSERT INTO ca_list(CA_NO, CA_NAME, CA_ADDRESS, CA_LEDGER, CA_ADJUST) "
                                             "VALUES(?, ?, ?, ?, ?)"),
-                             namedAccountRows())}}}});
+                             namedAccountRows())}},
+         // The check-out: the held bills, and the itemised bill print's lines
+         // and the registrations a bill covers, each kept per workstation so
+         // that two desks printing at once never see or erase each other's.
+         Version{2,
+                 {table(QStringLiteral("Hold"),
+                        {b("fldId"), t("billno", 12), d("CheckIndate"), t("lname"), t("fname"), t("Passport_No"),
+                         t("Nat"), t("Haddr"), t("Nameco"), d("Doar"), d("Dod"), i("Roomno"), i("Person"),
+                         t("Room"), m("Rate"), m("dis"), m("discount"), t("Gtype"), t("Remarks"), i("close"),
+                         m("Taka"), i("no_of_night"), t("fldUser", 20), m("TotalAmount"), m("HoldAmount"),
+                         t("HoldBy", 20), t("HoldTime", 20), t("gname2")},
+                        {QStringLiteral("fldId")}),
+                  table(QStringLiteral("tblGuestBill"),
+                        {b("itemid"), d("date"), t("trbillno"), t("Sname"), m("ammount"), m("service"), m("tax"),
+                         m("credit"), m("balance"), i("roomno"), t("fldWorkstation", 64)}),
+                  table(QStringLiteral("tblRcard"), {t("Rcard", 12), i("roomno"), t("fldWorkstation", 64)}),
+                  "CREATE INDEX ix_hold_bill ON Hold (billno)",
+                  "CREATE INDEX ix_guestbill_ws ON tblGuestBill (fldWorkstation, itemid)",
+                  "CREATE INDEX ix_rcard_ws ON tblRcard (fldWorkstation, Rcard)",
+                  Step::rows(QStringLiteral("INSERT INTO tblSetting(fldKey, fldValue) VALUES(?, ?)"),
+                             {{QString::fromLatin1(kCheckOutCode), deliveredCheckOutCode()},
+                              {QString::fromLatin1(kGroupCheckOutCode), deliveredGroupCheckOutCode()},
+                              {QString::fromLatin1(kHouseAccountGuestName), QStringLiteral("HOUSE ACCOUNT")}})}}}});
 }
 
 }  // namespace hotel::folio

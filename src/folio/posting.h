@@ -19,6 +19,7 @@
 #include <QDate>
 #include <QString>
 #include <functional>
+#include <vector>
 
 namespace hotel::folio {
 
@@ -53,6 +54,26 @@ struct PostingData {
     QString onAccountOf, receiptPayMode, bankName;
     QDate chequeDate;
 };
+
+// One folio line as the folio's writers insert it; the columns not named here
+// take the values every posting gives them. Every s1 line of the program is
+// written through insertFolioLines, in one statement per batch.
+struct FolioLine {
+    qint64 id = 0;
+    QDate date;
+    QString billno;
+    int room = 0;
+    QString name, passno, sname;
+    Money ammount, credit;
+    QString nat;
+    QString add = QStringLiteral("N");  // [add]
+    int cto = 0;
+    QString payment = QStringLiteral("N");
+    QString nameco;
+    Money service, tax;
+    QString scode, trbillno, gtype;
+};
+void insertFolioLines(Database& db, const std::vector<FolioLine>& lines);
 
 struct PostingResult {
     enum Kind {

@@ -1,6 +1,7 @@
 #include "foliowindows.h"
 
 #include "frmgroupfolio.h"
+#include "frmholdbillreceive.h"
 #include "frmservice.h"
 #include "common/forms.h"
 
@@ -22,6 +23,9 @@ void registerFolioWindows()
     // The reservation form's "Add &Group Folio" passes the reservation number.
     windows::registerWindow(QStringLiteral("frmGroupFolio"),
                             [](const QVariant& how) { frmGroupFolio::openFor(how.toString()); });
+    // The service entry form's "Hold Bill Receive" shows it without blocking.
+    windows::registerWindow(QStringLiteral("frmHoldBillReceive"),
+                            [](const QVariant&) { showForm<frmHoldBillReceive>(); });
 }
 
 }  // namespace hotel

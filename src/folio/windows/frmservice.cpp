@@ -278,13 +278,15 @@ void frmservice::buildUi()
     cmdRoomCharge = new QPushButton(QStringLiteral("Room Rent"), frame);
     cmdclose1 = new QPushButton(QStringLiteral("Day Close"), frame);
     Command14 = new QPushButton(QStringLiteral("Reverse Check Out"), frame);
-    // The check-out, hold, day-close and room-rent work is not installed yet.
+    cmdHoldRePre = new QPushButton(QStringLiteral("Hold Bill Receive"), frame);
+    // The check-out buttons wait for an access word; the day-close and
+    // room-rent work is not installed yet.
     for (QPushButton* b : {cmdCheckOut, cmdHold, cmdCheckoutMaster, cmdRoomCharge, cmdclose1, Command14})
         b->setEnabled(false);
     int k = 0;
     for (QWidget* w : std::initializer_list<QWidget*>{cmdDiscount, Command15, cmdadjust, cmdCheckOut, cmdHold,
                                                       cmdCheckoutMaster, optCounterMaster, cmdRoomCharge, cmdclose1,
-                                                      Command14}) {
+                                                      Command14, cmdHoldRePre}) {
         bf->addWidget(w, k / 3, k % 3);
         ++k;
     }
@@ -313,6 +315,11 @@ void frmservice::wire()
     onClick(cmdDiscount, this, &frmservice::cmdDiscount_Click);
     onClick(Command15, this, &frmservice::Command15_Click);
     onClick(cmdadjust, this, &frmservice::cmdadjust_Click);
+    onClick(Command2, this, &frmservice::Command2_Click);
+    onClick(Command1, this, &frmservice::Command1_Click);
+    onClick(cmdCheckOut, this, &frmservice::cmdCheckOut_Click);
+    onClick(cmdHold, this, &frmservice::cmdHold_Click);
+    onClick(cmdHoldRePre, this, &frmservice::cmdHoldRePre_Click);
     connect(lblMoneyReceipt, &QLabel::linkActivated, this, guardedCall(this, &frmservice::lblMoneyReceipt_Click));
     for (auto it = m_options.begin(); it != m_options.end(); ++it) {
         const QString name = it.key();
@@ -330,7 +337,7 @@ void frmservice::wire()
         connect(e, &QLineEdit::textChanged, this, [this] { showTotal(); });
     connect(TimerDate, &QTimer::timeout, this, &frmservice::TimerDate_Timer);
     for (QWidget* w : std::initializer_list<QWidget*>{Text2, Text9, txtbill, Text11, Text10, Text17, txtSer, txtTax,
-                                                      Option21, Option22, Option23})
+                                                      Option21, Option22, Option23, Text29, txtrrr})
         w->installEventFilter(this);
 }
 
@@ -357,6 +364,12 @@ bool frmservice::eventFilter(QObject* o, QEvent* e)
                 handled = !Text11_KeyPress(key, k->text()) || isEnter(key);
             } else if (o == Text17 && isEnter(key)) {
                 Text17_KeyPress(key);
+                handled = true;
+            } else if (o == Text29 && isEnter(key)) {
+                Text29_KeyPress(key);
+                handled = true;
+            } else if (o == txtrrr && isEnter(key)) {
+                txtrrr_KeyPress(key);
                 handled = true;
             } else if (o == Option21 && isEnter(key)) {
                 Option21_KeyDown(key);
@@ -735,11 +748,16 @@ void frmservice::SSTab1_Click()
         focusTo(Text17);
 }
 
-// The bills are not installed yet: a room is only checked for being a number.
+// Enter with a number loads the room for the bills; any other text is emptied.
 void frmservice::Text17_KeyPress(int key)
 {
-    if (isEnter(key) && !isNumeric(Text17->text()))
+    if (!isEnter(key))
+        return;
+    if (!isNumeric(Text17->text())) {
         Text17->clear();
+        return;
+    }
+    LoadBillRoom();
 }
 
 }  // namespace hotel

@@ -4,8 +4,9 @@
 // adjustment or a payment (the charge options, the narration pickers, the
 // service charge and VAT, the payment dialog) and posts it through
 // folio::postToFolio; its bill tab and its check-out and day-close tab carry
-// their controls, whose buttons stay disabled until the bills and the
-// check-out are installed.
+// their controls: the open folio's guest and company bills, and after an
+// access word the check-out and the hold check-out (folio/checkout.h), each
+// followed by the closed folio's final bill.
 //
 // Other windows hand a room over with handOver() (or by opening "frmservice"
 // by name with {"tab": 0|1|2, "room": ..., "amount": ...}): the reset, the
@@ -14,7 +15,8 @@
 //
 // Split by concern: frmservice.cpp (layout, load, lookup, reset, timer,
 // entry boxes), frmservice_options.cpp (charge options, service charge and
-// VAT, the buttons), frmservice_save.cpp (the save).
+// VAT, the buttons), frmservice_save.cpp (the save), frmservice_checkout.cpp
+// (the bill tab and the check-out).
 
 #include "common/forms.h"
 #include "common/report.h"
@@ -148,6 +150,23 @@ public:
 
     // ---- the save
     void cmdSave_Click();
+
+    // ---- bills and check-out (frmservice_checkout.cpp)
+    QPushButton *cmdHoldRePre;
+    bool BillRoomFound = false;    // Text17's room has an in-house stay
+    QString CheckOutMode;          // "Check Out", "Group Check Out" or empty
+    void LoadBillRoom();
+    void Command2_Click();         // guest bill of the open folio
+    void Command1_Click();         // company bill of the open folio
+    void Text29_KeyPress(int key);
+    void txtrrr_KeyPress(int key);
+    void cmdCheckOut_Click();
+    void cmdHold_Click();
+    void cmdHoldRePre_Click();
+    // The closed folio's bill after a check-out or a hold, once its
+    // transaction has ended.
+    void printFinalBill(const QString& rcard, int room);
+    report::ReportControl BillReport;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
