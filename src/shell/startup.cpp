@@ -27,6 +27,7 @@
 #include "rooms/roomreports.h"
 #include "rooms/rooms.h"
 #include "roomchart/windows/roomchartwindows.h"
+#include "nightaudit/nightaudit.h"
 #include "common/sitesettings.h"
 
 #include <QApplication>
@@ -60,6 +61,7 @@ void registerAll()
     reservations::registerReservationWindows();
     rooms::registerRoomViews();
     registerRoomChart();
+    nightaudit::registerNightAudit();
     registerShellSchema();
 
     windows::registerWindow(QStringLiteral("frmLoginServiceIP"), [] { showForm<frmLoginServiceIP>(); });
