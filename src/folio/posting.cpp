@@ -42,7 +42,7 @@ Params lineValues(const Line& l)
 {
     const QString n = QStringLiteral("N");
     return {l.id,   l.date,   l.billno, l.room,         l.name,      l.passno,  l.sname,
-            l.ammount.toSql(), l.credit.toSql(), 0, n, 0, n,         l.nat,     l.add,
+            l.ammount.toSql(), l.credit.toSql(), l.dollarRate, n, l.checkoRate, n, l.nat, l.add,
             l.cto,  l.payment, 0,       0,              0,           l.nameco,  0,
             0,      l.service.toSql(), l.tax.toSql(), l.scode,       l.trbillno, 0,
             l.gtype, variantText(G().UserId), timeOfDay(), QStringLiteral("0"), G().ShiftId,
@@ -254,19 +254,22 @@ PostingResult postOnce(Database& db, const PostingData& d)
 
 void insertFolioLines(Database& db, const std::vector<FolioLine>& lines)
 {
-    if (lines.empty())
-        return;
-    QStringList groups;
-    Params p;
+    // 900 lines of 35 values stay below SQLite's 32766 bound values.
+    constexpr std::size_t kPerStatement = 900;
     const QString one = QLatin1Char('(') + QStringList(folioLineColumns().size(), QStringLiteral("?")).join(',')
         + QLatin1Char(')');
-    for (const FolioLine& l : lines) {
-        groups << one;
-        p << lineValues(l);
+    for (std::size_t from = 0; from < lines.size(); from += kPerStatement) {
+        const std::size_t to = std::min(lines.size(), from + kPerStatement);
+        QStringList groups;
+        Params p;
+        for (std::size_t i = from; i < to; ++i) {
+            groups << one;
+            p << lineValues(lines[i]);
+        }
+        db.exec(QStringLiteral("INSERT INTO s1(%1) VALUES %2")
+                    .arg(folioLineColumns().join(QLatin1Char(',')), groups.join(QLatin1Char(','))),
+                p);
     }
-    db.exec(QStringLiteral("INSERT INTO s1(%1) VALUES %2")
-                .arg(folioLineColumns().join(QLatin1Char(',')), groups.join(QLatin1Char(','))),
-            p);
 }
 
 PostingResult postToFolio(Database& db, const PostingData& d)

@@ -193,6 +193,8 @@ const QStringList& masterColumns()
     return n;
 }
 
+std::vector<Column> stayTableColumns(bool guestRow) { return stayColumns(guestRow); }
+
 const QStringList& masterSubColumns()
 {
     static const QStringList n = names(stayColumns(true));

@@ -34,6 +34,7 @@
 #include "sales/sales.h"
 #include "sales/windows/saleswindows.h"
 #include "roomchart/windows/roomchartwindows.h"
+#include "nightaudit/nightaudit.h"
 #include "common/sitesettings.h"
 
 #include <QApplication>
@@ -75,6 +76,7 @@ void registerAll()
     frontoffice::registerGuestProfileWindows();
     outlets::registerOutlets();
     outlets::registerOutletWindows();
+    nightaudit::registerNightAudit();
     registerShellSchema();
 
     windows::registerWindow(QStringLiteral("frmLoginServiceIP"), [] { showForm<frmLoginServiceIP>(); });
