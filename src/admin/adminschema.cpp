@@ -86,10 +86,13 @@ void registerAdminSchema()
                             "LEFT JOIN tblCountry c ON c.Nat = p.nat LEFT JOIN tblProfession r ON r.Occuption = p.occuption",
                             "CREATE INDEX ix_PreviousGuest_sdate_room ON PreviousGuest (SDATE, roomno)"};
 
+    // One offer per company and room type, also against two workstations
+    // saving at once: the reservation side reads a company's offer for a
+    // room type and must find one.
+    std::vector<Step> v3 = {"CREATE UNIQUE INDEX IF NOT EXISTS ux_MKTDiscount_offer ON MKTDiscount (VID, SType)"};
+
     registerModule(Module{QStringLiteral("admin"),
-                          {Version{1, std::move(v1)}, Version{2, std::move(v2)},
-                           // Amounts and percentages to the millionth on PostgreSQL.
-                           Version{3, exactMoney({history, restaurant, offers})}}});
+                          {Version{1, std::move(v1)}, Version{2, std::move(v2)}, Version{3, std::move(v3)}}});
 }
 
 }  // namespace hotel::admin

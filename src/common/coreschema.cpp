@@ -49,7 +49,11 @@ void registerCoreSchema()
                   Step::rows(QStringLiteral("INSERT INTO tblDepartment(fldDeptId, fldDeptName, fldShiftId) VALUES(?, ?, ?)"),
                              {{1, QStringLiteral("Front Office"), 1},
                               {2, QStringLiteral("Food And Beverage"), 1},
-                              {3, QStringLiteral("House Keeping"), 1}})}}}});
+                              {3, QStringLiteral("House Keeping"), 1}})}},
+         // Amounts to the millionth on PostgreSQL: an unrounded service
+         // charge or VAT is kept as it was computed. Run before the other
+         // modules' versions, on every money column an older program made.
+         Version{2, {exactMoneyColumns()}}}});
 }
 
 }  // namespace hotel

@@ -152,6 +152,13 @@ int Dialect::preparedStatementCacheSize() const
     return m_backend == Backend::SQLite ? 0 : 200;
 }
 
+QString Dialect::numberText(const QString& expr) const
+{
+    // NUMERIC(19,4) would otherwise print 12.5000.
+    return m_backend == Backend::SQLite ? QStringLiteral("CAST(%1 AS TEXT)").arg(expr)
+                                        : QStringLiteral("CAST(trim_scale(%1) AS TEXT)").arg(expr);
+}
+
 // ---------------------------------------------------------------- values
 
 QString variantText(const QVariant& v)
@@ -467,8 +474,22 @@ std::unique_ptr<Database> Database::open(const ConnectionSettings& s, const QStr
 void Database::applySession()
 {
     if (m_settings.backend == Backend::SQLite) {
-        if (m_settings.sqlitePath != QLatin1String(":memory:"))
-            execute(QStringLiteral("PRAGMA journal_mode=WAL"), {}, nullptr);
+        if (m_settings.sqlitePath != QLatin1String(":memory:")) {
+            // Turning a new file to WAL needs it alone for a moment, and SQLite
+            // answers "busy" at once rather than waiting when another
+            // workstation opens it in the same instant; the mode stays with
+            // the file, so a few short waits suffice.
+            for (int attempt = 1;; ++attempt) {
+                try {
+                    execute(QStringLiteral("PRAGMA journal_mode=WAL"), {}, nullptr);
+                    break;
+                } catch (const DbError& e) {
+                    if (e.kind() != DbErrorKind::Busy || attempt >= 50)
+                        throw;
+                    QThread::msleep(20);
+                }
+            }
+        }
         execute(QStringLiteral("PRAGMA synchronous=NORMAL"), {}, nullptr);
         return;
     }

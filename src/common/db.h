@@ -138,6 +138,9 @@ public:
     // with bound values: three round trips instead of one.
     int preparedStatementCacheSize() const;
 
+    // A number as plain decimal text, without trailing zeros (12.5, 10).
+    QString numberText(const QString& expr) const;
+
 private:
     Backend m_backend;
 };

@@ -30,7 +30,7 @@ struct ProgramValues {
     qint16 PasswordPurpose = 0;
     qint16 AdvanceReportOutlet = 0;
     qint16 FrontCashMode = 0;
-    qint16 ProfileId = 0;
+    qint32 ProfileId = 0;
     QString SelectedPayMode;
     bool PayModeOk = false;
     QString OrderServiceCode;

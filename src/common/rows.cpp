@@ -57,6 +57,14 @@ void Row::remove(const QString& column)
     }
 }
 
+Row rowOf(const RecordSet& rs)
+{
+    Row r;
+    for (int c = 0; c < rs.columnCount(); ++c)
+        r.set(rs.columnName(c), rs.value(c));
+    return r;
+}
+
 void checkColumns(const QString& table, const QStringList& columns)
 {
     const std::vector<schema::Column> declared = schema::declaredColumns(table);

@@ -52,6 +52,9 @@ private:
     QVariantList m_values;
 };
 
+// The current record of a record set as a row, by its column names.
+Row rowOf(const RecordSet& rs);
+
 // Refuses a row whose columns the table does not declare, naming the table
 // and the column; a table no registered module declares is refused too.
 void checkColumns(const QString& table, const QStringList& columns);

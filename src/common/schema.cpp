@@ -80,46 +80,40 @@ QString createSql(const Table& t, const Dialect& d)
         + QLatin1Char(')');
 }
 
-std::vector<Step> exactMoney(const std::vector<Table>& tables)
+Step exactMoneyColumns()
 {
-    std::vector<Step> steps;
-    for (const Table& t : tables) {
-        QStringList columns;
-        for (const Column& c : t.columns)
-            if (c.type == Type::Money)
-                columns << c.name;
-        if (columns.isEmpty())
-            continue;
-        const QString table = t.name;
-        steps.emplace_back(std::function<QString(const Dialect&)>([table, columns](const Dialect& d) {
-            if (d.backend() == Backend::SQLite)
-                return QString();
-            QStringList alters;
-            for (const QString& c : columns)
-                alters << QStringLiteral("ALTER COLUMN %1 TYPE %2").arg(c, d.moneyType());
-            const QString alter = QStringLiteral("ALTER TABLE %1 %2").arg(table, alters.join(QStringLiteral(", ")));
-            // PostgreSQL refuses to change a column a view reads: the views
-            // over the table (and the views over those) are set aside and
-            // put back as they were, in one statement.
-            return QStringLiteral(
-                       "DO $$ DECLARE v record; kept text[] := '{}'; defs text[] := '{}'; i int; BEGIN "
-                       "FOR v IN WITH RECURSIVE deps(oid) AS ("
-                       "SELECT r.ev_class FROM pg_depend d JOIN pg_rewrite r ON r.oid = d.objid "
-                       "WHERE d.refobjid = '%1'::regclass AND r.ev_class <> '%1'::regclass "
-                       "UNION SELECT r.ev_class FROM deps JOIN pg_depend d ON d.refobjid = deps.oid "
-                       "JOIN pg_rewrite r ON r.oid = d.objid WHERE r.ev_class <> deps.oid) "
-                       "SELECT c.oid::regclass::text AS name, pg_get_viewdef(c.oid) AS def FROM deps "
-                       "JOIN pg_class c ON c.oid = deps.oid WHERE c.relkind = 'v' ORDER BY c.oid LOOP "
-                       "kept := kept || v.name; defs := defs || v.def; END LOOP; "
-                       "FOR i IN REVERSE coalesce(array_length(kept, 1), 0) .. 1 LOOP "
-                       "EXECUTE 'DROP VIEW ' || kept[i]; END LOOP; "
-                       "EXECUTE '%2'; "
-                       "FOR i IN 1 .. coalesce(array_length(kept, 1), 0) LOOP "
-                       "EXECUTE 'CREATE VIEW ' || kept[i] || ' AS ' || defs[i]; END LOOP; END $$")
-                .arg(table, alter);
-        }));
-    }
-    return steps;
+    return Step(std::function<QString(const Dialect&)>([](const Dialect& d) {
+        if (d.backend() == Backend::SQLite)
+            return QString();
+        // PostgreSQL refuses to change a column a view reads: for each table,
+        // the views over it (and the views over those) are set aside and put
+        // back as they were. One statement for the whole database.
+        return QStringLiteral(
+                   "DO $$ DECLARE t record; v record; kept text[]; defs text[]; i int; BEGIN "
+                   "FOR t IN SELECT c.table_name AS name, "
+                   "string_agg(format('ALTER COLUMN %I TYPE %1', c.column_name), ', ') AS alters "
+                   "FROM information_schema.columns c JOIN information_schema.tables b "
+                   "ON b.table_schema = c.table_schema AND b.table_name = c.table_name "
+                   "WHERE c.table_schema = current_schema() AND b.table_type = 'BASE TABLE' "
+                   "AND c.data_type = 'numeric' AND c.numeric_precision = 19 AND c.numeric_scale = 4 "
+                   "GROUP BY c.table_name LOOP "
+                   "kept := '{}'; defs := '{}'; "
+                   "FOR v IN WITH RECURSIVE deps(oid) AS ("
+                   "SELECT r.ev_class FROM pg_depend d JOIN pg_rewrite r ON r.oid = d.objid "
+                   "WHERE d.refobjid = format('%I', t.name)::regclass AND r.ev_class <> format('%I', t.name)::regclass "
+                   "UNION SELECT r.ev_class FROM deps JOIN pg_depend d ON d.refobjid = deps.oid "
+                   "JOIN pg_rewrite r ON r.oid = d.objid WHERE r.ev_class <> deps.oid) "
+                   "SELECT c.oid::regclass::text AS name, pg_get_viewdef(c.oid) AS def FROM deps "
+                   "JOIN pg_class c ON c.oid = deps.oid WHERE c.relkind = 'v' ORDER BY c.oid LOOP "
+                   "kept := kept || v.name; defs := defs || v.def; END LOOP; "
+                   "FOR i IN REVERSE coalesce(array_length(kept, 1), 0) .. 1 LOOP "
+                   "EXECUTE 'DROP VIEW ' || kept[i]; END LOOP; "
+                   "EXECUTE format('ALTER TABLE %I ', t.name) || t.alters; "
+                   "FOR i IN 1 .. coalesce(array_length(kept, 1), 0) LOOP "
+                   "EXECUTE 'CREATE VIEW ' || kept[i] || ' AS ' || defs[i]; END LOOP; "
+                   "END LOOP; END $$")
+            .arg(d.moneyType());
+    }));
 }
 
 static std::vector<Module>& registry()

@@ -68,13 +68,13 @@ struct Step {
     std::vector<Params> seed;
 };
 
-// The steps that bring the money columns of tables declared in an earlier
-// version to the money type the dialect has now (Dialect::moneyType):
-// NUMERIC(19,6) on PostgreSQL, where databases set up before it kept four
-// places. The values stored are kept. SQLite's NUMERIC holds any number and
-// needs no step. A new version lists the module's tables that have money
-// columns: Version{3, exactMoney({rlist, type, srt2})}.
-std::vector<Step> exactMoney(const std::vector<Table>& tables);
+// The step that brings every money column a database has from the four places
+// PostgreSQL databases kept before to the money type the dialect has now
+// (Dialect::moneyType: NUMERIC(19,6)), keeping the values stored. It finds
+// the columns in the database itself, so it reaches every module's tables,
+// and sets the views that read them aside and puts them back. SQLite's
+// NUMERIC holds any number and needs nothing.
+Step exactMoneyColumns();
 
 struct Version {
     int number;

@@ -53,6 +53,23 @@ FolioBalance roomBalance(Database& db, int room)
     return rs.isEmpty() ? FolioBalance{} : balanceOfRow(rs);
 }
 
+FolioBalance stayBalance(Database& db, const QString& rcard)
+{
+    // The stay's lines are picked by its card instead of its room; the sums
+    // are the same, and the one row comes back under the stay's room.
+    Params p = codeParams();
+    p << rcard.trimmed();
+    RecordSet rs = db.query(balanceSelect(QStringLiteral(" AND billno = ?")), p);
+    FolioBalance b;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        const FolioBalance one = balanceOfRow(rs);
+        b.charges += one.charges;
+        b.adjustments += one.adjustments;
+        b.payments += one.payments;
+    }
+    return b;
+}
+
 QHash<int, FolioBalance> roomBalances(Database& db, const QVector<int>& rooms)
 {
     Params p = codeParams();

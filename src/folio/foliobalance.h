@@ -46,6 +46,9 @@ const QStringList& paymentCodes();
 // The balance of one room's open folio (zero when it has no open line).
 FolioBalance roomBalance(Database& db, int room);
 
+// The balance of one stay's open lines, found by its registration card.
+FolioBalance stayBalance(Database& db, const QString& rcard);
+
 // The balances of many rooms in one statement, grouped by room. An empty list
 // asks for every room with open lines. Rooms without open lines are absent
 // from the result; value() of an absent room gives the zero balance.

@@ -193,6 +193,8 @@ const QStringList& masterColumns()
     return n;
 }
 
+std::vector<Column> stayTableColumns(bool guestRow) { return stayColumns(guestRow); }
+
 const QStringList& masterSubColumns()
 {
     static const QStringList n = names(stayColumns(true));
@@ -379,11 +381,34 @@ void registerFrontOfficeSchema()
                   Step::rows(QStringLiteral("UPDATE tblCountry SET CountryCode = ? WHERE Nat = ?"), countryCodeRows()),
                   Step::rows(QStringLiteral("UPDATE tblProfession SET ProCode = ? WHERE Occuption = ?"),
                              professionCodeRows())}},
-         // Amounts to the millionth on PostgreSQL: an unrounded service
-         // charge or VAT line is kept as it was computed.
-         Version{4, exactMoney({master, masterSub, previousGuest, roomControlPesk, dataEditSub, dataEditReport,
-                                message, reseSub, roomControlTarn, raseControl, r1, s1, folio, groupMaster,
-                                groupDetails, vendors, reList, profile})}}});
+         // One row per owner and night, one chart row per room and month: the
+         // writers replace and upsert against these keys. Rows doubled by
+         // earlier writers are dropped first (the later copy of each).
+         Version{4,
+                 {std::function<QString(const Dialect&)>([](const Dialect& d) {
+                      return d.backend() == Backend::SQLite
+                          ? QStringLiteral("DELETE FROM tblRoomControlTARN WHERE rowid NOT IN "
+                                           "(SELECT MIN(rowid) FROM tblRoomControlTARN GROUP BY CardNo, date)")
+                          : QStringLiteral("DELETE FROM tblRoomControlTARN a USING tblRoomControlTARN b "
+                                           "WHERE a.ctid > b.ctid AND a.CardNo = b.CardNo AND a.date = b.date");
+                  }),
+                  std::function<QString(const Dialect&)>([](const Dialect& d) {
+                      return d.backend() == Backend::SQLite
+                          ? QStringLiteral("DELETE FROM tblRaseControl WHERE rowid NOT IN (SELECT MIN(rowid) FROM "
+                                           "tblRaseControl GROUP BY fldRoom, fldMonth, fldYear)")
+                          : QStringLiteral("DELETE FROM tblRaseControl a USING tblRaseControl b WHERE a.ctid > b.ctid "
+                                           "AND a.fldRoom = b.fldRoom AND a.fldMonth = b.fldMonth "
+                                           "AND a.fldYear = b.fldYear");
+                  }),
+                  "CREATE UNIQUE INDEX IF NOT EXISTS ux_tarn_night ON tblRoomControlTARN (CardNo, date)",
+                  "DROP INDEX IF EXISTS ix_rase_room",
+                  "CREATE UNIQUE INDEX IF NOT EXISTS ux_rase_month ON tblRaseControl (fldRoom, fldMonth, fldYear)"}},
+         // A company is one register name and one short name: stays find it
+         // by the short name, and two workstations saving one name at once
+         // must not both succeed.
+         Version{5,
+                 {"CREATE UNIQUE INDEX IF NOT EXISTS ux_MKTVendors_IDName ON MKTVendors (IDName)",
+                  "CREATE UNIQUE INDEX IF NOT EXISTS ux_MKTVendors_FullName ON MKTVendors (FullName)"}}}});
 }
 
 }  // namespace hotel

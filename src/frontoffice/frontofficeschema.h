@@ -4,7 +4,10 @@
 // reservation rooms and their advances, the folio ledger, the month chart, the
 // room groups, the company and business-source masters and the guest profiles.
 
+#include "common/schema.h"
+
 #include <QStringList>
+#include <vector>
 
 namespace hotel {
 
@@ -14,5 +17,7 @@ void registerFrontOfficeSchema();
 // after DropTime). Rows are written positionally in exactly this order.
 const QStringList& masterColumns();
 const QStringList& masterSubColumns();
+// Their definitions, for the tables that keep copies of stays.
+std::vector<schema::Column> stayTableColumns(bool guestRow);
 
 }  // namespace hotel

@@ -5,6 +5,8 @@
 #include "common/audit.h"
 #include "common/helpers.h"
 #include "folio/foliolines.h"
+#include "reservations/chartmarks.h"
+#include "reservations/roomnights.h"
 
 #include <QLocale>
 #include <QTime>
@@ -105,19 +107,9 @@ void insertStays(Database& db, const QVector<Row>& masters, const QStringList& g
 
 void insertStay(Database& db, const Row& master, const QString& guestNo) { insertStays(db, {master}, {guestNo}); }
 
-// The nights of a stay, from `from` up to the day before `to`; none without
-// both dates. More than the longest stay is refused: a mistyped departure
-// must not turn into millions of rows.
-static QVector<QDate> nightsOf(const QDate& from, const QDate& to)
+void insertGuest(Database& db, const Row& guest, const QString& guestNo)
 {
-    QVector<QDate> n;
-    if (!from.isValid() || !to.isValid() || to <= from)
-        return n;
-    if (from.daysTo(to) > kMaxStayNights)
-        throw DbError(QStringLiteral("A stay of %1 nights is longer than %2 nights").arg(from.daysTo(to)).arg(kMaxStayNights));
-    for (QDate d = from; d < to; d = d.addDays(1))
-        n << d;
-    return n;
+    insertGuests(db, {Row(guest).set(QStringLiteral("NewRegNo"), guestNo)});
 }
 
 // COALESCE with a date gives each bound value the date type on PostgreSQL,
@@ -131,14 +123,16 @@ QString dateRows(int n)
     return QStringLiteral("(VALUES ") + rows.join(QLatin1Char(',')) + QLatin1Char(')');
 }
 
-static QString textRows(int n)
+// More than the longest stay is refused: a mistyped departure must not turn
+// into millions of rows.
+static void refuseTooLong(qint64 nights)
 {
-    QStringList rows;
-    for (int i = 0; i < n; ++i)
-        rows << QStringLiteral("(?)");
-    return QStringLiteral("(VALUES ") + rows.join(QLatin1Char(',')) + QLatin1Char(')');
+    if (nights > kMaxStayNights)
+        throw DbError(QStringLiteral("A stay of %1 nights is longer than %2 nights").arg(nights).arg(kMaxStayNights));
 }
 
+// The room nights and the chart marks are written by the one writer the
+// reservations share (reservations/roomnights.h, reservations/chartmarks.h).
 void writeRoomNights(Database& db, const QString& rcard, const QString& roomType, const QDate& from, const QDate& to)
 {
     writeRoomNights(db, QStringList{rcard}, roomType, from, to);
@@ -147,53 +141,14 @@ void writeRoomNights(Database& db, const QString& rcard, const QString& roomType
 void writeRoomNights(Database& db, const QStringList& rcards, const QString& roomType, const QDate& from,
                      const QDate& to)
 {
-    if (rcards.isEmpty())
-        return;
-    const QVector<QDate> nights = nightsOf(from, to);
-    Params cards;
-    for (const QString& c : rcards)
-        cards << c.trimmed();
-    Transaction t(db);
-    db.exec(QStringLiteral("DELETE FROM tblRoomControlTARN WHERE CardNo IN (%1)").arg(marks(int(cards.size()))), cards);
-    if (!nights.isEmpty()) {
-        Params p{roomType.trimmed()};
-        for (const QDate& d : nights)
-            p << d;
-        p << cards;
-        db.exec(QStringLiteral("INSERT INTO tblRoomControlTARN(roomtype, date, roomno, CardNo) "
-                               "SELECT ?, n.column1, 1, c.column1 FROM %1 AS n, %2 AS c")
-                    .arg(dateRows(int(nights.size())), textRows(int(cards.size()))),
-                p);
-    }
-    t.commit();
+    if (from.isValid() && to.isValid())
+        refuseTooLong(from.daysTo(to));
+    reservations::writeRoomNights(db, rcards, roomType, from, to);
 }
 
 QString stayMark(const QString& rcard)
 {
     return QStringLiteral("G") + QString::number(qint64(LeadingNumber(rcard.trimmed())));
-}
-
-// The nights of a stay in the month chart, by month: the chart holds one row
-// per room and month with a cell per day.
-struct ChartMonth {
-    int year = 0, month = 0;
-    QList<int> days;
-};
-
-static QVector<ChartMonth> chartMonths(const QDate& from, int nights)
-{
-    QVector<ChartMonth> months;
-    if (!from.isValid() || nights <= 0)
-        return months;
-    if (nights > kMaxStayNights)
-        throw DbError(QStringLiteral("A stay of %1 nights is longer than %2 nights").arg(nights).arg(kMaxStayNights));
-    for (int n = 0; n < nights; ++n) {
-        const QDate night = from.addDays(n);
-        if (months.isEmpty() || months.last().year != night.year() || months.last().month != night.month())
-            months.push_back({night.year(), night.month(), {}});
-        months.last().days << night.day();
-    }
-    return months;
 }
 
 void writeChartMarks(Database& db, const QString& rcard, int room, const QString& roomType, const QDate& from,
@@ -205,69 +160,17 @@ void writeChartMarks(Database& db, const QString& rcard, int room, const QString
 void writeChartMarks(Database& db, const QVector<RoomMark>& marks, const QString& roomType, const QDate& from,
                      int nights)
 {
-    const QVector<ChartMonth> months = chartMonths(from, nights);
-    if (months.isEmpty() || marks.isEmpty())
-        return;
-    Params rooms;
-    QString markOfRoom = QStringLiteral("CASE fldRoom");
-    Params markParams;
-    for (const RoomMark& m : marks) {
-        rooms << m.room;
-        markOfRoom += QStringLiteral(" WHEN ? THEN ?");
-        markParams << m.room << stayMark(m.rcard);
-    }
-    markOfRoom += QStringLiteral(" END");
-    QStringList roomRows;
-    for (int i = 0; i < rooms.size(); ++i)
-        roomRows << QStringLiteral("(CAST(? AS INTEGER))");
-    Transaction t(db);
-    for (const ChartMonth& m : months) {
-        // The rooms' rows of the month, where they are missing ...
-        Params add{m.month, m.year, roomType.trimmed()};
-        add << rooms << m.month << m.year;
-        db.exec(QStringLiteral("INSERT INTO tblRaseControl(fldMonth, fldYear, fldRoomType, fldRoom) "
-                               "SELECT ?, ?, ?, r.column1 FROM (VALUES %1) AS r WHERE NOT EXISTS "
-                               "(SELECT 1 FROM tblRaseControl c WHERE c.fldRoom = r.column1 AND c.fldMonth = ? "
-                               "AND c.fldYear = ?)")
-                    .arg(roomRows.join(QLatin1Char(','))),
-                add);
-        // ... then each room's mark into the cells of the month's nights.
-        QStringList sets;
-        Params p;
-        for (int day : m.days) {
-            sets << QStringLiteral("fld%1 = %2").arg(day).arg(markOfRoom);
-            p << markParams;
-        }
-        p << m.month << m.year << rooms;
-        db.exec(QStringLiteral("UPDATE tblRaseControl SET %1 WHERE fldMonth = ? AND fldYear = ? AND fldRoom IN (%2)")
-                    .arg(sets.join(QStringLiteral(", ")), placeholders(int(rooms.size()))),
-                p);
-    }
-    t.commit();
+    refuseTooLong(nights);
+    QVector<reservations::ChartMark> m;
+    for (const RoomMark& r : marks)
+        m.push_back({r.room, stayMark(r.rcard)});
+    reservations::writeChartMarks(db, m, roomType, from, nights);
 }
 
 void clearChartMarks(Database& db, const QString& rcard, int room, const QDate& from, int nights)
 {
-    if (room == 0)
-        return;
-    const QVector<ChartMonth> months = chartMonths(from, nights);
-    if (months.isEmpty())
-        return;
-    const QString mark = stayMark(rcard);
-    Transaction t(db);
-    for (const ChartMonth& m : months) {
-        QStringList sets;
-        Params p;
-        for (int day : m.days) {
-            sets << QStringLiteral("fld%1 = CASE WHEN fld%1 = ? THEN '' ELSE fld%1 END").arg(day);
-            p << mark;
-        }
-        p << room << m.month << m.year;
-        db.exec(QStringLiteral("UPDATE tblRaseControl SET %1 WHERE fldRoom = ? AND fldMonth = ? AND fldYear = ?")
-                    .arg(sets.join(QStringLiteral(", "))),
-                p);
-    }
-    t.commit();
+    refuseTooLong(nights);
+    reservations::clearChartMarks(db, stayMark(rcard), room, from, nights);
 }
 
 int moveAdvances(Database& db, const ClerkContext& clerk, const QString& regProof, const QString& rcard, int room,

@@ -67,6 +67,8 @@ void insertStay(Database& db, const Row& master, const QString& guestNo);
 void insertStays(Database& db, const QVector<Row>& masters, const QStringList& guestNos);
 // Guest rows (MasterSub) of stays already written.
 void insertGuests(Database& db, const QVector<Row>& guests);
+// A further guest of a stay: one MasterSub row, the guest number in NewRegNo.
+void insertGuest(Database& db, const Row& guest, const QString& guestNo);
 
 // ---- room nights, chart marks, advances
 
@@ -80,8 +82,8 @@ void writeRoomNights(Database& db, const QStringList& rcards, const QString& roo
 
 // The stay mark of a card number: "G" and the card number as plain digits.
 QString stayMark(const QString& rcard);
-// Marks `nights` nights of the room from `from` in the month chart: two
-// statements per month the stay touches, whatever the number of rooms.
+// Marks `nights` nights of the room from `from` in the month chart: one
+// statement per month the stay touches, whatever the number of rooms.
 void writeChartMarks(Database& db, const QString& rcard, int room, const QString& roomType, const QDate& from,
                      int nights);
 struct RoomMark {

@@ -84,9 +84,7 @@ void registerRoomChartSchema()
              "TRIM(COALESCE(m.gname2, '') || ' ' || COALESCE(m.fname, '') || ' ' || COALESCE(m.lname, '')) AS GuestName "
              "FROM Master m LEFT JOIN rlist r ON r.Room_No = m.roomno",
              Step::rows(QStringLiteral("INSERT INTO tblSetting(fldKey, fldValue) VALUES(?, ?)"),
-                        {{QString::fromLatin1(kVacantDirtyCode), deliveredVacantDirtyCode()}})}},
-         // Amounts to the millionth on PostgreSQL.
-         Version{2, exactMoney({roomChange})}}});
+                        {{QString::fromLatin1(kVacantDirtyCode), deliveredVacantDirtyCode()}})}}}});
 }
 
 }  // namespace hotel::roomchart

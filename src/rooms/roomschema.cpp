@@ -68,9 +68,7 @@ void registerRoomSchema()
                  {rlist, cto1, roomGroup, type, srt2,
                   "CREATE INDEX ix_tblRoomGroup_room ON tblRoomGroup (Room_No, fldRoomSub)",
                   "CREATE INDEX ix_rlist_type ON rlist (Room_Type)",
-                  "INSERT INTO srt2(service, tax, rate) VALUES(0, 0, 0)"}},
-         // Rates and rents to the millionth on PostgreSQL.
-         Version{2, exactMoney({rlist, type, srt2})}}});
+                  "INSERT INTO srt2(service, tax, rate) VALUES(0, 0, 0)"}}}});
 }
 
 }  // namespace hotel

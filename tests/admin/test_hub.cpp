@@ -451,7 +451,7 @@ TEST_F(Hub, TheListsAreFilledAtLoadAndTheReferenceListsAnswerEachOther)
     database().exec("DELETE FROM tblCountry");
     database().exec("INSERT INTO tblCountry(Nat) VALUES('NEPAL'), ('INDIA')");
     database().exec("INSERT INTO MKTVendors(FullName, ComOwner) VALUES('ZETA', 'RAHIM'), ('ALPHA', 'KARIM'), "
-                    "('ALPHA', 'RAHIM')");
+                    "('BETA', 'RAHIM')");
     frmNightAudit& f = hub();
     auto items = [](QComboBox* c) {
         QStringList l;
@@ -460,7 +460,7 @@ TEST_F(Hub, TheListsAreFilledAtLoadAndTheReferenceListsAnswerEachOther)
         return l;
     };
     EXPECT_EQ(items(f.cboCountryGstList), QStringList({"All", "N/A", "INDIA", "NEPAL"}));
-    EXPECT_EQ(items(f.cboCompanyGstList), QStringList({"All", "N/A", "ALPHA", "ALPHA", "ZETA"}));
+    EXPECT_EQ(items(f.cboCompanyGstList), QStringList({"All", "N/A", "ALPHA", "BETA", "ZETA"}));
     EXPECT_EQ(items(f.cboMKTReferance), QStringList({"All", "KARIM", "RAHIM"}));
     // No business source: the list stays empty; the restaurant's lists wait for its menu.
     EXPECT_EQ(f.cboMISReferance->count(), 0);

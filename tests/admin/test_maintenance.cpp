@@ -129,6 +129,7 @@ TEST_F(Upkeep, ThePurgeRefusesTheOpenDayAndAFailingDeleteLeavesEverything)
     EXPECT_EQ(purgeData(database(), QDate(2024, 3, 15)).kind, PurgeResult::NotBeforeBusinessDate);
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblMessage"), 1);
     // A delete that fails part way: a table of the purge whose column is missing.
+    database().exec("DROP TABLE tblstatus");
     database().exec("CREATE TABLE tblstatus (other INTEGER)");
     EXPECT_THROW(purgeData(database(), QDate(2024, 3, 5)), DbError);
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblMessage"), 1);

@@ -31,15 +31,18 @@ protected:
     }
     QVariantList srt2() { RecordSet rs = database().query("SELECT * FROM srt2"); return {rs.number(0), rs.number(1), rs.number(2)}; }
     QVariantList setp() { RecordSet rs = database().query("SELECT * FROM tblSetp"); return {rs.number(0), rs.number(1)}; }
+    // Each offer of its own company: a company has one offer per room type.
     void addOffer(const QString& type, const QVariant& pct, double amount = 1)
     {
-        database().exec("INSERT INTO MKTDiscount(SType, DisPct, DisAmount, VID) VALUES(?, ?, ?, 1)", {type, pct, amount});
+        database().exec("INSERT INTO MKTDiscount(SType, DisPct, DisAmount, VID) VALUES(?, ?, ?, ?)",
+                        {type, pct, amount, ++m_company});
     }
     double offerAmount(const QString& type)
     {
         return variantNumber(database().scalar("SELECT DisAmount FROM MKTDiscount WHERE SType = ?", {type}));
     }
     frmtaka& window() { return form<frmtaka>(); }
+    int m_company = 0;
     // Everything a rate save could have written, to show that a refused or
     // failed save wrote nothing.
     QString written()

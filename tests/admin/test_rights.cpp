@@ -67,6 +67,8 @@ TEST_F(Rights, AnExistingDatabaseGetsTheTablesWithItsAdministratorsHoldingEveryR
     // A database from before the rights tables: users, and no admin module yet.
     database().exec("DROP VIEW vwPreviousGuest");
     database().exec("DROP INDEX ix_PreviousGuest_sdate_room");
+    database().exec("DROP VIEW vwMKTvandorInfo");  // the reservations' company view reads the offers
+    database().exec("DROP VIEW vwMKTvandor");      // so does the sales discount list
     for (const char* t : {"tbUserPermission", "tbUserPermissionFr", "tbUserPermissionAdmin", "srt3", "tblSetp",
                           "MKTDiscount", "tbUserPermissionMarketing", "tblWaiter", "tblAdminSetting"})
         database().exec(QStringLiteral("DROP TABLE %1").arg(QLatin1String(t)));

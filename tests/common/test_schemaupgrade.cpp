@@ -175,9 +175,13 @@ TEST_F(PreviousDatabase, AnUpgradeBringsEveryModuleUpToDateAndKeepsEveryRowAndAm
     for (const schema::Module& mod : schema::modules())
         if (!mod.versions.empty())
             EXPECT_EQ(schema::installedVersion(d, mod.name), mod.versions.back().number) << qPrintable(mod.name);
+    // No row is lost (later versions may add seed rows of their own).
     const QHash<QString, qint64> after = rowCounts();
     for (auto it = before.begin(); it != before.end(); ++it)
-        EXPECT_EQ(after.value(it.key(), -1), it.value()) << "rows of " << qPrintable(it.key());
+        EXPECT_GE(after.value(it.key(), -1), it.value()) << "rows of " << qPrintable(it.key());
+    EXPECT_EQ(after.value("master"), before.value("master"));
+    EXPECT_EQ(after.value("s1"), before.value("s1"));
+    EXPECT_EQ(after.value("rlist"), before.value("rlist"));
 
     // The amounts as they were written, to the last place they had.
     RecordSet room = d.query("SELECT Drate, Rent_taka, Room_Type, status FROM rlist WHERE Room_No = ?", {102});

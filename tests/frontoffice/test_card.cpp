@@ -121,8 +121,9 @@ TEST_F(RegistrationCard, TheProfilesCardAndPassportDetailsArePrinted)
                     "VALUES(7, '4111', 'J SMITH', ?, ?)",
                     {QDate(2026, 8, 31), QDate(2030, 1, 15)});
     database().exec("INSERT INTO tblProfileAddress(fldID, fldGEmail) VALUES(7, 'js@example.org')");
-    G().ProfileId = 7;
     frmhotel2& f = walkIn(305);
+    // The card prints the profile handed over for this registration.
+    f.takeHandOver({{"ProfileId", 7}});
     f.cmdRegistration_Click();
     EXPECT_EQ(formula("forCC_Number"), "4111");  // nothing before the last four digits
 

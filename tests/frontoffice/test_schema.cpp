@@ -45,7 +45,9 @@ TEST_F(FrontOfficeSchema, NationalityAndProfessionListsComeWithTheDatabase)
 TEST_F(FrontOfficeSchema, TheGuestListsLookupsByDateHaveTheirIndexesFromTheSecondVersion)
 {
     Database& d = database();
-    EXPECT_EQ(schema::installedVersion(d, "frontoffice"), 4);
+    // The fourth version keys the room nights and the chart months, the
+    // fifth the companies' names.
+    EXPECT_EQ(schema::installedVersion(d, "frontoffice"), 5);
     const QStringList indexes = {"ix_s1_date_sname", "ix_s1_date_scode", "ix_PreviousGuest_sdate"};
     // A database of the first version gets them at its next start; dropping
     // an index that is not there fails. (The later version's code columns go
@@ -57,7 +59,7 @@ TEST_F(FrontOfficeSchema, TheGuestListsLookupsByDateHaveTheirIndexesFromTheSecon
     d.exec("ALTER TABLE tblProfession DROP COLUMN ProCode");
     d.exec("UPDATE tblSchemaVersion SET fldVersion = 1 WHERE fldModule = 'frontoffice'");
     schema::upgrade(d);
-    EXPECT_EQ(schema::installedVersion(d, "frontoffice"), 4);
+    EXPECT_EQ(schema::installedVersion(d, "frontoffice"), 5);
     for (const QString& i : indexes)
         EXPECT_NO_THROW(d.exec("DROP INDEX " + i)) << i.toStdString();
 }

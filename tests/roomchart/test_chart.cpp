@@ -333,23 +333,19 @@ TEST_F(RoomChart, TheActionsHandTheSelectedRoomToTheirForms)
     addRoom(101);
     addStay(stayIn(101));
     frmroomcntl& f = chart();
-    // Until the service entry form is installed, its name says so.
-    f.RoomLb_MouseUp(label(f, 101), Qt::RightButton);
-    f.cmdGuestBill_Click();
-    EXPECT_EQ(prompts.lastText(), windows::notInstalledText());
-    EXPECT_TRUE(f.FramePopUp->isHidden());
-
     QVariantMap* service = standIn("frmservice");
+    f.RoomLb_MouseUp(label(f, 101), Qt::RightButton);
     f.Label34->setText("0101");
     f.cmdGuestBill_Click();
-    EXPECT_EQ(*service, (QVariantMap{{"SSTab1", 1}, {"Text17", "101"}, {"focus", "Text17"}}));
+    EXPECT_EQ(*service, (QVariantMap{{"tab", 1}, {"room", "101"}}));
+    EXPECT_TRUE(f.FramePopUp->isHidden());
     f.cmdServiceEntry_Click();
-    EXPECT_EQ(*service, (QVariantMap{{"SSTab1", 0}, {"Text2", "101"}, {"focus", "Text2"}, {"Command6_Click", true}}));
+    EXPECT_EQ(*service, (QVariantMap{{"tab", 0}, {"room", "101"}}));
     f.cmdGuestCheckout_Click();
-    EXPECT_EQ(*service, (QVariantMap{{"SSTab1", 2}, {"txtrrr", "101"}, {"focus", "Text29"}}));
+    EXPECT_EQ(*service, (QVariantMap{{"tab", 2}, {"room", "101"}}));
     f.Label34->clear();
     f.cmdGuestBill_Click();
-    EXPECT_EQ(service->value("Text17"), "0");
+    EXPECT_EQ(service->value("room"), "0");
 
     QVariantMap* reservation = standIn("frmhotel1");
     f.Label34->setText("101");

@@ -691,6 +691,7 @@ void frmhotel2::cmdNew_Click()
     Option2->setEnabled(false);
     test = false;
     AddEdit = false;
+    intProfileId = 0;
 }
 
 void frmhotel2::cmdCancel_Click()
@@ -756,6 +757,47 @@ void frmhotel2::cmdEdit_Click()
 {
     cmdNew_Click();
     windows::open(QStringLiteral("frmregsearch"));
+}
+
+void frmhotel2::takeHandOver(const QVariantMap& how)
+{
+    if (how.value(QStringLiteral("cmdNew_Click")).toBool())
+        cmdNew_Click();
+    for (int i = 0; i < 30; ++i) {
+        const QString key = QStringLiteral("txt1(%1)").arg(i);
+        if (txt1[i] && how.contains(key))
+            txt1[i]->setText(how.value(key).toString());
+    }
+    const std::pair<const char*, QComboBox*> combos[] = {{"cboTitle", cboTitle}, {"Combo1", Combo1},
+                                                         {"Combo3", Combo3},     {"Combo4", Combo4},
+                                                         {"cboMF", cboMF},       {"cboCompany", cboCompany},
+                                                         {"cboRefrenceBy", cboRefrenceBy}};
+    for (const auto& [name, c] : combos)
+        if (how.contains(QLatin1String(name)))
+            setComboText(c, how.value(QLatin1String(name)).toString());
+    const std::pair<const char*, QLineEdit*> boxes[] = {{"txtDesignation", txtDesignation},
+                                                        {"cboGuestInfo", cboGuestInfo},
+                                                        {"txtregno", txtregno},
+                                                        {"txtVisaNo", txtVisaNo},
+                                                        {"txtVisaIssuePlace", txtVisaIssuePlace}};
+    for (const auto& [name, e] : boxes)
+        if (how.contains(QLatin1String(name)))
+            e->setText(how.value(QLatin1String(name)).toString());
+    const std::pair<const char*, QDateEdit*> dates[] = {{"dtpBirthDate", dtpBirthDate},
+                                                        {"dtpPpIssueDate", dtpPpIssueDate}};
+    for (const auto& [name, d] : dates)
+        if (how.contains(QLatin1String(name)) && how.value(QLatin1String(name)).toDate().isValid())
+            d->setDate(how.value(QLatin1String(name)).toDate());
+    if (how.contains(QStringLiteral("ProfileId")))
+        intProfileId = how.value(QStringLiteral("ProfileId")).toInt();
+    if (how.value(QStringLiteral("unLockAllTxtBox")).toBool())
+        unLockAllTxtBox();
+    const QString focus = how.value(QStringLiteral("focus")).toString();
+    if (focus.startsWith(QLatin1String("txt1("))) {
+        const int i = focus.mid(5, focus.size() - 6).toInt();
+        if (i >= 0 && i < 30 && txt1[i])
+            focusTo(txt1[i]);
+    }
 }
 
 void frmhotel2::cmdReservation_Click()
@@ -1631,7 +1673,7 @@ Row frmhotel2::stayValues() const
         {QStringLiteral("CheckOutBy"), QStringLiteral("N/A")},
         {QStringLiteral("RegReference"), strRegReference.trimmed()},
         {QStringLiteral("NoPost"), intNoPost},
-        {QStringLiteral("fldID"), int(G().ProfileId)},
+        {QStringLiteral("fldID"), intProfileId},
         {QStringLiteral("fldStatus"), textOf(cboGrade)},
     };
 }

@@ -72,6 +72,9 @@ public:
     QString strReserv;      // the reserved room's key (RegProof)
     int intTravelAgency = 0;
     int intNoPost = 0;
+    // The guest profile handed over for this registration: its check-in links
+    // the stay to it. New clears it, so a later walk-in is nobody's profile.
+    int intProfileId = 0;
 
     // ---- public procedures
     void cmdNew_Click();
@@ -83,6 +86,10 @@ public:
     // The room tests: the room in intRM in house (a Master row with gust = 1),
     // or reserved over the stay-edit dates; the result in intCK.
     void prcCheckRoomInHouse();
+    // A hand-over from another window through the registry (keys in
+    // frontoffice/handover.h): a new registration prepared or not, the
+    // controls filled, the profile, the controls unlocked, the focus.
+    void takeHandOver(const QVariantMap& how);
 
     // ---- handlers (public so that other windows and tests can run them)
     void txt1_Change(int i);

@@ -10,7 +10,12 @@ namespace hotel {
 
 void registerFrontOfficeWindows()
 {
-    windows::registerWindow(QStringLiteral("frmhotel2"), [] { showForm<frmhotel2>(); });
+    // The guest windows hand a guest over with a map of values.
+    windows::registerWindow(QStringLiteral("frmhotel2"), windows::PreparingFactory([](const QVariant& how) {
+                                frmhotel2& f = showForm<frmhotel2>();
+                                if (!how.toMap().isEmpty())
+                                    f.takeHandOver(how.toMap());
+                            }));
     windows::registerWindow(QStringLiteral("frmrlist"), [] { showForm<frmrlist>(); });
     windows::registerWindow(QStringLiteral("frmreglist"), [] { frmreglist::showModal(); });
     windows::registerWindow(QStringLiteral("frmgrouproom"), [] { showForm<frmgrouproom>(); });

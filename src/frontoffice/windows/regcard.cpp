@@ -72,7 +72,8 @@ void printRegistrationCard(frmhotel2& f)
     const QString userName = user.isEmpty() ? QString() : user.text(0);
     const QString userDesignation = user.isEmpty() ? QString() : user.text(1);
 
-    const int profile = G().ProfileId;
+    // The profile handed over for this registration, and no other.
+    const int profile = f.intProfileId;
     RecordSet pi = d.query(QStringLiteral("SELECT fldCCNO, fldCCName, fldCCED, fldPPED FROM tblProfilePersonalInfo "
                                           "WHERE fldID = ?"),
                            {profile});

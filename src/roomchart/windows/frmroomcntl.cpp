@@ -678,18 +678,18 @@ void frmroomcntl::cmdRegistration_Click()
     FramePopUp->hide();
 }
 
-void frmroomcntl::openService(int tab, const QString& box, const QString& focus, bool reset)
+// The service entry form takes the tab and the room; it fills the tab's room
+// box, resets the posting tab and puts the focus where each tab wants it.
+void frmroomcntl::openService(int tab)
 {
-    QVariantMap how{{QStringLiteral("SSTab1"), tab}, {box, number(headerRoom())}, {QStringLiteral("focus"), focus}};
-    if (reset)
-        how.insert(QStringLiteral("Command6_Click"), true);
-    windows::open(QStringLiteral("frmservice"), how);
+    windows::open(QStringLiteral("frmservice"),
+                  QVariantMap{{QStringLiteral("tab"), tab}, {QStringLiteral("room"), number(headerRoom())}});
     FramePopUp->hide();
 }
 
-void frmroomcntl::cmdServiceEntry_Click() { openService(0, QStringLiteral("Text2"), QStringLiteral("Text2"), true); }
-void frmroomcntl::cmdGuestBill_Click() { openService(1, QStringLiteral("Text17"), QStringLiteral("Text17"), false); }
-void frmroomcntl::cmdGuestCheckout_Click() { openService(2, QStringLiteral("txtrrr"), QStringLiteral("Text29"), false); }
+void frmroomcntl::cmdServiceEntry_Click() { openService(0); }
+void frmroomcntl::cmdGuestBill_Click() { openService(1); }
+void frmroomcntl::cmdGuestCheckout_Click() { openService(2); }
 
 void frmroomcntl::cmdClose_Click() { Unload(); }
 void frmroomcntl::cboClose4_Click() { Unload(); }

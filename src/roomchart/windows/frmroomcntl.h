@@ -165,7 +165,7 @@ private:
     void startEdit(QPlainTextEdit* box, QPushButton* modify, QPushButton* update);
     void saveBoard(int department, QPlainTextEdit* box);
     int headerRoom() const;
-    void openService(int tab, const QString& box, const QString& focus, bool reset);
+    void openService(int tab);
 
     QDate m_loadDate;
     double m_servicePct = 0, m_vatPct = 0, m_dollarRate = 0;

@@ -511,6 +511,9 @@ void frmMDIHotel::gateUser(const QHash<QString, QString>& row)
         itemLoop(QStringLiteral("mnuSalesAndMarketing"), col("menu_BC"), false);
     } else {
         m_actions[QStringLiteral("mnuSalesAndMarketing")]->setVisible(false);
+        // The sales menu window is loaded for such a user, and stays hidden.
+        if (windows::isInstalled(QStringLiteral("frmSalesMenu")))
+            windows::open(QStringLiteral("frmSalesMenu"), QStringLiteral("load-hidden"));
     }
     disableButtons({2, 4, 6, 8, 10});
     hideButtons(2, 11);

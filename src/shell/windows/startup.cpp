@@ -17,14 +17,26 @@
 #include "common/ui.h"
 #include "admin/admin.h"
 #include "admin/windows/adminwindows.h"
+#include "arrivals/windows/arrivalswindows.h"
 #include "exchange/exchange.h"
 #include "exchange/windows/exchangewindows.h"
+#include "folio/folio.h"
+#include "folio/windows/foliowindows.h"
+#include "reservations/reservations.h"
+#include "reservations/windows/reservationwindows.h"
 #include "frontoffice/frontoffice.h"
 #include "frontoffice/windows/frontofficewindows.h"
 #include "rooms/roomreports.h"
 #include "rooms/rooms.h"
 #include "rooms/windows/roomswindows.h"
+#include "frontoffice/profileschema.h"
+#include "frontoffice/windows/profilewindows.h"
+#include "outlets/outlets.h"
+#include "outlets/windows/outletwindows.h"
+#include "sales/sales.h"
+#include "sales/windows/saleswindows.h"
 #include "roomchart/windows/roomchartwindows.h"
+#include "nightaudit/nightaudit.h"
 #include "common/sitesettings.h"
 
 #include <QApplication>
@@ -49,12 +61,26 @@ void registerAll()
     registerRoomsWindows();
     registerFrontOffice();
     registerFrontOfficeWindows();
+    arrivals::registerArrivalsWindows();
     admin::registerAdmin();
     admin::registerAdminWindows();
+    // The exchange desk owns the currencies the folio takes in payment.
     exchange::registerExchange();
     exchange::registerExchangeWindows();
+    registerFolio();
+    registerFolioWindows();
+    // Sales owns the company contacts the reservations read.
+    sales::registerSales();
+    sales::registerSalesWindows();
+    reservations::registerReservations();
+    reservations::registerReservationWindows();
     rooms::registerRoomViews();
     registerRoomChart();
+    frontoffice::registerProfileSchema();
+    frontoffice::registerGuestProfileWindows();
+    outlets::registerOutlets();
+    outlets::registerOutletWindows();
+    nightaudit::registerNightAudit();
     registerShellSchema();
 
     windows::registerWindow(QStringLiteral("frmLoginServiceIP"), [] { showForm<frmLoginServiceIP>(); });

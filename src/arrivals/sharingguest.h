@@ -1,0 +1,45 @@
+#pragma once
+// The sharing-guest check-in: a further guest of a stay already in house,
+// written as one more MasterSub row with its audit row in one transaction.
+// Under the stay's lock it reads again that the room holds an in-house stay
+// and that the stay's guests are still fewer than its persons, so two
+// workstations adding the last guest cannot both succeed. Nothing is shown
+// here; the form turns the result into its messages after the commit.
+
+#include "common/context.h"
+#include "common/db.h"
+#include "common/rows.h"
+
+#include <QString>
+#include <functional>
+
+namespace hotel::arrivals {
+
+struct SharingGuestData {
+    Row guest;             // the guest row's Master columns by name (without NewRegNo)
+    int roomNo = 0;        // number of txt1(15)
+    int persons = 0;       // number of the stay's persons, txt1(16)
+    QString guestType;     // Combo2, for the audit row
+    QString rcard;         // txt1(29), for the audit row
+    QString takaText;      // txt1(22), for the audit row
+};
+
+struct SharingGuestResult {
+    enum Kind { Saved, PersonLimit, NoStay };
+    Kind kind = Saved;
+    int guests = 0;        // in-house guests of the room when refused
+    QString guestNo;       // NewRegNo of the guest written
+};
+
+// "You can not save the additional guest more then N Person"
+QString personLimitText(int guests);
+QString noStayText();
+
+// The clerk's context names the clerk on the audit row.
+SharingGuestResult saveSharingGuest(Database& db, const ClerkContext& clerk, const SharingGuestData& d);
+
+// Runs inside the save after the guests were counted; tests let a second
+// workstation add a guest here.
+std::function<void()>& afterGuestsCountedHook();
+
+}  // namespace hotel::arrivals

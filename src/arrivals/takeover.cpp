@@ -1,0 +1,231 @@
+#include "takeover.h"
+
+#include "common/helpers.h"
+#include "common/money.h"
+
+#include <QTime>
+#include <cmath>
+
+namespace hotel::arrivals {
+
+ArrivalList todaysArrivals()
+{
+    ArrivalList l;
+    l.name = QStringLiteral("frmAdbooking");
+    return l;
+}
+
+ArrivalList noShows()
+{
+    ArrivalList l;
+    l.name = QStringLiteral("frmAdbookingNoShow");
+    l.daysBefore = 1;
+    l.addressIsEmail = false;
+    l.source = ArrivalList::Source::FirstEntry;
+    l.setsReference = false;
+    l.setsGrade = false;
+    l.pickOnDoubleClick = false;
+    l.keyOnEveryPick = true;
+    return l;
+}
+
+ArrivalList plainTakeOver()
+{
+    ArrivalList l = todaysArrivals();
+    l.addressIsEmail = false;
+    l.source = ArrivalList::Source::NotGiven;
+    l.setsReference = false;
+    l.setsGrade = false;
+    l.carriesProfile = false;
+    return l;
+}
+
+namespace {
+
+// A first name that reads as a number is listed with at least four digits.
+QString firstNameShown(const QString& first)
+{
+    bool ok = false;
+    const double v = first.trimmed().toDouble(&ok);
+    if (!ok || first.trimmed().isEmpty())
+        return first;
+    const qint64 whole = qint64(RoundHalfEven(v, 0));
+    const QString digits = QString::number(std::llabs(whole)).rightJustified(4, QLatin1Char('0'));
+    return whole < 0 ? QLatin1Char('-') + digits : digits;
+}
+
+QString plain(double v) { return Money::fromDouble(v).toString(); }
+QString plain(Money m) { return m.toString(); }
+
+}  // namespace
+
+QString arrivalLine(const QString& regProof, const QDate& arrival, const QString& room, const QString& first,
+                    const QString& last)
+{
+    return regProof + QStringLiteral("   ") + ShortDate(arrival) + QStringLiteral("   ") + room +
+           QStringLiteral("  ") + firstNameShown(first) + QStringLiteral("  ") + last;
+}
+
+QStringList arrivalLines(Database& db, const QDate& day)
+{
+    RecordSet rs = db.query(QStringLiteral("SELECT RegProof, Arrival_Date, roomno, First_name, Last_name FROM reseSub "
+                                           "WHERE ar = 0 AND fldCondition = 'Y' AND Arrival_Date = ? "
+                                           "ORDER BY Arrival_Date, RegProof"),
+                            {day});
+    QStringList lines;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        lines << arrivalLine(rs.text(0), rs.date(1), rs.isNull(2) ? QString() : rs.text(2), rs.text(3), rs.text(4));
+    return lines;
+}
+
+QString notValidText() { return QStringLiteral("This reservation is not valid...!!!"); }
+
+QString notReadyText()
+{
+    return QStringLiteral("This room is not ready ('Vacant Dust'/'Out Of Order'/'House Use'/'Block')\r\n"
+                          "Make it clear...!!!");
+}
+
+TakeOver takeOverReservation(Database& db, const ArrivalList& list, const QString& key, const QDate& businessDate,
+                             const QString& formRackTaka)
+{
+    TakeOver out;
+    const QString proof = key.trimmed();
+    // A booking cancelled since the list was filled is refused with the
+    // arrived ones: taking it over would check a cancelled booking in.
+    RecordSet rs = db.query(
+        QStringLiteral("SELECT First_name, Last_name, PassportNo, Nationality, address, person, Arrival_Date, "
+                       "No_Ngihts, Departure_Date, Compay_Name, remark, roomno, RoomType, rate, RegnoSecond, room, "
+                       "GuestTitle, Upgrade, Service, VAT, fltETD, dropoff, VendorId, fldID, Child, fldStatus "
+                       "FROM reseSub WHERE ar = 0 AND fldCondition = 'Y' AND RegProof = ?"),
+        {proof});
+    if (proof.isEmpty() || rs.isEmpty())
+        return out;
+    const int room = int(rs.integer(QStringLiteral("roomno")));
+    if (db.exists(QStringLiteral("SELECT Room_No FROM rlist WHERE Room_No = ? AND gust = 0 AND "
+                                 "status IN ('Vacant Dust', 'Out Of Order', 'House Use', 'Block')"),
+                  {room})) {
+        out.kind = TakeOver::NotReady;
+        return out;
+    }
+    out.kind = TakeOver::Filled;
+    TakeOverValues& v = out.values;
+    auto col = [&rs](const char* c) { return rs.text(QString::fromLatin1(c)); };
+    auto numberText = [&rs](const char* c) {
+        const QVariant x = rs.value(QString::fromLatin1(c));
+        return x.isNull() || variantText(x).isEmpty() ? QString() : plain(Money::fromSql(x));
+    };
+    auto orZero = [&numberText](const char* c) {
+        const QString t = numberText(c);
+        return t.isEmpty() ? QStringLiteral("0") : t;
+    };
+
+    v.firstName = col("First_name");
+    v.lastName = col("Last_name");
+    v.passport = col("PassportNo");
+    const QString nat = col("Nationality");
+    v.nationality = db.exists(QStringLiteral("SELECT Nat FROM tblCountry WHERE Nat = ?"), {nat}) ? nat
+                                                                                               : QStringLiteral("N/A");
+    if (list.addressIsEmail) {
+        v.email = col("address");
+        v.address = QStringLiteral("N/A");
+    } else {
+        v.address = col("address");
+        v.email = QStringLiteral("0");
+    }
+    v.persons = col("person");
+    v.nights = col("No_Ngihts");
+    const QDate departure = rs.date(QStringLiteral("Departure_Date"));
+    v.departureText = departure.isValid() ? ShortDate(departure) : QString();
+    v.companyText = col("Compay_Name");
+    v.company = db.exists(QStringLiteral("SELECT FullName FROM MKTVendors WHERE FullName = ?"), {v.companyText})
+                    ? v.companyText
+                    : QStringLiteral("N/A");
+    v.remarks = col("remark");
+    v.room = rs.isNull(QStringLiteral("roomno")) ? QString() : QString::number(room);
+    v.roomType = col("RoomType");
+    v.rackUsd = numberText("rate");
+    v.discountPct = col("RegnoSecond");
+
+    const int nights = int(LeadingNumber(v.nights));
+    v.checkIn = businessDate;
+    v.checkOut = businessDate.addDays(nights);
+    v.arrivalText = ShortDate(businessDate);
+
+    v.sourceMode = list.source;
+    if (list.source == ArrivalList::Source::LookUp) {
+        const QString src = col("VendorId");
+        if (db.exists(QStringLiteral("SELECT Local FROM re_list WHERE Local = ?"), {src}))
+            v.source = src;
+    } else if (list.source == ArrivalList::Source::NotGiven) {
+        v.source = QStringLiteral("N/A");
+    }
+    v.reservationNo = proof.left(8).trimmed();
+    v.title = col("GuestTitle");
+    v.upgrade = orZero("Upgrade");
+    v.service = orZero("Service");
+    v.vat = orZero("VAT");
+    v.dropTime = col("fltETD");
+    v.drop = col("dropoff");
+    if (list.setsReference)
+        v.reference = col("VendorId");
+    if (list.carriesProfile) {
+        v.profileId = int(rs.integer(QStringLiteral("fldID")));
+        v.children = col("Child");
+    }
+    if (list.setsGrade)
+        v.grade = col("fldStatus");
+
+    // The offered rent: the booked US$ rate and its Taka at the settings' rate.
+    const Money rate = Money::fromSql(rs.value(QStringLiteral("rate")));
+    RecordSet srt = db.query(QStringLiteral("SELECT rate FROM srt2"));
+    if (!srt.isEmpty()) {
+        v.offerUsd = plain(rate.roundToPoisa());
+        v.offerTaka = plain(rate.times(Money::fromSql(srt.value(0))).roundToPoisa());
+    }
+    RecordSet rack = db.query(QStringLiteral("SELECT Drate, Rent_taka FROM rlist WHERE Room_Type = ? ORDER BY Room_No"),
+                              {v.roomType});
+    if (!rack.isEmpty()) {
+        v.rackUsd = plain(Money::fromSql(rack.value(0)));
+        v.rackTaka = plain(Money::fromSql(rack.value(1)));
+    }
+    const Money rackTaka = Money::fromDouble(LeadingNumber(v.rackTaka.value_or(formRackTaka)));
+    const Money offerTaka = Money::fromDouble(LeadingNumber(v.offerTaka.value_or(QString())));
+    v.discountTaka = plain(rackTaka - offerTaka);
+
+    // A booking that holds an extra folio checks in to the folio, free of rent.
+    RecordSet folio = db.query(QStringLiteral("SELECT Roomno FROM tblFolio WHERE Regno = ?"), {proof.left(8)});
+    if (!folio.isEmpty()) {
+        v.room = folio.text(0);
+        v.rackUsd = v.discountPct = v.discountTaka = QStringLiteral("0");
+        v.offerTaka = v.offerUsd = v.rackTaka = QStringLiteral("0");
+    }
+
+    // Profile 0 is no profile: nothing is looked up for it.
+    const int profile = v.profileId.value_or(0);
+    if (profile != 0) {
+        RecordSet p = db.query(QStringLiteral("SELECT fldOccupation, fldDOB, fldPPIP, fldDesignation, fldSex "
+                                              "FROM tblProfilePersonalInfo WHERE fldID = ?"),
+                               {profile});
+        if (!p.isEmpty()) {
+            v.occupation = p.text(0);
+            v.birth = p.date(1);
+            v.placeOfIssue = p.text(2);
+            v.designation = p.text(3);
+            v.sex = p.text(4).trimmed() == QLatin1String("Male") ? QStringLiteral("M") : QStringLiteral("F");
+        }
+        RecordSet a = db.query(
+            QStringLiteral("SELECT fldGAddress, fldGMobile, fldGEmail FROM tblProfileAddress WHERE fldID = ?"), {profile});
+        if (!a.isEmpty()) {
+            v.address = a.text(0);
+            v.mobile = a.text(1);
+            v.email = a.text(2);
+        }
+    }
+    v.focusRoom = LeadingNumber(v.room) == 0;
+    if (v.focusRoom)
+        v.room.clear();
+    return out;
+}
+
+}  // namespace hotel::arrivals

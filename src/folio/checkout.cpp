@@ -1,0 +1,268 @@
+#include "checkout.h"
+
+#include "foliobalance.h"
+#include "outletbills.h"
+#include "posting.h"
+#include "common/audit.h"
+#include "common/globals.h"
+#include "common/helpers.h"
+#include "common/sitesettings.h"
+#include "reservations/chartmarks.h"
+#include "reservations/roomnights.h"
+
+namespace hotel::folio {
+
+namespace {
+
+constexpr const char* kAuditTitle = "Service Entry Form";
+// A released sub room's row is parked under this group number, as the group
+// windows have always left it.
+constexpr int kReleasedGroup = 100;
+
+struct StayToRelease {
+    bool found = false;
+    QString rcard, fname, lname, passport, nat, nameco, gtype;
+    QDate arrival, departure;
+};
+
+QString user() { return variantText(G().UserId); }
+
+StayToRelease inHouseStay(Database& db, int room)
+{
+    const RecordSet rs = db.query(QStringLiteral("SELECT rcard, fname, lname, Passport_No, nat, nameco, gtype, doar, "
+                                                 "dod FROM Master WHERE gust = 1 AND roomno = ?"),
+                                  {room});
+    StayToRelease s;
+    if (rs.isEmpty())
+        return s;
+    s.found = true;
+    s.rcard = variantText(rs.value(0)).trimmed();
+    s.fname = variantText(rs.value(1));
+    s.lname = variantText(rs.value(2));
+    s.passport = variantText(rs.value(3));
+    s.nat = variantText(rs.value(4));
+    s.nameco = variantText(rs.value(5));
+    s.gtype = variantText(rs.value(6));
+    s.arrival = rs.value(7).toDate();
+    s.departure = rs.value(8).toDate();
+    return s;
+}
+
+// The stay's own chart cells: its mark over the nights it was booked for.
+QString stayChartMark(const QString& rcard)
+{
+    return QStringLiteral("G") + QString::number(qint64(LeadingNumber(rcard.trimmed())));
+}
+
+// What a check-out and a hold share once the tests have passed: the folio
+// closed under the stay's card, the stay and its guests departed, the room
+// vacant and dirty, its nights and chart cells, the group row and the extra
+// folio number released, the check-out log.
+void releaseStay(Database& db, int room, const StayToRelease& s)
+{
+    const QDate today = G().BusinessDate;
+    const QString now = timeOfDay();
+    db.exec(QStringLiteral("UPDATE s1 SET close = 1, TRno = ?, billno = ? WHERE close = 0 AND roomno = ?"),
+            {s.rcard, s.rcard, room});
+    db.exec(QStringLiteral("UPDATE Master SET gust = 0, dod = ?, tod = ?, CheckOutBy = ? WHERE gust = 1 AND roomno = ?"),
+            {today, now, user(), room});
+    db.exec(QStringLiteral("UPDATE MasterSub SET gust = 0, dod = ?, tod = ?, CheckOutBy = ? WHERE gust = 1 AND rcard = ?"),
+            {today, now, user(), s.rcard});
+    db.exec(QStringLiteral("UPDATE rlist SET gust = 0, status = 'Vacant Dust' WHERE Room_No = ?"), {room});
+    reservations::deleteRoomNights(db, {s.rcard});
+    if (s.arrival.isValid() && s.departure.isValid() && s.arrival < s.departure)
+        reservations::clearChartMarks(db, stayChartMark(s.rcard), room, s.arrival,
+                                      int(qMin<qint64>(s.arrival.daysTo(s.departure), 999)));
+    db.exec(QStringLiteral("INSERT INTO user2(UserId, reg) VALUES(?, ?)"), {user(), s.rcard});
+    // A master room leaving closes its group; a sub room leaves its group.
+    const QVariant group =
+        db.scalar(QStringLiteral("SELECT MasterNo FROM GroupMaster WHERE RoomNo = ? AND Guest = 1"), {room});
+    if (!group.isNull()) {
+        db.exec(QStringLiteral("UPDATE GroupMaster SET Guest = 0, CDate = ? WHERE MasterNo = ? AND Guest = 1"),
+                {today, group});
+        db.exec(QStringLiteral("UPDATE GroupDetails SET DGuest = 0, DCDate = ? WHERE MasterNo = ? AND DGuest = 1"),
+                {today, group});
+    }
+    db.exec(QStringLiteral("UPDATE GroupDetails SET MasterNo = ?, DGuest = 0, DCDate = ? WHERE DRoomNo = ? AND DGuest = 1"),
+            {kReleasedGroup, today, room});
+    db.exec(QStringLiteral("UPDATE tblFolio SET Regno = '0', Rcard = '0', Booked = 0 WHERE Roomno = ? AND Rcard = ?"),
+            {room, s.rcard});
+}
+
+CheckOutResult refuse(CheckOutResult::Kind k, int room)
+{
+    CheckOutResult r;
+    r.kind = k;
+    r.room = room;
+    return r;
+}
+
+CheckOutResult checkOutOnce(Database& db, int room, bool hold)
+{
+    Transaction t(db);
+    db.exec(QStringLiteral("UPDATE rlist SET gust = gust WHERE Room_No = ?"), {room});
+    const StayToRelease stay = inHouseStay(db, room);
+    if (!stay.found)
+        return refuse(CheckOutResult::NoStay, room);
+    const FolioBalance balance = roomBalance(db, room);
+    const bool hasLines =
+        db.exists(QStringLiteral("SELECT 1 FROM s1 WHERE close = 0 AND roomno = ?"), {room});
+    if (afterCheckOutReadHook())
+        afterCheckOutReadHook()();
+
+    CheckOutResult r;
+    r.room = room;
+    r.rcard = stay.rcard;
+    r.balance = balance.balance();
+    if (!hold) {
+        if (!hasLines)
+            return refuse(CheckOutResult::NoLines, room);
+        if (!r.balance.isZero()) {
+            r.kind = CheckOutResult::Owing;
+            return r;
+        }
+        const QString outlet = pendingOutletBill(db, room, G().BusinessDate);
+        if (!outlet.isEmpty()) {
+            r.kind = CheckOutResult::PendingOutlet;
+            r.outlet = outlet;
+            return r;
+        }
+    }
+
+    if (hold) {
+        r.kind = CheckOutResult::Held;
+        r.held = r.balance;
+        // The Hold row copies the stay before it is marked departed.
+        const qint64 holdId = db.nextId(QStringLiteral("Hold"), QStringLiteral("fldId"));
+        db.exec(QStringLiteral(
+                    "INSERT INTO Hold(fldId, billno, CheckIndate, lname, fname, Passport_No, Nat, Haddr, Nameco, "
+                    "Doar, Dod, Roomno, Person, Room, Rate, dis, discount, Gtype, Remarks, close, Taka, "
+                    "no_of_night, fldUser, TotalAmount, HoldAmount, HoldBy, HoldTime, gname2) "
+                    "SELECT ?, rcard, date, lname, fname, Passport_No, nat, haddr, nameco, doar, ?, roomno, person, "
+                    "room, rate, dis, discount, gtype, remarks, 0, taka, no_of_night, userid, ?, ?, ?, ?, gname2 "
+                    "FROM Master WHERE gust = 1 AND roomno = ?"),
+                {holdId, G().BusinessDate, (balance.charges - balance.adjustments).toSql(), r.held.toSql(), user(),
+                 timeOfDay(), room});
+        if (!r.held.isZero()) {
+            FolioLine line;
+            line.id = db.nextId(QStringLiteral("s1"), QStringLiteral("itemid"));
+            line.date = G().BusinessDate;
+            line.billno = houseAccountBill();
+            line.room = kHouseAccountRoom;
+            line.name = siteSetting(db, QString::fromLatin1(kHouseAccountGuestName), QStringLiteral("HOUSE ACCOUNT"));
+            line.sname = QStringLiteral("Transfer From Room No %1").arg(room);
+            line.ammount = r.held;
+            line.payment = QStringLiteral("RT");
+            line.scode = QStringLiteral("SPT05");
+            line.trbillno = stay.rcard;
+            line.gtype = stay.gtype;
+            line.nat = stay.nat;
+            line.nameco = stay.nameco;
+            line.passno = stay.passport;
+            releaseStay(db, room, stay);
+            insertFolioLines(db, {line});
+        } else {
+            releaseStay(db, room, stay);
+        }
+        writeAudit(db, QString::fromLatin1(kAuditTitle), QStringLiteral("Hold a guest bill"),
+                   QStringLiteral(" Room No. : %1").arg(room));
+    } else {
+        r.kind = CheckOutResult::CheckedOut;
+        releaseStay(db, room, stay);
+        writeAudit(db, QString::fromLatin1(kAuditTitle), QStringLiteral("Check Out"),
+                   QStringLiteral(" Room No. : %1").arg(room));
+    }
+    t.commit();
+    return r;
+}
+
+GroupCheckOutResult groupOnce(Database& db, qint64 groupNo)
+{
+    Transaction t(db);
+    GroupCheckOutResult r;
+    const RecordSet rooms =
+        db.query(QStringLiteral("SELECT roomno FROM Master WHERE gust = 1 AND DD = ? ORDER BY roomno"), {groupNo});
+    for (const QVariantList& row : rooms.rows())
+        r.rooms << int(variantNumber(row.value(0)));
+    if (r.rooms.isEmpty() || groupNo <= 0)
+        return GroupCheckOutResult{};
+    for (int room : r.rooms)
+        db.exec(QStringLiteral("UPDATE rlist SET gust = gust WHERE Room_No = ?"), {room});
+    const QHash<int, FolioBalance> balances = roomBalances(db, r.rooms);
+    for (auto it = balances.begin(); it != balances.end(); ++it)
+        r.balance += it.value().balance();
+    if (afterCheckOutReadHook())
+        afterCheckOutReadHook()();
+    if (!r.balance.roundHalfUpToTaka().isZero()) {
+        r.kind = GroupCheckOutResult::Owing;
+        return r;
+    }
+    for (int room : r.rooms) {
+        const StayToRelease stay = inHouseStay(db, room);
+        if (!stay.found)
+            continue;
+        releaseStay(db, room, stay);
+        writeAudit(db, QString::fromLatin1(kAuditTitle), QStringLiteral("Group Room Checkout"),
+                   QStringLiteral("RegNo.: %1 Room No. : %2").arg(stay.rcard).arg(room));
+    }
+    r.kind = GroupCheckOutResult::CheckedOut;
+    t.commit();
+    return r;
+}
+
+}  // namespace
+
+GroupCheckOutResult checkOutGroup(Database& db, qint64 groupNo)
+{
+    GroupCheckOutResult r;
+    db.retrying([&] { r = groupOnce(db, groupNo); });
+    return r;
+}
+
+std::function<void()>& afterCheckOutReadHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
+CheckOutAccess checkOutAccess(Database& db, const QString& typed)
+{
+    const QString word = typed.toUpper();
+    if (siteCodeMatches(db, QString::fromLatin1(kCheckOutCode), word))
+        return CheckOutAccess::CheckOut;
+    if (siteCodeMatches(db, QString::fromLatin1(kGroupCheckOutCode), word))
+        return CheckOutAccess::GroupCheckOut;
+    return CheckOutAccess::None;
+}
+
+CheckOutResult checkOutRoom(Database& db, int room)
+{
+    CheckOutResult r;
+    db.retrying([&] { r = checkOutOnce(db, room, false); });
+    return r;
+}
+
+CheckOutResult holdRoomBill(Database& db, int room)
+{
+    CheckOutResult r;
+    db.retrying([&] { r = checkOutOnce(db, room, true); });
+    return r;
+}
+
+SettleDirection settleDirection(Money balance, int room)
+{
+    SettleDirection s;
+    if (balance.isNegative()) {
+        s.direction = QStringLiteral("PeskCredit");
+        s.side = QStringLiteral("Credit");
+        s.message = QStringLiteral("Guest have a refund to room no: %1").arg(room);
+    } else {
+        s.direction = QStringLiteral("PeskDebit");
+        s.side = QStringLiteral("Debit");
+        s.message = QStringLiteral("Your payment not recived to room no: %1").arg(room);
+    }
+    s.amount = balance.abs();
+    return s;
+}
+
+}  // namespace hotel::folio

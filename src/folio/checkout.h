@@ -1,0 +1,94 @@
+#pragma once
+// The check-out of a stay and the hold check-out, without a window. The
+// service entry form's check-out tab gathers the room, asks its questions and
+// calls one of these; each opens, tests and commits its own transaction and
+// shows nothing. The form shows the result once the transaction has ended and
+// then hands the closed folio to the final-bill window.
+//
+// Inside the transaction the room row is held first (so a posting or a second
+// check-out of the same room on another workstation waits), the stay is read
+// again and the one folio balance is taken again: a line posted between the
+// form's look and the save is counted. A check-out closes nothing unless that
+// balance is exactly zero; the hold closes the folio whatever it owes and
+// carries what it owes to the house account.
+//
+// Logic only: no window, no message.
+
+#include "common/db.h"
+#include "common/money.h"
+
+#include <QDate>
+#include <QString>
+#include <QVector>
+#include <functional>
+
+namespace hotel::folio {
+
+// Settings (tblSetting) of the check-out tab: the two access words, kept as
+// salted hashes, and the guest name the house-account folio's lines carry.
+inline constexpr const char* kCheckOutCode = "CheckOutCode";
+inline constexpr const char* kGroupCheckOutCode = "GroupCheckOutCode";
+inline constexpr const char* kHouseAccountGuestName = "HouseAccountGuestName";
+
+// The house account: the folio of room 2000 that held bills are carried to.
+inline constexpr int kHouseAccountRoom = 2000;
+inline QString houseAccountBill() { return QStringLiteral("000000000001"); }
+
+enum class CheckOutAccess { None, CheckOut, GroupCheckOut };
+// The mode an access word typed into Text29 opens (compared upper-cased).
+CheckOutAccess checkOutAccess(Database& db, const QString& typed);
+
+struct CheckOutResult {
+    enum Kind {
+        CheckedOut,
+        Held,
+        NoStay,          // the room has no in-house stay (any more)
+        NoLines,         // the folio has no open line: nothing to check out against
+        Owing,           // the balance is not zero: settle it on the posting tab first
+        PendingOutlet,   // an outlet bill of the room is not settled
+    };
+    Kind kind = NoStay;
+    int room = 0;
+    QString rcard;       // the card checked out or held: the final bill's folio
+    Money balance;       // Owing: what the folio leaves (negative: owed to the guest)
+    Money held;          // Held: the amount carried to the house account
+    QString outlet;      // PendingOutlet: which outlet
+};
+
+// The check-out of the room's stay: folio balance exactly zero, at least one
+// open line, no unsettled outlet bill of the business date.
+CheckOutResult checkOutRoom(Database& db, int room);
+
+// The hold check-out: the same release without the balance test; the balance
+// goes onto the house account as one open line and one Hold row names the bill.
+CheckOutResult holdRoomBill(Database& db, int room);
+
+// The group check-out: every in-house stay of the group number, in one
+// transaction. The rooms are held in ascending order, and the balance of the
+// very rooms it is about to close is summed inside it; rounded to the whole
+// Taka it must be 0 (a group owing 0.40 passes). Each stay is released as a
+// single check-out releases it (check-out log, group rows), its audit row
+// "Group Room Checkout". Departed stays keep their group number.
+struct GroupCheckOutResult {
+    enum Kind { CheckedOut, Owing, NoRooms };
+    Kind kind = NoRooms;
+    Money balance;        // the group's total, exact
+    QVector<int> rooms;   // checked out, ascending
+};
+GroupCheckOutResult checkOutGroup(Database& db, qint64 groupNo);
+
+// Runs after the stay and balance have been read inside the transaction,
+// before anything is written: tests use it to post on another connection.
+std::function<void()>& afterCheckOutReadHook();
+
+// How the check-out tab turns an Owing result into its question: the settle
+// direction and side, the message, and the amount for the posting tab.
+struct SettleDirection {
+    QString direction;   // "PeskDebit" or "PeskCredit"
+    QString side;        // "Debit" or "Credit"
+    QString message;     // "Your payment not recived to room no: 101" ...
+    Money amount;        // the balance as a positive number
+};
+SettleDirection settleDirection(Money balance, int room);
+
+}  // namespace hotel::folio

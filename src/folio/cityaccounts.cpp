@@ -1,0 +1,109 @@
+#include "cityaccounts.h"
+
+namespace hotel::folio {
+
+namespace {
+
+QStringList names(Database& db, const QString& sql, const Params& params)
+{
+    QStringList out;
+    const RecordSet rs = db.query(sql, params);
+    for (const QVariantList& row : rs.rows())
+        if (!row.value(0).isNull())
+            out << variantText(row.value(0));
+    return out;
+}
+
+QString inSet() { return QStringLiteral("SELECT AccountNo FROM CityAccountSettings WHERE SetName = ?"); }
+
+}  // namespace
+
+bool isInSet(Database& db, const QString& accountNo, const QString& set)
+{
+    return db.exists(QStringLiteral("SELECT 1 FROM CityAccountSettings WHERE AccountNo = ? AND SetName = ?"),
+                     {accountNo, set});
+}
+
+QStringList cardAccountNames(Database& db)
+{
+    return names(db,
+                 QStringLiteral("SELECT CA_NAME FROM ca_list WHERE CA_NO IN (%1) AND CA_NO NOT IN (%1) "
+                                "ORDER BY CA_NAME")
+                     .arg(inSet()),
+                 {sets::cardTypes(), sets::mobileBanking()});
+}
+
+QStringList companyAccountNames(Database& db)
+{
+    return names(db,
+                 QStringLiteral("SELECT CA_NAME FROM ca_list WHERE CA_NO NOT IN (SELECT AccountNo FROM "
+                                "CityAccountSettings WHERE SetName IN (?, ?, ?, ?, ?, ?)) ORDER BY CA_NAME"),
+                 {sets::cardSchemes(), sets::reserved(), sets::bankCards(), sets::mobileBanking(),
+                  sets::chequeAccount(), sets::cardTypes()});
+}
+
+QStringList chequeAccountNames(Database& db)
+{
+    return names(db, QStringLiteral("SELECT CA_NAME FROM ca_list WHERE CA_NO IN (%1) ORDER BY CA_NO").arg(inSet()),
+                 {sets::chequeAccount()});
+}
+
+QStringList chequeBankNames(Database& db)
+{
+    return names(db,
+                 QStringLiteral("SELECT CA_NAME FROM ca_list WHERE CA_NO IN (%1) AND CA_NO NOT IN (%1) ORDER BY CA_NO")
+                     .arg(inSet()),
+                 {sets::chequeBanks(), sets::bankCards()});
+}
+
+QStringList mobileBankingNames(Database& db)
+{
+    return names(db, QStringLiteral("SELECT CA_NAME FROM ca_list WHERE CA_NO IN (%1) ORDER BY CA_NO").arg(inSet()),
+                 {sets::mobileBanking()});
+}
+
+std::optional<QString> accountNoOfName(Database& db, const QString& name)
+{
+    const QVariant v = db.scalar(QStringLiteral("SELECT MIN(CA_NO) FROM ca_list WHERE CA_NAME = ?"), {name});
+    if (v.isNull())
+        return std::nullopt;
+    return variantText(v);
+}
+
+std::optional<PaymentAccount> paymentAccount(Database& db, const QString& accountNo)
+{
+    const RecordSet rs = db.query(
+        QStringLiteral("SELECT a.CA_NO, a.CA_ADJUST, t.SchemeAccount, s.DeliveredName, t.BankAccount, b.DeliveredName "
+                       "FROM ca_list a "
+                       "LEFT JOIN CityCardTypes t ON t.CardType = a.CA_NO "
+                       "LEFT JOIN CityAccountSettings s ON s.AccountNo = t.SchemeAccount AND s.SetName = ? "
+                       "LEFT JOIN CityAccountSettings b ON b.AccountNo = t.BankAccount AND b.SetName = ? "
+                       "WHERE a.CA_NO = ?"),
+        {sets::cardSchemes(), sets::bankCards(), accountNo});
+    if (rs.isEmpty())
+        return std::nullopt;
+    PaymentAccount a;
+    a.accountNo = rs.text(0);
+    a.commissionPct = rs.isNull(1) ? Money() : Money::fromSql(rs.value(1));
+    if (!rs.isNull(2))
+        a.route = CardRoute{rs.text(2), rs.text(3), rs.text(4), rs.text(5)};
+    return a;
+}
+
+void insertCityRows(Database& db, const std::vector<CityRow>& rows)
+{
+    if (rows.empty())
+        return;
+    static const QString columns = QStringLiteral(
+        "AC_NO, AC_NAME, REF, BILL_NO, BY, DR, DATE, CR, PERTICULAR, CR_Type, Card, LedgerType, fldShiftId, S1Id, TYPE");
+    QStringList groups;
+    Params p;
+    for (const CityRow& r : rows) {
+        groups << QStringLiteral("(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
+        p << r.acNo << r.acName << r.ref << r.billNo << r.by << r.dr.toSql() << r.date << r.cr.toSql()
+          << r.perticular << r.crType << r.card << r.ledgerType << r.shiftId << r.s1Id << r.type;
+    }
+    db.exec(QStringLiteral("INSERT INTO city (%1) VALUES %2").arg(columns, groups.join(QLatin1Char(','))), p);
+}
+
+}  // namespace hotel::folio

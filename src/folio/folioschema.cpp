@@ -1,0 +1,222 @@
+#include "folioschema.h"
+
+#include "checkout.h"
+#include "cityaccounts.h"
+#include "common/password.h"
+#include "common/schema.h"
+
+namespace hotel::folio {
+
+using namespace schema;
+
+namespace {
+
+Column t(const char* n, int len = 0) { return text(QString::fromLatin1(n), len); }
+Column i(const char* n) { return integer(QString::fromLatin1(n)); }
+Column b(const char* n) { return bigint(QString::fromLatin1(n)); }
+Column m(const char* n) { return money(QString::fromLatin1(n)); }
+Column r(const char* n) { return real(QString::fromLatin1(n)); }
+Column d(const char* n) { return schema::date(QString::fromLatin1(n)); }
+
+QString ha(int n) { return QStringLiteral("HA%1").arg(n, 4, 10, QLatin1Char('0')); }
+
+// The accounts whose names the card routing writes without reading ca_list.
+struct Named {
+    int no;
+    const char* name;
+};
+const Named kSchemes[] = {{1, "AMEX CREDIT CARD"},      {2, "MASTER CREDIT CARD"}, {3, "VISA CREDIT CARD"},
+                          {5, "DINERS CLUB CREDIT CARD"}, {6, "JCB CREDIT CARD"},    {7, "NEXUS CREDIT CARD"},
+                          {8, "DISCOVER CREDIT CARD"}};
+const Named kBankCards[] = {{23, "PRIME BANK LTD. (CARD)"},         {24, "DUTCH BANGLA BANK LTD. (CARD)"},
+                            {25, "EASTERN BANK LTD. (CARD)"},       {26, "STANDARD CHARTERED BANK (CARD)"},
+                            {27, "BANK ASIA LIMITED (CARD)"},       {28, "DHAKA BANK LIMITED (CARD)"},
+                            {138, "CITY BANK LIMITED (CARD)"},      {139, "BRAC BANK LTD. (CARD)"},
+                            {140, "PREMIER BANK LTD. (CARD)"}};
+
+QString deliveredName(int no)
+{
+    for (const Named& n : kSchemes)
+        if (n.no == no)
+            return QString::fromLatin1(n.name);
+    for (const Named& n : kBankCards)
+        if (n.no == no)
+            return QString::fromLatin1(n.name);
+    return QString();
+}
+
+// One row per account and set it belongs to.
+std::vector<Params> accountSetRows()
+{
+    std::vector<Params> rows;
+    auto add = [&rows](int no, const QString& set) { rows.push_back({ha(no), deliveredName(no), set}); };
+    for (int n = 1; n <= 8; ++n)
+        add(n, sets::cardSchemes());
+    for (int n = 11; n <= 20; ++n)
+        add(n, sets::reserved());
+    for (int n : {19, 114, 115})
+        add(n, sets::cardTypes());
+    for (int n = 118; n <= 137; ++n)
+        add(n, sets::cardTypes());
+    for (const Named& n : kBankCards)
+        add(n.no, sets::bankCards());
+    for (int n : {111, 138, 139, 140})
+        add(n, sets::chequeBanks());
+    for (int n : {114, 115, 116})
+        add(n, sets::mobileBanking());
+    add(117, sets::chequeAccount());
+    return rows;
+}
+
+// Card type, its scheme account and its acquiring bank's card account, and
+// whether the older writers linked the scheme and bank rows to the folio line.
+struct Route {
+    int type, scheme, bank;
+    bool link;
+};
+const Route kRoutes[] = {
+    {131, 1, 138, true},  {133, 2, 138, true},  {136, 3, 138, true},  {132, 2, 139, true},
+    {135, 3, 139, true},  {134, 2, 140, true},  {137, 3, 140, true},  {19, 6, 23, false},
+    {129, 2, 23, true},   {130, 3, 23, true},   {124, 7, 24, false},  {127, 2, 24, true},
+    {128, 3, 24, true},   {122, 5, 25, false},  {123, 8, 25, false},  {125, 2, 25, true},
+    {126, 3, 25, true},   {114, 2, 26, true},   {115, 3, 26, true},   {118, 2, 27, true},
+    {119, 3, 27, true},   {120, 2, 28, true},   {121, 3, 28, true},
+};
+
+std::vector<Params> routeRows()
+{
+    std::vector<Params> rows;
+    for (const Route& r : kRoutes)
+        rows.push_back({ha(r.type), ha(r.scheme), ha(r.bank), r.link ? 1 : 0});
+    return rows;
+}
+
+std::vector<Params> namedAccountRows()
+{
+    std::vector<Params> rows;
+    for (const Named& n : kSchemes)
+        rows.push_back({ha(n.no), QString::fromLatin1(n.name), QString(), QStringLiteral("CREDIT CARD"), 0.0});
+    for (const Named& n : kBankCards)
+        rows.push_back({ha(n.no), QString::fromLatin1(n.name), QString(), QStringLiteral("CREDIT CARD"), 0.0});
+    return rows;
+}
+
+// The folio ledger's service charge and VAT were created with four decimals
+// on PostgreSQL; 33.333 and 54.99945 need six. SQLite keeps them as written.
+QString widenServiceAndVat(const Dialect& dialect)
+{
+    if (dialect.backend() != Backend::PostgreSQL || dialect.moneyType() != QLatin1String("NUMERIC(19,4)"))
+        return QString();
+    return QStringLiteral("ALTER TABLE s1 ALTER COLUMN service TYPE NUMERIC(19,6), "
+                          "ALTER COLUMN tax TYPE NUMERIC(19,6)");
+}
+
+// The check-out access words delivered with the system, as hashes: hashed once
+// per run, so that every new database of the run gets them without paying for
+// the hash again.
+const QString& deliveredCheckOutCode()
+{
+    static const QString h = hashPassword(QStringLiteral("CHECKOUT"));
+    return h;
+}
+const QString& deliveredGroupCheckOutCode()
+{
+    static const QString h = hashPassword(QStringLiteral("GROUPOUT"));
+    return h;
+}
+
+}  // namespace
+
+void registerFolioSchema()
+{
+    // The city-ledger accounts; the account master writes the first five
+    // columns by position.
+    Table caList = table(QStringLiteral("ca_list"),
+                         {notNull(t("CA_NO", 6)), t("CA_NAME", 150), t("CA_ADDRESS"), t("CA_LEDGER", 50),
+                          r("CA_ADJUST"), t("contno", 50), t("contper", 100), t("rem")},
+                         {QStringLiteral("CA_NO")});
+
+    // The city ledger. The account statement reads a row by position: the
+    // first ten columns in this order and ItemId fifteenth. "BY" and "DATE"
+    // are plain column names on both databases.
+    Table city = table(QStringLiteral("city"),
+                       {t("AC_NO", 6),         // 1
+                        t("AC_NAME", 150),     // 2
+                        t("PERTICULAR"),       // 3
+                        t("REF", 50),          // 4
+                        t("BILL_NO", 50),      // 5
+                        t("BY", 20),           // 6 CHARGE or PAYMENT
+                        withDefault(m("DR"), QStringLiteral("0")),  // 7
+                        withDefault(m("CR"), QStringLiteral("0")),  // 8
+                        t("CR_Type", 30),      // 9
+                        d("DATE"),             // 10
+                        t("LedgerType", 50),   // 11
+                        t("TYPE", 20),         // 12
+                        t("PERSON", 30),       // 13
+                        t("Card", 150),        // 14 the card-type account's name
+                        serial(QStringLiteral("ItemId")),  // 15
+                        i("fldShiftId"),       // 16
+                        t("UserId", 20),       // 17
+                        b("S1Id")});           // 18 the folio line whose payment wrote the row
+
+    // The installation's accounts with a fixed role, one row per account and
+    // set, and the card routing: for a card type its scheme account and its
+    // acquiring bank's card account.
+    Table accountSets = table(QStringLiteral("CityAccountSettings"),
+                              {notNull(t("AccountNo", 6)), t("DeliveredName", 150), notNull(t("SetName", 40))},
+                              {QStringLiteral("AccountNo"), QStringLiteral("SetName")});
+    Table cardTypes = table(QStringLiteral("CityCardTypes"),
+                            {notNull(t("CardType", 6)), t("SchemeAccount", 6), t("BankAccount", 6), i("LinkS1")},
+                            {QStringLiteral("CardType")});
+
+    // Money receipts of every desk, one row per receipt, keyed by its number.
+    Table receipts = table(QStringLiteral("tblMoneyReceipt"),
+                           {d("date"), notNull(t("fldReceiptNo", 14)), t("fldGuestName"), t("fldCompany", 150),
+                            t("Roomno", 10), t("Rcard", 12), m("Taka"), t("TakaInWord"), t("OnAccountOf"),
+                            t("PayMode", 150), t("BankName", 150), d("CheckDate"), t("UserId", 20)},
+                           {QStringLiteral("fldReceiptNo")});
+
+    registerModule(Module{
+        QStringLiteral("folio"),
+        {Version{1,
+                 {caList, city, accountSets, cardTypes, receipts,
+                  Step(std::function<QString(const Dialect&)>(widenServiceAndVat)),
+                  "CREATE INDEX ix_city_s1 ON city (S1Id)",
+                  "CREATE INDEX ix_city_account ON city (AC_NO, DATE)",
+                  "CREATE INDEX ix_city_bill ON city (BILL_NO)",
+                  "CREATE INDEX ix_receipt_date ON tblMoneyReceipt (date)",
+                  "CREATE INDEX ix_s1_date_code ON s1 (date, scode, roomno)",
+                  Step::rows(QStringLiteral("INSERT INTO CityAccountSettings(AccountNo, DeliveredName, SetName) "
+                                            "VALUES(?, ?, ?)"),
+                             accountSetRows()),
+                  Step::rows(QStringLiteral("INSERT INTO CityCardTypes(CardType, SchemeAccount, BankAccount, LinkS1) "
+                                            "VALUES(?, ?, ?, ?)"),
+                             routeRows()),
+                  Step::rows(QStringLiteral("INSERT INTO ca_list(CA_NO, CA_NAME, CA_ADDRESS, CA_LEDGER, CA_ADJUST) "
+                                            "VALUES(?, ?, ?, ?, ?)"),
+                             namedAccountRows())}},
+         // The check-out: the held bills, and the itemised bill print's lines
+         // and the registrations a bill covers, each kept per workstation so
+         // that two desks printing at once never see or erase each other's.
+         Version{2,
+                 {table(QStringLiteral("Hold"),
+                        {b("fldId"), t("billno", 12), d("CheckIndate"), t("lname"), t("fname"), t("Passport_No"),
+                         t("Nat"), t("Haddr"), t("Nameco"), d("Doar"), d("Dod"), i("Roomno"), i("Person"),
+                         t("Room"), m("Rate"), m("dis"), m("discount"), t("Gtype"), t("Remarks"), i("close"),
+                         m("Taka"), i("no_of_night"), t("fldUser", 20), m("TotalAmount"), m("HoldAmount"),
+                         t("HoldBy", 20), t("HoldTime", 20), t("gname2")},
+                        {QStringLiteral("fldId")}),
+                  table(QStringLiteral("tblGuestBill"),
+                        {b("itemid"), d("date"), t("trbillno"), t("Sname"), m("ammount"), m("service"), m("tax"),
+                         m("credit"), m("balance"), i("roomno"), t("fldWorkstation", 64)}),
+                  table(QStringLiteral("tblRcard"), {t("Rcard", 12), i("roomno"), t("fldWorkstation", 64)}),
+                  "CREATE INDEX ix_hold_bill ON Hold (billno)",
+                  "CREATE INDEX ix_guestbill_ws ON tblGuestBill (fldWorkstation, itemid)",
+                  "CREATE INDEX ix_rcard_ws ON tblRcard (fldWorkstation, Rcard)",
+                  Step::rows(QStringLiteral("INSERT INTO tblSetting(fldKey, fldValue) VALUES(?, ?)"),
+                             {{QString::fromLatin1(kCheckOutCode), deliveredCheckOutCode()},
+                              {QString::fromLatin1(kGroupCheckOutCode), deliveredGroupCheckOutCode()},
+                              {QString::fromLatin1(kHouseAccountGuestName), QStringLiteral("HOUSE ACCOUNT")}})}}}});
+}
+
+}  // namespace hotel::folio

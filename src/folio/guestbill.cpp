@@ -1,0 +1,201 @@
+#include "guestbill.h"
+
+#include "billwords.h"
+#include "common/db.h"
+#include "common/helpers.h"
+
+#include <QTime>
+
+namespace hotel::folio {
+
+namespace {
+
+// The line set as a condition on s1; the zero lines are left out.
+QString lineCondition(const BillLineSet& set, Params& p)
+{
+    QString c = QStringLiteral("(Bfast IS NULL OR Bfast <> 'Y') AND billno = ? AND NOT (scode IN ('n', 'SR001') "
+                               "AND COALESCE(ammount, 0) = 0 AND COALESCE(credit, 0) = 0)");
+    p << set.rcard.trimmed();
+    if (set.openOnly)
+        c += QStringLiteral(" AND close = 0");
+    if (set.cto >= 0) {
+        c += QStringLiteral(" AND cto = ?");
+        p << set.cto;
+    }
+    return c;
+}
+
+QString dateAndTime(const QVariant& date, const QVariant& time)
+{
+    const QDate d = date.toDate();
+    QString t = variantText(time).trimmed();
+    const QTime parsed = QTime::fromString(t, QStringLiteral("h:mm:ss AP"));
+    if (parsed.isValid())
+        t = parsed.toString(QStringLiteral("hh:mm:ss AP"));
+    return (d.isValid() ? d.toString(QStringLiteral("dd-MMM-yyyy")) : QString()) + QStringLiteral("   ") + t;
+}
+
+}  // namespace
+
+QString guestBillSelection()
+{
+    return QStringLiteral("SELECT itemid, date, trbillno, Sname, ammount, service, tax, credit, balance, roomno "
+                          "FROM tblGuestBill WHERE fldWorkstation = ? ORDER BY itemid");
+}
+
+ItemisedBill fillGuestBill(Database& db, const BillLineSet& set)
+{
+    WorkTable work(db, QStringLiteral("tblGuestBill"));
+    Transaction t(db);
+    work.clear();
+    Params p;
+    const QString cond = lineCondition(set, p);
+    const RecordSet rs = db.query(QStringLiteral("SELECT itemid, date, trbillno, Sname, COALESCE(ammount, 0), "
+                                                 "COALESCE(service, 0), COALESCE(tax, 0), COALESCE(credit, 0), roomno "
+                                                 "FROM s1 WHERE %1 ORDER BY itemid")
+                                      .arg(cond),
+                                  p);
+    ItemisedBill b;
+    Money chargesSoFar, creditsSoFar;
+    QStringList rows;
+    Params values;
+    for (const QVariantList& row : rs.rows()) {
+        const Money amount = Money::fromSql(row.value(4)), service = Money::fromSql(row.value(5)),
+                    tax = Money::fromSql(row.value(6)), credit = Money::fromSql(row.value(7));
+        const bool charge = amount > Money();
+        if (charge)
+            chargesSoFar += amount + service + tax;
+        else
+            creditsSoFar += credit + service + tax;
+        rows << QStringLiteral("(?,?,?,?,?,?,?,?,?,?,?)");
+        values << row.value(0) << row.value(1) << row.value(2) << row.value(3)
+               << (charge ? amount : -credit).toSql() << (charge ? service : -service).toSql()
+               << (charge ? tax : -tax).toSql() << credit.toSql() << (chargesSoFar - creditsSoFar).toSql()
+               << row.value(8) << db.workstation();
+    }
+    if (!rows.isEmpty())
+        db.exec(QStringLiteral("INSERT INTO tblGuestBill(itemid, date, trbillno, Sname, ammount, service, tax, credit, "
+                               "balance, roomno, fldWorkstation) VALUES %1")
+                    .arg(rows.join(QLatin1Char(','))),
+                values);
+    t.commit();
+    b.lines = int(rs.rows().size());
+
+    // The figures of the set, in one statement. Refunds, adjustments, company
+    // credit and room nights are taken over the same lines the bill shows.
+    Params q;
+    const QString cond2 = lineCondition(set, q);
+    const RecordSet sums = db.query(
+        QStringLiteral("SELECT COALESCE(SUM(CASE WHEN scode = 'SR003' THEN ammount ELSE 0 END), 0), "
+                       "COALESCE(SUM(CASE WHEN scode LIKE 'D%' THEN COALESCE(credit, 0) + COALESCE(service, 0) + "
+                       "COALESCE(tax, 0) ELSE 0 END), 0), "
+                       "COALESCE(SUM(CASE WHEN scode = 'SP007' AND COALESCE(payment, '') <> 'Cheque' THEN credit "
+                       "ELSE 0 END), 0), "
+                       "COALESCE(SUM(CASE WHEN scode IN ('SR001', 'SN001') AND Sname NOT IN ('Day Use', "
+                       "'Half Day Charge') THEN 1 ELSE 0 END), 0) FROM s1 WHERE %1")
+            .arg(cond2),
+        q);
+    b.roomNights = int(sums.integer(3));
+    b.finalBalance = chargesSoFar - creditsSoFar;
+    if (b.lines == 0) {
+        b.balanceText = QStringLiteral(".00");
+        b.words = billAmountWords(Money());
+        return b;
+    }
+    b.refunds = Money::fromSql(sums.value(0));
+    b.adjustments = Money::fromSql(sums.value(1)).roundToPoisa();
+    b.companyCredit = Money::fromSql(sums.value(2));
+    b.charges = (chargesSoFar - b.refunds).roundToPoisa();
+    b.credits = creditsSoFar;
+    b.billTotal = (b.charges - b.adjustments).roundToPoisa();
+    b.paymentTotal = (b.credits - b.adjustments).roundToPoisa();
+    if (!b.companyCredit.isZero()) {
+        b.balanceText = QStringLiteral("Company Credit: ") + b.companyCredit.toString() + QStringLiteral(" /=");
+        b.creditText = FormatMoney(b.paymentTotal - b.companyCredit);
+    } else {
+        b.balanceText = b.finalBalance.roundHalfUpToTaka().toString(0) + QStringLiteral(".00");
+        b.creditText = FormatMoney(b.paymentTotal);
+    }
+    b.words = billAmountWords(b.billTotal);
+    return b;
+}
+
+QStringList billGuestNames(Database& db, const QString& rcard)
+{
+    const RecordSet rs = db.query(QStringLiteral("SELECT gname2, fname, lname FROM MasterSub WHERE rcard = ? "
+                                                 "ORDER BY NewRegNo"),
+                                  {rcard.trimmed()});
+    QStringList names;
+    for (const QVariantList& row : rs.rows()) {
+        if (names.size() == 3)
+            break;
+        if (row.value(0).isNull() || row.value(1).isNull() || row.value(2).isNull())
+            names << QString();
+        else
+            names << variantText(row.value(0)) + QStringLiteral("  ") + variantText(row.value(1))
+                    + QStringLiteral("  ") + variantText(row.value(2));
+    }
+    while (names.size() < 3)
+        names << QString();
+    return names;
+}
+
+report::ReportRequest guestBillReport(Database& db, const BillLineSet& set, const BillHeader& h,
+                                      const QString& templateName)
+{
+    const ItemisedBill b = fillGuestBill(db, set);
+    const RecordSet stay = db.query(QStringLiteral("SELECT nameco, nat, Passport_No, rcard, doar, toar, dod, tod, rate, "
+                                                   "discount, taka, service, tax, person, room, TravelAgency, upgrade "
+                                                   "FROM Master WHERE rcard = ?"),
+                                    {set.rcard.trimmed()});
+    const QStringList names = billGuestNames(db, set.rcard);
+    report::ReportRequest r;
+    r.templateName = templateName;
+    r.selection = guestBillSelection();
+    r.params = {db.workstation()};
+    const bool upgrade = !stay.isEmpty() && variantNumber(stay.value(16)) != 0;
+    r.formula(QStringLiteral("forRoomNo"),
+              (QString::number(h.room) + (upgrade ? QStringLiteral("  Upgrade") : QString())).trimmed());
+    r.formula(QStringLiteral("forGname"), names.value(0));
+    r.formula(QStringLiteral("forGname2"), names.value(1));
+    r.formula(QStringLiteral("forGname3"), names.value(2));
+    if (!stay.isEmpty()) {
+        const Money rent = Money::fromSql(stay.value(10));
+        const Money service = rent.times(Money::fromSql(stay.value(11))).dividedBy(100, Rounding::HalfEven);
+        const Money vat = (rent + service).times(Money::fromSql(stay.value(12))).dividedBy(100, Rounding::HalfEven);
+        r.formula(QStringLiteral("forOrganization"), variantText(stay.value(0)));
+        r.formula(QStringLiteral("forNationality"), variantText(stay.value(1)).trimmed());
+        r.formula(QStringLiteral("forPassportNo"), variantText(stay.value(2)));
+        r.formula(QStringLiteral("forRegistrationNo"), variantText(stay.value(3)));
+        r.formula(QStringLiteral("forArrival"), dateAndTime(stay.value(4), stay.value(5)));
+        r.formula(QStringLiteral("forDeperture"), dateAndTime(stay.value(6), stay.value(7)));
+        r.formula(QStringLiteral("forRakRate"),
+                  Money::fromSql(stay.value(8)).roundToTaka().toString(0) + QStringLiteral(" ++"));
+        r.formula(QStringLiteral("forDisPercent"), variantText(stay.value(9)).trimmed() + QStringLiteral(" %"));
+        r.formula(QStringLiteral("forAfterDisRate"), FormatMoney(rent + service + vat));
+        r.formula(QStringLiteral("forNumberOfPerson"), variantText(stay.value(13)).trimmed());
+        r.formula(QStringLiteral("forRoomType"), variantText(stay.value(14)).trimmed());
+        r.formula(QStringLiteral("forTravelAgency"), variantText(stay.value(15)).trimmed());
+    }
+    r.formula(QStringLiteral("forDiscount"), QStringLiteral("Discount :"));
+    r.formula(QStringLiteral("forAfterDis"), QStringLiteral("Room Rent BDT: "));
+    const bool none = b.lines == 0;
+    r.formula(QStringLiteral("forTotalAmount"), none ? QString() : FormatMoney(b.charges));
+    r.formula(QStringLiteral("forBalanceAmount"), b.balanceText);
+    r.formula(QStringLiteral("forTakaInWord"), b.words);
+    r.formula(QStringLiteral("forCredit"), none ? QString() : b.creditText);
+    r.formula(QStringLiteral("forTotalBill"), none ? QString() : FormatMoney(b.billTotal));
+    r.formula(QStringLiteral("forAdjDis"), none ? QString() : FormatMoney(b.adjustments));
+    r.formula(QStringLiteral("forGuestRefund"), none ? QString() : FormatMoney(b.refunds).trimmed());
+    r.formula(QStringLiteral("forExchRate"), (QStringLiteral("TK.  ") + QString::number(h.dollarRate)).trimmed());
+    r.formula(QStringLiteral("forNoOfNight"), QString::number(b.roomNights));
+    r.formula(QStringLiteral("forCheckout"), QStringLiteral("Checked Out"));
+    const RecordSet user = db.query(QStringLiteral("SELECT user_name, Designation FROM tblUser WHERE user_id = ?"),
+                                    {h.userId});
+    r.formula(QStringLiteral("forCashier"), user.isEmpty() ? QString()
+                                                           : variantText(user.value(0)) + QStringLiteral(" (")
+                                                                 + variantText(user.value(1)) + QStringLiteral(")"));
+    return r;
+}
+
+}  // namespace hotel::folio

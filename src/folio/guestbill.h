@@ -1,0 +1,66 @@
+#pragma once
+// The itemised bill: one builder for every bill that lists a folio's lines
+// with a running balance (the final bill after check-out, the held bill, the
+// guest and company bills of an open folio). It is driven by its line set:
+// which registration's lines, all of them or the open ones only, and which
+// routing. It fills this workstation's rows of tblGuestBill in one batched
+// insert (another desk printing at the same moment keeps its own rows) and
+// works the bill's figures out; billFormulas() adds the stay's details and the
+// texts the templates print.
+//
+// A line whose ammount is above 0 is a charge line (amount, service and VAT as
+// stored); any other is a credit line (credit, service and VAT negated). Zero
+// lines of the codes "n" and "SR001" are neither printed nor counted.
+//
+// Logic only.
+
+#include "common/db.h"
+#include "common/money.h"
+#include "common/report.h"
+
+#include <QString>
+
+namespace hotel::folio {
+
+struct BillLineSet {
+    QString rcard;          // billno of the lines
+    bool openOnly = false;  // the bill of a folio still in house
+    int cto = -1;           // 0 guest bill, 1 company bill, -1 both
+};
+
+struct ItemisedBill {
+    int lines = 0;
+    Money charges;          // less the refunds, to the poisa
+    Money credits;
+    Money refunds, adjustments, companyCredit;
+    Money finalBalance;     // the running balance after the last line
+    Money billTotal;        // charges less adjustments
+    Money paymentTotal;     // credits less adjustments
+    int roomNights = 0;
+    QString balanceText;    // forBalanceAmount
+    QString creditText;     // forCredit
+    QString words;          // forTakaInWord
+};
+
+// Clears this workstation's bill lines and writes the set's lines, in itemid
+// order, in one statement; returns the figures.
+ItemisedBill fillGuestBill(Database& db, const BillLineSet& set);
+
+// The select a bill template reads: this workstation's lines by itemid.
+QString guestBillSelection();
+
+struct BillHeader {
+    int room = 0;
+    double dollarRate = 0;
+    QString userId;
+};
+// The full request of rptGuestBillDuplicate.rpt for a registration: the lines
+// (filled here), the stay's and its guests' details and the figures.
+report::ReportRequest guestBillReport(Database& db, const BillLineSet& set, const BillHeader& h,
+                                      const QString& templateName = QStringLiteral("rptGuestBillDuplicate.rpt"));
+
+// The names of up to three guests of the stay as the bill prints them: title,
+// two blanks, first name, two blanks, last name; empty when one is missing.
+QStringList billGuestNames(Database& db, const QString& rcard);
+
+}  // namespace hotel::folio

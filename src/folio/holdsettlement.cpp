@@ -1,0 +1,229 @@
+#include "holdsettlement.h"
+
+#include "checkout.h"
+#include "cityaccounts.h"
+#include "payment.h"
+#include "posting.h"
+#include "common/audit.h"
+#include "common/globals.h"
+#include "common/helpers.h"
+#include "common/sitesettings.h"
+
+#include <algorithm>
+
+namespace hotel::folio {
+
+namespace {
+
+bool usesAccount(const QString& m) { return m == QLatin1String("Credit") || m == QLatin1String("Credit Card"); }
+bool isTransfer(const QString& m) { return m == QLatin1String("Room Transfer"); }
+
+struct StayLine {
+    bool found = false;
+    QString rcard, name, passport, nat, address, nameco, gtype;
+    int room = 0;
+    QVariant noPost;
+};
+
+StayLine readStay(Database& db, const QString& where, const QVariant& key)
+{
+    const RecordSet rs = db.query(QStringLiteral("SELECT rcard, fname, lname, Passport_No, nat, haddr, nameco, gtype, "
+                                                 "roomno, NoPost FROM Master WHERE %1")
+                                      .arg(where),
+                                  {key});
+    StayLine s;
+    if (rs.isEmpty())
+        return s;
+    s.found = true;
+    s.rcard = variantText(rs.value(0)).trimmed();
+    s.name = variantText(rs.value(1)) + QLatin1Char(' ') + variantText(rs.value(2));
+    s.passport = variantText(rs.value(3));
+    s.nat = variantText(rs.value(4));
+    s.address = variantText(rs.value(5));
+    s.nameco = variantText(rs.value(6));
+    s.gtype = variantText(rs.value(7));
+    s.room = int(variantNumber(rs.value(8)));
+    s.noPost = rs.value(9);
+    return s;
+}
+
+HoldReceiptResult refuse(HoldReceiptResult::Kind k)
+{
+    HoldReceiptResult r;
+    r.kind = k;
+    return r;
+}
+
+HoldReceiptResult receiveOnce(Database& db, const HoldReceipt& in)
+{
+    const QString code = holdPayCode(in.payMode, in.adjustCode);
+    if (code.isEmpty())
+        return refuse(HoldReceiptResult::NoPayMode);
+    if (in.amount <= Money())
+        return refuse(HoldReceiptResult::NotPositive);
+
+    Transaction t(db);
+    const int receivingRoom = isTransfer(in.payMode) ? int(LeadingNumber(in.chargeTo)) : 0;
+    // The rooms first (ascending), then the bill.
+    QList<int> rooms{in.heldRoom};
+    if (receivingRoom > 0)
+        rooms << receivingRoom;
+    std::sort(rooms.begin(), rooms.end());
+    for (int room : rooms)
+        db.exec(QStringLiteral("UPDATE rlist SET gust = gust WHERE Room_No = ?"), {room});
+    db.exec(QStringLiteral("UPDATE Hold SET close = close WHERE billno = ?"), {in.rcard});
+    const QVariant held =
+        db.scalar(QStringLiteral("SELECT HoldAmount FROM Hold WHERE billno = ? AND close = 0"), {in.rcard});
+    if (held.isNull())
+        return refuse(HoldReceiptResult::NotHeld);
+    const Money heldAmount = Money::fromSql(held);
+    if (in.amount > heldAmount)
+        return refuse(HoldReceiptResult::MoreThanHeld);
+
+    std::optional<PaymentAccount> account;
+    if (usesAccount(in.payMode)) {
+        const QVariant no = db.scalar(QStringLiteral("SELECT CA_NO FROM ca_list WHERE CA_NAME = ?"), {in.chargeTo.trimmed()});
+        if (!no.isNull())
+            account = paymentAccount(db, variantText(no));
+        if (!account)
+            return refuse(HoldReceiptResult::NoAccount);
+    }
+    StayLine receiving;
+    if (isTransfer(in.payMode)) {
+        receiving = readStay(db, QStringLiteral("gust = 1 AND roomno = ?"), receivingRoom);
+        if (!receiving.found || receivingRoom == kHouseAccountRoom)
+            return refuse(HoldReceiptResult::NoReceivingStay);
+        if (!receiving.noPost.isNull() && variantNumber(receiving.noPost) != 0)
+            return refuse(HoldReceiptResult::NoPosting);
+    }
+    const StayLine stay = readStay(db, QStringLiteral("rcard = ?"), in.rcard);
+
+    HoldReceiptResult r;
+    r.balance = heldAmount - in.amount;
+    r.finished = r.balance.isZero();
+    db.exec(QStringLiteral("UPDATE Hold SET HoldAmount = ?, close = ? WHERE billno = ?"),
+            {r.balance.toSql(), r.finished ? 1 : 0, in.rcard});
+
+    const QDate today = G().BusinessDate;
+    std::vector<FolioLine> lines;
+    qint64 cityLineNo = 0;
+    if (isTransfer(in.payMode)) {
+        FolioLine l;
+        l.id = db.nextId(QStringLiteral("s1"), QStringLiteral("itemid"));
+        cityLineNo = l.id;
+        l.date = today;
+        l.billno = receiving.rcard;
+        l.room = receivingRoom;
+        l.name = receiving.name;
+        l.passno = receiving.passport;
+        l.sname = QStringLiteral("Transfer From Hold Bill: ") + in.rcard;
+        l.ammount = in.amount;
+        l.nat = receiving.nat;
+        l.add = receiving.address;
+        const RecordSet routing =
+            db.query(QStringLiteral("SELECT cto FROM Cto1 WHERE SERNAME = 'FOOD' AND ROOMNO = ?"), {receivingRoom});
+        l.cto = routing.isEmpty() ? 0 : int(routing.integer(0));
+        l.payment = in.payMode;
+        l.nameco = receiving.nameco;
+        l.scode = code;
+        l.trbillno = QString::number(in.heldRoom);
+        l.gtype = receiving.gtype;
+        lines.push_back(l);
+    }
+    FolioLine heldLine;
+    heldLine.id = db.nextId(QStringLiteral("s1"), QStringLiteral("itemid"));
+    r.heldLineNo = heldLine.id;
+    if (!cityLineNo)
+        cityLineNo = heldLine.id;
+    heldLine.date = today;
+    heldLine.billno = in.rcard;
+    heldLine.room = stay.found ? stay.room : in.heldRoom;
+    heldLine.name = stay.name;
+    heldLine.passno = stay.passport;
+    heldLine.sname = holdLineText(in);
+    heldLine.credit = in.amount;
+    heldLine.nat = stay.nat;
+    heldLine.add = stay.address;
+    heldLine.payment = in.payMode;
+    heldLine.nameco = stay.nameco;
+    heldLine.scode = code;
+    heldLine.trbillno = QString::number(in.heldRoom);
+    heldLine.gtype = stay.gtype;
+    FolioLine house = heldLine;
+    house.id = db.nextId(QStringLiteral("s1"), QStringLiteral("itemid"));
+    house.billno = houseAccountBill();
+    house.room = kHouseAccountRoom;
+    house.name = siteSetting(db, QString::fromLatin1(kHouseAccountGuestName), QStringLiteral("HOUSE ACCOUNT"));
+    lines.push_back(heldLine);
+    lines.push_back(house);
+    insertFolioLines(db, lines);
+    // The held folio's line is closed with the folio; the house account's stays open.
+    db.exec(QStringLiteral("UPDATE s1 SET close = 1 WHERE itemid = ?"), {heldLine.id});
+
+    if (account) {
+        G().CardAccountName = in.chargeTo.trimmed();
+        PaymentRowsInput p;
+        p.payWord = in.payMode == QLatin1String("Credit Card") ? QStringLiteral("Card") : QStringLiteral("Com");
+        p.settleSide = QStringLiteral("Debit");
+        p.amount = in.amount;
+        p.accountNo = account->accountNo;
+        p.accountName = in.chargeTo.trimmed();
+        p.cardAccountName = in.chargeTo.trimmed();
+        p.route = account->route;
+        p.room = in.heldRoom;
+        p.rcard = in.rcard;
+        p.date = today;
+        p.guestNames = in.chargeTo.trimmed();
+        p.shiftId = G().ShiftId;
+        p.lineNo = cityLineNo;
+        std::vector<CityRow> rows = paymentCityRows(p);
+        // A held bill's receipt records no bank commission.
+        rows.erase(std::remove_if(rows.begin(), rows.end(),
+                                  [](const CityRow& c) { return c.by == QLatin1String("PAYMENT"); }),
+                   rows.end());
+        insertCityRows(db, rows);
+    }
+    writeAudit(db, QStringLiteral("Hold Bill Receive Form"), QStringLiteral("Receive a Hold Bill, Reg No.: ") + in.auditRegNo,
+               QStringLiteral("Pay Mode: ") + in.payMode + QStringLiteral(", Receive Taka: ") + in.amountText);
+    t.commit();
+    return r;
+}
+
+}  // namespace
+
+QString holdPayCode(const QString& m, const QString& adjustCode)
+{
+    if (m == QLatin1String("Cash"))
+        return QStringLiteral("SP004");
+    if (m == QLatin1String("Room Transfer"))
+        return QStringLiteral("SPT05");
+    if (m == QLatin1String("Credit"))
+        return QStringLiteral("SP007");
+    if (m == QLatin1String("Credit Card"))
+        return QStringLiteral("SP006");
+    if (m == QLatin1String("Discount"))
+        return adjustCode.trimmed();
+    if (m == QLatin1String("Complimentary"))
+        return QStringLiteral("CPL01");
+    if (m == QLatin1String("Void"))
+        return QStringLiteral("VOID1");
+    return QString();
+}
+
+QString holdLineText(const HoldReceipt& r)
+{
+    if (usesAccount(r.payMode) || isTransfer(r.payMode))
+        return QStringLiteral("Hold Bill Payment Credit To ") + r.chargeTo.trimmed();
+    if (r.payMode == QLatin1String("Discount"))
+        return r.adjustName;
+    return QStringLiteral("Hold Bill Payment By: ") + r.payMode;
+}
+
+HoldReceiptResult receiveHeldBill(Database& db, const HoldReceipt& r)
+{
+    HoldReceiptResult res;
+    db.retrying([&] { res = receiveOnce(db, r); });
+    return res;
+}
+
+}  // namespace hotel::folio

@@ -1,0 +1,282 @@
+#include "posting.h"
+
+#include "cityaccounts.h"
+#include "moneyreceipt.h"
+#include "payment.h"
+#include "common/audit.h"
+#include "common/globals.h"
+
+#include <algorithm>
+
+namespace hotel::folio {
+
+std::function<void()>& afterStaysReadHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
+const QStringList& folioLineColumns()
+{
+    static const QStringList c = {
+        "itemid", "date",    "billno", "roomno",   "name",     "passno",   "Sname",      "ammount",   "credit",
+        "DollarRate", "TRno", "CheckoRate", "Bfast", "nat",     "fldAdd",   "cto",        "payment",   "close",
+        "sel",    "st",      "nameco", "Balance",  "print",    "service",  "tax",        "scode",     "trbillno",
+        "paid_out", "gtype", "userid", "time",     "regno",    "fldShiftId", "MgRemarks", "GstRemarks"};
+    return c;
+}
+
+namespace {
+
+constexpr int kCashEntryRoom = 4000;
+
+struct Stay {
+    bool found = false;
+    QString rcard, gtype, passport, nat, nameco, fname, lname;
+    qint64 group = 0;
+};
+
+using Line = FolioLine;
+
+Params lineValues(const Line& l)
+{
+    const QString n = QStringLiteral("N");
+    return {l.id,   l.date,   l.billno, l.room,         l.name,      l.passno,  l.sname,
+            l.ammount.toSql(), l.credit.toSql(), l.dollarRate, n, l.checkoRate, n, l.nat, l.add,
+            l.cto,  l.payment, 0,       0,              0,           l.nameco,  0,
+            0,      l.service.toSql(), l.tax.toSql(), l.scode,       l.trbillno, 0,
+            l.gtype, variantText(G().UserId), timeOfDay(), QStringLiteral("0"), G().ShiftId,
+            QStringLiteral("N/A"), QStringLiteral("N/A")};
+}
+
+// Holds the rooms, lowest number first, so that two saves touching the same
+// two rooms wait for each other instead of dead-locking.
+void holdRooms(Database& db, QList<int> rooms)
+{
+    std::sort(rooms.begin(), rooms.end());
+    rooms.erase(std::unique(rooms.begin(), rooms.end()), rooms.end());
+    for (int room : rooms)
+        db.exec(QStringLiteral("UPDATE rlist SET gust = gust WHERE Room_No = ?"), {room});
+}
+
+// The in-house stays of the rooms, read in one query.
+QHash<int, Stay> readStays(Database& db, const QList<int>& rooms)
+{
+    const QString marks = QStringList(rooms.size(), QStringLiteral("?")).join(QLatin1Char(','));
+    Params p;
+    for (int r : rooms)
+        p << r;
+    const RecordSet rs = db.query(QStringLiteral("SELECT roomno, rcard, gtype, Passport_No, nat, Nameco, fname, "
+                                                 "lname, DD FROM Master WHERE gust = 1 AND roomno IN (%1)")
+                                      .arg(marks),
+                                  p);
+    QHash<int, Stay> stays;
+    for (int i = 0; i < rs.rowCount(); ++i) {
+        const int room = int(variantNumber(rs.at(i, 0)));
+        if (stays.contains(room))
+            continue;
+        Stay s;
+        s.found = true;
+        s.rcard = variantText(rs.at(i, 1));
+        s.gtype = variantText(rs.at(i, 2));
+        s.passport = variantText(rs.at(i, 3));
+        s.nat = variantText(rs.at(i, 4));
+        s.nameco = variantText(rs.at(i, 5));
+        s.fname = variantText(rs.at(i, 6));
+        s.lname = variantText(rs.at(i, 7));
+        s.group = qint64(variantNumber(rs.at(i, 8)));
+        stays.insert(room, s);
+    }
+    return stays;
+}
+
+PostingResult refuse(PostingResult::Kind k, int room)
+{
+    PostingResult r;
+    r.kind = k;
+    r.room = room;
+    return r;
+}
+
+PostingResult postOnce(Database& db, const PostingData& d)
+{
+    Transaction t(db);
+    const bool payment = d.payment && !d.adjustment;
+    const bool transfer = payment && d.code == QLatin1String("SPT05");
+    QList<int> rooms{d.roomNo};
+    if (transfer)
+        rooms << d.transferRoom;
+    holdRooms(db, rooms);
+    const QHash<int, Stay> stays = readStays(db, rooms);
+    if (afterStaysReadHook())
+        afterStaysReadHook()();
+
+    const Stay stay = stays.value(d.roomNo);
+    if (!stay.found)
+        return refuse(PostingResult::NoStay, d.roomNo);
+    Stay receiving;
+    if (transfer) {
+        if (stay.group != 0)
+            return refuse(PostingResult::PayingGroupRoom, d.roomNo);
+        receiving = stays.value(d.transferRoom);
+        if (!receiving.found)
+            return refuse(PostingResult::NoReceivingStay, d.transferRoom);
+        if (receiving.group != 0)
+            return refuse(PostingResult::ReceivingGroupRoom, d.transferRoom);
+    }
+    const bool debit = d.settleSide == QLatin1String("Debit");
+    if (payment && !debit && d.settleSide != QLatin1String("Credit"))
+        return refuse(PostingResult::NoSide, d.roomNo);
+
+    int cto = 0;
+    if (!d.adjustment && !payment) {
+        const RecordSet routing = db.query(QStringLiteral("SELECT cto FROM Cto1 WHERE SERNAME = ? AND ROOMNO = ?"),
+                                           {d.group, d.roomNo});
+        if (routing.isEmpty())
+            return refuse(PostingResult::NoRouting, d.roomNo);
+        cto = int(routing.integer(0));
+    }
+    std::optional<PaymentAccount> account;
+    if (payment && isAccountPayment(d.payWord)) {
+        if (!d.accountNo.isEmpty())
+            account = paymentAccount(db, d.accountNo);
+        if (!account)
+            return refuse(PostingResult::NoAccount, d.roomNo);
+    }
+
+    PostingResult r;
+    r.lineNo = db.nextId(QStringLiteral("s1"), QStringLiteral("itemid"));
+    if (transfer)
+        r.receivingLineNo = db.nextId(QStringLiteral("s1"), QStringLiteral("itemid"));
+    if (payment && paymentHasReceipt(d.payWord, d.settleSide)) {
+        const std::optional<QString> no = nextReceiptNo(db, frontOfficePrefix(), d.date);
+        if (!no)
+            return refuse(PostingResult::ReceiptsUsedUp, d.roomNo);
+        r.receiptNo = *no;
+    }
+    writeAudit(db, QStringLiteral("Service Entry Form"),
+               QStringLiteral("Room No-") + d.roomText + QLatin1Char('(') + d.narration + QLatin1Char(')'),
+               QStringLiteral("Ref No-") + d.billNo + QStringLiteral(", Taka-") + d.amountText);
+
+    Line line;
+    line.id = r.lineNo;
+    line.date = d.date;
+    line.billno = stay.rcard;
+    line.room = d.roomNo;
+    line.name = d.guestNames;
+    line.passno = stay.passport;
+    line.sname = d.narration.trimmed();
+    line.nat = stay.nat;
+    line.nameco = stay.nameco;
+    line.service = d.service;
+    line.tax = d.tax;
+    line.scode = d.code;
+    line.trbillno = d.billNo;
+    line.gtype = d.roomNo == kCashEntryRoom ? QStringLiteral("CASH ENTRY") : stay.gtype;
+    if (d.adjustment) {
+        line.passno = d.passports;
+        line.credit = d.amount;
+        line.gtype = QString();
+    } else if (payment) {
+        if (isAccountPayment(d.payWord))
+            line.passno = d.passports;
+        (debit ? line.credit : line.ammount) = d.amount;
+        line.payment = d.payWord;
+    } else {
+        line.ammount = d.amount;
+        line.cto = cto;
+        if (d.advanceDate.isValid())
+            line.date = d.advanceDate;
+    }
+    std::vector<Line> lines{line};
+    if (transfer) {
+        Line in;
+        in.id = r.receivingLineNo;
+        in.date = d.date;
+        in.billno = receiving.rcard;
+        in.room = d.transferRoom;
+        in.name = receiving.fname + QLatin1Char(' ') + receiving.lname;
+        in.passno = receiving.passport;
+        in.sname = QStringLiteral("Transfer From Room No ") + d.roomText;
+        (debit ? in.ammount : in.credit) = d.amount;
+        in.nat = receiving.nat;
+        in.payment = d.payWord;
+        in.nameco = receiving.nameco;
+        in.service = d.service;
+        in.tax = d.tax;
+        in.scode = QStringLiteral("n");
+        in.trbillno = d.billNo;
+        in.gtype = line.gtype;
+        lines.push_back(in);
+    }
+    insertFolioLines(db, lines);
+
+    if (account) {
+        PaymentRowsInput in;
+        in.payWord = d.payWord;
+        in.settleSide = d.settleSide;
+        in.amount = d.amount;
+        in.accountNo = account->accountNo;
+        in.accountName = d.accountName;
+        in.cardAccountName = d.cardAccountName;
+        in.commissionPct = account->commissionPct;
+        in.route = account->route;
+        in.room = d.roomNo;
+        in.rcard = stay.rcard;
+        in.date = d.date;
+        in.guestNames = d.guestNames;
+        in.shiftId = G().ShiftId;
+        in.lineNo = r.lineNo;
+        insertCityRows(db, paymentCityRows(in));
+    }
+    if (!r.receiptNo.isEmpty()) {
+        MoneyReceipt m;
+        m.date = d.date;
+        m.number = r.receiptNo;
+        m.guestName = d.receiptGuestName;
+        m.company = d.company;
+        m.roomNo = QString::number(d.roomNo);
+        m.rcard = stay.rcard;
+        m.taka = d.amount;
+        m.words = receiptWords(d.amount);
+        m.onAccountOf = d.onAccountOf;
+        m.payMode = d.receiptPayMode;
+        m.bankName = d.bankName;
+        m.chequeDate = d.chequeDate;
+        m.userId = variantText(G().UserId);
+        insertMoneyReceipt(db, m);
+    }
+    t.commit();
+    return r;
+}
+
+}  // namespace
+
+void insertFolioLines(Database& db, const std::vector<FolioLine>& lines)
+{
+    // 900 lines of 35 values stay below SQLite's 32766 bound values.
+    constexpr std::size_t kPerStatement = 900;
+    const QString one = QLatin1Char('(') + QStringList(folioLineColumns().size(), QStringLiteral("?")).join(',')
+        + QLatin1Char(')');
+    for (std::size_t from = 0; from < lines.size(); from += kPerStatement) {
+        const std::size_t to = std::min(lines.size(), from + kPerStatement);
+        QStringList groups;
+        Params p;
+        for (std::size_t i = from; i < to; ++i) {
+            groups << one;
+            p << lineValues(lines[i]);
+        }
+        db.exec(QStringLiteral("INSERT INTO s1(%1) VALUES %2")
+                    .arg(folioLineColumns().join(QLatin1Char(',')), groups.join(QLatin1Char(','))),
+                p);
+    }
+}
+
+PostingResult postToFolio(Database& db, const PostingData& d)
+{
+    PostingResult r;
+    db.retrying([&] { r = postOnce(db, d); });
+    return r;
+}
+
+}  // namespace hotel::folio

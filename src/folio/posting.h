@@ -1,0 +1,111 @@
+#pragma once
+// The posting save of the service entry form: a charge, an adjustment, a
+// payment (with its city-ledger rows and money receipt) or a transfer to
+// another room's folio (a line on each folio), with the audit row, all in one
+// transaction. It shows nothing: the form gathers the values, asks its
+// questions first, calls postToFolio and shows the result once the
+// transaction has ended (the receipt prints after the commit).
+//
+// Inside the transaction the rooms are held in ascending order and their
+// in-house stays read again, so a stay that left since the form loaded it is
+// refused instead of posted to; then the numbers are drawn (line numbers,
+// receipt serial, audit id) on the safe numbering. A save the database
+// chose as a deadlock victim is run again whole. The number of statements
+// does not depend on the folio's size.
+
+#include "common/db.h"
+#include "common/money.h"
+
+#include <QDate>
+#include <QString>
+#include <functional>
+#include <vector>
+
+namespace hotel::folio {
+
+struct PostingData {
+    int roomNo = 0;            // Text2 as a number
+    QString roomText;          // Text2 as typed (audit row, the receiving line's text)
+    QString guestNames;        // Text3
+    QString passports;         // Text4
+    QString company;           // Text5 (the receipt)
+    QString narration;         // Text9 (trimmed on the line, as it stands in the audit row)
+    QDate date;                // Text10, the business date
+    QString amountText;        // Text11 as it stands (the audit row)
+    Money amount;              // Text11
+    Money service;             // Text16
+    Money tax;                 // Text15
+    QString billNo;            // txtbill
+    QString code;              // PostServiceCode
+    QString group;             // PostServiceGroup (charges)
+    bool adjustment = false;   // AdjustMode
+    bool payment = false;      // Option8 "Payment Receive" chosen
+    QDate advanceDate;         // a room-rent advance (lblAdvanceRM "1"): the line's date
+
+    // A payment, as the payment dialog confirmed it.
+    QString payWord;           // "Cash", "Card", "Com", "Cheque", "M-Banking", "FC", "RT"
+    QString settleSide;        // "Debit": the amount to credit; "Credit": to ammount
+    QString accountNo, accountName;  // the city-ledger account of an account payment
+    QString cardAccountName;
+    int transferRoom = 0;      // "RT": the confirmed receiving room
+
+    // Its money receipt.
+    QString receiptGuestName;  // MrGuestName
+    QString onAccountOf, receiptPayMode, bankName;
+    QDate chequeDate;
+};
+
+struct PostingResult {
+    enum Kind {
+        Saved,
+        NoStay,              // the room has no in-house stay (any more)
+        NoRouting,           // no Cto1 row for the room and the charge's group
+        PayingGroupRoom,     // a transfer out of a group room
+        ReceivingGroupRoom,  // a transfer into a group room
+        NoReceivingStay,     // the receiving room's stay has ended
+        NoSide,              // a payment with neither side
+        NoAccount,           // an account payment whose account is not in ca_list
+        ReceiptsUsedUp,      // the day's 9999 receipt numbers are issued
+    };
+    Kind kind = Saved;
+    int room = 0;            // the room a refusal names
+    qint64 lineNo = 0;       // the line posted on the folio of the room
+    qint64 receivingLineNo = 0;
+    QString receiptNo;       // empty: no receipt
+};
+
+PostingResult postToFolio(Database& db, const PostingData& d);
+
+// Runs inside the save right after the stays were read again under the
+// room locks. Tests use it to let a second workstation act at that moment.
+std::function<void()>& afterStaysReadHook();
+
+// The folio line's 35 columns in stored order.
+const QStringList& folioLineColumns();
+
+// One folio line as the writer stores it; what is not named here is written
+// as every posting writes it (0, 'N', the user, the time, the shift, 'N/A').
+struct FolioLine {
+    qint64 id = 0;
+    QDate date;
+    QString billno;
+    int room = 0;
+    QString name, passno, sname;
+    Money ammount, credit;
+    double dollarRate = 0;
+    double checkoRate = 0;
+    QString nat;
+    QString add = QStringLiteral("N");
+    int cto = 0;
+    QString payment = QStringLiteral("N");
+    QString nameco;
+    Money service, tax;
+    QString scode, trbillno, gtype;
+};
+
+// The one writer of folio lines: the lines in multi-row inserts, as few as
+// the database's limit on bound values allows (one for up to 900 lines).
+// Inside the caller's transaction; the caller draws the item numbers.
+void insertFolioLines(Database& db, const std::vector<FolioLine>& lines);
+
+}  // namespace hotel::folio

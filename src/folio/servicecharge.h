@@ -1,0 +1,44 @@
+#pragma once
+// The service charge and VAT of a front-office posting, and the number rules
+// of the service entry form's boxes. The service charge is amount × rate /
+// 100, the VAT (amount + service charge) × rate / 100, both kept exactly as
+// computed (333.33 at 10 % and 15 % gives 33.333 and 54.99945); only the
+// total the form shows is rounded to the poisa. A tax-inclusive amount is
+// split back by 1.265 whatever the rates.
+
+#include "common/money.h"
+
+#include <QString>
+
+namespace hotel::folio {
+
+// A box read as the form reads it: its leading digits and decimal point
+// (leading blanks skipped, an optional sign); a text that does not begin with
+// a number, or one past the range of an amount, reads 0.
+Money leadingMoney(const QString& text);
+
+// False for a box whose number is past the range of an amount (a text that
+// does not begin with a number is in range: it reads 0).
+bool amountInRange(const QString& text);
+
+// A computed amount written back into a box: plain decimal text with the
+// places it needs ("54.99945", "100", "0").
+QString plainAmount(Money m);
+
+Money serviceCharge(Money amount, Money servicePct);
+// VAT on the amount plus the service charge standing in its box.
+Money vatOn(Money amount, Money service, Money vatPct);
+
+// The total label: amount, service charge and VAT, rounded half-even to the poisa.
+Money displayTotal(Money amount, Money service, Money vat);
+
+// "Amount Segregation": amount / 1.265, rounded to the poisa (1265 -> 1000,
+// 500 -> 395.26).
+Money segregate(Money inclusive);
+
+// The amount box when it is left: two decimals and at least two digits
+// before the point ("5" -> "05.00", "1234.567" -> "1234.57"); an empty text
+// or one that does not begin with a number stays as it is.
+QString amountBoxText(const QString& text);
+
+}  // namespace hotel::folio

@@ -1,0 +1,31 @@
+#include "foliowindows.h"
+
+#include "frmgroupfolio.h"
+#include "frmholdbillreceive.h"
+#include "frmservice.h"
+#include "common/forms.h"
+
+#include <QVariantMap>
+
+namespace hotel {
+
+void registerFolioWindows()
+{
+    // The menu's Service Entry, F2 and toolbar button 10 open it plainly; the
+    // room chart and other windows hand a room over: {"tab", "room", "amount"}.
+    windows::registerWindow(QStringLiteral("frmservice"), [](const QVariant& how) {
+        frmservice& f = showForm<frmservice>();
+        const QVariantMap m = how.toMap();
+        if (m.contains(QStringLiteral("room")))
+            f.handOver(m.value(QStringLiteral("tab")).toInt(), m.value(QStringLiteral("room")).toString(),
+                       m.value(QStringLiteral("amount")).toString());
+    });
+    // The reservation form's "Add &Group Folio" passes the reservation number.
+    windows::registerWindow(QStringLiteral("frmGroupFolio"),
+                            [](const QVariant& how) { frmGroupFolio::openFor(how.toString()); });
+    // The service entry form's "Hold Bill Receive" shows it without blocking.
+    windows::registerWindow(QStringLiteral("frmHoldBillReceive"),
+                            [](const QVariant&) { showForm<frmHoldBillReceive>(); });
+}
+
+}  // namespace hotel

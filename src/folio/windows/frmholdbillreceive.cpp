@@ -1,0 +1,381 @@
+#include "frmholdbillreceive.h"
+
+#include "folio/guestbill.h"
+#include "folio/holdsettlement.h"
+#include "common/audit.h"
+#include "common/formkit.h"
+#include "common/globals.h"
+#include "common/helpers.h"
+#include "common/ui.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace hotel {
+
+using namespace folio;
+
+namespace {
+bool enterKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+const QString kAudit = QStringLiteral("Hold Bill Receive Form");
+}  // namespace
+
+frmHoldBillReceive::frmHoldBillReceive()
+{
+    setWindowTitle(QStringLiteral("Hold Bill Receive........"));
+    setObjectName(QStringLiteral("frmHoldBillReceive"));
+    auto* g = new QGridLayout(this);
+    g->addWidget(new QLabel(QStringLiteral("Bill Receive (Hold)  "), this), 0, 0, 1, 4);
+    DataGrid1 = new QTableWidget(0, 9, this);
+    DataGrid1->setHorizontalHeaderLabels({"BillNo", "Arrival", "Departure", "GuestName", "Room", "TotalAmount",
+                                          "HoldAmount", "HoldBy", "CheckInDate"});
+    DataGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DataGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    g->addWidget(DataGrid1, 1, 0, 1, 4);
+    auto box = [this]() { return new QLineEdit(this); };
+    txtHollRegNo = box();
+    txtTotalPrice = box();
+    txtnet = box();
+    txtAmount = box();
+    txtBalance = box();
+    txtDiscount = box();
+    txtDisamount = box();
+    Text1 = box();
+    Text3 = box();
+    Text10 = box();
+    for (QLineEdit* e : {Text1, Text3, Text10})
+        e->setVisible(false);
+    cboPay = new QComboBox(this);
+    cboPay->setEditable(true);
+    cboPay->addItems({"Cash", "Room Transfer", "Credit", "Credit Card", "Discount"});
+    cbocharge = new QComboBox(this);
+    cbocharge->setEditable(true);
+    Label3 = new QLabel(QStringLiteral("Charge To"), this);
+    int r = 2;
+    auto row = [&](const char* caption, QWidget* w) {
+        g->addWidget(new QLabel(QString::fromLatin1(caption), this), r, 0);
+        g->addWidget(w, r++, 1);
+    };
+    row("Reg No.", txtHollRegNo);
+    row("Total Amount", txtTotalPrice);
+    row("Net. Amount ", txtnet);
+    row("Payable Amount", txtAmount);
+    row("Balance ", txtBalance);
+    row("Discount % ", txtDiscount);
+    row("Dis. Amount ", txtDisamount);
+    row("Pay Mode ", cboPay);
+    g->addWidget(Label3, r, 0);
+    g->addWidget(cbocharge, r++, 1);
+    cmdpreview = new QPushButton(QStringLiteral("&Preview"), this);
+    cmdSave = new QPushButton(QStringLiteral("&Save"), this);
+    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    cmdClose = new QPushButton(QStringLiteral("C&lose"), this);
+    cmdRef = new QPushButton(QStringLiteral("&Refresh"), this);
+    Command1 = new QPushButton(QStringLiteral("Hall Charge"), this);
+    Cmddel = new QPushButton(QStringLiteral("Delete"), this);
+    int c = 0;
+    for (QPushButton* b : {cmdpreview, cmdSave, cmdCancel, cmdClose, cmdRef, Command1, Cmddel})
+        g->addWidget(b, r + c / 4, c % 4), ++c;
+    cmdSave->setEnabled(false);
+    onClick(cmdSave, this, &frmHoldBillReceive::cmdSave_Click);
+    onClick(cmdCancel, this, &frmHoldBillReceive::cmdCancel_Click);
+    onClick(cmdpreview, this, &frmHoldBillReceive::cmdpreview_Click);
+    onClick(cmdRef, this, &frmHoldBillReceive::cmdRef_Click);
+    onClick(cmdClose, this, &frmHoldBillReceive::cmdClose_Click);
+    onClick(Command1, this, &frmHoldBillReceive::Command1_Click);
+    connect(DataGrid1, &QTableWidget::cellClicked, this,
+            [this](int row, int) { ui::guarded([&] { DataGrid1_Click(row); }); });
+    for (QWidget* w : std::initializer_list<QWidget*>{txtHollRegNo, txtAmount, cboPay, cbocharge})
+        w->installEventFilter(this);
+}
+
+bool frmHoldBillReceive::eventFilter(QObject* o, QEvent* e)
+{
+    bool handled = false;
+    ui::guarded([&] {
+        if (e->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(e)->key();
+            if (o == txtHollRegNo && enterKey(key)) {
+                txtHollRegNo_KeyPress(key);
+                handled = true;
+            } else if (o == cboPay && enterKey(key)) {
+                cboPay_KeyPress(key);
+                handled = true;
+            } else if (o == txtAmount && enterKey(key)) {
+                txtAmount_LostFocus();
+                handled = true;
+            }
+        } else if (e->type() == QEvent::FocusOut) {
+            if (o == txtAmount)
+                txtAmount_LostFocus();
+            else if (o == cboPay)
+                cboPay_LostFocus();
+        }
+    });
+    return handled || Form::eventFilter(o, e);
+}
+
+void frmHoldBillReceive::Form_Load()
+{
+    fillGrid();
+    for (QWidget* w : std::initializer_list<QWidget*>{txtTotalPrice, txtBalance, txtDisamount, txtDiscount, txtAmount,
+                                                      txtnet, cboPay})
+        w->setEnabled(false);
+    cbocharge->setVisible(false);
+    Label3->setVisible(false);
+    const RecordSet d = db().query(QStringLiteral("select * from tbldate"));
+    if (!d.isEmpty())
+        Text10->setText(ShortDate(d.date(0)));
+    const RecordSet rate = db().query(QStringLiteral("select rate from srt2"));
+    DollarRate = rate.isEmpty() ? 0 : rate.number(0);
+}
+
+void frmHoldBillReceive::fillGrid()
+{
+    const RecordSet rs = db().query(QStringLiteral(
+        "SELECT billno, doar, dod, TRIM(COALESCE(fname, '') || ' ' || COALESCE(lname, '')), Roomno, TotalAmount, "
+        "HoldAmount, HoldBy, CheckIndate FROM Hold WHERE close = 0 "
+        "GROUP BY billno, doar, dod, fname, lname, Roomno, TotalAmount, HoldAmount, HoldBy, CheckIndate "
+        "ORDER BY CheckIndate DESC"));
+    DataGrid1->setRowCount(int(rs.rows().size()));
+    for (int i = 0; i < rs.rowCount(); ++i)
+        for (int c = 0; c < 9; ++c) {
+            const QVariant v = rs.at(i, c);
+            QString text = v.typeId() == QMetaType::QDate ? ShortDate(v.toDate()) : variantText(v);
+            if (c == 5 || c == 6)
+                text = FormatMoney(Money::fromSql(v));
+            DataGrid1->setItem(i, c, new QTableWidgetItem(text));
+        }
+    DataGrid1->setEnabled(true);
+}
+
+void frmHoldBillReceive::Clear()
+{
+    for (QLineEdit* e : {txtTotalPrice, txtAmount, txtBalance, txtDiscount, txtDisamount})
+        e->clear();
+}
+
+void frmHoldBillReceive::DataGrid1_Click(int row)
+{
+    if (row < 0 || row >= DataGrid1->rowCount())
+        return;
+    auto cell = [&](int c) { return DataGrid1->item(row, c) ? DataGrid1->item(row, c)->text() : QString(); };
+    for (QLineEdit* e : {txtHollRegNo, Text1, Text3})
+        e->setText(cell(0));
+    G().CurrentRcard = cell(0);
+    G().CurrentRoomNo = int(LeadingNumber(cell(4)));
+    txtTotalPrice->setText(cell(5));
+    txtnet->setText(cell(6));
+    txtAmount->setText(cell(6));
+    cboPay->setEnabled(false);
+    txtDiscount->setEnabled(false);
+    txtAmount->setEnabled(true);
+    DataGrid1->setEnabled(false);
+    cmdpreview->setEnabled(true);
+    cmdpreview->setFocus();
+}
+
+void frmHoldBillReceive::txtHollRegNo_KeyPress(int)
+{
+    if (txtHollRegNo->text().isEmpty()) {
+        ui::msgBox(QStringLiteral("Please enter the registration #..."), ui::Icon::Information,
+                   QStringLiteral("Message"), ui::Buttons::OkCancel);
+        txtHollRegNo->setFocus();
+        return;
+    }
+    QString no = txtHollRegNo->text().trimmed();
+    bool numeric = false;
+    const qint64 n = no.toLongLong(&numeric);
+    if (numeric && no.size() < 10)
+        no = QStringLiteral("%1").arg(n, 10, 10, QLatin1Char('0'));
+    txtHollRegNo->setText(no);
+    const RecordSet rs = db().query(QStringLiteral("SELECT billno, Roomno FROM Hold WHERE billno = ?"), {no});
+    if (rs.isEmpty()) {
+        ui::msgBox(QStringLiteral("Sorry Record Not Found"), ui::Icon::Information, QStringLiteral("Message"),
+                   ui::Buttons::OkCancel);
+        cmdpreview->setEnabled(false);
+        txtHollRegNo->clear();
+        txtHollRegNo->setFocus();
+        return;
+    }
+    G().CurrentRcard = variantText(rs.value(0));
+    Text3->setText(G().CurrentRcard);
+    G().CurrentRoomNo = int(variantNumber(rs.value(1)));
+    cmdpreview->setEnabled(true);
+}
+
+void frmHoldBillReceive::txtAmount_LostFocus()
+{
+    if (!txtAmount->isEnabled())
+        return;
+    const Money net = Money::fromDouble(LeadingNumber(txtnet->text()));
+    const Money amount = Money::fromDouble(LeadingNumber(txtAmount->text()));
+    if (net < amount) {
+        ui::msgBox(QStringLiteral("You can't receive more than net amount"), ui::Icon::Information,
+                   QStringLiteral("Information"));
+        txtAmount->clear();
+        return;
+    }
+    // A receipt of nothing, or of less than nothing, is no receipt.
+    if (!txtAmount->text().trimmed().isEmpty() && amount <= Money()) {
+        ui::msgBox(QStringLiteral("Please put an amount above 0"), ui::Icon::Information, QStringLiteral("Amount"));
+        txtAmount->clear();
+        return;
+    }
+    if (txtAmount->text().trimmed().isEmpty()) {
+        if (ui::msgBox(QStringLiteral("Amount is Empty\nDo You Want To Put Amount?"), ui::Icon::Information,
+                       QStringLiteral("Amount"), ui::Buttons::YesNo)
+            == ui::Answer::Yes) {
+            txtAmount->setFocus();
+        } else {
+            txtAmount->setText(QStringLiteral("0"));
+            cmdCancel->setFocus();
+        }
+        return;
+    }
+    const Money balance = net - amount;
+    txtBalance->setText(balance.toString());
+    if (!balance.isZero()) {
+        if (ui::msgBox(QStringLiteral("Amount Is not Full.\nDo You Receive the partial Amount...?"),
+                       ui::Icon::Information, QStringLiteral("AMOUNT"), ui::Buttons::YesNo)
+            == ui::Answer::Yes) {
+            cboPay->setEnabled(true);
+            cmdSave->setEnabled(true);
+            cboPay->setFocus();
+        } else {
+            txtAmount->clear();
+            txtAmount->setFocus();
+        }
+        return;
+    }
+    cboPay->setEnabled(true);
+    cboPay->setFocus();
+}
+
+void frmHoldBillReceive::cboPay_LostFocus()
+{
+    const QString mode = cboPay->currentText();
+    if (!cboPay->isEnabled())
+        return;
+    if (mode.isEmpty()) {
+        ui::msgBox(QStringLiteral("Pay Type Is Empty"), ui::Icon::Information, QStringLiteral("PAY"));
+        return;
+    }
+    QString sql;
+    if (mode == QLatin1String("Credit Card"))
+        sql = QStringLiteral("SELECT CA_NAME FROM ca_list WHERE CA_NO = 'HA0019' OR (CA_NO >= 'HA0118' AND "
+                             "CA_NO <= 'HA0137') ORDER BY CA_NAME");
+    else if (mode == QLatin1String("Room Transfer"))
+        sql = QStringLiteral("SELECT roomno FROM Master WHERE gust = 1 AND roomno <> 2000 ORDER BY roomno");
+    else if (mode == QLatin1String("Credit"))
+        sql = QStringLiteral("SELECT CA_NAME FROM ca_list WHERE NOT (CA_NO BETWEEN 'HA0001' AND 'HA0008' OR CA_NO "
+                             "BETWEEN 'HA0011' AND 'HA0020' OR CA_NO BETWEEN 'HA0023' AND 'HA0028' OR CA_NO BETWEEN "
+                             "'HA0114' AND 'HA0140') ORDER BY CA_NAME");
+    if (mode == QLatin1String("Discount")) {
+        windows::open(QStringLiteral("frmAdjustment"));
+        return;
+    }
+    const bool shows = !sql.isEmpty();
+    if (!shows)
+        cbocharge->setEditText(QString());
+    cbocharge->setVisible(shows);
+    Label3->setVisible(shows);
+    cbocharge->clear();
+    if (shows) {
+        const RecordSet rs = db().query(sql);
+        for (const QVariantList& row : rs.rows())
+            cbocharge->addItem(variantText(row.value(0)));
+    }
+}
+
+void frmHoldBillReceive::cboPay_KeyPress(int)
+{
+    cboPay_LostFocus();
+    cmdSave->setEnabled(true);
+    cmdSave->setFocus();
+}
+
+
+void frmHoldBillReceive::cmdSave_Click()
+{
+    HoldReceipt r;
+    r.rcard = txtHollRegNo->text().trimmed();
+    r.heldRoom = G().CurrentRoomNo;
+    r.amountText = txtAmount->text();
+    r.amount = Money::fromDouble(LeadingNumber(txtAmount->text()));
+    r.payMode = cboPay->currentText();
+    // A pay mode that names no room or account uses no charge-to text, so a
+    // room an earlier mode left there is never charged.
+    r.chargeTo = cbocharge->isHidden() ? QString() : cbocharge->currentText();
+    r.adjustCode = strAdjustCode;
+    r.adjustName = strAdjustName;
+    r.auditRegNo = Text1->text();
+    const HoldReceiptResult res = receiveHeldBill(db(), r);
+    QString refusal;
+    switch (res.kind) {
+    case HoldReceiptResult::Received: break;
+    case HoldReceiptResult::NotHeld: refusal = QStringLiteral("Sorry Record Not Found"); break;
+    case HoldReceiptResult::NotPositive: refusal = QStringLiteral("Please put an amount above 0"); break;
+    case HoldReceiptResult::MoreThanHeld: refusal = QStringLiteral("You can't receive more than net amount"); break;
+    case HoldReceiptResult::NoPayMode: refusal = QStringLiteral("Pay Type Is Empty"); break;
+    case HoldReceiptResult::NoAccount: refusal = QStringLiteral("This Company Name Is Not Exsist."); break;
+    case HoldReceiptResult::NoReceivingStay: refusal = QStringLiteral("This Room no. is not Exsist or Checked Out."); break;
+    case HoldReceiptResult::NoPosting: refusal = QStringLiteral("Room charge not allow ...!!!"); break;
+    }
+    if (!refusal.isEmpty()) {
+        ui::msgBox(refusal, ui::Icon::Information, QStringLiteral("Save"));
+        return;
+    }
+    ui::msgBox(QStringLiteral("Bill received complete..."), ui::Icon::Information, QStringLiteral("Save"));
+    cmdRef_Click();
+}
+
+void frmHoldBillReceive::cmdCancel_Click()
+{
+    for (QLineEdit* e : {txtTotalPrice, txtAmount, txtBalance, txtDiscount, txtDisamount, txtnet})
+        e->clear();
+    DataGrid1->setEnabled(true);
+    // Nothing is left to receive: Save waits for the next pick.
+    cmdSave->setEnabled(false);
+}
+
+void frmHoldBillReceive::cmdpreview_Click()
+{
+    if (txtHollRegNo->text().isEmpty()) {
+        ui::msgBox(QStringLiteral("Please enter the registration #..."), ui::Icon::Information,
+                   QStringLiteral("Message"), ui::Buttons::OkCancel);
+        txtHollRegNo->setFocus();
+        return;
+    }
+    BillLineSet set;
+    set.rcard = G().CurrentRcard;
+    report::ReportLaunch(CrPesk, guestBillReport(db(), set, {G().CurrentRoomNo, DollarRate, variantText(G().UserId)}));
+    writeAudit(db(), kAudit, QStringLiteral("Hold Bill Preview/Print"),
+               QStringLiteral("Bill Preview Room No. : ") + Text3->text());
+}
+
+void frmHoldBillReceive::cmdRef_Click()
+{
+    // Loaded afresh from the database, as a new window.
+    Clear();
+    txtnet->clear();
+    txtHollRegNo->clear();
+    cboPay->setCurrentIndex(-1);
+    cboPay->setEditText(QString());
+    cbocharge->clear();
+    cmdSave->setEnabled(false);
+    Form_Load();
+}
+
+void frmHoldBillReceive::cmdClose_Click() { Unload(); }
+
+void frmHoldBillReceive::Command1_Click() { windows::open(QStringLiteral("frmservice")); }
+
+}  // namespace hotel

@@ -1,0 +1,58 @@
+#include "frmrestaurant.h"
+
+#include "frmservice.h"
+#include "folio/narration.h"
+#include "common/formkit.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace hotel {
+
+using namespace folio;
+
+frmRestaurant::frmRestaurant()
+{
+    setWindowTitle(QStringLiteral("Options"));
+    auto* v = new QVBoxLayout(this);
+    QRadioButton** buttons[] = {&Option1, &Option2, &Option3, &Option4};
+    for (int i = 0; i < 4; ++i) {
+        *buttons[i] = new QRadioButton(mealPeriods()[i], this);
+        v->addWidget(*buttons[i]);
+    }
+    cmdClose = new QPushButton(QStringLiteral("Close"), this);
+    v->addWidget(cmdClose);
+    connect(Option1, &QRadioButton::clicked, this, [this] { Option1_Click(); });
+    connect(Option2, &QRadioButton::clicked, this, [this] { Option2_Click(); });
+    connect(Option3, &QRadioButton::clicked, this, [this] { Option3_Click(); });
+    connect(Option4, &QRadioButton::clicked, this, [this] { Option4_Click(); });
+    onClick(cmdClose, this, &frmRestaurant::cmdClose_Click);
+}
+
+void frmRestaurant::Form_Load()
+{
+    move(3500 / 15, 2500 / 15);
+    Option1->setChecked(true);
+    Option1_Click();
+}
+
+void frmRestaurant::Option1_Click() { PickedText = mealPeriods()[0]; }
+void frmRestaurant::Option2_Click() { PickedText = mealPeriods()[1]; }
+void frmRestaurant::Option3_Click() { PickedText = mealPeriods()[2]; }
+void frmRestaurant::Option4_Click() { PickedText = mealPeriods()[3]; }
+
+void frmRestaurant::cmdClose_Click()
+{
+    auto* s = static_cast<frmservice*>(forms::findInstance(typeid(frmservice)));
+    if (s)
+        s->Text9->setText(mealNarration(s->Text9->text(), PickedText));
+    // Closed for good: the next opening loads it afresh.
+    forms::storeInstance(typeid(*this), nullptr);
+    Unload();
+    if (s)
+        s->focusTo(s->txtbill);
+}
+
+}  // namespace hotel

@@ -1,0 +1,183 @@
+// The bill tab and the check-out of the service entry form: the room loads,
+// the open folio's guest and company bills, the access words, the check-out
+// and the hold check-out. Every save is one logic call (folio/checkout.h);
+// its questions are asked before it and its messages and the final bill
+// shown after its transaction has ended.
+
+#include "frmservice.h"
+
+#include "folio/checkout.h"
+#include "folio/guestbill.h"
+#include "common/audit.h"
+#include "common/globals.h"
+#include "common/helpers.h"
+#include "common/ui.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace hotel {
+
+using namespace folio;
+
+namespace {
+
+bool enterKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+const QString kTitle = QStringLiteral("Check Out");
+
+}  // namespace
+
+// ------------------------------------------------------------------ bills
+
+void frmservice::LoadBillRoom()
+{
+    const int room = int(LeadingNumber(Text17->text()));
+    BillRoomFound = db().exists(QStringLiteral("SELECT 1 FROM Master WHERE gust = 1 AND roomno = ?"), {room});
+    Command1->setEnabled(BillRoomFound);
+    Command2->setEnabled(BillRoomFound);
+    if (BillRoomFound) {
+        focusTo(Command2);
+    } else {
+        ui::msgBox(QStringLiteral("Sorry Record Not Found"), ui::Icon::Information, QStringLiteral("Message"),
+                   ui::Buttons::OkCancel);
+        Text17->clear();
+        focusTo(Text17);
+    }
+}
+
+static void printOpenBill(frmservice& f, int cto, const QString& action)
+{
+    const int room = int(LeadingNumber(f.Text17->text()));
+    const QVariant rcard = db().scalar(QStringLiteral("SELECT rcard FROM Master WHERE gust = 1 AND roomno = ?"), {room});
+    if (rcard.isNull()) {
+        ui::msgBox(QStringLiteral("Sorry Record Not Found"), ui::Icon::Information, QStringLiteral("Message"),
+                   ui::Buttons::OkCancel);
+        return;
+    }
+    BillLineSet set;
+    set.rcard = variantText(rcard);
+    set.openOnly = true;
+    set.cto = cto;
+    report::ReportRequest r = guestBillReport(db(), set, {room, f.DollarRate, variantText(G().UserId)});
+    r.formula(QStringLiteral("forCheckout"), QString());
+    report::ReportLaunch(f.BillReport, r);
+    f.AuditAction = action;
+    f.AuditWhat = QStringLiteral("Bill Preview Room No. : ") + f.Text17->text();
+    writeAudit(db(), QStringLiteral("Service Entry Form"), f.AuditAction, f.AuditWhat);
+}
+
+void frmservice::Command2_Click() { printOpenBill(*this, 0, QStringLiteral("Guest Bill Preview")); }
+void frmservice::Command1_Click() { printOpenBill(*this, 1, QStringLiteral("Company Bill Preview")); }
+
+// ------------------------------------------------------------------ access words
+
+void frmservice::Text29_KeyPress(int key)
+{
+    if (!enterKey(key))
+        return;
+    const CheckOutAccess mode = checkOutAccess(db(), Text29->text());
+    if (mode == CheckOutAccess::None) {
+        ui::msgBox(QStringLiteral(" sorry wrong password try again"), ui::Icon::Critical, QString(),
+                   ui::Buttons::OkCancel);
+        Text29->clear();
+        focusTo(Text29);
+        return;
+    }
+    CheckOutMode = mode == CheckOutAccess::CheckOut ? QStringLiteral("Check Out") : QStringLiteral("Group Check Out");
+    cmdadjust->setEnabled(true);
+    txtrrr->setEnabled(true);
+    cmdCheckOut->setEnabled(true);
+    cmdHold->setEnabled(mode == CheckOutAccess::CheckOut);
+    focusTo(!txtrrr->text().isEmpty() ? static_cast<QWidget*>(cmdCheckOut) : txtrrr);
+}
+
+void frmservice::txtrrr_KeyPress(int key)
+{
+    if (!enterKey(key))
+        return;
+    const int room = int(LeadingNumber(txtrrr->text()));
+    if (room == kHouseAccountRoom
+        || !db().exists(QStringLiteral("SELECT 1 FROM Master WHERE gust = 1 AND roomno = ?"), {room})) {
+        ui::msgBox(QStringLiteral("Sorry Record Not Found"), ui::Icon::Information, QStringLiteral("Message"),
+                   ui::Buttons::OkCancel);
+        txtrrr->clear();
+        focusTo(txtrrr);
+        return;
+    }
+    focusTo(cmdCheckOut);
+}
+
+// ------------------------------------------------------------------ check-out
+
+void frmservice::cmdCheckOut_Click()
+{
+    const int room = int(LeadingNumber(txtrrr->text()));
+    if (room <= 0 || room == kHouseAccountRoom || CheckOutMode.isEmpty()) {
+        focusTo(CheckOutMode.isEmpty() ? Text29 : txtrrr);
+        return;
+    }
+    const CheckOutResult r = checkOutRoom(db(), room);
+    switch (r.kind) {
+    case CheckOutResult::CheckedOut:
+        break;
+    case CheckOutResult::NoStay:
+        ui::msgBox(QStringLiteral("Sorry Record Not Found"), ui::Icon::Information, QStringLiteral("Message"),
+                   ui::Buttons::OkCancel);
+        return;
+    case CheckOutResult::NoLines:
+        ui::msgBox(QStringLiteral("No folio line found for room no: %1").arg(room), ui::Icon::Information, kTitle);
+        return;
+    case CheckOutResult::PendingOutlet:
+        ui::msgBox(QStringLiteral("%1 bill of room no: %2 is not settled").arg(r.outlet).arg(room),
+                   ui::Icon::Information, kTitle);
+        return;
+    case CheckOutResult::Owing: {
+        const SettleDirection s = settleDirection(r.balance, room);
+        G().SettleDirection = s.direction;
+        G().SettleSide = s.side;
+        if (ui::msgBox(s.message, ui::Icon::Question, kTitle, ui::Buttons::YesNo) == ui::Answer::Yes)
+            handOver(0, QString::number(room), s.amount.toString(2));
+        return;
+    }
+    case CheckOutResult::Held:
+        return;
+    }
+    cmdCheckOut->setEnabled(false);
+    cmdHold->setEnabled(false);
+    txtrrr->clear();
+    printFinalBill(r.rcard, room);
+}
+
+void frmservice::cmdHold_Click()
+{
+    const int room = int(LeadingNumber(txtrrr->text()));
+    if (room <= 0 || room == kHouseAccountRoom || CheckOutMode.isEmpty())
+        return;
+    if (ui::msgBox(QStringLiteral("Do you want to hold the bill of room no: %1").arg(room), ui::Icon::Question,
+                   QStringLiteral("Hold"), ui::Buttons::YesNo)
+        != ui::Answer::Yes)
+        return;
+    const CheckOutResult r = holdRoomBill(db(), room);
+    if (r.kind != CheckOutResult::Held) {
+        ui::msgBox(QStringLiteral("Sorry Record Not Found"), ui::Icon::Information, QStringLiteral("Message"),
+                   ui::Buttons::OkCancel);
+        return;
+    }
+    cmdCheckOut->setEnabled(false);
+    cmdHold->setEnabled(false);
+    txtrrr->clear();
+    printFinalBill(r.rcard, room);
+}
+
+void frmservice::cmdHoldRePre_Click() { windows::open(QStringLiteral("frmHoldBillReceive")); }
+
+void frmservice::printFinalBill(const QString& rcard, int room)
+{
+    BillLineSet set;
+    set.rcard = rcard;
+    report::ReportLaunch(BillReport, guestBillReport(db(), set, {room, DollarRate, variantText(G().UserId)}));
+}
+
+}  // namespace hotel

@@ -1,0 +1,361 @@
+// The service entry form's charge options, service charge and VAT, and the
+// buttons around the entry.
+
+#include "frmpament.h"
+#include "frmchoicepicker.h"
+#include "frmphone.h"
+#include "frmrestaurant.h"
+#include "frmroomrent.h"
+#include "frmservice.h"
+
+#include "folio/handover.h"
+#include "folio/servicecharge.h"
+#include "common/globals.h"
+#include "common/helpers.h"
+#include "common/ui.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QDateEdit>
+#include <functional>
+#include <stdexcept>
+#include <QTimer>
+
+namespace hotel {
+
+using namespace folio;
+
+namespace {
+
+bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+// Amounts or rates whose products leave the range of an amount are said, and
+// the boxes keep what they had.
+void computing(const std::function<void()>& body)
+{
+    try {
+        body();
+    } catch (const std::overflow_error&) {
+        ui::msgBox(QStringLiteral("The amount is too large to add service charge and VAT ...!!!"),
+                   ui::Icon::Information, QStringLiteral("Message"));
+    }
+}
+
+void unselect(std::initializer_list<QRadioButton*> options)
+{
+    for (QRadioButton* r : options) {
+        r->setAutoExclusive(false);
+        r->setChecked(false);
+        r->setAutoExclusive(true);
+    }
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ charge options
+
+void frmservice::chargeOption_Click(const QString& control)
+{
+    const ChargeOption* o = chargeOption(control);
+    if (!o)
+        return;
+    if (!cmdSave->isEnabled() || Text3->toPlainText().isEmpty()) {
+        Command6_Click();
+        return;
+    }
+    PostingValues& v = postingValues();
+    if (o->picker == Picker::Payment) {
+        Text9->setText(QString::fromLatin1(o->narration));
+        v.PostServiceCode = QString::fromLatin1(o->code);
+        PaymentEntry = true;
+        selectOption(Option21);
+        Frame6->setEnabled(false);
+        Text16->setText(QStringLiteral("0"));
+        Text15->setText(QStringLiteral("0"));
+        openPicker(Picker::Payment);
+        return;
+    }
+    if (control == QLatin1String("Option9")) {
+        CheckRoomRentToday();
+        if (!v.AdjustMode && RoomRentPostedToday == 1) {
+            ui::msgBox(QStringLiteral("'Room Rent' already exist in this room today ...!!!"), ui::Icon::Information,
+                       QStringLiteral("Warning"));
+            noChargeChosen();
+            return;
+        }
+    }
+    const ChargeChoice c = chooseCharge(*o, v.AdjustMode, Text2->text());
+    if (o->isMoneyLine())
+        Text9->clear();
+    Text9->setText(c.narration);
+    v.PostServiceCode = c.code;
+    if (c.setsGroup)
+        v.PostServiceGroup = c.group;
+    if (c.focus == Focus::BillNo)
+        focusTo(txtbill);
+    else if (c.focus == Focus::Narration)
+        focusTo(Text9);
+    openPicker(c.picker);
+    setMoneyLine(c.moneyLine);
+    setFrame6(c.frame);
+}
+
+// A refused choice leaves no charge chosen, so that the save asks for one.
+void frmservice::noChargeChosen()
+{
+    postingValues().PostServiceCode.clear();
+    postingValues().PostServiceGroup.clear();
+    Text9->clear();
+    selectOption(Option25);
+}
+
+void frmservice::openPicker(Picker p)
+{
+    switch (p) {
+    case Picker::None: return;
+    case Picker::RoomRent: frmRoomrent::showModal(); return;
+    case Picker::Phone: showForm<frmphone>(); return;
+    case Picker::MealPeriod: showForm<frmRestaurant>(); return;
+    case Picker::BusinessCentre: showForm<frmoption>(); return;
+    case Picker::DayLong: showForm<frmDaylong>(); return;
+    case Picker::Payment: frmpament::showModal(); return;
+    }
+}
+
+void frmservice::setFrame6(Change c)
+{
+    if (c != Change::Unchanged)
+        Frame6->setEnabled(c == Change::Enable);
+}
+
+void frmservice::setMoneyLine(Change c)
+{
+    if (c != Change::Unchanged)
+        PaymentEntry = c == Change::Enable;
+}
+
+void frmservice::Option25_Click()
+{
+    if (cmdMore->isEnabled())
+        focusTo(cmdMore);
+}
+
+void frmservice::CheckRoomRentToday()
+{
+    RoomRentPostedToday = db().exists(QStringLiteral("SELECT 1 FROM s1 WHERE COALESCE(Bfast, 'N') <> 'Y' AND date = ? "
+                                                     "AND scode = 'SR001' AND close = 0 AND roomno = ?"),
+                                      {G().BusinessDate, int(LeadingNumber(Text2->text()))})
+        ? 1
+        : 0;
+}
+
+// ------------------------------------------------------------------ service charge and VAT
+
+void frmservice::ComputeServiceAndVat()
+{
+    for (QRadioButton* r : {Option21, Option22, Option23})
+        r->setEnabled(true);
+    computing([this] {
+        const Money amount = leadingMoney(Text11->text());
+        const Money service = serviceCharge(amount, leadingMoney(txtSer->text()));
+        const Money vat = vatOn(amount, service, leadingMoney(txtTax->text()));
+        Text16->setText(plainAmount(service));
+        Text15->setText(plainAmount(vat));
+    });
+    if (cmdSave->isEnabled())
+        focusTo(cmdSave);
+}
+
+void frmservice::ClearServiceAndVat()
+{
+    for (QRadioButton* r : {Option21, Option22, Option23})
+        r->setEnabled(false);
+    Text15->setText(QStringLiteral("0"));
+    Text16->setText(QStringLiteral("0"));
+    if (cmdSave->isEnabled())
+        focusTo(cmdSave);
+}
+
+void frmservice::Option21_Click()
+{
+    computing([this] {
+        Text16->setText(plainAmount(serviceCharge(leadingMoney(Text11->text()), leadingMoney(txtSer->text()))));
+        Text15->setText(QStringLiteral("0"));
+    });
+}
+
+void frmservice::Option22_Click()
+{
+    computing([this] {
+        Text15->setText(plainAmount(
+            vatOn(leadingMoney(Text11->text()), leadingMoney(Text16->text()), leadingMoney(txtTax->text()))));
+    });
+}
+
+void frmservice::Option23_Click()
+{
+    Text15->setText(QStringLiteral("0"));
+    Text16->setText(QStringLiteral("0"));
+}
+
+// Enter on "Service" moves on to "VAT", which then adds the VAT.
+void frmservice::Option21_KeyDown(int key)
+{
+    if (!isEnter(key))
+        return;
+    focusTo(Option22);
+    Option22_Click();
+}
+
+void frmservice::Option22_KeyDown(int key)
+{
+    if (isEnter(key) && cmdSave->isEnabled())
+        focusTo(cmdSave);
+}
+
+void frmservice::Option23_KeyDown(int key) { Option22_KeyDown(key); }
+
+void frmservice::txtSer_KeyDown(int key)
+{
+    if (isEnter(key))
+        focusTo(txtTax);
+}
+
+void frmservice::txtTax_KeyDown(int key)
+{
+    if (isEnter(key) && cmdSave->isEnabled())
+        focusTo(cmdSave);
+}
+
+// ------------------------------------------------------------------ buttons
+
+void frmservice::EnableOutletOptions(bool on)
+{
+    for (QRadioButton* r : {OptionRes, OptionRoom, OptionBar})
+        r->setEnabled(on);
+}
+
+void frmservice::cmdDiscount_Click()
+{
+    QString answer;
+    for (;;) {
+        answer = ui::inputBox(QStringLiteral("Enter The Room No"), QStringLiteral("Adjust / Discount"));
+        if (answer.isEmpty())
+            return;
+        bool numeric = false;
+        const double room = answer.trimmed().toDouble(&numeric);
+        if (numeric && db().exists(QStringLiteral("SELECT lname, fname, nat, nameco, rcard, Passport_No FROM Master "
+                                                  "WHERE gust = 1 AND roomno = ?"),
+                                   {int(room)}))
+            break;
+        if (ui::msgBox(QStringLiteral(" Sorry Record Not Found Try Again"), ui::Icon::Information,
+                       QStringLiteral("Message"), ui::Buttons::YesNo)
+            != ui::Answer::Yes)
+            return;
+    }
+    Command6_Click();
+    SSTab1->setCurrentIndex(0);
+    Text2->setText(answer);
+    focusTo(Text2);
+    for (QRadioButton* r : {Option12, Option8, Option3})
+        r->setEnabled(false);
+    Text15->setText(QStringLiteral("0"));
+    Text16->setText(QStringLiteral("0"));
+    postingValues().AdjustMode = true;
+    EnableOutletOptions(true);
+}
+
+void frmservice::cmdMore_Click()
+{
+    const Money amount = leadingMoney(Text11->text());
+    if (amount > Money()
+        && db().exists(QStringLiteral("SELECT 1 FROM s1 WHERE COALESCE(Bfast, 'N') <> 'Y' AND date = ? AND roomno = 4000 "
+                                      "AND close = 0 AND credit = ? AND trbillno = ?"),
+                       {G().BusinessDate, amount.toSql(), txtbill->text().trimmed()})) {
+        Command6_Click();
+        return;
+    }
+    cmdSave->setEnabled(true);
+    postingValues().AdjustMode = false;
+    PaymentEntry = false;
+    lblAdvanceRM->setText(QStringLiteral("0"));
+    G().CardAccountName.clear();
+    if (int(LeadingNumber(Text2->text())) == 4000) {
+        computing([&] {
+            Text11->setText(
+                plainAmount(displayTotal(amount, leadingMoney(Text16->text()), leadingMoney(Text15->text()))));
+        });
+        Text16->setText(QStringLiteral("0"));
+        Text15->setText(QStringLiteral("0"));
+        unselect({Option21, Option22, Option23});
+        focusTo(Option8);
+        return;
+    }
+    for (QRadioButton* r : {Option21, Option22, Option23})
+        r->setEnabled(true);
+    unselect({Option21, Option22, Option23});
+    for (QLineEdit* e : {Text9, Text15, Text16, Text11, txtbill})
+        e->clear();
+    if (Text2->text().isEmpty()) {
+        focusTo(Text2);
+        for (QRadioButton* r : {Option3, Option8, Option12})
+            r->setEnabled(true);
+        return;
+    }
+    EnableOutletOptions(false);
+}
+
+// Unloads the form and opens it afresh, so that its load runs again.
+void frmservice::cmdEdit_Click()
+{
+    forms::storeInstance(typeid(frmservice), nullptr);
+    TimerDate->stop();
+    Unload();
+    showForm<frmservice>();
+}
+
+void frmservice::cmdSegregation_Click()
+{
+    Text11->setText(plainAmount(segregate(leadingMoney(Text11->text()))));
+    focusTo(Text11);
+}
+
+void frmservice::cmdClose_Click()
+{
+    TimerDate->stop();
+    forms::storeInstance(typeid(frmservice), nullptr);
+    Unload();
+}
+
+void frmservice::lblMoneyReceipt_Click() { windows::open(QStringLiteral("frmMoneyReceipt")); }
+
+void frmservice::Command15_Click() { windows::open(QStringLiteral("frmServiceUpdateGuest")); }
+
+void frmservice::cmdadjust_Click()
+{
+    db().exec(QStringLiteral("UPDATE srt2 SET service = ?, tax = ?"),
+              {leadingMoney(Text33->text()).toSql(), leadingMoney(Text36->text()).toSql()});
+    cmdadjust->setEnabled(false);
+}
+
+void frmservice::OptionAllDate_Click() { FrameDate->setVisible(false); }
+
+void frmservice::OptionByDate_Click()
+{
+    FrameDate->setVisible(true);
+    focusTo(dtpFirst);
+}
+
+void frmservice::ListRoom_Click()
+{
+    ListService->setEnabled(true);
+    Frame21->setVisible(true);
+}
+
+}  // namespace hotel

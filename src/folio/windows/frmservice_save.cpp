@@ -1,0 +1,170 @@
+// The service entry form's save: the checks and the question while nothing
+// is locked, the values handed to the posting save, its result shown after
+// the transaction, then the receipt printed.
+
+#include "frmservice.h"
+
+#include "folio/handover.h"
+#include "folio/moneyreceipt.h"
+#include "folio/posting.h"
+#include "folio/servicecharge.h"
+#include "common/globals.h"
+#include "common/helpers.h"
+#include "common/ui.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace hotel {
+
+using namespace folio;
+
+namespace {
+
+void warn(const QString& text) { ui::msgBox(text, ui::Icon::Information, QStringLiteral("Warning")); }
+
+QString groupRoomText(int room)
+{
+    return QLatin1Char(' ') + QString::number(room) + QStringLiteral("  is a group room, Room transfer not possible ... !!!");
+}
+
+QDate dateOfBox(const QString& text)
+{
+    const QDate d = QDate::fromString(text.trimmed(), QStringLiteral("MM/dd/yyyy"));
+    return d.isValid() ? d : G().BusinessDate;
+}
+
+}  // namespace
+
+void frmservice::cmdSave_Click()
+{
+    PostingValues& v = postingValues();
+    if (Option25->isChecked()) {
+        warn(QStringLiteral("Please select a service then save ... !!!"));
+        return;
+    }
+    if (ui::msgBox(QStringLiteral("Would you like to save it ... !!!"), ui::Icon::Information, QStringLiteral("Warning"),
+                   ui::Buttons::YesNo)
+        != ui::Answer::Yes)
+        return;
+    const bool transfer = v.PostServiceCode == QLatin1String("SPT05");
+    if (transfer && StayGroupNo != 0) {
+        warn(groupRoomText(int(LeadingNumber(Text2->text()))));
+        return;
+    }
+    if (transfer && v.TransferRoomGroupNo != 0) {
+        warn(groupRoomText(v.TransferRoomNo));
+        return;
+    }
+    const bool noServiceNeeded = Option8->isChecked() || Option23->isChecked() || Option12->isChecked();
+    if (Text2->text().isEmpty()) {
+        ui::msgBox(QStringLiteral("Please Enter Room No."), ui::Icon::Critical, QStringLiteral("Message"));
+        focusTo(Text2);
+        return;
+    }
+    if (Text9->text().isEmpty()) {
+        ui::msgBox(QStringLiteral("Please select Service"), ui::Icon::Information, QStringLiteral("Message"));
+        return;
+    }
+    if (txtbill->text().isEmpty() && !Option8->isChecked()) {
+        ui::msgBox(QStringLiteral("Please Enter The Bill No."), ui::Icon::Information, QStringLiteral("Message"));
+        focusTo(txtbill);
+        return;
+    }
+    if (Text11->text().isEmpty()) {
+        ui::msgBox(QStringLiteral("Please Enter Ammount"), ui::Icon::Critical, QStringLiteral("Message"));
+        focusTo(Text11);
+        return;
+    }
+    // An amount past what the ledger can hold is refused, never read as 0.
+    for (QLineEdit* e : {Text11, Text16, Text15}) {
+        if (!amountInRange(e->text())) {
+            ui::msgBox(QStringLiteral("The amount is too large ...!!!"), ui::Icon::Critical, QStringLiteral("Message"));
+            focusTo(Text11);
+            return;
+        }
+    }
+    if (Text16->text().isEmpty() && !noServiceNeeded) {
+        ui::msgBox(QStringLiteral("Please Add Service Charge"), ui::Icon::Information, QStringLiteral("Message"));
+        return;
+    }
+    if (Text15->text().isEmpty() && !noServiceNeeded) {
+        ui::msgBox(QStringLiteral("Please Add G.tax "), ui::Icon::Information, QStringLiteral("Message"));
+        return;
+    }
+
+    PostingData d;
+    d.roomNo = int(LeadingNumber(Text2->text()));
+    d.roomText = Text2->text();
+    d.guestNames = Text3->toPlainText();
+    d.passports = Text4->toPlainText();
+    d.company = Text5->text();
+    d.narration = Text9->text();
+    d.date = dateOfBox(Text10->text());
+    d.amountText = Text11->text();
+    d.amount = leadingMoney(Text11->text());
+    d.service = leadingMoney(Text16->text());
+    d.tax = leadingMoney(Text15->text());
+    d.billNo = txtbill->text();
+    d.code = v.PostServiceCode;
+    d.group = v.PostServiceGroup;
+    d.adjustment = v.AdjustMode;
+    d.payment = Option8->isChecked() && !v.AdjustMode;
+    if (LeadingNumber(lblAdvanceRM->text()) != 0)
+        d.advanceDate = v.AdvanceRentDate;
+    d.payWord = v.PayWord;
+    d.settleSide = G().SettleSide;
+    d.accountNo = v.PayAccountNo;
+    d.accountName = v.PayAccountName;
+    d.cardAccountName = G().CardAccountName;
+    d.transferRoom = v.TransferRoomNo;
+    d.receiptGuestName = G().MrGuestName;
+    d.onAccountOf = G().MrOnAccountOf;
+    d.receiptPayMode = G().MrPayMode;
+    d.bankName = G().MrBankName;
+    d.chequeDate = G().MrChequeDate;
+
+    const PostingResult r = postToFolio(db(), d);
+    switch (r.kind) {
+    case PostingResult::Saved: break;
+    case PostingResult::NoStay:
+        warn(QStringLiteral("Room %1 has no in-house guest, nothing is posted ...!!!").arg(r.room));
+        return;
+    case PostingResult::NoRouting:
+        warn(QStringLiteral("Room %1 has no bill routing for \"%2\", nothing is posted ...!!!").arg(r.room).arg(d.group));
+        return;
+    case PostingResult::PayingGroupRoom:
+    case PostingResult::ReceivingGroupRoom:
+        warn(groupRoomText(r.room));
+        return;
+    case PostingResult::NoReceivingStay:
+        warn(QStringLiteral("Room %1 has no in-house guest any more, the transfer is not posted ...!!!").arg(r.room));
+        return;
+    case PostingResult::NoSide:
+        warn(QStringLiteral("Please choose the payment again in Payment Receive ...!!!"));
+        return;
+    case PostingResult::NoAccount:
+        warn(QStringLiteral("The account of this payment is not in the account list, nothing is posted ...!!!"));
+        return;
+    case PostingResult::ReceiptsUsedUp:
+        warn(QStringLiteral("All %1 money receipt numbers of this day are used, nothing is posted ...!!!")
+                 .arg(kLastReceiptSerial));
+        return;
+    }
+    if (!r.receiptNo.isEmpty())
+        printReceipt(r.receiptNo);
+    v.AdjustMode = false;
+    ui::msgBox(QStringLiteral("Record has been saved successfully"), ui::Icon::None, QStringLiteral("Cofirmation"));
+    lblAdvanceRM->setText(QStringLiteral("0"));
+    cmdSave->setEnabled(false);
+    Command6->setEnabled(true);
+    focusTo(Option25);
+    selectOption(Option25);
+}
+
+void frmservice::printReceipt(const QString& number) { report::ReportLaunch(CrystalReport1, receiptReport(number)); }
+
+}  // namespace hotel

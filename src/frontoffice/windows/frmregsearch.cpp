@@ -1,0 +1,280 @@
+#include "frmregsearch.h"
+
+#include "controlevents.h"
+#include "frontoffice/pastguest.h"
+#include "common/formkit.h"
+#include "common/globals.h"
+#include "common/ui.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace hotel {
+
+using namespace frontoffice;
+
+frmregsearch::frmregsearch()
+{
+    setObjectName(QStringLiteral("frmregsearch"));
+    setWindowTitle(QStringLiteral("Searching"));
+    auto line = [this](const char* name) {
+        auto* e = new QLineEdit(this);
+        e->setObjectName(QString::fromLatin1(name));
+        return e;
+    };
+    auto button = [this](const char* name, const char* caption) {
+        auto* b = new QPushButton(QString::fromUtf8(caption), this);
+        b->setObjectName(QString::fromLatin1(name));
+        return b;
+    };
+    Combo1 = new QComboBox(this);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    Combo1->addItems(pastGuestFields());
+    Combo1->setCurrentIndex(-1);
+    Text22 = line("Text22");
+    Combo2 = new QComboBox(this);
+    Combo2->setObjectName(QStringLiteral("Combo2"));
+    Combo2->setEditable(true);
+    Combo2->setInsertPolicy(QComboBox::NoInsert);
+    Combo2->hide();
+    List2 = new QListWidget(this);
+    List2->setObjectName(QStringLiteral("List2"));
+    TXTREG = line("TXTREG");
+    TXTREG->hide();
+    txtregno = line("txtregno");
+    txtregno->hide();
+
+    auto* details = new QGridLayout;
+    int row = 0;
+    auto detail = [&](const char* name, const char* label, const char* after = nullptr) {
+        QLineEdit* e = line(name);
+        details->addWidget(new QLabel(QString::fromLatin1(label), this), row, 0);
+        details->addWidget(e, row, 1);
+        if (after)
+            details->addWidget(new QLabel(QString::fromLatin1(after), this), row, 2);
+        ++row;
+        return e;
+    };
+    txtRcard = detail("txtRcard", "Registration");
+    txtgname = detail("txtgname", "Guest Name");
+    txtpassno = detail("txtpassno", "Passport #");
+    txtnational = detail("txtnational", "National");
+    txtCompany = detail("txtCompany", "Company Name");
+    txtAddress = detail("txtAddress", "Home Address");
+    txtoccuption = detail("txtoccuption", "Occupation");
+    txtarrival = detail("txtarrival", "Arrival");
+    txtdep = detail("txtdep", "Dep.");
+    txtRoom = detail("txtRoom", "Room No");
+    txtrent = detail("txtrent", "Room Rent", "Tk.");
+    txtGrossRate = detail("txtGrossRate", "Gross Rent", "Tk.");
+    txtMobileNo = detail("txtMobileNo", "Mobile No.");
+    txtRegistration = detail("txtRegistration", "E-mail Address");
+    txtRemarks = detail("txtRemarks", "Remarks");
+
+    cmdadd = button("cmdadd", "Add To Registration");
+    AddToReservation = button("AddToReservation", "Add To Reservation");
+    AddToProfile = button("AddToProfile", "Add To Profile");
+    cmdClose = button("cmdClose", "&Close");
+
+    auto* search = new QGridLayout;
+    search->addWidget(new QLabel(QStringLiteral("Search By"), this), 0, 0);
+    search->addWidget(Combo1, 0, 1);
+    search->addWidget(new QLabel(QStringLiteral("Type The Keyword "), this), 1, 0);
+    search->addWidget(Text22, 1, 1);
+    search->addWidget(Combo2, 1, 1);
+    auto* left = new QVBoxLayout;
+    left->addLayout(search);
+    left->addWidget(List2);
+    auto* top = new QHBoxLayout;
+    top->addLayout(left, 3);
+    top->addLayout(details, 2);
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* b : {cmdadd, AddToReservation, AddToProfile, cmdClose})
+        buttons->addWidget(b);
+    auto* outer = new QVBoxLayout(this);
+    outer->addLayout(top);
+    outer->addLayout(buttons);
+
+    m_events = new ControlEvents(this);
+    m_events->onEnter(Text22, [this] { ui::guarded([this] { Text22_KeyPress(); }); });
+    m_events->onFocusIn(Text22, [this] { Text22_GotFocus(); });
+    m_events->onEnter(Combo2, [this] { ui::guarded([this] { Combo2_Click(); }); });
+    m_events->onFocusOut(Combo2, [this] { ui::guarded([this] { Combo2_Click(); }); });
+    // Enter in a detail box moves on as the Tab key does.
+    for (QLineEdit* e : {txtgname, txtpassno, txtnational, txtCompany, txtAddress, txtoccuption, txtarrival, txtdep,
+                         txtRoom, txtrent, txtRemarks})
+        m_events->onEnter(e, [this] { focusNextChild(); });
+    connect(Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
+    connect(Combo2, &QComboBox::activated, this, guardedCall(this, &frmregsearch::Combo2_Click));
+    connect(List2, &QListWidget::itemClicked, this, guardedCall(this, &frmregsearch::List2_Click));
+    connect(List2, &QListWidget::currentRowChanged, this, guardedCall(this, &frmregsearch::prcShowStay));
+    onClick(cmdadd, this, &frmregsearch::cmdadd_Click);
+    onClick(AddToReservation, this, &frmregsearch::AddToReservation_Click);
+    onClick(AddToProfile, this, &frmregsearch::AddToProfile_Click);
+    onClick(cmdClose, this, &frmregsearch::cmdClose_Click);
+}
+
+void frmregsearch::focusTo(QWidget* w)
+{
+    m_focus = w;
+    if (w)
+        w->setFocus();
+}
+
+void frmregsearch::Form_Load()
+{
+    Combo2->clear();
+    Combo2->addItems(QStringList{QStringLiteral("N/A")} + [] {
+        QStringList names;
+        for (const QVariantList& row : db().query(QStringLiteral("SELECT FullName FROM MKTVendors ORDER BY FullName")).rows())
+            if (!row[0].isNull())
+                names << variantText(row[0]);
+        return names;
+    }());
+    Combo2->setCurrentIndex(-1);
+    RecordSet rate = db().query(QStringLiteral("SELECT * FROM srt2"));
+    m_dollarRate = rate.isEmpty() || rate.columnCount() < 3 ? 0 : rate.number(2);
+    move(0, 0);
+}
+
+void frmregsearch::Combo1_Click()
+{
+    if (Combo1->currentText() == QLatin1String("Company Name")) {
+        Combo2->setEditText(QStringLiteral("Enter your company name here"));
+        Combo2->show();
+    } else {
+        Combo2->setEditText(QString());
+        Combo2->hide();
+    }
+}
+
+void frmregsearch::Text22_GotFocus()
+{
+    if (Combo1->currentIndex() < 0)
+        focusTo(Combo1);
+}
+
+void frmregsearch::showLines(const QStringList& lines, QWidget* retry)
+{
+    List2->clear();
+    if (lines.isEmpty()) {
+        if (ui::msgBox(QStringLiteral("Sorry Record Not Foud, Continue ?."), ui::Icon::Information,
+                       QStringLiteral("Message"), ui::Buttons::YesNo)
+            == ui::Answer::Yes) {
+            if (auto* e = qobject_cast<QLineEdit*>(retry))
+                e->clear();
+            else if (auto* c = qobject_cast<QComboBox*>(retry))
+                c->setEditText(QString());
+            focusTo(retry);
+        } else {
+            focusTo(cmdClose);
+        }
+        return;
+    }
+    List2->addItems(lines);
+}
+
+void frmregsearch::Text22_KeyPress()
+{
+    if (Text22->text().isEmpty())
+        return;
+    const PastGuestSearch r = searchPastGuests(db(), Combo1->currentText(), Text22->text());
+    switch (r.kind) {
+    case PastGuestSearch::NoField:
+        focusTo(Combo1);
+        return;
+    case PastGuestSearch::BadDate:
+        ui::msgBox(QStringLiteral("Please type the date as MM/dd/yyyy ...!!!"), ui::Icon::Information,
+                   QStringLiteral("Message"));
+        focusTo(Text22);
+        return;
+    case PastGuestSearch::Found: break;
+    }
+    showLines(r.lines, Text22);
+}
+
+void frmregsearch::Combo2_Click() { prcSearchCompany(); }
+
+void frmregsearch::prcSearchCompany()
+{
+    if (Combo2->isHidden() || Combo2->currentText().isEmpty())
+        return;
+    showLines(searchPastGuestsByCompany(db(), Combo2->currentText()), Combo2);
+}
+
+void frmregsearch::List2_Click() { prcShowStay(); }
+
+void frmregsearch::prcShowStay()
+{
+    const QListWidgetItem* item = List2->currentItem();
+    if (!item)
+        return;
+    const QString key = item->text().left(12);
+    const std::optional<PastGuestDetail> d = readPastGuest(db(), key);
+    if (!d)
+        return;
+    txtRcard->setText(d->rcard);
+    txtgname->setText(d->guestName);
+    txtpassno->setText(d->passport);
+    txtnational->setText(d->nationality);
+    txtCompany->setText(d->company);
+    txtAddress->setText(d->address);
+    txtoccuption->setText(d->occupation);
+    txtarrival->setText(d->arrival);
+    txtdep->setText(d->departure);
+    txtRoom->setText(d->room);
+    txtrent->setText(d->rent);
+    txtGrossRate->setText(d->grossRent);
+    txtMobileNo->setText(d->mobile);
+    txtRegistration->setText(d->email);
+    txtRemarks->setText(d->remarks);
+    TXTREG->setText(key);
+}
+
+bool frmregsearch::guestChosen()
+{
+    if (!TXTREG->text().isEmpty())
+        return true;
+    ui::msgBox(QStringLiteral("Please select a record ...!!!"), ui::Icon::Information, QStringLiteral("Warming"));
+    return false;
+}
+
+void frmregsearch::cmdadd_Click()
+{
+    if (!guestChosen())
+        return;
+    const QVariantMap how = registrationFromPastGuest(db(), TXTREG->text());
+    Unload();
+    windows::open(QStringLiteral("frmhotel2"), how);
+}
+
+void frmregsearch::AddToReservation_Click()
+{
+    if (!guestChosen())
+        return;
+    const QVariantMap how = reservationFromPastGuest(db(), TXTREG->text(), m_dollarRate, G().BusinessDate);
+    txtregno->setText(how.value(QStringLiteral("txtregno")).toString());
+    // The booking form may not be installed yet: then its message shows and
+    // the search stays open with the guest.
+    if (windows::open(QStringLiteral("frmhotel1"), how))
+        Unload();
+}
+
+void frmregsearch::AddToProfile_Click()
+{
+    if (!guestChosen())
+        return;
+    const QVariantMap how = profileFromPastGuest(db(), TXTREG->text());
+    Unload();
+    windows::open(QStringLiteral("frmGuestProfile"), how);
+}
+
+void frmregsearch::cmdClose_Click() { Unload(); }
+
+}  // namespace hotel

@@ -1,0 +1,243 @@
+#include "dayclose.h"
+
+#include "roomrent.h"
+#include "admin/adminsettings.h"
+#include "common/audit.h"
+#include "common/globals.h"
+#include "frontoffice/frontofficeschema.h"
+#include "roomchart/guestnames.h"
+
+#include <QHash>
+#include <QTime>
+
+namespace hotel::nightaudit {
+
+namespace {
+
+const QString kAuditDetails = QStringLiteral("Service Entry Form");
+constexpr int kCashEntryRoom = 4000;
+
+QString usDate(const QDate& d) { return d.toString(QStringLiteral("MM/dd/yyyy")); }
+
+DayCloseRefusal refusal(DayCloseRefusal::Kind k, const QString& message)
+{
+    DayCloseRefusal r;
+    r.kind = k;
+    r.message = message;
+    return r;
+}
+
+struct Outlet {
+    QString key;
+    QString serviceEntryMessage;
+    QString nightAuditMessage;  // empty: the administrator's close does not ask it
+};
+
+const QList<Outlet>& outlets()
+{
+    static const QList<Outlet> o = {
+        {QStringLiteral("restaurant"), QStringLiteral(" 'Restaurant' Bill is pending..."),
+         QStringLiteral(" Restaurant Bill is pending...")},
+        {QStringLiteral("bar"), QStringLiteral(" 'BAR' Bill is pending..."), QString()},
+        {QStringLiteral("housekeeping"), QStringLiteral(" Housekeeping Bill is pending..."),
+         QStringLiteral(" Housekeeping Bill is pending...")},
+        {QStringLiteral("giftshop"), QStringLiteral(" Gift Shop Bill is pending..."), QString()},
+        {QStringLiteral("spa"), QStringLiteral(" SPA Bill is pending..."), QString()},
+        {QStringLiteral("function"), QStringLiteral(" Function Bill is pending..."), QString()},
+    };
+    return o;
+}
+
+QHash<QString, OutletDayTest>& outletTests()
+{
+    static QHash<QString, OutletDayTest> t;
+    return t;
+}
+
+const char* kPaymentCodes = "'SP004', 'SPT05', 'SP006', 'SP007', 'SP008'";
+
+// The cash-entry room's balance of the day, as each close computes it.
+Money cashDifference(Database& db, const QDate& day, CloseRunner who)
+{
+    if (who == CloseRunner::NightAudit) {
+        const RecordSet rs = db.query(
+            QStringLiteral("SELECT COALESCE(SUM(COALESCE(ammount, 0) + COALESCE(service, 0) + COALESCE(tax, 0)), 0), "
+                           "COALESCE(SUM(COALESCE(credit, 0)), 0) FROM s1 WHERE date = ? AND roomno = ? AND close = 0"),
+            {day, kCashEntryRoom});
+        return Money::fromSql(rs.at(0, 0)).roundToPoisa() - Money::fromSql(rs.at(0, 1)).roundToPoisa();
+    }
+    const RecordSet rs = db.query(
+        QStringLiteral("SELECT COALESCE(SUM(CASE WHEN scode NOT LIKE 'D%' THEN COALESCE(ammount, 0) + COALESCE(service, 0) "
+                       "+ COALESCE(tax, 0) ELSE 0 END), 0), "
+                       "COALESCE(SUM(CASE WHEN scode LIKE 'D%' THEN COALESCE(service, 0) + COALESCE(tax, 0) "
+                       "+ COALESCE(credit, 0) ELSE 0 END), 0), "
+                       "COALESCE(SUM(CASE WHEN scode IN (%1) THEN COALESCE(credit, 0) ELSE 0 END), 0) "
+                       "FROM s1 WHERE COALESCE(Bfast, 'N') <> 'Y' AND date = ? AND roomno = ?")
+            .arg(QLatin1String(kPaymentCodes)),
+        {day, kCashEntryRoom});
+    // Each side to the whole Taka first, as the form shows them.
+    const Money charges = Money::fromSql(rs.at(0, 0)).roundToTaka();
+    const Money paid = (Money::fromSql(rs.at(0, 1)) + Money::fromSql(rs.at(0, 2))).roundToTaka();
+    return charges - paid;
+}
+
+// The stays the history keeps for the day: every in-house stay, and every
+// stay that arrived and left on the day (AND binds before OR).
+const char* kHistoryStays =
+    "SELECT Master.rcard FROM Master, tblDate WHERE (Master.gust = 1) OR (Master.doar = Master.dod) "
+    "AND (Master.doar = tblDate.SDATE) AND (Master.dod = tblDate.SDATE)";
+
+void historySnapshots(Database& db, const QDate& day, bool stays)
+{
+    const QString guestCols = masterSubColumns().join(QStringLiteral(", "));
+    db.exec(QStringLiteral("INSERT INTO PreviousGuest(SDATE, %1) SELECT ?, %1 FROM MasterSub WHERE rcard IN (%2)")
+                .arg(guestCols, QLatin1String(kHistoryStays)),
+            {day});
+    if (!stays)
+        return;
+    const QString stayCols = masterColumns().join(QStringLiteral(", "));
+    db.exec(QStringLiteral("INSERT INTO PreviusMaster(SDATE, %1) SELECT ?, %1 FROM Master WHERE gust = 1 AND rcard IN (%2)")
+                .arg(stayCols, QLatin1String(kHistoryStays)),
+            {day});
+}
+
+void ledgerSnapshots(Database& db, const QDate& day)
+{
+    const QString g = QStringLiteral("roomno, rcard, fname, lname, nameco, gtype, doar, dod, taka, charges, credits, balance");
+    db.exec(QStringLiteral("INSERT INTO tblGuestLedger(sDate, %1) SELECT ?, %1 FROM vwGuestLedger").arg(g), {day});
+    const QString c = QStringLiteral("CA_NO, CA_NAME, CA_LEDGER, DR, CR, Total");
+    db.exec(QStringLiteral("INSERT INTO tblCityLedger(sDate, %1) SELECT ?, %1 FROM vwCityLedger").arg(c), {day});
+    db.exec(QStringLiteral("INSERT INTO tblRoomControlTARN_Back(roomtype, date, roomno, CardNo) "
+                           "SELECT roomtype, date, roomno, CardNo FROM tblRoomControlTARN WHERE date = ?"),
+            {day});
+}
+
+// The running balance of the in-house guest ledger: the previous day's
+// closing balance plus the whole open balance of every in-house stay's room.
+void ledgerBalance(Database& db, const QDate& day)
+{
+    const RecordSet rs = db.query(
+        QStringLiteral(
+            "SELECT (SELECT MAX(TDate_Balance) FROM tblAcc_Report WHERE TDate = ?), "
+            "(SELECT COALESCE(SUM(l.amount - l.adj - l.credit), 0) FROM Master m JOIN ("
+            "SELECT roomno, "
+            "SUM(CASE WHEN scode NOT LIKE 'D%' THEN COALESCE(ammount, 0) + COALESCE(service, 0) + COALESCE(tax, 0) ELSE 0 END) AS amount, "
+            "SUM(CASE WHEN scode LIKE 'D%' THEN COALESCE(credit, 0) + COALESCE(service, 0) + COALESCE(tax, 0) ELSE 0 END) AS adj, "
+            "SUM(CASE WHEN scode IN (%1, 'n', 'CA001', 'CC001', 'CC002', 'CR001') THEN COALESCE(credit, 0) ELSE 0 END) AS credit "
+            "FROM s1 WHERE close = 0 AND COALESCE(Bfast, 'N') <> 'Y' GROUP BY roomno) l ON l.roomno = m.roomno "
+            "WHERE m.gust = 1)")
+            .arg(QLatin1String(kPaymentCodes)),
+        {day.addDays(-1)});
+    const Money opening = Money::fromSql(rs.at(0, 0));
+    const Money closing = (opening + Money::fromSql(rs.at(0, 1))).roundToPoisa();
+    db.exec(QStringLiteral("INSERT INTO tblAcc_Report(Opening, TDate, fld3, fld4, fld5, fld6, fld7, fld8, fld9, fld10, "
+                           "fld11, TDate_Balance) VALUES(?, ?, 0, 0, 0, 0, 0, 0, 0, 0, 0, ?)"),
+            {opening.toSql(), day, closing.toSql()});
+}
+
+}  // namespace
+
+DayCloseRefusal dayCloseGuard(const QDate& businessDate, const QDate& today)
+{
+    if (businessDate == today)
+        return refusal(DayCloseRefusal::AlreadyClosed, QStringLiteral("Day already close...!!!"));
+    return {};
+}
+
+void setOutletDayTest(const QString& outlet, OutletDayTest test)
+{
+    if (test)
+        outletTests().insert(outlet, std::move(test));
+    else
+        outletTests().remove(outlet);
+}
+
+DayCloseRefusal checkDayClose(Database& db, const QDate& day, CloseRunner who)
+{
+    const Money diff = cashDifference(db, day, who);
+    const QString shown = who == CloseRunner::ServiceEntry ? FormatWhole(diff) : diff.toString();
+    if (diff > Money::fromTaka(1))
+        return refusal(DayCloseRefusal::CashPending, QStringLiteral(" Today cash entry payment receive is pending... Tk. ") + shown);
+    if (diff < Money::fromTaka(-1))
+        return refusal(DayCloseRefusal::CashOver, QStringLiteral(" Today cash entry payment receive is over... Tk. ") + shown);
+    for (const Outlet& o : outlets()) {
+        const QString message = who == CloseRunner::ServiceEntry ? o.serviceEntryMessage : o.nightAuditMessage;
+        if (message.isEmpty())
+            continue;
+        const auto test = outletTests().constFind(o.key);
+        if (test != outletTests().constEnd() && (*test)(db, day))
+            return refusal(DayCloseRefusal::PendingBill, message);
+    }
+    if (who == CloseRunner::ServiceEntry
+        && db.exists(QStringLiteral("SELECT 1 FROM Master WHERE gust = 1 AND roomno < ? AND dod = ?"), {kCashEntryRoom, day}))
+        return refusal(DayCloseRefusal::DueDepartures, QStringLiteral(" Please check out the expected departure guest..."));
+    return {};
+}
+
+QString dayCloseQuestion(const QDate& day)
+{
+    return QStringLiteral("Are you sure to close the day for  ") + day.toString(QStringLiteral("dd-MMM-yyyy"))
+        + QStringLiteral(" ...???");
+}
+
+DayCloseResult closeDay(Database& db, const QDate& shownDay, CloseRunner who, double dollarRate)
+{
+    DayCloseResult r;
+    const bool service = who == CloseRunner::ServiceEntry;
+    db.retrying([&] {
+        r = DayCloseResult();
+        Transaction t(db);
+        const QDate day = lockBusinessDate(db);
+        if (!day.isValid() || day != shownDay) {
+            r.refusal = refusal(DayCloseRefusal::AlreadyClosed, QStringLiteral("Day already close...!!!"));
+            return;
+        }
+        if ((r.refusal = checkDayClose(db, day, who)))
+            return;
+        statusSnapshot(db, day, service);
+        const RentPosting rent =
+            postRoomRent(db, day, service ? RentRunner::ServiceEntryClose : RentRunner::NightAuditClose, dollarRate);
+        if (!service)
+            db.exec(QStringLiteral("INSERT INTO tbldayclose(date, fldTime, UserId) VALUES(?, ?, ?)"),
+                    {day, timeOfDay(), variantText(G().UserId)});
+        historySnapshots(db, day, service);
+        if (service) {
+            roomchart::rebuildGuestNames(db);
+            ledgerSnapshots(db, day);
+            ledgerBalance(db, day);
+        }
+        writeAudit(db, kAuditDetails, QStringLiteral("Dayclose : ") + timeOfDay(),
+                   QStringLiteral("Dayclosed : ") + usDate(day));
+        const QDate next = day.addDays(1);
+        if (db.exec(QStringLiteral("UPDATE tblDate SET SDATE = ? WHERE SDATE = ?"), {next, day}) != 1) {
+            r.refusal = refusal(DayCloseRefusal::AlreadyClosed, QStringLiteral("Day already close...!!!"));
+            return;
+        }
+        t.commit();
+        r.closedDay = day;
+        r.newDay = next;
+        r.roomsCharged = rent.rooms;
+        r.transfers = rent.transfers;
+    });
+    if (!r.refusal)
+        G().BusinessDate = r.newDay;
+    return r;
+}
+
+QString DayCloseBackup::failureMessage() const
+{
+    if (result.ok)
+        return {};
+    return QStringLiteral("The day is closed, but no database backup was made in %1: %2.").arg(folder, result.failure);
+}
+
+DayCloseBackup backupAfterClose(Database& db)
+{
+    DayCloseBackup b;
+    b.folder = admin::backupFolder(db);
+    const QString path = admin::backupFileName(b.folder, G().BusinessDate.addDays(-1), admin::databaseName(db));
+    b.result = admin::backupDatabase(db, path);
+    return b;
+}
+
+}  // namespace hotel::nightaudit

@@ -1,0 +1,88 @@
+#pragma once
+// The day close: the checks, then in one transaction the day's rent, the
+// snapshots and the move of the business date to the next day; after the
+// commit the dated backup and the guest-name list.
+//
+// The question is asked by the window before closeDay opens its
+// transaction, and the success message shown after the commit. Inside,
+// the business date is locked and read again: the close runs only when it
+// still is the day the window showed, and the date moves with
+// "UPDATE tblDate SET SDATE = D + 1 WHERE SDATE = D", so that two
+// workstations closing at once move it exactly once; the second is told
+// "Day already close...!!!". The checks are made again under that lock.
+//
+// Every step is set-based: the close sends as many statements for 500 rooms
+// as for 5.
+//
+// Logic only.
+
+#include "admin/backup.h"
+#include "common/db.h"
+#include "common/money.h"
+
+#include <QDate>
+#include <QString>
+#include <functional>
+
+namespace hotel::nightaudit {
+
+enum class CloseRunner {
+    ServiceEntry,  // "Day Closing" of the service entry form
+    NightAudit,    // "Day Close" of the administrator's window
+};
+
+struct DayCloseRefusal {
+    enum Kind {
+        None,
+        AlreadyClosed,   // the business date is today, or another workstation closed it
+        CashPending,
+        CashOver,
+        PendingBill,
+        DueDepartures,
+    };
+    Kind kind = None;
+    QString message;     // as the "Warning" box shows it
+    explicit operator bool() const { return kind != None; }
+};
+
+// The first refusal: the business date equal to the workstation's date.
+DayCloseRefusal dayCloseGuard(const QDate& businessDate, const QDate& today);
+
+// The cash-entry, pending-bill and due-departure checks for the day, in the
+// order and with the messages of the runner; a few statements whatever the
+// data.
+DayCloseRefusal checkDayClose(Database& db, const QDate& day, CloseRunner who);
+
+// An outlet's pending-bill test for the day close: true when an order line of
+// the day is neither paid, closed nor cancelled. The outlets are asked in the
+// close's order; an outlet without a test (not installed) has none pending.
+using OutletDayTest = std::function<bool(Database& db, const QDate& day)>;
+// Keys: "restaurant", "bar", "housekeeping", "giftshop", "spa", "function".
+void setOutletDayTest(const QString& outlet, OutletDayTest test);
+
+// "Are you sure to close the day for  01-Mar-2024 ...???"
+QString dayCloseQuestion(const QDate& day);
+
+struct DayCloseResult {
+    DayCloseRefusal refusal;  // set: nothing was written
+    QDate closedDay;
+    QDate newDay;
+    int roomsCharged = 0;
+    int transfers = 0;
+};
+
+// The confirmed close of `shownDay` (the business date the window showed).
+// Sets the program's business date on success.
+DayCloseResult closeDay(Database& db, const QDate& shownDay, CloseRunner who, double dollarRate);
+
+// The dated backup after a close (or a declined one): the business date less
+// one day in the file name, in the BackupFolder setting. The close stands
+// whatever happens here.
+struct DayCloseBackup {
+    QString folder;              // "Location = " + folder on Label1
+    admin::BackupResult result;
+    QString failureMessage() const;  // empty when the backup was made
+};
+DayCloseBackup backupAfterClose(Database& db);
+
+}  // namespace hotel::nightaudit

@@ -1,0 +1,88 @@
+#include "nightauditschema.h"
+
+#include "common/schema.h"
+#include "frontoffice/frontofficeschema.h"
+
+namespace hotel::nightaudit {
+
+using namespace schema;
+
+namespace {
+
+Column t(const char* n, int len = 0) { return text(QString::fromLatin1(n), len); }
+Column i(const char* n) { return integer(QString::fromLatin1(n)); }
+Column m(const char* n) { return money(QString::fromLatin1(n)); }
+Column d(const char* n) { return schema::date(QString::fromLatin1(n)); }
+
+// The ledger of each in-house folio: its open lines that are not voided,
+// charges (amount, service, VAT) less credits. The house account (room 2000)
+// is a folio like the others.
+const char* kGuestLedgerView =
+    "CREATE VIEW vwGuestLedger AS "
+    "SELECT m.roomno, m.rcard, m.fname, m.lname, m.nameco, m.gtype, m.doar, m.dod, m.taka, "
+    "COALESCE(l.charges, 0) AS charges, COALESCE(l.credits, 0) AS credits, "
+    "COALESCE(l.charges, 0) - COALESCE(l.credits, 0) AS balance "
+    "FROM Master m LEFT JOIN (SELECT roomno, SUM(COALESCE(ammount, 0) + COALESCE(service, 0) + COALESCE(tax, 0)) AS charges, "
+    "SUM(COALESCE(credit, 0)) AS credits FROM s1 WHERE close = 0 AND COALESCE(Bfast, 'N') <> 'Y' GROUP BY roomno) l "
+    "ON l.roomno = m.roomno WHERE m.gust = 1";
+
+// One row per city-ledger account with its balance.
+const char* kCityLedgerView =
+    "CREATE VIEW vwCityLedger AS "
+    "SELECT a.CA_NO, a.CA_NAME, a.CA_LEDGER, COALESCE(SUM(c.DR), 0) AS DR, COALESCE(SUM(c.CR), 0) AS CR, "
+    "COALESCE(SUM(c.DR), 0) - COALESCE(SUM(c.CR), 0) AS Total "
+    "FROM ca_list a LEFT JOIN city c ON c.AC_NO = a.CA_NO GROUP BY a.CA_NO, a.CA_NAME, a.CA_LEDGER";
+
+}  // namespace
+
+void registerNightAuditSchema()
+{
+    // One row per completed close of the administrator's window.
+    Table dayClose = table(QStringLiteral("tbldayclose"), {d("date"), t("fldTime", 20), t("UserId", 20)});
+
+    // The rooms of the closing day by status set.
+    Table status = table(QStringLiteral("tblstatus"), {d("sdate"), i("room_no"), t("room_type", 50), d("durfrom"),
+                                                       d("durto"), t("status", 50), t("rmarks")});
+
+    // The in-house stays of each closed day: the date, then a whole Master row.
+    std::vector<Column> prev = {d("SDATE")};
+    for (const Column& c : stayTableColumns(false))
+        prev.push_back(c);
+    Table previousMaster = table(QStringLiteral("PreviusMaster"), prev);
+
+    // The two ledgers as their views showed them on each closed day.
+    Table guestLedger = table(QStringLiteral("tblGuestLedger"),
+                              {d("sDate"), i("roomno"), t("rcard", 12), t("fname", 48), t("lname", 48),
+                               t("nameco", 150), t("gtype", 20), d("doar"), d("dod"), m("taka"), m("charges"),
+                               m("credits"), m("balance")});
+    Table cityLedger = table(QStringLiteral("tblCityLedger"), {d("sDate"), t("CA_NO", 6), t("CA_NAME", 150),
+                                                               t("CA_LEDGER", 50), m("DR"), m("CR"), m("Total")});
+
+    // The booked room nights of each closed day, as tblRoomControlTARN held them.
+    Table tarnBack = table(QStringLiteral("tblRoomControlTARN_Back"),
+                           {t("roomtype", 50), d("date"), i("roomno"), t("CardNo", 12)});
+
+    // The running balance of the in-house guest ledger, one row per closed day.
+    std::vector<Column> acc = {m("Opening"), d("TDate")};
+    for (int n = 3; n <= 11; ++n)
+        acc.push_back(money(QStringLiteral("fld%1").arg(n)));
+    acc.push_back(m("TDate_Balance"));
+    Table accReport = table(QStringLiteral("tblAcc_Report"), acc);
+
+    // The group rows of this workstation's last rent run.
+    Table roomDetail = workTable(QStringLiteral("tblRoomDetail"),
+                                 {t("MasterNo", 20), t("RoomNo", 20), t("Amount", 30), t("fName", 48), t("lName", 48),
+                                  t("Rcard", 12), t("Passport", 28), t("Nat", 50), t("Nameco", 150)});
+
+    registerModule(Module{
+        QStringLiteral("nightaudit"),
+        {Version{1,
+                 {dayClose, status, previousMaster, guestLedger, cityLedger, tarnBack, accReport, roomDetail,
+                  kGuestLedgerView, kCityLedgerView,
+                  "CREATE INDEX ix_tblstatus_sdate ON tblstatus (sdate)",
+                  "CREATE INDEX ix_PreviusMaster_sdate ON PreviusMaster (SDATE)",
+                  "CREATE INDEX ix_tblGuestLedger_sdate ON tblGuestLedger (sDate)",
+                  "CREATE INDEX ix_tblAcc_Report_tdate ON tblAcc_Report (TDate)"}}}});
+}
+
+}  // namespace hotel::nightaudit

@@ -1,0 +1,252 @@
+#include "roomrent.h"
+
+#include "common/audit.h"
+#include "common/globals.h"
+#include "folio/posting.h"
+#include "frontoffice/registration.h"
+
+#include <QSet>
+
+namespace hotel::nightaudit {
+
+namespace {
+
+const QString kAuditDetails = QStringLiteral("Service Entry Form");
+
+QString usDate(const QDate& d) { return d.toString(QStringLiteral("MM/dd/yyyy")); }
+
+// "Not charged for the day" of the room in `roomExpr`: no open 'SR001' line
+// of the day on its folio; voided lines count only where `voidedCounts`.
+// Binds one value: the day.
+QString notCharged(const QString& roomExpr, bool voidedCounts)
+{
+    return QStringLiteral("NOT EXISTS (SELECT 1 FROM s1 x WHERE x.scode = 'SR001' AND x.date = ? AND x.close = 0%1 "
+                          "AND x.roomno = %2)")
+        .arg(voidedCounts ? QString() : QStringLiteral(" AND COALESCE(x.Bfast, 'N') <> 'Y'"), roomExpr);
+}
+
+}  // namespace
+
+std::function<void()>& afterRentSelectedHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
+RentCharges rentCharges(Money rent, Money servicePct, Money vatPct)
+{
+    constexpr qint64 kPercent = 100LL * 1000000LL;  // a percentage in millionths
+    RentCharges c;
+    c.service = rent.times(servicePct.millionths(), kPercent).roundToPoisa();
+    c.vat = (rent + c.service).times(vatPct.millionths(), kPercent).roundToPoisa();
+    return c;
+}
+
+QDate lockBusinessDate(Database& db)
+{
+    db.exec(QStringLiteral("UPDATE tblDate SET SDATE = SDATE"));
+    return db.scalar(QStringLiteral("SELECT SDATE FROM tblDate")).toDate();
+}
+
+void statusSnapshot(Database& db, const QDate& day, bool complimentary)
+{
+    db.exec(QStringLiteral("DELETE FROM tblstatus WHERE sdate = ?"), {day});
+    // The sets in their order: vacant clean, vacant dirty, out of order,
+    // house use (occupied rooms carry their stay's guest type as status),
+    // complimentary.
+    db.exec(QStringLiteral("INSERT INTO tblstatus(sdate, room_no, room_type, durfrom, durto, status, rmarks) "
+                           "SELECT ?, Room_No, Room_Type, durfrom, durto, status, rmarks FROM rlist WHERE "
+                           "(status = 'Ok' AND gust = 0) OR (status = 'Vacant Dust' AND gust = 0) OR "
+                           "status = 'Out Of Order' OR status = 'House Use'%1 "
+                           "ORDER BY CASE WHEN status = 'Ok' THEN 1 WHEN status = 'Vacant Dust' THEN 2 "
+                           "WHEN status = 'Out Of Order' THEN 3 WHEN status = 'House Use' THEN 4 ELSE 5 END, Room_No")
+                .arg(complimentary ? QStringLiteral(" OR status = 'COMPLIMENTARY'") : QString()),
+            {day});
+}
+
+RentPosting postRoomRent(Database& db, const QDate& day, RentRunner who, double dollarRate)
+{
+    const bool nightAudit = who == RentRunner::NightAuditClose;
+    const bool serviceClose = who == RentRunner::ServiceEntryClose;
+    // Extra folio numbers are charged by the service entry form's close only.
+    const QString folios = serviceClose ? QString() : QStringLiteral(" AND m.roomno NOT IN (SELECT Roomno FROM tblFolio)");
+
+    // The rooms still to charge, with everything their line needs.
+    const RecordSet rooms = db.query(
+        QStringLiteral("SELECT m.roomno, m.rcard, m.fname, m.lname, m.Passport_No, m.taka, m.nat, m.nameco, "
+                       "m.service, m.tax, m.Checko, m.room, m.gtype, c.cto, r.service, r.tax "
+                       "FROM Master m LEFT JOIN Cto1 c ON c.ROOMNO = m.roomno AND c.SERNAME = 'ROOM' "
+                       "CROSS JOIN (SELECT service, tax FROM srt2 LIMIT 1) r "
+                       "WHERE m.gust = 1%1 AND %2 ORDER BY m.roomno, m.rcard")
+            .arg(folios, notCharged(QStringLiteral("m.roomno"), nightAudit)),
+        {day});
+
+    // The sub rooms of active groups whose master room (an in-house 'GROUP'
+    // stay) was not charged before this run; the names on the transfer lines
+    // are the master room guest's.
+    const QString groupJoins = QStringLiteral(
+        "FROM GroupDetails gd JOIN GroupMaster gm ON gm.MasterNo = gd.MasterNo "
+        "JOIN Master mm ON mm.roomno = gm.RoomNo AND mm.gust = 1 AND mm.gtype = 'GROUP' ");
+    const QString groupWhere = QStringLiteral(" WHERE gd.DGuest = 1 AND gm.Guest = 1 AND %1")
+                                   .arg(notCharged(QStringLiteral("gm.RoomNo"), nightAudit));
+    const QString groupFrom = groupJoins + groupWhere;
+    if (!nightAudit) {
+        // The group rows of this run, kept until the next run of this workstation.
+        WorkTable detail(db, QStringLiteral("tblRoomDetail"));
+        detail.clear();
+        db.exec(QStringLiteral("INSERT INTO tblRoomDetail(MasterNo, RoomNo, Amount, fName, lName, Rcard, Passport, Nat, "
+                               "Nameco, %1) SELECT CAST(gd.MasterNo AS VARCHAR(20)), CAST(gd.DRoomNo AS VARCHAR(20)), "
+                               "CAST(gd.DAmount AS VARCHAR(30)), mm.fname, mm.lname, gd.RegNo, mm.Passport_No, mm.nat, "
+                               "mm.nameco, ? %2")
+                    .arg(WorkTable::column(), groupFrom),
+                Params{db.workstation(), day});
+    }
+    const RecordSet groups = db.query(
+        QStringLiteral("SELECT gd.DRoomNo, gd.RegNo, mm.fname, mm.lname, mm.Passport_No, mm.nat, mm.nameco, "
+                       "gm.RoomNo, mm.rcard, s.taka, s.service, s.tax, s.Checko, s.room, s.gtype, c.cto, "
+                       "r.service, r.tax %1 AND s.rcard IS NOT NULL ORDER BY gd.MasterNo, gd.DRoomNo")
+            .arg(groupJoins
+                 + QStringLiteral("JOIN Master s ON s.roomno = gd.DRoomNo AND s.gust = 1 "
+                                  "LEFT JOIN Cto1 c ON c.ROOMNO = gd.DRoomNo AND c.SERNAME = 'ROOM' "
+                                  "CROSS JOIN (SELECT service, tax FROM srt2 LIMIT 1) r")
+                 + groupWhere),
+        {day});
+
+    if (afterRentSelectedHook())
+        afterRentSelectedHook()();
+
+    // A room with two in-house stays is charged once, from its first stay.
+    QList<int> rentRows;
+    QSet<int> seen;
+    for (int i = 0; i < rooms.rowCount(); ++i) {
+        const int room = int(variantNumber(rooms.at(i, 0)));
+        if (!seen.contains(room)) {
+            seen.insert(room);
+            rentRows << i;
+        }
+    }
+    QList<int> pairRows;
+    QSet<int> seenSubs;
+    for (int i = 0; i < groups.rowCount(); ++i) {
+        const int sub = int(variantNumber(groups.at(i, 0)));
+        if (!seenSubs.contains(sub)) {
+            seenSubs.insert(sub);
+            pairRows << i;
+        }
+    }
+    RentPosting out;
+    const int count = int(rentRows.size() + 2 * pairRows.size());
+    if (rentRows.isEmpty() && pairRows.isEmpty())
+        return out;
+
+    qint64 next = frontoffice::drawNumbers(db, QStringLiteral("s1.itemid"), QStringLiteral("SELECT MAX(itemid) FROM s1"),
+                                           {}, count);
+    std::vector<folio::FolioLine> lines;
+    lines.reserve(std::size_t(count));
+    const Money dollar = Money::fromDouble(dollarRate);
+    for (int i : rentRows) {
+        const int room = int(variantNumber(rooms.at(i, 0)));
+        const Money taka = Money::fromSql(rooms.at(i, 5));
+        const RentCharges c = nightAudit ? rentCharges(taka, Money::fromSql(rooms.at(i, 14)), Money::fromSql(rooms.at(i, 15)))
+                                         : rentCharges(taka, Money::fromSql(rooms.at(i, 8)), Money::fromSql(rooms.at(i, 9)));
+        folio::FolioLine l;
+        l.id = next++;
+        l.date = day;
+        l.billno = variantText(rooms.at(i, 1));
+        l.room = room;
+        l.name = variantText(rooms.at(i, 2)) + QLatin1Char(' ') + variantText(rooms.at(i, 3));
+        l.passno = nightAudit ? variantText(rooms.at(i, 4)) : variantText(rooms.at(i, 11));
+        l.sname = QStringLiteral("Room Rent");
+        l.ammount = taka;
+        l.dollarRate = nightAudit ? 0 : dollar.toDouble();
+        l.checkoRate = nightAudit ? 0 : Money::fromSql(rooms.at(i, 10)).toDouble();
+        l.nat = variantText(rooms.at(i, 6));
+        l.cto = int(variantNumber(rooms.at(i, 13)));
+        l.nameco = variantText(rooms.at(i, 7));
+        l.service = c.service;
+        l.tax = c.vat;
+        l.scode = QStringLiteral("SR001");
+        l.trbillno = nightAudit ? QStringLiteral("N") : QString::number(room);
+        l.gtype = variantText(rooms.at(i, 12));
+        lines.push_back(l);
+    }
+    for (int i : pairRows) {
+        const int sub = int(variantNumber(groups.at(i, 0)));
+        const int master = int(variantNumber(groups.at(i, 7)));
+        const Money taka = Money::fromSql(groups.at(i, 9));
+        const RentCharges c = nightAudit ? rentCharges(taka, Money::fromSql(groups.at(i, 16)), Money::fromSql(groups.at(i, 17)))
+                                         : rentCharges(taka, Money::fromSql(groups.at(i, 10)), Money::fromSql(groups.at(i, 11)));
+        const QString subRcard = variantText(groups.at(i, 1));
+        const QString name = variantText(groups.at(i, 2)) + QLatin1Char(' ') + variantText(groups.at(i, 3));
+        const QString passport = variantText(groups.at(i, 4));
+        const QString subType = variantText(groups.at(i, 13));
+        const double checko = nightAudit ? 0 : Money::fromSql(groups.at(i, 12)).toDouble();
+
+        folio::FolioLine out1;
+        out1.id = next++;
+        out1.date = day;
+        out1.billno = subRcard;
+        out1.room = sub;
+        out1.name = name;
+        out1.passno = who == RentRunner::Button ? subType : passport;
+        out1.sname = nightAudit ? QStringLiteral("Transfer to Master Room %1").arg(master)
+                                : QStringLiteral("Master %1").arg(master);
+        // The whole of the sub room's rent, service and VAT, to the poisa: the
+        // sub folio is left even.
+        out1.credit = c.total(taka);
+        out1.checkoRate = checko;
+        out1.nat = variantText(groups.at(i, 5));
+        out1.add = QStringLiteral("RT");
+        out1.cto = int(variantNumber(groups.at(i, 15)));
+        out1.nameco = variantText(groups.at(i, 6));
+        out1.scode = QStringLiteral("SPT05");
+        out1.trbillno = nightAudit ? QStringLiteral("N") : QString::number(master);
+        out1.gtype = variantText(groups.at(i, 14));
+
+        folio::FolioLine in = out1;
+        in.id = next++;
+        in.billno = variantText(groups.at(i, 8));
+        in.room = master;
+        in.sname = nightAudit ? QStringLiteral("Transfer From Sub Room %1").arg(sub)
+                              : QStringLiteral("Room Rent (") + subRcard + QLatin1Char(')');
+        in.credit = Money();
+        in.ammount = taka;
+        in.service = c.service;
+        in.tax = c.vat;
+        in.dollarRate = nightAudit ? 0 : dollar.toDouble();
+        in.scode = QStringLiteral("n");
+        in.trbillno = nightAudit ? QStringLiteral("N") : QString::number(sub);
+        lines.push_back(out1);
+        lines.push_back(in);
+    }
+    folio::insertFolioLines(db, lines);
+    out.rooms = int(rentRows.size());
+    out.transfers = int(pairRows.size());
+    if (out.rooms > 0 || out.transfers > 0)
+        writeAudit(db, kAuditDetails, QStringLiteral("Room Rent"), QStringLiteral("Room Rent : ") + usDate(G().BusinessDate));
+    return out;
+}
+
+RentButtonResult runRoomRent(Database& db, double dollarRate)
+{
+    RentButtonResult r;
+    db.retrying([&] {
+        r = RentButtonResult();
+        Transaction t(db);
+        r.day = lockBusinessDate(db);
+        statusSnapshot(db, r.day, true);
+        r.posting = postRoomRent(db, r.day, RentRunner::Button, dollarRate);
+        r.kind = r.posting.rooms > 0 || r.posting.transfers > 0 ? RentButtonResult::Posted
+                                                                 : RentButtonResult::NothingToCharge;
+        t.commit();
+    });
+    return r;
+}
+
+QString roomRentQuestion(const QDate& day)
+{
+    return QStringLiteral("Are you sure to add room rent for the date ") + day.toString(QStringLiteral("dd/MM/yyyy"))
+        + QStringLiteral(" .....?");
+}
+
+}  // namespace hotel::nightaudit

@@ -1,0 +1,308 @@
+#include "billsplit.h"
+
+#include "common/audit.h"
+#include "common/helpers.h"
+
+#include <algorithm>
+
+namespace hotel::outlets {
+
+namespace {
+
+struct TableNumber {
+    bool valid = false;
+    qint64 whole = 0;
+    qint64 sub = 0;  // 0 for the home table itself
+};
+
+bool allDigits(const QString& s)
+{
+    return !s.isEmpty() && std::all_of(s.begin(), s.end(), [](QChar c) { return c.isDigit(); });
+}
+
+TableNumber tableNumber(const QString& text)
+{
+    TableNumber n;
+    const QString t = text.trimmed();
+    const qsizetype dot = t.indexOf(QLatin1Char('.'));
+    const QString whole = dot < 0 ? t : t.left(dot);
+    const QString sub = dot < 0 ? QString() : t.mid(dot + 1);
+    if (!allDigits(whole) || (dot >= 0 && !allDigits(sub)))
+        return n;
+    n.valid = true;
+    n.whole = whole.toLongLong();
+    n.sub = sub.isEmpty() ? 0 : sub.toLongLong();
+    return n;
+}
+
+bool tableBefore(const QString& a, const QString& b)
+{
+    const TableNumber x = tableNumber(a), y = tableNumber(b);
+    if (x.valid != y.valid)
+        return x.valid;
+    if (!x.valid)
+        return a < b;
+    return x.whole != y.whole ? x.whole < y.whole : x.sub < y.sub;
+}
+
+const char* const kLineColumns =
+    "SELECT itemcode, roomno, KotMain, date, itemname, quentity, unitprice, totalprice, tableno, waiterno FROM %1 ";
+
+QString numberText(const QVariant& v)
+{
+    if (v.isNull())
+        return QString();
+    return Money::fromSql(v).toString();
+}
+
+QVector<SplitLine> linesOf(const RecordSet& rs)
+{
+    QVector<SplitLine> out;
+    for (int r = 0; r < rs.rowCount(); ++r) {
+        SplitLine l;
+        l.itemCode = variantText(rs.at(r, 0));
+        l.room = variantText(rs.at(r, 1));
+        l.kot = variantText(rs.at(r, 2));
+        const QDate d = variantDate(rs.at(r, 3));
+        l.date = d.isValid() ? ShortDate(d) : QString();
+        l.itemName = variantText(rs.at(r, 4));
+        l.quantity = numberText(rs.at(r, 5));
+        l.unitPrice = numberText(rs.at(r, 6));
+        l.totalPrice = numberText(rs.at(r, 7));
+        l.table = variantText(rs.at(r, 8));
+        l.waiter = variantText(rs.at(r, 9));
+        out << l;
+    }
+    return out;
+}
+
+TableBill firstBill(Database& db, const Outlet& o, const QString& condition, const QVariant& value, const QString& entry)
+{
+    TableBill t;
+    t.entry = entry;
+    const QVariant bill = db.scalar(QStringLiteral("SELECT MIN(kotno) FROM %1 WHERE closer = 'N' AND cancel = 'N' AND ")
+                                        .arg(o.salesTable)
+                                    + condition,
+                                    {value});
+    if (bill.isNull())
+        return t;
+    t.found = true;
+    t.bill = qRound64(variantNumber(bill));
+    return t;
+}
+
+}  // namespace
+
+std::function<void()>& afterBillHeldHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
+TableBill findTableBill(Database& db, const Outlet& o, const QString& entry)
+{
+    const QString text = entry.toUpper();
+    bool number = false;
+    text.toDouble(&number);
+    if (!number && text.startsWith(QLatin1Char('R'))) {
+        // A room-service order: "R" and the room number.
+        const QString digits = text.mid(1, 4);
+        if (!allDigits(digits)) {
+            TableBill none;
+            none.entry = text;
+            return none;
+        }
+        return firstBill(db, o, QStringLiteral("roomno = ?"), digits.toInt(), text);
+    }
+    return firstBill(db, o, QStringLiteral("tableno = ?"), text, text);
+}
+
+TableBill findTableBillByTable(Database& db, const Outlet& o, const QString& table)
+{
+    return firstBill(db, o, QStringLiteral("tableno = ?"), table, table);
+}
+
+bool loadSplitCopy(Database& db, const Outlet& o, qint64 bill)
+{
+    bool loaded = false;
+    WorkTable work(db, o.splitTable);
+    db.retrying([&] {
+        Transaction t(db);
+        loaded = db.exists(QStringLiteral("SELECT 1 FROM %1 WHERE closer = 'N' AND cancel = 'N' AND kotno = ?")
+                               .arg(o.salesTable),
+                           {bill});
+        if (!loaded)
+            return;
+        db.exec(QStringLiteral("DELETE FROM %1 WHERE kotno = ? AND ").arg(o.splitTable) + work.condition(),
+                Params{bill} + work.params());
+        db.exec(QStringLiteral("INSERT INTO %1 SELECT s.*, 0, ? FROM %2 s WHERE s.closer = 'N' AND s.cancel = 'N' "
+                               "AND s.kotno = ?")
+                    .arg(o.splitTable, o.salesTable),
+                {db.workstation(), bill});
+        t.commit();
+    });
+    return loaded;
+}
+
+QVector<SplitLine> unsplitLines(Database& db, const Outlet& o, qint64 bill)
+{
+    WorkTable work(db, o.splitTable);
+    return linesOf(db.query(QString::fromLatin1(kLineColumns).arg(o.splitTable)
+                                + QStringLiteral("WHERE sepFlug = 0 AND kotno = ? AND ") + work.condition()
+                                + QStringLiteral(" ORDER BY entrytime, itemcode"),
+                            Params{bill} + work.params()));
+}
+
+QVector<SplitLine> tableLines(Database& db, const Outlet& o, qint64 bill, const QString& table)
+{
+    WorkTable work(db, o.splitTable);
+    return linesOf(db.query(QString::fromLatin1(kLineColumns).arg(o.splitTable)
+                                + QStringLiteral("WHERE tableno = ? AND kotno = ? AND ") + work.condition()
+                                + QStringLiteral(" ORDER BY entrytime, itemcode"),
+                            Params{table, bill} + work.params()));
+}
+
+QVector<SplitGroup> splitGroups(Database& db, const Outlet& o, qint64 bill)
+{
+    WorkTable work(db, o.splitTable);
+    RecordSet rs = db.query(QStringLiteral("SELECT tableno, roomno, COALESCE(SUM(totalprice), 0) FROM %1 "
+                                           "WHERE kotno = ? AND ")
+                                    .arg(o.splitTable)
+                                + work.condition()
+                                + QStringLiteral(" GROUP BY kotno, tableno, roomno, date, time, waiterno"),
+                            Params{bill} + work.params());
+    QVector<SplitGroup> groups;
+    for (int r = 0; r < rs.rowCount(); ++r) {
+        SplitGroup g;
+        g.table = variantText(rs.at(r, 0)).trimmed();
+        g.label = g.table == QLatin1String("0") ? variantText(rs.at(r, 1)).trimmed() : g.table;
+        g.amount = Money::fromSql(rs.at(r, 2));
+        groups << g;
+    }
+    std::stable_sort(groups.begin(), groups.end(),
+                     [](const SplitGroup& a, const SplitGroup& b) { return tableBefore(a.table, b.table); });
+    return groups;
+}
+
+QString nextSubTable(const QStringList& tables)
+{
+    bool any = false;
+    TableNumber top;
+    for (const QString& t : tables) {
+        const TableNumber n = tableNumber(t);
+        if (!n.valid)
+            return QString();
+        if (!any || n.whole > top.whole || (n.whole == top.whole && n.sub > top.sub))
+            top = n;
+        any = true;
+    }
+    if (!any)
+        return QString();
+    return QStringLiteral("%1.%2").arg(top.whole).arg(top.sub + 1);
+}
+
+bool isFirstSubTable(const QString& table)
+{
+    const TableNumber n = tableNumber(table);
+    return n.valid && n.sub == 1;
+}
+
+SplitResult splitItems(Database& db, const Outlet& o, qint64 bill, const QStringList& itemCodes)
+{
+    SplitResult r;
+    if (itemCodes.isEmpty()) {
+        r.kind = SplitResult::NothingTicked;
+        return r;
+    }
+    WorkTable work(db, o.splitTable);
+    db.retrying([&] {
+        Transaction t(db);
+        RecordSet tables = db.query(QStringLiteral("SELECT DISTINCT tableno FROM %1 WHERE kotno = ? AND ").arg(o.splitTable)
+                                        + work.condition(),
+                                    Params{bill} + work.params());
+        QStringList names;
+        for (const QVariantList& row : tables.rows())
+            names << variantText(row[0]);
+        r.subTable = nextSubTable(names);
+        if (r.subTable.isEmpty()) {
+            r.kind = SplitResult::NotANumber;
+            return;
+        }
+        QStringList marks;
+        Params p{r.subTable, bill};
+        p += work.params();
+        for (const QString& code : itemCodes) {
+            marks << QStringLiteral("?");
+            p << code;
+        }
+        db.exec(QStringLiteral("UPDATE %1 SET sepFlug = 1, tableno = ? WHERE kotno = ? AND ").arg(o.splitTable)
+                    + work.condition() + QStringLiteral(" AND itemcode IN (%1)").arg(marks.join(QLatin1Char(','))),
+                p);
+        t.commit();
+    });
+    return r;
+}
+
+qint64 proposedBillNumber(Database& db, const Outlet& o)
+{
+    const qint64 inUse =
+        qRound64(variantNumber(db.scalar(QStringLiteral("SELECT MAX(kotno) FROM %1").arg(o.salesTable))));
+    const qint64 drawn = qRound64(variantNumber(db.scalar(QStringLiteral("SELECT fldLast FROM tblNumber WHERE fldKey = ?"),
+                                                          {o.salesTable + QStringLiteral(".kotno")})));
+    return qMax(inUse, drawn) + 1;
+}
+
+TransferResult transferSubTable(Database& db, const Outlet& o, qint64 bill, const QString& subTable)
+{
+    TransferResult r;
+    if (subTable.trimmed().isEmpty()) {
+        r.kind = TransferResult::NoSubTable;
+        return r;
+    }
+    WorkTable work(db, o.splitTable);
+    // The item codes of the sub-table's working rows.
+    const QString codes = QStringLiteral("SELECT itemcode FROM %1 WHERE kotno = ? AND tableno = ? AND ").arg(o.splitTable)
+        + work.condition();
+    const Params codeParams = Params{bill, subTable} + work.params();
+    db.retrying([&] {
+        r = TransferResult{};
+        Transaction t(db);
+        // The bill's lines first: another workstation moving or settling
+        // them waits here; then read again what this one showed.
+        db.exec(QStringLiteral("UPDATE %1 SET kotno = kotno WHERE kotno = ?").arg(o.salesTable), {bill});
+        if (afterBillHeldHook())
+            afterBillHeldHook()();
+        RecordSet check = db.query(
+            QStringLiteral("SELECT (SELECT COUNT(DISTINCT itemcode) FROM %1 WHERE kotno = ? AND tableno = ? AND %2), "
+                           "(SELECT COUNT(DISTINCT itemcode) FROM %3 WHERE kotno = ? AND closer = 'N' AND cancel = 'N' "
+                           "AND itemcode IN (%4))")
+                .arg(o.splitTable, work.condition(), o.salesTable, codes),
+            codeParams + Params{bill} + codeParams);
+        if (check.integer(0) != check.integer(1)) {
+            r.kind = TransferResult::BillChanged;
+            return;
+        }
+        qint64 target = bill;
+        if (isFirstSubTable(subTable)) {
+            // The first sub-table keeps the bill and takes only its table.
+            db.exec(QStringLiteral("UPDATE %1 SET tableno = ? WHERE kotno = ? AND itemcode IN (%2)").arg(o.salesTable, codes),
+                    Params{subTable, bill} + codeParams);
+        } else {
+            target = db.nextNumber(o.salesTable + QStringLiteral(".kotno"),
+                                   QStringLiteral("SELECT MAX(kotno) FROM %1").arg(o.salesTable));
+            db.exec(QStringLiteral("UPDATE %1 SET kotno = ?, tableno = ? WHERE kotno = ? AND itemcode IN (%2)")
+                        .arg(o.salesTable, codes),
+                    Params{target, subTable, bill} + codeParams);
+        }
+        db.exec(QStringLiteral("DELETE FROM %1 WHERE kotno = ? AND %2 AND itemcode IN (SELECT itemcode FROM (%3) AS c)")
+                    .arg(o.splitTable, work.condition(), codes),
+                Params{bill} + work.params() + codeParams);
+        writeAudit(db, o.splitAuditDetails, o.splitAuditAction + QString::number(bill),
+                   QStringLiteral("New bill#: %1, New Table#: %2").arg(target).arg(subTable));
+        t.commit();
+        r.bill = target;
+    });
+    return r;
+}
+
+}  // namespace hotel::outlets

@@ -1,0 +1,9 @@
+#include "outlets.h"
+
+#include "outletschema.h"
+
+namespace hotel::outlets {
+
+void registerOutlets() { registerOutletSchema(); }
+
+}  // namespace hotel::outlets

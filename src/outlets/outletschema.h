@@ -1,0 +1,23 @@
+#pragma once
+// The restaurant outlets' tables: the one item catalogue Menu with the view
+// vwMenuAll, the buffet and package menus, and each outlet's order lines with
+// the bill split's working rows. A module of its own ("outlets"); a later
+// outlet adds its order-line tables in a new version through
+// orderLineTables().
+
+#include "common/schema.h"
+
+#include <vector>
+
+namespace hotel::outlets {
+
+// An outlet's order lines (33 columns in stored order) and the split's
+// working copy of them: the same columns, then sepFlug and the workstation.
+std::vector<schema::Step> orderLineTables(const QString& salesTable, const QString& splitTable);
+
+// The stored column order of an outlet's order lines.
+const QStringList& orderLineColumns();
+
+void registerOutletSchema();
+
+}  // namespace hotel::outlets

@@ -1,0 +1,530 @@
+#include "frmbuffetmenu.h"
+
+#include "controlevents.h"
+#include "common/formkit.h"
+#include "common/globals.h"
+#include "common/helpers.h"
+#include "common/ui.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace hotel {
+
+using namespace outlets;
+
+namespace {
+
+const QString kMessage = QStringLiteral("Message");
+const QString kWarning = QStringLiteral("Warning");
+
+// The leading number of a box, as an amount.
+Money amountOf(const QString& text) { return Money::fromDouble(LeadingNumber(text)); }
+
+void say(const QString& text, const QString& title = kMessage) { ui::msgBox(text, ui::Icon::Information, title); }
+
+}  // namespace
+
+BuffetMenuWindow::BuffetMenuWindow(const Outlet& outlet) : m_outlet(outlet)
+{
+    setObjectName(outlet.buffetWindow);
+    setWindowTitle(QStringLiteral("Buffet Menu"));
+    auto line = [this](const char* name, bool readOnly = false) {
+        auto* e = new QLineEdit(this);
+        e->setObjectName(QString::fromLatin1(name));
+        e->setReadOnly(readOnly);
+        return e;
+    };
+    auto button = [this](const char* name, const char* caption) {
+        auto* b = new QPushButton(QString::fromUtf8(caption), this);
+        b->setObjectName(QString::fromLatin1(name));
+        return b;
+    };
+    cboItemName = new QComboBox(this);
+    cboItemName->setObjectName(QStringLiteral("cboItemName"));
+    cboItemName->setEditable(true);
+    cboItemName->setInsertPolicy(QComboBox::NoInsert);
+    txtCode = line("txtCode", true);
+    txtQty = line("txtQty");
+    txtUnPrice = line("txtUnPrice", true);
+    txtTotPrice = line("txtTotPrice");
+    flgBuffet = new QTableWidget(0, 5, this);
+    flgBuffet->setObjectName(QStringLiteral("flgBuffet"));
+    flgBuffet->setHorizontalHeaderLabels(
+        {QStringLiteral("Item Code"), QStringLiteral("Item Name"), QStringLiteral("Quantity"),
+         QStringLiteral("Unit Price"), QStringLiteral("Total Price")});
+    flgBuffet->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    flgBuffet->setSelectionBehavior(QAbstractItemView::SelectRows);
+    txtMenuName = line("txtMenuName");
+    OptBuffet = new QRadioButton(QStringLiteral("Buffet Menu"), this);
+    OptBuffet->setObjectName(QStringLiteral("OptBuffet"));
+    OptPackage = new QRadioButton(QStringLiteral("Package Menu"), this);
+    OptPackage->setObjectName(QStringLiteral("OptPackage"));
+    OptBuffet->setChecked(true);
+    txtTotCost = line("txtTotCost", true);
+    txtMenuPrice = line("txtMenuPrice", true);
+    txtDisPercent = line("txtDisPercent");
+    txtDiscount = line("txtDiscount");
+    txtDiscount->setEnabled(false);
+    lblBufID = new QLabel(this);
+    lblBufID->setObjectName(QStringLiteral("lblBufID"));
+    lblCode = new QLabel(this);
+    lblCode->setObjectName(QStringLiteral("lblCode"));
+    cboParameter = new QComboBox(this);
+    cboParameter->setObjectName(QStringLiteral("cboParameter"));
+    cboParameter->addItems({QStringLiteral("Item Code"), QStringLiteral("Item Name")});
+    cboParameter->setCurrentIndex(-1);
+    txtParameter = line("txtParameter");
+    lstBuffet = new QListWidget(this);
+    lstBuffet->setObjectName(QStringLiteral("lstBuffet"));
+    lstBuffet->setEnabled(false);
+    cmdNew = button("cmdNew", "&New");
+    cmdSave = button("cmdSave", "&Save");
+    cmdModify = button("cmdModify", "&Modify");
+    cmdUpdate = button("cmdUpdate", "&Update All");
+    cmdClose = button("cmdClose", "&Close");
+    cmdItemDelete = button("cmdItemDelete", "Item &Delete");
+    cmdMenuDelete = button("cmdMenuDelete", "&Menu Delete");
+    cmdDrop = button("cmdDrop", "&Drop Item");
+    cmdItemEdit = button("cmdItemEdit", "&Quantity Edit");
+    cmdItemEdit->setEnabled(false);
+    lblCalculator = new QLabel(QStringLiteral("Virtual Calculator"), this);
+    lblVirtualKeyboard = new QLabel(QStringLiteral("Virtual Keyboard "), this);
+    lblCalculator->hide();
+    lblVirtualKeyboard->hide();
+
+    auto* entry = new QGridLayout;
+    const std::pair<const char*, QWidget*> fields[] = {{"Item Name", cboItemName}, {"Item code", txtCode},
+                                                       {"Quantity", txtQty},       {"Unit Price", txtUnPrice},
+                                                       {"Total Price", txtTotPrice}};
+    int c = 0;
+    for (const auto& [label, w] : fields) {
+        entry->addWidget(new QLabel(QString::fromLatin1(label), this), 0, c);
+        entry->addWidget(w, 1, c++);
+    }
+    auto* menu = new QGridLayout;
+    menu->addWidget(new QLabel(QStringLiteral("Menu Name"), this), 0, 0);
+    menu->addWidget(txtMenuName, 0, 1);
+    menu->addWidget(lblBufID, 0, 2);
+    menu->addWidget(OptBuffet, 1, 0);
+    menu->addWidget(OptPackage, 1, 1);
+    menu->addWidget(new QLabel(QStringLiteral("Unit Price"), this), 2, 0);
+    menu->addWidget(txtTotCost, 2, 1);
+    menu->addWidget(new QLabel(QStringLiteral("Menu Price"), this), 3, 0);
+    menu->addWidget(txtMenuPrice, 3, 1);
+    menu->addWidget(new QLabel(QStringLiteral("Discount (%)"), this), 4, 0);
+    menu->addWidget(txtDisPercent, 4, 1);
+    menu->addWidget(txtDiscount, 4, 2);
+    auto* search = new QVBoxLayout;
+    search->addWidget(new QLabel(QStringLiteral("Select the parameter"), this));
+    search->addWidget(cboParameter);
+    search->addWidget(txtParameter);
+    search->addWidget(lstBuffet);
+    auto* middle = new QHBoxLayout;
+    auto* left = new QVBoxLayout;
+    left->addLayout(entry);
+    left->addWidget(flgBuffet);
+    left->addWidget(lblCode);
+    left->addLayout(menu);
+    middle->addLayout(left, 3);
+    middle->addLayout(search, 1);
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* b :
+         {cmdNew, cmdSave, cmdModify, cmdUpdate, cmdItemEdit, cmdItemDelete, cmdDrop, cmdMenuDelete, cmdClose})
+        buttons->addWidget(b);
+    auto* outer = new QVBoxLayout(this);
+    outer->addLayout(middle);
+    outer->addLayout(buttons);
+
+    m_events = new ControlEvents(this);
+    m_events->onEnter(cboItemName, [this] { focusTo(txtQty); });
+    m_events->onEnter(txtQty, [this] { focusTo(txtTotPrice); });
+    m_events->onFocusOut(txtQty, [this] { txtQty_Change(); });
+    m_events->onEnter(txtTotPrice, [this] { ui::guarded([this] { txtTotPrice_KeyDown(); }); });
+    m_events->onEnter(txtMenuName, [this] { focusTo(txtDisPercent); });
+    m_events->onEnter(txtDisPercent, [this] { txtDisPercent_KeyDown(); });
+    connect(cboItemName, &QComboBox::activated, this, guardedCall(this, &BuffetMenuWindow::cboItemName_Click));
+    connect(txtQty, &QLineEdit::textEdited, this, [this] { txtQty_Change(); });
+    connect(flgBuffet, &QTableWidget::cellClicked, this, [this](int row, int) { flgBuffet_Click(row); });
+    connect(lstBuffet, &QListWidget::itemClicked, this, guardedCall(this, &BuffetMenuWindow::lstBuffet_Click));
+    connect(OptBuffet, &QRadioButton::clicked, this, [this] { OptBuffet_Click(); });
+    connect(OptPackage, &QRadioButton::clicked, this, [this] { OptPackage_Click(); });
+    connect(txtParameter, &QLineEdit::textEdited, this, guardedCall(this, &BuffetMenuWindow::txtParameter_Change));
+    onClick(cmdNew, this, &BuffetMenuWindow::cmdNew_Click);
+    onClick(cmdSave, this, &BuffetMenuWindow::cmdSave_Click);
+    onClick(cmdModify, this, &BuffetMenuWindow::cmdModify_Click);
+    onClick(cmdUpdate, this, &BuffetMenuWindow::cmdUpdate_Click);
+    onClick(cmdItemEdit, this, &BuffetMenuWindow::cmdItemEdit_Click);
+    onClick(cmdItemDelete, this, &BuffetMenuWindow::cmdItemDelete_Click);
+    onClick(cmdDrop, this, &BuffetMenuWindow::cmdDrop_Click);
+    onClick(cmdMenuDelete, this, &BuffetMenuWindow::cmdMenuDelete_Click);
+    onClick(cmdClose, this, &BuffetMenuWindow::cmdClose_Click);
+}
+
+void BuffetMenuWindow::focusTo(QWidget* w)
+{
+    m_focus = w;
+    if (w)
+        w->setFocus();
+}
+
+void BuffetMenuWindow::Form_Load()
+{
+    move(0, 0);
+    resize(773, 490);
+    strSerType = kBuffetMenu;
+    prcFillBuffetList();
+}
+
+void BuffetMenuWindow::reopen()
+{
+    forms::storeInstance(typeid(*this), nullptr);
+    const QString name = m_outlet.buffetWindow;
+    Unload();
+    windows::open(name);
+}
+
+// ------------------------------------------------------------------ lists
+
+void BuffetMenuWindow::prcFillItemPicker()
+{
+    const QStringList names = buffetItemNames(db());
+    if (!names.isEmpty()) {
+        cboItemName->clear();
+        cboItemName->addItems(names);
+    }
+    cboItemName->setCurrentIndex(-1);
+}
+
+void BuffetMenuWindow::prcFillBuffetList()
+{
+    const QStringList entries = buffetList(db());
+    if (entries.isEmpty())
+        return;
+    lstBuffet->clear();
+    lstBuffet->addItems(entries);
+}
+
+void BuffetMenuWindow::txtParameter_Change()
+{
+    if (cboParameter->currentIndex() < 0)
+        return;
+    const QStringList found = searchBuffets(db(), cboParameter->currentText(), txtParameter->text());
+    lstBuffet->clear();
+    if (found.isEmpty()) {
+        ui::msgBox(QStringLiteral("Sorry record not found, continue ?."), ui::Icon::Information, kMessage,
+                   ui::Buttons::YesNo);
+        focusTo(txtParameter);
+        return;
+    }
+    lstBuffet->addItems(found);
+}
+
+// ------------------------------------------------------------------ the composition
+
+void BuffetMenuWindow::prcClearBuffet()
+{
+    for (QLineEdit* e : {txtCode, txtQty, txtUnPrice, txtTotPrice, txtMenuName, txtTotCost, txtDiscount, txtDisPercent,
+                         txtMenuPrice})
+        e->clear();
+    cboItemName->setEditText(QString());
+    lblBufID->clear();
+    lblCode->clear();
+    m_lines.clear();
+    showLines();
+}
+
+void BuffetMenuWindow::showLines()
+{
+    flgBuffet->setRowCount(int(m_lines.size()));
+    for (int r = 0; r < m_lines.size(); ++r) {
+        const BuffetLine& l = m_lines[r];
+        const QString cells[] = {l.code, l.name, l.quantity.toString(), FormatMoney(l.unitPrice), FormatMoney(l.total)};
+        for (int c = 0; c < 5; ++c)
+            flgBuffet->setItem(r, c, new QTableWidgetItem(cells[c]));
+    }
+}
+
+void BuffetMenuWindow::prcRecalcTotals()
+{
+    const BuffetTotals t = buffetTotals(m_lines, amountOf(txtDisPercent->text()));
+    txtTotCost->setText(FormatMoney(t.unitPrice));
+    txtMenuPrice->setText(FormatMoney(t.menuPrice));
+}
+
+Buffet BuffetMenuWindow::composition() const
+{
+    Buffet b;
+    b.id = lblBufID->text().trimmed();
+    b.name = txtMenuName->text();
+    b.serviceType = strSerType;
+    b.discountPercent = amountOf(txtDisPercent->text());
+    b.lines = m_lines;
+    return b;
+}
+
+void BuffetMenuWindow::prcShowBuffet()
+{
+    const std::optional<Buffet> b = loadBuffet(db(), strSelBufId);
+    if (!b)
+        return;
+    lblBufID->setText(b->id);
+    txtMenuName->setText(b->name);
+    m_lines = b->lines;
+    const BuffetTotals t = buffetTotals(m_lines, b->discountPercent);
+    txtTotCost->setText(FormatMoney(t.unitPrice));
+    txtDiscount->setText(FormatMoney(t.discount));
+    txtMenuPrice->setText(FormatMoney(t.menuPrice));
+    txtDisPercent->setText(FormatMoney(b->discountPercent));
+    showLines();
+    // A loaded package is updated as a package.
+    strSerType = b->serviceType;
+    OptPackage->setChecked(strSerType == kPackageMenu);
+    OptBuffet->setChecked(strSerType != kPackageMenu);
+}
+
+// ------------------------------------------------------------------ modes
+
+void BuffetMenuWindow::cmdNew_Click()
+{
+    strNewBufId = proposedBuffetId(db());
+    cmdSave->setEnabled(true);
+    cmdUpdate->setEnabled(false);
+    cmdItemEdit->setEnabled(false);
+    lstBuffet->setEnabled(false);
+    prcClearBuffet();
+    lblBufID->setText(strNewBufId);
+    focusTo(cboItemName);
+    prcFillItemPicker();
+}
+
+void BuffetMenuWindow::cmdModify_Click()
+{
+    lstBuffet->setEnabled(true);
+    cmdUpdate->setEnabled(true);
+    cmdSave->setEnabled(false);
+    prcFillItemPicker();
+}
+
+void BuffetMenuWindow::lstBuffet_Click()
+{
+    const QListWidgetItem* item = lstBuffet->currentItem();
+    if (!item)
+        return;
+    prcClearBuffet();
+    strSelBufId = item->text().left(5);
+    prcShowBuffet();
+    cmdMenuDelete->setEnabled(true);
+}
+
+void BuffetMenuWindow::OptBuffet_Click() { strSerType = kBuffetMenu; }
+void BuffetMenuWindow::OptPackage_Click() { strSerType = kPackageMenu; }
+
+// ------------------------------------------------------------------ item entry
+
+void BuffetMenuWindow::cboItemName_Click()
+{
+    const std::optional<PickedItem> item = buffetItemByName(db(), cboItemName->currentText());
+    if (!item)
+        return;
+    txtCode->setText(item->code);
+    txtUnPrice->setText(item->price.toString());
+    txtQty_Change();
+}
+
+void BuffetMenuWindow::txtQty_Change()
+{
+    txtTotPrice->setText(FormatMoney(buffetLineTotal(amountOf(txtQty->text()), amountOf(txtUnPrice->text()))));
+}
+
+void BuffetMenuWindow::flgBuffet_Click(int row)
+{
+    if (row < 0 || row >= m_lines.size())
+        return;
+    const BuffetLine& l = m_lines[row];
+    lblCode->setText(l.code);
+    txtCode->setText(l.code);
+    cboItemName->setEditText(l.name);
+    txtQty->setText(l.quantity.toString());
+    txtUnPrice->setText(FormatMoney(l.unitPrice));
+    txtTotPrice->setText(FormatMoney(l.total));
+    const bool modify = cmdUpdate->isEnabled();
+    cmdItemEdit->setEnabled(modify);
+    cmdItemDelete->setEnabled(modify);
+    cmdMenuDelete->setEnabled(modify);
+}
+
+void BuffetMenuWindow::txtTotPrice_KeyDown()
+{
+    if (cboItemName->currentText().isEmpty()) {
+        focusTo(cboItemName);
+        return;
+    }
+    prcRecalcTotals();
+    intItemHandled = 0;
+    const QString code = txtCode->text().trimmed();
+    int at = -1;
+    for (int r = 0; r < m_lines.size(); ++r)
+        if (m_lines[r].code.trimmed() == code)
+            at = r;
+    if (at >= 0) {
+        flgBuffet->setCurrentCell(at, 0);
+        intItemHandled = 1;
+        if (cmdSave->isEnabled()) {
+            ui::msgBox(QStringLiteral("The item (") + txtCode->text() + QStringLiteral(") already exist in this menu ...!!!"),
+                       ui::Icon::Information, kWarning);
+        } else {
+            const Money qty = amountOf(txtQty->text());
+            const Money total = amountOf(txtTotPrice->text());
+            // A stored line takes the new quantity at once, header and price
+            // with it, and the buffet is shown as stored; a line added since
+            // the load only changes here.
+            const BuffetResult r = editBuffetLine(db(), lblBufID->text(), code, qty, total);
+            if (r.kind == BuffetResult::Done) {
+                strSelBufId = lblBufID->text().trimmed();
+                prcClearBuffet();
+                prcShowBuffet();
+            } else {
+                m_lines[at].quantity = qty;
+                m_lines[at].total = total;
+                showLines();
+            }
+            prcRecalcTotals();
+        }
+        focusTo(cboItemName);
+        return;
+    }
+    m_lines << BuffetLine{code, cboItemName->currentText().trimmed(), amountOf(txtQty->text()),
+                          amountOf(txtUnPrice->text()), amountOf(txtTotPrice->text())};
+    showLines();
+    prcRecalcTotals();
+    cboItemName->setEditText(QString());
+    focusTo(cboItemName);
+}
+
+void BuffetMenuWindow::txtDisPercent_KeyDown()
+{
+    focusTo(cmdSave->isEnabled() ? static_cast<QWidget*>(cmdSave) : cmdUpdate);
+    txtDiscount->setText(FormatMoney(percent(amountOf(txtTotCost->text()), amountOf(txtDisPercent->text()))));
+}
+
+// ------------------------------------------------------------------ stores
+
+void BuffetMenuWindow::cmdSave_Click()
+{
+    if (txtMenuName->text().isEmpty()) {
+        say(QStringLiteral("Munu name is empty ...!!!"), kWarning);
+        focusTo(txtMenuName);
+        return;
+    }
+    if (txtTotCost->text().isEmpty()) {
+        say(QStringLiteral("This menu is uncompelete ...!!!"), kWarning);
+        focusTo(cboItemName);
+        return;
+    }
+    const BuffetResult r = saveBuffet(db(), m_outlet, composition());
+    switch (r.kind) {
+    case BuffetResult::Done: say(QStringLiteral("One record is saved ...!!!")); break;
+    case BuffetResult::EmptyGrid: say(QStringLiteral("Empty grid, please make one menu then save")); break;
+    case BuffetResult::NoName:
+        say(QStringLiteral("Munu name is empty ...!!!"), kWarning);
+        focusTo(txtMenuName);
+        return;
+    case BuffetResult::Full:
+        say(QStringLiteral("Every buffet number up to ZA999 is used, nothing was saved ...!!!"), kWarning);
+        return;
+    default: return;
+    }
+    reopen();
+}
+
+void BuffetMenuWindow::cmdUpdate_Click()
+{
+    if (lblBufID->text().isEmpty()) {
+        say(QStringLiteral("Please select a menu then update ...!!!"));
+        return;
+    }
+    const BuffetResult r = updateBuffet(db(), composition());
+    switch (r.kind) {
+    case BuffetResult::Done: break;
+    case BuffetResult::EmptyGrid: say(QStringLiteral("Empty grid, please make one menu then save")); return;
+    case BuffetResult::Vanished:
+        say(QStringLiteral("This buffet menu is no longer stored, nothing was saved ...!!!"), kWarning);
+        return;
+    default: return;
+    }
+    say(QStringLiteral("One buffet menu is updated ...!!!"));
+    lstBuffet_Click();
+}
+
+void BuffetMenuWindow::cmdItemEdit_Click()
+{
+    if (lblBufID->text().isEmpty() || lblCode->text().isEmpty()) {
+        say(QStringLiteral("Please select a menu then update ...!!!"));
+        return;
+    }
+    const BuffetResult r =
+        editBuffetLine(db(), lblBufID->text(), lblCode->text(), amountOf(txtQty->text()), amountOf(txtTotPrice->text()));
+    if (r.kind == BuffetResult::Vanished) {
+        say(QStringLiteral("This item is no longer in the stored menu, nothing was saved ...!!!"), kWarning);
+        return;
+    }
+    say(QStringLiteral("One record is updated ...!!!"));
+    cmdNew_Click();
+}
+
+void BuffetMenuWindow::cmdItemDelete_Click()
+{
+    if (lblBufID->text().isEmpty() || lblCode->text().isEmpty()) {
+        say(QStringLiteral("Please select a menu then delete ...!!!"));
+        return;
+    }
+    const BuffetResult r = deleteBuffetLine(db(), lblBufID->text(), lblCode->text());
+    if (r.kind == BuffetResult::Vanished) {
+        say(QStringLiteral("This item is no longer in the stored menu, nothing was saved ...!!!"), kWarning);
+        return;
+    }
+    say(QStringLiteral("One record is deleted ...!!!"));
+    cmdNew_Click();
+}
+
+void BuffetMenuWindow::cmdDrop_Click()
+{
+    if (lblBufID->text().isEmpty() || lblCode->text().isEmpty()) {
+        say(QStringLiteral("Please select a menu then delete ...!!!"));
+        return;
+    }
+    // Only that line leaves the composition; nothing is stored until Save
+    // or Update All.
+    const QString code = txtCode->text().trimmed();
+    m_lines.removeIf([&code](const BuffetLine& l) { return l.code.trimmed() == code; });
+    showLines();
+    prcRecalcTotals();
+}
+
+void BuffetMenuWindow::cmdMenuDelete_Click()
+{
+    if (lblBufID->text().isEmpty()) {
+        say(QStringLiteral("Please select a menu then delete ...!!!"));
+        return;
+    }
+    if (deleteBuffet(db(), lblBufID->text()).kind == BuffetResult::Vanished) {
+        say(QStringLiteral("Please select a menu then delete ...!!!"));
+        return;
+    }
+    say(QStringLiteral("One menu is deleted ...!!!"));
+    reopen();
+}
+
+void BuffetMenuWindow::cmdClose_Click() { Unload(); }
+
+}  // namespace hotel

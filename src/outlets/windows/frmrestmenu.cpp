@@ -1,0 +1,337 @@
+#include "frmrestmenu.h"
+
+#include "controlevents.h"
+#include "recordsetmodel.h"
+#include "outlets/menucatalogue.h"
+#include "common/formkit.h"
+#include "common/globals.h"
+#include "common/ui.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace hotel {
+
+using namespace outlets;
+
+namespace {
+
+const QString kWarning = QStringLiteral("Warning");
+
+// The grid's column widths, in the design's twips.
+const int kWidths[] = {1600, 1400, 2900, 1150, 1450, 1450, 750};
+
+}  // namespace
+
+OutletMenuWindow::OutletMenuWindow(const Outlet& outlet) : m_outlet(outlet)
+{
+    setObjectName(outlet.menuWindow);
+    setWindowTitle(outlet.menuCaption);
+    auto combo = [this](const char* name, const QStringList& items, bool editable) {
+        auto* c = new QComboBox(this);
+        c->setObjectName(QString::fromLatin1(name));
+        c->setEditable(editable);
+        if (editable)
+            c->setInsertPolicy(QComboBox::NoInsert);
+        c->addItems(items);
+        c->setCurrentIndex(-1);
+        return c;
+    };
+    auto line = [this](const char* name) {
+        auto* e = new QLineEdit(this);
+        e->setObjectName(QString::fromLatin1(name));
+        return e;
+    };
+    auto button = [this](const QString& name, const QString& caption) {
+        auto* b = new QPushButton(caption, this);
+        b->setObjectName(name);
+        return b;
+    };
+    cboOutlet = combo("cboOutlet", outlet.outletChoices, false);
+    cboType = combo("cboType", {QStringLiteral("FOOD"), QStringLiteral("BEVERAGE")}, false);
+    txtItemName = line("txtItemName");
+    txtUnitPrice = line("txtUnitPrice");
+    txtKitchenType = combo("txtKitchenType", outlet.kitchens, true);
+    cboSerType = combo("cboSerType", outlet.serviceTypes, true);
+    txtItemId = line("txtItemId");
+    cboKType = combo("cboKType", {}, true);
+    DataGrid1 = new QTableView(this);
+    DataGrid1->setObjectName(QStringLiteral("DataGrid1"));
+    DataGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DataGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_model = new RecordSetModel(this);
+    m_model->setAmountColumn(QStringLiteral("Unit Price"));
+    DataGrid1->setModel(m_model);
+
+    cmdNewEntry = button(QStringLiteral("cmdNewEntry"), QStringLiteral("&New"));
+    cmdEditEntry = button(QStringLiteral("cmdEditEntry"), QStringLiteral("&Save"));
+    Cmddelete = button(QStringLiteral("Cmddelete"), QStringLiteral("&Delete"));
+    cmdUpdate = button(QStringLiteral("cmdUpdate"), QStringLiteral("&Update"));
+    cmdClose = button(QStringLiteral("cmdClose"), QStringLiteral("&Close"));
+    cmdprint = button(QStringLiteral("cmdprint"), QStringLiteral("&Menu Print"));
+    for (const WindowButton& w : outlet.inventoryButtons) {
+        QPushButton* b = button(w.control, w.caption);
+        b->setVisible(outlet.inventoryButtonsShown);
+        const QString target = w.window;
+        connect(b, &QPushButton::clicked, this, [target] { windows::open(target); });
+        inventoryButtons << b;
+    }
+    lblCalculator = new QLabel(QStringLiteral("Virtual Calculator"), this);
+    lblVirtualKeyboard = new QLabel(QStringLiteral("Virtual Keyboard "), this);
+    lblCalculator->hide();
+    lblVirtualKeyboard->hide();
+
+    auto* fields = new QGridLayout;
+    const std::pair<const char*, QWidget*> rows[] = {
+        {"Outlet Nmae", cboOutlet},       {"Type", cboType},
+        {"Item Name", txtItemName},       {"Unit Price", txtUnitPrice},
+        {"Item Type", txtKitchenType},    {"Service Type", cboSerType},
+        {"Item Id (5 Digit)", txtItemId}, {"Search By Service Type", cboKType}};
+    int r = 0;
+    for (const auto& [label, w] : rows) {
+        fields->addWidget(new QLabel(QString::fromLatin1(label), this), r, 0);
+        fields->addWidget(w, r, 1);
+        ++r;
+    }
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* b : {cmdNewEntry, cmdEditEntry, Cmddelete, cmdUpdate, cmdprint, cmdClose})
+        buttons->addWidget(b);
+    for (QPushButton* b : inventoryButtons)
+        buttons->addWidget(b);
+    auto* top = new QHBoxLayout;
+    top->addLayout(fields, 1);
+    top->addWidget(DataGrid1, 3);
+    auto* outer = new QVBoxLayout(this);
+    outer->addWidget(heading(QStringLiteral("Menu Entry Screen"), this));
+    outer->addLayout(top);
+    outer->addLayout(buttons);
+
+    m_events = new ControlEvents(this);
+    const QList<QWidget*> chain = {cboOutlet, cboType, txtItemName, txtUnitPrice, txtKitchenType, cboSerType};
+    for (int i = 0; i + 1 < chain.size(); ++i) {
+        QWidget* next = chain[i + 1];
+        m_events->onEnter(chain[i], [this, next] { focusTo(next); });
+    }
+    // Enter in the service type moves away; its leaving places the focus.
+    m_events->onEnter(cboSerType, [this] { focusTo(cmdClose); });
+    m_events->onFocusOut(cboSerType, [this] { cboSerType_LostFocus(); });
+    m_events->onFocusIn(txtItemId, [this] { txtItemId_GotFocus(); });
+    m_events->onFocusOut(txtItemId, [this] { ui::guarded([this] { txtItemId_LostFocus(); }); });
+    m_events->onEnter(txtItemId, [this] { txtItemId_KeyDown(); });
+
+    connect(cboKType, &QComboBox::activated, this, guardedCall(this, &OutletMenuWindow::cboKType_Click));
+    connect(DataGrid1, &QTableView::clicked, this,
+            [this](const QModelIndex& i) { ui::guarded([this, i] { DataGrid1_Click(i.row()); }); });
+    onClick(cmdNewEntry, this, &OutletMenuWindow::cmdNewEntry_Click);
+    onClick(cmdEditEntry, this, &OutletMenuWindow::cmdEditEntry_Click);
+    onClick(Cmddelete, this, &OutletMenuWindow::Cmddelete_Click);
+    onClick(cmdUpdate, this, &OutletMenuWindow::cmdUpdate_Click);
+    onClick(cmdprint, this, &OutletMenuWindow::cmdprint_Click);
+    onClick(cmdClose, this, &OutletMenuWindow::cmdClose_Click);
+}
+
+void OutletMenuWindow::focusTo(QWidget* w)
+{
+    m_focus = w;
+    if (w)
+        w->setFocus();
+}
+
+void OutletMenuWindow::refuse(const QString& text, QWidget* at)
+{
+    ui::msgBox(text, ui::Icon::Information, kWarning);
+    focusTo(at);
+}
+
+void OutletMenuWindow::enableEntry(bool on)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{cboOutlet, cboType, txtItemName, txtUnitPrice, txtKitchenType,
+                                                      cboSerType, txtItemId})
+        w->setEnabled(on);
+}
+
+void OutletMenuWindow::refreshGrid(const QString& kitchen)
+{
+    m_model->setRecords(menuGrid(db(), m_outlet, kitchen));
+    for (int c = 0; c < m_model->columnCount() && c < int(std::size(kWidths)); ++c)
+        DataGrid1->setColumnWidth(c, kWidths[c] / 15);
+}
+
+int OutletMenuWindow::gridRows() const { return m_model->rowCount(); }
+
+QString OutletMenuWindow::gridText(int row, const QString& column) const
+{
+    const int c = m_model->records().columnIndex(column);
+    return c < 0 ? QString() : m_model->text(row, c);
+}
+
+void OutletMenuWindow::Form_Load()
+{
+    move(0, 0);
+    refreshGrid(QString());
+    enableEntry(false);
+    cmdEditEntry->setEnabled(false);
+    Cmddelete->setEnabled(false);
+    const QStringList kitchens = menuKitchens(db(), m_outlet);
+    if (kitchens.isEmpty()) {
+        DataGrid1->setEnabled(false);
+        cmdUpdate->setEnabled(false);
+        return;
+    }
+    cboKType->clear();
+    cboKType->addItem(QStringLiteral("ALL"));
+    cboKType->addItems(kitchens);
+    cboKType->setCurrentIndex(0);
+    cboKType_Click();
+    DataGrid1->setEnabled(true);
+    cmdUpdate->setEnabled(true);
+}
+
+void OutletMenuWindow::cboKType_Click() { refreshGrid(cboKType->currentText()); }
+
+void OutletMenuWindow::cmdNewEntry_Click()
+{
+    refreshGrid(QString());
+    enableEntry(true);
+    txtItemId->clear();
+    txtItemName->clear();
+    txtUnitPrice->clear();
+    txtKitchenType->setCurrentIndex(-1);
+    txtKitchenType->setEditText(QString());
+    cboSerType->setCurrentIndex(-1);
+    cboSerType->setEditText(QString());
+    cboType->setCurrentIndex(-1);
+    cmdEditEntry->setEnabled(true);
+    Cmddelete->setEnabled(false);
+    cmdUpdate->setEnabled(false);
+    cboOutlet->setCurrentIndex(0);
+    focusTo(cboOutlet);
+}
+
+static MenuItem itemOf(const OutletMenuWindow& f)
+{
+    return MenuItem{f.cboOutlet->currentText(),      f.cboType->currentText(),    f.txtItemName->text(),
+                    f.txtUnitPrice->text(),          f.txtKitchenType->currentText(), f.cboSerType->currentText(),
+                    f.txtItemId->text()};
+}
+
+void OutletMenuWindow::txtItemId_GotFocus() { txtItemId->clear(); }
+
+void OutletMenuWindow::txtItemId_LostFocus()
+{
+    const MenuResult r = checkItemId(db(), txtItemId->text());
+    switch (r.kind) {
+    case MenuResult::WrongLength: refuse(QStringLiteral("Your item Id must be 5 digit...!!!"), txtItemId); return;
+    case MenuResult::Duplicate: refuse(QStringLiteral("Your Item Id is duplicate...!!!"), txtItemId); return;
+    default: break;
+    }
+    txtItemId->setText(r.stored.id);
+}
+
+void OutletMenuWindow::txtItemId_KeyDown()
+{
+    cmdEditEntry->setEnabled(true);
+    focusTo(cmdEditEntry);
+}
+
+void OutletMenuWindow::cboSerType_LostFocus()
+{
+    focusTo(cmdUpdate->isEnabled() ? static_cast<QWidget*>(cmdUpdate) : txtItemId);
+}
+
+void OutletMenuWindow::cmdEditEntry_Click()
+{
+    const MenuResult r = saveMenuItem(db(), m_outlet, itemOf(*this));
+    switch (r.kind) {
+    case MenuResult::Done: break;
+    case MenuResult::NoId: refuse(QStringLiteral("Insert the (Item Id)...!!!"), txtItemId); return;
+    case MenuResult::NoName: refuse(QStringLiteral("Insert the (Item Name)...!!!"), txtItemName); return;
+    case MenuResult::NoPrice: refuse(QStringLiteral("Insert the (Unit Price) In Taka...!!!"), txtUnitPrice); return;
+    case MenuResult::NoType:
+        refuse(QStringLiteral("Insert the (Item Type) Food or Beverage...!!!"), cboType);
+        return;
+    case MenuResult::WrongLength: refuse(QStringLiteral("Your item Id must be 5 digit...!!!"), txtItemId); return;
+    case MenuResult::Duplicate: refuse(QStringLiteral("Your Item Id is duplicate...!!!"), txtItemId); return;
+    case MenuResult::NotFound: return;
+    }
+    cmdNewEntry_Click();
+    cmdEditEntry->setEnabled(false);
+}
+
+void OutletMenuWindow::DataGrid1_Click(int row)
+{
+    if (row < 0 || row >= gridRows())
+        return;
+    cboOutlet->setCurrentIndex(cboOutlet->findText(gridText(row, QStringLiteral("Outlet Name"))));
+    cboType->setCurrentIndex(cboType->findText(gridText(row, QStringLiteral("Type"))));
+    txtItemName->setText(gridText(row, QStringLiteral("Item Name")));
+    txtUnitPrice->setText(gridText(row, QStringLiteral("Unit Price")));
+    txtKitchenType->setEditText(gridText(row, QStringLiteral("Item Type")));
+    cboSerType->setEditText(gridText(row, QStringLiteral("Service Type")));
+    txtItemId->setText(gridText(row, QStringLiteral("Item Id")));
+    Cmddelete->setEnabled(true);
+    cmdUpdate->setEnabled(true);
+    if (!txtItemName->text().isEmpty()) {
+        enableEntry(true);
+        focusTo(txtItemName);
+    }
+}
+
+void OutletMenuWindow::cmdUpdate_Click()
+{
+    if (txtItemId->text().isEmpty())
+        return;
+    if (ui::msgBox(QStringLiteral("Do you want to edit this item...???"), ui::Icon::Question, QStringLiteral("Message"),
+                   ui::Buttons::YesNo, ui::Answer::No)
+        != ui::Answer::Yes)
+        return;
+    const MenuResult r = updateMenuItem(db(), itemOf(*this));
+    switch (r.kind) {
+    case MenuResult::Done: break;
+    case MenuResult::NoPrice: refuse(QStringLiteral("Insert the (Unit Price) In Taka...!!!"), txtUnitPrice); return;
+    case MenuResult::NoType:
+        refuse(QStringLiteral("Insert the (Item Type) Food or Beverage...!!!"), cboType);
+        return;
+    case MenuResult::NotFound:
+        ui::msgBox(QStringLiteral("This item is no longer in the menu, nothing was saved ...!!!"), ui::Icon::Information,
+                   kWarning);
+        break;
+    default: return;
+    }
+    cmdNewEntry_Click();
+}
+
+void OutletMenuWindow::Cmddelete_Click()
+{
+    if (txtItemId->text().isEmpty())
+        return;
+    if (ui::msgBox(QStringLiteral("Do you want to delete this item...???"), ui::Icon::Question,
+                   QStringLiteral("Message"), ui::Buttons::YesNo, ui::Answer::No)
+        != ui::Answer::Yes)
+        return;
+    const MenuResult r = deleteMenuItem(db(), itemOf(*this));
+    if (r.kind == MenuResult::NotFound)
+        ui::msgBox(QStringLiteral("This item is no longer in the menu ...!!!"), ui::Icon::Information, kWarning);
+    cmdNewEntry_Click();
+}
+
+void OutletMenuWindow::cmdprint_Click()
+{
+    BusyPointer busy;
+    report::ReportRequest r;
+    r.templateName = QStringLiteral("rptRestMenu.rpt");
+    r.formula(QStringLiteral("forRestName"), m_outlet.menuPrintTitle);
+    r.selection = menuPrintSelection(m_outlet, cboKType->currentText(), r.params);
+    report::ReportLaunch(Cr, r);
+}
+
+void OutletMenuWindow::cmdClose_Click() { Unload(); }
+
+}  // namespace hotel

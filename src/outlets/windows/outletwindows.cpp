@@ -1,0 +1,39 @@
+#include "outletwindows.h"
+
+#include <stdexcept>
+#include <utility>
+
+namespace hotel::outlets {
+
+namespace {
+
+template <int Row>
+void registerRow()
+{
+    if (Row >= outletDescriptions().size())
+        return;
+    const Outlet& o = outletDescriptions().at(Row);
+    if (!o.menuWindow.isEmpty())
+        windows::registerWindow(o.menuWindow, [] { showForm<ForOutlet<OutletMenuWindow, Row>>(); });
+    if (!o.buffetWindow.isEmpty())
+        windows::registerWindow(o.buffetWindow, [] { showForm<ForOutlet<BuffetMenuWindow, Row>>(); });
+    if (!o.splitWindow.isEmpty())
+        windows::registerWindow(o.splitWindow, [] { showForm<ForOutlet<BillSplitWindow, Row>>(); });
+}
+
+template <int... Rows>
+void registerRows(std::integer_sequence<int, Rows...>)
+{
+    (registerRow<Rows>(), ...);
+}
+
+}  // namespace
+
+void registerOutletWindows()
+{
+    if (outletDescriptions().size() > kOutletRows)
+        throw std::logic_error("more outlet rows than the outlet windows are made for: raise kOutletRows");
+    registerRows(std::make_integer_sequence<int, kOutletRows>{});
+}
+
+}  // namespace hotel::outlets

@@ -1,0 +1,41 @@
+#pragma once
+// The outlets' windows: one menu master, one buffet composer and one bill
+// split, each given an outlet's description. Each outlet row gets its own
+// instance of each window it names (its own load, its own state); the row's
+// place in outletDescriptions() makes the instance's type, so form<T>() keeps
+// them apart and unloads them with every other window.
+//
+//   form<frmRestMenu>()                       // the main restaurant's menu master
+//   windows::open(outlets::mainRestaurant().menuWindow)   // the same, by name
+
+#include "frmbuffetmenu.h"
+#include "frmrestmenu.h"
+#include "frmrestaurantsplit.h"
+#include "outlets/outlet.h"
+
+namespace hotel {
+
+// The window W of outlet row `Row`.
+template <class W, int Row>
+class ForOutlet : public W {
+public:
+    ForOutlet() : W(outlets::outletDescriptions().at(Row)) {}
+};
+
+// The main restaurant's windows, by the names the program gives them.
+using frmRestMenu = ForOutlet<OutletMenuWindow, 0>;
+using frmBuffetMenu = ForOutlet<BuffetMenuWindow, 0>;
+using frmRestaurantSplit = ForOutlet<BillSplitWindow, 0>;
+
+namespace outlets {
+
+// The most outlet rows the windows are made for; a row past it is reported
+// at start-up.
+constexpr int kOutletRows = 8;
+
+// Registers, for every outlet row, the windows its description names.
+void registerOutletWindows();
+
+}  // namespace outlets
+
+}  // namespace hotel

@@ -1,0 +1,452 @@
+#include "booking.h"
+
+#include "chartmarks.h"
+#include "roomnights.h"
+#include "common/audit.h"
+#include "common/globals.h"
+#include "common/helpers.h"
+#include "common/money.h"
+
+#include <QRegularExpression>
+
+namespace hotel::reservations {
+
+namespace {
+
+const QString kDetails = QStringLiteral("Booking Form");
+
+// The columns of a reserved room in the order the first save writes them.
+const QStringList& insertColumns()
+{
+    static const QStringList c = {
+        "Regno",       "RegProof",    "Last_name",     "First_name", "Nationality", "PassportNo", "room",
+        "RoomType",    "person",      "Arrival_Date",  "No_Ngihts",  "RegnoSecond", "rate",       "fldSign",
+        "fldCondition", "Departure_Date", "flt",       "flte",       "Caller_Name", "Compay_Name", "address",
+        "roomno",      "roomc",       "phone",         "billing",    "entry",       "ar",         "remark",
+        "Conf",        "user_id",     "GuestTitle",    "fltETD",     "Pickup",      "dropoff",    "fldShiftId",
+        "Smoking",     "Service",     "VAT",           "ChargeCode", "VendorId",    "CatalogId",  "Child",
+        "Infant",      "ArrivalTime", "DepartureTime", "RakeRate",   "PayMethod",   "Inclusions", "fldStatus"};
+    return c;
+}
+
+QString marks(int n)
+{
+    QStringList m;
+    for (int i = 0; i < n; ++i)
+        m << QStringLiteral("?");
+    return m.join(QLatin1Char(','));
+}
+
+// A number as the clerk typed it: blanks around it allowed, nothing else.
+bool isNumber(const QString& s)
+{
+    static const QRegularExpression re(QStringLiteral("^\\s*[-+]?(\\d+\\.?\\d*|\\.\\d+)\\s*$"));
+    return re.match(s).hasMatch();
+}
+
+Money moneyOf(const QString& s) { return Money::fromDouble(LeadingNumber(s)); }
+
+int billTo(const QString& billing) { return billing.trimmed().toUpper() == QLatin1String("COMPANY") ? 1 : 0; }
+
+QString timeText(const QTime& t) { return (t.isValid() ? t : QTime(12, 0)).toString(QStringLiteral("HH:mm:ss")); }
+
+int nightsOf(const Booking& b) { return int(LeadingNumber(b.nights)); }
+
+// The refusals every save makes before it writes.
+bool numbersOk(const Booking& b, bool roomMayBeEmpty)
+{
+    if (!isNumber(b.rate))
+        return false;
+    if (!(roomMayBeEmpty && b.room.trimmed().isEmpty()) && !isNumber(b.room))
+        return false;
+    // A mistyped year must not book thousands of nights.
+    const double nights = LeadingNumber(b.nights);
+    return nights >= 0 && nights <= kMaxBookingNights
+        && !(b.arrival.isValid() && b.departure.isValid() && b.arrival.daysTo(b.departure) > kMaxBookingNights);
+}
+
+int roomOf(const Booking& b) { return int(LeadingNumber(b.room)); }
+
+// Holds the room's row until the save ends: a second workstation booking the
+// same room waits here, then finds the nights taken.
+void holdRoom(Database& db, int room)
+{
+    if (room > 0)
+        db.exec(QStringLiteral("UPDATE rlist SET gust = gust WHERE Room_No = ?"), {room});
+}
+
+Params rowValues(const Booking& b, qint64 regno, const QString& key, int room, const QString& conf, int sign)
+{
+    return {regno,
+            key,
+            b.lastName.trimmed(),
+            b.firstName.trimmed(),
+            b.nationality.trimmed(),
+            b.passport.trimmed(),
+            b.discountAmount.trimmed(),
+            b.roomType.trimmed(),
+            b.adults.trimmed(),
+            b.arrival,
+            b.nights.trimmed(),
+            b.discountPct.trimmed(),
+            moneyOf(b.rate).toSql(),
+            sign,
+            QStringLiteral("Y"),
+            b.departure,
+            b.arrivalFlight,
+            0,
+            b.caller,
+            b.company.trimmed().isEmpty() ? QStringLiteral("N/A") : b.company,
+            b.email,
+            room,
+            billTo(b.billing),
+            b.phone,
+            0,
+            G().BusinessDate,
+            0,
+            b.remarks.trimmed(),
+            conf,
+            variantText(G().UserId),
+            b.title,
+            b.departureFlight,
+            b.pickup,
+            b.drop,
+            int(G().ShiftId),
+            b.smoking,
+            moneyOf(b.service).toSql(),
+            moneyOf(b.vat).toSql(),
+            b.chargeCode,
+            b.businessSource,
+            b.catalogId,
+            int(LeadingNumber(b.children)),
+            int(LeadingNumber(b.infants)),
+            timeText(b.arrivalTime),
+            timeText(b.departureTime),
+            moneyOf(b.rackRate).toString(),
+            b.payMethod,
+            b.inclusions,
+            b.grade};
+}
+
+// The highest room counter stored for a booking (the last two characters of
+// its keys; a one-digit key such as 00000012-1 counts as 1), -1 without rows.
+int highestCounter(Database& db, qint64 regno)
+{
+    const QVariant v = db.scalar(
+        QStringLiteral("SELECT MAX(CAST(SUBSTR(RegProof, 10) AS INTEGER)) FROM reseSub WHERE Regno = ?"), {regno});
+    return v.isNull() ? -1 : int(variantNumber(v));
+}
+
+BookingResult refused(BookingResult::Kind k, int room = 0)
+{
+    BookingResult r;
+    r.kind = k;
+    r.room = room;
+    return r;
+}
+
+}  // namespace
+
+std::function<void()>& afterRoomTestHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
+QString regnoText(qint64 regno) { return QStringLiteral("%1").arg(regno, 8, 10, QLatin1Char('0')); }
+
+QString roomKey(const QString& regno, int counter)
+{
+    return regno.trimmed() + QLatin1Char('-') + QStringLiteral("%1").arg(counter, 2, 10, QLatin1Char('0'));
+}
+
+QString previewRegno(Database& db)
+{
+    const QVariant v = db.scalar(QStringLiteral("SELECT MAX(Regno) FROM reseSub"));
+    return regnoText(v.isNull() ? 1 : qint64(variantNumber(v)) + 1);
+}
+
+bool roomClashes(Database& db, int room, const QString& roomType, const QDate& from, const QDate& to,
+                 const QString& ownKey)
+{
+    if (room <= 0 || !from.isValid() || !to.isValid() || !(from < to))
+        return false;
+    // A booking holds its room from its arrival up to its departure day; a
+    // stay up to the night before its departure.
+    return db.exists(QStringLiteral("SELECT 1 FROM reseSub WHERE roomno = ? AND fldCondition = 'Y' AND ar = 0 "
+                                    "AND RoomType = ? AND RegProof <> ? AND Arrival_Date < ? AND Departure_Date > ? "
+                                    "AND Departure_Date >= Arrival_Date "
+                                    "UNION ALL "
+                                    "SELECT 1 FROM Master WHERE gust = 1 AND roomno = ? AND doar < ? AND dod > ? "
+                                    "AND dod > doar"),
+                     {room, roomType.trimmed(), ownKey.isNull() ? QStringLiteral("") : ownKey.trimmed(), to, from, room,
+                      to, from});
+}
+
+void auditBooking(Database& db, const QString& action, const QString& regno, int count)
+{
+    if (count < 1)
+        return;
+    if (count == 1) {
+        writeAudit(db, kDetails, action, QStringLiteral("Bok No-") + regno);
+        return;
+    }
+    Transaction t(db);
+    // Draw the first number, then take the block up to the last one on the
+    // same series (its row stays locked until the save ends), so the rows of
+    // a multi-room save go in with one statement.
+    const qint64 first = db.nextId(QStringLiteral("tblAudit"), QStringLiteral("fldId"));
+    // A second draw whose "largest in use" is the block's last number but one
+    // moves the series to that last number.
+    db.nextNumber(QStringLiteral("tblAudit.fldId"), QStringLiteral("SELECT CAST(? AS BIGINT)"), {first + count - 2});
+    QStringList rows;
+    Params p;
+    const QString time = timeOfDay();
+    for (int i = 0; i < count; ++i) {
+        rows << QStringLiteral("(?,?,?,?,?,?,?)");
+        p << first + i << kDetails << action << G().BusinessDate << time << variantText(G().UserId)
+          << QStringLiteral("Bok No-") + regno;
+    }
+    db.exec(QStringLiteral("INSERT INTO tblAudit(fldId,fldDetails,fldAction,fldDate,fldTime,fldUser,fldWhat) VALUES ")
+                + rows.join(QLatin1Char(',')),
+            p);
+    t.commit();
+}
+
+BookingResult saveBooking(Database& db, const Booking& b)
+{
+    const int n = int(LeadingNumber(b.rooms));
+    if (n < 1)
+        return refused(BookingResult::NoRooms);
+    if (!numbersOk(b, false))
+        return refused(BookingResult::NotNumeric);
+    if (n > 99)
+        return refused(BookingResult::TooManyRooms);
+    const int room = n == 1 ? roomOf(b) : 0;
+
+    BookingResult r;
+    db.retrying([&] {
+        r = BookingResult();
+        Transaction t(db);
+        holdRoom(db, room);
+        if (roomClashes(db, room, b.roomType, b.arrival, b.departure)) {
+            r = refused(BookingResult::Clash, room);
+            return;
+        }
+        if (afterRoomTestHook())
+            afterRoomTestHook()();
+        r.regno = db.nextNumber(QStringLiteral("reseSub.Regno"), QStringLiteral("SELECT MAX(Regno) FROM reseSub"));
+        r.regnoText = regnoText(r.regno);
+        const QString conf = n == 1 ? QString::number(n) : QStringLiteral("1");
+        QStringList rows;
+        Params p;
+        for (int i = 1; i <= n; ++i) {
+            const QString key = roomKey(r.regnoText, i);
+            r.keys << key;
+            rows << QLatin1Char('(') + marks(int(insertColumns().size())) + QLatin1Char(')');
+            p << rowValues(b, r.regno, key, room, conf, 1);
+        }
+        db.exec(QStringLiteral("INSERT INTO reseSub(%1) VALUES ").arg(insertColumns().join(QLatin1Char(',')))
+                    + rows.join(QLatin1Char(',')),
+                p);
+        writeRoomNights(db, r.keys, b.roomType, b.arrival, b.departure);
+        auditBooking(db, QStringLiteral("Add a Bookong"), r.regnoText, n);
+        writeChartMarks(db, reservationMark(r.regno), room, b.roomType, b.arrival, nightsOf(b));
+        t.commit();
+    });
+    return r;
+}
+
+BookingResult addRoom(Database& db, const QString& regno, const Booking& b)
+{
+    if (!numbersOk(b, false))
+        return refused(BookingResult::NotNumeric);
+    const qint64 number = qint64(LeadingNumber(regno));
+    const int room = roomOf(b);
+
+    BookingResult r;
+    db.retrying([&] {
+        r = BookingResult();
+        Transaction t(db);
+        holdRoom(db, room);
+        // The booking's rows: a second workstation adding to the same booking
+        // waits here and then numbers its room after this one.
+        db.exec(QStringLiteral("UPDATE reseSub SET fldSign = fldSign WHERE Regno = ?"), {number});
+        if (roomClashes(db, room, b.roomType, b.arrival, b.departure)) {
+            r = refused(BookingResult::Clash, room);
+            return;
+        }
+        if (afterRoomTestHook())
+            afterRoomTestHook()();
+        const int highest = highestCounter(db, number);
+        const int counter = highest < 0 ? 0 : highest + 1;
+        if (counter > 99) {
+            r = refused(BookingResult::TooManyRooms);
+            return;
+        }
+        r.regno = number;
+        r.regnoText = regno.trimmed();
+        const QString key = roomKey(r.regnoText, counter);
+        r.keys << key;
+        db.exec(QStringLiteral("INSERT INTO reseSub(%1) VALUES(%2)")
+                    .arg(insertColumns().join(QLatin1Char(',')), marks(int(insertColumns().size()))),
+                rowValues(b, number, key, room, QString::number(LeadingNumber(b.rooms)), counter));
+        writeRoomNights(db, key, b.roomType, b.arrival, b.departure);
+        auditBooking(db, QStringLiteral("Add a Bookong"), r.regnoText);
+        writeChartMarks(db, reservationMark(number), room, b.roomType, b.arrival, nightsOf(b));
+        t.commit();
+    });
+    return r;
+}
+
+BookingResult updateRoom(Database& db, const QString& regno, const QString& key, const Booking& b)
+{
+    if (!numbersOk(b, true) || !isNumber(b.rackRate.trimmed().isEmpty() ? QStringLiteral("0") : b.rackRate))
+        return refused(BookingResult::NotNumeric);
+    const qint64 number = qint64(LeadingNumber(regno));
+    const QString proof = key.trimmed();
+    const int room = roomOf(b);
+
+    BookingResult r;
+    db.retrying([&] {
+        r = BookingResult();
+        Transaction t(db);
+        const QString select = QStringLiteral("SELECT roomno, Arrival_Date, No_Ngihts, ar, fldCondition FROM reseSub "
+                                              "WHERE Regno = ? AND RegProof = ?");
+        RecordSet before = db.query(select, {number, proof});
+        if (before.isEmpty()) {
+            r = refused(BookingResult::NotValid);
+            return;
+        }
+        // Rooms first, the lower number first: the room left and the room taken.
+        const int oldRoom = int(before.integer(0));
+        for (int held : {qMin(oldRoom, room), qMax(oldRoom, room)})
+            holdRoom(db, held);
+        db.exec(QStringLiteral("UPDATE reseSub SET ar = ar WHERE RegProof = ?"), {proof});
+        RecordSet stored = db.query(select, {number, proof});
+        if (stored.isEmpty() || stored.integer(3) != 0
+            || stored.text(4).trimmed().compare(QLatin1String("Y"), Qt::CaseInsensitive) != 0) {
+            r = refused(BookingResult::NotValid);
+            return;
+        }
+        if (roomClashes(db, room, b.roomType, b.arrival, b.departure, proof)) {
+            r = refused(BookingResult::Clash, room);
+            return;
+        }
+        if (afterRoomTestHook())
+            afterRoomTestHook()();
+        db.exec(QStringLiteral(
+                    "UPDATE reseSub SET Last_name = ?, First_name = ?, flt = ?, No_Ngihts = ?, Departure_Date = ?, "
+                    "RegnoSecond = ?, PassportNo = ?, Caller_Name = ?, Compay_Name = ?, address = ?, phone = ?, "
+                    "remark = ?, rate = ?, roomno = ?, Arrival_Date = ?, Nationality = ?, room = ?, person = ?, "
+                    "roomc = ?, GuestTitle = ?, fltETD = ?, Pickup = ?, RoomType = ?, dropoff = ?, "
+                    "fldCondition = 'Y', Conf = ?, Smoking = ?, Service = ?, VAT = ?, ChargeCode = ?, VendorId = ?, "
+                    "CatalogId = ?, Child = ?, Infant = ?, ArrivalTime = ?, DepartureTime = ?, RakeRate = ?, "
+                    "PayMethod = ?, Inclusions = ?, fldStatus = ? WHERE Regno = ? AND RegProof = ?"),
+                {b.lastName, b.firstName, b.arrivalFlight, b.nights, b.departure, b.discountPct, b.passport,
+                 b.caller, b.company, b.email, b.phone, b.remarks.trimmed(), moneyOf(b.rate).roundToPoisa().toSql(),
+                 room, b.arrival, b.nationality, b.discountAmount, b.adults, billTo(b.billing), b.title,
+                 b.departureFlight, b.pickup, b.roomType, b.drop, QString::number(LeadingNumber(b.rooms)), b.smoking,
+                 moneyOf(b.service).toSql(), moneyOf(b.vat).toSql(), b.chargeCode, b.businessSource.trimmed(),
+                 b.catalogId.trimmed(), int(LeadingNumber(b.children)), int(LeadingNumber(b.infants)),
+                 timeText(b.arrivalTime), timeText(b.departureTime), moneyOf(b.rackRate).roundToPoisa().toString(),
+                 b.payMethod.trimmed(), b.inclusions.trimmed(), b.grade.trimmed(), number, proof});
+        writeRoomNights(db, proof, b.roomType, b.arrival, b.departure);
+        auditBooking(db, QStringLiteral("Update a Bookong"), regno.trimmed());
+        const QString mark = reservationMark(number);
+        clearChartMarks(db, mark, int(stored.integer(0)), stored.date(1), int(LeadingNumber(stored.text(2))));
+        writeChartMarks(db, mark, room, b.roomType, b.arrival, nightsOf(b));
+        t.commit();
+        r.regno = number;
+        r.regnoText = regno.trimmed();
+        r.keys << proof;
+    });
+    return r;
+}
+
+BookingResult upgradeRoom(Database& db, const QString& regno, const QString& key)
+{
+    const int n = db.exec(QStringLiteral("UPDATE reseSub SET Upgrade = 1 WHERE Regno = ? AND RegProof = ?"),
+                          {qint64(LeadingNumber(regno)), key.trimmed()});
+    return refused(n > 0 ? BookingResult::Saved : BookingResult::NotValid);
+}
+
+bool hasOpenAdvance(Database& db, const QString& key)
+{
+    return db.exists(QStringLiteral("SELECT 1 FROM r1 WHERE RegProof = ? AND refund = 0 AND transfer = 0"),
+                     {key.trimmed()});
+}
+
+BookingResult cancelBooking(Database& db, const QString& regno, const QString& key, bool wholeBooking,
+                            const QString& reason)
+{
+    const qint64 number = qint64(LeadingNumber(regno));
+    const QString proof = key.trimmed();
+    const QString mark = reservationMark(number);
+    BookingResult r;
+    db.retrying([&] {
+        r = BookingResult();
+        Transaction t(db);
+        // The rooms to cancel, held: a check-in or an advance of another
+        // workstation waits, or has come first and is seen here.
+        const QString held = wholeBooking ? QStringLiteral("Regno = ?") : QStringLiteral("Regno = ? AND RegProof = ?");
+        const Params heldParams = wholeBooking ? Params{number} : Params{number, proof};
+        db.exec(QStringLiteral("UPDATE reseSub SET ar = ar WHERE ") + held, heldParams);
+        RecordSet rooms = db.query(QStringLiteral("SELECT RegProof, roomno, Arrival_Date, No_Ngihts FROM reseSub "
+                                                  "WHERE %1 AND ar = 0 AND fldCondition = 'Y' ORDER BY RegProof")
+                                       .arg(held),
+                                   heldParams);
+        if (rooms.isEmpty()) {
+            r = refused(BookingResult::NotValid);
+            return;
+        }
+        if (db.exists(QStringLiteral("SELECT 1 FROM r1 WHERE refund = 0 AND transfer = 0 AND RegProof IN "
+                                     "(SELECT RegProof FROM reseSub WHERE %1 AND ar = 0 AND fldCondition = 'Y')")
+                          .arg(held),
+                      heldParams)) {
+            r = refused(BookingResult::AdvanceOpen);
+            return;
+        }
+        QStringList keys;
+        for (rooms.moveFirst(); !rooms.eof(); rooms.moveNext())
+            keys << rooms.text(0);
+        deleteRoomNights(db, keys);
+        // An empty reason is stored as an empty text, not as no value.
+        Params p{variantText(G().UserId), reason.isNull() ? QStringLiteral("") : reason, G().BusinessDate};
+        p << heldParams;
+        db.exec(QStringLiteral("UPDATE reseSub SET fldCondition = 'N', CancelUser = ?, CancelReason = ?, CanDate = ? "
+                               "WHERE %1 AND ar = 0 AND fldCondition = 'Y'")
+                    .arg(held),
+                p);
+        for (rooms.moveFirst(); !rooms.eof(); rooms.moveNext())
+            clearChartMarks(db, mark, int(rooms.integer(1)), rooms.date(2), int(LeadingNumber(rooms.text(3))));
+        auditBooking(db, QStringLiteral("Cancel a Bookong"), regno.trimmed());
+        t.commit();
+        r.regno = number;
+        r.regnoText = regno.trimmed();
+        r.keys = keys;
+    });
+    return r;
+}
+
+BookingResult refundAdvance(Database& db, const QString& regno, qint64 itemId)
+{
+    BookingResult r;
+    db.retrying([&] {
+        r = BookingResult();
+        Transaction t(db);
+        db.exec(QStringLiteral("UPDATE r1 SET refund = refund WHERE itemid = ?"), {itemId});
+        if (!db.exists(QStringLiteral("SELECT 1 FROM r1 WHERE itemid = ? AND refund = 0 AND transfer = 0"), {itemId})) {
+            r = refused(BookingResult::NoAdvance);
+            return;
+        }
+        db.exec(QStringLiteral("UPDATE r1 SET refund = 1, refDate = ?, refUserId = ? WHERE itemid = ?"),
+                {G().BusinessDate, variantText(G().UserId).trimmed(), itemId});
+        auditBooking(db, QStringLiteral("Refund a payment"), regno.trimmed());
+        t.commit();
+        r.regnoText = regno.trimmed();
+    });
+    return r;
+}
+
+}  // namespace hotel::reservations

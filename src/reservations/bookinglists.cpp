@@ -1,0 +1,244 @@
+#include "bookinglists.h"
+
+#include "chartmarks.h"
+#include "roomnights.h"
+#include "common/helpers.h"
+#include "common/money.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+
+namespace hotel::reservations {
+
+namespace {
+
+QString longDay(const QDate& d) { return d.isValid() ? QLocale::c().toString(d, QStringLiteral("dd-MMM-yyyy")) : QString(); }
+QString shortDay(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("MM/dd/yyyy")) : QString(); }
+
+// Rooms of the pseudo numbers the searches leave out.
+const char* const kPseudoRooms = "roomno NOT IN (2000, 4000, 6000, 7000, 8000)";
+const char* const kActive = "ar = 0 AND fldCondition = 'Y'";
+
+QStringList lines(const RecordSet& rs, bool longDates)
+{
+    QStringList out;
+    for (const QVariantList& row : rs.rows()) {
+        const QDate arrival = variantDate(row[1]);
+        out << bookingLine(variantText(row[0]), longDates ? longDay(arrival) : shortDay(arrival), variantText(row[2]),
+                           variantText(row[3]));
+    }
+    return out;
+}
+
+const QString kLineColumns = QStringLiteral("SELECT RegProof, Arrival_Date, First_name, Last_name FROM reseSub WHERE ");
+
+// The reseSub column a list parameter searches.
+QString listColumn(const QString& parameter)
+{
+    static const QHash<QString, QString> columns = {
+        {"Reservation No.", "Regno"},   {"Room Type", "RoomType"},       {"Room No.", "roomno"},
+        {"Last Name", "Last_name"},     {"First Name", "First_name"},    {"Company Name", "Compay_Name"},
+        {"Country", "Nationality"},     {"Passport No.", "PassportNo"},  {"Arrival Date", "Arrival_Date"},
+        {"Departure Date", "Departure_Date"}};
+    return columns.value(parameter);
+}
+
+// "the column, as text, begins with the value": compared without regard to
+// letter case, as every text of the program compares.
+QString beginsWith(const QString& column)
+{
+    return QStringLiteral("LOWER(SUBSTR(CAST(%1 AS TEXT), 1, ?)) = LOWER(?)").arg(column);
+}
+
+QDate dateOfText(const QString& s)
+{
+    const QString t = s.trimmed();
+    for (const char* f : {"MM/dd/yyyy", "M/d/yyyy", "dd-MMM-yyyy", "yyyy-MM-dd"}) {
+        const QDate d = QLocale::c().toDate(t, QString::fromLatin1(f));
+        if (d.isValid())
+            return d;
+    }
+    return QDate();
+}
+
+bool isNumber(const QString& s)
+{
+    static const QRegularExpression re(QStringLiteral("^\\s*[-+]?(\\d+\\.?\\d*|\\.\\d+)\\s*$"));
+    return re.match(s).hasMatch();
+}
+
+}  // namespace
+
+QString bookingLine(const QString& key, const QString& arrival, const QString& first, const QString& last)
+{
+    return key + QStringLiteral("  ") + arrival + QStringLiteral("  ") + first + QLatin1Char(' ') + last;
+}
+
+const QStringList& listParameters()
+{
+    static const QStringList p = {"Reservation No.", "Room Type", "Room No.",     "Last Name",    "First Name",
+                                  "Company Name",    "Country",   "Passport No.", "Arrival Date", "Departure Date"};
+    return p;
+}
+
+QStringList pendingBookingLines(Database& db)
+{
+    return lines(db.query(kLineColumns + QStringLiteral("ar = 0 AND fldCondition <> 'N' "
+                                                        "ORDER BY Arrival_Date DESC, RegProof")),
+                 true);
+}
+
+QStringList wholeValueLines(Database& db, const QString& parameter, const QString& value)
+{
+    const QString column = listColumn(parameter);
+    if (column.isEmpty())
+        return {};
+    return lines(db.query(kLineColumns + QStringLiteral("%1 AND %2 AND %3 = ? ORDER BY Arrival_Date, RegProof")
+                                             .arg(QLatin1String(kActive), QLatin1String(kPseudoRooms), column),
+                          {value}),
+                 false);
+}
+
+QStringList textSearchLines(Database& db, const QString& parameter, const QString& text)
+{
+    const QString column = listColumn(parameter);
+    if (column.isEmpty())
+        return {};
+    return lines(db.query(kLineColumns + QStringLiteral("%1 AND %2 AND %3 ORDER BY Arrival_Date DESC, RegProof")
+                                             .arg(QLatin1String(kActive), QLatin1String(kPseudoRooms), beginsWith(column)),
+                          {int(text.size()), text}),
+                 true);
+}
+
+QStringList dateSearchLines(Database& db, const QString& parameter, const QDate& date)
+{
+    const QString column = listColumn(parameter);
+    if (column.isEmpty())
+        return {};
+    return lines(db.query(kLineColumns + QStringLiteral("%1 AND %2 AND %3 = ? ORDER BY Arrival_Date DESC, RegProof")
+                                             .arg(QLatin1String(kActive), QLatin1String(kPseudoRooms), column),
+                          {date}),
+                 true);
+}
+
+const QStringList& searchCriteria()
+{
+    static const QStringList c = {"RegProof",  "Phone",      "PassportNo",   "Arrival_Date",
+                                  "Last_name", "First_name", "Compay_Name", "Caller_Name"};
+    return c;
+}
+
+RecordSet searchBookings(Database& db, const QString& criterion, const QString& value)
+{
+    if (!searchCriteria().contains(criterion))
+        return {};
+    const QString select = QStringLiteral(
+        "SELECT Last_name, First_name, Compay_Name, No_Ngihts, flt, flte, Caller_Name, phone, remark, RoomType, rate, "
+        "Departure_Date, PassportNo, address, person, Arrival_Date, roomno, roomc, regno, RegProof FROM reseSub WHERE ");
+    if (criterion == QLatin1String("Arrival_Date"))
+        return db.query(select + QStringLiteral("Arrival_Date = ?"), {dateOfText(value)});
+    return db.query(select + beginsWith(criterion), {int(value.size()), value});
+}
+
+BookingResult quickUpdate(Database& db, const QString& key, const QuickEdit& e)
+{
+    BookingResult r;
+    const QDate arrival = dateOfText(e.arrival), departure = dateOfText(e.departure);
+    if (!isNumber(e.rate) || !(e.room.trimmed().isEmpty() || isNumber(e.room)) || !arrival.isValid()
+        || !departure.isValid() || LeadingNumber(e.nights) < 0) {
+        r.kind = BookingResult::NotNumeric;
+        return r;
+    }
+    const QString proof = key.trimmed();
+    const int room = int(LeadingNumber(e.room));
+    const int nights = int(LeadingNumber(e.nights));
+    db.retrying([&] {
+        r = BookingResult();
+        Transaction t(db);
+        const QString select = QStringLiteral("SELECT roomno, Arrival_Date, No_Ngihts, ar, fldCondition, Regno "
+                                              "FROM reseSub WHERE RegProof = ?");
+        RecordSet before = db.query(select, {proof});
+        if (before.isEmpty()) {
+            r.kind = BookingResult::NotValid;
+            return;
+        }
+        const int oldRoom = int(before.integer(0));
+        for (int held : {qMin(oldRoom, room), qMax(oldRoom, room)})
+            if (held > 0)
+                db.exec(QStringLiteral("UPDATE rlist SET gust = gust WHERE Room_No = ?"), {held});
+        db.exec(QStringLiteral("UPDATE reseSub SET ar = ar WHERE RegProof = ?"), {proof});
+        RecordSet stored = db.query(select, {proof});
+        if (stored.integer(3) != 0 || stored.text(4).trimmed().compare(QLatin1String("Y"), Qt::CaseInsensitive) != 0) {
+            r.kind = BookingResult::NotValid;
+            return;
+        }
+        if (roomClashes(db, room, e.roomType, arrival, departure, proof)) {
+            r.kind = BookingResult::Clash;
+            r.room = room;
+            return;
+        }
+        db.exec(QStringLiteral("UPDATE reseSub SET Last_name = ?, First_name = ?, Compay_Name = ?, No_Ngihts = ?, "
+                               "flt = ?, Caller_Name = ?, phone = ?, remark = ?, RoomType = ?, rate = ?, "
+                               "Departure_Date = ?, PassportNo = ?, address = ?, person = ?, Arrival_Date = ?, "
+                               "roomno = ? WHERE RegProof = ?"),
+                {e.lastName, e.firstName, e.company, e.nights, e.arrivalFlight, e.caller, e.phone, e.remarks,
+                 e.roomType, Money::fromDouble(LeadingNumber(e.rate)).toSql(), departure, e.passport, e.address,
+                 e.adults, arrival, room, proof});
+        const qint64 regno = stored.integer(5);
+        writeRoomNights(db, proof, e.roomType, arrival, departure);
+        const QString mark = reservationMark(regno);
+        clearChartMarks(db, mark, oldRoom, stored.date(1), int(LeadingNumber(stored.text(2))));
+        writeChartMarks(db, mark, room, e.roomType, arrival, nights);
+        t.commit();
+        r.regno = regno;
+        r.regnoText = regnoText(regno);
+        r.keys << proof;
+    });
+    return r;
+}
+
+QStringList vacantRoomLines(Database& db, const QString& roomType, int blanksBeforeType)
+{
+    QStringList out{QStringLiteral("0")};
+    RecordSet rs = db.query(QStringLiteral("SELECT Room_No, Drate, Room_Type FROM rlist WHERE Room_Type = ? "
+                                           "AND Drate <> 0 ORDER BY Room_No"),
+                            {roomType});
+    const QString gap(blanksBeforeType, QLatin1Char(' '));
+    for (const QVariantList& row : rs.rows())
+        out << variantText(row[0]) + QStringLiteral("    ") + Money::fromSql(row[1]).toString() + gap
+                + variantText(row[2]);
+    return out;
+}
+
+int roomOfLine(const QString& line) { return int(LeadingNumber(line.left(4))); }
+
+QString roomDetails(Database& db, int room, const QDate& arrival)
+{
+    RecordSet rs = db.query(
+        QStringLiteral("SELECT 0 AS kind, Arrival_Date AS f, Departure_Date AS t, GuestTitle, First_name, Last_name "
+                       "FROM reseSub WHERE ar = 0 AND fldCondition <> 'N' AND Departure_Date >= ? AND roomno = ? "
+                       "UNION ALL "
+                       "SELECT 1, doar, dod, gname2, fname, lname FROM Master WHERE dod >= ? AND roomno = ? "
+                       "ORDER BY 1, 2"),
+        {arrival, room, arrival, room});
+    auto line = [](const QVariantList& row) {
+        const QLocale c = QLocale::c();
+        return QStringLiteral("(") + c.toString(variantDate(row[1]), QStringLiteral("dd-MMM")) + QStringLiteral(" To ")
+            + c.toString(variantDate(row[2]), QStringLiteral("dd-MMM")) + QStringLiteral(") ")
+            + QStringList{variantText(row[3]), variantText(row[4]), variantText(row[5])}.join(QLatin1Char(' '))
+            + QLatin1Char('\n');
+    };
+    QString bookings, stays;
+    for (const QVariantList& row : rs.rows())
+        (variantNumber(row[0]) == 0 ? bookings : stays) += line(row);
+    QString text;
+    if (!bookings.isEmpty())
+        text = QStringLiteral("From Reservation \n") + bookings + QLatin1Char('\n');
+    if (!stays.isEmpty())
+        text += QStringLiteral("\nFrom Registration \n") + stays;
+    else if (text.isEmpty())
+        text = QStringLiteral("(The room is vacant)");
+    return text;
+}
+
+}  // namespace hotel::reservations

@@ -1,0 +1,104 @@
+#include "bookingrates.h"
+
+#include "common/helpers.h"
+
+namespace hotel::reservations {
+
+namespace {
+
+QString plain(Money v) { return v.roundToPoisa().toString(); }
+
+}  // namespace
+
+Money boxValue(const QString& text) { return Money::fromDouble(LeadingNumber(text)); }
+
+Money rackRateByAdults(Money single, Money twin, double adults) { return adults > 1 ? twin : single; }
+
+RentBoxes rentTyped(Money rent, Money rack)
+{
+    if (rent == rack)
+        return {rent.roundToTaka().toString(), QStringLiteral("0"), QStringLiteral("0")};
+    if (rack.isZero())
+        return {rent.toString(), QStringLiteral("0"), QStringLiteral("0")};
+    const Money discount = rack - rent;
+    const Money pct = discount.times(Money::fromTaka(100)).dividedBy(rack, Rounding::HalfEven);
+    return {plain(rent), plain(pct), FormatMoney(discount)};
+}
+
+RentBoxes discountTyped(Money rent, Money discount, Money rack, bool* unchanged)
+{
+    if (unchanged)
+        *unchanged = rack == rent + discount;
+    if (rack == rent + discount)
+        return {rent.toString(), QString(), discount.toString()};
+    const Money newRent = rack - discount;
+    const Money pct = rack.isZero() ? Money()
+                                    : (rack - newRent).times(Money::fromTaka(100)).dividedBy(rack, Rounding::HalfEven);
+    return {plain(newRent), plain(pct), discount.toString()};
+}
+
+RentBoxes percentageLeft(const QString& percentageText, Money rent, Money rack)
+{
+    if (percentageText.isEmpty())
+        return {plain(rent), QStringLiteral("0"), QStringLiteral("0")};
+    const Money discount = percent(rack, boxValue(percentageText));
+    return {plain(rack - discount), percentageText, plain(discount)};
+}
+
+RentBoxes adultsClicked(Money percentage, Money rack)
+{
+    if (percentage > Money()) {
+        const Money discount = percent(rack, percentage);
+        return {plain(rack - discount), percentage.toString(), plain(discount)};
+    }
+    return {plain(rack), QStringLiteral("0"), QStringLiteral("0")};
+}
+
+QString segregated(Money rent) { return FormatMoney(rent.times(1000, 1265).roundToPoisa()); }
+
+QString plusMarks(Money service, Money vat)
+{
+    if (service.isZero() && vat.isZero())
+        return QString();
+    if (service > Money() && vat > Money())
+        return QStringLiteral(" ++");
+    return QStringLiteral(" +");
+}
+
+Money takaOf(Money rentUsd, Money dollarRate) { return rentUsd.times(dollarRate).roundToPoisa(); }
+
+QString letterRateText(Money rentUsd, Money dollarRate, Money service, Money vat)
+{
+    return QStringLiteral("BDT  ") + takaOf(rentUsd, dollarRate).toString() + plusMarks(service, vat);
+}
+
+QString serviceVatSentence(Money service, Money vat)
+{
+    return QStringLiteral("(Additional ") + service.toString() + QStringLiteral("% service charge and ")
+        + vat.toString() + QStringLiteral("% VAT will be added)");
+}
+
+QString cardRateText(Money rentUsd, Money service, Money vat)
+{
+    return QStringLiteral("USD  ") + rentUsd.toString() + plusMarks(service, vat);
+}
+
+QString cardAmountText(Money rentUsd, Money dollarRate, Money service, Money vat)
+{
+    return QStringLiteral("BDT  ") + takaOf(rentUsd, dollarRate).toString() + plusMarks(service, vat);
+}
+
+QString personsText(double adults, double children, double infants)
+{
+    return QString::number(qint64(RoundHalfEven(adults + children + infants, 0)));
+}
+
+QString maskedCardNumber(const QString& number)
+{
+    const QString n = number.trimmed();
+    if (n.size() <= 4)
+        return n;
+    return QString(n.size() - 4, QLatin1Char('*')) + n.right(4);
+}
+
+}  // namespace hotel::reservations

@@ -1,0 +1,92 @@
+#include "chartmarks.h"
+
+#include <QMap>
+#include <QVector>
+
+namespace hotel::reservations {
+
+QString reservationMark(qint64 regno) { return QStringLiteral("R") + QString::number(regno); }
+
+namespace {
+
+// The nights of a run, by month: (year, month) -> days of that month.
+QMap<QPair<int, int>, QVector<int>> nightsByMonth(const QDate& from, int nights)
+{
+    QMap<QPair<int, int>, QVector<int>> months;
+    for (int n = 0; n < nights; ++n) {
+        const QDate night = from.addDays(n);
+        months[{night.year(), night.month()}].push_back(night.day());
+    }
+    return months;
+}
+
+QString cell(int day) { return QStringLiteral("fld%1").arg(day); }
+
+}  // namespace
+
+void writeChartMarks(Database& db, const QString& mark, int room, const QString& roomType, const QDate& from,
+                     int nights)
+{
+    writeChartMarks(db, QVector<ChartMark>{{room, mark}}, roomType, from, nights);
+}
+
+void writeChartMarks(Database& db, const QVector<ChartMark>& marks, const QString& roomType, const QDate& from,
+                     int nights)
+{
+    QVector<ChartMark> rooms;
+    for (const ChartMark& m : marks)
+        if (m.room > 0)
+            rooms << m;
+    if (rooms.isEmpty() || nights < 1 || !from.isValid())
+        return;
+    Transaction t(db);
+    const auto months = nightsByMonth(from, nights);
+    for (auto it = months.cbegin(); it != months.cend(); ++it) {
+        QStringList cols, sets, rows;
+        for (int day : it.value()) {
+            cols << cell(day);
+            sets << cell(day) + QStringLiteral(" = excluded.") + cell(day);
+        }
+        const QString row = QStringLiteral("(?,?,?,?") + QStringLiteral(",?").repeated(int(cols.size())) + QLatin1Char(')');
+        Params p;
+        for (const ChartMark& m : rooms) {
+            rows << row;
+            p << it.key().second << it.key().first << roomType.trimmed() << m.room;
+            for (int i = 0; i < cols.size(); ++i)
+                p << m.mark;
+        }
+        db.exec(QStringLiteral("INSERT INTO tblRaseControl(fldMonth, fldYear, fldRoomType, fldRoom, %1) VALUES %2 "
+                               "ON CONFLICT (fldRoom, fldMonth, fldYear) DO UPDATE SET %3")
+                    .arg(cols.join(QLatin1Char(',')), rows.join(QLatin1Char(',')), sets.join(QLatin1Char(','))),
+                p);
+    }
+    t.commit();
+}
+
+void clearChartMarks(Database& db, const QString& mark, int room, const QDate& from, int nights)
+{
+    if (room <= 0 || nights < 1 || !from.isValid())
+        return;
+    Transaction t(db);
+    const auto months = nightsByMonth(from, nights);
+    for (auto it = months.cbegin(); it != months.cend(); ++it) {
+        QStringList sets, held;
+        Params p;
+        for (int day : it.value()) {
+            sets << QStringLiteral("%1 = CASE WHEN %1 = ? THEN '' ELSE %1 END").arg(cell(day));
+            p << mark;
+        }
+        for (int day : it.value()) {
+            held << QStringLiteral("%1 = ?").arg(cell(day));
+            p << mark;
+        }
+        p << room << it.key().second << it.key().first;
+        db.exec(QStringLiteral("UPDATE tblRaseControl SET %1 WHERE (%2) AND fldRoom = ? AND fldMonth = ? "
+                               "AND fldYear = ?")
+                    .arg(sets.join(QLatin1Char(',')), held.join(QStringLiteral(" OR "))),
+                p);
+    }
+    t.commit();
+}
+
+}  // namespace hotel::reservations

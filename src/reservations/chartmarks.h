@@ -1,0 +1,40 @@
+#pragma once
+// The one writer of the month-by-day reservation chart (tblRaseControl): one
+// row per room and month, one text cell per day. A booking marks its nights
+// "R" and its number, a stay "G" and its card number. The reservation saves
+// and the registration's check-in write and blank marks through here.
+//
+// A run of nights costs one statement per month row it touches, whatever the
+// number of nights.
+
+#include "common/db.h"
+
+#include <QDate>
+#include <QString>
+#include <QVector>
+
+namespace hotel::reservations {
+
+// "R" and the reservation number without leading zeros: R12 for 00000012.
+QString reservationMark(qint64 regno);
+
+// Writes `mark` into the cells of `nights` nights of the room from `from`,
+// over whatever they held; a missing room-month row is created under
+// `roomType` (trimmed), an existing one keeps its type. Room 0 (no room yet)
+// and nights below 1 write nothing.
+void writeChartMarks(Database& db, const QString& mark, int room, const QString& roomType, const QDate& from,
+                     int nights);
+// The same for several rooms over the same nights, each with its own mark
+// (a group's stays): still one statement per month.
+struct ChartMark {
+    int room = 0;
+    QString mark;
+};
+void writeChartMarks(Database& db, const QVector<ChartMark>& marks, const QString& roomType, const QDate& from,
+                     int nights);
+
+// Empties the cells of those nights that still hold `mark`; a cell another
+// booking or stay wrote since is left alone, and no row is created.
+void clearChartMarks(Database& db, const QString& mark, int room, const QDate& from, int nights);
+
+}  // namespace hotel::reservations

@@ -1,0 +1,442 @@
+// The reservation form's buttons: new booking, saves, update, upgrade,
+// cancellation, refunds, prints and the doors to the other windows.
+#include "frmhotel1.h"
+
+#include "frmadvancelist.h"
+#include "common/formkit.h"
+#include "common/globals.h"
+#include "common/helpers.h"
+#include "common/ui.h"
+#include "reservations/bookingrates.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimeEdit>
+#include <QSignalBlocker>
+#include <QVariantMap>
+
+namespace hotel {
+
+using namespace reservations;
+
+namespace {
+
+double num(const QLineEdit* e) { return LeadingNumber(e->text()); }
+
+const QString kNotValid = QStringLiteral("This reservation is not valid...!!!");
+
+}  // namespace
+
+// ------------------------------------------------------------------ new booking
+
+void frmhotel1::cmdNew_Click()
+{
+    cmdNew->setEnabled(false);
+    ENADSA(true);
+    Clear();
+    const QString next = previewRegno(db());
+    txtregno->setText(next);
+    setTag(txtregno, next + QStringLiteral("-01"));
+    UpgradeFlag = 0;
+    txtAdult->setText(QStringLiteral("1"));
+    if (cboNational->count() > 0)
+        cboNational->setCurrentIndex(0);
+    if (cboGrade->count() > 0)
+        cboGrade->setCurrentIndex(0);
+    cmdSave->setEnabled(true);
+    cmdEdit->setEnabled(false);
+    cmdUpdate->setEnabled(false);
+    Cmddelete->setEnabled(false);
+    cmdSearch->setEnabled(false);
+    CmdAdvPayment->setEnabled(false);
+    cmdSave2->hide();
+    cmdEdit->show();
+    DTPicker1->setDate(G().BusinessDate);
+    txtDep_date->setDate(G().BusinessDate);
+    setTag(Label6, ShortDate(G().BusinessDate));
+    focusTo(cboTitle);
+}
+
+// ------------------------------------------------------------------ saves
+
+bool frmhotel1::emptyFieldRefused()
+{
+    const QList<QLineEdit*> boxes = {txtFName, txtLName, txtFlt, txtNo_Night, txtEtd, txtPassport, txtAddress,
+                                     txtPhone, txtRemarks, txtRate, txtRoomNo, txtAdult};
+    const QList<QComboBox*> lists = {txtCaller, txtCompany, cboNational, cboBilling, cboRType};
+    bool empty = false;
+    for (QLineEdit* e : boxes)
+        empty = empty || e->text().isEmpty();
+    for (QComboBox* c : lists)
+        empty = empty || c->currentText().isEmpty();
+    if (empty)
+        ui::msgBox(QStringLiteral("Data is not Full.\nPlease Fill the Empty Field..."), ui::Icon::Information,
+                   QStringLiteral("EMPTY"));
+    return empty;
+}
+
+// The picker's question about a room already held; Yes empties the room box.
+void frmhotel1::askForClash(int room)
+{
+    if (ui::msgBox(QStringLiteral("The Room ") + QString::number(room)
+                       + QStringLiteral(" is booked for the date, do you want to show detail...???"),
+                   ui::Icon::Question, QStringLiteral("Warning"), ui::Buttons::YesNo, ui::Answer::No)
+        == ui::Answer::Yes)
+        txtRoomNo->clear();
+}
+
+// Shows a refusal of a save; true when it was one.
+static bool refusal(const BookingResult& r, frmhotel1& f, const std::function<void(int)>& clash)
+{
+    switch (r.kind) {
+    case BookingResult::Saved:
+        return false;
+    case BookingResult::NoRooms:
+        ui::msgBox(QStringLiteral("Data is not Full.\nPlease Fill the Empty Field..."), ui::Icon::Information,
+                   QStringLiteral("EMPTY"));
+        break;
+    case BookingResult::NotNumeric:
+        ui::msgBox(QStringLiteral("Please Put Numeric Value."), ui::Icon::Information, QStringLiteral("NUMBER"));
+        break;
+    case BookingResult::TooManyRooms:
+        ui::msgBox(QStringLiteral("A booking holds at most 99 rooms: this one is full."), ui::Icon::Information,
+                   QStringLiteral("Message"));
+        break;
+    case BookingResult::Clash:
+        clash(r.room);
+        break;
+    case BookingResult::NotValid:
+        ui::msgBox(kNotValid, ui::Icon::Information, QStringLiteral("Message"));
+        break;
+    case BookingResult::AdvanceOpen:
+        ui::msgBox(QStringLiteral("Sorry, this reservation has advance amount ...!!!"), ui::Icon::Information,
+                   QStringLiteral("Message"));
+        break;
+    case BookingResult::NoAdvance:
+        ui::msgBox(QStringLiteral("Sorry, this reservation has no advance amount ...!!!"), ui::Icon::Information,
+                   QStringLiteral("Message"));
+        break;
+    }
+    (void)f;
+    return true;
+}
+
+// After the first save or an add: the stored state, the room list and the
+// question whether more rooms follow.
+void frmhotel1::savedBooking(const BookingResult& r)
+{
+    txtregno->setText(r.regnoText);
+    setTag(txtregno, r.lastKey());
+    cmdSave->setEnabled(false);
+    cmdUpdate->setEnabled(false);
+    Cmddelete->setEnabled(false);
+    cmdNew->setEnabled(true);
+    cmdEdit->setEnabled(true);
+    cmdSearch->setEnabled(true);
+    cmdMore->setEnabled(true);
+    CmdAdvPayment->setEnabled(true);
+    cmdSave2->hide();
+    ENADSA(false);
+    focusTo(cmdNew);
+    prcListRooms();
+    if (ui::msgBox(QStringLiteral("Would you like to make multi reservation ...???"), ui::Icon::Question,
+                   QStringLiteral("Message"), ui::Buttons::YesNo, ui::Answer::No)
+        == ui::Answer::Yes) {
+        cmdMore->show();
+        focusTo(cmdMore);
+    } else {
+        prcConfirmation();
+    }
+}
+
+void frmhotel1::cmdSave_Click()
+{
+    txtregno->setText(previewRegno(db()));
+    if (emptyFieldRefused())
+        return;
+    const BookingResult r = saveBooking(db(), booking());
+    if (refusal(r, *this, [this](int room) { askForClash(room); }))
+        return;
+    savedBooking(r);
+}
+
+void frmhotel1::cmdMore_Click()
+{
+    ENADSA(true);
+    txtRoomNo->setText(QStringLiteral("0"));
+    UpgradeFlag = 0;
+    focusTo(txtLName);
+    cmdNew->setEnabled(false);
+    cmdSave2->show();
+    cmdSave2->setEnabled(true);
+    cmdEdit->show();
+    cmdEdit->setEnabled(false);
+    cmdUpdate->setEnabled(false);
+    Cmddelete->setEnabled(false);
+    cmdSearch->setEnabled(false);
+    cmdMore->setEnabled(false);
+}
+
+void frmhotel1::cmdSave2_Click()
+{
+    if (emptyFieldRefused())
+        return;
+    const BookingResult r = addRoom(db(), txtregno->text(), booking());
+    if (refusal(r, *this, [this](int room) { askForClash(room); }))
+        return;
+    savedBooking(r);
+}
+
+void frmhotel1::cmdUpdate_Click()
+{
+    if (ui::msgBox(QStringLiteral("Are You Sure You Want to Update..?"), ui::Icon::Information,
+                   QStringLiteral("Message"), ui::Buttons::YesNo)
+        != ui::Answer::Yes) {
+        focusTo(cmdExit);
+        return;
+    }
+    const BookingResult r = updateRoom(db(), txtregno->text(), tag(txtregno), booking());
+    if (refusal(r, *this, [this](int room) { askForClash(room); }))
+        return;
+    ui::msgBox(QStringLiteral("Record has been updated successfully"), ui::Icon::None, QStringLiteral("Cofirmation"));
+    ENADSA(false);
+    cmdUpdate->setEnabled(false);
+    cmdSave->setEnabled(false);
+    Cmddelete->setEnabled(false);
+    cmdEdit->setEnabled(true);
+    cmdNew->setEnabled(true);
+    cmdSearch->setEnabled(true);
+    focusTo(cmdNew);
+}
+
+void frmhotel1::cmdUpgrade_Click()
+{
+    const BookingResult r = upgradeRoom(db(), txtregno->text(), tag(txtregno));
+    if (r.kind != BookingResult::Saved) {
+        ui::msgBox(kNotValid, ui::Icon::Information, QStringLiteral("Message"));
+        return;
+    }
+    ui::msgBox(QStringLiteral("The room is upgrade successfully ...!!!"), ui::Icon::None, QStringLiteral("Message"));
+    UpgradeFlag = 1;
+}
+
+void frmhotel1::cmdSegregation_Click() { txtRate->setText(segregated(boxValue(txtRate->text()))); }
+
+void frmhotel1::cmdSearch_Click()
+{
+    cmdNew_Click();
+    windows::open(QStringLiteral("frmadsearch"));
+    const QString next = previewRegno(db());
+    txtregno->setText(next);
+    setTag(txtregno, next + QStringLiteral("-01"));
+}
+
+void frmhotel1::cmdSearchRegistration_Click()
+{
+    cmdNew_Click();
+    windows::open(QStringLiteral("frmregsearch"));
+    const QString next = previewRegno(db());
+    txtregno->setText(next);
+    setTag(txtregno, next + QStringLiteral("-01"));
+}
+
+void frmhotel1::CmdAdvPayment_Click()
+{
+    windows::open(QStringLiteral("frmadvpayment"),
+                  QVariantMap{{QStringLiteral("regno"), txtregno->text()}, {QStringLiteral("key"), tag(txtregno)}});
+}
+
+// ------------------------------------------------------------------ refresh, edit, cancellation, refund
+
+void frmhotel1::cmdcancle_Click()
+{
+    Clear();
+    cboCompanyNew->setEditText(QString());
+    cboGuest->setCurrentIndex(-1);
+    txtReseCancel->clear();
+    setTag(Label6, ShortDate(G().BusinessDate));
+    FrameReseCancel->hide();
+    ENADSA(false);
+    cmdNew->setEnabled(true);
+    cmdSave->setEnabled(false);
+    cmdEdit->setEnabled(true);
+    cmdUpdate->setEnabled(false);
+    Cmddelete->setEnabled(false);
+    cmdSearch->setEnabled(true);
+    cmdEdit->show();
+    cmdUpdate->hide();
+    cmdMore->setEnabled(false);
+    cmdSave2->hide();
+    CmdAdvPayment->setEnabled(false);
+    focusTo(cmdNew);
+}
+
+void frmhotel1::cmdEdit_Click()
+{
+    frmadvancelist list(*this);
+    list.Form_Load();
+    ui::execDialog(list);
+    ENADSA(true);
+    cmdEdit->hide();
+    cmdSave2->setEnabled(false);
+    cmdUpdate->show();
+    CmdAdvPayment->setEnabled(true);
+}
+
+void frmhotel1::Cmddelete_Click()
+{
+    if (hasOpenAdvance(db(), tag(txtregno))) {
+        ui::msgBox(QStringLiteral("Sorry, this reservation has advance amount ...!!!"), ui::Icon::Information,
+                   QStringLiteral("Message"));
+        return;
+    }
+    if (ui::msgBox(QStringLiteral("Are You Sure to cancel reservation..?"), ui::Icon::Information,
+                   QStringLiteral("Message"), ui::Buttons::YesNo)
+        == ui::Answer::Yes) {
+        FrameReseCancel->show();
+        focusTo(txtReseCancel);
+    } else {
+        focusTo(cmdcancle);
+    }
+}
+
+void frmhotel1::cmdOK_Click()
+{
+    const bool whole = ui::msgBox(QStringLiteral("Yes to group reservation cancel, No to single reservation cancel ...!!!"),
+                                  ui::Icon::Information, QStringLiteral("Message"), ui::Buttons::YesNo, ui::Answer::No)
+        == ui::Answer::Yes;
+    const BookingResult r = cancelBooking(db(), txtregno->text(), tag(txtregno), whole, txtReseCancel->text());
+    if (refusal(r, *this, [](int) {}))
+        return;
+    ui::msgBox(QStringLiteral("Booking has been canceled"), ui::Icon::None, QStringLiteral("Message"));
+    Clear();
+    cmdcancle_Click();
+}
+
+void frmhotel1::cmdCancel_Click() { FrameReseCancel->hide(); }
+
+void frmhotel1::cmdRefund_Click()
+{
+    if (txtregno->text().isEmpty()) {
+        ui::msgBox(QStringLiteral("Please, select a reservation ...!!!"), ui::Icon::Information, QStringLiteral("Warning"));
+        return;
+    }
+    if (!hasOpenAdvance(db(), tag(txtregno))) {
+        ui::msgBox(QStringLiteral("Sorry, this reservation has no advance amount ...!!!"), ui::Icon::Information,
+                   QStringLiteral("Message"));
+        return;
+    }
+    if (ui::msgBox(QStringLiteral("Are you sure to refund ..?"), ui::Icon::Information, QStringLiteral("Message"),
+                   ui::Buttons::YesNo)
+        != ui::Answer::Yes) {
+        focusTo(cmdcancle);
+        return;
+    }
+    RecordSet rs = db().query(QStringLiteral("SELECT itemid, RegProof, amount FROM r1 WHERE RegProof = ? AND refund = 0 "
+                                             "AND transfer = 0 ORDER BY itemid"),
+                              {tag(txtregno).trimmed()});
+    {
+        const QSignalBlocker block(lstAdvance);
+        lstAdvance->clear();
+        for (const QVariantList& row : rs.rows())
+            lstAdvance->addItem(QStringLiteral("%1").arg(qint64(variantNumber(row[0])), 6, 10, QLatin1Char('0'))
+                                + QStringLiteral("  ") + variantText(row[1]) + QStringLiteral("  (Tk. ")
+                                + Money::fromSql(row[2]).toString() + QLatin1Char(')'));
+        lstAdvance->setCurrentRow(-1);
+    }
+    FrameRefundAdvance->show();
+    FrameReseCancel->hide();
+    lstAdvance->setCurrentRow(0);
+    focusTo(lstAdvance);
+}
+
+void frmhotel1::cmdOK2_Click()
+{
+    if (lblRefId->text().isEmpty()) {
+        ui::msgBox(QStringLiteral("Please, select an advance ...!!!"), ui::Icon::Information, QStringLiteral("Message"));
+        return;
+    }
+    if (!db().exists(QStringLiteral("SELECT 1 FROM r1 WHERE billno = ?"), {txtregno->text().trimmed()})) {
+        ui::msgBox(QStringLiteral("This reservation has no advance ...!!!"), ui::Icon::Information,
+                   QStringLiteral("Message"));
+        return;
+    }
+    if (ui::msgBox(QStringLiteral("Are you sure to refund the advance payment ...???"), ui::Icon::Question,
+                   QStringLiteral("Warning"), ui::Buttons::YesNo, ui::Answer::No)
+        != ui::Answer::Yes)
+        return;
+    const BookingResult r = refundAdvance(db(), txtregno->text(), qint64(LeadingNumber(lblRefId->text())));
+    if (refusal(r, *this, [](int) {}))
+        return;
+    ui::msgBox(QStringLiteral("Advance amount refund successfully ...!!!"), ui::Icon::Information,
+               QStringLiteral("Message"));
+    FrameRefundAdvance->hide();
+}
+
+void frmhotel1::cmdCancel2_Click() { FrameRefundAdvance->hide(); }
+
+// ------------------------------------------------------------------ prints
+
+void frmhotel1::printLetter(report::ReportControl& control, const report::ReportRequest& r)
+{
+    BusyPointer busy;
+    report::ReportLaunch(control, r);
+}
+
+void frmhotel1::prcConfirmation() { printLetter(CrTARN, confirmationLetter(db(), letterForm())); }
+void frmhotel1::prcMultiConfirmation() { printLetter(Cr, multiConfirmationLetter(db(), letterForm())); }
+void frmhotel1::prcConfirmationDetails() { printLetter(CrPesk, detailedConfirmationLetter(db(), letterForm())); }
+
+void frmhotel1::prcPreCheckInCard()
+{
+    if (txtRoomNo->text().isEmpty()) {
+        ui::msgBox(QStringLiteral("Your reservation form is empty...!!!"), ui::Icon::Information, QStringLiteral("Message"));
+        return;
+    }
+    const bool withRate = ui::msgBox(QStringLiteral("Yes to (With Rate) and No to (Without Rate) ...???"),
+                                     ui::Icon::Information, QStringLiteral("Message"), ui::Buttons::YesNo)
+        == ui::Answer::Yes;
+    printLetter(CrPesk, preCheckInCard(db(), letterForm(), withRate));
+}
+
+void frmhotel1::cmdConfirmation_Click() { prcPreCheckInCard(); }
+
+void frmhotel1::cmdConfirmation2_Click()
+{
+    if (txtRoomNo->text().isEmpty()) {
+        ui::msgBox(QStringLiteral("Your reservation form is empty...!!!"), ui::Icon::Information, QStringLiteral("Message"));
+        return;
+    }
+    prcConfirmation();
+}
+
+void frmhotel1::cmdMultiConf_Click() { prcMultiConfirmation(); }
+
+void frmhotel1::cmdRegistrationBlank_Click() { printLetter(CrPesk, blankPreCheckInCard(db())); }
+
+// ------------------------------------------------------------------ the other windows
+
+void frmhotel1::cmdGroupFolio_Click()
+{
+    if (txtregno->text().isEmpty()) {
+        ui::msgBox(QStringLiteral("Please, select a reservation ...!!!"), ui::Icon::Information, QStringLiteral("Warning"));
+        return;
+    }
+    QVariantMap how{{QStringLiteral("lblResNo"), txtregno->text()}};
+    RecordSet rs = db().query(QStringLiteral("SELECT Roomno FROM tblFolio WHERE Regno = ? ORDER BY Roomno"),
+                              {txtregno->text()});
+    if (!rs.isEmpty())
+        how.insert(QStringLiteral("cboFolio"), rs.text(0));
+    windows::open(QStringLiteral("frmGroupFolio"), how);
+}
+
+void frmhotel1::cmdPaymentReport_Click() { windows::open(QStringLiteral("frmadvreport")); }
+
+void frmhotel1::cmdExit_Click() { Unload(); }
+
+}  // namespace hotel

@@ -1,0 +1,12 @@
+#include "salesaudit.h"
+
+#include "common/audit.h"
+
+namespace hotel::sales {
+
+void writeMarketingAudit(Database& db, const QString& action, const QString& what)
+{
+    writeAudit(db, QStringLiteral("Marketing Form"), action, what);
+}
+
+}  // namespace hotel::sales

@@ -1,0 +1,162 @@
+#include "frmsalesmatkreport.h"
+
+#include "common/formkit.h"
+#include "common/globals.h"
+#include "common/helpers.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace hotel {
+
+frmSalesMATKReport::frmSalesMATKReport(QWidget* parent) : Form(parent)
+{
+    setObjectName(QStringLiteral("frmSalesMATKReport"));
+    setWindowTitle(QStringLiteral("Sales Report"));
+    auto option = [this](const char* name, const char* caption) {
+        auto* o = new QRadioButton(QString::fromUtf8(caption), this);
+        o->setObjectName(QString::fromLatin1(name));
+        return o;
+    };
+    OptAllCall = option("OptAllCall", "Company wise sales call report");
+    OptionSalesCall = option("OptionSalesCall", "Sales call report");
+    OptionSalesFollowUp = option("OptionSalesFollowUp", "Sales follow-up report");
+    OptionSalesReportby = option("OptionSalesReportby", "Sales report by executive ");
+    OptionSalesFollowupby = option("OptionSalesFollowupby", "Sales follow up by executive");
+    cboCIName = new QComboBox(this);
+    cboCIName->setObjectName(QStringLiteral("cboCIName"));
+    cboUser = new QComboBox(this);
+    cboUser->setObjectName(QStringLiteral("cboUser"));
+    for (QComboBox* c : {cboCIName, cboUser}) {
+        c->setEditable(true);
+        c->setInsertPolicy(QComboBox::NoInsert);
+    }
+    date1 = new QDateEdit(this);
+    date1->setObjectName(QStringLiteral("date1"));
+    date2 = new QDateEdit(this);
+    date2->setObjectName(QStringLiteral("date2"));
+    for (QDateEdit* d : {date1, date2}) {
+        d->setDisplayFormat(longDateFormat());
+        d->setCalendarPopup(true);
+    }
+    cmdview = new QPushButton(QStringLiteral("&Preview"), this);
+    cmdview->setObjectName(QStringLiteral("cmdview"));
+    cmdExit = new QPushButton(QStringLiteral("&Close"), this);
+    cmdExit->setObjectName(QStringLiteral("cmdExit"));
+
+    auto* grid = new QGridLayout;
+    grid->addWidget(OptAllCall, 0, 0);
+    grid->addWidget(cboCIName, 0, 1);
+    grid->addWidget(OptionSalesCall, 1, 0);
+    grid->addWidget(OptionSalesFollowUp, 2, 0);
+    grid->addWidget(OptionSalesReportby, 3, 0);
+    grid->addWidget(cboUser, 3, 1);
+    grid->addWidget(OptionSalesFollowupby, 4, 0);
+    auto* dates = new QHBoxLayout;
+    dates->addWidget(new QLabel(QStringLiteral("Between"), this));
+    dates->addWidget(date1);
+    dates->addWidget(new QLabel(QStringLiteral("To"), this));
+    dates->addWidget(date2);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdview);
+    buttons->addWidget(cmdExit);
+    auto* lay = new QVBoxLayout(this);
+    lay->addLayout(grid);
+    lay->addLayout(dates);
+    lay->addLayout(buttons);
+
+    connect(OptAllCall, &QRadioButton::clicked, this, guardedCall(this, &frmSalesMATKReport::OptAllCall_Click));
+    connect(OptionSalesCall, &QRadioButton::clicked, this, guardedCall(this, &frmSalesMATKReport::OptionSalesCall_Click));
+    connect(OptionSalesFollowUp, &QRadioButton::clicked, this,
+            guardedCall(this, &frmSalesMATKReport::OptionSalesFollowUp_Click));
+    connect(OptionSalesReportby, &QRadioButton::clicked, this,
+            guardedCall(this, &frmSalesMATKReport::OptionSalesReportby_Click));
+    connect(OptionSalesFollowupby, &QRadioButton::clicked, this,
+            guardedCall(this, &frmSalesMATKReport::OptionSalesFollowupby_Click));
+    connect(cboCIName, &QComboBox::activated, this, guardedCall(this, &frmSalesMATKReport::cboCIName_Click));
+    onClick(cmdview, this, &frmSalesMATKReport::cmdview_Click);
+    onClick(cmdExit, this, &frmSalesMATKReport::cmdExit_Click);
+}
+
+void frmSalesMATKReport::Form_Load()
+{
+    CenterForm(this, 0);
+    OptAllCall->setChecked(true);
+    cboUser->hide();
+    cboUser->clear();
+    cboUser->addItems(sales::salesExecutives(db()));
+    cboUser->setCurrentIndex(-1);
+    cboCIName->clear();
+    const RecordSet rs = db().query(QStringLiteral("SELECT IdName FROM MKTVendors ORDER BY IdName"));
+    for (const QVariantList& row : rs.rows())
+        cboCIName->addItem(variantText(row.value(0)));
+    cboCIName->setCurrentIndex(-1);
+    date1->setDate(G().BusinessDate);
+    date2->setDate(G().BusinessDate);
+}
+
+void frmSalesMATKReport::OptAllCall_Click()
+{
+    cboCIName->show();
+    cboCIName->setEditText(QString());
+    cboCIName->setFocus();
+    cboUser->hide();
+}
+
+void frmSalesMATKReport::OptionSalesCall_Click() { cboCIName->hide(); }
+
+void frmSalesMATKReport::OptionSalesFollowUp_Click() { cboCIName->hide(); }
+
+void frmSalesMATKReport::showUserBox()
+{
+    cboCIName->hide();
+    cboUser->show();
+    cboUser->setEditText(QString());
+    cboUser->setFocus();
+}
+
+void frmSalesMATKReport::OptionSalesReportby_Click() { showUserBox(); }
+
+void frmSalesMATKReport::OptionSalesFollowupby_Click() { showUserBox(); }
+
+void frmSalesMATKReport::cboCIName_Click()
+{
+    const QString name = cboCIName->currentText();
+    if (name.isEmpty())
+        return;
+    sales::CompanyHeading h;
+    if (sales::companyHeading(db(), name, h))
+        m_heading = h;
+}
+
+void frmSalesMATKReport::cmdview_Click()
+{
+    sales::CallReport which;
+    if (OptAllCall->isChecked())
+        which = sales::CallReport::CompanyWise;
+    else if (OptionSalesCall->isChecked())
+        which = sales::CallReport::SalesCall;
+    else if (OptionSalesFollowUp->isChecked())
+        which = sales::CallReport::FollowUp;
+    else if (OptionSalesReportby->isChecked())
+        which = sales::CallReport::ByExecutive;
+    else if (OptionSalesFollowupby->isChecked())
+        which = sales::CallReport::FollowUpByExecutive;
+    else
+        return;
+    BusyPointer busy;
+    report::ReportLaunch(CrystalReport1, sales::callReportRequest(which, date1->date(), date2->date(),
+                                                                  cboCIName->currentText(), cboUser->currentText(),
+                                                                  m_heading));
+}
+
+void frmSalesMATKReport::cmdExit_Click() { Unload(); }
+
+}  // namespace hotel

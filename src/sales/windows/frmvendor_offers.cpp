@@ -1,0 +1,228 @@
+// The Offer tab of frmVendor: the company's negotiated room rates, the four
+// figures that follow one another (sales/offers.h) and the password-checked
+// update.
+
+#include "frmvendor.h"
+
+#include "common/globals.h"
+#include "common/helpers.h"
+#include "common/ui.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+namespace hotel {
+
+using sales::OfferResult;
+using ui::Icon;
+
+namespace {
+
+QString plainNumber(const QVariant& v) { return v.isNull() ? QString() : Money::fromSql(v).toString(); }
+
+}  // namespace
+
+sales::OfferBoxes frmVendor::offerBoxes() const
+{
+    return {txtOfferDiscount->text(), txtOfferDisPercent->text(), txtAfterDiscount->text(), txtOfferRateTk->text()};
+}
+
+void frmVendor::setOfferBoxes(const sales::OfferBoxes& b)
+{
+    txtOfferDiscount->setText(b.percent);
+    txtOfferDisPercent->setText(b.amount);
+    txtAfterDiscount->setText(b.newRate);
+    txtOfferRateTk->setText(b.taka);
+}
+
+static sales::OfferFields offerFields(const frmVendor& f)
+{
+    return {f.cboServiceName->currentText(), f.txtOfferDiscount->text(), f.txtOfferDisPercent->text(),
+            f.DTPOfferStartDate->date(),     f.DTPOfferEndDate->date(),  f.txtOfferDescription->text()};
+}
+
+// ---------------------------------------------------------------- the figures
+
+void frmVendor::roomTypeChosen(bool picked)
+{
+    const QString type = cboServiceName->currentText();
+    if (type.isEmpty())
+        return;
+    if (const std::optional<Money> rack = sales::rackRate(db(), type)) {
+        lblRackRate->setText(rack->toString());
+        txtOfferRateTk->setText(sales::rackInTaka(*rack, DollarRate));
+    }
+    if (picked)
+        txtOfferDiscount->setFocus();
+}
+
+void frmVendor::cboServiceName_Change() { roomTypeChosen(false); }
+void frmVendor::cboServiceName_Click() { roomTypeChosen(true); }
+
+namespace {
+
+std::optional<Money> rackOf(const QComboBox* type)
+{
+    if (type->currentText().trimmed().isEmpty())
+        return std::nullopt;
+    return sales::rackRate(db(), type->currentText());
+}
+
+}  // namespace
+
+void frmVendor::txtOfferDiscount_LostFocus()
+{
+    sales::OfferBoxes b = offerBoxes();
+    sales::fromPercent(b, rackOf(cboServiceName), sales::boxNumber(lblRackRate->text()), DollarRate);
+    setOfferBoxes(b);
+}
+
+void frmVendor::prcRecalcFromAmount()
+{
+    sales::OfferBoxes b = offerBoxes();
+    const bool agrees = sales::fromAmount(b, sales::boxNumber(lblRackRate->text()), DollarRate);
+    setOfferBoxes(b);
+    if (agrees)
+        txtOfferDescription->setFocus();
+}
+
+void frmVendor::prcRecalcFromNewRate()
+{
+    sales::OfferBoxes b = offerBoxes();
+    sales::fromNewRate(b, rackOf(cboServiceName), DollarRate);
+    setOfferBoxes(b);
+}
+
+void frmVendor::txtOfferDisPercent_LostFocus() { prcRecalcFromAmount(); }
+void frmVendor::txtAfterDiscount_LostFocus() { prcRecalcFromNewRate(); }
+
+void frmVendor::txtOfferRateTk_LostFocus()
+{
+    sales::OfferBoxes b = offerBoxes();
+    sales::fromTaka(b, rackOf(cboServiceName), DollarRate);
+    setOfferBoxes(b);
+}
+
+// ---------------------------------------------------------------- the buttons
+
+void frmVendor::cmdOfferOk_Click()
+{
+    if (txtSearchOffer->text().isEmpty()) {
+        ui::msgBox(QStringLiteral("Plase Insert Company Name"), Icon::Information, QStringLiteral("Search"));
+        return;
+    }
+    const sales::OfferList l = sales::listOffers(db(), txtSearchOffer->text());
+    if (!l.found)
+        ui::msgBox(QStringLiteral("Record not found"), Icon::None, QString());
+    lstViewOffer->clear();
+    for (const QVariantList& row : l.rows.rows()) {
+        auto date = [](const QVariant& v) { return v.isNull() ? QString() : ShortDate(variantDate(v)); };
+        new QTreeWidgetItem(lstViewOffer, {l.shortName, variantText(row.value(0)), date(row.value(1)),
+                                           date(row.value(2)), plainNumber(row.value(3)), plainNumber(row.value(4)),
+                                           variantText(row.value(5)), variantText(row.value(6))});
+    }
+    txtSearchOffer->setEnabled(false);
+    cmdOfferOk->setEnabled(false);
+    // Update for the marketing right or the company's stored reference user.
+    cmdOfferUpdate->setEnabled(sales::mayUpdateOffers(db(), l.vid, variantText(G().UserId)));
+}
+
+void frmVendor::cmdOfferNew_Click()
+{
+    prcEnableOfferFields(true);
+    cmdOfferNew->setEnabled(false);
+    cmdOfferUpdate->hide();
+    cmdOfferSave->setEnabled(true);
+    cboServiceName->setFocus();
+}
+
+void frmVendor::cmdOfferCancel_Click()
+{
+    txtSearchOffer->setEnabled(true);
+    txtSearchOffer->clear();
+    cmdOfferOk->setEnabled(true);
+    cmdOfferNew->setEnabled(true);
+    cmdOfferEdit->setEnabled(true);
+    lstViewOffer->clear();
+    cboServiceName->setCurrentIndex(-1);
+    cboServiceName->setEditText(QString());
+    for (QLineEdit* e : {txtOfferDiscount, txtOfferDisPercent, txtOfferRateTk, txtAfterDiscount, txtOfferDescription,
+                         txtPW})
+        e->clear();
+    lblRackRate->clear();
+}
+
+void frmVendor::lstViewOffer_Click() { prcEnableOfferFields(true); }
+
+void frmVendor::cmdOfferEdit_Click()
+{
+    prcEnableOfferFields(true);
+    QTreeWidgetItem* line = lstViewOffer->currentItem();
+    if (!line)
+        return;
+    cboServiceName->setEditText(line->text(1));
+    roomTypeChosen(false);
+    const QDate from = QDate::fromString(line->text(2), shortDateFormat());
+    const QDate to = QDate::fromString(line->text(3), shortDateFormat());
+    if (from.isValid())
+        DTPOfferStartDate->setDate(from);
+    if (to.isValid())
+        DTPOfferEndDate->setDate(to);
+    txtOfferDiscount->setText(line->text(4));
+    txtOfferDisPercent->setText(line->text(5));
+    txtOfferid->setText(line->text(6));
+    txtOfferDescription->setText(line->text(7));
+    sales::OfferBoxes b = offerBoxes();
+    sales::forEdit(b, sales::boxNumber(lblRackRate->text()), DollarRate);
+    setOfferBoxes(b);
+    cmdOfferUpdate->show();
+    cmdOfferEdit->setEnabled(false);
+    cboServiceName->setEnabled(true);
+    cboServiceName->setFocus();
+    // The amount follows the stored percent and today's rack rate.
+    txtOfferDiscount_LostFocus();
+}
+
+void frmVendor::cmdOfferSave_Click()
+{
+    const OfferResult r = sales::saveOffer(db(), txtSearchOffer->text(), offerFields(*this));
+    switch (r.kind) {
+    case OfferResult::Saved:
+        ui::msgBox(QStringLiteral("Company offer Save Successfully"), Icon::None, QStringLiteral("SAVE"));
+        prcEnableOfferFields(false);
+        break;
+    case OfferResult::NoCompany: ui::msgBox(sales::offerMessage(r), Icon::None, QString()); break;
+    default:
+        // The entry stays for correction.
+        ui::msgBox(sales::offerMessage(r), Icon::Information, QStringLiteral("Warning"));
+        return;
+    }
+    cmdOfferOk_Click();
+    cmdOfferNew->setEnabled(true);
+    cmdOfferSave->setEnabled(false);
+}
+
+void frmVendor::cmdOfferUpdate_Click()
+{
+    const OfferResult r = sales::updateOffer(db(), txtOfferid->text().trimmed().toLongLong(), offerFields(*this),
+                                             offerBoxes(), variantText(G().UserId), txtPW->text());
+    if (r.kind != OfferResult::Updated) {
+        ui::msgBox(sales::offerMessage(r), Icon::Information, QStringLiteral("Warning"));
+        if (r.kind == OfferResult::WrongPassword)
+            txtPW->setFocus();
+        return;
+    }
+    ui::msgBox(QStringLiteral("Record Update Successfully"), Icon::None, QStringLiteral("Update"));
+    txtPW->clear();
+    cmdOfferOk_Click();
+    cmdOfferUpdate->hide();
+    cmdOfferEdit->setEnabled(true);
+}
+
+void frmVendor::cmdOfferExit_Click() { Unload(); }
+
+}  // namespace hotel

@@ -1,0 +1,304 @@
+// Today's arrivals and yesterday's no-shows taken over into the registration
+// form, as the front desk picks them, and the check-in that follows.
+
+#include "arrivals/takeover.h"
+#include "arrivals/windows/frmadbooking.h"
+#include "common/globals.h"
+#include "frontoffice/fofixture.h"
+
+#include <QListWidget>
+#include <QPushButton>
+
+using namespace hotel;
+
+namespace {
+
+class Arrivals : public FrontOfficeTest {
+protected:
+    void SetUp() override
+    {
+        FrontOfficeTest::SetUp();
+        G().ProfileId = 0;
+        database().exec("INSERT INTO tblCountry(Nat) VALUES('BRITISH')");
+        database().exec("INSERT INTO re_list(CA_NO, Local) VALUES('A1', 'AGENT ONE')");
+        database().exec("INSERT INTO re_list(CA_NO, Local) VALUES('A2', 'WALK IN DESK')");
+    }
+    void TearDown() override
+    {
+        forms::unloadAll();
+        FrontOfficeTest::TearDown();
+    }
+    void addProfile(int id)
+    {
+        database().exec("INSERT INTO tblProfilePersonalInfo(fldID, fldOccupation, fldDOB, fldPPIP, fldDesignation, "
+                        "fldSex) VALUES(?, 'BANKER', ?, 'DHAKA', 'MANAGER', 'Female')",
+                        {id, QDate(1975, 6, 1)});
+        database().exec("INSERT INTO tblProfileAddress(fldID, fldGAddress, fldGMobile, fldGEmail) "
+                        "VALUES(?, 'GULSHAN 2', '01711000000', 'profile@example.org')",
+                        {id});
+    }
+    int lineOf(QListWidget* l, const QString& proof)
+    {
+        for (int i = 0; i < l->count(); ++i)
+            if (l->item(i)->text().startsWith(proof))
+                return i;
+        return -1;
+    }
+    // A closed list is hidden at once and destroyed later.
+    template <class T>
+    bool isOpen()
+    {
+        QWidget* w = forms::findInstance(typeid(T));
+        return w && w->isVisible();
+    }
+    const QDate today{2024, 3, 30};
+};
+
+TEST_F(Arrivals, TheListsShowTheirDaysOpenBookingsInOrder)
+{
+    addReservation(3, 2, 305, today, today.addDays(2));
+    addReservation(3, 1, 306, today, today.addDays(2));
+    addReservation(4, 1, 0, today.addDays(-1), today.addDays(2));  // yesterday's
+    addReservation(5, 1, 0, today.addDays(-2), today.addDays(2));  // neither list
+    addReservation(6, 1, 307, today, today.addDays(1));
+    database().exec("UPDATE reseSub SET fldCondition = 'N' WHERE Regno = 6");
+    addReservation(7, 1, 308, today, today.addDays(1));
+    database().exec("UPDATE reseSub SET ar = 1 WHERE Regno = 7");
+    addReservation(8, 1, 309, today, today.addDays(1));
+    database().exec("UPDATE reseSub SET First_name = '7' WHERE Regno = 8");
+
+    const QStringList todays = arrivals::arrivalLines(database(), today);
+    ASSERT_EQ(todays.size(), 3);
+    EXPECT_EQ(todays[0], "00000003-01   03/30/2024   306  FIRST1  LAST1");
+    EXPECT_TRUE(todays[1].startsWith("00000003-02   "));
+    EXPECT_EQ(todays[2], "00000008-01   03/30/2024   309  0007  LAST1");
+    EXPECT_EQ(todays[2].left(12), "00000008-01 ");
+
+    frmhotel2& reg = form<frmhotel2>();
+    reg.cmdNoShow_Click();
+    auto& noShow = form<frmAdbookingNoShow>();
+    ASSERT_EQ(noShow.List1->count(), 1);
+    EXPECT_TRUE(noShow.List1->item(0)->text().startsWith("00000004-01   03/29/2024   0  "));
+    EXPECT_EQ(noShow.windowTitle(), "List of Advance Booking....");
+}
+
+TEST_F(Arrivals, AnEmptyListSaysSoAndItsButtonDoesNothing)
+{
+    frmhotel2& reg = form<frmhotel2>();
+    reg.cmdReservation_Click();
+    EXPECT_EQ(prompts.texts(), QStringList{"Sorry No Record Found"});
+    auto& list = form<frmAdbooking>();
+    prompts.clear();
+    list.cmdadd_Click();
+    EXPECT_TRUE(prompts.texts().isEmpty());
+    // Enter in today's empty list runs the take-over, which finds nothing.
+    list.List1_KeyPress(13);
+    EXPECT_EQ(prompts.texts(), QStringList{"This reservation is not valid...!!!"});
+    EXPECT_TRUE(isOpen<frmAdbooking>());
+}
+
+TEST_F(Arrivals, TodaysArrivalIsFilledIntoRegistrationAndCheckedIn)
+{
+    addRoom(305);
+    addReservation(15, 1, 305, today, today.addDays(3), 50);
+    database().exec("INSERT INTO MKTVendors(FullName) VALUES('ACME LTD')");
+    addProfile(42);
+    database().exec("UPDATE reseSub SET Compay_Name = 'ACME LTD', VendorId = 'AGENT ONE', fldStatus = 'VIP', "
+                    "Service = 10, VAT = 15, Child = 1, fldID = 42, dropoff = 'YES', fltETD = 'BG 001'");
+
+    frmhotel2& reg = form<frmhotel2>();
+    reg.cmdReservation_Click();
+    auto& list = form<frmAdbooking>();
+    ASSERT_EQ(list.List1->count(), 1);
+    list.cmdadd_Click();
+    EXPECT_FALSE(isOpen<frmAdbooking>());  // closed after the pick
+
+    EXPECT_EQ(reg.txt1[1]->text(), "FIRST1");
+    EXPECT_EQ(reg.txt1[0]->text(), "LAST1");
+    EXPECT_EQ(reg.Combo1->currentText(), "BRITISH");
+    EXPECT_EQ(reg.txt1[15]->text(), "305");
+    EXPECT_EQ(reg.txt1[9]->text(), "ACME LTD");
+    EXPECT_EQ(reg.cboCompany->currentText(), "ACME LTD");
+    EXPECT_EQ(reg.cboRefrenceBy->currentText(), "AGENT ONE");
+    EXPECT_EQ(reg.strRegReference, "AGENT ONE");
+    EXPECT_EQ(reg.txtNewDollerRate->text(), "50");
+    EXPECT_EQ(reg.txt1[22]->text(), "4000");  // 50 US$ at 80
+    EXPECT_EQ(reg.txt1[19]->text(), "62.5");  // the type's rack rate
+    EXPECT_EQ(reg.txtBtaka->text(), "5000");
+    EXPECT_EQ(reg.txt1[23]->text(), "1000");
+    EXPECT_EQ(reg.txt1[14]->text(), "3");
+    EXPECT_EQ(reg.dtpCheckInDate->date(), today);
+    EXPECT_EQ(reg.dtpCheckOutDate->date(), today.addDays(3));
+    EXPECT_EQ(reg.txt1[12]->text(), "03/30/2024");
+    EXPECT_EQ(reg.Combo2->currentText(), "RESERVATION");
+    EXPECT_EQ(reg.cboGrade->currentText(), "VIP");
+    EXPECT_EQ(reg.txt1[17]->text(), "1");
+    EXPECT_EQ(reg.cboDrop->currentText(), "YES");
+    EXPECT_EQ(reg.txtDrop->text(), "BG 001");
+    // The booking's own profile, as the no-show list carries it.
+    EXPECT_EQ(G().ProfileId, 42);
+    EXPECT_EQ(reg.Combo4->currentText(), "BANKER");
+    EXPECT_EQ(reg.cboMF->currentText(), "F");
+    EXPECT_EQ(reg.txt1[7]->text(), "GULSHAN 2");
+    EXPECT_EQ(reg.txtregno->text(), "profile@example.org");
+    EXPECT_EQ(reg.txtadreg->text(), "00000015");
+    EXPECT_EQ(frmhotel2::tag(reg.txtadreg), "00000015-01 ");
+    EXPECT_EQ(reg.strReserv, "00000015-01 ");
+
+    answerModeOfPayment(false);
+    reg.Option1->setChecked(true);
+    reg.Option1_Click();
+    reg.cmdSave_Click();
+    ASSERT_TRUE(prompts.texts().contains("Record has been saved successfully")) << prompts.texts().join('|').toStdString();
+    EXPECT_EQ(database().scalar("SELECT ar FROM reseSub WHERE RegProof = '00000015-01'").toInt(), 1);
+    EXPECT_EQ(database().scalar("SELECT fldID FROM Master WHERE roomno = 305").toInt(), 42);
+}
+
+TEST_F(Arrivals, NoShowIsTakenOverWithItsDifferences)
+{
+    addRoom(305);
+    addReservation(21, 1, 305, today.addDays(-1), today.addDays(2), 50);  // 3 nights from the 29th
+    addReservation(22, 1, 0, today.addDays(-1), today.addDays(1), 50);
+    database().exec("UPDATE reseSub SET VendorId = 'AGENT ONE', fldStatus = 'VIP', Child = 2");
+    addProfile(7);
+    database().exec("UPDATE reseSub SET fldID = 7 WHERE Regno = 21");
+
+    struct Case {
+        const char* proof;
+        QString address, email, room;
+        int profile;
+    } cases[] = {
+        {"00000021-01", "GULSHAN 2", "profile@example.org", "305", 7},
+        {"00000022-01", "guest@example.org", "0", "", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.proof);
+        frmhotel2& reg = form<frmhotel2>();
+        reg.strRegReference = "KEPT";
+        reg.cmdNoShow_Click();
+        auto& list = form<frmAdbookingNoShow>();
+        list.List1->setCurrentRow(lineOf(list.List1, c.proof));
+        list.List1_DblClick();  // does nothing here
+        ASSERT_TRUE(isOpen<frmAdbookingNoShow>());
+        list.List1_KeyPress(13);
+        EXPECT_FALSE(isOpen<frmAdbookingNoShow>());
+        EXPECT_EQ(reg.txt1[7]->text(), c.address);
+        EXPECT_EQ(reg.txtregno->text(), c.email);
+        EXPECT_EQ(reg.txt1[15]->text(), c.room);
+        EXPECT_EQ(G().ProfileId, c.profile);
+        EXPECT_EQ(reg.cboRefrenceBy->currentIndex(), 0);  // first entry, whatever the booking names
+        EXPECT_EQ(reg.strRegReference, "KEPT");
+        EXPECT_NE(reg.cboGrade->currentText(), "VIP");
+        EXPECT_EQ(reg.txt1[17]->text(), "2");
+        EXPECT_EQ(reg.strReserv, QString(c.proof) + ' ');  // Enter hands the key over too
+        EXPECT_EQ(reg.dtpCheckInDate->date(), today);
+    }
+    frmhotel2& reg = form<frmhotel2>();
+    EXPECT_EQ(reg.dtpCheckOutDate->date(), QDate(2024, 4, 1));
+    EXPECT_EQ(reg.txt1[24]->text(), "03/31/2024");  // the booking's own departure
+}
+
+TEST_F(Arrivals, APickThatCannotBeTakenOverLeavesTheListOpenAndHandsNothingOver)
+{
+    addRoom(305, "DELUXE", 62.5, 5000, "Vacant Dust");
+    addRoom(306);
+    addReservation(31, 1, 305, today, today.addDays(1));
+    addReservation(32, 1, 306, today, today.addDays(1));
+
+    frmhotel2& reg = form<frmhotel2>();
+    reg.cmdReservation_Click();
+    auto& list = form<frmAdbooking>();
+    list.List1->setCurrentRow(lineOf(list.List1, "00000031-01"));
+    prompts.clear();
+    list.cmdadd_Click();
+    EXPECT_EQ(prompts.texts(), QStringList{arrivals::notReadyText()});
+    EXPECT_TRUE(isOpen<frmAdbooking>());
+    EXPECT_EQ(reg.txtadreg->text(), "0");
+    EXPECT_EQ(frmhotel2::tag(reg.txtadreg), "");
+    EXPECT_EQ(reg.txt1[1]->text(), "");
+
+    // Cancelled at another desk after the list was filled.
+    database().exec("UPDATE reseSub SET fldCondition = 'N' WHERE Regno = 32");
+    list.List1->setCurrentRow(lineOf(list.List1, "00000032-01"));
+    prompts.clear();
+    list.cmdadd_Click();
+    EXPECT_EQ(prompts.texts(), QStringList{"This reservation is not valid...!!!"});
+    EXPECT_TRUE(isOpen<frmAdbooking>());
+    EXPECT_EQ(reg.txtadreg->text(), "0");
+    EXPECT_EQ(reg.txt1[1]->text(), "");
+}
+
+TEST_F(Arrivals, TakeOverLookUpsAndRates)
+{
+    addRoom(305);
+    addReservation(41, 1, 305, today, today.addDays(2), 33.335, "DELUXE");
+    addReservation(42, 1, 306, today, today.addDays(2), 40, "NO SUCH TYPE");
+    addReservation(43, 1, 0, today, today.addDays(2), 40);
+    database().exec("UPDATE reseSub SET Nationality = 'MARTIAN', Compay_Name = 'UNKNOWN CO', VendorId = 'NOBODY'");
+    database().exec("INSERT INTO tblFolio(Roomno, Regno, Rcard, Booked) VALUES(300, '00000043', '', 0)");
+
+    using arrivals::TakeOver;
+    const TakeOver a = arrivals::takeOverReservation(database(), arrivals::todaysArrivals(), "00000041-01 ", today);
+    ASSERT_EQ(a.kind, TakeOver::Filled);
+    EXPECT_EQ(a.values.nationality, "N/A");
+    EXPECT_EQ(a.values.company, "N/A");
+    EXPECT_EQ(a.values.companyText, "UNKNOWN CO");
+    EXPECT_EQ(a.values.source, "");  // the lists' first entry
+    EXPECT_EQ(a.values.offerUsd.value_or(""), "33.34");   // half to even at the third place
+    EXPECT_EQ(a.values.offerTaka.value_or(""), "2666.8");
+    EXPECT_EQ(a.values.discountTaka, "2333.2");
+    EXPECT_FALSE(a.values.focusRoom);
+
+    // No room of the type: the booked rate stays and the form's rack Taka counts.
+    const TakeOver b = arrivals::takeOverReservation(database(), arrivals::todaysArrivals(), "00000042-01", today, "");
+    EXPECT_EQ(b.values.rackUsd, "40");
+    EXPECT_FALSE(b.values.rackTaka.has_value());
+    EXPECT_EQ(b.values.discountTaka, "-3200");
+
+    // An extra folio takes the booking, free of rent.
+    const TakeOver c = arrivals::takeOverReservation(database(), arrivals::todaysArrivals(), "00000043-01", today);
+    EXPECT_EQ(c.values.room, "300");
+    EXPECT_EQ(c.values.offerTaka.value_or(""), "0");
+    EXPECT_EQ(c.values.discountTaka, "0");
+    EXPECT_EQ(c.values.rackUsd, "0");
+
+    // The older plain copy: no reference, profile or grade; "N/A" source.
+    const TakeOver p = arrivals::takeOverReservation(database(), arrivals::plainTakeOver(), "00000041-01", today);
+    EXPECT_FALSE(p.values.reference.has_value());
+    EXPECT_FALSE(p.values.profileId.has_value());
+    EXPECT_EQ(p.values.source, "N/A");
+    EXPECT_EQ(p.values.email, "0");
+    EXPECT_EQ(p.values.address, "guest@example.org");
+
+    // A room numbered 0 passes the room test and leaves the room box empty.
+    database().exec("DELETE FROM tblFolio");
+    const TakeOver z = arrivals::takeOverReservation(database(), arrivals::todaysArrivals(), "00000043-01", today);
+    EXPECT_TRUE(z.values.focusRoom);
+    EXPECT_EQ(z.values.room, "");
+}
+
+TEST_F(Arrivals, OnlyTheAddButtonOfTodaysListSetsTheKeptKey)
+{
+    addRoom(305);
+    addReservation(51, 1, 305, today, today.addDays(1));
+    frmhotel2& reg = form<frmhotel2>();
+    reg.strReserv = "BEFORE";
+    reg.cmdReservation_Click();
+    form<frmAdbooking>().List1_KeyPress(13);
+    EXPECT_EQ(reg.strReserv, "BEFORE");
+    EXPECT_EQ(frmhotel2::tag(reg.txtadreg), "00000051-01 ");
+}
+
+TEST_F(Arrivals, TheListIsOneQueryHoweverManyBookingsArrive)
+{
+    int made = 0;
+    test::expectSameStatementCount(
+        database(),
+        [&](int n) {
+            for (; made < n; ++made)
+                addReservation(100 + made, 1, 0, today, today.addDays(1));
+        },
+        [&] { EXPECT_EQ(arrivals::arrivalLines(database(), today).size(), made); });
+}
+
+}  // namespace

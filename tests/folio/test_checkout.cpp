@@ -1,0 +1,446 @@
+// The check-out and the hold check-out of a stay, the itemised bill they
+// hand over, the bill words, and the check-out tab of the service entry form.
+
+#include "formfixture.h"
+#include "folio/billwords.h"
+#include "folio/checkout.h"
+#include "folio/foliobalance.h"
+#include "folio/guestbill.h"
+#include "folio/holdsettlement.h"
+#include "common/sitesettings.h"
+
+#include "folio/outletbills.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTabWidget>
+
+using namespace hotel;
+using namespace hotel::folio;
+
+// ---------------------------------------------------------------- words
+
+TEST(BillWords, SpellsTheTotalAsTheBillsHaveAlwaysPrintedIt)
+{
+    struct Case {
+        const char* total;
+        const char* words;
+    } cases[] = {
+        {"1234.50", "One Thousand Two Hundred Thirty Four Taka And Fifty Poisa Only"},
+        {"2014.00", "Two Thousand Forteen Taka Only"},
+        {"0.50", "Taka And Fifty Poisa Only"},
+        {"1265", "One Thousand Two Hundred Sixty Five Taka Only"},
+        {"12345678.14", "One Crore Twenty Three Lakh Forty Five Thousand Six Hundred Seventy Eight Taka And Forteen "
+                        "Poisa Only"},
+        {"100000", "One Lakh Taka Only"},
+        {"0", "Zero Value"},
+        {"0.004", "Zero Value"},
+        {"-0.01", "Minus Value"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.total);
+        EXPECT_EQ(billAmountWords(*Money::parse(QString::fromLatin1(c.total))), QString::fromLatin1(c.words));
+    }
+    EXPECT_EQ(numToText(0), QString());
+}
+
+// ---------------------------------------------------------------- check-out
+
+class CheckOut : public FolioTest {
+protected:
+    void SetUp() override
+    {
+        FolioTest::SetUp();
+        addGuestRoom(101);
+        test::addRoom(database(), 2000, QStringLiteral("HOUSE"));
+    }
+    void TearDown() override
+    {
+        afterCheckOutReadHook() = nullptr;
+        FolioTest::TearDown();
+    }
+    void chargeAndPay(const char* amount)
+    {
+        ASSERT_EQ(post(charge(101, "SR002", "TRANS", "1000", "100", "165")).kind, PostingResult::Saved);
+        ASSERT_EQ(post(pay(101, "Cash", "SP004", amount)).kind, PostingResult::Saved);
+    }
+    PostingResult post(const PostingData& d) { return postToFolio(database(), d); }
+};
+
+TEST_F(CheckOut, ASettledFolioIsCheckedOutWithEveryRowItReleases)
+{
+    chargeAndPay("1265");
+    database().exec("INSERT INTO GroupDetails(MasterNo, DRoomNo, DGuest, RegNo) VALUES(7, 101, 1, ?)", {rcardOf(101)});
+    database().exec("INSERT INTO tblFolio(Roomno, Regno, Rcard, Booked) VALUES(101, 'R1', ?, 1)", {rcardOf(101)});
+    database().exec("INSERT INTO tblRoomControlTARN(CardNo, date) VALUES(?, ?)", {rcardOf(101), QDate(2026, 12, 18)});
+
+    const CheckOutResult r = checkOutRoom(database(), 101);
+    ASSERT_EQ(r.kind, CheckOutResult::CheckedOut);
+    EXPECT_EQ(r.rcard, rcardOf(101));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE gust = 1"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM MasterSub WHERE gust = 1"), 0);
+    EXPECT_EQ(row("Master", "rcard = ?", {rcardOf(101)}).value("CheckOutBy").toString(), "CLERK");
+    EXPECT_EQ(row("Master", "rcard = ?", {rcardOf(101)}).value("dod").toDate(), QDate(2026, 12, 17));
+    EXPECT_EQ(row("rlist", "Room_No = 101").value("status").toString(), "Vacant Dust");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE close = 0"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE TRno = ? AND billno = ?", {rcardOf(101), rcardOf(101)}), 2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM user2 WHERE reg = ? AND UserId = 'CLERK'", {rcardOf(101)}), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM GroupDetails WHERE DGuest = 0 AND MasterNo = 100"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblFolio WHERE Booked = 0 AND Rcard = '0'"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblRoomControlTARN"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldAction = 'Check Out' AND fldWhat = ' Room No. : 101'"), 1);
+}
+
+TEST_F(CheckOut, AFolioThatDoesNotBalanceExactlyIsRefusedWithTheDirectionToSettle)
+{
+    struct Case {
+        const char* paid;
+        const char* balance;
+        const char* direction;
+        const char* message;
+    } cases[] = {
+        {"1000", "265", "PeskDebit", "Your payment not recived to room no: 101"},
+        {"1264.60", "0.40", "PeskDebit", "Your payment not recived to room no: 101"},
+        {"1300", "-35", "PeskCredit", "Guest have a refund to room no: 101"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.paid);
+        database().exec("DELETE FROM s1");
+        chargeAndPay(c.paid);
+        const CheckOutResult r = checkOutRoom(database(), 101);
+        ASSERT_EQ(r.kind, CheckOutResult::Owing);
+        EXPECT_EQ(r.balance, M(c.balance));
+        const SettleDirection s = settleDirection(r.balance, 101);
+        EXPECT_EQ(s.direction, c.direction);
+        EXPECT_EQ(s.message, c.message);
+        EXPECT_EQ(s.amount, M(c.balance).abs());
+        EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE gust = 1"), 1);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE close = 1"), 0);
+    }
+    database().exec("DELETE FROM s1");
+    EXPECT_EQ(checkOutRoom(database(), 101).kind, CheckOutResult::NoLines);
+}
+
+TEST_F(CheckOut, APostingMadeAfterTheFormLookedIsCountedInsideTheCheckOut)
+{
+    chargeAndPay("1265");
+    ASSERT_TRUE(roomBalance(database(), 101).balance().isZero());  // what the form saw
+    // A restaurant bill reaches the folio between the look and the save.
+    ASSERT_EQ(post(charge(101, "SR002", "TRANS", "500")).kind, PostingResult::Saved);
+    const CheckOutResult r = checkOutRoom(database(), 101);
+    EXPECT_EQ(r.kind, CheckOutResult::Owing);
+    EXPECT_EQ(r.balance, M("500"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE gust = 1"), 1);
+}
+
+TEST_F(CheckOut, AnUnsettledOutletBillKeepsTheGuestInHouse)
+{
+    chargeAndPay("1265");
+    registerPendingBillCheck("test", {"Restaurant", [](Database&, int room, const QDate&) { return room == 101; }});
+    const CheckOutResult r = checkOutRoom(database(), 101);
+    unregisterPendingBillCheck("test");
+    EXPECT_EQ(r.kind, CheckOutResult::PendingOutlet);
+    EXPECT_EQ(r.outlet, "Restaurant");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE gust = 1"), 1);
+}
+
+TEST_F(CheckOut, AFailurePartWayLeavesTheStayInHouseAndTheFolioOpen)
+{
+    chargeAndPay("1265");
+    afterCheckOutReadHook() = [] { throw DbError(QStringLiteral("lost")); };
+    EXPECT_THROW(checkOutRoom(database(), 101), DbError);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE gust = 1"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE close = 0"), 2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM user2"), 0);
+}
+
+TEST_F(CheckOut, AHeldBillCarriesItsBalanceToTheHouseAccountAndStillAddsUp)
+{
+    chargeAndPay("265");
+    const CheckOutResult r = holdRoomBill(database(), 101);
+    ASSERT_EQ(r.kind, CheckOutResult::Held);
+    EXPECT_EQ(r.held, M("1000"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE gust = 1"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE roomno = 101 AND close = 0"), 0);
+    // The house account's one open line.
+    const RecordSet house = row("s1", "roomno = 2000");
+    ASSERT_EQ(house.rowCount(), 1);
+    EXPECT_EQ(house.value("scode").toString(), "SPT05");
+    EXPECT_EQ(house.value("payment").toString(), "RT");
+    EXPECT_EQ(house.value("billno").toString(), "000000000001");
+    EXPECT_EQ(house.value("Sname").toString(), "Transfer From Room No 101");
+    EXPECT_EQ(house.value("name").toString(), "HOUSE ACCOUNT");
+    EXPECT_EQ(house.value("close").toInt(), 0);
+    EXPECT_EQ(Money::fromSql(house.value("ammount")), M("1000"));
+    EXPECT_EQ(roomBalance(database(), 2000).balance(), M("1000"));
+    // The Hold row names the bill.
+    const RecordSet hold = row("Hold", "billno = ?", {rcardOf(101)});
+    ASSERT_EQ(hold.rowCount(), 1);
+    EXPECT_EQ(Money::fromSql(hold.value("TotalAmount")), M("1265"));
+    EXPECT_EQ(Money::fromSql(hold.value("HoldAmount")), M("1000"));
+    EXPECT_EQ(hold.value("close").toInt(), 0);
+    EXPECT_EQ(hold.value("HoldBy").toString(), "CLERK");
+    EXPECT_EQ(hold.value("Roomno").toInt(), 101);
+    // The held folio still adds up to what is due.
+    EXPECT_EQ(fillGuestBill(database(), {rcardOf(101)}).finalBalance, M("1000"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldAction = 'Hold a guest bill'"), 1);
+}
+
+// ---------------------------------------------------------------- the itemised bill
+
+TEST_F(CheckOut, TheBillListsEachLineWithItsRunningBalanceAndTotals)
+{
+    chargeAndPay("1265");
+    const ItemisedBill b = fillGuestBill(database(), {rcardOf(101)});
+    EXPECT_EQ(b.lines, 2);
+    const RecordSet rs = database().query(guestBillSelection(), {database().workstation()});
+    ASSERT_EQ(rs.rowCount(), 2);
+    EXPECT_EQ(Money::fromSql(rs.at(0, 8)), M("1265"));
+    EXPECT_EQ(Money::fromSql(rs.at(1, 4)), M("-1265"));
+    EXPECT_EQ(Money::fromSql(rs.at(1, 7)), M("1265"));
+    EXPECT_EQ(Money::fromSql(rs.at(1, 8)), M("0"));
+    EXPECT_EQ(b.charges, M("1265"));
+    EXPECT_EQ(b.billTotal, M("1265"));
+    EXPECT_EQ(b.balanceText, "0.00");
+    EXPECT_EQ(b.creditText, "1265.00");
+    EXPECT_EQ(b.words, "One Thousand Two Hundred Sixty Five Taka Only");
+}
+
+TEST_F(CheckOut, TheBalanceTextRoundsToTheWholeTakaAndNamesCompanyCredit)
+{
+    ASSERT_EQ(post(charge(101, "SR002", "TRANS", "1234.56")).kind, PostingResult::Saved);
+    EXPECT_EQ(fillGuestBill(database(), {rcardOf(101)}).balanceText, "1235.00");
+    database().exec("UPDATE s1 SET ammount = 0, credit = 20.4");
+    EXPECT_EQ(fillGuestBill(database(), {rcardOf(101)}).balanceText, "-20.00");
+    database().exec("UPDATE s1 SET scode = 'SP007', payment = 'Com', credit = 1500");
+    const ItemisedBill b = fillGuestBill(database(), {rcardOf(101)});
+    EXPECT_EQ(b.balanceText, "Company Credit: 1500 /=");
+    database().exec("DELETE FROM s1");
+    const ItemisedBill none = fillGuestBill(database(), {rcardOf(101)});
+    EXPECT_EQ(none.balanceText, ".00");
+    EXPECT_EQ(none.words, "Zero Value");
+}
+
+TEST_F(CheckOut, TwoWorkstationsPrintingBillsAtOnceKeepTheirOwnLines)
+{
+    chargeAndPay("1265");
+    addGuestRoom(102);
+    ASSERT_EQ(post(charge(102, "SR002", "TRANS", "700")).kind, PostingResult::Saved);
+    std::unique_ptr<Database> other = connectAgain();
+    other->setWorkstation(QStringLiteral("DESK-2"));
+    fillGuestBill(database(), {rcardOf(101)});
+    fillGuestBill(*other, {rcardOf(102)});
+    EXPECT_EQ(database().query(guestBillSelection(), {database().workstation()}).rowCount(), 2);
+    EXPECT_EQ(other->query(guestBillSelection(), {other->workstation()}).rowCount(), 1);
+}
+
+TEST_F(CheckOut, TheBillFillsItsLinesInAFixedNumberOfStatements)
+{
+    test::expectSameStatementCount(
+        database(),
+        [&](int n) {
+            database().exec("DELETE FROM s1");
+            for (int i = 0; i < n; ++i)
+                ASSERT_EQ(post(charge(101, "SR002", "TRANS", "10")).kind, PostingResult::Saved);
+        },
+        [&] { fillGuestBill(database(), {rcardOf(101)}); });
+}
+
+TEST_F(CheckOut, AStayWithFourGuestsPrintsTheFirstThreeNames)
+{
+    test::addGuest(database(), 101, rcardOf(101), "MRS.", "JANE", "SMITH", "P2", rcardOf(101) + "2");
+    test::addGuest(database(), 101, rcardOf(101), "MR.", "TOM", "SMITH", "P3", rcardOf(101) + "3");
+    test::addGuest(database(), 101, rcardOf(101), "MS.", "AMY", "SMITH", "P4", rcardOf(101) + "4");
+    const QStringList names = billGuestNames(database(), rcardOf(101));
+    EXPECT_EQ(names, (QStringList{"MR.  JOHN  SMITH", "MRS.  JANE  SMITH", "MR.  TOM  SMITH"}));
+}
+
+// ---------------------------------------------------------------- the form
+
+class CheckOutTab : public ServiceFormTest {
+protected:
+    void enter(QLineEdit* box, const QString& text)
+    {
+        box->setText(text);
+        QKeyEvent k(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(box, &k);
+    }
+};
+
+TEST_F(CheckOutTab, AnOwingGuestIsHandedToThePostingTabAndASettledOneCheckedOutWithItsBill)
+{
+    frmservice& f = service();
+    f.SSTab1->setCurrentIndex(2);
+    prompts.answer(ui::Answer::Ok);
+    enter(f.Text29, "wrong");
+    EXPECT_EQ(prompts.lastText(), " sorry wrong password try again");
+    EXPECT_FALSE(f.cmdCheckOut->isEnabled());
+    enter(f.Text29, "checkout");
+    EXPECT_TRUE(f.cmdCheckOut->isEnabled());
+    enter(f.txtrrr, "101");
+    postToFolio(database(), charge(101, "SR002", "TRANS", "1000", "100", "165"));
+
+    prompts.answer(ui::Answer::Yes);
+    f.cmdCheckOut->click();
+    EXPECT_EQ(prompts.lastText(), "Your payment not recived to room no: 101");
+    EXPECT_EQ(f.SSTab1->currentIndex(), 0);
+    EXPECT_EQ(f.Text2->text(), "101");
+    EXPECT_EQ(f.Text11->text(), "1265.00");
+    EXPECT_EQ(G().SettleSide, "Debit");
+
+    postToFolio(database(), pay(101, "Cash", "SP004", "1265"));
+    f.SSTab1->setCurrentIndex(2);
+    enter(f.txtrrr, "101");
+    f.cmdCheckOut->click();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE gust = 1 AND roomno = 101"), 0);
+    EXPECT_EQ(report::lastRequest().templateName, "rptGuestBillDuplicate.rpt");
+    EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, QStringLiteral("forTakaInWord")),
+              "One Thousand Two Hundred Sixty Five Taka Only");
+    EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, QStringLiteral("forCheckout")), "Checked Out");
+}
+
+// ---------------------------------------------------------------- receiving a held bill
+
+class HoldReceive : public CheckOut {
+protected:
+    void SetUp() override
+    {
+        CheckOut::SetUp();
+        database().exec("UPDATE s1 SET close = 1");
+        ASSERT_EQ(postToFolio(database(), charge(101, "SR002", "TRANS", "1500")).kind, PostingResult::Saved);
+        ASSERT_EQ(holdRoomBill(database(), 101).kind, CheckOutResult::Held);
+    }
+    HoldReceipt receipt(const char* amount, const QString& mode, const QString& to = {})
+    {
+        HoldReceipt r;
+        r.rcard = rcardOf(101);
+        r.heldRoom = 101;
+        r.amount = M(amount);
+        r.amountText = QString::fromLatin1(amount);
+        r.payMode = mode;
+        r.chargeTo = to;
+        r.auditRegNo = rcardOf(101);
+        return r;
+    }
+    Money held() { return money("SELECT HoldAmount FROM Hold WHERE billno = ?", {rcardOf(101)}); }
+};
+
+TEST_F(HoldReceive, CashInPartThenByCardOnAMappedAccountFinishesTheBill)
+{
+    HoldReceiptResult r = receiveHeldBill(database(), receipt("500", "Cash"));
+    ASSERT_EQ(r.kind, HoldReceiptResult::Received);
+    EXPECT_EQ(held(), M("1000"));
+    EXPECT_EQ(count("SELECT close FROM Hold WHERE billno = ?", {rcardOf(101)}), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM city"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE Sname = 'Hold Bill Payment By: Cash' AND scode = 'SP004' AND "
+                    "payment = 'Cash' AND credit = 500 AND ((roomno = 101 AND close = 1) OR (roomno = 2000 AND close = 0))"),
+              2);
+    EXPECT_EQ(roomBalance(database(), 2000).balance(), M("1000"));
+
+    addAccount("HA0133", "CITY MASTER CARD");
+    r = receiveHeldBill(database(), receipt("1000", "Credit Card", "CITY MASTER CARD"));
+    ASSERT_EQ(r.kind, HoldReceiptResult::Received);
+    EXPECT_TRUE(r.finished);
+    EXPECT_EQ(held(), M("0"));
+    EXPECT_EQ(count("SELECT close FROM Hold WHERE billno = ?", {rcardOf(101)}), 1);
+    EXPECT_EQ(roomBalance(database(), 2000).balance(), M("0"));
+    const RecordSet city = database().query("SELECT AC_NO, DR, LedgerType, S1Id FROM city ORDER BY AC_NO");
+    ASSERT_EQ(city.rowCount(), 3);  // scheme, bank, account; no commission row
+    EXPECT_EQ(city.at(0, 0).toString(), "HA0002");
+    EXPECT_EQ(city.at(1, 0).toString(), "HA0133");
+    EXPECT_EQ(city.at(2, 0).toString(), "HA0138");
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(Money::fromSql(city.at(i, 1)), M("1000"));
+        EXPECT_EQ(city.at(i, 2).toString(), "Credit Card");
+        EXPECT_EQ(city.at(i, 3).toLongLong(), r.heldLineNo);
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldDetails = 'Hold Bill Receive Form'"), 2);
+}
+
+TEST_F(HoldReceive, WhatTheWindowShowedIsCheckedAgainAtSave)
+{
+    addGuestRoom(205);
+    test::StayRow noPost;
+    noPost.noPost = 1;
+    addGuestRoom(206, noPost);
+    struct Case {
+        const char* amount;
+        QString mode, to;
+        HoldReceiptResult::Kind kind;
+    } cases[] = {
+        {"0", "Cash", {}, HoldReceiptResult::NotPositive},
+        {"-5", "Cash", {}, HoldReceiptResult::NotPositive},
+        {"1500.01", "Cash", {}, HoldReceiptResult::MoreThanHeld},
+        {"100", "Cheque", {}, HoldReceiptResult::NoPayMode},
+        {"100", "Credit", "NO SUCH COMPANY", HoldReceiptResult::NoAccount},
+        {"100", "Room Transfer", "999", HoldReceiptResult::NoReceivingStay},
+        {"100", "Room Transfer", "206", HoldReceiptResult::NoPosting},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE((QString::fromLatin1(c.amount) + " " + c.mode).toStdString());
+        EXPECT_EQ(receiveHeldBill(database(), receipt(c.amount, c.mode, c.to)).kind, c.kind);
+        EXPECT_EQ(held(), M("1500"));
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE scode <> 'SR002' AND roomno <> 2000"), 0);
+
+    ASSERT_EQ(receiveHeldBill(database(), receipt("500", "Room Transfer", "205")).kind, HoldReceiptResult::Received);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE roomno = 205 AND ammount = 500 AND scode = 'SPT05' AND Sname = ?",
+                    {QStringLiteral("Transfer From Hold Bill: ") + rcardOf(101)}),
+              1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE Sname = 'Hold Bill Payment Credit To 205'"), 2);
+    // Discount uses no charge-to text: no transfer from what an earlier mode left.
+    HoldReceipt d = receipt("100", "Discount", "205");
+    d.adjustCode = "DR001";
+    d.adjustName = "Discount Room";
+    ASSERT_EQ(receiveHeldBill(database(), d).kind, HoldReceiptResult::Received);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE roomno = 205 AND ammount > 0"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE scode = 'DR001' AND Sname = 'Discount Room'"), 2);
+}
+
+// ---------------------------------------------------------------- group check-out
+
+class GroupCheckOut : public FolioTest {
+protected:
+    void SetUp() override
+    {
+        FolioTest::SetUp();
+        for (int room : {201, 202, 203}) {
+            test::StayRow s;
+            s.group = 77;
+            addGuestRoom(room, s);
+        }
+    }
+    void TearDown() override
+    {
+        afterCheckOutReadHook() = nullptr;
+        FolioTest::TearDown();
+    }
+};
+
+TEST_F(GroupCheckOut, TheGroupLeavesTogetherOnlyWhenItsWholeTakaBalanceIsZero)
+{
+    struct Case {
+        const char* paid;
+        GroupCheckOutResult::Kind kind;
+    } cases[] = {{"999", GroupCheckOutResult::Owing}, {"999.60", GroupCheckOutResult::CheckedOut}};
+    ASSERT_EQ(postToFolio(database(), charge(201, "SR002", "TRANS", "1000")).kind, PostingResult::Saved);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.paid);
+        database().exec("DELETE FROM s1 WHERE scode = 'SP004'");
+        ASSERT_EQ(postToFolio(database(), pay(202, "Cash", "SP004", c.paid)).kind, PostingResult::Saved);
+        EXPECT_EQ(checkOutGroup(database(), 77).kind, c.kind);
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE gust = 1"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE DD = 77"), 3);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM user2"), 3);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldAction = 'Group Room Checkout'"), 3);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE close = 0"), 0);
+}
+
+TEST_F(GroupCheckOut, AFailureAfterTheBalanceTestChecksNoRoomOut)
+{
+    afterCheckOutReadHook() = [] { throw DbError(QStringLiteral("lost")); };
+    EXPECT_THROW(checkOutGroup(database(), 77), DbError);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE gust = 1"), 3);
+    EXPECT_EQ(checkOutGroup(database(), 0).kind, GroupCheckOutResult::NoRooms);
+}

@@ -1,0 +1,165 @@
+// Group Folio's booking of folio numbers, and the two group check-out
+// pickers as the service entry form uses them.
+
+#include "formfixture.h"
+#include "folio/foliobooking.h"
+#include "folio/windows/frmgroupfolio.h"
+#include "folio/windows/frmgroupsubdue.h"
+#include "folio/windows/frmnewmasterroom.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QListWidget>
+#include <QTabWidget>
+#include <QTableWidget>
+
+using namespace hotel;
+using namespace hotel::folio;
+
+class GroupFolio : public FolioTest {
+protected:
+    void SetUp() override
+    {
+        FolioTest::SetUp();
+        for (int f : {500, 300, 400})
+            database().exec("INSERT INTO tblFolio(Roomno, Regno, Rcard, Booked) VALUES(?, '0', '0', 0)", {f});
+    }
+    QString regnoOf(int folio)
+    {
+        return variantText(database().scalar("SELECT Regno FROM tblFolio WHERE Roomno = ?", {folio}));
+    }
+};
+
+TEST_F(GroupFolio, OpensForAReservationWithItsBookedFolio)
+{
+    frmGroupFolio::openFor("");
+    EXPECT_EQ(shownMessagesOf(prompts), QStringList({"Warning: Please, select a reservation ...!!!"}));
+    EXPECT_EQ(forms::findInstance(typeid(frmGroupFolio)), nullptr);
+
+    database().exec("UPDATE tblFolio SET Regno = '00001234', Booked = 1 WHERE Roomno = 400");
+    frmGroupFolio::openFor("00001234");
+    frmGroupFolio& g = form<frmGroupFolio>();
+    EXPECT_EQ(g.lblResNo->text(), "00001234");
+    EXPECT_EQ(g.cboFolio->currentText(), "400");
+    ASSERT_EQ(g.cboFolio->count(), 2);  // the free ones, ascending
+    EXPECT_EQ(g.cboFolio->itemText(0), "300");
+    EXPECT_EQ(g.cboFolio->itemText(1), "500");
+}
+
+TEST_F(GroupFolio, SavesOnlyAFreeOrItsOwnFolio)
+{
+    database().exec("UPDATE tblFolio SET Regno = '00009999', Rcard = '202612150300', Booked = 1 WHERE Roomno = 500");
+    frmGroupFolio::openFor("00001234");
+    frmGroupFolio& g = form<frmGroupFolio>();
+    struct Case {
+        const char* box;
+        const char* message;
+    } cases[] = {
+        {"", "Warning: Please, select a room ...!!!"},
+        {"300", "Message: Folio has been saved ...!!!"},
+        {"300", "Message: Folio has been saved ...!!!"},  // its own folio again
+        {"500", "Warning: Folio 500 is booked by another reservation ...!!!"},
+        {"777", "Warning: 777 is not a folio number ...!!!"},
+        {"abc", "Warning: abc is not a folio number ...!!!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        prompts.clear();
+        g.cboFolio->setEditText(c.box);
+        g.cmdSave_Click();
+        EXPECT_EQ(shownMessagesOf(prompts), QStringList({c.message}));
+    }
+    EXPECT_EQ(regnoOf(300), "00001234");
+    EXPECT_EQ(regnoOf(500), "00009999");
+    EXPECT_EQ(variantText(database().scalar("SELECT Rcard FROM tblFolio WHERE Roomno = 500")), "202612150300");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblFolio"), 3);
+}
+
+TEST_F(GroupFolio, CancelFreesTheFolioAndTheListIsReadAtTheNextOpening)
+{
+    database().exec("UPDATE tblFolio SET Regno = '00001234', Rcard = '202612150400', Booked = 1 WHERE Roomno = 400");
+    frmGroupFolio::openFor("00001234");
+    frmGroupFolio& g = form<frmGroupFolio>();
+    g.cmdCancel_Click();
+    EXPECT_EQ(prompts.lastText(), "Folio has been canceled ...!!!");
+    const RecordSet rs = row("tblFolio", "Roomno = 400");
+    EXPECT_EQ(rs.text("Regno"), "0");
+    EXPECT_EQ(rs.text("Rcard"), "0");
+    EXPECT_EQ(rs.integer("Booked"), 0);
+    EXPECT_EQ(g.cboFolio->count(), 2);  // not refreshed while open
+    g.cmdClose_Click();
+    frmGroupFolio::openFor("00001234");
+    EXPECT_EQ(form<frmGroupFolio>().cboFolio->count(), 3);
+}
+
+using GroupPickers = ServiceFormTest;
+
+TEST_F(GroupPickers, TheNewMasterRoomIsTheLastTickedSubRoom)
+{
+    frmservice& f = service();
+    frmNewMasterRoom& m = form<frmNewMasterRoom>();
+    for (const char* room : {"103", "105 ", "10712"}) {
+        auto* item = new QListWidgetItem(QString::fromLatin1(room), m.lstNewSubroom);
+        item->setCheckState(Qt::Unchecked);
+    }
+    m.lstNewSubroom->item(2)->setCheckState(Qt::Checked);
+    m.lstNewSubroom->item(0)->setCheckState(Qt::Checked);
+    m.lstNewSubroom_Click();
+    EXPECT_EQ(m.txtNewMasterRoom->text(), "1071");  // cut to four characters
+    m.lstNewSubroom->item(2)->setCheckState(Qt::Unchecked);
+    m.lstNewSubroom_Click();
+    EXPECT_EQ(m.txtNewMasterRoom->text(), "103");
+    m.lstNewSubroom->item(0)->setCheckState(Qt::Unchecked);
+    m.lstNewSubroom_Click();
+    EXPECT_EQ(m.txtNewMasterRoom->text(), "103");  // unticking keeps it
+    m.chkNewMTransfer->setChecked(true);
+    m.cmdNewMOk_Click();
+    EXPECT_TRUE(m.isHidden());
+    EXPECT_EQ(forms::findInstance(typeid(frmNewMasterRoom)), &m);  // kept loaded for the check-out
+    EXPECT_TRUE(f.optCounterMaster->isChecked());
+    EXPECT_FALSE(f.cmdCheckoutMaster->isHidden());
+    EXPECT_TRUE(f.cmdCheckoutMaster->isEnabled());
+    EXPECT_TRUE(f.cmdCheckOut->isHidden());
+    EXPECT_EQ(f.focusTarget(), f.cmdCheckoutMaster);
+    m.cmdNewMCancel_Click();
+    EXPECT_EQ(forms::findInstance(typeid(frmNewMasterRoom)), nullptr);
+}
+
+TEST_F(GroupPickers, ADueTakenFromTheListGoesToThePostingTab)
+{
+    frmservice& f = service();
+    f.SSTab1->setCurrentIndex(2);
+    f.cmdCheckOut->setEnabled(true);
+    f.cmdCheckoutMaster->setEnabled(true);
+    frmGroupSubDue d;
+    d.setDues({{"103", "1500.5"}, {"105", "20"}});
+    EXPECT_EQ(d.windowTitle(), "Group Sub Room  Due");
+    EXPECT_EQ(d.msfgGroupSubDue->item(1, 0)->text(), "2");
+    d.msfgGroupSubDue->setCurrentCell(0, 1);
+    d.msfgGroupSubDue_DblClick();
+    EXPECT_EQ(f.Text2->text(), "103");
+    EXPECT_EQ(f.Text11->text(), "1500.5");
+    EXPECT_EQ(f.SSTab1->currentIndex(), 0);
+    EXPECT_TRUE(f.cmdSave->isEnabled());
+    EXPECT_FALSE(f.cmdCheckOut->isEnabled());
+    EXPECT_FALSE(f.cmdCheckoutMaster->isEnabled());
+    EXPECT_EQ(f.focusTarget(), f.Text2);
+    EXPECT_EQ(d.result(), int(QDialog::Accepted));
+}
+
+TEST_F(GroupPickers, OkDisablesTheCheckOutButtonsAndCloseLeavesThem)
+{
+    frmservice& f = service();
+    f.cmdCheckOut->setEnabled(true);
+    f.cmdCheckoutMaster->setEnabled(true);
+    {
+        frmGroupSubDue d;
+        d.cmdClose_Click();
+    }
+    EXPECT_TRUE(f.cmdCheckOut->isEnabled());
+    frmGroupSubDue d;
+    d.cmdOk_Click();
+    EXPECT_FALSE(f.cmdCheckOut->isEnabled());
+    EXPECT_FALSE(f.cmdCheckoutMaster->isEnabled());
+    EXPECT_TRUE(f.Text2->text().isEmpty());
+}

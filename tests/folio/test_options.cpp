@@ -1,0 +1,274 @@
+// The charge options on the form, the service charge and VAT as the clerk
+// works them, and the narration pickers.
+
+#include "formfixture.h"
+#include "folio/windows/frmchoicepicker.h"
+#include "folio/windows/frmphone.h"
+#include "folio/windows/frmrestaurant.h"
+
+#include <QDateEdit>
+#include <QGroupBox>
+
+using namespace hotel;
+using namespace hotel::folio;
+
+using Options = ServiceFormTest;
+
+TEST_F(Options, AnOptionBeforeAnyRoomResetsTheEntry)
+{
+    frmservice& f = service();
+    f.Text2->setText("101");
+    f.Text11->setText("500");
+    choose(f, "Option1");
+    EXPECT_TRUE(f.Text2->text().isEmpty());
+    EXPECT_TRUE(f.Text11->text().isEmpty());
+    EXPECT_TRUE(postingValues().PostServiceCode.isEmpty());
+    EXPECT_TRUE(prompts.shown().isEmpty());
+}
+
+TEST_F(Options, EachOptionPreparesItsLineAndItsTwinWhileAdjusting)
+{
+    frmservice& f = lookUp(101);
+    choose(f, "Option4");
+    EXPECT_EQ(f.Text9->text(), "Mini Bar");
+    EXPECT_EQ(postingValues().PostServiceCode, "SM001");
+    EXPECT_EQ(postingValues().PostServiceGroup, "MBAR");
+    EXPECT_EQ(f.focusTarget(), f.txtbill);
+    f.Text2->setText("101 ");
+    choose(f, "Option42");
+    EXPECT_EQ(f.Text9->text(), "No Show Charge---101 ");
+    // Adjusting: the twin, no picker.
+    postingValues().AdjustMode = true;
+    choose(f, "Option9");
+    EXPECT_EQ(f.Text9->text(), "Adj. Room Rent");
+    EXPECT_EQ(postingValues().PostServiceCode, "DR001");
+    EXPECT_EQ(f.focusTarget(), f.Text9);
+    choose(f, "Option2");
+    EXPECT_EQ(postingValues().PostServiceCode, "DP001");
+    EXPECT_EQ(postingValues().PostServiceGroup, "Adj. Phone");
+    EXPECT_EQ(prompts.shown().size(), 0);  // no picker was shown
+    EXPECT_EQ(forms::findInstance(typeid(frmphone)), nullptr);
+}
+
+// "Paid Out", then a charge: the charge gets its service charge and VAT.
+TEST_F(Options, AChargeAfterAMoneyLineGetsItsServiceChargeAndVat)
+{
+    for (const char* money : {"Option12", "Option3"}) {
+        SCOPED_TRACE(money);
+        frmservice& f = lookUp(101);
+        choose(f, money);
+        EXPECT_TRUE(f.PaymentEntry);
+        amount(f, "1000");
+        EXPECT_EQ(f.Text16->text(), "0");
+        EXPECT_EQ(f.Text15->text(), "0");
+        EXPECT_FALSE(f.Option21->isEnabled());
+        for (const char* charge : {"Option1", "Option32"}) {
+            choose(f, charge);
+            EXPECT_FALSE(f.PaymentEntry);
+            EXPECT_TRUE(f.Frame6->isEnabled());
+            amount(f, "1000");
+            EXPECT_EQ(f.Text16->text(), "100");
+            EXPECT_EQ(f.Text15->text(), "165");
+            choose(f, money);
+        }
+    }
+}
+
+TEST_F(Options, MoneyLinesEmptyTheNarrationAndRefundClosesTheFrame)
+{
+    frmservice& f = lookUp(101);
+    choose(f, "Option12");
+    EXPECT_EQ(f.Text9->text(), "Paid Out");
+    EXPECT_EQ(postingValues().PostServiceGroup, "Paid Out");
+    EXPECT_TRUE(f.Frame6->isEnabled());
+    choose(f, "Option3");
+    EXPECT_EQ(f.Text9->text(), "Refund To Guest");
+    EXPECT_EQ(postingValues().PostServiceCode, "SR003");
+    EXPECT_FALSE(f.Frame6->isEnabled());
+    // "Payment Receive" after "Laundry" keeps the laundry's group.
+    choose(f, "Option11");
+    answerPayment([](frmpament&) {});
+    choose(f, "Option8");
+    EXPECT_EQ(postingValues().PostServiceGroup, "LAUN");
+    EXPECT_EQ(f.Text9->text(), "Payment (Final) ");
+    EXPECT_TRUE(f.Option21->isChecked());
+    EXPECT_EQ(f.Text16->text(), "0");
+    EXPECT_FALSE(f.Frame6->isEnabled());
+}
+
+// A second room rent of the day is refused and leaves no charge chosen.
+TEST_F(Options, ASecondRoomRentOfTheDayIsRefusedAndLeavesNoChargeChosen)
+{
+    frmservice& f = lookUp(101);
+    answerRoomRent(0);
+    choose(f, "Option9");
+    amount(f, "5000");
+    f.cmdSave_Click();
+    f.cmdMore_Click();
+    choose(f, "Option1");
+    prompts.clear();
+    choose(f, "Option9");
+    EXPECT_EQ(shownMessages(), QStringList({"Warning: 'Room Rent' already exist in this room today ...!!!"}));
+    EXPECT_EQ(f.RoomRentPostedToday, 1);
+    EXPECT_TRUE(f.Option25->isChecked());
+    EXPECT_TRUE(postingValues().PostServiceCode.isEmpty());
+    EXPECT_TRUE(f.Text9->text().isEmpty());
+    f.txtbill->setText("x");
+    f.Text11->setText("10");
+    f.cmdSave_Click();
+    EXPECT_EQ(prompts.lastText(), "Please select a service then save ... !!!");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1"), 1);
+    // A voided or closed rent does not count; adjusting ignores the check.
+    database().exec("UPDATE s1 SET Bfast = 'Y'");
+    prompts.clear();
+    answerRoomRent(0);
+    choose(f, "Option9");
+    EXPECT_EQ(f.RoomRentPostedToday, 0);
+    EXPECT_EQ(postingValues().PostServiceCode, "SR001");
+}
+
+TEST_F(Options, ServiceChargeAndVatFollowTheThreeOptions)
+{
+    frmservice& f = lookUp(101);
+    choose(f, "Option1");
+    amount(f, "1000");
+    EXPECT_EQ(f.Text16->text(), "100");
+    EXPECT_EQ(f.Text15->text(), "165");
+    EXPECT_EQ(f.focusTarget(), f.cmdSave);
+    f.Option21_Click();
+    EXPECT_EQ(f.Text16->text(), "100");
+    EXPECT_EQ(f.Text15->text(), "0");
+    f.Option21_KeyDown(Qt::Key_Return);  // on to "VAT", which adds it
+    EXPECT_EQ(f.focusTarget(), f.Option22);
+    EXPECT_EQ(f.Text15->text(), "165");
+    f.Option23_Click();
+    EXPECT_EQ(f.Text16->text(), "0");
+    EXPECT_EQ(f.Text15->text(), "0");
+    f.Option22_Click();
+    EXPECT_EQ(f.Text15->text(), "150");
+    // A new rate counts from the next amount entry or option.
+    f.txtSer->setText("12");
+    EXPECT_EQ(f.Text16->text(), "0");
+    f.Option21_Click();
+    EXPECT_EQ(f.Text16->text(), "120");
+    // Kept unrounded; only the total is rounded.
+    f.txtSer->setText("10");
+    amount(f, "333.33");
+    EXPECT_EQ(f.Text16->text(), "33.333");
+    EXPECT_EQ(f.Text15->text(), "54.99945");
+    EXPECT_EQ(f.lblTotalAmount->text(), "421.66");
+    f.txtSer_KeyDown(Qt::Key_Return);
+    EXPECT_EQ(f.focusTarget(), f.txtTax);
+    f.cmdSave->setEnabled(false);
+    f.txtTax_KeyDown(Qt::Key_Return);
+    EXPECT_EQ(f.focusTarget(), f.txtTax);
+}
+
+TEST_F(Options, TheRoomRentPickerWritesItsVariantIntoTheEntry)
+{
+    database().exec("UPDATE Master SET taka = 2501.25 WHERE roomno = 101");
+    struct Case {
+        int variant;
+        const char* narration;
+        const char* amount;
+        const char* advanceMark;
+    } cases[] = {{0, "Room Rent.", "2501.25", "0"},
+                 {1, "Half Day Charge", "1250.62", "0"},
+                 {5, "Cancellation Charge", "2501.25", "0"},
+                 {4, "Room Rent Advance---18-Dec-2026", "2501.25", "1"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.narration);
+        frmservice& f = lookUp(101);
+        f.Text2->setText("101 ");
+        answerRoomRent(c.variant, c.variant == 4 ? QDate(2026, 12, 18) : QDate());
+        choose(f, "Option9");
+        EXPECT_EQ(f.Text9->text(), c.narration);
+        EXPECT_EQ(f.Text11->text(), c.amount);
+        EXPECT_EQ(f.lblAdvanceRM->text(), c.advanceMark);
+        EXPECT_EQ(f.txtbill->text(), "101 ");  // the room as typed
+        EXPECT_EQ(f.focusTarget(), f.Text11);
+        EXPECT_FALSE(f.PaymentEntry);
+        EXPECT_TRUE(f.Frame6->isEnabled());
+    }
+    // The advance is dated with its day; afterwards the mark is "0" again.
+    frmservice& f = service();
+    f.Text2->setText("101");
+    f.Text11_LostFocus();
+    f.cmdSave_Click();
+    EXPECT_EQ(prompts.lastText(), "Record has been saved successfully");
+    EXPECT_EQ(row("s1", "scode = 'SR001'").date("date"), QDate(2026, 12, 18));
+    EXPECT_EQ(row("s1", "scode = 'SR001'").text("Sname"), "Room Rent Advance---18-Dec-2026");
+    EXPECT_EQ(f.lblAdvanceRM->text(), "0");
+}
+
+TEST_F(Options, ThePhoneAndMealPickersCompleteTheNarrationWhenClosed)
+{
+    frmservice& f = lookUp(101);
+    choose(f, "Option2");
+    frmphone& phone = form<frmphone>();
+    EXPECT_EQ(postingValues().PostServiceCode, "SP001");
+    phone.Option3->setChecked(true);
+    phone.Option3_Click();
+    EXPECT_EQ(postingValues().PostServiceCode, "SP003");
+    phone.cmdClose_Click();
+    EXPECT_EQ(f.Text9->text(), "Phone(I.S.D)");
+    EXPECT_EQ(f.focusTarget(), f.txtbill);
+
+    // Another option while the picker is open: the picker's close writes its text only.
+    choose(f, "Option2");
+    form<frmphone>().Option2_Click();
+    choose(f, "Option1");
+    form<frmphone>().cmdClose_Click();
+    EXPECT_EQ(postingValues().PostServiceCode, "SR002");
+    EXPECT_EQ(f.Text9->text(), "Phone(N.W.D)");
+
+    f.EnableOutletOptions(true);
+    choose(f, "OptionBar");
+    frmRestaurant& meal = form<frmRestaurant>();
+    meal.Option3->setChecked(true);
+    meal.Option3_Click();
+    meal.cmdClose_Click();
+    EXPECT_EQ(f.Text9->text(), "Tolvex Bar(DINNER)");
+    EXPECT_EQ(postingValues().PostServiceCode, "SBA04");
+    choose(f, "OptionRes");
+    form<frmRestaurant>().cmdClose_Click();
+    EXPECT_EQ(f.Text9->text(), "Restaurant(BREAKFAST)");
+}
+
+TEST_F(Options, TheBusinessCentreAndDayLongPickersTakeTheFirstChoice)
+{
+    frmservice& f = lookUp(101);
+    choose(f, "Option29");
+    EXPECT_EQ(f.Text9->text(), "Email");
+    frmoption& bc = form<frmoption>();
+    bc.Option1[5]->setChecked(true);
+    bc.cmdClose_Click();
+    EXPECT_EQ(f.Text9->text(), "BC(Fax)");
+    EXPECT_EQ(postingValues().PostServiceCode, "BC001");
+    choose(f, "Option18");
+    form<frmDaylong>().cmdClose_Click();
+    EXPECT_EQ(f.Text9->text(), "");
+    EXPECT_EQ(postingValues().PostServiceCode, "SDL01");
+}
+
+TEST_F(Options, TheNarrationIsTypedOnlyForTheFreeTextCharges)
+{
+    frmservice& f = lookUp(101);
+    choose(f, "Option4");
+    f.Text9_GotFocus();
+    EXPECT_TRUE(f.Text9->isReadOnly());
+    choose(f, "Option10");
+    f.Text9_GotFocus();
+    EXPECT_FALSE(f.Text9->isReadOnly());
+    choose(f, "Option4");
+    postingValues().AdjustMode = true;
+    f.Text9_GotFocus();
+    EXPECT_FALSE(f.Text9->isReadOnly());
+    f.Text9->clear();
+    f.Text9_LostFocus();
+    EXPECT_EQ(shownMessages(), QStringList({"Empty: Please write here the Service Name...."}));
+    f.txtbill->clear();
+    f.txtbill_KeyPress(Qt::Key_Return);
+    EXPECT_EQ(f.txtbill->text(), "Nil");
+    EXPECT_EQ(f.focusTarget(), f.Text11);
+}

@@ -1,0 +1,244 @@
+// The folio payment dialog: what each pay mode lists and hands over, and
+// what its confirmation refuses.
+
+#include "formfixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+
+using namespace hotel;
+using namespace hotel::folio;
+
+class PaymentDialog : public ServiceFormTest {
+protected:
+    void SetUp() override
+    {
+        ServiceFormTest::SetUp();
+        addAccount("HA0019", "JCB CREDIT CARD (PBL)");
+        addAccount("HA0135", "VISA CREDIT CARD (BRAC)", 2.5);
+        addAccount("HA0115", "VISA CREDIT CARD (SCB)");  // a card type and a mobile-banking account
+        addAccount("HA0200", "ACME TRADING", 0.0, "COMPANY");
+        addAccount("HA0117", "CHEQUE ACCOUNT", 0.0, "BANK");
+        addAccount("HA0111", "SONALI BANK", 0.0, "BANK");
+        addAccount("HA0116", "BKASH", 0.0, "BANK");
+    }
+    // The dialog over room 101, loaded as "Payment Receive" opens it.
+    frmpament& open()
+    {
+        frmservice& f = lookUp(101);
+        f.Text9->setText("Payment ");
+        m_dialog = std::make_unique<frmpament>();
+        m_dialog->Form_Load();
+        return *m_dialog;
+    }
+    std::unique_ptr<frmpament> m_dialog;
+};
+
+TEST_F(PaymentDialog, CashConfirmedAtOnce)
+{
+    frmpament& p = open();
+    EXPECT_EQ(p.Text2->text(), "101");
+    EXPECT_EQ(p.Text3->toPlainText(), "MR.  JOHN  SMITH\n");
+    EXPECT_TRUE(p.Option3->isChecked());
+    EXPECT_TRUE(p.Check3->isChecked());
+    EXPECT_TRUE(p.Combo1->isHidden());
+    EXPECT_EQ(p.Combo4->count(), 1);  // the cheque's bank names: HA0111 only
+    EXPECT_EQ(p.Combo4->currentIndex(), -1);
+    p.cmdClose_Click();
+    EXPECT_EQ(shownMessages(), QStringList({"Warning: Are you sure to your payment style...???"}));
+    EXPECT_EQ(p.result(), int(QDialog::Accepted));
+    EXPECT_EQ(postingValues().PayWord, "Cash");
+    EXPECT_EQ(postingValues().PostServiceCode, "SP004");
+    EXPECT_EQ(G().SettleSide, "Debit");
+    EXPECT_EQ(service().Text9->text(), "Payment (Final) ");
+    EXPECT_EQ(service().focusTarget(), service().txtbill);
+    EXPECT_EQ(G().MrOnAccountOf, "");
+    EXPECT_EQ(G().MrChequeDate, QDate(1900, 1, 1));
+}
+
+TEST_F(PaymentDialog, TheStageMarkIsTheTickThatChangedLast)
+{
+    frmpament& p = open();
+    p.Check1->setChecked(true);
+    p.Check1_Click();
+    EXPECT_FALSE(p.Check3->isChecked());
+    EXPECT_EQ(p.stageMark(), "(Adv)");
+    p.Check1->setChecked(false);
+    p.Check3->setChecked(false);
+    p.Check3_Click();  // unticking "Final" still makes it the mark
+    EXPECT_EQ(p.stageMark(), "(Final)");
+    p.Check2->setChecked(true);
+    p.Check2_Click();
+    p.cmdClose_Click();
+    EXPECT_EQ(service().Text9->text(), "Payment (Part) ");
+}
+
+TEST_F(PaymentDialog, ACreditCardPaymentNamesItsAccountAndKeepsTheNumberMasked)
+{
+    frmpament& p = open();
+    p.OptCard->setChecked(true);
+    p.OptCard_Click();
+    EXPECT_FALSE(p.Combo1->isHidden());
+    EXPECT_FALSE(p.FrameCard->isHidden());
+    QStringList listed;
+    for (int i = 0; i < p.Combo1->count(); ++i)
+        listed << p.Combo1->itemText(i);
+    EXPECT_EQ(listed, QStringList({"JCB CREDIT CARD (PBL)", "VISA CREDIT CARD (BRAC)"}));
+    EXPECT_EQ(p.Combo1->currentText(), "VISA CREDIT CARD (BRAC)");  // the second name
+    EXPECT_EQ(postingValues().TransferRoomText, "VISA CREDIT CARD (BRAC)");
+    p.txtCard1->setText("4111");
+    p.txtCard2->setText("2222");
+    p.txtCard3->setText("3333");
+    p.txtCard4->setText("4444");
+    p.txtMM->setText("12");
+    p.cmdClose_Click();
+    EXPECT_EQ(postingValues().PayWord, "Card");
+    EXPECT_EQ(postingValues().PostServiceCode, "SP006");
+    EXPECT_EQ(postingValues().PayAccountNo, "HA0135");
+    EXPECT_EQ(postingValues().PayAccountName, "VISA CREDIT CARD (BRAC)");
+    EXPECT_EQ(G().CardAccountName, "VISA CREDIT CARD (BRAC)");
+    EXPECT_EQ(G().MrOnAccountOf, "XXXX-XXXX-XXXX-4444");
+    EXPECT_EQ(G().MrPayMode, "VISA CREDIT CARD (BRAC)");
+    EXPECT_EQ(service().Text9->text(), " Charge to VISA CREDIT CARD (BRAC)");
+}
+
+TEST_F(PaymentDialog, CompanyChequeAndMobileBankingNameTheirAccounts)
+{
+    struct Case {
+        QRadioButton* frmpament::*option;
+        void (frmpament::*click)();
+        const char* pick;
+        const char* payWord;
+        const char* account;
+        const char* narration;
+    } cases[] = {
+        {&frmpament::Option1, &frmpament::Option1_Click, "ACME TRADING", "Com", "HA0200", " Credit to ACME TRADING"},
+        {&frmpament::OptBankCheque, &frmpament::OptBankCheque_Click, nullptr, "Cheque", "HA0117",
+         " Charge to CHEQUE ACCOUNT"},
+        {&frmpament::Option2, &frmpament::Option2_Click, nullptr, "M-Banking", "HA0115", " Charge to VISA CREDIT CARD (SCB)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.payWord);
+        frmpament& p = open();
+        (p.*c.option)->setChecked(true);
+        (p.*c.click)();
+        if (c.pick)
+            p.chooseInCombo1(c.pick);
+        p.txtChequeNo->setText("CHQ-778");
+        p.Combo4->setCurrentIndex(0);
+        p.dtpChequeDate->setDate(QDate(2026, 12, 20));
+        p.cmdClose_Click();
+        EXPECT_EQ(p.result(), int(QDialog::Accepted));
+        EXPECT_EQ(postingValues().PayWord, c.payWord);
+        EXPECT_EQ(postingValues().PostServiceCode, "SP007");
+        EXPECT_EQ(postingValues().PayAccountNo, c.account);
+        EXPECT_EQ(service().Text9->text(), c.narration);
+    }
+    // The cheque's receipt values (the last two cases set them).
+    EXPECT_EQ(G().MrOnAccountOf, "CHQ-778");
+    EXPECT_EQ(G().MrBankName, "SONALI BANK");
+    EXPECT_EQ(G().MrPayMode, "");
+    EXPECT_EQ(G().MrChequeDate, QDate(2026, 12, 20));
+}
+
+TEST_F(PaymentDialog, RoomCreditListsTheOtherOccupiedRoomsAndNeedsOne)
+{
+    addGuestRoom(2000);
+    addGuestRoom(301);
+    frmpament& p = open();
+    p.OptRoom->setChecked(true);
+    p.OptRoom_Click();
+    QStringList listed;
+    for (int i = 0; i < p.Combo1->count(); ++i)
+        listed << p.Combo1->itemText(i);
+    EXPECT_EQ(listed, QStringList({"205", "301"}));
+    EXPECT_EQ(p.Combo1->currentText(), "205");
+    database().exec("UPDATE Master SET DD = 77 WHERE roomno = 301");
+    p.chooseInCombo1("301");
+    p.cmdClose_Click();
+    EXPECT_EQ(postingValues().PayWord, "RT");
+    EXPECT_EQ(postingValues().PostServiceCode, "SPT05");
+    EXPECT_EQ(postingValues().TransferRoomNo, 301);
+    EXPECT_EQ(postingValues().TransferRoomGroupNo, 77);
+    EXPECT_EQ(service().Text9->text(), " Transfer to Room No. 301");
+
+    // No other occupied room: the confirmation is refused.
+    test::endStay(database(), 205);
+    test::endStay(database(), 301);
+    database().exec("UPDATE rlist SET gust = 0 WHERE Room_No = 2000");
+    postingValues() = PostingValues();
+    frmpament& q = open();
+    q.OptRoom->setChecked(true);
+    q.OptRoom_Click();
+    EXPECT_EQ(q.Combo1->count(), 0);
+    prompts.clear();
+    q.cmdClose_Click();
+    EXPECT_EQ(shownMessages(), QStringList({"Warning: Please select the room that takes the transfer ...!!!"}));
+    EXPECT_NE(q.result(), int(QDialog::Accepted));
+    EXPECT_EQ(postingValues().TransferRoomNo, 0);
+    EXPECT_NE(postingValues().PostServiceCode, "SP007");
+}
+
+TEST_F(PaymentDialog, ForeignCurrencyHandsTheTakaTotalToTheAmount)
+{
+    database().exec("INSERT INTO Currency(CurName, CurRate) VALUES('USD', 80)");
+    database().exec("INSERT INTO Currency(CurName, CurRate) VALUES('EUR', 95.5)");
+    frmpament& p = open();
+    p.OptFC->setChecked(true);
+    p.OptFC_Click();
+    p.OptFC_Click();  // each currency is listed once
+    EXPECT_EQ(p.Combo2->count(), 2);
+    EXPECT_EQ(p.Combo2->currentText(), "USD");
+    EXPECT_EQ(p.txtRate->text(), "80");
+    p.txtChange->setText("100");
+    EXPECT_EQ(p.txtTotAmt->text(), "8000");
+    // A new currency changes the rate, not the total.
+    p.Combo2->setCurrentIndex(1);
+    p.Combo2_Click();
+    EXPECT_EQ(p.txtRate->text(), "95.5");
+    EXPECT_EQ(p.txtTotAmt->text(), "8000");
+    p.cmdClose_Click();
+    EXPECT_EQ(postingValues().PostServiceCode, "SP008");
+    EXPECT_EQ(service().Text11->text(), "8000");
+    EXPECT_EQ(service().Text9->text(), " Payment by EUR  100");
+    EXPECT_EQ(G().MrPayMode, "Foreign Currency");
+}
+
+// A name whose account has gone since the list was read refuses the
+// confirmation rather than booking on the account an earlier payment left.
+TEST_F(PaymentDialog, ANameWithoutAnAccountIsRefused)
+{
+    postingValues().PayAccountNo = "HA0019";
+    frmpament& p = open();
+    p.Option1->setChecked(true);
+    p.Option1_Click();
+    p.chooseInCombo1("ACME TRADING");
+    database().exec("DELETE FROM ca_list WHERE CA_NO = 'HA0200'");
+    prompts.clear();
+    p.cmdClose_Click();
+    EXPECT_EQ(shownMessages(), QStringList({"Warning: Please select an account from the list ...!!!"}));
+    EXPECT_NE(p.result(), int(QDialog::Accepted));
+    EXPECT_EQ(postingValues().PayAccountNo, "HA0019");
+    EXPECT_EQ(postingValues().PostServiceCode, "SP004");
+}
+
+TEST_F(PaymentDialog, NoOptionOrNoToTheQuestionKeepsTheDialogOpen)
+{
+    frmpament& p = open();
+    p.Option3->setAutoExclusive(false);
+    p.Option3->setChecked(false);
+    p.cmdClose_Click();
+    EXPECT_EQ(shownMessages(), QStringList({"Warning: Select one option..."}));
+    p.OptCard->setChecked(true);
+    p.OptCard_Click();
+    G().SettleSide = "Debit";
+    G().SettleDirection = "PeskCredit";
+    prompts.clear();
+    prompts.answer(ui::Answer::No);
+    p.cmdClose_Click();
+    EXPECT_NE(p.result(), int(QDialog::Accepted));
+    EXPECT_EQ(G().SettleSide, "Debit");
+    EXPECT_EQ(postingValues().PostServiceCode, "SP004");
+    EXPECT_EQ(service().Text9->text(), "Payment ");
+}

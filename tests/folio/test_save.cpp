@@ -1,0 +1,240 @@
+// The save on the form: its checks and question, what it hands to the
+// posting, the refusals it shows, the receipt printed after the commit.
+
+#include "formfixture.h"
+#include "folio/foliobalance.h"
+
+using namespace hotel;
+using namespace hotel::folio;
+
+using Save = ServiceFormTest;
+
+TEST_F(Save, NothingChosenIsRefusedBeforeTheQuestion)
+{
+    frmservice& f = lookUp(101);
+    f.cmdSave_Click();
+    EXPECT_EQ(shownMessages(), QStringList({"Warning: Please select a service then save ... !!!"}));
+}
+
+TEST_F(Save, NoToTheQuestionWritesNothing)
+{
+    frmservice& f = lookUp(101);
+    choose(f, "Option1");
+    f.txtbill->setText("T1");
+    amount(f, "1000");
+    prompts.answer(ui::Answer::No);
+    f.cmdSave_Click();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1") + count("SELECT COUNT(*) FROM tblAudit"), 0);
+    EXPECT_TRUE(f.cmdSave->isEnabled());
+}
+
+// The checks of the boxes, in their order; a refusal writes nothing, not
+// even an audit row.
+TEST_F(Save, EachMissingBoxIsAskedForAndNothingIsWritten)
+{
+    struct Case {
+        const char* what;
+        std::function<void(frmservice&)> spoil;
+        const char* message;
+    } cases[] = {
+        {"no narration", [](frmservice& f) { f.Text9->clear(); }, "Message: Please select Service"},
+        {"no bill number", [](frmservice& f) { f.txtbill->clear(); }, "Message: Please Enter The Bill No."},
+        {"no amount", [](frmservice& f) { f.Text11->clear(); }, "Message: Please Enter Ammount"},
+        {"no service charge", [](frmservice& f) { f.Text16->clear(); }, "Message: Please Add Service Charge"},
+        {"no VAT", [](frmservice& f) { f.Text15->clear(); }, "Message: Please Add G.tax "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        frmservice& f = lookUp(101);
+        choose(f, "Option1");
+        f.txtbill->setText("T1");
+        amount(f, "1000");
+        c.spoil(f);
+        prompts.clear();
+        f.cmdSave_Click();
+        EXPECT_EQ(shownMessages(), QStringList({"Warning: Would you like to save it ... !!!", c.message}));
+        EXPECT_TRUE(f.cmdSave->isEnabled());
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1") + count("SELECT COUNT(*) FROM tblAudit"), 0);
+}
+
+TEST_F(Save, DontAddPaidOutAndPaymentsNeedNoServiceCharge)
+{
+    frmservice& f = lookUp(101);
+    choose(f, "Option1");
+    f.txtbill->setText("T1");
+    amount(f, "1000");
+    f.Option23->setChecked(true);
+    f.Option23_Click();
+    f.Text15->clear();
+    f.Text16->clear();
+    f.cmdSave_Click();
+    EXPECT_EQ(prompts.lastText(), "Record has been saved successfully");
+    EXPECT_EQ(money("SELECT service FROM s1").toString(), "0");
+    EXPECT_EQ(roomBalance(database(), 101).balance().toString(), "1000");
+}
+
+TEST_F(Save, AStayThatLeftSinceTheLookupIsRefused)
+{
+    frmservice& f = lookUp(205);
+    choose(f, "Option1");
+    f.txtbill->setText("T1");
+    amount(f, "1000");
+    test::endStay(database(), 205);  // checked out at another workstation
+    prompts.clear();
+    f.cmdSave_Click();
+    EXPECT_EQ(shownMessages().last(), "Warning: Room 205 has no in-house guest, nothing is posted ...!!!");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1") + count("SELECT COUNT(*) FROM tblAudit"), 0);
+    EXPECT_TRUE(f.cmdSave->isEnabled());
+}
+
+TEST_F(Save, AChargeWithoutItsRoutingRowIsRefused)
+{
+    database().exec("DELETE FROM Cto1 WHERE ROOMNO = 101 AND SERNAME = 'TRANS'");
+    frmservice& f = lookUp(101);
+    choose(f, "Option1");
+    f.txtbill->setText("T1");
+    amount(f, "1000");
+    f.cmdSave_Click();
+    EXPECT_EQ(prompts.lastText(), "Room 101 has no bill routing for \"TRANS\", nothing is posted ...!!!");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1"), 0);
+}
+
+TEST_F(Save, ATransferWithAGroupRoomIsRefusedNamingTheRoom)
+{
+    addGuestRoom(301, [] { test::StayRow s; s.group = 4242; return s; }());
+    struct Case {
+        int from, to;
+        const char* message;
+    } cases[] = {{301, 205, "Warning:  301  is a group room, Room transfer not possible ... !!!"},
+                 {101, 301, "Warning:  301  is a group room, Room transfer not possible ... !!!"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.from);
+        frmservice& f = lookUp(c.from);
+        answerPayment([&c](frmpament& p) {
+            p.OptRoom->setChecked(true);
+            p.OptRoom_Click();
+            p.chooseInCombo1(QString::number(c.to));
+        });
+        choose(f, "Option8");
+        amount(f, "3000");
+        prompts.clear();
+        f.cmdSave_Click();
+        EXPECT_EQ(shownMessages(), QStringList({"Warning: Would you like to save it ... !!!", c.message}));
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1") + count("SELECT COUNT(*) FROM tblAudit"), 0);
+}
+
+// The receiving line goes to the room the dialog confirmed, whatever the
+// list showed afterwards; a receiving stay that has left refuses the pair.
+TEST_F(Save, TheTransferGoesToTheConfirmedRoomAndOnlyWhileItIsInHouse)
+{
+    addGuestRoom(301);
+    frmservice& f = lookUp(101);
+    answerPayment([](frmpament& p) {
+        p.OptRoom->setChecked(true);
+        p.OptRoom_Click();
+        p.chooseInCombo1("205");
+    });
+    choose(f, "Option8");
+    postingValues().TransferRoomText = "301";  // the list scrolled on after the confirmation
+    amount(f, "3000");
+    f.cmdSave_Click();
+    EXPECT_EQ(prompts.lastText(), "Record has been saved successfully");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE scode = 'n' AND roomno = 205 AND billno = ?", {rcardOf(205)}), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE roomno = 301"), 0);
+
+    f.cmdMore_Click();
+    answerPayment([](frmpament& p) {
+        p.OptRoom->setChecked(true);
+        p.OptRoom_Click();
+        p.chooseInCombo1("301");
+    });
+    choose(f, "Option8");
+    amount(f, "100");
+    test::endStay(database(), 301);
+    f.cmdSave_Click();
+    EXPECT_EQ(prompts.lastText(), "Room 301 has no in-house guest any more, the transfer is not posted ...!!!");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1"), 2);
+}
+
+// A cash settlement after the check-out handed over a refund goes out to
+// the guest: the amount raises the folio instead of crediting it again.
+TEST_F(Save, CashAfterARefundHandOverIsPaidOut)
+{
+    frmservice& f = lookUp(101);
+    G().SettleDirection = "PeskCredit";
+    G().SettleSide = "Credit";
+    answerPayment([](frmpament&) {});
+    choose(f, "Option8");
+    amount(f, "700");
+    f.cmdSave_Click();
+    EXPECT_EQ(prompts.lastText(), "Record has been saved successfully");
+    const RecordSet l = row("s1", "scode = 'SP004'");
+    EXPECT_EQ(Money::fromSql(l.value("ammount")).toString(), "700");
+    EXPECT_EQ(Money::fromSql(l.value("credit")).toString(), "0");
+    EXPECT_EQ(roomBalance(database(), 101).balance().toString(), "700");
+}
+
+TEST_F(Save, TheReceiptPrintsAfterTheCommitAndThenTheSuccessIsSaid)
+{
+    frmservice& f = lookUp(101);
+    answerPayment([](frmpament&) {});
+    choose(f, "Option8");
+    amount(f, "1500.50");
+    f.cmdSave_Click();
+    EXPECT_EQ(shownMessages(), QStringList({"Warning: Are you sure to your payment style...???",
+                                            "Warning: Would you like to save it ... !!!",
+                                            "Cofirmation: Record has been saved successfully"}));
+    EXPECT_EQ(report::lastRequest().templateName, "rptPayment.rpt");
+    const QString text = report::lastDocument().text();
+    EXPECT_TRUE(text.contains("F202612170001")) << text.toStdString();
+    EXPECT_TRUE(text.contains("One Thousand Five Hundred Taka Only."));
+    EXPECT_TRUE(text.contains("1,500.50"));
+    EXPECT_TRUE(text.contains("MR.  JOHN  SMITH"));
+    EXPECT_FALSE(database().inTransaction());
+    EXPECT_FALSE(f.cmdSave->isEnabled());
+    EXPECT_TRUE(f.Command6->isEnabled());
+    EXPECT_TRUE(f.Option25->isChecked());
+    EXPECT_EQ(f.focusTarget(), f.cmdMore);
+    EXPECT_EQ(row("tblAudit", "1 = 1").text("fldAction"), "Room No-101(Payment (Final) )");
+    EXPECT_EQ(row("tblAudit", "1 = 1").text("fldWhat"), "Ref No-, Taka-1500.50");
+}
+
+TEST_F(Save, AnAdjustmentEndsTheAdjustmentMode)
+{
+    prompts.type("101");
+    frmservice& f = service();
+    f.cmdDiscount_Click();
+    f.Text2_KeyPress(Qt::Key_Return);
+    choose(f, "Option1");
+    EXPECT_EQ(postingValues().PostServiceCode, "DR002");
+    f.txtbill->setText("T1");
+    amount(f, "100");
+    f.cmdSave_Click();
+    EXPECT_FALSE(postingValues().AdjustMode);
+    const RecordSet l = row("s1", "scode = 'DR002'");
+    EXPECT_EQ(Money::fromSql(l.value("credit")).toString(), "100");
+    EXPECT_EQ(l.text("passno"), "P1234567\n");
+}
+
+TEST_F(Save, AnAmountPastTheLedgersRangeIsRefusedNotReadAsNought)
+{
+    frmservice& f = lookUp(101);
+    choose(f, "Option1");
+    f.txtbill->setText("T1");
+    f.Text11->setText("99999999999999999999");
+    f.Text11_KeyPress(Qt::Key_Return, "\r");
+    f.Text16->setText("0");
+    f.Text15->setText("0");
+    prompts.clear();
+    f.cmdSave_Click();
+    EXPECT_EQ(shownMessages().last(), "Message: The amount is too large ...!!!");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1"), 0);
+    // Service charge and VAT that would leave the range are said, not crashed on.
+    prompts.clear();
+    f.txtSer->setText("1000000");
+    f.Text11->setText("9000000000000");
+    f.ComputeServiceAndVat();
+    EXPECT_EQ(shownMessages(), QStringList({"Message: The amount is too large to add service charge and VAT ...!!!"}));
+}

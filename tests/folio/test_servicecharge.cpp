@@ -1,0 +1,76 @@
+// Service charge and VAT of a posting, the amount segregation and the number
+// rules of the entry boxes, on plain values.
+
+#include "folio/servicecharge.h"
+
+#include <gtest/gtest.h>
+
+using namespace hotel;
+using namespace hotel::folio;
+
+TEST(ServiceAndVat, AreKeptExactlyAsComputed)
+{
+    struct Case {
+        const char* amount;
+        const char* servicePct;
+        const char* vatPct;
+        const char* service;
+        const char* vat;
+        const char* total;
+    } cases[] = {
+        {"1000", "10", "15", "100", "165", "1265"},
+        {"333.33", "10", "15", "33.333", "54.99945", "421.66"},
+        {"", "10", "15", "0", "0", "0"},
+        {"1000", "10%", "15", "100", "165", "1265"},    // a rate box holding 10% reads 10
+        {"1000", "abc", "15", "0", "150", "1150"},       // letters read 0
+        {"2501.25", "12.5", "15", "312.65625", "422.085938", "3235.99"},  // VAT to the millionth
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.amount);
+        const Money a = leadingMoney(c.amount);
+        const Money s = serviceCharge(a, leadingMoney(c.servicePct));
+        const Money v = vatOn(a, s, leadingMoney(c.vatPct));
+        EXPECT_EQ(plainAmount(s), c.service);
+        EXPECT_EQ(plainAmount(v), c.vat);
+        EXPECT_EQ(plainAmount(displayTotal(a, s, v)), c.total);
+    }
+}
+
+TEST(ServiceAndVat, VatIsOnTheServiceChargeStandingInItsBox)
+{
+    const Money a = leadingMoney("1000");
+    EXPECT_EQ(plainAmount(vatOn(a, Money(), leadingMoney("15"))), "150");             // "Don't Add", then "VAT"
+    EXPECT_EQ(plainAmount(vatOn(a, leadingMoney("100"), leadingMoney("15"))), "165");  // "Service", then "VAT"
+}
+
+TEST(AmountSegregation, DividesByOnePointTwoSixFive)
+{
+    EXPECT_EQ(plainAmount(segregate(leadingMoney("1265"))), "1000");
+    EXPECT_EQ(plainAmount(segregate(leadingMoney("500"))), "395.26");
+    EXPECT_EQ(plainAmount(segregate(leadingMoney(""))), "0");
+}
+
+TEST(EntryBoxes, ReadTheirLeadingNumberAndFormatTheAmount)
+{
+    struct Case {
+        const char* text;
+        const char* read;
+        const char* left;  // the amount box once left
+    } cases[] = {
+        {"5", "5", "05.00"},
+        {"1234.567", "1234.567", "1234.57"},
+        {" 12.5x", "12.5", "12.50"},
+        {".5", "0.5", "00.50"},
+        {"7.", "7", "07.00"},
+        {"", "0", ""},
+        {"abc", "0", "abc"},
+        {"99999999999999999999", "0", nullptr},  // past the range of an amount
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(plainAmount(leadingMoney(c.text)), c.read);
+        if (c.left) {
+            EXPECT_EQ(amountBoxText(c.text), c.left);
+        }
+    }
+}

@@ -1,0 +1,408 @@
+// The service entry form's frame: its load, the room lookup, the reset, the
+// half-second timer, the entry boxes and the buttons around the entry.
+
+#include "formfixture.h"
+#include "shell/windows/frmmdihotel.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QListWidget>
+#include <QTabWidget>
+#include <QTimer>
+
+using namespace hotel;
+using namespace hotel::folio;
+
+using ServiceForm = ServiceFormTest;
+
+TEST_F(ServiceForm, LoadsTheBusinessDateTheHouseRatesAndTheCompanies)
+{
+    database().exec("INSERT INTO MKTVendors(FullName) VALUES('ZETA LTD')");
+    database().exec("INSERT INTO MKTVendors(FullName) VALUES('ACME TRADING')");
+    frmservice& f = service();
+    EXPECT_EQ(f.SSTab1->tabText(0), "Posting");
+    EXPECT_EQ(f.SSTab1->tabText(1), "Bill Preview / Print");
+    EXPECT_EQ(f.SSTab1->tabText(2), "Check Out / Day Close");
+    EXPECT_EQ(f.Text10->text(), "12/17/2026");
+    EXPECT_EQ(f.Label14->text(), "Current Date : 17-Dec-2026");
+    EXPECT_EQ(f.txtSer->text(), "10");
+    EXPECT_EQ(f.txtTax->text(), "15");
+    EXPECT_EQ(f.Text33->text(), "10");
+    EXPECT_EQ(f.DollarRate, 110);
+    EXPECT_FALSE(f.cmdSave->isEnabled());
+    EXPECT_FALSE(f.Command1->isEnabled());
+    EXPECT_FALSE(f.Command2->isEnabled());
+    EXPECT_EQ(G().SettleDirection, "PeskDebit");
+    EXPECT_EQ(G().SettleSide, "Debit");
+    EXPECT_EQ(f.cboCompany->count(), 3);
+    EXPECT_EQ(f.cboCompany->itemText(0), "N/A");
+    EXPECT_EQ(f.cboCompany->itemText(1), "ACME TRADING");
+    // The outlet options wait for the adjustment button; three are never offered.
+    for (const char* o : {"OptionRes", "OptionRoom", "OptionBar", "Option19", "Option7", "Option36"})
+        EXPECT_FALSE(f.option(o)->isEnabled()) << o;
+    EXPECT_TRUE(f.Command15->isHidden());
+    EXPECT_TRUE(f.cmdadjust->isHidden());
+    EXPECT_FALSE(f.cmdadjust->isEnabled());
+    for (QPushButton* b : {f.cmdCheckOut, f.cmdHold, f.cmdRoomCharge, f.cmdclose1, f.cmdGroupBill, f.cmdSplitBill})
+        EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
+    EXPECT_TRUE(f.cmdDiscount->isEnabled());
+}
+
+TEST_F(ServiceForm, NoCompanyListWithoutCompanies)
+{
+    EXPECT_EQ(service().cboCompany->count(), 0);
+}
+
+TEST_F(ServiceForm, TheLookupLoadsTheStaysGuestsAndItsOwnRates)
+{
+    database().exec("UPDATE Master SET service = 12.5, tax = 7.5, gname2 = 'DR.', nameco = 'ACME TRADING' "
+                    "WHERE roomno = 101");
+    test::addGuest(database(), 101, rcardOf(101), "MRS.", "JANE", "SMITH", "P7654321", "2026121501012");
+    test::addGuest(database(), 101, rcardOf(101), "MS.", "AMY", "SMITH", "P5555555", "2026121501013");
+    frmservice& f = lookUp(101);
+    EXPECT_TRUE(prompts.shown().isEmpty());
+    EXPECT_EQ(f.Text3->toPlainText(), "MR.  JOHN  SMITH\nMRS.  JANE  SMITH\nMS.  AMY  SMITH\n");
+    EXPECT_EQ(f.Text4->toPlainText(), "P1234567\nP7654321\nP5555555\n");
+    EXPECT_EQ(f.Text5->text(), "ACME TRADING");
+    EXPECT_EQ(f.txtSer->text(), "12.5");
+    EXPECT_EQ(f.txtTax->text(), "7.5");
+    // The receipt's name is the stay's, not a guest row's.
+    EXPECT_EQ(G().MrGuestName, "DR.  JOHN  SMITH");
+    EXPECT_EQ(G().FolioRcard, "202612150101");
+    EXPECT_EQ(postingValues().StayRoomRent.toString(), "5000");
+    EXPECT_TRUE(f.Option25->isChecked());
+    EXPECT_TRUE(f.cmdSave->isEnabled());
+    EXPECT_TRUE(f.txtSubRM->text().isEmpty());
+    EXPECT_TRUE(f.lblMasterRoom2->text().isEmpty());
+}
+
+TEST_F(ServiceForm, TheLookupReadsTheStayInAFewQueriesWhateverItsSize)
+{
+    frmservice& f = service();
+    auto statements = [&] {
+        const qint64 before = database().statementCount();
+        f.Text2->setText("101");
+        f.LoadRoomForPosting();
+        return database().statementCount() - before;
+    };
+    const qint64 small = statements();
+    for (int i = 0; i < 20; ++i)
+        test::addGuest(database(), 101, rcardOf(101), "MR.", "G", QString::number(i), "P", QString::number(900 + i));
+    EXPECT_EQ(statements(), small);
+    EXPECT_LE(small, 3);
+}
+
+TEST_F(ServiceForm, ANoPostingStayIsWarnedOfAndStillPosted)
+{
+    database().exec("UPDATE Master SET NoPost = 1 WHERE roomno = 101");
+    frmservice& f = lookUp(101);
+    EXPECT_EQ(shownMessages(), QStringList({"No Posting: Room charge not allow ...!!!"}));
+    EXPECT_EQ(f.StayNoPost, 1);
+    // Enter and then leaving the box looks the room up twice.
+    f.Text2_LostFocus();
+    EXPECT_EQ(shownMessages().size(), 2);
+    choose(f, "Option1");
+    f.txtbill->setText("T1");
+    amount(f, "500");
+    f.cmdSave_Click();
+    EXPECT_EQ(prompts.lastText(), "Record has been saved successfully");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE roomno = 101"), 1);
+}
+
+TEST_F(ServiceForm, GroupRoomsShowTheOtherRoomsOfTheGroup)
+{
+    for (int room : {103, 105, 107}) {
+        test::StayRow s;
+        s.group = room == 107 ? 555 : 42;
+        addGuestRoom(room, s);
+    }
+    database().exec("UPDATE Master SET DD = 42 WHERE roomno = 101");
+    frmservice& f = lookUp(103);
+    EXPECT_EQ(f.txtSubRM->text(), "101,105");
+    EXPECT_EQ(f.lblMasterRoom2->text(), "Group #: 42");
+    EXPECT_EQ(f.StayGroupNo, 42);
+    lookUp(107);
+    EXPECT_EQ(f.txtSubRM->text(), "");
+    EXPECT_EQ(f.lblMasterRoom2->text(), "Group #: 555");
+}
+
+TEST_F(ServiceForm, TheHouseAccountUnknownRoomsAndAnEmptyBoxAreRefused)
+{
+    frmservice& f = service();
+    f.Text2->setText("2000");
+    f.LoadRoomForPosting();
+    EXPECT_TRUE(f.Text2->text().isEmpty());
+    EXPECT_TRUE(prompts.shown().isEmpty());
+
+    f.Text2->setText("999");
+    prompts.answer(ui::Answer::Ok);
+    f.LoadRoomForPosting();
+    EXPECT_EQ(shownMessages(), QStringList({"Message: Sorry Record Not Found"}));
+    EXPECT_TRUE(f.Text2->text().isEmpty());
+    EXPECT_EQ(f.focusTarget(), f.Text2);
+
+    f.Text2->setText("999");
+    prompts.answer(ui::Answer::Cancel);
+    f.LoadRoomForPosting();
+    EXPECT_EQ(f.Text2->text(), "999");
+    EXPECT_EQ(f.focusTarget(), f.cmdClose);
+
+    prompts.clear();
+    f.Text2->clear();
+    f.LoadRoomForPosting();
+    EXPECT_EQ(shownMessages(), QStringList({"Information: Please Enter The Room No"}));
+    // Text that is not a number never reaches a query.
+    f.Text2->setText("10'1");
+    f.Text2_KeyPress(Qt::Key_Return);
+    EXPECT_TRUE(f.Text2->text().isEmpty());
+    f.Text2->setText("abc");
+    EXPECT_FALSE(f.Text2_Validate());
+    EXPECT_TRUE(f.Text2->text().isEmpty());
+}
+
+TEST_F(ServiceForm, TheResetEmptiesTheEntryAndKeepsTheBillNumber)
+{
+    frmservice& f = lookUp(101);
+    choose(f, "Option1");
+    f.txtbill->setText("T1");
+    amount(f, "1000");
+    G().CardAccountName = "VISA";
+    f.Command6_Click();
+    for (QLineEdit* e : {f.Text2, f.Text5, f.Text9, f.Text11})
+        EXPECT_TRUE(e->text().isEmpty());
+    EXPECT_TRUE(f.Text3->toPlainText().isEmpty());
+    EXPECT_EQ(f.Text15->text(), "0");
+    EXPECT_EQ(f.Text16->text(), "0");
+    EXPECT_EQ(f.txtbill->text(), "T1");
+    EXPECT_TRUE(f.option("Option1")->isChecked());
+    EXPECT_TRUE(G().CardAccountName.isEmpty());
+    EXPECT_TRUE(f.cmdSave->isEnabled());
+    EXPECT_FALSE(f.Command6->isEnabled());
+    EXPECT_FALSE(f.Option21->isChecked());
+    EXPECT_EQ(f.lblAdvanceRM->text(), "0");
+}
+
+TEST_F(ServiceForm, TheTimerKeepsTheDateAndHouseRatesCurrentWithTwoOneRowReads)
+{
+    frmservice& f = lookUp(101);
+    EXPECT_EQ(f.TimerDate->interval(), 500);
+    EXPECT_TRUE(f.TimerDate->isActive());
+    // A day close and a rate change made at another workstation.
+    auto other = connectAgain();
+    other->exec("UPDATE tblDate SET SDATE = ?", {QDate(2026, 12, 18)});
+    other->exec("UPDATE srt2 SET service = 5, tax = 7.5, rate = 111");
+    const qint64 before = database().statementCount();
+    f.TimerDate_Timer();
+    EXPECT_EQ(database().statementCount() - before, 2);
+    EXPECT_EQ(f.Text10->text(), "12/18/2026");
+    EXPECT_EQ(G().BusinessDate, QDate(2026, 12, 18));
+    EXPECT_EQ(f.Label14->text(), "Current Date : 18-Dec-2026");
+    EXPECT_EQ(f.Text33->text(), "5");
+    EXPECT_EQ(f.Text36->text(), "7.5");
+    EXPECT_EQ(f.DollarRate, 111);
+    // The entry keeps the stay's rates.
+    EXPECT_EQ(f.txtSer->text(), "10");
+}
+
+TEST_F(ServiceForm, TheAmountBoxTakesDigitsAndIsFormattedWhenLeft)
+{
+    frmservice& f = lookUp(101);
+    EXPECT_TRUE(f.Text11_KeyPress(Qt::Key_5, "5"));
+    EXPECT_TRUE(f.Text11_KeyPress(Qt::Key_Period, "."));
+    EXPECT_TRUE(f.Text11_KeyPress(Qt::Key_Backspace, "\b"));
+    EXPECT_TRUE(f.Text11_KeyPress(Qt::Key_Tab, "\t"));
+    EXPECT_FALSE(f.Text11_KeyPress(Qt::Key_A, "a"));
+    EXPECT_FALSE(f.Text11_KeyPress(Qt::Key_Minus, "-"));
+    choose(f, "Option1");
+    f.Text11->setText("5");
+    f.Text11_LostFocus();
+    EXPECT_EQ(f.Text11->text(), "05.00");
+    EXPECT_EQ(f.Text16->text(), "0.5");
+    f.Text11->setText("1234.567");
+    f.Text11_LostFocus();
+    EXPECT_EQ(f.Text11->text(), "1234.57");
+    EXPECT_EQ(f.lblTotalAmount->text(), "1561.73");
+}
+
+TEST_F(ServiceForm, SegregationSplitsATaxInclusiveAmount)
+{
+    frmservice& f = lookUp(101);
+    for (auto [in, out] : {std::pair{"1265", "1000"}, {"500", "395.26"}, {"", "0"}}) {
+        f.Text11->setText(in);
+        f.cmdSegregation_Click();
+        EXPECT_EQ(f.Text11->text(), out) << in;
+        EXPECT_EQ(f.focusTarget(), f.Text11);
+    }
+}
+
+TEST_F(ServiceForm, TheAdjustmentButtonAsksForAnInHouseRoom)
+{
+    frmservice& f = lookUp(101);
+    prompts.clear();
+    // A room without a stay, then No: nothing changes.
+    prompts.type("999");
+    prompts.answer(ui::Answer::No);
+    f.cmdDiscount_Click();
+    EXPECT_EQ(shownMessages(), QStringList({"Message:  Sorry Record Not Found Try Again"}));
+    EXPECT_FALSE(postingValues().AdjustMode);
+    EXPECT_EQ(f.Text2->text(), "101");
+
+    // Tried again with a room in house.
+    prompts.type("999");
+    prompts.answer(ui::Answer::Yes);
+    prompts.type("205 ");
+    f.cmdDiscount_Click();
+    EXPECT_TRUE(postingValues().AdjustMode);
+    EXPECT_EQ(f.Text2->text(), "205 ");
+    EXPECT_TRUE(f.Text3->toPlainText().isEmpty());
+    for (const char* o : {"Option12", "Option8", "Option3"})
+        EXPECT_FALSE(f.option(o)->isEnabled()) << o;
+    for (const char* o : {"OptionRes", "OptionRoom", "OptionBar"})
+        EXPECT_TRUE(f.option(o)->isEnabled()) << o;
+    // The lookup does not give "Payment Receive" back while adjusting.
+    f.Text2_KeyPress(Qt::Key_Return);
+    EXPECT_FALSE(f.Option8->isEnabled());
+    EXPECT_EQ(f.Text3->toPlainText(), "MR.  ANNA  KARIM\n");
+    // An empty answer ends it.
+    f.cmdDiscount_Click();
+    EXPECT_TRUE(postingValues().AdjustMode);
+}
+
+TEST_F(ServiceForm, MoreKeepsTheRoomForTheNextLine)
+{
+    frmservice& f = lookUp(101);
+    choose(f, "Option1");
+    f.txtbill->setText("T1");
+    amount(f, "1000");
+    f.cmdSave_Click();
+    EXPECT_FALSE(f.cmdSave->isEnabled());
+    EXPECT_TRUE(f.Command6->isEnabled());
+    EXPECT_TRUE(f.Option25->isChecked());
+    f.cmdMore_Click();
+    EXPECT_EQ(f.Text2->text(), "101");
+    EXPECT_EQ(f.Text3->toPlainText(), "MR.  JOHN  SMITH\n");
+    EXPECT_TRUE(f.cmdSave->isEnabled());
+    for (QLineEdit* e : {f.Text9, f.Text11, f.Text15, f.Text16, f.txtbill})
+        EXPECT_TRUE(e->text().isEmpty());
+    // With an empty room box it gives the money options back.
+    f.Text2->clear();
+    f.Option12->setEnabled(false);
+    f.cmdMore_Click();
+    EXPECT_TRUE(f.Option12->isEnabled());
+    EXPECT_EQ(f.focusTarget(), f.Text2);
+}
+
+// The cash-entry account: a charge, then "&More" turns its total into the
+// receipt that balances it; once that is saved "&More" clears the entry.
+TEST_F(ServiceForm, TheCashEntryCycleOnRoomFourThousand)
+{
+    addGuestRoom(4000);
+    frmservice& f = lookUp(4000);
+    choose(f, "Option1");
+    f.txtbill->setText("55");
+    amount(f, "1000");
+    f.cmdSave_Click();
+    EXPECT_EQ(row("s1", "roomno = 4000").text("gtype"), "CASH ENTRY");
+    f.cmdMore_Click();
+    EXPECT_EQ(f.Text11->text(), "1265");
+    EXPECT_EQ(f.Text16->text(), "0");
+    EXPECT_EQ(f.Text15->text(), "0");
+    EXPECT_EQ(f.txtbill->text(), "55");
+    EXPECT_EQ(f.focusTarget(), f.Option8);
+    answerPayment([](frmpament&) {});
+    f.Option8->setChecked(true);
+    f.chargeOption_Click("Option8");
+    f.Text11->setText("1265");
+    f.cmdSave_Click();
+    EXPECT_EQ(prompts.lastText(), "Record has been saved successfully");
+    f.Text11->setText("1265");
+    f.cmdMore_Click();
+    EXPECT_TRUE(f.Text2->text().isEmpty());
+    EXPECT_FALSE(f.Command6->isEnabled());
+    // An amount of 0 skips the search.
+    lookUp(101);
+    f.txtbill->setText("55");
+    f.Text11->setText("0");
+    f.cmdMore_Click();
+    EXPECT_EQ(f.Text2->text(), "101");
+}
+
+TEST_F(ServiceForm, RefreshLoadsTheFormAfresh)
+{
+    frmservice& f = lookUp(101);
+    frmservice* before = &f;
+    f.cmdEdit_Click();
+    frmservice& again = service();
+    EXPECT_NE(&again, before);
+    EXPECT_TRUE(again.Text2->text().isEmpty());
+    EXPECT_FALSE(again.cmdSave->isEnabled());
+}
+
+TEST_F(ServiceForm, TheLinksOpenTheirWindowsByName)
+{
+    frmservice& f = service();
+    f.lblMoneyReceipt_Click();
+    f.Command15_Click();
+    EXPECT_EQ(prompts.texts(), QStringList({windows::notInstalledText(), windows::notInstalledText()}));
+    windows::registerWindow("frmMoneyReceipt", [this] { ui::msgBox("frmMoneyReceipt", ui::Icon::None, "opened"); });
+    f.lblMoneyReceipt_Click();
+    EXPECT_EQ(prompts.lastText(), "frmMoneyReceipt");
+    windows::unregisterWindow("frmMoneyReceipt");
+}
+
+TEST_F(ServiceForm, TheHiddenSetupWritesTheRatesShown)
+{
+    frmservice& f = service();
+    f.Text33->setText("12");
+    f.Text36->setText("7.5");
+    f.cmdadjust->setEnabled(true);
+    f.cmdadjust_Click();
+    EXPECT_EQ(money("SELECT service FROM srt2").toString(), "12");
+    EXPECT_EQ(money("SELECT tax FROM srt2").toString(), "7.5");
+    EXPECT_FALSE(f.cmdadjust->isEnabled());
+}
+
+TEST_F(ServiceForm, TheBillTabsSpecialFrameFollowsItsOptions)
+{
+    frmservice& f = service();
+    f.OptionByDate_Click();
+    EXPECT_FALSE(f.FrameDate->isHidden());
+    EXPECT_EQ(f.focusTarget(), f.dtpFirst);
+    f.OptionAllDate_Click();
+    EXPECT_TRUE(f.FrameDate->isHidden());
+    f.ListRoom_Click();
+    EXPECT_TRUE(f.ListService->isEnabled());
+    EXPECT_FALSE(f.Frame21->isHidden());
+}
+
+TEST_F(ServiceForm, OtherWindowsHandARoomToEachTab)
+{
+    frmservice& f = lookUp(205);
+    f.handOver(0, "101", "2500");
+    EXPECT_EQ(f.SSTab1->currentIndex(), 0);
+    EXPECT_EQ(f.Text2->text(), "101");
+    EXPECT_EQ(f.Text11->text(), "2500");
+    EXPECT_TRUE(f.Text3->toPlainText().isEmpty());  // looked up at Enter or on leaving the box
+    EXPECT_EQ(f.focusTarget(), f.Text2);
+    f.handOver(1, "205");
+    EXPECT_EQ(f.SSTab1->currentIndex(), 1);
+    EXPECT_EQ(f.Text17->text(), "205");
+    EXPECT_EQ(f.focusTarget(), f.Text17);
+    f.handOver(2, "205");
+    EXPECT_EQ(f.SSTab1->currentIndex(), 2);
+    EXPECT_EQ(f.txtrrr->text(), "205");
+    EXPECT_EQ(f.focusTarget(), f.Text29);
+}
+
+TEST_F(ServiceForm, OpensFromTheMainWindowAndShowsTheDateOnItsToolbar)
+{
+    frmMDIHotel main;
+    main.Toolbar1_ButtonClick(10);
+    ASSERT_NE(forms::findInstance(typeid(frmservice)), nullptr);
+    EXPECT_EQ(main.buttonCaption(40), "17-Dec-2026");
+    auto other = connectAgain();
+    other->exec("UPDATE tblDate SET SDATE = ?", {QDate(2026, 12, 18)});
+    service().TimerDate_Timer();
+    EXPECT_EQ(main.buttonCaption(40), "18-Dec-2026");
+    EXPECT_TRUE(prompts.shown().isEmpty());
+}

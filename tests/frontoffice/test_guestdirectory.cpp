@@ -1,0 +1,215 @@
+// The guest directory: entries added with their checks, found by contact
+// number or by the first characters of a field, and changed by GuestID.
+
+#include "profilefixture.h"
+#include "frontoffice/guestdirectory.h"
+#include "frontoffice/windows/frmguestinfo.h"
+#include "frontoffice/windows/frmguestinfosearch.h"
+
+#include <QComboBox>
+#include <QListWidget>
+#include <QPushButton>
+
+using namespace hotel;
+using namespace hotel::frontoffice;
+
+class GuestDirectory : public ProfileTest {
+protected:
+    frmGuestInfo& directory()
+    {
+        windows::open("frmGuestInfo");
+        return form<frmGuestInfo>();
+    }
+    void fill(frmGuestInfo& f, const QString& contact)
+    {
+        f.txtgname->setText("RAHIM O'HARA");
+        f.txtNationalId->setText("NID-1");
+        f.txtDesg->setText("MANAGER");
+        f.cbocomname->setEditText("NILL");
+        f.txtGContactNo->setText(contact);
+        f.txtAddre1->setText("House 5");
+        f.txtAddre2->setText("Road 2");
+        f.txtEmail->setText("rahim@example.org");
+    }
+};
+
+TEST(GuestDirectoryRules, TwoAddressLinesJoinAndSplitBackToTheSameText)
+{
+    EXPECT_EQ(joinedAddress("House 5", "Road 2"), "House 5 Road 2");
+    EXPECT_EQ(joinedAddress("House 5", ""), "House 5 ");
+    for (const char* stored : {"House 5 Road 2", "House 5 ", "Gulshan", "a b c d"}) {
+        const auto [one, two] = addressLines(stored);
+        EXPECT_EQ(joinedAddress(one, two), QString::fromLatin1(stored) == "Gulshan" ? "Gulshan " : stored) << stored;
+    }
+}
+
+TEST_F(GuestDirectory, SaveChecksTheFieldsInOrderAndStoresTheEntry)
+{
+    frmGuestInfo& f = directory();
+    EXPECT_FALSE(f.txtgname->isEnabled());
+    EXPECT_TRUE(f.cmdSave->isHidden());
+    f.cmdNew_Click();
+    EXPECT_TRUE(f.txtgname->isEnabled());
+    EXPECT_FALSE(f.cmdSave->isHidden());
+    struct Case {
+        QLineEdit* emptied;
+        const char* message;
+    };
+    const Case cases[] = {{f.txtgname, "Insert Guest Name"},       {f.txtNationalId, "Insert Guest National id"},
+                          {f.txtGContactNo, "Insert Guest contact no"}, {f.txtAddre1, "Insert Guest Address"},
+                          {f.txtDesg, "Insert Guest designation"},  {f.txtEmail, "Insert Guest email"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        fill(f, "01711000000");
+        c.emptied->clear();
+        f.cmdSave_Click();
+        EXPECT_EQ(prompts.lastText(), c.message);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM tblGuestInfo"), 0);
+    }
+    fill(f, "01711000000");
+    f.txtAddre2->clear();
+    f.cmdSave_Click();
+    EXPECT_EQ(prompts.lastText(), "Guest information saved successfully");
+    EXPECT_TRUE(f.cmdSave->isHidden());
+    RecordSet rs = database().query("SELECT GName, CompanyName, MaillingAddr FROM tblGuestInfo");
+    ASSERT_EQ(rs.rowCount(), 1);
+    EXPECT_EQ(rs.text(0), "RAHIM O'HARA");
+    EXPECT_EQ(rs.text(1), "NILL");
+    EXPECT_EQ(rs.text(2), "House 5 ");
+}
+
+TEST_F(GuestDirectory, TheCompanyIsNillWhenLeftEmptyAndAtMostEighteenCharacters)
+{
+    insertRow("tblfuncom", {{"comid", "HA00001"}, {"comname", "ACME"}});
+    frmGuestInfo& f = directory();
+    EXPECT_EQ(f.cbocomname->count(), 1);
+    f.cmdNew_Click();
+    f.cbocomname->setEditText("");
+    f.cbocomname_LostFocus();
+    EXPECT_EQ(f.cbocomname->currentText(), "NILL");
+    f.cbocomname->setEditText(QString(18, 'A'));
+    f.cbocomname_LostFocus();
+    EXPECT_TRUE(prompts.shown().isEmpty());
+    f.cbocomname->setEditText(QString(19, 'A'));
+    f.cbocomname_LostFocus();
+    EXPECT_EQ(prompts.lastText(), "Company Name is too long.\nName not more than 18 Characters...");
+    EXPECT_EQ(prompts.lastTitle(), "LENGTH");
+    EXPECT_EQ(f.focusTarget(), f.cbocomname);
+
+    f.cbocomname->setEditText("nill");
+    f.cbocomname_KeyPress();
+    EXPECT_EQ(f.cbocomname->currentText(), "NILL");
+    EXPECT_EQ(f.focusTarget(), f.txtGContactNo);
+    f.cbocomname->setEditText("ACME");
+    f.cbocomname_KeyPress();
+    EXPECT_EQ(f.focusTarget(), f.txtGContactNo);
+    // A company the list does not know opens the banquet company master,
+    // which comes with the banquet setup.
+    f.cbocomname->setEditText("NEW CO");
+    f.cbocomname_KeyPress();
+    EXPECT_EQ(prompts.lastText(), windows::notInstalledText());
+    f.cbocomname->setEditText("O'NEIL");
+    f.cbocomname_Change();
+    EXPECT_EQ(prompts.lastText(), "You can't use the character ' here.");
+    EXPECT_EQ(f.cbocomname->currentText(), "");
+}
+
+TEST_F(GuestDirectory, FindLoadsAnEntryByContactNumberAndUpdateRewritesItAsItWas)
+{
+    GuestInfoEntry e{0, "NID-1", "RAHIM", "MANAGER", "NILL", "01711000000", "House 5 Road 2", "r@example.org"};
+    addGuestInfo(database(), e);
+    frmGuestInfo& f = directory();
+    f.cmdUpdate_Click();
+    EXPECT_EQ(prompts.lastText(), "Please find a guest then update ...!!!");
+    f.cmdFind_Click();
+    frmSearchGuest& s = form<frmSearchGuest>();
+    s.txtSearchGuest->setText("0000");
+    s.cmdOk_Click();
+    EXPECT_EQ(prompts.lastText(), "Sorry Invalid Data");
+    EXPECT_FALSE(f.cmdFind->isEnabled());
+    s.txtSearchGuest->setText("01711000000");
+    s.cmdOk_Click();
+    EXPECT_EQ(f.txtgname->text(), "RAHIM");
+    EXPECT_EQ(f.txtAddre1->text() + " " + f.txtAddre2->text(), "House 5 Road 2");
+    f.cmdUpdate_Click();
+    EXPECT_EQ(prompts.lastText(), "Record Updated");
+    EXPECT_FALSE(f.cmdUpdate->isEnabled());
+    // Nothing the clerk did not change changed.
+    EXPECT_EQ(database().scalar("SELECT MaillingAddr FROM tblGuestInfo").toString(), "House 5 Road 2");
+}
+
+// Entries of any contact-number length are listed, shown and updated, each
+// by its own GuestID even when two share a number.
+TEST_F(GuestDirectory, TheSearchListShowsAndUpdatesEntriesByTheirOwnId)
+{
+    addGuestInfo(database(), {0, "NID-1", "RAHIM", "MANAGER", "NILL", "0171", "House 5", "r@example.org"});
+    addGuestInfo(database(), {0, "NID-2", "RANA", "CLERK", "ACME", "0171", "House 6", "n@example.org"});
+    addGuestInfo(database(), {0, "NID-3", "KARIM", "CLERK", "ACME", "01711000000", "House 7", "k@example.org"});
+    windows::open("frmGuestInfoSearch");
+    frmGuestInfoSearch& f = form<frmGuestInfoSearch>();
+    EXPECT_FALSE(f.cmdView1->isEnabled());
+    f.Combo1->setCurrentText("Guest Name");
+    f.Text22->setText("Ra");
+    f.Text22_KeyPress();
+    ASSERT_EQ(f.List2->count(), 2);
+    EXPECT_EQ(f.List2->item(1)->text(), "0171-RANA-NID-2-ACME");
+    f.List2->setCurrentRow(1);
+    f.List2_Click();
+    EXPECT_EQ(f.txtgname->text(), "RANA");
+    EXPECT_TRUE(f.cmdView1->isEnabled());
+    f.cmdEdit_Click();
+    EXPECT_FALSE(f.cmdUpdate->isHidden());
+    EXPECT_TRUE(f.txtgname->isEnabled());
+    f.txtpassno->setText("0199");
+    f.cmdUpdate_Click();
+    EXPECT_EQ(prompts.lastText(), "Record has been updated successfully");
+    EXPECT_EQ(prompts.lastTitle(), "Cofirmation");
+    EXPECT_TRUE(f.cmdUpdate->isHidden());
+    EXPECT_EQ(database().scalar("SELECT ContactNo FROM tblGuestInfo WHERE GName = 'RANA'").toString(), "0199");
+    EXPECT_EQ(database().scalar("SELECT ContactNo FROM tblGuestInfo WHERE GName = 'RAHIM'").toString(), "0171");
+    // The list keeps its old text until the next search.
+    EXPECT_EQ(f.List2->item(1)->text(), "0171-RANA-NID-2-ACME");
+
+    // An entry deleted meanwhile is reported, not updated as if it were there.
+    f.List2->setCurrentRow(0);
+    f.List2_Click();
+    database().exec("DELETE FROM tblGuestInfo WHERE GName = 'RAHIM'");
+    f.cmdEdit_Click();
+    f.cmdUpdate_Click();
+    EXPECT_EQ(prompts.lastText(), "This guest information is no longer in the directory, nothing was saved ...!!!");
+    EXPECT_FALSE(f.cmdUpdate->isHidden());
+
+    f.cmdAllGuest_Click();
+    EXPECT_TRUE(report::lastDocument().text().contains("KARIM"));
+    f.List2->setCurrentRow(1);
+    f.List2_Click();
+    f.cmdView1_Click();
+    EXPECT_TRUE(report::lastDocument().text().contains("RANA"));
+    EXPECT_FALSE(report::lastDocument().text().contains("KARIM"));
+}
+
+TEST_F(GuestDirectory, AddToRegHandsTheEntryToTheRegistrationForm)
+{
+    addGuestInfo(database(), {0, "NID-7", "KARIM", "CLERK", "ACME", "01711000000", "House 7 Road 1", "k@example.org"});
+    frmhotel2& reg = form<frmhotel2>();
+    reg.cmdNew_Click();
+    windows::open("frmGuestInfoSearch");
+    frmGuestInfoSearch& f = form<frmGuestInfoSearch>();
+    f.cmdadd_Click();
+    EXPECT_EQ(prompts.lastText(), "Please select a record ...!!!");
+    f.Combo1->setCurrentText("Contact No");
+    f.Text22->setText("0171");
+    f.Text22_KeyPress();
+    f.List2->setCurrentRow(0);
+    f.List2_Click();
+    f.cmdadd_Click();
+    EXPECT_EQ(reg.txt1[0]->text(), "KARIM");
+    EXPECT_EQ(reg.txt1[2]->text(), "NID-7");
+    EXPECT_EQ(reg.txt1[7]->text(), "House 7 Road 1");
+    EXPECT_EQ(reg.cboCompany->currentText(), "ACME");
+    EXPECT_EQ(reg.txtDesignation->text(), "CLERK");
+    EXPECT_EQ(reg.cboGuestInfo->text(), "01711000000");
+    EXPECT_EQ(reg.txtregno->text(), "k@example.org");
+    EXPECT_TRUE(reg.txt1[0]->isEnabled());
+    EXPECT_EQ(reg.focusTarget(), reg.txt1[12]);
+}

@@ -1,0 +1,391 @@
+// The guest profile window as a clerk uses it: New, Save, the search, Update,
+// the hand-over to a check-in, and the page's entry rules.
+
+#include "profilefixture.h"
+#include "frontoffice/handover.h"
+#include "frontoffice/profilehandover.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+
+using namespace hotel;
+using namespace hotel::frontoffice;
+
+class GuestProfileWindow : public ProfileTest {
+protected:
+    frmGuestProfile& profile() { return form<frmGuestProfile>(); }
+
+    // New, then the page typed as a clerk types it, with two ticks.
+    frmGuestProfile& newProfile(const QString& last = "O'BRIEN")
+    {
+        windows::open("frmGuestProfile");
+        frmGuestProfile& f = profile();
+        f.cmdNew_Click();
+        f.cboTitle->setEditText("Mr.");
+        f.txtFirstName->setText("JOHN");
+        f.txtLastName->setText(last);
+        f.cboSex->setEditText("Male");
+        f.txtPassport->setText("P1234567");
+        f.txtPIP->setText("DUBLIN");
+        f.txtCardNo->setText("4111111111111234");
+        f.txtAddress1->setText("12 Main St");
+        f.cboCountry1->setEditText("IRISH");
+        f.cboCity1->setEditText("DUBLIN");
+        f.txtMobile1->setText("01711");
+        f.txtEmail1->setText("jo@example.org");
+        f.txtMobile2->setText("02999");
+        f.txtEmail2->setText("office@acme.example");
+        f.cboCompany->setEditText("ACME LTD");
+        f.txtRemarks->setText("Quiet room");
+        tick(f.lsViewRequests, 1);
+        tick(f.lsViewActivities, 2);
+        return f;
+    }
+
+    // The registration form after a hand-over, checked in to a room as a
+    // clerk does: nights, the room from the vacant list, persons, payment.
+    frmhotel2& checkIn(int room)
+    {
+        frmhotel2& f = form<frmhotel2>();
+        f.txt1[14]->setText("2");
+        f.txt1_LostFocus(14);
+        frmrlist& list = form<frmrlist>();
+        for (int i = 0; i < list.List1->count(); ++i)
+            if (frmrlist::roomOfLine(list.List1->item(i)->text()) == room)
+                list.List1->setCurrentRow(i);
+        list.cmdOk_Click();
+        f.cboPerson->setCurrentText("1");
+        f.Option1->setChecked(true);
+        answerModeOfPayment(false);
+        f.Option1_Click();
+        f.cmdSave_Click();
+        return f;
+    }
+};
+
+TEST_F(GuestProfileWindow, AReturningGuestIsSavedFoundChangedAndCheckedInUnderItsNumber)
+{
+    addRoom(305);
+    addCompany("ACME LTD");
+    frmGuestProfile& f = newProfile();
+    const int number = G().ProfileId;
+    EXPECT_EQ(number, 1);
+    EXPECT_TRUE(f.cmdSave->isEnabled());
+    f.cmdSave_Click();
+    EXPECT_EQ(prompts.lastText(), "One record is saved/Update ...!!!");
+    EXPECT_EQ(G().ProfileId, number);
+    // The window came back as opened.
+    frmGuestProfile& g = profile();
+    EXPECT_NE(&g, &f);
+    EXPECT_FALSE(g.FrameMain->isEnabled());
+    EXPECT_FALSE(g.cmdSave->isEnabled());
+    EXPECT_EQ(g.txtLastName->text(), "");
+
+    // Found by the first letters of the last name.
+    g.SSTabProfile->setCurrentIndex(1);
+    g.cboParameter1->setCurrentText("Last Name");
+    g.txtValue1->setText("O'B");
+    g.cmdSearch_Click();
+    ASSERT_EQ(g.IsViewProfileDate->topLevelItemCount(), 1);
+    EXPECT_EQ(g.IsViewProfileDate->topLevelItem(0)->text(0), "1");
+    EXPECT_EQ(g.IsViewProfileDate->topLevelItem(0)->text(1), "Mr. JOHN O'BRIEN");
+    g.IsViewProfileDate->setCurrentItem(g.IsViewProfileDate->topLevelItem(0));
+    g.IsViewProfileDate_DblClick();
+    EXPECT_EQ(g.SSTabProfile->currentIndex(), 0);
+    EXPECT_FALSE(g.cmdSave->isEnabled());
+    EXPECT_TRUE(g.cmdUpdate->isEnabled());
+    EXPECT_EQ(g.focusTarget(), g.cboTitle);
+    EXPECT_EQ(g.txtLastName->text(), "O'BRIEN");
+    EXPECT_EQ(g.txtCardNo->text(), "************1234");
+    EXPECT_EQ(ticked(g.lsViewRequests), QList<int>{1});
+    EXPECT_EQ(ticked(g.lsViewActivities), QList<int>{2});
+
+    // Changed: a tick off, another on, a new mobile.
+    tick(g.lsViewRequests, 1, false);
+    tick(g.lsViewPreference, 3);
+    g.txtMobile1->setText("01799");
+    g.cmdUpdate_Click();
+    EXPECT_EQ(prompts.lastText(), "One record is saved/Update ...!!!");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblProfileRequestGST"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblProfilePreferenceGST WHERE fldID = 1 AND fldSL = 3"), 1);
+    EXPECT_EQ(database().scalar("SELECT fldGMobile FROM tblProfileAddress WHERE fldID = 1").toString(), "01799");
+
+    // Opened again and handed to a new registration, which checks in under
+    // the profile's number.
+    frmGuestProfile& h = profile();
+    h.cmdSearch_Click();
+    h.IsViewProfileDate->setCurrentItem(h.IsViewProfileDate->topLevelItem(0));
+    h.IsViewProfileDate_DblClick();
+    h.cmdAddToReg_Click();
+    frmhotel2& reg = form<frmhotel2>();
+    EXPECT_EQ(reg.txt1[0]->text(), "O'BRIEN");
+    EXPECT_EQ(reg.txt1[1]->text(), "JOHN");
+    EXPECT_EQ(reg.cboGuestInfo->text(), "01799");
+    EXPECT_EQ(reg.txtregno->text(), "jo@example.org");
+    EXPECT_EQ(reg.Combo1->currentText(), "IRISH");
+    EXPECT_EQ(reg.cboMF->currentText(), "M");
+    EXPECT_EQ(reg.cboCompany->currentText(), "ACME LTD");
+    EXPECT_EQ(reg.focusTarget(), reg.txt1[0]);
+    EXPECT_EQ(G().ProfileId, number);
+    checkIn(305);
+    ASSERT_TRUE(prompts.texts().contains("Record has been saved successfully"));
+    EXPECT_EQ(database().scalar("SELECT fldID FROM Master WHERE roomno = 305").toInt(), number);
+    EXPECT_EQ(database().scalar("SELECT fldID FROM MasterSub WHERE roomno = 305").toInt(), number);
+}
+
+// The clerk saves a profile, then registers a walk-in on the registration
+// form's own New: the walk-in is nobody's profile.
+TEST_F(GuestProfileWindow, AWalkInAfterAProfileSaveIsNotLinkedToThatProfile)
+{
+    addRoom(305);
+    newProfile().cmdSave_Click();
+    ASSERT_EQ(G().ProfileId, 1);
+    frmhotel2& f = walkIn(305, "WALKER", "ANN");
+    f.cmdSave_Click();
+    ASSERT_TRUE(prompts.texts().contains("Record has been saved successfully"));
+    EXPECT_EQ(database().scalar("SELECT fldID FROM Master WHERE roomno = 305").toInt(), 0);
+    EXPECT_EQ(database().scalar("SELECT fldID FROM MasterSub WHERE roomno = 305").toInt(), 0);
+    // Nor does the walk-in's card print the profile's card.
+    EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forCC_Number"), "");
+}
+
+TEST_F(GuestProfileWindow, AFailedUpdateIsReportedAndThePageKeepsItsEntries)
+{
+    newProfile().cmdSave_Click();
+    frmGuestProfile& f = profile();
+    f.cmdSearch_Click();
+    f.IsViewProfileDate->setCurrentItem(f.IsViewProfileDate->topLevelItem(0));
+    f.IsViewProfileDate_DblClick();
+    test::failWhen(database(), "INSERT", "tblProfileCcomAddress", "NEW.fldCompanyName = 'BROKEN'");
+    f.txtLastName->setText("CHANGED");
+    f.cboCompany->setEditText("BROKEN");
+    prompts.clear();
+    f.cmdUpdate_Click();
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.shown().last().title, "Error...");
+    EXPECT_TRUE(prompts.lastText().startsWith("The profile could not be updated"));
+    // Still the same window, with what was typed.
+    EXPECT_EQ(&profile(), &f);
+    EXPECT_EQ(f.txtLastName->text(), "CHANGED");
+    EXPECT_TRUE(f.cmdUpdate->isEnabled());
+    EXPECT_EQ(database().scalar("SELECT fldLastName FROM tblProfilePersonalInfo WHERE fldID = 1").toString(), "O'BRIEN");
+}
+
+TEST_F(GuestProfileWindow, AFailedSaveIsReportedAndThePageKeepsItsEntries)
+{
+    frmGuestProfile& f = newProfile();
+    test::failWhen(database(), "INSERT", "tblProfileActivityGST", "NEW.fldSL = 2");
+    prompts.clear();
+    f.cmdSave_Click();
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.shown().last().title, "Error...");
+    EXPECT_TRUE(prompts.lastText().startsWith("The profile could not be saved"));
+    EXPECT_EQ(&profile(), &f);
+    EXPECT_EQ(f.txtLastName->text(), "O'BRIEN");
+    EXPECT_TRUE(f.cmdSave->isEnabled());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblProfilePersonalInfo"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblProfileRequestGST"), 0);
+}
+
+TEST_F(GuestProfileWindow, NewRefreshAndSaveFollowTheirStatesAndMessages)
+{
+    windows::open("frmGuestProfile");
+    frmGuestProfile& f = profile();
+    EXPECT_FALSE(f.FrameMain->isEnabled());
+    EXPECT_FALSE(f.cmdSave->isEnabled());
+    EXPECT_FALSE(f.cmdUpdate->isEnabled());
+    EXPECT_TRUE(f.FrameValid->isHidden());
+    EXPECT_EQ(f.lsViewRequests->topLevelItemCount(), 5);  // the whole catalogue, unticked
+    EXPECT_TRUE(ticked(f.lsViewRequests).isEmpty());
+
+    f.cmdUpdate_Click();
+    EXPECT_EQ(prompts.lastText(), "Please select a data to update ...!!!");
+    EXPECT_EQ(prompts.lastTitle(), "Warning");
+
+    f.cmdNew_Click();
+    EXPECT_TRUE(f.FrameMain->isEnabled());
+    EXPECT_EQ(f.dtpDOB->date(), QDate(2024, 3, 30));
+    EXPECT_EQ(f.focusTarget(), f.cboTitle);
+    f.cmdRefresh_Click();
+    EXPECT_EQ(f.lsViewRequests->topLevelItemCount(), 0);
+    EXPECT_FALSE(f.cmdSave->isEnabled());
+    EXPECT_EQ(f.focusTarget(), f.cmdNew);
+
+    // Another workstation stored a profile under the number New took.
+    f.cmdNew_Click();
+    insertRow("tblProfilePersonalInfo", {{"fldID", G().ProfileId}, {"fldLastName", "OTHER"}});
+    f.txtLastName->setText("MINE");
+    f.cmdSave_Click();
+    EXPECT_EQ(prompts.lastText(), "This person alredy exist ...!!!");
+    EXPECT_EQ(prompts.lastTitle(), "Waring");
+    EXPECT_EQ(prompts.shown().last().icon, ui::Icon::Critical);
+    EXPECT_EQ(f.txtLastName->text(), "MINE");
+}
+
+TEST_F(GuestProfileWindow, EntryBoxesLeftEmptyTakeTheirDefaultsAndEnterMovesAlong)
+{
+    frmGuestProfile& f = newProfile();
+    struct Case {
+        QWidget* w;
+        const char* left;
+    };
+    const Case cases[] = {{f.cboTitle, "Mr."},     {f.cboSex, "Male"},          {f.cboMStatus, "Married"},
+                          {f.cboNationality, "N/A"}, {f.cboMemberShip, "N/A"}, {f.cboCity2, "N/A"},
+                          {f.txtFirstName, "N/A"},  {f.txtEmail2, "N/A"},       {f.txtProfileNote, "N/A"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.w->objectName().toStdString());
+        if (auto* e = qobject_cast<QLineEdit*>(c.w))
+            e->clear();
+        else
+            qobject_cast<QComboBox*>(c.w)->setEditText("");
+        f.Control_LostFocus(c.w);
+        const QString now = qobject_cast<QLineEdit*>(c.w) ? qobject_cast<QLineEdit*>(c.w)->text()
+                                                         : qobject_cast<QComboBox*>(c.w)->currentText();
+        EXPECT_EQ(now, c.left);
+    }
+    // The card number shows masked once the box is left.
+    f.txtCardNo->setText("4111111111111234");
+    f.Control_LostFocus(f.txtCardNo);
+    EXPECT_EQ(f.txtCardNo->text(), "************1234");
+    // Blanks are not empty.
+    f.txtPIP->setText("  ");
+    f.Control_LostFocus(f.txtPIP);
+    EXPECT_EQ(f.txtPIP->text(), "  ");
+
+    f.Control_KeyDown(f.txtLastName);
+    EXPECT_EQ(f.focusTarget(), f.cboSex);
+    f.Control_KeyDown(f.cboMemberShip);
+    EXPECT_EQ(f.focusTarget(), f.cboCompany);
+    f.Control_KeyDown(f.txtProfileNote);
+    EXPECT_EQ(f.focusTarget(), f.cboCompany);  // the end of the chain
+    f.Control_LostFocus(f.txtRemarks);
+    EXPECT_EQ(f.focusTarget(), f.cmdSave);
+
+    // The membership frame and its boxes.
+    f.cboMemberShip->setEditText("N/A");
+    f.cboMemberShip_Click();
+    EXPECT_TRUE(f.FrameValid->isHidden());
+    f.cboMemberShip->setEditText("Gold");
+    f.cboMemberShip_Click();
+    EXPECT_FALSE(f.FrameValid->isHidden());
+    EXPECT_EQ(f.focusTarget(), f.txtID1);
+    f.txtID1->setText("0");
+    f.Membership_GotFocus(f.txtID1);
+    EXPECT_EQ(f.txtID1->text(), "");
+    f.txtID2->setText("00");
+    f.Membership_GotFocus(f.txtID2);
+    EXPECT_EQ(f.txtID2->text(), "00");
+    f.Control_KeyDown(f.txtID4);
+    EXPECT_EQ(f.focusTarget(), f.txtValid1);
+    f.Control_KeyDown(f.txtValid2);
+    EXPECT_EQ(f.focusTarget(), f.cmdOk);
+    f.cmdOk_Click();
+    EXPECT_TRUE(f.FrameValid->isHidden());
+    EXPECT_EQ(f.focusTarget(), f.cboCompany);
+}
+
+TEST_F(GuestProfileWindow, HandOversNeedATitleAndANumberAndTakeTheRightMobile)
+{
+    addCompany("ACME LTD");
+    frmGuestProfile& f = newProfile();
+    f.cboTitle->setEditText("");
+    f.cmdAddToReg_Click();
+    EXPECT_EQ(prompts.lastText(), "Select a guest then add...");
+    f.cboTitle->setEditText("Mr.");
+    G().ProfileId = 0;
+    f.cmdAddToRes_Click();
+    EXPECT_EQ(prompts.lastText(), "Select a guest then add...");
+    EXPECT_EQ(forms::findInstance(typeid(frmhotel2)), nullptr);
+
+    // The booking form is another subsystem's: until it is installed its
+    // message shows and nothing is copied.
+    G().ProfileId = 4;
+    prompts.clear();
+    f.cmdAddToRes_Click();
+    EXPECT_EQ(prompts.lastText(), windows::notInstalledText());
+
+    const GuestProfile page = f.page();
+    const QVariantMap reg = registrationFromProfile(database(), page, 4);
+    const QVariantMap res = reservationFromProfile(database(), page);
+    EXPECT_EQ(reg.value("cboGuestInfo"), "01711");
+    EXPECT_EQ(reg.value("txtregno"), "jo@example.org");
+    EXPECT_EQ(res.value("txtPhone"), "02999");
+    EXPECT_EQ(res.value("txtAddress"), "office@acme.example");
+    EXPECT_EQ(res.value(handover::kFocus), "cboBilling");
+    EXPECT_EQ(reg.value(handover::kProfileId), 4);
+
+    struct Case {
+        const char* company;
+        const char* country;
+        const char* sex;
+        const char* handedCompany;
+        const char* nationality;
+        const char* code;
+    };
+    const Case cases[] = {{"ACME LTD", "IRISH", "Male", "ACME LTD", "IRISH", "M"},
+                          {"ACME", "", "Female", "N/A", "N/A", "F"},
+                          {"N/A", "Typed Land", "", "N/A", "Typed Land", "F"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.company);
+        GuestProfile p = page;
+        p.company = c.company;
+        p.home.country = c.country;
+        p.sex = c.sex;
+        const QVariantMap r = registrationFromProfile(database(), p, 4);
+        EXPECT_EQ(r.value("cboCompany"), c.handedCompany);
+        EXPECT_EQ(r.value("Combo1"), c.nationality);
+        EXPECT_EQ(r.value("cboMF"), c.code);
+        const QVariantMap b = reservationFromProfile(database(), p);
+        EXPECT_EQ(b.value("txtCompany"), c.handedCompany);
+        EXPECT_EQ(b.value("cboNational"), c.nationality);
+    }
+}
+
+TEST_F(GuestProfileWindow, ACompanyPickFillsTheCompanyAddressFromTheCompanyMaster)
+{
+    addCompany("ACME LTD", {{"Addr1", "1 Dock Rd"}, {"Post1", "D01"}, {"Country1", "IRELAND   "}, {"City1", "DUBLIN"},
+                            {"Phone", "0123"}, {"Fax", "0456"}, {"Email", "acme@example.org"}});
+    frmGuestProfile& f = newProfile();
+    f.txtFAX2->setText("kept?");
+    f.cboCompany->setEditText("  ACME LTD ");
+    f.cboCompany_Click();
+    EXPECT_EQ(f.txtAddress2->text(), "1 Dock Rd, N/A");
+    EXPECT_EQ(f.txtPostalCode2->text(), "D01");
+    EXPECT_EQ(f.txtState2->text(), "D01");
+    EXPECT_EQ(f.cboCountry2->currentText(), "IRELAND");
+    EXPECT_EQ(f.txtTelephone2->text(), "0123");
+    EXPECT_EQ(f.txtMobile2->text(), "0123");
+    EXPECT_EQ(f.txtFAX2->text(), "0456");
+    EXPECT_EQ(f.txtEmail2->text(), "acme@example.org");
+    // A name the master does not know changes nothing.
+    f.cboCompany->setEditText("UNKNOWN");
+    f.cboCompany_Click();
+    EXPECT_EQ(f.txtAddress2->text(), "1 Dock Rd, N/A");
+}
+
+// The room chart keeps a booking's guest as a profile: the window starts a
+// new profile with the booking's fields and the booking's room key.
+TEST_F(GuestProfileWindow, AProfileStartedFromTheRoomChartTakesItsNumberAtSave)
+{
+    windows::open("frmGuestProfile", QVariantMap{{"cmdNew_Click", true},
+                                                 {"SSTabProfile", 0},
+                                                 {"FrameMain", true},
+                                                 {"lblRegistrationNo", "00000015-01"},
+                                                 {"txtLastName", "BOOKED"},
+                                                 {"txtMobile1", "0155"},
+                                                 {"focus", "cboTitle"}});
+    G().ProfileId = 0;  // as the chart leaves it
+    frmGuestProfile& f = profile();
+    EXPECT_EQ(f.txtLastName->text(), "BOOKED");
+    EXPECT_EQ(f.lblRegistrationNo->text(), "00000015-01");
+    EXPECT_EQ(f.focusTarget(), f.cboTitle);
+    f.cmdSave_Click();
+    EXPECT_EQ(prompts.lastText(), "One record is saved/Update ...!!!");
+    EXPECT_GT(G().ProfileId, 0);
+    EXPECT_EQ(database().scalar("SELECT fldLastName FROM tblProfilePersonalInfo WHERE fldID = ?", {G().ProfileId}).toString(),
+              "BOOKED");
+}

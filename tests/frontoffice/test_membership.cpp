@@ -1,0 +1,158 @@
+// Membership types: the auto code, one row per type, discounts from 0 to 100,
+// Modify and Update with their refusals.
+
+#include "profilefixture.h"
+#include "frontoffice/membership.h"
+#include "frontoffice/windows/frmmembership.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include <thread>
+
+using namespace hotel;
+using namespace hotel::frontoffice;
+
+class Membership : public ProfileTest {
+protected:
+    frmMembership& window()
+    {
+        windows::open("frmMembership");
+        return form<frmMembership>();
+    }
+    MembershipEntry entry(const QString& type, std::array<QString, 6> d = {"10", "5", "0", "0", "12.5", "20"})
+    {
+        MembershipEntry e;
+        e.type = type;
+        e.discounts = d;
+        return e;
+    }
+};
+
+TEST_F(Membership, CodesFollowTheLargestAndSavesDrawThemSafely)
+{
+    EXPECT_EQ(proposedMembershipCode(database()), "MM0001");
+    insertRow("tblMembershipInfo", {{"MemID", "MM0009"}, {"MemType", "Gold"}});
+    EXPECT_EQ(proposedMembershipCode(database()), "MM0010");
+    const MembershipResult r = saveMembershipType(database(), entry("Silver"));
+    EXPECT_EQ(r.kind, MembershipResult::Saved);
+    EXPECT_EQ(r.code, "MM0010");
+    RecordSet rs = database().query("SELECT * FROM tblMembershipInfo WHERE MemID = 'MM0010'");
+    ASSERT_EQ(rs.rowCount(), 1);
+    // The order forms read the discounts by position, as numbers.
+    EXPECT_EQ(rs.text(1), "Silver");
+    EXPECT_DOUBLE_EQ(rs.number(2), 10);
+    EXPECT_DOUBLE_EQ(rs.number(6), 12.5);
+    EXPECT_DOUBLE_EQ(rs.number(7), 20);
+}
+
+TEST_F(Membership, ATypeHasOneRowAndADiscountIsANumberFromZeroToOneHundred)
+{
+    ASSERT_EQ(saveMembershipType(database(), entry("Gold")).kind, MembershipResult::Saved);
+    EXPECT_EQ(saveMembershipType(database(), entry(" Gold ")).kind, MembershipResult::Duplicate);
+    EXPECT_EQ(saveMembershipType(database(), entry("")).kind, MembershipResult::NoType);
+    const std::pair<const char*, bool> discounts[] = {{"0", true},    {"100", true}, {" 12.5 ", true}, {".5", true},
+                                                      {"100.5", false}, {"-1", false}, {"abc", false},   {"", false},
+                                                      {"1e2", false},  {"12,5", false}};
+    for (const auto& [text, ok] : discounts) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(parseDiscount(text).has_value(), ok);
+        const MembershipResult r =
+            saveMembershipType(database(), entry("Platinum", {"0", "0", "0", QString::fromLatin1(text), "0", "0"}));
+        if (ok) {
+            EXPECT_EQ(r.kind, MembershipResult::Saved);
+            database().exec("DELETE FROM tblMembershipInfo WHERE MemType = 'Platinum'");
+        } else {
+            EXPECT_EQ(r.kind, MembershipResult::BadDiscount);
+            EXPECT_EQ(r.discount, 3);
+        }
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblMembershipInfo"), 1);
+}
+
+TEST_F(Membership, UpdateRefusesAnotherRowsTypeAndReportsAVanishedRow)
+{
+    const QString gold = saveMembershipType(database(), entry("Gold")).code;
+    const QString silver = saveMembershipType(database(), entry("Silver")).code;
+    MembershipEntry e = *findMembershipType(database(), silver);
+    e.type = "Gold";
+    EXPECT_EQ(updateMembershipType(database(), e).kind, MembershipResult::Duplicate);
+    e.type = "Silver";
+    e.discounts[0] = "7";
+    EXPECT_EQ(updateMembershipType(database(), e).kind, MembershipResult::Updated);
+    EXPECT_DOUBLE_EQ(database().scalar("SELECT Dis1 FROM tblMembershipInfo WHERE MemID = ?", {silver}).toDouble(), 7);
+    database().exec("DELETE FROM tblMembershipInfo WHERE MemID = ?", {silver});
+    EXPECT_EQ(updateMembershipType(database(), e).kind, MembershipResult::Vanished);
+    EXPECT_FALSE(findMembershipType(database(), gold.toLower() + " ").has_value());  // as typed, not trimmed
+}
+
+// Two workstations save the same type at once: one row is stored, the
+// other is told the type exists.
+TEST_F(Membership, TwoWorkstationsSavingOneTypeStoreItOnce)
+{
+    MembershipResult a, b;
+    std::thread t([&] {
+        try {
+            auto other = Database::open(settings());  // a connection belongs to its thread
+            b = saveMembershipType(*other, entry("Gold"));
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << e.what();
+        }
+    });
+    a = saveMembershipType(database(), entry("Gold"));
+    t.join();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblMembershipInfo WHERE MemType = 'Gold'"), 1);
+    EXPECT_NE(a.kind == MembershipResult::Saved, b.kind == MembershipResult::Saved);
+    EXPECT_TRUE(a.kind == MembershipResult::Duplicate || b.kind == MembershipResult::Duplicate);
+}
+
+TEST_F(Membership, TheWindowSavesModifiesAndUpdatesWithItsMessages)
+{
+    frmMembership& f = window();
+    EXPECT_FALSE(f.cmdSave->isEnabled());
+    EXPECT_FALSE(f.cmdUpdate->isEnabled());
+    EXPECT_EQ(f.lblDis[0]->text(), "Kallum Tesp Disc. % ");
+    EXPECT_EQ(f.lblDis[4]->text(), "Qird Disc. % ");
+    f.cmdNew_Click();
+    EXPECT_EQ(f.txtAutoCode->text(), "MM0001");
+    EXPECT_EQ(f.txtDis[3]->text(), "0");
+    EXPECT_FALSE(f.cmdNew->isEnabled());
+    prompts.answer(ui::Answer::Cancel);
+    f.cmdSave_Click();
+    EXPECT_EQ(prompts.lastText(), "Please select a membership type...!!");
+    EXPECT_EQ(f.focusTarget(), f.cmdClose);
+
+    f.cboMemberShip->setCurrentText("Gold");
+    f.txtDis[1]->setText("150");
+    f.cmdSave_Click();
+    EXPECT_EQ(prompts.lastText(), "Sedra Disc. % must be a number from 0 to 100 ...!!!");
+    EXPECT_EQ(f.focusTarget(), f.txtDis[1]);
+    f.txtDis[1]->setText("15");
+    f.cmdSave_Click();
+    EXPECT_EQ(prompts.lastText(), "One record is saved...!!!");
+    EXPECT_TRUE(f.cmdNew->isEnabled());
+    f.cmdNew_Click();
+    f.cboMemberShip->setCurrentText("Gold");
+    f.cmdSave_Click();
+    EXPECT_EQ(prompts.lastText(), "This membership type already exist, please check the membership list...!!!");
+
+    // Modify: a code that has no row asks again on Yes.
+    prompts.type("MM0099");
+    prompts.answer(ui::Answer::Yes);
+    prompts.type("MM0001");
+    f.cmdEdit_Click();
+    EXPECT_TRUE(prompts.texts().contains("Sorry Record Not Found, Continue ?"));
+    EXPECT_EQ(f.cboMemberShip->currentText(), "Gold");
+    EXPECT_EQ(f.txtDis[1]->text(), "15");
+    EXPECT_TRUE(f.cmdUpdate->isEnabled());
+    EXPECT_FALSE(f.cmdEdit->isEnabled());
+    f.cmdUpdate_Click();
+    EXPECT_EQ(prompts.lastText(), "One record is updated...!!!");
+    EXPECT_EQ(prompts.lastTitle(), "Information");
+    EXPECT_EQ(prompts.unusedAnswers(), 0);
+
+    f.cmdComList_Click();
+    EXPECT_TRUE(report::lastDocument().text().contains("MM0001"));
+    EXPECT_TRUE(report::lastDocument().text().contains("Gold"));
+}

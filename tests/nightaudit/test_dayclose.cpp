@@ -1,0 +1,249 @@
+// The day close: its checks, one transaction, the date moved exactly once
+// (also with two workstations), the snapshots, the backup and its round trips.
+
+#include "nafixture.h"
+
+#include "admin/adminsettings.h"
+#include "admin/backup.h"
+#include "nightaudit/dayclose.h"
+#include "nightaudit/roomrent.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <atomic>
+#include <thread>
+
+using namespace hotel;
+using namespace hotel::nightaudit;
+
+namespace {
+
+class DayClose : public NightAuditTest {
+protected:
+    void TearDown() override
+    {
+        afterRentSelectedHook() = nullptr;
+        for (const char* o : {"restaurant", "bar", "housekeeping", "giftshop", "spa", "function"})
+            setOutletDayTest(QString::fromLatin1(o), nullptr);
+        NightAuditTest::TearDown();
+    }
+    QDate storedDate() { return database().scalar("SELECT SDATE FROM tblDate").toDate(); }
+    int count(const char* sql, const Params& p = {})
+    {
+        return int(variantNumber(database().scalar(QString::fromLatin1(sql), p)));
+    }
+};
+
+}  // namespace
+
+TEST_F(DayClose, TheGuardRefusesWhileTheBusinessDateIsToday)
+{
+    EXPECT_EQ(dayCloseGuard(day, day).kind, DayCloseRefusal::AlreadyClosed);
+    EXPECT_EQ(dayCloseGuard(day, day).message, "Day already close...!!!");
+    EXPECT_FALSE(dayCloseGuard(day, day.addDays(2)));
+    EXPECT_FALSE(dayCloseGuard(day, day.addDays(-1)));
+    EXPECT_EQ(dayCloseQuestion(QDate(2024, 3, 1)), "Are you sure to close the day for  01-Mar-2024 ...???");
+}
+
+TEST_F(DayClose, CashEntryCheckOfEachClose)
+{
+    struct Case {
+        CloseRunner who;
+        const char* charge;
+        const char* paid;
+        DayCloseRefusal::Kind want;
+        const char* message;
+    };
+    const Case cases[] = {
+        {CloseRunner::ServiceEntry, "100.40", "99", DayCloseRefusal::None, ""},
+        {CloseRunner::ServiceEntry, "101.60", "99.40", DayCloseRefusal::CashPending,
+         " Today cash entry payment receive is pending... Tk. 3"},
+        {CloseRunner::ServiceEntry, "90", "95", DayCloseRefusal::CashOver,
+         " Today cash entry payment receive is over... Tk. -5"},
+        {CloseRunner::NightAudit, "101", "100", DayCloseRefusal::None, ""},
+        {CloseRunner::NightAudit, "99", "100", DayCloseRefusal::None, ""},
+        {CloseRunner::NightAudit, "101.01", "100", DayCloseRefusal::CashPending,
+         " Today cash entry payment receive is pending... Tk. 1.01"},
+    };
+    for (const Case& c : cases) {
+        database().exec("DELETE FROM s1");
+        line(4000, "SR006", c.charge);
+        line(4000, "SP004", "0", "N", 0, c.paid);
+        const DayCloseRefusal r = checkDayClose(database(), day, c.who);
+        EXPECT_EQ(r.kind, c.want) << c.charge << " against " << c.paid;
+        EXPECT_EQ(r.message, QString::fromLatin1(c.message));
+    }
+}
+
+TEST_F(DayClose, PendingBillsInTheCloseOrderAndDueDepartures)
+{
+    QSet<QString> pending;
+    for (const char* o : {"restaurant", "bar", "housekeeping", "giftshop", "spa", "function"}) {
+        const QString key = QString::fromLatin1(o);
+        setOutletDayTest(key, [&pending, key](Database&, const QDate& d) { return d == QDate(2026, 12, 17) && pending.contains(key); });
+    }
+    EXPECT_FALSE(checkDayClose(database(), day, CloseRunner::ServiceEntry));
+    pending = {"spa", "bar"};
+    EXPECT_EQ(checkDayClose(database(), day, CloseRunner::ServiceEntry).message, " 'BAR' Bill is pending...");
+    // The administrator's close asks the restaurant and the housekeeping only.
+    EXPECT_FALSE(checkDayClose(database(), day, CloseRunner::NightAudit));
+    pending = {"housekeeping", "restaurant"};
+    EXPECT_EQ(checkDayClose(database(), day, CloseRunner::ServiceEntry).message, " 'Restaurant' Bill is pending...");
+    EXPECT_EQ(checkDayClose(database(), day, CloseRunner::NightAudit).message, " Restaurant Bill is pending...");
+    // An earlier day's bill does not stop the close.
+    EXPECT_FALSE(checkDayClose(database(), day.addDays(1), CloseRunner::ServiceEntry));
+    pending.clear();
+
+    guestRoom(101);
+    database().exec("UPDATE Master SET dod = ? WHERE roomno = 101", {day});
+    EXPECT_EQ(checkDayClose(database(), day, CloseRunner::ServiceEntry).message,
+              " Please check out the expected departure guest...");
+    EXPECT_FALSE(checkDayClose(database(), day, CloseRunner::NightAudit));
+}
+
+TEST_F(DayClose, ACloseChargesRentTakesTheSnapshotsAndMovesTheDateOnce)
+{
+    hotel::test::StayRow s;
+    s.rent = "3500";
+    guestRoom(101, s);
+    guestRoom(102, s);
+    hotel::test::addGuest(database(), 101, rcardOf(101), "MRS.", "JANE", "SMITH", "P2", rcardOf(101) + "2");
+    hotel::test::addRoom(database(), 103);
+    database().exec("UPDATE rlist SET status = 'Complimentary' WHERE Room_No = 102");
+    database().exec("INSERT INTO tblAcc_Report(Opening, TDate, TDate_Balance) VALUES(0, ?, 1000)", {day.addDays(-1)});
+    database().exec("INSERT INTO tblRoomControlTARN(roomtype, date, roomno, CardNo) VALUES('DELUXE', ?, 1, ?)",
+                    {day, rcardOf(101)});
+    // A stay that arrived and left today: history of its guests, no stay copy.
+    hotel::test::StayRow dayUse;
+    dayUse.rcard = "202612170001";
+    guestRoom(104, dayUse);
+    hotel::test::endStay(database(), 104);
+    database().exec("UPDATE Master SET doar = ?, dod = ? WHERE roomno = 104", {day, day});
+
+    const DayCloseResult r = closeDay(database(), day, CloseRunner::ServiceEntry, 110);
+    ASSERT_FALSE(r.refusal) << r.refusal.message.toStdString();
+    EXPECT_EQ(r.newDay, day.addDays(1));
+    EXPECT_EQ(storedDate(), day.addDays(1));
+    EXPECT_EQ(G().BusinessDate, day.addDays(1));
+    EXPECT_EQ(r.roomsCharged, 2);
+    EXPECT_EQ(rentLines(101), 1);
+
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblstatus WHERE sdate = ?", {day}), 2);  // 103 vacant, 102 complimentary
+    EXPECT_EQ(count("SELECT COUNT(*) FROM PreviousGuest WHERE SDATE = ?", {day}), 4);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM PreviusMaster WHERE SDATE = ?", {day}), 2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblGuestLedger WHERE sDate = ?", {day}), 2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblRoomControlTARN_Back"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tbldayclose"), 0);
+    // Yesterday's 1000 plus both folios' whole open balance.
+    EXPECT_EQ(Money::fromSql(database().scalar("SELECT TDate_Balance FROM tblAcc_Report WHERE TDate = ?", {day})),
+              Money::fromTaka(1000) + *Money::parse("4427.5") * 2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldWhat = ?", {QStringLiteral("Dayclosed : 12/17/2026")}), 1);
+
+    // The workstation still showing the closed day is refused, and nothing moves.
+    const DayCloseResult again = closeDay(database(), day, CloseRunner::ServiceEntry, 110);
+    EXPECT_EQ(again.refusal.message, "Day already close...!!!");
+    EXPECT_EQ(storedDate(), day.addDays(1));
+}
+
+TEST_F(DayClose, TheAdministratorsCloseLogsItselfAndTakesFewerSnapshots)
+{
+    guestRoom(101);
+    database().exec("UPDATE rlist SET status = 'Complimentary' WHERE Room_No = 101");
+    const DayCloseResult r = closeDay(database(), day, CloseRunner::NightAudit, 0);
+    ASSERT_FALSE(r.refusal);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tbldayclose WHERE UserId = 'CLERK'"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblstatus"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM PreviousGuest"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM PreviusMaster"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAcc_Report"), 0);
+}
+
+TEST_F(DayClose, AFailingStepLeavesTheDayOpenAndNothingWritten)
+{
+    guestRoom(101);
+    database().exec("DROP VIEW vwCityLedger");
+    EXPECT_THROW(closeDay(database(), day, CloseRunner::ServiceEntry, 0), DbError);
+    EXPECT_EQ(storedDate(), day);
+    EXPECT_EQ(G().BusinessDate, day);
+    EXPECT_EQ(rentLines(101), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM PreviousGuest"), 0);
+}
+
+// Two workstations confirm the close of the same day at the same moment.
+TEST_F(DayClose, TwoWorkstationsClosingTheSameDayMoveTheDateOnce)
+{
+    for (int room = 101; room <= 103; ++room)
+        guestRoom(room);
+    std::atomic<bool> selected{false};
+    afterRentSelectedHook() = [&] {
+        if (selected.exchange(true))
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    };
+    DayCloseResult second;
+    std::thread other([&] {
+        while (!selected.load())
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        try {
+            auto db = Database::open(settings());
+            second = closeDay(*db, QDate(2026, 12, 17), CloseRunner::ServiceEntry, 0);
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << e.what();
+        }
+    });
+    const DayCloseResult first = closeDay(database(), day, CloseRunner::ServiceEntry, 0);
+    other.join();
+    EXPECT_FALSE(first.refusal);
+    EXPECT_EQ(second.refusal.message, "Day already close...!!!");
+    EXPECT_EQ(storedDate(), day.addDays(1));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE scode = 'SR001'"), 3);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM PreviusMaster"), 3);
+}
+
+TEST_F(DayClose, TheCloseSendsAsManyStatementsForManyRoomsAsForFew)
+{
+    int built = 0;
+    hotel::test::expectSameStatementCount(
+        database(),
+        [&](int n) {
+            setBusinessDate(day);
+            for (; built < n; ++built) {
+                // 500 rooms at the large size: their lines fit one insert.
+                guestRoom(200 + 2 * built);
+                guestRoom(201 + 2 * built);
+                if (built % 50 == 0)
+                    group(200 + 2 * built, {201 + 2 * built});
+                hotel::test::addRoom(database(), 1000 + built);
+            }
+        },
+        [&] { ASSERT_FALSE(closeDay(database(), day, CloseRunner::ServiceEntry, 0).refusal); }, 3, 250);
+}
+
+TEST_F(DayClose, TheBackupIsNamedAfterTheClosedDayAndAFailureNamesFolderAndReason)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("backups/new");
+    admin::writeSetting(database(), admin::setting::backupFolder, folder);
+    guestRoom(101);
+    ASSERT_FALSE(closeDay(database(), day, CloseRunner::ServiceEntry, 0).refusal);
+    if (database().backend() == Backend::PostgreSQL && QStandardPaths::findExecutable("pg_dump").isEmpty())
+        GTEST_SKIP() << "no pg_dump on this machine";
+    const DayCloseBackup b = backupAfterClose(database());
+    ASSERT_TRUE(b.result.ok) << b.result.failure.toStdString();
+    EXPECT_EQ(QFileInfo(b.result.file).fileName(), "2026_12_17_" + admin::databaseName(database()) + ".bak");
+    EXPECT_TRUE(QFileInfo::exists(b.result.file));
+
+    // A folder that cannot be made: the close stands, the message says where and why.
+    QFile blocker(dir.filePath("blocker"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    admin::writeSetting(database(), admin::setting::backupFolder, dir.filePath("blocker/sub"));
+    const DayCloseBackup failed = backupAfterClose(database());
+    EXPECT_FALSE(failed.result.ok);
+    EXPECT_TRUE(failed.failureMessage().contains(dir.filePath("blocker/sub")));
+    EXPECT_FALSE(failed.result.failure.isEmpty());
+    EXPECT_EQ(storedDate(), day.addDays(1));
+}

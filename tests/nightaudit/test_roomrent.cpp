@@ -1,0 +1,274 @@
+// The room-rent run: what it charges, what it leaves, the group transfers,
+// two runs at once, and its round trips.
+
+#include "nafixture.h"
+
+#include "nightaudit/dayclose.h"
+#include "nightaudit/roomrent.h"
+
+#include <atomic>
+#include <thread>
+
+using namespace hotel;
+using namespace hotel::nightaudit;
+
+namespace {
+
+Money taka(const char* s) { return *Money::parse(QString::fromLatin1(s)); }
+
+class RoomRent : public NightAuditTest {
+protected:
+    void TearDown() override
+    {
+        afterRentSelectedHook() = nullptr;
+        NightAuditTest::TearDown();
+    }
+    int audits(const QString& action)
+    {
+        return int(variantNumber(database().scalar("SELECT COUNT(*) FROM tblAudit WHERE fldAction = ?", {action})));
+    }
+};
+
+}  // namespace
+
+TEST(RentCharges, ServiceThenVatOnRentPlusServiceRoundedHalfToEven)
+{
+    struct Case {
+        const char* rent;
+        const char* service;
+        const char* vat;
+        const char* wantService;
+        const char* wantVat;
+    };
+    const Case cases[] = {
+        {"3500", "10", "15", "350", "577.5"},
+        {"2500", "10", "15", "250", "412.5"},
+        {"3500", "0", "0", "0", "0"},
+        {"100.05", "10", "0", "10", "0"},      // 10.005: the half goes to the even 10.00
+        {"100.15", "10", "0", "10.02", "0"},   // 10.015: to the even 10.02
+        {"100", "0", "12.345", "0", "12.34"},  // 12.345: to the even 12.34
+    };
+    for (const Case& c : cases) {
+        const RentCharges r = rentCharges(taka(c.rent), taka(c.service), taka(c.vat));
+        EXPECT_EQ(r.service, taka(c.wantService)) << c.rent << " at " << c.service;
+        EXPECT_EQ(r.vat, taka(c.wantVat)) << c.rent << " at " << c.vat;
+    }
+}
+
+TEST_F(RoomRent, ChargesEveryInHouseRoomOnceWithTheStaysRatesAndItsRoutingFlag)
+{
+    hotel::test::StayRow s;
+    s.rent = "3500";
+    guestRoom(101, s);
+    s.servicePct = "0";
+    s.vatPct = "0";
+    guestRoom(102, s);
+    database().exec("UPDATE Cto1 SET cto = 1 WHERE ROOMNO = 101 AND SERNAME = 'ROOM'");
+    database().exec("UPDATE Master SET room = 'DELUXE', Checko = 40 WHERE roomno = 101");
+
+    const RentButtonResult r = runRoomRent(database(), 110);
+    EXPECT_EQ(r.kind, RentButtonResult::Posted);
+    EXPECT_EQ(r.day, day);
+    EXPECT_EQ(r.posting.rooms, 2);
+
+    const RecordSet l = database().query(
+        "SELECT roomno, billno, name, passno, ammount, credit, service, tax, cto, trbillno, DollarRate, CheckoRate, "
+        "userid, fldShiftId, close, date, gtype FROM s1 WHERE scode = 'SR001' ORDER BY roomno");
+    ASSERT_EQ(l.rowCount(), 2);
+    EXPECT_EQ(variantText(l.at(0, 1)), rcardOf(101));
+    EXPECT_EQ(variantText(l.at(0, 2)), "JOHN SMITH");
+    EXPECT_EQ(variantText(l.at(0, 3)), "DELUXE");
+    EXPECT_EQ(Money::fromSql(l.at(0, 4)), taka("3500"));
+    EXPECT_EQ(Money::fromSql(l.at(0, 6)), taka("350"));
+    EXPECT_EQ(Money::fromSql(l.at(0, 7)), taka("577.5"));
+    EXPECT_EQ(variantNumber(l.at(0, 8)), 1);
+    EXPECT_EQ(variantText(l.at(0, 9)), "101");
+    EXPECT_EQ(variantNumber(l.at(0, 10)), 110);
+    EXPECT_EQ(variantNumber(l.at(0, 11)), 40);
+    EXPECT_EQ(variantText(l.at(0, 12)), "CLERK");
+    EXPECT_EQ(variantNumber(l.at(0, 13)), 2);
+    EXPECT_EQ(variantNumber(l.at(0, 14)), 0);
+    EXPECT_EQ(l.at(0, 15).toDate(), day);
+    EXPECT_EQ(variantText(l.at(0, 16)), "WALK-IN");
+    // A stay registered at 0 % pays no service charge and no VAT.
+    EXPECT_EQ(Money::fromSql(l.at(1, 6)), Money());
+    EXPECT_EQ(Money::fromSql(l.at(1, 7)), Money());
+    EXPECT_EQ(audits("Room Rent"), 1);
+}
+
+TEST_F(RoomRent, ASecondRunChargesOnlyTheRoomsCheckedInSinceAndRewritesTheStatusSnapshot)
+{
+    guestRoom(101);
+    ASSERT_EQ(runRoomRent(database(), 110).kind, RentButtonResult::Posted);
+    hotel::test::addRoom(database(), 103);  // vacant clean
+    RentButtonResult again = runRoomRent(database(), 110);
+    EXPECT_EQ(again.kind, RentButtonResult::NothingToCharge);
+    EXPECT_EQ(rentLines(101), 1);
+    EXPECT_EQ(audits("Room Rent"), 1);
+    EXPECT_EQ(variantNumber(database().scalar("SELECT COUNT(*) FROM tblstatus WHERE sdate = ? AND room_no = 103", {day})), 1);
+
+    guestRoom(102);
+    again = runRoomRent(database(), 110);
+    EXPECT_EQ(again.posting.rooms, 1);
+    EXPECT_EQ(rentLines(101), 1);
+    EXPECT_EQ(rentLines(102), 1);
+}
+
+// Which earlier lines of the day count as "charged", for the button and the
+// administrator's close.
+TEST_F(RoomRent, TheChargedTestOfEachRun)
+{
+    struct Case {
+        const char* what;
+        const char* scode;
+        const char* bfast;
+        int close;
+        int dayOffset;
+        bool buttonCharges;
+        bool nightAuditCharges;
+    };
+    const Case cases[] = {
+        {"rent posted by hand", "SR001", "N", 0, 0, false, false},
+        {"only a voided rent line", "SR001", "Y", 0, 0, true, false},
+        {"a closed rent line", "SR001", "N", 1, 0, true, true},
+        {"yesterday's rent", "SR001", "N", 0, -1, true, true},
+        {"another charge", "SR002", "N", 0, 0, true, true},
+    };
+    for (const Case& c : cases) {
+        for (bool nightAudit : {false, true}) {
+            database().exec("DELETE FROM s1");
+            database().exec("DELETE FROM Master");
+            database().exec("DELETE FROM MasterSub");
+            database().exec("DELETE FROM rlist");
+            database().exec("DELETE FROM Cto1");
+            guestRoom(101);
+            line(101, c.scode, "100", c.bfast, c.close, "0", day.addDays(c.dayOffset));
+            Transaction t(database());
+            const RentPosting p = postRoomRent(database(), day,
+                                               nightAudit ? RentRunner::NightAuditClose : RentRunner::Button, 0);
+            t.commit();
+            EXPECT_EQ(p.rooms, (nightAudit ? c.nightAuditCharges : c.buttonCharges) ? 1 : 0)
+                << c.what << (nightAudit ? " (night audit)" : " (button)");
+        }
+    }
+}
+
+TEST_F(RoomRent, ExtraFolioNumbersAreChargedByTheServiceEntryCloseOnly)
+{
+    guestRoom(101);
+    database().exec("INSERT INTO tblFolio(Roomno, Regno, Rcard, Booked) VALUES(101, '1', ?, 1)", {rcardOf(101)});
+    EXPECT_EQ(runRoomRent(database(), 0).kind, RentButtonResult::NothingToCharge);
+    Transaction t(database());
+    EXPECT_EQ(postRoomRent(database(), day, RentRunner::NightAuditClose, 0).rooms, 0);
+    EXPECT_EQ(postRoomRent(database(), day, RentRunner::ServiceEntryClose, 0).rooms, 1);
+    t.commit();
+}
+
+// The sub rooms' rent moves to the master room whole, to the poisa: no run
+// leaves a sub folio 0.50 off.
+TEST_F(RoomRent, GroupTransfersLeaveEverySubFolioEven)
+{
+    for (RentRunner who : {RentRunner::Button, RentRunner::ServiceEntryClose, RentRunner::NightAuditClose}) {
+        for (const char* t : {"DELETE FROM s1", "DELETE FROM Master", "DELETE FROM MasterSub", "DELETE FROM rlist",
+                              "DELETE FROM Cto1", "DELETE FROM GroupMaster", "DELETE FROM GroupDetails"})
+            database().exec(t);
+        hotel::test::StayRow s;
+        s.rent = "3500";
+        guestRoom(101, s);
+        guestRoom(102, s);
+        s.rent = "2500";
+        guestRoom(103, s);
+        group(101, {102, 103});
+        Transaction tr(database());
+        const RentPosting p = postRoomRent(database(), day, who, 110);
+        tr.commit();
+        EXPECT_EQ(p.rooms, 3);
+        EXPECT_EQ(p.transfers, 2);
+        EXPECT_EQ(balance(102), Money()) << int(who);
+        EXPECT_EQ(balance(103), Money()) << int(who);
+        // The master room carries its own rent and both sub rooms'.
+        EXPECT_EQ(balance(101), taka("4427.5") * 2 + taka("3162.5")) << int(who);
+        const RecordSet in = database().query(
+            "SELECT ammount, service, tax, billno FROM s1 WHERE roomno = 101 AND scode = 'n' ORDER BY itemid");
+        ASSERT_EQ(in.rowCount(), 2);
+        EXPECT_EQ(Money::fromSql(in.at(0, 0)), taka("3500"));
+        EXPECT_EQ(Money::fromSql(in.at(0, 1)), taka("350"));
+        EXPECT_EQ(Money::fromSql(in.at(0, 2)), taka("577.5"));
+        EXPECT_EQ(variantText(in.at(0, 3)), rcardOf(101));
+    }
+}
+
+TEST_F(RoomRent, AGroupWhoseMasterWasChargedKeepsItsSubRentsOnTheirOwnFolios)
+{
+    guestRoom(101);
+    guestRoom(102);
+    group(101, {102});
+    line(101, "SR001", "5000");
+    const RentButtonResult r = runRoomRent(database(), 0);
+    EXPECT_EQ(r.posting.rooms, 1);
+    EXPECT_EQ(r.posting.transfers, 0);
+    EXPECT_EQ(rentLines(102), 1);
+    EXPECT_GT(balance(102), Money());
+    // No group row is kept: its master room was charged.
+    EXPECT_EQ(variantNumber(database().scalar("SELECT COUNT(*) FROM tblRoomDetail")), 0);
+}
+
+TEST_F(RoomRent, ASubRoomChargedByHandStillHasItsRentMoved)
+{
+    guestRoom(101);
+    guestRoom(102);
+    group(101, {102});
+    line(102, "SR001", "5000");
+    const RentButtonResult r = runRoomRent(database(), 0);
+    EXPECT_EQ(r.posting.rooms, 1);
+    EXPECT_EQ(r.posting.transfers, 1);
+    EXPECT_EQ(rentLines(102), 0);
+    EXPECT_EQ(variantNumber(database().scalar("SELECT COUNT(*) FROM tblRoomDetail WHERE RoomNo = '102'")), 1);
+}
+
+// Two workstations press the button at the same moment: the second waits for
+// the first and finds every room charged.
+TEST_F(RoomRent, TwoRunsAtOnceChargeNoRoomTwice)
+{
+    for (int room = 101; room <= 105; ++room)
+        guestRoom(room);
+    std::atomic<bool> selected{false};
+    afterRentSelectedHook() = [&] {
+        if (selected.exchange(true))
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    };
+    RentButtonResult second;
+    std::thread other([&] {
+        while (!selected.load())
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        try {
+            auto db = Database::open(settings());
+            second = runRoomRent(*db, 0);
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << e.what();
+        }
+    });
+    const RentButtonResult first = runRoomRent(database(), 0);
+    other.join();
+    EXPECT_EQ(first.posting.rooms + second.posting.rooms, 5);
+    EXPECT_EQ(variantNumber(database().scalar("SELECT COUNT(*) FROM s1 WHERE scode = 'SR001'")), 5);
+    EXPECT_EQ(variantNumber(database().scalar("SELECT COUNT(DISTINCT itemid) FROM s1")), 5);
+}
+
+TEST_F(RoomRent, TheRunSendsAsManyStatementsForManyRoomsAsForFew)
+{
+    hotel::test::StayRow s;
+    int built = 0;
+    hotel::test::expectSameStatementCount(
+        database(),
+        [&](int n) {
+            database().exec("DELETE FROM s1");
+            for (; built < n; ++built) {
+                guestRoom(200 + 2 * built);
+                guestRoom(201 + 2 * built);
+                group(200 + 2 * built, {201 + 2 * built});
+            }
+        },
+        [&] { runRoomRent(database(), 0); }, 2, 60);
+}

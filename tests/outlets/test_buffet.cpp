@@ -1,0 +1,313 @@
+// Buffet and package menus: the totals, the ids, the stores that keep the
+// header, the lines and the catalogue price together, and the composer window.
+
+#include "outletfixture.h"
+#include "outlets/buffet.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <thread>
+
+using namespace hotel;
+using namespace hotel::outlets;
+
+class BuffetMenus : public OutletTest {
+protected:
+    void SetUp() override
+    {
+        OutletTest::SetUp();
+        addItem("F0001", "Fried Rice", 100);
+        addItem("F0002", "Soup", 50);
+        addItem("B0001", "Cola", 40, "Soft Drink", "BEVERAGE");
+        addItem("G0001", "Perfume", 900, "Others", "GIFT SHOP", "");
+    }
+    frmBuffetMenu& window()
+    {
+        windows::open("frmBuffetMenu");
+        return form<frmBuffetMenu>();
+    }
+    // The worked example: 2 x 100.00 and 1 x 50.00.
+    static Buffet example()
+    {
+        Buffet b;
+        b.name = "Lunch Buffet";
+        b.discountPercent = Money::fromTaka(10);
+        b.lines = {{"F0001", "Fried Rice", Money::fromTaka(2), Money::fromTaka(100), Money::fromTaka(200)},
+                   {"F0002", "Soup", Money::fromTaka(1), Money::fromTaka(50), Money::fromTaka(50)}};
+        return b;
+    }
+    void addLine(frmBuffetMenu& f, const QString& name, const QString& qty)
+    {
+        f.cboItemName->setCurrentText(name);
+        f.cboItemName_Click();
+        f.txtQty->setText(qty);
+        f.txtQty_Change();
+        f.txtTotPrice_KeyDown();
+    }
+    Money money(const QString& sql, const Params& p = {}) { return Money::fromSql(database().scalar(sql, p)); }
+};
+
+TEST(BuffetTotals, UnitPricesAndLineTotalsAddUpAndTheDiscountIsOnTheUnitPrices)
+{
+    const QVector<BuffetLine> lines = {
+        {"F0001", "A", Money::fromTaka(2), Money::fromTaka(100), Money::fromTaka(200)},
+        {"F0002", "B", Money::fromTaka(1), Money::fromTaka(50), Money::fromTaka(50)}};
+    struct Case {
+        qint64 pctPoisa;
+        qint64 discountPoisa;
+    };
+    for (const Case c : {Case{1000, 1500}, Case{0, 0}, Case{333, 500}, Case{10000, 15000}}) {
+        const BuffetTotals t = buffetTotals(lines, Money::fromPoisa(c.pctPoisa));
+        EXPECT_EQ(t.unitPrice, Money::fromTaka(150));
+        EXPECT_EQ(t.menuPrice, Money::fromTaka(250));
+        EXPECT_EQ(t.discount, Money::fromPoisa(c.discountPoisa)) << c.pctPoisa;
+    }
+    EXPECT_EQ(buffetLineTotal(*Money::parse("1.5"), *Money::parse("33.33")), *Money::parse("50.00"));
+    EXPECT_EQ(buffetTotals({}, Money::fromTaka(10)).menuPrice, Money());
+}
+
+TEST_F(BuffetMenus, IdsFollowTheLargestAndTwoWorkstationsSaveUnderTwoIds)
+{
+    EXPECT_EQ(proposedBuffetId(database()), "ZA001");
+    database().exec("INSERT INTO tblBuffetMain(fldBufId, fldBufName) VALUES('ZA009', 'X')");
+    EXPECT_EQ(proposedBuffetId(database()), "ZA010");
+    database().exec("INSERT INTO tblBuffetMain(fldBufId, fldBufName) VALUES('ZA099', 'Y')");
+    EXPECT_EQ(proposedBuffetId(database()), "ZA100");
+
+    BuffetResult a, b;
+    std::thread t([&] {
+        try {
+            auto other = Database::open(settings());
+            b = saveBuffet(*other, restaurant(), example());
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << e.what();
+        }
+    });
+    a = saveBuffet(database(), restaurant(), example());
+    t.join();
+    ASSERT_EQ(a.kind, BuffetResult::Done);
+    ASSERT_EQ(b.kind, BuffetResult::Done);
+    EXPECT_NE(a.id, b.id);
+    EXPECT_EQ(QStringList({a.id, b.id}).contains("ZA100"), true);
+    // An id an item took by hand is passed over.
+    addItem("ZA102", "Hand-made id", 1);
+    EXPECT_EQ(saveBuffet(database(), restaurant(), example()).id, "ZA103");
+}
+
+TEST_F(BuffetMenus, SaveStoresTheHeaderTheLinesAndTheCatalogueRowTogether)
+{
+    const BuffetResult r = saveBuffet(database(), restaurant(), example());
+    ASSERT_EQ(r.kind, BuffetResult::Done);
+    EXPECT_EQ(r.id, "ZA001");
+    RecordSet h = database().query("SELECT fldBufName, fldTotalCost, fldDiscount, fldMenuPrice, fldDisPercent "
+                                   "FROM tblBuffetMain WHERE fldBufId = 'ZA001'");
+    ASSERT_EQ(h.rowCount(), 1);
+    EXPECT_EQ(Money::fromSql(h.value(1)), Money::fromTaka(150));
+    EXPECT_EQ(Money::fromSql(h.value(2)), Money::fromTaka(15));
+    EXPECT_EQ(Money::fromSql(h.value(3)), Money::fromTaka(250));
+    EXPECT_EQ(Money::fromSql(h.value(4)), Money::fromTaka(10));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblBuffetSub WHERE fldBufId = 'ZA001'"), 2);
+    RecordSet m = database().query("SELECT repname, price, kitchen, foodtype, serType, outlet FROM Menu WHERE repid = 'ZA001'");
+    ASSERT_EQ(m.rowCount(), 1);
+    EXPECT_EQ(Money::fromSql(m.value(1)), Money::fromTaka(250));
+    EXPECT_EQ(m.text(2), "Bangladeshi");
+    EXPECT_EQ(m.text(3), "FOOD");
+    EXPECT_EQ(m.text(4), "Buffet Menu");
+    EXPECT_EQ(m.text(5), "Restaurant");
+
+    Buffet empty = example();
+    empty.lines.clear();
+    EXPECT_EQ(saveBuffet(database(), restaurant(), empty).kind, BuffetResult::EmptyGrid);
+    Buffet nameless = example();
+    nameless.name = "  ";
+    EXPECT_EQ(saveBuffet(database(), restaurant(), nameless).kind, BuffetResult::NoName);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblBuffetMain"), 1);
+}
+
+TEST_F(BuffetMenus, ALineEditOrDeleteRecomputesTheHeaderAndTheCataloguePrice)
+{
+    const QString id = saveBuffet(database(), restaurant(), example()).id;
+    EXPECT_EQ(editBuffetLine(database(), id, "F0002", Money::fromTaka(3), Money::fromTaka(150)).kind, BuffetResult::Done);
+    EXPECT_EQ(money("SELECT fldMenuPrice FROM tblBuffetMain WHERE fldBufId = ?", {id}), Money::fromTaka(350));
+    EXPECT_EQ(money("SELECT fldTotalCost FROM tblBuffetMain WHERE fldBufId = ?", {id}), Money::fromTaka(150));
+    EXPECT_EQ(money("SELECT price FROM Menu WHERE repid = ?", {id}), Money::fromTaka(350));
+    EXPECT_EQ(deleteBuffetLine(database(), id, "F0001").kind, BuffetResult::Done);
+    EXPECT_EQ(money("SELECT fldMenuPrice FROM tblBuffetMain WHERE fldBufId = ?", {id}), Money::fromTaka(150));
+    EXPECT_EQ(money("SELECT fldTotalCost FROM tblBuffetMain WHERE fldBufId = ?", {id}), Money::fromTaka(50));
+    EXPECT_EQ(money("SELECT fldDiscount FROM tblBuffetMain WHERE fldBufId = ?", {id}), Money::fromTaka(5));
+    EXPECT_EQ(money("SELECT price FROM Menu WHERE repid = ?", {id}), Money::fromTaka(150));
+    EXPECT_EQ(deleteBuffetLine(database(), id, "F0001").kind, BuffetResult::Vanished);
+
+    // A failure on the way leaves the line and the sums as they were.
+    test::failWhen(database(), "UPDATE", "Menu", "NEW.price = 0");
+    EXPECT_THROW(deleteBuffetLine(database(), id, "F0002"), DbError);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblBuffetSub WHERE fldBufId = ?", {id}), 1);
+    EXPECT_EQ(money("SELECT fldMenuPrice FROM tblBuffetMain WHERE fldBufId = ?", {id}), Money::fromTaka(150));
+}
+
+TEST_F(BuffetMenus, TheComposerAddsLinesRefusesARepeatedItemAndSaves)
+{
+    frmBuffetMenu& f = window();
+    EXPECT_FALSE(f.lstBuffet->isEnabled());
+    EXPECT_TRUE(f.OptBuffet->isChecked());
+    f.cmdNew_Click();
+    EXPECT_EQ(f.lblBufID->text(), "ZA001");
+    // Neither buffets nor gift-shop items are offered.
+    QStringList offered;
+    for (int i = 0; i < f.cboItemName->count(); ++i)
+        offered << f.cboItemName->itemText(i);
+    EXPECT_EQ(offered, (QStringList{"Cola", "Fried Rice", "Soup"}));
+
+    addLine(f, "Fried Rice", "2");
+    addLine(f, "Soup", "1");
+    EXPECT_EQ(f.txtTotCost->text(), "150.00");
+    EXPECT_EQ(f.txtMenuPrice->text(), "250.00");
+    // The same item again is refused in a new menu.
+    addLine(f, "Soup", "4");
+    EXPECT_EQ(prompts.lastText(), "The item (F0002) already exist in this menu ...!!!");
+    EXPECT_EQ(f.lines().size(), 2);
+    // A total typed over the proposed one is kept.
+    f.cboItemName->setCurrentText("Cola");
+    f.cboItemName_Click();
+    f.txtQty->setText("2");
+    f.txtQty_Change();
+    EXPECT_EQ(f.txtTotPrice->text(), "80.00");
+    f.txtTotPrice->setText("70");
+    f.txtTotPrice_KeyDown();
+    EXPECT_EQ(f.txtMenuPrice->text(), "320.00");
+
+    f.txtDisPercent->setText("10");
+    f.txtDisPercent_KeyDown();
+    EXPECT_EQ(f.txtDiscount->text(), "19.00");
+    EXPECT_EQ(f.focusTarget(), f.cmdSave);
+
+    prompts.clear();
+    f.cmdSave_Click();
+    EXPECT_EQ(prompts.lastText(), "Munu name is empty ...!!!");
+    f.txtMenuName->setText("Lunch");
+    f.OptPackage->setChecked(true);
+    f.OptPackage_Click();
+    f.cmdSave_Click();
+    EXPECT_EQ(prompts.lastText(), "One record is saved ...!!!");
+    EXPECT_EQ(database().scalar("SELECT serType FROM Menu WHERE repid = 'ZA001'").toString(), "Package Menu");
+    EXPECT_EQ(money("SELECT TotalPrice FROM tblBuffetSub WHERE ItemCode = 'B0001'"), Money::fromTaka(70));
+    EXPECT_EQ(money("SELECT fldDiscount FROM tblBuffetMain"), Money::fromTaka(19));
+    EXPECT_NE(&form<frmBuffetMenu>(), &f);  // opened again
+}
+
+// Drop Item takes out the one line clicked, in a new menu and in a loaded
+// one alike; Update All then stores what the window shows.
+TEST_F(BuffetMenus, DropItemRemovesOnlyThatLine)
+{
+    const QString id = saveBuffet(database(), restaurant(), example()).id;
+    frmBuffetMenu& f = window();
+    f.cmdModify_Click();
+    f.lstBuffet->setCurrentRow(0);
+    f.lstBuffet_Click();
+    ASSERT_EQ(f.lines().size(), 2);
+    addLine(f, "Cola", "1");
+    ASSERT_EQ(f.lines().size(), 3);
+    // Click the loaded Soup line and drop it.
+    for (int r = 0; r < f.flgBuffet->rowCount(); ++r)
+        if (f.flgBuffet->item(r, 0)->text() == "F0002")
+            f.flgBuffet_Click(r);
+    f.cmdDrop_Click();
+    ASSERT_EQ(f.lines().size(), 2);
+    EXPECT_EQ(f.lines()[0].code, "F0001");
+    EXPECT_EQ(f.lines()[1].code, "B0001");
+    EXPECT_EQ(f.txtMenuPrice->text(), "240.00");
+    f.cmdUpdate_Click();
+    EXPECT_EQ(prompts.lastText(), "One buffet menu is updated ...!!!");
+    RecordSet stored = database().query("SELECT ItemCode FROM tblBuffetSub WHERE fldBufId = ? ORDER BY ItemCode", {id});
+    ASSERT_EQ(stored.rowCount(), 2);
+    EXPECT_EQ(stored.at(0, 0).toString(), "B0001");
+    EXPECT_EQ(stored.at(1, 0).toString(), "F0001");
+    EXPECT_EQ(money("SELECT price FROM Menu WHERE repid = ?", {id}), Money::fromTaka(240));
+}
+
+// A package loaded and updated stays a package.
+TEST_F(BuffetMenus, APackageUpdatedAfterLoadingStaysAPackage)
+{
+    Buffet p = example();
+    p.serviceType = kPackageMenu;
+    const QString id = saveBuffet(database(), restaurant(), p).id;
+    frmBuffetMenu& f = window();
+    EXPECT_TRUE(f.OptBuffet->isChecked());
+    f.cmdModify_Click();
+    f.lstBuffet->setCurrentRow(0);
+    f.lstBuffet_Click();
+    EXPECT_TRUE(f.OptPackage->isChecked());
+    f.txtMenuName->setText("Lunch Package");
+    f.cmdUpdate_Click();
+    EXPECT_EQ(database().scalar("SELECT serType FROM Menu WHERE repid = ?", {id}).toString(), "Package Menu");
+    EXPECT_EQ(database().scalar("SELECT repname FROM Menu WHERE repid = ?", {id}).toString(), "Lunch Package");
+}
+
+TEST_F(BuffetMenus, ItemEditsInModifyModeStoreAtOnceAndMenuDeleteRemovesEverything)
+{
+    const QString id = saveBuffet(database(), restaurant(), example()).id;
+    frmBuffetMenu& f = window();
+    f.cmdModify_Click();
+    f.lstBuffet->setCurrentRow(0);
+    f.lstBuffet_Click();
+    // Entering a stored item again takes its new quantity at once.
+    addLine(f, "Soup", "3");
+    EXPECT_EQ(money("SELECT Quantity FROM tblBuffetSub WHERE fldBufId = ? AND ItemCode = 'F0002'", {id}),
+              Money::fromTaka(3));
+    EXPECT_EQ(money("SELECT price FROM Menu WHERE repid = ?", {id}), Money::fromTaka(350));
+    EXPECT_EQ(f.txtMenuPrice->text(), "350.00");
+
+    f.flgBuffet_Click(0);
+    EXPECT_TRUE(f.cmdItemEdit->isEnabled());
+    f.txtQty->setText("1");
+    f.txtTotPrice->setText("100");
+    const QString code = f.lblCode->text();
+    f.cmdItemEdit_Click();
+    EXPECT_EQ(prompts.lastText(), "One record is updated ...!!!");
+    EXPECT_EQ(money("SELECT TotalPrice FROM tblBuffetSub WHERE fldBufId = ? AND ItemCode = ?", {id, code}),
+              Money::fromTaka(100));
+    EXPECT_EQ(f.lblBufID->text(), "ZA002");  // back in new mode with a proposed id
+    EXPECT_FALSE(f.cmdItemEdit->isEnabled());
+
+    // The id New proposed is no stored buffet: nothing is deleted.
+    f.cmdMenuDelete_Click();
+    EXPECT_EQ(prompts.lastText(), "Please select a menu then delete ...!!!");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblBuffetMain"), 1);
+}
+
+TEST_F(BuffetMenus, MenuDeleteRemovesTheBuffetAndTheSearchListsByPrefix)
+{
+    const QString id = saveBuffet(database(), restaurant(), example()).id;
+    Buffet dinner = example();
+    dinner.name = "Dinner";
+    saveBuffet(database(), restaurant(), dinner);
+    frmBuffetMenu& f = window();
+    EXPECT_EQ(f.lstBuffet->count(), 2);
+    EXPECT_EQ(f.lstBuffet->item(0)->text(), "ZA002  Dinner");
+    f.cboParameter->setCurrentText("Item Name");
+    f.txtParameter->setText("lun");
+    f.txtParameter_Change();
+    ASSERT_EQ(f.lstBuffet->count(), 1);
+    f.txtParameter->setText("Breakfast");
+    f.txtParameter_Change();
+    EXPECT_EQ(prompts.lastText(), "Sorry record not found, continue ?.");
+    EXPECT_EQ(f.lstBuffet->count(), 0);
+    f.txtParameter->setText("");
+    f.txtParameter_Change();
+    EXPECT_EQ(f.lstBuffet->count(), 2);
+
+    f.lstBuffet->setCurrentRow(1);
+    f.lstBuffet_Click();
+    ASSERT_EQ(f.lblBufID->text(), id);
+    f.cmdMenuDelete_Click();
+    EXPECT_EQ(prompts.lastText(), "One menu is deleted ...!!!");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblBuffetMain WHERE fldBufId = ?", {id}), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblBuffetSub WHERE fldBufId = ?", {id}), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Menu WHERE repid = ?", {id}), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Menu WHERE repid = 'ZA002'"), 1);
+}

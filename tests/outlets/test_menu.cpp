@@ -1,0 +1,240 @@
+// The menu master: the id rule, Save with its defaults and refusals, Update
+// and Delete with their audit rows, the grid and the printed menu.
+
+#include "outletfixture.h"
+#include "outlets/menucatalogue.h"
+#include "frontoffice/membership.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <algorithm>
+#include <thread>
+
+using namespace hotel;
+using namespace hotel::outlets;
+
+class MenuMaster : public OutletTest {
+protected:
+    frmRestMenu& window()
+    {
+        windows::open("frmRestMenu");
+        return form<frmRestMenu>();
+    }
+    MenuItem item(const QString& id, const QString& kitchen = "Thai", const QString& serType = "Restaurant",
+                  const QString& type = "FOOD", const QString& price = "120.50")
+    {
+        return MenuItem{"Restaurant", type, "Tom Yum", price, kitchen, serType, id};
+    }
+};
+
+TEST_F(MenuMaster, AnIdIsFiveCharactersUnusedByAnyOutlet)
+{
+    addItem("BAR01", "Beer", 300, "Hard Drink", "BEVERAGE", "BAR");
+    const std::pair<const char*, MenuResult::Kind> cases[] = {
+        {"abc12", MenuResult::Done}, {" 12345 ", MenuResult::Done}, {"1234", MenuResult::WrongLength},
+        {"123456", MenuResult::WrongLength}, {"bar01", MenuResult::Duplicate}, {"", MenuResult::WrongLength}};
+    for (const auto& [typed, kind] : cases) {
+        SCOPED_TRACE(typed);
+        EXPECT_EQ(checkItemId(database(), typed).kind, kind);
+    }
+    EXPECT_EQ(checkItemId(database(), "abc12").stored.id, "ABC12");
+    EXPECT_EQ(checkItemId(database(), " 12345 ").stored.id, "12345");
+}
+
+TEST_F(MenuMaster, SaveFillsTheKitchenAndServiceTypeEachOnItsOwnAndAlwaysWantsTheType)
+{
+    struct Case {
+        const char* id;
+        const char* kitchen;
+        const char* serType;
+        const char* type;
+        MenuResult::Kind kind;
+        const char* storedKitchen;
+        const char* storedSerType;
+    };
+    const Case cases[] = {
+        {"A0001", "", "Room Service", "FOOD", MenuResult::Done, "Bangladeshi", "Room Service"},
+        {"A0002", "Thai", "", "BEVERAGE", MenuResult::Done, "Thai", "Restaurant"},
+        {"A0003", "", "", "FOOD", MenuResult::Done, "Bangladeshi", "Restaurant"},
+        // Billing splits discounts by the type: it is never stored empty.
+        {"A0004", "", "", "", MenuResult::NoType, "", ""},
+        {"A0005", "Thai", "Restaurant", "", MenuResult::NoType, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        const MenuResult r = saveMenuItem(database(), restaurant(), item(c.id, c.kitchen, c.serType, c.type));
+        EXPECT_EQ(r.kind, c.kind);
+        RecordSet rs = database().query("SELECT kitchen, serType, price, itemcost, outlet FROM Menu WHERE repid = ?",
+                                        {QString::fromLatin1(c.id)});
+        if (c.kind != MenuResult::Done) {
+            EXPECT_TRUE(rs.isEmpty());
+            continue;
+        }
+        ASSERT_EQ(rs.rowCount(), 1);
+        EXPECT_EQ(rs.text(0), c.storedKitchen);
+        EXPECT_EQ(rs.text(1), c.storedSerType);
+        EXPECT_EQ(Money::fromSql(rs.value(2)), Money::fromPoisa(12050));
+        EXPECT_EQ(Money::fromSql(rs.value(3)), Money());
+        EXPECT_EQ(rs.text(4), "Restaurant");
+    }
+    EXPECT_EQ(saveMenuItem(database(), restaurant(), item("A0006", "Thai", "Restaurant", "FOOD", "12.5 Tk")).kind,
+              MenuResult::NoPrice);
+    EXPECT_EQ(saveMenuItem(database(), restaurant(), item("A0006", "Thai", "Restaurant", "FOOD", "")).kind,
+              MenuResult::NoPrice);
+    // The id is checked again at Save: after a grid row was picked the box
+    // may hold an id in use.
+    EXPECT_EQ(saveMenuItem(database(), restaurant(), item("a0001")).kind, MenuResult::Duplicate);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Menu"), 3);
+}
+
+// Two workstations save the same id at once: one item is stored, the other
+// is told the id is taken.
+TEST_F(MenuMaster, TwoWorkstationsSavingOneIdStoreOneItem)
+{
+    MenuResult a, b;
+    std::thread t([&] {
+        try {
+            auto other = Database::open(settings());
+            b = saveMenuItem(*other, restaurant(), item("TWO01"));
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << e.what();
+        }
+    });
+    a = saveMenuItem(database(), restaurant(), item("TWO01"));
+    t.join();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Menu WHERE repid = 'TWO01'"), 1);
+    EXPECT_TRUE((a.kind == MenuResult::Done) != (b.kind == MenuResult::Done));
+    EXPECT_TRUE(a.kind == MenuResult::Duplicate || b.kind == MenuResult::Duplicate);
+}
+
+TEST_F(MenuMaster, TheWindowSavesUpdatesAndDeletesAsAClerkDoes)
+{
+    addItem("R0001", "Pad Thai", 250);
+    frmRestMenu& f = window();
+    EXPECT_EQ(f.windowTitle(), "Restaurant Menu Entry _|_  Restaurant...");
+    EXPECT_EQ(f.cboKType->itemText(0), "ALL");
+    EXPECT_EQ(f.gridRows(), 1);
+    EXPECT_FALSE(f.cmdEditEntry->isEnabled());
+    EXPECT_FALSE(f.txtItemName->isEnabled());
+    EXPECT_TRUE(f.cmdUpdate->isEnabled());
+    for (QPushButton* b : f.inventoryButtons)
+        EXPECT_TRUE(b->isHidden());
+
+    f.cmdNewEntry_Click();
+    EXPECT_EQ(f.cboOutlet->currentText(), "Restaurant");
+    EXPECT_EQ(f.focusTarget(), f.cboOutlet);
+    f.cboType->setCurrentText("FOOD");
+    f.txtItemName->setText("Green Curry");
+    f.txtUnitPrice->setText("300");
+    f.txtItemId->setText("r0001");
+    f.txtItemId_LostFocus();
+    EXPECT_EQ(prompts.lastText(), "Your Item Id is duplicate...!!!");
+    EXPECT_EQ(f.focusTarget(), f.txtItemId);
+    f.txtItemId_GotFocus();
+    EXPECT_EQ(f.txtItemId->text(), "");
+    f.txtItemId->setText(" r0002 ");
+    f.txtItemId_LostFocus();
+    EXPECT_EQ(f.txtItemId->text(), "R0002");
+    f.cmdEditEntry_Click();
+    EXPECT_EQ(f.gridRows(), 2);
+    EXPECT_FALSE(f.cmdEditEntry->isEnabled());
+    EXPECT_EQ(database().scalar("SELECT kitchen FROM Menu WHERE repid = 'R0002'").toString(), "Bangladeshi");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit"), 0);  // Save writes no audit row
+
+    // Picked from the grid and changed.
+    f.DataGrid1_Click(0);  // by name: Green Curry first
+    EXPECT_EQ(f.txtItemId->text(), "R0002");
+    EXPECT_EQ(f.focusTarget(), f.txtItemName);
+    f.txtUnitPrice->setText("320.75");
+    prompts.answer(ui::Answer::Yes);
+    f.cmdUpdate_Click();
+    EXPECT_EQ(prompts.shown().last().defaultButton, ui::Answer::No);
+    EXPECT_EQ(Money::fromSql(database().scalar("SELECT price FROM Menu WHERE repid = 'R0002'")), Money::fromPoisa(32075));
+    RecordSet audit = database().query("SELECT fldDetails, fldAction, fldWhat, fldUser FROM tblAudit");
+    ASSERT_EQ(audit.rowCount(), 1);
+    EXPECT_EQ(audit.text(0), "Housekeeping Menu");
+    EXPECT_EQ(audit.text(1), "Update a Item");
+    EXPECT_EQ(audit.text(2), "Item Name : Green Curry, Price : 320.75");
+    EXPECT_EQ(audit.text(3), "CASHIER");
+
+    // Deleted without touching the bills that carry it.
+    database().exec("INSERT INTO sales(itemcode, kotno, itemname, closer, cancel) VALUES('R0001', 1, 'Pad Thai', 'N', 'N')");
+    f.DataGrid1_Click(1);
+    ASSERT_EQ(f.txtItemId->text(), "R0001");
+    prompts.answer(ui::Answer::No);
+    f.Cmddelete_Click();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Menu WHERE repid = 'R0001'"), 1);
+    f.DataGrid1_Click(1);
+    prompts.answer(ui::Answer::Yes);
+    f.Cmddelete_Click();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Menu WHERE repid = 'R0001'"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM sales WHERE itemcode = 'R0001'"), 1);
+    EXPECT_EQ(database().scalar("SELECT fldAction FROM tblAudit WHERE fldId = 2").toString(), "Delete a Item");
+    EXPECT_EQ(f.gridRows(), 1);
+}
+
+TEST_F(MenuMaster, AWindowWithoutRestaurantItemsOpensWithTheGridAndUpdateDisabled)
+{
+    addItem("BAR01", "Beer", 300, "Hard Drink", "BEVERAGE", "BAR");
+    frmRestMenu& f = window();
+    EXPECT_FALSE(f.DataGrid1->isEnabled());
+    EXPECT_FALSE(f.cmdUpdate->isEnabled());
+    EXPECT_EQ(f.cboKType->count(), 0);
+    EXPECT_EQ(f.gridRows(), 0);
+}
+
+TEST_F(MenuMaster, TheGridAndThePrintedMenuFollowTheKitchenChosen)
+{
+    addItem("T0001", "Tom Yum", 200, "Thai");
+    addItem("C0001", "Chow Mein", 180, "Chinese");
+    addItem("BAR01", "Beer", 300, "Hard Drink", "BEVERAGE", "BAR");
+    frmRestMenu& f = window();
+    f.cboKType->setCurrentText("Thai");
+    f.cboKType_Click();
+    ASSERT_EQ(f.gridRows(), 1);
+    EXPECT_EQ(f.gridText(0, "Item Name"), "Tom Yum");
+    EXPECT_EQ(f.gridText(0, "Unit Price"), "200");
+    f.cmdprint_Click();
+    EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forRestName"), "Restaurant Menu");
+    EXPECT_TRUE(report::lastDocument().text().contains("Tom Yum"));
+    EXPECT_FALSE(report::lastDocument().text().contains("Chow Mein"));
+    f.cboKType->setCurrentText("ALL");
+    f.cboKType_Click();
+    EXPECT_EQ(f.gridRows(), 2);
+    f.cmdprint_Click();
+    EXPECT_TRUE(report::lastDocument().text().contains("Chow Mein"));
+    EXPECT_FALSE(report::lastDocument().text().contains("Beer"));
+
+    // The grid reads through its model in one statement, however many items.
+    test::expectSameStatementCount(
+        database(),
+        [&](int n) {
+            database().exec("DELETE FROM Menu");
+            for (int i = 0; i < n; ++i)
+                addItem(QStringLiteral("X%1").arg(i, 4, 10, QLatin1Char('0')), QStringLiteral("Dish %1").arg(i), 10);
+        },
+        [&] { f.cboKType_Click(); });
+}
+
+// The main restaurant grants the first membership discount, under the label
+// the membership window shows for it.
+TEST(OutletDescription, TheMainRestaurantsMembershipColumnIsTheMembershipWindowsFirst)
+{
+    const hotel::outlets::Outlet& o = hotel::outlets::mainRestaurant();
+    const auto& columns = hotel::frontoffice::discountColumns();
+    const auto it = std::find_if(columns.begin(), columns.end(),
+                                 [&o](const auto& c) { return c.column == o.membershipColumn; });
+    ASSERT_NE(it, columns.end());
+    EXPECT_EQ(it->label, o.membershipLabel);
+    EXPECT_EQ(o.orderSplitWindow, o.splitWindow);
+    // Every window name belongs to one outlet row.
+    QStringList names;
+    for (const hotel::outlets::Outlet& row : hotel::outlets::outletDescriptions())
+        for (const QString& n : {row.menuWindow, row.buffetWindow, row.splitWindow})
+            if (!n.isEmpty()) {
+                EXPECT_FALSE(names.contains(n)) << n.toStdString();
+                names << n;
+            }
+}

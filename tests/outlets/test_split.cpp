@@ -1,0 +1,349 @@
+// The bill split: sub-table numbers, Item Split and Transfer with their
+// numbers, the working rows of each workstation, and the round trips.
+
+#include "outletfixture.h"
+#include "outlets/billsplit.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <atomic>
+#include <thread>
+
+using namespace hotel;
+using namespace hotel::outlets;
+
+class BillSplit : public OutletTest {
+protected:
+    frmRestaurantSplit& window()
+    {
+        windows::open("frmRestaurantSplit");
+        return form<frmRestaurantSplit>();
+    }
+    // Bill 120 of table 5: two lines of soup, one of rice, one of cola, one
+    // of tea; bill 133 elsewhere, the largest.
+    void tableFive()
+    {
+        addLine(120, "5", "F0002", 1, 50);
+        addLine(120, "5", "F0002", 2, 50);
+        addLine(120, "5", "F0001", 1, 100);
+        addLine(120, "5", "B0001", 2, 40);
+        addLine(120, "5", "B0002", 1, 30);
+        addLine(133, "9", "F0001", 1, 100);
+    }
+    QStringList gridTables(const frmRestaurantSplit& f)
+    {
+        QStringList t;
+        for (int r = 0; r < f.msgBillPending->rowCount(); ++r)
+            if (f.msgBillPending->item(r, 0))
+                t << f.msgBillPending->item(r, 0)->text();
+        return t;
+    }
+    int rowOf(const frmRestaurantSplit& f, const QString& table)
+    {
+        for (int r = 0; r < f.msgBillPending->rowCount(); ++r)
+            if (f.msgBillPending->item(r, 0) && f.msgBillPending->item(r, 0)->text() == table)
+                return r;
+        return -1;
+    }
+    frmRestaurantSplit& loadTable(const QString& table)
+    {
+        frmRestaurantSplit& f = window();
+        f.txtTableNo->setText(table);
+        f.txtTableNo_KeyPress();
+        return f;
+    }
+    void split(frmRestaurantSplit& f, const QStringList& items)
+    {
+        for (const QString& i : items)
+            f.tick(i);
+        f.cmdSeperate_Click();
+    }
+    void transfer(frmRestaurantSplit& f, const QString& table)
+    {
+        f.msgBillPending_Click(rowOf(f, table));
+        prompts.answer(ui::Answer::Yes);
+        f.cmdTransferToRest_Click();
+    }
+};
+
+TEST(SubTables, TheNextSubTableCountsOnPastNine)
+{
+    struct Case {
+        QStringList tables;
+        const char* next;
+    };
+    const Case cases[] = {
+        {{"5"}, "5.1"},
+        {{"5", "5.1"}, "5.2"},
+        {{"5", "5.1", "5.2", "5.3", "5.4", "5.5", "5.6", "5.7", "5.8", "5.9"}, "5.10"},
+        {{"5.10", "5", "5.9"}, "5.11"},
+        {{"0"}, "0.1"},
+        {{"9", "9.9"}, "9.10"},
+        {{"5.1"}, "5.2"},
+        {{"5A"}, ""},
+        {{}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tables.join(',').toStdString());
+        EXPECT_EQ(nextSubTable(c.tables), c.next);
+    }
+    EXPECT_TRUE(isFirstSubTable("5.1"));
+    EXPECT_TRUE(isFirstSubTable("15.1"));
+    EXPECT_FALSE(isFirstSubTable("5.10"));
+    EXPECT_FALSE(isFirstSubTable("5.11"));
+    EXPECT_FALSE(isFirstSubTable("5"));
+}
+
+// Table 5 split into 5.1 and 5.2: the first keeps the bill, the second gets
+// the next bill number, drawn when it is transferred.
+TEST_F(BillSplit, TableFiveSplitsIntoSubTablesOneKeepingTheBillOneOnANewBill)
+{
+    tableFive();
+    frmRestaurantSplit& f = loadTable("5");
+    EXPECT_EQ(f.txtRoom->text(), "120");
+    EXPECT_TRUE(f.cmdSeperate->isEnabled());
+    EXPECT_FALSE(f.cmdTransferToRest->isEnabled());
+    ASSERT_EQ(f.lstVwService->topLevelItemCount(), 5);
+    EXPECT_EQ(gridTables(f), QStringList{"5"});
+
+    // Ticking one soup line moves both.
+    split(f, {"F0002"});
+    EXPECT_EQ(f.lstVwService->topLevelItemCount(), 3);
+    split(f, {"B0001", "B0002"});
+    EXPECT_EQ(gridTables(f), (QStringList{"5", "5.1", "5.2"}));
+    EXPECT_EQ(f.msgBillPending->item(rowOf(f, "5.2"), 1)->text(), "110.00");
+
+    transfer(f, "5.1");
+    EXPECT_EQ(prompts.lastText(), "The bill is seperated successfully ...!!!");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM sales WHERE kotno = 120 AND tableno = '5.1' AND itemcode = 'F0002'"), 2);
+    // Another workstation opens a bill meanwhile: the transfer draws after it.
+    addLine(134, "7", "F0001", 1, 100);
+    transfer(f, "5.2");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM sales WHERE kotno = 135 AND tableno = '5.2'"), 2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM sales WHERE kotno = 120"), 3);
+    // Quantities and prices move unchanged.
+    EXPECT_EQ(Money::fromSql(database().scalar("SELECT SUM(totalprice) FROM sales WHERE kotno = 135")), Money::fromTaka(110));
+
+    RecordSet audit = database().query("SELECT fldDetails, fldAction, fldWhat FROM tblAudit ORDER BY fldId");
+    ASSERT_EQ(audit.rowCount(), 2);
+    EXPECT_EQ(audit.text(0), "Restaurant Bill Split");
+    EXPECT_EQ(audit.text(1), "Seperate a (Zemira) bill# : 120");
+    EXPECT_EQ(audit.text(2), "New bill#: 120, New Table#: 5.1");
+    audit.moveNext();
+    EXPECT_EQ(audit.text(2), "New bill#: 135, New Table#: 5.2");
+    // The working rows of the transferred sub-tables are gone.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM salesSeperator WHERE tableno LIKE '5.%'"), 0);
+}
+
+// Ten splits of table 5 run 5.1 to 5.10; none lands on table 6.
+TEST_F(BillSplit, TableFiveSplitTenTimesNeverReachesTableSix)
+{
+    for (int i = 1; i <= 11; ++i)
+        addLine(120, "5", QStringLiteral("I%1").arg(i, 4, 10, QLatin1Char('0')), 1, 10);
+    frmRestaurantSplit& f = loadTable("5");
+    for (int i = 1; i <= 10; ++i)
+        split(f, {QStringLiteral("I%1").arg(i, 4, 10, QLatin1Char('0'))});
+    const QStringList tables = gridTables(f);
+    ASSERT_EQ(tables.size(), 11);
+    EXPECT_EQ(tables.first(), "5");
+    EXPECT_EQ(tables.at(9), "5.9");
+    EXPECT_EQ(tables.last(), "5.10");
+    EXPECT_FALSE(tables.contains("6"));
+    transfer(f, "5.10");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM sales WHERE tableno = '6'"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM sales WHERE tableno = '5.10' AND kotno = 121"), 1);
+}
+
+TEST_F(BillSplit, TransferAsksFirstAndNeedsANewSubTableChoiceEachTime)
+{
+    tableFive();
+    frmRestaurantSplit& f = loadTable("5");
+    split(f, {"F0001"});
+    f.msgBillPending_Click(rowOf(f, "5.1"));
+    EXPECT_TRUE(f.cmdTransferToRest->isEnabled());
+    EXPECT_FALSE(f.lblBillNo->isHidden());
+    EXPECT_EQ(f.lblBillNo->text(), "134");
+    EXPECT_EQ(f.lstVwService->topLevelItemCount(), 1);
+    prompts.answer(ui::Answer::No);
+    f.cmdTransferToRest_Click();
+    EXPECT_EQ(prompts.shown().last().defaultButton, ui::Answer::No);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM sales WHERE tableno = '5.1'"), 0);
+    prompts.answer(ui::Answer::Yes);
+    f.cmdTransferToRest_Click();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM sales WHERE tableno = '5.1'"), 1);
+    // The choice is used up: the lines left on table 5 do not follow.
+    EXPECT_FALSE(f.cmdTransferToRest->isEnabled());
+    prompts.answer(ui::Answer::Yes);
+    f.cmdTransferToRest_Click();
+    EXPECT_EQ(prompts.lastText(), "Please, select a sub table ...");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM sales WHERE tableno = '5.1'"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM sales WHERE kotno = 120 AND tableno = '5'"), 4);
+
+    // The home table's own row moves what is left to a new bill, table kept.
+    transfer(f, "5");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM sales WHERE kotno = 134 AND tableno = '5'"), 4);
+    // A blank grid row forgets the choice.
+    f.msgBillPending_Click(50);
+    EXPECT_FALSE(f.cmdTransferToRest->isEnabled());
+    EXPECT_TRUE(f.lblTableNo->isHidden());
+}
+
+TEST_F(BillSplit, TablesAndRoomsAreFoundAsTypedAndAStrayEntryIsRefused)
+{
+    tableFive();
+    addLine(140, "0", "F0001", 1, 100, 205);
+    frmRestaurantSplit& f = window();
+    f.txtTableNo->setText("0");
+    f.txtTableNo_KeyPress();
+    EXPECT_TRUE(prompts.shown().isEmpty());
+    f.txtTableNo->setText("r205");
+    f.txtTableNo_KeyPress();
+    EXPECT_EQ(f.txtTableNo->text(), "R205");
+    EXPECT_EQ(f.txtRoom->text(), "140");
+    // The room order's own lines show the room; its sub-tables count from 0.
+    EXPECT_EQ(gridTables(f), QStringList{"205"});
+    split(f, {"F0001"});
+    EXPECT_EQ(gridTables(f), QStringList{"0.1"});
+
+    for (const char* stray : {"7", "R", "RX1"}) {
+        SCOPED_TRACE(stray);
+        f.txtTableNo->setText(stray);
+        f.txtTableNo_KeyPress();
+        EXPECT_EQ(prompts.lastText(), QStringLiteral("Invalid table # ") + stray + " ...!!!");
+        EXPECT_FALSE(f.cmdSeperate->isEnabled());
+    }
+    // "&Ok" looks for a table, even "0".
+    f.txtTableNo->setText("0");
+    f.cmdQtyOk_Click();
+    EXPECT_EQ(f.txtRoom->text(), "140");
+
+    // Loading the table again brings every line back to the home table.
+    f.txtTableNo->setText("5");
+    f.txtTableNo_KeyPress();
+    split(f, {"B0001"});
+    f.txtTableNo_KeyPress();
+    EXPECT_EQ(gridTables(f), QStringList{"5"});
+    EXPECT_EQ(f.lstVwService->topLevelItemCount(), 5);
+}
+
+// Two workstations split the same bill: each has its own working rows, and
+// the second cannot move lines the first has moved meanwhile.
+TEST_F(BillSplit, OneBillSplitOnTwoConnectionsMovesEachLineOnce)
+{
+    tableFive();
+    auto other = connectAgain();
+    other->setWorkstation("desk-2");
+    Database& here = database();
+    ASSERT_TRUE(loadSplitCopy(here, restaurant(), 120));
+    ASSERT_TRUE(loadSplitCopy(*other, restaurant(), 120));
+    EXPECT_EQ(splitItems(here, restaurant(), 120, {"F0002"}).subTable, "5.1");
+    EXPECT_EQ(splitItems(here, restaurant(), 120, {"F0001"}).subTable, "5.2");
+    // The other desk sees none of this desk's sub-tables.
+    EXPECT_EQ(splitGroups(*other, restaurant(), 120).size(), 1);
+    EXPECT_EQ(splitItems(*other, restaurant(), 120, {"F0001", "B0001"}).subTable, "5.1");
+    EXPECT_EQ(splitItems(*other, restaurant(), 120, {"F0002"}).subTable, "5.2");
+
+    TransferResult first = transferSubTable(here, restaurant(), 120, "5.2");
+    ASSERT_EQ(first.kind, TransferResult::Transferred);
+    EXPECT_EQ(first.bill, 134);
+    // The rice left the bill: the other desk's 5.1 (rice and cola) is refused whole.
+    EXPECT_EQ(transferSubTable(*other, restaurant(), 120, "5.1").kind, TransferResult::BillChanged);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM sales WHERE itemcode = 'B0001' AND kotno = 120"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM sales WHERE itemcode = 'F0001' AND kotno = 134"), 1);
+    // Its 5.2 (the soups, still on the bill) goes through, to a bill of its own.
+    TransferResult second = transferSubTable(*other, restaurant(), 120, "5.2");
+    ASSERT_EQ(second.kind, TransferResult::Transferred);
+    EXPECT_EQ(second.bill, 135);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM sales WHERE itemcode = 'F0002' AND kotno = 135"), 2);
+    // This desk's working rows are its own still.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM salesSeperator WHERE fldWorkstation = ? AND tableno = '5.1'",
+                    {here.workstation()}),
+              2);
+}
+
+// Two workstations transfer sub-tables of one bill at the same moment: the
+// second waits for the first's lock and then draws the next number.
+TEST_F(BillSplit, TwoTransfersAtOnceDrawTwoBillNumbers)
+{
+    tableFive();
+    ASSERT_TRUE(loadSplitCopy(database(), restaurant(), 120));
+    splitItems(database(), restaurant(), 120, {"F0002"});
+    splitItems(database(), restaurant(), 120, {"F0001"});
+    std::atomic<bool> held{false};
+    afterBillHeldHook() = [&] {
+        if (held.exchange(true))
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    };
+    TransferResult mine, theirs;
+    std::thread t([&] {
+        while (!held.load())
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        try {
+            auto other = Database::open(settings());
+            other->setWorkstation("desk-2");
+            loadSplitCopy(*other, restaurant(), 120);
+            splitItems(*other, restaurant(), 120, {"B0001"});
+            splitItems(*other, restaurant(), 120, {"B0002"});
+            theirs = transferSubTable(*other, restaurant(), 120, "5.2");
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << e.what();
+        }
+    });
+    mine = transferSubTable(database(), restaurant(), 120, "5.2");
+    t.join();
+    afterBillHeldHook() = nullptr;
+    ASSERT_EQ(mine.kind, TransferResult::Transferred);
+    ASSERT_EQ(theirs.kind, TransferResult::Transferred);
+    EXPECT_NE(mine.bill, theirs.bill);
+    EXPECT_EQ(count("SELECT COUNT(DISTINCT kotno) FROM sales WHERE tableno = '5.2'"), 2);
+}
+
+TEST_F(BillSplit, ItemSplitAndTransferSendAsManyStatementsForManyLinesAsForFew)
+{
+    auto build = [&](int n) {
+        database().exec("DELETE FROM sales");
+        for (int i = 0; i < n; ++i)
+            addLine(120, "5", QStringLiteral("I%1").arg(i, 4, 10, QLatin1Char('0')), 1, 10);
+        loadSplitCopy(database(), restaurant(), 120);
+    };
+    QStringList codes;
+    test::expectSameStatementCount(
+        database(),
+        [&](int n) {
+            build(n);
+            codes.clear();
+            for (int i = 0; i < n; ++i)
+                codes << QStringLiteral("I%1").arg(i, 4, 10, QLatin1Char('0'));
+        },
+        [&] { splitItems(database(), restaurant(), 120, codes); });
+    test::expectSameStatementCount(
+        database(),
+        [&](int n) {
+            build(n);
+            QStringList all;
+            for (int i = 0; i < n; ++i)
+                all << QStringLiteral("I%1").arg(i, 4, 10, QLatin1Char('0'));
+            splitItems(database(), restaurant(), 120, all.mid(0, n / 2));
+            splitItems(database(), restaurant(), 120, all.mid(n / 2));
+        },
+        [&] { EXPECT_EQ(transferSubTable(database(), restaurant(), 120, "5.2").kind, TransferResult::Transferred); });
+    test::expectSameStatementCount(
+        database(), build, [&] { EXPECT_TRUE(loadSplitCopy(database(), restaurant(), 120)); });
+}
+
+TEST_F(BillSplit, AFailedTransferLeavesTheLinesAndTheWorkingRowsAsTheyWere)
+{
+    tableFive();
+    ASSERT_TRUE(loadSplitCopy(database(), restaurant(), 120));
+    splitItems(database(), restaurant(), 120, {"F0002"});
+    splitItems(database(), restaurant(), 120, {"F0001", "B0001"});
+    test::failWhen(database(), "INSERT", "tblAudit", "1 = 1");
+    EXPECT_THROW(transferSubTable(database(), restaurant(), 120, "5.2"), DbError);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM sales WHERE kotno = 120"), 5);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM salesSeperator WHERE tableno = '5.2'"), 2);
+    EXPECT_EQ(proposedBillNumber(database(), restaurant()), 134);
+}

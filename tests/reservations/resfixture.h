@@ -1,0 +1,191 @@
+#pragma once
+// The reservations' small world: a logged-in clerk on 30 March 2024, the rate
+// settings (10 % service, 15 % VAT, 80 Taka per US$), two room types, rooms,
+// a company with two contact persons and a negotiated rate, and a booking
+// entered on the reservation form as a clerk would.
+
+#include "common/forms.h"
+#include "common/report.h"
+#include "reservations/booking.h"
+#include "reservations/windows/frmhotel1.h"
+#include "rooms/roomrecords.h"
+#include "support/testdb.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimeEdit>
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+class ReservationTest : public hotel::test::DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        addUser("CLERK", "secret", "User", {{"pp", "1"}});
+        database().exec("UPDATE tblUser SET user_name = 'Rina Akter', designation = 'Front Desk Officer' "
+                        "WHERE user_id = 'CLERK'");
+        hotel::G().UserId = QStringLiteral("CLERK");
+        hotel::G().ShiftId = 1;
+        setBusinessDate(QDate(2024, 3, 30));
+        database().exec("UPDATE srt2 SET service = 10, tax = 15, rate = 80");
+        database().exec("INSERT INTO type(Roomno_type, rate, shortname, rate2) VALUES('DELUXE', 100, 'DLX', 120)");
+        database().exec("INSERT INTO type(Roomno_type, rate, shortname, rate2) VALUES('SUITE', 200, 'STE', 250)");
+        hotel::report::useReportDatabase(&database());
+        hotel::report::setReportsFolder(
+            QFileInfo(QStringLiteral(__FILE__)).dir().absoluteFilePath(QStringLiteral("../../Reports")));
+        hotel::report::setPrintHandler([](const hotel::report::ReportDocument&) { return true; });
+    }
+    void TearDown() override
+    {
+        hotel::reservations::afterRoomTestHook() = nullptr;
+        hotel::report::closePreviews();
+        hotel::report::useReportDatabase(nullptr);
+        hotel::report::setPrintHandler(nullptr);
+        DbTest::TearDown();
+    }
+
+    void addRoom(int no, const QString& type = QStringLiteral("DELUXE"), double drate = 100)
+    {
+        database().exec("INSERT INTO rlist(Room_No, Room_Type, Drate, extra, Rent_taka, gust, fldMark, status, "
+                        "Passport_No) VALUES(?, ?, ?, 0, ?, 0, 0, 'Ok', ?)",
+                        {no, type, drate, drate * 80, QStringLiteral("TAG%1").arg(no)});
+        hotel::rooms::addRoutingRows(database(), no);
+    }
+
+    // A company with two contact persons (entered BETA first) and an offer on DELUXE.
+    int addCompany(const QString& name = QStringLiteral("ACME LTD"))
+    {
+        database().exec("INSERT INTO MKTVendors(FullName, IDName, Addr1, Addr11, Phone, Fax, Email, Service, VAT, "
+                        "CatalogId) VALUES(?, ?, 'House 5, Road 2', 'Dhaka', '029900', '029901', 'info@acme.test', "
+                        "5, 7.5, 'CAT-9')",
+                        {name, name});
+        const int vid = int(hotel::variantNumber(
+            database().scalar("SELECT VID FROM MKTVendors WHERE FullName = ?", {name})));
+        database().exec("INSERT INTO MKTVendorsContactPerson(Name, Desig, Mobile, HPhone, Email, VID) "
+                        "VALUES('BETA', 'Manager', '01700000002', 'N/A', 'beta@acme.test', ?)",
+                        {vid});
+        database().exec("INSERT INTO MKTVendorsContactPerson(Name, Desig, Mobile, HPhone, Email, VID) "
+                        "VALUES('ALPHA', 'Director', '01700000001', 'N/A', 'alpha@acme.test', ?)",
+                        {vid});
+        database().exec("INSERT INTO MKTDiscount(SType, DisPct, DisAmount, FromDate, ToDate, VID, Desription) "
+                        "VALUES('DELUXE', 15, 15, ?, ?, ?, 'Corporate rate, breakfast included')",
+                        {QDate(2024, 1, 1), QDate(2024, 12, 31), vid});
+        return vid;
+    }
+
+    // A stay in house in a room.
+    void addStay(int room, const QDate& in, const QDate& out, const QString& rcard = QStringLiteral("202403300001"))
+    {
+        database().exec("INSERT INTO Master(rcard, roomno, gust, doar, dod, room, fname, lname, gname2) "
+                        "VALUES(?, ?, 1, ?, ?, 'DELUXE', 'IN', 'HOUSE', 'MR.')",
+                        {rcard, room, in, out});
+    }
+
+    void addAdvance(qint64 itemid, const QString& key, double amount, int refund = 0,
+                    const QString& paytype = QStringLiteral("Cash"), const QString& remarks = QStringLiteral("MR-17"))
+    {
+        database().exec("INSERT INTO r1(itemid, date, billno, amount, paytype, userid, time, close, transfer, scode, "
+                        "remarks, refund, fldShiftId, RegProof, refDate, refUserId) "
+                        "VALUES(?,?,?,?,?,'CASHIER','10:00:00 AM',0,0,'FO',?,?,1,?,?,'')",
+                        {itemid, QDate(2024, 3, 20), key.left(8), amount, paytype, remarks, refund, key,
+                         QDate(1990, 1, 1)});
+    }
+
+    int count(const QString& sql, const hotel::Params& p = {})
+    {
+        return static_cast<int>(hotel::variantNumber(database().scalar(sql, p)));
+    }
+    QString text(const QString& sql, const hotel::Params& p = {})
+    {
+        return hotel::variantText(database().scalar(sql, p));
+    }
+
+    // The values of a booking of one room, as a clerk fills the form.
+    static hotel::reservations::Booking booking(int room, const QDate& arrival, int nights,
+                                                const QString& type = QStringLiteral("DELUXE"))
+    {
+        hotel::reservations::Booking b;
+        b.title = "MR.";
+        b.firstName = "JOHN";
+        b.lastName = "SMITH";
+        b.grade = "LOCAL";
+        b.nationality = "UNITED KINGDOM";
+        b.passport = "P123";
+        b.company = "N/A";
+        b.caller = "N/A";
+        b.email = "john@example.org";
+        b.phone = "0170";
+        b.billing = "GUEST";
+        b.payMethod = "CASH";
+        b.roomType = type;
+        b.room = QString::number(room);
+        b.rooms = "1";
+        b.adults = "1";
+        b.children = "0";
+        b.infants = "0";
+        b.arrival = arrival;
+        b.arrivalTime = QTime(14, 0);
+        b.nights = QString::number(nights);
+        b.departure = arrival.addDays(nights);
+        b.departureTime = QTime(12, 0);
+        b.pickup = "NO";
+        b.arrivalFlight = "N/A";
+        b.drop = "NO";
+        b.departureFlight = "N/A";
+        b.rate = "85";
+        b.rackRate = "100";
+        b.discountPct = "15";
+        b.discountAmount = "15";
+        b.service = "10";
+        b.vat = "15";
+        b.businessSource = "N/A";
+        b.chargeCode = "N/A";
+        b.inclusions = "N/A";
+        b.smoking = "Non Smoking";
+        b.remarks = "N/A";
+        b.catalogId = "N/A";
+        return b;
+    }
+
+    // "&New" on the reservation form, then the fields a booking of one room needs.
+    hotel::frmhotel1& newBooking(int room, const QDate& arrival, int nights,
+                                 const QString& company = QStringLiteral("N/A"))
+    {
+        using namespace hotel;
+        frmhotel1& f = form<frmhotel1>();
+        f.cmdNew_Click();
+        f.cboTitle->setCurrentText("MR.");
+        f.txtLName->setText("SMITH");
+        f.txtFName->setText("JOHN");
+        f.cboBilling->setCurrentText("GUEST");
+        f.cboPayMethod->setCurrentText("CASH");
+        f.txtPassport->setText("P123");
+        f.DTPicker1->setDate(arrival);
+        f.txtNo_Night->setText(QString::number(nights));
+        f.txtNo_Night_LostFocus();
+        f.txtFlt->setText("N/A");
+        f.txtfltETD->setText("N/A");
+        f.cboNational->setCurrentText("UNITED KINGDOM");
+        f.txtCompany->setCurrentIndex(f.txtCompany->findText(company));
+        if (f.txtCaller->currentText().isEmpty())
+            f.txtCaller_LostFocus();
+        if (f.txtAddress->text().isEmpty())
+            f.txtAddress->setText("john@example.org");
+        if (f.txtPhone->text().isEmpty())
+            f.txtPhone->setText("0170");
+        f.cboRType->setCurrentText("DELUXE");
+        f.cboRType_LostFocus();
+        f.txtRoomNo->setText(QString::number(room));
+        f.txtNoOfRoom->setText("1");
+        f.txtEtd_LostFocus();
+        if (f.txtRemarks->text().isEmpty())
+            f.txtRemarks->setText("N/A");
+        return f;
+    }
+};

@@ -1,0 +1,276 @@
+// A stored booking changed: update, upgrade, cancellation, refunds, and the
+// room test the saves and the vacant-room picker share.
+#include "resfixture.h"
+
+#include "common/helpers.h"
+#include "reservations/chartmarks.h"
+#include "reservations/windows/frmrlistres.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+
+using namespace hotel;
+using namespace hotel::reservations;
+
+class Change : public ReservationTest {
+protected:
+    QString cells(int room, int month, int from, int to)
+    {
+        QStringList c;
+        for (int d = from; d <= to; ++d)
+            c << QStringLiteral("COALESCE(fld%1, '-')").arg(d);
+        return text(QStringLiteral("SELECT %1 FROM tblRaseControl WHERE fldRoom = ? AND fldMonth = ?")
+                        .arg(c.join(QStringLiteral(" || ',' || "))),
+                    {room, month});
+    }
+    // Shows a stored room on the form as the room list does.
+    frmhotel1& show(const QString& key)
+    {
+        frmhotel1& f = form<frmhotel1>();
+        f.txtregno->setText(key.left(8));
+        frmhotel1::setTag(f.txtregno, key);
+        f.Display_rec();
+        f.ENADSA(true);
+        f.cmdEdit->hide();
+        f.cmdUpdate->show();
+        return f;
+    }
+};
+
+// A stay shortened by update keeps exactly the new nights; the dropped
+// nights' marks are gone, the kept ones carry the booking's mark.
+TEST_F(Change, AShortenedStayKeepsExactlyItsNewNights)
+{
+    addRoom(101);
+    addRoom(102);
+    const BookingResult saved = saveBooking(database(), booking(101, QDate(2024, 4, 13), 5));
+    ASSERT_EQ(saved.kind, BookingResult::Saved);
+    EXPECT_EQ(cells(101, 4, 13, 18), "R1,R1,R1,R1,R1,-");
+    frmhotel1& f = show("00000001-01");
+    EXPECT_EQ(f.txtNo_Night->text(), "5");
+    f.txtNo_Night->setText("2");
+    f.txtNo_Night_LostFocus();
+    EXPECT_EQ(f.txtDep_date->date(), QDate(2024, 4, 15));
+    prompts.answer(ui::Answer::Yes);
+    f.cmdUpdate_Click();
+    EXPECT_EQ(prompts.lastText(), "Record has been updated successfully");
+    EXPECT_EQ(prompts.lastTitle(), "Cofirmation");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblRoomControlTARN WHERE CardNo = '00000001-01'"), 2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblRoomControlTARN WHERE date IN (?, ?)",
+                    {QDate(2024, 4, 13), QDate(2024, 4, 14)}),
+              2);
+    EXPECT_EQ(cells(101, 4, 13, 18), "R1,R1,,,,-");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldAction = 'Update a Bookong'"), 1);
+
+    // Moved to room 102: the marks follow the room, the nights the new type.
+    f.ENADSA(true);
+    f.txtRoomNo->setText("102");
+    prompts.answer(ui::Answer::Yes);
+    f.cmdUpdate_Click();
+    EXPECT_EQ(cells(101, 4, 13, 14), ",");
+    EXPECT_EQ(cells(102, 4, 13, 15), "R1,R1,-");
+}
+
+// A booking edited onto its own room and nights does not clash with itself;
+// another booking of the room does.
+TEST_F(Change, ABookingNeverClashesWithItself)
+{
+    addRoom(101);
+    ASSERT_EQ(saveBooking(database(), booking(101, QDate(2024, 4, 2), 3)).kind, BookingResult::Saved);
+    Booking b = booking(101, QDate(2024, 4, 3), 3);
+    EXPECT_EQ(updateRoom(database(), "00000001", "00000001-01", b).kind, BookingResult::Saved);
+    ASSERT_EQ(saveBooking(database(), booking(101, QDate(2024, 4, 10), 2)).kind, BookingResult::Saved);
+    b.arrival = QDate(2024, 4, 9);
+    b.departure = QDate(2024, 4, 11);
+    const BookingResult r = updateRoom(database(), "00000001", "00000001-01", b);
+    EXPECT_EQ(r.kind, BookingResult::Clash);
+    EXPECT_EQ(variantDate(database().scalar("SELECT Arrival_Date FROM reseSub WHERE RegProof = '00000001-01'")),
+              QDate(2024, 4, 3));
+    // The picker takes the booking's own room for its own dates.
+    frmhotel1& f = show("00000001-01");
+    f.txtRoomNo_LostFocus();
+    frmrlistRes& list = form<frmrlistRes>();
+    ASSERT_EQ(list.List1->count(), 2);
+    list.List1->setCurrentRow(1);
+    list.cmdClose_Click();
+    EXPECT_EQ(f.txtRoomNo->text(), "101");
+}
+
+TEST_F(Change, RoomsCheckedInOrCancelledCannotBeUpdated)
+{
+    addRoom(101);
+    saveBooking(database(), booking(101, QDate(2024, 4, 2), 3));
+    Booking two = booking(0, QDate(2024, 4, 2), 3);
+    reservations::addRoom(database(), "00000001", two);
+    database().exec("UPDATE reseSub SET ar = 1 WHERE RegProof = '00000001-01'");
+    database().exec("UPDATE reseSub SET fldCondition = 'N' WHERE RegProof = '00000001-02'");
+    for (const char* key : {"00000001-01", "00000001-02", "00000001-07"}) {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(updateRoom(database(), "00000001", key, booking(101, QDate(2024, 4, 5), 1)).kind,
+                  BookingResult::NotValid);
+    }
+    frmhotel1& f = show("00000001-01");
+    prompts.answer(ui::Answer::Yes);
+    f.cmdUpdate_Click();
+    EXPECT_EQ(prompts.lastText(), "This reservation is not valid...!!!");
+    EXPECT_EQ(text("SELECT fldCondition FROM reseSub WHERE RegProof = '00000001-02'"), "N");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldAction = 'Update a Bookong'"), 0);
+    // No to the question: nothing changes, the focus goes to Close.
+    prompts.answer(ui::Answer::No);
+    f.cmdUpdate_Click();
+    EXPECT_EQ(f.focusTarget(), f.cmdExit);
+}
+
+TEST_F(Change, UpgradeMarksOnlyAStoredRoom)
+{
+    saveBooking(database(), booking(0, QDate(2024, 4, 2), 3));
+    frmhotel1& f = show("00000001-01");
+    f.cmdUpgrade_Click();
+    f.cmdUpgrade_Click();
+    EXPECT_EQ(prompts.texts(), QStringList(2, "The room is upgrade successfully ...!!!"));
+    EXPECT_EQ(count("SELECT Upgrade FROM reseSub WHERE RegProof = '00000001-01'"), 1);
+    EXPECT_EQ(f.UpgradeFlag, 1);
+    prompts.clear();
+    f.UpgradeFlag = 0;
+    frmhotel1::setTag(f.txtregno, "00000001-05");
+    f.cmdUpgrade_Click();
+    EXPECT_EQ(prompts.texts(), QStringList{"This reservation is not valid...!!!"});
+    EXPECT_EQ(f.UpgradeFlag, 0);
+}
+
+// A whole cancel never cancels a room checked in, frees only the nights of
+// the rooms it cancels, and blanks only this booking's marks.
+TEST_F(Change, AWholeCancelLeavesACheckedInRoomAndOtherBookingsMarks)
+{
+    addRoom(101);
+    addRoom(103);
+    saveBooking(database(), booking(101, QDate(2024, 4, 2), 3));
+    reservations::addRoom(database(), "00000001", booking(0, QDate(2024, 4, 2), 3));
+    reservations::addRoom(database(), "00000001", booking(103, QDate(2024, 4, 2), 3));
+    // Room -02 is checked in: its nights now belong to the stay's card.
+    database().exec("UPDATE reseSub SET ar = 1 WHERE RegProof = '00000001-02'");
+    database().exec("UPDATE tblRoomControlTARN SET CardNo = '202404020001' WHERE CardNo = '00000001-02'");
+    // The chart editor wrote another booking's mark over one night of room 101.
+    writeChartMarks(database(), "R9", 101, "DELUXE", QDate(2024, 4, 3), 1);
+
+    const BookingResult r = cancelBooking(database(), "00000001", "00000001-01", true, "");
+    ASSERT_EQ(r.kind, BookingResult::Saved);
+    EXPECT_EQ(text("SELECT fldCondition FROM reseSub WHERE RegProof = '00000001-01'"), "N");
+    EXPECT_EQ(text("SELECT fldCondition FROM reseSub WHERE RegProof = '00000001-02'"), "Y");
+    EXPECT_EQ(text("SELECT fldCondition FROM reseSub WHERE RegProof = '00000001-03'"), "N");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM reseSub WHERE CancelReason = '' AND CancelUser = 'CLERK'"), 2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblRoomControlTARN WHERE CardNo LIKE '00000001-%'"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblRoomControlTARN WHERE CardNo = '202404020001'"), 3);
+    EXPECT_EQ(cells(101, 4, 2, 4), ",R9,");
+    EXPECT_EQ(cells(103, 4, 2, 4), ",,");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldAction = 'Cancel a Bookong'"), 1);
+}
+
+TEST_F(Change, AnOpenAdvanceOnAnyRoomBlocksAWholeCancel)
+{
+    saveBooking(database(), booking(0, QDate(2024, 4, 2), 3));
+    reservations::addRoom(database(), "00000001", booking(0, QDate(2024, 4, 2), 3));
+    addAdvance(1, "00000001-02", 2500);
+    frmhotel1& f = show("00000001-01");
+    prompts.answer(ui::Answer::Yes);
+    f.Cmddelete_Click();  // the shown room holds none: the question is asked
+    prompts.answer(ui::Answer::Yes);
+    f.cmdOK_Click();
+    EXPECT_EQ(prompts.lastText(), "Sorry, this reservation has advance amount ...!!!");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM reseSub WHERE fldCondition = 'N'"), 0);
+    // The shown room alone may go.
+    prompts.answer(ui::Answer::No);
+    f.cmdOK_Click();
+    EXPECT_EQ(prompts.lastText(), "Booking has been canceled");
+    EXPECT_EQ(text("SELECT fldCondition FROM reseSub WHERE RegProof = '00000001-01'"), "N");
+    EXPECT_EQ(text("SELECT fldCondition FROM reseSub WHERE RegProof = '00000001-02'"), "Y");
+    // After the refund the whole booking goes.
+    database().exec("UPDATE r1 SET refund = 1");
+    EXPECT_EQ(cancelBooking(database(), "00000001", "00000001-02", true, "Gone").kind, BookingResult::Saved);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM reseSub WHERE fldCondition = 'N'"), 2);
+}
+
+TEST_F(Change, RefundsListTheOpenAdvancesAndMarkOneRow)
+{
+    saveBooking(database(), booking(0, QDate(2024, 4, 2), 3));
+    frmhotel1& f = show("00000001-01");
+    prompts.clear();
+    f.cmdRefund_Click();
+    EXPECT_EQ(prompts.texts(), QStringList{"Sorry, this reservation has no advance amount ...!!!"});
+    addAdvance(12, "00000001-01", 5000);
+    addAdvance(13, "00000001-01", 2500);
+    prompts.answer(ui::Answer::Yes);
+    f.cmdRefund_Click();
+    ASSERT_EQ(f.lstAdvance->count(), 2);
+    EXPECT_EQ(f.lstAdvance->item(1)->text(), "000013  00000001-01  (Tk. 2500)");
+    f.lstAdvance->setCurrentRow(1);
+    EXPECT_EQ(f.lblRefId->text(), "000013");
+    prompts.answer(ui::Answer::Yes);
+    f.cmdOK2_Click();
+    EXPECT_EQ(text("SELECT refund FROM r1 WHERE itemid = 12"), "0");
+    EXPECT_EQ(text("SELECT refund FROM r1 WHERE itemid = 13"), "1");
+    EXPECT_EQ(variantDate(database().scalar("SELECT refDate FROM r1 WHERE itemid = 13")), QDate(2024, 3, 30));
+    EXPECT_TRUE(f.FrameRefundAdvance->isHidden());
+    prompts.answer(ui::Answer::Yes);
+    f.cmdRefund_Click();
+    EXPECT_EQ(f.lstAdvance->count(), 1);
+    // A second refund of the same row, from a list another workstation emptied.
+    EXPECT_EQ(refundAdvance(database(), "00000001", 13).kind, BookingResult::NoAdvance);
+}
+
+// 9.110's room test, as one table of cases against room 101.
+TEST_F(Change, TheRoomTestCountsBookingsAndStaysOverTheNights)
+{
+    addRoom(101);
+    addRoom(201, "SUITE", 200);
+    saveBooking(database(), booking(101, QDate(2024, 4, 5), 3));           // 5th to 8th
+    addStay(101, QDate(2024, 3, 28), QDate(2024, 4, 2));                   // in house to the 2nd
+    database().exec("INSERT INTO reseSub(Regno, RegProof, roomno, RoomType, fldCondition, ar, Arrival_Date, "
+                    "Departure_Date) VALUES(9, '00000009-01', 101, 'SUITE', 'Y', 0, ?, ?)",
+                    {QDate(2024, 4, 20), QDate(2024, 4, 22)});
+    struct Case {
+        const char* what;
+        QDate from, to;
+        QString own;
+        bool clash;
+    } cases[] = {
+        {"the booking departs on the arrival", QDate(2024, 4, 8), QDate(2024, 4, 10), {}, false},
+        {"the booking arrives on the departure", QDate(2024, 4, 3), QDate(2024, 4, 5), {}, false},
+        {"overlapping the booking", QDate(2024, 4, 7), QDate(2024, 4, 9), {}, true},
+        {"the booking itself", QDate(2024, 4, 5), QDate(2024, 4, 8), "00000001-01", false},
+        {"the stay departs on the arrival", QDate(2024, 4, 2), QDate(2024, 4, 4), {}, false},
+        {"over the stay's last night", QDate(2024, 4, 1), QDate(2024, 4, 3), {}, true},
+        {"a booking under another room type", QDate(2024, 4, 20), QDate(2024, 4, 21), {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(roomClashes(database(), 101, "DELUXE", c.from, c.to, c.own), c.clash);
+    }
+
+    // The picker: its details, and the question for a held room.
+    frmhotel1& f = newBooking(0, QDate(2024, 4, 6), 2);
+    f.txtRoomNo_LostFocus();
+    frmrlistRes& list = form<frmrlistRes>();
+    EXPECT_EQ(list.windowTitle(), "List of Vacent Room");
+    ASSERT_EQ(list.List1->count(), 2);
+    EXPECT_EQ(list.List1->item(1)->text(), "101    100    DELUXE");
+    list.List1->setCurrentRow(1);
+    EXPECT_EQ(list.TextDetails->toPlainText(),
+              "From Reservation \n(05-Apr To 08-Apr) MR. JOHN SMITH\n(20-Apr To 22-Apr)   \n\n");
+    addStay(101, QDate(2024, 4, 1), QDate(2024, 4, 9), "202404010001");
+    list.List1_Click();
+    EXPECT_TRUE(list.TextDetails->toPlainText().endsWith(
+        "\n\nFrom Registration \n(01-Apr To 09-Apr) MR. IN HOUSE\n"));
+    database().exec("DELETE FROM Master WHERE rcard = '202404010001'");
+    prompts.clear();
+    prompts.answer(ui::Answer::No);
+    list.cmdClose_Click();
+    EXPECT_EQ(prompts.texts(), QStringList{"The Room 101 is booked for the date, do you want to show detail...???"});
+    EXPECT_EQ(f.txtRoomNo->text(), "0");
+    // "0" and Esc: no particular room.
+    f.txtRoomNo_LostFocus();
+    form<frmrlistRes>().cmdClose_Click();
+    EXPECT_EQ(f.txtRoomNo->text(), "0");
+    EXPECT_TRUE(f.txtNoOfRoom->isEnabled());
+}

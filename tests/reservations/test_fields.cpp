@@ -1,0 +1,183 @@
+// The booking form's entry fields as a clerk moves through them: defaults on
+// leaving, the nights and the departure date, the room type check with the
+// company's offer, the rents derived, the rate right, New and Refresh.
+#include "resfixture.h"
+
+#include "common/helpers.h"
+
+#include <QApplication>
+#include <QGroupBox>
+
+using namespace hotel;
+using namespace hotel::reservations;
+
+class Fields : public ReservationTest {};
+
+TEST_F(Fields, LeavingABoxGivesItsDefault)
+{
+    frmhotel1& f = form<frmhotel1>();
+    f.cmdNew_Click();
+    struct Case {
+        QLineEdit* box;
+        const char *typed, *left;
+    } cases[] = {
+        {f.txtLName, "", "N/A"},       {f.txtLName, "smith", "SMITH"},    {f.txtFName, "john", "JOHN"},
+        {f.txtFlt, "bg 084", "BG 084"}, {f.txtPassport, "p1", "P1"},      {f.txtAddress, "", "N/A"},
+        {f.txtAddress, "a@b.test", "a@b.test"}, {f.txtRemarks, "late Arrival", "late Arrival"},
+        {f.txtInclusion, "", "N/A"},   {f.txtNoOfRoom, "", "1"},          {f.txtAdult, "", "1"},
+        {f.txtChild, "", "0"},         {f.txtInfant, "", "0"},            {f.txtLName, " ", " "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box->objectName().toStdString() + c.typed);
+        c.box->setText(c.typed);
+        f.text_LostFocus(c.box);
+        EXPECT_EQ(c.box->text(), c.left);
+    }
+    EXPECT_EQ(f.focusTarget(), f.DTPicker1);  // the passport box moves on to the arrival date
+
+    struct ComboCase {
+        QComboBox* combo;
+        const char *typed, *left;
+    } combos[] = {
+        {f.cboBilling, "", "GUEST"},     {f.cboBilling, "company", "COMPANY"}, {f.cboPayMethod, "", "CASH"},
+        {f.cboPickup, "", "NO"},         {f.cboDrop, "tba", "TBA"},            {f.cboTitle, "", "MR."},
+        {f.cboGrade, "", "LOCAL"},       {f.cboSmoking, "", "Non Smoking"},
+    };
+    for (const ComboCase& c : combos) {
+        SCOPED_TRACE(c.typed);
+        c.combo->setCurrentIndex(-1);
+        c.combo->setEditText(c.typed);
+        f.combo_LostFocus(c.combo);
+        EXPECT_EQ(c.combo->currentText(), c.left);
+    }
+}
+
+TEST_F(Fields, NightsAndDepartureFollowEachOther)
+{
+    frmhotel1& f = form<frmhotel1>();
+    f.cmdNew_Click();
+    f.DTPicker1->setDate(QDate(2024, 3, 10));
+    f.txtNo_Night->setText("3");
+    f.txtNo_Night_LostFocus();
+    EXPECT_EQ(f.txtDep_date->date(), QDate(2024, 3, 13));
+    f.txtDep_date->setDate(QDate(2024, 3, 15));
+    f.txtDep_date_LostFocus();
+    EXPECT_EQ(f.txtNo_Night->text(), "5");
+    f.DTPicker1->setDate(QDate(2016, 1, 30));
+    f.txtNo_Night->setText("3");
+    f.DTPicker1_LostFocus();
+    EXPECT_EQ(f.txtDep_date->date(), QDate(2016, 2, 2));
+    f.txtNo_Night->setText("abc");
+    f.txtNo_Night_LostFocus();
+    EXPECT_EQ(prompts.texts(), QStringList{"Please Put Numeric Value."});
+    EXPECT_EQ(prompts.lastTitle(), "NUMBER");
+    EXPECT_EQ(f.txtNo_Night->text(), "");
+    f.txtNo_Night_GotFocus();
+    EXPECT_EQ(f.txtNo_Night->text(), "1");
+}
+
+TEST_F(Fields, TheRoomTypeBringsTheCompanysOfferAndTheRentFollowsTheAdults)
+{
+    addCompany();
+    frmhotel1& f = form<frmhotel1>();
+    f.cmdNew_Click();
+    // Without a company row for the type: the discounts "0" and unlocked.
+    f.txtCompany->setCurrentIndex(f.txtCompany->findText("N/A"));
+    f.cboRType->setCurrentText("SUITE");
+    f.cboRType_LostFocus();
+    EXPECT_EQ(f.txtEtd->text(), "0");
+    EXPECT_EQ(f.txtDiscountTk->text(), "0");
+    EXPECT_EQ(f.txtRate->text(), "200");
+    EXPECT_FALSE(f.txtEtd->isReadOnly());
+    // Two adults: the double rate less the percentage.
+    f.txtAdult->setText("2");
+    f.txtEtd->setText("10");
+    f.txtAdult_Click();
+    EXPECT_EQ(f.txtRate->text(), "225");
+    EXPECT_EQ(f.txtDiscountTk->text(), "25");
+    f.txtRate->setText("200");
+    f.txtRate_LostFocus();
+    EXPECT_EQ(f.txtEtd->text(), "20");
+    EXPECT_EQ(f.txtDiscountTk->text(), "50.00");
+    f.txtDiscountTk->setText("100");
+    f.txtDiscountTk_LostFocus();
+    EXPECT_EQ(f.txtRate->text(), "150");
+    EXPECT_EQ(f.txtEtd->text(), "40");
+    f.cmdSegregation_Click();
+    EXPECT_EQ(f.txtRate->text(), "118.58");
+    // A room type that is not a list entry: the first entry, and the box keeps the focus.
+    f.cboRType->setEditText("VILLA");
+    f.cboRType_KeyPress();
+    EXPECT_EQ(f.cboRType->currentText(), "DELUXE");
+    // Empty: the clerk is told.
+    f.cboRType->setCurrentIndex(-1);
+    f.cboRType->setEditText("");
+    prompts.clear();
+    prompts.answer(ui::Answer::Cancel);
+    f.cboRType_LostFocus();
+    EXPECT_EQ(prompts.texts(), QStringList{"you must select a Roomtype"});
+    EXPECT_EQ(f.focusTarget(), f.cmdExit);
+    // A stored room on the form: the upgrade question; Yes keeps the rent.
+    f.cmdEdit->hide();
+    f.txtRate->setText("90");
+    f.cboRType->setCurrentText("SUITE");
+    prompts.clear();
+    prompts.answer(ui::Answer::Yes);
+    f.cboRType_LostFocus();
+    EXPECT_EQ(prompts.texts(), QStringList{"Do you wan to upgrade the room ?"});
+    EXPECT_EQ(f.UpgradeFlag, 1);
+    EXPECT_EQ(f.txtRate->text(), "90");
+}
+
+TEST_F(Fields, TheNationalityQuestionAndTheRemarksEnter)
+{
+    frmhotel1& f = form<frmhotel1>();
+    f.cmdNew_Click();
+    f.cboNational->setCurrentIndex(-1);
+    prompts.answer(ui::Answer::No);
+    f.cboNational_KeyPress();
+    EXPECT_EQ(prompts.lastText(), "Sorry Guest Must Have National,Continue Without National..?");
+    EXPECT_EQ(f.focusTarget(), f.cboNational);
+    prompts.answer(ui::Answer::Yes);
+    f.cboNational_KeyPress();
+    EXPECT_EQ(f.cboNational->currentText(), "N/A");
+    EXPECT_EQ(f.focusTarget(), f.txtCompany);
+    f.txtRemarks_KeyPress();
+    EXPECT_EQ(f.focusTarget(), f.cmdSave);
+    f.cmdEdit->hide();
+    f.txtRemarks_KeyPress();
+    EXPECT_EQ(f.focusTarget(), f.cmdUpdate);
+}
+
+TEST_F(Fields, NewAndRefreshSetTheButtonsAndTheRateRightLocksTheRent)
+{
+    frmhotel1& f = form<frmhotel1>();
+    EXPECT_FALSE(f.txtFName->isEnabled());
+    EXPECT_FALSE(f.cmdSave->isEnabled());
+    EXPECT_TRUE(f.cmdUpdate->isHidden());
+    EXPECT_EQ(f.cboNational->itemText(0), "N/A");
+    EXPECT_EQ(f.cboRType->findText("Folio"), -1);
+    f.cmdNew_Click();
+    EXPECT_EQ(f.txtregno->text(), "00000001");
+    EXPECT_EQ(frmhotel1::tag(f.txtregno), "00000001-01");
+    EXPECT_EQ(f.txtAdult->text(), "1");
+    EXPECT_EQ(f.cboGrade->currentText(), "LOCAL");
+    EXPECT_TRUE(f.cmdSave->isEnabled());
+    EXPECT_FALSE(f.cmdNew->isEnabled());
+    EXPECT_FALSE(f.cmdSearch->isEnabled());
+    EXPECT_TRUE(f.txtFName->isEnabled());
+    EXPECT_EQ(f.DTPicker1->date(), QDate(2024, 3, 30));
+    EXPECT_EQ(f.focusTarget(), f.cboTitle);
+    f.cmdcancle_Click();
+    EXPECT_TRUE(f.cmdNew->isEnabled());
+    EXPECT_FALSE(f.cmdSave->isEnabled());
+    EXPECT_FALSE(f.txtFName->isEnabled());
+    EXPECT_TRUE(f.FrameReseCancel->isHidden());
+    forms::unloadAll();
+
+    database().exec("UPDATE tblUser SET pp = '0' WHERE user_id = 'CLERK'");
+    frmhotel1& locked = form<frmhotel1>();
+    EXPECT_TRUE(locked.txtRate->isReadOnly());
+    EXPECT_TRUE(locked.txtEtd->isReadOnly());
+    EXPECT_TRUE(locked.txtDiscountTk->isReadOnly());
+}

@@ -1,0 +1,180 @@
+// The confirmation letters and the pre-check-in cards of a booking.
+#include "resfixture.h"
+
+#include "common/helpers.h"
+#include "reservations/letters.h"
+
+using namespace hotel;
+using namespace hotel::reservations;
+
+class Letters : public ReservationTest {
+protected:
+    QString formula(const char* name) { return report::formulaValue(report::lastRequest().formulas, name); }
+    static QString value(const report::ReportRequest& r, const char* name) { return report::formulaValue(r.formulas, name); }
+
+    LetterForm shown()
+    {
+        LetterForm f;
+        f.regno = "00000001";
+        f.key = "00000001-01";
+        f.bookingDate = QDate(2024, 3, 30);
+        f.userId = "CLERK";
+        f.title = "MR.";
+        f.firstName = "JOHN";
+        f.lastName = "O'NEIL";
+        f.company = "ACME LTD";
+        f.caller = "ALPHA";
+        f.roomType = "DELUXE";
+        f.room = "101";
+        f.rate = "50";
+        f.rooms = "1";
+        f.adults = "2";
+        f.children = "1";
+        f.infants = "";
+        f.nights = "2";
+        f.arrival = QDate(2024, 4, 2);
+        f.departure = QDate(2024, 4, 4);
+        f.service = "10";
+        f.vat = "15";
+        f.settingsService = Money::fromTaka(10);
+        f.settingsVat = Money::fromTaka(15);
+        f.dollarRate = *Money::parse("84.5");
+        return f;
+    }
+};
+
+TEST_F(Letters, TheSingleRoomLetterShowsTheRoomsFirstAdvanceAndItsRate)
+{
+    addCompany();
+    LetterForm f = shown();
+    report::ReportRequest r = confirmationLetter(database(), f);
+    EXPECT_EQ(r.templateName, "rptConfirmation.rpt");
+    EXPECT_EQ(r.windowTitle, "Multi Reservation");
+    EXPECT_EQ(value(r, "forAdvancePayment"), "Tk. ");
+    EXPECT_EQ(value(r, "forMRNO"), "");
+    EXPECT_EQ(value(r, "forRoomRate"), "BDT  4225 ++");
+    EXPECT_EQ(value(r, "forPlusPlus"), "++");
+    EXPECT_EQ(value(r, "forGname"), "MR.  JOHN  O'NEIL");
+    EXPECT_EQ(value(r, "forNoOfRoom"), "2");  // the adults, as the letter always printed them
+    EXPECT_EQ(value(r, "forDate"), "30-Mar-2024");
+    EXPECT_EQ(value(r, "forAddr1"), "House 5, Road 2, Dhaka");
+    EXPECT_EQ(value(r, "forFax"), "029901");
+    EXPECT_EQ(value(r, "forUserName"), "Rina Akter");
+    EXPECT_EQ(value(r, "forUserDesignation"), "Front Desk Officer");
+    EXPECT_EQ(value(r, "forServiceVat"), "(Additional 10% service charge and 15% VAT will be added)");
+
+    addAdvance(3, "00000001-01", 5000, 1, "Cash", "MR-3");
+    addAdvance(4, "00000001-01", 2500);
+    f.upgraded = true;
+    f.service = "10";
+    f.vat = "0";
+    r = confirmationLetter(database(), f);
+    EXPECT_EQ(value(r, "forAdvancePayment"), "Tk. 5000 ( Cash )");
+    EXPECT_EQ(value(r, "forMRNO"), "MR-3");
+    EXPECT_EQ(value(r, "forRoomType"), "DELUXE  (Upgrade)");
+    EXPECT_EQ(value(r, "forPlusPlus"), "+");
+    database().exec("UPDATE r1 SET amount = 0 WHERE itemid = 3");
+    EXPECT_EQ(value(confirmationLetter(database(), f), "forAdvancePayment"), "Tk. ");
+
+    // Printed: the apostrophe reaches the page as typed.
+    ASSERT_TRUE(report::run(r));
+    EXPECT_TRUE(report::lastDocument().pageText(0).contains("O'NEIL"));
+}
+
+TEST_F(Letters, TheMultiRoomLetterListsTheActiveRoomsAndTheDetailedOneBillsThemAll)
+{
+    saveBooking(database(), booking(0, QDate(2024, 4, 2), 2));
+    Booking b = booking(0, QDate(2024, 4, 2), 2);
+    b.rate = "60";
+    reservations::addRoom(database(), "00000001", b);
+    b.roomType = "SUITE";
+    b.rate = "100";
+    reservations::addRoom(database(), "00000001", b);
+    b.rate = "500";
+    reservations::addRoom(database(), "00000001", b);
+    database().exec("UPDATE reseSub SET rate = 50 WHERE RegProof = '00000001-01'");
+    database().exec("UPDATE reseSub SET fldCondition = 'N' WHERE RegProof = '00000001-04'");
+    database().exec("UPDATE reseSub SET RoomType = 'VILLA' WHERE RegProof = '00000001-04'");
+    LetterForm f = shown();
+    f.dollarRate = Money::fromTaka(80);
+
+    const report::ReportRequest multi = multiConfirmationLetter(database(), f);
+    ASSERT_TRUE(report::run(multi));
+    EXPECT_EQ(report::lastDocument().table.rows.size(), 3);
+    EXPECT_EQ(value(multi, "forAddress"), "");
+
+    // Two DELUXE at 50 and 60, one SUITE at 100, 2 nights, 80 Taka per US$:
+    // (2 x 60 x 2 + 100 x 2) x 80 = 35200, service 3520, VAT 5808. The
+    // cancelled room counts too, at its own type.
+    database().exec("DELETE FROM reseSub WHERE RegProof = '00000001-04'");
+    addAdvance(1, "00000001-02", 4528);
+    report::ReportRequest d = detailedConfirmationLetter(database(), f);
+    EXPECT_EQ(value(d, "forRoomType"), "DELUXE, SUITE");
+    EXPECT_EQ(value(d, "forRoomRate"), "BDT  60 ++, BDT  100 ++");
+    EXPECT_EQ(value(d, "forTotalBill"), "BDT  44528.00");
+    EXPECT_EQ(value(d, "forAdvancePayment"), "BDT  4528.00");
+    EXPECT_EQ(value(d, "forBalanceDue"), "BDT  40000.00");
+    EXPECT_EQ(value(d, "forEntryDate"), "30-Mar-2024");
+    EXPECT_EQ(value(d, "forDollar"), "80.00");
+    database().exec("DELETE FROM r1");
+    d = detailedConfirmationLetter(database(), f);
+    EXPECT_EQ(value(d, "forAdvancePayment"), "");
+    EXPECT_EQ(value(d, "forBalanceDue"), "");
+    ASSERT_TRUE(report::run(d));
+}
+
+// The card reads the profile handed to this booking, not whatever profile
+// number the program last held, and masks the card number.
+TEST_F(Letters, ThePreCheckInCardReadsTheBookingsOwnProfile)
+{
+    saveBooking(database(), booking(101, QDate(2024, 4, 2), 2));
+    database().exec("INSERT INTO tblProfilePersonalInfo(fldID, fldCCNO, fldCCName, fldCCED, fldPPED, fldDOB) "
+                    "VALUES(5, '4111111111111234', 'J SMITH', ?, ?, ?)",
+                    {QDate(2026, 1, 31), QDate(2030, 5, 1), QDate(1980, 3, 5)});
+    database().exec("INSERT INTO tblProfilePersonalInfo(fldID, fldCCNO) VALUES(6, '5500000000009999')");
+    G().ProfileId = 6;
+    LetterForm f = shown();
+    f.rate = "100";
+    f.dollarRate = *Money::parse("110.5");
+    report::ReportRequest r = preCheckInCard(database(), f, true);
+    EXPECT_EQ(value(r, "forCC_Number"), "");
+    EXPECT_EQ(value(r, "forRoomRate"), "USD  100 ++");
+    EXPECT_EQ(value(r, "forAmount"), "BDT  11050 ++");
+    EXPECT_EQ(value(r, "forPAX"), "3");
+    EXPECT_EQ(value(r, "forRegCaption"), "Reservation No.");
+    database().exec("UPDATE reseSub SET fldID = 5 WHERE RegProof = '00000001-01'");
+    r = preCheckInCard(database(), f, false);
+    EXPECT_EQ(value(r, "forCC_Number"), "************1234");
+    EXPECT_EQ(value(r, "forCC_EXP_Date"), "31-Jan-2026");
+    EXPECT_EQ(value(r, "forDateOfBirth"), "05-Mar-1980");
+    EXPECT_EQ(value(r, "forRoomRate"), "");
+    EXPECT_EQ(value(r, "forAmount"), "");
+    ASSERT_TRUE(report::run(r));
+    EXPECT_TRUE(report::lastDocument().pageText(0).contains("Pre Check In"));
+    EXPECT_FALSE(report::lastDocument().pageText(0).contains("4111111111111234"));
+}
+
+TEST_F(Letters, TheFormsPrintButtons)
+{
+    saveBooking(database(), booking(101, QDate(2024, 4, 2), 2));
+    frmhotel1& f = form<frmhotel1>();
+    f.cmdConfirmation2_Click();
+    f.cmdConfirmation_Click();
+    EXPECT_EQ(prompts.texts(), QStringList(2, "Your reservation form is empty...!!!"));
+    f.cmdRegistrationBlank_Click();
+    EXPECT_EQ(report::lastRequest().templateName, "rptReservation.rpt");
+    EXPECT_EQ(formula("forRegCaption"), "Registration No.");
+    EXPECT_TRUE(f.CrPesk.selection().isEmpty());  // the control starts the next print clean
+    f.txtReservation->setText("1");
+    f.txtReservation_KeyPress();
+    prompts.clear();
+    prompts.answer(ui::Answer::Yes);
+    f.cmdConfirmation_Click();
+    EXPECT_EQ(prompts.texts(), QStringList{"Yes to (With Rate) and No to (Without Rate) ...???"});
+    EXPECT_EQ(formula("forRegNo"), "00000001-01");
+    EXPECT_EQ(formula("forRoomNo"), "101");
+    f.cmdMultiConf_Click();
+    EXPECT_EQ(report::lastRequest().templateName, "rptConfirmation_New.rpt");
+    f.prcConfirmationDetails();
+    EXPECT_EQ(report::lastRequest().templateName, "Quessa_Conf.rpt");
+}

@@ -1,0 +1,235 @@
+// The booking lists, the booking search, the display of a stored room and
+// the copy of a past booking as a new one.
+#include "resfixture.h"
+
+#include "common/helpers.h"
+#include "reservations/bookinglists.h"
+#include "reservations/windows/frmadsearch.h"
+#include "reservations/windows/frmadvancelist.h"
+
+#include <QLabel>
+
+using namespace hotel;
+using namespace hotel::reservations;
+
+class Lists : public ReservationTest {
+protected:
+    // A stored room written straight into the table.
+    void addBooking(qint64 regno, int counter, int room, const QDate& arrival, const QString& last,
+                    const QString& condition = QStringLiteral("Y"), int ar = 0,
+                    const QString& company = QStringLiteral("N/A"))
+    {
+        database().exec("INSERT INTO reseSub(Regno, RegProof, Last_name, First_name, Nationality, PassportNo, "
+                        "RoomType, roomno, Arrival_Date, Departure_Date, No_Ngihts, fldCondition, ar, Compay_Name, "
+                        "phone, rate, roomc) VALUES(?,?,?,'ANN','UNITED KINGDOM','P1','DELUXE',?,?,?,'2',?,?,?,"
+                        "'0170',50,1)",
+                        {regno, roomKey(regnoText(regno), counter), last, room, arrival, arrival.addDays(2),
+                         condition, ar, company});
+    }
+    static QStringList keys(const QStringList& lines)
+    {
+        QStringList k;
+        for (const QString& l : lines)
+            k << l.left(11);
+        return k;
+    }
+};
+
+TEST_F(Lists, TheBookingListsFindPendingRoomsByEachParameter)
+{
+    addBooking(12, 1, 101, QDate(2024, 4, 2), "AHMED");
+    addBooking(12, 2, 102, QDate(2024, 4, 2), "AHMED");
+    addBooking(120, 1, 10, QDate(2024, 4, 9), "KHAN", "Y", 0, "ACME LTD");
+    addBooking(1250, 1, 2000, QDate(2024, 3, 1), "RAHMAN");          // a pseudo room, past its arrival
+    addBooking(13, 1, 1, QDate(2024, 4, 5), "AHMAD", "N");           // cancelled
+    addBooking(14, 1, 11, QDate(2024, 4, 5), "AHMAD", "Y", 1);       // arrived
+    EXPECT_EQ(keys(pendingBookingLines(database())),
+              (QStringList{"00000120-01", "00000012-01", "00000012-02", "00001250-01"}));
+    EXPECT_EQ(pendingBookingLines(database()).first(), "00000120-01  09-Apr-2024  ANN KHAN");
+    struct Case {
+        const char* parameter;
+        QString value;
+        QStringList found;
+    } cases[] = {
+        {"Reservation No.", "12", {"00000120-01", "00000012-01", "00000012-02"}},
+        {"Reservation No.", "00000012", {}},
+        {"Room No.", "1", {"00000120-01", "00000012-01", "00000012-02"}},
+        {"Last Name", "ah", {"00000012-01", "00000012-02"}},
+        {"Last Name", "", {"00000120-01", "00000012-01", "00000012-02"}},
+        {"Passport No.", "P", {"00000120-01", "00000012-01", "00000012-02"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.parameter) + " " + c.value.toStdString());
+        EXPECT_EQ(keys(textSearchLines(database(), c.parameter, c.value)), c.found);
+    }
+    EXPECT_EQ(keys(wholeValueLines(database(), "Company Name", "ACME LTD")), QStringList{"00000120-01"});
+    EXPECT_EQ(keys(wholeValueLines(database(), "Company Name", "N/A")), (QStringList{"00000012-01", "00000012-02"}));
+    EXPECT_EQ(wholeValueLines(database(), "Company Name", "N/A").first(), "00000012-01  04/02/2024  ANN AHMED");
+    EXPECT_EQ(keys(dateSearchLines(database(), "Departure Date", QDate(2024, 4, 11))), QStringList{"00000120-01"});
+
+    // On the window: a search that finds nothing asks, then lists them all.
+    frmhotel1& f = form<frmhotel1>();
+    frmadvancelist list(f);
+    list.Form_Load();
+    EXPECT_EQ(list.List1->count(), 4);
+    list.cboParameter->setCurrentText("Arrival Date");
+    list.cboParameter_Click();
+    EXPECT_FALSE(list.dtpArvDep->isHidden());
+    list.dtpArvDep->setDate(QDate(2024, 4, 1));
+    prompts.answer(ui::Answer::Yes);
+    list.dtpArvDep_KeyPress();
+    EXPECT_EQ(prompts.lastText(), "Sorry Record Not Foud, Continue ?.");
+    EXPECT_EQ(list.List1->count(), 4);
+    list.cboParameter->setCurrentText("Company Name");
+    list.cboParameter_Click();
+    EXPECT_EQ(list.cboCompany->currentText(), "Enter the company name here");
+    list.cboCompany->setCurrentText("ACME LTD");
+    list.cboCompany_Click();
+    ASSERT_EQ(list.List1->count(), 1);
+    list.List1_DblClick();
+    EXPECT_EQ(f.txtregno->text(), "00000120");
+    EXPECT_EQ(frmhotel1::tag(f.txtregno), "00000120-01");
+    EXPECT_EQ(f.txtReservation->text(), "00000120");
+    EXPECT_EQ(f.txtLName->text(), "KHAN");
+    EXPECT_TRUE(f.cmdMore->isEnabled());
+}
+
+TEST_F(Lists, NoPendingBookingSaysSo)
+{
+    frmadvancelist list(form<frmhotel1>());
+    list.Form_Load();
+    EXPECT_EQ(prompts.texts(), QStringList{"Sorry No Record"});
+    EXPECT_EQ(list.List1->count(), 0);
+}
+
+// The search window: every row (cancelled and arrived too), browsed, edited
+// in place with its nights and marks rebooked, and copied as a new booking.
+TEST_F(Lists, TheBookingSearchFindsEditsAndCopiesBookings)
+{
+    addRoom(101);
+    ASSERT_EQ(saveBooking(database(), booking(101, QDate(2024, 4, 2), 3)).kind, BookingResult::Saved);
+    addBooking(40, 1, 0, QDate(2024, 4, 9), "SMYTHE", "N");
+    frmadsearch& s = showForm<frmadsearch>();
+    EXPECT_FALSE(s.cmdnext->isEnabled());
+    s.Combo1->setCurrentText("Last_name");
+    s.Text1->setText("sm");
+    s.cmasearch_Click();
+    ASSERT_EQ(s.results().rowCount(), 2);
+    EXPECT_TRUE(s.cmdUpdate->isEnabled());
+    EXPECT_FALSE(s.Cmddelete->isEnabled());
+    while (s.txtConfirmation->text() != "00000001-01" && s.cmdnext->isEnabled())
+        s.cmdnext_Click();
+    ASSERT_EQ(s.txtConfirmation->text(), "00000001-01");
+    EXPECT_EQ(s.txtregno->text(), "00000001");
+    EXPECT_EQ(s.Text17->text(), "04/02/2024");
+    EXPECT_EQ(s.Text19->text(), "0");
+    EXPECT_TRUE(s.Text19->isReadOnly());
+    // Shorter stay, another day: the nights and marks follow.
+    s.Text17->setText("04/03/2024");
+    s.Text5->setText("1");
+    s.Text13->setText("04/04/2024");
+    s.Text19->setText("1");
+    prompts.answer(ui::Answer::Yes);
+    s.cmdUpdate_Click();
+    EXPECT_EQ(prompts.lastText(), "Record has been updated successfully");
+    EXPECT_EQ(count("SELECT roomc FROM reseSub WHERE RegProof = '00000001-01'"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblRoomControlTARN WHERE CardNo = '00000001-01'"), 1);
+    EXPECT_EQ(text("SELECT COALESCE(fld2, '-') || COALESCE(fld3, '-') || COALESCE(fld4, '-') FROM tblRaseControl "
+                   "WHERE fldRoom = 101"),
+              "R1");
+    // Nothing found.
+    s.Text1->setText("ZZ");
+    s.cmasearch_Click();
+    EXPECT_EQ(prompts.lastText(), "Sorry record Not Found");
+    // Add To Res.: the copy takes the next number.
+    s.Combo1->setCurrentText("RegProof");
+    s.Text1->setText("00000001-01");
+    s.cmasearch_Click();
+    s.cmdAddTo_Click();
+    frmhotel1& f = form<frmhotel1>();
+    EXPECT_EQ(f.txtregno->text(), "00000041");
+    EXPECT_EQ(frmhotel1::tag(f.txtregno), "00000041-01");
+    EXPECT_EQ(f.txtLName->text(), "SMITH");
+    EXPECT_TRUE(f.cmdSave->isEnabled());
+}
+
+// A stored room shown: NULL columns get their defaults; the room list holds
+// the rooms still to arrive.
+TEST_F(Lists, DisplayShowsAStoredRoomAndItsPendingRooms)
+{
+    addCompany();
+    database().exec("INSERT INTO re_list(CA_NO, Local) VALUES('1', 'AGENT ONE')");
+    addBooking(25, 1, 101, QDate(2024, 4, 2), "FIRST", "Y", 1);
+    addBooking(25, 2, 102, QDate(2024, 4, 2), "SECOND", "Y", 0, "ACME LTD");
+    frmhotel1& f = form<frmhotel1>();
+    f.txtReservation->setText("25");
+    f.txtReservation_KeyPress();
+    EXPECT_EQ(f.txtReservation->text(), "00000025");
+    ASSERT_EQ(f.ListRese->count(), 1);
+    EXPECT_EQ(frmhotel1::tag(f.txtregno), "00000025-02");
+    EXPECT_EQ(f.txtLName->text(), "SECOND");
+    EXPECT_EQ(f.txtCompany->currentText(), "ACME LTD");
+    EXPECT_EQ(f.txtCaller->count(), 3);
+    EXPECT_EQ(f.txtCaller->itemText(0), "N/A");
+    EXPECT_EQ(f.txtCaller->itemText(1), "ALPHA");
+    EXPECT_EQ(f.txtService->text(), "0");
+    EXPECT_EQ(f.txtChild->text(), "0");
+    EXPECT_EQ(f.dtpArrivalTime->time(), QTime(12, 0));
+    EXPECT_EQ(frmhotel1::tag(f.txtRate), "0");
+    EXPECT_EQ(f.UpgradeFlag, 0);
+    EXPECT_EQ(f.cboBilling->currentText(), "COMPANY");
+    EXPECT_EQ(f.txtAdvance->text(), "1");
+    EXPECT_EQ(f.cboRefrenceBy->currentText(), "AGENT ONE");
+    EXPECT_EQ(f.cboGrade->currentText(), "LOCAL");
+    EXPECT_TRUE(f.cmdEdit->isHidden());
+    EXPECT_TRUE(f.cmdUpdate->isEnabled());
+    EXPECT_FALSE(f.cmdNew->isEnabled());
+    // A key that is not stored changes nothing.
+    frmhotel1::setTag(f.txtregno, "00000025-09");
+    f.txtLName->setText("KEPT");
+    f.Display_rec();
+    EXPECT_EQ(f.txtLName->text(), "KEPT");
+    // Clear: the departure date is the business date; arrival stays.
+    f.DTPicker1->setDate(QDate(2024, 5, 1));
+    f.Clear();
+    EXPECT_EQ(f.txtDep_date->date(), QDate(2024, 3, 30));
+    EXPECT_EQ(f.DTPicker1->date(), QDate(2024, 5, 1));
+    EXPECT_EQ(f.txtService->text(), "10");
+    EXPECT_EQ(f.txtVAT->text(), "15");
+    EXPECT_EQ(frmhotel1::tag(f.txtregno), "00000025-09");
+}
+
+TEST_F(Lists, APastGuestOfACompanyIsCopiedAsANewBooking)
+{
+    addCompany();
+    addBooking(7, 1, 101, QDate(2024, 2, 2), "OLD", "N", 0, "ACME LTD");
+    frmhotel1& f = form<frmhotel1>();
+    f.cboCompanyNew->setCurrentText("ACME LTD");
+    f.cboCompanyNew_Click();
+    ASSERT_EQ(f.cboGuest->count(), 1);
+    EXPECT_EQ(f.cboGuest->itemText(0).trimmed(), "ANN OLD");
+    f.cboGuest->setCurrentIndex(0);
+    f.cboGuest_Click();
+    EXPECT_EQ(f.txtLName->text(), "OLD");
+    EXPECT_EQ(f.txtregno->text(), "00000008");
+    EXPECT_EQ(frmhotel1::tag(f.txtregno), "00000008-01");
+    EXPECT_TRUE(f.cmdSave->isEnabled());
+    EXPECT_FALSE(f.cmdNew->isEnabled());
+    EXPECT_EQ(text("SELECT fldCondition FROM reseSub WHERE Regno = 7"), "N");
+}
+
+TEST_F(Lists, TheListsSendOneQueryWhateverTheirLength)
+{
+    test::expectSameStatementCount(
+        database(),
+        [&](int n) {
+            database().exec("DELETE FROM reseSub");
+            for (int i = 1; i <= n; ++i)
+                addBooking(i, 1, 100 + i, QDate(2024, 4, 2), "GUEST");
+        },
+        [&] {
+            pendingBookingLines(database());
+            textSearchLines(database(), "Last Name", "GU");
+            roomDetails(database(), 101, QDate(2024, 4, 1));
+        });
+}

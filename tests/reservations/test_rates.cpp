@@ -1,0 +1,117 @@
+// The booking form's rate arithmetic and the rate texts of its prints, on
+// plain values.
+#include "reservations/bookingrates.h"
+
+#include <gtest/gtest.h>
+
+using namespace hotel;
+using namespace hotel::reservations;
+
+namespace {
+
+Money m(const char* s) { return *Money::parse(QString::fromLatin1(s)); }
+
+}  // namespace
+
+TEST(BookingRates, RackRateFollowsTheAdults)
+{
+    struct Case {
+        double adults;
+        const char* rack;
+    } cases[] = {{1, "5000"}, {2, "6000"}, {3, "6000"}, {0, "5000"}, {-1, "5000"}, {1.5, "6000"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.adults);
+        EXPECT_EQ(rackRateByAdults(m("5000"), m("6000"), c.adults), m(c.rack));
+    }
+}
+
+// A rent typed against the rack rate, and a discount amount typed.
+TEST(BookingRates, RentAndDiscountTypedKeepTheBoxesInStep)
+{
+    struct Case {
+        const char *rent, *rack, *wantRent, *wantPct, *wantDiscount;
+    } rent[] = {
+        {"85", "100", "85", "15", "15.00"},
+        {"100", "100", "100", "0", "0"},
+        {"100.5", "100.5", "100", "0", "0"},       // equal: rounded to the whole Taka, half to even
+        {"5400", "6000", "5400", "10", "600.00"},
+        {"4999.999", "5000", "5000", "0", "0.00"},
+        {"70", "0", "70", "0", "0"},               // no rack rate: no division
+    };
+    for (const Case& c : rent) {
+        SCOPED_TRACE(c.rent);
+        const RentBoxes b = rentTyped(m(c.rent), m(c.rack));
+        EXPECT_EQ(b.rent, c.wantRent);
+        EXPECT_EQ(b.percentage, c.wantPct);
+        EXPECT_EQ(b.discount, c.wantDiscount);
+    }
+
+    bool unchanged = true;
+    RentBoxes b = discountTyped(m("120"), m("30"), m("120"), &unchanged);
+    EXPECT_FALSE(unchanged);
+    EXPECT_EQ(b.rent, "90");
+    EXPECT_EQ(b.percentage, "25");
+    EXPECT_EQ(b.discount, "30");
+    discountTyped(m("90"), m("30"), m("120"), &unchanged);
+    EXPECT_TRUE(unchanged);
+    // A rack rate of 0: the percentage is 0, nothing is divided by it.
+    b = discountTyped(m("50"), m("10"), m("0"), &unchanged);
+    EXPECT_EQ(b.rent, "-10");
+    EXPECT_EQ(b.percentage, "0");
+}
+
+TEST(BookingRates, PercentageLeftAndAdultsClickedDeriveTheRent)
+{
+    RentBoxes b = percentageLeft("10", m("1"), m("6000"));
+    EXPECT_EQ(b.rent, "5400");
+    EXPECT_EQ(b.discount, "600");
+    b = percentageLeft("10", m("1"), m("5000"));
+    EXPECT_EQ(b.rent, "4500");
+    EXPECT_EQ(b.discount, "500");
+    b = percentageLeft("12.345", m("1"), m("99.99"));  // rounded to the poisa, half to even
+    EXPECT_EQ(b.discount, "12.34");
+    EXPECT_EQ(b.rent, "87.65");
+    b = percentageLeft("abc", m("1"), m("5000"));
+    EXPECT_EQ(b.rent, "5000");
+    EXPECT_EQ(b.discount, "0");
+    b = percentageLeft("", m("4500.456"), m("5000"));
+    EXPECT_EQ(b.rent, "4500.46");
+    EXPECT_EQ(b.percentage, "0");
+    EXPECT_EQ(b.discount, "0");
+
+    b = adultsClicked(m("10"), m("6000"));
+    EXPECT_EQ(b.rent, "5400");
+    EXPECT_EQ(b.discount, "600");
+    b = adultsClicked(m("0"), m("6000"));
+    EXPECT_EQ(b.rent, "6000");
+    EXPECT_EQ(b.percentage, "0");
+}
+
+TEST(BookingRates, SegregationDividesAgainAtEachPress)
+{
+    EXPECT_EQ(segregated(m("1265")), "1000.00");
+    EXPECT_EQ(segregated(m("1000")), "790.51");
+    EXPECT_EQ(segregated(m("2530")), "2000.00");
+    EXPECT_EQ(segregated(m("0")), "0.00");
+    EXPECT_EQ(segregated(*Money::parse(segregated(m("1265")))), "790.51");
+}
+
+TEST(BookingRates, LetterAndCardTexts)
+{
+    struct Marks {
+        const char *service, *vat, *marks;
+    } marks[] = {{"0", "0", ""}, {"10", "15", " ++"}, {"10", "0", " +"}, {"0", "15", " +"}};
+    for (const Marks& c : marks) {
+        SCOPED_TRACE(c.service);
+        EXPECT_EQ(plusMarks(m(c.service), m(c.vat)), c.marks);
+    }
+    EXPECT_EQ(letterRateText(m("50"), m("84.5"), m("10"), m("15")), "BDT  4225 ++");
+    EXPECT_EQ(letterRateText(m("50.25"), m("84.5"), m("0"), m("0")), "BDT  4246.12");  // 4246.125, half to even
+    EXPECT_EQ(serviceVatSentence(m("10"), m("15")), "(Additional 10% service charge and 15% VAT will be added)");
+    EXPECT_EQ(serviceVatSentence(m("0"), m("0")), "(Additional 0% service charge and 0% VAT will be added)");
+    EXPECT_EQ(cardRateText(m("100"), m("10"), m("15")), "USD  100 ++");
+    EXPECT_EQ(cardAmountText(m("100"), m("110.5"), m("10"), m("15")), "BDT  11050 ++");
+    EXPECT_EQ(personsText(2, 1, 0), "3");
+    EXPECT_EQ(maskedCardNumber("4111111111111234"), "************1234");
+    EXPECT_EQ(maskedCardNumber("123"), "123");
+}

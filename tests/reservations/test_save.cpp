@@ -1,0 +1,367 @@
+// The first save of a booking, the rooms added to it, and the road of a clerk
+// from a new booking to its take-over at registration.
+#include "resfixture.h"
+
+#include "frontoffice/windows/frmhotel2.h"
+#include "reservations/windows/frmadvancelist.h"
+#include "reservations/windows/frmrlistres.h"
+
+#include "common/audit.h"
+#include "common/helpers.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <atomic>
+#include <thread>
+
+using namespace hotel;
+using namespace hotel::reservations;
+
+class Save : public ReservationTest {
+protected:
+    QString formula(const char* name) { return report::formulaValue(report::lastRequest().formulas, name); }
+
+    // Picks a room in the vacant-room list that leaving the room box opened.
+    void pickRoom(frmhotel1& f, int room)
+    {
+        f.txtRoomNo_LostFocus();
+        frmrlistRes& list = form<frmrlistRes>();
+        for (int i = 0; i < list.List1->count(); ++i)
+            if (roomOfLine(list.List1->item(i)->text()) == room)
+                list.List1->setCurrentRow(i);
+        list.cmdClose_Click();
+    }
+    static int roomOfLine(const QString& line) { return int(LeadingNumber(line.left(4))); }
+};
+
+// The road of a new user: a booking of a company's guest on its negotiated
+// rate, a room added, found again with Edit, one room cancelled, an advance
+// refunded, and the first room taken over at registration.
+TEST_F(Save, AClerksBookingFromNewToItsTakeOverAtRegistration)
+{
+    addRoom(101);
+    addRoom(102);
+    addCompany();
+    ASSERT_TRUE(windows::open("frmhotel1"));
+    frmhotel1& f = newBooking(0, QDate(2024, 4, 2), 3, "ACME LTD");
+    EXPECT_EQ(f.windowTitle(), "Reservation Ertry");
+    // The company's terms and contacts, and its offer on the room type.
+    EXPECT_EQ(f.txtService->text(), "5");
+    EXPECT_EQ(f.txtVAT->text(), "7.5");
+    EXPECT_EQ(f.txtCaller->count(), 3);
+    EXPECT_EQ(f.txtCaller->itemText(1), "ALPHA");
+    EXPECT_EQ(f.CompanyCatalogId, "CAT-9");
+    EXPECT_EQ(f.txtEtd->text(), "15");
+    EXPECT_EQ(f.txtDiscountTk->text(), "15");
+    EXPECT_EQ(f.txtRate->text(), "85");
+    EXPECT_EQ(hotel::frmhotel1::tag(f.txtRate), "100");
+    EXPECT_EQ(f.txtRemarks->text(), "Corporate rate, breakfast included");
+    // Choosing a contact brings that contact's own mobile and e-mail.
+    f.txtCaller->setCurrentIndex(1);
+    EXPECT_EQ(f.txtPhone->text(), "01700000001");
+    EXPECT_EQ(f.txtAddress->text(), "alpha@acme.test");
+    pickRoom(f, 101);
+    EXPECT_EQ(f.txtRoomNo->text(), "101");
+
+    prompts.answer(ui::Answer::No);  // no further rooms: the letter prints
+    f.cmdSave_Click();
+    EXPECT_EQ(prompts.texts(), QStringList{"Would you like to make multi reservation ...???"});
+    EXPECT_EQ(f.txtregno->text(), "00000001");
+    EXPECT_EQ(frmhotel1::tag(f.txtregno), "00000001-01");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM reseSub WHERE RegProof = '00000001-01' AND roomno = 101 AND Conf = '1' "
+                    "AND fldSign = 1 AND fldCondition = 'Y' AND ar = 0 AND CatalogId = 'CAT-9' AND Service = 5"),
+              1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblRoomControlTARN WHERE CardNo = '00000001-01'"), 3);
+    EXPECT_EQ(text("SELECT fld2 || fld3 || fld4 FROM tblRaseControl WHERE fldRoom = 101 AND fldMonth = 4"), "R1R1R1");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldDetails = 'Booking Form' AND fldAction = 'Add a Bookong' "
+                    "AND fldWhat = 'Bok No-00000001'"),
+              1);
+    EXPECT_EQ(report::lastRequest().templateName, "rptConfirmation.rpt");
+    EXPECT_EQ(formula("forConfNo"), "00000001-01");
+    EXPECT_EQ(formula("forRoomRate"), "BDT  6800 ++");
+    EXPECT_FALSE(f.cmdSave->isEnabled());
+    EXPECT_TRUE(f.cmdMore->isEnabled());
+    EXPECT_FALSE(f.txtFName->isEnabled());
+
+    // One more room of the same booking.
+    f.cmdMore_Click();
+    EXPECT_EQ(f.txtRoomNo->text(), "0");
+    EXPECT_FALSE(f.cmdSave2->isHidden());
+    f.txtFName->setText("JANE");
+    prompts.answer(ui::Answer::Yes);
+    f.cmdSave2_Click();
+    EXPECT_EQ(frmhotel1::tag(f.txtregno), "00000001-02");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM reseSub WHERE RegProof = '00000001-02' AND fldSign = 2 AND roomno = 0"), 1);
+    EXPECT_EQ(f.ListRese->count(), 2);
+
+    // Edit: the booking lists, the second room picked.
+    prompts.onDialog([](QDialog& d) {
+        auto& list = dynamic_cast<frmadvancelist&>(d);
+        EXPECT_EQ(list.windowTitle(), "List Of Advance Booking.....");
+        EXPECT_EQ(list.List1->count(), 2);
+        list.List1->setCurrentRow(1);
+        EXPECT_TRUE(list.List1->currentItem()->text().startsWith("00000001-02  02-Apr-2024  JANE SMITH"));
+        list.List1_DblClick();
+        return int(QDialog::Accepted);
+    });
+    f.cmdEdit_Click();
+    EXPECT_TRUE(f.cmdEdit->isHidden());
+    EXPECT_FALSE(f.cmdUpdate->isHidden());
+    ASSERT_EQ(f.ListRese->count(), 2);
+    f.ListRese->setCurrentRow(1);
+    EXPECT_EQ(frmhotel1::tag(f.txtregno), "00000001-02");
+    EXPECT_EQ(f.txtFName->text(), "JANE");
+
+    // Cancel that room only.
+    prompts.clear();
+    prompts.answer(ui::Answer::Yes);
+    f.Cmddelete_Click();
+    EXPECT_FALSE(f.FrameReseCancel->isHidden());
+    f.txtReseCancel->setText("Guest's plans changed");
+    prompts.answer(ui::Answer::No);
+    f.cmdOK_Click();
+    EXPECT_EQ(prompts.texts(), (QStringList{"Are You Sure to cancel reservation..?",
+                                            "Yes to group reservation cancel, No to single reservation cancel ...!!!",
+                                            "Booking has been canceled"}));
+    EXPECT_EQ(text("SELECT fldCondition || CancelReason FROM reseSub WHERE RegProof = '00000001-02'"),
+              "NGuest's plans changed");
+    EXPECT_EQ(text("SELECT fldCondition FROM reseSub WHERE RegProof = '00000001-01'"), "Y");
+    EXPECT_EQ(f.txtregno->text(), "");
+
+    // An advance on the first room, refunded.
+    addAdvance(7, "00000001-01", 5000);
+    f.txtReservation->setText("1");
+    f.txtReservation_KeyPress();
+    EXPECT_EQ(f.txtregno->text(), "00000001");
+    EXPECT_EQ(frmhotel1::tag(f.txtregno), "00000001-01");
+    prompts.clear();
+    f.Cmddelete_Click();
+    EXPECT_EQ(prompts.lastText(), "Sorry, this reservation has advance amount ...!!!");
+    prompts.answer(ui::Answer::Yes);
+    f.cmdRefund_Click();
+    ASSERT_EQ(f.lstAdvance->count(), 1);
+    EXPECT_EQ(f.lstAdvance->item(0)->text(), "000007  00000001-01  (Tk. 5000)");
+    EXPECT_EQ(f.lblRefId->text(), "000007");
+    prompts.answer(ui::Answer::Yes);
+    f.cmdOK2_Click();
+    EXPECT_EQ(prompts.lastText(), "Advance amount refund successfully ...!!!");
+    EXPECT_EQ(text("SELECT refund || refUserId FROM r1 WHERE itemid = 7"), "1CLERK");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldAction = 'Refund a payment'"), 1);
+
+    // Registration takes room -01 over by the confirmation number.
+    frmhotel2& reg = form<frmhotel2>();
+    reg.txtReservation->setText("1");
+    reg.txtReservation_KeyPress();
+    EXPECT_EQ(frmhotel2::tag(reg.txtadreg), "00000001-01");
+    EXPECT_EQ(reg.txt1[15]->text(), "101");
+    EXPECT_EQ(reg.txt1[1]->text(), "JOHN");
+}
+
+TEST_F(Save, SeveralRoomsAtOnceAreOneRowEachUnderOneNumber)
+{
+    Booking b = booking(101, QDate(2024, 4, 2), 2);
+    b.rooms = "3";
+    const BookingResult r = saveBooking(database(), b);
+    ASSERT_EQ(r.kind, BookingResult::Saved);
+    EXPECT_EQ(r.keys, (QStringList{"00000001-01", "00000001-02", "00000001-03"}));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM reseSub WHERE Regno = 1 AND roomno = 0 AND Conf = '1' AND fldSign = 1"), 3);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblRoomControlTARN"), 6);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblRaseControl"), 0);
+    EXPECT_EQ(count("SELECT COUNT(DISTINCT fldId) FROM tblAudit WHERE fldWhat = 'Bok No-00000001'"), 3);
+    // The audit numbers go on after the block: the next row takes the next number.
+    const qint64 next = writeAudit(database(), "X", "Y", "Z");
+    EXPECT_EQ(next, count("SELECT MAX(fldId) FROM tblAudit WHERE fldWhat = 'Bok No-00000001'") + 1);
+    b.rooms = "2.5";
+    EXPECT_EQ(saveBooking(database(), b).keys.size(), 2);
+    // The second booking's number follows.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM reseSub WHERE Regno = 2"), 2);
+}
+
+TEST_F(Save, AMultiRoomSaveSendsAConstantNumberOfStatements)
+{
+    int rooms = 0;
+    test::expectSameStatementCount(
+        database(), [&](int n) { rooms = n; },
+        [&] {
+            Booking b = booking(0, QDate(2024, 4, 2), 4);
+            b.rooms = QString::number(rooms);
+            ASSERT_EQ(saveBooking(database(), b).kind, BookingResult::Saved);
+        },
+        2, 30);
+    int nights = 0;
+    addRoom(101);
+    test::expectSameStatementCount(
+        database(), [&](int n) { nights = n; },
+        [&] {
+            database().exec("DELETE FROM reseSub");
+            ASSERT_EQ(saveBooking(database(), booking(101, QDate(2024, 4, 2), nights)).kind, BookingResult::Saved);
+        },
+        2, 25);  // within one month and across it
+}
+
+TEST_F(Save, EntriesThatCannotBeStoredAreRefusedBeforeWriting)
+{
+    addRoom(101);
+    struct Case {
+        const char* what;
+        std::function<void(Booking&)> spoil;
+        BookingResult::Kind kind;
+        const char* message;
+    } cases[] = {
+        {"no rooms", [](Booking& b) { b.rooms = "0"; }, BookingResult::NoRooms,
+         "Data is not Full.\nPlease Fill the Empty Field..."},
+        {"rooms not a number", [](Booking& b) { b.rooms = "x"; }, BookingResult::NoRooms,
+         "Data is not Full.\nPlease Fill the Empty Field..."},
+        {"rate not a number", [](Booking& b) { b.rate = "85$"; }, BookingResult::NotNumeric,
+         "Please Put Numeric Value."},
+        {"room not a number", [](Booking& b) { b.room = "10I"; }, BookingResult::NotNumeric,
+         "Please Put Numeric Value."},
+        {"negative nights", [](Booking& b) { b.nights = "-2"; }, BookingResult::NotNumeric,
+         "Please Put Numeric Value."},
+        {"a departure years away", [](Booking& b) { b.departure = QDate(2124, 4, 2); }, BookingResult::NotNumeric,
+         "Please Put Numeric Value."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Booking b = booking(101, QDate(2024, 4, 2), 2);
+        c.spoil(b);
+        EXPECT_EQ(saveBooking(database(), b).kind, c.kind);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM reseSub"), 0);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit"), 0);
+    }
+    // On the form: the message, and nothing written.
+    frmhotel1& f = newBooking(101, QDate(2024, 4, 2), 2);
+    f.txtRate->setText("abc");
+    prompts.clear();
+    f.cmdSave_Click();
+    EXPECT_EQ(prompts.texts(), QStringList{"Please Put Numeric Value."});
+    f.txtRate->setText("85");
+    f.txtPhone->clear();
+    prompts.clear();
+    f.cmdSave_Click();
+    EXPECT_EQ(prompts.texts(), QStringList{"Data is not Full.\nPlease Fill the Empty Field..."});
+    EXPECT_EQ(prompts.lastTitle(), "EMPTY");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM reseSub"), 0);
+    EXPECT_TRUE(f.cmdSave->isEnabled());
+}
+
+TEST_F(Save, AddedRoomsTakeTheNextCounterAndAHundredthIsRefused)
+{
+    struct Case {
+        QStringList stored;
+        const char* key;
+        int sign;
+    } cases[] = {{{"00000012-01", "00000012-02"}, "00000012-03", 3},
+                 {{"00000012-1"}, "00000012-02", 2},
+                 {{}, "00000012-00", 0},
+                 {{"00000012-09"}, "00000012-10", 10}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        database().exec("DELETE FROM reseSub");
+        for (const QString& k : c.stored)
+            database().exec("INSERT INTO reseSub(Regno, RegProof, fldCondition, ar) VALUES(12, ?, 'Y', 0)", {k});
+        const BookingResult r = reservations::addRoom(database(), "00000012", booking(0, QDate(2024, 4, 2), 1));
+        ASSERT_EQ(r.kind, BookingResult::Saved);
+        EXPECT_EQ(r.lastKey(), c.key);
+        EXPECT_EQ(count("SELECT fldSign FROM reseSub WHERE RegProof = ?", {c.key}), c.sign);
+    }
+    database().exec("DELETE FROM reseSub");
+    for (int i = 1; i <= 99; ++i)
+        database().exec("INSERT INTO reseSub(Regno, RegProof, fldCondition, ar) VALUES(12, ?, 'Y', 0)",
+                        {roomKey("00000012", i)});
+    EXPECT_EQ(reservations::addRoom(database(), "00000012", booking(0, QDate(2024, 4, 2), 1)).kind, BookingResult::TooManyRooms);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM reseSub"), 99);
+    Booking many = booking(0, QDate(2024, 4, 2), 1);
+    many.rooms = "100";
+    EXPECT_EQ(saveBooking(database(), many).kind, BookingResult::TooManyRooms);
+}
+
+// Two workstations book room 101 for overlapping nights at the same moment.
+TEST_F(Save, TwoWorkstationsCannotBookOneRoomForOverlappingNights)
+{
+    addRoom(101);
+    std::atomic<bool> firstTested{false};
+    afterRoomTestHook() = [&] {
+        if (firstTested.exchange(true))
+            return;
+        // The first save found the room free; the other workstation tests it now.
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    };
+    BookingResult r1, r2;
+    std::thread other([&] {
+        while (!firstTested.load())
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        try {
+            auto second = Database::open(settings());
+            r2 = saveBooking(*second, booking(101, QDate(2024, 4, 3), 3));
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << e.what();
+        }
+    });
+    r1 = saveBooking(database(), booking(101, QDate(2024, 4, 2), 3));
+    other.join();
+    EXPECT_EQ(r1.kind, BookingResult::Saved);
+    EXPECT_EQ(r2.kind, BookingResult::Clash);
+    EXPECT_EQ(r2.room, 101);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM reseSub WHERE roomno = 101"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblRoomControlTARN"), 3);
+}
+
+// Two saves of different rooms draw their numbers at the same moment.
+TEST_F(Save, TwoSavesAtOnceDrawTwoNumbers)
+{
+    addRoom(101);
+    addRoom(102);
+    std::atomic<int> tested{0};
+    afterRoomTestHook() = [&] {
+        if (tested.fetch_add(1) == 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    };
+    BookingResult r1, r2;
+    std::thread other([&] {
+        while (tested.load() == 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        try {
+            auto second = Database::open(settings());
+            r2 = saveBooking(*second, booking(102, QDate(2024, 4, 2), 2));
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << e.what();
+        }
+    });
+    r1 = saveBooking(database(), booking(101, QDate(2024, 4, 2), 2));
+    other.join();
+    ASSERT_EQ(r1.kind, BookingResult::Saved);
+    ASSERT_EQ(r2.kind, BookingResult::Saved);
+    EXPECT_NE(r1.regno, r2.regno);
+    EXPECT_EQ(count("SELECT COUNT(DISTINCT Regno) FROM reseSub"), 2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM reseSub WHERE RegProof LIKE '%-01'"), 2);
+}
+
+// A clash found by the save gets the picker's question and writes nothing.
+TEST_F(Save, AClashAtTheSaveAsksThePickersQuestion)
+{
+    addRoom(101);
+    addStay(101, QDate(2024, 3, 28), QDate(2024, 4, 3));
+    frmhotel1& f = newBooking(101, QDate(2024, 4, 2), 2);
+    prompts.clear();
+    prompts.answer(ui::Answer::Yes);
+    f.cmdSave_Click();
+    EXPECT_EQ(prompts.texts(), QStringList{"The Room 101 is booked for the date, do you want to show detail...???"});
+    EXPECT_EQ(prompts.lastTitle(), "Warning");
+    EXPECT_EQ(prompts.shown().last().defaultButton, ui::Answer::No);
+    EXPECT_EQ(f.txtRoomNo->text(), "");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM reseSub"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblNumber WHERE fldKey = 'reseSub.Regno'"), 0);
+}
+
+
+// The room chart hands a new booking of its room over by name.
+TEST_F(Save, TheRoomChartStartsABookingOfItsRoom)
+{
+    addRoom(101);
+    ASSERT_TRUE(windows::open("frmhotel1", QVariantMap{{"cmdNew_Click", true}, {"txtRoomNo", "101"}}));
+    frmhotel1& f = form<frmhotel1>();
+    EXPECT_EQ(f.txtregno->text(), "00000001");
+    EXPECT_EQ(f.txtRoomNo->text(), "101");
+    EXPECT_TRUE(f.cmdSave->isEnabled());
+}

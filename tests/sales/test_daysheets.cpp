@@ -1,0 +1,450 @@
+#include "salesfixture.h"
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "common/report.h"
+#include "sales/daysheet.h"
+#include "sales/windows/daysheetwindow.h"
+
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+using namespace hotel;
+using namespace hotel::sales;
+using ui::Answer;
+
+// ---------------------------------------------------------------- the six descriptions
+
+TEST(SheetDescriptions, TheSixSheetsAreDataOnOneEngine)
+{
+    struct Expected {
+        const char* form;
+        const char* caption;
+        const char* table;
+        const char* templ;
+        int data;
+        QList<int> dates;
+        QList<int> inserts;
+        bool emptyLoadOpensEditor;
+        bool emptyRefreshClears;
+        QStringList captions;
+    };
+    const Expected expected[] = {
+        {"frmSalesReservation", "Sales Reservation Entry", "tblMActReservation", "rptMarketingReservation.rpt", 6,
+         {3, 4}, {3, 4}, false, false,
+         {"Sl.", "Reservation No.", "Company Name", "Arrivat Date", "Departure Date", "No of Rooms", "No of Nights"}},
+        {"frmSalesBanquetLeads", "Sales Banquet Leads Entry", "tblMActBanquetLeads", "rptMarketingBanquetLeads.rpt", 4,
+         {}, {3, 4}, true, false,
+         {"Sl.", "Query received from", "Brief of the query", "Next course of action or follow up",
+          "Tentantive or Confirmed"}},
+        {"frmSalesCommentsOrObservations", "Sales Comments Or Observations Entry", "tblMActComments", "rptComments.rpt",
+         1, {}, {1}, true, true, {"Sl.", "Comments or Observations"}},
+        {"frmSalesOfferLetters", "Sales Offer Letters Entry", "tblMActOfferLetters", "rptOfferLetters.rpt", 4, {},
+         {3, 4}, true, true,
+         {"Sl.", "Person Name & Designation", "Company Name", "Discount Offered", "Next Course of action"}},
+        {"frmSalesGuestEntertainments", "Sales Guest Entertainments Entry", "tblMActGuestEntertainment",
+         "rptGuestEntertainment.rpt", 5, {}, {3, 4}, true, true,
+         {"Sl.", "Person Name & Designation", "Company Name", "Type of Entertainment", "No. of Guests",
+          "Next Course of action"}},
+        {"frmSalesOtherActivities", "Sales Other Activities Entry", "tblMActOtherActivities", "rptOtherActivities.rpt",
+         5, {}, {3, 4}, true, true,
+         {"Sl.", "Person Name & Designation", "Company Name", "Type of Activities", "Brief Result",
+          "Next Course of action"}},
+    };
+    ASSERT_EQ(sheets::all().size(), int(std::size(expected)));
+    for (int i = 0; i < sheets::all().size(); ++i) {
+        const SheetDescription& s = sheets::all()[i];
+        const Expected& e = expected[i];
+        SCOPED_TRACE(e.form);
+        EXPECT_EQ(s.form, e.form);
+        EXPECT_EQ(s.caption, e.caption);
+        EXPECT_EQ(s.table, e.table);
+        EXPECT_EQ(s.templateName, e.templ);
+        EXPECT_EQ(s.dataColumns(), e.data);
+        EXPECT_EQ(s.dateColumns, e.dates);
+        EXPECT_EQ(s.insertColumns, e.inserts);
+        EXPECT_EQ(s.emptyLoadOpensEditor, e.emptyLoadOpensEditor);
+        EXPECT_EQ(s.emptyRefreshClears, e.emptyRefreshClears);
+        QStringList captions;
+        for (const QString& c : s.captions())
+            captions << c.trimmed();
+        EXPECT_EQ(captions, e.captions);
+    }
+    // The spaces of a caption widen its column.
+    EXPECT_EQ(sheets::reservation().captions()[2], "Company Name" + QString(20, ' '));
+    EXPECT_EQ(sheets::comments().captions()[1], QString(15, ' ') + "Comments or Observations" + QString(100, ' '));
+}
+
+// ---------------------------------------------------------------- the engine's rows
+
+class DayRows : public SalesTest {
+protected:
+    void TearDown() override
+    {
+        afterSerialsReadHook() = nullptr;
+        SalesTest::TearDown();
+    }
+    const QDate day{2024, 3, 15};
+    static GridLine line(qint64 loaded, QStringList cells) { return {loaded, std::move(cells)}; }
+    QString serials(const SheetDescription& s, const QDate& d)
+    {
+        QStringList l;
+        for (const SheetEntry& e : loadDay(database(), s, d))
+            l << QString::number(e.slNo);
+        return l.join(',');
+    }
+};
+
+TEST_F(DayRows, NewRowsTakeTheDaysLargestSerialPlusOneAndNeverAStoredOne)
+{
+    const SheetDescription& s = sheets::banquetLeads();
+    saveDay(database(), s, day, {line(0, {"A", "", "X", ""}), line(0, {"B", "", "", "T"}), line(0, {"C", "", "Y", ""})},
+            "RAHIM");
+    EXPECT_EQ(serials(s, day), "1,2,3");
+    ASSERT_EQ(deleteEntry(database(), s, day, 2), 1);
+    // The grid shows two loaded rows and adds one, numbered 3 by its place.
+    const SheetSaveResult r = saveDay(database(), s, day,
+                                      {line(1, {"A", "", "X", ""}), line(3, {"C", "", "Y", ""}), line(0, {"D", "", "Z", ""})},
+                                      "KARIM");
+    EXPECT_EQ(r.newSerials, QList<qint64>({4}));
+    EXPECT_EQ(serials(s, day), "1,3,4");
+    EXPECT_EQ(text("SELECT QueryReceivedFrom FROM tblMActBanquetLeads WHERE EntryDate = ? AND SlNo = 3", {day}), "C");
+    EXPECT_EQ(text("SELECT UserId FROM tblMActBanquetLeads WHERE EntryDate = ? AND SlNo = 4", {day}), "KARIM");
+    // Another day numbers from 1.
+    saveDay(database(), s, day.addDays(1), {line(0, {"", "", "X", ""})}, "RAHIM");
+    EXPECT_EQ(serials(s, day.addDays(1)), "1");
+}
+
+TEST_F(DayRows, LoadedRowsAreWrittenBackWholeWithTheirUserAndNewOnesOnlyWithAnInsertColumn)
+{
+    const SheetDescription& s = sheets::reservation();
+    saveDay(database(), s, day, {line(0, {"R1", "ACME", "03/20/2024", "", "2", "3"})}, "KARIM");
+    RecordSet rs = database().query("SELECT * FROM tblMActReservation");
+    ASSERT_EQ(rs.rowCount(), 1);
+    EXPECT_EQ(rs.date("ArrivalDate"), QDate(2024, 3, 20));
+    EXPECT_TRUE(rs.isNull("DepartureDate"));
+    const SheetSaveResult r = saveDay(database(), s, day,
+                                      {line(1, {"", "", "", "", "", ""}), line(0, {"R2", "ZETA", "", "", "1", "1"})},
+                                      "RAHIM");
+    EXPECT_EQ(r.lines, 2);
+    EXPECT_EQ(r.rewritten, 1);
+    EXPECT_EQ(r.inserted, 0);  // no date: not worth storing
+    rs = database().query("SELECT * FROM tblMActReservation");
+    ASSERT_EQ(rs.rowCount(), 1);
+    EXPECT_EQ(rs.text("RegNo"), "");   // emptied, not deleted
+    EXPECT_EQ(rs.text("UserId"), "KARIM");
+    EXPECT_TRUE(rs.isNull("ArrivalDate"));
+}
+
+// A loaded entry another workstation deleted is not brought back.
+TEST_F(DayRows, AnEntryDeletedMeanwhileIsNotWrittenAgain)
+{
+    const SheetDescription& s = sheets::comments();
+    saveDay(database(), s, day, {line(0, {"ONE"}), line(0, {"TWO"})}, "RAHIM");
+    deleteEntry(database(), s, day, 1);
+    const SheetSaveResult r = saveDay(database(), s, day, {line(1, {"ONE AGAIN"}), line(2, {"TWO"})}, "RAHIM");
+    EXPECT_EQ(r.rewritten, 1);
+    EXPECT_EQ(serials(s, day), "2");
+}
+
+TEST_F(DayRows, TwoWorkstationsAddingToOneDayGetDifferentSerials)
+{
+    const SheetDescription& s = sheets::comments();
+    std::atomic<bool> firstRead{false};
+    afterSerialsReadHook() = [&] {
+        if (firstRead.exchange(true))
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    };
+    std::thread other([&] {
+        while (!firstRead.load())
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        try {
+            auto second = Database::open(settings());
+            saveDay(*second, s, day, {line(0, {"FROM B"})}, "KARIM");
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << e.what();
+        }
+    });
+    saveDay(database(), s, day, {line(0, {"FROM A"})}, "RAHIM");
+    other.join();
+    EXPECT_EQ(serials(s, day), "1,2");
+}
+
+TEST_F(DayRows, ALoadIsOneQueryAndASaveDoesNotGrowWithItsRows)
+{
+    const SheetDescription& s = sheets::guestEntertainments();
+    QVector<GridLine> lines;
+    auto build = [&](int n) {
+        database().exec("DELETE FROM tblMActGuestEntertainment");
+        QVector<GridLine> stored;
+        for (int i = 0; i < n; ++i)
+            stored << line(0, {"P", "C", "DINNER", "4", "CALL"});
+        saveDay(database(), s, day, stored, "RAHIM");
+        // The grid as a load shows it, and as many rows added.
+        lines.clear();
+        for (const SheetEntry& e : loadDay(database(), s, day))
+            lines << line(e.slNo, {"P", "C", "LUNCH", "2", "CALL"});
+        for (int i = 0; i < n; ++i)
+            lines << line(0, {"Q", "D", "TEA", "1", ""});
+    };
+    test::expectSameStatementCount(database(), build, [&] { saveDay(database(), s, day, lines, "RAHIM"); }, 3, 30);
+    const qint64 before = database().statementCount();
+    EXPECT_EQ(loadDay(database(), s, day).size(), 60);
+    EXPECT_EQ(database().statementCount() - before, 1);
+}
+
+// ---------------------------------------------------------------- the window
+
+class Sheet : public DayRows {
+protected:
+    template <class T>
+    T& sheet()
+    {
+        return form<T>();
+    }
+    // Types into the current text cell and confirms with Enter.
+    static void typeEnter(DaySheetWindow& f, const QString& text)
+    {
+        f.txtGrid->setText(text);
+        f.txtGrid_KeyPress();
+    }
+};
+
+TEST_F(Sheet, OpensOnTheBusinessDateWithOnlyRefreshNewRowAndClose)
+{
+    frmSalesReservation& f = sheet<frmSalesReservation>();
+    EXPECT_EQ(f.windowTitle(), "Sales Reservation Entry");
+    EXPECT_EQ(f.DtpEntryDate->date(), day);
+    EXPECT_EQ(f.lblSysDate->text(), "03/15/2024");
+    EXPECT_FALSE(f.fraCheckOut->isEnabled());
+    EXPECT_FALSE(f.TxtFind->isEnabled());
+    for (QPushButton* b : {f.Cmddelete, f.cmdadd, f.cmdprint})
+        EXPECT_FALSE(b->isEnabled()) << qPrintable(b->objectName());
+    for (QPushButton* b : {f.cmdRefresh, f.cmdNewRow, f.cmdClose})
+        EXPECT_TRUE(b->isEnabled()) << qPrintable(b->objectName());
+    EXPECT_EQ(f.Cols(), 7);
+    EXPECT_EQ(f.TextMatrix(0, 3), "Arrivat Date");
+    EXPECT_EQ(f.TextMatrix(1, 0), "1");
+}
+
+TEST_F(Sheet, AnEmptyDayOpensTheEditorOnlyWhereTheDescriptionSaysSo)
+{
+    {
+        frmSalesReservation& f = sheet<frmSalesReservation>();
+        f.DtpEntryDate_KeyDown();
+        EXPECT_EQ(f.lblRoomQuantity->text(), " Total Record = 0");
+        EXPECT_EQ(f.Rows(), 2);
+        EXPECT_TRUE(f.txtGrid->isHidden());
+        EXPECT_FALSE(f.Cmddelete->isEnabled());
+        EXPECT_TRUE(f.cmdadd->isEnabled());
+    }
+    frmSalesBanquetLeads& b = sheet<frmSalesBanquetLeads>();
+    b.Cmddelete->setEnabled(true);
+    b.DtpEntryDate_KeyDown();
+    EXPECT_FALSE(b.txtGrid->isHidden());
+    EXPECT_EQ(b.Row(), 1);
+    EXPECT_EQ(b.Col(), 1);
+    EXPECT_TRUE(b.Cmddelete->isEnabled());  // kept as it was
+}
+
+TEST_F(Sheet, EnterUpperCasesAndMovesAlongTheRowWhileAClickKeepsTheCase)
+{
+    frmSalesReservation& f = sheet<frmSalesReservation>();
+    f.DtpEntryDate_KeyDown();
+    f.setCurrentCell(1, 1);
+    typeEnter(f, "  r-101 ");
+    EXPECT_EQ(f.TextMatrix(1, 1), "R-101");
+    EXPECT_EQ(f.Col(), 2);
+    f.txtGrid->setText("acme ltd");
+    f.setCurrentCell(1, 5);  // left by a click
+    EXPECT_EQ(f.TextMatrix(1, 2), "acme ltd");
+    // Through the date columns with Enter: the empty cells take the business date.
+    f.setCurrentCell(1, 2);
+    f.txtGrid_KeyPress();
+    EXPECT_EQ(f.Col(), 3);
+    EXPECT_FALSE(f.dtpGrid->isHidden());
+    EXPECT_TRUE(f.txtGrid->isHidden());
+    f.dtpGrid->setDate(QDate(2024, 3, 20));
+    f.dtpGrid_KeyDown();
+    EXPECT_EQ(f.TextMatrix(1, 3), "03/20/2024");
+    f.dtpGrid_KeyDown();
+    EXPECT_EQ(f.TextMatrix(1, 4), "03/15/2024");
+    EXPECT_EQ(f.Col(), 5);
+    EXPECT_FALSE(f.txtGrid->isHidden());
+    f.setCurrentCell(1, 6);
+    typeEnter(f, "3");
+    EXPECT_EQ(f.Col(), 1);  // back to the first column, no row added
+    EXPECT_EQ(f.Rows(), 2);
+}
+
+TEST_F(Sheet, TheOnlyColumnKeepsItsEditorOnEnter)
+{
+    frmSalesCommentsOrObservations& f = sheet<frmSalesCommentsOrObservations>();
+    f.DtpEntryDate_KeyDown();
+    typeEnter(f, "good view");
+    EXPECT_EQ(f.TextMatrix(1, 1), "GOOD VIEW");
+    EXPECT_EQ(f.Row(), 1);
+    EXPECT_EQ(f.Col(), 1);
+    EXPECT_FALSE(f.txtGrid->isHidden());
+    f.setCurrentCell(1, 0);  // the serial column opens no editor
+    EXPECT_EQ(f.TextMatrix(1, 0), "1");
+}
+
+// Reloading after typing: what the editor held belongs to the old grid and
+// is written into no cell of the new one.
+TEST_F(Sheet, EditorsAreResetWhenTheDayIsLoadedAgain)
+{
+    saveDay(database(), sheets::banquetLeads(), day, {line(0, {"KEEP", "B", "X", ""})}, "RAHIM");
+    frmSalesBanquetLeads& f = sheet<frmSalesBanquetLeads>();
+    f.DtpEntryDate_KeyDown();
+    f.txtGrid->setText("STALE");
+    f.cmdRefresh_Click();
+    f.setCurrentCell(1, 2);
+    EXPECT_EQ(f.TextMatrix(1, 1), "KEEP");
+    f.cmdadd_Click();
+    EXPECT_EQ(text("SELECT QueryReceivedFrom FROM tblMActBanquetLeads"), "KEEP");
+}
+
+TEST_F(Sheet, SaveCountsEveryRowAndStoresOnlyThoseWorthStoring)
+{
+    frmSalesOfferLetters& f = sheet<frmSalesOfferLetters>();
+    f.DtpEntryDate_KeyDown();
+    typeEnter(f, "mr kamal, gm");
+    f.setCurrentCell(1, 4);
+    typeEnter(f, "call again");
+    f.cmdNewRow_Click();
+    f.cmdNewRow_Click();
+    f.setCurrentCell(3, 1);
+    typeEnter(f, "only a person");
+    EXPECT_EQ(f.TextMatrix(3, 0), "3");
+    prompts.clear();
+    f.cmdadd_Click();
+    EXPECT_EQ(prompts.texts(), QStringList({"Record is Save/Updated for all: 3"}));
+    EXPECT_EQ(prompts.lastTitle(), "Save/Update ");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblMActOfferLetters"), 1);
+    EXPECT_EQ(text("SELECT NextFollowup FROM tblMActOfferLetters"), "CALL AGAIN");
+    EXPECT_EQ(text("SELECT UserId FROM tblMActOfferLetters"), "RAHIM");
+    // The grid is cleared and shut until a day is loaded again.
+    EXPECT_EQ(f.Rows(), 2);
+    EXPECT_FALSE(f.msgCheckOut->isEnabled());
+    EXPECT_FALSE(f.cmdadd->isEnabled());
+    EXPECT_FALSE(f.TxtFind->isEnabled());
+    EXPECT_EQ(f.lblRoomQuantity->text(), "Total Record");
+    f.cmdNewRow_Click();
+    EXPECT_EQ(f.Rows(), 2);
+}
+
+// The picker moved to another day after loading: Save writes the day loaded.
+TEST_F(Sheet, SaveAfterChangingThePickerWritesTheLoadedDay)
+{
+    frmSalesOtherActivities& f = sheet<frmSalesOtherActivities>();
+    f.DtpEntryDate_KeyDown();
+    f.setCurrentCell(1, 3);
+    typeEnter(f, "seminar");
+    f.DtpEntryDate->setDate(day.addDays(5));
+    f.cmdadd_Click();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblMActOtherActivities WHERE EntryDate = ?", {day}), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblMActOtherActivities WHERE EntryDate = ?", {day.addDays(5)}), 0);
+}
+
+// After a delete the grid holds one blank row numbered 1: saving it must not
+// blank the stored entry 1.
+TEST_F(Sheet, DeleteThenSaveLeavesTheOtherEntriesAlone)
+{
+    saveDay(database(), sheets::comments(), day, {line(0, {"FIRST"}), line(0, {"SECOND"})}, "RAHIM");
+    frmSalesCommentsOrObservations& f = sheet<frmSalesCommentsOrObservations>();
+    f.DtpEntryDate_KeyDown();
+    EXPECT_EQ(f.lblRoomQuantity->text(), " Total Record = 2");
+    f.setCurrentCell(2, 1);
+    prompts.answer(Answer::Yes);
+    f.Cmddelete_Click();
+    EXPECT_EQ(prompts.texts(), QStringList({"Do you want to delete the record...???", "Record is deleted...!!"}));
+    EXPECT_EQ(prompts.shown()[0].defaultButton, Answer::No);
+    EXPECT_EQ(f.Rows(), 2);
+    EXPECT_EQ(f.TextMatrix(1, 0), "1");
+    f.cmdadd_Click();
+    EXPECT_EQ(text("SELECT Comments FROM tblMActComments WHERE SlNo = 1"), "FIRST");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblMActComments"), 1);
+}
+
+TEST_F(Sheet, DeleteRefusesARowThatWasNeverStoredOrIsGone)
+{
+    saveDay(database(), sheets::comments(), day, {line(0, {"FIRST"})}, "RAHIM");
+    frmSalesCommentsOrObservations& f = sheet<frmSalesCommentsOrObservations>();
+    f.DtpEntryDate_KeyDown();
+    f.cmdNewRow_Click();
+    f.setCurrentCell(2, 1);
+    typeEnter(f, "not saved");
+    f.Cmddelete_Click();
+    EXPECT_EQ(prompts.texts(), QStringList({"There is no record to delete...!!!"}));
+    prompts.clear();
+    database().exec("DELETE FROM tblMActComments");  // another workstation
+    f.setCurrentCell(1, 1);
+    prompts.answer(Answer::Yes);
+    f.Cmddelete_Click();
+    EXPECT_EQ(prompts.lastText(), "There is no record to delete...!!!");
+    prompts.clear();
+    f.setCurrentCell(1, 1);
+    typeEnter(f, "");
+    f.Cmddelete_Click();
+    EXPECT_EQ(prompts.texts(), QStringList({"There is no record to delete...!!!"}));
+}
+
+TEST_F(Sheet, FindGoesToTheWholeSerialNumber)
+{
+    QVector<GridLine> lines;
+    for (int i = 0; i < 13; ++i)
+        lines << line(0, {QString("C%1").arg(i + 1)});
+    saveDay(database(), sheets::comments(), day, lines, "RAHIM");
+    frmSalesCommentsOrObservations& f = sheet<frmSalesCommentsOrObservations>();
+    f.DtpEntryDate_KeyDown();
+    f.TxtFind->setText(" 3 ");
+    f.TxtFind_KeyPress();
+    EXPECT_EQ(f.Row(), 3);
+    f.TxtFind->setText("13");
+    f.TxtFind_KeyPress();
+    EXPECT_EQ(f.Row(), 13);
+    f.TxtFind->setText("14");
+    f.TxtFind_KeyPress();
+    EXPECT_EQ(f.Row(), 13);
+    EXPECT_TRUE(prompts.texts().isEmpty());
+}
+
+// The road of a sales executive: today's banquet leads, filled, saved and
+// previewed.
+TEST_F(Sheet, TodaysBanquetLeadsAreFilledSavedAndPreviewed)
+{
+    ASSERT_TRUE(windows::open("frmSalesBanquetLeads"));
+    frmSalesBanquetLeads& f = sheet<frmSalesBanquetLeads>();
+    f.cmdRefresh_Click();
+    f.DtpEntryDate_KeyDown();
+    typeEnter(f, "Mr. Hasan, ABC Bank");
+    typeEnter(f, "wedding for 300");
+    typeEnter(f, "send menu");
+    typeEnter(f, "tentative");
+    f.cmdNewRow_Click();
+    f.setCurrentCell(2, 1);
+    typeEnter(f, "o'brien & co");
+    f.setCurrentCell(2, 4);
+    typeEnter(f, "confirmed");
+    f.cmdadd_Click();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblMActBanquetLeads WHERE EntryDate = ? AND UserId = 'RAHIM'", {day}), 2);
+    f.DtpEntryDate_KeyDown();
+    EXPECT_EQ(f.TextMatrix(2, 1), "O'BRIEN & CO");
+    EXPECT_EQ(f.TextMatrix(1, 4), "TENTATIVE");
+    f.cmdprint_Click();
+    const report::ReportDocument& doc = report::lastDocument();
+    EXPECT_EQ(report::lastRequest().templateName, "rptMarketingBanquetLeads.rpt");
+    EXPECT_EQ(report::lastRequest().windowTitle, "Sales Report");
+    const QString page = doc.text();
+    EXPECT_TRUE(page.contains("BANQUET LEADS"));
+    EXPECT_TRUE(page.contains("WEDDING FOR 300"));
+    EXPECT_LT(page.indexOf("MR. HASAN"), page.indexOf("O'BRIEN"));
+}

@@ -1,0 +1,248 @@
+#include "salesfixture.h"
+
+#include "common/report.h"
+#include "sales/windows/daysheetwindow.h"
+#include "sales/windows/frmsalesmact.h"
+#include "sales/windows/frmsalesmatkreport.h"
+#include "sales/windows/frmsalesmenu.h"
+#include "sales/windows/frmvendor.h"
+#include "shell/windows/frmmdihotel.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace hotel;
+using ui::Answer;
+
+class CallWindows : public SalesTest {
+protected:
+    void SetUp() override
+    {
+        SalesTest::SetUp();
+        report::useReportDatabase(&database());
+        m_acme = addCompany("ACME LIMITED", "ACME", "RAHIM", "1212");
+        addContact(m_acme, "ZAHID", "CFO", "1");
+        addContact(m_acme, "KAMAL", "CEO", "2");
+    }
+    // New, the company picked from its list, the texts of a call.
+    frmSalesMAct& enterCall(frmSalesMAct& f, const QString& company)
+    {
+        f.cmdNew_Click();
+        f.cboCIName_GotFocus();
+        f.cboCIName->setCurrentIndex(f.cboCIName->findText(company));
+        f.cboCIName_Click();
+        f.txtPVisit->setPlainText("MET THE GM");
+        f.txtVReport->setPlainText("SEND RATES");
+        return f;
+    }
+    qint64 m_acme = 0;
+};
+
+// The road of a sales executive: a tele-sales call saved, found by Modify and
+// corrected, then printed by executive.
+TEST_F(CallWindows, ATeleSalesCallIsSavedModifiedAndPrintedByExecutive)
+{
+    frmSalesMenu& menu = form<frmSalesMenu>();
+    menu.cmdTeleSalesCalls_Click();
+    frmSalesMAct& f = form<frmSalesMAct>();
+    EXPECT_EQ(f.windowTitle(), "Tele-Sales Calls Entry");
+    EXPECT_EQ(f.cboCaller->currentText(), "Tele-Sales Calls");
+    enterCall(f, "ACME LIMITED");
+    EXPECT_EQ(f.txtCName->toPlainText(), "ACME, HOUSE 1, ROAD 2");
+    EXPECT_EQ(f.cboContactPerson->currentText(), "KAMAL, CEO");  // by name
+    EXPECT_EQ(f.txtRemarks->text(), "1212");                    // the post code
+    f.DTPicker2->setDate(QDate(2024, 3, 20));
+    f.cmdSave_Click();
+    EXPECT_EQ(prompts.texts(), QStringList({"One record is saved...!!!"}));
+    EXPECT_FALSE(f.cmdSave->isEnabled());
+    EXPECT_TRUE(f.cmdNew->isEnabled());
+    RecordSet call = database().query("SELECT * FROM tblMAct");
+    ASSERT_EQ(call.rowCount(), 1);
+    EXPECT_EQ(call.integer("Com_Id"), m_acme);
+    EXPECT_EQ(call.text("CName"), "Tele-Sales Calls");
+    EXPECT_EQ(call.text("Remarks"), "1212");
+    const qint64 id = call.integer("fldId");
+
+    // Modify: a number is no company; the whole register name is.
+    prompts.clear();
+    prompts.type("12345");
+    f.cmdEdit_Click();
+    EXPECT_FALSE(f.cmdUpdate->isEnabled());
+    EXPECT_EQ(prompts.shown().size(), 1);  // the input box only
+    prompts.type("ACME LIMITED");
+    f.cmdEdit_Click();
+    ASSERT_EQ(f.List1->count(), 1);
+    EXPECT_EQ(f.List1->item(0)->text(), QString("%1  15-Mar-2024  ACME LIMITED").arg(id, 5, 10, QChar('0')));
+    EXPECT_FALSE(f.cboCIName->isEnabled());
+    EXPECT_TRUE(f.cmdUpdate->isEnabled());
+    f.List1->setCurrentRow(0);
+    f.List1_Click();
+    EXPECT_EQ(f.callNumber(), id);
+    EXPECT_EQ(f.txtPVisit->toPlainText(), "MET THE GM");
+    f.txtPVisit->setPlainText("MET THE GM AND THE CFO");
+    f.DTPicker2->setDate(QDate(2024, 4, 2));
+    f.txtNReport->setText("PROMISING");
+    prompts.clear();
+    f.cmdUpdate_Click();
+    EXPECT_EQ(prompts.texts(), QStringList({"One record is updated...!!!"}));
+    call = database().query("SELECT * FROM tblMAct");
+    EXPECT_EQ(call.text("Pvisit"), "MET THE GM AND THE CFO");
+    EXPECT_EQ(call.date("NVDate"), QDate(2024, 4, 2));
+    EXPECT_EQ(call.text("NVReport"), "PROMISING");
+
+    // Printed by executive.
+    f.cmdprint_Click();
+    frmSalesMATKReport& r = form<frmSalesMATKReport>();
+    EXPECT_EQ(r.windowTitle(), "Sales Report");
+    EXPECT_TRUE(r.OptAllCall->isChecked());
+    EXPECT_TRUE(r.cboUser->isHidden());
+    EXPECT_EQ(r.cboUser->count(), 1);
+    r.OptionSalesReportby->setChecked(true);
+    r.OptionSalesReportby_Click();
+    EXPECT_FALSE(r.cboUser->isHidden());
+    EXPECT_TRUE(r.cboCIName->isHidden());
+    r.cboUser->setEditText("RAHIM");
+    r.cmdview_Click();
+    EXPECT_EQ(report::lastRequest().templateName, "rptSalesByExecutive.rpt");
+    const QString page = report::lastDocument().text();
+    EXPECT_TRUE(page.contains("Caller Name: RAHIM"));
+    EXPECT_TRUE(page.contains("MET THE GM AND THE CFO"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit"), 0);
+}
+
+TEST_F(CallWindows, OpenedFromTheMenuItemNoKindIsChosenAndSaveIsRefused)
+{
+    ASSERT_TRUE(windows::open("frmSalesMAct"));
+    frmSalesMAct& f = form<frmSalesMAct>();
+    EXPECT_EQ(f.windowTitle(), "Sales Marketing Activities Entry");
+    EXPECT_EQ(f.cboCaller->currentIndex(), -1);
+    EXPECT_FALSE(f.cboCIName->isEnabled());
+    EXPECT_FALSE(f.cmdSave->isEnabled());
+    enterCall(f, "ACME LIMITED");
+    f.cmdSave_Click();
+    EXPECT_EQ(prompts.texts(), QStringList({"Please Insert the Proper Value..."}));
+    EXPECT_EQ(prompts.lastTitle(), "EMPTY");
+    // Modify finds nothing without a call kind.
+    prompts.clear();
+    prompts.type("ACME LIMITED");
+    prompts.answer(Answer::No);
+    f.cmdEdit_Click();
+    EXPECT_EQ(prompts.lastText(), "Sorry Record Not Found, Continue ?");
+    // A company the view does not know cannot be saved.
+    f.cboCaller->setCurrentIndex(0);
+    f.cboCIName->setEditText("NOT LISTED");
+    prompts.clear();
+    f.cmdSave_Click();
+    EXPECT_EQ(prompts.texts(), QStringList({"This is not a listed company ...!!!"}));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblMAct"), 0);
+}
+
+TEST_F(CallWindows, TheListShowsTheCallsWhoseNextVisitLiesAfterTheBusinessDate)
+{
+    auto call = [&](QDate next) {
+        database().exec("INSERT INTO tblMAct(Com_Id, comIdName, Vdate, NVDate, CName, UserId) "
+                        "VALUES(?, 'ACME LIMITED', ?, ?, 'Sales Calls', 'KARIM')",
+                        {m_acme, QDate(2024, 3, 1), next});
+    };
+    call(QDate(2024, 3, 15));
+    call(QDate(2024, 3, 16));
+    database().exec("INSERT INTO tblMAct(fldId, Com_Id, comIdName, Vdate, NVDate, CName, UserId) "
+                    "VALUES(123456, ?, 'ACME LIMITED', ?, ?, 'Sales Calls', 'KARIM')",
+                    {m_acme, QDate(2024, 3, 2), QDate(2024, 5, 1)});
+    frmSalesMAct& f = form<frmSalesMAct>();
+    ASSERT_EQ(f.List1->count(), 2);
+    EXPECT_TRUE(f.List1->item(0)->text().endsWith("  01-Mar-2024  ACME LIMITED"));
+    EXPECT_EQ(f.List1->item(1)->text(), "123456  02-Mar-2024  ACME LIMITED");
+    f.List1->setCurrentRow(1);
+    f.List1_Click();
+    EXPECT_EQ(f.callNumber(), 123456);
+    EXPECT_TRUE(f.cmdUpdate->isEnabled());
+}
+
+TEST_F(CallWindows, TheCompanyWiseReportCarriesTheHeadingOfTheCompanyPicked)
+{
+    database().exec("UPDATE MKTVendors SET FullName = 'O''HARA', Addr1 = 'O''CONNELL ST' WHERE VID = ?", {m_acme});
+    frmSalesMATKReport& r = form<frmSalesMATKReport>();
+    EXPECT_EQ(r.date1->date(), QDate(2024, 3, 15));
+    r.cboCIName->setCurrentIndex(r.cboCIName->findText("ACME LIMITED"));
+    r.cboCIName_Click();
+    EXPECT_EQ(r.heading().name, "O'HARA");
+    EXPECT_EQ(r.heading().address, "O'CONNELL ST,  ROAD 2");
+    r.cmdview_Click();
+    EXPECT_EQ(report::lastRequest().templateName, "rptCompanyWiseSales.rpt");
+    EXPECT_TRUE(report::lastDocument().text().contains("O'CONNELL ST,  ROAD 2"));
+}
+
+// ---- the sales menu
+
+TEST_F(CallWindows, TheSalesMenuOpensEachSheetAfreshAndTheCallsInTheirKind)
+{
+    frmSalesMenu& menu = form<frmSalesMenu>();
+    EXPECT_EQ(menu.windowTitle(), "  Sales Menu");
+    EXPECT_EQ(menu.cmdSalesCalls->text(), "&Sales Calles");
+    EXPECT_EQ(menu.cmdTeleSalesCalls->text(), "&Tete Sales Calls");
+    menu.cmdBanquetLeads_Click();
+    frmSalesBanquetLeads* first = &form<frmSalesBanquetLeads>();
+    first->DtpEntryDate->setDate(QDate(2024, 1, 1));
+    menu.cmdBanquetLeads_Click();
+    frmSalesBanquetLeads& again = form<frmSalesBanquetLeads>();
+    EXPECT_EQ(again.DtpEntryDate->date(), QDate(2024, 3, 15));  // a fresh sheet on the business date
+    menu.cmdResrvation_Click();
+    menu.cmdOfferLeads_Click();
+    menu.cmdGueastEntertainments_Click();
+    menu.cmdOtherActivities_Click();
+    menu.cmdComments_Click();
+    for (std::type_index t : {std::type_index(typeid(frmSalesReservation)), std::type_index(typeid(frmSalesOfferLetters)),
+                              std::type_index(typeid(frmSalesGuestEntertainments)),
+                              std::type_index(typeid(frmSalesOtherActivities)),
+                              std::type_index(typeid(frmSalesCommentsOrObservations))}) {
+        QWidget* w = forms::findInstance(t);
+        ASSERT_NE(w, nullptr) << t.name();
+        EXPECT_FALSE(w->isHidden()) << t.name();
+    }
+    EXPECT_EQ(form<frmSalesOtherActivities>().windowTitle(), "Sales Other Activities Entry");
+    menu.cmdSalesCalls_Click();
+    EXPECT_EQ(form<frmSalesMAct>().windowTitle(), "Sales Calls Entry");
+    EXPECT_EQ(form<frmSalesMAct>().cboCaller->currentText(), "Sales Calls");
+    menu.cmdTeleSalesCalls_Click();
+    EXPECT_EQ(form<frmSalesMAct>().cboCaller->currentText(), "Tele-Sales Calls");
+    // The sales report window is not installed yet.
+    prompts.clear();
+    menu.cmdReports_Click();
+    EXPECT_EQ(prompts.texts(), QStringList({windows::notInstalledText()}));
+}
+
+TEST_F(CallWindows, TheMainWindowLoadsTheSalesMenuHiddenOnlyForAUserWithoutSalesRights)
+{
+    auto salesMenuLoaded = [] { return forms::findInstance(typeid(frmSalesMenu)) != nullptr; };
+    addUser("NOSALES", "pw", "User", {{"menu_BC", "0"}});
+    login("NOSALES", "pw");
+    {
+        frmMDIHotel& m = form<frmMDIHotel>();
+        EXPECT_FALSE(m.isTopMenuVisible("mnuSalesAndMarketing"));
+        ASSERT_TRUE(salesMenuLoaded());
+        EXPECT_TRUE(form<frmSalesMenu>().isHidden());
+    }
+    forms::unloadAll();
+    login("RAHIM", "pw");
+    {
+        frmMDIHotel& m = form<frmMDIHotel>();
+        EXPECT_TRUE(m.isTopMenuVisible("mnuSalesAndMarketing"));
+        EXPECT_FALSE(salesMenuLoaded());
+        // "Company Marketing" and "Sales Activities" open their windows by name.
+        m.choose("mnuCompany_Entry");
+        EXPECT_NE(forms::findInstance(typeid(frmVendor)), nullptr);
+        m.choose("mnuMarketingActivities");
+        EXPECT_NE(forms::findInstance(typeid(frmSalesMAct)), nullptr);
+    }
+    forms::unloadAll();
+    addUser("BOSS", "pw", "Administrator");
+    login("BOSS", "pw");
+    form<frmMDIHotel>();
+    EXPECT_FALSE(salesMenuLoaded());
+}

@@ -1,0 +1,468 @@
+#include "salesfixture.h"
+
+#include "common/password.h"
+#include "common/report.h"
+#include "sales/windows/frmvendor.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+using namespace hotel;
+using ui::Icon;
+
+class Vendor : public SalesTest {
+protected:
+    void SetUp() override
+    {
+        SalesTest::SetUp();
+        addUser("KARIM", "secret", "User", {{"menu_BC", "1"}});
+        report::useReportDatabase(&database());
+    }
+    frmVendor& window() { return form<frmVendor>(); }
+
+    // Every field of the Company tab, as a clerk fills it.
+    static void fill(frmVendor& f, const QString& reg, const QString& shortName)
+    {
+        const QStringList texts = {reg,      shortName, "HOUSE 1", "ROAD 2", "1212", "BANGLADESH", "DHAKA",
+                                   "N/A",    "N/A",     "N/A",     "N/A",    "N/A",  "0171",       "N/A",
+                                   "a@b.c",  "N/A",     "BANK"};
+        for (int i = 0; i < texts.size(); ++i)
+            f.setFieldText(f.companyField(i), texts[i]);
+    }
+    // Search by the beginning of the short name, pick the first row, Edit.
+    static void searchAndEdit(frmVendor& f, const QString& text)
+    {
+        f.cmdSearch_Click();
+        f.txtCompSearch->setText(text);
+        f.cmdSearchOk_Click();
+        if (f.LV1->topLevelItemCount() > 0)
+            f.LV1->setCurrentItem(f.LV1->topLevelItem(0));
+        f.cmdEdit_Click();
+    }
+    QString lastPrinted() { return report::lastDocument().text(); }
+};
+
+// The road of a new sales executive: a company with two contacts and a 10 %
+// offer, renamed (the stays follow), handed over, both lists printed.
+TEST_F(Vendor, ACompanyIsCreatedWithContactsAndAnOfferRenamedHandedOverAndListed)
+{
+    ASSERT_TRUE(windows::open("frmVendor"));
+    frmVendor& f = window();
+    EXPECT_EQ(f.windowTitle(), "Company Title");
+    f.cmdNew_Click();
+    EXPECT_EQ(f.CboUserId->currentText(), "RAHIM");
+    EXPECT_EQ(f.txtService->text(), "10");
+    EXPECT_EQ(f.txtVAT->text(), "15");
+    fill(f, "ACME LIMITED", "ACME");
+    f.cmdSave_Click();
+    EXPECT_EQ(prompts.texts(), QStringList({"All information saved successfully"}));
+    EXPECT_EQ(prompts.lastTitle(), "Saved");
+    ASSERT_EQ(f.LV1->topLevelItemCount(), 1);
+    EXPECT_EQ(f.LV1->topLevelItem(0)->text(17), "RAHIM");
+    EXPECT_FALSE(f.cmdSave->isEnabled());
+    EXPECT_FALSE(f.txtRegName->isEnabled());
+
+    // Two contacts.
+    f.cmdNext_Click();
+    EXPECT_EQ(f.SSTab1->currentIndex(), 1);
+    EXPECT_EQ(f.txtVendorNo->text(), "ACME");
+    for (const auto& [name, mobile] : {std::pair{"KAMAL", "0171"}, std::pair{"JAMAL", "0172"}}) {
+        f.cmdConNew_Click();
+        f.txtConName->setText(name);
+        f.txtDesg->setText("GM");
+        f.txtConMoblile->setText(mobile);
+        prompts.clear();
+        f.cmdConSave_Click();
+        EXPECT_EQ(prompts.texts(), QStringList({"Contact Person Save Successfully"}));
+    }
+    EXPECT_EQ(f.LV2->topLevelItemCount(), 2);
+
+    // A 10 % offer on a rack rate of 100 US$ at 80 Taka.
+    f.cmdConNext_Click();
+    EXPECT_EQ(f.txtSearchOffer->text(), "ACME");
+    f.cmdOfferNew_Click();
+    f.cboServiceName->setEditText("DELUXE");
+    EXPECT_EQ(f.lblRackRate->text(), "100");
+    EXPECT_EQ(f.txtOfferRateTk->text(), "8000");
+    f.txtOfferDiscount->setText("10");
+    f.LostFocus(f.txtOfferDiscount);
+    EXPECT_EQ(f.txtOfferDisPercent->text(), "10");
+    EXPECT_EQ(f.txtAfterDiscount->text(), "90");
+    EXPECT_EQ(f.txtOfferRateTk->text(), "7200");
+    prompts.clear();
+    f.cmdOfferSave_Click();
+    EXPECT_EQ(prompts.texts(), QStringList({"Company offer Save Successfully"}));
+    ASSERT_EQ(f.lstViewOffer->topLevelItemCount(), 1);
+    EXPECT_EQ(f.lstViewOffer->topLevelItem(0)->text(4), "10");
+
+    // Renamed: the stays follow.
+    addStay("C1", "ACME");
+    f.SSTab1->setCurrentIndex(0);
+    f.cmdCancel_Click();
+    EXPECT_TRUE(f.cmdSearch->isEnabled());
+    searchAndEdit(f, "AC");
+    EXPECT_FALSE(f.cmdUpdate->isHidden());
+    EXPECT_TRUE(f.cmdEdit->isHidden());
+    f.txtFullName->setText("ACME BD");
+    prompts.clear();
+    f.cmdUpdate_Click();
+    EXPECT_EQ(prompts.texts(), QStringList({"Company Information Update Successfully"}));
+    EXPECT_EQ(staysOf("ACME BD"), 3);
+    EXPECT_EQ(staysOf("ACME"), 0);
+    EXPECT_TRUE(f.cmdUpdate->isHidden());
+
+    // Handed over to KARIM after identifying as the reference.
+    searchAndEdit(f, "ACME");
+    f.cmdOwner_Click();
+    EXPECT_FALSE(f.FramePP->isHidden());
+    f.txtUserID->setText("rahim");
+    f.txtUserPW->setText("pw");
+    prompts.clear();
+    f.cboUserOk_Click();
+    EXPECT_EQ(prompts.texts(), QStringList({"Now you can change the company Reference/Service/VAT ...!!!"}));
+    EXPECT_TRUE(f.CboUserId->isEnabled());
+    EXPECT_TRUE(f.txtService->isEnabled());
+    f.CboUserId->setEditText("KARIM");
+    f.txtService->setText("5");
+    prompts.clear();
+    f.cmdChOwner_Click();
+    EXPECT_EQ(prompts.texts(), QStringList({"The company Reference/Service/VAT has been changed successfully ...!!!"}));
+    EXPECT_EQ(text("SELECT ComOwner FROM MKTVendors"), "KARIM");
+    EXPECT_EQ(count("SELECT Service FROM MKTVendors"), 5);
+    EXPECT_EQ(f.LV1->topLevelItemCount(), 0);
+    EXPECT_TRUE(f.FramePP->isHidden());
+    EXPECT_FALSE(f.txtService->isEnabled());
+    EXPECT_FALSE(f.CboUserId->isEnabled());
+
+    // Both lists print.
+    f.cmdpreview_Click();
+    EXPECT_EQ(report::lastRequest().templateName, "rptMarketingComDis.rpt");
+    EXPECT_EQ(report::lastRequest().windowTitle, "Eompany List");
+    EXPECT_TRUE(lastPrinted().contains("ACME BD"));
+    EXPECT_TRUE(lastPrinted().contains("DELUXE"));
+    f.cmdPreview2_Click();
+    EXPECT_EQ(report::lastRequest().templateName, "rptMarketingComList.rpt");
+    EXPECT_TRUE(lastPrinted().contains("KAMAL (GM)"));
+    EXPECT_TRUE(lastPrinted().contains("Reference: KARIM"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldDetails = 'Marketing Form'"), 2);
+}
+
+TEST_F(Vendor, SaveAsksForTheFirstEmptyFieldAndPutsNullIntoABlankTypeOfBusiness)
+{
+    frmVendor& f = window();
+    f.cmdNew_Click();
+    f.cmdSave_Click();
+    EXPECT_EQ(prompts.texts(), QStringList({"Plase insert company reigstration name"}));
+    EXPECT_EQ(prompts.shown()[0].icon, Icon::None);
+    // Enter through every field without typing: "N/A" wherever it is left empty.
+    for (int i = 2; i < 17; ++i)
+        f.LostFocus(f.companyField(i));
+    EXPECT_EQ(f.txtAddress1->text(), "N/A");
+    EXPECT_EQ(f.cboCountry2->currentText(), "N/A");
+    EXPECT_EQ(f.txtBusinessType->text(), "N/A");
+    EXPECT_EQ(f.txtRegName->text(), "");
+    prompts.clear();
+    f.cmdSave_Click();
+    EXPECT_EQ(prompts.texts(), QStringList({"Plase insert company reigstration name"}));
+    // A field of blanks is left as it is and counts as empty.
+    fill(f, "ACME LIMITED", "ACME");
+    f.txtZip2->setText("  ");
+    f.LostFocus(f.txtZip2);
+    EXPECT_EQ(f.txtZip2->text(), "  ");
+    prompts.clear();
+    f.cmdSave_Click();
+    EXPECT_EQ(prompts.texts(), QStringList({"plase insert local postal code"}));
+    // A blank type of business: the first Save only puts "null" in.
+    f.txtZip2->setText("N/A");
+    f.txtBusinessType->setText(" ");
+    prompts.clear();
+    f.cmdSave_Click();
+    EXPECT_TRUE(prompts.texts().isEmpty());
+    EXPECT_EQ(f.txtBusinessType->text(), "null");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM MKTVendors"), 0);
+    f.cmdSave_Click();
+    EXPECT_EQ(text("SELECT BusinessType FROM MKTVendors"), "null");
+}
+
+TEST_F(Vendor, TheNamesAreUpperCasedWhenLeftAndAShortNameInUseIsWarnedAndRefused)
+{
+    addCompany("OLD LIMITED", "ACME");
+    frmVendor& f = window();
+    f.cmdNew_Click();
+    f.txtRegName->setText("new limited");
+    f.LostFocus(f.txtRegName);
+    EXPECT_EQ(f.txtRegName->text(), "NEW LIMITED");
+    f.txtFullName->setText("acme");
+    f.LostFocus(f.txtFullName);
+    EXPECT_EQ(f.txtFullName->text(), "ACME");
+    ASSERT_EQ(prompts.texts(), QStringList({"Company name (ACME) already exist ...!!!"}));
+    EXPECT_EQ(prompts.shown()[0].icon, Icon::Critical);
+    EXPECT_EQ(prompts.lastTitle(), "Warning");
+    fill(f, "NEW LIMITED", "ACME");
+    prompts.clear();
+    f.cmdSave_Click();
+    EXPECT_EQ(prompts.texts(), QStringList({"Company name (ACME) already exist ...!!!"}));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM MKTVendors"), 1);
+    EXPECT_EQ(f.LV1->topLevelItemCount(), 0);
+    fill(f, "OLD LIMITED", "NEWCO");
+    prompts.clear();
+    f.cmdSave_Click();
+    EXPECT_EQ(prompts.texts(), QStringList({"This company already exists...!!!"}));
+}
+
+TEST_F(Vendor, EditRightAfterLoadFindsNothingAndLeavesTheFieldsOpen)
+{
+    frmVendor& f = window();
+    EXPECT_FALSE(f.txtRegName->isEnabled());
+    f.cmdEdit_Click();
+    EXPECT_EQ(prompts.texts(), QStringList({"First Search Data which you want to Edit"}));
+    EXPECT_TRUE(f.txtRegName->isEnabled());
+    EXPECT_TRUE(f.cmdUpdate->isHidden());
+}
+
+// Edit of a company typed into the box, the list emptied by New: the old
+// name comes from the company's own row, so another company's stays, which
+// the window last loaded from its list, keep their name.
+TEST_F(Vendor, ARenameAfterEditOfACompanyNotFromTheListRenamesOnlyItsOwnStays)
+{
+    addCompany("ACME LIMITED", "ACME");
+    addCompany("BETA LIMITED", "BETA");
+    addStay("C1", "ACME");
+    addStay("C2", "BETA");
+    frmVendor& f = window();
+    searchAndEdit(f, "ACME");  // the window remembers ACME as the old name
+    f.cmdCancel_Click();
+    f.cmdNew_Click();          // the list is emptied
+    fill(f, "BETA LIMITED", "BETA");
+    f.cmdEdit_Click();         // found by the short name typed
+    ASSERT_FALSE(f.cmdUpdate->isHidden());
+    f.txtFullName->setText("BETA BD");
+    f.CboUserId->setEditText("RAHIM");
+    f.cmdUpdate_Click();
+    EXPECT_EQ(prompts.lastText(), "Company Information Update Successfully");
+    EXPECT_EQ(staysOf("ACME"), 3);
+    EXPECT_EQ(staysOf("BETA BD"), 3);
+    EXPECT_EQ(staysOf("BETA"), 0);
+}
+
+// New puts the user into the reference box; the company typed in afterwards
+// belongs to another user, and the stored reference decides.
+TEST_F(Vendor, AnUpdateAfterNewByAUserWhoIsNotTheReferenceIsRefused)
+{
+    addCompany("KARIM LIMITED", "KCO", "KARIM");
+    frmVendor& f = window();
+    f.cmdNew_Click();
+    fill(f, "KARIM LIMITED", "KCO");
+    f.cmdEdit_Click();
+    ASSERT_FALSE(f.cmdUpdate->isHidden());
+    EXPECT_EQ(f.CboUserId->currentText(), "RAHIM");
+    f.txtPhone->setText("9999");
+    f.cmdUpdate_Click();
+    EXPECT_EQ(prompts.texts(), QStringList({"You can't update this company information...!!!"}));
+    EXPECT_EQ(text("SELECT Phone FROM MKTVendors"), "0171");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit"), 0);
+}
+
+TEST_F(Vendor, TheMarketingRightOpensTheReferenceBoxAndTheOfferUpdate)
+{
+    {
+        frmVendor& f = window();
+        EXPECT_EQ(f.marketingRight(), 0);
+        EXPECT_FALSE(f.CboUserId->isEnabled());
+        EXPECT_FALSE(f.cmdOfferUpdate->isEnabled());
+        EXPECT_TRUE(f.FramePP->isHidden());
+        EXPECT_TRUE(f.OptAll->isChecked());
+        EXPECT_EQ(f.cboCountry1->itemText(0), "N/A");
+        EXPECT_EQ(f.cboServiceName->findText("FOLIO"), -1);
+        EXPECT_EQ(f.cboServiceName->itemText(0), "DELUXE");
+    }
+    forms::unloadAll();
+    addUser("BOSS", "pw", "User", {{"Mm", "1"}});
+    login("BOSS", "pw");
+    frmVendor& f = window();
+    EXPECT_TRUE(f.CboUserId->isEnabled());
+    EXPECT_TRUE(f.cmdOfferUpdate->isEnabled());
+}
+
+TEST_F(Vendor, TheOverrideIdentifiesOnlyTheStoredReferenceByItsPassword)
+{
+    const qint64 vid = addCompany("KARIM LIMITED", "KCO", "KARIM");
+    (void)vid;
+    frmVendor& f = window();
+    f.cmdOwner_Click();
+    EXPECT_TRUE(f.FramePP->isHidden());  // no company on the tab
+    searchAndEdit(f, "KCO");
+    f.cmdOwner_Click();
+    ASSERT_FALSE(f.FramePP->isHidden());
+    f.cboUserOk_Click();
+    EXPECT_EQ(prompts.lastText(), "User ID is blank ...!!!");
+    f.txtUserID->setText("KARIM");
+    f.cboUserOk_Click();
+    EXPECT_EQ(prompts.lastText(), "Password is blank ...!!!");
+    // A wrong password, and a right one of a user who is not the reference.
+    for (const auto& [id, pw] : {std::pair{"KARIM", "wrong"}, std::pair{"RAHIM", "pw"}}) {
+        prompts.clear();
+        f.txtUserID->setText(id);
+        f.txtUserPW->setText(pw);
+        f.cboUserOk_Click();
+        EXPECT_EQ(prompts.texts(), QStringList({"Invalid User ID or Password please try again...!!!"}));
+        EXPECT_EQ(f.txtUserID->text(), "");
+        EXPECT_EQ(f.txtUserPW->text(), "");
+        EXPECT_FALSE(f.txtService->isEnabled());
+    }
+    // Change Now without identifying changes nothing for a user without the right.
+    f.CboUserId->setEditText("RAHIM");
+    prompts.clear();
+    f.cmdChOwner_Click();
+    EXPECT_EQ(prompts.texts(), QStringList({"You can't update this company information...!!!"}));
+    EXPECT_EQ(text("SELECT ComOwner FROM MKTVendors"), "KARIM");
+    // The reference identifies in another letter case.
+    f.txtUserID->setText("karim");
+    f.txtUserPW->setText("secret");
+    f.cboUserOk_Click();
+    EXPECT_EQ(f.identifiedUser(), "KARIM");
+    f.txtVAT->setText("7.5");
+    f.cmdChOwner_Click();
+    EXPECT_EQ(variantNumber(database().scalar("SELECT VAT FROM MKTVendors")), 7.5);
+}
+
+TEST_F(Vendor, AUserWithTheMarketingRightHandsACompanyOverWithoutAPassword)
+{
+    addUser("BOSS", "pw", "User", {{"Mm", "1"}});
+    login("BOSS", "pw");
+    addCompany("KARIM LIMITED", "KCO", "KARIM");
+    frmVendor& f = window();
+    searchAndEdit(f, "KCO");
+    f.cmdOwner_Click();
+    f.CboUserId->setEditText("RAHIM");
+    f.txtService->setText("1");  // not unlocked: not written
+    f.cmdChOwner_Click();
+    EXPECT_EQ(prompts.lastText(), "The company Reference/Service/VAT has been changed successfully ...!!!");
+    RecordSet rs = database().query("SELECT ComOwner, Service FROM MKTVendors");
+    EXPECT_EQ(rs.text(0), "RAHIM");
+    EXPECT_EQ(rs.number(1), 10);
+    EXPECT_TRUE(f.CboUserId->isEnabled());
+}
+
+// ---- contacts
+
+TEST_F(Vendor, CancelAfterEditLetsTheChosenContactGo)
+{
+    const qint64 vid = addCompany("ACME LIMITED", "ACME");
+    const qint64 id = addContact(vid, "KAMAL", "CEO", "0171");
+    frmVendor& f = window();
+    searchAndEdit(f, "ACME");
+    f.SSTab1->setCurrentIndex(1);
+    f.cmdOk_Click();
+    ASSERT_EQ(f.LV2->topLevelItemCount(), 1);
+    f.LV2->setCurrentItem(f.LV2->topLevelItem(0));
+    f.cmdConEdit_Click();
+    EXPECT_EQ(f.txtconId->text(), QString::number(id));
+    EXPECT_EQ(f.txtConMoblile->text(), "0171");
+    EXPECT_FALSE(f.cmdConUpdate->isHidden());
+    f.cmdConCancel_Click();
+    EXPECT_TRUE(f.cmdConUpdate->isHidden());
+    EXPECT_EQ(f.txtconId->text(), "");
+    prompts.clear();
+    f.cmdConUpdate_Click();  // were it pressed all the same
+    EXPECT_EQ(prompts.texts(), QStringList({"Please select the contact person you want to update ...!!!"}));
+    EXPECT_EQ(text("SELECT Name FROM MKTVendorsContactPerson WHERE ID = ?", {id}), "KAMAL");
+}
+
+TEST_F(Vendor, AContactIsChangedByTheReferenceAndAnEmptyBoxBecomesNA)
+{
+    const qint64 vid = addCompany("ACME LIMITED", "ACME");
+    const qint64 id = addContact(vid, "KAMAL", "CEO", "0171");
+    frmVendor& f = window();
+    searchAndEdit(f, "ACME");
+    f.cmdNext_Click();
+    f.cmdOk_Click();
+    f.LV2->setCurrentItem(f.LV2->topLevelItem(0));
+    f.cmdConEdit_Click();
+    f.txtConEmail->clear();
+    f.LostFocus(f.txtConEmail);
+    f.txtConName->setText("KAMAL UDDIN");
+    prompts.clear();
+    f.cmdConUpdate_Click();
+    EXPECT_EQ(prompts.texts(), QStringList({"Record Update Successfully"}));
+    RecordSet rs = database().query("SELECT Name, Email FROM MKTVendorsContactPerson WHERE ID = ?", {id});
+    EXPECT_EQ(rs.text(0), "KAMAL UDDIN");
+    EXPECT_EQ(rs.text(1), "N/A");
+    EXPECT_TRUE(f.cmdConUpdate->isHidden());
+    EXPECT_EQ(f.LV2->topLevelItem(0)->text(0), "KAMAL UDDIN");
+}
+
+// ---- offers
+
+TEST_F(Vendor, TheOfferUpdateFollowsTheStoredReferenceAndThePasswordOfNow)
+{
+    const qint64 mine = addCompany("ACME LIMITED", "ACME", "RAHIM");
+    const qint64 theirs = addCompany("KARIM LIMITED", "KCO", "KARIM");
+    addOffer(mine, "DELUXE", 10, 10);
+    addOffer(theirs, "DELUXE", 10, 10);
+    frmVendor& f = window();
+    f.txtSearchOffer->setText("KCO");
+    f.cmdOfferOk_Click();
+    EXPECT_FALSE(f.cmdOfferUpdate->isEnabled());
+    f.cmdOfferCancel_Click();
+    f.txtSearchOffer->setText("ACME");
+    f.cmdOfferOk_Click();
+    EXPECT_TRUE(f.cmdOfferUpdate->isEnabled());
+
+    // The rack rate went up to 120 since the offer was made: Edit computes
+    // from the stored percent and today's rate.
+    database().exec("UPDATE type SET rate = 120 WHERE Roomno_type = 'DELUXE'");
+    f.lstViewOffer->setCurrentItem(f.lstViewOffer->topLevelItem(0));
+    f.cmdOfferEdit_Click();
+    EXPECT_FALSE(f.cmdOfferUpdate->isHidden());
+    EXPECT_EQ(f.txtOfferDiscount->text(), "10");
+    EXPECT_EQ(f.txtOfferDisPercent->text(), "12");
+    EXPECT_EQ(f.txtAfterDiscount->text(), "108");
+    EXPECT_EQ(f.txtOfferRateTk->text(), "8640");
+
+    // The password was changed after the login.
+    database().exec("UPDATE tblUser SET password = ? WHERE user_id = 'RAHIM'", {hashPassword("new pw")});
+    f.txtPW->setText("pw");
+    prompts.clear();
+    f.cmdOfferUpdate_Click();
+    EXPECT_EQ(prompts.texts(), QStringList({"Your password is not correct, the offer is not updated ...!!!"}));
+    EXPECT_FALSE(f.cmdOfferUpdate->isHidden());
+    f.txtPW->setText("new pw");
+    prompts.clear();
+    f.cmdOfferUpdate_Click();
+    EXPECT_EQ(prompts.texts(), QStringList({"Record Update Successfully"}));
+    EXPECT_EQ(variantNumber(database().scalar("SELECT DisAmount FROM MKTDiscount WHERE VID = ?", {mine})), 12);
+    EXPECT_EQ(text("SELECT fldWhat FROM tblAudit"), "Dis%: 10, Dis Amt: 12, New Rate: 108, BDT: 8640");
+    EXPECT_EQ(f.txtPW->text(), "");
+    EXPECT_TRUE(f.cmdOfferUpdate->isHidden());
+}
+
+TEST_F(Vendor, AnOfferIsSavedOnlyForAWholeShortNameAndOncePerRoomType)
+{
+    const qint64 vid = addCompany("ACME LIMITED", "ACME");
+    addOffer(vid, "DELUXE", 10, 10);
+    frmVendor& f = window();
+    f.txtSearchOffer->setText("AC");
+    f.cmdOfferNew_Click();
+    f.cboServiceName->setEditText("SUITE");
+    EXPECT_EQ(f.txtOfferRateTk->text(), "6760");
+    f.cmdOfferSave_Click();
+    EXPECT_EQ(prompts.texts().first(), "Invalid data");
+    EXPECT_FALSE(f.cmdOfferSave->isEnabled());
+    f.cmdOfferCancel_Click();
+    f.txtSearchOffer->setText("ACME");
+    f.cmdOfferNew_Click();
+    f.cboServiceName->setEditText("DELUXE");
+    prompts.clear();
+    f.cmdOfferSave_Click();
+    EXPECT_EQ(prompts.texts(), QStringList({"Please select another room type...!!!"}));
+    EXPECT_TRUE(f.cmdOfferSave->isEnabled());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM MKTDiscount"), 1);
+}
