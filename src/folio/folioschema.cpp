@@ -178,7 +178,20 @@ void registerFolioSchema()
                              routeRows()),
                   Step::rows(QStringLiteral("INSERT INTO ca_list(CA_NO, CA_NAME, CA_ADDRESS, CA_LEDGER, CA_ADJUST) "
                                             "VALUES(?, ?, ?, ?, ?)"),
-                             namedAccountRows())}}}});
+                             namedAccountRows())}},
+         // Each city row names the kind of source that wrote it and, for an
+         // outlet's rows, the outlet, so that a void or a rebill removes only
+         // its own rows. The rows written so far by folio payments are marked.
+         Version{2,
+                 {Step(std::function<QString(const Dialect&)>([](const Dialect& d) {
+                      return QStringLiteral("ALTER TABLE city ADD COLUMN SourceKind ") + d.textType();
+                  })),
+                  Step(std::function<QString(const Dialect&)>([](const Dialect& d) {
+                      return QStringLiteral("ALTER TABLE city ADD COLUMN Outlet ") + d.textType();
+                  })),
+                  "UPDATE city SET SourceKind = 'FOLIO' WHERE S1Id IS NOT NULL",
+                  "CREATE INDEX ix_city_source ON city (SourceKind, S1Id)",
+                  "CREATE INDEX ix_city_outlet ON city (Outlet, SourceKind, BILL_NO)"}}}});
 }
 
 }  // namespace hotel::folio

@@ -19,6 +19,8 @@
 #include "admin/windows/adminwindows.h"
 #include "exchange/exchange.h"
 #include "exchange/windows/exchangewindows.h"
+#include "accounts/accounts.h"
+#include "accounts/windows/accountswindows.h"
 #include "folio/folio.h"
 #include "folio/windows/foliowindows.h"
 #include "reservations/reservations.h"
@@ -56,6 +58,9 @@ void registerAll()
     exchange::registerExchangeWindows();
     registerFolio();
     registerFolioWindows();
+    // The city ledger books the folio's payments and adds its own settings.
+    registerAccounts();
+    accounts::registerAccountsWindows();
     reservations::registerReservations();
     reservations::registerReservationWindows();
     rooms::registerRoomViews();
