@@ -1,5 +1,7 @@
 #include "cityaccounts.h"
 
+#include "accounts/cityposting.h"
+
 namespace hotel::folio {
 
 namespace {
@@ -92,18 +94,31 @@ std::optional<PaymentAccount> paymentAccount(Database& db, const QString& accoun
 
 void insertCityRows(Database& db, const std::vector<CityRow>& rows)
 {
-    if (rows.empty())
-        return;
-    static const QString columns = QStringLiteral(
-        "AC_NO, AC_NAME, REF, BILL_NO, BY, DR, DATE, CR, PERTICULAR, CR_Type, Card, LedgerType, fldShiftId, S1Id, TYPE");
-    QStringList groups;
-    Params p;
+    // The city ledger's posting service writes the rows, marked as a folio
+    // payment's, so that a void of the line finds exactly them.
+    std::vector<accounts::CityEntry> entries;
+    entries.reserve(rows.size());
     for (const CityRow& r : rows) {
-        groups << QStringLiteral("(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
-        p << r.acNo << r.acName << r.ref << r.billNo << r.by << r.dr.toSql() << r.date << r.cr.toSql()
-          << r.perticular << r.crType << r.card << r.ledgerType << r.shiftId << r.s1Id << r.type;
+        accounts::CityEntry e;
+        e.acNo = r.acNo;
+        e.acName = r.acName;
+        e.ref = r.ref;
+        e.billNo = r.billNo;
+        e.by = r.by;
+        e.dr = r.dr;
+        e.cr = r.cr;
+        e.date = r.date;
+        e.perticular = r.perticular;
+        e.crType = r.crType;
+        e.card = r.card;
+        e.ledgerType = r.ledgerType;
+        e.shiftId = r.shiftId;
+        e.s1Id = r.s1Id;
+        e.type = r.type;
+        e.sourceKind = accounts::source::folio();
+        entries.push_back(e);
     }
-    db.exec(QStringLiteral("INSERT INTO city (%1) VALUES %2").arg(columns, groups.join(QLatin1Char(','))), p);
+    accounts::post(db, entries);
 }
 
 }  // namespace hotel::folio

@@ -81,7 +81,8 @@ struct CityRow {
     QString type = QStringLiteral("FOOD");
 };
 
-// All rows in one statement (none: no statement).
+// All rows in one statement (none: no statement), through the city
+// ledger's posting service.
 void insertCityRows(Database& db, const std::vector<CityRow>& rows);
 
 }  // namespace hotel::folio

@@ -216,7 +216,20 @@ void registerFolioSchema()
                   Step::rows(QStringLiteral("INSERT INTO tblSetting(fldKey, fldValue) VALUES(?, ?)"),
                              {{QString::fromLatin1(kCheckOutCode), deliveredCheckOutCode()},
                               {QString::fromLatin1(kGroupCheckOutCode), deliveredGroupCheckOutCode()},
-                              {QString::fromLatin1(kHouseAccountGuestName), QStringLiteral("HOUSE ACCOUNT")}})}}}});
+                              {QString::fromLatin1(kHouseAccountGuestName), QStringLiteral("HOUSE ACCOUNT")}})}},
+         // Each city row names the kind of source that wrote it and, for an
+         // outlet's rows, the outlet, so that a void or a rebill removes only
+         // its own rows. The rows written so far by folio payments are marked.
+         Version{3,
+                 {Step(std::function<QString(const Dialect&)>([](const Dialect& d) {
+                      return QStringLiteral("ALTER TABLE city ADD COLUMN SourceKind ") + d.textType();
+                  })),
+                  Step(std::function<QString(const Dialect&)>([](const Dialect& d) {
+                      return QStringLiteral("ALTER TABLE city ADD COLUMN Outlet ") + d.textType();
+                  })),
+                  "UPDATE city SET SourceKind = 'FOLIO' WHERE S1Id IS NOT NULL",
+                  "CREATE INDEX ix_city_source ON city (SourceKind, S1Id)",
+                  "CREATE INDEX ix_city_outlet ON city (Outlet, SourceKind, BILL_NO)"}}}});
 }
 
 }  // namespace hotel::folio

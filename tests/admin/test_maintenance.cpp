@@ -94,10 +94,11 @@ TEST_F(Upkeep, ThePurgeDeletesUpToTheDateAfterItsSafetyBackupWhichHoldsWhatWent)
     database().exec("INSERT INTO r1(itemid, date, close, transfer) VALUES(2, '2024-03-12', 1, 1)");   // moved after d
     database().exec("INSERT INTO r1(itemid, date, close, transfer) VALUES(3, '2024-03-01', 0, 0)");   // not moved
     // An outlet's lines and headers: bill 7 settled, bill 8 still open.
-    database().exec("CREATE TABLE sales (kotno TEXT, date DATE, paid TEXT, closer TEXT, cancel TEXT)");
-    database().exec("CREATE TABLE tbldiscount (kotno TEXT, date DATE)");
-    database().exec("INSERT INTO sales VALUES('7', '2024-03-01', 'Y', 'Y', 'N'), ('8', '2024-03-01', 'N', 'N', 'N')");
-    database().exec("INSERT INTO tbldiscount VALUES('7', '2024-03-01'), ('8', '2024-03-01')");
+    // The outlet's bill numbers are whole numbers, as in its order lines.
+    database().exec("CREATE TABLE tbldiscount (kotno BIGINT, date DATE)");
+    database().exec("INSERT INTO sales(kotno, date, paid, closer, cancel) "
+                    "VALUES(7, '2024-03-01', 'Y', 'Y', 'N'), (8, '2024-03-01', 'N', 'N', 'N')");
+    database().exec("INSERT INTO tbldiscount VALUES(7, '2024-03-01'), (8, '2024-03-01')");
 
     frmDeleteAllData& f = form<frmDeleteAllData>();
     f.DT1->setDate(QDate(2024, 3, 5));

@@ -301,12 +301,15 @@ TEST_F(GuestProfileWindow, HandOversNeedATitleAndANumberAndTakeTheRightMobile)
     EXPECT_EQ(prompts.lastText(), "Select a guest then add...");
     EXPECT_EQ(forms::findInstance(typeid(frmhotel2)), nullptr);
 
-    // The booking form is another subsystem's: until it is installed its
-    // message shows and nothing is copied.
+    // The booking form is another subsystem's: it is opened by name with
+    // the profile's values.
+    QVariant handed;
+    windows::registerWindow("frmhotel1", [&](const QVariant& how) { handed = how; });
     G().ProfileId = 4;
     prompts.clear();
     f.cmdAddToRes_Click();
-    EXPECT_EQ(prompts.lastText(), windows::notInstalledText());
+    EXPECT_TRUE(prompts.shown().isEmpty());
+    EXPECT_FALSE(handed.toMap().isEmpty());
 
     const GuestProfile page = f.page();
     const QVariantMap reg = registrationFromProfile(database(), page, 4);

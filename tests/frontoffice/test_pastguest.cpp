@@ -203,15 +203,16 @@ TEST_F(PastGuest, TheBookingGetsOneNightFromTheBusinessDateAndItsRentInDollars)
     insertRow("reseSub", {{"Regno", 41}, {"RegProof", "00000041-01"}});
     EXPECT_EQ(nextReservationNumber(database()), "00000042");
 
-    // Until the booking form is installed its message shows, nothing is
-    // copied and the search keeps its guest.
+    // The booking form is opened by name with the guest's values.
+    QVariant handed;
+    windows::registerWindow("frmhotel1", [&](const QVariant& how) { handed = how; });
     frmregsearch& f = form<frmregsearch>();
     f.Combo1->setCurrentText("Last Name");
     f.Text22->setText("SMITH");
     f.Text22_KeyPress();
     f.List2->setCurrentRow(0);
     f.AddToReservation_Click();
-    EXPECT_EQ(prompts.lastText(), windows::notInstalledText());
+    EXPECT_FALSE(handed.toMap().isEmpty());
     EXPECT_EQ(&form<frmregsearch>(), &f);
     EXPECT_EQ(f.txtregno->text(), "00000042");
 }

@@ -220,8 +220,11 @@ void fillRegistration(const TakeOverValues& v)
     setComboText(f.cboDrop, v.drop);
     if (v.reference)
         f.strRegReference = *v.reference;
-    if (v.profileId)
-        G().ProfileId = qint16(*v.profileId);
+    if (v.profileId) {
+        // The stay is linked to the profile handed over for this registration.
+        f.intProfileId = *v.profileId;
+        G().ProfileId = *v.profileId;
+    }
     if (v.children)
         f.txt1[17]->setText(*v.children);
     if (v.grade)

@@ -20,6 +20,8 @@
 #include "arrivals/windows/arrivalswindows.h"
 #include "exchange/exchange.h"
 #include "exchange/windows/exchangewindows.h"
+#include "accounts/accounts.h"
+#include "accounts/windows/accountswindows.h"
 #include "folio/folio.h"
 #include "folio/windows/foliowindows.h"
 #include "reservations/reservations.h"
@@ -72,6 +74,9 @@ void registerAll()
     // Sales owns the company contacts the reservations read.
     sales::registerSales();
     sales::registerSalesWindows();
+    // The city ledger books the folio's payments and adds its own settings.
+    registerAccounts();
+    accounts::registerAccountsWindows();
     reservations::registerReservations();
     reservations::registerReservationWindows();
     rooms::registerRoomViews();

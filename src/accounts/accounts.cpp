@@ -1,0 +1,9 @@
+#include "accounts.h"
+
+#include "accountsschema.h"
+
+namespace hotel {
+
+void registerAccounts() { accounts::registerAccountsSchema(); }
+
+}  // namespace hotel

@@ -1,0 +1,26 @@
+#pragma once
+// The city ledger's account sets as the desks read them: whether an account
+// is in a set of CityAccountSettings, and the names of a list's accounts.
+
+#include "common/db.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace hotel::accounts {
+
+// The lists of the cashier's desks, kept as sets beside the installation's.
+namespace settingSets {
+inline QString cashierLedgerExcluded() { return QStringLiteral("CashierLedgerExcluded"); }
+inline QString cashierCardBanks() { return QStringLiteral("CashierCardBanks"); }
+inline QString generalCardTypes() { return QStringLiteral("GeneralCardTypes"); }
+inline QString cardCollectionTypes() { return QStringLiteral("CardCollectionTypes"); }
+inline QString advanceCardTypes() { return QStringLiteral("AdvanceCardTypes"); }
+}  // namespace settingSets
+
+bool isInSet(Database& db, const QString& accountNo, const QString& set);
+
+// The first column of each row, as text; null values skipped.
+QStringList namesOf(Database& db, const QString& sql, const Params& params = {});
+
+}  // namespace hotel::accounts

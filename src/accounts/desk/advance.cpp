@@ -1,0 +1,236 @@
+#include "advance.h"
+
+#include "accounts/accountsettings.h"
+#include "accounts/cityposting.h"
+#include "cashierentry.h"
+#include "common/audit.h"
+#include "common/globals.h"
+#include "common/helpers.h"
+#include "folio/moneyreceipt.h"
+#include "folio/posting.h"
+
+#include <functional>
+
+namespace hotel::accounts {
+
+QString advanceCode(AdvanceMode m)
+{
+    switch (m) {
+    case AdvanceMode::Cash: return QStringLiteral("CA001");
+    case AdvanceMode::Card: return QStringLiteral("CC001");
+    case AdvanceMode::Company: return QStringLiteral("CC002");
+    case AdvanceMode::Cheque: return QStringLiteral("CC003");
+    case AdvanceMode::MBanking: return QStringLiteral("CC004");
+    case AdvanceMode::Room: return QStringLiteral("CR001");
+    }
+    return QString();
+}
+
+QString advanceLedgerWord(AdvanceMode m)
+{
+    switch (m) {
+    case AdvanceMode::Card: return QStringLiteral("Credit Card");
+    case AdvanceMode::Company: return QStringLiteral("Company Credit");
+    case AdvanceMode::Cheque: return QStringLiteral("Bank Cheque");
+    case AdvanceMode::MBanking: return QStringLiteral("M-Banking");
+    default: return QString();
+    }
+}
+
+QString advanceReceiptTemplate() { return QStringLiteral("rptPaymentR.rpt"); }
+
+std::function<void()>& afterAdvanceRowHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
+namespace {
+
+AdvanceResult refuse(AdvanceResult::Kind k)
+{
+    AdvanceResult r;
+    r.kind = k;
+    return r;
+}
+
+bool isAccountMode(AdvanceMode m)
+{
+    return m == AdvanceMode::Card || m == AdvanceMode::Company || m == AdvanceMode::Cheque
+        || m == AdvanceMode::MBanking;
+}
+
+bool hasReceipt(AdvanceMode m) { return m != AdvanceMode::Company && m != AdvanceMode::Room; }
+
+struct Paying {
+    QString rcard, name, nat, nameco, gtype;
+};
+
+AdvanceResult saveOnce(Database& db, const AdvanceInput& in, Money amount)
+{
+    Transaction t(db);
+    const QDate day = G().BusinessDate;
+    const QString user = variantText(G().UserId);
+
+    // The paying room is held and its stay read again: a guest who left since
+    // the list was filled is not charged.
+    Paying paying;
+    if (in.mode == AdvanceMode::Room) {
+        db.exec(QStringLiteral("UPDATE rlist SET gust = gust WHERE Room_No = ?"), {in.payingRoom});
+        const RecordSet rs = db.query(QStringLiteral("SELECT rcard, lname, fname, nat, nameco, gtype FROM Master "
+                                                     "WHERE gust = 1 AND roomno = ?"),
+                                      {in.payingRoom});
+        if (rs.isEmpty())
+            return refuse(AdvanceResult::RoomNotInHouse);
+        paying = {rs.text(0), rs.text(1) + QLatin1Char(' ') + rs.text(2), rs.text(3), rs.text(4), rs.text(5)};
+    }
+    QString accountNo;
+    Money pct;
+    if (isAccountMode(in.mode)) {
+        const RecordSet rs = db.query(
+            QStringLiteral("SELECT CA_NO, CA_ADJUST FROM ca_list WHERE CA_NAME = ? ORDER BY CA_NO"), {in.accountName});
+        if (rs.isEmpty())
+            return refuse(AdvanceResult::UnknownAccount);
+        accountNo = rs.text(0);
+        pct = rs.isNull(1) ? Money() : Money::fromSql(rs.value(1));
+    }
+
+    AdvanceResult r;
+    r.advanceId = db.nextId(QStringLiteral("r1"), QStringLiteral("itemid"));
+    if (in.mode == AdvanceMode::Room)
+        r.folioLine = db.nextId(QStringLiteral("s1"), QStringLiteral("itemid"));
+    if (hasReceipt(in.mode)) {
+        const std::optional<QString> no = folio::nextReceiptNo(db, folio::frontOfficePrefix(), day);
+        if (!no)
+            return refuse(AdvanceResult::ReceiptsUsedUp);
+        r.receiptNo = *no;
+    }
+
+    const QString payType = in.mode == AdvanceMode::Cash ? QStringLiteral("Cash")
+        : in.mode == AdvanceMode::Room                   ? QString::number(in.payingRoom)
+                                                         : in.accountName;
+    db.exec(QStringLiteral("INSERT INTO r1(itemid, date, billno, amount, paytype, userid, time, close, transfer, "
+                           "scode, remarks, refund, fldShiftId, RegProof, refDate, refUserId) "
+                           "VALUES(?,?,?,?,?,?,?,0,0,?,?,0,?,?,?,?)"),
+            {r.advanceId, day, in.bookingNo, amount.toSql(), payType, user, timeOfDay(), advanceCode(in.mode), in.mrNo,
+             int(G().ShiftId), in.roomKey, QDate(1990, 1, 1), QString()});
+    if (afterAdvanceRowHook())
+        afterAdvanceRowHook()();
+
+    if (isAccountMode(in.mode)) {
+        CityEntry base;
+        base.ref = QString::number(in.bookingNo.toLongLong());
+        base.billNo = in.roomKey;
+        base.date = day;
+        base.perticular = in.mrNo;
+        base.ledgerType = advanceLedgerWord(in.mode);
+        base.shiftId = int(G().ShiftId);
+        base.s1Id = r.advanceId;
+        base.type = QStringLiteral("FOOD");
+        base.sourceKind = source::advance();
+        std::vector<CityEntry> rows;
+        if (const std::optional<CardRouting> route = cardRouting(db, accountNo, caller::reservationAdvance()))
+            rows = cardSettlementRows(base, *route, amount, pct, in.accountName);
+        CityEntry own = base;
+        own.acNo = accountNo;
+        own.acName = in.accountName;
+        own.by = QStringLiteral("CHARGE");
+        own.dr = amount;
+        rows.push_back(own);
+        post(db, rows);
+    }
+
+    if (in.mode == AdvanceMode::Room) {
+        const QString n = QStringLiteral("N");
+        const QStringList& cols = folio::folioLineColumns();
+        const Params values = {r.folioLine, day, paying.rcard, in.payingRoom, paying.name, n,
+                               QStringLiteral("Adv. for booking no. ") + in.bookingNo, amount.toSql(), 0, 0,
+                               in.roomKey, 0, n, paying.nat, n, 0, n, 0, 0, 0, paying.nameco, 0, 0, 0, 0,
+                               QStringLiteral("CR001"), in.bookingNo, 0, paying.gtype, user, timeOfDay(),
+                               in.bookingNo, int(G().ShiftId), QStringLiteral("N/A"), QStringLiteral("N/A")};
+        db.exec(QStringLiteral("INSERT INTO s1(%1) VALUES(%2)")
+                    .arg(cols.join(QLatin1Char(',')), QStringList(cols.size(), QStringLiteral("?")).join(',')),
+                values);
+    }
+
+    if (!r.receiptNo.isEmpty()) {
+        folio::MoneyReceipt m;
+        m.date = day;
+        m.number = r.receiptNo;
+        m.guestName = in.guestTitle + QStringLiteral("  ") + in.firstName + QStringLiteral("  ") + in.lastName;
+        m.company = in.company;
+        m.roomNo = in.roomNo;
+        m.rcard = in.roomKey;
+        m.taka = amount;
+        m.words = folio::receiptWords(amount);
+        m.userId = user;
+        if (in.mode == AdvanceMode::Cash) {
+            m.onAccountOf = QStringLiteral("MR # ") + in.mrNo;
+            m.payMode = QStringLiteral("Cash Payment");
+            m.chequeDate = QDate(1900, 1, 1);
+        } else {
+            m.onAccountOf = in.mrNo;
+            m.payMode = in.accountName;
+            m.chequeDate = day;
+        }
+        folio::insertMoneyReceipt(db, m);
+    }
+    t.commit();
+    return r;
+}
+
+}  // namespace
+
+AdvanceResult saveAdvance(Database& db, const AdvanceInput& in)
+{
+    if (in.bookingNo.trimmed().isEmpty())
+        return refuse(AdvanceResult::NoBooking);
+    const std::optional<Money> amount = parseAmount(in.amountText);
+    if (!amount)
+        return refuse(AdvanceResult::BadAmount);
+    AdvanceResult r;
+    db.retrying([&] { r = saveOnce(db, in, *amount); });
+    return r;
+}
+
+QStringList advanceCardNames(Database& db)
+{
+    return namesOf(db,
+                   QStringLiteral("SELECT CA_NAME FROM ca_list WHERE CA_NO IN (SELECT AccountNo FROM "
+                                  "CityAccountSettings WHERE SetName = ?) ORDER BY CA_NAME"),
+                   {settingSets::advanceCardTypes()});
+}
+
+QStringList advanceCompanyNames(Database& db)
+{
+    return namesOf(db,
+                   QStringLiteral("SELECT CA_NAME FROM ca_list WHERE CA_NO NOT IN (SELECT AccountNo FROM "
+                                  "CityAccountSettings WHERE SetName IN (?, ?, ?, ?, ?, ?)) ORDER BY CA_NAME"),
+                   {QStringLiteral("CardSchemeAccounts"), QStringLiteral("ReservedAccounts"),
+                    QStringLiteral("BankCardAccounts"), QStringLiteral("MobileBankingAccounts"),
+                    QStringLiteral("ChequeAccount"), QStringLiteral("CardTypeAccounts")});
+}
+
+QStringList advanceRooms(Database& db)
+{
+    return namesOf(db, QStringLiteral("SELECT Room_No FROM rlist WHERE gust = 1 AND Room_Type <> ? ORDER BY Room_No"),
+                   {QStringLiteral("FOLIO")});
+}
+
+QStringList advanceChequeAccounts(Database& db)
+{
+    return namesOf(db,
+                   QStringLiteral("SELECT CA_NAME FROM ca_list WHERE CA_NO IN (SELECT AccountNo FROM "
+                                  "CityAccountSettings WHERE SetName = ?) ORDER BY CA_NO"),
+                   {QStringLiteral("ChequeAccount")});
+}
+
+QStringList advanceMBankingAccounts(Database& db)
+{
+    return namesOf(db,
+                   QStringLiteral("SELECT CA_NAME FROM ca_list WHERE CA_NO IN (SELECT AccountNo FROM "
+                                  "CityAccountSettings WHERE SetName = ?) ORDER BY CA_NO"),
+                   {QStringLiteral("MobileBankingAccounts")});
+}
+
+}  // namespace hotel::accounts

@@ -1,0 +1,7 @@
+#include "accountswindows.h"
+
+namespace hotel::accounts {
+
+void registerAccountsWindows() {}
+
+}  // namespace hotel::accounts
