@@ -8,6 +8,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <functional>
+#include <utility>
 
 using namespace hotel;
 using ui::Answer;
@@ -406,6 +408,46 @@ TEST_F(RoomEntry, DeleteRemovesTheRoomWithItsRoutingAndSubRoomRows)
     EXPECT_EQ(routingRows(101), 29);
     EXPECT_EQ(companyRouted(101), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblRoomGroup WHERE Room_No = 101 AND fldRoomSub = 101"), 1);
+}
+
+// The clerk answers the question while another desk checks a guest into
+// the room: the delete, which reads the room again under its lock, keeps it.
+TEST_F(RoomEntry, ARoomOccupiedWhileTheDeleteQuestionWasOpenIsKept)
+{
+    enterRoom("101", "DELUXE").cmdSave_Click();
+    struct CheckInMeanwhile : ui::Prompter {
+        ui::ScriptedPrompter& script;
+        std::function<void()> meanwhile;
+        CheckInMeanwhile(ui::ScriptedPrompter& s, std::function<void()> m) : script(s), meanwhile(std::move(m)) {}
+        Answer message(const QString& title, const QString& text, Icon icon, ui::Buttons buttons, Answer defaultButton,
+                       const QString& detail) override
+        {
+            if (text == QLatin1String("Are You Sure.....?") && meanwhile)
+                std::exchange(meanwhile, nullptr)();
+            return script.message(title, text, icon, buttons, defaultButton, detail);
+        }
+        QString input(const QString& title, const QString& prompt, const QString& initial) override
+        {
+            return script.input(title, prompt, initial);
+        }
+        int exec(QDialog& dialog) override { return script.exec(dialog); }
+    } prompter(prompts, [this] {
+        auto other = connectAgain();
+        other->exec("UPDATE rlist SET gust = 1 WHERE Room_No = 101");
+    });
+    ui::setPrompter(&prompter);
+    prompts.clear();
+    prompts.type("101");
+    prompts.answer(Answer::Yes);
+    frmroomentry& f = form<frmroomentry>();
+    f.cmdEdit_Click();
+    f.Cmddelete_Click();
+    ui::setPrompter(&prompts);
+    EXPECT_EQ(prompts.texts(), (QStringList{"Enter the Room No Which You Want to Update", "Are You Sure.....?",
+                                            "Sorry  Room Already In Use"}));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM rlist WHERE Room_No = 101"), 1);
+    EXPECT_EQ(routingRows(101), 29);
+    EXPECT_FALSE(f.Cmddelete->isEnabled());
 }
 
 TEST_F(RoomEntry, AFailedSaveLeavesNoPartOfTheRoom)

@@ -1,6 +1,7 @@
 #include "frmroomentry.h"
 
 #include "frmroomtype.h"
+#include "rooms/roommaster.h"
 #include "rooms/roomrecords.h"
 #include "common/entry.h"
 #include "common/globals.h"
@@ -209,6 +210,18 @@ void frmroomentry::cmdNew_Click()
     FillRoomTypeList();
 }
 
+rooms::RoomEntry frmroomentry::roomEntry(int roomNo) const
+{
+    rooms::RoomEntry r;
+    r.roomNo = roomNo;
+    r.roomType = cboRoom->currentText();
+    r.usdRate = LeadingMoney(Text3->text());
+    r.takaRent = LeadingMoney(Text2->text());
+    r.shortName = txtType->text();
+    r.description = Text4->text();
+    return r;
+}
+
 void frmroomentry::cmdSave_Click()
 {
     if (Text1->text().trimmed().isEmpty()) {
@@ -226,29 +239,7 @@ void frmroomentry::cmdSave_Click()
     cmdNew->setEnabled(true);
     cmdSave->setEnabled(false);  // another room is saved only after New
 
-    Database& d = db();
-    bool exists = false;
-    {
-        // The room, its routing rows and its sub-room row are written together
-        // or not at all.
-        Transaction t(d);
-        exists = d.exists(QStringLiteral("select 1 from rlist where Room_No = ?"), {n});
-        if (!exists) {
-            d.exec(QStringLiteral("INSERT INTO rlist(Room_No, CreatedBy, CreatedAt, Room_Type, Drate, extra, "
-                                  "Rent_taka, gust, fldMark, ShortName, roomdesc, status) "
-                                  "VALUES(?, ?, ?, ?, ?, 0, ?, 0, 0, ?, ?, 'OK')"),
-                   {n, variantText(G().UserId), QDateTime::currentDateTime(), cboRoom->currentText(),
-                    LeadingNumber(Text3->text()), LeadingNumber(Text2->text()), txtType->text(), Text4->text()});
-            // Rows left behind by a room of this number removed long ago must
-            // not route the new room's charges: it starts on the guest bill.
-            d.exec(QStringLiteral("delete from Cto1 where ROOMNO = ?"), {n});
-            d.exec(QStringLiteral("delete from tblRoomGroup where Room_No = ?"), {n});
-            rooms::addRoutingRows(d, n);
-            rooms::addOwnRoomGroupRow(d, n);
-            t.commit();
-        }
-    }
-    if (exists) {
+    if (rooms::saveNewRoom(db(), clerkContext(), roomEntry(n)).kind == rooms::RoomSaveResult::AlreadyExists) {
         ui::msgBox(QStringLiteral("Sorry Room Already Exists"), Icon::Critical, QString());
         emptyFields();
         Text1->setFocus();
@@ -307,26 +298,7 @@ void frmroomentry::cmdUpdate_Click()
     int n = 0;
     if (!roomNumber(n))
         return;
-    Database& d = db();
-    bool found = false;
-    {
-        Transaction t(d);
-        found = d.exists(QStringLiteral("select 1 from rlist where room_no = ?"), {n});
-        if (found) {
-            // The routing of a stay in progress is the stay's: only a vacant
-            // room starts again on the guest bill for every group.
-            if (!d.exists(QStringLiteral("select 1 from rlist where gust = 1 and room_no = ?"), {n}))
-                d.exec(QStringLiteral("delete from Cto1 where Roomno = ?"), {n});
-            rooms::addRoutingRows(d, n);
-            rooms::addOwnRoomGroupRow(d, n);
-            d.exec(QStringLiteral("UPDATE rlist SET Room_Type = ?, Drate = ?, Rent_taka = ?, ShortName = ?, "
-                                  "roomdesc = ? WHERE Room_No = ?"),
-                   {cboRoom->currentText(), LeadingNumber(Text3->text()), LeadingNumber(Text2->text()),
-                    txtType->text(), Text4->text(), n});
-            t.commit();
-        }
-    }
-    if (!found) {
+    if (rooms::updateRoom(db(), roomEntry(n)).kind == rooms::RoomSaveResult::NotFound) {
         // The number was changed to one that has no room: nothing to rewrite.
         ui::msgBox(QStringLiteral("Sorry Record Not Found.."), Icon::Critical, kMessage);
         Text1->setFocus();
@@ -343,7 +315,6 @@ void frmroomentry::Cmddelete_Click()
     int n = 0;
     if (!roomNumber(n))
         return;
-    Database& d = db();
     auto buttonsAfterDelete = [this] {
         cmdNew->setEnabled(true);
         cmdSave->setEnabled(false);
@@ -351,11 +322,14 @@ void frmroomentry::Cmddelete_Click()
         cmdUpdate->setEnabled(false);
         Cmddelete->setEnabled(false);
     };
-    if (d.exists(QStringLiteral("select 1 from rlist where gust = 1 and room_no = ?"), {n})) {
+    auto inUse = [&] {
         ui::msgBox(QStringLiteral("Sorry  Room Already In Use"), Icon::Critical, kMessage);
         cmdcancle->setFocus();
         emptyFields();
         buttonsAfterDelete();
+    };
+    if (rooms::roomOccupied(db(), n)) {
+        inUse();
         return;
     }
     if (ui::msgBox(QStringLiteral("Are You Sure.....?"), Icon::Critical, kMessage, Buttons::YesNo) != Answer::Yes) {
@@ -364,14 +338,10 @@ void frmroomentry::Cmddelete_Click()
         buttonsAfterDelete();
         return;
     }
-    {
-        // The routing rows go with the room, so that a room created later
-        // under this number does not inherit them.
-        Transaction t(d);
-        d.exec(QStringLiteral("DELETE from rlist where Room_No = ?"), {n});
-        d.exec(QStringLiteral("DELETE from tblRoomGroup where Room_No = ?"), {n});
-        d.exec(QStringLiteral("DELETE from Cto1 where ROOMNO = ?"), {n});
-        t.commit();
+    // A guest checked in while the question was open keeps the room.
+    if (rooms::deleteRoom(db(), n).kind == rooms::RoomSaveResult::InUse) {
+        inUse();
+        return;
     }
     ui::msgBox(QStringLiteral("Record has been deleted successfully"), Icon::Information, kConfirmation);
     emptyFields();

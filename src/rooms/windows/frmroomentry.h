@@ -4,6 +4,7 @@
 // row, ready for check-in.
 
 #include "common/forms.h"
+#include "rooms/roommaster.h"
 
 class QComboBox;
 class QLabel;
@@ -58,6 +59,8 @@ private:
     // The room number of Text1 as the commands use it; false (after telling
     // the user) when it does not fit a room number.
     bool roomNumber(int& n);
+    // The room's values as the saves take them.
+    rooms::RoomEntry roomEntry(int roomNo) const;
 };
 
 }  // namespace hotel

@@ -1,5 +1,6 @@
 #include "frmroomtype.h"
 
+#include "rooms/roommaster.h"
 #include "rooms/roomrecords.h"
 #include "common/entry.h"
 #include "common/globals.h"
@@ -236,23 +237,21 @@ void frmroomtype::cmdNew_Click()
     cmdNew->setEnabled(false);
 }
 
+rooms::RoomTypeEntry frmroomtype::typeEntry() const
+{
+    rooms::RoomTypeEntry t;
+    t.name = Combo1->currentText().trimmed();
+    t.single = LeadingMoney(Text1->text());
+    t.shortName = Text2->text().trimmed();
+    t.dbl = LeadingMoney(Text3->text());
+    return t;
+}
+
 void frmroomtype::cmdSave_Click()
 {
     // A name is looked up and stored without blanks at its ends, so that what
     // is saved is found again.
-    const QString name = Combo1->currentText().trimmed();
-    Database& d = db();
-    bool exists = false;
-    {
-        Transaction t(d);
-        exists = d.exists(QStringLiteral("select 1 from type where Roomno_type = ?"), {name});
-        if (!exists) {
-            d.exec(QStringLiteral("INSERT INTO type(Roomno_type, rate, shortname, rate2) VALUES(?, ?, ?, ?)"),
-                   {name, LeadingNumber(Text1->text()), Text2->text().trimmed(), LeadingNumber(Text3->text())});
-            t.commit();
-        }
-    }
-    if (exists) {
+    if (rooms::saveNewRoomType(db(), typeEntry()).kind == rooms::RoomTypeSaveResult::AlreadyExists) {
         if (ui::msgBox(QStringLiteral("Record Already Exits"), Icon::Critical, kMessage, Buttons::OkCancel)
             == Answer::Ok) {
             Combo1->clearEditText();
@@ -291,24 +290,10 @@ void frmroomtype::cmdUpdate_Click()
 {
     if (!dollarRateUsable())
         return;
-    const QString name = Combo1->currentText().trimmed();
-    const double single = LeadingNumber(Text1->text());
-    const double dbl = LeadingNumber(Text3->text());
-    Database& d = db();
     bool found = false;
     {
         BusyPointer busy;
-        // The type and the rates of its rooms change together.
-        Transaction t(d);
-        found = d.exists(QStringLiteral("select 1 from type where Roomno_type = ?"), {name});
-        if (found) {
-            d.exec(QStringLiteral("UPDATE type SET Roomno_type = ?, rate = ?, shortname = ?, rate2 = ? "
-                                  "WHERE Roomno_type = ?"),
-                   {name, single, Text2->text().trimmed(), dbl, name});
-            // Every type's rates go to its rooms, this type's new ones included.
-            rooms::pushAllTypeRates(d, dollarRate);
-            t.commit();
-        }
+        found = rooms::updateRoomType(db(), typeEntry(), dollarRate).kind == rooms::RoomTypeSaveResult::Saved;
     }
     if (!found) {
         // A typed name of no type: nothing is written, no room is touched.

@@ -3,6 +3,7 @@
 // rack rates in US$, pushed with their Taka values to every room of the type.
 
 #include "common/forms.h"
+#include "rooms/roommaster.h"
 
 class QComboBox;
 class QLabel;
@@ -59,6 +60,7 @@ private:
     void fillTypeList();
     bool dollarRateUsable();  // or says why not
     void entryMessage(const QString& text);
+    rooms::RoomTypeEntry typeEntry() const;
 };
 
 }  // namespace hotel
