@@ -329,4 +329,35 @@ QDate dateOfText(const QString& s)
 
 QString timeText(const QTime& t) { return QLocale::c().toString(t, QStringLiteral("h:mm:ss AP")); }
 
+bool roomReservedOver(Database& db, const ClerkContext& clerk, int room, const QDate& from, const QDate& to)
+{
+    QVector<QDate> stay;
+    for (QDate n = from; from.isValid() && to.isValid() && n < to && stay.size() < kMaxStayNights; n = n.addDays(1))
+        stay << n;
+    WorkTable nights(db, QStringLiteral("tblRoomControlPesk"));
+    {
+        Transaction t(db);
+        nights.clear();
+        if (!stay.isEmpty()) {
+            Params p{db.workstation()};
+            for (const QDate& n : stay)
+                p << n;
+            p << from << to << from << to << clerk.businessDate;
+            db.exec(QStringLiteral("INSERT INTO tblRoomControlPesk(roomtype, Date, roomno, %1) "
+                                   "SELECT TRIM(r.RoomType), n.column1, r.roomno, ? FROM reseSub r, %2 AS n "
+                                   "WHERE ((r.Arrival_Date BETWEEN ? AND ?) OR (r.Departure_Date BETWEEN ? AND ?)) "
+                                   "AND r.fldCondition <> 'N' AND r.ar = 0 AND r.room <> 'FOLIO' AND r.Arrival_Date >= ? "
+                                   "AND n.column1 >= r.Arrival_Date AND n.column1 < r.Departure_Date")
+                        .arg(WorkTable::column(), dateRows(int(stay.size()))),
+                    p);
+        }
+        t.commit();
+    }
+    Params p = nights.params();
+    p << room << from << to;
+    return db.exists(QStringLiteral("SELECT 1 FROM tblRoomControlPesk WHERE %1 AND roomno = ? AND Date >= ? AND Date < ?")
+                         .arg(nights.condition()),
+                     p);
+}
+
 }  // namespace hotel::frontoffice

@@ -113,6 +113,16 @@ struct AdvanceTarget {
 int moveAdvances(Database& db, const ClerkContext& clerk, const QVector<AdvanceTarget>& targets,
                  const QString& guestName);
 
+// ---- the vacant-room list's booked test
+
+// True when a reservation not yet arrived (from the business date on) holds
+// the room on one of the stay's nights, from `from` up to the day before
+// `to` (the first kMaxStayNights of a longer stay). The reserved nights of
+// those dates are gathered into this workstation's rows of
+// tblRoomControlPesk first, in one statement however many reservations there
+// are.
+bool roomReservedOver(Database& db, const ClerkContext& clerk, int room, const QDate& from, const QDate& to);
+
 // ---- SQL pieces
 
 // "?,?,?": the placeholders of an IN list or a row of values.

@@ -72,4 +72,51 @@ QString plainNumber(double v)
     return QString::number(v, 'g', 15);
 }
 
+static QString marks(int n)
+{
+    QStringList m;
+    for (int i = 0; i < n; ++i)
+        m << QStringLiteral("?");
+    return m.join(QLatin1Char(','));
+}
+
+bool hasEveryRoutingRow(Database& db, int roomNo, const QStringList& groups)
+{
+    Params p{roomNo};
+    for (const QString& g : groups)
+        p << g;
+    const int found = int(variantNumber(
+        db.scalar(QStringLiteral("SELECT COUNT(DISTINCT SERNAME) FROM Cto1 WHERE ROOMNO = ? AND SERNAME IN (%1)")
+                      .arg(marks(int(groups.size()))),
+                  p)));
+    return found == groups.size();
+}
+
+bool setRouting(Database& db, int roomNo, const QStringList& groups, const QStringList& company)
+{
+    bool written = false;
+    db.retrying([&] {
+        written = false;
+        Transaction t(db);
+        db.exec(QStringLiteral("UPDATE Cto1 SET cto = cto WHERE ROOMNO = ?"), {roomNo});
+        if (!hasEveryRoutingRow(db, roomNo, groups))
+            return;
+        Params p;
+        for (const QString& g : company)
+            p << g;
+        p << roomNo;
+        for (const QString& g : groups)
+            p << g;
+        const QString cto = company.isEmpty()
+            ? QStringLiteral("0")
+            : QStringLiteral("CASE WHEN SERNAME IN (%1) THEN 1 ELSE 0 END").arg(marks(int(company.size())));
+        db.exec(QStringLiteral("UPDATE Cto1 SET cto = %1 WHERE ROOMNO = ? AND SERNAME IN (%2)")
+                    .arg(cto, marks(int(groups.size()))),
+                p);
+        t.commit();
+        written = true;
+    });
+    return written;
+}
+
 }  // namespace hotel::rooms

@@ -18,6 +18,14 @@ const QStringList& routingGroups();
 // rows already there keep their cto. Returns the number of rows added.
 int addRoutingRows(Database& db, int roomNo);
 
+// True when the room has a routing row for every one of the groups.
+bool hasEveryRoutingRow(Database& db, int roomNo, const QStringList& groups);
+// Routes the listed groups of the room: those in `company` to the company's
+// bill, the others to the guest's. Every listed group or none: a room without
+// one of the routing rows keeps all its flags (false then). One transaction,
+// the room's routing rows locked before they are read again.
+bool setRouting(Database& db, int roomNo, const QStringList& groups, const QStringList& company);
+
 // The room's own sub-room row (room, room, 1), unless it is there already.
 void addOwnRoomGroupRow(Database& db, int roomNo);
 

@@ -2,6 +2,7 @@
 
 #include "frmhotel2.h"
 #include "frontoffice/registration.h"
+#include "rooms/roomrecords.h"
 #include "common/entry.h"
 #include "common/formkit.h"
 #include "common/globals.h"
@@ -108,18 +109,6 @@ void frmhService::Option2_Click()
 
 // Whether the room has a routing row for every one of the groups (names
 // compare without regard to letter case).
-static bool hasEveryRoutingRow(Database& d, int room, const QStringList& groups)
-{
-    Params p{room};
-    for (const QString& g : groups)
-        p << g;
-    const int found = int(variantNumber(d.scalar(
-        QStringLiteral("SELECT COUNT(DISTINCT SERNAME) FROM Cto1 WHERE ROOMNO = ? AND SERNAME IN (%1)")
-            .arg(frontoffice::placeholders(int(groups.size()))),
-        p)));
-    return found == groups.size();
-}
-
 void frmhService::Command1_Click()
 {
     const int room = int(LeadingNumber(txtRoomNo->text()));
@@ -138,29 +127,7 @@ void frmhService::Command1_Click()
     // Every listed group of the room, or none: a room without one of the
     // routing rows keeps all its earlier flags. Checked first, so that the
     // message is shown with nothing locked, and again under the lock.
-    Database& d = db();
-    bool written = false;
-    if (hasEveryRoutingRow(d, room, groups)) {
-        Transaction t(d);
-        d.exec(QStringLiteral("UPDATE Cto1 SET cto = cto WHERE ROOMNO = ?"), {room});
-        if (hasEveryRoutingRow(d, room, groups)) {
-            Params p;
-            for (const QString& g : company)
-                p << g;
-            p << room;
-            for (const QString& g : groups)
-                p << g;
-            const QString cto = company.isEmpty()
-                ? QStringLiteral("0")
-                : QStringLiteral("CASE WHEN SERNAME IN (%1) THEN 1 ELSE 0 END")
-                      .arg(frontoffice::placeholders(int(company.size())));
-            d.exec(QStringLiteral("UPDATE Cto1 SET cto = %1 WHERE ROOMNO = ? AND SERNAME IN (%2)")
-                       .arg(cto, frontoffice::placeholders(int(groups.size()))),
-                   p);
-            t.commit();
-            written = true;
-        }
-    }
+    const bool written = rooms::hasEveryRoutingRow(db(), room, groups) && rooms::setRouting(db(), room, groups, company);
     if (!written) {
         ui::msgBox(QStringLiteral("3021\nEither BOF or EOF is True, or the current record has been deleted. "
                                   "Requested operation requires a current record."),

@@ -119,34 +119,7 @@ void frmrlist::prcTakeRoom()
     // nights of this stay are gathered, since the test looks at no other; a
     // stay longer than the longest allowed is refused at the save, and here
     // its first nights are looked at.
-    QVector<QDate> stay;
-    for (QDate n = from; from.isValid() && to.isValid() && n < to && stay.size() < frontoffice::kMaxStayNights;
-         n = n.addDays(1))
-        stay << n;
-    WorkTable nights(d, QStringLiteral("tblRoomControlPesk"));
-    {
-        Transaction t(d);
-        nights.clear();
-        if (!stay.isEmpty()) {
-            Params p{d.workstation()};
-            for (const QDate& n : stay)
-                p << n;
-            p << from << to << from << to << G().BusinessDate;
-            d.exec(QStringLiteral("INSERT INTO tblRoomControlPesk(roomtype, Date, roomno, %1) "
-                                  "SELECT TRIM(r.RoomType), n.column1, r.roomno, ? FROM reseSub r, %2 AS n "
-                                  "WHERE ((r.Arrival_Date BETWEEN ? AND ?) OR (r.Departure_Date BETWEEN ? AND ?)) "
-                                  "AND r.fldCondition <> 'N' AND r.ar = 0 AND r.room <> 'FOLIO' AND r.Arrival_Date >= ? "
-                                  "AND n.column1 >= r.Arrival_Date AND n.column1 < r.Departure_Date")
-                       .arg(WorkTable::column(), frontoffice::dateRows(int(stay.size()))),
-                   p);
-        }
-        t.commit();
-    }
-    Params p = nights.params();
-    p << room << from << to;
-    if (d.exists(QStringLiteral("SELECT 1 FROM tblRoomControlPesk WHERE %1 AND roomno = ? AND Date >= ? AND Date < ?")
-                     .arg(nights.condition()),
-                 p)) {
+    if (frontoffice::roomReservedOver(d, clerkContext(), room, from, to)) {
         ui::msgBox(QStringLiteral("The room # %1 is booked for the date, please select another room...!!!").arg(room),
                    ui::Icon::Information, QStringLiteral("Warning"));
         return;

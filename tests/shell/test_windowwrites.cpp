@@ -1,0 +1,76 @@
+// Windows gather values, call the logic and show what came of it; the saves
+// are the logic units'. This test lists every INSERT, UPDATE and DELETE still
+// written in a window file (src/*/windows) and holds it to the list below,
+// which may only shrink: a new statement in a window fails here (move it into
+// the folder's logic), and a statement moved out must leave the list too.
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QMap>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+namespace {
+
+// File (from src/), statement and table, and how many times it is written.
+const QMap<QString, int> kAllowed = {
+    // The settings of the service entry's rates.
+    {"folio/windows/frmservice_options.cpp: UPDATE srt2", 1},
+    // A reservation's removal from the booking search.
+    {"reservations/windows/frmadsearch.cpp: DELETE FROM rese", 1},
+    // The first start: the business date and the first Administrator.
+    {"shell/windows/frmfirststart.cpp: INSERT INTO tblDate", 1},
+    {"shell/windows/frmfirststart.cpp: INSERT INTO tblUser", 1},
+    // The guest lists' work rows, filled for the report the main window prints.
+    {"shell/windows/guestlists.cpp: INSERT INTO tblGuestListPesk", 1},
+};
+
+QMap<QString, int> windowWrites()
+{
+    static const QRegularExpression write(
+        QStringLiteral("\"\\s*(INSERT\\s+INTO|UPDATE|DELETE\\s+FROM)\\s+([A-Za-z_%][A-Za-z0-9_%]*)"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QDir src(QStringLiteral(HOTEL_SOURCE_DIR "/src"));
+    QMap<QString, int> found;
+    QDirIterator it(src.path(), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString rel = src.relativeFilePath(path);
+        if (!rel.contains(QLatin1String("/windows/")))
+            continue;
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        const QString text = QString::fromUtf8(f.readAll());
+        for (auto m = write.globalMatch(text); m.hasNext();) {
+            const auto match = m.next();
+            const QString verb = match.captured(1).toUpper().split(QRegularExpression(QStringLiteral("\\s+"))).join(' ');
+            ++found[rel + QStringLiteral(": ") + verb + QLatin1Char(' ') + match.captured(2)];
+        }
+    }
+    return found;
+}
+
+}  // namespace
+
+TEST(WindowWrites, NoWindowWritesMoreThanTheShrinkingListAllows)
+{
+    const QMap<QString, int> found = windowWrites();
+    ASSERT_FALSE(found.isEmpty() && kAllowed.isEmpty()) << "no window files found under " HOTEL_SOURCE_DIR "/src";
+    for (auto it = found.begin(); it != found.end(); ++it)
+        EXPECT_LE(it.value(), kAllowed.value(it.key(), 0))
+            << qPrintable(it.key()) << " is written in a window: move the save into the folder's logic unit";
+    for (auto it = kAllowed.begin(); it != kAllowed.end(); ++it)
+        EXPECT_EQ(found.value(it.key(), 0), it.value())
+            << qPrintable(it.key()) << " is written fewer times now: take it off the list, which only shrinks";
+}
+
+TEST(WindowWrites, TheRegistrationFormAndTheRoomMasterWriteNothingThemselves)
+{
+    const QMap<QString, int> found = windowWrites();
+    for (auto it = found.begin(); it != found.end(); ++it)
+        for (const char* window : {"frontoffice/windows/", "rooms/windows/"})
+            EXPECT_FALSE(it.key().startsWith(QLatin1String(window))) << qPrintable(it.key());
+}
