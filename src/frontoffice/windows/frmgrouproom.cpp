@@ -47,12 +47,7 @@ GroupRoomSheet::GroupRoomSheet(const QString& caption, const QString& banner)
     g->addWidget(cmdClose, 6, 3);
     connect(Check1, &QCheckBox::clicked, this, [this] { Check1_Click(); });
     connect(cmdOk, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
-    connect(cmdClose, &QPushButton::clicked, this, [this] {
-        if (auto* res = qobject_cast<frmgrouproomRes*>(this))
-            res->cmdClose_Click();
-        else
-            cmdClose_Click();
-    });
+    connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
 }
 
 void GroupRoomSheet::Check1_Click()

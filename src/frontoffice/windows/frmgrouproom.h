@@ -22,7 +22,8 @@ public:
 
     void Check1_Click();
     void cmdOk_Click();
-    void cmdClose_Click();
+    // The reservation's sheet also empties its list of rooms.
+    virtual void cmdClose_Click();
 
     QListWidget* List1;           // one line per room; several may be selected
     QLineEdit *txtMasterRoom, *txtMasterRRate, *txtGroupRate;

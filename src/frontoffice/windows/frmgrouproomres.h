@@ -9,7 +9,7 @@ class frmgrouproomRes : public GroupRoomSheet {
     Q_OBJECT
 public:
     frmgrouproomRes();
-    void cmdClose_Click();
+    void cmdClose_Click() override;
 };
 
 }  // namespace hotel

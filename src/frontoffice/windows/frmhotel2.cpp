@@ -48,7 +48,6 @@ const QDate kNoDate(1900, 1, 1);
 double num(const QString& s) { return LeadingNumber(s); }
 double num(const QLineEdit* e) { return LeadingNumber(e->text()); }
 // An amount of the form, exactly as typed.
-Money amount(const QString& s) { return LeadingMoney(s); }
 Money amount(const QLineEdit* e) { return LeadingMoney(e->text()); }
 QString textOf(const QComboBox* c) { return c->currentText(); }
 
@@ -417,6 +416,50 @@ void frmhotel2::wire()
     connect(txtDollar, &QLineEdit::textChanged, this, [this] { txtDollar_Change(); });
     connect(TimerTime, &QTimer::timeout, this, [this] { TimerTime_Timer(); });
 
+    // What Enter, the focus coming in and the focus going out do in each
+    // control (the txt1 array has its own handlers), built once here for the
+    // event filter to look up.
+    auto rule = [this](QObject* w, std::function<void()> enter, std::function<void()> in, std::function<void()> out) {
+        m_keyRules.insert(w, KeyRule{std::move(enter), std::move(in), std::move(out)});
+    };
+    rule(Combo1, [this] { Combo1_KeyPress(); }, {}, [this] { Combo1_LostFocus(); });
+    rule(Combo2, [this] { Combo2_KeyPress(); }, [this] { Combo2_GotFocus(); }, [this] { Combo2_LostFocus(); });
+    rule(Combo3, [this] { Combo3_KeyDown(); }, {}, [this] { Combo3_LostFocus(); });
+    rule(Combo4, [this] { Combo4_KeyDown(); }, {}, [this] { Combo4_LostFocus(); });
+    rule(cboTitle, [this] { cboTitle_KeyDown(); }, {}, [this] { cboTitle_LostFocus(); });
+    rule(cboMF, [this] { focusTo(Combo4); }, [this] { cboMF_GotFocus(); }, [this] { cboMF_LostFocus(); });
+    rule(cboGrade, [this] { focusTo(Combo4); }, [this] { grey(cboGrade); }, [this] { cboGrade_LostFocus(); });
+    rule(cboPerson, [this] { focusTo(txt1[17]); },
+         [this] { cboPerson_GotFocus(); }, [this] { cboPerson_LostFocus(); });
+    rule(cboDrop, [this] { focusTo(txtDrop); }, [this] { cboDrop_GotFocus(); }, [this] { cboDrop_LostFocus(); });
+    rule(cboGuestInfo, [this] { cboGuestInfo_KeyPress(); }, {}, [this] { cboGuestInfo_LostFocus(); });
+    rule(cboCompany, [this] { cboCompany_KeyPress(); }, {}, [this] { cboCompany_LostFocus(); });
+    rule(cboRefrenceBy, [this] { cboRefrenceBy_KeyPress(); }, {}, [this] { cboRefrenceBy_LostFocus(); });
+    rule(txtDesignation, [this] { txtDesignation_KeyPress(); }, {}, {});
+    rule(txtVisaNo, [this] { focusTo(txtVisaIssuePlace); },
+         [this] { grey(txtVisaNo); }, [this] { txtVisaNo_LostFocus(); });
+    rule(txtVisaIssuePlace, [this] { focusTo(dtpVisaIssueDate); },
+         [this] { grey(txtVisaIssuePlace); }, [this] { txtVisaIssuePlace_LostFocus(); });
+    rule(txtDrop, [this] { focusTo(txt1[15]); }, [this] { grey(txtDrop); }, [this] { txtDrop_LostFocus(); });
+    rule(txtregno, [this] { focusTo(txt1[28]); }, {}, [this] { txtregno_LostFocus(); });
+    rule(txtNoOfNight, [this] { focusTo(cboPerson); },
+         [this] { txtNoOfNight_GotFocus(); }, [this] { txtNoOfNight_LostFocus(); });
+    rule(txtReservation, [this] { txtReservation_KeyPress(); }, {}, {});
+    rule(txtDollar, [this] { txtDollar_KeyDown(); }, [this] { rateField_GotFocus(txtDollar); }, {});
+    rule(txtDiscount, [this] { txtDiscount_KeyDown(); }, [this] { rateField_GotFocus(txtDiscount); }, {});
+    rule(txtBanglaTaka, [this] { txtBanglaTaka_KeyDown(); }, [this] { rateField_GotFocus(txtBanglaTaka); }, {});
+    rule(txtService, {}, [this] { rateField_GotFocus(txtService); }, {});
+    rule(txtTax, {}, [this] { rateField_GotFocus(txtTax); }, {});
+    rule(txtBtaka, {}, [this] { grey(txtBtaka); }, [this] { white(txtBtaka); });
+    rule(dtpPpIssueDate, [this] { focusTo(Combo1); }, {}, {});
+    rule(dtpBirthDate, [this] { focusTo(cboMF); }, {}, {});
+    rule(dtpVisaIssueDate, [this] { focusTo(cboCompany); }, {}, {});
+    rule(dtpCheckInTime, [this] { focusTo(txt1[14]); }, {}, {});
+    rule(dtpCheckOutDate, [this] { focusTo(dtpCheckOutTime); }, {}, [this] { dtpCheckOutDate_LostFocus(); });
+    rule(dtpCheckOutTime, [this] { focusTo(cboDrop); }, {}, {});
+    rule(DTPickerDeparture, [this] { focusTo(txtNoOfNight); },
+         [this] { DTPickerDeparture_GotFocus(); }, [this] { DTPickerDeparture_LostFocus(); });
+
     onClick(cmdNew, this, &frmhotel2::cmdNew_Click);
     onClick(cmdSave, this, &frmhotel2::cmdSave_Click);
     onClick(cmdUpdate, this, &frmhotel2::cmdUpdate_Click);
@@ -461,61 +504,16 @@ bool frmhotel2::eventFilter(QObject* o, QEvent* e)
             }
             return;
         }
-        struct Rule {
-            QObject* w;
-            std::function<void()> enter, in, out;
-        };
-        const std::vector<Rule> rules = {
-            {Combo1, [this] { Combo1_KeyPress(); }, {}, [this] { Combo1_LostFocus(); }},
-            {Combo2, [this] { Combo2_KeyPress(); }, [this] { Combo2_GotFocus(); }, [this] { Combo2_LostFocus(); }},
-            {Combo3, [this] { Combo3_KeyDown(); }, {}, [this] { Combo3_LostFocus(); }},
-            {Combo4, [this] { Combo4_KeyDown(); }, {}, [this] { Combo4_LostFocus(); }},
-            {cboTitle, [this] { cboTitle_KeyDown(); }, {}, [this] { cboTitle_LostFocus(); }},
-            {cboMF, [this] { focusTo(Combo4); }, [this] { cboMF_GotFocus(); }, [this] { cboMF_LostFocus(); }},
-            {cboGrade, [this] { focusTo(Combo4); }, [this] { grey(cboGrade); }, [this] { cboGrade_LostFocus(); }},
-            {cboPerson, [this] { focusTo(txt1[17]); }, [this] { cboPerson_GotFocus(); },
-             [this] { cboPerson_LostFocus(); }},
-            {cboDrop, [this] { focusTo(txtDrop); }, [this] { cboDrop_GotFocus(); }, [this] { cboDrop_LostFocus(); }},
-            {cboGuestInfo, [this] { cboGuestInfo_KeyPress(); }, {}, [this] { cboGuestInfo_LostFocus(); }},
-            {cboCompany, [this] { cboCompany_KeyPress(); }, {}, [this] { cboCompany_LostFocus(); }},
-            {cboRefrenceBy, [this] { cboRefrenceBy_KeyPress(); }, {}, [this] { cboRefrenceBy_LostFocus(); }},
-            {txtDesignation, [this] { txtDesignation_KeyPress(); }, {}, {}},
-            {txtVisaNo, [this] { focusTo(txtVisaIssuePlace); }, [this] { grey(txtVisaNo); },
-             [this] { txtVisaNo_LostFocus(); }},
-            {txtVisaIssuePlace, [this] { focusTo(dtpVisaIssueDate); }, [this] { grey(txtVisaIssuePlace); },
-             [this] { txtVisaIssuePlace_LostFocus(); }},
-            {txtDrop, [this] { focusTo(txt1[15]); }, [this] { grey(txtDrop); }, [this] { txtDrop_LostFocus(); }},
-            {txtregno, [this] { focusTo(txt1[28]); }, {}, [this] { txtregno_LostFocus(); }},
-            {txtNoOfNight, [this] { focusTo(cboPerson); }, [this] { txtNoOfNight_GotFocus(); },
-             [this] { txtNoOfNight_LostFocus(); }},
-            {txtReservation, [this] { txtReservation_KeyPress(); }, {}, {}},
-            {txtDollar, [this] { txtDollar_KeyDown(); }, [this] { rateField_GotFocus(txtDollar); }, {}},
-            {txtDiscount, [this] { txtDiscount_KeyDown(); }, [this] { rateField_GotFocus(txtDiscount); }, {}},
-            {txtBanglaTaka, [this] { txtBanglaTaka_KeyDown(); }, [this] { rateField_GotFocus(txtBanglaTaka); }, {}},
-            {txtService, {}, [this] { rateField_GotFocus(txtService); }, {}},
-            {txtTax, {}, [this] { rateField_GotFocus(txtTax); }, {}},
-            {txtBtaka, {}, [this] { grey(txtBtaka); }, [this] { white(txtBtaka); }},
-            {dtpPpIssueDate, [this] { focusTo(Combo1); }, {}, {}},
-            {dtpBirthDate, [this] { focusTo(cboMF); }, {}, {}},
-            {dtpVisaIssueDate, [this] { focusTo(cboCompany); }, {}, {}},
-            {dtpCheckInTime, [this] { focusTo(txt1[14]); }, {}, {}},
-            {dtpCheckOutDate, [this] { focusTo(dtpCheckOutTime); }, {}, [this] { dtpCheckOutDate_LostFocus(); }},
-            {dtpCheckOutTime, [this] { focusTo(cboDrop); }, {}, {}},
-            {DTPickerDeparture, [this] { focusTo(txtNoOfNight); }, [this] { DTPickerDeparture_GotFocus(); },
-             [this] { DTPickerDeparture_LostFocus(); }},
-        };
-        for (const Rule& r : rules) {
-            if (r.w != o)
-                continue;
-            if (enter && r.enter) {
-                r.enter();
-                handled = true;
-            } else if (in && r.in) {
-                r.in();
-            } else if (out && r.out) {
-                r.out();
-            }
+        const auto rule = m_keyRules.constFind(o);
+        if (rule == m_keyRules.constEnd())
             return;
+        if (enter && rule->enter) {
+            rule->enter();
+            handled = true;
+        } else if (in && rule->in) {
+            rule->in();
+        } else if (out && rule->out) {
+            rule->out();
         }
     });
     return handled || Form::eventFilter(o, e);

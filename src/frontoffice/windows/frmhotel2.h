@@ -11,8 +11,10 @@
 #include "common/reportlaunch.h"
 
 #include <QDate>
+#include <QHash>
 #include <QVariant>
 #include <array>
+#include <functional>
 
 class QCheckBox;
 class QComboBox;
@@ -214,6 +216,11 @@ private:
     QString varEditField, strEditWas;
     QString strBookedBy;
     QWidget* m_focus = nullptr;
+    // The Enter, focus-in and focus-out rules of the controls, by control.
+    struct KeyRule {
+        std::function<void()> enter, in, out;
+    };
+    QHash<const QObject*, KeyRule> m_keyRules;
     bool m_filling = false;
 };
 
