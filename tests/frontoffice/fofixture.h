@@ -9,7 +9,9 @@
 #include "frontoffice/windows/frmhotel2.h"
 #include "frontoffice/windows/frmhservice.h"
 #include "frontoffice/windows/frmrlist.h"
+#include "common/rows.h"
 #include "rooms/roomrecords.h"
+#include "support/builders.h"
 #include "support/testdb.h"
 
 #include <QComboBox>
@@ -56,33 +58,44 @@ protected:
     void addRoom(int no, const QString& type = QStringLiteral("DELUXE"), double drate = 62.5, double rentTaka = 5000,
                  const QString& status = QStringLiteral("Ok"), int gust = 0)
     {
-        database().exec("INSERT INTO rlist(Room_No, Room_Type, Drate, extra, Rent_taka, gust, fldMark, status, "
-                        "Passport_No) VALUES(?, ?, ?, 0, ?, ?, 0, ?, ?)",
-                        {no, type, drate, rentTaka, gust, status, QStringLiteral("TAG%1").arg(no)});
-        hotel::rooms::addRoutingRows(database(), no);
+        hotel::test::addRoom(database(),
+                             {.no = no, .type = type, .drate = drate, .rentTaka = rentTaka, .status = status, .gust = gust});
     }
 
     // An active, not yet arrived reservation room.
     void addReservation(qint64 regno, int counter, int room, const QDate& arrival, const QDate& departure,
                         double rate = 50, const QString& type = QStringLiteral("DELUXE"))
     {
-        const QString proof = QStringLiteral("%1-%2").arg(regno, 8, 10, QLatin1Char('0')).arg(counter, 2, 10, QLatin1Char('0'));
-        database().exec("INSERT INTO reseSub(Regno, RegProof, Last_name, First_name, Nationality, PassportNo, room, "
-                        "RoomType, person, Arrival_Date, No_Ngihts, RegnoSecond, rate, fldCondition, Departure_Date, "
-                        "Compay_Name, address, roomno, ar, remark, GuestTitle) "
-                        "VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,'Y',?,?,?,?,0,?,?)",
-                        {regno, proof, QStringLiteral("LAST%1").arg(counter), QStringLiteral("FIRST%1").arg(counter),
-                         "BRITISH", QStringLiteral("PP%1").arg(counter), "0", type, "2", arrival,
-                         QString::number(arrival.daysTo(departure)), "10", rate, departure, "N/A", "guest@example.org",
-                         room, "", "MR."});
+        hotel::test::addReservation(database(), {.regno = regno,
+                                                 .counter = counter,
+                                                 .room = room,
+                                                 .arrival = arrival,
+                                                 .departure = departure,
+                                                 .rate = rate,
+                                                 .type = type});
     }
 
+    // An advance paid on a reservation room (r1), by column name.
     void addAdvance(qint64 itemid, const QString& proof, double amount, const QString& paytype, const QString& scode,
                     int refund = 0, int transfer = 0)
     {
-        database().exec("INSERT INTO r1 VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
-                        {itemid, QDate(2024, 3, 20), proof.left(8), amount, paytype, "CASHIER", "10:00:00 AM", transfer,
-                         transfer, scode, "", refund, 1, proof, QDate(1990, 1, 1), ""});
+        hotel::insertRow(database(), QStringLiteral("r1"),
+                         hotel::Row{{QStringLiteral("itemid"), itemid},
+                                    {QStringLiteral("date"), QDate(2024, 3, 20)},
+                                    {QStringLiteral("billno"), proof.left(8)},
+                                    {QStringLiteral("amount"), hotel::Money::fromDouble(amount).toSql()},
+                                    {QStringLiteral("paytype"), paytype},
+                                    {QStringLiteral("userid"), QStringLiteral("CASHIER")},
+                                    {QStringLiteral("time"), QStringLiteral("10:00:00 AM")},
+                                    {QStringLiteral("transfer"), transfer},
+                                    {QStringLiteral("close"), transfer},
+                                    {QStringLiteral("scode"), scode},
+                                    {QStringLiteral("remarks"), QStringLiteral("")},
+                                    {QStringLiteral("refund"), refund},
+                                    {QStringLiteral("fldShiftId"), 1},
+                                    {QStringLiteral("RegProof"), proof},
+                                    {QStringLiteral("refDate"), QDate(1990, 1, 1)},
+                                    {QStringLiteral("refUserId"), QStringLiteral("")}});
     }
 
     int count(const QString& sql, const hotel::Params& p = {})

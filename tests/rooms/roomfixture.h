@@ -2,7 +2,9 @@
 // Shared set-up of the room tests: room types, the dollar rate and rooms
 // written straight into the tables.
 
+#include "common/rows.h"
 #include "rooms/roomrecords.h"
+#include "support/builders.h"
 #include "support/testdb.h"
 
 class RoomTest : public hotel::test::DbTest {
@@ -16,17 +18,24 @@ protected:
 
     void addType(const QString& name, const QVariant& rate, const QString& shortName, const QVariant& rate2)
     {
-        database().exec("INSERT INTO type VALUES(?, ?, ?, ?)", {name, rate, shortName, rate2});
+        hotel::insertRow(database(), QStringLiteral("type"),
+                         hotel::Row{{QStringLiteral("Roomno_type"), name},
+                                    {QStringLiteral("rate"), rate},
+                                    {QStringLiteral("shortname"), shortName},
+                                    {QStringLiteral("rate2"), rate2}});
     }
 
     // A room as the room master creates it, with its routing rows.
     void addRoom(int no, const QString& type, double drate = 0, int gust = 0)
     {
-        database().exec("INSERT INTO rlist(Room_No, Room_Type, Drate, extra, Rent_taka, gust, fldMark, status) "
-                        "VALUES(?, ?, ?, 0, 0, ?, 0, 'OK')",
-                        {no, type, drate, gust});
-        hotel::rooms::addRoutingRows(database(), no);
-        hotel::rooms::addOwnRoomGroupRow(database(), no);
+        hotel::test::addRoom(database(), {.no = no,
+                                          .type = type,
+                                          .drate = drate,
+                                          .rentTaka = 0,
+                                          .status = QStringLiteral("OK"),
+                                          .gust = gust,
+                                          .tag = QString(),
+                                          .ownGroupRow = true});
     }
 
     int count(const QString& sql, const hotel::Params& p = {})

@@ -27,7 +27,7 @@ void addRoom(Database& db, const RoomSpec& r)
                   {QStringLiteral("gust"), r.gust},
                   {QStringLiteral("fldMark"), 0},
                   {QStringLiteral("status"), r.status},
-                  {QStringLiteral("Passport_No"), r.tag.isEmpty() ? QStringLiteral("TAG%1").arg(r.no) : r.tag}});
+                  {QStringLiteral("Passport_No"), r.tag.isEmpty() ? QVariant() : QVariant(r.tag + QString::number(r.no))}});
     rooms::addRoutingRows(db, r.no);
     if (r.ownGroupRow)
         rooms::addOwnRoomGroupRow(db, r.no);
@@ -102,7 +102,7 @@ QString addReservation(Database& db, const ReservationSpec& r)
                   {QStringLiteral("address"), QStringLiteral("guest@example.org")},
                   {QStringLiteral("roomno"), r.room},
                   {QStringLiteral("ar"), 0},
-                  {QStringLiteral("remark"), QString()},
+                  {QStringLiteral("remark"), QStringLiteral("")},
                   {QStringLiteral("GuestTitle"), QStringLiteral("MR.")}});
     return proof;
 }

@@ -29,7 +29,7 @@ struct RoomSpec {
     double rentTaka = 5000;     // Drate in Taka
     QString status = QStringLiteral("Ok");
     int gust = 0;               // 1: occupied
-    QString tag;                // Passport_No, the room's key of the card reader; empty: "TAG" and the number
+    QString tag = QStringLiteral("TAG");  // Passport_No, the card reader's key: this and the number; empty: none
     bool ownGroupRow = false;   // the room's own sub-room row, as the room master writes it
 };
 // The room with its routing rows (every service group to the guest's bill).
