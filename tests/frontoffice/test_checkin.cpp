@@ -636,3 +636,55 @@ TEST_F(CheckIn, TakeOverOfAFutureReservationWithoutARoom)
     EXPECT_EQ(f.txtBtaka->text(), "5000");
     EXPECT_EQ(f.txt1[23]->text(), "1205");
 }
+
+// The rate frame's worked cases from the clerk's typing to the stored stay,
+// on both databases: the rent grid the frame leaves is what the check-in
+// stores, to the poisa, and what is read back is the same exact amount.
+TEST_F(CheckIn, TheWorkedRateCasesAreStoredAsTheRateFrameLeftThem)
+{
+    struct Case {
+        const char* name;
+        double rack;
+        const char* typedTaka;
+        bool seg;  // "Seg." instead of "Ok"
+        const char *taka, *dis, *pct, *usd;
+    };
+    const Case cases[] = {
+        {"TakaTypedThenOk", 5000, "4500", false, "4500", "500", "10", "56.25"},
+        {"Ok1234_56_GivesWholeTaka", 1500, "1234.56", false, "1235", "266", "17.71", "15.44"},
+        {"Seg1265_Gives1000", 1500, "1265", true, "1000", "500", "33.33", "12.5"},
+        {"SegOnDiscountedRent", 12650, "11385", true, "9000", "3650", "28.85", "112.5"},
+    };
+    int room = 401;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        forms::unloadAll();  // each case on a form and a vacant-room list just opened
+        addRoom(room, "DELUXE", 62.5, c.rack);
+        frmhotel2& f = walkIn(room);
+        f.cmdRoomRantModify_Click();
+        f.txtBanglaTaka->setText(c.typedTaka);
+        if (c.seg)
+            f.cmdSec_Click();
+        else
+            f.cmdOk_Click();
+        EXPECT_EQ(f.txt1[22]->text(), c.taka);
+        EXPECT_EQ(f.txt1[23]->text(), c.dis);
+        EXPECT_EQ(f.txt1[21]->text(), c.pct);
+        EXPECT_EQ(f.txtNewDollerRate->text(), c.usd);
+        prompts.clear();
+        f.cmdSave_Click();
+        ASSERT_TRUE(prompts.texts().contains("Record has been saved successfully")) << prompts.texts().join(" | ").toStdString();
+        RecordSet m = database().query("SELECT taka, Total, dis, discount, Checko, service, tax FROM Master "
+                                       "WHERE roomno = ? AND gust = 1",
+                                       {room});
+        ASSERT_FALSE(m.isEmpty());
+        EXPECT_EQ(m.money("taka"), *Money::parse(c.taka));
+        EXPECT_EQ(m.money("Total"), *Money::parse(c.taka));
+        EXPECT_EQ(m.money("dis"), *Money::parse(c.dis));
+        EXPECT_EQ(m.money("discount"), *Money::parse(c.pct));
+        EXPECT_EQ(m.money("Checko"), *Money::parse(c.usd));
+        EXPECT_EQ(m.money("service"), Money::fromTaka(10));
+        EXPECT_EQ(m.money("tax"), Money::fromTaka(15));
+        ++room;
+    }
+}
