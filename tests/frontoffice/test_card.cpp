@@ -2,6 +2,7 @@
 
 #include "frontoffice/windows/regcard.h"
 #include "common/reportlaunch.h"
+#include "support/reference.h"
 
 #include <QPushButton>
 
@@ -71,6 +72,19 @@ TEST_F(RegistrationCard, CarriesTheFormsValuesAndTheRatesWithTheirTaxMarks)
     EXPECT_EQ(formula("forGname"), "JOHN  SMITH");
     EXPECT_EQ(report::formulaText("forCompany", formula("forCompany")), "forCompany='O''HARA & SONS'");
     EXPECT_TRUE(report::lastDocument().text().contains("O'HARA & SONS"));
+}
+
+// The whole card as it prints: a change of its layout shows as a difference
+// from the reference beside this test.
+TEST_F(RegistrationCard, TheCardPrintsAsItsReference)
+{
+    addRoom(305);
+    frmhotel2& f = walkIn(305);
+    f.dtpCheckInTime->setTime(QTime(14, 5, 0));
+    f.dtpCheckOutTime->setTime(QTime(12, 0, 0));
+    f.cboCompany->setCurrentText("O'HARA & SONS");
+    f.cmdRegistration_Click();
+    test::expectMatchesReference(report::lastDocument().text(), "registrationcard.txt");
 }
 
 TEST_F(RegistrationCard, AGroupRoomsCardNamesTheGroupsOtherRoomsInAscendingOrder)
