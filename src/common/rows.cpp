@@ -132,18 +132,19 @@ void insertRows(Database& db, const QString& table, const QVector<Row>& rows)
     const QVector<RowGroup> groups = groupsOf(rows);
     for (const RowGroup& g : groups)
         checkColumns(table, g.columns);
-    // A few hundred rows per statement keep within both databases' limits on
-    // bound values; rows that set other columns go in a statement of their own.
+    // As many rows per statement as keep within both databases' limits on
+    // bound values (SQLite's 32766); rows that set other columns go in a
+    // statement of their own.
     int statements = 0;
     for (const RowGroup& g : groups)
-        statements += (int(g.rows.size()) + qBound(1, 32000 / int(g.columns.size()), 200) - 1)
-                      / qBound(1, 32000 / int(g.columns.size()), 200);
+        statements += (int(g.rows.size()) + qMax(1, 32000 / int(g.columns.size())) - 1)
+                      / qMax(1, 32000 / int(g.columns.size()));
     // More than one statement: all of them or none.
     std::optional<Transaction> t;
     if (statements > 1)
         t.emplace(db);
     for (const RowGroup& g : groups) {
-        const int perStatement = qBound(1, 32000 / int(g.columns.size()), 200);
+        const int perStatement = qMax(1, 32000 / int(g.columns.size()));
         const QString head = QStringLiteral("INSERT INTO %1(%2) VALUES").arg(table, g.columns.join(QStringLiteral(", ")));
         const QString one = QLatin1Char('(') + marks(int(g.columns.size())) + QLatin1Char(')');
         for (int from = 0; from < g.rows.size(); from += perStatement) {

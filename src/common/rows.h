@@ -61,8 +61,9 @@ void checkColumns(const QString& table, const QStringList& columns);
 
 // Inserts one row into the table (in the caller's transaction when there is one).
 void insertRow(Database& db, const QString& table, const Row& row);
-// Inserts rows with one statement per 200 rows that set the same columns (in
-// any order); rows that set other columns go in a statement of their own. All
+// Inserts rows that set the same columns (in any order) with one statement for
+// as many as the bound-value limits allow (32000 values: 900 rows of 35
+// columns); rows that set other columns go in a statement of their own. All
 // of them or none. An empty list sends nothing.
 void insertRows(Database& db, const QString& table, const QVector<Row>& rows);
 // Sets the row's columns on the rows `where` selects (its values bound from

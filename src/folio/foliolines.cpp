@@ -1,5 +1,8 @@
 #include "foliolines.h"
 
+#include "common/audit.h"
+#include "common/globals.h"
+
 #include <QStringList>
 
 namespace hotel::folio {
@@ -20,15 +23,71 @@ const Row& lineDefaults()
     return defaults;
 }
 
+void insertFolioLine(Database& db, const Row& line)
+{
+    Row row = lineDefaults();
+    insertRow(db, QStringLiteral("s1"), row.merge(line));
+}
+
 qint64 postLine(Database& db, const Row& line)
 {
     Transaction t(db);
     const qint64 id = db.nextId(QStringLiteral("s1"), QStringLiteral("itemid"));
-    Row row = lineDefaults();
-    row.merge(line).set(QStringLiteral("itemid"), id);
-    insertRow(db, QStringLiteral("s1"), row);
+    insertFolioLine(db, Row(line).set(QStringLiteral("itemid"), id));
     t.commit();
     return id;
+}
+
+const QStringList& folioLineColumns()
+{
+    static const QStringList c = {
+        "itemid", "date",    "billno", "roomno",   "name",     "passno",   "Sname",      "ammount",   "credit",
+        "DollarRate", "TRno", "CheckoRate", "Bfast", "nat",     "fldAdd",   "cto",        "payment",   "close",
+        "sel",    "st",      "nameco", "Balance",  "print",    "service",  "tax",        "scode",     "trbillno",
+        "paid_out", "gtype", "userid", "time",     "regno",    "fldShiftId", "MgRemarks", "GstRemarks"};
+    return c;
+}
+
+// A line of the named fields as a row: the defaults, the fields, and the user,
+// time and shift of this run.
+static Row lineRow(const FolioLine& l)
+{
+    Row r = lineDefaults();
+    r.set(QStringLiteral("itemid"), l.id)
+        .set(QStringLiteral("date"), l.date)
+        .set(QStringLiteral("billno"), l.billno)
+        .set(QStringLiteral("roomno"), l.room)
+        .set(QStringLiteral("name"), l.name)
+        .set(QStringLiteral("passno"), l.passno)
+        .set(QStringLiteral("Sname"), l.sname)
+        .set(QStringLiteral("ammount"), l.ammount)
+        .set(QStringLiteral("credit"), l.credit)
+        .set(QStringLiteral("DollarRate"), l.dollarRate)
+        .set(QStringLiteral("CheckoRate"), l.checkoRate)
+        .set(QStringLiteral("nat"), l.nat)
+        .set(QStringLiteral("fldAdd"), l.add)
+        .set(QStringLiteral("cto"), l.cto)
+        .set(QStringLiteral("payment"), l.payment)
+        .set(QStringLiteral("nameco"), l.nameco)
+        .set(QStringLiteral("service"), l.service)
+        .set(QStringLiteral("tax"), l.tax)
+        .set(QStringLiteral("scode"), l.scode)
+        .set(QStringLiteral("trbillno"), l.trbillno)
+        .set(QStringLiteral("gtype"), l.gtype)
+        .set(QStringLiteral("userid"), variantText(G().UserId))
+        .set(QStringLiteral("time"), timeOfDay())
+        .set(QStringLiteral("regno"), QStringLiteral("0"))
+        .set(QStringLiteral("fldShiftId"), G().ShiftId);
+    return r;
+}
+
+void insertFolioLines(Database& db, const std::vector<FolioLine>& lines)
+{
+    QVector<Row> rows;
+    rows.reserve(int(lines.size()));
+    for (const FolioLine& l : lines)
+        rows << lineRow(l);
+    insertRows(db, QStringLiteral("s1"), rows);
 }
 
 // A default as the literal it is in a SELECT list: the posting's own constants,

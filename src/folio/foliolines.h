@@ -14,15 +14,22 @@
 #include "common/db.h"
 #include "common/rows.h"
 
+#include "common/money.h"
+
+#include <QDate>
 #include <QString>
 #include <QVector>
 #include <utility>
+#include <vector>
 
 namespace hotel::folio {
 
 // The columns of a line that a posting need not name, with their values.
 const Row& lineDefaults();
 
+// Writes one line whose item number the caller drew: its columns over the
+// defaults.
+void insertFolioLine(Database& db, const Row& line);
 // Posts one line: its columns over the defaults, with the next item number
 // (inside the caller's transaction when there is one). Returns the item number.
 qint64 postLine(Database& db, const Row& line);
@@ -33,5 +40,34 @@ qint64 postLine(Database& db, const Row& line);
 // `fromParams`. Columns left out take the defaults.
 void postLinesFrom(Database& db, const QVector<std::pair<QString, QString>>& columns, const Params& selectParams,
                    const QString& from, const Params& fromParams);
+
+// The folio line's 35 columns in stored order.
+const QStringList& folioLineColumns();
+
+// One folio line of the postings that name these fields; what is not named
+// here is written as every posting writes it (0, 'N', the user, the time, the
+// shift, 'N/A').
+struct FolioLine {
+    qint64 id = 0;
+    QDate date;
+    QString billno;
+    int room = 0;
+    QString name, passno, sname;
+    Money ammount, credit;
+    double dollarRate = 0;
+    double checkoRate = 0;
+    QString nat;
+    QString add = QStringLiteral("N");
+    int cto = 0;
+    QString payment = QStringLiteral("N");
+    QString nameco;
+    Money service, tax;
+    QString scode, trbillno, gtype;
+};
+
+// Such lines in multi-row inserts, as few as the database's limit on bound
+// values allows (one for up to 900 lines), through the rows above. Inside
+// the caller's transaction; the caller draws the item numbers.
+void insertFolioLines(Database& db, const std::vector<FolioLine>& lines);
 
 }  // namespace hotel::folio

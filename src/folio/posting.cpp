@@ -16,16 +16,6 @@ std::function<void()>& afterStaysReadHook()
     return hook;
 }
 
-const QStringList& folioLineColumns()
-{
-    static const QStringList c = {
-        "itemid", "date",    "billno", "roomno",   "name",     "passno",   "Sname",      "ammount",   "credit",
-        "DollarRate", "TRno", "CheckoRate", "Bfast", "nat",     "fldAdd",   "cto",        "payment",   "close",
-        "sel",    "st",      "nameco", "Balance",  "print",    "service",  "tax",        "scode",     "trbillno",
-        "paid_out", "gtype", "userid", "time",     "regno",    "fldShiftId", "MgRemarks", "GstRemarks"};
-    return c;
-}
-
 namespace {
 
 constexpr int kCashEntryRoom = 4000;
@@ -37,17 +27,6 @@ struct Stay {
 };
 
 using Line = FolioLine;
-
-Params lineValues(const Line& l)
-{
-    const QString n = QStringLiteral("N");
-    return {l.id,   l.date,   l.billno, l.room,         l.name,      l.passno,  l.sname,
-            l.ammount.toSql(), l.credit.toSql(), l.dollarRate, n, l.checkoRate, n, l.nat, l.add,
-            l.cto,  l.payment, 0,       0,              0,           l.nameco,  0,
-            0,      l.service.toSql(), l.tax.toSql(), l.scode,       l.trbillno, 0,
-            l.gtype, variantText(G().UserId), timeOfDay(), QStringLiteral("0"), G().ShiftId,
-            QStringLiteral("N/A"), QStringLiteral("N/A")};
-}
 
 // Holds the rooms, lowest number first, so that two saves touching the same
 // two rooms wait for each other instead of dead-locking.
@@ -251,26 +230,6 @@ PostingResult postOnce(Database& db, const PostingData& d)
 }
 
 }  // namespace
-
-void insertFolioLines(Database& db, const std::vector<FolioLine>& lines)
-{
-    // 900 lines of 35 values stay below SQLite's 32766 bound values.
-    constexpr std::size_t kPerStatement = 900;
-    const QString one = QLatin1Char('(') + QStringList(folioLineColumns().size(), QStringLiteral("?")).join(',')
-        + QLatin1Char(')');
-    for (std::size_t from = 0; from < lines.size(); from += kPerStatement) {
-        const std::size_t to = std::min(lines.size(), from + kPerStatement);
-        QStringList groups;
-        Params p;
-        for (std::size_t i = from; i < to; ++i) {
-            groups << one;
-            p << lineValues(lines[i]);
-        }
-        db.exec(QStringLiteral("INSERT INTO s1(%1) VALUES %2")
-                    .arg(folioLineColumns().join(QLatin1Char(',')), groups.join(QLatin1Char(','))),
-                p);
-    }
-}
 
 PostingResult postToFolio(Database& db, const PostingData& d)
 {

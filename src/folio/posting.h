@@ -13,6 +13,7 @@
 // chose as a deadlock victim is run again whole. The number of statements
 // does not depend on the folio's size.
 
+#include "foliolines.h"
 #include "common/db.h"
 #include "common/money.h"
 
@@ -80,32 +81,5 @@ PostingResult postToFolio(Database& db, const PostingData& d);
 // room locks. Tests use it to let a second workstation act at that moment.
 std::function<void()>& afterStaysReadHook();
 
-// The folio line's 35 columns in stored order.
-const QStringList& folioLineColumns();
-
-// One folio line as the writer stores it; what is not named here is written
-// as every posting writes it (0, 'N', the user, the time, the shift, 'N/A').
-struct FolioLine {
-    qint64 id = 0;
-    QDate date;
-    QString billno;
-    int room = 0;
-    QString name, passno, sname;
-    Money ammount, credit;
-    double dollarRate = 0;
-    double checkoRate = 0;
-    QString nat;
-    QString add = QStringLiteral("N");
-    int cto = 0;
-    QString payment = QStringLiteral("N");
-    QString nameco;
-    Money service, tax;
-    QString scode, trbillno, gtype;
-};
-
-// The one writer of folio lines: the lines in multi-row inserts, as few as
-// the database's limit on bound values allows (one for up to 900 lines).
-// Inside the caller's transaction; the caller draws the item numbers.
-void insertFolioLines(Database& db, const std::vector<FolioLine>& lines);
 
 }  // namespace hotel::folio

@@ -163,7 +163,7 @@ TEST_F(TestTools, ManyRowsByNameGoInAFewStatements)
         rows << Row{{"Room_No", i}, {"Room_Type", "DELUXE"}, {"Rent_taka", Money::fromTaka(i).toSql()}};
     const qint64 before = d.statementCount();
     insertRows(d, "rlist", rows);
-    EXPECT_LE(d.statementCount() - before, 5);  // three statements of rows, inside one transaction
+    EXPECT_EQ(d.statementCount() - before, 1);  // 450 rows of three columns in one statement
     EXPECT_EQ(test::rowCount(d, "rlist"), 450);
     EXPECT_EQ(d.scalarMoney("SELECT SUM(Rent_taka) FROM rlist"), Money::fromTaka(450 * 451 / 2));
     // Rows that set other columns go in a statement of their own; one unknown

@@ -141,16 +141,23 @@ AdvanceResult saveOnce(Database& db, const AdvanceInput& in, Money amount)
     }
 
     if (in.mode == AdvanceMode::Room) {
-        const QString n = QStringLiteral("N");
-        const QStringList& cols = folio::folioLineColumns();
-        const Params values = {r.folioLine, day, paying.rcard, in.payingRoom, paying.name, n,
-                               QStringLiteral("Adv. for booking no. ") + in.bookingNo, amount.toSql(), 0, 0,
-                               in.roomKey, 0, n, paying.nat, n, 0, n, 0, 0, 0, paying.nameco, 0, 0, 0, 0,
-                               QStringLiteral("CR001"), in.bookingNo, 0, paying.gtype, user, timeOfDay(),
-                               in.bookingNo, int(G().ShiftId), QStringLiteral("N/A"), QStringLiteral("N/A")};
-        db.exec(QStringLiteral("INSERT INTO s1(%1) VALUES(%2)")
-                    .arg(cols.join(QLatin1Char(',')), QStringList(cols.size(), QStringLiteral("?")).join(',')),
-                values);
+        folio::insertFolioLine(db, Row{{QStringLiteral("itemid"), r.folioLine},
+                                       {QStringLiteral("date"), day},
+                                       {QStringLiteral("billno"), paying.rcard},
+                                       {QStringLiteral("roomno"), in.payingRoom},
+                                       {QStringLiteral("name"), paying.name},
+                                       {QStringLiteral("Sname"), QStringLiteral("Adv. for booking no. ") + in.bookingNo},
+                                       {QStringLiteral("ammount"), amount.toSql()},
+                                       {QStringLiteral("TRno"), in.roomKey},
+                                       {QStringLiteral("nat"), paying.nat},
+                                       {QStringLiteral("nameco"), paying.nameco},
+                                       {QStringLiteral("scode"), QStringLiteral("CR001")},
+                                       {QStringLiteral("trbillno"), in.bookingNo},
+                                       {QStringLiteral("gtype"), paying.gtype},
+                                       {QStringLiteral("userid"), user},
+                                       {QStringLiteral("time"), timeOfDay()},
+                                       {QStringLiteral("regno"), in.bookingNo},
+                                       {QStringLiteral("fldShiftId"), int(G().ShiftId)}});
     }
 
     if (!r.receiptNo.isEmpty()) {
