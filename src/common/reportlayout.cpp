@@ -2,17 +2,16 @@
 
 #include "globals.h"
 #include "helpers.h"
+#include "reportpdf.h"
+#include "reporttext.h"
 
 #include <QFileInfo>
 #include <QFont>
-#include <QFontMetricsF>
 #include <QHash>
-#include <QImage>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QPrinter>
 #include <algorithm>
 #include <cmath>
@@ -23,13 +22,11 @@ namespace hotel::report {
 
 namespace {
 
-constexpr double kMmPerPoint = 25.4 / 72.0;
 constexpr double kLineSpacing = 1.3;       // line height as a multiple of the font size
 constexpr double kGap = 2.0;               // mm between elements placed one after another in a row
 constexpr double kDefaultColumnWidth = 25.0;
 constexpr double kRuleHeight = 1.5;        // mm a rule takes in the flow
 constexpr double kTextCell = 1.8;          // mm per character of the text output
-constexpr double kMeasureDpi = 1200.0;     // the resolution text is measured at
 const QChar kPageNumberMark(0xE000);
 const QChar kPageCountMark(0xE001);
 
@@ -37,54 +34,51 @@ double lineHeight(double size) { return size * kMmPerPoint * kLineSpacing; }
 
 // ------------------------------------------------------------------ measuring
 
-// A font's metrics at a fixed high resolution, kept per font: widths in mm
-// come out the same on the screen, the PDF and the printer.
+bool isMark(QChar c) { return c == kPageNumberMark || c == kPageCountMark; }
+
+// A font at a size, measuring in mm with the advances every output draws with
+// (reporttext.h): widths come out the same on the screen, the PDF and the printer.
 class Measure {
 public:
-    static Measure& of(const QString& family, double size, bool bold, bool italic)
+    static Measure of(const QString& family, double size, bool bold, bool italic)
     {
-        thread_local QHash<QString, std::shared_ptr<Measure>> cache;
-        const QString key = family + QLatin1Char('\x1f') + QString::number(size) + (bold ? u'b' : u'-') + (italic ? u'i' : u'-');
-        auto it = cache.find(key);
-        if (it == cache.end())
-            it = cache.insert(key, std::make_shared<Measure>(family, size, bold, italic));
-        return **it;
+        return Measure(FontFace::of(family, bold, italic), size);
     }
-
-    Measure(const QString& family, double size, bool bold, bool italic) : m_device(8, 8, QImage::Format_Mono)
-    {
-        m_device.setDotsPerMeterX(qRound(kMeasureDpi / 0.0254));
-        m_device.setDotsPerMeterY(qRound(kMeasureDpi / 0.0254));
-        QFont f(family);
-        f.setPointSizeF(size);
-        f.setBold(bold);
-        f.setItalic(italic);
-        m_metrics = std::make_unique<QFontMetricsF>(f, &m_device);
-        m_widest = m_metrics->maxWidth() * 25.4 / kMeasureDpi;
-    }
+    Measure(const FontFace& face, double size) : m_face(&face), m_mmPerEm(size * kMmPerPoint) {}
 
     double width(const QString& text) const
     {
         if (text.isEmpty())
             return 0;
-        return m_metrics->horizontalAdvance(text) * 25.4 / kMeasureDpi;
+        if (!m_face->isValid())
+            return text.size() * 0.5 * m_mmPerEm;
+        if (hasMark(text))
+            return m_face->width(unmarked(text)) * m_mmPerEm;
+        return m_face->width(text) * m_mmPerEm;
     }
 
     // The longest start of `text` that fits `width` mm.
     QString cut(const QString& text, double width) const
     {
-        // Most values are far shorter than their column: no need to measure those.
-        if (text.size() * m_widest <= width || this->width(text) <= width + 0.01)
+        if (text.isEmpty())
             return text;
-        int lo = 0, hi = int(text.size());
-        while (lo < hi) {
-            const int mid = (lo + hi + 1) / 2;
-            if (this->width(text.left(mid)) <= width + 0.01)
-                lo = mid;
-            else
-                hi = mid - 1;
+        const double room = (width + 0.01) / m_mmPerEm;
+        if (!m_face->isValid()) {
+            const int n = qMax(0, int(room / 0.5));
+            return n >= text.size() ? text : text.left(n);
         }
-        return text.left(lo);
+        if (hasMark(text)) {
+            // A page number still to come counts as three digits.
+            double w = 0;
+            for (int i = 0; i < text.size(); ++i) {
+                w += isMark(text[i]) ? 3 * m_face->width(u"0") : m_face->width(QStringView(text).mid(i, 1));
+                if (w > room)
+                    return text.left(i);
+            }
+            return text;
+        }
+        const int n = m_face->fit(text, room);
+        return n >= text.size() ? text : text.left(n);
     }
 
     // Lines that fit `width` mm, broken at blanks where it can, inside a word where it must.
@@ -112,9 +106,22 @@ public:
     }
 
 private:
-    QImage m_device;
-    std::unique_ptr<QFontMetricsF> m_metrics;
-    double m_widest = 0;  // mm: the widest character of the font
+    static bool hasMark(const QString& text)
+    {
+        for (QChar c : text)
+            if (isMark(c))
+                return true;
+        return false;
+    }
+    static QString unmarked(QString text)
+    {
+        text.replace(kPageNumberMark, QStringLiteral("000"));
+        text.replace(kPageCountMark, QStringLiteral("000"));
+        return text;
+    }
+
+    const FontFace* m_face;
+    double m_mmPerEm;
 };
 
 // ------------------------------------------------------------------ data
@@ -1059,7 +1066,7 @@ void Layout::bandBlocks(const Band& band, const Scope& s, const Emit& out, bool 
                        double size, bool bold, bool italic, bool grow) {
         const double sz = size > 0 ? size : base;
         const double lh = lineHeight(sz);
-        const Measure& m = Measure::of(family, sz, bold, italic);
+        const Measure m = Measure::of(family, sz, bold, italic);
         QStringList lines = grow ? m.wrap(text, w) : text.split(QLatin1Char('\n'));
         if (!grow)
             for (QString& l : lines)
@@ -1550,31 +1557,24 @@ void paintItems(QPainter& painter, const QVector<ReportItem>& items, double s)
     pen.setWidthF(qMax(1.0, 0.25 * s));
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
-    // The layout has cut every text to its box by the font's measure, so no
-    // clip is needed; the font changes only when an item's font does.
-    QString family;
-    double size = -1;
-    bool bold = false, italic = false;
+    // The layout has cut every text to its box by the advances drawn here, so
+    // no clip is needed.
     for (const ReportItem& it : items) {
         const QRectF r(it.rect.left() * s, it.rect.top() * s, it.rect.width() * s, it.rect.height() * s);
         switch (it.kind) {
         case ReportItem::Text: {
             if (it.text.isEmpty())
                 break;
-            if (it.family != family || it.size != size || it.bold != bold || it.italic != italic) {
-                family = it.family;
-                size = it.size;
-                bold = it.bold;
-                italic = it.italic;
-                QFont f(family);
-                f.setPointSizeF(size);
-                f.setBold(bold);
-                f.setItalic(italic);
-                painter.setFont(f);
-            }
-            int flags = Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip;
-            flags |= it.align & (Qt::AlignLeft | Qt::AlignRight | Qt::AlignHCenter);
-            painter.drawText(r, flags, it.text);
+            const FontFace& face = FontFace::of(it.family, it.bold, it.italic);
+            const double sizeMm = it.size * kMmPerPoint;
+            const double width = Measure(face, it.size).width(it.text);
+            double x = it.rect.left();
+            if (it.align & Qt::AlignRight)
+                x = it.rect.right() - width;
+            else if (it.align & Qt::AlignHCenter)
+                x = it.rect.left() + (it.rect.width() - width) / 2;
+            const double base = it.rect.top() + face.baseline(it.rect.height() / sizeMm) * sizeMm;
+            drawShapedText(painter, face, it.text, it.size, x * s, base * s, s);
             break;
         }
         case ReportItem::Line:
@@ -1596,37 +1596,19 @@ QPageLayout pageLayoutOf(const QSizeF& size)
                        landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
 }
 
-// Paints each page into the PDF as it comes, then lets it go.
+// Writes each page into the PDF as it comes, then lets it go.
 class PdfSink : public PageSink {
 public:
-    PdfSink(const QString& path, const QSizeF& pageSize, const QString& title) : m_path(path), m_writer(path)
+    PdfSink(const QString& path, const QSizeF& pageSize, const QString& title)
+        : m_pageSize(pageSize), m_writer(path, title, QStringLiteral("Hotel Operations"))
     {
-        m_writer.setResolution(300);
-        m_writer.setPageLayout(pageLayoutOf(pageSize));
-        m_writer.setTitle(title);
-        m_writer.setCreator(QStringLiteral("Hotel Operations"));
-        if (!m_painter.begin(&m_writer))
-            throw ReportError(QStringLiteral("The file %1 cannot be written.").arg(path));
-        m_scale = m_writer.resolution() / 25.4;
     }
-    void page(ReportPage&& p, int, int) override
-    {
-        if (m_pages++ > 0)
-            m_writer.newPage();
-        paintItems(m_painter, p.items, m_scale);
-    }
-    void finish()
-    {
-        if (!m_painter.end() || !QFileInfo(m_path).exists())
-            throw ReportError(QStringLiteral("The file %1 cannot be written.").arg(m_path));
-    }
+    void page(ReportPage&& p, int, int) override { m_writer.page(p.items, m_pageSize); }
+    void finish() { m_writer.finish(); }
 
 private:
-    QString m_path;
-    QPdfWriter m_writer;
-    QPainter m_painter;
-    double m_scale = 1;
-    int m_pages = 0;
+    QSizeF m_pageSize;
+    PdfWriter m_writer;
 };
 
 void runLayout(const Template& t, const RecordSet& rows, const Formulas& formulas, const SubResolver& subs,
