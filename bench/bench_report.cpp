@@ -118,7 +118,7 @@ void fill(Database& db, int rows)
     tx.commit();
 }
 
-QString selection(int rows) { return "SELECT * FROM " + tableOf(rows) + " ORDER BY roomno, guest"; }
+QString selection(int rows) { return "SELECT * FROM " + tableOf(rows); }
 
 struct Result {
     qint64 ms = 0;
@@ -228,6 +228,9 @@ int main(int argc, char** argv)
         } else if (args[i] == "--stages" && i + 1 < args.size()) {
             stages = args[i + 1].split(',');
             args.remove(i, 2);
+        } else if (args[i] == "--dir" && i + 1 < args.size()) {
+            folder = args[i + 1];
+            args.remove(i, 2);
         } else if (args[i] == "--child" && i + 2 < args.size()) {
             stage = args[i + 1];
             folder = args[i + 2];
@@ -241,7 +244,10 @@ int main(int argc, char** argv)
     if (args.isEmpty())
         args = {"10000", "100000"};
 
-    QTemporaryDir dir;
+    // --dir keeps the data (and the PDFs) in a folder of one's own, for a profiler
+    // run of one stage: bench_report --dir /tmp/b --child export /tmp/b 100000
+    QTemporaryDir temporary;
+    const QDir dir(folder.isEmpty() ? temporary.path() : folder);
     {
         QFile f(dir.filePath("rptBench.rpt"));
         f.open(QIODevice::WriteOnly);
@@ -263,7 +269,7 @@ int main(int argc, char** argv)
             p.start(app.applicationFilePath(), childArgs);
             p.waitForFinished(-1);
         }
-        if (postgres) {
+        if (postgres && folder.isEmpty()) {
             auto db = Database::open(connection(postgres, dir.path()), "drop");
             db->exec("DROP TABLE IF EXISTS " + tableOf(a.toInt()));
         }

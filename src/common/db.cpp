@@ -699,7 +699,8 @@ QVariantList RowView::values() const
     return out;
 }
 
-qint64 Database::forEach(const QString& sql, const Params& params, const std::function<bool(const RowView&)>& row)
+qint64 Database::forEach(const QString& sql, const Params& params, const std::function<bool(const RowView&)>& row,
+                         const std::function<void(const QStringList& columns)>& columns)
 {
     ++m_statements;
     qint64 delivered = 0;
@@ -732,6 +733,8 @@ qint64 Database::forEach(const QString& sql, const Params& params, const std::fu
         for (int i = 0; i < rec.count(); ++i)
             cols << rec.fieldName(i);
         const RowView view(q, cols);
+        if (columns)
+            columns(cols);
         bool more = true;
         while (more && q.next()) {
             ++delivered;

@@ -236,8 +236,11 @@ public:
     // sends no statement on this connection: PostgreSQL would drop the rest
     // of the result for it. A connection lost before the first row is opened
     // again and the selection sent once more, as for query(); a failure later
-    // throws. An exception from `row` ends the read and passes on.
-    qint64 forEach(const QString& sql, const Params& params, const std::function<bool(const RowView&)>& row);
+    // throws. An exception from `row` ends the read and passes on. `columns`,
+    // when given, gets the column names before the first row, also when
+    // there is none.
+    qint64 forEach(const QString& sql, const Params& params, const std::function<bool(const RowView&)>& row,
+                   const std::function<void(const QStringList& columns)>& columns = {});
     QVariant scalar(const QString& sql, const Params& params = {});  // first column of first row, or null
     bool exists(const QString& sql, const Params& params = {});
 

@@ -185,17 +185,22 @@ void closeReportDatabase()
 namespace {
 
 // Everything a report is laid out from: its templates and rows, read once.
+// The main report's rows are left to a read as they are laid out when the
+// caller may stream them and the template allows it.
 struct Prepared {
     Template main;
+    bool streamed = false;
     QMap<QString, Template> subs;
     RecordSet rows;
+    QString selection;     // the main report's, with its values
+    Params params;
     QMap<QString, RecordSet> subRows;
     QMap<QString, Formulas> subFormulas;
     Formulas formulas;
     SubResolver resolve;
 };
 
-std::unique_ptr<Prepared> prepare(const ReportRequest& request)
+std::unique_ptr<Prepared> prepare(const ReportRequest& request, bool mayStream = false)
 {
     auto p = std::make_unique<Prepared>();
     p->main = loadTemplate(templatePath(request.templateName));
@@ -215,7 +220,11 @@ std::unique_ptr<Prepared> prepare(const ReportRequest& request)
 
     Database& d = reportDatabase();
     const bool own = request.selection.trimmed().isEmpty();
-    p->rows = readRows(d, own ? p->main.query : request.selection, own ? Params{} : request.params, p->main.name);
+    p->selection = own ? p->main.query : request.selection;
+    p->params = own ? Params{} : request.params;
+    p->streamed = mayStream && streams(p->main);
+    if (!p->streamed)
+        p->rows = readRows(d, p->selection, p->params, p->main.name);
 
     for (auto it = subs.begin(); it != subs.end(); ++it) {
         const SubReport* given = nullptr;
@@ -261,27 +270,76 @@ ReportDocument render(const ReportRequest& request)
     return doc;
 }
 
+namespace {
+
+// One pass over the main report's rows as the database reads them, laid out
+// as they come: none is held longer than the layout needs it.
+void streamPass(const Prepared& p, const QDateTime& printedAt, PageSink* pages, TableSink* table, int pageCount,
+                int* pagesLaidOut = nullptr)
+{
+    StreamedLayout layout(p.main, p.formulas, p.resolve, printedAt, pages, table, pageCount);
+    if (!p.selection.trimmed().isEmpty()) {
+        try {
+            reportDatabase().forEach(
+                p.selection, p.params,
+                [&](const RowView& row) {
+                    layout.row(row.values());
+                    return true;
+                },
+                [&](const QStringList& columns) { layout.columns(columns); });
+        } catch (const DbError& e) {
+            throw ReportError(QStringLiteral("The report %1 cannot read its data: %2").arg(p.main.name, e.message()));
+        }
+    }
+    layout.finish();
+    if (pagesLaidOut)
+        *pagesLaidOut = layout.pages();
+}
+
+// Counts pages and forgets them.
+class PageCounter : public PageSink {
+public:
+    void page(ReportPage&&, int, int) override {}
+};
+
+}  // namespace
+
 void exportReport(const ReportRequest& request, Destination destination, const QString& path)
 {
     if (path.trimmed().isEmpty())
         throw ReportError(QStringLiteral("The report %1 names no file to write.").arg(request.templateName));
-    const auto p = prepare(request);
+    if (destination != Destination::Pdf && destination != Destination::Workbook && destination != Destination::Csv)
+        throw ReportError(QStringLiteral("The report %1 cannot be written to a file that way.").arg(request.templateName));
+    // A report laid out as its rows come reads them as it goes; another is
+    // read whole first, as the layout needs all of its rows at once anyway.
+    const auto p = prepare(request, true);
     const QString title = titleOf(request, p->main);
     const QDateTime now = QDateTime::currentDateTime();
-    switch (destination) {
-    case Destination::Pdf:
-        writeReportPdf(p->main, p->rows, p->formulas, p->resolve, now, path, title);
-        return;
-    case Destination::Workbook:
-    case Destination::Csv: {
+    if (!p->streamed) {
+        if (destination == Destination::Pdf) {
+            writeReportPdf(p->main, p->rows, p->formulas, p->resolve, now, path, title);
+            return;
+        }
         auto writer = destination == Destination::Workbook ? workbookWriter(path, title) : csvWriter(path);
         layoutReport(p->main, p->rows, p->formulas, p->resolve, now, nullptr, writer.get());
         writer->finish();
         return;
     }
-    default:
-        throw ReportError(QStringLiteral("The report %1 cannot be written to a file that way.").arg(request.templateName));
+    if (destination == Destination::Pdf) {
+        // A page count on the pages takes a first pass that only counts.
+        int count = 0;
+        if (p->main.usesPageCount()) {
+            PageCounter counter;
+            streamPass(*p, now, &counter, nullptr, 0, &count);
+        }
+        PdfPageSink sink(path, p->main.pageSize, title);
+        streamPass(*p, now, &sink, nullptr, count);
+        sink.finish();
+        return;
     }
+    auto writer = destination == Destination::Workbook ? workbookWriter(path, title) : csvWriter(path);
+    streamPass(*p, now, nullptr, writer.get(), 0);
+    writer->finish();
 }
 
 bool run(const ReportRequest& request)

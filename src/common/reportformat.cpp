@@ -214,9 +214,10 @@ QString formatValue(const QVariant& v, const QString& format)
     return variantText(v);
 }
 
-QVector<ColumnType> typeColumns(QVector<QVariantList>& rows, int columnCount, bool blankDates)
+ColumnTyping decideColumnTypes(const QVector<QVariantList>& rows, int columnCount)
 {
-    QVector<ColumnType> types(columnCount, ColumnType::Empty);
+    ColumnTyping typing;
+    typing.columns.resize(columnCount);
     for (int c = 0; c < columnCount; ++c) {
         // The first values that are there decide; a column of text dates must
         // hold nothing but dates (or nothing) to be read as dates.
@@ -258,44 +259,73 @@ QVector<ColumnType> typeColumns(QVector<QVariantList>& rows, int columnCount, bo
             if (t == ColumnType::Text || t == ColumnType::Other)
                 break;
         }
-        types[c] = t;
-        if (t != ColumnType::Date && t != ColumnType::DateTime)
+        ColumnTyping::Column& col = typing.columns[c];
+        col.type = t;
+        col.textDates = textDates;
+        col.dateOnly = t == ColumnType::Date && !textDateTimes;
+    }
+    return typing;
+}
+
+QVector<ColumnType> ColumnTyping::types() const
+{
+    QVector<ColumnType> out;
+    out.reserve(columns.size());
+    for (const Column& c : columns)
+        out << c.type;
+    return out;
+}
+
+void applyColumnTypes(QVariantList& row, const ColumnTyping& typing, bool blankDates)
+{
+    const int n = int(qMin(row.size(), typing.columns.size()));
+    for (int c = 0; c < n; ++c) {
+        const ColumnTyping::Column& col = typing.columns[c];
+        if (col.type != ColumnType::Date && col.type != ColumnType::DateTime)
             continue;
         // One parse per value, with the one shape the column has.
-        const bool dateOnly = t == ColumnType::Date && !textDateTimes;
-        for (QVariantList& row : rows) {
-            QVariant& v = row[c];
-            if (v.isNull() || !v.isValid())
-                continue;
-            QDateTime dt;
-            if (textDates && v.typeId() == QMetaType::QString) {
-                const QString s = v.toString();
-                if (s.isEmpty()) {
-                    v = QVariant();
-                    continue;
-                }
-                bool withTime = false;
-                if (!isoShape(s, withTime))
-                    continue;
-                dt = isoDateTime(s, withTime);
-            } else if (v.typeId() == QMetaType::QDateTime) {
-                dt = v.toDateTime();
-            } else if (v.typeId() == QMetaType::QDate) {
-                dt = QDateTime(v.toDate(), QTime(0, 0));
-            } else {
+        const QVariant& cv = row.at(c);
+        if (cv.isNull() || !cv.isValid())
+            continue;
+        QDateTime dt;
+        if (col.textDates && cv.typeId() == QMetaType::QString) {
+            const QString s = cv.toString();
+            if (s.isEmpty()) {
+                row[c] = QVariant();
                 continue;
             }
-            if (blankDates && isBlankDate(dt.date())) {
-                v = QVariant(QMetaType(QMetaType::QDate));
+            bool withTime = false;
+            if (!isoShape(s, withTime))
                 continue;
-            }
-            if (dateOnly || (dt.time() == QTime(0, 0) && t == ColumnType::Date))
-                v = dt.date();
-            else
-                v = dt;
+            dt = isoDateTime(s, withTime);
+        } else if (cv.typeId() == QMetaType::QDateTime) {
+            dt = cv.toDateTime();
+        } else if (cv.typeId() == QMetaType::QDate) {
+            dt = QDateTime(cv.toDate(), QTime(0, 0));
+        } else {
+            continue;
         }
+        if (blankDates && isBlankDate(dt.date())) {
+            row[c] = QVariant(QMetaType(QMetaType::QDate));
+            continue;
+        }
+        if (col.dateOnly || (dt.time() == QTime(0, 0) && col.type == ColumnType::Date))
+            row[c] = dt.date();
+        else
+            row[c] = dt;
     }
-    return types;
+}
+
+QVector<ColumnType> typeColumns(QVector<QVariantList>& rows, int columnCount, bool blankDates)
+{
+    const ColumnTyping typing = decideColumnTypes(rows, columnCount);
+    bool any = false;
+    for (const ColumnTyping::Column& c : typing.columns)
+        any = any || c.type == ColumnType::Date || c.type == ColumnType::DateTime;
+    if (any)
+        for (QVariantList& row : rows)
+            applyColumnTypes(row, typing, blankDates);
+    return typing.types();
 }
 
 QString formulaShown(const QString& value, bool blankDates)

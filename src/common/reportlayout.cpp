@@ -127,11 +127,15 @@ private:
 // ------------------------------------------------------------------ data
 
 // The rows of one report or sub-report, in printing order, with each
-// column's type decided once.
+// column's type decided once, and each row's group keys. A report read whole
+// holds all its rows; a report laid out as its rows come holds those from
+// `base` on, the ones it may still look at.
 struct Rows {
     QStringList columns;
     QHash<QString, int> index;  // lower-case name -> position
-    QVector<QVariantList> rows;
+    QVector<QVariantList> rows; // rows base, base + 1, ...
+    QVector<QVector<QVariant>> keys;  // per group level, per row held: the group's key
+    int base = 0;
     QVector<ColumnType> types;
 
     void setColumns(const QStringList& c)
@@ -141,15 +145,40 @@ struct Rows {
         for (int i = int(c.size()) - 1; i >= 0; --i)
             index.insert(c[i].toLower(), i);
     }
-    int column(const QString& name) const { return index.value(name.toLower(), -1); }
-    QVariant value(int row, int c) const
+    int column(const QString& name) const
     {
-        if (row < 0 || row >= rows.size() || c < 0)
-            return {};
-        return rows[row].value(c);
+        auto it = index.constFind(name);
+        if (it != index.constEnd())
+            return *it;
+        return index.value(name.toLower(), -1);
     }
-    QVariant value(int row, const QString& name) const { return value(row, column(name)); }
-    int size() const { return int(rows.size()); }
+    // The row's field, or null for a row not held (or none) or a column not there.
+    const QVariant& cell(int row, int c) const
+    {
+        static const QVariant none;
+        const int k = row - base;
+        if (k < 0 || k >= rows.size() || c < 0)
+            return none;
+        const QVariantList& r = rows[k];
+        return c < r.size() ? r[c] : none;
+    }
+    QVariant value(int row, int c) const { return cell(row, c); }
+    QVariant value(int row, const QString& name) const { return cell(row, column(name)); }
+    const QVariant& key(int level, int row) const { return keys[level][row - base]; }
+    // Rows seen so far (held or let go).
+    int size() const { return base + int(rows.size()); }
+    bool holds(int row) const { return row >= base && row < size(); }
+    // Lets the rows before `row` go, a good many at a time.
+    void releaseBefore(int row)
+    {
+        const int k = qMin(row, size()) - base;
+        if (k < 256 || k * 2 < rows.size())
+            return;
+        rows.remove(0, k);
+        for (QVector<QVariant>& v : keys)
+            v.remove(0, k);
+        base += k;
+    }
 };
 
 // A detail column as the layout places it.
@@ -267,16 +296,23 @@ struct Report {
     double x = 0;                     // left edge, from the content's left edge
     QVector<ColumnSpec> columns;
     int depth = 0;
-    QVector<QVector<QVariant>> keys;  // per group level, per row: the group's key
     QVector<const Band*> headers, footers;
     const Band* detail = nullptr;
     mutable QVector<QVariant> running;  // the running totals' values at the current row
     mutable QVector<Acc> runningAcc;
     // Aggregates already worked out: (node, from, to) -> state.
     mutable QHash<QString, Acc> cache;
-    // Brought/carried forward: per node, the state over rows [0, upTo).
+    // Totals from the first row: per node, the state over rows [0, upTo). A
+    // report laid out as its rows come carries every total it may show this
+    // way, so that the rows can go once they are on a page.
     mutable QHash<const void*, QPair<int, Acc>> prefix;
+    // {sum:x} and {count:x}: one node per column, so their totals are kept.
+    mutable QHash<QString, std::shared_ptr<ExprNode>> fieldNodes;
     TableSink* table = nullptr;        // the main report's table, when one is wanted
+    bool streaming = false;            // rows come one at a time and go once nothing needs them
+    ColumnTyping typing;               // streaming: the column types, decided from the first rows
+    QVector<bool> headerNeedsEnd;      // per group level: its header reads its group's rows ahead
+    QVector<bool> groupNeedsRows;      // per group level: its bands read its group's rows
 };
 
 struct Scope {
@@ -287,6 +323,151 @@ struct Scope {
     const PageState* page = nullptr;  // page bands of the main report
     bool groupBand = false;
 };
+
+// ------------------------------------------------------------------ what a template reads
+
+// A classic field as written ("sum:rent|0.00", "count"): its word in lower
+// case and the column it names, without the pattern.
+struct FieldWord {
+    QString word;    // "sum", "count" or the whole field in lower case
+    QString column;
+};
+
+FieldWord fieldWord(const QString& raw)
+{
+    QString tok = raw.trimmed();
+    const int bar = int(tok.indexOf(QLatin1Char('|')));
+    if (bar >= 0)
+        tok = tok.left(bar).trimmed();
+    const QString low = tok.toLower();
+    if (low.startsWith(QLatin1String("sum:")))
+        return {QStringLiteral("sum"), tok.mid(4).trimmed()};
+    if (low == QLatin1String("count"))
+        return {QStringLiteral("count"), QString()};
+    if (low.startsWith(QLatin1String("count:")))
+        return {QStringLiteral("count"), tok.mid(6).trimmed()};
+    return {low, QString()};
+}
+
+void eachAggregate(const ExprNode* n, const std::function<void(const ExprNode&)>& f)
+{
+    if (!n)
+        return;
+    if (n->kind == ExprNode::Aggregate)
+        f(*n);
+    for (const auto& a : n->args)
+        eachAggregate(a.get(), f);
+}
+
+bool hasAggregate(const ExprNode* n)
+{
+    bool any = false;
+    eachAggregate(n, [&](const ExprNode&) { any = true; });
+    return any;
+}
+
+AggScope scopeWord(const QString& word)
+{
+    static const QHash<QString, AggScope> words = {{"group", AggScope::Group},     {"report", AggScope::Report},
+                                                   {"page", AggScope::Page},       {"brought", AggScope::Brought},
+                                                   {"carried", AggScope::Carried}};
+    return words.value(word, AggScope::Default);
+}
+
+// What a band's totals read: each aggregate with its scope, and whether a
+// cross-tab runs over its rows.
+struct BandReads {
+    QVector<AggScope> scopes;    // of every aggregate, total field and totals row
+    QVector<const ExprNode*> args;  // what the expression aggregates add up (null: rows counted)
+    QStringList fieldColumns;    // {sum:x}, {count:x}
+    bool crossTab = false;
+    bool nested = false;         // an aggregate of an aggregate
+
+    bool any() const { return !scopes.isEmpty() || crossTab; }
+};
+
+BandReads readsOf(const Band& b)
+{
+    BandReads out;
+    auto expr = [&](const Expr& e) {
+        eachAggregate(e.root(), [&](const ExprNode& n) {
+            out.scopes << n.scope;
+            const ExprNode* arg = n.args.isEmpty() ? nullptr : n.args.first().get();
+            out.args << arg;
+            out.nested = out.nested || hasAggregate(arg);
+        });
+    };
+    auto parts = [&](const TextParts& ps) {
+        for (const TextPart& p : ps) {
+            if (p.kind == TextPart::Expression) {
+                expr(p.expr);
+            } else if (p.kind == TextPart::Field) {
+                const FieldWord f = fieldWord(p.text);
+                if (f.word == QLatin1String("sum") || f.word == QLatin1String("count")) {
+                    out.scopes << AggScope::Default;
+                    if (!f.column.isEmpty())
+                        out.fieldColumns << f.column;
+                }
+            }
+        }
+    };
+    expr(b.visible);
+    for (const Element& e : b.elements) {
+        expr(e.visible);
+        expr(e.value);
+        parts(e.parts);
+        if (e.kind == Element::Totals)
+            out.scopes << scopeWord(e.name);
+        if (e.kind == Element::CrossTab) {
+            out.crossTab = true;
+            for (const Expr* x : {&e.rowKey, &e.columnKey, &e.cell})
+                expr(*x);
+        }
+    }
+    return out;
+}
+
+// Whether a band of this kind may read totals of that scope while the
+// report's rows come one at a time: nothing before the report footer may
+// need the rows of the whole report.
+bool streamsWith(BandKind kind, AggScope scope)
+{
+    switch (kind) {
+    case BandKind::ReportFooter:
+        return true;
+    case BandKind::GroupHeader:
+    case BandKind::GroupFooter:
+        return scope == AggScope::Default || scope == AggScope::Group || scope == AggScope::Brought;
+    case BandKind::PageHeader:
+    case BandKind::PageFooter:
+        return scope == AggScope::Page || scope == AggScope::Brought || scope == AggScope::Carried;
+    case BandKind::ReportHeader:
+    case BandKind::Detail:
+        return scope == AggScope::Brought;
+    }
+    return false;
+}
+
+bool templateStreams(const Template& t)
+{
+    for (const Group& g : t.groups)
+        if (g.order != Group::AsSelected || hasAggregate(g.by.root()) || hasAggregate(g.sort.root()))
+            return false;
+    for (const RunningTotal& rt : t.runningTotals)
+        if (hasAggregate(rt.expr.root()))
+            return false;
+    for (const Band& b : t.bands) {
+        const BandReads reads = readsOf(b);
+        if (reads.nested)
+            return false;
+        if (reads.crossTab && b.kind != BandKind::GroupHeader && b.kind != BandKind::GroupFooter)
+            return false;
+        for (AggScope sc : reads.scopes)
+            if (!streamsWith(b.kind, sc))
+                return false;
+    }
+    return true;
+}
 
 class Layout;
 
@@ -316,23 +497,22 @@ class Layout {
 public:
     Layout(const SubResolver& subs, const QDateTime& printedAt) : m_subs(subs), m_printedAt(printedAt) {}
 
-    // Types, sorts and keys the rows, resolves the columns.
+    // Types, sorts and keys the rows, resolves the columns: a report read whole.
     void prepare(Report& r, const QStringList& columns, QVector<QVariantList> rows) const
     {
         const Template& t = *r.t;
         r.data.setColumns(columns);
         r.data.rows = std::move(rows);
+        r.data.base = 0;
         r.data.types = typeColumns(r.data.rows, int(columns.size()), t.blankDates);
         const int n = r.data.size();
         const int levels = int(t.groups.size());
-        r.keys.resize(levels);
+        r.data.keys = QVector<QVector<QVariant>>(levels);
         for (int l = 0; l < levels; ++l) {
-            const Group& g = t.groups[l];
-            QVector<QVariant>& k = r.keys[l];
+            QVector<QVariant>& k = r.data.keys[l];
             k.resize(n);
-            const int c = g.by.isEmpty() ? r.data.column(g.column) : -1;
             for (int i = 0; i < n; ++i)
-                k[i] = g.by.isEmpty() ? r.data.value(i, c) : g.by.eval(Cx(*this, Scope{&r, i, 0, n}));
+                k[i] = groupKey(r, l, i);
         }
         // Sorted by the groups (stable: rows keep the selection's order inside a group).
         bool sorted = false, ownSort = false;
@@ -354,7 +534,7 @@ public:
                     if (bySortKeys && !sortKeys[l].isEmpty())
                         c = compareReportValues(sortKeys[l][a], sortKeys[l][b]);
                     if (c == 0)
-                        c = compareReportValues(r.keys[l][a], r.keys[l][b]);
+                        c = compareReportValues(r.data.keys[l][a], r.data.keys[l][b]);
                     if (c != 0)
                         return g.order == Group::Descending ? c > 0 : c < 0;
                 }
@@ -375,7 +555,7 @@ public:
                 v = std::move(x);
             };
             for (int l = 0; l < levels; ++l) {
-                reorder(r.keys[l]);
+                reorder(r.data.keys[l]);
                 reorder(sortKeys[l]);
             }
         };
@@ -402,6 +582,44 @@ public:
                 order(true);
             }
         }
+        setUp(r);
+    }
+
+    // The same for a report laid out as its rows come: the column types are
+    // decided from the first rows (`first`, or `all` when every row is at
+    // hand), which the later ones follow.
+    void begin(Report& r, const QStringList& columns, QVector<QVariantList> first,
+               const QVector<QVariantList>* all = nullptr) const
+    {
+        const Template& t = *r.t;
+        r.streaming = true;
+        r.data.setColumns(columns);
+        r.data.base = 0;
+        r.data.rows.clear();
+        r.data.keys = QVector<QVector<QVariant>>(int(t.groups.size()));
+        r.typing = decideColumnTypes(all ? *all : first, int(columns.size()));
+        r.data.types = r.typing.types();
+        for (QVariantList& row : first)
+            admit(r, std::move(row));
+        setUp(r);
+    }
+
+    // One more row of a report laid out as its rows come.
+    void admit(Report& r, QVariantList&& row) const
+    {
+        applyColumnTypes(row, r.typing, r.t->blankDates);
+        r.data.rows << std::move(row);
+        const int i = r.data.size() - 1;
+        for (int l = 0; l < r.data.keys.size(); ++l)
+            r.data.keys[l] << groupKey(r, l, i);
+    }
+
+    // What every report needs before its first row is laid out: its bands,
+    // columns and table, and for one laid out as its rows come, which rows
+    // its bands read and the totals it keeps from the first row.
+    void setUp(Report& r) const
+    {
+        const Template& t = *r.t;
         r.headers.clear();
         r.footers.clear();
         for (const Group& g : t.groups) {
@@ -420,29 +638,82 @@ public:
             }
             r.table->columns(captions, formats);
         }
+        r.headerNeedsEnd = QVector<bool>(t.groups.size(), false);
+        r.groupNeedsRows = QVector<bool>(t.groups.size(), false);
+        if (!r.streaming)
+            return;
+        auto keep = [&](const void* key) { r.prefix.insert(key, qMakePair(0, Acc())); };
+        for (int l = 0; l < t.groups.size(); ++l) {
+            if (r.headers[l] && readsOf(*r.headers[l]).any())
+                r.headerNeedsEnd[l] = r.groupNeedsRows[l] = true;
+            if (r.footers[l] && readsOf(*r.footers[l]).any())
+                r.groupNeedsRows[l] = true;
+        }
+        for (const Band& b : t.bands) {
+            const BandReads reads = readsOf(b);
+            for (const ExprNode* arg : reads.args)
+                keep(arg ? static_cast<const void*>(arg) : static_cast<const void*>(&r));
+            for (const QString& c : reads.fieldColumns)
+                keep(fieldNode(r, c));
+        }
+        for (const ColumnSpec& c : r.columns)
+            if ((c.sum || c.count) && c.node)
+                keep(c.node);
     }
 
-    // One report's content (everything but its page header and footer), block by block.
+    // The node of a classic {sum:x} or {count:x} field: one per column.
+    const ExprNode* fieldNode(const Report& r, const QString& column) const
+    {
+        auto& node = r.fieldNodes[column.toLower()];
+        if (!node)
+            node = columnNode(column);
+        return node.get();
+    }
+
+    // One report's content (everything but its page header and footer),
+    // block by block, from rows all at hand.
     void content(const Report& r, bool main, const Emit& out) const
     {
-        const int n = r.data.size();
+        Run run{&r, main, out};
+        pump(run, true);
+        finish(run);
+    }
+
+    // A report's content as far as its rows go: lays out each row once what
+    // it needs of the rows after it is there (with `final`, all are).
+    struct Run {
+        const Report* r = nullptr;
+        bool main = false;
+        Emit out;
+        bool started = false;
+        int next = 0;             // the row to lay out next
+        QVector<int> groupStart;  // per level: the first row of its group now open
+        int scanned = 0;          // rows after `next` known to be in its group (a header waiting for its end)
+    };
+
+    void pump(Run& run, bool final) const
+    {
+        const Report& r = *run.r;
         const Template& t = *r.t;
-        Scope all{&r, n > 0 ? 0 : -1, 0, n};
-        if (const Band* b = t.band(BandKind::ReportHeader)) {
-            bandBlocks(*b, all, [&](Block&& blk) {
-                blk.reportHeader = main;
-                out(std::move(blk));
-            });
-        }
         const int levels = int(t.groups.size());
-        QVector<int> groupStart(levels, 0);
-        auto groupEnd = [&](int level, int start) {
-            int e = start + 1;
-            while (e < n && sameGroup(r, level, start, e))
-                ++e;
-            return e;
-        };
-        for (int i = 0; i < n; ++i) {
+        if (!run.started) {
+            if (!final && r.data.size() == 0)
+                return;
+            run.started = true;
+            run.groupStart = QVector<int>(levels, 0);
+            const int n = r.data.size();
+            if (const Band* b = t.band(BandKind::ReportHeader)) {
+                bandBlocks(*b, Scope{&r, n > 0 ? 0 : -1, 0, n}, [&](Block&& blk) {
+                    blk.reportHeader = run.main;
+                    run.out(std::move(blk));
+                });
+            }
+        }
+        for (;;) {
+            const int n = r.data.size();
+            const int i = run.next;
+            if (i >= n)
+                return;
             int changed = levels;  // the outermost level that starts a new group at row i
             if (i == 0) {
                 changed = 0;
@@ -453,19 +724,35 @@ public:
                         break;
                     }
             }
+            if (!final) {
+                // A header that reads its group's rows waits until the group is all there.
+                int outer = -1;
+                for (int l = changed; l < levels && outer < 0; ++l)
+                    if (r.headerNeedsEnd.value(l) && r.headers[l])
+                        outer = l;
+                if (outer >= 0) {
+                    int e = qMax(i + 1, run.scanned);
+                    while (e < n && sameGroup(r, outer, i, e))
+                        ++e;
+                    run.scanned = e;
+                    if (e >= n)
+                        return;
+                }
+            }
+            run.scanned = 0;
             if (i > 0)
                 for (int l = levels - 1; l >= changed; --l)
-                    footer(r, l, groupStart[l], i, out);
+                    footer(r, l, run.groupStart[l], i, run.out);
             resetRunning(r, changed, i == 0);
             for (int l = changed; l < levels; ++l) {
-                groupStart[l] = i;
+                run.groupStart[l] = i;
                 if (const Band* b = r.headers[l]) {
-                    // Its end is looked for only when the header shows a group aggregate.
                     Scope s{&r, i, i, i + 1, nullptr, true};
-                    s.to = groupEnd(l, i);
+                    if (!r.streaming || r.headerNeedsEnd.value(l))
+                        s.to = groupEnd(r, l, i);
                     bandBlocks(*b, s, [&](Block&& blk) {
                         blk.keepWithNext = true;
-                        out(std::move(blk));
+                        run.out(std::move(blk));
                     });
                 }
             }
@@ -473,16 +760,56 @@ public:
             if (r.detail) {
                 const Scope s{&r, i, 0, n};
                 bandBlocks(*r.detail, s, [&](Block&& blk) {
-                    blk.detail = main;
-                    out(std::move(blk));
+                    blk.detail = run.main;
+                    run.out(std::move(blk));
                 }, true);
             }
+            run.next = i + 1;
         }
+    }
+
+    void finish(Run& run) const
+    {
+        const Report& r = *run.r;
+        const Template& t = *r.t;
+        const int n = r.data.size();
+        if (!run.started)
+            pump(run, true);
+        const int levels = int(t.groups.size());
         if (n > 0)
             for (int l = levels - 1; l >= 0; --l)
-                footer(r, l, groupStart[l], n, out);
+                footer(r, l, run.groupStart[l], n, run.out);
         if (const Band* b = t.band(BandKind::ReportFooter))
-            bandBlocks(*b, Scope{&r, n > 0 ? n - 1 : -1, 0, n}, out);
+            bandBlocks(*b, Scope{&r, n > 0 ? n - 1 : -1, 0, n}, run.out);
+    }
+
+    // The first row a report laid out as its rows come still needs: the row
+    // before the next (a group's change is seen against it) and the open groups
+    // whose bands read their rows.
+    int oldestNeeded(const Run& run) const
+    {
+        int keep = qMax(0, run.next - 1);
+        for (int l = 0; l < run.r->groupNeedsRows.size() && l < run.groupStart.size(); ++l)
+            if (run.r->groupNeedsRows[l])
+                keep = qMin(keep, run.groupStart[l]);
+        return keep;
+    }
+
+    // Lets the rows before `row` go, once every total kept from the first row
+    // has taken them in.
+    void release(const Report& r, int row) const
+    {
+        Report& w = const_cast<Report&>(r);
+        if (row - w.data.base < 256)
+            return;
+        for (auto it = w.prefix.begin(); it != w.prefix.end(); ++it) {
+            const ExprNode* arg = it.key() == static_cast<const void*>(&r) ? nullptr
+                                                                          : static_cast<const ExprNode*>(it.key());
+            runAcc(r, it->second, arg, !arg, it->first, qMax(it->first, row));
+            it->first = qMax(it->first, row);
+        }
+        w.data.releaseBefore(row);
+        w.cache.clear();
     }
 
     // A band's blocks for one scope: usually one; a sub-report or cross-tab in
@@ -499,9 +826,33 @@ private:
     bool sameGroup(const Report& r, int level, int a, int b) const
     {
         for (int l = 0; l <= level; ++l)
-            if (compareReportValues(r.keys[l][a], r.keys[l][b]) != 0)
+            if (compareReportValues(r.data.key(l, a), r.data.key(l, b)) != 0)
                 return false;
         return true;
+    }
+
+    int groupEnd(const Report& r, int level, int start) const
+    {
+        const int n = r.data.size();
+        int e = start + 1;
+        while (e < n && sameGroup(r, level, start, e))
+            ++e;
+        return e;
+    }
+
+    QVariant groupKey(const Report& r, int level, int row) const
+    {
+        const Group& g = r.t->groups[level];
+        if (g.by.isEmpty())
+            return r.data.value(row, g.column);
+        return g.by.eval(Cx(*this, Scope{&r, row, 0, r.data.size()}));
+    }
+
+    void runAcc(const Report& r, Acc& acc, const ExprNode* arg, bool countRows, int a, int b) const
+    {
+        const int n = r.data.size();
+        for (int i = a; i < b; ++i)
+            acc.add(arg ? arg->eval(Cx(*this, Scope{&r, i, 0, n})) : QVariant(), countRows || !arg);
     }
 
     void footer(const Report& r, int level, int from, int to, const Emit& out) const
@@ -629,21 +980,24 @@ Acc Layout::accumulate(const ExprNode* arg, bool countRows, const Scope& s, int 
     const int n = r.data.size();
     from = qBound(0, from, n);
     to = qBound(from, to, n);
-    auto run = [&](Acc& acc, int a, int b) {
-        for (int i = a; i < b; ++i)
-            acc.add(arg ? arg->eval(Cx(*this, Scope{&r, i, 0, n})) : QVariant(), countRows || !arg);
-    };
-    if (usePrefix && from == 0) {
-        // Forward totals grow page by page: carry on from where the last one stopped.
+    auto run = [&](Acc& acc, int a, int b) { runAcc(r, acc, arg, countRows, a, b); };
+    // Forward totals grow page by page: carry on from where the last one stopped.
+    // So do the report's totals while its rows come and go: the rows before
+    // the ones held are in the totals kept from the first row.
+    if (from == 0 && (usePrefix || from < r.data.base || r.streaming)) {
         auto& st = r.prefix[arg ? static_cast<const void*>(arg) : static_cast<const void*>(&r)];
-        if (st.first > to) {
+        if (st.first > to && r.data.base == 0) {
             st.first = 0;
             st.second = Acc();
         }
-        run(st.second, st.first, to);
-        st.first = to;
+        if (st.first <= to) {
+            run(st.second, qMax(st.first, r.data.base), to);
+            st.first = to;
+        }
         return st.second;
     }
+    from = qMax(from, r.data.base);
+    to = qMax(from, to);
     const QString key = QStringLiteral("%1:%2:%3:%4").arg(quintptr(arg)).arg(from).arg(to).arg(countRows);
     auto it = r.cache.constFind(key);
     if (it != r.cache.constEnd())
@@ -779,8 +1133,7 @@ QString Layout::aggregateColumn(const Scope& s, const QString& column, bool sum,
         return QString::number(s.to - s.from);
     if (s.rep->data.column(column) < 0)
         return QString();
-    auto node = columnNode(column);
-    const Acc acc = accumulate(node.get(), false, s, s.from, s.to, false);
+    const Acc acc = accumulate(fieldNode(*s.rep, column), false, s, s.from, s.to, false);
     if (!sum)
         return QString::number(acc.count);
     if (!format.isEmpty())
@@ -1341,6 +1694,21 @@ public:
 
     int pages() const { return m_state.number; }
 
+    // The first row the pages still to come may read: the first detail row
+    // on the page (its page totals), the rows after the pages done (totals
+    // brought forward), the last row placed (the page footer shows its
+    // fields) and the block held back.
+    int oldestRow() const
+    {
+        int keep = qMax(0, m_lastRow);
+        if (m_state.first >= 0)
+            keep = qMin(keep, m_state.first);
+        keep = qMin(keep, m_state.prevLast + 1);
+        if (m_pending && m_pending->row >= 0)
+            keep = qMin(keep, m_pending->row);
+        return qMax(0, keep);
+    }
+
 private:
     double limit() const { return m_bottom - m_footerHeight + 0.01; }
 
@@ -1596,39 +1964,135 @@ QPageLayout pageLayoutOf(const QSizeF& size)
                        landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
 }
 
-// Writes each page into the PDF as it comes, then lets it go.
-class PdfSink : public PageSink {
-public:
-    PdfSink(const QString& path, const QSizeF& pageSize, const QString& title)
-        : m_pageSize(pageSize), m_writer(path, title, QStringLiteral("Hotel Operations"))
-    {
-    }
-    void page(ReportPage&& p, int, int) override { m_writer.page(p.items, m_pageSize); }
-    void finish() { m_writer.finish(); }
+// The first rows of a report laid out as its rows come: enough to decide its
+// column types and share out automatic columns.
+constexpr int kLookahead = 256;
 
-private:
-    QSizeF m_pageSize;
-    PdfWriter m_writer;
+}  // namespace
+
+struct StreamedLayout::Impl {
+    Impl(const SubResolver& subs, const QDateTime& printedAt) : layout(subs, printedAt) {}
+    Layout layout;
+    Report main;
+    PageSink* sink = nullptr;
+    int pageCount = 0;
+    std::unique_ptr<Paginator> pager;
+    Layout::Run run;
+    QStringList columns;
+    QVector<QVariantList> held;            // rows not laid out yet: the first ones, or all
+    const QVector<QVariantList>* all = nullptr;  // every row, when the caller holds them: types decided from all
+    bool begun = false;
+    bool finished = false;
+    int mostHeld = 0;
+
+    void note() { mostHeld = qMax(mostHeld, int(held.size() + main.data.rows.size())); }
+
+    void start(bool whole)
+    {
+        if (whole) {
+            layout.prepare(main, columns, std::move(held));
+        } else {
+            // When the caller holds every row, the column types follow all of
+            // them, as for a report read whole.
+            layout.begin(main, columns, std::move(held), all);
+        }
+        held.clear();
+        pager = std::make_unique<Paginator>(layout, main, sink, pageCount);
+        Paginator* p = pager.get();
+        run = Layout::Run{&main, true, [p](Block&& b) { p->push(std::move(b)); }};
+        begun = true;
+    }
+
+    void release() { layout.release(main, qMin(layout.oldestNeeded(run), pager->oldestRow())); }
 };
+
+StreamedLayout::StreamedLayout(const Template& t, const Formulas& formulas, const SubResolver& subs,
+                               const QDateTime& printedAt, PageSink* pages, TableSink* table, int pageCount,
+                               bool mayStream)
+    : d(std::make_unique<Impl>(subs, printedAt))
+{
+    d->main.t = &t;
+    d->main.formulas = formulas;
+    d->main.width = t.contentWidth();
+    d->main.table = table;
+    d->main.streaming = mayStream && templateStreams(t);
+    d->sink = pages;
+    d->pageCount = pageCount;
+}
+
+StreamedLayout::~StreamedLayout() = default;
+
+bool StreamedLayout::streaming() const { return d->main.streaming; }
+
+void StreamedLayout::columns(const QStringList& names, const QVector<QVariantList>* all)
+{
+    d->columns = names;
+    d->all = all;
+}
+
+void StreamedLayout::row(QVariantList&& values)
+{
+    Impl& w = *d;
+    if (!w.main.streaming || !w.begun) {
+        w.held << std::move(values);
+        w.note();
+        if (w.main.streaming && w.held.size() >= kLookahead) {
+            w.start(false);
+            w.layout.pump(w.run, false);
+        }
+        return;
+    }
+    w.layout.admit(w.main, std::move(values));
+    w.note();
+    w.layout.pump(w.run, false);
+    w.release();
+}
+
+int StreamedLayout::mostRowsHeld() const { return d->mostHeld; }
+
+void StreamedLayout::finish()
+{
+    Impl& w = *d;
+    if (w.finished)
+        return;
+    w.finished = true;
+    if (!w.begun)
+        w.start(!w.main.streaming);
+    w.layout.pump(w.run, true);
+    w.layout.finish(w.run);
+    w.pager->finish();
+}
+
+int StreamedLayout::pages() const { return d->pager ? d->pager->pages() : 0; }
+
+bool streams(const Template& t) { return templateStreams(t); }
+
+namespace {
 
 void runLayout(const Template& t, const RecordSet& rows, const Formulas& formulas, const SubResolver& subs,
                const QDateTime& printedAt, PageSink* pages, TableSink* table, int pageCount)
 {
-    Layout layout(subs, printedAt);
-    Report main;
-    main.t = &t;
-    main.formulas = formulas;
-    main.width = t.contentWidth();
-    main.table = table;
-    layout.prepare(main, rows.columns(), rows.rows());
-    Paginator pager(layout, main, pages, pageCount);
-    layout.content(main, true, [&](Block&& b) { pager.push(std::move(b)); });
-    pager.finish();
+    StreamedLayout layout(t, formulas, subs, printedAt, pages, table, pageCount);
+    layout.columns(rows.columns(), &rows.rows());
+    for (const QVariantList& row : rows.rows())
+        layout.row(QVariantList(row));
+    layout.finish();
 }
 
 }  // namespace
 
 // ------------------------------------------------------------------ public
+
+PdfPageSink::PdfPageSink(const QString& path, const QSizeF& pageSize, const QString& title)
+    : m_pageSize(pageSize), m_writer(std::make_unique<PdfWriter>(path, title, QStringLiteral("Hotel Operations")))
+{
+}
+
+PdfPageSink::~PdfPageSink() = default;
+
+void PdfPageSink::page(ReportPage&& p, int, int) { m_writer->page(p.items, m_pageSize); }
+
+void PdfPageSink::finish() { m_writer->finish(); }
 
 QString formulaValue(const Formulas& formulas, const QString& name, bool* found)
 {
@@ -1668,24 +2132,20 @@ void layoutReport(const Template& t, const RecordSet& rows, const Formulas& form
 int countPages(const Template& t, const RecordSet& rows, const Formulas& formulas, const SubResolver& subs,
                const QDateTime& printedAt)
 {
-    Layout layout(subs, printedAt);
-    Report main;
-    main.t = &t;
-    main.formulas = formulas;
-    main.width = t.contentWidth();
-    layout.prepare(main, rows.columns(), rows.rows());
     CountingSink none;
-    Paginator pager(layout, main, &none, 0);
-    layout.content(main, true, [&](Block&& b) { pager.push(std::move(b)); });
-    pager.finish();
-    return pager.pages();
+    StreamedLayout layout(t, formulas, subs, printedAt, &none, nullptr, 0);
+    layout.columns(rows.columns(), &rows.rows());
+    for (const QVariantList& row : rows.rows())
+        layout.row(QVariantList(row));
+    layout.finish();
+    return layout.pages();
 }
 
 void writeReportPdf(const Template& t, const RecordSet& rows, const Formulas& formulas, const SubResolver& subs,
                     const QDateTime& printedAt, const QString& path, const QString& title)
 {
     const int count = t.usesPageCount() ? countPages(t, rows, formulas, subs, printedAt) : 0;
-    PdfSink sink(path, t.pageSize, title.isEmpty() ? t.name : title);
+    PdfPageSink sink(path, t.pageSize, title.isEmpty() ? t.name : title);
     runLayout(t, rows, formulas, subs, printedAt, &sink, nullptr, count);
     sink.finish();
 }
@@ -1783,7 +2243,7 @@ void ReportDocument::paintPage(QPainter& painter, int page, double s) const
 
 void ReportDocument::writePdf(const QString& path) const
 {
-    PdfSink sink(path, pageSize, title.isEmpty() ? templateName : title);
+    PdfPageSink sink(path, pageSize, title.isEmpty() ? templateName : title);
     for (int p = 0; p < pages.size(); ++p) {
         ReportPage copy = pages[p];
         sink.page(std::move(copy), p + 1, pageCount());

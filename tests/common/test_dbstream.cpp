@@ -69,11 +69,13 @@ TEST_F(RowByRow, RowsComeInOrderWithTheValuesARecordSetHolds)
         }
     }
     EXPECT_EQ(seen.first().first().toInt(), 40);
-    // A selection without rows calls nothing.
-    EXPECT_EQ(d.forEach("SELECT n FROM tStream WHERE n < ?", {0}, [](const RowView&) {
+    // A selection without rows hands on no row, but its columns.
+    QStringList named;
+    EXPECT_EQ(d.forEach("SELECT n, label FROM tStream WHERE n < ?", {0}, [](const RowView&) {
         ADD_FAILURE() << "a row where there is none";
         return true;
-    }), 0);
+    }, [&](const QStringList& c) { named = c; }), 0);
+    EXPECT_EQ(named, QStringList({"n", "label"}));
 }
 
 TEST_F(RowByRow, AStopEndsTheReadAndTheConnectionGoesOn)
