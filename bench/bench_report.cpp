@@ -70,6 +70,15 @@ long peakKb()
     return u.ru_maxrss;
 }
 
+// CPU time of the process so far (all its threads), ms: what the work cost,
+// whatever else the machine was doing meanwhile.
+qint64 cpuMs()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return (qint64(u.ru_utime.tv_sec) + u.ru_stime.tv_sec) * 1000 + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1000;
+}
+
 long currentKb()
 {
     QFile f(QStringLiteral("/proc/self/statm"));
@@ -122,6 +131,7 @@ QString selection(int rows) { return "SELECT * FROM " + tableOf(rows); }
 
 struct Result {
     qint64 ms = 0;
+    qint64 cpu = 0;   // ms of CPU over all threads
     qint64 firstMs = -1;  // preview: when the first page showed
     int pages = 0;
 };
@@ -136,6 +146,7 @@ Result runStage(const QString& stage, Database& db, int rows, const QString& fol
     request.templateName = "rptBench.rpt";
     request.selection = sql;
     request.throwOnError = true;
+    const qint64 cpu0 = cpuMs();
     timer.start();
     if (stage == "read") {
         const RecordSet rs = db.query(sql);
@@ -175,6 +186,7 @@ Result runStage(const QString& stage, Database& db, int rows, const QString& fol
             res.firstMs = timer.elapsed();
     }
     res.ms = timer.elapsed();
+    res.cpu = cpuMs() - cpu0;
     return res;
 }
 
@@ -201,8 +213,9 @@ int child(const QString& stage, int rows, bool postgres, const QString& folder)
     const Result r = runStage(stage, *db, rows, folder);
     const long peak = peakKb();
     QString first = r.firstMs >= 0 ? QStringLiteral("first page %1 ms").arg(r.firstMs) : QString();
-    std::printf("  %-8s %7d rows  %6lld ms  base %7ld KB  peak %7ld KB  (+%ld KB)  %s\n", qPrintable(stage), rows,
-                (long long)r.ms, base, peak, qMax(0L, peak - base), qPrintable(first));
+    std::printf("  %-8s %7d rows  %6lld ms (cpu %6lld ms)  base %7ld KB  peak %7ld KB  (+%ld KB)  %s\n",
+                qPrintable(stage), rows, (long long)r.ms, (long long)r.cpu, base, peak, qMax(0L, peak - base),
+                qPrintable(first));
     std::fflush(stdout);
     report::closePreviews();
     G().DbConnection = nullptr;

@@ -13,6 +13,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -198,6 +199,8 @@ struct ColumnSpec {
     const Element* element = nullptr;        // the column statement (expression, fields, visible=)
     const ExprNode* node = nullptr;          // what its totals add up: the column, or its expression
     std::shared_ptr<ExprNode> owned;         // the column node, when it is not the statement's expression
+    mutable int slot = -1;                   // the selection column's position, found once per row set
+    mutable const void* slotOwner = nullptr;
 };
 
 ColumnSpec columnFrom(const Element& e, const QString& name, double defaultX)
@@ -227,7 +230,7 @@ std::shared_ptr<ExprNode> columnNode(const QString& name)
 struct Block {
     double height = 0;
     QVector<ReportItem> items;   // x from the content's left edge, y from the block's top
-    QVector<double> breaks;      // row boundaries (y) where the block may be split over pages
+    QVarLengthArray<double, 4> breaks;  // row boundaries (y) where the block may be split over pages
     bool keepWithNext = false;
     bool newPageBefore = false;
     bool newPageAfter = false;
@@ -1235,7 +1238,12 @@ QVariant Layout::columnValue(const ColumnSpec& c, const Scope& s) const
         return c.element->value.eval(Cx(*this, s));
     if (c.element && !c.element->parts.isEmpty() && c.name.contains(QLatin1Char('{')))
         return expand(c.element->parts, s, c.format);
-    return s.rep->data.value(s.row, c.name);
+    const Rows& d = s.rep->data;
+    if (c.slotOwner != &d) {
+        c.slot = d.column(c.name);
+        c.slotOwner = &d;
+    }
+    return d.cell(s.row, c.slot);
 }
 
 void Layout::subReport(const Element& e, const Scope& s, const Emit& out) const
@@ -1392,6 +1400,7 @@ void Layout::bandBlocks(const Band& band, const Scope& s, const Emit& out, bool 
     const double base = r.t->fontSize;
     const QString family = r.t->fontFamily;
     Block cur;
+    cur.items.reserve(band.elements.size() + 2);
     int emitted = 0;
     double y = 0;        // where the next row begins in the current block
     bool rowOpen = false;
@@ -1420,21 +1429,25 @@ void Layout::bandBlocks(const Band& band, const Scope& s, const Emit& out, bool 
         const double sz = size > 0 ? size : base;
         const double lh = lineHeight(sz);
         const Measure m = Measure::of(family, sz, bold, italic);
-        QStringList lines = grow ? m.wrap(text, w) : text.split(QLatin1Char('\n'));
-        if (!grow)
-            for (QString& l : lines)
-                l = m.cut(l, w);  // what does not fit is cut, never written over its neighbour
-        for (int i = 0; i < lines.size(); ++i) {
-            ReportItem it;
+        auto place = [&](int i, QString&& line) {
+            ReportItem& it = cur.items.emplace_back();
             it.kind = ReportItem::Text;
             it.rect = QRectF(r.x + x, top + i * lh, w, lh);
-            it.text = lines[i];
+            it.text = std::move(line);
             it.align = align;
             it.family = family;
             it.size = sz;
             it.bold = bold;
             it.italic = italic;
-            cur.items << it;
+        };
+        if (!grow && !text.contains(QLatin1Char('\n'))) {
+            // What does not fit is cut, never written over its neighbour.
+            place(0, m.cut(text, w));
+            return h.value_or(lh);
+        }
+        QStringList lines = grow ? m.wrap(text, w) : text.split(QLatin1Char('\n'));
+        for (int i = 0; i < lines.size(); ++i) {
+            place(i, grow ? std::move(lines[i]) : m.cut(lines[i], w));
             if (grow && i + 1 < lines.size())
                 cur.breaks << top + (i + 1) * lh;  // a long wrapped text may go on over the page
         }
@@ -1559,14 +1572,17 @@ void Layout::bandBlocks(const Band& band, const Scope& s, const Emit& out, bool 
             // elsewhere a column is its value at the next place in the row.
             const int count = e.kind == Element::Column ? 1 : int(r.data.columns.size());
             for (int k = 0; k < count; ++k) {
-                ColumnSpec c;
+                ColumnSpec local;
+                const ColumnSpec* spec = nullptr;
                 if (detail && columnIndex < r.columns.size()) {
-                    c = r.columns[columnIndex++];
+                    spec = &r.columns[columnIndex++];
                 } else {
-                    c = columnFrom(e, e.kind == Element::Column ? e.name : r.data.columns.value(k), rowOpen ? nextX : 0);
+                    local = columnFrom(e, e.kind == Element::Column ? e.name : r.data.columns.value(k), rowOpen ? nextX : 0);
                     if (e.kind == Element::AutoColumns)
-                        c.element = nullptr;
+                        local.element = nullptr;
+                    spec = &local;
                 }
+                const ColumnSpec& c = *spec;
                 const QVariant value = columnValue(c, s);
                 if (toTable)
                     tableRow.values << value;
@@ -1739,7 +1755,8 @@ private:
         m_layout.bandBlocks(*h, Scope{&m_main, row, 0, n, &m_state}, [&](Block&& b) { place(b); });
     }
 
-    void process(const Block& blk, const Block* next)
+    // Places a block (its items are taken).
+    void process(Block& blk, const Block* next)
     {
         if (!m_open)
             openPage(&blk);
@@ -1760,7 +1777,7 @@ private:
         if (m_y + blk.height > limit() && !blk.breaks.isEmpty())
             placeSplit(blk);
         else
-            place(blk);
+            place(std::move(blk));
         m_fresh = false;
         m_lastRow = blk.row;
         if (blk.newPageAfter)
@@ -1807,11 +1824,11 @@ private:
 
     void placePart(const Block& b, double from, double to)
     {
-        for (ReportItem it : b.items) {
+        for (const ReportItem& it : b.items) {
             if (it.rect.top() < from - 0.01 || it.rect.top() >= to - 0.01)
                 continue;
-            it.rect.translate(m_left, m_y - from);
-            m_page.items << it;
+            ReportItem& placed = m_page.items.emplace_back(it);
+            placed.rect.translate(m_left, m_y - from);
         }
         m_y += qMin(to, b.height) - from;
         m_fresh = false;
@@ -1820,9 +1837,22 @@ private:
 
     void place(const Block& b)
     {
-        for (ReportItem it : b.items) {
+        for (const ReportItem& it : b.items) {
+            ReportItem& placed = m_page.items.emplace_back(it);
+            placed.rect.translate(m_left, m_y);
+        }
+        m_y += b.height;
+        noteRow(b);
+    }
+
+    // A block placed whole and not needed after: its items move onto the page.
+    void place(Block&& b)
+    {
+        if (m_page.items.isEmpty())
+            m_page.items.reserve(256);
+        for (ReportItem& it : b.items) {
             it.rect.translate(m_left, m_y);
-            m_page.items << it;
+            m_page.items.emplace_back(std::move(it));
         }
         m_y += b.height;
         noteRow(b);
@@ -2090,7 +2120,7 @@ PdfPageSink::PdfPageSink(const QString& path, const QSizeF& pageSize, const QStr
 
 PdfPageSink::~PdfPageSink() = default;
 
-void PdfPageSink::page(ReportPage&& p, int, int) { m_writer->page(p.items, m_pageSize); }
+void PdfPageSink::page(ReportPage&& p, int, int) { m_writer->page(std::move(p.items), m_pageSize); }
 
 void PdfPageSink::finish() { m_writer->finish(); }
 

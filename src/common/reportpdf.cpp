@@ -6,9 +6,15 @@
 #include <QFile>
 #include <QHash>
 #include <QPainterPath>
+#include <QVarLengthArray>
 #include <QtEndian>
 #include <algorithm>
 #include <charconv>
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <mutex>
+#include <thread>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -108,7 +114,7 @@ inline void putCode(std::string& out, unsigned g)
 QByteArray deflate(const std::string& data)
 {
     // qCompress puts the length in front of a zlib stream: the stream is what PDF reads.
-    const QByteArray z = qCompress(reinterpret_cast<const uchar*>(data.data()), qsizetype(data.size()), 6);
+    const QByteArray z = qCompress(reinterpret_cast<const uchar*>(data.data()), qsizetype(data.size()), 1);
     return z.mid(4);
 }
 
@@ -285,6 +291,82 @@ struct Font {
 }  // namespace
 
 struct PdfWriter::Impl {
+    ~Impl() { stop(); }
+
+    void writePage(const QVector<ReportItem>& items, const QSizeF& sizeMm);
+
+    // Pages are written on a thread of their own, a few queued at most, so the
+    // layout goes on with the next page meanwhile.
+    // The writer's fonts belong to the thread that read them (Qt keeps a
+    // font library per thread): the thread that wrote the pages also writes
+    // the fonts and the end of the file, and lets the fonts go.
+    struct Job {
+        QVector<ReportItem> items;
+        QSizeF size;
+        enum Kind { Page, Complete, Abandon } kind = Page;
+    };
+    void writeEnd();
+    void dropFonts()
+    {
+        fonts.clear();
+        fontByKey.clear();
+        lastFace = nullptr;
+        lastFont = nullptr;
+        lastFamily = nullptr;
+    }
+    std::thread worker;
+    std::mutex lock;
+    std::condition_variable ready, room;
+    std::deque<Job> jobs;
+    std::exception_ptr error;
+    bool running = false;
+    int queued = 0;        // pages handed in
+
+    void enqueue(Job&& job)
+    {
+        if (!running) {
+            running = true;
+            worker = std::thread([this] { work(); });
+        }
+        std::unique_lock<std::mutex> l(lock);
+        room.wait(l, [&] { return jobs.size() < 4; });
+        jobs.push_back(std::move(job));
+        ready.notify_one();
+    }
+    void work()
+    {
+        for (;;) {
+            Job job;
+            {
+                std::unique_lock<std::mutex> l(lock);
+                ready.wait(l, [&] { return !jobs.empty(); });
+                job = std::move(jobs.front());
+                jobs.pop_front();
+                room.notify_one();
+            }
+            try {
+                if (job.kind == Job::Page && !error)
+                    writePage(job.items, job.size);
+                else if (job.kind == Job::Complete && !error)
+                    writeEnd();
+            } catch (...) {
+                error = std::current_exception();
+            }
+            if (job.kind != Job::Page) {
+                dropFonts();
+                return;
+            }
+        }
+    }
+    void stop(Job::Kind how = Job::Abandon)
+    {
+        if (!running)
+            return;
+        enqueue(Job{{}, {}, how});
+        worker.join();
+        running = false;
+    }
+
     QString path;
     QString title, creator;
     QFile file;
@@ -436,11 +518,22 @@ PdfWriter::PdfWriter(const QString& path, const QString& title, const QString& c
 
 PdfWriter::~PdfWriter() = default;
 
-int PdfWriter::pageCount() const { return int(d->pages.size()); }
+int PdfWriter::pageCount() const { return d->queued; }
 
 void PdfWriter::page(const QVector<ReportItem>& items, const QSizeF& sizeMm)
 {
-    Impl& w = *d;
+    page(QVector<ReportItem>(items), sizeMm);
+}
+
+void PdfWriter::page(QVector<ReportItem>&& items, const QSizeF& sizeMm)
+{
+    ++d->queued;
+    d->enqueue(Impl::Job{std::move(items), sizeMm, Impl::Job::Page});
+}
+
+void PdfWriter::Impl::writePage(const QVector<ReportItem>& items, const QSizeF& sizeMm)
+{
+    Impl& w = *this;
     const double pageH = sizeMm.height();
     std::string& c = w.content;
     std::string& g = w.graphics;
@@ -484,8 +577,20 @@ void PdfWriter::page(const QVector<ReportItem>& items, const QSizeF& sizeMm)
             Font& font = *w.lastFont;
             const double sizeMm = it.size * kMmPerPoint;
             const QString& text = it.text;
-            const bool fast = face.covers(text);
-            const double width = face.width(text) * sizeMm;
+            // One pass over the characters: their glyphs and the text's width.
+            QVarLengthArray<quint16, 64> glyphs;
+            double ems = 0;
+            bool fast = font.outlines;
+            for (QChar ch : text) {
+                const quint32 gl = face.glyphOf(ch.unicode());
+                if (gl == 0) {
+                    fast = false;
+                    break;
+                }
+                glyphs.append(quint16(gl));
+                ems += face.advance(gl);
+            }
+            const double width = (fast ? ems : face.width(text)) * sizeMm;
             double x = it.rect.left();
             if (it.align & Qt::AlignRight)
                 x = it.rect.right() - width;
@@ -493,16 +598,16 @@ void PdfWriter::page(const QVector<ReportItem>& items, const QSizeF& sizeMm)
                 x = it.rect.left() + (it.rect.width() - width) / 2;
             const double base = it.rect.top() + face.baseline(it.rect.height() / sizeMm) * sizeMm;
             const double y = pageH - base;
-            if (fast && font.outlines) {
+            if (fast) {
                 setFont(&font, sizeMm);
                 moveTo(x, y);
                 c.push_back('(');
-                for (QChar ch : text) {
-                    const quint32 gl = face.glyphOf(ch.unicode());
+                for (int i = 0; i < glyphs.size(); ++i) {
+                    const quint16 gl = glyphs[i];
                     putCode(c, gl);
                     if (!font.used[gl]) {
                         font.used[gl] = true;
-                        font.unicode[gl] = ch.unicode();
+                        font.unicode[gl] = text[i].unicode();
                     }
                 }
                 put(c, ")Tj\n");
@@ -580,8 +685,25 @@ void PdfWriter::page(const QVector<ReportItem>& items, const QSizeF& sizeMm)
 void PdfWriter::finish()
 {
     Impl& w = *d;
+    if (w.running) {
+        w.stop(Impl::Job::Complete);
+    } else {
+        // No page came: one blank page, written here.
+        w.writePage({}, QSizeF(210, 297));
+        w.writeEnd();
+        w.dropFonts();
+    }
+    if (w.error)
+        std::rethrow_exception(w.error);
+    if (w.failed)
+        throw ReportError(QStringLiteral("The file %1 cannot be written.").arg(w.path));
+}
+
+void PdfWriter::Impl::writeEnd()
+{
+    Impl& w = *this;
     if (w.pages.empty())
-        page({}, QSizeF(210, 297));
+        w.writePage({}, QSizeF(210, 297));
     // Fonts: each a subset of its file, with its widths and its characters.
     for (auto& fp : w.fonts) {
         Font& f = *fp;
@@ -757,8 +879,8 @@ void PdfWriter::finish()
     put(w.buf, "\n%%EOF\n");
     w.flush(true);
     w.file.close();
-    if (w.failed || w.file.error() != QFileDevice::NoError)
-        throw ReportError(QStringLiteral("The file %1 cannot be written.").arg(w.path));
+    if (w.file.error() != QFileDevice::NoError)
+        w.failed = true;
 }
 
 }  // namespace hotel::report

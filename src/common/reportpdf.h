@@ -29,8 +29,11 @@ public:
     PdfWriter(const PdfWriter&) = delete;
     PdfWriter& operator=(const PdfWriter&) = delete;
 
-    // One page of `sizeMm`; the items' positions are mm from its top left corner.
+    // One page of `sizeMm`; the items' positions are mm from its top left
+    // corner. The page is written on a thread of the writer's own while the
+    // caller goes on (a few pages are queued at most).
     void page(const QVector<ReportItem>& items, const QSizeF& sizeMm);
+    void page(QVector<ReportItem>&& items, const QSizeF& sizeMm);
     // Writes the fonts and the page tree and closes the file; throws
     // ReportError naming it when it cannot be completed.
     void finish();

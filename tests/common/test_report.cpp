@@ -523,6 +523,39 @@ TEST_F(ReportTest, ValuesAndCaptionsFormatAsTheReportsShowThem)
     EXPECT_EQ(captionOf("Passport_No"), "Passport No");
 }
 
+TEST(ReportFormat, NumbersAndDatesShowAsTheProgramShowsThemEverywhere)
+{
+    // The report's own number texts follow the program's rounding to the last
+    // case: halves of the decimal text to even, lakh groups, signs of zeros.
+    QVector<double> values = {0, -0.0, 0.005, 0.015, 0.025, -0.005, 2.675, 2.665, 1234567.5, 999999.995, -999.995,
+                              0.5, 1.5, 2.5, -2.5, 99.99999, 1e15, 123456789012.345, 1e-7, 7, -7, 0.125, 0.375};
+    quint32 seed = 12345;
+    auto next = [&] {
+        seed = seed * 1664525u + 1013904223u;
+        return seed;
+    };
+    for (int i = 0; i < 5000; ++i) {
+        const double cents = double(qint32(next())) / 100.0;
+        values << cents << cents / 10.0 << cents * 1000.0 << double(next() % 100000) + 0.005 * (next() % 3)
+               << double(qint32(next())) / 8.0;
+    }
+    for (double v : values) {
+        SCOPED_TRACE(QString::number(v, 'g', 17).toStdString());
+        ASSERT_EQ(formatValue(v, "#,##,##,##0.00"), FormatMoneyGrouped(v));
+        ASSERT_EQ(formatValue(v, "#,##,##,##0"), FormatWholeGrouped(v));
+        ASSERT_EQ(formatValue(v, "0.00"), FormatMoney(v));
+        ASSERT_EQ(formatValue(v, "#######0.00"), FormatMoney(v));
+        ASSERT_EQ(formatValue(v, "0"), FormatWhole(v));
+        ASSERT_EQ(formatValue(v, "0.0000"), FormatRate(v));
+    }
+    for (QDate d(1, 1, 1); d.year() < 3000; d = d.addDays(d.year() < 1890 ? 997 : 1)) {
+        SCOPED_TRACE(d.toString(Qt::ISODate).toStdString());
+        ASSERT_EQ(formatValue(d), LongDate(d));
+        ASSERT_EQ(formatValue(d, "dd-MMM-yyyy"), LongDate(d));
+    }
+    EXPECT_EQ(formatValue(QDate(), "dd-MMM-yyyy"), "");
+}
+
 TEST_F(ReportTest, ShippedTemplatesReadAndPrintWithoutRows)
 {
     setReportsFolder(sourceReportsFolder());
