@@ -21,6 +21,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QTimer>
 
 // Readable QString values in failure messages.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -645,6 +646,66 @@ TEST_F(ReportTest, PreviewOpensMaximisedPagesAndSavesPdf)
     closePreviews();
     EXPECT_TRUE(openPreviews().isEmpty());
     forms::setMdiArea(nullptr);
+}
+
+TEST_F(ReportTest, ThePreviewShowsItsFirstPageBeforeTheRestIsLaidOut)
+{
+    {
+        Transaction t(database());
+        for (int i = 1; i <= 900; ++i)
+            database().exec("INSERT INTO tRptCharge VALUES(?, ?, ?)", {3000 + i, QString("Item %1").arg(i), i});
+        t.commit();
+    }
+    write("rptPlain.rpt", "band page-header\n  captions\nband detail\n  columns auto\nband page-footer\n  text \"Page {PageNumber}\"\n");
+    write("rptCounted.rpt", "band page-header\n  text \"Page {PageNumber} of {PageCount}\"\n  captions\nband detail\n"
+                            "  columns auto\n");
+    for (const char* name : {"rptPlain.rpt", "rptCounted.rpt"}) {
+        SCOPED_TRACE(name);
+        // What the screen showed when the preview first came up, seen from the event loop.
+        struct Seen {
+            int pages = -1;
+            bool complete = true;
+            bool printable = true;
+            QString label, firstPage;
+        } seen;
+        QTimer probe;
+        probe.setInterval(0);
+        QObject::connect(&probe, &QTimer::timeout, [&] {
+            if (seen.pages >= 0 || openPreviews().isEmpty())
+                return;
+            frmReportPreview* p = openPreviews().first();
+            seen = {p->pageCount(), p->complete(), p->cmdPrint->isEnabled(), p->lblPage->text(),
+                    p->document().pageText(0)};
+        });
+        probe.start();
+        ReportRequest r;
+        r.templateName = name;
+        r.selection = "SELECT roomno, item, amount FROM tRptCharge ORDER BY roomno";
+        ASSERT_TRUE(run(r)) << prompts.lastText().toStdString();
+        probe.stop();
+        ASSERT_EQ(openPreviews().size(), 1);
+        frmReportPreview* p = openPreviews().first();
+        const int pages = p->pageCount();
+        ASSERT_GE(pages, 10);
+        EXPECT_TRUE(p->complete());
+        EXPECT_TRUE(p->cmdPrint->isEnabled());
+        EXPECT_EQ(p->lblPage->text(), QString("Page 1 of %1").arg(pages));
+        EXPECT_EQ(lastDocument().pageCount(), pages);
+        EXPECT_EQ(p->document().table.rows.size(), variantNumber(database().scalar("SELECT COUNT(*) FROM tRptCharge")));
+        // The first page was on the screen while the others were still to come,
+        // and nothing could be printed from half a report.
+        EXPECT_GE(seen.pages, 1);
+        EXPECT_LT(seen.pages, pages);
+        EXPECT_FALSE(seen.complete);
+        EXPECT_FALSE(seen.printable);
+        EXPECT_EQ(seen.label, QString("Page 1 of %1...").arg(seen.pages));
+        EXPECT_TRUE(seen.firstPage.contains("Item 1\n") || seen.firstPage.contains("Item 1 ")) << seen.firstPage.toStdString();
+        // A page count is counted first: the first page shown already has it.
+        if (QString(name) == "rptCounted.rpt")
+            EXPECT_TRUE(seen.firstPage.contains(QString("Page 1 of %1").arg(pages))) << seen.firstPage.toStdString();
+        EXPECT_EQ(p->document().pageText(0), lastDocument().pageText(0));
+        closePreviews();
+    }
 }
 
 TEST_F(ReportTest, PrinterDestinationGoesToThePrinter)
