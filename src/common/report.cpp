@@ -8,6 +8,11 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <mutex>
+#include <thread>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -273,25 +278,120 @@ ReportDocument render(const ReportRequest& request)
 
 namespace {
 
+// Rows handed from the thread that reads them to the thread that lays them
+// out, a batch at a time, with a few batches in between at most: the reader
+// waits rather than run ahead of the layout.
+class RowPipe {
+public:
+    // False once the other side has given up.
+    bool put(QVector<QVariantList>&& batch)
+    {
+        std::unique_lock<std::mutex> l(m_lock);
+        m_room.wait(l, [&] { return m_batches.size() < 4 || m_stopped; });
+        if (m_stopped)
+            return false;
+        m_batches.push_back(std::move(batch));
+        m_ready.notify_one();
+        return true;
+    }
+    // False at the end of the rows (or when the reader gave up).
+    bool take(QVector<QVariantList>& batch)
+    {
+        std::unique_lock<std::mutex> l(m_lock);
+        m_ready.wait(l, [&] { return !m_batches.empty() || m_closed || m_stopped; });
+        if (m_batches.empty() || m_stopped)
+            return false;
+        batch = std::move(m_batches.front());
+        m_batches.pop_front();
+        m_room.notify_one();
+        return true;
+    }
+    void close()
+    {
+        std::lock_guard<std::mutex> l(m_lock);
+        m_closed = true;
+        m_ready.notify_all();
+    }
+    void stop()
+    {
+        std::lock_guard<std::mutex> l(m_lock);
+        m_stopped = true;
+        m_ready.notify_all();
+        m_room.notify_all();
+    }
+
+private:
+    std::mutex m_lock;
+    std::condition_variable m_ready, m_room;
+    std::deque<QVector<QVariantList>> m_batches;
+    bool m_closed = false, m_stopped = false;
+};
+
 // One pass over the main report's rows as the database reads them, laid out
-// as they come: none is held longer than the layout needs it.
+// as they come: none is held longer than the layout needs it. A long report
+// is laid out on a thread of its own once its first rows are in, so reading
+// the next rows and laying out the last ones go on side by side (the
+// connection stays with the thread that opened it). A short one never
+// leaves the caller's thread.
 void streamPass(const Prepared& p, const QDateTime& printedAt, PageSink* pages, TableSink* table, int pageCount,
                 int* pagesLaidOut = nullptr)
 {
+    constexpr int kAlone = 2000;  // rows laid out on the caller's thread before the layout gets one of its own
+    constexpr int kBatch = 256;
     StreamedLayout layout(p.main, p.formulas, p.resolve, printedAt, pages, table, pageCount);
-    if (!p.selection.trimmed().isEmpty()) {
-        try {
+    RowPipe pipe;
+    std::thread worker;
+    std::exception_ptr failed;
+    QVector<QVariantList> batch;
+    qint64 rows = 0;
+    auto join = [&] {
+        if (worker.joinable())
+            worker.join();
+    };
+    try {
+        if (!p.selection.trimmed().isEmpty()) {
             reportDatabase().forEach(
                 p.selection, p.params,
                 [&](const RowView& row) {
-                    layout.row(row.values());
+                    if (++rows <= kAlone) {
+                        layout.row(row.values());
+                        return true;
+                    }
+                    if (!worker.joinable()) {
+                        worker = std::thread([&] {
+                            try {
+                                QVector<QVariantList> next;
+                                while (pipe.take(next))
+                                    for (QVariantList& r : next)
+                                        layout.row(std::move(r));
+                            } catch (...) {
+                                failed = std::current_exception();
+                                pipe.stop();
+                            }
+                        });
+                    }
+                    batch << row.values();
+                    if (batch.size() >= kBatch && !pipe.put(std::exchange(batch, {})))
+                        return false;  // the layout failed: read no further
                     return true;
                 },
                 [&](const QStringList& columns) { layout.columns(columns); });
-        } catch (const DbError& e) {
-            throw ReportError(QStringLiteral("The report %1 cannot read its data: %2").arg(p.main.name, e.message()));
         }
+        if (!batch.isEmpty())
+            pipe.put(std::move(batch));
+        pipe.close();
+        join();
+    } catch (const DbError& e) {
+        pipe.stop();
+        join();
+        throw ReportError(QStringLiteral("The report %1 cannot read its data: %2").arg(p.main.name, e.message()));
+    } catch (...) {
+        pipe.stop();
+        join();
+        throw;
     }
+    if (failed)
+        std::rethrow_exception(failed);
     layout.finish();
     if (pagesLaidOut)
         *pagesLaidOut = layout.pages();

@@ -290,6 +290,12 @@ struct Acc {
     }
 };
 
+struct PlainFont {
+    const FontFace* face = nullptr;
+    double size = 0;
+    std::optional<double> h;
+};
+
 struct Report {
     const Template* t = nullptr;
     Rows data;
@@ -313,6 +319,8 @@ struct Report {
     mutable QHash<QString, std::shared_ptr<ExprNode>> fieldNodes;
     TableSink* table = nullptr;        // the main report's table, when one is wanted
     bool streaming = false;            // rows come one at a time and go once nothing needs them
+    mutable int plainDetail = -1;      // the detail band is plain columns (see plainRow); -1 not known yet
+    mutable QVector<PlainFont> plainFonts;
     ColumnTyping typing;               // streaming: the column types, decided from the first rows
     QVector<bool> headerNeedsEnd;      // per group level: its header reads its group's rows ahead
     QVector<bool> groupNeedsRows;      // per group level: its bands read its group's rows
@@ -818,6 +826,7 @@ public:
     // A band's blocks for one scope: usually one; a sub-report or cross-tab in
     // it adds its own. `detail`: the band is the detail band of its report.
     void bandBlocks(const Band& band, const Scope& s, const Emit& out, bool detail = false) const;
+    bool plainRow(const Band& band, const Scope& s, const Emit& out) const;
 
     QVariant identifier(const Scope& s, const QString& name) const;
     QVariant aggregate(const ExprNode& node, const Scope& s) const;
@@ -1392,10 +1401,83 @@ void Layout::crossTab(const Element& e, const Scope& s, const Emit& out) const
     }
 }
 
+// A detail band of nothing but plain columns on one line (the body of a
+// long list): laid out by a short way of its own, which a report of many
+// thousand lines spends most of its time in. Anything else in the band, or a
+// value of more than one line, goes the general way.
+bool Layout::plainRow(const Band& band, const Scope& s, const Emit& out) const
+{
+    const Report& r = *s.rep;
+    if (r.plainDetail < 0) {
+        bool plain = band.visible.isEmpty() && !band.elements.isEmpty() && !r.columns.isEmpty();
+        int specs = 0;
+        for (const Element& e : band.elements) {
+            plain = plain && (e.kind == Element::Column || e.kind == Element::AutoColumns) && !e.y && !e.grow
+                && e.visible.isEmpty();
+            specs += e.kind == Element::Column ? 1 : int(r.data.columns.size());
+        }
+        for (const ColumnSpec& c : r.columns)
+            plain = plain && !c.grow;
+        r.plainDetail = plain && specs == r.columns.size() ? 1 : 0;
+        if (r.plainDetail) {
+            // Per column: its font and size, and the height its statement gives it, worked out once.
+            r.plainFonts.clear();
+            for (const Element& e : band.elements)
+                for (int k = 0; k < (e.kind == Element::Column ? 1 : r.data.columns.size()); ++k) {
+                    const ColumnSpec& c = r.columns[r.plainFonts.size()];
+                    r.plainFonts << PlainFont{&FontFace::of(r.t->fontFamily, c.bold, c.italic),
+                                              c.size > 0 ? c.size : r.t->fontSize, e.h};
+                }
+        }
+    }
+    if (!r.plainDetail)
+        return false;
+    const bool toTable = r.table && r.depth == 0;
+    Block b;
+    b.items.reserve(r.columns.size());
+    ReportTable::Row tableRow;
+    double height = 0, bottom = 0;
+    for (int k = 0; k < r.columns.size(); ++k) {
+        const ColumnSpec& c = r.columns[k];
+        const QVariant value = columnValue(c, s);
+        if (toTable)
+            tableRow.values << value;
+        const bool computed = c.element && !c.element->value.isEmpty();
+        const bool fields = c.element && !c.element->parts.isEmpty() && c.name.contains(QLatin1Char('{'));
+        QString text = fields ? value.toString() : computed ? shown(value, c.format) : formatValue(value, c.format);
+        if (text.contains(QLatin1Char('\n')))
+            return false;  // lines of their own: the general way
+        const PlainFont& f = r.plainFonts[k];
+        const double lh = lineHeight(f.size);
+        ReportItem& it = b.items.emplace_back();
+        it.kind = ReportItem::Text;
+        it.rect = QRectF(r.x + c.x, 0, c.w, lh);
+        it.text = Measure(*f.face, f.size).cut(text, c.w);
+        it.align = c.align;
+        it.family = r.t->fontFamily;
+        it.size = f.size;
+        it.bold = c.bold;
+        it.italic = c.italic;
+        height = qMax(height, f.h.value_or(lh));
+        bottom = qMax(bottom, lh);
+    }
+    b.breaks << height;
+    b.height = qMax(qMax(height, bottom), band.height);
+    b.row = s.row;
+    b.newPageBefore = band.newPageBefore;
+    b.newPageAfter = band.newPageAfter;
+    if (toTable)
+        r.table->row(tableRow);
+    out(std::move(b));
+    return true;
+}
+
 void Layout::bandBlocks(const Band& band, const Scope& s, const Emit& out, bool detail) const
 {
     const Report& r = *s.rep;
     if (!band.visible.isEmpty() && !band.visible.test(Cx(*this, s)))
+        return;
+    if (detail && plainRow(band, s, out))
         return;
     const double base = r.t->fontSize;
     const QString family = r.t->fontFamily;

@@ -235,6 +235,44 @@ TEST(ReportStream, ALongReportLaidOutAsItsRowsComeIsTheReportLaidOutWhole)
     }
 }
 
+TEST(ReportStream, APlainListLineComesOutAsTheGeneralLayoutWouldLayItOut)
+{
+    // The detail bands of long lists take a short way; a band that ends in
+    // `row` (which changes nothing) takes the general one. Both must place
+    // the same texts in the same boxes, also for a value of two lines.
+    const QStringList details = {
+        "band detail\n  columns auto\n",
+        "band detail\n  column lineno \"No\" w=10 bold\n  column item w=30 size=7\n"
+        "  column \"=$debit - $credit\" \"Net\" w=24 align=right format=\"#,##,##,##0.00\" sum\n"
+        "  column \"{$item} ({$rtype})\" \"Both\" w=40 italic\n  column posted w=20 align=center h=6\n",
+        "band detail newpage-before height=9\n  column item w=60\n  column debit w=30 align=right\n",
+    };
+    QVector<QVariantList> rows = billRows(400);
+    rows[37][2] = QStringLiteral("Two lines:\nthe second");
+    for (const QString& detail : details) {
+        SCOPED_TRACE(detail.toStdString());
+        const QString head = "page A5 portrait\nband page-header\n  captions\nband report-footer\n  totals \"Total\"\n";
+        const Template plain = parseTemplate(head + detail, "plain.rpt");
+        const Template general = parseTemplate(head + detail + "  row\n", "general.rpt");
+        const RecordSet rs(kColumns, rows);
+        const ReportDocument a = layoutReport(plain, rs, {}), b = layoutReport(general, rs, {});
+        ASSERT_EQ(a.pageCount(), b.pageCount());
+        for (int p = 0; p < a.pageCount(); ++p) {
+            ASSERT_EQ(a.pages[p].items.size(), b.pages[p].items.size()) << "page " << p;
+            for (int i = 0; i < a.pages[p].items.size(); ++i) {
+                const ReportItem &x = a.pages[p].items[i], &y = b.pages[p].items[i];
+                ASSERT_EQ(x.text, y.text) << "page " << p << " item " << i;
+                ASSERT_EQ(x.rect, y.rect) << x.text.toStdString();
+                ASSERT_TRUE(x.align == y.align && x.size == y.size && x.bold == y.bold && x.italic == y.italic
+                            && x.family == y.family && x.kind == y.kind)
+                    << x.text.toStdString();
+            }
+        }
+        EXPECT_EQ(a.table.rows.size(), b.table.rows.size());
+        EXPECT_EQ(a.text(), b.text());
+    }
+}
+
 TEST(ReportStream, ATemplateThatNeedsItsRowsWholeIsHeldWhole)
 {
     struct Case {
