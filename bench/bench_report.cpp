@@ -13,6 +13,7 @@
 //   stream    the selection read row by row (Database::forEach), nothing kept
 //   layout    read whole, then laid out with nothing kept (countPages)
 //   pdf-held  read whole, then laid out and written as PDF (writeReportPdf)
+//   write     the PDF writer alone: pages laid out and held, then timed writing them
 //   export    the PDF destination of the engine, from the request to the file
 //   preview   the preview destination: when its first page shows, when the last
 //             is laid out
@@ -61,7 +62,7 @@ band page-footer
   text "Page {PageNumber}" align=right
 )T";
 
-const QStringList kStages = {"read", "stream", "layout", "pdf-held", "export", "preview"};
+const QStringList kStages = {"read", "stream", "layout", "pdf-held", "write", "export", "preview"};
 
 long peakKb()
 {
@@ -165,6 +166,17 @@ Result runStage(const QString& stage, Database& db, int rows, const QString& fol
     } else if (stage == "pdf-held") {
         const RecordSet rs = db.query(sql);
         report::writeReportPdf(t, rs, {}, {}, QDateTime::currentDateTime(), QDir(folder).filePath("held.pdf"), "Bench");
+    } else if (stage == "write") {
+        // The PDF writer alone: pages laid out and held first, then written.
+        const RecordSet rs = db.query(sql);
+        const report::ReportDocument doc = report::layoutReport(t, rs, {});
+        const qint64 cpuLaid = cpuMs();
+        timer.restart();
+        doc.writePdf(QDir(folder).filePath("write.pdf"));
+        res.ms = timer.elapsed();
+        res.cpu = cpuMs() - cpuLaid;
+        res.pages = doc.pageCount();
+        return res;
     } else if (stage == "export") {
         report::exportReport(request, report::Destination::Pdf, QDir(folder).filePath("export.pdf"));
     } else if (stage == "preview") {

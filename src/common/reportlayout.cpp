@@ -256,6 +256,10 @@ struct Acc {
     qint64 count = 0;
     bool integral = true;
     QVariant min, max;
+    // When min and max hold numbers, their values: a number is then weighed
+    // against them as compareReportValues would, without its general way.
+    bool minNumber = false, maxNumber = false;
+    double minX = 0, maxX = 0;
 
     void add(const QVariant& v, bool countRows)
     {
@@ -266,16 +270,23 @@ struct Acc {
         if (!v.isValid() || v.isNull() || (v.typeId() == QMetaType::QString && v.toString().trimmed().isEmpty()))
             return;
         ++count;
-        bool ok = false;
-        const double x = numberValue(v, &ok);
+        const bool number = isNumberValue(v);
+        bool ok = number;
+        const double x = number ? v.toDouble() : numberValue(v, &ok);
         if (ok) {
             sum += x;
             integral = integral && x == std::floor(x);
         }
-        if (!min.isValid() || compareReportValues(v, min) < 0)
+        if (!min.isValid() || (number && minNumber ? x < minX : compareReportValues(v, min) < 0)) {
             min = v;
-        if (!max.isValid() || compareReportValues(v, max) > 0)
+            minNumber = number;
+            minX = x;
+        }
+        if (!max.isValid() || (number && maxNumber ? x > maxX : compareReportValues(v, max) > 0)) {
             max = v;
+            maxNumber = number;
+            maxX = x;
+        }
     }
     QVariant result(AggKind k) const
     {

@@ -286,6 +286,25 @@ struct Font {
     bool outlines = true;               // TrueType outlines to embed; else drawn as shapes
     QHash<quint32, QPainterPath> paths; // the shapes, in font units
     double upem = 1000;
+    // Codes of one byte for the glyphs of the printable ASCII characters (most
+    // of a report), two bytes (0x8000 + glyph) for every other glyph: half the
+    // bytes of two for each. A font of more glyphs than that leaves room for
+    // has two bytes for every glyph, its number.
+    bool compact = false;
+    quint32 ascii[128] = {};            // the glyph of each printable ASCII character, 0 none
+
+    // Writes a glyph's code into a string of the content.
+    void code(std::string& out, quint32 glyph, char16_t ch) const
+    {
+        if (compact && ch >= 0x20 && ch < 0x7F && ascii[ch] == glyph && glyph != 0) {
+            const char b = char(ch);
+            if (b == '(' || b == ')' || b == '\\')
+                out.push_back('\\');
+            out.push_back(b);
+            return;
+        }
+        putCode(out, compact ? (0x8000 | glyph) : glyph);
+    }
 };
 
 }  // namespace
@@ -437,6 +456,17 @@ struct PdfWriter::Impl {
         f->unicode.assign(f->advances.size(), 0);
         f->used.assign(f->advances.size(), false);
         f->outlines = !raw.fontTable("glyf").isEmpty() && !raw.fontTable("loca").isEmpty();
+        f->compact = f->advances.size() <= 0x8000;
+        if (f->compact) {
+            QChar chars[0x5F];
+            quint32 glyphs[0x5F];
+            int n = 0x5F;
+            for (int i = 0; i < 0x5F; ++i)
+                chars[i] = QChar(char16_t(0x20 + i));
+            if (raw.glyphIndexesForChars(chars, 0x5F, glyphs, &n) && n == 0x5F)
+                for (int i = 0; i < 0x5F; ++i)
+                    f->ascii[0x20 + i] = glyphs[i] < f->advances.size() ? glyphs[i] : 0;
+        }
         f->index = int(fonts.size());
         if (f->outlines)
             f->id = reserve();
@@ -604,7 +634,7 @@ void PdfWriter::Impl::writePage(const QVector<ReportItem>& items, const QSizeF& 
                 c.push_back('(');
                 for (int i = 0; i < glyphs.size(); ++i) {
                     const quint16 gl = glyphs[i];
-                    putCode(c, gl);
+                    font.code(c, gl, text[i].unicode());
                     if (!font.used[gl]) {
                         font.used[gl] = true;
                         font.unicode[gl] = text[i].unicode();
@@ -636,7 +666,7 @@ void PdfWriter::Impl::writePage(const QVector<ReportItem>& items, const QSizeF& 
                     setFont(f, sizeMm);
                     moveTo(gx, gy);
                     c.push_back('(');
-                    putCode(c, gl);
+                    f->code(c, gl, 0);
                     put(c, ")Tj\n");
                 }
             }
@@ -710,6 +740,7 @@ void PdfWriter::Impl::writeEnd()
         if (!f.outlines)
             continue;
         const int cid = w.reserve(), desc = w.reserve(), file = w.reserve(), uni = w.reserve();
+        const int encoding = f.compact ? w.reserve() : 0;
         // A tag of six capitals marks a subset; it follows from what the subset holds.
         quint32 h = 2166136261u;
         for (size_t g = 0; g < f.used.size(); ++g)
@@ -724,7 +755,15 @@ void PdfWriter::Impl::writeEnd()
         const double k = 1000.0 / f.upem;
 
         w.begin(f.id);
-        put(w.buf, "<</Type/Font/Subtype/Type0/BaseFont/" + name + "/Encoding/Identity-H/DescendantFonts[");
+        put(w.buf, "<</Type/Font/Subtype/Type0/BaseFont/" + name + "/Encoding");
+        if (f.compact) {
+            w.buf.push_back(' ');
+            putInt(w.buf, encoding);
+            put(w.buf, " 0 R");
+        } else {
+            put(w.buf, "/Identity-H");
+        }
+        put(w.buf, "/DescendantFonts[");
         putInt(w.buf, cid);
         put(w.buf, " 0 R]/ToUnicode ");
         putInt(w.buf, uni);
@@ -794,29 +833,77 @@ void PdfWriter::Impl::writeEnd()
         putInt(dict, program.size());
         w.stream(file, dict, qCompress(program, 6).mid(4), true);
 
+        const char* codespace = f.compact ? "2 begincodespacerange\n<00><7F>\n<8000><FFFF>\nendcodespacerange\n"
+                                          : "1 begincodespacerange\n<0000><FFFF>\nendcodespacerange\n";
+        auto putCodeHex = [&](std::string& out, unsigned code, bool oneByte) {
+            static const char* digits = "0123456789ABCDEF";
+            out.push_back('<');
+            if (oneByte) {
+                out.push_back(digits[(code >> 4) & 15]);
+                out.push_back(digits[code & 15]);
+            } else {
+                putHex4(out, code);
+            }
+            out.push_back('>');
+        };
+        if (f.compact) {
+            // The codes of the font's glyphs: the ASCII characters' own, and 0x8000 on.
+            std::string enc = "/CIDInit/ProcSet findresource begin\n12 dict begin\nbegincmap\n"
+                              "/CIDSystemInfo<</Registry(Adobe)/Ordering(Identity)/Supplement 0>>def\n"
+                              "/CMapName/Hotel-Compact-H def\n/CMapType 1 def\n";
+            enc += codespace;
+            int singles = 0;
+            for (int ch = 0x20; ch < 0x7F; ++ch)
+                singles += f.ascii[ch] ? 1 : 0;
+            putInt(enc, singles);
+            put(enc, " begincidchar\n");
+            for (int ch = 0x20; ch < 0x7F; ++ch) {
+                if (!f.ascii[ch])
+                    continue;
+                putCodeHex(enc, unsigned(ch), true);
+                enc.push_back(' ');
+                putInt(enc, f.ascii[ch]);
+                enc.push_back('\n');
+            }
+            put(enc, "endcidchar\n1 begincidrange\n<8000><FFFF> 0\nendcidrange\n"
+                     "endcmap\nCMapName currentdict/CMap defineresource pop\nend\nend\n");
+            w.stream(encoding, "/Type/CMap/CMapName/Hotel-Compact-H"
+                               "/CIDSystemInfo<</Registry(Adobe)/Ordering(Identity)/Supplement 0>>",
+                     deflate(enc), true);
+        }
+
         // Which characters each glyph stands for, so the text can be found and copied.
         std::string cmap = "/CIDInit/ProcSet findresource begin\n12 dict begin\nbegincmap\n"
                            "/CIDSystemInfo<</Registry(Adobe)/Ordering(UCS)/Supplement 0>>def\n"
-                           "/CMapName/Adobe-Identity-UCS def\n/CMapType 2 def\n"
-                           "1 begincodespacerange\n<0000><FFFF>\nendcodespacerange\n";
-        std::vector<std::pair<unsigned, QString>> map;
+                           "/CMapName/Adobe-Identity-UCS def\n/CMapType 2 def\n";
+        cmap += codespace;
+        struct Entry {
+            unsigned code;
+            bool oneByte;
+            QString chars;
+        };
+        std::vector<Entry> map;
+        if (f.compact)
+            for (int ch = 0x20; ch < 0x7F; ++ch)
+                if (f.ascii[ch] && f.used[f.ascii[ch]])
+                    map.push_back({unsigned(ch), true, QString(QChar(char16_t(ch)))});
         for (size_t g = 0; g < f.used.size(); ++g) {
             if (!f.used[g])
                 continue;
+            const unsigned code = f.compact ? unsigned(0x8000 | g) : unsigned(g);
             if (f.unicode[g])
-                map.emplace_back(unsigned(g), QString(QChar(f.unicode[g])));
+                map.push_back({code, false, QString(QChar(f.unicode[g]))});
             else if (f.longer.contains(quint32(g)))
-                map.emplace_back(unsigned(g), f.longer.value(quint32(g)));
+                map.push_back({code, false, f.longer.value(quint32(g))});
         }
         for (size_t i = 0; i < map.size(); i += 100) {
             const size_t n = std::min<size_t>(100, map.size() - i);
             putInt(cmap, qint64(n));
             put(cmap, " beginbfchar\n");
             for (size_t j = i; j < i + n; ++j) {
+                putCodeHex(cmap, map[j].code, map[j].oneByte);
                 cmap.push_back('<');
-                putHex4(cmap, map[j].first);
-                put(cmap, "><");
-                for (QChar ch : map[j].second)
+                for (QChar ch : map[j].chars)
                     putHex4(cmap, ch.unicode());
                 put(cmap, ">\n");
             }

@@ -184,7 +184,8 @@ band detail
     ASSERT_GE(lines.size(), 2) << listed.toStdString();
     for (const QString& l : lines) {
         SCOPED_TRACE(l.toStdString());
-        EXPECT_TRUE(l.contains(QRegularExpression("CID TrueType\\s+Identity-H\\s+yes\\s+yes\\s+yes")));
+        // Embedded, a subset, with the characters of its glyphs.
+        EXPECT_TRUE(l.contains(QRegularExpression("CID TrueType\\s+\\S+\\s+yes\\s+yes\\s+yes")));
     }
     // Subsets: a page of a few characters does not carry whole font files.
     EXPECT_LT(QFileInfo(pdf).size(), 60 * 1024);
