@@ -302,7 +302,7 @@ struct Acc {
 };
 
 struct PlainFont {
-    const FontFace* face = nullptr;
+    bool bold = false, italic = false;
     double size = 0;
     std::optional<double> h;
 };
@@ -1436,8 +1436,7 @@ bool Layout::plainRow(const Band& band, const Scope& s, const Emit& out) const
             for (const Element& e : band.elements)
                 for (int k = 0; k < (e.kind == Element::Column ? 1 : r.data.columns.size()); ++k) {
                     const ColumnSpec& c = r.columns[r.plainFonts.size()];
-                    r.plainFonts << PlainFont{&FontFace::of(r.t->fontFamily, c.bold, c.italic),
-                                              c.size > 0 ? c.size : r.t->fontSize, e.h};
+                    r.plainFonts << PlainFont{c.bold, c.italic, c.size > 0 ? c.size : r.t->fontSize, e.h};
                 }
         }
     }
@@ -1463,7 +1462,8 @@ bool Layout::plainRow(const Band& band, const Scope& s, const Emit& out) const
         ReportItem& it = b.items.emplace_back();
         it.kind = ReportItem::Text;
         it.rect = QRectF(r.x + c.x, 0, c.w, lh);
-        it.text = Measure(*f.face, f.size).cut(text, c.w);
+        // The face of this thread: a long report may go on on another one.
+        it.text = Measure(FontFace::of(r.t->fontFamily, f.bold, f.italic), f.size).cut(text, c.w);
         it.align = c.align;
         it.family = r.t->fontFamily;
         it.size = f.size;

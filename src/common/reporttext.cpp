@@ -95,16 +95,14 @@ QString rawFontKey(const QRawFont& f) { return faceKey(f); }
 
 const FontFace& FontFace::of(const QString& family, bool bold, bool italic)
 {
-    thread_local QHash<QString, std::shared_ptr<FontFace>> cache;
-    thread_local const FontFace* last = nullptr;
-    if (last && last->m_bold == bold && last->m_italic == italic && last->m_family == family)
-        return *last;
-    const QString key = family + QLatin1Char('\x1f') + (bold ? u'b' : u'-') + (italic ? u'i' : u'-');
-    auto it = cache.find(key);
-    if (it == cache.end())
-        it = cache.insert(key, std::make_shared<FontFace>(family, bold, italic));
-    last = it->get();
-    return *last;
+    // A thread's faces, few enough to look through: a report has one family
+    // in two or three styles. Each thread has its own, as Qt keeps its fonts.
+    thread_local std::vector<std::unique_ptr<FontFace>> faces;
+    for (const auto& f : faces)
+        if (f->m_bold == bold && f->m_italic == italic && f->m_family == family)
+            return *f;
+    faces.push_back(std::make_unique<FontFace>(family, bold, italic));
+    return *faces.back();
 }
 
 FontFace::FontFace(const QString& family, bool bold, bool italic)
