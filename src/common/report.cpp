@@ -283,16 +283,30 @@ namespace {
 // waits rather than run ahead of the layout.
 class RowPipe {
 public:
-    // False once the other side has given up.
+    // False once the other side has given up. Rows the layout is done with
+    // come back here, to be freed by the thread that read them.
     bool put(QVector<QVariantList>&& batch)
     {
+        std::vector<QVector<QVariantList>> done;
         std::unique_lock<std::mutex> l(m_lock);
         m_room.wait(l, [&] { return m_batches.size() < 4 || m_stopped; });
+        done.swap(m_done);
         if (m_stopped)
             return false;
         m_batches.push_back(std::move(batch));
         m_ready.notify_one();
+        l.unlock();
         return true;
+    }
+    void giveBack(QVector<QVariantList>&& rows)
+    {
+        std::lock_guard<std::mutex> l(m_lock);
+        m_done.push_back(std::move(rows));
+    }
+    void dropGivenBack()
+    {
+        std::lock_guard<std::mutex> l(m_lock);
+        m_done.clear();
     }
     // False at the end of the rows (or when the reader gave up).
     bool take(QVector<QVariantList>& batch)
@@ -324,6 +338,7 @@ private:
     std::mutex m_lock;
     std::condition_variable m_ready, m_room;
     std::deque<QVector<QVariantList>> m_batches;
+    std::vector<QVector<QVariantList>> m_done;
     bool m_closed = false, m_stopped = false;
 };
 
@@ -358,6 +373,7 @@ void streamPass(const Prepared& p, const QDateTime& printedAt, PageSink* pages, 
                         return true;
                     }
                     if (!worker.joinable()) {
+                        layout.setRecycler([&](QVector<QVariantList>&& gone) { pipe.giveBack(std::move(gone)); });
                         worker = std::thread([&] {
                             try {
                                 QVector<QVariantList> next;
@@ -390,6 +406,8 @@ void streamPass(const Prepared& p, const QDateTime& printedAt, PageSink* pages, 
         join();
         throw;
     }
+    layout.setRecycler({});
+    pipe.dropGivenBack();
     if (failed)
         std::rethrow_exception(failed);
     layout.finish();

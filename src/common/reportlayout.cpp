@@ -169,12 +169,20 @@ struct Rows {
     // Rows seen so far (held or let go).
     int size() const { return base + int(rows.size()); }
     bool holds(int row) const { return row >= base && row < size(); }
-    // Lets the rows before `row` go, a good many at a time.
-    void releaseBefore(int row)
+    // Lets the rows before `row` go, a good many at a time (to `recycle`
+    // when there is one, else they are freed here).
+    void releaseBefore(int row, const std::function<void(QVector<QVariantList>&&)>& recycle = {})
     {
         const int k = qMin(row, size()) - base;
         if (k < 256 || k * 2 < rows.size())
             return;
+        if (recycle) {
+            QVector<QVariantList> gone;
+            gone.reserve(k);
+            for (int i = 0; i < k; ++i)
+                gone << std::move(rows[i]);
+            recycle(std::move(gone));
+        }
         rows.remove(0, k);
         for (QVector<QVariant>& v : keys)
             v.remove(0, k);
@@ -330,6 +338,7 @@ struct Report {
     mutable QHash<QString, std::shared_ptr<ExprNode>> fieldNodes;
     TableSink* table = nullptr;        // the main report's table, when one is wanted
     bool streaming = false;            // rows come one at a time and go once nothing needs them
+    std::function<void(QVector<QVariantList>&&)> recycle;  // rows let go, back to whoever made them
     mutable int plainDetail = -1;      // the detail band is plain columns (see plainRow); -1 not known yet
     mutable QVector<PlainFont> plainFonts;
     ColumnTyping typing;               // streaming: the column types, decided from the first rows
@@ -830,7 +839,7 @@ public:
             runAcc(r, it->second, arg, !arg, it->first, qMax(it->first, row));
             it->first = qMax(it->first, row);
         }
-        w.data.releaseBefore(row);
+        w.data.releaseBefore(row, w.recycle);
         w.cache.clear();
     }
 
@@ -2172,6 +2181,11 @@ void StreamedLayout::row(QVariantList&& values)
 }
 
 int StreamedLayout::mostRowsHeld() const { return d->mostHeld; }
+
+void StreamedLayout::setRecycler(std::function<void(QVector<QVariantList>&&)> recycle)
+{
+    d->main.recycle = std::move(recycle);
+}
 
 void StreamedLayout::finish()
 {

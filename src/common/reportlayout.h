@@ -144,6 +144,10 @@ public:
     int pages() const;      // pages handed on so far
     bool streaming() const; // laid out as the rows come (else held whole)
     int mostRowsHeld() const;  // the most rows held at one time
+    // Rows the layout lets go are handed to `recycle` instead of being freed
+    // where the layout runs: a caller whose rows come from another thread
+    // frees them there (memory is cheapest freed by the thread that took it).
+    void setRecycler(std::function<void(QVector<QVariantList>&&)> recycle);
 
 private:
     struct Impl;

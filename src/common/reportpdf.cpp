@@ -341,16 +341,25 @@ struct PdfWriter::Impl {
     bool running = false;
     int queued = 0;        // pages handed in
 
+    // Written pages come back to the thread that made them, to be let go
+    // there: memory freed by the thread that took it costs no lock shared
+    // with the other thread's allocations.
+    std::vector<QVector<ReportItem>> done;
+
     void enqueue(Job&& job)
     {
         if (!running) {
             running = true;
             worker = std::thread([this] { work(); });
         }
-        std::unique_lock<std::mutex> l(lock);
-        room.wait(l, [&] { return jobs.size() < 4; });
-        jobs.push_back(std::move(job));
-        ready.notify_one();
+        std::vector<QVector<ReportItem>> written;
+        {
+            std::unique_lock<std::mutex> l(lock);
+            room.wait(l, [&] { return jobs.size() < 4; });
+            jobs.push_back(std::move(job));
+            written.swap(done);
+            ready.notify_one();
+        }
     }
     void work()
     {
@@ -375,6 +384,8 @@ struct PdfWriter::Impl {
                 dropFonts();
                 return;
             }
+            std::lock_guard<std::mutex> l(lock);
+            done.push_back(std::move(job.items));
         }
     }
     void stop(Job::Kind how = Job::Abandon)
@@ -384,6 +395,7 @@ struct PdfWriter::Impl {
         enqueue(Job{{}, {}, how});
         worker.join();
         running = false;
+        done.clear();
     }
 
     QString path;
@@ -397,6 +409,7 @@ struct PdfWriter::Impl {
     std::vector<std::unique_ptr<Font>> fonts;
     QHash<QString, Font*> fontByKey;
     bool failed = false;
+    bool complete = false;  // finish() has written the file's end
     std::string content, graphics;
 
     // The face last seen, so a run of items in one font looks it up once.
@@ -546,7 +559,15 @@ PdfWriter::PdfWriter(const QString& path, const QString& title, const QString& c
         d->reserve();  // 1 catalog, 2 page tree, 3 resources, 4 document information
 }
 
-PdfWriter::~PdfWriter() = default;
+PdfWriter::~PdfWriter()
+{
+    // A report that failed part-way leaves no half file behind.
+    if (!d->complete) {
+        d->stop();
+        d->file.close();
+        d->file.remove();
+    }
+}
 
 int PdfWriter::pageCount() const { return d->queued; }
 
@@ -727,6 +748,7 @@ void PdfWriter::finish()
         std::rethrow_exception(w.error);
     if (w.failed)
         throw ReportError(QStringLiteral("The file %1 cannot be written.").arg(w.path));
+    w.complete = true;
 }
 
 void PdfWriter::Impl::writeEnd()

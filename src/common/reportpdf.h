@@ -25,6 +25,7 @@ class PdfWriter {
 public:
     // Creates the file; throws ReportError naming it when it cannot be written.
     PdfWriter(const QString& path, const QString& title, const QString& creator);
+    // A writer let go before finish() (the report failed) removes its file.
     ~PdfWriter();
     PdfWriter(const PdfWriter&) = delete;
     PdfWriter& operator=(const PdfWriter&) = delete;

@@ -11,6 +11,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -316,7 +317,8 @@ protected:
         Transaction tx(d);
         QStringList marks;
         Params values;
-        for (const QVariantList& r : billRows(1800)) {
+        // More rows than the layout takes on the caller's thread: the rest go to a thread of its own.
+        for (const QVariantList& r : billRows(2600)) {
             marks << "(?, ?, ?, ?, ?, ?)";
             values << r[0] << QDate::fromString(r[1].toString(), "yyyy-MM-dd") << r[2] << r[3] << r[4] << r[5];
             if (marks.size() == 200) {
@@ -343,6 +345,48 @@ protected:
 };
 
 }  // namespace
+
+TEST_F(StreamedExport, AFailurePartWayIsReportedAndLeavesNoHalfFile)
+{
+    // Line 2500 comes after the first rows were laid out on the caller's thread.
+    const QString failing = hotel::test::backendUnderTest() == Backend::SQLite
+        ? "SELECT lineno, item, abs(-9223372036854775807 - (lineno = 2500)) AS debit FROM tStreamBill ORDER BY lineno"
+        : "SELECT lineno, item, 10 / (2500 - lineno) AS debit FROM tStreamBill ORDER BY lineno";
+    write("rptPlainList.rpt", "band detail\n  columns auto\n");
+    // A sub-report that takes itself in from line 2501 on, nested deeper than a report may go.
+    write("rptDeep.rpt", "band detail\n  column lineno\n  subreport rptDeep.rpt visible=\"$lineno > 2500\"\n");
+    struct Case {
+        const char* what;
+        const char* name;
+        QString selection;
+        const char* said;
+    };
+    const QVector<Case> cases = {
+        {"the database fails", "rptPlainList.rpt", failing, "cannot read its data"},
+        {"the layout fails", "rptDeep.rpt", "SELECT lineno FROM tStreamBill ORDER BY lineno", "nested too deep"},
+    };
+    QTemporaryDir out;
+    for (const Case& c : cases) {
+        for (Destination d : {Destination::Pdf, Destination::Csv}) {
+            SCOPED_TRACE(std::string(c.what) + (d == Destination::Pdf ? " pdf" : " csv"));
+            ReportRequest r;
+            r.templateName = c.name;
+            r.selection = c.selection;
+            r.subReport("rptDeep.rpt", "SELECT lineno FROM tStreamBill WHERE lineno > 2599");
+            const QString file = out.filePath(d == Destination::Pdf ? "failed.pdf" : "failed.csv");
+            try {
+                exportReport(r, d, file);
+                ADD_FAILURE() << "no error";
+            } catch (const ReportError& e) {
+                EXPECT_TRUE(e.message().contains(c.said)) << e.message().toStdString();
+            }
+            if (d == Destination::Pdf)
+                EXPECT_FALSE(QFileInfo::exists(file));
+            // The connection goes on.
+            EXPECT_EQ(variantNumber(database().scalar("SELECT COUNT(*) FROM tStreamBill")), 2600);
+        }
+    }
+}
 
 TEST_F(StreamedExport, TheFileDestinationsWriteWhatThePreviewShows)
 {
