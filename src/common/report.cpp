@@ -445,9 +445,10 @@ void exportReport(const ReportRequest& request, Destination destination, const Q
         return;
     }
     if (destination == Destination::Pdf) {
-        // A page count on the pages takes a first pass that only counts.
+        // A page count shown as a field is filled in when the file is
+        // complete; one that an expression reads takes a first pass that only counts.
         int count = 0;
-        if (p->main.usesPageCount()) {
+        if (p->main.usesPageCount() && !pageCountInFieldsOnly(p->main)) {
             PageCounter counter;
             streamPass(*p, now, &counter, nullptr, 0, &count);
         }

@@ -2204,6 +2204,30 @@ int StreamedLayout::pages() const { return d->pager ? d->pager->pages() : 0; }
 
 bool streams(const Template& t) { return templateStreams(t); }
 
+bool pageCountInFieldsOnly(const Template& t)
+{
+    const QString name = QStringLiteral("PageCount");
+    for (const Group& g : t.groups)
+        if (g.by.reads(name) || g.sort.reads(name))
+            return false;
+    for (const RunningTotal& rt : t.runningTotals)
+        if (rt.expr.reads(name))
+            return false;
+    for (const Band& b : t.bands) {
+        if (b.visible.reads(name))
+            return false;
+        for (const Element& e : b.elements) {
+            for (const Expr* x : {&e.visible, &e.value, &e.rowKey, &e.columnKey, &e.cell})
+                if (x->reads(name))
+                    return false;
+            for (const TextPart& p : e.parts)
+                if (p.kind == TextPart::Expression && p.expr.reads(name))
+                    return false;
+        }
+    }
+    return true;
+}
+
 namespace {
 
 void runLayout(const Template& t, const RecordSet& rows, const Formulas& formulas, const SubResolver& subs,
@@ -2223,6 +2247,8 @@ void runLayout(const Template& t, const RecordSet& rows, const Formulas& formula
 PdfPageSink::PdfPageSink(const QString& path, const QSizeF& pageSize, const QString& title)
     : m_pageSize(pageSize), m_writer(std::make_unique<PdfWriter>(path, title, QStringLiteral("Hotel Operations")))
 {
+    // A page count still to come is filled in when the file is complete.
+    m_writer->setPageCountMark(kPageCountMark);
 }
 
 PdfPageSink::~PdfPageSink() = default;

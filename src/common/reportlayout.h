@@ -179,6 +179,12 @@ private:
     std::unique_ptr<PdfWriter> m_writer;
 };
 
+// True when the template shows {PageCount} (if at all) only as a field of its
+// texts, never in an expression or a condition: the count can then be filled
+// in once the pages are done (PdfPageSink does), with no pass to count them
+// first.
+bool pageCountInFieldsOnly(const Template& t);
+
 // The pages a report will have, from a pass that keeps nothing.
 int countPages(const Template& t, const RecordSet& rows, const Formulas& formulas, const SubResolver& subs = {},
                const QDateTime& printedAt = QDateTime::currentDateTime());

@@ -313,6 +313,7 @@ struct PdfWriter::Impl {
     ~Impl() { stop(); }
 
     void writePage(const QVector<ReportItem>& items, const QSizeF& sizeMm);
+    struct TextWriter;
 
     // Pages are written on a thread of their own, a few queued at most, so the
     // layout goes on with the next page meanwhile.
@@ -410,6 +411,14 @@ struct PdfWriter::Impl {
     QHash<QString, Font*> fontByKey;
     bool failed = false;
     bool complete = false;  // finish() has written the file's end
+    // Texts that show the number of pages, written as forms once it is known.
+    struct Deferred {
+        int id;
+        ReportItem item;
+        double pageH;
+    };
+    std::vector<Deferred> deferred;
+    QChar countMark;
     std::string content, graphics;
 
     // The face last seen, so a run of items in one font looks it up once.
@@ -505,7 +514,7 @@ struct PdfWriter::Impl {
         return *lastFace;
     }
 
-    void shapeOps(Font& f, quint32 g, double x, double y, double sizeMm)
+    void shapeOps(std::string& graphics, Font& f, quint32 g, double x, double y, double sizeMm)
     {
         // Qt's outline of the glyph, in font units with y downwards, turned the PDF's way up.
         auto it = f.paths.find(g);
@@ -571,6 +580,8 @@ PdfWriter::~PdfWriter()
 
 int PdfWriter::pageCount() const { return d->queued; }
 
+void PdfWriter::setPageCountMark(QChar mark) { d->countMark = mark; }
+
 void PdfWriter::page(const QVector<ReportItem>& items, const QSizeF& sizeMm)
 {
     page(QVector<ReportItem>(items), sizeMm);
@@ -580,6 +591,116 @@ void PdfWriter::page(QVector<ReportItem>&& items, const QSizeF& sizeMm)
 {
     ++d->queued;
     d->enqueue(Impl::Job{std::move(items), sizeMm, Impl::Job::Page});
+}
+
+// Writes texts into a text object of a content stream, moving from one to
+// the next and naming the font only when it changes.
+struct PdfWriter::Impl::TextWriter {
+    Impl& w;
+    std::string& c;
+    long long lx = 0, ly = 0;  // the text line's origin, in hundredths of a mm
+    const Font* curFont = nullptr;
+    long long curSize = -1;
+
+    void moveTo(double x, double y)
+    {
+        const long long ix = std::llround(x * 100), iy = std::llround(y * 100);
+        putCents(c, ix - lx);
+        c.push_back(' ');
+        putCents(c, iy - ly);
+        put(c, " Td");
+        lx = ix;
+        ly = iy;
+    }
+    void setFont(const Font* f, double sizeMm)
+    {
+        const long long s = std::llround(sizeMm * 1000);
+        if (f == curFont && s == curSize)
+            return;
+        curFont = f;
+        curSize = s;
+        put(c, "/F");
+        putInt(c, f->index);
+        c.push_back(' ');
+        putFine(c, sizeMm);
+        put(c, " Tf\n");
+    }
+    // One item's text, on a page `pageH` mm high; shapes of glyphs without
+    // outlines go to `shapes`.
+    void text(const ReportItem& it, double pageH, std::string& shapes);
+};
+
+void PdfWriter::Impl::TextWriter::text(const ReportItem& it, double pageH, std::string& shapes)
+{
+    const FontFace& face = w.faceOf(it);
+    if (!face.isValid() || !w.lastFont)
+        return;
+    Font& font = *w.lastFont;
+    const double sizeMm = it.size * kMmPerPoint;
+    const QString& text = it.text;
+    // One pass over the characters: their glyphs and the text's width.
+    QVarLengthArray<quint16, 64> glyphs;
+    double ems = 0;
+    bool fast = font.outlines;
+    for (QChar ch : text) {
+        const quint32 gl = face.glyphOf(ch.unicode());
+        if (gl == 0) {
+            fast = false;
+            break;
+        }
+        glyphs.append(quint16(gl));
+        ems += face.advance(gl);
+    }
+    const double width = (fast ? ems : face.width(text)) * sizeMm;
+    double x = it.rect.left();
+    if (it.align & Qt::AlignRight)
+        x = it.rect.right() - width;
+    else if (it.align & Qt::AlignHCenter)
+        x = it.rect.left() + (it.rect.width() - width) / 2;
+    const double base = it.rect.top() + face.baseline(it.rect.height() / sizeMm) * sizeMm;
+    const double y = pageH - base;
+    if (fast) {
+        setFont(&font, sizeMm);
+        moveTo(x, y);
+        c.push_back('(');
+        for (int i = 0; i < glyphs.size(); ++i) {
+            const quint16 gl = glyphs[i];
+            font.code(c, gl, text[i].unicode());
+            if (!font.used[gl]) {
+                font.used[gl] = true;
+                font.unicode[gl] = text[i].unicode();
+            }
+        }
+        put(c, ")Tj\n");
+        return;
+    }
+    // Glyph by glyph, each at the place its shaping gave it.
+    for (const TextRun& run : face.shape(text)) {
+        Font* f = w.fontFor(run.font, rawFontKey(run.font));
+        for (int i = 0; i < run.glyphs.size(); ++i) {
+            const quint32 gl = run.glyphs[i];
+            if (gl >= f->used.size())
+                continue;
+            const double gx = x + run.pos[i].x() * sizeMm, gy = y - run.pos[i].y() * sizeMm;
+            if (!f->used[gl]) {
+                f->used[gl] = true;
+                const QString& chars = run.chars.value(i);
+                if (chars.size() == 1)
+                    f->unicode[gl] = chars[0].unicode();
+                else if (!chars.isEmpty())
+                    f->longer.insert(gl, chars);
+            }
+            if (!f->outlines) {
+                w.shapeOps(shapes, *f, gl, gx, gy, sizeMm);
+                continue;
+            }
+            setFont(f, sizeMm);
+            moveTo(gx, gy);
+            c.push_back('(');
+            f->code(c, gl, 0);
+            put(c, ")Tj\n");
+        }
+    }
 }
 
 void PdfWriter::Impl::writePage(const QVector<ReportItem>& items, const QSizeF& sizeMm)
@@ -593,106 +714,24 @@ void PdfWriter::Impl::writePage(const QVector<ReportItem>& items, const QSizeF& 
     // Millimetres from the bottom left corner.
     put(g, "2.83465 0 0 2.83465 0 0 cm 0.25 w 2 J 2 j\n");
     put(c, "BT\n");
-    long long lx = 0, ly = 0;  // the text line's origin, in hundredths of a mm
-    const Font* curFont = nullptr;
-    long long curSize = -1;
-    auto moveTo = [&](double x, double y) {
-        const long long ix = std::llround(x * 100), iy = std::llround(y * 100);
-        putCents(c, ix - lx);
-        c.push_back(' ');
-        putCents(c, iy - ly);
-        put(c, " Td");
-        lx = ix;
-        ly = iy;
-    };
-    auto setFont = [&](const Font* f, double sizeMm) {
-        const long long s = std::llround(sizeMm * 1000);
-        if (f == curFont && s == curSize)
-            return;
-        curFont = f;
-        curSize = s;
-        put(c, "/F");
-        putInt(c, f->index);
-        c.push_back(' ');
-        putFine(c, sizeMm);
-        put(c, " Tf\n");
-    };
+    TextWriter texts{w, c};
     for (const ReportItem& it : items) {
         switch (it.kind) {
-        case ReportItem::Text: {
+        case ReportItem::Text:
             if (it.text.isEmpty())
                 break;
-            const FontFace& face = w.faceOf(it);
-            if (!face.isValid() || !w.lastFont)
-                break;
-            Font& font = *w.lastFont;
-            const double sizeMm = it.size * kMmPerPoint;
-            const QString& text = it.text;
-            // One pass over the characters: their glyphs and the text's width.
-            QVarLengthArray<quint16, 64> glyphs;
-            double ems = 0;
-            bool fast = font.outlines;
-            for (QChar ch : text) {
-                const quint32 gl = face.glyphOf(ch.unicode());
-                if (gl == 0) {
-                    fast = false;
-                    break;
-                }
-                glyphs.append(quint16(gl));
-                ems += face.advance(gl);
-            }
-            const double width = (fast ? ems : face.width(text)) * sizeMm;
-            double x = it.rect.left();
-            if (it.align & Qt::AlignRight)
-                x = it.rect.right() - width;
-            else if (it.align & Qt::AlignHCenter)
-                x = it.rect.left() + (it.rect.width() - width) / 2;
-            const double base = it.rect.top() + face.baseline(it.rect.height() / sizeMm) * sizeMm;
-            const double y = pageH - base;
-            if (fast) {
-                setFont(&font, sizeMm);
-                moveTo(x, y);
-                c.push_back('(');
-                for (int i = 0; i < glyphs.size(); ++i) {
-                    const quint16 gl = glyphs[i];
-                    font.code(c, gl, text[i].unicode());
-                    if (!font.used[gl]) {
-                        font.used[gl] = true;
-                        font.unicode[gl] = text[i].unicode();
-                    }
-                }
-                put(c, ")Tj\n");
+            if (!countMark.isNull() && it.text.contains(countMark)) {
+                // The number of pages is known once the last is written: the
+                // text goes into a form of its own, written then.
+                const int id = w.reserve();
+                deferred.push_back({id, it, pageH});
+                put(g, "/P");
+                putInt(g, id);
+                put(g, " Do\n");
                 break;
             }
-            // Glyph by glyph, each at the place its shaping gave it.
-            for (const TextRun& run : face.shape(text)) {
-                Font* f = w.fontFor(run.font, rawFontKey(run.font));
-                for (int i = 0; i < run.glyphs.size(); ++i) {
-                    const quint32 gl = run.glyphs[i];
-                    if (gl >= f->used.size())
-                        continue;
-                    const double gx = x + run.pos[i].x() * sizeMm, gy = y - run.pos[i].y() * sizeMm;
-                    if (!f->used[gl]) {
-                        f->used[gl] = true;
-                        const QString& chars = run.chars.value(i);
-                        if (chars.size() == 1)
-                            f->unicode[gl] = chars[0].unicode();
-                        else if (!chars.isEmpty())
-                            f->longer.insert(gl, chars);
-                    }
-                    if (!f->outlines) {
-                        w.shapeOps(*f, gl, gx, gy, sizeMm);
-                        continue;
-                    }
-                    setFont(f, sizeMm);
-                    moveTo(gx, gy);
-                    c.push_back('(');
-                    f->code(c, gl, 0);
-                    put(c, ")Tj\n");
-                }
-            }
+            texts.text(it, pageH, g);
             break;
-        }
         case ReportItem::Line:
             putNum(g, it.rect.left());
             g.push_back(' ');
@@ -756,6 +795,20 @@ void PdfWriter::Impl::writeEnd()
     Impl& w = *this;
     if (w.pages.empty())
         w.writePage({}, QSizeF(210, 297));
+    // The page count, now that it is known, into each text that shows it.
+    const QString count = QString::number(w.pages.size());
+    for (Deferred& d : w.deferred) {
+        d.item.text.replace(countMark, count);
+        std::string text = "BT\n", shapes;
+        TextWriter{w, text}.text(d.item, d.pageH, shapes);
+        put(text, "ET\n");
+        std::string dict = "/Type/XObject/Subtype/Form/Resources 3 0 R/BBox[0 0 ";
+        putNum(dict, 10000);
+        dict.push_back(' ');
+        putNum(dict, 10000);
+        dict.push_back(']');
+        w.stream(d.id, dict, deflate(shapes + text), true);
+    }
     // Fonts: each a subset of its file, with its widths and its characters.
     for (auto& fp : w.fonts) {
         Font& f = *fp;
@@ -946,7 +999,19 @@ void PdfWriter::Impl::writeEnd()
         putInt(w.buf, f->id);
         put(w.buf, " 0 R");
     }
-    put(w.buf, ">>>>\n");
+    put(w.buf, ">>");
+    if (!w.deferred.empty()) {
+        put(w.buf, "/XObject<<");
+        for (const Deferred& d : w.deferred) {
+            put(w.buf, "/P");
+            putInt(w.buf, d.id);
+            w.buf.push_back(' ');
+            putInt(w.buf, d.id);
+            put(w.buf, " 0 R\n");
+        }
+        put(w.buf, ">>");
+    }
+    put(w.buf, ">>\n");
     w.end();
 
     w.begin(2);

@@ -41,6 +41,11 @@ public:
 
     int pageCount() const;
 
+    // A text holding `mark` shows the file's page count in its place: the
+    // count is filled in when the file is complete (a report written in one
+    // pass, its pages not yet counted when the first goes out).
+    void setPageCountMark(QChar mark);
+
 private:
     struct Impl;
     std::unique_ptr<Impl> d;

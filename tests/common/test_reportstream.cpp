@@ -335,7 +335,7 @@ protected:
         setReportsFolder(QString());
         DbTest::TearDown();
     }
-    void write(const QString& name, const char* text)
+    void write(const QString& name, const QByteArray& text)
     {
         QFile f(m_folder.filePath(name));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Text));
@@ -384,6 +384,49 @@ TEST_F(StreamedExport, AFailurePartWayIsReportedAndLeavesNoHalfFile)
                 EXPECT_FALSE(QFileInfo::exists(file));
             // The connection goes on.
             EXPECT_EQ(variantNumber(database().scalar("SELECT COUNT(*) FROM tStreamBill")), 2600);
+        }
+    }
+}
+
+TEST_F(StreamedExport, APageCountShownAsAFieldIsFilledInWithoutReadingTheRowsTwice)
+{
+    const char* body = "band detail\n  column item w=50\n  column debit w=30 align=right\n";
+    write("rptNoCount.rpt", (QString("band page-footer\n  text \"Page {PageNumber}\"\n") + body).toUtf8());
+    write("rptFieldCount.rpt",
+          (QString("band page-footer\n  text \"Page {PageNumber} of {PageCount}\" align=right\n") + body).toUtf8());
+    write("rptLastPage.rpt", (QString("band page-footer\n  text \"Last page\" visible=\"PageNumber = PageCount\"\n") + body)
+                                 .toUtf8());
+    QTemporaryDir out;
+    auto statements = [&](const char* name) {
+        ReportRequest r;
+        r.templateName = name;
+        r.selection = "SELECT item, debit FROM tStreamBill ORDER BY lineno";
+        const qint64 before = database().statementCount();
+        exportReport(r, Destination::Pdf, out.filePath(QString(name) + ".pdf"));
+        return database().statementCount() - before;
+    };
+    const qint64 once = statements("rptNoCount.rpt");
+    EXPECT_EQ(statements("rptFieldCount.rpt"), once);
+    EXPECT_EQ(statements("rptLastPage.rpt"), once + 1);  // a condition needs the count before the pages
+    const QString tool = QStandardPaths::findExecutable("pdftotext");
+    if (tool.isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    for (const char* name : {"rptFieldCount.rpt", "rptLastPage.rpt"}) {
+        QProcess p;
+        p.start(tool, {out.filePath(QString(name) + ".pdf"), "-"});
+        ASSERT_TRUE(p.waitForFinished(30000));
+        const QString text = QString::fromUtf8(p.readAllStandardOutput());
+        const int pages = int(text.count('\f'));
+        ASSERT_GT(pages, 30);
+        SCOPED_TRACE(name);
+        if (QString(name) == "rptFieldCount.rpt") {
+            for (int n = 1; n <= pages; ++n)
+                EXPECT_EQ(text.count(QString("Page %1 of %2\n").arg(n).arg(pages)), 1) << n;
+        } else {
+            // On the last page, and there only.
+            const QStringList each = text.split('\f');
+            for (int n = 0; n < pages; ++n)
+                EXPECT_EQ(each[n].contains("Last page"), n == pages - 1) << n;
         }
     }
 }
