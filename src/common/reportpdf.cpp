@@ -54,7 +54,10 @@ void putCents(std::string& out, long long cents)
         out.push_back(char('0' + frac % 10));
 }
 
-void putNum(std::string& out, double v) { putCents(out, std::llround(v * 100)); }
+// To the nearest whole number, halves away from zero (as llround, without the library call).
+inline long long nearest(double v) { return static_cast<long long>(v < 0 ? v - 0.5 : v + 0.5); }
+
+void putNum(std::string& out, double v) { putCents(out, nearest(v * 100)); }
 
 // A number with up to three decimals (font metrics in thousandths of an em).
 void putFine(std::string& out, double v)
@@ -282,7 +285,7 @@ struct Font {
     std::vector<double> advances;       // ems per glyph
     std::vector<char16_t> unicode;      // per glyph: the character it stands for; 0 unused
     QHash<quint32, QString> longer;     // glyphs for more than one UTF-16 unit
-    std::vector<bool> used;
+    std::vector<char> used;             // per glyph: on a page
     bool outlines = true;               // TrueType outlines to embed; else drawn as shapes
     QHash<quint32, QPainterPath> paths; // the shapes, in font units
     double upem = 1000;
@@ -476,7 +479,7 @@ struct PdfWriter::Impl {
         f->upem = raw.unitsPerEm() > 0 ? raw.unitsPerEm() : 1000;
         f->advances = glyphAdvances(raw);
         f->unicode.assign(f->advances.size(), 0);
-        f->used.assign(f->advances.size(), false);
+        f->used.assign(f->advances.size(), 0);
         f->outlines = !raw.fontTable("glyf").isEmpty() && !raw.fontTable("loca").isEmpty();
         f->compact = f->advances.size() <= 0x8000;
         if (f->compact) {
@@ -604,7 +607,7 @@ struct PdfWriter::Impl::TextWriter {
 
     void moveTo(double x, double y)
     {
-        const long long ix = std::llround(x * 100), iy = std::llround(y * 100);
+        const long long ix = nearest(x * 100), iy = nearest(y * 100);
         putCents(c, ix - lx);
         c.push_back(' ');
         putCents(c, iy - ly);
@@ -614,7 +617,7 @@ struct PdfWriter::Impl::TextWriter {
     }
     void setFont(const Font* f, double sizeMm)
     {
-        const long long s = std::llround(sizeMm * 1000);
+        const long long s = nearest(sizeMm * 1000);
         if (f == curFont && s == curSize)
             return;
         curFont = f;
@@ -662,16 +665,17 @@ void PdfWriter::Impl::TextWriter::text(const ReportItem& it, double pageH, std::
     if (fast) {
         setFont(&font, sizeMm);
         moveTo(x, y);
+        c.reserve(c.size() + size_t(glyphs.size()) * 4 + 8);
         c.push_back('(');
         for (int i = 0; i < glyphs.size(); ++i) {
             const quint16 gl = glyphs[i];
             font.code(c, gl, text[i].unicode());
             if (!font.used[gl]) {
-                font.used[gl] = true;
+                font.used[gl] = 1;
                 font.unicode[gl] = text[i].unicode();
             }
         }
-        put(c, ")Tj\n");
+        c.append(")Tj\n", 4);
         return;
     }
     // Glyph by glyph, each at the place its shaping gave it.
@@ -683,7 +687,7 @@ void PdfWriter::Impl::TextWriter::text(const ReportItem& it, double pageH, std::
                 continue;
             const double gx = x + run.pos[i].x() * sizeMm, gy = y - run.pos[i].y() * sizeMm;
             if (!f->used[gl]) {
-                f->used[gl] = true;
+                f->used[gl] = 1;
                 const QString& chars = run.chars.value(i);
                 if (chars.size() == 1)
                     f->unicode[gl] = chars[0].unicode();
@@ -903,7 +907,7 @@ void PdfWriter::Impl::writeEnd()
         put(w.buf, " 0 R>>\n");
         w.end();
 
-        const QByteArray program = subsetTrueType(f.raw, f.used);
+        const QByteArray program = subsetTrueType(f.raw, std::vector<bool>(f.used.begin(), f.used.end()));
         std::string dict = "/Length1 ";
         putInt(dict, program.size());
         w.stream(file, dict, qCompress(program, 6).mid(4), true);
