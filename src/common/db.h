@@ -238,7 +238,8 @@ public:
     // again and the selection sent once more, as for query(); a failure later
     // throws. An exception from `row` ends the read and passes on. `columns`,
     // when given, gets the column names before the first row, also when
-    // there is none.
+    // there is none. The statement time-out runs until the last row is read,
+    // time spent in `row` included.
     qint64 forEach(const QString& sql, const Params& params, const std::function<bool(const RowView&)>& row,
                    const std::function<void(const QStringList& columns)>& columns = {});
     QVariant scalar(const QString& sql, const Params& params = {});  // first column of first row, or null
