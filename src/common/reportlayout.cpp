@@ -935,8 +935,21 @@ private:
     void crossTab(const Element& e, const Scope& s, const Emit& out) const;
     QVariant columnValue(const ColumnSpec& c, const Scope& s) const;
 
+    // A page number or count not known yet stands as a mark, filled in when
+    // it is; the pages are looked through for marks only once one was made.
+    QString marked(QChar mark) const
+    {
+        m_marks = true;
+        return QString(mark);
+    }
+
+public:
+    bool marksMade() const { return m_marks; }
+
+private:
     SubResolver m_subs;
     QDateTime m_printedAt;
+    mutable bool m_marks = false;
 };
 
 QVariant Cx::identifier(const QString& name) const { return m_l.identifier(m_s, name); }
@@ -951,9 +964,9 @@ QVariant Layout::identifier(const Scope& s, const QString& name) const
             return r.running.value(k);
     const QString low = name.toLower();
     if (low == QLatin1String("pagenumber"))
-        return s.page && s.page->number > 0 ? QVariant(double(s.page->number)) : QVariant(QString(kPageNumberMark));
+        return s.page && s.page->number > 0 ? QVariant(double(s.page->number)) : marked(kPageNumberMark);
     if (low == QLatin1String("pagecount"))
-        return s.page && s.page->count > 0 ? QVariant(double(s.page->count)) : QVariant(QString(kPageCountMark));
+        return s.page && s.page->count > 0 ? QVariant(double(s.page->count)) : marked(kPageCountMark);
     if (low == QLatin1String("printdate"))
         return m_printedAt.date();
     if (low == QLatin1String("printtime"))
@@ -1219,9 +1232,9 @@ QString Layout::token(const QString& raw, const Scope& s, const QString& default
     if (low.startsWith(QLatin1String("count:")))
         return aggregateColumn(s, tok.mid(6).trimmed(), false, fmt);
     if (low == QLatin1String("pagenumber"))
-        return s.page && s.page->number > 0 ? QString::number(s.page->number) : QString(kPageNumberMark);
+        return s.page && s.page->number > 0 ? QString::number(s.page->number) : marked(kPageNumberMark);
     if (low == QLatin1String("pagecount"))
-        return s.page && s.page->count > 0 ? QString::number(s.page->count) : QString(kPageCountMark);
+        return s.page && s.page->count > 0 ? QString::number(s.page->count) : marked(kPageCountMark);
     if (low == QLatin1String("printdate"))
         return fmt.isEmpty() ? LongDate(m_printedAt.date()) : formatValue(m_printedAt, fmt);
     if (low == QLatin1String("printtime"))
@@ -1464,8 +1477,9 @@ bool Layout::plainRow(const Band& band, const Scope& s, const Emit& out) const
         const bool computed = c.element && !c.element->value.isEmpty();
         const bool fields = c.element && !c.element->parts.isEmpty() && c.name.contains(QLatin1Char('{'));
         QString text = fields ? value.toString() : computed ? shown(value, c.format) : formatValue(value, c.format);
-        if (text.contains(QLatin1Char('\n')))
-            return false;  // lines of their own: the general way
+        // Only a text can hold lines of its own (numbers and dates never do): the general way then.
+        if ((fields || value.typeId() == QMetaType::QString) && text.contains(QLatin1Char('\n')))
+            return false;
         const PlainFont& f = r.plainFonts[k];
         const double lh = lineHeight(f.size);
         ReportItem& it = b.items.emplace_back();
@@ -1982,12 +1996,15 @@ private:
                 y += b.height;
             });
         }
-        const QString number = QString::number(m_state.number);
-        for (ReportItem& it : m_page.items) {
-            if (it.text.contains(kPageNumberMark))
-                it.text.replace(kPageNumberMark, number);
-            if (m_state.count > 0 && it.text.contains(kPageCountMark))
-                it.text.replace(kPageCountMark, QString::number(m_state.count));
+        if (m_layout.marksMade()) {
+            const QString number = QString::number(m_state.number);
+            for (ReportItem& it : m_page.items) {
+                if (it.text.contains(kPageNumberMark))
+                    it.text.replace(kPageNumberMark, number);
+                if (m_state.count > 0 && it.text.contains(kPageCountMark))
+                    it.text.replace(kPageCountMark, QString::number(m_state.count));
+                m_page.countToCome = m_page.countToCome || it.text.contains(kPageCountMark);
+            }
         }
         if (m_state.last >= 0)
             m_state.prevLast = m_state.last;
@@ -2253,7 +2270,7 @@ PdfPageSink::PdfPageSink(const QString& path, const QSizeF& pageSize, const QStr
 
 PdfPageSink::~PdfPageSink() = default;
 
-void PdfPageSink::page(ReportPage&& p, int, int) { m_writer->page(std::move(p.items), m_pageSize); }
+void PdfPageSink::page(ReportPage&& p, int, int) { m_writer->page(std::move(p.items), m_pageSize, p.countToCome); }
 
 void PdfPageSink::finish() { m_writer->finish(); }
 

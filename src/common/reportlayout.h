@@ -43,6 +43,7 @@ struct ReportItem {
 
 struct ReportPage {
     QVector<ReportItem> items;
+    bool countToCome = false;  // a text on it holds the page count, not known yet
 };
 
 // The detail columns of a report with their values, and its group and report

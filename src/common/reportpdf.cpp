@@ -315,7 +315,7 @@ struct Font {
 struct PdfWriter::Impl {
     ~Impl() { stop(); }
 
-    void writePage(const QVector<ReportItem>& items, const QSizeF& sizeMm);
+    void writePage(const QVector<ReportItem>& items, const QSizeF& sizeMm, bool countToCome = true);
     struct TextWriter;
 
     // Pages are written on a thread of their own, a few queued at most, so the
@@ -327,6 +327,7 @@ struct PdfWriter::Impl {
         QVector<ReportItem> items;
         QSizeF size;
         enum Kind { Page, Complete, Abandon } kind = Page;
+        bool countToCome = true;
     };
     void writeEnd();
     void dropFonts()
@@ -378,7 +379,7 @@ struct PdfWriter::Impl {
             }
             try {
                 if (job.kind == Job::Page && !error)
-                    writePage(job.items, job.size);
+                    writePage(job.items, job.size, job.countToCome);
                 else if (job.kind == Job::Complete && !error)
                     writeEnd();
             } catch (...) {
@@ -585,15 +586,15 @@ int PdfWriter::pageCount() const { return d->queued; }
 
 void PdfWriter::setPageCountMark(QChar mark) { d->countMark = mark; }
 
-void PdfWriter::page(const QVector<ReportItem>& items, const QSizeF& sizeMm)
+void PdfWriter::page(const QVector<ReportItem>& items, const QSizeF& sizeMm, bool countToCome)
 {
-    page(QVector<ReportItem>(items), sizeMm);
+    page(QVector<ReportItem>(items), sizeMm, countToCome);
 }
 
-void PdfWriter::page(QVector<ReportItem>&& items, const QSizeF& sizeMm)
+void PdfWriter::page(QVector<ReportItem>&& items, const QSizeF& sizeMm, bool countToCome)
 {
     ++d->queued;
-    d->enqueue(Impl::Job{std::move(items), sizeMm, Impl::Job::Page});
+    d->enqueue(Impl::Job{std::move(items), sizeMm, Impl::Job::Page, countToCome});
 }
 
 // Writes texts into a text object of a content stream, moving from one to
@@ -707,7 +708,7 @@ void PdfWriter::Impl::TextWriter::text(const ReportItem& it, double pageH, std::
     }
 }
 
-void PdfWriter::Impl::writePage(const QVector<ReportItem>& items, const QSizeF& sizeMm)
+void PdfWriter::Impl::writePage(const QVector<ReportItem>& items, const QSizeF& sizeMm, bool countToCome)
 {
     Impl& w = *this;
     const double pageH = sizeMm.height();
@@ -724,7 +725,7 @@ void PdfWriter::Impl::writePage(const QVector<ReportItem>& items, const QSizeF& 
         case ReportItem::Text:
             if (it.text.isEmpty())
                 break;
-            if (!countMark.isNull() && it.text.contains(countMark)) {
+            if (countToCome && !countMark.isNull() && it.text.contains(countMark)) {
                 // The number of pages is known once the last is written: the
                 // text goes into a form of its own, written then.
                 const int id = w.reserve();

@@ -33,8 +33,10 @@ public:
     // One page of `sizeMm`; the items' positions are mm from its top left
     // corner. The page is written on a thread of the writer's own while the
     // caller goes on (a few pages are queued at most).
-    void page(const QVector<ReportItem>& items, const QSizeF& sizeMm);
-    void page(QVector<ReportItem>&& items, const QSizeF& sizeMm);
+    // `countToCome`: a text of the page may hold the page-count mark (see
+    // setPageCountMark); without it no text is looked through for one.
+    void page(const QVector<ReportItem>& items, const QSizeF& sizeMm, bool countToCome = true);
+    void page(QVector<ReportItem>&& items, const QSizeF& sizeMm, bool countToCome = true);
     // Writes the fonts and the page tree and closes the file; throws
     // ReportError naming it when it cannot be completed.
     void finish();
