@@ -71,7 +71,8 @@ QTimeEdit* timePicker(QWidget* parent)
 
 void fillList(Database& d, QComboBox* c, const QString& sql)
 {
-    for (const QVariantList& row : d.query(sql).rows())
+    const RecordSet rs = d.query(sql);
+    for (const QVariantList& row : rs.rows())
         if (!row.value(0).isNull())
             c->addItem(variantText(row.value(0)));
 }
