@@ -11,6 +11,41 @@ QString personLimitText(int guests)
 
 QString noStayText() { return QStringLiteral("This room has no guest in house...!!!"); }
 
+QStringList guestLines(Database& db, int roomNo)
+{
+    RecordSet rs = db.query(QStringLiteral("SELECT NewRegNo, gname2, fname, lname FROM MasterSub WHERE gust = 1 AND roomno = ?"),
+                            {roomNo});
+    QStringList lines;
+    for (const Params& row : rs.rows())
+        lines << variantText(row[0]) + QStringLiteral("   ") + variantText(row[1]) + QLatin1Char(' ') +
+                     variantText(row[2]) + QLatin1Char(' ') + variantText(row[3]);
+    return lines;
+}
+
+int inHouseGuests(Database& db, int roomNo)
+{
+    return int(variantNumber(
+        db.scalar(QStringLiteral("SELECT COUNT(*) FROM MasterSub WHERE roomno = ? AND gust = 1"), {roomNo})));
+}
+
+const QStringList& guestFormColumns()
+{
+    // "close" is the stay's close value (the mobile number is "mobile").
+    static const QStringList c = QStringLiteral(
+        "lname fname Passport_No place dpi birth occuption haddr nameco local purpose fromc doar toar no_of_night "
+        "roomno person extra payment rate room discount taka dis dod tod entry mobile remarks rcard nat gtype "
+        "gname1 gname2 VisaNo VisaIssuePlace VisaIssueDate PickupDrop DropTime NewRegNo Designation NewType MFC "
+        "close fldStatus").split(QLatin1Char(' '));
+    return c;
+}
+
+RecordSet readGuest(Database& db, const QString& guestNo)
+{
+    return db.query(QStringLiteral("SELECT ") + guestFormColumns().join(QStringLiteral(", ")) +
+                        QStringLiteral(" FROM MasterSub WHERE NewRegNo = ?"),
+                    {guestNo});
+}
+
 std::function<void()>& afterGuestsCountedHook()
 {
     static std::function<void()> hook;

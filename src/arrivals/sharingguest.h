@@ -11,6 +11,7 @@
 #include "common/rows.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace hotel::arrivals {
@@ -34,6 +35,16 @@ struct SharingGuestResult {
 // "You can not save the additional guest more then N Person"
 QString personLimitText(int guests);
 QString noStayText();
+
+// The in-house guests of a room, one line each: the guest number, three
+// spaces, then title, first and last name (an empty part adds nothing).
+QStringList guestLines(Database& db, int roomNo);
+// The in-house guests of a room, counted as New counts them.
+int inHouseGuests(Database& db, int roomNo);
+// The columns the guest form loads, in the order it loads them.
+const QStringList& guestFormColumns();
+// One guest row by guest number (empty when gone).
+RecordSet readGuest(Database& db, const QString& guestNo);
 
 // The clerk's context names the clerk on the audit row.
 SharingGuestResult saveSharingGuest(Database& db, const ClerkContext& clerk, const SharingGuestData& d);

@@ -775,6 +775,135 @@ Money Database::scalarMoney(const QString& sql, const Params& params)
 
 bool Database::exists(const QString& sql, const Params& params) { return !query(sql, params).isEmpty(); }
 
+// ---------------------------------------------------------------- reading row by row
+
+int RowView::columnIndex(const QString& name) const
+{
+    for (int i = 0; i < m_columns->size(); ++i)
+        if (m_columns->at(i).compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+QVariant RowView::value(int column) const
+{
+    if (column < 0 || column >= columnCount())
+        return QVariant();
+    QVariant v = m_query->value(column);
+    if (m_numeric->value(column) && v.typeId() == QMetaType::QString) {
+        bool exact = false;
+        v = numericValue(v.toString(), exact);
+    }
+    return v;
+}
+
+Money RowView::money(int column) const
+{
+    if (column < 0 || column >= columnCount())
+        return Money();
+    // The driver's own text, where PostgreSQL gives one: exact.
+    return Money::fromSql(m_query->value(column));
+}
+
+QVariant RowView::value(const QString& name) const { return value(columnIndex(name)); }
+
+QVariantList RowView::values() const
+{
+    QVariantList out;
+    const int n = columnCount();
+    out.reserve(n);
+    for (int i = 0; i < n; ++i)
+        out << value(i);
+    return out;
+}
+
+qint64 Database::forEach(const QString& sql, const Params& params, const std::function<bool(const RowView&)>& row,
+                         const std::function<void(const QStringList& columns)>& columns)
+{
+    ++m_statements;
+    qint64 delivered = 0;
+    // Sends the selection and reads it; false when the connection was lost
+    // before any row went out (the caller may then send it once more).
+    auto attempt = [&](bool mayRetry) {
+        QSqlDatabase db = raw();
+        if (!db.isOpen())
+            throw plainError(DbErrorKind::ConnectionLost, sql, QStringLiteral("The database connection is not open"));
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        bool ok = false;
+        if (params.isEmpty()) {
+            ok = q.exec(sql);
+        } else {
+            if (!q.prepare(sql))
+                throw driverError(db, q.lastError(), sql);
+            for (int i = 0; i < params.size(); ++i)
+                q.bindValue(i, bindable(params[i]));
+            ok = q.exec();
+        }
+        if (!ok) {
+            const DbError e = driverError(db, q.lastError(), sql);
+            if (e.kind() == DbErrorKind::ConnectionLost && mayRetry)
+                return false;
+            throw e;
+        }
+        QStringList cols;
+        QVector<bool> numeric;
+        const QSqlRecord rec = q.record();
+        for (int i = 0; i < rec.count(); ++i) {
+            cols << rec.fieldName(i);
+            numeric << (m_settings.backend == Backend::PostgreSQL && rec.field(i).metaType().id() == QMetaType::Double);
+        }
+        const RowView view(q, cols, numeric);
+        if (columns)
+            columns(cols);
+        bool more = true;
+        while (more && q.next()) {
+            ++delivered;
+            more = row(view);
+        }
+        // A read cut short by the server (or by a statement sent meanwhile)
+        // ends with an error rather than looking like the end of the rows.
+        if (more && q.lastError().isValid() && q.lastError().type() != QSqlError::NoError) {
+            const DbError e = driverError(db, q.lastError(), sql);
+            if (e.kind() == DbErrorKind::ConnectionLost && mayRetry && delivered == 0)
+                return false;
+            throw e;
+        }
+        return true;
+    };
+    try {
+        if (m_lost) {
+            if (m_depth > 0)
+                throw plainError(DbErrorKind::ConnectionLost, sql,
+                                 QStringLiteral("The connection was lost earlier in this transaction"));
+            reconnect();
+        }
+        if (!attempt(m_depth == 0)) {
+            // Outside a transaction, nothing read yet: open the connection
+            // again and send the selection once more.
+            m_lost = true;
+            dropPrepared();
+            reconnect();
+            attempt(false);
+        }
+    } catch (DbError& e) {
+        if (e.kind() == DbErrorKind::ConnectionLost) {
+            m_lost = true;
+            dropPrepared();
+        }
+        e.setDuringWrite(m_depth > 0);
+        if (m_depth > 0) {
+            if (m_failure.isEmpty()) {
+                m_failure = e.message();
+                m_failureKind = e.kind();
+            }
+            m_rollbackOnly = true;
+        }
+        throw;
+    }
+    return delivered;
+}
+
 void Database::begin()
 {
     if (m_depth == 0) {

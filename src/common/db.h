@@ -208,6 +208,36 @@ private:
     QHash<qint64, QString> m_exact;
 };
 
+// One row of a result read row by row (Database::forEach): fields by position
+// (from 0) or by name (letter case ignored), as a RecordSet gives them. It
+// stands for the query's current row, so it is good only inside the call that
+// received it.
+class RowView {
+public:
+    int columnCount() const { return static_cast<int>(m_columns->size()); }
+    const QStringList& columns() const { return *m_columns; }
+    QString columnName(int i) const { return m_columns->value(i); }
+    int columnIndex(const QString& name) const;  // -1 when absent
+    QVariant value(int column) const;            // null past either end
+    QVariant value(const QString& name) const;   // null when absent
+    // The row's fields, one per column.
+    QVariantList values() const;
+    // The exact amount of a money column (NULL reads as zero), as
+    // RecordSet::money reads it.
+    Money money(int column) const;
+
+private:
+    friend class Database;
+    // numeric: per column, true for PostgreSQL's NUMERIC, which comes as text.
+    RowView(const QSqlQuery& q, const QStringList& columns, const QVector<bool>& numeric)
+        : m_query(&q), m_columns(&columns), m_numeric(&numeric)
+    {
+    }
+    const QSqlQuery* m_query;
+    const QStringList* m_columns;
+    const QVector<bool>* m_numeric;
+};
+
 // Value conversions shared by the record set and callers that hold a QVariant.
 QString variantText(const QVariant& v);
 double variantNumber(const QVariant& v);
@@ -234,6 +264,20 @@ public:
     // Statements. Every value goes in as a bound parameter ('?' placeholders).
     RecordSet query(const QString& sql, const Params& params = {});
     int exec(const QString& sql, const Params& params = {});  // rows affected
+    // Reads a selection row by row, front to back, handing each row to `row`
+    // until it returns false, and keeps none of them: a report of any length
+    // holds one row at a time. (PostgreSQL's driver sends a forward-only
+    // query in single-row mode, so the client never holds the whole result
+    // either.) Returns the number of rows handed on. While it runs, `row`
+    // sends no statement on this connection: PostgreSQL would drop the rest
+    // of the result for it. A connection lost before the first row is opened
+    // again and the selection sent once more, as for query(); a failure later
+    // throws. An exception from `row` ends the read and passes on. `columns`,
+    // when given, gets the column names before the first row, also when
+    // there is none. The statement time-out runs until the last row is read,
+    // time spent in `row` included.
+    qint64 forEach(const QString& sql, const Params& params, const std::function<bool(const RowView&)>& row,
+                   const std::function<void(const QStringList& columns)>& columns = {});
     QVariant scalar(const QString& sql, const Params& params = {});  // first column of first row, or null
     // The same read as an exact amount (a SUM of a money column, say): zero
     // for no row or NULL.

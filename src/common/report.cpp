@@ -6,6 +6,12 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <mutex>
+#include <thread>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QPointer>
 #include <memory>
@@ -147,17 +153,22 @@ void closeReportDatabase()
 namespace {
 
 // Everything a report is laid out from: its templates and rows, read once.
+// The main report's rows are left to a read as they are laid out when the
+// caller may stream them and the template allows it.
 struct Prepared {
     Template main;
+    bool streamed = false;
     QMap<QString, Template> subs;
     RecordSet rows;
+    QString selection;     // the main report's, with its values
+    Params params;
     QMap<QString, RecordSet> subRows;
     QMap<QString, Formulas> subFormulas;
     Formulas formulas;
     SubResolver resolve;
 };
 
-std::unique_ptr<Prepared> prepare(const ReportRequest& request)
+std::unique_ptr<Prepared> prepare(const ReportRequest& request, bool mayStream = false)
 {
     auto p = std::make_unique<Prepared>();
     p->main = loadTemplate(templatePath(request.templateName));
@@ -177,7 +188,11 @@ std::unique_ptr<Prepared> prepare(const ReportRequest& request)
 
     Database& d = reportDatabase();
     const bool own = request.selection.trimmed().isEmpty();
-    p->rows = readRows(d, own ? p->main.query : request.selection, own ? Params{} : request.params, p->main.name);
+    p->selection = own ? p->main.query : request.selection;
+    p->params = own ? Params{} : request.params;
+    p->streamed = mayStream && streams(p->main);
+    if (!p->streamed)
+        p->rows = readRows(d, p->selection, p->params, p->main.name);
 
     for (auto it = subs.begin(); it != subs.end(); ++it) {
         const SubReport* given = nullptr;
@@ -223,27 +238,204 @@ ReportDocument render(const ReportRequest& request)
     return doc;
 }
 
+namespace {
+
+// Rows handed from the thread that reads them to the thread that lays them
+// out, a batch at a time, with a few batches in between at most: the reader
+// waits rather than run ahead of the layout.
+class RowPipe {
+public:
+    // False once the other side has given up. Rows the layout is done with
+    // come back here, to be freed by the thread that read them.
+    bool put(QVector<QVariantList>&& batch)
+    {
+        std::vector<QVector<QVariantList>> done;
+        std::unique_lock<std::mutex> l(m_lock);
+        m_room.wait(l, [&] { return m_batches.size() < 4 || m_stopped; });
+        done.swap(m_done);
+        if (m_stopped)
+            return false;
+        m_batches.push_back(std::move(batch));
+        m_ready.notify_one();
+        l.unlock();
+        return true;
+    }
+    void giveBack(QVector<QVariantList>&& rows)
+    {
+        std::lock_guard<std::mutex> l(m_lock);
+        m_done.push_back(std::move(rows));
+    }
+    void dropGivenBack()
+    {
+        std::lock_guard<std::mutex> l(m_lock);
+        m_done.clear();
+    }
+    // False at the end of the rows (or when the reader gave up).
+    bool take(QVector<QVariantList>& batch)
+    {
+        std::unique_lock<std::mutex> l(m_lock);
+        m_ready.wait(l, [&] { return !m_batches.empty() || m_closed || m_stopped; });
+        if (m_batches.empty() || m_stopped)
+            return false;
+        batch = std::move(m_batches.front());
+        m_batches.pop_front();
+        m_room.notify_one();
+        return true;
+    }
+    void close()
+    {
+        std::lock_guard<std::mutex> l(m_lock);
+        m_closed = true;
+        m_ready.notify_all();
+    }
+    void stop()
+    {
+        std::lock_guard<std::mutex> l(m_lock);
+        m_stopped = true;
+        m_ready.notify_all();
+        m_room.notify_all();
+    }
+
+private:
+    std::mutex m_lock;
+    std::condition_variable m_ready, m_room;
+    std::deque<QVector<QVariantList>> m_batches;
+    std::vector<QVector<QVariantList>> m_done;
+    bool m_closed = false, m_stopped = false;
+};
+
+// One pass over the main report's rows as the database reads them, laid out
+// as they come: none is held longer than the layout needs it. A long report
+// is laid out on a thread of its own once its first rows are in, so reading
+// the next rows and laying out the last ones go on side by side (the
+// connection stays with the thread that opened it). A short one never
+// leaves the caller's thread.
+void streamPass(const Prepared& p, const QDateTime& printedAt, PageSink* pages, TableSink* table, int pageCount,
+                int* pagesLaidOut = nullptr)
+{
+    constexpr int kAlone = 2000;  // rows laid out on the caller's thread before the layout gets one of its own
+    constexpr int kBatch = 256;
+    StreamedLayout layout(p.main, p.formulas, p.resolve, printedAt, pages, table, pageCount);
+    RowPipe pipe;
+    std::thread worker;
+    std::exception_ptr failed;
+    QVector<QVariantList> batch;
+    qint64 rows = 0;
+    auto join = [&] {
+        if (worker.joinable())
+            worker.join();
+    };
+    try {
+        if (!p.selection.trimmed().isEmpty()) {
+            reportDatabase().forEach(
+                p.selection, p.params,
+                [&](const RowView& row) {
+                    if (++rows <= kAlone) {
+                        layout.row(row.values());
+                        return true;
+                    }
+                    if (!worker.joinable()) {
+                        layout.setRecycler([&](QVector<QVariantList>&& gone) { pipe.giveBack(std::move(gone)); });
+                        worker = std::thread([&] {
+                            try {
+                                QVector<QVariantList> next;
+                                while (pipe.take(next))
+                                    for (QVariantList& r : next)
+                                        layout.row(std::move(r));
+                            } catch (...) {
+                                failed = std::current_exception();
+                                pipe.stop();
+                            }
+                        });
+                    }
+                    batch << row.values();
+                    if (batch.size() >= kBatch && !pipe.put(std::exchange(batch, {})))
+                        return false;  // the layout failed: read no further
+                    return true;
+                },
+                [&](const QStringList& columns) { layout.columns(columns); });
+        }
+        if (!batch.isEmpty())
+            pipe.put(std::move(batch));
+        pipe.close();
+        join();
+    } catch (const DbError& e) {
+        pipe.stop();
+        join();
+        throw ReportError(QStringLiteral("The report %1 cannot read its data: %2").arg(p.main.name, e.message()));
+    } catch (...) {
+        pipe.stop();
+        join();
+        throw;
+    }
+    layout.setRecycler({});
+    pipe.dropGivenBack();
+    if (failed)
+        std::rethrow_exception(failed);
+    layout.finish();
+    if (pagesLaidOut)
+        *pagesLaidOut = layout.pages();
+}
+
+// Counts pages and forgets them.
+class PageCounter : public PageSink {
+public:
+    void page(ReportPage&&, int, int) override {}
+};
+
+}  // namespace
+
 void exportReport(const ReportRequest& request, Destination destination, const QString& path)
 {
     if (path.trimmed().isEmpty())
         throw ReportError(QStringLiteral("The report %1 names no file to write.").arg(request.templateName));
-    const auto p = prepare(request);
+    if (destination != Destination::Pdf && destination != Destination::Workbook && destination != Destination::Csv)
+        throw ReportError(QStringLiteral("The report %1 cannot be written to a file that way.").arg(request.templateName));
+    // A report laid out as its rows come reads them as it goes; another is
+    // read whole first, as the layout needs all of its rows at once anyway.
+    const auto p = prepare(request, true);
     const QString title = titleOf(request, p->main);
     const QDateTime now = QDateTime::currentDateTime();
-    switch (destination) {
-    case Destination::Pdf:
-        writeReportPdf(p->main, p->rows, p->formulas, p->resolve, now, path, title);
-        return;
-    case Destination::Workbook:
-    case Destination::Csv: {
+    if (!p->streamed) {
+        if (destination == Destination::Pdf) {
+            writeReportPdf(p->main, p->rows, p->formulas, p->resolve, now, path, title);
+            return;
+        }
         auto writer = destination == Destination::Workbook ? workbookWriter(path, title) : csvWriter(path);
         layoutReport(p->main, p->rows, p->formulas, p->resolve, now, nullptr, writer.get());
         writer->finish();
         return;
     }
-    default:
-        throw ReportError(QStringLiteral("The report %1 cannot be written to a file that way.").arg(request.templateName));
+    if (destination == Destination::Pdf) {
+        // A page count shown as a field is filled in when the file is
+        // complete; one that an expression reads takes a first pass that only counts.
+        int count = 0;
+        if (p->main.usesPageCount() && !pageCountInFieldsOnly(p->main)) {
+            PageCounter counter;
+            streamPass(*p, now, &counter, nullptr, 0, &count);
+        }
+        PdfPageSink sink(path, p->main.pageSize, title);
+        streamPass(*p, now, &sink, nullptr, count);
+        sink.finish();
+        return;
     }
+    auto writer = destination == Destination::Workbook ? workbookWriter(path, title) : csvWriter(path);
+    streamPass(*p, now, nullptr, writer.get(), 0);
+    writer->finish();
+}
+
+void renderInto(const ReportRequest& request, ReportDocument& doc, PageSink* pages, TableSink* table)
+{
+    const auto p = prepare(request);
+    doc.title = titleOf(request, p->main);
+    doc.templateName = p->main.name;
+    doc.pageSize = p->main.pageSize;
+    doc.margins = p->main.margins;
+    const QDateTime now = QDateTime::currentDateTime();
+    // A template that shows the page count has its pages counted first (a
+    // pass that keeps nothing), so that the first page already says "of 12".
+    const int count = p->main.usesPageCount() ? countPages(p->main, p->rows, p->formulas, p->resolve, now) : 0;
+    layoutReport(p->main, p->rows, p->formulas, p->resolve, now, pages, table, count);
 }
 
 // ---------------------------------------------------------------- formula texts

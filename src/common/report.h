@@ -97,6 +97,11 @@ ReportDocument render(const ReportRequest& request);
 // Reads the data and writes the report to `path` as the destination (Pdf,
 // Workbook or Csv) says, streaming: no page is kept once written. Throws ReportError.
 void exportReport(const ReportRequest& request, Destination destination, const QString& path);
+// Reads the data and lays the report out into the sinks (either may be
+// null), each page handed over as soon as it is full: what a preview that
+// shows its first page at once is fed from. `doc` gets the report's title,
+// template name, page size and margins first. Throws ReportError.
+void renderInto(const ReportRequest& request, ReportDocument& doc, PageSink* pages, TableSink* table);
 
 // ---------------------------------------------------------------- formula texts
 

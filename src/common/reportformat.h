@@ -33,6 +33,22 @@ enum class ColumnType { Empty, Number, Date, DateTime, Text, Other };
 // prints blank, sorts first and tests as null. Returns the types.
 QVector<ColumnType> typeColumns(QVector<QVariantList>& rows, int columnCount, bool blankDates);
 
+// The same in two steps, for rows that come one at a time: the types decided
+// from the rows at hand (the first of a long report), then each row turned
+// as typeColumns turns it. A later value that does not fit its column's type
+// (a text among dates) stays as it came.
+struct ColumnTyping {
+    struct Column {
+        ColumnType type = ColumnType::Empty;
+        bool textDates = false;   // dates came as text
+        bool dateOnly = false;    // dates without a time of day
+    };
+    QVector<Column> columns;
+    QVector<ColumnType> types() const;
+};
+ColumnTyping decideColumnTypes(const QVector<QVariantList>& rows, int columnCount);
+void applyColumnTypes(QVariantList& row, const ColumnTyping& typing, bool blankDates);
+
 // A formula value as printed: a text that is exactly a "no date" in one of the
 // program's date texts ("01-Jan-1900", "01/01/1900", "1900-01-01") prints blank.
 QString formulaShown(const QString& value, bool blankDates);

@@ -2,17 +2,17 @@
 
 #include "globals.h"
 #include "helpers.h"
+#include "reportpdf.h"
+#include "reporttext.h"
 
 #include <QFileInfo>
 #include <QFont>
-#include <QFontMetricsF>
 #include <QHash>
-#include <QImage>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -22,13 +22,11 @@ namespace hotel::report {
 
 namespace {
 
-constexpr double kMmPerPoint = 25.4 / 72.0;
 constexpr double kLineSpacing = 1.3;       // line height as a multiple of the font size
 constexpr double kGap = 2.0;               // mm between elements placed one after another in a row
 constexpr double kDefaultColumnWidth = 25.0;
 constexpr double kRuleHeight = 1.5;        // mm a rule takes in the flow
 constexpr double kTextCell = 1.8;          // mm per character of the text output
-constexpr double kMeasureDpi = 1200.0;     // the resolution text is measured at
 const QChar kPageNumberMark(0xE000);
 const QChar kPageCountMark(0xE001);
 
@@ -36,54 +34,51 @@ double lineHeight(double size) { return size * kMmPerPoint * kLineSpacing; }
 
 // ------------------------------------------------------------------ measuring
 
-// A font's metrics at a fixed high resolution, kept per font: widths in mm
-// come out the same on the screen, the PDF and the printer.
+bool isMark(QChar c) { return c == kPageNumberMark || c == kPageCountMark; }
+
+// A font at a size, measuring in mm with the advances every output draws with
+// (reporttext.h): widths come out the same on the screen, the PDF and the printer.
 class Measure {
 public:
-    static Measure& of(const QString& family, double size, bool bold, bool italic)
+    static Measure of(const QString& family, double size, bool bold, bool italic)
     {
-        thread_local QHash<QString, std::shared_ptr<Measure>> cache;
-        const QString key = family + QLatin1Char('\x1f') + QString::number(size) + (bold ? u'b' : u'-') + (italic ? u'i' : u'-');
-        auto it = cache.find(key);
-        if (it == cache.end())
-            it = cache.insert(key, std::make_shared<Measure>(family, size, bold, italic));
-        return **it;
+        return Measure(FontFace::of(family, bold, italic), size);
     }
-
-    Measure(const QString& family, double size, bool bold, bool italic) : m_device(8, 8, QImage::Format_Mono)
-    {
-        m_device.setDotsPerMeterX(qRound(kMeasureDpi / 0.0254));
-        m_device.setDotsPerMeterY(qRound(kMeasureDpi / 0.0254));
-        QFont f(family);
-        f.setPointSizeF(size);
-        f.setBold(bold);
-        f.setItalic(italic);
-        m_metrics = std::make_unique<QFontMetricsF>(f, &m_device);
-        m_widest = m_metrics->maxWidth() * 25.4 / kMeasureDpi;
-    }
+    Measure(const FontFace& face, double size) : m_face(&face), m_mmPerEm(size * kMmPerPoint) {}
 
     double width(const QString& text) const
     {
         if (text.isEmpty())
             return 0;
-        return m_metrics->horizontalAdvance(text) * 25.4 / kMeasureDpi;
+        if (!m_face->isValid())
+            return text.size() * 0.5 * m_mmPerEm;
+        if (hasMark(text))
+            return m_face->width(unmarked(text)) * m_mmPerEm;
+        return m_face->width(text) * m_mmPerEm;
     }
 
     // The longest start of `text` that fits `width` mm.
     QString cut(const QString& text, double width) const
     {
-        // Most values are far shorter than their column: no need to measure those.
-        if (text.size() * m_widest <= width || this->width(text) <= width + 0.01)
+        if (text.isEmpty())
             return text;
-        int lo = 0, hi = int(text.size());
-        while (lo < hi) {
-            const int mid = (lo + hi + 1) / 2;
-            if (this->width(text.left(mid)) <= width + 0.01)
-                lo = mid;
-            else
-                hi = mid - 1;
+        const double room = (width + 0.01) / m_mmPerEm;
+        if (!m_face->isValid()) {
+            const int n = qMax(0, int(room / 0.5));
+            return n >= text.size() ? text : text.left(n);
         }
-        return text.left(lo);
+        if (hasMark(text)) {
+            // A page number still to come counts as three digits.
+            double w = 0;
+            for (int i = 0; i < text.size(); ++i) {
+                w += isMark(text[i]) ? 3 * m_face->width(u"0") : m_face->width(QStringView(text).mid(i, 1));
+                if (w > room)
+                    return text.left(i);
+            }
+            return text;
+        }
+        const int n = m_face->fit(text, room);
+        return n >= text.size() ? text : text.left(n);
     }
 
     // Lines that fit `width` mm, broken at blanks where it can, inside a word where it must.
@@ -111,19 +106,36 @@ public:
     }
 
 private:
-    QImage m_device;
-    std::unique_ptr<QFontMetricsF> m_metrics;
-    double m_widest = 0;  // mm: the widest character of the font
+    static bool hasMark(const QString& text)
+    {
+        for (QChar c : text)
+            if (isMark(c))
+                return true;
+        return false;
+    }
+    static QString unmarked(QString text)
+    {
+        text.replace(kPageNumberMark, QStringLiteral("000"));
+        text.replace(kPageCountMark, QStringLiteral("000"));
+        return text;
+    }
+
+    const FontFace* m_face;
+    double m_mmPerEm;
 };
 
 // ------------------------------------------------------------------ data
 
 // The rows of one report or sub-report, in printing order, with each
-// column's type decided once.
+// column's type decided once, and each row's group keys. A report read whole
+// holds all its rows; a report laid out as its rows come holds those from
+// `base` on, the ones it may still look at.
 struct Rows {
     QStringList columns;
     QHash<QString, int> index;  // lower-case name -> position
-    QVector<QVariantList> rows;
+    QVector<QVariantList> rows; // rows base, base + 1, ...
+    QVector<QVector<QVariant>> keys;  // per group level, per row held: the group's key
+    int base = 0;
     QVector<ColumnType> types;
 
     void setColumns(const QStringList& c)
@@ -133,15 +145,48 @@ struct Rows {
         for (int i = int(c.size()) - 1; i >= 0; --i)
             index.insert(c[i].toLower(), i);
     }
-    int column(const QString& name) const { return index.value(name.toLower(), -1); }
-    QVariant value(int row, int c) const
+    int column(const QString& name) const
     {
-        if (row < 0 || row >= rows.size() || c < 0)
-            return {};
-        return rows[row].value(c);
+        auto it = index.constFind(name);
+        if (it != index.constEnd())
+            return *it;
+        return index.value(name.toLower(), -1);
     }
-    QVariant value(int row, const QString& name) const { return value(row, column(name)); }
-    int size() const { return int(rows.size()); }
+    // The row's field, or null for a row not held (or none) or a column not there.
+    const QVariant& cell(int row, int c) const
+    {
+        static const QVariant none;
+        const int k = row - base;
+        if (k < 0 || k >= rows.size() || c < 0)
+            return none;
+        const QVariantList& r = rows[k];
+        return c < r.size() ? r[c] : none;
+    }
+    QVariant value(int row, int c) const { return cell(row, c); }
+    QVariant value(int row, const QString& name) const { return cell(row, column(name)); }
+    const QVariant& key(int level, int row) const { return keys[level][row - base]; }
+    // Rows seen so far (held or let go).
+    int size() const { return base + int(rows.size()); }
+    bool holds(int row) const { return row >= base && row < size(); }
+    // Lets the rows before `row` go, a good many at a time (to `recycle`
+    // when there is one, else they are freed here).
+    void releaseBefore(int row, const std::function<void(QVector<QVariantList>&&)>& recycle = {})
+    {
+        const int k = qMin(row, size()) - base;
+        if (k < 256 || k * 2 < rows.size())
+            return;
+        if (recycle) {
+            QVector<QVariantList> gone;
+            gone.reserve(k);
+            for (int i = 0; i < k; ++i)
+                gone << std::move(rows[i]);
+            recycle(std::move(gone));
+        }
+        rows.remove(0, k);
+        for (QVector<QVariant>& v : keys)
+            v.remove(0, k);
+        base += k;
+    }
 };
 
 // A detail column as the layout places it.
@@ -161,6 +206,8 @@ struct ColumnSpec {
     const Element* element = nullptr;        // the column statement (expression, fields, visible=)
     const ExprNode* node = nullptr;          // what its totals add up: the column, or its expression
     std::shared_ptr<ExprNode> owned;         // the column node, when it is not the statement's expression
+    mutable int slot = -1;                   // the selection column's position, found once per row set
+    mutable const void* slotOwner = nullptr;
 };
 
 ColumnSpec columnFrom(const Element& e, const QString& name, double defaultX)
@@ -190,7 +237,7 @@ std::shared_ptr<ExprNode> columnNode(const QString& name)
 struct Block {
     double height = 0;
     QVector<ReportItem> items;   // x from the content's left edge, y from the block's top
-    QVector<double> breaks;      // row boundaries (y) where the block may be split over pages
+    QVarLengthArray<double, 4> breaks;  // row boundaries (y) where the block may be split over pages
     bool keepWithNext = false;
     bool newPageBefore = false;
     bool newPageAfter = false;
@@ -216,6 +263,10 @@ struct Acc {
     qint64 count = 0;
     bool integral = true;
     QVariant min, max;
+    // When min and max hold numbers, their values: a number is then weighed
+    // against them as compareReportValues would, without its general way.
+    bool minNumber = false, maxNumber = false;
+    double minX = 0, maxX = 0;
 
     void add(const QVariant& v, bool countRows)
     {
@@ -226,16 +277,23 @@ struct Acc {
         if (!v.isValid() || v.isNull() || (v.typeId() == QMetaType::QString && v.toString().trimmed().isEmpty()))
             return;
         ++count;
-        bool ok = false;
-        const double x = numberValue(v, &ok);
+        const bool number = isNumberValue(v);
+        bool ok = number;
+        const double x = number ? v.toDouble() : numberValue(v, &ok);
         if (ok) {
             sum += x;
             integral = integral && x == std::floor(x);
         }
-        if (!min.isValid() || compareReportValues(v, min) < 0)
+        if (!min.isValid() || (number && minNumber ? x < minX : compareReportValues(v, min) < 0)) {
             min = v;
-        if (!max.isValid() || compareReportValues(v, max) > 0)
+            minNumber = number;
+            minX = x;
+        }
+        if (!max.isValid() || (number && maxNumber ? x > maxX : compareReportValues(v, max) > 0)) {
             max = v;
+            maxNumber = number;
+            maxX = x;
+        }
     }
     QVariant result(AggKind k) const
     {
@@ -250,6 +308,12 @@ struct Acc {
     }
 };
 
+struct PlainFont {
+    bool bold = false, italic = false;
+    double size = 0;
+    std::optional<double> h;
+};
+
 struct Report {
     const Template* t = nullptr;
     Rows data;
@@ -259,16 +323,26 @@ struct Report {
     double x = 0;                     // left edge, from the content's left edge
     QVector<ColumnSpec> columns;
     int depth = 0;
-    QVector<QVector<QVariant>> keys;  // per group level, per row: the group's key
     QVector<const Band*> headers, footers;
     const Band* detail = nullptr;
     mutable QVector<QVariant> running;  // the running totals' values at the current row
     mutable QVector<Acc> runningAcc;
     // Aggregates already worked out: (node, from, to) -> state.
     mutable QHash<QString, Acc> cache;
-    // Brought/carried forward: per node, the state over rows [0, upTo).
+    // Totals from the first row: per node, the state over rows [0, upTo). A
+    // report laid out as its rows come carries every total it may show this
+    // way, so that the rows can go once they are on a page.
     mutable QHash<const void*, QPair<int, Acc>> prefix;
+    // {sum:x} and {count:x}: one node per column, so their totals are kept.
+    mutable QHash<QString, std::shared_ptr<ExprNode>> fieldNodes;
     TableSink* table = nullptr;        // the main report's table, when one is wanted
+    bool streaming = false;            // rows come one at a time and go once nothing needs them
+    std::function<void(QVector<QVariantList>&&)> recycle;  // rows let go, back to whoever made them
+    mutable int plainDetail = -1;      // the detail band is plain columns (see plainRow); -1 not known yet
+    mutable QVector<PlainFont> plainFonts;
+    ColumnTyping typing;               // streaming: the column types, decided from the first rows
+    QVector<bool> headerNeedsEnd;      // per group level: its header reads its group's rows ahead
+    QVector<bool> groupNeedsRows;      // per group level: its bands read its group's rows
 };
 
 struct Scope {
@@ -279,6 +353,151 @@ struct Scope {
     const PageState* page = nullptr;  // page bands of the main report
     bool groupBand = false;
 };
+
+// ------------------------------------------------------------------ what a template reads
+
+// A classic field as written ("sum:rent|0.00", "count"): its word in lower
+// case and the column it names, without the pattern.
+struct FieldWord {
+    QString word;    // "sum", "count" or the whole field in lower case
+    QString column;
+};
+
+FieldWord fieldWord(const QString& raw)
+{
+    QString tok = raw.trimmed();
+    const int bar = int(tok.indexOf(QLatin1Char('|')));
+    if (bar >= 0)
+        tok = tok.left(bar).trimmed();
+    const QString low = tok.toLower();
+    if (low.startsWith(QLatin1String("sum:")))
+        return {QStringLiteral("sum"), tok.mid(4).trimmed()};
+    if (low == QLatin1String("count"))
+        return {QStringLiteral("count"), QString()};
+    if (low.startsWith(QLatin1String("count:")))
+        return {QStringLiteral("count"), tok.mid(6).trimmed()};
+    return {low, QString()};
+}
+
+void eachAggregate(const ExprNode* n, const std::function<void(const ExprNode&)>& f)
+{
+    if (!n)
+        return;
+    if (n->kind == ExprNode::Aggregate)
+        f(*n);
+    for (const auto& a : n->args)
+        eachAggregate(a.get(), f);
+}
+
+bool hasAggregate(const ExprNode* n)
+{
+    bool any = false;
+    eachAggregate(n, [&](const ExprNode&) { any = true; });
+    return any;
+}
+
+AggScope scopeWord(const QString& word)
+{
+    static const QHash<QString, AggScope> words = {{"group", AggScope::Group},     {"report", AggScope::Report},
+                                                   {"page", AggScope::Page},       {"brought", AggScope::Brought},
+                                                   {"carried", AggScope::Carried}};
+    return words.value(word, AggScope::Default);
+}
+
+// What a band's totals read: each aggregate with its scope, and whether a
+// cross-tab runs over its rows.
+struct BandReads {
+    QVector<AggScope> scopes;    // of every aggregate, total field and totals row
+    QVector<const ExprNode*> args;  // what the expression aggregates add up (null: rows counted)
+    QStringList fieldColumns;    // {sum:x}, {count:x}
+    bool crossTab = false;
+    bool nested = false;         // an aggregate of an aggregate
+
+    bool any() const { return !scopes.isEmpty() || crossTab; }
+};
+
+BandReads readsOf(const Band& b)
+{
+    BandReads out;
+    auto expr = [&](const Expr& e) {
+        eachAggregate(e.root(), [&](const ExprNode& n) {
+            out.scopes << n.scope;
+            const ExprNode* arg = n.args.isEmpty() ? nullptr : n.args.first().get();
+            out.args << arg;
+            out.nested = out.nested || hasAggregate(arg);
+        });
+    };
+    auto parts = [&](const TextParts& ps) {
+        for (const TextPart& p : ps) {
+            if (p.kind == TextPart::Expression) {
+                expr(p.expr);
+            } else if (p.kind == TextPart::Field) {
+                const FieldWord f = fieldWord(p.text);
+                if (f.word == QLatin1String("sum") || f.word == QLatin1String("count")) {
+                    out.scopes << AggScope::Default;
+                    if (!f.column.isEmpty())
+                        out.fieldColumns << f.column;
+                }
+            }
+        }
+    };
+    expr(b.visible);
+    for (const Element& e : b.elements) {
+        expr(e.visible);
+        expr(e.value);
+        parts(e.parts);
+        if (e.kind == Element::Totals)
+            out.scopes << scopeWord(e.name);
+        if (e.kind == Element::CrossTab) {
+            out.crossTab = true;
+            for (const Expr* x : {&e.rowKey, &e.columnKey, &e.cell})
+                expr(*x);
+        }
+    }
+    return out;
+}
+
+// Whether a band of this kind may read totals of that scope while the
+// report's rows come one at a time: nothing before the report footer may
+// need the rows of the whole report.
+bool streamsWith(BandKind kind, AggScope scope)
+{
+    switch (kind) {
+    case BandKind::ReportFooter:
+        return true;
+    case BandKind::GroupHeader:
+    case BandKind::GroupFooter:
+        return scope == AggScope::Default || scope == AggScope::Group || scope == AggScope::Brought;
+    case BandKind::PageHeader:
+    case BandKind::PageFooter:
+        return scope == AggScope::Page || scope == AggScope::Brought || scope == AggScope::Carried;
+    case BandKind::ReportHeader:
+    case BandKind::Detail:
+        return scope == AggScope::Brought;
+    }
+    return false;
+}
+
+bool templateStreams(const Template& t)
+{
+    for (const Group& g : t.groups)
+        if (g.order != Group::AsSelected || hasAggregate(g.by.root()) || hasAggregate(g.sort.root()))
+            return false;
+    for (const RunningTotal& rt : t.runningTotals)
+        if (hasAggregate(rt.expr.root()))
+            return false;
+    for (const Band& b : t.bands) {
+        const BandReads reads = readsOf(b);
+        if (reads.nested)
+            return false;
+        if (reads.crossTab && b.kind != BandKind::GroupHeader && b.kind != BandKind::GroupFooter)
+            return false;
+        for (AggScope sc : reads.scopes)
+            if (!streamsWith(b.kind, sc))
+                return false;
+    }
+    return true;
+}
 
 class Layout;
 
@@ -308,23 +527,22 @@ class Layout {
 public:
     Layout(const SubResolver& subs, const QDateTime& printedAt) : m_subs(subs), m_printedAt(printedAt) {}
 
-    // Types, sorts and keys the rows, resolves the columns.
+    // Types, sorts and keys the rows, resolves the columns: a report read whole.
     void prepare(Report& r, const QStringList& columns, QVector<QVariantList> rows) const
     {
         const Template& t = *r.t;
         r.data.setColumns(columns);
         r.data.rows = std::move(rows);
+        r.data.base = 0;
         r.data.types = typeColumns(r.data.rows, int(columns.size()), t.blankDates);
         const int n = r.data.size();
         const int levels = int(t.groups.size());
-        r.keys.resize(levels);
+        r.data.keys = QVector<QVector<QVariant>>(levels);
         for (int l = 0; l < levels; ++l) {
-            const Group& g = t.groups[l];
-            QVector<QVariant>& k = r.keys[l];
+            QVector<QVariant>& k = r.data.keys[l];
             k.resize(n);
-            const int c = g.by.isEmpty() ? r.data.column(g.column) : -1;
             for (int i = 0; i < n; ++i)
-                k[i] = g.by.isEmpty() ? r.data.value(i, c) : g.by.eval(Cx(*this, Scope{&r, i, 0, n}));
+                k[i] = groupKey(r, l, i);
         }
         // Sorted by the groups (stable: rows keep the selection's order inside a group).
         bool sorted = false, ownSort = false;
@@ -346,7 +564,7 @@ public:
                     if (bySortKeys && !sortKeys[l].isEmpty())
                         c = compareReportValues(sortKeys[l][a], sortKeys[l][b]);
                     if (c == 0)
-                        c = compareReportValues(r.keys[l][a], r.keys[l][b]);
+                        c = compareReportValues(r.data.keys[l][a], r.data.keys[l][b]);
                     if (c != 0)
                         return g.order == Group::Descending ? c > 0 : c < 0;
                 }
@@ -367,7 +585,7 @@ public:
                 v = std::move(x);
             };
             for (int l = 0; l < levels; ++l) {
-                reorder(r.keys[l]);
+                reorder(r.data.keys[l]);
                 reorder(sortKeys[l]);
             }
         };
@@ -394,6 +612,44 @@ public:
                 order(true);
             }
         }
+        setUp(r);
+    }
+
+    // The same for a report laid out as its rows come: the column types are
+    // decided from the first rows (`first`, or `all` when every row is at
+    // hand), which the later ones follow.
+    void begin(Report& r, const QStringList& columns, QVector<QVariantList> first,
+               const QVector<QVariantList>* all = nullptr) const
+    {
+        const Template& t = *r.t;
+        r.streaming = true;
+        r.data.setColumns(columns);
+        r.data.base = 0;
+        r.data.rows.clear();
+        r.data.keys = QVector<QVector<QVariant>>(int(t.groups.size()));
+        r.typing = decideColumnTypes(all ? *all : first, int(columns.size()));
+        r.data.types = r.typing.types();
+        for (QVariantList& row : first)
+            admit(r, std::move(row));
+        setUp(r);
+    }
+
+    // One more row of a report laid out as its rows come.
+    void admit(Report& r, QVariantList&& row) const
+    {
+        applyColumnTypes(row, r.typing, r.t->blankDates);
+        r.data.rows << std::move(row);
+        const int i = r.data.size() - 1;
+        for (int l = 0; l < r.data.keys.size(); ++l)
+            r.data.keys[l] << groupKey(r, l, i);
+    }
+
+    // What every report needs before its first row is laid out: its bands,
+    // columns and table, and for one laid out as its rows come, which rows
+    // its bands read and the totals it keeps from the first row.
+    void setUp(Report& r) const
+    {
+        const Template& t = *r.t;
         r.headers.clear();
         r.footers.clear();
         for (const Group& g : t.groups) {
@@ -412,29 +668,82 @@ public:
             }
             r.table->columns(captions, formats);
         }
+        r.headerNeedsEnd = QVector<bool>(t.groups.size(), false);
+        r.groupNeedsRows = QVector<bool>(t.groups.size(), false);
+        if (!r.streaming)
+            return;
+        auto keep = [&](const void* key) { r.prefix.insert(key, qMakePair(0, Acc())); };
+        for (int l = 0; l < t.groups.size(); ++l) {
+            if (r.headers[l] && readsOf(*r.headers[l]).any())
+                r.headerNeedsEnd[l] = r.groupNeedsRows[l] = true;
+            if (r.footers[l] && readsOf(*r.footers[l]).any())
+                r.groupNeedsRows[l] = true;
+        }
+        for (const Band& b : t.bands) {
+            const BandReads reads = readsOf(b);
+            for (const ExprNode* arg : reads.args)
+                keep(arg ? static_cast<const void*>(arg) : static_cast<const void*>(&r));
+            for (const QString& c : reads.fieldColumns)
+                keep(fieldNode(r, c));
+        }
+        for (const ColumnSpec& c : r.columns)
+            if ((c.sum || c.count) && c.node)
+                keep(c.node);
     }
 
-    // One report's content (everything but its page header and footer), block by block.
+    // The node of a classic {sum:x} or {count:x} field: one per column.
+    const ExprNode* fieldNode(const Report& r, const QString& column) const
+    {
+        auto& node = r.fieldNodes[column.toLower()];
+        if (!node)
+            node = columnNode(column);
+        return node.get();
+    }
+
+    // One report's content (everything but its page header and footer),
+    // block by block, from rows all at hand.
     void content(const Report& r, bool main, const Emit& out) const
     {
-        const int n = r.data.size();
+        Run run{&r, main, out};
+        pump(run, true);
+        finish(run);
+    }
+
+    // A report's content as far as its rows go: lays out each row once what
+    // it needs of the rows after it is there (with `final`, all are).
+    struct Run {
+        const Report* r = nullptr;
+        bool main = false;
+        Emit out;
+        bool started = false;
+        int next = 0;             // the row to lay out next
+        QVector<int> groupStart;  // per level: the first row of its group now open
+        int scanned = 0;          // rows after `next` known to be in its group (a header waiting for its end)
+    };
+
+    void pump(Run& run, bool final) const
+    {
+        const Report& r = *run.r;
         const Template& t = *r.t;
-        Scope all{&r, n > 0 ? 0 : -1, 0, n};
-        if (const Band* b = t.band(BandKind::ReportHeader)) {
-            bandBlocks(*b, all, [&](Block&& blk) {
-                blk.reportHeader = main;
-                out(std::move(blk));
-            });
-        }
         const int levels = int(t.groups.size());
-        QVector<int> groupStart(levels, 0);
-        auto groupEnd = [&](int level, int start) {
-            int e = start + 1;
-            while (e < n && sameGroup(r, level, start, e))
-                ++e;
-            return e;
-        };
-        for (int i = 0; i < n; ++i) {
+        if (!run.started) {
+            if (!final && r.data.size() == 0)
+                return;
+            run.started = true;
+            run.groupStart = QVector<int>(levels, 0);
+            const int n = r.data.size();
+            if (const Band* b = t.band(BandKind::ReportHeader)) {
+                bandBlocks(*b, Scope{&r, n > 0 ? 0 : -1, 0, n}, [&](Block&& blk) {
+                    blk.reportHeader = run.main;
+                    run.out(std::move(blk));
+                });
+            }
+        }
+        for (;;) {
+            const int n = r.data.size();
+            const int i = run.next;
+            if (i >= n)
+                return;
             int changed = levels;  // the outermost level that starts a new group at row i
             if (i == 0) {
                 changed = 0;
@@ -445,19 +754,35 @@ public:
                         break;
                     }
             }
+            if (!final) {
+                // A header that reads its group's rows waits until the group is all there.
+                int outer = -1;
+                for (int l = changed; l < levels && outer < 0; ++l)
+                    if (r.headerNeedsEnd.value(l) && r.headers[l])
+                        outer = l;
+                if (outer >= 0) {
+                    int e = qMax(i + 1, run.scanned);
+                    while (e < n && sameGroup(r, outer, i, e))
+                        ++e;
+                    run.scanned = e;
+                    if (e >= n)
+                        return;
+                }
+            }
+            run.scanned = 0;
             if (i > 0)
                 for (int l = levels - 1; l >= changed; --l)
-                    footer(r, l, groupStart[l], i, out);
+                    footer(r, l, run.groupStart[l], i, run.out);
             resetRunning(r, changed, i == 0);
             for (int l = changed; l < levels; ++l) {
-                groupStart[l] = i;
+                run.groupStart[l] = i;
                 if (const Band* b = r.headers[l]) {
-                    // Its end is looked for only when the header shows a group aggregate.
                     Scope s{&r, i, i, i + 1, nullptr, true};
-                    s.to = groupEnd(l, i);
+                    if (!r.streaming || r.headerNeedsEnd.value(l))
+                        s.to = groupEnd(r, l, i);
                     bandBlocks(*b, s, [&](Block&& blk) {
                         blk.keepWithNext = true;
-                        out(std::move(blk));
+                        run.out(std::move(blk));
                     });
                 }
             }
@@ -465,21 +790,62 @@ public:
             if (r.detail) {
                 const Scope s{&r, i, 0, n};
                 bandBlocks(*r.detail, s, [&](Block&& blk) {
-                    blk.detail = main;
-                    out(std::move(blk));
+                    blk.detail = run.main;
+                    run.out(std::move(blk));
                 }, true);
             }
+            run.next = i + 1;
         }
+    }
+
+    void finish(Run& run) const
+    {
+        const Report& r = *run.r;
+        const Template& t = *r.t;
+        const int n = r.data.size();
+        if (!run.started)
+            pump(run, true);
+        const int levels = int(t.groups.size());
         if (n > 0)
             for (int l = levels - 1; l >= 0; --l)
-                footer(r, l, groupStart[l], n, out);
+                footer(r, l, run.groupStart[l], n, run.out);
         if (const Band* b = t.band(BandKind::ReportFooter))
-            bandBlocks(*b, Scope{&r, n > 0 ? n - 1 : -1, 0, n}, out);
+            bandBlocks(*b, Scope{&r, n > 0 ? n - 1 : -1, 0, n}, run.out);
+    }
+
+    // The first row a report laid out as its rows come still needs: the row
+    // before the next (a group's change is seen against it) and the open groups
+    // whose bands read their rows.
+    int oldestNeeded(const Run& run) const
+    {
+        int keep = qMax(0, run.next - 1);
+        for (int l = 0; l < run.r->groupNeedsRows.size() && l < run.groupStart.size(); ++l)
+            if (run.r->groupNeedsRows[l])
+                keep = qMin(keep, run.groupStart[l]);
+        return keep;
+    }
+
+    // Lets the rows before `row` go, once every total kept from the first row
+    // has taken them in.
+    void release(const Report& r, int row) const
+    {
+        Report& w = const_cast<Report&>(r);
+        if (row - w.data.base < 256)
+            return;
+        for (auto it = w.prefix.begin(); it != w.prefix.end(); ++it) {
+            const ExprNode* arg = it.key() == static_cast<const void*>(&r) ? nullptr
+                                                                          : static_cast<const ExprNode*>(it.key());
+            runAcc(r, it->second, arg, !arg, it->first, qMax(it->first, row));
+            it->first = qMax(it->first, row);
+        }
+        w.data.releaseBefore(row, w.recycle);
+        w.cache.clear();
     }
 
     // A band's blocks for one scope: usually one; a sub-report or cross-tab in
     // it adds its own. `detail`: the band is the detail band of its report.
     void bandBlocks(const Band& band, const Scope& s, const Emit& out, bool detail = false) const;
+    bool plainRow(const Band& band, const Scope& s, const Emit& out) const;
 
     QVariant identifier(const Scope& s, const QString& name) const;
     QVariant aggregate(const ExprNode& node, const Scope& s) const;
@@ -491,9 +857,33 @@ private:
     bool sameGroup(const Report& r, int level, int a, int b) const
     {
         for (int l = 0; l <= level; ++l)
-            if (compareReportValues(r.keys[l][a], r.keys[l][b]) != 0)
+            if (compareReportValues(r.data.key(l, a), r.data.key(l, b)) != 0)
                 return false;
         return true;
+    }
+
+    int groupEnd(const Report& r, int level, int start) const
+    {
+        const int n = r.data.size();
+        int e = start + 1;
+        while (e < n && sameGroup(r, level, start, e))
+            ++e;
+        return e;
+    }
+
+    QVariant groupKey(const Report& r, int level, int row) const
+    {
+        const Group& g = r.t->groups[level];
+        if (g.by.isEmpty())
+            return r.data.value(row, g.column);
+        return g.by.eval(Cx(*this, Scope{&r, row, 0, r.data.size()}));
+    }
+
+    void runAcc(const Report& r, Acc& acc, const ExprNode* arg, bool countRows, int a, int b) const
+    {
+        const int n = r.data.size();
+        for (int i = a; i < b; ++i)
+            acc.add(arg ? arg->eval(Cx(*this, Scope{&r, i, 0, n})) : QVariant(), countRows || !arg);
     }
 
     void footer(const Report& r, int level, int from, int to, const Emit& out) const
@@ -544,8 +934,21 @@ private:
     void crossTab(const Element& e, const Scope& s, const Emit& out) const;
     QVariant columnValue(const ColumnSpec& c, const Scope& s) const;
 
+    // A page number or count not known yet stands as a mark, filled in when
+    // it is; the pages are looked through for marks only once one was made.
+    QString marked(QChar mark) const
+    {
+        m_marks = true;
+        return QString(mark);
+    }
+
+public:
+    bool marksMade() const { return m_marks; }
+
+private:
     SubResolver m_subs;
     QDateTime m_printedAt;
+    mutable bool m_marks = false;
 };
 
 QVariant Cx::identifier(const QString& name) const { return m_l.identifier(m_s, name); }
@@ -560,9 +963,9 @@ QVariant Layout::identifier(const Scope& s, const QString& name) const
             return r.running.value(k);
     const QString low = name.toLower();
     if (low == QLatin1String("pagenumber"))
-        return s.page && s.page->number > 0 ? QVariant(double(s.page->number)) : QVariant(QString(kPageNumberMark));
+        return s.page && s.page->number > 0 ? QVariant(double(s.page->number)) : marked(kPageNumberMark);
     if (low == QLatin1String("pagecount"))
-        return s.page && s.page->count > 0 ? QVariant(double(s.page->count)) : QVariant(QString(kPageCountMark));
+        return s.page && s.page->count > 0 ? QVariant(double(s.page->count)) : marked(kPageCountMark);
     if (low == QLatin1String("printdate"))
         return m_printedAt.date();
     if (low == QLatin1String("printtime"))
@@ -621,21 +1024,24 @@ Acc Layout::accumulate(const ExprNode* arg, bool countRows, const Scope& s, int 
     const int n = r.data.size();
     from = qBound(0, from, n);
     to = qBound(from, to, n);
-    auto run = [&](Acc& acc, int a, int b) {
-        for (int i = a; i < b; ++i)
-            acc.add(arg ? arg->eval(Cx(*this, Scope{&r, i, 0, n})) : QVariant(), countRows || !arg);
-    };
-    if (usePrefix && from == 0) {
-        // Forward totals grow page by page: carry on from where the last one stopped.
+    auto run = [&](Acc& acc, int a, int b) { runAcc(r, acc, arg, countRows, a, b); };
+    // Forward totals grow page by page: carry on from where the last one stopped.
+    // So do the report's totals while its rows come and go: the rows before
+    // the ones held are in the totals kept from the first row.
+    if (from == 0 && (usePrefix || from < r.data.base || r.streaming)) {
         auto& st = r.prefix[arg ? static_cast<const void*>(arg) : static_cast<const void*>(&r)];
-        if (st.first > to) {
+        if (st.first > to && r.data.base == 0) {
             st.first = 0;
             st.second = Acc();
         }
-        run(st.second, st.first, to);
-        st.first = to;
+        if (st.first <= to) {
+            run(st.second, qMax(st.first, r.data.base), to);
+            st.first = to;
+        }
         return st.second;
     }
+    from = qMax(from, r.data.base);
+    to = qMax(from, to);
     const QString key = QStringLiteral("%1:%2:%3:%4").arg(quintptr(arg)).arg(from).arg(to).arg(countRows);
     auto it = r.cache.constFind(key);
     if (it != r.cache.constEnd())
@@ -771,8 +1177,7 @@ QString Layout::aggregateColumn(const Scope& s, const QString& column, bool sum,
         return QString::number(s.to - s.from);
     if (s.rep->data.column(column) < 0)
         return QString();
-    auto node = columnNode(column);
-    const Acc acc = accumulate(node.get(), false, s, s.from, s.to, false);
+    const Acc acc = accumulate(fieldNode(*s.rep, column), false, s, s.from, s.to, false);
     if (!sum)
         return QString::number(acc.count);
     if (!format.isEmpty())
@@ -826,9 +1231,9 @@ QString Layout::token(const QString& raw, const Scope& s, const QString& default
     if (low.startsWith(QLatin1String("count:")))
         return aggregateColumn(s, tok.mid(6).trimmed(), false, fmt);
     if (low == QLatin1String("pagenumber"))
-        return s.page && s.page->number > 0 ? QString::number(s.page->number) : QString(kPageNumberMark);
+        return s.page && s.page->number > 0 ? QString::number(s.page->number) : marked(kPageNumberMark);
     if (low == QLatin1String("pagecount"))
-        return s.page && s.page->count > 0 ? QString::number(s.page->count) : QString(kPageCountMark);
+        return s.page && s.page->count > 0 ? QString::number(s.page->count) : marked(kPageCountMark);
     if (low == QLatin1String("printdate"))
         return fmt.isEmpty() ? LongDate(m_printedAt.date()) : formatValue(m_printedAt, fmt);
     if (low == QLatin1String("printtime"))
@@ -874,7 +1279,12 @@ QVariant Layout::columnValue(const ColumnSpec& c, const Scope& s) const
         return c.element->value.eval(Cx(*this, s));
     if (c.element && !c.element->parts.isEmpty() && c.name.contains(QLatin1Char('{')))
         return expand(c.element->parts, s, c.format);
-    return s.rep->data.value(s.row, c.name);
+    const Rows& d = s.rep->data;
+    if (c.slotOwner != &d) {
+        c.slot = d.column(c.name);
+        c.slotOwner = &d;
+    }
+    return d.cell(s.row, c.slot);
 }
 
 void Layout::subReport(const Element& e, const Scope& s, const Emit& out) const
@@ -1023,14 +1433,89 @@ void Layout::crossTab(const Element& e, const Scope& s, const Emit& out) const
     }
 }
 
+// A detail band of nothing but plain columns on one line (the body of a
+// long list): laid out by a short way of its own, which a report of many
+// thousand lines spends most of its time in. Anything else in the band, or a
+// value of more than one line, goes the general way.
+bool Layout::plainRow(const Band& band, const Scope& s, const Emit& out) const
+{
+    const Report& r = *s.rep;
+    if (r.plainDetail < 0) {
+        bool plain = band.visible.isEmpty() && !band.elements.isEmpty() && !r.columns.isEmpty();
+        int specs = 0;
+        for (const Element& e : band.elements) {
+            plain = plain && (e.kind == Element::Column || e.kind == Element::AutoColumns) && !e.y && !e.grow
+                && e.visible.isEmpty();
+            specs += e.kind == Element::Column ? 1 : int(r.data.columns.size());
+        }
+        for (const ColumnSpec& c : r.columns)
+            plain = plain && !c.grow;
+        r.plainDetail = plain && specs == r.columns.size() ? 1 : 0;
+        if (r.plainDetail) {
+            // Per column: its font and size, and the height its statement gives it, worked out once.
+            r.plainFonts.clear();
+            for (const Element& e : band.elements)
+                for (int k = 0; k < (e.kind == Element::Column ? 1 : r.data.columns.size()); ++k) {
+                    const ColumnSpec& c = r.columns[r.plainFonts.size()];
+                    r.plainFonts << PlainFont{c.bold, c.italic, c.size > 0 ? c.size : r.t->fontSize, e.h};
+                }
+        }
+    }
+    if (!r.plainDetail)
+        return false;
+    const bool toTable = r.table && r.depth == 0;
+    Block b;
+    b.items.reserve(r.columns.size());
+    ReportTable::Row tableRow;
+    double height = 0, bottom = 0;
+    for (int k = 0; k < r.columns.size(); ++k) {
+        const ColumnSpec& c = r.columns[k];
+        const QVariant value = columnValue(c, s);
+        if (toTable)
+            tableRow.values << value;
+        const bool computed = c.element && !c.element->value.isEmpty();
+        const bool fields = c.element && !c.element->parts.isEmpty() && c.name.contains(QLatin1Char('{'));
+        QString text = fields ? value.toString() : computed ? shown(value, c.format) : formatValue(value, c.format);
+        // Only a text can hold lines of its own (numbers and dates never do): the general way then.
+        if ((fields || value.typeId() == QMetaType::QString) && text.contains(QLatin1Char('\n')))
+            return false;
+        const PlainFont& f = r.plainFonts[k];
+        const double lh = lineHeight(f.size);
+        ReportItem& it = b.items.emplace_back();
+        it.kind = ReportItem::Text;
+        it.rect = QRectF(r.x + c.x, 0, c.w, lh);
+        // The face of this thread: a long report may go on on another one.
+        it.text = Measure(FontFace::of(r.t->fontFamily, f.bold, f.italic), f.size).cut(text, c.w);
+        it.align = c.align;
+        it.family = r.t->fontFamily;
+        it.size = f.size;
+        it.bold = c.bold;
+        it.italic = c.italic;
+        height = qMax(height, f.h.value_or(lh));
+        bottom = qMax(bottom, lh);
+    }
+    b.breaks << height;
+    b.height = qMax(qMax(height, bottom), band.height);
+    b.row = s.row;
+    b.newPageBefore = band.newPageBefore;
+    b.newPageAfter = band.newPageAfter;
+    if (toTable)
+        r.table->row(tableRow);
+    out(std::move(b));
+    return true;
+}
+
 void Layout::bandBlocks(const Band& band, const Scope& s, const Emit& out, bool detail) const
 {
     const Report& r = *s.rep;
     if (!band.visible.isEmpty() && !band.visible.test(Cx(*this, s)))
         return;
+    if (detail && plainRow(band, s, out))
+        return;
     const double base = r.t->fontSize;
     const QString family = r.t->fontFamily;
     Block cur;
+    cur.items.reserve(band.elements.size() + 2);
     int emitted = 0;
     double y = 0;        // where the next row begins in the current block
     bool rowOpen = false;
@@ -1058,22 +1543,26 @@ void Layout::bandBlocks(const Band& band, const Scope& s, const Emit& out, bool 
                        double size, bool bold, bool italic, bool grow) {
         const double sz = size > 0 ? size : base;
         const double lh = lineHeight(sz);
-        const Measure& m = Measure::of(family, sz, bold, italic);
-        QStringList lines = grow ? m.wrap(text, w) : text.split(QLatin1Char('\n'));
-        if (!grow)
-            for (QString& l : lines)
-                l = m.cut(l, w);  // what does not fit is cut, never written over its neighbour
-        for (int i = 0; i < lines.size(); ++i) {
-            ReportItem it;
+        const Measure m = Measure::of(family, sz, bold, italic);
+        auto place = [&](int i, QString&& line) {
+            ReportItem& it = cur.items.emplace_back();
             it.kind = ReportItem::Text;
             it.rect = QRectF(r.x + x, top + i * lh, w, lh);
-            it.text = lines[i];
+            it.text = std::move(line);
             it.align = align;
             it.family = family;
             it.size = sz;
             it.bold = bold;
             it.italic = italic;
-            cur.items << it;
+        };
+        if (!grow && !text.contains(QLatin1Char('\n'))) {
+            // What does not fit is cut, never written over its neighbour.
+            place(0, m.cut(text, w));
+            return h.value_or(lh);
+        }
+        QStringList lines = grow ? m.wrap(text, w) : text.split(QLatin1Char('\n'));
+        for (int i = 0; i < lines.size(); ++i) {
+            place(i, grow ? std::move(lines[i]) : m.cut(lines[i], w));
             if (grow && i + 1 < lines.size())
                 cur.breaks << top + (i + 1) * lh;  // a long wrapped text may go on over the page
         }
@@ -1198,14 +1687,17 @@ void Layout::bandBlocks(const Band& band, const Scope& s, const Emit& out, bool 
             // elsewhere a column is its value at the next place in the row.
             const int count = e.kind == Element::Column ? 1 : int(r.data.columns.size());
             for (int k = 0; k < count; ++k) {
-                ColumnSpec c;
+                ColumnSpec local;
+                const ColumnSpec* spec = nullptr;
                 if (detail && columnIndex < r.columns.size()) {
-                    c = r.columns[columnIndex++];
+                    spec = &r.columns[columnIndex++];
                 } else {
-                    c = columnFrom(e, e.kind == Element::Column ? e.name : r.data.columns.value(k), rowOpen ? nextX : 0);
+                    local = columnFrom(e, e.kind == Element::Column ? e.name : r.data.columns.value(k), rowOpen ? nextX : 0);
                     if (e.kind == Element::AutoColumns)
-                        c.element = nullptr;
+                        local.element = nullptr;
+                    spec = &local;
                 }
+                const ColumnSpec& c = *spec;
                 const QVariant value = columnValue(c, s);
                 if (toTable)
                     tableRow.values << value;
@@ -1333,6 +1825,21 @@ public:
 
     int pages() const { return m_state.number; }
 
+    // The first row the pages still to come may read: the first detail row
+    // on the page (its page totals), the rows after the pages done (totals
+    // brought forward), the last row placed (the page footer shows its
+    // fields) and the block held back.
+    int oldestRow() const
+    {
+        int keep = qMax(0, m_lastRow);
+        if (m_state.first >= 0)
+            keep = qMin(keep, m_state.first);
+        keep = qMin(keep, m_state.prevLast + 1);
+        if (m_pending && m_pending->row >= 0)
+            keep = qMin(keep, m_pending->row);
+        return qMax(0, keep);
+    }
+
 private:
     double limit() const { return m_bottom - m_footerHeight + 0.01; }
 
@@ -1363,7 +1870,8 @@ private:
         m_layout.bandBlocks(*h, Scope{&m_main, row, 0, n, &m_state}, [&](Block&& b) { place(b); });
     }
 
-    void process(const Block& blk, const Block* next)
+    // Places a block (its items are taken).
+    void process(Block& blk, const Block* next)
     {
         if (!m_open)
             openPage(&blk);
@@ -1384,7 +1892,7 @@ private:
         if (m_y + blk.height > limit() && !blk.breaks.isEmpty())
             placeSplit(blk);
         else
-            place(blk);
+            place(std::move(blk));
         m_fresh = false;
         m_lastRow = blk.row;
         if (blk.newPageAfter)
@@ -1431,11 +1939,11 @@ private:
 
     void placePart(const Block& b, double from, double to)
     {
-        for (ReportItem it : b.items) {
+        for (const ReportItem& it : b.items) {
             if (it.rect.top() < from - 0.01 || it.rect.top() >= to - 0.01)
                 continue;
-            it.rect.translate(m_left, m_y - from);
-            m_page.items << it;
+            ReportItem& placed = m_page.items.emplace_back(it);
+            placed.rect.translate(m_left, m_y - from);
         }
         m_y += qMin(to, b.height) - from;
         m_fresh = false;
@@ -1444,9 +1952,22 @@ private:
 
     void place(const Block& b)
     {
-        for (ReportItem it : b.items) {
+        for (const ReportItem& it : b.items) {
+            ReportItem& placed = m_page.items.emplace_back(it);
+            placed.rect.translate(m_left, m_y);
+        }
+        m_y += b.height;
+        noteRow(b);
+    }
+
+    // A block placed whole and not needed after: its items move onto the page.
+    void place(Block&& b)
+    {
+        if (m_page.items.isEmpty())
+            m_page.items.reserve(256);
+        for (ReportItem& it : b.items) {
             it.rect.translate(m_left, m_y);
-            m_page.items << it;
+            m_page.items.emplace_back(std::move(it));
         }
         m_y += b.height;
         noteRow(b);
@@ -1474,12 +1995,15 @@ private:
                 y += b.height;
             });
         }
-        const QString number = QString::number(m_state.number);
-        for (ReportItem& it : m_page.items) {
-            if (it.text.contains(kPageNumberMark))
-                it.text.replace(kPageNumberMark, number);
-            if (m_state.count > 0 && it.text.contains(kPageCountMark))
-                it.text.replace(kPageCountMark, QString::number(m_state.count));
+        if (m_layout.marksMade()) {
+            const QString number = QString::number(m_state.number);
+            for (ReportItem& it : m_page.items) {
+                if (it.text.contains(kPageNumberMark))
+                    it.text.replace(kPageNumberMark, number);
+                if (m_state.count > 0 && it.text.contains(kPageCountMark))
+                    it.text.replace(kPageCountMark, QString::number(m_state.count));
+                m_page.countToCome = m_page.countToCome || it.text.contains(kPageCountMark);
+            }
         }
         if (m_state.last >= 0)
             m_state.prevLast = m_state.last;
@@ -1549,31 +2073,24 @@ void paintItems(QPainter& painter, const QVector<ReportItem>& items, double s)
     pen.setWidthF(qMax(1.0, 0.25 * s));
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
-    // The layout has cut every text to its box by the font's measure, so no
-    // clip is needed; the font changes only when an item's font does.
-    QString family;
-    double size = -1;
-    bool bold = false, italic = false;
+    // The layout has cut every text to its box by the advances drawn here, so
+    // no clip is needed.
     for (const ReportItem& it : items) {
         const QRectF r(it.rect.left() * s, it.rect.top() * s, it.rect.width() * s, it.rect.height() * s);
         switch (it.kind) {
         case ReportItem::Text: {
             if (it.text.isEmpty())
                 break;
-            if (it.family != family || it.size != size || it.bold != bold || it.italic != italic) {
-                family = it.family;
-                size = it.size;
-                bold = it.bold;
-                italic = it.italic;
-                QFont f(family);
-                f.setPointSizeF(size);
-                f.setBold(bold);
-                f.setItalic(italic);
-                painter.setFont(f);
-            }
-            int flags = Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip;
-            flags |= it.align & (Qt::AlignLeft | Qt::AlignRight | Qt::AlignHCenter);
-            painter.drawText(r, flags, it.text);
+            const FontFace& face = FontFace::of(it.family, it.bold, it.italic);
+            const double sizeMm = it.size * kMmPerPoint;
+            const double width = Measure(face, it.size).width(it.text);
+            double x = it.rect.left();
+            if (it.align & Qt::AlignRight)
+                x = it.rect.right() - width;
+            else if (it.align & Qt::AlignHCenter)
+                x = it.rect.left() + (it.rect.width() - width) / 2;
+            const double base = it.rect.top() + face.baseline(it.rect.height() / sizeMm) * sizeMm;
+            drawShapedText(painter, face, it.text, it.size, x * s, base * s, s);
             break;
         }
         case ReportItem::Line:
@@ -1588,52 +2105,148 @@ void paintItems(QPainter& painter, const QVector<ReportItem>& items, double s)
 }
 
 
-// Paints each page into the PDF as it comes, then lets it go.
-class PdfSink : public PageSink {
-public:
-    PdfSink(const QString& path, const QSizeF& pageSize, const QString& title) : m_path(path), m_writer(path)
+// The first rows of a report laid out as its rows come: enough to decide its
+// column types and share out automatic columns.
+constexpr int kLookahead = 256;
+
+}  // namespace
+
+struct StreamedLayout::Impl {
+    Impl(const SubResolver& subs, const QDateTime& printedAt) : layout(subs, printedAt) {}
+    Layout layout;
+    Report main;
+    PageSink* sink = nullptr;
+    int pageCount = 0;
+    std::unique_ptr<Paginator> pager;
+    Layout::Run run;
+    QStringList columns;
+    QVector<QVariantList> held;            // rows not laid out yet: the first ones, or all
+    const QVector<QVariantList>* all = nullptr;  // every row, when the caller holds them: types decided from all
+    bool begun = false;
+    bool finished = false;
+    int mostHeld = 0;
+
+    void note() { mostHeld = qMax(mostHeld, int(held.size() + main.data.rows.size())); }
+
+    void start(bool whole)
     {
-        m_writer.setResolution(300);
-        m_writer.setPageLayout(pageLayoutOf(pageSize));
-        m_writer.setTitle(title);
-        m_writer.setCreator(QStringLiteral("Hotel Operations"));
-        if (!m_painter.begin(&m_writer))
-            throw ReportError(QStringLiteral("The file %1 cannot be written.").arg(path));
-        m_scale = m_writer.resolution() / 25.4;
-    }
-    void page(ReportPage&& p, int, int) override
-    {
-        if (m_pages++ > 0)
-            m_writer.newPage();
-        paintItems(m_painter, p.items, m_scale);
-    }
-    void finish()
-    {
-        if (!m_painter.end() || !QFileInfo(m_path).exists())
-            throw ReportError(QStringLiteral("The file %1 cannot be written.").arg(m_path));
+        if (whole) {
+            layout.prepare(main, columns, std::move(held));
+        } else {
+            // When the caller holds every row, the column types follow all of
+            // them, as for a report read whole.
+            layout.begin(main, columns, std::move(held), all);
+        }
+        held.clear();
+        pager = std::make_unique<Paginator>(layout, main, sink, pageCount);
+        Paginator* p = pager.get();
+        run = Layout::Run{&main, true, [p](Block&& b) { p->push(std::move(b)); }};
+        begun = true;
     }
 
-private:
-    QString m_path;
-    QPdfWriter m_writer;
-    QPainter m_painter;
-    double m_scale = 1;
-    int m_pages = 0;
+    void release() { layout.release(main, qMin(layout.oldestNeeded(run), pager->oldestRow())); }
 };
+
+StreamedLayout::StreamedLayout(const Template& t, const Formulas& formulas, const SubResolver& subs,
+                               const QDateTime& printedAt, PageSink* pages, TableSink* table, int pageCount,
+                               bool mayStream)
+    : d(std::make_unique<Impl>(subs, printedAt))
+{
+    d->main.t = &t;
+    d->main.formulas = formulas;
+    d->main.width = t.contentWidth();
+    d->main.table = table;
+    d->main.streaming = mayStream && templateStreams(t);
+    d->sink = pages;
+    d->pageCount = pageCount;
+}
+
+StreamedLayout::~StreamedLayout() = default;
+
+bool StreamedLayout::streaming() const { return d->main.streaming; }
+
+void StreamedLayout::columns(const QStringList& names, const QVector<QVariantList>* all)
+{
+    d->columns = names;
+    d->all = all;
+}
+
+void StreamedLayout::row(QVariantList&& values)
+{
+    Impl& w = *d;
+    if (!w.main.streaming || !w.begun) {
+        w.held << std::move(values);
+        w.note();
+        if (w.main.streaming && w.held.size() >= kLookahead) {
+            w.start(false);
+            w.layout.pump(w.run, false);
+        }
+        return;
+    }
+    w.layout.admit(w.main, std::move(values));
+    w.note();
+    w.layout.pump(w.run, false);
+    w.release();
+}
+
+int StreamedLayout::mostRowsHeld() const { return d->mostHeld; }
+
+void StreamedLayout::setRecycler(std::function<void(QVector<QVariantList>&&)> recycle)
+{
+    d->main.recycle = std::move(recycle);
+}
+
+void StreamedLayout::finish()
+{
+    Impl& w = *d;
+    if (w.finished)
+        return;
+    w.finished = true;
+    if (!w.begun)
+        w.start(!w.main.streaming);
+    w.layout.pump(w.run, true);
+    w.layout.finish(w.run);
+    w.pager->finish();
+}
+
+int StreamedLayout::pages() const { return d->pager ? d->pager->pages() : 0; }
+
+bool streams(const Template& t) { return templateStreams(t); }
+
+bool pageCountInFieldsOnly(const Template& t)
+{
+    const QString name = QStringLiteral("PageCount");
+    for (const Group& g : t.groups)
+        if (g.by.reads(name) || g.sort.reads(name))
+            return false;
+    for (const RunningTotal& rt : t.runningTotals)
+        if (rt.expr.reads(name))
+            return false;
+    for (const Band& b : t.bands) {
+        if (b.visible.reads(name))
+            return false;
+        for (const Element& e : b.elements) {
+            for (const Expr* x : {&e.visible, &e.value, &e.rowKey, &e.columnKey, &e.cell})
+                if (x->reads(name))
+                    return false;
+            for (const TextPart& p : e.parts)
+                if (p.kind == TextPart::Expression && p.expr.reads(name))
+                    return false;
+        }
+    }
+    return true;
+}
+
+namespace {
 
 void runLayout(const Template& t, const RecordSet& rows, const Formulas& formulas, const SubResolver& subs,
                const QDateTime& printedAt, PageSink* pages, TableSink* table, int pageCount)
 {
-    Layout layout(subs, printedAt);
-    Report main;
-    main.t = &t;
-    main.formulas = formulas;
-    main.width = t.contentWidth();
-    main.table = table;
-    layout.prepare(main, rows.columns(), rows.rows());
-    Paginator pager(layout, main, pages, pageCount);
-    layout.content(main, true, [&](Block&& b) { pager.push(std::move(b)); });
-    pager.finish();
+    StreamedLayout layout(t, formulas, subs, printedAt, pages, table, pageCount);
+    layout.columns(rows.columns(), &rows.rows());
+    for (const QVariantList& row : rows.rows())
+        layout.row(QVariantList(row));
+    layout.finish();
 }
 
 }  // namespace
@@ -1647,6 +2260,19 @@ QPageLayout pageLayoutOf(const QSizeF& size)
 }
 
 // ------------------------------------------------------------------ public
+
+PdfPageSink::PdfPageSink(const QString& path, const QSizeF& pageSize, const QString& title)
+    : m_pageSize(pageSize), m_writer(std::make_unique<PdfWriter>(path, title, QStringLiteral("Hotel Operations")))
+{
+    // A page count still to come is filled in when the file is complete.
+    m_writer->setPageCountMark(kPageCountMark);
+}
+
+PdfPageSink::~PdfPageSink() = default;
+
+void PdfPageSink::page(ReportPage&& p, int, int) { m_writer->page(std::move(p.items), m_pageSize, p.countToCome); }
+
+void PdfPageSink::finish() { m_writer->finish(); }
 
 QString formulaValue(const Formulas& formulas, const QString& name, bool* found)
 {
@@ -1686,24 +2312,20 @@ void layoutReport(const Template& t, const RecordSet& rows, const Formulas& form
 int countPages(const Template& t, const RecordSet& rows, const Formulas& formulas, const SubResolver& subs,
                const QDateTime& printedAt)
 {
-    Layout layout(subs, printedAt);
-    Report main;
-    main.t = &t;
-    main.formulas = formulas;
-    main.width = t.contentWidth();
-    layout.prepare(main, rows.columns(), rows.rows());
     CountingSink none;
-    Paginator pager(layout, main, &none, 0);
-    layout.content(main, true, [&](Block&& b) { pager.push(std::move(b)); });
-    pager.finish();
-    return pager.pages();
+    StreamedLayout layout(t, formulas, subs, printedAt, &none, nullptr, 0);
+    layout.columns(rows.columns(), &rows.rows());
+    for (const QVariantList& row : rows.rows())
+        layout.row(QVariantList(row));
+    layout.finish();
+    return layout.pages();
 }
 
 void writeReportPdf(const Template& t, const RecordSet& rows, const Formulas& formulas, const SubResolver& subs,
                     const QDateTime& printedAt, const QString& path, const QString& title)
 {
     const int count = t.usesPageCount() ? countPages(t, rows, formulas, subs, printedAt) : 0;
-    PdfSink sink(path, t.pageSize, title.isEmpty() ? t.name : title);
+    PdfPageSink sink(path, t.pageSize, title.isEmpty() ? t.name : title);
     runLayout(t, rows, formulas, subs, printedAt, &sink, nullptr, count);
     sink.finish();
 }
@@ -1801,7 +2423,7 @@ void ReportDocument::paintPage(QPainter& painter, int page, double s) const
 
 void ReportDocument::writePdf(const QString& path) const
 {
-    PdfSink sink(path, pageSize, title.isEmpty() ? templateName : title);
+    PdfPageSink sink(path, pageSize, title.isEmpty() ? templateName : title);
     for (int p = 0; p < pages.size(); ++p) {
         ReportPage copy = pages[p];
         sink.page(std::move(copy), p + 1, pageCount());

@@ -22,6 +22,7 @@
 #include <QString>
 #include <QVector>
 #include <functional>
+#include <memory>
 
 class QPainter;
 class QPrinter;
@@ -43,6 +44,7 @@ struct ReportItem {
 
 struct ReportPage {
     QVector<ReportItem> items;
+    bool countToCome = false;  // a text on it holds the page count, not known yet
 };
 
 // The detail columns of a report with their values, and its group and report
@@ -120,6 +122,71 @@ public:
     virtual ~PageSink() = default;
     virtual void page(ReportPage&& page, int number, int pageCount) = 0;
 };
+
+// Lays a report out from rows that come one at a time (as Database::forEach
+// reads them): columns() first, then row() for each row, then finish(). A
+// template that streams (see streams()) is laid out as its rows come and
+// holds only the rows it may still read, so a report of any length holds
+// about a page of them; any other is held whole and laid out at finish().
+// Pages and table rows go to the sinks as they are ready, as layoutReport's.
+class StreamedLayout {
+public:
+    // `mayStream` false holds every row and lays out at finish() whatever the template.
+    StreamedLayout(const Template& t, const Formulas& formulas, const SubResolver& subs, const QDateTime& printedAt,
+                   PageSink* pages, TableSink* table, int pageCount = 0, bool mayStream = true);
+    ~StreamedLayout();
+    StreamedLayout(const StreamedLayout&) = delete;
+    StreamedLayout& operator=(const StreamedLayout&) = delete;
+
+    // `all`: every row, when the caller holds them already (a RecordSet): the
+    // column types then follow all of them, as for a report read whole.
+    void columns(const QStringList& names, const QVector<QVariantList>* all = nullptr);
+    void row(QVariantList&& values);
+    // The rest of the report (its footers); throws ReportError as layoutReport does.
+    void finish();
+    int pages() const;      // pages handed on so far
+    bool streaming() const; // laid out as the rows come (else held whole)
+    int mostRowsHeld() const;  // the most rows held at one time
+    // Rows the layout lets go are handed to `recycle` instead of being freed
+    // where the layout runs: a caller whose rows come from another thread
+    // frees them there (memory is cheapest freed by the thread that took it).
+    void setRecycler(std::function<void(QVector<QVariantList>&&)> recycle);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+// True when the template can be laid out as its rows come: its groups keep
+// the selection's order, and nothing before its report footer reads a total
+// over the whole report (a report header's grand total, a detail line's
+// share of the report's sum, a cross-tab of all the rows). The column types
+// are then decided from the first rows: a later value that does not fit its
+// column's type (a text among dates) prints as it came.
+bool streams(const Template& t);
+
+class PdfWriter;
+
+// Writes each page into a PDF file as it comes and lets it go (the engine's
+// own writer, reportpdf.h). Throws ReportError naming the file when it
+// cannot be written; finish() completes the file.
+class PdfPageSink : public PageSink {
+public:
+    PdfPageSink(const QString& path, const QSizeF& pageSize, const QString& title);
+    ~PdfPageSink() override;
+    void page(ReportPage&& page, int number, int pageCount) override;
+    void finish();
+
+private:
+    QSizeF m_pageSize;
+    std::unique_ptr<PdfWriter> m_writer;
+};
+
+// True when the template shows {PageCount} (if at all) only as a field of its
+// texts, never in an expression or a condition: the count can then be filled
+// in once the pages are done (PdfPageSink does), with no pass to count them
+// first.
+bool pageCountInFieldsOnly(const Template& t);
 
 // The pages a report will have, from a pass that keeps nothing.
 int countPages(const Template& t, const RecordSet& rows, const Formulas& formulas, const SubResolver& subs = {},

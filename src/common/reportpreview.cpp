@@ -30,6 +30,24 @@ QList<QPointer<frmReportPreview>>& previews()
 }
 }  // namespace
 
+static void bringToFront(frmReportPreview* f)
+{
+    auto* sub = qobject_cast<QMdiSubWindow*>(f->parentWidget());
+    QWidget* w = sub ? static_cast<QWidget*>(sub) : f;
+    if (sub && sub->mdiArea())
+        sub->mdiArea()->setActiveSubWindow(sub);
+    w->raise();
+    w->activateWindow();
+}
+
+// The handler that printed usually goes on to put the focus back into its
+// own window (often maximised), which would cover the preview again: once
+// the handler is done, the preview comes forward again.
+static void frontOnceHandled(frmReportPreview* f)
+{
+    QTimer::singleShot(0, f, [f] { bringToFront(f); });
+}
+
 frmReportPreview::frmReportPreview(ReportDocument doc) : m_doc(std::move(doc))
 {
     setObjectName(QStringLiteral("frmReportPreview"));
@@ -100,15 +118,47 @@ void frmReportPreview::setZoom(double zoom)
     refresh();
 }
 
-void frmReportPreview::refresh()
+void frmReportPreview::addPage(const ReportPage& page)
+{
+    m_doc.pages << page;
+    updateControls();
+}
+
+void frmReportPreview::setDocument(const ReportDocument& doc)
+{
+    m_doc = doc;
+    m_page = qBound(0, m_page, qMax(0, m_doc.pageCount() - 1));
+    refresh();
+}
+
+void frmReportPreview::setComplete(bool complete)
+{
+    const bool finished = complete && !m_complete;
+    m_complete = complete;
+    updateControls();
+    // The pages were shown while the printing handler was still at work.
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (finished && !(sub ? static_cast<QWidget*>(sub) : this)->isMinimized())
+        frontOnceHandled(this);
+}
+
+void frmReportPreview::updateControls()
 {
     const int n = m_doc.pageCount();
-    lblPage->setText(QStringLiteral("Page %1 of %2").arg(n ? m_page + 1 : 0).arg(n));
+    // "Page 1 of 12..." while more pages are coming.
+    lblPage->setText(QStringLiteral("Page %1 of %2%3").arg(n ? m_page + 1 : 0).arg(n).arg(m_complete ? QString() : QStringLiteral("...")));
     lblZoom->setText(QStringLiteral("%1%").arg(qRound(m_zoom * 100)));
     cmdFirst->setEnabled(m_page > 0);
     cmdPrevious->setEnabled(m_page > 0);
     cmdNext->setEnabled(m_page + 1 < n);
     cmdLast->setEnabled(m_page + 1 < n);
+    for (QPushButton* b : {cmdPrint, cmdSavePdf, cmdExportWorkbook, cmdExportCsv})
+        b->setEnabled(m_complete);
+}
+
+void frmReportPreview::refresh()
+{
+    updateControls();
     const double dpi = logicalDpiX() > 0 ? logicalDpiX() : 96;
     const double pxPerMm = m_zoom * dpi / 25.4;
     QImage img(qMax(1, qRound(m_doc.pageSize.width() * pxPerMm)), qMax(1, qRound(m_doc.pageSize.height() * pxPerMm)),
@@ -261,17 +311,18 @@ static void closePreviewsOf(const QString& templateName)
     }
 }
 
-static void bringToFront(frmReportPreview* f)
+
+
+static frmReportPreview* showPreview(const ReportDocument& doc, WindowState state, bool complete);
+
+frmReportPreview* openPartialPreview(const ReportDocument& doc, WindowState state)
 {
-    auto* sub = qobject_cast<QMdiSubWindow*>(f->parentWidget());
-    QWidget* w = sub ? static_cast<QWidget*>(sub) : f;
-    if (sub && sub->mdiArea())
-        sub->mdiArea()->setActiveSubWindow(sub);
-    w->raise();
-    w->activateWindow();
+    return showPreview(doc, state, false);
 }
 
-frmReportPreview* openPreview(const ReportDocument& doc, WindowState state)
+frmReportPreview* openPreview(const ReportDocument& doc, WindowState state) { return showPreview(doc, state, true); }
+
+static frmReportPreview* showPreview(const ReportDocument& doc, WindowState state, bool complete)
 {
     closePreviewsOf(doc.templateName);
     auto* f = new frmReportPreview(doc);
@@ -288,11 +339,11 @@ frmReportPreview* openPreview(const ReportDocument& doc, WindowState state)
     }
     if (state != WindowState::Minimised) {
         bringToFront(f);
-        // The handler that printed usually goes on to put the focus back into
-        // its own window (often maximised), which would cover the preview
-        // again: once the handler is done, the preview comes forward again.
-        QTimer::singleShot(0, f, [f] { bringToFront(f); });
+        if (complete)
+            frontOnceHandled(f);
     }
+    if (!complete)
+        f->setComplete(false);
     return f;
 }
 

@@ -28,6 +28,15 @@ public:
     int pageCount() const { return m_doc.pageCount(); }
     double zoom() const { return m_zoom; }
 
+    // While the rest of the report is still being laid out, the preview shows
+    // its first pages: each page is added as it comes, and the finished
+    // document (with its table for the exports) replaces them at the end.
+    // Printing, saving and exporting wait for the finished document.
+    void addPage(const ReportPage& page);
+    void setDocument(const ReportDocument& doc);
+    bool complete() const { return m_complete; }
+    void setComplete(bool complete);
+
     void showPage(int page);
     void cmdFirst_Click();
     void cmdPrevious_Click();
@@ -68,11 +77,13 @@ protected:
 
 private:
     void refresh();
+    void updateControls();
     QString askFileName(const QString& caption, const QString& dialogName, const QString& suffix, const QString& filter);
 
     ReportDocument m_doc;
     int m_page = 0;
     double m_zoom = 1.0;
+    bool m_complete = true;
     QScrollArea* m_scroll = nullptr;
 };
 
@@ -81,6 +92,10 @@ private:
 // preview of the same template still open is closed first: printing a report
 // again replaces its preview rather than stacking another.
 frmReportPreview* openPreview(const ReportDocument& doc, WindowState state = WindowState::Maximised);
+// The same for a report still being laid out: `doc` holds its first pages;
+// the caller adds the others (addPage) and hands over the finished document
+// (setDocument, setComplete).
+frmReportPreview* openPartialPreview(const ReportDocument& doc, WindowState state = WindowState::Maximised);
 // The previews open now, oldest first.
 QList<frmReportPreview*> openPreviews();
 

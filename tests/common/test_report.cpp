@@ -21,6 +21,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QTimer>
 
 // Readable QString values in failure messages.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -523,6 +524,39 @@ TEST_F(ReportTest, ValuesAndCaptionsFormatAsTheReportsShowThem)
     EXPECT_EQ(captionOf("Passport_No"), "Passport No");
 }
 
+TEST(ReportFormat, NumbersAndDatesShowAsTheProgramShowsThemEverywhere)
+{
+    // The report's own number texts follow the program's rounding to the last
+    // case: halves of the decimal text to even, lakh groups, signs of zeros.
+    QVector<double> values = {0, -0.0, 0.005, 0.015, 0.025, -0.005, 2.675, 2.665, 1234567.5, 999999.995, -999.995,
+                              0.5, 1.5, 2.5, -2.5, 99.99999, 1e15, 123456789012.345, 1e-7, 7, -7, 0.125, 0.375};
+    quint32 seed = 12345;
+    auto next = [&] {
+        seed = seed * 1664525u + 1013904223u;
+        return seed;
+    };
+    for (int i = 0; i < 5000; ++i) {
+        const double cents = double(qint32(next())) / 100.0;
+        values << cents << cents / 10.0 << cents * 1000.0 << double(next() % 100000) + 0.005 * (next() % 3)
+               << double(qint32(next())) / 8.0;
+    }
+    for (double v : values) {
+        SCOPED_TRACE(QString::number(v, 'g', 17).toStdString());
+        ASSERT_EQ(formatValue(v, "#,##,##,##0.00"), FormatMoneyGrouped(v));
+        ASSERT_EQ(formatValue(v, "#,##,##,##0"), FormatWholeGrouped(v));
+        ASSERT_EQ(formatValue(v, "0.00"), FormatMoney(v));
+        ASSERT_EQ(formatValue(v, "#######0.00"), FormatMoney(v));
+        ASSERT_EQ(formatValue(v, "0"), FormatWhole(v));
+        ASSERT_EQ(formatValue(v, "0.0000"), FormatRate(v));
+    }
+    for (QDate d(1, 1, 1); d.year() < 3000; d = d.addDays(d.year() < 1890 ? 997 : 1)) {
+        SCOPED_TRACE(d.toString(Qt::ISODate).toStdString());
+        ASSERT_EQ(formatValue(d), LongDate(d));
+        ASSERT_EQ(formatValue(d, "dd-MMM-yyyy"), LongDate(d));
+    }
+    EXPECT_EQ(formatValue(QDate(), "dd-MMM-yyyy"), "");
+}
+
 TEST_F(ReportTest, ShippedTemplatesReadAndPrintWithoutRows)
 {
     setReportsFolder(sourceReportsFolder());
@@ -612,6 +646,66 @@ TEST_F(ReportTest, PreviewOpensMaximisedPagesAndSavesPdf)
     closePreviews();
     EXPECT_TRUE(openPreviews().isEmpty());
     forms::setMdiArea(nullptr);
+}
+
+TEST_F(ReportTest, ThePreviewShowsItsFirstPageBeforeTheRestIsLaidOut)
+{
+    {
+        Transaction t(database());
+        for (int i = 1; i <= 900; ++i)
+            database().exec("INSERT INTO tRptCharge VALUES(?, ?, ?)", {3000 + i, QString("Item %1").arg(i), i});
+        t.commit();
+    }
+    write("rptPlain.rpt", "band page-header\n  captions\nband detail\n  columns auto\nband page-footer\n  text \"Page {PageNumber}\"\n");
+    write("rptCounted.rpt", "band page-header\n  text \"Page {PageNumber} of {PageCount}\"\n  captions\nband detail\n"
+                            "  columns auto\n");
+    for (const char* name : {"rptPlain.rpt", "rptCounted.rpt"}) {
+        SCOPED_TRACE(name);
+        // What the screen showed when the preview first came up, seen from the event loop.
+        struct Seen {
+            int pages = -1;
+            bool complete = true;
+            bool printable = true;
+            QString label, firstPage;
+        } seen;
+        QTimer probe;
+        probe.setInterval(0);
+        QObject::connect(&probe, &QTimer::timeout, [&] {
+            if (seen.pages >= 0 || openPreviews().isEmpty())
+                return;
+            frmReportPreview* p = openPreviews().first();
+            seen = {p->pageCount(), p->complete(), p->cmdPrint->isEnabled(), p->lblPage->text(),
+                    p->document().pageText(0)};
+        });
+        probe.start();
+        ReportRequest r;
+        r.templateName = name;
+        r.selection = "SELECT roomno, item, amount FROM tRptCharge ORDER BY roomno";
+        ASSERT_TRUE(run(r)) << prompts.lastText().toStdString();
+        probe.stop();
+        ASSERT_EQ(openPreviews().size(), 1);
+        frmReportPreview* p = openPreviews().first();
+        const int pages = p->pageCount();
+        ASSERT_GE(pages, 10);
+        EXPECT_TRUE(p->complete());
+        EXPECT_TRUE(p->cmdPrint->isEnabled());
+        EXPECT_EQ(p->lblPage->text(), QString("Page 1 of %1").arg(pages));
+        EXPECT_EQ(lastDocument().pageCount(), pages);
+        EXPECT_EQ(p->document().table.rows.size(), variantNumber(database().scalar("SELECT COUNT(*) FROM tRptCharge")));
+        // The first page was on the screen while the others were still to come,
+        // and nothing could be printed from half a report.
+        EXPECT_GE(seen.pages, 1);
+        EXPECT_LT(seen.pages, pages);
+        EXPECT_FALSE(seen.complete);
+        EXPECT_FALSE(seen.printable);
+        EXPECT_EQ(seen.label, QString("Page 1 of %1...").arg(seen.pages));
+        EXPECT_TRUE(seen.firstPage.contains("Item 1\n") || seen.firstPage.contains("Item 1 ")) << seen.firstPage.toStdString();
+        // A page count is counted first: the first page shown already has it.
+        if (QString(name) == "rptCounted.rpt")
+            EXPECT_TRUE(seen.firstPage.contains(QString("Page 1 of %1").arg(pages))) << seen.firstPage.toStdString();
+        EXPECT_EQ(p->document().pageText(0), lastDocument().pageText(0));
+        closePreviews();
+    }
 }
 
 TEST_F(ReportTest, PrinterDestinationGoesToThePrinter)

@@ -1,6 +1,7 @@
 #include "arrivalswindows.h"
 
 #include "frmadbooking.h"
+#include "frmhotel3.h"
 
 namespace hotel::arrivals {
 
@@ -8,6 +9,12 @@ void registerArrivalsWindows()
 {
     windows::registerWindow(QStringLiteral("frmAdbooking"), [] { showForm<frmAdbooking>(); });
     windows::registerWindow(QStringLiteral("frmAdbookingNoShow"), [] { showForm<frmAdbookingNoShow>(); });
+    // The registration form hands over the stay it shows.
+    windows::registerWindow(QStringLiteral("frmhotel3"), windows::PreparingFactory([](const QVariant& how) {
+                                frmhotel3& f = form<frmhotel3>();
+                                f.takeStay(how.toMap());
+                                forms::show(&f);
+                            }));
 }
 
 }  // namespace hotel::arrivals

@@ -1,6 +1,7 @@
 #include "frmadbooking.h"
 
 #include "frontoffice/windows/frmhotel2.h"
+#include "common/entry.h"
 #include "common/formkit.h"
 #include "common/globals.h"
 #include "common/ui.h"
@@ -71,7 +72,7 @@ bool AdvanceBookingList::eventFilter(QObject* o, QEvent* e)
 {
     if (o == List1 && e->type() == QEvent::KeyPress) {
         const int k = static_cast<QKeyEvent*>(e)->key();
-        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+        if (entry::isEnterKey(k)) {
             ui::guarded([this] { List1_KeyPress(13); });
             return true;
         }

@@ -1,5 +1,6 @@
 #include "foliowindows.h"
 
+#include "frmgroupcheckout.h"
 #include "frmgroupfolio.h"
 #include "frmholdbillreceive.h"
 #include "frmservice.h"
@@ -26,6 +27,9 @@ void registerFolioWindows()
     // The service entry form's "Hold Bill Receive" shows it without blocking.
     windows::registerWindow(QStringLiteral("frmHoldBillReceive"),
                             [](const QVariant&) { showForm<frmHoldBillReceive>(); });
+    // The service entry form's group function: one group through its master room.
+    windows::registerWindow(QStringLiteral("frmGroupCheckout"),
+                            [](const QVariant&) { showForm<frmGroupCheckout>(); });
 }
 
 }  // namespace hotel

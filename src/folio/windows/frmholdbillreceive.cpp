@@ -2,6 +2,7 @@
 
 #include "folio/guestbill.h"
 #include "folio/holdsettlement.h"
+#include "common/entry.h"
 #include "common/audit.h"
 #include "common/formkit.h"
 #include "common/globals.h"
@@ -23,7 +24,6 @@ namespace hotel {
 using namespace folio;
 
 namespace {
-bool enterKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 const QString kAudit = QStringLiteral("Hold Bill Receive Form");
 }  // namespace
 
@@ -102,13 +102,13 @@ bool frmHoldBillReceive::eventFilter(QObject* o, QEvent* e)
     ui::guarded([&] {
         if (e->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent*>(e)->key();
-            if (o == txtHollRegNo && enterKey(key)) {
+            if (o == txtHollRegNo && entry::isEnterKey(key)) {
                 txtHollRegNo_KeyPress(key);
                 handled = true;
-            } else if (o == cboPay && enterKey(key)) {
+            } else if (o == cboPay && entry::isEnterKey(key)) {
                 cboPay_KeyPress(key);
                 handled = true;
-            } else if (o == txtAmount && enterKey(key)) {
+            } else if (o == txtAmount && entry::isEnterKey(key)) {
                 txtAmount_LostFocus();
                 handled = true;
             }

@@ -4,6 +4,7 @@
 #include "folio/cityaccounts.h"
 #include "folio/handover.h"
 #include "folio/servicecharge.h"
+#include "common/entry.h"
 #include "common/formkit.h"
 #include "common/globals.h"
 #include "common/helpers.h"
@@ -172,7 +173,7 @@ bool frmpament::eventFilter(QObject* o, QEvent* e)
 {
     if (e->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(e)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        if (entry::isEnterKey(key)) {
             if (o == Combo2) {
                 txtChange->setFocus();
                 return true;

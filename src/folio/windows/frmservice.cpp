@@ -2,6 +2,7 @@
 
 #include "folio/handover.h"
 #include "folio/servicecharge.h"
+#include "common/entry.h"
 #include "common/formkit.h"
 #include "common/globals.h"
 #include "common/helpers.h"
@@ -47,7 +48,6 @@ void paint(QWidget* w, const QColor& c)
     w->setPalette(p);
 }
 
-bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
 // VB's IsNumeric for a room box: a number, blanks around it allowed.
 bool isNumeric(const QString& s)
@@ -351,39 +351,39 @@ bool frmservice::eventFilter(QObject* o, QEvent* e)
         if (t == QEvent::KeyPress) {
             auto* k = static_cast<QKeyEvent*>(e);
             const int key = k->key();
-            if (o == Text2 && isEnter(key)) {
+            if (o == Text2 && entry::isEnterKey(key)) {
                 Text2_KeyPress(key);
                 handled = true;
-            } else if (o == Text9 && isEnter(key)) {
+            } else if (o == Text9 && entry::isEnterKey(key)) {
                 Text9_KeyPress(key);
                 handled = true;
-            } else if (o == txtbill && isEnter(key)) {
+            } else if (o == txtbill && entry::isEnterKey(key)) {
                 txtbill_KeyPress(key);
                 handled = true;
             } else if (o == Text11) {
-                handled = !Text11_KeyPress(key, k->text()) || isEnter(key);
-            } else if (o == Text17 && isEnter(key)) {
+                handled = !Text11_KeyPress(key, k->text()) || entry::isEnterKey(key);
+            } else if (o == Text17 && entry::isEnterKey(key)) {
                 Text17_KeyPress(key);
                 handled = true;
-            } else if (o == Text29 && isEnter(key)) {
+            } else if (o == Text29 && entry::isEnterKey(key)) {
                 Text29_KeyPress(key);
                 handled = true;
-            } else if (o == txtrrr && isEnter(key)) {
+            } else if (o == txtrrr && entry::isEnterKey(key)) {
                 txtrrr_KeyPress(key);
                 handled = true;
-            } else if (o == Option21 && isEnter(key)) {
+            } else if (o == Option21 && entry::isEnterKey(key)) {
                 Option21_KeyDown(key);
                 handled = true;
-            } else if (o == Option22 && isEnter(key)) {
+            } else if (o == Option22 && entry::isEnterKey(key)) {
                 Option22_KeyDown(key);
                 handled = true;
-            } else if (o == Option23 && isEnter(key)) {
+            } else if (o == Option23 && entry::isEnterKey(key)) {
                 Option23_KeyDown(key);
                 handled = true;
-            } else if (o == txtSer && isEnter(key)) {
+            } else if (o == txtSer && entry::isEnterKey(key)) {
                 txtSer_KeyDown(key);
                 handled = true;
-            } else if (o == txtTax && isEnter(key)) {
+            } else if (o == txtTax && entry::isEnterKey(key)) {
                 txtTax_KeyDown(key);
                 handled = true;
             } else if (o == Text10 && key != Qt::Key_Left && key != Qt::Key_Up && key != Qt::Key_Right) {
@@ -651,7 +651,7 @@ void frmservice::Text2_Click()
 
 void frmservice::Text2_KeyPress(int key)
 {
-    if (!isEnter(key))
+    if (!entry::isEnterKey(key))
         return;
     if (isNumeric(Text2->text()))
         LoadRoomForPosting();
@@ -688,7 +688,7 @@ void frmservice::Text9_GotFocus()
 
 void frmservice::Text9_KeyPress(int key)
 {
-    if (isEnter(key))
+    if (entry::isEnterKey(key))
         focusTo(txtbill);
 }
 
@@ -703,7 +703,7 @@ void frmservice::Text9_LostFocus()
 
 void frmservice::txtbill_KeyPress(int key)
 {
-    if (!isEnter(key))
+    if (!entry::isEnterKey(key))
         return;
     if (txtbill->text().isEmpty())
         txtbill->setText(QStringLiteral("Nil"));
@@ -712,7 +712,7 @@ void frmservice::txtbill_KeyPress(int key)
 
 bool frmservice::Text11_KeyPress(int key, const QString& text)
 {
-    if (isEnter(key)) {
+    if (entry::isEnterKey(key)) {
         if (PaymentEntry)
             ClearServiceAndVat();
         else
@@ -751,7 +751,7 @@ void frmservice::SSTab1_Click()
 // Enter with a number loads the room for the bills; any other text is emptied.
 void frmservice::Text17_KeyPress(int key)
 {
-    if (!isEnter(key))
+    if (!entry::isEnterKey(key))
         return;
     if (!isNumeric(Text17->text())) {
         Text17->clear();

@@ -8,6 +8,7 @@
 
 #include "folio/checkout.h"
 #include "folio/guestbill.h"
+#include "common/entry.h"
 #include "common/audit.h"
 #include "common/globals.h"
 #include "common/helpers.h"
@@ -23,7 +24,6 @@ using namespace folio;
 
 namespace {
 
-bool enterKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
 const QString kTitle = QStringLiteral("Check Out");
 
@@ -75,7 +75,7 @@ void frmservice::Command1_Click() { printOpenBill(*this, 1, QStringLiteral("Comp
 
 void frmservice::Text29_KeyPress(int key)
 {
-    if (!enterKey(key))
+    if (!entry::isEnterKey(key))
         return;
     const CheckOutAccess mode = checkOutAccess(db(), Text29->text());
     if (mode == CheckOutAccess::None) {
@@ -95,7 +95,7 @@ void frmservice::Text29_KeyPress(int key)
 
 void frmservice::txtrrr_KeyPress(int key)
 {
-    if (!enterKey(key))
+    if (!entry::isEnterKey(key))
         return;
     const int room = int(LeadingNumber(txtrrr->text()));
     if (room == kHouseAccountRoom

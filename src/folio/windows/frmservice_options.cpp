@@ -10,6 +10,7 @@
 
 #include "folio/handover.h"
 #include "folio/servicecharge.h"
+#include "common/entry.h"
 #include "common/globals.h"
 #include "common/helpers.h"
 #include "common/ui.h"
@@ -33,7 +34,6 @@ using namespace folio;
 
 namespace {
 
-bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
 // Amounts or rates whose products leave the range of an amount are said, and
 // the boxes keep what they had.
@@ -207,7 +207,7 @@ void frmservice::Option23_Click()
 // Enter on "Service" moves on to "VAT", which then adds the VAT.
 void frmservice::Option21_KeyDown(int key)
 {
-    if (!isEnter(key))
+    if (!entry::isEnterKey(key))
         return;
     focusTo(Option22);
     Option22_Click();
@@ -215,7 +215,7 @@ void frmservice::Option21_KeyDown(int key)
 
 void frmservice::Option22_KeyDown(int key)
 {
-    if (isEnter(key) && cmdSave->isEnabled())
+    if (entry::isEnterKey(key) && cmdSave->isEnabled())
         focusTo(cmdSave);
 }
 
@@ -223,13 +223,13 @@ void frmservice::Option23_KeyDown(int key) { Option22_KeyDown(key); }
 
 void frmservice::txtSer_KeyDown(int key)
 {
-    if (isEnter(key))
+    if (entry::isEnterKey(key))
         focusTo(txtTax);
 }
 
 void frmservice::txtTax_KeyDown(int key)
 {
-    if (isEnter(key) && cmdSave->isEnabled())
+    if (entry::isEnterKey(key) && cmdSave->isEnabled())
         focusTo(cmdSave);
 }
 

@@ -1,6 +1,7 @@
 #include "frmadvancelist.h"
 
 #include "frmhotel1.h"
+#include "common/entry.h"
 #include "common/formkit.h"
 #include "common/globals.h"
 #include "common/ui.h"
@@ -67,7 +68,7 @@ bool frmadvancelist::eventFilter(QObject* o, QEvent* e)
 {
     if (e->type() == QEvent::KeyPress) {
         const int k = static_cast<QKeyEvent*>(e)->key();
-        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+        if (entry::isEnterKey(k)) {
             if (o == txtArea)
                 ui::guarded([this] { txtArea_KeyPress(); });
             else if (o == dtpArvDep)

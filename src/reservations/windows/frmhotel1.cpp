@@ -338,7 +338,7 @@ bool frmhotel1::eventFilter(QObject* o, QEvent* e)
                 ui::guarded(it->lostFocus);
         } else if (e->type() == QEvent::KeyPress) {
             const int k = static_cast<QKeyEvent*>(e)->key();
-            if ((k == Qt::Key_Return || k == Qt::Key_Enter) && it->enter) {
+            if (entry::isEnterKey(k) && it->enter) {
                 ui::guarded(it->enter);
                 return true;
             }

@@ -1,6 +1,7 @@
 #include "frmrlistres.h"
 
 #include "frmhotel1.h"
+#include "common/entry.h"
 #include "common/formkit.h"
 #include "common/globals.h"
 #include "common/ui.h"
@@ -23,14 +24,6 @@ namespace hotel {
 using namespace reservations;
 
 namespace {
-
-bool isEnter(QEvent* e)
-{
-    if (e->type() != QEvent::KeyPress)
-        return false;
-    const int k = static_cast<QKeyEvent*>(e)->key();
-    return k == Qt::Key_Return || k == Qt::Key_Enter;
-}
 
 }  // namespace
 
@@ -71,7 +64,7 @@ void frmrlistRes::reload()
 
 bool frmrlistRes::eventFilter(QObject* o, QEvent* e)
 {
-    if (o == List1 && isEnter(e)) {
+    if (o == List1 && entry::isEnterKey(e)) {
         ui::guarded([this] { List1_DblClick(); });
         return true;
     }
@@ -152,7 +145,7 @@ void frmrlistResSub::Form_Load()
 
 bool frmrlistResSub::eventFilter(QObject* o, QEvent* e)
 {
-    if (o == List1 && isEnter(e)) {
+    if (o == List1 && entry::isEnterKey(e)) {
         ui::guarded([this] { List1_DblClick(); });
         return true;
     }

@@ -4,6 +4,7 @@
 #include "chartwidgets.h"
 #include "roomchart/roomchange.h"
 #include "frontoffice/windows/frmhotel2.h"
+#include "common/entry.h"
 #include "common/formkit.h"
 #include "common/globals.h"
 #include "common/helpers.h"
@@ -93,7 +94,7 @@ bool frmRoomChange::eventFilter(QObject* o, QEvent* e)
 {
     if (e->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(e)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        if (entry::isEnterKey(key)) {
             if (o == cboSingleOccupied)
                 cboSingleVacant->setFocus();
             else if (o == cboSingleVacant)

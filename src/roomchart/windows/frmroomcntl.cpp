@@ -7,6 +7,7 @@
 #include "roomchart/roompanel.h"
 #include "roomchart/roomstatus.h"
 #include "frontoffice/windows/frmhotel2.h"
+#include "common/entry.h"
 #include "common/formkit.h"
 #include "common/globals.h"
 #include "common/helpers.h"
@@ -361,7 +362,7 @@ bool frmroomcntl::eventFilter(QObject* o, QEvent* e)
 {
     if (e->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(e)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        if (entry::isEnterKey(key)) {
             if (o == DtpFromDate)
                 DtpToDate->setFocus();
             else if (o == DtpToDate)

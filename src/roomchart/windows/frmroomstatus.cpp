@@ -1,6 +1,7 @@
 #include "frmroomstatus.h"
 
 #include "roomchart/roomstatus.h"
+#include "common/entry.h"
 #include "common/formkit.h"
 #include "common/globals.h"
 #include "common/helpers.h"
@@ -66,7 +67,7 @@ bool frmroomstatus::eventFilter(QObject* o, QEvent* e)
 {
     if (e->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(e)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        if (entry::isEnterKey(key)) {
             if (o == txtRoom && !txtRoom->text().isEmpty())
                 Combo1->setFocus();
             else if (o == Combo1)

@@ -1,5 +1,6 @@
 #include "daysheetwindow.h"
 
+#include "common/entry.h"
 #include "common/formkit.h"
 #include "common/globals.h"
 #include "common/helpers.h"
@@ -28,14 +29,6 @@ using ui::Icon;
 namespace {
 
 constexpr int kSerialRole = Qt::UserRole + 1;  // column 0: the serial the row was loaded with
-
-bool isEnter(QEvent* e)
-{
-    if (e->type() != QEvent::KeyPress)
-        return false;
-    const int k = static_cast<QKeyEvent*>(e)->key();
-    return k == Qt::Key_Return || k == Qt::Key_Enter;
-}
 
 QPushButton* button(QWidget* parent, const char* name, const char* caption)
 {
@@ -145,7 +138,7 @@ DaySheetWindow::DaySheetWindow(const sales::SheetDescription& description) : m_s
 
 bool DaySheetWindow::eventFilter(QObject* o, QEvent* e)
 {
-    if (isEnter(e)) {
+    if (entry::isEnterKey(e)) {
         if (o == DtpEntryDate)
             ui::guarded([&] { DtpEntryDate_KeyDown(); });
         else if (o == txtGrid)

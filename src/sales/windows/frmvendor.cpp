@@ -1,5 +1,6 @@
 #include "frmvendor.h"
 
+#include "common/entry.h"
 #include "common/formkit.h"
 #include "common/globals.h"
 #include "common/helpers.h"
@@ -67,14 +68,6 @@ QTreeWidget* listView(QWidget* parent, const char* name, const QStringList& head
 }
 
 QLabel* label(QWidget* parent, const char* caption) { return new QLabel(QString::fromUtf8(caption), parent); }
-
-bool isEnterKey(QEvent* e)
-{
-    if (e->type() != QEvent::KeyPress)
-        return false;
-    const int k = static_cast<QKeyEvent*>(e)->key();
-    return k == Qt::Key_Return || k == Qt::Key_Enter;
-}
 
 }  // namespace
 
@@ -481,7 +474,7 @@ bool frmVendor::eventFilter(QObject* o, QEvent* e)
 {
     const auto it = m_rules.constFind(o);
     if (it != m_rules.constEnd()) {
-        if (isEnterKey(e)) {
+        if (entry::isEnterKey(e)) {
             ui::guarded([&] { KeyEnter(static_cast<QWidget*>(o)); });
             return true;
         }

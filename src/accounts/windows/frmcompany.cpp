@@ -1,0 +1,270 @@
+#include "frmcompany.h"
+
+#include "accounts/accountmaster.h"
+#include "common/entry.h"
+#include "common/formkit.h"
+#include "common/globals.h"
+#include "common/helpers.h"
+#include "common/ui.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace hotel {
+
+using accounts::AccountDetails;
+using accounts::AccountSaveResult;
+
+namespace {
+
+const QString kMessage = QStringLiteral("Message");
+
+class EnterFilter : public QObject {
+public:
+    EnterFilter(QObject* parent, std::function<void()> onEnter, std::function<void()> onLeave = {})
+        : QObject(parent), m_enter(std::move(onEnter)), m_leave(std::move(onLeave)) {}
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::KeyPress) {
+            const int k = static_cast<QKeyEvent*>(e)->key();
+            if (entry::isEnterKey(k) && m_enter) {
+                m_enter();
+                return true;
+            }
+        } else if (e->type() == QEvent::FocusOut && m_leave) {
+            m_leave();
+        }
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    std::function<void()> m_enter, m_leave;
+};
+
+}  // namespace
+
+frmcompany::frmcompany(QWidget* parent) : Form(parent)
+{
+    setObjectName(QStringLiteral("frmcompany"));
+    setWindowTitle(QStringLiteral("Company Information"));
+    auto box = [this](const char* name) {
+        auto* e = new QLineEdit(this);
+        e->setObjectName(QString::fromLatin1(name));
+        return e;
+    };
+    auto button = [this](const char* name, const char* caption) {
+        auto* b = new QPushButton(QString::fromUtf8(caption), this);
+        b->setObjectName(QString::fromLatin1(name));
+        return b;
+    };
+    Text1 = box("Text1");
+    Text2 = box("Text2");
+    Text3 = box("Text3");
+    Text4 = box("Text4");
+    cboLedgerType = new QComboBox(this);
+    cboLedgerType->setObjectName(QStringLiteral("cboLedgerType"));
+    cboLedgerType->setEditable(true);
+    cboLedgerType->addItems({QStringLiteral("CREDIT CARD"), QStringLiteral("COMPANY"), QStringLiteral("IN HOUSE"),
+                             QStringLiteral("BANK"), QStringLiteral("OTHERS")});
+    cboLedgerType->setCurrentIndex(-1);
+    cmdNew = button("cmdNew", "&New");
+    cmdSave = button("cmdSave", "&Save");
+    cmdEdit = button("cmdEdit", "&Modify");
+    cmdUpdate = button("cmdUpdate", "&Update");
+    cmdcancle = button("cmdcancle", "&Refresh");
+    cmdClose = button("cmdClose", "&Close");
+    cmdComList = button("cmdComList", "Com &List");
+
+    auto* g = new QGridLayout(this);
+    g->addWidget(heading(QStringLiteral("Company Information (Accounts)"), this), 0, 0, 1, 7);
+    const QStringList labels{QStringLiteral("Company Code "), QStringLiteral("Company Name "),
+                             QStringLiteral("Company Address "), QStringLiteral("Ledger Type "),
+                             QStringLiteral("Card Commission ")};
+    QWidget* fields[] = {Text1, Text2, Text3, cboLedgerType, Text4};
+    for (int i = 0; i < 5; ++i) {
+        g->addWidget(new QLabel(labels[i], this), i + 1, 0);
+        g->addWidget(fields[i], i + 1, 1, 1, 6);
+    }
+    int c = 0;
+    for (QPushButton* b : {cmdNew, cmdSave, cmdEdit, cmdUpdate, cmdcancle, cmdClose, cmdComList})
+        g->addWidget(b, 6, c++);
+
+    onClick(cmdNew, this, &frmcompany::cmdNew_Click);
+    onClick(cmdSave, this, &frmcompany::cmdSave_Click, QStringLiteral("Save"));
+    onClick(cmdEdit, this, &frmcompany::cmdEdit_Click);
+    onClick(cmdUpdate, this, &frmcompany::cmdUpdate_Click, QStringLiteral("Update"));
+    onClick(cmdcancle, this, &frmcompany::cmdcancle_Click);
+    onClick(cmdClose, this, &frmcompany::cmdClose_Click);
+    onClick(cmdComList, this, &frmcompany::cmdComList_Click);
+    Text2->installEventFilter(new EnterFilter(this, [this] { Text3->setFocus(); }, [this] { Text2_LostFocus(); }));
+    Text3->installEventFilter(new EnterFilter(this, [this] { cboLedgerType->setFocus(); }));
+    cboLedgerType->installEventFilter(new EnterFilter(this, [this] { cboLedgerType_KeyPress(); }));
+}
+
+void frmcompany::Form_Load()
+{
+    move(0, 0);
+    Text1->setReadOnly(true);
+    Text4->setText(QStringLiteral("0"));
+    cmdSave->setEnabled(false);
+    cmdUpdate->setEnabled(false);
+}
+
+void frmcompany::Text2_LostFocus() { Text2->setText(Text2->text().toUpper()); }
+
+void frmcompany::cboLedgerType_KeyPress()
+{
+    cboLedgerType->setEditText(cboLedgerType->currentText().toUpper());
+    if (cmdSave->isEnabled())
+        cmdSave->setFocus();
+    else
+        cmdUpdate->setFocus();
+}
+
+void frmcompany::cmdNew_Click()
+{
+    // The number shown is only a preview: the save takes the next free one
+    // under the numbering lock, so two workstations never share a number.
+    Text2->clear();
+    Text3->clear();
+    Text1->clear();
+    Text2->setFocus();
+    cmdNew->setEnabled(false);
+    cmdSave->setEnabled(true);
+}
+
+static AccountDetails detailsOf(QLineEdit* name, QLineEdit* address, QComboBox* ledger, QLineEdit* pct)
+{
+    AccountDetails d;
+    d.name = name->text();
+    d.address = address->text();
+    d.ledger = ledger->currentText();
+    d.adjustPct = Money::fromDouble(LeadingNumber(pct->text()));
+    return d;
+}
+
+bool frmcompany::boxesFilled()
+{
+    struct Need { QWidget* box; bool empty; const char* text; };
+    const Need needs[] = {
+        {Text2, Text2->text().trimmed().isEmpty(), "Sorry A Company Must Have A Name"},
+        {Text3, Text3->text().trimmed().isEmpty(), "Sorry A Company Must Have Address"},
+        {cboLedgerType, cboLedgerType->currentText().trimmed().isEmpty(), "Sorry A Company Must Have Ledger Type"},
+    };
+    for (const Need& n : needs) {
+        if (!n.empty)
+            continue;
+        if (ui::msgBox(QString::fromLatin1(n.text), ui::Icon::Information, kMessage, ui::Buttons::OkCancel)
+            == ui::Answer::Ok)
+            n.box->setFocus();
+        else
+            cmdClose->setFocus();
+        return false;
+    }
+    return true;
+}
+
+void frmcompany::cmdSave_Click()
+{
+    if (!boxesFilled())
+        return;
+    const AccountSaveResult r = accounts::createAccount(db(), detailsOf(Text2, Text3, cboLedgerType, Text4));
+    switch (r.kind) {
+    case AccountSaveResult::Saved:
+        Text1->setText(r.accountNo);
+        ui::msgBox(QStringLiteral("One record is saved...!!!"), ui::Icon::Information, QStringLiteral("Information"));
+        cmdSave->setEnabled(false);
+        cmdNew->setEnabled(true);
+        return;
+    case AccountSaveResult::NameTaken:
+        ui::msgBox(QStringLiteral("This company name already exist, please check the company list...!!!"),
+                   ui::Icon::Information, QStringLiteral("Warning"));
+        Text2->setFocus();
+        return;
+    case AccountSaveResult::NumbersUsedUp:
+        ui::msgBox(QStringLiteral("Every account number up to HA9999 is in use; nothing was saved ...!!!"),
+                   ui::Icon::Critical, QStringLiteral("Warning"));
+        return;
+    case AccountSaveResult::NoName:
+    case AccountSaveResult::Vanished:
+        break;
+    }
+    ui::msgBox(QStringLiteral("Sorry A Company Must Have A Name"), ui::Icon::Information, kMessage);
+    Text2->setFocus();
+}
+
+void frmcompany::cmdEdit_Click()
+{
+    for (;;) {
+        const QString no = ui::inputBox(QStringLiteral("Please Enter The Company Code"), kMessage).trimmed();
+        if (no.isEmpty())
+            return;
+        const RecordSet rs = db().query(
+            QStringLiteral("SELECT CA_NO, CA_NAME, CA_ADDRESS, CA_LEDGER, CA_ADJUST FROM ca_list WHERE CA_NO = ?"), {no});
+        if (rs.isEmpty()) {
+            if (ui::msgBox(QStringLiteral("Sorry Record Not Found, Continue ?"), ui::Icon::Information, kMessage,
+                           ui::Buttons::YesNo)
+                == ui::Answer::Yes)
+                continue;
+            return;
+        }
+        const QVariantList& row = rs.rows().front();
+        Text1->setText(row[0].toString());
+        Text2->setText(row[1].toString());
+        Text3->setText(row[2].toString());
+        cboLedgerType->setEditText(row[3].toString());
+        Text4->setText(row[4].isNull() ? QStringLiteral("0") : QString::number(row[4].toDouble()));
+        cmdEdit->setEnabled(false);
+        cmdUpdate->setEnabled(true);
+        return;
+    }
+}
+
+void frmcompany::cmdUpdate_Click()
+{
+    if (!boxesFilled())
+        return;
+    const AccountSaveResult r =
+        accounts::updateAccount(db(), Text1->text(), detailsOf(Text2, Text3, cboLedgerType, Text4));
+    switch (r.kind) {
+    case AccountSaveResult::Saved:
+        ui::msgBox(QStringLiteral("One record is updated...!!!"), ui::Icon::Information, QStringLiteral("Information"));
+        cmdUpdate->setEnabled(false);
+        cmdEdit->setEnabled(true);
+        return;
+    case AccountSaveResult::NameTaken:
+        ui::msgBox(QStringLiteral("This company name already exist, please check the company list...!!!"),
+                   ui::Icon::Information, QStringLiteral("Warning"));
+        Text2->setFocus();
+        return;
+    case AccountSaveResult::Vanished:
+        ui::msgBox(QStringLiteral("The account %1 is no longer in the list; nothing was renamed ...!!!").arg(Text1->text()),
+                   ui::Icon::Critical, QStringLiteral("Warning"));
+        return;
+    case AccountSaveResult::NoName:
+    case AccountSaveResult::NumbersUsedUp:
+        ui::msgBox(QStringLiteral("Sorry A Company Must Have A Name"), ui::Icon::Information, kMessage);
+        Text2->setFocus();
+        return;
+    }
+}
+
+void frmcompany::cmdcancle_Click()
+{
+    Unload();
+    windows::open(QStringLiteral("frmcompany"));
+}
+
+void frmcompany::cmdClose_Click() { Unload(); }
+
+void frmcompany::cmdComList_Click()
+{
+    ui::msgBox(QStringLiteral("The company list is not installed yet."), ui::Icon::Information, kMessage);
+}
+
+}  // namespace hotel

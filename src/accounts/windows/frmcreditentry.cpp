@@ -1,0 +1,325 @@
+#include "frmcreditentry.h"
+
+#include "common/formkit.h"
+#include "common/globals.h"
+#include "common/ui.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace hotel {
+
+using accounts::CashierEntryResult;
+
+frmcreditentry::frmcreditentry(QWidget* parent) : Form(parent)
+{
+    setObjectName(QStringLiteral("frmcreditentry"));
+    setWindowTitle(QStringLiteral("Debit/Credit Entry"));
+    auto named = [](QWidget* w, const char* name) { w->setObjectName(QString::fromLatin1(name)); };
+    auto box = [&](const char* name) { auto* e = new QLineEdit(this); named(e, name); return e; };
+    auto combo = [&](const char* name, bool editable) {
+        auto* c = new QComboBox(this);
+        named(c, name);
+        c->setEditable(editable);
+        return c;
+    };
+    auto button = [&](const char* name, const char* caption) {
+        auto* b = new QPushButton(QString::fromUtf8(caption), this);
+        named(b, name);
+        return b;
+    };
+    cboCompany = combo("cboCompany", true);
+    cboType = combo("cboType", false);
+    txtdate = new QDateEdit(this);
+    named(txtdate, "txtdate");
+    txtdate->setCalendarPopup(true);
+    Label8 = new QLabel(QStringLiteral("Credit Type"), this);
+    cboCR_type = combo("cboCR_type", false);
+    Label9 = new QLabel(QStringLiteral("Card Type"), this);
+    cboCard = combo("cboCard", true);
+    FrameCard = new QGroupBox(QStringLiteral("Card No :"), this);
+    named(FrameCard, "FrameCard");
+    auto* fc = new QGridLayout(FrameCard);
+    txtCard1 = box("txtCard1"); txtCard2 = box("txtCard2"); txtCard3 = box("txtCard3"); txtCard4 = box("txtCard4");
+    txtMM = box("txtMM"); txtYY = box("txtYY");
+    int c = 0;
+    for (QLineEdit* e : {txtCard1, txtCard2, txtCard3, txtCard4}) {
+        e->setMaxLength(4);
+        fc->addWidget(e, 0, c++);
+    }
+    txtMM->setMaxLength(2);
+    txtYY->setMaxLength(2);
+    fc->addWidget(txtMM, 0, c++);
+    fc->addWidget(txtYY, 0, c++);
+    // Each group of the card number moves on when it is full.
+    const QList<QLineEdit*> chain{txtCard1, txtCard2, txtCard3, txtCard4, txtMM, txtYY};
+    for (int i = 0; i + 1 < chain.size(); ++i) {
+        QLineEdit* next = i + 1 < chain.size() - 0 ? chain[i + 1] : nullptr;
+        QLineEdit* self = chain[i];
+        connect(self, &QLineEdit::textEdited, this, [self, next] {
+            if (self->text().size() >= self->maxLength() && next)
+                next->setFocus();
+        });
+    }
+    FrameBank = new QGroupBox(this);
+    named(FrameBank, "FrameBank");
+    auto* fb = new QGridLayout(FrameBank);
+    Combo4 = combo("Combo4", false);
+    txtChequeNo = box("txtChequeNo");
+    dtpChequeDate = new QDateEdit(this);
+    named(dtpChequeDate, "dtpChequeDate");
+    fb->addWidget(new QLabel(QStringLiteral("Bank Name :"), FrameBank), 0, 0);
+    fb->addWidget(Combo4, 0, 1);
+    fb->addWidget(new QLabel(QStringLiteral("Cheque No. :"), FrameBank), 1, 0);
+    fb->addWidget(txtChequeNo, 1, 1);
+    fb->addWidget(new QLabel(QStringLiteral("Cheque Date :"), FrameBank), 2, 0);
+    fb->addWidget(dtpChequeDate, 2, 1);
+    txtRBillNo = box("txtRBillNo");
+    txtAmount = box("txtAmount");
+    txtRemarks = box("txtRemarks");
+    Frame2 = new QGroupBox(QStringLiteral("Adjustment Type"), this);
+    named(Frame2, "Frame2");
+    auto* f2 = new QGridLayout(Frame2);
+    struct Opt { const char* name; const char* caption; const char* word; };
+    const Opt opts[] = {{"OptTAX", "TAX", "TAX"},
+                        {"OptTDS", "TDS", "TDS"},
+                        {"OptVDS", "AIT", "AIT"},
+                        {"OptVATCoupon", "VAT", "VAT"},
+                        {"OptMiscellaneous", "Miscellaneous", "Miscellaneous"},
+                        {"OptOverCharged", "Over Charged", "Over Charged"},
+                        {"OptDiscount", "Discount", "Discount"},
+                        {"OptCommission", "Commission", "Commission"}};
+    int i = 0;
+    for (const Opt& o : opts) {
+        auto* r = new QRadioButton(QString::fromLatin1(o.caption), Frame2);
+        named(r, o.name);
+        const QString word = QString::fromLatin1(o.word);
+        if (word == QLatin1String("VAT"))
+            r->setChecked(true);
+        connect(r, &QRadioButton::clicked, this, [this, word] { strAdjustType = word; });
+        f2->addWidget(r, i / 4, i % 4);
+        ++i;
+    }
+    cmdNew = button("cmdNew", "&New");
+    cmdSave = button("cmdSave", "&Save");
+    cmdRefresh = button("cmdRefresh", "Re&fresh");
+    cmdClose = button("cmdClose", "&Close");
+
+    auto* g = new QGridLayout(this);
+    int row = 0;
+    auto line = [&](const QString& caption, QWidget* w, QLabel* label = nullptr) {
+        g->addWidget(label ? label : new QLabel(caption, this), row, 0);
+        g->addWidget(w, row++, 1, 1, 3);
+    };
+    line(QStringLiteral("Ledger Name"), cboCompany);
+    line(QStringLiteral("Type of Entry"), cboType);
+    line(QStringLiteral("Date"), txtdate);
+    line({}, cboCR_type, Label8);
+    line({}, cboCard, Label9);
+    g->addWidget(FrameCard, row++, 0, 1, 4);
+    g->addWidget(FrameBank, row++, 0, 1, 4);
+    line(QStringLiteral("Ref. Bill No"), txtRBillNo);
+    line(QStringLiteral("Amount"), txtAmount);
+    line(QStringLiteral("Remarks"), txtRemarks);
+    g->addWidget(Frame2, row++, 0, 1, 4);
+    c = 0;
+    for (QPushButton* b : {cmdNew, cmdSave, cmdRefresh, cmdClose})
+        g->addWidget(b, row, c++);
+
+    onClick(cmdNew, this, &frmcreditentry::cmdNew_Click);
+    onClick(cmdSave, this, &frmcreditentry::cmdSave_Click, QStringLiteral("Save"));
+    onClick(cmdRefresh, this, &frmcreditentry::cmdRefresh_Click);
+    onClick(cmdClose, this, &frmcreditentry::cmdClose_Click);
+    connect(cboCompany->lineEdit(), &QLineEdit::editingFinished, this, [this] { guardedCall(this, &frmcreditentry::cboCompany_LostFocus)(); });
+    connect(cboType, &QComboBox::currentTextChanged, this, [this] { cboType_LostFocus(); });
+    connect(txtAmount, &QLineEdit::editingFinished, this, [this] { txtAmount_LostFocus(); });
+    connect(cboCard, &QComboBox::activated, this, [this] { FrameCard->show(); });
+}
+
+void frmcreditentry::Form_Load()
+{
+    move(0, 0);
+    strAdjustType = QStringLiteral("VAT");
+    Combo4->addItems(accounts::cashierBankNames(db()));
+    cboCard->hide();
+    Label9->hide();
+    FrameCard->hide();
+    FrameBank->hide();
+    prcEnableEntry(false);
+    Label8->hide();
+    cboCR_type->hide();
+    cmdSave->setEnabled(false);
+}
+
+void frmcreditentry::prcEnableEntry(bool on)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{cboCompany, cboType, txtdate, txtRBillNo, txtAmount, txtRemarks,
+                                                      cboCR_type, cboCard})
+        w->setEnabled(on);
+}
+
+void frmcreditentry::cmdNew_Click()
+{
+    cboCompany->clear();
+    cboType->clear();
+    txtdate->setDate(G().BusinessDate);
+    txtRBillNo->clear();
+    txtAmount->clear();
+    txtRemarks->clear();
+    cboCard->clear();
+    varLedgerAccountNo.clear();
+    cboCompany->addItems(accounts::cashierLedgerNames(db()));
+    cboCompany->setCurrentIndex(-1);
+    cboType->addItems(accounts::entryTypes());
+    cboType->setCurrentIndex(-1);
+    cboCR_type->clear();
+    cboCR_type->addItems(accounts::creditTypes());
+    cboCR_type->setCurrentIndex(-1);
+    prcEnableEntry(true);
+    for (QWidget* w : std::initializer_list<QWidget*>{Label8, cboCR_type, Label9, cboCard})
+        w->hide();
+    cboCompany->setFocus();
+    cmdSave->setEnabled(true);
+    cmdNew->setEnabled(false);
+}
+
+void frmcreditentry::cboCompany_LostFocus()
+{
+    const QString name = cboCompany->currentText().trimmed();
+    if (name.isEmpty())
+        return;
+    varLedgerAccountNo =
+        db().scalar(QStringLiteral("SELECT CA_NO FROM ca_list WHERE CA_NAME = ?"), {name}).toString();
+    if (!varLedgerAccountNo.isEmpty() && accounts::isCardBank(db(), varLedgerAccountNo)) {
+        FrameCard->show();
+        Label9->show();
+        cboCard->show();
+        FrameBank->hide();
+    }
+    cboType->setFocus();
+}
+
+void frmcreditentry::cboType_LostFocus()
+{
+    const QString t = cboType->currentText();
+    if (t.isEmpty())
+        return;
+    if (t == QLatin1String("DEBIT")) {
+        Label8->hide();
+        cboCR_type->hide();
+        txtdate->setEnabled(true);
+    } else {
+        txtdate->setEnabled(false);
+        Label8->show();
+        cboCR_type->show();
+        cboCR_type->setEnabled(true);
+        // The card types of the ledger account are offered with a credit.
+        cboCard_GotFocus();
+    }
+}
+
+void frmcreditentry::cboCard_GotFocus()
+{
+    txtdate->setEnabled(true);
+    Label9->show();
+    cboCard->show();
+    cboCard->setEnabled(true);
+    cboCard->clear();
+    cboCard->addItems(accounts::cashierCardTypeNames(db(), varLedgerAccountNo));
+    cboCard->setCurrentIndex(-1);
+    if (!varLedgerAccountNo.isEmpty() && accounts::isCardBank(db(), varLedgerAccountNo)) {
+        FrameCard->show();
+        FrameBank->hide();
+    }
+}
+
+void frmcreditentry::txtAmount_LostFocus()
+{
+    if (txtAmount->text().isEmpty() || accounts::parseAmount(txtAmount->text()))
+        return;
+    ui::msgBox(QStringLiteral("Please Insert Numeric Value...Example..1340"), ui::Icon::Information,
+               QStringLiteral("NUMBER"));
+    txtAmount->clear();
+    txtAmount->setFocus();
+}
+
+accounts::CashierEntry frmcreditentry::entry() const
+{
+    accounts::CashierEntry e;
+    e.ledgerName = cboCompany->currentText();
+    e.entryType = cboType->currentText();
+    e.date = txtdate->date();
+    e.creditType = cboCR_type->isVisible() || !cboCR_type->isHidden() ? cboCR_type->currentText() : QString();
+    e.cardTypeName = cboCard->isHidden() ? QString() : cboCard->currentText().trimmed();
+    e.cardGroups = {txtCard1->text(), txtCard2->text(), txtCard3->text(), txtCard4->text()};
+    e.expiryMonth = txtMM->text();
+    e.expiryYear = txtYY->text();
+    e.chequeNo = txtChequeNo->text();
+    e.bankName = Combo4->currentText();
+    e.chequeDate = dtpChequeDate->date();
+    e.refBillNo = txtRBillNo->text().isEmpty() ? QStringLiteral("0") : txtRBillNo->text();
+    e.amountText = txtAmount->text();
+    e.remarks = txtRemarks->text().isEmpty() ? QStringLiteral("Nill") : txtRemarks->text();
+    e.adjustType = strAdjustType;
+    return e;
+}
+
+void frmcreditentry::cmdSave_Click()
+{
+    const CashierEntryResult r = accounts::saveCashierEntry(db(), entry());
+    const QString empty = QStringLiteral("EMPTY");
+    switch (r.kind) {
+    case CashierEntryResult::Saved:
+        prcEnableEntry(false);
+        cmdSave->setEnabled(false);
+        cmdNew->setEnabled(true);
+        cmdNew->setFocus();
+        ui::msgBox(QStringLiteral("The entry is saved, money receipt %1.").arg(r.receiptNo), ui::Icon::Information,
+                   QStringLiteral("Saved"));
+        return;
+    case CashierEntryResult::Incomplete:
+    case CashierEntryResult::BadEntryType:
+        ui::msgBox(QStringLiteral("Please Insert the Proper Value......"), ui::Icon::Information, empty);
+        cboCompany->setFocus();
+        return;
+    case CashierEntryResult::BadAmount:
+        ui::msgBox(QStringLiteral("Please Insert Numeric Value...Example..1340"), ui::Icon::Information,
+                   QStringLiteral("NUMBER"));
+        txtAmount->setFocus();
+        return;
+    case CashierEntryResult::BadCreditType:
+        ui::msgBox(QStringLiteral("Please Select Credit Type...."), ui::Icon::Information, empty);
+        cboCR_type->setFocus();
+        return;
+    case CashierEntryResult::UnknownAccount:
+        ui::msgBox(QStringLiteral("No account is named \"%1\"; nothing was saved.").arg(cboCompany->currentText().trimmed()),
+                   ui::Icon::Information, empty);
+        cboCompany->setFocus();
+        return;
+    case CashierEntryResult::UnknownCardType:
+        ui::msgBox(QStringLiteral("No account is named \"%1\"; nothing was saved.").arg(cboCard->currentText().trimmed()),
+                   ui::Icon::Information, empty);
+        cboCard->setFocus();
+        return;
+    case CashierEntryResult::ReceiptsUsedUp:
+        ui::msgBox(QStringLiteral("Today's money receipt numbers are used up; nothing was saved."), ui::Icon::Critical,
+                   QStringLiteral("Warning"));
+        return;
+    }
+}
+
+void frmcreditentry::cmdRefresh_Click()
+{
+    Unload();
+    windows::open(QStringLiteral("frmcreditentry"));
+}
+
+void frmcreditentry::cmdClose_Click() { Unload(); }
+
+}  // namespace hotel

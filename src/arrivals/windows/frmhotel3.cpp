@@ -1,0 +1,675 @@
+#include "frmhotel3.h"
+
+#include "arrivals/sharingguest.h"
+#include "frontoffice/windows/frmhotel2.h"
+#include "frontoffice/registration.h"
+#include "common/widgethelpers.h"
+#include "common/formkit.h"
+#include "common/globals.h"
+#include "common/helpers.h"
+#include "common/ui.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTime>
+#include <QTimeEdit>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace hotel {
+
+using namespace arrivals;
+
+namespace {
+
+const QDate kNoDate(1900, 1, 1);
+
+double num(const QString& s) { return LeadingNumber(s); }
+QString textOf(const QComboBox* c) { return c->currentText(); }
+
+// A value a pick-only list does not hold leaves it as it was; a list that
+// takes typed text shows the value as typed.
+void setComboText(QComboBox* c, const QString& s)
+{
+    const int i = c->findText(s, Qt::MatchFixedString);
+    if (i >= 0 && c->itemText(i) == s)
+        c->setCurrentIndex(i);
+    else if (c->isEditable())
+        c->setEditText(s);
+}
+
+QComboBox* combo(QWidget* parent, bool editable, const QStringList& items = {})
+{
+    auto* c = new QComboBox(parent);
+    c->setEditable(editable);
+    c->addItems(items);
+    return c;
+}
+
+QDateEdit* datePicker(QWidget* parent)
+{
+    auto* d = new QDateEdit(parent);
+    d->setDisplayFormat(longDateFormat());
+    d->setMinimumDate(kNoDate);
+    d->setDate(kNoDate);
+    return d;
+}
+
+QTimeEdit* timePicker(QWidget* parent)
+{
+    auto* t = new QTimeEdit(parent);
+    t->setDisplayFormat(QStringLiteral("HH:mm:ss"));
+    return t;
+}
+
+}  // namespace
+
+QString frmhotel3::tag(const QObject* o) { return o->property("tag").toString(); }
+void frmhotel3::setTag(QObject* o, const QString& t) { o->setProperty("tag", t); }
+
+frmhotel3::frmhotel3()
+{
+    setObjectName(QStringLiteral("frmhotel3"));
+    setWindowTitle(QStringLiteral("Additional Guest..."));
+    auto* v = new QVBoxLayout(this);
+
+    // Banner: business date, clock, heading.
+    auto* banner = new QHBoxLayout;
+    Label3 = new QLabel(QStringLiteral("Date:"), this);
+    Label4 = new QLabel(QStringLiteral("Time:"), this);
+    banner->addWidget(Label3);
+    banner->addWidget(heading(QStringLiteral("Additional Guest Information"), this), 1);
+    banner->addWidget(Label4);
+    v->addLayout(banner);
+
+    for (int i = 0; i < 30; ++i)
+        if (i != 8) {
+            txt1[i] = new QLineEdit(this);
+            txt1[i]->setObjectName(QStringLiteral("txt1_%1").arg(i));
+        }
+    // The hidden holders keep their design texts.
+    for (int i : {4, 5, 12, 24})
+        txt1[i]->setText(QStringLiteral("01/01/1900"));
+    for (int i : {13, 25})
+        txt1[i]->setText(QStringLiteral("12:12:12"));
+    for (int i : {4, 5, 6, 9, 10, 12, 13, 24, 25, 27})
+        txt1[i]->setVisible(false);
+    txt1[29]->setEnabled(false);
+
+    cboTitle = combo(this, true, {"Mr.", "Mrs.", "Ms.", "GNL", "LG", "MG", "BG", "COL", "LT COL", "MAJ", "CPT", "LT",
+                                  "2ND LT"});
+    Combo1 = combo(this, false);
+    cboMF = combo(this, true);
+    cboGrade = combo(this, true, {"LOCAL", "VIP", "SINGLE LADY"});
+    Combo4 = combo(this, true);
+    cboCompany = combo(this, true);
+    cboRefrenceBy = combo(this, false);
+    Combo3 = combo(this, true, {"TOURIST", "BUSINESS", "OFFICIAL", "OTHERS"});
+    cboDrop = combo(this, true, {"YES", "NO"});
+    cboGuestInfo = combo(this, true);
+    Combo2 = combo(this, false, QStringList{QString()} + frontoffice::guestTypes());
+    txtVisaNo = new QLineEdit(this);
+    txtVisaIssuePlace = new QLineEdit(this);
+    txtDesignation = new QLineEdit(this);
+    txtDrop = new QLineEdit(this);
+    txtregno = new QLineEdit(this);
+    txtBtaka = new QLineEdit(this);
+    txtNewDollerRate = new QLineEdit(this);
+    txtadreg = new QLineEdit(this);
+    txtadreg->setVisible(false);
+    txt17 = new QLineEdit(this);
+    txtDollar = new QLineEdit(this);
+    txtBanglaTaka = new QLineEdit(this);
+    txtDiscount = new QLineEdit(this);
+    dtpPpIssueDate = datePicker(this);
+    dtpBirthDate = datePicker(this);
+    dtpVisaIssueDate = datePicker(this);
+    dtpCheckInDate = datePicker(this);
+    dtpCheckOutDate = datePicker(this);
+    dtpCheckInTime = timePicker(this);
+    dtpCheckOutTime = timePicker(this);
+    Label19 = new QLabel(QStringLiteral("Press Enter to select room no."), this);
+    Label19->setVisible(false);
+    lblRcard = new QLabel(this);
+    lblService = new QLabel(QStringLiteral("0"), this);
+    lblVat = new QLabel(QStringLiteral("0"), this);
+
+    auto* fields = new QGridLayout;
+    int row = 0, col = 0;
+    auto add = [&](const QString& caption, QWidget* w) {
+        fields->addWidget(new QLabel(caption, this), row, col * 2);
+        fields->addWidget(w, row, col * 2 + 1);
+        if (++row == 8) {
+            row = 0;
+            ++col;
+        }
+    };
+    // Left column.
+    add(QStringLiteral("Title"), cboTitle);
+    add(QStringLiteral("Last Name"), txt1[0]);
+    add(QStringLiteral("First Name"), txt1[1]);
+    add(QStringLiteral("Passport#/NID"), txt1[2]);
+    add(QStringLiteral("Place of Issue"), txt1[3]);
+    add(QStringLiteral("Date of Issue"), dtpPpIssueDate);
+    add(QStringLiteral("Country"), Combo1);
+    add(QStringLiteral("Birth Date"), dtpBirthDate);
+    // Middle column.
+    add(QStringLiteral("Occupation"), Combo4);
+    add(QStringLiteral("Address"), txt1[7]);
+    add(QStringLiteral("Visa No."), txtVisaNo);
+    add(QStringLiteral("Place of Issue"), txtVisaIssuePlace);
+    add(QStringLiteral("Date of Issue"), dtpVisaIssueDate);
+    add(QStringLiteral("Company Name"), cboCompany);
+    add(QStringLiteral("Business Source"), cboRefrenceBy);
+    add(QStringLiteral("Designation"), txtDesignation);
+    // Right column.
+    add(QStringLiteral("Purpose of Visit"), Combo3);
+    add(QStringLiteral("Coming From"), txt1[11]);
+    add(QStringLiteral("Check In Date"), dtpCheckInDate);
+    add(QStringLiteral("Check In Time"), dtpCheckInTime);
+    add(QStringLiteral("No Of Night"), txt1[14]);
+    add(QStringLiteral("Check Out Date"), dtpCheckOutDate);
+    add(QStringLiteral("Check Out Time"), dtpCheckOutTime);
+    auto* drop = new QHBoxLayout;
+    drop->addWidget(cboDrop);
+    drop->addWidget(txtDrop);
+    fields->addWidget(new QLabel(QStringLiteral("Drop, Time, Flt"), this), row, col * 2);
+    fields->addLayout(drop, row, col * 2 + 1);
+    v->addLayout(fields);
+
+    auto* sex = new QHBoxLayout;
+    sex->addWidget(new QLabel(QStringLiteral("Male/ Female"), this));
+    sex->addWidget(cboMF);
+    sex->addWidget(new QLabel(QStringLiteral("Status  "), this));
+    sex->addWidget(cboGrade);
+    v->addLayout(sex);
+
+    // The rate area beside the guest list.
+    auto* middle = new QHBoxLayout;
+    auto* rates = new QGridLayout;
+    rates->addWidget(new QLabel(QStringLiteral("Room No.:"), this), 0, 0);
+    rates->addWidget(txt1[15], 0, 1);
+    rates->addWidget(Label19, 0, 2, 1, 2);
+    rates->addWidget(new QLabel(QStringLiteral("PAX"), this), 1, 0);
+    rates->addWidget(txt1[16], 1, 1);
+    rates->addWidget(new QLabel(QStringLiteral("Child"), this), 1, 2);
+    rates->addWidget(txt1[17], 1, 3);
+    rates->addWidget(txt1[18], 1, 4);
+    rates->addWidget(new QLabel(QStringLiteral("Rack Rate"), this), 2, 0);
+    rates->addWidget(txt1[19], 2, 1);
+    rates->addWidget(new QLabel(QStringLiteral("Tk."), this), 2, 2);
+    rates->addWidget(txtBtaka, 2, 3);
+    rates->addWidget(txt1[20], 2, 4);
+    rates->addWidget(new QLabel(QStringLiteral("Offer Rate"), this), 3, 0);
+    rates->addWidget(txtNewDollerRate, 3, 1);
+    rates->addWidget(new QLabel(QStringLiteral("In Taka"), this), 3, 2);
+    rates->addWidget(txt1[22], 3, 3);
+    rates->addWidget(new QLabel(QStringLiteral("Discount"), this), 4, 0);
+    rates->addWidget(txt1[21], 4, 1);
+    rates->addWidget(new QLabel(QStringLiteral("%"), this), 4, 2);
+    rates->addWidget(new QLabel(QStringLiteral("Tk."), this), 4, 3);
+    rates->addWidget(txt1[23], 4, 4);
+    cmdRoomRantModify = new QPushButton(QStringLiteral("Rate Modify"), this);
+    rates->addWidget(cmdRoomRantModify, 5, 0, 1, 2);
+    rates->addWidget(txt17, 5, 2);
+    middle->addLayout(rates);
+
+    auto* modify = new QGroupBox(QStringLiteral("Room Rant Modify"), this);
+    auto* mg = new QGridLayout(modify);
+    mg->addWidget(txtDollar, 0, 0);
+    mg->addWidget(txtBanglaTaka, 0, 1);
+    mg->addWidget(txtDiscount, 0, 2);
+    cmdOk = new QPushButton(QStringLiteral("Ok"), modify);
+    cmdSec = new QPushButton(QStringLiteral("Sec"), modify);
+    mg->addWidget(cmdOk, 1, 0);
+    mg->addWidget(cmdSec, 1, 1);
+    modify->setVisible(false);
+    middle->addWidget(modify);
+
+    auto* list = new QGroupBox(QStringLiteral("Guest List"), this);
+    auto* lv = new QVBoxLayout(list);
+    lstGuestPesk = new QListWidget(list);
+    lv->addWidget(lstGuestPesk);
+    Option1 = new QRadioButton(QStringLiteral("Mode of Payments"), list);
+    Option2 = new QRadioButton(QStringLiteral("Registration List"), list);
+    Option1->setAutoExclusive(false);
+    Option2->setAutoExclusive(false);
+    lv->addWidget(Option1);
+    lv->addWidget(Option2);
+    middle->addWidget(list, 1);
+    v->addLayout(middle);
+
+    auto* contact = new QGridLayout;
+    contact->addWidget(new QLabel(QStringLiteral("Mobile No."), this), 0, 0);
+    contact->addWidget(cboGuestInfo, 0, 1);
+    contact->addWidget(txt1[26], 0, 2);
+    contact->addWidget(new QLabel(QStringLiteral("E-mail "), this), 1, 0);
+    contact->addWidget(txtregno, 1, 1);
+    contact->addWidget(new QLabel(QStringLiteral("Reg. Card "), this), 2, 0);
+    contact->addWidget(txt1[29], 2, 1);
+    contact->addWidget(new QLabel(QStringLiteral("Remarks"), this), 3, 0);
+    contact->addWidget(txt1[28], 3, 1, 1, 2);
+    contact->addWidget(new QLabel(QStringLiteral("Type of Guest"), this), 4, 0);
+    contact->addWidget(Combo2, 4, 1);
+    v->addLayout(contact);
+
+    auto* strip = new QHBoxLayout;
+    strip->addWidget(lblRcard);
+    strip->addStretch(1);
+    strip->addWidget(lblService);
+    strip->addWidget(lblVat);
+    v->addLayout(strip);
+
+    auto* buttons = new QHBoxLayout;
+    cmdNew = new QPushButton(QStringLiteral("&New"), this);
+    cmdSave = new QPushButton(QStringLiteral("&Check In"), this);
+    cmdUpdate = new QPushButton(QStringLiteral("&Update"), this);
+    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    cmdchange = new QPushButton(QStringLiteral("&Change"), this);
+    cmdExit = new QPushButton(QStringLiteral("&Close"), this);
+    cmdRegistration = new QPushButton(QStringLiteral("Reg. Report"), this);
+    cmdGuestMaster = new QPushButton(QStringLiteral("Room Master"), this);
+    for (QPushButton* b : {cmdNew, cmdSave, cmdUpdate, cmdCancel, cmdchange, cmdExit, cmdRegistration, cmdGuestMaster})
+        buttons->addWidget(b);
+    v->addLayout(buttons);
+    cmdGuestMaster->setEnabled(false);
+    // Update, Room Master, the card and the rate frame come with their saves;
+    // until then their buttons do nothing.
+    cmdUpdate->setEnabled(false);
+    cmdRegistration->setEnabled(false);
+    cmdRoomRantModify->setEnabled(false);
+
+    TimerTime = new QTimer(this);
+    TimerTime->setInterval(100);
+    connect(TimerTime, &QTimer::timeout, this, guardedCall(this, &frmhotel3::TimerTime_Timer));
+
+    onClick(cmdNew, this, &frmhotel3::cmdNew_Click);
+    onClick(cmdSave, this, &frmhotel3::cmdSave_Click);
+    onClick(cmdCancel, this, &frmhotel3::cmdCancel_Click);
+    onClick(cmdchange, this, &frmhotel3::cmdchange_Click);
+    onClick(cmdExit, this, &frmhotel3::cmdExit_Click);
+    connect(lstGuestPesk, &QListWidget::currentRowChanged, this, guardedCall(this, &frmhotel3::lstGuestPesk_Click));
+}
+
+void frmhotel3::Form_Load()
+{
+    Database& d = db();
+    RecordSet date = d.query(QStringLiteral("SELECT * FROM tblDate"));
+    if (!date.isEmpty())
+        Label3->setText(ShortDate(date.value(0).toDate()));
+    Combo4->clear();
+    Combo4->addItem(QStringLiteral("N/A"));
+    fillList(d, Combo4, QStringLiteral("SELECT Occuption FROM tblProfession ORDER BY Occuption"));
+    Combo1->clear();
+    Combo1->addItem(QStringLiteral("N/A"));
+    fillList(d, Combo1, QStringLiteral("SELECT Nat FROM tblCountry ORDER BY Nat"));
+    cboCompany->addItem(QStringLiteral("N/A"));
+    fillList(d, cboCompany, QStringLiteral("SELECT FullName FROM MKTVendors ORDER BY FullName"));
+    fillList(d, cboGuestInfo, QStringLiteral("SELECT DISTINCT ContactNo FROM tblGuestInfo ORDER BY ContactNo"));
+    cboRefrenceBy->addItem(QStringLiteral("N/A"));
+    fillList(d, cboRefrenceBy, QStringLiteral("SELECT DISTINCT Local FROM re_list ORDER BY Local"));
+    dblDollarRate = variantNumber(d.scalar(QStringLiteral("SELECT rate FROM srt2")));
+
+    // The user's rate right, read as the registration form reads it.
+    const QString pp = variantText(
+        d.scalar(QStringLiteral("SELECT pp FROM tblUser WHERE user_id = ?"), {variantText(G().UserId)})).trimmed();
+    if (pp == QLatin1String("1") || pp == QLatin1String("0"))
+        for (QLineEdit* e : {txtNewDollerRate, txt1[21], txt1[22], txt1[23], txtDollar, txtBanglaTaka, txtDiscount})
+            e->setReadOnly(pp == QLatin1String("0"));
+    cboMF->addItems({"M", "F", "C"});
+
+    prcAdditionalGuest();
+    move(0, 0);
+    TimerTime_Timer();
+    TimerTime->start();
+    LockAllTxtBox();
+    ABC = false;
+    if (lstGuestPesk->currentRow() >= 0)
+        lstGuestPesk_Click();
+}
+
+void frmhotel3::TimerTime_Timer() { Label4->setText(QTime::currentTime().toString(QStringLiteral("h:mm:ss AP"))); }
+
+int frmhotel3::roomNo() const { return int(num(txt1[15]->text())); }
+
+void frmhotel3::prcAdditionalGuest()
+{
+    lstGuestPesk->blockSignals(true);
+    lstGuestPesk->clear();
+    // The room is the one the registration form shows.
+    const int room = int(num(form<frmhotel2>().txt1[15]->text()));
+    lstGuestPesk->addItems(guestLines(db(), room));
+    lstGuestPesk->blockSignals(false);
+    if (lstGuestPesk->count() > 0) {
+        lstGuestPesk->setCurrentRow(0);
+        lstGuestPesk_Click();
+    }
+}
+
+void frmhotel3::lstGuestPesk_Click()
+{
+    QListWidgetItem* item = lstGuestPesk->currentItem();
+    if (!item)
+        return;
+    RecordSet rs = readGuest(db(), item->text().left(12));
+    if (rs.isEmpty())
+        return;
+    auto text = [&](const char* c) { return variantText(rs.value(QString::fromLatin1(c))); };
+    auto date = [&](const char* c) {
+        const QDate v = rs.value(QString::fromLatin1(c)).toDate();
+        return v.isValid() ? v : kNoDate;
+    };
+    txt1[0]->setText(text("lname"));
+    txt1[1]->setText(text("fname"));
+    txt1[2]->setText(text("Passport_No"));
+    txt1[3]->setText(text("place"));
+    dtpPpIssueDate->setDate(date("dpi"));
+    dtpBirthDate->setDate(date("birth"));
+    setComboText(Combo4, text("occuption"));
+    txt1[7]->setText(text("haddr"));
+    setComboText(cboCompany, text("nameco"));
+    setComboText(cboRefrenceBy, text("local"));
+    setComboText(Combo3, text("purpose"));
+    txt1[9]->setText(text("local"));
+    txt1[10]->setText(text("purpose"));
+    txt1[11]->setText(text("fromc"));
+    dtpCheckInDate->setDate(date("doar"));
+    dtpCheckInTime->setTime(QTime::fromString(text("toar"), QStringLiteral("h:mm:ss AP")));
+    txt1[14]->setText(text("no_of_night"));
+    txt1[15]->setText(text("roomno"));
+    txt1[16]->setText(text("person"));
+    txt1[17]->setText(text("extra"));
+    txt1[19]->setText(text("rate"));
+    txt1[20]->setText(text("room"));
+    txt1[21]->setText(text("discount"));
+    txt1[22]->setText(text("taka"));
+    txt1[23]->setText(text("dis"));
+    dtpCheckOutDate->setDate(date("dod"));
+    dtpCheckOutTime->setTime(QTime::fromString(text("tod"), QStringLiteral("h:mm:ss AP")));
+    txt1[26]->setText(ShortDate(date("entry")));
+    cboGuestInfo->setEditText(text("mobile"));
+    txt1[28]->setText(text("remarks"));
+    txt1[29]->setText(text("rcard"));
+    txtBtaka->setText(QString::number(variantNumber(rs.value(QStringLiteral("rate"))) * dblDollarRate));
+    if (dblDollarRate != 0)
+        txtNewDollerRate->setText(
+            QString::number(RoundHalfEven(variantNumber(rs.value(QStringLiteral("taka"))) / dblDollarRate, 2)));
+    setComboText(Combo1, text("nat"));
+    setComboText(Combo2, text("gtype"));
+    txtregno->setText(text("gname1"));
+    setComboText(cboTitle, text("gname2"));
+    txtVisaNo->setText(text("VisaNo"));
+    txtVisaIssuePlace->setText(text("VisaIssuePlace"));
+    dtpVisaIssueDate->setDate(date("VisaIssueDate"));
+    setComboText(cboDrop, text("PickupDrop"));
+    txtDrop->setText(text("DropTime"));
+    lblRcard->setText(text("NewRegNo"));
+    txtDesignation->setText(text("Designation"));
+    setTag(txt1[20], text("NewType"));
+    setComboText(cboMF, text("MFC"));
+    txt1[18]->setText(text("close"));
+    setComboText(cboGrade, text("fldStatus"));
+    unLockAllTxtBox();
+    cmdSave->setEnabled(false);
+    cmdchange->setEnabled(true);
+    // Update and Room Master stay off until their saves are in.
+    ABC = true;
+}
+
+void frmhotel3::LockAllTxtBox()
+{
+    for (QLineEdit* e : txt1)
+        if (e)
+            e->setEnabled(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             txtDesignation, cboCompany, cboRefrenceBy, cboGuestInfo, cboGrade, cboDrop, txtDrop, txt17, txtregno,
+             txtBtaka, txtVisaNo, txtVisaIssuePlace, txtNewDollerRate, dtpPpIssueDate, dtpBirthDate, dtpCheckInTime,
+             dtpCheckOutDate, dtpCheckOutTime, dtpVisaIssueDate, Combo2, Combo3, Combo4, cboTitle, Combo1, Option1})
+        w->setEnabled(false);
+    Option2->setChecked(false);
+}
+
+void frmhotel3::unLockAllTxtBox()
+{
+    for (QLineEdit* e : txt1)
+        if (e)
+            e->setEnabled(true);
+    for (QWidget* w : std::initializer_list<QWidget*>{cboCompany, cboRefrenceBy, cboGuestInfo, cboGrade, cboDrop,
+                                                      txtDrop})
+        w->setEnabled(true);
+    // What the stay gives stays as the stay has it.
+    for (int i : {14, 15, 16, 17, 18, 26, 21, 22, 23})
+        txt1[i]->setReadOnly(true);
+    txtNewDollerRate->setReadOnly(true);
+    txt17->setEnabled(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             txtregno, txtBtaka, Combo2, Combo3, Combo4, cboTitle, Combo1, txtVisaNo, txtVisaIssuePlace,
+             txtNewDollerRate, dtpPpIssueDate, dtpBirthDate, dtpCheckInTime, dtpCheckOutDate, dtpCheckOutTime,
+             dtpVisaIssueDate, txtDesignation, Option1})
+        w->setEnabled(true);
+    Option1->setChecked(false);
+    Option2->setChecked(false);
+}
+
+void frmhotel3::takeStay(const QVariantMap& h)
+{
+    for (int i : {14, 15, 17, 18, 19, 20, 21, 22, 23, 29, 16}) {
+        const QString key = QStringLiteral("txt1(%1)").arg(i);
+        if (h.contains(key))
+            txt1[i]->setText(h.value(key).toString());
+    }
+    if (h.contains(QStringLiteral("cboCompany")))
+        setComboText(cboCompany, h.value(QStringLiteral("cboCompany")).toString());
+    if (h.contains(QStringLiteral("cboRefrenceBy")))
+        setComboText(cboRefrenceBy, h.value(QStringLiteral("cboRefrenceBy")).toString());
+    txtBtaka->setText(h.value(QStringLiteral("txtBtaka")).toString());
+    txtNewDollerRate->setText(h.value(QStringLiteral("txtNewDollerRate")).toString());
+    const QString service = h.value(QStringLiteral("lblService")).toString();
+    const QString vat = h.value(QStringLiteral("lblVat")).toString();
+    lblService->setText(service);
+    lblVat->setText(vat);
+    if (num(service) > 0 && num(vat) > 0)
+        strPlusPlusSub = QStringLiteral(" ++");
+    else if (num(service) != 0 || num(vat) != 0)
+        strPlusPlusSub = QStringLiteral(" +");
+    else
+        strPlusPlusSub.clear();
+    unLockAllTxtBox();
+    cmdNew->setEnabled(true);
+    cmdNew->setFocus();
+    ABC = h.value(QStringLiteral("ABC"), true).toBool();
+}
+
+void frmhotel3::cmdNew_Click()
+{
+    const int guests = inHouseGuests(db(), roomNo());
+    if (guests >= int(num(form<frmhotel2>().cboPerson->currentText()))) {
+        ui::msgBox(personLimitText(guests), ui::Icon::Information, QStringLiteral("Warning"));
+        return;
+    }
+    unLockAllTxtBox();
+    cmdSave->setEnabled(true);
+    cmdCancel->setEnabled(true);
+    cmdchange->setEnabled(true);
+    cmdUpdate->setEnabled(false);
+    cmdNew->setEnabled(false);
+    txt1[0]->setFocus();
+}
+
+bool frmhotel3::prcCheckGuestEntry()
+{
+    auto fail = [](const QString& text, QWidget* w) {
+        ui::msgBox(text, ui::Icon::Information, QStringLiteral("Message"));
+        w->setFocus();
+        return false;
+    };
+    if (textOf(Combo1).isEmpty())
+        return fail(QStringLiteral("Please Chose The Guest Nationality..."), Combo1);
+    if (textOf(Combo2).isEmpty())
+        return fail(QStringLiteral("Please Chose The Guest Type..."), Combo2);
+    if (txt1[15]->text().isEmpty() || num(txt1[15]->text()) == 0)
+        return fail(QStringLiteral("Please Chose The Room..."), txt1[15]);
+    return true;
+}
+
+Row frmhotel3::guestValues() const
+{
+    frmhotel2& reg = form<frmhotel2>();
+    const QDate birth = dtpBirthDate->date();
+    auto n = [](const QLineEdit* e) { return num(e->text()); };
+    auto amount = [](const QLineEdit* e) { return LeadingMoney(e->text()).toSql(); };
+    const QDate entry = frontoffice::dateOfText(txt1[26]->text());
+    return Row{
+        {QStringLiteral("date"), G().BusinessDate},
+        {QStringLiteral("lname"), txt1[0]->text()},
+        {QStringLiteral("fname"), txt1[1]->text()},
+        {QStringLiteral("Passport_No"), txt1[2]->text()},
+        {QStringLiteral("dpi"), dtpPpIssueDate->date()},
+        {QStringLiteral("place"), txt1[3]->text()},
+        {QStringLiteral("nat"), textOf(Combo1)},
+        {QStringLiteral("birth"), birth},
+        {QStringLiteral("occuption"), textOf(Combo4)},
+        {QStringLiteral("haddr"), txt1[7]->text().trimmed()},
+        {QStringLiteral("nameco"), textOf(cboCompany)},
+        {QStringLiteral("local"), textOf(cboRefrenceBy)},
+        {QStringLiteral("doar"), dtpCheckInDate->date()},
+        {QStringLiteral("fromc"), txt1[11]->text()},
+        {QStringLiteral("dod"), dtpCheckOutDate->date()},
+        {QStringLiteral("tod"), frontoffice::timeText(dtpCheckOutTime->time())},
+        {QStringLiteral("purpose"), textOf(Combo3)},
+        {QStringLiteral("stay"), 0},
+        {QStringLiteral("roomno"), roomNo()},
+        {QStringLiteral("roomc"), 0},
+        {QStringLiteral("person"), int(n(txt1[16]))},
+        {QStringLiteral("room"), txt1[20]->text()},
+        {QStringLiteral("rate"), amount(txt1[19])},
+        {QStringLiteral("dis"), amount(txt1[23])},
+        {QStringLiteral("discount"), amount(txt1[21])},
+        {QStringLiteral("entry"), entry.isValid() ? QVariant(entry) : QVariant(G().BusinessDate)},
+        {QStringLiteral("mobile"), textOf(cboGuestInfo)},
+        {QStringLiteral("toar"), frontoffice::timeText(dtpCheckInTime->time())},
+        {QStringLiteral("close"), int(n(txt1[18]))},
+        {QStringLiteral("taka"), amount(txt1[22])},
+        {QStringLiteral("rcard"), txt1[29]->text()},
+        {QStringLiteral("gust"), 1},
+        {QStringLiteral("gtype"), textOf(Combo2)},
+        {QStringLiteral("tod2"), txt1[24]->text()},
+        {QStringLiteral("Checko"), 0},
+        {QStringLiteral("remarks"), txt1[28]->text().trimmed()},
+        {QStringLiteral("extra"), n(txt1[17])},
+        {QStringLiteral("payment"), 0},
+        {QStringLiteral("Total"), amount(txt1[22])},
+        {QStringLiteral("no_of_night"), int(n(txt1[14]))},
+        {QStringLiteral("userid"), variantText(G().UserId)},
+        {QStringLiteral("etime"), frontoffice::timeText(QTime::currentTime())},
+        {QStringLiteral("gname1"), txtregno->text()},
+        {QStringLiteral("gname2"), textOf(cboTitle)},
+        {QStringLiteral("VisaNo"), txtVisaNo->text()},
+        {QStringLiteral("VisaIssuePlace"), txtVisaIssuePlace->text()},
+        {QStringLiteral("VisaIssueDate"), dtpVisaIssueDate->date()},
+        {QStringLiteral("PickupDrop"), textOf(cboDrop)},
+        {QStringLiteral("DropTime"), txtDrop->text()},
+        {QStringLiteral("Designation"), txtDesignation->text()},
+        {QStringLiteral("upgrade"), 0},
+        {QStringLiteral("shift"), int(G().ShiftId)},
+        {QStringLiteral("service"), 0},
+        {QStringLiteral("tax"), 0},
+        {QStringLiteral("NewType"), tag(txt1[20]).trimmed()},
+        {QStringLiteral("MFC"), textOf(cboMF).trimmed()},
+        {QStringLiteral("DD"), int(num(reg.txtadreg->text()))},
+        {QStringLiteral("MM"), birth.month()},
+        {QStringLiteral("YYYY"), birth.month() * 100 + birth.day()},
+        {QStringLiteral("TravelAgency"), reg.intTravelAgency},
+        {QStringLiteral("CheckOutBy"), QStringLiteral("N/A")},
+        {QStringLiteral("RegReference"), reg.strRegReference.trimmed()},
+        {QStringLiteral("NoPost"), reg.intNoPost},
+        {QStringLiteral("fldID"), 0},  // a new guest is nobody's profile yet
+        {QStringLiteral("fldStatus"), textOf(cboGrade)},
+    };
+}
+
+void frmhotel3::cmdSave_Click()
+{
+    frmhotel2& reg = form<frmhotel2>();
+    // A first look for the message; the save counts again under the stay's lock.
+    const int persons = int(num(reg.cboPerson->currentText()));
+    const int guests = inHouseGuests(db(), roomNo());
+    if (guests >= persons) {
+        ui::msgBox(personLimitText(guests), ui::Icon::Information, QStringLiteral("Warning"));
+        return;
+    }
+    if (!prcCheckGuestEntry())
+        return;
+
+    SharingGuestData d;
+    d.guest = guestValues();
+    d.roomNo = roomNo();
+    d.persons = persons;
+    d.guestType = textOf(Combo2);
+    d.rcard = txt1[29]->text();
+    d.takaText = txt1[22]->text();
+    const SharingGuestResult r = saveSharingGuest(db(), clerkContext(), d);
+    switch (r.kind) {
+    case SharingGuestResult::PersonLimit:
+        ui::msgBox(personLimitText(r.guests), ui::Icon::Information, QStringLiteral("Warning"));
+        return;
+    case SharingGuestResult::NoStay:
+        ui::msgBox(noStayText(), ui::Icon::Information, QStringLiteral("Warning"));
+        return;
+    case SharingGuestResult::Saved:
+        break;
+    }
+    ui::msgBox(QStringLiteral("Checked in successfully ...!!!"), ui::Icon::None, QStringLiteral("Cofirmation"));
+    Option2->setEnabled(true);
+    LockAllTxtBox();
+    cmdSave->setEnabled(false);
+    cmdNew->setEnabled(true);
+    cmdNew->setFocus();
+    prcAdditionalGuest();
+}
+
+void frmhotel3::cmdCancel_Click()
+{
+    LockAllTxtBox();
+    for (int i : {0, 1, 2, 3, 4, 5, 7, 9, 10, 11, 12, 13, 24, 25, 26, 27})
+        txt1[i]->clear();
+    Combo4->setCurrentIndex(-1);
+    Combo4->setEditText(QString());
+    for (QLineEdit* e : {txtDesignation, txtDrop, txtadreg, txt17, txtBtaka, txtregno, txtVisaNo, txtVisaIssuePlace,
+                         txtNewDollerRate})
+        e->clear();
+    cboDrop->setCurrentIndex(-1);
+    cboDrop->setEditText(QString());
+    txt1[26]->setText(Label3->text());
+    Combo1->setCurrentIndex(-1);
+    Option1->setChecked(false);
+    Combo2->setCurrentIndex(0);
+    cboTitle->setCurrentIndex(-1);
+    cboTitle->setEditText(QString());
+    dtpCheckInDate->setDate(G().BusinessDate);
+    dtpCheckOutDate->setDate(G().BusinessDate);
+    dtpCheckInTime->setTime(QTime(0, 0));
+    dtpCheckOutTime->setTime(QTime(0, 0));
+    cmdSave->setEnabled(false);
+    cmdUpdate->setEnabled(false);
+    cmdchange->setEnabled(true);
+    cmdGuestMaster->setEnabled(false);
+    cmdNew->setEnabled(true);
+    ABC = false;
+    Option2->setEnabled(true);
+    Combo2->setStyleSheet(QString());
+}
+
+void frmhotel3::cmdchange_Click() { windows::open(QStringLiteral("frmRoomList")); }
+
+void frmhotel3::cmdExit_Click() { Unload(); }
+
+}  // namespace hotel

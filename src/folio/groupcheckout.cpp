@@ -1,0 +1,126 @@
+#include "groupcheckout.h"
+
+#include "foliobalance.h"
+
+namespace hotel::folio {
+
+namespace {
+
+QString marks(qsizetype n)
+{
+    QStringList m;
+    for (qsizetype i = 0; i < n; ++i)
+        m << QStringLiteral("?");
+    return m.join(QLatin1Char(','));
+}
+
+// The advance and payment codes the group's net due subtracts; transfers
+// between folios ("SPT05" out, "n" in) are neither, and neither are refunds.
+const QStringList kAdvances = {"CA001", "CC001", "CC002", "CC003", "CC004", "CR001"};
+const QStringList kPayments = {"SP004", "SP006", "SP007", "SP008"};
+
+}  // namespace
+
+Money groupNetDue(Database& db, qint64 groupNo)
+{
+    if (groupNo <= 0)
+        return {};
+    // Charges leave out every credit-kind line (the transfers, refunds,
+    // advances and payments); voided lines count nowhere.
+    QStringList notCharges = kAdvances + kPayments;
+    notCharges << QStringLiteral("SPT05") << QStringLiteral("n") << QStringLiteral("SR003");
+    const QString sql =
+        QStringLiteral(
+            "SELECT "
+            "COALESCE(SUM(CASE WHEN scode LIKE 'D%' OR scode IN (%1) THEN 0 "
+            "ELSE COALESCE(ammount, 0) + COALESCE(service, 0) + COALESCE(tax, 0) END), 0), "
+            "COALESCE(SUM(CASE WHEN scode LIKE 'D%' THEN COALESCE(credit, 0) + COALESCE(service, 0) + "
+            "COALESCE(tax, 0) ELSE 0 END), 0), "
+            "COALESCE(SUM(CASE WHEN scode IN (%2) THEN COALESCE(credit, 0) ELSE 0 END), 0) "
+            "FROM s1 WHERE (Bfast IS NULL OR Bfast <> 'Y') "
+            "AND billno IN (SELECT rcard FROM Master WHERE DD = ?)")
+            .arg(marks(notCharges.size()), marks(kAdvances.size() + kPayments.size()));
+    Params p;
+    for (const QString& c : notCharges)
+        p << c;
+    for (const QString& c : kAdvances + kPayments)
+        p << c;
+    p << groupNo;
+    const RecordSet rs = db.query(sql, p);
+    if (rs.isEmpty())
+        return {};
+    return Money::fromSql(rs.value(0)) - Money::fromSql(rs.value(1)) - Money::fromSql(rs.value(2));
+}
+
+GroupLookup lookUpGroup(Database& db, int masterRoom)
+{
+    GroupLookup g;
+    const RecordSet stay = db.query(
+        QStringLiteral("SELECT DD, rcard FROM Master WHERE gust = 1 AND DD > 0 AND roomno = ? ORDER BY roomno"),
+        {masterRoom});
+    if (stay.isEmpty())
+        return g;
+    g.found = true;
+    g.groupNo = qint64(variantNumber(stay.value(0)));
+    g.rcard = variantText(stay.value(1)).trimmed();
+    const RecordSet rooms = db.query(
+        QStringLiteral("SELECT roomno FROM Master WHERE gust = 1 AND DD = ? ORDER BY roomno"), {g.groupNo});
+    for (const QVariantList& row : rooms.rows())
+        g.rooms << int(variantNumber(row.value(0)));
+    QVector<int> others;
+    for (int r : g.rooms)
+        if (r != masterRoom)
+            others << r;
+    if (!others.isEmpty()) {
+        const QHash<int, FolioBalance> b = roomBalances(db, others);
+        for (int r : others)
+            g.otherRooms.push_back(GroupRoomBalance{r, b.value(r).balance()});
+    }
+    g.balance = groupNetDue(db, g.groupNo);
+    return g;
+}
+
+bool isInGroup(Database& db, int room)
+{
+    return db.exists(QStringLiteral("SELECT 1 FROM Master WHERE gust = 1 AND DD > 0 AND roomno = ?"), {room});
+}
+
+QVector<int> ungroupedRooms(Database& db, int exceptRoom)
+{
+    QVector<int> out;
+    const RecordSet rs = db.query(QStringLiteral("SELECT roomno FROM Master WHERE gust = 1 AND DD = 0 AND roomno <> ? "
+                                                 "AND roomno <> 2000 AND roomno <> 4000 ORDER BY roomno"),
+                                  {exceptRoom});
+    for (const QVariantList& row : rs.rows())
+        out << int(variantNumber(row.value(0)));
+    return out;
+}
+
+void addRoomsToGroup(Database& db, qint64 groupNo, const QVector<int>& rooms)
+{
+    if (rooms.isEmpty() || groupNo <= 0)
+        return;
+    db.retrying([&] {
+        Transaction t(db);
+        Params p{groupNo};
+        for (int r : rooms)
+            p << r;
+        const QString in = marks(rooms.size());
+        db.exec(QStringLiteral("UPDATE Master SET DD = ? WHERE gust = 1 AND roomno IN (%1)").arg(in), p);
+        db.exec(QStringLiteral("UPDATE MasterSub SET DD = ? WHERE gust = 1 AND roomno IN (%1)").arg(in), p);
+        t.commit();
+    });
+}
+
+void removeFromGroup(Database& db, int room)
+{
+    db.retrying([&] {
+        Transaction t(db);
+        const QString set = QStringLiteral(" SET DD = 0, gtype = 'RESERVATION' WHERE gust = 1 AND roomno = ?");
+        db.exec(QStringLiteral("UPDATE Master") + set, {room});
+        db.exec(QStringLiteral("UPDATE MasterSub") + set, {room});
+        t.commit();
+    });
+}
+
+}  // namespace hotel::folio

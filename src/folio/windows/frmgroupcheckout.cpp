@@ -1,0 +1,335 @@
+#include "frmgroupcheckout.h"
+
+#include "folio/checkout.h"
+#include "folio/groupcheckout.h"
+#include "folio/outletbills.h"
+#include "common/entry.h"
+#include "common/audit.h"
+#include "common/formkit.h"
+#include "common/globals.h"
+#include "common/helpers.h"
+#include "common/ui.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVariantMap>
+
+namespace hotel {
+
+using namespace folio;
+
+int frmGroupCheckout::GroupRoomNo = 0;
+double frmGroupCheckout::GroupBalance = 0;
+
+namespace {
+const QString kMessage = QStringLiteral("Message");
+constexpr int kGridRows = 200;
+
+int roomOf(const QString& typed) { return int(LeadingNumber(typed)); }
+bool emptyOrZero(const QString& typed) { return typed.isEmpty() || typed == QStringLiteral("0"); }
+}  // namespace
+
+frmGroupCheckout::frmGroupCheckout()
+{
+    setWindowTitle(QStringLiteral("Group Function"));
+    setObjectName(QStringLiteral("frmGroupCheckout"));
+    auto* g = new QGridLayout(this);
+    g->addWidget(new QLabel(QStringLiteral("Group Payment Distribution  And Checkout"), this), 0, 0, 1, 4);
+    txtRoomNo = new QLineEdit(this);
+    txtGroupNo = new QLineEdit(this);
+    txtGroupNo->setReadOnly(true);
+    txtGroupNo->setBackgroundRole(QPalette::Button);
+    txtRoom = new QLineEdit(this);
+    g->addWidget(new QLabel(QStringLiteral("Room No."), this), 1, 0);
+    g->addWidget(txtRoomNo, 1, 1);
+    g->addWidget(new QLabel(QStringLiteral("Group No."), this), 2, 0);
+    g->addWidget(txtGroupNo, 2, 1);
+    g->addWidget(new QLabel(QStringLiteral("Group Room"), this), 3, 0);
+    g->addWidget(txtRoom, 3, 1);
+    g->addWidget(new QLabel(QStringLiteral("Sub Room Details"), this), 4, 0);
+    msfgGroupSubDue = new QTableWidget(kGridRows - 1, 3, this);
+    msfgGroupSubDue->setHorizontalHeaderLabels({QString(), QStringLiteral("Room No."), QStringLiteral("Balance")});
+    msfgGroupSubDue->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    msfgGroupSubDue->setSelectionBehavior(QAbstractItemView::SelectRows);
+    msfgGroupSubDue->verticalHeader()->setVisible(false);
+    g->addWidget(msfgGroupSubDue, 5, 0, 1, 2);
+    lblRoomBalance = new QLabel(this);
+    g->addWidget(lblRoomBalance, 6, 0, 1, 2);
+    lstNewRoom = new QListWidget(this);
+    lstNewRoom->setSelectionMode(QAbstractItemView::MultiSelection);
+    g->addWidget(lstNewRoom, 1, 2, 5, 1);
+    auto button = [this](const char* caption) { return new QPushButton(QString::fromLatin1(caption), this); };
+    cmdNewRoom = button("Add New Room");
+    cmdAddToGroup = button("Add To Group");
+    cmdRemove = button("&Remove From Group");
+    cmdGroupPayment = button("Group Payment");
+    cmdPaymentDistribution = button("Payment Distribution");
+    cmdGroupCheckOut = button("Group Check-Out");
+    cmdSingleRMChkOut = button("&Single Room Checkout");
+    cmdGroupBill = button("Group Bill Old");
+    cmdGroupBillNew = button("Group Bill New");
+    cmdClose = button("C&lose");
+    int r = 0;
+    for (QPushButton* b : {cmdNewRoom, cmdAddToGroup, cmdRemove, cmdGroupPayment, cmdPaymentDistribution,
+                           cmdGroupCheckOut, cmdSingleRMChkOut, cmdGroupBill, cmdGroupBillNew, cmdClose}) {
+        g->addWidget(b, 1 + r, 3);
+        ++r;
+        if (b != cmdClose)
+            b->setEnabled(false);
+    }
+    onClick(cmdNewRoom, this, &frmGroupCheckout::cmdNewRoom_Click);
+    onClick(cmdAddToGroup, this, &frmGroupCheckout::cmdAddToGroup_Click);
+    onClick(cmdRemove, this, &frmGroupCheckout::cmdRemove_Click);
+    onClick(cmdGroupPayment, this, &frmGroupCheckout::cmdGroupPayment_Click);
+    onClick(cmdGroupCheckOut, this, &frmGroupCheckout::cmdGroupCheckOut_Click);
+    onClick(cmdSingleRMChkOut, this, &frmGroupCheckout::cmdSingleRMChkOut_Click);
+    onClick(cmdClose, this, &frmGroupCheckout::cmdClose_Click);
+    connect(msfgGroupSubDue, &QTableWidget::cellClicked, this,
+            [this](int row, int) { ui::guarded([&] { msfgGroupSubDue_Click(row); }); });
+    for (QWidget* w : std::initializer_list<QWidget*>{txtRoomNo, txtRoom})
+        w->installEventFilter(this);
+}
+
+bool frmGroupCheckout::eventFilter(QObject* o, QEvent* e)
+{
+    bool handled = false;
+    ui::guarded([&] {
+        if (e->type() != QEvent::KeyPress)
+            return;
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        if (!entry::isEnterKey(key))
+            return;
+        if (o == txtRoomNo)
+            txtRoomNo_KeyPress(key), handled = true;
+        else if (o == txtRoom)
+            txtRoom_KeyPress(key), handled = true;
+    });
+    return handled || Form::eventFilter(o, e);
+}
+
+void frmGroupCheckout::Form_Load()
+{
+    const RecordSet rate = db().query(QStringLiteral("select rate from srt2"));
+    DollarRate = rate.isEmpty() ? 0 : rate.number(0);
+}
+
+// ------------------------------------------------------------------ the lookup
+
+void frmGroupCheckout::txtRoomNo_KeyPress(int key)
+{
+    if (!entry::isEnterKey(key) || emptyOrZero(txtRoomNo->text()))
+        return;
+    GroupRoomNo = roomOf(txtRoomNo->text());
+    txtRoom->setText(QString::number(GroupRoomNo));
+    prcGroupLookup();
+}
+
+void frmGroupCheckout::prcClearGroup()
+{
+    msfgGroupSubDue->clearContents();
+    msfgGroupSubDue->setRowCount(kGridRows - 1);
+    lblRoomBalance->clear();
+    txtGroupNo->clear();
+}
+
+void frmGroupCheckout::setGroupButtons(bool on)
+{
+    for (QPushButton* b :
+         {cmdGroupBillNew, cmdGroupBill, cmdPaymentDistribution, cmdGroupPayment, cmdGroupCheckOut, cmdNewRoom})
+        b->setEnabled(on);
+    // The group bills print with the bills of the group; until then they stay off.
+    cmdGroupBill->setEnabled(false);
+    cmdGroupBillNew->setEnabled(false);
+    cmdPaymentDistribution->setEnabled(false);
+}
+
+void frmGroupCheckout::prcGroupLookup()
+{
+    prcClearGroup();
+    const GroupLookup g = lookUpGroup(db(), roomOf(txtRoomNo->text()));
+    if (!g.found) {
+        GroupBalance = 0;
+        setGroupButtons(false);
+        ui::msgBox(QStringLiteral("This room is not a group room..."), ui::Icon::Information, kMessage);
+        return;
+    }
+    txtGroupNo->setText(QString::number(g.groupNo));
+    GroupRcard = g.rcard;
+    const Money whole = g.balance.roundHalfUpToTaka();
+    lblRoomBalance->setText(QStringLiteral("Group Balance: ") + whole.toString(0));
+    GroupBalance = g.balance.roundHalfUpToPoisa().toDouble();
+    cmdSingleRMChkOut->setEnabled(whole.isZero());
+    cmdRemove->setEnabled(false);
+    int row = 0;
+    for (const GroupRoomBalance& b : g.otherRooms) {
+        if (row >= msfgGroupSubDue->rowCount())
+            break;
+        msfgGroupSubDue->setItem(row, 0, new QTableWidgetItem(QString::number(row + 1)));
+        msfgGroupSubDue->setItem(row, 1, new QTableWidgetItem(QString::number(b.room)));
+        msfgGroupSubDue->setItem(row, 2, new QTableWidgetItem(b.balance.toString()));
+        ++row;
+    }
+    setGroupButtons(true);
+}
+
+// ------------------------------------------------------------------ the Group Room
+
+void frmGroupCheckout::msfgGroupSubDue_Click(int row)
+{
+    auto cell = [&](int col) {
+        const QTableWidgetItem* it = msfgGroupSubDue->item(row, col);
+        return it ? it->text() : QString();
+    };
+    txtRoom->setText(cell(1));
+    txtRoomTag = cell(2);
+    cmdRemove->setEnabled(roomOf(txtRoom->text()) > 0);
+    const std::optional<Money> tag = Money::parse(txtRoomTag);
+    cmdSingleRMChkOut->setEnabled(!tag || tag->roundHalfUpToTaka().isZero());
+}
+
+void frmGroupCheckout::txtRoom_KeyPress(int key)
+{
+    if (!entry::isEnterKey(key))
+        return;
+    if (!isInGroup(db(), roomOf(txtRoom->text()))) {
+        cmdRemove->setEnabled(false);
+        ui::msgBox(QStringLiteral("Room No.: ") + txtRoom->text() + QStringLiteral(" is not a group room..."),
+                   ui::Icon::Information, kMessage);
+        return;
+    }
+    cmdRemove->setEnabled(true);
+}
+
+// ------------------------------------------------------------------ joining and leaving
+
+void frmGroupCheckout::cmdNewRoom_Click()
+{
+    const QVector<int> rooms = ungroupedRooms(db(), roomOf(txtRoomNo->text()));
+    if (rooms.isEmpty()) {
+        cmdAddToGroup->setEnabled(false);
+        return;
+    }
+    lstNewRoom->clear();
+    for (int r : rooms)
+        lstNewRoom->addItem(QString::number(r));
+    cmdAddToGroup->setEnabled(true);
+}
+
+void frmGroupCheckout::cmdAddToGroup_Click()
+{
+    QVector<int> rooms;
+    for (int i = 0; i < lstNewRoom->count(); ++i)
+        if (lstNewRoom->item(i)->isSelected())
+            rooms << roomOf(lstNewRoom->item(i)->text().left(4).trimmed());
+    addRoomsToGroup(db(), qint64(LeadingNumber(txtGroupNo->text())), rooms);
+    GroupRoomNo = roomOf(txtRoomNo->text());
+    prcGroupLookup();
+    cmdNewRoom_Click();
+}
+
+void frmGroupCheckout::cmdRemove_Click()
+{
+    removeFromGroup(db(), roomOf(txtRoom->text()));
+    ui::msgBox(QStringLiteral("This roomn is removed from group list..."), ui::Icon::Information, kMessage);
+    GroupRoomNo = roomOf(txtRoomNo->text());
+    prcGroupLookup();
+}
+
+// ------------------------------------------------------------------ payment and check-out
+
+void frmGroupCheckout::cmdGroupPayment_Click()
+{
+    const int room = GroupRoomNo;
+    const QString amount = QString::number(GroupBalance, 'g', 15);
+    Unload();
+    windows::open(QStringLiteral("frmservice"),
+                  QVariantMap{{QStringLiteral("tab"), 0}, {QStringLiteral("room"), QString::number(room)},
+                              {QStringLiteral("amount"), amount}});
+}
+
+void frmGroupCheckout::cmdGroupCheckOut_Click()
+{
+    if (emptyOrZero(txtRoomNo->text()))
+        return;
+    const GroupCheckOutResult r = checkOutGroup(db(), qint64(LeadingNumber(txtGroupNo->text())));
+    switch (r.kind) {
+    case GroupCheckOutResult::Owing:
+        ui::msgBox(QStringLiteral("Please make the group balance zero then check-out..."), ui::Icon::Information,
+                   kMessage);
+        return;
+    case GroupCheckOutResult::NoRooms:
+        ui::msgBox(QStringLiteral("No group room to check-out..."), ui::Icon::Information, kMessage);
+        break;
+    case GroupCheckOutResult::CheckedOut:
+        ui::msgBox(QStringLiteral("Checked-out successfully..."), ui::Icon::Information, kMessage);
+        break;
+    }
+    // The window starts over empty, as a fresh opening does.
+    txtRoomNo->clear();
+    txtRoom->clear();
+    txtRoomTag.clear();
+    lstNewRoom->clear();
+    GroupRcard.clear();
+    prcClearGroup();
+    setGroupButtons(false);
+    for (QPushButton* b : {cmdAddToGroup, cmdRemove, cmdSingleRMChkOut})
+        b->setEnabled(false);
+}
+
+void frmGroupCheckout::cmdSingleRMChkOut_Click()
+{
+    const int room = roomOf(txtRoom->text());
+    // Read-only looks first, so the question comes only for a room that can
+    // leave; the check-out itself tests them all again in its transaction.
+    if (!db().exists(QStringLiteral("SELECT 1 FROM s1 WHERE (Bfast IS NULL OR Bfast <> 'Y') AND close = 0 "
+                                    "AND roomno = ?"),
+                     {room})) {
+        ui::msgBox(QStringLiteral("Room can not check out without any service ... !!!"), ui::Icon::Information,
+                   QStringLiteral("Warning"));
+        return;
+    }
+    const QString outlet = pendingOutletBill(db(), room, G().BusinessDate);
+    if (!outlet.isEmpty()) {
+        ui::msgBox(QStringLiteral("This room has a %1 pending bill, please close the bill ... !!!").arg(outlet),
+                   ui::Icon::Information, outlet.left(1).toUpper() + outlet.mid(1));
+        return;
+    }
+    const bool yes = ui::msgBox(QStringLiteral("Are you sure to Single-Checkout from this group ...???"),
+                                ui::Icon::Critical, kMessage, ui::Buttons::YesNo) == ui::Answer::Yes;
+    cmdSingleRMChkOut->setEnabled(false);
+    if (!yes)
+        return;
+    const CheckOutResult r = checkOutRoom(db(), room);
+    switch (r.kind) {
+    case CheckOutResult::CheckedOut:
+        ui::msgBox(QStringLiteral("This roomn is checked out from group list..."), ui::Icon::Information, kMessage);
+        GroupRoomNo = roomOf(txtRoomNo->text());
+        prcGroupLookup();
+        cmdSingleRMChkOut->setEnabled(false);
+        return;
+    case CheckOutResult::Owing:
+        ui::msgBox(settleDirection(r.balance, room).message, ui::Icon::Information, kMessage);
+        return;
+    case CheckOutResult::PendingOutlet:
+        ui::msgBox(QStringLiteral("This room has a %1 pending bill, please close the bill ... !!!").arg(r.outlet),
+                   ui::Icon::Information, r.outlet.left(1).toUpper() + r.outlet.mid(1));
+        return;
+    case CheckOutResult::NoLines:
+        ui::msgBox(QStringLiteral("Room can not check out without any service ... !!!"), ui::Icon::Information,
+                   QStringLiteral("Warning"));
+        return;
+    default:
+        return;  // no in-house stay: nothing written, nothing shown
+    }
+}
+
+void frmGroupCheckout::cmdClose_Click() { Unload(); }
+
+}  // namespace hotel

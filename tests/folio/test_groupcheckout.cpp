@@ -1,0 +1,237 @@
+// The group check-out window: a group looked up through its master room, its
+// rooms' balances and the group balance, rooms joining and leaving, the group
+// balance handed to the service entry form, and the check-outs.
+
+#include "formfixture.h"
+#include "folio/checkout.h"
+#include "folio/groupcheckout.h"
+#include "folio/windows/frmgroupcheckout.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QTableWidget>
+
+using namespace hotel;
+using namespace hotel::folio;
+
+class GroupWindow : public FolioTest {
+protected:
+    void SetUp() override
+    {
+        FolioTest::SetUp();
+        for (int room : {201, 202, 203}) {
+            test::StayRow s;
+            s.group = 77;
+            addGuestRoom(room, s);
+        }
+        addGuestRoom(101);  // in house, in no group
+    }
+    frmGroupCheckout& window()
+    {
+        windows::open(QStringLiteral("frmGroupCheckout"));
+        return form<frmGroupCheckout>();
+    }
+    frmGroupCheckout& lookUp(const QString& typed)
+    {
+        frmGroupCheckout& w = window();
+        w.txtRoomNo->setText(typed);
+        w.txtRoomNo_KeyPress(Qt::Key_Return);
+        return w;
+    }
+    void post(int room, const char* amount)
+    {
+        ASSERT_EQ(postToFolio(database(), charge(room, "SR002", "TRANS", amount)).kind, PostingResult::Saved);
+    }
+    void payCash(int room, const char* amount)
+    {
+        ASSERT_EQ(postToFolio(database(), pay(room, "Cash", "SP004", amount)).kind, PostingResult::Saved);
+    }
+    static QString cell(frmGroupCheckout& w, int row, int col)
+    {
+        const QTableWidgetItem* it = w.msfgGroupSubDue->item(row, col);
+        return it ? it->text() : QString();
+    }
+};
+
+TEST_F(GroupWindow, TheLookupShowsTheOtherRoomsAndTheWholeGroupsBalance)
+{
+    post(201, "1000");
+    post(202, "300");
+    payCash(203, "50");
+    // A departed stay of the group: its closed lines still count in the group
+    // balance, but it is neither in the grid nor checked out again.
+    test::StayRow gone;
+    gone.group = 77;
+    addGuestRoom(204, gone);
+    post(204, "400");
+    database().exec("UPDATE s1 SET close = 1 WHERE roomno = 204");
+    database().exec("UPDATE Master SET gust = 0 WHERE roomno = 204");
+
+    frmGroupCheckout& w = lookUp(QStringLiteral("0201"));
+    EXPECT_EQ(w.txtRoom->text(), "201");
+    EXPECT_EQ(w.txtGroupNo->text(), "77");
+    EXPECT_EQ(w.GroupRcard, rcardOf(201));
+    EXPECT_EQ(cell(w, 0, 0), "1");
+    EXPECT_EQ(cell(w, 0, 1), "202");
+    EXPECT_EQ(*Money::parse(cell(w, 0, 2)), M("300"));
+    EXPECT_EQ(cell(w, 1, 1), "203");
+    EXPECT_EQ(*Money::parse(cell(w, 1, 2)), M("-50"));
+    EXPECT_EQ(cell(w, 2, 1), QString());
+    EXPECT_EQ(w.lblRoomBalance->text(), "Group Balance: 1650");
+    EXPECT_DOUBLE_EQ(frmGroupCheckout::GroupBalance, 1650);
+    EXPECT_TRUE(w.cmdGroupCheckOut->isEnabled());
+    EXPECT_TRUE(w.cmdNewRoom->isEnabled());
+    EXPECT_FALSE(w.cmdSingleRMChkOut->isEnabled());
+    EXPECT_FALSE(w.cmdRemove->isEnabled());
+}
+
+TEST_F(GroupWindow, TheSingleCheckoutIsOfferedWhenTheWholeTakaBalanceIsZero)
+{
+    struct Case {
+        const char* owed;
+        const char* shown;
+        double kept;
+        bool single;
+    } cases[] = {{"0.40", "Group Balance: 0", 0.4, true}, {"1.00", "Group Balance: 1", 1, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.owed);
+        database().exec("DELETE FROM s1");
+        post(201, c.owed);
+        frmGroupCheckout& w = lookUp(QStringLiteral("201"));
+        EXPECT_EQ(w.lblRoomBalance->text(), QString::fromLatin1(c.shown));
+        EXPECT_DOUBLE_EQ(frmGroupCheckout::GroupBalance, c.kept);
+        EXPECT_EQ(w.cmdSingleRMChkOut->isEnabled(), c.single);
+        w.Unload();
+    }
+}
+
+TEST_F(GroupWindow, ARoomOutsideEveryGroupClearsTheDisplayAndTurnsTheButtonsOff)
+{
+    frmGroupCheckout& w = lookUp(QStringLiteral("201"));
+    ASSERT_TRUE(w.cmdGroupPayment->isEnabled());
+    for (const char* typed : {"101", "abc"}) {
+        SCOPED_TRACE(typed);
+        w.txtRoomNo->setText(QString::fromLatin1(typed));
+        w.txtRoomNo_KeyPress(Qt::Key_Return);
+        EXPECT_EQ(prompts.lastText(), "This room is not a group room...");
+        EXPECT_EQ(w.txtGroupNo->text(), QString());
+        EXPECT_EQ(cell(w, 0, 1), QString());
+        EXPECT_FALSE(w.cmdGroupPayment->isEnabled());
+        EXPECT_FALSE(w.cmdGroupCheckOut->isEnabled());
+        EXPECT_FALSE(w.cmdNewRoom->isEnabled());
+        EXPECT_DOUBLE_EQ(frmGroupCheckout::GroupBalance, 0);
+    }
+    prompts.clear();
+    w.txtRoomNo->setText(QStringLiteral("0"));
+    w.txtRoomNo_KeyPress(Qt::Key_Return);
+    EXPECT_TRUE(prompts.shown().isEmpty());
+}
+
+TEST_F(GroupWindow, RoomsJoinAndLeaveTheGroup)
+{
+    frmGroupCheckout& w = lookUp(QStringLiteral("201"));
+    w.cmdNewRoom_Click();
+    ASSERT_EQ(w.lstNewRoom->count(), 1);
+    EXPECT_EQ(w.lstNewRoom->item(0)->text(), "101");
+    EXPECT_TRUE(w.cmdAddToGroup->isEnabled());
+    w.lstNewRoom->item(0)->setSelected(true);
+    w.cmdAddToGroup_Click();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE roomno = 101 AND DD = 77"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM MasterSub WHERE roomno = 101 AND DD = 77"), 1);
+    EXPECT_EQ(cell(w, 0, 1), "101");
+    // No candidate left: the list keeps what it showed, the button goes off.
+    EXPECT_FALSE(w.cmdAddToGroup->isEnabled());
+    EXPECT_EQ(w.lstNewRoom->count(), 1);
+
+    w.msfgGroupSubDue_Click(1);  // 202
+    EXPECT_EQ(w.txtRoom->text(), "202");
+    EXPECT_TRUE(w.cmdRemove->isEnabled());
+    w.cmdRemove_Click();
+    EXPECT_EQ(prompts.lastText(), "This roomn is removed from group list...");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE roomno = 202 AND DD = 0 AND gtype = 'RESERVATION'"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM MasterSub WHERE roomno = 202 AND DD = 0 AND gtype = 'RESERVATION'"), 1);
+    EXPECT_EQ(cell(w, 1, 1), "203");
+
+    // A grid click on an empty row takes nothing and offers the single check-out.
+    w.msfgGroupSubDue_Click(10);
+    EXPECT_EQ(w.txtRoom->text(), QString());
+    EXPECT_FALSE(w.cmdRemove->isEnabled());
+    EXPECT_TRUE(w.cmdSingleRMChkOut->isEnabled());
+
+    w.txtRoom->setText(QStringLiteral("202"));
+    w.txtRoom_KeyPress(Qt::Key_Return);
+    EXPECT_EQ(prompts.lastText(), "Room No.: 202 is not a group room...");
+    EXPECT_FALSE(w.cmdRemove->isEnabled());
+}
+
+TEST_F(GroupWindow, GroupPaymentHandsTheBalanceToThePostingTab)
+{
+    post(202, "1250.50");
+    frmGroupCheckout& w = lookUp(QStringLiteral("201"));
+    w.cmdGroupPayment_Click();
+    frmservice& s = form<frmservice>();
+    EXPECT_EQ(s.Text2->text(), "201");
+    EXPECT_EQ(s.Text11->text(), "1250.5");
+}
+
+TEST_F(GroupWindow, TheGroupChecksOutFromTheWindowOnlyWhenItsBalanceIsZero)
+{
+    post(202, "500");
+    frmGroupCheckout& w = lookUp(QStringLiteral("201"));
+    w.cmdGroupCheckOut_Click();
+    EXPECT_EQ(prompts.lastText(), "Please make the group balance zero then check-out...");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE gust = 1 AND DD = 77"), 3);
+
+    payCash(202, "500");
+    w.cmdGroupCheckOut_Click();
+    EXPECT_EQ(prompts.lastText(), "Checked-out successfully...");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE gust = 1 AND DD = 77"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE gust = 0 AND DD = 77"), 3);
+    EXPECT_TRUE(prompts.takeShownDuringTransaction().isEmpty());
+    // A fresh, empty window replaces the one used.
+    frmGroupCheckout& again = form<frmGroupCheckout>();
+    EXPECT_EQ(again.txtRoomNo->text(), QString());
+    EXPECT_FALSE(again.cmdGroupCheckOut->isEnabled());
+}
+
+TEST_F(GroupWindow, ASingleRoomLeavesTheGroupAfterTheQuestion)
+{
+    post(202, "500");
+    payCash(202, "500");
+    frmGroupCheckout& w = lookUp(QStringLiteral("201"));
+    w.msfgGroupSubDue_Click(0);  // 202, balance 0
+    ASSERT_TRUE(w.cmdSingleRMChkOut->isEnabled());
+    prompts.answer(ui::Answer::No);
+    w.cmdSingleRMChkOut_Click();
+    EXPECT_FALSE(w.cmdSingleRMChkOut->isEnabled());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE gust = 1 AND roomno = 202"), 1);
+
+    prompts.answer(ui::Answer::Yes);
+    w.cmdSingleRMChkOut_Click();
+    EXPECT_EQ(prompts.lastText(), "This roomn is checked out from group list...");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE gust = 0 AND roomno = 202 AND DD = 77"), 1);
+    EXPECT_EQ(cell(w, 0, 1), "203");
+    EXPECT_TRUE(prompts.takeShownDuringTransaction().isEmpty());
+
+    // A room without any open line is refused before the question.
+    w.msfgGroupSubDue_Click(0);  // 203
+    prompts.clear();
+    w.cmdSingleRMChkOut_Click();
+    EXPECT_EQ(prompts.lastText(), "Room can not check out without any service ... !!!");
+    EXPECT_EQ(prompts.unusedAnswers(), 0);
+}
+
+TEST_F(GroupWindow, TheLookupReadsTheSameNumberOfStatementsWhateverTheGroupsSize)
+{
+    test::expectSameStatementCount(
+        database(),
+        [&, base = 300](int size) mutable {
+            for (int i = 0; i < size; ++i, ++base) {
+                test::StayRow s;
+                s.group = 77;
+                addGuestRoom(base, s);
+                post(base, "10");
+            }
+        },
+        [&] { lookUpGroup(database(), 201); });
+}
