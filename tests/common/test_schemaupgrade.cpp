@@ -165,7 +165,7 @@ TEST_F(PreviousDatabase, AnUpgradeBringsEveryModuleUpToDateAndKeepsEveryRowAndAm
     if (HasFatalFailure())
         return;
     Database& d = database();
-    ASSERT_EQ(schema::installedVersion(d, "frontoffice"), 3);  // the dump is of the program before
+    ASSERT_EQ(schema::installedVersion(d, "core"), 1);  // before amounts were kept to the millionth
     const QHash<QString, qint64> before = rowCounts();
     ASSERT_GT(before.value("master"), 0);
     ASSERT_GT(before.value("cto1"), 0);
