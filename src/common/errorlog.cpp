@@ -116,7 +116,7 @@ void append(State& s, const QByteArray& line)
 QString defaultFolder()
 {
     QString base = qEnvironmentVariable("XDG_STATE_HOME");
-    // The base directory specification ignores a relative path here.
+    // A relative path in XDG_STATE_HOME is not a valid state folder; ignore it.
     if (base.isEmpty() || QDir::isRelativePath(base))
         base = QDir::homePath() + QStringLiteral("/.local/state");
     return base + QStringLiteral("/hotel-operations");

@@ -1,6 +1,6 @@
 #include "frmguestinfo.h"
 
-#include "controlevents.h"
+#include "common/controlevents.h"
 #include "frontoffice/guestdirectory.h"
 #include "common/formkit.h"
 #include "common/globals.h"

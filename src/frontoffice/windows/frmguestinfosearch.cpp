@@ -1,6 +1,6 @@
 #include "frmguestinfosearch.h"
 
-#include "controlevents.h"
+#include "common/controlevents.h"
 #include "frontoffice/guestdirectory.h"
 #include "frontoffice/handover.h"
 #include "common/formkit.h"

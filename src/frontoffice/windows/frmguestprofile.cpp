@@ -1,6 +1,6 @@
 #include "frmguestprofile.h"
 
-#include "controlevents.h"
+#include "common/controlevents.h"
 #include "frontoffice/membership.h"
 #include "frontoffice/profilestore.h"
 #include "common/formkit.h"

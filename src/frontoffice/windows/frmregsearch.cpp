@@ -1,6 +1,6 @@
 #include "frmregsearch.h"
 
-#include "controlevents.h"
+#include "common/controlevents.h"
 #include "frontoffice/pastguest.h"
 #include "common/formkit.h"
 #include "common/globals.h"

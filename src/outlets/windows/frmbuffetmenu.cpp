@@ -1,6 +1,6 @@
 #include "frmbuffetmenu.h"
 
-#include "controlevents.h"
+#include "common/controlevents.h"
 #include "common/formkit.h"
 #include "common/globals.h"
 #include "common/helpers.h"

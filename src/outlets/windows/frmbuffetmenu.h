@@ -24,9 +24,7 @@ class QTableWidget;
 
 namespace hotel {
 
-namespace outlets {
 class ControlEvents;
-}
 
 class BuffetMenuWindow : public Form {
     Q_OBJECT
@@ -87,7 +85,7 @@ private:
     QString strNewBufId, strSelBufId;
     QString strSerType = outlets::kBuffetMenu;
     int intItemHandled = 0;
-    outlets::ControlEvents* m_events = nullptr;
+    ControlEvents* m_events = nullptr;
     QWidget* m_focus = nullptr;
 };
 

@@ -1,6 +1,6 @@
 #include "frmrestaurantsplit.h"
 
-#include "controlevents.h"
+#include "common/controlevents.h"
 #include "outlets/billsplit.h"
 #include "common/formkit.h"
 #include "common/globals.h"

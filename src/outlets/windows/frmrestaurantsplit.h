@@ -20,9 +20,7 @@ class QTreeWidget;
 
 namespace hotel {
 
-namespace outlets {
 class ControlEvents;
-}
 
 class BillSplitWindow : public Form {
     Q_OBJECT
@@ -61,7 +59,7 @@ private:
     qint64 bill() const;
 
     const outlets::Outlet& m_outlet;
-    outlets::ControlEvents* m_events = nullptr;
+    ControlEvents* m_events = nullptr;
 };
 
 }  // namespace hotel

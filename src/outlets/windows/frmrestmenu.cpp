@@ -1,6 +1,6 @@
 #include "frmrestmenu.h"
 
-#include "controlevents.h"
+#include "common/controlevents.h"
 #include "recordsetmodel.h"
 #include "outlets/menucatalogue.h"
 #include "common/formkit.h"

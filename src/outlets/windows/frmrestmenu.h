@@ -22,8 +22,8 @@ class QTableView;
 
 namespace hotel {
 
-namespace outlets {
 class ControlEvents;
+namespace outlets {
 class RecordSetModel;
 }
 
@@ -73,7 +73,7 @@ private:
 
     const outlets::Outlet& m_outlet;
     outlets::RecordSetModel* m_model = nullptr;
-    outlets::ControlEvents* m_events = nullptr;
+    ControlEvents* m_events = nullptr;
     QWidget* m_focus = nullptr;
 };
 
