@@ -4,7 +4,6 @@
 #include "outletbills.h"
 #include "posting.h"
 #include "common/audit.h"
-#include "common/globals.h"
 #include "common/helpers.h"
 #include "common/sitesettings.h"
 #include "reservations/chartmarks.h"
@@ -24,8 +23,6 @@ struct StayToRelease {
     QString rcard, fname, lname, passport, nat, nameco, gtype;
     QDate arrival, departure;
 };
-
-QString user() { return variantText(G().UserId); }
 
 StayToRelease inHouseStay(Database& db, int room)
 {
@@ -58,22 +55,22 @@ QString stayChartMark(const QString& rcard)
 // closed under the stay's card, the stay and its guests departed, the room
 // vacant and dirty, its nights and chart cells, the group row and the extra
 // folio number released, the check-out log.
-void releaseStay(Database& db, int room, const StayToRelease& s)
+void releaseStay(Database& db, const ClerkContext& clerk, int room, const StayToRelease& s)
 {
-    const QDate today = G().BusinessDate;
+    const QDate today = clerk.businessDate;
     const QString now = timeOfDay();
     db.exec(QStringLiteral("UPDATE s1 SET close = 1, TRno = ?, billno = ? WHERE close = 0 AND roomno = ?"),
             {s.rcard, s.rcard, room});
     db.exec(QStringLiteral("UPDATE Master SET gust = 0, dod = ?, tod = ?, CheckOutBy = ? WHERE gust = 1 AND roomno = ?"),
-            {today, now, user(), room});
+            {today, now, clerk.userId, room});
     db.exec(QStringLiteral("UPDATE MasterSub SET gust = 0, dod = ?, tod = ?, CheckOutBy = ? WHERE gust = 1 AND rcard = ?"),
-            {today, now, user(), s.rcard});
+            {today, now, clerk.userId, s.rcard});
     db.exec(QStringLiteral("UPDATE rlist SET gust = 0, status = 'Vacant Dust' WHERE Room_No = ?"), {room});
     reservations::deleteRoomNights(db, {s.rcard});
     if (s.arrival.isValid() && s.departure.isValid() && s.arrival < s.departure)
         reservations::clearChartMarks(db, stayChartMark(s.rcard), room, s.arrival,
                                       int(qMin<qint64>(s.arrival.daysTo(s.departure), 999)));
-    db.exec(QStringLiteral("INSERT INTO user2(UserId, reg) VALUES(?, ?)"), {user(), s.rcard});
+    db.exec(QStringLiteral("INSERT INTO user2(UserId, reg) VALUES(?, ?)"), {clerk.userId, s.rcard});
     // A master room leaving closes its group; a sub room leaves its group.
     const QVariant group =
         db.scalar(QStringLiteral("SELECT MasterNo FROM GroupMaster WHERE RoomNo = ? AND Guest = 1"), {room});
@@ -97,7 +94,7 @@ CheckOutResult refuse(CheckOutResult::Kind k, int room)
     return r;
 }
 
-CheckOutResult checkOutOnce(Database& db, int room, bool hold)
+CheckOutResult checkOutOnce(Database& db, const ClerkContext& clerk, int room, bool hold)
 {
     Transaction t(db);
     db.exec(QStringLiteral("UPDATE rlist SET gust = gust WHERE Room_No = ?"), {room});
@@ -121,7 +118,7 @@ CheckOutResult checkOutOnce(Database& db, int room, bool hold)
             r.kind = CheckOutResult::Owing;
             return r;
         }
-        const QString outlet = pendingOutletBill(db, room, G().BusinessDate);
+        const QString outlet = pendingOutletBill(db, room, clerk.businessDate);
         if (!outlet.isEmpty()) {
             r.kind = CheckOutResult::PendingOutlet;
             r.outlet = outlet;
@@ -141,12 +138,12 @@ CheckOutResult checkOutOnce(Database& db, int room, bool hold)
                     "SELECT ?, rcard, date, lname, fname, Passport_No, nat, haddr, nameco, doar, ?, roomno, person, "
                     "room, rate, dis, discount, gtype, remarks, 0, taka, no_of_night, userid, ?, ?, ?, ?, gname2 "
                     "FROM Master WHERE gust = 1 AND roomno = ?"),
-                {holdId, G().BusinessDate, (balance.charges - balance.adjustments).toSql(), r.held.toSql(), user(),
+                {holdId, clerk.businessDate, (balance.charges - balance.adjustments).toSql(), r.held.toSql(), clerk.userId,
                  timeOfDay(), room});
         if (!r.held.isZero()) {
             FolioLine line;
             line.id = db.nextId(QStringLiteral("s1"), QStringLiteral("itemid"));
-            line.date = G().BusinessDate;
+            line.date = clerk.businessDate;
             line.billno = houseAccountBill();
             line.room = kHouseAccountRoom;
             line.name = siteSetting(db, QString::fromLatin1(kHouseAccountGuestName), QStringLiteral("HOUSE ACCOUNT"));
@@ -159,24 +156,24 @@ CheckOutResult checkOutOnce(Database& db, int room, bool hold)
             line.nat = stay.nat;
             line.nameco = stay.nameco;
             line.passno = stay.passport;
-            releaseStay(db, room, stay);
-            insertFolioLines(db, {line});
+            releaseStay(db, clerk, room, stay);
+            insertFolioLines(db, clerk, {line});
         } else {
-            releaseStay(db, room, stay);
+            releaseStay(db, clerk, room, stay);
         }
-        writeAudit(db, QString::fromLatin1(kAuditTitle), QStringLiteral("Hold a guest bill"),
+        writeAudit(db, clerk, QString::fromLatin1(kAuditTitle), QStringLiteral("Hold a guest bill"),
                    QStringLiteral(" Room No. : %1").arg(room));
     } else {
         r.kind = CheckOutResult::CheckedOut;
-        releaseStay(db, room, stay);
-        writeAudit(db, QString::fromLatin1(kAuditTitle), QStringLiteral("Check Out"),
+        releaseStay(db, clerk, room, stay);
+        writeAudit(db, clerk, QString::fromLatin1(kAuditTitle), QStringLiteral("Check Out"),
                    QStringLiteral(" Room No. : %1").arg(room));
     }
     t.commit();
     return r;
 }
 
-GroupCheckOutResult groupOnce(Database& db, qint64 groupNo)
+GroupCheckOutResult groupOnce(Database& db, const ClerkContext& clerk, qint64 groupNo)
 {
     Transaction t(db);
     GroupCheckOutResult r;
@@ -201,8 +198,8 @@ GroupCheckOutResult groupOnce(Database& db, qint64 groupNo)
         const StayToRelease stay = inHouseStay(db, room);
         if (!stay.found)
             continue;
-        releaseStay(db, room, stay);
-        writeAudit(db, QString::fromLatin1(kAuditTitle), QStringLiteral("Group Room Checkout"),
+        releaseStay(db, clerk, room, stay);
+        writeAudit(db, clerk, QString::fromLatin1(kAuditTitle), QStringLiteral("Group Room Checkout"),
                    QStringLiteral("RegNo.: %1 Room No. : %2").arg(stay.rcard).arg(room));
     }
     r.kind = GroupCheckOutResult::CheckedOut;
@@ -212,10 +209,10 @@ GroupCheckOutResult groupOnce(Database& db, qint64 groupNo)
 
 }  // namespace
 
-GroupCheckOutResult checkOutGroup(Database& db, qint64 groupNo)
+GroupCheckOutResult checkOutGroup(Database& db, const ClerkContext& clerk, qint64 groupNo)
 {
     GroupCheckOutResult r;
-    db.retrying([&] { r = groupOnce(db, groupNo); });
+    db.retrying([&] { r = groupOnce(db, clerk, groupNo); });
     return r;
 }
 
@@ -235,17 +232,17 @@ CheckOutAccess checkOutAccess(Database& db, const QString& typed)
     return CheckOutAccess::None;
 }
 
-CheckOutResult checkOutRoom(Database& db, int room)
+CheckOutResult checkOutRoom(Database& db, const ClerkContext& clerk, int room)
 {
     CheckOutResult r;
-    db.retrying([&] { r = checkOutOnce(db, room, false); });
+    db.retrying([&] { r = checkOutOnce(db, clerk, room, false); });
     return r;
 }
 
-CheckOutResult holdRoomBill(Database& db, int room)
+CheckOutResult holdRoomBill(Database& db, const ClerkContext& clerk, int room)
 {
     CheckOutResult r;
-    db.retrying([&] { r = checkOutOnce(db, room, true); });
+    db.retrying([&] { r = checkOutOnce(db, clerk, room, true); });
     return r;
 }
 

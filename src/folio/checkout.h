@@ -14,6 +14,7 @@
 //
 // Logic only: no window, no message.
 
+#include "common/context.h"
 #include "common/db.h"
 #include "common/money.h"
 
@@ -57,11 +58,11 @@ struct CheckOutResult {
 
 // The check-out of the room's stay: folio balance exactly zero, at least one
 // open line, no unsettled outlet bill of the business date.
-CheckOutResult checkOutRoom(Database& db, int room);
+CheckOutResult checkOutRoom(Database& db, const ClerkContext& clerk, int room);
 
 // The hold check-out: the same release without the balance test; the balance
 // goes onto the house account as one open line and one Hold row names the bill.
-CheckOutResult holdRoomBill(Database& db, int room);
+CheckOutResult holdRoomBill(Database& db, const ClerkContext& clerk, int room);
 
 // The group check-out: every in-house stay of the group number, in one
 // transaction. The rooms are held in ascending order, and the balance of the
@@ -75,7 +76,7 @@ struct GroupCheckOutResult {
     Money balance;        // the group's total, exact
     QVector<int> rooms;   // checked out, ascending
 };
-GroupCheckOutResult checkOutGroup(Database& db, qint64 groupNo);
+GroupCheckOutResult checkOutGroup(Database& db, const ClerkContext& clerk, qint64 groupNo);
 
 // Runs after the stay and balance have been read inside the transaction,
 // before anything is written: tests use it to post on another connection.

@@ -1,7 +1,7 @@
 #include "foliolines.h"
 
 #include "common/audit.h"
-#include "common/globals.h"
+#include "common/context.h"
 
 #include <QStringList>
 
@@ -38,6 +38,19 @@ qint64 postLine(Database& db, const Row& line)
     return id;
 }
 
+qint64 drawLineNumbers(Database& db, int count)
+{
+    Transaction t(db);
+    const QString key = QStringLiteral("s1.itemid");
+    const qint64 first = db.nextNumber(key, QStringLiteral("SELECT MAX(itemid) FROM s1"));
+    // A second draw whose "largest in use" is the block's last number but one
+    // moves the series' mark to that last number.
+    if (count > 1)
+        db.nextNumber(key, QStringLiteral("SELECT CAST(? AS BIGINT)"), {first + count - 2});
+    t.commit();
+    return first;
+}
+
 const QStringList& folioLineColumns()
 {
     static const QStringList c = {
@@ -48,9 +61,9 @@ const QStringList& folioLineColumns()
     return c;
 }
 
-// A line of the named fields as a row: the defaults, the fields, and the user,
-// time and shift of this run.
-static Row lineRow(const FolioLine& l)
+// A line of the named fields as a row: the defaults, the fields, and the
+// clerk's user and shift with the time of day.
+static Row lineRow(const ClerkContext& clerk, const FolioLine& l)
 {
     Row r = lineDefaults();
     r.set(QStringLiteral("itemid"), l.id)
@@ -74,20 +87,25 @@ static Row lineRow(const FolioLine& l)
         .set(QStringLiteral("scode"), l.scode)
         .set(QStringLiteral("trbillno"), l.trbillno)
         .set(QStringLiteral("gtype"), l.gtype)
-        .set(QStringLiteral("userid"), variantText(G().UserId))
+        .set(QStringLiteral("userid"), clerk.userId)
         .set(QStringLiteral("time"), timeOfDay())
         .set(QStringLiteral("regno"), QStringLiteral("0"))
-        .set(QStringLiteral("fldShiftId"), G().ShiftId);
+        .set(QStringLiteral("fldShiftId"), clerk.shiftId);
     return r;
 }
 
-void insertFolioLines(Database& db, const std::vector<FolioLine>& lines)
+void insertFolioLines(Database& db, const ClerkContext& clerk, const std::vector<FolioLine>& lines)
 {
     QVector<Row> rows;
     rows.reserve(int(lines.size()));
     for (const FolioLine& l : lines)
-        rows << lineRow(l);
+        rows << lineRow(clerk, l);
     insertRows(db, QStringLiteral("s1"), rows);
+}
+
+void insertFolioLines(Database& db, const std::vector<FolioLine>& lines)
+{
+    insertFolioLines(db, clerkContext(), lines);
 }
 
 // A default as the literal it is in a SELECT list: the posting's own constants,

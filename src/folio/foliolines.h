@@ -11,6 +11,7 @@
 //
 // Item numbers are drawn on the safe numbering (series "s1.itemid").
 
+#include "common/context.h"
 #include "common/db.h"
 #include "common/rows.h"
 
@@ -41,6 +42,10 @@ qint64 postLine(Database& db, const Row& line);
 void postLinesFrom(Database& db, const QVector<std::pair<QString, QString>>& columns, const Params& selectParams,
                    const QString& from, const Params& fromParams);
 
+// Draws `count` consecutive item numbers on the safe numbering, inside the
+// caller's transaction, in two statements whatever the count; returns the first.
+qint64 drawLineNumbers(Database& db, int count);
+
 // The folio line's 35 columns in stored order.
 const QStringList& folioLineColumns();
 
@@ -67,7 +72,11 @@ struct FolioLine {
 
 // Such lines in multi-row inserts, as few as the database's limit on bound
 // values allows (one for up to 900 lines), through the rows above. Inside
-// the caller's transaction; the caller draws the item numbers.
+// the caller's transaction; the caller draws the item numbers. The user and
+// shift columns are the clerk's.
+void insertFolioLines(Database& db, const ClerkContext& clerk, const std::vector<FolioLine>& lines);
+// The same in the context of this run (clerkContext()), for callers that do
+// not carry a context yet.
 void insertFolioLines(Database& db, const std::vector<FolioLine>& lines);
 
 }  // namespace hotel::folio

@@ -5,7 +5,6 @@
 #include "payment.h"
 #include "posting.h"
 #include "common/audit.h"
-#include "common/globals.h"
 #include "common/helpers.h"
 #include "common/sitesettings.h"
 
@@ -54,7 +53,7 @@ HoldReceiptResult refuse(HoldReceiptResult::Kind k)
     return r;
 }
 
-HoldReceiptResult receiveOnce(Database& db, const HoldReceipt& in)
+HoldReceiptResult receiveOnce(Database& db, const ClerkContext& clerk, const HoldReceipt& in)
 {
     const QString code = holdPayCode(in.payMode, in.adjustCode);
     if (code.isEmpty())
@@ -104,7 +103,7 @@ HoldReceiptResult receiveOnce(Database& db, const HoldReceipt& in)
     db.exec(QStringLiteral("UPDATE Hold SET HoldAmount = ?, close = ? WHERE billno = ?"),
             {r.balance.toSql(), r.finished ? 1 : 0, in.rcard});
 
-    const QDate today = G().BusinessDate;
+    const QDate today = clerk.businessDate;
     std::vector<FolioLine> lines;
     qint64 cityLineNo = 0;
     if (isTransfer(in.payMode)) {
@@ -156,12 +155,11 @@ HoldReceiptResult receiveOnce(Database& db, const HoldReceipt& in)
     house.name = siteSetting(db, QString::fromLatin1(kHouseAccountGuestName), QStringLiteral("HOUSE ACCOUNT"));
     lines.push_back(heldLine);
     lines.push_back(house);
-    insertFolioLines(db, lines);
+    insertFolioLines(db, clerk, lines);
     // The held folio's line is closed with the folio; the house account's stays open.
     db.exec(QStringLiteral("UPDATE s1 SET close = 1 WHERE itemid = ?"), {heldLine.id});
 
     if (account) {
-        G().CardAccountName = in.chargeTo.trimmed();
         PaymentRowsInput p;
         p.payWord = in.payMode == QLatin1String("Credit Card") ? QStringLiteral("Card") : QStringLiteral("Com");
         p.settleSide = QStringLiteral("Debit");
@@ -174,7 +172,7 @@ HoldReceiptResult receiveOnce(Database& db, const HoldReceipt& in)
         p.rcard = in.rcard;
         p.date = today;
         p.guestNames = in.chargeTo.trimmed();
-        p.shiftId = G().ShiftId;
+        p.shiftId = clerk.shiftId;
         p.lineNo = cityLineNo;
         std::vector<CityRow> rows = paymentCityRows(p);
         // A held bill's receipt records no bank commission.
@@ -183,7 +181,7 @@ HoldReceiptResult receiveOnce(Database& db, const HoldReceipt& in)
                    rows.end());
         insertCityRows(db, rows);
     }
-    writeAudit(db, QStringLiteral("Hold Bill Receive Form"), QStringLiteral("Receive a Hold Bill, Reg No.: ") + in.auditRegNo,
+    writeAudit(db, clerk, QStringLiteral("Hold Bill Receive Form"), QStringLiteral("Receive a Hold Bill, Reg No.: ") + in.auditRegNo,
                QStringLiteral("Pay Mode: ") + in.payMode + QStringLiteral(", Receive Taka: ") + in.amountText);
     t.commit();
     return r;
@@ -219,10 +217,10 @@ QString holdLineText(const HoldReceipt& r)
     return QStringLiteral("Hold Bill Payment By: ") + r.payMode;
 }
 
-HoldReceiptResult receiveHeldBill(Database& db, const HoldReceipt& r)
+HoldReceiptResult receiveHeldBill(Database& db, const ClerkContext& clerk, const HoldReceipt& r)
 {
     HoldReceiptResult res;
-    db.retrying([&] { res = receiveOnce(db, r); });
+    db.retrying([&] { res = receiveOnce(db, clerk, r); });
     return res;
 }
 

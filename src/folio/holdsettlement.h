@@ -14,6 +14,7 @@
 //
 // Logic only.
 
+#include "common/context.h"
 #include "common/db.h"
 #include "common/money.h"
 
@@ -54,6 +55,6 @@ QString holdPayCode(const QString& payMode, const QString& adjustCode);
 // The line text of the held folio's and house account's lines.
 QString holdLineText(const HoldReceipt& r);
 
-HoldReceiptResult receiveHeldBill(Database& db, const HoldReceipt& r);
+HoldReceiptResult receiveHeldBill(Database& db, const ClerkContext& clerk, const HoldReceipt& r);
 
 }  // namespace hotel::folio

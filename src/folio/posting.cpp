@@ -4,7 +4,6 @@
 #include "moneyreceipt.h"
 #include "payment.h"
 #include "common/audit.h"
-#include "common/globals.h"
 
 #include <algorithm>
 
@@ -77,7 +76,7 @@ PostingResult refuse(PostingResult::Kind k, int room)
     return r;
 }
 
-PostingResult postOnce(Database& db, const PostingData& d)
+PostingResult postOnce(Database& db, const ClerkContext& clerk, const PostingData& d)
 {
     Transaction t(db);
     const bool payment = d.payment && !d.adjustment;
@@ -133,7 +132,7 @@ PostingResult postOnce(Database& db, const PostingData& d)
             return refuse(PostingResult::ReceiptsUsedUp, d.roomNo);
         r.receiptNo = *no;
     }
-    writeAudit(db, QStringLiteral("Service Entry Form"),
+    writeAudit(db, clerk, QStringLiteral("Service Entry Form"),
                QStringLiteral("Room No-") + d.roomText + QLatin1Char('(') + d.narration + QLatin1Char(')'),
                QStringLiteral("Ref No-") + d.billNo + QStringLiteral(", Taka-") + d.amountText);
 
@@ -188,7 +187,7 @@ PostingResult postOnce(Database& db, const PostingData& d)
         in.gtype = line.gtype;
         lines.push_back(in);
     }
-    insertFolioLines(db, lines);
+    insertFolioLines(db, clerk, lines);
 
     if (account) {
         PaymentRowsInput in;
@@ -204,7 +203,7 @@ PostingResult postOnce(Database& db, const PostingData& d)
         in.rcard = stay.rcard;
         in.date = d.date;
         in.guestNames = d.guestNames;
-        in.shiftId = G().ShiftId;
+        in.shiftId = clerk.shiftId;
         in.lineNo = r.lineNo;
         insertCityRows(db, paymentCityRows(in));
     }
@@ -222,7 +221,7 @@ PostingResult postOnce(Database& db, const PostingData& d)
         m.payMode = d.receiptPayMode;
         m.bankName = d.bankName;
         m.chequeDate = d.chequeDate;
-        m.userId = variantText(G().UserId);
+        m.userId = clerk.userId;
         insertMoneyReceipt(db, m);
     }
     t.commit();
@@ -231,10 +230,10 @@ PostingResult postOnce(Database& db, const PostingData& d)
 
 }  // namespace
 
-PostingResult postToFolio(Database& db, const PostingData& d)
+PostingResult postToFolio(Database& db, const ClerkContext& clerk, const PostingData& d)
 {
     PostingResult r;
-    db.retrying([&] { r = postOnce(db, d); });
+    db.retrying([&] { r = postOnce(db, clerk, d); });
     return r;
 }
 

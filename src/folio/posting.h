@@ -14,6 +14,7 @@
 // does not depend on the folio's size.
 
 #include "foliolines.h"
+#include "common/context.h"
 #include "common/db.h"
 #include "common/money.h"
 
@@ -75,7 +76,7 @@ struct PostingResult {
     QString receiptNo;       // empty: no receipt
 };
 
-PostingResult postToFolio(Database& db, const PostingData& d);
+PostingResult postToFolio(Database& db, const ClerkContext& clerk, const PostingData& d);
 
 // Runs inside the save right after the stays were read again under the
 // room locks. Tests use it to let a second workstation act at that moment.

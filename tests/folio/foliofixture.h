@@ -3,6 +3,7 @@
 // 17 December 2026, house rates of 10 % and 15 %, rooms and in-house stays,
 // city-ledger accounts, and readers of the rows a posting writes.
 
+#include "common/context.h"
 #include "common/forms.h"
 #include "common/money.h"
 #include "common/report.h"
@@ -59,6 +60,8 @@ protected:
             s.rcard = QStringLiteral("20261215%1").arg(room, 4, 10, QLatin1Char('0'));
         hotel::test::addStay(database(), room, s);
     }
+    // The clerk of the saves: the fixture's user, shift and business date.
+    static hotel::ClerkContext clerk() { return hotel::clerkContext(); }
     static QString rcardOf(int room) { return QStringLiteral("20261215%1").arg(room, 4, 10, QLatin1Char('0')); }
 
     void addAccount(const QString& no, const QString& name, const QVariant& commissionPct = 0.0,

@@ -64,7 +64,7 @@ protected:
         ASSERT_EQ(post(charge(101, "SR002", "TRANS", "1000", "100", "165")).kind, PostingResult::Saved);
         ASSERT_EQ(post(pay(101, "Cash", "SP004", amount)).kind, PostingResult::Saved);
     }
-    PostingResult post(const PostingData& d) { return postToFolio(database(), d); }
+    PostingResult post(const PostingData& d) { return postToFolio(database(), clerk(), d); }
 };
 
 TEST_F(CheckOut, ASettledFolioIsCheckedOutWithEveryRowItReleases)
@@ -74,7 +74,7 @@ TEST_F(CheckOut, ASettledFolioIsCheckedOutWithEveryRowItReleases)
     database().exec("INSERT INTO tblFolio(Roomno, Regno, Rcard, Booked) VALUES(101, 'R1', ?, 1)", {rcardOf(101)});
     database().exec("INSERT INTO tblRoomControlTARN(CardNo, date) VALUES(?, ?)", {rcardOf(101), QDate(2026, 12, 18)});
 
-    const CheckOutResult r = checkOutRoom(database(), 101);
+    const CheckOutResult r = checkOutRoom(database(), clerk(), 101);
     ASSERT_EQ(r.kind, CheckOutResult::CheckedOut);
     EXPECT_EQ(r.rcard, rcardOf(101));
     EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE gust = 1"), 0);
@@ -107,7 +107,7 @@ TEST_F(CheckOut, AFolioThatDoesNotBalanceExactlyIsRefusedWithTheDirectionToSettl
         SCOPED_TRACE(c.paid);
         database().exec("DELETE FROM s1");
         chargeAndPay(c.paid);
-        const CheckOutResult r = checkOutRoom(database(), 101);
+        const CheckOutResult r = checkOutRoom(database(), clerk(), 101);
         ASSERT_EQ(r.kind, CheckOutResult::Owing);
         EXPECT_EQ(r.balance, M(c.balance));
         const SettleDirection s = settleDirection(r.balance, 101);
@@ -118,7 +118,7 @@ TEST_F(CheckOut, AFolioThatDoesNotBalanceExactlyIsRefusedWithTheDirectionToSettl
         EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE close = 1"), 0);
     }
     database().exec("DELETE FROM s1");
-    EXPECT_EQ(checkOutRoom(database(), 101).kind, CheckOutResult::NoLines);
+    EXPECT_EQ(checkOutRoom(database(), clerk(), 101).kind, CheckOutResult::NoLines);
 }
 
 TEST_F(CheckOut, APostingMadeAfterTheFormLookedIsCountedInsideTheCheckOut)
@@ -127,7 +127,7 @@ TEST_F(CheckOut, APostingMadeAfterTheFormLookedIsCountedInsideTheCheckOut)
     ASSERT_TRUE(roomBalance(database(), 101).balance().isZero());  // what the form saw
     // A restaurant bill reaches the folio between the look and the save.
     ASSERT_EQ(post(charge(101, "SR002", "TRANS", "500")).kind, PostingResult::Saved);
-    const CheckOutResult r = checkOutRoom(database(), 101);
+    const CheckOutResult r = checkOutRoom(database(), clerk(), 101);
     EXPECT_EQ(r.kind, CheckOutResult::Owing);
     EXPECT_EQ(r.balance, M("500"));
     EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE gust = 1"), 1);
@@ -137,7 +137,7 @@ TEST_F(CheckOut, AnUnsettledOutletBillKeepsTheGuestInHouse)
 {
     chargeAndPay("1265");
     registerPendingBillCheck("test", {"Restaurant", [](Database&, int room, const QDate&) { return room == 101; }});
-    const CheckOutResult r = checkOutRoom(database(), 101);
+    const CheckOutResult r = checkOutRoom(database(), clerk(), 101);
     unregisterPendingBillCheck("test");
     EXPECT_EQ(r.kind, CheckOutResult::PendingOutlet);
     EXPECT_EQ(r.outlet, "Restaurant");
@@ -148,7 +148,7 @@ TEST_F(CheckOut, AFailurePartWayLeavesTheStayInHouseAndTheFolioOpen)
 {
     chargeAndPay("1265");
     afterCheckOutReadHook() = [] { throw DbError(QStringLiteral("lost")); };
-    EXPECT_THROW(checkOutRoom(database(), 101), DbError);
+    EXPECT_THROW(checkOutRoom(database(), clerk(), 101), DbError);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE gust = 1"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE close = 0"), 2);
     EXPECT_EQ(count("SELECT COUNT(*) FROM user2"), 0);
@@ -157,7 +157,7 @@ TEST_F(CheckOut, AFailurePartWayLeavesTheStayInHouseAndTheFolioOpen)
 TEST_F(CheckOut, AHeldBillCarriesItsBalanceToTheHouseAccountAndStillAddsUp)
 {
     chargeAndPay("265");
-    const CheckOutResult r = holdRoomBill(database(), 101);
+    const CheckOutResult r = holdRoomBill(database(), clerk(), 101);
     ASSERT_EQ(r.kind, CheckOutResult::Held);
     EXPECT_EQ(r.held, M("1000"));
     EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE gust = 1"), 0);
@@ -278,7 +278,7 @@ TEST_F(CheckOutTab, AnOwingGuestIsHandedToThePostingTabAndASettledOneCheckedOutW
     enter(f.Text29, "checkout");
     EXPECT_TRUE(f.cmdCheckOut->isEnabled());
     enter(f.txtrrr, "101");
-    postToFolio(database(), charge(101, "SR002", "TRANS", "1000", "100", "165"));
+    postToFolio(database(), clerk(), charge(101, "SR002", "TRANS", "1000", "100", "165"));
 
     prompts.answer(ui::Answer::Yes);
     f.cmdCheckOut->click();
@@ -288,7 +288,7 @@ TEST_F(CheckOutTab, AnOwingGuestIsHandedToThePostingTabAndASettledOneCheckedOutW
     EXPECT_EQ(f.Text11->text(), "1265.00");
     EXPECT_EQ(G().SettleSide, "Debit");
 
-    postToFolio(database(), pay(101, "Cash", "SP004", "1265"));
+    postToFolio(database(), clerk(), pay(101, "Cash", "SP004", "1265"));
     f.SSTab1->setCurrentIndex(2);
     enter(f.txtrrr, "101");
     f.cmdCheckOut->click();
@@ -307,8 +307,8 @@ protected:
     {
         CheckOut::SetUp();
         database().exec("UPDATE s1 SET close = 1");
-        ASSERT_EQ(postToFolio(database(), charge(101, "SR002", "TRANS", "1500")).kind, PostingResult::Saved);
-        ASSERT_EQ(holdRoomBill(database(), 101).kind, CheckOutResult::Held);
+        ASSERT_EQ(postToFolio(database(), clerk(), charge(101, "SR002", "TRANS", "1500")).kind, PostingResult::Saved);
+        ASSERT_EQ(holdRoomBill(database(), clerk(), 101).kind, CheckOutResult::Held);
     }
     HoldReceipt receipt(const char* amount, const QString& mode, const QString& to = {})
     {
@@ -327,7 +327,7 @@ protected:
 
 TEST_F(HoldReceive, CashInPartThenByCardOnAMappedAccountFinishesTheBill)
 {
-    HoldReceiptResult r = receiveHeldBill(database(), receipt("500", "Cash"));
+    HoldReceiptResult r = receiveHeldBill(database(), clerk(), receipt("500", "Cash"));
     ASSERT_EQ(r.kind, HoldReceiptResult::Received);
     EXPECT_EQ(held(), M("1000"));
     EXPECT_EQ(count("SELECT close FROM Hold WHERE billno = ?", {rcardOf(101)}), 0);
@@ -338,7 +338,7 @@ TEST_F(HoldReceive, CashInPartThenByCardOnAMappedAccountFinishesTheBill)
     EXPECT_EQ(roomBalance(database(), 2000).balance(), M("1000"));
 
     addAccount("HA0133", "CITY MASTER CARD");
-    r = receiveHeldBill(database(), receipt("1000", "Credit Card", "CITY MASTER CARD"));
+    r = receiveHeldBill(database(), clerk(), receipt("1000", "Credit Card", "CITY MASTER CARD"));
     ASSERT_EQ(r.kind, HoldReceiptResult::Received);
     EXPECT_TRUE(r.finished);
     EXPECT_EQ(held(), M("0"));
@@ -378,12 +378,12 @@ TEST_F(HoldReceive, WhatTheWindowShowedIsCheckedAgainAtSave)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE((QString::fromLatin1(c.amount) + " " + c.mode).toStdString());
-        EXPECT_EQ(receiveHeldBill(database(), receipt(c.amount, c.mode, c.to)).kind, c.kind);
+        EXPECT_EQ(receiveHeldBill(database(), clerk(), receipt(c.amount, c.mode, c.to)).kind, c.kind);
         EXPECT_EQ(held(), M("1500"));
     }
     EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE scode <> 'SR002' AND roomno <> 2000"), 0);
 
-    ASSERT_EQ(receiveHeldBill(database(), receipt("500", "Room Transfer", "205")).kind, HoldReceiptResult::Received);
+    ASSERT_EQ(receiveHeldBill(database(), clerk(), receipt("500", "Room Transfer", "205")).kind, HoldReceiptResult::Received);
     EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE roomno = 205 AND ammount = 500 AND scode = 'SPT05' AND Sname = ?",
                     {QStringLiteral("Transfer From Hold Bill: ") + rcardOf(101)}),
               1);
@@ -392,7 +392,7 @@ TEST_F(HoldReceive, WhatTheWindowShowedIsCheckedAgainAtSave)
     HoldReceipt d = receipt("100", "Discount", "205");
     d.adjustCode = "DR001";
     d.adjustName = "Discount Room";
-    ASSERT_EQ(receiveHeldBill(database(), d).kind, HoldReceiptResult::Received);
+    ASSERT_EQ(receiveHeldBill(database(), clerk(), d).kind, HoldReceiptResult::Received);
     EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE roomno = 205 AND ammount > 0"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE scode = 'DR001' AND Sname = 'Discount Room'"), 2);
 }
@@ -423,12 +423,12 @@ TEST_F(GroupCheckOut, TheGroupLeavesTogetherOnlyWhenItsWholeTakaBalanceIsZero)
         const char* paid;
         GroupCheckOutResult::Kind kind;
     } cases[] = {{"999", GroupCheckOutResult::Owing}, {"999.60", GroupCheckOutResult::CheckedOut}};
-    ASSERT_EQ(postToFolio(database(), charge(201, "SR002", "TRANS", "1000")).kind, PostingResult::Saved);
+    ASSERT_EQ(postToFolio(database(), clerk(), charge(201, "SR002", "TRANS", "1000")).kind, PostingResult::Saved);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.paid);
         database().exec("DELETE FROM s1 WHERE scode = 'SP004'");
-        ASSERT_EQ(postToFolio(database(), pay(202, "Cash", "SP004", c.paid)).kind, PostingResult::Saved);
-        EXPECT_EQ(checkOutGroup(database(), 77).kind, c.kind);
+        ASSERT_EQ(postToFolio(database(), clerk(), pay(202, "Cash", "SP004", c.paid)).kind, PostingResult::Saved);
+        EXPECT_EQ(checkOutGroup(database(), clerk(), 77).kind, c.kind);
     }
     EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE gust = 1"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE DD = 77"), 3);
@@ -440,7 +440,7 @@ TEST_F(GroupCheckOut, TheGroupLeavesTogetherOnlyWhenItsWholeTakaBalanceIsZero)
 TEST_F(GroupCheckOut, AFailureAfterTheBalanceTestChecksNoRoomOut)
 {
     afterCheckOutReadHook() = [] { throw DbError(QStringLiteral("lost")); };
-    EXPECT_THROW(checkOutGroup(database(), 77), DbError);
+    EXPECT_THROW(checkOutGroup(database(), clerk(), 77), DbError);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE gust = 1"), 3);
-    EXPECT_EQ(checkOutGroup(database(), 0).kind, GroupCheckOutResult::NoRooms);
+    EXPECT_EQ(checkOutGroup(database(), clerk(), 0).kind, GroupCheckOutResult::NoRooms);
 }

@@ -40,11 +40,11 @@ protected:
     }
     void post(int room, const char* amount)
     {
-        ASSERT_EQ(postToFolio(database(), charge(room, "SR002", "TRANS", amount)).kind, PostingResult::Saved);
+        ASSERT_EQ(postToFolio(database(), clerk(), charge(room, "SR002", "TRANS", amount)).kind, PostingResult::Saved);
     }
     void payCash(int room, const char* amount)
     {
-        ASSERT_EQ(postToFolio(database(), pay(room, "Cash", "SP004", amount)).kind, PostingResult::Saved);
+        ASSERT_EQ(postToFolio(database(), clerk(), pay(room, "Cash", "SP004", amount)).kind, PostingResult::Saved);
     }
     static QString cell(frmGroupCheckout& w, int row, int col)
     {

@@ -19,8 +19,8 @@ protected:
         FolioTest::SetUp();
         addGuestRoom(102);
         test::addRoom(database(), 2000, QStringLiteral("HOUSE"));
-        ASSERT_EQ(postToFolio(database(), charge(102, "SR002", "TRANS", "1500")).kind, PostingResult::Saved);
-        ASSERT_EQ(holdRoomBill(database(), 102).kind, CheckOutResult::Held);
+        ASSERT_EQ(postToFolio(database(), clerk(), charge(102, "SR002", "TRANS", "1500")).kind, PostingResult::Saved);
+        ASSERT_EQ(holdRoomBill(database(), clerk(), 102).kind, CheckOutResult::Held);
         addAccount("HA0133", "CITY MASTER CARD");
     }
     frmHoldBillReceive& window()

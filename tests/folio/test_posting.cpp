@@ -28,7 +28,7 @@ protected:
         addGuestRoom(205, other);
     }
     RecordSet line(qint64 id) { return row("s1", "itemid = ?", {id}); }
-    PostingResult post(const PostingData& d) { return postToFolio(database(), d); }
+    PostingResult post(const PostingData& d) { return postToFolio(database(), clerk(), d); }
     PostingData card(const char* amount, const QString& account, const QString& name,
                      const QString& side = QStringLiteral("Debit"))
     {
@@ -411,7 +411,7 @@ TEST_F(Posting, TwoWorkstationsPostingAtOnceDrawDifferentNumbers)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         try {
             auto second = Database::open(settings());
-            r2 = postToFolio(*second, d2);
+            r2 = postToFolio(*second, clerk(), d2);
         } catch (const std::exception& e) {
             ADD_FAILURE() << e.what();
         }

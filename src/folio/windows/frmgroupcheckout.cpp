@@ -258,7 +258,7 @@ void frmGroupCheckout::cmdGroupCheckOut_Click()
 {
     if (emptyOrZero(txtRoomNo->text()))
         return;
-    const GroupCheckOutResult r = checkOutGroup(db(), qint64(LeadingNumber(txtGroupNo->text())));
+    const GroupCheckOutResult r = checkOutGroup(db(), clerkContext(), qint64(LeadingNumber(txtGroupNo->text())));
     switch (r.kind) {
     case GroupCheckOutResult::Owing:
         ui::msgBox(QStringLiteral("Please make the group balance zero then check-out..."), ui::Icon::Information,
@@ -306,7 +306,7 @@ void frmGroupCheckout::cmdSingleRMChkOut_Click()
     cmdSingleRMChkOut->setEnabled(false);
     if (!yes)
         return;
-    const CheckOutResult r = checkOutRoom(db(), room);
+    const CheckOutResult r = checkOutRoom(db(), clerkContext(), room);
     switch (r.kind) {
     case CheckOutResult::CheckedOut:
         ui::msgBox(QStringLiteral("This roomn is checked out from group list..."), ui::Icon::Information, kMessage);

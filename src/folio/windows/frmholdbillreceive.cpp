@@ -317,7 +317,7 @@ void frmHoldBillReceive::cmdSave_Click()
     r.adjustCode = strAdjustCode;
     r.adjustName = strAdjustName;
     r.auditRegNo = Text1->text();
-    const HoldReceiptResult res = receiveHeldBill(db(), r);
+    const HoldReceiptResult res = receiveHeldBill(db(), clerkContext(), r);
     QString refusal;
     switch (res.kind) {
     case HoldReceiptResult::Received: break;

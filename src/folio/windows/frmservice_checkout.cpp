@@ -118,7 +118,7 @@ void frmservice::cmdCheckOut_Click()
         focusTo(CheckOutMode.isEmpty() ? Text29 : txtrrr);
         return;
     }
-    const CheckOutResult r = checkOutRoom(db(), room);
+    const CheckOutResult r = checkOutRoom(db(), clerkContext(), room);
     switch (r.kind) {
     case CheckOutResult::CheckedOut:
         break;
@@ -159,7 +159,7 @@ void frmservice::cmdHold_Click()
                    QStringLiteral("Hold"), ui::Buttons::YesNo)
         != ui::Answer::Yes)
         return;
-    const CheckOutResult r = holdRoomBill(db(), room);
+    const CheckOutResult r = holdRoomBill(db(), clerkContext(), room);
     if (r.kind != CheckOutResult::Held) {
         ui::msgBox(QStringLiteral("Sorry Record Not Found"), ui::Icon::Information, QStringLiteral("Message"),
                    ui::Buttons::OkCancel);

@@ -127,7 +127,7 @@ void frmservice::cmdSave_Click()
     d.bankName = G().MrBankName;
     d.chequeDate = G().MrChequeDate;
 
-    const PostingResult r = postToFolio(db(), d);
+    const PostingResult r = postToFolio(db(), clerkContext(), d);
     switch (r.kind) {
     case PostingResult::Saved: break;
     case PostingResult::NoStay:
