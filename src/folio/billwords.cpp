@@ -66,4 +66,12 @@ QString billAmountWords(Money total)
     return w.trimmed();
 }
 
+QString summaryAmountWords(Money balance)
+{
+    if (balance <= Money())
+        return QStringLiteral("Zero/Minus figure...");
+    const qint64 taka = balance.roundToTaka().millionths() / 1000000;
+    return (numToText(taka) + QStringLiteral(" Taka Only.")).trimmed();
+}
+
 }  // namespace hotel::folio

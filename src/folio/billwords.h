@@ -17,4 +17,9 @@ QString numToText(qint64 n);
 // The words of a bill total, rounded to the poisa first.
 QString billAmountWords(Money total);
 
+// The words of a summary bill's balance: above 0 it is rounded to the whole
+// Taka (halves to the even Taka) and spelled with " Taka Only."; otherwise
+// "Zero/Minus figure...".
+QString summaryAmountWords(Money balance);
+
 }  // namespace hotel::folio

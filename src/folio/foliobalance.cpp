@@ -70,6 +70,18 @@ FolioBalance stayBalance(Database& db, const QString& rcard)
     return b;
 }
 
+QString lineBalanceSql(const QString& a)
+{
+    QStringList codes;
+    for (const QString& c : paymentCodes())
+        codes << QLatin1Char('\'') + c + QLatin1Char('\'');
+    const QString col = a + QLatin1Char('.');
+    return QStringLiteral("CASE WHEN %1scode LIKE 'D%' THEN -(COALESCE(%1credit, 0) + COALESCE(%1service, 0) + "
+                          "COALESCE(%1tax, 0)) ELSE COALESCE(%1ammount, 0) + COALESCE(%1service, 0) + "
+                          "COALESCE(%1tax, 0) - CASE WHEN %1scode IN (%2) THEN COALESCE(%1credit, 0) ELSE 0 END END")
+        .arg(col, codes.join(QLatin1Char(',')));
+}
+
 QHash<int, FolioBalance> roomBalances(Database& db, const QVector<int>& rooms)
 {
     Params p = codeParams();

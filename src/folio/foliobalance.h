@@ -49,6 +49,12 @@ FolioBalance roomBalance(Database& db, int room);
 // The balance of one stay's open lines, found by its registration card.
 FolioBalance stayBalance(Database& db, const QString& rcard);
 
+// One line's share of its folio's balance as an SQL expression over s1's
+// columns (alias: the table's name or alias in the statement): the charges it
+// adds less what it pays or adjusts. The payment codes are the program's own
+// literals, so a view built on it (the group balance) reads the same balance.
+QString lineBalanceSql(const QString& alias);
+
 // The balances of many rooms in one statement, grouped by room. An empty list
 // asks for every room with open lines. Rooms without open lines are absent
 // from the result; value() of an absent room gives the zero balance.

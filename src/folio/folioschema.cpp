@@ -1,6 +1,7 @@
 #include "folioschema.h"
 
 #include "checkout.h"
+#include "foliobalance.h"
 #include "cityaccounts.h"
 #include "common/password.h"
 #include "common/schema.h"
@@ -125,6 +126,40 @@ const QString& deliveredGroupCheckOutCode()
     return h;
 }
 
+Step createView(const QString& name, const QString& select)
+{
+    return Step(std::function<QString(const Dialect&)>([name, select](const Dialect& d) {
+        return (d.backend() == Backend::SQLite ? QStringLiteral("CREATE VIEW IF NOT EXISTS ")
+                                               : QStringLiteral("CREATE OR REPLACE VIEW "))
+            + name + QStringLiteral(" AS ") + select;
+    }));
+}
+
+// The charge lines of the registrations a workstation listed in tblRcard:
+// no refund, transfer, payment, advance or adjustment, nothing voided.
+QString billChargeLines(const QString& extra)
+{
+    QStringList codes{QStringLiteral("'SR003'")};
+    for (const QString& c : paymentCodes())
+        codes << QLatin1Char('\'') + c + QLatin1Char('\'');
+    return QStringLiteral("FROM s1 s JOIN tblRcard r ON s.billno = r.Rcard "
+                          "WHERE (s.Bfast IS NULL OR s.Bfast <> 'Y') AND COALESCE(s.ammount, 0) > 0 "
+                          "AND s.scode NOT LIKE 'D%' AND s.scode NOT IN (") + codes.join(QLatin1Char(',')) + QStringLiteral(") ") + extra;
+}
+
+// The folio copy of the duplicate bill window: s1's columns, per workstation.
+Table duplicateTable()
+{
+    std::vector<Column> cols;
+    for (Column c : declaredColumns(QStringLiteral("s1"))) {
+        if (c.name.compare(WorkTable::column(), Qt::CaseInsensitive) == 0)
+            continue;
+        cols.push_back(c);
+    }
+    cols.push_back(t("fldWorkstation", 64));
+    return table(QStringLiteral("DUPLICATE"), cols);
+}
+
 }  // namespace
 
 void registerFolioSchema()
@@ -229,7 +264,33 @@ void registerFolioSchema()
                   })),
                   "UPDATE city SET SourceKind = 'FOLIO' WHERE S1Id IS NOT NULL",
                   "CREATE INDEX ix_city_source ON city (SourceKind, S1Id)",
-                  "CREATE INDEX ix_city_outlet ON city (Outlet, SourceKind, BILL_NO)"}}}});
+                  "CREATE INDEX ix_city_outlet ON city (Outlet, SourceKind, BILL_NO)"}},
+         // The group window's rooms and their open balances, the group
+         // summary's three lists of charges, and the duplicate bill window's
+         // folio copy; all kept per workstation.
+         Version{4,
+                 {table(QStringLiteral("tblGroupRoom"), {i("Roomno"), t("fldWorkstation", 64)}),
+                  duplicateTable(),
+                  "CREATE INDEX ix_grouproom_ws ON tblGroupRoom (fldWorkstation, Roomno)",
+                  "CREATE INDEX ix_duplicate_ws ON DUPLICATE (fldWorkstation, itemid)",
+                  createView(QStringLiteral("vwGroupBalance"),
+                             QStringLiteral("SELECT g.fldWorkstation, g.Roomno, COALESCE(SUM(%1), 0) AS balance "
+                                            "FROM tblGroupRoom g LEFT JOIN s1 s ON s.roomno = g.Roomno AND s.close = 0 "
+                                            "AND (s.Bfast IS NULL OR s.Bfast <> 'Y') GROUP BY g.fldWorkstation, g.Roomno")
+                                 .arg(lineBalanceSql(QStringLiteral("s")))),
+                  createView(QStringLiteral("vwPeskRoomBill"),
+                             QStringLiteral("SELECT r.fldWorkstation, s.date, s.ammount, s.service, s.tax, "
+                                            "COUNT(*) AS quantity ")
+                                 + billChargeLines(QStringLiteral("AND s.scode = 'SR001' GROUP BY r.fldWorkstation, "
+                                                                  "s.date, s.ammount, s.service, s.tax"))),
+                  createView(QStringLiteral("vwPeskOthersBill"),
+                             QStringLiteral("SELECT r.fldWorkstation, s.itemid, s.date, s.Sname, s.ammount, s.service, "
+                                            "s.tax ")
+                                 + billChargeLines(QStringLiteral("AND s.scode <> 'SR001' AND COALESCE(s.paid_out, 0) = 0"))),
+                  createView(QStringLiteral("vwPeskOthersBill2"),
+                             QStringLiteral("SELECT r.fldWorkstation, s.itemid, s.date, s.Sname, s.ammount, s.service, "
+                                            "s.tax ")
+                                 + billChargeLines(QStringLiteral("AND s.scode <> 'SR001' AND COALESCE(s.paid_out, 0) <> 0")))}}}});
 }
 
 }  // namespace hotel::folio

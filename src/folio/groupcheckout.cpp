@@ -67,15 +67,21 @@ GroupLookup lookUpGroup(Database& db, int masterRoom)
         QStringLiteral("SELECT roomno FROM Master WHERE gust = 1 AND DD = ? ORDER BY roomno"), {g.groupNo});
     for (const QVariantList& row : rooms.rows())
         g.rooms << int(variantNumber(row.value(0)));
-    QVector<int> others;
-    for (int r : g.rooms)
-        if (r != masterRoom)
-            others << r;
-    if (!others.isEmpty()) {
-        const QHash<int, FolioBalance> b = roomBalances(db, others);
-        for (int r : others)
-            g.otherRooms.push_back(GroupRoomBalance{r, b.value(r).balance()});
-    }
+    // This workstation's group rooms, and their open balances through the
+    // group balance view built on them.
+    db.retrying([&] {
+        Transaction t(db);
+        WorkTable(db, QStringLiteral("tblGroupRoom")).clear();
+        db.exec(QStringLiteral("INSERT INTO tblGroupRoom(Roomno, fldWorkstation) "
+                               "SELECT roomno, ? FROM Master WHERE gust = 1 AND DD = ?"),
+                {db.workstation(), g.groupNo});
+        t.commit();
+    });
+    const RecordSet others = db.query(QStringLiteral("SELECT Roomno, balance FROM vwGroupBalance "
+                                                     "WHERE fldWorkstation = ? AND Roomno <> ? ORDER BY Roomno"),
+                                      {db.workstation(), masterRoom});
+    for (const QVariantList& row : others.rows())
+        g.otherRooms.push_back(GroupRoomBalance{int(variantNumber(row.value(0))), Money::fromSql(row.value(1))});
     g.balance = groupNetDue(db, g.groupNo);
     return g;
 }

@@ -10,14 +10,26 @@ namespace hotel::folio {
 
 namespace {
 
-// The line set as a condition on s1; the zero lines are left out.
-QString lineCondition(const BillLineSet& set, Params& p)
+// The line set as a condition on s1; the zero lines are left out unless the
+// set lists them.
+QString lineCondition(Database& db, const BillLineSet& set, Params& p)
 {
-    QString c = QStringLiteral("(Bfast IS NULL OR Bfast <> 'Y') AND billno = ? AND NOT (scode IN ('n', 'SR001') "
-                               "AND COALESCE(ammount, 0) = 0 AND COALESCE(credit, 0) = 0)");
-    p << set.rcard.trimmed();
+    QString c = QStringLiteral("(Bfast IS NULL OR Bfast <> 'Y')");
+    if (set.groupList) {
+        c += QStringLiteral(" AND billno IN (SELECT Rcard FROM tblRcard WHERE fldWorkstation = ?)");
+        p << db.workstation();
+    } else {
+        c += QStringLiteral(" AND billno = ?");
+        p << set.rcard.trimmed();
+    }
+    if (!set.zeroLines)
+        c += QStringLiteral(" AND NOT (scode IN ('n', 'SR001') AND COALESCE(ammount, 0) = 0 AND COALESCE(credit, 0) = 0)");
+    if (!set.transfers)
+        c += QStringLiteral(" AND scode NOT IN ('n', 'SPT05')");
     if (set.openOnly)
         c += QStringLiteral(" AND close = 0");
+    if (set.closedOnly)
+        c += QStringLiteral(" AND close = 1");
     if (set.cto >= 0) {
         c += QStringLiteral(" AND cto = ?");
         p << set.cto;
@@ -25,7 +37,9 @@ QString lineCondition(const BillLineSet& set, Params& p)
     return c;
 }
 
-QString dateAndTime(const QVariant& date, const QVariant& time)
+}  // namespace
+
+QString billDateTime(const QVariant& date, const QVariant& time)
 {
     const QDate d = date.toDate();
     QString t = variantText(time).trimmed();
@@ -34,8 +48,6 @@ QString dateAndTime(const QVariant& date, const QVariant& time)
         t = parsed.toString(QStringLiteral("hh:mm:ss AP"));
     return (d.isValid() ? d.toString(QStringLiteral("dd-MMM-yyyy")) : QString()) + QStringLiteral("   ") + t;
 }
-
-}  // namespace
 
 QString guestBillSelection()
 {
@@ -49,10 +61,10 @@ ItemisedBill fillGuestBill(Database& db, const BillLineSet& set)
     Transaction t(db);
     work.clear();
     Params p;
-    const QString cond = lineCondition(set, p);
+    const QString cond = lineCondition(db, set, p);
     const RecordSet rs = db.query(QStringLiteral("SELECT itemid, date, trbillno, Sname, COALESCE(ammount, 0), "
-                                                 "COALESCE(service, 0), COALESCE(tax, 0), COALESCE(credit, 0), roomno "
-                                                 "FROM s1 WHERE %1 ORDER BY itemid")
+                                                 "COALESCE(service, 0), COALESCE(tax, 0), COALESCE(credit, 0), roomno, "
+                                                 "scode FROM s1 WHERE %1 ORDER BY itemid")
                                       .arg(cond),
                                   p);
     ItemisedBill b;
@@ -68,7 +80,11 @@ ItemisedBill fillGuestBill(Database& db, const BillLineSet& set)
         else
             creditsSoFar += credit + service + tax;
         rows << QStringLiteral("(?,?,?,?,?,?,?,?,?,?,?)");
-        values << row.value(0) << row.value(1) << row.value(2) << row.value(3)
+        // A no-show charge is posted the morning after the night it charges.
+        QVariant date = row.value(1);
+        if (variantText(row.value(9)).trimmed() == QLatin1String("SN001") && date.toDate().isValid())
+            date = date.toDate().addDays(-1);
+        values << row.value(0) << date << row.value(2) << row.value(3)
                << (charge ? amount : -credit).toSql() << (charge ? service : -service).toSql()
                << (charge ? tax : -tax).toSql() << credit.toSql() << (chargesSoFar - creditsSoFar).toSql()
                << row.value(8) << db.workstation();
@@ -84,7 +100,7 @@ ItemisedBill fillGuestBill(Database& db, const BillLineSet& set)
     // The figures of the set, in one statement. Refunds, adjustments, company
     // credit and room nights are taken over the same lines the bill shows.
     Params q;
-    const QString cond2 = lineCondition(set, q);
+    const QString cond2 = lineCondition(db, set, q);
     const RecordSet sums = db.query(
         QStringLiteral("SELECT COALESCE(SUM(CASE WHEN scode = 'SR003' THEN ammount ELSE 0 END), 0), "
                        "COALESCE(SUM(CASE WHEN scode LIKE 'D%' THEN COALESCE(credit, 0) + COALESCE(service, 0) + "
@@ -92,8 +108,8 @@ ItemisedBill fillGuestBill(Database& db, const BillLineSet& set)
                        "COALESCE(SUM(CASE WHEN scode = 'SP007' AND COALESCE(payment, '') <> 'Cheque' THEN credit "
                        "ELSE 0 END), 0), "
                        "COALESCE(SUM(CASE WHEN scode IN ('SR001', 'SN001') AND Sname NOT IN ('Day Use', "
-                       "'Half Day Charge') THEN 1 ELSE 0 END), 0) FROM s1 WHERE %1")
-            .arg(cond2),
+                       "'Half Day Charge')%2 THEN 1 ELSE 0 END), 0) FROM s1 WHERE %1")
+            .arg(cond2, set.nightsOpenOnly ? QStringLiteral(" AND close = 0") : QString()),
         q);
     b.roomNights = int(sums.integer(3));
     b.finalBalance = chargesSoFar - creditsSoFar;
@@ -141,9 +157,11 @@ QStringList billGuestNames(Database& db, const QString& rcard)
 }
 
 report::ReportRequest guestBillReport(Database& db, const BillLineSet& set, const BillHeader& h,
-                                      const QString& templateName)
+                                      const QString& templateName, ItemisedBill* figures)
 {
     const ItemisedBill b = fillGuestBill(db, set);
+    if (figures)
+        *figures = b;
     const RecordSet stay = db.query(QStringLiteral("SELECT nameco, nat, Passport_No, rcard, doar, toar, dod, tod, rate, "
                                                    "discount, taka, service, tax, person, room, TravelAgency, upgrade "
                                                    "FROM Master WHERE rcard = ?"),
@@ -167,8 +185,8 @@ report::ReportRequest guestBillReport(Database& db, const BillLineSet& set, cons
         r.formula(QStringLiteral("forNationality"), variantText(stay.value(1)).trimmed());
         r.formula(QStringLiteral("forPassportNo"), variantText(stay.value(2)));
         r.formula(QStringLiteral("forRegistrationNo"), variantText(stay.value(3)));
-        r.formula(QStringLiteral("forArrival"), dateAndTime(stay.value(4), stay.value(5)));
-        r.formula(QStringLiteral("forDeperture"), dateAndTime(stay.value(6), stay.value(7)));
+        r.formula(QStringLiteral("forArrival"), billDateTime(stay.value(4), stay.value(5)));
+        r.formula(QStringLiteral("forDeperture"), billDateTime(stay.value(6), stay.value(7)));
         r.formula(QStringLiteral("forRakRate"),
                   Money::fromSql(stay.value(8)).roundToTaka().toString(0) + QStringLiteral(" ++"));
         r.formula(QStringLiteral("forDisPercent"), variantText(stay.value(9)).trimmed() + QStringLiteral(" %"));

@@ -24,8 +24,13 @@ namespace hotel::folio {
 
 struct BillLineSet {
     QString rcard;          // billno of the lines
+    bool groupList = false; // instead: the registrations this workstation listed in tblRcard
     bool openOnly = false;  // the bill of a folio still in house
+    bool closedOnly = false;  // only the closed lines (a checked-out master room's group bill)
     int cto = -1;           // 0 guest bill, 1 company bill, -1 both
+    bool transfers = true;  // false: the transfer lines between folios ("n", "SPT05") are left out
+    bool zeroLines = false; // true: zero "n" and "SR001" lines are listed too
+    bool nightsOpenOnly = false;  // the room nights are counted over the open lines only
 };
 
 struct ItemisedBill {
@@ -56,8 +61,14 @@ struct BillHeader {
 };
 // The full request of rptGuestBillDuplicate.rpt for a registration: the lines
 // (filled here), the stay's and its guests' details and the figures.
+// `figures`, when given, receives the bill's figures.
 report::ReportRequest guestBillReport(Database& db, const BillLineSet& set, const BillHeader& h,
-                                      const QString& templateName = QStringLiteral("rptGuestBillDuplicate.rpt"));
+                                      const QString& templateName = QStringLiteral("rptGuestBillDuplicate.rpt"),
+                                      ItemisedBill* figures = nullptr);
+
+// A stored date and time as the bills print them: "dd-MMM-yyyy", three
+// blanks, "hh:mm:ss AM".
+QString billDateTime(const QVariant& date, const QVariant& time);
 
 // The names of up to three guests of the stay as the bill prints them: title,
 // two blanks, first name, two blanks, last name; empty when one is missing.

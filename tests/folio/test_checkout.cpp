@@ -7,6 +7,7 @@
 #include "folio/foliobalance.h"
 #include "folio/guestbill.h"
 #include "folio/holdsettlement.h"
+#include "folio/windows/frmfuplicate.h"
 #include "common/sitesettings.h"
 
 #include "folio/outletbills.h"
@@ -293,6 +294,12 @@ TEST_F(CheckOutTab, AnOwingGuestIsHandedToThePostingTabAndASettledOneCheckedOutW
     enter(f.txtrrr, "101");
     f.cmdCheckOut->click();
     EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE gust = 1 AND roomno = 101"), 0);
+    // The final bill: the duplicate bill window has the card, Go finds it and
+    // Guest Bill prints it.
+    frmfuplicate& bills = form<frmfuplicate>();
+    EXPECT_EQ(bills.Text1->text(), rcardOf(101));
+    bills.cmdBillMake_Click();
+    bills.cmdguest_Click();
     EXPECT_EQ(report::lastRequest().templateName, "rptGuestBillDuplicate.rpt");
     EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, QStringLiteral("forTakaInWord")),
               "One Thousand Two Hundred Sixty Five Taka Only");

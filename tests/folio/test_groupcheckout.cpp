@@ -4,7 +4,10 @@
 
 #include "formfixture.h"
 #include "folio/checkout.h"
+#include "folio/foliobalance.h"
 #include "folio/groupcheckout.h"
+#include "common/reportlaunch.h"
+#include "common/reportlayout.h"
 #include "folio/windows/frmgroupcheckout.h"
 
 #include <QLabel>
@@ -234,4 +237,41 @@ TEST_F(GroupWindow, TheLookupReadsTheSameNumberOfStatementsWhateverTheGroupsSize
             }
         },
         [&] { lookUpGroup(database(), 201); });
+}
+
+TEST_F(GroupWindow, PaymentDistributionLeavesTheOtherRoomsAtZeroAndTheBillsPrint)
+{
+    post(201, "1000");
+    post(202, "300");
+    payCash(203, "50");
+    frmGroupCheckout& w = lookUp(QStringLiteral("201"));
+    ASSERT_TRUE(w.cmdPaymentDistribution->isEnabled());
+    ASSERT_TRUE(w.cmdGroupBill->isEnabled());
+    w.cmdPaymentDistribution_Click();
+    EXPECT_EQ(prompts.lastText(), "Payment distribution completed...");
+    EXPECT_EQ(*Money::parse(cell(w, 0, 2)), Money());
+    EXPECT_EQ(*Money::parse(cell(w, 1, 2)), Money());
+    EXPECT_EQ(w.lblRoomBalance->text(), "Group Balance: 1250");
+    EXPECT_EQ(roomBalance(database(), 201).balance(), M("1250"));
+    EXPECT_TRUE(prompts.takeShownDuringTransaction().isEmpty());
+
+    w.cmdGroupBill_Click();
+    EXPECT_EQ(report::lastRequest().templateName, "rptGuestBillSpecial.rpt");
+    EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, QStringLiteral("forTotalAmount")), "1300.00");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldAction = 'Group Bill Preview/Print' "
+                    "AND fldWhat = 'Bill Preview Room No. : 201'"),
+              1);
+    w.cmdGroupBillNew_Click();
+    EXPECT_EQ(report::lastRequest().templateName, "rptPeskRoomBill.rpt");
+    EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, QStringLiteral("forGrandTotal")), "1,250");
+    EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, QStringLiteral("forSubRoom")),
+              "Group Rooms: 201,202,203");
+    // The summary writes no audit row.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldAction = 'Group Bill Preview/Print'"), 1);
+
+    // An empty room box does nothing.
+    w.txtRoomNo->setText(QString());
+    prompts.clear();
+    w.cmdPaymentDistribution_Click();
+    EXPECT_TRUE(prompts.shown().isEmpty());
 }

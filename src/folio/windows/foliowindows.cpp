@@ -1,6 +1,7 @@
 #include "foliowindows.h"
 
 #include "frmgroupcheckout.h"
+#include "frmfuplicate.h"
 #include "frmgroupfolio.h"
 #include "frmholdbillreceive.h"
 #include "frmservice.h"
@@ -27,6 +28,9 @@ void registerFolioWindows()
     // The service entry form's "Hold Bill Receive" shows it without blocking.
     windows::registerWindow(QStringLiteral("frmHoldBillReceive"),
                             [](const QVariant&) { showForm<frmHoldBillReceive>(); });
+    // The service entry form's and the split folio's duplicate bill buttons
+    // only show it; the check-out and the hold hand their registration over.
+    windows::registerWindow(QStringLiteral("frmfuplicate"), [](const QVariant&) { showForm<frmfuplicate>(); });
     // The service entry form's group function: one group through its master room.
     windows::registerWindow(QStringLiteral("frmGroupCheckout"),
                             [](const QVariant&) { showForm<frmGroupCheckout>(); });

@@ -1,6 +1,7 @@
 #include "frmgroupcheckout.h"
 
 #include "folio/checkout.h"
+#include "folio/groupbills.h"
 #include "folio/groupcheckout.h"
 #include "folio/outletbills.h"
 #include "common/entry.h"
@@ -91,6 +92,9 @@ frmGroupCheckout::frmGroupCheckout()
     onClick(cmdGroupCheckOut, this, &frmGroupCheckout::cmdGroupCheckOut_Click);
     onClick(cmdSingleRMChkOut, this, &frmGroupCheckout::cmdSingleRMChkOut_Click);
     onClick(cmdClose, this, &frmGroupCheckout::cmdClose_Click);
+    onClick(cmdPaymentDistribution, this, &frmGroupCheckout::cmdPaymentDistribution_Click);
+    onClick(cmdGroupBill, this, &frmGroupCheckout::cmdGroupBill_Click);
+    onClick(cmdGroupBillNew, this, &frmGroupCheckout::cmdGroupBillNew_Click);
     connect(msfgGroupSubDue, &QTableWidget::cellClicked, this,
             [this](int row, int) { ui::guarded([&] { msfgGroupSubDue_Click(row); }); });
     for (QWidget* w : std::initializer_list<QWidget*>{txtRoomNo, txtRoom})
@@ -144,10 +148,6 @@ void frmGroupCheckout::setGroupButtons(bool on)
     for (QPushButton* b :
          {cmdGroupBillNew, cmdGroupBill, cmdPaymentDistribution, cmdGroupPayment, cmdGroupCheckOut, cmdNewRoom})
         b->setEnabled(on);
-    // The group bills print with the bills of the group; until then they stay off.
-    cmdGroupBill->setEnabled(false);
-    cmdGroupBillNew->setEnabled(false);
-    cmdPaymentDistribution->setEnabled(false);
 }
 
 void frmGroupCheckout::prcGroupLookup()
@@ -167,6 +167,12 @@ void frmGroupCheckout::prcGroupLookup()
     GroupBalance = g.balance.roundHalfUpToPoisa().toDouble();
     cmdSingleRMChkOut->setEnabled(whole.isZero());
     cmdRemove->setEnabled(false);
+    prcSubRoomGrid(g);
+    setGroupButtons(true);
+}
+
+void frmGroupCheckout::prcSubRoomGrid(const GroupLookup& g)
+{
     int row = 0;
     for (const GroupRoomBalance& b : g.otherRooms) {
         if (row >= msfgGroupSubDue->rowCount())
@@ -176,7 +182,60 @@ void frmGroupCheckout::prcGroupLookup()
         msfgGroupSubDue->setItem(row, 2, new QTableWidgetItem(b.balance.toString()));
         ++row;
     }
-    setGroupButtons(true);
+}
+
+// ------------------------------------------------------------------ distribution and bills
+
+void frmGroupCheckout::cmdPaymentDistribution_Click()
+{
+    if (emptyOrZero(txtRoomNo->text()))
+        return;
+    DistributionResult r;
+    {
+        BusyPointer busy;
+        r = distributeGroupPayment(db(), clerkContext(), roomOf(txtRoomNo->text()));
+    }
+    if (r.kind != DistributionResult::Distributed)
+        return;
+    // The grid shows the rooms' new balances; the group balance is unchanged.
+    msfgGroupSubDue->clearContents();
+    prcSubRoomGrid(lookUpGroup(db(), roomOf(txtRoomNo->text())));
+    ui::msgBox(QStringLiteral("Payment distribution completed..."), ui::Icon::Information, kMessage);
+}
+
+void frmGroupCheckout::cmdGroupBill_Click()
+{
+    if (emptyOrZero(txtRoomNo->text()))
+        return;
+    GroupBillHeader h;
+    h.roomText = txtRoomNo->text();
+    h.groupRcard = GroupRcard;
+    h.groupNo = qint64(LeadingNumber(txtGroupNo->text()));
+    h.dollarRate = DollarRate;
+    h.userId = variantText(G().UserId);
+    {
+        BusyPointer busy;
+        report::ReportLaunch(CrPesk, groupBillReport(db(), h));
+    }
+    AuditActionText = QStringLiteral("Group Bill Preview/Print");
+    AuditWhatText = QStringLiteral("Bill Preview Room No. : ") + txtRoomNo->text();
+    writeAudit(db(), QStringLiteral("Service Entry Form"), AuditActionText, AuditWhatText);
+}
+
+void frmGroupCheckout::cmdGroupBillNew_Click()
+{
+    if (emptyOrZero(txtRoomNo->text()))
+        return;
+    BusyPointer busy;
+    listGroupRegistrations(db(), GroupRcard, qint64(LeadingNumber(txtGroupNo->text())));
+    SummaryHeader h;
+    h.rcard = GroupRcard;
+    h.registrationNo = G().FolioRcard;
+    h.roomText = txtRoomNo->text();
+    h.userId = variantText(G().UserId);
+    h.businessDate = G().BusinessDate;
+    h.now = QTime::currentTime();
+    report::ReportLaunch(crSummary, summaryBillReport(db(), h));
 }
 
 // ------------------------------------------------------------------ the Group Room

@@ -8,6 +8,7 @@
 // and folio::checkOutRoom. Every message shows after its save has ended.
 
 #include "common/forms.h"
+#include "common/report.h"
 
 class QLabel;
 class QLineEdit;
@@ -16,6 +17,10 @@ class QPushButton;
 class QTableWidget;
 
 namespace hotel {
+
+namespace folio {
+struct GroupLookup;
+}
 
 class frmGroupCheckout : public Form {
     Q_OBJECT
@@ -51,6 +56,10 @@ public:
     void cmdGroupCheckOut_Click();
     void cmdSingleRMChkOut_Click();
     void cmdClose_Click();
+    void cmdPaymentDistribution_Click();
+    void cmdGroupBill_Click();      // "Group Bill Old": the group's itemised bill
+    void cmdGroupBillNew_Click();   // "Group Bill New": the group summary bill
+    report::ReportControl CrPesk, crSummary;
 
     void prcGroupLookup();
 
@@ -59,6 +68,7 @@ protected:
 
 private:
     void prcClearGroup();
+    void prcSubRoomGrid(const folio::GroupLookup& g);
     void setGroupButtons(bool on);
 };
 

@@ -279,6 +279,7 @@ void frmservice::buildUi()
     cmdclose1 = new QPushButton(QStringLiteral("Day Close"), frame);
     Command14 = new QPushButton(QStringLiteral("Reverse Check Out"), frame);
     cmdHoldRePre = new QPushButton(QStringLiteral("Hold Bill Receive"), frame);
+    cmdGroupFunction = new QPushButton(QStringLiteral("Group Function"), frame);
     // The check-out buttons wait for an access word; the day-close and
     // room-rent work is not installed yet.
     for (QPushButton* b : {cmdCheckOut, cmdHold, cmdCheckoutMaster, cmdRoomCharge, cmdclose1, Command14})
@@ -286,7 +287,7 @@ void frmservice::buildUi()
     int k = 0;
     for (QWidget* w : std::initializer_list<QWidget*>{cmdDiscount, Command15, cmdadjust, cmdCheckOut, cmdHold,
                                                       cmdCheckoutMaster, optCounterMaster, cmdRoomCharge, cmdclose1,
-                                                      Command14, cmdHoldRePre}) {
+                                                      Command14, cmdHoldRePre, cmdGroupFunction}) {
         bf->addWidget(w, k / 3, k % 3);
         ++k;
     }
@@ -320,6 +321,7 @@ void frmservice::wire()
     onClick(cmdCheckOut, this, &frmservice::cmdCheckOut_Click);
     onClick(cmdHold, this, &frmservice::cmdHold_Click);
     onClick(cmdHoldRePre, this, &frmservice::cmdHoldRePre_Click);
+    onClick(cmdGroupFunction, this, &frmservice::cmdGroupFunction_Click);
     connect(lblMoneyReceipt, &QLabel::linkActivated, this, guardedCall(this, &frmservice::lblMoneyReceipt_Click));
     for (auto it = m_options.begin(); it != m_options.end(); ++it) {
         const QString name = it.key();

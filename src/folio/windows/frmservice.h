@@ -152,7 +152,7 @@ public:
     void cmdSave_Click();
 
     // ---- bills and check-out (frmservice_checkout.cpp)
-    QPushButton *cmdHoldRePre;
+    QPushButton *cmdHoldRePre, *cmdGroupFunction;
     bool BillRoomFound = false;    // Text17's room has an in-house stay
     QString CheckOutMode;          // "Check Out", "Group Check Out" or empty
     void LoadBillRoom();
@@ -163,9 +163,12 @@ public:
     void cmdCheckOut_Click();
     void cmdHold_Click();
     void cmdHoldRePre_Click();
+    void cmdGroupFunction_Click();  // the group check-out window, on top of this form
     // The closed folio's bill after a check-out or a hold, once its
-    // transaction has ended.
-    void printFinalBill(const QString& rcard, int room);
+    // transaction has ended: the duplicate bill window takes the registration
+    // (a check-out also sets it as the checked-out one) and the cashier has it
+    // looked up and printed there.
+    void printFinalBill(const QString& rcard, bool checkedOut);
     report::ReportControl BillReport;
 
 protected:

@@ -5,6 +5,7 @@
 // shown after its transaction has ended.
 
 #include "frmservice.h"
+#include "frmfuplicate.h"
 
 #include "folio/checkout.h"
 #include "folio/guestbill.h"
@@ -147,7 +148,7 @@ void frmservice::cmdCheckOut_Click()
     cmdCheckOut->setEnabled(false);
     cmdHold->setEnabled(false);
     txtrrr->clear();
-    printFinalBill(r.rcard, room);
+    printFinalBill(r.rcard, true);
 }
 
 void frmservice::cmdHold_Click()
@@ -168,16 +169,16 @@ void frmservice::cmdHold_Click()
     cmdCheckOut->setEnabled(false);
     cmdHold->setEnabled(false);
     txtrrr->clear();
-    printFinalBill(r.rcard, room);
+    printFinalBill(r.rcard, false);
 }
 
 void frmservice::cmdHoldRePre_Click() { windows::open(QStringLiteral("frmHoldBillReceive")); }
 
-void frmservice::printFinalBill(const QString& rcard, int room)
+void frmservice::cmdGroupFunction_Click() { windows::open(QStringLiteral("frmGroupCheckout")); }
+
+void frmservice::printFinalBill(const QString& rcard, bool checkedOut)
 {
-    BillLineSet set;
-    set.rcard = rcard;
-    report::ReportLaunch(BillReport, guestBillReport(db(), set, {room, DollarRate, variantText(G().UserId)}));
+    frmfuplicate::handOver(rcard, checkedOut);
 }
 
 }  // namespace hotel

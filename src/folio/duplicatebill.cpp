@@ -1,0 +1,238 @@
+#include "duplicatebill.h"
+
+#include "groupbills.h"
+#include "guestbill.h"
+#include "common/helpers.h"
+#include "common/rows.h"
+#include "common/schema.h"
+
+namespace hotel::folio {
+
+namespace {
+
+QString userText(Database& db, const QString& userId)
+{
+    const RecordSet user =
+        db.query(QStringLiteral("SELECT user_name, Designation FROM tblUser WHERE user_id = ?"), {userId});
+    if (user.isEmpty())
+        return QString();
+    return variantText(user.value(0)) + QStringLiteral(" (") + variantText(user.value(1)) + QLatin1Char(')');
+}
+
+// The folio copy's columns: s1's own, in stored order.
+QStringList copiedColumns()
+{
+    QStringList cols;
+    for (const schema::Column& c : schema::declaredColumns(QStringLiteral("s1")))
+        if (c.name.compare(WorkTable::column(), Qt::CaseInsensitive) != 0)
+            cols << c.name;
+    return cols;
+}
+
+}  // namespace
+
+DepartedStay lookUpDepartedStay(Database& db, const QString& rcard, const QString& secondNo)
+{
+    const bool bySecond = !secondNo.isEmpty();
+    const RecordSet rs = db.query(
+        QStringLiteral("SELECT fname, lname, rcard, gname1, roomno, nameco FROM Master WHERE %1 = ? AND gust = 0 "
+                       "ORDER BY rcard")
+            .arg(bySecond ? QStringLiteral("gname1") : QStringLiteral("rcard")),
+        {bySecond ? secondNo.trimmed() : rcard.trimmed()});
+    DepartedStay s;
+    if (rs.isEmpty())
+        return s;
+    s.found = true;
+    s.fname = variantText(rs.value(0));
+    s.lname = variantText(rs.value(1));
+    s.rcard = variantText(rs.value(2)).trimmed();
+    s.gname1 = variantText(rs.value(3));
+    s.room = int(variantNumber(rs.value(4)));
+    s.nameco = variantText(rs.value(5));
+    return s;
+}
+
+QStringList registrationGuests(Database& db, const QString& rcard)
+{
+    QStringList out;
+    const RecordSet rs = db.query(QStringLiteral("SELECT gname2, fname, lname FROM MasterSub WHERE rcard = ? "
+                                                 "ORDER BY NewRegNo"),
+                                  {rcard.trimmed()});
+    for (const QVariantList& row : rs.rows())
+        out << variantText(row.value(0)) + QLatin1Char(' ') + variantText(row.value(1)) + QLatin1Char(' ')
+                + variantText(row.value(2));
+    return out;
+}
+
+int copyFolioLines(Database& db, const QString& billno)
+{
+    int copied = 0;
+    db.retrying([&] {
+        Transaction t(db);
+        copied = int(variantNumber(db.scalar(
+            QStringLiteral("SELECT COUNT(*) FROM s1 WHERE billno = ? AND (Bfast IS NULL OR Bfast <> 'Y')"), {billno})));
+        if (copied == 0)
+            return;
+        WorkTable(db, QStringLiteral("DUPLICATE")).clear();
+        const QString cols = copiedColumns().join(QStringLiteral(", "));
+        db.exec(QStringLiteral("INSERT INTO DUPLICATE(%1, fldWorkstation) SELECT %1, ? FROM s1 "
+                               "WHERE billno = ? AND (Bfast IS NULL OR Bfast <> 'Y') ORDER BY itemid")
+                    .arg(cols),
+                {db.workstation(), billno});
+        t.commit();
+    });
+    return copied;
+}
+
+QString duplicateGridSelection()
+{
+    return QStringLiteral("SELECT date, billno, roomno, Sname, ammount, credit, service, tax, cto FROM DUPLICATE "
+                          "WHERE fldWorkstation = ? ORDER BY itemid");
+}
+
+QString duplicateBillAction(DuplicateKind kind)
+{
+    switch (kind) {
+    case DuplicateKind::Company:
+        return QStringLiteral("Duplicat Bill Make (Company)");
+    case DuplicateKind::Total:
+        return QStringLiteral("Duplicat Bill Make (Total Bill)");
+    case DuplicateKind::Guest:
+        break;
+    }
+    return QStringLiteral("Duplicat Bill Make (Guest)");
+}
+
+report::ReportRequest duplicateBillReport(Database& db, const DuplicateBill& in)
+{
+    BillLineSet set;
+    set.rcard = in.rcard;
+    set.cto = in.kind == DuplicateKind::Guest ? 0 : in.kind == DuplicateKind::Company ? 1 : -1;
+    const RecordSet stay =
+        db.query(QStringLiteral("SELECT discount, CheckOutBy FROM Master WHERE rcard = ?"), {in.rcard.trimmed()});
+    ItemisedBill b;
+    report::ReportRequest r = guestBillReport(db, set, {in.room, in.exchangeRate, QString()},
+                                              QStringLiteral("rptGuestBillDuplicate.rpt"), &b);
+    // The names are those still selected in the guest list; of more than
+    // three guests the first three are printed.
+    for (int i = 0; i < 3; ++i)
+        r.formula(i == 0 ? QStringLiteral("forGname") : QStringLiteral("forGname%1").arg(i + 1),
+                  in.guestNames.value(i).left(100).trimmed());
+    r.formula(QStringLiteral("forOrganization"), in.company.trimmed());
+    const bool discount = !stay.isEmpty() && Money::fromSql(stay.value(0)) > Money();
+    if (!discount) {
+        r.formula(QStringLiteral("forDiscount"), QString());
+        r.formula(QStringLiteral("forDisPercent"), QString());
+    }
+    r.formula(QStringLiteral("forAfterDis"), in.kind == DuplicateKind::Guest ? QStringLiteral("Room Rent BDT : ")
+                                                                           : QStringLiteral("Room Rent BDT: "));
+    const bool none = b.lines == 0;
+    if (!none && b.companyCredit.isZero())
+        r.formula(QStringLiteral("forBalanceAmount"), FormatMoney(b.finalBalance));
+    r.formula(QStringLiteral("forTotalAmount"), none ? QString() : FormatMoney(b.charges));
+    // The words spell the net total, the amount the bill asks for.
+    r.formula(QStringLiteral("forTotalBill"), none ? QString() : FormatMoney(b.charges));
+    if (in.kind == DuplicateKind::Company && !none)
+        r.formula(QStringLiteral("forGuestRefund"), FormatWholeGrouped(b.refunds));
+    r.formula(QStringLiteral("forCheckout"), QStringLiteral("Checked Out"));
+    r.formula(QStringLiteral("forCashier"),
+              stay.isEmpty() ? QString() : userText(db, variantText(stay.value(1)).trimmed()));
+    return r;
+}
+
+report::ReportRequest duplicateGroupBillReport(Database& db, DuplicateGroupBill& in)
+{
+    BillLineSet set;
+    set.rcard = in.rcard;
+    set.closedOnly = true;
+    set.zeroLines = true;
+    const ItemisedBill b = fillGuestBill(db, set);
+    const RecordSet stay = db.query(
+        QStringLiteral("SELECT nameco, haddr, rcard, doar, toar, dod, tod, rate, discount, taka, service, tax, "
+                       "person, room, TravelAgency, roomno FROM Master WHERE rcard = ? AND gust = 0"),
+        {in.rcard.trimmed()});
+    const RecordSet guests = db.query(QStringLiteral("SELECT gname2, fname, lname, nat FROM MasterSub "
+                                                     "WHERE rcard = ? AND gust = 0 ORDER BY NewRegNo"),
+                                      {in.rcard.trimmed()});
+    QStringList names, nats;
+    for (const QVariantList& row : guests.rows()) {
+        const QString nat = variantText(row.value(3)).trimmed();
+        if (!nats.contains(nat))
+            nats << nat;
+        if (names.size() == 3)
+            continue;
+        if (row.value(0).isNull() || row.value(1).isNull() || row.value(2).isNull())
+            names << QString();
+        else
+            names << variantText(row.value(0)) + QStringLiteral("  ") + variantText(row.value(1))
+                    + QStringLiteral("  ") + variantText(row.value(2));
+    }
+    const bool none = b.lines == 0;
+    in.room = (none || stay.isEmpty()) ? 0 : int(variantNumber(stay.value(15)));
+
+    report::ReportRequest r;
+    r.templateName = QStringLiteral("rptGuestBillSpecial.rpt");
+    r.selection = guestBillSelection();
+    r.params = {db.workstation()};
+    r.formula(QStringLiteral("forRoomNo"), in.room ? QString::number(in.room) : QString());
+    r.formula(QStringLiteral("forGname"), names.value(0));
+    r.formula(QStringLiteral("forGname2"), names.value(1));
+    r.formula(QStringLiteral("forGname3"), names.value(2));
+    r.formula(QStringLiteral("forNationality"), nats.join(QStringLiteral(", ")).trimmed());
+    r.formula(QStringLiteral("forPassportNo"), QString());
+    r.formula(QStringLiteral("forDiscount"), QStringLiteral("Discount :"));
+    r.formula(QStringLiteral("forAfterDis"), QStringLiteral("Room Rent in BDT :"));
+    r.formula(QStringLiteral("forCheckout"), QStringLiteral("Checked Out"));
+    if (!stay.isEmpty()) {
+        const Money service = Money::fromSql(stay.value(10)), tax = Money::fromSql(stay.value(11));
+        QString mark;
+        if (service > Money() && tax > Money())
+            mark = QStringLiteral(" ++");
+        else if (!(service.isZero() && tax.isZero()))
+            mark = QStringLiteral(" +");
+        r.formula(QStringLiteral("forOrganization"), variantText(stay.value(0)));
+        r.formula(QStringLiteral("forAddress"), variantText(stay.value(1)));
+        r.formula(QStringLiteral("forRegistrationNo"), variantText(stay.value(2)).trimmed());
+        r.formula(QStringLiteral("forArrival"), billDateTime(stay.value(3), stay.value(4)));
+        r.formula(QStringLiteral("forDeperture"), billDateTime(stay.value(5), stay.value(6)));
+        r.formula(QStringLiteral("forRakRate"),
+                  Money::fromSql(stay.value(7)).roundToTaka().toString(0) + QStringLiteral(" ++"));
+        r.formula(QStringLiteral("forDisPercent"), variantText(stay.value(8)).trimmed() + QStringLiteral(" %"));
+        r.formula(QStringLiteral("forAfterDisRate"), FormatMoney(Money::fromSql(stay.value(9))) + mark);
+        r.formula(QStringLiteral("forNumberOfPerson"), variantText(stay.value(12)).trimmed());
+        r.formula(QStringLiteral("forRoomType"), variantText(stay.value(13)).trimmed());
+        r.formula(QStringLiteral("forTravelAgency"), variantText(stay.value(14)).trimmed());
+    }
+    QString balance;
+    if (!none)
+        balance = b.companyCredit.isZero()
+            ? FormatWhole((b.finalBalance - b.refunds).roundToPoisa().roundHalfUpToTaka())
+            : QStringLiteral("Company Credit: ") + b.companyCredit.toString() + QStringLiteral(" /=");
+    r.formula(QStringLiteral("forBalanceAmount"), balance + QStringLiteral(".00"));
+    r.formula(QStringLiteral("forTotalAmount"), none ? QString() : FormatMoney(b.charges));
+    r.formula(QStringLiteral("forTakaInWord"), b.words);
+    r.formula(QStringLiteral("forCredit"), none ? QString() : b.creditText);
+    r.formula(QStringLiteral("forTotalBill"), none ? QString() : FormatMoney(b.billTotal));
+    r.formula(QStringLiteral("forAdjDis"), none ? QString() : FormatMoney(b.adjustments));
+    r.formula(QStringLiteral("forGuestRefund"), none ? QString() : FormatMoney(b.refunds).trimmed());
+    r.formula(QStringLiteral("forExchRate"), QStringLiteral("TK.  ") + QString::number(in.exchangeRate));
+    r.formula(QStringLiteral("forNoOfNight"), QString::number(b.roomNights));
+    r.formula(QStringLiteral("forCashier"), userText(db, in.userId));
+    return r;
+}
+
+report::ReportRequest duplicateSummaryReport(Database& db, const QString& rcard, int room, const QString& userId)
+{
+    const QVariant group = db.scalar(QStringLiteral("SELECT DD FROM Master WHERE rcard = ? AND DD > 0"), {rcard.trimmed()});
+    listGroupRegistrations(db, rcard, group.isNull() ? 0 : qint64(variantNumber(group)));
+    SummaryHeader h;
+    h.rcard = rcard;
+    h.registrationNo = rcard;
+    h.roomText = QString::number(room);
+    h.userId = userId;
+    h.storedDeparture = true;
+    h.roomSeparator = QStringLiteral(", ");
+    return summaryBillReport(db, h);
+}
+
+}  // namespace hotel::folio

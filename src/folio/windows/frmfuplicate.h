@@ -1,0 +1,68 @@
+#pragma once
+// "Duplicate Bill...": the bills of a registration whose stay has ended
+// (checked out or held) printed again, and the guest's final bill after a
+// check-out or a hold, which hand their registration over (handOver()). Go
+// looks the departed registration up (folio::lookUpDepartedStay) and enables
+// the bill buttons; each bill is a report request of folio/duplicatebill.h.
+// The grid's Go copies the folio's lines into this workstation's DUPLICATE
+// rows and shows them.
+
+#include "common/forms.h"
+#include "common/report.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTableWidget;
+
+namespace hotel {
+
+class frmfuplicate : public Form {
+    Q_OBJECT
+public:
+    frmfuplicate();
+    void Form_Load() override;
+
+    QLabel *Label1, *Label2, *Label3, *Label18, *lblMessegeTitle, *lblMessege;
+    QLineEdit *Text1, *Text2;
+    QComboBox* cboCompany;
+    QListWidget* lstGuestPesk;   // several entries selectable
+    QTableWidget* DataGrid1;     // the copy in DUPLICATE
+    QPushButton *cmdBillMake, *cmdGo, *cmdguest, *cmdcomp, *cmdTotalBill, *cmdGroupBill, *cmdGroupSummary, *cmdClose;
+    report::ReportControl CrPesk, CrystalReport1, crSummary;
+
+    QString CheckoutStatus;
+    double ExchangeRate = 0;
+    QString AuditAction, AuditWhat;
+    // The room of the registration the last look-up found; kept for the run.
+    static int CheckoutRoomNo;
+
+    // The check-out (setCheckoutRcard) and the hold hand their registration
+    // over: into Text1, Go made the button Enter presses, the window shown.
+    static frmfuplicate& handOver(const QString& rcard, bool setCheckoutRcard);
+
+    void cmdBillMake_Click();
+    void prcAdditionalGuest();
+    void cmdGo_Click();
+    void cmdguest_Click();
+    void cmdcomp_Click();
+    void cmdTotalBill_Click();
+    void cmdGroupBill_Click();
+    void cmdGroupSummary_Click();
+    void cmdClose_Click();
+    void Text1_Change();
+    void Text1_GotFocus();
+    void Text2_GotFocus();
+    void WriteAuditRow();
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void printDuplicate(int kind);
+    void setBillButtons(bool on, bool group);
+};
+
+}  // namespace hotel

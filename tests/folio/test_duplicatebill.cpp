@@ -1,0 +1,185 @@
+// The duplicate bill window: the final bill after a check-out or a hold, the
+// look-up of a departed registration, the folio copy and the five bills.
+
+#include "formfixture.h"
+#include "folio/checkout.h"
+#include "folio/duplicatebill.h"
+#include "folio/windows/frmfuplicate.h"
+#include "common/reportlaunch.h"
+#include "common/reportlayout.h"
+
+#include <QListWidget>
+#include <QTableWidget>
+
+using namespace hotel;
+using namespace hotel::folio;
+
+class DuplicateBillTest : public ServiceFormTest {
+protected:
+    void SetUp() override
+    {
+        ServiceFormTest::SetUp();
+        test::addRoom(database(), 2000, QStringLiteral("HOUSE"));
+        database().exec("INSERT INTO MasterSub(date, roomno, gust, rcard, gname2, fname, lname, nat, NewRegNo) "
+                        "VALUES(?, 101, 1, ?, 'MRS.', 'JANE', 'SMITH', 'BRITISH', ?)",
+                        {QDate(2026, 12, 15), rcardOf(101), rcardOf(101) + QStringLiteral("2")});
+    }
+    void settle(int room, const char* charged)
+    {
+        ASSERT_EQ(postToFolio(database(), clerk(), charge(room, "SR002", "TRANS", charged)).kind, PostingResult::Saved);
+        ASSERT_EQ(postToFolio(database(), clerk(), pay(room, "Cash", "SP004", charged)).kind, PostingResult::Saved);
+    }
+    static QString formula(const char* name)
+    {
+        return report::formulaValue(report::lastRequest().formulas, QString::fromLatin1(name));
+    }
+    frmfuplicate& bills() { return form<frmfuplicate>(); }
+};
+
+TEST_F(DuplicateBillTest, TheCheckOutHandsItsRegistrationOverAndEnterFindsIt)
+{
+    settle(101, "1200.50");
+    frmservice& f = service();
+    f.Text29->setText(QStringLiteral("CHECKOUT"));
+    f.Text29_KeyPress(Qt::Key_Return);
+    f.txtrrr->setText(QStringLiteral("101"));
+    f.cmdCheckOut_Click();
+    ASSERT_EQ(count("SELECT COUNT(*) FROM Master WHERE gust = 0 AND roomno = 101"), 1);
+
+    frmfuplicate& w = bills();
+    EXPECT_EQ(w.Text1->text(), rcardOf(101));
+    EXPECT_EQ(G().CheckoutRcard, rcardOf(101));
+    EXPECT_TRUE(w.cmdBillMake->isDefault());
+    EXPECT_FALSE(w.cmdguest->isEnabled());
+
+    w.cmdBillMake_Click();
+    EXPECT_EQ(w.lblMessegeTitle->text(), "Record is found");
+    EXPECT_EQ(w.lblMessege->text(), "Guest name is : JOHN SMITH");
+    ASSERT_EQ(w.lstGuestPesk->count(), 2);
+    EXPECT_TRUE(w.lstGuestPesk->item(1)->isSelected());
+    for (QPushButton* b : {w.cmdguest, w.cmdcomp, w.cmdTotalBill, w.cmdGroupBill, w.cmdGroupSummary})
+        EXPECT_TRUE(b->isEnabled()) << b->text().toStdString();
+    EXPECT_EQ(frmfuplicate::CheckoutRoomNo, 101);
+
+    w.cmdguest_Click();
+    EXPECT_EQ(report::lastRequest().templateName, "rptGuestBillDuplicate.rpt");
+    EXPECT_EQ(formula("forTakaInWord"), "One Thousand Two Hundred Taka And Fifty Poisa Only");
+    EXPECT_EQ(formula("forGname2"), "MRS. JANE SMITH");
+    EXPECT_EQ(formula("forBalanceAmount"), "0.00");
+    EXPECT_EQ(formula("forAfterDis"), "Room Rent BDT : ");
+    EXPECT_EQ(formula("forCashier"), "CLERK Name (Clerk)");  // who checked the guest out
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldDetails = 'Duplicate Bill Form' "
+                    "AND fldAction = 'Duplicat Bill Make (Guest)'"),
+              1);
+}
+
+TEST_F(DuplicateBillTest, TheHoldHandsOverWithoutSettingTheCheckoutRegistration)
+{
+    ASSERT_EQ(postToFolio(database(), clerk(), charge(205, "SR002", "TRANS", "700")).kind, PostingResult::Saved);
+    G().CheckoutRcard = QStringLiteral("OLD");
+    frmservice& f = service();
+    f.Text29->setText(QStringLiteral("CHECKOUT"));
+    f.Text29_KeyPress(Qt::Key_Return);
+    f.txtrrr->setText(QStringLiteral("205"));
+    prompts.answer(ui::Answer::Yes);
+    f.cmdHold_Click();
+    frmfuplicate& w = bills();
+    EXPECT_EQ(w.Text1->text(), rcardOf(205));
+    EXPECT_EQ(G().CheckoutRcard, "OLD");
+    w.cmdBillMake_Click();
+    EXPECT_EQ(G().CheckoutRcard, rcardOf(205));
+}
+
+TEST_F(DuplicateBillTest, AnInHouseRegistrationIsNotFoundAndEditingTheNumberTurnsTheBillsOff)
+{
+    settle(101, "100");
+    checkOutRoom(database(), clerk(), 101);
+    frmfuplicate& w = frmfuplicate::handOver(rcardOf(101), true);
+    w.cmdBillMake_Click();
+    ASSERT_TRUE(w.cmdTotalBill->isEnabled());
+    w.Text1->setText(rcardOf(205));  // typing into the box
+    EXPECT_FALSE(w.cmdguest->isEnabled());
+    EXPECT_FALSE(w.cmdcomp->isEnabled());
+    EXPECT_FALSE(w.cmdTotalBill->isEnabled());
+    EXPECT_TRUE(w.cmdGroupBill->isEnabled());
+    EXPECT_TRUE(w.cmdGroupSummary->isEnabled());
+
+    w.cmdBillMake_Click();  // 205 is still in house
+    EXPECT_EQ(w.lblMessegeTitle->text(), "Record not found");
+    EXPECT_EQ(w.lblMessege->text(), "Sorry registration card is not valid...!!!");
+    EXPECT_FALSE(w.cmdGroupSummary->isEnabled());
+
+    // The copy of an in-house folio still shows its lines, but Guest Bill
+    // prints only the registration the look-up found, so it stays off.
+    ASSERT_EQ(postToFolio(database(), clerk(), charge(205, "SR002", "TRANS", "80")).kind, PostingResult::Saved);
+    w.cmdGo_Click();
+    EXPECT_EQ(w.DataGrid1->rowCount(), 1);
+    EXPECT_FALSE(w.cmdGo->isEnabled());
+    EXPECT_FALSE(w.cmdguest->isEnabled());
+}
+
+TEST_F(DuplicateBillTest, BothBoxesEmptySayBlankThenNotFound)
+{
+    frmfuplicate& w = frmfuplicate::handOver(QString(), false);
+    w.cmdBillMake_Click();
+    EXPECT_EQ(prompts.lastText(), "Sorry registration card is blank...!!!");
+    EXPECT_EQ(w.lblMessegeTitle->text(), "Record not found");
+}
+
+TEST_F(DuplicateBillTest, TheGuestCompanyAndTotalBillsTakeTheirOwnLines)
+{
+    ASSERT_EQ(postToFolio(database(), clerk(), charge(101, "SR002", "TRANS", "3000")).kind, PostingResult::Saved);
+    ASSERT_EQ(postToFolio(database(), clerk(), charge(101, "SR002", "TRANS", "1500")).kind, PostingResult::Saved);
+    database().exec("UPDATE s1 SET cto = 1 WHERE ammount = 1500");
+    ASSERT_EQ(postToFolio(database(), clerk(), pay(101, "Cash", "SP004", "4500")).kind, PostingResult::Saved);
+    ASSERT_EQ(checkOutRoom(database(), clerk(), 101).kind, CheckOutResult::CheckedOut);
+    // Two more guests: the bill names the first three of four.
+    for (const char* n : {"ANN", "BEN"})
+        database().exec("INSERT INTO MasterSub(date, roomno, gust, rcard, gname2, fname, lname, NewRegNo) "
+                        "VALUES(?, 101, 0, ?, 'MR.', ?, 'LEE', ?)",
+                        {QDate(2026, 12, 15), rcardOf(101), QString::fromLatin1(n), rcardOf(101) + n});
+    frmfuplicate& w = frmfuplicate::handOver(rcardOf(101), true);
+    w.cmdBillMake_Click();
+    ASSERT_EQ(w.lstGuestPesk->count(), 4);
+
+    struct Case {
+        void (frmfuplicate::*press)();
+        const char* total;
+        const char* action;
+    } cases[] = {{&frmfuplicate::cmdguest_Click, "3000.00", "Duplicat Bill Make (Guest)"},
+                 {&frmfuplicate::cmdcomp_Click, "1500.00", "Duplicat Bill Make (Company)"},
+                 {&frmfuplicate::cmdTotalBill_Click, "4500.00", "Duplicat Bill Make (Total Bill)"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        (w.*c.press)();
+        EXPECT_EQ(formula("forTotalAmount"), c.total);
+        EXPECT_EQ(formula("forGname3"), "MR. ANN LEE");
+        EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldAction = ?", {QString::fromLatin1(c.action)}), 1);
+    }
+}
+
+TEST_F(DuplicateBillTest, TheGroupSummaryShowsTheStoredDeparture)
+{
+    test::StayRow s;
+    s.group = 55;
+    addGuestRoom(301, s);
+    addGuestRoom(302, s);
+    settle(301, "1000");
+    settle(302, "500");
+    ASSERT_EQ(checkOutGroup(database(), clerk(), 55).kind, GroupCheckOutResult::CheckedOut);
+    database().exec("UPDATE Master SET tod = '9:15:00 AM' WHERE roomno = 301");
+    frmfuplicate& w = frmfuplicate::handOver(rcardOf(301), true);
+    w.cmdBillMake_Click();
+    w.cmdGroupSummary_Click();
+    EXPECT_EQ(report::lastRequest().templateName, "rptPeskRoomBill.rpt");
+    EXPECT_EQ(formula("forDeparture"), "17-Dec-2026   09:15:00 AM");
+    EXPECT_EQ(formula("forSubRoom"), "Group Rooms: 301, 302");
+    EXPECT_EQ(formula("forTotAmount"), "1,500");
+    EXPECT_EQ(formula("forTitle"), "Zero/Minus figure...");
+
+    w.cmdGroupBill_Click();
+    EXPECT_EQ(report::lastRequest().templateName, "rptGuestBillSpecial.rpt");
+    EXPECT_EQ(formula("forRoomNo"), "301");
+    EXPECT_EQ(formula("forBalanceAmount"), "0.00");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldWhat = 'Bill Preview (Duplicate) Master Room No. : 301'"), 1);
+}

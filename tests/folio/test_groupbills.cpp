@@ -1,0 +1,270 @@
+// A group's money at check-out: the payment distribution onto the master
+// room, the group's itemised bill and the group summary bill, each on this
+// workstation's work rows.
+
+#include "foliofixture.h"
+#include "folio/foliobalance.h"
+#include "folio/groupbills.h"
+#include "folio/groupcheckout.h"
+#include "common/reportlaunch.h"
+#include "common/reportlayout.h"
+
+using namespace hotel;
+using namespace hotel::folio;
+
+class GroupBills : public FolioTest {
+protected:
+    void SetUp() override
+    {
+        FolioTest::SetUp();
+        for (int room : {201, 202, 203, 204}) {
+            test::StayRow s;
+            s.group = 77;
+            addGuestRoom(room, s);
+        }
+        database().exec("UPDATE Master SET person = 2, Checko = 45, roomc = 0 WHERE DD = 77");
+    }
+    void post(int room, const char* amount, const char* code = "SR002")
+    {
+        ASSERT_EQ(postToFolio(database(), clerk(), charge(room, QString::fromLatin1(code), "TRANS", amount)).kind,
+                  PostingResult::Saved);
+    }
+    void payCash(int room, const char* amount)
+    {
+        ASSERT_EQ(postToFolio(database(), clerk(), pay(room, "Cash", "SP004", amount)).kind, PostingResult::Saved);
+    }
+    Money balanceOf(int room) { return roomBalance(database(), room).balance(); }
+    static QString formula(const report::ReportRequest& r, const char* name)
+    {
+        return report::formulaValue(r.formulas, QString::fromLatin1(name));
+    }
+};
+
+TEST_F(GroupBills, TheDistributionMovesEveryOtherRoomsBalanceOntoTheMasterRoom)
+{
+    post(201, "1000");
+    post(202, "1250.50");
+    payCash(203, "300");  // 203 has paid more than it owes
+    // 204 owes nothing: no pair for it.
+    const DistributionResult r = distributeGroupPayment(database(), clerk(), 201);
+    EXPECT_EQ(r.kind, DistributionResult::Distributed);
+    EXPECT_EQ(r.pairs, 2);
+    EXPECT_EQ(r.rooms, (QVector<int>{202, 203, 204}));
+
+    struct Line {
+        int room;
+        const char* scode;
+        const char* sname;
+        const char* ammount;
+        const char* credit;
+    };
+    const Line expected[] = {
+        {201, "n", "Service From: 202", "1250.5", "0"},   {202, "SPT05", "Payment From: 201", "0", "1250.5"},
+        {201, "SPT05", "Payment From: 203", "0", "300"}, {203, "n", "Service From: 201", "300", "0"},
+    };
+    const RecordSet lines = database().query(
+        "SELECT roomno, scode, Sname, ammount, credit, fldAdd, payment, billno, trbillno, userid, fldShiftId, "
+        "CheckoRate, itemid FROM s1 WHERE scode IN ('n', 'SPT05') ORDER BY itemid");
+    ASSERT_EQ(lines.rowCount(), 4);
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(lines.at(i, 0).toInt(), expected[i].room);
+        EXPECT_EQ(lines.at(i, 1).toString(), expected[i].scode);
+        EXPECT_EQ(lines.at(i, 2).toString(), expected[i].sname);
+        EXPECT_EQ(Money::fromSql(lines.at(i, 3)), M(expected[i].ammount));
+        EXPECT_EQ(Money::fromSql(lines.at(i, 4)), M(expected[i].credit));
+        EXPECT_EQ(lines.at(i, 5).toString(), "RT");
+        EXPECT_EQ(lines.at(i, 6).toString(), "N");
+        EXPECT_EQ(lines.at(i, 7).toString(), rcardOf(expected[i].room));
+        EXPECT_EQ(lines.at(i, 8).toString(), QString::number(expected[i].room));
+        EXPECT_EQ(lines.at(i, 9).toString(), "CLERK");
+        EXPECT_EQ(lines.at(i, 10).toInt(), 2);
+        EXPECT_EQ(lines.at(i, 11).toDouble(), 45);
+        if (i > 0)
+            EXPECT_EQ(lines.at(i, 12).toLongLong(), lines.at(i - 1, 12).toLongLong() + 1);
+    }
+    for (int room : {202, 203, 204})
+        EXPECT_EQ(balanceOf(room), Money()) << room;
+    EXPECT_EQ(balanceOf(201), M("1950.50"));
+
+    // A second run finds nothing left to move.
+    EXPECT_EQ(distributeGroupPayment(database(), clerk(), 201).pairs, 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE scode IN ('n', 'SPT05')"), 4);
+}
+
+TEST_F(GroupBills, ADistributionWithoutAMasterStayOrOtherRoomsWritesNothing)
+{
+    addGuestRoom(101);  // in house, in no group
+    EXPECT_EQ(distributeGroupPayment(database(), clerk(), 101).kind, DistributionResult::NoMasterStay);
+    database().exec("UPDATE Master SET gust = 0 WHERE roomno IN (202, 203, 204)");
+    post(201, "100");
+    EXPECT_EQ(distributeGroupPayment(database(), clerk(), 201).kind, DistributionResult::NoOtherRooms);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE scode IN ('n', 'SPT05')"), 0);
+}
+
+// A stay that left after the window's look-up is not handed a line: the
+// stays are read again under the rooms' locks.
+TEST_F(GroupBills, ARoomWhoseStayLeftIsSkipped)
+{
+    post(202, "500");
+    post(203, "700");
+    database().exec("UPDATE Master SET gust = 0 WHERE roomno = 203");
+    const DistributionResult r = distributeGroupPayment(database(), clerk(), 201);
+    EXPECT_EQ(r.pairs, 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE roomno = 203 AND scode IN ('n', 'SPT05')"), 0);
+    EXPECT_EQ(balanceOf(201), M("500"));
+}
+
+TEST_F(GroupBills, TheDistributionSendsAsManyStatementsWhateverTheGroupsSize)
+{
+    test::expectSameStatementCount(
+        database(),
+        [&, base = 300](int size) mutable {
+            for (int i = 0; i < size; ++i, ++base) {
+                test::StayRow s;
+                s.group = 77;
+                addGuestRoom(base, s);
+                post(base, "10");
+            }
+        },
+        [&] { distributeGroupPayment(database(), clerk(), 201); });
+}
+
+TEST_F(GroupBills, TheGroupBillListsEveryRegistrationsLinesButTheTransfers)
+{
+    post(201, "1000");
+    post(202, "234.56");
+    post(203, "200", "SR003");  // a refund: printed as a charge, left out of the total
+    database().exec("UPDATE s1 SET scode = 'SN001', date = ? WHERE roomno = 201", {QDate(2026, 12, 16)});
+    distributeGroupPayment(database(), clerk(), 201);
+    // A departed stay of the group still counts.
+    database().exec("UPDATE Master SET gust = 0 WHERE roomno = 204");
+    post(201, "0.01");  // a charge posted on the master after the distribution
+    database().exec("UPDATE s1 SET roomno = 204, billno = ?, close = 1 WHERE ammount = 0.01", {rcardOf(204)});
+
+    GroupBillHeader h;
+    h.roomText = QStringLiteral("201");
+    h.groupRcard = rcardOf(201);
+    h.groupNo = 77;
+    h.userId = QStringLiteral("CLERK");
+    const report::ReportRequest r = groupBillReport(database(), h);
+    EXPECT_EQ(r.templateName, "rptGuestBillSpecial.rpt");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblRcard WHERE fldWorkstation = ?", {database().workstation()}), 4);
+    const RecordSet lines = database().query(r.selection, r.params);
+    ASSERT_EQ(lines.rowCount(), 4);  // 1000, 234.56, the refund, 0.01: no transfer line
+    EXPECT_EQ(lines.date(1), QDate(2026, 12, 15));  // the no-show charge, a day earlier
+    EXPECT_EQ(Money::fromSql(lines.at(3, 8)), M("1434.57"));
+    EXPECT_EQ(formula(r, "forTotalAmount"), "1234.57");
+    EXPECT_EQ(formula(r, "forGuestRefund"), "200.00");
+    EXPECT_EQ(formula(r, "forBalanceAmount"), "1435.00");
+    EXPECT_EQ(formula(r, "forTakaInWord"), "One Thousand Two Hundred Thirty Four Taka And Fifty Seven Poisa Only");
+    EXPECT_EQ(formula(r, "forAfterDisRate"), "5000.00 ++");
+    EXPECT_EQ(formula(r, "forRoomNo"), "201");
+}
+
+TEST_F(GroupBills, TheGroupBillShowsCompanyCreditBesideTheWholeBalance)
+{
+    post(201, "3500.40");
+    database().exec("INSERT INTO s1(itemid, date, billno, roomno, Sname, ammount, credit, scode, payment, close, "
+                    "service, tax, Bfast) VALUES(9001, ?, ?, 202, 'Company', 0, 2000, 'SP007', 'Com', 0, 0, 0, 'N')",
+                    {QDate(2026, 12, 17), rcardOf(202)});
+    GroupBillHeader h{QStringLiteral("201"), rcardOf(201), 77, 84.5, QStringLiteral("CLERK")};
+    const report::ReportRequest r = groupBillReport(database(), h);
+    EXPECT_EQ(formula(r, "forBalanceAmount"), "1500.00, Company Credit: 2000 /=");
+    EXPECT_EQ(formula(r, "forCredit"), "0.00");
+    EXPECT_EQ(formula(r, "forExchRate"), "TK.  84.5");
+}
+
+// Two desks printing group bills at the same moment keep their own rows.
+TEST_F(GroupBills, TwoWorkstationsPrintingGroupBillsKeepTheirOwnRows)
+{
+    post(201, "1000");
+    test::StayRow other;
+    other.group = 88;
+    addGuestRoom(301, other);
+    post(301, "50");
+    auto second = Database::open(settings());
+    second->setWorkstation(QStringLiteral("DESK-2"));
+    groupBillReport(database(), {QStringLiteral("201"), rcardOf(201), 77, 0, QStringLiteral("CLERK")});
+    const report::ReportRequest r2 =
+        groupBillReport(*second, {QStringLiteral("301"), rcardOf(301), 88, 0, QStringLiteral("CLERK")});
+    const RecordSet mine = database().query(guestBillSelection(), {database().workstation()});
+    ASSERT_EQ(mine.rowCount(), 1);
+    EXPECT_EQ(Money::fromSql(mine.at(0, 4)), M("1000"));
+    EXPECT_EQ(second->query(r2.selection, r2.params).rowCount(), 1);
+    EXPECT_EQ(groupSummary(database()).amount, M("1000"));
+}
+
+TEST_F(GroupBills, TheSummaryBillSumsTheGroupsChargesAndCredits)
+{
+    database().exec("UPDATE Master SET person = 1 WHERE roomno = 204");
+    post(201, "5000", "SR001");
+    post(202, "5000", "SR001");
+    post(203, "512.6");
+    post(203, "500", "SR003");
+    payCash(201, "4000");
+    database().exec("INSERT INTO s1(itemid, date, billno, roomno, Sname, ammount, credit, scode, close, service, "
+                    "tax, Bfast) VALUES(9001, ?, ?, 202, 'Discount', 0, 250.5, 'D0001', 0, 0, 0, 'N')",
+                    {QDate(2026, 12, 17), rcardOf(202)});
+    listGroupRegistrations(database(), rcardOf(201), 77);
+    const SummaryBill s = groupSummary(database());
+    EXPECT_EQ(s.amount, M("10512.6"));
+    EXPECT_EQ(s.refunds, M("500"));
+    EXPECT_EQ(s.adjustments, M("250.5"));
+    EXPECT_EQ(s.payments, M("4000"));
+    EXPECT_EQ(s.balance, M("6262.10"));
+    EXPECT_EQ(s.persons, 7);
+    EXPECT_EQ(s.rooms, "Group Rooms: 201,202,203,204");
+    EXPECT_EQ(s.paymentList, "17-Dec-2026: 4000(Cash)");
+    EXPECT_EQ(s.words, "Six Thousand Two Hundred Sixty Two Taka Only.");
+
+    SummaryHeader h;
+    h.rcard = rcardOf(201);
+    h.registrationNo = QStringLiteral("R-1");
+    h.roomText = QStringLiteral("201");
+    h.userId = QStringLiteral("CLERK");
+    h.businessDate = QDate(2026, 12, 17);
+    h.now = QTime(14, 5, 9);
+    const report::ReportRequest r = summaryBillReport(database(), h);
+    EXPECT_EQ(r.templateName, "rptPeskRoomBill.rpt");
+    EXPECT_EQ(r.subReports.size(), 3);
+    EXPECT_EQ(formula(r, "forDeparture"), "17-Dec-2026   02:05:09 PM");
+    EXPECT_EQ(formula(r, "forAdjDis"), "250.5");
+    EXPECT_EQ(formula(r, "forGrandTotal"), "6,262");
+    EXPECT_EQ(formula(r, "forRefund"), "500");
+    EXPECT_EQ(formula(r, "forRegistrationNo"), "R-1");
+    const RecordSet rent = database().query(r.selection, r.params);
+    ASSERT_EQ(rent.rowCount(), 1);
+    EXPECT_EQ(rent.number("quantity"), 2);
+}
+
+TEST_F(GroupBills, ARegistrationOutsideAGroupGivesAnEmptySummary)
+{
+    addGuestRoom(101);
+    post(101, "100");
+    EXPECT_EQ(listGroupRegistrations(database(), rcardOf(101), 0), 0);
+    const SummaryBill s = groupSummary(database());
+    EXPECT_EQ(s.balance, Money());
+    EXPECT_EQ(s.persons, 1);
+    EXPECT_EQ(s.rooms, QString());
+    EXPECT_EQ(s.words, "Zero/Minus figure...");
+}
+
+TEST_F(GroupBills, TheSummarySendsAsManyStatementsWhateverTheGroupsSize)
+{
+    test::expectSameStatementCount(
+        database(),
+        [&, base = 300](int size) mutable {
+            for (int i = 0; i < size; ++i, ++base) {
+                test::StayRow s;
+                s.group = 77;
+                addGuestRoom(base, s);
+                post(base, "10");
+            }
+        },
+        [&] {
+            listGroupRegistrations(database(), rcardOf(201), 77);
+            summaryBillReport(database(), SummaryHeader{rcardOf(201), {}, {}, {}, false, QStringLiteral(","),
+                                                        QDate(2026, 12, 17), QTime(12, 0)});
+        });
+}
