@@ -10,15 +10,6 @@ namespace hotel::folio {
 
 namespace {
 
-QString userText(Database& db, const QString& userId)
-{
-    const RecordSet user =
-        db.query(QStringLiteral("SELECT user_name, Designation FROM tblUser WHERE user_id = ?"), {userId});
-    if (user.isEmpty())
-        return QString();
-    return variantText(user.value(0)) + QStringLiteral(" (") + variantText(user.value(1)) + QLatin1Char(')');
-}
-
 // The folio copy's columns: s1's own, in stored order.
 QStringList copiedColumns()
 {
@@ -136,7 +127,7 @@ report::ReportRequest duplicateBillReport(Database& db, const DuplicateBill& in)
         r.formula(QStringLiteral("forGuestRefund"), FormatWholeGrouped(b.refunds));
     r.formula(QStringLiteral("forCheckout"), QStringLiteral("Checked Out"));
     r.formula(QStringLiteral("forCashier"),
-              stay.isEmpty() ? QString() : userText(db, variantText(stay.value(1)).trimmed()));
+              stay.isEmpty() ? QString() : cashierText(db, variantText(stay.value(1)).trimmed()));
     return r;
 }
 
@@ -147,77 +138,21 @@ report::ReportRequest duplicateGroupBillReport(Database& db, DuplicateGroupBill&
     set.closedOnly = true;
     set.zeroLines = true;
     const ItemisedBill b = fillGuestBill(db, set);
-    const RecordSet stay = db.query(
-        QStringLiteral("SELECT nameco, haddr, rcard, doar, toar, dod, tod, rate, discount, taka, service, tax, "
-                       "person, room, TravelAgency, roomno FROM Master WHERE rcard = ? AND gust = 0"),
-        {in.rcard.trimmed()});
-    const RecordSet guests = db.query(QStringLiteral("SELECT gname2, fname, lname, nat FROM MasterSub "
-                                                     "WHERE rcard = ? AND gust = 0 ORDER BY NewRegNo"),
-                                      {in.rcard.trimmed()});
-    QStringList names, nats;
-    for (const QVariantList& row : guests.rows()) {
-        const QString nat = variantText(row.value(3)).trimmed();
-        if (!nats.contains(nat))
-            nats << nat;
-        if (names.size() == 3)
-            continue;
-        if (row.value(0).isNull() || row.value(1).isNull() || row.value(2).isNull())
-            names << QString();
-        else
-            names << variantText(row.value(0)) + QStringLiteral("  ") + variantText(row.value(1))
-                    + QStringLiteral("  ") + variantText(row.value(2));
-    }
-    const bool none = b.lines == 0;
-    in.room = (none || stay.isEmpty()) ? 0 : int(variantNumber(stay.value(15)));
-
     report::ReportRequest r;
-    r.templateName = QStringLiteral("rptGuestBillSpecial.rpt");
-    r.selection = guestBillSelection();
-    r.params = {db.workstation()};
+    const SpecialBillStay stay =
+        specialBillHeader(db, r, QStringLiteral("rcard = ? AND gust = 0"), in.rcard.trimmed(), 0);
+    const bool none = b.lines == 0;
+    in.room = none ? 0 : stay.room;
     r.formula(QStringLiteral("forRoomNo"), in.room ? QString::number(in.room) : QString());
-    r.formula(QStringLiteral("forGname"), names.value(0));
-    r.formula(QStringLiteral("forGname2"), names.value(1));
-    r.formula(QStringLiteral("forGname3"), names.value(2));
-    r.formula(QStringLiteral("forNationality"), nats.join(QStringLiteral(", ")).trimmed());
-    r.formula(QStringLiteral("forPassportNo"), QString());
-    r.formula(QStringLiteral("forDiscount"), QStringLiteral("Discount :"));
     r.formula(QStringLiteral("forAfterDis"), QStringLiteral("Room Rent in BDT :"));
     r.formula(QStringLiteral("forCheckout"), QStringLiteral("Checked Out"));
-    if (!stay.isEmpty()) {
-        const Money service = Money::fromSql(stay.value(10)), tax = Money::fromSql(stay.value(11));
-        QString mark;
-        if (service > Money() && tax > Money())
-            mark = QStringLiteral(" ++");
-        else if (!(service.isZero() && tax.isZero()))
-            mark = QStringLiteral(" +");
-        r.formula(QStringLiteral("forOrganization"), variantText(stay.value(0)));
-        r.formula(QStringLiteral("forAddress"), variantText(stay.value(1)));
-        r.formula(QStringLiteral("forRegistrationNo"), variantText(stay.value(2)).trimmed());
-        r.formula(QStringLiteral("forArrival"), billDateTime(stay.value(3), stay.value(4)));
-        r.formula(QStringLiteral("forDeperture"), billDateTime(stay.value(5), stay.value(6)));
-        r.formula(QStringLiteral("forRakRate"),
-                  Money::fromSql(stay.value(7)).roundToTaka().toString(0) + QStringLiteral(" ++"));
-        r.formula(QStringLiteral("forDisPercent"), variantText(stay.value(8)).trimmed() + QStringLiteral(" %"));
-        r.formula(QStringLiteral("forAfterDisRate"), FormatMoney(Money::fromSql(stay.value(9))) + mark);
-        r.formula(QStringLiteral("forNumberOfPerson"), variantText(stay.value(12)).trimmed());
-        r.formula(QStringLiteral("forRoomType"), variantText(stay.value(13)).trimmed());
-        r.formula(QStringLiteral("forTravelAgency"), variantText(stay.value(14)).trimmed());
-    }
     QString balance;
     if (!none)
         balance = b.companyCredit.isZero()
             ? FormatWhole((b.finalBalance - b.refunds).roundToPoisa().roundHalfUpToTaka())
             : QStringLiteral("Company Credit: ") + b.companyCredit.toString() + QStringLiteral(" /=");
     r.formula(QStringLiteral("forBalanceAmount"), balance + QStringLiteral(".00"));
-    r.formula(QStringLiteral("forTotalAmount"), none ? QString() : FormatMoney(b.charges));
-    r.formula(QStringLiteral("forTakaInWord"), b.words);
-    r.formula(QStringLiteral("forCredit"), none ? QString() : b.creditText);
-    r.formula(QStringLiteral("forTotalBill"), none ? QString() : FormatMoney(b.billTotal));
-    r.formula(QStringLiteral("forAdjDis"), none ? QString() : FormatMoney(b.adjustments));
-    r.formula(QStringLiteral("forGuestRefund"), none ? QString() : FormatMoney(b.refunds).trimmed());
-    r.formula(QStringLiteral("forExchRate"), QStringLiteral("TK.  ") + QString::number(in.exchangeRate));
-    r.formula(QStringLiteral("forNoOfNight"), QString::number(b.roomNights));
-    r.formula(QStringLiteral("forCashier"), userText(db, in.userId));
+    specialBillFigures(db, r, b, in.exchangeRate, in.userId);
     return r;
 }
 

@@ -2,19 +2,19 @@
 
 namespace hotel::folio {
 
-const QStringList& paymentCodes()
-{
-    static const QStringList codes = {"SP004", "SPT05", "SP006", "SP007", "SP008", "n",
-                                      "CA001", "CC001", "CC002", "CC003", "CC004", "CR001"};
-    return codes;
-}
-
-static QString marks(qsizetype n)
+QString placeholders(qsizetype n)
 {
     QStringList m;
     for (qsizetype i = 0; i < n; ++i)
         m << QStringLiteral("?");
     return m.join(QLatin1Char(','));
+}
+
+const QStringList& paymentCodes()
+{
+    static const QStringList codes = {"SP004", "SPT05", "SP006", "SP007", "SP008", "n",
+                                      "CA001", "CC001", "CC002", "CC003", "CC004", "CR001"};
+    return codes;
 }
 
 // The three sums over the open, valid lines of the rooms the caller's
@@ -29,7 +29,7 @@ static QString balanceSelect(const QString& roomCondition)
                           "COALESCE(SUM(CASE WHEN scode LIKE 'D%' THEN %2 ELSE 0 END), 0), "
                           "COALESCE(SUM(CASE WHEN scode IN (%3) THEN COALESCE(credit, 0) ELSE 0 END), 0) "
                           "FROM s1 WHERE close = 0 AND (Bfast IS NULL OR Bfast <> 'Y')%4 GROUP BY roomno")
-        .arg(line, adjustment, marks(paymentCodes().size()), roomCondition);
+        .arg(line, adjustment, placeholders(paymentCodes().size()), roomCondition);
 }
 
 static Params codeParams()
@@ -87,7 +87,7 @@ QHash<int, FolioBalance> roomBalances(Database& db, const QVector<int>& rooms)
     Params p = codeParams();
     QString condition;
     if (!rooms.isEmpty()) {
-        condition = QStringLiteral(" AND roomno IN (%1)").arg(marks(rooms.size()));
+        condition = QStringLiteral(" AND roomno IN (%1)").arg(placeholders(rooms.size()));
         for (int r : rooms)
             p << r;
     }

@@ -49,6 +49,9 @@ FolioBalance roomBalance(Database& db, int room);
 // The balance of one stay's open lines, found by its registration card.
 FolioBalance stayBalance(Database& db, const QString& rcard);
 
+// "?,?,?": n bound-value marks for an IN list.
+QString placeholders(qsizetype n);
+
 // One line's share of its folio's balance as an SQL expression over s1's
 // columns (alias: the table's name or alias in the statement): the charges it
 // adds less what it pays or adjusts. The payment codes are the program's own

@@ -11,14 +11,6 @@ namespace hotel::folio {
 
 namespace {
 
-QString marks(qsizetype n)
-{
-    QStringList m;
-    for (qsizetype i = 0; i < n; ++i)
-        m << QStringLiteral("?");
-    return m.join(QLatin1Char(','));
-}
-
 struct GroupStay {
     QString rcard, name, passport, nat, nameco, gtype;
     double checko = 0;
@@ -71,12 +63,12 @@ DistributionResult distributeOnce(Database& db, const ClerkContext& clerk, int m
     Params roomParams;
     for (int room : rooms)
         roomParams << room;
-    db.exec(QStringLiteral("UPDATE rlist SET gust = gust WHERE Room_No IN (%1)").arg(marks(rooms.size())), roomParams);
+    db.exec(QStringLiteral("UPDATE rlist SET gust = gust WHERE Room_No IN (%1)").arg(placeholders(rooms.size())), roomParams);
     QHash<int, GroupStay> stays;
     const RecordSet rs = db.query(
         QStringLiteral("SELECT roomno, rcard, gname2, fname, lname, Passport_No, Checko, nat, roomc, nameco, gtype "
                        "FROM Master WHERE gust = 1 AND DD = ? AND roomno IN (%1)")
-            .arg(marks(rooms.size())),
+            .arg(placeholders(rooms.size())),
         Params{groupNo} + roomParams);
     for (const QVariantList& row : rs.rows()) {
         const int room = int(variantNumber(row.value(0)));
@@ -151,15 +143,6 @@ QString entryList(const RecordSet& rs, const QString& kind)
 const char* const kAdvanceCodes = "'CA001','CC001','CC002','CC003','CC004','CR001'";
 const char* const kPaymentCodes = "'SP004','SP006','SP007','SP008'";
 
-QString userText(Database& db, const QString& userId)
-{
-    const RecordSet user =
-        db.query(QStringLiteral("SELECT user_name, Designation FROM tblUser WHERE user_id = ?"), {userId});
-    if (user.isEmpty())
-        return QString();
-    return variantText(user.value(0)) + QStringLiteral(" (") + variantText(user.value(1)) + QLatin1Char(')');
-}
-
 }  // namespace
 
 std::function<void()>& afterDistributionReadHook()
@@ -194,6 +177,84 @@ int listGroupRegistrations(Database& db, const QString& groupRcard, qint64 group
     return listed;
 }
 
+QString cashierText(Database& db, const QString& userId)
+{
+    const RecordSet user =
+        db.query(QStringLiteral("SELECT user_name, Designation FROM tblUser WHERE user_id = ?"), {userId});
+    if (user.isEmpty())
+        return QString();
+    return variantText(user.value(0)) + QStringLiteral(" (") + variantText(user.value(1)) + QLatin1Char(')');
+}
+
+SpecialBillStay specialBillHeader(Database& db, report::ReportRequest& r, const QString& where, const QVariant& key,
+                                  int guestGust)
+{
+    const RecordSet stay = db.query(
+        QStringLiteral("SELECT nameco, haddr, rcard, doar, toar, dod, tod, rate, discount, taka, service, tax, "
+                       "person, room, TravelAgency, roomno FROM Master WHERE %1 ORDER BY rcard")
+            .arg(where),
+        {key});
+    SpecialBillStay found;
+    r.templateName = QStringLiteral("rptGuestBillSpecial.rpt");
+    r.selection = guestBillSelection();
+    r.params = {db.workstation()};
+    r.formula(QStringLiteral("forPassportNo"), QString());
+    r.formula(QStringLiteral("forDiscount"), QStringLiteral("Discount :"));
+    if (!stay.isEmpty()) {
+        found.found = true;
+        found.rcard = variantText(stay.value(2)).trimmed();
+        found.room = int(variantNumber(stay.value(15)));
+        const Money service = Money::fromSql(stay.value(10)), tax = Money::fromSql(stay.value(11));
+        QString mark;
+        if (service > Money() && tax > Money())
+            mark = QStringLiteral(" ++");
+        else if (!(service.isZero() && tax.isZero()))
+            mark = QStringLiteral(" +");
+        r.formula(QStringLiteral("forOrganization"), variantText(stay.value(0)));
+        r.formula(QStringLiteral("forAddress"), variantText(stay.value(1)));
+        r.formula(QStringLiteral("forRegistrationNo"), found.rcard);
+        r.formula(QStringLiteral("forArrival"), billDateTime(stay.value(3), stay.value(4)));
+        r.formula(QStringLiteral("forDeperture"), billDateTime(stay.value(5), stay.value(6)));
+        r.formula(QStringLiteral("forRakRate"),
+                  Money::fromSql(stay.value(7)).roundToTaka().toString(0) + QStringLiteral(" ++"));
+        r.formula(QStringLiteral("forDisPercent"), variantText(stay.value(8)).trimmed() + QStringLiteral(" %"));
+        r.formula(QStringLiteral("forAfterDisRate"), FormatMoney(Money::fromSql(stay.value(9))) + mark);
+        r.formula(QStringLiteral("forNumberOfPerson"), variantText(stay.value(12)).trimmed());
+        r.formula(QStringLiteral("forRoomType"), variantText(stay.value(13)).trimmed());
+        r.formula(QStringLiteral("forTravelAgency"), variantText(stay.value(14)).trimmed());
+    }
+    const QStringList names = billGuestNames(db, found.rcard, guestGust);
+    r.formula(QStringLiteral("forGname"), names.value(0));
+    r.formula(QStringLiteral("forGname2"), names.value(1));
+    r.formula(QStringLiteral("forGname3"), names.value(2));
+    QStringList nats;
+    const RecordSet natRows = db.query(
+        QStringLiteral("SELECT nat FROM MasterSub WHERE rcard = ? AND (? < 0 OR gust = ?) ORDER BY NewRegNo"),
+        {found.rcard, guestGust, guestGust});
+    for (const QVariantList& row : natRows.rows()) {
+        const QString nat = variantText(row.value(0)).trimmed();
+        if (!nats.contains(nat))
+            nats << nat;
+    }
+    r.formula(QStringLiteral("forNationality"), nats.join(QStringLiteral(", ")).trimmed());
+    return found;
+}
+
+void specialBillFigures(Database& db, report::ReportRequest& r, const ItemisedBill& b, double exchangeRate,
+                        const QString& userId)
+{
+    const bool none = b.lines == 0;
+    r.formula(QStringLiteral("forTotalAmount"), none ? QString() : FormatMoney(b.charges));
+    r.formula(QStringLiteral("forTakaInWord"), b.words);
+    r.formula(QStringLiteral("forCredit"), none ? QString() : b.creditText);
+    r.formula(QStringLiteral("forTotalBill"), none ? QString() : FormatMoney(b.billTotal));
+    r.formula(QStringLiteral("forAdjDis"), none ? QString() : FormatMoney(b.adjustments));
+    r.formula(QStringLiteral("forGuestRefund"), none ? QString() : FormatMoney(b.refunds).trimmed());
+    r.formula(QStringLiteral("forExchRate"), QStringLiteral("TK.  ") + QString::number(exchangeRate));
+    r.formula(QStringLiteral("forNoOfNight"), QString::number(b.roomNights));
+    r.formula(QStringLiteral("forCashier"), cashierText(db, userId));
+}
+
 QString groupBalanceText(const ItemisedBill& b)
 {
     QString text = FormatWhole(b.finalBalance.roundHalfUpToTaka());
@@ -212,66 +273,18 @@ report::ReportRequest groupBillReport(Database& db, const GroupBillHeader& h)
     set.nightsOpenOnly = true;
     const ItemisedBill b = fillGuestBill(db, set);
 
-    const int room = int(LeadingNumber(h.roomText));
-    const RecordSet stay = db.query(
-        QStringLiteral("SELECT nameco, haddr, rcard, doar, toar, dod, tod, rate, discount, taka, service, tax, "
-                       "person, room, TravelAgency FROM Master WHERE gust = 1 AND roomno = ? ORDER BY rcard"),
-        {room});
-    const QString rcard = stay.isEmpty() ? QString() : variantText(stay.value(2)).trimmed();
-    const QStringList names = billGuestNames(db, rcard);
-    QStringList nats;
-    const RecordSet natRows = db.query(QStringLiteral("SELECT DISTINCT nat FROM MasterSub WHERE rcard = ?"), {rcard});
-    for (const QVariantList& row : natRows.rows())
-        nats << variantText(row.value(0)).trimmed();
-
     report::ReportRequest r;
-    r.templateName = QStringLiteral("rptGuestBillSpecial.rpt");
     r.windowTitle = QStringLiteral("Guest Billl");
-    r.selection = guestBillSelection();
-    r.params = {db.workstation()};
+    specialBillHeader(db, r, QStringLiteral("gust = 1 AND roomno = ?"), int(LeadingNumber(h.roomText)), -1);
     r.formula(QStringLiteral("forRoomNo"), h.roomText.trimmed());
-    r.formula(QStringLiteral("forGname"), names.value(0));
-    r.formula(QStringLiteral("forGname2"), names.value(1));
-    r.formula(QStringLiteral("forGname3"), names.value(2));
-    r.formula(QStringLiteral("forNationality"), nats.join(QStringLiteral(", ")).trimmed());
-    r.formula(QStringLiteral("forPassportNo"), QString());
-    r.formula(QStringLiteral("forDiscount"), QStringLiteral("Discount :"));
     r.formula(QStringLiteral("forAfterDis"), QStringLiteral("Room Rent (BDT) :"));
     r.formula(QStringLiteral("forCheckout"), QString());
-    if (!stay.isEmpty()) {
-        const Money service = Money::fromSql(stay.value(10)), tax = Money::fromSql(stay.value(11));
-        QString mark;
-        if (service > Money() && tax > Money())
-            mark = QStringLiteral(" ++");
-        else if (!(service.isZero() && tax.isZero()))
-            mark = QStringLiteral(" +");
-        r.formula(QStringLiteral("forOrganization"), variantText(stay.value(0)));
-        r.formula(QStringLiteral("forAddress"), variantText(stay.value(1)));
-        r.formula(QStringLiteral("forRegistrationNo"), rcard);
-        r.formula(QStringLiteral("forArrival"), billDateTime(stay.value(3), stay.value(4)));
-        r.formula(QStringLiteral("forDeperture"), billDateTime(stay.value(5), stay.value(6)));
-        r.formula(QStringLiteral("forRakRate"),
-                  Money::fromSql(stay.value(7)).roundToTaka().toString(0) + QStringLiteral(" ++"));
-        r.formula(QStringLiteral("forDisPercent"), variantText(stay.value(8)).trimmed() + QStringLiteral(" %"));
-        r.formula(QStringLiteral("forAfterDisRate"), FormatMoney(Money::fromSql(stay.value(9))) + mark);
-        r.formula(QStringLiteral("forNumberOfPerson"), variantText(stay.value(12)).trimmed());
-        r.formula(QStringLiteral("forRoomType"), variantText(stay.value(13)).trimmed());
-        r.formula(QStringLiteral("forTravelAgency"), variantText(stay.value(14)).trimmed());
-    }
     const bool none = b.lines == 0;
     QString balance = none ? QString() : groupBalanceText(b);
     if (none || b.companyCredit.isZero())
         balance += QStringLiteral(".00");
-    r.formula(QStringLiteral("forTotalAmount"), none ? QString() : FormatMoney(b.charges));
     r.formula(QStringLiteral("forBalanceAmount"), balance);
-    r.formula(QStringLiteral("forTakaInWord"), b.words);
-    r.formula(QStringLiteral("forCredit"), none ? QString() : b.creditText);
-    r.formula(QStringLiteral("forTotalBill"), none ? QString() : FormatMoney(b.billTotal));
-    r.formula(QStringLiteral("forAdjDis"), none ? QString() : FormatMoney(b.adjustments));
-    r.formula(QStringLiteral("forGuestRefund"), none ? QString() : FormatMoney(b.refunds).trimmed());
-    r.formula(QStringLiteral("forExchRate"), QStringLiteral("TK.  ") + QString::number(h.dollarRate));
-    r.formula(QStringLiteral("forNoOfNight"), QString::number(b.roomNights));
-    r.formula(QStringLiteral("forCashier"), userText(db, h.userId));
+    specialBillFigures(db, r, b, h.dollarRate, h.userId);
     return r;
 }
 
@@ -388,7 +401,7 @@ report::ReportRequest summaryBillReport(Database& db, const SummaryHeader& h)
     r.formula(QStringLiteral("forAdjDis"), s.adjustments.toString());
     r.formula(QStringLiteral("forInvoiceNo"), QString::number(s.persons));
     r.formula(QStringLiteral("forBillNo"), s.paymentList);
-    r.formula(QStringLiteral("forUser"), userText(db, h.userId));
+    r.formula(QStringLiteral("forUser"), cashierText(db, h.userId));
     r.formula(QStringLiteral("forSubRoom"), s.rooms);
     r.formula(QStringLiteral("forBillNoRes"), s.advanceList);
     r.formula(QStringLiteral("forCreditRes"), FormatWholeGrouped(s.advances));

@@ -65,6 +65,27 @@ struct GroupBillHeader {
 };
 report::ReportRequest groupBillReport(Database& db, const GroupBillHeader& h);
 
+// The heading of rptGuestBillSpecial.rpt (the group bills): the first stay
+// the condition finds (`where` over Master with one bound key), its guests
+// (MasterSub rows of its card; guestGust 0 or 1 picks departed or in-house
+// ones, -1 all) and their nationalities, with the template and this
+// workstation's bill lines as the selection.
+struct SpecialBillStay {
+    bool found = false;
+    QString rcard;
+    int room = 0;
+};
+SpecialBillStay specialBillHeader(Database& db, report::ReportRequest& r, const QString& where, const QVariant& key,
+                                  int guestGust);
+
+// The figures of rptGuestBillSpecial.rpt but the balance: totals, words,
+// credits, nights, exchange rate and cashier.
+void specialBillFigures(Database& db, report::ReportRequest& r, const ItemisedBill& b, double exchangeRate,
+                        const QString& userId);
+
+// "user_name (Designation)" of a user, empty when there is no such user.
+QString cashierText(Database& db, const QString& userId);
+
 // The balance text of the group bills: the final balance as a whole number
 // (halves away from zero) with ".00", and the company credit after it.
 QString groupBalanceText(const ItemisedBill& b);

@@ -6,14 +6,6 @@ namespace hotel::folio {
 
 namespace {
 
-QString marks(qsizetype n)
-{
-    QStringList m;
-    for (qsizetype i = 0; i < n; ++i)
-        m << QStringLiteral("?");
-    return m.join(QLatin1Char(','));
-}
-
 // The advance and payment codes the group's net due subtracts; transfers
 // between folios ("SPT05" out, "n" in) are neither, and neither are refunds.
 const QStringList kAdvances = {"CA001", "CC001", "CC002", "CC003", "CC004", "CR001"};
@@ -39,7 +31,7 @@ Money groupNetDue(Database& db, qint64 groupNo)
             "COALESCE(SUM(CASE WHEN scode IN (%2) THEN COALESCE(credit, 0) ELSE 0 END), 0) "
             "FROM s1 WHERE (Bfast IS NULL OR Bfast <> 'Y') "
             "AND billno IN (SELECT rcard FROM Master WHERE DD = ?)")
-            .arg(marks(notCharges.size()), marks(kAdvances.size() + kPayments.size()));
+            .arg(placeholders(notCharges.size()), placeholders(kAdvances.size() + kPayments.size()));
     Params p;
     for (const QString& c : notCharges)
         p << c;
@@ -86,6 +78,49 @@ GroupLookup lookUpGroup(Database& db, int masterRoom)
     return g;
 }
 
+SubRoomDues subRoomDues(Database& db, int masterRoom)
+{
+    SubRoomDues d;
+    const RecordSet subs = db.query(
+        QStringLiteral("SELECT g.MasterNo, s.DRoomNo FROM GroupMaster g LEFT JOIN GroupDetails s "
+                       "ON s.MasterNo = g.MasterNo AND s.DGuest = 1 WHERE g.RoomNo = ? AND g.Guest = 1 "
+                       "ORDER BY g.MasterNo, s.DRoomNo"),
+        {masterRoom});
+    if (subs.isEmpty())
+        return d;
+    d.masterFound = true;
+    for (const QVariantList& row : subs.rows())
+        if (!row.value(1).isNull())
+            d.subRooms << int(variantNumber(row.value(1)));
+    if (d.subRooms.isEmpty())
+        return d;
+    Params p;
+    for (int r : d.subRooms)
+        p << r;
+    const RecordSet sums = db.query(
+        QStringLiteral("SELECT roomno, SUM(COALESCE(ammount, 0) + COALESCE(service, 0) + COALESCE(tax, 0)), "
+                       "SUM(COALESCE(credit, 0)) FROM s1 WHERE close = 0 AND (Bfast IS NULL OR Bfast <> 'Y') "
+                       "AND roomno IN (%1) GROUP BY roomno")
+            .arg(placeholders(d.subRooms.size())),
+        p);
+    QHash<int, Money> due;
+    for (const QVariantList& row : sums.rows())
+        due.insert(int(variantNumber(row.value(0))),
+                   Money::fromSql(row.value(1)).roundToPoisa() - Money::fromSql(row.value(2)).roundToPoisa());
+    Money total;
+    for (int r : d.subRooms) {
+        // A sub room without an open line ends the scan: nothing is shown.
+        if (!due.contains(r))
+            return d;
+        if (due.value(r) >= Money::fromTaka(1)) {
+            d.dues.push_back(GroupRoomBalance{r, due.value(r)});
+            total += due.value(r);
+        }
+    }
+    d.show = total.roundHalfUpToTaka() >= Money::fromTaka(1);
+    return d;
+}
+
 bool isInGroup(Database& db, int room)
 {
     return db.exists(QStringLiteral("SELECT 1 FROM Master WHERE gust = 1 AND DD > 0 AND roomno = ?"), {room});
@@ -111,7 +146,7 @@ void addRoomsToGroup(Database& db, qint64 groupNo, const QVector<int>& rooms)
         Params p{groupNo};
         for (int r : rooms)
             p << r;
-        const QString in = marks(rooms.size());
+        const QString in = placeholders(rooms.size());
         db.exec(QStringLiteral("UPDATE Master SET DD = ? WHERE gust = 1 AND roomno IN (%1)").arg(in), p);
         db.exec(QStringLiteral("UPDATE MasterSub SET DD = ? WHERE gust = 1 AND roomno IN (%1)").arg(in), p);
         t.commit();

@@ -41,6 +41,18 @@ GroupLookup lookUpGroup(Database& db, int masterRoom);
 // between folios, refunds and voided lines left out.
 Money groupNetDue(Database& db, qint64 groupNo);
 
+// The dues of a room group's sub rooms when its master room is checked out
+// in group check-out mode: the active GroupDetails rows of the room's active
+// GroupMaster, each sub room's charges and credits of its open lines (each
+// rounded to the poisa), in two statements whatever the group's size.
+struct SubRoomDues {
+    bool masterFound = false;        // false: "No Group Record Found"
+    QVector<int> subRooms;           // every active sub room, as the group lists them
+    QVector<GroupRoomBalance> dues;  // the dues of 1 Taka or more, in that order
+    bool show = false;               // the dues' whole-Taka total is 1 or more and every sub room has lines
+};
+SubRoomDues subRoomDues(Database& db, int masterRoom);
+
 // Whether the room has an in-house stay in any group.
 bool isInGroup(Database& db, int room);
 

@@ -136,11 +136,11 @@ ItemisedBill fillGuestBill(Database& db, const BillLineSet& set)
     return b;
 }
 
-QStringList billGuestNames(Database& db, const QString& rcard)
+QStringList billGuestNames(Database& db, const QString& rcard, int guestGust)
 {
     const RecordSet rs = db.query(QStringLiteral("SELECT gname2, fname, lname FROM MasterSub WHERE rcard = ? "
-                                                 "ORDER BY NewRegNo"),
-                                  {rcard.trimmed()});
+                                                 "AND (? < 0 OR gust = ?) ORDER BY NewRegNo"),
+                                  {rcard.trimmed(), guestGust, guestGust});
     QStringList names;
     for (const QVariantList& row : rs.rows()) {
         if (names.size() == 3)

@@ -72,6 +72,7 @@ QString billDateTime(const QVariant& date, const QVariant& time);
 
 // The names of up to three guests of the stay as the bill prints them: title,
 // two blanks, first name, two blanks, last name; empty when one is missing.
-QStringList billGuestNames(Database& db, const QString& rcard);
+// guestGust 0 or 1 takes only the departed or the in-house guests.
+QStringList billGuestNames(Database& db, const QString& rcard, int guestGust = -1);
 
 }  // namespace hotel::folio

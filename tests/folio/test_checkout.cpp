@@ -14,7 +14,10 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QDialog>
+#include <QListWidget>
 #include <QTabWidget>
+#include <QTableWidget>
 
 using namespace hotel;
 using namespace hotel::folio;
@@ -304,6 +307,51 @@ TEST_F(CheckOutTab, AnOwingGuestIsHandedToThePostingTabAndASettledOneCheckedOutW
     EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, QStringLiteral("forTakaInWord")),
               "One Thousand Two Hundred Sixty Five Taka Only");
     EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, QStringLiteral("forCheckout")), "Checked Out");
+}
+
+// In group check-out mode the master room waits while a sub room owes a Taka
+// or more: the dues are listed for settling.
+TEST_F(CheckOutTab, AGroupMastersCheckOutListsTheSubRoomsDuesFirst)
+{
+    addGuestRoom(102);
+    addGuestRoom(103);
+    database().exec("INSERT INTO GroupMaster(MasterNo, RoomNo, Guest) VALUES(5, 101, 1)");
+    database().exec("INSERT INTO GroupDetails(MasterNo, DRoomNo, DGuest) VALUES(5, 102, 1), (5, 103, 1)");
+    postToFolio(database(), clerk(), charge(101, "SR002", "TRANS", "100"));
+    postToFolio(database(), clerk(), pay(101, "Cash", "SP004", "100"));
+    postToFolio(database(), clerk(), charge(102, "SR002", "TRANS", "500"));
+    postToFolio(database(), clerk(), charge(103, "SR002", "TRANS", "0.50"));
+    frmservice& f = service();
+    f.SSTab1->setCurrentIndex(2);
+    enter(f.Text29, "groupout");
+    enter(f.txtrrr, "101");
+    QStringList listed;
+    prompts.onDialog([&](QDialog& d) {
+        auto* grid = d.findChild<QTableWidget*>();
+        for (int r = 0; grid && r < grid->rowCount() && grid->item(r, 1); ++r)
+            listed << grid->item(r, 1)->text() + QLatin1Char(':') + grid->item(r, 2)->text();
+        return int(QDialog::Rejected);
+    });
+    f.cmdCheckOut_Click();
+    EXPECT_EQ(listed, QStringList{"102:500.00"});  // 0.50 is below a Taka
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE gust = 1 AND roomno = 101"), 1);
+
+    // Once the sub rooms are settled the master checks out and the group closes.
+    postToFolio(database(), clerk(), pay(102, "Cash", "SP004", "500"));
+    f.cmdCheckOut_Click();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE gust = 1 AND roomno = 101"), 0);
+    EXPECT_EQ(f.lstSubroom->count(), 2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM GroupMaster WHERE Guest = 1"), 0);
+}
+
+TEST_F(CheckOutTab, AGroupCheckOutOfARoomWithoutAGroupSaysSo)
+{
+    frmservice& f = service();
+    enter(f.Text29, "groupout");
+    enter(f.txtrrr, "101");
+    f.cmdCheckOut_Click();
+    EXPECT_EQ(prompts.lastText(), "No Group Record Found");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE gust = 1 AND roomno = 101"), 1);
 }
 
 // ---------------------------------------------------------------- receiving a held bill

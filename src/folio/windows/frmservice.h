@@ -164,6 +164,9 @@ public:
     void cmdHold_Click();
     void cmdHoldRePre_Click();
     void cmdGroupFunction_Click();  // the group check-out window, on top of this form
+    // Group check-out mode: the dues scan of the master room's sub rooms
+    // (frmGroupSubDue); false when the check-out waits.
+    bool groupDuesSettled(int room);
     // The closed folio's bill after a check-out or a hold, once its
     // transaction has ended: the duplicate bill window takes the registration
     // (a check-out also sets it as the checked-out one) and the cashier has it

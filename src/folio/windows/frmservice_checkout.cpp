@@ -8,6 +8,8 @@
 #include "frmfuplicate.h"
 
 #include "folio/checkout.h"
+#include "folio/groupcheckout.h"
+#include "frmgroupsubdue.h"
 #include "folio/guestbill.h"
 #include "common/entry.h"
 #include "common/audit.h"
@@ -16,6 +18,7 @@
 #include "common/ui.h"
 
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -119,6 +122,8 @@ void frmservice::cmdCheckOut_Click()
         focusTo(CheckOutMode.isEmpty() ? Text29 : txtrrr);
         return;
     }
+    if (CheckOutMode == QLatin1String("Group Check Out") && !groupDuesSettled(room))
+        return;
     const CheckOutResult r = checkOutRoom(db(), clerkContext(), room);
     switch (r.kind) {
     case CheckOutResult::CheckedOut:
@@ -149,6 +154,31 @@ void frmservice::cmdCheckOut_Click()
     cmdHold->setEnabled(false);
     txtrrr->clear();
     printFinalBill(r.rcard, true);
+}
+
+// The group check-out of a master room first looks at what its sub rooms
+// still owe: dues of a Taka or more are listed for settling and the master
+// waits; otherwise the sub rooms are listed and the check-out goes on.
+bool frmservice::groupDuesSettled(int room)
+{
+    const SubRoomDues d = subRoomDues(db(), room);
+    if (!d.masterFound) {
+        ui::msgBox(QStringLiteral("No Group Record Found"), ui::Icon::Information, QStringLiteral("Message"),
+                   ui::Buttons::OkCancel);
+        return false;
+    }
+    lstSubroom->clear();
+    for (int sub : d.subRooms)
+        lstSubroom->addItem(QString::number(sub));
+    if (d.show) {
+        QVector<frmGroupSubDue::Due> dues;
+        for (const GroupRoomBalance& b : d.dues)
+            dues.push_back({QString::number(b.room), FormatMoney(b.balance)});
+        frmGroupSubDue::showModal(dues);
+        return false;
+    }
+    lstSubroom->setVisible(true);
+    return true;
 }
 
 void frmservice::cmdHold_Click()
