@@ -3,7 +3,6 @@
 #include "roomrent.h"
 #include "admin/adminsettings.h"
 #include "common/audit.h"
-#include "common/globals.h"
 #include "frontoffice/frontofficeschema.h"
 #include "roomchart/guestnames.h"
 
@@ -180,7 +179,8 @@ QString dayCloseQuestion(const QDate& day)
         + QStringLiteral(" ...???");
 }
 
-DayCloseResult closeDay(Database& db, const QDate& shownDay, CloseRunner who, double dollarRate)
+DayCloseResult closeDay(Database& db, const ClerkContext& clerk, const QDate& shownDay, CloseRunner who,
+                        double dollarRate)
 {
     DayCloseResult r;
     const bool service = who == CloseRunner::ServiceEntry;
@@ -192,21 +192,24 @@ DayCloseResult closeDay(Database& db, const QDate& shownDay, CloseRunner who, do
             r.refusal = refusal(DayCloseRefusal::AlreadyClosed, QStringLiteral("Day already close...!!!"));
             return;
         }
+        // Every row of the close is dated the closing day.
+        ClerkContext dayClerk = clerk;
+        dayClerk.businessDate = day;
         if ((r.refusal = checkDayClose(db, day, who)))
             return;
         statusSnapshot(db, day, service);
         const RentPosting rent =
-            postRoomRent(db, day, service ? RentRunner::ServiceEntryClose : RentRunner::NightAuditClose, dollarRate);
+            postRoomRent(db, dayClerk, day, service ? RentRunner::ServiceEntryClose : RentRunner::NightAuditClose, dollarRate);
         if (!service)
             db.exec(QStringLiteral("INSERT INTO tbldayclose(date, fldTime, UserId) VALUES(?, ?, ?)"),
-                    {day, timeOfDay(), variantText(G().UserId)});
+                    {day, timeOfDay(), clerk.userId});
         historySnapshots(db, day, service);
         if (service) {
             roomchart::rebuildGuestNames(db);
             ledgerSnapshots(db, day);
             ledgerBalance(db, day);
         }
-        writeAudit(db, kAuditDetails, QStringLiteral("Dayclose : ") + timeOfDay(),
+        writeAudit(db, dayClerk, kAuditDetails, QStringLiteral("Dayclose : ") + timeOfDay(),
                    QStringLiteral("Dayclosed : ") + usDate(day));
         const QDate next = day.addDays(1);
         if (db.exec(QStringLiteral("UPDATE tblDate SET SDATE = ? WHERE SDATE = ?"), {next, day}) != 1) {
@@ -219,8 +222,6 @@ DayCloseResult closeDay(Database& db, const QDate& shownDay, CloseRunner who, do
         r.roomsCharged = rent.rooms;
         r.transfers = rent.transfers;
     });
-    if (!r.refusal)
-        G().BusinessDate = r.newDay;
     return r;
 }
 
@@ -228,14 +229,14 @@ QString DayCloseBackup::failureMessage() const
 {
     if (result.ok)
         return {};
-    return QStringLiteral("The day is closed, but no database backup was made in %1: %2.").arg(folder, result.failure);
+    return QStringLiteral("No database backup was made in %1: %2.").arg(folder, result.failure);
 }
 
-DayCloseBackup backupAfterClose(Database& db)
+DayCloseBackup backupAfterClose(Database& db, const QDate& businessDate)
 {
     DayCloseBackup b;
     b.folder = admin::backupFolder(db);
-    const QString path = admin::backupFileName(b.folder, G().BusinessDate.addDays(-1), admin::databaseName(db));
+    const QString path = admin::backupFileName(b.folder, businessDate.addDays(-1), admin::databaseName(db));
     b.result = admin::backupDatabase(db, path);
     return b;
 }
