@@ -3,6 +3,7 @@
 #include "roomrent.h"
 #include "admin/adminsettings.h"
 #include "common/audit.h"
+#include "common/schema.h"
 #include "frontoffice/frontofficeschema.h"
 #include "roomchart/guestnames.h"
 
@@ -30,21 +31,38 @@ struct Outlet {
     QString key;
     QString serviceEntryMessage;
     QString nightAuditMessage;  // empty: the administrator's close does not ask it
+    QString table;              // the lines a pending bill of the day stands in
+    QString pending;            // what makes a line of the day pending
 };
 
 const QList<Outlet>& outlets()
 {
+    const QString open = QStringLiteral("paid = 'N' AND closer = 'N' AND cancel = 'N'");
     static const QList<Outlet> o = {
         {QStringLiteral("restaurant"), QStringLiteral(" 'Restaurant' Bill is pending..."),
-         QStringLiteral(" Restaurant Bill is pending...")},
-        {QStringLiteral("bar"), QStringLiteral(" 'BAR' Bill is pending..."), QString()},
+         QStringLiteral(" Restaurant Bill is pending..."), QStringLiteral("sales"), open},
+        {QStringLiteral("bar"), QStringLiteral(" 'BAR' Bill is pending..."), QString(), QStringLiteral("salesK"), open},
         {QStringLiteral("housekeeping"), QStringLiteral(" Housekeeping Bill is pending..."),
-         QStringLiteral(" Housekeeping Bill is pending...")},
-        {QStringLiteral("giftshop"), QStringLiteral(" Gift Shop Bill is pending..."), QString()},
-        {QStringLiteral("spa"), QStringLiteral(" SPA Bill is pending..."), QString()},
-        {QStringLiteral("function"), QStringLiteral(" Function Bill is pending..."), QString()},
+         QStringLiteral(" Housekeeping Bill is pending..."), QStringLiteral("salesHK"), open},
+        {QStringLiteral("giftshop"), QStringLiteral(" Gift Shop Bill is pending..."), QString(), QStringLiteral("salesGF"),
+         open},
+        {QStringLiteral("spa"), QStringLiteral(" SPA Bill is pending..."), QString(), QStringLiteral("salesSPA"), open},
+        {QStringLiteral("function"), QStringLiteral(" Function Bill is pending..."), QString(),
+         QStringLiteral("tblfun_dtl_dtl"), QStringLiteral("paid = 0 AND close = 0")},
     };
     return o;
+}
+
+// An outlet's own test when it set one; else its lines' table as the
+// program declares it, one statement; an outlet not installed has none.
+bool outletPending(Database& db, const Outlet& o, const QDate& day, const QHash<QString, OutletDayTest>& tests)
+{
+    const auto test = tests.constFind(o.key);
+    if (test != tests.constEnd())
+        return (*test)(db, day);
+    if (schema::declaredColumns(o.table).empty())
+        return false;
+    return db.exists(QStringLiteral("SELECT 1 FROM %1 WHERE date = ? AND %2").arg(o.table, o.pending), {day});
 }
 
 QHash<QString, OutletDayTest>& outletTests()
@@ -163,8 +181,7 @@ DayCloseRefusal checkDayClose(Database& db, const QDate& day, CloseRunner who)
         const QString message = who == CloseRunner::ServiceEntry ? o.serviceEntryMessage : o.nightAuditMessage;
         if (message.isEmpty())
             continue;
-        const auto test = outletTests().constFind(o.key);
-        if (test != outletTests().constEnd() && (*test)(db, day))
+        if (outletPending(db, o, day, outletTests()))
             return refusal(DayCloseRefusal::PendingBill, message);
     }
     if (who == CloseRunner::ServiceEntry
@@ -229,6 +246,8 @@ QString DayCloseBackup::failureMessage() const
 {
     if (result.ok)
         return {};
+    if (result.failure == admin::dumpMissingReason())
+        return QStringLiteral("No database backup was made: ") + result.failure + QLatin1Char('.');
     return QStringLiteral("No database backup was made in %1: %2.").arg(folder, result.failure);
 }
 

@@ -246,3 +246,20 @@ TEST_F(DayClose, TheBackupIsNamedAfterTheClosedDayAndAFailureNamesFolderAndReaso
     EXPECT_FALSE(failed.result.failure.isEmpty());
     EXPECT_EQ(storedDate(), day.addDays(1));
 }
+
+// The restaurant's own order lines: a pending line of the day blocks both
+// closes, one of an earlier day or a settled one does not.
+TEST_F(DayClose, APendingRestaurantLineOfTheDayBlocksTheClose)
+{
+    auto order = [&](const QDate& d, const char* paid) {
+        database().exec("INSERT INTO sales(itemcode, kotno, itemname, date, tableno, roomno, closer, paid, cancel) "
+                        "VALUES('R1', 7, 'TEA', ?, '4', 0, 'N', ?, 'N')",
+                        {d, paid});
+    };
+    order(day.addDays(-1), "N");
+    order(day, "Y");
+    EXPECT_FALSE(checkDayClose(database(), day, CloseRunner::NightAudit));
+    order(day, "N");
+    EXPECT_EQ(checkDayClose(database(), day, CloseRunner::NightAudit).message, " Restaurant Bill is pending...");
+    EXPECT_EQ(checkDayClose(database(), day, CloseRunner::ServiceEntry).message, " 'Restaurant' Bill is pending...");
+}
