@@ -3,6 +3,10 @@
 #include "adminsettings.h"
 
 #include <QDir>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QVariant>
+#include <sqlite3.h>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -54,15 +58,44 @@ QString claimFreeName(const QString& path, QString& failure)
     return {};
 }
 
+// SQLite's online backup on the program's own connection: the pages are
+// copied in one step under a read lock, so the copy is one state of the
+// database while other workstations go on writing (they wait, or the step
+// is retried while they hold the write lock).
 bool sqliteBackup(Database& db, const QString& file, QString& failure)
 {
-    try {
-        db.exec(QStringLiteral("VACUUM INTO ?"), {file});
-        return true;
-    } catch (const DbError& e) {
-        failure = e.message();
+    const QVariant handle = db.raw().driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0) {
+        failure = QStringLiteral("the database connection gives no SQLite handle");
         return false;
     }
+    sqlite3* source = *static_cast<sqlite3* const*>(handle.constData());
+    sqlite3* target = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(file).constData(), &target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                        nullptr)
+        != SQLITE_OK) {
+        failure = QString::fromUtf8(target ? sqlite3_errmsg(target) : "the file cannot be opened");
+        sqlite3_close(target);
+        return false;
+    }
+    sqlite3_backup* b = sqlite3_backup_init(target, "main", source, "main");
+    if (!b) {
+        failure = QString::fromUtf8(sqlite3_errmsg(target));
+        sqlite3_close(target);
+        return false;
+    }
+    int rc = SQLITE_OK;
+    for (int attempt = 0; attempt < 600; ++attempt) {
+        rc = sqlite3_backup_step(b, -1);
+        if (rc != SQLITE_BUSY && rc != SQLITE_LOCKED)
+            break;
+        sqlite3_sleep(50);
+    }
+    sqlite3_backup_finish(b);
+    if (rc != SQLITE_DONE)
+        failure = QString::fromUtf8(sqlite3_errstr(rc));
+    sqlite3_close(target);
+    return rc == SQLITE_DONE;
 }
 
 bool serverBackup(Database& db, const QString& file, QString& failure)

@@ -2,8 +2,9 @@
 // Whole-database backups: the manual backup (frmBackupDatabase), the purge's
 // safety backup and the day close all make them through backupDatabase.
 //
-// An embedded database is copied by SQLite itself (VACUUM INTO), which reads
-// one consistent state of it while other workstations go on writing; a
+// An embedded database is copied by SQLite's online backup on the program's
+// connection, which reads one consistent state of it while other
+// workstations go on writing; a
 // server database is dumped by pg_dump (custom format, restorable with
 // pg_restore), run with its arguments as a list, never through a shell, the
 // password handed over in PGPASSWORD and never on the command line; the

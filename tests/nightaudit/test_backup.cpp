@@ -147,8 +147,9 @@ TEST_F(Backup, AnEmbeddedBackupIsOneConsistentStateWhileAnotherWorkstationWrites
     // a state the database passed through, nothing torn.
     const int meanwhile = int(variantNumber(copy->scalar("SELECT COUNT(*) FROM s1 WHERE billno = 'W'")));
     EXPECT_EQ(inCopy, before + meanwhile);
-    if (meanwhile > 0)
+    if (meanwhile > 0) {
         EXPECT_EQ(variantNumber(copy->scalar("SELECT MAX(itemid) FROM s1 WHERE billno = 'W'")), 100000 + meanwhile - 1);
+    }
 }
 
 TEST_F(Backup, AMissingPgDumpIsNamedAndTheCloseStands)
