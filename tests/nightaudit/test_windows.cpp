@@ -12,6 +12,7 @@
 #include "nightaudit/windows/frmshiftclose.h"
 
 #include <QApplication>
+#include <QDateEdit>
 #include <QDir>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -113,8 +114,9 @@ TEST_F(Windows, AClerkClosesTheDayFromTheServiceEntryForm)
                                 {database().workstation()})
                   .toString(),
               "MR.  JOHN  SMITH, MRS.  JANE  O'HARA");
-    if (canBackUp())
+    if (canBackUp()) {
         EXPECT_EQ(backupFiles(), QStringList{"2026_12_17_" + admin::databaseName(database()) + ".bak"});
+    }
 }
 
 TEST_F(Windows, ANoStillBacksUpAndPrintsButClosesNothing)
@@ -128,8 +130,9 @@ TEST_F(Windows, ANoStillBacksUpAndPrintsButClosesNothing)
     EXPECT_EQ(rentLines(101), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM PreviousGuest"), 0);
     EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forFromDate"), "17-Dec-2026");
-    if (canBackUp())
+    if (canBackUp()) {
         EXPECT_EQ(backupFiles(), QStringList{"2026_12_16_" + admin::databaseName(database()) + ".bak"});
+    }
 }
 
 TEST_F(Windows, TheChecksRefuseBeforeAnythingIsAsked)
@@ -319,4 +322,24 @@ TEST_F(ShiftClose, AWrongPasswordOrAShiftClosedMeanwhileChangesNothingAndAuditsN
     enter(f.txtFront, "secret");
     EXPECT_EQ(f.txtFront->text(), "secret");
     EXPECT_EQ(shiftOf(1), 2);
+}
+
+TEST_F(AdminWindow, APrintingEntryAndTheProfileStatisticsPrintWhatTheInputsHold)
+{
+    frmNightAudit& f = form<frmNightAudit>();
+    f.OptMarketing_Click();
+    EXPECT_EQ(f.dtpGstList->date(), day);
+    f.Report_Click("lblWithOutRoomRate");
+    EXPECT_EQ(report::lastRequest().templateName, "rptDailyGuestListWithOutRatePrv.rpt");
+    EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forTitle"), "Report Date 17-Dec-2026");
+    EXPECT_TRUE(f.reportLabel("lblCountryNameWise")->isHidden());
+    EXPECT_FALSE(f.reportLabel("lblCompanyNameWise")->isHidden());
+
+    f.dtpYear->setDate(QDate(2023, 3, 15));
+    f.cmdPPS_Click();
+    EXPECT_EQ(report::lastRequest().templateName, "rptProfileProductionStatistics.rpt");
+    EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forTitle"), "FOR THE YEAR OF 2023");
+    EXPECT_EQ(f.ReportTitle, "For the year of 2023");
+    EXPECT_TRUE(prompts.shown().isEmpty());
+    report::closePreviews();
 }
