@@ -13,6 +13,9 @@ namespace hotel::admin {
 
 namespace setting {
 inline const QString backupFolder = QStringLiteral("BackupFolder");
+// The pg_dump program of a server backup; empty: the search path, then the
+// PostgreSQL client folders.
+inline const QString backupPgDump = QStringLiteral("BackupPgDump");
 inline const QString purgeBackupFolder = QStringLiteral("PurgeBackupFolder");
 inline const QString policeCode = QStringLiteral("PoliceCode");
 inline const QString policeFolder = QStringLiteral("PoliceExportFolder");

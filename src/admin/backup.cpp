@@ -1,10 +1,18 @@
 #include "backup.h"
 
+#include "adminsettings.h"
+
 #include <QDir>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QVariant>
+#include <sqlite3.h>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QStandardPaths>
+#include <QVersionNumber>
 
 namespace hotel::admin {
 
@@ -12,7 +20,7 @@ namespace {
 
 QString& dumpProgram()
 {
-    static QString p = QStringLiteral("pg_dump");
+    static QString p;
     return p;
 }
 
@@ -50,19 +58,53 @@ QString claimFreeName(const QString& path, QString& failure)
     return {};
 }
 
+// SQLite's online backup on the program's own connection: the pages are
+// copied in one step under a read lock, so the copy is one state of the
+// database while other workstations go on writing (they wait, or the step
+// is retried while they hold the write lock).
 bool sqliteBackup(Database& db, const QString& file, QString& failure)
 {
-    try {
-        db.exec(QStringLiteral("VACUUM INTO ?"), {file});
-        return true;
-    } catch (const DbError& e) {
-        failure = e.message();
+    const QVariant handle = db.raw().driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0) {
+        failure = QStringLiteral("the database connection gives no SQLite handle");
         return false;
     }
+    sqlite3* source = *static_cast<sqlite3* const*>(handle.constData());
+    sqlite3* target = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(file).constData(), &target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                        nullptr)
+        != SQLITE_OK) {
+        failure = QString::fromUtf8(target ? sqlite3_errmsg(target) : "the file cannot be opened");
+        sqlite3_close(target);
+        return false;
+    }
+    sqlite3_backup* b = sqlite3_backup_init(target, "main", source, "main");
+    if (!b) {
+        failure = QString::fromUtf8(sqlite3_errmsg(target));
+        sqlite3_close(target);
+        return false;
+    }
+    int rc = SQLITE_OK;
+    for (int attempt = 0; attempt < 600; ++attempt) {
+        rc = sqlite3_backup_step(b, -1);
+        if (rc != SQLITE_BUSY && rc != SQLITE_LOCKED)
+            break;
+        sqlite3_sleep(50);
+    }
+    sqlite3_backup_finish(b);
+    if (rc != SQLITE_DONE)
+        failure = QString::fromUtf8(sqlite3_errstr(rc));
+    sqlite3_close(target);
+    return rc == SQLITE_DONE;
 }
 
-bool serverBackup(const Database& db, const QString& file, QString& failure)
+bool serverBackup(Database& db, const QString& file, QString& failure)
 {
+    const QString program = dumpProgramFor(db);
+    if (program.isEmpty()) {
+        failure = dumpMissingReason();
+        return false;
+    }
     const ConnectionSettings& s = db.settings();
     QStringList args = {QStringLiteral("--format=custom"), QStringLiteral("--no-password"),
                         QStringLiteral("--file"),          file,
@@ -78,17 +120,17 @@ bool serverBackup(const Database& db, const QString& file, QString& failure)
     if (!s.password.isEmpty())
         env.insert(QStringLiteral("PGPASSWORD"), s.password);
     p.setProcessEnvironment(env);
-    p.setProgram(dumpProgram());
+    p.setProgram(program);
     p.setArguments(args);
     p.start();
     if (!p.waitForStarted(30000)) {
-        failure = QStringLiteral("%1 could not be started").arg(dumpProgram());
+        failure = QStringLiteral("%1 could not be started").arg(program);
         return false;
     }
     if (!p.waitForFinished(-1) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
         failure = QString::fromLocal8Bit(p.readAllStandardError()).trimmed();
         if (failure.isEmpty())
-            failure = QStringLiteral("%1 ended with code %2").arg(dumpProgram()).arg(p.exitCode());
+            failure = QStringLiteral("%1 ended with code %2").arg(program).arg(p.exitCode());
         return false;
     }
     return true;
@@ -96,7 +138,37 @@ bool serverBackup(const Database& db, const QString& file, QString& failure)
 
 }  // namespace
 
-void setDumpProgram(const QString& program) { dumpProgram() = program.isEmpty() ? QStringLiteral("pg_dump") : program; }
+void setDumpProgram(const QString& program) { dumpProgram() = program; }
+
+QString dumpMissingReason()
+{
+    return QStringLiteral("pg_dump was not found (install postgresql-client or set BackupPgDump)");
+}
+
+QString dumpProgramFor(Database& db)
+{
+    if (!dumpProgram().isEmpty())
+        return dumpProgram();
+    const QString set = readSetting(db, setting::backupPgDump).trimmed();
+    if (!set.isEmpty())
+        return QFileInfo(set).isExecutable() ? set : QString();
+    const QString onPath = QStandardPaths::findExecutable(QStringLiteral("pg_dump"));
+    if (!onPath.isEmpty())
+        return onPath;
+    // Debian keeps each client version in a folder of its own: the newest.
+    QString best;
+    QVersionNumber bestVersion;
+    const QDir root(QStringLiteral("/usr/lib/postgresql"));
+    for (const QString& v : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString candidate = root.filePath(v + QStringLiteral("/bin/pg_dump"));
+        const QVersionNumber n = QVersionNumber::fromString(v);
+        if (QFileInfo(candidate).isExecutable() && (best.isEmpty() || n > bestVersion)) {
+            best = candidate;
+            bestVersion = n;
+        }
+    }
+    return best;
+}
 
 QString backupFileName(const QString& folder, const QDate& date, const QString& database)
 {
@@ -136,12 +208,26 @@ BackupResult backupDatabase(Database& db, const QString& path)
     const QString file = claimFreeName(path, r.failure);
     if (file.isEmpty())
         return r;
-    const bool ok = db.backend() == Backend::SQLite ? sqliteBackup(db, file, r.failure) : serverBackup(db, file, r.failure);
+    // Written beside the file under a temporary name, renamed when whole.
+    const QString part = file + QStringLiteral(".part");
+    QFile::remove(part);
+    if (!createOwnerOnly(part)) {
+        QFile::remove(file);
+        r.failure = QStringLiteral("the file %1 cannot be written").arg(part);
+        return r;
+    }
+    const bool ok = db.backend() == Backend::SQLite ? sqliteBackup(db, part, r.failure) : serverBackup(db, part, r.failure);
     if (!ok) {
+        QFile::remove(part);
         QFile::remove(file);
         return r;
     }
-    restrictToOwner(file);
+    restrictToOwner(part);
+    if (!QFile::remove(file) || !QFile::rename(part, file)) {
+        QFile::remove(part);
+        r.failure = QStringLiteral("the file %1 cannot be written").arg(file);
+        return r;
+    }
     r.ok = true;
     r.file = file;
     return r;

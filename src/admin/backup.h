@@ -2,13 +2,18 @@
 // Whole-database backups: the manual backup (frmBackupDatabase), the purge's
 // safety backup and the day close all make them through backupDatabase.
 //
-// An embedded database is copied by SQLite itself (VACUUM INTO), which reads
-// one consistent state of it while other workstations go on writing; a
+// An embedded database is copied by SQLite's online backup on the program's
+// connection, which reads one consistent state of it while other
+// workstations go on writing; a
 // server database is dumped by pg_dump (custom format, restorable with
 // pg_restore), run with its arguments as a list, never through a shell, the
-// password handed over in PGPASSWORD and never on the command line. The file
-// is created for its owner only before anything is written into it, and an
-// existing file is never replaced: a second backup of the same name goes to
+// password handed over in PGPASSWORD and never on the command line; the
+// program is the BackupPgDump setting, else pg_dump on the search path, else
+// the newest of the PostgreSQL client folders (/usr/lib/postgresql/*/bin).
+// The backup is written to a temporary name beside the file and renamed when
+// complete, so a file of the final name is always whole. Files are for
+// their owner only before anything is written into them, and an existing
+// file is never replaced: a second backup of the same name goes to
 // "<name>_2.bak", then "_3" and so on. The folder is made when missing.
 
 #include "common/db.h"
@@ -37,8 +42,12 @@ struct BackupResult {
 // Outside any transaction; the caller's window waits meanwhile.
 BackupResult backupDatabase(Database& db, const QString& path);
 
-// The program run for a server backup ("pg_dump" from the search path unless
-// set); tests point it at a stand-in that fails.
+// The program run for a server backup (found as above unless set); tests
+// point it at a stand-in that fails. Empty: found again.
 void setDumpProgram(const QString& program);
+// The pg_dump a server backup of `db` runs; empty when none is found.
+QString dumpProgramFor(Database& db);
+// The reason given when no pg_dump is found.
+QString dumpMissingReason();
 
 }  // namespace hotel::admin

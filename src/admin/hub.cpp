@@ -135,7 +135,8 @@ QVector<Entry> buildEntries()
         admin("lblRestRebill_K", "Rebill (Tolvex Bar)", "frmRestRebillK", "RestRebill2"),
         admin("lblHKRebill", "Rebill Housekeeping ", "frmHKBillUpdate", "HKRebill"),
         admin("lblFrontRebill", "Rebill Front Office ", "frmFrontRebill", "FrontRebill"),
-        admin("lblRestRebill_S", "Rebill Banquet ", "frmFunReBill", ""),
+        // Rebilling a function changes its bill: it takes its own right.
+        admin("lblRestRebill_S", "Rebill Banquet ", "frmFunReBill", "BanquetRebill"),
         admin("lblReverseCheckOption", "Reverse Check Option", "", "ReverseCheck"),
         admin("lblServiceModify", "Service Modify", "frmServiceUpdateGuest", "ServiceModify"),
         admin("lblHouseKeepingMenuEntryEditandUpdate", "House Keeping Menu Entry, Edit and Update", "frmHKMenu",
@@ -173,7 +174,6 @@ ReportOption launcher(const char* control, const char* caption, const char* repo
     ReportOption o = option(control, caption, reportName, "frmparameter",
                             {QStringLiteral("date1"), QStringLiteral("date2")}, true);
     o.paramReportNo = report;
-    o.callerAtMultiDate = true;
     return o;
 }
 
@@ -252,6 +252,11 @@ Launch launchEntry(const Entry& e)
     l.window = e.window;
     l.how = e.how;
     l.paramReportNo = e.paramReportNo;
+    // Every opener of the date-range launcher says where its range comes
+    // from, so that no earlier report option decides it: an entry leaves the
+    // pickers free, and the launcher takes the range they show.
+    if (e.window == kDateRangeLauncher)
+        l.paramCaller = 50;
     return l;
 }
 
@@ -299,8 +304,8 @@ Launch launchOption(const ReportOption& o, const QString& levelTag, const QDate&
             l.how.insert(how::enabled, enabled);
         for (auto it = o.extrasAtLevel.cbegin(); it != o.extrasAtLevel.cend(); ++it)
             l.how.insert(it.key(), it.value());
-        if (level == 2 && o.callerAtMultiDate)
-            l.paramCaller = 50;
+        if (o.window == kDateRangeLauncher)
+            l.paramCaller = qint16(level == 2 ? 50 : 0);
         if (o.frontCashByLevel)
             l.frontCashMode = qint16(level);
     }

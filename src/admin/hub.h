@@ -34,6 +34,9 @@ inline const QString ticked = QStringLiteral("ticked");
 inline const QString enableDate2 = QStringLiteral("enableDate2");
 }  // namespace how
 
+// The shared date-range launcher; every opener sets ParamCaller for it.
+inline const QString kDateRangeLauncher = QStringLiteral("frmparameter");
+
 enum class Section { FrontOffice, Restaurant, HouseKeeping, Marketing, NightAudit, Admin };
 
 // What clicking an entry or option comes to.
@@ -80,7 +83,6 @@ struct ReportOption {
     bool seen = true;
     std::optional<qint16> paramReportNo;
     std::optional<qint16> funReportNo;
-    bool callerAtMultiDate = false;   // level 2: ParamCaller 50
     bool frontCashByLevel = false;    // levels 1 and 2: FrontCashMode = the level
     QVariantMap extrasAtLevel;        // levels 1 and 2: handed besides the pickers
 };

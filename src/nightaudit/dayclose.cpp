@@ -3,7 +3,7 @@
 #include "roomrent.h"
 #include "admin/adminsettings.h"
 #include "common/audit.h"
-#include "common/globals.h"
+#include "common/schema.h"
 #include "frontoffice/frontofficeschema.h"
 #include "roomchart/guestnames.h"
 
@@ -31,21 +31,38 @@ struct Outlet {
     QString key;
     QString serviceEntryMessage;
     QString nightAuditMessage;  // empty: the administrator's close does not ask it
+    QString table;              // the lines a pending bill of the day stands in
+    QString pending;            // what makes a line of the day pending
 };
 
 const QList<Outlet>& outlets()
 {
+    const QString open = QStringLiteral("paid = 'N' AND closer = 'N' AND cancel = 'N'");
     static const QList<Outlet> o = {
         {QStringLiteral("restaurant"), QStringLiteral(" 'Restaurant' Bill is pending..."),
-         QStringLiteral(" Restaurant Bill is pending...")},
-        {QStringLiteral("bar"), QStringLiteral(" 'BAR' Bill is pending..."), QString()},
+         QStringLiteral(" Restaurant Bill is pending..."), QStringLiteral("sales"), open},
+        {QStringLiteral("bar"), QStringLiteral(" 'BAR' Bill is pending..."), QString(), QStringLiteral("salesK"), open},
         {QStringLiteral("housekeeping"), QStringLiteral(" Housekeeping Bill is pending..."),
-         QStringLiteral(" Housekeeping Bill is pending...")},
-        {QStringLiteral("giftshop"), QStringLiteral(" Gift Shop Bill is pending..."), QString()},
-        {QStringLiteral("spa"), QStringLiteral(" SPA Bill is pending..."), QString()},
-        {QStringLiteral("function"), QStringLiteral(" Function Bill is pending..."), QString()},
+         QStringLiteral(" Housekeeping Bill is pending..."), QStringLiteral("salesHK"), open},
+        {QStringLiteral("giftshop"), QStringLiteral(" Gift Shop Bill is pending..."), QString(), QStringLiteral("salesGF"),
+         open},
+        {QStringLiteral("spa"), QStringLiteral(" SPA Bill is pending..."), QString(), QStringLiteral("salesSPA"), open},
+        {QStringLiteral("function"), QStringLiteral(" Function Bill is pending..."), QString(),
+         QStringLiteral("tblfun_dtl_dtl"), QStringLiteral("paid = 0 AND close = 0")},
     };
     return o;
+}
+
+// An outlet's own test when it set one; else its lines' table as the
+// program declares it, one statement; an outlet not installed has none.
+bool outletPending(Database& db, const Outlet& o, const QDate& day, const QHash<QString, OutletDayTest>& tests)
+{
+    const auto test = tests.constFind(o.key);
+    if (test != tests.constEnd())
+        return (*test)(db, day);
+    if (schema::declaredColumns(o.table).empty())
+        return false;
+    return db.exists(QStringLiteral("SELECT 1 FROM %1 WHERE date = ? AND %2").arg(o.table, o.pending), {day});
 }
 
 QHash<QString, OutletDayTest>& outletTests()
@@ -164,8 +181,7 @@ DayCloseRefusal checkDayClose(Database& db, const QDate& day, CloseRunner who)
         const QString message = who == CloseRunner::ServiceEntry ? o.serviceEntryMessage : o.nightAuditMessage;
         if (message.isEmpty())
             continue;
-        const auto test = outletTests().constFind(o.key);
-        if (test != outletTests().constEnd() && (*test)(db, day))
+        if (outletPending(db, o, day, outletTests()))
             return refusal(DayCloseRefusal::PendingBill, message);
     }
     if (who == CloseRunner::ServiceEntry
@@ -180,7 +196,8 @@ QString dayCloseQuestion(const QDate& day)
         + QStringLiteral(" ...???");
 }
 
-DayCloseResult closeDay(Database& db, const QDate& shownDay, CloseRunner who, double dollarRate)
+DayCloseResult closeDay(Database& db, const ClerkContext& clerk, const QDate& shownDay, CloseRunner who,
+                        double dollarRate)
 {
     DayCloseResult r;
     const bool service = who == CloseRunner::ServiceEntry;
@@ -192,21 +209,24 @@ DayCloseResult closeDay(Database& db, const QDate& shownDay, CloseRunner who, do
             r.refusal = refusal(DayCloseRefusal::AlreadyClosed, QStringLiteral("Day already close...!!!"));
             return;
         }
+        // Every row of the close is dated the closing day.
+        ClerkContext dayClerk = clerk;
+        dayClerk.businessDate = day;
         if ((r.refusal = checkDayClose(db, day, who)))
             return;
         statusSnapshot(db, day, service);
         const RentPosting rent =
-            postRoomRent(db, day, service ? RentRunner::ServiceEntryClose : RentRunner::NightAuditClose, dollarRate);
+            postRoomRent(db, dayClerk, day, service ? RentRunner::ServiceEntryClose : RentRunner::NightAuditClose, dollarRate);
         if (!service)
             db.exec(QStringLiteral("INSERT INTO tbldayclose(date, fldTime, UserId) VALUES(?, ?, ?)"),
-                    {day, timeOfDay(), variantText(G().UserId)});
+                    {day, timeOfDay(), clerk.userId});
         historySnapshots(db, day, service);
         if (service) {
             roomchart::rebuildGuestNames(db);
             ledgerSnapshots(db, day);
             ledgerBalance(db, day);
         }
-        writeAudit(db, kAuditDetails, QStringLiteral("Dayclose : ") + timeOfDay(),
+        writeAudit(db, dayClerk, kAuditDetails, QStringLiteral("Dayclose : ") + timeOfDay(),
                    QStringLiteral("Dayclosed : ") + usDate(day));
         const QDate next = day.addDays(1);
         if (db.exec(QStringLiteral("UPDATE tblDate SET SDATE = ? WHERE SDATE = ?"), {next, day}) != 1) {
@@ -219,8 +239,6 @@ DayCloseResult closeDay(Database& db, const QDate& shownDay, CloseRunner who, do
         r.roomsCharged = rent.rooms;
         r.transfers = rent.transfers;
     });
-    if (!r.refusal)
-        G().BusinessDate = r.newDay;
     return r;
 }
 
@@ -228,14 +246,16 @@ QString DayCloseBackup::failureMessage() const
 {
     if (result.ok)
         return {};
-    return QStringLiteral("The day is closed, but no database backup was made in %1: %2.").arg(folder, result.failure);
+    if (result.failure == admin::dumpMissingReason())
+        return QStringLiteral("No database backup was made: ") + result.failure + QLatin1Char('.');
+    return QStringLiteral("No database backup was made in %1: %2.").arg(folder, result.failure);
 }
 
-DayCloseBackup backupAfterClose(Database& db)
+DayCloseBackup backupAfterClose(Database& db, const QDate& businessDate)
 {
     DayCloseBackup b;
     b.folder = admin::backupFolder(db);
-    const QString path = admin::backupFileName(b.folder, G().BusinessDate.addDays(-1), admin::databaseName(db));
+    const QString path = admin::backupFileName(b.folder, businessDate.addDays(-1), admin::databaseName(db));
     b.result = admin::backupDatabase(db, path);
     return b;
 }

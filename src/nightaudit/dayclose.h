@@ -17,6 +17,7 @@
 // Logic only.
 
 #include "admin/backup.h"
+#include "common/context.h"
 #include "common/db.h"
 #include "common/money.h"
 
@@ -55,7 +56,9 @@ DayCloseRefusal checkDayClose(Database& db, const QDate& day, CloseRunner who);
 
 // An outlet's pending-bill test for the day close: true when an order line of
 // the day is neither paid, closed nor cancelled. The outlets are asked in the
-// close's order; an outlet without a test (not installed) has none pending.
+// close's order, one statement each; an outlet that set no test is asked
+// through its lines' table (sales, salesK, salesHK, salesGF, salesSPA,
+// tblfun_dtl_dtl), and one whose table is not installed has none pending.
 using OutletDayTest = std::function<bool(Database& db, const QDate& day)>;
 // Keys: "restaurant", "bar", "housekeeping", "giftshop", "spa", "function".
 void setOutletDayTest(const QString& outlet, OutletDayTest test);
@@ -71,18 +74,21 @@ struct DayCloseResult {
     int transfers = 0;
 };
 
-// The confirmed close of `shownDay` (the business date the window showed).
-// Sets the program's business date on success.
-DayCloseResult closeDay(Database& db, const QDate& shownDay, CloseRunner who, double dollarRate);
+// The confirmed close of `shownDay` (the business date the window showed),
+// by the clerk of `clerk` (user in tbldayclose and the audit rows). The
+// caller moves its own business date to newDay on success.
+DayCloseResult closeDay(Database& db, const ClerkContext& clerk, const QDate& shownDay, CloseRunner who,
+                        double dollarRate);
 
-// The dated backup after a close (or a declined one): the business date less
-// one day in the file name, in the BackupFolder setting. The close stands
-// whatever happens here.
+// The dated backup after a close (or a declined one): `businessDate` (the
+// new date after a close, the unchanged one after a No) less one day in the
+// file name, in the BackupFolder setting. The close stands whatever happens
+// here.
 struct DayCloseBackup {
     QString folder;              // "Location = " + folder on Label1
     admin::BackupResult result;
     QString failureMessage() const;  // empty when the backup was made
 };
-DayCloseBackup backupAfterClose(Database& db);
+DayCloseBackup backupAfterClose(Database& db, const QDate& businessDate);
 
 }  // namespace hotel::nightaudit

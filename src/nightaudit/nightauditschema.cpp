@@ -1,6 +1,7 @@
 #include "nightauditschema.h"
 
 #include "common/schema.h"
+#include "closeaccess.h"
 #include "frontoffice/frontofficeschema.h"
 
 namespace hotel::nightaudit {
@@ -32,6 +33,55 @@ const char* kCityLedgerView =
     "SELECT a.CA_NO, a.CA_NAME, a.CA_LEDGER, COALESCE(SUM(c.DR), 0) AS DR, COALESCE(SUM(c.CR), 0) AS CR, "
     "COALESCE(SUM(c.DR), 0) - COALESCE(SUM(c.CR), 0) AS Total "
     "FROM ca_list a LEFT JOIN city c ON c.AC_NO = a.CA_NO GROUP BY a.CA_NO, a.CA_NAME, a.CA_LEDGER";
+
+// The management reports' views. Those that read a report parameter table
+// carry its workstation key, which the report's selection binds, so each
+// workstation sees the period it wrote.
+
+// The production of each company over the period of tblPeskDate: check-ins,
+// room nights and rent from the stays of each closed day.
+const char* kCompanyProductivityView =
+    "CREATE VIEW vwCompanyProductivity AS "
+    "SELECT p.fldWorkstation, m.nameco AS Company, COUNT(DISTINCT m.rcard) AS TotalCheckIn, "
+    "COUNT(*) AS TotalNight, COALESCE(SUM(m.taka), 0) AS TotalAmount "
+    "FROM PreviusMaster m JOIN tblPeskDate p ON m.SDATE >= p.FirstDate AND m.SDATE <= p.SecondDate "
+    "GROUP BY p.fldWorkstation, m.nameco";
+
+// The same per country.
+const char* kCountryProductivityView =
+    "CREATE VIEW vwCountryProductivity AS "
+    "SELECT p.fldWorkstation, m.nat AS Country, COUNT(DISTINCT m.rcard) AS TotalCheckIn, "
+    "COUNT(*) AS TotalNight, COALESCE(SUM(m.taka), 0) AS TotalAmount "
+    "FROM PreviusMaster m JOIN tblPeskDate p ON m.SDATE >= p.FirstDate AND m.SDATE <= p.SecondDate "
+    "GROUP BY p.fldWorkstation, m.nat";
+
+// The stays with their check-in date, company and nationality.
+const char* kCompanyHistoryView =
+    "CREATE VIEW vwMIS_CompanyHistory AS "
+    "SELECT date, rcard, roomno, lname, fname, nat, nameco, local, doar, dod, person, room, taka, gtype FROM Master";
+
+// The guests of each closed day with their business source and the sales
+// executive of their company, over the period of ParaDate.
+const char* kReferenceView =
+    "CREATE VIEW vwRptRefrence AS "
+    "SELECT p.fldWorkstation, g.SDATE, g.roomno, g.rcard, g.lname, g.fname, g.nat, g.nameco, g.local, "
+    "v.comOwner AS RegReference, g.doar, g.dod "
+    "FROM PreviousGuest g JOIN ParaDate p ON g.SDATE >= p.Fdate AND g.SDATE <= p.Ldate "
+    "LEFT JOIN (SELECT FullName, MIN(comOwner) AS comOwner FROM MKTVendors GROUP BY FullName) v ON v.FullName = g.nameco";
+
+// Every guest row of the registrations.
+const char* kMasterSubView = "CREATE VIEW vwMasterSub AS SELECT * FROM MasterSub";
+
+// The production of every company in the year of Params.CurrDate: check-ins,
+// room nights and rent from the stays of each closed day of that year.
+const char* kCompanyProMainView =
+    "CREATE VIEW vwCompanyProMain AS "
+    "SELECT p.fldWorkstation, v.FullName, COUNT(DISTINCT m.rcard) AS TotalCheckIn, COUNT(m.rcard) AS TotalNight, "
+    "COALESCE(SUM(m.taka), 0) AS TotalAmount "
+    "FROM (SELECT DISTINCT FullName FROM MKTVendors) v CROSS JOIN Params p "
+    "LEFT JOIN PreviusMaster m ON m.nameco = v.FullName "
+    "AND SUBSTR(CAST(m.SDATE AS VARCHAR(10)), 1, 4) = SUBSTR(CAST(p.CurrDate AS VARCHAR(10)), 1, 4) "
+    "GROUP BY p.fldWorkstation, v.FullName";
 
 }  // namespace
 
@@ -82,7 +132,15 @@ void registerNightAuditSchema()
                   "CREATE INDEX ix_tblstatus_sdate ON tblstatus (sdate)",
                   "CREATE INDEX ix_PreviusMaster_sdate ON PreviusMaster (SDATE)",
                   "CREATE INDEX ix_tblGuestLedger_sdate ON tblGuestLedger (sDate)",
-                  "CREATE INDEX ix_tblAcc_Report_tdate ON tblAcc_Report (TDate)"}}}});
+                  "CREATE INDEX ix_tblAcc_Report_tdate ON tblAcc_Report (TDate)"}},
+         // The access words of the service entry form's day close and
+         // room-rent button, as hashes; the management reports' views.
+         Version{2,
+                 {Step::rows(QStringLiteral("INSERT INTO tblSetting(fldKey, fldValue) VALUES(?, ?)"),
+                             {{QString::fromLatin1(kDayCloseCode), deliveredDayCloseCode()},
+                              {QString::fromLatin1(kRoomRentCode), deliveredRoomRentCode()}}),
+                  kCompanyProductivityView, kCountryProductivityView, kCompanyHistoryView, kReferenceView,
+                  kMasterSubView, kCompanyProMainView}}}});
 }
 
 }  // namespace hotel::nightaudit

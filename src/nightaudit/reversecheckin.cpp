@@ -1,7 +1,6 @@
 #include "reversecheckin.h"
 
 #include "common/audit.h"
-#include "common/globals.h"
 
 namespace hotel::nightaudit {
 
@@ -37,7 +36,7 @@ ReverseLookup lookupReverse(Database& db, const QString& typed)
     return r;
 }
 
-ReverseResult reverseCheckIn(Database& db, const QString& regNo)
+ReverseResult reverseCheckIn(Database& db, const ClerkContext& clerk, const QString& regNo)
 {
     const QString reg = regNo.trimmed();
     ReverseResult r;
@@ -54,7 +53,7 @@ ReverseResult reverseCheckIn(Database& db, const QString& regNo)
             return;
         }
         const QString time = timeOfDay();
-        const QString user = variantText(G().UserId);
+        const QString user = clerk.userId;
         if (db.exec(QStringLiteral("UPDATE Master SET gust = 1, dod = NULL, tod = ?, CheckOutBy = ? "
                                    "WHERE rcard = ? AND gust = 0"),
                     {time, user, reg})
@@ -67,7 +66,7 @@ ReverseResult reverseCheckIn(Database& db, const QString& regNo)
                 {time, reg});
         db.exec(QStringLiteral("UPDATE rlist SET gust = 1, status = 'OK' WHERE Room_No = ?"), {r.room});
         db.exec(QStringLiteral("UPDATE s1 SET close = 0 WHERE billno = ?"), {reg});
-        writeAudit(db, QStringLiteral("Service Entry Form"), QStringLiteral("Reverse Check Out"),
+        writeAudit(db, clerk, QStringLiteral("Service Entry Form"), QStringLiteral("Reverse Check Out"),
                    QStringLiteral("Reverse Check Out RegNo. : ") + reg);
         t.commit();
         r.kind = ReverseResult::Reversed;

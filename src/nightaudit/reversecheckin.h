@@ -13,6 +13,7 @@
 //
 // Logic only.
 
+#include "common/context.h"
 #include "common/db.h"
 
 #include <QString>
@@ -42,7 +43,7 @@ struct ReverseResult {
     Kind kind = NotFound;
     int room = 0;
 };
-// After the operator answered Yes.
-ReverseResult reverseCheckIn(Database& db, const QString& regNo);
+// After the operator answered Yes; the clerk reopens it (CheckOutBy, audit).
+ReverseResult reverseCheckIn(Database& db, const ClerkContext& clerk, const QString& regNo);
 
 }  // namespace hotel::nightaudit

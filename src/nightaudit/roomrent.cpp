@@ -1,7 +1,6 @@
 #include "roomrent.h"
 
 #include "common/audit.h"
-#include "common/globals.h"
 #include "folio/posting.h"
 #include "frontoffice/registration.h"
 
@@ -64,7 +63,7 @@ void statusSnapshot(Database& db, const QDate& day, bool complimentary)
             {day});
 }
 
-RentPosting postRoomRent(Database& db, const QDate& day, RentRunner who, double dollarRate)
+RentPosting postRoomRent(Database& db, const ClerkContext& clerk, const QDate& day, RentRunner who, double dollarRate)
 {
     const bool nightAudit = who == RentRunner::NightAuditClose;
     const bool serviceClose = who == RentRunner::ServiceEntryClose;
@@ -223,11 +222,12 @@ RentPosting postRoomRent(Database& db, const QDate& day, RentRunner who, double 
     out.rooms = int(rentRows.size());
     out.transfers = int(pairRows.size());
     if (out.rooms > 0 || out.transfers > 0)
-        writeAudit(db, kAuditDetails, QStringLiteral("Room Rent"), QStringLiteral("Room Rent : ") + usDate(G().BusinessDate));
+        writeAudit(db, clerk, kAuditDetails, QStringLiteral("Room Rent"),
+                   QStringLiteral("Room Rent : ") + usDate(clerk.businessDate));
     return out;
 }
 
-RentButtonResult runRoomRent(Database& db, double dollarRate)
+RentButtonResult runRoomRent(Database& db, const ClerkContext& clerk, double dollarRate)
 {
     RentButtonResult r;
     db.retrying([&] {
@@ -235,7 +235,7 @@ RentButtonResult runRoomRent(Database& db, double dollarRate)
         Transaction t(db);
         r.day = lockBusinessDate(db);
         statusSnapshot(db, r.day, true);
-        r.posting = postRoomRent(db, r.day, RentRunner::Button, dollarRate);
+        r.posting = postRoomRent(db, clerk, r.day, RentRunner::Button, dollarRate);
         r.kind = r.posting.rooms > 0 || r.posting.transfers > 0 ? RentButtonResult::Posted
                                                                  : RentButtonResult::NothingToCharge;
         t.commit();

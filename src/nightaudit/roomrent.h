@@ -18,6 +18,7 @@
 //
 // Logic only.
 
+#include "common/context.h"
 #include "common/db.h"
 #include "common/money.h"
 
@@ -59,8 +60,9 @@ struct RentPosting {
 
 // The rent lines, the group transfers and, when a room was charged, the
 // "Room Rent" audit row. Inside the caller's transaction, after
-// lockBusinessDate; `dollarRate` is the Taka per US$ the form holds.
-RentPosting postRoomRent(Database& db, const QDate& day, RentRunner who, double dollarRate);
+// lockBusinessDate; `dollarRate` is the Taka per US$ the form holds. The
+// audit row carries the clerk's user and business date.
+RentPosting postRoomRent(Database& db, const ClerkContext& clerk, const QDate& day, RentRunner who, double dollarRate);
 
 struct RentButtonResult {
     enum Kind {
@@ -75,7 +77,7 @@ struct RentButtonResult {
 // The button's run after its question was answered Yes: the date locked and
 // read, the status snapshot (all five sets), the rent and transfers, one
 // transaction (rerun whole when the database picks it as a deadlock victim).
-RentButtonResult runRoomRent(Database& db, double dollarRate);
+RentButtonResult runRoomRent(Database& db, const ClerkContext& clerk, double dollarRate);
 
 // Runs inside a rent run right after its rooms were selected. Tests use it
 // to let a second workstation act at that moment.

@@ -64,7 +64,6 @@ QStringList pendingWindows()
         "frmRevenueFNB",
         "frmSalesReport",
         "frmServiceUpdate",
-        "frmShiftClose",
         "frmSPAMenu",
         "frmSPAOrder",
         "frmSPAreport",

@@ -164,10 +164,11 @@ TEST_F(Hub, TheAdminSectionShowsTheEntriesTheOptionsGrant)
         bool daylongShown;    // the entry beyond the edge that the design shows
     };
     const std::vector<Case> cases = {
-        {"no row", {}, {"lblRestRebill_S"}, false},
-        {"currency only", {{"CurrencyEntry", 1}, {"WaiterEntry", 0}},
-         {"lblCurrencyEntryandUpdateforRoomRent", "lblRestRebill_S"}, true},
-        {"day close only", {{"DayClose", 1}}, {"lblRestRebill_S"}, true},
+        // "Rebill Banquet " takes its own right.
+        {"no row", {}, {}, false},
+        {"currency only", {{"CurrencyEntry", 1}, {"WaiterEntry", 0}}, {"lblCurrencyEntryandUpdateforRoomRent"}, true},
+        {"day close only", {{"DayClose", 1}}, {}, true},
+        {"banquet rebill only", {{"BanquetRebill", 1}}, {"lblRestRebill_S"}, true},
         {"every option", {}, inPage, true},
     };
     for (const Case& c : cases) {
@@ -281,7 +282,7 @@ TEST_F(Hub, AReportOptionPreparesItsWindowByLevel)
         {"OptDailyCollection", 1, "frmparameter", bothBd, {{"date1", false}, {"date2", false}}, 17, -1, -1, -1},
         {"OptDailyCollection", 2, "frmparameter", bothBd, {{"date1", true}, {"date2", true}}, 17, 50, -1, -1},
         // Not preset: level 2 frees the pickers and leaves their dates.
-        {"OptGovtVAT", 2, "frmparameter", {}, {{"date1", true}, {"date2", true}}, 22, -1, -1, -1},
+        {"OptGovtVAT", 2, "frmparameter", {}, {{"date1", true}, {"date2", true}}, 22, 50, -1, -1},
         {"OptGovtVAT", 1, "frmparameter", bothBd, {{"date1", false}, {"date2", false}}, 22, -1, -1, -1},
         {"OptNightAudit", 2, "frmMonthlyDailySales", {},
          {{"DTPdate", true}, {"dtpFdate", true}, {"dtpLdate", true}}, -1, -1, -1, -1},
@@ -332,7 +333,7 @@ TEST_F(Hub, AReportOptionPreparesItsWindowByLevel)
     EXPECT_EQ(lastOpened().how.value("ticked").toStringList(), QStringList({"OptRevenueStatement"}));
 }
 
-TEST_F(Hub, LevelTwoThenLevelOneLeavesTheCallerAndMovesTheCashMode)
+TEST_F(Hub, LevelTwoThenLevelOneSetsTheCallerAgainAndMovesTheCashMode)
 {
     reportRight("BOSS", "Daily Collection", 2);
     reportRight("BOSS", "Void Report", 1);
@@ -340,8 +341,8 @@ TEST_F(Hub, LevelTwoThenLevelOneLeavesTheCallerAndMovesTheCashMode)
     frmNightAudit& f = hub();
     f.Option_Click("OptDailyCollection");
     f.Option_Click("OptGovtVAT");
-    // Nothing sets the caller back: the launcher keeps taking its pickers' range.
-    EXPECT_EQ(G().ParamCaller, 50);
+    // Each opener of the launcher sets the caller: level 1 takes the business date.
+    EXPECT_EQ(G().ParamCaller, 0);
     EXPECT_EQ(G().ParamReportNo.toInt(), 22);
     EXPECT_EQ(handed(lastOpened(), "dates").value("date2"), QDate(2024, 3, 15));
     f.Option_Click("OptFrontOfficeCash");

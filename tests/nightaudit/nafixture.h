@@ -5,10 +5,13 @@
 
 #include "common/globals.h"
 #include "common/money.h"
+#include "common/report.h"
 #include "support/staybuilder.h"
 #include "support/testdb.h"
 
 #include <QDate>
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace hotel {
 inline void PrintTo(const Money& m, std::ostream* os) { *os << m.toString().toStdString(); }
@@ -26,6 +29,12 @@ protected:
         hotel::G().ShiftId = 2;
         setBusinessDate(day);
         database().exec("UPDATE srt2 SET service = 10, tax = 15, rate = 110");
+        hotel::report::setReportsFolder(QStringLiteral(HOTEL_SOURCE_DIR "/Reports"));
+    }
+    void TearDown() override
+    {
+        hotel::report::setReportsFolder(QString());
+        DbTest::TearDown();
     }
 
     QString rcardOf(int room) const { return QStringLiteral("20261215%1").arg(room, 4, 10, QLatin1Char('0')); }

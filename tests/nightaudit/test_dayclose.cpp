@@ -123,11 +123,10 @@ TEST_F(DayClose, ACloseChargesRentTakesTheSnapshotsAndMovesTheDateOnce)
     hotel::test::endStay(database(), 104);
     database().exec("UPDATE Master SET doar = ?, dod = ? WHERE roomno = 104", {day, day});
 
-    const DayCloseResult r = closeDay(database(), day, CloseRunner::ServiceEntry, 110);
+    const DayCloseResult r = closeDay(database(), clerkContext(), day, CloseRunner::ServiceEntry, 110);
     ASSERT_FALSE(r.refusal) << r.refusal.message.toStdString();
     EXPECT_EQ(r.newDay, day.addDays(1));
     EXPECT_EQ(storedDate(), day.addDays(1));
-    EXPECT_EQ(G().BusinessDate, day.addDays(1));
     EXPECT_EQ(r.roomsCharged, 2);
     EXPECT_EQ(rentLines(101), 1);
 
@@ -143,7 +142,7 @@ TEST_F(DayClose, ACloseChargesRentTakesTheSnapshotsAndMovesTheDateOnce)
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldWhat = ?", {QStringLiteral("Dayclosed : 12/17/2026")}), 1);
 
     // The workstation still showing the closed day is refused, and nothing moves.
-    const DayCloseResult again = closeDay(database(), day, CloseRunner::ServiceEntry, 110);
+    const DayCloseResult again = closeDay(database(), clerkContext(), day, CloseRunner::ServiceEntry, 110);
     EXPECT_EQ(again.refusal.message, "Day already close...!!!");
     EXPECT_EQ(storedDate(), day.addDays(1));
 }
@@ -152,7 +151,7 @@ TEST_F(DayClose, TheAdministratorsCloseLogsItselfAndTakesFewerSnapshots)
 {
     guestRoom(101);
     database().exec("UPDATE rlist SET status = 'Complimentary' WHERE Room_No = 101");
-    const DayCloseResult r = closeDay(database(), day, CloseRunner::NightAudit, 0);
+    const DayCloseResult r = closeDay(database(), clerkContext(), day, CloseRunner::NightAudit, 0);
     ASSERT_FALSE(r.refusal);
     EXPECT_EQ(count("SELECT COUNT(*) FROM tbldayclose WHERE UserId = 'CLERK'"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblstatus"), 0);
@@ -165,9 +164,8 @@ TEST_F(DayClose, AFailingStepLeavesTheDayOpenAndNothingWritten)
 {
     guestRoom(101);
     database().exec("DROP VIEW vwCityLedger");
-    EXPECT_THROW(closeDay(database(), day, CloseRunner::ServiceEntry, 0), DbError);
+    EXPECT_THROW(closeDay(database(), clerkContext(), day, CloseRunner::ServiceEntry, 0), DbError);
     EXPECT_EQ(storedDate(), day);
-    EXPECT_EQ(G().BusinessDate, day);
     EXPECT_EQ(rentLines(101), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM PreviousGuest"), 0);
 }
@@ -184,17 +182,18 @@ TEST_F(DayClose, TwoWorkstationsClosingTheSameDayMoveTheDateOnce)
         std::this_thread::sleep_for(std::chrono::milliseconds(400));
     };
     DayCloseResult second;
+    const ClerkContext clerk = clerkContext();
     std::thread other([&] {
         while (!selected.load())
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         try {
             auto db = Database::open(settings());
-            second = closeDay(*db, QDate(2026, 12, 17), CloseRunner::ServiceEntry, 0);
+            second = closeDay(*db, clerk, QDate(2026, 12, 17), CloseRunner::ServiceEntry, 0);
         } catch (const std::exception& e) {
             ADD_FAILURE() << e.what();
         }
     });
-    const DayCloseResult first = closeDay(database(), day, CloseRunner::ServiceEntry, 0);
+    const DayCloseResult first = closeDay(database(), clerkContext(), day, CloseRunner::ServiceEntry, 0);
     other.join();
     EXPECT_FALSE(first.refusal);
     EXPECT_EQ(second.refusal.message, "Day already close...!!!");
@@ -219,7 +218,7 @@ TEST_F(DayClose, TheCloseSendsAsManyStatementsForManyRoomsAsForFew)
                 hotel::test::addRoom(database(), 1000 + built);
             }
         },
-        [&] { ASSERT_FALSE(closeDay(database(), day, CloseRunner::ServiceEntry, 0).refusal); }, 3, 250);
+        [&] { ASSERT_FALSE(closeDay(database(), clerkContext(), day, CloseRunner::ServiceEntry, 0).refusal); }, 3, 250);
 }
 
 TEST_F(DayClose, TheBackupIsNamedAfterTheClosedDayAndAFailureNamesFolderAndReason)
@@ -228,10 +227,10 @@ TEST_F(DayClose, TheBackupIsNamedAfterTheClosedDayAndAFailureNamesFolderAndReaso
     const QString folder = dir.filePath("backups/new");
     admin::writeSetting(database(), admin::setting::backupFolder, folder);
     guestRoom(101);
-    ASSERT_FALSE(closeDay(database(), day, CloseRunner::ServiceEntry, 0).refusal);
+    ASSERT_FALSE(closeDay(database(), clerkContext(), day, CloseRunner::ServiceEntry, 0).refusal);
     if (database().backend() == Backend::PostgreSQL && QStandardPaths::findExecutable("pg_dump").isEmpty())
         GTEST_SKIP() << "no pg_dump on this machine";
-    const DayCloseBackup b = backupAfterClose(database());
+    const DayCloseBackup b = backupAfterClose(database(), day.addDays(1));
     ASSERT_TRUE(b.result.ok) << b.result.failure.toStdString();
     EXPECT_EQ(QFileInfo(b.result.file).fileName(), "2026_12_17_" + admin::databaseName(database()) + ".bak");
     EXPECT_TRUE(QFileInfo::exists(b.result.file));
@@ -241,9 +240,26 @@ TEST_F(DayClose, TheBackupIsNamedAfterTheClosedDayAndAFailureNamesFolderAndReaso
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     admin::writeSetting(database(), admin::setting::backupFolder, dir.filePath("blocker/sub"));
-    const DayCloseBackup failed = backupAfterClose(database());
+    const DayCloseBackup failed = backupAfterClose(database(), day.addDays(1));
     EXPECT_FALSE(failed.result.ok);
     EXPECT_TRUE(failed.failureMessage().contains(dir.filePath("blocker/sub")));
     EXPECT_FALSE(failed.result.failure.isEmpty());
     EXPECT_EQ(storedDate(), day.addDays(1));
+}
+
+// The restaurant's own order lines: a pending line of the day blocks both
+// closes, one of an earlier day or a settled one does not.
+TEST_F(DayClose, APendingRestaurantLineOfTheDayBlocksTheClose)
+{
+    auto order = [&](const QDate& d, const char* paid) {
+        database().exec("INSERT INTO sales(itemcode, kotno, itemname, date, tableno, roomno, closer, paid, cancel) "
+                        "VALUES('R1', 7, 'TEA', ?, '4', 0, 'N', ?, 'N')",
+                        {d, paid});
+    };
+    order(day.addDays(-1), "N");
+    order(day, "Y");
+    EXPECT_FALSE(checkDayClose(database(), day, CloseRunner::NightAudit));
+    order(day, "N");
+    EXPECT_EQ(checkDayClose(database(), day, CloseRunner::NightAudit).message, " Restaurant Bill is pending...");
+    EXPECT_EQ(checkDayClose(database(), day, CloseRunner::ServiceEntry).message, " 'Restaurant' Bill is pending...");
 }

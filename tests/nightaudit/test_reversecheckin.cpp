@@ -50,7 +50,7 @@ TEST_F(Reverse, TheLookupAnswersByLengthLinesAndRoom)
 TEST_F(Reverse, ReopensTheStayItsGuestsRoomAndFolio)
 {
     checkedOut();
-    const ReverseResult r = reverseCheckIn(database(), rcardOf(101));
+    const ReverseResult r = reverseCheckIn(database(), clerkContext(), rcardOf(101));
     ASSERT_EQ(r.kind, ReverseResult::Reversed);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE gust = 1 AND CheckOutBy = 'CLERK' AND dod IS NULL"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM MasterSub WHERE gust = 1 AND dod IS NULL"), 2);
@@ -90,7 +90,7 @@ TEST_F(Reverse, TheClickChecksAgain)
             database().exec(t);
         checkedOut();
         c.meanwhile();
-        EXPECT_EQ(reverseCheckIn(database(), c.typed).kind, c.want) << c.what;
+        EXPECT_EQ(reverseCheckIn(database(), clerkContext(), c.typed).kind, c.want) << c.what;
         EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE close = 0"), 0) << c.what;
         EXPECT_EQ(count("SELECT COUNT(*) FROM user2"), 1) << c.what;
         EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit"), 0) << c.what;

@@ -298,8 +298,8 @@ void frmNightAudit::buildReportOptions(QWidget* body)
 
 void frmNightAudit::buildAdminExtras(QWidget* body)
 {
-    // The reverse check-in panel; its lookup and its button come with the
-    // reverse check-in.
+    // The reverse check-in panel; its lookup and its button are wired with
+    // the night audit's controls.
     FrameReverseCheckIn = named(new QGroupBox(QStringLiteral("Reverse Check In ..."), body), "FrameReverseCheckIn");
     auto* rev = new QHBoxLayout(FrameReverseCheckIn);
     rev->addWidget(inert(QStringLiteral("Registration No:"), FrameReverseCheckIn));
@@ -322,15 +322,19 @@ void frmNightAudit::buildPages()
     auto body = [](QGroupBox* page) { return page->findChild<QWidget*>(QStringLiteral("body"), Qt::FindDirectChildrenOnly); };
 
     addEntries(Section::FrontOffice, FrameFrontOffice, body(FrameFrontOffice));
+    addReportLabels(0, FrameFrontOffice, body(FrameFrontOffice));
     buildRestaurantInputs(body(FrameRestaurant));
+    addReportLabels(1, FrameRestaurant, body(FrameRestaurant));
     addEntries(Section::HouseKeeping, FrameHouseKeeping, body(FrameHouseKeeping));
     buildMarketingInputs(body(FrameMarketing));
     addEntries(Section::Marketing, FrameMarketing, body(FrameMarketing));
+    addReportLabels(2, FrameMarketing, body(FrameMarketing));
     body(FrameMarketing)->layout()->addWidget(inert(QStringLiteral("Profile Production Statistics"), FrameMarketing, true));
     static_cast<QVBoxLayout*>(body(FrameMarketing)->layout())->addWidget(dtpYear, 0, Qt::AlignLeft);
     buildReportOptions(body(FrameReports));
     addEntries(Section::Admin, FrameAdmin, body(FrameAdmin));
     buildAdminExtras(body(FrameAdmin));
+    buildNightAuditControls(body(FrameAdmin), body(FrameMarketing));
     for (QGroupBox* p : {FrameFrontOffice, FrameRestaurant, FrameHouseKeeping, FrameMarketing, FrameReports, FrameAdmin})
         static_cast<QVBoxLayout*>(body(p)->layout())->addStretch();
 

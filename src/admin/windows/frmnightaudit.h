@@ -19,12 +19,15 @@
 // can see them.
 //
 // The printing entries of the Front Office, Restaurant and Marketing
-// sections, the profile production statistics, the day close and the reverse
-// check-in itself belong to the night audit and are not here yet.
+// sections and the profile production statistics print through the night
+// audit's report requests (nightaudit/hubreports.h); the day close (its
+// button hidden in the design, and nothing shows it) and the reverse
+// check-in run the night audit's logic (frmnightaudit_audit.cpp).
 
 #include "admin/hub.h"
 #include "admin/rights.h"
 #include "common/forms.h"
+#include "common/reportlaunch.h"
 
 #include <QLabel>
 
@@ -121,6 +124,16 @@ public:
     // ---- Admin
     QGroupBox* FrameReverseCheckIn; // "Reverse Check In ..."
     QLineEdit* txtRegNoRev;
+    QPushButton* cmdReverseCheckIn; // enabled by a lookup that found a free room
+    QPushButton* cmdDayClose;       // "Day Close": hidden in the design, nothing shows it
+    QLabel* Label1;                 // the backup location after a close
+    QPushButton* cmdPPS;            // "&Preview" of the profile production statistics
+
+    // The room of the last lookup that found the stay's closed lines, and
+    // the number that lookup approved.
+    int ReverseRoomNo = 0;
+    QString ReverseApproved;
+    report::ReportControl CrystalReport1;
 
     // The window-wide rights value the "All" ticks write: 1 at every load.
     qint16 RightsValue = 1;
@@ -166,6 +179,14 @@ public:
     // The main window's opener: hides the module-rights buttons and ticks.
     void hideRightsEditor();
 
+    // ---- night audit (frmnightaudit_audit.cpp)
+    void cmdDayClose_Click();
+    void txtRegNoRev_Change();
+    void cmdReverseCheckIn_Click();
+    void cmdPPS_Click();
+    void Report_Click(const QString& control);   // a printing entry
+    HubLabel* reportLabel(const QString& control) const { return m_reportLabels.value(control); }
+
 private:
     void buildChooser();
     void buildPages();
@@ -176,6 +197,8 @@ private:
     void buildRestaurantInputs(QWidget* body);
     void buildReportOptions(QWidget* body);
     void buildAdminExtras(QWidget* body);
+    void addReportLabels(int section, QGroupBox* page, QWidget* body);
+    void buildNightAuditControls(QWidget* adminBody, QWidget* marketingBody);
     QWidget* outside(QGroupBox* page) const;
 
     void openSection(QGroupBox* panel);
@@ -193,6 +216,7 @@ private:
     QHash<QGroupBox*, QWidget*> m_outside;
     QHash<QString, HubLabel*> m_entries;
     QHash<QString, QRadioButton*> m_options;
+    QHash<QString, HubLabel*> m_reportLabels;
 };
 
 }  // namespace hotel

@@ -275,13 +275,12 @@ void frmservice::buildUi()
     cmdCheckoutMaster->setVisible(false);
     optCounterMaster = new QRadioButton(frame);
     optCounterMaster->setVisible(false);
-    cmdRoomCharge = new QPushButton(QStringLiteral("Room Rent"), frame);
-    cmdclose1 = new QPushButton(QStringLiteral("Day Close"), frame);
+    cmdRoomCharge = new QPushButton(QStringLiteral("Add Room Rent"), frame);
+    cmdclose1 = new QPushButton(QStringLiteral("Day Closing"), frame);
     Command14 = new QPushButton(QStringLiteral("Reverse Check Out"), frame);
     cmdHoldRePre = new QPushButton(QStringLiteral("Hold Bill Receive"), frame);
     cmdGroupFunction = new QPushButton(QStringLiteral("Group Function"), frame);
-    // The check-out buttons wait for an access word; the day-close and
-    // room-rent work is not installed yet.
+    // The check-out, day-close and room-rent buttons wait for an access word.
     for (QPushButton* b : {cmdCheckOut, cmdHold, cmdCheckoutMaster, cmdRoomCharge, cmdclose1, Command14})
         b->setEnabled(false);
     int k = 0;
@@ -297,6 +296,7 @@ void frmservice::buildUi()
     c2->addWidget(lstSubroom, 7, 0, 1, 3);
     Command13 = new QPushButton(out);
     c2->addWidget(Command13, 8, 2);
+    buildDayClose(out);
     SSTab1->addTab(out, QStringLiteral("Check Out / Day Close"));
 
     TimerDate = new QTimer(this);

@@ -16,7 +16,8 @@
 // Split by concern: frmservice.cpp (layout, load, lookup, reset, timer,
 // entry boxes), frmservice_options.cpp (charge options, service charge and
 // VAT, the buttons), frmservice_save.cpp (the save), frmservice_checkout.cpp
-// (the bill tab and the check-out).
+// (the bill tab and the check-out), frmservice_dayclose.cpp (the day close
+// and the room rent).
 
 #include "common/forms.h"
 #include "common/report.h"
@@ -174,11 +175,22 @@ public:
     void printFinalBill(const QString& rcard, bool checkedOut);
     report::ReportControl BillReport;
 
+    // ---- the day close and the room rent (frmservice_dayclose.cpp)
+    QLabel* Label12;   // "Please wait while closing day . . . . ."
+    QLabel* Label1;    // the backup location after a close
+    report::ReportControl LedgerReport;
+    // The day-close and room-rent access words typed into Text29; false
+    // when the text is neither.
+    bool CloseAccessTyped();
+    void cmdclose1_Click();
+    void cmdRoomCharge_Click();
+
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void buildUi();
+    void buildDayClose(QWidget* tab);
     void wire();
     void readRates(bool intoEntry);
     void readBusinessDate();

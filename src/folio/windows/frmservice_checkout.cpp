@@ -82,6 +82,8 @@ void frmservice::Text29_KeyPress(int key)
     if (!entry::isEnterKey(key))
         return;
     const CheckOutAccess mode = checkOutAccess(db(), Text29->text());
+    if (mode == CheckOutAccess::None && CloseAccessTyped())
+        return;
     if (mode == CheckOutAccess::None) {
         ui::msgBox(QStringLiteral(" sorry wrong password try again"), ui::Icon::Critical, QString(),
                    ui::Buttons::OkCancel);

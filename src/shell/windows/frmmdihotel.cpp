@@ -686,6 +686,8 @@ void frmMDIHotel::runCommand(const QString& item)
             windows::open(QStringLiteral("frmGuestList"), arg.split(QLatin1Char(',')));
         } else if (verb == QLatin1String("daterange") || verb == QLatin1String("daterange-keep")) {
             G().ParamReportNo = static_cast<qint16>(arg.toInt());
+            // Its range from its pickers, whatever an earlier opener left.
+            G().ParamCaller = 50;
             QVariantMap how;
             how[QStringLiteral("enableDate2")] = verb == QLatin1String("daterange");
             windows::open(QStringLiteral("frmparameter"), how);

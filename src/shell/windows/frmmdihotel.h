@@ -39,7 +39,8 @@ public:
     void MDIForm_Load();
     void SetGatedMenusVisible(bool visible);
     void GrantAllMenus();
-    void Timer1_Timer();
+    // Invokable: a day close asks for the new date at once.
+    Q_INVOKABLE void Timer1_Timer();
     void Toolbar1_ButtonClick(int button);
     // The close question; `cancel` keeps the window open.
     void MDIForm_QueryUnload(bool& cancel);

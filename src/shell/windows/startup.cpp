@@ -39,6 +39,7 @@
 #include "sales/windows/saleswindows.h"
 #include "roomchart/windows/roomchartwindows.h"
 #include "nightaudit/nightaudit.h"
+#include "nightaudit/windows/nightauditwindows.h"
 #include "common/sitesettings.h"
 
 #include <QApplication>
@@ -86,6 +87,7 @@ void registerAll()
     outlets::registerOutlets();
     outlets::registerOutletWindows();
     nightaudit::registerNightAudit();
+    nightaudit::registerNightAuditWindows();
     registerShellSchema();
 
     windows::registerWindow(QStringLiteral("frmLoginServiceIP"), [] { showForm<frmLoginServiceIP>(); });

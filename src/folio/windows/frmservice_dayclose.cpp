@@ -1,0 +1,147 @@
+// frmservice: the day close ("Day Closing") and the room rent ("Add Room
+// Rent"), each opened by its access word in Text29. The questions are asked
+// before the night audit's logic opens its transaction and every message is
+// shown after it has ended; whatever the answer, the close then backs the
+// database up, rebuilds the in-house guest names, prints the guest ledger
+// and closes the form.
+
+#include "frmservice.h"
+
+#include "common/audit.h"
+#include "common/context.h"
+#include "common/formkit.h"
+#include "common/globals.h"
+#include "common/reportlaunch.h"
+#include "common/ui.h"
+#include "nightaudit/closeaccess.h"
+#include "nightaudit/dayclose.h"
+#include "nightaudit/guestledger.h"
+#include "nightaudit/roomrent.h"
+#include "nightaudit/windows/nightauditwindows.h"
+#include "roomchart/guestnames.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace hotel {
+
+using namespace nightaudit;
+
+namespace {
+
+void warn(const QString& message) { ui::msgBox(message, ui::Icon::Information, QStringLiteral("Warning")); }
+
+bool confirmed(const QString& question)
+{
+    return ui::msgBox(question, ui::Icon::Critical, QStringLiteral("Message"), ui::Buttons::YesNo, ui::Answer::No)
+        == ui::Answer::Yes;
+}
+
+}  // namespace
+
+void frmservice::buildDayClose(QWidget* tab)
+{
+    auto* g = static_cast<QGridLayout*>(tab->layout());
+    Label12 = new QLabel(QStringLiteral("Please wait while closing day . . . . ."), tab);
+    Label12->setObjectName(QStringLiteral("Label12"));
+    Label12->setVisible(false);
+    Label1 = new QLabel(tab);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    g->addWidget(Label12, 9, 0, 1, 3);
+    g->addWidget(Label1, 10, 0, 1, 3);
+    cmdRoomCharge->setObjectName(QStringLiteral("cmdRoomCharge"));
+    cmdclose1->setObjectName(QStringLiteral("cmdclose1"));
+    if (Command13->text().isEmpty())
+        Command13->setText(QStringLiteral("X"));
+    onClick(cmdclose1, this, &frmservice::cmdclose1_Click);
+    onClick(cmdRoomCharge, this, &frmservice::cmdRoomCharge_Click);
+}
+
+bool frmservice::CloseAccessTyped()
+{
+    switch (closeAccess(db(), Text29->text())) {
+    case CloseAccess::None: return false;
+    case CloseAccess::DayClose:
+        cmdadjust->setEnabled(true);
+        cmdclose1->setEnabled(true);
+        Text33->setEnabled(true);
+        Text36->setEnabled(true);
+        cmdCheckOut->setEnabled(false);
+        focusTo(cmdclose1);
+        return true;
+    case CloseAccess::RoomRent:
+        cmdRoomCharge->setEnabled(true);
+        focusTo(cmdRoomCharge);
+        return true;
+    }
+    return false;
+}
+
+void frmservice::cmdclose1_Click()
+{
+    if (const DayCloseRefusal r = dayCloseGuard(G().BusinessDate, QDate::currentDate())) {
+        warn(r.message);
+        return;
+    }
+    const QDate day = db().scalar(QStringLiteral("SELECT SDATE FROM tblDate")).toDate();
+    if (const DayCloseRefusal r = checkDayClose(db(), day, CloseRunner::ServiceEntry)) {
+        warn(r.message);
+        return;
+    }
+    Command13->setEnabled(false);
+    // Asked before the close's transaction opens: nothing is locked while
+    // the operator reads it.
+    if (confirmed(dayCloseQuestion(day))) {
+        Label12->setVisible(true);
+        const DayCloseResult r = closeDay(db(), clerkContext(), day, CloseRunner::ServiceEntry, DollarRate);
+        if (r.refusal) {
+            Label12->setVisible(false);
+            Command13->setEnabled(true);
+            cmdclose1->setEnabled(false);
+            warn(r.refusal.message);
+            return;
+        }
+        G().BusinessDate = r.newDay;
+        Label14->setText(QStringLiteral("Day Closed."));
+        ui::msgBox(QStringLiteral("Dayclose completed successfully..."), ui::Icon::Information, QStringLiteral("Message"));
+        cmdclose1->setEnabled(false);
+    }
+    // Whatever the answer: the dated backup, the guest names, the ledger.
+    const DayCloseBackup b = backupAfterClose(db(), G().BusinessDate);
+    Label1->setText(QStringLiteral("Location = ") + b.folder);
+    if (!b.result.ok)
+        ui::msgBox(b.failureMessage(), ui::Icon::Warning, QStringLiteral("Backup"));
+    roomchart::rebuildGuestNames(db());
+    report::ReportLaunch(LedgerReport, guestLedgerRequest(db(), G().BusinessDate));
+    Label12->setVisible(false);
+    Command13->setEnabled(true);
+    cmdclose1->setEnabled(false);
+    showBusinessDateOnMainWindow();
+    cmdClose_Click();
+}
+
+void frmservice::cmdRoomCharge_Click()
+{
+    Command13->setEnabled(false);
+    const QDate day = db().scalar(QStringLiteral("SELECT SDATE FROM tblDate")).toDate();
+    if (confirmed(roomRentQuestion(day))) {
+        Label12->setVisible(true);
+        // The run locks the business date and reads it again, so two runs
+        // at once charge every room once.
+        const RentButtonResult r = runRoomRent(db(), clerkContext(), DollarRate);
+        Label12->setVisible(false);
+        if (r.kind == RentButtonResult::NothingToCharge)
+            ui::msgBox(QStringLiteral("Room is empty to charge room rent..."), ui::Icon::Information,
+                       QStringLiteral("Message"));
+        else
+            ui::msgBox(QStringLiteral("Room rent posting is completed successfully..."), ui::Icon::Information,
+                       QStringLiteral("Message"));
+    }
+    Command13->setEnabled(true);
+    cmdRoomCharge->setEnabled(false);
+    cmdClose_Click();
+}
+
+}  // namespace hotel

@@ -1,0 +1,25 @@
+#pragma once
+// The access words of the service entry form's password box that open its
+// day close and its room-rent button. Each is a setting kept as a salted
+// hash (delivered as HARPOONS and GLACIERS); the typed text is compared
+// upper-cased, so letter case does not matter.
+//
+// Logic only.
+
+#include "common/db.h"
+
+#include <QString>
+
+namespace hotel::nightaudit {
+
+inline constexpr const char* kDayCloseCode = "DayCloseCode";
+inline constexpr const char* kRoomRentCode = "RoomRentCode";
+
+enum class CloseAccess { None, DayClose, RoomRent };
+CloseAccess closeAccess(Database& db, const QString& typed);
+
+// The delivered words, hashed once per run.
+const QString& deliveredDayCloseCode();
+const QString& deliveredRoomRentCode();
+
+}  // namespace hotel::nightaudit
