@@ -222,3 +222,20 @@ TEST_F(SharingCommands, TheReservationTakeOverFillsTheFormOrRefusesAClosedBookin
     EXPECT_EQ(prompts.texts(), QStringList{"This reservation is not valid...!!!"});
     EXPECT_TRUE(f.txtadreg->text().isEmpty());
 }
+
+TEST_F(SharingCommands, ACheckOutBeforeTheCheckInGivesNoNegativeNights)
+{
+    frmhotel3& f = openOnStayOfTwo();
+    f.dtpCheckInDate->setDate(QDate(2024, 3, 30));
+    f.txt1[14]->setText("3");
+    f.dtpCheckOutDate->setDate(QDate(2024, 3, 28));
+    f.dtpCheckOutDate_LostFocus();
+    EXPECT_EQ(prompts.texts(), QStringList{"Guest Must Have No. Of Night"});
+    EXPECT_EQ(f.txt1[14]->text(), "3");
+    EXPECT_EQ(f.dtpCheckOutDate->date(), QDate(2024, 4, 2));
+    prompts.clear();
+    f.dtpCheckOutDate->setDate(QDate(2024, 4, 1));
+    f.dtpCheckOutDate_LostFocus();
+    EXPECT_TRUE(prompts.texts().isEmpty());
+    EXPECT_EQ(f.txt1[14]->text(), "2");
+}
