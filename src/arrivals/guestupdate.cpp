@@ -2,6 +2,8 @@
 
 #include "frontoffice/registration.h"
 
+#include <functional>
+
 namespace hotel::arrivals {
 
 namespace {
@@ -48,43 +50,49 @@ Row pickColumns(const Row& row, const QStringList& columns)
     return out;
 }
 
-CorrectionResult updateSharingGuest(Database& db, const ClerkContext& clerk, const GuestCorrection& c)
+namespace {
+
+// The room's lock, the command's write (false: its row is gone), then the
+// room status and the audit row, in one transaction.
+CorrectionResult correct(Database& db, const ClerkContext& clerk, const GuestCorrection& c,
+                         const std::function<bool()>& write)
 {
     CorrectionResult r;
     db.retrying([&] {
         r = CorrectionResult{};
         Transaction t(db);
         db.exec(QStringLiteral("UPDATE rlist SET gust = gust WHERE Room_No = ?"), {c.roomNo});
-        const Row guest = pickColumns(c.guest, updateColumns());
-        if (updateRows(db, QStringLiteral("MasterSub"), guest, QStringLiteral("NewRegNo = ?"), {c.guestNo.trimmed()}) == 0) {
+        if (!write()) {
             r.kind = CorrectionResult::Gone;
             return;
         }
-        // Every in-house row of the room takes the guest's drop wish and grade.
-        db.exec(QStringLiteral("UPDATE Master SET PickupDrop = ?, fldStatus = ? WHERE gust = 1 AND roomno = ?"),
-                {guest.value(QStringLiteral("PickupDrop")), guest.value(QStringLiteral("fldStatus")), c.roomNo});
         finish(db, clerk, c);
         t.commit();
     });
     return r;
 }
 
+}  // namespace
+
+CorrectionResult updateSharingGuest(Database& db, const ClerkContext& clerk, const GuestCorrection& c)
+{
+    return correct(db, clerk, c, [&] {
+        const Row guest = pickColumns(c.guest, updateColumns());
+        if (updateRows(db, QStringLiteral("MasterSub"), guest, QStringLiteral("NewRegNo = ?"), {c.guestNo.trimmed()}) == 0)
+            return false;
+        // Every in-house row of the room takes the guest's drop wish and grade.
+        db.exec(QStringLiteral("UPDATE Master SET PickupDrop = ?, fldStatus = ? WHERE gust = 1 AND roomno = ?"),
+                {guest.value(QStringLiteral("PickupDrop")), guest.value(QStringLiteral("fldStatus")), c.roomNo});
+        return true;
+    });
+}
+
 CorrectionResult copyGuestToStay(Database& db, const ClerkContext& clerk, const GuestCorrection& c)
 {
-    CorrectionResult r;
-    db.retrying([&] {
-        r = CorrectionResult{};
-        Transaction t(db);
-        db.exec(QStringLiteral("UPDATE rlist SET gust = gust WHERE Room_No = ?"), {c.roomNo});
-        if (updateRows(db, QStringLiteral("Master"), pickColumns(c.guest, roomMasterColumns()),
-                       QStringLiteral("gust = 1 AND roomno = ?"), {c.roomNo}) == 0) {
-            r.kind = CorrectionResult::Gone;
-            return;
-        }
-        finish(db, clerk, c);
-        t.commit();
+    return correct(db, clerk, c, [&] {
+        return updateRows(db, QStringLiteral("Master"), pickColumns(c.guest, roomMasterColumns()),
+                          QStringLiteral("gust = 1 AND roomno = ?"), {c.roomNo}) > 0;
     });
-    return r;
 }
 
 }  // namespace hotel::arrivals

@@ -3,6 +3,7 @@
 #include "arrivals/daylong.h"
 #include "common/entry.h"
 #include "common/formkit.h"
+#include "pickers.h"
 #include "common/globals.h"
 #include "common/ui.h"
 #include "common/widgethelpers.h"
@@ -23,24 +24,6 @@
 namespace hotel {
 
 using namespace arrivals;
-
-namespace {
-
-QDateEdit* datePicker(QWidget* parent)
-{
-    auto* d = new QDateEdit(parent);
-    d->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
-    return d;
-}
-
-QTimeEdit* timePicker(QWidget* parent)
-{
-    auto* t = new QTimeEdit(parent);
-    t->setDisplayFormat(QStringLiteral("HH:mm:ss"));
-    return t;
-}
-
-}  // namespace
 
 frmDaylongMain::frmDaylongMain()
 {

@@ -7,6 +7,7 @@
 #include "frontoffice/registration.h"
 #include "common/widgethelpers.h"
 #include "common/formkit.h"
+#include "pickers.h"
 #include "common/globals.h"
 #include "common/helpers.h"
 #include "common/ui.h"
@@ -56,21 +57,7 @@ QComboBox* combo(QWidget* parent, bool editable, const QStringList& items = {})
     return c;
 }
 
-QDateEdit* datePicker(QWidget* parent)
-{
-    auto* d = new QDateEdit(parent);
-    d->setDisplayFormat(longDateFormat());
-    d->setMinimumDate(kNoDate);
-    d->setDate(kNoDate);
-    return d;
-}
 
-QTimeEdit* timePicker(QWidget* parent)
-{
-    auto* t = new QTimeEdit(parent);
-    t->setDisplayFormat(QStringLiteral("HH:mm:ss"));
-    return t;
-}
 
 }  // namespace
 
