@@ -163,3 +163,25 @@ TEST_F(RoomList, WithNoOtherOccupiedRoomBothActionsAskForARoom)
     l.cmdMakeCupple_Click();
     EXPECT_EQ(prompts.texts(), (QStringList{"Select the sub room #...!!!", "Select the sub room #...!!!"}));
 }
+
+TEST_F(RoomList, TheListsAreOneQueryEachHoweverManyRoomsAreOccupied)
+{
+    frmhotel3& f = openOnStayOfTwo();
+    f.cmdchange_Click();
+    frmRoomList& l = form<frmRoomList>();
+    int made = 0;
+    test::expectSameStatementCount(
+        database(),
+        [&](int n) {
+            for (; made < n; ++made) {
+                test::StaySpec s;
+                s.room = 400 + made;
+                addRoom(s.room);
+                addStay(s);
+            }
+        },
+        [&] {
+            l.Form_Load();
+            EXPECT_EQ(l.List2->count(), made);
+        });
+}
