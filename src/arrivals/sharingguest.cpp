@@ -35,7 +35,7 @@ const QStringList& guestFormColumns()
         "lname fname Passport_No place dpi birth occuption haddr nameco local purpose fromc doar toar no_of_night "
         "roomno person extra payment rate room discount taka dis dod tod entry mobile remarks rcard nat gtype "
         "gname1 gname2 VisaNo VisaIssuePlace VisaIssueDate PickupDrop DropTime NewRegNo Designation NewType MFC "
-        "close fldStatus").split(QLatin1Char(' '));
+        "close fldStatus fldID").split(QLatin1Char(' '));
     return c;
 }
 

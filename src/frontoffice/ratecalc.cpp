@@ -41,11 +41,26 @@ std::optional<QString> takaForDollar(const QString& usd, Money dollarRate)
     return t;
 }
 
+RateFrameRules registrationFrameRules() { return {}; }
+
+RateFrameRules sharingGuestFrameRules()
+{
+    RateFrameRules r;
+    r.usdRewritesTaka = false;
+    r.discountDivisor = *Money::parse(QStringLiteral("1.3225"));
+    r.segregationFactor = *Money::parse(QStringLiteral("1.265"));
+    r.segregationDecimals = 0;
+    r.segregationNeedsRack = false;
+    return r;
+}
+
 void RateFrame::setUsd(const QString& text)
 {
     if (text == m_usd)
         return;
     m_usd = text;
+    if (!rules.usdRewritesTaka)
+        return;
     // Without a dollar rate there is no conversion: the Taka box stays.
     if (const auto t = takaForDollar(m_usd, dollarRate))
         taka = *t;
@@ -110,7 +125,9 @@ void RateFrame::discountRule()
         return;
     }
     taka = numText(rack - percent(rack, p));
-    const Money t = num(taka).roundToPoisa();
+    const Money t = rules.discountDivisor
+        ? num(taka).dividedBy(*rules.discountDivisor, Rounding::HalfEven).roundToPoisa()
+        : num(taka).roundToPoisa();
     setUsd(FormatMoney(toUsd(t, dollarRate)));  // may rewrite the Taka box
     amount = numText(rack - num(FormatMoney(num(taka))));
     taka = FormatMoney(t);
@@ -138,7 +155,7 @@ void RateFrame::takaRule()
 
 void RateFrame::segregationRule()
 {
-    const Money f = taxFactor();
+    const Money f = rules.segregationFactor ? *rules.segregationFactor : taxFactor();
     auto net = [f](Money gross) { return f.isZero() ? Money() : gross.dividedBy(f, Rounding::HalfEven).roundToPoisa(); };
     if (num(taka) == rack) {
         pct = QStringLiteral("0.00");
@@ -149,7 +166,7 @@ void RateFrame::segregationRule()
     const Money n = net(num(taka));
     setUsd(FormatMoney(toUsd(n, dollarRate)));  // may rewrite the Taka box
     amount = numText(rack - num(FormatMoney(num(taka))));
-    taka = FormatMoney(n);
+    taka = FormatMoney(n.round(rules.segregationDecimals, Rounding::HalfEven));
     pct = percentOfRack(num(amount), rack);
     amount = FormatMoney(num(amount));
     setUsd(FormatMoney(num(m_usd)));
@@ -230,11 +247,11 @@ void RateFrame::ok(StayRent& stay)
 
 void RateFrame::seg(StayRent& stay, bool rackBoxFilled)
 {
-    if (!rackBoxFilled || !anyBoxFilled())
+    if ((rules.segregationNeedsRack && !rackBoxFilled) || !anyBoxFilled())
         return;
     button(*this, stay, [](RateFrame& f, StayRent& s) {
         f.segregationRule();
-        f.copyTo(s, 2);
+        f.copyTo(s, f.rules.segregationDecimals);
     });
     clearBoxes();
 }

@@ -30,8 +30,25 @@ struct StayRent {
     QString newDollar;  // txtNewDollerRate: offered rent in US$
 };
 
+// How a form's frame works the rent: the registration form's and the
+// sharing-guest form's frames share the boxes and the rules and differ in
+// these values only.
+struct RateFrameRules {
+    bool usdRewritesTaka = true;             // a new US$ text recomputes the Taka box
+    std::optional<Money> discountDivisor;    // Enter in the discount box divides the discounted rack rent by it
+    std::optional<Money> segregationFactor;  // "Seg." divides by it instead of the stay's taxes
+    int segregationDecimals = 2;             // the places "Seg." copies into the stay
+    bool segregationNeedsRack = true;        // "Seg." acts only with a rack rent in its box
+};
+RateFrameRules registrationFrameRules();
+// "Room Rant Modify" of the sharing-guest form: a discount's rent divided by
+// 1.3225, "Sec" dividing by 1.265 into whole Taka, the US$ box changing nothing.
+RateFrameRules sharingGuestFrameRules();
+
 class RateFrame {
 public:
+    RateFrameRules rules = registrationFrameRules();
+
     // R: the rack rent in Taka (txtBtaka); K: Taka per US$; S and V: the
     // service-charge and VAT percentages of the stay.
     Money rack;

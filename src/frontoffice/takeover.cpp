@@ -2,14 +2,19 @@
 
 namespace hotel::frontoffice {
 
-ReservationTakeOver reservationTakeOver(Database& db, const ClerkContext& clerk, const QString& regProof)
+namespace {
+
+// keyColumn names the column the key selects on (from code only); a booking
+// of several rooms gives its first room.
+ReservationTakeOver takeOver(Database& db, const ClerkContext& clerk, const char* keyColumn, const QString& key)
 {
     ReservationTakeOver t;
     RecordSet rs = db.query(QStringLiteral("SELECT First_name, Last_name, PassportNo, Nationality, address, person, "
                                            "Arrival_Date, No_Ngihts, Departure_Date, Compay_Name, remark, roomno, "
                                            "RoomType, rate, RegnoSecond, room FROM reseSub WHERE ar = 0 AND "
-                                           "fldCondition = 'Y' AND Arrival_Date >= ? AND RegProof = ?"),
-                            {clerk.businessDate, regProof});
+                                           "fldCondition = 'Y' AND Arrival_Date >= ? AND ") +
+                                QString::fromLatin1(keyColumn) + QStringLiteral(" = ? ORDER BY RegProof"),
+                            {clerk.businessDate, key});
     if (rs.isEmpty())
         return t;
     t.room = int(rs.integer(QStringLiteral("roomno")));
@@ -48,6 +53,18 @@ ReservationTakeOver reservationTakeOver(Database& db, const ClerkContext& clerk,
         rack = RateFrame::RoomRack{rooms.money(0), rooms.money(1)};
     t.rent = takeOverRent(rs.money(QStringLiteral("rate")), v("room"), dollarRate, rack);
     return t;
+}
+
+}  // namespace
+
+ReservationTakeOver reservationTakeOver(Database& db, const ClerkContext& clerk, const QString& regProof)
+{
+    return takeOver(db, clerk, "RegProof", regProof);
+}
+
+ReservationTakeOver reservationTakeOverByNumber(Database& db, const ClerkContext& clerk, const QString& regno)
+{
+    return takeOver(db, clerk, "Regno", regno.trimmed());
 }
 
 }  // namespace hotel::frontoffice

@@ -30,5 +30,8 @@ struct ReservationTakeOver {
 
 // regProof: the reserved room's key (the tag of txtadreg).
 ReservationTakeOver reservationTakeOver(Database& db, const ClerkContext& clerk, const QString& regProof);
+// The same for a reservation number (the sharing-guest form's take-over): its
+// first room waiting for arrival.
+ReservationTakeOver reservationTakeOverByNumber(Database& db, const ClerkContext& clerk, const QString& regno);
 
 }  // namespace hotel::frontoffice

@@ -11,7 +11,6 @@ QStringList pendingWindows()
         "frmCityCollection",
         "frmCityGuestModify",
         "frmcontrol",
-        "frmDaylongMain",
         "frmdglrep",
         "frmFrontOfficeNew",
         "frmFunBillPrint",

@@ -2,49 +2,14 @@
 // form's "Sharing", New, the guest's particulars, "&Check In"; the person
 // limit shown by New and by Check In; the row written with the stay's values.
 
-#include "arrivals/windows/frmhotel3.h"
+#include "sharingfixture.h"
 #include "common/globals.h"
-#include "frontoffice/fofixture.h"
 
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 
 using namespace hotel;
-
-namespace {
-
-class SharingGuestForm : public FrontOfficeTest {
-protected:
-    void TearDown() override
-    {
-        forms::unloadAll();
-        FrontOfficeTest::TearDown();
-    }
-    // A stay of two persons in room 305, its first guest SMITH, shown on the
-    // registration form; "Sharing" opens the sharing-guest form on it.
-    frmhotel3& openOnStayOfTwo()
-    {
-        addRoom(305);
-        frmhotel2& reg = walkIn(305);
-        reg.txtadreg->clear();
-        reg.cmdSave_Click();
-        EXPECT_TRUE(prompts.texts().contains("Record has been saved successfully"));
-        prompts.clear();
-        reg.txt1[15]->setText("305");
-        reg.cboPerson->setCurrentText("2");
-        reg.cmdGuestInfo_Click();
-        return form<frmhotel3>();
-    }
-    void enterGuest(frmhotel3& f, const QString& first)
-    {
-        f.txt1[0]->setText("RAHMAN");
-        f.txt1[1]->setText(first);
-        f.Combo1->setCurrentText("BANGLADESH");
-        f.Combo2->setCurrentText("WALK-IN");
-        f.dtpBirthDate->setDate(QDate(1990, 12, 25));
-    }
-};
 
 TEST_F(SharingGuestForm, OpensOnTheStayListingItsGuest)
 {
@@ -124,5 +89,3 @@ TEST_F(SharingGuestForm, TheEntryCheckStopsTheSaveAtTheFirstMissingValue)
     }
     EXPECT_EQ(count("SELECT COUNT(*) FROM MasterSub"), 1);
 }
-
-}  // namespace

@@ -1,7 +1,10 @@
 #include "arrivalswindows.h"
 
 #include "frmadbooking.h"
+#include "frmdaylongmain.h"
+#include "frmdaylongreport.h"
 #include "frmhotel3.h"
+#include "frmroomlist.h"
 
 namespace hotel::arrivals {
 
@@ -15,6 +18,9 @@ void registerArrivalsWindows()
                                 f.takeStay(how.toMap());
                                 forms::show(&f);
                             }));
+    windows::registerWindow(QStringLiteral("frmRoomList"), [] { showForm<frmRoomList>(); });
+    windows::registerWindow(QStringLiteral("frmDaylongMain"), [] { showForm<frmDaylongMain>(); });
+    windows::registerWindow(QStringLiteral("frmDaylongReport"), [] { showForm<frmDaylongReport>(); });
 }
 
 }  // namespace hotel::arrivals

@@ -1,10 +1,13 @@
 #include "frmhotel3.h"
 
+#include "arrivals/guestentry.h"
 #include "arrivals/sharingguest.h"
 #include "frontoffice/windows/frmhotel2.h"
+#include "frontoffice/windows/stayrow.h"
 #include "frontoffice/registration.h"
 #include "common/widgethelpers.h"
 #include "common/formkit.h"
+#include "pickers.h"
 #include "common/globals.h"
 #include "common/helpers.h"
 #include "common/ui.h"
@@ -54,21 +57,7 @@ QComboBox* combo(QWidget* parent, bool editable, const QStringList& items = {})
     return c;
 }
 
-QDateEdit* datePicker(QWidget* parent)
-{
-    auto* d = new QDateEdit(parent);
-    d->setDisplayFormat(longDateFormat());
-    d->setMinimumDate(kNoDate);
-    d->setDate(kNoDate);
-    return d;
-}
 
-QTimeEdit* timePicker(QWidget* parent)
-{
-    auto* t = new QTimeEdit(parent);
-    t->setDisplayFormat(QStringLiteral("HH:mm:ss"));
-    return t;
-}
 
 }  // namespace
 
@@ -222,7 +211,7 @@ frmhotel3::frmhotel3()
     rates->addWidget(txt17, 5, 2);
     middle->addLayout(rates);
 
-    auto* modify = new QGroupBox(QStringLiteral("Room Rant Modify"), this);
+    auto* modify = FrameRoomRateModify = new QGroupBox(QStringLiteral("Room Rant Modify"), this);
     auto* mg = new QGridLayout(modify);
     mg->addWidget(txtDollar, 0, 0);
     mg->addWidget(txtBanglaTaka, 0, 1);
@@ -281,11 +270,7 @@ frmhotel3::frmhotel3()
         buttons->addWidget(b);
     v->addLayout(buttons);
     cmdGuestMaster->setEnabled(false);
-    // Update, Room Master, the card and the rate frame come with their saves;
-    // until then their buttons do nothing.
-    cmdUpdate->setEnabled(false);
-    cmdRegistration->setEnabled(false);
-    cmdRoomRantModify->setEnabled(false);
+    txtBanglaTaka->setStyleSheet(QStringLiteral("background-color: rgb(255, 128, 128);"));
 
     TimerTime = new QTimer(this);
     TimerTime->setInterval(100);
@@ -296,6 +281,13 @@ frmhotel3::frmhotel3()
     onClick(cmdCancel, this, &frmhotel3::cmdCancel_Click);
     onClick(cmdchange, this, &frmhotel3::cmdchange_Click);
     onClick(cmdExit, this, &frmhotel3::cmdExit_Click);
+    onClick(cmdUpdate, this, &frmhotel3::cmdUpdate_Click);
+    onClick(cmdGuestMaster, this, &frmhotel3::cmdGuestMaster_Click);
+    onClick(cmdRegistration, this, &frmhotel3::cmdRegistration_Click);
+    onClick(cmdRoomRantModify, this, &frmhotel3::cmdRoomRantModify_Click);
+    onClick(cmdOk, this, &frmhotel3::cmdOk_Click);
+    onClick(cmdSec, this, &frmhotel3::cmdSec_Click);
+    wireEntryRules();
     connect(lstGuestPesk, &QListWidget::currentRowChanged, this, guardedCall(this, &frmhotel3::lstGuestPesk_Click));
 }
 
@@ -417,10 +409,12 @@ void frmhotel3::lstGuestPesk_Click()
     setComboText(cboMF, text("MFC"));
     txt1[18]->setText(text("close"));
     setComboText(cboGrade, text("fldStatus"));
+    intGuestProfile = int(variantNumber(rs.value(QStringLiteral("fldID"))));
     unLockAllTxtBox();
     cmdSave->setEnabled(false);
+    cmdUpdate->setEnabled(true);
     cmdchange->setEnabled(true);
-    // Update and Room Master stay off until their saves are in.
+    cmdGuestMaster->setEnabled(true);
     ABC = true;
 }
 
@@ -506,94 +500,36 @@ void frmhotel3::cmdNew_Click()
 
 bool frmhotel3::prcCheckGuestEntry()
 {
-    auto fail = [](const QString& text, QWidget* w) {
-        ui::msgBox(text, ui::Icon::Information, QStringLiteral("Message"));
-        w->setFocus();
-        return false;
-    };
-    if (textOf(Combo1).isEmpty())
-        return fail(QStringLiteral("Please Chose The Guest Nationality..."), Combo1);
-    if (textOf(Combo2).isEmpty())
-        return fail(QStringLiteral("Please Chose The Guest Type..."), Combo2);
-    if (txt1[15]->text().isEmpty() || num(txt1[15]->text()) == 0)
-        return fail(QStringLiteral("Please Chose The Room..."), txt1[15]);
-    return true;
+    const auto refused = checkGuestEntry(textOf(Combo1), textOf(Combo2), txt1[15]->text());
+    if (!refused)
+        return true;
+    ui::msgBox(refused->text, ui::Icon::Information, QStringLiteral("Message"));
+    QWidget* focus = refused->field == EntryRefusal::Nationality ? static_cast<QWidget*>(Combo1)
+        : refused->field == EntryRefusal::GuestType              ? static_cast<QWidget*>(Combo2)
+                                                                 : static_cast<QWidget*>(txt1[15]);
+    focus->setFocus();
+    return false;
 }
 
 Row frmhotel3::guestValues() const
 {
     frmhotel2& reg = form<frmhotel2>();
-    const QDate birth = dtpBirthDate->date();
-    auto n = [](const QLineEdit* e) { return num(e->text()); };
-    auto amount = [](const QLineEdit* e) { return LeadingMoney(e->text()).toSql(); };
-    const QDate entry = frontoffice::dateOfText(txt1[26]->text());
-    return Row{
-        {QStringLiteral("date"), G().BusinessDate},
-        {QStringLiteral("lname"), txt1[0]->text()},
-        {QStringLiteral("fname"), txt1[1]->text()},
-        {QStringLiteral("Passport_No"), txt1[2]->text()},
-        {QStringLiteral("dpi"), dtpPpIssueDate->date()},
-        {QStringLiteral("place"), txt1[3]->text()},
-        {QStringLiteral("nat"), textOf(Combo1)},
-        {QStringLiteral("birth"), birth},
-        {QStringLiteral("occuption"), textOf(Combo4)},
-        {QStringLiteral("haddr"), txt1[7]->text().trimmed()},
-        {QStringLiteral("nameco"), textOf(cboCompany)},
-        {QStringLiteral("local"), textOf(cboRefrenceBy)},
-        {QStringLiteral("doar"), dtpCheckInDate->date()},
-        {QStringLiteral("fromc"), txt1[11]->text()},
-        {QStringLiteral("dod"), dtpCheckOutDate->date()},
-        {QStringLiteral("tod"), frontoffice::timeText(dtpCheckOutTime->time())},
-        {QStringLiteral("purpose"), textOf(Combo3)},
-        {QStringLiteral("stay"), 0},
-        {QStringLiteral("roomno"), roomNo()},
-        {QStringLiteral("roomc"), 0},
-        {QStringLiteral("person"), int(n(txt1[16]))},
-        {QStringLiteral("room"), txt1[20]->text()},
-        {QStringLiteral("rate"), amount(txt1[19])},
-        {QStringLiteral("dis"), amount(txt1[23])},
-        {QStringLiteral("discount"), amount(txt1[21])},
-        {QStringLiteral("entry"), entry.isValid() ? QVariant(entry) : QVariant(G().BusinessDate)},
-        {QStringLiteral("mobile"), textOf(cboGuestInfo)},
-        {QStringLiteral("toar"), frontoffice::timeText(dtpCheckInTime->time())},
-        {QStringLiteral("close"), int(n(txt1[18]))},
-        {QStringLiteral("taka"), amount(txt1[22])},
-        {QStringLiteral("rcard"), txt1[29]->text()},
-        {QStringLiteral("gust"), 1},
-        {QStringLiteral("gtype"), textOf(Combo2)},
-        {QStringLiteral("tod2"), txt1[24]->text()},
-        {QStringLiteral("Checko"), 0},
-        {QStringLiteral("remarks"), txt1[28]->text().trimmed()},
-        {QStringLiteral("extra"), n(txt1[17])},
-        {QStringLiteral("payment"), 0},
-        {QStringLiteral("Total"), amount(txt1[22])},
-        {QStringLiteral("no_of_night"), int(n(txt1[14]))},
-        {QStringLiteral("userid"), variantText(G().UserId)},
-        {QStringLiteral("etime"), frontoffice::timeText(QTime::currentTime())},
-        {QStringLiteral("gname1"), txtregno->text()},
-        {QStringLiteral("gname2"), textOf(cboTitle)},
-        {QStringLiteral("VisaNo"), txtVisaNo->text()},
-        {QStringLiteral("VisaIssuePlace"), txtVisaIssuePlace->text()},
-        {QStringLiteral("VisaIssueDate"), dtpVisaIssueDate->date()},
-        {QStringLiteral("PickupDrop"), textOf(cboDrop)},
-        {QStringLiteral("DropTime"), txtDrop->text()},
-        {QStringLiteral("Designation"), txtDesignation->text()},
-        {QStringLiteral("upgrade"), 0},
-        {QStringLiteral("shift"), int(G().ShiftId)},
-        {QStringLiteral("service"), 0},
-        {QStringLiteral("tax"), 0},
-        {QStringLiteral("NewType"), tag(txt1[20]).trimmed()},
-        {QStringLiteral("MFC"), textOf(cboMF).trimmed()},
-        {QStringLiteral("DD"), int(num(reg.txtadreg->text()))},
-        {QStringLiteral("MM"), birth.month()},
-        {QStringLiteral("YYYY"), birth.month() * 100 + birth.day()},
-        {QStringLiteral("TravelAgency"), reg.intTravelAgency},
-        {QStringLiteral("CheckOutBy"), QStringLiteral("N/A")},
-        {QStringLiteral("RegReference"), reg.strRegReference.trimmed()},
-        {QStringLiteral("NoPost"), reg.intNoPost},
-        {QStringLiteral("fldID"), 0},  // a new guest is nobody's profile yet
-        {QStringLiteral("fldStatus"), textOf(cboGrade)},
-    };
+    StayRowDescription d;
+    d.persons = int(num(txt1[16]->text()));
+    d.mobile = textOf(cboGuestInfo);
+    d.close = int(num(txt1[18]->text()));
+    d.rcard = txt1[29]->text();
+    d.departureText = txt1[24]->text();
+    d.group = int(num(reg.txtadreg->text()));
+    d.travelAgency = reg.intTravelAgency;
+    d.reference = reg.strRegReference;
+    d.noPost = reg.intNoPost;
+    d.profile = 0;  // a new guest is nobody's profile yet
+    return stayRow(StayControls{txt1, cboTitle, Combo1, Combo2, Combo3, Combo4, cboCompany, cboRefrenceBy, cboDrop,
+                                cboMF, cboGrade, txtregno, txtVisaNo, txtVisaIssuePlace, txtDrop, txtDesignation,
+                                dtpPpIssueDate, dtpBirthDate, dtpVisaIssueDate, dtpCheckInDate, dtpCheckOutDate,
+                                dtpCheckInTime, dtpCheckOutTime},
+                   d);
 }
 
 void frmhotel3::cmdSave_Click()
@@ -634,6 +570,19 @@ void frmhotel3::cmdSave_Click()
     cmdNew->setEnabled(true);
     cmdNew->setFocus();
     prcAdditionalGuest();
+    // The card is the new guest's: his line is picked, whatever line the
+    // list put first.
+    for (int i = 0; i < lstGuestPesk->count(); ++i)
+        if (lstGuestPesk->item(i)->text().startsWith(r.guestNo)) {
+            if (lstGuestPesk->currentRow() != i) {
+                lstGuestPesk->blockSignals(true);
+                lstGuestPesk->setCurrentRow(i);
+                lstGuestPesk->blockSignals(false);
+                lstGuestPesk_Click();
+            }
+            break;
+        }
+    cmdRegistration_Click();
 }
 
 void frmhotel3::cmdCancel_Click()

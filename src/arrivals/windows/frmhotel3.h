@@ -7,12 +7,15 @@
 // stay's lock; this form only shows what that save reports.
 
 #include "common/forms.h"
+#include "common/money.h"
+#include "common/reportlaunch.h"
 #include "common/rows.h"
 
 #include <QVariant>
 #include <array>
 
 class QComboBox;
+class QGroupBox;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
@@ -44,6 +47,7 @@ public:
     QPushButton *cmdNew, *cmdSave, *cmdUpdate, *cmdCancel, *cmdchange, *cmdExit, *cmdRegistration, *cmdGuestMaster;
     QPushButton *cmdRoomRantModify, *cmdOk, *cmdSec;
     QTimer* TimerTime;
+    QGroupBox* FrameRoomRateModify;
 
     // ---- public values
     bool ABC = false;          // the boxes show a guest or a copied stay
@@ -65,12 +69,47 @@ public:
     void cmdExit_Click();
     void TimerTime_Timer();
     bool prcCheckGuestEntry();
+    void cmdUpdate_Click();
+    void cmdGuestMaster_Click();
+    void cmdRegistration_Click();
+
+    // ---- the rate frame "Room Rant Modify"; the hidden discount amount is
+    // the tag of txtDiscount
+    void cmdRoomRantModify_Click();
+    void txtDollar_KeyPress();     // Enter
+    void txtDiscount_KeyPress();   // Enter
+    void txtBanglaTaka_KeyPress(); // Enter
+    void cmdOk_Click();
+    void cmdSec_Click();
+
+    // ---- entry fields
+    void txt1_KeyDown(int i);  // Enter
+    void txt1_Change(int i);
+    void txt1_GotFocus(int i);
+    void txt1_LostFocus(int i);
+    void Combo1_KeyDown();
+    void Combo2_KeyDown();
+    void cboCompany_LostFocus();
+    void cboRefrenceBy_LostFocus();
+    void cboGuestInfo_LostFocus();
+    void dtpCheckOutDate_LostFocus();
+    void prcFillRoomRate();
+
+    // Fills the boxes from the reservation of this number, arriving on or
+    // after the business date (no control of the form starts it).
+    bool prcTakeOverReservation(const QString& reservationNo);
 
     static QString tag(const QObject* o);
     static void setTag(QObject* o, const QString& t);
 
 private:
     double dblDollarRate = 0;
+    int intGuestProfile = 0;  // fldID of the guest shown
+    QString strAuditAction, strAuditWhat;
+    void wireEntryRules();
+    void freshEntryDefaults();
+    bool rateBoxesTakeTyping() const;
+    void acceptRate(bool segregated);
     int roomNo() const;
     // The 65 values of the guest row in the stay table's order.
     Row guestValues() const;

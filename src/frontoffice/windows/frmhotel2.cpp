@@ -1602,78 +1602,32 @@ QString frmhotel2::guestName() const
     return textOf(cboTitle) + QLatin1Char(' ') + txt1[1]->text() + QLatin1Char(' ') + txt1[0]->text();
 }
 
+StayControls frmhotel2::stayControls() const
+{
+    return StayControls{txt1,           cboTitle,       Combo1,          Combo2,        Combo3,
+                        Combo4,         cboCompany,     cboRefrenceBy,   cboDrop,       cboMF,
+                        cboGrade,       txtregno,       txtVisaNo,       txtVisaIssuePlace, txtDrop,
+                        txtDesignation, dtpPpIssueDate, dtpBirthDate,    dtpVisaIssueDate, dtpCheckInDate,
+                        dtpCheckOutDate, dtpCheckInTime, dtpCheckOutTime};
+}
+
 Row frmhotel2::stayValues() const
 {
-    const QDate birth = dtpBirthDate->date();
-    const QDate entry = dateOfText(txt1[26]->text());
-    const QString company = textOf(cboCompany);
-    return Row{
-        {QStringLiteral("date"), G().BusinessDate},
-        {QStringLiteral("lname"), txt1[0]->text()},
-        {QStringLiteral("fname"), txt1[1]->text()},
-        {QStringLiteral("Passport_No"), txt1[2]->text()},
-        {QStringLiteral("dpi"), dtpPpIssueDate->date()},
-        {QStringLiteral("place"), txt1[3]->text()},
-        {QStringLiteral("nat"), textOf(Combo1)},
-        {QStringLiteral("birth"), birth},
-        {QStringLiteral("occuption"), textOf(Combo4)},
-        {QStringLiteral("haddr"), txt1[7]->text().trimmed()},
-        {QStringLiteral("nameco"), company.isEmpty() ? QStringLiteral("N/A") : company},
-        {QStringLiteral("local"), textOf(cboRefrenceBy)},
-        {QStringLiteral("doar"), dtpCheckInDate->date()},
-        {QStringLiteral("fromc"), txt1[11]->text()},
-        {QStringLiteral("dod"), dtpCheckOutDate->date()},
-        {QStringLiteral("tod"), timeText(dtpCheckOutTime->time())},
-        {QStringLiteral("purpose"), textOf(Combo3)},
-        {QStringLiteral("stay"), 0},
-        {QStringLiteral("roomno"), int(num(txt1[15]))},
-        {QStringLiteral("roomc"), 0},
-        {QStringLiteral("person"), int(num(textOf(cboPerson)))},
-        {QStringLiteral("room"), txt1[20]->text()},
-        {QStringLiteral("rate"), amount(txt1[19]).toSql()},
-        {QStringLiteral("dis"), amount(txt1[23]).toSql()},
-        {QStringLiteral("discount"), amount(txt1[21]).toSql()},
-        {QStringLiteral("entry"), entry.isValid() ? entry : G().BusinessDate},
-        {QStringLiteral("mobile"), cboGuestInfo->text()},
-        {QStringLiteral("toar"), timeText(dtpCheckInTime->time())},
-        {QStringLiteral("close"), 0},
-        {QStringLiteral("taka"), amount(txt1[22]).toSql()},
-        {QStringLiteral("rcard"), QString()},
-        {QStringLiteral("gust"), 1},
-        {QStringLiteral("gtype"), textOf(Combo2)},
-        {QStringLiteral("tod2"), timeText(dtpCheckOutTime->time())},
-        {QStringLiteral("Checko"), amount(txtNewDollerRate).toSql()},
-        {QStringLiteral("remarks"), txt1[28]->text().trimmed()},
-        {QStringLiteral("extra"), num(txt1[17])},
-        {QStringLiteral("payment"), num(txt1[18])},
-        {QStringLiteral("Total"), amount(txt1[22]).toSql()},
-        {QStringLiteral("no_of_night"), int(num(txt1[14]))},
-        {QStringLiteral("userid"), variantText(G().UserId)},
-        {QStringLiteral("etime"), timeText(QTime::currentTime())},
-        {QStringLiteral("gname1"), txtregno->text()},
-        {QStringLiteral("gname2"), textOf(cboTitle)},
-        {QStringLiteral("VisaNo"), txtVisaNo->text()},
-        {QStringLiteral("VisaIssuePlace"), txtVisaIssuePlace->text()},
-        {QStringLiteral("VisaIssueDate"), dtpVisaIssueDate->date()},
-        {QStringLiteral("PickupDrop"), textOf(cboDrop)},
-        {QStringLiteral("DropTime"), txtDrop->text()},
-        {QStringLiteral("Designation"), txtDesignation->text()},
-        {QStringLiteral("upgrade"), int(num(lblUpgrade->text()))},
-        {QStringLiteral("shift"), int(G().ShiftId)},
-        {QStringLiteral("service"), amount(txtService).toSql()},
-        {QStringLiteral("tax"), amount(txtTax).toSql()},
-        {QStringLiteral("NewType"), tag(txt1[20]).trimmed()},
-        {QStringLiteral("MFC"), textOf(cboMF).trimmed()},
-        {QStringLiteral("DD"), 0},
-        {QStringLiteral("MM"), birth.month()},
-        {QStringLiteral("YYYY"), birth.month() * 100 + birth.day()},
-        {QStringLiteral("TravelAgency"), intTravelAgency},
-        {QStringLiteral("CheckOutBy"), QStringLiteral("N/A")},
-        {QStringLiteral("RegReference"), strRegReference.trimmed()},
-        {QStringLiteral("NoPost"), intNoPost},
-        {QStringLiteral("fldID"), intProfileId},
-        {QStringLiteral("fldStatus"), textOf(cboGrade)},
-    };
+    StayRowDescription d;
+    d.companyNotGivenWhenEmpty = true;
+    d.persons = int(num(textOf(cboPerson)));
+    d.mobile = cboGuestInfo->text();
+    d.payment = num(txt1[18]);
+    d.departureText = timeText(dtpCheckOutTime->time());
+    d.offerUsd = amount(txtNewDollerRate);
+    d.upgrade = int(num(lblUpgrade->text()));
+    d.service = amount(txtService);
+    d.tax = amount(txtTax);
+    d.travelAgency = intTravelAgency;
+    d.reference = strRegReference;
+    d.noPost = intNoPost;
+    d.profile = intProfileId;
+    return stayRow(stayControls(), d);
 }
 
 void frmhotel2::cmdSave_Click()

@@ -6,6 +6,7 @@
 
 #include "frontoffice/ratecalc.h"
 #include "frontoffice/stayedit.h"
+#include "stayrow.h"
 #include "common/rows.h"
 #include "common/forms.h"
 #include "common/reportlaunch.h"
@@ -207,6 +208,8 @@ private:
     void setRateBoxes(const frontoffice::RateFrame& f);
     // The stay's Master columns as the form holds them, by name.
     Row stayValues() const;
+    // The controls the stay row is built from (stayrow.h), for this form and the sharing-guest form.
+    StayControls stayControls() const;
     QString guestName() const;
 
     Money dblDollarRate;  // Taka per US$ of the rate settings

@@ -36,13 +36,54 @@ QString maskedCardNumber(const QString& number)
 
 void printRegistrationCard(frmhotel2& f)
 {
-    if (f.txt1[15]->text().isEmpty()) {
+    CardFields c;
+    c.regNo = f.txt1[29]->text();
+    c.company = f.cboCompany->currentText();
+    c.title = f.cboTitle->currentText();
+    c.firstName = f.txt1[1]->text();
+    c.lastName = f.txt1[0]->text();
+    c.nationality = f.Combo1->currentText();
+    c.birth = f.dtpBirthDate->date();
+    c.room = f.txt1[15]->text();
+    c.roomType = f.txt1[20]->text();
+    c.passport = f.txt1[2]->text();
+    c.passportIssue = f.dtpPpIssueDate->date();
+    c.passportPlace = f.txt1[3]->text();
+    c.arrival = f.dtpCheckInDate->date();
+    c.arrivalTime = f.dtpCheckInTime->time();
+    c.departure = f.dtpCheckOutDate->date();
+    c.departureTime = f.dtpCheckOutTime->time();
+    c.persons = f.cboPerson->currentText();
+    c.extraBed = f.txt1[17]->text();
+    c.remarks = f.txt1[28]->text();
+    c.visaNo = f.txtVisaNo->text();
+    c.visaPlace = f.txtVisaIssuePlace->text();
+    c.visaIssue = f.dtpVisaIssueDate->date();
+    c.email = f.txtregno->text();
+    c.mobile = f.cboGuestInfo->text();
+    c.address = f.txt1[7]->text();
+    c.occupation = f.Combo4->currentText();
+    c.drop = f.cboDrop->currentText();
+    c.dropTime = f.txtDrop->text();
+    c.referenceBy = f.cboRefrenceBy->currentText();
+    c.offerTaka = f.txt1[22]->text();
+    c.service = LeadingMoney(f.txtService->text());
+    c.vat = LeadingMoney(f.txtTax->text());
+    c.dollarRate = f.dollarRate();
+    // The profile handed over for this registration, and no other.
+    c.profile = f.intProfileId;
+    printRegistrationCard(c, f.Cr);
+}
+
+void printRegistrationCard(const CardFields& c, report::ReportControl& cr)
+{
+    if (c.room.isEmpty()) {
         ui::msgBox(QStringLiteral("Your registration form is empty...!!!"), ui::Icon::Information,
                    QStringLiteral("Warning"));
         return;
     }
     Database& d = db();
-    const int room = int(LeadingNumber(f.txt1[15]->text()));
+    const int room = int(LeadingNumber(c.room));
 
     // The note line: the group's other occupied rooms, on this workstation's
     // row of the card table.
@@ -72,18 +113,16 @@ void printRegistrationCard(frmhotel2& f)
     const QString userName = user.isEmpty() ? QString() : user.text(0);
     const QString userDesignation = user.isEmpty() ? QString() : user.text(1);
 
-    // The profile handed over for this registration, and no other.
-    const int profile = f.intProfileId;
     RecordSet pi = d.query(QStringLiteral("SELECT fldCCNO, fldCCName, fldCCED, fldPPED FROM tblProfilePersonalInfo "
                                           "WHERE fldID = ?"),
-                           {profile});
+                           {c.profile});
     // The card goes onto paper that the guest signs and the desk files: only
     // its last four digits are shown.
     const QString ccNo = pi.isEmpty() ? QString() : maskedCardNumber(pi.text(0));
     const QString ccName = pi.isEmpty() ? QString() : pi.text(1);
     const QString ccExpiry = pi.isEmpty() ? QString() : cardDate(pi.date(2));
     const QString ppExpiry = pi.isEmpty() ? QString() : cardDate(pi.date(3));
-    RecordSet addr = d.query(QStringLiteral("SELECT fldGEmail FROM tblProfileAddress WHERE fldID = ?"), {profile});
+    RecordSet addr = d.query(QStringLiteral("SELECT fldGEmail FROM tblProfileAddress WHERE fldID = ?"), {c.profile});
     const QString email = addr.isEmpty() ? QString() : addr.text(0);
 
     QString payMode;
@@ -93,69 +132,68 @@ void printRegistrationCard(frmhotel2& f)
             payMode = cto.integer(0) == 1 ? QStringLiteral("Company") : QStringLiteral("Guest");
     }
 
-    const Money service = LeadingMoney(f.txtService->text());
-    const Money vat = LeadingMoney(f.txtTax->text());
-    const QString suffix = service.isZero() && vat.isZero()     ? QString()
-        : service > Money() && vat > Money()                    ? QStringLiteral(" ++")
-                                                                : QStringLiteral(" +");
-    const Money taka = LeadingMoney(f.txt1[22]->text());
-    const Money k = f.dollarRate();
-    const QString takaText = QStringLiteral("BDT  ") + FormatMoney(taka) + suffix;
-    const QString usdText =
-        QStringLiteral("USD  ") + FormatMoney(k.isZero() ? Money() : taka.dividedBy(k, Rounding::HalfEven)) + suffix;
-    const QString guest = f.cboTitle->currentText() + QStringLiteral("  ") + f.txt1[1]->text() + QStringLiteral("  ")
-        + f.txt1[0]->text();
+    const QString suffix = c.service.isZero() && c.vat.isZero()     ? QString()
+        : c.service > Money() && c.vat > Money()                    ? QStringLiteral(" ++")
+                                                                    : QStringLiteral(" +");
+    const Money taka = LeadingMoney(c.offerTaka);
+    const Money k = c.dollarRate;
+    const QString takaText = c.withRate ? QStringLiteral("BDT  ") + FormatMoney(taka) + suffix : QString();
+    const QString usdText = c.withRate
+        ? QStringLiteral("USD  ") + FormatMoney(k.isZero() ? Money() : taka.dividedBy(k, Rounding::HalfEven)) + suffix
+        : QString();
+    const QString guest = c.title + QStringLiteral("  ") + c.firstName + QStringLiteral("  ") + c.lastName;
 
     report::ReportRequest r;
     r.templateName = QStringLiteral("rptReservation.rpt");
     auto q = [&r](const char* name, const QString& value) { r.formula(QString::fromLatin1(name), value.trimmed()); };
-    q("forRegNo", f.txt1[29]->text());
-    q("forCompany", f.cboCompany->currentText());
+    q("forRegNo", c.regNo);
+    q("forCompany", c.company);
     q("forGname", guest);
-    q("forNationality", f.Combo1->currentText());
-    q("forDateOfBirth", cardDate(f.dtpBirthDate->date()));
-    q("forRoomNo", f.txt1[15]->text());
-    q("forRoomType", f.txt1[20]->text());
+    q("forNationality", c.nationality);
+    q("forDateOfBirth", cardDate(c.birth));
+    q("forRoomNo", c.room);
+    q("forRoomType", c.roomType);
     q("forRoomRate", usdText);
-    q("forPassportNo", f.txt1[2]->text());
-    q("forDateOfIssue", cardDate(f.dtpPpIssueDate->date()));
-    q("forPlaceOfIssue", f.txt1[3]->text());
-    q("forDateOfExpire", ppExpiry);  // the form holds no expiry date: the profile's passport expiry
-    q("forArrivaDate", cardDate(f.dtpCheckInDate->date()));
-    q("forCInTime", cardTime(f.dtpCheckInTime->time()));
-    q("forDepartureDate", cardDate(f.dtpCheckOutDate->date()));
-    q("forCOutTime", cardTime(f.dtpCheckOutTime->time()));
-    q("forPAX", f.cboPerson->currentText());
-    q("forExtraBed", f.txt1[17]->text());
+    q("forPassportNo", c.passport);
+    q("forDateOfIssue", cardDate(c.passportIssue));
+    q("forPlaceOfIssue", c.passportPlace);
+    // The registration form holds no expiry date: the profile's passport expiry.
+    q("forDateOfExpire", c.dateOfExpire.value_or(ppExpiry));
+    q("forArrivaDate", cardDate(c.arrival));
+    q("forCInTime", cardTime(c.arrivalTime));
+    q("forDepartureDate", cardDate(c.departure));
+    q("forCOutTime", cardTime(c.departureTime));
+    q("forPAX", c.persons);
+    q("forExtraBed", c.extraBed);
     r.formula(QStringLiteral("forModeOfPayment"), payMode);
     q("forUserName", userName);
-    q("forRemarks", f.txt1[28]->text());
-    q("forVisaNo", f.txtVisaNo->text());
-    q("forPlaceOfVisaIssue", f.txtVisaIssuePlace->text());
-    q("forDateOfVisaIssue", cardDate(f.dtpVisaIssueDate->date()));
-    q("forDrivingLicenseNo", f.txtregno->text());
+    q("forRemarks", c.remarks);
+    q("forVisaNo", c.visaNo);
+    q("forPlaceOfVisaIssue", c.visaPlace);
+    q("forDateOfVisaIssue", cardDate(c.visaIssue));
+    q("forDrivingLicenseNo", c.email);
     q("forUserDesignation", userDesignation);
-    q("forMobileNo", f.cboGuestInfo->text());
+    q("forMobileNo", c.mobile);
     r.formula(QStringLiteral("forReportName"), QStringLiteral("REGISTRATION FORM"));
     r.formula(QStringLiteral("forRegCaption"), QStringLiteral("Registration No."));
-    q("forAddress", f.txt1[7]->text());
-    q("forOccupation", f.Combo4->currentText());
+    q("forAddress", c.address);
+    q("forOccupation", c.occupation);
     q("forPPExpiryDate", ppExpiry);
     q("forCC_Number", ccNo);
     q("forCC_Name", ccName);
     q("forCC_EXP_Date", ccExpiry);
     q("forEmail", email);
-    q("forGstMobile", f.cboGuestInfo->text());
+    q("forGstMobile", c.mobile);
     q("forAmount", takaText);
-    q("forFLT_ETD", f.cboDrop->currentText());
-    q("forFLT_ETD", f.txtDrop->text());  // the later slot holds
-    q("forReferenceBy", f.cboRefrenceBy->currentText());
+    q("forFLT_ETD", c.drop);
+    q("forFLT_ETD", c.dropTime);  // the later slot holds
+    q("forReferenceBy", c.referenceBy);
     r.selection = QStringLiteral("SELECT * FROM tblMessage WHERE ") + message.condition();
     r.params = message.params();
     r.windowTitle = QStringLiteral("Registration Report");
 
     QGuiApplication::setOverrideCursor(Qt::BusyCursor);
-    report::ReportLaunch(f.Cr, r);
+    report::ReportLaunch(cr, r);
     QGuiApplication::restoreOverrideCursor();
 }
 

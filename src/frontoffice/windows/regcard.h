@@ -1,15 +1,48 @@
 #pragma once
-// The registration card of the guest on the registration form, printed from
-// the form's fields through rptReservation.rpt, with the group's other rooms
-// as its note line.
+// The registration card of a guest, printed from a form's fields through
+// rptReservation.rpt, with the group's other rooms as its note line. The
+// registration form and the sharing-guest form each fill a CardFields
+// from their controls; the look-ups (printing user, the guest's profile, who
+// pays the room) and the note line are done here, once.
 
+#include "common/money.h"
+#include "common/reportlaunch.h"
+
+#include <QDate>
 #include <QString>
+#include <QTime>
+#include <optional>
 
 namespace hotel {
 
 class frmhotel2;
 
-// "Reg. Report": the card in the preview window.
+struct CardFields {
+    QString regNo, company, title, firstName, lastName, nationality;
+    QDate birth;
+    QString room, roomType, passport;
+    QDate passportIssue;
+    QString passportPlace;
+    // What the card prints as the passport's expiry: the profile's unless the
+    // form gives its own text (the sharing-guest card prints the visa number).
+    std::optional<QString> dateOfExpire;
+    QDate arrival, departure;
+    QTime arrivalTime, departureTime;
+    QString persons, extraBed, remarks, visaNo, visaPlace;
+    QDate visaIssue;
+    QString email;  // the form's e-mail box
+    QString mobile, address, occupation, drop, dropTime, referenceBy;
+    QString offerTaka;     // txt1(22)
+    Money service, vat;    // the stay's percentages
+    Money dollarRate;      // Taka per US$
+    int profile = 0;       // the guest's own profile, 0 for none
+    bool withRate = true;  // print the rate texts
+};
+
+// The card in the preview window, through the form's report control. An
+// empty room prints nothing and says "Your registration form is empty...!!!".
+void printRegistrationCard(const CardFields& card, report::ReportControl& cr);
+// "Reg. Report" of the registration form.
 void printRegistrationCard(frmhotel2& f);
 
 // A card number as the card prints it: every digit but the last four

@@ -17,6 +17,7 @@
 #include "common/ui.h"
 #include "admin/admin.h"
 #include "admin/windows/adminwindows.h"
+#include "arrivals/arrivalsschema.h"
 #include "arrivals/windows/arrivalswindows.h"
 #include "exchange/exchange.h"
 #include "exchange/windows/exchangewindows.h"
@@ -64,6 +65,7 @@ void registerAll()
     registerRoomsWindows();
     registerFrontOffice();
     registerFrontOfficeWindows();
+    arrivals::registerArrivalsSchema();
     arrivals::registerArrivalsWindows();
     admin::registerAdmin();
     admin::registerAdminWindows();

@@ -1,0 +1,112 @@
+#include "daylong.h"
+
+#include "common/helpers.h"
+#include "common/rows.h"
+#include "common/schema.h"
+
+#include <QLocale>
+
+namespace hotel::arrivals {
+
+namespace {
+
+QString timeText(const QTime& t) { return (t.isValid() ? t : QTime(0, 0)).toString(QStringLiteral("HH:mm:ss")); }
+QString dayText(const QDate& d) { return QLocale::c().toString(d, QStringLiteral("dd-MMM-yyyy")); }
+
+}  // namespace
+
+int nextDaylongId(Database& db)
+{
+    return int(variantNumber(db.scalar(QStringLiteral("SELECT MAX(fldDayID) FROM tblDaylongRecord")))) + 1;
+}
+
+QString checkOutBeforeCheckInText() { return QStringLiteral("Check-Out can not be before the Check-In...!!!"); }
+
+DaylongResult saveDaylong(Database& db, const ClerkContext& clerk, const DaylongBooking& b)
+{
+    DaylongResult r;
+    if (QDateTime(b.checkOut, b.checkOutTime.isValid() ? b.checkOutTime : QTime(0, 0)) <
+        QDateTime(b.checkIn, b.checkInTime.isValid() ? b.checkInTime : QTime(0, 0))) {
+        r.kind = DaylongResult::CheckOutBeforeCheckIn;
+        return r;
+    }
+    db.retrying([&] {
+        Transaction t(db);
+        r.dayId = int(db.nextNumber(QStringLiteral("tblDaylongRecord"),
+                                    QStringLiteral("SELECT MAX(fldDayID) FROM tblDaylongRecord")));
+        auto s = [](const QString& v) { return v.trimmed(); };
+        insertRow(db, QStringLiteral("tblDaylongRecord"),
+                  Row{{QStringLiteral("fldDayID"), r.dayId},
+                      {QStringLiteral("fldDateOfBooking"), b.booked},
+                      {QStringLiteral("fldTypeOfVisit"), s(b.typeOfVisit)},
+                      {QStringLiteral("fldCheckInDate"), b.checkIn},
+                      {QStringLiteral("fldCheckInTime"), timeText(b.checkInTime)},
+                      {QStringLiteral("fldCheckOutDate"), b.checkOut},
+                      {QStringLiteral("fldCheckOutTime"), timeText(b.checkOutTime)},
+                      {QStringLiteral("fldVenue"), s(b.venue)},
+                      {QStringLiteral("fldNoOfGuests"), s(b.guests)},
+                      {QStringLiteral("fldNameOfGuest"), s(b.name)},
+                      {QStringLiteral("fldCountry"), s(b.country)},
+                      {QStringLiteral("fldPassportNumberNID"), s(b.passport)},
+                      {QStringLiteral("fldCompanyInformation"), s(b.company)},
+                      {QStringLiteral("fldBillingTo"), s(b.billingTo)},
+                      {QStringLiteral("fldPakDetails"), s(b.package)},
+                      {QStringLiteral("fldBreakfastTime"), timeText(b.breakfast)},
+                      {QStringLiteral("fldBreakfastDetails"), s(b.breakfastDetails)},
+                      {QStringLiteral("fldLunchTime"), timeText(b.lunch)},
+                      {QStringLiteral("fldLunchDetails"), s(b.lunchDetails)},
+                      {QStringLiteral("fldSnacksTime"), timeText(b.snacks)},
+                      {QStringLiteral("fldSnacksDetails"), s(b.snacksDetails)},
+                      {QStringLiteral("fldDinnerTime"), timeText(b.dinner)},
+                      {QStringLiteral("fldDinnerDetails"), s(b.dinnerDetails)},
+                      {QStringLiteral("fldOthers"), s(b.others)},
+                      {QStringLiteral("fldRooms"), s(b.rooms)},
+                      {QStringLiteral("fldPayment"), s(b.payment)},
+                      {QStringLiteral("fldRemarks"), s(b.remarks)},
+                      {QStringLiteral("tblUserID"), clerk.userId}});
+        t.commit();
+    });
+    return r;
+}
+
+report::ReportRequest daylongDateWise(const QDate& from, const QDate& to)
+{
+    report::ReportRequest r;
+    r.templateName = QStringLiteral("rptDaylongDateWise.rpt");
+    r.windowTitle = QStringLiteral("Daylong");
+    r.formula(QStringLiteral("forTitle"), QStringLiteral("From ") + dayText(from) + QStringLiteral(" To ") + dayText(to));
+    r.selection = QStringLiteral("SELECT * FROM tblDaylongRecord WHERE fldCheckInDate >= ? AND fldCheckInDate <= ? "
+                                 "ORDER BY fldCheckInDate, fldDayID");
+    r.params = {from, to};
+    return r;
+}
+
+report::ReportRequest daylongIndividual(Database& db, const ClerkContext& clerk, const QString& numberText)
+{
+    const qint64 number = qint64(LeadingNumber(numberText));
+    QStringList columns;
+    for (const schema::Column& c : schema::declaredColumns(QStringLiteral("tblDaylongRecord")))
+        columns << c.name;
+    const QString list = columns.join(QStringLiteral(", "));
+    WorkTable print(db, QStringLiteral("tblDaylongMain"));
+    db.retrying([&] {
+        Transaction t(db);
+        print.clear();
+        db.exec(QStringLiteral("INSERT INTO tblDaylongMain(") + list + QStringLiteral(", ") + WorkTable::column() +
+                    QStringLiteral(") SELECT ") + list + QStringLiteral(", ? FROM tblDaylongRecord WHERE fldDayID = ?"),
+                {db.workstation(), number});
+        t.commit();
+    });
+    RecordSet user = db.query(QStringLiteral("SELECT user_name, designation FROM tblUser WHERE user_id = ?"),
+                              {clerk.userId});
+    report::ReportRequest r;
+    r.templateName = QStringLiteral("rptDaylong.rpt");
+    r.windowTitle = QStringLiteral("Daylong");
+    r.formula(QStringLiteral("forUserName"), user.isEmpty() ? QString() : user.text(0).trimmed());
+    r.formula(QStringLiteral("forUserDesignation"), user.isEmpty() ? QString() : user.text(1).trimmed());
+    r.selection = QStringLiteral("SELECT * FROM tblDaylongMain WHERE ") + print.condition();
+    r.params = print.params();
+    return r;
+}
+
+}  // namespace hotel::arrivals

@@ -1,0 +1,98 @@
+#include "guestupdate.h"
+
+#include "frontoffice/registration.h"
+
+#include <functional>
+
+namespace hotel::arrivals {
+
+namespace {
+
+QStringList words(const char* s) { return QString::fromLatin1(s).split(QLatin1Char(' '), Qt::SkipEmptyParts); }
+
+// The columns both commands write: the guest's particulars and his stay dates.
+const char* kParticulars =
+    "lname fname Passport_No place dpi birth occuption haddr nameco local purpose fromc doar toar dod tod entry "
+    "mobile remarks nat";
+const char* kContact = "gname1 gname2 VisaNo VisaIssuePlace VisaIssueDate PickupDrop DropTime";
+
+void finish(Database& db, const ClerkContext& clerk, const GuestCorrection& c)
+{
+    db.exec(QStringLiteral("UPDATE rlist SET status = ? WHERE Room_No = ?"), {c.guestType, c.roomNo});
+    frontoffice::auditRegistration(db, clerk, QStringLiteral("Update a Registration"),
+                                   QStringLiteral("Reg No-") + c.rcard + QStringLiteral(", Taka-") + c.takaText);
+}
+
+}  // namespace
+
+const QStringList& updateColumns()
+{
+    static const QStringList c = words(kParticulars) + QStringList{QStringLiteral("gtype")} + words(kContact) +
+        words("Designation MFC MM YYYY fldStatus");
+    return c;
+}
+
+const QStringList& roomMasterColumns()
+{
+    static const QStringList c = words(kParticulars) + words(kContact);
+    return c;
+}
+
+Row pickColumns(const Row& row, const QStringList& columns)
+{
+    Row out;
+    for (const QString& c : columns) {
+        QVariant v = row.value(c);
+        if (v.typeId() == QMetaType::QString)
+            v = v.toString().trimmed();
+        out.set(c, v);
+    }
+    return out;
+}
+
+namespace {
+
+// The room's lock, the command's write (false: its row is gone), then the
+// room status and the audit row, in one transaction.
+CorrectionResult correct(Database& db, const ClerkContext& clerk, const GuestCorrection& c,
+                         const std::function<bool()>& write)
+{
+    CorrectionResult r;
+    db.retrying([&] {
+        r = CorrectionResult{};
+        Transaction t(db);
+        db.exec(QStringLiteral("UPDATE rlist SET gust = gust WHERE Room_No = ?"), {c.roomNo});
+        if (!write()) {
+            r.kind = CorrectionResult::Gone;
+            return;
+        }
+        finish(db, clerk, c);
+        t.commit();
+    });
+    return r;
+}
+
+}  // namespace
+
+CorrectionResult updateSharingGuest(Database& db, const ClerkContext& clerk, const GuestCorrection& c)
+{
+    return correct(db, clerk, c, [&] {
+        const Row guest = pickColumns(c.guest, updateColumns());
+        if (updateRows(db, QStringLiteral("MasterSub"), guest, QStringLiteral("NewRegNo = ?"), {c.guestNo.trimmed()}) == 0)
+            return false;
+        // Every in-house row of the room takes the guest's drop wish and grade.
+        db.exec(QStringLiteral("UPDATE Master SET PickupDrop = ?, fldStatus = ? WHERE gust = 1 AND roomno = ?"),
+                {guest.value(QStringLiteral("PickupDrop")), guest.value(QStringLiteral("fldStatus")), c.roomNo});
+        return true;
+    });
+}
+
+CorrectionResult copyGuestToStay(Database& db, const ClerkContext& clerk, const GuestCorrection& c)
+{
+    return correct(db, clerk, c, [&] {
+        return updateRows(db, QStringLiteral("Master"), pickColumns(c.guest, roomMasterColumns()),
+                          QStringLiteral("gust = 1 AND roomno = ?"), {c.roomNo}) > 0;
+    });
+}
+
+}  // namespace hotel::arrivals

@@ -1,0 +1,163 @@
+#include "roomlist.h"
+
+#include "frontoffice/registration.h"
+#include "common/schema.h"
+
+#include <QTime>
+#include <optional>
+
+namespace hotel::arrivals {
+
+namespace {
+
+// The guest name as the lists show it: title, first and last name.
+QString guestName(const QVariantList& r, int title)
+{
+    return (variantText(r[title]) + QLatin1Char(' ') + variantText(r[title + 1]) + QLatin1Char(' ') +
+            variantText(r[title + 2]));
+}
+
+const char* kGuestsOfRoom =
+    "SELECT roomno, gname2, fname, lname, nat, NewRegNo, rcard FROM MasterSub WHERE gust = 1 AND roomno = ?";
+
+// Under the rooms' locks: the guest still in house in the room, and not its
+// last guest.
+std::optional<RoomListResult::Kind> refuse(Database& db, const QString& guestNo, int room)
+{
+    if (!db.exists(QStringLiteral("SELECT 1 FROM MasterSub WHERE NewRegNo = ? AND gust = 1 AND roomno = ?"),
+                   {guestNo, room}))
+        return RoomListResult::GuestGone;
+    if (variantNumber(db.scalar(QStringLiteral("SELECT COUNT(*) FROM MasterSub WHERE gust = 1 AND roomno = ?"),
+                                {room})) <= 1)
+        return RoomListResult::LastGuest;
+    return std::nullopt;
+}
+
+}  // namespace
+
+RoomGuests currentRoomGuests(Database& db, int room)
+{
+    RoomGuests g;
+    RecordSet rs = db.query(QString::fromLatin1(kGuestsOfRoom), {room});
+    for (const QVariantList& r : rs.rows()) {
+        if (g.rcard.isEmpty())
+            g.rcard = variantText(r[6]);
+        g.lines << variantText(r[5]) + QStringLiteral("  ") + variantText(r[0]) + QStringLiteral("  ") +
+                       guestName(r, 1) + QStringLiteral(" - ") + variantText(r[4]);
+    }
+    return g;
+}
+
+QStringList pickedRoomGuests(Database& db, int room)
+{
+    QStringList lines;
+    RecordSet rs = db.query(QString::fromLatin1(kGuestsOfRoom), {room});
+    for (const QVariantList& r : rs.rows())
+        lines << guestName(r, 1) + QStringLiteral(" - ") + variantText(r[4]);
+    return lines;
+}
+
+QStringList occupiedRooms(Database& db, int currentRoom)
+{
+    QStringList rooms;
+    RecordSet rs = db.query(QStringLiteral("SELECT roomno FROM Master WHERE gust = 1 AND roomno <> ? AND roomno <> ? "
+                                           "ORDER BY roomno"),
+                            {currentRoom, kHouseAccountRoom});
+    for (const QVariantList& r : rs.rows())
+        rooms << variantText(r[0]);
+    return rooms;
+}
+
+RoomListResult moveGuest(Database& db, const ClerkContext& clerk, const QString& guestNo, int fromRoom, int toRoom)
+{
+    Q_UNUSED(clerk);
+    RoomListResult r;
+    const QString key = guestNo.trimmed();
+    db.retrying([&] {
+        r = RoomListResult{};
+        Transaction t(db);
+        db.exec(QStringLiteral("UPDATE rlist SET gust = gust WHERE Room_No IN (?, ?)"), {fromRoom, toRoom});
+        if (auto refused = refuse(db, key, fromRoom)) {
+            r.kind = *refused;
+            return;
+        }
+        RecordSet stay = db.query(QStringLiteral("SELECT room, rate, dis, discount, taka, Total, rcard FROM Master "
+                                                 "WHERE gust = 1 AND roomno = ?"),
+                                  {toRoom});
+        if (stay.isEmpty()) {
+            r.kind = RoomListResult::StayGone;
+            return;
+        }
+        // The record of the guest's time in the old room: his row, closed,
+        // under a new number, in one statement.
+        r.historyNo = frontoffice::nextGuestNo(db);
+        QStringList names, values;
+        Params params;
+        for (const schema::Column& c : schema::declaredColumns(QStringLiteral("MasterSub"))) {
+            names << c.name;
+            const QString n = c.name.toLower();
+            if (n == QLatin1String("newregno")) {
+                values << QStringLiteral("?");
+                params << r.historyNo;
+            } else if (n == QLatin1String("gust") || n == QLatin1String("stay") || n == QLatin1String("roomc") ||
+                       n == QLatin1String("close") || n == QLatin1String("checko") || n == QLatin1String("payment")) {
+                values << QStringLiteral("0");
+            } else if (n == QLatin1String("haddr")) {
+                values << QStringLiteral("TRIM(haddr)");
+            } else {
+                values << c.name;
+            }
+        }
+        params << key;
+        db.exec(QStringLiteral("INSERT INTO MasterSub(") + names.join(QStringLiteral(", ")) + QStringLiteral(") SELECT ") +
+                    values.join(QStringLiteral(", ")) + QStringLiteral(" FROM MasterSub WHERE NewRegNo = ?"),
+                params);
+        // The guest joins the picked room's stay at its rate.
+        db.exec(QStringLiteral("UPDATE MasterSub SET roomno = ?, room = ?, rate = ?, dis = ?, discount = ?, taka = ?, "
+                               "Total = ?, rcard = ? WHERE NewRegNo = ?"),
+                {toRoom, stay.value(0), stay.value(1), stay.value(2), stay.value(3), stay.value(4), stay.value(5),
+                 stay.text(6).trimmed(), key});
+        t.commit();
+    });
+    return r;
+}
+
+RoomListResult letGuestLeave(Database& db, const ClerkContext& clerk, const QString& guestNo, int room)
+{
+    RoomListResult r;
+    const QString key = guestNo.trimmed();
+    db.retrying([&] {
+        r = RoomListResult{};
+        Transaction t(db);
+        db.exec(QStringLiteral("UPDATE rlist SET gust = gust WHERE Room_No = ?"), {room});
+        if (auto refused = refuse(db, key, room)) {
+            r.kind = *refused;
+            return;
+        }
+        const QString rcard =
+            variantText(db.scalar(QStringLiteral("SELECT rcard FROM MasterSub WHERE NewRegNo = ?"), {key})).trimmed();
+        db.exec(QStringLiteral("UPDATE MasterSub SET gust = 0, dod = ?, tod = ? WHERE NewRegNo = ?"),
+                {clerk.businessDate, frontoffice::timeText(QTime::currentTime()), key});
+        db.exec(QStringLiteral("INSERT INTO user2(UserId, reg) VALUES(?, ?)"), {clerk.userId, rcard});
+        t.commit();
+    });
+    return r;
+}
+
+QString roomListResultText(RoomListResult::Kind kind, bool move)
+{
+    switch (kind) {
+    case RoomListResult::Done:
+        return QStringLiteral("The room guest is changed successfully ...!!!");
+    case RoomListResult::LastGuest:
+        return move ? QStringLiteral("You can not change the single guest ...!!!")
+                    : QStringLiteral("You can not out the single guest ...!!!");
+    case RoomListResult::GuestGone:
+        return QStringLiteral("This guest is no longer in house in this room...!!!");
+    case RoomListResult::StayGone:
+        return QStringLiteral("The picked room has no guest in house any more...!!!");
+    }
+    return {};
+}
+
+}  // namespace hotel::arrivals

@@ -1,0 +1,339 @@
+// The sharing-guest form's entry fields: the Enter order, the defaults a box
+// takes when left empty, capitals, the apostrophe and room-number guards, the
+// length limits, the nights and the rate look-up. The rules themselves are in
+// arrivals/guestentry.h; this file routes the controls' events to them.
+
+#include "frmhotel3.h"
+
+#include "arrivals/guestentry.h"
+#include "common/controlevents.h"
+#include "common/entry.h"
+#include "common/globals.h"
+#include "common/helpers.h"
+#include "common/ui.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTime>
+#include <QTimeEdit>
+
+namespace hotel {
+
+using namespace arrivals;
+
+namespace {
+
+QString textOf(const QComboBox* c) { return c->currentText(); }
+void setText(QComboBox* c, const QString& s)
+{
+    if (c->isEditable())
+        c->setEditText(s);
+    else
+        c->setCurrentIndex(c->findText(s));
+}
+void upper(QLineEdit* e) { e->setText(e->text().toUpper()); }
+void upper(QComboBox* c) { setText(c, textOf(c).toUpper()); }
+void notGivenWhenEmpty(QComboBox* c) { setText(c, textOf(c).isEmpty() ? QStringLiteral("N/A") : textOf(c).toUpper()); }
+
+}  // namespace
+
+void frmhotel3::wireEntryRules()
+{
+    auto* ev = new ControlEvents(this);
+    for (int i = 0; i < 30; ++i) {
+        if (!txt1[i])
+            continue;
+        ev->onEnter(txt1[i], [this, i] { txt1_KeyDown(i); });
+        ev->onFocusIn(txt1[i], [this, i] { txt1_GotFocus(i); });
+        ev->onFocusOut(txt1[i], [this, i] { txt1_LostFocus(i); });
+        connect(txt1[i], &QLineEdit::textChanged, this, [this, i] { ui::guarded([&] { txt1_Change(i); }); });
+    }
+    // The main road from the last name to the guest type, where Enter only moves on.
+    const QList<std::pair<QWidget*, QWidget*>> moves = {
+        {cboTitle, txt1[1]},       {txt1[3], dtpPpIssueDate},     {dtpPpIssueDate, Combo1},
+        {dtpBirthDate, cboMF},     {cboMF, Combo4},               {cboGrade, Combo4},
+        {Combo4, txt1[7]},         {txtVisaNo, txtVisaIssuePlace}, {txtVisaIssuePlace, dtpVisaIssueDate},
+        {dtpVisaIssueDate, cboCompany}, {txt1[9], Combo3},        {txt1[11], dtpCheckInTime},
+        {dtpCheckInTime, txt1[14]}, {dtpCheckOutDate, dtpCheckOutTime}, {dtpCheckOutTime, cboDrop},
+        {cboDrop, txtDrop},        {txtDrop, cboGuestInfo},       {cboGuestInfo, txtregno},
+        {txtregno, txt1[28]},      {txt1[28], Combo2},
+    };
+    for (const auto& [from, to] : moves) {
+        QWidget* target = to;
+        ev->onEnter(from, [target] { target->setFocus(); });
+    }
+    ev->onEnter(Combo1, [this] { Combo1_KeyDown(); });
+    ev->onEnter(Combo2, [this] { Combo2_KeyDown(); });
+    ev->onEnter(cboCompany, [this] {
+        notGivenWhenEmpty(cboCompany);
+        txt1[9]->setText(QStringLiteral("N/A"));
+        cboRefrenceBy->setFocus();
+    });
+    ev->onEnter(cboRefrenceBy, [this] {
+        txt1[9]->setText(QStringLiteral("N/A"));
+        Combo3->setFocus();
+    });
+    ev->onEnter(Combo3, [this] {
+        upper(Combo3);
+        txt1[11]->setFocus();
+    });
+    ev->onEnter(txtDollar, [this] { txtDollar_KeyPress(); });
+    ev->onEnter(txtDiscount, [this] { txtDiscount_KeyPress(); });
+    ev->onEnter(txtBanglaTaka, [this] { txtBanglaTaka_KeyPress(); });
+
+    ev->onFocusOut(cboTitle, [this] { setText(cboTitle, textOf(cboTitle).isEmpty() ? QStringLiteral("MR.") : textOf(cboTitle).toUpper()); });
+    ev->onFocusOut(Combo4, [this] { notGivenWhenEmpty(Combo4); });
+    ev->onFocusOut(cboMF, [this] { if (textOf(cboMF).isEmpty()) cboMF->setCurrentIndex(0); });
+    ev->onFocusOut(cboGrade, [this] { if (textOf(cboGrade).isEmpty()) cboGrade->setCurrentIndex(0); });
+    for (QLineEdit* e : {txtVisaNo, txtVisaIssuePlace})
+        ev->onFocusOut(e, [e] { e->setText(e->text().isEmpty() ? QStringLiteral("N/A") : e->text().toUpper()); });
+    ev->onFocusOut(cboCompany, [this] { cboCompany_LostFocus(); });
+    ev->onFocusOut(cboRefrenceBy, [this] { cboRefrenceBy_LostFocus(); });
+    ev->onFocusOut(Combo3, [this] { if (textOf(Combo3).isEmpty()) setText(Combo3, QStringLiteral("N/A")); });
+    ev->onFocusOut(cboDrop, [this] { if (textOf(cboDrop).isEmpty()) setText(cboDrop, QStringLiteral("N/A")); });
+    ev->onFocusOut(txtDrop, [this] { if (txtDrop->text().isEmpty()) txtDrop->setText(QStringLiteral("N/A")); });
+    ev->onFocusOut(cboGuestInfo, [this] { cboGuestInfo_LostFocus(); });
+    ev->onFocusOut(txtregno, [this] { if (txtregno->text().isEmpty()) txtregno->setText(QStringLiteral("N/A")); });
+    ev->onFocusOut(dtpCheckOutDate, [this] { dtpCheckOutDate_LostFocus(); });
+    entry::greyOnFocus({cboDrop, cboGrade, cboMF, txtDrop, txtVisaNo, txtVisaIssuePlace, txtBtaka});
+    for (QComboBox* c : {cboCompany, cboTitle, Combo3, Combo4})
+        connect(c, &QComboBox::editTextChanged, this, [c] {
+            ui::guarded([&] {
+                if (refusesApostrophe(c->currentText())) {
+                    ui::msgBox(apostropheText(), ui::Icon::Warning, QStringLiteral("Message"));
+                    c->setEditText(QString());
+                }
+            });
+        });
+}
+
+// Enter in an empty first name or passport box: the dates and nationality a
+// fresh guest starts from.
+void frmhotel3::freshEntryDefaults()
+{
+    for (QDateEdit* d : {dtpPpIssueDate, dtpVisaIssueDate, dtpBirthDate})
+        d->setDate(QDate(1900, 1, 1));
+    txt1[4]->setText(QStringLiteral("01/01/1900"));
+    txt1[5]->setText(QStringLiteral("01/01/1900"));
+    dtpCheckInDate->setDate(G().BusinessDate);
+    dtpCheckOutDate->setDate(G().BusinessDate);
+    dtpCheckInTime->setTime(QTime::currentTime());
+    dtpCheckOutTime->setTime(QTime(12, 0));
+    Combo1->setCurrentIndex(Combo1->findText(QStringLiteral("BANGLADESH")));
+}
+
+void frmhotel3::txt1_KeyDown(int i)
+{
+    QLineEdit* e = txt1[i];
+    switch (i) {
+    case 0:
+        upper(e);
+        cboTitle->setFocus();
+        break;
+    case 1:
+        if (e->text().isEmpty())
+            freshEntryDefaults();
+        else
+            upper(e);
+        txt1[2]->setFocus();
+        break;
+    case 2:
+        if (e->text().isEmpty()) {
+            e->setText(QStringLiteral("N/A"));
+            txt1[3]->setText(QStringLiteral("N/A"));
+            freshEntryDefaults();
+        } else {
+            upper(e);
+        }
+        txt1[3]->setFocus();
+        break;
+    case 7:
+        e->setText(e->text().trimmed().toUpper());
+        txtVisaNo->setFocus();
+        break;
+    case 14:
+        if (e->text().isEmpty())
+            ui::msgBox(nightsText(), ui::Icon::Information, QStringLiteral("Message"));
+        else
+            dtpCheckOutDate->setFocus();
+        break;
+    case 16:
+        upper(e);
+        txt1[17]->setFocus();
+        break;
+    case 17:
+        if (e->text().isEmpty()) {
+            e->setText(QStringLiteral("0"));
+            txt1[18]->setText(QStringLiteral("0"));
+            txt1[19]->setFocus();
+        } else {
+            txt1[18]->setFocus();
+        }
+        break;
+    case 18:
+        upper(e);
+        txt1[19]->setFocus();
+        break;
+    case 19:
+        prcFillRoomRate();
+        break;
+    case 20:
+        upper(e);
+        txt1[21]->setFocus();
+        break;
+    case 21:
+        upper(e);
+        txt1[22]->setFocus();
+        break;
+    default:
+        break;
+    }
+}
+
+void frmhotel3::txt1_Change(int i)
+{
+    QLineEdit* e = txt1[i];
+    if (refusesApostrophe(e->text())) {
+        ui::msgBox(apostropheText(), ui::Icon::Warning, QStringLiteral("Message"));
+        e->clear();
+        return;
+    }
+    if (roomTyped(txt1[15]->text())) {
+        ui::msgBox(roomTypedText(), ui::Icon::None, QStringLiteral("Sabdhan"));
+        txt1[15]->clear();
+        txt1[15]->setFocus();
+    }
+}
+
+void frmhotel3::txt1_GotFocus(int i)
+{
+    txt1[i]->setStyleSheet(QStringLiteral("background-color: rgb(192, 192, 192);"));
+    if (i == 15 && !ABC)
+        Label19->setVisible(true);
+}
+
+void frmhotel3::txt1_LostFocus(int i)
+{
+    QLineEdit* e = txt1[i];
+    if (txt1[0]->text().isEmpty())
+        txt1[0]->setText(QStringLiteral("N/A"));
+    e->setStyleSheet(QString());
+    if (e->text().isEmpty() && i != 0 && i != 15)
+        e->setText(QStringLiteral("N/A"));
+    if (i == 14 && e->text().compare(QLatin1String("N/A"), Qt::CaseInsensitive) == 0)
+        e->setText(QStringLiteral("1"));
+    if (i == 15)
+        Label19->setVisible(false);
+    if (i == 7)
+        e->setText(e->text().trimmed());
+    if (txt1[16]->text().isEmpty())
+        txt1[16]->setText(QStringLiteral("1"));
+    else if (textOf(cboGuestInfo).isEmpty())
+        cboGuestInfo->setEditText(QStringLiteral("0"));
+    if (i == 14)
+        dtpCheckOutDate->setDate(dtpCheckInDate->date().addDays(qint64(LeadingNumber(e->text()))));
+    if (i == 9)
+        Combo3->setFocus();
+    else if (i == 19)
+        Option1->setFocus();
+}
+
+void frmhotel3::Combo1_KeyDown()
+{
+    if (!textOf(Combo1).isEmpty()) {
+        dtpBirthDate->setFocus();
+        return;
+    }
+    if (ui::msgBox(QStringLiteral("you should select the nationality of this GUEST"), ui::Icon::Critical,
+                   QStringLiteral("Message"), ui::Buttons::OkCancel) == ui::Answer::Ok)
+        Combo1->setFocus();
+    else
+        cmdExit->setFocus();
+}
+
+void frmhotel3::Combo2_KeyDown()
+{
+    if (!textOf(Combo2).isEmpty()) {
+        cmdSave->setEnabled(true);
+        cmdSave->setFocus();
+        return;
+    }
+    ui::msgBox(QStringLiteral("Please select the Type of Guest...!!!"), ui::Icon::Information,
+               QStringLiteral("Warning"));
+    Combo2->setStyleSheet(QStringLiteral("background-color: rgb(255, 0, 0);"));
+    Combo2->setFocus();
+}
+
+void frmhotel3::cboCompany_LostFocus()
+{
+    if (textOf(cboCompany).isEmpty()) {
+        cboCompany->setEditText(QStringLiteral("N/A"));
+        txt1[9]->setText(QStringLiteral("N/A"));
+    } else if (const auto refused = lengthRefusal(LengthLimited::Company, textOf(cboCompany))) {
+        ui::msgBox(*refused, ui::Icon::Information, QStringLiteral("LENGTH"));
+        cboCompany->setFocus();
+        txt1[9]->setText(QStringLiteral("N/A"));
+    }
+}
+
+void frmhotel3::cboRefrenceBy_LostFocus()
+{
+    if (textOf(cboRefrenceBy).isEmpty()) {
+        setText(cboRefrenceBy, QStringLiteral("N/A"));
+        txt1[9]->setText(QStringLiteral("N/A"));
+    } else if (const auto refused = lengthRefusal(LengthLimited::Source, textOf(cboRefrenceBy))) {
+        ui::msgBox(*refused, ui::Icon::Information, QStringLiteral("LENGTH"));
+        cboRefrenceBy->setFocus();
+    }
+}
+
+void frmhotel3::cboGuestInfo_LostFocus()
+{
+    if (textOf(cboGuestInfo).isEmpty()) {
+        cboGuestInfo->setEditText(QStringLiteral("0"));
+        txt1[28]->setText(QStringLiteral("N/A"));
+    } else if (const auto refused = lengthRefusal(LengthLimited::Mobile, textOf(cboGuestInfo))) {
+        ui::msgBox(*refused, ui::Icon::Information, QStringLiteral("LENGTH"));
+        cboGuestInfo->setFocus();
+    }
+}
+
+// The nights follow the check-out date; a check-out before the check-in is
+// no stay at all and is refused rather than written as negative nights.
+void frmhotel3::dtpCheckOutDate_LostFocus()
+{
+    const auto nights = nightsBetween(dtpCheckInDate->date(), dtpCheckOutDate->date());
+    if (!nights) {
+        ui::msgBox(nightsText(), ui::Icon::Information, QStringLiteral("Message"));
+        dtpCheckOutDate->setDate(dtpCheckInDate->date().addDays(qint64(LeadingNumber(txt1[14]->text()))));
+        return;
+    }
+    txt1[14]->setText(QString::number(*nights));
+}
+
+void frmhotel3::prcFillRoomRate()
+{
+    Database& d = db();
+    const Money dollarRate = d.scalarMoney(QStringLiteral("SELECT rate FROM srt2"));
+    RecordSet room = d.query(QStringLiteral("SELECT Drate FROM rlist WHERE Room_No = ?"),
+                             {int(LeadingNumber(txt1[15]->text()))});
+    if (room.isEmpty())
+        return;
+    const RoomRateFill f = fillRoomRate(txt1[19]->text(), room.money(0), dollarRate);
+    txt1[21]->setText(f.discountPct);
+    txt1[23]->setText(f.discountTaka);
+    txt1[22]->setText(f.taka);
+    txtBtaka->setText(f.taka);
+    if (!txt1[14]->text().isEmpty()) {
+        dtpCheckOutDate->setDate(dtpCheckInDate->date().addDays(qint64(LeadingNumber(txt1[14]->text()))));
+        cboGuestInfo->setFocus();
+    } else {
+        ui::msgBox(QStringLiteral("You are missing data"), ui::Icon::None, QStringLiteral("Message"));
+    }
+}
+
+}  // namespace hotel

@@ -1,0 +1,172 @@
+#include "frmroomlist.h"
+
+#include "frmhotel3.h"
+#include "arrivals/roomlist.h"
+#include "common/formkit.h"
+#include "common/globals.h"
+#include "common/helpers.h"
+#include "common/ui.h"
+#include "common/widgethelpers.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace hotel {
+
+using namespace arrivals;
+
+frmRoomList::frmRoomList()
+{
+    setObjectName(QStringLiteral("frmRoomList"));
+    setWindowTitle(QStringLiteral("List of Occupied Room"));
+    auto* g = new QGridLayout(this);
+    lblRoom = new QLabel(this);
+    lblRoom2 = new QLabel(this);
+    auto heading = [this](const QString& caption, QLabel* value) {
+        auto* h = new QHBoxLayout;
+        h->addWidget(new QLabel(caption, this));
+        if (value)
+            h->addWidget(value);
+        h->addStretch(1);
+        return h;
+    };
+    g->addLayout(heading(QStringLiteral("Total guest in "), lblRoom), 0, 0);
+    g->addLayout(heading(QStringLiteral("Change To"), nullptr), 0, 1);
+    g->addLayout(heading(QStringLiteral("Total guest in "), lblRoom2), 0, 2);
+    List1 = new QListWidget(this);
+    List2 = new QListWidget(this);
+    List3 = new QListWidget(this);
+    g->addWidget(List1, 1, 0);
+    g->addWidget(List2, 1, 1);
+    g->addWidget(List3, 1, 2);
+    txtRoom = new QLineEdit(this);
+    txtregno = new QLineEdit(this);
+    txtOldRegNo = new QLineEdit(this);
+    for (QLineEdit* e : {txtRoom, txtregno, txtOldRegNo})
+        e->setVisible(false);
+    auto* buttons = new QHBoxLayout;
+    cmdGuestOut = new QPushButton(QStringLiteral("&Guest Out"), this);
+    cmdMakeCupple = new QPushButton(QStringLiteral("&Change Guest"), this);
+    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
+    buttons->addWidget(cmdGuestOut);
+    buttons->addWidget(cmdMakeCupple);
+    buttons->addWidget(cmdClose);
+    g->addLayout(buttons, 2, 0, 1, 3);
+
+    connect(List1, &QListWidget::currentRowChanged, this, guardedCall(this, &frmRoomList::List1_Click));
+    connect(List2, &QListWidget::currentRowChanged, this, guardedCall(this, &frmRoomList::List2_Click));
+    onClick(cmdMakeCupple, this, &frmRoomList::cmdMakeCupple_Click);
+    onClick(cmdGuestOut, this, &frmRoomList::cmdGuestOut_Click);
+    onClick(cmdClose, this, &frmRoomList::cmdClose_Click);
+}
+
+void frmRoomList::Form_Load()
+{
+    lblRoom->setText(form<frmhotel3>().txt1[15]->text());
+    txtRoom->clear();
+    txtregno->clear();
+    txtOldRegNo->clear();
+    lblRoom2->clear();
+    List2->blockSignals(true);
+    List2->clear();
+    List3->clear();
+    List2->addItems(occupiedRooms(db(), int(LeadingNumber(lblRoom->text()))));
+    List2->blockSignals(false);
+    if (List2->count() > 0) {
+        List2->setCurrentRow(0);
+        List2_Click();
+    }
+    prcCurrentRoomGuests();
+    CenterForm(this, 0);
+}
+
+void frmRoomList::prcCurrentRoomGuests()
+{
+    const RoomGuests g = currentRoomGuests(db(), int(LeadingNumber(form<frmhotel3>().txt1[15]->text())));
+    List1->blockSignals(true);
+    List1->clear();
+    if (!g.lines.isEmpty())
+        txtOldRegNo->setText(g.rcard);
+    List1->addItems(g.lines);
+    List1->blockSignals(false);
+    if (List1->count() > 0) {
+        List1->setCurrentRow(0);
+        List1_Click();
+    }
+}
+
+void frmRoomList::prcChangeToRoomGuests()
+{
+    List3->clear();
+    List3->addItems(pickedRoomGuests(db(), int(LeadingNumber(txtRoom->text()))));
+}
+
+void frmRoomList::List1_Click()
+{
+    if (QListWidgetItem* item = List1->currentItem())
+        txtregno->setText(item->text().left(13));
+}
+
+void frmRoomList::List2_Click()
+{
+    QListWidgetItem* item = List2->currentItem();
+    if (!item)
+        return;
+    txtRoom->setText(item->text().left(5));
+    lblRoom2->setText(txtRoom->text());
+    cmdMakeCupple->setEnabled(true);
+    prcChangeToRoomGuests();
+}
+
+bool frmRoomList::ready(bool move)
+{
+    auto refuse = [](const QString& text, QWidget* focus) {
+        ui::msgBox(text, ui::Icon::Information, QStringLiteral("Warning"));
+        focus->setFocus();
+        return false;
+    };
+    if (txtRoom->text().isEmpty())
+        return refuse(QStringLiteral("Select the sub room #...!!!"), List2);
+    if (txtregno->text().isEmpty())
+        return refuse(QStringLiteral("Select the sub guest ...!!!"), List1);
+    if (List1->count() == 1)
+        return refuse(roomListResultText(RoomListResult::LastGuest, move), List1);
+    return true;
+}
+
+// After the commit: the sharing-guest form's list, the message, this list afresh.
+void frmRoomList::done(int kind, bool move)
+{
+    const auto k = RoomListResult::Kind(kind);
+    if (k == RoomListResult::Done)
+        form<frmhotel3>().prcAdditionalGuest();
+    ui::msgBox(roomListResultText(k, move), ui::Icon::Information,
+               k == RoomListResult::Done ? QStringLiteral("Information") : QStringLiteral("Warning"));
+    Form_Load();
+}
+
+void frmRoomList::cmdMakeCupple_Click()
+{
+    if (!ready(true))
+        return;
+    const RoomListResult r = moveGuest(db(), clerkContext(), txtregno->text(), int(LeadingNumber(lblRoom->text())),
+                                       int(LeadingNumber(txtRoom->text())));
+    done(r.kind, true);
+}
+
+void frmRoomList::cmdGuestOut_Click()
+{
+    if (!ready(false))
+        return;
+    const RoomListResult r =
+        letGuestLeave(db(), clerkContext(), txtregno->text(), int(LeadingNumber(lblRoom->text())));
+    done(r.kind, false);
+}
+
+void frmRoomList::cmdClose_Click() { Unload(); }
+
+}  // namespace hotel

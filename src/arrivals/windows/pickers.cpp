@@ -1,0 +1,26 @@
+#include "pickers.h"
+
+#include "common/helpers.h"
+
+#include <QDateEdit>
+#include <QTimeEdit>
+
+namespace hotel::arrivals {
+
+QDateEdit* datePicker(QWidget* parent)
+{
+    auto* d = new QDateEdit(parent);
+    d->setDisplayFormat(longDateFormat());
+    d->setMinimumDate(QDate(1900, 1, 1));
+    d->setDate(QDate(1900, 1, 1));
+    return d;
+}
+
+QTimeEdit* timePicker(QWidget* parent)
+{
+    auto* t = new QTimeEdit(parent);
+    t->setDisplayFormat(QStringLiteral("HH:mm:ss"));
+    return t;
+}
+
+}  // namespace hotel::arrivals

@@ -1,0 +1,156 @@
+// Day-use packages: the booking sheet's save on the safe numbering, its
+// refusals and buttons, and the two reports.
+
+#include "arrivals/daylong.h"
+#include "arrivals/windows/frmdaylongmain.h"
+#include "arrivals/windows/frmdaylongreport.h"
+#include "common/globals.h"
+#include "common/reportlaunch.h"
+#include "common/reportlayout.h"
+#include "frontoffice/fofixture.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimeEdit>
+
+using namespace hotel;
+using namespace hotel::arrivals;
+
+namespace {
+
+class Daylong : public FrontOfficeTest {
+protected:
+    void TearDown() override
+    {
+        forms::unloadAll();
+        FrontOfficeTest::TearDown();
+    }
+    DaylongBooking booking(const QDate& day, const QString& name = QStringLiteral("  O'HARA PARTY "))
+    {
+        DaylongBooking b;
+        b.booked = QDate(2024, 3, 20);
+        b.typeOfVisit = "National";
+        b.checkIn = day;
+        b.checkInTime = QTime(10, 0);
+        b.checkOut = day;
+        b.checkOutTime = QTime(18, 0);
+        b.name = name;
+        b.guests = "25";
+        return b;
+    }
+    QString formula(const char* name)
+    {
+        return report::formulaValue(report::lastRequest().formulas, QString::fromLatin1(name));
+    }
+};
+
+}  // namespace
+
+TEST_F(Daylong, ASaveDrawsTheNextNumberAndStoresTheTextsTrimmed)
+{
+    EXPECT_EQ(nextDaylongId(database()), 1);
+    const DaylongResult first = saveDaylong(database(), clerk(), booking(QDate(2024, 3, 30)));
+    ASSERT_EQ(first.kind, DaylongResult::Saved);
+    EXPECT_EQ(first.dayId, 1);
+    // Another workstation saved after New showed 2: the save takes the next free number.
+    database().exec("INSERT INTO tblDaylongRecord(fldDayID) VALUES(2)");
+    EXPECT_EQ(saveDaylong(database(), clerk(), booking(QDate(2024, 3, 30))).dayId, 3);
+    RecordSet r = database().query("SELECT fldNameOfGuest, fldCheckInTime, fldBreakfastTime, tblUserID, "
+                                   "fldCheckInDate FROM tblDaylongRecord WHERE fldDayID = 1");
+    EXPECT_EQ(r.text(0), "O'HARA PARTY");
+    EXPECT_EQ(r.text(1), "10:00:00");
+    EXPECT_EQ(r.text(2), "00:00:00");  // a time left untouched
+    EXPECT_EQ(r.text(3), "CLERK");
+    EXPECT_EQ(r.date(4), QDate(2024, 3, 30));
+}
+
+TEST_F(Daylong, ACheckOutBeforeTheCheckInIsRefused)
+{
+    DaylongBooking b = booking(QDate(2024, 3, 30));
+    b.checkOut = QDate(2024, 3, 29);
+    EXPECT_EQ(saveDaylong(database(), clerk(), b).kind, DaylongResult::CheckOutBeforeCheckIn);
+    b.checkOut = QDate(2024, 3, 30);
+    b.checkOutTime = QTime(9, 0);
+    EXPECT_EQ(saveDaylong(database(), clerk(), b).kind, DaylongResult::CheckOutBeforeCheckIn);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblDaylongRecord"), 0);
+}
+
+TEST_F(Daylong, TheSheetSavesOnceAfterEachNew)
+{
+    frmDaylongMain& f = showForm<frmDaylongMain>();
+    EXPECT_FALSE(f.FrameMain->isEnabled());
+    EXPECT_FALSE(f.cmdSave->isEnabled());
+    EXPECT_EQ(f.cboCompany->itemText(0), "N/A");
+    EXPECT_EQ(f.cboCountry->itemText(0), "N/A");
+    f.cmdNew_Click();
+    EXPECT_TRUE(f.FrameMain->isEnabled());
+    EXPECT_EQ(f.txtDaylongID->text(), "1");
+    EXPECT_EQ(f.dtpCheckIn->date(), QDate(2024, 3, 30));
+    EXPECT_EQ(f.tmLunch->time(), QTime(0, 0));
+    f.txtNameOfGuest->setText("RAHIM");
+    f.cmdSave_Click();
+    EXPECT_EQ(prompts.texts(), QStringList{"One record is saved ...!!!"});
+    EXPECT_EQ(f.txtDaylongID->text(), "0");
+    EXPECT_FALSE(f.FrameMain->isEnabled());
+    EXPECT_FALSE(f.cmdSave->isEnabled());  // a second press cannot store it again
+    EXPECT_EQ(f.txtNameOfGuest->text(), "RAHIM");
+    f.cmdNew_Click();
+    EXPECT_EQ(f.txtDaylongID->text(), "2");
+    f.dtpCheckOut->setDate(QDate(2024, 3, 29));
+    prompts.clear();
+    f.cmdSave_Click();
+    EXPECT_EQ(prompts.texts(), QStringList{checkOutBeforeCheckInText()});
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblDaylongRecord"), 1);
+    EXPECT_TRUE(f.cmdSave->isEnabled());
+}
+
+TEST_F(Daylong, TheDateWiseReportTakesBothEndsAndTheLastDate)
+{
+    saveDaylong(database(), clerk(), booking(QDate(2024, 3, 29), "YESTERDAY"));
+    saveDaylong(database(), clerk(), booking(QDate(2024, 3, 30), "TODAY"));
+    frmDaylongReport& f = showForm<frmDaylongReport>();
+    EXPECT_TRUE(f.OptDateWise->isChecked());
+    EXPECT_EQ(f.date1->date(), QDate(2024, 3, 30));
+    f.cmdpreview_Click();
+    EXPECT_EQ(report::lastRequest().templateName, "rptDaylongDateWise.rpt");
+    EXPECT_EQ(formula("forTitle"), "From 30-Mar-2024 To 30-Mar-2024");
+    EXPECT_TRUE(report::lastDocument().text().contains("TODAY"));
+    EXPECT_FALSE(report::lastDocument().text().contains("YESTERDAY"));
+    f.cmdLastDate_Click();
+    f.cmdpreview_Click();
+    EXPECT_EQ(formula("forTitle"), "From 29-Mar-2024 To 29-Mar-2024");
+    EXPECT_TRUE(report::lastDocument().text().contains("YESTERDAY"));
+}
+
+TEST_F(Daylong, TheIndividualReportCopiesTheBookingIntoThisWorkstationsRows)
+{
+    saveDaylong(database(), clerk(), booking(QDate(2024, 3, 30), "FIRST"));
+    saveDaylong(database(), clerk(), booking(QDate(2024, 3, 30), "SECOND"));
+    database().exec("UPDATE tblUser SET user_name = ' CLERK O''NEIL ', designation = 'Clerk' WHERE user_id = 'CLERK'");
+    frmDaylongReport& f = showForm<frmDaylongReport>();
+    f.optIndividual->setChecked(true);
+    f.optIndividual_Click();
+    f.cmdpreview_Click();  // no number: nothing at all
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblDaylongMain"), 0);
+
+    database().setWorkstation("WS-A");
+    f.txtDaylongNo->setText("2a");
+    f.cmdpreview_Click();
+    EXPECT_EQ(report::lastRequest().templateName, "rptDaylong.rpt");
+    EXPECT_EQ(formula("forUserName"), "CLERK O'NEIL");
+    EXPECT_TRUE(report::lastDocument().text().contains("SECOND"));
+    database().setWorkstation("WS-B");
+    f.txtDaylongNo->setText(" 1");
+    f.cmdpreview_Click();
+    EXPECT_TRUE(report::lastDocument().text().contains("FIRST"));
+    EXPECT_FALSE(report::lastDocument().text().contains("SECOND"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblDaylongMain WHERE fldWorkstation = 'WS-A' AND fldDayID = 2"), 1);
+
+    f.OptDateWise->setChecked(true);
+    f.OptDateWise_Click();
+    EXPECT_TRUE(f.txtDaylongNo->text().isEmpty());
+}

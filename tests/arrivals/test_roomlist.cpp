@@ -1,0 +1,187 @@
+// The occupied-room list: a sharing guest moved into another occupied room's
+// stay or let leave, each in one transaction that re-reads what the list
+// showed; the guards; the lists themselves.
+
+#include "sharingfixture.h"
+#include "arrivals/roomlist.h"
+#include "arrivals/windows/frmroomlist.h"
+#include "support/builders.h"
+
+#include <QLabel>
+#include <QListWidget>
+
+using namespace hotel;
+using namespace hotel::arrivals;
+
+namespace {
+
+class RoomList : public SharingGuestForm {
+protected:
+    // Room 305 with SMITH and KARIM (the form open on it), room 306 with one
+    // guest, and the house account in house.
+    frmRoomList& twoRoomsOpen()
+    {
+        frmhotel3& f = openOnStayOfTwo();
+        f.cmdNew_Click();
+        enterGuest(f, "KARIM");
+        f.cmdSave_Click();
+        prompts.clear();
+        addRoom(306);
+        addRoom(2000);
+        test::StaySpec other;
+        other.room = 306;
+        other.rate = 70;
+        other.taka = 5600;
+        other.first = "ALI";
+        addStay(other);
+        test::StaySpec house;
+        house.room = 2000;
+        addStay(house);
+        f.cmdchange_Click();
+        return form<frmRoomList>();
+    }
+    void addStay(const test::StaySpec& s) { test::addStay(database(), s); }
+    QString guestNo(const QString& first)
+    {
+        return variantText(database().scalar("SELECT NewRegNo FROM MasterSub WHERE fname = ? AND gust = 1", {first}));
+    }
+    // What another workstation did after the list was read, then the move.
+    void refusedMove(const char* meanwhile, const char* message)
+    {
+        frmRoomList& l = twoRoomsOpen();
+        choose(l, "KARIM");
+        database().exec(QString::fromLatin1(meanwhile));
+        const int rows = count("SELECT COUNT(*) FROM MasterSub");
+        prompts.clear();
+        l.cmdMakeCupple_Click();
+        EXPECT_EQ(prompts.texts(), QStringList{QString::fromLatin1(message)});
+        EXPECT_EQ(count("SELECT COUNT(*) FROM MasterSub"), rows);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM MasterSub WHERE fname = 'KARIM' AND roomno = 306"), 0);
+    }
+    void choose(frmRoomList& l, const QString& first)
+    {
+        for (int i = 0; i < l.List1->count(); ++i)
+            if (l.List1->item(i)->text().contains(" " + first + " ")) {
+                l.List1->setCurrentRow(i);
+                return;
+            }
+        ADD_FAILURE() << "no guest " << first.toStdString();
+    }
+};
+
+}  // namespace
+
+TEST_F(RoomList, ListsTheRoomsGuestsAndTheOtherOccupiedRoomsButTheHouseAccount)
+{
+    frmRoomList& l = twoRoomsOpen();
+    EXPECT_EQ(l.lblRoom->text(), "305");
+    ASSERT_EQ(l.List2->count(), 1);
+    EXPECT_EQ(l.List2->item(0)->text(), "306");
+    EXPECT_EQ(l.lblRoom2->text(), "306");
+    ASSERT_EQ(l.List1->count(), 2);
+    const QString line = l.List1->item(0)->text();
+    EXPECT_TRUE(line.startsWith(line.left(12) + "  305  ")) << line.toStdString();
+    EXPECT_TRUE(line.contains(" - ")) << line.toStdString();
+    ASSERT_EQ(l.List3->count(), 1);
+    EXPECT_TRUE(l.List3->item(0)->text().contains("ALI"));
+}
+
+TEST_F(RoomList, AMovedGuestJoinsThePickedStayAndLeavesAClosedHistoryRow)
+{
+    frmRoomList& l = twoRoomsOpen();
+    const QString karim = guestNo("KARIM");
+    const QString oldRcard = variantText(database().scalar("SELECT rcard FROM Master WHERE roomno = 305"));
+    const QString newRcard = variantText(database().scalar("SELECT rcard FROM Master WHERE roomno = 306"));
+    database().exec("UPDATE MasterSub SET lname = 'O''NEIL', haddr = '  DHAKA  ' WHERE NewRegNo = ?", {karim});
+    const int rows = count("SELECT COUNT(*) FROM MasterSub");
+    const int masters = count("SELECT COUNT(*) FROM Master");
+    choose(l, "KARIM");
+    l.cmdMakeCupple_Click();
+    EXPECT_EQ(prompts.texts(), QStringList{"The room guest is changed successfully ...!!!"});
+    EXPECT_EQ(count("SELECT COUNT(*) FROM MasterSub"), rows + 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master"), masters);
+    RecordSet moved = database().query("SELECT roomno, rcard, gust, taka FROM MasterSub WHERE NewRegNo = ?", {karim});
+    EXPECT_EQ(moved.number(0), 306);
+    EXPECT_EQ(moved.text(1), newRcard);
+    EXPECT_EQ(moved.number(2), 1);
+    EXPECT_EQ(moved.number(3), 5600);
+    RecordSet history = database().query(
+        "SELECT roomno, rcard, gust, lname, haddr, NewRegNo FROM MasterSub WHERE fname = 'KARIM' AND gust = 0");
+    ASSERT_EQ(history.rowCount(), 1);
+    EXPECT_EQ(history.number(0), 305);
+    EXPECT_EQ(history.text(1), oldRcard);
+    EXPECT_EQ(history.text(3), "O'NEIL");
+    EXPECT_EQ(history.text(4), "DHAKA");
+    EXPECT_NE(history.text(5), karim);
+    // The list reloads and the sharing-guest form shows the room's remaining guest.
+    EXPECT_EQ(l.List1->count(), 1);
+    EXPECT_EQ(form<frmhotel3>().lstGuestPesk->count(), 1);
+}
+
+TEST_F(RoomList, AGuestOutLeavesTheStayInHouseAndIsLogged)
+{
+    frmRoomList& l = twoRoomsOpen();
+    const QString karim = guestNo("KARIM");
+    const QString rcard = variantText(database().scalar("SELECT rcard FROM Master WHERE roomno = 305"));
+    choose(l, "KARIM");
+    l.cmdGuestOut_Click();
+    EXPECT_EQ(prompts.texts(), QStringList{"The room guest is changed successfully ...!!!"});
+    RecordSet g = database().query("SELECT gust, dod FROM MasterSub WHERE NewRegNo = ?", {karim});
+    EXPECT_EQ(g.number(0), 0);
+    EXPECT_EQ(g.date(1), QDate(2024, 3, 30));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM user2 WHERE UserId = 'CLERK' AND reg = ?", {rcard}), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE roomno = 305 AND gust = 1"), 1);
+    EXPECT_EQ(l.List1->count(), 1);
+
+    // The last guest stays: both actions refuse.
+    prompts.clear();
+    l.cmdGuestOut_Click();
+    l.cmdMakeCupple_Click();
+    EXPECT_EQ(prompts.texts(), (QStringList{"You can not out the single guest ...!!!",
+                                            "You can not change the single guest ...!!!"}));
+}
+
+TEST_F(RoomList, AMoveAfterThePickedStayLeftIsRefusedAndWritesNothing)
+{
+    refusedMove("UPDATE Master SET gust = 0 WHERE roomno = 306",
+                "The picked room has no guest in house any more...!!!");
+}
+
+TEST_F(RoomList, AMoveOfAGuestWhoLeftMeanwhileIsRefusedAndWritesNothing)
+{
+    refusedMove("UPDATE MasterSub SET gust = 0 WHERE fname = 'KARIM'",
+                "This guest is no longer in house in this room...!!!");
+}
+
+TEST_F(RoomList, WithNoOtherOccupiedRoomBothActionsAskForARoom)
+{
+    frmhotel3& f = openOnStayOfTwo();
+    f.cmdchange_Click();
+    frmRoomList& l = form<frmRoomList>();
+    EXPECT_EQ(l.List2->count(), 0);
+    l.cmdGuestOut_Click();
+    l.cmdMakeCupple_Click();
+    EXPECT_EQ(prompts.texts(), (QStringList{"Select the sub room #...!!!", "Select the sub room #...!!!"}));
+}
+
+TEST_F(RoomList, TheListsAreOneQueryEachHoweverManyRoomsAreOccupied)
+{
+    frmhotel3& f = openOnStayOfTwo();
+    f.cmdchange_Click();
+    frmRoomList& l = form<frmRoomList>();
+    int made = 0;
+    test::expectSameStatementCount(
+        database(),
+        [&](int n) {
+            for (; made < n; ++made) {
+                test::StaySpec s;
+                s.room = 400 + made;
+                addRoom(s.room);
+                addStay(s);
+            }
+        },
+        [&] {
+            l.Form_Load();
+            EXPECT_EQ(l.List2->count(), made);
+        });
+}

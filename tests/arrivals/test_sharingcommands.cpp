@@ -1,0 +1,241 @@
+// The sharing-guest form's commands on a shown guest: Update and Room Master,
+// the card, the rate frame and the reservation take-over, driven as a clerk
+// drives them.
+
+#include "sharingfixture.h"
+#include "common/globals.h"
+#include "common/reportlaunch.h"
+#include "common/reportlayout.h"
+#include "support/builders.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+using namespace hotel;
+
+namespace {
+
+class SharingCommands : public SharingGuestForm {
+protected:
+    QString formula(const char* name)
+    {
+        return report::formulaValue(report::lastRequest().formulas, QString::fromLatin1(name));
+    }
+    // The stay of two with its second guest KARIM checked in from the form.
+    frmhotel3& stayWithSecondGuest()
+    {
+        frmhotel3& f = openOnStayOfTwo();
+        f.cmdNew_Click();
+        enterGuest(f, "KARIM");
+        f.cmdSave_Click();
+        EXPECT_TRUE(prompts.texts().contains("Checked in successfully ...!!!")) << prompts.texts().join("|").toStdString();
+        prompts.clear();
+        return f;
+    }
+    void pick(frmhotel3& f, const QString& first)
+    {
+        for (int i = 0; i < f.lstGuestPesk->count(); ++i)
+            if (f.lstGuestPesk->item(i)->text().contains(" " + first + " ")) {
+                f.lstGuestPesk->setCurrentRow(i);
+                f.lstGuestPesk_Click();
+                return;
+            }
+        ADD_FAILURE() << "no guest " << first.toStdString();
+    }
+    QString guestColumn(const QString& first, const QString& column)
+    {
+        return variantText(database().scalar("SELECT " + column + " FROM MasterSub WHERE fname = ?", {first}));
+    }
+};
+
+}  // namespace
+
+TEST_F(SharingCommands, CheckInPrintsTheNewGuestsCardWithHisOwnProfileAndTheVisaNumber)
+{
+    frmhotel3& f = openOnStayOfTwo();
+    G().ProfileId = 77;  // whatever profile was handed over last
+    database().exec("INSERT INTO tblProfilePersonalInfo(fldID, fldCCNO) VALUES(77, '4111111111111111')");
+    f.cmdNew_Click();
+    enterGuest(f, "KARIM");
+    f.txtVisaNo->setText("V-123");
+    prompts.answer(ui::Answer::Yes);  // with the rate
+    f.cmdSave_Click();
+    EXPECT_TRUE(prompts.texts().contains("Yes to (With Rate) and No to (Without Rate) ...???"));
+    EXPECT_EQ(formula("forGname"), "MR.  KARIM  RAHMAN");
+    EXPECT_EQ(formula("forDateOfExpire"), "V-123");
+    EXPECT_EQ(formula("forCC_Number"), "");  // the new guest has no profile
+    EXPECT_TRUE(formula("forAmount").startsWith("BDT  "));
+    EXPECT_EQ(report::lastRequest().windowTitle, "Registration Report");
+    EXPECT_EQ(f.lblRcard->text(), guestColumn("KARIM", "NewRegNo"));
+
+    // The first guest's card carries his own profile, its number masked.
+    database().exec("UPDATE MasterSub SET fldID = 77 WHERE fname = 'JOHN'");
+    pick(f, "JOHN");
+    prompts.answer(ui::Answer::No);
+    f.cmdRegistration_Click();
+    EXPECT_EQ(formula("forGname"), "MR.  JOHN  SMITH");
+    EXPECT_EQ(formula("forCC_Number"), "************1111");
+    EXPECT_EQ(formula("forAmount"), "");
+    EXPECT_EQ(formula("forRoomRate"), "");
+}
+
+TEST_F(SharingCommands, UpdateRewritesOnlyTheShownGuestAndLeavesWhoCheckedOutAlone)
+{
+    frmhotel3& f = stayWithSecondGuest();
+    database().exec("UPDATE MasterSub SET CheckOutBy = 'NIGHT'");
+    database().exec("UPDATE Master SET CheckOutBy = 'NIGHT'");
+    const QString johnBefore = guestColumn("JOHN", "lname");
+    pick(f, "KARIM");
+    f.txt1[0]->setText("HOSSAIN ");
+    f.cboDrop->setCurrentText("YES");
+    f.cboGrade->setCurrentText("VIP");
+    f.Combo2->setCurrentText("COMPLIMENTARY");
+    f.dtpBirthDate->setDate(QDate(1985, 12, 31));
+    const int audits = count("SELECT COUNT(*) FROM tblAudit");
+
+    prompts.answer(ui::Answer::No);
+    f.cmdUpdate_Click();
+    EXPECT_EQ(guestColumn("KARIM", "lname"), "RAHMAN");  // No writes nothing
+    EXPECT_TRUE(f.cmdUpdate->isEnabled());
+    EXPECT_TRUE(f.cmdGuestMaster->isEnabled());
+
+    prompts.clear();
+    prompts.answer(ui::Answer::Yes);
+    f.cmdUpdate_Click();
+    EXPECT_EQ(prompts.texts(), (QStringList{"Are You Sure You Want Update", "Record has been updated successfully"}));
+    EXPECT_EQ(guestColumn("KARIM", "lname"), "HOSSAIN");
+    EXPECT_EQ(guestColumn("KARIM", "MM"), "12");
+    EXPECT_EQ(guestColumn("KARIM", "YYYY"), "1231");
+    EXPECT_EQ(guestColumn("KARIM", "gtype"), "COMPLIMENTARY");
+    EXPECT_EQ(guestColumn("KARIM", "CheckOutBy"), "NIGHT");
+    EXPECT_EQ(guestColumn("JOHN", "lname"), johnBefore);
+    RecordSet stay = database().query("SELECT PickupDrop, fldStatus, CheckOutBy, gtype FROM Master WHERE gust = 1");
+    EXPECT_EQ(stay.text(0), "YES");
+    EXPECT_EQ(stay.text(1), "VIP");
+    EXPECT_EQ(stay.text(2), "NIGHT");
+    EXPECT_EQ(stay.text(3), "WALK-IN");
+    EXPECT_EQ(variantText(database().scalar("SELECT status FROM rlist WHERE Room_No = 305")), "COMPLIMENTARY");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldAction = 'Update a Registration'"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit"), audits + 1);
+    EXPECT_FALSE(f.cmdUpdate->isEnabled());
+    EXPECT_FALSE(f.cmdchange->isEnabled());
+    EXPECT_FALSE(f.cmdGuestMaster->isEnabled());
+    EXPECT_FALSE(f.ABC);
+}
+
+TEST_F(SharingCommands, RoomMasterCopiesTheGuestOntoTheStayRow)
+{
+    frmhotel3& f = stayWithSecondGuest();
+    pick(f, "KARIM");
+    f.cboGuestInfo->setEditText("01711000000");
+    f.Combo2->setCurrentText("COMPLIMENTARY");
+    const QString guestRow = guestColumn("KARIM", "mobile");
+    prompts.answer(ui::Answer::Yes);
+    f.cmdGuestMaster_Click();
+    EXPECT_TRUE(prompts.texts().contains("Record has been updated successfully"));
+    RecordSet stay = database().query("SELECT fname, lname, mobile, gtype, CheckOutBy FROM Master WHERE gust = 1");
+    EXPECT_EQ(stay.text(0), "KARIM");
+    EXPECT_EQ(stay.text(1), "RAHMAN");
+    EXPECT_EQ(stay.text(2), "01711000000");  // the mobile number, as everywhere else
+    EXPECT_EQ(stay.text(3), "WALK-IN");      // the stay keeps its own guest type
+    EXPECT_EQ(variantText(database().scalar("SELECT status FROM rlist WHERE Room_No = 305")), "COMPLIMENTARY");
+    EXPECT_EQ(guestColumn("KARIM", "mobile"), guestRow);  // the guest row is not touched
+    EXPECT_FALSE(f.cmdUpdate->isEnabled());
+    EXPECT_FALSE(f.cmdGuestMaster->isEnabled());
+    EXPECT_TRUE(f.cmdchange->isEnabled());
+}
+
+TEST_F(SharingCommands, TheRateFrameWorksOnlyForAClerkWhoMayTypeRates)
+{
+    {
+        frmhotel3& f = openOnStayOfTwo();
+        f.txtBtaka->setText("8000");
+        f.txt1[19]->setText("100");
+        f.txt1[22]->setText("0");
+        f.cmdRoomRantModify_Click();
+        EXPECT_TRUE(f.FrameRoomRateModify->isVisibleTo(&f));
+        f.txtBanglaTaka->setText("6900");
+        f.cmdSec_Click();
+        EXPECT_EQ(f.txt1[22]->text(), "5455");
+        EXPECT_EQ(f.txt1[23]->text(), "1100");
+        EXPECT_EQ(f.txt1[21]->text(), "13.75");
+        EXPECT_EQ(f.txtNewDollerRate->text(), "68.19");
+        EXPECT_TRUE(f.txtBanglaTaka->text().isEmpty());
+    }
+    forms::unloadAll();
+    // A clerk without the rate right: "Sec" leaves the stay's rate as it is.
+    database().exec("UPDATE tblUser SET pp = '0' WHERE user_id = 'CLERK'");
+    frmhotel3& f = form<frmhotel3>();
+    f.txtBtaka->setText("8000");
+    f.txt1[22]->setText("8000");
+    f.txtBanglaTaka->setText("6900");
+    f.cmdSec_Click();
+    f.cmdOk_Click();
+    EXPECT_EQ(f.txt1[22]->text(), "8000");
+    f.cmdRoomRantModify_Click();
+    EXPECT_FALSE(f.FrameRoomRateModify->isVisibleTo(&f));
+}
+
+TEST_F(SharingCommands, TwoWorkstationsCardsKeepTheirOwnGroupLines)
+{
+    frmhotel3& f = openOnStayOfTwo();
+    test::StaySpec other;
+    other.room = 306;
+    addRoom(306);
+    test::addStay(database(), other);
+    database().exec("UPDATE Master SET DD = 7");
+    database().setWorkstation("WS-A");
+    f.cmdRegistration_Click();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblMessage WHERE fldWorkstation = 'WS-A' AND message = 'Sub Rooms: 306'"),
+              1);
+    // Another workstation's card of a room outside the group.
+    database().exec("UPDATE Master SET DD = 0 WHERE roomno = 305");
+    database().setWorkstation("WS-B");
+    f.cmdRegistration_Click();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblMessage WHERE fldWorkstation = 'WS-A'"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblMessage WHERE fldWorkstation = 'WS-B'"), 0);
+    EXPECT_EQ(report::lastRequest().params, (Params{QStringLiteral("WS-B")}));
+}
+
+TEST_F(SharingCommands, TheReservationTakeOverFillsTheFormOrRefusesAClosedBooking)
+{
+    frmhotel3& f = openOnStayOfTwo();
+    test::ReservationSpec r;
+    r.regno = 12;
+    r.room = 0;
+    r.last = "KHAN";
+    r.first = "AMIR";
+    test::addReservation(database(), r);
+    ASSERT_TRUE(f.prcTakeOverReservation("00000012"));
+    EXPECT_EQ(f.txt1[0]->text(), "KHAN");
+    EXPECT_EQ(f.txt1[1]->text(), "AMIR");
+    EXPECT_EQ(f.Combo2->currentText(), "RESERVATION");
+    EXPECT_EQ(f.txtadreg->text(), "12");
+    EXPECT_EQ(f.txt1[22]->text(), "4000");  // 50 US$ at 80
+    EXPECT_TRUE(f.txt1[15]->text().isEmpty());  // no room chosen yet
+
+    database().exec("UPDATE reseSub SET fldCondition = 'N'");
+    prompts.clear();
+    EXPECT_FALSE(f.prcTakeOverReservation("00000012"));
+    EXPECT_EQ(prompts.texts(), QStringList{"This reservation is not valid...!!!"});
+    EXPECT_TRUE(f.txtadreg->text().isEmpty());
+}
+
+TEST_F(SharingCommands, ACheckOutBeforeTheCheckInGivesNoNegativeNights)
+{
+    frmhotel3& f = openOnStayOfTwo();
+    f.dtpCheckInDate->setDate(QDate(2024, 3, 30));
+    f.txt1[14]->setText("3");
+    f.dtpCheckOutDate->setDate(QDate(2024, 3, 28));
+    f.dtpCheckOutDate_LostFocus();
+    EXPECT_EQ(prompts.texts(), QStringList{"Guest Must Have No. Of Night"});
+    EXPECT_EQ(f.txt1[14]->text(), "3");
+    EXPECT_EQ(f.dtpCheckOutDate->date(), QDate(2024, 4, 2));
+    prompts.clear();
+    f.dtpCheckOutDate->setDate(QDate(2024, 4, 1));
+    f.dtpCheckOutDate_LostFocus();
+    EXPECT_TRUE(prompts.texts().isEmpty());
+    EXPECT_EQ(f.txt1[14]->text(), "2");
+}
