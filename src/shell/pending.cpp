@@ -5,15 +5,10 @@ namespace hotel::shell {
 QStringList pendingWindows()
 {
     return {
-        "frmAccounts_Report",
-        "frmAccountsReport",
         "frmBusinessReport",
-        "frmCityCollection",
-        "frmCityGuestModify",
         "frmcontrol",
         "frmDaylongMain",
         "frmdglrep",
-        "frmFrontOfficeNew",
         "frmFunBillPrint",
         "frmFunBillPrintDup",
         "frmFunBillReceive",
@@ -29,7 +24,6 @@ QStringList pendingWindows()
         "frmGFOrder",
         "frmGFReport",
         "frmGroupGuestList",
-        "frmGuestLedger",
         "frmGuestList",
         "frmHallMenuType",
         "frmHKMenu",
@@ -46,7 +40,6 @@ QStringList pendingWindows()
         "frmNewRoomControl",
         "frmparameter",
         "frmRecapPara",
-        "frmRefrenceEntry",
         "frmRestMenuB",
         "frmRestMenuK",
         "frmRestMenuR",
