@@ -131,3 +131,26 @@ TEST_F(DeskReports, CompaniesAndBusinessSourcesTakeSafeNumbersAndAVanishedOneIsR
     EXPECT_EQ(updateBusinessSource(database(), "HA0009", s).kind, DetailsSaveResult::Vanished);
     EXPECT_EQ(updateBusinessSource(database(), "HA0002", s).kind, DetailsSaveResult::Saved);
 }
+
+TEST_F(DeskReports, AClosedDayListsItsSnapshotWithOneNameRowPerGuest)
+{
+    const QDate closed = day.addDays(-1);
+    for (auto [room, balance] : {std::pair{204, 1500.0}, std::pair{2000, 0.0}})
+        database().exec("INSERT INTO tblGuestLedger(sDate, roomno, rcard, nameco, balance) VALUES(?, ?, ?, 'ACME', ?)",
+                        {closed, room, QStringLiteral("R%1").arg(room), Money::fromDouble(balance).toSql()});
+    for (const char* first : {"JOHN", "JANE"})
+        database().exec("INSERT INTO PreviousGuest(SDATE, roomno, gname2, fname, lname) VALUES(?, 204, 'MR.', ?, 'SMITH')",
+                        {closed, QString::fromLatin1(first)});
+    GuestLedgerChoice g;
+    g.day = LedgerDay::Previous;
+    g.closedDay = closed;
+    g.businessDate = day;
+    const report::ReportRequest r = guestLedgerReport(database(), g);
+    EXPECT_EQ(r.templateName, "rptGuestLedgerPrv.rpt");
+    EXPECT_EQ(formula(r, "froOccupiedRoom"), "1");
+    EXPECT_EQ(formula(r, "forFromDate"), "16-Dec-2026");
+    EXPECT_EQ(rowsOf(r).rowCount(), 2);   // the house account too, whatever its balance
+    EXPECT_EQ(rowCount(database(), "tblGuestName", "fldWorkstation = ?", {database().workstation()}), 2);
+    g.list = LedgerList::RevenueWise;
+    EXPECT_EQ(variantNumber(rowsOf(guestLedgerReport(database(), g)).value("roomno")), 204);
+}

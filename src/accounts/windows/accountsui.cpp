@@ -2,7 +2,11 @@
 
 #include "common/reportlaunch.h"
 
+#include <QButtonGroup>
+#include <QDateEdit>
+#include <QRadioButton>
 #include <QTableWidget>
+#include "common/helpers.h"
 
 namespace hotel::accounts::ui_ {
 
@@ -18,6 +22,21 @@ void fillGrid(QTableWidget* grid, const QStringList& captions, const RecordSet& 
             grid->setItem(r, c, new QTableWidgetItem(variantText(row.value(c))));
         ++r;
     }
+}
+
+QDateEdit* datePicker(QWidget* parent, const char* name)
+{
+    auto* d = named<QDateEdit>(parent, name);
+    d->setDisplayFormat(longDateFormat());
+    d->setCalendarPopup(true);
+    return d;
+}
+
+void optionGroup(QWidget* parent, std::initializer_list<QRadioButton*> options)
+{
+    auto* g = new QButtonGroup(parent);
+    for (QRadioButton* o : options)
+        g->addButton(o);
 }
 
 void launch(const report::ReportRequest& r) { report::ReportLaunch(r); }

@@ -12,7 +12,10 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <initializer_list>
 
+class QDateEdit;
+class QRadioButton;
 class QTableWidget;
 class QWidget;
 
@@ -55,6 +58,11 @@ inline void onEnter(QWidget* w, std::function<void()> enter, std::function<void(
 // The grid: a heading row of captions and one line per row of the record
 // set, each value as plain text (an empty value an empty cell).
 void fillGrid(QTableWidget* grid, const QStringList& captions, const RecordSet& rows);
+
+// A date picker shown as dd-MMM-yyyy with its calendar.
+QDateEdit* datePicker(QWidget* parent, const char* name);
+// Options that exclude one another.
+void optionGroup(QWidget* parent, std::initializer_list<QRadioButton*> options);
 
 // Shows a report in the preview (or wherever the request sends it).
 void launch(const report::ReportRequest& r);

@@ -1,14 +1,20 @@
 #include "accountswindows.h"
 
+#include "frmaccounts_report.h"
 #include "frmaccountsreport.h"
 #include "frmadvpayment.h"
+#include "frmadvreport.h"
 #include "frmcitycollection.h"
+#include "frmcityguestmodify.h"
 #include "frmcompany.h"
 #include "frmcompanyentry.h"
 #include "frmcreditentry.h"
 #include "frmdeleteaccledger2.h"
+#include "frmduecardlist.h"
 #include "frmfrontofficenew.h"
 #include "frmguestledger.h"
+#include "frmmoneyreceipt.h"
+#include "frmrefrenceentry.h"
 
 #include "common/forms.h"
 

@@ -1,7 +1,6 @@
 #pragma once
-// "Transction Reports": the city transaction report of a range
-// (cityreports.h), and "Accounts Related Reports": the ledger window's
-// reports and their workbooks.
+// "Transction Reports": the city transaction report of a range, all
+// ledger types or one (cityreports.h).
 
 #include "accounts/cityreports.h"
 #include "common/forms.h"
@@ -29,33 +28,6 @@ public:
 
     void cmdShow_Click();
     void cmdClose_Click();
-};
-
-class frmAccounts_Report : public Form {
-    Q_OBJECT
-public:
-    frmAccounts_Report(QWidget* parent = nullptr);
-    void Form_Load() override;
-
-    QRadioButton *optDailyTran, *optDailyLedger, *OptPrevious, *optCompanyLedger, *OptAdjustment, *OptLedgerNew,
-        *OptSummaryCash, *OpComGrWise, *optLedgerSpecial;
-    QLabel *Label1, *Label2, *Label3, *Label4;
-    QDateEdit *DTPicker1, *DTPicker2, *DTPdate, *dtpLedger;
-    QComboBox *cboCompany, *cboLedger;
-    QCheckBox* chkComplementary;
-    QGroupBox* FramePara;
-    QRadioButton *OptByDate, *OptAll;
-    QGroupBox* Frame1;
-    QPushButton *cmdShow, *cmdExport, *cmdClose;
-
-    void option_Click(QRadioButton* o);
-    void cmdShow_Click();
-    void cmdExport_Click();
-    void cmdClose_Click();
-
-private:
-    void prcFillAccountLists();
-    QDate m_businessDate;
 };
 
 }  // namespace hotel

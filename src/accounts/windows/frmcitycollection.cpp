@@ -1,4 +1,5 @@
 #include "frmcitycollection.h"
+#include "frmduecardlist.h"
 
 #include "accountsui.h"
 #include "accounts/desk/ledgeredit.h"
@@ -215,99 +216,5 @@ void frmCityCollection::cmdRefresh_Click()
 void frmCityCollection::cmdDueList_Click() { showForm<frmDueCardList>(); }
 
 void frmCityCollection::cmdClose_Click() { Unload(); }
-
-// ---------------------------------------------------------------- the due list
-
-frmDueCardList::frmDueCardList(QWidget* parent) : Form(parent)
-{
-    setObjectName(QStringLiteral("frmDueCardList"));
-    setWindowTitle(QStringLiteral("List of Due Credit Card"));
-    List1 = named<QListWidget>(this, "List1");
-    cmdOk = named<QPushButton>(this, "cmdOk", QStringLiteral("&Ok"));
-    cmdClose = named<QPushButton>(this, "cmdClose", QStringLiteral("&Close"));
-    auto* g = new QGridLayout(this);
-    g->addWidget(List1, 0, 0, 1, 2);
-    g->addWidget(cmdOk, 1, 0);
-    g->addWidget(cmdClose, 1, 1);
-    onClick(cmdOk, this, &frmDueCardList::cmdOk_Click);
-    onClick(cmdClose, this, &frmDueCardList::cmdClose_Click);
-    connect(List1, &QListWidget::itemDoubleClicked, this, [this] { ui::guarded([this] { prcPickDue(); }); });
-    onEnter(List1, [this] { ui::guarded([this] { prcPickDue(); }); });
-}
-
-void frmDueCardList::Form_Load()
-{
-    List1->addItems(accounts::dueCollectionLines(db()));
-    if (List1->count() > 0)
-        List1->setCurrentRow(0);
-}
-
-void frmDueCardList::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_Escape)
-        cmdClose_Click();
-    else
-        Form::keyPressEvent(e);
-}
-
-void frmDueCardList::prcPickDue()
-{
-    const QString number = List1->currentItem() ? List1->currentItem()->text().left(8) : QString();
-    frmCityCollection& c = showForm<frmCityCollection>();
-    c.txtLedgerNo->setText(number);
-    c.prcCollection();
-    Unload();
-}
-
-void frmDueCardList::cmdOk_Click() { prcPickDue(); }
-void frmDueCardList::cmdClose_Click() { Unload(); }
-
-// ---------------------------------------------------------------- the launcher
-
-frmCityGuestModify::frmCityGuestModify(QWidget* parent) : Form(parent)
-{
-    setObjectName(QStringLiteral("frmCityGuestModify"));
-    setWindowTitle(QStringLiteral("Parameter"));
-    cmdLaundry = named<QPushButton>(this, "cmdLaundry", QStringLiteral("&City Ledger Modify"));
-    cmdFrontBack = named<QPushButton>(this, "cmdFrontBack", QStringLiteral("&Front Office Payment Update Backdate"));
-    cmdMinibar = named<QPushButton>(this, "cmdMinibar", QStringLiteral("&Guest Ledger Modify"));
-    // Back-date payment corrections of outlets the system does not have: kept
-    // in their places, switched off.
-    cmdRestBack2 = named<QPushButton>(this, "cmdRestBack2", QStringLiteral("Bar Payment Update Backdate"));
-    cmdRestBack = named<QPushButton>(this, "cmdRestBack", QStringLiteral("Restaurant Payment Update Backdate"));
-    cmdRestBack3 = named<QPushButton>(this, "cmdRestBack3", QStringLiteral("Pool Bar Payment Update Backdate"));
-    cmdClose = named<QPushButton>(this, "cmdClose", QStringLiteral("&Close"));
-    for (QPushButton* b : {cmdRestBack2, cmdRestBack, cmdRestBack3})
-        b->setEnabled(false);
-    auto* g = new QGridLayout(this);
-    g->addWidget(cmdLaundry, 0, 0);
-    g->addWidget(cmdFrontBack, 0, 1);
-    g->addWidget(cmdMinibar, 0, 2);
-    g->addWidget(cmdRestBack2, 1, 0);
-    g->addWidget(cmdRestBack, 1, 1);
-    g->addWidget(cmdRestBack3, 1, 2);
-    g->addWidget(cmdClose, 2, 2);
-    resize(443, 268);   // 6645 x 4020 twips
-    onClick(cmdLaundry, this, &frmCityGuestModify::cmdLaundry_Click);
-    onClick(cmdFrontBack, this, &frmCityGuestModify::cmdFrontBack_Click);
-    onClick(cmdMinibar, this, &frmCityGuestModify::cmdMinibar_Click);
-    onClick(cmdClose, this, &frmCityGuestModify::cmdClose_Click);
-}
-
-void frmCityGuestModify::cmdLaundry_Click()
-{
-    windows::open(QStringLiteral("frmDeleteAccLedger2"));
-    Unload();
-}
-
-void frmCityGuestModify::cmdFrontBack_Click() { windows::open(QStringLiteral("frmFrontRebillBack")); }
-
-void frmCityGuestModify::cmdMinibar_Click()
-{
-    windows::open(QStringLiteral("frmServiceUpdateNew"));
-    Unload();
-}
-
-void frmCityGuestModify::cmdClose_Click() { Unload(); }
 
 }  // namespace hotel

@@ -42,39 +42,4 @@ public:
     void cmdClose_Click();
 };
 
-// "List of Due Credit Card": the due cases; the one picked goes to the
-// collection form.
-class frmDueCardList : public Form {
-    Q_OBJECT
-public:
-    frmDueCardList(QWidget* parent = nullptr);
-    void Form_Load() override;
-
-    QListWidget* List1;
-    QPushButton *cmdOk, *cmdClose;
-
-    void cmdOk_Click();
-    void cmdClose_Click();
-
-protected:
-    void keyPressEvent(QKeyEvent* e) override;
-
-private:
-    void prcPickDue();
-};
-
-// "Parameter": the doors to the city and guest ledger correction forms.
-class frmCityGuestModify : public Form {
-    Q_OBJECT
-public:
-    frmCityGuestModify(QWidget* parent = nullptr);
-
-    QPushButton *cmdLaundry, *cmdFrontBack, *cmdMinibar, *cmdRestBack2, *cmdRestBack, *cmdRestBack3, *cmdClose;
-
-    void cmdLaundry_Click();
-    void cmdFrontBack_Click();
-    void cmdMinibar_Click();
-    void cmdClose_Click();
-};
-
 }  // namespace hotel

@@ -1,6 +1,6 @@
 #pragma once
-// "New Company Entry": the company details (companydetails.h), and
-// "Reference Information Entry": the business sources.
+// "New Company Entry": the company details (companydetails.h), each saved
+// under the next number of the safe numbering.
 
 #include "common/forms.h"
 
@@ -38,29 +38,6 @@ private:
     void prcEnableFields(bool on);
     void prcClearFields();
     bool m_editing = false;
-};
-
-class frmRefrenceEntry : public Form {
-    Q_OBJECT
-public:
-    frmRefrenceEntry(QWidget* parent = nullptr);
-    void Form_Load() override;
-
-    QLineEdit *txt1, *txt2, *txt7, *txtAddress, *txt4, *txt5, *txt6;
-    QPushButton *cmdNew, *cmdSave, *cmdEdit, *cmdCancel, *cmdClose, *cmdComList;
-    bool blnEditMode = false;
-
-    void loctxt();
-    void unloctxt();
-    void clrtxt();
-    void setdata();
-    void cmdNew_Click();
-    void cmdSave_Click();
-    void cmdEdit_Click();
-    void cmdCancel_Click();
-    void cmdClose_Click();
-    void cmdComList_Click();
-    void txtEnter(QLineEdit* box);   // the Enter rule of each box
 };
 
 }  // namespace hotel

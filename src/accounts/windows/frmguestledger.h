@@ -43,41 +43,4 @@ public:
 
 // "Money Receipt Search ...": any desk's receipts found and one reprinted.
 
-class frmMoneyReceipt : public Form {
-    Q_OBJECT
-public:
-    frmMoneyReceipt(QWidget* parent = nullptr);
-    void Form_Load() override;
-
-    QRadioButton *OptDate, *OptMRNo, *OptRegistration, *OptReservation;
-    QLineEdit* txtSearch;
-    QDateEdit* DTPdate;
-    QPushButton* cmdSearch;
-    QListWidget* ListPesk;
-    QLabel *lblTaka, *lblPayMode, *lblUserId;
-    QPushButton *cmdpreview, *cmdClose;
-
-    void OptDate_Click();
-    void OptText_Click();   // MR No., By Registration, By Reservation
-    void cmdSearch_Click();
-    void ListPesk_Click();
-    void cmdpreview_Click();
-    void cmdClose_Click();
-};
-
-// "Advance Payment Report": the reservation advances of a range.
-class frmadvreport : public Form {
-    Q_OBJECT
-public:
-    frmadvreport(QWidget* parent = nullptr);
-    void Form_Load() override;
-
-    QDateEdit *d1, *d2;
-    QRadioButton *OptAllAdvance, *OptBalanceAdvance, *OptRefundAdvance;
-    QPushButton *cmdview, *cmdClose;
-
-    void cmdview_Click();
-    void cmdClose_Click();
-};
-
 }  // namespace hotel
