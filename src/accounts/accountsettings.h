@@ -16,6 +16,10 @@ inline QString cashierCardBanks() { return QStringLiteral("CashierCardBanks"); }
 inline QString generalCardTypes() { return QStringLiteral("GeneralCardTypes"); }
 inline QString cardCollectionTypes() { return QStringLiteral("CardCollectionTypes"); }
 inline QString advanceCardTypes() { return QStringLiteral("AdvanceCardTypes"); }
+// The accounts the city transaction report and the ledger's transaction
+// report leave out.
+inline QString cityTransactionExcluded() { return QStringLiteral("CityTransactionExcluded"); }
+inline QString transactionReportExcluded() { return QStringLiteral("TransactionReportExcluded"); }
 }  // namespace settingSets
 
 bool isInSet(Database& db, const QString& accountNo, const QString& set);

@@ -3,6 +3,7 @@
 #include "accountsettings.h"
 #include "cityposting.h"
 #include "common/schema.h"
+#include "cityreports.h"
 
 namespace hotel::accounts {
 
@@ -13,6 +14,9 @@ namespace {
 Column t(const char* n, int len = 0) { return text(QString::fromLatin1(n), len); }
 Column i(const char* n) { return integer(QString::fromLatin1(n)); }
 Column r(const char* n) { return real(QString::fromLatin1(n)); }
+Column m(const char* n) { return money(QString::fromLatin1(n)); }
+Column d(const char* n) { return schema::date(QString::fromLatin1(n)); }
+Column b(const char* n) { return bigint(QString::fromLatin1(n)); }
 
 QString ha(int n) { return QStringLiteral("HA%1").arg(n, 4, 10, QLatin1Char('0')); }
 
@@ -59,6 +63,62 @@ std::vector<Params> listRows()
     return rows;
 }
 
+// The accounts the two transaction reports leave out: the city transaction
+// report the card schemes and the three banks' card accounts, the ledger's
+// transaction report the card schemes and card types.
+std::vector<Params> excludedRows()
+{
+    std::vector<Params> rows;
+    auto add = [&rows](int no, const QString& set) { rows.push_back({ha(no), QVariant(), set}); };
+    for (int n : {1, 2, 3, 4, 138, 139, 140})
+        add(n, settingSets::cityTransactionExcluded());
+    for (int n : {1, 2, 3, 4, 6, 7, 8, 19, 114, 115})
+        add(n, settingSets::transactionReportExcluded());
+    for (int n = 118; n <= 137; ++n)
+        add(n, settingSets::transactionReportExcluded());
+    return rows;
+}
+
+// Each reservation advance with its booking's guest and room.
+const char* kReseR1View =
+    "CREATE VIEW vwReseR1 AS "
+    "SELECT r.itemid, r.date, r.billno, r.amount, r.paytype, r.userid, r.time, r.close, r.transfer, r.scode, "
+    "r.remarks, r.refund, r.fldShiftId, r.RegProof, r.refDate, r.refUserId, "
+    "TRIM(COALESCE(s.GuestTitle, '') || ' ' || COALESCE(s.First_name, '') || ' ' || COALESCE(s.Last_name, '')) "
+    "AS gName, s.roomno "
+    "FROM r1 r LEFT JOIN reseSub s ON s.RegProof = r.RegProof";
+
+// The balances of what each account took on complimentary settlements.
+const char* kCityLedgerComplView =
+    "CREATE VIEW vwCityLedgerCompl AS "
+    "SELECT a.CA_NO, a.CA_NAME, a.CA_LEDGER, COALESCE(SUM(c.DR), 0) AS DR, COALESCE(SUM(c.CR), 0) AS CR, "
+    "COALESCE(SUM(c.DR), 0) - COALESCE(SUM(c.CR), 0) AS Total "
+    "FROM ca_list a JOIN city c ON c.AC_NO = a.CA_NO WHERE c.LedgerType = 'Complimentary' "
+    "GROUP BY a.CA_NO, a.CA_NAME, a.CA_LEDGER";
+
+// The date-wise ledger of each workstation's ParaDate range: per account
+// with rows in it, what it owed before the last day, that day's debits and
+// credits and what it owes after; SL orders the accounts by ledger type.
+const char* kCityOpenView =
+    "CREATE VIEW vwCityOpen2 AS "
+    "SELECT COALESCE(a.CA_LEDGER, '') AS SL, c.AC_NO, a.CA_NAME AS AC_NAME, "
+    "SUM(CASE WHEN c.DATE < p.Ldate THEN COALESCE(c.DR, 0) - COALESCE(c.CR, 0) ELSE 0 END) AS Opening, "
+    "SUM(CASE WHEN c.DATE = p.Ldate THEN COALESCE(c.DR, 0) ELSE 0 END) AS DR, "
+    "SUM(CASE WHEN c.DATE = p.Ldate THEN COALESCE(c.CR, 0) ELSE 0 END) AS CR, "
+    "SUM(COALESCE(c.DR, 0) - COALESCE(c.CR, 0)) AS Closing, p.fldWorkstation "
+    "FROM city c JOIN ParaDate p ON c.DATE BETWEEN p.Fdate AND p.Ldate "
+    "LEFT JOIN ca_list a ON a.CA_NO = c.AC_NO "
+    "GROUP BY COALESCE(a.CA_LEDGER, ''), c.AC_NO, a.CA_NAME, p.fldWorkstation";
+
+// The folio's payments by kind, one row per payment line not voided.
+const char* kDailyCollectionView =
+    "CREATE VIEW vwDailyCollection AS "
+    "SELECT date, payment, "
+    "CASE WHEN payment = 'Cash' THEN COALESCE(credit, 0) ELSE 0 END AS cash, "
+    "CASE WHEN payment IN ('Credit Card', 'Card') THEN COALESCE(credit, 0) ELSE 0 END AS Card, "
+    "CASE WHEN payment IN ('Bank Check', 'Bank Cheque', 'Cheque') THEN COALESCE(credit, 0) ELSE 0 END AS cheque "
+    "FROM s1 WHERE scode IN ('SP004', 'SP006', 'SP007') AND COALESCE(Bfast, 'N') <> 'Y'";
+
 }  // namespace
 
 void registerAccountsSchema()
@@ -77,7 +137,43 @@ void registerAccountsSchema()
                              overrideRows()),
                   Step::rows(QStringLiteral("INSERT INTO CityAccountSettings(AccountNo, DeliveredName, SetName) "
                                             "VALUES(?, ?, ?)"),
-                             listRows())}}}});
+                             listRows())}},
+         // The collection cases, the company details and their look-ups, the
+         // cashier's and the ledger's work tables (each workstation its own
+         // rows), the views of the collection, advance and ledger reports, the
+         // report lists and the workbook folder.
+         Version{2,
+                 {table(QStringLiteral("CityCollection"),
+                        {notNull(b("fldId")), d("date"), t("billno", 50), t("GuestName", 150), t("Ca_No", 6),
+                         t("Ca_Name", 150), t("AccountNo", 150), t("PayMode", 50), t("CheqNo", 50), d("CheqDate"),
+                         t("BankName", 150), m("Received"), d("ReceiptDate"), t("ReceiptNo", 20), t("RefNo", 50),
+                         m("CardAmount"), m("Commission"), t("CardName", 150), t("CardNo", 30), d("ExpDate"),
+                         m("BadDebit"), m("Adjustment"), t("Remarks"), m("DR_Amt"), t("PostedBy", 20),
+                         t("EditBy", 20), withDefault(t("IsClose", 1), QStringLiteral("'N'"))},
+                        {QStringLiteral("fldId")}),
+                  table(QStringLiteral("tblCompany_Details"),
+                        {notNull(b("Com_id")), t("Com_name", 150), t("Com_address"), b("Com_postcode"),
+                         t("Com_phone", 50), t("Com_fax", 50), t("Com_email", 100), t("Com_kperson", 100),
+                         t("Com_cperson", 100), t("Com_sigment", 100), t("Com_group", 100), m("Com_rate")},
+                        {QStringLiteral("Com_id")}),
+                  table(QStringLiteral("tblcom_sigment"), {t("Sigment", 100)}),
+                  table(QStringLiteral("tblBusiness_Group"), {t("Group_name", 100)}),
+                  workTable(QStringLiteral("front_cash"),
+                            {i("roomno"), t("billno", 50), t("Description", 160), m("transiant"), m("city_account"),
+                             m("others"), m("amount"), m("agent"), t("trbillno", 50), t("gName"), m("FC"), d("date"),
+                             t("time", 15), m("MBanking")}),
+                  workTable(QStringLiteral("cityDemo"),
+                            {t("AC_NO", 6), t("AC_NAME", 150), t("PERTICULAR"), t("REF", 50), t("BILL_NO", 50),
+                             t("BY", 20), m("DR"), m("CR"), m("BL"), t("CR_TYPE", 30), d("DATE"), b("ItemId")}),
+                  "CREATE INDEX ix_citycollection_due ON CityCollection (IsClose, fldId)",
+                  "CREATE INDEX ix_citydemo_account ON cityDemo (fldWorkstation, AC_NO)",
+                  "CREATE INDEX ix_city_date ON city (DATE)",
+                  kReseR1View, kCityLedgerComplView, kCityOpenView, kDailyCollectionView,
+                  Step::rows(QStringLiteral("INSERT INTO CityAccountSettings(AccountNo, DeliveredName, SetName) "
+                                            "VALUES(?, ?, ?)"),
+                             excludedRows()),
+                  Step::rows(QStringLiteral("INSERT INTO tblSetting(fldKey, fldValue) VALUES(?, ?)"),
+                             {{QString::fromLatin1(kExportFolderKey), QString()}})}}}});
 }
 
 }  // namespace hotel::accounts

@@ -21,4 +21,16 @@ void rebuildGuestNames(Database& db)
     t.commit();
 }
 
+void rebuildPreviousGuestNames(Database& db, const QDate& day)
+{
+    WorkTable names(db, QStringLiteral("tblGuestName"));
+    Transaction t(db);
+    names.clear();
+    db.exec(QStringLiteral("INSERT INTO tblGuestName(roomno, GuestNames, fldWorkstation) "
+                           "SELECT roomno, COALESCE(gname2, '') || '  ' || COALESCE(fname, '') || '  ' || "
+                           "COALESCE(lname, ''), ? FROM PreviousGuest WHERE SDATE = ?"),
+            {db.workstation(), day});
+    t.commit();
+}
+
 }  // namespace hotel::roomchart

@@ -10,11 +10,17 @@
 
 #include "common/db.h"
 
+#include <QDate>
+
 namespace hotel::roomchart {
 
 // Empties this workstation's rows and refills them in one INSERT ... SELECT,
 // whatever the number of rooms; one transaction. Commit before printing: the
 // report engine reads committed rows only.
 void rebuildGuestNames(Database& db);
+
+// The same for a closed day, from its guest history (PreviousGuest): one row
+// per guest of the day, the title, first and last names joined by two blanks.
+void rebuildPreviousGuestNames(Database& db, const QDate& day);
 
 }  // namespace hotel::roomchart

@@ -5,14 +5,9 @@ namespace hotel::shell {
 QStringList pendingWindows()
 {
     return {
-        "frmAccounts_Report",
-        "frmAccountsReport",
         "frmBusinessReport",
-        "frmCityCollection",
-        "frmCityGuestModify",
         "frmcontrol",
         "frmdglrep",
-        "frmFrontOfficeNew",
         "frmFunBillPrint",
         "frmFunBillPrintDup",
         "frmFunBillReceive",
@@ -28,7 +23,6 @@ QStringList pendingWindows()
         "frmGFOrder",
         "frmGFReport",
         "frmGroupGuestList",
-        "frmGuestLedger",
         "frmGuestList",
         "frmHallMenuType",
         "frmHKMenu",
@@ -45,7 +39,6 @@ QStringList pendingWindows()
         "frmNewRoomControl",
         "frmparameter",
         "frmRecapPara",
-        "frmRefrenceEntry",
         "frmRestMenuB",
         "frmRestMenuK",
         "frmRestMenuR",

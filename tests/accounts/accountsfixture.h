@@ -6,6 +6,7 @@
 #include "common/db.h"
 #include "common/globals.h"
 #include "common/money.h"
+#include "common/report.h"
 #include "support/staybuilder.h"
 #include "support/testdb.h"
 
@@ -21,6 +22,7 @@ protected:
     void SetUp() override
     {
         DbTest::SetUp();
+        hotel::report::setReportsFolder(QStringLiteral(HOTEL_SOURCE_DIR "/Reports"));
         hotel::G().UserId = QStringLiteral("CLERK");
         hotel::G().ShiftId = 2;
         setBusinessDate(QDate(2026, 12, 17));
@@ -31,6 +33,12 @@ protected:
         addAccount("HA0116", "BKASH", QVariant());
         addAccount("HA0117", "CHEQUE ACCOUNT", QVariant(), "BANK");
         addAccount("HA0300", "ACME TRADING", QVariant(), "COMPANY");
+    }
+
+    void TearDown() override
+    {
+        hotel::report::setReportsFolder(QString());
+        DbTest::TearDown();
     }
 
     void addAccount(const QString& no, const QString& name, const QVariant& pct,

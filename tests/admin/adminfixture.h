@@ -3,6 +3,7 @@
 // business date, rights rows written by name, and stand-ins for the windows
 // the administrator's window opens that record what they were handed.
 
+#include "accounts/windows/accountswindows.h"
 #include "admin/rights.h"
 #include "admin/windows/adminwindows.h"
 #include "admin/windows/frmnightaudit.h"
@@ -94,6 +95,7 @@ protected:
         // The installed windows a stand-in took the place of come back.
         hotel::admin::registerAdminWindows();
         hotel::exchange::registerExchangeWindows();
+        hotel::accounts::registerAccountsWindows();
     }
     Opened lastOpened() const { return opened.isEmpty() ? Opened{} : opened.last(); }
 

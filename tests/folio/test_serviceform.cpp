@@ -341,9 +341,10 @@ TEST_F(ServiceForm, RefreshLoadsTheFormAfresh)
 TEST_F(ServiceForm, TheLinksOpenTheirWindowsByName)
 {
     frmservice& f = service();
-    f.lblMoneyReceipt_Click();
+    f.lblMoneyReceipt_Click();   // the receipt search is installed: it opens without a word
+    EXPECT_TRUE(prompts.texts().isEmpty());
     f.Command15_Click();
-    EXPECT_EQ(prompts.texts(), QStringList({windows::notInstalledText(), windows::notInstalledText()}));
+    EXPECT_EQ(prompts.texts(), QStringList({windows::notInstalledText()}));
     windows::registerWindow("frmMoneyReceipt", [this] { ui::msgBox("frmMoneyReceipt", ui::Icon::None, "opened"); });
     f.lblMoneyReceipt_Click();
     EXPECT_EQ(prompts.lastText(), "frmMoneyReceipt");

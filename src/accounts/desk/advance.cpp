@@ -200,6 +200,16 @@ AdvanceResult saveAdvance(Database& db, const AdvanceInput& in)
     return r;
 }
 
+BookingGuest bookingGuest(Database& db, const QString& roomKey)
+{
+    const RecordSet rs = db.query(QStringLiteral("SELECT GuestTitle, First_name, Last_name, Compay_Name, roomno "
+                                                 "FROM reseSub WHERE RegProof = ?"),
+                                  {roomKey});
+    if (rs.isEmpty())
+        return {};
+    return {rs.text(0), rs.text(1), rs.text(2), rs.text(3), rs.text(4)};
+}
+
 QStringList advanceCardNames(Database& db)
 {
     return namesOf(db,

@@ -45,6 +45,13 @@ struct AdvanceResult {
 
 AdvanceResult saveAdvance(Database& db, const AdvanceInput& in);
 
+// The reservation's guest, company and room as the booking holds them, for
+// the receipt of an advance taken on its room key.
+struct BookingGuest {
+    QString title, firstName, lastName, company, roomNo;
+};
+BookingGuest bookingGuest(Database& db, const QString& roomKey);
+
 // The print of an advance receipt.
 QString advanceReceiptTemplate();
 

@@ -1,5 +1,8 @@
 #include "frmcompany.h"
 
+#include "accountsui.h"
+#include "accounts/cityreports.h"
+
 #include "accounts/accountmaster.h"
 #include "common/entry.h"
 #include "common/formkit.h"
@@ -24,27 +27,7 @@ namespace {
 
 const QString kMessage = QStringLiteral("Message");
 
-class EnterFilter : public QObject {
-public:
-    EnterFilter(QObject* parent, std::function<void()> onEnter, std::function<void()> onLeave = {})
-        : QObject(parent), m_enter(std::move(onEnter)), m_leave(std::move(onLeave)) {}
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (e->type() == QEvent::KeyPress) {
-            const int k = static_cast<QKeyEvent*>(e)->key();
-            if (entry::isEnterKey(k) && m_enter) {
-                m_enter();
-                return true;
-            }
-        } else if (e->type() == QEvent::FocusOut && m_leave) {
-            m_leave();
-        }
-        return QObject::eventFilter(o, e);
-    }
-
-private:
-    std::function<void()> m_enter, m_leave;
-};
+using accounts::ui_::EnterFilter;
 
 }  // namespace
 
@@ -264,7 +247,10 @@ void frmcompany::cmdClose_Click() { Unload(); }
 
 void frmcompany::cmdComList_Click()
 {
-    ui::msgBox(QStringLiteral("The company list is not installed yet."), ui::Icon::Information, kMessage);
+    report::ReportRequest r;
+    r.templateName = QStringLiteral("repCompany.rpt");
+    r.selection = QStringLiteral("SELECT * FROM ca_list ORDER BY CA_NAME");
+    accounts::ui_::launch(r);
 }
 
 }  // namespace hotel

@@ -1,0 +1,125 @@
+#include "companydetails.h"
+
+#include "common/helpers.h"
+
+namespace hotel::accounts {
+
+namespace {
+
+const QString kCompanyMax = QStringLiteral("SELECT MAX(Com_id) FROM tblCompany_Details");
+const QString kSourceMax =
+    QStringLiteral("SELECT MAX(CAST(SUBSTR(CA_NO, 3) AS INTEGER)) FROM re_list WHERE SUBSTR(CA_NO, 1, 2) = 'HA'");
+
+QString sourceNo(qint64 n) { return QStringLiteral("HA%1").arg(n, 4, 10, QLatin1Char('0')); }
+
+Params companyValues(const CompanyDetails& c)
+{
+    return {c.name, c.address, c.postCode, c.phone, c.fax, c.email, c.keyPerson, c.contactPerson, c.segment, c.group,
+            c.rate.toSql()};
+}
+
+}  // namespace
+
+qint64 previewCompanyId(Database& db) { return qint64(variantNumber(db.scalar(kCompanyMax))) + 1; }
+
+DetailsSaveResult createCompanyDetails(Database& db, const CompanyDetails& c)
+{
+    DetailsSaveResult r;
+    db.retrying([&] {
+        Transaction t(db);
+        r.id = db.nextNumber(QStringLiteral("tblCompany_Details.Com_id"), kCompanyMax);
+        Params p{r.id};
+        p << companyValues(c);
+        db.exec(QStringLiteral("INSERT INTO tblCompany_Details(Com_id, Com_name, Com_address, Com_postcode, Com_phone, "
+                               "Com_fax, Com_email, Com_kperson, Com_cperson, Com_sigment, Com_group, Com_rate) "
+                               "VALUES(?,?,?,?,?,?,?,?,?,?,?,?)"),
+                p);
+        t.commit();
+    });
+    return r;
+}
+
+DetailsSaveResult updateCompanyDetails(Database& db, qint64 id, const CompanyDetails& c)
+{
+    Params p = companyValues(c);
+    p << id;
+    const int n = db.exec(QStringLiteral("UPDATE tblCompany_Details SET Com_name = ?, Com_address = ?, Com_postcode = ?, "
+                                         "Com_phone = ?, Com_fax = ?, Com_email = ?, Com_kperson = ?, Com_cperson = ?, "
+                                         "Com_sigment = ?, Com_group = ?, Com_rate = ? WHERE Com_id = ?"),
+                          p);
+    DetailsSaveResult r;
+    r.id = id;
+    r.kind = n == 0 ? DetailsSaveResult::Vanished : DetailsSaveResult::Saved;
+    return r;
+}
+
+std::optional<CompanyDetails> companyDetails(Database& db, qint64 id)
+{
+    const RecordSet rs = db.query(QStringLiteral("SELECT Com_name, Com_address, Com_postcode, Com_phone, Com_fax, "
+                                                 "Com_email, Com_kperson, Com_cperson, Com_sigment, Com_group, Com_rate "
+                                                 "FROM tblCompany_Details WHERE Com_id = ?"),
+                                  {id});
+    if (rs.isEmpty())
+        return std::nullopt;
+    CompanyDetails c{rs.text(0), rs.text(1), qint64(variantNumber(rs.value(2))), rs.text(3), rs.text(4), rs.text(5),
+                     rs.text(6), rs.text(7), rs.text(8), rs.text(9), rs.isNull(10) ? Money() : Money::fromSql(rs.value(10))};
+    return c;
+}
+
+QStringList companySegments(Database& db)
+{
+    QStringList out;
+    const RecordSet rs = db.query(QStringLiteral("SELECT Sigment FROM tblcom_sigment"));
+    for (const QVariantList& r : rs.rows())
+        out << variantText(r.value(0));
+    return out;
+}
+
+QStringList businessGroups(Database& db)
+{
+    QStringList out;
+    const RecordSet rs = db.query(QStringLiteral("SELECT Group_name FROM tblBusiness_Group ORDER BY Group_name"));
+    for (const QVariantList& r : rs.rows())
+        out << variantText(r.value(0));
+    return out;
+}
+
+QString previewSourceNo(Database& db) { return sourceNo(qint64(variantNumber(db.scalar(kSourceMax))) + 1); }
+
+DetailsSaveResult createBusinessSource(Database& db, const BusinessSource& s)
+{
+    DetailsSaveResult r;
+    db.retrying([&] {
+        Transaction t(db);
+        r.number = sourceNo(db.nextNumber(QStringLiteral("re_list.CA_NO"), kSourceMax));
+        db.exec(QStringLiteral("INSERT INTO re_list(CA_NO, Local, CA_Desig, CA_ADDRESS, contno, contper, rem) "
+                               "VALUES(?,?,?,?,?,?,?)"),
+                {r.number, s.name.trimmed(), s.designation.trimmed(), s.address.trimmed(), s.contactNo.trimmed(),
+                 s.contactPerson.trimmed(), s.remarks.trimmed()});
+        t.commit();
+    });
+    return r;
+}
+
+DetailsSaveResult updateBusinessSource(Database& db, const QString& number, const BusinessSource& s)
+{
+    const int n = db.exec(QStringLiteral("UPDATE re_list SET Local = ?, CA_Desig = ?, CA_ADDRESS = ?, contno = ?, "
+                                         "contper = ?, rem = ? WHERE CA_NO = ?"),
+                          {s.name, s.designation, s.address, s.contactNo, s.contactPerson, s.remarks, number});
+    DetailsSaveResult r;
+    r.number = number;
+    r.kind = n == 0 ? DetailsSaveResult::Vanished : DetailsSaveResult::Saved;
+    return r;
+}
+
+std::optional<BusinessSource> businessSource(Database& db, const QString& number)
+{
+    const RecordSet rs = db.query(QStringLiteral("SELECT Local, CA_Desig, CA_ADDRESS, contno, contper, rem FROM re_list "
+                                                 "WHERE CA_NO = ?"),
+                                  {number});
+    if (rs.isEmpty())
+        return std::nullopt;
+    return BusinessSource{rs.text(0), rs.text(1), rs.text(2), rs.text(3), rs.text(4), rs.text(5)};
+}
+
+}  // namespace hotel::accounts

@@ -1,0 +1,134 @@
+#include "frontcash.h"
+
+#include "common/helpers.h"
+
+namespace hotel::accounts {
+
+const QStringList& shiftNames()
+{
+    static const QStringList s = {QStringLiteral("All"), QStringLiteral("Morning"), QStringLiteral("Evening"),
+                                  QStringLiteral("Night")};
+    return s;
+}
+
+bool isAdministrator(Database& db, const QString& userId)
+{
+    const QVariant s = db.scalar(QStringLiteral("SELECT status FROM tbluser WHERE user_id = ?"), {userId});
+    // The status word is compared exactly, as it is stored.
+    return variantText(s) == QLatin1String("Administrator");
+}
+
+namespace {
+
+QString lastEleven(const QString& column)
+{
+    return QStringLiteral("CASE WHEN LENGTH(%1) > 11 THEN SUBSTR(%1, LENGTH(%1) - 10) ELSE %1 END").arg(column);
+}
+
+const char* kColumns = "roomno, billno, Description, transiant, city_account, others, amount, agent, trbillno, gName, "
+                       "FC, date, time, MBanking, fldWorkstation";
+
+}  // namespace
+
+FrontCashResult buildFrontCash(Database& db, const FrontCashFilter& f)
+{
+    FrontCashResult r;
+    r.from = f.administrator ? f.from : f.businessDate;
+    r.to = f.administrator ? f.to : f.businessDate;
+    const int shift = shiftNames().indexOf(f.shift);  // 0: all shifts
+    const bool oneUser = f.user != allUsers();
+    const QString ws = db.workstation();
+
+    // Folio lines: cheque and M-banking company-credit payments whatever the
+    // shift, every other payment and every refund of the chosen shift. A
+    // refund counts whatever its pay word.
+    const QString code = QStringLiteral("UPPER(scode)");
+    const QString cheque = QStringLiteral("(COALESCE(payment, '') = 'Cheque' AND %1 = 'SP007')").arg(code);
+    const QString mbank = QStringLiteral("(COALESCE(payment, '') = 'M-Banking' AND %1 = 'SP007')").arg(code);
+    QString folioWhere = QStringLiteral("roomno <> 2000 AND COALESCE(Bfast, 'N') <> 'Y' AND date BETWEEN ? AND ? AND "
+                                        "%1 IN ('SP004', 'SP006', 'SP007', 'SP008', 'SR003') AND "
+                                        "(%2 OR %3 OR (COALESCE(payment, '') NOT IN ('Cheque', 'M-Banking') OR %1 = 'SR003')%4)")
+                             .arg(code, cheque, mbank,
+                                  shift > 0 ? QStringLiteral(" AND fldShiftId = %1").arg(shift) : QString());
+    Params folioParams{ws, r.from, r.to};
+    if (oneUser) {
+        folioWhere += QStringLiteral(" AND userid = ?");
+        folioParams << f.user;
+    }
+    const QString folio = QStringLiteral(
+        "INSERT INTO front_cash(%1) SELECT roomno, billno, Sname, "
+        "CASE WHEN %2 = 'SP004' THEN credit ELSE 0 END, CASE WHEN %2 = 'SP006' THEN credit ELSE 0 END, "
+        "CASE WHEN %2 = 'SP007' AND NOT %3 AND NOT %4 THEN credit ELSE 0 END, "
+        "CASE WHEN %2 = 'SR003' THEN ammount ELSE 0 END, CASE WHEN %3 THEN credit ELSE 0 END, trbillno, name, "
+        "CASE WHEN %2 = 'SP008' THEN credit ELSE 0 END, date, %5, CASE WHEN %4 THEN credit ELSE 0 END, ? "
+        "FROM s1 WHERE %6 ORDER BY CASE WHEN %3 THEN 2 WHEN %4 THEN 3 ELSE 1 END, date, itemid")
+                              .arg(QLatin1String(kColumns), code, cheque, mbank, lastEleven(QStringLiteral("time")),
+                                   folioWhere);
+
+    // Advances by kind (cash, M-banking, card, company, cheque), then the
+    // refunded advances on their refund day.
+    const QString amountText = db.dialect().numberText(QStringLiteral("amount"));
+    QString userCond = oneUser ? QStringLiteral(" AND userid = ?") : QString();
+    Params advParams{ws, r.from, r.to};
+    if (oneUser)
+        advParams << f.user;
+    const QString advances = QStringLiteral(
+        "INSERT INTO front_cash(%1) SELECT roomno, billno, remarks, "
+        "CASE WHEN scode = 'CA001' THEN amount ELSE 0 END, CASE WHEN scode = 'CC001' THEN amount ELSE 0 END, "
+        "CASE WHEN scode = 'CC002' THEN amount ELSE 0 END, 0, CASE WHEN scode = 'CC003' THEN amount ELSE 0 END, "
+        "CASE WHEN scode = 'CC003' THEN '0' ELSE %2 END, gName, 0, date, %3, "
+        "CASE WHEN scode = 'CC004' THEN amount ELSE 0 END, ? "
+        "FROM vwReseR1 WHERE scode IN ('CA001', 'CC004', 'CC001', 'CC002', 'CC003') AND date BETWEEN ? AND ?%4 "
+        "ORDER BY CASE scode WHEN 'CA001' THEN 1 WHEN 'CC004' THEN 2 WHEN 'CC001' THEN 3 WHEN 'CC002' THEN 4 "
+        "ELSE 5 END, date, itemid")
+                                 .arg(QLatin1String(kColumns), amountText, lastEleven(QStringLiteral("time")), userCond);
+    const QString refunds = QStringLiteral(
+        "INSERT INTO front_cash(%1) SELECT roomno, billno, paytype, 0, 0, 0, amount, 0, %2, gName, 0, refDate, %3, 0, ? "
+        "FROM vwReseR1 WHERE refund = 1 AND refDate BETWEEN ? AND ?%4 ORDER BY refDate, itemid")
+                                .arg(QLatin1String(kColumns), amountText, lastEleven(QStringLiteral("time")), userCond);
+
+    WorkTable cash(db, QStringLiteral("front_cash"));
+    db.retrying([&] {
+        Transaction t(db);
+        cash.clear();
+        db.exec(folio, folioParams);
+        db.exec(advances, advParams);
+        db.exec(refunds, advParams);
+        t.commit();
+    });
+    const RecordSet s = db.query(
+        QStringLiteral("SELECT COUNT(*), COALESCE(SUM(transiant + city_account + others + agent), 0), "
+                       "COALESCE(SUM(amount), 0) FROM front_cash WHERE fldWorkstation = ?"),
+        {ws});
+    r.rows = int(variantNumber(s.value(0)));
+    r.total = Money::fromSql(s.value(1));
+    r.refunds = Money::fromSql(s.value(2));
+    return r;
+}
+
+RecordSet frontCashRows(Database& db)
+{
+    return db.query(QStringLiteral("SELECT roomno, billno, Description, transiant, city_account, others, amount, agent, "
+                                   "trbillno FROM front_cash WHERE fldWorkstation = ?"),
+                    {db.workstation()});
+}
+
+report::ReportRequest frontCashReport(Database& db, const QDate& from, const QDate& to)
+{
+    const RecordSet s = db.query(
+        QStringLiteral("SELECT COALESCE(SUM(CASE WHEN scode LIKE 'D%' THEN COALESCE(credit, 0) + COALESCE(service, 0) "
+                       "+ COALESCE(tax, 0) ELSE 0 END), 0), "
+                       "COALESCE(SUM(CASE WHEN scode = 'SP005' THEN COALESCE(ammount, 0) ELSE 0 END), 0) "
+                       "FROM s1 WHERE date BETWEEN ? AND ? AND COALESCE(Bfast, 'N') <> 'Y'"),
+        {from, to});
+    report::ReportRequest r;
+    r.templateName = QStringLiteral("rptFrontOfficeCash.rpt");
+    r.selection = QStringLiteral("SELECT * FROM front_cash WHERE fldWorkstation = ?");
+    r.params = {db.workstation()};
+    r.formula(QStringLiteral("forTitle"), QStringLiteral("From ") + LongDate(from) + QStringLiteral(" To ") + LongDate(to))
+        .formula(QStringLiteral("forAdjustment"), FormatMoneyGrouped(Money::fromSql(s.value(0))))
+        .formula(QStringLiteral("forPaidOut"), FormatMoneyGrouped(Money::fromSql(s.value(1))));
+    return r;
+}
+
+}  // namespace hotel::accounts

@@ -1,0 +1,52 @@
+#pragma once
+// The front-office collection: what the cashiers took in over a range of
+// days, by kind (cash, card, company credit, bank cheque, foreign currency,
+// M-banking) with the refunds beside them, built into this workstation's
+// rows of front_cash from the folio's payment and refund lines and the
+// reservation advances (vwReseR1). One transaction of four statements,
+// whatever the number of lines, so two workstations building at once each
+// keep their own rows. The print adds the range's adjustments and paid-outs.
+//
+// Logic only.
+
+#include "common/db.h"
+#include "common/money.h"
+#include "common/report.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+namespace hotel::accounts {
+
+inline QString allUsers() { return QStringLiteral("All User"); }
+// "All", "Morning", "Evening", "Night": the shift box's fixed list.
+const QStringList& shiftNames();
+
+struct FrontCashFilter {
+    bool administrator = false;   // the user's status is "Administrator"
+    QDate from, to;               // DT1, DT2: read for administrators only
+    QDate businessDate;
+    QString shift = QStringLiteral("All");
+    QString user = allUsers();
+};
+
+struct FrontCashResult {
+    QDate from, to;       // the range built
+    int rows = 0;
+    Money total;          // cash, card, company credit and cheques
+    Money refunds;
+    Money net() const { return total - refunds; }
+};
+
+bool isAdministrator(Database& db, const QString& userId);
+FrontCashResult buildFrontCash(Database& db, const FrontCashFilter& f);
+
+// "Transiant" .. "CheckNo": the grid reads this workstation's rows in order.
+RecordSet frontCashRows(Database& db);
+
+// rptFrontOfficeCash.rpt for the range built, with the adjustments and the
+// paid-outs of the range (voided lines left out).
+report::ReportRequest frontCashReport(Database& db, const QDate& from, const QDate& to);
+
+}  // namespace hotel::accounts

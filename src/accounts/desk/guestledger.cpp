@@ -1,0 +1,65 @@
+#include "guestledger.h"
+
+#include "common/helpers.h"
+#include "roomchart/guestnames.h"
+
+namespace hotel::accounts {
+
+QStringList guestLedgerCompanies(Database& db, LedgerDay day, const QDate& closedDay)
+{
+    const RecordSet rs = day == LedgerDay::Current
+        ? db.query(QStringLiteral("SELECT DISTINCT nameco FROM Master WHERE gust = 1 AND nameco IS NOT NULL ORDER BY nameco"))
+        : db.query(QStringLiteral("SELECT DISTINCT nameco FROM PreviusMaster WHERE SDATE = ? AND nameco IS NOT NULL "
+                                  "ORDER BY nameco"),
+                   {closedDay});
+    QStringList out;
+    for (const QVariantList& row : rs.rows())
+        out << variantText(row.value(0));
+    return out;
+}
+
+report::ReportRequest guestLedgerReport(Database& db, const GuestLedgerChoice& c)
+{
+    const bool current = c.day == LedgerDay::Current;
+    if (current)
+        roomchart::rebuildGuestNames(db);
+    else
+        roomchart::rebuildPreviousGuestNames(db, c.closedDay);
+
+    QString where;
+    Params p;
+    if (current) {
+        where = QStringLiteral("1 = 1");
+    } else {
+        where = QStringLiteral("v.sDate = ?");
+        p << c.closedDay;
+    }
+    if (c.list == LedgerList::CompanyWise) {
+        where += QStringLiteral(" AND v.nameco = ?");
+        p << c.company;
+    }
+    const QString source = current ? QStringLiteral("vwGuestLedger") : QStringLiteral("tblGuestLedger");
+    const qint64 rooms = qint64(variantNumber(
+        db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 v WHERE %2 AND v.roomno <> 2000").arg(source, where), p)));
+    // Today the house account shows only while it holds a balance of at least
+    // half a Taka either way (rounded half away from zero, it is not 0).
+    QString rows = where;
+    if (current && c.list != LedgerList::CompanyWise)
+        rows += QStringLiteral(" AND (v.roomno <> 2000 OR v.balance >= 0.5 OR v.balance <= -0.5)");
+    report::ReportRequest r;
+    r.templateName = current ? QStringLiteral("rptGuestLedger.rpt") : QStringLiteral("rptGuestLedgerPrv.rpt");
+    // The names of each room's guests beside its row (a closed day keeps one
+    // name row per guest).
+    r.selection = QStringLiteral("SELECT v.*, g.GuestNames FROM %1 v LEFT JOIN (SELECT roomno, %2 AS GuestNames "
+                                 "FROM tblGuestName WHERE fldWorkstation = ? GROUP BY roomno) g ON g.roomno = v.roomno "
+                                 "WHERE %3 ORDER BY %4")
+                      .arg(source, db.dialect().stringAgg(QStringLiteral("GuestNames"), QStringLiteral("', '")), rows,
+                           c.list == LedgerList::RevenueWise ? QStringLiteral("v.balance DESC, v.roomno")
+                                                             : QStringLiteral("v.roomno"));
+    r.params = Params{db.workstation()} + p;
+    r.formula(QStringLiteral("forFromDate"), LongDate(current ? c.businessDate : c.closedDay))
+        .formula(QStringLiteral("froOccupiedRoom"), QString::number(rooms));
+    return r;
+}
+
+}  // namespace hotel::accounts

@@ -1,0 +1,205 @@
+#include "ledgeredit.h"
+
+#include "accounts/cityposting.h"
+#include "cashierentry.h"
+#include "common/audit.h"
+#include "common/helpers.h"
+#include "common/sitesettings.h"
+#include "roomchart/roomchartschema.h"
+
+namespace hotel::accounts {
+
+bool ledgerAccessCodeMatches(Database& db, const QString& typed)
+{
+    return siteCodeMatches(db, QString::fromLatin1(roomchart::kVacantDirtyCode), typed.toUpper());
+}
+
+namespace {
+
+const char* kListColumns = "SELECT DATE, BILL_NO, ItemId, DR, CR, AC_NAME FROM city WHERE ";
+
+QString auditWhat(const LedgerRowEdit& e)
+{
+    return QStringLiteral("Ref No-") + QString::number(e.itemId) + QStringLiteral(", Dr Amount=") + e.drText
+        + QStringLiteral(", Cr Amount=") + e.crText;
+}
+
+QString auditAction(const char* what, const LedgerRowEdit& e)
+{
+    return QString::fromLatin1(what) + QStringLiteral(", Posting Date: ") + e.dateText + QStringLiteral(", RegNo: ")
+        + e.billText;
+}
+
+const QString kLedgerAuditTitle = QStringLiteral("City Delete/Update Form");
+
+}  // namespace
+
+RecordSet ledgerRowsByDate(Database& db, const QDate& from, const QDate& to)
+{
+    return db.query(QString::fromLatin1(kListColumns) + QStringLiteral("DATE >= ? AND DATE <= ? ORDER BY ItemId"),
+                    {from, to});
+}
+
+RecordSet ledgerRowsOfAccount(Database& db, const QString& accountNo)
+{
+    return db.query(QString::fromLatin1(kListColumns) + QStringLiteral("COALESCE(AC_NO, '') = ? ORDER BY ItemId"),
+                    {accountNo.trimmed()});
+}
+
+QString accountNoOf(Database& db, const QString& name)
+{
+    return variantText(db.scalar(QStringLiteral("SELECT CA_NO FROM ca_list WHERE CA_NAME = ? ORDER BY CA_NO"),
+                                 {name.trimmed()}));
+}
+
+std::optional<Money> amountOrZero(const QString& text)
+{
+    if (text.trimmed().isEmpty())
+        return Money();
+    return parseAmount(text);
+}
+
+LedgerEditResult changeLedgerRow(Database& db, const LedgerRowEdit& e)
+{
+    const std::optional<Money> dr = amountOrZero(e.drText), cr = amountOrZero(e.crText);
+    if (!dr || !cr)
+        return {LedgerEditResult::BadAmount};
+    LedgerEditResult r;
+    db.retrying([&] {
+        Transaction t(db);
+        const QString no = accountNoOf(db, e.accountName);
+        if (no.isEmpty()) {
+            r = {LedgerEditResult::UnknownAccount};
+            return;
+        }
+        if (changeRow(db, e.itemId, *dr, *cr, no, e.accountName.trimmed()) == 0) {
+            r = {LedgerEditResult::Vanished};
+            return;
+        }
+        writeAudit(db, kLedgerAuditTitle, auditAction("Update a City", e), auditWhat(e));
+        t.commit();
+        r = {LedgerEditResult::Done};
+    });
+    return r;
+}
+
+LedgerEditResult deleteLedgerRow(Database& db, const LedgerRowEdit& e)
+{
+    LedgerEditResult r;
+    db.retrying([&] {
+        Transaction t(db);
+        if (removeRow(db, e.itemId) == 0) {
+            r = {LedgerEditResult::Vanished};
+            return;
+        }
+        writeAudit(db, kLedgerAuditTitle, auditAction("Delete a City", e), auditWhat(e));
+        t.commit();
+        r = {LedgerEditResult::Done};
+    });
+    return r;
+}
+
+// ---- collection cases
+
+QStringList dueCollectionLines(Database& db)
+{
+    const RecordSet rs = db.query(QStringLiteral(
+        "SELECT fldId, date, Ca_Name, GuestName FROM CityCollection WHERE IsClose = 'N' ORDER BY fldId"));
+    QStringList out;
+    for (const QVariantList& row : rs.rows())
+        out << QStringLiteral("%1").arg(qint64(variantNumber(row.value(0))), 8, 10, QLatin1Char('0'))
+                   + QStringLiteral("  ") + LongDate(row.value(1).toDate()) + QStringLiteral("  ")
+                   + variantText(row.value(2)) + QStringLiteral("  ") + variantText(row.value(3));
+    return out;
+}
+
+std::optional<CollectionCase> loadCollection(Database& db, qint64 id)
+{
+    const RecordSet rs = db.query(QStringLiteral("SELECT * FROM CityCollection WHERE fldId = ?"), {id});
+    if (rs.isEmpty())
+        return std::nullopt;
+    auto money = [&](const char* c) {
+        const QVariant v = rs.value(QString::fromLatin1(c));
+        return v.isNull() ? Money() : Money::fromSql(v);
+    };
+    auto text = [&](const char* c) { return rs.text(QString::fromLatin1(c)); };
+    auto date = [&](const char* c) { return rs.value(QString::fromLatin1(c)).toDate(); };
+    CollectionCase k;
+    k.id = id;
+    k.billNo = text("billno");
+    k.guestName = text("GuestName");
+    k.caNo = text("Ca_No");
+    k.caName = text("Ca_Name");
+    k.accountNo = text("AccountNo");
+    k.payMode = text("PayMode");
+    k.chequeNo = text("CheqNo");
+    k.chequeDate = date("CheqDate");
+    k.bankName = text("BankName");
+    k.received = money("Received");
+    k.receiptDate = date("ReceiptDate");
+    k.receiptNo = text("ReceiptNo");
+    k.refNo = text("RefNo");
+    k.cardAmount = money("CardAmount");
+    k.commission = money("Commission");
+    k.cardName = text("CardName");
+    k.cardNo = text("CardNo");
+    k.expDate = date("ExpDate");
+    k.badDebit = money("BadDebit");
+    k.adjustment = money("Adjustment");
+    k.remarks = text("Remarks");
+    k.debit = money("DR_Amt");
+    k.postedBy = text("PostedBy");
+    k.editBy = text("EditBy");
+    return k;
+}
+
+QString maskedCardNo(const QString& number)
+{
+    const QString t = number.trimmed();
+    QString out;
+    int digitsLeft = 0;
+    for (const QChar c : t)
+        if (c.isDigit())
+            ++digitsLeft;
+    for (const QChar c : t) {
+        if (c.isDigit()) {
+            out += digitsLeft > 4 ? QLatin1Char('X') : c;
+            --digitsLeft;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+CollectionUpdateResult updateCollection(Database& db, const CollectionUpdate& u, const QString& userId)
+{
+    if (u.id <= 0)
+        return {CollectionUpdateResult::NoCase};
+    const std::optional<Money> received = amountOrZero(u.receivedText), card = amountOrZero(u.cardAmountText),
+                               commission = amountOrZero(u.commissionText), bad = amountOrZero(u.badDebitText),
+                               adjustment = amountOrZero(u.adjustmentText);
+    if (!received || !card || !commission || !bad || !adjustment)
+        return {CollectionUpdateResult::BadAmount};
+    CollectionUpdateResult r;
+    db.retrying([&] {
+        Transaction t(db);
+        const int n = db.exec(
+            QStringLiteral("UPDATE CityCollection SET AccountNo = ?, PayMode = ?, CheqNo = ?, CheqDate = ?, Received = ?, "
+                           "BankName = ?, ReceiptDate = ?, ReceiptNo = ?, RefNo = ?, CardAmount = ?, Commission = ?, "
+                           "CardName = ?, CardNo = ?, ExpDate = ?, BadDebit = ?, Adjustment = ?, Remarks = ?, EditBy = ? "
+                           "WHERE fldId = ?"),
+            {u.accountNo, u.payMode, u.chequeNo, u.chequeDate, received->toSql(), u.bankName, u.receiptDate, u.receiptNo,
+             u.refNo, card->toSql(), commission->toSql(), u.cardName, maskedCardNo(u.cardNo), u.expDate, bad->toSql(),
+             adjustment->toSql(), u.remarks, userId, u.id});
+        if (n == 0) {
+            r = {CollectionUpdateResult::Vanished};
+            return;
+        }
+        t.commit();
+        r = {CollectionUpdateResult::Updated};
+    });
+    return r;
+}
+
+}  // namespace hotel::accounts

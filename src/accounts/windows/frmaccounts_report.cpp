@@ -1,0 +1,200 @@
+#include "frmaccounts_report.h"
+
+#include "accountsui.h"
+#include "common/formkit.h"
+#include "common/globals.h"
+#include "common/helpers.h"
+#include "common/ui.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace hotel {
+
+using namespace accounts::ui_;
+
+frmAccounts_Report::frmAccounts_Report(QWidget* parent) : Form(parent)
+{
+    setObjectName(QStringLiteral("frmAccounts_Report"));
+    setWindowTitle(QStringLiteral("Accounts Related Reports"));
+    optDailyTran = named<QRadioButton>(this, "optDailyTran", QStringLiteral("TRANSACTION REPORT"));
+    optDailyLedger = named<QRadioButton>(this, "optDailyLedger", QStringLiteral("LEDGER REPORT (CURRENT)"));
+    OptPrevious = named<QRadioButton>(this, "OptPrevious", QStringLiteral("LEDGER REPORT (PREVIOUS)"));
+    optCompanyLedger = named<QRadioButton>(this, "optCompanyLedger", QStringLiteral("LEDGER NAME WISE (AMOUNT)"));
+    OptAdjustment = named<QRadioButton>(this, "OptAdjustment", QStringLiteral("LEDGER NAME WISE (ADJUSTMENT)"));
+    OptLedgerNew = named<QRadioButton>(this, "OptLedgerNew", QStringLiteral("LEDGER REPORT NEW"));
+    OptSummaryCash = named<QRadioButton>(this, "OptSummaryCash", QStringLiteral("SUMMARY CASH"));
+    OpComGrWise = named<QRadioButton>(this, "OpComGrWise", QStringLiteral("LEDGER NAME GROUP WISE"));
+    optLedgerSpecial = named<QRadioButton>(this, "optLedgerSpecial", QStringLiteral("BOOKING AGENT ADVANCE REPORT"));
+    Label1 = named<QLabel>(this, "Label1", QStringLiteral("1st Date"));
+    Label2 = named<QLabel>(this, "Label2", QStringLiteral("To"));
+    Label3 = named<QLabel>(this, "Label3", QStringLiteral("LEDGER NAME"));
+    Label4 = named<QLabel>(this, "Label4", QStringLiteral("2nd Date"));
+    DTPicker1 = datePicker(this, "DTPicker1");
+    DTPicker2 = datePicker(this, "DTPicker2");
+    DTPdate = datePicker(this, "DTPdate");
+    dtpLedger = datePicker(this, "dtpLedger");
+    cboCompany = named<QComboBox>(this, "cboCompany");
+    cboCompany->setEditable(true);
+    cboLedger = named<QComboBox>(this, "cboLedger");
+    chkComplementary = named<QCheckBox>(this, "chkComplementary", QStringLiteral("Complimentary"));
+    FramePara = named<QGroupBox>(this, "FramePara");
+    OptByDate = named<QRadioButton>(FramePara, "OptByDate", QStringLiteral("By Date"));
+    OptAll = named<QRadioButton>(FramePara, "OptAll", QStringLiteral("All"));
+    auto* fp = new QHBoxLayout(FramePara);
+    fp->addWidget(OptByDate);
+    fp->addWidget(OptAll);
+    Frame1 = named<QGroupBox>(this, "Frame1", QStringLiteral("     ORDER BY"));
+    cmdShow = named<QPushButton>(this, "cmdShow", QStringLiteral("&Show"));
+    cmdExport = named<QPushButton>(this, "cmdExport", QStringLiteral("&Export"));
+    cmdClose = named<QPushButton>(this, "cmdClose", QStringLiteral("&Close"));
+
+    auto* g = new QGridLayout(this);
+    auto* options = new QButtonGroup(this);
+    int r = 0;
+    for (QRadioButton* o : {optDailyTran, optDailyLedger, OptPrevious, optCompanyLedger, OptAdjustment, OptLedgerNew,
+                            OptSummaryCash, OpComGrWise, optLedgerSpecial}) {
+        options->addButton(o);
+        g->addWidget(o, r++, 0);
+        connect(o, &QRadioButton::clicked, this, [this, o] { option_Click(o); });
+    }
+    g->addWidget(Label1, 0, 1);
+    g->addWidget(DTPicker1, 0, 2);
+    g->addWidget(Label2, 1, 1);
+    g->addWidget(Label4, 2, 1);
+    g->addWidget(DTPicker2, 2, 2);
+    g->addWidget(DTPdate, 3, 2);
+    g->addWidget(dtpLedger, 4, 2);
+    g->addWidget(Label3, 5, 1);
+    g->addWidget(cboCompany, 5, 2);
+    g->addWidget(cboLedger, 6, 2);
+    g->addWidget(chkComplementary, 7, 2);
+    g->addWidget(FramePara, 8, 2);
+    g->addWidget(Frame1, 9, 2);
+    g->addWidget(cmdShow, r, 0);
+    g->addWidget(cmdExport, r, 1);
+    g->addWidget(cmdClose, r, 2);
+    connect(OptByDate, &QRadioButton::clicked, this, [this] {
+        DTPicker1->setEnabled(true);
+        DTPicker2->setEnabled(true);
+    });
+    connect(OptAll, &QRadioButton::clicked, this, [this] {
+        DTPicker1->setEnabled(false);
+        DTPicker2->setEnabled(false);
+    });
+    onClick(cmdShow, this, &frmAccounts_Report::cmdShow_Click);
+    onClick(cmdExport, this, &frmAccounts_Report::cmdExport_Click, QStringLiteral("The workbook could not be written"));
+    onClick(cmdClose, this, &frmAccounts_Report::cmdClose_Click);
+}
+
+void frmAccounts_Report::Form_Load()
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{Label1, Label2, Label3, Label4, DTPicker1, DTPicker2, Frame1,
+                                                      cboCompany, cboLedger, chkComplementary, FramePara, OpComGrWise,
+                                                      optLedgerSpecial, DTPdate, dtpLedger})
+        w->hide();
+    OptAll->setChecked(true);
+    cmdShow->setEnabled(false);
+    const QVariant day = db().scalar(QStringLiteral("SELECT SDATE FROM tblDate"));
+    m_businessDate = day.isNull() ? G().BusinessDate : day.toDate();
+    DTPicker1->setDate(m_businessDate);
+    DTPicker2->setDate(m_businessDate);
+    dtpLedger->setDate(m_businessDate);
+    DTPdate->setDate(m_businessDate.addDays(-1));
+    prcFillAccountLists();
+}
+
+void frmAccounts_Report::prcFillAccountLists()
+{
+    cboCompany->clear();
+    const RecordSet names = db().query(QStringLiteral("SELECT CA_NAME FROM ca_list WHERE CA_NO NOT IN ('0') ORDER BY CA_NAME"));
+    for (const QVariantList& r : names.rows())
+        cboCompany->addItem(variantText(r.value(0)));
+    cboCompany->setCurrentIndex(-1);
+    const RecordSet ledgers =
+        db().query(QStringLiteral("SELECT DISTINCT CA_LEDGER FROM vwCityLedger WHERE CA_LEDGER IS NOT NULL ORDER BY CA_LEDGER"));
+    if (ledgers.isEmpty())
+        return;
+    cboLedger->clear();
+    cboLedger->addItem(QStringLiteral("ALL"));
+    for (const QVariantList& r : ledgers.rows())
+        cboLedger->addItem(variantText(r.value(0)));
+    cboLedger->setCurrentIndex(0);
+}
+
+void frmAccounts_Report::option_Click(QRadioButton* o)
+{
+    o->setChecked(true);
+    cmdShow->setEnabled(true);
+    // S shown, H hidden, '-' left as the previous choice left it: labels 1, 2
+    // and 4, label 3, the range, DTPdate, dtpLedger, cboCompany, cboLedger,
+    // chkComplementary, FramePara.
+    struct Look { QRadioButton* option; const char* marks; QWidget* focus; };
+    const Look looks[] = {{optDailyTran, "SHSHHHHHH", nullptr},
+                          {optDailyLedger, "SHSHHHSSS", cboLedger},
+                          {OptPrevious, "HH-SHHHHH", DTPdate},
+                          {optCompanyLedger, "SSSHHSHHH", cboCompany},
+                          {OptAdjustment, "SSSHHSHHH", cboCompany},
+                          {OptLedgerNew, "HH-HSHHHH", dtpLedger},
+                          {OptSummaryCash, "SHS--H---", nullptr},
+                          {OpComGrWise, "SHSH-HH-H", nullptr},
+                          {optLedgerSpecial, "HHH--H---", nullptr}};
+    const QList<QList<QWidget*>> targets = {{Label1, Label2, Label4}, {Label3}, {DTPicker1, DTPicker2}, {DTPdate},
+                                            {dtpLedger}, {cboCompany}, {cboLedger}, {chkComplementary}, {FramePara}};
+    for (const Look& l : looks) {
+        if (l.option != o)
+            continue;
+        for (int i = 0; i < targets.size(); ++i)
+            if (l.marks[i] != '-')
+                for (QWidget* w : targets[i])
+                    w->setVisible(l.marks[i] == 'S');
+        if (l.focus)
+            l.focus->setFocus();
+    }
+    Frame1->hide();
+}
+
+void frmAccounts_Report::cmdShow_Click()
+{
+    BusyPointer busy;
+    const QDate from = DTPicker1->date(), to = DTPicker2->date(), day = G().BusinessDate;
+    Database& d = db();
+    if (optDailyTran->isChecked())
+        launch(accounts::dailyTransactionReport(d, from, to));
+    else if (optDailyLedger->isChecked())
+        launch(accounts::currentLedgerReport(d, cboLedger->currentText(), chkComplementary->isChecked(), from, to, day));
+    else if (OptPrevious->isChecked())
+        launch(accounts::previousLedgerReport(DTPdate->date()));
+    else if (optCompanyLedger->isChecked())
+        launch(accounts::statementReport(d, cboCompany->currentText(), from, to, day));
+    else if (OptAdjustment->isChecked())
+        launch(accounts::adjustmentReport(from, to));
+    else if (OptLedgerNew->isChecked())
+        launch(accounts::dateWiseLedgerReport(d, dtpLedger->date()));
+    else if (OptSummaryCash->isChecked())
+        launch(accounts::cashSummaryReport(d, from, to));
+    else if (OpComGrWise->isChecked())
+        launch(accounts::groupWiseReport(from, to));
+}
+
+void frmAccounts_Report::cmdExport_Click()
+{
+    const accounts::WorkbookKind k = optDailyTran->isChecked() ? accounts::WorkbookKind::Transaction
+        : optDailyLedger->isChecked()                          ? accounts::WorkbookKind::CurrentBalance
+                                                               : accounts::WorkbookKind::Statement;
+    accounts::exportWorkbook(db(), k, cboCompany->currentText(), DTPicker1->date(), DTPicker2->date(),
+                             G().BusinessDate);
+    ui::msgBox(QStringLiteral("Export path is '") + accounts::exportFolder(db()), ui::Icon::Information,
+               QStringLiteral("Message"));
+}
+
+void frmAccounts_Report::cmdClose_Click() { Unload(); }
+
+}  // namespace hotel

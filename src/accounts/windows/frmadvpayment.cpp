@@ -1,0 +1,281 @@
+#include "frmadvpayment.h"
+
+#include "accountsui.h"
+#include "accounts/desk/cashierentry.h"
+#include "common/formkit.h"
+#include "common/globals.h"
+#include "common/helpers.h"
+#include "common/ui.h"
+#include "folio/moneyreceipt.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace hotel {
+
+using accounts::AdvanceMode;
+using accounts::AdvanceResult;
+using namespace accounts::ui_;
+
+frmadvpayment::frmadvpayment(QWidget* parent) : Form(parent)
+{
+    setObjectName(QStringLiteral("frmadvpayment"));
+    setWindowTitle(QStringLiteral("Advance Payment (Reservation)"));
+    txtAmount = named<QLineEdit>(this, "txtAmount");
+    Label3 = named<QLabel>(this, "Label3");
+    Label6 = named<QLabel>(this, "Label6");
+    optcash = named<QRadioButton>(this, "optcash", QStringLiteral("Cash"));
+    optcredit = named<QRadioButton>(this, "optcredit", QStringLiteral("Credit Card"));
+    optcomcredit = named<QRadioButton>(this, "optcomcredit", QStringLiteral("Company Credit"));
+    optroomcredit = named<QRadioButton>(this, "optroomcredit", QStringLiteral("Room Credit"));
+    OptBankCheque = named<QRadioButton>(this, "OptBankCheque", QStringLiteral("Bank Cheque"));
+    OptbKash = named<QRadioButton>(this, "OptbKash", QStringLiteral("M-Banking"));
+    adv = named<QCheckBox>(this, "adv", QStringLiteral("Adv"));
+    part = named<QCheckBox>(this, "part", QStringLiteral("Part"));
+    cbodata = named<QComboBox>(this, "cbodata");
+    cboBankCheque = named<QComboBox>(this, "cboBankCheque");
+    FrameBank = named<QGroupBox>(this, "FrameBank");
+    txtChequeNo = named<QLineEdit>(FrameBank, "txtChequeNo");
+    txtBankName = named<QLineEdit>(FrameBank, "txtBankName");
+    dtpChequeDate = named<QDateEdit>(FrameBank, "dtpChequeDate");
+    auto* fb = new QGridLayout(FrameBank);
+    fb->addWidget(new QLabel(QStringLiteral("Cheque No. :"), FrameBank), 0, 0);
+    fb->addWidget(txtChequeNo, 0, 1);
+    fb->addWidget(new QLabel(QStringLiteral("Bank Name :"), FrameBank), 1, 0);
+    fb->addWidget(txtBankName, 1, 1);
+    fb->addWidget(new QLabel(QStringLiteral("Cheque Date :"), FrameBank), 2, 0);
+    fb->addWidget(dtpChequeDate, 2, 1);
+    txtrem = named<QLineEdit>(this, "txtrem");
+    cmdSave = named<QPushButton>(this, "cmdSave", QStringLiteral("&Save"));
+    cmdExit = named<QPushButton>(this, "cmdExit", QStringLiteral("&Close"));
+
+    auto* g = new QGridLayout(this);
+    g->addWidget(heading(QStringLiteral("Advance Booking Payment"), this), 0, 0, 1, 4);
+    g->addWidget(new QLabel(QStringLiteral("Booking No:"), this), 1, 0);
+    g->addWidget(Label3, 1, 1);
+    g->addWidget(Label6, 1, 3);
+    g->addWidget(new QLabel(QStringLiteral("Amount (TK):"), this), 2, 0);
+    g->addWidget(txtAmount, 2, 1);
+    int c = 0;
+    for (QRadioButton* o : {optcash, optcredit, optcomcredit, optroomcredit, OptBankCheque, OptbKash}) {
+        g->addWidget(o, 3 + c / 3, c % 3);
+        ++c;
+    }
+    g->addWidget(adv, 5, 0);
+    g->addWidget(part, 5, 1);
+    g->addWidget(cbodata, 6, 0, 1, 2);
+    g->addWidget(cboBankCheque, 6, 2, 1, 2);
+    g->addWidget(FrameBank, 7, 0, 1, 4);
+    g->addWidget(new QLabel(QStringLiteral("M/R No. :"), this), 8, 0);
+    g->addWidget(txtrem, 8, 1);
+    g->addWidget(cmdSave, 9, 2);
+    g->addWidget(cmdExit, 9, 3);
+
+    onEnter(txtAmount, [this] { ui::guarded([this] { txtAmount_KeyDown(); }); });
+    onEnter(txtrem, [this] { txtrem_KeyPress(); });
+    onEnter(cbodata, [this] { txtrem->setFocus(); });
+    onEnter(cboBankCheque, [this] { txtrem->setFocus(); });
+    connect(optcash, &QRadioButton::clicked, this, guardedCall(this, &frmadvpayment::optcash_Click));
+    connect(optcredit, &QRadioButton::clicked, this, guardedCall(this, &frmadvpayment::optcredit_Click));
+    connect(optcomcredit, &QRadioButton::clicked, this, guardedCall(this, &frmadvpayment::optcomcredit_Click));
+    connect(optroomcredit, &QRadioButton::clicked, this, guardedCall(this, &frmadvpayment::optroomcredit_Click));
+    connect(OptBankCheque, &QRadioButton::clicked, this, guardedCall(this, &frmadvpayment::OptBankCheque_Click));
+    connect(OptbKash, &QRadioButton::clicked, this, guardedCall(this, &frmadvpayment::OptbKash_Click));
+    connect(adv, &QCheckBox::clicked, this, [this] { adv_Click(); });
+    connect(part, &QCheckBox::clicked, this, [this] { part_Click(); });
+    connect(cbodata, &QComboBox::currentTextChanged, this, [this] { cbodata_Click(); });
+    connect(cboBankCheque, &QComboBox::currentTextChanged, this, [this] { cboBankCheque_Click(); });
+    onClick(cmdSave, this, &frmadvpayment::cmdSave_Click, QStringLiteral("The advance could not be saved"));
+    onClick(cmdExit, this, &frmadvpayment::cmdExit_Click);
+}
+
+void frmadvpayment::Form_Load()
+{
+    move(133, 80);   // 2000 x 1200 twips
+    const QVariant day = db().scalar(QStringLiteral("SELECT SDATE FROM tblDate"));
+    Label6->setText(LongDate(day.isNull() ? G().BusinessDate : day.toDate()));
+    showOptions(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{adv, part, cbodata, cboBankCheque, FrameBank})
+        w->hide();
+    cmdSave->setEnabled(false);
+}
+
+void frmadvpayment::setBooking(const QString& regno, const QString& roomKey)
+{
+    Label3->setText(regno);
+    m_roomKey = roomKey;
+    Label3->setProperty("Tag", roomKey);
+}
+
+void frmadvpayment::showOptions(bool on)
+{
+    for (QRadioButton* o : {optcash, optcredit, optcomcredit, optroomcredit, OptBankCheque, OptbKash})
+        o->setVisible(on);
+}
+
+void frmadvpayment::txtAmount_KeyDown()
+{
+    if (!accounts::parseAmount(txtAmount->text())) {
+        ui::msgBox(QStringLiteral("Amount should be numeric."), ui::Icon::Critical, QStringLiteral("Error"));
+        return;
+    }
+    showOptions(true);
+}
+
+void frmadvpayment::fillList(QComboBox* box, const QStringList& items)
+{
+    box->blockSignals(true);
+    box->clear();
+    box->addItems(items);
+    box->setCurrentIndex(-1);
+    box->blockSignals(false);
+}
+
+void frmadvpayment::choose(AdvanceMode m)
+{
+    m_mode = m;
+    m_chosen = true;
+    const bool cash = m == AdvanceMode::Cash;
+    adv->setVisible(cash);
+    part->setVisible(cash);
+    if (!cash) {
+        adv->setChecked(false);
+        part->setChecked(false);
+    }
+    FrameBank->setVisible(m == AdvanceMode::Cheque);
+    const bool listMode = m == AdvanceMode::Card || m == AdvanceMode::Company || m == AdvanceMode::Room;
+    if (cash || listMode) {
+        cboBankCheque->hide();
+        cbodata->setVisible(listMode);
+    }
+    resize(m == AdvanceMode::Cheque ? 686 : 438, height());   // 10290 or 6570 twips
+    cmdSave->setEnabled(cash);
+    switch (m) {
+    case AdvanceMode::Card: fillList(cbodata, accounts::advanceCardNames(db())); break;
+    case AdvanceMode::Company: fillList(cbodata, accounts::advanceCompanyNames(db())); break;
+    case AdvanceMode::Room: fillList(cbodata, accounts::advanceRooms(db())); break;
+    case AdvanceMode::Cheque:
+    case AdvanceMode::MBanking: {
+        const QStringList names = m == AdvanceMode::Cheque ? accounts::advanceChequeAccounts(db())
+                                                           : accounts::advanceMBankingAccounts(db());
+        // An empty result leaves the list as it was.
+        if (!names.isEmpty()) {
+            fillList(cboBankCheque, names);
+            cboBankCheque->setCurrentIndex(0);
+        }
+        cboBankCheque->show();
+        cboBankCheque->setFocus();
+        cboBankCheque_Click();
+        break;
+    }
+    case AdvanceMode::Cash: break;
+    }
+}
+
+void frmadvpayment::optcash_Click() { choose(AdvanceMode::Cash); }
+void frmadvpayment::optcredit_Click() { choose(AdvanceMode::Card); }
+void frmadvpayment::optcomcredit_Click() { choose(AdvanceMode::Company); }
+void frmadvpayment::optroomcredit_Click() { choose(AdvanceMode::Room); }
+void frmadvpayment::OptBankCheque_Click() { choose(AdvanceMode::Cheque); }
+void frmadvpayment::OptbKash_Click() { choose(AdvanceMode::MBanking); }
+
+void frmadvpayment::adv_Click()
+{
+    if (adv->isChecked())
+        part->setChecked(false);
+    cmdSave->setEnabled(adv->isChecked());
+}
+
+void frmadvpayment::part_Click()
+{
+    if (part->isChecked())
+        adv->setChecked(false);
+    cmdSave->setEnabled(part->isChecked());
+}
+
+void frmadvpayment::cbodata_Click() { cmdSave->setEnabled(!cbodata->currentText().isEmpty()); }
+void frmadvpayment::cboBankCheque_Click() { cmdSave->setEnabled(!cboBankCheque->currentText().isEmpty()); }
+
+void frmadvpayment::txtrem_KeyPress()
+{
+    if (cmdSave->isEnabled())
+        cmdSave->setFocus();
+    else
+        cmdExit->setFocus();
+}
+
+void frmadvpayment::cmdSave_Click()
+{
+    if (!m_chosen)
+        return;
+    accounts::AdvanceInput in;
+    in.bookingNo = Label3->text();
+    in.roomKey = m_roomKey;
+    in.amountText = txtAmount->text();
+    in.mode = m_mode;
+    if (m_mode == AdvanceMode::Card || m_mode == AdvanceMode::Company)
+        in.accountName = cbodata->currentText();
+    else if (m_mode == AdvanceMode::Cheque || m_mode == AdvanceMode::MBanking)
+        in.accountName = cboBankCheque->currentText();
+    else if (m_mode == AdvanceMode::Room)
+        in.payingRoom = int(LeadingNumber(cbodata->currentText()));
+    in.mrNo = txtrem->text();
+    const accounts::BookingGuest guest = accounts::bookingGuest(db(), m_roomKey);
+    in.guestTitle = guest.title;
+    in.firstName = guest.firstName;
+    in.lastName = guest.lastName;
+    in.company = guest.company;
+    in.roomNo = guest.roomNo;
+
+    const AdvanceResult r = accounts::saveAdvance(db(), in);
+    switch (r.kind) {
+    case AdvanceResult::NoBooking:
+        ui::msgBox(QStringLiteral("Booking No not found"), ui::Icon::Information, QStringLiteral("Incomplete data"));
+        return;
+    case AdvanceResult::BadAmount:
+        ui::msgBox(QStringLiteral("Amount should be numeric."), ui::Icon::Critical, QStringLiteral("Error"));
+        txtAmount->setFocus();
+        return;
+    case AdvanceResult::UnknownAccount:
+        ui::msgBox(QStringLiteral("The account \"%1\" is not in the city ledger. Nothing was saved.").arg(in.accountName),
+                   ui::Icon::Critical, QStringLiteral("Error"));
+        return;
+    case AdvanceResult::RoomNotInHouse:
+        ui::msgBox(QStringLiteral("Room %1 has no guest in house any more. Nothing was saved.").arg(in.payingRoom),
+                   ui::Icon::Critical, QStringLiteral("Error"));
+        return;
+    case AdvanceResult::ReceiptsUsedUp:
+        ui::msgBox(QStringLiteral("Today's money receipt numbers are used up. Nothing was saved."), ui::Icon::Critical,
+                   QStringLiteral("Error"));
+        return;
+    case AdvanceResult::Saved: break;
+    }
+    if (!r.receiptNo.isEmpty()) {
+        report::ReportRequest receipt = folio::receiptReport(r.receiptNo);
+        receipt.templateName = accounts::advanceReceiptTemplate();
+        launch(receipt);
+    }
+    cbodata->hide();
+    cmdSave->setEnabled(false);
+    ui::msgBox(QStringLiteral("Record has been saved successfully"), ui::Icon::None, QStringLiteral("Saved"));
+}
+
+void frmadvpayment::cmdExit_Click()
+{
+    // The reservation form's Update comes back once the advance window is closed.
+    for (QWidget* w : QApplication::allWidgets())
+        if (w->objectName() == QLatin1String("frmhotel1"))
+            if (auto* u = w->findChild<QWidget*>(QStringLiteral("cmdUpdate")))
+                u->setEnabled(true);
+    Unload();
+}
+
+}  // namespace hotel

@@ -1,0 +1,27 @@
+#pragma once
+// "Parameter": the doors to the city and guest ledger correction forms.
+
+#include "common/forms.h"
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace hotel {
+
+class frmCityGuestModify : public Form {
+    Q_OBJECT
+public:
+    frmCityGuestModify(QWidget* parent = nullptr);
+
+    QPushButton *cmdLaundry, *cmdFrontBack, *cmdMinibar, *cmdRestBack2, *cmdRestBack, *cmdRestBack3, *cmdClose;
+
+    void cmdLaundry_Click();
+    void cmdFrontBack_Click();
+    void cmdMinibar_Click();
+    void cmdClose_Click();
+};
+
+}  // namespace hotel

@@ -1,0 +1,294 @@
+#include "frmcompanyentry.h"
+
+#include "accountsui.h"
+#include "accounts/companydetails.h"
+#include "common/formkit.h"
+#include "common/globals.h"
+#include "common/helpers.h"
+#include "common/ui.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+
+namespace hotel {
+
+using namespace accounts::ui_;
+
+namespace {
+
+bool isNumber(const QString& t)
+{
+    static const QRegularExpression n(QStringLiteral("^\\s*[-+]?(\\d+\\.?\\d*|\\.\\d+)\\s*$"));
+    return n.match(t).hasMatch();
+}
+
+class FocusFilter : public QObject {
+public:
+    FocusFilter(QObject* parent, std::function<void()> f) : QObject(parent), m_f(std::move(f)) {}
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::FocusIn)
+            m_f();
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    std::function<void()> m_f;
+};
+
+}  // namespace
+
+frmCompanyEntry::frmCompanyEntry(QWidget* parent) : Form(parent)
+{
+    setObjectName(QStringLiteral("frmCompanyEntry"));
+    setWindowTitle(QStringLiteral("New Company Entry"));
+    auto* g = new QGridLayout(this);
+    g->addWidget(heading(QStringLiteral("Company Information"), this), 0, 0, 1, 2);
+    int row = 1;
+    auto line = [&](QWidget* w, const char* caption) {
+        g->addWidget(new QLabel(QString::fromLatin1(caption), this), row, 0);
+        g->addWidget(w, row++, 1);
+    };
+    auto box = [&](const char* name, const char* caption) {
+        auto* e = named<QLineEdit>(this, name);
+        line(e, caption);
+        return e;
+    };
+    txtCom_id = box("txtCom_id", "Company Id. ");
+    txtCom_id->setReadOnly(true);
+    txtCom_name = box("txtCom_name", "Company Name ");
+    txtAddress = box("txtAddress", "Address ");
+    txtPostCode = box("txtPostCode", "Post Code ");
+    txtPhone = box("txtPhone", "Phone No. ");
+    txtFax = box("txtFax", "Fax No. ");
+    txtEmail = box("txtEmail", "E-mail ");
+    txtKperson = box("txtKperson", "Key Person ");
+    txtCperson = box("txtCperson", "Contact Person ");
+    cboSigment = named<QComboBox>(this, "cboSigment");
+    line(cboSigment, "Sigment ");
+    cboGroup = named<QComboBox>(this, "cboGroup");
+    line(cboGroup, "Group ");
+    txtRate = box("txtRate", "Rate ");
+    cmdNew = named<QPushButton>(this, "cmdNew", QStringLiteral("New"));
+    cmdSave = named<QPushButton>(this, "cmdSave", QStringLiteral("Save"));
+    cmdEdit = named<QPushButton>(this, "cmdEdit", QStringLiteral("Edit"));
+    cmdUpdate = named<QPushButton>(this, "cmdUpdate", QStringLiteral("Update"));
+    cmdcancle = named<QPushButton>(this, "cmdcancle", QStringLiteral("Cancle"));
+    cmdClose = named<QPushButton>(this, "cmdClose", QStringLiteral("Close"));
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* b : {cmdNew, cmdSave, cmdEdit, cmdUpdate, cmdcancle, cmdClose})
+        buttons->addWidget(b);
+    g->addLayout(buttons, row, 0, 1, 2);
+
+    const QList<QPair<QWidget*, QWidget*>> order = {
+        {txtCom_name, txtAddress}, {txtAddress, txtPostCode}, {txtPostCode, txtPhone}, {txtPhone, txtFax},
+        {txtFax, txtEmail},        {txtEmail, txtKperson},    {txtKperson, txtCperson}, {txtCperson, cboSigment},
+        {cboSigment, cboGroup},    {cboGroup, txtRate}};
+    for (const auto& p : order) {
+        QWidget* next = p.second;
+        onEnter(p.first, [next] { next->setFocus(); });
+    }
+    onEnter(txtRate, [this] { (cmdSave->isEnabled() ? cmdSave : cmdUpdate)->setFocus(); });
+    txtCom_name->installEventFilter(new EnterFilter(txtCom_name, {}, [this] { txtCom_name_LostFocus(); }));
+    txtPostCode->installEventFilter(new EnterFilter(txtPostCode, {}, [this] { txtPostCode_LostFocus(); }));
+    txtRate->installEventFilter(new EnterFilter(txtRate, {}, [this] { txtRate_LostFocus(); }));
+    cboSigment->installEventFilter(new FocusFilter(cboSigment, [this] { ui::guarded([this] { cboSigment_GotFocus(); }); }));
+    cboGroup->installEventFilter(new FocusFilter(cboGroup, [this] { ui::guarded([this] { cboGroup_GotFocus(); }); }));
+    onClick(cmdNew, this, &frmCompanyEntry::cmdNew_Click);
+    onClick(cmdSave, this, &frmCompanyEntry::cmdSave_Click, QStringLiteral("The company could not be saved"));
+    onClick(cmdEdit, this, &frmCompanyEntry::cmdEdit_Click);
+    onClick(cmdUpdate, this, &frmCompanyEntry::cmdUpdate_Click, QStringLiteral("The company could not be saved"));
+    onClick(cmdcancle, this, &frmCompanyEntry::cmdcancle_Click);
+    onClick(cmdClose, this, &frmCompanyEntry::cmdClose_Click);
+}
+
+void frmCompanyEntry::Form_Load()
+{
+    move(3, 167);   // 50 x 2500 twips
+    prcEnableFields(false);
+    cmdSave->setEnabled(false);
+    cmdUpdate->setEnabled(false);
+}
+
+void frmCompanyEntry::prcEnableFields(bool on)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{txtCom_name, txtAddress, txtPostCode, txtPhone, txtFax, txtEmail,
+                                                      txtKperson, txtCperson, cboSigment, cboGroup, txtRate})
+        w->setEnabled(on);
+}
+
+void frmCompanyEntry::prcClearFields()
+{
+    for (QLineEdit* e : {txtCom_id, txtCom_name, txtAddress, txtPostCode, txtPhone, txtFax, txtEmail, txtKperson,
+                         txtCperson, txtRate})
+        e->clear();
+    cboSigment->clear();
+    cboGroup->clear();
+}
+
+void frmCompanyEntry::cmdNew_Click()
+{
+    prcEnableFields(true);
+    prcClearFields();
+    txtCom_id->setText(QString::number(accounts::previewCompanyId(db())));
+    txtCom_name->setFocus();
+    cmdNew->setEnabled(false);
+    cmdSave->setEnabled(true);
+}
+
+namespace {
+
+accounts::CompanyDetails detailsOf(const frmCompanyEntry& f)
+{
+    accounts::CompanyDetails c;
+    c.name = f.txtCom_name->text();
+    c.address = f.txtAddress->text();
+    c.postCode = qint64(LeadingNumber(f.txtPostCode->text()));
+    c.phone = f.txtPhone->text();
+    c.fax = f.txtFax->text();
+    c.email = f.txtEmail->text();
+    c.keyPerson = f.txtKperson->text();
+    c.contactPerson = f.txtCperson->text();
+    c.segment = f.cboSigment->currentText();
+    c.group = f.cboGroup->currentText();
+    c.rate = LeadingMoney(f.txtRate->text());
+    return c;
+}
+
+}  // namespace
+
+void frmCompanyEntry::cmdSave_Click()
+{
+    for (const QString& t : {txtCom_id->text(), txtCom_name->text(), txtAddress->text(), txtPostCode->text(),
+                             cboSigment->currentText(), cboGroup->currentText(), txtRate->text()})
+        if (t.isEmpty()) {
+            ui::msgBox(QStringLiteral("Please Insert the Proper Value..."), ui::Icon::Information, QStringLiteral("EMPTY"));
+            txtCom_name->setFocus();
+            return;
+        }
+    if (!isNumber(txtPostCode->text()) || !isNumber(txtRate->text())) {
+        ui::msgBox(QStringLiteral("Please Insert the Proper Value..."), ui::Icon::Information, QStringLiteral("EMPTY"));
+        return;
+    }
+    const accounts::DetailsSaveResult r = accounts::createCompanyDetails(db(), detailsOf(*this));
+    txtCom_id->setText(QString::number(r.id));
+    prcEnableFields(false);
+    cmdSave->setEnabled(false);
+    cmdNew->setEnabled(true);
+    cmdNew->setFocus();
+}
+
+void frmCompanyEntry::cmdEdit_Click()
+{
+    for (;;) {
+        const QString answer = ui::inputBox(QStringLiteral("Please Enter The Company Id."), QStringLiteral("Message"));
+        if (answer.trimmed().isEmpty() || !isNumber(answer))
+            return;
+        const qint64 id = qint64(LeadingNumber(answer));
+        const std::optional<accounts::CompanyDetails> c = accounts::companyDetails(db(), id);
+        if (!c) {
+            if (ui::msgBox(QStringLiteral("Sorry Record Not Found, Continue ?"), ui::Icon::Information,
+                           QStringLiteral("Message"), ui::Buttons::YesNo)
+                == ui::Answer::Yes)
+                continue;
+            return;
+        }
+        txtCom_id->setText(QString::number(id));
+        txtCom_name->setText(c->name);
+        txtAddress->setText(c->address);
+        txtPostCode->setText(QString::number(c->postCode));
+        txtPhone->setText(c->phone);
+        txtFax->setText(c->fax);
+        txtEmail->setText(c->email);
+        txtKperson->setText(c->keyPerson);
+        txtCperson->setText(c->contactPerson);
+        cboSigment->addItems(accounts::companySegments(db()));
+        cboSigment->setCurrentIndex(cboSigment->findText(c->segment));
+        cboGroup->addItems(accounts::businessGroups(db()));
+        cboGroup->setCurrentIndex(cboGroup->findText(c->group));
+        txtRate->setText(c->rate.toString());
+        prcEnableFields(true);
+        txtCom_name->setFocus();
+        cmdEdit->setEnabled(false);
+        cmdNew->setEnabled(false);
+        cmdSave->setEnabled(false);
+        cmdUpdate->setEnabled(true);
+        m_editing = true;
+        return;
+    }
+}
+
+void frmCompanyEntry::cmdUpdate_Click()
+{
+    const accounts::DetailsSaveResult r =
+        accounts::updateCompanyDetails(db(), qint64(LeadingNumber(txtCom_id->text())), detailsOf(*this));
+    if (r.kind == accounts::DetailsSaveResult::Vanished) {
+        ui::msgBox(QStringLiteral("This company is no longer in the list; nothing was updated."), ui::Icon::Information,
+                   QStringLiteral("Message"));
+        return;
+    }
+    cmdUpdate->setEnabled(false);
+    cmdEdit->setEnabled(true);
+    cmdNew->setEnabled(true);
+    prcEnableFields(false);
+    cmdNew->setFocus();
+    m_editing = false;
+}
+
+void frmCompanyEntry::cmdcancle_Click()
+{
+    prcEnableFields(false);
+    prcClearFields();
+    cmdSave->setEnabled(false);
+    cmdUpdate->setEnabled(false);
+    cmdNew->setEnabled(true);
+    cmdEdit->setEnabled(true);
+    cmdNew->setFocus();
+    m_editing = false;
+}
+
+void frmCompanyEntry::cmdClose_Click() { Unload(); }
+
+void frmCompanyEntry::cboSigment_GotFocus()
+{
+    if (!m_editing)
+        cboSigment->clear();
+    cboSigment->addItems(accounts::companySegments(db()));
+}
+
+void frmCompanyEntry::cboGroup_GotFocus()
+{
+    if (!m_editing)
+        cboGroup->clear();
+    cboGroup->addItems(accounts::businessGroups(db()));
+}
+
+void frmCompanyEntry::txtCom_name_LostFocus()
+{
+    if (!txtCom_name->text().isEmpty())
+        txtCom_name->setText(txtCom_name->text().toUpper());
+}
+
+void frmCompanyEntry::txtPostCode_LostFocus()
+{
+    if (txtPostCode->text().isEmpty() || isNumber(txtPostCode->text()))
+        return;
+    ui::msgBox(QStringLiteral("Post Code must br Numeric"), ui::Icon::Information, QStringLiteral("NUMERIC"));
+    txtPostCode->clear();
+    txtPostCode->setFocus();
+}
+
+void frmCompanyEntry::txtRate_LostFocus()
+{
+    if (txtRate->text().isEmpty() || isNumber(txtRate->text()))
+        return;
+    ui::msgBox(QStringLiteral("Rate must be Numeric"), ui::Icon::Information, QStringLiteral("NUMBER"));
+    txtRate->clear();
+    txtRate->setFocus();
+}
+
+}  // namespace hotel

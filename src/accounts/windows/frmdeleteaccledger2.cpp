@@ -1,0 +1,292 @@
+#include "frmdeleteaccledger2.h"
+
+#include "accountsui.h"
+#include "accounts/desk/ledgeredit.h"
+#include "common/formkit.h"
+#include "common/globals.h"
+#include "common/helpers.h"
+#include "common/ui.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+
+namespace hotel {
+
+using namespace accounts::ui_;
+using accounts::LedgerEditResult;
+
+namespace {
+const QString kWarning = QStringLiteral("Warning");
+const char* kTag = "Tag";
+}  // namespace
+
+frmDeleteAccLedger2::frmDeleteAccLedger2(QWidget* parent) : Form(parent)
+{
+    setObjectName(QStringLiteral("frmDeleteAccLedger2"));
+    setWindowTitle(QStringLiteral("Delete Company Ledger"));
+    OptAll = named<QRadioButton>(this, "OptAll", QStringLiteral("By Date Range Wise"));
+    OptByCom = named<QRadioButton>(this, "OptByCom", QStringLiteral("By Company Wise"));
+    date1 = named<QDateEdit>(this, "date1");
+    date2 = named<QDateEdit>(this, "date2");
+    cboCompanyName = named<QComboBox>(this, "cboCompanyName");
+    cboCompanyName->setEditable(true);
+    lblComId = named<QLabel>(this, "lblComId");
+    lblPW = named<QLabel>(this, "lblPW", QStringLiteral("Password :"));
+    Text1 = named<QLineEdit>(this, "Text1");
+    Text1->setEchoMode(QLineEdit::Password);
+    cmdGo = named<QPushButton>(this, "cmdGo", QStringLiteral("&Show"));
+    DataGrid1 = named<QTableWidget>(this, "DataGrid1");
+    DataGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lblDate = named<QLabel>(this, "lblDate", QStringLiteral("..."));
+    lblBillNo = named<QLabel>(this, "lblBillNo", QStringLiteral("..."));
+    txtRefNo = named<QLineEdit>(this, "txtRefNo");
+    txtRefNo->setReadOnly(true);
+    txtCr = named<QLineEdit>(this, "txtCr");
+    txtDr = named<QLineEdit>(this, "txtDr");
+    txtAccName = named<QComboBox>(this, "txtAccName");
+    txtAccName->setEditable(true);
+    cmdEdit = named<QPushButton>(this, "cmdEdit", QStringLiteral("&Edit"));
+    Cmddelete = named<QPushButton>(this, "Cmddelete", QStringLiteral("&Delete"));
+    cmdClose = named<QPushButton>(this, "cmdClose", QStringLiteral("&Close"));
+
+    auto* g = new QGridLayout(this);
+    g->addWidget(heading(QStringLiteral("Delete/Update Company Ledger List"), this), 0, 0, 1, 4);
+    g->addWidget(OptAll, 1, 0);
+    g->addWidget(date1, 1, 1);
+    g->addWidget(date2, 1, 2);
+    g->addWidget(OptByCom, 2, 0);
+    g->addWidget(cboCompanyName, 2, 1);
+    g->addWidget(new QLabel(QStringLiteral("Company Id"), this), 2, 2);
+    g->addWidget(lblComId, 2, 3);
+    g->addWidget(lblPW, 3, 0);
+    g->addWidget(Text1, 3, 1);
+    g->addWidget(cmdGo, 3, 2);
+    g->addWidget(DataGrid1, 4, 0, 1, 4);
+    g->addWidget(lblDate, 5, 0);
+    g->addWidget(lblBillNo, 5, 1);
+    g->addWidget(new QLabel(QStringLiteral("Item Id :"), this), 6, 0);
+    g->addWidget(txtRefNo, 6, 1);
+    g->addWidget(new QLabel(QStringLiteral("Debit :"), this), 7, 0);
+    g->addWidget(txtCr, 7, 1);
+    g->addWidget(new QLabel(QStringLiteral("Credit :"), this), 7, 2);
+    g->addWidget(txtDr, 7, 3);
+    g->addWidget(new QLabel(QStringLiteral("Account Name :"), this), 8, 0);
+    g->addWidget(txtAccName, 8, 1, 1, 3);
+    g->addWidget(cmdEdit, 9, 1);
+    g->addWidget(Cmddelete, 9, 2);
+    g->addWidget(cmdClose, 9, 3);
+
+    connect(OptAll, &QRadioButton::clicked, this, guardedCall(this, &frmDeleteAccLedger2::OptAll_Click));
+    connect(OptByCom, &QRadioButton::clicked, this, guardedCall(this, &frmDeleteAccLedger2::OptByCom_Click));
+    connect(cboCompanyName, &QComboBox::activated, this, guardedCall(this, &frmDeleteAccLedger2::cboCompanyName_Click));
+    onEnter(date1, [this] { date2->setFocus(); });
+    onEnter(date2, [this] {
+        Text1->show();
+        Text1->setEnabled(true);
+        Text1->setFocus();
+    });
+    onEnter(Text1, [this] { ui::guarded([this] { Text1_KeyPress(); }); });
+    connect(DataGrid1, &QTableWidget::cellClicked, this, [this](int row, int) { DataGrid1_Click(row); });
+    onClick(cmdGo, this, &frmDeleteAccLedger2::cmdGo_Click);
+    onClick(Cmddelete, this, &frmDeleteAccLedger2::Cmddelete_Click, QStringLiteral("The row could not be deleted"));
+    onClick(cmdEdit, this, &frmDeleteAccLedger2::cmdEdit_Click, QStringLiteral("The row could not be changed"));
+    onClick(cmdClose, this, &frmDeleteAccLedger2::cmdClose_Click);
+}
+
+void frmDeleteAccLedger2::Form_Load()
+{
+    move(0, 0);
+    date1->setDate(G().BusinessDate);
+    date2->setDate(G().BusinessDate);
+    const RecordSet names = db().query(QStringLiteral("SELECT DISTINCT CA_NAME FROM ca_list ORDER BY CA_NAME"));
+    for (const QVariantList& r : names.rows()) {
+        cboCompanyName->addItem(variantText(r.value(0)));
+        txtAccName->addItem(variantText(r.value(0)));
+    }
+    cboCompanyName->setCurrentIndex(-1);
+    txtAccName->setCurrentIndex(-1);
+    OptByCom->setChecked(true);
+    cmdEdit->setEnabled(false);
+    Cmddelete->setEnabled(false);
+}
+
+void frmDeleteAccLedger2::lock()
+{
+    DataGrid1->setRowCount(0);
+    cmdEdit->setEnabled(false);
+    Cmddelete->setEnabled(false);
+    DataGrid1->setEnabled(false);
+    lblPW->show();
+    Text1->show();
+}
+
+void frmDeleteAccLedger2::OptAll_Click()
+{
+    OptAll->setChecked(true);
+    lock();
+    date1->setFocus();
+}
+
+void frmDeleteAccLedger2::OptByCom_Click()
+{
+    OptByCom->setChecked(true);
+    lock();
+    cboCompanyName->setFocus();
+}
+
+void frmDeleteAccLedger2::cboCompanyName_Click()
+{
+    const QString no = accounts::accountNoOf(db(), cboCompanyName->currentText());
+    if (!no.isEmpty()) {
+        cboCompanyName->setProperty(kTag, no);
+        lblComId->setText(no);
+    }
+    Text1->show();
+    Text1->setEnabled(true);
+    Text1->setFocus();
+}
+
+void frmDeleteAccLedger2::Text1_KeyPress()
+{
+    if (!accounts::ledgerAccessCodeMatches(db(), Text1->text()))
+        return;
+    cmdEdit->setEnabled(true);
+    Cmddelete->setEnabled(true);
+    DataGrid1->setEnabled(true);
+    cmdGo->setFocus();
+}
+
+void frmDeleteAccLedger2::cmdGo_Click()
+{
+    const RecordSet rows = OptAll->isChecked()
+        ? accounts::ledgerRowsByDate(db(), date1->date(), date2->date())
+        : accounts::ledgerRowsOfAccount(db(), cboCompanyName->property(kTag).toString());
+    fillGrid(DataGrid1,
+             {QStringLiteral("DATE"), QStringLiteral("BILL_NO"), QStringLiteral("ItemId"), QStringLiteral("DR"),
+              QStringLiteral("CR"), QStringLiteral("AC_NAME")},
+             rows);
+    for (int r = 0; r < DataGrid1->rowCount(); ++r)
+        if (QTableWidgetItem* it = DataGrid1->item(r, 0))
+            it->setText(ShortDate(rows.at(r, 0).toDate()));
+    const int widths[] = {67, 80, 67, 80, 80, 307};
+    for (int c = 0; c < 6; ++c)
+        DataGrid1->setColumnWidth(c, widths[c]);
+}
+
+void frmDeleteAccLedger2::DataGrid1_Click(int row)
+{
+    auto cell = [&](int c) { return DataGrid1->item(row, c) ? DataGrid1->item(row, c)->text() : QString(); };
+    lblDate->setText(cell(0));
+    lblBillNo->setText(cell(1));
+    txtRefNo->setText(cell(2));
+    txtCr->setText(cell(3));
+    txtDr->setText(cell(4));
+    txtAccName->setEditText(cell(5));
+    txtAccName->setProperty(kTag, cell(5));
+}
+
+void frmDeleteAccLedger2::prcClearSelection()
+{
+    lblBillNo->setText(QStringLiteral("..."));
+    lblDate->clear();
+    txtRefNo->clear();
+    txtCr->clear();
+    txtDr->clear();
+    txtAccName->setEditText(QString());
+}
+
+bool frmDeleteAccLedger2::nothingPicked()
+{
+    if (txtRefNo->text().trimmed().isEmpty() && lblBillNo->text() == QLatin1String("...")) {
+        ui::msgBox(QStringLiteral("Please select a record...!!!"), ui::Icon::Information, kWarning);
+        return true;
+    }
+    return false;
+}
+
+void frmDeleteAccLedger2::Cmddelete_Click()
+{
+    if (nothingPicked())
+        return;
+    if (ui::msgBox(QStringLiteral("Are you sure to Delete the record...???"), ui::Icon::Question, kWarning,
+                   ui::Buttons::YesNo, ui::Answer::No)
+        != ui::Answer::Yes) {
+        prcClearSelection();
+        cmdGo_Click();
+        return;
+    }
+    accounts::LedgerRowEdit e{qint64(LeadingNumber(txtRefNo->text())), lblDate->text(), lblBillNo->text(),
+                              txtCr->text(), txtDr->text(), txtAccName->currentText()};
+    const LedgerEditResult r = accounts::deleteLedgerRow(db(), e);
+    if (r.kind == LedgerEditResult::Vanished)
+        ui::msgBox(QStringLiteral("This record is no longer in the city ledger; nothing was deleted."),
+                   ui::Icon::Information, kWarning);
+    else
+        ui::msgBox(QStringLiteral("One record is deleted...!!!"), ui::Icon::Information, QStringLiteral("Delete"));
+    prcClearSelection();
+    cmdGo_Click();
+}
+
+void frmDeleteAccLedger2::cmdEdit_Click()
+{
+    if (nothingPicked())
+        return;
+    accounts::LedgerRowEdit e{qint64(LeadingNumber(txtRefNo->text())), lblDate->text(), lblBillNo->text(),
+                              txtCr->text(), txtDr->text(), txtAccName->currentText()};
+    // The amounts and the account are checked before the question.
+    if (!accounts::amountOrZero(e.drText) || !accounts::amountOrZero(e.crText)) {
+        ui::msgBox(QStringLiteral("Please Insert Numeric Value...Example..1340"), ui::Icon::Information,
+                   QStringLiteral("NUMBER"));
+        return;
+    }
+    const QString no = accounts::accountNoOf(db(), e.accountName);
+    if (no.isEmpty()) {
+        ui::msgBox(QStringLiteral("No account of the city ledger has this name; nothing was changed."),
+                   ui::Icon::Information, kWarning);
+        return;
+    }
+    txtAccName->setProperty(kTag, no);
+    if (ui::msgBox(QStringLiteral("Are you sure to Edit the record...???"), ui::Icon::Question, kWarning,
+                   ui::Buttons::YesNo, ui::Answer::No)
+        != ui::Answer::Yes) {
+        prcClearSelection();
+        cmdGo_Click();
+        return;
+    }
+    const LedgerEditResult r = accounts::changeLedgerRow(db(), e);
+    switch (r.kind) {
+    case LedgerEditResult::Done:
+        ui::msgBox(QStringLiteral("One record is updated...!!!"), ui::Icon::Information, QStringLiteral("Update"));
+        break;
+    case LedgerEditResult::Vanished:
+        ui::msgBox(QStringLiteral("This record is no longer in the city ledger; nothing was changed."),
+                   ui::Icon::Information, kWarning);
+        break;
+    case LedgerEditResult::UnknownAccount:
+        ui::msgBox(QStringLiteral("No account of the city ledger has this name; nothing was changed."),
+                   ui::Icon::Information, kWarning);
+        break;
+    case LedgerEditResult::BadAmount:
+        ui::msgBox(QStringLiteral("Please Insert Numeric Value...Example..1340"), ui::Icon::Information,
+                   QStringLiteral("NUMBER"));
+        break;
+    }
+    prcClearSelection();
+    cmdGo_Click();
+}
+
+void frmDeleteAccLedger2::cmdClose_Click()
+{
+    if (ui::msgBox(QStringLiteral("Are you sure to EXIT the form...???"), ui::Icon::Question, kWarning,
+                   ui::Buttons::YesNo, ui::Answer::No)
+        == ui::Answer::Yes)
+        Unload();
+}
+
+}  // namespace hotel

@@ -1,0 +1,53 @@
+#pragma once
+// "Delete Company Ledger": the city ledger's rows of a range or an account,
+// one changed or deleted behind the access code (ledgeredit.h: the change
+// and its audit row in one transaction).
+
+#include "common/forms.h"
+
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTableWidget;
+
+namespace hotel {
+
+class frmDeleteAccLedger2 : public Form {
+    Q_OBJECT
+public:
+    frmDeleteAccLedger2(QWidget* parent = nullptr);
+    void Form_Load() override;
+
+    QRadioButton *OptAll, *OptByCom;
+    QDateEdit *date1, *date2;
+    QComboBox* cboCompanyName;   // its tag: the number of the name picked
+    QLabel* lblComId;
+    QLabel* lblPW;
+    QLineEdit* Text1;            // the access code
+    QPushButton* cmdGo;
+    QTableWidget* DataGrid1;
+    QLabel *lblDate, *lblBillNo;
+    QLineEdit *txtRefNo, *txtCr, *txtDr;   // item id, debit, credit
+    QComboBox* txtAccName;
+    QPushButton *cmdEdit, *Cmddelete, *cmdClose;
+
+    void OptAll_Click();
+    void OptByCom_Click();
+    void cboCompanyName_Click();
+    void Text1_KeyPress();   // Enter
+    void cmdGo_Click();
+    void DataGrid1_Click(int row);
+    void Cmddelete_Click();
+    void cmdEdit_Click();
+    void cmdClose_Click();
+
+private:
+    void lock();
+    void prcClearSelection();
+    bool nothingPicked();
+};
+
+}  // namespace hotel

@@ -1,0 +1,68 @@
+#include "frmduecardlist.h"
+#include "frmcitycollection.h"
+
+#include "accountsui.h"
+#include "accounts/desk/ledgeredit.h"
+#include "common/formkit.h"
+#include "common/globals.h"
+#include "common/helpers.h"
+#include "common/ui.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace hotel {
+
+using namespace accounts::ui_;
+
+frmDueCardList::frmDueCardList(QWidget* parent) : Form(parent)
+{
+    setObjectName(QStringLiteral("frmDueCardList"));
+    setWindowTitle(QStringLiteral("List of Due Credit Card"));
+    List1 = named<QListWidget>(this, "List1");
+    cmdOk = named<QPushButton>(this, "cmdOk", QStringLiteral("&Ok"));
+    cmdClose = named<QPushButton>(this, "cmdClose", QStringLiteral("&Close"));
+    auto* g = new QGridLayout(this);
+    g->addWidget(List1, 0, 0, 1, 2);
+    g->addWidget(cmdOk, 1, 0);
+    g->addWidget(cmdClose, 1, 1);
+    onClick(cmdOk, this, &frmDueCardList::cmdOk_Click);
+    onClick(cmdClose, this, &frmDueCardList::cmdClose_Click);
+    connect(List1, &QListWidget::itemDoubleClicked, this, [this] { ui::guarded([this] { prcPickDue(); }); });
+    onEnter(List1, [this] { ui::guarded([this] { prcPickDue(); }); });
+}
+
+void frmDueCardList::Form_Load()
+{
+    List1->addItems(accounts::dueCollectionLines(db()));
+    if (List1->count() > 0)
+        List1->setCurrentRow(0);
+}
+
+void frmDueCardList::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape)
+        cmdClose_Click();
+    else
+        Form::keyPressEvent(e);
+}
+
+void frmDueCardList::prcPickDue()
+{
+    const QString number = List1->currentItem() ? List1->currentItem()->text().left(8) : QString();
+    frmCityCollection& c = showForm<frmCityCollection>();
+    c.txtLedgerNo->setText(number);
+    c.prcCollection();
+    Unload();
+}
+
+void frmDueCardList::cmdOk_Click() { prcPickDue(); }
+void frmDueCardList::cmdClose_Click() { Unload(); }
+
+}  // namespace hotel

@@ -1,0 +1,212 @@
+#include "frmfrontofficenew.h"
+
+#include "accountsui.h"
+#include "common/formkit.h"
+#include "common/globals.h"
+#include "common/helpers.h"
+#include "common/ui.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTimeEdit>
+
+namespace hotel {
+
+using namespace accounts::ui_;
+
+namespace {
+
+const QStringList kCaptions = {QStringLiteral("Room No."), QStringLiteral("Bill No."), QStringLiteral("Description"),
+                               QStringLiteral("Transiant"), QStringLiteral("City Account"), QStringLiteral("Others"),
+                               QStringLiteral("Amount"), QString(), QStringLiteral("CheckNo")};
+
+bool validDateText(const QString& t)
+{
+    return QDate::fromString(t.trimmed(), shortDateFormat()).isValid()
+        || QDate::fromString(t.trimmed(), longDateFormat()).isValid();
+}
+
+}  // namespace
+
+frmFrontOfficeNew::frmFrontOfficeNew(QWidget* parent) : Form(parent)
+{
+    setObjectName(QStringLiteral("frmFrontOfficeNew"));
+    setWindowTitle(QStringLiteral("Front Office Collection"));
+    DT1 = named<QDateEdit>(this, "DT1");
+    DT2 = named<QDateEdit>(this, "DT2");
+    for (QDateEdit* d : {DT1, DT2}) {
+        d->setDisplayFormat(longDateFormat());
+        d->setCalendarPopup(true);
+    }
+    dtpTime1 = named<QTimeEdit>(this, "dtpTime1");
+    dtpTime2 = named<QTimeEdit>(this, "dtpTime2");
+    OptDateRange = named<QRadioButton>(this, "OptDateRange", QStringLiteral("Select The Date"));
+    OptDateTimeRange = named<QRadioButton>(this, "OptDateTimeRange", QStringLiteral("Date && Time Range"));
+    cboshift = named<QComboBox>(this, "cboshift");
+    cboUser = named<QComboBox>(this, "cboUser");
+    cmdShow = named<QPushButton>(this, "cmdShow", QStringLiteral("&Show"));
+    cmdprint = named<QPushButton>(this, "cmdprint", QStringLiteral("&Print"));
+    cmdLastDate = named<QPushButton>(this, "cmdLastDate", QStringLiteral("&Last Date"));
+    cmdClose = named<QPushButton>(this, "cmdClose", QStringLiteral("&Close"));
+    FlxGrid1 = named<QTableWidget>(this, "FlxGrid1");
+    Text2 = named<QLineEdit>(this, "Text2");
+    Text3 = named<QLineEdit>(this, "Text3");
+    Text1 = named<QLineEdit>(this, "Text1");
+    Text4 = named<QLineEdit>(this, "Text4");
+
+    auto* g = new QGridLayout(this);
+    g->addWidget(OptDateRange, 0, 0);
+    g->addWidget(DT1, 0, 1);
+    g->addWidget(DT2, 0, 2);
+    g->addWidget(OptDateTimeRange, 1, 0);
+    g->addWidget(dtpTime1, 1, 1);
+    g->addWidget(dtpTime2, 1, 2);
+    g->addWidget(Text1, 2, 1);
+    g->addWidget(Text4, 2, 2);
+    g->addWidget(new QLabel(QStringLiteral("Select The Shift :"), this), 3, 0);
+    g->addWidget(cboshift, 3, 1);
+    g->addWidget(new QLabel(QStringLiteral("User :"), this), 4, 0);
+    g->addWidget(cboUser, 4, 1);
+    g->addWidget(FlxGrid1, 5, 0, 1, 5);
+    g->addWidget(new QLabel(QStringLiteral("Total Amount "), this), 6, 0);
+    g->addWidget(Text2, 6, 1);
+    g->addWidget(new QLabel(QStringLiteral("Net Amount "), this), 6, 2);
+    g->addWidget(Text3, 6, 3);
+    int c = 0;
+    for (QPushButton* b : {cmdShow, cmdprint, cmdLastDate, cmdClose})
+        g->addWidget(b, 7, c++);
+
+    onClick(cmdShow, this, &frmFrontOfficeNew::cmdShow_Click);
+    onClick(cmdprint, this, &frmFrontOfficeNew::cmdprint_Click);
+    onClick(cmdLastDate, this, &frmFrontOfficeNew::cmdLastDate_Click);
+    onClick(cmdClose, this, &frmFrontOfficeNew::cmdClose_Click);
+    onEnter(DT1, [this] { DT2->setFocus(); });
+    onEnter(DT2, [this] { cmdShow->setFocus(); });
+    onEnter(dtpTime1, [this] { dtpTime2->setFocus(); });
+    onEnter(dtpTime2, [this] { DT1->setFocus(); });
+    onEnter(Text1, [this] { focusNextChild(); }, [this] { Text1_LostFocus(); });
+    onEnter(Text4, [this] { focusNextChild(); }, [this] { Text4_LostFocus(); });
+    connect(OptDateRange, &QRadioButton::clicked, this, [this] { DT1->setFocus(); });
+    connect(OptDateTimeRange, &QRadioButton::clicked, this, [this] { dtpTime1->setFocus(); });
+}
+
+void frmFrontOfficeNew::Form_Load()
+{
+    // A fixed list: the build knows these four shifts only.
+    cboshift->addItems(accounts::shiftNames());
+    cboshift->setCurrentIndex(0);
+    const RecordSet users = db().query(QStringLiteral("SELECT user_id FROM tbluser ORDER BY user_id"));
+    if (!users.isEmpty()) {
+        cboUser->addItem(accounts::allUsers());
+        for (const QVariantList& r : users.rows())
+            cboUser->addItem(variantText(r.value(0)));
+        cboUser->setCurrentIndex(0);
+    }
+    DT1->setDate(G().BusinessDate);
+    DT2->setDate(G().BusinessDate);
+    m_from = m_to = G().BusinessDate;
+    cmdprint->setEnabled(false);
+}
+
+accounts::FrontCashFilter frmFrontOfficeNew::filter() const
+{
+    accounts::FrontCashFilter f;
+    f.from = DT1->date();
+    f.to = DT2->date();
+    f.businessDate = G().BusinessDate;
+    f.shift = cboshift->currentText();
+    f.user = cboUser->currentText().isEmpty() ? accounts::allUsers() : cboUser->currentText();
+    return f;
+}
+
+void frmFrontOfficeNew::cmdShow_Click()
+{
+    accounts::FrontCashFilter f = filter();
+    f.administrator = accounts::isAdministrator(db(), variantText(G().UserId));
+    const accounts::FrontCashResult r = accounts::buildFrontCash(db(), f);
+    m_from = r.from;
+    m_to = r.to;
+    // An empty build empties the grid too: it shows what this build holds.
+    FlxDisplay();
+    Text2->setText(r.rows == 0 ? QStringLiteral("0") : r.total.toString());
+    Text3->setText(r.rows == 0 ? QStringLiteral("0") : r.net().toString());
+    cmdprint->setEnabled(true);
+    cmdprint->setFocus();
+}
+
+void frmFrontOfficeNew::FlxDisplay()
+{
+    QStringList captions{QStringLiteral("Sl No.")};
+    captions << kCaptions;
+    const RecordSet rows = accounts::frontCashRows(db());
+    FlxGrid1->clear();
+    FlxGrid1->setColumnCount(captions.size());
+    FlxGrid1->setHorizontalHeaderLabels(captions);
+    FlxGrid1->setRowCount(rows.rowCount());
+    int line = 0;
+    for (const QVariantList& row : rows.rows()) {
+        FlxGrid1->setItem(line, 0, new QTableWidgetItem(QString::number(line + 1)));
+        for (int c = 0; c < 9; ++c) {
+            auto* item = new QTableWidgetItem(variantText(row.value(c)));
+            if (line % 2 == 0)
+                item->setBackground(QColor(221, 224, 225));
+            FlxGrid1->setItem(line, c + 1, item);
+        }
+        ++line;
+    }
+    FlxGrid1->setColumnWidth(0, 33);
+    FlxGrid1->setColumnWidth(1, 33);
+    FlxGrid1->setColumnWidth(2, 47);
+    FlxGrid1->setColumnWidth(3, 200);
+}
+
+void frmFrontOfficeNew::cmdprint_Click()
+{
+    BusyPointer busy;
+    const report::ReportRequest r = accounts::frontCashReport(db(), m_from, m_to);
+    cmdprint->setEnabled(false);
+    launch(r);
+}
+
+void frmFrontOfficeNew::cmdLastDate_Click()
+{
+    DT1->setDate(G().BusinessDate.addDays(-1));
+    DT2->setDate(G().BusinessDate.addDays(-1));
+}
+
+void frmFrontOfficeNew::cmdClose_Click() { Unload(); }
+
+void frmFrontOfficeNew::Text1_LostFocus()
+{
+    if (Text1->text().trimmed().isEmpty())
+        return;
+    if (!validDateText(Text1->text())) {
+        ui::msgBox(QStringLiteral("Please Insert the Valid Date Value.........."), ui::Icon::Information,
+                   QStringLiteral("DATE"));
+        Text1->setFocus();
+        return;
+    }
+    Text4->setFocus();
+}
+
+void frmFrontOfficeNew::Text4_LostFocus()
+{
+    if (Text4->text().trimmed().isEmpty())
+        return;
+    if (!validDateText(Text4->text())) {
+        ui::msgBox(QStringLiteral("Please Insert the Valid Date Value........."), ui::Icon::Information,
+                   QStringLiteral("DATE"));
+        Text4->setFocus();
+        return;
+    }
+    cmdShow->setEnabled(true);
+    cmdShow->setFocus();
+}
+
+}  // namespace hotel

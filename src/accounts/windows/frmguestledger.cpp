@@ -1,0 +1,130 @@
+#include "frmguestledger.h"
+
+#include "accountsui.h"
+#include "accounts/desk/guestledger.h"
+#include "accounts/desk/receiptsearch.h"
+#include "common/formkit.h"
+#include "common/globals.h"
+#include "common/helpers.h"
+#include "common/ui.h"
+#include "folio/moneyreceipt.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace hotel {
+
+using namespace accounts::ui_;
+
+frmGuestLedger::frmGuestLedger(QWidget* parent) : Form(parent)
+{
+    setObjectName(QStringLiteral("frmGuestLedger"));
+    setWindowTitle(QStringLiteral("Guest Ledger"));
+    OptionCurrent = named<QRadioButton>(this, "OptionCurrent", QStringLiteral("Current"));
+    OptionPrevious = named<QRadioButton>(this, "OptionPrevious", QStringLiteral("Previous"));
+    dtpFirst = datePicker(this, "dtpFirst");
+    OptionAllGuestLedger = named<QRadioButton>(this, "OptionAllGuestLedger", QStringLiteral("All guest ledger"));
+    OptionCompanyWise = named<QRadioButton>(this, "OptionCompanyWise", QStringLiteral("Company wise guest ledger"));
+    OptRevenueWise = named<QRadioButton>(this, "OptRevenueWise", QStringLiteral("Revenue wise (High Balance)"));
+    optionGroup(this, {OptionCurrent, OptionPrevious});
+    optionGroup(this, {OptionAllGuestLedger, OptionCompanyWise, OptRevenueWise});
+    frameCompany = named<QGroupBox>(this, "frameCompany", QStringLiteral("Select the company name"));
+    cboCompany = named<QComboBox>(frameCompany, "cboCompany");
+    cboCompany->setEditable(true);
+    (new QGridLayout(frameCompany))->addWidget(cboCompany, 0, 0);
+    cmdpreview = named<QPushButton>(this, "cmdpreview", QStringLiteral("&Preview"));
+    cmdClose = named<QPushButton>(this, "cmdClose", QStringLiteral("&Close"));
+    auto* g = new QGridLayout(this);
+    g->addWidget(OptionCurrent, 0, 0);
+    g->addWidget(OptionPrevious, 0, 1);
+    g->addWidget(dtpFirst, 0, 2);
+    g->addWidget(OptionAllGuestLedger, 1, 0);
+    g->addWidget(OptionCompanyWise, 1, 1);
+    g->addWidget(OptRevenueWise, 1, 2);
+    g->addWidget(frameCompany, 2, 0, 1, 3);
+    g->addWidget(cmdpreview, 3, 1);
+    g->addWidget(cmdClose, 3, 2);
+    connect(OptionCurrent, &QRadioButton::clicked, this, guardedCall(this, &frmGuestLedger::OptionCurrent_Click));
+    connect(OptionPrevious, &QRadioButton::clicked, this, guardedCall(this, &frmGuestLedger::OptionPrevious_Click));
+    connect(OptionAllGuestLedger, &QRadioButton::clicked, this,
+            guardedCall(this, &frmGuestLedger::OptionAllGuestLedger_Click));
+    connect(OptionCompanyWise, &QRadioButton::clicked, this, guardedCall(this, &frmGuestLedger::OptionCompanyWise_Click));
+    onClick(cmdpreview, this, &frmGuestLedger::cmdpreview_Click);
+    onClick(cmdClose, this, &frmGuestLedger::cmdClose_Click);
+}
+
+void frmGuestLedger::Form_Load()
+{
+    dtpFirst->setDate(G().BusinessDate.addDays(-1));
+    OptionCurrent->setChecked(true);
+    OptionAllGuestLedger->setChecked(true);
+    frameCompany->hide();
+}
+
+void frmGuestLedger::applyPreset(const QVariant& how)
+{
+    const QVariantMap m = how.toMap();
+    const QVariantMap visible = m.value(QStringLiteral("visible")).toMap();
+    for (auto it = visible.cbegin(); it != visible.cend(); ++it)
+        if (QWidget* w = findChild<QWidget*>(it.key()))
+            w->setVisible(it.value().toBool());
+    for (const QString& t : m.value(QStringLiteral("ticked")).toStringList()) {
+        if (auto* o = findChild<QRadioButton*>(t))
+            o->setChecked(true);
+        if (t == QLatin1String("OptionAllGuestLedger"))
+            OptionAllGuestLedger_Click();
+        else if (t == QLatin1String("OptionCompanyWise"))
+            OptionCompanyWise_Click();
+    }
+}
+
+void frmGuestLedger::OptionCurrent_Click() { dtpFirst->hide(); }
+
+void frmGuestLedger::OptionPrevious_Click()
+{
+    dtpFirst->show();
+    dtpFirst->setFocus();
+}
+
+void frmGuestLedger::OptionAllGuestLedger_Click()
+{
+    frameCompany->hide();
+    cboCompany->setEditText(QString());
+    cmdpreview->setFocus();
+}
+
+void frmGuestLedger::OptionCompanyWise_Click()
+{
+    cboCompany->clear();
+    cboCompany->addItems(accounts::guestLedgerCompanies(
+        db(), OptionCurrent->isChecked() ? accounts::LedgerDay::Current : accounts::LedgerDay::Previous,
+        dtpFirst->date()));
+    cboCompany->setCurrentIndex(-1);
+    frameCompany->show();
+    cboCompany->setFocus();
+}
+
+void frmGuestLedger::cmdpreview_Click()
+{
+    accounts::GuestLedgerChoice c;
+    c.day = OptionCurrent->isChecked() ? accounts::LedgerDay::Current : accounts::LedgerDay::Previous;
+    c.closedDay = dtpFirst->date();
+    c.list = OptionCompanyWise->isChecked() ? accounts::LedgerList::CompanyWise
+        : OptRevenueWise->isChecked()       ? accounts::LedgerList::RevenueWise
+                                            : accounts::LedgerList::All;
+    c.company = cboCompany->currentText();
+    c.businessDate = G().BusinessDate;
+    launch(accounts::guestLedgerReport(db(), c));
+}
+
+void frmGuestLedger::cmdClose_Click() { Unload(); }
+
+}  // namespace hotel

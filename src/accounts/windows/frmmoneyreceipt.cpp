@@ -1,0 +1,129 @@
+#include "frmmoneyreceipt.h"
+
+#include "accountsui.h"
+#include "accounts/desk/guestledger.h"
+#include "accounts/desk/receiptsearch.h"
+#include "common/formkit.h"
+#include "common/globals.h"
+#include "common/helpers.h"
+#include "common/ui.h"
+#include "folio/moneyreceipt.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace hotel {
+
+using namespace accounts::ui_;
+
+frmMoneyReceipt::frmMoneyReceipt(QWidget* parent) : Form(parent)
+{
+    setObjectName(QStringLiteral("frmMoneyReceipt"));
+    setWindowTitle(QStringLiteral("Money Receipt Search ..."));
+    OptDate = named<QRadioButton>(this, "OptDate", QStringLiteral("By Date"));
+    OptMRNo = named<QRadioButton>(this, "OptMRNo", QStringLiteral("MR No."));
+    OptRegistration = named<QRadioButton>(this, "OptRegistration", QStringLiteral("By Registration"));
+    OptReservation = named<QRadioButton>(this, "OptReservation", QStringLiteral("By Reservation"));
+    optionGroup(this, {OptDate, OptMRNo, OptRegistration, OptReservation});
+    txtSearch = named<QLineEdit>(this, "txtSearch");
+    DTPdate = datePicker(this, "DTPdate");
+    cmdSearch = named<QPushButton>(this, "cmdSearch", QStringLiteral("&Search"));
+    ListPesk = named<QListWidget>(this, "ListPesk");
+    lblTaka = named<QLabel>(this, "lblTaka");
+    lblPayMode = named<QLabel>(this, "lblPayMode");
+    lblUserId = named<QLabel>(this, "lblUserId");
+    cmdpreview = named<QPushButton>(this, "cmdpreview", QStringLiteral("&Preview"));
+    cmdClose = named<QPushButton>(this, "cmdClose", QStringLiteral("&Close"));
+    auto* g = new QGridLayout(this);
+    int c = 0;
+    for (QRadioButton* o : {OptDate, OptMRNo, OptRegistration, OptReservation})
+        g->addWidget(o, 0, c++);
+    g->addWidget(txtSearch, 1, 0, 1, 2);
+    g->addWidget(DTPdate, 1, 2);
+    g->addWidget(cmdSearch, 1, 3);
+    g->addWidget(ListPesk, 2, 0, 1, 4);
+    g->addWidget(new QLabel(QStringLiteral("Taka :"), this), 3, 0);
+    g->addWidget(lblTaka, 3, 1);
+    g->addWidget(lblPayMode, 3, 2);
+    g->addWidget(new QLabel(QStringLiteral("Received By"), this), 4, 0);
+    g->addWidget(lblUserId, 4, 1);
+    g->addWidget(cmdpreview, 5, 2);
+    g->addWidget(cmdClose, 5, 3);
+    connect(OptDate, &QRadioButton::clicked, this, [this] { OptDate_Click(); });
+    for (QRadioButton* o : {OptMRNo, OptRegistration, OptReservation})
+        connect(o, &QRadioButton::clicked, this, [this] { OptText_Click(); });
+    onClick(cmdSearch, this, &frmMoneyReceipt::cmdSearch_Click);
+    connect(ListPesk, &QListWidget::itemClicked, this, guardedCall(this, &frmMoneyReceipt::ListPesk_Click));
+    onClick(cmdpreview, this, &frmMoneyReceipt::cmdpreview_Click);
+    onClick(cmdClose, this, &frmMoneyReceipt::cmdClose_Click);
+}
+
+void frmMoneyReceipt::Form_Load()
+{
+    DTPdate->setDate(G().BusinessDate);
+    OptDate->setChecked(true);
+    txtSearch->setEnabled(true);
+}
+
+void frmMoneyReceipt::OptDate_Click()
+{
+    txtSearch->setEnabled(false);
+    DTPdate->setEnabled(true);
+    DTPdate->setFocus();
+}
+
+void frmMoneyReceipt::OptText_Click()
+{
+    DTPdate->setEnabled(false);
+    txtSearch->setEnabled(true);
+    txtSearch->setFocus();
+}
+
+void frmMoneyReceipt::cmdSearch_Click()
+{
+    const accounts::ReceiptSearch by = OptDate->isChecked() ? accounts::ReceiptSearch::ByDate
+        : OptMRNo->isChecked()                              ? accounts::ReceiptSearch::ByOnAccountOf
+                                                            : accounts::ReceiptSearch::ByRegistration;
+    const QStringList lines = accounts::findReceipts(db(), by, txtSearch->text(), DTPdate->date());
+    ListPesk->clear();
+    ListPesk->addItems(lines);
+    if (lines.size() == 1 && lines.first() == QLatin1String("0"))
+        return;
+    ListPesk->setCurrentRow(0);
+    ListPesk_Click();
+}
+
+void frmMoneyReceipt::ListPesk_Click()
+{
+    const QString no = ListPesk->currentItem() ? accounts::receiptNoOfLine(ListPesk->currentItem()->text()) : QString();
+    if (no == QLatin1String("0")) {
+        lblTaka->clear();
+        lblPayMode->clear();
+        lblUserId->clear();
+        return;
+    }
+    const accounts::ReceiptDetail d = accounts::receiptDetail(db(), no);
+    if (!d.found)
+        return;
+    lblTaka->setText(d.taka);
+    lblPayMode->setText(d.payMode);
+    lblUserId->setText(d.userId);
+}
+
+void frmMoneyReceipt::cmdpreview_Click()
+{
+    const QString no = ListPesk->currentItem() ? accounts::receiptNoOfLine(ListPesk->currentItem()->text()) : QString();
+    launch(folio::receiptReport(no));
+}
+
+void frmMoneyReceipt::cmdClose_Click() { Unload(); }
+
+}  // namespace hotel

@@ -1,0 +1,186 @@
+// The city ledger's reports: what each selects, the sums that compare text
+// without regard to case, the statement's running balance and its account's
+// rows only, the balance lists' half-Taka rule, the cash summary's poisa and
+// the workbooks written as files.
+
+#include "accountsfixture.h"
+
+#include "accounts/cityposting.h"
+#include "accounts/cityreports.h"
+#include "common/report.h"
+#include "common/sitesettings.h"
+#include "support/builders.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace hotel;
+using namespace hotel::accounts;
+using namespace hotel::test;
+
+namespace {
+
+Money M(const char* t) { return *Money::parse(QString::fromLatin1(t)); }
+QString formula(const report::ReportRequest& r, const char* n) { return report::formulaValue(r.formulas, n); }
+
+}  // namespace
+
+class CityReports : public AccountsTest {
+protected:
+    void SetUp() override
+    {
+        AccountsTest::SetUp();
+        report::useReportDatabase(&database());
+    }
+    void TearDown() override
+    {
+        report::useReportDatabase(nullptr);
+        AccountsTest::TearDown();
+    }
+    void row(const char* ac, double dr, double cr, QDate date, const char* crType = "", const char* ledger = "COMPANY",
+             const char* name = "ACME TRADING")
+    {
+        CityEntry e;
+        e.acNo = QString::fromLatin1(ac);
+        e.acName = QString::fromLatin1(name);
+        e.billNo = QStringLiteral("B1");
+        e.by = dr > 0 ? QStringLiteral("CHARGE") : QStringLiteral("PAYMENT");
+        e.dr = Money::fromDouble(dr);
+        e.cr = Money::fromDouble(cr);
+        e.crType = QString::fromLatin1(crType);
+        e.ledgerType = QString::fromLatin1(ledger);
+        e.date = date;
+        e.sourceKind = source::cashier();
+        post(database(), {e});
+    }
+    int rowsOf(const report::ReportRequest& r) { return database().query(r.selection, r.params).rowCount(); }
+    const QDate d1 = QDate(2026, 12, 1), d2 = QDate(2026, 12, 17);
+};
+
+TEST_F(CityReports, TheTransactionReportsLeaveTheirAccountsOutAndSumCashInAnyCase)
+{
+    row("HA0300", 0, 100.25, d2, "Cash");
+    row("HA0300", 0, 50, d2, "CASH");
+    row("HA0300", 0, 70, d2, "Bank Cheque");
+    row("HA0001", 500, 0, d2, "", "Credit Card", "AMEX CREDIT CARD");
+    row("HA0131", 500, 0, d2, "", "Credit Card", "AMEX CREDIT CARD (CBL)");
+    row("HA0300", 40, 0, d2, "", "Complimentary");
+    row("HA0300", 40, 0, d1.addDays(-1));
+
+    const report::ReportRequest t = dailyTransactionReport(database(), d1, d2);
+    EXPECT_EQ(formula(t, "forCash"), "150.25");
+    EXPECT_EQ(formula(t, "forCheque"), "70.00");
+    EXPECT_EQ(formula(t, "forDate"), "Date from 01-Dec-2026 To 17-Dec-2026");
+    // The schemes and card types are out, and the complimentary rows.
+    EXPECT_EQ(rowsOf(t), 3);
+
+    // The city transaction report leaves out the schemes and the three banks
+    // only: the card type's row stays.
+    EXPECT_EQ(rowsOf(cityTransactionReport(LedgerKind::All, d1, d2)), 5);
+    EXPECT_EQ(rowsOf(cityTransactionReport(LedgerKind::CreditCard, d1, d2)), 1);
+    EXPECT_EQ(rowsOf(cityTransactionReport(LedgerKind::Complimentary, d1, d2)), 1);
+    EXPECT_EQ(rowsOf(cityTransactionReport(LedgerKind::BankCheque, d1, d2)), 0);
+}
+
+TEST_F(CityReports, TheStatementRunsFromZeroOverItsRangeAndHoldsItsAccountOnly)
+{
+    row("HA0300", 1000, 0, d1.addDays(-5));
+    row("HA0300", 300, 0, d1);
+    row("HA0300", 0, 120.5, d2);
+    row("HA0300", 999, 0, d2.addDays(3));   // after the business date: in neither
+    row("HA0117", 77, 0, d1, "", "BANK", "CHEQUE ACCOUNT");
+    const Statement s = buildStatement(database(), "ACME TRADING", d1, d2, d2);
+    EXPECT_EQ(s.accountNo, "HA0300");
+    EXPECT_EQ(s.rows, 2);
+    EXPECT_EQ(s.periodBalance, "179.50");
+    EXPECT_EQ(s.balanceToDate, "1,179.50");
+    const RecordSet bl = database().query("SELECT BL FROM cityDemo WHERE fldWorkstation = ? ORDER BY DATE, ItemId",
+                                          {database().workstation()});
+    ASSERT_EQ(bl.rowCount(), 2);
+    EXPECT_EQ(Money::fromSql(bl.at(0, 0)), M("300"));
+    EXPECT_EQ(Money::fromSql(bl.at(1, 0)), M("179.5"));
+
+    // Another workstation's statement of another account shows none of these.
+    auto other = connectAgain();
+    other->setWorkstation("DESK-2");
+    buildStatement(*other, "CHEQUE ACCOUNT", d1, d2, d2);
+    const report::ReportRequest r = statementReport(database(), "ACME TRADING", d1, d2, d2);
+    EXPECT_EQ(rowsOf(r), 2);
+    EXPECT_EQ(formula(r, "forACName"), "HA0300 (ACME TRADING)");
+    EXPECT_EQ(formula(r, "forAddress"), "Dhaka");
+
+    const Statement none = buildStatement(database(), "NOBODY", d1, d2, d2);
+    EXPECT_TRUE(none.accountNo.isEmpty());
+    EXPECT_TRUE(none.periodBalance.isEmpty());
+    EXPECT_EQ(none.balanceToDate, "0.00");
+}
+
+TEST_F(CityReports, TheBalanceListsLeaveOutHalfATakaEitherWay)
+{
+    struct Case {
+        const char* ac;
+        double balance;
+        bool listed;
+    } cases[] = {{"HA0131", 0.5, false}, {"HA0129", -0.5, false}, {"HA0124", 0.51, true}, {"HA0114", -0.51, true},
+                 {"HA0116", 1000, true}};
+    for (const Case& c : cases)
+        row(c.ac, c.balance > 0 ? c.balance : 0, c.balance < 0 ? -c.balance : 0, d2, "", "CREDIT CARD", c.ac);
+    const report::ReportRequest r = currentLedgerReport(database(), "ALL", false, d1, d2, d2);
+    const RecordSet rs = database().query(r.selection, r.params);
+    ASSERT_EQ(rs.rowCount(), 3);
+    EXPECT_EQ(rs.text("CA_NO"), "HA0116");   // highest first
+    EXPECT_EQ(formula(r, "forDate"), "Company Ledger As On 17-Dec-2026");
+    EXPECT_EQ(rowsOf(currentLedgerReport(database(), "BANK", false, d1, d2, d2)), 0);
+    EXPECT_EQ(rowsOf(currentLedgerReport(database(), "CREDIT CARD", false, d1, d2, d2)), 3);
+}
+
+TEST_F(CityReports, TheCashSummaryKeepsItsPoisa)
+{
+    for (auto [code, payment, credit, ammount] : {std::tuple{"SP004", "Cash", 123456.40, 0.0},
+                                                  std::tuple{"SP006", "Credit Card", 10.0, 0.0},
+                                                  std::tuple{"SP007", "Bank Cheque", 20.0, 0.0},
+                                                  std::tuple{"SR003", "Cash", 0.0, 5.5},
+                                                  std::tuple{"SP005", "Cash", 0.0, 7.25}}) {
+        const qint64 id = addFolioLine(database(), {.scode = code, .ammount = ammount, .credit = credit, .date = d2});
+        database().exec("UPDATE s1 SET payment = ? WHERE itemid = ?", {QString::fromLatin1(payment), id});
+    }
+    const report::ReportRequest r = cashSummaryReport(database(), d1, d2);
+    EXPECT_EQ(formula(r, "forCash"), "1,23,456.40");
+    EXPECT_EQ(formula(r, "forCreditCard"), "10.00");
+    EXPECT_EQ(formula(r, "forCheque"), "20.00");
+    EXPECT_EQ(formula(r, "forRefund"), "5.50");
+    EXPECT_EQ(formula(r, "forPaidOut"), "7.25");
+    EXPECT_EQ(formula(r, "forBalanceCash"), "0.00");
+}
+
+TEST_F(CityReports, TheWorkbooksAreWrittenIntoTheExportFolder)
+{
+    QTemporaryDir dir;
+    setSiteSetting(database(), QString::fromLatin1(kExportFolderKey), dir.path());
+    row("HA0300", 300, 0, d2);
+    row("HA0300", 0, 100, d2, "Cash");
+    row("HA0117", 77, 0, d2, "", "BANK", "CHEQUE ACCOUNT");
+    for (WorkbookKind k : {WorkbookKind::Transaction, WorkbookKind::CurrentBalance, WorkbookKind::Statement}) {
+        const QString path = exportWorkbook(database(), k, "ACME TRADING", d1, d2, d2);
+        SCOPED_TRACE(path.toStdString());
+        EXPECT_EQ(path, dir.filePath(workbookFileName(k)));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.read(2), QByteArray("PK"));   // an .xlsx is a zip
+    }
+    EXPECT_EQ(workbookFileName(WorkbookKind::Transaction), "Transaction.xlsx");
+    // The statement's workbook carries its account's rows only.
+    const report::ReportRequest st = workbookRequest(database(), WorkbookKind::Statement, "ACME TRADING", d1, d2, d2);
+    const RecordSet rows = database().query(st.selection, st.params);
+    ASSERT_EQ(rows.rowCount(), 2);
+    for (int i = 0; i < rows.rowCount(); ++i)
+        EXPECT_EQ(variantText(rows.at(i, 0)), "HA0300");
+    EXPECT_TRUE(report::render(st).text().contains("Balance of the period: 200.00"));
+}
+
+TEST_F(CityReports, TheStatementSendsAsManyStatementsForManyRowsAsForFew)
+{
+    expectSameStatementCount(
+        database(), [&](int n) { for (int i = 0; i < n; ++i) row("HA0300", 10, 0, d2); },
+        [&] { statementReport(database(), "ACME TRADING", d1, d2, d2); });
+}

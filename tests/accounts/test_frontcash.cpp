@@ -1,0 +1,204 @@
+// The front-office collection: which folio lines and advances land in which
+// column, the range a clerk gets, the shift and user filters, the totals, the
+// print's sums, and two workstations building at once.
+
+#include "accountsfixture.h"
+
+#include "accounts/desk/frontcash.h"
+#include "support/builders.h"
+
+#include <thread>
+
+using namespace hotel;
+using namespace hotel::accounts;
+using namespace hotel::test;
+
+namespace {
+
+Money M(const char* t) { return *Money::parse(QString::fromLatin1(t)); }
+
+}  // namespace
+
+class FrontCash : public AccountsTest {
+protected:
+    const QDate day = QDate(2026, 12, 17);
+
+    qint64 line(const char* scode, const char* payment, double credit, double ammount = 0, int shift = 1,
+                const char* user = "CLERK", QDate date = QDate(2026, 12, 17), int room = 204, const char* bfast = "N")
+    {
+        const qint64 id = addFolioLine(database(), {.room = room, .scode = QString::fromLatin1(scode), .ammount = ammount,
+                                                   .credit = credit, .bfast = QString::fromLatin1(bfast),
+                                                   .sname = QStringLiteral("Line"), .date = date});
+        database().exec("UPDATE s1 SET payment = ?, userid = ?, fldShiftId = ?, time = ?, trbillno = ? WHERE itemid = ?",
+                        {QString::fromLatin1(payment), QString::fromLatin1(user), shift,
+                         QStringLiteral("17/12/2026 10:15:30 AM"), QStringLiteral("V1"), id});
+        return id;
+    }
+    void advance(qint64 id, const char* scode, double amount, const char* user = "CLERK", int refund = 0,
+                 QDate refDate = QDate(1990, 1, 1), QDate date = QDate(2026, 12, 17))
+    {
+        database().exec("INSERT INTO r1(itemid, date, billno, amount, paytype, userid, time, close, transfer, scode, "
+                        "remarks, refund, fldShiftId, RegProof, refDate, refUserId) "
+                        "VALUES(?,?,?,?,?,?,?,0,0,?,?,?,3,?,?,'')",
+                        {id, date, QStringLiteral("00000031"), Money::fromDouble(amount).toSql(), QStringLiteral("PAY"),
+                         QString::fromLatin1(user), QStringLiteral("10:00:00 AM"), QString::fromLatin1(scode),
+                         QStringLiteral("MR57"), refund, QStringLiteral("00000031-01"), refDate});
+    }
+    FrontCashFilter admin(QDate from, QDate to)
+    {
+        FrontCashFilter f;
+        f.administrator = true;
+        f.from = from;
+        f.to = to;
+        f.businessDate = day;
+        return f;
+    }
+    // The amount columns of the built rows, in order.
+    std::vector<std::array<Money, 7>> amounts()
+    {
+        const RecordSet rs = database().query(
+            "SELECT transiant, city_account, others, amount, agent, FC, MBanking FROM front_cash WHERE fldWorkstation = ?",
+            {database().workstation()});
+        std::vector<std::array<Money, 7>> out;
+        for (int r = 0; r < rs.rowCount(); ++r) {
+            std::array<Money, 7> a;
+            for (int c = 0; c < 7; ++c)
+                a[c] = Money::fromSql(rs.at(r, c));
+            out.push_back(a);
+        }
+        return out;
+    }
+};
+
+TEST_F(FrontCash, EachKindOfCollectionLandsInItsColumn)
+{
+    // cash, card, company, foreign currency, cheque, M-banking, a refund
+    // (any pay word), then the advances and a refunded one.
+    struct Case {
+        const char *scode, *payment;
+        double credit, ammount;
+        int column;
+    } cases[] = {{"SP004", "Cash", 100, 0, 0},  {"sp006", "Card", 200, 0, 1},   {"SP007", "Com", 300, 0, 2},
+                 {"SP008", "FC", 50, 0, 5},     {"SP007", "Cheque", 400, 0, 4}, {"SP007", "M-Banking", 70, 0, 6},
+                 {"SR003", "Cheque", 0, 25, 3}};
+    for (const Case& c : cases)
+        line(c.scode, c.payment, c.credit, c.ammount);
+    line("SP004", "Cash", 999, 0, 1, "CLERK", day, 2000);        // the house account: left out
+    line("SP004", "Cash", 999, 0, 1, "CLERK", day, 204, "Y");    // voided: left out
+    line("SP005", "Cash", 0, 999);                               // a paid-out: left out
+    advance(1, "CA001", 1000);
+    advance(2, "CC003", 500);
+    advance(3, "CC004", 60);
+    advance(4, "CR001", 80, "CLERK", 1, day);                    // room credit: only as a refund
+
+    const FrontCashResult r = buildFrontCash(database(), admin(day, day));
+    const auto rows = amounts();
+    ASSERT_EQ(rows.size(), 11u);
+    // Folio lines come first (cheques and M-banking after the others), then
+    // the advances by kind, then the refunds.
+    const int folioOrder[] = {0, 1, 2, 3, 6, 4, 5};
+    for (int i = 0; i < 7; ++i) {
+        SCOPED_TRACE(i);
+        const Case& c = cases[folioOrder[i]];
+        for (int col = 0; col < 7; ++col)
+            EXPECT_EQ(rows[i][col], col == c.column ? Money::fromDouble(c.ammount ? c.ammount : c.credit) : Money());
+    }
+    EXPECT_EQ(rows[7][0], M("1000"));
+    EXPECT_EQ(rows[8][6], M("60"));
+    EXPECT_EQ(rows[9][4], M("500"));
+    EXPECT_EQ(rows[10][3], M("80"));
+    // Cash, card, company and cheques; foreign currency and M-banking left out.
+    EXPECT_EQ(r.total, M("2500"));
+    EXPECT_EQ(r.refunds, M("105"));
+    EXPECT_EQ(r.net(), M("2395"));
+    const RecordSet adv = database().query(
+        "SELECT trbillno, Description, time FROM front_cash WHERE fldWorkstation = ? AND transiant = 1000",
+        {database().workstation()});
+    EXPECT_EQ(adv.text(0), "1000");
+    EXPECT_EQ(adv.text(1), "MR57");
+    EXPECT_EQ(variantText(database().scalar("SELECT trbillno FROM front_cash WHERE agent = 500")), "0");
+    EXPECT_EQ(variantText(database().scalar("SELECT time FROM front_cash WHERE transiant = 100")), "10:15:30 AM");
+}
+
+TEST_F(FrontCash, AClerkGetsTheBusinessDayAndTheShiftFiltersFolioLinesOnly)
+{
+    line("SP004", "Cash", 100, 0, 3);
+    line("SP004", "Cash", 200, 0, 1);
+    line("SP007", "Cheque", 300, 0, 1);
+    line("SP004", "Cash", 400, 0, 3, "CLERK", day.addDays(-1));
+    advance(1, "CA001", 1000);   // shift 3, but advances are never shift-filtered
+
+    FrontCashFilter f = admin(day.addDays(-1), day);
+    f.administrator = false;     // the pickers do not count for a clerk
+    f.shift = QStringLiteral("Morning");
+    FrontCashResult r = buildFrontCash(database(), f);
+    EXPECT_EQ(r.from, day);
+    EXPECT_EQ(r.rows, 3);
+    EXPECT_EQ(r.total, M("1500"));
+
+    f = admin(day.addDays(-1), day);
+    f.shift = QStringLiteral("Night");
+    EXPECT_EQ(buildFrontCash(database(), f).total, M("1800"));
+
+    f.shift = QStringLiteral("All");
+    f.user = QStringLiteral("OTHER");
+    EXPECT_EQ(buildFrontCash(database(), f).rows, 0);
+}
+
+TEST_F(FrontCash, TheUserFilterTakesTheAdvanceTakerForARefund)
+{
+    advance(1, "CA001", 1000, "ANNA", 1, day, day.addDays(-1));
+    FrontCashFilter f = admin(day.addDays(-1), day);
+    f.user = QStringLiteral("ANNA");
+    const FrontCashResult r = buildFrontCash(database(), f);
+    EXPECT_EQ(r.rows, 2);
+    EXPECT_EQ(r.refunds, M("1000"));
+    EXPECT_EQ(r.net(), Money());
+}
+
+TEST_F(FrontCash, ThePrintTakesTheBuiltRangeAndLeavesVoidedLinesOutOfItsSums)
+{
+    addFolioLine(database(), {.scode = "D0001", .credit = 100, .service = 10, .tax = 5, .date = day});
+    addFolioLine(database(), {.scode = "D0001", .credit = 900, .bfast = "Y", .date = day});
+    addFolioLine(database(), {.scode = "SP005", .ammount = 40, .date = day});
+    addFolioLine(database(), {.scode = "SP005", .ammount = 60, .bfast = "Y", .date = day});
+    const report::ReportRequest r = frontCashReport(database(), day, day);
+    EXPECT_EQ(r.templateName, "rptFrontOfficeCash.rpt");
+    auto formula = [&](const char* n) { return report::formulaValue(r.formulas, QString::fromLatin1(n)); };
+    EXPECT_EQ(formula("forTitle"), "From 17-Dec-2026 To 17-Dec-2026");
+    EXPECT_EQ(formula("forAdjustment"), "115.00");
+    EXPECT_EQ(formula("forPaidOut"), "40.00");
+}
+
+TEST_F(FrontCash, TwoWorkstationsBuildingAtOnceKeepTheirOwnRows)
+{
+    line("SP004", "Cash", 100);
+    line("SP004", "Cash", 200, 0, 1, "ANNA");
+    std::atomic<int> other{-1};
+    std::thread t([&] {
+        auto db2 = connectAgain();
+        db2->setWorkstation(QStringLiteral("DESK-2"));
+        FrontCashFilter f = admin(day, day);
+        f.user = QStringLiteral("ANNA");
+        for (int i = 0; i < 5; ++i)
+            other = buildFrontCash(*db2, f).rows;
+    });
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(buildFrontCash(database(), admin(day, day)).rows, 2);
+    t.join();
+    EXPECT_EQ(other.load(), 1);
+    EXPECT_EQ(rowCount(database(), "front_cash", "fldWorkstation = ?", {database().workstation()}), 2);
+}
+
+TEST_F(FrontCash, TheBuildSendsAsManyStatementsForManyLinesAsForFew)
+{
+    expectSameStatementCount(
+        database(),
+        [&](int n) {
+            for (int i = 0; i < n; ++i) {
+                line("SP004", "Cash", 10);
+                advance(1000 + i + n * 100, "CA001", 5);
+            }
+        },
+        [&] { buildFrontCash(database(), admin(day, day)); });
+}

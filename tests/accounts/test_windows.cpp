@@ -1,0 +1,221 @@
+// The cashier's windows as a clerk uses them: an advance taken on a booking,
+// a ledger row corrected behind the access code, a collection case loaded
+// from the due list, a receipt found and reprinted, the ledger's workbook.
+
+#include "accountsfixture.h"
+
+#include "accounts/cityposting.h"
+#include "accounts/cityreports.h"
+#include "accounts/windows/accountswindows.h"
+#include "accounts/windows/frmaccountsreport.h"
+#include "accounts/windows/frmadvpayment.h"
+#include "accounts/windows/frmcitycollection.h"
+#include "accounts/windows/frmduecardlist.h"
+#include "accounts/windows/frmmoneyreceipt.h"
+#include "accounts/windows/frmaccounts_report.h"
+#include "accounts/windows/frmdeleteaccledger2.h"
+#include "accounts/windows/frmguestledger.h"
+#include "common/forms.h"
+#include "folio/moneyreceipt.h"
+#include "common/reportlaunch.h"
+#include "common/sitesettings.h"
+#include "support/builders.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+using namespace hotel;
+using namespace hotel::accounts;
+using namespace hotel::test;
+
+class AccountWindows : public AccountsTest {
+protected:
+    void SetUp() override
+    {
+        AccountsTest::SetUp();
+        report::useReportDatabase(&database());
+        report::setPrintHandler([](const report::ReportDocument&) { return true; });
+        registerAccountsWindows();
+    }
+    void TearDown() override
+    {
+        report::closePreviews();
+        forms::unloadAll();
+        report::setPrintHandler(nullptr);
+        report::useReportDatabase(nullptr);
+        AccountsTest::TearDown();
+    }
+};
+
+TEST_F(AccountWindows, ACardAdvanceIsSavedWithItsRowsAndItsReceiptPrintsAfterwards)
+{
+    addReservation(database(), {.regno = 31, .room = 204, .last = "SMITH", .first = "JOHN"});
+    ASSERT_TRUE(windows::open("frmadvpayment", QVariantMap{{"regno", "00000031"}, {"key", "00000031-01"}}));
+    frmadvpayment& f = form<frmadvpayment>();
+    EXPECT_EQ(f.Label3->text(), "00000031");
+    EXPECT_FALSE(f.cmdSave->isEnabled());
+    f.txtAmount->setText("abc");
+    f.txtAmount_KeyDown();
+    EXPECT_EQ(prompts.lastText(), "Amount should be numeric.");
+    EXPECT_TRUE(f.optcash->isHidden());
+    f.txtAmount->setText("1,000");
+    f.txtAmount_KeyDown();
+    EXPECT_FALSE(f.optcash->isHidden());
+    f.optcredit->setChecked(true);
+    f.optcredit_Click();
+    EXPECT_FALSE(f.cmdSave->isEnabled());
+    f.cbodata->setCurrentText("AMEX CREDIT CARD (CBL)");
+    f.cbodata_Click();
+    ASSERT_TRUE(f.cmdSave->isEnabled());
+    f.txtrem->setText("57");
+    f.cmdSave_Click();
+    EXPECT_EQ(prompts.lastText(), "Record has been saved successfully");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE SourceKind = 'ADVANCE'"), 4);
+    EXPECT_EQ(report::lastRequest().templateName, "rptPaymentR.rpt");
+    EXPECT_TRUE(report::lastDocument().text().contains("F202612170001"));
+    EXPECT_FALSE(f.cmdSave->isEnabled());
+
+    // Cash: ticking and unticking the marks gates the Save.
+    f.optcash->setChecked(true);
+    f.optcash_Click();
+    EXPECT_TRUE(f.cmdSave->isEnabled());
+    f.adv->setChecked(true);
+    f.adv_Click();
+    f.part->setChecked(true);
+    f.part_Click();
+    EXPECT_FALSE(f.adv->isChecked());
+    EXPECT_TRUE(f.cmdSave->isEnabled());
+    f.part->setChecked(false);
+    f.part_Click();
+    EXPECT_FALSE(f.cmdSave->isEnabled());
+}
+
+TEST_F(AccountWindows, TheRowEditorUnlocksWithTheCodeAndReportsARowGoneMeanwhile)
+{
+    CityEntry e;
+    e.acNo = "HA0300";
+    e.acName = "ACME TRADING";
+    e.billNo = "B7";
+    e.by = "CHARGE";
+    e.dr = Money::fromTaka(500);
+    e.date = QDate(2026, 12, 17);
+    e.sourceKind = source::cashier();
+    post(database(), {e});
+    frmDeleteAccLedger2& f = showForm<frmDeleteAccLedger2>();
+    f.cboCompanyName->setCurrentText("ACME TRADING");
+    f.cboCompanyName_Click();
+    EXPECT_EQ(f.lblComId->text(), "HA0300");
+    f.Text1->setText("wrong");
+    f.Text1_KeyPress();
+    EXPECT_FALSE(f.cmdEdit->isEnabled());
+    f.Text1->setText("palm");
+    f.Text1_KeyPress();
+    ASSERT_TRUE(f.cmdEdit->isEnabled());
+    f.cmdGo_Click();
+    ASSERT_EQ(f.DataGrid1->rowCount(), 1);
+    f.DataGrid1_Click(0);
+    EXPECT_EQ(f.lblBillNo->text(), "B7");
+    f.txtCr->setText("1,500");
+    prompts.answer(ui::Answer::Yes);
+    f.cmdEdit_Click();
+    EXPECT_EQ(prompts.lastText(), "One record is updated...!!!");
+    EXPECT_EQ(balance(database(), "HA0300"), Money::fromTaka(1500));
+
+    f.DataGrid1_Click(0);
+    database().exec("DELETE FROM city");
+    prompts.answer(ui::Answer::Yes);
+    f.Cmddelete_Click();
+    EXPECT_EQ(prompts.lastText(), "This record is no longer in the city ledger; nothing was deleted.");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldAction LIKE 'Delete a City%'"), 0);
+}
+
+TEST_F(AccountWindows, ACaseChosenInTheDueListLoadsIntoTheCollectionForm)
+{
+    database().exec("INSERT INTO CityCollection(fldId, date, billno, GuestName, Ca_No, Ca_Name, Received, Adjustment, "
+                    "DR_Amt, IsClose) VALUES(12, ?, 'B12', 'JOHN', 'HA0300', 'ACME TRADING', 1000, 50, 2000, 'N')",
+                    {QDate(2026, 12, 1)});
+    frmCityCollection& c = showForm<frmCityCollection>();
+    c.cmdUpdate_Click();
+    EXPECT_EQ(prompts.lastText(), "There is not any data to update, please select a data ...!!!");
+    c.cmdDueList_Click();
+    frmDueCardList& list = form<frmDueCardList>();
+    ASSERT_EQ(list.List1->count(), 1);
+    list.cmdOk_Click();
+    frmCityCollection& loaded = form<frmCityCollection>();
+    EXPECT_EQ(loaded.txtLedgerNo->text(), "00000012");
+    EXPECT_EQ(loaded.txtBillNo->text(), "B12");
+    EXPECT_EQ(loaded.lblCredit->text(), "1050");
+    loaded.txtReceivedAmt->setText("2,000");
+    loaded.cmdUpdate_Click();
+    EXPECT_EQ(prompts.lastText(), "Record has been updated successfully");
+    EXPECT_EQ(variantNumber(database().scalar("SELECT Received FROM CityCollection WHERE fldId = 12")), 2000);
+    EXPECT_TRUE(form<frmCityCollection>().txtLedgerNo->text().isEmpty());
+}
+
+TEST_F(AccountWindows, AReceiptIsFoundAndReprinted)
+{
+    folio::MoneyReceipt m;
+    m.date = QDate(2026, 12, 17);
+    m.number = "C202612170001";
+    m.company = "ACME TRADING";
+    m.taka = Money::fromTaka(1340);
+    m.payMode = "Cash";
+    m.userId = "CLERK";
+    m.chequeDate = QDate(1900, 1, 1);
+    folio::insertMoneyReceipt(database(), m);
+    frmMoneyReceipt& f = showForm<frmMoneyReceipt>();
+    f.cmdSearch_Click();
+    ASSERT_EQ(f.ListPesk->count(), 1);
+    EXPECT_EQ(f.lblTaka->text(), "1340");
+    EXPECT_EQ(f.lblUserId->text(), "CLERK");
+    f.cmdpreview_Click();
+    EXPECT_EQ(report::lastRequest().templateName, "rptPayment.rpt");
+    EXPECT_TRUE(report::lastDocument().text().contains("C202612170001"));
+}
+
+TEST_F(AccountWindows, TheLedgerWindowWritesTransactionXlsxAndSaysWhere)
+{
+    QTemporaryDir dir;
+    setSiteSetting(database(), QString::fromLatin1(kExportFolderKey), dir.path());
+    frmAccounts_Report& f = showForm<frmAccounts_Report>();
+    EXPECT_FALSE(f.cmdShow->isEnabled());
+    f.option_Click(f.optDailyTran);
+    EXPECT_TRUE(f.cmdShow->isEnabled());
+    EXPECT_FALSE(f.DTPicker1->isHidden());
+    f.cmdExport_Click();
+    EXPECT_TRUE(QFile::exists(dir.filePath("Transaction.xlsx")));
+    EXPECT_EQ(prompts.lastText(), "Export path is '" + dir.path());
+    f.cmdShow_Click();
+    EXPECT_EQ(report::lastRequest().templateName, "rptDailyTransection.rpt");
+    f.option_Click(f.optCompanyLedger);
+    EXPECT_FALSE(f.cboCompany->isHidden());
+    f.cboCompany->setCurrentText("ACME TRADING");
+    f.cmdShow_Click();
+    EXPECT_EQ(report::lastRequest().templateName, "repcityLedgerBalance.rpt");
+    EXPECT_TRUE(report::lastDocument().text().contains("HA0300 (ACME TRADING)"));
+}
+
+TEST_F(AccountWindows, TheHubOpensTheGuestLedgerWithOneKindShown)
+{
+    ASSERT_TRUE(windows::open("frmGuestLedger",
+                              QVariantMap{{"visible", QVariantMap{{"OptionCompanyWise", true},
+                                                                  {"OptionAllGuestLedger", false},
+                                                                  {"OptRevenueWise", false}}},
+                                          {"ticked", QStringList{"OptionCompanyWise"}}}));
+    frmGuestLedger& g = form<frmGuestLedger>();
+    EXPECT_TRUE(g.OptionCompanyWise->isChecked());
+    EXPECT_TRUE(g.OptionAllGuestLedger->isHidden());
+    EXPECT_FALSE(g.frameCompany->isHidden());
+    g.cmdpreview_Click();
+    EXPECT_EQ(report::lastRequest().templateName, "rptGuestLedger.rpt");
+}
