@@ -51,7 +51,6 @@ QStringList pendingWindows()
         "frmRestMenuK",
         "frmRestMenuR",
         "frmRestMenuS",
-        "frmRestOrder",
         "frmRestOrderB",
         "frmRestOrderK",
         "frmRestOrderR",
