@@ -15,10 +15,11 @@ void BillState::applyLines(Money foodGross, Money beverageGross, Money foodPct, 
     BillNet = BillGross - BillDiscount;
 }
 
-void BillState::serVat(Money discountPercentSum)
+void BillState::serVat(Money discountPercentSum, int decimals)
 {
-    BillServiceAmt = percent(BillNet, SerPercent).roundToPoisa();
-    BillVatAmt = percent(BillNet + BillServiceAmt, VatPercent).roundToPoisa();
+    const Rounding mode = decimals == 0 ? Rounding::HalfAwayFromZero : Rounding::HalfEven;
+    BillServiceAmt = percent(BillNet, SerPercent).round(decimals, mode);
+    BillVatAmt = percent(BillNet + BillServiceAmt, VatPercent).round(decimals, mode);
     BillSubTotal = BillNet + BillServiceAmt;
     BillGrandTotal = BillSubTotal + BillVatAmt;
     // A discount on a zero gross has no rate to show; it never divides by it.

@@ -32,8 +32,8 @@ struct BillState {
     // ---- service charge and VAT
     Money SerPercent;         // typed on the bill, or the stay's
     Money VatPercent;
-    Money BillServiceAmt;     // BillNet x SerPercent / 100, to the poisa
-    Money BillVatAmt;         // (BillNet + BillServiceAmt) x VatPercent / 100, to the poisa
+    Money BillServiceAmt;     // BillNet x SerPercent / 100, to the poisa (or the outlet's whole Taka)
+    Money BillVatAmt;         // (BillNet + BillServiceAmt) x VatPercent / 100, likewise
     Money BillSubTotal;       // BillNet + BillServiceAmt
     Money BillGrandTotal;     // BillNet + BillServiceAmt + BillVatAmt
     Money DiscountRate;       // BillDiscount x 100 / BillGross, to two places
@@ -43,8 +43,9 @@ struct BillState {
     void applyLines(Money foodGross, Money beverageGross, Money foodPct, Money beveragePct);
     // Service charge, VAT, sub-total, grand total and the discount rate from
     // BillNet and the two percentages. `discountPercentSum` is food % +
-    // beverage %: 0 gives a rate of 0, as does a gross of 0.
-    void serVat(Money discountPercentSum = Money());
+    // beverage %: 0 gives a rate of 0, as does a gross of 0. `decimals` is
+    // the outlet's: 2 to the poisa, 0 to the whole Taka (halves away from zero).
+    void serVat(Money discountPercentSum = Money(), int decimals = 2);
     // Complimentary and house-use bills carry no service charge and no VAT.
     void dropServiceAndVat();
 };

@@ -18,17 +18,6 @@ QString billLineColumns()
                           "waiterno, time, entrytime, itementryuser, printuser, KotMain, person, sin");
 }
 
-// The guests of a room as one text: title, two blanks, first name, two
-// blanks, last name, the guests joined by ", ".
-QString guestNames(const RecordSet& rs)
-{
-    QStringList names;
-    for (int i = 0; i < rs.rowCount(); ++i)
-        names << variantText(rs.at(i, 0)) + QStringLiteral("  ") + variantText(rs.at(i, 1)) + QStringLiteral("  ") +
-                     variantText(rs.at(i, 2));
-    return names.join(QStringLiteral(", "));
-}
-
 void storeDiscounts(Database& db, const Outlet& o, qint64 bill, const BillDiscounts& d)
 {
     db.exec(QStringLiteral("INSERT INTO %1 (kotno, Food, Beverage, Tips, Promotion) VALUES (?, ?, ?, ?, 0) "
@@ -86,6 +75,22 @@ void selectBillLines(report::ReportRequest& r, const Outlet& o, qint64 bill)
 }
 
 }  // namespace
+
+RoomGuests roomGuests(Database& db, int room, const QString& separator)
+{
+    RoomGuests g;
+    const RecordSet rs = db.query(
+        QStringLiteral("SELECT gname2, fname, lname, Nameco FROM MasterSub WHERE gust = 1 AND roomno = ?"), {room});
+    QStringList names;
+    for (int i = 0; i < rs.rowCount(); ++i)
+        names << variantText(rs.at(i, 0)) + QStringLiteral("  ") + variantText(rs.at(i, 1)) + QStringLiteral("  ") +
+                     variantText(rs.at(i, 2));
+    g.found = !rs.isEmpty();
+    g.names = names.join(separator);
+    if (g.found)
+        g.company = rs.text(3);
+    return g;
+}
 
 // ---- the bill procedure
 
@@ -196,7 +201,7 @@ ProcessResult processBill(Database& db, const Outlet& o, const BillHead& head, c
     });
     r.state.SerPercent = percentages.SerPercent;
     r.state.VatPercent = percentages.VatPercent;
-    r.state.serVat(d.food + d.beverage);
+    r.state.serVat(d.food + d.beverage, o.amountDecimals);
     return r;
 }
 
@@ -276,12 +281,10 @@ LoadedBill loadBill(Database& db, const Outlet& o, const TableRef& t, const Cler
         // Only a room order has a stay: a table's number is never a room's.
         const int room = t.kind == TableRef::Room ? t.room : 0;
         if (room > 0) {
-            const RecordSet guests = db.query(
-                QStringLiteral("SELECT gname2, fname, lname, Nameco FROM MasterSub WHERE gust = 1 AND roomno = ?"),
-                {room});
-            if (!guests.isEmpty()) {
-                b.guestName = guestNames(guests);
-                b.company = guests.text(3);
+            const RoomGuests guests = roomGuests(db, room);
+            if (guests.found) {
+                b.guestName = guests.names;
+                b.company = guests.company;
                 b.dinerRoom = room;
             }
             // The stay's percentages and the member's discount of this outlet.
@@ -312,7 +315,7 @@ LoadedBill loadBill(Database& db, const Outlet& o, const TableRef& t, const Cler
     });
     b.state.SerPercent = percentages.SerPercent;
     b.state.VatPercent = percentages.VatPercent;
-    b.state.serVat(b.discounts.food + b.discounts.beverage);
+    b.state.serVat(b.discounts.food + b.discounts.beverage, o.amountDecimals);
     return b;
 }
 
@@ -335,7 +338,7 @@ RecordedBill recordBill(Database& db, const Outlet& o, const BillRecord& in, con
         out.state = rebuildBillLines(db, o, in.head, in.discounts, clerk);
         out.state.SerPercent = percentages.SerPercent;
         out.state.VatPercent = percentages.VatPercent;
-        out.state.serVat(in.discounts.food + in.discounts.beverage);
+        out.state.serVat(in.discounts.food + in.discounts.beverage, o.amountDecimals);
         const BillState& s = out.state;
         out.discountAmount = (in.discounts.food + in.discounts.beverage).isZero() ? Money() : s.BillDiscount;
         out.kotList = kotListOf(db, o, in.head.bill);

@@ -59,6 +59,15 @@ struct LoadedBill {
     BillState state;       // the totals rebuilt, with the percentages of the bill
 };
 
+// The in-house guests of a room as one text (title, two blanks, first name,
+// two blanks, last name; the guests joined by `separator`) and the company
+// of the first of them.
+struct RoomGuests {
+    bool found = false;
+    QString names, company;
+};
+RoomGuests roomGuests(Database& db, int room, const QString& separator = QStringLiteral(", "));
+
 // Enter in the bill tab's table box. A bill without a header takes the
 // service and VAT of the room's stay, or starts from none (never from the
 // previous bill); a room's guest who is a member gets the member's discount;

@@ -20,6 +20,13 @@ std::optional<Money> amountOf(const QString& text)
     return Money::parseRounded(text.trimmed());
 }
 
+// A price and a total as typed: amounts, not below 0, within the bound.
+bool amountsInBounds(const std::optional<Money>& price, const std::optional<Money>& total)
+{
+    const Money most = Money::fromTaka(kMaxAmount);
+    return price && total && !price->isNegative() && !total->isNegative() && *price <= most && *total <= most;
+}
+
 qint64 drawBill(Database& db, const Outlet& o)
 {
     return db.nextNumber(o.salesTable + QStringLiteral(".kotno"),
@@ -193,26 +200,17 @@ OrderLineResult saveOrderLine(Database& db, const Outlet& o, const OrderLine& l,
         r.kind = k;
         return r;
     };
-    if (l.kotNo.trimmed().isEmpty())
-        return refuse(OrderLineResult::NoKot);
-    if (l.table.kind != TableRef::Table && l.table.kind != TableRef::Room)
-        return refuse(OrderLineResult::NoTable);
-    if (l.waiter.trimmed().isEmpty())
-        return refuse(OrderLineResult::NoWaiter);
-    if (l.itemCode.trimmed().isEmpty())
-        return refuse(OrderLineResult::NoItemCode);
-    if (l.pax.trimmed().isEmpty())
-        return refuse(OrderLineResult::NoPax);
-    if (l.itemName.trimmed().isEmpty())
-        return refuse(OrderLineResult::NoItemName);
-    if (l.quantity.trimmed().isEmpty())
-        return refuse(OrderLineResult::NoQuantity);
-    if (l.unitPrice.trimmed().isEmpty())
-        return refuse(OrderLineResult::NoRate);
-    if (l.total.trimmed().isEmpty())
-        return refuse(OrderLineResult::NoTotal);
-    if (l.orderType.trimmed().isEmpty())
-        return refuse(OrderLineResult::NoOrderType);
+    // The boxes in the order the waiter is asked for them.
+    const QString table = l.table.kind == TableRef::Table || l.table.kind == TableRef::Room ? l.table.text : QString();
+    const std::pair<const QString*, OrderLineResult::Kind> required[] = {
+        {&l.kotNo, OrderLineResult::NoKot},         {&table, OrderLineResult::NoTable},
+        {&l.waiter, OrderLineResult::NoWaiter},     {&l.itemCode, OrderLineResult::NoItemCode},
+        {&l.pax, OrderLineResult::NoPax},           {&l.itemName, OrderLineResult::NoItemName},
+        {&l.quantity, OrderLineResult::NoQuantity}, {&l.unitPrice, OrderLineResult::NoRate},
+        {&l.total, OrderLineResult::NoTotal},       {&l.orderType, OrderLineResult::NoOrderType}};
+    for (const auto& [box, kind] : required)
+        if (box->trimmed().isEmpty())
+            return refuse(kind);
     bool kotIsNumber = false;
     l.kotNo.trimmed().toLongLong(&kotIsNumber);
     if (!kotIsNumber)
@@ -222,8 +220,7 @@ OrderLineResult saveOrderLine(Database& db, const Outlet& o, const OrderLine& l,
         return refuse(OrderLineResult::BadQuantity);
     const std::optional<Money> price = amountOf(l.unitPrice);
     const std::optional<Money> total = amountOf(l.total);
-    const Money maxAmount = Money::fromTaka(kMaxAmount);
-    if (!price || !total || price->isNegative() || total->isNegative() || *price > maxAmount || *total > maxAmount)
+    if (!amountsInBounds(price, total))
         return refuse(OrderLineResult::BadPrice);
     bool paxIsNumber = false;
     const int pax = l.pax.trimmed().toInt(&paxIsNumber);
@@ -412,8 +409,7 @@ LineChangeResult editLine(Database& db, const Outlet& o, const LineChange& c, co
     }
     const std::optional<Money> price = amountOf(c.unitPrice);
     const std::optional<Money> total = amountOf(c.total);
-    const Money maxAmount = Money::fromTaka(kMaxAmount);
-    if (!price || !total || price->isNegative() || total->isNegative() || *price > maxAmount || *total > maxAmount) {
+    if (!amountsInBounds(price, total)) {
         r.kind = LineChangeResult::BadPrice;
         return r;
     }
@@ -527,9 +523,9 @@ void markSent(Database& db, const Outlet& o, qint64 bill, const QVector<qint64>&
 {
     if (lineIds.isEmpty())
         return;
-    Params p{bill};
+    Params p{o.kotSentFlug, bill};
     const QString ids = inList(lineIds, p);
-    db.exec(QStringLiteral("UPDATE %1 SET Flug = 1 WHERE kotno = ? AND LineId IN (%2)").arg(o.salesTable, ids), p);
+    db.exec(QStringLiteral("UPDATE %1 SET Flug = ? WHERE kotno = ? AND LineId IN (%2)").arg(o.salesTable, ids), p);
 }
 
 report::ReportRequest courseTicket(const Outlet& o, qint64 bill, const QString& course, const QString& waiter,

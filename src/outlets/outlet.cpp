@@ -88,6 +88,7 @@ static Outlet describeMainRestaurant()
 
     o.kotTemplates = {QStringLiteral("rptRest_KOT_1.rpt"), QStringLiteral("rptRest_KOT_11.rpt")};
     o.kotSkipsFlug = 9;
+    o.kotSentFlug = 1;
     o.courseTemplate = QStringLiteral("rptRestsurent_Pesk_KOT_Fire.rpt");
     o.billTemplate = QStringLiteral("rptRestsurent_Pesk.rpt");
     o.ticketOutletName = QStringLiteral("Restaurant");

@@ -120,13 +120,15 @@ struct Outlet {
     // ---- prints
     QStringList kotTemplates;       // printed, in order, on every K.O.T
     int kotSkipsFlug = 9;           // lines in this state never reach the tickets
+    int kotSentFlug = 1;            // the state the tickets leave their lines in
     QString courseTemplate;         // "rptRestsurent_Pesk_KOT_Fire.rpt"
     QString billTemplate;           // the bill preview, print and settled copy
     QString ticketOutletName;       // forOutletName of the tickets: "Restaurant"
 
     // ---- switches where the outlets' bills differ
     bool serviceVatFromBill = true; // percentages typed on the bill (false: from the settings)
-    int amountDecimals = 2;         // the bill's amounts: 2, or 0 for whole Taka
+    int amountDecimals = 2;         // service charge, VAT and the bill's amounts: to the poisa (2),
+                                    // or to the whole Taka (0, halves away from zero)
 };
 
 // The main restaurant.

@@ -56,6 +56,18 @@ TEST(BillArithmetic, WorkedBillsGiveTheirTotals)
     }
 }
 
+TEST(BillArithmetic, AWholeTakaOutletRoundsServiceAndVatHalvesAway)
+{
+    BillState b;
+    b.applyLines(m("625"), Money(), Money(), Money());
+    b.SerPercent = m("10");
+    b.VatPercent = m("15");
+    b.serVat(Money(), 0);
+    EXPECT_EQ(b.BillServiceAmt, m("63"));   // 62.5
+    EXPECT_EQ(b.BillVatAmt, m("103"));      // 103.2
+    EXPECT_EQ(b.BillGrandTotal, m("791"));
+}
+
 TEST(BillArithmetic, ComplimentaryAndHouseUseBillsCarryNoServiceOrVat)
 {
     BillState b;

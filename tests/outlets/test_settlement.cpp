@@ -391,3 +391,42 @@ TEST_F(Settling, LoadProcessPreviewAndSettleSendAsManyStatementsForManyLinesAsFo
         EXPECT_EQ(settle(s).kind, SettlementResult::Settled);
     });
 }
+
+TEST_F(Settling, ALoadedBillIsItsOwnWithTheOutletsPercentagesNeverThePreviousBills)
+{
+    inHouse(205);
+    save(line("R205", "F0001", "1", "600"));
+    const LoadedBill room = loadBill(database(), restaurant(), parseTableRef("R205"), clerk());
+    EXPECT_EQ(room.state.SerPercent, Money::fromTaka(10));  // the stay's
+    EXPECT_EQ(room.guestName, "MR.  JOHN  SMITH");
+
+    // Table 5 holds two bills: the first is loaded, with its lines alone.
+    const qint64 first = save(line("5", "F0001", "1", "600")).bill;
+    const qint64 second = save(line("5", "F0002", "1", "400")).bill;
+    ASSERT_NE(first, second);
+    const LoadedBill table = loadBill(database(), restaurant(), parseTableRef("5"), clerk());
+    EXPECT_EQ(table.head.bill, first);
+    EXPECT_TRUE(table.state.SerPercent.isZero());
+    EXPECT_TRUE(table.guestName.isEmpty());
+    EXPECT_EQ(billLinesOf(database(), restaurant(), first).rowCount(), 1);
+    // Table 205 is a table, not room 205.
+    save(line("205", "F0002", "1", "400"));
+    EXPECT_TRUE(loadBill(database(), restaurant(), parseTableRef("205"), clerk()).guestName.isEmpty());
+}
+
+TEST_F(Settling, APreviewUnderRoomTransferKeepsTheLinesRoom)
+{
+    inHouse(205);
+    const qint64 bill = save(line("R205", "F0001", "1", "600")).bill;
+    LoadedBill b = loadBill(database(), restaurant(), parseTableRef("R205"), clerk());
+    BillRecord rec;
+    rec.head = b.head;
+    rec.roomTransfer = true;
+    rec.dinerRoom = 301;
+    recordBill(database(), restaurant(), rec, clerk());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM sales WHERE kotno = ? AND roomno = 205", {bill}), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tbldiscount WHERE kotno = ? AND NewRoom = 0", {bill}), 1);
+    rec.roomTransfer = false;
+    recordBill(database(), restaurant(), rec, clerk());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM sales WHERE kotno = ? AND roomno = 301", {bill}), 1);
+}

@@ -5,6 +5,7 @@
 #include "frmrestorder.h"
 
 #include "frmrestaurantmodule.h"
+#include "namedwidgets.h"
 #include "outlets/billtab.h"
 #include "common/controlevents.h"
 #include "common/formkit.h"
@@ -75,22 +76,9 @@ OrderWindow::OrderWindow(const Outlet& outlet) : m_outlet(outlet)
 
 void OrderWindow::buildOrderTab(QWidget* tab)
 {
-    auto edit = [tab](const char* name) {
-        auto* e = new QLineEdit(tab);
-        e->setObjectName(QString::fromLatin1(name));
-        return e;
-    };
-    auto combo = [tab](const char* name, bool editable = true) {
-        auto* c = new QComboBox(tab);
-        c->setObjectName(QString::fromLatin1(name));
-        c->setEditable(editable);
-        return c;
-    };
-    auto button = [tab](const char* name, const QString& caption) {
-        auto* b = new QPushButton(caption, tab);
-        b->setObjectName(QString::fromLatin1(name));
-        return b;
-    };
+    auto edit = [tab](const char* name) { return outletwidgets::edit(tab, name); };
+    auto combo = [tab](const char* name) { return outletwidgets::combo(tab, name); };
+    auto button = [tab](const char* name, const QString& caption) { return outletwidgets::button(tab, name, caption); };
     txtTableNo = edit("txtTableNo");
     txtOrderTime = combo("txtOrderTime");
     txtWaiterNo = combo("txtWaiterNo");
@@ -862,7 +850,7 @@ void OrderWindow::cmdOpenCode_Click()
         FrameOpenCode->hide();
         return;
     }
-    if (FrameOpenCode->isVisible()) {
+    if (!FrameOpenCode->isHidden()) {
         FrameOpenCode->hide();
         for (QLineEdit* b : {txtItemCode2, txtUnitPrice2, txtQuantity2, txtTotalPrice2, txtOpenItemName})
             b->clear();

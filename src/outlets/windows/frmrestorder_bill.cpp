@@ -5,6 +5,7 @@
 #include "frmrestorder.h"
 
 #include "frmrestppaymode.h"
+#include "namedwidgets.h"
 #include "outlets/billtab.h"
 #include "outlets/settlement.h"
 #include "folio/moneyreceipt.h"
@@ -39,27 +40,10 @@ const QString kMessage = QStringLiteral("Message");
 
 void OrderWindow::buildBillTab(QWidget* tab)
 {
-    auto edit = [tab](const char* name) {
-        auto* e = new QLineEdit(tab);
-        e->setObjectName(QString::fromLatin1(name));
-        return e;
-    };
-    auto combo = [tab](const char* name) {
-        auto* c = new QComboBox(tab);
-        c->setObjectName(QString::fromLatin1(name));
-        c->setEditable(true);
-        return c;
-    };
-    auto button = [tab](const char* name, const QString& caption) {
-        auto* b = new QPushButton(caption, tab);
-        b->setObjectName(QString::fromLatin1(name));
-        return b;
-    };
-    auto label = [tab](const char* name, const QString& text = {}) {
-        auto* l = new QLabel(text, tab);
-        l->setObjectName(QString::fromLatin1(name));
-        return l;
-    };
+    auto edit = [tab](const char* name) { return outletwidgets::edit(tab, name); };
+    auto combo = [tab](const char* name) { return outletwidgets::combo(tab, name); };
+    auto button = [tab](const char* name, const QString& caption) { return outletwidgets::button(tab, name, caption); };
+    auto label = [tab](const char* name, const QString& text = {}) { return outletwidgets::label(tab, name, text); };
     txtPrTableNo = edit("txtPrTableNo");
     txtPrPAX = edit("txtPrPAX");
     txtPrWaiter = edit("txtPrWaiter");
@@ -208,7 +192,7 @@ void OrderWindow::wireBillTab()
     e.onEnter(txtService, [this] { (cmdService->isEnabled() ? cmdService : cmdOk)->setFocus(); });
     e.onEnter(txtVAT, [this] { (cmdVAT->isEnabled() ? cmdVAT : cmdOk)->setFocus(); });
     e.onEnter(txtRestCancel, [this] {
-        if (cbocharge->isVisible()) {
+        if (!cbocharge->isHidden()) {
             cbocharge->setFocus();
         } else {
             cmdSave->setEnabled(true);
@@ -613,7 +597,7 @@ void OrderWindow::prcPayModeSetup()
         txtCash->setFocus();
     }
     // The settlement is offered only while the charge-to is one it takes.
-    if (cbocharge->isVisible())
+    if (!cbocharge->isHidden())
         cmdSave->setEnabled(cmdSave->isEnabled() && chargeToAcceptable(db(), mode, cbocharge->currentText()));
 }
 
@@ -626,19 +610,13 @@ void OrderWindow::cbocharge_Click()
     lblgName->clear();
     if (!number)
         return;
-    const RecordSet rs =
-        db().query(QStringLiteral("SELECT gname2, fname, lname FROM MasterSub WHERE gust = 1 AND roomno = ?"), {room});
-    QStringList names;
-    for (int i = 0; i < rs.rowCount(); ++i)
-        names << variantText(rs.at(i, 0)) + QStringLiteral("  ") + variantText(rs.at(i, 1)) + QStringLiteral("  ") +
-                     variantText(rs.at(i, 2));
-    lblgName->setText(names.join(QStringLiteral(", \n")));
+    lblgName->setText(roomGuests(db(), room, QStringLiteral(", \n")).names);
 }
 
 void OrderWindow::cbocharge_LostFocus()
 {
     const QString text = cbocharge->currentText();
-    if (text.isEmpty() || !cbocharge->isVisible())
+    if (text.isEmpty() || cbocharge->isHidden())
         return;
     const QString mode = cboPay->currentText();
     if (chargeToAcceptable(db(), mode, text)) {
@@ -664,16 +642,11 @@ void OrderWindow::cbocharge_LostFocus()
 void OrderWindow::cboRoomNo_Click()
 {
     const int room = int(LeadingNumber(cboRoomNo->currentText()));
-    const RecordSet rs = db().query(
-        QStringLiteral("SELECT gname2, fname, lname, Nameco FROM MasterSub WHERE gust = 1 AND roomno = ?"), {room});
-    if (rs.isEmpty())
+    const RoomGuests guests = roomGuests(db(), room);
+    if (!guests.found)
         return;
-    cboCompany->setEditText(rs.text(3));
-    QStringList names;
-    for (int i = 0; i < rs.rowCount(); ++i)
-        names << variantText(rs.at(i, 0)) + QStringLiteral("  ") + variantText(rs.at(i, 1)) + QStringLiteral("  ") +
-                     variantText(rs.at(i, 2));
-    txtGuestName->setText(names.join(QStringLiteral(", ")));
+    cboCompany->setEditText(guests.company);
+    txtGuestName->setText(guests.names);
 }
 
 // ---- the settlement
@@ -683,7 +656,7 @@ void OrderWindow::cmdSave_Click()
     Settlement s;
     s.bill = prBill();
     s.payMode = cboPay->currentText();
-    s.chargeTo = cbocharge->isVisible() ? cbocharge->currentText() : QString();
+    s.chargeTo = !cbocharge->isHidden() ? cbocharge->currentText() : QString();
     s.table = txtPrTableNo->text();
     s.room = int(LeadingNumber(txtRoomNo->text()));
     s.date = QDate::fromString(txtdate->text(), shortDateFormat());

@@ -1,5 +1,7 @@
 #include "frmtablechange.h"
 
+#include "namedwidgets.h"
+
 #include "common/controlevents.h"
 #include "common/formkit.h"
 #include "common/globals.h"
@@ -28,21 +30,12 @@ TableChangeWindow::TableChangeWindow(const Outlet& outlet) : m_outlet(outlet)
     setWindowTitle(QStringLiteral("Change Form "));
     resize(425, 304);
     auto edit = [this](const char* name, bool readOnly = false) {
-        auto* e = new QLineEdit(this);
-        e->setObjectName(QString::fromLatin1(name));
+        QLineEdit* e = outletwidgets::edit(this, name);
         e->setReadOnly(readOnly);
         return e;
     };
-    auto label = [this](const char* name) {
-        auto* l = new QLabel(QStringLiteral("."), this);
-        l->setObjectName(QString::fromLatin1(name));
-        return l;
-    };
-    auto button = [this](const char* name, const QString& caption) {
-        auto* b = new QPushButton(caption, this);
-        b->setObjectName(QString::fromLatin1(name));
-        return b;
-    };
+    auto label = [this](const char* name) { return outletwidgets::label(this, name, QStringLiteral(".")); };
+    auto button = [this](const char* name, const QString& caption) { return outletwidgets::button(this, name, caption); };
     txtOld = edit("txtOld", true);
     txtNewTabe = edit("txtNewTabe");
     txtPAXOld = edit("txtPAXOld", true);
