@@ -393,6 +393,22 @@ HeldLine holdLine(Database& db, const Outlet& o, qint64 lineId)
     return h;
 }
 
+// Runs a change of one line in its own transaction: the line held and read
+// again first; `change` returns the refusal, or Changed after writing.
+LineChangeResult changeHeldLine(Database& db, const Outlet& o, qint64 lineId,
+                                const std::function<LineChangeResult::Kind(const HeldLine&)>& change)
+{
+    LineChangeResult r;
+    db.retrying([&] {
+        Transaction t(db);
+        const HeldLine h = holdLine(db, o, lineId);
+        r.kind = h.found ? change(h) : LineChangeResult::NoLine;
+        if (r.kind == LineChangeResult::Changed)
+            t.commit();
+    });
+    return r;
+}
+
 }  // namespace
 
 LineChangeResult editLine(Database& db, const Outlet& o, const LineChange& c, const ClerkContext& clerk)
@@ -413,18 +429,9 @@ LineChangeResult editLine(Database& db, const Outlet& o, const LineChange& c, co
         r.kind = LineChangeResult::BadPrice;
         return r;
     }
-    db.retrying([&] {
-        r = LineChangeResult{};
-        Transaction t(db);
-        const HeldLine h = holdLine(db, o, c.lineId);
-        if (!h.found) {
-            r.kind = LineChangeResult::NoLine;
-            return;
-        }
-        if (h.printed && *qty < h.quantity) {
-            r.kind = LineChangeResult::QuantityReduced;
-            return;
-        }
+    return changeHeldLine(db, o, c.lineId, [&](const HeldLine& h) {
+        if (h.printed && *qty < h.quantity)
+            return LineChangeResult::QuantityReduced;
         const int changed = db.exec(QStringLiteral("UPDATE %1 SET quentity = ?, unitprice = ?, totalprice = ?, "
                                                    "KotMain = ?, Flug = 2, Remarks = ? WHERE LineId = ?")
                                         .arg(o.salesTable),
@@ -435,34 +442,19 @@ LineChangeResult editLine(Database& db, const Outlet& o, const LineChange& c, co
                        QStringLiteral("T/R : %1, Code: %2, Qty: %3, Rate: %4, Total: %5")
                            .arg(c.table, c.itemCode, c.quantity, c.unitPrice, c.total),
                        QStringLiteral("Item: %1, Bill: %2, KOT: %3").arg(c.itemName).arg(c.bill).arg(c.kotNo));
-        t.commit();
+        return LineChangeResult::Changed;
     });
-    return r;
 }
 
 LineChangeResult cancelLine(Database& db, const Outlet& o, const LineChange& c, const ClerkContext& clerk)
 {
-    LineChangeResult r;
-    if (c.lineId <= 0) {
-        r.kind = LineChangeResult::NoLine;
-        return r;
-    }
-    db.retrying([&] {
-        r = LineChangeResult{};
-        Transaction t(db);
-        const HeldLine h = holdLine(db, o, c.lineId);
-        if (!h.found) {
-            r.kind = LineChangeResult::NoLine;
-            return;
-        }
-        if (h.printed) {
-            r.kind = LineChangeResult::Printed;
-            return;
-        }
-        if (h.live == 1) {
-            r.kind = LineChangeResult::SingleLine;
-            return;
-        }
+    if (c.lineId <= 0)
+        return LineChangeResult{LineChangeResult::NoLine};
+    return changeHeldLine(db, o, c.lineId, [&](const HeldLine& h) {
+        if (h.printed)
+            return LineChangeResult::Printed;
+        if (h.live == 1)
+            return LineChangeResult::SingleLine;
         const int changed =
             db.exec(QStringLiteral("UPDATE %1 SET Flug = 3, cancel = 'Y' WHERE LineId = ? AND cancel = 'N'")
                         .arg(o.salesTable),
@@ -471,9 +463,8 @@ LineChangeResult cancelLine(Database& db, const Outlet& o, const LineChange& c, 
             writeAudit(db, clerk, o.auditItemCancel,
                        QStringLiteral("T/R : %1, Cancel Code: %2, Qty: %3").arg(c.table, c.itemCode, h.quantity.toString()),
                        QStringLiteral("Item: %1, Bill: %2, KOT: %3").arg(c.itemName).arg(c.bill).arg(c.kotNo));
-        t.commit();
+        return LineChangeResult::Changed;
     });
-    return r;
 }
 
 // ---- kitchen tickets and courses

@@ -34,12 +34,8 @@ namespace hotel {
 
 using namespace outlets;
 
-namespace {
-
-const QString kWarning = QStringLiteral("Warning");
-const QString kMessage = QStringLiteral("Message");
-
-}  // namespace
+using outletwidgets::kMessage;
+using outletwidgets::kWarning;
 
 OrderWindow::OrderWindow(const Outlet& outlet) : m_outlet(outlet)
 {

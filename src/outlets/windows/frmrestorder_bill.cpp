@@ -31,12 +31,8 @@ namespace hotel {
 
 using namespace outlets;
 
-namespace {
-
-const QString kWarning = QStringLiteral("Warning");
-const QString kMessage = QStringLiteral("Message");
-
-}  // namespace
+using outletwidgets::kMessage;
+using outletwidgets::kWarning;
 
 void OrderWindow::buildBillTab(QWidget* tab)
 {

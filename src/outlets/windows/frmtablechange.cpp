@@ -20,9 +20,8 @@ namespace hotel {
 
 using namespace outlets;
 
-namespace {
-const QString kWarning = QStringLiteral("Warning");
-}
+using outletwidgets::kMessage;
+using outletwidgets::kWarning;
 
 TableChangeWindow::TableChangeWindow(const Outlet& outlet) : m_outlet(outlet)
 {

@@ -1,6 +1,6 @@
 #pragma once
 // The outlet windows' controls are made by name (the names the program gives
-// them, which tests and other windows reach them by).
+// them, which tests and other windows reach them by), and their messages' titles.
 
 #include <QComboBox>
 #include <QLabel>
@@ -9,6 +9,10 @@
 #include <QString>
 
 namespace hotel::outletwidgets {
+
+// The titles of the outlet windows' messages.
+inline const QString kWarning = QStringLiteral("Warning");
+inline const QString kMessage = QStringLiteral("Message");
 
 template <class W>
 W* named(QWidget* parent, const char* name)
