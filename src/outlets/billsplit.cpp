@@ -1,5 +1,7 @@
 #include "billsplit.h"
 
+#include "outletschema.h"
+
 #include "common/audit.h"
 #include "common/helpers.h"
 
@@ -135,9 +137,12 @@ bool loadSplitCopy(Database& db, const Outlet& o, qint64 bill)
             return;
         db.exec(QStringLiteral("DELETE FROM %1 WHERE kotno = ? AND ").arg(o.splitTable) + work.condition(),
                 Params{bill} + work.params());
-        db.exec(QStringLiteral("INSERT INTO %1 SELECT s.*, 0, ? FROM %2 s WHERE s.closer = 'N' AND s.cancel = 'N' "
-                               "AND s.kotno = ?")
-                    .arg(o.splitTable, o.salesTable),
+        // By name: the order lines carry columns past the 33 the working
+        // rows copy (the line's own id).
+        const QString columns = orderLineColumns().join(QStringLiteral(", "));
+        db.exec(QStringLiteral("INSERT INTO %1 (%3, sepFlug, %4) SELECT %3, 0, ? FROM %2 s "
+                               "WHERE s.closer = 'N' AND s.cancel = 'N' AND s.kotno = ?")
+                    .arg(o.splitTable, o.salesTable, columns, WorkTable::column()),
                 {db.workstation(), bill});
         t.commit();
     });

@@ -33,6 +33,68 @@ static Outlet describeMainRestaurant()
     o.splitAuditDetails = QStringLiteral("Restaurant Bill Split");
     o.splitAuditAction = QStringLiteral("Seperate a (Zemira) bill# : ");
     o.buffetWindow = QStringLiteral("frmBuffetMenu");
+
+    o.orderWindow = QStringLiteral("frmRestOrder");
+    o.orderCaption = QStringLiteral("Restaurant Order Entry _|_ Restaurant...");
+    o.heading = QStringLiteral("Restaurant");
+    o.menuEntry = QStringLiteral("mnuResSF");
+    o.permissionCode = QStringLiteral("1");
+    o.mealWindow = QStringLiteral("frmRestaurantModule");
+    o.payModeWindow = QStringLiteral("frmRestpPaymode");
+    o.tableChangeWindow = QStringLiteral("frmTableChange");
+    o.menuShortCode = QStringLiteral("RST");
+    o.menuExcludedOutlet = QStringLiteral("BAR");
+    o.staffNo = 3;
+    o.orderTypes = {"RESTAURANT", "ROOM SERVICE", "TAKEAWAY", "BUFFET MENU"};
+    o.remarks = {"Well Done",  "Medium To Well", "Medium",    "Rare",       "Medium Rare", "Blue",
+                 "Very Well Done", "No Spicy",   "More Spicy", "Less Spicy", "No Garlic"};
+    o.courses = {"ALL", "1st Course", "2nd Course", "3rd Course"};
+    o.waiterByName = true;
+
+    o.headerTable = QStringLiteral("tbldiscount");
+    o.discountTable = QStringLiteral("AllResDiscount");
+    o.billLinesTable = QStringLiteral("SalesSub");
+    o.billTable = QStringLiteral("bill1");
+    o.buffetLinkTable = QStringLiteral("tblBuffetLink");
+    o.challanTable = QStringLiteral("ChallanNo");
+    o.advanceTable = QStringLiteral("tblRestaurantAdvance");
+
+    o.ledgerOutlet = QStringLiteral("RESTAURANT");
+    o.paidOut = 1;
+    o.folioCode = QStringLiteral("SBA01");
+    o.receiptPrefix = QStringLiteral("R");
+    o.cityName = QStringLiteral("Restaurant");
+    o.payModes = {"Cash",        "Room Transfer", "Credit",      "Credit Card", "M-Banking",    "Bank Cheque",
+                  "Complimentary", "Staff Sales", "House Use",   "Void",        "Multi Payment"};
+    o.buffetOrderType = QStringLiteral("BUFFET MENU");
+    o.buffetServiceCode = QStringLiteral("SBF01");
+    o.defaultServiceCode = QStringLiteral("SBA01");
+
+    o.billTitles = {{"RESTAURANT", "Restaurant Guest Bill"},
+                    {"ROOM SERVICE", "Room Service"},
+                    {"TAKEAWAY", "Outside Catering"},
+                    {"BUFFET MENU", "BUFFET MENU"}};
+    o.billTitleOther = QStringLiteral("Restaurant Bill");
+    o.settledTitleOther = QStringLiteral("Restaurant Guest Bill");
+    o.postedTitle = QStringLiteral("Restaurant Bill");
+    o.postedBuffetTitle = QStringLiteral("BUFFET");
+
+    o.auditItemEdit = QStringLiteral("Rest. Item Edit");
+    o.auditItemCancel = QStringLiteral("Item Cancel");
+    o.auditCourse = QStringLiteral("Restaurant course update");
+    o.auditPreview = QStringLiteral("Rest. Bill Preview");
+    o.auditReceive = QStringLiteral("Rest. Bill Receive");
+    o.auditTableChange = QStringLiteral("frmTableChange");
+
+    o.kotTemplates = {QStringLiteral("rptRest_KOT_1.rpt"), QStringLiteral("rptRest_KOT_11.rpt")};
+    o.kotSkipsFlug = 9;
+    o.kotSentFlug = 1;
+    o.courseTemplate = QStringLiteral("rptRestsurent_Pesk_KOT_Fire.rpt");
+    o.billTemplate = QStringLiteral("rptRestsurent_Pesk.rpt");
+    o.ticketOutletName = QStringLiteral("Restaurant");
+
+    o.serviceVatFromBill = true;
+    o.amountDecimals = 2;
     return o;
 }
 

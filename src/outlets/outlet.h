@@ -59,6 +59,76 @@ struct Outlet {
     // ---- buffets: the one buffet composer files every buffet under the
     // main restaurant; empty for outlets that only sell buffets.
     QString buffetWindow;           // "frmBuffetMenu"
+
+    // ---- the order and bill window
+    QString orderWindow;            // "frmRestOrder": its registered name
+    QString orderCaption;           // the window's caption
+    QString heading;                // the label on both tabs: "Restaurant"
+    QString menuEntry;              // the main window's item that opens it: "mnuResSF"
+    QString permissionCode;         // the code of that item in the user's menu rights: "1"
+    QString mealWindow;             // the meal-period chooser: "frmRestaurantModule"
+    QString payModeWindow;          // the pay-mode dialog: "frmRestpPaymode"
+    QString tableChangeWindow;      // the table change: "frmTableChange"
+    QString menuShortCode;          // the list text's outlet mark: "RST" ("name   _RST   ZA001")
+    QString menuExcludedOutlet;     // Menu.outlet the order's item lists leave out: "BAR"
+    int staffNo = 3;                // sales.staffno of the outlet's lines
+    QStringList orderTypes;         // offered after New, the first preselected
+    QStringList remarks;            // the kitchen remarks offered
+    QStringList courses;            // the course filter; "ALL" first
+    bool waiterByName = true;       // the waiter box takes tblWaiter.Name (false: the number)
+
+    // ---- the outlet's own tables (created by the same schema function)
+    QString headerTable;            // the bill header: "tbldiscount"
+    QString discountTable;          // the discount inputs: "AllResDiscount"
+    QString billLinesTable;         // the printable lines: "SalesSub"
+    QString billTable;              // the settled bill: "bill1"
+    QString buffetLinkTable;        // buffets on a bill: "tblBuffetLink"
+    QString challanTable;           // the cancel record: "ChallanNo"
+    QString advanceTable;           // table-booking advances: "tblRestaurantAdvance"
+
+    // ---- postings: what other subsystems find the outlet's rows by
+    QString ledgerOutlet;           // city.Outlet, ChallanNo.Outlet, s1 lines' outlet: "RESTAURANT"
+    int paidOut = 1;                // s1.paid_out of a room posting
+    QString folioCode;              // s1.scode of a room posting, whatever the meal: "SBA01"
+    QString receiptPrefix;          // money receipts' prefix: "R"
+    QString cityName;               // the ledger texts' outlet word: "Restaurant"
+                                    //   card row "<order type>_Restaurant", tips "TIPS_Restaurant",
+                                    //   special modes "<order type>_Restaurant House Use" ...
+    QStringList payModes;           // the pay-mode list, in order ("Entertainment" is known, not listed)
+    QString buffetOrderType;        // the order type whose lines are a buffet's: "BUFFET MENU"
+    QString buffetServiceCode;      // the settled buffet bill's code: "SBF01"
+    QString defaultServiceCode;     // a bill whose order type has no code: "SBA01"
+
+    // ---- bill titles: by the start of the order-type text, first match wins
+    struct Title {
+        QString prefix, title;
+    };
+    QVector<Title> billTitles;      // the preview's and the print's
+    QString billTitleOther;         // none matches: "Restaurant Bill"
+    QString settledTitleOther;      // the settled copy when none matches: "Restaurant Guest Bill"
+    QString postedTitle;            // the folio line's text: "Restaurant Bill"
+    QString postedBuffetTitle;      // ... of a buffet bill: "BUFFET"
+
+    // ---- audit texts (fldDetails)
+    QString auditItemEdit;          // "Rest. Item Edit"
+    QString auditItemCancel;        // "Item Cancel"
+    QString auditCourse;            // fldAction of a course update
+    QString auditPreview;           // "Rest. Bill Preview"
+    QString auditReceive;           // "Rest. Bill Receive"
+    QString auditTableChange;       // the table change's item-log form name
+
+    // ---- prints
+    QStringList kotTemplates;       // printed, in order, on every K.O.T
+    int kotSkipsFlug = 9;           // lines in this state never reach the tickets
+    int kotSentFlug = 1;            // the state the tickets leave their lines in
+    QString courseTemplate;         // "rptRestsurent_Pesk_KOT_Fire.rpt"
+    QString billTemplate;           // the bill preview, print and settled copy
+    QString ticketOutletName;       // forOutletName of the tickets: "Restaurant"
+
+    // ---- switches where the outlets' bills differ
+    bool serviceVatFromBill = true; // percentages typed on the bill (false: from the settings)
+    int amountDecimals = 2;         // service charge, VAT and the bill's amounts: to the poisa (2),
+                                    // or to the whole Taka (0, halves away from zero)
 };
 
 // The main restaurant.

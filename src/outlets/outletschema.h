@@ -15,6 +15,14 @@ namespace hotel::outlets {
 // working copy of them: the same columns, then sepFlug and the workstation.
 std::vector<schema::Step> orderLineTables(const QString& salesTable, const QString& splitTable);
 
+struct Outlet;
+
+// An outlet's bill tables, named by its description: the bill header (26
+// columns), the settled bill (23), the discount inputs, the printable lines,
+// the buffets on a bill and the table-booking advances. A later outlet adds
+// them in a new version with its own description.
+std::vector<schema::Step> billTables(const Outlet& o);
+
 // The stored column order of an outlet's order lines.
 const QStringList& orderLineColumns();
 

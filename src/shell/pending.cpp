@@ -43,7 +43,6 @@ QStringList pendingWindows()
         "frmRestMenuK",
         "frmRestMenuR",
         "frmRestMenuS",
-        "frmRestOrder",
         "frmRestOrderB",
         "frmRestOrderK",
         "frmRestOrderR",

@@ -95,10 +95,9 @@ TEST_F(Upkeep, ThePurgeDeletesUpToTheDateAfterItsSafetyBackupWhichHoldsWhatWent)
     database().exec("INSERT INTO r1(itemid, date, close, transfer) VALUES(3, '2024-03-01', 0, 0)");   // not moved
     // An outlet's lines and headers: bill 7 settled, bill 8 still open.
     // The outlet's bill numbers are whole numbers, as in its order lines.
-    database().exec("CREATE TABLE tbldiscount (kotno BIGINT, date DATE)");
     database().exec("INSERT INTO sales(kotno, date, paid, closer, cancel) "
                     "VALUES(7, '2024-03-01', 'Y', 'Y', 'N'), (8, '2024-03-01', 'N', 'N', 'N')");
-    database().exec("INSERT INTO tbldiscount VALUES(7, '2024-03-01'), (8, '2024-03-01')");
+    database().exec("INSERT INTO tbldiscount(kotno, date) VALUES(7, '2024-03-01'), (8, '2024-03-01')");
 
     frmDeleteAllData& f = form<frmDeleteAllData>();
     f.DT1->setDate(QDate(2024, 3, 5));

@@ -19,6 +19,14 @@ void registerRow()
         windows::registerWindow(o.buffetWindow, [] { showForm<ForOutlet<BuffetMenuWindow, Row>>(); });
     if (!o.splitWindow.isEmpty())
         windows::registerWindow(o.splitWindow, [] { showForm<ForOutlet<BillSplitWindow, Row>>(); });
+    if (!o.orderWindow.isEmpty())
+        windows::registerWindow(o.orderWindow, [] { showForm<ForOutlet<OrderWindow, Row>>(); });
+    if (!o.tableChangeWindow.isEmpty())
+        windows::registerWindow(o.tableChangeWindow, windows::PreparingFactory([](const QVariant& how) {
+                                    auto& w = form<ForOutlet<TableChangeWindow, Row>>();
+                                    w.prepare(how.toMap());
+                                    forms::show(&w);
+                                }));
 }
 
 template <int... Rows>

@@ -11,6 +11,8 @@
 #include "frmbuffetmenu.h"
 #include "frmrestmenu.h"
 #include "frmrestaurantsplit.h"
+#include "frmrestorder.h"
+#include "frmtablechange.h"
 #include "outlets/outlet.h"
 
 namespace hotel {
@@ -26,6 +28,8 @@ public:
 using frmRestMenu = ForOutlet<OutletMenuWindow, 0>;
 using frmBuffetMenu = ForOutlet<BuffetMenuWindow, 0>;
 using frmRestaurantSplit = ForOutlet<BillSplitWindow, 0>;
+using frmRestOrder = ForOutlet<OrderWindow, 0>;
+using frmTableChange = ForOutlet<TableChangeWindow, 0>;
 
 namespace outlets {
 

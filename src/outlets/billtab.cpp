@@ -1,0 +1,481 @@
+#include "billtab.h"
+
+#include "common/audit.h"
+#include "common/rows.h"
+
+#include <QTime>
+
+namespace hotel::outlets {
+
+namespace {
+
+const QString kFoodCode = QStringLiteral("FD9999");
+const QString kBeverageCode = QStringLiteral("BG9999");
+
+QString billLineColumns()
+{
+    return QStringLiteral("itemcode, kotno, itemname, quentity, unitprice, totalprice, date, tableno, roomno, "
+                          "waiterno, time, entrytime, itementryuser, printuser, KotMain, person, sin");
+}
+
+void storeDiscounts(Database& db, const Outlet& o, qint64 bill, const BillDiscounts& d)
+{
+    db.exec(QStringLiteral("INSERT INTO %1 (kotno, Food, Beverage, Tips, Promotion) VALUES (?, ?, ?, ?, 0) "
+                           "ON CONFLICT (kotno) DO UPDATE SET Food = excluded.Food, Beverage = excluded.Beverage, "
+                           "Tips = excluded.Tips, Promotion = 0")
+                .arg(o.discountTable),
+            {bill, d.food.toSql(), d.beverage.toSql(), d.tips.toSql()});
+}
+
+// The distinct KOT numbers of a bill, joined by ",".
+QString kotListOf(Database& db, const Outlet& o, qint64 bill)
+{
+    const RecordSet rs = db.query(
+        QStringLiteral("SELECT DISTINCT KotMain FROM %1 WHERE kotno = ? ORDER BY KotMain").arg(o.salesTable), {bill});
+    QStringList l;
+    for (int i = 0; i < rs.rowCount(); ++i)
+        l << variantText(rs.at(i, 0)).trimmed();
+    return l.join(QLatin1Char(','));
+}
+
+struct BuffetOnBill {
+    QString name, unitPrice, quantity, total;
+};
+BuffetOnBill buffetOnBill(Database& db, const Outlet& o, qint64 bill, const QString& orderType)
+{
+    BuffetOnBill b;
+    if (!isBuffetOrder(o, orderType))
+        return b;
+    const RecordSet rs = db.query(QStringLiteral("SELECT fldBufName, fldTotalCost, fldQty, fldTot FROM %1 "
+                                                 "WHERE kotno = ? ORDER BY fldId LIMIT 1")
+                                      .arg(o.buffetLinkTable),
+                                  {bill});
+    if (rs.isEmpty())
+        return b;
+    b.name = rs.text(0).trimmed();
+    b.unitPrice = FormatMoneyGrouped(rs.money(1));
+    b.quantity = rs.money(2).toString();
+    b.total = FormatMoneyGrouped(rs.money(3));
+    return b;
+}
+
+void buffetFormulas(report::ReportRequest& r, const BuffetOnBill& b)
+{
+    r.formula("forBuffetMenu", b.name)
+        .formula("forUPrc", b.unitPrice)
+        .formula("forQty", b.quantity)
+        .formula("forTotPrc", b.total);
+}
+
+void selectBillLines(report::ReportRequest& r, const Outlet& o, qint64 bill)
+{
+    r.templateName = o.billTemplate;
+    r.selection = QStringLiteral("SELECT * FROM %1 WHERE kotno = ? ORDER BY sin").arg(o.billLinesTable);
+    r.params = {bill};
+}
+
+}  // namespace
+
+RoomGuests roomGuests(Database& db, int room, const QString& separator)
+{
+    RoomGuests g;
+    const RecordSet rs = db.query(
+        QStringLiteral("SELECT gname2, fname, lname, Nameco FROM MasterSub WHERE gust = 1 AND roomno = ?"), {room});
+    QStringList names;
+    for (int i = 0; i < rs.rowCount(); ++i)
+        names << variantText(rs.at(i, 0)) + QStringLiteral("  ") + variantText(rs.at(i, 1)) + QStringLiteral("  ") +
+                     variantText(rs.at(i, 2));
+    g.found = !rs.isEmpty();
+    g.names = names.join(separator);
+    if (g.found)
+        g.company = rs.text(3);
+    return g;
+}
+
+// ---- the bill procedure
+
+BillState rebuildBillLines(Database& db, const Outlet& o, const BillHead& h, const BillDiscounts& d,
+                           const ClerkContext& clerk)
+{
+    db.exec(QStringLiteral("DELETE FROM %1 WHERE kotno = ?").arg(o.billLinesTable), {h.bill});
+    const RecordSet totals = db.query(QStringLiteral("SELECT UPPER(foodtype), COUNT(*), COALESCE(SUM(totalprice), 0) "
+                                                     "FROM %1 WHERE kotno = ? AND cancel = 'N' AND "
+                                                     "UPPER(foodtype) IN ('FOOD', 'BEVERAGE') GROUP BY UPPER(foodtype)")
+                                          .arg(o.salesTable),
+                                      {h.bill});
+    int foodLines = 0, beverageLines = 0;
+    Money food, beverage;
+    for (int i = 0; i < totals.rowCount(); ++i) {
+        const bool isFood = variantText(totals.at(i, 0)) == QLatin1String("FOOD");
+        (isFood ? foodLines : beverageLines) = qRound(variantNumber(totals.at(i, 1)));
+        (isFood ? food : beverage) = totals.moneyAt(i, 2);
+    }
+    BillState s;
+    s.applyLines(food, beverage, d.food, d.beverage);
+
+    // The item lines of one food type, numbered from `first` in entry order.
+    const bool buffet = isBuffetOrder(o, h.orderType);
+    auto copyItems = [&](const QString& type, int first, bool hidePrices) {
+        const QString amounts = hidePrices ? QStringLiteral("NULL, NULL, NULL")
+                                           : QStringLiteral("quentity, unitprice, totalprice");
+        db.exec(QStringLiteral("INSERT INTO %1 (%2) SELECT itemcode, kotno, itemname, %3, date, tableno, roomno, "
+                               "waiterno, time, entrytime, itementryuser, printuser, KotMain, person, "
+                               "CAST(? AS INTEGER) + ROW_NUMBER() OVER (ORDER BY entrytime, LineId) "
+                               "FROM %4 WHERE kotno = ? AND UPPER(foodtype) = ? AND cancel = 'N'")
+                    .arg(o.billLinesTable, billLineColumns(), amounts, o.salesTable),
+                {first - 1, h.bill, type});
+    };
+
+    QVector<Row> generated;
+    const QString now = QTime::currentTime().toString(QStringLiteral("hh:mm:ss"));
+    auto line = [&](const QString& code, int sin, const QVariant& name, const QVariant& amount) {
+        Row r;
+        r.set("itemcode", code)
+            .set("kotno", h.bill)
+            .set("itemname", name)
+            .set("quentity", QVariant())
+            .set("unitprice", QVariant())
+            .set("totalprice", amount)
+            .set("date", h.date)
+            .set("tableno", h.table)
+            .set("roomno", h.room)
+            .set("waiterno", h.waiter)
+            .set("time", h.orderType)
+            .set("entrytime", now)
+            .set("itementryuser", clerk.userId)
+            .set("printuser", clerk.userId)
+            .set("KotMain", h.kotNo)
+            .set("person", h.pax)
+            .set("sin", sin);
+        generated << r;
+    };
+
+    int n = 1;
+    if (foodLines > 0) {
+        copyItems(QStringLiteral("FOOD"), n, buffet);
+        n += foodLines;
+        line(kFoodCode, n++, QVariant(), QVariant());
+        line(kFoodCode, n++, QStringLiteral("Summary of Food ..."), s.FoodGross.toSql());
+        if (!s.FoodDiscount.isZero()) {
+            line(kFoodCode, n++, QStringLiteral("Food Discount ") + d.food.toString() + QStringLiteral(" %"),
+                 (-s.FoodDiscount).toSql());
+            line(kFoodCode, n, QStringLiteral("Total of Food ..."), (s.FoodGross - s.FoodDiscount).toSql());
+        }
+    }
+    ++n;
+    line(kBeverageCode, n++, QVariant(), QVariant());
+    line(kBeverageCode, n++, QVariant(), QVariant());
+    if (beverageLines > 0) {
+        copyItems(QStringLiteral("BEVERAGE"), n, false);
+        n += beverageLines;
+        line(kBeverageCode, n++, QVariant(), QVariant());
+        line(kBeverageCode, n++, QStringLiteral("Summary of Beverage ..."), s.BeverageGross.toSql());
+        if (!s.BeverageDiscount.isZero()) {
+            line(kBeverageCode, n++, QStringLiteral("Beverage Discount ") + d.beverage.toString() + QStringLiteral(" %"),
+                 (-s.BeverageDiscount).toSql());
+            line(kBeverageCode, n, QStringLiteral("Total of Beverage ..."),
+                 (s.BeverageGross - s.BeverageDiscount).toSql());
+        }
+    }
+    insertRows(db, o.billLinesTable, generated);
+    return s;
+}
+
+ProcessResult processBill(Database& db, const Outlet& o, const BillHead& head, const BillDiscounts& d,
+                          const BillState& percentages, const ClerkContext& clerk)
+{
+    ProcessResult r;
+    if (head.bill <= 0) {
+        r.kind = ProcessResult::NoBill;
+        return r;
+    }
+    if (!isValidPercent(d.food) || !isValidPercent(d.beverage) || d.tips.isNegative()) {
+        r.kind = ProcessResult::BadPercent;
+        return r;
+    }
+    db.retrying([&] {
+        Transaction t(db);
+        storeDiscounts(db, o, head.bill, d);
+        r.state = rebuildBillLines(db, o, head, d, clerk);
+        t.commit();
+    });
+    r.state.SerPercent = percentages.SerPercent;
+    r.state.VatPercent = percentages.VatPercent;
+    r.state.serVat(d.food + d.beverage, o.amountDecimals);
+    return r;
+}
+
+// ---- loading a bill
+
+RecordSet billLinesOf(Database& db, const Outlet& o, qint64 bill)
+{
+    return db.query(QStringLiteral("SELECT LineId, Flug, tableno, kotno, KotMain, itemcode, itemname, quentity, "
+                                   "unitprice, totalprice, date, entrytime, waiterno, itementryuser, person, time "
+                                   "FROM %1 WHERE kotno = ? AND closer = 'N' AND cancel = 'N' AND Flug <> 3 "
+                                   "ORDER BY entrytime, LineId")
+                        .arg(o.salesTable),
+                    {bill});
+}
+
+LoadedBill loadBill(Database& db, const Outlet& o, const TableRef& t, const ClerkContext& clerk)
+{
+    LoadedBill b;
+    if (t.kind != TableRef::Table && t.kind != TableRef::Room) {
+        b.kind = t.kind == TableRef::Empty ? LoadedBill::Ignored : LoadedBill::WrongTable;
+        return b;
+    }
+    // The bill of the table or room: its lowest open bill number, whose head
+    // comes from its first line.
+    QString where = t.kind == TableRef::Room ? QStringLiteral("roomno = ? AND tableno = '0'") : QStringLiteral("tableno = ?");
+    const QVariant key = t.kind == TableRef::Room ? QVariant(t.room) : QVariant(t.table);
+    const RecordSet lines = db.query(
+        QStringLiteral("SELECT tableno, roomno, date, kotno, KotMain, time, waiterno, person FROM %1 "
+                       "WHERE %2 AND paid = 'N' AND cancel = 'N' AND staffno = ? ORDER BY kotno, LineId LIMIT 1")
+            .arg(o.salesTable, where),
+        {key, o.staffNo});
+    if (lines.isEmpty()) {
+        b.kind = LoadedBill::WrongTable;
+        return b;
+    }
+    BillHead& h = b.head;
+    h.table = lines.text(0);
+    h.room = qRound(lines.number(1));
+    h.date = lines.date(2);
+    h.bill = lines.integer(3);
+    h.kotNo = lines.text(4);
+    h.orderType = lines.text(5);
+    h.waiter = lines.text(6);
+    h.pax = qRound(lines.number(7));
+
+    const RecordSet disc =
+        db.query(QStringLiteral("SELECT Food, Beverage, Tips FROM %1 WHERE kotno = ?").arg(o.discountTable), {h.bill});
+    if (!disc.isEmpty())
+        b.discounts = {disc.money(0), disc.money(1), disc.money(2)};
+    if (isBuffetOrder(o, h.orderType)) {
+        const RecordSet link = db.query(
+            QStringLiteral("SELECT fldDisPercent FROM %1 WHERE kotno = ? ORDER BY fldId LIMIT 1").arg(o.buffetLinkTable),
+            {h.bill});
+        if (!link.isEmpty())
+            b.discounts.food = link.money(0);
+    }
+
+    const RecordSet hd = db.query(QStringLiteral("SELECT serp, taxp, ttotal, damount, gtotal, drate, gName, Company, "
+                                                 "fldAdvanceId, fldAdvPayment, NewRoom FROM %1 WHERE kotno = ?")
+                                      .arg(o.headerTable),
+                                  {h.bill});
+    BillState percentages;
+    if (!hd.isEmpty()) {
+        b.hasHeader = true;
+        percentages.SerPercent = LeadingMoney(hd.text(0));
+        percentages.VatPercent = LeadingMoney(hd.text(1));
+        b.amount = hd.money(2);
+        b.discountAmount = hd.money(3);
+        b.headerGross = hd.money(4);
+        b.discountRate = hd.money(5);
+        b.guestName = hd.text(6);
+        b.company = hd.text(7);
+        b.advanceId = hd.integer(8);
+        b.advance = hd.money(9);
+        b.dinerRoom = qRound(hd.number(10));
+    } else {
+        // Only a room order has a stay: a table's number is never a room's.
+        const int room = t.kind == TableRef::Room ? t.room : 0;
+        if (room > 0) {
+            const RoomGuests guests = roomGuests(db, room);
+            if (guests.found) {
+                b.guestName = guests.names;
+                b.company = guests.company;
+                b.dinerRoom = room;
+            }
+            // The stay's percentages and the member's discount of this outlet.
+            const RecordSet stay = db.query(
+                QStringLiteral("SELECT m.service, m.tax, mi.%1 FROM Master m "
+                               "LEFT JOIN tblProfilePersonalInfo p ON p.fldID = m.fldID AND m.fldID <> 0 "
+                               "LEFT JOIN tblMembershipInfo mi ON mi.MemType = p.fldMeberShip AND p.fldMeberShip <> '' "
+                               "WHERE m.gust = 1 AND m.roomno = ?")
+                    .arg(o.membershipColumn),
+                {room});
+            if (!stay.isEmpty()) {
+                b.stayFound = true;
+                percentages.SerPercent = stay.money(0);
+                percentages.VatPercent = stay.money(1);
+                if (!stay.isNull(2)) {
+                    b.discounts.food = stay.money(2);
+                    b.discounts.beverage = stay.money(2);
+                }
+            }
+        }
+    }
+
+    db.retrying([&] {
+        Transaction tx(db);
+        storeDiscounts(db, o, h.bill, b.discounts);
+        b.state = rebuildBillLines(db, o, h, b.discounts, clerk);
+        tx.commit();
+    });
+    b.state.SerPercent = percentages.SerPercent;
+    b.state.VatPercent = percentages.VatPercent;
+    b.state.serVat(b.discounts.food + b.discounts.beverage, o.amountDecimals);
+    return b;
+}
+
+// ---- the preview and the print
+
+RecordedBill recordBill(Database& db, const Outlet& o, const BillRecord& in, const ClerkContext& clerk)
+{
+    RecordedBill out;
+    BillState percentages = in.percentages;
+    if (in.specialMode == QLatin1String("Complementary") || in.specialMode == QLatin1String("Complimentary") ||
+        in.specialMode == QLatin1String("House Use"))
+        percentages.dropServiceAndVat();
+    const int dinerRoom = in.roomTransfer ? 0 : in.dinerRoom;
+    out.title = billTitle(o, in.head.orderType);
+    BuffetOnBill buffet;
+
+    db.retrying([&] {
+        Transaction t(db);
+        storeDiscounts(db, o, in.head.bill, in.discounts);
+        out.state = rebuildBillLines(db, o, in.head, in.discounts, clerk);
+        out.state.SerPercent = percentages.SerPercent;
+        out.state.VatPercent = percentages.VatPercent;
+        out.state.serVat(in.discounts.food + in.discounts.beverage, o.amountDecimals);
+        const BillState& s = out.state;
+        out.discountAmount = (in.discounts.food + in.discounts.beverage).isZero() ? Money() : s.BillDiscount;
+        out.kotList = kotListOf(db, o, in.head.bill);
+        buffet = buffetOnBill(db, o, in.head.bill, in.head.orderType);
+
+        db.exec(QStringLiteral(
+                    "INSERT INTO %1 (date, tableno, kotno, drate, damount, totalcost, gtotal, service, tax, stotal, "
+                    "ttotal, serp, taxp, waiterno, time, roomno, userid, kotmain, gName, Promotion, NewRoom, Company, "
+                    "fldAdvanceId, fldAdvPayment, fldPrint, PAX) "
+                    "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,0,?,?,?,?,?,?) "
+                    "ON CONFLICT (kotno) DO UPDATE SET userid = excluded.userid, tableno = excluded.tableno, "
+                    "drate = excluded.drate, damount = excluded.damount, totalcost = excluded.totalcost, "
+                    "gtotal = excluded.gtotal, service = excluded.service, tax = excluded.tax, "
+                    "stotal = excluded.stotal, ttotal = excluded.ttotal, serp = excluded.serp, taxp = excluded.taxp, "
+                    "waiterno = excluded.waiterno, time = excluded.time, roomno = excluded.roomno, "
+                    "kotmain = excluded.kotmain, gName = excluded.gName, Promotion = 0, NewRoom = excluded.NewRoom, "
+                    "Company = excluded.Company, fldAdvanceId = excluded.fldAdvanceId, "
+                    "fldAdvPayment = excluded.fldAdvPayment, fldPrint = excluded.fldPrint")
+                    .arg(o.headerTable),
+                {in.head.date, in.head.table, in.head.bill, s.DiscountRate.toSql(), out.discountAmount.toSql(),
+                 s.BillNet.toSql(), s.BillGross.toSql(), s.BillServiceAmt.toSql(), s.BillVatAmt.toSql(),
+                 s.BillSubTotal.toSql(), s.BillGrandTotal.toSql(), s.SerPercent.toString(), s.VatPercent.toString(),
+                 in.head.waiter, in.head.orderType, in.head.room, clerk.userId, out.kotList, in.guestName.trimmed(),
+                 dinerRoom, in.company.trimmed(), in.advanceId, in.advance.toSql(), in.print ? 1 : 0, in.head.pax});
+
+        // The user, and the diner's room unless the bill goes to a room by
+        // transfer (the lines keep the room they have then).
+        QString set = QStringLiteral("printuser = ?");
+        Params p{clerk.userId};
+        if (in.print)
+            set += QStringLiteral(", billprint = 'Y'");
+        if (!in.roomTransfer && dinerRoom > 0) {
+            set += QStringLiteral(", roomno = ?");
+            p << dinerRoom;
+        }
+        p << in.head.bill;
+        db.exec(QStringLiteral("UPDATE %1 SET %2 WHERE kotno = ?").arg(o.salesTable, set), p);
+
+        // Each FOOD and BEVERAGE line its own percentage and amount, by its id.
+        const RecordSet lines = db.query(QStringLiteral("SELECT LineId, totalprice, UPPER(foodtype) FROM %1 "
+                                                        "WHERE kotno = ? AND UPPER(foodtype) IN ('FOOD', 'BEVERAGE')")
+                                             .arg(o.salesTable),
+                                         {in.head.bill});
+        if (!lines.isEmpty()) {
+            QString pctCase, amtCase, ids;
+            Params pctP, amtP, idP;
+            for (int i = 0; i < lines.rowCount(); ++i) {
+                const qint64 id = qRound64(variantNumber(lines.at(i, 0)));
+                const Money pct =
+                    variantText(lines.at(i, 2)) == QLatin1String("FOOD") ? in.discounts.food : in.discounts.beverage;
+                pctCase += QStringLiteral(" WHEN ? THEN ?");
+                pctP << id << pct.toString();
+                amtCase += QStringLiteral(" WHEN ? THEN ?");
+                amtP << id << FormatMoney(percent(lines.moneyAt(i, 1), pct));
+                ids += ids.isEmpty() ? QStringLiteral("?") : QStringLiteral(",?");
+                idP << id;
+            }
+            db.exec(QStringLiteral("UPDATE %1 SET discount = CASE LineId%2 END, disAmt = CASE LineId%3 END "
+                                   "WHERE LineId IN (%4)")
+                        .arg(o.salesTable, pctCase, amtCase, ids),
+                    pctP + amtP + idP);
+        }
+
+        writeAudit(db, clerk, o.auditPreview,
+                   QStringLiteral("T/R No.: %1, Room: %2, Person: %3, Dis.: %4 % , %5")
+                       .arg(in.head.table)
+                       .arg(in.head.room)
+                       .arg(in.head.pax)
+                       .arg(s.DiscountRate.toString(2), in.serVatMode),
+                   QStringLiteral("%1, Bill No.: %2, Net Amount: %3 Tk.")
+                       .arg(in.head.orderType)
+                       .arg(in.head.bill)
+                       .arg(FormatMoney(s.BillNet)));
+        t.commit();
+    });
+
+    const BillState& s = out.state;
+    report::ReportRequest& r = out.report;
+    selectBillLines(r, o, in.head.bill);
+    r.formula("forRestaurentName", out.title)
+        .formula("forGuestName", in.guestName)
+        .formula("forTotal", formatBillAmount(o, s.BillNet))
+        .formula("forDiscount", formatBillAmount(o, s.BillDiscount))
+        .formula("forServiceCharge", s.SerPercent.toString())
+        .formula("forVat", s.VatPercent.toString())
+        .formula("forKotMain", out.kotList)
+        .formula("forRoomService", QStringLiteral("0"))
+        .formula("forTotalServiceCharge", formatBillAmount(o, s.BillServiceAmt))
+        .formula("forGovtTax", formatBillAmount(o, s.BillVatAmt))
+        .formula("forChallanNo", in.challan)
+        .formula("forPromotion", in.advance.toString())
+        .formula("forPayMode", in.specialMode)
+        .formula("forRoomNo", dinerRoom > 0 ? QString::number(dinerRoom) : QString())
+        .formula("forCompany", in.company)
+        .formula("forGrandTotal", formatBillAmount(o, s.BillGrandTotal))
+        .formula("forDuplicate", QString());
+    buffetFormulas(r, buffet);
+    r.destination = in.print ? report::Destination::Printer : report::Destination::Preview;
+    r.windowState = report::WindowState::Maximised;
+    r.windowTitle = out.title;
+    return out;
+}
+
+report::ReportRequest settledBillReport(Database& db, const Outlet& o, qint64 bill)
+{
+    report::ReportRequest r;
+    selectBillLines(r, o, bill);
+    const RecordSet hd = db.query(
+        QStringLiteral("SELECT h.totalcost, h.damount, h.service, h.tax, h.serp, h.taxp, h.gName, h.kotmain, h.NewRoom, "
+                       "h.Company, h.time, h.fldAdvPayment, h.ttotal, b.paymode, b.time "
+                       "FROM %1 b LEFT JOIN %2 h ON h.kotno = b.kotno WHERE b.kotno = ?")
+            .arg(o.billTable, o.headerTable),
+        {bill});
+    const bool found = !hd.isEmpty();
+    auto whole = [&](int c) { return found && !hd.isNull(c) ? FormatWhole(hd.money(c)) : QString(); };
+    auto text = [&](int c) { return found ? hd.text(c).trimmed() : QString(); };
+    const QString orderType = found && !hd.isNull(10) ? hd.text(10) : text(14);
+    r.formula("forRestaurentName", settledBillTitle(o, found && !hd.isNull(10) ? hd.text(10) : QString()))
+        .formula("forGuestName", text(6))
+        .formula("forTotal", whole(0))
+        .formula("forDiscount", whole(1))
+        .formula("forServiceCharge", text(4))
+        .formula("forVat", text(5))
+        .formula("forKotMain", text(7))
+        .formula("forRoomService", QStringLiteral("0"))
+        .formula("forTotalServiceCharge", whole(2))
+        .formula("forGovtTax", whole(3))
+        .formula("forPromotion", found && !hd.isNull(11) ? hd.money(11).toString() : QString())
+        .formula("forRoomNo", found && !hd.isNull(8) && hd.number(8) != 0 ? text(8) : QString())
+        .formula("forCompany", text(9))
+        .formula("forGrandTotal", whole(12))
+        .formula("forDuplicate", QStringLiteral("Auto Print"))
+        .formula("forPayMode", text(13));
+    buffetFormulas(r, buffetOnBill(db, o, bill, orderType));
+    r.destination = report::Destination::Printer;
+    r.windowTitle = QStringLiteral("Auto Print");
+    return r;
+}
+
+}  // namespace hotel::outlets

@@ -1,0 +1,128 @@
+#pragma once
+// The bill half of an outlet's order window before the settlement: loading
+// the open bill of a table or room, storing its discount inputs and
+// rebuilding its printable lines (the bill procedure), and the preview and
+// print that price it (service charge and VAT) and record its header. Each
+// writer runs in one transaction; the report requests are filled here and
+// launched by the window.
+//
+// Logic only: no window, no prompt.
+
+#include "billstate.h"
+#include "orderentry.h"
+#include "outlet.h"
+#include "common/context.h"
+#include "common/db.h"
+#include "common/report.h"
+
+#include <QDate>
+#include <QString>
+
+namespace hotel::outlets {
+
+// What identifies a bill on the bill tab (the boxes the bill lines copy).
+struct BillHead {
+    qint64 bill = 0;       // txtPrBillno
+    QDate date;            // txtdate
+    QString table;         // txtPrTableNo
+    int room = 0;          // txtRoomNo: the room of the order lines
+    QString waiter;        // txtPrWaiter
+    QString orderType;     // txtTime
+    QString kotNo;         // txtPrKotNo
+    int pax = 0;           // txtPrPAX
+};
+
+// The discount inputs of a bill (its discount row).
+struct BillDiscounts {
+    Money food;            // txtFoodDis
+    Money beverage;        // txtBeverageDis
+    Money tips;            // txtTips
+};
+
+struct LoadedBill {
+    enum Kind { Loaded, Ignored, WrongTable /* "Your table no is wrong, select another table...!!!" */ };
+    Kind kind = Loaded;
+    BillHead head;
+    BillDiscounts discounts;
+    bool hasHeader = false;
+    // A bill with a header: what it was priced with.
+    Money amount;          // ttotal: txtAmount and txtnet
+    Money discountAmount;  // damount
+    Money headerGross;     // gtotal
+    Money discountRate;    // drate
+    qint64 advanceId = 0;  // lblAdvId
+    Money advance;         // lblAdvance
+    int dinerRoom = 0;     // NewRoom (cboRoomNo); 0: none
+    // The diner, from the header or the room's in-house guests.
+    QString guestName, company;
+    bool stayFound = false;
+    BillState state;       // the totals rebuilt, with the percentages of the bill
+};
+
+// The in-house guests of a room as one text (title, two blanks, first name,
+// two blanks, last name; the guests joined by `separator`) and the company
+// of the first of them.
+struct RoomGuests {
+    bool found = false;
+    QString names, company;
+};
+RoomGuests roomGuests(Database& db, int room, const QString& separator = QStringLiteral(", "));
+
+// Enter in the bill tab's table box. A bill without a header takes the
+// service and VAT of the room's stay, or starts from none (never from the
+// previous bill); a room's guest who is a member gets the member's discount;
+// a buffet bill its buffet's. The discount row is stored and the printable
+// lines rebuilt in one transaction.
+LoadedBill loadBill(Database& db, const Outlet& o, const TableRef& t, const ClerkContext& clerk);
+
+// The bill's own lines, for the bill tab's list (LineId, Flug, tableno, kotno,
+// KotMain, itemcode, itemname, quentity, unitprice, totalprice, date,
+// entrytime, waiterno, itementryuser, person, time).
+RecordSet billLinesOf(Database& db, const Outlet& o, qint64 bill);
+
+// "&Process": stores the discount inputs and rebuilds the printable lines,
+// in one transaction; the totals come back with the percentages given.
+struct ProcessResult {
+    enum Kind { Done, NoBill /* "Enter the table No...!!!" */, BadPercent /* above 100 % or below 0 */ };
+    Kind kind = Done;
+    BillState state;
+};
+ProcessResult processBill(Database& db, const Outlet& o, const BillHead& head, const BillDiscounts& d,
+                          const BillState& percentages, const ClerkContext& clerk);
+// The bill procedure alone (inside the caller's transaction): the bill's
+// printable lines replaced, its totals from its lines and discount row.
+BillState rebuildBillLines(Database& db, const Outlet& o, const BillHead& head, const BillDiscounts& d,
+                           const ClerkContext& clerk);
+
+// The preview and the print: the pay-mode dialog's choice and the boxes in.
+struct BillRecord {
+    BillHead head;
+    BillDiscounts discounts;
+    BillState percentages;    // SerPercent, VatPercent
+    QString specialMode;      // the dialog's: "", "Complementary", "House Use", "Entertainment", "Staff Sales"
+    bool roomTransfer = false; // cboPay shows "Room Transfer": no diner's room on the bill
+    int dinerRoom = 0;        // cboRoomNo
+    QString guestName, company;
+    qint64 advanceId = 0;
+    Money advance;
+    QString serVatMode;       // for the audit text
+    QString challan;          // "Challan # " and the counter
+    bool print = false;       // Bill Print (header printed, lines marked) rather than the preview
+};
+struct RecordedBill {
+    BillState state;
+    QString kotList;
+    QString title;
+    Money discountAmount;     // txtDisamount
+    report::ReportRequest report;
+};
+// Rebuilds the bill, prices it, records the header (new or updated), stamps
+// the lines with the user and the diner's room (kept under a room transfer)
+// and their food or beverage discount, and writes the audit row, in one
+// transaction; the report request comes back for the window to launch.
+RecordedBill recordBill(Database& db, const Outlet& o, const BillRecord& b, const ClerkContext& clerk);
+
+// The settled copy ("Auto Print") of a bill, from its header and settled row.
+report::ReportRequest settledBillReport(Database& db, const Outlet& o, qint64 bill);
+
+}  // namespace hotel::outlets

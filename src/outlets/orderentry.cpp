@@ -1,0 +1,755 @@
+#include "orderentry.h"
+
+#include "common/audit.h"
+#include "common/rows.h"
+
+#include <QRegularExpression>
+#include <QTime>
+
+namespace hotel::outlets {
+
+namespace {
+
+const QString kOpenItem = QStringLiteral("OP001");
+
+QString nowText() { return QTime::currentTime().toString(QStringLiteral("hh:mm:ss")); }
+
+// An amount typed into a box: exact, or nullopt.
+std::optional<Money> amountOf(const QString& text)
+{
+    return Money::parseRounded(text.trimmed());
+}
+
+// A price and a total as typed: amounts, not below 0, within the bound.
+bool amountsInBounds(const std::optional<Money>& price, const std::optional<Money>& total)
+{
+    const Money most = Money::fromTaka(kMaxAmount);
+    return price && total && !price->isNegative() && !total->isNegative() && *price <= most && *total <= most;
+}
+
+qint64 drawBill(Database& db, const Outlet& o)
+{
+    return db.nextNumber(o.salesTable + QStringLiteral(".kotno"),
+                         QStringLiteral("SELECT MAX(kotno) FROM %1").arg(o.salesTable));
+}
+
+qint64 drawLineId(Database& db, const Outlet& o)
+{
+    return db.nextNumber(o.salesTable + QStringLiteral(".LineId"),
+                         QStringLiteral("SELECT MAX(LineId) FROM %1").arg(o.salesTable));
+}
+
+// Ids first..first+count-1 for lines written together: the series stays
+// locked to the end of the transaction, so the block is this save's alone.
+qint64 drawLineIds(Database& db, const Outlet& o, int count)
+{
+    const qint64 first = drawLineId(db, o);
+    if (count > 1)
+        db.exec(QStringLiteral("UPDATE tblNumber SET fldLast = ? WHERE fldKey = ?"),
+                {first + count - 1, o.salesTable + QStringLiteral(".LineId")});
+    return first;
+}
+
+QString inList(const QVector<qint64>& ids, Params& params)
+{
+    QStringList marks;
+    for (qint64 id : ids) {
+        marks << QStringLiteral("?");
+        params << id;
+    }
+    return marks.join(QLatin1Char(','));
+}
+
+}  // namespace
+
+std::function<void()>& afterBillDrawnHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
+// ---- the table box
+
+TableRef parseTableRef(const QString& typed)
+{
+    TableRef r;
+    r.text = typed.trimmed().toUpper();
+    if (r.text.isEmpty() || r.text == QLatin1String("0"))
+        return r;
+    bool number = false;
+    r.text.toLongLong(&number);
+    if (!number && r.text.startsWith(QLatin1Char('R'))) {
+        static const QRegularExpression digits(QStringLiteral("^\\d+"));
+        const QRegularExpressionMatch m = digits.match(r.text.mid(1, 4));
+        if (!m.hasMatch()) {
+            r.kind = TableRef::Invalid;
+            return r;
+        }
+        r.kind = TableRef::Room;
+        r.room = m.captured().toInt();
+        return r;
+    }
+    r.kind = TableRef::Table;
+    r.table = r.text;
+    return r;
+}
+
+RoomForOrder roomForOrder(Database& db, int room)
+{
+    RoomForOrder r;
+    const RecordSet rs =
+        db.query(QStringLiteral("SELECT COALESCE(NoPost, 0) FROM Master WHERE gust = 1 AND roomno = ?"), {room});
+    if (rs.isEmpty())
+        return r;
+    r.inHouse = true;
+    r.noPost = variantNumber(rs.value(0)) == 1;
+    return r;
+}
+
+QString openLinesCondition(const Outlet& o, const TableRef& t, Params& params, const QString& course)
+{
+    QString where;
+    if (t.kind == TableRef::Room) {
+        where = QStringLiteral("roomno = ? AND tableno = '0'");
+        params << t.room;
+    } else {
+        where = QStringLiteral("tableno = ?");
+        params << t.table;
+    }
+    where += QStringLiteral(" AND closer = 'N' AND cancel = 'N' AND staffno = ? AND Flug <> 3");
+    params << o.staffNo;
+    if (!course.isEmpty() && course != QLatin1String("ALL")) {
+        where += QStringLiteral(" AND Course = ?");
+        params << course;
+    }
+    return where;
+}
+
+RecordSet openLines(Database& db, const Outlet& o, const TableRef& t, const QString& course)
+{
+    Params p;
+    const QString where = openLinesCondition(o, t, p, course);
+    return db.query(QStringLiteral("SELECT LineId, Flug, tableno, kotno, KotMain, itemcode, itemname, quentity, "
+                                   "unitprice, totalprice, date, entrytime, waiterno, closer, itementryuser, person, "
+                                   "time, outlet, Remarks, roomno, Course FROM %1 WHERE %2 ORDER BY entrytime, LineId")
+                        .arg(o.salesTable, where),
+                    p);
+}
+
+qint64 nextBillProposal(Database& db, const Outlet& o)
+{
+    return qRound64(variantNumber(db.scalar(QStringLiteral("SELECT MAX(kotno) FROM %1").arg(o.salesTable)))) + 1;
+}
+
+bool waiterExists(Database& db, const QString& name)
+{
+    return db.exists(QStringLiteral("SELECT 1 FROM tblWaiter WHERE Name = ?"), {name});
+}
+
+QStringList menuTexts(Database& db, const Outlet& o, const QString& code, const QString& nameStart)
+{
+    QString where = QStringLiteral("outlet <> ?");
+    Params p{o.menuExcludedOutlet};
+    if (!code.trimmed().isEmpty()) {
+        where = QStringLiteral("repid = ?");
+        p = {code.trimmed()};
+    } else if (!nameStart.isEmpty()) {
+        where += QStringLiteral(" AND SUBSTR(repname, 1, ?) = ?");
+        p << static_cast<int>(nameStart.size()) << nameStart;
+    }
+    const RecordSet rs = db.query(
+        QStringLiteral("SELECT MenuByPesk FROM vwRestMenuAll WHERE %1 ORDER BY repname LIMIT 30").arg(where), p);
+    QStringList l;
+    for (int i = 0; i < rs.rowCount(); ++i)
+        l << variantText(rs.at(i, 0));
+    return l;
+}
+
+QString codeOfMenuText(const QString& text) { return text.trimmed().right(5).trimmed(); }
+
+QString nameOfMenuText(const QString& text)
+{
+    const int mark = text.indexOf(QLatin1Char('_'));
+    // A text without the mark, or with it among the first characters, is
+    // all name but its code.
+    if (mark < 4)
+        return text.left(qMax(0, text.size() - 5)).trimmed();
+    return text.left(mark - 3);
+}
+
+MenuPick menuItem(Database& db, const QString& code)
+{
+    MenuPick p;
+    const RecordSet rs = db.query(QStringLiteral("SELECT repid, repname, price FROM Menu WHERE repid = ?"),
+                                  {code.trimmed().toUpper()});
+    if (rs.isEmpty())
+        return p;
+    p.found = true;
+    p.code = rs.text(0);
+    p.name = rs.text(1);
+    p.price = rs.money(2);
+    return p;
+}
+
+// ---- one order line
+
+OrderLineResult saveOrderLine(Database& db, const Outlet& o, const OrderLine& l, const ClerkContext& clerk)
+{
+    OrderLineResult r;
+    auto refuse = [&r](OrderLineResult::Kind k) {
+        r.kind = k;
+        return r;
+    };
+    // The boxes in the order the waiter is asked for them.
+    const QString table = l.table.kind == TableRef::Table || l.table.kind == TableRef::Room ? l.table.text : QString();
+    const std::pair<const QString*, OrderLineResult::Kind> required[] = {
+        {&l.kotNo, OrderLineResult::NoKot},         {&table, OrderLineResult::NoTable},
+        {&l.waiter, OrderLineResult::NoWaiter},     {&l.itemCode, OrderLineResult::NoItemCode},
+        {&l.pax, OrderLineResult::NoPax},           {&l.itemName, OrderLineResult::NoItemName},
+        {&l.quantity, OrderLineResult::NoQuantity}, {&l.unitPrice, OrderLineResult::NoRate},
+        {&l.total, OrderLineResult::NoTotal},       {&l.orderType, OrderLineResult::NoOrderType}};
+    for (const auto& [box, kind] : required)
+        if (box->trimmed().isEmpty())
+            return refuse(kind);
+    bool kotIsNumber = false;
+    l.kotNo.trimmed().toLongLong(&kotIsNumber);
+    if (!kotIsNumber)
+        return refuse(OrderLineResult::KotNotNumber);
+    const std::optional<Money> qty = amountOf(l.quantity);
+    if (!qty || *qty <= Money() || *qty > Money::fromTaka(kMaxQuantity))
+        return refuse(OrderLineResult::BadQuantity);
+    const std::optional<Money> price = amountOf(l.unitPrice);
+    const std::optional<Money> total = amountOf(l.total);
+    if (!amountsInBounds(price, total))
+        return refuse(OrderLineResult::BadPrice);
+    bool paxIsNumber = false;
+    const int pax = l.pax.trimmed().toInt(&paxIsNumber);
+    if (!paxIsNumber || pax < 0 || pax > 999)
+        return refuse(OrderLineResult::BadPax);
+
+    const QString code = l.itemCode.trimmed().toUpper();
+    const bool buffet = isBuffetOrder(o, l.orderType);
+
+    db.retrying([&] {
+        r = OrderLineResult{};
+        Transaction t(db);
+        // The same item on the bill again adds to its line (the edit runs
+        // it); an open item is a line of its own each time.
+        if (l.bill > 0 && code != kOpenItem && !buffet) {
+            const RecordSet rs = db.query(
+                QStringLiteral("SELECT LineId, quentity FROM %1 WHERE kotno = ? AND itemcode = ? AND cancel = 'N' "
+                               "ORDER BY LineId LIMIT 1")
+                    .arg(o.salesTable),
+                {l.bill, code});
+            if (!rs.isEmpty()) {
+                r.kind = OrderLineResult::Repeated;
+                r.bill = l.bill;
+                r.lineId = qRound64(variantNumber(rs.value(0)));
+                r.quantity = rs.money(1);
+                return;
+            }
+        }
+        // The item's kind, kitchen and outlet; a buffet's components take its own.
+        QString foodType = QStringLiteral("FOOD"), kitchen = o.menuOutlet, outlet = o.menuOutlet;
+        const RecordSet item =
+            db.query(QStringLiteral("SELECT foodtype, kitchen, outlet FROM Menu WHERE repid = ?"), {code});
+        if (!item.isEmpty()) {
+            foodType = item.text(0);
+            kitchen = item.text(1);
+            outlet = item.text(2);
+        }
+
+        RecordSet components, master;
+        if (buffet) {
+            components = db.query(QStringLiteral("SELECT ItemCode, ItemName, Quantity, UnitPrice, TotalPrice "
+                                                 "FROM tblBuffetSub WHERE fldBufId = ? ORDER BY ItemName"),
+                                  {code});
+            master = db.query(QStringLiteral("SELECT fldBufName, fldTotalCost, fldDiscount, fldMenuPrice, "
+                                             "fldDisPercent FROM tblBuffetMain WHERE fldBufId = ?"),
+                              {code});
+            if (components.isEmpty() && master.isEmpty()) {
+                r.kind = OrderLineResult::NotBuffet;
+                return;
+            }
+        }
+
+        qint64 bill = l.bill;
+        if (bill <= 0) {
+            bill = drawBill(db, o);
+            r.newBill = true;
+        }
+        r.bill = bill;
+        if (afterBillDrawnHook())
+            afterBillDrawnHook()();
+
+        Row base;
+        base.set("kotno", bill)
+            .set("date", clerk.businessDate)
+            .set("tableno", l.table.kind == TableRef::Room ? QStringLiteral("0") : l.table.table)
+            .set("roomno", l.table.kind == TableRef::Room ? l.table.room : l.tableRoom)
+            .set("waiterno", l.waiter.trimmed())
+            .set("time", l.orderType)
+            .set("closer", "N")
+            .set("paid", "N")
+            .set("cancel", "N")
+            .set("staffno", o.staffNo)
+            .set("billprint", "N")
+            .set("entrytime", l.entryTime.isEmpty() ? nowText() : l.entryTime)
+            .set("itementryuser", clerk.userId)
+            .set("printuser", "Nil")
+            .set("KotMain", l.kotNo.trimmed())
+            .set("person", pax)
+            .set("foodtype", foodType)
+            .set("kitchen", kitchen)
+            .set("discount", "0")
+            .set("disAmt", "0")
+            .set("disOther", "0")
+            .set("paymode", QString())
+            .set("Flug", 0)
+            .set("Remarks", l.remark.trimmed())
+            .set("outlet", outlet)
+            .set("Course", QString())
+            .set("Service", Money())
+            .set("VAT", Money());
+
+        QVector<Row> rows;
+        if (buffet) {
+            const qint64 first = drawLineIds(db, o, components.rowCount());
+            for (int i = 0; i < components.rowCount(); ++i) {
+                Row line = base;
+                line.set("LineId", first + i)
+                    .set("itemcode", variantText(components.at(i, 0)))
+                    .set("itemname", variantText(components.at(i, 1)))
+                    .set("quentity", components.moneyAt(i, 2).times(*qty))
+                    .set("unitprice", components.moneyAt(i, 3))
+                    .set("totalprice", components.moneyAt(i, 4).times(*qty));
+                rows << line;
+            }
+            insertRows(db, o.salesTable, rows);
+            if (!master.isEmpty()) {
+                const qint64 linkId = db.nextNumber(o.buffetLinkTable + QStringLiteral(".fldId"),
+                                                    QStringLiteral("SELECT MAX(fldId) FROM %1").arg(o.buffetLinkTable));
+                const Money cost = master.money(1);
+                insertRow(db, o.buffetLinkTable,
+                          Row{{"fldId", linkId},
+                              {"kotno", bill},
+                              {"fldDate", clerk.businessDate},
+                              {"fldBufId", code},
+                              {"fldBufName", master.text(0)},
+                              {"fldTotalCost", cost.toSql()},
+                              {"fldDiscount", master.money(2).toSql()},
+                              {"fldMenuPrice", master.money(3).toSql()},
+                              {"fldDisPercent", master.money(4).toSql()},
+                              {"fldQty", qty->toSql()},
+                              {"fldTot", cost.times(*qty).toSql()}});
+            }
+            r.lines = rows.size();
+        } else {
+            Row line = base;
+            line.set("LineId", drawLineId(db, o))
+                .set("itemcode", code)
+                .set("itemname", l.itemName.trimmed())
+                .set("quentity", *qty)
+                .set("unitprice", *price)
+                .set("totalprice", *total);
+            insertRow(db, o.salesTable, line);
+            r.lines = 1;
+        }
+        t.commit();
+    });
+    return r;
+}
+
+// ---- edit and cancel
+
+namespace {
+
+struct HeldLine {
+    bool found = false;
+    Money quantity;
+    bool printed = false;  // a line of its bill has been on a printed bill
+    int live = 0;          // lines of the bill not cancelled
+};
+
+// Holds the line (a second workstation changing it waits here), then reads
+// it with its bill's printed mark and live count, in one statement.
+HeldLine holdLine(Database& db, const Outlet& o, qint64 lineId)
+{
+    HeldLine h;
+    db.exec(QStringLiteral("UPDATE %1 SET Flug = Flug WHERE LineId = ?").arg(o.salesTable), {lineId});
+    const RecordSet rs = db.query(
+        QStringLiteral("SELECT l.quentity, "
+                       "(SELECT COUNT(*) FROM %1 b WHERE b.kotno = l.kotno AND b.billprint = 'Y'), "
+                       "(SELECT COUNT(*) FROM %1 b WHERE b.kotno = l.kotno AND b.cancel = 'N') "
+                       "FROM %1 l WHERE l.LineId = ? AND l.cancel = 'N' AND l.paid = 'N'")
+            .arg(o.salesTable),
+        {lineId});
+    if (rs.isEmpty())
+        return h;
+    h.found = true;
+    h.quantity = rs.money(0);
+    h.printed = variantNumber(rs.value(1)) > 0;
+    h.live = qRound(variantNumber(rs.value(2)));
+    return h;
+}
+
+// Runs a change of one line in its own transaction: the line held and read
+// again first; `change` returns the refusal, or Changed after writing.
+LineChangeResult changeHeldLine(Database& db, const Outlet& o, qint64 lineId,
+                                const std::function<LineChangeResult::Kind(const HeldLine&)>& change)
+{
+    LineChangeResult r;
+    db.retrying([&] {
+        Transaction t(db);
+        const HeldLine h = holdLine(db, o, lineId);
+        r.kind = h.found ? change(h) : LineChangeResult::NoLine;
+        if (r.kind == LineChangeResult::Changed)
+            t.commit();
+    });
+    return r;
+}
+
+}  // namespace
+
+LineChangeResult editLine(Database& db, const Outlet& o, const LineChange& c, const ClerkContext& clerk)
+{
+    LineChangeResult r;
+    if (c.lineId <= 0 || c.quantity.trimmed().isEmpty()) {
+        r.kind = LineChangeResult::NoLine;
+        return r;
+    }
+    const std::optional<Money> qty = amountOf(c.quantity);
+    if (!qty || qty->isNegative() || *qty > Money::fromTaka(kMaxQuantity)) {
+        r.kind = LineChangeResult::BadQuantity;
+        return r;
+    }
+    const std::optional<Money> price = amountOf(c.unitPrice);
+    const std::optional<Money> total = amountOf(c.total);
+    if (!amountsInBounds(price, total)) {
+        r.kind = LineChangeResult::BadPrice;
+        return r;
+    }
+    return changeHeldLine(db, o, c.lineId, [&](const HeldLine& h) {
+        if (h.printed && *qty < h.quantity)
+            return LineChangeResult::QuantityReduced;
+        const int changed = db.exec(QStringLiteral("UPDATE %1 SET quentity = ?, unitprice = ?, totalprice = ?, "
+                                                   "KotMain = ?, Flug = 2, Remarks = ? WHERE LineId = ?")
+                                        .arg(o.salesTable),
+                                    {qty->toSql(), price->toSql(), total->toSql(), c.kotNo.trimmed(),
+                                     c.remark.trimmed(), c.lineId});
+        if (changed > 0)
+            writeAudit(db, clerk, o.auditItemEdit,
+                       QStringLiteral("T/R : %1, Code: %2, Qty: %3, Rate: %4, Total: %5")
+                           .arg(c.table, c.itemCode, c.quantity, c.unitPrice, c.total),
+                       QStringLiteral("Item: %1, Bill: %2, KOT: %3").arg(c.itemName).arg(c.bill).arg(c.kotNo));
+        return LineChangeResult::Changed;
+    });
+}
+
+LineChangeResult cancelLine(Database& db, const Outlet& o, const LineChange& c, const ClerkContext& clerk)
+{
+    if (c.lineId <= 0)
+        return LineChangeResult{LineChangeResult::NoLine};
+    return changeHeldLine(db, o, c.lineId, [&](const HeldLine& h) {
+        if (h.printed)
+            return LineChangeResult::Printed;
+        if (h.live == 1)
+            return LineChangeResult::SingleLine;
+        const int changed =
+            db.exec(QStringLiteral("UPDATE %1 SET Flug = 3, cancel = 'Y' WHERE LineId = ? AND cancel = 'N'")
+                        .arg(o.salesTable),
+                    {c.lineId});
+        if (changed > 0)
+            writeAudit(db, clerk, o.auditItemCancel,
+                       QStringLiteral("T/R : %1, Cancel Code: %2, Qty: %3").arg(c.table, c.itemCode, h.quantity.toString()),
+                       QStringLiteral("Item: %1, Bill: %2, KOT: %3").arg(c.itemName).arg(c.bill).arg(c.kotNo));
+        return LineChangeResult::Changed;
+    });
+}
+
+// ---- kitchen tickets and courses
+
+namespace {
+
+void ticketFormulas(report::ReportRequest& r, qint64 bill, const QString& waiter, const QString& tableText,
+                    const ClerkContext& clerk)
+{
+    r.formula("forDate", clerk.businessDate.toString(QStringLiteral("MM/dd/yyyy")))
+        .formula("forBillno", QString::number(bill))
+        .formula("forWaiter", waiter.trimmed())
+        .formula("forTableRoom", tableText.trimmed())
+        .formula("forCashier", clerk.userId);
+    r.destination = report::Destination::Printer;
+}
+
+}  // namespace
+
+KitchenTickets kitchenTickets(Database& db, const Outlet& o, qint64 bill, const QString& waiter,
+                              const QString& tableText, const ClerkContext& clerk)
+{
+    KitchenTickets k;
+    const RecordSet rs = db.query(
+        QStringLiteral("SELECT LineId FROM %1 WHERE kotno = ? AND Flug <> ? ORDER BY LineId").arg(o.salesTable),
+        {bill, o.kotSkipsFlug});
+    for (int i = 0; i < rs.rowCount(); ++i)
+        k.lineIds << qRound64(variantNumber(rs.at(i, 0)));
+    // The tickets show exactly the lines read here: a line added while they
+    // print is on the next ticket.
+    Params p;
+    const QString ids = k.lineIds.isEmpty() ? QStringLiteral("NULL") : inList(k.lineIds, p);
+    for (const QString& name : o.kotTemplates) {
+        report::ReportRequest r;
+        r.templateName = name;
+        ticketFormulas(r, bill, waiter, tableText, clerk);
+        r.formula("forOutletName", o.ticketOutletName);
+        r.selection = QStringLiteral("SELECT * FROM %1 WHERE LineId IN (%2) ORDER BY Flug, LineId").arg(o.salesTable, ids);
+        r.params = p;
+        r.windowTitle = QStringLiteral("K.O.T");
+        k.tickets << r;
+    }
+    return k;
+}
+
+void markSent(Database& db, const Outlet& o, qint64 bill, const QVector<qint64>& lineIds)
+{
+    if (lineIds.isEmpty())
+        return;
+    Params p{o.kotSentFlug, bill};
+    const QString ids = inList(lineIds, p);
+    db.exec(QStringLiteral("UPDATE %1 SET Flug = ? WHERE kotno = ? AND LineId IN (%2)").arg(o.salesTable, ids), p);
+}
+
+report::ReportRequest courseTicket(const Outlet& o, qint64 bill, const QString& course, const QString& waiter,
+                                   const QString& tableText, const ClerkContext& clerk)
+{
+    report::ReportRequest r;
+    r.templateName = o.courseTemplate;
+    ticketFormulas(r, bill, waiter, tableText, clerk);
+    if (course.trimmed() == QLatin1String("ALL")) {
+        r.selection = QStringLiteral("SELECT * FROM %1 WHERE kotno = ? ORDER BY Flug, LineId").arg(o.salesTable);
+        r.params = {bill};
+    } else {
+        r.selection =
+            QStringLiteral("SELECT * FROM %1 WHERE kotno = ? AND Course = ? ORDER BY Flug, LineId").arg(o.salesTable);
+        r.params = {bill, course.trimmed()};
+    }
+    r.windowTitle = QStringLiteral("Course Fire");
+    return r;
+}
+
+void setCourse(Database& db, const Outlet& o, const QVector<qint64>& lineIds, const QString& course,
+               const ClerkContext& clerk)
+{
+    db.retrying([&] {
+        Transaction t(db);
+        if (!lineIds.isEmpty()) {
+            Params p{course};
+            const QString ids = inList(lineIds, p);
+            db.exec(QStringLiteral("UPDATE %1 SET Course = ? WHERE LineId IN (%2)").arg(o.salesTable, ids), p);
+        }
+        writeAudit(db, clerk, QString(), o.auditCourse, QString());
+        t.commit();
+    });
+}
+
+// ---- table change and transfer
+
+void writeItemLog(Database& db, const ItemLog& l, const ClerkContext& clerk)
+{
+    const qint64 id = db.nextId(QStringLiteral("tblUserReport"), QStringLiteral("fldId"));
+    insertRow(db, QStringLiteral("tblUserReport"),
+              Row{{"fldId", id},
+                  {"fldDate", clerk.businessDate},
+                  {"fldTime", nowText()},
+                  {"fldFromName", l.fromName},
+                  {"fldTable", l.table},
+                  {"fldRoom", l.room},
+                  {"fldBillNo", l.billNo},
+                  {"fldKotNo", l.kotNo},
+                  {"fldItemName", l.itemName},
+                  {"fldItemCode", l.itemCode},
+                  {"fldItemPrice", l.itemPrice},
+                  {"fldQuentity", l.quantity},
+                  {"fldEvent", l.event},
+                  {"fldUser", clerk.userId}});
+}
+
+namespace {
+
+// Moves what a bill has in the lines, header and settled row to a table and
+// room (and a bill), one statement per table. Returns the lines moved.
+int moveBill(Database& db, const Outlet& o, qint64 bill, const QString& fromTable, const QString& table, int room,
+             qint64 toBill, const QVariant& pax)
+{
+    QString fromCond = QStringLiteral("kotno = ?");
+    Params fromParams{bill};
+    if (!fromTable.isNull()) {
+        fromCond += QStringLiteral(" AND tableno = ?");
+        fromParams << fromTable;
+    }
+    QString paxSet;
+    Params setParams{table, room, toBill};
+    if (pax.isValid()) {
+        paxSet = QStringLiteral(", person = ?");
+        setParams << pax;
+    }
+    const int lines = db.exec(QStringLiteral("UPDATE %1 SET tableno = ?, roomno = ?, kotno = ?%2 WHERE %3 AND paid = 'N'")
+                                  .arg(o.salesTable, paxSet, fromCond),
+                              setParams + fromParams);
+    if (lines == 0)
+        return 0;
+    for (const QString& tbl : {o.headerTable, o.billTable})
+        db.exec(QStringLiteral("UPDATE %1 SET tableno = ?, %2 = ?, kotno = ? WHERE %3")
+                    .arg(tbl, tbl == o.billTable ? QStringLiteral("Roomno") : QStringLiteral("roomno"), fromCond),
+                Params{table, room, toBill} + fromParams);
+    return lines;
+}
+
+}  // namespace
+
+TableChangeResult changeTable(Database& db, const Outlet& o, const TableChange& c, const ClerkContext& clerk)
+{
+    TableChangeResult r;
+    if (c.oldTable.trimmed().isEmpty()) {
+        r.kind = TableChangeResult::NoOldTable;
+        return r;
+    }
+    if (c.newTable.trimmed().isEmpty()) {
+        r.kind = TableChangeResult::NoNewTable;
+        return r;
+    }
+    if (c.newPax.trimmed().isEmpty()) {
+        r.kind = TableChangeResult::NoPax;
+        return r;
+    }
+    bool paxOk = false;
+    const int pax = c.newPax.trimmed().toInt(&paxOk);
+    if (!paxOk || pax < 0 || pax > 999) {
+        r.kind = TableChangeResult::BadPax;
+        return r;
+    }
+    const TableRef target = parseTableRef(c.newTable);
+    const bool sameTable = c.newTable.trimmed().toUpper() == c.oldTable.trimmed().toUpper();
+    db.retrying([&] {
+        r = TableChangeResult{};
+        Transaction t(db);
+        if (target.kind == TableRef::Room) {
+            r.room = target.room;
+            db.exec(QStringLiteral("UPDATE rlist SET gust = gust WHERE room_no = ?"), {target.room});
+            if (!roomForOrder(db, target.room).inHouse) {
+                r.kind = TableChangeResult::RoomNotInHouse;
+                return;
+            }
+        } else if (target.kind != TableRef::Table) {
+            r.kind = TableChangeResult::NoNewTable;
+            return;
+        } else if (!sameTable) {
+            Params p;
+            const QString open = openLinesCondition(o, target, p);
+            p << c.bill;
+            if (db.exists(QStringLiteral("SELECT 1 FROM %1 WHERE %2 AND kotno <> ?").arg(o.salesTable, open), p)) {
+                r.kind = TableChangeResult::Occupied;
+                return;
+            }
+        }
+        const QString table = target.kind == TableRef::Room ? QStringLiteral("0") : target.table;
+        const int room = target.kind == TableRef::Room ? target.room : 0;
+        if (moveBill(db, o, c.bill, QString(), table, room, c.bill, pax) == 0) {
+            r.kind = TableChangeResult::NothingMoved;
+            return;
+        }
+        ItemLog log = c.log;
+        log.table = QStringLiteral("Old Tbl:%1, New Tbl:%2").arg(c.oldTable, c.newTable);
+        log.room = QStringLiteral("Old Pax:%1, New Pax:%2").arg(c.oldPax, c.newPax);
+        writeItemLog(db, log, clerk);
+        t.commit();
+    });
+    return r;
+}
+
+TableChangeResult transferTable(Database& db, const Outlet& o, const TableTransfer& x, const ClerkContext& clerk)
+{
+    TableChangeResult r;
+    if (x.table.trimmed().isEmpty() || x.bill <= 0) {
+        r.kind = TableChangeResult::NoOldTable;
+        return r;
+    }
+    if (x.fromTable.trimmed().isEmpty() || x.fromBill <= 0 || x.fromBill == x.bill) {
+        r.kind = TableChangeResult::NoNewTable;
+        return r;
+    }
+    db.retrying([&] {
+        r = TableChangeResult{};
+        Transaction t(db);
+        // The moved bill's header is its priced state; the lines join this
+        // bill, which is priced again before it is settled.
+        db.exec(QStringLiteral("DELETE FROM %1 WHERE kotno = ? AND EXISTS (SELECT 1 FROM %1 h WHERE h.kotno = ?)")
+                    .arg(o.headerTable),
+                {x.fromBill, x.bill});
+        if (moveBill(db, o, x.fromBill, x.fromTable.trimmed(), x.table.trimmed(), x.room, x.bill, QVariant()) == 0) {
+            r.kind = TableChangeResult::NothingMoved;
+            return;
+        }
+        ItemLog log = x.log;
+        log.table = QStringLiteral("Old Tbl:%1, New Tbl:%2").arg(x.table, x.fromTable);
+        log.room = QStringLiteral("Old Bill No.:%1, New Bill No.:%2").arg(x.fromBill).arg(x.bill);
+        writeItemLog(db, log, clerk);
+        t.commit();
+    });
+    return r;
+}
+
+QStringList openBillTables(Database& db, const Outlet& o)
+{
+    const RecordSet rs = db.query(QStringLiteral("SELECT tableno, kotno FROM %1 WHERE paid = 'N' AND cancel = 'N' "
+                                                 "AND staffno = ? GROUP BY tableno, kotno ORDER BY tableno, kotno")
+                                      .arg(o.salesTable),
+                                  {o.staffNo});
+    QStringList l;
+    for (int i = 0; i < rs.rowCount(); ++i)
+        l << variantText(rs.at(i, 0));
+    return l;
+}
+
+qint64 openBillOfTable(Database& db, const Outlet& o, const QString& table)
+{
+    return qRound64(variantNumber(db.scalar(QStringLiteral("SELECT MIN(kotno) FROM %1 WHERE tableno = ? AND paid = 'N' "
+                                                           "AND cancel = 'N' AND staffno = ?")
+                                                .arg(o.salesTable),
+                                            {table.trimmed(), o.staffNo})));
+}
+
+// ---- pending bills
+
+QVector<PendingBill> pendingBills(Database& db, const Outlet& o)
+{
+    const RecordSet rs = db.query(
+        QStringLiteral("SELECT s.tableno, s.roomno, s.kotno, SUM(s.totalprice), MAX(h.ttotal), "
+                       "COUNT(h.kotno) FROM %1 s LEFT JOIN %2 h ON h.kotno = s.kotno AND h.fldPrint = 1 "
+                       "WHERE s.paid = 'N' AND s.cancel = 'N' AND s.staffno = ? "
+                       "GROUP BY s.kotno, s.tableno, s.roomno, s.date, s.time, s.waiterno ORDER BY s.tableno, s.kotno")
+            .arg(o.salesTable, o.headerTable),
+        {o.staffNo});
+    QVector<PendingBill> v;
+    v.reserve(rs.rowCount());
+    for (int i = 0; i < rs.rowCount(); ++i) {
+        PendingBill p;
+        const QString table = variantText(rs.at(i, 0)).trimmed();
+        p.label = table == QLatin1String("0") ? variantText(rs.at(i, 1)).trimmed() + QStringLiteral("R") : table;
+        p.bill = qRound64(variantNumber(rs.at(i, 2)));
+        p.printed = variantNumber(rs.at(i, 5)) > 0;
+        p.amount = rs.moneyAt(i, p.printed ? 4 : 3);
+        v << p;
+    }
+    return v;
+}
+
+bool roomHasPendingBill(Database& db, const Outlet& o, int room, const QDate& day)
+{
+    return db.exists(QStringLiteral("SELECT 1 FROM %1 WHERE roomno = ? AND date = ? AND paid = 'N' AND closer = 'N' "
+                                    "AND cancel = 'N' AND staffno = ?")
+                         .arg(o.salesTable),
+                     {room, day, o.staffNo});
+}
+
+}  // namespace hotel::outlets

@@ -1,0 +1,51 @@
+#include "frmrestaurantmodule.h"
+
+#include "outlets/billstate.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace hotel {
+
+frmRestaurantModule::frmRestaurantModule(const QString& orderType, QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmRestaurantModule"));
+    setWindowTitle(QStringLiteral("Options "));
+    lblName = new QLabel(orderType, this);
+    lblName->setObjectName(QStringLiteral("lblName"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lblName);
+    QRadioButton** options[] = {&Option1, &Option2, &Option3, &Option4};
+    for (int i = 0; i < 4; ++i) {
+        const QString meal = outlets::mealPeriods().at(i);
+        *options[i] = new QRadioButton(meal, this);
+        (*options[i])->setObjectName(QStringLiteral("Option%1").arg(i + 1));
+        layout->addWidget(*options[i]);
+        connect(*options[i], &QRadioButton::clicked, this, [this, meal] { optionClicked(meal); });
+    }
+    cmdClose = new QPushButton(QStringLiteral("&New"), this);
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    layout->addWidget(cmdClose);
+    connect(cmdClose, &QPushButton::clicked, this, &frmRestaurantModule::cmdClose_Click);
+    // An order confirmed at once is a breakfast order.
+    Option1->setChecked(true);
+    optionClicked(outlets::mealPeriods().first());
+}
+
+void frmRestaurantModule::optionClicked(const QString& meal)
+{
+    const std::optional<QString> code = outlets::serviceCode(lblName->text(), meal);
+    if (code)
+        m_code = *code;
+    m_meal = meal;
+}
+
+void frmRestaurantModule::cmdClose_Click()
+{
+    m_text = outlets::orderTypeText(lblName->text(), m_meal);
+    accept();
+}
+
+}  // namespace hotel

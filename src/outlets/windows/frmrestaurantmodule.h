@@ -1,0 +1,37 @@
+#pragma once
+// The meal-period chooser ("Options "): the order type in lblName, one of
+// four meals, and "&New", which makes the order-type text. Shown modally by
+// the order window when its order-type box is left; the F&B service code of
+// the order follows the choice (outlets/billstate.h, the one code table).
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace hotel {
+
+class frmRestaurantModule : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmRestaurantModule(const QString& orderType, QWidget* parent = nullptr);
+
+    QLabel* lblName;
+    QRadioButton *Option1, *Option2, *Option3, *Option4;  // BREAKFAST, LUNCH, DINNER, SNACKS
+    QPushButton* cmdClose;                                // "&New"
+
+    void optionClicked(const QString& meal);
+    void cmdClose_Click();
+
+    // After "&New": "RESTAURANT(LUNCH)"; the code of the last meal chosen
+    // (empty when the order type has none).
+    QString orderTypeText() const { return m_text; }
+    QString serviceCode() const { return m_code; }
+    QString meal() const { return m_meal; }
+
+private:
+    QString m_meal, m_code, m_text;
+};
+
+}  // namespace hotel

@@ -1,0 +1,917 @@
+// The order window's frame and its order tab: the controls, the lists, the
+// pending-bill grid, opening a table, the meal chooser, item entry, the
+// kitchen tickets and courses, item edit and cancel.
+
+#include "frmrestorder.h"
+
+#include "frmrestaurantmodule.h"
+#include "namedwidgets.h"
+#include "outlets/billtab.h"
+#include "common/controlevents.h"
+#include "common/formkit.h"
+#include "common/globals.h"
+#include "common/helpers.h"
+#include "common/reportlaunch.h"
+#include "common/ui.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTime>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace hotel {
+
+using namespace outlets;
+
+using outletwidgets::kMessage;
+using outletwidgets::kWarning;
+
+OrderWindow::OrderWindow(const Outlet& outlet) : m_outlet(outlet)
+{
+    setObjectName(outlet.orderWindow);
+    setWindowTitle(outlet.orderCaption);
+    Pesk = new QTabWidget(this);
+    Pesk->setObjectName(QStringLiteral("Pesk"));
+    auto* orderTab = new QWidget;
+    auto* billTab = new QWidget;
+    Pesk->addTab(orderTab, QStringLiteral("Guest  Order Entry"));
+    Pesk->addTab(billTab, QStringLiteral("Guest Bill Receive"));
+    msgBillPending = new QTableWidget(0, 2, this);
+    msgBillPending->setObjectName(QStringLiteral("msgBillPending"));
+    msgBillPending->setHorizontalHeaderLabels({QStringLiteral("Table #"), QStringLiteral("Amount")});
+    msgBillPending->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    msgBillPending->verticalHeader()->hide();
+
+    m_events = new ControlEvents(this);
+    buildOrderTab(orderTab);
+    buildBillTab(billTab);
+
+    auto* side = new QVBoxLayout;
+    side->addWidget(new QLabel(QStringLiteral("Bill Pending"), this));
+    side->addWidget(msgBillPending);
+    auto* outer = new QHBoxLayout(this);
+    outer->addWidget(Pesk, 4);
+    outer->addLayout(side, 1);
+
+    connect(Pesk, &QTabWidget::currentChanged, this, [this] { ui::guarded([this] { Pesk_Click(); }); });
+    connect(msgBillPending, &QTableWidget::cellClicked, this,
+            [this](int row, int) { ui::guarded([this, row] { msgBillPending_Click(row); }); });
+    wireBillTab();
+}
+
+void OrderWindow::buildOrderTab(QWidget* tab)
+{
+    auto edit = [tab](const char* name) { return outletwidgets::edit(tab, name); };
+    auto combo = [tab](const char* name) { return outletwidgets::combo(tab, name); };
+    auto button = [tab](const char* name, const QString& caption) { return outletwidgets::button(tab, name, caption); };
+    txtTableNo = edit("txtTableNo");
+    txtOrderTime = combo("txtOrderTime");
+    txtWaiterNo = combo("txtWaiterNo");
+    txtPAX = edit("txtPAX");
+    txtOrderBillNo = edit("txtOrderBillNo");
+    txtOrderKotNo = edit("txtOrderKotNo");
+    txtItemCode = edit("txtItemCode");
+    txtOrderItemName = edit("txtOrderItemName");
+    txtOredrQty = edit("txtOredrQty");
+    txtOrderRate = edit("txtOrderRate");
+    txtOrderTotalPrice = edit("txtOrderTotalPrice");
+    cboRemarks = combo("cboRemarks");
+    cboRemarks->addItems(m_outlet.remarks);
+    cboRemarks->setCurrentIndex(-1);
+    txtRoom = edit("txtRoom");
+    txtRoom->hide();
+    ListMenuRestaurant = new QListWidget(tab);
+    ListMenuRestaurant->setObjectName(QStringLiteral("ListMenuRestaurant"));
+    lstVwService = new QTreeWidget(tab);
+    lstVwService->setObjectName(QStringLiteral("lstVwService"));
+    lstVwService->setRootIsDecorated(false);
+    lstVwService->setHeaderLabels({"Code", "Item Name", "Qty.", "U. Price", "T. Price", "Table #", "PAX", "KOT #",
+                                   "Date", "Time", "Waiter", "Terminal", "User Id", "...", "...", "..."});
+    cboCourse1 = combo("cboCourse1");
+    cboCourse1->addItems(m_outlet.courses);
+    cboCourse2 = combo("cboCourse2");
+    cboCourse2->addItems(m_outlet.courses.mid(1));
+
+    FrameOpenCode = new QGroupBox(QStringLiteral("Open Code"), tab);
+    FrameOpenCode->setObjectName(QStringLiteral("FrameOpenCode"));
+    auto* open = new QGridLayout(FrameOpenCode);
+    txtItemCode2 = edit("txtItemCode2");
+    txtOpenItemName = edit("txtOpenItemName");
+    txtUnitPrice2 = edit("txtUnitPrice2");
+    txtQuantity2 = edit("txtQuantity2");
+    txtTotalPrice2 = edit("txtTotalPrice2");
+    cmdOK2 = button("cmdOK2", QStringLiteral("&Ok"));
+    int r = 0;
+    for (const auto& [caption, w] : std::initializer_list<std::pair<const char*, QWidget*>>{
+             {"Item Name", txtOpenItemName}, {"Item Code", txtItemCode2}, {"Unit Price", txtUnitPrice2},
+             {"Quantity", txtQuantity2}, {"Total Price", txtTotalPrice2}}) {
+        open->addWidget(new QLabel(QString::fromLatin1(caption), FrameOpenCode), r, 0);
+        open->addWidget(w, r++, 1);
+    }
+    open->addWidget(cmdOK2, r, 1);
+    FrameOpenCode->hide();
+
+    cmdNewtable = button("cmdNewtable", QStringLiteral("&New"));
+    cmdSavetable = button("cmdSavetable", QStringLiteral("&K.O.T"));
+    cmdCourseFire = button("cmdCourseFire", QStringLiteral("Course Fire"));
+    cmdCourseUpdate = button("cmdCourseUpdate", QStringLiteral("Course Edit"));
+    cmdUpdate = button("cmdUpdate", QStringLiteral("&Continue"));
+    cmdItemEdit = button("cmdItemEdit", QStringLiteral("&Item Edit"));
+    cmdItemcancel = button("cmdItemcancel", QStringLiteral("Item &Cancel"));
+    cmdCanceltable = button("cmdCanceltable", QStringLiteral("&Change"));
+    cmdOpenCode = button("cmdOpenCode", QStringLiteral("Open Code"));
+    cmdRef2 = button("cmdRef2", QStringLiteral("&Refresh"));
+    cmdExit = button("cmdExit", QStringLiteral("C&lose"));
+
+    auto* head = new QGridLayout;
+    int c = 0;
+    for (const auto& [caption, w] : std::initializer_list<std::pair<const char*, QWidget*>>{
+             {"Table/Room", txtTableNo}, {"Terminal", txtOrderTime}, {"Waiter Id", txtWaiterNo}, {"PAX", txtPAX},
+             {"Bill No.", txtOrderBillNo}, {"KOT No.", txtOrderKotNo}}) {
+        head->addWidget(new QLabel(QString::fromLatin1(caption), tab), 0, c);
+        head->addWidget(w, 1, c++);
+    }
+    auto* items = new QGridLayout;
+    c = 0;
+    for (const auto& [caption, w] : std::initializer_list<std::pair<const char*, QWidget*>>{
+             {"Item Code", txtItemCode}, {"Item Name", txtOrderItemName}, {"Quantity", txtOredrQty},
+             {"Unit Price", txtOrderRate}, {"Total Price", txtOrderTotalPrice}, {"Remarks", cboRemarks}}) {
+        items->addWidget(new QLabel(QString::fromLatin1(caption), tab), 0, c);
+        items->addWidget(w, 1, c++);
+    }
+    auto* lists = new QHBoxLayout;
+    lists->addWidget(ListMenuRestaurant, 1);
+    lists->addWidget(lstVwService, 3);
+    lists->addWidget(FrameOpenCode);
+    auto* courses = new QHBoxLayout;
+    courses->addWidget(cboCourse1);
+    courses->addWidget(cmdCourseUpdate);
+    courses->addWidget(cboCourse2);
+    courses->addWidget(cmdCourseFire);
+    courses->addStretch();
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* b : {cmdNewtable, cmdSavetable, cmdUpdate, cmdItemEdit, cmdItemcancel, cmdCanceltable,
+                           cmdOpenCode, cmdRef2, cmdExit})
+        buttons->addWidget(b);
+    auto* v = new QVBoxLayout(tab);
+    v->addWidget(heading(m_outlet.heading, tab));
+    v->addLayout(head);
+    v->addLayout(items);
+    v->addLayout(lists);
+    v->addLayout(courses);
+    v->addLayout(buttons);
+
+    ControlEvents& e = *m_events;
+    auto guard = [this](void (OrderWindow::*h)()) { return [this, h] { ui::guarded([this, h] { (this->*h)(); }); }; };
+    e.onEnter(txtTableNo, guard(&OrderWindow::txtTableNo_KeyPress));
+    e.onFocusOut(txtTableNo, [this] {
+        txtTableNo->setText(txtTableNo->text().toUpper());
+        txtTableNo->setReadOnly(true);
+    });
+    e.onEnter(txtOrderTime, [this] { txtItemCode->setFocus(); });
+    e.onFocusOut(txtOrderTime, guard(&OrderWindow::txtOrderTime_LostFocus));
+    e.onEnter(txtWaiterNo, [this] {
+        if (!txtWaiterNo->currentText().isEmpty())
+            txtPAX->setFocus();
+    });
+    e.onFocusOut(txtWaiterNo, guard(&OrderWindow::txtWaiterNo_LostFocus));
+    e.onEnter(txtPAX, [this] { txtItemCode->setFocus(); });
+    e.onEnter(txtItemCode, [this] { txtOrderItemName->setFocus(); });
+    e.onFocusOut(txtItemCode, guard(&OrderWindow::txtItemCode_LostFocus));
+    e.onEnter(txtOrderItemName, [this] { txtOredrQty->setFocus(); });
+    e.onEnter(txtOredrQty, [this] {
+        if (txtOredrQty->text().isEmpty()) {
+            cmdSavetable->setEnabled(true);
+            cmdSavetable->setFocus();
+        } else {
+            cboRemarks->setFocus();
+        }
+    });
+    e.onFocusOut(txtOredrQty, guard(&OrderWindow::txtOredrQty_LostFocus));
+    e.onEnter(cboRemarks, [this] { txtOrderKotNo->setFocus(); });
+    e.onEnter(txtOrderRate, [this] { txtOrderKotNo->setFocus(); });
+    e.onEnter(txtOrderKotNo, [this] { txtOrderItemName->setFocus(); });
+    e.onFocusOut(txtOrderKotNo, guard(&OrderWindow::txtOrderKotNo_LostFocus));
+    connect(txtOrderItemName, &QLineEdit::textEdited, this, guard(&OrderWindow::txtOrderItemName_Change));
+    connect(txtOredrQty, &QLineEdit::textChanged, this, [this] { txtOredrQty_Change(); });
+    connect(txtOrderRate, &QLineEdit::textChanged, this, [this] { txtOredrQty_Change(); });
+    connect(ListMenuRestaurant, &QListWidget::itemDoubleClicked, this, guard(&OrderWindow::ListMenuRestaurant_DblClick));
+    e.onEnter(ListMenuRestaurant, guard(&OrderWindow::ListMenuRestaurant_DblClick));
+    connect(lstVwService, &QTreeWidget::itemClicked, this, guard(&OrderWindow::lstVwService_Click));
+    connect(cboCourse1, &QComboBox::activated, this, guard(&OrderWindow::cboCourse1_Click));
+    onClick(cmdNewtable, this, &OrderWindow::cmdNewtable_Click);
+    onClick(cmdSavetable, this, &OrderWindow::cmdSavetable_Click);
+    onClick(cmdCourseFire, this, &OrderWindow::cmdCourseFire_Click);
+    onClick(cmdCourseUpdate, this, &OrderWindow::cmdCourseUpdate_Click);
+    onClick(cmdUpdate, this, &OrderWindow::cmdUpdate_Click);
+    onClick(cmdItemEdit, this, &OrderWindow::cmdItemEdit_Click);
+    onClick(cmdItemcancel, this, &OrderWindow::cmdItemcancel_Click);
+    onClick(cmdCanceltable, this, &OrderWindow::cmdCanceltable_Click);
+    onClick(cmdOpenCode, this, &OrderWindow::cmdOpenCode_Click);
+    onClick(cmdOK2, this, &OrderWindow::cmdOK2_Click);
+    onClick(cmdRef2, this, &OrderWindow::cmdExit_Click);
+    onClick(cmdExit, this, &OrderWindow::cmdExit_Click);
+}
+
+void OrderWindow::Form_Load()
+{
+    move(0, 0);
+    Pesk->blockSignals(true);
+    Pesk->setCurrentIndex(0);
+    Pesk->blockSignals(false);
+    m_bill = BillState{};
+    txtService->setText(QStringLiteral("0"));
+    txtVAT->setText(QStringLiteral("0"));
+    prcEnableOrderEntry(false);
+    for (QLineEdit* b : {txtTotalPrice, txtBalance, txtDisamount, txtDiscount, txtAmount, txtnet})
+        b->setEnabled(false);
+    cboPay->setEnabled(false);
+    cbocharge->hide();
+    Label3->hide();
+    txtRestCancel->hide();
+    fremMultiPayment->hide();
+    FrameMemberId->hide();
+    for (QPushButton* b : {cmdpreview, cmdBillPrint, cmdService, cmdVAT, cmdSave, cmdItemEdit, cmdItemcancel, cmdUpdate})
+        b->setEnabled(false);
+    prcFillLists();
+    prcBillPending();
+}
+
+void OrderWindow::prcEnableOrderEntry(bool on)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{txtTableNo, txtWaiterNo, txtItemCode, txtPAX, txtOrderItemName,
+                                                      txtOredrQty, txtOrderRate, txtOrderBillNo, txtOrderTotalPrice,
+                                                      txtOrderKotNo})
+        w->setEnabled(on);
+}
+
+void OrderWindow::prcFillLists()
+{
+    Database& d = db();
+    ListMenuRestaurant->clear();
+    ListMenuRestaurant->addItems(menuTexts(d, m_outlet, QString(), QString()));
+    auto fill = [&d](QComboBox* box, const QString& sql) {
+        box->clear();
+        const RecordSet rs = d.query(sql);
+        for (int i = 0; i < rs.rowCount(); ++i)
+            box->addItem(variantText(rs.at(i, 0)));
+    };
+    fill(cboRoomNo, QStringLiteral("SELECT room_no FROM rlist WHERE gust = 1 AND room_no <> 2000 ORDER BY room_no"));
+    fill(cboCompany, QStringLiteral("SELECT FullName FROM MKTVendors ORDER BY FullName"));
+    cboRoomNo->setCurrentIndex(-1);
+    cboCompany->setCurrentIndex(-1);
+    fill(cboCreditCard, QStringLiteral("SELECT c.CA_NAME FROM ca_list c WHERE c.CA_NO IN (SELECT AccountNo FROM "
+                                       "CityAccountSettings WHERE SetName = 'CardTypeAccounts') AND c.CA_NO NOT IN "
+                                       "(SELECT AccountNo FROM CityAccountSettings WHERE SetName = "
+                                       "'MobileBankingAccounts') ORDER BY c.CA_NAME"));
+    fill(cboComCredit, QStringLiteral("SELECT CA_NAME FROM ca_list WHERE CA_NO NOT IN (SELECT AccountNo FROM "
+                                      "CityAccountSettings WHERE SetName IN ('CardSchemeAccounts', 'ReservedAccounts', "
+                                      "'BankCardAccounts', 'CardTypeAccounts', 'MobileBankingAccounts', "
+                                      "'ChequeAccount')) ORDER BY CA_NAME"));
+    fill(cboBankCheque, QStringLiteral("SELECT CA_NAME FROM ca_list WHERE CA_NO IN (SELECT AccountNo FROM "
+                                       "CityAccountSettings WHERE SetName = 'MobileBankingAccounts') ORDER BY CA_NAME"));
+    fill(txtWaiterNo, QStringLiteral("SELECT Name FROM tblWaiter ORDER BY Name"));
+    txtWaiterNo->setCurrentIndex(-1);
+}
+
+void OrderWindow::prcBillPending()
+{
+    const QVector<PendingBill> bills = pendingBills(db(), m_outlet);
+    msgBillPending->clearContents();
+    msgBillPending->setRowCount(bills.size());
+    for (int i = 0; i < bills.size(); ++i) {
+        msgBillPending->setItem(i, 0, new QTableWidgetItem(bills[i].label));
+        auto* amount = new QTableWidgetItem(FormatMoney(bills[i].amount));
+        amount->setBackground(bills[i].printed ? QColor(0xFF, 0x80, 0xFF) : QColor(0xC0, 0xC0, 0xFF));
+        msgBillPending->setItem(i, 1, amount);
+    }
+}
+
+void OrderWindow::fillLines(QTreeWidget* list, const RecordSet& rs)
+{
+    list->clear();
+    for (int i = 0; i < rs.rowCount(); ++i) {
+        auto* item = new QTreeWidgetItem(list);
+        auto v = [&](const char* col) { return variantText(rs.at(i, rs.columnIndex(QString::fromLatin1(col)))); };
+        const QStringList cols = {v("itemcode"), v("itemname"), v("quentity"), v("unitprice"), v("totalprice"),
+                                  v("tableno"), v("person"), v("KotMain"), v("date"), v("entrytime"), v("waiterno"),
+                                  v("time"), v("itementryuser")};
+        for (int c = 0; c < cols.size(); ++c)
+            item->setText(c, cols[c]);
+        if (list == lstVwService) {
+            item->setText(13, v("itemcode"));
+            item->setText(14, v("outlet"));
+            item->setText(15, v("Remarks"));
+            item->setCheckState(0, Qt::Unchecked);
+        }
+        item->setData(0, Qt::UserRole, rs.at(i, rs.columnIndex(QStringLiteral("LineId"))));
+        item->setData(0, Qt::UserRole + 1, rs.at(i, rs.columnIndex(QStringLiteral("kotno"))));
+    }
+}
+
+void OrderWindow::FlxDisplay(const TableRef& t) { fillLines(lstVwService, openLines(db(), m_outlet, t, cboCourse1->currentText())); }
+
+void OrderWindow::FlxDisplayItem(qint64 bill) { fillLines(lstVwItem, billLinesOf(db(), m_outlet, bill)); }
+
+qint64 OrderWindow::orderBill() const { return qint64(LeadingNumber(txtOrderBillNo->text())); }
+
+void OrderWindow::refreshOrderList()
+{
+    const TableRef t = parseTableRef(txtTableNo->text());
+    if (t.kind == TableRef::Table || t.kind == TableRef::Room)
+        fillLines(lstVwService, openLines(db(), m_outlet, t));
+}
+
+void OrderWindow::tick(const QString& itemCode)
+{
+    for (int i = 0; i < lstVwService->topLevelItemCount(); ++i)
+        if (lstVwService->topLevelItem(i)->text(0) == itemCode)
+            lstVwService->topLevelItem(i)->setCheckState(0, Qt::Checked);
+}
+
+// ---- the frame
+
+void OrderWindow::Pesk_Click()
+{
+    cmdSave->setEnabled(false);
+    cboPay->setEnabled(false);
+    if (Pesk->currentIndex() == 0)
+        cmdNewtable_Click();
+    else
+        txtPrTableNo->setFocus();
+}
+
+void OrderWindow::msgBillPending_Click(int row)
+{
+    cmdNewtable_Click();
+    QTableWidgetItem* cell = msgBillPending->item(row, 0);
+    if (!cell)
+        return;
+    QString text = cell->text();
+    if (text.endsWith(QLatin1Char('R')))
+        text = QStringLiteral("R") + text.chopped(1);
+    txtTableNo->setText(text);
+    txtTableNo->setFocus();
+}
+
+void OrderWindow::cmdExit_Click() { Unload(); }
+
+// ---- opening a table
+
+void OrderWindow::cmdNewtable_Click()
+{
+    txtOrderTime->clear();
+    txtOrderTime->addItems(m_outlet.orderTypes);
+    lstVwService->clear();
+    lstVwService->setEnabled(false);
+    prcEnableOrderEntry(false);
+    ListMenuRestaurant->setEnabled(false);
+    txtTableNo->setReadOnly(false);
+    txtOrderTime->setEnabled(false);
+    txtOrderTime->setCurrentIndex(0);
+    for (QLineEdit* b : {txtOrderKotNo, txtPAX})
+        b->setReadOnly(false);
+    txtWaiterNo->setEnabled(true);
+    txtWaiterNo->setEditText(QString());
+    txtPAX->clear();
+    txtOrderKotNo->clear();
+    for (QLineEdit* b : {txtItemCode, txtOrderItemName, txtOredrQty, txtOrderRate, txtOrderTotalPrice, txtOrderBillNo})
+        b->clear();
+    cboRemarks->setEditText(QString());
+    txtRoom->clear();
+    m_selectedLine = 0;
+    cmdItemEdit->setEnabled(false);
+    cmdItemcancel->setEnabled(false);
+    txtTableNo->clear();
+    txtTableNo->setEnabled(true);
+    txtOrderKotNo->setText(QString::number(nextBillProposal(db(), m_outlet)));
+    txtTableNo->setFocus();
+}
+
+void OrderWindow::txtTableNo_KeyPress()
+{
+    const TableRef t = parseTableRef(txtTableNo->text());
+    if (t.kind == TableRef::Empty)
+        return;
+    if (t.kind == TableRef::Invalid) {
+        txtTableNo->clear();
+        txtTableNo->setFocus();
+        return;
+    }
+    txtTableNo->setText(t.text);
+    if (t.kind == TableRef::Room) {
+        const RoomForOrder room = roomForOrder(db(), t.room);
+        if (!room.inHouse) {
+            ui::msgBox(QStringLiteral("Room # %1 is not occupied room...!!!").arg(t.room), ui::Icon::Information,
+                       kWarning);
+            txtTableNo->clear();
+            txtTableNo->setFocus();
+            return;
+        }
+        if (room.noPost)
+            ui::msgBox(QStringLiteral("Room charge not allow ...!!!"), ui::Icon::Information, QStringLiteral("No Posting"));
+    }
+    const RecordSet lines = openLines(db(), m_outlet, t);
+    if (lines.isEmpty()) {
+        prcEnableOrderEntry(true);
+        ListMenuRestaurant->setEnabled(true);
+        txtOrderTime->setEnabled(true);
+        txtOrderTime->setFocus();
+        return;
+    }
+    fillLines(lstVwService, lines);
+    cmdUpdate->setEnabled(true);
+    cmdUpdate->setFocus();
+}
+
+void OrderWindow::txtOrderTime_LostFocus()
+{
+    if (!txtOrderTime->isEnabled() || txtOrderTime->currentText().contains(QLatin1Char('(')))
+        return;
+    frmRestaurantModule chooser(txtOrderTime->currentText(), this);
+    if (ui::execDialog(chooser) != QDialog::Accepted)
+        return;
+    if (!chooser.serviceCode().isEmpty())
+        m_orderServiceCode = chooser.serviceCode();
+    txtOrderTime->addItem(chooser.orderTypeText());
+    txtOrderTime->setCurrentIndex(txtOrderTime->count() - 1);
+    txtOrderTime->setEnabled(false);
+    txtWaiterNo->setEnabled(true);
+    txtWaiterNo->setFocus();
+}
+
+void OrderWindow::txtWaiterNo_LostFocus()
+{
+    const QString name = txtWaiterNo->currentText();
+    if (name.isEmpty() || !txtWaiterNo->isEnabled())
+        return;
+    if (!waiterExists(db(), name)) {
+        ui::msgBox(QStringLiteral("The waiter id # %1 is not valid...!!!").arg(name), ui::Icon::Information, kWarning);
+        txtWaiterNo->setEditText(QString());
+        txtWaiterNo->setFocus();
+        return;
+    }
+    txtPAX->setFocus();
+}
+
+void OrderWindow::cmdUpdate_Click()
+{
+    if (ui::msgBox(QStringLiteral("Do you want to continue this table...???"), ui::Icon::Question, kMessage,
+                   ui::Buttons::YesNo, ui::Answer::No) != ui::Answer::Yes) {
+        cmdNewtable->setFocus();
+        return;
+    }
+    if (lstVwService->topLevelItemCount() > 0) {
+        const qint64 bill = lstVwService->topLevelItem(0)->data(0, Qt::UserRole + 1).toLongLong();
+        const RecordSet rs = db().query(
+            QStringLiteral("SELECT kotno, KotMain, time, person, waiterno, roomno FROM %1 WHERE kotno = ? ORDER BY LineId")
+                .arg(m_outlet.salesTable),
+            {bill});
+        if (!rs.isEmpty()) {
+            txtOrderBillNo->setText(rs.text(0));
+            txtOrderKotNo->setText(rs.text(1));
+            txtOrderTime->addItem(rs.text(2));
+            txtOrderTime->setCurrentIndex(txtOrderTime->count() - 1);
+            txtPAX->setText(rs.text(3));
+            txtWaiterNo->setEditText(rs.text(4));
+            txtRoom->setText(rs.text(5));
+        }
+    }
+    lockHeader();
+    cmdUpdate->setEnabled(false);
+    prcEnableOrderEntry(true);
+    lockHeader();
+    lstVwService->setEnabled(true);
+    ListMenuRestaurant->setEnabled(true);
+    txtItemCode->setFocus();
+}
+
+void OrderWindow::lockHeader()
+{
+    txtTableNo->setReadOnly(true);
+    txtOrderBillNo->setReadOnly(true);
+    txtPAX->setReadOnly(true);
+    txtWaiterNo->setEnabled(false);
+    txtOrderTime->setEnabled(false);
+}
+
+// ---- item entry
+
+void OrderWindow::ListMenuRestaurant_DblClick()
+{
+    const QString table = txtTableNo->text();
+    QListWidgetItem* item = ListMenuRestaurant->currentItem();
+    if (table.isEmpty() || table == QLatin1String("0") || !item)
+        return;
+    m_menuPickText = item->text().trimmed();
+    txtItemCode->setText(codeOfMenuText(item->text()));
+    txtOrderItemName->setText(nameOfMenuText(item->text()));
+    const MenuPick p = menuItem(db(), txtItemCode->text());
+    if (p.found)
+        txtOrderRate->setText(p.price.toString());
+    txtOredrQty->setFocus();
+}
+
+void OrderWindow::txtItemCode_LostFocus()
+{
+    if (txtItemCode2->text().startsWith(QLatin1String("OP")) || txtItemCode->text().trimmed().isEmpty())
+        return;
+    const QStringList texts = menuTexts(db(), m_outlet, txtItemCode->text(), QString());
+    ListMenuRestaurant->clear();
+    ListMenuRestaurant->addItems(texts);
+    if (texts.isEmpty()) {
+        const bool yes = ui::msgBox(QStringLiteral("Sorry item not foud,do you want to continue ?"),
+                                    ui::Icon::Information, kMessage, ui::Buttons::YesNo) == ui::Answer::Yes;
+        txtItemCode->clear();
+        (yes ? txtPAX : txtItemCode)->setFocus();
+        return;
+    }
+    txtItemCode->setText(txtItemCode->text().trimmed().toUpper());
+    const MenuPick p = menuItem(db(), txtItemCode->text());
+    if (p.found) {
+        txtOrderItemName->setText(p.name);
+        txtOrderRate->setText(p.price.toString());
+    }
+}
+
+void OrderWindow::txtOrderItemName_Change()
+{
+    const QStringList texts = menuTexts(db(), m_outlet, QString(), txtOrderItemName->text());
+    ListMenuRestaurant->clear();
+    if (texts.isEmpty()) {
+        if (ui::msgBox(QStringLiteral("Sorry item not foud,do you want to continue ?"), ui::Icon::Information,
+                       kMessage, ui::Buttons::YesNo) == ui::Answer::Yes) {
+            txtOrderItemName->setFocus();
+        } else {
+            cmdSavetable->setEnabled(true);
+            cmdSavetable->setFocus();
+        }
+        return;
+    }
+    ListMenuRestaurant->addItems(texts);
+    ListMenuRestaurant->setCurrentRow(0);
+    if (txtOrderItemName->text().isEmpty())
+        return;
+    m_menuPickText = texts.first().trimmed();
+    const MenuPick p = menuItem(db(), codeOfMenuText(m_menuPickText));
+    if (p.found) {
+        txtItemCode->setText(p.code);
+        txtOrderRate->setText(p.price.toString());
+    }
+}
+
+void OrderWindow::txtOredrQty_Change()
+{
+    const Money total = LeadingMoney(txtOrderRate->text()).times(LeadingMoney(txtOredrQty->text()));
+    txtOrderTotalPrice->setText(total.toString());
+}
+
+void OrderWindow::txtOredrQty_LostFocus()
+{
+    const std::optional<Money> q = Money::parse(txtOredrQty->text());
+    if (!q) {
+        if (!txtOrderRate->text().isEmpty()) {
+            ui::msgBox(QStringLiteral("Please Enter Number"), ui::Icon::Information, QStringLiteral("Number"));
+            txtOredrQty->clear();
+            txtOredrQty->setFocus();
+        }
+        return;
+    }
+    if (q->isZero()) {
+        txtOrderItemName->setFocus();
+        return;
+    }
+    txtOredrQty_Change();
+    if (txtOrderKotNo->text().isEmpty())
+        txtOrderKotNo->setText(QString::number(nextBillProposal(db(), m_outlet)));
+}
+
+void OrderWindow::resetItemBoxes()
+{
+    for (QLineEdit* b : {txtItemCode, txtOrderItemName, txtOredrQty, txtOrderRate, txtOrderTotalPrice})
+        b->clear();
+    cboRemarks->setEditText(QString());
+    lockHeader();
+    cmdSavetable->setEnabled(true);
+}
+
+void OrderWindow::txtOrderKotNo_LostFocus()
+{
+    if (cmdItemEdit->isEnabled()) {
+        cmdItemEdit->setFocus();
+        return;
+    }
+    OrderLine l;
+    l.table = parseTableRef(txtTableNo->text());
+    l.tableRoom = int(LeadingNumber(txtRoom->text()));
+    l.bill = orderBill();
+    l.waiter = txtWaiterNo->currentText();
+    l.pax = txtPAX->text();
+    l.orderType = txtOrderTime->currentText();
+    l.itemCode = txtItemCode->text();
+    l.itemName = txtOrderItemName->text();
+    l.quantity = txtOredrQty->text();
+    l.unitPrice = txtOrderRate->text();
+    l.total = txtOrderTotalPrice->text();
+    l.kotNo = txtOrderKotNo->text();
+    l.remark = cboRemarks->currentText();
+    l.entryTime = QTime::currentTime().toString(QStringLiteral("hh:mm:ss"));
+    const OrderLineResult r = saveOrderLine(db(), m_outlet, l, clerkContext());
+    auto warn = [](const char* text, QWidget* focus) {
+        ui::msgBox(QString::fromLatin1(text), ui::Icon::Information, kWarning);
+        focus->setFocus();
+    };
+    switch (r.kind) {
+    case OrderLineResult::NoKot: return warn("Your (Bill No.) is empty...!!!", txtOrderKotNo);
+    case OrderLineResult::NoTable: return warn("Insert the (Table No)...!!!", txtTableNo);
+    case OrderLineResult::NoWaiter: return warn("Insert the (Waiter No)...!!!", txtWaiterNo);
+    case OrderLineResult::NoItemCode: return warn("Insert the (Item Code)...!!!", txtItemCode);
+    case OrderLineResult::NoPax: return warn("Insert the (PAX)...!!!", txtPAX);
+    case OrderLineResult::BadPax: return warn("Insert the (PAX)...!!!", txtPAX);
+    case OrderLineResult::NoItemName: return warn("Insert the (Item Name) Food or Beverage...!!!", txtOrderItemName);
+    case OrderLineResult::NoQuantity: return warn("Insert the (Quentity)...!!!", txtOredrQty);
+    case OrderLineResult::BadQuantity:
+        ui::msgBox(QStringLiteral("Please Enter Number"), ui::Icon::Information, QStringLiteral("Number"));
+        txtOredrQty->setFocus();
+        return;
+    case OrderLineResult::NoRate: return warn("Insert the (Rate)...!!!", txtOrderRate);
+    case OrderLineResult::BadPrice: return warn("Insert the (Rate)...!!!", txtOrderRate);
+    case OrderLineResult::NoTotal: return warn("Insert the (Total Price)...!!!", txtOredrQty);
+    case OrderLineResult::NoOrderType: return warn("Insert the (Order Time)...!!!", txtOrderTime);
+    case OrderLineResult::KotNotNumber:
+        ui::msgBox(QStringLiteral("Please Insert Numeric Value...."), ui::Icon::Information, QStringLiteral("NUMBER"));
+        txtOrderKotNo->clear();
+        txtOrderKotNo->setFocus();
+        prcBillPending();
+        return;
+    case OrderLineResult::NotBuffet:
+        ui::msgBox(QStringLiteral("Item # %1 is not a buffet menu...!!!").arg(l.itemCode.trimmed()),
+                   ui::Icon::Information, kWarning);
+        resetItemBoxes();
+        return;
+    case OrderLineResult::Repeated: {
+        // The item is on the bill: its quantity grows through the edit.
+        m_selectedLine = r.lineId;
+        const Money sum = r.quantity + LeadingMoney(txtOredrQty->text());
+        txtOredrQty->setText(sum.toString());
+        txtOrderTotalPrice->setText(LeadingMoney(txtOrderRate->text()).times(sum).toString());
+        cmdItemEdit_Click();
+        return;
+    }
+    case OrderLineResult::Saved:
+        break;
+    }
+    if (r.newBill) {
+        txtOrderBillNo->setText(QString::number(r.bill));
+        ++m_challanCounter;
+    }
+    refreshOrderList();
+    lstVwService->setEnabled(true);
+    resetItemBoxes();
+    prcBillPending();
+}
+
+// ---- the line chosen in the order list
+
+void OrderWindow::lstVwService_Click()
+{
+    QTreeWidgetItem* item = lstVwService->currentItem();
+    if (!item)
+        return;
+    m_selectedLine = item->data(0, Qt::UserRole).toLongLong();
+    m_menuPickText = item->text(14) == m_outlet.menuOutlet
+                         ? item->text(1) + QStringLiteral("   _") + m_outlet.menuShortCode
+                         : QStringLiteral("   ") + item->text(13);
+    txtOrderBillNo->setText(item->data(0, Qt::UserRole + 1).toString());
+    txtOrderKotNo->setText(item->text(7));
+    txtItemCode->setText(item->text(0));
+    txtOrderItemName->setText(item->text(1));
+    txtOredrQty->setText(item->text(2));
+    txtOrderRate->setText(item->text(3));
+    txtOrderTotalPrice->setText(item->text(4));
+    txtWaiterNo->setEditText(item->text(10));
+    txtOrderTime->setEditText(item->text(11));
+    txtPAX->setText(item->text(6));
+    cboRemarks->setEditText(item->text(15));
+    lockHeader();
+    cmdUpdate->setEnabled(false);
+    cmdItemEdit->setEnabled(true);
+    cmdItemcancel->setEnabled(true);
+    txtOredrQty->setFocus();
+}
+
+LineChange OrderWindow::selectedChange() const
+{
+    LineChange c;
+    c.lineId = m_selectedLine;
+    c.bill = orderBill();
+    c.table = txtTableNo->text();
+    c.itemCode = txtItemCode->text().trimmed();
+    c.itemName = txtOrderItemName->text();
+    c.quantity = txtOredrQty->text();
+    c.unitPrice = txtOrderRate->text();
+    c.total = txtOrderTotalPrice->text();
+    c.kotNo = txtOrderKotNo->text();
+    c.remark = cboRemarks->currentText();
+    return c;
+}
+
+void OrderWindow::cmdItemEdit_Click()
+{
+    if (txtOredrQty->text().isEmpty() || m_selectedLine == 0) {
+        ui::msgBox(QStringLiteral("Select a record to edit...!!!"), ui::Icon::Information, kWarning);
+        cmdNewtable->setFocus();
+        return;
+    }
+    if (ui::msgBox(QStringLiteral("Do you want to edit this item...???"), ui::Icon::Question, kMessage,
+                   ui::Buttons::YesNo, ui::Answer::No) != ui::Answer::Yes)
+        return;
+    const LineChangeResult r = editLine(db(), m_outlet, selectedChange(), clerkContext());
+    switch (r.kind) {
+    case LineChangeResult::QuantityReduced:
+        ui::msgBox(QStringLiteral("Printed item quentity can not be reduced...!!!"), ui::Icon::Information, kWarning);
+        cmdNewtable->setFocus();
+        return;
+    case LineChangeResult::BadQuantity:
+    case LineChangeResult::BadPrice:
+        ui::msgBox(QStringLiteral("Please Enter Number"), ui::Icon::Information, QStringLiteral("Number"));
+        txtOredrQty->setFocus();
+        return;
+    case LineChangeResult::NoLine:
+        ui::msgBox(QStringLiteral("Select a record to edit...!!!"), ui::Icon::Information, kWarning);
+        cmdNewtable->setFocus();
+        return;
+    default:
+        break;
+    }
+    refreshOrderList();
+    m_selectedLine = 0;
+    cmdItemEdit->setEnabled(false);
+    cmdItemcancel->setEnabled(false);
+    resetItemBoxes();
+    txtTableNo->setFocus();
+}
+
+void OrderWindow::cmdItemcancel_Click()
+{
+    if (txtOrderBillNo->text().isEmpty()) {
+        cmdNewtable->setFocus();
+        return;
+    }
+    if (ui::msgBox(QStringLiteral("Do you want to Cancel this item...???"), ui::Icon::Question, kMessage,
+                   ui::Buttons::YesNo, ui::Answer::No) != ui::Answer::Yes)
+        return;
+    const LineChangeResult r = cancelLine(db(), m_outlet, selectedChange(), clerkContext());
+    if (r.kind == LineChangeResult::Printed) {
+        ui::msgBox(QStringLiteral("Printed item can not be canceled...!!!"), ui::Icon::Information, kWarning);
+        cmdNewtable->setFocus();
+        return;
+    }
+    if (r.kind == LineChangeResult::SingleLine) {
+        ui::msgBox(QStringLiteral("Single item can not be deleted...!!!"), ui::Icon::Information, kWarning);
+        cmdNewtable->setFocus();
+        return;
+    }
+    refreshOrderList();
+    m_selectedLine = 0;
+    cmdItemcancel->setEnabled(false);
+    cmdItemEdit->setEnabled(false);
+    for (QLineEdit* b : {txtItemCode, txtOrderItemName, txtOredrQty, txtOrderRate, txtOrderTotalPrice})
+        b->clear();
+}
+
+// ---- kitchen tickets and courses
+
+void OrderWindow::cmdSavetable_Click()
+{
+    if (txtTableNo->text().isEmpty() || txtOrderBillNo->text().isEmpty() || cboCourse1->currentText().isEmpty())
+        return;
+    const ClerkContext clerk = clerkContext();
+    KitchenTickets k;
+    {
+        BusyPointer busy;
+        k = kitchenTickets(db(), m_outlet, orderBill(), txtWaiterNo->currentText(), txtTableNo->text(), clerk);
+        for (const report::ReportRequest& r : k.tickets)
+            report::ReportLaunch(r);
+    }
+    markSent(db(), m_outlet, orderBill(), k.lineIds);
+    cmdNewtable->setFocus();
+}
+
+void OrderWindow::cboCourse1_Click()
+{
+    if (txtTableNo->text().isEmpty() || txtOrderBillNo->text().isEmpty() || cboCourse1->currentText().isEmpty())
+        return;
+    FlxDisplay(parseTableRef(txtTableNo->text()));
+}
+
+void OrderWindow::cmdCourseUpdate_Click()
+{
+    QVector<qint64> ids;
+    for (int i = 0; i < lstVwService->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = lstVwService->topLevelItem(i);
+        if (item->checkState(0) == Qt::Checked)
+            ids << item->data(0, Qt::UserRole).toLongLong();
+    }
+    setCourse(db(), m_outlet, ids, cboCourse1->currentText(), clerkContext());
+    ui::msgBox(QStringLiteral("Course is updated successfully ..."), ui::Icon::None, kMessage);
+}
+
+void OrderWindow::cmdCourseFire_Click()
+{
+    if (txtTableNo->text().isEmpty() || txtOrderBillNo->text().isEmpty() || cboCourse1->currentText().isEmpty())
+        return;
+    BusyPointer busy;
+    report::ReportLaunch(courseTicket(m_outlet, orderBill(), cboCourse2->currentText(), txtWaiterNo->currentText(),
+                                      txtTableNo->text(), clerkContext()));
+    cmdNewtable->setFocus();
+}
+
+// ---- open items
+
+void OrderWindow::cmdOpenCode_Click()
+{
+    if (txtTableNo->text().isEmpty() || txtWaiterNo->currentText().isEmpty() || txtPAX->text().isEmpty()) {
+        FrameOpenCode->hide();
+        return;
+    }
+    if (!FrameOpenCode->isHidden()) {
+        FrameOpenCode->hide();
+        for (QLineEdit* b : {txtItemCode2, txtUnitPrice2, txtQuantity2, txtTotalPrice2, txtOpenItemName})
+            b->clear();
+        return;
+    }
+    FrameOpenCode->show();
+    txtItemCode2->setText(QStringLiteral("OP001"));
+    txtOpenItemName->setFocus();
+}
+
+void OrderWindow::cmdOK2_Click()
+{
+    const std::pair<QLineEdit*, const char*> checks[] = {
+        {txtItemCode2, "Please enter the item code..."},
+        {txtOpenItemName, "Please enter the item name..."},
+        {txtUnitPrice2, "Please enter the item unitprice..."},
+        {txtQuantity2, "Please enter the item quantity..."}};
+    for (const auto& [box, text] : checks) {
+        if (box->text().trimmed().isEmpty()) {
+            ui::msgBox(QString::fromLatin1(text), ui::Icon::Information, kMessage);
+            box->setFocus();
+            return;
+        }
+    }
+    const std::optional<Money> price = Money::parse(txtUnitPrice2->text());
+    const std::optional<Money> qty = Money::parse(txtQuantity2->text());
+    if (!price || !qty) {
+        ui::msgBox(QStringLiteral("Please Enter Number"), ui::Icon::Information, QStringLiteral("Number"));
+        (price ? txtQuantity2 : txtUnitPrice2)->setFocus();
+        return;
+    }
+    // The open item keeps its own code and name: the menu search is not run.
+    txtItemCode->setText(txtItemCode2->text().trimmed());
+    txtOrderItemName->setText(txtOpenItemName->text());
+    txtOredrQty->setText(qty->toString());
+    txtOrderRate->setText(price->toString());
+    txtOrderTotalPrice->setText(price->times(*qty).toString());
+    FrameOpenCode->hide();
+    for (QLineEdit* b : {txtItemCode2, txtUnitPrice2, txtQuantity2, txtTotalPrice2, txtOpenItemName})
+        b->clear();
+    txtOrderKotNo->setFocus();
+}
+
+// ---- other windows
+
+void OrderWindow::cmdCanceltable_Click()
+{
+    if (txtTableNo->text().isEmpty()) {
+        ui::msgBox(QStringLiteral("Select the table no...!!!"), ui::Icon::Information, kWarning);
+        cmdNewtable->setFocus();
+        return;
+    }
+    windows::open(m_outlet.tableChangeWindow,
+                  QVariantMap{{"bill", txtOrderBillNo->text()},
+                   {"table", txtTableNo->text()},
+                   {"pax", txtPAX->text()},
+                   {"kot", txtOrderKotNo->text()},
+                   {"item", txtOrderItemName->text()},
+                   {"code", txtItemCode->text()},
+                   {"price", txtOrderRate->text()},
+                   {"quantity", txtOredrQty->text()},
+                   {"event", txtOrderTime->currentText()}});
+    Unload();
+}
+
+void OrderWindow::cmdBillSeperator_Click() { windows::open(m_outlet.orderSplitWindow); }
+
+}  // namespace hotel

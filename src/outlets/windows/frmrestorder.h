@@ -1,0 +1,173 @@
+#pragma once
+// An outlet's order and bill window: the order tab ("Guest  Order Entry")
+// where a waiter opens a table or a room, picks the order type and meal,
+// orders items, buffets and open items and sends the kitchen tickets; the
+// bill tab ("Guest Bill Receive") where a cashier loads the open bill,
+// discounts and prices it, previews or prints it and settles it; and the
+// pending-bill grid beside both. One implementation for every outlet, given
+// its description; the main restaurant's instance is frmRestOrder
+// (outletwindows.h). The window gathers the boxes, calls the logic of
+// outlets/orderentry.h, billtab.h and settlement.h, and shows what came of
+// it; the receipt and the settled copy print after the settlement's commit.
+//
+// The order tab is built in frmrestorder.cpp, the bill tab in
+// frmrestorder_bill.cpp; the meal chooser and the pay-mode dialog are
+// frmrestaurantmodule.h and frmrestppaymode.h.
+
+#include "outlets/billstate.h"
+#include "outlets/orderentry.h"
+#include "outlets/outlet.h"
+#include "common/forms.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTabWidget;
+class QTableWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace hotel {
+
+class ControlEvents;
+
+class OrderWindow : public Form {
+    Q_OBJECT
+public:
+    explicit OrderWindow(const outlets::Outlet& outlet);
+    void Form_Load() override;
+    const outlets::Outlet& outlet() const { return m_outlet; }
+
+    QTabWidget* Pesk;
+    QTableWidget* msgBillPending;   // "Table #", "Amount": as many rows as open bills
+
+    // ---- the order tab
+    QLineEdit* txtTableNo;          // "Table/Room": a table, or "R" and a room
+    QComboBox* txtOrderTime;        // "Terminal": the order type, then the order-type text
+    QComboBox* txtWaiterNo;         // "Waiter Id"
+    QLineEdit *txtPAX, *txtOrderBillNo, *txtOrderKotNo;
+    QLineEdit *txtItemCode, *txtOrderItemName, *txtOredrQty, *txtOrderRate, *txtOrderTotalPrice;
+    QComboBox* cboRemarks;
+    QLineEdit* txtRoom;             // hidden: the diner's room of a continued table
+    QListWidget* ListMenuRestaurant;
+    QTreeWidget* lstVwService;      // the open lines; each row's LineId in Qt::UserRole, its bill in UserRole + 1
+    QComboBox *cboCourse1, *cboCourse2;
+    QGroupBox* FrameOpenCode;
+    QLineEdit *txtItemCode2, *txtOpenItemName, *txtUnitPrice2, *txtQuantity2, *txtTotalPrice2;
+    QPushButton* cmdOK2;
+    QPushButton *cmdNewtable, *cmdSavetable, *cmdCourseFire, *cmdCourseUpdate, *cmdUpdate, *cmdItemEdit,
+        *cmdItemcancel, *cmdCanceltable, *cmdOpenCode, *cmdRef2, *cmdExit;
+
+    // ---- the bill tab
+    QLineEdit *txtPrTableNo, *txtPrPAX, *txtPrWaiter, *txtPrBillno, *txtPrKotNo, *txtGuestName, *txtdate, *txtTime,
+        *txtRoomNo;
+    QTreeWidget* lstVwItem;
+    QLineEdit *txtTotalPrice, *txtDiscount, *txtDisamount, *txtnet, *txtAmount, *txtBalance;
+    QLineEdit *txtFoodDis, *txtBeverageDis, *txtPeskDis, *txtTips, *txtService, *txtVAT;
+    QComboBox *cboPay, *cbocharge, *cboRoomNo, *cboCompany;
+    QLabel* Label3;                 // "Charge To "
+    QLineEdit* txtRestCancel;
+    QLabel *lblgName, *lblAdvId, *lblAdvance;
+    QGroupBox* fremMultiPayment;
+    QCheckBox *CheckCash, *CheckCompany, *CheckCard, *CheckBankCheque;
+    QLineEdit *txtCash, *txtCompany, *txtCard, *txtCheque, *txtComplementary;
+    QComboBox *cboComCredit, *cboCreditCard, *cboBankCheque;
+    QLabel* lblText;
+    QGroupBox* FrameMemberId;
+    QLineEdit* txtMembershipID;
+    QPushButton *cmdOk, *cmdService, *cmdVAT, *cmdBillPrintDont, *cmdpreview, *cmdBillPrint, *cmdSave, *cmdAdvance,
+        *cmdBillSeperator, *cmdMembershipID, *cmdRef, *cmdClose;
+
+    // ---- the order tab's handlers
+    void Pesk_Click();
+    void msgBillPending_Click(int row);
+    void cmdNewtable_Click();
+    void txtTableNo_KeyPress();       // Enter
+    void txtOrderTime_LostFocus();    // the meal chooser
+    void txtWaiterNo_LostFocus();
+    void txtItemCode_LostFocus();
+    void txtOrderItemName_Change();
+    void txtOredrQty_Change();        // and txtOrderRate_Change: the line total
+    void txtOredrQty_LostFocus();
+    void txtOrderKotNo_LostFocus();   // saves the line
+    void ListMenuRestaurant_DblClick();
+    void lstVwService_Click();
+    void cmdUpdate_Click();           // "&Continue"
+    void cmdItemEdit_Click();
+    void cmdItemcancel_Click();
+    void cmdSavetable_Click();        // "&K.O.T"
+    void cboCourse1_Click();
+    void cmdCourseUpdate_Click();
+    void cmdCourseFire_Click();
+    void cmdOpenCode_Click();
+    void cmdOK2_Click();
+    void cmdCanceltable_Click();      // "&Change": the table change window
+    void cmdBillSeperator_Click();
+    void cmdExit_Click();
+
+    // ---- the bill tab's handlers
+    void txtPrTableNo_KeyPress();     // Enter: loads the bill
+    void cmdOk_Click();               // "&Process"
+    void discountEdited();            // txtFoodDis/txtBeverageDis/txtPeskDis_Change
+    void txtPeskDis_KeyPress();       // Enter: the amount as a food percentage
+    void txtMembershipID_KeyPress();
+    void cmdMembershipID_Click();
+    void cmdService_Click();
+    void cmdVAT_Click();
+    void cmdBillPrintDont_Click();
+    void cmdpreview_Click();
+    void cmdBillPrint_Click();
+    void cboPay_KeyPress();           // Enter, and leaving the box: prcPayModeSetup
+    void cbocharge_Click();
+    void cbocharge_LostFocus();
+    void cboRoomNo_Click();
+    void cmdSave_Click();             // "&Bill Receive"
+    void cmdRef_Click();
+    void cmdClose_Click();
+
+    // The bill tab's state for tests and the dialogs.
+    const outlets::BillState& bill() const { return m_bill; }
+    const QString& orderServiceCode() const { return m_orderServiceCode; }
+
+    // For tests: tick the order list's line of an item.
+    void tick(const QString& itemCode);
+
+private:
+    void buildOrderTab(QWidget* tab);
+    void buildBillTab(QWidget* tab);
+    void wireBillTab();
+    void prcEnableOrderEntry(bool on);
+    void prcFillLists();
+    void prcBillPending();
+    void FlxDisplay(const outlets::TableRef& t);
+    void FlxDisplayItem(qint64 bill);
+    void fillLines(QTreeWidget* list, const RecordSet& rs);
+    void resetItemBoxes();
+    void lockHeader();
+    void Clear();
+    void prcPayModeSetup();
+    void showState();
+    void recordBill(bool print);
+    qint64 orderBill() const;
+    qint64 prBill() const;
+    outlets::LineChange selectedChange() const;
+    void refreshOrderList();
+
+    const outlets::Outlet& m_outlet;
+    ControlEvents* m_events = nullptr;
+    outlets::BillState m_bill;
+    QString m_kotList;
+    QString m_serVatMode;
+    QString m_orderServiceCode;
+    QString m_menuPickText;
+    QString m_selectedPayMode;
+    int m_challanCounter = 0;
+    qint64 m_selectedLine = 0;
+    bool m_loading = false;
+};
+
+}  // namespace hotel

@@ -1,0 +1,754 @@
+// The order window's bill tab: loading a bill, the discounts and the service
+// and VAT choice, the preview and the print with the pay-mode dialog, the
+// pay mode and charge-to, and the settlement with its prints after the commit.
+
+#include "frmrestorder.h"
+
+#include "frmrestppaymode.h"
+#include "namedwidgets.h"
+#include "outlets/billtab.h"
+#include "outlets/settlement.h"
+#include "folio/moneyreceipt.h"
+#include "common/controlevents.h"
+#include "common/formkit.h"
+#include "common/globals.h"
+#include "common/helpers.h"
+#include "common/reportlaunch.h"
+#include "common/ui.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace hotel {
+
+using namespace outlets;
+
+using outletwidgets::kMessage;
+using outletwidgets::kWarning;
+
+void OrderWindow::buildBillTab(QWidget* tab)
+{
+    auto edit = [tab](const char* name) { return outletwidgets::edit(tab, name); };
+    auto combo = [tab](const char* name) { return outletwidgets::combo(tab, name); };
+    auto button = [tab](const char* name, const QString& caption) { return outletwidgets::button(tab, name, caption); };
+    auto label = [tab](const char* name, const QString& text = {}) { return outletwidgets::label(tab, name, text); };
+    txtPrTableNo = edit("txtPrTableNo");
+    txtPrPAX = edit("txtPrPAX");
+    txtPrWaiter = edit("txtPrWaiter");
+    txtPrBillno = edit("txtPrBillno");
+    txtPrKotNo = edit("txtPrKotNo");
+    txtGuestName = edit("txtGuestName");
+    txtdate = edit("txtdate");
+    txtTime = edit("txtTime");
+    txtRoomNo = edit("txtRoomNo");
+    lstVwItem = new QTreeWidget(tab);
+    lstVwItem->setObjectName(QStringLiteral("lstVwItem"));
+    lstVwItem->setRootIsDecorated(false);
+    lstVwItem->setHeaderLabels({"Code", "Item Name", "Quantity", "U. Price", "T. Price", "Table #", "PAX", "KOT #",
+                                "Date", "Time", "Waiter", "Terminal", "User Id"});
+    txtTotalPrice = edit("txtTotalPrice");
+    txtDiscount = edit("txtDiscount");
+    txtDisamount = edit("txtDisamount");
+    txtnet = edit("txtnet");
+    txtAmount = edit("txtAmount");
+    txtBalance = edit("txtBalance");
+    txtFoodDis = edit("txtFoodDis");
+    txtBeverageDis = edit("txtBeverageDis");
+    txtPeskDis = edit("txtPeskDis");
+    txtTips = edit("txtTips");
+    txtService = edit("txtService");
+    txtVAT = edit("txtVAT");
+    cboPay = combo("cboPay");
+    cboPay->addItems(m_outlet.payModes);
+    cboPay->setCurrentIndex(-1);
+    cbocharge = combo("cbocharge");
+    Label3 = label("Label3", QStringLiteral("Charge To "));
+    cboRoomNo = combo("cboRoomNo");
+    cboCompany = combo("cboCompany");
+    txtRestCancel = edit("txtRestCancel");
+    lblgName = label("lblgName");
+    lblAdvId = label("lblAdvId");
+    lblAdvance = label("lblAdvance");
+
+    fremMultiPayment = new QGroupBox(QStringLiteral("Multi Payment"), tab);
+    fremMultiPayment->setObjectName(QStringLiteral("fremMultiPayment"));
+    auto* multi = new QGridLayout(fremMultiPayment);
+    auto check = [this](const char* name, const QString& caption) {
+        auto* c = new QCheckBox(caption, fremMultiPayment);
+        c->setObjectName(QString::fromLatin1(name));
+        return c;
+    };
+    CheckCash = check("CheckCash", QStringLiteral("Cash"));
+    CheckCard = check("CheckCard", QStringLiteral("Credit Card"));
+    CheckCompany = check("CheckCompany", QStringLiteral("Company Credit"));
+    CheckBankCheque = check("CheckBankCheque", QStringLiteral("Bank Cheque"));
+    txtCash = edit("txtCash");
+    txtCard = edit("txtCard");
+    txtCompany = edit("txtCompany");
+    txtCheque = edit("txtCheque");
+    txtComplementary = edit("txtComplementary");
+    cboCreditCard = combo("cboCreditCard");
+    cboComCredit = combo("cboComCredit");
+    cboBankCheque = combo("cboBankCheque");
+    lblText = label("lblText");
+    multi->addWidget(CheckCash, 0, 0);
+    multi->addWidget(txtCash, 0, 2);
+    multi->addWidget(CheckCard, 1, 0);
+    multi->addWidget(cboCreditCard, 1, 1);
+    multi->addWidget(txtCard, 1, 2);
+    multi->addWidget(CheckCompany, 2, 0);
+    multi->addWidget(cboComCredit, 2, 1);
+    multi->addWidget(txtCompany, 2, 2);
+    multi->addWidget(CheckBankCheque, 3, 0);
+    multi->addWidget(cboBankCheque, 3, 1);
+    multi->addWidget(txtCheque, 3, 2);
+    multi->addWidget(new QLabel(QStringLiteral("Complementary"), fremMultiPayment), 4, 0);
+    multi->addWidget(txtComplementary, 4, 2);
+    multi->addWidget(lblText, 5, 0, 1, 3);
+
+    FrameMemberId = new QGroupBox(QStringLiteral("Member ID :"), tab);
+    FrameMemberId->setObjectName(QStringLiteral("FrameMemberId"));
+    txtMembershipID = edit("txtMembershipID");
+    auto* member = new QHBoxLayout(FrameMemberId);
+    member->addWidget(new QLabel(QStringLiteral("Membership ID :"), FrameMemberId));
+    member->addWidget(txtMembershipID);
+
+    cmdOk = button("cmdOk", QStringLiteral("&Process"));
+    cmdService = button("cmdService", QStringLiteral("&Ser."));
+    cmdVAT = button("cmdVAT", QStringLiteral("&VAT"));
+    cmdBillPrintDont = button("cmdBillPrintDont", QStringLiteral("Don't Add"));
+    cmdpreview = button("cmdpreview", QStringLiteral("&Bill Preview"));
+    cmdBillPrint = button("cmdBillPrint", QStringLiteral("Bill &Print"));
+    cmdSave = button("cmdSave", QStringLiteral("&Bill Receive"));
+    cmdAdvance = button("cmdAdvance", QStringLiteral("&Advance"));
+    cmdBillSeperator = button("cmdBillSeperator", QStringLiteral("&Bill Split"));
+    cmdMembershipID = button("cmdMembershipID", QStringLiteral("&Membership"));
+    cmdRef = button("cmdRef", QStringLiteral("&Refresh"));
+    cmdClose = button("cmdClose", QStringLiteral("Cl&ose"));
+
+    auto grid = [tab](std::initializer_list<std::pair<const char*, QWidget*>> cells) {
+        auto* g = new QGridLayout;
+        int c = 0;
+        for (const auto& [caption, w] : cells) {
+            g->addWidget(new QLabel(QString::fromLatin1(caption), tab), 0, c);
+            g->addWidget(w, 1, c++);
+        }
+        return g;
+    };
+    auto* v = new QVBoxLayout(tab);
+    v->addWidget(heading(m_outlet.heading, tab));
+    v->addLayout(grid({{"Table No.", txtPrTableNo}, {"PAX", txtPrPAX}, {"Waiter", txtPrWaiter},
+                       {"Bill No.", txtPrBillno}, {"KOT No.", txtPrKotNo}, {"Guest Name ", txtGuestName},
+                       {"Date", txtdate}, {"Terminal", txtTime}, {"Room", txtRoomNo}}));
+    v->addWidget(lstVwItem);
+    v->addLayout(grid({{"Food Dis. %", txtFoodDis}, {"Bevg. Dis. %", txtBeverageDis}, {"Discount Amount", txtPeskDis},
+                       {"Restaurant Tips (BDT)", txtTips}, {"Service %", txtService}, {"VAT %", txtVAT}}));
+    v->addLayout(grid({{"Total", txtTotalPrice}, {"Discount %", txtDiscount}, {"Discount Amount", txtDisamount},
+                       {"Net Amount", txtnet}, {"Amount", txtAmount}, {"Balance", txtBalance}}));
+    v->addLayout(grid({{"Pay Mode ", cboPay}, {"", Label3}, {"", cbocharge}, {"Room", cboRoomNo},
+                       {"Company", cboCompany}, {"Remarks", txtRestCancel}}));
+    auto* labels = new QHBoxLayout;
+    for (QLabel* l : {lblgName, lblAdvId, lblAdvance})
+        labels->addWidget(l);
+    v->addLayout(labels);
+    auto* frames = new QHBoxLayout;
+    frames->addWidget(fremMultiPayment);
+    frames->addWidget(FrameMemberId);
+    v->addLayout(frames);
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* b : {cmdOk, cmdService, cmdVAT, cmdBillPrintDont, cmdpreview, cmdBillPrint, cmdSave, cmdAdvance,
+                           cmdBillSeperator, cmdMembershipID, cmdRef, cmdClose})
+        buttons->addWidget(b);
+    v->addLayout(buttons);
+}
+
+void OrderWindow::wireBillTab()
+{
+    ControlEvents& e = *m_events;
+    auto guard = [this](void (OrderWindow::*h)()) { return [this, h] { ui::guarded([this, h] { (this->*h)(); }); }; };
+    e.onEnter(txtPrTableNo, guard(&OrderWindow::txtPrTableNo_KeyPress));
+    e.onEnter(txtPeskDis, guard(&OrderWindow::txtPeskDis_KeyPress));
+    e.onEnter(txtMembershipID, guard(&OrderWindow::txtMembershipID_KeyPress));
+    for (QLineEdit* b : {txtFoodDis, txtBeverageDis, txtTips}) {
+        e.onEnter(b, [this] {
+            cmdOk->setEnabled(true);
+            cmdOk->setFocus();
+        });
+    }
+    for (QLineEdit* b : {txtFoodDis, txtBeverageDis, txtPeskDis})
+        connect(b, &QLineEdit::textChanged, this, [this] { discountEdited(); });
+    e.onEnter(txtService, [this] { (cmdService->isEnabled() ? cmdService : cmdOk)->setFocus(); });
+    e.onEnter(txtVAT, [this] { (cmdVAT->isEnabled() ? cmdVAT : cmdOk)->setFocus(); });
+    e.onEnter(txtRestCancel, [this] {
+        if (!cbocharge->isHidden()) {
+            cbocharge->setFocus();
+        } else {
+            cmdSave->setEnabled(true);
+            cmdSave->setFocus();
+        }
+    });
+    e.onEnter(cboPay, guard(&OrderWindow::cboPay_KeyPress));
+    connect(cboPay, &QComboBox::activated, this, [this] { cmdSave->setEnabled(false); });
+    e.onFocusOut(cboPay, [this] {
+        ui::guarded([this] {
+            if (cboPay->currentText().isEmpty()) {
+                cmdBillPrint->setEnabled(false);
+                return;
+            }
+            prcPayModeSetup();
+        });
+    });
+    connect(cbocharge, &QComboBox::activated, this, guard(&OrderWindow::cbocharge_Click));
+    e.onEnter(cbocharge, [this] {
+        if (cbocharge->currentText().isEmpty())
+            return;
+        ui::guarded([this] { cbocharge_LostFocus(); });
+    });
+    e.onFocusOut(cbocharge, guard(&OrderWindow::cbocharge_LostFocus));
+    connect(cboRoomNo, &QComboBox::activated, this, guard(&OrderWindow::cboRoomNo_Click));
+    connect(CheckCard, &QCheckBox::clicked, this, [this] {
+        cboCreditCard->setCurrentIndex(0);
+        txtCard->setFocus();
+    });
+    connect(CheckCompany, &QCheckBox::clicked, this, [this] {
+        cboComCredit->setCurrentIndex(0);
+        txtCompany->setFocus();
+    });
+    connect(CheckBankCheque, &QCheckBox::clicked, this, [this] {
+        cboBankCheque->setCurrentIndex(0);
+        txtCheque->setFocus();
+    });
+    connect(CheckCash, &QCheckBox::clicked, this, [this] { txtCash->setFocus(); });
+    onClick(cmdOk, this, &OrderWindow::cmdOk_Click);
+    onClick(cmdService, this, &OrderWindow::cmdService_Click);
+    onClick(cmdVAT, this, &OrderWindow::cmdVAT_Click);
+    onClick(cmdBillPrintDont, this, &OrderWindow::cmdBillPrintDont_Click);
+    onClick(cmdpreview, this, &OrderWindow::cmdpreview_Click);
+    onClick(cmdBillPrint, this, &OrderWindow::cmdBillPrint_Click);
+    onClick(cmdSave, this, &OrderWindow::cmdSave_Click);
+    onClick(cmdBillSeperator, this, &OrderWindow::cmdBillSeperator_Click);
+    onClick(cmdMembershipID, this, &OrderWindow::cmdMembershipID_Click);
+    onClick(cmdAdvance, this, &OrderWindow::cmdMembershipID_Click);
+    disconnect(cmdAdvance, nullptr, nullptr, nullptr);
+    connect(cmdAdvance, &QPushButton::clicked, this, [this] {
+        txtGuestName->setFocus();
+        windows::open(QStringLiteral("frmRestAdvanceList"));
+    });
+    onClick(cmdRef, this, &OrderWindow::cmdRef_Click);
+    onClick(cmdClose, this, &OrderWindow::cmdClose_Click);
+}
+
+qint64 OrderWindow::prBill() const { return qint64(LeadingNumber(txtPrBillno->text())); }
+
+void OrderWindow::Clear()
+{
+    for (QLineEdit* b : {txtTotalPrice, txtAmount, txtBalance, txtDiscount, txtDisamount, txtnet, txtGuestName, txtTime,
+                         txtRoomNo, txtdate, txtPrTableNo, txtPrWaiter, txtPrPAX, txtPrBillno, txtPrKotNo})
+        b->clear();
+    cboPay->setCurrentIndex(-1);
+    cbocharge->setCurrentIndex(-1);
+}
+
+// The bill tab's amounts from the bill state.
+void OrderWindow::showState()
+{
+    txtTotalPrice->setText(FormatMoney(m_bill.FoodGross));
+    txtnet->setText(FormatMoney(m_bill.BillGrandTotal));
+    txtAmount->setText(FormatMoney(m_bill.BillGrandTotal));
+}
+
+// ---- loading a bill
+
+void OrderWindow::txtPrTableNo_KeyPress()
+{
+    const TableRef t = parseTableRef(txtPrTableNo->text());
+    if (t.kind == TableRef::Empty)
+        return;
+    txtPrTableNo->setText(t.text);
+    m_loading = true;
+    const LoadedBill b = loadBill(db(), m_outlet, t, clerkContext());
+    if (b.kind != LoadedBill::Loaded) {
+        m_loading = false;
+        ui::msgBox(QStringLiteral("Your table no is wrong, select another table...!!!"), ui::Icon::Information, kWarning);
+        return;
+    }
+    FlxDisplayItem(b.head.bill);
+    txtPrBillno->setText(QString::number(b.head.bill));
+    txtPrKotNo->setText(b.head.kotNo);
+    txtPrWaiter->setText(b.head.waiter);
+    txtPrPAX->setText(QString::number(b.head.pax));
+    txtTime->setText(b.head.orderType);
+    txtdate->setText(ShortDate(b.head.date));
+    txtRoomNo->setText(QString::number(b.head.room));
+    txtFoodDis->setText(b.discounts.food.toString());
+    txtBeverageDis->setText(b.discounts.beverage.toString());
+    txtTips->setText(b.discounts.tips.toString());
+    m_bill = b.state;
+    txtGuestName->setText(b.guestName);
+    cboCompany->setEditText(b.company);
+    cboRoomNo->setEditText(b.dinerRoom > 0 ? QString::number(b.dinerRoom) : QString());
+    if (b.hasHeader) {
+        txtService->setText(b.state.SerPercent.toString());
+        txtVAT->setText(b.state.VatPercent.toString());
+        txtAmount->setText(FormatMoney(b.amount));
+        txtnet->setText(FormatMoney(b.amount));
+        txtDisamount->setText(FormatMoney(b.discountAmount));
+        txtTotalPrice->setText(FormatMoney(b.headerGross));
+        txtDiscount->setText(b.discountRate.toString());
+        lblAdvId->setText(b.advanceId > 0 ? QString::number(b.advanceId) : QString());
+        lblAdvance->setText(b.advanceId > 0 ? b.advance.toString() : QString());
+    } else {
+        for (QLineEdit* x : {txtDiscount, txtDisamount, txtBalance, txtAmount, txtnet, txtTotalPrice})
+            x->setText(QStringLiteral("0"));
+        lblAdvId->clear();
+        lblAdvance->clear();
+        for (QWidget* w : std::initializer_list<QWidget*>{txtAmount, cmdBillPrintDont, cmdBillPrint, cboCompany,
+                                                          cboRoomNo, txtGuestName})
+            w->setEnabled(false);
+        for (QLineEdit* x : {txtFoodDis, txtPeskDis, txtTips})
+            x->setEnabled(true);
+    }
+    m_loading = false;
+    cmdOk->setEnabled(true);
+    cmdOk->setFocus();
+}
+
+// ---- discounts, service and VAT
+
+void OrderWindow::cmdOk_Click()
+{
+    if (txtPrBillno->text().isEmpty()) {
+        ui::msgBox(QStringLiteral("Enter the table No...!!!"), ui::Icon::Information, kWarning);
+        return;
+    }
+    BillHead h;
+    h.bill = prBill();
+    h.date = QDate::fromString(txtdate->text(), shortDateFormat());
+    h.table = txtPrTableNo->text();
+    h.room = int(LeadingNumber(txtRoomNo->text()));
+    h.waiter = txtPrWaiter->text();
+    h.orderType = txtTime->text();
+    h.kotNo = txtPrKotNo->text();
+    h.pax = int(LeadingNumber(txtPrPAX->text()));
+    const BillDiscounts d{LeadingMoney(txtFoodDis->text()), LeadingMoney(txtBeverageDis->text()),
+                          LeadingMoney(txtTips->text())};
+    const ProcessResult r = processBill(db(), m_outlet, h, d, m_bill, clerkContext());
+    if (r.kind == ProcessResult::BadPercent) {
+        ui::msgBox(QStringLiteral("A discount is between 0 and 100 %...!!!"), ui::Icon::Information, kWarning);
+        txtFoodDis->setFocus();
+        return;
+    }
+    m_bill = r.state;
+    txtTotalPrice->setText(FormatMoney(m_bill.FoodGross));
+    m_serVatMode = QStringLiteral("Wtih Service + VAT");
+    for (QWidget* w : std::initializer_list<QWidget*>{cmdBillPrintDont, cmdBillPrint, cmdpreview, cboCompany, cboRoomNo,
+                                                      txtGuestName})
+        w->setEnabled(true);
+    if (cboRoomNo->currentText().isEmpty()) {
+        const bool yes = ui::msgBox(QStringLiteral("Do you like to select a room ? "), ui::Icon::Question, kMessage,
+                                    ui::Buttons::YesNo, ui::Answer::No) == ui::Answer::Yes;
+        (yes ? static_cast<QWidget*>(cboRoomNo) : txtGuestName)->setFocus();
+    } else {
+        txtGuestName->setFocus();
+    }
+    cmdOk->setEnabled(false);
+}
+
+void OrderWindow::discountEdited()
+{
+    if (m_loading)
+        return;
+    cboPay->setCurrentIndex(-1);
+    cboPay->setEnabled(false);
+    cmdSave->setEnabled(false);
+    txtRestCancel->hide();
+    cbocharge->hide();
+    Label3->hide();
+}
+
+void OrderWindow::txtPeskDis_KeyPress()
+{
+    cmdOk->setEnabled(true);
+    cmdOk->setFocus();
+    const DiscountPercent p = discountAmountToPercent(LeadingMoney(txtPeskDis->text()), LeadingMoney(txtTotalPrice->text()));
+    if (p.kind == DiscountPercent::Refused) {
+        ui::msgBox(QStringLiteral("A discount is between 0 and 100 %...!!!"), ui::Icon::Information, kWarning);
+        return;
+    }
+    if (p.kind == DiscountPercent::Done)
+        txtFoodDis->setText(FormatMoney(p.percent));
+}
+
+void OrderWindow::cmdMembershipID_Click() { FrameMemberId->show(); }
+
+void OrderWindow::txtMembershipID_KeyPress()
+{
+    const RecordSet rs = db().query(
+        QStringLiteral("SELECT p.fldID, mi.%1 FROM tblProfilePersonalInfo p LEFT JOIN tblMembershipInfo mi "
+                       "ON mi.MemType = p.fldMeberShip AND p.fldMeberShip <> '' WHERE p.fldMemIDMain = ?")
+            .arg(m_outlet.membershipColumn),
+        {txtMembershipID->text().trimmed()});
+    if (rs.isEmpty()) {
+        ui::msgBox(QStringLiteral("Wrong membership id...!!!"), ui::Icon::Information, kWarning);
+        return;
+    }
+    if (rs.integer(0) == 0 || rs.isNull(1))
+        return;
+    txtFoodDis->setText(rs.money(1).toString());
+    txtBeverageDis->setText(rs.money(1).toString());
+}
+
+void OrderWindow::cmdService_Click()
+{
+    m_bill.SerPercent = LeadingMoney(txtService->text());
+    m_serVatMode = QStringLiteral("Add Service");
+    cmdBillPrintDont->setEnabled(false);
+    cmdBillPrint->setEnabled(true);
+    cmdService->setEnabled(false);
+    txtService->setEnabled(false);
+    cmdVAT->setFocus();
+}
+
+void OrderWindow::cmdVAT_Click()
+{
+    m_bill.VatPercent = LeadingMoney(txtVAT->text());
+    m_serVatMode = QStringLiteral("Add Govt. VAT");
+    cmdBillPrintDont->setEnabled(false);
+    cmdBillPrint->setEnabled(true);
+    cmdVAT->setEnabled(false);
+    txtVAT->setEnabled(false);
+    cmdBillPrint->setFocus();
+}
+
+void OrderWindow::cmdBillPrintDont_Click()
+{
+    m_bill.SerPercent = Money();
+    m_bill.VatPercent = Money();
+    txtService->setText(QStringLiteral("0"));
+    txtVAT->setText(QStringLiteral("0"));
+    for (QWidget* w : std::initializer_list<QWidget*>{txtService, txtVAT, cmdService, cmdVAT, cmdBillPrint, cmdOk})
+        w->setEnabled(true);
+    m_serVatMode = QStringLiteral("Dont Add Service + VAT");
+    cmdOk->setFocus();
+}
+
+// ---- the preview and the print
+
+void OrderWindow::recordBill(bool print)
+{
+    if (txtPrBillno->text().isEmpty())
+        return;
+    frmRestpPaymode dialog(QStringLiteral("Do you like to print the bill %1 ?").arg(cboRoomNo->currentText()),
+                           [this] { txtFoodDis->setText(QStringLiteral("50")); }, this);
+    if (ui::execDialog(dialog) != QDialog::Accepted) {
+        cmdOk->setEnabled(true);
+        cmdOk->setFocus();
+        return;
+    }
+    m_selectedPayMode = dialog.chosenMode();
+    BillRecord rec;
+    rec.head.bill = prBill();
+    rec.head.date = QDate::fromString(txtdate->text(), shortDateFormat());
+    rec.head.table = txtPrTableNo->text();
+    rec.head.room = int(LeadingNumber(txtRoomNo->text()));
+    rec.head.waiter = txtPrWaiter->text();
+    rec.head.orderType = txtTime->text();
+    rec.head.kotNo = txtPrKotNo->text();
+    rec.head.pax = int(LeadingNumber(txtPrPAX->text()));
+    rec.discounts = {LeadingMoney(txtFoodDis->text()), LeadingMoney(txtBeverageDis->text()),
+                     LeadingMoney(txtTips->text())};
+    rec.percentages = m_bill;
+    rec.specialMode = m_selectedPayMode;
+    rec.roomTransfer = cboPay->currentText() == QLatin1String("Room Transfer");
+    rec.dinerRoom = int(LeadingNumber(cboRoomNo->currentText()));
+    rec.guestName = txtGuestName->text();
+    rec.company = cboCompany->currentText();
+    rec.advanceId = qint64(LeadingNumber(lblAdvId->text()));
+    rec.advance = LeadingMoney(lblAdvance->text());
+    rec.serVatMode = m_serVatMode;
+    rec.challan = (QStringLiteral("Challan # ") + (m_challanCounter ? QString::number(m_challanCounter) : QString())).trimmed();
+    rec.print = print;
+    RecordedBill out;
+    {
+        BusyPointer busy;
+        out = outlets::recordBill(db(), m_outlet, rec, clerkContext());
+    }
+    m_bill = out.state;
+    m_kotList = out.kotList;
+    txtDiscount->setText(m_bill.DiscountRate.toString());
+    txtDisamount->setText(out.discountAmount.toString());
+    showState();
+    report::ReportLaunch(out.report);
+    if (print)
+        prcBillPending();
+    else
+        cmdpreview->setEnabled(false);
+    cmdAdvance->setEnabled(true);
+    cboPay->setEnabled(true);
+    cmdBillPrint->setEnabled(true);
+    cmdBillPrint->setFocus();
+}
+
+void OrderWindow::cmdpreview_Click() { recordBill(false); }
+
+void OrderWindow::cmdBillPrint_Click() { recordBill(true); }
+
+// ---- pay mode and charge-to
+
+void OrderWindow::prcPayModeSetup()
+{
+    const QString mode = cboPay->currentText();
+    if (mode.isEmpty()) {
+        lblgName->clear();
+        return;
+    }
+    if (!m_outlet.payModes.contains(mode) && mode != QLatin1String("Entertainment"))
+        return;
+    if (mode != QLatin1String("Multi Payment")) {
+        fremMultiPayment->hide();
+        lblgName->clear();
+    }
+    auto showCharge = [this](bool on) {
+        cbocharge->setVisible(on);
+        Label3->setVisible(on);
+    };
+    auto fill = [this](const QStringList& names, bool select) {
+        cbocharge->clear();
+        cbocharge->addItems(names);
+        cbocharge->setCurrentIndex(select && !names.isEmpty() ? 0 : -1);
+        if (select && !names.isEmpty())
+            cbocharge_Click();
+    };
+    auto names = [](QComboBox* list) {
+        QStringList l;
+        for (int i = 0; i < list->count(); ++i)
+            l << list->itemText(i);
+        return l;
+    };
+    if (mode == QLatin1String("Cash")) {
+        showCharge(false);
+        cmdSave->setEnabled(true);
+        cmdSave->setFocus();
+    } else if (mode == QLatin1String("Bank Cheque")) {
+        showCharge(true);
+        const RecordSet rs = db().query(QStringLiteral("SELECT CA_NAME FROM ca_list WHERE CA_NO IN (SELECT AccountNo FROM "
+                                                       "CityAccountSettings WHERE SetName = 'ChequeAccount') ORDER BY CA_NAME"));
+        QStringList l;
+        for (int i = 0; i < rs.rowCount(); ++i)
+            l << variantText(rs.at(i, 0));
+        fill(l, false);
+        cbocharge->setFocus();
+    } else if (mode == QLatin1String("M-Banking")) {
+        showCharge(true);
+        fill(names(cboBankCheque), true);
+        cbocharge->setFocus();
+    } else if (mode == QLatin1String("Complimentary") || mode == QLatin1String("Staff Sales") ||
+               mode == QLatin1String("House Use") || mode == QLatin1String("Entertainment")) {
+        showCharge(true);
+        if (mode == QLatin1String("Staff Sales"))
+            txtFoodDis->setText(QStringLiteral("50"));
+        for (QPushButton* b : {cmdSave, cmdBillPrint, cmdBillPrintDont})
+            b->setEnabled(false);
+        fill(names(cboComCredit), true);
+        txtRestCancel->show();
+        txtRestCancel->setFocus();
+    } else if (mode == QLatin1String("Void")) {
+        txtRestCancel->show();
+        showCharge(false);
+        cmdSave->setEnabled(true);
+        txtRestCancel->setFocus();
+    } else if (mode == QLatin1String("Credit Card")) {
+        showCharge(true);
+        fill(names(cboCreditCard), true);
+        cbocharge->setFocus();
+    } else if (mode == QLatin1String("Room Transfer")) {
+        const RecordSet rs = db().query(QStringLiteral(
+            "SELECT room_no FROM rlist WHERE gust = 1 AND room_no NOT IN (2000, 4000) ORDER BY room_no"));
+        if (rs.isEmpty()) {
+            ui::msgBox(QStringLiteral("There is no occupied room available..."), ui::Icon::Information, kMessage);
+            return;
+        }
+        showCharge(true);
+        QStringList l;
+        for (int i = 0; i < rs.rowCount(); ++i)
+            l << variantText(rs.at(i, 0));
+        fill(l, true);
+        cbocharge->setFocus();
+    } else if (mode == QLatin1String("Credit")) {
+        showCharge(true);
+        fill(names(cboComCredit), true);
+        cbocharge->setFocus();
+    } else if (mode == QLatin1String("Multi Payment")) {
+        fremMultiPayment->show();
+        cmdSave->setEnabled(true);
+        CheckCash->setChecked(true);
+        txtCash->setFocus();
+    }
+    // The settlement is offered only while the charge-to is one it takes.
+    if (!cbocharge->isHidden())
+        cmdSave->setEnabled(cmdSave->isEnabled() && chargeToAcceptable(db(), mode, cbocharge->currentText()));
+}
+
+void OrderWindow::cboPay_KeyPress() { prcPayModeSetup(); }
+
+void OrderWindow::cbocharge_Click()
+{
+    bool number = false;
+    const int room = cbocharge->currentText().trimmed().toInt(&number);
+    lblgName->clear();
+    if (!number)
+        return;
+    lblgName->setText(roomGuests(db(), room, QStringLiteral(", \n")).names);
+}
+
+void OrderWindow::cbocharge_LostFocus()
+{
+    const QString text = cbocharge->currentText();
+    if (text.isEmpty() || cbocharge->isHidden())
+        return;
+    const QString mode = cboPay->currentText();
+    if (chargeToAcceptable(db(), mode, text)) {
+        const bool special = mode == QLatin1String("Complimentary") || mode == QLatin1String("Staff Sales") ||
+                             mode == QLatin1String("House Use") || mode == QLatin1String("Entertainment");
+        if (!special || !txtRestCancel->text().trimmed().isEmpty() || mode == QLatin1String("Staff Sales"))
+            cmdSave->setEnabled(true);
+        return;
+    }
+    cmdSave->setEnabled(false);
+    bool number = false;
+    text.trimmed().toInt(&number);
+    if (number)
+        ui::msgBox(QStringLiteral("This Room no. is not Exsist or Checked Out."), ui::Icon::Information,
+                   QStringLiteral("EMPTY"));
+    else
+        ui::msgBox(QStringLiteral("This Company Name Is Not Exsist.\nPlease Put the Right Company Name.."),
+                   ui::Icon::Information, QStringLiteral("COMPANY NAME"));
+    cbocharge->setEditText(QString());
+    cbocharge->setFocus();
+}
+
+void OrderWindow::cboRoomNo_Click()
+{
+    const int room = int(LeadingNumber(cboRoomNo->currentText()));
+    const RoomGuests guests = roomGuests(db(), room);
+    if (!guests.found)
+        return;
+    cboCompany->setEditText(guests.company);
+    txtGuestName->setText(guests.names);
+}
+
+// ---- the settlement
+
+void OrderWindow::cmdSave_Click()
+{
+    Settlement s;
+    s.bill = prBill();
+    s.payMode = cboPay->currentText();
+    s.chargeTo = !cbocharge->isHidden() ? cbocharge->currentText() : QString();
+    s.table = txtPrTableNo->text();
+    s.room = int(LeadingNumber(txtRoomNo->text()));
+    s.date = QDate::fromString(txtdate->text(), shortDateFormat());
+    s.waiter = txtPrWaiter->text();
+    s.kotNo = txtPrKotNo->text();
+    s.orderType = txtTime->text();
+    s.amount = LeadingMoney(txtAmount->text());
+    s.discountPct = LeadingMoney(txtDiscount->text());
+    s.discountAmount = LeadingMoney(txtDisamount->text());
+    s.foodPct = LeadingMoney(txtFoodDis->text());
+    s.tips = LeadingMoney(txtTips->text());
+    s.remark = txtRestCancel->text();
+    s.guestName = txtGuestName->text();
+    s.company = cboCompany->currentText();
+    s.priceText = txtTotalPrice->text();
+    s.netText = txtnet->text();
+    s.kotList = m_kotList;
+    s.state = m_bill;
+    s.hasAdvance = !lblAdvId->text().isEmpty() && !lblAdvance->text().isEmpty();
+    s.advanceId = qint64(LeadingNumber(lblAdvId->text()));
+    s.advance = LeadingMoney(lblAdvance->text());
+    s.cash = LeadingMoney(txtCash->text());
+    s.companyPart = LeadingMoney(txtCompany->text());
+    s.cardPart = LeadingMoney(txtCard->text());
+    s.chequePart = LeadingMoney(txtCheque->text());
+    s.complimentary = LeadingMoney(txtComplementary->text());
+    s.companyTicked = CheckCompany->isChecked();
+    s.cardTicked = CheckCard->isChecked();
+    s.chequeTicked = CheckBankCheque->isChecked();
+    s.companyAccount = cboComCredit->currentText();
+    s.cardAccount = cboCreditCard->currentText();
+    s.chequeAccount = cboBankCheque->currentText();
+
+    const SettlementResult r = settleBill(db(), m_outlet, s, clerkContext());
+    auto say = [](const QString& text, const QString& title, QWidget* focus) {
+        ui::msgBox(text, ui::Icon::Information, title);
+        if (focus)
+            focus->setFocus();
+    };
+    switch (r.kind) {
+    case SettlementResult::NoPayMode: return say("Pay Type Is Empty", "PAY", cboPay);
+    case SettlementResult::AlreadySettled:
+        say("This bill already receive ...!!", kMessage, nullptr);
+        return cmdRef_Click();
+    case SettlementResult::NeedReason:
+        txtRestCancel->show();
+        return say("Please write the discount details...!!", kMessage, txtRestCancel);
+    case SettlementResult::NoChargeTo:
+    case SettlementResult::UnknownAccount:
+        return say("This Company Name Is Not Exsist.\nPlease Put the Right Company Name..", "COMPANY NAME", cbocharge);
+    case SettlementResult::RoomNotInHouse: return say("This Room no. is not Exsist or Checked Out.", "EMPTY", cbocharge);
+    case SettlementResult::NoPosting: return say("Room charge not allow ...!!!", "No Posting", nullptr);
+    case SettlementResult::AmountsDiffer:
+        return say("Payable amount and receive amount are not same ...!!!", kMessage, txtCash);
+    case SettlementResult::NoCompany: return say("Please select a company...!!!", kMessage, cboComCredit);
+    case SettlementResult::NoCard: return say("Please select a credit card...!!!", kWarning, cboCreditCard);
+    case SettlementResult::NoCheque: return say("Please select a company...!!!", kWarning, cboBankCheque);
+    case SettlementResult::NoLines: return say("Your table no is wrong, select another table...!!!", kWarning, txtPrTableNo);
+    case SettlementResult::Settled: break;
+    }
+    cmdSave->setEnabled(false);
+    // The paper follows the commit: the receipt, then the settled copy.
+    if (!r.receiptNo.isEmpty()) {
+        report::ReportRequest receipt = folio::receiptReport(r.receiptNo);
+        report::ReportLaunch(receipt);
+    }
+    if (r.postedRoom > 0)
+        ui::msgBox(QStringLiteral("The bill is posted in room no : %1").arg(r.postedRoom), ui::Icon::Information, kMessage);
+    report::ReportLaunch(settledBillReport(db(), m_outlet, s.bill));
+    txtnet->clear();
+    for (QLineEdit* b : {txtFoodDis, txtTips, txtBeverageDis})
+        b->setText(QStringLiteral("0"));
+    Clear();
+    prcBillPending();
+    Label3->hide();
+    cbocharge->hide();
+    cmdRef_Click();
+}
+
+void OrderWindow::cmdRef_Click()
+{
+    // The window loads again: every control returns to its start.
+    for (QLineEdit* b : {txtTotalPrice, txtAmount, txtBalance, txtDiscount, txtDisamount, txtnet})
+        b->clear();
+    lstVwItem->clear();
+    for (QLineEdit* b : {txtRestCancel, txtCash, txtCompany, txtCard, txtCheque, txtComplementary, txtPeskDis})
+        b->clear();
+    for (QCheckBox* c : {CheckCash, CheckCompany, CheckCard, CheckBankCheque})
+        c->setChecked(false);
+    lblAdvId->clear();
+    lblAdvance->clear();
+    lblgName->clear();
+    m_kotList.clear();
+    Form_Load();
+}
+
+void OrderWindow::cmdClose_Click() { Unload(); }
+
+}  // namespace hotel

@@ -1,0 +1,46 @@
+#include "frmrestppaymode.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace hotel {
+
+frmRestpPaymode::frmRestpPaymode(const QString& question, std::function<void()> staffSales, QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmRestpPaymode"));
+    setWindowTitle(QStringLiteral("Message _|_ Restaurant..."));
+    msgBox = new QLabel(question, this);
+    msgBox->setObjectName(QStringLiteral("msgBox"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(msgBox);
+    const QString captions[] = {QStringLiteral("Complementary"), QStringLiteral("House Use"),
+                                QStringLiteral("Entertainment"), QStringLiteral("Guest Bill"),
+                                QStringLiteral("Staff Sales")};
+    QRadioButton** options[] = {&Option1, &Option2, &Option3, &Option4, &Option5};
+    for (int i = 0; i < 5; ++i) {
+        *options[i] = new QRadioButton(captions[i], this);
+        (*options[i])->setObjectName(QStringLiteral("Option%1").arg(i + 1));
+        layout->addWidget(*options[i]);
+    }
+    for (QRadioButton* o : {Option1, Option2, Option3})
+        connect(o, &QRadioButton::clicked, this, [this, o] { m_mode = o->text(); });
+    connect(Option4, &QRadioButton::clicked, this, [this] { m_mode.clear(); });
+    connect(Option5, &QRadioButton::clicked, this, [this, staffSales] {
+        m_mode = QStringLiteral("Staff Sales");
+        if (staffSales)
+            staffSales();
+    });
+    cmdOk = new QPushButton(QStringLiteral("&Ok"), this);
+    cmdOk->setObjectName(QStringLiteral("cmdOk"));
+    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    layout->addWidget(cmdOk);
+    layout->addWidget(cmdClose);
+    connect(cmdOk, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+}  // namespace hotel

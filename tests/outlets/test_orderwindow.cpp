@@ -1,0 +1,182 @@
+// The order window as a waiter and a cashier use it: table 5 opened, two
+// dishes and a drink ordered, the kitchen tickets printed, the bill recalled
+// with a food discount and its reason, previewed and settled by card; a room
+// order settled to the room, and a no-posting stay refused.
+
+#include "orderfixture.h"
+
+#include "outlets/windows/frmrestaurantmodule.h"
+#include "outlets/windows/frmrestppaymode.h"
+#include "common/reportlaunch.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTreeWidget>
+
+using namespace hotel;
+using namespace hotel::outlets;
+
+class OrderWindowTest : public OrderTest {
+protected:
+    void SetUp() override
+    {
+        OrderTest::SetUp();
+        report::setPrintHandler([this](const report::ReportDocument& d) {
+            printed << d.templateName;
+            return true;
+        });
+    }
+    void TearDown() override
+    {
+        report::setPrintHandler(nullptr);
+        OrderTest::TearDown();
+    }
+
+    // The waiter's path: New, the table, the order type and its meal, waiter, covers.
+    void openTable(frmRestOrder& w, const QString& table, const QString& orderType = "RESTAURANT", int meal = 2)
+    {
+        w.cmdNewtable_Click();
+        w.txtTableNo->setText(table);
+        w.txtTableNo_KeyPress();
+        w.txtOrderTime->setEditText(orderType);
+        prompts.onDialog([meal](QDialog& d) {
+            auto& chooser = dynamic_cast<frmRestaurantModule&>(d);
+            QRadioButton* options[] = {chooser.Option1, chooser.Option2, chooser.Option3, chooser.Option4};
+            options[meal - 1]->click();
+            chooser.cmdClose_Click();
+            return int(QDialog::Accepted);
+        });
+        w.txtOrderTime_LostFocus();
+        w.txtWaiterNo->setEditText("RAHIM");
+        w.txtWaiterNo_LostFocus();
+        w.txtPAX->setText("2");
+    }
+
+    void order(frmRestOrder& w, const QString& code, const QString& qty, const QString& rate = {})
+    {
+        w.txtItemCode->setText(code);
+        w.txtItemCode_LostFocus();
+        if (!rate.isEmpty())
+            w.txtOrderRate->setText(rate);
+        w.txtOredrQty->setText(qty);
+        w.txtOredrQty_LostFocus();
+        w.txtOrderKotNo->setText("12");
+        w.txtOrderKotNo_LostFocus();
+    }
+
+    // The cashier's path up to the pay mode: recall, discount, process, preview.
+    void recallAndPreview(frmRestOrder& w, const QString& table, const QString& food, const QString& ser,
+                          const QString& vat)
+    {
+        w.Pesk->setCurrentIndex(1);
+        w.txtPrTableNo->setText(table);
+        w.txtPrTableNo_KeyPress();
+        w.txtFoodDis->setText(food);
+        w.txtRestCancel->setText("regular guest");
+        if (w.cboRoomNo->currentText().isEmpty())
+            prompts.answer(ui::Answer::No);  // no room to select
+        w.cmdOk_Click();
+        w.cmdBillPrintDont_Click();
+        w.txtService->setText(ser);
+        w.cmdService_Click();
+        w.txtVAT->setText(vat);
+        w.cmdVAT_Click();
+        prompts.onDialog([](QDialog& d) {
+            dynamic_cast<frmRestpPaymode&>(d).Option4->click();
+            return int(QDialog::Accepted);
+        });
+        w.cmdpreview_Click();
+    }
+
+    QStringList printed;
+};
+
+TEST_F(OrderWindowTest, TableFiveIsOrderedTicketedPreviewedAndSettledByCard)
+{
+    auto& w = form<frmRestOrder>();
+    openTable(w, "5");
+    EXPECT_EQ(w.txtOrderTime->currentText(), "RESTAURANT(LUNCH)");
+    EXPECT_EQ(w.orderServiceCode(), "SLA01");
+    order(w, "F0001", "1");
+    order(w, "F0002", "1");
+    order(w, "B0001", "1", "100");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM sales WHERE tableno = '5'"), 3);
+    EXPECT_EQ(w.lstVwService->topLevelItemCount(), 3);
+    EXPECT_EQ(w.msgBillPending->rowCount(), 1);
+    EXPECT_EQ(w.msgBillPending->item(0, 1)->text(), "1100.00");
+
+    w.cmdSavetable_Click();
+    EXPECT_EQ(printed, (QStringList{"rptRest_KOT_1.rpt", "rptRest_KOT_11.rpt"}));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM sales WHERE Flug = 1"), 3);
+
+    recallAndPreview(w, "5", "10", "10", "15");
+    EXPECT_EQ(w.bill().BillNet, Money::fromTaka(1000));
+    EXPECT_EQ(FormatMoney(w.bill().BillServiceAmt), "100.00");
+    EXPECT_EQ(FormatMoney(w.bill().BillVatAmt), "165.00");
+    EXPECT_EQ(w.txtAmount->text(), "1265.00");
+    EXPECT_EQ(report::lastRequest().templateName, "rptRestsurent_Pesk.rpt");
+
+    w.cboPay->setEditText("Credit Card");
+    w.cboPay_KeyPress();
+    w.cbocharge->setEditText("EBL MASTER");
+    w.cbocharge_LostFocus();
+    EXPECT_TRUE(w.cmdSave->isEnabled());
+    printed.clear();
+    w.cmdSave_Click();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM bill1 WHERE fldCard = 1265"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE Outlet = 'RESTAURANT'"), 4);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE AC_NO = 'HA0025' AND CR = 44.28"), 1);
+    // The receipt is previewed, the settled copy printed, both after the commit.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblMoneyReceipt WHERE Taka = 1265"), 1);
+    EXPECT_EQ(printed, (QStringList{"rptRestsurent_Pesk.rpt"}));
+    EXPECT_EQ(w.msgBillPending->rowCount(), 0);
+}
+
+TEST_F(OrderWindowTest, ARoomOrderGoesOnTheRoomsFolioAndANoPostingStayIsRefused)
+{
+    inHouse(205);
+    inHouse(301, true);
+    auto& w = form<frmRestOrder>();
+    openTable(w, "R205", "ROOM SERVICE");
+    order(w, "F0001", "1");
+    recallAndPreview(w, "R205", "0", "0", "0");
+    w.cboPay->setEditText("Room Transfer");
+    w.cboPay_KeyPress();
+    w.cbocharge->setEditText("205");
+    w.cbocharge_LostFocus();
+    ASSERT_TRUE(w.cmdSave->isEnabled());
+    w.cmdSave_Click();
+    EXPECT_EQ(prompts.texts().filter("The bill is posted in room no : 205").size(), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE roomno = 205 AND paid_out = 1 AND scode = 'SBA01' AND ammount = 600"), 1);
+
+    prompts.clear();
+    openTable(w, "R301", "ROOM SERVICE");
+    EXPECT_EQ(prompts.texts().filter("Room charge not allow ...!!!").size(), 1);
+    order(w, "F0002", "1");
+    recallAndPreview(w, "R301", "0", "0", "0");
+    w.cboPay->setEditText("Room Transfer");
+    w.cboPay_KeyPress();
+    w.cbocharge->setEditText("301");
+    w.cbocharge_LostFocus();
+    prompts.clear();
+    w.cmdSave_Click();
+    EXPECT_EQ(prompts.lastText(), "Room charge not allow ...!!!");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE roomno = 301"), 0);
+}
+
+TEST_F(OrderWindowTest, ABuffetOrderedUnderTheBuffetTypeBecomesItsComponents)
+{
+    auto& w = form<frmRestOrder>();
+    openTable(w, "7", "BUFFET MENU");
+    EXPECT_EQ(w.txtOrderTime->currentText(), "BUFFET MENU(LUNCH)");
+    order(w, "ZA001", "2");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM sales WHERE tableno = '7'"), 3);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblBuffetLink WHERE fldQty = 2 AND fldTot = 300"), 1);
+    // A dish under the buffet type is refused with a message, not dropped silently.
+    order(w, "F0001", "1");
+    EXPECT_EQ(prompts.lastText(), "Item # F0001 is not a buffet menu...!!!");
+}

@@ -1,0 +1,432 @@
+// The bill tab and the settlement: a bill loaded, processed and previewed,
+// then settled in each pay mode with the rows every mode writes, the bill
+// never settled twice, nothing of a failed settlement kept, and the round
+// trips constant in the bill's lines.
+
+#include "orderfixture.h"
+
+#include "accounts/cityposting.h"
+
+#include <atomic>
+#include <thread>
+
+using namespace hotel;
+using namespace hotel::outlets;
+
+class Settling : public OrderTest {
+protected:
+    // Table 5: two dishes, food 1000 gross.
+    qint64 tableFive()
+    {
+        const qint64 bill = save(line("5", "F0001", "1", "600")).bill;
+        save(line("5", "F0002", "1", "400", bill));
+        return bill;
+    }
+
+    // The bill as the tab holds it after a load and a preview at the percentages.
+    Settlement previewed(const TableRef& t, const char* ser = "0", const char* vat = "0", const char* food = "0")
+    {
+        LoadedBill b = loadBill(database(), restaurant(), t, clerk());
+        EXPECT_EQ(b.kind, LoadedBill::Loaded);
+        BillRecord rec;
+        rec.head = b.head;
+        rec.discounts = b.discounts;
+        rec.discounts.food = *Money::parse(food);
+        rec.percentages.SerPercent = *Money::parse(ser);
+        rec.percentages.VatPercent = *Money::parse(vat);
+        rec.guestName = b.guestName;
+        const RecordedBill r = recordBill(database(), restaurant(), rec, clerk());
+        Settlement s;
+        s.bill = b.head.bill;
+        s.table = b.head.table;
+        s.room = b.head.room;
+        s.date = b.head.date;
+        s.waiter = b.head.waiter;
+        s.kotNo = b.head.kotNo;
+        s.orderType = b.head.orderType;
+        s.amount = r.state.BillGrandTotal;
+        s.discountPct = r.state.DiscountRate;
+        s.discountAmount = r.discountAmount;
+        s.foodPct = rec.discounts.food;
+        s.kotList = r.kotList;
+        s.state = r.state;
+        s.guestName = b.guestName;
+        m_last = r;
+        return s;
+    }
+
+    SettlementResult settle(const Settlement& s) { return settleBill(database(), restaurant(), s, clerk()); }
+
+    RecordedBill m_last;
+};
+
+TEST_F(Settling, APreviewPricesTheBillAndRecordsItsHeader)
+{
+    const qint64 bill = tableFive();
+    previewed(parseTableRef("5"), "10", "15");
+    EXPECT_EQ(m_last.state.BillNet, Money::fromTaka(1000));
+    EXPECT_EQ(m_last.state.BillServiceAmt, Money::fromTaka(100));
+    EXPECT_EQ(m_last.state.BillVatAmt, Money::fromTaka(165));
+    EXPECT_EQ(m_last.state.BillGrandTotal, Money::fromTaka(1265));
+    EXPECT_EQ(m_last.kotList, "12");
+    const RecordSet h = database().query("SELECT ttotal, serp, taxp, fldPrint, service, tax FROM tbldiscount WHERE kotno = ?", {bill});
+    ASSERT_EQ(h.rowCount(), 1);
+    EXPECT_EQ(h.money(0), Money::fromTaka(1265));
+    EXPECT_EQ(h.text(1), "10");
+    EXPECT_EQ(h.integer(3), 0);
+    EXPECT_EQ(m_last.report.templateName, "rptRestsurent_Pesk.rpt");
+    // A second preview updates the one header.
+    previewed(parseTableRef("5"), "10", "15");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tbldiscount"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldDetails = 'Rest. Bill Preview'"), 2);
+}
+
+TEST_F(Settling, TheBillLinesHaveTheirWorkedOrder)
+{
+    const qint64 bill = save(line("5", "F0001", "1", "1000")).bill;
+    save(line("5", "F0002", "1", "250", bill));
+    save(line("5", "B0001", "2", "150", bill));
+    BillHead h;
+    h.bill = bill;
+    h.date = QDate(2024, 3, 30);
+    h.table = "5";
+    h.orderType = "RESTAURANT(LUNCH)";
+    const ProcessResult r = processBill(database(), restaurant(), h, {Money::fromTaka(10), Money(), Money()}, {}, clerk());
+    ASSERT_EQ(r.kind, ProcessResult::Done);
+    EXPECT_EQ(r.state.BillNet, Money::fromTaka(1425));
+    const RecordSet rs = database().query("SELECT itemcode, itemname, totalprice, sin FROM SalesSub WHERE kotno = ? ORDER BY sin", {bill});
+    QStringList got;
+    for (int i = 0; i < rs.rowCount(); ++i)
+        got << QStringLiteral("%1 %2 %3 %4")
+                   .arg(variantNumber(rs.at(i, 3)))
+                   .arg(variantText(rs.at(i, 0)), variantText(rs.at(i, 1)),
+                        rs.at(i, 2).isNull() ? QString("-") : rs.moneyAt(i, 2).toString());
+    EXPECT_EQ(got, (QStringList{"1 F0001 Chicken Curry 1000", "2 F0002 Fried Rice 250", "3 FD9999  -",
+                                "4 FD9999 Summary of Food ... 1250", "5 FD9999 Food Discount 10 % -125",
+                                "6 FD9999 Total of Food ... 1125", "7 BG9999  -", "8 BG9999  -",
+                                "9 B0001 Lemon Juice 300", "10 BG9999  -", "11 BG9999 Summary of Beverage ... 300"}))
+        << got.join("\n").toStdString();
+    EXPECT_EQ(processBill(database(), restaurant(), h, {Money::fromTaka(101), Money(), Money()}, {}, clerk()).kind,
+              ProcessResult::BadPercent);
+}
+
+TEST_F(Settling, CashWritesTheSettledRowAndAReceiptAndClosesTheLines)
+{
+    const qint64 bill = tableFive();
+    Settlement s = previewed(parseTableRef("5"));
+    s.payMode = "Cash";
+    const SettlementResult r = settle(s);
+    ASSERT_EQ(r.kind, SettlementResult::Settled);
+    EXPECT_EQ(r.serviceCode, "SLA01");
+    EXPECT_EQ(r.receiptNo, "R202403300001");
+    const RecordSet b = database().query("SELECT chargeto, fldCash, fldString, scode, paid, amount FROM bill1 WHERE kotno = ?", {bill});
+    ASSERT_EQ(b.rowCount(), 1);
+    EXPECT_EQ(b.text(0), "0");
+    EXPECT_EQ(b.money(1), Money::fromTaka(1000));
+    EXPECT_EQ(b.text(2), "Cash");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM sales WHERE paid = 'Y' AND closer = 'Y' AND paymode = 'Cash'"), 2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblMoneyReceipt WHERE Taka = 1000 AND PayMode = 'Cash'"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM city"), 0);
+    // Saved again: refused, nothing more written.
+    EXPECT_EQ(settle(s).kind, SettlementResult::AlreadySettled);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblMoneyReceipt"), 1);
+    // The settled copy reads the committed rows.
+    const report::ReportRequest copy = settledBillReport(database(), restaurant(), bill);
+    EXPECT_EQ(copy.destination, report::Destination::Printer);
+    EXPECT_GT(report::render(copy).pages.size(), 0);
+}
+
+TEST_F(Settling, ACardOnHA0125WritesTheSchemeBankCommissionAndAccountRows)
+{
+    tableFive();
+    Settlement s = previewed(parseTableRef("5"));
+    s.payMode = "Credit Card";
+    s.chargeTo = "EBL MASTER";
+    ASSERT_EQ(settle(s).kind, SettlementResult::Settled);
+    const RecordSet c = database().query(
+        "SELECT AC_NO, AC_NAME, BY, DR, CR, CR_Type, PERTICULAR, Card, Outlet, SourceKind, REF FROM city ORDER BY ItemId");
+    ASSERT_EQ(c.rowCount(), 4);
+    const std::tuple<const char*, const char*, const char*, int, int> rows[] = {
+        {"HA0002", "MASTER CREDIT CARD", "CHARGE", 1000, 0},
+        {"HA0025", "EASTERN BANK LTD. (CARD)", "CHARGE", 1000, 0},
+        {"HA0025", "EASTERN BANK LTD. (CARD)", "PAYMENT", 0, 35},
+        {"HA0125", "EBL MASTER", "CHARGE", 1000, 0}};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(variantText(c.at(i, 0)), std::get<0>(rows[i]));
+        EXPECT_EQ(variantText(c.at(i, 1)), std::get<1>(rows[i]));
+        EXPECT_EQ(variantText(c.at(i, 2)), std::get<2>(rows[i]));
+        EXPECT_EQ(c.moneyAt(i, 3), Money::fromTaka(std::get<3>(rows[i])));
+        EXPECT_EQ(c.moneyAt(i, 4), Money::fromTaka(std::get<4>(rows[i])));
+        EXPECT_EQ(variantText(c.at(i, 7)), "EBL MASTER");
+        EXPECT_EQ(variantText(c.at(i, 8)), "RESTAURANT");
+        EXPECT_EQ(variantText(c.at(i, 10)), "12");
+    }
+    EXPECT_EQ(variantText(c.at(2, 5)), "ADJUSTMENT");
+    EXPECT_EQ(variantText(c.at(0, 6)), "RESTAURANT(LUNCH)_Restaurant");
+    EXPECT_EQ(variantText(c.at(2, 6)), "RESTAURANT(LUNCH)(Bank Commission 3.50%)_Restaurant");
+    EXPECT_EQ(variantText(c.at(3, 6)), "RESTAURANT(LUNCH)(Bank Commission 3.50%)_Restaurant");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM bill1 WHERE fldCard = 1000 AND fldString = 'EBL MASTER'"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblMoneyReceipt WHERE PayMode = 'Credit Card' AND BankName = 'EBL MASTER'"), 1);
+}
+
+TEST_F(Settling, ARoomOrderPostsToTheRoomsFolioUnlessTheStayTakesNoPostings)
+{
+    inHouse(205);
+    const qint64 bill = save(line("R205", "F0001", "1", "600")).bill;
+    Settlement s = previewed(parseTableRef("R205"), "10", "15");
+    s.payMode = "Room Transfer";
+    s.chargeTo = "205";
+    s.tips = *Money::parse("25.50");
+    const SettlementResult r = settle(s);
+    ASSERT_EQ(r.kind, SettlementResult::Settled);
+    EXPECT_EQ(r.postedRoom, 205);
+    const RecordSet l = database().query(
+        "SELECT Sname, ammount, service, tax, scode, trbillno, paid_out, sel, close FROM s1 WHERE roomno = 205 "
+        "AND trbillno = ? ORDER BY itemid",
+        {QString::number(bill)});
+    ASSERT_EQ(l.rowCount(), 2);
+    EXPECT_EQ(variantText(l.at(0, 0)), "Restaurant Bill");
+    EXPECT_EQ(l.moneyAt(0, 1), Money::fromTaka(600));
+    EXPECT_EQ(l.moneyAt(0, 2), Money::fromTaka(60));
+    EXPECT_EQ(l.moneyAt(0, 3), Money::fromTaka(99));
+    EXPECT_EQ(variantText(l.at(0, 4)), "SBA01");
+    EXPECT_EQ(variantNumber(l.at(0, 6)), 1);
+    EXPECT_EQ(variantText(l.at(1, 0)), "TIPS");
+    EXPECT_EQ(l.moneyAt(1, 1), *Money::parse("25.50"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM bill1 WHERE tableno = '0' AND Roomno = 205 AND fldString = 'Credit to Room 205'"), 1);
+    EXPECT_EQ(r.serviceCode, "SLA01");
+
+    inHouse(301, true);
+    save(line("R301", "F0001", "1", "600"));
+    Settlement n = previewed(parseTableRef("R301"));
+    n.payMode = "Room Transfer";
+    n.chargeTo = "301";
+    EXPECT_EQ(settle(n).kind, SettlementResult::NoPosting);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM bill1 WHERE kotno = ?", {n.bill}), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM sales WHERE kotno = ? AND paid = 'N'", {n.bill}), 1);
+}
+
+TEST_F(Settling, TheSpecialModesWriteTheirColumnsAndLedgerRows)
+{
+    struct Case {
+        const char* mode;
+        int credit, comp;
+        const char* fldString;
+        const char* suffix;  // empty: no city row
+        bool cancelMark;
+    };
+    const Case cases[] = {
+        {"Complimentary", 0, 1000, "Complimentary", "_Restaurant Complimentary Sales", true},
+        {"Staff Sales", 1000, 0, "ACME LTD", "_Restaurant Staff Sales", false},
+        {"House Use", 0, 0, "House Use By: ACME LTD", "_Restaurant House Use", true},
+        {"Entertainment", 0, 1000, "Entertainment", "_Restaurant Entertainment", true},
+        {"Void", 0, 0, "Void", "", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        const qint64 bill = tableFive();
+        database().exec("INSERT INTO ChallanNo(kotno, Cancelar, Outlet) VALUES(?, '', 'RESTAURANT')", {bill});
+        database().exec("INSERT INTO ChallanNo(kotno, Cancelar, Outlet) VALUES(?, '', 'BAKERY')", {bill});
+        Settlement s = previewed(parseTableRef("5"));
+        s.payMode = c.mode;
+        s.chargeTo = "ACME LTD";
+        s.remark = "owner's guest";
+        ASSERT_EQ(settle(s).kind, SettlementResult::Settled);
+        const RecordSet b = database().query("SELECT fldCredit, fldComp, fldString, CancelReason FROM bill1 WHERE kotno = ?", {bill});
+        EXPECT_EQ(b.money(0), Money::fromTaka(c.credit));
+        EXPECT_EQ(b.money(1), Money::fromTaka(c.comp));
+        EXPECT_EQ(b.text(2), c.fldString);
+        EXPECT_EQ(b.text(3), "owner's guest");
+        const RecordSet city = database().query("SELECT AC_NO, DR, PERTICULAR, LedgerType FROM city WHERE BILL_NO = ?",
+                                                {QString::number(bill)});
+        if (QString(c.suffix).isEmpty()) {
+            EXPECT_TRUE(city.isEmpty());
+        } else {
+            ASSERT_EQ(city.rowCount(), 1);
+            EXPECT_EQ(city.text(0), "HA0200");
+            EXPECT_EQ(city.money(1), Money::fromTaka(1000));
+            EXPECT_EQ(city.text(2), QString("RESTAURANT(LUNCH)") + c.suffix);
+            EXPECT_EQ(city.text(3), c.mode);
+        }
+        EXPECT_EQ(count("SELECT COUNT(*) FROM ChallanNo WHERE kotno = ? AND Cancelar = ? AND Outlet = 'RESTAURANT'",
+                        {bill, QString(c.mode)}),
+                  c.cancelMark ? 1 : 0);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM ChallanNo WHERE kotno = ? AND Outlet = 'BAKERY' AND Cancelar = ''", {bill}), 1);
+    }
+}
+
+TEST_F(Settling, LedgerModesRefuseAnEmptyOrUnknownChargeTo)
+{
+    tableFive();
+    Settlement s = previewed(parseTableRef("5"));
+    s.payMode = "Credit";
+    EXPECT_EQ(settle(s).kind, SettlementResult::NoChargeTo);
+    s.chargeTo = "NOBODY LTD";
+    EXPECT_EQ(settle(s).kind, SettlementResult::UnknownAccount);
+    EXPECT_FALSE(chargeToAcceptable(database(), "Credit", "NOBODY LTD"));
+    EXPECT_TRUE(chargeToAcceptable(database(), "Credit", "ACME LTD"));
+    EXPECT_FALSE(chargeToAcceptable(database(), "Room Transfer", "999"));
+    EXPECT_TRUE(chargeToAcceptable(database(), "Cash", ""));
+    s.payMode = "";
+    EXPECT_EQ(settle(s).kind, SettlementResult::NoPayMode);
+    s.payMode = "Cash";
+    s.foodPct = Money::fromTaka(10);
+    EXPECT_EQ(settle(s).kind, SettlementResult::NeedReason);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM bill1"), 0);
+
+    s.foodPct = Money();
+    s.payMode = "M-Banking";
+    s.chargeTo = "BKASH";
+    ASSERT_EQ(settle(s).kind, SettlementResult::Settled);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM bill1 WHERE fldVoid = 1000 AND CancelReason IS NULL"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE AC_NO = 'HA0116' AND LedgerType = 'Others'"), 1);
+}
+
+TEST_F(Settling, AMultiPaymentCountsTheTickedPartsOnTheirOwnAccounts)
+{
+    tableFive();
+    Settlement s = previewed(parseTableRef("5"));
+    s.payMode = "Multi Payment";
+    s.cash = Money::fromTaka(400);
+    s.companyPart = Money::fromTaka(600);
+    s.companyAccount = "ACME LTD";
+    s.cardPart = Money::fromTaka(600);  // not ticked: does not count
+    s.cardAccount = "EBL MASTER";
+    EXPECT_EQ(settle(s).kind, SettlementResult::AmountsDiffer);
+    s.companyTicked = true;
+    s.amount = *Money::parse("1000.40");
+    const SettlementResult r = settle(s);
+    ASSERT_EQ(r.kind, SettlementResult::Settled);
+    EXPECT_TRUE(r.receiptNo.isEmpty());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM city"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE AC_NO = 'HA0200' AND DR = 600 AND LedgerType = 'COMPANY'"), 1);
+    const RecordSet b = database().query("SELECT fldCash, fldCredit, fldCard, fldString FROM bill1");
+    EXPECT_EQ(b.money(0), Money::fromTaka(400));
+    EXPECT_EQ(b.money(1), Money::fromTaka(600));
+    EXPECT_EQ(b.money(2), Money());
+    EXPECT_EQ(b.text(3), "Cash: 400, Company: ACME LTD : 600, Credit Card: EBL MASTER : 0, M-Banking:  : 0");
+}
+
+TEST_F(Settling, AnAdvanceLargerThanTheBillIsRefundedNotPostedAsACredit)
+{
+    inHouse(205);
+    save(line("R205", "F0001", "1", "600"));
+    database().exec("INSERT INTO tblRestaurantAdvance(fldAdvanceId, fldDate, fldAdvPayment, fldClose) VALUES(7, ?, 900, 'N')",
+                    {QDate(2024, 3, 30)});
+    Settlement s = previewed(parseTableRef("R205"));
+    s.payMode = "Room Transfer";
+    s.chargeTo = "205";
+    s.hasAdvance = true;
+    s.advanceId = 7;
+    s.advance = Money::fromTaka(900);
+    ASSERT_EQ(settle(s).kind, SettlementResult::Settled);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblRestaurantAdvance WHERE fldClose = 'Y' AND fldRefund = 'Y' AND fldRefundAmt = -300"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE roomno = 205 AND ammount = 0 AND credit = 0 AND scode = 'SBA01'"), 1);
+}
+
+TEST_F(Settling, ASettlementThatFailsAfterItsReceiptKeepsNothing)
+{
+    const qint64 bill = tableFive();
+    Settlement s = previewed(parseTableRef("5"));
+    s.payMode = "Cash";
+    beforeSettlementCommitHook() = [] { throw std::runtime_error("the printer's spooler is gone"); };
+    EXPECT_THROW(settle(s), std::runtime_error);
+    beforeSettlementCommitHook() = nullptr;
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblMoneyReceipt"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM bill1"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM sales WHERE kotno = ? AND paid = 'N'", {bill}), 2);
+    EXPECT_FALSE(database().inTransaction());
+    EXPECT_EQ(settle(s).kind, SettlementResult::Settled);
+}
+
+TEST_F(Settling, TwoWorkstationsSettlingOneBillSettleItOnce)
+{
+    tableFive();
+    Settlement s = previewed(parseTableRef("5"));
+    s.payMode = "Cash";
+    std::atomic<bool> held{false};
+    afterSettlementHeldHook() = [&] {
+        if (!held.exchange(true))
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    };
+    SettlementResult mine, theirs;
+    std::thread t([&] {
+        while (!held.load())
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        try {
+            auto other = Database::open(settings());
+            theirs = settleBill(*other, restaurant(), s, clerk());
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << e.what();
+        }
+    });
+    mine = settle(s);
+    t.join();
+    afterSettlementHeldHook() = nullptr;
+    EXPECT_EQ(mine.kind, SettlementResult::Settled);
+    EXPECT_EQ(theirs.kind, SettlementResult::AlreadySettled);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM bill1"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblMoneyReceipt"), 1);
+}
+
+TEST_F(Settling, LoadProcessPreviewAndSettleSendAsManyStatementsForManyLinesAsForFew)
+{
+    qint64 bill = 0;
+    auto build = [&](int n) {
+        database().exec("DELETE FROM sales");
+        database().exec("DELETE FROM bill1");
+        database().exec("DELETE FROM tbldiscount");
+        bill = 0;
+        for (int i = 0; i < n; ++i) {
+            OrderLine l = line("5", i % 2 ? "F0001" : "B0001", "1", "100", bill);
+            l.itemCode = QStringLiteral("X%1").arg(i, 4, 10, QLatin1Char('0'));
+            bill = save(l).bill;
+        }
+    };
+    test::expectSameStatementCount(database(), build, [&] {
+        Settlement s = previewed(parseTableRef("5"), "10", "15", "10");
+        s.payMode = "Cash";
+        s.remark = "regular";
+        EXPECT_EQ(settle(s).kind, SettlementResult::Settled);
+    });
+}
+
+TEST_F(Settling, ALoadedBillIsItsOwnWithTheOutletsPercentagesNeverThePreviousBills)
+{
+    inHouse(205);
+    save(line("R205", "F0001", "1", "600"));
+    const LoadedBill room = loadBill(database(), restaurant(), parseTableRef("R205"), clerk());
+    EXPECT_EQ(room.state.SerPercent, Money::fromTaka(10));  // the stay's
+    EXPECT_EQ(room.guestName, "MR.  JOHN  SMITH");
+
+    // Table 5 holds two bills: the first is loaded, with its lines alone.
+    const qint64 first = save(line("5", "F0001", "1", "600")).bill;
+    const qint64 second = save(line("5", "F0002", "1", "400")).bill;
+    ASSERT_NE(first, second);
+    const LoadedBill table = loadBill(database(), restaurant(), parseTableRef("5"), clerk());
+    EXPECT_EQ(table.head.bill, first);
+    EXPECT_TRUE(table.state.SerPercent.isZero());
+    EXPECT_TRUE(table.guestName.isEmpty());
+    EXPECT_EQ(billLinesOf(database(), restaurant(), first).rowCount(), 1);
+    // Table 205 is a table, not room 205.
+    save(line("205", "F0002", "1", "400"));
+    EXPECT_TRUE(loadBill(database(), restaurant(), parseTableRef("205"), clerk()).guestName.isEmpty());
+}
+
+TEST_F(Settling, APreviewUnderRoomTransferKeepsTheLinesRoom)
+{
+    inHouse(205);
+    const qint64 bill = save(line("R205", "F0001", "1", "600")).bill;
+    LoadedBill b = loadBill(database(), restaurant(), parseTableRef("R205"), clerk());
+    BillRecord rec;
+    rec.head = b.head;
+    rec.roomTransfer = true;
+    rec.dinerRoom = 301;
+    recordBill(database(), restaurant(), rec, clerk());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM sales WHERE kotno = ? AND roomno = 205", {bill}), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tbldiscount WHERE kotno = ? AND NewRoom = 0", {bill}), 1);
+    rec.roomTransfer = false;
+    recordBill(database(), restaurant(), rec, clerk());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM sales WHERE kotno = ? AND roomno = 301", {bill}), 1);
+}
