@@ -18,6 +18,8 @@
 #include "admin/admin.h"
 #include "admin/windows/adminwindows.h"
 #include "arrivals/windows/arrivalswindows.h"
+#include "banquets/banquets.h"
+#include "banquets/windows/banquetwindows.h"
 #include "exchange/exchange.h"
 #include "exchange/windows/exchangewindows.h"
 #include "accounts/accounts.h"
@@ -85,6 +87,8 @@ void registerAll()
     frontoffice::registerGuestProfileWindows();
     outlets::registerOutlets();
     outlets::registerOutletWindows();
+    banquets::registerBanquets();
+    banquets::registerBanquetWindows();
     nightaudit::registerNightAudit();
     registerShellSchema();
 

@@ -1,0 +1,7 @@
+#include "banquetwindows.h"
+
+namespace hotel::banquets {
+
+void registerBanquetWindows() {}
+
+}  // namespace hotel::banquets
