@@ -3,6 +3,8 @@
 #include "banquetfixture.h"
 
 #include "banquets/prints.h"
+#include "common/reportlaunch.h"
+#include "common/reportlayout.h"
 
 using namespace hotel;
 using namespace hotel::banquets;
@@ -160,4 +162,49 @@ TEST_F(BanquetTest, TheChartIsSetBasedAndAnEmptyRangeStillSetsItsFormulas)
     EXPECT_EQ(empty.rows, 0);
     EXPECT_EQ(formula(empty.request, "forTotalDays"), "-4");
     EXPECT_EQ(formula(empty.request, "forHallName"), "");
+}
+
+namespace {
+
+QString laidOut(report::ReportRequest r)
+{
+    r.destination = report::Destination::None;
+    r.throwOnError = true;
+    EXPECT_TRUE(report::run(r));
+    QString text;
+    const report::ReportDocument& doc = report::lastDocument();
+    for (int p = 0; p < doc.pageCount(); ++p)
+        text += doc.pageText(p);
+    return text;
+}
+
+}  // namespace
+
+TEST_F(BanquetTest, TheOrderSheetChartAndListsPrintTheirRows)
+{
+    report::setReportsFolder(QStringLiteral(HOTEL_SOURCE_DIR "/Reports"));
+    const qint64 no = book(marriage());
+    saveItem(database(), reservationItems(), item(no, "DINNER", "FOOD", "DINNER BUFFET", "1200", "100"), ctx);
+    saveBanquetAdvance(database(), reservationAdvance(), advance(no, "5000", BanquetPayMode::Cash), ctx);
+    const QString sheet = laidOut(orderSheet(database(), "1").request);
+    EXPECT_TRUE(sheet.contains("DINNER BUFFET")) << sheet.toStdString();
+    EXPECT_TRUE(sheet.contains("1,20,000.00"));
+    EXPECT_TRUE(sheet.contains("5,000.00"));
+
+    const QString chart = laidOut(controlChart(database(), QDate(2026, 1, 10), QDate(2026, 1, 12), "ALL").request);
+    EXPECT_TRUE(chart.contains("10-Jan-2026")) << chart.toStdString();
+    EXPECT_TRUE(chart.contains("MORNING"));
+
+    report::ReportRequest menu;
+    menu.templateName = "rptfunctionmenu.rpt";
+    menu.selection = "SELECT * FROM tblfunmenu ORDER BY itemtype ASC";
+    const QString menuText = laidOut(menu);
+    EXPECT_TRUE(menuText.contains("HALL RENT BANQUET")) << menuText.toStdString();
+
+    database().exec("INSERT INTO MKTVendors(IDName, FullName, Addr1, Addr11, Phone) VALUES('ACME', 'ACME EVENTS', 'GULSHAN', "
+                    "'DHAKA', '0123')");
+    report::ReportRequest companies;
+    companies.templateName = "rptMarketingComDis.rpt";
+    companies.selection = "SELECT * FROM vwMKTvandor ORDER BY FullName ASC";
+    EXPECT_TRUE(laidOut(companies).contains("ACME EVENTS"));
 }
