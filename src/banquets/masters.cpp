@@ -164,16 +164,28 @@ MasterResult writeSetMenu(Database& db, const QString& code, const QString& name
     return out;
 }
 
+// A set menu needs a name and a total that is an amount.
+std::optional<Money> setMenuTotal(const QString& name, const QString& totalText, MasterResult* refusal)
+{
+    if (name.isEmpty() || name == QLatin1String("()")) {
+        *refusal = result(MasterResult::NoData);
+        return std::nullopt;
+    }
+    const std::optional<Money> total = amountOf(totalText);
+    if (!total)
+        *refusal = result(MasterResult::BadNumber);
+    return total;
+}
+
 }  // namespace
 
 MasterResult saveSetMenu(Database& db, const QString& name, const QVector<SetMenuLine>& lines,
                          const QString& totalText)
 {
-    if (name.isEmpty() || name == QLatin1String("()"))
-        return result(MasterResult::NoData);
-    const std::optional<Money> total = amountOf(totalText);
+    MasterResult refusal;
+    const std::optional<Money> total = setMenuTotal(name, totalText, &refusal);
     if (!total)
-        return result(MasterResult::BadNumber);
+        return refusal;
     MasterResult out;
     db.retrying([&] {
         Transaction t(db);
@@ -188,11 +200,10 @@ MasterResult updateSetMenu(Database& db, const QString& loadedCode, const QStrin
 {
     if (loadedCode.isEmpty())
         return result(MasterResult::NotLoaded);
-    if (name.isEmpty() || name == QLatin1String("()"))
-        return result(MasterResult::NoData);
-    const std::optional<Money> total = amountOf(totalText);
+    MasterResult refusal;
+    const std::optional<Money> total = setMenuTotal(name, totalText, &refusal);
     if (!total)
-        return result(MasterResult::BadNumber);
+        return refusal;
     MasterResult out;
     db.retrying([&] {
         Transaction t(db);

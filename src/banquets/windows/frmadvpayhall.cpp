@@ -86,12 +86,7 @@ BanquetAdvanceDialog::BanquetAdvanceDialog(const AdvanceOrigin& origin, QWidget*
         w->setVisible(false);
     cmdSave->setEnabled(false);
 
-    winkit::onKey(txtAmount, [this](QKeyEvent* k) {
-        if (!winkit::isEnter(k))
-            return false;
-        ui::guarded([this] { txtAmount_Enter(); });
-        return true;
-    });
+    win::onEnter(txtAmount, [this] { txtAmount_Enter(); });
     connect(optcash, &QRadioButton::clicked, this, [this] { ui::guarded([this] { optcash_Click(); }); });
     connect(optcredit, &QRadioButton::clicked, this, [this] { ui::guarded([this] { optcredit_Click(); }); });
     connect(optcomcredit, &QRadioButton::clicked, this, [this] { ui::guarded([this] { optcomcredit_Click(); }); });

@@ -46,22 +46,14 @@ frmfuncom::frmfuncom(QWidget* parent) : Form(parent)
     onClick(cmdCancel, this, &frmfuncom::cmdCancel_Click);
     onClick(cmdReport, this, &frmfuncom::cmdReport_Click);
     connect(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });
-    auto enter = [](QLineEdit* e, std::function<void()> f) {
-        winkit::onKey(e, [f](QKeyEvent* k) {
-            if (!winkit::isEnter(k))
-                return false;
-            ui::guarded(f);
-            return true;
-        });
-    };
-    enter(txt[0], [this] {
+    win::onEnter(txt[0], [this] {
         if (!txt[0]->text().isEmpty())
             setdata();
     });
     const char* empties[][2] = {{"A company must have a name", "Company Name"},
                                 {"A company must have an address", "Company address"}};
     for (int i : {1, 2})
-        enter(txt[i], [this, i, empties] {
+        win::onEnter(txt[i], [this, i, empties] {
             if (txt[i]->text().isEmpty()) {
                 ui::msgBox(QString::fromLatin1(empties[i - 1][0]), ui::Icon::None, QString::fromLatin1(empties[i - 1][1]));
                 return;
@@ -70,7 +62,7 @@ frmfuncom::frmfuncom(QWidget* parent) : Form(parent)
             txt[i + 1]->setFocus();
         });
     for (int i : {3, 4, 5})
-        enter(txt[i], [this, i] {
+        win::onEnter(txt[i], [this, i] {
             if (txt[i]->text().isEmpty())
                 txt[i]->setText(QStringLiteral("NIL"));
             if (i < 5)

@@ -103,21 +103,13 @@ FunctionItemsWindow::FunctionItemsWindow(const ItemBook& book, QWidget* parent) 
     winkit::onLeave(cboHallName, [this] { cboHallName_LostFocus(); });
     connect(DataGrid1, &QTableWidget::cellClicked, this,
             [this](int r, int) { ui::guarded([this, r] { DataGrid1_Click(r); }); });
-    auto enter = [](QWidget* w, std::function<void()> f) {
-        winkit::onKey(w, [f](QKeyEvent* k) {
-            if (!winkit::isEnter(k))
-                return false;
-            ui::guarded(f);
-            return true;
-        });
-    };
-    enter(Text1[0], [this] { lookup(); });
-    enter(cbodtime, [this] { cbodtime_Enter(); });
-    enter(cboItemName, [this] {
+    win::onEnter(Text1[0], [this] { lookup(); });
+    win::onEnter(cbodtime, [this] { cbodtime_Enter(); });
+    win::onEnter(cboItemName, [this] {
         cboItemName_Click();
         Text1[1]->setFocus();
     });
-    enter(Text1[2], [this] {
+    win::onEnter(Text1[2], [this] {
         total();
         QPushButton* next = m_editMode ? cmdEdit : cmdSave;
         next->setEnabled(true);

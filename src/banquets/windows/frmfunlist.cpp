@@ -31,12 +31,7 @@ frmfunlist::frmfunlist(QWidget* parent) : Form(parent)
     v->addWidget(cmdClose);
     onClick(cmdOk, this, &frmfunlist::cmdOk_Click);
     connect(lstfun, &QListWidget::itemDoubleClicked, this, [this] { ui::guarded([this] { cmdOk_Click(); }); });
-    winkit::onKey(lstfun, [this](QKeyEvent* k) {
-        if (!winkit::isEnter(k))
-            return false;
-        ui::guarded([this] { cmdOk_Click(); });
-        return true;
-    });
+    win::onEnter(lstfun, [this] { cmdOk_Click(); });
     connect(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });
 }
 

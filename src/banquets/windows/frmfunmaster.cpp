@@ -118,16 +118,8 @@ frmfunmaster::frmfunmaster(QWidget* parent) : Form(parent)
         winkit::onLeave(e, [e] { e->setText(e->text().isEmpty() ? QStringLiteral("N/A") : e->text().toUpper()); });
     for (QLineEdit* e : {txtfunctionshift, txtcomaddr, txtcomcontno})
         winkit::onLeave(e, [e] { e->setText(e->text().toUpper()); });
-    auto enter = [](QWidget* w, std::function<void()> f) {
-        winkit::onKey(w, [f](QKeyEvent* k) {
-            if (!winkit::isEnter(k))
-                return false;
-            ui::guarded(f);
-            return true;
-        });
-    };
-    enter(txtfunctionno, [this] { txtfunctionno_Enter(); });
-    enter(txtnoofday, [this] {
+    win::onEnter(txtfunctionno, [this] { txtfunctionno_Enter(); });
+    win::onEnter(txtnoofday, [this] {
         if (LeadingNumber(txtnoofday->text()) < 0) {
             ui::msgBox(QStringLiteral("No of day should be positive"), ui::Icon::None, QStringLiteral("Negative"));
             return;
@@ -135,8 +127,8 @@ frmfunmaster::frmfunmaster(QWidget* parent) : Form(parent)
         Adddate();
         txtfunctiontype->setFocus();
     });
-    enter(txtfunctionshift, [] { forms::show(&form<frmfunregsshift>()); });
-    enter(txtperson, [this] {
+    win::onEnter(txtfunctionshift, [] { forms::show(&form<frmfunregsshift>()); });
+    win::onEnter(txtperson, [this] {
         bool ok = false;
         const double n = txtperson->text().trimmed().toDouble(&ok);
         if (!ok)
@@ -146,7 +138,7 @@ frmfunmaster::frmfunmaster(QWidget* parent) : Form(parent)
         else
             txthostname->setFocus();
     });
-    enter(cboHallName, [this] { (m_editMode ? cmdEdit : cmdSave)->setFocus(); });
+    win::onEnter(cboHallName, [this] { (m_editMode ? cmdEdit : cmdSave)->setFocus(); });
     entry::enterMovesTo(txtfunctiontype, txtfunctionshift);
     entry::enterMovesTo(txthostname, txtCompany);
     entry::enterMovesTo(txtCompany, txtcomaddr);

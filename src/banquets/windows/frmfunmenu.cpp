@@ -19,18 +19,6 @@ namespace hotel {
 using namespace banquets;
 using win::make;
 
-namespace {
-void onEnter(QWidget* w, std::function<void()> f)
-{
-    winkit::onKey(w, [f](QKeyEvent* k) {
-        if (!winkit::isEnter(k))
-            return false;
-        ui::guarded(f);
-        return true;
-    });
-}
-}  // namespace
-
 frmfunmenu::frmfunmenu(QWidget* parent) : Form(parent)
 {
     setObjectName(QStringLiteral("frmfunmenu"));
@@ -67,10 +55,10 @@ frmfunmenu::frmfunmenu(QWidget* parent) : Form(parent)
     for (QPushButton* b : {cmdSave, cmdEdit, Cmddelete, cmdRefresh, cmdReport, cmdClose})
         g->addWidget(b, 5 + c / 3, c % 3), ++c;
     Cmddelete->setEnabled(false);
-    onEnter(cboItemType, [this] { cboItemType_Enter(); });
-    onEnter(txtItemName, [this] { txtItemName_Enter(); });
-    onEnter(txtRate, [this] { txtRate_Enter(); });
-    onEnter(cboItemCode, [this] { txtItemName->setFocus(); });
+    win::onEnter(cboItemType, [this] { cboItemType_Enter(); });
+    win::onEnter(txtItemName, [this] { txtItemName_Enter(); });
+    win::onEnter(txtRate, [this] { txtRate_Enter(); });
+    win::onEnter(cboItemCode, [this] { txtItemName->setFocus(); });
     connect(cboItemCode, &QComboBox::currentTextChanged, this, [this] { ui::guarded([this] { cboItemCode_Change(); }); });
     onClick(cmdSave, this, &frmfunmenu::cmdSave_Click, QStringLiteral("The item could not be saved"));
     onClick(cmdEdit, this, &frmfunmenu::cmdEdit_Click, QStringLiteral("The item could not be updated"));

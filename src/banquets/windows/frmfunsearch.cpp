@@ -71,12 +71,7 @@ frmFunSearch::frmFunSearch(QWidget* parent) : Form(parent)
         if (Combo1->currentText().isEmpty())
             Combo1->setFocus();
     });
-    winkit::onKey(Text22, [this](QKeyEvent* k) {
-        if (!winkit::isEnter(k))
-            return false;
-        ui::guarded([this] { Text22_Enter(); });
-        return true;
-    });
+    win::onEnter(Text22, [this] { Text22_Enter(); });
     connect(Combo2, &QComboBox::activated, this, [this] { ui::guarded([this] { prcCompanySearch(); }); });
     winkit::onLeave(Combo2, [this] { prcCompanySearch(); });
     connect(List2, &QListWidget::currentRowChanged, this, [this] { ui::guarded([this] { prcShowBooking(); }); });

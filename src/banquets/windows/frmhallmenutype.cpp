@@ -93,15 +93,7 @@ frmHallMenuType::frmHallMenuType(QWidget* parent) : Form(parent)
     onClick(cmdComList, this, &frmHallMenuType::cmdComList_Click);
     connect(cmdExit, &QPushButton::clicked, this, [this] { Unload(); });
     // Enter rules of the boxes: capitals, "0" and "NIL" for empty ones.
-    auto enter = [](QLineEdit* e, std::function<void()> f) {
-        winkit::onKey(e, [f](QKeyEvent* k) {
-            if (!winkit::isEnter(k))
-                return false;
-            ui::guarded(f);
-            return true;
-        });
-    };
-    enter(hallBoxes[1], [this] {
+    win::onEnter(hallBoxes[1], [this] {
         if (hallBoxes[1]->text().isEmpty()) {
             ui::msgBox(QStringLiteral("A company must have a name"), ui::Icon::None, QStringLiteral("Company Name"));
             return;
@@ -109,7 +101,7 @@ frmHallMenuType::frmHallMenuType(QWidget* parent) : Form(parent)
         hallBoxes[1]->setText(hallBoxes[1]->text().toUpper());
         hallBoxes[2]->setFocus();
     });
-    enter(hallBoxes[2], [this] {
+    win::onEnter(hallBoxes[2], [this] {
         if (hallBoxes[2]->text().isEmpty()) {
             ui::msgBox(QStringLiteral("A company must have an address"), ui::Icon::None,
                        QStringLiteral("Company address"));
@@ -119,12 +111,12 @@ frmHallMenuType::frmHallMenuType(QWidget* parent) : Form(parent)
         hallBoxes[3]->setFocus();
     });
     for (int i : {3, 4})
-        enter(hallBoxes[i], [this, i] {
+        win::onEnter(hallBoxes[i], [this, i] {
             if (hallBoxes[i]->text().isEmpty())
                 hallBoxes[i]->setText(QStringLiteral("0"));
             hallBoxes[i + 1]->setFocus();
         });
-    enter(hallBoxes[5], [this] {
+    win::onEnter(hallBoxes[5], [this] {
         if (hallBoxes[5]->text().isEmpty())
             hallBoxes[5]->setText(QStringLiteral("NIL"));
         QPushButton* next = m_modify ? cmdEdit : cmdSave;
@@ -135,10 +127,10 @@ frmHallMenuType::frmHallMenuType(QWidget* parent) : Form(parent)
     for (QList<QLineEdit*>* list : {&menuBoxes, &typeBoxes})
         for (int i = 1; i < 3; ++i) {
             QLineEdit* next = list->at(i + 1);
-            enter(list->at(i), [next] { next->setFocus(); });
+            win::onEnter(list->at(i), [next] { next->setFocus(); });
         }
-    enter(menuBoxes[3], [this] { (cmdSave->isEnabled() ? cmdSave : cmdEdit)->setFocus(); });
-    enter(typeBoxes[3], [this] {
+    win::onEnter(menuBoxes[3], [this] { (cmdSave->isEnabled() ? cmdSave : cmdEdit)->setFocus(); });
+    win::onEnter(typeBoxes[3], [this] {
         QPushButton* next = m_modify ? cmdEdit : cmdSave;
         next->setEnabled(true);
         next->setFocus();

@@ -20,18 +20,6 @@ namespace hotel {
 using namespace banquets;
 using win::make;
 
-namespace {
-void onEnter(QWidget* w, std::function<void()> f)
-{
-    winkit::onKey(w, [f](QKeyEvent* k) {
-        if (!winkit::isEnter(k))
-            return false;
-        ui::guarded(f);
-        return true;
-    });
-}
-}  // namespace
-
 frmNewFunManu::frmNewFunManu(QWidget* parent) : Form(parent)
 {
     setObjectName(QStringLiteral("frmNewFunManu"));
@@ -72,11 +60,11 @@ frmNewFunManu::frmNewFunManu(QWidget* parent) : Form(parent)
     for (QPushButton* b : {cmdadd, cmdUpdate, cmdManuEdit, cmdpreview, cmdRefresh, cmdClose})
         g->addWidget(b, 5 + c / 4, c % 4), ++c;
     g->addWidget(lblUser, 6, 3);
-    onEnter(cboHallName, [this] { cboManuName->setFocus(); });
-    onEnter(cboManuName, [this] { prcCheckSetMenuName(); });
+    win::onEnter(cboHallName, [this] { cboManuName->setFocus(); });
+    win::onEnter(cboManuName, [this] { prcCheckSetMenuName(); });
     winkit::onLeave(cboManuName, [this] { prcCheckSetMenuName(); });
-    onEnter(cboItemName, [this] { cboType->setFocus(); });
-    onEnter(cboType, [this] { prcAddMenuLine(); });
+    win::onEnter(cboItemName, [this] { cboType->setFocus(); });
+    win::onEnter(cboType, [this] { prcAddMenuLine(); });
     onClick(cmdadd, this, &frmNewFunManu::cmdadd_Click, QStringLiteral("The set menu could not be saved"));
     onClick(cmdUpdate, this, &frmNewFunManu::cmdUpdate_Click, QStringLiteral("The set menu could not be updated"));
     onClick(cmdManuEdit, this, &frmNewFunManu::cmdManuEdit_Click);

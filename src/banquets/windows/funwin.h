@@ -6,6 +6,9 @@
 #include "banquets/funcodes.h"
 #include "common/db.h"
 #include "common/globals.h"
+#include "common/ui.h"
+
+#include <functional>
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -40,6 +43,17 @@ inline void showHall(QComboBox* c, const QString& code)
     const int pos = hallPosition(code);
     if (pos >= 0 && pos < c->count() && code.trimmed() == hallCode(pos))
         c->setCurrentIndex(pos);
+}
+
+// Enter in the control runs the handler (guarded) and goes no further.
+inline void onEnter(QWidget* w, std::function<void()> f)
+{
+    winkit::onKey(w, [f](QKeyEvent* k) {
+        if (!winkit::isEnter(k))
+            return false;
+        ui::guarded(f);
+        return true;
+    });
 }
 
 inline QDateEdit* dateBox(QWidget* parent, const char* name)
