@@ -80,6 +80,14 @@ std::optional<int> wholeNumber(const QString& text, int low, int high)
     return v;
 }
 
+qint64 proposedId(Database& db, const QString& table, const QString& column)
+{
+    const qint64 inUse = qRound64(variantNumber(db.scalar(QStringLiteral("SELECT MAX(%1) FROM %2").arg(column, table))));
+    const qint64 last = qRound64(variantNumber(db.scalar(QStringLiteral("SELECT fldLast FROM tblNumber WHERE fldKey = ?"),
+                                                         {table + QLatin1Char('.') + column})));
+    return qMax(inUse, last) + 1;
+}
+
 QString prefixedId(const QString& prefix, qint64 serial, int digits)
 {
     return prefix + QStringLiteral("%1").arg(serial, digits, 10, QLatin1Char('0'));

@@ -59,6 +59,12 @@ bool slotWithoutServiceTime(const QString& slot);
 // whole number from `low` to `high`.
 std::optional<int> wholeNumber(const QString& text, int low, int high);
 
+// ---- numbers shown before a save
+
+// The number the next draw of Database::nextId(table, column) would give,
+// to show in a form; nothing is reserved.
+qint64 proposedId(Database& db, const QString& table, const QString& column);
+
 // ---- prefixed numbers of the masters
 
 // "FN00001": prefix and the serial with at least `digits` digits.

@@ -1,5 +1,6 @@
 #include "registration.h"
 
+#include "accounts/accountsettings.h"
 #include "common/audit.h"
 #include "common/helpers.h"
 #include "common/rows.h"
@@ -198,13 +199,10 @@ RegistrationResult updateRegistration(Database& db, qint64 functionNo, const Reg
 
 QStringList openRegistrations(Database& db, const QDate& from)
 {
-    QStringList out;
-    RecordSet rs = db.query(QStringLiteral("SELECT functionno FROM tblfun_mst_mst WHERE close = 0 AND paid = 0 "
-                                           "AND functiondate >= ? ORDER BY functionno"),
-                            {from});
-    for (; !rs.eof(); rs.moveNext())
-        out << rs.text(0);
-    return out;
+    return accounts::namesOf(db,
+                             QStringLiteral("SELECT functionno FROM tblfun_mst_mst WHERE close = 0 AND paid = 0 "
+                                            "AND functiondate >= ? ORDER BY functionno"),
+                             {from});
 }
 
 std::optional<RecordSet> openRegistration(Database& db, qint64 functionNo)
@@ -218,11 +216,7 @@ std::optional<RecordSet> openRegistration(Database& db, qint64 functionNo)
 
 qint64 proposedFunctionNo(Database& db)
 {
-    const qint64 inUse =
-        qRound64(variantNumber(db.scalar(QStringLiteral("SELECT MAX(functionno) FROM tblfun_mst_mst"))));
-    const qint64 last = qRound64(variantNumber(db.scalar(
-        QStringLiteral("SELECT fldLast FROM tblNumber WHERE fldKey = ?"), {QStringLiteral("tblfun_mst_mst.functionno")})));
-    return qMax(inUse, last) + 1;
+    return proposedId(db, QStringLiteral("tblfun_mst_mst"), QStringLiteral("functionno"));
 }
 
 QStringList todaysBookings(Database& db, const QDate& day)

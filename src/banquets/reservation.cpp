@@ -1,5 +1,6 @@
 #include "reservation.h"
 
+#include "accounts/accountsettings.h"
 #include "common/helpers.h"
 #include "common/rows.h"
 #include "funcodes.h"
@@ -199,22 +200,15 @@ std::optional<RecordSet> reservationForEdit(Database& db, qint64 bookingNo)
 
 QStringList openBookings(Database& db, const QDate& from)
 {
-    QStringList out;
-    RecordSet rs = db.query(QStringLiteral("SELECT bookingno FROM tblfunmaster WHERE bCancel = 'Y' AND ar = 0 "
-                                           "AND fundate >= ? ORDER BY bookingno"),
-                            {from});
-    for (; !rs.eof(); rs.moveNext())
-        out << rs.text(0);
-    return out;
+    return accounts::namesOf(db,
+                             QStringLiteral("SELECT bookingno FROM tblfunmaster WHERE bCancel = 'Y' AND ar = 0 "
+                                            "AND fundate >= ? ORDER BY bookingno"),
+                             {from});
 }
 
 qint64 proposedBookingNo(Database& db)
 {
-    const qint64 inUse = qRound64(variantNumber(db.scalar(QStringLiteral("SELECT MAX(bookingno) FROM tblfunmaster"))));
-    const qint64 last = qRound64(variantNumber(
-        db.scalar(QStringLiteral("SELECT fldLast FROM tblNumber WHERE fldKey = ?"),
-                  {QStringLiteral("tblfunmaster.bookingno")})));
-    return qMax(inUse, last) + 1;
+    return proposedId(db, QStringLiteral("tblfunmaster"), QStringLiteral("bookingno"));
 }
 
 }  // namespace hotel::banquets
