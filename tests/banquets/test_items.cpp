@@ -142,3 +142,27 @@ TEST_P(ItemsTest, AChangedServiceTimeReachesEveryItemOfTheSlot)
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE servicetime = '20:30'").arg(itemBook().table)), 2);
     EXPECT_EQ(*slotServiceTime(database(), itemBook(), no, "DINNER"), "20:30");
 }
+
+TEST_F(BanquetTest, AFunctionsItemsStayOnceItsBillExistsAndItsLastRowTakesTheBillRows)
+{
+    day(QDate(2026, 1, 10));
+    const qint64 first = registerFunction(database(), registrationOf(0), ctx).functionNo;
+    const qint64 second = registerFunction(database(), registrationOf(0), ctx).functionNo;
+    const qint64 billed =
+        saveItem(database(), registrationItems(), item(first, "DINNER", "FOOD", "DINNER BUFFET", "1200", "10"), ctx).id;
+    const qint64 open =
+        saveItem(database(), registrationItems(), item(second, "DINNER", "FOOD", "DINNER BUFFET", "1200", "10"), ctx).id;
+    database().exec("INSERT INTO tblfunbill(functionno, paid, close) VALUES(?, 1, 0)", {first});
+    // The picked row's function decides, whatever number the box holds.
+    EXPECT_EQ(deleteItem(database(), registrationItems(), billed).kind, ItemResult::BillPrinted);
+    EXPECT_EQ(deleteItem(database(), registrationItems(), open).kind, ItemResult::Deleted);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblfun_dtl_dtl"), 1);
+    EXPECT_EQ(deleteItem(database(), registrationItems(), open).kind, ItemResult::NotFound);
+    // A reservation's closed item can still be deleted.
+    const qint64 booking = book(marriage());
+    day(QDate(2026, 1, 5));
+    const qint64 line =
+        saveItem(database(), reservationItems(), item(booking, "DINNER", "FOOD", "DINNER BUFFET", "1", "1"), ctx).id;
+    database().exec("UPDATE tblfundetail SET close = 1");
+    EXPECT_EQ(deleteItem(database(), reservationItems(), line).kind, ItemResult::Deleted);
+}
