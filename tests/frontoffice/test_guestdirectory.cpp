@@ -2,6 +2,7 @@
 // number or by the first characters of a field, and changed by GuestID.
 
 #include "profilefixture.h"
+#include "banquets/windows/frmfuncom.h"
 #include "frontoffice/guestdirectory.h"
 #include "frontoffice/windows/frmguestinfo.h"
 #include "frontoffice/windows/frmguestinfosearch.h"
@@ -103,11 +104,11 @@ TEST_F(GuestDirectory, TheCompanyIsNillWhenLeftEmptyAndAtMostEighteenCharacters)
     f.cbocomname->setEditText("ACME");
     f.cbocomname_KeyPress();
     EXPECT_EQ(f.focusTarget(), f.txtGContactNo);
-    // A company the list does not know opens the banquet company master,
-    // which comes with the banquet setup.
+    // A company the list does not know opens the banquet company master.
     f.cbocomname->setEditText("NEW CO");
     f.cbocomname_KeyPress();
-    EXPECT_EQ(prompts.lastText(), windows::notInstalledText());
+    EXPECT_NE(prompts.lastText(), windows::notInstalledText());
+    EXPECT_NE(forms::findInstance(typeid(frmfuncom)), nullptr);
     f.cbocomname->setEditText("O'NEIL");
     f.cbocomname_Change();
     EXPECT_EQ(prompts.lastText(), "You can't use the character ' here.");

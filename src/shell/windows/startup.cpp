@@ -19,6 +19,8 @@
 #include "admin/windows/adminwindows.h"
 #include "arrivals/arrivalsschema.h"
 #include "arrivals/windows/arrivalswindows.h"
+#include "banquets/banquets.h"
+#include "banquets/windows/banquetwindows.h"
 #include "exchange/exchange.h"
 #include "exchange/windows/exchangewindows.h"
 #include "accounts/accounts.h"
@@ -88,6 +90,8 @@ void registerAll()
     frontoffice::registerGuestProfileWindows();
     outlets::registerOutlets();
     outlets::registerOutletWindows();
+    banquets::registerBanquets();
+    banquets::registerBanquetWindows();
     nightaudit::registerNightAudit();
     nightaudit::registerNightAuditWindows();
     registerShellSchema();

@@ -1,0 +1,266 @@
+#include "advances.h"
+
+#include "accounts/accountsettings.h"
+#include "accounts/cityposting.h"
+#include "accounts/desk/cashierentry.h"
+#include "common/audit.h"
+#include "common/numconversion.h"
+#include "folio/foliolines.h"
+#include "folio/moneyreceipt.h"
+#include "funcodes.h"
+#include "reservation.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace hotel::banquets {
+
+const AdvanceOrigin& reservationAdvance()
+{
+    static const AdvanceOrigin o{origin::booking(), QStringLiteral("Advance Payment (Banquet Reservation)"), false};
+    return o;
+}
+
+const AdvanceOrigin& registrationAdvance()
+{
+    static const AdvanceOrigin o{origin::function(), QStringLiteral("Advance Payment (Banquet Registration)"), true};
+    return o;
+}
+
+std::function<void()>& afterBanquetAdvanceRowHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
+QString banquetReceiptWords(Money amount)
+{
+    const qint64 whole = amount.roundToTaka().millionths() / Money::kUnitsPerTaka;
+    const qint32 n = qint32(std::clamp<qint64>(whole, 0, std::numeric_limits<qint32>::max()));
+    return NumConversion().NumToText(n) + QStringLiteral(" Taka Only");
+}
+
+namespace {
+
+BanquetAdvanceResult refuse(BanquetAdvanceResult::Kind k)
+{
+    BanquetAdvanceResult r;
+    r.kind = k;
+    return r;
+}
+
+struct ModeValues {
+    const char* payType;
+    const char* code;
+    const char* ledger;  // the city rows' LedgerType; none for cash and room credit
+};
+
+ModeValues valuesOf(BanquetPayMode m)
+{
+    switch (m) {
+    case BanquetPayMode::Cash: return {"Cash", "FA001", nullptr};
+    case BanquetPayMode::Card: return {"Credit Card", "FC001", "Credit Card"};
+    case BanquetPayMode::Company: return {"Credit", "FC002", "Company Credit"};
+    case BanquetPayMode::Cheque: return {"Bank Cheque", "FC004", "Bank Cheque"};
+    case BanquetPayMode::Room: return {"Room Transfer", "FR001", nullptr};
+    }
+    return {"", "", nullptr};
+}
+
+bool hasReceipt(BanquetPayMode m) { return m != BanquetPayMode::Company && m != BanquetPayMode::Room; }
+
+// Holds the open booking or open registration the advance is taken on.
+bool holdOwner(Database& db, const AdvanceOrigin& o, qint64 number)
+{
+    const QString sql = o.registration
+        ? QStringLiteral("UPDATE tblfun_mst_mst SET close = close WHERE functionno = ? AND close = 0")
+        : QStringLiteral("UPDATE tblfunmaster SET ar = ar WHERE bookingno = ? AND ar = 0 AND bCancel = 'Y'");
+    return db.exec(sql, {number}) > 0;
+}
+
+struct Paying {
+    QString rcard, name, nat, nameco, gtype;
+};
+
+BanquetAdvanceResult saveOnce(Database& db, const AdvanceOrigin& o, const BanquetAdvance& a, qint64 number,
+                              Money amount, const ClerkContext& ctx)
+{
+    Transaction t(db);
+    if (!holdOwner(db, o, number))
+        return refuse(BanquetAdvanceResult::NoBooking);
+
+    // A room is held and its stay read again: a guest who left since the
+    // list was filled is not charged.
+    Paying paying;
+    int room = 0;
+    if (a.mode == BanquetPayMode::Room) {
+        room = a.accountName.trimmed().toInt();
+        db.exec(QStringLiteral("UPDATE rlist SET gust = gust WHERE Room_No = ?"), {room});
+        const RecordSet rs = db.query(QStringLiteral("SELECT rcard, lname, fname, nat, nameco, gtype FROM Master "
+                                                     "WHERE gust = 1 AND roomno = ?"),
+                                      {room});
+        if (room <= 0 || rs.isEmpty())
+            return refuse(BanquetAdvanceResult::RoomNotInHouse);
+        paying = {rs.text(0), rs.text(1) + QLatin1Char(' ') + rs.text(2), rs.text(3), rs.text(4), rs.text(5)};
+    }
+    const ModeValues v = valuesOf(a.mode);
+    const QString account = a.mode == BanquetPayMode::Cheque ? a.chequeAccount : a.accountName;
+    QString accountNo;
+    Money pct;
+    if (v.ledger) {
+        const RecordSet rs = db.query(
+            QStringLiteral("SELECT CA_NO, CA_ADJUST FROM ca_list WHERE CA_NAME = ? ORDER BY CA_NO"), {account});
+        if (rs.isEmpty())
+            return refuse(BanquetAdvanceResult::UnknownAccount);
+        accountNo = rs.text(0);
+        pct = rs.isNull(1) ? Money() : Money::fromSql(rs.value(1));
+    }
+
+    BanquetAdvanceResult r;
+    r.advanceId = db.nextId(QStringLiteral("tblfunadvance"), QStringLiteral("advid"));
+    if (a.mode == BanquetPayMode::Room)
+        r.folioLine = db.nextId(QStringLiteral("s1"), QStringLiteral("itemid"));
+    if (hasReceipt(a.mode)) {
+        const std::optional<QString> no = folio::nextReceiptNo(db, banquetReceiptPrefix(), ctx.businessDate);
+        if (!no)
+            return refuse(BanquetAdvanceResult::ReceiptsUsedUp);
+        r.receiptNo = *no;
+    }
+
+    const QString chargeTo = a.mode == BanquetPayMode::Cash     ? QStringLiteral("Cash")
+        : a.mode == BanquetPayMode::Cheque                      ? QStringLiteral("Payment By: ") + a.chequeAccount
+        : a.mode == BanquetPayMode::Room                        ? QString::number(room)
+                                                                : a.accountName;
+    const int carried = a.mode == BanquetPayMode::Room ? 1 : 0;
+    db.exec(QStringLiteral("INSERT INTO tblfunadvance(advid, date, bookingno, amount, paytype, chargeto, userid, "
+                           "time, close, transfer, scode, refund, refDate, refUserId, fldOrigin) "
+                           "VALUES(?,?,?,?,?,?,?,?,?,?,?,0,?,?,?)"),
+            {r.advanceId, a.date, number, amount.toSql(), QString::fromLatin1(v.payType), chargeTo, ctx.userId,
+             timeOfDay(), carried, carried, QString::fromLatin1(v.code), QDate(1990, 1, 1), QString(), o.originCode});
+    if (afterBanquetAdvanceRowHook())
+        afterBanquetAdvanceRowHook()();
+
+    if (v.ledger) {
+        accounts::CityEntry base;
+        base.ref = number;
+        base.billNo = QString::number(number);
+        base.date = ctx.businessDate;
+        base.perticular = QStringLiteral("From Banquet Posting");
+        base.ledgerType = QString::fromLatin1(v.ledger);
+        base.shiftId = int(ctx.shiftId);
+        base.s1Id = r.advanceId;
+        base.type = QStringLiteral("FOOD");
+        base.sourceKind = accounts::source::banquetAdvance();
+        std::vector<accounts::CityEntry> rows;
+        if (const auto route = accounts::cardRouting(db, accountNo, accounts::caller::reservationAdvance()))
+            rows = accounts::cardSettlementRows(base, *route, amount, pct, account);
+        // The chosen account is charged once; a cheque's bank account too.
+        accounts::CityEntry own = base;
+        own.acNo = accountNo;
+        own.acName = account;
+        own.by = QStringLiteral("CHARGE");
+        own.dr = amount;
+        rows.push_back(own);
+        accounts::post(db, rows);
+    }
+
+    if (a.mode == BanquetPayMode::Room) {
+        const QString no = QString::number(number);
+        folio::insertFolioLine(db, Row{{QStringLiteral("itemid"), r.folioLine},
+                                       {QStringLiteral("date"), a.date},
+                                       {QStringLiteral("billno"), paying.rcard},
+                                       {QStringLiteral("roomno"), room},
+                                       {QStringLiteral("name"), paying.name},
+                                       {QStringLiteral("Sname"), QStringLiteral("Adv. for booking no. ") + no},
+                                       {QStringLiteral("ammount"), amount.toSql()},
+                                       {QStringLiteral("TRno"), no},
+                                       {QStringLiteral("nat"), paying.nat},
+                                       {QStringLiteral("nameco"), paying.nameco},
+                                       {QStringLiteral("scode"), QStringLiteral("CR001")},
+                                       {QStringLiteral("trbillno"), no},
+                                       {QStringLiteral("gtype"), paying.gtype},
+                                       {QStringLiteral("userid"), ctx.userId},
+                                       {QStringLiteral("time"), timeOfDay()},
+                                       {QStringLiteral("regno"), no},
+                                       {QStringLiteral("fldShiftId"), int(ctx.shiftId)}});
+    }
+
+    if (!r.receiptNo.isEmpty()) {
+        folio::MoneyReceipt m;
+        m.date = ctx.businessDate;
+        m.number = r.receiptNo;
+        m.guestName = a.host;
+        m.company = a.company;
+        m.roomNo = QStringLiteral("0");
+        m.rcard = QString::number(number);
+        m.taka = amount;
+        m.words = banquetReceiptWords(amount);
+        m.userId = ctx.userId;
+        m.chequeDate = QDate(1900, 1, 1);
+        if (a.mode == BanquetPayMode::Cash) {
+            m.payMode = QStringLiteral("Cash Payment");
+        } else if (a.mode == BanquetPayMode::Card) {
+            m.payMode = a.accountName;
+            m.onAccountOf = a.accountName;
+        } else {
+            // The cheque's number is kept on its receipt.
+            m.payMode = QStringLiteral("Cheque");
+            m.bankName = a.bankName;
+            m.chequeDate = a.chequeDate.isValid() ? a.chequeDate : a.date;
+            m.onAccountOf = a.chequeNo;
+        }
+        folio::insertMoneyReceipt(db, m);
+    }
+    t.commit();
+    return r;
+}
+
+}  // namespace
+
+BanquetAdvanceResult saveBanquetAdvance(Database& db, const AdvanceOrigin& o, const BanquetAdvance& a,
+                                        const ClerkContext& ctx)
+{
+    const std::optional<int> number = wholeNumber(a.numberText, 1, std::numeric_limits<int>::max());
+    if (!number)
+        return refuse(BanquetAdvanceResult::NoBooking);
+    // One reading of the amount for the test and the value: "1,500" is 1500.
+    const std::optional<Money> amount = accounts::parseAmount(a.amountText);
+    if (!amount || *amount <= Money())
+        return refuse(BanquetAdvanceResult::BadAmount);
+    BanquetAdvanceResult r;
+    db.retrying([&] { r = saveOnce(db, o, a, *number, *amount, ctx); });
+    return r;
+}
+
+QStringList banquetCardAccounts(Database& db)
+{
+    return accounts::namesOf(db,
+                             QStringLiteral("SELECT CA_NAME FROM ca_list WHERE CA_NO IN (SELECT AccountNo FROM "
+                                            "CityAccountSettings WHERE SetName = ?) ORDER BY CA_NAME"),
+                             {QStringLiteral("BanquetCardAccounts")});
+}
+
+QStringList banquetCompanyAccounts(Database& db)
+{
+    return accounts::namesOf(db,
+                             QStringLiteral("SELECT CA_NAME FROM ca_list WHERE CA_NO NOT IN (SELECT AccountNo FROM "
+                                            "CityAccountSettings WHERE SetName = ?) ORDER BY CA_NAME"),
+                             {QStringLiteral("BanquetNonCompanyAccounts")});
+}
+
+QStringList banquetRooms(Database& db)
+{
+    return accounts::namesOf(
+        db, QStringLiteral("SELECT Room_No FROM rlist WHERE gust = 1 AND Room_Type <> ? ORDER BY Room_No"),
+        {QStringLiteral("FOLIO")});
+}
+
+QStringList banquetChequeAccounts(Database& db)
+{
+    return accounts::namesOf(db,
+                             QStringLiteral("SELECT CA_NAME FROM ca_list WHERE CA_NO IN (SELECT AccountNo FROM "
+                                            "CityAccountSettings WHERE SetName = ?) ORDER BY CA_NO"),
+                             {QStringLiteral("BanquetChequeAccount")});
+}
+
+}  // namespace hotel::banquets

@@ -1,0 +1,82 @@
+#pragma once
+// Registered functions (tblfun_mst_mst) and the carry-over into their item
+// table (tblfun_dtl_dtl). Registering a reservation checks first that it is
+// still an open booking (ar 0, bCancel "Y") under its lock, then writes the
+// registration, marks the booking registered and carries its open items and
+// its advances that were not refunded, all in one transaction: a booking is
+// never registered twice and a failure leaves nothing half done. The
+// carried rows go in with two INSERT ... SELECT statements numbered from one
+// block of the item series. An update of a registration carries the
+// advances taken for the registration itself.
+//
+// Logic only: no window, no prompt.
+
+#include "common/context.h"
+#include "common/db.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+namespace hotel::banquets {
+
+// The registration window's values (the control in the comment).
+struct Registration {
+    QDate date;                 // lblDate: the registration date
+    QDate functionDate;         // txtfunctiondate
+    QString days;               // txtnoofday
+    QString functionType;       // txtfunctiontype
+    QString shift;              // txtfunctionshift
+    QString shiftCount;         // txtshiftcount
+    qint64 bookingNo = 0;       // txtbookingno: 0 for a function without reservation
+    QDate bookingDate;          // txtbookingdate
+    QString persons;            // txtperson
+    QString host;               // txthostname
+    QString companyCode;        // txtcomcode
+    QString companyName;        // txtCompany
+    QString companyAddress;     // txtcomaddr, trimmed when stored
+    QString contactNo;          // txtcomcontno
+    QString contactPerson;      // txtcomcontper
+    QString time;               // lbltime
+    QString hallCode;           // the window's hall code
+};
+
+struct RegistrationResult {
+    enum Kind {
+        Saved,          // "Record has been saved successfully"
+        Updated,        // "Records Updated successfully"
+        NegativeDays,   // "No of day should be positive"
+        BadPersons,     // "Person no should be numeric"
+        NoPerson,       // "At least one person should be served"
+        BookingTaken,   // the reservation is no longer an open booking
+        NotFound,       // Update: no open registration of that number
+    };
+    Kind kind = Saved;
+    qint64 functionNo = 0;
+    int itemRows = 0, paymentRows = 0;  // rows carried
+};
+
+RegistrationResult registerFunction(Database& db, const Registration& r, const ClerkContext& ctx);
+RegistrationResult updateRegistration(Database& db, qint64 functionNo, const Registration& r,
+                                      const ClerkContext& ctx);
+
+// Open registrations whose first day is the day given or later.
+QStringList openRegistrations(Database& db, const QDate& from);
+// An open registration ([close] 0) by number, columns by name.
+std::optional<RecordSet> openRegistration(Database& db, qint64 functionNo);
+// The number the next registration would draw, to show before the save.
+qint64 proposedFunctionNo(Database& db);
+
+// Today's list: the open bookings of the day, one line each
+// ("<no>  <bookby>  <comname>").
+QStringList todaysBookings(Database& db, const QDate& day);
+// The booking a pick copies, read again: only while it is still open.
+std::optional<RecordSet> bookingToRegister(Database& db, qint64 bookingNo);
+
+// Runs inside the registration save after its row is written; tests make a
+// later statement fail there to see nothing stays.
+std::function<void()>& afterRegistrationRowHook();
+
+}  // namespace hotel::banquets

@@ -1,0 +1,76 @@
+#include "search.h"
+
+#include "common/helpers.h"
+
+namespace hotel::banquets {
+
+namespace {
+
+QString dateText(const RecordSet& rs, int column)
+{
+    const QDate d = variantDate(rs.value(column));
+    return d.isValid() ? ShortDate(d) : rs.text(column);
+}
+
+QStringList lines(RecordSet rs, const QString& gap, bool secondIsDate, bool thirdIsDate)
+{
+    QStringList out;
+    for (; !rs.eof(); rs.moveNext())
+        out << QStringLiteral("%1").arg(qint64(variantNumber(rs.value(0))), 12, 10, QLatin1Char('0')) + gap
+                + (secondIsDate ? dateText(rs, 1) : rs.text(1)) + QStringLiteral(" - ")
+                + (thirdIsDate ? dateText(rs, 2) : rs.text(2));
+    return out;
+}
+
+
+}  // namespace
+
+QStringList searchReservations(Database& db, const QString& criterion, const QString& keyword)
+{
+    if (keyword.isEmpty())
+        return {};
+    if (criterion == QLatin1String("Host Name") || criterion == QLatin1String("Company Name")) {
+        const QString column = criterion == QLatin1String("Host Name") ? QStringLiteral("bookby")
+                                                                       : QStringLiteral("comname");
+        return lines(db.query(QStringLiteral("SELECT bookingno, bookby, fundate FROM tblfunmaster WHERE ar = 1 AND "
+                                             "SUBSTR(%1, 1, ?) = ? ORDER BY bookingno")
+                                  .arg(column),
+                              {int(keyword.size()), keyword}),
+                     QStringLiteral("   "), false, true);
+    }
+    if (criterion == QLatin1String("Booking No.")) {
+        bool ok = false;
+        const qint64 no = keyword.trimmed().toLongLong(&ok);
+        if (!ok)
+            return {};
+        return lines(db.query(QStringLiteral("SELECT bookingno, bookingno, comname FROM tblfunmaster WHERE ar = 1 "
+                                             "AND bookingno = ?"),
+                              {no}),
+                     QStringLiteral("   "), false, false);
+    }
+    if (criterion == QLatin1String("Function Date")) {
+        const QDate d = QDate::fromString(keyword.trimmed(), QStringLiteral("M/d/yyyy"));
+        if (!d.isValid())
+            return {};
+        return lines(db.query(QStringLiteral("SELECT bookingno, fundate, comname FROM tblfunmaster WHERE ar = 1 "
+                                             "AND fundate = ? ORDER BY bookingno"),
+                              {d}),
+                     QStringLiteral("   "), true, false);
+    }
+    return {};
+}
+
+QStringList searchByCompany(Database& db, const QString& company)
+{
+    const QString name = company.trimmed();
+    if (name.isEmpty())
+        return {};
+    return lines(db.query(QStringLiteral("SELECT bookingno, comname, fundate FROM tblfunmaster WHERE ar = 1 AND "
+                                         "SUBSTR(comname, 1, ?) = ? ORDER BY bookingno"),
+                          {int(name.size()), name}),
+                 QStringLiteral("  "), false, true);
+}
+
+qint64 lineBookingNo(const QString& line) { return qint64(LeadingNumber(line.left(12))); }
+
+}  // namespace hotel::banquets

@@ -1,0 +1,42 @@
+#include "banquetwindows.h"
+
+#include "frmadvpayhall.h"
+#include "frmfuncom.h"
+#include "frmfuncontrol.h"
+#include "frmfundetail.h"
+#include "frmfunction.h"
+#include "frmfunlist.h"
+#include "frmfunmaster.h"
+#include "frmfunmenu.h"
+#include "frmfunreport.h"
+#include "frmfunsearch.h"
+#include "frmfunshift.h"
+#include "frmhallmenutype.h"
+#include "frmnewfunmanu.h"
+
+#include "common/forms.h"
+
+namespace hotel::banquets {
+
+void registerBanquetWindows()
+{
+    windows::registerWindow(QStringLiteral("frmfunction"), [] { showForm<frmfunction>(); });
+    windows::registerWindow(QStringLiteral("frmfundetail"), [] { showForm<frmfundetail>(); });
+    windows::registerWindow(QStringLiteral("frmfundtldtl"), [] { showForm<frmfundtldtl>(); });
+    windows::registerWindow(QStringLiteral("frmfunmaster"), [] { showForm<frmfunmaster>(); });
+    windows::registerWindow(QStringLiteral("frmfunlist"), [] { showForm<frmfunlist>(); });
+    windows::registerWindow(QStringLiteral("frmFunSearch"), [] { showForm<frmFunSearch>(); });
+    // No menu item opens the chart; it is reached by its name.
+    windows::registerWindow(QStringLiteral("frmFunControl"), [] { showForm<frmFunControl>(); });
+    windows::registerWindow(QStringLiteral("frmfunreport"), [] { showForm<frmfunreport>(); });
+    windows::registerWindow(QStringLiteral("frmfunmenu"), [] { showForm<frmfunmenu>(); });
+    windows::registerWindow(QStringLiteral("frmNewFunManu"), [] { showForm<frmNewFunManu>(); });
+    windows::registerWindow(QStringLiteral("frmHallMenuType"), [] { showForm<frmHallMenuType>(); });
+    windows::registerWindow(QStringLiteral("frmfuncom"), [] { showForm<frmfuncom>(); });
+    windows::registerWindow(QStringLiteral("frmadvpayhall"), [] { showForm<frmadvpayhall>(); });
+    windows::registerWindow(QStringLiteral("frmadvpayhallReg"), [] { showForm<frmadvpayhallReg>(); });
+    windows::registerWindow(QStringLiteral("frmfunshift"), [] { showForm<frmfunshift>(); });
+    windows::registerWindow(QStringLiteral("frmfunregsshift"), [] { showForm<frmfunregsshift>(); });
+}
+
+}  // namespace hotel::banquets

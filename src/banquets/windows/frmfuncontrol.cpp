@@ -1,0 +1,63 @@
+#include "frmfuncontrol.h"
+
+#include "funwin.h"
+
+#include "banquets/prints.h"
+#include "common/formkit.h"
+#include "common/globals.h"
+#include "common/reportlaunch.h"
+#include "common/ui.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace hotel {
+
+using namespace banquets;
+using win::make;
+
+frmFunControl::frmFunControl(QWidget* parent) : Form(parent)
+{
+    setObjectName(QStringLiteral("frmFunControl"));
+    setWindowTitle(QStringLiteral("Function Control Chart"));
+    auto* g = new QGridLayout(this);
+    cboHallName = make<QComboBox>(this, "cboHallName");
+    cboHallName->setEditable(true);
+    dateFirst = win::dateBox(this, "dateFirst");
+    date2 = win::dateBox(this, "date2");
+    cmdpreview = make<QPushButton>(this, "cmdpreview", QStringLiteral("&Preview"));
+    cmdExit = make<QPushButton>(this, "cmdExit", QStringLiteral("&Close"));
+    g->addWidget(new QLabel(QStringLiteral("Select The Hall Name"), this), 0, 0);
+    g->addWidget(cboHallName, 0, 1, 1, 2);
+    g->addWidget(new QLabel(QStringLiteral("Between"), this), 1, 0);
+    g->addWidget(dateFirst, 1, 1);
+    g->addWidget(date2, 1, 2);
+    g->addWidget(cmdpreview, 2, 1);
+    g->addWidget(cmdExit, 2, 2);
+    onClick(cmdpreview, this, &frmFunControl::cmdpreview_Click, QStringLiteral("The chart could not be printed"));
+    connect(cmdExit, &QPushButton::clicked, this, [this] { Unload(); });
+}
+
+void frmFunControl::Form_Load()
+{
+    dateFirst->setDate(G().BusinessDate);
+    date2->setDate(G().BusinessDate);
+    cboHallName->clear();
+    cboHallName->addItem(QStringLiteral("ALL"));
+    RecordSet rs = db().query(QStringLiteral("SELECT fldHallName FROM tblHallName ORDER BY fldHallName"));
+    for (; !rs.eof(); rs.moveNext())
+        cboHallName->addItem(rs.text(0));
+    cboHallName->setCurrentIndex(-1);
+}
+
+void frmFunControl::cmdpreview_Click()
+{
+    BusyPointer busy;
+    report::ReportLaunch(controlChart(db(), dateFirst->date(), date2->date(), cboHallName->currentText()).request);
+}
+
+}  // namespace hotel

@@ -1,0 +1,60 @@
+#include "frmfunlist.h"
+
+#include "frmfunmaster.h"
+#include "funwin.h"
+
+#include "banquets/registration.h"
+#include "common/formkit.h"
+#include "common/globals.h"
+#include "common/helpers.h"
+#include "common/ui.h"
+
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace hotel {
+
+using namespace banquets;
+using win::make;
+
+frmfunlist::frmfunlist(QWidget* parent) : Form(parent)
+{
+    setObjectName(QStringLiteral("frmfunlist"));
+    setWindowTitle(QStringLiteral(" Function Order List"));
+    auto* v = new QVBoxLayout(this);
+    lstfun = make<QListWidget>(this, "lstfun");
+    cmdOk = make<QPushButton>(this, "cmdOk", QStringLiteral("&Ok"));
+    cmdClose = make<QPushButton>(this, "cmdClose", QStringLiteral("&Close"));
+    v->addWidget(lstfun);
+    v->addWidget(cmdOk);
+    v->addWidget(cmdClose);
+    onClick(cmdOk, this, &frmfunlist::cmdOk_Click);
+    connect(lstfun, &QListWidget::itemDoubleClicked, this, [this] { ui::guarded([this] { cmdOk_Click(); }); });
+    win::onEnter(lstfun, [this] { cmdOk_Click(); });
+    connect(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });
+}
+
+void frmfunlist::Form_Load()
+{
+    lstfun->clear();
+    const QStringList today = todaysBookings(db(), G().BusinessDate);
+    if (today.isEmpty()) {
+        ui::msgBox(QStringLiteral("No records found"), ui::Icon::Information, QStringLiteral("Not Found"));
+        return;
+    }
+    lstfun->addItems(today);
+    lstfun->setCurrentRow(0);
+}
+
+void frmfunlist::cmdOk_Click()
+{
+    QListWidgetItem* it = lstfun->currentItem();
+    const qint64 no = it ? qint64(LeadingNumber(it->text())) : 0;
+    // The booking is read again: one registered meanwhile is not copied.
+    if (const std::optional<RecordSet> b = bookingToRegister(db(), no))
+        form<frmfunmaster>().takeBooking(*b, proposedFunctionNo(db()));
+    Unload();
+}
+
+}  // namespace hotel

@@ -1,0 +1,416 @@
+#include "frmfunmaster.h"
+
+#include "frmadvpayhall.h"
+#include "frmfundetail.h"
+#include "frmfunlist.h"
+#include "frmfunshift.h"
+#include "funwin.h"
+
+#include "banquets/registration.h"
+#include "common/audit.h"
+#include "common/context.h"
+#include "common/entry.h"
+#include "common/formkit.h"
+#include "common/globals.h"
+#include "common/helpers.h"
+#include "common/ui.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+
+namespace hotel {
+
+using namespace banquets;
+using win::make;
+
+frmfunmaster::frmfunmaster(QWidget* parent) : Form(parent)
+{
+    setObjectName(QStringLiteral("frmfunmaster"));
+    setWindowTitle(QStringLiteral("Function Registration Form"));
+    auto* g = new QGridLayout(this);
+    const struct {
+        QLineEdit** box;
+        const char* name;
+        const char* caption;
+    } boxes[] = {{&txtfunctionno, "txtfunctionno", "Function No:"},
+                 {&txtfunctiondate, "txtfunctiondate", "Function Date:"},
+                 {&txtbookingno, "txtbookingno", "Booking No:"},
+                 {&txtbookingdate, "txtbookingdate", "Booking Date:"},
+                 {&txtfunctiontype, "txtfunctiontype", "Function Type:"},
+                 {&txtfunctionshift, "txtfunctionshift", "Function Shift:"},
+                 {&txtnoofday, "txtnoofday", "No. of Day:"},
+                 {&txtenddate, "txtenddate", "End Date:"},
+                 {&txtperson, "txtperson", "Person:"},
+                 {&txthostname, "txthostname", "Host Name:"},
+                 {&txtcomaddr, "txtcomaddr", "Com. Address:"},
+                 {&txtcomcontno, "txtcomcontno", "Contact No:"},
+                 {&txtcomcontper, "txtcomcontper", "Contact Person:"},
+                 {&txtshiftcount, "txtshiftcount", ""},
+                 {&txtcomcode, "txtcomcode", ""}};
+    int row = 0;
+    g->addWidget(heading(QStringLiteral("Function Information"), this), row++, 0, 1, 2);
+    for (const auto& b : boxes) {
+        *b.box = make<QLineEdit>(this, b.name);
+        g->addWidget(new QLabel(QString::fromLatin1(b.caption), this), row, 0);
+        g->addWidget(*b.box, row++, 1);
+    }
+    txtCompany = make<QComboBox>(this, "txtCompany");
+    txtCompany->setEditable(true);
+    cboHallName = win::hallList(this);
+    g->addWidget(new QLabel(QStringLiteral("Company Name:"), this), row, 0);
+    g->addWidget(txtCompany, row++, 1);
+    g->addWidget(new QLabel(QStringLiteral("Hall Name:"), this), row, 0);
+    g->addWidget(cboHallName, row++, 1);
+    lblDate = make<QLabel>(this, "lblDate", QStringLiteral("Soft Date"));
+    lbltime = make<QLabel>(this, "lbltime");
+    g->addWidget(new QLabel(QStringLiteral("Date:"), this), row, 0);
+    g->addWidget(lblDate, row++, 1);
+    g->addWidget(lbltime, row++, 1);
+    ListViewBookingNo = make<QListWidget>(this, "ListViewBookingNo");
+    g->addWidget(new QLabel(QStringLiteral("Registration #"), this), 0, 2);
+    g->addWidget(ListViewBookingNo, 1, 2, row - 1, 1);
+    cmdNew = make<QPushButton>(this, "cmdNew", QStringLiteral("&New"));
+    cmdSave = make<QPushButton>(this, "cmdSave", QStringLiteral("&Save"));
+    cmdEdit = make<QPushButton>(this, "cmdEdit", QStringLiteral("Edit"));
+    cmdReservation = make<QPushButton>(this, "cmdReservation", QStringLiteral("Reservation"));
+    cmdCancel = make<QPushButton>(this, "cmdCancel", QStringLiteral("Re&fresh"));
+    cmdClose = make<QPushButton>(this, "cmdClose", QStringLiteral("C&lose"));
+    cmdMenuAmdOthers = make<QPushButton>(this, "cmdMenuAmdOthers", QStringLiteral("Menu && Others"));
+    cmdadv = make<QPushButton>(this, "cmdadv", QStringLiteral("&Advance"));
+    cmdadv->setEnabled(false);
+    int c = 0;
+    for (QPushButton* b : {cmdNew, cmdSave, cmdEdit, cmdReservation, cmdCancel, cmdClose, cmdMenuAmdOthers, cmdadv})
+        g->addWidget(b, row + c / 4, c % 4), ++c;
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(1000);
+    connect(Timer1, &QTimer::timeout, this, [this] { lbltime->setText(timeOfDay()); });
+    Timer1->start();
+
+    onClick(cmdNew, this, &frmfunmaster::cmdNew_Click);
+    onClick(cmdSave, this, &frmfunmaster::cmdSave_Click, QStringLiteral("The registration could not be saved"));
+    onClick(cmdEdit, this, &frmfunmaster::cmdEdit_Click, QStringLiteral("The registration could not be updated"));
+    onClick(cmdReservation, this, &frmfunmaster::cmdReservation_Click);
+    onClick(cmdCancel, this, &frmfunmaster::cmdCancel_Click);
+    onClick(cmdadv, this, &frmfunmaster::cmdadv_Click);
+    onClick(cmdMenuAmdOthers, this, &frmfunmaster::cmdMenuAmdOthers_Click);
+    connect(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });
+    connect(cboHallName, &QComboBox::activated, this, [this] { cboHallName_Click(); });
+    winkit::onLeave(cboHallName, [this] { cboHallName_Click(); });
+    connect(ListViewBookingNo, &QListWidget::itemClicked, this,
+            [this] { ui::guarded([this] { ListViewBookingNo_Click(); }); });
+    connect(txtCompany, &QComboBox::activated, this, [this] { ui::guarded([this] { txtCompany_Click(); }); });
+    winkit::onFocus(txtCompany, [this] {
+        const QString keep = txtCompany->currentText();
+        txtCompany->clear();
+        txtCompany->addItem(QStringLiteral("N/A"));
+        RecordSet rs = db().query(QStringLiteral("SELECT FullName FROM MKTVendors ORDER BY FullName"));
+        for (; !rs.eof(); rs.moveNext())
+            txtCompany->addItem(rs.text(0));
+        txtCompany->setEditText(keep);
+    });
+    winkit::onLeave(txtnoofday, [this] { Adddate(); });
+    for (QLineEdit* e : {txtfunctiontype, txthostname, txtcomcontper})
+        winkit::onLeave(e, [e] { e->setText(e->text().isEmpty() ? QStringLiteral("N/A") : e->text().toUpper()); });
+    for (QLineEdit* e : {txtfunctionshift, txtcomaddr, txtcomcontno})
+        winkit::onLeave(e, [e] { e->setText(e->text().toUpper()); });
+    win::onEnter(txtfunctionno, [this] { txtfunctionno_Enter(); });
+    win::onEnter(txtnoofday, [this] {
+        if (LeadingNumber(txtnoofday->text()) < 0) {
+            ui::msgBox(QStringLiteral("No of day should be positive"), ui::Icon::None, QStringLiteral("Negative"));
+            return;
+        }
+        Adddate();
+        txtfunctiontype->setFocus();
+    });
+    win::onEnter(txtfunctionshift, [] { forms::show(&form<frmfunregsshift>()); });
+    win::onEnter(txtperson, [this] {
+        bool ok = false;
+        const double n = txtperson->text().trimmed().toDouble(&ok);
+        if (!ok)
+            ui::msgBox(QStringLiteral("Person no should be numeric"), ui::Icon::None, QStringLiteral("Numeric"));
+        else if (n < 1)
+            ui::msgBox(QStringLiteral("At least one person should be served"), ui::Icon::None, QStringLiteral("Person"));
+        else
+            txthostname->setFocus();
+    });
+    win::onEnter(cboHallName, [this] { (m_editMode ? cmdEdit : cmdSave)->setFocus(); });
+    entry::enterMovesTo(txtfunctiontype, txtfunctionshift);
+    entry::enterMovesTo(txthostname, txtCompany);
+    entry::enterMovesTo(txtCompany, txtcomaddr);
+    entry::enterMovesTo(txtcomaddr, txtcomcontno);
+    entry::enterMovesTo(txtcomcontno, txtcomcontper);
+    entry::enterMovesTo(txtcomcontper, cboHallName);
+}
+
+void frmfunmaster::Form_Load()
+{
+    EnableDisableText(false);
+    prcRegistrationList();
+    lblDate->setText(SqlDate(G().BusinessDate));
+    cmdSave->setEnabled(false);
+    m_editMode = false;
+}
+
+void frmfunmaster::prcRegistrationList() { win::fillList(ListViewBookingNo, openRegistrations(db(), G().BusinessDate)); }
+
+void frmfunmaster::EnableDisableText(bool on)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{txtfunctionno, txtfunctiondate, txtnoofday, txtenddate,
+                                                       txtbookingno, txtbookingdate, txtfunctiontype,
+                                                       txtfunctionshift, txtperson, txthostname, txtCompany,
+                                                       txtcomaddr, txtcomcontno, txtcomcontper, cboHallName})
+        w->setEnabled(on);
+}
+
+void frmfunmaster::disabletxt(bool on)
+{
+    for (QLineEdit* e : {txtfunctionno, txtfunctiondate, txtenddate, txtbookingno, txtbookingdate})
+        e->setEnabled(on);
+}
+
+void frmfunmaster::clrtext(const QString& text)
+{
+    for (QLineEdit* e : {txtfunctionno, txtfunctiondate, txtnoofday, txtenddate, txtbookingno, txtbookingdate,
+                         txtfunctiontype, txtfunctionshift, txtperson, txthostname, txtcomaddr, txtcomcontno,
+                         txtcomcontper, txtcomcode, txtshiftcount})
+        e->setText(text);
+    txtCompany->setEditText(text);
+}
+
+void frmfunmaster::cmdNew_Click()
+{
+    clrtext(QString());
+    EnableDisableText(true);
+    txtfunctionno->setText(QString::number(proposedFunctionNo(db())));
+    txtfunctiondate->setText(SqlDate(G().BusinessDate));
+    lblDate->setText(SqlDate(G().BusinessDate));
+    txtbookingno->setText(QStringLiteral("0"));
+    txtbookingdate->setText(SqlDate(G().BusinessDate));
+    cboHallName->setCurrentIndex(-1);
+    disabletxt(false);
+    m_editMode = false;
+    cmdadv->setEnabled(false);
+    cmdNew->setEnabled(false);
+    cmdSave->setEnabled(true);
+    txtnoofday->setFocus();
+}
+
+namespace {
+
+Registration values(const frmfunmaster& f)
+{
+    Registration r;
+    r.date = QDate::fromString(f.lblDate->text(), QStringLiteral("MM/dd/yyyy"));
+    r.functionDate = QDate::fromString(f.txtfunctiondate->text(), QStringLiteral("MM/dd/yyyy"));
+    r.days = f.txtnoofday->text();
+    r.functionType = f.txtfunctiontype->text();
+    r.shift = f.txtfunctionshift->text();
+    r.shiftCount = f.txtshiftcount->text();
+    r.bookingNo = qint64(LeadingNumber(f.txtbookingno->text()));
+    r.bookingDate = QDate::fromString(f.txtbookingdate->text(), QStringLiteral("MM/dd/yyyy"));
+    r.persons = f.txtperson->text();
+    r.host = f.txthostname->text();
+    r.companyCode = f.txtcomcode->text();
+    r.companyName = f.txtCompany->currentText();
+    r.companyAddress = f.txtcomaddr->text();
+    r.contactNo = f.txtcomcontno->text();
+    r.contactPerson = f.txtcomcontper->text();
+    r.time = f.lbltime->text();
+    r.hallCode = f.hallCode();
+    return r;
+}
+
+bool refused(const RegistrationResult& r)
+{
+    switch (r.kind) {
+    case RegistrationResult::NegativeDays:
+        ui::msgBox(QStringLiteral("No of day should be positive"), ui::Icon::None, QStringLiteral("Negative"));
+        return true;
+    case RegistrationResult::BadPersons:
+        ui::msgBox(QStringLiteral("Person no should be numeric"), ui::Icon::None, QStringLiteral("Numeric"));
+        return true;
+    case RegistrationResult::NoPerson:
+        ui::msgBox(QStringLiteral("At least one person should be served"), ui::Icon::None, QStringLiteral("Person"));
+        return true;
+    case RegistrationResult::BookingTaken:
+        ui::msgBox(QStringLiteral("This booking is already registered or cancelled."), ui::Icon::Information);
+        return true;
+    case RegistrationResult::NotFound:
+        ui::msgBox(QStringLiteral("This registration is no longer open."), ui::Icon::Information);
+        return true;
+    default: return false;
+    }
+}
+
+}  // namespace
+
+void frmfunmaster::cmdSave_Click()
+{
+    const RegistrationResult r = registerFunction(db(), values(*this), clerkContext());
+    if (refused(r))
+        return;
+    txtfunctionno->setText(QString::number(r.functionNo));
+    EnableDisableText(false);
+    ui::msgBox(QStringLiteral("Record has been saved successfully"), ui::Icon::None, QStringLiteral("Saved"));
+    cmdNew->setEnabled(true);
+    cmdNew->setFocus();
+    cmdSave->setEnabled(false);
+    prcRegistrationList();
+}
+
+void frmfunmaster::cmdEdit_Click()
+{
+    if (cmdEdit->text() == QLatin1String("Edit")) {
+        txtfunctionno->setEnabled(true);
+        m_editMode = true;
+        cmdSave->setEnabled(false);
+        clrtext(QString());
+        txtfunctionno->setFocus();
+        return;
+    }
+    const RegistrationResult r =
+        updateRegistration(db(), qint64(LeadingNumber(txtfunctionno->text())), values(*this), clerkContext());
+    if (refused(r))
+        return;
+    EnableDisableText(false);
+    cmdEdit->setText(QStringLiteral("Edit"));
+    m_editMode = false;
+    ui::msgBox(QStringLiteral("Records Updated successfully"), ui::Icon::None, QStringLiteral("Updated"));
+}
+
+void frmfunmaster::cmdReservation_Click()
+{
+    forms::show(&form<frmfunlist>());
+    EnableDisableText(true);
+    disabletxt(false);
+}
+
+void frmfunmaster::cmdCancel_Click()
+{
+    clrtext(QString());
+    EnableDisableText(false);
+    cboHallName->setCurrentIndex(-1);
+    cmdSave->setEnabled(false);
+    cmdNew->setEnabled(true);
+    cmdEdit->setText(QStringLiteral("Edit"));
+    m_editMode = false;
+    cmdNew->setFocus();
+}
+
+void frmfunmaster::cmdadv_Click()
+{
+    frmadvpayhallReg& a = form<frmadvpayhallReg>();
+    a.takeNumber(txtfunctionno->text(), txthostname->text(), txtCompany->currentText());
+    forms::show(&a);
+}
+
+void frmfunmaster::cmdMenuAmdOthers_Click() { showForm<frmfundtldtl>(); }
+
+void frmfunmaster::cboHallName_Click() { m_hallCode = win::chosenHallCode(cboHallName, m_hallCode); }
+
+void frmfunmaster::display(qint64 functionNo)
+{
+    const std::optional<RecordSet> rs = openRegistration(db(), functionNo);
+    if (!rs)
+        return;
+    lblDate->setText(SqlDate(variantDate(rs->value("date"))));
+    txtfunctionno->setText(rs->text("functionno"));
+    txtfunctiondate->setText(SqlDate(variantDate(rs->value("functiondate"))));
+    txtnoofday->setText(rs->text("functionday"));
+    txtenddate->setText(SqlDate(variantDate(rs->value("functionenddate"))));
+    txtfunctiontype->setText(rs->text("functiontype"));
+    txtfunctionshift->setText(rs->text("functionshift"));
+    txtshiftcount->setText(rs->text("shiftcount"));
+    txtbookingno->setText(rs->text("bookingno"));
+    txtbookingdate->setText(SqlDate(variantDate(rs->value("bookingdate"))));
+    txtperson->setText(rs->text("person"));
+    txthostname->setText(rs->text("host"));
+    txtcomcode->setText(rs->text("comcode"));
+    txtCompany->setEditText(rs->text("comname"));
+    txtcomaddr->setText(rs->text("comaddr"));
+    txtcomcontno->setText(rs->text("comcontno"));
+    txtcomcontper->setText(rs->text("comcontper"));
+    m_hallCode = rs->text("BanCon");
+    cmdadv->setEnabled(true);
+}
+
+void frmfunmaster::txtfunctionno_Enter()
+{
+    const double n = LeadingNumber(txtfunctionno->text());
+    if (n <= 0 || !openRegistration(db(), qint64(n)))
+        return;
+    display(qint64(n));
+    EnableDisableText(true);
+    disabletxt(false);
+    if (m_editMode)
+        cmdEdit->setText(QStringLiteral("Update"));
+}
+
+void frmfunmaster::ListViewBookingNo_Click()
+{
+    QListWidgetItem* it = ListViewBookingNo->currentItem();
+    if (!it)
+        return;
+    txtfunctionno->setEnabled(true);
+    m_editMode = true;
+    cmdSave->setEnabled(false);
+    clrtext(QString());
+    txtfunctionno->setText(it->text());
+    txtfunctionno_Enter();
+}
+
+void frmfunmaster::txtCompany_Click()
+{
+    txtcomcode->clear();
+    const RecordSet rs = db().query(QStringLiteral("SELECT Addr1, Addr11, Phone FROM MKTVendors WHERE FullName = ?"),
+                                    {txtCompany->currentText()});
+    if (rs.isEmpty())
+        return;
+    txtcomaddr->setText(rs.text(0) + QLatin1Char(' ') + rs.text(1));
+    txtcomcontno->setText(rs.text(2));
+}
+
+void frmfunmaster::Adddate()
+{
+    const QDate d = QDate::fromString(txtfunctiondate->text(), QStringLiteral("MM/dd/yyyy"));
+    const double days = LeadingNumber(txtnoofday->text());
+    if (d.isValid() && days >= 0)
+        txtenddate->setText(SqlDate(d.addDays(qint64(days))));
+}
+
+void frmfunmaster::takeBooking(const RecordSet& b, qint64 functionNo)
+{
+    lblDate->setText(SqlDate(G().BusinessDate));
+    txtfunctionno->setText(QString::number(functionNo));
+    txtfunctiondate->setText(SqlDate(variantDate(b.value("fundate"))));
+    txtnoofday->setText(b.text("days"));
+    txtenddate->setText(SqlDate(variantDate(b.value("enddate"))));
+    txtfunctiontype->setText(b.text("funtype"));
+    txtfunctionshift->setText(b.text("shift"));
+    txtshiftcount->setText(b.text("shiftcount"));
+    txtbookingno->setText(b.text("bookingno"));
+    txtbookingdate->setText(SqlDate(variantDate(b.value("bookingdate"))));
+    txtperson->setText(b.text("minperson"));
+    txthostname->setText(b.text("bookby"));
+    txtcomcode->setText(b.text("comcode"));
+    txtCompany->setEditText(b.text("comname"));
+    txtcomaddr->setText(b.text("comaddr"));
+    txtcomcontno->setText(b.text("comcont"));
+    txtcomcontper->setText(b.text("contperson"));
+    const QString code = b.text("BanCon").trimmed();
+    const int pos = hallPosition(code);
+    if (pos >= 0 && pos < cboHallName->count()) {
+        cboHallName->setCurrentIndex(pos);
+        m_hallCode = code;
+    }
+    cmdNew->setEnabled(false);
+    cmdSave->setEnabled(true);
+    cmdSave->setFocus();
+}
+
+}  // namespace hotel

@@ -1,0 +1,65 @@
+#pragma once
+// The registration window frmfunmaster ("Function Registration Form"):
+// registers a function from today's list of bookings (frmfunlist) or
+// without reservation, shows an open registration again for change and
+// writes it back, and opens the registration's advance and item windows.
+// The saves are banquets/registration.h; the function number is drawn at
+// the save (the field shows the likely one).
+
+#include "common/db.h"
+#include "common/forms.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTimer;
+
+namespace hotel {
+
+class frmfunmaster : public Form {
+    Q_OBJECT
+public:
+    frmfunmaster(QWidget* parent = nullptr);
+    void Form_Load() override;
+
+    QLineEdit *txtfunctionno, *txtfunctiondate, *txtnoofday, *txtenddate, *txtbookingno, *txtbookingdate,
+        *txtfunctiontype, *txtfunctionshift, *txtshiftcount, *txtperson, *txthostname, *txtcomcode, *txtcomaddr,
+        *txtcomcontno, *txtcomcontper;
+    QComboBox* txtCompany;
+    QComboBox* cboHallName;
+    QLabel *lblDate, *lbltime;
+    QListWidget* ListViewBookingNo;
+    QPushButton *cmdNew, *cmdSave, *cmdEdit, *cmdReservation, *cmdCancel, *cmdClose, *cmdMenuAmdOthers, *cmdadv;
+    QTimer* Timer1;
+
+    QString hallCode() const { return m_hallCode; }
+    bool editMode() const { return m_editMode; }
+
+    void cmdNew_Click();
+    void cmdSave_Click();
+    void cmdEdit_Click();
+    void cmdReservation_Click();
+    void cmdCancel_Click();
+    void cmdadv_Click();
+    void cmdMenuAmdOthers_Click();
+    void cboHallName_Click();
+    void txtfunctionno_Enter();
+    void ListViewBookingNo_Click();
+    void txtCompany_Click();
+    void Adddate();
+    // Today's list copies a booking in (the fields of frmfunlist's pick).
+    void takeBooking(const RecordSet& booking, qint64 functionNo);
+    void display(qint64 functionNo);
+    void EnableDisableText(bool on);
+    void disabletxt(bool on);
+    void clrtext(const QString& text);
+
+private:
+    void prcRegistrationList();
+    QString m_hallCode;
+    bool m_editMode = false;
+};
+
+}  // namespace hotel

@@ -1,0 +1,177 @@
+#include "frmfunsearch.h"
+
+#include "frmfunction.h"
+#include "funwin.h"
+
+#include "banquets/reservation.h"
+#include "banquets/search.h"
+#include "common/formkit.h"
+#include "common/globals.h"
+#include "common/helpers.h"
+#include "common/ui.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace hotel {
+
+using namespace banquets;
+using win::make;
+
+frmFunSearch::frmFunSearch(QWidget* parent) : Form(parent)
+{
+    setObjectName(QStringLiteral("frmFunSearch"));
+    setWindowTitle(QStringLiteral("Searching"));
+    auto* g = new QGridLayout(this);
+    Combo1 = make<QComboBox>(this, "Combo1");
+    Combo1->addItems({QStringLiteral("Host Name"), QStringLiteral("Company Name"), QStringLiteral("Booking No."),
+                      QStringLiteral("Function Date")});
+    Combo1->setCurrentIndex(-1);
+    Text22 = make<QLineEdit>(this, "Text22");
+    Combo2 = make<QComboBox>(this, "Combo2");
+    Combo2->setEditable(true);
+    Combo2->setVisible(false);
+    List2 = make<QListWidget>(this, "List2");
+    TXTREG = make<QLineEdit>(this, "TXTREG");
+    TXTREG->setVisible(false);
+    g->addWidget(new QLabel(QStringLiteral("Search By"), this), 0, 0);
+    g->addWidget(Combo1, 0, 1);
+    g->addWidget(new QLabel(QStringLiteral("Type The Keyword"), this), 1, 0);
+    g->addWidget(Text22, 1, 1);
+    g->addWidget(Combo2, 1, 1);
+    g->addWidget(List2, 2, 0, 14, 2);
+    const struct {
+        QLineEdit** box;
+        const char* name;
+        const char* caption;
+    } boxes[] = {{&txtRcard, "txtRcard", "Booking No."},         {&txtgname, "txtgname", "Host Name"},
+                 {&txtpassno, "txtpassno", "Company Name"},      {&txtnational, "txtnational", "Function Date"},
+                 {&txtCompany, "txtCompany", "Function Time"},   {&txtAddress, "txtAddress", "End Date"},
+                 {&txtoccuption, "txtoccuption", "End Time"},   {&txtarrival, "txtarrival", "Person"},
+                 {&txtdep, "txtdep", "Shift"},                   {&txtRoom, "txtRoom", "Event"},
+                 {&txtrent, "txtrent", "Function Type"},         {&txtGrossRate, "txtGrossRate", "Company Address"},
+                 {&txtRegistration, "txtRegistration", "Contact No."}, {&txtRemarks, "txtRemarks", "Contact Person"}};
+    int row = 0;
+    for (const auto& b : boxes) {
+        *b.box = make<QLineEdit>(this, b.name);
+        g->addWidget(new QLabel(QString::fromLatin1(b.caption), this), row, 2);
+        g->addWidget(*b.box, row++, 3);
+    }
+    AddToReservation = make<QPushButton>(this, "AddToReservation", QStringLiteral("Add To Booking"));
+    cmdClose = make<QPushButton>(this, "cmdClose", QStringLiteral("&Close"));
+    g->addWidget(AddToReservation, row, 2);
+    g->addWidget(cmdClose, row, 3);
+    connect(Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
+    winkit::onFocus(Text22, [this] {
+        if (Combo1->currentText().isEmpty())
+            Combo1->setFocus();
+    });
+    win::onEnter(Text22, [this] { Text22_Enter(); });
+    connect(Combo2, &QComboBox::activated, this, [this] { ui::guarded([this] { prcCompanySearch(); }); });
+    winkit::onLeave(Combo2, [this] { prcCompanySearch(); });
+    connect(List2, &QListWidget::currentRowChanged, this, [this] { ui::guarded([this] { prcShowBooking(); }); });
+    onClick(AddToReservation, this, &frmFunSearch::AddToReservation_Click);
+    connect(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });
+}
+
+void frmFunSearch::Form_Load()
+{
+    Combo2->clear();
+    Combo2->addItem(QStringLiteral("N/A"));
+    RecordSet rs = db().query(QStringLiteral("SELECT FullName FROM MKTVendors ORDER BY FullName"));
+    for (; !rs.eof(); rs.moveNext())
+        Combo2->addItem(rs.text(0));
+}
+
+void frmFunSearch::Combo1_Click()
+{
+    if (Combo1->currentText() == QLatin1String("Company Name")) {
+        Combo2->setEditText(QStringLiteral("Enter your company name here"));
+        Combo2->setVisible(true);
+    } else {
+        Combo2->setEditText(QString());
+        Combo2->setVisible(false);
+    }
+}
+
+void frmFunSearch::showLines(const QStringList& lines, QWidget* again, bool fullStop)
+{
+    List2->clear();
+    if (!lines.isEmpty()) {
+        List2->addItems(lines);
+        return;
+    }
+    const QString text = fullStop ? QStringLiteral("Sorry Record Not Foud, Continue ?.")
+                                  : QStringLiteral("Sorry Record Not Foud, Continue ?");
+    if (ui::msgBox(text, ui::Icon::Information, QStringLiteral("Message"), ui::Buttons::YesNo) == ui::Answer::Yes) {
+        if (auto* e = qobject_cast<QLineEdit*>(again))
+            e->clear();
+        else if (auto* c = qobject_cast<QComboBox*>(again))
+            c->setEditText(QString());
+        again->setFocus();
+    } else {
+        cmdClose->setFocus();
+    }
+}
+
+void frmFunSearch::Text22_Enter()
+{
+    if (Text22->text().isEmpty())
+        return;
+    showLines(searchReservations(db(), Combo1->currentText(), Text22->text()), Text22, true);
+}
+
+void frmFunSearch::prcCompanySearch()
+{
+    if (Combo2->currentText().isEmpty() || !Combo2->isVisible())
+        return;
+    showLines(searchByCompany(db(), Combo2->currentText()), Combo2, false);
+}
+
+void frmFunSearch::prcShowBooking()
+{
+    QListWidgetItem* it = List2->currentItem();
+    const qint64 no = it ? lineBookingNo(it->text()) : 0;
+    const std::optional<RecordSet> rs = reservation(db(), no);
+    if (!rs)
+        return;
+    txtRcard->setText(rs->text("bookingno"));
+    txtgname->setText(rs->text("bookby"));
+    txtpassno->setText(rs->text("comname"));
+    txtnational->setText(win::dayText(variantDate(rs->value("fundate"))));
+    txtCompany->setText(rs->text("funtime"));
+    txtAddress->setText(win::dayText(variantDate(rs->value("enddate"))));
+    txtoccuption->setText(rs->text("endtime"));
+    txtarrival->setText(rs->text("setupfor"));
+    txtdep->setText(rs->text("shift"));
+    txtRoom->setText(rs->text("event"));
+    txtrent->setText(rs->text("funtype"));
+    txtGrossRate->setText(rs->text("comaddr"));
+    txtRegistration->setText(rs->text("comcont"));
+    txtRemarks->setText(rs->text("hotelcont"));
+    TXTREG->setText(QString::number(no));
+}
+
+void frmFunSearch::AddToReservation_Click()
+{
+    if (TXTREG->text().isEmpty()) {
+        ui::msgBox(QStringLiteral("Please select a record ...!!!"), ui::Icon::Information, QStringLiteral("Warming"));
+        return;
+    }
+    frmfunction& f = showForm<frmfunction>();
+    f.cmdNew_Click();
+    f.intBookingNo = qint64(LeadingNumber(txtRcard->text()));
+    f.prcDysplay();
+    f.bookingno();
+    // A copy is a new reservation: it is written by Save, under a new number.
+    f.cmdSave->setEnabled(true);
+    Unload();
+    f.fundate->setFocus();
+}
+
+}  // namespace hotel

@@ -1,0 +1,65 @@
+#include "frmfunshift.h"
+
+#include "frmfunction.h"
+#include "frmfunmaster.h"
+#include "funwin.h"
+
+#include "common/formkit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace hotel {
+
+using banquets::win::make;
+
+FunctionShiftPicker::FunctionShiftPicker(int shifts, QWidget* parent) : Form(parent)
+{
+    setWindowTitle(QStringLiteral("Function Shift"));
+    auto* v = new QVBoxLayout(this);
+    const char* captions[] = {"Morning", "Lunch", "Dinner", "Evening"};
+    for (int i = 0; i < shifts; ++i) {
+        chk << make<QCheckBox>(this, QByteArray("chk").append(QByteArray::number(i + 1)).constData(),
+                               QString::fromLatin1(captions[i]));
+        v->addWidget(chk.last());
+    }
+    cmdClose = make<QPushButton>(this, "cmdClose", QStringLiteral("C&lose"));
+    v->addWidget(cmdClose);
+    onClick(cmdClose, this, &FunctionShiftPicker::cmdClose_Click);
+}
+
+void FunctionShiftPicker::cmdClose_Click()
+{
+    QList<bool> ticked;
+    int count = 0;
+    for (QCheckBox* c : chk) {
+        ticked << c->isChecked();
+        count += c->isChecked() ? 1 : 0;
+    }
+    if (count == 0)
+        return;
+    deliver(banquets::shiftText(ticked), count);
+    Unload();
+}
+
+void frmfunshift::deliver(const QString& shifts, int count)
+{
+    frmfunction& f = form<frmfunction>();
+    f.cboshift->setEditText(shifts);
+    f.cboshift->setFocus();
+    f.Label3->setText(QString::number(count));
+}
+
+void frmfunregsshift::deliver(const QString& shifts, int count)
+{
+    frmfunmaster& f = form<frmfunmaster>();
+    f.txtfunctionshift->setText(shifts);
+    f.txtperson->setFocus();
+    f.txtshiftcount->setText(QString::number(count));
+}
+
+}  // namespace hotel

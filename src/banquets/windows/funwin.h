@@ -1,0 +1,88 @@
+#pragma once
+// What the banquet windows share: the hall list and its code, a date box,
+// a list filled from texts, the entry date label. Header only.
+
+#include "admin/windows/winkit.h"
+#include "banquets/funcodes.h"
+#include "common/db.h"
+#include "common/globals.h"
+#include "common/ui.h"
+
+#include <functional>
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QListWidget>
+
+namespace hotel::banquets::win {
+
+using winkit::make;
+
+// The hall list of the function forms, filled with the installation's halls.
+inline QComboBox* hallList(QWidget* parent)
+{
+    auto* c = make<QComboBox>(parent, "cboHallName");
+    c->addItems(functionHalls(db()));
+    c->setCurrentIndex(-1);
+    return c;
+}
+
+// The code of the hall chosen; nothing chosen picks the first hall.
+inline QString chosenHallCode(QComboBox* c, const QString& current)
+{
+    if (c->currentIndex() < 0 && c->count() > 0)
+        c->setCurrentIndex(0);
+    const QString code = hallCode(c->currentIndex());
+    return code.isEmpty() ? current : code;
+}
+
+// Selects the hall of a stored code; a code of no hall leaves the list alone.
+inline void showHall(QComboBox* c, const QString& code)
+{
+    const int pos = hallPosition(code);
+    if (pos >= 0 && pos < c->count() && code.trimmed() == hallCode(pos))
+        c->setCurrentIndex(pos);
+}
+
+// Enter in the control runs the handler (guarded) and goes no further.
+inline void onEnter(QWidget* w, std::function<void()> f)
+{
+    winkit::onKey(w, [f](QKeyEvent* k) {
+        if (!winkit::isEnter(k))
+            return false;
+        ui::guarded(f);
+        return true;
+    });
+}
+
+inline QDateEdit* dateBox(QWidget* parent, const char* name)
+{
+    auto* d = make<QDateEdit>(parent, name);
+    d->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
+    d->setCalendarPopup(true);
+    return d;
+}
+
+// Fills a list; an empty result disables it and keeps its entries.
+inline void fillList(QListWidget* l, const QStringList& entries)
+{
+    if (entries.isEmpty()) {
+        l->setEnabled(false);
+        return;
+    }
+    l->setEnabled(true);
+    l->clear();
+    l->addItems(entries);
+}
+
+inline QString dayText(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd-MMM-yyyy")) : QString(); }
+inline QDate dayOf(const QString& s)
+{
+    QDate d = QDate::fromString(s, QStringLiteral("dd-MMM-yyyy"));
+    if (!d.isValid())
+        d = QDate::fromString(s, QStringLiteral("MM/dd/yyyy"));
+    return d;
+}
+
+}  // namespace hotel::banquets::win

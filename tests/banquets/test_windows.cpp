@@ -1,0 +1,195 @@
+// The banquet windows as a new user drives them: book the marriage on the
+// function sheet, take an advance, print the order sheet, register it on
+// its day from today's list.
+
+#include "banquetfixture.h"
+
+#include "banquets/windows/frmadvpayhall.h"
+#include "banquets/windows/frmfundetail.h"
+#include "banquets/windows/frmfunction.h"
+#include "banquets/windows/frmfunlist.h"
+#include "banquets/windows/frmfunmaster.h"
+#include "banquets/windows/frmfunreport.h"
+#include "banquets/windows/frmfunshift.h"
+#include "common/forms.h"
+#include "common/reportlaunch.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+
+using namespace hotel;
+using namespace hotel::banquets;
+
+class BanquetWindowTest : public BanquetTest {
+protected:
+    void SetUp() override
+    {
+        BanquetTest::SetUp();
+        report::setReportsFolder(QStringLiteral(HOTEL_SOURCE_DIR "/Reports"));
+    }
+    void TearDown() override
+    {
+        report::closePreviews();
+        forms::unloadAll();
+        BanquetTest::TearDown();
+    }
+};
+
+TEST_F(BanquetWindowTest, AMarriageIsBookedAdvancedPrintedAndRegisteredThroughTheWindows)
+{
+    frmfunction& sheet = showForm<frmfunction>();
+    sheet.cmdNew_Click();
+    EXPECT_EQ(sheet.txt[0]->text(), "1");
+    EXPECT_FALSE(sheet.cmdNew->isEnabled());
+    sheet.fundate->setDate(QDate(2026, 1, 10));
+    sheet.txt[15]->setText("3");
+    sheet.txt_LostFocus(15);
+    EXPECT_EQ(sheet.txt[16]->text(), "13-Jan-2026");
+    sheet.txt[2]->setText("100");
+    sheet.txt_Enter(2);
+    EXPECT_EQ(sheet.txt[3]->text(), "100");
+    EXPECT_EQ(sheet.txt[4]->text(), "100");
+    sheet.cboevent->setEditText("MARRIAGE");
+    for (int i : {6, 7, 8, 10, 11, 12, 13})
+        sheet.txt[i]->setText("N/A");
+    sheet.txt[6]->setText("MR. RAHMAN");
+    sheet.txt[17]->clear();
+    sheet.txt_Enter(17);
+    EXPECT_EQ(sheet.txt[17]->text(), "12:00");
+    sheet.cmdSave_Click();
+    EXPECT_EQ(prompts.lastText(), "Records have been saved successfully");
+    const RecordSet booked = *reservation(database(), 1);
+    EXPECT_EQ(booked.text("BanCon"), "BAN");
+    EXPECT_EQ(booked.text("event"), "MARRIAGE");
+    EXPECT_EQ(variantDate(booked.value("enddate")), QDate(2026, 1, 13));
+
+    // Hall rent and dinner for 100.
+    frmfundetail& items = showForm<frmfundetail>();
+    items.cmdNew_Click();
+    items.Text1[0]->setText("1");
+    items.lookup();
+    EXPECT_EQ(items.Text1[2]->text(), "100");
+    for (const auto& [slot, type, name] : {std::tuple{"HALL RENT", "BANQUET HALL", "HALL RENT BANQUET"},
+                                           std::tuple{"DINNER", "FOOD", "DINNER BUFFET"}}) {
+        items.cbodtime->setCurrentIndex(items.cbodtime->findText(slot));
+        items.cbodtime_Click();
+        items.cboItemType->setCurrentIndex(items.cboItemType->findText(type));
+        items.cboItemType_Click();
+        items.cboItemName->setCurrentIndex(items.cboItemName->findText(name));
+        items.cboItemName_Click();
+        items.Text1[2]->setText("100");
+        items.total();
+        items.cboHallName->setCurrentIndex(0);
+        items.cboHallName_LostFocus();
+        items.cmdSave_Click();
+        EXPECT_EQ(prompts.lastText(), "Record saved successfully");
+        items.cmdMore_Click();
+    }
+    EXPECT_EQ(items.DataGrid1->rowCount(), 2);
+
+    // 5000 cash, then 1000 on the routed card account.
+    ASSERT_EQ(sheet.ListViewBookingNo->count(), 1);
+    sheet.ListViewBookingNo->setCurrentRow(0);
+    sheet.ListViewBookingNo_Click();
+    EXPECT_EQ(sheet.txt[6]->text(), "MR. RAHMAN");
+    EXPECT_FALSE(sheet.cmdSave->isEnabled());
+    sheet.cmdadv_Click();
+    frmadvpayhall& adv = form<frmadvpayhall>();
+    EXPECT_EQ(adv.Label3->text(), "1");
+    EXPECT_EQ(adv.windowTitle(), "Advance Payment (Banquet Reservation)");
+    adv.txtAmount->setText("5000");
+    adv.txtAmount_Enter();
+    EXPECT_TRUE(adv.optcash->isVisibleTo(&adv));
+    adv.optcash_Click();
+    EXPECT_TRUE(adv.cmdSave->isEnabled());
+    adv.cmdSave_Click();
+    EXPECT_EQ(adv.lastReceipt(), "B202601050001");
+    EXPECT_FALSE(adv.cmdSave->isEnabled());
+    adv.txtAmount->setText("1000");
+    adv.optcredit_Click();
+    adv.cbodata->setCurrentIndex(adv.cbodata->findText("AMEX CREDIT CARD (CBL)"));
+    adv.cbodata_Click();
+    adv.cmdSave_Click();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE BILL_NO = '1'"), 4);
+    EXPECT_EQ(database().scalar("SELECT fldGuestName FROM tblMoneyReceipt WHERE fldReceiptNo = 'B202601050001'")
+                  .toString(),
+              "MR. RAHMAN");
+
+    // The order sheet.
+    frmfunreport& rep = showForm<frmfunreport>();
+    rep.Text1->setText("1");
+    EXPECT_TRUE(rep.cmdpreview->isEnabled());
+    rep.cmdpreview_Click();
+    EXPECT_EQ(report::lastRequest().templateName, "rptBanquetOrderMain.rpt");
+    EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forAdvance"), "6,000.00");
+
+    // On 10 January: registered from today's list.
+    day(QDate(2026, 1, 10));
+    frmfunmaster& reg = showForm<frmfunmaster>();
+    reg.cmdReservation_Click();
+    frmfunlist& list = form<frmfunlist>();
+    ASSERT_EQ(list.lstfun->count(), 1);
+    EXPECT_EQ(list.lstfun->item(0)->text(), "1  MR. RAHMAN  N/A");
+    list.cmdOk_Click();
+    EXPECT_EQ(reg.txtbookingno->text(), "1");
+    EXPECT_EQ(reg.txtfunctionno->text(), "1");
+    EXPECT_EQ(reg.hallCode(), "BAN");
+    reg.cmdSave_Click();
+    EXPECT_EQ(prompts.lastText(), "Record has been saved successfully");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblfun_dtl_dtl WHERE functionno = 1 AND itemtype <> 'PAYMENT'"), 2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblfun_dtl_dtl WHERE functionno = 1 AND itemtype = 'PAYMENT'"), 2);
+}
+
+TEST_F(BanquetWindowTest, TheSheetRefusesAnEmptyFieldAndSaveIsOffWhileABookingIsShownForEdit)
+{
+    frmfunction& sheet = showForm<frmfunction>();
+    sheet.cmdNew_Click();
+    sheet.cmdSave_Click();
+    EXPECT_EQ(prompts.lastText(), "Please enter all data");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblfunmaster"), 0);
+    book(marriage());
+    sheet.cmdEdit_Click();
+    sheet.txt[0]->setText("1");
+    sheet.setdata();
+    EXPECT_EQ(sheet.cmdEdit->text(), "Update");
+    EXPECT_FALSE(sheet.cmdSave->isEnabled());
+    sheet.txt[0]->setText("9");
+    sheet.setdata();
+    EXPECT_EQ(prompts.lastText(), "This booking no does not exits.");
+}
+
+TEST_F(BanquetWindowTest, TheShiftPickersWriteTheirListAndCountOrStayOpen)
+{
+    frmfunction& sheet = showForm<frmfunction>();
+    frmfunshift& picker = form<frmfunshift>();
+    picker.cmdClose_Click();
+    EXPECT_EQ(sheet.cboshift->currentText(), "");
+    picker.chk[0]->setChecked(true);
+    picker.chk[3]->setChecked(true);
+    picker.cmdClose_Click();
+    EXPECT_EQ(sheet.cboshift->currentText(), "MORNING,EVENING");
+    EXPECT_EQ(sheet.Label3->text(), "2");
+
+    frmfunmaster& reg = showForm<frmfunmaster>();
+    frmfunregsshift& regPicker = form<frmfunregsshift>();
+    EXPECT_EQ(regPicker.chk.size(), 3);
+    regPicker.chk[0]->setChecked(true);
+    regPicker.chk[2]->setChecked(true);
+    regPicker.cmdClose_Click();
+    EXPECT_EQ(reg.txtfunctionshift->text(), "MORNING,DINNER");
+    EXPECT_EQ(reg.txtshiftcount->text(), "2");
+}
+
+TEST_F(BanquetWindowTest, TodaysListSaysSoWhenNothingIsBookedForTheDay)
+{
+    showForm<frmfunmaster>().cmdReservation_Click();
+    EXPECT_EQ(prompts.lastText(), "No records found");
+    EXPECT_EQ(prompts.lastTitle(), "Not Found");
+}
