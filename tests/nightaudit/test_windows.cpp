@@ -10,6 +10,7 @@
 #include "folio/windows/frmservice.h"
 #include "nightaudit/shiftclose.h"
 #include "nightaudit/windows/frmshiftclose.h"
+#include "shell/windows/frmmdihotel.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -117,6 +118,24 @@ TEST_F(Windows, AClerkClosesTheDayFromTheServiceEntryForm)
     if (canBackUp()) {
         EXPECT_EQ(backupFiles(), QStringList{"2026_12_17_" + admin::databaseName(database()) + ".bak"});
     }
+}
+
+// As a clerk's day goes: rent posted during the day, then the close; the
+// main window's date button shows the next day at once.
+TEST_F(Windows, RentPostedThenTheDayClosedAndTheToolbarShowsTheNextDate)
+{
+    frmMDIHotel& m = form<frmMDIHotel>();
+    m.endProgram = [] {};
+    EXPECT_EQ(m.buttonCaption(40), "17-Dec-2026");
+    guestRoom(101);
+    prompts.answer(ui::Answer::Yes);
+    closeTab("glaciers").cmdRoomCharge_Click();
+    EXPECT_EQ(rentLines(101), 1);
+    prompts.answer(ui::Answer::Yes);
+    closeTab("harpoons").cmdclose1_Click();
+    EXPECT_EQ(rentLines(101), 1);   // charged once for the day
+    EXPECT_EQ(m.buttonCaption(40), "18-Dec-2026");
+    EXPECT_EQ(storedDate(), day.addDays(1));
 }
 
 TEST_F(Windows, ANoStillBacksUpAndPrintsButClosesNothing)
