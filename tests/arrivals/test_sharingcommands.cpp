@@ -289,3 +289,32 @@ TEST_F(SharingCommands, TheEntryFieldsTakeTheirDefaults)
               QStringList{"Company Name is too long.\r\nName not more than 100 Characters..."});
     EXPECT_EQ(f.txt1[9]->text(), "N/A");
 }
+
+TEST_F(SharingCommands, CancelEmptiesTheGuestsOwnBoxesAndKeepsTheStays)
+{
+    frmhotel3& f = openOnStayOfTwo();
+    f.txtVisaNo->setText("V-1");
+    f.cboGuestInfo->setEditText("01711");
+    f.txt1[28]->setText("QUIET");
+    const QString rcard = f.txt1[29]->text();
+    f.cmdCancel_Click();
+    for (int i : {0, 1, 2, 3, 7, 11})
+        EXPECT_TRUE(f.txt1[i]->text().isEmpty()) << i;
+    EXPECT_TRUE(f.txtVisaNo->text().isEmpty());
+    EXPECT_TRUE(f.Combo4->currentText().isEmpty());
+    EXPECT_EQ(f.Combo1->currentIndex(), -1);
+    EXPECT_TRUE(f.Combo2->currentText().isEmpty());
+    EXPECT_EQ(f.txt1[15]->text(), "305");
+    EXPECT_EQ(f.txt1[29]->text(), rcard);
+    EXPECT_EQ(f.txt1[28]->text(), "QUIET");
+    EXPECT_EQ(f.cboGuestInfo->currentText(), "01711");
+    EXPECT_EQ(f.txt1[26]->text(), f.Label3->text());
+    EXPECT_EQ(f.dtpCheckInTime->time(), QTime(0, 0));
+    EXPECT_TRUE(f.cmdNew->isEnabled());
+    EXPECT_FALSE(f.cmdSave->isEnabled());
+    EXPECT_FALSE(f.cmdUpdate->isEnabled());
+    EXPECT_FALSE(f.cmdGuestMaster->isEnabled());
+    EXPECT_TRUE(f.cmdchange->isEnabled());
+    EXPECT_FALSE(f.txt1[0]->isEnabled());
+    EXPECT_FALSE(f.ABC);
+}
