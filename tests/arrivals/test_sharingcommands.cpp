@@ -318,3 +318,31 @@ TEST_F(SharingCommands, CancelEmptiesTheGuestsOwnBoxesAndKeepsTheStays)
     EXPECT_FALSE(f.txt1[0]->isEnabled());
     EXPECT_FALSE(f.ABC);
 }
+
+TEST_F(SharingCommands, TheCardsRateTextsCarryTheStaysTaxMark)
+{
+    frmhotel3& f = openOnStayOfTwo();
+    struct Case {
+        const char* service, *vat, *taka, *usd;
+    };
+    const std::vector<Case> cases = {{"10", "15", "BDT  5455.00 ++", "USD  68.19 ++"},
+                                     {"10", "0", "BDT  5455.00 +", "USD  68.19 +"},
+                                     {"0", "0", "BDT  5455.00", "USD  68.19"}};
+    f.txt1[22]->setText("5455");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.taka);
+        f.lblService->setText(c.service);
+        f.lblVat->setText(c.vat);
+        prompts.answer(ui::Answer::Yes);
+        f.cmdRegistration_Click();
+        EXPECT_EQ(formula("forAmount"), c.taka);
+        EXPECT_EQ(formula("forRoomRate"), c.usd);
+    }
+    // An empty room box prints nothing and leaves the card table alone.
+    database().exec("INSERT INTO tblMessage(user_Name, message, fldWorkstation) VALUES('X', 'KEEP', 'WS-9')");
+    f.txt1[15]->clear();
+    prompts.clear();
+    f.cmdRegistration_Click();
+    EXPECT_EQ(prompts.texts(), QStringList{"Your registration form is empty...!!!"});
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblMessage WHERE message = 'KEEP'"), 1);
+}
