@@ -239,3 +239,110 @@ TEST_F(SharingCommands, ACheckOutBeforeTheCheckInGivesNoNegativeNights)
     EXPECT_TRUE(prompts.texts().isEmpty());
     EXPECT_EQ(f.txt1[14]->text(), "2");
 }
+
+TEST_F(SharingCommands, TheEntryFieldsTakeTheirDefaults)
+{
+    frmhotel3& f = openOnStayOfTwo();
+    f.cmdNew_Click();
+    // Enter in an empty first name: the dates and nationality of a fresh guest.
+    f.txt1[1]->clear();
+    f.txt1_KeyDown(1);
+    EXPECT_EQ(f.dtpBirthDate->date(), QDate(1900, 1, 1));
+    EXPECT_EQ(f.dtpCheckInDate->date(), QDate(2024, 3, 30));
+    EXPECT_EQ(f.dtpCheckOutTime->time(), QTime(12, 0));
+    EXPECT_EQ(f.Combo1->currentText(), "BANGLADESH");
+    // Enter in an empty passport box: "N/A" in it and its place of issue.
+    f.txt1[2]->clear();
+    f.txt1_KeyDown(2);
+    EXPECT_EQ(f.txt1[2]->text(), "N/A");
+    EXPECT_EQ(f.txt1[3]->text(), "N/A");
+    // Leaving a box with the last name empty; leaving the nights "N/A".
+    f.txt1[0]->clear();
+    f.txt1[11]->clear();
+    f.txt1_LostFocus(11);
+    EXPECT_EQ(f.txt1[0]->text(), "N/A");
+    EXPECT_EQ(f.txt1[11]->text(), "N/A");
+    f.txt1[14]->clear();
+    f.txt1_LostFocus(14);
+    EXPECT_EQ(f.txt1[14]->text(), "1");
+    EXPECT_EQ(f.dtpCheckOutDate->date(), QDate(2024, 3, 31));
+    // An empty mobile number: "0", and the remarks "N/A".
+    f.cboGuestInfo->setEditText("");
+    f.txt1[28]->setText("QUIET ROOM");
+    f.cboGuestInfo_LostFocus();
+    EXPECT_EQ(f.cboGuestInfo->currentText(), "0");
+    EXPECT_EQ(f.txt1[28]->text(), "N/A");
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join("|").toStdString();
+
+    // An apostrophe empties the whole box; the room is never typed.
+    f.txt1[0]->setText("O'BRIEN");
+    EXPECT_TRUE(f.txt1[0]->text().isEmpty());
+    f.txt1[15]->setText("30");
+    EXPECT_TRUE(f.txt1[15]->text().isEmpty());
+    EXPECT_EQ(prompts.texts(), (QStringList{"You can't use the character ' here.",
+                                            "Don't try to write Room No,\rPress enter to select from vacant room list"}));
+    // A company name over 100 characters.
+    prompts.clear();
+    f.cboCompany->setEditText(QString(101, 'A'));
+    f.cboCompany_LostFocus();
+    EXPECT_EQ(prompts.texts(),
+              QStringList{"Company Name is too long.\r\nName not more than 100 Characters..."});
+    EXPECT_EQ(f.txt1[9]->text(), "N/A");
+}
+
+TEST_F(SharingCommands, CancelEmptiesTheGuestsOwnBoxesAndKeepsTheStays)
+{
+    frmhotel3& f = openOnStayOfTwo();
+    f.txtVisaNo->setText("V-1");
+    f.cboGuestInfo->setEditText("01711");
+    f.txt1[28]->setText("QUIET");
+    const QString rcard = f.txt1[29]->text();
+    f.cmdCancel_Click();
+    for (int i : {0, 1, 2, 3, 7, 11})
+        EXPECT_TRUE(f.txt1[i]->text().isEmpty()) << i;
+    EXPECT_TRUE(f.txtVisaNo->text().isEmpty());
+    EXPECT_TRUE(f.Combo4->currentText().isEmpty());
+    EXPECT_EQ(f.Combo1->currentIndex(), -1);
+    EXPECT_TRUE(f.Combo2->currentText().isEmpty());
+    EXPECT_EQ(f.txt1[15]->text(), "305");
+    EXPECT_EQ(f.txt1[29]->text(), rcard);
+    EXPECT_EQ(f.txt1[28]->text(), "QUIET");
+    EXPECT_EQ(f.cboGuestInfo->currentText(), "01711");
+    EXPECT_EQ(f.txt1[26]->text(), f.Label3->text());
+    EXPECT_EQ(f.dtpCheckInTime->time(), QTime(0, 0));
+    EXPECT_TRUE(f.cmdNew->isEnabled());
+    EXPECT_FALSE(f.cmdSave->isEnabled());
+    EXPECT_FALSE(f.cmdUpdate->isEnabled());
+    EXPECT_FALSE(f.cmdGuestMaster->isEnabled());
+    EXPECT_TRUE(f.cmdchange->isEnabled());
+    EXPECT_FALSE(f.txt1[0]->isEnabled());
+    EXPECT_FALSE(f.ABC);
+}
+
+TEST_F(SharingCommands, TheCardsRateTextsCarryTheStaysTaxMark)
+{
+    frmhotel3& f = openOnStayOfTwo();
+    struct Case {
+        const char* service, *vat, *taka, *usd;
+    };
+    const std::vector<Case> cases = {{"10", "15", "BDT  5455.00 ++", "USD  68.19 ++"},
+                                     {"10", "0", "BDT  5455.00 +", "USD  68.19 +"},
+                                     {"0", "0", "BDT  5455.00", "USD  68.19"}};
+    f.txt1[22]->setText("5455");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.taka);
+        f.lblService->setText(c.service);
+        f.lblVat->setText(c.vat);
+        prompts.answer(ui::Answer::Yes);
+        f.cmdRegistration_Click();
+        EXPECT_EQ(formula("forAmount"), c.taka);
+        EXPECT_EQ(formula("forRoomRate"), c.usd);
+    }
+    // An empty room box prints nothing and leaves the card table alone.
+    database().exec("INSERT INTO tblMessage(user_Name, message, fldWorkstation) VALUES('X', 'KEEP', 'WS-9')");
+    f.txt1[15]->clear();
+    prompts.clear();
+    f.cmdRegistration_Click();
+    EXPECT_EQ(prompts.texts(), QStringList{"Your registration form is empty...!!!"});
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblMessage WHERE message = 'KEEP'"), 1);
+}
