@@ -130,6 +130,8 @@ void FunctionItemsWindow::Form_Load()
     cmdMore->setEnabled(false);
     Cmddelete->setEnabled(false);
     m_hallCode.clear();
+    // Before a slot is chosen the registration offers every item type.
+    cboItemType->clear();
     if (m_book.registration)
         cboItemType->addItems(itemTypes());
 }
