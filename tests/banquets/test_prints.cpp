@@ -208,3 +208,21 @@ TEST_F(BanquetTest, TheOrderSheetChartAndListsPrintTheirRows)
     companies.selection = "SELECT * FROM vwMKTvandor ORDER BY FullName ASC";
     EXPECT_TRUE(laidOut(companies).contains("ACME EVENTS"));
 }
+
+TEST_F(BanquetTest, TheOrderSheetSendsAsManyStatementsForManyItemsAsForFew)
+{
+    const qint64 few = book(marriage());
+    const qint64 many = book(marriage());
+    saveItem(database(), reservationItems(), item(few, "DINNER", "FOOD", "DINNER BUFFET", "1", "1"), ctx);
+    for (int i = 0; i < 15; ++i) {
+        addMenuItem(QStringLiteral("FX%1").arg(i, 5, 10, QLatin1Char('0')), QStringLiteral("DISH %1").arg(i), "10", "FOOD");
+        saveItem(database(), reservationItems(),
+                 item(many, "LUNCH", "FOOD", QStringLiteral("DISH %1").arg(i), "10", "1"), ctx);
+    }
+    database().resetStatementCount();
+    orderSheet(database(), QString::number(few));
+    const qint64 small = database().statementCount();
+    database().resetStatementCount();
+    EXPECT_EQ(orderSheet(database(), QString::number(many)).items, 15);
+    EXPECT_EQ(database().statementCount(), small);
+}

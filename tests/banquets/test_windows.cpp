@@ -193,3 +193,41 @@ TEST_F(BanquetWindowTest, TodaysListSaysSoWhenNothingIsBookedForTheDay)
     EXPECT_EQ(prompts.lastText(), "No records found");
     EXPECT_EQ(prompts.lastTitle(), "Not Found");
 }
+
+TEST_F(BanquetWindowTest, APickOfABookingRegisteredMeanwhileCopiesNothing)
+{
+    const qint64 no = book(marriage());
+    day(QDate(2026, 1, 10));
+    frmfunmaster& reg = showForm<frmfunmaster>();
+    reg.cmdReservation_Click();
+    frmfunlist& list = form<frmfunlist>();
+    ASSERT_EQ(list.lstfun->count(), 1);
+    // Another workstation registers it first.
+    ASSERT_EQ(registerFunction(database(), registrationOf(no), ctx).kind, RegistrationResult::Saved);
+    list.cmdOk_Click();
+    EXPECT_EQ(reg.txtbookingno->text(), "");
+    EXPECT_FALSE(reg.cmdSave->isEnabled());
+}
+
+TEST_F(BanquetWindowTest, AnItemSavedAfterTheDayWasClosedIsRefusedAndTheWindowStartsAfresh)
+{
+    const qint64 no = book(marriage());
+    frmfundetail& items = showForm<frmfundetail>();
+    items.cmdNew_Click();
+    items.Text1[0]->setText(QString::number(no));
+    items.lookup();
+    items.cbodtime->setCurrentIndex(items.cbodtime->findText("DINNER"));
+    items.cbodtime_Click();
+    items.cboItemType->setCurrentIndex(items.cboItemType->findText("FOOD"));
+    items.cboItemType_Click();
+    items.cboItemName->setCurrentIndex(items.cboItemName->findText("DINNER BUFFET"));
+    items.cboItemName_Click();
+    EXPECT_EQ(items.Text1[1]->text(), "1200");
+    items.cboHallName->setCurrentIndex(0);
+    day(QDate(2026, 1, 6));  // closed on another workstation
+    items.cmdSave_Click();
+    EXPECT_EQ(prompts.lastText(), "Date already closed.Check the date");
+    EXPECT_EQ(prompts.lastTitle(), "Day Closed");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblfundetail"), 0);
+    EXPECT_EQ(items.Text1[0]->text(), "");
+}

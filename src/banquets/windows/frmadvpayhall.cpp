@@ -103,7 +103,7 @@ BanquetAdvanceDialog::BanquetAdvanceDialog(const AdvanceOrigin& origin, QWidget*
 void BanquetAdvanceDialog::Form_Load()
 {
     const QDate today = G().BusinessDate;
-    Label6->setText(SqlDate(today));
+    Label6->setText(win::dayText(today));
     dtpChequeDate->setDate(today);
 }
 
@@ -201,7 +201,7 @@ void BanquetAdvanceDialog::cmdSave_Click()
     a.bankName = Combo4->currentText();
     a.chequeNo = txtChequeNo->text();
     a.chequeDate = dtpChequeDate->date();
-    a.date = QDate::fromString(Label6->text(), QStringLiteral("MM/dd/yyyy"));
+    a.date = win::dayOf(Label6->text());
     a.host = m_host;
     a.company = m_company;
     const BanquetAdvanceResult r = saveBanquetAdvance(db(), m_origin, a, clerkContext());

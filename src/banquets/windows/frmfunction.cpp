@@ -158,12 +158,38 @@ frmfunction::frmfunction(QWidget* parent) : Form(parent)
     });
     entry::enterMovesTo(bookdate, fundate);
     entry::enterMovesTo(fundate, txt[2]);
-    entry::enterMovesTo(cboevent, txt[2]);
     entry::enterMovesTo(cboPayMode, cbofunmode);
     entry::enterMovesTo(cbofunmode, txt[13]);
-    entry::enterMovesTo(cbocomname, txt[7]);
     entry::enterMovesTo(cboHallName, txt[9]);
-    entry::enterMovesTo(cboshift, cboevent);
+    // The lists: a shift and an event are needed; no company means "N/A".
+    win::onEnter(cboshift, [this] {
+        if (cboshift->currentText().isEmpty())
+            ui::msgBox(QStringLiteral("Please select a shift"), ui::Icon::None, QString());
+        else
+            cboevent->setFocus();
+    });
+    win::onEnter(cboevent, [this] {
+        if (cboevent->currentText().isEmpty())
+            ui::msgBox(QStringLiteral("Please select an event"), ui::Icon::None, QString());
+        else
+            txt[2]->setFocus();
+    });
+    win::onEnter(cbocomname, [this] {
+        if (cbocomname->currentText().isEmpty()) {
+            cbocomname->setEditText(QStringLiteral("N/A"));
+            txt[11]->setText(QStringLiteral("N/A"));
+            txt[12]->setText(QStringLiteral("N/A"));
+        }
+        txt[7]->setFocus();
+    });
+    winkit::onLeave(cboevent, [this] {
+        if (cboevent->currentText().isEmpty() && cboevent->isEnabled())
+            ui::msgBox(QStringLiteral("Please select an event"), ui::Icon::None, QString());
+        else
+            cboevent->setEditText(cboevent->currentText().toUpper());
+    });
+    for (QComboBox* c : {cboPayMode, cbofunmode})
+        winkit::onLeave(c, [c] { c->setEditText(c->currentText().toUpper()); });
 }
 
 void frmfunction::Form_Load()
@@ -504,6 +530,11 @@ void frmfunction::cboshift_GotFocus()
 void frmfunction::txt_LostFocus(int index)
 {
     txt[index]->setText(txt[index]->text().toUpper());
+    if (index == 1 && txt[1]->isEnabled() && txt[1]->text().isEmpty()) {
+        ui::msgBox(QStringLiteral("You must set function time"), ui::Icon::None, QString());
+        txt[1]->setFocus();
+        return;
+    }
     if (index == 15)
         txt[16]->setText(win::dayText(endDate(fundate->date(), txt[15]->text())));
 }

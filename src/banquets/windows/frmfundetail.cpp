@@ -130,6 +130,8 @@ void FunctionItemsWindow::Form_Load()
     cmdMore->setEnabled(false);
     Cmddelete->setEnabled(false);
     m_hallCode.clear();
+    // Before a slot is chosen the registration offers every item type.
+    cboItemType->clear();
     if (m_book.registration)
         cboItemType->addItems(itemTypes());
 }
@@ -159,7 +161,7 @@ void FunctionItemsWindow::cmdNew_Click()
 {
     clrtxt();
     loctxt(false);
-    Label1_13->setText(SqlDate(G().BusinessDate));
+    Label1_13->setText(win::dayText(G().BusinessDate));
     Label1_12->setText(timeOfDay());
     Text1[0]->setFocus();
     cmdSave->setEnabled(true);
@@ -248,7 +250,7 @@ ItemEntry FunctionItemsWindow::entry() const
     e.persons = Text1[2]->text();
     e.hallCode = m_hallCode;
     e.hallText = cboHallName->currentText();
-    e.entryDate = QDate::fromString(Label1_13->text(), QStringLiteral("MM/dd/yyyy"));
+    e.entryDate = win::dayOf(Label1_13->text());
     return e;
 }
 

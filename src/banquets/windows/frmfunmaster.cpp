@@ -151,7 +151,7 @@ void frmfunmaster::Form_Load()
 {
     EnableDisableText(false);
     prcRegistrationList();
-    lblDate->setText(SqlDate(G().BusinessDate));
+    lblDate->setText(win::dayText(G().BusinessDate));
     cmdSave->setEnabled(false);
     m_editMode = false;
 }
@@ -187,10 +187,10 @@ void frmfunmaster::cmdNew_Click()
     clrtext(QString());
     EnableDisableText(true);
     txtfunctionno->setText(QString::number(proposedFunctionNo(db())));
-    txtfunctiondate->setText(SqlDate(G().BusinessDate));
-    lblDate->setText(SqlDate(G().BusinessDate));
+    txtfunctiondate->setText(win::dayText(G().BusinessDate));
+    lblDate->setText(win::dayText(G().BusinessDate));
     txtbookingno->setText(QStringLiteral("0"));
-    txtbookingdate->setText(SqlDate(G().BusinessDate));
+    txtbookingdate->setText(win::dayText(G().BusinessDate));
     cboHallName->setCurrentIndex(-1);
     disabletxt(false);
     m_editMode = false;
@@ -205,14 +205,14 @@ namespace {
 Registration values(const frmfunmaster& f)
 {
     Registration r;
-    r.date = QDate::fromString(f.lblDate->text(), QStringLiteral("MM/dd/yyyy"));
-    r.functionDate = QDate::fromString(f.txtfunctiondate->text(), QStringLiteral("MM/dd/yyyy"));
+    r.date = win::dayOf(f.lblDate->text());
+    r.functionDate = win::dayOf(f.txtfunctiondate->text());
     r.days = f.txtnoofday->text();
     r.functionType = f.txtfunctiontype->text();
     r.shift = f.txtfunctionshift->text();
     r.shiftCount = f.txtshiftcount->text();
     r.bookingNo = qint64(LeadingNumber(f.txtbookingno->text()));
-    r.bookingDate = QDate::fromString(f.txtbookingdate->text(), QStringLiteral("MM/dd/yyyy"));
+    r.bookingDate = win::dayOf(f.txtbookingdate->text());
     r.persons = f.txtperson->text();
     r.host = f.txthostname->text();
     r.companyCode = f.txtcomcode->text();
@@ -318,16 +318,16 @@ void frmfunmaster::display(qint64 functionNo)
     const std::optional<RecordSet> rs = openRegistration(db(), functionNo);
     if (!rs)
         return;
-    lblDate->setText(SqlDate(variantDate(rs->value("date"))));
+    lblDate->setText(win::dayText(variantDate(rs->value("date"))));
     txtfunctionno->setText(rs->text("functionno"));
-    txtfunctiondate->setText(SqlDate(variantDate(rs->value("functiondate"))));
+    txtfunctiondate->setText(win::dayText(variantDate(rs->value("functiondate"))));
     txtnoofday->setText(rs->text("functionday"));
-    txtenddate->setText(SqlDate(variantDate(rs->value("functionenddate"))));
+    txtenddate->setText(win::dayText(variantDate(rs->value("functionenddate"))));
     txtfunctiontype->setText(rs->text("functiontype"));
     txtfunctionshift->setText(rs->text("functionshift"));
     txtshiftcount->setText(rs->text("shiftcount"));
     txtbookingno->setText(rs->text("bookingno"));
-    txtbookingdate->setText(SqlDate(variantDate(rs->value("bookingdate"))));
+    txtbookingdate->setText(win::dayText(variantDate(rs->value("bookingdate"))));
     txtperson->setText(rs->text("person"));
     txthostname->setText(rs->text("host"));
     txtcomcode->setText(rs->text("comcode"));
@@ -377,24 +377,24 @@ void frmfunmaster::txtCompany_Click()
 
 void frmfunmaster::Adddate()
 {
-    const QDate d = QDate::fromString(txtfunctiondate->text(), QStringLiteral("MM/dd/yyyy"));
+    const QDate d = win::dayOf(txtfunctiondate->text());
     const double days = LeadingNumber(txtnoofday->text());
     if (d.isValid() && days >= 0)
-        txtenddate->setText(SqlDate(d.addDays(qint64(days))));
+        txtenddate->setText(win::dayText(d.addDays(qint64(days))));
 }
 
 void frmfunmaster::takeBooking(const RecordSet& b, qint64 functionNo)
 {
-    lblDate->setText(SqlDate(G().BusinessDate));
+    lblDate->setText(win::dayText(G().BusinessDate));
     txtfunctionno->setText(QString::number(functionNo));
-    txtfunctiondate->setText(SqlDate(variantDate(b.value("fundate"))));
+    txtfunctiondate->setText(win::dayText(variantDate(b.value("fundate"))));
     txtnoofday->setText(b.text("days"));
-    txtenddate->setText(SqlDate(variantDate(b.value("enddate"))));
+    txtenddate->setText(win::dayText(variantDate(b.value("enddate"))));
     txtfunctiontype->setText(b.text("funtype"));
     txtfunctionshift->setText(b.text("shift"));
     txtshiftcount->setText(b.text("shiftcount"));
     txtbookingno->setText(b.text("bookingno"));
-    txtbookingdate->setText(SqlDate(variantDate(b.value("bookingdate"))));
+    txtbookingdate->setText(win::dayText(variantDate(b.value("bookingdate"))));
     txtperson->setText(b.text("minperson"));
     txthostname->setText(b.text("bookby"));
     txtcomcode->setText(b.text("comcode"));

@@ -1,0 +1,140 @@
+// The banquet master windows as staff drive them.
+
+#include "banquetfixture.h"
+
+#include "banquets/windows/frmfuncom.h"
+#include "banquets/windows/frmfunmenu.h"
+#include "banquets/windows/frmhallmenutype.h"
+#include "banquets/windows/frmnewfunmanu.h"
+#include "common/forms.h"
+#include "common/reportlaunch.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+using namespace hotel;
+using namespace hotel::banquets;
+
+class MasterWindowTest : public BanquetTest {
+protected:
+    void SetUp() override
+    {
+        BanquetTest::SetUp();
+        report::setReportsFolder(QStringLiteral(HOTEL_SOURCE_DIR "/Reports"));
+    }
+    void TearDown() override
+    {
+        report::closePreviews();
+        forms::unloadAll();
+        BanquetTest::TearDown();
+    }
+};
+
+TEST_F(MasterWindowTest, AnItemIsEnteredUnderTheProposedCodeAndRefusedWithoutARate)
+{
+    frmfunmenu& f = showForm<frmfunmenu>();
+    f.cboItemType->setCurrentIndex(f.cboItemType->findText("FOOD"));
+    f.cboItemType_Enter();
+    EXPECT_EQ(f.txtItemCode->text(), "FN00004");
+    f.txtItemName->setText("fish curry");
+    f.txtItemName_Enter();
+    EXPECT_EQ(f.txtItemName->text(), "FISH CURRY");
+    f.txtRate->setText("abc");
+    f.txtRate_Enter();
+    EXPECT_EQ(prompts.lastText(), "Item rate must be numeric");
+    f.cmdSave_Click();
+    EXPECT_EQ(prompts.lastText(), "Please enter data in all fields");
+    f.txtRate->setText("350");
+    f.cmdSave_Click();
+    EXPECT_EQ(prompts.lastText(), "Records have been saved successfully");
+    EXPECT_EQ(database().scalar("SELECT itemname FROM tblfunmenu WHERE itemcode = 'FN00004'").toString(), "FISH CURRY");
+    f.cmdReport_Click();
+    EXPECT_EQ(report::lastRequest().templateName, "rptFunMenu.rpt");
+}
+
+TEST_F(MasterWindowTest, ACompanyIsSavedAndADuplicateNameRefused)
+{
+    frmfuncom& f = showForm<frmfuncom>();
+    f.cmdNew_Click();
+    EXPECT_EQ(f.txt[0]->text(), "HA00001");
+    f.txt[1]->setText("ACME EVENTS");
+    f.txt[2]->setText("GULSHAN");
+    f.cmdSave_Click();
+    EXPECT_EQ(prompts.lastText(), "The record have been saved successfully");
+    f.cmdNew_Click();
+    f.txt[1]->setText(" ACME EVENTS");
+    f.txt[2]->setText("BANANI");
+    f.cmdSave_Click();
+    EXPECT_EQ(prompts.lastText(), "This company name already exist, please check the company list...!!!");
+    f.cmdEdit_Click();
+    f.txt[0]->setText("ha00001");
+    f.setdata();
+    EXPECT_EQ(f.txt[0]->text(), "HA00001");
+    EXPECT_EQ(f.cmdEdit->text(), "Update");
+    f.txt[2]->setText("MOTIJHEEL");
+    f.cmdEdit_Click();
+    EXPECT_EQ(prompts.lastText(), "Company information updated successfully");
+    EXPECT_EQ(database().scalar("SELECT addr FROM tblfuncom WHERE comid = 'HA00001'").toString(), "MOTIJHEEL");
+    f.cmdReport_Click();
+    EXPECT_EQ(report::lastRequest().windowTitle, "Eompany List");
+}
+
+TEST_F(MasterWindowTest, AHallIsSavedWithItsItemAndASetMenuNamedAfterItIsSaved)
+{
+    frmHallMenuType& h = showForm<frmHallMenuType>();
+    h.showSection(0);
+    EXPECT_EQ(h.hallBoxes[0]->text(), "HI0001");
+    h.hallBoxes[1]->setText("GRAND HALL");
+    h.hallBoxes[2]->setText("FIRST FLOOR");
+    h.hallBoxes[3]->setText("5000/-");
+    h.hallBoxes[4]->setText("300");
+    h.hallBoxes[5]->setText("NIL");
+    h.cmdSave_Click();
+    EXPECT_EQ(prompts.lastText(), "The record have been saved successfully");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblfunmenu WHERE itemtype = 'HALL ROOM' AND exCode = 'HI0001'"), 1);
+    h.showSection(1);
+    h.menuBoxes[1]->setText("Menu 01");
+    h.menuBoxes[2]->setText("DELUXE");
+    h.menuBoxes[3]->setText("NIL");
+    h.cmdSave_Click();
+    EXPECT_FALSE(h.cmdEdit->isEnabled());
+    h.cmdModify_Click();
+    h.cboMenuId->setEditText("MI0077");
+    h.menuBoxes[1]->setText("Menu 77");
+    h.cmdEdit_Click();
+    EXPECT_EQ(prompts.lastText(), "No record found with this ID");
+    h.cmdEdit_Click();
+    EXPECT_EQ(prompts.lastText(), "Please select a data to update ...!!!");
+
+    frmNewFunManu& m = showForm<frmNewFunManu>();
+    EXPECT_EQ(m.cboHallName->findText("GRAND HALL"), 0);
+    m.cboHallName->setEditText("GRAND HALL");
+    m.cboManuName->setEditText("Menu 01");
+    m.prcCheckSetMenuName();
+    EXPECT_EQ(m.cboHallManuName->currentText(), "GRAND HALL(Menu 01)");
+    m.cboItemName->setEditText("DINNER BUFFET");
+    m.cboType->setEditText("MAIN");
+    m.prcAddMenuLine();
+    m.cboItemName->setEditText("SOFT DRINKS");
+    m.prcAddMenuLine();
+    EXPECT_EQ(m.msfGridMultiBooking->rowCount(), 2);
+    m.txtTotalPrice->setText("950");
+    m.cmdadd_Click();
+    EXPECT_EQ(prompts.lastText(), "Total 2 rows are effected...");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblFunSetManu"), 2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblfunmenu WHERE itemname = 'GRAND HALL(Menu 01)' AND itemtype = 'FOOD'"), 1);
+    // Update is offered for a set menu loaded by Manu Edit only.
+    m.cmdRefresh_Click();
+    EXPECT_FALSE(m.cmdUpdate->isEnabled());
+    m.cmdManuEdit_Click();
+    m.cboHallName->setEditText("GRAND HALL");
+    m.cboManuName->setEditText("Menu 01");
+    m.prcCheckSetMenuName();
+    EXPECT_FALSE(m.setMenuCode().isEmpty());
+    EXPECT_EQ(m.msfGridMultiBooking->rowCount(), 2);
+    m.txtTotalPrice->setText("1000");
+    m.cmdUpdate_Click();
+    EXPECT_EQ(money("SELECT rate FROM tblfunmenu WHERE itemname = 'GRAND HALL(Menu 01)'"), Money::fromTaka(1000));
+}
