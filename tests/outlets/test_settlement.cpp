@@ -133,7 +133,10 @@ TEST_F(Settling, CashWritesTheSettledRowAndAReceiptAndClosesTheLines)
     // The settled copy reads the committed rows.
     const report::ReportRequest copy = settledBillReport(database(), restaurant(), bill);
     EXPECT_EQ(copy.destination, report::Destination::Printer);
-    EXPECT_GT(report::render(copy).pages.size(), 0);
+    const QString text = report::render(copy).text();
+    EXPECT_TRUE(text.contains("Auto Print")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Summary of Food ..."));
+    EXPECT_TRUE(text.contains("Pay mode: Cash"));
 }
 
 TEST_F(Settling, ACardOnHA0125WritesTheSchemeBankCommissionAndAccountRows)
