@@ -290,3 +290,13 @@ TEST_F(PendingBills, TheGridIsOneStatementWhateverTheNumberOfBills)
         },
         [&] { EXPECT_FALSE(pendingBills(database(), restaurant()).isEmpty()); });
 }
+
+TEST_F(OrderLines, AWaiterIsTakenByNameOrByNumberAsTheOutletSays)
+{
+    EXPECT_TRUE(waiterExists(database(), restaurant(), "RAHIM"));
+    EXPECT_FALSE(waiterExists(database(), restaurant(), "1"));
+    Outlet byNumber = restaurant();
+    byNumber.waiterByName = false;
+    EXPECT_TRUE(waiterExists(database(), byNumber, "1"));
+    EXPECT_FALSE(waiterExists(database(), byNumber, "RAHIM"));
+}
