@@ -141,9 +141,13 @@ qint64 nextBillProposal(Database& db, const Outlet& o)
     return qRound64(variantNumber(db.scalar(QStringLiteral("SELECT MAX(kotno) FROM %1").arg(o.salesTable)))) + 1;
 }
 
-bool waiterExists(Database& db, const QString& name)
+bool waiterExists(Database& db, const Outlet& o, const QString& entry)
 {
-    return db.exists(QStringLiteral("SELECT 1 FROM tblWaiter WHERE Name = ?"), {name});
+    if (o.waiterByName)
+        return db.exists(QStringLiteral("SELECT 1 FROM tblWaiter WHERE Name = ?"), {entry});
+    bool number = false;
+    const int no = entry.trimmed().toInt(&number);
+    return number && db.exists(QStringLiteral("SELECT 1 FROM tblWaiter WHERE waiterno = ?"), {no});
 }
 
 QStringList menuTexts(Database& db, const Outlet& o, const QString& code, const QString& nameStart)

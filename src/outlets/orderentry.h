@@ -59,7 +59,9 @@ QString openLinesCondition(const Outlet& o, const TableRef& t, Params& params, c
 RecordSet openLines(Database& db, const Outlet& o, const TableRef& t, const QString& course = {});
 // The bill number a new bill would get now; the save draws its own.
 qint64 nextBillProposal(Database& db, const Outlet& o);
-bool waiterExists(Database& db, const QString& name);
+// The waiter box's entry: a waiter's name, or his number where the outlet
+// takes waiters by number.
+bool waiterExists(Database& db, const Outlet& o, const QString& entry);
 
 // The menu list: the first 30 display texts of the outlet's items, in name
 // order, of a code, of a name's beginning, or all. A display text ends in the

@@ -66,6 +66,7 @@ static Outlet describeMainRestaurant()
     o.cityName = QStringLiteral("Restaurant");
     o.payModes = {"Cash",        "Room Transfer", "Credit",      "Credit Card", "M-Banking",    "Bank Cheque",
                   "Complimentary", "Staff Sales", "House Use",   "Void",        "Multi Payment"};
+    o.cardRoutingCaller = QStringLiteral("OutletSettlement");
     o.buffetOrderType = QStringLiteral("BUFFET MENU");
     o.buffetServiceCode = QStringLiteral("SBF01");
     o.defaultServiceCode = QStringLiteral("SBA01");

@@ -95,6 +95,7 @@ struct Outlet {
                                     //   card row "<order type>_Restaurant", tips "TIPS_Restaurant",
                                     //   special modes "<order type>_Restaurant House Use" ...
     QStringList payModes;           // the pay-mode list, in order ("Entertainment" is known, not listed)
+    QString cardRoutingCaller;      // whose card routing its card rows take (CityRouteOverrides.Caller)
     QString buffetOrderType;        // the order type whose lines are a buffet's: "BUFFET MENU"
     QString buffetServiceCode;      // the settled buffet bill's code: "SBF01"
     QString defaultServiceCode;     // a bill whose order type has no code: "SBA01"

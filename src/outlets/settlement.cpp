@@ -215,7 +215,7 @@ SettlementResult settleBill(Database& db, const Outlet& o, const Settlement& s, 
         // commission where the card is routed, then the account's own charge.
         auto cardRows = [&](const Account& a, const QString& name, Money amount, const QVariant& ref) {
             const std::optional<accounts::CardRouting> route =
-                accounts::cardRouting(db, a.no, accounts::caller::outletSettlement());
+                accounts::cardRouting(db, a.no, o.cardRoutingCaller);
             const Money rate = route && route->fixedPct ? *route->fixedPct : a.commissionPct;
             const QString commissionText = s.orderType + QStringLiteral("(Bank Commission ") + FormatMoney(rate) +
                                            QStringLiteral("%)_") + o.cityName;

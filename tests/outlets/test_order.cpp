@@ -218,7 +218,12 @@ TEST_F(LineChanges, TheKitchenTicketsMarkSentOnlyTheLinesTheyShowed)
     EXPECT_EQ(count("SELECT COUNT(*) FROM sales WHERE Flug = 1"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM sales WHERE itemcode = 'B0001' AND Flug = 0"), 1);
     const report::ReportDocument doc = report::render(k.tickets[0]);
-    EXPECT_GT(doc.pages.size(), 0);
+    ASSERT_GT(doc.pages.size(), 0);
+    const QString text = doc.text();
+    EXPECT_TRUE(text.contains("Chicken Curry")) << text.toStdString();
+    EXPECT_FALSE(text.contains("Fried Rice"));  // in the skipped state
+    EXPECT_TRUE(text.contains("Waiter: RAHIM"));
+    EXPECT_TRUE(text.contains("Table/Room: 5"));
 }
 
 using TableMoves = OrderTest;
@@ -284,4 +289,14 @@ TEST_F(PendingBills, TheGridIsOneStatementWhateverTheNumberOfBills)
                 addLine(100 + i, QString::number(i + 1), "F0001", 1, 600);
         },
         [&] { EXPECT_FALSE(pendingBills(database(), restaurant()).isEmpty()); });
+}
+
+TEST_F(OrderLines, AWaiterIsTakenByNameOrByNumberAsTheOutletSays)
+{
+    EXPECT_TRUE(waiterExists(database(), restaurant(), "RAHIM"));
+    EXPECT_FALSE(waiterExists(database(), restaurant(), "1"));
+    Outlet byNumber = restaurant();
+    byNumber.waiterByName = false;
+    EXPECT_TRUE(waiterExists(database(), byNumber, "1"));
+    EXPECT_FALSE(waiterExists(database(), byNumber, "RAHIM"));
 }

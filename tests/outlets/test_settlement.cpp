@@ -133,7 +133,10 @@ TEST_F(Settling, CashWritesTheSettledRowAndAReceiptAndClosesTheLines)
     // The settled copy reads the committed rows.
     const report::ReportRequest copy = settledBillReport(database(), restaurant(), bill);
     EXPECT_EQ(copy.destination, report::Destination::Printer);
-    EXPECT_GT(report::render(copy).pages.size(), 0);
+    const QString text = report::render(copy).text();
+    EXPECT_TRUE(text.contains("Auto Print")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Summary of Food ..."));
+    EXPECT_TRUE(text.contains("Pay mode: Cash"));
 }
 
 TEST_F(Settling, ACardOnHA0125WritesTheSchemeBankCommissionAndAccountRows)
@@ -429,4 +432,20 @@ TEST_F(Settling, APreviewUnderRoomTransferKeepsTheLinesRoom)
     rec.roomTransfer = false;
     recordBill(database(), restaurant(), rec, clerk());
     EXPECT_EQ(count("SELECT COUNT(*) FROM sales WHERE kotno = ? AND roomno = 301", {bill}), 1);
+}
+
+TEST_F(Settling, AMembersRoomBillTakesTheMembersDiscountAndTheSalesViewsShowTheSettledBill)
+{
+    inHouse(205);
+    database().exec("INSERT INTO tblMembershipInfo(MemID, MemType, Dis1, Dis2) VALUES('M1', 'Gold', 10, 5)");
+    database().exec("INSERT INTO tblProfilePersonalInfo(fldID, fldMemIDMain, fldMeberShip) VALUES(77, 'G-1', 'Gold')");
+    database().exec("UPDATE Master SET fldID = 77 WHERE roomno = 205");
+    save(line("R205", "F0001", "1", "1000"));
+    Settlement s = previewed(parseTableRef("R205"), "0", "0", "10");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM AllResDiscount WHERE Food = 10 AND Beverage = 10"), 1);
+    s.payMode = "Cash";
+    s.remark = "member";
+    ASSERT_EQ(settle(s).kind, SettlementResult::Settled);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM vwRestaurantSales WHERE paymode = 'Cash' AND totalprice = 900"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM vwAllSalesTips WHERE payment = 'Cash' AND scode = 'SLA01'"), 1);
 }

@@ -456,7 +456,7 @@ void OrderWindow::txtWaiterNo_LostFocus()
     const QString name = txtWaiterNo->currentText();
     if (name.isEmpty() || !txtWaiterNo->isEnabled())
         return;
-    if (!waiterExists(db(), name)) {
+    if (!waiterExists(db(), m_outlet, name)) {
         ui::msgBox(QStringLiteral("The waiter id # %1 is not valid...!!!").arg(name), ui::Icon::Information, kWarning);
         txtWaiterNo->setEditText(QString());
         txtWaiterNo->setFocus();
