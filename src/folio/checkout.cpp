@@ -1,5 +1,7 @@
 #include "checkout.h"
 
+#include <algorithm>
+
 #include "foliobalance.h"
 #include "outletbills.h"
 #include "posting.h"
@@ -94,10 +96,40 @@ CheckOutResult refuse(CheckOutResult::Kind k, int room)
     return r;
 }
 
-CheckOutResult checkOutOnce(Database& db, const ClerkContext& clerk, int room, bool hold)
+// The group of the leaving master room moves to its new master room.
+void moveGroupToNewMaster(Database& db, int room, const MasterRoomMove& move)
+{
+    const QVariant group =
+        db.scalar(QStringLiteral("SELECT MasterNo FROM GroupMaster WHERE RoomNo = ? AND Guest = 1"), {room});
+    if (group.isNull() || move.newMaster <= 0)
+        return;
+    if (move.newRent) {
+        const QString others = QStringLiteral("MasterNo = ? AND DGuest = 1 AND DRoomNo <> ?");
+        db.exec(QStringLiteral("UPDATE Master SET taka = ? WHERE gust = 1 AND roomno IN "
+                               "(SELECT DRoomNo FROM GroupDetails WHERE %1)")
+                    .arg(others),
+                {move.newRent->toSql(), group, move.newMaster});
+        db.exec(QStringLiteral("UPDATE GroupDetails SET DAmount = ? WHERE %1").arg(others),
+                {move.newRent->toSql(), group, move.newMaster});
+    }
+    db.exec(QStringLiteral("UPDATE GroupDetails SET DGuest = 0, MasterNo = ? WHERE MasterNo = ? AND DRoomNo = ? "
+                           "AND DGuest = 1"),
+            {kReleasedGroup, group, move.newMaster});
+    db.exec(QStringLiteral("UPDATE GroupMaster SET RoomNo = ? WHERE MasterNo = ?"), {move.newMaster, group});
+    db.exec(QStringLiteral("UPDATE tblRoomGroup SET fldCondition = 0 WHERE Room_No = ?"), {room});
+}
+
+CheckOutResult checkOutOnce(Database& db, const ClerkContext& clerk, int room, bool hold,
+                            const MasterRoomMove* move = nullptr)
 {
     Transaction t(db);
-    db.exec(QStringLiteral("UPDATE rlist SET gust = gust WHERE Room_No = ?"), {room});
+    // The rooms first, ascending: a new master room is held with the leaving one.
+    QList<int> rooms{room};
+    if (move && move->newMaster > 0 && move->newMaster != room)
+        rooms << move->newMaster;
+    std::sort(rooms.begin(), rooms.end());
+    for (int r : rooms)
+        db.exec(QStringLiteral("UPDATE rlist SET gust = gust WHERE Room_No = ?"), {r});
     const StayToRelease stay = inHouseStay(db, room);
     if (!stay.found)
         return refuse(CheckOutResult::NoStay, room);
@@ -165,9 +197,14 @@ CheckOutResult checkOutOnce(Database& db, const ClerkContext& clerk, int room, b
                    QStringLiteral(" Room No. : %1").arg(room));
     } else {
         r.kind = CheckOutResult::CheckedOut;
+        if (move)
+            moveGroupToNewMaster(db, room, *move);
         releaseStay(db, clerk, room, stay);
         writeAudit(db, clerk, QString::fromLatin1(kAuditTitle), QStringLiteral("Check Out"),
                    QStringLiteral(" Room No. : %1").arg(room));
+        if (move)
+            writeAudit(db, clerk, QString::fromLatin1(kAuditTitle), QStringLiteral("Group Out"),
+                       QStringLiteral("Groupmaster Room No. : %1").arg(room));
     }
     t.commit();
     return r;
@@ -236,6 +273,13 @@ CheckOutResult checkOutRoom(Database& db, const ClerkContext& clerk, int room)
 {
     CheckOutResult r;
     db.retrying([&] { r = checkOutOnce(db, clerk, room, false); });
+    return r;
+}
+
+CheckOutResult checkOutMasterRoom(Database& db, const ClerkContext& clerk, int room, const MasterRoomMove& move)
+{
+    CheckOutResult r;
+    db.retrying([&] { r = checkOutOnce(db, clerk, room, false, &move); });
     return r;
 }
 

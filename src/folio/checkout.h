@@ -22,6 +22,7 @@
 #include <QString>
 #include <QVector>
 #include <functional>
+#include <optional>
 
 namespace hotel::folio {
 
@@ -63,6 +64,18 @@ CheckOutResult checkOutRoom(Database& db, const ClerkContext& clerk, int room);
 // The hold check-out: the same release without the balance test; the balance
 // goes onto the house account as one open line and one Hold row names the bill.
 CheckOutResult holdRoomBill(Database& db, const ClerkContext& clerk, int room);
+
+// The check-out of a room group's master room (the service entry form's
+// master check-out, after the new-master picker): the same test and release
+// as checkOutRoom; with a new master room the group moves to it first (its own
+// sub row released, the other sub rows' rent and their stays' rent set when a
+// new rent is given, GroupMaster pointed at it), so the leaving master no
+// longer closes the group. Its audit row "Group Out" follows the check-out's.
+struct MasterRoomMove {
+    int newMaster = 0;              // txtNewMasterRoom when "Transfer to Master Room" is ticked; 0: none
+    std::optional<Money> newRent;   // txtNewRRentSet when "Set Room Rent" is ticked too
+};
+CheckOutResult checkOutMasterRoom(Database& db, const ClerkContext& clerk, int room, const MasterRoomMove& move);
 
 // The group check-out: every in-house stay of the group number, in one
 // transaction. The rooms are held in ascending order, and the balance of the

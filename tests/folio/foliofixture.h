@@ -60,6 +60,19 @@ protected:
             s.rcard = QStringLiteral("20261215%1").arg(room, 4, 10, QLatin1Char('0'));
         hotel::test::addStay(database(), room, s);
     }
+    // `size` more in-house rooms of the group (from room 300 up), each with a
+    // charge of 10: the growing data of the round-trip tests.
+    void growGroup(int size, qint64 group)
+    {
+        for (int i = 0; i < size; ++i, ++m_nextGroupRoom) {
+            hotel::test::StayRow s;
+            s.group = group;
+            addGuestRoom(m_nextGroupRoom, s);
+            hotel::folio::postToFolio(database(), clerk(), charge(m_nextGroupRoom, "SR002", "TRANS", "10"));
+        }
+    }
+    int m_nextGroupRoom = 300;
+
     // The clerk of the saves: the fixture's user, shift and business date.
     static hotel::ClerkContext clerk() { return hotel::clerkContext(); }
     static QString rcardOf(int room) { return QStringLiteral("20261215%1").arg(room, 4, 10, QLatin1Char('0')); }

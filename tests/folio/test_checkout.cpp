@@ -8,12 +8,14 @@
 #include "folio/guestbill.h"
 #include "folio/holdsettlement.h"
 #include "folio/windows/frmfuplicate.h"
+#include "folio/windows/frmnewmasterroom.h"
 #include "common/sitesettings.h"
 
 #include "folio/outletbills.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QCheckBox>
 #include <QDialog>
 #include <QListWidget>
 #include <QTabWidget>
@@ -352,6 +354,52 @@ TEST_F(CheckOutTab, AGroupCheckOutOfARoomWithoutAGroupSaysSo)
     f.cmdCheckOut_Click();
     EXPECT_EQ(prompts.lastText(), "No Group Record Found");
     EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE gust = 1 AND roomno = 101"), 1);
+}
+
+// A master room leaving while its sub rooms stay hands the group to the sub
+// room the picker chose, with a new rent for the others.
+TEST_F(CheckOutTab, AMasterRoomLeavesAndItsGroupMovesToTheNewMasterRoom)
+{
+    addGuestRoom(102);
+    addGuestRoom(103);
+    database().exec("INSERT INTO GroupMaster(MasterNo, RoomNo, Guest) VALUES(5, 101, 1)");
+    database().exec("INSERT INTO GroupDetails(MasterNo, DRoomNo, DGuest, DAmount) VALUES(5, 102, 1, 4000), "
+                    "(5, 103, 1, 4000)");
+    postToFolio(database(), clerk(), charge(101, "SR002", "TRANS", "100"));
+    postToFolio(database(), clerk(), pay(101, "Cash", "SP004", "100"));
+    frmservice& f = service();
+    f.SSTab1->setCurrentIndex(2);
+    enter(f.Text29, "checkout");
+    enter(f.txtrrr, "101");
+    prompts.answer(ui::Answer::No);  // either answer shows the picker
+    f.cmdCheckOut_Click();
+    EXPECT_EQ(prompts.lastText(), "Do you want to select New Master Room");
+    frmNewMasterRoom& m = form<frmNewMasterRoom>();
+    ASSERT_EQ(m.lstNewSubroom->count(), 2);
+    EXPECT_FALSE(f.cmdCheckOut->isEnabled());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE gust = 1 AND roomno = 101"), 1);
+
+    m.lstNewSubroom->item(0)->setCheckState(Qt::Checked);
+    m.lstNewSubroom_Click();
+    m.chkNewMTransfer->setChecked(true);
+    m.chkNewSetRRent->setChecked(true);
+    m.txtNewRRentSet->setText(QStringLiteral("3500"));
+    m.cmdNewMOk_Click();
+    f.cmdCheckoutMaster_Click();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE gust = 1 AND roomno = 101"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM GroupMaster WHERE MasterNo = 5 AND RoomNo = 102 AND Guest = 1"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM GroupDetails WHERE DRoomNo = 102 AND DGuest = 0 AND MasterNo = 100"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM GroupDetails WHERE DRoomNo = 103 AND DGuest = 1 AND MasterNo = 5"), 1);
+    EXPECT_EQ(money("SELECT DAmount FROM GroupDetails WHERE DRoomNo = 103"), M("3500"));
+    EXPECT_EQ(money("SELECT taka FROM Master WHERE roomno = 103"), M("3500"));
+    EXPECT_EQ(money("SELECT taka FROM Master WHERE roomno = 102"), M("5000"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldAction = 'Group Out' "
+                    "AND fldWhat = 'Groupmaster Room No. : 101'"),
+              1);
+    EXPECT_TRUE(f.cmdCheckoutMaster->isHidden());
+    EXPECT_FALSE(f.cmdCheckOut->isHidden());
+    EXPECT_EQ(forms::findInstance(typeid(frmNewMasterRoom)), nullptr);
+    EXPECT_EQ(form<frmfuplicate>().Text1->text(), rcardOf(101));
 }
 
 // ---------------------------------------------------------------- receiving a held bill

@@ -8,6 +8,8 @@
 #include "common/reportlaunch.h"
 #include "common/reportlayout.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QTableWidget>
 
@@ -52,7 +54,9 @@ TEST_F(DuplicateBillTest, TheCheckOutHandsItsRegistrationOverAndEnterFindsIt)
     EXPECT_TRUE(w.cmdBillMake->isDefault());
     EXPECT_FALSE(w.cmdguest->isEnabled());
 
-    w.cmdBillMake_Click();
+    // Enter on the window's default button looks the registration up.
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(w.cmdBillMake, &enter);
     EXPECT_EQ(w.lblMessegeTitle->text(), "Record is found");
     EXPECT_EQ(w.lblMessege->text(), "Guest name is : JOHN SMITH");
     ASSERT_EQ(w.lstGuestPesk->count(), 2);

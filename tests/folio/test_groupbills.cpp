@@ -119,14 +119,7 @@ TEST_F(GroupBills, TheDistributionSendsAsManyStatementsWhateverTheGroupsSize)
 {
     test::expectSameStatementCount(
         database(),
-        [&, base = 300](int size) mutable {
-            for (int i = 0; i < size; ++i, ++base) {
-                test::StayRow s;
-                s.group = 77;
-                addGuestRoom(base, s);
-                post(base, "10");
-            }
-        },
+        [&](int size) { growGroup(size, 77); },
         [&] { distributeGroupPayment(database(), clerk(), 201); });
 }
 
@@ -254,14 +247,7 @@ TEST_F(GroupBills, TheSummarySendsAsManyStatementsWhateverTheGroupsSize)
 {
     test::expectSameStatementCount(
         database(),
-        [&, base = 300](int size) mutable {
-            for (int i = 0; i < size; ++i, ++base) {
-                test::StayRow s;
-                s.group = 77;
-                addGuestRoom(base, s);
-                post(base, "10");
-            }
-        },
+        [&](int size) { growGroup(size, 77); },
         [&] {
             listGroupRegistrations(database(), rcardOf(201), 77);
             summaryBillReport(database(), SummaryHeader{rcardOf(201), {}, {}, {}, false, QStringLiteral(","),

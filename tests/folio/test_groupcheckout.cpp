@@ -10,6 +10,7 @@
 #include "common/reportlayout.h"
 #include "folio/windows/frmgroupcheckout.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QTableWidget>
@@ -228,14 +229,7 @@ TEST_F(GroupWindow, TheLookupReadsTheSameNumberOfStatementsWhateverTheGroupsSize
 {
     test::expectSameStatementCount(
         database(),
-        [&, base = 300](int size) mutable {
-            for (int i = 0; i < size; ++i, ++base) {
-                test::StayRow s;
-                s.group = 77;
-                addGuestRoom(base, s);
-                post(base, "10");
-            }
-        },
+        [&](int size) { growGroup(size, 77); },
         [&] { lookUpGroup(database(), 201); });
 }
 
@@ -274,4 +268,33 @@ TEST_F(GroupWindow, PaymentDistributionLeavesTheOtherRoomsAtZeroAndTheBillsPrint
     prompts.clear();
     w.cmdPaymentDistribution_Click();
     EXPECT_TRUE(prompts.shown().isEmpty());
+}
+
+// The group's road: look it up, distribute, pay the group balance on the
+// master room, print both bills, check the group out.
+TEST_F(GroupWindow, AGroupIsDistributedPaidOnTheMasterBilledAndCheckedOut)
+{
+    post(201, "1000");
+    post(202, "600.50");
+    post(203, "400");
+    frmGroupCheckout& w = lookUp(QStringLiteral("201"));
+    w.cmdPaymentDistribution_Click();
+    w.cmdGroupPayment_Click();
+    frmservice& s = form<frmservice>();
+    EXPECT_EQ(s.Text2->text(), "201");
+    EXPECT_EQ(s.Text11->text(), "2000.5");
+    payCash(201, "2000.50");
+    // The unloaded window goes when the event loop next runs, as between two clicks.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    frmGroupCheckout& again = lookUp(QStringLiteral("201"));
+    again.cmdGroupBill_Click();
+    EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, QStringLiteral("forBalanceAmount")), "0.00");
+    again.cmdGroupBillNew_Click();
+    EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, QStringLiteral("forTitle")), "Zero/Minus figure...");
+    again.cmdGroupCheckOut_Click();
+    EXPECT_EQ(prompts.lastText(), "Checked-out successfully...");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE gust = 0 AND DD = 77"), 3);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE close = 0 AND roomno IN (201, 202, 203)"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM user2"), 3);
 }

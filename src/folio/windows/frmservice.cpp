@@ -320,6 +320,7 @@ void frmservice::wire()
     onClick(Command1, this, &frmservice::Command1_Click);
     onClick(cmdCheckOut, this, &frmservice::cmdCheckOut_Click);
     onClick(cmdHold, this, &frmservice::cmdHold_Click);
+    onClick(cmdCheckoutMaster, this, &frmservice::cmdCheckoutMaster_Click);
     onClick(cmdHoldRePre, this, &frmservice::cmdHoldRePre_Click);
     onClick(cmdGroupFunction, this, &frmservice::cmdGroupFunction_Click);
     connect(lblMoneyReceipt, &QLabel::linkActivated, this, guardedCall(this, &frmservice::lblMoneyReceipt_Click));

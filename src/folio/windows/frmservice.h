@@ -40,6 +40,10 @@ class QTimer;
 
 namespace hotel {
 
+namespace folio {
+struct CheckOutResult;
+}
+
 class frmservice : public Form {
     Q_OBJECT
 public:
@@ -168,6 +172,11 @@ public:
     // Group check-out mode: the dues scan of the master room's sub rooms
     // (frmGroupSubDue); false when the check-out waits.
     bool groupDuesSettled(int room);
+    // Check-out mode on an active group master with sub rooms: the new-master
+    // picker is shown and the check-out waits for cmdCheckoutMaster.
+    bool offerNewMasterRoom(int room);
+    void cmdCheckoutMaster_Click();
+    void finishCheckOut(const folio::CheckOutResult& r, int room);
     // The closed folio's bill after a check-out or a hold, once its
     // transaction has ended: the duplicate bill window takes the registration
     // (a check-out also sets it as the checked-out one) and the cashier has it

@@ -10,6 +10,7 @@
 #include "folio/checkout.h"
 #include "folio/groupcheckout.h"
 #include "frmgroupsubdue.h"
+#include "frmnewmasterroom.h"
 #include "folio/guestbill.h"
 #include "common/entry.h"
 #include "common/audit.h"
@@ -18,8 +19,10 @@
 #include "common/ui.h"
 
 #include <QLineEdit>
+#include <QCheckBox>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 
 namespace hotel {
@@ -126,7 +129,61 @@ void frmservice::cmdCheckOut_Click()
     }
     if (CheckOutMode == QLatin1String("Group Check Out") && !groupDuesSettled(room))
         return;
-    const CheckOutResult r = checkOutRoom(db(), clerkContext(), room);
+    if (CheckOutMode == QLatin1String("Check Out") && offerNewMasterRoom(room))
+        return;
+    finishCheckOut(checkOutRoom(db(), clerkContext(), room), room);
+}
+
+// A master room leaving while its sub rooms stay: the picker chooses the new
+// master room, and the master check-out button does the check-out.
+bool frmservice::offerNewMasterRoom(int room)
+{
+    const SubRoomDues d = subRoomDues(db(), room);
+    if (!d.masterFound || d.subRooms.isEmpty())
+        return false;
+    ui::msgBox(QStringLiteral("Do you want to select New Master Room"), ui::Icon::Question, QStringLiteral("New Master"),
+               ui::Buttons::YesNo);
+    frmNewMasterRoom& picker = form<frmNewMasterRoom>();
+    picker.lstNewSubroom->clear();
+    for (int sub : d.subRooms) {
+        auto* item = new QListWidgetItem(QString::number(sub), picker.lstNewSubroom);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+    }
+    showForm<frmNewMasterRoom>();
+    cmdHold->setEnabled(false);
+    cmdCheckOut->setEnabled(false);
+    return true;
+}
+
+void frmservice::cmdCheckoutMaster_Click()
+{
+    const int room = int(LeadingNumber(txtrrr->text()));
+    if (room <= 0 || room == kHouseAccountRoom)
+        return;
+    MasterRoomMove move;
+    if (auto* picker = static_cast<frmNewMasterRoom*>(forms::findInstance(typeid(frmNewMasterRoom)))) {
+        if (optCounterMaster->isChecked() && picker->chkNewMTransfer->isChecked()) {
+            move.newMaster = int(LeadingNumber(picker->txtNewMasterRoom->text()));
+            if (picker->chkNewSetRRent->isChecked())
+                move.newRent = Money::parse(picker->txtNewRRentSet->text().trimmed());
+        }
+    }
+    const CheckOutResult r = checkOutMasterRoom(db(), clerkContext(), room, move);
+    cmdCheckoutMaster->setVisible(false);
+    optCounterMaster->setChecked(false);
+    cmdCheckOut->setVisible(true);
+    if (auto* picker = forms::findInstance(typeid(frmNewMasterRoom))) {
+        forms::storeInstance(typeid(frmNewMasterRoom), nullptr);
+        static_cast<Form*>(picker)->Unload();
+    }
+    finishCheckOut(r, room);
+}
+
+// The messages of a check-out once its transaction has ended; a completed one
+// hands the closed folio to the final bill.
+void frmservice::finishCheckOut(const CheckOutResult& r, int room)
+{
     switch (r.kind) {
     case CheckOutResult::CheckedOut:
         break;
