@@ -90,6 +90,9 @@ frmFrontOfficeNew::frmFrontOfficeNew(QWidget* parent) : Form(parent)
     onEnter(DT2, [this] { cmdShow->setFocus(); });
     onEnter(dtpTime1, [this] { dtpTime2->setFocus(); });
     onEnter(dtpTime2, [this] { DT1->setFocus(); });
+    // The date boxes are typed over from the fourth character.
+    for (QLineEdit* e : {Text1, Text4})
+        onFocus(e, [e] { e->setCursorPosition(qMin(3, e->text().size())); });
     onEnter(Text1, [this] { focusNextChild(); }, [this] { Text1_LostFocus(); });
     onEnter(Text4, [this] { focusNextChild(); }, [this] { Text4_LostFocus(); });
     connect(OptDateRange, &QRadioButton::clicked, this, [this] { DT1->setFocus(); });
