@@ -10,6 +10,7 @@
 #include "accounts/windows/frmaccountsreport.h"
 #include "accounts/windows/frmadvpayment.h"
 #include "accounts/windows/frmcitycollection.h"
+#include "accounts/windows/frmcityguestmodify.h"
 #include "accounts/windows/frmduecardlist.h"
 #include "accounts/windows/frmmoneyreceipt.h"
 #include "accounts/windows/frmaccounts_report.h"
@@ -26,6 +27,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QFile>
@@ -299,4 +302,17 @@ TEST_F(AccountWindows, ABusinessSourceAndACompanyAreSavedUnderTheNextNumber)
     c.cmdSave_Click();
     EXPECT_EQ(variantText(database().scalar("SELECT Com_name FROM tblCompany_Details WHERE Com_id = 1")), "O'NEIL LTD");
     EXPECT_EQ(variantText(database().scalar("SELECT Com_sigment FROM tblCompany_Details WHERE Com_id = 1")), "CORPORATE");
+}
+
+TEST_F(AccountWindows, TheModifyLauncherLeadsToTheRowEditorAndKeepsTheOutletButtonsOff)
+{
+    frmCityGuestModify& l = showForm<frmCityGuestModify>();
+    for (QPushButton* b : {l.cmdRestBack, l.cmdRestBack2, l.cmdRestBack3})
+        EXPECT_FALSE(b->isEnabled());
+    l.cmdFrontBack_Click();
+    EXPECT_EQ(prompts.lastText(), windows::notInstalledText());
+    l.cmdLaundry_Click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(forms::findInstance(typeid(frmDeleteAccLedger2)));
+    EXPECT_FALSE(forms::findInstance(typeid(frmCityGuestModify)));
 }
