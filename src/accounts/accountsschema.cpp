@@ -161,7 +161,7 @@ void registerAccountsSchema()
                   workTable(QStringLiteral("front_cash"),
                             {i("roomno"), t("billno", 50), t("Description", 160), m("transiant"), m("city_account"),
                              m("others"), m("amount"), m("agent"), t("trbillno", 50), t("gName"), m("FC"), d("date"),
-                             t("time", 15), m("MBanking")}),
+                             t("time", 15), m("MBanking"), serial(QStringLiteral("fldLine"))}),
                   workTable(QStringLiteral("cityDemo"),
                             {t("AC_NO", 6), t("AC_NAME", 150), t("PERTICULAR"), t("REF", 50), t("BILL_NO", 50),
                              t("BY", 20), m("DR"), m("CR"), m("BL"), t("CR_TYPE", 30), d("DATE"), b("ItemId")}),

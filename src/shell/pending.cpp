@@ -64,6 +64,9 @@ QStringList pendingWindows()
         "frmRevenueReport",
         "frmServiceUpdateGuest",
         "frmSPARebill",
+        // Opened from the city ledger's modify launcher.
+        "frmFrontRebillBack",
+        "frmServiceUpdateNew",
     };
 }
 

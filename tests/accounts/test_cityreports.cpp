@@ -184,3 +184,35 @@ TEST_F(CityReports, TheStatementSendsAsManyStatementsForManyRowsAsForFew)
         database(), [&](int n) { for (int i = 0; i < n; ++i) row("HA0300", 10, 0, d2); },
         [&] { statementReport(database(), "ACME TRADING", d1, d2, d2); });
 }
+
+TEST_F(CityReports, EveryLedgerReportLaysOutOnItsTemplate)
+{
+    row("HA0300", 300, 0, d2);
+    row("HA0300", 0, 100, d2, "ADJUSTMENT");
+    database().exec("INSERT INTO tblCityLedger(sDate, CA_NO, CA_NAME, CA_LEDGER, Total) VALUES(?, 'HA0300', 'ACME TRADING', "
+                    "'COMPANY', 200)",
+                    {d2});
+    database().exec("INSERT INTO CityCollection(fldId, date, Ca_No, Ca_Name, DR_Amt, IsClose) "
+                    "VALUES(1, ?, 'HA0300', 'ACME TRADING', 500, 'N')",
+                    {d2});
+    struct Case {
+        const char* name;
+        report::ReportRequest request;
+        const char* shows;
+    } cases[] = {
+        {"city transaction", cityTransactionReport(LedgerKind::All, d1, d2), "ACME TRADING"},
+        {"current", currentLedgerReport(database(), "ALL", false, d1, d2, d2), "ACME TRADING"},
+        {"complimentary", currentLedgerReport(database(), "ALL", true, d1, d2, d2), "Complimentary Ledger"},
+        {"previous", previousLedgerReport(d2), "200.00"},
+        {"adjustment", adjustmentReport(d1, d2), "ACME TRADING"},
+        {"date-wise", dateWiseLedgerReport(database(), d2), "ACME TRADING"},
+        {"cash summary", cashSummaryReport(database(), d1, d2), "Cash Balance"},
+        {"group wise", groupWiseReport(d1, d2), "ACME TRADING"},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.request.throwOnError = true;
+        const report::ReportDocument doc = report::render(c.request);
+        EXPECT_TRUE(doc.text().contains(QString::fromLatin1(c.shows))) << doc.text().toStdString();
+    }
+}

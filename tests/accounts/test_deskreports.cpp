@@ -154,3 +154,35 @@ TEST_F(DeskReports, AClosedDayListsItsSnapshotWithOneNameRowPerGuest)
     g.list = LedgerList::RevenueWise;
     EXPECT_EQ(variantNumber(rowsOf(guestLedgerReport(database(), g)).value("roomno")), 204);
 }
+
+TEST_F(DeskReports, TheDesksReportsLayOutOnTheirTemplates)
+{
+    report::useReportDatabase(&database());
+    database().exec("INSERT INTO r1(itemid, date, billno, amount, paytype, userid, time, close, transfer, scode, remarks, "
+                    "refund, fldShiftId, RegProof, refDate, refUserId) "
+                    "VALUES(1, ?, '00000031', 100, 'Cash', 'CLERK', '', 0, 0, 'CA001', 'MR57', 0, 1, '00000031-01', ?, '')",
+                    {day, QDate(1990, 1, 1)});
+    GuestLedgerChoice prv;
+    prv.day = LedgerDay::Previous;
+    prv.closedDay = day.addDays(-1);
+    report::ReportRequest company;
+    company.templateName = "repCompany.rpt";
+    company.selection = "SELECT * FROM ca_list ORDER BY CA_NAME";
+    report::ReportRequest sources;
+    sources.templateName = "reprefrence.rpt";
+    sources.selection = "SELECT * FROM re_list ORDER BY Local";
+    struct Case {
+        const char* name;
+        report::ReportRequest request;
+        const char* shows;
+    } cases[] = {{"advances", advanceReport(day, day, AdvanceSelection::All), "MR57"},
+                 {"closed day", guestLedgerReport(database(), prv), "16-Dec-2026"},
+                 {"companies", company, "ACME TRADING"},
+                 {"sources", sources, "Business Source List"}};
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.request.throwOnError = true;
+        EXPECT_TRUE(report::render(c.request).text().contains(QString::fromLatin1(c.shows)));
+    }
+    report::useReportDatabase(nullptr);
+}

@@ -57,7 +57,8 @@ protected:
     std::vector<std::array<Money, 7>> amounts()
     {
         const RecordSet rs = database().query(
-            "SELECT transiant, city_account, others, amount, agent, FC, MBanking FROM front_cash WHERE fldWorkstation = ?",
+            "SELECT transiant, city_account, others, amount, agent, FC, MBanking FROM front_cash WHERE fldWorkstation = ? "
+            "ORDER BY fldLine",
             {database().workstation()});
         std::vector<std::array<Money, 7>> out;
         for (int r = 0; r < rs.rowCount(); ++r) {

@@ -10,10 +10,14 @@
 #include "accounts/windows/frmaccountsreport.h"
 #include "accounts/windows/frmadvpayment.h"
 #include "accounts/windows/frmcitycollection.h"
+#include "accounts/windows/frmcityguestmodify.h"
 #include "accounts/windows/frmduecardlist.h"
 #include "accounts/windows/frmmoneyreceipt.h"
 #include "accounts/windows/frmaccounts_report.h"
+#include "accounts/windows/frmcompanyentry.h"
 #include "accounts/windows/frmdeleteaccledger2.h"
+#include "accounts/windows/frmfrontofficenew.h"
+#include "accounts/windows/frmrefrenceentry.h"
 #include "accounts/windows/frmguestledger.h"
 #include "common/forms.h"
 #include "folio/moneyreceipt.h"
@@ -23,6 +27,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QFile>
@@ -218,4 +224,95 @@ TEST_F(AccountWindows, TheHubOpensTheGuestLedgerWithOneKindShown)
     EXPECT_FALSE(g.frameCompany->isHidden());
     g.cmdpreview_Click();
     EXPECT_EQ(report::lastRequest().templateName, "rptGuestLedger.rpt");
+}
+
+TEST_F(AccountWindows, TheCollectionShowsTheBuiltRangeAndAnEmptyBuildEmptiesTheGrid)
+{
+    addUser("CLERK", "pw", "Cashier");
+    const QDate day(2026, 12, 17);
+    const qint64 id = addFolioLine(database(), {.room = 204, .scode = "SP004", .credit = 700, .date = day});
+    database().exec("UPDATE s1 SET payment = 'Cash', userid = 'CLERK', fldShiftId = 1 WHERE itemid = ?", {id});
+    frmFrontOfficeNew& f = showForm<frmFrontOfficeNew>();
+    EXPECT_FALSE(f.cmdprint->isEnabled());
+    EXPECT_EQ(f.cboUser->currentText(), "All User");
+    f.DT1->setDate(day.addDays(-30));   // a cashier gets the business day whatever the pickers say
+    f.cmdShow_Click();
+    ASSERT_EQ(f.FlxGrid1->rowCount(), 1);
+    EXPECT_EQ(f.FlxGrid1->item(0, 0)->text(), "1");
+    EXPECT_EQ(f.FlxGrid1->item(0, 4)->text(), "700");
+    EXPECT_EQ(f.Text2->text(), "700");
+    EXPECT_EQ(f.Text3->text(), "700");
+    ASSERT_TRUE(f.cmdprint->isEnabled());
+    f.DT1->setDate(day.addDays(-5));   // the title is the range built, not the pickers'
+    f.cmdprint_Click();
+    EXPECT_FALSE(f.cmdprint->isEnabled());
+    EXPECT_EQ(report::lastRequest().templateName, "rptFrontOfficeCash.rpt");
+    EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forTitle"), "From 17-Dec-2026 To 17-Dec-2026");
+
+    database().exec("DELETE FROM s1");
+    f.cmdShow_Click();
+    EXPECT_EQ(f.FlxGrid1->rowCount(), 0);
+    EXPECT_EQ(f.Text2->text(), "0");
+    EXPECT_EQ(f.Text3->text(), "0");
+    f.cmdLastDate_Click();
+    EXPECT_EQ(f.DT2->date(), day.addDays(-1));
+}
+
+TEST_F(AccountWindows, ABusinessSourceAndACompanyAreSavedUnderTheNextNumber)
+{
+    frmRefrenceEntry& r = showForm<frmRefrenceEntry>();
+    r.cmdNew_Click();
+    EXPECT_EQ(r.txt1->text(), "HA0001");
+    r.cmdSave_Click();
+    EXPECT_EQ(prompts.lastText(), "Please enter at least Refrence name and address");
+    r.txt2->setText("green travels");
+    r.txtEnter(r.txt2);
+    EXPECT_EQ(r.txt2->text(), "GREEN TRAVELS");
+    r.txtAddress->setText("Dhaka");
+    r.txtEnter(r.txt4);
+    EXPECT_EQ(r.txt4->text(), "NIL");
+    r.cmdSave_Click();
+    EXPECT_EQ(prompts.lastText(), "The record have been saved successfully");
+    EXPECT_EQ(variantText(database().scalar("SELECT Local FROM re_list WHERE CA_NO = 'HA0001'")), "GREEN TRAVELS");
+    r.cmdEdit_Click();
+    r.txt1->setText("ha0009");
+    r.txtEnter(r.txt1);
+    EXPECT_EQ(prompts.lastText(), "No Refrence found with this ID");
+    r.txt1->setText("ha0001");
+    r.txtEnter(r.txt1);
+    EXPECT_TRUE(r.blnEditMode);
+    EXPECT_EQ(r.txt1->text(), "HA0001");
+
+    database().exec("INSERT INTO tblcom_sigment(Sigment) VALUES('CORPORATE')");
+    database().exec("INSERT INTO tblBusiness_Group(Group_name) VALUES('LOCAL')");
+    frmCompanyEntry& c = showForm<frmCompanyEntry>();
+    c.cmdNew_Click();
+    EXPECT_EQ(c.txtCom_id->text(), "1");
+    c.txtCom_name->setText("o'neil ltd");
+    c.txtCom_name_LostFocus();
+    c.txtAddress->setText("Dhaka");
+    c.txtPostCode->setText("12a");
+    c.txtPostCode_LostFocus();
+    EXPECT_EQ(prompts.lastText(), "Post Code must br Numeric");
+    EXPECT_TRUE(c.txtPostCode->text().isEmpty());
+    c.txtPostCode->setText("1212");
+    c.cboSigment_GotFocus();
+    c.cboGroup_GotFocus();
+    c.txtRate->setText("2.5");
+    c.cmdSave_Click();
+    EXPECT_EQ(variantText(database().scalar("SELECT Com_name FROM tblCompany_Details WHERE Com_id = 1")), "O'NEIL LTD");
+    EXPECT_EQ(variantText(database().scalar("SELECT Com_sigment FROM tblCompany_Details WHERE Com_id = 1")), "CORPORATE");
+}
+
+TEST_F(AccountWindows, TheModifyLauncherLeadsToTheRowEditorAndKeepsTheOutletButtonsOff)
+{
+    frmCityGuestModify& l = showForm<frmCityGuestModify>();
+    for (QPushButton* b : {l.cmdRestBack, l.cmdRestBack2, l.cmdRestBack3})
+        EXPECT_FALSE(b->isEnabled());
+    l.cmdFrontBack_Click();
+    EXPECT_EQ(prompts.lastText(), windows::notInstalledText());
+    l.cmdLaundry_Click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(forms::findInstance(typeid(frmDeleteAccLedger2)));
+    EXPECT_FALSE(forms::findInstance(typeid(frmCityGuestModify)));
 }

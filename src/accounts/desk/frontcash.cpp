@@ -109,7 +109,7 @@ FrontCashResult buildFrontCash(Database& db, const FrontCashFilter& f)
 RecordSet frontCashRows(Database& db)
 {
     return db.query(QStringLiteral("SELECT roomno, billno, Description, transiant, city_account, others, amount, agent, "
-                                   "trbillno FROM front_cash WHERE fldWorkstation = ?"),
+                                   "trbillno FROM front_cash WHERE fldWorkstation = ? ORDER BY fldLine"),
                     {db.workstation()});
 }
 
@@ -123,7 +123,7 @@ report::ReportRequest frontCashReport(Database& db, const QDate& from, const QDa
         {from, to});
     report::ReportRequest r;
     r.templateName = QStringLiteral("rptFrontOfficeCash.rpt");
-    r.selection = QStringLiteral("SELECT * FROM front_cash WHERE fldWorkstation = ?");
+    r.selection = QStringLiteral("SELECT * FROM front_cash WHERE fldWorkstation = ? ORDER BY fldLine");
     r.params = {db.workstation()};
     r.formula(QStringLiteral("forTitle"), QStringLiteral("From ") + LongDate(from) + QStringLiteral(" To ") + LongDate(to))
         .formula(QStringLiteral("forAdjustment"), FormatMoneyGrouped(Money::fromSql(s.value(0))))

@@ -5,7 +5,8 @@
 // rows of front_cash from the folio's payment and refund lines and the
 // reservation advances (vwReseR1). One transaction of four statements,
 // whatever the number of lines, so two workstations building at once each
-// keep their own rows. The print adds the range's adjustments and paid-outs.
+// keep their own rows, in the order they were built (fldLine). The print
+// adds the range's adjustments and paid-outs.
 //
 // Logic only.
 

@@ -55,6 +55,22 @@ private:
 
 inline void onEnter(QWidget* w, std::function<void()> enter, std::function<void()> leave = {});
 
+// Gaining the focus runs a handler.
+class FocusFilter : public QObject {
+public:
+    FocusFilter(QObject* parent, std::function<void()> f) : QObject(parent), m_f(std::move(f)) {}
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::FocusIn && m_f)
+            m_f();
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    std::function<void()> m_f;
+};
+inline void onFocus(QWidget* w, std::function<void()> f);
+
 // The grid: a heading row of captions and one line per row of the record
 // set, each value as plain text (an empty value an empty cell).
 void fillGrid(QTableWidget* grid, const QStringList& captions, const RecordSet& rows);
@@ -76,4 +92,5 @@ inline void onEnter(QWidget* w, std::function<void()> enter, std::function<void(
 {
     w->installEventFilter(new EnterFilter(w, std::move(enter), std::move(leave)));
 }
+inline void onFocus(QWidget* w, std::function<void()> f) { w->installEventFilter(new FocusFilter(w, std::move(f))); }
 }  // namespace hotel::accounts::ui_

@@ -5,11 +5,7 @@
 #include "accounts/cityreports.h"
 #include "common/forms.h"
 
-class QCheckBox;
-class QComboBox;
 class QDateEdit;
-class QGroupBox;
-class QLabel;
 class QPushButton;
 class QRadioButton;
 

@@ -3,12 +3,7 @@
 
 #include "common/forms.h"
 #include <QVariant>
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
 class QDateEdit;
-class QGroupBox;
 class QPushButton;
 class QRadioButton;
 

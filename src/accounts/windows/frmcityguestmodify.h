@@ -2,11 +2,6 @@
 // "Parameter": the doors to the city and guest ledger correction forms.
 
 #include "common/forms.h"
-class QComboBox;
-class QDateEdit;
-class QLabel;
-class QLineEdit;
-class QListWidget;
 class QPushButton;
 
 namespace hotel {

@@ -26,19 +26,7 @@ bool isNumber(const QString& t)
     return n.match(t).hasMatch();
 }
 
-class FocusFilter : public QObject {
-public:
-    FocusFilter(QObject* parent, std::function<void()> f) : QObject(parent), m_f(std::move(f)) {}
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (e->type() == QEvent::FocusIn)
-            m_f();
-        return QObject::eventFilter(o, e);
-    }
 
-private:
-    std::function<void()> m_f;
-};
 
 }  // namespace
 
@@ -96,8 +84,8 @@ frmCompanyEntry::frmCompanyEntry(QWidget* parent) : Form(parent)
     txtCom_name->installEventFilter(new EnterFilter(txtCom_name, {}, [this] { txtCom_name_LostFocus(); }));
     txtPostCode->installEventFilter(new EnterFilter(txtPostCode, {}, [this] { txtPostCode_LostFocus(); }));
     txtRate->installEventFilter(new EnterFilter(txtRate, {}, [this] { txtRate_LostFocus(); }));
-    cboSigment->installEventFilter(new FocusFilter(cboSigment, [this] { ui::guarded([this] { cboSigment_GotFocus(); }); }));
-    cboGroup->installEventFilter(new FocusFilter(cboGroup, [this] { ui::guarded([this] { cboGroup_GotFocus(); }); }));
+    onFocus(cboSigment, [this] { ui::guarded([this] { cboSigment_GotFocus(); }); });
+    onFocus(cboGroup, [this] { ui::guarded([this] { cboGroup_GotFocus(); }); });
     onClick(cmdNew, this, &frmCompanyEntry::cmdNew_Click);
     onClick(cmdSave, this, &frmCompanyEntry::cmdSave_Click, QStringLiteral("The company could not be saved"));
     onClick(cmdEdit, this, &frmCompanyEntry::cmdEdit_Click);

@@ -85,6 +85,16 @@ frmDeleteAccLedger2::frmDeleteAccLedger2(QWidget* parent) : Form(parent)
     connect(OptAll, &QRadioButton::clicked, this, guardedCall(this, &frmDeleteAccLedger2::OptAll_Click));
     connect(OptByCom, &QRadioButton::clicked, this, guardedCall(this, &frmDeleteAccLedger2::OptByCom_Click));
     connect(cboCompanyName, &QComboBox::activated, this, guardedCall(this, &frmDeleteAccLedger2::cboCompanyName_Click));
+    // Entering a date chooses the range listing, entering the name the account's.
+    for (QDateEdit* day : {date1, date2})
+        onFocus(day, [this] {
+            if (!OptAll->isChecked())
+                ui::guarded([this] { OptAll_Click(); });
+        });
+    onFocus(cboCompanyName, [this] {
+        if (!OptByCom->isChecked())
+            ui::guarded([this] { OptByCom_Click(); });
+    });
     onEnter(date1, [this] { date2->setFocus(); });
     onEnter(date2, [this] {
         Text1->show();

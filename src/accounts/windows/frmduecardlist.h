@@ -3,10 +3,6 @@
 // collection form.
 
 #include "common/forms.h"
-class QComboBox;
-class QDateEdit;
-class QLabel;
-class QLineEdit;
 class QListWidget;
 class QPushButton;
 

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,6 +26,23 @@ namespace {
 const QStringList kCaptions = {QStringLiteral("Room No."), QStringLiteral("Bill No."), QStringLiteral("Description"),
                                QStringLiteral("Transiant"), QStringLiteral("City Account"), QStringLiteral("Others"),
                                QStringLiteral("Amount"), QString(), QStringLiteral("CheckNo")};
+
+// Typing over a date box: every key but the arrows first selects the one
+// character at the caret.
+class OverwriteFilter : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::KeyPress) {
+            const int k = static_cast<QKeyEvent*>(e)->key();
+            auto* box = qobject_cast<QLineEdit*>(o);
+            if (box && k != Qt::Key_Left && k != Qt::Key_Up && k != Qt::Key_Right && !entry::isEnterKey(k))
+                box->setSelection(box->cursorPosition(), 1);
+        }
+        return QObject::eventFilter(o, e);
+    }
+};
 
 bool validDateText(const QString& t)
 {
@@ -90,6 +108,11 @@ frmFrontOfficeNew::frmFrontOfficeNew(QWidget* parent) : Form(parent)
     onEnter(DT2, [this] { cmdShow->setFocus(); });
     onEnter(dtpTime1, [this] { dtpTime2->setFocus(); });
     onEnter(dtpTime2, [this] { DT1->setFocus(); });
+    // The date boxes are typed over from the fourth character.
+    for (QLineEdit* e : {Text1, Text4}) {
+        onFocus(e, [e] { e->setCursorPosition(qMin(3, e->text().size())); });
+        e->installEventFilter(new OverwriteFilter(e));
+    }
     onEnter(Text1, [this] { focusNextChild(); }, [this] { Text1_LostFocus(); });
     onEnter(Text4, [this] { focusNextChild(); }, [this] { Text4_LostFocus(); });
     connect(OptDateRange, &QRadioButton::clicked, this, [this] { DT1->setFocus(); });

@@ -8,9 +8,6 @@
 #include <QVariant>
 
 class QComboBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
 class QDateEdit;
 class QGroupBox;
 class QPushButton;

@@ -1,14 +1,11 @@
 #pragma once
 
-
 #include "common/forms.h"
 #include <QVariant>
-class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QDateEdit;
-class QGroupBox;
 class QPushButton;
 class QRadioButton;
 

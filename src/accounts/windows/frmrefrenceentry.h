@@ -3,7 +3,6 @@
 // the reservations offer (companydetails.h).
 
 #include "common/forms.h"
-class QComboBox;
 class QLineEdit;
 class QPushButton;
 
