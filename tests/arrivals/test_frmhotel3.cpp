@@ -4,7 +4,7 @@
 
 #include "arrivals/windows/frmhotel3.h"
 #include "common/globals.h"
-#include "frontoffice/fofixture.h"
+#include "frontoffice/regformfixture.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -14,7 +14,7 @@ using namespace hotel;
 
 namespace {
 
-class SharingGuestForm : public FrontOfficeTest {
+class SharingGuestForm : public RegistrationFormTest {
 protected:
     void TearDown() override
     {

@@ -1,6 +1,7 @@
 // Moving an in-house stay to another room, and releasing a room as vacant dirty.
 
 #include "chartfixture.h"
+#include "frontoffice/windows/frmhotel2.h"
 #include "folio/outletbills.h"
 #include "roomchart/roomchange.h"
 #include "roomchart/windows/frmRoomChange.h"
@@ -12,6 +13,7 @@
 #include <chrono>
 
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
