@@ -108,11 +108,6 @@ QDate readBusinessDate(Database& db)
     return d;
 }
 
-bool isNewDatabase(Database& db)
-{
-    return !db.exists(QStringLiteral("SELECT 1 FROM tblUser")) && !db.exists(QStringLiteral("SELECT 1 FROM tblDate"));
-}
-
 Connected connectAndPrepare(const ConnectionSettings& s, const std::function<bool()>& firstStart, const Opener& open)
 {
     Connected c;
