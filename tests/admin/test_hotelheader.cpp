@@ -27,5 +27,5 @@ TEST_F(HotelHeader, ShowsTheLinesOfTheFirstStartAndSavesTheCorrectedOnes)
     EXPECT_EQ(h.name, "Hotel Meghna View");
     EXPECT_EQ(h.address2, "Narayanganj 1400");
     EXPECT_EQ(h.email, "desk@example.org");
-    EXPECT_EQ(count("SELECT COUNT(*) FROM tblInstallation"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblSetting WHERE fldKey LIKE 'Hotel%'"), 6);
 }
