@@ -3,6 +3,7 @@
 // the first start (frmFirstStart) and the administrator's editor
 // (frmHotelHeader) both show them. Header only.
 
+#include "common/formkit.h"
 #include "common/reportschema.h"
 
 #include <QFormLayout>
@@ -23,9 +24,7 @@ struct HotelHeaderBoxes {
     {
         // The widths the header lines always had.
         auto line = [&](QLineEdit*& box, const char* name, const char* caption, int length) {
-            box = new QLineEdit(parent);
-            box->setObjectName(QLatin1String(name));
-            box->setMaxLength(length);
+            box = formkit::line(parent, name, length);
             form->addRow(QString::fromUtf8(caption), box);
         };
         line(txtHotelName, "txtHotelName", "Hotel name", 100);

@@ -28,14 +28,10 @@ namespace hotel {
 
 namespace {
 
-template <class W>
-W* named(W* w, const char* name)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
+using formkit::button;
+using formkit::named;
 
-QLineEdit* box(QWidget* parent, const char* name) { return named(new QLineEdit(parent), name); }
+QLineEdit* box(QWidget* parent, const char* name) { return formkit::line(parent, name); }
 
 QComboBox* editableList(QWidget* parent, const char* name)
 {
@@ -43,11 +39,6 @@ QComboBox* editableList(QWidget* parent, const char* name)
     c->setEditable(true);
     c->setInsertPolicy(QComboBox::NoInsert);
     return c;
-}
-
-QPushButton* button(QWidget* parent, const char* name, const char* caption)
-{
-    return named(new QPushButton(QString::fromUtf8(caption), parent), name);
 }
 
 QDateEdit* datePicker(QWidget* parent, const char* name)
