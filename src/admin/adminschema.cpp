@@ -91,8 +91,16 @@ void registerAdminSchema()
     // room type and must find one.
     std::vector<Step> v3 = {"CREATE UNIQUE INDEX IF NOT EXISTS ux_MKTDiscount_offer ON MKTDiscount (VID, SType)"};
 
+    // The shared settings join the installation's other settings (tblSetting,
+    // common/sitesettings.h), read and written in one place; the rows move
+    // there, a key the installation already holds keeping its value.
+    std::vector<Step> v4 = {"INSERT INTO tblSetting(fldKey, fldValue) SELECT a.fldName, a.fldValue FROM tblAdminSetting a "
+                            "WHERE NOT EXISTS (SELECT 1 FROM tblSetting s WHERE s.fldKey = a.fldName)",
+                            "DROP TABLE tblAdminSetting"};
+
     registerModule(Module{QStringLiteral("admin"),
-                          {Version{1, std::move(v1)}, Version{2, std::move(v2)}, Version{3, std::move(v3)}}});
+                          {Version{1, std::move(v1)}, Version{2, std::move(v2)}, Version{3, std::move(v3)},
+                           Version{4, std::move(v4)}}});
 }
 
 }  // namespace hotel::admin

@@ -1,6 +1,7 @@
 #include "adminsettings.h"
 
 #include "common/password.h"
+#include "common/sitesettings.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -10,17 +11,9 @@ namespace hotel::admin {
 
 QString setting::promptPassword(int purpose) { return QStringLiteral("PromptPassword%1").arg(purpose); }
 
-QString readSetting(Database& db, const QString& name)
-{
-    return variantText(db.scalar(QStringLiteral("SELECT fldValue FROM tblAdminSetting WHERE fldName = ?"), {name}));
-}
+QString readSetting(Database& db, const QString& name) { return siteSetting(db, name); }
 
-void writeSetting(Database& db, const QString& name, const QString& value)
-{
-    db.exec(QStringLiteral("INSERT INTO tblAdminSetting(fldName, fldValue) VALUES(?, ?) ON CONFLICT (fldName) DO "
-                           "UPDATE SET fldValue = excluded.fldValue"),
-            {name, value});
-}
+void writeSetting(Database& db, const QString& name, const QString& value) { setSiteSetting(db, name, value); }
 
 namespace {
 
@@ -57,14 +50,14 @@ void setPromptPassword(Database& db, int purpose, const QString& password)
 
 int promptPurpose(Database& db, const QString& typed)
 {
-    RecordSet rs = db.query(QStringLiteral("SELECT fldName, fldValue FROM tblAdminSetting WHERE fldName IN (?, ?, ?)"),
-                            {setting::promptPassword(1), setting::promptPassword(2), setting::promptPassword(3)});
+    const QStringList names = {setting::promptPassword(1), setting::promptPassword(2), setting::promptPassword(3)};
+    const QHash<QString, QString> hashes = siteSettings(db, names);
     const QString upper = typed.toUpper();
-    for (int purpose = 1; purpose <= 3; ++purpose)
-        for (const QVariantList& row : rs.rows())
-            if (variantText(row[0]).compare(setting::promptPassword(purpose), Qt::CaseInsensitive) == 0
-                && !variantText(row[1]).isEmpty() && verifyPassword(upper, variantText(row[1])))
-                return purpose;
+    for (int purpose = 1; purpose <= 3; ++purpose) {
+        const QString stored = hashes.value(names[purpose - 1]);
+        if (!stored.isEmpty() && verifyPassword(upper, stored))
+            return purpose;
+    }
     return 0;
 }
 

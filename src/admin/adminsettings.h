@@ -1,9 +1,9 @@
 #pragma once
-// Settings of the installation that every workstation shares, kept in
-// tblAdminSetting: where backups, safety backups and police exports go, the
-// hotel's code with the police, and the three passwords of the shared
-// password prompt (as salted hashes, never the passwords). A setting never
-// stored reads as its default.
+// Settings of the installation that every workstation shares, kept among the
+// installation's settings (tblSetting, common/sitesettings.h): where backups,
+// safety backups and police exports go, the hotel's code with the police, and
+// the three passwords of the shared password prompt (as salted hashes, never
+// the passwords). A setting never stored reads as its default.
 
 #include "common/db.h"
 
@@ -23,6 +23,7 @@ inline const QString policeFolder = QStringLiteral("PoliceExportFolder");
 QString promptPassword(int purpose);
 }  // namespace setting
 
+// siteSetting / setSiteSetting under the administration's names.
 QString readSetting(Database& db, const QString& name);
 void writeSetting(Database& db, const QString& name, const QString& value);
 

@@ -1,12 +1,14 @@
 #pragma once
-// Small pieces every window uses: the busy pointer, a window heading, and
-// buttons whose handlers show a failure instead of ending the program.
+// Small pieces every window uses: the busy pointer, a window heading,
+// controls made under their names, and buttons whose handlers show a failure
+// instead of ending the program.
 
 #include "ui.h"
 
 #include <QApplication>
 #include <QFont>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace hotel {
@@ -29,6 +31,38 @@ inline QLabel* heading(const QString& text, QWidget* parent)
     l->setFont(f);
     return l;
 }
+
+// ---- controls under their names
+//
+// A window's controls carry the names the program has always given them
+// (objectName): the window's own code and the tests find them by it. In a
+// namespace of their own, so that a window's local helper of the same name
+// stays its own.
+namespace formkit {
+
+template <class W>
+W* named(W* w, const char* name)
+{
+    w->setObjectName(QString::fromLatin1(name));
+    return w;
+}
+
+// A named line box; `maxLength` 0 leaves the length open.
+inline QLineEdit* line(QWidget* parent, const char* name, int maxLength = 0)
+{
+    auto* e = named(new QLineEdit(parent), name);
+    if (maxLength > 0)
+        e->setMaxLength(maxLength);
+    return e;
+}
+
+// A named button with its caption ("&Save": Alt+S).
+inline QPushButton* button(QWidget* parent, const char* name, const char* caption)
+{
+    return named(new QPushButton(QString::fromUtf8(caption), parent), name);
+}
+
+}  // namespace formkit
 
 // A slot that runs a form's handler; a database error is shown, not fatal.
 // `action` names what failed in that message ("The room could not be saved").

@@ -1,6 +1,9 @@
 #include "reportschema.h"
 
 #include "schema.h"
+#include "sitesettings.h"
+
+#include <utility>
 
 namespace hotel {
 
@@ -27,8 +30,22 @@ void registerReportSchema()
                                 text(QStringLiteral("fldWeb"), 80)},
                                {QStringLiteral("fldId")});
 
+    // The header lines join the installation's other settings (tblSetting,
+    // sitesettings.h), read and written in one place; the row moves there.
+    std::vector<Step> v3;
+    const std::pair<const char*, const char*> moved[] = {
+        {"HotelName", "fldHotelName"}, {"HotelAddress", "fldAddress1"}, {"HotelAddress2", "fldAddress2"},
+        {"HotelPhone", "fldPhone"},    {"HotelEmail", "fldEmail"},     {"HotelWeb", "fldWeb"}};
+    for (const auto& [key, column] : moved)
+        v3.push_back(QStringLiteral("INSERT INTO tblSetting(fldKey, fldValue) SELECT '%1', %2 FROM tblInstallation "
+                                    "WHERE fldId = 1 AND %2 IS NOT NULL AND NOT EXISTS "
+                                    "(SELECT 1 FROM tblSetting WHERE fldKey = '%1')")
+                         .arg(QLatin1String(key), QLatin1String(column)));
+    v3.push_back("DROP TABLE tblInstallation");
+
     registerModule(Module{QStringLiteral("reports"),
-                          {Version{1, {paraDate, paraDate4, peskDate, params, payModes}}, Version{2, {installation}}}});
+                          {Version{1, {paraDate, paraDate4, peskDate, params, payModes}}, Version{2, {installation}},
+                           Version{3, std::move(v3)}}});
 }
 
 namespace report {
@@ -90,34 +107,30 @@ void setRestPayModes(Database& db, const QStringList& payModes)
     t.commit();
 }
 
+namespace {
+// The header's settings (tblSetting), in the order of HotelHeader.
+const QStringList& headerKeys()
+{
+    static const QStringList keys = {QStringLiteral("HotelName"),  QStringLiteral("HotelAddress"),
+                                     QStringLiteral("HotelAddress2"), QStringLiteral("HotelPhone"),
+                                     QStringLiteral("HotelEmail"), QStringLiteral("HotelWeb")};
+    return keys;
+}
+}  // namespace
+
 HotelHeader hotelHeader(Database& db)
 {
-    HotelHeader h;
-    RecordSet rs = db.query(QStringLiteral("SELECT fldHotelName, fldAddress1, fldAddress2, fldPhone, fldEmail, fldWeb "
-                                           "FROM tblInstallation WHERE fldId = 1"));
-    if (rs.isEmpty())
-        return h;
-    h.name = rs.text(0);
-    h.address = rs.text(1);
-    h.address2 = rs.text(2);
-    h.phone = rs.text(3);
-    h.email = rs.text(4);
-    h.web = rs.text(5);
-    return h;
+    const QHash<QString, QString> v = siteSettings(db, headerKeys());
+    const QStringList& k = headerKeys();
+    return {v.value(k[0]), v.value(k[1]), v.value(k[2]), v.value(k[3]), v.value(k[4]), v.value(k[5])};
 }
 
 void setHotelHeader(Database& db, const HotelHeader& h)
 {
-    const Params values = {h.name.trimmed(), h.address.trimmed(), h.address2.trimmed(),
-                           h.phone.trimmed(), h.email.trimmed(), h.web.trimmed()};
+    const QStringList values = {h.name, h.address, h.address2, h.phone, h.email, h.web};
     Transaction t(db);
-    const int n = db.exec(QStringLiteral("UPDATE tblInstallation SET fldHotelName = ?, fldAddress1 = ?, fldAddress2 = ?, "
-                                         "fldPhone = ?, fldEmail = ?, fldWeb = ? WHERE fldId = 1"),
-                          values);
-    if (n == 0)
-        db.exec(QStringLiteral("INSERT INTO tblInstallation(fldId, fldHotelName, fldAddress1, fldAddress2, fldPhone, "
-                               "fldEmail, fldWeb) VALUES(1, ?, ?, ?, ?, ?, ?)"),
-                values);
+    for (int i = 0; i < values.size(); ++i)
+        setSiteSetting(db, headerKeys()[i], values[i].trimmed());
     t.commit();
 }
 

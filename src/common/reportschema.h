@@ -39,8 +39,10 @@ void setRestPayModes(Database& db, const QStringList& payModes);
 // ---- the hotel's own header
 
 // The hotel's name, address and contact lines, kept once per installation
-// (tblInstallation, one row): asked at first start, edited by an
-// administrator, and handed to every report as the formula values
+// among its settings (tblSetting: HotelName, HotelAddress, HotelAddress2,
+// HotelPhone, HotelEmail, HotelWeb; sitesettings.h): asked at first start,
+// edited by an administrator (frmHotelHeader), and handed to every report as
+// the formula values
 // forHotelName, forHotelAddress, forHotelAddress2, forHotelPhone,
 // forHotelEmail and forHotelWeb.
 struct HotelHeader {

@@ -20,12 +20,34 @@ QString siteSetting(Database& db, const QString& key, const QString& fallback)
     return rs.isEmpty() ? fallback : rs.text(0);
 }
 
+QHash<QString, QString> siteSettings(Database& db, const QStringList& keys)
+{
+    QHash<QString, QString> values;
+    if (keys.isEmpty())
+        return values;
+    Params p;
+    QStringList marks;
+    for (const QString& k : keys) {
+        p << k;
+        marks << QStringLiteral("?");
+    }
+    RecordSet rs = db.query(QStringLiteral("SELECT fldKey, fldValue FROM tblSetting WHERE fldKey IN (%1)")
+                                .arg(marks.join(QLatin1Char(','))),
+                            p);
+    // Keys compare without regard to case, as the column does: the caller's
+    // spelling is the one returned.
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        for (const QString& k : keys)
+            if (k.compare(rs.text(0), Qt::CaseInsensitive) == 0)
+                values.insert(k, rs.text(1));
+    return values;
+}
+
 void setSiteSetting(Database& db, const QString& key, const QString& value)
 {
-    Transaction t(db);
-    if (db.exec(QStringLiteral("UPDATE tblSetting SET fldValue = ? WHERE fldKey = ?"), {value, key}) == 0)
-        db.exec(QStringLiteral("INSERT INTO tblSetting(fldKey, fldValue) VALUES(?, ?)"), {key, value});
-    t.commit();
+    db.exec(QStringLiteral("INSERT INTO tblSetting(fldKey, fldValue) VALUES(?, ?) ON CONFLICT (fldKey) DO "
+                           "UPDATE SET fldValue = excluded.fldValue"),
+            {key, value});
 }
 
 void setSiteCode(Database& db, const QString& key, const QString& code) { setSiteSetting(db, key, hashPassword(code)); }

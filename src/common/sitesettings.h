@@ -1,8 +1,10 @@
 #pragma once
 // The installation's own settings: one table of named values that ship with
 // the system and that an administrator may change (access codes, account
-// routing, and the like). A code is never kept in plain text: it is stored as a
-// salted one-way hash (password.h) and only compared.
+// routing, the administration's folders and prompt passwords (adminsettings.h),
+// the hotel's header lines (reportschema.h), and the like). Every one of them
+// is read and written here. A code is never kept in plain text: it is stored
+// as a salted one-way hash (password.h) and only compared.
 //
 //     if (!siteCodeMatches(db, kVacantDirtyCode, typed.toUpper())) ...
 //
@@ -10,7 +12,9 @@
 
 #include "db.h"
 
+#include <QHash>
 #include <QString>
+#include <QStringList>
 
 namespace hotel {
 
@@ -19,6 +23,10 @@ void registerSiteSettingsSchema();
 
 // The value of a setting, or `fallback` when it is not there.
 QString siteSetting(Database& db, const QString& key, const QString& fallback = {});
+// Several at once, in one statement: key -> value of those that are there.
+QHash<QString, QString> siteSettings(Database& db, const QStringList& keys);
+// Replaces or adds the value in one statement, so that two workstations
+// setting it at once both succeed and the later one is kept.
 void setSiteSetting(Database& db, const QString& key, const QString& value);
 
 // A code setting: set stores the hash of the code; matches compares the typed

@@ -7,7 +7,6 @@
 #include "folio/outletbills.h"
 #include "frontoffice/registration.h"
 #include "common/audit.h"
-#include "common/globals.h"
 #include "common/helpers.h"
 #include "common/sitesettings.h"
 
@@ -16,8 +15,6 @@ namespace hotel::roomchart {
 namespace {
 
 const QString kAuditTitle = QStringLiteral("Room Change Form");
-
-QString user() { return variantText(G().UserId); }
 
 // Holds the room's row until the transaction ends; returns false when there
 // is no such room.
@@ -72,18 +69,18 @@ bool plainKeptType(const QString& type)
     return false;
 }
 
-void writeNoteLine(Database& db, const Stay& stay, int oldRoom, int newRoom)
+void writeNoteLine(Database& db, const ClerkContext& clerk, const Stay& stay, int oldRoom, int newRoom)
 {
-    folio::postLine(db, Row{{QStringLiteral("date"), G().BusinessDate},
+    folio::postLine(db, Row{{QStringLiteral("date"), clerk.businessDate},
                             {QStringLiteral("billno"), stay.rcard},
                             {QStringLiteral("roomno"), newRoom},
                             {QStringLiteral("Sname"), QStringLiteral("Room Change from: %1 to: %2").arg(oldRoom).arg(newRoom)},
                             {QStringLiteral("scode"), QStringLiteral("NS001")},
                             {QStringLiteral("gtype"), stay.guestType},
-                            {QStringLiteral("userid"), user()},
+                            {QStringLiteral("userid"), clerk.userId},
                             {QStringLiteral("time"), timeOfDay()},
                             {QStringLiteral("regno"), stay.rcard},
-                            {QStringLiteral("fldShiftId"), G().ShiftId}});
+                            {QStringLiteral("fldShiftId"), clerk.shiftId}});
 }
 
 }  // namespace
@@ -115,7 +112,7 @@ QString logLine(qint64 id, const QString& rcard, const QString& roomWas, const Q
         + QStringLiteral(" Room # ") + roomWas + QStringLiteral(" To ") + roomNow;
 }
 
-RoomChangeResult changeRoom(Database& db, const RoomChangeData& d)
+RoomChangeResult changeRoom(Database& db, const ClerkContext& clerk, const RoomChangeData& d)
 {
     RoomChangeResult r;
     r.oldRoom = roomNumberOf(d.occupiedText);
@@ -127,7 +124,7 @@ RoomChangeResult changeRoom(Database& db, const RoomChangeData& d)
     if (roomChangeHeldHook())
         roomChangeHeldHook()();
 
-    r.pendingOutlet = pendingBillOf(db, r.oldRoom, G().BusinessDate);
+    r.pendingOutlet = pendingBillOf(db, r.oldRoom, clerk.businessDate);
     if (!r.pendingOutlet.isEmpty()) {
         r.kind = RoomChangeResult::PendingBill;
         return r;
@@ -148,7 +145,7 @@ RoomChangeResult changeRoom(Database& db, const RoomChangeData& d)
     db.exec(QStringLiteral("UPDATE GroupDetails SET DRoomNo = ? WHERE DRoomNo = ? AND DGuest = 1"), {r.newRoom, r.oldRoom});
     // The open folio lines; closed lines stay with the old room.
     db.exec(QStringLiteral("UPDATE s1 SET roomno = ?, TRno = ? WHERE close = 0 AND roomno = ?"),
-            {r.newRoom, user(), r.oldRoom});
+            {r.newRoom, clerk.userId, r.oldRoom});
     // The stay's routing choices go with it; the old room starts on the guest bill.
     db.exec(QStringLiteral("UPDATE Cto1 SET cto = COALESCE((SELECT o.cto FROM Cto1 o WHERE o.ROOMNO = ? "
                            "AND o.SERNAME = Cto1.SERNAME), 0) WHERE ROOMNO = ?"),
@@ -169,7 +166,7 @@ RoomChangeResult changeRoom(Database& db, const RoomChangeData& d)
         takaNow = rent;
         db.exec(QStringLiteral("UPDATE Master SET roomno = ?, room = ?, rate = ?, taka = ?, upgrade = 0, CheckOutBy = ? "
                                "WHERE gust = 1 AND roomno = ?"),
-                {r.newRoom, r.newRoomType, r.drate.toSql(), rent.toSql(), user(), r.oldRoom});
+                {r.newRoom, r.newRoomType, r.drate.toSql(), rent.toSql(), clerk.userId, r.oldRoom});
         db.exec(QStringLiteral("UPDATE MasterSub SET roomno = ?, room = ?, rate = ?, taka = ?, upgrade = 0 "
                                "WHERE gust = 1 AND roomno = ?"),
                 {r.newRoom, r.newRoomType, r.drate.toSql(), rent.toSql(), r.oldRoom});
@@ -178,7 +175,7 @@ RoomChangeResult changeRoom(Database& db, const RoomChangeData& d)
         upgrade = QStringLiteral("Upgraded");
         db.exec(QStringLiteral("UPDATE Master SET roomno = ?, room = ?, upgrade = 1, rate = ?, CheckOutBy = ? "
                                "WHERE gust = 1 AND roomno = ?"),
-                {r.newRoom, r.newRoomType, r.drate.toSql(), user(), r.oldRoom});
+                {r.newRoom, r.newRoomType, r.drate.toSql(), clerk.userId, r.oldRoom});
         db.exec(QStringLiteral("UPDATE MasterSub SET roomno = ?, room = ?, upgrade = 1, rate = ? "
                                "WHERE gust = 1 AND roomno = ?"),
                 {r.newRoom, r.newRoomType, r.drate.toSql(), r.oldRoom});
@@ -190,7 +187,7 @@ RoomChangeResult changeRoom(Database& db, const RoomChangeData& d)
         r.discountPercent = rent.isZero() ? Money() : r.discountAmount.times(100, 1).dividedBy(rent, Rounding::HalfEven).roundToPoisa();
         db.exec(QStringLiteral("UPDATE Master SET roomno = ?, room = ?, upgrade = 1, rate = ?, dis = ?, discount = ?, "
                                "CheckOutBy = ? WHERE gust = 1 AND roomno = ?"),
-                {r.newRoom, r.newRoomType, r.drate.toSql(), r.discountAmount.toSql(), r.discountPercent.toSql(), user(),
+                {r.newRoom, r.newRoomType, r.drate.toSql(), r.discountAmount.toSql(), r.discountPercent.toSql(), clerk.userId,
                  r.oldRoom});
         db.exec(QStringLiteral("UPDATE MasterSub SET roomno = ?, room = ?, upgrade = 1, rate = ?, dis = ?, discount = ? "
                                "WHERE gust = 1 AND roomno = ?"),
@@ -202,12 +199,12 @@ RoomChangeResult changeRoom(Database& db, const RoomChangeData& d)
     frontoffice::writeChartMarks(db, stay.rcard, r.newRoom, r.newRoomType, stay.arrival, stay.nights);
     frontoffice::writeRoomNights(db, stay.rcard, r.newRoomType, stay.arrival, stay.departure);
 
-    writeNoteLine(db, stay, r.oldRoom, r.newRoom);
+    writeNoteLine(db, clerk, stay, r.oldRoom, r.newRoom);
     db.exec(QStringLiteral("INSERT INTO tblRoomChange(Rcard, RoomWas, RoomNow, TakaWas, TakaNow, Remarks, Date, Time, "
                            "UserId, Upgrade) VALUES(?,?,?,?,?,?,?,?,?,?)"),
-            {stay.rcard, d.occupiedText, d.vacantText, stay.taka.toSql(), takaNow.toSql(), d.remarks, G().BusinessDate,
-             timeOfDay(), user(), upgrade});
-    writeAudit(db, kAuditTitle, QStringLiteral("Change a Room %1 To %2").arg(r.oldRoom).arg(r.newRoom),
+            {stay.rcard, d.occupiedText, d.vacantText, stay.taka.toSql(), takaNow.toSql(), d.remarks, clerk.businessDate,
+             timeOfDay(), clerk.userId, upgrade});
+    writeAudit(db, clerk, kAuditTitle, QStringLiteral("Change a Room %1 To %2").arg(r.oldRoom).arg(r.newRoom),
                QStringLiteral("Reg No-") + stay.rcard);
     t.commit();
     return r;
@@ -220,7 +217,7 @@ bool vacantDirtyCodeMatches(Database& db, const QString& typed)
 
 Money vacantDirtyBalance(Database& db, int room) { return folio::roomBalance(db, room).balance(); }
 
-VacantDirtyResult makeVacantDirty(Database& db, int room)
+VacantDirtyResult makeVacantDirty(Database& db, const ClerkContext& clerk, int room)
 {
     VacantDirtyResult r;
     Transaction t(db);
@@ -237,23 +234,23 @@ VacantDirtyResult makeVacantDirty(Database& db, int room)
         return r;
     }
     r.rcard = stay.rcard;
-    db.exec(QStringLiteral("INSERT INTO user2(UserId, reg) VALUES(?, ?)"), {user(), stay.rcard});
+    db.exec(QStringLiteral("INSERT INTO user2(UserId, reg) VALUES(?, ?)"), {clerk.userId, stay.rcard});
     // A master room closes its group, and its sub rooms leave it as when the
     // master checks out; a sub room's own row goes.
     const QVariant group = db.scalar(QStringLiteral("SELECT MasterNo FROM GroupMaster WHERE RoomNo = ? AND Guest = 1"), {room});
     if (!group.isNull()) {
         db.exec(QStringLiteral("UPDATE GroupMaster SET Guest = 0 WHERE MasterNo = ? AND Guest = 1"), {group});
         db.exec(QStringLiteral("UPDATE GroupDetails SET DGuest = 0, DCDate = ? WHERE MasterNo = ? AND DGuest = 1"),
-                {G().BusinessDate, group});
+                {clerk.businessDate, group});
     }
     db.exec(QStringLiteral("DELETE FROM GroupDetails WHERE DRoomNo = ? AND DGuest = 1"), {room});
     db.exec(QStringLiteral("UPDATE Master SET gust = 0, dod = ?, tod = ?, CheckOutBy = ? WHERE gust = 1 AND roomno = ?"),
-            {G().BusinessDate, timeOfDay(), user(), room});
+            {clerk.businessDate, timeOfDay(), clerk.userId, room});
     db.exec(QStringLiteral("UPDATE MasterSub SET gust = 0, dod = ?, tod = ? WHERE gust = 1 AND roomno = ?"),
-            {G().BusinessDate, timeOfDay(), room});
+            {clerk.businessDate, timeOfDay(), room});
     db.exec(QStringLiteral("UPDATE rlist SET gust = 0, status = 'Vacant Dust' WHERE Room_No = ? AND gust = 1"), {room});
     db.exec(QStringLiteral("UPDATE s1 SET close = 1 WHERE close = 0 AND roomno = ?"), {room});
-    writeAudit(db, kAuditTitle, QStringLiteral("Make a Room Vacant Dirty  %1").arg(room), QStringLiteral("Reg No-") + stay.rcard);
+    writeAudit(db, clerk, kAuditTitle, QStringLiteral("Make a Room Vacant Dirty  %1").arg(room), QStringLiteral("Reg No-") + stay.rcard);
     t.commit();
     return r;
 }

@@ -12,6 +12,7 @@
 //
 // Logic only.
 
+#include "common/context.h"
 #include "common/db.h"
 #include "common/money.h"
 
@@ -62,7 +63,7 @@ QString pendingBillOf(Database& db, int room, const QDate& businessDate);
 // vacant dirty, never the house account 2000, in room order.
 QVector<int> vacantRoomsForChange(Database& db);
 
-RoomChangeResult changeRoom(Database& db, const RoomChangeData& d);
+RoomChangeResult changeRoom(Database& db, const ClerkContext& clerk, const RoomChangeData& d);
 
 // Runs inside the change, after both rooms are held and before they are
 // tested; tests use it to let another workstation try a room.
@@ -92,6 +93,6 @@ struct VacantDirtyResult {
 // release; the release tests it again under the room's lock).
 Money vacantDirtyBalance(Database& db, int room);
 
-VacantDirtyResult makeVacantDirty(Database& db, int room);
+VacantDirtyResult makeVacantDirty(Database& db, const ClerkContext& clerk, int room);
 
 }  // namespace hotel::roomchart

@@ -2,7 +2,6 @@
 
 #include "chartstate.h"
 #include "common/audit.h"
-#include "common/globals.h"
 #include "common/helpers.h"
 
 #include <QSet>
@@ -110,7 +109,7 @@ GroupStay inHouseStayOf(Database& db, int room)
     return s;
 }
 
-GroupResult saveMasterRoom(Database& db, int room, std::optional<Money> rent)
+GroupResult saveMasterRoom(Database& db, const ClerkContext& clerk, int room, std::optional<Money> rent)
 {
     GroupResult r;
     r.room = room;
@@ -129,7 +128,7 @@ GroupResult saveMasterRoom(Database& db, int room, std::optional<Money> rent)
             {r.rent.toSql(), room});
     db.exec(QStringLiteral("UPDATE tblRoomGroup SET fldCondition = 1 WHERE Room_No = ?"), {room});
     r.listed = int(freeRooms(db, room).size());
-    writeAudit(db, groupAuditTitle(), QStringLiteral("Save Master : %1").arg(room),
+    writeAudit(db, clerk, groupAuditTitle(), QStringLiteral("Save Master : %1").arg(room),
                QStringLiteral("Total Sub Room List : %1").arg(r.listed));
     t.commit();
     return r;
@@ -158,7 +157,7 @@ static void insertSubRows(Database& db, qint64 group, const QVector<int>& rooms,
             p);
 }
 
-GroupResult saveSubRooms(Database& db, int masterRoom, const QVector<int>& rooms, std::optional<Money> groupRent,
+GroupResult saveSubRooms(Database& db, const ClerkContext& clerk, int masterRoom, const QVector<int>& rooms, std::optional<Money> groupRent,
                          bool transferToMaster, int listSize)
 {
     GroupResult r;
@@ -188,13 +187,13 @@ GroupResult saveSubRooms(Database& db, int masterRoom, const QVector<int>& rooms
         db.exec(QStringLiteral("UPDATE rlist SET gust = 1, status = 'GROUP' WHERE Room_No IN (%1)").arg(marks(sorted.size())),
                 roomParams(sorted));
     }
-    writeAudit(db, groupAuditTitle(), QStringLiteral("Save Sub"),
+    writeAudit(db, clerk, groupAuditTitle(), QStringLiteral("Save Sub"),
                QStringLiteral("Master : %1, Total Sub Room List : %2").arg(masterRoom).arg(listSize));
     t.commit();
     return r;
 }
 
-void releaseSubRooms(Database& db, const QString& masterText, const QVector<int>& rooms, int listSize)
+void releaseSubRooms(Database& db, const ClerkContext& clerk, const QString& masterText, const QVector<int>& rooms, int listSize)
 {
     const QVector<int> sorted = ascending(rooms);
     Transaction t(db);
@@ -202,12 +201,12 @@ void releaseSubRooms(Database& db, const QString& masterText, const QVector<int>
         db.exec(QStringLiteral("UPDATE GroupDetails SET DGuest = 0, MasterNo = 100 WHERE DGuest = 1 AND DRoomNo IN (%1)")
                     .arg(marks(sorted.size())),
                 roomParams(sorted));
-    writeAudit(db, groupAuditTitle(), QStringLiteral("Update Sub Rooms, Master : ") + masterText,
+    writeAudit(db, clerk, groupAuditTitle(), QStringLiteral("Update Sub Rooms, Master : ") + masterText,
                QStringLiteral("Total Sub Room List : %1").arg(listSize));
     t.commit();
 }
 
-GroupResult addSubRooms(Database& db, const QString& masterText, const QVector<int>& rooms, int listSize)
+GroupResult addSubRooms(Database& db, const ClerkContext& clerk, const QString& masterText, const QVector<int>& rooms, int listSize)
 {
     GroupResult r;
     const int master = roomNumberOf(masterText);
@@ -228,7 +227,7 @@ GroupResult addSubRooms(Database& db, const QString& masterText, const QVector<i
     }
     if (!sorted.isEmpty())
         insertSubRows(db, *group, sorted, std::nullopt);
-    writeAudit(db, QStringLiteral("Add New Sub Room Form"), QStringLiteral("New Master Room Add : ") + masterText.trimmed(),
+    writeAudit(db, clerk, QStringLiteral("Add New Sub Room Form"), QStringLiteral("New Master Room Add : ") + masterText.trimmed(),
                QStringLiteral("Total Sub Rooms : %1").arg(listSize));
     t.commit();
     return r;

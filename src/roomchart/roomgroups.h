@@ -12,6 +12,7 @@
 //
 // Logic only.
 
+#include "common/context.h"
 #include "common/db.h"
 #include "common/money.h"
 
@@ -59,21 +60,21 @@ struct GroupResult {
 // The master room with its rent (none: the stay's registered rent). Writes the
 // group, the stay's rent and guest type "GROUP", the room's own sub-room mark
 // and the audit row.
-GroupResult saveMasterRoom(Database& db, int room, std::optional<Money> rent);
+GroupResult saveMasterRoom(Database& db, const ClerkContext& clerk, int room, std::optional<Money> rent);
 
 // The ticked rooms as sub rooms of the master room's active group, at the group
 // rent (none: each stay's own rent); with the transfer mark their stays become
 // "GROUP". Their rooms become occupied with status "GROUP". `listSize` is the
 // number of rows the list held, for the audit row.
-GroupResult saveSubRooms(Database& db, int masterRoom, const QVector<int>& rooms, std::optional<Money> groupRent,
+GroupResult saveSubRooms(Database& db, const ClerkContext& clerk, int masterRoom, const QVector<int>& rooms, std::optional<Money> groupRent,
                          bool transferToMaster, int listSize);
 
 // The sub rooms unticked in the edit leave the group (MasterNo 100, DGuest 0).
-void releaseSubRooms(Database& db, const QString& masterText, const QVector<int>& rooms, int listSize);
+void releaseSubRooms(Database& db, const ClerkContext& clerk, const QString& masterText, const QVector<int>& rooms, int listSize);
 
 // The add-sub-room window: the ticked rooms join the master room's group with
 // their own rents; their stays and rooms are left as they are.
-GroupResult addSubRooms(Database& db, const QString& masterText, const QVector<int>& rooms, int listSize);
+GroupResult addSubRooms(Database& db, const ClerkContext& clerk, const QString& masterText, const QVector<int>& rooms, int listSize);
 
 // The active group of the master room (the first, should there be more).
 std::optional<qint64> groupOfMaster(Database& db, int masterRoom);

@@ -18,7 +18,7 @@ QString storedStatus(const QString& shown)
     return shown == QLatin1String("Vacant Dirty") ? QStringLiteral("Vacant Dust") : shown;
 }
 
-RoomStatusResult saveRoomStatus(Database& db, const RoomStatusEntry& e)
+RoomStatusResult saveRoomStatus(Database& db, const ClerkContext& clerk, const RoomStatusEntry& e)
 {
     RoomStatusResult r;
     if (e.roomText.isEmpty())
@@ -44,8 +44,8 @@ RoomStatusResult saveRoomStatus(Database& db, const RoomStatusEntry& e)
     }
     db.exec(QStringLiteral("UPDATE rlist SET status = ?, durfrom = ?, durto = ?, rmarks = ?, FrontRemarks = ?, "
                            "FrontID = ? WHERE Room_No = ?"),
-            {storedStatus(e.shownStatus), e.from, e.to, e.remarks, e.department, e.userId, room});
-    writeAudit(db, QStringLiteral("Room Status Entry"), QStringLiteral("Room No. : ") + e.roomText,
+            {storedStatus(e.shownStatus), e.from, e.to, e.remarks, e.department, clerk.userId, room});
+    writeAudit(db, clerk, QStringLiteral("Room Status Entry"), QStringLiteral("Room No. : ") + e.roomText,
                QStringLiteral("Status: ( ") + e.shownStatus + QStringLiteral(" ) From ") + ShortDate(e.from)
                    + QStringLiteral(" To ") + ShortDate(e.to));
     t.commit();

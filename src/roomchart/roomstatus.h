@@ -5,6 +5,7 @@
 //
 // Logic only: values in, a result kind out, nothing shown.
 
+#include "common/context.h"
 #include "common/db.h"
 
 #include <QDate>
@@ -26,7 +27,6 @@ struct RoomStatusEntry {
     QDate to;             // DTPicker2
     QString remarks;      // txtre
     QString department;   // the user's department
-    QString userId;
 };
 
 struct RoomStatusResult {
@@ -42,7 +42,7 @@ struct RoomStatusResult {
 };
 
 // One transaction: the room is held, tested and written with its audit row.
-RoomStatusResult saveRoomStatus(Database& db, const RoomStatusEntry& e);
+RoomStatusResult saveRoomStatus(Database& db, const ClerkContext& clerk, const RoomStatusEntry& e);
 
 // Room ready: "Ok" for the room only while it is still vacant dirty (one
 // conditional update). False when it was not (cleaned, occupied or gone since

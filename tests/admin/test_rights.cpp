@@ -70,7 +70,7 @@ TEST_F(Rights, AnExistingDatabaseGetsTheTablesWithItsAdministratorsHoldingEveryR
     database().exec("DROP VIEW vwMKTvandorInfo");  // the reservations' company view reads the offers
     database().exec("DROP VIEW vwMKTvandor");      // so does the sales discount list
     for (const char* t : {"tbUserPermission", "tbUserPermissionFr", "tbUserPermissionAdmin", "srt3", "tblSetp",
-                          "MKTDiscount", "tbUserPermissionMarketing", "tblWaiter", "tblAdminSetting"})
+                          "MKTDiscount", "tbUserPermissionMarketing", "tblWaiter"})
         database().exec(QStringLiteral("DROP TABLE %1").arg(QLatin1String(t)));
     database().exec("DELETE FROM tblSchemaVersion WHERE fldModule = 'admin'");
     addUser("Chief", "pw", "Administrator");
@@ -81,7 +81,7 @@ TEST_F(Rights, AnExistingDatabaseGetsTheTablesWithItsAdministratorsHoldingEveryR
     expectEveryRight("Chief");
     EXPECT_EQ(rightsRows("lower"), 0);
     EXPECT_EQ(rightsRows("clerk"), 0);
-    EXPECT_EQ(schema::installedVersion(database(), "admin"), 3);
+    EXPECT_EQ(schema::installedVersion(database(), "admin"), 4);
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblSetp"), 1);
 }
 

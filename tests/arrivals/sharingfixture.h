@@ -4,7 +4,7 @@
 // pressed on it.
 
 #include "arrivals/windows/frmhotel3.h"
-#include "frontoffice/fofixture.h"
+#include "frontoffice/regformfixture.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -12,7 +12,7 @@
 
 namespace hotel {
 
-class SharingGuestForm : public FrontOfficeTest {
+class SharingGuestForm : public RegistrationFormTest {
 protected:
     void TearDown() override
     {

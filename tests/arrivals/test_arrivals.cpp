@@ -4,7 +4,7 @@
 #include "arrivals/takeover.h"
 #include "arrivals/windows/frmadbooking.h"
 #include "common/globals.h"
-#include "frontoffice/fofixture.h"
+#include "frontoffice/regformfixture.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -13,7 +13,7 @@ using namespace hotel;
 
 namespace {
 
-class Arrivals : public FrontOfficeTest {
+class Arrivals : public RegistrationFormTest {
 protected:
     void SetUp() override
     {

@@ -3,7 +3,7 @@
 
 #include "arrivals/sharingguest.h"
 #include "common/globals.h"
-#include "frontoffice/fofixture.h"
+#include "frontoffice/regformfixture.h"
 #include "frontoffice/frontofficeschema.h"
 
 #include <atomic>
@@ -15,7 +15,7 @@ using namespace hotel::arrivals;
 
 namespace {
 
-class SharingGuest : public FrontOfficeTest {
+class SharingGuest : public RegistrationFormTest {
 protected:
     void TearDown() override
     {

@@ -611,7 +611,7 @@ TEST_F(EngineTest, StoredNoDatesPrintBlankUnlessTheTemplateAsks)
     }
 }
 
-TEST_F(EngineTest, TheHotelsHeaderComesFromItsInstallationRow)
+TEST_F(EngineTest, TheHotelsHeaderComesFromTheInstallationSettings)
 {
     HotelHeader h;
     h.name = "Sea Pearl Resort";
@@ -620,8 +620,8 @@ TEST_F(EngineTest, TheHotelsHeaderComesFromItsInstallationRow)
     setHotelHeader(database(), h);
     EXPECT_EQ(hotelHeader(database()).address, "Kolatoli Road, Cox's Bazar");
     h.email = "front@seapearl.example";
-    setHotelHeader(database(), h);  // replaces the one row
-    EXPECT_EQ(variantNumber(database().scalar("SELECT COUNT(*) FROM tblInstallation")), 1);
+    setHotelHeader(database(), h);  // replaces each line's one setting
+    EXPECT_EQ(variantNumber(database().scalar("SELECT COUNT(*) FROM tblSetting WHERE fldKey LIKE 'Hotel%'")), 6);
     write("rptHead.rpt", "band report-header\n  text \"{forHotelName}\"\n  row\n  text \"{forHotelAddress} / {forHotelEmail}\"\n"
                          "  row\n  text \"Tel {forHotelPhone}\"\n");
     QString t = render("rptHead.rpt", QString());

@@ -4,6 +4,7 @@
 // engine's file destinations read the rows as they lay them out.
 
 #include "common/report.h"
+#include "common/reportlaunch.h"
 #include "common/reportlayout.h"
 #include "common/reporttemplate.h"
 #include "support/testdb.h"

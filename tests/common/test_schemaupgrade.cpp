@@ -3,7 +3,9 @@
 // program before this one left.
 
 #include "common/db.h"
+#include "common/reportschema.h"
 #include "common/schema.h"
+#include "common/sitesettings.h"
 #include "support/testdb.h"
 
 #include <QFile>
@@ -166,6 +168,11 @@ TEST_F(PreviousDatabase, AnUpgradeBringsEveryModuleUpToDateAndKeepsEveryRowAndAm
         return;
     Database& d = database();
     ASSERT_EQ(schema::installedVersion(d, "core"), 1);  // before amounts were kept to the millionth
+    // The administration's settings and the hotel's header as the previous
+    // program kept them, in tables of their own.
+    d.exec("INSERT INTO tblAdminSetting(fldName, fldValue) VALUES('PoliceCode', '4711'), ('BackupFolder', '/srv/backup')");
+    d.exec("INSERT INTO tblInstallation(fldId, fldHotelName, fldAddress1, fldPhone) "
+           "VALUES(1, 'Hotel Meghna View', '12 River Road', '+880 2 555 0100')");
     const QHash<QString, qint64> before = rowCounts();
     ASSERT_GT(before.value("master"), 0);
     ASSERT_GT(before.value("cto1"), 0);
@@ -175,10 +182,25 @@ TEST_F(PreviousDatabase, AnUpgradeBringsEveryModuleUpToDateAndKeepsEveryRowAndAm
     for (const schema::Module& mod : schema::modules())
         if (!mod.versions.empty())
             EXPECT_EQ(schema::installedVersion(d, mod.name), mod.versions.back().number) << qPrintable(mod.name);
-    // No row is lost (later versions may add seed rows of their own).
+    // No row is lost (later versions may add seed rows of their own). The
+    // tables merged into the installation's settings are gone, their rows
+    // there: one per setting, one per header line given.
     const QHash<QString, qint64> after = rowCounts();
-    for (auto it = before.begin(); it != before.end(); ++it)
-        EXPECT_GE(after.value(it.key(), -1), it.value()) << "rows of " << qPrintable(it.key());
+    const QHash<QString, qint64> mergedIntoSettings = {{"tbladminsetting", 2}, {"tblinstallation", 3}};
+    for (auto it = before.begin(); it != before.end(); ++it) {
+        if (mergedIntoSettings.contains(it.key()))
+            EXPECT_FALSE(after.contains(it.key())) << qPrintable(it.key());
+        else
+            EXPECT_GE(after.value(it.key(), -1), it.value()) << "rows of " << qPrintable(it.key());
+    }
+    EXPECT_GE(after.value("tblsetting"), before.value("tblsetting") + 2 + 3);
+    EXPECT_EQ(siteSetting(d, "PoliceCode"), "4711");
+    EXPECT_EQ(siteSetting(d, "BackupFolder"), "/srv/backup");
+    const report::HotelHeader header = report::hotelHeader(d);
+    EXPECT_EQ(header.name, "Hotel Meghna View");
+    EXPECT_EQ(header.address, "12 River Road");
+    EXPECT_EQ(header.address2, "");
+    EXPECT_EQ(header.phone, "+880 2 555 0100");
     EXPECT_EQ(after.value("master"), before.value("master"));
     EXPECT_EQ(after.value("s1"), before.value("s1"));
     EXPECT_EQ(after.value("rlist"), before.value("rlist"));

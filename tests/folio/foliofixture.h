@@ -4,7 +4,6 @@
 // city-ledger accounts, and readers of the rows a posting writes.
 
 #include "common/context.h"
-#include "common/forms.h"
 #include "common/money.h"
 #include "common/report.h"
 #include "folio/handover.h"
@@ -19,16 +18,6 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 namespace hotel {
 inline void PrintTo(const Money& m, std::ostream* os) { *os << m.toString().toStdString(); }
 }  // namespace hotel
-
-// Messages shown, as "title: text".
-inline QStringList shownMessagesOf(const hotel::ui::ScriptedPrompter& p)
-{
-    QStringList out;
-    for (const auto& s : p.shown())
-        if (s.kind == QLatin1String("message"))
-            out << s.title + QStringLiteral(": ") + s.text;
-    return out;
-}
 
 class FolioTest : public hotel::test::DbTest {
 protected:

@@ -1,28 +1,18 @@
 #pragma once
 // Shared set-up of the registration tests: a logged-in clerk, the business
-// date, the rate settings, rooms written straight into the room tables, and a
-// walk-in registration filled on the form as a clerk would.
+// date, the rate settings and rooms, reservations and advances written
+// straight into their tables. The registration form's own helpers (a walk-in
+// filled on the form) are in regformfixture.h, for window tests.
 
-#include "common/forms.h"
-#include "common/reportlaunch.h"
+#include "common/report.h"
 #include "frontoffice/checkin.h"
-#include "frontoffice/windows/frmhotel2.h"
-#include "frontoffice/windows/frmhservice.h"
-#include "frontoffice/windows/frmrlist.h"
 #include "common/rows.h"
 #include "rooms/roomrecords.h"
 #include "support/builders.h"
 #include "support/testdb.h"
 
-#include <QComboBox>
-#include <QDateEdit>
-#include <QDialog>
 #include <QDir>
 #include <QFileInfo>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QRadioButton>
-#include <QTimeEdit>
 
 // Texts in failure messages as text.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -44,7 +34,6 @@ protected:
     void TearDown() override
     {
         hotel::frontoffice::afterRoomCheckedHook() = nullptr;
-        hotel::report::closePreviews();
         hotel::report::useReportDatabase(nullptr);
         DbTest::TearDown();
     }
@@ -101,46 +90,5 @@ protected:
     int count(const QString& sql, const hotel::Params& p = {})
     {
         return static_cast<int>(hotel::variantNumber(database().scalar(sql, p)));
-    }
-
-    // Answers the next modal "Mode of Payments" dialog with Company or Guest Bill.
-    void answerModeOfPayment(bool company)
-    {
-        prompts.onDialog([company](QDialog& d) {
-            auto& s = dynamic_cast<hotel::frmhService&>(d);
-            if (company)
-                s.Option1_Click();
-            else
-                s.Option2_Click();
-            s.Command1_Click();
-            return int(QDialog::Accepted);
-        });
-    }
-
-    // A new walk-in on the registration form with the room taken from the
-    // vacant-room list and the mode of payment set, ready for "&Check In".
-    hotel::frmhotel2& walkIn(int room, const QString& last = QStringLiteral("SMITH"),
-                             const QString& first = QStringLiteral("JOHN"), bool company = false)
-    {
-        hotel::frmhotel2& f = hotel::form<hotel::frmhotel2>();
-        f.cmdNew_Click();
-        f.txt1[0]->setText(last);
-        f.txt1[1]->setText(first);
-        f.cboTitle->setCurrentText(QStringLiteral("MR."));
-        f.txt1[2]->setText(QStringLiteral("P1234567"));
-        f.Combo1->setCurrentText(QStringLiteral("UNITED KINGDOM"));
-        f.dtpBirthDate->setDate(QDate(1980, 3, 5));
-        f.txt1[14]->setText(QStringLiteral("3"));
-        f.txt1_LostFocus(14);
-        hotel::frmrlist& list = hotel::form<hotel::frmrlist>();
-        for (int i = 0; i < list.List1->count(); ++i)
-            if (hotel::frmrlist::roomOfLine(list.List1->item(i)->text()) == room)
-                list.List1->setCurrentRow(i);
-        list.cmdOk_Click();
-        f.cboPerson->setCurrentText(QStringLiteral("2"));
-        f.Option1->setChecked(true);
-        answerModeOfPayment(company);
-        f.Option1_Click();
-        return f;
     }
 };

@@ -5,10 +5,7 @@
 
 #include "fofixture.h"
 #include "frontoffice/guestprofile.h"
-#include "frontoffice/windows/frmguestprofile.h"
 #include "support/failing.h"
-
-#include <QTreeWidget>
 
 class ProfileTest : public FrontOfficeTest {
 protected:
@@ -81,19 +78,4 @@ protected:
     }
 
     int count(const QString& sql, const hotel::Params& p = {}) { return FrontOfficeTest::count(sql, p); }
-
-    static void tick(QTreeWidget* list, int sl, bool on = true)
-    {
-        for (int i = 0; i < list->topLevelItemCount(); ++i)
-            if (list->topLevelItem(i)->data(0, Qt::UserRole).toInt() == sl)
-                list->topLevelItem(i)->setCheckState(0, on ? Qt::Checked : Qt::Unchecked);
-    }
-    static QList<int> ticked(const QTreeWidget* list)
-    {
-        QList<int> sls;
-        for (int i = 0; i < list->topLevelItemCount(); ++i)
-            if (list->topLevelItem(i)->checkState(0) == Qt::Checked)
-                sls << list->topLevelItem(i)->data(0, Qt::UserRole).toInt();
-        return sls;
-    }
 };

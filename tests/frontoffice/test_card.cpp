@@ -1,4 +1,4 @@
-#include "fofixture.h"
+#include "regformfixture.h"
 
 #include "frontoffice/windows/regcard.h"
 #include "common/reportlaunch.h"
@@ -8,7 +8,7 @@
 
 using namespace hotel;
 
-class RegistrationCard : public FrontOfficeTest {
+class RegistrationCard : public RegistrationFormTest {
 protected:
     QString formula(const char* name)
     {

@@ -1,4 +1,4 @@
-#include "fofixture.h"
+#include "regformfixture.h"
 
 #include "frontoffice/checkin.h"
 #include "frontoffice/registration.h"
@@ -14,7 +14,7 @@
 using namespace hotel;
 using namespace hotel::frontoffice;
 
-class CheckIn : public FrontOfficeTest {};
+class CheckIn : public RegistrationFormTest {};
 
 TEST_F(CheckIn, WalkInIsCheckedInWithEveryRowItWrites)
 {

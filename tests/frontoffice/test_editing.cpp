@@ -1,4 +1,4 @@
-#include "fofixture.h"
+#include "regformfixture.h"
 
 #include "frontoffice/checkin.h"
 #include "frontoffice/windows/frmreglist.h"
@@ -14,7 +14,7 @@
 using namespace hotel;
 using namespace hotel::frontoffice;
 
-class EditStay : public FrontOfficeTest {
+class EditStay : public RegistrationFormTest {
 protected:
     // Checks a walk-in into the room and returns its card number.
     QString checkedIn(int room, const QString& last = QStringLiteral("SMITH"))

@@ -1,4 +1,4 @@
-#include "fofixture.h"
+#include "regformfixture.h"
 
 #include "frontoffice/registration.h"
 
@@ -12,7 +12,7 @@
 using namespace hotel;
 using namespace hotel::frontoffice;
 
-class RegistrationForm : public FrontOfficeTest {};
+class RegistrationForm : public RegistrationFormTest {};
 
 TEST_F(RegistrationForm, NewPreparesAnEmptyWalkIn)
 {
@@ -321,7 +321,7 @@ TEST_F(RegistrationForm, RoomChangeAndSharingHandOverTheStay)
 
 // ---------------------------------------------------------------- vacant-room list
 
-class VacantRooms : public FrontOfficeTest {};
+class VacantRooms : public RegistrationFormTest {};
 
 TEST_F(VacantRooms, OffersOnlyVacantUsableRooms)
 {
@@ -494,7 +494,7 @@ TEST_F(VacantRooms, EachWorkstationsBookedNightsAreItsOwn)
 
 // ---------------------------------------------------------------- mode of payments
 
-class ModeOfPayments : public FrontOfficeTest {};
+class ModeOfPayments : public RegistrationFormTest {};
 
 TEST_F(ModeOfPayments, RoutesTheListedGroupsOfTheRoom)
 {
@@ -572,7 +572,7 @@ TEST_F(ModeOfPayments, WithoutARoomNothingIsWritten)
 
 // ---------------------------------------------------------------- room nights and chart marks
 
-class StayMarks : public FrontOfficeTest {};
+class StayMarks : public RegistrationFormTest {};
 
 TEST_F(StayMarks, NightsAreReplacedAndMarksCrossTheMonthEnd)
 {

@@ -1,4 +1,4 @@
-#include "fofixture.h"
+#include "regformfixture.h"
 
 #include "frontoffice/windows/frmgrouproom.h"
 #include "frontoffice/windows/frmgrouproomres.h"
@@ -9,7 +9,7 @@
 
 using namespace hotel;
 
-class GroupCheckIn : public FrontOfficeTest {
+class GroupCheckIn : public RegistrationFormTest {
 protected:
     // Reservation 15 with rooms 301 (its first room), 302 and 303.
     void reserveThreeRooms()

@@ -2,6 +2,7 @@
 // number or by the first characters of a field, and changed by GuestID.
 
 #include "profilefixture.h"
+#include "regformfixture.h"
 #include "banquets/windows/frmfuncom.h"
 #include "frontoffice/guestdirectory.h"
 #include "frontoffice/windows/frmguestinfo.h"

@@ -2,6 +2,8 @@
 // the hand-over to a check-in, and the page's entry rules.
 
 #include "profilefixture.h"
+#include "regformfixture.h"
+#include "frontoffice/windows/frmguestprofile.h"
 #include "frontoffice/handover.h"
 #include "frontoffice/profilehandover.h"
 
@@ -11,11 +13,27 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTreeWidget>
 
 using namespace hotel;
 using namespace hotel::frontoffice;
 
-class GuestProfileWindow : public ProfileTest {
+static void tick(QTreeWidget* list, int sl, bool on = true)
+{
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        if (list->topLevelItem(i)->data(0, Qt::UserRole).toInt() == sl)
+            list->topLevelItem(i)->setCheckState(0, on ? Qt::Checked : Qt::Unchecked);
+}
+static QList<int> ticked(const QTreeWidget* list)
+{
+    QList<int> sls;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        if (list->topLevelItem(i)->checkState(0) == Qt::Checked)
+            sls << list->topLevelItem(i)->data(0, Qt::UserRole).toInt();
+    return sls;
+}
+
+class GuestProfileWindow : public WithRegistrationForm<ProfileTest> {
 protected:
     frmGuestProfile& profile() { return form<frmGuestProfile>(); }
 

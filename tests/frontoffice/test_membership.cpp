@@ -2,6 +2,7 @@
 // Modify and Update with their refusals.
 
 #include "profilefixture.h"
+#include "regformfixture.h"
 #include "frontoffice/membership.h"
 #include "frontoffice/windows/frmmembership.h"
 

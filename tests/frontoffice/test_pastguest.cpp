@@ -2,6 +2,8 @@
 // rent, and copied into a new registration, booking or profile.
 
 #include "profilefixture.h"
+#include "regformfixture.h"
+#include "frontoffice/windows/frmguestprofile.h"
 #include "frontoffice/pastguest.h"
 #include "frontoffice/windows/frmregsearch.h"
 

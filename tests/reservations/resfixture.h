@@ -1,24 +1,17 @@
 #pragma once
 // The reservations' small world: a logged-in clerk on 30 March 2024, the rate
 // settings (10 % service, 15 % VAT, 80 Taka per US$), two room types, rooms,
-// a company with two contact persons and a negotiated rate, and a booking
-// entered on the reservation form as a clerk would.
+// a company with two contact persons and a negotiated rate. A booking
+// entered on the reservation form as a clerk would is in resformfixture.h,
+// for window tests.
 
-#include "common/forms.h"
 #include "common/report.h"
 #include "reservations/booking.h"
-#include "reservations/windows/frmhotel1.h"
 #include "rooms/roomrecords.h"
 #include "support/testdb.h"
 
-#include <QComboBox>
-#include <QDateEdit>
 #include <QDir>
 #include <QFileInfo>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPushButton>
-#include <QTimeEdit>
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -39,14 +32,11 @@ protected:
         hotel::report::useReportDatabase(&database());
         hotel::report::setReportsFolder(
             QFileInfo(QStringLiteral(__FILE__)).dir().absoluteFilePath(QStringLiteral("../../Reports")));
-        hotel::report::setPrintHandler([](const hotel::report::ReportDocument&) { return true; });
     }
     void TearDown() override
     {
         hotel::reservations::afterRoomTestHook() = nullptr;
-        hotel::report::closePreviews();
         hotel::report::useReportDatabase(nullptr);
-        hotel::report::setPrintHandler(nullptr);
         DbTest::TearDown();
     }
 
@@ -151,41 +141,5 @@ protected:
         b.remarks = "N/A";
         b.catalogId = "N/A";
         return b;
-    }
-
-    // "&New" on the reservation form, then the fields a booking of one room needs.
-    hotel::frmhotel1& newBooking(int room, const QDate& arrival, int nights,
-                                 const QString& company = QStringLiteral("N/A"))
-    {
-        using namespace hotel;
-        frmhotel1& f = form<frmhotel1>();
-        f.cmdNew_Click();
-        f.cboTitle->setCurrentText("MR.");
-        f.txtLName->setText("SMITH");
-        f.txtFName->setText("JOHN");
-        f.cboBilling->setCurrentText("GUEST");
-        f.cboPayMethod->setCurrentText("CASH");
-        f.txtPassport->setText("P123");
-        f.DTPicker1->setDate(arrival);
-        f.txtNo_Night->setText(QString::number(nights));
-        f.txtNo_Night_LostFocus();
-        f.txtFlt->setText("N/A");
-        f.txtfltETD->setText("N/A");
-        f.cboNational->setCurrentText("UNITED KINGDOM");
-        f.txtCompany->setCurrentIndex(f.txtCompany->findText(company));
-        if (f.txtCaller->currentText().isEmpty())
-            f.txtCaller_LostFocus();
-        if (f.txtAddress->text().isEmpty())
-            f.txtAddress->setText("john@example.org");
-        if (f.txtPhone->text().isEmpty())
-            f.txtPhone->setText("0170");
-        f.cboRType->setCurrentText("DELUXE");
-        f.cboRType_LostFocus();
-        f.txtRoomNo->setText(QString::number(room));
-        f.txtNoOfRoom->setText("1");
-        f.txtEtd_LostFocus();
-        if (f.txtRemarks->text().isEmpty())
-            f.txtRemarks->setText("N/A");
-        return f;
     }
 };

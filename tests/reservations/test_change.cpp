@@ -1,6 +1,6 @@
 // A stored booking changed: update, upgrade, cancellation, refunds, and the
 // room test the saves and the vacant-room picker share.
-#include "resfixture.h"
+#include "resformfixture.h"
 
 #include "common/helpers.h"
 #include "reservations/chartmarks.h"
@@ -13,7 +13,7 @@
 using namespace hotel;
 using namespace hotel::reservations;
 
-class Change : public ReservationTest {
+class Change : public ReservationFormTest {
 protected:
     QString cells(int room, int month, int from, int to)
     {

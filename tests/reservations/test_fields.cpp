@@ -1,7 +1,7 @@
 // The booking form's entry fields as a clerk moves through them: defaults on
 // leaving, the nights and the departure date, the room type check with the
 // company's offer, the rents derived, the rate right, New and Refresh.
-#include "resfixture.h"
+#include "resformfixture.h"
 
 #include "common/helpers.h"
 
@@ -11,7 +11,7 @@
 using namespace hotel;
 using namespace hotel::reservations;
 
-class Fields : public ReservationTest {};
+class Fields : public ReservationFormTest {};
 
 TEST_F(Fields, LeavingABoxGivesItsDefault)
 {

@@ -1,5 +1,5 @@
 // The confirmation letters and the pre-check-in cards of a booking.
-#include "resfixture.h"
+#include "resformfixture.h"
 
 #include "common/helpers.h"
 #include "reservations/letters.h"
@@ -7,7 +7,7 @@
 using namespace hotel;
 using namespace hotel::reservations;
 
-class Letters : public ReservationTest {
+class Letters : public ReservationFormTest {
 protected:
     QString formula(const char* name) { return report::formulaValue(report::lastRequest().formulas, name); }
     static QString value(const report::ReportRequest& r, const char* name) { return report::formulaValue(r.formulas, name); }

@@ -1,6 +1,6 @@
 // The booking lists, the booking search, the display of a stored room and
 // the copy of a past booking as a new one.
-#include "resfixture.h"
+#include "resformfixture.h"
 
 #include "common/helpers.h"
 #include "reservations/bookinglists.h"
@@ -12,7 +12,7 @@
 using namespace hotel;
 using namespace hotel::reservations;
 
-class Lists : public ReservationTest {
+class Lists : public ReservationFormTest {
 protected:
     // A stored room written straight into the table.
     void addBooking(qint64 regno, int counter, int room, const QDate& arrival, const QString& last,

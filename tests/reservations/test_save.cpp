@@ -1,6 +1,6 @@
 // The first save of a booking, the rooms added to it, and the road of a clerk
 // from a new booking to its take-over at registration.
-#include "resfixture.h"
+#include "resformfixture.h"
 
 #include "frontoffice/windows/frmhotel2.h"
 #include "reservations/windows/frmadvancelist.h"
@@ -17,7 +17,7 @@
 using namespace hotel;
 using namespace hotel::reservations;
 
-class Save : public ReservationTest {
+class Save : public ReservationFormTest {
 protected:
     QString formula(const char* name) { return report::formulaValue(report::lastRequest().formulas, name); }
 

@@ -3,6 +3,7 @@
 // actions on the selected room.
 
 #include "chartfixture.h"
+#include "frontoffice/windows/frmhotel2.h"
 #include "roomchart/windows/frmroomcntl.h"
 #include "shell/windows/frmmdihotel.h"
 

@@ -3,6 +3,7 @@
 // guest profile.
 
 #include "chartfixture.h"
+#include "frontoffice/windows/frmhotel2.h"
 #include "roomchart/windows/frmroomcntl.h"
 
 #include <QComboBox>

@@ -89,18 +89,18 @@ TEST_F(Groups, AClerkSavesAMasterRoomAndThreeSubRoomsAtOneRent)
     // The save is set-based: four rooms cost the statements of one.
     database().exec("DELETE FROM GroupDetails");
     database().resetStatementCount();
-    ASSERT_EQ(saveSubRooms(database(), 101, {102}, Money::fromTaka(1500), true, 4).kind, GroupResult::Saved);
+    ASSERT_EQ(saveSubRooms(database(), clerk(), 101, {102}, Money::fromTaka(1500), true, 4).kind, GroupResult::Saved);
     const qint64 oneRoom = database().statementCount();
     database().exec("DELETE FROM GroupDetails");
     database().resetStatementCount();
-    ASSERT_EQ(saveSubRooms(database(), 101, {102, 103, 104, 105}, Money::fromTaka(1500), true, 4).kind, GroupResult::Saved);
+    ASSERT_EQ(saveSubRooms(database(), clerk(), 101, {102, 103, 104, 105}, Money::fromTaka(1500), true, 4).kind, GroupResult::Saved);
     EXPECT_EQ(database().statementCount(), oneRoom);
 }
 
 // The four ways of the two options, on a sub room's row and stay.
 TEST_F(Groups, TheGroupRentAndTheTransferMarkDecideTheSubRoomsRentAndType)
 {
-    ASSERT_EQ(saveMasterRoom(database(), 101, std::nullopt).kind, GroupResult::Saved);
+    ASSERT_EQ(saveMasterRoom(database(), clerk(), 101, std::nullopt).kind, GroupResult::Saved);
     EXPECT_EQ(count("SELECT Amount FROM GroupMaster"), 3101);  // the stay's registered rent
     const struct {
         int room;
@@ -112,7 +112,7 @@ TEST_F(Groups, TheGroupRentAndTheTransferMarkDecideTheSubRoomsRentAndType)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.room);
         const std::optional<Money> rent = c.groupRent ? std::optional<Money>(Money::fromTaka(1500)) : std::nullopt;
-        ASSERT_EQ(saveSubRooms(database(), 101, {c.room}, rent, c.transfer, 1).kind, GroupResult::Saved);
+        ASSERT_EQ(saveSubRooms(database(), clerk(), 101, {c.room}, rent, c.transfer, 1).kind, GroupResult::Saved);
         EXPECT_EQ(count("SELECT DAmount FROM GroupDetails WHERE DRoomNo = ?", {c.room}), c.rent);
         EXPECT_EQ(count("SELECT taka FROM Master WHERE roomno = ?", {c.room}), c.rent);
         EXPECT_EQ(text("SELECT gtype FROM Master WHERE roomno = ?", {c.room}), c.type);
@@ -124,9 +124,9 @@ TEST_F(Groups, TheGroupRentAndTheTransferMarkDecideTheSubRoomsRentAndType)
 // this save stays, not even the rooms before it.
 TEST_F(Groups, NoPartOfAGroupIsSavedWhenOneRoomIsNoLongerFree)
 {
-    ASSERT_EQ(saveMasterRoom(database(), 101, std::nullopt).kind, GroupResult::Saved);
+    ASSERT_EQ(saveMasterRoom(database(), clerk(), 101, std::nullopt).kind, GroupResult::Saved);
     connectAgain()->exec("INSERT INTO GroupDetails VALUES(77, 104, ?, 1, 100, 'x')", {QDate(2024, 3, 30)});
-    const GroupResult r = saveSubRooms(database(), 101, {102, 103, 104}, std::nullopt, true, 4);
+    const GroupResult r = saveSubRooms(database(), clerk(), 101, {102, 103, 104}, std::nullopt, true, 4);
     EXPECT_EQ(r.kind, GroupResult::NotFree);
     EXPECT_EQ(r.room, 104);
     EXPECT_EQ(count("SELECT COUNT(*) FROM GroupDetails WHERE MasterNo <> 77"), 0);
@@ -134,10 +134,10 @@ TEST_F(Groups, NoPartOfAGroupIsSavedWhenOneRoomIsNoLongerFree)
     EXPECT_EQ(count("SELECT COUNT(*) FROM rlist WHERE status = 'GROUP'"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldAction = 'Save Sub'"), 0);
 
-    EXPECT_EQ(saveSubRooms(database(), 105, {102}, std::nullopt, true, 1).kind, GroupResult::NoGroup);
-    EXPECT_EQ(saveMasterRoom(database(), 101, std::nullopt).kind, GroupResult::NotFree);
+    EXPECT_EQ(saveSubRooms(database(), clerk(), 105, {102}, std::nullopt, true, 1).kind, GroupResult::NoGroup);
+    EXPECT_EQ(saveMasterRoom(database(), clerk(), 101, std::nullopt).kind, GroupResult::NotFree);
     database().exec("UPDATE Master SET gust = 0 WHERE roomno = 105");
-    EXPECT_EQ(saveMasterRoom(database(), 105, std::nullopt).kind, GroupResult::NoStay);
+    EXPECT_EQ(saveMasterRoom(database(), clerk(), 105, std::nullopt).kind, GroupResult::NoStay);
 }
 
 TEST_F(Groups, TheMasterSaveAsksForItsRentAndForATickedRoom)
@@ -169,8 +169,8 @@ TEST_F(Groups, TheMasterSaveAsksForItsRentAndForATickedRoom)
 
 TEST_F(Groups, EditSubListsTheGroupAndUpdateReleasesTheUnticked)
 {
-    ASSERT_EQ(saveMasterRoom(database(), 101, std::nullopt).kind, GroupResult::Saved);
-    ASSERT_EQ(saveSubRooms(database(), 101, {102, 103, 104}, std::nullopt, true, 4).kind, GroupResult::Saved);
+    ASSERT_EQ(saveMasterRoom(database(), clerk(), 101, std::nullopt).kind, GroupResult::Saved);
+    ASSERT_EQ(saveSubRooms(database(), clerk(), 101, {102, 103, 104}, std::nullopt, true, 4).kind, GroupResult::Saved);
     const qint64 group = groupOf101();
     frmInHouseGroupEdit& f = edit();
     f.cmdEdit_Click();
@@ -218,7 +218,7 @@ TEST_F(Groups, AGroupNumberedOneHundredNeverTakesReleasedRows)
 
 TEST_F(Groups, AddSubRoomsJoinsTheGroupWithTheirOwnRentsOnly)
 {
-    ASSERT_EQ(saveMasterRoom(database(), 101, std::nullopt).kind, GroupResult::Saved);
+    ASSERT_EQ(saveMasterRoom(database(), clerk(), 101, std::nullopt).kind, GroupResult::Saved);
     frmAddsubroom& f = form<frmAddsubroom>();
     EXPECT_FALSE(f.cmdSave->isEnabled());
     f.cmdadd_Click();

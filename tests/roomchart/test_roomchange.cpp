@@ -1,6 +1,7 @@
 // Moving an in-house stay to another room, and releasing a room as vacant dirty.
 
 #include "chartfixture.h"
+#include "frontoffice/windows/frmhotel2.h"
 #include "folio/outletbills.h"
 #include "roomchart/roomchange.h"
 #include "roomchart/windows/frmRoomChange.h"
@@ -12,6 +13,7 @@
 #include <chrono>
 
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -61,7 +63,7 @@ protected:
         d.vacantText = to;
         d.remarks = QStringLiteral("Guest's request");
         d.keepRate = keepRate;
-        return changeRoom(database(), d);
+        return changeRoom(database(), clerk(), d);
     }
 
     QString rcard;
@@ -285,7 +287,7 @@ TEST_F(RoomChange, TwoWorkstationsCannotMoveIntoOneRoom)
             d.occupiedText = "102";
             d.vacantText = "205";
             d.remarks = "other";
-            second->retrying([&] { theirs = changeRoom(*second, d); });
+            second->retrying([&] { theirs = changeRoom(*second, clerk(), d); });
         } catch (const std::exception& e) {
             ADD_FAILURE() << e.what();
         }
@@ -440,16 +442,16 @@ TEST_F(VacantDirty, AMasterRoomClosesItsGroupAndASubRoomLosesItsRow)
     database().exec("INSERT INTO GroupDetails VALUES(?, 102, ?, 1, 2000, 'a')", {group, QDate(2024, 3, 29)});
     database().exec("INSERT INTO GroupDetails VALUES(?, 103, ?, 1, 2000, 'b')", {group, QDate(2024, 3, 29)});
 
-    ASSERT_EQ(makeVacantDirty(database(), 101).kind, VacantDirtyResult::Released);
+    ASSERT_EQ(makeVacantDirty(database(), clerk(), 101).kind, VacantDirtyResult::Released);
     EXPECT_EQ(count("SELECT Guest FROM GroupMaster"), 0);
     // Its sub rooms leave with it, as at the master's check-out.
     EXPECT_EQ(count("SELECT COUNT(*) FROM GroupDetails WHERE DGuest = 1"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM GroupDetails WHERE MasterNo = ? AND DCDate = ?", {group, QDate(2024, 3, 30)}), 2);
 
     database().exec("INSERT INTO GroupDetails VALUES(9, 102, ?, 1, 2000, 'a')", {QDate(2024, 3, 29)});
-    ASSERT_EQ(makeVacantDirty(database(), 102).kind, VacantDirtyResult::Released);
+    ASSERT_EQ(makeVacantDirty(database(), clerk(), 102).kind, VacantDirtyResult::Released);
     EXPECT_EQ(count("SELECT COUNT(*) FROM GroupDetails WHERE MasterNo = 9"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM GroupDetails WHERE DRoomNo = 102"), 1);  // the released row stays
 
-    EXPECT_EQ(makeVacantDirty(database(), 205).kind, VacantDirtyResult::NoStay);
+    EXPECT_EQ(makeVacantDirty(database(), clerk(), 205).kind, VacantDirtyResult::NoStay);
 }

@@ -4,7 +4,6 @@
 // stays written by column name.
 
 #include "common/db.h"
-#include "common/forms.h"
 #include "common/globals.h"
 #include "common/report.h"
 #include "support/testdb.h"

@@ -1,4 +1,5 @@
 #include "common/password.h"
+#include "common/reportschema.h"
 #include "shell/windows/frmfirststart.h"
 #include "shell/windows/startup.h"
 #include "support/testdb.h"
@@ -69,6 +70,23 @@ TEST_F(Startup, FirstStartCreatesTheAdministrator)
     ASSERT_EQ(a.rowCount(), 1);
     EXPECT_EQ(a.text(0), "BOSS");
     EXPECT_EQ(a.date(1), QDate(2026, 12, 1));
+}
+
+TEST_F(Startup, FirstStartAsksTheHotelsHeaderLinesThatEveryReportPrints)
+{
+    frmFirstStart f;
+    f.txtUserID->setText("boss");
+    f.txtPwd->setText("pw");
+    f.txtConfirm->setText("pw");
+    f.header.txtHotelName->setText("Hotel Meghna View");
+    f.header.txtAddress1->setText("12 River Road");
+    f.header.txtPhone->setText("+880 2 555 0100");
+    ASSERT_TRUE(f.cmdOk_Click());
+    const report::HotelHeader h = report::hotelHeader(database());
+    EXPECT_EQ(h.name, "Hotel Meghna View");
+    EXPECT_EQ(h.address, "12 River Road");
+    EXPECT_EQ(h.address2, "");
+    EXPECT_EQ(h.phone, "+880 2 555 0100");
 }
 
 TEST_F(Startup, FirstStartRefusesAnEmptyId)

@@ -19,9 +19,6 @@ const QMap<QString, int> kAllowed = {
     {"folio/windows/frmservice_options.cpp: UPDATE srt2", 1},
     // A reservation's removal from the booking search.
     {"reservations/windows/frmadsearch.cpp: DELETE FROM rese", 1},
-    // The first start: the business date and the first Administrator.
-    {"shell/windows/frmfirststart.cpp: INSERT INTO tblDate", 1},
-    {"shell/windows/frmfirststart.cpp: INSERT INTO tblUser", 1},
     // The guest lists' work rows, filled for the report the main window prints.
     {"shell/windows/guestlists.cpp: INSERT INTO tblGuestListPesk", 1},
 };

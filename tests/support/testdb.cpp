@@ -1,10 +1,9 @@
 #include "testdb.h"
 
-#include "common/forms.h"
 #include "common/password.h"
-#include "common/reportlaunch.h"
+#include "common/report.h"
 #include "common/schema.h"
-#include "shell/windows/startup.h"
+#include "shell/schemas.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -123,13 +122,12 @@ void releaseTemplates()
     t.server.reset();
 }
 
-void DbTest::SetUp()
+void DatabaseTest::SetUp()
 {
     static std::atomic<int> counter{0};
     resetProgramValues();
-    ui::setPrompter(&prompts);
     m_dir = std::make_unique<QTemporaryDir>();
-    shell::registerAll();
+    shell::registerSchemas();
     const int n = ++counter;
     bool upgrade = false;
     if (backendUnderTest() == Backend::SQLite) {
@@ -165,25 +163,11 @@ void DbTest::SetUp()
     G().DbConnection = m_db.get();
 }
 
-// No prompt may wait for the user while rows are locked: a test that showed
-// one inside a transaction fails, naming it.
-static void failOnPromptsInTransactions(ui::ScriptedPrompter& prompts)
+void DatabaseTest::TearDown()
 {
-    for (const auto& s : prompts.takeShownDuringTransaction())
-        ADD_FAILURE() << "A " << s.kind.toStdString() << " was shown while a transaction was open: \""
-                      << s.text.toStdString() << "\" (" << s.title.toStdString() << ")";
-}
-
-void DbTest::TearDown()
-{
-    failOnPromptsInTransactions(prompts);
     // Nothing of one test's reports reaches the next.
-    report::closePreviews();
     report::useReportDatabase(nullptr);
     report::closeReportDatabase();
-    report::setPrintHandler(nullptr);
-    forms::unloadAll();
-    ui::setPrompter(nullptr);
     G().DbConnection = nullptr;
     if (m_db && m_settings.backend == Backend::PostgreSQL && !m_ownDatabase) {
         try {
@@ -201,7 +185,7 @@ void DbTest::TearDown()
     resetProgramValues();
 }
 
-std::unique_ptr<Database> DbTest::connectAgain() { return Database::open(m_settings); }
+std::unique_ptr<Database> DatabaseTest::connectAgain() { return Database::open(m_settings); }
 
 static QString hashedOnce(const QString& password)
 {
@@ -212,7 +196,7 @@ static QString hashedOnce(const QString& password)
     return *it;
 }
 
-void DbTest::addUser(const QString& id, const QString& password, const QString& status,
+void DatabaseTest::addUser(const QString& id, const QString& password, const QString& status,
                      const QHash<QString, QString>& rights, const QString& department)
 {
     static const QStringList rightCols = {"menu_general", "menu_Res3", "menu_FDesk", "menu_BC", "Menu_HK",
@@ -234,7 +218,7 @@ void DbTest::addUser(const QString& id, const QString& password, const QString& 
     database().exec(QStringLiteral("INSERT INTO tblUser VALUES(") + marks.join(',') + QLatin1Char(')'), row);
 }
 
-void DbTest::setBusinessDate(const QDate& d)
+void DatabaseTest::setBusinessDate(const QDate& d)
 {
     database().exec(QStringLiteral("DELETE FROM tblDate"));
     database().exec(QStringLiteral("INSERT INTO tblDate(SDATE) VALUES(?)"), {d});
@@ -255,20 +239,6 @@ qint64 expectSameStatementCount(Database& db, const std::function<void(int size)
     EXPECT_EQ(atSmall, atLarge) << "the operation sent " << atSmall << " statements for " << small << " items and "
                                 << atLarge << " for " << large << ": one or more statements run per item";
     return atSmall;
-}
-
-void UiTest::SetUp()
-{
-    resetProgramValues();
-    ui::setPrompter(&prompts);
-}
-
-void UiTest::TearDown()
-{
-    failOnPromptsInTransactions(prompts);
-    forms::unloadAll();
-    ui::setPrompter(nullptr);
-    resetProgramValues();
 }
 
 }  // namespace hotel::test

@@ -1,7 +1,13 @@
 #pragma once
 // Test fixtures: a fresh database per test on the backend the run names
-// (HOTEL_TEST_BACKEND=sqlite|postgres), the program's tables created, the
-// program-wide values reset and every message box answered by a script.
+// (HOTEL_TEST_BACKEND=sqlite|postgres), the program's tables created and the
+// program-wide values reset.
+//
+// `DbTest` is the fixture of every test. In a logic test program it is
+// `DatabaseTest`, which links no window library. In a window test program
+// (HOTEL_TEST_WINDOWS, tests/CMakeLists.txt) it is the window fixture of
+// windowtest.h: the same database, every window registered, message boxes
+// answered by a script and the windows closed after each test.
 //
 // The tables are created once per run, in a template: a SQLite file that
 // each test gets a copy of, or a PostgreSQL database that each test's
@@ -11,7 +17,6 @@
 
 #include "common/db.h"
 #include "common/globals.h"
-#include "common/ui.h"
 
 #include <QTemporaryDir>
 #include <functional>
@@ -22,7 +27,7 @@ namespace hotel::test {
 
 Backend backendUnderTest();
 
-class DbTest : public ::testing::Test {
+class DatabaseTest : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -41,8 +46,6 @@ protected:
     void addUser(const QString& id, const QString& password, const QString& status,
                  const QHash<QString, QString>& rights = {}, const QString& department = QStringLiteral("Front Office"));
     void setBusinessDate(const QDate& d);
-
-    ui::ScriptedPrompter prompts;
 
 private:
     ConnectionSettings m_settings;
@@ -64,12 +67,13 @@ void releaseTemplates();
 qint64 expectSameStatementCount(Database& db, const std::function<void(int size)>& build,
                                 const std::function<void()>& op, int small = 2, int large = 20);
 
-// For tests that need no database: only prompts and program-wide values.
-class UiTest : public ::testing::Test {
-protected:
-    void SetUp() override;
-    void TearDown() override;
-    ui::ScriptedPrompter prompts;
-};
-
 }  // namespace hotel::test
+
+#ifdef HOTEL_TEST_WINDOWS
+#include "support/windowtest.h"
+#else
+namespace hotel::test {
+// A class, not an alias: fixtures built on it name it (DbTest::SetUp()).
+class DbTest : public DatabaseTest {};
+}  // namespace hotel::test
+#endif

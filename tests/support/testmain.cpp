@@ -1,12 +1,19 @@
 #include "testdb.h"
 
+#ifdef HOTEL_TEST_WINDOWS
 #include <QApplication>
+using TestApplication = QApplication;
+#else
+// Logic tests link no widgets; the report engine measures text with Qt Gui.
+#include <QGuiApplication>
+using TestApplication = QGuiApplication;
+#endif
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
+    TestApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     std::printf("[ backend ] %s\n", qPrintable(hotel::backendName(hotel::test::backendUnderTest())));
     const int result = RUN_ALL_TESTS();

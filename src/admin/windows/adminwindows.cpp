@@ -3,6 +3,7 @@
 #include "frmbackupdatabase.h"
 #include "frmdeletealldata.h"
 #include "frmempentry.h"
+#include "frmhotelheader.h"
 #include "frmmessage.h"
 #include "frmnightaudit.h"
 #include "frmpassword.h"
@@ -37,6 +38,7 @@ void registerAdminWindows()
     windows::registerWindow(QStringLiteral("frmUserReport"), [] { showForm<frmUserReport>(); });
     windows::registerWindow(QStringLiteral("frmUserReportSP"), [] { showForm<frmUserReportSP>(); });
     windows::registerWindow(QStringLiteral("frmMessage"), [] { showForm<frmMessage>(); });
+    windows::registerWindow(QStringLiteral("frmHotelHeader"), [] { showForm<frmHotelHeader>(); });
 }
 
 }  // namespace hotel::admin

@@ -21,6 +21,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <functional>
+
 namespace hotel {
 
 using winkit::make;
@@ -136,6 +138,26 @@ const MarketingDef kMarketing[] = {
 };
 
 const QString kMessage = QStringLiteral("Message");
+
+// What every rights save answers when it stored nothing (the kinds of
+// RightsSaveResult and ModuleRightResult are the same four); true when it
+// stored. `noUser` asks for the user again.
+template <class Result>
+bool rightsStored(typename Result::Kind kind, const std::function<void()>& noUser)
+{
+    switch (kind) {
+    case Result::Stored: return true;
+    case Result::NoUser: noUser(); return false;
+    case Result::Unknown:
+        ui::msgBox(QStringLiteral("Unknown user_id"), ui::Icon::Information, QStringLiteral("Record not found"));
+        return false;
+    case Result::NotAllowed:
+        ui::msgBox(QStringLiteral("You have no permission to change user permissions ...!!!"), ui::Icon::Information,
+                   kMessage);
+        return false;
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -442,17 +464,8 @@ void frmReports::cmdSaveUpdate_Click()
     }
     for (const Row& r : *rows)
         d.values.insert(r.stored, int(LeadingNumber(value(r.stored))));
-    switch (admin::saveRights(db(), d).kind) {
-    case admin::RightsSaveResult::Stored: break;
-    case admin::RightsSaveResult::NoUser: userGiven(); return;
-    case admin::RightsSaveResult::Unknown:
-        ui::msgBox(QStringLiteral("Unknown user_id"), ui::Icon::Information, QStringLiteral("Record not found"));
+    if (!rightsStored<admin::RightsSaveResult>(admin::saveRights(db(), d).kind, [this] { userGiven(); }))
         return;
-    case admin::RightsSaveResult::NotAllowed:
-        ui::msgBox(QStringLiteral("You have no permission to change user permissions ...!!!"), ui::Icon::Information,
-                   kMessage);
-        return;
-    }
     ui::msgBox(done, ui::Icon::Information, kMessage);
     cmdSaveUpdate->setEnabled(false);
 }
@@ -477,17 +490,8 @@ void frmReports::storeModule(QPushButton* ok, QCheckBox* all, const QString& mod
     d.userId = CboUserId->currentText();
     d.module = module;
     d.granted = all->isChecked();
-    switch (admin::storeModuleRight(db(), d).kind) {
-    case admin::ModuleRightResult::Stored: break;
-    case admin::ModuleRightResult::NoUser: userGiven(); return;
-    case admin::ModuleRightResult::Unknown:
-        ui::msgBox(QStringLiteral("Unknown user_id"), ui::Icon::Information, QStringLiteral("Record not found"));
+    if (!rightsStored<admin::ModuleRightResult>(admin::storeModuleRight(db(), d).kind, [this] { userGiven(); }))
         return;
-    case admin::ModuleRightResult::NotAllowed:
-        ui::msgBox(QStringLiteral("You have no permission to change user permissions ...!!!"), ui::Icon::Information,
-                   kMessage);
-        return;
-    }
     ui::msgBox(QStringLiteral("User permission is fixed ...!!!"), ui::Icon::Information, kMessage);
     ok->setEnabled(false);
 }
@@ -508,17 +512,8 @@ void frmReports::cmdYesNo_Click()
     d.grantor = variantText(G().UserId);
     d.userId = CboUserId->currentText();
     d.marketingUser = OptYes->isChecked();
-    switch (admin::storeMarketingUser(db(), d).kind) {
-    case admin::RightsSaveResult::Stored: break;
-    case admin::RightsSaveResult::NoUser: userGiven(); return;
-    case admin::RightsSaveResult::Unknown:
-        ui::msgBox(QStringLiteral("Unknown user_id"), ui::Icon::Information, QStringLiteral("Record not found"));
+    if (!rightsStored<admin::RightsSaveResult>(admin::storeMarketingUser(db(), d).kind, [this] { userGiven(); }))
         return;
-    case admin::RightsSaveResult::NotAllowed:
-        ui::msgBox(QStringLiteral("You have no permission to change user permissions ...!!!"), ui::Icon::Information,
-                   kMessage);
-        return;
-    }
     ui::msgBox(QStringLiteral("User permission is fixed ...!!!"), ui::Icon::Information, kMessage);
     cmdYesNo->setEnabled(false);
 }

@@ -24,26 +24,16 @@ frmtaka::frmtaka(QWidget* parent) : Form(parent)
     setObjectName(QStringLiteral("frmtaka"));
     setWindowTitle(QStringLiteral("Change $, Servece, Tax..."));
 
-    auto box = [this](const char* name) {
-        auto* e = new QLineEdit(this);
-        e->setObjectName(QString::fromLatin1(name));
-        return e;
-    };
-    auto button = [this](const char* name, const char* caption) {
-        auto* b = new QPushButton(QString::fromUtf8(caption), this);
-        b->setObjectName(QString::fromLatin1(name));
-        return b;
-    };
-    Text1 = box("Text1");
-    Text2 = box("Text2");
-    Text3 = box("Text3");
-    TextSer = box("TextSer");
-    TextTax = box("TextTax");
-    cmdUpdate = button("cmdUpdate", "&Dollar Update");
-    cmdRefresh = button("cmdRefresh", "Refresh");
-    cmdSrvTaxUpdate = button("cmdSrvTaxUpdate", "Frontoffice Update");
-    cmdRestUpdate = button("cmdRestUpdate", "Restaurant Update");
-    cmdClose = button("cmdClose", "C&lose");
+    Text1 = formkit::line(this, "Text1");
+    Text2 = formkit::line(this, "Text2");
+    Text3 = formkit::line(this, "Text3");
+    TextSer = formkit::line(this, "TextSer");
+    TextTax = formkit::line(this, "TextTax");
+    cmdUpdate = formkit::button(this, "cmdUpdate", "&Dollar Update");
+    cmdRefresh = formkit::button(this, "cmdRefresh", "Refresh");
+    cmdSrvTaxUpdate = formkit::button(this, "cmdSrvTaxUpdate", "Frontoffice Update");
+    cmdRestUpdate = formkit::button(this, "cmdRestUpdate", "Restaurant Update");
+    cmdClose = formkit::button(this, "cmdClose", "C&lose");
 
     Frame1 = new QGroupBox(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));

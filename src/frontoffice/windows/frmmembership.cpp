@@ -21,11 +21,6 @@ frmMembership::frmMembership()
 {
     setObjectName(QStringLiteral("frmMembership"));
     setWindowTitle(QStringLiteral("Membership Information"));
-    auto button = [this](const char* name, const char* caption) {
-        auto* b = new QPushButton(QString::fromUtf8(caption), this);
-        b->setObjectName(QString::fromLatin1(name));
-        return b;
-    };
     txtAutoCode = new QLineEdit(this);
     txtAutoCode->setObjectName(QStringLiteral("txtAutoCode"));
     txtAutoCode->setReadOnly(true);
@@ -48,13 +43,13 @@ frmMembership::frmMembership()
         grid->addWidget(lblDis[i], row, col);
         grid->addWidget(txtDis[i], row, col + 1);
     }
-    cmdNew = button("cmdNew", "&New");
-    cmdSave = button("cmdSave", "&Save");
-    cmdcancle = button("cmdcancle", "&Refresh");
-    cmdEdit = button("cmdEdit", "&Modify");
-    cmdUpdate = button("cmdUpdate", "&Update");
-    cmdClose = button("cmdClose", "&Close");
-    cmdComList = button("cmdComList", "Com &List");
+    cmdNew = formkit::button(this, "cmdNew", "&New");
+    cmdSave = formkit::button(this, "cmdSave", "&Save");
+    cmdcancle = formkit::button(this, "cmdcancle", "&Refresh");
+    cmdEdit = formkit::button(this, "cmdEdit", "&Modify");
+    cmdUpdate = formkit::button(this, "cmdUpdate", "&Update");
+    cmdClose = formkit::button(this, "cmdClose", "&Close");
+    cmdComList = formkit::button(this, "cmdComList", "Com &List");
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {cmdNew, cmdSave, cmdcancle, cmdEdit, cmdUpdate, cmdClose, cmdComList})
         buttons->addWidget(b);

@@ -23,21 +23,11 @@ frmregsearch::frmregsearch()
 {
     setObjectName(QStringLiteral("frmregsearch"));
     setWindowTitle(QStringLiteral("Searching"));
-    auto line = [this](const char* name) {
-        auto* e = new QLineEdit(this);
-        e->setObjectName(QString::fromLatin1(name));
-        return e;
-    };
-    auto button = [this](const char* name, const char* caption) {
-        auto* b = new QPushButton(QString::fromUtf8(caption), this);
-        b->setObjectName(QString::fromLatin1(name));
-        return b;
-    };
     Combo1 = new QComboBox(this);
     Combo1->setObjectName(QStringLiteral("Combo1"));
     Combo1->addItems(pastGuestFields());
     Combo1->setCurrentIndex(-1);
-    Text22 = line("Text22");
+    Text22 = formkit::line(this, "Text22");
     Combo2 = new QComboBox(this);
     Combo2->setObjectName(QStringLiteral("Combo2"));
     Combo2->setEditable(true);
@@ -45,15 +35,15 @@ frmregsearch::frmregsearch()
     Combo2->hide();
     List2 = new QListWidget(this);
     List2->setObjectName(QStringLiteral("List2"));
-    TXTREG = line("TXTREG");
+    TXTREG = formkit::line(this, "TXTREG");
     TXTREG->hide();
-    txtregno = line("txtregno");
+    txtregno = formkit::line(this, "txtregno");
     txtregno->hide();
 
     auto* details = new QGridLayout;
     int row = 0;
     auto detail = [&](const char* name, const char* label, const char* after = nullptr) {
-        QLineEdit* e = line(name);
+        QLineEdit* e = formkit::line(this, name);
         details->addWidget(new QLabel(QString::fromLatin1(label), this), row, 0);
         details->addWidget(e, row, 1);
         if (after)
@@ -77,10 +67,10 @@ frmregsearch::frmregsearch()
     txtRegistration = detail("txtRegistration", "E-mail Address");
     txtRemarks = detail("txtRemarks", "Remarks");
 
-    cmdadd = button("cmdadd", "Add To Registration");
-    AddToReservation = button("AddToReservation", "Add To Reservation");
-    AddToProfile = button("AddToProfile", "Add To Profile");
-    cmdClose = button("cmdClose", "&Close");
+    cmdadd = formkit::button(this, "cmdadd", "Add To Registration");
+    AddToReservation = formkit::button(this, "AddToReservation", "Add To Reservation");
+    AddToProfile = formkit::button(this, "AddToProfile", "Add To Profile");
+    cmdClose = formkit::button(this, "cmdClose", "&Close");
 
     auto* search = new QGridLayout;
     search->addWidget(new QLabel(QStringLiteral("Search By"), this), 0, 0);

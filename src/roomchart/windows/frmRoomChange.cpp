@@ -181,7 +181,7 @@ void frmRoomChange::cmdChange1_Click()
         == ui::Answer::Yes;
 
     RoomChangeResult r;
-    db().retrying([&] { r = changeRoom(db(), data); });
+    db().retrying([&] { r = changeRoom(db(), clerkContext(), data); });
     switch (r.kind) {
     case RoomChangeResult::PendingBill:
         refusePending(r.pendingOutlet);
@@ -246,7 +246,7 @@ void frmRoomChange::cmdVacantDarty_Click()
         return;
     }
     VacantDirtyResult r;
-    db().retrying([&] { r = makeVacantDirty(db(), room); });
+    db().retrying([&] { r = makeVacantDirty(db(), clerkContext(), room); });
     switch (r.kind) {
     case VacantDirtyResult::Owing:
         refuseOwing(r.balance);

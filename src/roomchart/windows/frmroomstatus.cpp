@@ -109,9 +109,8 @@ void frmroomstatus::cmdSave_Click()
     e.to = DTPicker2->date();
     e.remarks = txtre->text();
     e.department = G().UserDepartment;
-    e.userId = variantText(G().UserId);
     RoomStatusResult r;
-    db().retrying([&] { r = saveRoomStatus(db(), e); });
+    db().retrying([&] { r = saveRoomStatus(db(), clerkContext(), e); });
     switch (r.kind) {
     case RoomStatusResult::Nothing:
         return;

@@ -195,7 +195,7 @@ void frmInHouseGroupEdit::cmdSave_Click()
         }
     }
     GroupResult r;
-    db().retrying([&] { r = saveMasterRoom(db(), room, rent); });
+    db().retrying([&] { r = saveMasterRoom(db(), clerkContext(), room, rent); });
     if (r.kind != GroupResult::Saved) {
         showRefusal(r, windowTitle());
         return;
@@ -224,7 +224,7 @@ void frmInHouseGroupEdit::cmdSub_Click()
     const QVector<int> rooms = roomsOf(lstViewInHouseGuest, true);
     const int listed = lstViewInHouseGuest->topLevelItemCount();
     GroupResult r;
-    db().retrying([&] { r = saveSubRooms(db(), master, rooms, rent, chkTransMaster->isChecked(), listed); });
+    db().retrying([&] { r = saveSubRooms(db(), clerkContext(), master, rooms, rent, chkTransMaster->isChecked(), listed); });
     if (r.kind != GroupResult::Saved) {
         showRefusal(r, windowTitle());
         return;
@@ -253,7 +253,7 @@ void frmInHouseGroupEdit::cmdUpdate_Click()
     }
     const QVector<int> released = roomsOf(lstViewInHouseGuest, false);
     const int listed = lstViewInHouseGuest->topLevelItemCount();
-    db().retrying([&] { releaseSubRooms(db(), txtMasterRoom->text(), released, listed); });
+    db().retrying([&] { releaseSubRooms(db(), clerkContext(), txtMasterRoom->text(), released, listed); });
     ui::msgBox(QStringLiteral("Unchecked sub room Update successfully"), ui::Icon::None, QStringLiteral("Update"));
     fillFreeRooms();
     cmdUpdate->setEnabled(false);
@@ -381,7 +381,7 @@ void frmAddsubroom::cmdSave_Click()
     const QVector<int> rooms = roomsOf(lstSubroom, true);
     const int listed = lstSubroom->topLevelItemCount();
     GroupResult r;
-    db().retrying([&] { r = addSubRooms(db(), txtmstRoom->text(), rooms, listed); });
+    db().retrying([&] { r = addSubRooms(db(), clerkContext(), txtmstRoom->text(), rooms, listed); });
     if (r.kind != GroupResult::Saved) {
         showRefusal(r, windowTitle());
         return;

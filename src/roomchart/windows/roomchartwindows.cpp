@@ -7,7 +7,6 @@
 #include "frmroomstatus.h"
 #include "frmroomstatusReport.h"
 #include "groupwindows.h"
-#include "roomchart/roomchartschema.h"
 
 #include <QComboBox>
 
@@ -15,7 +14,6 @@ namespace hotel {
 
 void registerRoomChart()
 {
-    roomchart::registerRoomChartSchema();
     // Reopening the chart from the main window reloads it.
     windows::registerWindow(QStringLiteral("frmroomcntl"), [] { frmroomcntl::reload(); });
     // The registration form hands over the room of the stay it shows.

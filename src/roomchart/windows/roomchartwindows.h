@@ -1,5 +1,5 @@
 #pragma once
-// Registers the room chart's tables and its windows by name.
+// Registers the room chart's windows by name (its tables: roomchartschema.h).
 
 namespace hotel {
 void registerRoomChart();

@@ -30,12 +30,7 @@ namespace {
 
 constexpr int kSerialRole = Qt::UserRole + 1;  // column 0: the serial the row was loaded with
 
-QPushButton* button(QWidget* parent, const char* name, const char* caption)
-{
-    auto* b = new QPushButton(QString::fromUtf8(caption), parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
+using formkit::button;
 
 QDateEdit* datePicker(QWidget* parent, const char* name)
 {

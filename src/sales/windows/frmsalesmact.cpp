@@ -31,12 +31,7 @@ namespace {
 constexpr int kCallRole = Qt::UserRole + 1;
 const char* const kVidTag = "hotelVid";
 
-template <class W>
-W* named(W* w, const char* name)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
+using formkit::named;
 
 }  // namespace
 
@@ -70,16 +65,13 @@ frmSalesMAct::frmSalesMAct(QWidget* parent) : Form(parent)
     mono.setStyleHint(QFont::TypeWriter);
     List1->setFont(mono);
 
-    auto button = [this](const char* name, const char* caption) {
-        return named(new QPushButton(QString::fromUtf8(caption), this), name);
-    };
-    cmdNew = button("cmdNew", "&New");
-    cmdSave = button("cmdSave", "&Save");
-    cmdcancle = button("cmdcancle", "&Refresh");
-    cmdEdit = button("cmdEdit", "&Modify");
-    cmdUpdate = button("cmdUpdate", "&Update");
-    cmdClose = button("cmdClose", "&Close");
-    cmdprint = button("cmdprint", "&Preview");
+    cmdNew = formkit::button(this, "cmdNew", "&New");
+    cmdSave = formkit::button(this, "cmdSave", "&Save");
+    cmdcancle = formkit::button(this, "cmdcancle", "&Refresh");
+    cmdEdit = formkit::button(this, "cmdEdit", "&Modify");
+    cmdUpdate = formkit::button(this, "cmdUpdate", "&Update");
+    cmdClose = formkit::button(this, "cmdClose", "&Close");
+    cmdprint = formkit::button(this, "cmdprint", "&Preview");
 
     auto* grid = new QGridLayout;
     int row = 0;

@@ -28,14 +28,10 @@ namespace hotel {
 
 namespace {
 
-template <class W>
-W* named(W* w, const char* name)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
+using formkit::button;
+using formkit::named;
 
-QLineEdit* box(QWidget* parent, const char* name) { return named(new QLineEdit(parent), name); }
+QLineEdit* box(QWidget* parent, const char* name) { return formkit::line(parent, name); }
 
 QComboBox* editableList(QWidget* parent, const char* name)
 {
@@ -43,11 +39,6 @@ QComboBox* editableList(QWidget* parent, const char* name)
     c->setEditable(true);
     c->setInsertPolicy(QComboBox::NoInsert);
     return c;
-}
-
-QPushButton* button(QWidget* parent, const char* name, const char* caption)
-{
-    return named(new QPushButton(QString::fromUtf8(caption), parent), name);
 }
 
 QDateEdit* datePicker(QWidget* parent, const char* name)
@@ -68,6 +59,36 @@ QTreeWidget* listView(QWidget* parent, const char* name, const QStringList& head
 }
 
 QLabel* label(QWidget* parent, const char* caption) { return new QLabel(QString::fromUtf8(caption), parent); }
+
+// The "Search by Company Name" box of the contact and offer tabs: a text box
+// and its Ok button.
+QGroupBox* companySearch(QWidget* frame, QLineEdit*& text, const char* textName, QPushButton*& ok, const char* okName)
+{
+    auto* search = new QGroupBox(QStringLiteral("Search by Company Name"), frame);
+    text = box(search, textName);
+    ok = button(search, okName, "Ok");
+    auto* s = new QHBoxLayout(search);
+    s->addWidget(text);
+    s->addWidget(ok);
+    return search;
+}
+
+// A contact or offer tab: the search box over the list on the left, the
+// fields on the right, the buttons along the bottom.
+void layOutListTab(QWidget* tab, QGroupBox* frame, QGroupBox* search, QWidget* list, QLayout* fields,
+                   std::initializer_list<QPushButton*> buttonRow)
+{
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* b : buttonRow)
+        buttons->addWidget(b);
+    auto* grid = new QGridLayout(frame);
+    grid->addWidget(search, 0, 0);
+    grid->addWidget(list, 1, 0);
+    grid->addLayout(fields, 0, 1, 2, 1);
+    grid->addLayout(buttons, 2, 0, 1, 2);
+    auto* lay = new QVBoxLayout(tab);
+    lay->addWidget(frame);
+}
 
 }  // namespace
 
@@ -266,12 +287,7 @@ void frmVendor::buildCompanyTab(QWidget* tab)
 void frmVendor::buildContactTab(QWidget* tab)
 {
     auto* Frame6 = named(new QGroupBox(tab), "Frame6");
-    auto* search = new QGroupBox(QStringLiteral("Search by Company Name"), Frame6);
-    txtVendorNo = box(search, "txtVendorNo");
-    cmdOk = button(search, "cmdOk", "Ok");
-    auto* s = new QHBoxLayout(search);
-    s->addWidget(txtVendorNo);
-    s->addWidget(cmdOk);
+    QGroupBox* search = companySearch(Frame6, txtVendorNo, "txtVendorNo", cmdOk, "cmdOk");
     LV2 = listView(Frame6, "LV2", {"Contact Person Name", "Desg", "Mobile", "Phone", "Email", "DOB", "ContactPersonId"});
     txtConName = box(Frame6, "txtConName");
     txtDesg = box(Frame6, "txtDesg");
@@ -298,16 +314,8 @@ void frmVendor::buildContactTab(QWidget* tab)
         fields->addWidget(label(Frame6, caption), r, 0);
         fields->addWidget(w, r++, 1);
     }
-    auto* buttons = new QHBoxLayout;
-    for (QPushButton* b : {cmdConNew, cmdConEdit, cmdConCancel, cmdConSave, cmdConUpdate, cmdConNext, cmdConExit})
-        buttons->addWidget(b);
-    auto* f6 = new QGridLayout(Frame6);
-    f6->addWidget(search, 0, 0);
-    f6->addWidget(LV2, 1, 0);
-    f6->addLayout(fields, 0, 1, 2, 1);
-    f6->addLayout(buttons, 2, 0, 1, 2);
-    auto* lay = new QVBoxLayout(tab);
-    lay->addWidget(Frame6);
+    layOutListTab(tab, Frame6, search, LV2, fields,
+                  {cmdConNew, cmdConEdit, cmdConCancel, cmdConSave, cmdConUpdate, cmdConNext, cmdConExit});
 
     onClick(cmdOk, this, &frmVendor::cmdOk_Click);
     onClick(cmdConNew, this, &frmVendor::cmdConNew_Click);
@@ -322,12 +330,7 @@ void frmVendor::buildContactTab(QWidget* tab)
 void frmVendor::buildOfferTab(QWidget* tab)
 {
     auto* Frame12 = named(new QGroupBox(tab), "Frame12");
-    auto* search = new QGroupBox(QStringLiteral("Search by Company Name"), Frame12);
-    txtSearchOffer = box(search, "txtSearchOffer");
-    cmdOfferOk = button(search, "cmdOfferOk", "Ok");
-    auto* s = new QHBoxLayout(search);
-    s->addWidget(txtSearchOffer);
-    s->addWidget(cmdOfferOk);
+    QGroupBox* search = companySearch(Frame12, txtSearchOffer, "txtSearchOffer", cmdOfferOk, "cmdOfferOk");
     lstViewOffer = listView(Frame12, "lstViewOffer",
                             {"CompanyName", "SType", "FromDate", "ToDate", "Discount", "Dis. Amount", "Offerid",
                              "Desription"});
@@ -375,16 +378,8 @@ void frmVendor::buildOfferTab(QWidget* tab)
     row("VAT:", lblVat);
     row("", txtOfferid);
     row("Please enter your password...", txtPW);
-    auto* buttons = new QHBoxLayout;
-    for (QPushButton* b : {cmdOfferNew, cmdOfferEdit, cmdOfferCancel, cmdOfferSave, cmdOfferUpdate, cmdOfferExit})
-        buttons->addWidget(b);
-    auto* f12 = new QGridLayout(Frame12);
-    f12->addWidget(search, 0, 0);
-    f12->addWidget(lstViewOffer, 1, 0);
-    f12->addLayout(fields, 0, 1, 2, 1);
-    f12->addLayout(buttons, 2, 0, 1, 2);
-    auto* lay = new QVBoxLayout(tab);
-    lay->addWidget(Frame12);
+    layOutListTab(tab, Frame12, search, lstViewOffer, fields,
+                  {cmdOfferNew, cmdOfferEdit, cmdOfferCancel, cmdOfferSave, cmdOfferUpdate, cmdOfferExit});
 
     onClick(cmdOfferOk, this, &frmVendor::cmdOfferOk_Click);
     onClick(cmdOfferNew, this, &frmVendor::cmdOfferNew_Click);

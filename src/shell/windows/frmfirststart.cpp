@@ -2,8 +2,7 @@
 
 #include "startup.h"
 
-#include "admin/rights.h"
-#include "common/audit.h"
+#include "shell/firststart.h"
 #include "common/globals.h"
 #include "common/helpers.h"
 #include "common/password.h"
@@ -18,34 +17,6 @@
 #include <QVBoxLayout>
 
 namespace hotel {
-
-QStringList administratorRights()
-{
-    // menu_general .. mnuDlyGst, in the stored column order of tblUser.
-    return {QStringLiteral("1"),                        // menu_general
-            QStringLiteral("0"),                        // menu_Res3
-            QStringLiteral("123456789EFG"),             // menu_FDesk
-            QStringLiteral("123"),                      // menu_BC
-            QStringLiteral("12345"),                    // Menu_HK
-            QStringLiteral("1234"),                     // menu_Res1
-            QStringLiteral("0"),                        // menu_Res2
-            QStringLiteral("124"),                      // menu_Bar
-            QStringLiteral("123"),                      // menu_Store
-            QStringLiteral("1234"),                     // menu_Account
-            QStringLiteral("1"),                        // menu_Admin
-            QStringLiteral("123456789EFGHIJKLMNOPQR"),  // menu_Report
-            QStringLiteral("1"),                        // pp
-            QStringLiteral("1"),                        // p
-            QStringLiteral("1"),                        // Mm
-            QStringLiteral("1234"),                     // mnu_Rest3
-            QStringLiteral("123"),                      // menu_SPA
-            QStringLiteral("123456789EFGHIJ"),          // menu_Ban
-            QStringLiteral("123"),                      // menu_Res4
-            QStringLiteral("123"),                      // menu_Res5
-            QStringLiteral("1"),                        // mnuDailyGst
-            QStringLiteral("1"),                        // mnuExpt
-            QStringLiteral("1")};                       // mnuDlyGst
-}
 
 frmFirstStart::frmFirstStart(QWidget* parent) : QDialog(parent)
 {
@@ -68,7 +39,8 @@ frmFirstStart::frmFirstStart(QWidget* parent) : QDialog(parent)
     cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
 
     auto* intro = new QLabel(QStringLiteral("This database is new. Name the first Administrator and the hotel's "
-                                            "business date to begin."),
+                                            "business date to begin, and the hotel's name and address as its "
+                                            "reports print them."),
                              this);
     intro->setWordWrap(true);
     auto* form = new QFormLayout;
@@ -77,6 +49,7 @@ frmFirstStart::frmFirstStart(QWidget* parent) : QDialog(parent)
     form->addRow(QStringLiteral("Password"), txtPwd);
     form->addRow(QStringLiteral("Password again"), txtConfirm);
     form->addRow(QStringLiteral("Business date"), dtpBusinessDate);
+    header.addTo(this, form);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(cmdOk);
@@ -123,53 +96,24 @@ bool frmFirstStart::cmdOk_Click()
         txtPwd->setFocus();
         return false;
     }
-    const QDate date = dtpBusinessDate->date();
-    const QString name = txtUserName->text().trimmed().isEmpty() ? id : txtUserName->text().trimmed();
-    bool setUpElsewhere = false;
-    const QDate dateBefore = G().BusinessDate;
-    const bool ok = ui::guarded(
-        [&] {
-            Database& d = db();
-            Transaction t(d);
-            // Two workstations may both have found the database new. The
-            // schema lock (on SQLite the write lock of the transaction itself)
-            // lets one through at a time; the second finds the first's rows
-            // here and writes nothing.
-            const QString lock = d.dialect().schemaLockSql();
-            if (!lock.isEmpty())
-                d.query(lock);
-            if (!shell::isNewDatabase(d)) {
-                setUpElsewhere = true;
-                return;
-            }
-            d.exec(QStringLiteral("INSERT INTO tblDate(SDATE) VALUES(?)"), {date});
-            Params row{id, hashPassword(pw), QStringLiteral("Administrator"), QStringLiteral("1"), name,
-                       QStringLiteral("Administrator"), QStringLiteral("Front Office"), date};
-            for (const QString& r : administratorRights())
-                row << r;
-            QStringList marks;
-            for (int i = 0; i < row.size(); ++i)
-                marks << QStringLiteral("?");
-            d.exec(QStringLiteral("INSERT INTO tblUser VALUES(") + marks.join(',') + QLatin1Char(')'), row);
-            // Nobody could grant the first rights: the first Administrator holds
-            // them all, so that he reaches the administrator's window.
-            admin::grantAllRights(d, id);
-            // The audit row carries the new business date; nobody is logged
-            // in yet, so it names the administrator.
-            G().BusinessDate = date;
-            writeAudit(d, QStringLiteral("First Start"), QStringLiteral("Administrator Created"),
-                       QStringLiteral("User ID : ") + id.toUpper(), id.toUpper());
-            t.commit();
-        },
-        QStringLiteral("The administrator could not be created"));
+    shell::FirstStartData d;
+    d.userId = id;
+    d.userName = txtUserName->text();
+    d.password = pw;
+    d.businessDate = dtpBusinessDate->date();
+    d.header = header.values();
+    shell::FirstStartResult result = shell::FirstStartResult::Created;
+    const bool ok = ui::guarded([&] { result = shell::createInstallation(db(), d); },
+                                QStringLiteral("The administrator could not be created"));
     if (!ok)
-        G().BusinessDate = dateBefore;
-    if (ok && setUpElsewhere) {
+        return false;
+    if (result == shell::FirstStartResult::SetUpElsewhere) {
         // Said once the transaction is over; the start goes on to the login.
         ui::msgBox(alreadySetUpText(), ui::Icon::Information, QStringLiteral("Message"));
         return true;
     }
-    return ok;
+    G().BusinessDate = d.businessDate;
+    return true;
 }
 
 bool runFirstStart()

@@ -1,7 +1,11 @@
 #pragma once
 // First start of a new installation: the database has no user and no business
 // date yet. The operator names the first Administrator (id and password, typed
-// twice) and the hotel's business date (today unless another is picked).
+// twice), the hotel's business date (today unless another is picked) and the
+// hotel's own header lines that every report prints (an administrator edits
+// them later in the administration). The save is shell::createInstallation.
+
+#include "admin/windows/hotelheaderboxes.h"
 
 #include <QDialog>
 
@@ -16,8 +20,8 @@ class frmFirstStart : public QDialog {
 public:
     frmFirstStart(QWidget* parent = nullptr);
 
-    // Checks the fields and writes user, date and audit row in one
-    // transaction; shows what is wrong and returns false otherwise. When
+    // Checks the fields and writes user, date, header lines and audit row in
+    // one transaction; shows what is wrong and returns false otherwise. When
     // another workstation set the database up meanwhile, it writes nothing,
     // says so and returns true: the start goes on to the login.
     bool cmdOk_Click();
@@ -28,6 +32,7 @@ public:
     QLineEdit* txtPwd;
     QLineEdit* txtConfirm;
     QDateEdit* dtpBusinessDate;
+    HotelHeaderBoxes header;  // the hotel's header lines: txtHotelName .. txtWeb
     QPushButton* cmdOk;
     QPushButton* cmdCancel;
 };
@@ -35,8 +40,5 @@ public:
 // Shows the window modally; true when the database is set up (here or, just
 // before, by another workstation).
 bool runFirstStart();
-
-// Every right of every menu, as the first Administrator gets them.
-QStringList administratorRights();
 
 }  // namespace hotel

@@ -173,6 +173,7 @@ const ItemDef kItems[] = {
     {"mnuAdminsetup", "mnuAdminReport", "mnuFNBRevenue", "FNB Revenue", "", "", 0, Enabled, "frmRevenueFNB"},
     {"mnuAdminsetup", nullptr, "mnuAdminPassword", "Admin Password", "", "", 0, Sep | Hidden, "@adminpassword"},
     {"mnuAdminsetup", nullptr, "mnuNightAuditReport", "Admin", "", "", 0, Sep, "@reportcentre"},
+    {"mnuAdminsetup", nullptr, "mnuHotelHeader", "Hotel Name and Address", "", "", 0, 0, "frmHotelHeader"},
 
     {"mnuFReports", nullptr, "mnuABWOR", "Advance Reservation", "1", "", 0, 0, "@guestlist:FrameAdvance"},
     {"mnuFReports", nullptr, "mnuEntryDateWisw", "Posting Date Wise", "2", "", 0, Sep, "@guestlist:FramePosting"},
@@ -415,7 +416,8 @@ void frmMDIHotel::GrantAllMenus()
     for (const char* t : {"mnuGeneral", "mnuAdminsetup", "mnuAccounts", "mnuFrontdesk", "mnuResSF", "mnuDorvoHan",
                           "mnuHouseKeeping", "mnuhall"})
         m_actions[QString::fromLatin1(t)]->setVisible(true);
-    for (const char* i : {"mnuUser_Management", "mnuChangePW", "mnuNightAuditReport", "mnuSalesAndMarketing"})
+    for (const char* i : {"mnuUser_Management", "mnuChangePW", "mnuNightAuditReport", "mnuHotelHeader",
+                          "mnuSalesAndMarketing"})
         setOn(m_actions[QString::fromLatin1(i)], true);
     static const QString salesHidden = QStringLiteral("56789EF");
     for (auto it = m_codes.cbegin(); it != m_codes.cend(); ++it) {
@@ -493,6 +495,7 @@ void frmMDIHotel::gateUser(const QHash<QString, QString>& row)
     if (wholeRounded(col("menu_Admin")) > 0) {
         showTop("mnuAdminsetup");
         setOn(m_actions[QStringLiteral("mnuNightAuditReport")], true);
+        setOn(m_actions[QStringLiteral("mnuHotelHeader")], true);
     }
     if (wholeRounded(col("mnuExpt")) > 0)
         for (int n : {35, 36, 37})

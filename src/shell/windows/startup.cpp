@@ -1,49 +1,32 @@
 #include "startup.h"
 
 #include "shell/commandline.h"
+#include "shell/schemas.h"
 #include "frmcon.h"
 #include "frmfirststart.h"
 #include "frmlogin.h"
 #include "frmmdihotel.h"
-#include "shell/shellschema.h"
 #include "frmstartup.h"
-#include "common/coreschema.h"
 #include "common/errorlog.h"
 #include "common/globals.h"
 #include "common/helpers.h"
 #include "common/report.h"
-#include "common/reportschema.h"
 #include "common/schema.h"
 #include "common/ui.h"
-#include "admin/admin.h"
 #include "admin/windows/adminwindows.h"
-#include "arrivals/arrivalsschema.h"
 #include "arrivals/windows/arrivalswindows.h"
-#include "banquets/banquets.h"
 #include "banquets/windows/banquetwindows.h"
-#include "exchange/exchange.h"
 #include "exchange/windows/exchangewindows.h"
-#include "accounts/accounts.h"
 #include "accounts/windows/accountswindows.h"
-#include "folio/folio.h"
 #include "folio/windows/foliowindows.h"
-#include "reservations/reservations.h"
 #include "reservations/windows/reservationwindows.h"
-#include "frontoffice/frontoffice.h"
 #include "frontoffice/windows/frontofficewindows.h"
-#include "rooms/roomreports.h"
-#include "rooms/rooms.h"
 #include "rooms/windows/roomswindows.h"
-#include "frontoffice/profileschema.h"
 #include "frontoffice/windows/profilewindows.h"
-#include "outlets/outlets.h"
 #include "outlets/windows/outletwindows.h"
-#include "sales/sales.h"
 #include "sales/windows/saleswindows.h"
 #include "roomchart/windows/roomchartwindows.h"
-#include "nightaudit/nightaudit.h"
 #include "nightaudit/windows/nightauditwindows.h"
-#include "common/sitesettings.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -59,42 +42,21 @@ namespace hotel::shell {
 
 void registerAll()
 {
-    // In the order the subsystems build on one another.
-    registerCoreSchema();
-    registerSiteSettingsSchema();
-    registerReportSchema();
-    registerRooms();
+    registerSchemas();
     registerRoomsWindows();
-    registerFrontOffice();
     registerFrontOfficeWindows();
-    arrivals::registerArrivalsSchema();
     arrivals::registerArrivalsWindows();
-    admin::registerAdmin();
     admin::registerAdminWindows();
-    // The exchange desk owns the currencies the folio takes in payment.
-    exchange::registerExchange();
     exchange::registerExchangeWindows();
-    registerFolio();
     registerFolioWindows();
-    // Sales owns the company contacts the reservations read.
-    sales::registerSales();
     sales::registerSalesWindows();
-    // The city ledger books the folio's payments and adds its own settings.
-    registerAccounts();
     accounts::registerAccountsWindows();
-    reservations::registerReservations();
     reservations::registerReservationWindows();
-    rooms::registerRoomViews();
     registerRoomChart();
-    frontoffice::registerProfileSchema();
     frontoffice::registerGuestProfileWindows();
-    outlets::registerOutlets();
     outlets::registerOutletWindows();
-    banquets::registerBanquets();
     banquets::registerBanquetWindows();
-    nightaudit::registerNightAudit();
     nightaudit::registerNightAuditWindows();
-    registerShellSchema();
 
     windows::registerWindow(QStringLiteral("frmLoginServiceIP"), [] { showForm<frmLoginServiceIP>(); });
 }
@@ -148,11 +110,6 @@ QDate readBusinessDate(Database& db)
     if (!d.isValid())
         throw DbError(QStringLiteral("The business date is missing: tblDate.SDATE is empty"));
     return d;
-}
-
-bool isNewDatabase(Database& db)
-{
-    return !db.exists(QStringLiteral("SELECT 1 FROM tblUser")) && !db.exists(QStringLiteral("SELECT 1 FROM tblDate"));
 }
 
 Connected connectAndPrepare(const ConnectionSettings& s, const std::function<bool()>& firstStart, const Opener& open)

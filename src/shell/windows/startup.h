@@ -4,6 +4,7 @@
 
 #include "common/db.h"
 #include "common/settings.h"
+#include "shell/firststart.h"
 
 #include <QDate>
 #include <functional>
@@ -23,8 +24,6 @@ std::unique_ptr<Database> openDatabase(const ConnectionSettings& s, const std::f
 // or the date is missing.
 QDate readBusinessDate(Database& db);
 
-// True for a database that has no user yet (first start of a new installation).
-bool isNewDatabase(Database& db);
 
 // How the start reaches the database: openDatabase, or a stand-in in tests.
 using Opener = std::function<std::unique_ptr<Database>(const ConnectionSettings&, const std::function<void()>& waiting)>;

@@ -1,0 +1,51 @@
+#include "schemas.h"
+
+#include "shell/shellschema.h"
+#include "common/coreschema.h"
+#include "common/reportschema.h"
+#include "common/sitesettings.h"
+#include "admin/admin.h"
+#include "exchange/exchange.h"
+#include "accounts/accounts.h"
+#include "folio/folio.h"
+#include "reservations/reservations.h"
+#include "frontoffice/frontoffice.h"
+#include "frontoffice/profileschema.h"
+#include "rooms/roomreports.h"
+#include "rooms/rooms.h"
+#include "outlets/outlets.h"
+#include "sales/sales.h"
+#include "roomchart/roomchartschema.h"
+#include "nightaudit/nightaudit.h"
+#include "arrivals/arrivalsschema.h"
+#include "banquets/banquets.h"
+
+namespace hotel::shell {
+
+void registerSchemas()
+{
+    registerCoreSchema();
+    registerSiteSettingsSchema();
+    registerReportSchema();
+    registerRooms();
+    registerFrontOffice();
+    arrivals::registerArrivalsSchema();
+    admin::registerAdmin();
+    // The exchange desk owns the currencies the folio takes in payment.
+    exchange::registerExchange();
+    registerFolio();
+    // Sales owns the company contacts the reservations read.
+    sales::registerSales();
+    // The city ledger books the folio's payments and adds its own settings.
+    registerAccounts();
+    reservations::registerReservations();
+    rooms::registerRoomViews();
+    roomchart::registerRoomChartSchema();
+    frontoffice::registerProfileSchema();
+    outlets::registerOutlets();
+    banquets::registerBanquets();
+    nightaudit::registerNightAudit();
+    registerShellSchema();
+}
+
+}  // namespace hotel::shell

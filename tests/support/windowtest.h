@@ -1,0 +1,38 @@
+#pragma once
+// The fixtures of a window test program (testdb.h names them there): the
+// database of DatabaseTest with every window registered, message boxes
+// answered by a script (`prompts`) and, after each test, the previews and
+// windows closed. A box shown while a transaction was open fails the test.
+
+#include "common/ui.h"
+#include "support/testdb.h"
+
+// Messages shown, as "title: text".
+inline QStringList shownMessagesOf(const hotel::ui::ScriptedPrompter& p)
+{
+    QStringList out;
+    for (const auto& s : p.shown())
+        if (s.kind == QLatin1String("message"))
+            out << s.title + QStringLiteral(": ") + s.text;
+    return out;
+}
+
+namespace hotel::test {
+
+class DbTest : public DatabaseTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    ui::ScriptedPrompter prompts;
+};
+
+// For tests that need no database: only prompts and program-wide values.
+class UiTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    ui::ScriptedPrompter prompts;
+};
+
+}  // namespace hotel::test
