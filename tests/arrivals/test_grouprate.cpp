@@ -2,7 +2,7 @@
 // for when "Set Room Rent" is ticked and is otherwise only carried, never
 // applied; OK hands back to the registration form's Save, Close discards.
 
-#include "frontoffice/fofixture.h"
+#include "frontoffice/regformfixture.h"
 #include "frontoffice/windows/frmgrouproomres.h"
 
 #include <QCheckBox>
