@@ -1,0 +1,79 @@
+#pragma once
+// The operations a benchmark measures on a generated hotel, each as the
+// program runs it (the logic unit a window calls, or the window's load), and
+// each beside its floor: the least SQL that reads the same result or writes
+// the same rows. The statement-count tests run the operations; the benchmark
+// times them and their floors.
+//
+// A screen or report added later adds one row to `operationTable()`.
+
+#include "hotelgen.h"
+
+#include "common/db.h"
+
+#include <functional>
+#include <QString>
+#include <vector>
+
+namespace hotel::bench {
+
+// Empties the tables a generation writes and those the operations write, so
+// that a hotel can be generated again in the same database.
+void clearHotel(Database& db);
+
+// The program-wide values a clerk's session holds after the login: the
+// business date of the hotel, the user, the shift, the connection.
+void prepareProgramValues(Database& db, const GeneratedHotel& hotel);
+
+class Operations {
+public:
+    Operations(Database& db, const GeneratedHotel& hotel) : m_db(db), m_hotel(hotel) {}
+
+    // ---- as the program runs them
+    void registrationFormOpen();
+    void vacantRoomList();
+    void inHouseList();
+    void roomChartRefresh();
+    void checkIn();
+    void folioLoad();         // the bill of the longest folio in house
+    void postCharge();
+    void settleForCheckOut(); // before checkOut: the leaving room's balance paid
+    void checkOut();          // the final bill, then the check-out
+    void dayClose();
+    void dailyGuestList();
+    void policeReport();
+
+    // ---- their floors
+    void registrationFormFloor();
+    void vacantRoomFloor();
+    void inHouseFloor();
+    void roomChartFloor();
+    void checkInFloor();
+    void folioFloor();
+    void postChargeFloor();
+    void checkOutFloor();
+    void dayCloseFloor();
+    void dailyGuestListFloor();
+    void policeReportFloor();
+
+    int leavingRoom() const;
+    int arrivingRoom() const;
+
+private:
+    Database& m_db;
+    const GeneratedHotel& m_hotel;
+};
+
+// One row of the benchmark's table.
+struct Operation {
+    QString name;
+    QString goal;                                  // printed beside the figures
+    bool writes = false;                           // run inside a transaction that is rolled back
+    std::function<void(Operations&)> prepare;      // before each run, not timed (inside the transaction)
+    std::function<void(Operations&)> run;
+    std::function<void(Operations&)> floor;
+};
+
+const std::vector<Operation>& operationTable();
+
+}  // namespace hotel::bench
