@@ -4,7 +4,7 @@
 // and prints a table of statements, times and ratios.
 //
 //   bench_hotel [--postgres] [--file hotel.db] [--rooms 500] [--days 365] [--seed 1]
-//               [--runs 5] [--keep] [--generate-only] [--no-generate]
+//               [--runs 5] [--generate-only] [--no-generate] [--only name]
 //
 // SQLite: the file given (default: a temporary one). PostgreSQL: the server
 // that HOTEL_TEST_PG_HOST, _PORT, _DATABASE and _USER name (scripts/bench.sh
@@ -75,7 +75,7 @@ struct Timed {
 // The median of `runs` runs of `body`; a writing body runs in a transaction
 // rolled back after it, with `prepare` (untimed) first.
 Timed measure(Database& db, int runs, bool writes, const std::function<void()>& prepare,
-              const std::function<void()>& body)
+              const std::function<void()>& body, const std::function<void()>& after)
 {
     std::vector<double> times;
     qint64 statements = 0;
@@ -92,6 +92,7 @@ Timed measure(Database& db, int runs, bool writes, const std::function<void()>& 
         times.push_back(double(timer.nsecsElapsed()) / 1e6);
         statements = db.statementCount() - before;
         t.reset();  // rolled back
+        after();    // and the program's values as they were (a day close moves the date)
     }
     return {median(times), statements};
 }
@@ -205,7 +206,7 @@ int main(int argc, char** argv)
     });
     QStringList args = app.arguments().mid(1);
     bool postgres = false, generate = true, measureOps = true;
-    QString file;
+    QString file, only;
     HotelSize size;
     int runs = 5;
     for (int i = 0; i < args.size(); ++i) {
@@ -217,6 +218,8 @@ int main(int argc, char** argv)
             generate = false;
         else if (a == "--generate-only")
             measureOps = false;
+        else if (a == "--only" && !next.isEmpty())
+            only = args[++i];
         else if (a == "--file" && !next.isEmpty())
             file = args[++i];
         else if (a == "--rooms" && !next.isEmpty())
@@ -277,13 +280,17 @@ int main(int argc, char** argv)
     std::printf("|%s|%s|%s|%s|%s|%s|\n", QByteArray(30, '-').constData(), QByteArray(12, '-').constData(),
                 QByteArray(12, '-').constData(), QByteArray(12, '-').constData(), QByteArray(10, '-').constData(),
                 QByteArray(20, '-').constData());
-    measureStartAndLogin(*db, settings, runs);
+    if (only.isEmpty())
+        measureStartAndLogin(*db, settings, runs);
     Operations ops(*db, hotel);
     for (const Operation& o : operationTable()) {
+        if (!only.isEmpty() && !o.name.contains(only))
+            continue;
         const auto prepare = o.prepare ? std::function<void()>([&] { o.prepare(ops); }) : std::function<void()>();
         try {
-            const Timed run = measure(*db, runs, o.writes, prepare, [&] { o.run(ops); });
-            const Timed floor = measure(*db, runs, o.writes, prepare, [&] { o.floor(ops); });
+            const auto reset = [&] { prepareProgramValues(*db, hotel); };
+            const Timed run = measure(*db, runs, o.writes, prepare, [&] { o.run(ops); }, reset);
+            const Timed floor = measure(*db, runs, o.writes, prepare, [&] { o.floor(ops); }, reset);
             printRow(o.name, run.statements, run.ms, floor.ms, o.goal);
         } catch (const std::exception& e) {
             std::printf("| %-28s | failed: %s\n", qPrintable(o.name), e.what());
