@@ -42,23 +42,6 @@ namespace {
 
 const QString kPassword = QStringLiteral("bench-password");
 
-ConnectionSettings connection(bool postgres, const QString& file)
-{
-    ConnectionSettings c;
-    if (!postgres) {
-        c.backend = Backend::SQLite;
-        c.sqlitePath = file;
-        return c;
-    }
-    c.backend = Backend::PostgreSQL;
-    c.host = qEnvironmentVariable("HOTEL_TEST_PG_HOST", "127.0.0.1");
-    c.port = qEnvironmentVariableIntValue("HOTEL_TEST_PG_PORT");
-    c.database = qEnvironmentVariable("HOTEL_TEST_PG_DATABASE", "hotel_bench");
-    c.user = qEnvironmentVariable("HOTEL_TEST_PG_USER");
-    c.statementTimeoutSeconds = 0;
-    return c;
-}
-
 double median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
@@ -238,7 +221,7 @@ int main(int argc, char** argv)
     QTemporaryDir temporary;
     if (file.isEmpty())
         file = QDir(temporary.path()).filePath("hotel.db");
-    const ConnectionSettings settings = connection(postgres, file);
+    const ConnectionSettings settings = benchConnection(postgres, file, qEnvironmentVariable("HOTEL_TEST_PG_DATABASE", "hotel_bench"));
 
     shell::registerAll();
     ui::ScriptedPrompter prompts;

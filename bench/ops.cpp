@@ -49,7 +49,26 @@ QString inHouseCard(Database& db, int room)
     return variantText(db.scalar(QStringLiteral("SELECT rcard FROM Master WHERE gust = 1 AND roomno = ?"), {room}));
 }
 
-folio::PostingData laundry(int room)
+}  // namespace
+
+ConnectionSettings benchConnection(bool postgres, const QString& file, const QString& database)
+{
+    ConnectionSettings c;
+    if (!postgres) {
+        c.backend = Backend::SQLite;
+        c.sqlitePath = file;
+        return c;
+    }
+    c.backend = Backend::PostgreSQL;
+    c.host = qEnvironmentVariable("HOTEL_TEST_PG_HOST", "127.0.0.1");
+    c.port = qEnvironmentVariable("HOTEL_TEST_PG_PORT", "5432").toInt();
+    c.database = database.isEmpty() ? qEnvironmentVariable("HOTEL_TEST_PG_DATABASE", "hotel_test") : database;
+    c.user = qEnvironmentVariable("HOTEL_TEST_PG_USER", "postgres");
+    c.statementTimeoutSeconds = 0;
+    return c;
+}
+
+folio::PostingData laundryCharge(int room, const QDate& day, Money amount, Money service, Money vat)
 {
     folio::PostingData d;
     d.roomNo = room;
@@ -58,11 +77,11 @@ folio::PostingData laundry(int room)
     d.passports = QStringLiteral("P1\n");
     d.company = QStringLiteral("N/A");
     d.narration = QStringLiteral("Laundry");
-    d.date = G().BusinessDate;
-    d.amountText = QStringLiteral("350");
-    d.amount = Money::fromTaka(350);
-    d.service = Money::fromTaka(35);
-    d.tax = Money::fromDouble(52.5);
+    d.date = day;
+    d.amount = amount;
+    d.amountText = amount.toSql().toString();
+    d.service = service;
+    d.tax = vat;
     d.billNo = QStringLiteral("L1");
     d.code = QStringLiteral("SL002");
     d.group = QStringLiteral("LAUN");
@@ -70,7 +89,18 @@ folio::PostingData laundry(int room)
     return d;
 }
 
-}  // namespace
+folio::PostingData cashPayment(int room, const QDate& day, Money amount)
+{
+    folio::PostingData d = laundryCharge(room, day, amount);
+    d.payment = true;
+    d.payWord = QStringLiteral("Cash");
+    d.code = QStringLiteral("SP004");
+    d.settleSide = QStringLiteral("Debit");
+    d.narration = QStringLiteral("Payment (Final) ");
+    d.billNo = QStringLiteral("Nil");
+    d.chequeDate = QDate(1900, 1, 1);
+    return d;
+}
 
 void clearHotel(Database& db)
 {
@@ -217,7 +247,9 @@ void Operations::folioFloor()
 
 void Operations::postCharge()
 {
-    const folio::PostingResult r = folio::postToFolio(m_db, laundry(m_hotel.longStayRoom));
+    const folio::PostingResult r = folio::postToFolio(
+        m_db, laundryCharge(m_hotel.longStayRoom, G().BusinessDate, Money::fromTaka(350), Money::fromTaka(35),
+                            Money::fromDouble(52.5)));
     if (r.kind != folio::PostingResult::Saved)
         throw DbError(QStringLiteral("the posting was refused (%1)").arg(int(r.kind)));
 }
@@ -237,19 +269,7 @@ void Operations::settleForCheckOut()
 {
     const int room = leavingRoom();
     const Money due = folio::roomBalance(m_db, room).balance();
-    folio::PostingData d = laundry(room);
-    d.payment = true;
-    d.payWord = QStringLiteral("Cash");
-    d.code = QStringLiteral("SP004");
-    d.settleSide = QStringLiteral("Debit");
-    d.narration = QStringLiteral("Payment (Final) ");
-    d.billNo = QStringLiteral("Nil");
-    d.amount = due;
-    d.amountText = due.toSql().toString();
-    d.service = Money();
-    d.tax = Money();
-    d.chequeDate = QDate(1900, 1, 1);
-    const folio::PostingResult r = folio::postToFolio(m_db, d);
+    const folio::PostingResult r = folio::postToFolio(m_db, cashPayment(room, G().BusinessDate, due));
     if (r.kind != folio::PostingResult::Saved)
         throw DbError(QStringLiteral("the payment was refused (%1)").arg(int(r.kind)));
 }

@@ -10,12 +10,25 @@
 #include "hotelgen.h"
 
 #include "common/db.h"
+#include "common/money.h"
+#include "common/settings.h"
+#include "folio/posting.h"
 
 #include <functional>
 #include <QString>
 #include <vector>
 
 namespace hotel::bench {
+
+// The benchmark's and the soak's database: a SQLite file, or the PostgreSQL
+// server HOTEL_TEST_PG_HOST, _PORT, _DATABASE and _USER name (`database`,
+// when given, instead of _DATABASE), without a statement time-out.
+ConnectionSettings benchConnection(bool postgres, const QString& file, const QString& database = {});
+
+// A laundry charge to a room's folio on the day, with its service charge and
+// VAT, as the posting tab gathers it; and the cash payment of an amount.
+folio::PostingData laundryCharge(int room, const QDate& day, Money amount, Money service = {}, Money vat = {});
+folio::PostingData cashPayment(int room, const QDate& day, Money amount);
 
 // Empties the tables a generation writes and those the operations write, so
 // that a hotel can be generated again in the same database.

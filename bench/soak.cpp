@@ -43,22 +43,6 @@ using namespace hotel;
 
 namespace {
 
-ConnectionSettings connection(bool postgres, const QString& file, const QString& database)
-{
-    ConnectionSettings c;
-    if (!postgres) {
-        c.backend = Backend::SQLite;
-        c.sqlitePath = file;
-        return c;
-    }
-    c.backend = Backend::PostgreSQL;
-    c.host = qEnvironmentVariable("HOTEL_TEST_PG_HOST", "127.0.0.1");
-    c.port = qEnvironmentVariable("HOTEL_TEST_PG_PORT", "5432").toInt();
-    c.database = database.isEmpty() ? qEnvironmentVariable("HOTEL_TEST_PG_DATABASE", "hotel_test") : database;
-    c.user = qEnvironmentVariable("HOTEL_TEST_PG_USER", "postgres");
-    return c;
-}
-
 void say(const QString& s)
 {
     std::printf("%s\n", qPrintable(s));
@@ -73,38 +57,6 @@ ClerkContext clerk(Database& db, int station)
     c.shiftId = 1;
     c.workstation = db.workstation();
     return c;
-}
-
-folio::PostingData charge(int room, const QDate& day, Money amount)
-{
-    folio::PostingData d;
-    d.roomNo = room;
-    d.roomText = QString::number(room);
-    d.guestNames = QStringLiteral("MR.  SOAK  GUEST\n");
-    d.passports = QStringLiteral("P1\n");
-    d.company = QStringLiteral("N/A");
-    d.narration = QStringLiteral("Laundry");
-    d.date = day;
-    d.amount = amount;
-    d.amountText = amount.toSql().toString();
-    d.billNo = QStringLiteral("L1");
-    d.code = QStringLiteral("SL002");
-    d.group = QStringLiteral("LAUN");
-    d.receiptGuestName = QStringLiteral("MR.  SOAK  GUEST");
-    return d;
-}
-
-folio::PostingData payment(int room, const QDate& day, Money amount)
-{
-    folio::PostingData d = charge(room, day, amount);
-    d.payment = true;
-    d.payWord = QStringLiteral("Cash");
-    d.code = QStringLiteral("SP004");
-    d.settleSide = QStringLiteral("Debit");
-    d.narration = QStringLiteral("Payment (Final) ");
-    d.billNo = QStringLiteral("Nil");
-    d.chequeDate = QDate(1900, 1, 1);
-    return d;
 }
 
 struct Counts {
@@ -164,14 +116,14 @@ int worker(const ConnectionSettings& settings, int station, int seconds, bool ho
             }
             ++n.checkIns;
             const Money amount = Money::fromTaka(100 + random.bounded(900));
-            if (folio::postToFolio(*db, charge(room, G().BusinessDate, amount)).kind == folio::PostingResult::Saved)
+            if (folio::postToFolio(*db, bench::laundryCharge(room, G().BusinessDate, amount)).kind == folio::PostingResult::Saved)
                 ++n.postings;
             // Another desk may have posted to the room meanwhile: settle what
             // the folio shows until the check-out takes it.
             for (int attempt = 0; attempt < 5; ++attempt) {
                 const Money due = folio::roomBalance(*db, room).balance();
                 if (!due.isZero() &&
-                    folio::postToFolio(*db, payment(room, G().BusinessDate, due)).kind == folio::PostingResult::Saved)
+                    folio::postToFolio(*db, bench::cashPayment(room, G().BusinessDate, due)).kind == folio::PostingResult::Saved)
                     ++n.payments;
                 const folio::CheckOutResult out = folio::checkOutRoom(*db, room);
                 if (out.kind == folio::CheckOutResult::CheckedOut) {
@@ -310,7 +262,7 @@ int main(int argc, char** argv)
         }
     }
     if (station >= 0)
-        return worker(connection(postgres, file, database), station, seconds, hold);
+        return worker(bench::benchConnection(postgres, file, database), station, seconds, hold);
 
     QTemporaryDir temporary;
     if (file.isEmpty())
@@ -318,10 +270,10 @@ int main(int argc, char** argv)
     std::unique_ptr<Database> admin;
     if (postgres && ownDatabase) {
         database = QStringLiteral("hotel_soak_%1").arg(QCoreApplication::applicationPid());
-        admin = Database::open(connection(true, {}, {}), QStringLiteral("soak-admin"));
+        admin = Database::open(bench::benchConnection(true, {}), QStringLiteral("soak-admin"));
         admin->exec(QStringLiteral("CREATE DATABASE %1").arg(database));
     }
-    const ConnectionSettings settings = connection(postgres, file, database);
+    const ConnectionSettings settings = bench::benchConnection(postgres, file, database);
     shell::registerAll();
     bool ok = false;
     {
