@@ -102,6 +102,29 @@ folio::PostingData cashPayment(int room, const QDate& day, Money amount)
     return d;
 }
 
+frontoffice::CheckInData walkIn(int room, const QString& roomType, const QDate& day, int nights, const QString& lastName,
+                                Money rent)
+{
+    frontoffice::CheckInData d;
+    d.stay.set(QStringLiteral("date"), day)
+        .set(QStringLiteral("lname"), lastName)
+        .set(QStringLiteral("fname"), QStringLiteral("GUEST"))
+        .set(QStringLiteral("gname2"), QStringLiteral("MR."))
+        .set(QStringLiteral("nat"), QStringLiteral("BRITISH"))
+        .set(QStringLiteral("taka"), rent)
+        .set(QStringLiteral("person"), 1);
+    d.guestType = QStringLiteral("WALK-IN");
+    d.roomNo = room;
+    d.reservationNo = QStringLiteral("0");
+    d.roomType = roomType;
+    d.checkIn = day;
+    d.checkOut = day.addDays(nights);
+    d.nights = nights;
+    d.guestName = QStringLiteral("MR. GUEST ") + lastName;
+    d.takaText = rent.toSql().toString();
+    return d;
+}
+
 void clearHotel(Database& db)
 {
     static const char* const tables[] = {
@@ -193,23 +216,8 @@ void Operations::roomChartFloor()
 void Operations::checkIn()
 {
     const int room = arrivingRoom();
-    frontoffice::CheckInData d;
-    d.stay.set(QStringLiteral("date"), G().BusinessDate)
-        .set(QStringLiteral("lname"), QStringLiteral("ARRIVING"))
-        .set(QStringLiteral("fname"), QStringLiteral("GUEST"))
-        .set(QStringLiteral("gname2"), QStringLiteral("MR."))
-        .set(QStringLiteral("nat"), QStringLiteral("BRITISH"))
-        .set(QStringLiteral("taka"), Money::fromTaka(5000))
-        .set(QStringLiteral("person"), 1);
-    d.guestType = QStringLiteral("WALK-IN");
-    d.roomNo = room;
-    d.reservationNo = QStringLiteral("0");
-    d.roomType = variantText(m_db.scalar(QStringLiteral("SELECT Room_Type FROM rlist WHERE Room_No = ?"), {room}));
-    d.checkIn = G().BusinessDate;
-    d.checkOut = G().BusinessDate.addDays(2);
-    d.nights = 2;
-    d.guestName = QStringLiteral("MR. GUEST ARRIVING");
-    d.takaText = QStringLiteral("5000");
+    const QString type = variantText(m_db.scalar(QStringLiteral("SELECT Room_Type FROM rlist WHERE Room_No = ?"), {room}));
+    const frontoffice::CheckInData d = walkIn(room, type, G().BusinessDate, 2, QStringLiteral("ARRIVING"), Money::fromTaka(5000));
     const frontoffice::CheckInResult r = frontoffice::saveSingleCheckIn(m_db, clerkOf(m_db), d);
     if (r.kind != frontoffice::CheckInResult::Saved)
         throw DbError(QStringLiteral("the check-in into %1 was refused (%2)").arg(room).arg(int(r.kind)));

@@ -13,6 +13,7 @@
 #include "common/money.h"
 #include "common/settings.h"
 #include "folio/posting.h"
+#include "frontoffice/checkin.h"
 
 #include <functional>
 #include <QString>
@@ -29,6 +30,10 @@ ConnectionSettings benchConnection(bool postgres, const QString& file, const QSt
 // VAT, as the posting tab gathers it; and the cash payment of an amount.
 folio::PostingData laundryCharge(int room, const QDate& day, Money amount, Money service = {}, Money vat = {});
 folio::PostingData cashPayment(int room, const QDate& day, Money amount);
+// A walk-in guest's check-in for the nights from the day, as the
+// registration form gathers it.
+frontoffice::CheckInData walkIn(int room, const QString& roomType, const QDate& day, int nights, const QString& lastName,
+                                Money rent);
 
 // Empties the tables a generation writes and those the operations write, so
 // that a hotel can be generated again in the same database.

@@ -94,21 +94,8 @@ int worker(const ConnectionSettings& settings, int station, int seconds, bool ho
             const RecordSet rooms = db->query(QStringLiteral("SELECT Room_No FROM rlist ORDER BY Room_No"));
             const int room = int(variantNumber(rooms.at(int(random.bounded(rooms.rowCount())), 0)));
             roomchart::markRoomReady(*db, room);
-            frontoffice::CheckInData d;
-            d.stay.set(QStringLiteral("date"), G().BusinessDate)
-                .set(QStringLiteral("lname"), QStringLiteral("SOAK%1").arg(station))
-                .set(QStringLiteral("fname"), QStringLiteral("GUEST"))
-                .set(QStringLiteral("taka"), Money::fromTaka(4000))
-                .set(QStringLiteral("person"), 1);
-            d.guestType = QStringLiteral("WALK-IN");
-            d.roomNo = room;
-            d.reservationNo = QStringLiteral("0");
-            d.roomType = QStringLiteral("STANDARD");
-            d.checkIn = G().BusinessDate;
-            d.checkOut = G().BusinessDate.addDays(1);
-            d.nights = 1;
-            d.guestName = QStringLiteral("MR. GUEST SOAK");
-            d.takaText = QStringLiteral("4000");
+            const frontoffice::CheckInData d = bench::walkIn(room, QStringLiteral("STANDARD"), G().BusinessDate, 1,
+                                                             QStringLiteral("SOAK%1").arg(station), Money::fromTaka(4000));
             const frontoffice::CheckInResult in = frontoffice::saveSingleCheckIn(*db, clerk(*db, station), d);
             if (in.kind != frontoffice::CheckInResult::Saved) {
                 ++n.refused;
