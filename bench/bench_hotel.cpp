@@ -18,6 +18,7 @@
 #include "common/db.h"
 #include "common/forms.h"
 #include "common/globals.h"
+#include "common/helpers.h"
 #include "common/password.h"
 #include "common/report.h"
 #include "common/rows.h"
@@ -149,31 +150,41 @@ void measureStartAndLogin(Database& db, const ConnectionSettings& settings, int 
     printRow(QStringLiteral("login and menu gating"), loginStatements, median(login), median(loginFloor), {});
 }
 
-// The PostgreSQL plans of the lookups the screens and reports make on the
-// large tables: a sequential scan of one of them is named.
+// The PostgreSQL plans of the lookups the screens, saves and reports make on
+// the large tables. A statement with bound values cannot be explained
+// through the driver (PostgreSQL prepares no EXPLAIN), so the values, the
+// generated hotel's own numbers and dates, stand in the text.
 void explainLookups(Database& db, const GeneratedHotel& h)
 {
-    struct Lookup {
-        const char* what;
-        const char* sql;
-        Params params;
+    const QString room = QString::number(h.longStayRoom);
+    const QString rcard = variantText(db.scalar(QStringLiteral("SELECT rcard FROM Master WHERE gust = 1 AND roomno = ?"),
+                                                {h.longStayRoom}));
+    const QString day = h.size.businessDate().addDays(-1).toString(Qt::ISODate);
+    const QString today = h.size.businessDate().toString(QStringLiteral("yyyyMMdd"));
+    const std::vector<std::pair<QString, QString>> lookups = {
+        {"stay in house of a room", "SELECT * FROM Master WHERE gust = 1 AND roomno = " + room},
+        {"card numbers of the day", "SELECT MAX(rcard) FROM Master WHERE rcard LIKE '" + today + "%'"},
+        {"guest numbers", "SELECT MAX(NewRegNo) FROM MasterSub"},
+        {"folio lines of a card", "SELECT * FROM s1 WHERE billno = '" + rcard + "' ORDER BY itemid"},
+        {"open lines of a room", "SELECT * FROM s1 WHERE close = 0 AND roomno = " + room},
+        {"open lines of the hotel", "SELECT roomno, SUM(ammount) FROM s1 WHERE close = 0 GROUP BY roomno"},
+        {"lines of a day", "SELECT * FROM s1 WHERE date = '" + day + "' AND scode = 'SR001'"},
+        {"city rows of an account", "SELECT * FROM city WHERE AC_NO = 'C00001' AND DATE >= '" + day + "'"},
+        {"sales lines of a bill", "SELECT * FROM sales WHERE kotno = 12"},
+        {"receipts of a day", "SELECT * FROM tblMoneyReceipt WHERE date = '" + day + "'"},
     };
-    const QString rcard = db.scalar("SELECT rcard FROM Master WHERE gust = 1 AND roomno = ?", {h.longStayRoom}).toString();
-    const std::vector<Lookup> lookups = {
-        {"stays in house", "SELECT * FROM Master WHERE gust = 1 AND roomno = ?", {h.longStayRoom}},
-        {"folio lines of a card", "SELECT * FROM s1 WHERE billno = ? ORDER BY itemid", {rcard}},
-        {"open lines of a room", "SELECT * FROM s1 WHERE close = 0 AND roomno = ?", {h.longStayRoom}},
-        {"lines of a day", "SELECT * FROM s1 WHERE date = ? AND scode = 'SR001'", {h.size.businessDate().addDays(-1)}},
-        {"city rows of an account", "SELECT * FROM city WHERE AC_NO = ? AND DATE BETWEEN ? AND ?",
-         {"C00001", h.size.firstDay, h.size.businessDate()}},
-        {"sales lines of a bill", "SELECT * FROM sales WHERE kotno = ?", {12}},
-        {"receipts of a day", "SELECT * FROM tblMoneyReceipt WHERE date = ?", {h.size.businessDate().addDays(-1)}},
-    };
-    std::printf("\nPlans (PostgreSQL):\n");
-    db.exec(QStringLiteral("ANALYZE"));
-    for (const Lookup& l : lookups) {
-        const RecordSet plan = db.query(QStringLiteral("EXPLAIN ") + QString::fromLatin1(l.sql), l.params);
-        std::printf("  %-26s %s\n", l.what, qPrintable(plan.isEmpty() ? QString() : plan.text(0)));
+    std::printf("\nPlans (PostgreSQL), the scans of each:\n");
+    for (const char* t : {"Master", "MasterSub", "s1", "city", "sales", "tblMoneyReceipt", "rlist"})
+        db.exec(QStringLiteral("ANALYZE ") + QLatin1String(t));
+    for (const auto& [what, sql] : lookups) {
+        const RecordSet plan = db.query(QStringLiteral("EXPLAIN ") + sql);
+        QStringList scans;
+        for (int r = 0; r < plan.rowCount(); ++r) {
+            const QString line = variantText(plan.at(r, 0)).trimmed().remove(QStringLiteral("->  "));
+            if (line.contains(QLatin1String("Scan")))
+                scans << line.left(line.indexOf(QLatin1String("  (")));
+        }
+        std::printf("  %-26s %s\n", qPrintable(what), qPrintable(scans.join(QStringLiteral("; "))));
     }
 }
 
@@ -279,7 +290,7 @@ int main(int argc, char** argv)
             std::printf("| %-28s | failed: %s\n", qPrintable(o.name), e.what());
         }
     }
-    if (postgres)
+    if (postgres && (only.isEmpty() || only == QLatin1String("plans")))
         explainLookups(*db, hotel);
     report::closePreviews();
     forms::unloadAll();

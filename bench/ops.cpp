@@ -172,8 +172,9 @@ void Operations::registrationFormFloor()
     m_db.query(QStringLiteral("SELECT Nat FROM tblCountry ORDER BY Nat"));
     m_db.query(QStringLiteral("SELECT FullName FROM MKTVendors ORDER BY FullName"));
     m_db.query(QStringLiteral("SELECT DISTINCT Local FROM re_list ORDER BY Local"));
-    m_db.query(QStringLiteral("SELECT MAX(rcard) FROM Master WHERE rcard LIKE ?"),
-               {G().BusinessDate.toString(QStringLiteral("yyyyMMdd")) + QLatin1Char('%')});
+    const QString day = G().BusinessDate.toString(QStringLiteral("yyyyMMdd"));
+    m_db.query(QStringLiteral("SELECT MAX(rcard) FROM Master WHERE rcard BETWEEN ? AND ?"),
+               {day + QStringLiteral("0000"), day + QStringLiteral("9999")});
 }
 
 void Operations::vacantRoomList()
