@@ -15,13 +15,18 @@ namespace hotel::frontoffice {
 
 static QString dayText(const QDate& d) { return d.toString(QStringLiteral("yyyyMMdd")); }
 
+// The day's card numbers as a range of the index on rcard: a bound LIKE
+// pattern reaches no index on PostgreSQL (a case-insensitive column, a
+// generic plan), so every check-in would read every stay there has been.
+static Params dayCards(const QString& day) { return {day + QStringLiteral("0000"), day + QStringLiteral("9999")}; }
+
 static QString twelveDigits(qint64 n) { return QStringLiteral("%1").arg(n, 12, 10, QLatin1Char('0')); }
 
 QString previewRcard(Database& db, const QDate& businessDate)
 {
     const QString day = dayText(businessDate);
-    const QVariant last = db.scalar(QStringLiteral("SELECT MAX(rcard) FROM Master WHERE rcard LIKE ?"),
-                                    {day + QLatin1Char('%')});
+    const QVariant last = db.scalar(QStringLiteral("SELECT MAX(rcard) FROM Master WHERE rcard BETWEEN ? AND ?"),
+                                    dayCards(day));
     if (last.isNull())
         return day + QStringLiteral("0001");
     return twelveDigits(qint64(LeadingNumber(variantText(last))) + 1);
@@ -57,8 +62,8 @@ QStringList nextRcards(Database& db, const QDate& businessDate, int count)
         return {};
     const QString day = dayText(businessDate);
     return block(drawNumbers(db, QStringLiteral("Master.rcard.") + day,
-                             QStringLiteral("SELECT COALESCE(MAX(rcard), ?) FROM Master WHERE rcard LIKE ?"),
-                             {day + QStringLiteral("0000"), day + QLatin1Char('%')}, count),
+                             QStringLiteral("SELECT COALESCE(MAX(rcard), ?) FROM Master WHERE rcard BETWEEN ? AND ?"),
+                             Params{day + QStringLiteral("0000")} + dayCards(day), count),
                  count);
 }
 

@@ -1,0 +1,531 @@
+#include "hotelgen.h"
+
+#include "accounts/cityposting.h"
+#include "common/helpers.h"
+#include "common/money.h"
+#include "common/rows.h"
+#include "folio/foliolines.h"
+#include "folio/moneyreceipt.h"
+#include "frontoffice/registration.h"
+#include "nightaudit/roomrent.h"
+#include "rooms/roomrecords.h"
+
+#include <QElapsedTimer>
+#include <algorithm>
+#include <vector>
+
+namespace hotel::bench {
+
+namespace {
+
+// One sequence for the whole hotel: a 64-bit generator whose outputs are the
+// same on every platform (the standard library's distributions are not).
+class Draw {
+public:
+    explicit Draw(quint64 seed) : m_state(seed * 0x9E3779B97F4A7C15ull + 0x2545F4914F6CDD1Dull) {}
+    quint64 next()
+    {
+        // splitmix64
+        quint64 z = (m_state += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
+    int below(int n) { return int(next() % quint64(n)); }
+    bool chance(int percent) { return below(100) < percent; }
+    template <typename T>
+    const T& pick(const std::vector<T>& v) { return v[size_t(below(int(v.size())))]; }
+
+private:
+    quint64 m_state;
+};
+
+struct RoomType {
+    QString name, shortName;
+    double usd, usdDouble;
+    Money taka;
+};
+
+const std::vector<RoomType>& roomTypes()
+{
+    static const std::vector<RoomType> t = {
+        {QStringLiteral("STANDARD"), QStringLiteral("STD"), 50, 60, Money::fromDouble(4000)},
+        {QStringLiteral("DELUXE"), QStringLiteral("DLX"), 62.5, 75, Money::fromDouble(5000)},
+        {QStringLiteral("SUITE"), QStringLiteral("STE"), 120, 140, Money::fromDouble(9600)},
+    };
+    return t;
+}
+
+// Six of ten rooms standard, three deluxe, one a suite.
+const RoomType& typeOfRoom(int index)
+{
+    const int k = index % 10;
+    return roomTypes()[k < 6 ? 0 : (k < 9 ? 1 : 2)];
+}
+
+const std::vector<QString>& lastNames()
+{
+    static const std::vector<QString> n = {"SMITH", "RAHMAN", "KHAN", "AHMED", "CHOWDHURY", "HOSSAIN", "JONES", "ISLAM",
+                                           "TANAKA", "MÜLLER", "SILVA", "KARIM", "BROWN", "DAS", "ROY", "O'NEILL"};
+    return n;
+}
+const std::vector<QString>& firstNames()
+{
+    static const std::vector<QString> n = {"JOHN", "KARIM", "AYESHA", "RAHIM", "MARY", "FATEMA", "HANS", "YUKI",
+                                           "ANA", "SALMA", "PETER", "NUSRAT", "DAVID", "RINA", "TOM", "LINA"};
+    return n;
+}
+const std::vector<QString>& nationalities()
+{
+    static const std::vector<QString> n = {"BANGLADESHI", "BANGLADESHI", "BANGLADESHI", "BRITISH", "INDIAN",
+                                           "JAPANESE", "GERMAN", "AMERICAN"};
+    return n;
+}
+
+struct Company {
+    QString no, name;
+};
+const std::vector<Company>& companies()
+{
+    static const std::vector<Company> c = {
+        {"C00001", "Meghna Traders Ltd."}, {"C00002", "Padma Textiles"},       {"C00003", "Jamuna Shipping Co."},
+        {"C00004", "Karnaphuli Fertiliser"}, {"C00005", "Surma Tea Estates"},  {"C00006", "Teesta Software"},
+        {"C00007", "Buriganga Pharma"},     {"C00008", "Rupsha Cement Ltd."},  {"C00009", "Kushiyara Gas Co."},
+        {"C00010", "Madhumati Bank Ltd."},
+    };
+    return c;
+}
+
+// A charge the generator posts: its code, narration and the share of stays
+// and nights that have it.
+struct ChargeKind {
+    QString code, narration;
+    int perNightPercent;
+    int lowTaka, highTaka;
+};
+const std::vector<ChargeKind>& chargeKinds()
+{
+    static const std::vector<ChargeKind> k = {
+        {"SBA01", "Restaurant", 90, 300, 4000}, {"SBA01", "Restaurant", 60, 300, 4000},
+        {"SBA04", "Tolvex Bar", 30, 400, 3000}, {"SL002", "Laundry", 30, 150, 1200},
+        {"SM001", "Mini Bar", 35, 100, 900},    {"SR002", "Transport", 15, 500, 2500},
+        {"SP001", "Phone", 20, 50, 400},        {"SM002", "Misc", 15, 100, 1500},
+    };
+    return k;
+}
+
+const Money kServicePct = Money::fromDouble(10);
+const Money kVatPct = Money::fromDouble(15);
+
+struct Stay {
+    int roomIndex = 0;
+    int arrival = 0;     // day
+    int nights = 0;
+    bool inHouse = false;
+    QString rcard, guestNo, first, last, nat, guestType, company;  // company empty: none
+    int persons = 1;
+    Money taka;
+    double usd = 0;
+};
+
+QString twelve(qint64 n) { return QStringLiteral("%1").arg(n, 12, 10, QLatin1Char('0')); }
+
+// Runs `fill` in one transaction, timing it and counting its rows.
+void fillTable(Database& db, GeneratedHotel& out, const std::function<void(const TableFill&)>& progress,
+               const QString& table, const std::function<qint64()>& fill)
+{
+    QElapsedTimer timer;
+    timer.start();
+    qint64 rows = 0;
+    db.retrying([&] {
+        Transaction t(db);
+        rows = fill();
+        t.commit();
+    });
+    TableFill f{table, rows, timer.elapsed()};
+    out.tables << f;
+    if (progress)
+        progress(f);
+}
+
+// Rows go to the writers in slices of this many: the driver's binding of a
+// statement's values costs more per value the more values it has, and a few
+// thousand values a statement is where that stops mattering.
+constexpr int kSlice = 4;
+
+void insertInSlices(Database& db, const QString& table, const QVector<Row>& rows)
+{
+    for (int from = 0; from < rows.size(); from += kSlice)
+        insertRows(db, table, rows.mid(from, kSlice));
+}
+
+}  // namespace
+
+int roomNumber(int index) { return (index / 50 + 1) * 100 + index % 50 + 1; }
+
+GeneratedHotel describeHotel(Database& db, const HotelSize& size)
+{
+    GeneratedHotel h;
+    h.size = size;
+    const RecordSet rooms = db.query(QStringLiteral("SELECT Room_No, gust, status FROM rlist ORDER BY Room_No"));
+    for (int i = 0; i < rooms.rowCount(); ++i) {
+        const int no = int(variantNumber(rooms.at(i, 0)));
+        h.rooms << no;
+        if (variantNumber(rooms.at(i, 1)) == 1)
+            h.inHouseRooms << no;
+        else if (variantText(rooms.at(i, 2)) == QLatin1String("Ok"))
+            h.vacantRooms << no;
+    }
+    const QVariant longest = db.scalar(QStringLiteral(
+        "SELECT roomno FROM s1 WHERE close = 0 GROUP BY roomno ORDER BY COUNT(*) DESC, roomno LIMIT 1"));
+    h.longStayRoom = longest.isNull() ? 0 : int(variantNumber(longest));
+    h.stays = qint64(variantNumber(db.scalar(QStringLiteral("SELECT COUNT(*) FROM Master"))));
+    h.folioLines = qint64(variantNumber(db.scalar(QStringLiteral("SELECT COUNT(*) FROM s1"))));
+    return h;
+}
+
+GeneratedHotel generateHotel(Database& db, const HotelSize& size,
+                             const std::function<void(const TableFill&)>& progress)
+{
+    GeneratedHotel out;
+    out.size = size;
+    Draw draw(size.seed);
+    const int days = size.days;
+    const QDate business = size.businessDate();
+    auto dayOf = [&](int d) { return size.firstDay.addDays(d); };
+
+    // ---- the stays, drawn room by room, day by day
+    std::vector<Stay> stays;
+    std::vector<int> serialOfDay(size_t(days) + 1, 0);
+    std::vector<bool> roomInHouse(size_t(size.rooms), false);
+    qint64 guestNo = 0;
+    for (int r = 0; r < size.rooms; ++r) {
+        const RoomType& type = typeOfRoom(r);
+        int d = days > 3 ? draw.below(3) : 0;
+        while (d < days) {
+            // One night in two, two in four, then up to a week; a few rooms
+            // keep a guest for a month (the long folios).
+            int nights = draw.chance(50) ? 1 : (draw.chance(50) ? 2 : 3 + draw.below(5));
+            if (draw.below(1000) < 3)
+                nights = 20 + draw.below(20);
+            // Every fourth room is free on the business date (its last guest
+            // leaves that day at the latest), and every fourth has a guest in
+            // house, whatever the draw: a small hotel has both too.
+            if (r % 4 == 3 && d + nights > days)
+                nights = days - d;
+            else if (r % 4 == 0 && d + nights >= days)
+                nights = days - d + 1 + draw.below(3);
+            Stay s;
+            s.roomIndex = r;
+            s.arrival = d;
+            s.nights = nights;
+            s.inHouse = d + nights > days;
+            s.rcard = dayOf(d).toString(QStringLiteral("yyyyMMdd")) +
+                      QStringLiteral("%1").arg(++serialOfDay[size_t(d)], 4, 10, QLatin1Char('0'));
+            s.guestNo = twelve(++guestNo);
+            s.first = draw.pick(firstNames());
+            s.last = draw.pick(lastNames());
+            s.nat = draw.pick(nationalities());
+            s.guestType = draw.chance(30) ? QStringLiteral("RESERVATION") : QStringLiteral("WALK-IN");
+            if (draw.chance(20))
+                s.company = QString::number(draw.below(int(companies().size())));
+            s.persons = 1 + draw.below(2);
+            // Rent a little under the rack rate now and then.
+            s.taka = draw.chance(25) ? type.taka.times(9, 10) : type.taka;
+            s.usd = type.usd;
+            stays.push_back(s);
+            if (s.inHouse)
+                roomInHouse[size_t(r)] = true;
+            // The next guest arrives the day this one leaves, or after a gap.
+            d += nights + (draw.chance(70) ? 0 : 1 + draw.below(3));
+        }
+        if (r % 4 == 0 && !stays.empty() && stays.back().roomIndex == r && !stays.back().inHouse) {
+            Stay& last = stays.back();
+            last.nights = days - last.arrival + 1;
+            last.inHouse = true;
+            roomInHouse[size_t(r)] = true;
+        }
+    }
+
+    // ---- the rooms
+    fillTable(db, out, progress, QStringLiteral("type"), [&] {
+        db.exec(QStringLiteral("DELETE FROM type"));
+        QVector<Row> rows;
+        for (const RoomType& t : roomTypes())
+            rows << Row{{"Roomno_type", t.name},
+                        {"rate", Money::fromDouble(t.usd).toSql()},
+                        {"shortname", t.shortName},
+                        {"rate2", Money::fromDouble(t.usdDouble).toSql()}};
+        insertRows(db, QStringLiteral("type"), rows);
+        db.exec(QStringLiteral("UPDATE srt2 SET service = ?, tax = ?, rate = ?"),
+                {kServicePct.toSql(), kVatPct.toSql(), Money::fromDouble(80).toSql()});
+        db.exec(QStringLiteral("DELETE FROM tblDate"));
+        db.exec(QStringLiteral("INSERT INTO tblDate(SDATE) VALUES(?)"), {business});
+        return qint64(rows.size());
+    });
+    fillTable(db, out, progress, QStringLiteral("rlist"), [&] {
+        QVector<Row> rows;
+        for (int r = 0; r < size.rooms; ++r) {
+            const RoomType& t = typeOfRoom(r);
+            const bool occupied = roomInHouse[size_t(r)];
+            // Of the free rooms one in five still waits for housekeeping;
+            // every eighth room is ready.
+            const QString status = occupied ? QStringLiteral("WALK-IN")
+                                 : (r % 8 != 3 && draw.chance(20)) ? QStringLiteral("Vacant Dust")
+                                                                   : QStringLiteral("Ok");
+            rows << Row{{"Room_No", roomNumber(r)},
+                        {"Room_Type", t.name},
+                        {"Drate", Money::fromDouble(t.usd).toSql()},
+                        {"extra", 0},
+                        {"Rent_taka", t.taka.toSql()},
+                        {"gust", occupied ? 1 : 0},
+                        {"fldMark", 0},
+                        {"status", status},
+                        {"Passport_No", QStringLiteral("TAG%1").arg(roomNumber(r))}};
+        }
+        insertInSlices(db, QStringLiteral("rlist"), rows);
+        return qint64(rows.size());
+    });
+    fillTable(db, out, progress, QStringLiteral("Cto1"), [&] {
+        QVector<Row> rows;
+        for (int r = 0; r < size.rooms; ++r)
+            for (const QString& g : rooms::routingGroups())
+                rows << Row{{"SERNAME", g}, {"cto", 0}, {"ROOMNO", roomNumber(r)}};
+        insertInSlices(db, QStringLiteral("Cto1"), rows);
+        return qint64(rows.size());
+    });
+    fillTable(db, out, progress, QStringLiteral("ca_list"), [&] {
+        QVector<Row> rows;
+        for (const Company& c : companies())
+            rows << Row{{"CA_NO", c.no}, {"CA_NAME", c.name}, {"CA_ADDRESS", "Dhaka"}, {"CA_LEDGER", "Company"},
+                        {"CA_ADJUST", 0}};
+        insertRows(db, QStringLiteral("ca_list"), rows);
+        return qint64(rows.size());
+    });
+
+    // ---- stays and their guests
+    auto companyName = [&](const Stay& s) {
+        return s.company.isEmpty() ? QStringLiteral("N/A") : companies()[size_t(s.company.toInt())].name;
+    };
+    fillTable(db, out, progress, QStringLiteral("Master, MasterSub"), [&] {
+        QVector<Row> masters;
+        QStringList guestNos;
+        for (size_t i = 0; i < stays.size(); ++i) {
+            const Stay& s = stays[i];
+            const QDate arrival = dayOf(s.arrival);
+            const QDate departure = dayOf(s.arrival + s.nights);
+            masters << Row{{"date", arrival},          {"lname", s.last},
+                           {"fname", s.first},         {"gname2", QStringLiteral("MR.")},
+                           {"Passport_No", QStringLiteral("P%1").arg(s.guestNo.right(8))},
+                           {"nat", s.nat},             {"roomno", roomNumber(s.roomIndex)},
+                           {"room", typeOfRoom(s.roomIndex).name},
+                           {"person", s.persons},      {"rate", Money::fromDouble(s.usd).toSql()},
+                           {"taka", s.taka.toSql()},   {"Total", s.taka.toSql()},
+                           {"rcard", s.rcard},         {"gust", s.inHouse ? 1 : 0},
+                           {"gtype", s.guestType},     {"doar", arrival},
+                           {"toar", QStringLiteral("2:00:00 PM")},
+                           {"dod", departure},         {"tod", QStringLiteral("12:00:00 PM")},
+                           {"no_of_night", s.nights},  {"service", kServicePct.toSql()},
+                           {"tax", kVatPct.toSql()},   {"nameco", companyName(s)},
+                           {"birth", QDate(1960 + s.guestNo.right(2).toInt() % 40, 1 + s.arrival % 12, 1 + s.arrival % 28)},
+                           {"mobile", QStringLiteral("0171%1").arg(s.guestNo.right(7))},
+                           {"haddr", QStringLiteral("Dhaka")},
+                           {"remarks", QStringLiteral("N/A")},
+                           {"DD", 0},                  {"CheckOutBy", s.inHouse ? QStringLiteral("N/A") : QStringLiteral("FRONT")},
+                           {"upgrade", 0},             {"dis", 0},
+                           {"discount", 0},            {"userid", QStringLiteral("FRONT")}};
+            guestNos << s.guestNo;
+            if (masters.size() == kSlice || i + 1 == stays.size()) {
+                frontoffice::insertStays(db, masters, guestNos);
+                masters.clear();
+                guestNos.clear();
+            }
+        }
+        return qint64(stays.size()) * 2;
+    });
+
+    // ---- folio lines, receipts and city rows, stay by stay
+    qint64 itemId = 0, lineCount = 0, receiptCount = 0, cityCount = 0;
+    std::vector<int> receiptSerial(size_t(days) + 1, 0);
+    std::vector<folio::MoneyReceipt> receipts;
+    std::vector<accounts::CityEntry> cityRows;
+    struct RoomBill {
+        qint64 kotno;
+        int room;     // 0: a table's walk-in bill
+        int day;
+        Money amount;
+        int lines;
+    };
+    std::vector<RoomBill> bills;
+    qint64 kotno = 0;
+    fillTable(db, out, progress, QStringLiteral("s1"), [&] {
+        std::vector<folio::FolioLine> lines;
+        lines.reserve(kSlice + 64);
+        for (size_t i = 0; i < stays.size(); ++i) {
+            const Stay& s = stays[i];
+            const int room = roomNumber(s.roomIndex);
+            const QString name = s.first + QLatin1Char(' ') + s.last;
+            const QString nameco = companyName(s);
+            Money total;
+            auto line = [&](int day, const QString& code, const QString& narration, Money debit, Money credit,
+                            Money service, Money vat) {
+                folio::FolioLine l;
+                l.id = ++itemId;
+                l.date = dayOf(day);
+                l.billno = s.rcard;
+                l.room = room;
+                l.name = name;
+                l.passno = QStringLiteral("P%1").arg(s.guestNo.right(8));
+                l.sname = narration;
+                l.ammount = debit;
+                l.credit = credit;
+                l.nat = s.nat;
+                l.nameco = nameco;
+                l.service = service;
+                l.tax = vat;
+                l.scode = code;
+                l.trbillno = QStringLiteral("N");
+                l.gtype = s.guestType;
+                lines.push_back(l);
+                total += debit + service + vat - credit;
+            };
+            const int lastNight = std::min(s.arrival + s.nights, days);
+            for (int d = s.arrival; d < lastNight; ++d) {
+                const nightaudit::RentCharges c = nightaudit::rentCharges(s.taka, kServicePct, kVatPct);
+                line(d, QStringLiteral("SR001"), QStringLiteral("Room Rent"), s.taka, Money(), c.service, c.vat);
+                for (const ChargeKind& k : chargeKinds()) {
+                    if (!draw.chance(k.perNightPercent))
+                        continue;
+                    const Money amount = Money::fromDouble(k.lowTaka + 10 * draw.below((k.highTaka - k.lowTaka) / 10));
+                    line(d, k.code, k.narration, amount, Money(), percent(amount, kServicePct),
+                         percent(amount, kVatPct));
+                    if (k.code == QLatin1String("SBA01"))
+                        bills.push_back({++kotno, room, d, amount, 1 + draw.below(4)});
+                }
+            }
+            // A stay that has left paid its folio on the day it left: in
+            // cash (a receipt) or to its company's account (a city row).
+            if (!s.inHouse) {
+                const int day = s.arrival + s.nights;
+                const QDate date = dayOf(std::min(day, days));
+                if (!s.company.isEmpty()) {
+                    const Company& c = companies()[size_t(s.company.toInt())];
+                    line(std::min(day, days), QStringLiteral("SP007"), QStringLiteral("Credit to ") + c.name, Money(),
+                         total, Money(), Money());
+                    accounts::CityEntry e;
+                    e.acNo = c.no;
+                    e.acName = c.name;
+                    e.perticular = QStringLiteral("Room No. %1 %2").arg(room).arg(name);
+                    e.ref = s.rcard;
+                    e.billNo = s.rcard;
+                    e.by = QStringLiteral("CHARGE");
+                    e.dr = total;
+                    e.date = date;
+                    e.ledgerType = QStringLiteral("Company");
+                    e.userId = QStringLiteral("FRONT");
+                    e.s1Id = itemId;
+                    e.sourceKind = accounts::source::folio();
+                    cityRows.push_back(e);
+                } else {
+                    line(std::min(day, days), QStringLiteral("SP004"), QStringLiteral("Payment Cash"), Money(), total,
+                         Money(), Money());
+                    folio::MoneyReceipt r;
+                    r.date = date;
+                    r.number = QStringLiteral("F") + date.toString(QStringLiteral("yyyyMMdd")) +
+                               QStringLiteral("%1").arg(++receiptSerial[size_t(std::min(day, days))], 4, 10,
+                                                        QLatin1Char('0'));
+                    r.guestName = name;
+                    r.company = nameco;
+                    r.roomNo = QString::number(room);
+                    r.rcard = s.rcard;
+                    r.taka = total;
+                    r.words = folio::receiptWords(total);
+                    r.onAccountOf = QStringLiteral("Room Bill");
+                    r.payMode = QStringLiteral("Cash");
+                    r.chequeDate = QDate(1900, 1, 1);
+                    r.userId = QStringLiteral("FRONT");
+                    receipts.push_back(r);
+                }
+            }
+            if (lines.size() >= size_t(kSlice) || i + 1 == stays.size()) {
+                folio::insertFolioLines(db, lines);
+                lineCount += qint64(lines.size());
+                lines.clear();
+            }
+        }
+        // The lines of stays that have left are closed, as their check-out left them.
+        db.exec(QStringLiteral("UPDATE s1 SET close = 1 WHERE billno IN (SELECT rcard FROM Master WHERE gust = 0)"));
+        return lineCount;
+    });
+    fillTable(db, out, progress, QStringLiteral("tblMoneyReceipt"), [&] {
+        for (const folio::MoneyReceipt& r : receipts)
+            folio::insertMoneyReceipt(db, r);
+        receiptCount = qint64(receipts.size());
+        return receiptCount;
+    });
+    fillTable(db, out, progress, QStringLiteral("city"), [&] {
+        for (size_t from = 0; from < cityRows.size(); from += kSlice) {
+            const size_t to = std::min(cityRows.size(), from + kSlice);
+            accounts::post(db, std::vector<accounts::CityEntry>(cityRows.begin() + long(from), cityRows.begin() + long(to)));
+        }
+        cityCount = qint64(cityRows.size());
+        return cityCount;
+    });
+
+    // ---- settled restaurant bills: the room bills the folios were charged
+    // with, and as many again paid in cash at the tables.
+    fillTable(db, out, progress, QStringLiteral("sales"), [&] {
+        const size_t roomBills = bills.size();
+        for (size_t i = 0; i < roomBills; ++i)
+            bills.push_back({++kotno, 0, bills[i].day, bills[i].amount, 1 + draw.below(4)});
+        QVector<Row> rows;
+        qint64 count = 0;
+        for (size_t i = 0; i < bills.size(); ++i) {
+            const RoomBill& b = bills[i];
+            const Money each = b.amount.times(1, b.lines);
+            for (int k = 0; k < b.lines; ++k) {
+                const Money price = k + 1 == b.lines ? b.amount - each.times(b.lines - 1, 1) : each;
+                rows << Row{{"itemcode", QStringLiteral("R%1").arg(1 + (b.kotno + k) % 40, 4, 10, QLatin1Char('0'))},
+                            {"kotno", b.kotno},
+                            {"itemname", QStringLiteral("Dish %1").arg(1 + (b.kotno + k) % 40)},
+                            {"quentity", Money::fromDouble(1).toSql()},
+                            {"unitprice", price.toSql()},
+                            {"totalprice", price.toSql()},
+                            {"date", dayOf(b.day)},
+                            {"tableno", b.room ? QStringLiteral("0") : QString::number(1 + b.kotno % 20)},
+                            {"roomno", b.room},
+                            {"waiterno", QStringLiteral("W%1").arg(1 + b.kotno % 8)},
+                            {"time", QStringLiteral("Restaurant")},
+                            {"closer", QStringLiteral("Y")},
+                            {"paid", QStringLiteral("Y")},
+                            {"cancel", QStringLiteral("N")},
+                            {"staffno", 3},
+                            {"billprint", QStringLiteral("Y")},
+                            {"KotMain", QString::number(b.kotno)},
+                            {"person", 2},
+                            {"foodtype", QStringLiteral("FOOD")},
+                            {"kitchen", QStringLiteral("Bangladeshi")},
+                            {"discount", QStringLiteral("0")},
+                            {"disAmt", QStringLiteral("0")},
+                            {"disOther", QStringLiteral("0")},
+                            {"paymode", b.room ? QStringLiteral("Room") : QStringLiteral("Cash")},
+                            {"Flug", 1},
+                            {"outlet", QStringLiteral("Restaurant")},
+                            {"Service", percent(price, kServicePct).toSql()},
+                            {"VAT", percent(price, kVatPct).toSql()}};
+                ++count;
+            }
+            if (rows.size() >= kSlice || i + 1 == bills.size()) {
+                insertRows(db, QStringLiteral("sales"), rows);
+                rows.clear();
+            }
+        }
+        return count;
+    });
+
+    GeneratedHotel d = describeHotel(db, size);
+    d.tables = out.tables;
+    return d;
+}
+
+}  // namespace hotel::bench

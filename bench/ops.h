@@ -1,0 +1,97 @@
+#pragma once
+// The operations a benchmark measures on a generated hotel, each as the
+// program runs it (the logic unit a window calls, or the window's load), and
+// each beside its floor: the least SQL that reads the same result or writes
+// the same rows. The statement-count tests run the operations; the benchmark
+// times them and their floors.
+//
+// A screen or report added later adds one row to `operationTable()`.
+
+#include "hotelgen.h"
+
+#include "common/db.h"
+#include "common/money.h"
+#include "common/settings.h"
+#include "folio/posting.h"
+#include "frontoffice/checkin.h"
+
+#include <functional>
+#include <QString>
+#include <vector>
+
+namespace hotel::bench {
+
+// The benchmark's and the soak's database: a SQLite file, or the PostgreSQL
+// server HOTEL_TEST_PG_HOST, _PORT, _DATABASE and _USER name (`database`,
+// when given, instead of _DATABASE), without a statement time-out.
+ConnectionSettings benchConnection(bool postgres, const QString& file, const QString& database = {});
+
+// A laundry charge to a room's folio on the day, with its service charge and
+// VAT, as the posting tab gathers it; and the cash payment of an amount.
+folio::PostingData laundryCharge(int room, const QDate& day, Money amount, Money service = {}, Money vat = {});
+folio::PostingData cashPayment(int room, const QDate& day, Money amount);
+// A walk-in guest's check-in for the nights from the day, as the
+// registration form gathers it.
+frontoffice::CheckInData walkIn(int room, const QString& roomType, const QDate& day, int nights, const QString& lastName,
+                                Money rent);
+
+// Empties the tables a generation writes and those the operations write, so
+// that a hotel can be generated again in the same database.
+void clearHotel(Database& db);
+
+// The program-wide values a clerk's session holds after the login: the
+// business date of the hotel, the user, the shift, the connection.
+void prepareProgramValues(Database& db, const GeneratedHotel& hotel);
+
+class Operations {
+public:
+    Operations(Database& db, const GeneratedHotel& hotel) : m_db(db), m_hotel(hotel) {}
+
+    // ---- as the program runs them
+    void registrationFormOpen();
+    void vacantRoomList();
+    void inHouseList();
+    void roomChartRefresh();
+    void checkIn();
+    void folioLoad();         // the bill of the longest folio in house
+    void postCharge();
+    void settleForCheckOut(); // before checkOut: the leaving room's balance paid
+    void checkOut();          // the final bill, then the check-out
+    void dayClose();
+    void dailyGuestList();
+    void policeReport();
+
+    // ---- their floors
+    void registrationFormFloor();
+    void vacantRoomFloor();
+    void inHouseFloor();
+    void roomChartFloor();
+    void checkInFloor();
+    void folioFloor();
+    void postChargeFloor();
+    void checkOutFloor();
+    void dayCloseFloor();
+    void dailyGuestListFloor();
+    void policeReportFloor();
+
+    int leavingRoom() const;
+    int arrivingRoom() const;
+
+private:
+    Database& m_db;
+    const GeneratedHotel& m_hotel;
+};
+
+// One row of the benchmark's table.
+struct Operation {
+    QString name;
+    QString goal;                                  // printed beside the figures
+    bool writes = false;                           // run inside a transaction that is rolled back
+    std::function<void(Operations&)> prepare;      // before each run, not timed (inside the transaction)
+    std::function<void(Operations&)> run;
+    std::function<void(Operations&)> floor;
+};
+
+const std::vector<Operation>& operationTable();
+
+}  // namespace hotel::bench
