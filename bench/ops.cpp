@@ -1,5 +1,7 @@
 #include "ops.h"
 
+#include "common/context.h"
+
 #include "common/forms.h"
 #include "common/globals.h"
 #include "common/helpers.h"
@@ -257,7 +259,7 @@ void Operations::folioFloor()
 void Operations::postCharge()
 {
     const folio::PostingResult r = folio::postToFolio(
-        m_db, laundryCharge(m_hotel.longStayRoom, G().BusinessDate, Money::fromTaka(350), Money::fromTaka(35),
+        m_db, clerkContext(), laundryCharge(m_hotel.longStayRoom, G().BusinessDate, Money::fromTaka(350), Money::fromTaka(35),
                             Money::fromDouble(52.5)));
     if (r.kind != folio::PostingResult::Saved)
         throw DbError(QStringLiteral("the posting was refused (%1)").arg(int(r.kind)));
@@ -278,7 +280,7 @@ void Operations::settleForCheckOut()
 {
     const int room = leavingRoom();
     const Money due = folio::roomBalance(m_db, room).balance();
-    const folio::PostingResult r = folio::postToFolio(m_db, cashPayment(room, G().BusinessDate, due));
+    const folio::PostingResult r = folio::postToFolio(m_db, clerkContext(), cashPayment(room, G().BusinessDate, due));
     if (r.kind != folio::PostingResult::Saved)
         throw DbError(QStringLiteral("the payment was refused (%1)").arg(int(r.kind)));
 }
@@ -290,7 +292,7 @@ void Operations::checkOut()
     set.rcard = inHouseCard(m_db, room);
     set.openOnly = true;
     folio::fillGuestBill(m_db, set);
-    const folio::CheckOutResult r = folio::checkOutRoom(m_db, room);
+    const folio::CheckOutResult r = folio::checkOutRoom(m_db, clerkContext(), room);
     if (r.kind != folio::CheckOutResult::CheckedOut)
         throw DbError(QStringLiteral("the check-out of %1 was refused (%2)").arg(room).arg(int(r.kind)));
 }
@@ -311,7 +313,7 @@ void Operations::checkOutFloor()
 void Operations::dayClose()
 {
     const nightaudit::DayCloseResult r =
-        nightaudit::closeDay(m_db, G().BusinessDate, nightaudit::CloseRunner::ServiceEntry, 0);
+        nightaudit::closeDay(m_db, clerkContext(), G().BusinessDate, nightaudit::CloseRunner::ServiceEntry, 0);
     if (r.refusal)
         throw DbError(QStringLiteral("the day close was refused: %1").arg(r.refusal.message));
 }

@@ -103,16 +103,16 @@ int worker(const ConnectionSettings& settings, int station, int seconds, bool ho
             }
             ++n.checkIns;
             const Money amount = Money::fromTaka(100 + random.bounded(900));
-            if (folio::postToFolio(*db, bench::laundryCharge(room, G().BusinessDate, amount)).kind == folio::PostingResult::Saved)
+            if (folio::postToFolio(*db, clerk(*db, station), bench::laundryCharge(room, G().BusinessDate, amount)).kind == folio::PostingResult::Saved)
                 ++n.postings;
             // Another desk may have posted to the room meanwhile: settle what
             // the folio shows until the check-out takes it.
             for (int attempt = 0; attempt < 5; ++attempt) {
                 const Money due = folio::roomBalance(*db, room).balance();
                 if (!due.isZero() &&
-                    folio::postToFolio(*db, bench::cashPayment(room, G().BusinessDate, due)).kind == folio::PostingResult::Saved)
+                    folio::postToFolio(*db, clerk(*db, station), bench::cashPayment(room, G().BusinessDate, due)).kind == folio::PostingResult::Saved)
                     ++n.payments;
-                const folio::CheckOutResult out = folio::checkOutRoom(*db, room);
+                const folio::CheckOutResult out = folio::checkOutRoom(*db, clerk(*db, station), room);
                 if (out.kind == folio::CheckOutResult::CheckedOut) {
                     ++n.checkOuts;
                     break;
