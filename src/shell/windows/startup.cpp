@@ -35,6 +35,8 @@
 #include "rooms/rooms.h"
 #include "rooms/windows/roomswindows.h"
 #include "frontoffice/profileschema.h"
+#include "inventory/inventory.h"
+#include "inventory/windows/inventorywindows.h"
 #include "frontoffice/windows/profilewindows.h"
 #include "outlets/outlets.h"
 #include "outlets/windows/outletwindows.h"
@@ -90,6 +92,9 @@ void registerAll()
     frontoffice::registerGuestProfileWindows();
     outlets::registerOutlets();
     outlets::registerOutletWindows();
+    // The stock views read the outlets' order lines.
+    inventory::registerInventory();
+    inventory::registerInventoryWindows();
     banquets::registerBanquets();
     banquets::registerBanquetWindows();
     nightaudit::registerNightAudit();
