@@ -14,7 +14,7 @@ namespace hotel::inventory {
 enum class StockReport { ListOfMaterial, Received, Issued };
 
 // The list of material runs from this date to the business date.
-QDate listOfMaterialStart();   // 1 January 2020
+QDate listOfMaterialStart();  // 1 January 2020
 
 report::ReportRequest stockReport(Database& db, StockReport which, const QDate& first, const QDate& last,
                                   const QDate& businessDate);

@@ -11,7 +11,8 @@ namespace {
 QStringList distinctOf(Database& db, const char* column)
 {
     QStringList l;
-    const RecordSet rs = db.query(QStringLiteral("SELECT %1 FROM tblStock_Opening GROUP BY %1").arg(QLatin1String(column)));
+    const RecordSet rs =
+        db.query(QStringLiteral("SELECT %1 FROM tblStock_Opening GROUP BY %1").arg(QLatin1String(column)));
     for (int r = 0; r < rs.rowCount(); ++r)
         l << variantText(rs.at(r, 0));
     return l;
@@ -112,7 +113,8 @@ QStringList recipeUnitsInUse(Database& db) { return distinctOf(db, "RUnit"); }
 RecordSet sectionItems(Database& db, const QString& section)
 {
     return db.query(QStringLiteral("SELECT Open_Date, Category, Item_code, Item_Name, Unit, Unitprice, Quantity, "
-                                   "Total_Price, RTQuantity FROM tblStock_Opening WHERE Category = ? ORDER BY Item_code"),
+                                   "Total_Price, RTQuantity FROM tblStock_Opening WHERE "
+                                   "Category = ? ORDER BY Item_code"),
                     {section});
 }
 

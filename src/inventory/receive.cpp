@@ -13,8 +13,8 @@ std::optional<StockItem> itemByName(Database& db, const QString& name)
                                   {name});
     if (rs.isEmpty())
         return std::nullopt;
-    return StockItem{rs.text(0), rs.text(1), rs.text(2), rs.text(3), rs.text(5),
-                     rs.money(4).toString(), rs.money(6).toString()};
+    return StockItem{
+        rs.text(0), rs.text(1), rs.text(2), rs.text(3), rs.text(5), rs.money(4).toString(), rs.money(6).toString()};
 }
 
 QStringList itemNames(Database& db)
@@ -52,12 +52,15 @@ ReceiveResult saveReceiveLine(Database& db, const ReceiveLine& in, const ClerkCo
         const QString code = item.text(0);
         // The ledger row is held first, so two receipts of one item at once
         // change it one after the other and both count.
-        if (db.exec(QStringLiteral("UPDATE tblStock_Ledger SET item_code = item_code WHERE item_code = ?"), {code}) == 0) {
+        if (db.exec(QStringLiteral("UPDATE tblStock_Ledger SET item_code = item_code WHERE item_code = ?"),
+                    {code})
+            == 0) {
             r.kind = ReceiveResult::NoLedger;
             return;
         }
-        const RecordSet led = db.query(
-            QStringLiteral("SELECT RUnitprice, RTQuantity, Total_Price FROM tblStock_Ledger WHERE item_code = ?"), {code});
+        const RecordSet led = db.query(QStringLiteral("SELECT RUnitprice, RTQuantity, Total_Price "
+                                                      "FROM tblStock_Ledger WHERE item_code = ?"),
+                                       {code});
         const Money rq = item.money(3);
         const LineValues v = lineValues(*qty, *price, rq);
         const LedgerValues after = ledgerAfter({led.money(0), led.money(1), led.money(2)}, v);

@@ -18,7 +18,8 @@ QStringList firstColumn(const RecordSet& rs)
 
 bool complete(const RecipeLine& l)
 {
-    for (const QString* s : {&l.repid, &l.repname, &l.itemCode, &l.itemName, &l.quantity, &l.unitCostShown, &l.totalCostShown})
+    for (const QString* s :
+         {&l.repid, &l.repname, &l.itemCode, &l.itemName, &l.quantity, &l.unitCostShown, &l.totalCostShown})
         if (s->trimmed().isEmpty())
             return false;
     const std::optional<Money> q = boxNumber(l.quantity);
@@ -49,7 +50,10 @@ bool costLine(Database& db, const RecipeLine& l, RecipeResult& r, Row& row)
 
 }  // namespace
 
-QStringList dishIds(Database& db) { return firstColumn(db.query(QStringLiteral("SELECT repid FROM Menu ORDER BY repid"))); }
+QStringList dishIds(Database& db)
+{
+    return firstColumn(db.query(QStringLiteral("SELECT repid FROM Menu ORDER BY repid")));
+}
 
 std::optional<QString> dishName(Database& db, const QString& repid)
 {
@@ -93,29 +97,14 @@ RecordSet recipeLines(Database& db, const QString& repid)
                     {repid});
 }
 
-RecipeResult addRecipeLine(Database& db, const RecipeLine& l)
-{
-    RecipeResult r;
-    if (!complete(l)) {
-        r.kind = RecipeResult::Incomplete;
-        return r;
-    }
-    db.retrying([&] {
-        r = RecipeResult{};
-        Transaction tx(db);
-        Row row;
-        if (!costLine(db, l, r, row))
-            return;
-        insertRow(db, QStringLiteral("tblStock_Recipe"), row);
-        tx.commit();
-    });
-    return r;
-}
+namespace {
 
-RecipeResult updateRecipeLine(Database& db, qint64 lineId, const RecipeLine& l)
+// Save (lineId 0: a new line) and Update (the line with that id): the
+// checks, then the costs read and the one row written in one transaction.
+RecipeResult writeLine(Database& db, qint64 lineId, bool update, const RecipeLine& l)
 {
     RecipeResult r;
-    if (!complete(l) || lineId <= 0) {
+    if (!complete(l) || (update && lineId <= 0)) {
         r.kind = RecipeResult::Incomplete;
         return r;
     }
@@ -125,15 +114,26 @@ RecipeResult updateRecipeLine(Database& db, qint64 lineId, const RecipeLine& l)
         Row row;
         if (!costLine(db, l, r, row))
             return;
-        if (updateRows(db, QStringLiteral("tblStock_Recipe"), row, QStringLiteral("fldLineId = ? AND repid = ?"),
-                       {lineId, l.repid})
-            == 0) {
+        if (!update) {
+            insertRow(db, QStringLiteral("tblStock_Recipe"), row);
+        } else if (updateRows(db, QStringLiteral("tblStock_Recipe"), row, QStringLiteral("fldLineId = ? AND repid = ?"),
+                              {lineId, l.repid})
+                   == 0) {
             r.kind = RecipeResult::NoLine;
             return;
         }
         tx.commit();
     });
     return r;
+}
+
+}  // namespace
+
+RecipeResult addRecipeLine(Database& db, const RecipeLine& l) { return writeLine(db, 0, false, l); }
+
+RecipeResult updateRecipeLine(Database& db, qint64 lineId, const RecipeLine& l)
+{
+    return writeLine(db, lineId, true, l);
 }
 
 }  // namespace hotel::inventory

@@ -12,10 +12,10 @@
 
 namespace hotel::inventory {
 
-QStringList dishIds(Database& db);                               // Menu.repid in order
+QStringList dishIds(Database& db);  // Menu.repid in order
 std::optional<QString> dishName(Database& db, const QString& repid);
-QStringList ledgerRecipeUnits(Database& db);                     // the unit list
-RecordSet ledgerItems(Database& db);                             // item_code, item_name by code
+QStringList ledgerRecipeUnits(Database& db);  // the unit list
+RecordSet ledgerItems(Database& db);          // item_code, item_name by code
 std::optional<QString> recipeUnitOf(Database& db, const QString& itemCode);
 std::optional<Money> recipeUnitPriceOf(Database& db, const QString& itemCode);
 // The dish's lines: repid, repname, itemcode, itemname, gquentity, gunit,
@@ -25,8 +25,8 @@ RecordSet recipeLines(Database& db, const QString& repid);
 struct RecipeLine {
     QString repid, repname;
     QString itemCode, itemName;
-    QString quantity;   // text of the quantity box
-    QString unit;       // the chosen unit; only its text is stored
+    QString quantity;  // text of the quantity box
+    QString unit;      // the chosen unit; only its text is stored
     // The cost boxes as shown: an empty one means the costs were never
     // looked up, and the line is refused. The stored costs are read afresh.
     QString unitCostShown, totalCostShown;
@@ -35,12 +35,13 @@ struct RecipeLine {
 struct RecipeResult {
     enum Kind {
         Saved,
-        Incomplete,   // "Please Enter Proper Value": an empty box, a quantity that is not a number or is 0
-        NoLedger,     // the stock item has no ledger row
-        NoLine,       // Update: the chosen line is gone
+        Incomplete,  // "Please Enter Proper Value": an empty box, a quantity that is
+        // not a number or is 0
+        NoLedger,  // the stock item has no ledger row
+        NoLine,    // Update: the chosen line is gone
     };
     Kind kind = Saved;
-    Money unitCost, totalCost;   // as stored
+    Money unitCost, totalCost;  // as stored
 };
 
 // Adds a line; the costs are the ledger's recipe unit price read in the save

@@ -10,10 +10,7 @@ std::optional<Money> boxNumber(const QString& text)
     return v;
 }
 
-Money boxValue(const QString& text)
-{
-    return boxNumber(text).value_or(Money());
-}
+Money boxValue(const QString& text) { return boxNumber(text).value_or(Money()); }
 
 Money quotientTo3(Money a, Money b)
 {
@@ -57,9 +54,6 @@ LedgerValues ledgerAfter(const LedgerValues& ledger, const LineValues& line)
     return after;
 }
 
-QString shown(Money v)
-{
-    return v.toString();
-}
+QString shown(Money v) { return v.toString(); }
 
 }  // namespace hotel::inventory

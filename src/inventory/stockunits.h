@@ -23,9 +23,9 @@ constexpr qint64 kLargestEntry = 1'000'000'000;
 Money quotientTo3(Money a, Money b);
 
 struct LineValues {
-    Money totalPrice;                  // quantity x unit price
-    std::optional<Money> rUnitPrice;   // unit price / recipe quantity, 3 decimals; none when rq = 0
-    Money rtQuantity;                  // quantity x recipe quantity
+    Money totalPrice;                 // quantity x unit price
+    std::optional<Money> rUnitPrice;  // unit price / recipe quantity, 3 decimals; none when rq = 0
+    Money rtQuantity;                 // quantity x recipe quantity
 };
 LineValues lineValues(Money quantity, Money unitPrice, Money recipeQuantity);
 

@@ -2,11 +2,11 @@
 
 #include "inventoryfixture.h"
 
+#include "common/reportlaunch.h"
 #include "inventory/inventoryreports.h"
 #include "inventory/receive.h"
 #include "inventory/recipe.h"
 #include "inventory/windows/frmmaterialinventoryreport.h"
-#include "common/reportlaunch.h"
 
 #include <QDateEdit>
 #include <QRadioButton>
@@ -27,7 +27,8 @@ protected:
         database().exec("INSERT INTO Menu(repid, repname) VALUES('C0001', 'WHISKY SOUR')");
         addRecipeLine(database(), {"C0001", "WHISKY SOUR", "W001", "WHISKY", "60", "ML", "2.1", "126"});
         // Settled, open and cancelled order lines, in and out of the period.
-        const char* sql = "INSERT INTO sales(itemcode, kotno, itemname, quentity, date, closer, cancel) VALUES(?, ?, ?, ?, ?, ?, ?)";
+        const char* sql = "INSERT INTO sales(itemcode, kotno, itemname, quentity, "
+                          "date, closer, cancel) VALUES(?, ?, ?, ?, ?, ?, ?)";
         database().exec(sql, {"C0001", 1, "WHISKY SOUR", 2, QDate(2024, 3, 15), "Y", "N"});
         database().exec(sql, {"C0001", 2, "WHISKY SOUR", 1, QDate(2024, 3, 15), "Y", "N"});
         database().exec(sql, {"C0001", 3, "WHISKY SOUR", 5, QDate(2024, 3, 15), "N", "N"});
@@ -50,7 +51,8 @@ TEST_F(StockReports, ListOfMaterialRunsFrom2020ToTheBusinessDate)
     RecordSet rs = run(StockReport::ListOfMaterial, QDate(2024, 3, 1), QDate(2024, 3, 2));
     EXPECT_EQ(last.templateName, "rptStockListOfMaterial.rpt");
     EXPECT_EQ(report::formulaValue(last.formulas, "forTitle"), "Report Date : 15-Mar-2024");
-    RecordSet p = database().query("SELECT Fdate, Ldate FROM ParaDate WHERE fldWorkstation = ?", {database().workstation()});
+    RecordSet p =
+        database().query("SELECT Fdate, Ldate FROM ParaDate WHERE fldWorkstation = ?", {database().workstation()});
     EXPECT_EQ(p.date(0), QDate(2020, 1, 1));
     EXPECT_EQ(p.date(1), QDate(2024, 3, 15));
     ASSERT_EQ(rs.rowCount(), 1);
@@ -78,8 +80,8 @@ TEST_F(StockReports, IssueReportIsSettledLinesTimesTheirRecipes)
     EXPECT_FALSE(last.selection.contains("Tran_date"));
     ASSERT_EQ(rs.rowCount(), 1);
     EXPECT_EQ(rs.text("Item_code"), "W001");
-    EXPECT_EQ(rs.money("IssuedRTQuantity").toString(), "180");   // (2 + 1) x 60 ml
-    EXPECT_EQ(rs.money("IssuedValue").toString(), "378");        // at 2.1 a ml
+    EXPECT_EQ(rs.money("IssuedRTQuantity").toString(), "180");  // (2 + 1) x 60 ml
+    EXPECT_EQ(rs.money("IssuedValue").toString(), "378");       // at 2.1 a ml
     EXPECT_EQ(run(StockReport::Issued, QDate(2024, 2, 1), QDate(2024, 2, 29)).money("IssuedRTQuantity").toString(),
               "540");
 }

@@ -5,8 +5,7 @@
 #include "inventory/receive.h"
 #include "inventory/recipe.h"
 
-#include <atomic>
-#include <thread>
+#include <algorithm>
 
 using namespace hotel;
 using namespace hotel::inventory;
@@ -123,28 +122,13 @@ TEST_F(Inventory, TwoReceiptsStartedTogetherGetTheirOwnNumbersAndBothCount)
     // Both workstations pressed New and were offered 1; each saves lines at once.
     EXPECT_EQ(proposedReceiptNumber(database()), 1);
     std::vector<std::vector<qint64>> numbers(2);
-    std::vector<QString> errors(2);
-    std::atomic<int> ready{0};
-    std::vector<std::thread> threads;
-    for (int i = 0; i < 2; ++i)
-        threads.emplace_back([&, i] {
-            try {
-                std::unique_ptr<Database> db = Database::open(settings());
-                ++ready;
-                while (ready.load() < 2)
-                    std::this_thread::yield();
-                qint64 receipt = 0;
-                for (int line = 0; line < 5; ++line) {
-                    receipt = saveReceiveLine(*db, {receipt, "WHISKY", "2", "1500", ""}, ctx()).receipt;
-                    numbers[i].push_back(receipt);
-                }
-            } catch (const std::exception& e) {
-                errors[i] = QString::fromStdString(e.what());
-                ++ready;
-            }
-        });
-    for (std::thread& t : threads)
-        t.join();
+    const std::vector<QString> errors = onTwoWorkstations([&](Database& db, int i) {
+        qint64 receipt = 0;
+        for (int line = 0; line < 5; ++line) {
+            receipt = saveReceiveLine(db, {receipt, "WHISKY", "2", "1500", ""}, ctx()).receipt;
+            numbers[i].push_back(receipt);
+        }
+    });
     EXPECT_EQ(errors, std::vector<QString>(2));
     ASSERT_EQ(numbers[0].size(), 5u);
     ASSERT_EQ(numbers[1].size(), 5u);
@@ -226,4 +210,19 @@ TEST_F(Recipes, UpdateRewritesOnlyTheChosenLine)
     EXPECT_EQ(updateRecipeLine(database(), second, other).kind, RecipeResult::NoLine);
     database().exec("DELETE FROM tblStock_Recipe");
     EXPECT_EQ(updateRecipeLine(database(), second, line("4")).kind, RecipeResult::NoLine);
+}
+
+TEST_F(Inventory, OneNewCodeSavedByTwoWorkstationsAtOnceIsKeptOnce)
+{
+    std::vector<OpeningResult::Kind> kinds(2, OpeningResult::Incomplete);
+    const std::vector<QString> errors = onTwoWorkstations([&](Database& db, int i) {
+        OpeningEntry e{"BAR", i == 0 ? "VODKA" : "VERMOUTH", "V001", "BOTTLE", "1000", "1", "ML", "1000", "1", ""};
+        kinds[i] = saveOpening(db, e, ctx()).kind;
+    });
+    EXPECT_EQ(errors, std::vector<QString>(2));
+    std::sort(kinds.begin(), kinds.end());
+    EXPECT_EQ(kinds, (std::vector<OpeningResult::Kind>{OpeningResult::Saved, OpeningResult::CodeTaken}));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblStock_Opening"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblStock_Ledger"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblStock_Tran"), 1);
 }

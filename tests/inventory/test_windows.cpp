@@ -55,7 +55,8 @@ TEST_F(Inventory, OpeningWindowChecksBoxesAndSavesAfterTheCommit)
     EXPECT_EQ(prompts.shown().last().title, "Incomplete Data");
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblStock_Opening"), 0);
     f.txtROLabel->setText("2");
-    // The quantity changed after the box was left: the save works from the numbers.
+    // The quantity changed after the box was left: the save works from the
+    // numbers.
     f.txtQuantity->setText("6");
     f.txtDescription_LostFocus();
     f.cmdSave_Click();
@@ -113,7 +114,8 @@ TEST_F(Inventory, ReceiveWindowDrawsTheNumberAtTheFirstLineAndRecomputes)
     EXPECT_EQ(f.txtRUnitPrice->text(), "2.2");
     // Another workstation saved receipt 1 meanwhile.
     inventory::saveReceiveLine(*connectAgain(), {0, "WHISKY", "1", "1500", ""}, ctx());
-    // The quantity changed without leaving the price box: the total follows at save.
+    // The quantity changed without leaving the price box: the total follows at
+    // save.
     f.txtQuantity->setText("3");
     f.cmdSave_Click();
     EXPECT_TRUE(prompts.shown().isEmpty());
@@ -206,7 +208,8 @@ TEST_F(Inventory, RecipeWindowAsksAboutAnUnknownDish)
 
 TEST_F(Inventory, TheFourWindowsOpenByName)
 {
-    for (const char* name : {"frmMaterialOpening", "frmMaterialReceive", "frmMaterialRecipe", "frmMaterialInventoryReport"})
+    for (const char* name :
+         {"frmMaterialOpening", "frmMaterialReceive", "frmMaterialRecipe", "frmMaterialInventoryReport"})
         EXPECT_TRUE(windows::open(QString::fromLatin1(name))) << name;
     EXPECT_TRUE(prompts.shown().isEmpty());
 }

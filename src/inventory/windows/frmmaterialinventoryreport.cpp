@@ -42,7 +42,8 @@ frmMaterialInventoryReport::frmMaterialInventoryReport(QWidget* parent) : Form(p
     lay->addWidget(heading(QStringLiteral("Material Inventory Report"), this));
     for (QRadioButton* o : {OptListOfMaterialReport, OptReceiveReport, OptIssueReport})
         lay->addWidget(o);
-    // The panel and the date range share one place; the panel in front hides the range.
+    // The panel and the date range share one place; the panel in front hides the
+    // range.
     m_stack = new QStackedLayout;
     QStackedLayout* stack = m_stack;
     m_range = new QWidget(this);

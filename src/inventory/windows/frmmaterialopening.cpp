@@ -86,32 +86,29 @@ frmMaterialOpening::frmMaterialOpening(QWidget* parent) : Form(parent)
     cmdRecipeEntry = make<QPushButton>(this, "cmdRecipeEntry", QStringLiteral("&Recipe Entry"));
     cmdSave->setEnabled(false);
     cmdUpdate->setEnabled(false);
-    FlexGrid = stockGrid(this,
-                         {QStringLiteral("DATE"), QStringLiteral("SECTION"), QStringLiteral("ITEM CODE"),
-                          QStringLiteral("ITEM NAME"), QStringLiteral("UNIT"), QStringLiteral("UNIT PRICE"),
-                          QStringLiteral("QUANTITY"), QStringLiteral("TOTAL PRICE"), QStringLiteral("TOTAL R.QUANTITY")},
-                         {1000, 1500, 1000, 2000, 1200, 1200, 1200, 1200, 1500});
+    FlexGrid =
+        stockGrid(this,
+                  {QStringLiteral("DATE"), QStringLiteral("SECTION"), QStringLiteral("ITEM CODE"),
+                   QStringLiteral("ITEM NAME"), QStringLiteral("UNIT"), QStringLiteral("UNIT PRICE"),
+                   QStringLiteral("QUANTITY"), QStringLiteral("TOTAL PRICE"), QStringLiteral("TOTAL R.QUANTITY")},
+                  {1000, 1500, 1000, 2000, 1200, 1200, 1200, 1200, 1500});
 
-    auto* lay = new QVBoxLayout(this);
-    lay->addWidget(heading(QStringLiteral("Material Opening Stock Entry"), this));
-    auto* top = new QHBoxLayout;
-    auto* g = new QGridLayout;
-    placeLabelled(g,
-                  {{"Date:", txtTDate}, {"Section Name", cboSection}, {"Item Name:", txtItemName},
-                   {"Item Code:", txtITCode}, {"Unit:", cboUnit}, {"Unit Price:", txtUnitPrice},
-                   {"Quantity:", txtQuantity}},
-                  {{"Recipe Unit:", cboRUnit}, {"Recipe Quantity:", txtRQuantity}, {"Recipe Unit Price:", txtRUnitPrice},
-                   {"Total Re. Quantity:", txtRTQuantity}, {"Total Price", txtTotalPrice},
-                   {"Re. Order Label(R.Q)", txtROLabel}, {"Description:", txtDescription}});
-    top->addLayout(g, 1);
-    auto* buttons = new QVBoxLayout;
-    for (QPushButton* b : {cmdNew, cmdEdit, cmdMore, cmdSave, cmdUpdate, cmdCancel, cmdExit})
-        buttons->addWidget(b);
-    buttons->addSpacing(12);
-    buttons->addWidget(cmdRecipeEntry);
-    top->addLayout(buttons);
-    lay->addLayout(top);
-    lay->addWidget(FlexGrid, 1);
+    layOutStockForm(this, QStringLiteral("Material Opening Stock Entry"),
+                    {{"Date:", txtTDate},
+                     {"Section Name", cboSection},
+                     {"Item Name:", txtItemName},
+                     {"Item Code:", txtITCode},
+                     {"Unit:", cboUnit},
+                     {"Unit Price:", txtUnitPrice},
+                     {"Quantity:", txtQuantity}},
+                    {{"Recipe Unit:", cboRUnit},
+                     {"Recipe Quantity:", txtRQuantity},
+                     {"Recipe Unit Price:", txtRUnitPrice},
+                     {"Total Re. Quantity:", txtRTQuantity},
+                     {"Total Price", txtTotalPrice},
+                     {"Re. Order Label(R.Q)", txtROLabel},
+                     {"Description:", txtDescription}},
+                    {cmdNew, cmdEdit, cmdMore, cmdSave, cmdUpdate, cmdCancel, cmdExit}, cmdRecipeEntry, FlexGrid);
 
     onClick(cmdNew, this, &frmMaterialOpening::cmdNew_Click);
     onClick(cmdEdit, this, &frmMaterialOpening::cmdEdit_Click);
@@ -135,8 +132,8 @@ frmMaterialOpening::frmMaterialOpening(QWidget* parent) : Form(parent)
     winkit::onLeave(txtRQuantity, [this] { txtRQuantity_LostFocus(); });
     winkit::onLeave(txtROLabel, [this] { txtROLabel_LostFocus(); });
     winkit::onLeave(txtDescription, [this] { txtDescription_LostFocus(); });
-    for (QWidget* w : std::initializer_list<QWidget*>{cboSection, cboRUnit, txtUnitPrice, txtQuantity, txtRQuantity,
-                                                      txtDescription})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{cboSection, cboRUnit, txtUnitPrice, txtQuantity, txtRQuantity, txtDescription})
         ignoreApostrophe(w);
     entry::enterOrder({cboSection, txtItemName, txtITCode, cboUnit, txtUnitPrice, txtQuantity, cboRUnit, txtRQuantity,
                        txtROLabel, txtDescription, cmdSave});
@@ -276,9 +273,10 @@ void frmMaterialOpening::cmdMore_Click()
 
 void frmMaterialOpening::cmdSave_Click()
 {
-    const OpeningEntry e{cboSection->currentText(), txtItemName->text(), txtITCode->text(), cboUnit->currentText(),
-                         txtUnitPrice->text(),      txtQuantity->text(), cboRUnit->currentText(), txtRQuantity->text(),
-                         txtROLabel->text(),        txtDescription->text()};
+    const OpeningEntry e{cboSection->currentText(), txtItemName->text(),  txtITCode->text(),
+                         cboUnit->currentText(),    txtUnitPrice->text(), txtQuantity->text(),
+                         cboRUnit->currentText(),   txtRQuantity->text(), txtROLabel->text(),
+                         txtDescription->text()};
     switch (saveOpening(db(), e, clerkContext()).kind) {
     case OpeningResult::Incomplete:
         ui::msgBox(kIncomplete, ui::Icon::Information, QStringLiteral("Incomplete Data"));
@@ -293,11 +291,7 @@ void frmMaterialOpening::cmdSave_Click()
     case OpeningResult::Saved: break;
     }
     // The derived values as saved.
-    const LineValues v =
-        lineValues(boxValue(txtQuantity->text()), boxValue(txtUnitPrice->text()), boxValue(txtRQuantity->text()));
-    txtTotalPrice->setText(shown(v.totalPrice));
-    txtRTQuantity->setText(shown(v.rtQuantity));
-    txtRUnitPrice->setText(v.rUnitPrice ? shown(*v.rUnitPrice) : QString());
+    showDerived(txtQuantity, txtUnitPrice, txtRQuantity, txtTotalPrice, txtRTQuantity, txtRUnitPrice);
     ui::msgBox(QStringLiteral("One Recort Is Saved..."), ui::Icon::Information, QStringLiteral("Message"));
     LoadSectionItems();
     FormatItemGrid();
@@ -314,13 +308,7 @@ void frmMaterialOpening::LoadSectionItems()
     fillStockGrid(FlexGrid, sectionItems(db(), cboSection->currentText().toUpper()), 0);
 }
 
-void frmMaterialOpening::FormatItemGrid()
-{
-    for (int c = 0; c < FlexGrid->columnCount(); ++c)
-        for (int r = 0; r < FlexGrid->rowCount(); ++r)
-            if (QTableWidgetItem* i = FlexGrid->item(r, c))
-                i->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-}
+void frmMaterialOpening::FormatItemGrid() { alignGridLeft(FlexGrid); }
 
 void frmMaterialOpening::cmdCancel_Click()
 {

@@ -54,31 +54,29 @@ frmMaterialReceive::frmMaterialReceive(QWidget* parent) : Form(parent)
     cmdRecipeEntry = make<QPushButton>(this, "cmdRecipeEntry", QStringLiteral("&Recipe Entry"));
     cmdSave->setEnabled(false);
     cmdUpdate->setEnabled(false);
-    FlexGrid = stockGrid(this,
-                         {QStringLiteral("MR.NO."), QStringLiteral("DATE"), QStringLiteral("ITEM CODE"),
-                          QStringLiteral("ITEM NAME"), QStringLiteral("UNIT"), QStringLiteral("UNIT PRICE"),
-                          QStringLiteral("QUANTITY"), QStringLiteral("TOTAL PRICE"), QStringLiteral("TOTAL R.QUANTITY")},
-                         {1000, 1500, 1000, 2000, 1200, 1200, 1200, 1200, 1500});
+    FlexGrid =
+        stockGrid(this,
+                  {QStringLiteral("MR.NO."), QStringLiteral("DATE"), QStringLiteral("ITEM CODE"),
+                   QStringLiteral("ITEM NAME"), QStringLiteral("UNIT"), QStringLiteral("UNIT PRICE"),
+                   QStringLiteral("QUANTITY"), QStringLiteral("TOTAL PRICE"), QStringLiteral("TOTAL R.QUANTITY")},
+                  {1000, 1500, 1000, 2000, 1200, 1200, 1200, 1200, 1500});
 
-    auto* lay = new QVBoxLayout(this);
-    lay->addWidget(heading(QStringLiteral("Material Receive Entry"), this));
-    auto* top = new QHBoxLayout;
-    auto* g = new QGridLayout;
-    placeLabelled(g,
-                  {{"M.R. No.", txtMr_no}, {"Date:", txtTDate}, {"Item Name:", cboItemCode}, {"Item Code:", txtItemName},
-                   {"Section Name", txtSectionName}, {"Quantity:", txtQuantity}, {"Unit Price:", txtUnitPrice}},
-                  {{"Unit:", txtUnit}, {"Recipe Unit:", txtRUnit}, {"Recipe Quantity:", txtRQuantity},
-                   {"Recipe Unit Price:", txtRUnitPrice}, {"Total Re. Quantity:", txtRTQuantity},
-                   {"Total Price", txtTotalPrice}, {"Description:", txtDescription}});
-    top->addLayout(g, 1);
-    auto* buttons = new QVBoxLayout;
-    for (QPushButton* b : {cmdNew, cmdMore, cmdSave, cmdUpdate, cmdCancel, cmdExit})
-        buttons->addWidget(b);
-    buttons->addSpacing(12);
-    buttons->addWidget(cmdRecipeEntry);
-    top->addLayout(buttons);
-    lay->addLayout(top);
-    lay->addWidget(FlexGrid, 1);
+    layOutStockForm(this, QStringLiteral("Material Receive Entry"),
+                    {{"M.R. No.", txtMr_no},
+                     {"Date:", txtTDate},
+                     {"Item Name:", cboItemCode},
+                     {"Item Code:", txtItemName},
+                     {"Section Name", txtSectionName},
+                     {"Quantity:", txtQuantity},
+                     {"Unit Price:", txtUnitPrice}},
+                    {{"Unit:", txtUnit},
+                     {"Recipe Unit:", txtRUnit},
+                     {"Recipe Quantity:", txtRQuantity},
+                     {"Recipe Unit Price:", txtRUnitPrice},
+                     {"Total Re. Quantity:", txtRTQuantity},
+                     {"Total Price", txtTotalPrice},
+                     {"Description:", txtDescription}},
+                    {cmdNew, cmdMore, cmdSave, cmdUpdate, cmdCancel, cmdExit}, cmdRecipeEntry, FlexGrid);
 
     onClick(cmdNew, this, &frmMaterialReceive::cmdNew_Click);
     onClick(cmdMore, this, &frmMaterialReceive::cmdMore_Click);
@@ -231,22 +229,12 @@ void frmMaterialReceive::cmdSave_Click()
 // The derived values as the save computed them.
 void frmMaterialReceive::boxesAfterSave()
 {
-    const LineValues v =
-        lineValues(boxValue(txtQuantity->text()), boxValue(txtUnitPrice->text()), boxValue(txtRQuantity->text()));
-    txtTotalPrice->setText(shown(v.totalPrice));
-    txtRTQuantity->setText(shown(v.rtQuantity));
-    txtRUnitPrice->setText(v.rUnitPrice ? shown(*v.rUnitPrice) : QString());
+    showDerived(txtQuantity, txtUnitPrice, txtRQuantity, txtTotalPrice, txtRTQuantity, txtRUnitPrice);
 }
 
 void frmMaterialReceive::LoadReceiptLines() { fillStockGrid(FlexGrid, receiptLines(db(), drawnReceipt), 1); }
 
-void frmMaterialReceive::FormatReceiptGrid()
-{
-    for (int c = 0; c < FlexGrid->columnCount(); ++c)
-        for (int r = 0; r < FlexGrid->rowCount(); ++r)
-            if (QTableWidgetItem* i = FlexGrid->item(r, c))
-                i->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-}
+void frmMaterialReceive::FormatReceiptGrid() { alignGridLeft(FlexGrid); }
 
 void frmMaterialReceive::cmdCancel_Click()
 {

@@ -21,8 +21,8 @@ public:
 
     QLineEdit* txtMr_no;
     QLineEdit* txtTDate;
-    QComboBox* cboItemCode;     // the item names
-    QLineEdit* txtItemName;     // the chosen item's code
+    QComboBox* cboItemCode;  // the item names
+    QLineEdit* txtItemName;  // the chosen item's code
     QLineEdit* txtSectionName;
     QLineEdit* txtQuantity;
     QLineEdit* txtUnitPrice;

@@ -76,7 +76,8 @@ frmMaterialRecipe::frmMaterialRecipe(QWidget* parent) : Form(parent)
     onClick(cmdNewEntry, this, &frmMaterialRecipe::cmdNewEntry_Click);
     onClick(cmdMoreEntry, this, &frmMaterialRecipe::cmdMoreEntry_Click);
     onClick(cmdEdit, this, &frmMaterialRecipe::cmdEdit_Click);
-    onClick(cmdUpdate, this, &frmMaterialRecipe::cmdUpdate_Click, QStringLiteral("The recipe line could not be changed"));
+    onClick(cmdUpdate, this, &frmMaterialRecipe::cmdUpdate_Click,
+            QStringLiteral("The recipe line could not be changed"));
     onClick(cmdSave, this, &frmMaterialRecipe::cmdSave_Click, QStringLiteral("The recipe line could not be saved"));
     onClick(cmdCancel, this, &frmMaterialRecipe::cmdCancel_Click);
     onClick(cmdExit, this, &frmMaterialRecipe::cmdExit_Click);
@@ -194,8 +195,8 @@ void frmMaterialRecipe::cboDishCode_LostFocus()
     }
     const std::optional<QString> name = dishName(db(), id);
     if (!name) {
-        const bool again = ui::msgBox(QStringLiteral("The Recipe ID is not a valid one.\r\nDo You Want To Enter A Valid "
-                                                     "Recipe Code?"),
+        const bool again = ui::msgBox(QStringLiteral("The Recipe ID is not a valid one.\r\nDo You "
+                                                     "Want To Enter A Valid Recipe Code?"),
                                       ui::Icon::Information, QStringLiteral("VALID RECIPE"), ui::Buttons::YesNo)
                            == ui::Answer::Yes;
         cboDishCode->setCurrentIndex(-1);
@@ -282,8 +283,8 @@ namespace {
 
 RecipeLine lineOf(const frmMaterialRecipe& f)
 {
-    return RecipeLine{f.cboDishCode->currentText(), f.txtDishName->text(),   f.txtIngCode->text(),
-                      f.txtIngName->text(),         f.txtQty->text(),        f.cboUnit->currentText(),
+    return RecipeLine{f.cboDishCode->currentText(), f.txtDishName->text(), f.txtIngCode->text(),
+                      f.txtIngName->text(),         f.txtQty->text(),      f.cboUnit->currentText(),
                       f.txtCurCost->text(),         f.txtTotCost->text()};
 }
 
@@ -291,7 +292,7 @@ void refused(RecipeResult::Kind k)
 {
     if (k == RecipeResult::Saved)
         return;
-    ui::msgBox(k == RecipeResult::NoLine ? QStringLiteral("The recipe line is no longer there.")
+    ui::msgBox(k == RecipeResult::NoLine     ? QStringLiteral("The recipe line is no longer there.")
                : k == RecipeResult::NoLedger ? QStringLiteral("This item has no stock ledger row.")
                                              : QStringLiteral("Please Enter Proper Value"),
                k == RecipeResult::Incomplete ? ui::Icon::None : ui::Icon::Information,
@@ -355,7 +356,8 @@ void frmMaterialRecipe::DataGrid2_Click(int row)
 
 void frmMaterialRecipe::cmdUpdate_Click()
 {
-    // Without a chosen line (Text1 empty) the check refuses, as for any empty box.
+    // Without a chosen line (Text1 empty) the check refuses, as for any empty
+    // box.
     const RecipeResult r = Text1->text().isEmpty() ? RecipeResult{RecipeResult::Incomplete, {}, {}}
                                                    : updateRecipeLine(db(), chosenLine, lineOf(*this));
     refused(r.kind);

@@ -20,15 +20,15 @@ public:
 
     QComboBox* cboDishCode;
     QLineEdit* txtDishName;
-    QTableWidget* DataGrid1;   // stock items
+    QTableWidget* DataGrid1;  // stock items
     QLineEdit* txtIngCode;
     QLineEdit* txtIngName;
     QLineEdit* txtQty;
     QComboBox* cboUnit;
     QLineEdit* txtCurCost;
     QLineEdit* txtTotCost;
-    QTableWidget* DataGrid2;   // the dish's lines
-    QLineEdit* Text1;          // hidden: item code of the line chosen for editing
+    QTableWidget* DataGrid2;  // the dish's lines
+    QLineEdit* Text1;         // hidden: item code of the line chosen for editing
     QPushButton* cmdNewEntry;
     QPushButton* cmdMoreEntry;
     QPushButton* cmdEdit;

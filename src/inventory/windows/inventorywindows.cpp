@@ -14,7 +14,8 @@ void registerInventoryWindows()
     windows::registerWindow(QStringLiteral("frmMaterialOpening"), [] { showForm<frmMaterialOpening>(); });
     windows::registerWindow(QStringLiteral("frmMaterialReceive"), [] { showForm<frmMaterialReceive>(); });
     windows::registerWindow(QStringLiteral("frmMaterialRecipe"), [] { showForm<frmMaterialRecipe>(); });
-    windows::registerWindow(QStringLiteral("frmMaterialInventoryReport"), [] { showForm<frmMaterialInventoryReport>(); });
+    windows::registerWindow(QStringLiteral("frmMaterialInventoryReport"),
+                            [] { showForm<frmMaterialInventoryReport>(); });
 }
 
 }  // namespace hotel::inventory
