@@ -226,3 +226,20 @@ TEST_F(Inventory, OneNewCodeSavedByTwoWorkstationsAtOnceIsKeptOnce)
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblStock_Ledger"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblStock_Tran"), 1);
 }
+
+TEST_F(Inventory, SavesAndTheStockListDoNotGrowWithTheItems)
+{
+    int opened = 0;
+    const auto build = [&](int n) {
+        for (; opened < n; ++opened) {
+            const QString code = QStringLiteral("B%1").arg(opened, 3, 10, QChar('0'));
+            OpeningEntry e{"BAR", "B ITEM " + code, code, "BOTTLE", "100", "1", "ML", "10", "1", ""};
+            ASSERT_EQ(saveOpening(database(), e, ctx()).kind, OpeningResult::Saved);
+        }
+    };
+    test::expectSameStatementCount(database(), build, [&] {
+        saveReceiveLine(database(), {0, "B ITEM B000", "1", "100", ""}, ctx());
+        sectionItems(database(), "BAR");
+        database().query("SELECT * FROM vwBarStock07");
+    });
+}
