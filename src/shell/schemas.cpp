@@ -19,6 +19,7 @@
 #include "nightaudit/nightaudit.h"
 #include "arrivals/arrivalsschema.h"
 #include "banquets/banquets.h"
+#include "inventory/inventory.h"
 
 namespace hotel::shell {
 
@@ -43,6 +44,8 @@ void registerSchemas()
     roomchart::registerRoomChartSchema();
     frontoffice::registerProfileSchema();
     outlets::registerOutlets();
+    // The stock views read the outlets' order lines.
+    inventory::registerInventory();
     banquets::registerBanquets();
     nightaudit::registerNightAudit();
     registerShellSchema();

@@ -22,6 +22,7 @@
 #include "reservations/windows/reservationwindows.h"
 #include "frontoffice/windows/frontofficewindows.h"
 #include "rooms/windows/roomswindows.h"
+#include "inventory/windows/inventorywindows.h"
 #include "frontoffice/windows/profilewindows.h"
 #include "outlets/windows/outletwindows.h"
 #include "sales/windows/saleswindows.h"
@@ -55,6 +56,7 @@ void registerAll()
     registerRoomChart();
     frontoffice::registerGuestProfileWindows();
     outlets::registerOutletWindows();
+    inventory::registerInventoryWindows();
     banquets::registerBanquetWindows();
     nightaudit::registerNightAuditWindows();
 

@@ -1,0 +1,99 @@
+#include "receive.h"
+
+#include "stockunits.h"
+
+#include "common/rows.h"
+
+namespace hotel::inventory {
+
+std::optional<StockItem> itemByName(Database& db, const QString& name)
+{
+    const RecordSet rs = db.query(QStringLiteral("SELECT Item_code, Item_Name, Category, Unit, Unitprice, RUnit, "
+                                                 "RQuantity FROM tblStock_Opening WHERE Item_Name = ?"),
+                                  {name});
+    if (rs.isEmpty())
+        return std::nullopt;
+    return StockItem{
+        rs.text(0), rs.text(1), rs.text(2), rs.text(3), rs.text(5), rs.money(4).toString(), rs.money(6).toString()};
+}
+
+QStringList itemNames(Database& db)
+{
+    QStringList l;
+    const RecordSet rs = db.query(QStringLiteral("SELECT Item_Name FROM tblStock_Opening ORDER BY Item_Name"));
+    for (int r = 0; r < rs.rowCount(); ++r)
+        l << variantText(rs.at(r, 0));
+    return l;
+}
+
+qint64 proposedReceiptNumber(Database& db)
+{
+    return db.scalar(QStringLiteral("SELECT COALESCE(MAX(Mr_no), 0) FROM tblStock_Tran")).toLongLong() + 1;
+}
+
+ReceiveResult saveReceiveLine(Database& db, const ReceiveLine& in, const ClerkContext& ctx)
+{
+    ReceiveResult r;
+    const std::optional<Money> qty = boxNumber(in.quantity), price = boxNumber(in.unitPrice);
+    if (in.itemName.isEmpty() || !qty || !price) {
+        r.kind = ReceiveResult::Incomplete;
+        return r;
+    }
+    db.retrying([&] {
+        r = ReceiveResult{};
+        Transaction tx(db);
+        const RecordSet item = db.query(QStringLiteral("SELECT Item_code, Unit, RUnit, RQuantity FROM tblStock_Opening "
+                                                       "WHERE Item_Name = ?"),
+                                        {in.itemName});
+        if (item.isEmpty() || item.money(3).isZero()) {
+            r.kind = ReceiveResult::Incomplete;
+            return;
+        }
+        const QString code = item.text(0);
+        // The ledger row is held first, so two receipts of one item at once
+        // change it one after the other and both count.
+        if (db.exec(QStringLiteral("UPDATE tblStock_Ledger SET item_code = item_code WHERE item_code = ?"),
+                    {code})
+            == 0) {
+            r.kind = ReceiveResult::NoLedger;
+            return;
+        }
+        const RecordSet led = db.query(QStringLiteral("SELECT RUnitprice, RTQuantity, Total_Price "
+                                                      "FROM tblStock_Ledger WHERE item_code = ?"),
+                                       {code});
+        const Money rq = item.money(3);
+        const LineValues v = lineValues(*qty, *price, rq);
+        const LedgerValues after = ledgerAfter({led.money(0), led.money(1), led.money(2)}, v);
+        r.receipt = in.receipt > 0 ? in.receipt
+                                   : db.nextNumber(QStringLiteral("tblStock_Tran.Mr_no"),
+                                                   QStringLiteral("SELECT MAX(Mr_no) FROM tblStock_Tran"));
+        insertRow(db, QStringLiteral("tblStock_Tran"),
+                  Row{{QStringLiteral("Mr_no"), r.receipt},
+                      {QStringLiteral("Tran_date"), ctx.businessDate},
+                      {QStringLiteral("Item_code"), code},
+                      {QStringLiteral("Item_Name"), in.itemName},
+                      {QStringLiteral("Unit"), item.text(1)},
+                      {QStringLiteral("Unitprice"), price->toSql()},
+                      {QStringLiteral("Quantity"), qty->toSql()},
+                      {QStringLiteral("Total_Price"), v.totalPrice.toSql()},
+                      {QStringLiteral("RUnit"), item.text(2)},
+                      {QStringLiteral("RUnitprice"), v.rUnitPrice->toSql()},
+                      {QStringLiteral("RQuantity"), rq.toSql()},
+                      {QStringLiteral("RTQuantity"), v.rtQuantity.toSql()},
+                      {QStringLiteral("Description"), in.description}});
+        db.exec(QStringLiteral("UPDATE tblStock_Ledger SET RUnitprice = ?, RTQuantity = ?, Total_Price = ? "
+                               "WHERE item_code = ?"),
+                {after.rUnitPrice.toSql(), after.rtQuantity.toSql(), after.totalPrice.toSql(), code});
+        tx.commit();
+    });
+    return r;
+}
+
+RecordSet receiptLines(Database& db, qint64 receipt)
+{
+    return db.query(QStringLiteral("SELECT Mr_no, Tran_date, Item_code, Item_Name, Unit, Unitprice, Quantity, "
+                                   "Total_Price, RTQuantity FROM tblStock_Tran WHERE Mr_no = ?"),
+                    {receipt});
+}
+
+}  // namespace hotel::inventory
