@@ -36,6 +36,8 @@
 #include "rooms/windows/roomswindows.h"
 #include "frontoffice/profileschema.h"
 #include "frontoffice/windows/profilewindows.h"
+#include "laundry/laundrydesk.h"
+#include "laundry/windows/laundrywindows.h"
 #include "outlets/outlets.h"
 #include "outlets/windows/outletwindows.h"
 #include "sales/sales.h"
@@ -92,6 +94,8 @@ void registerAll()
     outlets::registerOutletWindows();
     banquets::registerBanquets();
     banquets::registerBanquetWindows();
+    laundry::registerLaundry();
+    laundry::registerLaundryWindows();
     nightaudit::registerNightAudit();
     nightaudit::registerNightAuditWindows();
     registerShellSchema();
