@@ -783,13 +783,11 @@ laundry::HeaderInput frmHLDOrder::headerInput() const
     return h;
 }
 
-void frmHLDOrder::cmdBillPrint_Click()
+// The pay mode's turn after a pricing, the figures computed and shown, and
+// the header's values for the save: what "Process" and "&Express" share.
+laundry::HeaderInput frmHLDOrder::priceAndShow(bool express)
 {
-    cmdOk_Click();
-    if (cmdOk->isEnabled())
-        return;  // no bill, or its discount refused
-    const QString mode = cboPay->currentText();
-    if (isSpecialMode(mode)) {
+    if (isSpecialMode(cboPay->currentText())) {
         pricing.state.dropServiceAndVat();
         cbocharge->show();
         Label3->show();
@@ -800,7 +798,7 @@ void frmHLDOrder::cmdBillPrint_Click()
         txtAmount->setEnabled(true);
         txtAmount->setFocus();
     }
-    laundry::computeTotals(pricing, false);
+    laundry::computeTotals(pricing, express);
     const outlets::BillState& s = pricing.state;
     txtDisamount->setText(pricing.foodPct.isZero() && pricing.beveragePct.isZero() ? QStringLiteral("0")
                                                                                   : s.BillDiscount.toString());
@@ -810,6 +808,15 @@ void frmHLDOrder::cmdBillPrint_Click()
     laundry::HeaderInput h = headerInput();
     h.auditWhat = QStringLiteral("Type : ") + txtTime->text() + QStringLiteral(", Bill No.: ") + txtPrBillno->text() +
                   QStringLiteral(", Net Amount: ") + txtTotalprice->text() + QStringLiteral(" Tk.");
+    return h;
+}
+
+void frmHLDOrder::cmdBillPrint_Click()
+{
+    cmdOk_Click();
+    if (cmdOk->isEnabled())
+        return;  // no bill, or its discount refused
+    const laundry::HeaderInput h = priceAndShow(false);
     const report::ReportRequest print = laundry::processBill(db(), h, pricing, clerkContext());
     lastPrintLaunched = report::ReportLaunch(print);
     cmdExpress->setEnabled(true);
@@ -817,28 +824,7 @@ void frmHLDOrder::cmdBillPrint_Click()
 
 void frmHLDOrder::cmdExpress_Click()
 {
-    const QString mode = cboPay->currentText();
-    if (isSpecialMode(mode)) {
-        pricing.state.dropServiceAndVat();
-        cbocharge->show();
-        Label3->show();
-        cbocharge->setEnabled(true);
-        cbocharge->setFocus();
-    } else {
-        cmdBillPrint->setEnabled(false);
-        txtAmount->setEnabled(true);
-        txtAmount->setFocus();
-    }
-    laundry::computeTotals(pricing, true);
-    const outlets::BillState& s = pricing.state;
-    txtDisamount->setText(pricing.foodPct.isZero() && pricing.beveragePct.isZero() ? QStringLiteral("0")
-                                                                                  : s.BillDiscount.toString());
-    txtTotalprice->setText(FormatMoney(s.BillNet));
-    txtnet->setText(FormatMoney(s.BillGrandTotal));
-    txtAmount->setText(FormatMoney(s.BillGrandTotal));
-    laundry::HeaderInput h = headerInput();
-    h.auditWhat = QStringLiteral("Type : ") + txtTime->text() + QStringLiteral(", Bill No.: ") + txtPrBillno->text() +
-                  QStringLiteral(", Net Amount: ") + txtTotalprice->text() + QStringLiteral(" Tk.");
+    const laundry::HeaderInput h = priceAndShow(true);
     laundry::expressBill(db(), h, pricing, clerkContext());
     cmdExpress->setEnabled(false);
     say(QStringLiteral("50% Amount is added ...!!!"), QStringLiteral("Express"));

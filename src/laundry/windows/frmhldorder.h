@@ -141,6 +141,7 @@ private:
     void showRoomLines();
     void resetControls();
     laundry::HeaderInput headerInput() const;
+    laundry::HeaderInput priceAndShow(bool express);
     qint64 pickedLine() const;
     qint64 m_pickedLine = 0;
     QWidget* m_reasonFrame = nullptr;
