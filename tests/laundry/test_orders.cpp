@@ -5,6 +5,7 @@
 #include "laundryfixture.h"
 
 #include "folio/outletbills.h"
+#include "nightaudit/dayclose.h"
 
 #include <atomic>
 #include <thread>
@@ -176,4 +177,33 @@ TEST_F(OrderLines, AnOpenBillIsPendingForTheRoomAndTheDay)
     const Pricing p = processed(b);
     settleBill(database(), settlement(b, p, "Room Transfer", "101"), clerk());
     EXPECT_EQ(folio::pendingOutletBill(database(), 101, QDate(2024, 3, 30)), QString());
+}
+
+TEST_F(OrderLines, AnOpenLaundryBillHoldsTheDayClose)
+{
+    const QDate day(2024, 3, 30);
+    EXPECT_FALSE(nightaudit::checkDayClose(database(), day, nightaudit::CloseRunner::NightAudit));
+    bill();
+    EXPECT_EQ(nightaudit::checkDayClose(database(), day, nightaudit::CloseRunner::NightAudit).message,
+              " Housekeeping Bill is pending...");
+}
+
+TEST_F(OrderLines, PricingProcessAndReceiptCostTheSameStatementsForAnyNumberOfLines)
+{
+    qint64 b = 0;
+    auto build = [&](int n) {
+        database().exec("DELETE FROM salesHK");
+        database().exec("DELETE FROM billHK");
+        database().exec("DELETE FROM s1");
+        b = 900 + n;
+        for (int k = 0; k < n; ++k)
+            database().exec("INSERT INTO salesHK(kotno, LineId, itemcode, itemname, quentity, unitprice, totalprice, paid, "
+                            "cancel, closer, staffno, tableno, waiterno, date, KotMain) VALUES(?, ?, ?, 'Shirt', 1, 100, "
+                            "100, 'N', 'N', 'N', 2, '101', 'LAUNDRY', ?, ?)",
+                            {b, 1000 * n + k, k % 2 ? "LG001" : "LL001", QDate(2024, 3, 30), QString::number(k % 3)});
+    };
+    hotel::test::expectSameStatementCount(database(), build, [&] {
+        Pricing p = processed(b, "10");
+        settleBill(database(), settlement(b, p, "Room Transfer", "101"), clerk());
+    });
 }
