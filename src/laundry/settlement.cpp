@@ -60,6 +60,11 @@ SettlementResult settleBill(Database& db, const Settlement& s, const ClerkContex
     int room = 0;
     const bool toRoom = !special && isRoomNumber(chargeTo, &room);
     r.serviceCode = settledCode(s.payMode, chargeTo);
+    // A room transfer names an in-house room; without one it is no company credit.
+    if (s.payMode == QLatin1String("Room Transfer") && !toRoom) {
+        r.kind = SettlementResult::RoomNotInHouse;
+        return r;
+    }
     const outlets::BillState& st = s.pricing.state;
 
     db.retrying([&] {

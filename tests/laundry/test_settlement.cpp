@@ -108,6 +108,8 @@ TEST_F(Receiving, AnUnknownCompanyRefusesAndAnEmptyPayModeAsks)
     EXPECT_EQ(settleBill(database(), settlement(b, p, "Credit", "NO SUCH LTD"), clerk()).kind,
               SettlementResult::UnknownAccount);
     EXPECT_EQ(settleBill(database(), settlement(b, p, "", "ACME LTD"), clerk()).kind, SettlementResult::NoPayMode);
+    EXPECT_EQ(settleBill(database(), settlement(b, p, "Room Transfer", ""), clerk()).kind,
+              SettlementResult::RoomNotInHouse);
     EXPECT_EQ(written(), before);
 }
 
