@@ -4,12 +4,16 @@
 #include "common/money.h"
 #include "common/rows.h"
 
+#include <algorithm>
+
 namespace hotel::laundry {
 
 namespace {
 
 const char* kColumns = "foodtype AS \"Service\", repname AS \"Service Name\", price AS \"Unit Price\", "
                        "kitchen AS \"Service Type\", serType AS \"Type\", repid AS \"Item Id\"";
+
+Money maxPrice() { return Money::fromTaka(10000000); }
 
 bool isLaundry(const QString& s) { return s == QLatin1String("LAUNDRY"); }
 bool isMiniBar(const QString& s) { return s == QLatin1String("MINI BAR"); }
@@ -77,7 +81,7 @@ ItemSave addItem(Database& db, CatalogueItem& item)
     // The price is written as an amount: a text that is none is refused
     // rather than left to the database to convert or fail on.
     const std::optional<Money> price = Money::parse(item.priceText.trimmed());
-    if (!price || price->isNegative() || *price > Money::fromTaka(10000000))
+    if (!price || price->isNegative() || *price > maxPrice())
         return ItemSave::BadPrice;
     ItemSave r = ItemSave::Done;
     db.retrying([&] {
@@ -102,7 +106,8 @@ ItemSave addItem(Database& db, CatalogueItem& item)
 
 int updateItem(Database& db, const CatalogueItem& item, const ClerkContext& clerk)
 {
-    const Money price = LeadingMoney(item.priceText);
+    // A text that is no number is 0; one past any price is held to the bound.
+    const Money price = std::clamp(LeadingMoney(item.priceText), Money(), maxPrice());
     int n = 0;
     db.retrying([&] {
         Transaction t(db);

@@ -48,6 +48,12 @@ QString postedName(const QString& waiter)
     return QStringLiteral("Laundry");
 }
 
+std::function<void()>& beforeLaundryCommitHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
 SettlementResult settleBill(Database& db, const Settlement& s, const ClerkContext& clerk)
 {
     SettlementResult r;
@@ -206,6 +212,8 @@ SettlementResult settleBill(Database& db, const Settlement& s, const ClerkContex
         if (special)
             db.exec(QStringLiteral("UPDATE ChallanNo SET Cancelar = ? WHERE kotno = ? AND Outlet = ?"),
                     {s.payMode, s.bill, ledgerOutlet()});
+        if (beforeLaundryCommitHook())
+            beforeLaundryCommitHook()();
         t.commit();
     });
     if (r.kind != SettlementResult::Settled)

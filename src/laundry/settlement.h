@@ -54,4 +54,8 @@ QString postedName(const QString& waiter);
 
 SettlementResult settleBill(Database& db, const Settlement& s, const ClerkContext& clerk);
 
+// Runs inside the settlement just before the commit, every row written
+// (tests make the save fail there).
+std::function<void()>& beforeLaundryCommitHook();
+
 }  // namespace hotel::laundry

@@ -40,6 +40,7 @@ protected:
         hotel::report::closePreviews();
         hotel::report::useReportDatabase(nullptr);
         hotel::laundry::afterBillDrawnHook() = nullptr;
+        hotel::laundry::beforeLaundryCommitHook() = nullptr;
         DbTest::TearDown();
     }
 

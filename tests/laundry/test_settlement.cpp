@@ -222,3 +222,20 @@ TEST_F(Receiving, ANumericChargeToIsARoomTransferWhateverTheMode)
     EXPECT_EQ(r.serviceCode, "RT001");
     EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE paid_out = 6"), 1);
 }
+
+TEST_F(Receiving, ASettlementThatFailsKeepsNothing)
+{
+    const qint64 b = bill();
+    const Pricing p = processed(b, "0", "10", "15", true);
+    database().exec("INSERT INTO ChallanNo(kotno, Cancelar, Outlet) VALUES(?, NULL, 'LAUNDRY')", {b});
+    const QString before = written();
+    beforeLaundryCommitHook() = [] { throw std::runtime_error("the server went away"); };
+    for (const char* mode : {"Room Transfer", "Credit", "Complimentary"}) {
+        const QString to = QString::fromLatin1(mode) == "Credit" ? "ACME LTD" : "101";
+        EXPECT_THROW(settleBill(database(), settlement(b, p, mode, to), clerk()), std::runtime_error) << mode;
+        EXPECT_EQ(written(), before) << mode;
+    }
+    beforeLaundryCommitHook() = nullptr;
+    EXPECT_EQ(database().scalarMoney("SELECT Express FROM tblDiscountHK WHERE kotno = ?", {b}), Money());
+    EXPECT_TRUE(database().scalar("SELECT Cancelar FROM ChallanNo WHERE kotno = ?", {b}).isNull());
+}
