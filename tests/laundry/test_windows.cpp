@@ -39,6 +39,7 @@ protected:
         f.cmdNewtable_Click();
         f.txtTableNo->setText(room);
         f.txtTableNo_LostFocus();
+        f.txtPAX->setText("12");
         for (const auto& [code, qty] : items) {
             const auto found = f.ListMenuTarvi->findItems(code, Qt::MatchEndsWith);
             ASSERT_EQ(found.size(), 1) << qPrintable(code);
@@ -281,4 +282,44 @@ TEST_F(Catalogue, SaveRefusals)
         EXPECT_EQ(laundry::addItem(database(), item), c.result) << c.id << c.name << c.price;
     }
     EXPECT_EQ(count("SELECT COUNT(*) FROM Menu_HK"), 5);
+}
+
+TEST_F(Desk, AComplimentaryBillIsProcessedAgainWithoutServiceAndVat)
+{
+    frmHLDOrder& f = opened();
+    take(f, "101", {{"LG001", "2"}, {"LL001", "1"}});
+    price(f, "101", "0");
+    EXPECT_EQ(f.txtnet->text(), "506.00");
+    f.txtAmount_LostFocus();
+    f.cboPay->setCurrentText("Complimentary");
+    f.cboPay_LostFocus();
+    EXPECT_FALSE(f.cmdSave->isEnabled());
+    EXPECT_TRUE(f.cmdBillPrint->isEnabled());
+    EXPECT_GT(f.cbocharge->findText("ACME LTD"), f.cbocharge->findText("101"));  // rooms, then companies
+    f.txtRestCancel->setText("Owner's guest");
+    f.cmdBillPrint_Click();
+    EXPECT_EQ(f.txtnet->text(), "400.00");
+    f.cbocharge->setCurrentIndex(f.cbocharge->findText("101"));
+    f.cbocharge_KeyPress();
+    ASSERT_TRUE(f.cmdSave->isEnabled());
+    f.cmdSave_Click();
+    const RecordSet bh = database().query("SELECT scode, CancelReason, amount FROM billHK");
+    ASSERT_EQ(bh.rowCount(), 1);
+    EXPECT_EQ(bh.text(0), "RC003");
+    EXPECT_EQ(bh.text(1), "Owner's guest");
+    EXPECT_EQ(bh.money(2), Money::fromTaka(400));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE paid_out = 6"), 0);
+    EXPECT_EQ(database().scalarMoney("SELECT ttotal FROM tblDiscountHK"), Money::fromTaka(400));
+}
+
+TEST_F(Desk, OrderCancelFromTheOrderTab)
+{
+    frmHLDOrder& f = opened();
+    take(f, "101", {{"LG001", "2"}, {"LL001", "1"}});
+    EXPECT_TRUE(f.cmdCanceltable->isEnabled());
+    prompts.answer(ui::Answer::Yes);  // "Do you want to cancel this table...???"
+    f.cmdCanceltable_Click();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM salesHK"), 0);
+    EXPECT_TRUE(f.txtOrderBillNo->text().isEmpty());
+    EXPECT_EQ(database().scalar("SELECT fldAction FROM tblAudit").toString(), "Room : 101, Waiter ID: 12, Service : LAUNDRY");
 }
