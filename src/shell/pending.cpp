@@ -17,8 +17,6 @@ QStringList pendingWindows()
         "frmGFReport",
         "frmGroupGuestList",
         "frmGuestList",
-        "frmHKMenu",
-        "frmHKOrderTake",
         "frmHKreport",
         "frmItemWise",
         "frmmis",

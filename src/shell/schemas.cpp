@@ -20,6 +20,7 @@
 #include "arrivals/arrivalsschema.h"
 #include "banquets/banquets.h"
 #include "inventory/inventory.h"
+#include "laundry/laundrydesk.h"
 
 namespace hotel::shell {
 
@@ -47,6 +48,8 @@ void registerSchemas()
     // The stock views read the outlets' order lines.
     inventory::registerInventory();
     banquets::registerBanquets();
+    // The laundry desk posts through the folio and answers its pending-bill question.
+    laundry::registerLaundry();
     nightaudit::registerNightAudit();
     registerShellSchema();
 }

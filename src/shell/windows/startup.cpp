@@ -24,6 +24,7 @@
 #include "rooms/windows/roomswindows.h"
 #include "inventory/windows/inventorywindows.h"
 #include "frontoffice/windows/profilewindows.h"
+#include "laundry/windows/laundrywindows.h"
 #include "outlets/windows/outletwindows.h"
 #include "sales/windows/saleswindows.h"
 #include "roomchart/windows/roomchartwindows.h"
@@ -58,6 +59,7 @@ void registerAll()
     outlets::registerOutletWindows();
     inventory::registerInventoryWindows();
     banquets::registerBanquetWindows();
+    laundry::registerLaundryWindows();
     nightaudit::registerNightAuditWindows();
 
     windows::registerWindow(QStringLiteral("frmLoginServiceIP"), [] { showForm<frmLoginServiceIP>(); });

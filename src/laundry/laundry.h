@@ -1,0 +1,187 @@
+#pragma once
+// The laundry desk: order lines of in-house rooms, the bill's pricing
+// (discount, service charge and VAT, the express surcharge of half the net),
+// the bill header and its printable lines, the order cancel, and the
+// pending-bill answers the folio and the day close ask. The arithmetic is the
+// outlets' BillState; the laundry takes its discount to the poisa.
+//
+// Each save is one transaction and returns a result kind; nothing here shows
+// anything. Logic only.
+
+#include "outlets/billstate.h"
+#include "common/context.h"
+#include "common/db.h"
+#include "common/money.h"
+#include "common/report.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+namespace hotel::laundry {
+
+// What the other subsystems find the desk's rows by.
+inline QString laundryWord() { return QStringLiteral("LAUNDRY"); }
+inline QString miniBarWord() { return QStringLiteral("MINI BAR"); }
+inline QString ledgerOutlet() { return QStringLiteral("LAUNDRY"); }  // city.Outlet, ChallanNo.Outlet
+constexpr int kStaffNo = 2;                                           // salesHK.staffno
+constexpr int kPaidOut = 6;                                           // s1.paid_out of laundry and minibar
+inline QString folioCode() { return QStringLiteral("SL002"); }
+
+// ---- the form's lists
+
+struct OpenBill {
+    QString room;   // tableno
+    qint64 bill = 0;
+    Money amount;
+};
+// Every unpaid laundry bill, by room: one statement, no limit.
+std::vector<OpenBill> openBills(Database& db);
+
+// The rates of srt2: service charge and VAT. `found` false when the table
+// holds no row (both 0 then).
+struct Rates {
+    Money service, vat;
+    bool found = false;
+};
+Rates rates(Database& db);
+
+// The order grid's columns: Room, Bill No, Order No, Code, Item Name, Qty.,
+// Unit Price, Total Price, Service, Staff Id, closer, date, time, itemcode,
+// then the line's id (hidden) for the pick.
+RecordSet roomLines(Database& db, const QString& room);
+// The same for one bill.
+RecordSet billLines(Database& db, qint64 bill);
+
+// The laundry item list: "name   code" at open, "name code" by the filter.
+QStringList itemList(Database& db);
+QStringList filteredItemList(Database& db, const QString& serviceKind, const QString& group);
+QStringList serviceGroups(Database& db);
+int laundryItemCount(Database& db);
+// The code and the name of a list entry: its last five characters, the rest.
+std::pair<QString, QString> splitListEntry(const QString& entry);
+
+// New Entry's suggestion for the order number: the largest bill number + 1.
+qint64 suggestedOrderNo(Database& db);
+
+// In-house rooms for the charge-to box: the short list (no room 2000, no
+// "PREMIUM ROOM-E") and all of them; the company names.
+QStringList chargeRooms(Database& db);
+QStringList allInHouseRooms(Database& db);
+QStringList companyNames(Database& db);
+bool roomInHouse(Database& db, int room);
+bool accountExists(Database& db, const QString& name);
+// The guests of a room, one a line, and "Master: <room>" of its group.
+QString roomGuests(Database& db, int room);
+QString masterRoomText(Database& db, int room);
+
+// ---- order lines
+
+struct OrderLine {
+    QString room;           // txtTableNo
+    qint64 bill = 0;        // txtOrderBillNo; 0: the first line draws the number
+    QString orderNo;        // txtOrderKotNo
+    QString itemCode;       // txtItemCode
+    Money quantity;         // txtOredrQty
+    QString waiter;         // txtWaiterNo
+    int staffId = 0;        // txtPAX
+    QString serviceKind;    // txtOrderTime
+};
+
+struct LineResult {
+    enum Kind {
+        Added,
+        AlreadyOnBill,      // the item is on the bill: its line and quantity given
+        RoomNotInHouse,
+        UnknownItem,
+        BadQuantity,        // not a positive number, or past the bound
+        BillClosed,         // the bill is settled or gone
+    };
+    Kind kind = Added;
+    qint64 bill = 0;
+    qint64 lineId = 0;
+    Money quantity;         // AlreadyOnBill: the stored quantity
+    Money rate;             // the catalogue's price
+};
+// The largest quantity a line takes.
+Money maxQuantity();
+
+LineResult addLine(Database& db, const OrderLine& line, const ClerkContext& clerk);
+// Runs inside addLine just after a new bill's number is drawn (tests let a
+// second workstation in there).
+std::function<void()>& afterBillDrawnHook();
+
+// The audit texts of a line edit or an order cancel, as the form builds them.
+struct AuditTexts {
+    QString action, what;
+};
+
+enum class ChangeResult { Done, NoLine, LastLine, Settled, BadQuantity };
+// One line, by its id: new quantity (rate kept) and staff id, with the audit row.
+ChangeResult editLine(Database& db, qint64 lineId, Money quantity, int staffId, const AuditTexts& audit,
+                      const ClerkContext& clerk);
+// One line, by its id; a bill's last line goes only with the whole bill.
+ChangeResult cancelLine(Database& db, qint64 lineId);
+// The whole bill from every table that holds it; a settled bill is refused.
+ChangeResult cancelOrder(Database& db, qint64 bill, const AuditTexts& audit, const ClerkContext& clerk);
+
+// ---- the bill tab
+
+struct LoadedBill {
+    bool found = false;
+    qint64 bill = 0;
+    QString orderNo;        // txtPrKotNo
+    int staffId = 0;        // txtPrPAX
+    QString waiter;         // txtPrWaiter
+    QDate date;             // txtdate
+    int roomNo = 0;         // txtRoomNo
+    QString serviceKind;    // txtTime
+    QString guests;         // txtGuestName
+    Money foodPct, beveragePct;
+};
+// The room's open laundry bill (the lowest number when there are several).
+LoadedBill loadBill(Database& db, const QString& room);
+
+// Stores the discount percentages (one row per bill) and rebuilds the
+// printable lines: gross, discount and net into the state.
+struct Pricing {
+    outlets::BillState state;
+    Money foodPct, beveragePct;
+    Money ExpressAmount;
+    QString OrderNoList;
+};
+bool saveDiscount(Database& db, qint64 bill, Money foodPct, Money beveragePct, Pricing& p);
+
+// The totals of a pricing from BillNet and the percentages; with `express`
+// the surcharge (half the net, to the poisa) is added to BillNet first.
+void computeTotals(Pricing& p, bool express);
+
+// What the header row carries besides the figures.
+struct HeaderInput {
+    qint64 bill = 0;
+    QDate date;
+    QString room;           // txtPrTableNo
+    QString waiter, serviceKind;
+    int roomNo = 0;
+    QString guestName;
+    Money discountAmount;   // txtDisamount
+    QString auditAction, auditWhat;
+};
+// "Process": the header written (Express 0), the lines marked printed, the
+// audit row; one transaction. The request prints the bill after the commit.
+report::ReportRequest processBill(Database& db, const HeaderInput& h, Pricing& p, const ClerkContext& clerk);
+// "&Express": the header rewritten with the surcharged figures and the audit row.
+void expressBill(Database& db, const HeaderInput& h, Pricing& p, const ClerkContext& clerk);
+// The bill's order numbers, ascending, joined by ", ".
+QString orderNoList(Database& db, qint64 bill);
+// The printed bill of a bill number.
+report::ReportRequest billPrint(qint64 bill, const HeaderInput& h, const Pricing& p);
+
+// Registers the desk's answers to "has this room an unsettled bill?" (room
+// change, check-out) and the day close's test.
+void registerPendingChecks();
+bool roomHasPendingBill(Database& db, int room, const QDate& day);
+
+}  // namespace hotel::laundry

@@ -1,0 +1,34 @@
+#include "frmhkordertake.h"
+
+#include "frmhldorder.h"
+
+#include "admin/windows/winkit.h"
+#include "common/formkit.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+
+namespace hotel {
+
+frmHKOrderTake::frmHKOrderTake(QWidget* parent) : Form(parent)
+{
+    setObjectName(QStringLiteral("frmHKOrderTake"));
+    setWindowTitle(QStringLiteral("H.Keeping Order Entry"));
+    cmdLaundry = winkit::make<QPushButton>(this, "cmdLaundry", QStringLiteral("&Laundry"));
+    cmdClose = winkit::make<QPushButton>(this, "cmdClose", QStringLiteral("&Close"));
+    auto* l = new QHBoxLayout(this);
+    l->addWidget(cmdLaundry);
+    l->addWidget(cmdClose);
+    onClick(cmdLaundry, this, &frmHKOrderTake::cmdLaundry_Click);
+    onClick(cmdClose, this, &frmHKOrderTake::cmdClose_Click);
+}
+
+void frmHKOrderTake::cmdLaundry_Click()
+{
+    showForm<frmHLDOrder>();
+    Unload();
+}
+
+void frmHKOrderTake::cmdClose_Click() { Unload(); }
+
+}  // namespace hotel

@@ -1,0 +1,1043 @@
+#include "frmhldorder.h"
+
+#include "admin/windows/winkit.h"
+#include "common/entry.h"
+#include "common/formkit.h"
+#include "common/globals.h"
+#include "common/helpers.h"
+#include "common/reportlaunch.h"
+#include "common/ui.h"
+#include "laundry/settlement.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace hotel {
+
+using winkit::make;
+
+namespace {
+
+const QString kWarning = QStringLiteral("Warning");
+const QString kMessage = QStringLiteral("Message");
+const QString kEntryTab = QStringLiteral("Guest  Order Entry");
+const QString kBillTab = QStringLiteral("Guest Bill Receive");
+const QStringList kGridCaptions = {"Room",    "Bill No", "Order No", "Code",  "Item Name", "Qty.", "Unit Price", "Total Price",
+                                   "Service", "Staff Id", "closer", "date", "time", "itemcode", "LineId"};
+constexpr int kLineIdColumn = 14;
+const int kWidths[] = {700, 800, 800, 800, 2000, 500, 900, 1000, 1000, 500};
+
+bool isSpecialMode(const QString& m) { return m == QLatin1String("Complimentary") || m == QLatin1String("House Use"); }
+
+bool isNumber(const QString& text)
+{
+    bool ok = false;
+    text.trimmed().toLongLong(&ok);
+    return ok;
+}
+
+void say(const QString& text, const QString& title, QWidget* focus = nullptr)
+{
+    ui::msgBox(text, ui::Icon::Information, title);
+    if (focus)
+        focus->setFocus();
+}
+
+bool ask(const QString& text)
+{
+    return ui::msgBox(text, ui::Icon::Question, kMessage, ui::Buttons::YesNo, ui::Answer::No) == ui::Answer::Yes;
+}
+
+void setWidths(QTableWidget* g)
+{
+    for (int c = 0; c < g->columnCount(); ++c) {
+        if (c < 10)
+            g->setColumnWidth(c, kWidths[c] / 15);
+        g->setColumnHidden(c, c >= 10);
+    }
+}
+
+void zeroRow(QTableWidget* g)
+{
+    g->setRowCount(1);
+    for (int c = 0; c < g->columnCount(); ++c)
+        g->setItem(0, c, new QTableWidgetItem(QStringLiteral("0")));
+}
+
+QLineEdit* box(QWidget* parent, const char* name, bool locked = false)
+{
+    QLineEdit* e = make<QLineEdit>(parent, name);
+    e->setReadOnly(locked);
+    return e;
+}
+
+}  // namespace
+
+frmHLDOrder::frmHLDOrder(QWidget* parent) : Form(parent)
+{
+    setObjectName(QStringLiteral("frmHLDOrder"));
+    setWindowTitle(QStringLiteral("Laundry Order"));
+    Pesk = make<QTabWidget>(this, "Pesk");
+    msgBillPending = winkit::grid(this, "msgBillPending", {QStringLiteral("Room"), QStringLiteral("Amount")});
+
+    // ---- first tab
+    auto* entry = new QWidget(Pesk);
+    auto* g = new QGridLayout(entry);
+    g->addWidget(heading(QStringLiteral("Laundry Order"), entry), 0, 0, 1, 6);
+    txtTableNo = box(entry, "txtTableNo");
+    txtItemCode = box(entry, "txtItemCode");
+    txtOrderItemName = box(entry, "txtOrderItemName");
+    txtOredrQty = box(entry, "txtOredrQty");
+    txtOrderRate = box(entry, "txtOrderRate", true);
+    txtOrderTotalPrice = box(entry, "txtOrderTotalPrice", true);
+    txtOrderBillNo = box(entry, "txtOrderBillNo", true);
+    txtOrderKotNo = box(entry, "txtOrderKotNo");
+    txtWaiterNo = make<QComboBox>(entry, "txtWaiterNo");
+    txtWaiterNo->setEditable(true);
+    txtWaiterNo->addItems({laundry::laundryWord(), laundry::miniBarWord()});
+    txtPAX = box(entry, "txtPAX");
+    txtOrderTime = make<QComboBox>(entry, "txtOrderTime");
+    txtOrderTime->addItems({"LAUNDRY", "DRY CLEANING", "PRESS", "NILL"});
+    auto* serFrame = make<QGroupBox>(entry, "fraSerType", QStringLiteral("Service Type"));
+    cboSerType = make<QComboBox>(serFrame, "cboSerType");
+    (new QVBoxLayout(serFrame))->addWidget(cboSerType);
+    OptionHK = make<QRadioButton>(entry, "OptionHK", QStringLiteral("Laundry Menu"));
+    OptionMN = make<QRadioButton>(entry, "OptionMN", QStringLiteral("Mini Bar Menu"));
+    OptionMN->hide();
+    ListMenuTarvi = make<QListWidget>(entry, "ListMenuTarvi");
+    DataGrid1 = winkit::grid(entry, "DataGrid1", kGridCaptions);
+    const std::pair<const char*, QWidget*> fields[] = {
+        {"Room No.", txtTableNo},     {"Service Code", txtItemCode}, {"Service Name", txtOrderItemName},
+        {"Quantity", txtOredrQty},    {"Rate", txtOrderRate},        {"Total Price", txtOrderTotalPrice},
+        {"Bill No.", txtOrderBillNo}, {"Order No.", txtOrderKotNo},  {"Service", txtWaiterNo},
+        {"Staff Id", txtPAX},         {"Type", txtOrderTime}};
+    int row = 1, col = 0;
+    for (const auto& [caption, w] : fields) {
+        g->addWidget(new QLabel(QString::fromLatin1(caption), entry), row, col);
+        g->addWidget(w, row, col + 1);
+        col += 2;
+        if (col == 6) {
+            col = 0;
+            ++row;
+        }
+    }
+    ++row;
+    g->addWidget(serFrame, row, 0, 1, 2);
+    g->addWidget(OptionHK, row, 2);
+    g->addWidget(OptionMN, row++, 3);
+    g->addWidget(ListMenuTarvi, row, 0, 1, 2);
+    g->addWidget(DataGrid1, row++, 2, 1, 4);
+    cmdNewtable = make<QPushButton>(entry, "cmdNewtable", QStringLiteral("&New Entry"));
+    cmdSavetable = make<QPushButton>(entry, "cmdSavetable", QStringLiteral("&Close Order"));
+    cmdUpdate = make<QPushButton>(entry, "cmdUpdate", QStringLiteral("&Continue Order"));
+    cmdItemEdit = make<QPushButton>(entry, "cmdItemEdit", QStringLiteral("&Item Edit"));
+    cmdItemcancel = make<QPushButton>(entry, "cmdItemcancel", QStringLiteral("Item &Cancel"));
+    cmdCanceltable = make<QPushButton>(entry, "cmdCanceltable", QStringLiteral("&Order Cancel"));
+    cmdRef2 = make<QPushButton>(entry, "cmdRef2", QStringLiteral("&Refresh"));
+    cmdExit = make<QPushButton>(entry, "cmdExit", QStringLiteral("C&lose"));
+    Cmddel = make<QPushButton>(entry, "Cmddel", QStringLiteral("Delete"));
+    Cmddel->hide();
+    auto* entryButtons = new QHBoxLayout;
+    for (QPushButton* b : {cmdNewtable, cmdSavetable, cmdUpdate, cmdItemEdit, cmdItemcancel, cmdCanceltable, cmdRef2, cmdExit})
+        entryButtons->addWidget(b);
+    g->addLayout(entryButtons, row, 0, 1, 6);
+    Pesk->addTab(entry, kEntryTab);
+
+    // ---- second tab
+    auto* bill = new QWidget(Pesk);
+    auto* h = new QGridLayout(bill);
+    h->addWidget(heading(QStringLiteral("Laundry Order"), bill), 0, 0, 1, 6);
+    txtPrTableNo = box(bill, "txtPrTableNo");
+    txtGuestName = box(bill, "txtGuestName");
+    txtPrBillno = box(bill, "txtPrBillno", true);
+    txtPrKotNo = box(bill, "txtPrKotNo", true);
+    txtPrPAX = box(bill, "txtPrPAX", true);
+    txtPrWaiter = box(bill, "txtPrWaiter", true);
+    txtdate = box(bill, "txtdate", true);
+    txtRoomNo = box(bill, "txtRoomNo", true);
+    txtTime = box(bill, "txtTime", true);
+    for (QLineEdit* e : {txtPrWaiter, txtdate, txtRoomNo, txtTime})
+        e->hide();
+    txtFoodDis = box(bill, "txtFoodDis");
+    txtBeverageDis = box(bill, "txtBeverageDis");
+    txtBeverageDis->hide();
+    txtService = box(bill, "txtService");
+    txtVAT = box(bill, "txtVAT");
+    for (QLineEdit* e : {txtService, txtVAT})
+        e->setAlignment(Qt::AlignCenter);
+    txtTotalprice = box(bill, "txtTotalprice", true);
+    txtnet = box(bill, "txtnet");
+    txtAmount = box(bill, "txtAmount", true);
+    for (QLineEdit* e : {txtTotalprice, txtnet, txtAmount})
+        e->setAlignment(Qt::AlignRight);
+    txtBalance = box(bill, "txtBalance");
+    txtDiscount = box(bill, "txtDiscount");
+    txtDiscount->setMaxLength(2);
+    txtDisamount = box(bill, "txtDisamount");
+    txtDisamount->setMaxLength(12);
+    for (QLineEdit* e : {txtBalance, txtDiscount, txtDisamount})
+        e->hide();
+    cboPay = make<QComboBox>(bill, "cboPay");
+    cboPay->addItems({"Room Transfer", "Credit", "Complimentary", "House Use", "Void"});
+    cbocharge = make<QComboBox>(bill, "cbocharge");
+    Label3 = make<QLabel>(bill, "Label3", QStringLiteral("Charge To "));
+    lblgName = make<QLabel>(bill, "lblgName");
+    lblMasterRoom2 = make<QLabel>(bill, "lblMasterRoom2");
+    lblMasterRoom2->setStyleSheet(QStringLiteral("color: blue"));
+    m_reasonFrame = make<QGroupBox>(bill, "fraRestCancel", QStringLiteral("Reason"));
+    txtRestCancel = box(m_reasonFrame, "txtRestCancel");
+    (new QVBoxLayout(m_reasonFrame))->addWidget(txtRestCancel);
+    m_reasonFrame->hide();
+    DataGrid2 = winkit::grid(bill, "DataGrid2", kGridCaptions);
+    const std::pair<const char*, QWidget*> billFields[] = {
+        {"Room No.", txtPrTableNo},    {"Guest Name ", txtGuestName}, {"Bill No.", txtPrBillno},
+        {"Order No.", txtPrKotNo},     {"Staff Id", txtPrPAX},        {"Discount  All  %", txtFoodDis},
+        {"Ser. %", txtService},        {"VAT %", txtVAT},             {"Total Price ", txtTotalprice},
+        {"Net. Amount ", txtnet},      {"Amount ", txtAmount},        {"Pay Mode ", cboPay}};
+    row = 1;
+    col = 0;
+    for (const auto& [caption, w] : billFields) {
+        h->addWidget(new QLabel(QString::fromLatin1(caption), bill), row, col);
+        h->addWidget(w, row, col + 1);
+        col += 2;
+        if (col == 6) {
+            col = 0;
+            ++row;
+        }
+    }
+    h->addWidget(Label3, row, 0);
+    h->addWidget(cbocharge, row, 1);
+    h->addWidget(lblgName, row, 2, 1, 2);
+    h->addWidget(lblMasterRoom2, row++, 4, 1, 2);
+    h->addWidget(m_reasonFrame, row++, 0, 1, 6);
+    h->addWidget(DataGrid2, row++, 0, 1, 6);
+    cmdOk = make<QPushButton>(bill, "cmdOk", QStringLiteral("&Ok"));
+    cmdBillPrintDont = make<QPushButton>(bill, "cmdBillPrintDont", QStringLiteral("Don't Add"));
+    cmdService = make<QPushButton>(bill, "cmdService", QStringLiteral("&Ser."));
+    cmdVAT = make<QPushButton>(bill, "cmdVAT", QStringLiteral("&VAT"));
+    cmdBillPrint = make<QPushButton>(bill, "cmdBillPrint", QStringLiteral("Process"));
+    cmdExpress = make<QPushButton>(bill, "cmdExpress", QStringLiteral("&Express"));
+    cmdSave = make<QPushButton>(bill, "cmdSave", QStringLiteral("Bill &Receive"));
+    cmdRef = make<QPushButton>(bill, "cmdRef", QStringLiteral("&Refresh"));
+    cmdClose = make<QPushButton>(bill, "cmdClose", QStringLiteral("Close"));
+    auto* billButtons = new QHBoxLayout;
+    for (QPushButton* b : {cmdOk, cmdBillPrintDont, cmdService, cmdVAT, cmdBillPrint, cmdExpress, cmdSave, cmdRef, cmdClose})
+        billButtons->addWidget(b);
+    h->addLayout(billButtons, row, 0, 1, 6);
+    Pesk->addTab(bill, kBillTab);
+
+    auto* top = new QHBoxLayout(this);
+    top->addWidget(Pesk, 4);
+    auto* side = new QVBoxLayout;
+    side->addWidget(new QLabel(QStringLiteral("Bill Pending"), this));
+    side->addWidget(msgBillPending);
+    top->addLayout(side, 1);
+
+    // ---- events
+    onClick(cmdNewtable, this, &frmHLDOrder::cmdNewtable_Click);
+    onClick(cmdSavetable, this, &frmHLDOrder::cmdSavetable_Click);
+    onClick(cmdUpdate, this, &frmHLDOrder::cmdUpdate_Click);
+    onClick(cmdItemEdit, this, &frmHLDOrder::cmdItemEdit_Click, QStringLiteral("The item could not be changed"));
+    onClick(cmdItemcancel, this, &frmHLDOrder::cmdItemcancel_Click, QStringLiteral("The item could not be cancelled"));
+    onClick(cmdCanceltable, this, &frmHLDOrder::cmdCanceltable_Click, QStringLiteral("The bill could not be cancelled"));
+    onClick(cmdRef2, this, &frmHLDOrder::cmdRef2_Click);
+    onClick(cmdExit, this, &frmHLDOrder::cmdExit_Click);
+    onClick(cmdOk, this, &frmHLDOrder::cmdOk_Click);
+    onClick(cmdBillPrintDont, this, &frmHLDOrder::cmdBillPrintDont_Click);
+    onClick(cmdService, this, &frmHLDOrder::cmdService_Click);
+    onClick(cmdVAT, this, &frmHLDOrder::cmdVAT_Click);
+    onClick(cmdBillPrint, this, &frmHLDOrder::cmdBillPrint_Click, QStringLiteral("The bill could not be processed"));
+    onClick(cmdExpress, this, &frmHLDOrder::cmdExpress_Click, QStringLiteral("The express charge could not be added"));
+    onClick(cmdSave, this, &frmHLDOrder::cmdSave_Click, QStringLiteral("The bill could not be received"));
+    onClick(cmdRef, this, &frmHLDOrder::cmdRef_Click);
+    onClick(cmdClose, this, &frmHLDOrder::cmdClose_Click);
+    connect(Pesk, &QTabWidget::currentChanged, this, [this] { Pesk_Click(); });
+    connect(OptionHK, &QRadioButton::clicked, this, [this] { ui::guarded([&] { OptionHK_Click(); }); });
+    connect(ListMenuTarvi, &QListWidget::itemDoubleClicked, this, [this] { ui::guarded([&] { ListMenuTarvi_DblClick(); }); });
+    winkit::onKey(ListMenuTarvi, [this](QKeyEvent* k) {
+        if (!winkit::isEnter(k))
+            return false;
+        ui::guarded([&] { ListMenuTarvi_DblClick(); });
+        return true;
+    });
+    connect(DataGrid1, &QTableWidget::cellClicked, this, [this](int r, int) { ui::guarded([&] { DataGrid1_Click(r); }); });
+    connect(cbocharge, &QComboBox::activated, this, [this] { ui::guarded([&] { cbocharge_Click(); }); });
+    winkit::onLeave(txtTableNo, [this] { txtTableNo_LostFocus(); });
+    winkit::onLeave(txtOredrQty, [this] { txtOredrQty_LostFocus(); });
+    winkit::onLeave(txtOrderKotNo, [this] { txtOrderKotNo_LostFocus(); });
+    winkit::onLeave(txtAmount, [this] { txtAmount_LostFocus(); });
+    winkit::onLeave(cboPay, [this] { cboPay_LostFocus(); });
+    winkit::onLeave(cbocharge, [this] { cbocharge_LostFocus(); });
+    winkit::onLeave(cboSerType, [this] { cboSerType_LostFocus(); });
+    auto onEnter = [](QWidget* w, std::function<void()> f) {
+        winkit::onKey(w, [f](QKeyEvent* k) {
+            if (!winkit::isEnter(k))
+                return false;
+            ui::guarded(f);
+            return true;
+        });
+    };
+    onEnter(txtFoodDis, [this] { txtFoodDis_KeyPress(); });
+    onEnter(txtPrTableNo, [this] { txtPrTableNo_KeyPress(); });
+    onEnter(txtRestCancel, [this] { txtRestCancel_KeyPress(); });
+    onEnter(cboPay, [this] { cboPay_KeyPress(); });
+    onEnter(cbocharge, [this] { cbocharge_KeyPress(); });
+    onEnter(txtService, [this] { (cmdService->isEnabled() ? static_cast<QWidget*>(cmdService) : cmdOk)->setFocus(); });
+    onEnter(txtVAT, [this] { (cmdVAT->isEnabled() ? static_cast<QWidget*>(cmdVAT) : cmdOk)->setFocus(); });
+    entry::enterMovesTo(txtTableNo, txtWaiterNo);
+    entry::enterMovesTo(txtWaiterNo, txtPAX);
+    entry::enterMovesTo(txtPAX, txtOrderTime);
+    entry::enterMovesTo(txtOrderTime, cboSerType);
+    entry::enterMovesTo(cboSerType, txtOrderItemName);
+    entry::enterMovesTo(txtOrderItemName, ListMenuTarvi);
+    entry::enterMovesTo(txtOredrQty, txtOrderKotNo);
+    entry::enterMovesTo(txtOrderKotNo, txtOredrQty);
+    entry::enterMovesTo(txtAmount, cboPay);
+    entry::enterMovesTo(txtDisamount, cboPay);
+    entry::greyOnFocus({txtTableNo, txtItemCode, txtOrderItemName, txtOredrQty, txtOrderKotNo, txtPAX, txtPrTableNo,
+                        txtFoodDis, txtService, txtVAT, txtAmount, txtRestCancel, cboSerType});
+}
+
+void frmHLDOrder::Form_Load()
+{
+    Database& d = db();
+    move(0, 0);
+    Pesk->setCurrentIndex(0);
+    const laundry::Rates r = laundry::rates(d);
+    pricing = laundry::Pricing{};
+    pricing.state.SerPercent = r.service;
+    pricing.state.VatPercent = r.vat;
+    txtService->setText(r.service.toString());
+    txtVAT->setText(r.vat.toString());
+    txtService->setEnabled(false);
+    txtVAT->setEnabled(false);
+    cmdService->setEnabled(false);
+    cmdVAT->setEnabled(false);
+    cmdBillPrintDont->setEnabled(true);
+    cmdOk->setEnabled(true);
+    cmdBillPrint->setEnabled(false);
+    cmdExpress->setEnabled(false);
+    cmdSave->setEnabled(false);
+    cmdSavetable->setEnabled(false);
+    cmdUpdate->setEnabled(false);
+    cmdItemEdit->setEnabled(false);
+    cmdItemcancel->setEnabled(true);
+    cmdCanceltable->setEnabled(false);
+    ServiceVatNote.clear();
+    prcEnableOrderEntry(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{txtTotalprice, txtBalance, txtDisamount, txtDiscount, txtAmount, txtnet, cboPay})
+        w->setEnabled(false);
+    cboPay->setCurrentIndex(-1);
+    cbocharge->hide();
+    Label3->hide();
+    ListMenuTarvi->clear();
+    ListMenuTarvi->addItems(laundry::itemList(d));
+    ListMenuTarvi->setEnabled(false);
+    const QStringList groups = laundry::serviceGroups(d);
+    if (!groups.isEmpty()) {
+        cboSerType->clear();
+        cboSerType->addItems(groups);
+    }
+    OptionHK->setChecked(true);
+    prcOpenBills();
+    for (QLineEdit* e : {txtTotalprice, txtnet, txtAmount})
+        e->setText(QStringLiteral("0"));
+    zeroRow(DataGrid1);
+    zeroRow(DataGrid2);
+    setWidths(DataGrid1);
+    setWidths(DataGrid2);
+    m_pickedLine = 0;
+    if (!r.found)
+        say(QStringLiteral("The service charge and VAT rates are not set: the bills take 0 %."), kWarning);
+}
+
+void frmHLDOrder::prcEnableOrderEntry(bool enabled)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{txtTableNo, txtWaiterNo, txtItemCode, txtPAX, txtOrderItemName,
+                                                      txtOredrQty, txtOrderTime, txtOrderRate, txtOrderBillNo,
+                                                      txtOrderTotalPrice, txtOrderKotNo, cboSerType})
+        w->setEnabled(enabled);
+}
+
+void frmHLDOrder::prcOpenBills()
+{
+    const std::vector<laundry::OpenBill> bills = laundry::openBills(db());
+    msgBillPending->setRowCount(0);
+    // Room for every open bill, and at least the 99 rows of the list.
+    msgBillPending->setRowCount(std::max<int>(99, int(bills.size())));
+    for (int r = 0; r < int(bills.size()); ++r) {
+        msgBillPending->setItem(r, 0, new QTableWidgetItem(bills[r].room));
+        msgBillPending->setItem(r, 1, new QTableWidgetItem(FormatMoney(bills[r].amount)));
+    }
+}
+
+void frmHLDOrder::Clear()
+{
+    for (QLineEdit* e : {txtTotalprice, txtAmount, txtBalance, txtDiscount, txtDisamount, txtnet, txtGuestName, txtTime,
+                         txtRoomNo, txtdate, txtPrTableNo, txtPrWaiter, txtPrPAX, txtPrBillno, txtPrKotNo})
+        e->clear();
+    cboPay->setCurrentIndex(-1);
+    cbocharge->setCurrentIndex(-1);
+}
+
+void frmHLDOrder::showLines(const RecordSet& rs)
+{
+    for (QTableWidget* g : {DataGrid1, DataGrid2}) {
+        winkit::fillGrid(g, rs);
+        setWidths(g);
+    }
+}
+
+void frmHLDOrder::showRoomLines() { showLines(laundry::roomLines(db(), txtTableNo->text())); }
+
+qint64 frmHLDOrder::pickedLine() const { return m_pickedLine; }
+
+void frmHLDOrder::Pesk_Click()
+{
+    if (Pesk->tabText(Pesk->currentIndex()) == kEntryTab)
+        cmdNewtable->setFocus();
+    else
+        txtPrTableNo->setFocus();
+}
+
+void frmHLDOrder::cmdService_Click()
+{
+    pricing.state.SerPercent = LeadingMoney(txtService->text());
+    ServiceVatNote = QStringLiteral("Add Service");
+    cmdBillPrintDont->setEnabled(false);
+    cmdBillPrint->setEnabled(true);
+    cmdService->setEnabled(false);
+    txtService->setEnabled(false);
+    txtVAT->setFocus();
+}
+
+void frmHLDOrder::cmdVAT_Click()
+{
+    pricing.state.VatPercent = LeadingMoney(txtVAT->text());
+    ServiceVatNote = QStringLiteral("Add Govt. VAT");
+    cmdBillPrintDont->setEnabled(false);
+    cmdBillPrint->setEnabled(true);
+    cmdVAT->setEnabled(false);
+    txtVAT->setEnabled(false);
+    cmdBillPrint->setFocus();
+}
+
+void frmHLDOrder::OptionHK_Click()
+{
+    cmdNewtable_Click();
+    ListMenuTarvi->setVisible(true);
+    txtWaiterNo->setCurrentText(laundry::laundryWord());
+    txtOrderTime->setCurrentIndex(0);
+}
+
+void frmHLDOrder::ListMenuTarvi_DblClick()
+{
+    const QString room = txtTableNo->text().trimmed();
+    QListWidgetItem* item = ListMenuTarvi->currentItem();
+    if (room.isEmpty() || room == QLatin1String("0") || !item) {
+        ListMenuTarvi->setFocus();
+        return;
+    }
+    const auto [code, name] = laundry::splitListEntry(item->text());
+    txtItemCode->setText(code);
+    txtOrderItemName->setText(name);
+    txtOredrQty->setFocus();
+}
+
+void frmHLDOrder::DataGrid1_Click(int row)
+{
+    if (txtTableNo->text().isEmpty() || row < 0 || row >= DataGrid1->rowCount())
+        return;
+    auto cell = [&](int c) { return winkit::cell(DataGrid1, row, c); };
+    const qint64 line = qint64(LeadingNumber(cell(kLineIdColumn)));
+    if (line <= 0)
+        return;  // the row of zeros
+    m_pickedLine = line;
+    txtOrderBillNo->setText(cell(1));
+    txtOrderKotNo->setText(cell(2));
+    txtItemCode->setText(cell(3));
+    txtOrderItemName->setText(cell(4));
+    txtOredrQty->setText(cell(5));
+    txtOredrQty->setProperty("tag", cell(5));
+    txtOrderRate->setText(cell(6));
+    txtOrderRate->setProperty("tag", cell(6));
+    txtOrderTotalPrice->setText(cell(7));
+    txtWaiterNo->setCurrentText(cell(8));
+    txtOrderTime->setCurrentText(cell(12));
+    txtPAX->setText(cell(9));
+    for (QLineEdit* e : {txtTableNo, txtOrderBillNo, txtPAX})
+        e->setReadOnly(true);
+    txtWaiterNo->setEnabled(false);
+    cmdUpdate->setEnabled(false);
+    DataGrid1->setEnabled(false);
+    cmdItemEdit->setEnabled(true);
+    cmdItemcancel->setEnabled(true);
+    cmdCanceltable->setEnabled(true);
+    txtOrderItemName->setFocus();
+}
+
+void frmHLDOrder::cmdUpdate_Click()
+{
+    if (!ask(QStringLiteral("Do you want to continue this table...???"))) {
+        cmdNewtable->setFocus();
+        return;
+    }
+    const int row = std::max(0, DataGrid1->currentRow());
+    auto cell = [&](int c) { return winkit::cell(DataGrid1, row, c); };
+    txtOrderBillNo->setText(cell(1));
+    txtOrderKotNo->setText(cell(2));
+    txtOrderTime->setCurrentText(cell(12));
+    txtPAX->setText(cell(9));
+    txtWaiterNo->setCurrentText(cell(8));
+    for (QLineEdit* e : {txtTableNo, txtOrderBillNo, txtPAX})
+        e->setReadOnly(true);
+    txtOrderTime->setEnabled(false);
+    txtWaiterNo->setEnabled(false);
+    cmdUpdate->setEnabled(false);
+    cmdCanceltable->setEnabled(true);
+    DataGrid1->setEnabled(true);
+    txtOrderItemName->setFocus();
+}
+
+void frmHLDOrder::cmdSavetable_Click()
+{
+    txtTableNo->clear();
+    cmdNewtable_Click();
+}
+
+void frmHLDOrder::txtTableNo_LostFocus()
+{
+    const QString room = txtTableNo->text().trimmed();
+    if (room.isEmpty() || txtTableNo->isReadOnly())
+        return;
+    if (!laundry::roomInHouse(db(), int(LeadingNumber(room)))) {
+        txtTableNo->clear();
+        say(QStringLiteral("This Room no. is not Exsist or Checked Out."), QStringLiteral("EMPTY"), txtTableNo);
+        return;
+    }
+    showRoomLines();
+    const bool open = laundry::roomLines(db(), room).rowCount() > 0;
+    cmdUpdate->setEnabled(open);
+    cmdSavetable->setEnabled(true);
+}
+
+void frmHLDOrder::txtOredrQty_LostFocus()
+{
+    const Money qty = LeadingMoney(txtOredrQty->text());
+    if (qty.isZero())
+        return;
+    const Money rate = LeadingMoney(txtOrderRate->text());
+    txtOrderTotalPrice->setText(FormatMoney(rate.times(qty).roundToPoisa()));
+}
+
+void frmHLDOrder::txtOrderKotNo_LostFocus()
+{
+    if (txtTableNo->text().trimmed().isEmpty() || txtItemCode->text().trimmed().isEmpty() ||
+        txtOredrQty->text().trimmed().isEmpty() || m_pickedLine > 0)
+        return;
+    laundry::OrderLine in;
+    in.room = txtTableNo->text();
+    in.bill = qint64(LeadingNumber(txtOrderBillNo->text()));
+    in.orderNo = txtOrderKotNo->text();
+    in.itemCode = txtItemCode->text();
+    in.quantity = LeadingMoney(txtOredrQty->text());
+    in.waiter = txtWaiterNo->currentText();
+    in.staffId = int(LeadingNumber(txtPAX->text()));
+    in.serviceKind = txtOrderTime->currentText();
+    const laundry::LineResult r = laundry::addLine(db(), in, clerkContext());
+    switch (r.kind) {
+    case laundry::LineResult::RoomNotInHouse:
+        txtTableNo->clear();
+        return say(QStringLiteral("This Room no. is not Exsist or Checked Out."), QStringLiteral("EMPTY"), txtTableNo);
+    case laundry::LineResult::UnknownItem:
+        return say(QStringLiteral("Select a laundry item from the list...!!!"), kWarning, ListMenuTarvi);
+    case laundry::LineResult::BadQuantity:
+        txtOredrQty->clear();
+        return say(QStringLiteral("The quantity must be above 0 and at most 9999...!!!"), kWarning, txtOredrQty);
+    case laundry::LineResult::BillClosed:
+        return say(QStringLiteral("This bill is already received...!!!"), kWarning, cmdNewtable);
+    case laundry::LineResult::AlreadyOnBill: {
+        // The item is on the bill: its line takes the added quantity.
+        const Money qty = r.quantity + in.quantity;
+        m_pickedLine = r.lineId;
+        txtOredrQty->setText(qty.toString());
+        txtOrderRate->setText(FormatMoney(r.rate));
+        txtOrderTotalPrice->setText(FormatMoney(r.rate.times(qty).roundToPoisa()));
+        cmdItemEdit_Click();
+        m_pickedLine = 0;
+        return;
+    }
+    case laundry::LineResult::Added:
+        break;
+    }
+    txtOrderBillNo->setText(QString::number(r.bill));
+    txtOrderRate->setText(FormatMoney(r.rate));
+    txtTableNo->setReadOnly(true);
+    for (QLineEdit* e : {txtItemCode, txtOrderItemName, txtOredrQty, txtOrderTotalPrice})
+        e->clear();
+    showRoomLines();
+    cmdSavetable->setEnabled(true);
+    cmdCanceltable->setEnabled(true);
+    prcOpenBills();
+    txtOrderItemName->setFocus();
+}
+
+void frmHLDOrder::txtFoodDis_KeyPress()
+{
+    cmdOk->setEnabled(true);
+    cmdOk->setFocus();
+}
+
+void frmHLDOrder::txtPrTableNo_KeyPress()
+{
+    const laundry::LoadedBill b = laundry::loadBill(db(), txtPrTableNo->text());
+    if (!b.found)
+        return say(QStringLiteral("Your table no is wrong, select another table...!!!"), kWarning, txtPrTableNo);
+    txtPrBillno->setText(QString::number(b.bill));
+    txtPrKotNo->setText(b.orderNo);
+    txtPrKotNo->setProperty("tag", b.orderNo);
+    txtPrPAX->setText(QString::number(b.staffId));
+    txtPrWaiter->setText(b.waiter);
+    txtdate->setText(b.date.toString(QStringLiteral("MM/dd/yyyy")));
+    txtRoomNo->setText(QString::number(b.roomNo));
+    txtTime->setText(b.serviceKind);
+    txtGuestName->setText(b.guests);
+    txtFoodDis->setText(b.foodPct.toString());
+    txtBeverageDis->setText(b.beveragePct.toString());
+    for (QLineEdit* e : {txtDiscount, txtDisamount, txtBalance})
+        e->setText(QStringLiteral("0"));
+    showLines(laundry::billLines(db(), b.bill));
+    cmdBillPrint->setEnabled(true);
+    // The express charge belongs to the figures of the bill last processed.
+    cmdExpress->setEnabled(false);
+    cmdOk->setEnabled(true);
+}
+
+void frmHLDOrder::txtRestCancel_KeyPress()
+{
+    if (cbocharge->isVisible()) {
+        cbocharge->setFocus();
+        return;
+    }
+    cmdSave->setEnabled(true);
+    cmdSave->setFocus();
+}
+
+void frmHLDOrder::cmdNewtable_Click()
+{
+    Database& d = db();
+    if (laundry::laundryItemCount(d) == 0)
+        return say(QStringLiteral("There is not any menu to order..."), kMessage);
+    zeroRow(DataGrid1);
+    setWidths(DataGrid1);
+    prcEnableOrderEntry(true);
+    ListMenuTarvi->setEnabled(true);
+    for (QLineEdit* e : {txtTableNo, txtOrderKotNo, txtPAX})
+        e->setReadOnly(false);
+    txtOrderTime->setEnabled(true);
+    txtWaiterNo->setEnabled(true);
+    txtOrderTime->setCurrentIndex(0);
+    txtWaiterNo->setCurrentIndex(0);
+    if (cboSerType->count() > 0)
+        cboSerType->setCurrentIndex(0);
+    for (QLineEdit* e : {txtOrderKotNo, txtPAX, txtItemCode, txtOrderItemName, txtOredrQty, txtOrderRate,
+                         txtOrderTotalPrice, txtOrderBillNo, txtTableNo})
+        e->clear();
+    txtTableNo->setFocus();
+    txtOrderKotNo->setText(QString::number(laundry::suggestedOrderNo(d)));
+    txtWaiterNo->setCurrentText(laundry::laundryWord());
+    if (ListMenuTarvi->count() > 0)
+        ListMenuTarvi->setCurrentRow(0);
+    m_pickedLine = 0;
+    cmdCanceltable->setEnabled(false);
+    DataGrid1->setEnabled(true);
+}
+
+void frmHLDOrder::cmdItemEdit_Click()
+{
+    if (txtOredrQty->text().isEmpty() || m_pickedLine <= 0)
+        return say(QStringLiteral("Select a record to edit...!!!"), kWarning, cmdNewtable);
+    if (!ask(QStringLiteral("Do you want to edit this item...???")))
+        return;
+    laundry::AuditTexts a;
+    a.action = QStringLiteral("Room: ") + txtTableNo->text() + QStringLiteral(", Code: ") + txtItemCode->text() +
+               QStringLiteral(", Qty: ") + txtOredrQty->text() + QStringLiteral(", Rate: ") + txtOrderRate->text() +
+               QStringLiteral(", Total: ") + txtOrderTotalPrice->text();
+    a.what = QStringLiteral("Item: ") + txtOrderItemName->text() + QStringLiteral(", Bill: ") + txtOrderBillNo->text() +
+             QStringLiteral(", Order: ") + txtOrderKotNo->text();
+    const laundry::ChangeResult r = laundry::editLine(db(), m_pickedLine, LeadingMoney(txtOredrQty->text()),
+                                                      int(LeadingNumber(txtPAX->text())), a, clerkContext());
+    if (r == laundry::ChangeResult::BadQuantity)
+        return say(QStringLiteral("The quantity must be above 0 and at most 9999...!!!"), kWarning, txtOredrQty);
+    if (r == laundry::ChangeResult::Settled)
+        say(QStringLiteral("This bill is already received...!!!"), kWarning);
+    else if (r == laundry::ChangeResult::NoLine)
+        say(QStringLiteral("Select a record to edit...!!!"), kWarning);
+    showRoomLines();
+    cmdItemEdit->setEnabled(false);
+    cmdItemcancel->setEnabled(false);
+    DataGrid1->setEnabled(true);
+    m_pickedLine = 0;
+    prcOpenBills();
+}
+
+void frmHLDOrder::cmdItemcancel_Click()
+{
+    if (txtOrderBillNo->text().isEmpty() || m_pickedLine <= 0) {
+        cmdNewtable->setFocus();
+        return;
+    }
+    const laundry::ChangeResult r = laundry::cancelLine(db(), m_pickedLine);
+    if (r == laundry::ChangeResult::LastLine)
+        return say(QStringLiteral("Single item can not be deleted...!!!"), kWarning, cmdNewtable);
+    if (r == laundry::ChangeResult::Settled)
+        return say(QStringLiteral("This bill is already received...!!!"), kWarning, cmdNewtable);
+    DataGrid1->setEnabled(true);
+    showRoomLines();
+    cmdItemcancel->setEnabled(false);
+    cmdItemEdit->setEnabled(false);
+    m_pickedLine = 0;
+    prcOpenBills();
+}
+
+void frmHLDOrder::cmdCanceltable_Click()
+{
+    const qint64 bill = qint64(LeadingNumber(txtOrderBillNo->text()));
+    if (bill <= 0) {
+        cmdNewtable->setFocus();
+        return;
+    }
+    if (!ask(QStringLiteral("Do you want to cancel this table...???")))
+        return;
+    laundry::AuditTexts a;
+    a.action = QStringLiteral("Room : ") + txtTableNo->text() + QStringLiteral(", Waiter ID: ") + txtPAX->text() +
+               QStringLiteral(", Service : ") + txtWaiterNo->currentText();
+    a.what = QStringLiteral("Type : ") + txtOrderTime->currentText() + QStringLiteral(", Bill: ") + txtOrderBillNo->text() +
+             QStringLiteral(", Order: ") + txtOrderKotNo->text();
+    const laundry::ChangeResult r = laundry::cancelOrder(db(), bill, a, clerkContext());
+    if (r == laundry::ChangeResult::Settled)
+        return say(QStringLiteral("This bill is already received, it can not be cancelled...!!!"), kWarning, cmdNewtable);
+    prcOpenBills();
+    cmdNewtable_Click();
+}
+
+void frmHLDOrder::cmdOk_Click()
+{
+    const qint64 bill = qint64(LeadingNumber(txtPrBillno->text()));
+    if (bill <= 0)
+        return say(QStringLiteral("Enter the table No...!!!"), kWarning);
+    const Money food = LeadingMoney(txtFoodDis->text());
+    const Money beverage = LeadingMoney(txtBeverageDis->text());
+    if (!outlets::isValidPercent(food) || !outlets::isValidPercent(beverage)) {
+        txtFoodDis->clear();
+        return say(QStringLiteral("The discount must be between 0 and 100 %...!!!"), kWarning, txtFoodDis);
+    }
+    if (!laundry::saveDiscount(db(), bill, food, beverage, pricing))
+        return say(QStringLiteral("Your table no is wrong, select another table...!!!"), kWarning, txtPrTableNo);
+    cmdOk->setEnabled(false);
+    cmdBillPrintDont->setEnabled(true);
+    cmdBillPrint->setEnabled(true);
+    cmdBillPrint->setFocus();
+}
+
+void frmHLDOrder::cmdBillPrintDont_Click()
+{
+    pricing.state.SerPercent = Money();
+    pricing.state.VatPercent = Money();
+    txtService->setText(QStringLiteral("0"));
+    txtVAT->setText(QStringLiteral("0"));
+    txtService->setEnabled(true);
+    txtVAT->setEnabled(true);
+    ServiceVatNote = QStringLiteral("Dont Add Service + VAT");
+    cmdBillPrint->setEnabled(true);
+    cmdService->setEnabled(true);
+    cmdVAT->setEnabled(true);
+    txtService->setFocus();
+}
+
+laundry::HeaderInput frmHLDOrder::headerInput() const
+{
+    laundry::HeaderInput h;
+    h.bill = qint64(LeadingNumber(txtPrBillno->text()));
+    h.date = QDate::fromString(txtdate->text(), QStringLiteral("MM/dd/yyyy"));
+    h.room = txtPrTableNo->text().trimmed();
+    h.waiter = txtPrWaiter->text();
+    h.serviceKind = txtTime->text();
+    h.roomNo = int(LeadingNumber(txtRoomNo->text()));
+    h.guestName = txtGuestName->text();
+    h.discountAmount = LeadingMoney(txtDisamount->text());
+    h.auditAction = QStringLiteral("Room: ") + txtPrTableNo->text() + QStringLiteral(", Order No.: ") + txtPrKotNo->text() +
+                    QStringLiteral(", Waiter ID: ") + txtPrPAX->text() + QStringLiteral(", Dis.: ") + txtDiscount->text() +
+                    QStringLiteral(" % , ") + ServiceVatNote;
+    return h;
+}
+
+// The pay mode's turn after a pricing, the figures computed and shown, and
+// the header's values for the save: what "Process" and "&Express" share.
+laundry::HeaderInput frmHLDOrder::priceAndShow(bool express)
+{
+    if (isSpecialMode(cboPay->currentText())) {
+        pricing.state.dropServiceAndVat();
+        cbocharge->show();
+        Label3->show();
+        cbocharge->setEnabled(true);
+        cbocharge->setFocus();
+    } else {
+        cmdBillPrint->setEnabled(false);
+        txtAmount->setEnabled(true);
+        txtAmount->setFocus();
+    }
+    laundry::computeTotals(pricing, express);
+    const outlets::BillState& s = pricing.state;
+    txtDisamount->setText(pricing.foodPct.isZero() && pricing.beveragePct.isZero() ? QStringLiteral("0")
+                                                                                  : s.BillDiscount.toString());
+    txtTotalprice->setText(FormatMoney(s.BillNet));
+    txtnet->setText(FormatMoney(s.BillGrandTotal));
+    txtAmount->setText(FormatMoney(s.BillGrandTotal));
+    laundry::HeaderInput h = headerInput();
+    h.auditWhat = QStringLiteral("Type : ") + txtTime->text() + QStringLiteral(", Bill No.: ") + txtPrBillno->text() +
+                  QStringLiteral(", Net Amount: ") + txtTotalprice->text() + QStringLiteral(" Tk.");
+    return h;
+}
+
+void frmHLDOrder::cmdBillPrint_Click()
+{
+    cmdOk_Click();
+    if (cmdOk->isEnabled())
+        return;  // no bill, or its discount refused
+    const laundry::HeaderInput h = priceAndShow(false);
+    const report::ReportRequest print = laundry::processBill(db(), h, pricing, clerkContext());
+    lastPrintLaunched = report::ReportLaunch(print);
+    cmdExpress->setEnabled(true);
+}
+
+void frmHLDOrder::cmdExpress_Click()
+{
+    const laundry::HeaderInput h = priceAndShow(true);
+    laundry::expressBill(db(), h, pricing, clerkContext());
+    cmdExpress->setEnabled(false);
+    say(QStringLiteral("50% Amount is added ...!!!"), QStringLiteral("Express"));
+}
+
+void frmHLDOrder::txtAmount_LostFocus()
+{
+    const Money net = LeadingMoney(txtnet->text());
+    const Money amount = LeadingMoney(txtAmount->text());
+    if (amount > net) {
+        txtAmount->clear();
+        return say(QStringLiteral("You can't receive more than net amount"), QStringLiteral("Information"));
+    }
+    if (txtAmount->text().isEmpty()) {
+        if (ui::msgBox(QStringLiteral("Amount is Empty\nDo You Want To Put Amount?"), ui::Icon::Information,
+                       QStringLiteral("Amount"), ui::Buttons::YesNo) == ui::Answer::Yes)
+            txtAmount->setFocus();
+        else
+            txtAmount->setText(QStringLiteral("0"));
+        return;
+    }
+    const Money balance = net - amount;
+    txtBalance->setText(balance.toString());
+    if (!balance.isZero()) {
+        if (ui::msgBox(QStringLiteral("Amount Is not Full.\nDo You Receive the partial Amount...?"), ui::Icon::Information,
+                       QStringLiteral("AMOUNT"), ui::Buttons::YesNo) == ui::Answer::Yes) {
+            cboPay->setEnabled(true);
+            cmdSave->setEnabled(true);
+            cboPay->setFocus();
+        } else {
+            txtAmount->clear();
+            txtAmount->setFocus();
+        }
+        return;
+    }
+    cbocharge->show();
+    Label3->show();
+    cbocharge->clear();
+    cbocharge->addItems(laundry::allInHouseRooms(db()));
+    cboPay->setEnabled(true);
+    if (cboPay->currentIndex() < 0)
+        cboPay->setCurrentIndex(0);
+    const QString room = txtPrTableNo->text().trimmed();
+    if (isNumber(room)) {
+        cbocharge->setCurrentIndex(cbocharge->findText(QString::number(room.toLongLong())));
+        if (cbocharge->currentIndex() >= 0)
+            cbocharge_Click();
+        cbocharge->setFocus();
+    } else {
+        cboPay->setFocus();
+    }
+}
+
+void frmHLDOrder::cboPay_LostFocus()
+{
+    const QString mode = cboPay->currentText();
+    if (cboPay->currentIndex() < 0 || mode.isEmpty())
+        return;
+    Database& d = db();
+    if (mode == QLatin1String("Room Transfer") || mode == QLatin1String("Credit")) {
+        cbocharge->show();
+        Label3->show();
+        cbocharge->clear();
+        cbocharge->addItems(mode == QLatin1String("Credit") ? laundry::companyNames(d) : laundry::chargeRooms(d));
+        cbocharge->setCurrentIndex(-1);
+        cbocharge->setFocus();
+    } else if (isSpecialMode(mode)) {
+        pricing.state.dropServiceAndVat();
+        cmdSave->setEnabled(false);
+        cmdBillPrint->setEnabled(true);
+        cbocharge->show();
+        Label3->show();
+        cbocharge->clear();
+        cbocharge->addItems(laundry::chargeRooms(d));
+        cbocharge->addItems(laundry::companyNames(d));
+        cbocharge->setCurrentIndex(-1);
+        m_reasonFrame->show();
+        cbocharge->setEnabled(true);
+        txtRestCancel->setFocus();
+    } else if (mode == QLatin1String("Void")) {
+        m_reasonFrame->show();
+        cbocharge->hide();
+        Label3->hide();
+        txtRestCancel->setFocus();
+    }
+}
+
+void frmHLDOrder::cboPay_KeyPress()
+{
+    cmdSave->setEnabled(true);
+    cmdSave->setFocus();
+}
+
+void frmHLDOrder::cbocharge_Click()
+{
+    const QString text = cbocharge->currentText().trimmed();
+    lblgName->clear();
+    lblMasterRoom2->clear();
+    if (!isNumber(text))
+        return;
+    const int room = text.toInt();
+    lblgName->setText(laundry::roomGuests(db(), room));
+    lblMasterRoom2->setText(laundry::masterRoomText(db(), room));
+}
+
+void frmHLDOrder::cbocharge_KeyPress()
+{
+    if (cbocharge->currentIndex() < 0) {
+        cbocharge->setFocus();
+        return;
+    }
+    cmdSave->setEnabled(true);
+    cmdSave->setFocus();
+}
+
+void frmHLDOrder::cbocharge_LostFocus()
+{
+    if (cbocharge->currentIndex() < 0)
+        return;
+    const QString text = cbocharge->currentText();
+    if (isNumber(text)) {
+        if (!laundry::roomInHouse(db(), int(LeadingNumber(text.left(4))))) {
+            cbocharge->setCurrentIndex(-1);
+            say(QStringLiteral("This Room no. is not Exsist or Checked Out."), QStringLiteral("EMPTY"));
+        }
+    } else if (!laundry::accountExists(db(), text)) {
+        cbocharge->setCurrentIndex(-1);
+        say(QStringLiteral("This Company Name Is Not Exsist.\nPlease Put the Right Company Name.."),
+            QStringLiteral("COMPANY NAME"));
+    }
+}
+
+void frmHLDOrder::cboSerType_LostFocus()
+{
+    const QStringList items = laundry::filteredItemList(db(), txtOrderTime->currentText(), cboSerType->currentText());
+    ListMenuTarvi->clear();
+    ListMenuTarvi->addItems(items);
+    if (!items.isEmpty())
+        ListMenuTarvi->setCurrentRow(0);
+}
+
+void frmHLDOrder::cmdSave_Click()
+{
+    if (cboPay->currentText().isEmpty() || cboPay->currentIndex() < 0)
+        return say(QStringLiteral("Pay Type Is Empty"), QStringLiteral("PAY"), cboPay);
+    laundry::Settlement s;
+    s.bill = qint64(LeadingNumber(txtPrBillno->text()));
+    s.payMode = cboPay->currentText();
+    s.chargeTo = cbocharge->currentText();
+    s.table = txtPrTableNo->text().trimmed();
+    s.roomNo = int(LeadingNumber(txtRoomNo->text()));
+    s.date = QDate::fromString(txtdate->text(), QStringLiteral("MM/dd/yyyy"));
+    s.waiter = txtPrWaiter->text();
+    s.serviceKind = txtTime->text();
+    s.amount = LeadingMoney(txtAmount->text());
+    s.balance = LeadingMoney(txtBalance->text());
+    s.discountPct = LeadingMoney(txtDiscount->text());
+    s.discountAmount = LeadingMoney(txtDisamount->text());
+    s.foodPct = LeadingMoney(txtFoodDis->text());
+    s.reason = txtRestCancel->text();
+    s.priceText = txtTotalprice->text();
+    s.netText = txtnet->text();
+    s.amountText = txtAmount->text();
+    s.pricing = pricing;
+    const laundry::SettlementResult r = laundry::settleBill(db(), s, clerkContext());
+    switch (r.kind) {
+    case laundry::SettlementResult::NoPayMode:
+        return say(QStringLiteral("Pay Type Is Empty"), QStringLiteral("PAY"), cboPay);
+    case laundry::SettlementResult::UnknownAccount:
+        return say(QStringLiteral("This Company Name Is Not Exsist.\nPlease Put the Right Company Name.."),
+                   QStringLiteral("COMPANY NAME"), cbocharge);
+    case laundry::SettlementResult::RoomNotInHouse:
+        return say(QStringLiteral("This Room no. is not Exsist or Checked Out."), QStringLiteral("EMPTY"), cbocharge);
+    case laundry::SettlementResult::NoPosting:
+        return say(QStringLiteral("Room charge not allow ...!!!"), QStringLiteral("No Posting"));
+    case laundry::SettlementResult::NoLines:
+        return say(QStringLiteral("This bill is already received...!!!"), kWarning);
+    case laundry::SettlementResult::Settled:
+        break;
+    }
+    if (r.postedRoom > 0)
+        say(QStringLiteral("The bill is posted in room no : %1").arg(r.postedRoom), kMessage);
+    resetControls();
+    Form_Load();
+}
+
+void frmHLDOrder::resetControls()
+{
+    Clear();
+    txtFoodDis->clear();
+    txtBeverageDis->clear();
+    txtRestCancel->clear();
+    m_reasonFrame->hide();
+    lblgName->clear();
+    lblMasterRoom2->clear();
+    cbocharge->clear();
+    DataGrid1->setEnabled(true);
+    for (QLineEdit* e : {txtTableNo, txtOrderBillNo, txtPAX, txtOrderKotNo})
+        e->setReadOnly(e == txtOrderBillNo);
+    for (QLineEdit* e : {txtTableNo, txtItemCode, txtOrderItemName, txtOredrQty, txtOrderRate, txtOrderTotalPrice,
+                         txtOrderBillNo, txtOrderKotNo, txtPAX})
+        e->clear();
+}
+
+// Both "&Refresh" buttons load the window afresh.
+void frmHLDOrder::cmdRef_Click()
+{
+    resetControls();
+    Form_Load();
+}
+
+void frmHLDOrder::cmdRef2_Click() { cmdRef_Click(); }
+void frmHLDOrder::cmdClose_Click() { Unload(); }
+void frmHLDOrder::cmdExit_Click() { Unload(); }
+
+}  // namespace hotel

@@ -1,0 +1,241 @@
+// "Bill &Receive": a laundry bill charged to the guest's folio (one SL002
+// line, paid_out 6, once per bill), to a company's city-ledger account, or
+// given as complimentary, house use or void; the refusals write nothing.
+
+#include "laundryfixture.h"
+
+#include "accounts/cityposting.h"
+
+using namespace hotel;
+using namespace hotel::laundry;
+
+class Receiving : public LaundryTest {
+protected:
+    // Everything a settlement may write, counted.
+    QString written()
+    {
+        return QStringLiteral("billHK %1, s1 %2, city %3, audit %4, paid %5")
+            .arg(count("SELECT COUNT(*) FROM billHK"))
+            .arg(count("SELECT COUNT(*) FROM s1 WHERE paid_out = 6"))
+            .arg(count("SELECT COUNT(*) FROM city"))
+            .arg(count("SELECT COUNT(*) FROM tblAudit WHERE fldDetails = 'Lad./Min Bill Receive'"))
+            .arg(count("SELECT COUNT(*) FROM salesHK WHERE paid = 'Y'"));
+    }
+};
+
+TEST_F(Receiving, ARoomTransferPostsOneFolioLine)
+{
+    const qint64 b = bill();
+    const Pricing p = processed(b, "12.5", "10", "15", true);  // gross 400, net 350 + 175 express
+    const SettlementResult r = settleBill(database(), settlement(b, p, "Room Transfer", "101"), clerk());
+    ASSERT_EQ(r.kind, SettlementResult::Settled);
+    EXPECT_EQ(r.postedRoom, 101);
+    EXPECT_EQ(r.serviceCode, "RT001");
+
+    const RecordSet bh = database().query("SELECT tableno, Roomno, chargeto, scode, paid, amount, totalprice, kotmain, "
+                                          "CancelReason, date FROM billHK WHERE kotno = ?",
+                                          {b});
+    ASSERT_EQ(bh.rowCount(), 1);
+    EXPECT_EQ(bh.text(0), "0");
+    EXPECT_EQ(bh.number(1), 101);
+    EXPECT_EQ(bh.text(2), "101");
+    EXPECT_EQ(bh.text(3), "RT001");
+    EXPECT_EQ(bh.text(4), "1");
+    EXPECT_EQ(bh.money(5), p.state.BillGrandTotal);
+    EXPECT_EQ(bh.money(6), Money::fromTaka(525));
+    EXPECT_EQ(bh.text(7), "7");
+    EXPECT_TRUE(bh.isNull(8));
+
+    const RecordSet line = database().query(
+        "SELECT scode, paid_out, sel, trbillno, billno, credit, close, Bfast, ammount, service, tax, st, Balance, "
+        "Sname, name, fldShiftId, MgRemarks FROM s1 WHERE paid_out = 6");
+    ASSERT_EQ(line.rowCount(), 1);
+    EXPECT_EQ(line.text(0), "SL002");
+    EXPECT_EQ(line.number(1), 6);
+    EXPECT_EQ(line.number(2), b);
+    EXPECT_EQ(line.text(3), QString::number(b));
+    EXPECT_EQ(line.text(4), database().scalar("SELECT Rcard FROM Master WHERE roomno = 101").toString());
+    EXPECT_EQ(line.money(5), Money());
+    EXPECT_EQ(line.number(6), 0);
+    EXPECT_EQ(line.text(7), "N");
+    EXPECT_EQ(line.money(8), Money::fromTaka(525));
+    EXPECT_EQ(line.money(9), *Money::parse("52.5"));
+    EXPECT_EQ(line.money(10), p.state.BillVatAmt);
+    EXPECT_EQ(line.money(11), Money::fromTaka(50));
+    EXPECT_EQ(line.money(12), Money::fromTaka(175));
+    EXPECT_EQ(line.text(13), "Laundry");
+    EXPECT_EQ(line.text(14), "JOHN SMITH");
+    EXPECT_EQ(line.number(15), 2);
+    EXPECT_EQ(line.text(16), "N/A");
+    EXPECT_EQ(database().scalarMoney("SELECT Express FROM tblDiscountHK WHERE kotno = ?", {b}), Money::fromTaka(175));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM salesHK WHERE kotno = ? AND paid = 'Y' AND closer = 'Y'", {b}), 2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM city"), 0);
+    EXPECT_TRUE(openBills(database()).empty());
+}
+
+TEST_F(Receiving, TheWholeTakaDiscountOnTheFolioLineRoundsHalfToEven)
+{
+    addItem("LX001", "Coat", 100, "GENTS", "LAUNDRY");
+    for (const auto& [pct, st] : std::vector<std::pair<const char*, int>>{{"12.5", 12}, {"13.5", 14}}) {
+        database().exec("DELETE FROM s1");
+        const qint64 b = addLine(database(), order("101", "LX001", "1"), clerk()).bill;
+        const Pricing p = processed(b, pct);
+        ASSERT_EQ(settleBill(database(), settlement(b, p, "Room Transfer", "101"), clerk()).kind,
+                  SettlementResult::Settled);
+        EXPECT_EQ(database().scalarMoney("SELECT st FROM s1 WHERE paid_out = 6"), Money::fromTaka(st)) << pct;
+    }
+}
+
+TEST_F(Receiving, ANoPostingStayRefusesAndNothingIsWritten)
+{
+    inHouse(102, true);
+    const qint64 b = bill();
+    const Pricing p = processed(b);
+    const QString before = written();
+    EXPECT_EQ(settleBill(database(), settlement(b, p, "Room Transfer", "102"), clerk()).kind, SettlementResult::NoPosting);
+    EXPECT_EQ(written(), before);
+    hotel::test::addRoom(database(), {.no = 103});
+    EXPECT_EQ(settleBill(database(), settlement(b, p, "Room Transfer", "103"), clerk()).kind,
+              SettlementResult::RoomNotInHouse);
+    EXPECT_EQ(written(), before);
+}
+
+TEST_F(Receiving, AnUnknownCompanyRefusesAndAnEmptyPayModeAsks)
+{
+    const qint64 b = bill();
+    const Pricing p = processed(b);
+    const QString before = written();
+    EXPECT_EQ(settleBill(database(), settlement(b, p, "Credit", "NO SUCH LTD"), clerk()).kind,
+              SettlementResult::UnknownAccount);
+    EXPECT_EQ(settleBill(database(), settlement(b, p, "", "ACME LTD"), clerk()).kind, SettlementResult::NoPayMode);
+    EXPECT_EQ(settleBill(database(), settlement(b, p, "Room Transfer", ""), clerk()).kind,
+              SettlementResult::RoomNotInHouse);
+    EXPECT_EQ(written(), before);
+}
+
+TEST_F(Receiving, CompanyCreditDebitsTheAccountWithTheOrdersDate)
+{
+    const qint64 b = bill();
+    const Pricing p = processed(b, "10");
+    Settlement s = settlement(b, p, "Credit", " ACME LTD ");
+    s.date = QDate(2024, 3, 29);  // ordered the day before
+    ASSERT_EQ(settleBill(database(), s, clerk()).kind, SettlementResult::Settled);
+    const RecordSet c = database().query("SELECT AC_NO, AC_NAME, BILL_NO, BY, DR, DATE, TYPE, PERTICULAR, LedgerType, "
+                                         "Outlet, SourceKind FROM city");
+    ASSERT_EQ(c.rowCount(), 1);
+    EXPECT_EQ(c.text(0), "HA0200");
+    EXPECT_EQ(c.text(1), "ACME LTD");
+    EXPECT_EQ(c.text(2), QString::number(b));
+    EXPECT_EQ(c.text(3), "CHARGE");
+    EXPECT_EQ(c.money(4), p.state.BillGrandTotal);
+    EXPECT_EQ(c.at(0, 5).toDate(), QDate(2024, 3, 29));
+    EXPECT_EQ(c.text(6), "FOOD");
+    EXPECT_EQ(c.text(7), "From Laundry Module");
+    EXPECT_EQ(c.text(8), "Company Credit");
+    EXPECT_EQ(c.text(9), "LAUNDRY");
+    EXPECT_EQ(database().scalar("SELECT scode FROM billHK").toString(), "RM001");
+    EXPECT_EQ(database().scalar("SELECT date FROM billHK").toDate(), QDate(2024, 3, 29));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE paid_out = 6"), 0);
+}
+
+TEST_F(Receiving, TheLaundrysLedgerRowsAreItsOwn)
+{
+    // Laundry bill 57 beside a table booking "57" of the restaurant: removing
+    // the laundry bill's rows leaves the booking's.
+    accounts::CityEntry advance;
+    advance.acNo = "HA0200";
+    advance.acName = "ACME LTD";
+    advance.billNo = "57";
+    advance.by = "PAYMENT";
+    advance.cr = Money::fromTaka(1000);
+    advance.date = QDate(2024, 3, 30);
+    advance.sourceKind = accounts::source::tableAdvance();
+    advance.outlet = QStringLiteral("RESTAURANT");
+    accounts::post(database(), {advance});
+    database().exec("INSERT INTO salesHK(kotno, LineId, itemcode, quentity, unitprice, totalprice, paid, cancel, closer, "
+                    "staffno, tableno, waiterno, date, KotMain) VALUES(57, 1, 'LG001', 1, 100, 100, 'N', 'N', 'N', 2, "
+                    "'101', 'LAUNDRY', ?, '7')",
+                    {QDate(2024, 3, 30)});
+    const Pricing p = processed(57);
+    ASSERT_EQ(settleBill(database(), settlement(57, p, "Credit", "ACME LTD"), clerk()).kind, SettlementResult::Settled);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE BILL_NO = '57'"), 2);
+    EXPECT_EQ(accounts::removeSource(database(), ledgerOutlet(), accounts::source::bill(), "57", QDate(2024, 3, 30)), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE BILL_NO = '57' AND SourceKind = 'TABLE ADVANCE'"), 1);
+}
+
+TEST_F(Receiving, GivenAwayBillsMarkTheLaundrysChallan)
+{
+    struct Case {
+        const char* mode;
+        const char* code;
+    };
+    for (const Case& c : {Case{"Complimentary", "RC003"}, Case{"House Use", "RH001"}, Case{"Void", "RV001"}}) {
+        const qint64 b = bill();
+        const Pricing p = processed(b);
+        database().exec("INSERT INTO ChallanNo(kotno, Cancelar, Outlet) VALUES(?, NULL, 'LAUNDRY')", {b});
+        database().exec("INSERT INTO ChallanNo(kotno, Cancelar, Outlet) VALUES(?, NULL, 'RESTAURANT')", {b});
+        Settlement s = settlement(b, p, c.mode, "101");
+        s.reason = "Guest complaint";
+        ASSERT_EQ(settleBill(database(), s, clerk()).kind, SettlementResult::Settled) << c.mode;
+        const RecordSet bh = database().query("SELECT scode, CancelReason, tableno FROM billHK WHERE kotno = ?", {b});
+        EXPECT_EQ(bh.text(0), c.code);
+        EXPECT_EQ(bh.text(1), "Guest complaint");
+        EXPECT_EQ(bh.text(2), "101");
+        EXPECT_EQ(database().scalar("SELECT Cancelar FROM ChallanNo WHERE kotno = ? AND Outlet = 'LAUNDRY'", {b}).toString(),
+                  c.mode);
+        EXPECT_TRUE(database().scalar("SELECT Cancelar FROM ChallanNo WHERE kotno = ? AND Outlet = 'RESTAURANT'", {b}).isNull());
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE paid_out = 6"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM city"), 0);
+}
+
+TEST_F(Receiving, APartReceivedLeavesTheBillOpenAndTheFolioLineIsWrittenOnce)
+{
+    const qint64 b = bill();
+    const Pricing p = processed(b);
+    Settlement first = settlement(b, p, "Room Transfer", "101");
+    first.amount = Money::fromTaka(300);
+    first.balance = p.state.BillGrandTotal - first.amount;
+    const SettlementResult r1 = settleBill(database(), first, clerk());
+    ASSERT_EQ(r1.kind, SettlementResult::Settled);
+    EXPECT_TRUE(r1.lineWritten);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM salesHK WHERE kotno = ? AND paid = 'N' AND closer = 'N'", {b}), 2);
+    EXPECT_EQ(openBills(database()).size(), 1u);
+
+    Settlement rest = settlement(b, p, "Room Transfer", "101");
+    rest.amount = first.balance;
+    const SettlementResult r2 = settleBill(database(), rest, clerk());
+    ASSERT_EQ(r2.kind, SettlementResult::Settled);
+    EXPECT_FALSE(r2.lineWritten);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM billHK WHERE kotno = ?", {b}), 2);
+    EXPECT_EQ(database().scalarMoney("SELECT SUM(amount) FROM billHK WHERE kotno = ?", {b}), p.state.BillGrandTotal);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE paid_out = 6 AND sel = ?", {b}), 1);
+    // A received bill has no open line left to settle again.
+    EXPECT_EQ(settleBill(database(), rest, clerk()).kind, SettlementResult::NoLines);
+}
+
+TEST_F(Receiving, ANumericChargeToIsARoomTransferWhateverTheMode)
+{
+    const qint64 b = bill();
+    const Pricing p = processed(b);
+    const SettlementResult r = settleBill(database(), settlement(b, p, "Credit", "101"), clerk());
+    EXPECT_EQ(r.serviceCode, "RT001");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE paid_out = 6"), 1);
+}
+
+TEST_F(Receiving, ASettlementThatFailsKeepsNothing)
+{
+    const qint64 b = bill();
+    const Pricing p = processed(b, "0", "10", "15", true);
+    database().exec("INSERT INTO ChallanNo(kotno, Cancelar, Outlet) VALUES(?, NULL, 'LAUNDRY')", {b});
+    const QString before = written();
+    beforeLaundryCommitHook() = [] { throw std::runtime_error("the server went away"); };
+    for (const char* mode : {"Room Transfer", "Credit", "Complimentary"}) {
+        const QString to = QString::fromLatin1(mode) == "Credit" ? "ACME LTD" : "101";
+        EXPECT_THROW(settleBill(database(), settlement(b, p, mode, to), clerk()), std::runtime_error) << mode;
+        EXPECT_EQ(written(), before) << mode;
+    }
+    beforeLaundryCommitHook() = nullptr;
+    EXPECT_EQ(database().scalarMoney("SELECT Express FROM tblDiscountHK WHERE kotno = ?", {b}), Money());
+    EXPECT_TRUE(database().scalar("SELECT Cancelar FROM ChallanNo WHERE kotno = ?", {b}).isNull());
+}

@@ -1,0 +1,325 @@
+// The desk's windows driven as an operator drives them: a laundry order for
+// room 101 with 10 %, "Process", "&Express", received to the room; another
+// to a company; the catalogue window reached from the administrator's entry.
+
+#include "laundryfixture.h"
+
+#include "admin/windows/winkit.h"
+#include "laundry/catalogue.h"
+#include "common/reportlayout.h"
+
+#include "admin/hub.h"
+#include "laundry/windows/frmhkmenu.h"
+#include "laundry/windows/frmhkordertake.h"
+#include "laundry/windows/frmhldorder.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+
+using namespace hotel;
+using namespace hotel::laundry;
+
+class Desk : public LaundryTest {
+protected:
+    frmHLDOrder& opened()
+    {
+        form<frmHKOrderTake>().cmdLaundry_Click();
+        frmHLDOrder* f = static_cast<frmHLDOrder*>(forms::findInstance(typeid(frmHLDOrder)));
+        EXPECT_NE(f, nullptr);
+        return *f;
+    }
+
+    // One order of the room: each item picked from the list with its quantity.
+    void take(frmHLDOrder& f, const QString& room, const std::vector<std::pair<QString, QString>>& items)
+    {
+        f.cmdNewtable_Click();
+        f.txtTableNo->setText(room);
+        f.txtTableNo_LostFocus();
+        f.txtPAX->setText("12");
+        for (const auto& [code, qty] : items) {
+            const auto found = f.ListMenuTarvi->findItems(code, Qt::MatchEndsWith);
+            ASSERT_EQ(found.size(), 1) << qPrintable(code);
+            f.ListMenuTarvi->setCurrentItem(found[0]);
+            f.ListMenuTarvi_DblClick();
+            EXPECT_EQ(f.txtItemCode->text(), code);
+            f.txtOredrQty->setText(qty);
+            f.txtOredrQty_LostFocus();
+            f.txtOrderKotNo_LostFocus();
+        }
+    }
+
+    // The bill tab: the room's bill loaded, the discount, "Process".
+    void price(frmHLDOrder& f, const QString& room, const QString& pct)
+    {
+        f.Pesk->setCurrentIndex(1);
+        f.txtPrTableNo->setText(room);
+        f.txtPrTableNo_KeyPress();
+        f.txtFoodDis->setText(pct);
+        f.txtFoodDis_KeyPress();
+        f.cmdBillPrint_Click();
+    }
+};
+
+TEST_F(Desk, ALaundryOrderProcessedExpressedAndReceivedToTheRoom)
+{
+    frmHLDOrder& f = opened();
+    EXPECT_EQ(f.ListMenuTarvi->count(), 3);                             // laundry items only
+    EXPECT_EQ(f.ListMenuTarvi->item(0)->text(), "Saree   LL001");
+    EXPECT_EQ(winkit::cell(f.DataGrid1, 0, 0), "0");                     // the row of zeros
+    EXPECT_EQ(f.txtnet->text(), "0");
+
+    take(f, "101", {{"LG001", "2"}, {"LL001", "1"}});
+    ASSERT_EQ(count("SELECT COUNT(*) FROM salesHK"), 2);
+    EXPECT_EQ(count("SELECT COUNT(DISTINCT kotno) FROM salesHK"), 1);
+    EXPECT_EQ(winkit::cell(f.msgBillPending, 0, 0), "101");
+    EXPECT_EQ(winkit::cell(f.msgBillPending, 0, 1), "400.00");
+
+    price(f, "101", "10");
+    EXPECT_EQ(f.txtTotalprice->text(), "360.00");
+    EXPECT_EQ(f.txtnet->text(), "455.40");     // 360 + 36 service + 59.40 VAT
+    EXPECT_TRUE(f.cmdExpress->isEnabled());
+    EXPECT_TRUE(f.lastPrintLaunched);
+
+    f.cmdExpress_Click();
+    EXPECT_EQ(prompts.lastText(), "50% Amount is added ...!!!");
+    EXPECT_EQ(f.txtTotalprice->text(), "540.00");
+    EXPECT_EQ(f.txtnet->text(), "683.10");
+    EXPECT_FALSE(f.cmdExpress->isEnabled());
+
+    f.txtAmount_LostFocus();
+    EXPECT_EQ(f.cboPay->currentText(), "Room Transfer");
+    EXPECT_EQ(f.cbocharge->currentText(), "101");
+    EXPECT_EQ(f.lblgName->text(), "MR.  JOHN  SMITH");
+    f.cmdSave_Click();
+    EXPECT_EQ(prompts.lastText(), "The bill is posted in room no : 101");
+
+    const RecordSet line = database().query("SELECT ammount, Balance, scode FROM s1 WHERE paid_out = 6");
+    ASSERT_EQ(line.rowCount(), 1);
+    EXPECT_EQ(line.money(0), Money::fromTaka(540));
+    EXPECT_EQ(line.money(1), Money::fromTaka(180));
+    EXPECT_EQ(line.text(2), "SL002");
+    EXPECT_EQ(database().scalarMoney("SELECT amount FROM billHK"), *Money::parse("683.1"));
+    // The form starts afresh.
+    EXPECT_TRUE(f.txtPrBillno->text().isEmpty());
+    EXPECT_FALSE(f.cmdSave->isEnabled());
+    EXPECT_TRUE(winkit::cell(f.msgBillPending, 0, 0).isEmpty());
+}
+
+TEST_F(Desk, AnotherOrderReceivedToACompany)
+{
+    frmHLDOrder& f = opened();
+    take(f, "101", {{"LG002", "1"}});
+    price(f, "101", "0");
+    f.txtAmount_LostFocus();
+    f.cboPay->setCurrentText("Credit");
+    f.cboPay_LostFocus();
+    EXPECT_EQ(f.cbocharge->findText("BKASH"), -1);  // not a company
+    f.cbocharge->setCurrentIndex(f.cbocharge->findText("ACME LTD"));
+    f.cbocharge_Click();
+    f.cbocharge_LostFocus();
+    EXPECT_TRUE(f.lblgName->text().isEmpty());
+    f.cbocharge_KeyPress();
+    EXPECT_TRUE(f.cmdSave->isEnabled());
+    f.cmdSave_Click();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE AC_NO = 'HA0200' AND Outlet = 'LAUNDRY'"), 1);
+    EXPECT_EQ(database().scalarMoney("SELECT DR FROM city"), *Money::parse("151.8"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE paid_out = 6"), 0);
+}
+
+TEST_F(Desk, AnItemTypedAgainJoinsItsLineAndAnotherBillStopsTheExpress)
+{
+    frmHLDOrder& f = opened();
+    prompts.answer(ui::Answer::Yes);  // "Do you want to edit this item...???"
+    take(f, "101", {{"LG001", "2"}, {"LG001", "1"}});
+    EXPECT_EQ(count("SELECT COUNT(*) FROM salesHK"), 1);
+    EXPECT_EQ(database().scalarMoney("SELECT quentity FROM salesHK"), Money::fromTaka(3));
+    inHouse(102);
+    take(f, "102", {{"LL001", "1"}});
+    price(f, "101", "0");
+    EXPECT_TRUE(f.cmdExpress->isEnabled());
+    f.txtPrTableNo->setText("102");
+    f.txtPrTableNo_KeyPress();
+    EXPECT_FALSE(f.cmdExpress->isEnabled());
+}
+
+TEST_F(Desk, TheOpenBillListHasRoomForEveryBill)
+{
+    for (int n = 1; n <= 120; ++n)
+        database().exec("INSERT INTO salesHK(kotno, LineId, itemcode, totalprice, paid, cancel, closer, staffno, tableno, "
+                        "waiterno) VALUES(?, ?, 'LG001', 100, 'N', 'N', 'N', 2, '101', 'LAUNDRY')",
+                        {n, n});
+    frmHLDOrder& f = opened();
+    EXPECT_EQ(f.msgBillPending->rowCount(), 120);
+    EXPECT_EQ(winkit::cell(f.msgBillPending, 119, 0), "101");
+}
+
+TEST_F(Desk, WithoutRatesTheBillsTakeNothingAndTheOperatorIsWarned)
+{
+    database().exec("DELETE FROM srt2");
+    frmHLDOrder& f = opened();
+    EXPECT_EQ(prompts.lastTitle(), "Warning");
+    EXPECT_EQ(f.txtService->text(), "0");
+    EXPECT_TRUE(f.pricing.state.SerPercent.isZero());
+}
+
+TEST_F(Desk, ServiceAndVatChoices)
+{
+    frmHLDOrder& f = opened();
+    f.cmdBillPrintDont_Click();
+    EXPECT_EQ(f.ServiceVatNote, "Dont Add Service + VAT");
+    f.txtVAT->setText("15");
+    f.cmdVAT_Click();
+    EXPECT_TRUE(f.pricing.state.SerPercent.isZero());
+    EXPECT_EQ(f.pricing.state.VatPercent, Money::fromTaka(15));
+    EXPECT_EQ(f.ServiceVatNote, "Add Govt. VAT");
+    f.txtService->setText("10");
+    f.cmdService_Click();
+    EXPECT_EQ(f.pricing.state.SerPercent, Money::fromTaka(10));
+}
+
+TEST_F(Desk, TheBillTabRefusesARoomWithoutAnOpenBill)
+{
+    frmHLDOrder& f = opened();
+    f.txtPrTableNo->setText("101");
+    f.txtPrTableNo_KeyPress();
+    EXPECT_EQ(prompts.lastText(), "Your table no is wrong, select another table...!!!");
+    f.cmdSave_Click();
+    EXPECT_EQ(prompts.lastText(), "Pay Type Is Empty");
+}
+
+using Catalogue = LaundryTest;
+
+TEST_F(Catalogue, TheAdministratorsEntryOpensIt)
+{
+    const admin::hub::Entry* e = admin::hub::findEntry("lblHouseKeepingMenuEntryEditandUpdate");
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(admin::hub::launchEntry(*e).window, "frmHKMenu");
+    EXPECT_TRUE(windows::open("frmHKMenu"));
+    EXPECT_NE(forms::findInstance(typeid(frmHKMenu)), nullptr);
+    EXPECT_TRUE(windows::isInstalled("frmHKOrderTake"));
+    EXPECT_TRUE(windows::isInstalled("frmHLDOrder"));
+}
+
+TEST_F(Catalogue, NewSaveUpdateDeleteAndPrint)
+{
+    frmHKMenu& f = form<frmHKMenu>();
+    EXPECT_EQ(f.DataGrid1->rowCount(), 4);
+    f.cmdNewEntry_Click();
+    f.txtItemName->setText("O'Brien Tie");
+    f.txtUnitPrice->setText("30");
+    f.txtItemId->setText(" lt001");
+    f.txtItemId_LostFocus();
+    EXPECT_EQ(f.txtItemId->text(), "LT001");
+    f.cmdEditEntry_Click();  // no service
+    EXPECT_EQ(prompts.lastText(), "Insert the (Item Type) Food or Beverage...!!!");
+    EXPECT_EQ(f.cboType->currentText(), "LAUNDRY");
+    f.cboType_LostFocus();
+    f.txtKitchenType->setCurrentText("");
+    f.cboSerType->setCurrentText("");
+    f.cmdEditEntry_Click();
+    const RecordSet row = database().query("SELECT repname, price, kitchen, foodtype, serType FROM Menu_HK WHERE repid = 'LT001'");
+    ASSERT_EQ(row.rowCount(), 1);
+    EXPECT_EQ(row.text(0), "O'Brien Tie");
+    EXPECT_EQ(row.money(1), Money::fromTaka(30));
+    EXPECT_EQ(row.text(2), "NILL");
+    EXPECT_EQ(row.text(3), "LAUNDRY");
+    EXPECT_EQ(row.text(4), "Others");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit"), 0);  // an addition leaves none
+
+    f.cmdNewEntry_Click();
+    f.txtItemId->setText("LG001");
+    f.txtItemId_LostFocus();
+    EXPECT_EQ(prompts.lastText(), "Your Item Id is duplicate...!!!");
+
+    // Pick the new item, change it, then delete it.
+    int r = 0;
+    while (r < f.DataGrid1->rowCount() && winkit::cell(f.DataGrid1, r, 5) != "LT001")
+        ++r;
+    f.DataGrid1_Click(r);
+    EXPECT_FALSE(f.cboType->isEnabled());
+    f.txtUnitPrice->setText("35 Tk");
+    prompts.answer(ui::Answer::Yes);
+    f.cmdUpdate_Click();
+    EXPECT_EQ(database().scalarMoney("SELECT price FROM Menu_HK WHERE repid = 'LT001'"), Money::fromTaka(35));
+    EXPECT_EQ(database().scalar("SELECT fldWhat FROM tblAudit WHERE fldAction = 'Update a Item'").toString(),
+              "Item Name : O'Brien Tie, Price : 35 Tk");
+    f.DataGrid1_Click(r);
+    prompts.answer(ui::Answer::Yes);
+    f.Cmddelete_Click();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Menu_HK WHERE repid = 'LT001'"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldDetails = 'Housekeeping Menu'"), 2);
+
+    f.cboKType->setCurrentText("MINI BAR");
+    f.cboKType_Click();
+    EXPECT_EQ(f.DataGrid1->rowCount(), 1);
+    const report::ReportRequest print = menuPrint("MINI BAR");
+    EXPECT_EQ(report::formulaValue(print.formulas, "forRestName"), "MINI BAR MENU");
+    EXPECT_EQ(database().query(print.selection, print.params).rowCount(), 1);
+    EXPECT_EQ(report::formulaValue(menuPrint("ALL").formulas, "forRestName"), "HOUSE KEEPING MENU");
+    f.cmdprint_Click();
+}
+
+TEST_F(Catalogue, SaveRefusals)
+{
+    struct Case {
+        const char* id, *name, *price, *service;
+        ItemSave result;
+    };
+    const Case cases[] = {
+        {"", "Tie", "30", "LAUNDRY", ItemSave::NoId},
+        {"LT001", "", "30", "LAUNDRY", ItemSave::NoName},
+        {"LT001", "Tie", "", "LAUNDRY", ItemSave::NoPrice},
+        {"LT001", "Tie", "thirty", "LAUNDRY", ItemSave::BadPrice},
+        {"LG001", "Tie", "30", "LAUNDRY", ItemSave::DuplicateId},
+        {"LT0012", "Tie", "30", "MINI BAR", ItemSave::Done},  // six characters are accepted
+    };
+    for (const Case& c : cases) {
+        CatalogueItem item{c.id, c.name, c.price, "", "", c.service};
+        EXPECT_EQ(laundry::addItem(database(), item), c.result) << c.id << c.name << c.price;
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Menu_HK"), 5);
+}
+
+TEST_F(Desk, AComplimentaryBillIsProcessedAgainWithoutServiceAndVat)
+{
+    frmHLDOrder& f = opened();
+    take(f, "101", {{"LG001", "2"}, {"LL001", "1"}});
+    price(f, "101", "0");
+    EXPECT_EQ(f.txtnet->text(), "506.00");
+    f.txtAmount_LostFocus();
+    f.cboPay->setCurrentText("Complimentary");
+    f.cboPay_LostFocus();
+    EXPECT_FALSE(f.cmdSave->isEnabled());
+    EXPECT_TRUE(f.cmdBillPrint->isEnabled());
+    EXPECT_GT(f.cbocharge->findText("ACME LTD"), f.cbocharge->findText("101"));  // rooms, then companies
+    f.txtRestCancel->setText("Owner's guest");
+    f.cmdBillPrint_Click();
+    EXPECT_EQ(f.txtnet->text(), "400.00");
+    f.cbocharge->setCurrentIndex(f.cbocharge->findText("101"));
+    f.cbocharge_KeyPress();
+    ASSERT_TRUE(f.cmdSave->isEnabled());
+    f.cmdSave_Click();
+    const RecordSet bh = database().query("SELECT scode, CancelReason, amount FROM billHK");
+    ASSERT_EQ(bh.rowCount(), 1);
+    EXPECT_EQ(bh.text(0), "RC003");
+    EXPECT_EQ(bh.text(1), "Owner's guest");
+    EXPECT_EQ(bh.money(2), Money::fromTaka(400));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE paid_out = 6"), 0);
+    EXPECT_EQ(database().scalarMoney("SELECT ttotal FROM tblDiscountHK"), Money::fromTaka(400));
+}
+
+TEST_F(Desk, OrderCancelFromTheOrderTab)
+{
+    frmHLDOrder& f = opened();
+    take(f, "101", {{"LG001", "2"}, {"LL001", "1"}});
+    EXPECT_TRUE(f.cmdCanceltable->isEnabled());
+    prompts.answer(ui::Answer::Yes);  // "Do you want to cancel this table...???"
+    f.cmdCanceltable_Click();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM salesHK"), 0);
+    EXPECT_TRUE(f.txtOrderBillNo->text().isEmpty());
+    EXPECT_EQ(database().scalar("SELECT fldAction FROM tblAudit").toString(), "Room : 101, Waiter ID: 12, Service : LAUNDRY");
+}
