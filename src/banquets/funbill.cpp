@@ -48,14 +48,16 @@ void writeShares(Database& db, const std::vector<std::pair<qint64, ItemShare>>& 
     constexpr size_t kChunk = 80;
     for (size_t from = 0; from < shares.size(); from += kChunk) {
         const size_t to = std::min(shares.size(), from + kChunk);
+        // Bound amounts typed as the column, which PostgreSQL needs inside a CASE.
+        const QString when = QStringLiteral(" WHEN ? THEN CAST(? AS %1)").arg(db.dialect().moneyType());
         QString amount, tax, service, disAmt, ids;
         Params pa, pt, ps, pd, pi;
         for (size_t k = from; k < to; ++k) {
             const auto& [id, s] = shares[k];
-            amount += QStringLiteral(" WHEN ? THEN ?");
-            tax += QStringLiteral(" WHEN ? THEN ?");
-            service += QStringLiteral(" WHEN ? THEN ?");
-            disAmt += QStringLiteral(" WHEN ? THEN ?");
+            amount += when;
+            tax += when;
+            service += when;
+            disAmt += when;
             ids += ids.isEmpty() ? QStringLiteral("?") : QStringLiteral(",?");
             pa << id << s.amount.toSql();
             pt << id << s.vat.toSql();
