@@ -14,9 +14,7 @@ QStringList pendingWindows()
         "frmDaylongMain",
         "frmdglrep",
         "frmFrontOfficeNew",
-        "frmFunBillPrint",
         "frmFunBillPrintDup",
-        "frmFunBillReceive",
         "frmFunRepPara",
         "frmGFMenu",
         "frmGFOrder",
@@ -62,7 +60,6 @@ QStringList pendingWindows()
         // Opened from the administrator's window.
         "frmfrontoffice",
         "frmFrontRebill",
-        "frmFunReBill",
         "frmGiftShopRebill",
         "frmHKBillUpdate",
         "frmMarketingReport",

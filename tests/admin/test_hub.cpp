@@ -28,12 +28,13 @@ protected:
         standIn(pendingTargets());
     }
     // The windows the hub opens that no subsystem has installed yet, and
-    // those of the administration and the exchange desk, whose hand-over
+    // those of the administration, the exchange desk and the banquet desk, whose hand-over
     // these tests read.
     static QStringList pendingTargets()
     {
         static const QStringList recorded = {"frmCurrencyEntry", "frmCurrencyToday", "frmCurrencyReport", "frmEmpEntry",
-                                             "frmBackupDatabase", "frmDeleteAllData", "frmTestPesk"};
+                                             "frmBackupDatabase", "frmDeleteAllData", "frmTestPesk", "frmFunReBill",
+                                             "frmFunRepPara"};
         QStringList l;
         for (const QString& w : hub::windowsOpened())
             if (!windows::isInstalled(w) || recorded.contains(w))

@@ -1,7 +1,10 @@
 #include "banquetwindows.h"
 
 #include "frmadvpayhall.h"
+#include "frmfunbillprint.h"
+#include "frmfunbillreceive.h"
 #include "frmfuncom.h"
+#include "frmfundel.h"
 #include "frmfuncontrol.h"
 #include "frmfundetail.h"
 #include "frmfunction.h"
@@ -37,6 +40,10 @@ void registerBanquetWindows()
     windows::registerWindow(QStringLiteral("frmadvpayhallReg"), [] { showForm<frmadvpayhallReg>(); });
     windows::registerWindow(QStringLiteral("frmfunshift"), [] { showForm<frmfunshift>(); });
     windows::registerWindow(QStringLiteral("frmfunregsshift"), [] { showForm<frmfunregsshift>(); });
+    windows::registerWindow(QStringLiteral("frmFunBillPrint"), [] { showForm<frmFunBillPrint>(); });
+    windows::registerWindow(QStringLiteral("frmFunBillReceive"), [] { showForm<frmFunBillReceive>(); });
+    windows::registerWindow(QStringLiteral("frmFunReBill"), [] { showForm<frmFunReBill>(); });
+    windows::registerWindow(QStringLiteral("frmFunDel"), [] { showForm<frmFunDel>(); });
 }
 
 }  // namespace hotel::banquets
