@@ -352,4 +352,33 @@ report::ReportRequest settledBillRequest(Database& db, qint64 functionNo)
     return billRequest(db, functionNo, storedBill(db, functionNo).figures, o);
 }
 
+DuplicateBill duplicateBill(Database& db, const QString& functionText, const QDate& windowDate)
+{
+    DuplicateBill out;
+    if (!IsBusinessDate(db, windowDate)) {
+        out.kind = DuplicateBill::DayClosed;
+        return out;
+    }
+    const double typed = LeadingNumber(functionText);
+    const qint64 fn = typed >= 1 && typed <= 2147483647.0 ? qint64(typed) : 0;
+    if (fn == 0 || variantNumber(db.scalar(QStringLiteral("SELECT COUNT(*) FROM tblfun_mst_mst WHERE functionno = ?"),
+                                           {fn})) == 0) {
+        out.kind = DuplicateBill::InvalidFunction;
+        return out;
+    }
+    const SheetOptions o{SheetSort::ItemType, false, QStringLiteral("Service Charge:"), QStringLiteral("Govt. VAT:"),
+                         true, false, QStringLiteral("rptBanquetBillDup.rpt")};
+    db.retrying([&] {
+        Transaction t(db);
+        fillBillSheet(db, fn, o);
+        t.commit();
+    });
+    out.request = billRequest(db, fn, storedBill(db, fn).figures, o);
+    const Money others = db.scalarMoney(QStringLiteral("SELECT COALESCE(SUM(amount), 0) FROM tblfunreceive "
+                                                       "WHERE paymode <> 'CREDIT' AND functionno = ?"),
+                                        {fn});
+    out.request.formula(QStringLiteral("forComPay"), wholeTaka(others));
+    return out;
+}
+
 }  // namespace hotel::banquets

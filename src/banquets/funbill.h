@@ -132,4 +132,15 @@ StoredBill storedBill(Database& db, qint64 functionNo);
 // balance lines) into this workstation's sheet; one transaction.
 report::ReportRequest settledBillRequest(Database& db, qint64 functionNo);
 
+// The duplicate bill of a typed function number: refused after a day close
+// and for a function that is not registered; the items by type, the stored
+// bill's figures, the pay and balance lines and what was received by other
+// modes than company credit (forComPay).
+struct DuplicateBill {
+    enum Kind { Ready, DayClosed, InvalidFunction };
+    Kind kind = Ready;
+    report::ReportRequest request;
+};
+DuplicateBill duplicateBill(Database& db, const QString& functionText, const QDate& windowDate);
+
 }  // namespace hotel::banquets

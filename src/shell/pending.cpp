@@ -14,8 +14,6 @@ QStringList pendingWindows()
         "frmDaylongMain",
         "frmdglrep",
         "frmFrontOfficeNew",
-        "frmFunBillPrintDup",
-        "frmFunRepPara",
         "frmGFMenu",
         "frmGFOrder",
         "frmGFReport",

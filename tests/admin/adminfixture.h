@@ -6,6 +6,7 @@
 #include "admin/rights.h"
 #include "admin/windows/adminwindows.h"
 #include "admin/windows/frmnightaudit.h"
+#include "banquets/windows/banquetwindows.h"
 #include "exchange/windows/exchangewindows.h"
 #include "common/forms.h"
 #include "support/testdb.h"
@@ -94,6 +95,7 @@ protected:
         // The installed windows a stand-in took the place of come back.
         hotel::admin::registerAdminWindows();
         hotel::exchange::registerExchangeWindows();
+        hotel::banquets::registerBanquetWindows();
     }
     Opened lastOpened() const { return opened.isEmpty() ? Opened{} : opened.last(); }
 

@@ -2,9 +2,11 @@
 
 #include "frmadvpayhall.h"
 #include "frmfunbillprint.h"
+#include "frmfunbillprintdup.h"
 #include "frmfunbillreceive.h"
 #include "frmfuncom.h"
 #include "frmfundel.h"
+#include "frmfunreppara.h"
 #include "frmfuncontrol.h"
 #include "frmfundetail.h"
 #include "frmfunction.h"
@@ -44,6 +46,13 @@ void registerBanquetWindows()
     windows::registerWindow(QStringLiteral("frmFunBillReceive"), [] { showForm<frmFunBillReceive>(); });
     windows::registerWindow(QStringLiteral("frmFunReBill"), [] { showForm<frmFunReBill>(); });
     windows::registerWindow(QStringLiteral("frmFunDel"), [] { showForm<frmFunDel>(); });
+    windows::registerWindow(QStringLiteral("frmFunBillPrintDup"), [] { showForm<frmFunBillPrintDup>(); });
+    // The administrator's window presets (and may lock) the two dates.
+    windows::registerWindow(QStringLiteral("frmFunRepPara"), [](const QVariant& how) {
+        frmFunRepPara& f = form<frmFunRepPara>();
+        f.applyPreset(how.toMap());
+        forms::show(&f);
+    });
 }
 
 }  // namespace hotel::banquets
