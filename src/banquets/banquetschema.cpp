@@ -13,6 +13,7 @@ Column i(const char* n) { return integer(QString::fromLatin1(n)); }
 Column m(const char* n) { return money(QString::fromLatin1(n)); }
 Column r(const char* n) { return real(QString::fromLatin1(n)); }
 Column d(const char* n) { return schema::date(QString::fromLatin1(n)); }
+Column serial(const char* n) { return schema::serial(QString::fromLatin1(n)); }
 Column zero(Column c) { return withDefault(std::move(c), QStringLiteral("0")); }
 
 QString ha(int n) { return QStringLiteral("HA%1").arg(n, 4, 10, QLatin1Char('0')); }
@@ -51,6 +52,41 @@ std::vector<Column> itemColumns(std::vector<Column> head)
                      d("date"), t("time", 20), t("dtime", 30), t("servicetime", 50)})
         c.push_back(x);
     return c;
+}
+
+// The bill receive and rebill windows' charge-to lists.
+std::vector<Params> billAccountRows()
+{
+    std::vector<Params> rows;
+    auto add = [&rows](int no, const char* set) { rows.push_back({ha(no), QVariant(), QString::fromLatin1(set)}); };
+    for (int n = 1; n <= 8; ++n)
+        add(n, "BanquetBillNonCompany");
+    for (int n = 11; n <= 20; ++n)
+        add(n, "BanquetBillNonCompany");
+    for (int n = 23; n <= 28; ++n)
+        add(n, "BanquetBillNonCompany");
+    for (int n = 114; n <= 140; ++n)
+        add(n, "BanquetBillNonCompany");
+    add(19, "BanquetBillCards");
+    for (int n = 118; n <= 137; ++n)
+        add(n, "BanquetBillCards");
+    add(117, "BanquetBillCheque");
+    for (int n : {114, 115, 116})
+        add(n, "BanquetBillMBanking");
+    // The rebill's scheme and bank rows of these card types carry the
+    // function number.
+    add(131, "BanquetRebillNumberedRef");
+    return rows;
+}
+
+// The banquet rebill charges these card types a fixed 3.50 %.
+std::vector<Params> rebillOverrideRows()
+{
+    std::vector<Params> rows;
+    const QVariant none;
+    for (int n : {131, 19, 122, 123, 124})
+        rows.push_back({QStringLiteral("BanquetRebill"), ha(n), none, none, none, 3.5, 0});
+    return rows;
 }
 
 }  // namespace
@@ -161,6 +197,27 @@ void registerBanquetSchema()
         "s.filSingleItemName, s.fldItemType, s.fldSin, m.rate FROM tblFunSetManu s "
         "LEFT JOIN tblfunmenu m ON m.itemcode = s.itemcode";
 
+    // Settlement rows of the function bills (13 columns in stored order),
+    // then the order in which they were saved.
+    Table receipts = table(QStringLiteral("tblfunreceive"),
+                           {d("date"), i("functionno"), zero(m("billtotal")), zero(m("billnet")), zero(m("amount")),
+                            zero(r("billdisrate")), zero(m("billdisamount")), t("paymode", 30), t("chargeto", 150),
+                            zero(i("posted")), t("rcvtime", 20), t("scode", 5), t("rcvuser", 20),
+                            serial("fldRcvId")});
+    // The function cash sheet, per workstation.
+    Table cashSheet = workTable(QStringLiteral("tblfun_cash"),
+                                {d("date"), i("functionno"), t("chargeto", 150), zero(m("cash")), zero(m("creditcard")),
+                                 zero(m("credit")), zero(m("BankCheck")), zero(m("Refund")), zero(m("Complementary")),
+                                 zero(m("void")), zero(m("roomTransfer"))});
+    // The bill's guest block: positions 0 to 10 as the bills read them.
+    const char* guestView =
+        "CREATE VIEW vw_guestinfo AS SELECT f.functionno, f.functiondate, f.functiontype, f.functionshift, "
+        "f.bookingno, f.bookingdate, f.person, f.host, f.comname, f.comaddr, f.comcontno FROM tblfun_mst_mst f";
+    const char* advanceView =
+        "CREATE VIEW vwFunAdvance AS SELECT a.advid, a.date, a.bookingno, a.amount, a.paytype, a.chargeto, "
+        "a.userid, a.scode, a.refund, a.fldOrigin, f.fundate, f.comname, f.bookby FROM tblfunadvance a "
+        "LEFT JOIN tblfunmaster f ON f.bookingno = a.bookingno AND a.fldOrigin = 'BOOKING'";
+
     registerModule(Module{
         QStringLiteral("banquets"),
         {Version{1,
@@ -185,7 +242,16 @@ void registerBanquetSchema()
                               {QStringLiteral("MEETING ROOM")}}),
                   Step::rows(QStringLiteral("INSERT INTO CityAccountSettings(AccountNo, DeliveredName, SetName) "
                                             "VALUES(?, ?, ?)"),
-                             accountSetRows())}}}});
+                             accountSetRows())}},
+         Version{2,
+                 {receipts, cashSheet, guestView, advanceView,
+                  "CREATE INDEX ix_tblfunreceive_function ON tblfunreceive (functionno, date)",
+                  Step::rows(QStringLiteral("INSERT INTO CityAccountSettings(AccountNo, DeliveredName, SetName) "
+                                            "VALUES(?, ?, ?)"),
+                             billAccountRows()),
+                  Step::rows(QStringLiteral("INSERT INTO CityRouteOverrides(Caller, CardType, SchemeAccount, "
+                                            "BankAccount, LinkS1, FixedPct, Unrouted) VALUES(?,?,?,?,?,?,?)"),
+                             rebillOverrideRows())}}}});
 }
 
 }  // namespace hotel::banquets

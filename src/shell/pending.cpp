@@ -8,10 +8,6 @@ QStringList pendingWindows()
         "frmBusinessReport",
         "frmcontrol",
         "frmdglrep",
-        "frmFunBillPrint",
-        "frmFunBillPrintDup",
-        "frmFunBillReceive",
-        "frmFunRepPara",
         "frmGFMenu",
         "frmGFOrder",
         "frmGFReport",
@@ -46,7 +42,6 @@ QStringList pendingWindows()
         // Opened from the administrator's window.
         "frmfrontoffice",
         "frmFrontRebill",
-        "frmFunReBill",
         "frmGiftShopRebill",
         "frmHKBillUpdate",
         "frmMarketingReport",

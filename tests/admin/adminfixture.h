@@ -7,6 +7,7 @@
 #include "admin/rights.h"
 #include "admin/windows/adminwindows.h"
 #include "admin/windows/frmnightaudit.h"
+#include "banquets/windows/banquetwindows.h"
 #include "exchange/windows/exchangewindows.h"
 #include "common/forms.h"
 #include "support/testdb.h"
@@ -96,6 +97,7 @@ protected:
         hotel::admin::registerAdminWindows();
         hotel::exchange::registerExchangeWindows();
         hotel::accounts::registerAccountsWindows();
+        hotel::banquets::registerBanquetWindows();
     }
     Opened lastOpened() const { return opened.isEmpty() ? Opened{} : opened.last(); }
 

@@ -1,7 +1,12 @@
 #include "banquetwindows.h"
 
 #include "frmadvpayhall.h"
+#include "frmfunbillprint.h"
+#include "frmfunbillprintdup.h"
+#include "frmfunbillreceive.h"
 #include "frmfuncom.h"
+#include "frmfundel.h"
+#include "frmfunreppara.h"
 #include "frmfuncontrol.h"
 #include "frmfundetail.h"
 #include "frmfunction.h"
@@ -37,6 +42,17 @@ void registerBanquetWindows()
     windows::registerWindow(QStringLiteral("frmadvpayhallReg"), [] { showForm<frmadvpayhallReg>(); });
     windows::registerWindow(QStringLiteral("frmfunshift"), [] { showForm<frmfunshift>(); });
     windows::registerWindow(QStringLiteral("frmfunregsshift"), [] { showForm<frmfunregsshift>(); });
+    windows::registerWindow(QStringLiteral("frmFunBillPrint"), [] { showForm<frmFunBillPrint>(); });
+    windows::registerWindow(QStringLiteral("frmFunBillReceive"), [] { showForm<frmFunBillReceive>(); });
+    windows::registerWindow(QStringLiteral("frmFunReBill"), [] { showForm<frmFunReBill>(); });
+    windows::registerWindow(QStringLiteral("frmFunDel"), [] { showForm<frmFunDel>(); });
+    windows::registerWindow(QStringLiteral("frmFunBillPrintDup"), [] { showForm<frmFunBillPrintDup>(); });
+    // The administrator's window presets (and may lock) the two dates.
+    windows::registerWindow(QStringLiteral("frmFunRepPara"), [](const QVariant& how) {
+        frmFunRepPara& f = form<frmFunRepPara>();
+        f.applyPreset(how.toMap());
+        forms::show(&f);
+    });
 }
 
 }  // namespace hotel::banquets

@@ -76,6 +76,21 @@ inline void fillList(QListWidget* l, const QStringList& entries)
     l->addItems(entries);
 }
 
+// NumberOnly: printable keys other than the digits (and "." unless
+// `digitsOnly`) are dropped; control keys pass.
+inline void numberOnly(QWidget* w, bool digitsOnly = false)
+{
+    winkit::onKey(w, [digitsOnly](QKeyEvent* k) {
+        const QString t = k->text();
+        if (t.size() != 1)
+            return false;
+        const ushort c = t.at(0).unicode();
+        if (c < 32 || c > 126)
+            return false;
+        return !((c >= '0' && c <= '9') || (!digitsOnly && c == '.'));
+    });
+}
+
 inline QString dayText(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd-MMM-yyyy")) : QString(); }
 inline QDate dayOf(const QString& s)
 {

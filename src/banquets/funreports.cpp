@@ -1,0 +1,159 @@
+#include "funreports.h"
+
+namespace hotel::banquets {
+
+namespace {
+
+void fillItemSales(Database& db, const QDate& first, const QDate& last)
+{
+    WorkTable sheet(db, QStringLiteral("tblfun_foodbill"));
+    sheet.clear();
+    db.exec(QStringLiteral(
+                "INSERT INTO tblfun_foodbill(itemid, functionno, itemtype, itemcode, itemname, unitprice, person, "
+                "shiftcount, totalamount, credit, tax, service, discount, credittype, creditto, menufor, menutime, "
+                "close, refbillno, userid, date, time, dtime, servicetime, paid, bookingno, Amount, DisAmt, itemsl, "
+                "foodsl, fldWorkstation) "
+                "SELECT d.itemid, d.functionno, d.itemtype, d.itemcode, d.itemname, d.unitprice, d.person, "
+                "d.shiftcount, d.totalamount, d.credit, d.tax, d.service, d.discount, d.credittype, d.creditto, "
+                "d.menufor, d.menutime, d.close, d.refbillno, d.userid, d.date, d.time, d.dtime, d.servicetime, "
+                "d.paid, d.bookingno, d.Amount, d.DisAmt, "
+                "CASE UPPER(d.itemtype) WHEN 'BANQUET HALL' THEN 'A' WHEN 'CONFERENCE HALL' THEN 'B' "
+                "WHEN 'EQUIPEMENT' THEN 'C' WHEN 'MORNING SNACKS' THEN 'D' WHEN 'FOOD' THEN 'E' "
+                "WHEN 'BEVERAGE' THEN 'F' WHEN 'OTHERS' THEN 'G' ELSE '' END, "
+                "CASE UPPER(d.itemtype) WHEN 'BANQUET HALL' THEN 'N' WHEN 'CONFERENCE HALL' THEN 'N' "
+                "WHEN 'EQUIPEMENT' THEN 'N' WHEN 'MORNING SNACKS' THEN 'A' WHEN 'FOOD' THEN 'B' "
+                "WHEN 'BEVERAGE' THEN 'C' WHEN 'OTHERS' THEN 'D' ELSE '' END, ? "
+                "FROM tblfun_dtl_dtl d WHERE d.date BETWEEN ? AND ?"),
+            {db.workstation(), first, last});
+}
+
+// One branch of the cash sheet: the amount goes into column `slot` (0 to 7)
+// of cash, creditcard, credit, BankCheck, Refund, Complementary, void,
+// roomTransfer; the others are 0.
+QString cashBranch(int slot, const QString& number, const QString& chargeTo, const QString& from,
+                   const QString& where)
+{
+    QStringList amounts;
+    for (int k = 0; k < 8; ++k)
+        amounts << (k == slot ? QStringLiteral("amount") : QStringLiteral("0"));
+    return QStringLiteral("SELECT date, %1, %2, %3 FROM %4 WHERE date BETWEEN ? AND ? AND %5")
+        .arg(number, chargeTo, amounts.join(QStringLiteral(", ")), from, where);
+}
+
+void fillCash(Database& db, const QDate& first, const QDate& last)
+{
+    WorkTable sheet(db, QStringLiteral("tblfun_cash"));
+    sheet.clear();
+    const QString adv = QStringLiteral("tblfunadvance");
+    const QString rcv = QStringLiteral("tblfunreceive");
+    const QString bk = QStringLiteral("bookingno");
+    const QString fn = QStringLiteral("functionno");
+    const QString ct = QStringLiteral("chargeto");
+    // Advances by room transfer and settlements by M-banking are not listed;
+    // a refunded advance is listed in its pay type's column and as a refund.
+    const QStringList branches{
+        cashBranch(0, bk, QStringLiteral("paytype"), adv, QStringLiteral("scode = 'FA001'")),
+        cashBranch(1, bk, ct, adv, QStringLiteral("scode = 'FC001'")),
+        cashBranch(2, bk, ct, adv, QStringLiteral("scode = 'FC002'")),
+        cashBranch(3, bk, ct, adv, QStringLiteral("scode = 'FC004'")),
+        cashBranch(4, bk, QStringLiteral("'Refund Advance Payment'"), adv, QStringLiteral("refund = 1")),
+        cashBranch(0, fn, ct, rcv, QStringLiteral("scode = 'SF001'")),
+        cashBranch(1, fn, ct, rcv, QStringLiteral("scode = 'SF005'")),
+        cashBranch(2, fn, ct, rcv, QStringLiteral("scode = 'SF004'")),
+        cashBranch(5, fn, ct, rcv, QStringLiteral("scode = 'SF002'")),
+        cashBranch(6, fn, ct, rcv, QStringLiteral("scode = 'SF003'")),
+        cashBranch(3, fn, ct, rcv, QStringLiteral("scode = 'SF007'")),
+        cashBranch(7, fn, ct, rcv, QStringLiteral("scode = 'SF006'")),
+    };
+    Params p;
+    for (int k = 0; k < branches.size(); ++k)
+        p << first << last;
+    db.exec(QStringLiteral("INSERT INTO tblfun_cash(date, functionno, chargeto, cash, creditcard, credit, BankCheck, "
+                           "Refund, Complementary, void, roomTransfer, fldWorkstation) "
+                           "SELECT u.*, ? FROM (%1) u")
+                .arg(branches.join(QStringLiteral(" UNION ALL "))),
+            Params{db.workstation()} + p);
+}
+
+report::ReportRequest reservations(const char* templ, const char* title, const QString& where, const Params& p,
+                                   const char* order)
+{
+    report::ReportRequest r;
+    r.templateName = QString::fromLatin1(templ);
+    r.formula(QStringLiteral("forTitle"), QString::fromLatin1(title));
+    r.selection = QStringLiteral("SELECT * FROM tblfunmaster WHERE ar = 0 AND %1 ORDER BY %2")
+                      .arg(where, QString::fromLatin1(order));
+    r.params = p;
+    return r;
+}
+
+}  // namespace
+
+QString banquetPeriodText(const QDate& first, const QDate& last)
+{
+    return QStringLiteral("From ") + first.toString(QStringLiteral("MMM-dd-yyyy")) + QStringLiteral(" To ") +
+        last.toString(QStringLiteral("MMM-dd-yyyy"));
+}
+
+report::ReportRequest banquetReport(Database& db, int number, const QDate& first, const QDate& last,
+                                    const QDate& businessDate)
+{
+    const QString period = banquetPeriodText(first, last);
+    report::ReportRequest r;
+    switch (number) {
+    case 1:
+        db.retrying([&] {
+            Transaction t(db);
+            fillItemSales(db, first, last);
+            t.commit();
+        });
+        r.templateName = QStringLiteral("rptBanquetItemWise.rpt");
+        r.formula(QStringLiteral("forTitle"), period);
+        r.selection = QStringLiteral("SELECT * FROM tblfun_foodbill WHERE fldWorkstation = ? "
+                                     "ORDER BY functionno, itemtype, itemid");
+        r.params = {db.workstation()};
+        break;
+    case 2:
+        db.retrying([&] {
+            Transaction t(db);
+            fillCash(db, first, last);
+            t.commit();
+        });
+        r.templateName = QStringLiteral("rptfuncash.rpt");
+        r.selection = QStringLiteral("SELECT * FROM tblfun_cash WHERE fldWorkstation = ? ORDER BY date, functionno");
+        r.params = {db.workstation()};
+        break;
+    case 3:
+        r = reservations("rptConReservation.rpt", "Advance Function List",
+                         QStringLiteral("bCancel = 'Y' AND fundate BETWEEN ? AND ?"), {first, last}, "bookingno");
+        break;
+    case 4:
+        r = reservations("rptConReservation.rpt", "Expected Function List",
+                         QStringLiteral("bCancel = 'Y' AND fundate = ?"), {businessDate}, "bookingno");
+        break;
+    case 5:
+        r = reservations("rptConReservationBkBy.rpt", "Posting Wise Function List",
+                         QStringLiteral("bCancel = 'Y' AND bookingdate BETWEEN ? AND ?"), {first, last},
+                         "bookingdate, bookingno");
+        break;
+    case 6:
+        r = reservations("rptConReservationCancel.rpt", "Cancel Function List",
+                         QStringLiteral("bCancel = 'N' AND bookingdate BETWEEN ? AND ?"), {first, last},
+                         "bookingdate, bookingno");
+        break;
+    case 7:
+        r.templateName = QStringLiteral("rptFunAdvance.rpt");
+        r.formula(QStringLiteral("forTitle"), QStringLiteral("From ") +
+                                                  first.toString(QStringLiteral("dd-MMM-yyyy")) +
+                                                  QStringLiteral(" To ") + last.toString(QStringLiteral("dd-MMM-yyyy")));
+        r.selection = QStringLiteral("SELECT * FROM vwFunAdvance WHERE date BETWEEN ? AND ? ORDER BY date, bookingno");
+        r.params = {first, last};
+        return r;
+    default:
+        return r;
+    }
+    r.windowTitle = period;
+    return r;
+}
+
+}  // namespace hotel::banquets

@@ -1,0 +1,403 @@
+#include "settlement.h"
+
+#include "accounts/accountsettings.h"
+#include "accounts/cityposting.h"
+#include "accounts/desk/cashierentry.h"
+#include "common/audit.h"
+#include "common/helpers.h"
+#include "folio/foliolines.h"
+#include "funcodes.h"
+
+#include <limits>
+
+namespace hotel::banquets {
+
+namespace {
+
+SettlementResult refuse(SettlementResult::Kind k)
+{
+    SettlementResult r;
+    r.kind = k;
+    return r;
+}
+
+std::optional<qint64> functionNumber(const QString& text)
+{
+    const std::optional<int> n = wholeNumber(text, 1, std::numeric_limits<int>::max());
+    if (!n)
+        return std::nullopt;
+    return qint64(*n);
+}
+
+QString callerOf(SettleMode m)
+{
+    return m == SettleMode::Rebill ? QStringLiteral("BanquetRebill") : QStringLiteral("BanquetSettlement");
+}
+
+QString folioName(qint64 fn) { return QStringLiteral("Transfer from function no: ") + QString::number(fn); }
+
+// Removes what the function's settlements posted: the city rows by the
+// settlement key on each date a settlement was saved, the folio lines, the
+// settlement rows. Refuses (false) when a folio line is already settled.
+bool removePostings(Database& db, qint64 fn)
+{
+    const QVariant closed = db.scalar(QStringLiteral("SELECT COUNT(*) FROM s1 WHERE paid_out = ? AND Sname = ? AND "
+                                                     "scode IN ('BBN01', 'BCN01') AND close <> 0"),
+                                      {fn, folioName(fn)});
+    if (variantNumber(closed) > 0)
+        return false;
+    const RecordSet dates =
+        db.query(QStringLiteral("SELECT DISTINCT date FROM tblfunreceive WHERE functionno = ?"), {fn});
+    for (int k = 0; k < dates.rowCount(); ++k)
+        accounts::removeSource(db, settlementOutlet(), settlementSource(), QString::number(fn),
+                               variantDate(dates.at(k, 0)));
+    db.exec(QStringLiteral("DELETE FROM s1 WHERE paid_out = ? AND Sname = ? AND scode IN ('BBN01', 'BCN01')"),
+            {fn, folioName(fn)});
+    db.exec(QStringLiteral("DELETE FROM tblfunreceive WHERE functionno = ?"), {fn});
+    return true;
+}
+
+struct Bill {
+    Money total, net, rate, discount, after, service, vat;
+};
+
+struct Guest {
+    QString rcard, name, passport, nat, nameco, gtype;
+};
+
+}  // namespace
+
+const std::vector<BanquetPayModeInfo>& banquetPayModes()
+{
+    static const std::vector<BanquetPayModeInfo> modes{
+        {QStringLiteral("CASH"), QStringLiteral("SF001"), false, {}},
+        {QStringLiteral("CREDIT"), QStringLiteral("SF004"), true, QStringLiteral("Company Credit")},
+        {QStringLiteral("ROOM CREDIT"), QStringLiteral("SF006"), false, {}},
+        {QStringLiteral("CREDIT CARD"), QStringLiteral("SF005"), true, QStringLiteral("Credit Card")},
+        {QStringLiteral("BANK CHECK"), QStringLiteral("SF007"), true, QStringLiteral("BANK CHECK")},
+        {QStringLiteral("M-BANKING"), QStringLiteral("SF008"), true, QStringLiteral("BANK CHECK")},
+        {QStringLiteral("COMPLIMENTARY"), QStringLiteral("SF002"), false, {}},
+        {QStringLiteral("VOID"), QStringLiteral("SF003"), false, {}}};
+    return modes;
+}
+
+const BanquetPayModeInfo* banquetPayMode(const QString& word)
+{
+    for (const BanquetPayModeInfo& m : banquetPayModes())
+        if (m.word == word)
+            return &m;
+    return nullptr;
+}
+
+QString settlementChargeTo(const QString& payMode, const QString& chargeTo)
+{
+    if (payMode == QLatin1String("CASH"))
+        return QStringLiteral("CASH");
+    if (payMode == QLatin1String("COMPLIMENTARY"))
+        return QStringLiteral("Complimentary");
+    if (payMode == QLatin1String("VOID"))
+        return QStringLiteral("VOID");
+    if (payMode == QLatin1String("ROOM CREDIT"))
+        return QStringLiteral("Payment Transfer to Room: ") + chargeTo;
+    return chargeTo;
+}
+
+std::function<void()>& afterSettlementLedgerHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
+QString settlementSource() { return QStringLiteral("BANQUET SETTLEMENT"); }
+QString settlementOutlet() { return QStringLiteral("BANQUET"); }
+
+SettlementResult settleFunctionBill(Database& db, SettleMode mode, const FunctionSettlement& s,
+                                    const ClerkContext& ctx)
+{
+    const std::optional<qint64> number = functionNumber(s.functionText);
+    if (!number)
+        return refuse(SettlementResult::NoBill);
+    const qint64 fn = *number;
+    const BanquetPayModeInfo* pm = banquetPayMode(s.payMode);
+    if (!pm)
+        return refuse(SettlementResult::UnknownPayMode);
+    const std::optional<Money> amount = accounts::parseAmount(s.amountText);
+    if (!amount || amount->isNegative())
+        return refuse(SettlementResult::BadAmount);
+    const QString chargeTo = s.chargeTo.trimmed();
+    if (pm->needsChargeTo && chargeTo.isEmpty())
+        return refuse(SettlementResult::NoChargeTo);
+    if (!IsBusinessDate(db, s.date))
+        return refuse(SettlementResult::DayClosed);
+    const bool rebill = mode == SettleMode::Rebill;
+
+    SettlementResult out;
+    db.retrying([&] {
+        out = SettlementResult();
+        Transaction t(db);
+        // The bill held and read again: a bill settled, deleted or rebilled
+        // on another workstation since the list was read is not settled from
+        // what the window showed.
+        const int held = rebill
+            ? db.exec(QStringLiteral("UPDATE tblfunbill SET paid = paid WHERE functionno = ? AND paid = 1 AND "
+                                     "close = 1 AND date = ?"),
+                      {fn, ctx.businessDate})
+            : db.exec(QStringLiteral("UPDATE tblfunbill SET paid = paid WHERE functionno = ? AND paid = 1 AND "
+                                     "close = 0"),
+                      {fn});
+        if (held == 0) {
+            out.kind = SettlementResult::NoBill;
+            return;
+        }
+        const RecordSet b = db.query(QStringLiteral("SELECT totalprice, grandtotal, discountrate, discountamount, "
+                                                    "afterdiscount, scharge, taxamt FROM tblfunbill "
+                                                    "WHERE functionno = ?"),
+                                     {fn});
+        const Bill bill{b.money(0), b.money(1), b.money(2), b.money(3), b.money(4), b.money(5), b.money(6)};
+        const Money earlier = rebill ? Money() : receivedOn(db, fn);
+        if (*amount > bill.net - earlier) {
+            out.kind = SettlementResult::AboveDue;
+            return;
+        }
+
+        // Every check before the first write.
+        QString accountNo;
+        Money pct;
+        if (!pm->ledgerType.isEmpty()) {
+            const RecordSet rs = db.query(
+                QStringLiteral("SELECT CA_NO, CA_ADJUST FROM ca_list WHERE CA_NAME = ? ORDER BY CA_NO"), {chargeTo});
+            if (rs.isEmpty()) {
+                out.kind = SettlementResult::UnknownAccount;
+                return;
+            }
+            accountNo = rs.text(0);
+            pct = rs.isNull(1) ? Money() : Money::fromSql(rs.value(1));
+        }
+        Guest guest;
+        int room = 0;
+        const bool roomCredit = s.payMode == QLatin1String("ROOM CREDIT");
+        if (roomCredit) {
+            room = int(LeadingNumber(chargeTo));
+            db.exec(QStringLiteral("UPDATE rlist SET gust = gust WHERE Room_No = ?"), {room});
+            const RecordSet g = db.query(QStringLiteral("SELECT lname, fname, passport_no, nat, nameco, gtype, rcard "
+                                                        "FROM Master WHERE roomno = ? AND gust = 1"),
+                                         {room});
+            if (room <= 0 || g.rowCount() != 1) {
+                out.kind = SettlementResult::RoomNotInHouse;
+                return;
+            }
+            guest = {g.text(6), g.text(0) + QStringLiteral("  ") + g.text(1), g.text(2), g.text(3), g.text(4),
+                     g.text(5)};
+        }
+        if (rebill && !removePostings(db, fn)) {
+            out.kind = SettlementResult::FolioClosed;
+            return;
+        }
+
+        // The city rows.
+        if (!pm->ledgerType.isEmpty()) {
+            accounts::CityEntry base;
+            base.billNo = QString::number(fn);
+            base.by = QStringLiteral("CHARGE");
+            base.date = ctx.businessDate;
+            base.type = QStringLiteral("FOOD");
+            base.ledgerType = pm->ledgerType;
+            base.perticular = QStringLiteral("From Banquet ") + chargeTo;
+            base.shiftId = int(ctx.shiftId);
+            base.userId = ctx.userId;
+            base.sourceKind = settlementSource();
+            base.outlet = settlementOutlet();
+            std::vector<accounts::CityEntry> rows;
+            accounts::CityEntry own = base;
+            own.acNo = accountNo;
+            own.acName = chargeTo;
+            own.dr = *amount;
+            own.ref = QString::number(fn);
+            if (s.payMode == QLatin1String("CREDIT CARD")) {
+                own.card = chargeTo;
+                own.ref = rebill ? QVariant(QString::number(fn)) : QVariant(0);
+                if (const auto route = accounts::cardRouting(db, accountNo, callerOf(mode))) {
+                    base.card = chargeTo;
+                    // The rebill's card rows of the accounts named carry the
+                    // function number; every other scheme and bank row 0.
+                    const bool numbered =
+                        rebill && variantNumber(db.scalar(QStringLiteral("SELECT COUNT(*) FROM CityAccountSettings "
+                                                                         "WHERE AccountNo = ? AND SetName = ?"),
+                                                          {accountNo, QStringLiteral("BanquetRebillNumberedRef")})) > 0;
+                    base.ref = numbered ? QVariant(QString::number(fn)) : QVariant(0);
+                    rows = accounts::cardSettlementRows(base, *route, *amount, pct, chargeTo);
+                    for (accounts::CityEntry& r : rows)
+                        r.by = QStringLiteral("CHARGE");
+                }
+            }
+            rows.push_back(own);
+            accounts::post(db, rows);
+        }
+        if (afterSettlementLedgerHook())
+            afterSettlementLedgerHook()();
+
+        // The room's folio line: what this part settles, split as the bill
+        // splits its amount, service charge and VAT.
+        if (roomCredit) {
+            const Money whole = bill.after + bill.service + bill.vat;
+            auto share = [&](Money part) {
+                return whole.isZero() ? Money() : part.times(amount->millionths(), whole.millionths()).roundToPoisa();
+            };
+            Money a = share(bill.after), sv = share(bill.service), tx = share(bill.vat);
+            if (*amount == bill.net && (bill.after + bill.service + bill.vat).roundToTaka() == bill.net) {
+                a = bill.after;
+                sv = bill.service;
+                tx = bill.vat;
+            }
+            out.folioLine = folio::postLine(
+                db, Row{{QStringLiteral("date"), ctx.businessDate},
+                        {QStringLiteral("billno"), guest.rcard},
+                        {QStringLiteral("roomno"), room},
+                        {QStringLiteral("name"), guest.name},
+                        {QStringLiteral("passno"), guest.passport},
+                        {QStringLiteral("Sname"), folioName(fn)},
+                        {QStringLiteral("ammount"), a.toSql()},
+                        {QStringLiteral("nat"), guest.nat},
+                        {QStringLiteral("nameco"), guest.nameco},
+                        {QStringLiteral("service"), sv.toSql()},
+                        {QStringLiteral("tax"), tx.toSql()},
+                        {QStringLiteral("scode"), s.conference ? QStringLiteral("BCN01") : QStringLiteral("BBN01")},
+                        {QStringLiteral("trbillno"), rebill ? QStringLiteral("N") : QStringLiteral("---")},
+                        {QStringLiteral("paid_out"), fn},
+                        {QStringLiteral("gtype"), guest.gtype},
+                        {QStringLiteral("userid"), ctx.userId},
+                        {QStringLiteral("time"), timeOfDay()},
+                        {QStringLiteral("regno"), 0},
+                        {QStringLiteral("fldShiftId"), int(ctx.shiftId)}});
+        }
+
+        const QString rowChargeTo = settlementChargeTo(s.payMode, chargeTo);
+        db.exec(QStringLiteral("INSERT INTO tblfunreceive(date, functionno, billtotal, billnet, amount, billdisrate, "
+                               "billdisamount, paymode, chargeto, posted, rcvtime, scode, rcvuser) "
+                               "VALUES(?,?,?,?,?,?,?,?,?,1,?,?,?)"),
+                {ctx.businessDate, fn, bill.total.toSql(), bill.net.toSql(), amount->toSql(), bill.rate.toSql(),
+                 bill.discount.toSql(), s.payMode, rowChargeTo, timeOfDay(), pm->code, ctx.userId});
+        out.received = earlier + *amount;
+
+        if (rebill || out.received == bill.net) {
+            // The pay mode and charge-to of the save that completes the bill
+            // (or of the rebill) on the function, its rows and its bill.
+            if (!rebill)
+                db.exec(QStringLiteral("UPDATE tblfun_mst_mst SET paid = 1, close = 1 WHERE functionno = ?"), {fn});
+            db.exec(rebill ? QStringLiteral("UPDATE tblfun_dtl_dtl SET credittype = ?, creditto = ? WHERE functionno = ?")
+                           : QStringLiteral("UPDATE tblfun_dtl_dtl SET paid = 1, close = 1, credittype = ?, "
+                                            "creditto = ? WHERE functionno = ?"),
+                    {s.payMode, chargeTo, fn});
+            db.exec(QStringLiteral("UPDATE tblfunbill SET paid = 1, close = 1, PayMode = ?, chargeTo = ? "
+                                   "WHERE functionno = ?"),
+                    {s.payMode, chargeTo, fn});
+            out.closed = !rebill;
+        }
+        t.commit();
+    });
+    return out;
+}
+
+bool hasSettlement(Database& db, const QString& functionText)
+{
+    const std::optional<qint64> fn = functionNumber(functionText);
+    return fn && variantNumber(db.scalar(QStringLiteral("SELECT COUNT(*) FROM tblfunreceive WHERE functionno = ?"),
+                                         {*fn})) > 0;
+}
+
+SettlementDeleteResult deleteSettlement(Database& db, const QString& functionText)
+{
+    SettlementDeleteResult out;
+    const std::optional<qint64> number = functionNumber(functionText);
+    if (!number) {
+        out.kind = SettlementDeleteResult::BadNumber;
+        return out;
+    }
+    const qint64 fn = *number;
+    db.retrying([&] {
+        out = SettlementDeleteResult();
+        Transaction t(db);
+        db.exec(QStringLiteral("UPDATE tblfunbill SET paid = paid WHERE functionno = ?"), {fn});
+        out.receipts = int(variantNumber(
+            db.scalar(QStringLiteral("SELECT COUNT(*) FROM tblfunreceive WHERE functionno = ?"), {fn})));
+        if (out.receipts == 0) {
+            out.kind = SettlementDeleteResult::NotFound;
+            return;
+        }
+        if (!removePostings(db, fn)) {
+            out.kind = SettlementDeleteResult::FolioClosed;
+            return;
+        }
+        db.exec(QStringLiteral("UPDATE tblfun_mst_mst SET paid = 0, close = 0 WHERE functionno = ?"), {fn});
+        db.exec(QStringLiteral("UPDATE tblfun_dtl_dtl SET paid = 0, close = 0 WHERE functionno = ?"), {fn});
+        db.exec(QStringLiteral("UPDATE tblfunbill SET paid = 1, close = 0 WHERE functionno = ?"), {fn});
+        t.commit();
+    });
+    return out;
+}
+
+QString receivableBillsSql(SettleMode mode)
+{
+    return QStringLiteral("SELECT functionno AS \"Funtion NO\", totalprice AS \"Total Price\", grandtotal AS "
+                          "\"Net Amount\", discountrate AS \"Dis. Rate\", discountamount AS \"Dis. Amt\" "
+                          "FROM tblfunbill WHERE %1 ORDER BY functionno")
+        .arg(mode == SettleMode::Rebill ? QStringLiteral("close = 1 AND paid = 1 AND date = ?")
+                                        : QStringLiteral("close = 0 AND paid = 1"));
+}
+
+std::vector<ReceivableBill> receivableBills(Database& db, SettleMode mode, const QDate& businessDate)
+{
+    const RecordSet rs = db.query(receivableBillsSql(mode),
+                                  mode == SettleMode::Rebill ? Params{businessDate} : Params{});
+    std::vector<ReceivableBill> out;
+    for (int k = 0; k < rs.rowCount(); ++k)
+        out.push_back({qint64(variantNumber(rs.at(k, 0))), rs.moneyAt(k, 1), rs.moneyAt(k, 2), rs.moneyAt(k, 3),
+                       rs.moneyAt(k, 4)});
+    return out;
+}
+
+Money receivedOn(Database& db, qint64 functionNo)
+{
+    return db.scalarMoney(QStringLiteral("SELECT COALESCE(SUM(amount), 0) FROM tblfunreceive WHERE functionno = ?"),
+                          {functionNo});
+}
+
+QStringList chargeToList(Database& db, const QString& payMode)
+{
+    auto inSet = [&db](const char* set) {
+        return accounts::namesOf(db,
+                                 QStringLiteral("SELECT CA_NAME FROM ca_list WHERE CA_NO IN (SELECT AccountNo FROM "
+                                                "CityAccountSettings WHERE SetName = ?) ORDER BY CA_NAME"),
+                                 {QString::fromLatin1(set)});
+    };
+    if (payMode == QLatin1String("CREDIT"))
+        return accounts::namesOf(db,
+                                 QStringLiteral("SELECT CA_NAME FROM ca_list WHERE CA_NO NOT IN (SELECT AccountNo "
+                                                "FROM CityAccountSettings WHERE SetName = ?) ORDER BY CA_NAME"),
+                                 {QStringLiteral("BanquetBillNonCompany")});
+    if (payMode == QLatin1String("ROOM CREDIT"))
+        return accounts::namesOf(
+            db, QStringLiteral("SELECT Room_No FROM rlist WHERE gust = 1 AND Room_No NOT IN (2000) ORDER BY Room_No"),
+            {});
+    if (payMode == QLatin1String("CREDIT CARD"))
+        return inSet("BanquetBillCards");
+    if (payMode == QLatin1String("BANK CHECK"))
+        return inSet("BanquetBillCheque");
+    if (payMode == QLatin1String("M-BANKING"))
+        return inSet("BanquetBillMBanking");
+    return {};
+}
+
+QString masterRoomText(Database& db, const QString& roomText)
+{
+    const int room = int(LeadingNumber(roomText));
+    const QVariant master = db.scalar(
+        QStringLiteral("SELECT m.RoomNo FROM GroupDetails d JOIN GroupMaster m ON m.MasterNo = d.MasterNo "
+                       "WHERE d.DGuest = 1 AND d.DRoomNo = ?"),
+        {room});
+    return master.isNull() ? QString() : QStringLiteral("Master: ") + variantText(master);
+}
+
+QString discountRateText(Money rate) { return rate.toString(); }
+
+}  // namespace hotel::banquets

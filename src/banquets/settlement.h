@@ -1,0 +1,110 @@
+#pragma once
+// Settling a printed function bill: the eight banquet pay modes with their
+// settlement codes, one settlement routine for the bill receive window and
+// the rebill (told by a SettleMode), the settlement delete and the lists the
+// two windows offer. A save is one transaction: every check (business date,
+// bill still open, amount not above what is still due, pay mode, charge-to
+// account, in-house stay) comes before the first write; the settlement row,
+// the city rows through the one posting service (source "BANQUET
+// SETTLEMENT", keyed by function and date, so the delete and the rebill
+// remove exactly what a settlement posted) and the room's folio line through
+// the one folio line writer follow, then the close test.
+//
+// Logic only: no window, no prompt.
+
+#include "common/context.h"
+#include "common/db.h"
+#include "common/money.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace hotel::banquets {
+
+struct BanquetPayModeInfo {
+    QString word;      // "CASH" ...
+    QString code;      // "SF001" ...
+    bool needsChargeTo = false;
+    QString ledgerType;  // the city rows' LedgerType; empty: no city row
+};
+// The eight pay modes in the window's order.
+const std::vector<BanquetPayModeInfo>& banquetPayModes();
+const BanquetPayModeInfo* banquetPayMode(const QString& word);
+// The settlement row's chargeto for a pay mode and the charge-to text.
+QString settlementChargeTo(const QString& payMode, const QString& chargeTo);
+
+// The city rows' source kind and outlet of a settlement.
+QString settlementSource();
+QString settlementOutlet();
+
+enum class SettleMode { Receive, Rebill };
+
+struct FunctionSettlement {
+    QString functionText;  // FunNo
+    QString amountText;    // Text1(2)
+    QString payMode;       // cboPayMode
+    QString chargeTo;      // cboChargeTo
+    QDate date;            // lblDate: the business date the window read
+    bool conference = false;  // OptConference: BCN01 on the folio
+};
+
+struct SettlementResult {
+    enum Kind {
+        Saved,
+        DayClosed,       // "Date already closed.Check the date"
+        NoBill,          // not printed and open (receive), not settled today (rebill)
+        BadAmount,
+        AboveDue,        // more than is still due
+        UnknownPayMode,
+        NoChargeTo,      // "Select chgarge to ...!!!"
+        UnknownAccount,  // "Please Selest the company name properly ...!!!"
+        RoomNotInHouse,
+        FolioClosed      // the folio line of the earlier settlement is settled on the folio
+    };
+    Kind kind = Saved;
+    bool closed = false;
+    Money received;  // all settlement rows of the function after the save
+    qint64 folioLine = 0;
+};
+
+SettlementResult settleFunctionBill(Database& db, SettleMode mode, const FunctionSettlement& s,
+                                    const ClerkContext& ctx);
+
+// Runs inside the save right after the city rows are written (tests).
+std::function<void()>& afterSettlementLedgerHook();
+
+// The settlement delete: every settlement row of the function, the city
+// rows and folio line they posted; the function and its bill open again.
+struct SettlementDeleteResult {
+    enum Kind { Deleted, NotFound, FolioClosed, BadNumber };
+    Kind kind = Deleted;
+    int receipts = 0;
+};
+// Whether the function has settlement rows (the question comes after).
+bool hasSettlement(Database& db, const QString& functionText);
+SettlementDeleteResult deleteSettlement(Database& db, const QString& functionText);
+
+// ---- what the windows list
+
+struct ReceivableBill {
+    qint64 functionNo = 0;
+    Money total, net, discountRate, discount;
+};
+// Printed bills not yet settled (receive) or settled on the business date
+// (rebill), by function number.
+QString receivableBillsSql(SettleMode mode);
+std::vector<ReceivableBill> receivableBills(Database& db, SettleMode mode, const QDate& businessDate);
+// The amount received on a function so far.
+Money receivedOn(Database& db, qint64 functionNo);
+// The charge-to entries of a pay mode (empty: none offered).
+QStringList chargeToList(Database& db, const QString& payMode);
+// "Master: <room>" when the room is a sub room of a group, else empty.
+QString masterRoomText(Database& db, const QString& roomText);
+// The discount rate as the window shows it (whole, halves to even).
+QString discountRateText(Money rate);
+
+}  // namespace hotel::banquets

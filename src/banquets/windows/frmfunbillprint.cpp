@@ -1,0 +1,276 @@
+#include "frmfunbillprint.h"
+
+#include "funwin.h"
+
+#include "banquets/funbill.h"
+#include "common/context.h"
+#include "common/formkit.h"
+#include "common/globals.h"
+#include "common/helpers.h"
+#include "common/reportlaunch.h"
+#include "common/ui.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace hotel {
+
+using namespace banquets;
+using win::make;
+
+namespace {
+
+const Money kHundred = Money::fromTaka(100);
+
+QDate tableDate() { return variantDate(db().scalar(QStringLiteral("SELECT SDATE FROM tblDate"))); }
+
+}  // namespace
+
+frmFunBillPrint::frmFunBillPrint(QWidget* parent) : Form(parent)
+{
+    setObjectName(QStringLiteral("frmFunBillPrint"));
+    setWindowTitle(QStringLiteral("  Function Bill Print"));
+    auto* g = new QGridLayout(this);
+    g->addWidget(new QLabel(QStringLiteral("Function Bill Print"), this), 0, 0, 1, 4);
+    grdFun = winkit::grid(this, "grdFun", {QStringLiteral("Funtion NO"), QStringLiteral("Total Price")});
+    g->addWidget(grdFun, 1, 0, 1, 4);
+    txtdis0 = make<QLineEdit>(this, "txtdis(0)");
+    txtdis1 = make<QLineEdit>(this, "txtdis(1)");
+    txtAfterDiscount = make<QLineEdit>(this, "txtAfterDiscount");
+    txtAfterSCharge = make<QLineEdit>(this, "txtAfterSCharge");
+    txtAfterTax = make<QLineEdit>(this, "txtAfterTax");
+    txtGTotal = make<QLineEdit>(this, "txtGTotal");
+    txtService = make<QLineEdit>(this, "txtService");
+    txtVAT = make<QLineEdit>(this, "txtVAT");
+    lblDate = make<QLabel>(this, "lblDate");
+    lblDate->setVisible(false);
+    cmdDiscount = make<QPushButton>(this, "cmdDiscount", QStringLiteral("With Discount"));
+    cmdService = make<QPushButton>(this, "cmdService", QStringLiteral("Service"));
+    cmdTax = make<QPushButton>(this, "cmdTax", QStringLiteral("VAT"));
+    cmdNone = make<QPushButton>(this, "cmdNone", QStringLiteral("&None"));
+    cmdpreview = make<QPushButton>(this, "cmdpreview", QStringLiteral("&Preview"));
+    cmdMoneyReceipt = make<QPushButton>(this, "cmdMoneyReceipt", QStringLiteral("&Money Receipt"));
+    cmdCancel = make<QPushButton>(this, "cmdCancel", QStringLiteral("&Cancel"));
+    cmdClose = make<QPushButton>(this, "cmdClose", QStringLiteral("C&lose"));
+    int row = 2;
+    auto line = [&](const char* caption, QWidget* a, QWidget* b = nullptr) {
+        g->addWidget(new QLabel(QString::fromLatin1(caption), this), row, 0);
+        g->addWidget(a, row, 1);
+        if (b)
+            g->addWidget(b, row, 2);
+        ++row;
+    };
+    line("Discount % ", txtdis0, cmdDiscount);
+    line("Dis. Amount ", txtdis1, txtAfterDiscount);
+    line("Service Charge %", txtService, cmdService);
+    line("", txtAfterSCharge);
+    line("VAT %", txtVAT, cmdTax);
+    line("", txtAfterTax);
+    line("Total", txtGTotal, cmdNone);
+    g->addWidget(cmdpreview, row, 0);
+    g->addWidget(cmdMoneyReceipt, row, 1);
+    g->addWidget(cmdCancel, row, 2);
+    g->addWidget(cmdClose, row, 3);
+    g->addWidget(lblDate, row + 1, 0);
+
+    connect(grdFun, &QTableWidget::cellClicked, this, [this](int r, int) { ui::guarded([&] { grdFun_Click(r); }); });
+    win::onEnter(grdFun, [this] { grdFun_Enter(); });
+    win::onEnter(txtdis0, [this] { txtdis_Enter(); });
+    winkit::onLeave(txtdis0, [this] { txtdis_LostFocus(); });
+    for (QLineEdit* e : {txtdis0, txtdis1})
+        win::numberOnly(e);
+    onClick(cmdDiscount, this, &frmFunBillPrint::cmdDiscount_Click);
+    onClick(cmdService, this, &frmFunBillPrint::cmdService_Click);
+    onClick(cmdTax, this, &frmFunBillPrint::cmdTax_Click);
+    onClick(cmdNone, this, &frmFunBillPrint::cmdNone_Click);
+    onClick(cmdpreview, this, &frmFunBillPrint::cmdpreview_Click, QStringLiteral("The function bill could not be printed"));
+    connect(cmdMoneyReceipt, &QPushButton::clicked, this, [] { windows::open(QStringLiteral("frmMoneyReceipt")); });
+    onClick(cmdCancel, this, &frmFunBillPrint::cmdCancel_Click);
+    connect(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });
+}
+
+void frmFunBillPrint::Form_Load()
+{
+    ServiceRate = Money();
+    VatRate = Money();
+    FunNo = 0;
+    TotPrice = Money();
+    for (QLineEdit* e : {txtdis0, txtdis1, txtAfterDiscount, txtAfterSCharge, txtAfterTax, txtGTotal})
+        e->clear();
+    cmdpreview->setEnabled(false);
+    EnableDisable(false);
+    txtdis0->setEnabled(false);
+    txtdis1->setEnabled(false);
+    cmdCancel->setEnabled(true);
+    cmdClose->setEnabled(true);
+    grdFun->setEnabled(true);
+    winkit::fillGrid(grdFun, db().query(openFunctionsSql()));
+    businessDate = tableDate();
+    lblDate->setText(businessDate.toString(QStringLiteral("MM/dd/yyyy")));
+    const BillRates r = billRates(db());
+    ServiceRate = r.service;
+    VatRate = r.vat;
+    txtService->setText(r.service.toString());
+    txtVAT->setText(r.vat.toString());
+}
+
+void frmFunBillPrint::EnableDisable(bool on)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{cmdDiscount, cmdService, cmdTax, cmdNone, txtService, txtVAT})
+        w->setEnabled(on);
+}
+
+void frmFunBillPrint::grdValue(int row)
+{
+    FunNo = qint64(LeadingNumber(winkit::cell(grdFun, row, 0)));
+    TotPrice = LeadingMoney(winkit::cell(grdFun, row, 1));
+    txtGTotal->setText(TotPrice.toString());
+    grdFun->setEnabled(false);
+}
+
+void frmFunBillPrint::grdFun_Click(int row)
+{
+    if (row < 0 || row >= grdFun->rowCount())
+        return;
+    grdValue(row);
+    EnableDisable(true);
+    txtAfterDiscount->setText(QStringLiteral("0"));
+    txtAfterSCharge->setText(QStringLiteral("0"));
+    txtAfterTax->setText(QStringLiteral("0"));
+    cmdpreview->setEnabled(true);
+    cmdDiscount->setFocus();
+}
+
+void frmFunBillPrint::grdFun_Enter()
+{
+    const int row = grdFun->currentRow();
+    if (row < 0)
+        return;
+    grdValue(row);
+    EnableDisable(true);
+    cmdDiscount->setFocus();
+}
+
+void frmFunBillPrint::cmdDiscount_Click()
+{
+    txtdis0->setEnabled(true);
+    cmdDiscount->setEnabled(false);
+    txtdis0->setFocus();
+}
+
+void frmFunBillPrint::CalcDiscount(Money value)
+{
+    txtdis1->setText(discountOf(TotPrice, value).toString());
+    txtAfterDiscount->setText(LeadingMoney(txtdis1->text()).toString());
+}
+
+void frmFunBillPrint::txtdis_Enter()
+{
+    const Money v = LeadingMoney(txtdis0->text());
+    if (v > kHundred) {
+        txtdis0->clear();
+        return;
+    }
+    CalcDiscount(v);
+    cmdpreview->setFocus();
+}
+
+void frmFunBillPrint::txtdis_LostFocus()
+{
+    if (txtdis0->text().trimmed().isEmpty())
+        txtdis0->setText(QStringLiteral("0"));
+    const Money v = LeadingMoney(txtdis0->text());
+    if (v > kHundred) {
+        txtdis0->clear();
+        return;
+    }
+    CalcDiscount(v);
+}
+
+void frmFunBillPrint::cmdService_Click()
+{
+    if (billRates(db()).found)
+        ServiceRate = LeadingMoney(txtService->text());
+    // A preview on the total before the discount, in whole Taka.
+    txtAfterSCharge->setText(FormatWholeShort(percent(TotPrice, ServiceRate)));
+    cmdService->setEnabled(false);
+    txtService->setEnabled(false);
+    cmdTax->setEnabled(true);
+    cmdTax->setFocus();
+}
+
+void frmFunBillPrint::cmdTax_Click()
+{
+    if (billRates(db()).found)
+        VatRate = LeadingMoney(txtVAT->text());
+    txtAfterTax->setText(FormatWholeShort(percent(TotPrice + LeadingMoney(txtAfterSCharge->text()), VatRate)));
+    cmdTax->setEnabled(false);
+    txtVAT->setEnabled(false);
+    cmdpreview->setFocus();
+}
+
+void frmFunBillPrint::cmdNone_Click()
+{
+    for (QLineEdit* e : {txtAfterDiscount, txtAfterSCharge, txtAfterTax, txtService, txtVAT, txtdis0, txtdis1})
+        e->setText(QStringLiteral("0"));
+    ServiceRate = Money();
+    VatRate = Money();
+    EnableDisable(false);
+    cmdpreview->setEnabled(true);
+    txtdis0->setEnabled(false);
+    cmdpreview->setFocus();
+}
+
+void frmFunBillPrint::cmdpreview_Click()
+{
+    if (txtdis0->text().trimmed().isEmpty() || txtdis1->text().trimmed().isEmpty()) {
+        txtdis0->setText(QStringLiteral("0"));
+        txtdis1->setText(QStringLiteral("0"));
+    }
+    // The percentages printed are the ones applied: what the boxes show.
+    FunctionBillPrint p;
+    p.functionNo = FunNo;
+    p.date = businessDate;
+    p.discountRate = LeadingMoney(txtdis0->text());
+    p.serviceRate = LeadingMoney(txtService->text());
+    p.vatRate = LeadingMoney(txtVAT->text());
+    p.serviceText = txtService->text();
+    p.vatText = txtVAT->text();
+    FunctionBillResult r;
+    {
+        BusyPointer busy;
+        r = printFunctionBill(db(), p, clerkContext());
+    }
+    switch (r.kind) {
+    case FunctionBillResult::DayClosed:
+        ui::msgBox(QStringLiteral("Date already closed.Check the date"), ui::Icon::None, QStringLiteral("Day Closed"));
+        Form_Load();
+        return;
+    case FunctionBillResult::BadRate:
+        txtdis0->clear();
+        return;
+    case FunctionBillResult::NoItems:
+        ui::msgBox(QStringLiteral("This function has no open items."), ui::Icon::Information,
+                   QStringLiteral("Function Bill Print"));
+        Form_Load();
+        return;
+    case FunctionBillResult::Printed:
+        break;
+    }
+    txtAfterDiscount->setText(r.figures.discount.toString());
+    txtAfterSCharge->setText(FormatRate(r.figures.service));
+    txtAfterTax->setText(FormatRate(r.figures.vat));
+    txtGTotal->setText(FormatRate(r.figures.net));
+    cmdpreview->setEnabled(false);
+    EnableDisable(false);
+    txtdis0->setEnabled(false);
+    txtdis1->setEnabled(false);
+    report::ReportLaunch(r.request);
+}
+
+void frmFunBillPrint::cmdCancel_Click() { Form_Load(); }
+
+}  // namespace hotel

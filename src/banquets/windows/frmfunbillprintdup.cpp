@@ -1,0 +1,80 @@
+#include "frmfunbillprintdup.h"
+
+#include "funwin.h"
+
+#include "banquets/funbill.h"
+#include "common/formkit.h"
+#include "common/globals.h"
+#include "common/reportlaunch.h"
+#include "common/ui.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace hotel {
+
+using namespace banquets;
+using win::make;
+
+frmFunBillPrintDup::frmFunBillPrintDup(QWidget* parent) : Form(parent)
+{
+    setObjectName(QStringLiteral("frmFunBillPrintDup"));
+    setWindowTitle(QStringLiteral("  Function MISC"));
+    auto* g = new QGridLayout(this);
+    g->addWidget(new QLabel(QStringLiteral("Function MISC"), this), 0, 0, 1, 4);
+    grdFun = winkit::grid(this, "grdFun", {QStringLiteral("Funtion NO"), QStringLiteral("Total Price")});
+    g->addWidget(grdFun, 1, 0, 1, 4);
+    g->addWidget(make<QLabel>(this, "Label6", QStringLiteral("Bill # :")), 2, 0);
+    txtDuplicate = make<QLineEdit>(this, "txtDuplicate");
+    g->addWidget(txtDuplicate, 2, 1);
+    cmdpreview = make<QPushButton>(this, "cmdpreview", QStringLiteral("&Show Duplicate Bill"));
+    cmdReBill = make<QPushButton>(this, "cmdReBill", QStringLiteral("&Rebill Posting"));
+    cmdMoneyReceipt = make<QPushButton>(this, "cmdMoneyReceipt", QStringLiteral("&Money Receipt"));
+    cmdClose = make<QPushButton>(this, "cmdClose", QStringLiteral("&Close"));
+    lblDate = make<QLabel>(this, "lblDate");
+    lblDate->setVisible(false);
+    g->addWidget(cmdpreview, 3, 0);
+    g->addWidget(cmdReBill, 3, 1);
+    g->addWidget(cmdMoneyReceipt, 3, 2);
+    g->addWidget(cmdClose, 3, 3);
+    g->addWidget(lblDate, 4, 0);
+    win::onEnter(txtDuplicate, [this] { cmdpreview->setFocus(); });
+    onClick(cmdpreview, this, &frmFunBillPrintDup::cmdpreview_Click,
+            QStringLiteral("The duplicate bill could not be printed"));
+    connect(cmdReBill, &QPushButton::clicked, this, [] { windows::open(QStringLiteral("frmFunReBill")); });
+    connect(cmdMoneyReceipt, &QPushButton::clicked, this, [] { windows::open(QStringLiteral("frmMoneyReceipt")); });
+    connect(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });
+}
+
+void frmFunBillPrintDup::Form_Load()
+{
+    winkit::fillGrid(grdFun, db().query(openFunctionsSql()));
+    businessDate = variantDate(db().scalar(QStringLiteral("SELECT SDATE FROM tblDate")));
+    lblDate->setText(businessDate.toString(QStringLiteral("MM/dd/yyyy")));
+}
+
+void frmFunBillPrintDup::cmdpreview_Click()
+{
+    DuplicateBill d;
+    {
+        BusyPointer busy;
+        d = duplicateBill(db(), txtDuplicate->text(), businessDate);
+    }
+    if (d.kind == DuplicateBill::DayClosed) {
+        ui::msgBox(QStringLiteral("Date already closed.Check the date"), ui::Icon::None, QStringLiteral("Day Closed"));
+        Unload();
+        windows::open(QStringLiteral("frmFunBillPrint"));
+        return;
+    }
+    if (d.kind == DuplicateBill::InvalidFunction) {
+        ui::msgBox(QStringLiteral("Invalid function number ...!!!"), ui::Icon::Information, QStringLiteral("Message"));
+        txtDuplicate->setFocus();
+        return;
+    }
+    report::ReportLaunch(d.request);
+}
+
+}  // namespace hotel

@@ -1,0 +1,144 @@
+// The banquet billing windows as a cashier drives them: bill a function with
+// a discount, service charge and VAT, receive part in cash and the rest on
+// company credit, rebill it to a card and delete the settlement.
+
+#include "billfixture.h"
+
+#include "banquets/windows/frmfunbillprint.h"
+#include "banquets/windows/frmfunbillreceive.h"
+#include "banquets/windows/frmfundel.h"
+#include "common/forms.h"
+#include "common/reportlaunch.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+using namespace hotel;
+using namespace hotel::banquets;
+
+class BillWindowTest : public BillTest {
+protected:
+    void SetUp() override
+    {
+        BillTest::SetUp();
+        report::setReportsFolder(QStringLiteral(HOTEL_SOURCE_DIR "/Reports"));
+        database().exec("DELETE FROM srt2");
+        database().exec("INSERT INTO srt2(service, tax, rate) VALUES(10, 15, 117)");
+    }
+    void TearDown() override
+    {
+        report::closePreviews();
+        forms::unloadAll();
+        BillTest::TearDown();
+    }
+    bool wasShown(const char* text)
+    {
+        for (const auto& s : prompts.shown())
+            if (s.text == QString::fromLatin1(text))
+                return true;
+        return false;
+    }
+    int rowOf(QTableWidget* g, qint64 fn)
+    {
+        for (int r = 0; r < g->rowCount(); ++r)
+            if (g->item(r, 0)->text() == QString::number(fn))
+                return r;
+        return -1;
+    }
+    void choose(frmFunBillReceive& w, const QString& mode, const QString& chargeTo = {})
+    {
+        w.cboPayMode->setCurrentText(mode);
+        w.cboPayMode_Click();
+        w.cboPayMode_Enter();
+        if (!chargeTo.isEmpty()) {
+            w.cboChargeTo->setCurrentText(chargeTo);
+            w.cboChargeTo_Enter();
+        }
+    }
+};
+
+TEST_F(BillWindowTest, AFunctionIsBilledReceivedRebilledAndItsSettlementDeleted)
+{
+    addFunction(30, {{"BANQUET HALL", "HALL RENT", 8000}, {"FOOD", "DINNER", 2000}});
+
+    frmFunBillPrint& print = showForm<frmFunBillPrint>();
+    EXPECT_EQ(print.txtService->text(), "10");
+    const int row = rowOf(print.grdFun, 30);
+    ASSERT_GE(row, 0);
+    print.grdFun_Click(row);
+    EXPECT_TRUE(print.cmdpreview->isEnabled());
+    print.cmdDiscount_Click();
+    print.txtdis0->setText("10");
+    print.txtdis_Enter();
+    EXPECT_EQ(print.txtdis1->text(), "1000");
+    print.cmdService_Click();
+    print.cmdTax_Click();
+    print.cmdpreview_Click();
+    // A 9,000 after discount, S 900, V 1,485: 11,385.
+    EXPECT_EQ(money("SELECT grandtotal FROM tblfunbill WHERE functionno = 30"), LeadingMoney("11385"));
+    EXPECT_FALSE(print.cmdpreview->isEnabled());
+
+    frmFunBillReceive& receive = showForm<frmFunBillReceive>();
+    ASSERT_EQ(receive.DG1->rowCount(), 1);
+    receive.DG1_Click(0);
+    EXPECT_EQ(receive.Text1[1]->text(), "11385");
+    EXPECT_EQ(receive.Text1[3]->text(), "10");
+    receive.Text1[2]->setText("4000");
+    prompts.answer(ui::Answer::Yes);
+    receive.Text1_Enter();
+    EXPECT_EQ(receive.Text1[5]->text(), "7385");
+    choose(receive, "CASH");
+    ASSERT_TRUE(receive.cmdSave->isEnabled());
+    receive.cmdSave_Click();
+    EXPECT_TRUE(wasShown("Records saved successfully"));
+    receive.cmdCancel_Click();
+    ASSERT_EQ(receive.DG1->rowCount(), 1);
+    receive.DG1_Click(0);
+    EXPECT_EQ(receive.Text1[1]->text(), "7385");
+    receive.Text1_Enter();
+    choose(receive, "CREDIT", "ACME TRADING");
+    ASSERT_TRUE(receive.cmdSave->isEnabled());
+    receive.cmdSave_Click();
+    receive.cmdCancel_Click();
+    EXPECT_EQ(receive.DG1->rowCount(), 0);
+    EXPECT_EQ(cityRows(30), QStringList{"HA0300 7385 0 30 CHARGE Company Credit"});
+
+    frmFunReBill& re = showForm<frmFunReBill>();
+    ASSERT_EQ(re.DG1->rowCount(), 1);
+    re.DG1_Click(0);
+    EXPECT_EQ(re.Text1[2]->text(), "11385");
+    re.Text1_Enter();
+    choose(re, "CREDIT CARD", "AMEX CREDIT CARD (CBL)");
+    re.cmdSave_Click();
+    EXPECT_TRUE(wasShown("One bill is updated successfully"));
+    EXPECT_EQ(cityRows(30).size(), 4);
+    EXPECT_FALSE(cityRows(30).join(",").contains("HA0300"));
+
+    frmFunDel& del = showForm<frmFunDel>();
+    EXPECT_FALSE(del.Command1->isEnabled());
+    del.Text1->setText("30");
+    prompts.answer(ui::Answer::Yes);
+    del.Command1_Click();
+    EXPECT_TRUE(wasShown("Bill sattlement has been deleted."));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM city"), 0);
+    receive.cmdCancel_Click();
+    EXPECT_EQ(receive.DG1->rowCount(), 1);
+}
+
+TEST_F(BillWindowTest, TheChargeToListOfAModeWithoutAccountsIsEmptiedAndRefused)
+{
+    addFunction(31, {{"FOOD", "LUNCH", 1000}});
+    addBill(31, 1000, 0, 0, 1000);
+    database().exec("DELETE FROM ca_list WHERE CA_NO = 'HA0117'");
+    frmFunBillReceive& receive = showForm<frmFunBillReceive>();
+    receive.DG1_Click(0);
+    receive.Text1_Enter();
+    choose(receive, "CREDIT", "ACME TRADING");
+    choose(receive, "BANK CHECK");
+    EXPECT_EQ(receive.cboChargeTo->count(), 0);
+    receive.cboChargeTo_Enter();
+    EXPECT_FALSE(receive.cmdSave->isEnabled());
+}

@@ -1,0 +1,173 @@
+// The function bill: its arithmetic, the first print's bill row, item
+// shares and sheet, and the three prints' one net payable.
+
+#include "billfixture.h"
+
+#include "common/helpers.h"
+
+using namespace hotel;
+using namespace hotel::banquets;
+
+namespace {
+
+Money m(const char* s) { return LeadingMoney(QString::fromLatin1(s)); }
+
+QString formulaOf(const report::ReportRequest& r, const char* name)
+{
+    return report::formulaValue(r.formulas, QString::fromLatin1(name));
+}
+
+}  // namespace
+
+TEST(FunctionBillFigures, FourDecimalStepsAndAWholeNet)
+{
+    struct Case {
+        const char *total, *rate, *service, *vat, *advances;
+        const char *discount, *after, *sc, *tax, *net, *grand;
+    } cases[] = {
+        // 10 % discount, 10 % service, 15 % VAT on 52,400
+        {"52400", "10", "10", "15", "0", "5240", "47160", "4716", "7781.4", "59657.4", "59657"},
+        // halves to even: Round(502.5) is 502
+        {"1005", "50", "0", "0", "0", "502", "503", "0", "0", "503", "503"},
+        // rate 100: nothing but minus the advances
+        {"20000", "100", "10", "15", "5000", "20000", "0", "0", "0", "-5000", "-5000"},
+        // none: the net is the total less the advances
+        {"12000", "0", "0", "0", "2500", "0", "12000", "0", "0", "9500", "9500"},
+        // four decimals at each step, the net stored whole (halves to even)
+        {"1000.125", "0", "12.5", "0", "0", "0", "1000.125", "125.0156", "0", "1125.1406", "1125"},
+    };
+    for (const Case& c : cases) {
+        BillChoice ch{m(c.total), m(c.rate), discountOf(m(c.total), m(c.rate)), m(c.service), m(c.vat),
+                      m(c.advances)};
+        const BillFigures f = billFigures(ch);
+        SCOPED_TRACE(c.total);
+        EXPECT_EQ(f.discount, m(c.discount));
+        EXPECT_EQ(f.afterDiscount, m(c.after));
+        EXPECT_EQ(f.service, m(c.sc));
+        EXPECT_EQ(f.vat, m(c.tax));
+        EXPECT_EQ(f.net, m(c.net));
+        EXPECT_EQ(f.grandTotal, m(c.grand));
+    }
+    // Item shares need not add up to the bill's.
+    const ItemShare s = itemShare(m("333.33"), m("7.5"), m("10"), m("15"));
+    EXPECT_EQ(s.discount, m("24.9998"));
+    EXPECT_EQ(s.amount, m("308.3302"));
+    EXPECT_EQ(s.service, m("30.833"));
+    EXPECT_EQ(s.vat, m("50.8745"));
+}
+
+TEST_F(BillTest, FirstPrintStoresTheBillTheItemsAndThisPrintsSheet)
+{
+    addFunction(7, {{"BANQUET HALL", "HALL RENT", 50000, "HALL"},
+                    {"FOOD", "DINNER", 2000, "O'BRIEN PLATTER"},
+                    {"OTHERS", "OTHERS", 400},
+                    {"MISCELLANEOUS", "OTHERS", 100},
+                    {"FLOWERS", "", 300}},
+                {1000});
+    const FunctionBillResult r = printBill(7, "10", "10", "15");
+    ASSERT_EQ(r.kind, FunctionBillResult::Printed);
+    EXPECT_EQ(r.items, 5);
+    // T 52,800; D 5,280; A 47,520; S 4,752; V 7,840.8; P 1,000; G 59,112.8
+    const RecordSet b = database().query("SELECT totalprice, discountrate, discountamount, scharge, taxamt, "
+                                         "grandtotal, paid, close FROM tblfunbill WHERE functionno = 7");
+    EXPECT_EQ(b.money(0), m("47520"));
+    EXPECT_EQ(b.money(1), m("10"));
+    EXPECT_EQ(b.money(2), m("5280"));
+    EXPECT_EQ(b.money(3), m("4752"));
+    EXPECT_EQ(b.money(4), m("7840.8"));
+    EXPECT_EQ(b.money(5), m("59113"));
+    EXPECT_EQ(b.integer(6), 1);
+    EXPECT_EQ(b.integer(7), 0);
+    // The sheet carries the amounts this print wrote, OTHERS as MISCELLANEOUS
+    // after the MISCELLANEOUS items, an unknown type before the lettered rows.
+    const RecordSet sheet = database().query(
+        "SELECT itemname, itemtype, foodsl, Amount, DisAmt FROM tblfun_foodbill WHERE fldWorkstation = ? "
+        "ORDER BY foodsl, itemid",
+        {database().workstation()});
+    ASSERT_EQ(sheet.rowCount(), 5);
+    QStringList order;
+    for (int k = 0; k < 5; ++k)
+        order << variantText(sheet.at(k, 0)) + QLatin1Char('/') + variantText(sheet.at(k, 1)) + QLatin1Char('/') +
+                variantText(sheet.at(k, 2));
+    EXPECT_EQ(order.join(QLatin1Char(',')),
+              "ITEM/FLOWERS/,HALL/BANQUET HALL/A,O'BRIEN PLATTER/FOOD/C,ITEM/MISCELLANEOUS/F,ITEM/MISCELLANEOUS/G");
+    EXPECT_EQ(sheet.moneyAt(1, 3), m("45000"));
+    EXPECT_EQ(sheet.moneyAt(1, 4), m("5000"));
+    EXPECT_EQ(money("SELECT tax FROM tblfun_dtl_dtl WHERE itemname = 'HALL'"), m("7425"));
+    EXPECT_EQ(money("SELECT SUM(DisAmt) FROM tblfun_dtl_dtl WHERE itemtype = 'PAYMENT'"), Money());
+
+    EXPECT_EQ(formulaOf(r.request, "forTotalAmt"), "52,800.00");
+    EXPECT_EQ(formulaOf(r.request, "forServicePercent"), "Service Charge 10:");
+    EXPECT_EQ(formulaOf(r.request, "forVatPercent"), "Govt. VAT 15:");
+    EXPECT_EQ(formulaOf(r.request, "forAdvance"), "1,000.00");
+    EXPECT_EQ(formulaOf(r.request, "forNetPayable"), "59,113.00");
+    EXPECT_EQ(formulaOf(r.request, "forAdvDetails"), "(03-Jan-2026: 1000, )");
+    EXPECT_EQ(formulaOf(r.request, "forCompany"), "ACME TRADING");
+    EXPECT_EQ(formulaOf(r.request, "forFunctionDate"), "10-Jan-2026");
+    EXPECT_TRUE(formulaOf(r.request, "forTakaInWord").startsWith("Taka In Word : Fifty Nine Thousand"));
+    EXPECT_EQ(r.request.templateName, "rptBanquetBill.rpt");
+}
+
+TEST_F(BillTest, ASecondPrintOverwritesTheAmountsAndKeepsTheSettlementMarks)
+{
+    addFunction(8, {{"FOOD", "LUNCH", 10000}});
+    ASSERT_EQ(printBill(8, "0").kind, FunctionBillResult::Printed);
+    database().exec("UPDATE tblfunbill SET PayMode = 'CASH', chargeTo = 'CASH' WHERE functionno = 8");
+    ASSERT_EQ(printBill(8, "7.5", "0", "0").kind, FunctionBillResult::Printed);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblfunbill WHERE functionno = 8"), 1);
+    const RecordSet b =
+        database().query("SELECT discountrate, grandtotal, PayMode, chargeTo FROM tblfunbill WHERE functionno = 8");
+    EXPECT_EQ(b.money(0), m("7.5"));
+    EXPECT_EQ(b.money(1), m("9250"));
+    EXPECT_EQ(b.text(2), "CASH");
+    // Advances larger than the bill give a negative net; the words say so.
+    addFunction(9, {{"FOOD", "LUNCH", 1000}}, {3000});
+    const FunctionBillResult neg = printBill(9, "0", "0", "0");
+    EXPECT_EQ(neg.figures.grandTotal, m("-2000"));
+    EXPECT_EQ(formulaOf(neg.request, "forTakaInWord"), "Taka In Word : Zero/Minus");
+}
+
+TEST_F(BillTest, APrintAfterADayCloseWritesNothing)
+{
+    addFunction(10, {{"FOOD", "LUNCH", 1000}});
+    FunctionBillPrint p;
+    p.functionNo = 10;
+    p.date = ctx.businessDate.addDays(-1);
+    EXPECT_EQ(printFunctionBill(database(), p, ctx).kind, FunctionBillResult::DayClosed);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblfunbill"), 0);
+    p.date = ctx.businessDate;
+    p.discountRate = m("101");
+    EXPECT_EQ(printFunctionBill(database(), p, ctx).kind, FunctionBillResult::BadRate);
+}
+
+TEST_F(BillTest, TwoWorkstationsSheetsStandApart)
+{
+    addFunction(11, {{"FOOD", "LUNCH", 1000}});
+    addFunction(12, {{"BEVERAGE", "DINNER", 500}, {"OTHERS", "OTHERS", 50}});
+    auto other = connectAgain();
+    other->setWorkstation("BANQUET-2");
+    ASSERT_EQ(printBill(11).kind, FunctionBillResult::Printed);
+    FunctionBillPrint p;
+    p.functionNo = 12;
+    p.date = ctx.businessDate;
+    ASSERT_EQ(printFunctionBill(*other, p, ctx).kind, FunctionBillResult::Printed);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblfun_foodbill WHERE fldWorkstation = ? AND functionno = 11",
+                    {database().workstation()}),
+              1);
+    // The other workstation's OTHERS row is its own: this print re-keyed nothing of it.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblfun_foodbill WHERE functionno = 12 AND itemtype = 'MISCELLANEOUS'"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblfun_foodbill WHERE functionno = 12"), 2);
+}
+
+TEST_F(BillTest, EveryPrintShowsTheStoredNet)
+{
+    // 10000.40 + 1000.30 + 1650.35 = 12651.05: one net, 12,651.00, everywhere.
+    addFunction(13, {{"FOOD", "LUNCH", 10000.40}});
+    addBill(13, 10000.40, 1000.30, 1650.35, 12651);
+    const report::ReportRequest settled = settledBillRequest(database(), 13);
+    EXPECT_EQ(formulaOf(settled, "forNetPayable"), "12,651.00");
+    EXPECT_EQ(formulaOf(settled, "forServicePercent"), "Service Charge:");
+    EXPECT_EQ(formulaOf(settled, "forBalance"), "Balance:                    12,651.00");
+    EXPECT_EQ(formulaOf(settled, "forPayMode"), ", Payment :");
+    EXPECT_EQ(settled.templateName, "rptBanquetBillDup.rpt");
+}

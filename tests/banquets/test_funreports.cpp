@@ -1,0 +1,155 @@
+// The duplicate bill and the banquet report launcher's reports.
+
+#include "billfixture.h"
+
+#include "banquets/funreports.h"
+#include "banquets/windows/frmfunbillprintdup.h"
+#include "banquets/windows/frmfunreppara.h"
+#include "common/forms.h"
+#include "common/reportlaunch.h"
+
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace hotel;
+using namespace hotel::banquets;
+
+namespace {
+
+Money m(const char* s) { return LeadingMoney(QString::fromLatin1(s)); }
+
+QString formulaOf(const report::ReportRequest& r, const char* name)
+{
+    return report::formulaValue(r.formulas, QString::fromLatin1(name));
+}
+
+}  // namespace
+
+class FunReportTest : public BillTest {
+protected:
+    void SetUp() override
+    {
+        BillTest::SetUp();
+        report::setReportsFolder(QStringLiteral(HOTEL_SOURCE_DIR "/Reports"));
+    }
+    void TearDown() override
+    {
+        report::closePreviews();
+        forms::unloadAll();
+        BillTest::TearDown();
+    }
+    void addAdvance(qint64 booking, double amount, const char* scode, int refund, const QDate& d)
+    {
+        database().exec("INSERT INTO tblfunadvance(advid, date, bookingno, amount, paytype, chargeto, userid, time, "
+                        "close, transfer, scode, refund, fldOrigin) VALUES(?,?,?,?,?,?,'CLERK','10:00',0,0,?,?,?)",
+                        {++lastAdvance, d, booking, Money::fromDouble(amount).toSql(), QStringLiteral("Cash"),
+                         QStringLiteral("Cash"), QString::fromLatin1(scode), refund, QStringLiteral("BOOKING")});
+    }
+    qint64 lastAdvance = 0;
+};
+
+TEST_F(FunReportTest, TheDuplicateShowsTheStoredNetTheReceiptsAndWhatOtherModesBrought)
+{
+    addFunction(40, {{"FOOD", "DINNER", 10000.40}, {"OTHERS", "LUNCH", 0}});
+    addBill(40, 10000.40, 1000.30, 1650.35, 12651);
+    ASSERT_EQ(settle(40, "2651", "CASH").kind, SettlementResult::Saved);
+    ASSERT_EQ(settle(40, "10000", "CREDIT", "ACME TRADING").kind, SettlementResult::Saved);
+    const DuplicateBill d = duplicateBill(database(), "40", ctx.businessDate);
+    ASSERT_EQ(d.kind, DuplicateBill::Ready);
+    EXPECT_EQ(formulaOf(d.request, "forNetPayable"), "12,651.00");
+    EXPECT_EQ(formulaOf(d.request, "forPayMode"), "CASH, Payment :");
+    EXPECT_EQ(formulaOf(d.request, "forBalance"), "Company Credit:             10,000.00");
+    EXPECT_EQ(formulaOf(d.request, "forComPay"), "2,651.00");
+    EXPECT_EQ(formulaOf(d.request, "forTakaInWord"),
+              "Taka In Word : Twelve Thousand Six Hundred Fifty One Taka Only.");
+    // Sorted by item type on the duplicate, OTHERS as MISCELLANEOUS.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblfun_foodbill WHERE itemtype = 'MISCELLANEOUS' AND foodsl = 'G'"), 1);
+    EXPECT_EQ(duplicateBill(database(), "41", ctx.businessDate).kind, DuplicateBill::InvalidFunction);
+    EXPECT_EQ(duplicateBill(database(), "abc", ctx.businessDate).kind, DuplicateBill::InvalidFunction);
+    EXPECT_EQ(duplicateBill(database(), "40", ctx.businessDate.addDays(-1)).kind, DuplicateBill::DayClosed);
+
+    frmFunBillPrintDup& w = showForm<frmFunBillPrintDup>();
+    w.txtDuplicate->setText("40");
+    w.cmdpreview_Click();
+    EXPECT_TRUE(prompts.shown().isEmpty());
+}
+
+TEST_F(FunReportTest, TheCashSheetListsAdvancesAndSettlementsByKind)
+{
+    const QDate day = ctx.businessDate;
+    addAdvance(501, 5000, "FA001", 1, day);  // refunded: listed twice
+    addAdvance(502, 3000, "FC001", 0, day);
+    addAdvance(503, 2000, "FR001", 0, day);  // room transfer: not listed
+    addAdvance(504, 1000, "FA001", 0, day.addDays(-3));  // outside the period
+    addFunction(42, {{"FOOD", "LUNCH", 10000}});
+    addBill(42, 10000, 0, 0, 10000);
+    addAccount("HA0114", "BKASH MERCHANT", QVariant());
+    ASSERT_EQ(settle(42, "4000", "CASH").kind, SettlementResult::Saved);
+    ASSERT_EQ(settle(42, "1000", "M-BANKING", "BKASH MERCHANT").kind, SettlementResult::Saved);  // not listed
+    ASSERT_EQ(settle(42, "5000", "COMPLIMENTARY").kind, SettlementResult::Saved);
+    const report::ReportRequest r = banquetReport(database(), 2, day.addDays(-1), day, day);
+    EXPECT_EQ(r.templateName, "rptfuncash.rpt");
+    const RecordSet rs = database().query(
+        "SELECT SUM(cash), SUM(creditcard), SUM(Refund), SUM(Complementary), COUNT(*) FROM tblfun_cash "
+        "WHERE fldWorkstation = ?",
+        {database().workstation()});
+    EXPECT_EQ(rs.money(0), m("9000"));
+    EXPECT_EQ(rs.money(1), m("3000"));
+    EXPECT_EQ(rs.money(2), m("5000"));
+    EXPECT_EQ(rs.money(3), m("5000"));
+    EXPECT_EQ(rs.integer(4), 5);
+    EXPECT_EQ(variantText(database().scalar("SELECT chargeto FROM tblfun_cash WHERE Refund > 0")),
+              "Refund Advance Payment");
+}
+
+TEST_F(FunReportTest, TheListsSelectByTheirDatesAndReportFourByTheBusinessDate)
+{
+    const QDate day = ctx.businessDate;
+    struct Case {
+        int no;
+        const char *templ, *title;
+    } cases[] = {
+        {3, "rptConReservation.rpt", "Advance Function List"},
+        {4, "rptConReservation.rpt", "Expected Function List"},
+        {5, "rptConReservationBkBy.rpt", "Posting Wise Function List"},
+        {6, "rptConReservationCancel.rpt", "Cancel Function List"},
+        {7, "rptFunAdvance.rpt", "From 01-Jan-2026 To 02-Jan-2026"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.no);
+        const report::ReportRequest r = banquetReport(database(), c.no, QDate(2026, 1, 1), QDate(2026, 1, 2), day);
+        EXPECT_EQ(r.templateName, QString::fromLatin1(c.templ));
+        EXPECT_EQ(formulaOf(r, "forTitle"), QString::fromLatin1(c.title));
+        EXPECT_NO_THROW(database().query(r.selection, r.params));
+    }
+    EXPECT_EQ(banquetReport(database(), 4, QDate(2026, 1, 1), QDate(2026, 1, 2), day).params, Params{day});
+
+    // Item sales: every row of the period, the advance rows with empty keys.
+    addFunction(43, {{"MORNING SNACKS", "MORNING SNACKS", 100}, {"BANQUET HALL", "HALL RENT", 900}}, {50});
+    banquetReport(database(), 1, QDate(2026, 1, 1), day, day);
+    const RecordSet rs = database().query(
+        "SELECT itemtype, itemsl, foodsl FROM tblfun_foodbill WHERE functionno = 43 ORDER BY itemid");
+    ASSERT_EQ(rs.rowCount(), 3);
+    EXPECT_EQ(rs.text(1) + rs.text(2), "DA");
+    EXPECT_EQ(variantText(rs.at(1, 1)) + variantText(rs.at(1, 2)), "AN");
+    EXPECT_EQ(variantText(rs.at(2, 1)) + variantText(rs.at(2, 2)), "");
+}
+
+TEST_F(FunReportTest, TheLauncherPrintsTheChosenReportAndTakesTheHubsDates)
+{
+    frmFunRepPara& w = showForm<frmFunRepPara>();
+    EXPECT_EQ(w.DT1->date(), ctx.businessDate);
+    w.cmdLastDate_Click();
+    EXPECT_EQ(w.DT2->date(), ctx.businessDate.addDays(-1));
+    w.applyPreset({{"dates", QVariantMap{{"DT1", ctx.businessDate}, {"DT2", ctx.businessDate}}},
+                   {"enabled", QVariantMap{{"DT1", false}, {"DT2", false}}}});
+    EXPECT_FALSE(w.DT1->isEnabled());
+    EXPECT_FALSE(w.cmdLastDate->isEnabled());
+    for (int no = 1; no <= 7; ++no) {
+        SCOPED_TRACE(no);
+        G().FunReportNo = static_cast<qint16>(no);
+        w.cmdpreview_Click();
+        EXPECT_TRUE(prompts.shown().isEmpty());
+    }
+}

@@ -1,0 +1,246 @@
+// Settling a function bill by the eight pay modes, the settled bill's pay and
+// balance lines, the rebill and the settlement delete.
+
+#include "billfixture.h"
+
+#include "support/builders.h"
+
+#include <stdexcept>
+
+using namespace hotel;
+using namespace hotel::banquets;
+
+namespace {
+
+Money m(const char* s) { return LeadingMoney(QString::fromLatin1(s)); }
+
+QString formulaOf(const report::ReportRequest& r, const char* name)
+{
+    return report::formulaValue(r.formulas, QString::fromLatin1(name));
+}
+
+}  // namespace
+
+class SettlementTest : public BillTest {
+protected:
+    void SetUp() override
+    {
+        BillTest::SetUp();
+        addAccount("HA0114", "BKASH MERCHANT", QVariant());
+        addFunction(20, {{"FOOD", "LUNCH", 10000}});
+        addBill(20, 10000, 0, 0, 10000);
+    }
+};
+
+TEST_F(SettlementTest, CashThenCompanyCreditClosesTheBillWithTheLastPayMode)
+{
+    SettlementResult r = settle(20, "4000", "CASH");
+    ASSERT_EQ(r.kind, SettlementResult::Saved);
+    EXPECT_FALSE(r.closed);
+    EXPECT_EQ(receivedOn(database(), 20), m("4000"));
+    // The settled bill after a part shows what is still due.
+    EXPECT_EQ(formulaOf(settledBillRequest(database(), 20), "forBalance"), "Balance:                    6,000.00");
+    EXPECT_EQ(formulaOf(settledBillRequest(database(), 20), "forPayMode"), "CASH, Payment :");
+
+    r = settle(20, "6000", "CREDIT", "ACME TRADING");
+    ASSERT_EQ(r.kind, SettlementResult::Saved);
+    EXPECT_TRUE(r.closed);
+    EXPECT_EQ(cityRows(20), QStringList{"HA0300 6000 0 20 CHARGE Company Credit"});
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblfunreceive WHERE functionno = 20 AND scode = 'SF004'"), 1);
+    const RecordSet b = database().query("SELECT close, PayMode, chargeTo FROM tblfunbill WHERE functionno = 20");
+    EXPECT_EQ(b.integer(0), 1);
+    EXPECT_EQ(b.text(1), "CREDIT");
+    EXPECT_EQ(b.text(2), "ACME TRADING");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblfun_dtl_dtl WHERE functionno = 20 AND close = 1 AND paid = 1 "
+                    "AND credittype = 'CREDIT'"),
+              1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblfun_mst_mst WHERE functionno = 20 AND close = 1"), 1);
+    EXPECT_TRUE(receivableBills(database(), SettleMode::Receive, ctx.businessDate).empty());
+    EXPECT_EQ(formulaOf(settledBillRequest(database(), 20), "forBalance"), "Company Credit:             6,000.00");
+}
+
+TEST_F(SettlementTest, LedgerModesWriteTheirRowsAndCodes)
+{
+    struct Case {
+        const char *mode, *chargeTo, *code, *storedChargeTo;
+        QStringList city;
+    } cases[] = {
+        {"CREDIT CARD", "AMEX CREDIT CARD (CBL)", "SF005", "AMEX CREDIT CARD (CBL)",
+         {"HA0001 10000 0 0 CHARGE Credit Card", "HA0138 10000 0 0 CHARGE Credit Card",
+          "HA0138 0 350 0 CHARGE Credit Card ADJUSTMENT", "HA0131 10000 0 0 CHARGE Credit Card"}},
+        {"BANK CHECK", "CHEQUE ACCOUNT", "SF007", "CHEQUE ACCOUNT", {"HA0117 10000 0 20 CHARGE BANK CHECK"}},
+        {"M-BANKING", "BKASH MERCHANT", "SF008", "BKASH MERCHANT", {"HA0114 10000 0 20 CHARGE BANK CHECK"}},
+        {"COMPLIMENTARY", "", "SF002", "Complimentary", {}},
+        {"VOID", "", "SF003", "VOID", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        database().exec("DELETE FROM tblfunreceive");
+        database().exec("DELETE FROM city");
+        database().exec("UPDATE tblfunbill SET close = 0");
+        const SettlementResult r = settle(20, "10000", QString::fromLatin1(c.mode), QString::fromLatin1(c.chargeTo));
+        ASSERT_EQ(r.kind, SettlementResult::Saved);
+        EXPECT_EQ(cityRows(20), c.city);
+        const RecordSet s = database().query("SELECT scode, chargeto, amount FROM tblfunreceive WHERE functionno = 20");
+        EXPECT_EQ(s.text(0), QString::fromLatin1(c.code));
+        EXPECT_EQ(s.text(1), QString::fromLatin1(c.storedChargeTo));
+    }
+}
+
+TEST_F(SettlementTest, CardCommissionTextAndRate)
+{
+    ASSERT_EQ(settle(20, "1234.5", "CREDIT CARD", "AMEX CREDIT CARD (CBL)").kind, SettlementResult::Saved);
+    const RecordSet c = database().query("SELECT CR, PERTICULAR FROM city WHERE CR_Type = 'ADJUSTMENT'");
+    EXPECT_EQ(c.money(0), m("43.21"));
+    EXPECT_EQ(c.text(1), "AMEX CREDIT CARD (CBL) (Bank Commission 3.50%)");
+    EXPECT_EQ(money("SELECT amount FROM tblfunreceive WHERE functionno = 20"), m("1234.5"));
+}
+
+TEST_F(SettlementTest, RefusalsWriteNothing)
+{
+    struct Case {
+        const char *amount, *mode, *chargeTo;
+        SettlementResult::Kind kind;
+    } cases[] = {
+        {"10000", "CREDIT", "", SettlementResult::NoChargeTo},
+        {"10000", "CREDIT", "NOBODY LTD", SettlementResult::UnknownAccount},
+        {"10000", "CREDIT CARD", "NO SUCH CARD", SettlementResult::UnknownAccount},
+        {"10000", "BANK CHECK", "NO SUCH BANK", SettlementResult::UnknownAccount},
+        {"10000", "M-BANKING", "NO SUCH WALLET", SettlementResult::UnknownAccount},
+        {"10000", "ROOM CREDIT", "101", SettlementResult::RoomNotInHouse},
+        {"10000", "CHEQUE", "", SettlementResult::UnknownPayMode},
+        {"10001", "CASH", "", SettlementResult::AboveDue},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        EXPECT_EQ(settle(20, QString::fromLatin1(c.amount), QString::fromLatin1(c.mode),
+                         QString::fromLatin1(c.chargeTo))
+                      .kind,
+                  c.kind);
+    }
+    FunctionSettlement late;
+    late.functionText = QStringLiteral("20");
+    late.amountText = QStringLiteral("100");
+    late.payMode = QStringLiteral("CASH");
+    late.date = ctx.businessDate.addDays(-1);
+    EXPECT_EQ(settleFunctionBill(database(), SettleMode::Receive, late, ctx).kind, SettlementResult::DayClosed);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblfunreceive"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM city"), 0);
+}
+
+TEST_F(SettlementTest, AFailureAfterTheCityRowsLeavesNoRow)
+{
+    afterSettlementLedgerHook() = [] { throw std::runtime_error("statement failed"); };
+    EXPECT_ANY_THROW(settle(20, "10000", "CREDIT", "ACME TRADING"));
+    afterSettlementLedgerHook() = nullptr;
+    EXPECT_EQ(count("SELECT COUNT(*) FROM city"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblfunreceive"), 0);
+}
+
+TEST_F(SettlementTest, TwoWorkstationsCannotOverSettle)
+{
+    auto other = connectAgain();
+    // Both windows offered 10000 as due; the first takes 6000, the second's
+    // 6000 is more than is left.
+    ASSERT_EQ(settle(20, "6000", "CASH").kind, SettlementResult::Saved);
+    EXPECT_EQ(settle(20, "6000", "CASH", {}, false, SettleMode::Receive, other.get()).kind,
+              SettlementResult::AboveDue);
+    ASSERT_EQ(settle(20, "4000", "CASH", {}, false, SettleMode::Receive, other.get()).kind, SettlementResult::Saved);
+    EXPECT_EQ(receivedOn(database(), 20), m("10000"));
+    EXPECT_EQ(count("SELECT close FROM tblfunbill WHERE functionno = 20"), 1);
+    EXPECT_EQ(settle(20, "0", "CASH").kind, SettlementResult::NoBill);
+}
+
+TEST_F(SettlementTest, RoomCreditPostsWhatItSettlesInTheBillsProportions)
+{
+    test::addRoom(database(), {.no = 101, .gust = 1});
+    test::addStay(database(), {.room = 101, .rcard = QStringLiteral("202601050101")});
+    addFunction(21, {{"CONFERENCE HALL", "HALL RENT", 8000}}, {}, QStringLiteral("CON"));
+    addBill(21, 8000, 800, 1320, 10120);
+    ASSERT_EQ(settle(21, "5060", "ROOM CREDIT", "101", true).kind, SettlementResult::Saved);
+    ASSERT_EQ(settle(21, "5060", "ROOM CREDIT", "101", true).kind, SettlementResult::Saved);
+    const RecordSet s = database().query(
+        "SELECT SUM(ammount), SUM(service), SUM(tax), COUNT(*), MIN(scode), MIN(trbillno), MIN(Sname), MIN(billno), "
+        "MIN(paid_out) FROM s1 WHERE roomno = 101");
+    EXPECT_EQ(s.money(0), m("8000"));
+    EXPECT_EQ(s.money(1), m("800"));
+    EXPECT_EQ(s.money(2), m("1320"));
+    EXPECT_EQ(s.integer(3), 2);
+    EXPECT_EQ(s.text(4), "BCN01");
+    EXPECT_EQ(s.text(5), "---");
+    EXPECT_EQ(s.text(6), "Transfer from function no: 21");
+    EXPECT_EQ(s.text(7), "202601050101");
+    EXPECT_EQ(s.integer(8), 21);
+    EXPECT_EQ(variantText(database().scalar("SELECT MIN(chargeto) FROM tblfunreceive WHERE functionno = 21")),
+              "Payment Transfer to Room: 101");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM city"), 0);
+}
+
+TEST_F(SettlementTest, RebillReplacesTheEarlierSettlement)
+{
+    ASSERT_EQ(settle(20, "4000", "CASH").kind, SettlementResult::Saved);
+    ASSERT_EQ(settle(20, "6000", "CREDIT", "ACME TRADING").kind, SettlementResult::Saved);
+    // An unknown card is refused before anything is removed.
+    EXPECT_EQ(rebill(20, "10000", "CREDIT CARD", "NO SUCH CARD").kind, SettlementResult::UnknownAccount);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblfunreceive WHERE functionno = 20"), 2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM city"), 1);
+
+    ASSERT_EQ(rebill(20, "10000", "CREDIT CARD", "AMEX CREDIT CARD (CBL)").kind, SettlementResult::Saved);
+    EXPECT_EQ(cityRows(20), (QStringList{"HA0001 10000 0 20 CHARGE Credit Card",
+                                         "HA0138 10000 0 20 CHARGE Credit Card",
+                                         "HA0138 0 350 20 CHARGE Credit Card ADJUSTMENT",
+                                         "HA0131 10000 0 20 CHARGE Credit Card"}));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblfunreceive WHERE functionno = 20"), 1);
+    EXPECT_EQ(variantText(database().scalar("SELECT PayMode FROM tblfunbill WHERE functionno = 20")), "CREDIT CARD");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblfun_dtl_dtl WHERE functionno = 20 AND credittype = 'CREDIT CARD'"), 1);
+
+    // HA0019 at the rebill's fixed rate, whatever its own; its bank rows REF 0.
+    ASSERT_EQ(rebill(20, "10000", "CREDIT CARD", "JCB CARD (PBL)").kind, SettlementResult::Saved);
+    EXPECT_EQ(cityRows(20), (QStringList{"HA0006 10000 0 0 CHARGE Credit Card",
+                                         "HA0023 10000 0 0 CHARGE Credit Card",
+                                         "HA0023 0 350 0 CHARGE Credit Card ADJUSTMENT",
+                                         "HA0019 10000 0 20 CHARGE Credit Card"}));
+    EXPECT_EQ(variantText(database().scalar("SELECT PERTICULAR FROM city WHERE CR_Type = 'ADJUSTMENT'")),
+              "JCB CARD (PBL) (Bank Commission 3.50%)");
+    // A rebill of a bill not settled today is refused.
+    EXPECT_EQ(rebill(99, "100", "CASH").kind, SettlementResult::NoBill);
+}
+
+TEST_F(SettlementTest, DeleteRemovesTheReceiptsAndWhatTheyPosted)
+{
+    test::addRoom(database(), {.no = 101, .gust = 1});
+    test::addStay(database(), {.room = 101});
+    ASSERT_EQ(settle(20, "3000", "CREDIT", "ACME TRADING").kind, SettlementResult::Saved);
+    ASSERT_EQ(settle(20, "7000", "ROOM CREDIT", "101").kind, SettlementResult::Saved);
+    EXPECT_TRUE(hasSettlement(database(), "20"));
+
+    database().exec("UPDATE s1 SET close = 1 WHERE paid_out = 20");
+    EXPECT_EQ(deleteSettlement(database(), "20").kind, SettlementDeleteResult::FolioClosed);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblfunreceive"), 2);
+    database().exec("UPDATE s1 SET close = 0 WHERE paid_out = 20");
+
+    const SettlementDeleteResult d = deleteSettlement(database(), "20");
+    ASSERT_EQ(d.kind, SettlementDeleteResult::Deleted);
+    EXPECT_EQ(d.receipts, 2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM city"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE paid_out = 20"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblfunbill WHERE functionno = 20 AND paid = 1 AND close = 0"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblfun_dtl_dtl WHERE functionno = 20 AND close = 0 AND paid = 0"), 1);
+    EXPECT_EQ(receivableBills(database(), SettleMode::Receive, ctx.businessDate).size(), 1u);
+    EXPECT_EQ(deleteSettlement(database(), "20").kind, SettlementDeleteResult::NotFound);
+    EXPECT_EQ(deleteSettlement(database(), "").kind, SettlementDeleteResult::BadNumber);
+}
+
+TEST_F(SettlementTest, ChargeToListsByPayMode)
+{
+    const QStringList cards = chargeToList(database(), "CREDIT CARD");
+    EXPECT_TRUE(cards.contains("AMEX CREDIT CARD (CBL)"));
+    EXPECT_TRUE(cards.contains("JCB CARD (PBL)"));
+    const QStringList companies = chargeToList(database(), "CREDIT");
+    EXPECT_TRUE(companies.contains("ACME TRADING"));
+    EXPECT_FALSE(companies.contains("AMEX CREDIT CARD (CBL)"));
+    EXPECT_EQ(chargeToList(database(), "BANK CHECK"), QStringList{"CHEQUE ACCOUNT"});
+    EXPECT_EQ(chargeToList(database(), "M-BANKING"), QStringList{"BKASH MERCHANT"});
+    EXPECT_TRUE(chargeToList(database(), "CASH").isEmpty());
+    EXPECT_EQ(discountRateText(m("7.5")), "7.5");
+}
