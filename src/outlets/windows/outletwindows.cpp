@@ -21,6 +21,10 @@ void registerRow()
         windows::registerWindow(o.splitWindow, [] { showForm<ForOutlet<BillSplitWindow, Row>>(); });
     if (!o.orderWindow.isEmpty())
         windows::registerWindow(o.orderWindow, [] { showForm<ForOutlet<OrderWindow, Row>>(); });
+    if (!o.bookingWindow.isEmpty())
+        windows::registerWindow(o.bookingWindow, [] { showForm<ForOutlet<TableBookingWindow, Row>>(); });
+    if (!o.pickerWindow.isEmpty())
+        windows::registerWindow(o.pickerWindow, [] { showForm<ForOutlet<AdvancePickerWindow, Row>>(); });
     if (!o.tableChangeWindow.isEmpty())
         windows::registerWindow(o.tableChangeWindow, windows::PreparingFactory([](const QVariant& how) {
                                     auto& w = form<ForOutlet<TableChangeWindow, Row>>();
@@ -42,6 +46,11 @@ void registerOutletWindows()
     if (outletDescriptions().size() > kOutletRows)
         throw std::logic_error("more outlet rows than the outlet windows are made for: raise kOutletRows");
     registerRows(std::make_integer_sequence<int, kOutletRows>{});
+    windows::registerWindow(QStringLiteral("frmRestAdvanceReport"), windows::PreparingFactory([](const QVariant& how) {
+                                auto& w = form<frmRestAdvanceReport>();
+                                w.prepare(how.toMap());
+                                forms::show(&w);
+                            }));
 }
 
 }  // namespace hotel::outlets
