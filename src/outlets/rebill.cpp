@@ -2,6 +2,7 @@
 
 #include "billstate.h"
 #include "accounts/cityposting.h"
+#include "admin/rights.h"
 #include "common/audit.h"
 #include "common/helpers.h"
 #include "common/rows.h"
@@ -213,6 +214,59 @@ RebillResult rebillBill(Database& db, const Outlet& o, const Rebill& in, const C
     if (r.kind != RebillResult::Rebilled)
         r.postedRoom = 0;
     return r;
+}
+
+bool mayOpenRebill(Database& db, const Outlet& o, const QString& userId, int passwordPurpose)
+{
+    if (passwordPurpose == 2)
+        return true;
+    return admin::readHubRights(db, userId).adminOptions.contains(o.rebillRight);
+}
+
+RecordSet settledBillsOfDay(Database& db, const Outlet& o, const QDate& day)
+{
+    return db.query(QStringLiteral("SELECT tableno, date, kotno, time, waiterno, Roomno, totalprice FROM %1 "
+                                   "WHERE date = ? ORDER BY kotno")
+                        .arg(o.billTable),
+                    {day});
+}
+
+RebillLoad loadRebill(Database& db, const Outlet& o, qint64 bill)
+{
+    const RecordSet rs = db.query(
+        QStringLiteral("SELECT (SELECT paymode FROM %1 WHERE kotno = ? ORDER BY kotmain LIMIT 1), "
+                       "(SELECT COALESCE(SUM(amount), 0) FROM %1 WHERE kotno = ?), "
+                       "(SELECT COALESCE(SUM(ttotal), 0) FROM %2 WHERE kotno = ?), "
+                       "(SELECT COUNT(*) FROM %2 WHERE kotno = ?), "
+                       "(SELECT drate FROM %2 WHERE kotno = ? LIMIT 1), (SELECT damount FROM %2 WHERE kotno = ? LIMIT 1)")
+            .arg(o.billTable, o.headerTable),
+        {bill, bill, bill, bill, bill, bill});
+    RebillLoad l;
+    l.earlierPayMode = rs.text(0);
+    l.billAmount = rs.money(1).roundToTaka();
+    l.headerTotal = rs.money(2).roundToTaka();
+    l.header = rs.number(3) > 0;
+    l.discountPct = rs.isNull(4) ? Money() : rs.money(4);
+    l.discountAmount = rs.isNull(5) ? Money() : rs.money(5).roundToTaka();
+    return l;
+}
+
+QStringList occupiedRooms(Database& db)
+{
+    const RecordSet rs = db.query(
+        QStringLiteral("SELECT Room_No FROM rlist WHERE gust = 1 AND Room_No NOT IN (2000, 4000) ORDER BY Room_No"));
+    QStringList rooms;
+    for (int i = 0; i < rs.rowCount(); ++i)
+        rooms << QString::number(qint64(variantNumber(rs.at(i, 0))));
+    return rooms;
+}
+
+QString groupMasterOf(Database& db, int room)
+{
+    const RecordSet rs = db.query(QStringLiteral("SELECT m.RoomNo FROM GroupDetails d JOIN GroupMaster m ON m.MasterNo = d.MasterNo "
+                                                 "WHERE d.DGuest = 1 AND d.DRoomNo = ? LIMIT 1"),
+                                  {room});
+    return rs.isEmpty() ? QString() : QStringLiteral("Master: ") + rs.text(0);
 }
 
 }  // namespace hotel::outlets

@@ -16,6 +16,8 @@
 #include "common/db.h"
 #include "common/money.h"
 
+#include <QStringList>
+
 #include <QDate>
 #include <QString>
 
@@ -45,5 +47,31 @@ struct RebillResult {
 };
 
 RebillResult rebillBill(Database& db, const Outlet& o, const Rebill& r, const ClerkContext& clerk);
+
+// ---- the rebill form's reads
+
+// Whether the user may open the rebill: the prompt's rebill password was just
+// typed (purpose 2) or the user holds the outlet's rebill right.
+bool mayOpenRebill(Database& db, const Outlet& o, const QString& userId, int passwordPurpose);
+
+// The settled bills of a day, by bill number: tableno, date, kotno, time,
+// waiterno, roomno, totalprice.
+RecordSet settledBillsOfDay(Database& db, const Outlet& o, const QDate& day);
+
+// What clicking a bill loads; `header` false: the bill has no header row.
+struct RebillLoad {
+    QString earlierPayMode;   // lblPayStyle
+    Money billAmount;         // BillAmount: the amounts received, to the whole Taka
+    Money headerTotal;        // HeaderTotal
+    bool header = false;
+    Money discountPct;        // drate
+    Money discountAmount;     // damount, to the whole Taka
+};
+RebillLoad loadRebill(Database& db, const Outlet& o, qint64 bill);
+
+// The occupied rooms offered for "Room Transfer" (not 2000 and 4000).
+QStringList occupiedRooms(Database& db);
+// "Master: 305" when the room is an occupied sub room of a group; else empty.
+QString groupMasterOf(Database& db, int room);
 
 }  // namespace hotel::outlets

@@ -57,7 +57,6 @@ QStringList pendingWindows()
         "frmHKBillUpdate",
         "frmMarketingReport",
         "frmMonthlyDailySales",
-        "frmRestRebill",
         "frmRestRebillB",
         "frmRestRebillK",
         "frmRestRebillR",

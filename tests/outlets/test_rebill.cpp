@@ -7,6 +7,13 @@
 
 #include "outlets/rebill.h"
 
+#include <QDateEdit>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <typeindex>
+
 using namespace hotel;
 using namespace hotel::outlets;
 
@@ -181,4 +188,50 @@ TEST_F(Rebilling, AFolioLineThatCannotBeWrittenRollsTheWholeRebillBack)
     EXPECT_EQ(count("SELECT COUNT(*) FROM bill1 WHERE kotno = 57 AND paymode = 'Cash'"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM sales WHERE kotno = 57 AND paymode = 'Cash'"), 1);
     EXPECT_FALSE(database().inTransaction());
+}
+
+TEST_F(Rebilling, TheFormOpensOnlyForThePromptsPasswordOrTheRight)
+{
+    G().PasswordPurpose = 0;
+    EXPECT_FALSE(mayOpenRebill(database(), restaurant(), "CASHIER", 0));
+    EXPECT_TRUE(mayOpenRebill(database(), restaurant(), "CASHIER", 2));
+    windows::open("frmRestRebill");
+    EXPECT_EQ(prompts.lastText(), "Sorry, you have no permission to rebill ...!!!");
+    EXPECT_FALSE(forms::findInstance(std::type_index(typeid(frmRestRebill))));
+    G().PasswordPurpose = 2;
+    windows::open("frmRestRebill");
+    EXPECT_TRUE(forms::findInstance(std::type_index(typeid(frmRestRebill))));
+    EXPECT_EQ(G().PasswordPurpose, 0);
+}
+
+TEST_F(Rebilling, TheFormLoadsABillOfAnEarlierDayAndRebillsItToARoom)
+{
+    G().BackDateRight = 1;
+    auto& w = form<frmRestRebill>();
+    EXPECT_EQ(w.DataGrid1->rowCount(), 0);
+    w.DTPdate->setDate(QDate(2024, 3, 29));
+    ASSERT_EQ(w.DataGrid1->rowCount(), 1);
+    prompts.answer(ui::Answer::Ok);
+    w.DataGrid1_Click(0);
+    EXPECT_EQ(prompts.lastText(), "Bill already received, do you want update...???");
+    EXPECT_EQ(w.Text5->text(), "57");
+    EXPECT_EQ(w.txtnet->text(), "1234");
+    EXPECT_FALSE(w.DataGrid1->isEnabled());
+    w.txtAmount->setText("1500");
+    w.txtAmount_LostFocus();
+    EXPECT_EQ(prompts.lastText(), "You can't receive more than net amount");
+    EXPECT_TRUE(w.txtAmount->text().isEmpty());
+    w.txtAmount->setText("1234");
+    w.txtAmount_LostFocus();
+    EXPECT_TRUE(w.cboPay->isEnabled());
+    w.cboPay->setCurrentText("Room Transfer");
+    w.cboPay_LostFocus();
+    EXPECT_EQ(w.cbocharge->currentText(), "101");
+    w.cbocharge_KeyPress();
+    ASSERT_TRUE(w.cmdSave->isEnabled());
+    w.cmdSave_Click();
+    EXPECT_EQ(prompts.lastText(), "The bill is posted in room no : 101");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE scode = 'SBA01' AND roomno = 101 AND sel = 57"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM bill1 WHERE kotno = 57 AND chargeto = '101'"), 1);
+    EXPECT_TRUE(w.DataGrid1->isEnabled());
 }

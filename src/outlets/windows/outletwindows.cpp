@@ -1,5 +1,9 @@
 #include "outletwindows.h"
 
+#include "outlets/rebill.h"
+#include "common/globals.h"
+#include "common/ui.h"
+
 #include <stdexcept>
 #include <utility>
 
@@ -23,6 +27,18 @@ void registerRow()
         windows::registerWindow(o.orderWindow, [] { showForm<ForOutlet<OrderWindow, Row>>(); });
     if (!o.bookingWindow.isEmpty())
         windows::registerWindow(o.bookingWindow, [] { showForm<ForOutlet<TableBookingWindow, Row>>(); });
+    if (!o.rebillWindow.isEmpty())
+        windows::registerWindow(o.rebillWindow, [] {
+            const Outlet& outlet = outletDescriptions().at(Row);
+            // Opened only through the prompt's rebill password or the right.
+            if (!mayOpenRebill(db(), outlet, G().UserId.toString(), G().PasswordPurpose)) {
+                ui::msgBox(QStringLiteral("Sorry, you have no permission to rebill ...!!!"), ui::Icon::Information,
+                           QStringLiteral("Warning"));
+                return;
+            }
+            G().PasswordPurpose = 0;
+            showForm<ForOutlet<RebillWindow, Row>>();
+        });
     if (!o.pickerWindow.isEmpty())
         windows::registerWindow(o.pickerWindow, [] { showForm<ForOutlet<AdvancePickerWindow, Row>>(); });
     if (!o.tableChangeWindow.isEmpty())
