@@ -107,6 +107,8 @@ static Outlet describeMainRestaurant()
     o.bookingAccountNames = {{QStringLiteral("HA0139"), QStringLiteral("DUTCH BANGLA BANK LTD. (CARD)")}};
     o.pickerWindow = QStringLiteral("frmRestAdvanceList");
     o.pickerCaption = QStringLiteral("Advance List _|_ Restaurant...");
+    o.reportWindow = QStringLiteral("frmRestReport");
+    o.reportCaption = QStringLiteral("Restaurant Reports _|_ Restaurant...");
     o.rebillWindow = QStringLiteral("frmRestRebill");
     o.rebillRight = QStringLiteral("RestRebill");
     o.rebillAuditTitle = QStringLiteral("Restaurant Bill Edit");

@@ -147,6 +147,10 @@ struct Outlet {
     QString pickerWindow;           // "frmRestAdvanceList"
     QString pickerCaption;          // "Advance List _|_ Restaurant..."
 
+    // ---- the report form
+    QString reportWindow;           // "frmRestReport"
+    QString reportCaption;          // "Restaurant Reports _|_ Restaurant..."
+
     // ---- the rebill
     QString rebillWindow;           // "frmRestRebill"
     QString rebillRight;            // the user's right that opens it without the prompt: "RestRebill"

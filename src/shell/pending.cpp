@@ -38,7 +38,6 @@ QStringList pendingWindows()
         "frmRestOrderK",
         "frmRestOrderR",
         "frmRestOrderS",
-        "frmRestReport",
         "frmRestReportB",
         "frmRestReportK",
         "frmRestReportR",

@@ -27,6 +27,13 @@ void registerRow()
         windows::registerWindow(o.orderWindow, [] { showForm<ForOutlet<OrderWindow, Row>>(); });
     if (!o.bookingWindow.isEmpty())
         windows::registerWindow(o.bookingWindow, [] { showForm<ForOutlet<TableBookingWindow, Row>>(); });
+    if (!o.reportWindow.isEmpty())
+        windows::registerWindow(o.reportWindow, windows::PreparingFactory([](const QVariant& how) {
+                                    auto& w = form<ForOutlet<RestReportWindow, Row>>();
+                                    if (how.toMap().contains(QStringLiteral("lockDates")))
+                                        w.lockDates(how.toMap().value(QStringLiteral("lockDates")).toBool());
+                                    forms::show(&w);
+                                }));
     if (!o.rebillWindow.isEmpty())
         windows::registerWindow(o.rebillWindow, [] {
             const Outlet& outlet = outletDescriptions().at(Row);
