@@ -35,4 +35,12 @@ QString pendingOutletBill(Database& db, int room, const QDate& day)
     return QString();
 }
 
+std::optional<bool> outletBillPendingOnDay(Database& db, const QString& key, const QDate& day)
+{
+    for (const auto& entry : checks())
+        if (entry.first == key && entry.second.pendingOnDay)
+            return entry.second.pendingOnDay(db, day);
+    return std::nullopt;
+}
+
 }  // namespace hotel::folio

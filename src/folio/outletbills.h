@@ -1,7 +1,8 @@
 #pragma once
 // The one place that answers "has this room an outlet bill not yet settled?".
-// The room change asks it before a move; the check-out and the day close will
-// ask it too. Each outlet that takes orders on a room (the restaurant, the
+// The room change asks it before a move, the check-out before it closes a
+// stay, and the day close asks it for the whole day (`pendingOnDay`). Each
+// outlet that takes orders on a room (the restaurant, the
 // laundry and minibar, ...) registers its own test when it is installed, so
 // this unit knows no outlet table.
 //
@@ -15,6 +16,7 @@
 #include <QDate>
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace hotel::folio {
 
@@ -23,6 +25,10 @@ struct PendingBillCheck {
     // True when the room has an order of that day that is neither paid,
     // closed nor cancelled.
     std::function<bool(Database& db, int room, const QDate& day)> pending;
+    // The same question for the whole day, every room and table: true when
+    // an order of that day is neither paid, closed nor cancelled. The day
+    // close asks it; an outlet may leave it unset.
+    std::function<bool(Database& db, const QDate& day)> pendingOnDay;
 };
 
 // Registers (or replaces) the test under its key; tests are asked in the
@@ -33,5 +39,9 @@ void unregisterPendingBillCheck(const QString& key);
 // The outlet of the first test that finds an unsettled bill of the room on the
 // day, or the empty text when none does.
 QString pendingOutletBill(Database& db, int room, const QDate& day);
+
+// Whether the outlet registered under `key` has an unsettled bill on the day;
+// no value when no test of the whole day is registered under that key.
+std::optional<bool> outletBillPendingOnDay(Database& db, const QString& key, const QDate& day);
 
 }  // namespace hotel::folio

@@ -4,6 +4,7 @@
 #include "admin/adminsettings.h"
 #include "common/audit.h"
 #include "common/schema.h"
+#include "folio/outletbills.h"
 #include "frontoffice/frontofficeschema.h"
 #include "roomchart/guestnames.h"
 
@@ -53,13 +54,18 @@ const QList<Outlet>& outlets()
     return o;
 }
 
-// An outlet's own test when it set one; else its lines' table as the
-// program declares it, one statement; an outlet not installed has none.
+// A test set here first (tests stand in for an outlet); then the folio's
+// pending-bill registry, which the installed outlets answer, so the day
+// close asks the question the room change and the check-out ask; an outlet
+// that registered no test of the day is asked through its lines' table as
+// the program declares it, and one not installed has none pending.
 bool outletPending(Database& db, const Outlet& o, const QDate& day, const QHash<QString, OutletDayTest>& tests)
 {
     const auto test = tests.constFind(o.key);
     if (test != tests.constEnd())
         return (*test)(db, day);
+    if (const std::optional<bool> registered = folio::outletBillPendingOnDay(db, o.key, day))
+        return *registered;
     if (schema::declaredColumns(o.table).empty())
         return false;
     return db.exists(QStringLiteral("SELECT 1 FROM %1 WHERE date = ? AND %2").arg(o.table, o.pending), {day});

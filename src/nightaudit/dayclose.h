@@ -56,9 +56,11 @@ DayCloseRefusal checkDayClose(Database& db, const QDate& day, CloseRunner who);
 
 // An outlet's pending-bill test for the day close: true when an order line of
 // the day is neither paid, closed nor cancelled. The outlets are asked in the
-// close's order, one statement each; an outlet that set no test is asked
-// through its lines' table (sales, salesK, salesHK, salesGF, salesSPA,
-// tblfun_dtl_dtl), and one whose table is not installed has none pending.
+// close's order, one statement each: a test set here, else the one the
+// outlet registered with the folio (`folio::PendingBillCheck::pendingOnDay`,
+// under the same key), else its lines' table (sales, salesK, salesHK,
+// salesGF, salesSPA, tblfun_dtl_dtl); one whose table is not installed has
+// none pending.
 using OutletDayTest = std::function<bool(Database& db, const QDate& day)>;
 // Keys: "restaurant", "bar", "housekeeping", "giftshop", "spa", "function".
 void setOutletDayTest(const QString& outlet, OutletDayTest test);

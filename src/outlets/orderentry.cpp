@@ -756,4 +756,13 @@ bool roomHasPendingBill(Database& db, const Outlet& o, int room, const QDate& da
                      {room, day, o.staffNo});
 }
 
+// Every line of the outlet's table counts, whichever desk wrote it: the day
+// closes only when none of the day is left open.
+bool dayHasPendingBill(Database& db, const Outlet& o, const QDate& day)
+{
+    return db.exists(QStringLiteral("SELECT 1 FROM %1 WHERE date = ? AND paid = 'N' AND closer = 'N' AND cancel = 'N'")
+                         .arg(o.salesTable),
+                     {day});
+}
+
 }  // namespace hotel::outlets

@@ -241,8 +241,10 @@ struct PendingBill {
 // Every open bill of the outlet (one entry per table, room, date, order type
 // and waiter of a bill), by table, in one statement.
 QVector<PendingBill> pendingBills(Database& db, const Outlet& o);
-// Whether a room has an unsettled order of the day (check-out, day close).
+// Whether a room has an unsettled order of the day (room change, check-out);
+// and whether any table or room has one (the day close).
 bool roomHasPendingBill(Database& db, const Outlet& o, int room, const QDate& day);
+bool dayHasPendingBill(Database& db, const Outlet& o, const QDate& day);
 
 // Runs inside the line save after the bill number was drawn; tests let
 // another workstation in here.

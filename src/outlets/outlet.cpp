@@ -96,6 +96,29 @@ static Outlet describeMainRestaurant()
 
     o.serviceVatFromBill = true;
     o.amountDecimals = 2;
+
+    o.bookingWindow = QStringLiteral("frmRestAdvance");
+    o.bookingCaption = QStringLiteral("Restaurant Advance _|_ Restaurant...");
+    o.bookingHeading = QStringLiteral("Restaurant Advance Payment Form");
+    o.bookingVoucher = QStringLiteral("rptRestAdvance.rpt");
+    o.bookingSeries = QStringLiteral("RestaurantAdvance");
+    o.bookingPayModes = {"Cash", "Credit Card", "Credit", "Bank Cheque", "M-Banking"};
+    o.bookingRoutingCaller = QStringLiteral("TableAdvance");
+    o.bookingAccountNames = {{QStringLiteral("HA0139"), QStringLiteral("DUTCH BANGLA BANK LTD. (CARD)")}};
+    o.pickerWindow = QStringLiteral("frmRestAdvanceList");
+    o.pickerCaption = QStringLiteral("Advance List _|_ Restaurant...");
+    o.reportWindow = QStringLiteral("frmRestReport");
+    o.reportCaption = QStringLiteral("Restaurant Reports _|_ Restaurant...");
+    o.rebillWindow = QStringLiteral("frmRestRebill");
+    o.rebillRight = QStringLiteral("RestRebill");
+    o.rebillAuditTitle = QStringLiteral("Restaurant Bill Edit");
+    o.rebillPlainModes = {"Cash", "Complimentary", "Void", "House Use"};
+    o.rebillRoutingCaller = QStringLiteral("Rebill");
+    o.rebillBankParticularAccounts = {"HA0131", "HA0019", "HA0122", "HA0123", "HA0124"};
+    o.advanceReportOutlet = 1;
+    o.advanceReportView = QStringLiteral("vwRestaurantCollection");
+    o.advanceReportTemplate = QStringLiteral("rptRestCollectionAdv.rpt");
+    o.advanceReportName = QStringLiteral("Restaurant");
     return o;
 }
 

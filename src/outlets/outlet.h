@@ -130,6 +130,44 @@ struct Outlet {
     bool serviceVatFromBill = true; // percentages typed on the bill (false: from the settings)
     int amountDecimals = 2;         // service charge, VAT and the bill's amounts: to the poisa (2),
                                     // or to the whole Taka (0, halves away from zero)
+
+    // ---- the back office: table bookings with an advance
+    QString bookingWindow;          // "frmRestAdvance"
+    QString bookingCaption;         // "Restaurant Advance _|_ Restaurant..."
+    QString bookingHeading;         // "Restaurant Advance Payment Form"
+    QString bookingVoucher;         // the advance voucher's template: "rptRestAdvance.rpt"
+    QString bookingSeries;          // the booking numbers' series (tblNumber)
+    QStringList bookingPayModes;    // "Cash" first; the others post to the ledger
+    QString bookingRoutingCaller;   // whose card routing the advance's card rows take
+    struct AccountName {
+        QString account, name;
+    };
+    QVector<AccountName> bookingAccountNames;  // the names the advance's card rows carry
+                                               // where they differ from the shared mapping's
+    QString pickerWindow;           // "frmRestAdvanceList"
+    QString pickerCaption;          // "Advance List _|_ Restaurant..."
+
+    // ---- the report form
+    QString reportWindow;           // "frmRestReport"
+    QString reportCaption;          // "Restaurant Reports _|_ Restaurant..."
+
+    // ---- the rebill
+    QString rebillWindow;           // "frmRestRebill"
+    QString rebillRight;            // the user's right that opens it without the prompt: "RestRebill"
+    QString rebillAuditTitle;       // "Restaurant Bill Edit"
+    QStringList rebillPlainModes;   // modes that post nothing: "Cash", "Complimentary", "Void", "House Use"
+    QString rebillRoutingCaller;    // whose card routing the rebill's card rows take: "Rebill"
+    QStringList rebillBankParticularAccounts;  // card accounts whose scheme row names the bank
+
+    // ---- the advance report: the outlet's number on the report form
+    // (AdvanceReportOutlet), its view and template, and the title's words
+    // before "All Advance", "Balance Advance", "Refund Advance"; an outlet
+    // with no view has no advance report.
+    int advanceReportOutlet = 0;
+    QString advanceReportView;      // "vwRestaurantCollection"
+    QString advanceReportTemplate;  // "rptRestCollectionAdv.rpt"
+    QString advanceReportName;      // "Restaurant"
+    QString advanceReportSuffix;    // after the words: "" (the bar: " (Tolvex Bar)")
 };
 
 // The main restaurant.

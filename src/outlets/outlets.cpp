@@ -14,9 +14,10 @@ void registerOutlets()
     // a room has an unsettled bill; each outlet answers from its own lines.
     for (const Outlet& o : outletDescriptions()) {
         const Outlet* outlet = &o;
-        folio::registerPendingBillCheck(o.key, {o.heading, [outlet](Database& db, int room, const QDate& day) {
-                                                    return roomHasPendingBill(db, *outlet, room, day);
-                                                }});
+        folio::registerPendingBillCheck(
+            o.key, {o.heading,
+                    [outlet](Database& db, int room, const QDate& day) { return roomHasPendingBill(db, *outlet, room, day); },
+                    [outlet](Database& db, const QDate& day) { return dayHasPendingBill(db, *outlet, day); }});
     }
 }
 

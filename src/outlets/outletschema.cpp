@@ -132,6 +132,65 @@ std::vector<Step> billTables(const Outlet& o)
     };
 }
 
+std::vector<Step> tableBookingSteps(const Outlet& o)
+{
+    std::vector<Step> steps;
+    for (Column c : {d("fldToday"), d("fldBookingDate"), t("fldTableNo", 50), t("fldTime", 50), t("fldGuestName", 100),
+                     t("fldCompany", 150), t("fldStatus", 20), t("fldMenu"), t("fldRemarks"), b("fldBillNo"),
+                     m("fldTotalAmount"), d("fldCancelDate"), t("fldCancelBy", 20), t("fldUser", 20),
+                     t("fldPayMode", 30), t("fldChargeTo", 150)})
+        steps.push_back(Step::addColumn(o.advanceTable, std::move(c)));
+    steps.push_back(QStringLiteral("CREATE INDEX ix_%1_open ON %1 (fldClose, fldCancel, fldBookingDate)").arg(o.advanceTable));
+    // SL 2: the advances, dated by the day they were taken.
+    steps.push_back(QStringLiteral(
+        "CREATE VIEW vwRestaurantCollection AS "
+        "SELECT 2 AS SL, a.fldToday AS Date, a.fldAdvanceId AS itemid, a.fldAdvanceId AS AdvanceId, "
+        "a.fldBookingDate AS BookingDate, a.fldTableNo AS TableNo, a.fldGuestName AS GuestName, "
+        "a.fldCompany AS Company, a.fldPayMode AS PayMode, a.fldChargeTo AS ChargeTo, "
+        "a.fldAdvPayment AS Advance, COALESCE(a.fldRefund, 'N') AS Refund, a.fldRefundDate AS RefundDate, "
+        "COALESCE(a.fldClose, 'N') AS Closed, COALESCE(a.fldCancel, 'N') AS Cancelled, a.fldUser AS UserId "
+        "FROM %1 a").arg(o.advanceTable));
+    // The booking's card routing: ten routed accounts at fixed rates; the
+    // other card accounts get the account debit alone.
+    const QString caller = o.bookingRoutingCaller;
+    const QVariant none;
+    std::vector<Params> rows;
+    auto ha = [](int n) { return QStringLiteral("HA%1").arg(n, 4, 10, QLatin1Char('0')); };
+    struct Route {
+        int type, bank;
+        double pct;
+        int link;
+    };
+    const Route routes[] = {{131, 138, 2.8, 1}, {19, 23, 2.8, 0},  {129, 23, 1.5, 1},  {132, 139, 1.5, 1},
+                            {133, 138, 1.5, 1}, {134, 140, 1.5, 1}, {130, 23, 1.5, 1},  {135, 139, 1.5, 1},
+                            {136, 138, 1.5, 1}, {137, 140, 1.5, 1}};
+    for (const Route& r : routes)
+        rows.push_back({caller, ha(r.type), none, ha(r.bank), r.link, r.pct, 0});
+    for (int type : {114, 115, 118, 119, 120, 121, 122, 123, 124, 125, 126, 127, 128})
+        rows.push_back({caller, ha(type), none, none, none, none, 1});
+    steps.push_back(Step::rows(QStringLiteral("INSERT INTO CityRouteOverrides(Caller, CardType, SchemeAccount, "
+                                              "BankAccount, LinkS1, FixedPct, Unrouted) VALUES(?,?,?,?,?,?,?)"),
+                               rows));
+    // The four charge-to lists of the back office's forms.
+    std::vector<Params> sets;
+    auto add = [&](int from, int to, const QString& set) {
+        for (int n = from; n <= to; ++n)
+            sets.push_back({ha(n), QVariant(), set});
+    };
+    add(117, 117, chargeToSets::bankCheque());
+    add(114, 116, chargeToSets::mBanking());
+    add(19, 19, chargeToSets::card());
+    add(118, 137, chargeToSets::card());
+    add(1, 8, chargeToSets::nonCompany());
+    add(11, 20, chargeToSets::nonCompany());
+    add(23, 28, chargeToSets::nonCompany());
+    add(114, 140, chargeToSets::nonCompany());
+    steps.push_back(Step::rows(QStringLiteral("INSERT INTO CityAccountSettings(AccountNo, DeliveredName, SetName) "
+                                              "VALUES(?, ?, ?)"),
+                               sets));
+    return steps;
+}
+
 const QStringList& orderLineColumns()
 {
     static const QStringList names = [] {
@@ -215,7 +274,13 @@ void registerOutletSchema()
                  "COALESCE(h.service, 0) AS service, COALESCE(h.tax, 0) AS tax, COALESCE(a.Tips, 0) AS Tips, "
                  "b.kotno AS itemid FROM bill1 b LEFT JOIN tbldiscount h ON h.kotno = b.kotno "
                  "LEFT JOIN AllResDiscount a ON a.kotno = b.kotno");
-    registerModule(Module{QStringLiteral("outlets"), {Version{1, std::move(v1)}, Version{2, std::move(v2)}}});
+    // The table bookings: the booking's own columns beside those the
+    // settlement already closes and refunds, the advance view the advance
+    // report reads, and the card routing of a booking's advance (fixed
+    // rates, the other card accounts unrouted).
+    std::vector<Step> v3 = tableBookingSteps(mainRestaurant());
+    registerModule(Module{QStringLiteral("outlets"),
+                          {Version{1, std::move(v1)}, Version{2, std::move(v2)}, Version{3, std::move(v3)}}});
 }
 
 }  // namespace hotel::outlets

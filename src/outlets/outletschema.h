@@ -17,11 +17,24 @@ std::vector<schema::Step> orderLineTables(const QString& salesTable, const QStri
 
 struct Outlet;
 
+// The charge-to account sets (CityAccountSettings.SetName) of the rebill, the
+// table booking and the laundry forms.
+namespace chargeToSets {
+inline QString bankCheque() { return QStringLiteral("BankChequeAccounts"); }
+inline QString mBanking() { return QStringLiteral("MBankingAccounts"); }
+inline QString card() { return QStringLiteral("CardAccounts"); }
+inline QString nonCompany() { return QStringLiteral("NonCompanyAccounts"); }
+}  // namespace chargeToSets
+
 // An outlet's bill tables, named by its description: the bill header (26
 // columns), the settled bill (23), the discount inputs, the printable lines,
 // the buffets on a bill and the table-booking advances. A later outlet adds
 // them in a new version with its own description.
 std::vector<schema::Step> billTables(const Outlet& o);
+
+// The table bookings' columns, their advance view and the booking advance's
+// card routing (rows of CityRouteOverrides under the outlet's caller).
+std::vector<schema::Step> tableBookingSteps(const Outlet& o);
 
 // The stored column order of an outlet's order lines.
 const QStringList& orderLineColumns();

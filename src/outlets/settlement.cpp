@@ -174,8 +174,16 @@ SettlementResult settleBill(Database& db, const Outlet& o, const Settlement& s, 
         if (s.hasAdvance && s.advanceId > 0) {
             db.exec(QStringLiteral("UPDATE %1 SET fldAdvanceId = ?, fldAdvPayment = ? WHERE kotno = ?").arg(o.headerTable),
                     {s.advanceId, s.advance.toSql(), s.bill});
-            db.exec(QStringLiteral("UPDATE %1 SET fldClose = 'Y', fldCloseBy = ? WHERE fldAdvanceId = ?").arg(o.advanceTable),
-                    {clerk.userId, s.advanceId});
+            // Only an open booking closes: one advance never pays two bills.
+            if (db.exec(QStringLiteral("UPDATE %1 SET fldClose = 'Y', fldCloseBy = ? WHERE fldAdvanceId = ? "
+                                       "AND fldClose = 'N' AND COALESCE(fldCancel, 'N') <> 'Y' "
+                                       "AND COALESCE(fldRefund, 'N') <> 'Y'")
+                            .arg(o.advanceTable),
+                        {clerk.userId, s.advanceId})
+                == 0) {
+                r.kind = SettlementResult::AdvanceTaken;
+                return;
+            }
         }
 
         Row bill;

@@ -72,6 +72,7 @@ struct SettlementResult {
         NoCard,           // "Please select a credit card...!!!"
         NoCheque,         // "Please select a company...!!!" (the bank-cheque part)
         NoLines,          // the bill has no open line
+        AdvanceTaken,     // the picked advance was closed, cancelled or refunded meanwhile
     };
     Kind kind = Settled;
     QString receiptNo;    // the money receipt to print after the commit; empty: none

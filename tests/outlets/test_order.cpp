@@ -5,6 +5,8 @@
 
 #include "orderfixture.h"
 
+#include "nightaudit/dayclose.h"
+
 #include <atomic>
 #include <thread>
 
@@ -277,6 +279,23 @@ TEST_F(PendingBills, EveryOpenBillIsListedWithItsPrintedTotalOnceItIsPrinted)
     EXPECT_TRUE(p[1].printed);
     EXPECT_TRUE(roomHasPendingBill(database(), restaurant(), 205, QDate(2024, 3, 30)));
     EXPECT_EQ(folio::pendingOutletBill(database(), 205, QDate(2024, 3, 30)), "Restaurant");
+}
+
+TEST_F(PendingBills, AnUnsettledTableBillStopsTheDayCloseThroughTheFolioQuestion)
+{
+    using hotel::nightaudit::CloseRunner;
+    const QDate day(2024, 3, 30);
+    EXPECT_FALSE(hotel::nightaudit::checkDayClose(database(), day, CloseRunner::ServiceEntry));
+    const qint64 bill = save(line("5", "F0001", "2", "600")).bill;
+    EXPECT_EQ(folio::outletBillPendingOnDay(database(), "restaurant", day), std::optional<bool>(true));
+    EXPECT_EQ(hotel::nightaudit::checkDayClose(database(), day, CloseRunner::ServiceEntry).message,
+              " 'Restaurant' Bill is pending...");
+    EXPECT_EQ(hotel::nightaudit::checkDayClose(database(), day, CloseRunner::NightAudit).message,
+              " Restaurant Bill is pending...");
+    // The next day has none; once the bill is paid the day closes.
+    EXPECT_FALSE(hotel::nightaudit::checkDayClose(database(), day.addDays(1), CloseRunner::ServiceEntry));
+    database().exec("UPDATE sales SET paid = 'Y' WHERE kotno = ?", {bill});
+    EXPECT_FALSE(hotel::nightaudit::checkDayClose(database(), day, CloseRunner::ServiceEntry));
 }
 
 TEST_F(PendingBills, TheGridIsOneStatementWhateverTheNumberOfBills)

@@ -328,6 +328,31 @@ TEST_F(Settling, AnAdvanceLargerThanTheBillIsRefundedNotPostedAsACredit)
     EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE roomno = 205 AND ammount = 0 AND credit = 0 AND scode = 'SBA01'"), 1);
 }
 
+TEST_F(Settling, OneAdvanceClosesOneBillOnly)
+{
+    database().exec("INSERT INTO tblRestaurantAdvance(fldAdvanceId, fldDate, fldAdvPayment, fldClose, fldCancel, fldRefund) "
+                    "VALUES(7, ?, 300, 'N', 'N', 'N')",
+                    {QDate(2024, 3, 30)});
+    const qint64 first = tableFive();
+    Settlement s = previewed(parseTableRef("5"));
+    s.payMode = "Cash";
+    s.hasAdvance = true;
+    s.advanceId = 7;
+    s.advance = Money::fromTaka(300);
+    ASSERT_EQ(settle(s).kind, SettlementResult::Settled);
+    // A second bill that was handed the same advance before the first closed it.
+    const qint64 second = save(line("6", "F0001", "1", "600")).bill;
+    Settlement t = previewed(parseTableRef("6"));
+    t.payMode = "Cash";
+    t.hasAdvance = true;
+    t.advanceId = 7;
+    t.advance = Money::fromTaka(300);
+    EXPECT_EQ(settle(t).kind, SettlementResult::AdvanceTaken);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM bill1 WHERE kotno = ?", {second}), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tbldiscount WHERE fldAdvanceId = 7"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tbldiscount WHERE kotno = ? AND fldAdvanceId = 7", {first}), 1);
+}
+
 TEST_F(Settling, ASettlementThatFailsAfterItsReceiptKeepsNothing)
 {
     const qint64 bill = tableFive();

@@ -711,6 +711,10 @@ void OrderWindow::cmdSave_Click()
     case SettlementResult::NoCard: return say("Please select a credit card...!!!", kWarning, cboCreditCard);
     case SettlementResult::NoCheque: return say("Please select a company...!!!", kWarning, cboBankCheque);
     case SettlementResult::NoLines: return say("Your table no is wrong, select another table...!!!", kWarning, txtPrTableNo);
+    case SettlementResult::AdvanceTaken:
+        lblAdvId->clear();
+        lblAdvance->clear();
+        return say("This advance is already used or refunded ...!!!", kWarning, nullptr);
     case SettlementResult::Settled: break;
     }
     cmdSave->setEnabled(false);

@@ -9,6 +9,10 @@
 //   windows::open(outlets::mainRestaurant().menuWindow)   // the same, by name
 
 #include "frmbuffetmenu.h"
+#include "frmrestadvance.h"
+#include "frmrestadvancelist.h"
+#include "frmrestrebill.h"
+#include "frmrestreport.h"
 #include "frmrestmenu.h"
 #include "frmrestaurantsplit.h"
 #include "frmrestorder.h"
@@ -30,6 +34,12 @@ using frmBuffetMenu = ForOutlet<BuffetMenuWindow, 0>;
 using frmRestaurantSplit = ForOutlet<BillSplitWindow, 0>;
 using frmRestOrder = ForOutlet<OrderWindow, 0>;
 using frmTableChange = ForOutlet<TableChangeWindow, 0>;
+using frmRestAdvance = ForOutlet<TableBookingWindow, 0>;
+using frmRestRebill = ForOutlet<RebillWindow, 0>;
+using frmRestReport = ForOutlet<RestReportWindow, 0>;
+using frmRestAdvanceList = ForOutlet<AdvancePickerWindow, 0>;
+// One advance report for every outlet: the opener names its outlet.
+using frmRestAdvanceReport = ForOutlet<AdvanceReportWindow, 0>;
 
 namespace outlets {
 

@@ -1,0 +1,363 @@
+#include "tablebooking.h"
+
+#include "outletschema.h"
+#include "accounts/cityposting.h"
+#include "common/helpers.h"
+#include "common/numconversion.h"
+#include "common/rows.h"
+
+namespace hotel::outlets {
+
+namespace {
+
+const QString kDateShown = QStringLiteral("dd-MMM-yyyy");
+const QDate kNoDate(1900, 1, 1);
+
+QString lineOf(qint64 id, const QDate& date, const QString& table)
+{
+    return bookingNumberText(id) + QStringLiteral("  ") + date.toString(kDateShown) + QStringLiteral("  ") + table;
+}
+
+// The number at the start of a list line or label.
+qint64 numberOfLine(const QString& line)
+{
+    bool ok = false;
+    const qint64 id = line.left(6).trimmed().toLongLong(&ok);
+    return ok ? id : 0;
+}
+
+QStringList names(Database& db, const QString& sql, const Params& params)
+{
+    const RecordSet rs = db.query(sql, params);
+    QStringList out;
+    for (int i = 0; i < rs.rowCount(); ++i)
+        out << variantText(rs.at(i, 0));
+    return out;
+}
+
+}  // namespace
+
+QString bookingNumberText(qint64 id) { return QStringLiteral("%1").arg(id, 6, 10, QLatin1Char('0')); }
+
+QStringList bookingListLines(Database& db, const Outlet& o)
+{
+    const RecordSet rs = db.query(QStringLiteral("SELECT fldAdvanceId, fldBookingDate, fldTableNo FROM %1 "
+                                                 "WHERE fldCancel = 'N' AND fldClose = 'N' "
+                                                 "ORDER BY fldBookingDate, fldAdvanceId")
+                                      .arg(o.advanceTable));
+    if (rs.isEmpty())
+        return {QStringLiteral("000000   The list is empty")};
+    QStringList lines;
+    for (int i = 0; i < rs.rowCount(); ++i)
+        lines << lineOf(qint64(variantNumber(rs.at(i, 0))), rs.at(i, 1).toDate(), variantText(rs.at(i, 2)));
+    return lines;
+}
+
+qint64 nextBookingPreview(Database& db, const Outlet& o)
+{
+    return qint64(variantNumber(db.scalar(QStringLiteral("SELECT COALESCE(MAX(fldAdvanceId), 0) FROM %1").arg(o.advanceTable)))) + 1;
+}
+
+QStringList bookingChargeToNames(Database& db, const QString& payMode)
+{
+    QString set;
+    bool outside = false;
+    if (payMode == QLatin1String("Bank Cheque"))
+        set = chargeToSets::bankCheque();
+    else if (payMode == QLatin1String("Credit Card"))
+        set = chargeToSets::card();
+    else if (payMode == QLatin1String("M-Banking"))
+        set = chargeToSets::mBanking();
+    else if (payMode == QLatin1String("Credit")) {
+        set = chargeToSets::nonCompany();
+        outside = true;
+    } else
+        return {};
+    return names(db,
+                 QStringLiteral("SELECT CA_NAME FROM ca_list WHERE CA_NO %1 IN (SELECT AccountNo FROM CityAccountSettings "
+                                "WHERE SetName = ?) ORDER BY CA_NAME")
+                     .arg(outside ? QStringLiteral("NOT") : QString()),
+                 {set});
+}
+
+std::optional<BookingEntryRefusal> checkBookingEntries(const Booking& b)
+{
+    const struct {
+        const QString& value;
+        const char* message;
+        const char* focus;
+    } tests[] = {
+        {b.table, "Table number is empty ...!!!", "txtTableNo"},
+        {b.time, "Table start/end Time is empty ...!!!", "txtTime"},
+        {b.guestName, "Table guest name is empty ...!!!", "txtGuestName"},
+        {b.company, "Table company is empty ...!!!", "txtCompany"},
+        {b.advanceText, "Table payment amount is empty ...!!!", "txtAdvancePayment"},
+        {b.status, "Table reservation Status is empty ...!!!", "OptTentative"},
+        {b.remarks, "Table remarks is empty ...!!!", "txtRemarks"},
+    };
+    for (const auto& t : tests)
+        if (t.value.isEmpty())
+            return BookingEntryRefusal{QString::fromLatin1(t.message), QString::fromLatin1(t.focus)};
+    return std::nullopt;
+}
+
+Money bookingAdvance(const QString& text)
+{
+    QString plain = text.trimmed();
+    plain.remove(QLatin1Char(','));
+    const Money m = LeadingMoney(plain);
+    return m.isNegative() ? Money() : m;
+}
+
+QString bookingWords(Money advance)
+{
+    const double whole = advance.roundToTaka().toDouble();
+    const qint32 n = whole > 2147483647.0 ? 2147483647 : qint32(whole);
+    return (NumConversion().NumToText(n) + QStringLiteral(" Taka Only")).trimmed();
+}
+
+bool bookingPostsToLedger(const QString& payMode)
+{
+    return payMode == QLatin1String("M-Banking") || payMode == QLatin1String("Bank Cheque")
+        || payMode == QLatin1String("Credit Card") || payMode == QLatin1String("Credit");
+}
+
+std::function<void()>& afterBookingRowHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
+BookingResult saveBooking(Database& db, const Outlet& o, const Booking& b, const ClerkContext& clerk)
+{
+    BookingResult r;
+    const Money advance = bookingAdvance(b.advanceText);
+    db.retrying([&] {
+        r = BookingResult{};
+        Transaction t(db);
+        // The account first: an unknown charge-to writes nothing.
+        QString acNo, ledger;
+        if (bookingPostsToLedger(b.payMode)) {
+            const RecordSet rs = db.query(
+                QStringLiteral("SELECT CA_NO, CA_LEDGER FROM ca_list WHERE CA_NAME = ? ORDER BY CA_NO LIMIT 1"),
+                {b.chargeTo.trimmed()});
+            if (rs.isEmpty()) {
+                r.kind = BookingResult::UnknownAccount;
+                return;
+            }
+            acNo = rs.text(0);
+            ledger = rs.text(1);
+        }
+        // Drawn here, not at New: two workstations never keep one number.
+        r.id = db.nextNumber(o.bookingSeries, QStringLiteral("SELECT MAX(fldAdvanceId) FROM %1").arg(o.advanceTable));
+        Row row;
+        row.set("fldAdvanceId", r.id)
+            .set("fldToday", clerk.businessDate)
+            .set("fldBookingDate", b.bookingDate)
+            .set("fldTableNo", b.table.trimmed())
+            .set("fldTime", b.time.trimmed())
+            .set("fldGuestName", b.guestName.trimmed())
+            .set("fldCompany", b.company.trimmed())
+            .set("fldAdvPayment", advance)
+            .set("fldStatus", b.status.trimmed())
+            .set("fldMenu", bookingWords(advance))
+            .set("fldRemarks", b.remarks.trimmed())
+            .set("fldBillNo", 0)
+            .set("fldTotalAmount", 0)
+            .set("fldCancel", QStringLiteral("N"))
+            .set("fldCancelDate", kNoDate)
+            .set("fldCancelBy", QString())
+            .set("fldRefund", QStringLiteral("N"))
+            .set("fldRefundDate", kNoDate)
+            .set("fldRefundBy", QString())
+            .set("fldClose", QStringLiteral("N"))
+            .set("fldCloseBy", QString())
+            .set("fldUser", clerk.userId)
+            .set("fldPayMode", b.payMode)
+            .set("fldChargeTo", b.chargeTo);
+        insertRow(db, o.advanceTable, row);
+        if (afterBookingRowHook())
+            afterBookingRowHook()();
+
+        if (!acNo.isEmpty()) {
+            accounts::CityEntry base;
+            base.ref = r.id;
+            base.billNo = b.table;
+            base.by = QStringLiteral("CHARGE");
+            base.date = b.today.isValid() ? b.today : clerk.businessDate;
+            base.perticular = b.remarks;
+            base.ledgerType = ledger;
+            base.shiftId = clerk.shiftId;
+            base.s1Id = 0;
+            base.sourceKind = accounts::source::tableAdvance();
+            base.outlet = o.ledgerOutlet;
+            std::vector<accounts::CityEntry> rows;
+            if (const auto route = accounts::cardRouting(db, acNo, o.bookingRoutingCaller)) {
+                accounts::CityEntry card = base;
+                if (!route->linkS1)
+                    card.s1Id = QVariant();
+                rows = accounts::cardSettlementRows(card, *route, advance, route->fixedPct.value_or(Money()),
+                                                    route->schemeName);
+                for (accounts::CityEntry& e : rows)
+                    for (const Outlet::AccountName& n : o.bookingAccountNames)
+                        if (e.acNo == n.account)
+                            e.acName = n.name;
+            }
+            accounts::CityEntry debit = base;
+            debit.acNo = acNo;
+            debit.acName = b.chargeTo.trimmed();
+            debit.dr = advance;
+            rows.push_back(debit);
+            accounts::post(db, rows);
+        }
+        t.commit();
+    });
+    return r;
+}
+
+BookingResult updateBooking(Database& db, const Outlet& o, qint64 id, const Booking& b)
+{
+    const Money advance = bookingAdvance(b.advanceText);
+    const double whole = advance.roundToTaka().toDouble();
+    // The update's words carry no currency words.
+    const QString words = NumConversion().NumToText(whole > 2147483647.0 ? 2147483647 : qint32(whole)).trimmed();
+    const int n = db.exec(QStringLiteral("UPDATE %1 SET fldBookingDate = ?, fldTableNo = ?, fldTime = ?, fldGuestName = ?, "
+                                         "fldCompany = ?, fldAdvPayment = ?, fldStatus = ?, fldMenu = ?, fldRemarks = ? "
+                                         "WHERE fldAdvanceId = ?")
+                              .arg(o.advanceTable),
+                          {b.bookingDate, b.table.trimmed(), b.time.trimmed(), b.guestName.trimmed(), b.company.trimmed(),
+                           advance.toSql(), b.status.trimmed(), words, b.remarks.trimmed(), id});
+    return {n > 0 ? BookingResult::Done : BookingResult::Missing, id};
+}
+
+BookingResult refundBooking(Database& db, const Outlet& o, qint64 id, const ClerkContext& clerk)
+{
+    const int n = db.exec(QStringLiteral("UPDATE %1 SET fldRefund = 'Y', fldRefundDate = ?, fldRefundBy = ? WHERE fldAdvanceId = ?")
+                              .arg(o.advanceTable),
+                          {clerk.businessDate, clerk.userId, id});
+    return {n > 0 ? BookingResult::Done : BookingResult::Missing, id};
+}
+
+bool bookingHasAdvance(Database& db, const Outlet& o, qint64 id)
+{
+    return db.exists(QStringLiteral("SELECT 1 FROM %1 WHERE fldRefund = 'N' AND fldAdvanceId = ?").arg(o.advanceTable), {id});
+}
+
+BookingResult cancelBooking(Database& db, const Outlet& o, qint64 id, const ClerkContext& clerk)
+{
+    BookingResult r{BookingResult::Done, id};
+    db.retrying([&] {
+        Transaction t(db);
+        // Held and read again: a refund undone meanwhile is not cancelled.
+        if (db.exec(QStringLiteral("UPDATE %1 SET fldCancel = fldCancel WHERE fldAdvanceId = ?").arg(o.advanceTable), {id}) == 0) {
+            r.kind = BookingResult::Missing;
+            return;
+        }
+        if (bookingHasAdvance(db, o, id)) {
+            r.kind = BookingResult::HasAdvance;
+            return;
+        }
+        db.exec(QStringLiteral("UPDATE %1 SET fldCancel = 'Y', fldCancelDate = ?, fldCancelBy = ? WHERE fldAdvanceId = ?")
+                    .arg(o.advanceTable),
+                {clerk.businessDate, clerk.userId, id});
+        r.kind = BookingResult::Done;
+        t.commit();
+    });
+    return r;
+}
+
+std::optional<StoredBooking> storedBooking(Database& db, const Outlet& o, qint64 id)
+{
+    const RecordSet rs = db.query(QStringLiteral("SELECT fldBookingDate, fldTableNo, fldTime, fldGuestName, fldCompany, "
+                                                 "fldAdvPayment, fldMenu, fldRemarks, fldStatus FROM %1 WHERE fldAdvanceId = ?")
+                                      .arg(o.advanceTable),
+                                  {id});
+    if (rs.isEmpty())
+        return std::nullopt;
+    StoredBooking s;
+    s.bookingDate = rs.value(0).toDate();
+    s.table = rs.text(1);
+    s.time = rs.text(2);
+    s.guestName = rs.text(3);
+    s.company = rs.text(4);
+    s.advance = rs.money(5).toString();
+    s.menu = rs.text(6);
+    s.remarks = rs.text(7);
+    s.status = rs.text(8);
+    return s;
+}
+
+report::ReportRequest bookingVoucher(const Outlet& o, qint64 id)
+{
+    report::ReportRequest r;
+    r.templateName = o.bookingVoucher;
+    r.windowTitle = QStringLiteral("Money Receipt");
+    r.selection = QStringLiteral("SELECT * FROM %1 WHERE fldAdvanceId = ?").arg(o.advanceTable);
+    r.params = {id};
+    return r;
+}
+
+std::optional<report::ReportRequest> advanceReport(const Outlet& o, AdvanceReportKind kind, const QDate& from,
+                                                   const QDate& to)
+{
+    if (o.advanceReportView.isEmpty())
+        return std::nullopt;
+    QString filter, words;
+    switch (kind) {
+    case AdvanceReportKind::All:
+        words = QStringLiteral(" All Advance");
+        break;
+    case AdvanceReportKind::Balance:
+        filter = QStringLiteral(" AND Refund <> 'Y'");
+        words = QStringLiteral(" Balance Advance");
+        break;
+    case AdvanceReportKind::Refund:
+        filter = QStringLiteral(" AND Refund = 'Y'");
+        words = QStringLiteral(" Refund Advance");
+        break;
+    }
+    report::ReportRequest r;
+    r.templateName = o.advanceReportTemplate;
+    r.formula(QStringLiteral("forDate"), QStringLiteral("From ") + from.toString(kDateShown) + QStringLiteral(" To ")
+                                             + to.toString(kDateShown));
+    r.formula(QStringLiteral("forOutletName"), o.advanceReportName + words + o.advanceReportSuffix);
+    r.selection = QStringLiteral("SELECT * FROM %1 WHERE SL = 2%2 AND Date >= ? AND Date <= ? ORDER BY Date, itemid")
+                      .arg(o.advanceReportView, filter);
+    r.params = {from, to};
+    return r;
+}
+
+// ---- the advance picker
+
+namespace {
+const char* kOpen = "COALESCE(fldRefund, 'N') <> 'Y' AND COALESCE(fldCancel, 'N') <> 'Y' AND fldClose = 'N'";
+}
+
+QStringList openAdvanceLines(Database& db, const Outlet& o, const QDate& day)
+{
+    const RecordSet rs = db.query(QStringLiteral("SELECT fldAdvanceId, fldBookingDate, fldTableNo FROM %1 WHERE %2 "
+                                                 "AND fldBookingDate = ? ORDER BY fldBookingDate, fldAdvanceId")
+                                      .arg(o.advanceTable, QLatin1String(kOpen)),
+                                  {day});
+    if (rs.isEmpty())
+        return {QStringLiteral("000000List is empty")};
+    QStringList lines;
+    for (int i = 0; i < rs.rowCount(); ++i)
+        lines << lineOf(qint64(variantNumber(rs.at(i, 0))), rs.at(i, 1).toDate(), variantText(rs.at(i, 2)));
+    return lines;
+}
+
+std::optional<PickedAdvance> pickAdvance(Database& db, const Outlet& o, const QString& line)
+{
+    const qint64 id = numberOfLine(line);
+    if (id <= 0)
+        return std::nullopt;
+    const RecordSet rs = db.query(
+        QStringLiteral("SELECT fldAdvPayment FROM %1 WHERE fldAdvanceId = ? AND %2").arg(o.advanceTable, QLatin1String(kOpen)),
+        {id});
+    if (rs.isEmpty())
+        return std::nullopt;
+    return PickedAdvance{id, rs.money(0)};
+}
+
+}  // namespace hotel::outlets

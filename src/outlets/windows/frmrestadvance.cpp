@@ -1,0 +1,375 @@
+#include "frmrestadvance.h"
+
+#include "namedwidgets.h"
+
+#include "common/controlevents.h"
+#include "common/formkit.h"
+#include "common/globals.h"
+#include "common/reportlaunch.h"
+#include "common/ui.h"
+
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QRadioButton>
+
+namespace hotel {
+
+using namespace outlets;
+
+using outletwidgets::kMessage;
+using outletwidgets::kWarning;
+
+TableBookingWindow::TableBookingWindow(const Outlet& outlet) : m_outlet(outlet)
+{
+    setObjectName(outlet.bookingWindow);
+    setWindowTitle(outlet.bookingCaption);
+    resize(773, 490);
+    auto edit = [this](const char* name) { return outletwidgets::edit(this, name); };
+    auto button = [this](const char* name, const QString& caption) { return outletwidgets::button(this, name, caption); };
+    auto date = [this](const char* name) {
+        auto* d = outletwidgets::named<QDateEdit>(this, name);
+        d->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
+        d->setCalendarPopup(true);
+        return d;
+    };
+    lblRestAdvPayId = outletwidgets::label(this, "lblRestAdvPayId");
+    dtpToday = date("dtpToday");
+    dtpBookingDate = date("dtpBookingDate");
+    txtTableNo = edit("txtTableNo");
+    txtTime = edit("txtTime");
+    txtGuestName = edit("txtGuestName");
+    txtCompany = outletwidgets::combo(this, "txtCompany");
+    txtAdvancePayment = edit("txtAdvancePayment");
+    cboPay = outletwidgets::named<QComboBox>(this, "cboPay");
+    cboPay->addItems(outlet.bookingPayModes);
+    cboPay->setCurrentIndex(-1);
+    cbocharge = outletwidgets::named<QComboBox>(this, "cbocharge");
+    lblCharge = outletwidgets::label(this, "lblCharge", QStringLiteral("Charge to"));
+    OptTentative = outletwidgets::named<QRadioButton>(this, "OptTentative");
+    OptTentative->setText(QStringLiteral("Tentative"));
+    OptConfirm = outletwidgets::named<QRadioButton>(this, "OptConfirm");
+    OptConfirm->setText(QStringLiteral("Confirm"));
+    txtMenuDetails = edit("txtMenuDetails");
+    txtRemarks = edit("txtRemarks");
+    lstBooking = outletwidgets::named<QListWidget>(this, "lstBooking");
+    cmdNew = button("cmdNew", QStringLiteral("&New"));
+    cmdSave = button("cmdSave", QStringLiteral("&Save"));
+    cmdModify = button("cmdModify", QStringLiteral("&Modify"));
+    cmdUpdate = button("cmdUpdate", QStringLiteral("&Update"));
+    cmdBookingCancel = button("cmdBookingCancel", QStringLiteral("&Booking Cancel"));
+    cmdAdvanceRefund = button("cmdAdvanceRefund", QStringLiteral("Advance &Refund"));
+    cmdpreview = button("cmdpreview", QStringLiteral("&Preview"));
+    cmdClose = button("cmdClose", QStringLiteral("&Close"));
+
+    auto* g = new QGridLayout(this);
+    g->addWidget(new QLabel(outlet.bookingHeading, this), 0, 0, 1, 4);
+    g->addWidget(lblRestAdvPayId, 1, 1);
+    const std::pair<const char*, QWidget*> fields[] = {
+        {"Today", dtpToday},           {"Booking Date", dtpBookingDate},     {"Table Number", txtTableNo},
+        {"Start To End Time", txtTime}, {"Host/Guest Name", txtGuestName},   {"Company Name", txtCompany},
+        {"Advance Payment", txtAdvancePayment}, {"Mode of Payment", cboPay}, {"Details", txtMenuDetails},
+        {"Remarks", txtRemarks}};
+    int row = 2;
+    for (const auto& [caption, w] : fields) {
+        g->addWidget(new QLabel(QString::fromLatin1(caption), this), row, 0);
+        g->addWidget(w, row++, 1);
+    }
+    g->addWidget(lblCharge, row, 0);
+    g->addWidget(cbocharge, row++, 1);
+    auto* status = new QHBoxLayout;
+    status->addWidget(OptTentative);
+    status->addWidget(OptConfirm);
+    g->addLayout(status, row++, 1);
+    g->addWidget(new QLabel(QStringLiteral("List of Restaurant Table Booking"), this), 1, 2, 1, 2);
+    g->addWidget(lstBooking, 2, 2, row - 2, 2);
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* b : {cmdNew, cmdSave, cmdModify, cmdUpdate, cmdBookingCancel, cmdAdvanceRefund, cmdpreview, cmdClose})
+        buttons->addWidget(b);
+    g->addLayout(buttons, row, 0, 1, 4);
+
+    m_events = new ControlEvents(this);
+    const std::pair<QWidget*, QWidget*> enter[] = {
+        {dtpBookingDate, txtTableNo}, {txtTableNo, txtTime},       {txtTime, txtGuestName},
+        {txtGuestName, txtCompany},   {txtCompany, txtAdvancePayment}, {txtAdvancePayment, cboPay},
+        {cboPay, OptTentative},       {cbocharge, OptTentative},   {OptTentative, txtRemarks}};
+    for (const auto& [from, to] : enter)
+        m_events->onEnter(from, [to] { to->setFocus(); });
+    m_events->onEnter(txtRemarks, [this] { (cmdSave->isEnabled() ? cmdSave : cmdUpdate)->setFocus(); });
+    m_events->onFocusIn(cboPay, [this] { cboPay_GotFocus(); });
+    m_events->onFocusOut(cboPay, [this] { ui::guarded([this] { cboPay_LostFocus(); }); });
+    m_events->onFocusOut(dtpBookingDate, [this] { dtpBookingDate_LostFocus(); });
+    connect(OptTentative, &QRadioButton::clicked, this, [this] { BookingStatus = QStringLiteral("Tentative"); });
+    connect(OptConfirm, &QRadioButton::clicked, this, [this] { BookingStatus = QStringLiteral("Confirm"); });
+    connect(lstBooking, &QListWidget::itemClicked, this, [this] { ui::guarded([this] { lstBooking_Click(); }); });
+    onClick(cmdNew, this, &TableBookingWindow::cmdNew_Click);
+    onClick(cmdSave, this, &TableBookingWindow::cmdSave_Click);
+    onClick(cmdModify, this, &TableBookingWindow::cmdModify_Click);
+    onClick(cmdUpdate, this, &TableBookingWindow::cmdUpdate_Click);
+    onClick(cmdAdvanceRefund, this, &TableBookingWindow::cmdAdvanceRefund_Click);
+    onClick(cmdBookingCancel, this, &TableBookingWindow::cmdBookingCancel_Click);
+    onClick(cmdpreview, this, &TableBookingWindow::cmdpreview_Click);
+    onClick(cmdClose, this, &TableBookingWindow::cmdClose_Click);
+}
+
+void TableBookingWindow::Form_Load() { startAfresh(); }
+
+// As the window opens: the lists read again, everything entered dropped.
+void TableBookingWindow::startAfresh()
+{
+    lblRestAdvPayId->clear();
+    txtCompany->clear();
+    cbocharge->clear();
+    cbocharge->setVisible(false);
+    lblCharge->setVisible(false);
+    cboPay->setCurrentIndex(-1);
+    prcFillLists();
+    prcClearEntry();
+    prcEnableEntry(false);
+    BookingStatus = QStringLiteral("Tentative");
+    OptTentative->setChecked(true);
+    for (QWidget* w : {static_cast<QWidget*>(cmdSave), static_cast<QWidget*>(cmdUpdate), static_cast<QWidget*>(lstBooking),
+                       static_cast<QWidget*>(cmdBookingCancel), static_cast<QWidget*>(cmdAdvanceRefund)})
+        w->setEnabled(false);
+}
+
+qint64 TableBookingWindow::number() const { return lblRestAdvPayId->text().trimmed().toLongLong(); }
+
+void TableBookingWindow::prcFillLists()
+{
+    lstBooking->clear();
+    lstBooking->addItems(bookingListLines(db(), m_outlet));
+    const RecordSet rs = db().query(QStringLiteral("SELECT DISTINCT FullName FROM MKTVendors ORDER BY FullName"));
+    for (int i = 0; i < rs.rowCount(); ++i)
+        txtCompany->addItem(variantText(rs.at(i, 0)));
+    txtCompany->setCurrentIndex(-1);
+}
+
+void TableBookingWindow::prcEnableEntry(bool on)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{dtpBookingDate, txtTableNo, txtTime, txtGuestName, txtCompany,
+                                                      txtAdvancePayment, txtMenuDetails, txtRemarks, cboPay,
+                                                      OptTentative, OptConfirm})
+        w->setEnabled(on);
+}
+
+void TableBookingWindow::prcClearEntry()
+{
+    dtpToday->setDate(G().BusinessDate);
+    dtpBookingDate->setDate(G().BusinessDate);
+    for (QLineEdit* e : {txtTableNo, txtTime, txtGuestName, txtAdvancePayment, txtRemarks})
+        e->clear();
+    txtCompany->setEditText(QString());
+    txtMenuDetails->setText(QStringLiteral("N/A"));
+    // Both unselected; BookingStatus keeps what it held.
+    OptTentative->setAutoExclusive(false);
+    OptConfirm->setAutoExclusive(false);
+    OptTentative->setChecked(false);
+    OptConfirm->setChecked(false);
+    OptTentative->setAutoExclusive(true);
+    OptConfirm->setAutoExclusive(true);
+}
+
+void TableBookingWindow::cmdNew_Click()
+{
+    lblRestAdvPayId->setText(bookingNumberText(nextBookingPreview(db(), m_outlet)));
+    cmdSave->setEnabled(true);
+    for (QWidget* w : {static_cast<QWidget*>(cmdUpdate), static_cast<QWidget*>(lstBooking),
+                       static_cast<QWidget*>(cmdBookingCancel), static_cast<QWidget*>(cmdAdvanceRefund)})
+        w->setEnabled(false);
+    prcEnableEntry(true);
+    prcClearEntry();
+    dtpBookingDate->setFocus();
+}
+
+Booking TableBookingWindow::gather() const
+{
+    Booking b;
+    b.bookingDate = dtpBookingDate->date();
+    b.today = dtpToday->date();
+    b.table = txtTableNo->text();
+    b.time = txtTime->text();
+    b.guestName = txtGuestName->text();
+    b.company = txtCompany->currentText();
+    b.advanceText = txtAdvancePayment->text();
+    b.status = BookingStatus;
+    b.remarks = txtRemarks->text();
+    b.payMode = cboPay->currentText();
+    b.chargeTo = cbocharge->currentText();
+    return b;
+}
+
+void TableBookingWindow::cmdSave_Click()
+{
+    const Booking b = gather();
+    if (const auto refusal = checkBookingEntries(b)) {
+        ui::msgBox(refusal->message, ui::Icon::Information, kWarning);
+        if (QWidget* w = findChild<QWidget*>(refusal->focus))
+            w->setFocus();
+        return;
+    }
+    const BookingResult r = saveBooking(db(), m_outlet, b, clerkContext());
+    if (r.kind == BookingResult::UnknownAccount) {
+        ui::msgBox(QStringLiteral("This Company Name Is Not Exsist."), ui::Icon::Information, kWarning);
+        return cbocharge->setFocus();
+    }
+    lblRestAdvPayId->setText(bookingNumberText(r.id));
+    ui::msgBox(QStringLiteral("One reservation is saved ...!!!"), ui::Icon::Information, kMessage);
+    startAfresh();
+}
+
+void TableBookingWindow::cmdModify_Click()
+{
+    cmdSave->setEnabled(false);
+    for (QWidget* w : {static_cast<QWidget*>(cmdUpdate), static_cast<QWidget*>(lstBooking),
+                       static_cast<QWidget*>(cmdBookingCancel), static_cast<QWidget*>(cmdAdvanceRefund)})
+        w->setEnabled(true);
+    prcEnableEntry(true);
+    prcClearEntry();
+    lstBooking->setFocus();
+}
+
+void TableBookingWindow::lstBooking_Click()
+{
+    if (!lstBooking->currentItem())
+        return;
+    lblRestAdvPayId->setText(lstBooking->currentItem()->text().left(6));
+    prcShowBooking();
+}
+
+void TableBookingWindow::prcShowBooking()
+{
+    const auto s = storedBooking(db(), m_outlet, number());
+    if (!s)
+        return;
+    dtpBookingDate->setDate(s->bookingDate);
+    txtTableNo->setText(s->table);
+    txtTime->setText(s->time);
+    txtGuestName->setText(s->guestName);
+    txtCompany->setEditText(s->company);
+    txtAdvancePayment->setText(s->advance);
+    txtMenuDetails->setText(s->menu);
+    txtRemarks->setText(s->remarks);
+    BookingStatus = s->status;
+    if (s->status == QLatin1String("Tentative")) {
+        OptTentative->setChecked(true);
+    } else {
+        OptConfirm->setChecked(true);
+        BookingStatus = QStringLiteral("Confirm");
+    }
+}
+
+void TableBookingWindow::cmdUpdate_Click()
+{
+    if (lblRestAdvPayId->text().isEmpty()) {
+        ui::msgBox(QStringLiteral("Select one reservation to modify ...!!!"), ui::Icon::Information, kWarning);
+        return;
+    }
+    const BookingResult r = updateBooking(db(), m_outlet, number(), gather());
+    prcEnableEntry(false);
+    if (r.kind == BookingResult::Missing) {
+        ui::msgBox(QStringLiteral("No reservation has this number ...!!!"), ui::Icon::Information, kWarning);
+        return;
+    }
+    ui::msgBox(QStringLiteral("One reservation is updated ...!!!"), ui::Icon::Information, kMessage);
+}
+
+void TableBookingWindow::cmdAdvanceRefund_Click()
+{
+    if (lblRestAdvPayId->text().isEmpty()) {
+        ui::msgBox(QStringLiteral("Select one reservation to refund ...!!!"), ui::Icon::Information, kWarning);
+        return startAfresh();
+    }
+    const BookingResult r = refundBooking(db(), m_outlet, number(), clerkContext());
+    prcEnableEntry(false);
+    if (r.kind == BookingResult::Missing)
+        ui::msgBox(QStringLiteral("No reservation has this number ...!!!"), ui::Icon::Information, kWarning);
+    else
+        ui::msgBox(QStringLiteral("One reservation amount is refund ...!!!"), ui::Icon::Information, kMessage);
+    startAfresh();
+}
+
+void TableBookingWindow::cmdBookingCancel_Click()
+{
+    if (lblRestAdvPayId->text().isEmpty()) {
+        ui::msgBox(QStringLiteral("Select one reservation to cancel ...!!!"), ui::Icon::Information, kWarning);
+        return startAfresh();
+    }
+    const qint64 id = number();
+    if (bookingHasAdvance(db(), m_outlet, id)) {
+        ui::msgBox(QStringLiteral("Sorry, this booking has advance amount ...!!!"), ui::Icon::Information, kMessage);
+        return;
+    }
+    if (!storedBooking(db(), m_outlet, id)) {
+        ui::msgBox(QStringLiteral("No reservation has this number ...!!!"), ui::Icon::Information, kWarning);
+        return startAfresh();
+    }
+    if (ui::msgBox(QStringLiteral("Are You Sure to cancel this booking..?"), ui::Icon::Information, kMessage,
+                   ui::Buttons::YesNo)
+        != ui::Answer::Yes) {
+        cmdNew->setFocus();
+        return startAfresh();
+    }
+    const BookingResult r = cancelBooking(db(), m_outlet, id, clerkContext());
+    prcEnableEntry(false);
+    switch (r.kind) {
+    case BookingResult::HasAdvance:
+        ui::msgBox(QStringLiteral("Sorry, this booking has advance amount ...!!!"), ui::Icon::Information, kMessage);
+        return;
+    case BookingResult::Missing:
+        ui::msgBox(QStringLiteral("No reservation has this number ...!!!"), ui::Icon::Information, kWarning);
+        break;
+    default:
+        ui::msgBox(QStringLiteral("One booking is canceled ...!!!"), ui::Icon::Information, kMessage);
+    }
+    startAfresh();
+}
+
+void TableBookingWindow::cmdpreview_Click()
+{
+    report::ReportLaunch(bookingVoucher(m_outlet, number()));
+}
+
+void TableBookingWindow::cmdClose_Click() { Unload(); }
+
+void TableBookingWindow::cboPay_GotFocus()
+{
+    if (cboPay->count() > 0)
+        cboPay->setCurrentIndex(0);
+}
+
+void TableBookingWindow::cboPay_LostFocus()
+{
+    if (cboPay->currentText().isEmpty())
+        return cboPay->setFocus();
+    prcChargeToList();
+}
+
+void TableBookingWindow::prcChargeToList()
+{
+    const QString mode = cboPay->currentText();
+    if (!bookingPostsToLedger(mode)) {
+        cbocharge->setVisible(false);
+        lblCharge->setVisible(false);
+        return OptTentative->setFocus();
+    }
+    cbocharge->setVisible(true);
+    lblCharge->setVisible(true);
+    cbocharge->clear();
+    cbocharge->addItems(bookingChargeToNames(db(), mode));
+    if (cbocharge->count() > 0)
+        cbocharge->setCurrentIndex(0);
+    cbocharge->setFocus();
+}
+
+void TableBookingWindow::dtpBookingDate_LostFocus()
+{
+    if (dtpBookingDate->date() >= G().BusinessDate)
+        return;
+    ui::msgBox(QStringLiteral("Advance date should not back date... !!!"), ui::Icon::Information, QStringLiteral("warning"));
+    dtpBookingDate->setDate(G().BusinessDate);
+    dtpBookingDate->setFocus();
+}
+
+}  // namespace hotel

@@ -1,0 +1,373 @@
+#include "frmrestrebill.h"
+
+#include "namedwidgets.h"
+
+#include "outlets/rebill.h"
+#include "outlets/tablebooking.h"
+#include "common/controlevents.h"
+#include "common/formkit.h"
+#include "common/globals.h"
+#include "common/helpers.h"
+#include "common/ui.h"
+
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QRadioButton>
+#include <QTableWidget>
+
+namespace hotel {
+
+using namespace outlets;
+
+namespace {
+const char* kColumns[] = {"Table", "Date", "Bill No", "Time", "Waiter", "ROOM", "Total Price"};
+const int kWidths[] = {40, 67, 53, 100, 67, 53, 67};
+}  // namespace
+
+RebillWindow::RebillWindow(const Outlet& outlet) : m_outlet(outlet)
+{
+    setObjectName(outlet.rebillWindow);
+    setWindowTitle(QStringLiteral("Restaurant Bill Update _|_ Restaurant..."));
+    resize(760, 520);
+    auto edit = [this](const char* name) { return outletwidgets::edit(this, name); };
+    auto button = [this](const char* name, const QString& caption) { return outletwidgets::button(this, name, caption); };
+    OptBackDate = outletwidgets::named<QRadioButton>(this, "OptBackDate");
+    OptBackDate->setText(QStringLiteral("Back Date"));
+    OptCurrentDate = outletwidgets::named<QRadioButton>(this, "OptCurrentDate");
+    OptCurrentDate->setText(QStringLiteral("Current Date"));
+    DTPdate = outletwidgets::named<QDateEdit>(this, "DTPdate");
+    DTPdate->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
+    cmdSearch = button("cmdSearch", QStringLiteral("&Search"));
+    DataGrid1 = outletwidgets::named<QTableWidget>(this, "DataGrid1");
+    DataGrid1->setColumnCount(7);
+    DataGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DataGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    QStringList captions;
+    for (const char* c : kColumns)
+        captions << QString::fromLatin1(c);
+    DataGrid1->setHorizontalHeaderLabels(captions);
+    txtTotalPrice = edit("txtTotalPrice");
+    txtDiscount = edit("txtDiscount");
+    txtnet = edit("txtnet");
+    txtDisamount = edit("txtDisamount");
+    txtAmount = edit("txtAmount");
+    txtBalance = edit("txtBalance");
+    cboPay = outletwidgets::combo(this, "cboPay");
+    cboPay->addItems({"Cash", "Room Transfer", "Credit", "Credit Card", "M-Banking", "Bank Cheque", "Complimentary",
+                      "House Use", "Void"});
+    cbocharge = outletwidgets::combo(this, "cbocharge");
+    Label3 = outletwidgets::label(this, "Label3", QStringLiteral("Charge To"));
+    lblPayStyle = outletwidgets::label(this, "lblPayStyle");
+    cmdSave = button("cmdSave", QStringLiteral("&Save"));
+    cmdRef = button("cmdRef", QStringLiteral("&Refresh"));
+    cmdClose = button("cmdClose", QStringLiteral("C&lose"));
+    for (auto [w, name] : {std::pair{&Text2, "Text2"}, {&Text3, "Text3"}, {&Text4, "Text4"}, {&Text5, "Text5"},
+                           {&Text6, "Text6"}, {&Text7, "Text7"}}) {
+        *w = edit(name);
+        (*w)->setVisible(false);
+    }
+
+    auto* g = new QGridLayout(this);
+    auto* dates = new QHBoxLayout;
+    for (QWidget* w : std::initializer_list<QWidget*>{OptBackDate, OptCurrentDate, DTPdate, cmdSearch})
+        dates->addWidget(w);
+    g->addLayout(dates, 0, 0, 1, 4);
+    g->addWidget(DataGrid1, 1, 0, 1, 4);
+    const std::pair<const char*, QWidget*> fields[] = {
+        {"Total Price ", txtTotalPrice}, {"Discount % ", txtDiscount}, {"Net. Amount ", txtnet},
+        {"Dis. Amount ", txtDisamount},  {"Amount ", txtAmount},       {"Balance ", txtBalance},
+        {"Pay Mode ", cboPay}};
+    int row = 2;
+    for (const auto& [caption, w] : fields) {
+        g->addWidget(new QLabel(QString::fromLatin1(caption), this), row, 0);
+        g->addWidget(w, row++, 1);
+    }
+    g->addWidget(Label3, row, 0);
+    g->addWidget(cbocharge, row++, 1);
+    g->addWidget(lblPayStyle, row++, 1);
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* b : {cmdSave, cmdRef, cmdClose})
+        buttons->addWidget(b);
+    g->addLayout(buttons, row, 0, 1, 4);
+
+    m_events = new ControlEvents(this);
+    m_events->onEnter(txtAmount, [this] { txtAmount_KeyPress(); });
+    m_events->onFocusOut(txtAmount, [this] { ui::guarded([this] { txtAmount_LostFocus(); }); });
+    m_events->onEnter(cboPay, [this] { cboPay_KeyPress(); });
+    m_events->onFocusOut(cboPay, [this] { ui::guarded([this] { cboPay_LostFocus(); }); });
+    m_events->onEnter(cbocharge, [this] { cbocharge_KeyPress(); });
+    m_events->onFocusOut(cbocharge, [this] { ui::guarded([this] { cbocharge_LostFocus(); }); });
+    connect(cbocharge, &QComboBox::activated, this, [this] { ui::guarded([this] { cbocharge_Click(); }); });
+    connect(DataGrid1, &QTableWidget::cellClicked, this, [this](int r, int) { ui::guarded([this, r] { DataGrid1_Click(r); }); });
+    connect(DTPdate, &QDateEdit::dateChanged, this, [this] { ui::guarded([this] { cmdSearch_Click(); }); });
+    connect(OptBackDate, &QRadioButton::clicked, this, [this] { OptBackDate_Click(); });
+    connect(OptCurrentDate, &QRadioButton::clicked, this, [this] { OptCurrentDate_Click(); });
+    onClick(cmdSearch, this, &RebillWindow::cmdSearch_Click);
+    onClick(cmdSave, this, &RebillWindow::cmdSave_Click);
+    onClick(cmdRef, this, &RebillWindow::cmdRef_Click);
+    onClick(cmdClose, this, &RebillWindow::cmdClose_Click);
+}
+
+void RebillWindow::Form_Load() { startAfresh(); }
+
+void RebillWindow::startAfresh()
+{
+    for (QLineEdit* e : {txtTotalPrice, txtBalance, txtDisamount, txtDiscount, txtAmount, txtnet})
+        e->setEnabled(false);
+    txtnet->clear();
+    Clear();
+    cboPay->setEnabled(false);
+    cboPay->setCurrentIndex(-1);
+    cbocharge->setVisible(false);
+    Label3->setVisible(false);
+    lblPayStyle->clear();
+    cmdSave->setEnabled(false);
+    OptCurrentDate->setChecked(true);
+    const bool backDate = G().BackDateRight != 0;
+    DTPdate->setEnabled(backDate);
+    OptBackDate->setEnabled(backDate);
+    {
+        const QSignalBlocker quiet(DTPdate);
+        DTPdate->setDate(G().BusinessDate);
+    }
+    DataGrid1->setEnabled(true);
+    cmdSearch_Click();
+}
+
+void RebillWindow::Clear()
+{
+    for (QLineEdit* e : {txtTotalPrice, txtAmount, txtBalance, txtDiscount, txtDisamount})
+        e->clear();
+}
+
+void RebillWindow::cmdSearch_Click()
+{
+    const RecordSet rs = settledBillsOfDay(db(), m_outlet, DTPdate->date());
+    DataGrid1->setRowCount(rs.rowCount());
+    for (int r = 0; r < rs.rowCount(); ++r)
+        for (int c = 0; c < 7; ++c) {
+            const QVariant v = rs.at(r, c);
+            const QString text = c == 1 ? v.toDate().toString(QStringLiteral("MM/dd/yyyy"))
+                : c == 6                ? Money::fromSql(v).toString()
+                                        : variantText(v);
+            DataGrid1->setItem(r, c, new QTableWidgetItem(text));
+        }
+    for (int c = 0; c < 7; ++c)
+        DataGrid1->setColumnWidth(c, kWidths[c]);
+}
+
+void RebillWindow::OptBackDate_Click()
+{
+    DTPdate->setEnabled(true);
+    DTPdate->setFocus();
+}
+
+void RebillWindow::OptCurrentDate_Click()
+{
+    DTPdate->setEnabled(false);
+    cmdSearch->setFocus();
+}
+
+void RebillWindow::DataGrid1_Click(int row)
+{
+    if (!DataGrid1->isEnabled() || row < 0 || row >= DataGrid1->rowCount())
+        return;
+    auto cell = [&](int c) { return DataGrid1->item(row, c) ? DataGrid1->item(row, c)->text() : QString(); };
+    Text3->setText(cell(0));
+    Text4->setText(cell(1));
+    Text5->setText(cell(2));
+    Text6->setText(cell(3));
+    Text7->setText(cell(4));
+    Text2->setText(cell(5));
+    const RebillLoad l = loadRebill(db(), m_outlet, Text5->text().toLongLong());
+    lblPayStyle->setText(l.earlierPayMode);
+    if (l.headerTotal == l.billAmount)
+        ui::msgBox(QStringLiteral("Bill already received, do you want update...???"), ui::Icon::Information,
+                   QStringLiteral("Bill Update"));
+    txtTotalPrice->setText(cell(6));
+    // A bill without its header stops here, as the load always has.
+    if (!l.header)
+        return;
+    txtDiscount->setText(l.discountPct.toString());
+    txtDisamount->setText(l.discountAmount.toString());
+    txtnet->setText(l.billAmount.toString());
+    txtAmount->setText(l.billAmount.toString());
+    DataGrid1->setEnabled(false);
+    txtDiscount->setEnabled(false);
+    txtAmount->setEnabled(true);
+    txtAmount->setFocus();
+    cboPay->setEnabled(false);
+}
+
+void RebillWindow::txtAmount_KeyPress()
+{
+    cboPay->setEnabled(true);
+    cboPay->setFocus();
+}
+
+void RebillWindow::txtAmount_LostFocus()
+{
+    const Money net = LeadingMoney(txtnet->text());
+    const Money amount = LeadingMoney(txtAmount->text());
+    if (amount > net) {
+        ui::msgBox(QStringLiteral("You can't receive more than net amount"), ui::Icon::Information,
+                   QStringLiteral("Information"));
+        return txtAmount->clear();
+    }
+    if (txtAmount->text().isEmpty()) {
+        if (ui::msgBox(QStringLiteral("Amount is Empty\nDo You Want To Put Amount?"), ui::Icon::Information,
+                       QStringLiteral("Amount"), ui::Buttons::YesNo)
+            == ui::Answer::Yes)
+            return txtAmount->setFocus();
+        txtAmount->setText(QStringLiteral("0"));
+        return cmdRef->setFocus();
+    }
+    const Money balance = net - amount;
+    txtBalance->setText(balance.toString());
+    if (balance.isZero()) {
+        cboPay->setEnabled(true);
+        return cboPay->setFocus();
+    }
+    if (ui::msgBox(QStringLiteral("Amount Is not Full.\nDo You Receive the partial Amount...?"), ui::Icon::Information,
+                   QStringLiteral("AMOUNT"), ui::Buttons::YesNo)
+        == ui::Answer::Yes) {
+        cboPay->setEnabled(true);
+        cmdSave->setEnabled(true);
+        return cboPay->setFocus();
+    }
+    txtAmount->clear();
+    txtAmount->setFocus();
+}
+
+void RebillWindow::cboPay_KeyPress()
+{
+    cmdRef->setEnabled(true);
+    cmdRef->setFocus();
+}
+
+void RebillWindow::cboPay_LostFocus()
+{
+    const QString mode = cboPay->currentText();
+    auto show = [this](const QStringList& entries, bool chooseFirst) {
+        cbocharge->setVisible(true);
+        Label3->setVisible(true);
+        cbocharge->clear();
+        cbocharge->addItems(entries);
+        cbocharge->setCurrentIndex(chooseFirst && !entries.isEmpty() ? 0 : -1);
+        if (chooseFirst && !entries.isEmpty())
+            cbocharge_Click();
+        cmdSave->setEnabled(false);
+        cbocharge->setFocus();
+    };
+    if (mode.isEmpty()) {
+        ui::msgBox(QStringLiteral("Pay Type Is Empty"), ui::Icon::Information, QStringLiteral("PAY"));
+        return cmdRef->setFocus();
+    }
+    if (mode == QLatin1String("Cash") || mode == QLatin1String("Complimentary") || mode == QLatin1String("Void")) {
+        cbocharge->setVisible(false);
+        Label3->setVisible(false);
+        cmdSave->setEnabled(true);
+        return cmdSave->setFocus();
+    }
+    if (mode == QLatin1String("Room Transfer")) {
+        const QStringList rooms = occupiedRooms(db());
+        if (rooms.isEmpty()) {
+            cbocharge->setVisible(true);
+            Label3->setVisible(true);
+            cmdSave->setEnabled(false);
+            ui::msgBox(QStringLiteral("There is no occupied room available..."), ui::Icon::Information,
+                       QStringLiteral("Message"));
+            return;
+        }
+        return show(rooms, true);
+    }
+    if (bookingPostsToLedger(mode))
+        show(bookingChargeToNames(db(), mode), mode != QLatin1String("Credit"));
+}
+
+void RebillWindow::cbocharge_Click()
+{
+    lblPayStyle->setText(groupMasterOf(db(), int(LeadingNumber(cbocharge->currentText()))));
+}
+
+void RebillWindow::cbocharge_KeyPress()
+{
+    if (cbocharge->currentText().isEmpty())
+        return;
+    cmdSave->setEnabled(true);
+    cmdSave->setFocus();
+}
+
+void RebillWindow::cbocharge_LostFocus()
+{
+    const QString text = cbocharge->currentText();
+    if (text.isEmpty())
+        return;
+    bool numeric = false;
+    const int room = text.left(4).toInt(&numeric);
+    if (numeric) {
+        if (!db().exists(QStringLiteral("SELECT 1 FROM rlist WHERE Room_No = ? AND gust = 1"), {room})) {
+            ui::msgBox(QStringLiteral("This Room no. is not Exsist or Checked Out."), ui::Icon::Information,
+                       QStringLiteral("EMPTY"));
+            cbocharge->setEditText(QString());
+            cbocharge->setFocus();
+        }
+        return;
+    }
+    if (cboPay->currentText() == QLatin1String("Credit Card"))
+        return cmdSave->setFocus();
+    if (!db().exists(QStringLiteral("SELECT 1 FROM ca_list WHERE CA_NAME = ?"), {text.trimmed()})) {
+        ui::msgBox(QStringLiteral("This Company Name Is Not Exsist.\nPlease Put the Right Company Name.."),
+                   ui::Icon::Information, QStringLiteral("COMPANY NAME"));
+        cbocharge->setEditText(QString());
+        cbocharge->setFocus();
+    }
+}
+
+void RebillWindow::cmdSave_Click()
+{
+    Rebill r;
+    r.bill = Text5->text().toLongLong();
+    r.billDate = QDate::fromString(Text4->text(), QStringLiteral("MM/dd/yyyy"));
+    r.table = Text3->text();
+    r.room = int(LeadingNumber(Text2->text()));
+    r.orderType = Text6->text();
+    r.waiter = Text7->text();
+    r.totalPrice = LeadingMoney(txtTotalPrice->text());
+    r.amount = LeadingMoney(txtAmount->text());
+    r.totalText = txtTotalPrice->text();
+    r.earlierText = txtnet->text();
+    r.amountText = txtAmount->text();
+    r.discountText = txtDiscount->text();
+    r.discountPct = LeadingMoney(txtDiscount->text());
+    r.discountAmount = LeadingMoney(txtDisamount->text());
+    r.payMode = cboPay->currentText();
+    r.chargeTo = cbocharge->currentText();
+    const RebillResult out = rebillBill(db(), m_outlet, r, clerkContext());
+    switch (out.kind) {
+    case RebillResult::NoBill:
+        ui::msgBox(QStringLiteral("Your bill no is wrong, select another bill...!!!"), ui::Icon::Information,
+                   outletwidgets::kWarning);
+        return startAfresh();
+    case RebillResult::UnknownAccount:
+        ui::msgBox(QStringLiteral("This Company Name Is Not Exsist."), ui::Icon::Information, QStringLiteral("COMPANY NAME"));
+        return cbocharge->setFocus();
+    case RebillResult::RoomNotInHouse:
+        ui::msgBox(QStringLiteral("This Room no. is not Exsist or Checked Out."), ui::Icon::Information,
+                   QStringLiteral("EMPTY"));
+        return cbocharge->setFocus();
+    case RebillResult::Rebilled: break;
+    }
+    if (out.postedRoom > 0)
+        ui::msgBox(QStringLiteral("The bill is posted in room no : %1").arg(out.postedRoom), ui::Icon::Information,
+                   QStringLiteral("Message"));
+    startAfresh();
+}
+
+void RebillWindow::cmdRef_Click() { startAfresh(); }
+
+void RebillWindow::cmdClose_Click() { Unload(); }
+
+}  // namespace hotel

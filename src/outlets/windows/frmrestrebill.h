@@ -1,0 +1,62 @@
+#pragma once
+// The rebill form ("Restaurant Bill Update _|_ Restaurant..."): the settled
+// bills of a day; a bill clicked is loaded, the amount received now, the pay
+// mode and the charge-to are entered and tested, and "&Save" settles the bill
+// again through outlets/rebill.h (one transaction). It opens only for the
+// prompt's rebill password or the outlet's rebill right. One implementation
+// for every outlet that rebills.
+
+#include "outlets/outlet.h"
+#include "common/forms.h"
+
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTableWidget;
+
+namespace hotel {
+
+class ControlEvents;
+
+class RebillWindow : public Form {
+    Q_OBJECT
+public:
+    explicit RebillWindow(const outlets::Outlet& outlet);
+    void Form_Load() override;
+
+    QRadioButton *OptBackDate, *OptCurrentDate;
+    QDateEdit* DTPdate;
+    QPushButton *cmdSearch, *cmdSave, *cmdRef, *cmdClose;
+    QTableWidget* DataGrid1;
+    QLineEdit *txtTotalPrice, *txtDiscount, *txtnet, *txtDisamount, *txtAmount, *txtBalance;
+    QComboBox *cboPay, *cbocharge;
+    QLabel *Label3, *lblPayStyle;
+    // The clicked row: table, date, bill, order type, waiter, room.
+    QLineEdit *Text2, *Text3, *Text4, *Text5, *Text6, *Text7;
+
+    void cmdSearch_Click();
+    void OptBackDate_Click();
+    void OptCurrentDate_Click();
+    void DataGrid1_Click(int row);
+    void txtAmount_KeyPress();
+    void txtAmount_LostFocus();
+    void cboPay_KeyPress();
+    void cboPay_LostFocus();
+    void cbocharge_Click();
+    void cbocharge_KeyPress();
+    void cbocharge_LostFocus();
+    void cmdSave_Click();
+    void cmdRef_Click();
+    void cmdClose_Click();
+    void Clear();
+
+private:
+    void startAfresh();
+    const outlets::Outlet& m_outlet;
+    ControlEvents* m_events = nullptr;
+};
+
+}  // namespace hotel

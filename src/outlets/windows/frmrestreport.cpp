@@ -1,0 +1,180 @@
+#include "frmrestreport.h"
+
+#include "namedwidgets.h"
+
+#include "outlets/restreport.h"
+#include "common/controlevents.h"
+#include "common/formkit.h"
+#include "common/globals.h"
+#include "common/reportlaunch.h"
+#include "common/ui.h"
+
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QRadioButton>
+
+namespace hotel {
+
+using namespace outlets;
+
+RestReportWindow::RestReportWindow(const Outlet& outlet) : m_outlet(outlet)
+{
+    setObjectName(outlet.reportWindow);
+    setWindowTitle(outlet.reportCaption);
+    resize(760, 420);
+    auto date = [this](const char* name) {
+        auto* d = outletwidgets::named<QDateEdit>(this, name);
+        d->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
+        d->setCalendarPopup(true);
+        return d;
+    };
+    auto list = [this](const char* name, const QStringList& items) {
+        auto* c = outletwidgets::named<QComboBox>(this, name);
+        c->addItems(items);
+        return c;
+    };
+    auto button = [this](const char* name, const QString& caption) { return outletwidgets::button(this, name, caption); };
+    auto option = [this](const char* name, const char* caption) {
+        auto* o = outletwidgets::named<QRadioButton>(this, name);
+        o->setText(QString::fromLatin1(caption));
+        return o;
+    };
+    txtFdate = date("txtFdate");
+    txtLdate = date("txtLdate");
+    dat1 = date("dat1");
+    cboTime = list("cboTime", {"BREAKFAST", "LUNCH", "DINNER", "SNACKS"});
+    txtWaiterNo = list("txtWaiterNo", {"ALL", "RESTAURANT", "ROOM SERVICE", "OUTSIDE CATERING", "BUFFET SALES"});
+    cboFoodBeverage = list("cboFoodBeverage", {"ALL", "FOOD", "BEVERAGE"});
+    cboKType = list("cboKType", {});
+    cboItemName = outletwidgets::combo(this, "cboItemName");
+    OptItemWiseRev = option("OptItemWiseRev", "Reve.");
+    OptItemWiseCompl = option("OptItemWiseCompl", "Compl");
+    OptItemWiseHU = option("OptItemWiseHU", "HU");
+    OptItemWiseVoid = option("OptItemWiseVoid", "Void");
+    OptItemWiseAll = option("OptItemWiseAll", "");
+    txtDuplicate = outletwidgets::edit(this, "txtDuplicate");
+    cmdLastDate = button("cmdLastDate", QStringLiteral("&Last Date"));
+    cmdShow = button("cmdShow", QStringLiteral("&Duplicate Bill"));
+    cmdGuestList = button("cmdGuestList", QStringLiteral("&Breakfast List"));
+    cmdRestAdvance = button("cmdRestAdvance", QStringLiteral("Advance"));
+    cmdAdvanceReport = button("cmdAdvanceReport", QStringLiteral("&Advance Report"));
+    cmdMoneyReceipt = button("cmdMoneyReceipt", QStringLiteral("&Money Receipt"));
+    cmdReBill = button("cmdReBill", QStringLiteral("&Re Bill Posting"));
+    cmdReBill->setVisible(false);
+    cmdRefresh = button("cmdRefresh", QStringLiteral("&Refresh"));
+    cmdClose = button("cmdClose", QStringLiteral("&Close"));
+
+    auto* g = new QGridLayout(this);
+    g->addWidget(new QLabel(QStringLiteral("RESTAURANT REPORT"), this), 0, 0, 1, 4);
+    g->addWidget(new QLabel(QStringLiteral("Date Between"), this), 1, 0);
+    g->addWidget(txtFdate, 1, 1);
+    g->addWidget(new QLabel(QStringLiteral("TO"), this), 1, 2);
+    g->addWidget(txtLdate, 1, 3);
+    g->addWidget(new QLabel(QStringLiteral("Reporting Date :"), this), 2, 0);
+    g->addWidget(dat1, 2, 1);
+    g->addWidget(cmdLastDate, 2, 3);
+    int row = 3;
+    for (QComboBox* c : {cboTime, txtWaiterNo, cboFoodBeverage, cboKType, cboItemName})
+        g->addWidget(c, row++, 0, 1, 2);
+    auto* payModes = new QGroupBox(this);
+    auto* p = new QHBoxLayout(payModes);
+    for (QRadioButton* o : {OptItemWiseRev, OptItemWiseCompl, OptItemWiseHU, OptItemWiseVoid, OptItemWiseAll})
+        p->addWidget(o);
+    g->addWidget(payModes, row++, 0, 1, 4);
+    g->addWidget(new QLabel(QStringLiteral("SUMMARY REPORT"), this), row++, 0, 1, 4);
+    g->addWidget(new QLabel(QStringLiteral("Bill Number :"), this), row, 0);
+    g->addWidget(txtDuplicate, row, 1);
+    g->addWidget(cmdShow, row++, 2);
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* b : {cmdGuestList, cmdRestAdvance, cmdAdvanceReport, cmdMoneyReceipt, cmdReBill, cmdRefresh, cmdClose})
+        buttons->addWidget(b);
+    g->addLayout(buttons, row, 0, 1, 4);
+
+    auto* events = new ControlEvents(this);
+    events->onEnter(txtDuplicate, [this] { cmdShow->setFocus(); });
+    events->onFocusIn(txtLdate, [this] {
+        cboKType->setEnabled(true);
+        txtWaiterNo->setCurrentIndex(0);
+    });
+    onClick(cmdLastDate, this, &RestReportWindow::cmdLastDate_Click);
+    onClick(cmdShow, this, &RestReportWindow::cmdShow_Click);
+    onClick(cmdGuestList, this, &RestReportWindow::cmdGuestList_Click);
+    onClick(cmdRestAdvance, this, &RestReportWindow::cmdRestAdvance_Click);
+    onClick(cmdAdvanceReport, this, &RestReportWindow::cmdAdvanceReport_Click);
+    onClick(cmdMoneyReceipt, this, &RestReportWindow::cmdMoneyReceipt_Click);
+    onClick(cmdRefresh, this, &RestReportWindow::cmdRefresh_Click);
+    onClick(cmdClose, this, &RestReportWindow::cmdClose_Click);
+}
+
+void RestReportWindow::Form_Load()
+{
+    for (QDateEdit* d : {txtFdate, txtLdate, dat1}) {
+        d->setDate(G().BusinessDate);
+        d->setEnabled(!m_datesLocked);
+    }
+    auto fill = [this](QComboBox* box, const QString& sql) {
+        const RecordSet rs = db().query(sql);
+        if (rs.isEmpty())
+            return;
+        box->clear();
+        box->addItem(QStringLiteral("ALL"));
+        for (int i = 0; i < rs.rowCount(); ++i)
+            box->addItem(variantText(rs.at(i, 0)));
+        box->setCurrentIndex(0);
+    };
+    fill(cboKType, QStringLiteral("SELECT DISTINCT kitchen FROM Menu WHERE foodtype IN ('FOOD', 'BEVERAGE') ORDER BY kitchen"));
+    fill(cboItemName, QStringLiteral("SELECT DISTINCT repname FROM Menu WHERE foodtype IN ('FOOD', 'BEVERAGE') ORDER BY repname"));
+    cboKType->setEnabled(false);
+    for (QComboBox* c : {cboFoodBeverage, txtWaiterNo, cboTime})
+        c->setCurrentIndex(0);
+    OptItemWiseRev->setChecked(true);
+    txtDuplicate->clear();
+}
+
+void RestReportWindow::lockDates(bool locked)
+{
+    m_datesLocked = locked;
+    for (QDateEdit* d : {txtFdate, txtLdate, dat1})
+        d->setEnabled(!locked);
+}
+
+void RestReportWindow::cmdLastDate_Click()
+{
+    for (QDateEdit* d : {txtFdate, txtLdate, dat1})
+        d->setDate(G().BusinessDate.addDays(-1));
+}
+
+void RestReportWindow::cmdShow_Click()
+{
+    const auto d = duplicateBill(db(), m_outlet, txtDuplicate->text());
+    if (!d)
+        return;
+    if (d->running) {
+        ui::msgBox(QStringLiteral("Running bill can not be duplicate...!!"), ui::Icon::Information,
+                   QStringLiteral("Message"));
+        return;
+    }
+    report::ReportLaunch(d->request);
+}
+
+void RestReportWindow::cmdGuestList_Click()
+{
+    report::ReportLaunch(breakfastList(db(), G().BusinessDate, dat1->date()));
+}
+
+void RestReportWindow::cmdRestAdvance_Click() { windows::open(m_outlet.bookingWindow); }
+
+void RestReportWindow::cmdAdvanceReport_Click()
+{
+    windows::open(QStringLiteral("frmRestAdvanceReport"), QVariantMap{{QStringLiteral("outlet"), m_outlet.advanceReportOutlet}});
+}
+
+void RestReportWindow::cmdMoneyReceipt_Click() { windows::open(QStringLiteral("frmMoneyReceipt")); }
+
+void RestReportWindow::cmdRefresh_Click() { Form_Load(); }
+
+void RestReportWindow::cmdClose_Click() { Unload(); }
+
+}  // namespace hotel

@@ -1,0 +1,237 @@
+// The rebill of a settled bill: what the earlier settlement left is removed
+// (only the bill's own rows: another desk's bill 57 and a folio line of
+// another kind with sel 57 stay), the bill is settled again by pay mode in
+// one transaction, and an unknown account changes nothing.
+
+#include "orderfixture.h"
+
+#include "outlets/rebill.h"
+
+#include <QDateEdit>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <typeindex>
+
+using namespace hotel;
+using namespace hotel::outlets;
+
+namespace {
+
+class Rebilling : public OrderTest {
+protected:
+    void SetUp() override
+    {
+        OrderTest::SetUp();
+        inHouse(101);
+        database().exec("UPDATE ca_list SET CA_ADJUST = 2.5 WHERE CA_NO = 'HA0125'");
+        // Bill 57, settled in cash at 1234 on the 29th.
+        database().exec("INSERT INTO bill1(tableno, Roomno, chargeto, date, kotno, waiterno, totalprice, amount, paymode, "
+                        "paid, time, scode, userid, kotmain, fldCash) VALUES('5', 0, '0', ?, 57, 'RAHIM', 1234, 1234, "
+                        "'Cash', '1', 'RESTAURANT(DINNER)', 'SBD01', 'CASHIER', '12,13', 1234)",
+                        {kBillDate});
+        database().exec("INSERT INTO tbldiscount(kotno, totalcost, service, tax, damount, ttotal) VALUES(57, 1100, 60, 74, 10, 1234)");
+        addLine(57, "5", "F0001", 2, 617);
+        database().exec("UPDATE sales SET paid = 'Y', closer = 'Y', paymode = 'Cash', date = ? WHERE kotno = 57", {kBillDate});
+        // Another desk's bill 57 and a folio line of another kind with sel 57.
+        database().exec("INSERT INTO city(AC_NO, AC_NAME, BILL_NO, BY, DR, CR, DATE, SourceKind, Outlet) "
+                        "VALUES('HA0200', 'ACME LTD', '57', 'CHARGE', 300, 0, ?, 'BILL', 'LAUNDRY')",
+                        {kBillDate});
+        database().exec("INSERT INTO city(AC_NO, AC_NAME, BILL_NO, BY, DR, CR, DATE, SourceKind, Outlet) "
+                        "VALUES('HA0200', 'ACME LTD', '57', 'CHARGE', 1000, 0, ?, 'TABLE ADVANCE', 'RESTAURANT')",
+                        {kBillDate});
+        test::addFolioLine(database(), {.room = 101, .scode = "RT", .date = kBillDate});
+        database().exec("UPDATE s1 SET sel = 57, paid_out = 1, trbillno = '57' WHERE scode = 'RT'");
+    }
+
+    Rebill rebill(const QString& payMode, const QString& chargeTo, const char* amount = "1234")
+    {
+        Rebill r;
+        r.bill = 57;
+        r.billDate = kBillDate;
+        r.table = "5";
+        r.room = 0;
+        r.orderType = "RESTAURANT(DINNER)";
+        r.waiter = "RAHIM";
+        r.totalPrice = Money::fromTaka(1234);
+        r.amount = *Money::parse(amount);
+        r.totalText = "1234";
+        r.earlierText = "1234";
+        r.amountText = amount;
+        r.discountText = "0";
+        r.payMode = payMode;
+        r.chargeTo = chargeTo;
+        return r;
+    }
+    RebillResult run(const Rebill& r) { return rebillBill(database(), restaurant(), r, clerk()); }
+    int otherRows()
+    {
+        return count("SELECT COUNT(*) FROM city WHERE Outlet = 'LAUNDRY' OR SourceKind = 'TABLE ADVANCE'")
+            + count("SELECT COUNT(*) FROM s1 WHERE scode = 'RT' AND sel = 57");
+    }
+
+    const QDate kBillDate{2024, 3, 29};
+};
+
+}  // namespace
+
+TEST_F(Rebilling, ACashBillRebilledToARoomThenToACardAccount)
+{
+    RebillResult r = run(rebill("Room Transfer", "101"));
+    ASSERT_EQ(r.kind, RebillResult::Rebilled);
+    EXPECT_EQ(r.postedRoom, 101);
+    RecordSet b = database().query("SELECT tableno, Roomno, chargeto, CancelReason, fldString, fldCash, scode, kotmain, date "
+                                   "FROM bill1 WHERE kotno = 57");
+    ASSERT_EQ(b.rowCount(), 1);
+    EXPECT_EQ(b.text(0), "0");
+    EXPECT_EQ(variantNumber(b.value(1)), 101);
+    EXPECT_EQ(b.text(2), "101");
+    EXPECT_EQ(b.text(3), "Charge to Room: 101");
+    EXPECT_EQ(b.text(4), "Charge to Room: 101");
+    EXPECT_EQ(b.money(5), Money::fromTaka(1234));
+    EXPECT_EQ(b.text(6), "SBD01");
+    EXPECT_EQ(b.text(7), "12,13");
+    EXPECT_EQ(b.value(8).toDate(), kBillDate);
+    // One folio line with the header's amounts, dated by the bill.
+    RecordSet l = database().query("SELECT ammount, service, tax, trbillno, paid_out, date, Sname FROM s1 "
+                                   "WHERE scode = 'SBA01'");
+    ASSERT_EQ(l.rowCount(), 1);
+    EXPECT_EQ(l.money(0), Money::fromTaka(1100));
+    EXPECT_EQ(l.money(1), Money::fromTaka(60));
+    EXPECT_EQ(l.money(2), Money::fromTaka(74));
+    EXPECT_EQ(l.text(3), "57");
+    EXPECT_EQ(variantNumber(l.value(4)), 1);
+    EXPECT_EQ(l.value(5).toDate(), kBillDate);
+    EXPECT_EQ(l.text(6), "Restaurant Bill");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE SourceKind = 'REBILL'"), 0);
+
+    // Again, to a card account at 2.5 %: the folio line goes, four rows come.
+    r = run(rebill("Credit Card", "EBL MASTER"));
+    ASSERT_EQ(r.kind, RebillResult::Rebilled);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE scode = 'SBA01'"), 0);
+    const RecordSet c = database().query("SELECT AC_NO, AC_NAME, BY, DR, CR, PERTICULAR, CR_Type, Card, LedgerType, REF, TYPE "
+                                         "FROM city WHERE SourceKind = 'REBILL' ORDER BY ItemId");
+    ASSERT_EQ(c.rowCount(), 4);
+    const char* accounts[] = {"HA0002", "HA0025", "HA0025", "HA0125"};
+    const char* sides[] = {"1234", "1234", "0", "1234"};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(c.at(i, 0).toString(), accounts[i]);
+        EXPECT_EQ(Money::fromSql(c.at(i, 3)), *Money::parse(sides[i]));
+        EXPECT_EQ(c.at(i, 7).toString(), "EBL MASTER");
+        EXPECT_EQ(c.at(i, 8).toString(), "Credit Card");
+        EXPECT_EQ(c.at(i, 9).toString(), "12,13");
+        EXPECT_EQ(c.at(i, 10).toString(), "FOOD");
+    }
+    EXPECT_EQ(c.at(0, 1).toString(), "MASTER CREDIT CARD");
+    EXPECT_EQ(c.at(0, 5).toString(), "RESTAURANT(DINNER)");
+    EXPECT_EQ(c.at(1, 1).toString(), "EASTERN BANK LTD. (CARD)");
+    EXPECT_EQ(Money::fromSql(c.at(2, 4)), *Money::parse("30.85"));
+    EXPECT_EQ(c.at(2, 5).toString(), "RESTAURANT(DINNER)(Bank Commission 2.50%)_Restaurant");
+    EXPECT_EQ(c.at(2, 6).toString(), "ADJUSTMENT");
+    EXPECT_TRUE(c.at(0, 6).isNull());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM bill1 WHERE kotno = 57 AND fldCard = 1234 AND chargeto = 'EBL MASTER'"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM sales WHERE kotno = 57 AND paymode = 'Credit Card'"), 1);
+    EXPECT_EQ(otherRows(), 3);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldDetails = 'Restaurant Bill Edit'"), 2);
+}
+
+TEST_F(Rebilling, EachPayModesBillRowAndLedgerRows)
+{
+    const struct {
+        const char* mode;
+        const char* chargeTo;
+        const char* column;
+        const char* reason;
+        int cityRows;
+    } cases[] = {
+        {"Cash", "", "fldCash", "Cash Sales", 0},
+        {"Void", "", "fldComp", "Void Sales", 0},
+        {"Complimentary", "", "fldComp", "Complimentary Sales", 0},
+        {"House Use", "ACME LTD", "fldComp", "House Use Sales", 0},
+        {"Credit", "ACME LTD", "fldCredit", "Credit to: ACME LTD", 1},
+        {"M-Banking", "BKASH", "fldCredit", "Credit to: BKASH", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        ASSERT_EQ(run(rebill(c.mode, c.chargeTo, "1200")).kind, RebillResult::Rebilled);
+        EXPECT_EQ(count(QString("SELECT COUNT(*) FROM bill1 WHERE kotno = 57 AND %1 = 1200 AND CancelReason = ? "
+                                "AND fldVoid = 0").arg(c.column),
+                        {c.reason}),
+                  1);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM bill1"), 1);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE SourceKind = 'REBILL'"), c.cityRows);
+        if (c.cityRows)
+            EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE SourceKind = 'REBILL' AND PERTICULAR = 'Rebill Posting' "
+                            "AND LedgerType = 'Company Credit' AND Card IS NULL AND DR = 1200"),
+                      1);
+        EXPECT_EQ(otherRows(), 3);
+    }
+}
+
+TEST_F(Rebilling, AnUnknownAccountOrARoomNotInHouseLeavesTheBillAsItWas)
+{
+    EXPECT_EQ(run(rebill("Credit Card", "NO SUCH BANK")).kind, RebillResult::UnknownAccount);
+    EXPECT_EQ(run(rebill("Room Transfer", "999")).kind, RebillResult::RoomNotInHouse);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM bill1 WHERE kotno = 57 AND paymode = 'Cash' AND fldCash = 1234"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit"), 0);
+    EXPECT_EQ(otherRows(), 3);
+    Rebill missing = rebill("Cash", "");
+    missing.bill = 58;
+    EXPECT_EQ(run(missing).kind, RebillResult::NoBill);
+}
+
+TEST_F(Rebilling, AFolioLineThatCannotBeWrittenRollsTheWholeRebillBack)
+{
+    test::failWhen(database(), "INSERT", "s1", "NEW.scode = 'SBA01'");
+    EXPECT_ANY_THROW(run(rebill("Room Transfer", "101")));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM bill1 WHERE kotno = 57 AND paymode = 'Cash'"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM sales WHERE kotno = 57 AND paymode = 'Cash'"), 1);
+    EXPECT_FALSE(database().inTransaction());
+}
+
+TEST_F(Rebilling, TheFormOpensOnlyForThePromptsPasswordOrTheRight)
+{
+    G().PasswordPurpose = 0;
+    EXPECT_FALSE(mayOpenRebill(database(), restaurant(), "CASHIER", 0));
+    EXPECT_TRUE(mayOpenRebill(database(), restaurant(), "CASHIER", 2));
+    windows::open("frmRestRebill");
+    EXPECT_EQ(prompts.lastText(), "Sorry, you have no permission to rebill ...!!!");
+    EXPECT_FALSE(forms::findInstance(std::type_index(typeid(frmRestRebill))));
+    G().PasswordPurpose = 2;
+    windows::open("frmRestRebill");
+    EXPECT_TRUE(forms::findInstance(std::type_index(typeid(frmRestRebill))));
+    EXPECT_EQ(G().PasswordPurpose, 0);
+}
+
+TEST_F(Rebilling, TheFormLoadsABillOfAnEarlierDayAndRebillsItToARoom)
+{
+    G().BackDateRight = 1;
+    auto& w = form<frmRestRebill>();
+    EXPECT_EQ(w.DataGrid1->rowCount(), 0);
+    w.DTPdate->setDate(QDate(2024, 3, 29));
+    ASSERT_EQ(w.DataGrid1->rowCount(), 1);
+    prompts.answer(ui::Answer::Ok);
+    w.DataGrid1_Click(0);
+    EXPECT_EQ(prompts.lastText(), "Bill already received, do you want update...???");
+    EXPECT_EQ(w.Text5->text(), "57");
+    EXPECT_EQ(w.txtnet->text(), "1234");
+    EXPECT_FALSE(w.DataGrid1->isEnabled());
+    w.txtAmount->setText("1500");
+    w.txtAmount_LostFocus();
+    EXPECT_EQ(prompts.lastText(), "You can't receive more than net amount");
+    EXPECT_TRUE(w.txtAmount->text().isEmpty());
+    w.txtAmount->setText("1234");
+    w.txtAmount_LostFocus();
+    EXPECT_TRUE(w.cboPay->isEnabled());
+    w.cboPay->setCurrentText("Room Transfer");
+    w.cboPay_LostFocus();
+    EXPECT_EQ(w.cbocharge->currentText(), "101");
+    w.cbocharge_KeyPress();
+    ASSERT_TRUE(w.cmdSave->isEnabled());
+    w.cmdSave_Click();
+    EXPECT_EQ(prompts.lastText(), "The bill is posted in room no : 101");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE scode = 'SBA01' AND roomno = 101 AND sel = 57"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM bill1 WHERE kotno = 57 AND chargeto = '101'"), 1);
+    EXPECT_TRUE(w.DataGrid1->isEnabled());
+}

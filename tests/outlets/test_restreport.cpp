@@ -1,0 +1,114 @@
+// The report form's own prints: the breakfast counts (one statement) and
+// the duplicate bill by the typed number ("12A" reads bill 12's header, the
+// text's lines), and the form's buttons and hand-overs.
+
+#include "orderfixture.h"
+
+#include "outlets/restreport.h"
+
+#include <QDateEdit>
+#include <QLineEdit>
+#include <typeindex>
+
+using namespace hotel;
+using namespace hotel::outlets;
+
+using RestReports = OrderTest;
+
+TEST_F(RestReports, TheBreakfastListCountsTheBusinessDate)
+{
+    const QDate day(2024, 3, 30);
+    for (int room : {101, 102, 103}) {
+        test::addRoom(database(), {.no = room});
+        test::StaySpec s;
+        s.room = room;
+        if (room == 103)
+            s.departure = day;
+        test::addStay(database(), s);
+    }
+    test::addRoom(database(), {.no = 4000});
+    test::StaySpec house;
+    house.room = 4000;
+    test::addStay(database(), house);
+    test::addReservation(database(), {.regno = 1, .arrival = day});
+    test::addReservation(database(), {.regno = 2, .arrival = day.addDays(1)});
+    const BreakfastCounts c = breakfastCounts(database(), day);
+    EXPECT_EQ(c.inHouse, 3);
+    EXPECT_EQ(c.arrivals, 1);
+    EXPECT_EQ(c.departures, 1);
+    const report::ReportRequest r = breakfastList(database(), day, QDate(2024, 3, 29));
+    EXPECT_EQ(r.templateName, "rptBreakfast.rpt");
+    EXPECT_EQ(report::formulaValue(r.formulas, "forTitle"), "Report Date 29-Mar-2024");
+    EXPECT_EQ(report::formulaValue(r.formulas, "forTotal"), " 3");
+    test::expectSameStatementCount(
+        database(), [&](int n) {
+            database().exec("DELETE FROM reseSub WHERE Regno >= 100");
+            for (int i = 0; i < n; ++i)
+                test::addReservation(database(), {.regno = 100 + i, .arrival = day});
+        },
+        [&] { breakfastCounts(database(), day); }, 1, 20);
+}
+
+TEST_F(RestReports, ANegativeTotalHasNoLeadingBlank)
+{
+    test::addRoom(database(), {.no = 101});
+    test::StaySpec s;
+    s.departure = QDate(2024, 3, 30);
+    test::addStay(database(), s);
+    database().exec("UPDATE Master SET gust = 0");
+    EXPECT_EQ(report::formulaValue(breakfastList(database(), QDate(2024, 3, 30), QDate(2024, 3, 30)).formulas, "forTotal"),
+              "-1");
+}
+
+TEST_F(RestReports, TheDuplicateBillReadsTheStoredBill)
+{
+    EXPECT_FALSE(duplicateBill(database(), restaurant(), ""));
+    addLine(12, "5", "F0001", 1, 600);
+    EXPECT_TRUE(duplicateBill(database(), restaurant(), "12")->running);
+    database().exec("UPDATE sales SET closer = 'Y', paid = 'Y'");
+    database().exec("INSERT INTO tbldiscount(kotno, totalcost, damount, service, tax, serp, taxp, gName, kotmain, time, "
+                    "fldAdvPayment) VALUES(12, 1234.25, 10, 60, 90, '5', '7.5', ' GUEST ', '7,8', 'BUFFET MENU(LUNCH)', 0)");
+    database().exec("INSERT INTO bill1(kotno, paymode, kotmain) VALUES(12, 'Cash', '7,8')");
+    database().exec("INSERT INTO tblBuffetLink(fldId, kotno, fldBufName, fldTotalCost, fldQty, fldTot) "
+                    "VALUES(1, 12, 'Lunch Buffet', 123456.5, 2, 246913)");
+    database().exec("INSERT INTO tblBuffetLink(fldId, kotno, fldBufName, fldTotalCost, fldQty, fldTot) "
+                    "VALUES(2, 12, 'Second', 1, 1, 1)");
+    for (const char* typed : {"12", "12A"}) {
+        SCOPED_TRACE(typed);
+        const auto d = duplicateBill(database(), restaurant(), typed);
+        ASSERT_TRUE(d);
+        EXPECT_FALSE(d->running);
+        const report::Formulas& f = d->request.formulas;
+        EXPECT_EQ(report::formulaValue(f, "forTotal"), "1234");
+        EXPECT_EQ(report::formulaValue(f, "forGuestName"), "GUEST");
+        EXPECT_EQ(report::formulaValue(f, "forVat"), "7.5");
+        EXPECT_EQ(report::formulaValue(f, "forBuffetMenu"), "Lunch Buffet");
+        EXPECT_EQ(report::formulaValue(f, "forUPrc"), "1,23,456.50");
+        EXPECT_EQ(report::formulaValue(f, "forPayMode"), "Cash");
+        EXPECT_EQ(report::formulaValue(f, "forDuplicate"), "Duplicate Bill");
+        EXPECT_EQ(d->request.params, Params{QString(typed)});
+        EXPECT_NO_THROW(database().query(d->request.selection, d->request.params));
+    }
+    // A number of no bill prints empty values; an apostrophe is only text.
+    const auto none = duplicateBill(database(), restaurant(), "9'9");
+    ASSERT_TRUE(none);
+    EXPECT_EQ(report::formulaValue(none->request.formulas, "forTotal"), "");
+}
+
+TEST_F(RestReports, TheFormsButtonsAndLastDate)
+{
+    auto& w = form<frmRestReport>();
+    EXPECT_EQ(w.txtFdate->date(), QDate(2024, 3, 30));
+    w.cmdLastDate_Click();
+    EXPECT_EQ(w.dat1->date(), QDate(2024, 3, 29));
+    EXPECT_EQ(w.txtLdate->date(), QDate(2024, 3, 29));
+    w.cmdRefresh_Click();
+    EXPECT_EQ(w.txtLdate->date(), QDate(2024, 3, 30));
+    w.txtDuplicate->setText("");
+    w.cmdShow_Click();
+    EXPECT_TRUE(prompts.shown().isEmpty());
+    w.cmdAdvanceReport_Click();
+    EXPECT_EQ(form<frmRestAdvanceReport>().AdvanceReportOutlet, 1);
+    w.cmdRestAdvance_Click();
+    EXPECT_TRUE(forms::findInstance(std::type_index(typeid(frmRestAdvance))));
+}

@@ -1,0 +1,391 @@
+// Table bookings with an advance: the save with its ledger rows (one
+// transaction, the number drawn at the save, an unknown account refused),
+// update, refund and cancel of a booking that may be missing, the booking
+// form as a cashier drives it, the advance picker and the advance report.
+
+#include "orderfixture.h"
+
+#include "outlets/tablebooking.h"
+#include "support/failing.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QListWidget>
+#include <QRadioButton>
+#include <thread>
+
+using namespace hotel;
+using namespace hotel::outlets;
+
+namespace {
+
+class TableBookings : public OrderTest {
+protected:
+    void SetUp() override
+    {
+        OrderTest::SetUp();
+        for (const auto& [no, name, ledger] : std::vector<std::tuple<QString, QString, QString>>{
+                 {"HA0131", "CITY AMEX", "CREDIT CARD"},
+                 {"HA0136", "CITY VISA", "CREDIT CARD"},
+                 {"HA0019", "JCB CARD", "CREDIT CARD"},
+                 {"HA0118", "BANK ASIA MASTER", "CREDIT CARD"},
+                 {"HA0301", "O'NEIL TRADERS", "COMPANY"}})
+            database().exec("INSERT INTO ca_list(CA_NO, CA_NAME, CA_LEDGER) VALUES(?, ?, ?)", {no, name, ledger});
+    }
+
+    Booking booking(const QString& payMode = "Cash", const QString& chargeTo = {}, const QString& advance = "1000")
+    {
+        Booking b;
+        b.bookingDate = QDate(2024, 3, 30);
+        b.today = QDate(2024, 3, 30);
+        b.table = "T-4";
+        b.time = "7 PM - 10 PM";
+        b.guestName = "Mr. O'Hara";
+        b.company = "ACME LTD";
+        b.advanceText = advance;
+        b.status = "Tentative";
+        b.remarks = "Birthday party";
+        b.payMode = payMode;
+        b.chargeTo = chargeTo;
+        return b;
+    }
+
+    qint64 saved(const Booking& b)
+    {
+        const BookingResult r = saveBooking(database(), restaurant(), b, clerk());
+        EXPECT_EQ(r.kind, BookingResult::Saved);
+        return r.id;
+    }
+};
+
+}  // namespace
+
+TEST_F(TableBookings, ACashBookingIsOneRowWithEveryColumnAndNoLedgerRow)
+{
+    EXPECT_EQ(bookingListLines(database(), restaurant()), QStringList{"000000   The list is empty"});
+    EXPECT_EQ(nextBookingPreview(database(), restaurant()), 1);
+    const qint64 id = saved(booking("Cash", "ACME LTD", "1,500.50"));
+    EXPECT_EQ(id, 1);
+    const RecordSet rs = database().query(
+        "SELECT fldToday, fldBookingDate, fldTableNo, fldGuestName, fldAdvPayment, fldStatus, fldMenu, fldCancel, "
+        "fldRefund, fldClose, fldCancelDate, fldRefundDate, fldBillNo, fldUser, fldPayMode, fldChargeTo "
+        "FROM tblRestaurantAdvance");
+    ASSERT_EQ(rs.rowCount(), 1);
+    EXPECT_EQ(rs.value(0).toDate(), QDate(2024, 3, 30));
+    EXPECT_EQ(rs.text(2), "T-4");
+    EXPECT_EQ(rs.text(3), "Mr. O'Hara");
+    EXPECT_EQ(rs.money(4), Money::parse("1500.5"));
+    EXPECT_EQ(rs.text(6), "One Thousand Five Hundred Taka Only");
+    for (int c : {7, 8, 9})
+        EXPECT_EQ(rs.text(c), "N");
+    EXPECT_EQ(rs.value(10).toDate(), QDate(1900, 1, 1));
+    EXPECT_EQ(rs.value(11).toDate(), QDate(1900, 1, 1));
+    EXPECT_EQ(variantNumber(rs.value(12)), 0);
+    EXPECT_EQ(rs.text(13), "CASHIER");
+    EXPECT_EQ(rs.text(14), "Cash");
+    EXPECT_EQ(rs.text(15), "ACME LTD");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM city"), 0);
+    EXPECT_EQ(bookingListLines(database(), restaurant()), QStringList{"000001  30-Mar-2024  T-4"});
+}
+
+TEST_F(TableBookings, TheAdvanceIsANumberAndItsWordsRoundHalvesToEven)
+{
+    const struct {
+        const char* typed;
+        const char* amount;
+        const char* words;
+    } cases[] = {
+        {"1,500", "1500", "One Thousand Five Hundred Taka Only"},
+        {"1500.50", "1500.5", "One Thousand Five Hundred Taka Only"},
+        {"1501.5", "1501.5", "One Thousand Five Hundred Two Taka Only"},
+        {"abc", "0", "Taka Only"},
+        {"-20", "0", "Taka Only"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        EXPECT_EQ(bookingAdvance(c.typed), Money::parse(c.amount).value());
+        EXPECT_EQ(bookingWords(bookingAdvance(c.typed)), c.words);
+    }
+}
+
+TEST_F(TableBookings, TheLedgerRowsOfEachPayMode)
+{
+    struct Row {
+        const char* acNo;
+        const char* acName;
+        const char* by;
+        const char* dr;
+        const char* cr;
+        const char* perticular;
+        const char* crType;
+        bool s1Null;
+    };
+    const struct {
+        const char* payMode;
+        const char* chargeTo;
+        const char* advance;
+        std::vector<Row> rows;
+    } cases[] = {
+        {"Cash", "", "1000", {}},
+        {"Credit", "ACME LTD", "5000", {{"HA0200", "ACME LTD", "CHARGE", "5000", "0", "Birthday party", "", false}}},
+        {"Credit Card", "CITY AMEX", "1000",
+         {{"HA0001", "AMEX CREDIT CARD", "CHARGE", "1000", "0", "Birthday party", "", false},
+          {"HA0138", "CITY BANK LIMITED (CARD)", "CHARGE", "1000", "0", "Birthday party", "", false},
+          {"HA0138", "CITY BANK LIMITED (CARD)", "PAYMENT", "0", "28", "AMEX CREDIT CARD (Bank Commission 2.80%)",
+           "ADJUSTMENT", false},
+          {"HA0131", "CITY AMEX", "CHARGE", "1000", "0", "Birthday party", "", false}}},
+        {"Credit Card", "CITY VISA", "2000",
+         {{"HA0003", "VISA CREDIT CARD", "CHARGE", "2000", "0", "Birthday party", "", false},
+          {"HA0138", "CITY BANK LIMITED (CARD)", "CHARGE", "2000", "0", "Birthday party", "", false},
+          {"HA0138", "CITY BANK LIMITED (CARD)", "PAYMENT", "0", "30", "VISA CREDIT CARD (Bank Commission 1.50%)",
+           "ADJUSTMENT", false},
+          {"HA0136", "CITY VISA", "CHARGE", "2000", "0", "Birthday party", "", false}}},
+        {"Credit Card", "JCB CARD", "1000",
+         {{"HA0006", "JCB CREDIT CARD", "CHARGE", "1000", "0", "Birthday party", "", true},
+          {"HA0023", "PRIME BANK LTD. (CARD)", "CHARGE", "1000", "0", "Birthday party", "", true},
+          {"HA0023", "PRIME BANK LTD. (CARD)", "PAYMENT", "0", "28", "JCB CREDIT CARD (Bank Commission 2.80%)",
+           "ADJUSTMENT", true},
+          {"HA0019", "JCB CARD", "CHARGE", "1000", "0", "Birthday party", "", false}}},
+        {"Credit Card", "BANK ASIA MASTER", "1000",
+         {{"HA0118", "BANK ASIA MASTER", "CHARGE", "1000", "0", "Birthday party", "", false}}},
+        {"M-Banking", "BKASH", "700", {{"HA0116", "BKASH", "CHARGE", "700", "0", "Birthday party", "", false}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.payMode) + " " + c.chargeTo);
+        database().exec("DELETE FROM city");
+        const qint64 id = saved(booking(c.payMode, c.chargeTo, c.advance));
+        const RecordSet rs = database().query(
+            "SELECT AC_NO, AC_NAME, BY, DR, CR, PERTICULAR, COALESCE(CR_Type, ''), S1Id, REF, BILL_NO, DATE, "
+            "LedgerType, fldShiftId, SourceKind, Outlet FROM city ORDER BY ItemId");
+        ASSERT_EQ(rs.rowCount(), int(c.rows.size()));
+        for (int i = 0; i < rs.rowCount(); ++i) {
+            const Row& w = c.rows[size_t(i)];
+            EXPECT_EQ(rs.at(i, 0).toString(), w.acNo);
+            EXPECT_EQ(rs.at(i, 1).toString(), w.acName);
+            EXPECT_EQ(rs.at(i, 2).toString(), w.by);
+            EXPECT_EQ(Money::fromSql(rs.at(i, 3)), Money::parse(w.dr).value());
+            EXPECT_EQ(Money::fromSql(rs.at(i, 4)), Money::parse(w.cr).value());
+            EXPECT_EQ(rs.at(i, 5).toString(), w.perticular);
+            EXPECT_EQ(rs.at(i, 6).toString(), w.crType);
+            EXPECT_EQ(rs.at(i, 7).isNull(), w.s1Null);
+            EXPECT_EQ(variantNumber(rs.at(i, 8)), id);
+            EXPECT_EQ(rs.at(i, 9).toString(), "T-4");
+            EXPECT_EQ(rs.at(i, 10).toDate(), QDate(2024, 3, 30));
+            EXPECT_EQ(variantNumber(rs.at(i, 12)), 1);
+            EXPECT_EQ(rs.at(i, 13).toString(), "TABLE ADVANCE");
+            EXPECT_EQ(rs.at(i, 14).toString(), "RESTAURANT");
+        }
+    }
+}
+
+TEST_F(TableBookings, AnUnknownChargeToAccountRefusesAndWritesNothing)
+{
+    const BookingResult r = saveBooking(database(), restaurant(), booking("Credit", "NO SUCH LTD"), clerk());
+    EXPECT_EQ(r.kind, BookingResult::UnknownAccount);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblRestaurantAdvance"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM city"), 0);
+}
+
+TEST_F(TableBookings, ABookingFailingAtItsThirdLedgerRowLeavesNothing)
+{
+    test::failWhen(database(), "INSERT", "city", "NEW.CR > 0");
+    EXPECT_ANY_THROW(saveBooking(database(), restaurant(), booking("Credit Card", "CITY AMEX"), clerk()));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblRestaurantAdvance"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM city"), 0);
+}
+
+TEST_F(TableBookings, TwoCashiersWhoSawTheSameNumberGetTwoBookings)
+{
+    // Both pressed New on an empty table and saw 000001, then saved at once.
+    EXPECT_EQ(nextBookingPreview(database(), restaurant()), 1);
+    const Booking b = booking("Credit", "ACME LTD");
+    const ClerkContext c = clerk();
+    qint64 ids[2] = {0, 0};
+    QString errors[2];
+    std::vector<std::thread> threads;
+    for (int i = 0; i < 2; ++i)
+        threads.emplace_back([&, i] {
+            try {
+                auto db = Database::open(settings());
+                ids[i] = saveBooking(*db, restaurant(), b, c).id;
+            } catch (const std::exception& e) {
+                errors[i] = QString::fromStdString(e.what());
+            }
+        });
+    for (auto& t : threads)
+        t.join();
+    EXPECT_EQ(errors[0], QString());
+    EXPECT_EQ(errors[1], QString());
+    EXPECT_EQ(std::min(ids[0], ids[1]), 1);
+    EXPECT_EQ(std::max(ids[0], ids[1]), 2);
+    EXPECT_EQ(count("SELECT COUNT(DISTINCT fldAdvanceId) FROM tblRestaurantAdvance"), 2);
+    EXPECT_EQ(count("SELECT COUNT(DISTINCT REF) FROM city"), 2);
+}
+
+TEST_F(TableBookings, UpdateRefundAndCancelSayWhenNoBookingHasTheNumber)
+{
+    const qint64 id = saved(booking("Credit", "ACME LTD"));
+    Booking changed = booking();
+    changed.advanceText = "1200";
+    changed.status = "Confirm";
+    EXPECT_EQ(updateBooking(database(), restaurant(), id, changed).kind, BookingResult::Done);
+    EXPECT_EQ(database().scalar("SELECT fldMenu FROM tblRestaurantAdvance").toString(), "One Thousand Two Hundred");
+    // The ledger keeps the advance of the save.
+    EXPECT_EQ(database().scalarMoney("SELECT SUM(DR) FROM city"), Money::fromTaka(1000));
+    for (qint64 missing : {qint64(0), id + 1}) {
+        EXPECT_EQ(updateBooking(database(), restaurant(), missing, changed).kind, BookingResult::Missing);
+        EXPECT_EQ(refundBooking(database(), restaurant(), missing, clerk()).kind, BookingResult::Missing);
+        EXPECT_EQ(cancelBooking(database(), restaurant(), missing, clerk()).kind, BookingResult::Missing);
+    }
+    // An advance not refunded stops the cancel; refunded, the booking goes.
+    EXPECT_EQ(cancelBooking(database(), restaurant(), id, clerk()).kind, BookingResult::HasAdvance);
+    EXPECT_EQ(refundBooking(database(), restaurant(), id, clerk()).kind, BookingResult::Done);
+    EXPECT_EQ(bookingListLines(database(), restaurant()).size(), 1);
+    EXPECT_FALSE(bookingListLines(database(), restaurant()).front().startsWith("000000"));
+    EXPECT_EQ(cancelBooking(database(), restaurant(), id, clerk()).kind, BookingResult::Done);
+    EXPECT_EQ(bookingListLines(database(), restaurant()), QStringList{"000000   The list is empty"});
+    EXPECT_EQ(count("SELECT COUNT(*) FROM city"), 1);
+}
+
+TEST_F(TableBookings, TheChargeToListsFollowTheirSets)
+{
+    EXPECT_TRUE(bookingChargeToNames(database(), "Cash").isEmpty());
+    const QStringList cards = bookingChargeToNames(database(), "Credit Card");
+    EXPECT_TRUE(cards.contains("CITY AMEX"));
+    EXPECT_TRUE(cards.contains("JCB CARD"));
+    EXPECT_FALSE(cards.contains("ACME LTD"));
+    const QStringList companies = bookingChargeToNames(database(), "Credit");
+    EXPECT_TRUE(companies.contains("ACME LTD"));
+    EXPECT_TRUE(companies.contains("O'NEIL TRADERS"));
+    EXPECT_FALSE(companies.contains("CITY AMEX"));
+    EXPECT_FALSE(companies.contains("BKASH"));
+    EXPECT_EQ(bookingChargeToNames(database(), "M-Banking"), QStringList{"BKASH"});
+}
+
+// ---- the advance picker
+
+TEST_F(TableBookings, ThePickerListsTheDaysOpenAdvancesAndPicksOnlyAnOpenOne)
+{
+    EXPECT_EQ(openAdvanceLines(database(), restaurant(), QDate(2024, 3, 30)), QStringList{"000000List is empty"});
+    const qint64 today = saved(booking());
+    Booking later = booking();
+    later.bookingDate = QDate(2024, 3, 31);
+    saved(later);
+    const qint64 refunded = saved(booking());
+    refundBooking(database(), restaurant(), refunded, clerk());
+    EXPECT_EQ(openAdvanceLines(database(), restaurant(), QDate(2024, 3, 30)), QStringList{"000001  30-Mar-2024  T-4"});
+
+    const auto picked = pickAdvance(database(), restaurant(), "000001  30-Mar-2024  T-4");
+    ASSERT_TRUE(picked);
+    EXPECT_EQ(picked->id, today);
+    EXPECT_EQ(picked->amount, Money::fromTaka(1000));
+    EXPECT_FALSE(pickAdvance(database(), restaurant(), "000000List is empty"));
+    EXPECT_FALSE(pickAdvance(database(), restaurant(), bookingNumberText(refunded)));
+    // Closed on another workstation after the list was filled: not handed over.
+    database().exec("UPDATE tblRestaurantAdvance SET fldClose = 'Y' WHERE fldAdvanceId = ?", {today});
+    EXPECT_FALSE(pickAdvance(database(), restaurant(), "000001  30-Mar-2024  T-4"));
+}
+
+TEST_F(TableBookings, AnAdvanceNumberPast32767IsPickedWhole)
+{
+    database().exec("INSERT INTO tblNumber(fldKey, fldLast) VALUES('RestaurantAdvance', 40000)");
+    const qint64 id = saved(booking());
+    EXPECT_GT(id, 32767);
+    const auto picked = pickAdvance(database(), restaurant(), openAdvanceLines(database(), restaurant(), QDate(2024, 3, 30)).front());
+    ASSERT_TRUE(picked);
+    EXPECT_EQ(picked->id, id);
+}
+
+TEST_F(TableBookings, ThePickerHandsTheAdvanceToTheOrderWindow)
+{
+    const qint64 id = saved(booking());
+    auto& order = form<frmRestOrder>();
+    order.lblAdvId->clear();
+    order.lblAdvance->clear();
+    auto& picker = form<frmRestAdvanceList>();
+    ASSERT_EQ(picker.lstBooking->count(), 1);
+    EXPECT_EQ(picker.SelectedAdvanceId, id);
+    picker.lstBooking_KeyPress(Qt::Key_Return);
+    EXPECT_EQ(order.lblAdvId->text(), QString::number(id));
+    EXPECT_EQ(order.lblAdvance->text(), "1000");
+}
+
+TEST_F(TableBookings, TheAdvanceReportOfEachOption)
+{
+    const struct {
+        AdvanceReportKind kind;
+        const char* title;
+        const char* filter;
+    } cases[] = {
+        {AdvanceReportKind::All, "Restaurant All Advance", "SL = 2 AND Date"},
+        {AdvanceReportKind::Balance, "Restaurant Balance Advance", "Refund <> 'Y'"},
+        {AdvanceReportKind::Refund, "Restaurant Refund Advance", "Refund = 'Y'"},
+    };
+    for (const auto& c : cases) {
+        const auto r = advanceReport(restaurant(), c.kind, QDate(2025, 1, 1), QDate(2025, 1, 31));
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->templateName, "rptRestCollectionAdv.rpt");
+        EXPECT_EQ(report::formulaValue(r->formulas, "forDate"), "From 01-Jan-2025 To 31-Jan-2025");
+        EXPECT_EQ(report::formulaValue(r->formulas, "forOutletName"), c.title);
+        EXPECT_TRUE(r->selection.contains(c.filter)) << r->selection.toStdString();
+    }
+    // The advances are read by the day they were taken.
+    const qint64 id = saved(booking());
+    refundBooking(database(), restaurant(), id, clerk());
+    const auto r = advanceReport(restaurant(), AdvanceReportKind::Refund, QDate(2024, 3, 30), QDate(2024, 3, 30));
+    EXPECT_EQ(database().query(r->selection, r->params).rowCount(), 1);
+    const auto none = advanceReport(restaurant(), AdvanceReportKind::Balance, QDate(2024, 3, 30), QDate(2024, 3, 30));
+    EXPECT_EQ(database().query(none->selection, none->params).rowCount(), 0);
+}
+
+// ---- the booking form
+
+TEST_F(TableBookings, TheFormRefusesAnEmptyFieldThenSavesAndStartsAfresh)
+{
+    auto& w = form<frmRestAdvance>();
+    EXPECT_FALSE(w.cmdSave->isEnabled());
+    w.cmdNew_Click();
+    EXPECT_EQ(w.lblRestAdvPayId->text(), "000001");
+    w.txtTableNo->setText("T-4");
+    w.txtTime->setText("7 PM");
+    w.txtGuestName->setText("Guest");
+    w.txtCompany->setEditText("ACME LTD");
+    w.cmdSave_Click();
+    EXPECT_EQ(prompts.shown().back().text, "Table payment amount is empty ...!!!");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblRestaurantAdvance"), 0);
+    w.txtAdvancePayment->setText("1000");
+    w.txtRemarks->setText("   ");
+    w.cboPay->setCurrentText("Credit Card");
+    w.cboPay_LostFocus();
+    EXPECT_TRUE(w.cbocharge->isVisibleTo(&w));
+    w.cbocharge->setCurrentText("CITY AMEX");
+    w.cmdSave_Click();
+    EXPECT_EQ(prompts.shown().back().text, "One reservation is saved ...!!!");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM city"), 4);
+    EXPECT_EQ(database().scalar("SELECT fldRemarks FROM tblRestaurantAdvance").toString(), "");
+    EXPECT_FALSE(w.cmdSave->isEnabled());
+    EXPECT_EQ(w.lstBooking->item(0)->text(), "000001  30-Mar-2024  T-4");
+
+    // Cancel while the advance stands is refused without a question.
+    w.cmdModify_Click();
+    w.lstBooking->setCurrentRow(0);
+    w.lstBooking_Click();
+    EXPECT_EQ(w.txtTableNo->text(), "T-4");
+    const auto before = prompts.shown().size();
+    w.cmdBookingCancel_Click();
+    EXPECT_EQ(prompts.shown().size(), before + 1);
+    EXPECT_EQ(prompts.shown().back().text, "Sorry, this booking has advance amount ...!!!");
+}
+
+TEST_F(TableBookings, ABackDatedBookingDateReturnsToTheBusinessDate)
+{
+    auto& w = form<frmRestAdvance>();
+    w.cmdNew_Click();
+    w.dtpBookingDate->setDate(QDate(2024, 3, 29));
+    w.dtpBookingDate_LostFocus();
+    EXPECT_EQ(prompts.shown().back().text, "Advance date should not back date... !!!");
+    EXPECT_EQ(w.dtpBookingDate->date(), QDate(2024, 3, 30));
+}
