@@ -62,7 +62,6 @@ QStringList pendingWindows()
         "frmRestRebillK",
         "frmRestRebillR",
         "frmRevenueReport",
-        "frmServiceUpdateGuest",
         "frmSPARebill",
     };
 }
