@@ -45,7 +45,6 @@ QStringList pendingWindows()
         "frmRestReportS",
         "frmRevenueFNB",
         "frmSalesReport",
-        "frmServiceUpdate",
         "frmSPAMenu",
         "frmSPAOrder",
         "frmSPAreport",

@@ -2,11 +2,13 @@
 // correction driven through its boxes.
 
 #include "formfixture.h"
+#include "folio/windows/frmserviceupdate.h"
 #include "folio/windows/frmserviceupdateguest.h"
 
 #include <QComboBox>
 #include <QDateEdit>
 #include <QTableWidget>
+#include <QTreeWidget>
 
 using namespace hotel;
 using namespace hotel::folio;
@@ -84,4 +86,28 @@ TEST_F(ServiceModifyTest, UpdateWritesTheRoomChosenFromTheListNotTextTypedOverIt
     prompts.answer(ui::Answer::Yes);
     w.cmdSave_Click();
     EXPECT_EQ(count("SELECT roomno FROM s1 WHERE ammount = 1000"), 124);
+}
+
+TEST_F(ServiceModifyTest, TheServiceTransferMovesTheListedLinesByItemOnly)
+{
+    database().exec("UPDATE s1 SET cto = 1 WHERE roomno = 124");
+    frmServiceUpdate& w = form<frmServiceUpdate>();
+    w.txtRoom->setText(QStringLiteral("124"));
+    w.txtRoom_KeyDown();
+    w.txtdate1_KeyDown();
+    ASSERT_EQ(w.lstVwService->topLevelItemCount(), 1);
+    EXPECT_EQ(w.lstVwService->topLevelItem(0)->checkState(0), Qt::Checked);
+    w.lstVwService->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
+    // The room box edited after the listing: the listed line is still the one written.
+    w.txtRoom->setText(QStringLiteral("125"));
+    w.cmdSave_Click();
+    EXPECT_EQ(count("SELECT cto FROM s1 WHERE roomno = 124"), 0);
+    EXPECT_EQ(database().scalar("SELECT TRno FROM s1 WHERE roomno = 124").toString(), "CLERK");
+    EXPECT_EQ(shownMessages().value(0), "Save: All Services are devided by Guest Bill/Company Bill successfully");
+
+    // Nothing listed: nothing written, no success shown.
+    prompts.clear();
+    w.cmdSave_Click();
+    EXPECT_TRUE(shownMessages().isEmpty());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldDetails = 'Service Transfer Form'"), 1);
 }

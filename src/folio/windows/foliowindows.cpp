@@ -6,6 +6,7 @@
 #include "frmholdbillreceive.h"
 #include "frmservice.h"
 #include "frmservicesplit.h"
+#include "frmserviceupdate.h"
 #include "frmserviceupdateguest.h"
 #include "frmvoid.h"
 #include "common/forms.h"
@@ -38,6 +39,8 @@ void registerFolioWindows()
     windows::registerWindow(QStringLiteral("frmServiceSplit"), [](const QVariant&) { showForm<frmServiceSplit>(); });
     // The void dialog is opened by the split folio's double click, given its line.
     windows::registerWindow(QStringLiteral("frmVoid"), [](const QVariant&) { showForm<frmVoid>(); });
+    // The Front Office menu's "Service Transfer".
+    windows::registerWindow(QStringLiteral("frmServiceUpdate"), [](const QVariant&) { showForm<frmServiceUpdate>(); });
     // The service entry form's and the night-audit hub's "Service Modify".
     windows::registerWindow(QStringLiteral("frmServiceUpdateGuest"),
                             [](const QVariant&) { showForm<frmServiceUpdateGuest>(); });
