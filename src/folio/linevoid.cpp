@@ -69,64 +69,61 @@ int restoreCityRows(Database& db, qint64 itemid)
     return int(rows.size());
 }
 
+// One action on the line: one transaction that locks the line first; a line
+// gone meanwhile is reported and nothing is written.
+template <class F>
+LineVoidResult onLine(Database& db, qint64 itemid, F body)
+{
+    LineVoidResult r;
+    db.retrying([&] {
+        r = LineVoidResult{};
+        Transaction t(db);
+        if (!lockLine(db, itemid))
+            return;
+        r.cityRows = body();
+        r.kind = LineVoidResult::Done;
+        t.commit();
+    });
+    return r;
+}
+
 }  // namespace
 
 QString lineVoidTitle() { return QStringLiteral("Void/UndoVoid/Remarks"); }
 
 LineVoidResult voidLine(Database& db, const ClerkContext& clerk, const LineVoid& l)
 {
-    LineVoidResult r;
-    db.retrying([&] {
-        r = LineVoidResult{};
-        Transaction t(db);
-        if (!lockLine(db, l.itemid))
-            return;
+    return onLine(db, l.itemid, [&] {
         setMark(db, clerk, l, QStringLiteral("Y"));
         db.exec(QStringLiteral("INSERT INTO S1VoidCity(S1Id, %1, fldOrder) SELECT S1Id, %1, ItemId FROM city "
                                "WHERE S1Id = ? AND SourceKind IN (?, ?, ?)")
                     .arg(kCityColumns),
                 {l.itemid, accounts::source::folio(), accounts::source::split(), accounts::source::rebill()});
-        r.cityRows = accounts::removeLineRows(db, l.itemid);
+        const int removed = accounts::removeLineRows(db, l.itemid);
         writeAudit(db, clerk, lineVoidTitle(), QStringLiteral("Void a Service"), auditDetail(l));
-        r.kind = LineVoidResult::Done;
-        t.commit();
+        return removed;
     });
-    return r;
 }
 
 LineVoidResult undoVoidLine(Database& db, const ClerkContext& clerk, const LineVoid& l)
 {
-    LineVoidResult r;
-    db.retrying([&] {
-        r = LineVoidResult{};
-        Transaction t(db);
-        if (!lockLine(db, l.itemid))
-            return;
+    return onLine(db, l.itemid, [&] {
         setMark(db, clerk, l, QStringLiteral("N"));
-        r.cityRows = restoreCityRows(db, l.itemid);
+        const int restored = restoreCityRows(db, l.itemid);
         writeAudit(db, clerk, lineVoidTitle(), QStringLiteral("Undo Void a Service"), auditDetail(l));
-        r.kind = LineVoidResult::Done;
-        t.commit();
+        return restored;
     });
-    return r;
 }
 
 LineVoidResult saveLineRemarks(Database& db, const ClerkContext& clerk, const LineVoid& l)
 {
-    LineVoidResult r;
-    db.retrying([&] {
-        r = LineVoidResult{};
-        Transaction t(db);
-        if (!lockLine(db, l.itemid))
-            return;
+    return onLine(db, l.itemid, [&] {
         const Params p{l.managementRemarks, l.guestRemarks, l.itemid};
         db.exec(QStringLiteral("UPDATE s1 SET MgRemarks = ?, GstRemarks = ? WHERE itemid = ?"), p);
         db.exec(QStringLiteral("UPDATE S1Split SET MgRemarks = ?, GstRemarks = ? WHERE itemid = ?"), p);
         writeAudit(db, clerk, lineVoidTitle(), QStringLiteral("Write a message into a Service"), auditDetail(l));
-        r.kind = LineVoidResult::Done;
-        t.commit();
+        return 0;
     });
-    return r;
 }
 
 }  // namespace hotel::folio

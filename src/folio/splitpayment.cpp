@@ -3,6 +3,7 @@
 #include "cityaccounts.h"
 #include "foliolines.h"
 #include "splitfolio.h"
+#include "staylookup.h"
 #include "accounts/cityposting.h"
 #include "common/audit.h"
 #include "common/helpers.h"
@@ -15,34 +16,13 @@ namespace {
 
 const QString kExcluded = QStringLiteral("SplitCreditExcluded");
 
-struct Stay {
-    bool found = false;
-    QString rcard, name, passport, nat, address, nameco, gtype;
-    int room = 0;
-    bool noPost = false;
-};
-
-Stay readStay(Database& db, const QString& where, const QVariant& key)
+// The stay in house that `where` picks.
+StayLine inHouse(Database& db, const QString& where, const QVariant& key)
 {
-    const RecordSet rs = db.query(QStringLiteral("SELECT rcard, fname, lname, Passport_No, nat, haddr, nameco, gtype, "
-                                                 "roomno, NoPost FROM Master WHERE gust = 1 AND %1")
-                                      .arg(where),
-                                  {key});
-    Stay s;
-    if (rs.isEmpty())
-        return s;
-    s.found = true;
-    s.rcard = variantText(rs.value(0)).trimmed();
-    s.name = variantText(rs.value(1)) + QLatin1Char(' ') + variantText(rs.value(2));
-    s.passport = variantText(rs.value(3));
-    s.nat = variantText(rs.value(4));
-    s.address = variantText(rs.value(5));
-    s.nameco = variantText(rs.value(6));
-    s.gtype = variantText(rs.value(7));
-    s.room = int(variantNumber(rs.value(8)));
-    s.noPost = !rs.isNull(9) && variantNumber(rs.value(9)) != 0;
-    return s;
+    return readStay(db, QStringLiteral("gust = 1 AND ") + where, key);
 }
+
+bool noPosting(const StayLine& s) { return !s.noPost.isNull() && variantNumber(s.noPost) != 0; }
 
 int foodRouting(Database& db, int room)
 {
@@ -50,7 +30,7 @@ int foodRouting(Database& db, int room)
     return r.isEmpty() ? 0 : int(r.integer(0));
 }
 
-FolioLine lineFor(const Stay& s, const QDate& date)
+FolioLine lineFor(const StayLine& s, const QDate& date)
 {
     FolioLine l;
     l.date = date;
@@ -99,17 +79,17 @@ SplitPaymentResult receiveOnce(Database& db, const ClerkContext& clerk, const Sp
     for (int room : rooms)
         db.exec(QStringLiteral("UPDATE rlist SET gust = gust WHERE Room_No = ?"), {room});
 
-    const Stay paying = readStay(db, QStringLiteral("rcard = ?"), in.rcard.trimmed());
+    const StayLine paying = inHouse(db, QStringLiteral("rcard = ?"), in.rcard.trimmed());
     if (!paying.found)
         return refuse(SplitPaymentResult::NotInHouse);
-    Stay receiving;
+    StayLine receiving;
     if (transfer) {
         if (receivingRoom == paying.room || receivingRoom == 2000)
             return refuse(SplitPaymentResult::NoReceivingStay);
-        receiving = readStay(db, QStringLiteral("roomno = ?"), receivingRoom);
+        receiving = inHouse(db, QStringLiteral("roomno = ?"), receivingRoom);
         if (!receiving.found)
             return refuse(SplitPaymentResult::NoReceivingStay);
-        if (receiving.noPost)
+        if (noPosting(receiving))
             return refuse(SplitPaymentResult::NoPosting);
     }
     QString accountNo, ledger;
