@@ -34,6 +34,12 @@ int removeFolioPayment(Database& db, qint64 s1Id)
     return db.exec(QStringLiteral("DELETE FROM city WHERE S1Id = ? AND SourceKind = ?"), {s1Id, source::folio()});
 }
 
+int removeLineRows(Database& db, qint64 s1Id)
+{
+    return db.exec(QStringLiteral("DELETE FROM city WHERE S1Id = ? AND SourceKind IN (?, ?, ?)"),
+                   {s1Id, source::folio(), source::split(), source::rebill()});
+}
+
 int removeSource(Database& db, const QString& outlet, const QString& sourceKind, const QString& number,
                  const QDate& date)
 {

@@ -61,6 +61,10 @@ void post(Database& db, const std::vector<CityEntry>& rows);
 
 // Removes the rows a folio payment line wrote. Returns the rows removed.
 int removeFolioPayment(Database& db, qint64 s1Id);
+// Removes every row a folio line's settlement wrote (the folio payment's,
+// the split-bill payment's and the rebill's), whatever desk wrote them; an
+// advance's rows, numbered on another series, stay. Returns the rows removed.
+int removeLineRows(Database& db, qint64 s1Id);
 // Removes the rows of one source: an outlet's bill, table-booking or banquet
 // advance with its number and date. Only rows of that outlet and kind go.
 int removeSource(Database& db, const QString& outlet, const QString& sourceKind, const QString& number,

@@ -17,19 +17,26 @@ const QStringList& paymentCodes()
     return codes;
 }
 
-// The three sums over the open, valid lines of the rooms the caller's
-// condition picks. A NULL amount column counts as 0, so one missing service
-// charge never drops a whole line from the sums.
-static QString balanceSelect(const QString& roomCondition)
+// The three sums over the valid lines of `table` (s1 or a table holding its
+// columns) that the caller's condition picks, grouped by `group`. A NULL
+// amount column counts as 0, so one missing service charge never drops a
+// whole line from the sums.
+static QString sumsSelect(const QString& table, const QString& group, const QString& condition)
 {
     static const QString line = QStringLiteral("COALESCE(ammount, 0) + COALESCE(service, 0) + COALESCE(tax, 0)");
     static const QString adjustment = QStringLiteral("COALESCE(credit, 0) + COALESCE(service, 0) + COALESCE(tax, 0)");
-    return QStringLiteral("SELECT roomno, "
+    return QStringLiteral("SELECT %6, "
                           "COALESCE(SUM(CASE WHEN scode LIKE 'D%' THEN 0 ELSE %1 END), 0), "
                           "COALESCE(SUM(CASE WHEN scode LIKE 'D%' THEN %2 ELSE 0 END), 0), "
                           "COALESCE(SUM(CASE WHEN scode IN (%3) THEN COALESCE(credit, 0) ELSE 0 END), 0) "
-                          "FROM s1 WHERE close = 0 AND (Bfast IS NULL OR Bfast <> 'Y')%4 GROUP BY roomno")
-        .arg(line, adjustment, placeholders(paymentCodes().size()), roomCondition);
+                          "FROM %5 WHERE (Bfast IS NULL OR Bfast <> 'Y')%4 GROUP BY %6")
+        .arg(line, adjustment, placeholders(paymentCodes().size()), condition, table, group);
+}
+
+// The sums over the room's open lines.
+static QString balanceSelect(const QString& roomCondition)
+{
+    return sumsSelect(QStringLiteral("s1"), QStringLiteral("roomno"), QStringLiteral(" AND close = 0") + roomCondition);
 }
 
 static Params codeParams()
@@ -96,6 +103,31 @@ QHash<int, FolioBalance> roomBalances(Database& db, const QVector<int>& rooms)
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
         result.insert(int(rs.integer(0)), balanceOfRow(rs));
     return result;
+}
+
+QVector<std::pair<QVariant, FolioBalance>> balancesOf(Database& db, const QString& table, const QString& group,
+                                                      const QString& condition, const Params& params)
+{
+    Params p = codeParams();
+    p << params;
+    QVector<std::pair<QVariant, FolioBalance>> result;
+    RecordSet rs = db.query(sumsSelect(table, group, condition.isEmpty() ? QString() : QStringLiteral(" AND ") + condition)
+                                + QStringLiteral(" ORDER BY ") + group,
+                            p);
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        result.push_back({rs.value(0), balanceOfRow(rs)});
+    return result;
+}
+
+FolioBalance balanceOf(Database& db, const QString& table, const QString& condition, const Params& params)
+{
+    FolioBalance b;
+    for (const auto& [key, one] : balancesOf(db, table, QStringLiteral("1"), condition, params)) {
+        b.charges += one.charges;
+        b.adjustments += one.adjustments;
+        b.payments += one.payments;
+    }
+    return b;
 }
 
 }  // namespace hotel::folio

@@ -25,6 +25,7 @@
 #include <QHash>
 #include <QStringList>
 #include <QVector>
+#include <utility>
 
 namespace hotel::folio {
 
@@ -62,5 +63,14 @@ QString lineBalanceSql(const QString& alias);
 // asks for every room with open lines. Rooms without open lines are absent
 // from the result; value() of an absent room gives the zero balance.
 QHash<int, FolioBalance> roomBalances(Database& db, const QVector<int>& rooms = {});
+
+// The same rule over any table that holds s1's columns (the split folio's
+// work table and split bills): the rows `condition` picks (an SQL condition
+// over the table's columns, bound by `params`; empty: every row), voided ones
+// left out, grouped by the column `group`, in its order.
+QVector<std::pair<QVariant, FolioBalance>> balancesOf(Database& db, const QString& table, const QString& group,
+                                                      const QString& condition, const Params& params);
+// The rows `condition` picks as one balance.
+FolioBalance balanceOf(Database& db, const QString& table, const QString& condition, const Params& params);
 
 }  // namespace hotel::folio

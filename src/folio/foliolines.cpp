@@ -103,11 +103,6 @@ void insertFolioLines(Database& db, const ClerkContext& clerk, const std::vector
     insertRows(db, QStringLiteral("s1"), rows);
 }
 
-void insertFolioLines(Database& db, const std::vector<FolioLine>& lines)
-{
-    insertFolioLines(db, clerkContext(), lines);
-}
-
 // A default as the literal it is in a SELECT list: the posting's own constants,
 // never input.
 static QString literal(const QVariant& v)

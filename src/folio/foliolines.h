@@ -75,8 +75,5 @@ struct FolioLine {
 // the caller's transaction; the caller draws the item numbers. The user and
 // shift columns are the clerk's.
 void insertFolioLines(Database& db, const ClerkContext& clerk, const std::vector<FolioLine>& lines);
-// The same in the context of this run (clerkContext()), for callers that do
-// not carry a context yet.
-void insertFolioLines(Database& db, const std::vector<FolioLine>& lines);
 
 }  // namespace hotel::folio

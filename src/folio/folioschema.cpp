@@ -1,10 +1,14 @@
 #include "folioschema.h"
 
+#include "chargecatalogue.h"
 #include "checkout.h"
+#include "linecorrection.h"
 #include "foliobalance.h"
 #include "cityaccounts.h"
 #include "common/password.h"
 #include "common/schema.h"
+
+#include <QHash>
 
 namespace hotel::folio {
 
@@ -126,6 +130,16 @@ const QString& deliveredGroupCheckOutCode()
     return h;
 }
 
+// The service modify window's access words as delivered, hashed once per run.
+QString deliveredWord(const char* word)
+{
+    static QHash<QString, QString> hashes;
+    const QString w = QString::fromLatin1(word);
+    if (!hashes.contains(w))
+        hashes.insert(w, hashPassword(w));
+    return hashes.value(w);
+}
+
 Step createView(const QString& name, const QString& select)
 {
     return Step(std::function<QString(const Dialect&)>([name, select](const Dialect& d) {
@@ -158,6 +172,68 @@ Table duplicateTable()
     }
     cols.push_back(t("fldWorkstation", 64));
     return table(QStringLiteral("DUPLICATE"), cols);
+}
+
+// s1's declared columns followed by the split marks: the split folio's work
+// table and split bills copy whole lines to and fro, so both follow s1.
+std::vector<Column> splitColumns()
+{
+    std::vector<Column> cols;
+    for (Column c : declaredColumns(QStringLiteral("s1"))) {
+        if (c.name.compare(WorkTable::column(), Qt::CaseInsensitive) == 0)
+            continue;
+        cols.push_back(c);
+    }
+    cols.push_back(withDefault(i("fldFlug"), QStringLiteral("0")));
+    cols.push_back(withDefault(i("fldNewBill"), QStringLiteral("0")));
+    return cols;
+}
+
+// The accounts the split-bill payment never offers for company credit.
+std::vector<Params> splitCreditExcludedRows()
+{
+    std::vector<Params> rows;
+    auto add = [&rows](int from, int to) {
+        for (int n = from; n <= to; ++n)
+            rows.push_back({ha(n), deliveredName(n), QStringLiteral("SplitCreditExcluded")});
+    };
+    add(1, 8);
+    add(11, 20);
+    add(23, 28);
+    add(117, 117);
+    add(122, 140);
+    return rows;
+}
+
+// The service codes the windows list: every code of the charge catalogue
+// with its narration, in the form's order, each code once.
+std::vector<Params> serviceCodeRows()
+{
+    std::vector<Params> rows;
+    QStringList seen;
+    int order = 0;
+    auto add = [&](const char* code, const char* name) {
+        if (!code || !name || seen.contains(QString::fromLatin1(code)))
+            return;
+        seen << QString::fromLatin1(code);
+        rows.push_back({QString::fromLatin1(name), QString::fromLatin1(code), ++order});
+    };
+    for (const ChargeOption& o : chargeCatalogue()) {
+        add(o.code, o.narration);
+        add(o.adjCode, o.adjNarration);
+    }
+    return rows;
+}
+
+// The city rows a void took off a line, kept so that taking the void back
+// restores exactly those rows.
+Table voidedCityTable()
+{
+    return table(QStringLiteral("S1VoidCity"),
+                 {b("S1Id"), t("AC_NO", 6), t("AC_NAME", 150), t("PERTICULAR"), t("REF", 50), t("BILL_NO", 50),
+                  t("BY", 20), m("DR"), m("CR"), t("CR_Type", 30), d("DATE"), t("LedgerType", 50), t("TYPE", 20),
+                  t("PERSON", 30), t("Card", 150), i("fldShiftId"), t("UserId", 20), t("SourceKind"),
+                  t("Outlet"), b("fldOrder")});
 }
 
 }  // namespace
@@ -290,7 +366,39 @@ void registerFolioSchema()
                   createView(QStringLiteral("vwPeskOthersBill2"),
                              QStringLiteral("SELECT r.fldWorkstation, s.itemid, s.date, s.Sname, s.ammount, s.service, "
                                             "s.tax ")
-                                 + billChargeLines(QStringLiteral("AND s.scode <> 'SR001' AND COALESCE(s.paid_out, 0) <> 0")))}}}});
+                                 + billChargeLines(QStringLiteral("AND s.scode <> 'SR001' AND COALESCE(s.paid_out, 0) <> 0")))}},
+         // The split folio: this workstation's work table, the split bills,
+         // the services of the work table for the window's filter ("All
+         // Service" first), the line numbers of a guest bill preview per
+         // workstation, and the city rows voided lines took with them.
+         Version{5,
+                 {workTable(QStringLiteral("S1Split"), splitColumns()),
+                  table(QStringLiteral("S1SplitRecord"), splitColumns()),
+                  workTable(QStringLiteral("tblSplicitRoom"), {b("roomno")}),
+                  voidedCityTable(),
+                  table(QStringLiteral("S1Edit"),
+                        {b("slno"), t("date", 10), t("time", 20), t("SerDate", 30), b("itemid"), t("roomno", 30),
+                         t("ammount", 60), t("credit", 60), t("service", 60), t("tax", 60), t("sname"), t("trbillno"),
+                         t("billno", 12), t("scode", 10), t("UserPrv", 20), t("Action", 30), t("ActionBy", 20)},
+                        {QStringLiteral("slno")}),
+                  Step::rows(QStringLiteral("INSERT INTO tblSetting(fldKey, fldValue) VALUES(?, ?)"),
+                             {{QString::fromLatin1(kServiceDateWord), deliveredWord("TIMBRE")},
+                              {QString::fromLatin1(kServiceNameWord), deliveredWord("PASTEL")},
+                              {QString::fromLatin1(kServiceRoomGroups), deliveredRoomGroups()}}),
+                  Step::rows(QStringLiteral("INSERT INTO CityAccountSettings(AccountNo, DeliveredName, SetName) "
+                                            "VALUES(?, ?, ?)"),
+                             splitCreditExcludedRows()),
+                  table(QStringLiteral("tblservice_Code"), {t("Scode", 100), t("Sname", 10), i("Flug")}),
+                  Step::rows(QStringLiteral("INSERT INTO tblservice_Code(Scode, Sname, Flug) VALUES(?, ?, ?)"),
+                             serviceCodeRows()),
+                  "CREATE INDEX ix_s1splitrecord_bill ON S1SplitRecord (billno, fldNewBill)",
+                  "CREATE INDEX ix_s1splitrecord_item ON S1SplitRecord (itemid)",
+                  "CREATE INDEX ix_voidcity_s1 ON S1VoidCity (S1Id)",
+                  createView(QStringLiteral("vwS1Split"),
+                             QStringLiteral("SELECT fldWorkstation, 'All Service' AS Scode, 'All Service' AS Sname, "
+                                            "0 AS fldOrder FROM S1Split GROUP BY fldWorkstation UNION ALL "
+                                            "SELECT fldWorkstation, scode AS Scode, MIN(Sname) AS Sname, 1 AS fldOrder "
+                                            "FROM S1Split GROUP BY fldWorkstation, scode"))}}}});
 }
 
 }  // namespace hotel::folio

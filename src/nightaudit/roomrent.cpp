@@ -218,7 +218,7 @@ RentPosting postRoomRent(Database& db, const ClerkContext& clerk, const QDate& d
         lines.push_back(out1);
         lines.push_back(in);
     }
-    folio::insertFolioLines(db, lines);
+    folio::insertFolioLines(db, clerk, lines);
     out.rooms = int(rentRows.size());
     out.transfers = int(pairRows.size());
     if (out.rooms > 0 || out.transfers > 0)

@@ -34,7 +34,6 @@ QStringList pendingWindows()
         "frmRestReportS",
         "frmRevenueFNB",
         "frmSalesReport",
-        "frmServiceUpdate",
         "frmSPAMenu",
         "frmSPAOrder",
         "frmSPAreport",
@@ -49,7 +48,6 @@ QStringList pendingWindows()
         "frmRestRebillK",
         "frmRestRebillR",
         "frmRevenueReport",
-        "frmServiceUpdateGuest",
         "frmSPARebill",
         // Opened from the city ledger's modify launcher.
         "frmFrontRebillBack",

@@ -2,6 +2,7 @@
 // half-second timer, the entry boxes and the buttons around the entry.
 
 #include "formfixture.h"
+#include "folio/windows/frmserviceupdateguest.h"
 #include "shell/windows/frmmdihotel.h"
 
 #include <QComboBox>
@@ -343,8 +344,9 @@ TEST_F(ServiceForm, TheLinksOpenTheirWindowsByName)
     frmservice& f = service();
     f.lblMoneyReceipt_Click();   // the receipt search is installed: it opens without a word
     EXPECT_TRUE(prompts.texts().isEmpty());
-    f.Command15_Click();
-    EXPECT_EQ(prompts.texts(), QStringList({windows::notInstalledText()}));
+    f.Command15_Click();   // the service modify window is installed too
+    EXPECT_TRUE(prompts.texts().isEmpty());
+    EXPECT_NE(forms::findInstance(typeid(frmServiceUpdateGuest)), nullptr);
     windows::registerWindow("frmMoneyReceipt", [this] { ui::msgBox("frmMoneyReceipt", ui::Icon::None, "opened"); });
     f.lblMoneyReceipt_Click();
     EXPECT_EQ(prompts.lastText(), "frmMoneyReceipt");

@@ -5,6 +5,10 @@
 #include "frmgroupfolio.h"
 #include "frmholdbillreceive.h"
 #include "frmservice.h"
+#include "frmservicesplit.h"
+#include "frmserviceupdate.h"
+#include "frmserviceupdateguest.h"
+#include "frmvoid.h"
 #include "common/forms.h"
 
 #include <QVariantMap>
@@ -31,6 +35,15 @@ void registerFolioWindows()
     // The service entry form's and the split folio's duplicate bill buttons
     // only show it; the check-out and the hold hand their registration over.
     windows::registerWindow(QStringLiteral("frmfuplicate"), [](const QVariant&) { showForm<frmfuplicate>(); });
+    // The service entry form's split-bill button shows the split folio plainly.
+    windows::registerWindow(QStringLiteral("frmServiceSplit"), [](const QVariant&) { showForm<frmServiceSplit>(); });
+    // The void dialog is opened by the split folio's double click, given its line.
+    windows::registerWindow(QStringLiteral("frmVoid"), [](const QVariant&) { showForm<frmVoid>(); });
+    // The Front Office menu's "Service Transfer".
+    windows::registerWindow(QStringLiteral("frmServiceUpdate"), [](const QVariant&) { showForm<frmServiceUpdate>(); });
+    // The service entry form's and the night-audit hub's "Service Modify".
+    windows::registerWindow(QStringLiteral("frmServiceUpdateGuest"),
+                            [](const QVariant&) { showForm<frmServiceUpdateGuest>(); });
     // The service entry form's group function: one group through its master room.
     windows::registerWindow(QStringLiteral("frmGroupCheckout"),
                             [](const QVariant&) { showForm<frmGroupCheckout>(); });

@@ -1,0 +1,233 @@
+#include "frontrebill.h"
+
+#include "cityaccounts.h"
+#include "foliobalance.h"
+#include "foliolines.h"
+#include "staylookup.h"
+#include "accounts/cityposting.h"
+#include "common/audit.h"
+#include "common/helpers.h"
+
+namespace hotel::folio {
+
+namespace {
+
+const QStringList& rebillCodes()
+{
+    static const QStringList c = {"SP004", "SPT05", "SP006", "SP007", "SP008", "n", "CA001", "CC001", "CC002", "CR001"};
+    return c;
+}
+
+// The mark that ties a transfer-in line to the payment line whose rebill posted it.
+QString transferMark(qint64 itemid) { return QStringLiteral("REBILL %1").arg(itemid); }
+
+QStringList names(Database& db, const QString& sql, const Params& p = {})
+{
+    RecordSet rs = db.query(sql, p);
+    QStringList out;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        out << rs.text(0).trimmed();
+    return out;
+}
+
+// The scheme row's text: the bank's name for the single-bank schemes, the
+// card account's name for the master card, the guest's for the visa card;
+// the nexus card keeps the text it was delivered with.
+QString schemeParticular(const accounts::CardRouting& r, const QString& account, const QString& guest)
+{
+    if (r.cardType == QLatin1String("HA0124"))
+        return QStringLiteral("CITY BANK LIMITED (CARD)");
+    if (r.scheme == QLatin1String("HA0002"))
+        return account;
+    if (r.scheme == QLatin1String("HA0003"))
+        return guest;
+    return r.bankName;
+}
+
+}  // namespace
+
+QVector<RebillLine> rebillLines(Database& db, const QDate& day, int room)
+{
+    Params p{day};
+    for (const QString& c : rebillCodes())
+        p << c;
+    QString sql = QStringLiteral("SELECT itemid, date, billno, roomno, Sname, credit, payment FROM s1 WHERE date = ? "
+                                 "AND scode IN (%1)")
+                      .arg(placeholders(rebillCodes().size()));
+    if (room != 0) {
+        sql += QStringLiteral(" AND roomno = ?");
+        p << room;
+    }
+    RecordSet rs = db.query(sql + QStringLiteral(" ORDER BY itemid"), p);
+    QVector<RebillLine> out;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        out.push_back({rs.integer(0), rs.date(1), rs.text(2).trimmed(), int(rs.integer(3)), rs.text(4), rs.money(5),
+                       rs.text(6)});
+    return out;
+}
+
+RebillResult saveRebill(Database& db, const ClerkContext& clerk, const Rebill& in)
+{
+    static const QStringList modes = {"Cash", "Card", "Com", "RT", "FC", "M-Banking"};
+    if (in.itemid <= 0 || !modes.contains(in.payMode))
+        return RebillResult{RebillResult::NothingChosen, 0};
+    RebillResult out;
+    db.retrying([&] {
+        out = RebillResult{};
+        Transaction t(db);
+        const RecordSet line = db.query(QStringLiteral("SELECT date, billno, roomno, credit, name, payment, Sname FROM s1 "
+                                                       "WHERE itemid = ?"),
+                                        {in.itemid});
+        if (line.isEmpty()) {
+            out.kind = RebillResult::NoLine;
+            return;
+        }
+        const QDate date = line.date(0);
+        const QString billno = line.text(1).trimmed();
+        const int room = int(line.integer(2));
+        const Money amount = line.money(3);
+        const QString guest = line.text(4);
+        const QString account = in.chargeTo.trimmed();
+        QString word = in.payMode, code, text;
+        if (in.payMode == QLatin1String("Cash")) {
+            code = QStringLiteral("SP004");
+            text = QStringLiteral("Cash Payment");
+        } else if (in.payMode == QLatin1String("Card")) {
+            code = QStringLiteral("SP006");
+            text = QStringLiteral("Charge to ") + in.chargeTo;
+        } else if (in.payMode == QLatin1String("Com") || in.payMode == QLatin1String("M-Banking")) {
+            code = QStringLiteral("SP007");
+            text = QStringLiteral("Credit to ") + in.chargeTo;
+        } else if (in.payMode == QLatin1String("FC")) {
+            code = QStringLiteral("SP008");
+            text = QStringLiteral("Payment by foreign currency");
+        } else {
+            code = QStringLiteral("SPT05");
+            text = QStringLiteral("Transfer to ") + in.chargeTo.trimmed();
+        }
+
+        QString acNo, ledger;
+        Money pct;
+        if (in.payMode == QLatin1String("Card") || in.payMode == QLatin1String("Com")
+            || in.payMode == QLatin1String("M-Banking")) {
+            const RecordSet a = db.query(QStringLiteral("SELECT CA_NO, CA_ADJUST FROM ca_list WHERE CA_NAME = ?"), {account});
+            if (a.isEmpty()) {
+                out.kind = RebillResult::NoAccount;
+                return;
+            }
+            acNo = a.text(0);
+            pct = a.isNull(1) ? Money() : Money::fromSql(a.value(1));
+        }
+        StayLine receiving;
+        const int receivingRoom = in.payMode == QLatin1String("RT") ? int(LeadingNumber(in.chargeTo.left(4))) : 0;
+        if (in.payMode == QLatin1String("RT")) {
+            db.exec(QStringLiteral("UPDATE rlist SET gust = gust WHERE Room_No = ?"), {receivingRoom});
+            receiving = readStay(db, QStringLiteral("gust = 1 AND roomno = ?"), receivingRoom);
+            if (!receiving.found) {
+                out.kind = RebillResult::NoReceivingStay;
+                return;
+            }
+        }
+
+        db.exec(QStringLiteral("UPDATE s1 SET payment = ?, scode = ?, Sname = ?, TRno = ? WHERE itemid = ?"),
+                {word, code, text, clerk.userId, in.itemid});
+        accounts::removeLineRows(db, in.itemid);
+        // A transfer-in line an earlier rebill of this line posted goes: a new
+        // "RT" posts its own, any other pay mode leaves the receiving folio
+        // without the charge.
+        db.exec(QStringLiteral("DELETE FROM s1 WHERE scode = 'n' AND regno = ?"), {transferMark(in.itemid)});
+
+        accounts::CityEntry base;
+        base.ref = QString::number(room);
+        base.billNo = billno;
+        base.by = QStringLiteral("Charge");
+        base.date = date;
+        base.type = QStringLiteral("FOOD");
+        base.shiftId = clerk.shiftId;
+        base.s1Id = in.itemid;
+        base.sourceKind = accounts::source::rebill();
+        std::vector<accounts::CityEntry> rows;
+        if (in.payMode == QLatin1String("Card")) {
+            base.ledgerType = QStringLiteral("Credit Card");
+            base.card = in.chargeTo;
+            if (const auto route = accounts::cardRouting(db, acNo, accounts::caller::rebill())) {
+                const QString commissionName =
+                    route->fixedPct ? route->schemeName : in.chargeTo.trimmed();
+                std::vector<accounts::CityEntry> card =
+                    accounts::cardSettlementRows(base, *route, amount, pct.roundToPoisa(), commissionName);
+                for (accounts::CityEntry& e : card) {
+                    e.card = in.chargeTo;
+                    e.type = QStringLiteral("FOOD");
+                }
+                card[0].perticular = schemeParticular(*route, in.chargeTo, guest);
+                card[0].by = card[1].by = QStringLiteral("Charge");
+                card[1].perticular = guest;
+                card[1].crType = QVariant();
+                card[0].crType = QVariant();
+                card[2].by = QStringLiteral("PAYMENT");
+                rows.insert(rows.end(), card.begin(), card.end());
+            }
+            accounts::CityEntry own = base;
+            own.acNo = acNo;
+            own.acName = account;
+            own.dr = amount;
+            own.perticular = guest;
+            rows.push_back(own);
+        } else if (in.payMode == QLatin1String("Com") || in.payMode == QLatin1String("M-Banking")) {
+            accounts::CityEntry own = base;
+            own.acNo = acNo;
+            own.acName = account;
+            own.dr = amount;
+            own.perticular = QStringLiteral("Company Credit Payment");
+            own.ledgerType = in.payMode == QLatin1String("M-Banking") ? QStringLiteral("M-Banking")
+                                                                      : QStringLiteral("Company Credit");
+            rows.push_back(own);
+        }
+        accounts::post(db, rows);
+        out.cityRows = int(rows.size());
+
+        if (in.payMode == QLatin1String("RT")) {
+            FolioLine l;
+            l.id = drawLineNumbers(db, 1);
+            l.date = date;
+            l.billno = receiving.rcard;
+            l.room = receivingRoom;
+            l.name = receiving.name;
+            l.passno = receiving.passport;
+            l.sname = QStringLiteral("Transfer from ") + QString::number(room);
+            l.ammount = amount;
+            l.nat = receiving.nat;
+            l.add = receiving.address;
+            const RecordSet routing =
+                db.query(QStringLiteral("SELECT cto FROM Cto1 WHERE SERNAME = 'FOOD' AND ROOMNO = ?"), {receivingRoom});
+            l.cto = routing.isEmpty() ? 0 : int(routing.integer(0));
+            l.nameco = receiving.nameco;
+            l.scode = QStringLiteral("n");
+            l.trbillno = billno;
+            l.gtype = receiving.gtype;
+            insertFolioLines(db, clerk, {l});
+            db.exec(QStringLiteral("UPDATE s1 SET sel = ?, st = ?, paid_out = 1, regno = ? WHERE itemid = ?"),
+                    {room, 0, transferMark(in.itemid), l.id});
+        }
+        writeAudit(db, clerk, QStringLiteral("Front Office Rebill"),
+                   QStringLiteral("Room No.: %1, Bill No.: %2, Amount: %3").arg(room).arg(billno, amount.toString()),
+                   QStringLiteral("Pamode: %1-To-%2 And %3-To-%4")
+                       .arg(line.text(5), in.payMode, line.text(6), in.chargeTo));
+        out.kind = RebillResult::Saved;
+        t.commit();
+    });
+    return out;
+}
+
+QStringList rebillCardAccounts(Database& db) { return cardAccountNames(db); }
+
+QStringList rebillMobileAccounts(Database& db)
+{
+    return names(db, QStringLiteral("SELECT CA_NAME FROM ca_list WHERE CA_NO IN (SELECT AccountNo FROM "
+                                    "CityAccountSettings WHERE SetName = ?) ORDER BY CA_NAME"),
+                 {sets::mobileBanking()});
+}
+
+QStringList rebillCompanyAccounts(Database& db) { return companyAccountNames(db); }
+
+}  // namespace hotel::folio

@@ -1,0 +1,297 @@
+#include "linecorrection.h"
+
+#include "accounts/cityposting.h"
+#include "common/audit.h"
+#include "common/money.h"
+#include "common/sitesettings.h"
+
+#include <optional>
+
+namespace hotel::folio {
+
+namespace {
+
+const QString kPair = QStringLiteral(" -To- ");
+
+struct Stored {
+    QDate date;
+    QString room, amount, credit, service, tax, sname, trbillno, billno, scode, userid;
+};
+
+QString plain(const RecordSet& rs, const char* column)
+{
+    const QVariant v = rs.value(QString::fromLatin1(column));
+    if (v.isNull())
+        return QString();
+    return Money::fromSql(v).toString();
+}
+
+// The line under a lock; nullopt when it is gone.
+std::optional<Stored> readLocked(Database& db, qint64 itemid)
+{
+    if (db.exec(QStringLiteral("UPDATE s1 SET itemid = itemid WHERE itemid = ?"), {itemid}) == 0)
+        return std::nullopt;
+    RecordSet rs = db.query(QStringLiteral("SELECT date, roomno, ammount, credit, service, tax, Sname, trbillno, "
+                                           "billno, scode, userid FROM s1 WHERE itemid = ?"),
+                            {itemid});
+    if (rs.isEmpty())
+        return std::nullopt;
+    Stored s;
+    s.date = rs.date("date");
+    s.room = QString::number(rs.integer("roomno"));
+    s.amount = plain(rs, "ammount");
+    s.credit = plain(rs, "credit");
+    s.service = plain(rs, "service");
+    s.tax = plain(rs, "tax");
+    s.sname = rs.text("Sname");
+    s.trbillno = rs.text("trbillno");
+    s.billno = rs.text("billno");
+    s.scode = rs.text("scode");
+    s.userid = rs.text("userid");
+    return s;
+}
+
+struct Amounts {
+    Money amount, service, tax, credit;
+};
+
+// The typed amounts as numbers; the first box that holds none is named.
+std::optional<Amounts> amountsOf(const LineCorrection& c, QString* bad, bool withCredit)
+{
+    Amounts a;
+    const std::pair<const QString*, Money*> boxes[] = {
+        {&c.amount, &a.amount}, {&c.service, &a.service}, {&c.tax, &a.tax}, {&c.credit, &a.credit}};
+    const char* names[] = {"txtAmount", "txtService", "txtTax", "txtCredit"};
+    for (int i = 0; i < (withCredit ? 4 : 3); ++i) {
+        const std::optional<Money> m = Money::parseRounded(boxes[i].first->trimmed());
+        if (!m || *m > Money::fromTaka(1'000'000'000) || *m < Money::fromTaka(-1'000'000'000)) {
+            *bad = QString::fromLatin1(names[i]);
+            return std::nullopt;
+        }
+        *boxes[i].second = *m;
+    }
+    return a;
+}
+
+bool backDated(const ClerkContext& clerk, const LineCorrection& c, const Stored& s)
+{
+    if (c.backDateRight)
+        return false;
+    return s.date < clerk.businessDate || (c.date.isValid() && c.date < clerk.businessDate);
+}
+
+QString auditWhat(const LineCorrection& c, bool leadingBlank)
+{
+    return QStringLiteral("%1Service Date=%2, Amount=%3, Service=%4, VAT=%5")
+        .arg(leadingBlank ? QStringLiteral(" ") : QString(), c.date.toString(QStringLiteral("MM/dd/yyyy")), c.amount,
+             c.service, c.tax);
+}
+
+qint64 nextLogNumber(Database& db) { return db.nextId(QStringLiteral("S1Edit"), QStringLiteral("slno")); }
+
+// A shared preamble: lock and read the line, check the date right and the
+// amounts. Returns the stored line and the amounts, or the refusal.
+struct Checked {
+    CorrectionResult refusal;
+    std::optional<Stored> stored;
+    Amounts amounts;
+};
+
+Checked check(Database& db, const ClerkContext& clerk, const LineCorrection& c, bool amounts, bool withCredit)
+{
+    Checked k;
+    k.stored = readLocked(db, c.itemid);
+    if (!k.stored) {
+        k.refusal.kind = CorrectionResult::NoLine;
+        return k;
+    }
+    if (backDated(clerk, c, *k.stored)) {
+        k.refusal.kind = CorrectionResult::BackDate;
+        k.stored.reset();
+        return k;
+    }
+    if (amounts) {
+        const auto a = amountsOf(c, &k.refusal.field, withCredit);
+        if (!a) {
+            k.refusal.kind = CorrectionResult::NotANumber;
+            k.stored.reset();
+            return k;
+        }
+        k.amounts = *a;
+    }
+    return k;
+}
+
+}  // namespace
+
+QString deliveredRoomGroups() { return QStringLiteral("300:300,123,124;400:400,125,126;500:500,133,134,135"); }
+
+bool groupRoomAllowed(Database& db, int room)
+{
+    const QString groups = siteSetting(db, QString::fromLatin1(kServiceRoomGroups), deliveredRoomGroups());
+    for (const QString& group : groups.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QStringList parts = group.split(QLatin1Char(':'));
+        if (parts.size() != 2)
+            continue;
+        bool member = false;
+        for (const QString& r : parts.at(1).split(QLatin1Char(',')))
+            member = member || r.trimmed().toInt() == room;
+        if (member)
+            return db.exists(QStringLiteral("SELECT 1 FROM Master WHERE gust = 1 AND roomno = ?"),
+                             {parts.at(0).trimmed().toInt()});
+    }
+    return false;
+}
+
+static QVector<PostedLine> postedLines(Database& db, const QString& where, const Params& p)
+{
+    RecordSet rs = db.query(QStringLiteral("SELECT itemid, roomno, Sname, ammount, service, tax, date, credit, trbillno, "
+                                           "billno FROM s1 WHERE close = 0 AND ")
+                                + where + QStringLiteral(" ORDER BY itemid"),
+                            p);
+    QVector<PostedLine> out;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        PostedLine l;
+        l.itemid = rs.integer(0);
+        l.room = int(rs.integer(1));
+        l.sname = rs.text(2);
+        l.ammount = rs.money(3);
+        l.service = rs.money(4);
+        l.tax = rs.money(5);
+        l.date = rs.date(6);
+        l.credit = rs.money(7);
+        l.trbillno = rs.text(8);
+        l.billno = rs.text(9);
+        out.push_back(l);
+    }
+    return out;
+}
+
+QVector<PostedLine> postedLinesOfRoom(Database& db, int room, const QDate& from, const QDate& to)
+{
+    return postedLines(db, QStringLiteral("date >= ? AND date <= ? AND roomno = ?"), {from, to, room});
+}
+
+QVector<PostedLine> postedLinesOfRegistration(Database& db, const QString& rcard)
+{
+    return postedLines(db, QStringLiteral("billno = ?"), {rcard.trimmed()});
+}
+
+int roomOfRegistration(Database& db, const QString& rcard)
+{
+    return db.scalar(QStringLiteral("SELECT Roomno FROM Master WHERE gust = 1 AND Rcard = ?"), {rcard.trimmed()}).toInt();
+}
+
+QString registrationOfRoom(Database& db, int room)
+{
+    const QVariant v = db.scalar(QStringLiteral("SELECT Rcard FROM Master WHERE gust = 1 AND Roomno = ?"), {room});
+    return v.isNull() ? QStringLiteral("0") : v.toString().trimmed();
+}
+
+QVector<int> inHouseRooms(Database& db)
+{
+    RecordSet rs = db.query(QStringLiteral("SELECT Room_no FROM rlist WHERE Gust = 1 AND Room_No <> 2000 ORDER BY Room_no"));
+    QVector<int> out;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        out << int(rs.integer(0));
+    return out;
+}
+
+QString mealCode(const QString& meal)
+{
+    static const std::pair<const char*, const char*> meals[] = {
+        {"BREAKFAST", "SB005"}, {"LUNCH", "SL001"}, {"DINNER", "SD001"}, {"SNACKS", "SS001"}};
+    for (const auto& [word, code] : meals)
+        if (meal == QLatin1String(word))
+            return QString::fromLatin1(code);
+    return QString();
+}
+
+CorrectionResult updateLine(Database& db, const ClerkContext& clerk, const LineCorrection& c)
+{
+    CorrectionResult r;
+    db.retrying([&] {
+        Transaction t(db);
+        Checked k = check(db, clerk, c, true, true);
+        if (!k.stored) {
+            r = k.refusal;
+            return;
+        }
+        const Stored& s = *k.stored;
+        const QString dmy = QStringLiteral("dd-MMM-yyyy");
+        db.exec(QStringLiteral("INSERT INTO S1Edit(slno, date, time, SerDate, itemid, roomno, ammount, credit, service, "
+                               "tax, sname, trbillno, billno, scode, UserPrv, Action, ActionBy) "
+                               "VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                {nextLogNumber(db), clerk.businessDate.toString(QStringLiteral("MM/dd/yyyy")), timeOfDay(),
+                 s.date.toString(dmy) + kPair + c.date.toString(dmy), c.itemid, s.room + kPair + QString::number(c.room),
+                 s.amount + kPair + c.amount, s.credit + kPair + c.credit, s.service + kPair + c.service,
+                 s.tax + kPair + c.tax, s.sname + kPair + c.sname, s.trbillno + kPair + c.trbillno, s.billno, s.scode,
+                 s.userid, QStringLiteral("Service Update"), clerk.userId});
+        db.exec(QStringLiteral("UPDATE s1 SET roomno = ?, credit = ?, ammount = ?, service = ?, tax = ?, date = ?, "
+                               "trbillno = ?, Sname = ?, TRno = ?, billno = ? WHERE itemid = ?"),
+                {c.room, k.amounts.credit.toSql(), k.amounts.amount.toSql(), k.amounts.service.toSql(),
+                 k.amounts.tax.toSql(), c.date, c.trbillno, c.sname, clerk.userId, c.rcard.trimmed(), c.itemid});
+        writeAudit(db, clerk, QStringLiteral("Service Update Form"),
+                   QStringLiteral("Room Was-%1New Room-%2, Service Name= %3").arg(c.searchedRoom).arg(c.room).arg(c.sname),
+                   auditWhat(c, true));
+        r = CorrectionResult{CorrectionResult::Saved, {}};
+        t.commit();
+    });
+    return r;
+}
+
+CorrectionResult deleteLine(Database& db, const ClerkContext& clerk, const LineCorrection& c)
+{
+    CorrectionResult r;
+    db.retrying([&] {
+        Transaction t(db);
+        Checked k = check(db, clerk, c, false, false);
+        if (!k.stored) {
+            r = k.refusal;
+            return;
+        }
+        const Stored& s = *k.stored;
+        db.exec(QStringLiteral("INSERT INTO S1Edit(slno, date, time, SerDate, itemid, roomno, ammount, credit, service, "
+                               "tax, trbillno, sname, billno, scode, UserPrv, Action, ActionBy) "
+                               "VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                {nextLogNumber(db), clerk.businessDate.toString(QStringLiteral("MM/dd/yyyy")), timeOfDay(),
+                 s.date.toString(QStringLiteral("MM/dd/yyyy")), c.itemid, s.room, s.amount, s.credit, s.service, s.tax,
+                 s.trbillno, s.sname, s.billno, s.scode, s.userid, QStringLiteral("Service Delete"), clerk.userId});
+        // A deleted payment line takes its city rows with it: left behind they
+        // would keep charging the account for a settlement that is gone.
+        accounts::removeLineRows(db, c.itemid);
+        db.exec(QStringLiteral("DELETE FROM s1 WHERE itemid = ?"), {c.itemid});
+        writeAudit(db, clerk, QStringLiteral("Service Delete Form"),
+                   QStringLiteral("Room No-%1, Item Name= %2").arg(c.searchedRoom, c.sname), auditWhat(c, true));
+        r = CorrectionResult{CorrectionResult::Saved, {}};
+        t.commit();
+    });
+    return r;
+}
+
+CorrectionResult recodeAsMeal(Database& db, const ClerkContext& clerk, const LineCorrection& c)
+{
+    const QString code = mealCode(c.meal);
+    if (code.isEmpty())
+        return CorrectionResult{CorrectionResult::NoMeal, {}};
+    CorrectionResult r;
+    db.retrying([&] {
+        Transaction t(db);
+        Checked k = check(db, clerk, c, true, false);
+        if (!k.stored) {
+            r = k.refusal;
+            return;
+        }
+        db.exec(QStringLiteral("UPDATE s1 SET roomno = ?, billno = ?, ammount = ?, service = ?, tax = ?, date = ?, "
+                               "trbillno = ?, Sname = ?, scode = ?, TRno = ? WHERE itemid = ?"),
+                {c.room, c.rcard.trimmed(), k.amounts.amount.toSql(), k.amounts.service.toSql(), k.amounts.tax.toSql(),
+                 c.date, c.trbillno, c.meal, code, clerk.userId, c.itemid});
+        writeAudit(db, clerk, QStringLiteral("Restaurant Update Form"),
+                   QStringLiteral("Room No-%1, Item Name= %2").arg(c.searchedRoom, c.sname), auditWhat(c, false));
+        r = CorrectionResult{CorrectionResult::Saved, {}};
+        t.commit();
+    });
+    return r;
+}
+
+}  // namespace hotel::folio

@@ -1,0 +1,80 @@
+#pragma once
+// The correction of one posted folio line by a supervisor: Update writes the
+// edit fields back into the line, Delete removes it with its city rows, and
+// the meal re-coding gives it one of the legacy meal codes. Update and
+// Delete first log the line in S1Edit (Update as "stored -To- new" pairs);
+// each writes its audit row; each is one transaction that re-reads the line
+// under a lock. Amounts are written as typed (checked to be numbers): the
+// service charge and VAT are not recomputed.
+//
+// Logic only: no window, no message.
+
+#include "common/context.h"
+#include "common/db.h"
+#include "common/money.h"
+
+#include <QDate>
+#include <QString>
+#include <QVector>
+
+namespace hotel::folio {
+
+// The two access words of the service modify window (settings, hashed).
+inline constexpr const char* kServiceDateWord = "ServiceModifyDateWord";
+inline constexpr const char* kServiceNameWord = "ServiceModifyNameWord";
+
+// The room groups whose rooms may be searched (a setting: "300:300,123,124;..."):
+// a room may be searched only when its group's folio room has a stay in house.
+inline constexpr const char* kServiceRoomGroups = "ServiceModifyRoomGroups";
+QString deliveredRoomGroups();
+bool groupRoomAllowed(Database& db, int room);
+
+// One open line the search found.
+struct PostedLine {
+    qint64 itemid = 0;
+    int room = 0;
+    QString sname;
+    Money ammount, service, tax, credit;
+    QDate date;
+    QString trbillno, billno;
+    // Amount + service + VAT, half-even to the whole Taka.
+    Money gross() const { return (ammount + service + tax).roundToTaka(); }
+};
+// The room's open lines dated from `from` to `to`, by item.
+QVector<PostedLine> postedLinesOfRoom(Database& db, int room, const QDate& from, const QDate& to);
+// The registration's open lines whatever their date, by item.
+QVector<PostedLine> postedLinesOfRegistration(Database& db, const QString& rcard);
+// The in-house room of a registration (0: none) and the registration in
+// house in a room (empty: none).
+int roomOfRegistration(Database& db, const QString& rcard);
+QString registrationOfRoom(Database& db, int room);
+// The in-house rooms but 2000, by number.
+QVector<int> inHouseRooms(Database& db);
+
+// The edit fields as the window holds them.
+struct LineCorrection {
+    qint64 itemid = 0;
+    QString searchedRoom;     // the room that was searched, for the audit texts
+    int room = 0;             // the chosen room
+    QString rcard;            // the registration that goes with the chosen room
+    QDate date;
+    QString sname;
+    QString amount, service, tax, credit;  // as typed
+    QString trbillno;
+    QString meal;             // the meal re-coding: "BREAKFAST", "LUNCH", "DINNER" or "SNACKS"
+    bool backDateRight = false;  // the user may work on lines dated before the business date
+};
+
+struct CorrectionResult {
+    enum Kind { Saved, NoLine, NotANumber, BackDate, NoMeal } kind = NoLine;
+    QString field;  // NotANumber: the box that holds no number
+};
+
+CorrectionResult updateLine(Database& db, const ClerkContext& clerk, const LineCorrection& c);
+CorrectionResult deleteLine(Database& db, const ClerkContext& clerk, const LineCorrection& c);
+CorrectionResult recodeAsMeal(Database& db, const ClerkContext& clerk, const LineCorrection& c);
+
+// The legacy code of a meal word; empty for any other word.
+QString mealCode(const QString& meal);
+
+}  // namespace hotel::folio

@@ -1,0 +1,38 @@
+#pragma once
+// The service transfer: the open lines of a room posted within a date range
+// moved between the company bill (cto 1) and the guest bill (cto 0). The
+// listed lines are written by item number only, in one transaction of two
+// statements whatever the number of lines, with one audit row; with nothing
+// listed nothing is written.
+//
+// Logic only.
+
+#include "common/context.h"
+#include "common/db.h"
+#include "common/money.h"
+
+#include <QDate>
+#include <QString>
+#include <QVector>
+
+namespace hotel::folio {
+
+struct TransferLine {
+    qint64 itemid = 0;
+    int room = 0;
+    QString billno;
+    QDate date;
+    QString sname;
+    Money ammount, credit, service, tax;
+    int cto = 0;
+};
+
+// The room's open lines dated from `from` to `to`.
+QVector<TransferLine> transferLines(Database& db, int room, const QDate& from, const QDate& to);
+
+// Writes cto 1 on the company lines and 0 on the guest lines; false when none
+// was listed (nothing written).
+bool saveServiceTransfer(Database& db, const ClerkContext& clerk, const QString& roomText,
+                         const QVector<qint64>& company, const QVector<qint64>& guest);
+
+}  // namespace hotel::folio

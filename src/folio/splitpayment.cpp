@@ -1,0 +1,233 @@
+#include "splitpayment.h"
+
+#include "cityaccounts.h"
+#include "foliolines.h"
+#include "splitfolio.h"
+#include "staylookup.h"
+#include "accounts/cityposting.h"
+#include "common/audit.h"
+#include "common/helpers.h"
+
+#include <algorithm>
+
+namespace hotel::folio::split {
+
+namespace {
+
+const QString kExcluded = QStringLiteral("SplitCreditExcluded");
+
+// The stay in house that `where` picks.
+StayLine inHouse(Database& db, const QString& where, const QVariant& key)
+{
+    return readStay(db, QStringLiteral("gust = 1 AND ") + where, key);
+}
+
+bool noPosting(const StayLine& s) { return !s.noPost.isNull() && variantNumber(s.noPost) != 0; }
+
+int foodRouting(Database& db, int room)
+{
+    const RecordSet r = db.query(QStringLiteral("SELECT cto FROM Cto1 WHERE SERNAME = 'FOOD' AND ROOMNO = ?"), {room});
+    return r.isEmpty() ? 0 : int(r.integer(0));
+}
+
+FolioLine lineFor(const StayLine& s, const QDate& date)
+{
+    FolioLine l;
+    l.date = date;
+    l.billno = s.rcard;
+    l.room = s.room;
+    l.name = s.name;
+    l.passno = s.passport;
+    l.nat = s.nat;
+    l.add = s.address;
+    l.nameco = s.nameco;
+    l.gtype = s.gtype;
+    return l;
+}
+
+SplitPaymentResult refuse(SplitPaymentResult::Kind k)
+{
+    SplitPaymentResult r;
+    r.kind = k;
+    return r;
+}
+
+bool known(const QString& m)
+{
+    static const QStringList modes = {"Cash", "Credit", "Credit Card", "Room Transfer", "Discount"};
+    return modes.contains(m);
+}
+
+SplitPaymentResult receiveOnce(Database& db, const ClerkContext& clerk, const SplitPayment& in)
+{
+    const QString mode = in.payMode;
+    if (!known(mode))
+        return refuse(SplitPaymentResult::NoPayMode);
+    if (in.amount <= Money())
+        return refuse(SplitPaymentResult::NotPositive);
+    if (mode == QLatin1String("Discount") && !in.adjustCode.trimmed().startsWith(QLatin1Char('D')))
+        return refuse(SplitPaymentResult::NoAdjustment);
+    const bool transfer = mode == QLatin1String("Room Transfer");
+    const int receivingRoom = transfer ? int(LeadingNumber(in.chargeTo)) : 0;
+
+    Transaction t(db);
+    // The rooms first, by number.
+    QList<int> rooms{in.room};
+    if (receivingRoom > 0)
+        rooms << receivingRoom;
+    std::sort(rooms.begin(), rooms.end());
+    for (int room : rooms)
+        db.exec(QStringLiteral("UPDATE rlist SET gust = gust WHERE Room_No = ?"), {room});
+
+    const StayLine paying = inHouse(db, QStringLiteral("rcard = ?"), in.rcard.trimmed());
+    if (!paying.found)
+        return refuse(SplitPaymentResult::NotInHouse);
+    StayLine receiving;
+    if (transfer) {
+        if (receivingRoom == paying.room || receivingRoom == 2000)
+            return refuse(SplitPaymentResult::NoReceivingStay);
+        receiving = inHouse(db, QStringLiteral("roomno = ?"), receivingRoom);
+        if (!receiving.found)
+            return refuse(SplitPaymentResult::NoReceivingStay);
+        if (noPosting(receiving))
+            return refuse(SplitPaymentResult::NoPosting);
+    }
+    QString accountNo, ledger;
+    Money pct;
+    const bool credit = mode == QLatin1String("Credit") || mode == QLatin1String("Credit Card");
+    if (credit) {
+        const RecordSet a = db.query(QStringLiteral("SELECT CA_NO, CA_LEDGER, CA_ADJUST FROM ca_list WHERE CA_NAME = ?"),
+                                     {in.chargeTo.trimmed()});
+        if (a.isEmpty())
+            return refuse(SplitPaymentResult::NoAccount);
+        accountNo = a.text(0);
+        ledger = a.text(1);
+        pct = a.isNull(2) ? Money() : Money::fromSql(a.value(2)).roundToPoisa();
+    }
+
+    SplitPaymentResult r;
+    const qint64 first = drawLineNumbers(db, transfer ? 2 : 1);
+    std::vector<FolioLine> lines;
+    if (transfer) {
+        FolioLine c = lineFor(receiving, clerk.businessDate);
+        c.id = first;
+        c.sname = QStringLiteral("Transfer From Room#: ") + QString::number(in.room);
+        c.ammount = in.amount;
+        c.cto = foodRouting(db, receivingRoom);
+        c.payment = QStringLiteral("Room Transfer");
+        c.scode = QStringLiteral("SPT05");
+        c.trbillno = QString::number(in.room);
+        lines.push_back(c);
+    }
+    FolioLine pay = lineFor(paying, clerk.businessDate);
+    pay.id = transfer ? first + 1 : first;
+    pay.room = in.room;
+    pay.credit = in.amount;
+    pay.cto = foodRouting(db, in.room);
+    pay.payment = mode;
+    pay.trbillno = QString::number(in.room);
+    if (mode == QLatin1String("Cash")) {
+        pay.scode = QStringLiteral("SP004");
+        pay.sname = QStringLiteral("Cash Payment");
+    } else if (mode == QLatin1String("Credit")) {
+        pay.scode = QStringLiteral("SP007");
+        pay.sname = QStringLiteral("Credit to: ") + in.chargeTo.trimmed();
+    } else if (mode == QLatin1String("Credit Card")) {
+        pay.scode = QStringLiteral("SP006");
+        pay.sname = QStringLiteral("Credit to: ") + in.chargeTo.trimmed();
+    } else if (transfer) {
+        pay.scode = QStringLiteral("SPT05");
+        pay.sname = QStringLiteral("Charge to: ") + QString::number(receivingRoom);
+    } else {
+        pay.scode = in.adjustCode.trimmed();
+        pay.sname = in.adjustName.trimmed();
+    }
+    r.lineNo = pay.id;
+
+    if (credit) {
+        accounts::CityEntry debit;
+        debit.acNo = accountNo;
+        debit.acName = in.chargeTo.trimmed();
+        debit.ref = QString::number(in.room);
+        debit.billNo = in.rcard.trimmed();
+        debit.by = QStringLiteral("CHARGE");
+        debit.dr = in.amount;
+        debit.date = clerk.businessDate;
+        debit.type = QStringLiteral("FOOD");
+        debit.perticular = QStringLiteral("From Split Bill Reg.# ") + in.rcard.trimmed() + QStringLiteral(", Split# ")
+                           + in.billNoText;
+        debit.ledgerType = ledger;
+        debit.shiftId = 0;
+        debit.s1Id = pay.id;
+        debit.sourceKind = accounts::source::split();
+        std::vector<accounts::CityEntry> rows;
+        if (mode == QLatin1String("Credit Card")) {
+            if (const auto route = accounts::cardRouting(db, accountNo, accounts::caller::split())) {
+                std::vector<accounts::CityEntry> card =
+                    accounts::cardSettlementRows(debit, *route, in.amount, pct, in.chargeTo.trimmed());
+                card[0].card = QVariant();
+                card[1].card = QVariant();
+                card[1].crType = QVariant();
+                card[2].shiftId = clerk.shiftId;
+                card[2].type = QVariant();
+                rows.insert(rows.end(), card.begin(), card.end());
+            }
+        }
+        rows.push_back(debit);
+        accounts::post(db, rows);
+        r.cityRows = int(rows.size());
+    }
+    lines.push_back(pay);
+    insertFolioLines(db, clerk, lines);
+    db.exec(QStringLiteral("INSERT INTO S1SplitRecord(%1, fldFlug, fldNewBill) SELECT %1, 1, ? FROM s1 WHERE itemid = ?")
+                .arg(lineColumns().join(QStringLiteral(", "))),
+            {in.billNo, pay.id});
+    writeAudit(db, clerk, auditTitle(), QStringLiteral("Receive a Split Bill, Reg No.: ") + in.rcard,
+               QStringLiteral("Pay Mode: ") + mode + QStringLiteral(", Receive Taka: ") + in.amountText);
+    t.commit();
+    return r;
+}
+
+QStringList names(Database& db, const QString& sql, const Params& p)
+{
+    RecordSet rs = db.query(sql, p);
+    QStringList out;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        out << rs.text(0).trimmed();
+    return out;
+}
+
+}  // namespace
+
+SplitPaymentResult receiveSplitPayment(Database& db, const ClerkContext& clerk, const SplitPayment& p)
+{
+    SplitPaymentResult r;
+    db.retrying([&] { r = receiveOnce(db, clerk, p); });
+    return r;
+}
+
+QStringList splitCardAccounts(Database& db)
+{
+    return names(db,
+                 QStringLiteral("SELECT CA_NAME FROM ca_list WHERE CA_NO IN (SELECT AccountNo FROM CityAccountSettings "
+                                "WHERE SetName = ?) ORDER BY CA_NAME"),
+                 {sets::cardTypes()});
+}
+
+QStringList splitCreditAccounts(Database& db)
+{
+    return names(db,
+                 QStringLiteral("SELECT CA_NAME FROM ca_list WHERE CA_NO NOT IN (SELECT AccountNo FROM "
+                                "CityAccountSettings WHERE SetName = ?) ORDER BY CA_NAME"),
+                 {kExcluded});
+}
+
+QStringList transferRooms(Database& db, int ownRoom)
+{
+    return names(db,
+                 QStringLiteral("SELECT Room_No FROM rlist WHERE gust = 1 AND Room_No <> 2000 AND Room_No <> ? "
+                                "ORDER BY Room_No"),
+                 {ownRoom});
+}
+
+}  // namespace hotel::folio::split

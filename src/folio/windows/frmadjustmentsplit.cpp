@@ -1,0 +1,71 @@
+#include "frmadjustmentsplit.h"
+
+#include "common/controlevents.h"
+#include "common/formkit.h"
+#include "common/globals.h"
+#include "common/ui.h"
+
+#include <QGridLayout>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace hotel {
+
+frmAdjustmentSplit::frmAdjustmentSplit()
+{
+    setWindowTitle(QStringLiteral("Adjustment Split Bill..."));
+    setObjectName(QStringLiteral("frmAdjustmentSplit"));
+    auto* g = new QGridLayout(this);
+    ListService = new QListWidget(this);
+    cmdOk = new QPushButton(QStringLiteral("&Adjustment"), this);
+    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
+    g->addWidget(ListService, 0, 0, 1, 2);
+    g->addWidget(cmdOk, 1, 0);
+    g->addWidget(cmdClose, 1, 1);
+    auto* events = new ControlEvents(this);
+    events->onEnter(ListService, [this] { ui::guarded([this] { cmdOk_Click(); }); });
+    connect(ListService, &QListWidget::itemDoubleClicked, this, [this] { ui::guarded([this] { cmdOk_Click(); }); });
+    onClick(cmdOk, this, &frmAdjustmentSplit::cmdOk_Click);
+    onClick(cmdClose, this, &frmAdjustmentSplit::cmdClose_Click);
+}
+
+void frmAdjustmentSplit::Form_Load()
+{
+    const RecordSet rs =
+        db().query(QStringLiteral("SELECT Sname, Scode FROM tblservice_Code WHERE Sname LIKE 'D%' ORDER BY Flug"));
+    ListService->clear();
+    if (rs.isEmpty()) {
+        ui::msgBox(QStringLiteral("Sorry No Record..."), ui::Icon::Information, QStringLiteral("Message"));
+        return;
+    }
+    for (const QVariantList& r : rs.rows())
+        ListService->addItem(r.value(0).toString() + QStringLiteral("   ") + r.value(1).toString());
+    ListService->setCurrentRow(0);
+}
+
+void frmAdjustmentSplit::openFor(Caller caller)
+{
+    frmAdjustmentSplit& f = showForm<frmAdjustmentSplit>();
+    f.m_caller = std::move(caller);
+}
+
+void frmAdjustmentSplit::cmdOk_Click()
+{
+    const QString line = ListService->currentItem() ? ListService->currentItem()->text() : QString();
+    const QString code = line.left(6).trimmed();
+    const QString name = line.mid(8, 30).trimmed();
+    Caller c = m_caller;
+    Unload();
+    if (c.picked)
+        c.picked(code, name);
+}
+
+void frmAdjustmentSplit::cmdClose_Click()
+{
+    Caller c = m_caller;
+    Unload();
+    if (c.closed)
+        c.closed();
+}
+
+}  // namespace hotel

@@ -1,0 +1,38 @@
+#pragma once
+// "Adjustment Split Bill...": the adjustment codes (those beginning with "D")
+// of tblservice_Code in their display order; a pick hands the code and its
+// name to the window that opened the picker, which is passed in.
+
+#include "common/forms.h"
+
+#include <functional>
+
+class QListWidget;
+class QPushButton;
+
+namespace hotel {
+
+class frmAdjustmentSplit : public Form {
+    Q_OBJECT
+public:
+    frmAdjustmentSplit();
+    void Form_Load() override;
+
+    QListWidget* ListService;
+    QPushButton *cmdOk, *cmdClose;
+
+    // The caller: what a pick hands over, and what Close gives back.
+    struct Caller {
+        std::function<void(const QString& code, const QString& name)> picked;
+        std::function<void()> closed;
+    };
+    static void openFor(Caller caller);
+
+    void cmdOk_Click();
+    void cmdClose_Click();
+
+private:
+    Caller m_caller;
+};
+
+}  // namespace hotel

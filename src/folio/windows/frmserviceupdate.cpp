@@ -1,0 +1,132 @@
+#include "frmserviceupdate.h"
+
+#include "folio/servicetransfer.h"
+#include "common/context.h"
+#include "common/controlevents.h"
+#include "common/formkit.h"
+#include "common/globals.h"
+#include "common/ui.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+namespace hotel {
+
+frmServiceUpdate::frmServiceUpdate()
+{
+    setWindowTitle(QStringLiteral("ServiceEdit"));
+    setObjectName(QStringLiteral("frmServiceUpdate"));
+    auto* g = new QGridLayout(this);
+    txtRoom = new QLineEdit(this);
+    txtdate = new QDateEdit(this);
+    txtdate1 = new QDateEdit(this);
+    for (QDateEdit* d : {txtdate, txtdate1}) {
+        d->setCalendarPopup(true);
+        d->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+    }
+    lstVwService = new QTreeWidget(this);
+    lstVwService->setColumnCount(9);
+    lstVwService->setHeaderLabels(
+        {"Room No", "Bill No.", "Date", "Service Name", "Amount", "Credit", "Service", "G.Tax", "Paymode"});
+    lstVwService->setRootIsDecorated(false);
+    Check1 = new QCheckBox(QStringLiteral(" = Company Bill"), this);
+    Check1->setChecked(true);
+    Check2 = new QCheckBox(QStringLiteral(" = Guest Bill"), this);
+    cmdSave = new QPushButton(QStringLiteral("&Update"), this);
+    cmdNew = new QPushButton(QStringLiteral("&Cancle"), this);
+    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
+    auto* strip = new QGroupBox(this);
+    auto* s = new QGridLayout(strip);
+    s->addWidget(new QLabel(QStringLiteral("EDIT BY :"), strip), 0, 0);
+    s->addWidget(new QLabel(QStringLiteral("Room No"), strip), 0, 1);
+    s->addWidget(txtRoom, 0, 2);
+    s->addWidget(new QLabel(QStringLiteral("Date"), strip), 0, 3);
+    s->addWidget(txtdate, 0, 4);
+    s->addWidget(new QLabel(QStringLiteral("To"), strip), 0, 5);
+    s->addWidget(txtdate1, 0, 6);
+    g->addWidget(heading(QStringLiteral("Service Transfer Form"), this), 0, 0, 1, 3);
+    g->addWidget(strip, 1, 0, 1, 3);
+    g->addWidget(lstVwService, 2, 0, 1, 3);
+    g->addWidget(Check1, 3, 0);
+    g->addWidget(Check2, 3, 1);
+    g->addWidget(cmdSave, 4, 0);
+    g->addWidget(cmdNew, 4, 1);
+    g->addWidget(cmdClose, 4, 2);
+    auto* events = new ControlEvents(this);
+    events->onEnter(txtRoom, [this] { txtRoom_KeyDown(); });
+    events->onEnter(txtdate, [this] { txtdate_KeyDown(); });
+    events->onEnter(txtdate1, [this] { ui::guarded([this] { txtdate1_KeyDown(); }); });
+    onClick(cmdSave, this, &frmServiceUpdate::cmdSave_Click);
+    onClick(cmdNew, this, &frmServiceUpdate::cmdNew_Click);
+    onClick(cmdClose, this, &frmServiceUpdate::cmdClose_Click);
+}
+
+void frmServiceUpdate::Form_Load()
+{
+    move(0, 0);
+    cmdSave->setEnabled(false);
+}
+
+void frmServiceUpdate::txtRoom_KeyDown()
+{
+    txtdate->setDate(G().BusinessDate);
+    txtdate1->setDate(G().BusinessDate);
+    txtdate->setFocus();
+}
+
+void frmServiceUpdate::txtdate_KeyDown() { txtdate1->setFocus(); }
+
+void frmServiceUpdate::txtdate1_KeyDown()
+{
+    lstVwService->clear();
+    FlxDisplay();
+    cmdSave->setEnabled(true);
+}
+
+void frmServiceUpdate::FlxDisplay()
+{
+    for (const folio::TransferLine& l :
+         folio::transferLines(db(), txtRoom->text().trimmed().toInt(), txtdate->date(), txtdate1->date())) {
+        auto* item = new QTreeWidgetItem(lstVwService);
+        const QString cells[] = {QString::number(l.room), l.billno, l.date.toString(QStringLiteral("MM/dd/yyyy")),
+                                 l.sname, l.ammount.toString(), l.credit.toString(), l.service.toString(),
+                                 l.tax.toString(), QString::number(l.cto)};
+        for (int c = 0; c < 9; ++c)
+            item->setText(c, cells[c]);
+        item->setData(0, Qt::UserRole, l.itemid);
+        item->setCheckState(0, l.cto == 1 ? Qt::Checked : Qt::Unchecked);
+    }
+}
+
+void frmServiceUpdate::cmdSave_Click()
+{
+    QVector<qint64> company, guest;
+    for (int i = 0; i < lstVwService->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = lstVwService->topLevelItem(i);
+        (item->checkState(0) == Qt::Checked ? company : guest) << item->data(0, Qt::UserRole).toLongLong();
+    }
+    if (!folio::saveServiceTransfer(db(), clerkContext(), txtRoom->text(), company, guest))
+        return;
+    ui::msgBox(QStringLiteral("All Services are devided by Guest Bill/Company Bill successfully"), ui::Icon::None,
+               QStringLiteral("Save"));
+    cmdNew_Click();
+}
+
+void frmServiceUpdate::cmdNew_Click()
+{
+    lstVwService->clear();
+    txtRoom->clear();
+    txtdate->setDate(G().BusinessDate);
+    txtdate1->setDate(G().BusinessDate);
+    txtRoom->setFocus();
+}
+
+void frmServiceUpdate::cmdClose_Click() { Unload(); }
+
+}  // namespace hotel

@@ -1,0 +1,63 @@
+#pragma once
+// "Service Update Form": a folio's open lines found by room (room groups only,
+// the business date unless the date access word is typed) or by registration;
+// the chosen line corrected, deleted or re-coded as a meal
+// (folio/linecorrection.h).
+
+#include "folio/linecorrection.h"
+#include "common/forms.h"
+
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTableWidget;
+
+namespace hotel {
+
+class frmServiceUpdateGuest : public Form {
+    Q_OBJECT
+public:
+    frmServiceUpdateGuest();
+    void Form_Load() override;
+
+    QRadioButton *OptRM, *OptReg;
+    QLineEdit *TextRoomNo, *txtRegistration, *txtPW, *txtSname, *txtGross, *txtAmount, *txtService, *txtTax,
+        *txtCredit, *txtBillNo;
+    QDateEdit *DTPicker1, *DTPicker2, *DTPdateUpdate;
+    QTableWidget* MSFlexGridSearch;
+    QComboBox *txtServiceRoom, *txtDnln;
+    QLabel *LabelInvoice, *lblRegNo;
+    QPushButton *cmdShow, *Cmddelete, *cmdSave, *cmdNew, *cmdClose, *cmdRestaurant;
+
+    void OptRM_Click();
+    void OptReg_Click();
+    void TextRoomNo_KeyPress();
+    void DTPicker1_KeyDown();
+    void txtRegistration_LostFocus();
+    void cmdShow_Click();
+    void MSFlexGridSearch_Click(int row);
+    void txtServiceRoom_Click();
+    // A key pressed in the access-word box: the text before it is tested.
+    void txtPW_KeyPress();
+    void txtSname_GotFocus();
+    void cmdSave_Click();
+    void Cmddelete_Click();
+    void cmdRestaurant_Click();
+    void cmdNew_Click();
+    void cmdClose_Click();
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    int m_lineRoom = 0;  // the room chosen for the line (0: none yet)
+    bool lineChosen() const;
+    folio::LineCorrection edits() const;
+    // A refusal shown; true when the save went through.
+    bool shown(const folio::CorrectionResult& r);
+};
+
+}  // namespace hotel

@@ -1,0 +1,90 @@
+// The front-office rebill: a payment line of the day given a new pay mode,
+// its city rows replaced, a transfer-in line kept to one per paying line.
+
+#include "foliofixture.h"
+#include "folio/frontrebill.h"
+
+using namespace hotel;
+using namespace hotel::folio;
+
+namespace {
+
+class FrontRebillTest : public FolioTest {
+protected:
+    void SetUp() override
+    {
+        FolioTest::SetUp();
+        addGuestRoom(305);
+        addGuestRoom(204);
+        ASSERT_EQ(postToFolio(database(), clerk(), pay(305, "Cash", "SP004", "4000")).kind, PostingResult::Saved);
+        m_line = database().scalar("SELECT itemid FROM s1 WHERE roomno = 305 AND scode = 'SP004'").toLongLong();
+        addAccount("HA0131", "AMEX CARD", 2.5);
+        addAccount("HA0116", "BKASH", 0.0, "M-Banking");
+        addAccount("HA0200", "ACME LTD", 0.0, "Company Credit");
+    }
+    RebillResult rebill(const char* mode, const char* to = "")
+    {
+        return saveRebill(database(), clerk(), {m_line, QString::fromLatin1(mode), QString::fromLatin1(to)});
+    }
+    QStringList cityRows()
+    {
+        RecordSet rs = database().query("SELECT AC_NO, DR, CR, BY FROM city ORDER BY ItemId");
+        QStringList out;
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            out << QStringLiteral("%1 %2 %3 %4").arg(rs.text(0), rs.money(1).toString(), rs.money(2).toString(), rs.text(3));
+        return out;
+    }
+    qint64 m_line = 0;
+};
+
+}  // namespace
+
+TEST_F(FrontRebillTest, TodaysCashRebilledToACardWritesTheFourRows)
+{
+    ASSERT_EQ(rebillLines(database(), QDate(2026, 12, 17)).size(), 1);
+    ASSERT_EQ(rebill("Card", "AMEX CARD").kind, RebillResult::Saved);
+    EXPECT_EQ(cityRows(), (QStringList{"HA0001 4000 0 Charge", "HA0138 4000 0 Charge", "HA0138 0 100 PAYMENT",
+                                       "HA0131 4000 0 Charge"}));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE S1Id = ?", {m_line}), 4);
+    RecordSet l = row("s1", "itemid = ?", {m_line});
+    EXPECT_EQ(l.text("scode"), "SP006");
+    EXPECT_EQ(l.text("payment"), "Card");
+    EXPECT_EQ(l.text("Sname"), "Charge to AMEX CARD");
+    EXPECT_EQ(l.money("credit"), M("4000"));
+
+    // Back to cash: the card rows go.
+    ASSERT_EQ(rebill("Cash").kind, RebillResult::Saved);
+    EXPECT_TRUE(cityRows().isEmpty());
+}
+
+TEST_F(FrontRebillTest, MobileBankingIsStoredAsItself)
+{
+    ASSERT_EQ(rebill("M-Banking", "BKASH").kind, RebillResult::Saved);
+    RecordSet l = row("s1", "itemid = ?", {m_line});
+    EXPECT_EQ(l.text("payment"), "M-Banking");
+    EXPECT_EQ(l.text("scode"), "SP007");
+    EXPECT_EQ(database().scalar("SELECT LedgerType FROM city").toString(), "M-Banking");
+}
+
+TEST_F(FrontRebillTest, RTSavedTwiceKeepsOneTransferInLineAndLeavingRTRemovesIt)
+{
+    ASSERT_EQ(rebill("RT", "204").kind, RebillResult::Saved);
+    ASSERT_EQ(rebill("RT", "204").kind, RebillResult::Saved);
+    RecordSet in = row("s1", "roomno = 204 AND scode = 'n'");
+    ASSERT_EQ(in.rowCount(), 1);
+    EXPECT_EQ(in.money("ammount"), M("4000"));
+    EXPECT_EQ(in.integer("sel"), 305);
+    EXPECT_EQ(in.integer("paid_out"), 1);
+    ASSERT_EQ(rebill("Cash").kind, RebillResult::Saved);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE roomno = 204"), 0);
+}
+
+TEST_F(FrontRebillTest, ASaveWithoutLineOrPayModeWritesNothing)
+{
+    EXPECT_EQ(rebill("").kind, RebillResult::NothingChosen);
+    EXPECT_EQ(saveRebill(database(), clerk(), {0, "Cash", ""}).kind, RebillResult::NothingChosen);
+    EXPECT_EQ(rebill("Com", "NOBODY").kind, RebillResult::NoAccount);
+    EXPECT_EQ(rebill("RT", "999").kind, RebillResult::NoReceivingStay);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldDetails = 'Front Office Rebill'"), 0);
+    EXPECT_EQ(row("s1", "itemid = ?", {m_line}).text("scode"), "SP004");
+}

@@ -1,0 +1,158 @@
+// The correction of a posted line: Update with its before-and-after log,
+// Delete with its city rows, the meal re-coding, and what each refuses.
+
+#include "foliofixture.h"
+#include "accounts/cityposting.h"
+#include "common/sitesettings.h"
+#include "folio/linecorrection.h"
+#include "support/builders.h"
+
+using namespace hotel;
+using namespace hotel::folio;
+
+namespace {
+
+class LineCorrectionTest : public FolioTest {
+protected:
+    qint64 line(const QDate& date = QDate(2026, 12, 17))
+    {
+        test::FolioLineSpec l;
+        l.room = 124;
+        l.billno = QStringLiteral("202612150124");
+        l.ammount = 1000;
+        l.service = 100;
+        l.tax = 165;
+        l.sname = QStringLiteral("Laundry");
+        l.date = date;
+        return test::addFolioLine(database(), l);
+    }
+    LineCorrection edit(qint64 id)
+    {
+        LineCorrection c;
+        c.itemid = id;
+        c.searchedRoom = QStringLiteral("124");
+        c.room = 124;
+        c.rcard = QStringLiteral("202612150124");
+        c.date = QDate(2026, 12, 17);
+        c.sname = QStringLiteral("Laundry");
+        c.amount = QStringLiteral("1000");
+        c.service = QStringLiteral("100");
+        c.tax = QStringLiteral("165");
+        c.credit = QStringLiteral("0");
+        c.trbillno = QStringLiteral("N");
+        return c;
+    }
+};
+
+}  // namespace
+
+TEST_F(LineCorrectionTest, UpdateWritesTheBoxesAndLogsEachFieldAsStoredToNew)
+{
+    const qint64 id = line();
+    LineCorrection c = edit(id);
+    c.amount = QStringLiteral("1200");
+    c.room = 102;
+    c.rcard = QStringLiteral("202612150102");
+    c.sname = QStringLiteral("Laundry O'Hara");
+    ASSERT_EQ(updateLine(database(), clerk(), c).kind, CorrectionResult::Saved);
+
+    RecordSet s = row("s1", "itemid = ?", {id});
+    EXPECT_EQ(s.money("ammount"), M("1200"));
+    EXPECT_EQ(s.money("service"), M("100"));  // not recomputed
+    EXPECT_EQ(s.money("tax"), M("165"));
+    EXPECT_EQ(s.integer("roomno"), 102);
+    EXPECT_EQ(s.text("billno"), "202612150102");
+    EXPECT_EQ(s.text("Sname"), "Laundry O'Hara");
+    EXPECT_EQ(s.text("TRno"), "CLERK");
+
+    RecordSet log = row("S1Edit", "itemid = ?", {id});
+    ASSERT_EQ(log.rowCount(), 1);
+    EXPECT_EQ(log.text("ammount"), "1000 -To- 1200");
+    EXPECT_EQ(log.text("service"), "100 -To- 100");
+    EXPECT_EQ(log.text("tax"), "165 -To- 165");
+    EXPECT_EQ(log.text("roomno"), "124 -To- 102");
+    EXPECT_EQ(log.text("billno"), "202612150124");
+    EXPECT_EQ(log.text("SerDate"), "17-Dec-2026 -To- 17-Dec-2026");
+    EXPECT_EQ(log.text("Action"), "Service Update");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldDetails = 'Service Update Form' AND fldAction = "
+                    "'Room Was-124New Room-102, Service Name= Laundry O''Hara'"),
+              1);
+}
+
+TEST_F(LineCorrectionTest, RefusalsWriteNothing)
+{
+    const qint64 id = line();
+    const qint64 old = line(QDate(2026, 12, 16));
+    struct Case {
+        const char* what;
+        qint64 item;
+        const char* amount;
+        bool right;
+        CorrectionResult::Kind kind;
+    } cases[] = {
+        {"an amount that is no number", id, "12OO", false, CorrectionResult::NotANumber},
+        {"a line gone meanwhile", 999999, "1200", false, CorrectionResult::NoLine},
+        {"a back-dated line without the right", old, "1200", false, CorrectionResult::BackDate},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        LineCorrection c = edit(k.item);
+        c.amount = QString::fromLatin1(k.amount);
+        c.backDateRight = k.right;
+        EXPECT_EQ(updateLine(database(), clerk(), c).kind, k.kind);
+        if (k.kind != CorrectionResult::NotANumber)
+            EXPECT_EQ(deleteLine(database(), clerk(), c).kind, k.kind);
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM S1Edit"), 0);
+    EXPECT_EQ(row("s1", "itemid = ?", {id}).money("ammount"), M("1000"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE itemid = ?", {old}), 1);
+
+    LineCorrection c = edit(old);
+    c.backDateRight = true;
+    c.date = QDate(2026, 12, 16);
+    EXPECT_EQ(updateLine(database(), clerk(), c).kind, CorrectionResult::Saved);
+}
+
+TEST_F(LineCorrectionTest, DeleteLogsTheLineAndTakesItsCityRows)
+{
+    const qint64 id = line();
+    accounts::CityEntry e;
+    e.acNo = QStringLiteral("HA0131");
+    e.acName = QStringLiteral("VISA");
+    e.by = QStringLiteral("CHARGE");
+    e.dr = M("1000");
+    e.date = QDate(2026, 12, 17);
+    e.s1Id = id;
+    e.sourceKind = accounts::source::folio();
+    accounts::post(database(), {e});
+
+    ASSERT_EQ(deleteLine(database(), clerk(), edit(id)).kind, CorrectionResult::Saved);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE itemid = ?", {id}), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE S1Id = ?", {id}), 0);
+    RecordSet log = row("S1Edit", "itemid = ?", {id});
+    EXPECT_EQ(log.text("ammount"), "1000");
+    EXPECT_EQ(log.text("SerDate"), "12/17/2026");
+    EXPECT_EQ(log.text("Action"), "Service Delete");
+}
+
+TEST_F(LineCorrectionTest, MealRecodingWritesTheLegacyCodeAndNoLog)
+{
+    const qint64 id = line();
+    LineCorrection c = edit(id);
+    EXPECT_EQ(recodeAsMeal(database(), clerk(), c).kind, CorrectionResult::NoMeal);
+    c.meal = QStringLiteral("DINNER");
+    ASSERT_EQ(recodeAsMeal(database(), clerk(), c).kind, CorrectionResult::Saved);
+    RecordSet s = row("s1", "itemid = ?", {id});
+    EXPECT_EQ(s.text("scode"), "SD001");
+    EXPECT_EQ(s.text("Sname"), "DINNER");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM S1Edit"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldDetails = 'Restaurant Update Form'"), 1);
+}
+
+TEST_F(LineCorrectionTest, TheAccessWordsAreKeptHashedAndComparedInCapitals)
+{
+    EXPECT_NE(siteSetting(database(), QString::fromLatin1(kServiceDateWord)), "TIMBRE");
+    EXPECT_TRUE(siteCodeMatches(database(), QString::fromLatin1(kServiceDateWord), QStringLiteral("timbre").toUpper()));
+    EXPECT_TRUE(siteCodeMatches(database(), QString::fromLatin1(kServiceNameWord), QStringLiteral("PASTEL")));
+    EXPECT_FALSE(siteCodeMatches(database(), QString::fromLatin1(kServiceNameWord), QStringLiteral("TIMBRE")));
+}

@@ -1,0 +1,113 @@
+// The service modify window: the room-group search, the access words, and a
+// correction driven through its boxes.
+
+#include "formfixture.h"
+#include "folio/windows/frmserviceupdate.h"
+#include "folio/windows/frmserviceupdateguest.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QTableWidget>
+#include <QTreeWidget>
+
+using namespace hotel;
+using namespace hotel::folio;
+
+namespace {
+
+class ServiceModifyTest : public ServiceFormTest {
+protected:
+    void SetUp() override
+    {
+        ServiceFormTest::SetUp();
+        addGuestRoom(300);
+        addGuestRoom(124);
+        ASSERT_EQ(postToFolio(database(), clerk(), charge(124, "SR002", "TRANS", "1000", "100", "165")).kind,
+                  PostingResult::Saved);
+    }
+    frmServiceUpdateGuest& search(const char* room)
+    {
+        frmServiceUpdateGuest& w = form<frmServiceUpdateGuest>();
+        w.TextRoomNo->setText(QString::fromLatin1(room));
+        w.cmdShow_Click();
+        return w;
+    }
+};
+
+}  // namespace
+
+TEST_F(ServiceModifyTest, AGroupRoomIsListedAndALineCorrectedFrom1000To1200)
+{
+    frmServiceUpdateGuest& w = search("124");
+    ASSERT_EQ(w.MSFlexGridSearch->rowCount(), 1);
+    EXPECT_EQ(w.MSFlexGridSearch->item(0, 3)->text(), "1265");
+    w.MSFlexGridSearch_Click(0);
+    EXPECT_EQ(w.txtAmount->text(), "1000");
+    w.txtAmount->setText(QStringLiteral("1200"));
+    prompts.answer(ui::Answer::Yes);
+    w.cmdSave_Click();
+    EXPECT_EQ(money("SELECT ammount FROM s1 WHERE roomno = 124"), M("1200"));
+    EXPECT_EQ(money("SELECT service FROM s1 WHERE roomno = 124"), M("100"));
+    EXPECT_EQ(database().scalar("SELECT ammount FROM S1Edit").toString(), "1000 -To- 1200");
+}
+
+TEST_F(ServiceModifyTest, ARoomOutsideTheGroupsIsRefusedAndAnEmptyResultEmptiesTheGrid)
+{
+    frmServiceUpdateGuest& w = search("101");
+    EXPECT_EQ(shownMessages().value(0), "Message: This room is not GROUP ROOM...");
+    w.TextRoomNo->setText(QStringLiteral("124"));
+    w.cmdShow_Click();
+    ASSERT_EQ(w.MSFlexGridSearch->rowCount(), 1);
+    w.TextRoomNo->setText(QStringLiteral("123"));
+    w.cmdShow_Click();
+    EXPECT_EQ(w.MSFlexGridSearch->rowCount(), 0);
+}
+
+TEST_F(ServiceModifyTest, TheDateWordUnlocksThePickersAndEnterInTheFirstSetsTheBusinessDate)
+{
+    frmServiceUpdateGuest& w = form<frmServiceUpdateGuest>();
+    w.txtPW->setText(QStringLiteral("timbre"));
+    w.txtPW_KeyPress();
+    EXPECT_TRUE(w.DTPicker1->isEnabled());
+    EXPECT_TRUE(w.DTPdateUpdate->isEnabled());
+    w.DTPicker2->setDate(QDate(2027, 1, 1));
+    w.DTPicker1_KeyDown();
+    EXPECT_EQ(w.DTPicker2->date(), QDate(2026, 12, 17));
+    w.txtPW->setText(QStringLiteral("PASTEL"));
+    w.txtPW_KeyPress();
+    EXPECT_FALSE(w.DTPicker1->isEnabled());
+}
+
+TEST_F(ServiceModifyTest, UpdateWritesTheRoomChosenFromTheListNotTextTypedOverIt)
+{
+    frmServiceUpdateGuest& w = search("124");
+    w.MSFlexGridSearch_Click(0);
+    w.txtServiceRoom->setEditText(QStringLiteral("9999"));
+    prompts.answer(ui::Answer::Yes);
+    w.cmdSave_Click();
+    EXPECT_EQ(count("SELECT roomno FROM s1 WHERE ammount = 1000"), 124);
+}
+
+TEST_F(ServiceModifyTest, TheServiceTransferMovesTheListedLinesByItemOnly)
+{
+    database().exec("UPDATE s1 SET cto = 1 WHERE roomno = 124");
+    frmServiceUpdate& w = form<frmServiceUpdate>();
+    w.txtRoom->setText(QStringLiteral("124"));
+    w.txtRoom_KeyDown();
+    w.txtdate1_KeyDown();
+    ASSERT_EQ(w.lstVwService->topLevelItemCount(), 1);
+    EXPECT_EQ(w.lstVwService->topLevelItem(0)->checkState(0), Qt::Checked);
+    w.lstVwService->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
+    // The room box edited after the listing: the listed line is still the one written.
+    w.txtRoom->setText(QStringLiteral("125"));
+    w.cmdSave_Click();
+    EXPECT_EQ(count("SELECT cto FROM s1 WHERE roomno = 124"), 0);
+    EXPECT_EQ(database().scalar("SELECT TRno FROM s1 WHERE roomno = 124").toString(), "CLERK");
+    EXPECT_EQ(shownMessages().value(0), "Save: All Services are devided by Guest Bill/Company Bill successfully");
+
+    // Nothing listed: nothing written, no success shown.
+    prompts.clear();
+    w.cmdSave_Click();
+    EXPECT_TRUE(shownMessages().isEmpty());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldDetails = 'Service Transfer Form'"), 1);
+}

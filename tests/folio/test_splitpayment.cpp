@@ -1,0 +1,152 @@
+// The split-bill payment: the rows each pay mode writes, and what Receive
+// refuses.
+
+#include "foliofixture.h"
+#include "folio/splitfolio.h"
+#include "folio/splitpayment.h"
+
+using namespace hotel;
+using namespace hotel::folio;
+using namespace hotel::folio::split;
+
+namespace {
+
+class SplitPaymentTest : public FolioTest {
+protected:
+    void SetUp() override
+    {
+        FolioTest::SetUp();
+        addGuestRoom(305);
+        addGuestRoom(204);
+        test::StayRow blocked;
+        blocked.noPost = 1;
+        addGuestRoom(206, blocked);
+        ASSERT_EQ(postToFolio(database(), clerk(), charge(305, "SR002", "TRANS", "1000")).kind, PostingResult::Saved);
+        fillByRoom(database(), 305, rcardOf(305));
+        const qint64 line = database().scalar("SELECT itemid FROM s1 WHERE roomno = 305").toLongLong();
+        ASSERT_EQ(serviceSplit(database(), clerk(), {305, rcardOf(305)}, {line}).billNo, 1);
+        addAccount("HA0131", "AMEX CARD", 3.5);
+        addAccount("HA0114", "SCB MASTER", 2.0);
+        addAccount("HA0200", "ACME LTD", QVariant(), "Company Credit");
+    }
+    SplitPayment pay(const char* mode, const char* amount = "1000", const char* to = "")
+    {
+        SplitPayment p;
+        p.rcard = rcardOf(305);
+        p.room = 305;
+        p.billNo = 1;
+        p.billNoText = QStringLiteral("1");
+        p.amount = M(amount);
+        p.amountText = QString::fromLatin1(amount);
+        p.payMode = QString::fromLatin1(mode);
+        p.chargeTo = QString::fromLatin1(to);
+        return p;
+    }
+    QStringList cityRows()
+    {
+        RecordSet rs = database().query("SELECT AC_NO, DR, CR, S1Id, BY FROM city ORDER BY ItemId");
+        QStringList out;
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            out << QStringLiteral("%1 %2 %3 %4 %5")
+                       .arg(rs.text(0), rs.money(1).toString(), rs.money(2).toString(), rs.text(3), rs.text(4));
+        return out;
+    }
+};
+
+}  // namespace
+
+TEST_F(SplitPaymentTest, ACardPaymentWritesTheFourRowsEachCarryingThePaymentLine)
+{
+    SplitPaymentResult r = receiveSplitPayment(database(), clerk(), pay("Credit Card", "1000", "AMEX CARD"));
+    ASSERT_EQ(r.kind, SplitPaymentResult::Received);
+    const QString id = QString::number(r.lineNo);
+    EXPECT_EQ(cityRows(), (QStringList{"HA0001 1000 0 " + id + " CHARGE", "HA0138 1000 0 " + id + " CHARGE",
+                                       "HA0138 0 35 " + id + " PAYMENT", "HA0131 1000 0 " + id + " CHARGE"}));
+    RecordSet line = row("s1", "itemid = ?", {r.lineNo});
+    EXPECT_EQ(line.text("scode"), "SP006");
+    EXPECT_EQ(line.text("Sname"), "Credit to: AMEX CARD");
+    EXPECT_EQ(line.text("billno"), rcardOf(305));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM S1SplitRecord WHERE itemid = ? AND fldNewBill = 1", {r.lineNo}), 1);
+    EXPECT_EQ(splitBills(database(), rcardOf(305)).value(0).balance, Money());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblMoneyReceipt"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldWhat = 'Pay Mode: Credit Card, Receive Taka: 1000'"), 1);
+}
+
+TEST_F(SplitPaymentTest, EachPayModeWritesItsOwnRows)
+{
+    struct Case {
+        const char* mode;
+        const char* to;
+        const char* code;
+        const char* sname;
+        int cityRows;
+    } cases[] = {
+        {"Cash", "", "SP004", "Cash Payment", 0},
+        {"Credit", "ACME LTD", "SP007", "Credit to: ACME LTD", 1},
+        {"Credit Card", "SCB MASTER", "SP006", "Credit to: SCB MASTER", 1},  // no settlement link
+        {"Room Transfer", "204", "SPT05", "Charge to: 204", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        database().exec("DELETE FROM city");
+        SplitPaymentResult r = receiveSplitPayment(database(), clerk(), pay(c.mode, "100", c.to));
+        ASSERT_EQ(r.kind, SplitPaymentResult::Received);
+        RecordSet line = row("s1", "itemid = ?", {r.lineNo});
+        EXPECT_EQ(line.text("scode"), c.code);
+        EXPECT_EQ(line.text("Sname"), c.sname);
+        EXPECT_EQ(line.text("payment"), c.mode);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM city"), c.cityRows);
+    }
+    // The transfer charged room 204's folio.
+    RecordSet in = row("s1", "roomno = 204");
+    ASSERT_EQ(in.rowCount(), 1);
+    EXPECT_EQ(in.text("Sname"), "Transfer From Room#: 305");
+    EXPECT_EQ(in.money("ammount"), M("100"));
+    EXPECT_EQ(in.text("billno"), rcardOf(204));
+
+    SplitPayment d = pay("Discount", "50");
+    d.adjustCode = QStringLiteral("D0015");
+    d.adjustName = QStringLiteral("Discount on Rent");
+    SplitPaymentResult r = receiveSplitPayment(database(), clerk(), d);
+    ASSERT_EQ(r.kind, SplitPaymentResult::Received);
+    EXPECT_EQ(row("s1", "itemid = ?", {r.lineNo}).text("scode"), "D0015");
+}
+
+TEST_F(SplitPaymentTest, ReceiveRefusesWhatItCannotBook)
+{
+    struct Case {
+        const char* what;
+        const char* mode;
+        const char* amount;
+        const char* to;
+        SplitPaymentResult::Kind kind;
+    } cases[] = {
+        {"zero", "Cash", "0", "", SplitPaymentResult::NotPositive},
+        {"minus", "Cash", "-5", "", SplitPaymentResult::NotPositive},
+        {"no pay mode", "", "10", "", SplitPaymentResult::NoPayMode},
+        {"an unknown account", "Credit", "10", "NOBODY", SplitPaymentResult::NoAccount},
+        {"an empty room", "Room Transfer", "10", "999", SplitPaymentResult::NoReceivingStay},
+        {"its own room", "Room Transfer", "10", "305", SplitPaymentResult::NoReceivingStay},
+        {"a no-posting stay", "Room Transfer", "10", "206", SplitPaymentResult::NoPosting},
+        {"a discount without adjustment", "Discount", "10", "", SplitPaymentResult::NoAdjustment},
+    };
+    const int lines = count("SELECT COUNT(*) FROM s1");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(receiveSplitPayment(database(), clerk(), pay(c.mode, c.amount, c.to)).kind, c.kind);
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1"), lines);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM city"), 0);
+}
+
+TEST_F(SplitPaymentTest, APaymentAfterTheRoomChangedHandsGoesToTheRegistrationShown)
+{
+    // The stay shown left; another guest now sleeps in 305.
+    database().exec("UPDATE Master SET gust = 0 WHERE rcard = ?", {rcardOf(305)});
+    EXPECT_EQ(receiveSplitPayment(database(), clerk(), pay("Cash")).kind, SplitPaymentResult::NotInHouse);
+    test::StayRow next;
+    next.rcard = QStringLiteral("202612170305");
+    test::addStay(database(), 305, next);
+    EXPECT_EQ(receiveSplitPayment(database(), clerk(), pay("Cash")).kind, SplitPaymentResult::NotInHouse);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE billno = '202612170305'"), 0);
+}

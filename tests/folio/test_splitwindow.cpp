@@ -1,0 +1,115 @@
+// The split folio window driven as a cashier does: load room 305, tick lines,
+// Service Split, open the split bill, give a line back, void a line from the
+// double click; and the hand-offs to the service entry form.
+
+#include "formfixture.h"
+#include "folio/windows/frmservicesplit.h"
+#include "folio/windows/frmvoid.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QTableWidget>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+using namespace hotel;
+using namespace hotel::folio;
+
+namespace {
+
+class SplitWindowTest : public ServiceFormTest {
+protected:
+    void SetUp() override
+    {
+        ServiceFormTest::SetUp();
+        addGuestRoom(305);
+        for (const char* amount : {"1000", "500", "250"})
+            ASSERT_EQ(postToFolio(database(), clerk(), charge(305, "SR002", "TRANS", amount)).kind, PostingResult::Saved);
+    }
+    frmServiceSplit& load()
+    {
+        frmServiceSplit& w = form<frmServiceSplit>();
+        w.txtRoom->setText(QStringLiteral("305"));
+        w.txtRoom_KeyPress();
+        return w;
+    }
+    static void tick(frmServiceSplit& w, int row, bool on = true)
+    {
+        w.lstVwService->topLevelItem(row)->setCheckState(0, on ? Qt::Checked : Qt::Unchecked);
+    }
+    static QString grid(frmServiceSplit& w, int r, int c) { return w.msgBillPending->item(r, c)->text(); }
+};
+
+}  // namespace
+
+TEST_F(SplitWindowTest, ARoomIsSplitOpenedAndALineGivenBack)
+{
+    frmServiceSplit& w = load();
+    ASSERT_EQ(w.lstVwService->topLevelItemCount(), 3);
+    EXPECT_EQ(w.txtSearchBillno->text(), rcardOf(305));
+    EXPECT_TRUE(w.FramePayment->isVisibleTo(&w));
+    EXPECT_EQ(w.cboService->itemText(0), "All Service");
+
+    tick(w, 0);
+    tick(w, 1);
+    w.cmdSeperate_Click();
+    EXPECT_EQ(w.lstVwService->topLevelItemCount(), 1);
+    EXPECT_EQ(grid(w, 1, 0), "1");
+    EXPECT_EQ(w.lblBillNew->text(), "");
+
+    w.msgBillPending_Click(1);
+    EXPECT_EQ(w.lblBillNew->text(), "1");
+    ASSERT_EQ(w.lstVwService->topLevelItemCount(), 2);
+    tick(w, 1, false);
+    w.cmdUpdate_Click();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM S1SplitRecord"), 1);
+    EXPECT_EQ(w.lstVwService->topLevelItemCount(), 2);  // the room's unsplit lines again
+
+    // Nothing ticked: no split bill, no audit row.
+    w.lblAllDeSelect_Click();
+    w.cmdSeperate_Click();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldAction LIKE 'Split-Create%'"), 1);
+}
+
+TEST_F(SplitWindowTest, TheDoubleClickOpensTheVoidDialogForItsLineOnceTheChecksPass)
+{
+    frmServiceSplit& w = load();
+    w.txtSearchBillno->clear();
+    w.lstVwService->setCurrentItem(w.lstVwService->topLevelItem(0));
+    w.lstVwService_DblClick();
+    EXPECT_EQ(shownMessages().value(0), "Message: Please select a service then double click ...!!!");
+
+    w.txtSearchBillno->setText(rcardOf(305));
+    w.lstVwService_DblClick();
+    frmVoid& v = form<frmVoid>();
+    const qint64 item = w.lstVwService->topLevelItem(0)->data(0, Qt::UserRole).toLongLong();
+    EXPECT_EQ(v.lblItemid->text().toLongLong(), item);
+    v.txtManagementRemarks->setText(QStringLiteral("posted twice"));
+    v.cmdVoid_Click();
+    EXPECT_EQ(row("s1", "itemid = ?", {item}).text("Bfast"), "Y");
+    // The reload shows the voided line in red.
+    EXPECT_EQ(w.lstVwService->topLevelItem(0)->foreground(1).color(), QColor(255, 0, 0));
+}
+
+TEST_F(SplitWindowTest, ABackDatedLineNeedsTheRight)
+{
+    database().exec("UPDATE s1 SET date = ? WHERE roomno = 305", {QDate(2026, 12, 16)});
+    G().BackDateRight = 0;
+    frmServiceSplit& w = load();
+    w.lstVwService->setCurrentItem(w.lstVwService->topLevelItem(0));
+    w.lstVwService_DblClick();
+    EXPECT_EQ(shownMessages().value(0), "Message: You are not permited to void back date service ...!!!");
+}
+
+TEST_F(SplitWindowTest, CheckoutHandsTheRoomOverAndLeavesTheAccessWordToTheCashier)
+{
+    frmServiceSplit& w = load();
+    w.cmdCheckOut_Click();
+    frmservice& f = service();
+    EXPECT_EQ(f.SSTab1->currentIndex(), 2);
+    EXPECT_EQ(f.txtrrr->text(), "305");
+    EXPECT_EQ(f.Text29->text(), "");
+    w.cmdServiceEntry_Click();
+    EXPECT_EQ(f.SSTab1->currentIndex(), 0);
+    EXPECT_EQ(f.Text2->text(), "305");
+}
