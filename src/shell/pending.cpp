@@ -61,7 +61,6 @@ QStringList pendingWindows()
         "frmRestRebillB",
         "frmRestRebillK",
         "frmRestRebillR",
-        "frmRevenueReport",
         "frmServiceUpdateGuest",
         "frmSPARebill",
         // Opened from the city ledger's modify launcher.

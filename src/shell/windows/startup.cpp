@@ -43,6 +43,8 @@
 #include "roomchart/windows/roomchartwindows.h"
 #include "nightaudit/nightaudit.h"
 #include "nightaudit/windows/nightauditwindows.h"
+#include "reports/reports.h"
+#include "reports/windows/statementwindows.h"
 #include "common/sitesettings.h"
 
 #include <QApplication>
@@ -94,6 +96,8 @@ void registerAll()
     banquets::registerBanquetWindows();
     nightaudit::registerNightAudit();
     nightaudit::registerNightAuditWindows();
+    reports::registerReports();
+    reports::registerStatementWindows();
     registerShellSchema();
 
     windows::registerWindow(QStringLiteral("frmLoginServiceIP"), [] { showForm<frmLoginServiceIP>(); });
