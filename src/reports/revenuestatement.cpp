@@ -6,6 +6,8 @@
 
 #include <QLocale>
 
+#include <array>
+
 namespace hotel::reports {
 
 namespace {
@@ -17,18 +19,26 @@ double divided(double a, double b) { return b == 0 ? 0 : a / b; }
 
 QString money(double v) { return FormatMoneyGrouped(Money::fromDouble(v)); }
 
-// Sums of one column over the three periods of a date column, in one SELECT.
-QString periodSums(const QString& expr, const QString& dateColumn, const QString& where, Params& params,
-                   const Periods& p)
+// Sums of one expression over the three periods of a date column, in one
+// SELECT: `fromWhere` is "FROM ... WHERE ..." with its own values in `where`.
+std::array<qint64, 3> periodSums(Database& db, const QString& expr, const QString& dateColumn,
+                                 const QString& fromWhere, const Params& where, const Periods& p)
 {
     QStringList cols;
+    Params params;
     for (int i = 0; i < 3; ++i) {
-        const QDate from = i == 0 ? p.day : i == 1 ? p.monthStart : p.yearStart;
         cols << QStringLiteral("COALESCE(SUM(CASE WHEN %1 >= ? THEN %2 ELSE 0 END), 0)").arg(dateColumn, expr);
-        params << from;
+        params << (i == 0 ? p.day : i == 1 ? p.monthStart : p.yearStart);
     }
+    params += where;
     params << p.yearStart << p.day;
-    return QStringLiteral("SELECT %1 %2 AND %3 >= ? AND %3 <= ?").arg(cols.join(QStringLiteral(", ")), where, dateColumn);
+    const RecordSet rs = db.query(
+        QStringLiteral("SELECT %1 %2 AND %3 >= ? AND %3 <= ?").arg(cols.join(QStringLiteral(", ")), fromWhere, dateColumn),
+        params);
+    std::array<qint64, 3> out{};
+    for (int i = 0; i < 3; ++i)
+        out[size_t(i)] = qint64(variantNumber(rs.at(0, i)));
+    return out;
 }
 
 QString inList(const QStringList& values, Params& params, bool asNumbers)
@@ -53,8 +63,13 @@ double PeriodStatistics::occupancy() const { return divided(double(roomsSold) * 
 
 RevenueStatement runRevenueStatement(Database& db, const QDate& reportDate, int roomCount)
 {
+    return runRevenueStatement(db, Periods::of(reportDate), roomCount);
+}
+
+RevenueStatement runRevenueStatement(Database& db, const Periods& periods, int roomCount)
+{
     RevenueStatement s;
-    s.periods = Periods::of(reportDate);
+    s.periods = periods;
     const Periods& p = s.periods;
     s.heads = runHeads(db, revenueStatementHeads(), p);
 
@@ -75,40 +90,23 @@ RevenueStatement runRevenueStatement(Database& db, const QDate& reportDate, int 
         }
 
     // Guest-nights of the day-close snapshots.
-    {
-        Params params;
-        const QString rooms = inList(kPseudoRooms, params, true);
-        Params all;
-        const QString sql = periodSums(QStringLiteral("COALESCE(Person, 0)"), QStringLiteral("SDATE"),
-                                       QStringLiteral("FROM PreviusMaster WHERE (Roomno IS NULL OR Roomno NOT IN (%1))").arg(rooms),
-                                       all, p);
-        // The sums' dates come first in the text, the rooms after them.
-        Params ordered = all.mid(0, 3);
-        ordered += params;
-        ordered += all.mid(3);
-        const RecordSet rs = db.query(sql, ordered);
-        for (int i = 0; i < 3; ++i)
-            s.period[i].guests = qint64(variantNumber(rs.at(0, i)));
-    }
+    Params where;
+    QString rooms = inList(kPseudoRooms, where, true);
+    const auto guests = periodSums(
+        db, QStringLiteral("COALESCE(Person, 0)"), QStringLiteral("SDATE"),
+        QStringLiteral("FROM PreviusMaster WHERE (Roomno IS NULL OR Roomno NOT IN (%1))").arg(rooms), where, p);
     // Rooms sold: live room-rent and no-show lines of paying stays.
-    {
-        Params params;
-        params << QStringLiteral("SR001") << QStringLiteral("SN001") << QStringLiteral("Folio")
-               << QStringLiteral("House Use") << QStringLiteral("COMPLIMENTARY");
-        const QString rooms = inList(kPseudoRooms, params, true);
-        Params all;
-        const QString sql = periodSums(
-            QStringLiteral("1"), QStringLiteral("date"),
-            QStringLiteral("FROM s1 WHERE (Bfast IS NULL OR Bfast <> 'Y') AND scode IN (?,?) "
-                           "AND gtype NOT IN (?,?,?) AND (roomno IS NULL OR roomno NOT IN (%1))")
-                .arg(rooms),
-            all, p);
-        Params ordered = all.mid(0, 3);
-        ordered += params;
-        ordered += all.mid(3);
-        const RecordSet rs = db.query(sql, ordered);
-        for (int i = 0; i < 3; ++i)
-            s.period[i].roomsSold = qint64(variantNumber(rs.at(0, i)));
+    where = {QStringLiteral("SR001"), QStringLiteral("SN001"), QStringLiteral("Folio"), QStringLiteral("House Use"),
+             QStringLiteral("COMPLIMENTARY")};
+    rooms = inList(kPseudoRooms, where, true);
+    const auto sold = periodSums(db, QStringLiteral("1"), QStringLiteral("date"),
+                                 QStringLiteral("FROM s1 WHERE (Bfast IS NULL OR Bfast <> 'Y') AND scode IN (?,?) "
+                                                "AND gtype NOT IN (?,?,?) AND (roomno IS NULL OR roomno NOT IN (%1))")
+                                     .arg(rooms),
+                                 where, p);
+    for (int i = 0; i < 3; ++i) {
+        s.period[i].guests = guests[size_t(i)];
+        s.period[i].roomsSold = sold[size_t(i)];
     }
     s.period[0].capacity = roomCount;
     s.period[1].capacity = qint64(p.daysOfMonth()) * roomCount;

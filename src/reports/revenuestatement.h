@@ -38,6 +38,9 @@ struct RevenueStatement {
 // work tables (one transaction), then the statistics. `roomCount` is the
 // hotel's number of rooms.
 RevenueStatement runRevenueStatement(Database& db, const QDate& reportDate, int roomCount);
+// The same over periods of the caller's choosing (the recaps: the day, a
+// range ending on it, and a longer one).
+RevenueStatement runRevenueStatement(Database& db, const Periods& periods, int roomCount);
 
 // "REPORT DATE : MARCH - 05,2024"
 QString reportTitle(const QDate& reportDate);

@@ -29,7 +29,6 @@ QStringList pendingWindows()
         "frmMonthlySales",
         "frmNewRoomControl",
         "frmparameter",
-        "frmRecapPara",
         "frmRestMenuB",
         "frmRestMenuK",
         "frmRestMenuR",

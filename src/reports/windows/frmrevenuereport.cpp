@@ -1,5 +1,7 @@
 #include "frmrevenuereport.h"
 
+#include "presets.h"
+
 #include "common/formkit.h"
 #include "common/globals.h"
 #include "common/helpers.h"
@@ -20,16 +22,7 @@
 
 namespace hotel {
 
-namespace {
-
-template <class W>
-W* named(W* w, const char* name)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
-
-}  // namespace
+using reports::named;
 
 frmRevenueReport::frmRevenueReport(QWidget* parent) : Form(parent)
 {
@@ -136,19 +129,6 @@ void frmRevenueReport::cmdShow_Click()
 
 void frmRevenueReport::cmdClose_Click() { Unload(); }
 
-void frmRevenueReport::applyPreset(const QVariantMap& how)
-{
-    const QVariantMap visible = how.value(QStringLiteral("visible")).toMap();
-    for (auto it = visible.cbegin(); it != visible.cend(); ++it)
-        if (QWidget* w = findChild<QWidget*>(it.key()))
-            w->setVisible(it.value().toBool());
-    for (const QString& t : how.value(QStringLiteral("ticked")).toStringList())
-        if (auto* o = findChild<QRadioButton*>(t))
-            o->setChecked(true);
-    const QVariantMap enabled = how.value(QStringLiteral("enabled")).toMap();
-    for (auto it = enabled.cbegin(); it != enabled.cend(); ++it)
-        if (QWidget* w = findChild<QWidget*>(it.key()))
-            w->setEnabled(it.value().toBool());
-}
+void frmRevenueReport::applyPreset(const QVariantMap& how) { reports::applyPreset(this, how); }
 
 }  // namespace hotel

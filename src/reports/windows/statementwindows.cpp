@@ -1,5 +1,6 @@
 #include "statementwindows.h"
 
+#include "frmrecappara.h"
 #include "frmrevenuereport.h"
 
 #include "common/forms.h"
@@ -12,6 +13,11 @@ void registerStatementWindows()
     // picker before it shows.
     windows::registerWindow(QStringLiteral("frmRevenueReport"), [](const QVariant& how) {
         frmRevenueReport& f = form<frmRevenueReport>();
+        f.applyPreset(how.toMap());
+        forms::show(&f);
+    });
+    windows::registerWindow(QStringLiteral("frmRecapPara"), [](const QVariant& how) {
+        frmRecapPara& f = form<frmRecapPara>();
         f.applyPreset(how.toMap());
         forms::show(&f);
     });
