@@ -19,7 +19,6 @@ QStringList pendingWindows()
         "frmMonthlySales",
         "frmNewRoomControl",
         "frmparameter",
-        "frmRecapPara",
         "frmRestMenuB",
         "frmRestMenuK",
         "frmRestMenuR",

@@ -21,6 +21,7 @@
 #include "banquets/banquets.h"
 #include "inventory/inventory.h"
 #include "laundry/laundrydesk.h"
+#include "reports/reports.h"
 
 namespace hotel::shell {
 
@@ -51,6 +52,8 @@ void registerSchemas()
     // The laundry desk posts through the folio and answers its pending-bill question.
     laundry::registerLaundry();
     nightaudit::registerNightAudit();
+    // The revenue statements read every subsystem's tables and views.
+    reports::registerReports();
     registerShellSchema();
 }
 

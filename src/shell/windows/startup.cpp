@@ -29,6 +29,7 @@
 #include "sales/windows/saleswindows.h"
 #include "roomchart/windows/roomchartwindows.h"
 #include "nightaudit/windows/nightauditwindows.h"
+#include "reports/windows/statementwindows.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -61,6 +62,7 @@ void registerAll()
     banquets::registerBanquetWindows();
     laundry::registerLaundryWindows();
     nightaudit::registerNightAuditWindows();
+    reports::registerStatementWindows();
 
     windows::registerWindow(QStringLiteral("frmLoginServiceIP"), [] { showForm<frmLoginServiceIP>(); });
 }

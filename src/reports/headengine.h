@@ -1,0 +1,102 @@
+#pragma once
+// The head engine behind every revenue statement. A statement is a table of
+// heads written as data (HeadTable); a run turns it into one aggregate
+// SELECT per source relation, with the day, the month to date and the year to
+// date as conditional sums, every code and date bound, and writes the rows of
+// all heads into the workstation's rows of tblAdminRev and tblSerVatPesk in
+// one transaction. A run therefore sends the same number of statements
+// whatever the number of lines, days or heads.
+//
+//   const HeadTable& t = revenueStatementHeads();
+//   runHeads(db, t, Periods::of(QDate(2024, 12, 31)));
+//
+// A failure anywhere rolls the run back: the workstation's rows of the
+// previous run are gone and no row of this one is kept (DbError passes on).
+
+#include "common/db.h"
+
+#include <QDate>
+#include <QStringList>
+
+#include <vector>
+
+namespace hotel::reports {
+
+// The three periods of every figure: the report date, the month to date and
+// the year to date, both ends included.
+struct Periods {
+    QDate day;
+    QDate monthStart;
+    QDate yearStart;
+    static Periods of(const QDate& reportDate);
+    int daysOfMonth() const { return int(monthStart.daysTo(day)) + 1; }
+    int daysOfYear() const { return int(yearStart.daysTo(day)) + 1; }
+};
+
+enum class Cover {
+    None,     // the row's three cover columns are 0
+    Lines,    // the number of lines (bills, items) counted
+    Persons,  // the sum of `person` of the bills
+};
+
+// One relation a head sums, with the conditions besides the period.
+struct Source {
+    QString relation;            // a table or view of the database
+    QString figure;              // the column summed: ammount, amount, credit
+    QStringList codes;           // scode in (...); empty: every code
+    bool notVoided = false;      // Bfast <> 'Y'
+    bool payWords = false;       // payment not Complimentary, Void, House Use, Entertainment (NULL counts)
+    QStringList roomsLeftOut;    // roomno not in (...)
+    QStringList itemTypes;       // itemtype in (...)
+    QStringList itemTypesLeftOut;  // itemtype not in (...): items another head counts
+    QString hall;                // BanCon = ...
+    bool settledAsPaid = false;  // credittype not in ('Complimentary', 'VOID'); a NULL credit type counts not
+    bool positiveToday = false;  // the day counts only amounts above 0 (the months and year every amount)
+    QString serviceColumn = QStringLiteral("service");
+    QString taxColumn = QStringLiteral("tax");
+};
+
+enum class Sign { AsSummed, Negated };
+
+struct Head {
+    double id = 0;               // fldId: the printed order
+    int group = 0;               // fldGrpId
+    QString name;                // fldHead
+    Sign sign = Sign::AsSummed;
+    Cover cover = Cover::Lines;  // what the cover columns take from every source
+    std::vector<Source> sources; // the figures of all sources are added
+};
+
+using HeadTable = std::vector<Head>;
+
+// The five figures of a head for one period.
+struct Figures {
+    double amount = 0, cover = 0, total = 0, service = 0, tax = 0;
+};
+
+// A head's figures for the day, the month and the year, signed as the head says.
+struct HeadFigures {
+    const Head* head = nullptr;
+    Figures period[3];
+};
+
+// Rounds a sum to 15 significant digits, the way the statements print it:
+// 0.1 + 0.2 gives 0.3.
+double significant15(double v);
+
+// Computes every head of the table (one SELECT per distinct relation).
+std::vector<HeadFigures> computeHeads(Database& db, const HeadTable& heads, const Periods& p);
+
+// Which figures a statement's tblAdminRev row carries in its nine figure
+// columns: the revenue statement its covers, amounts and totals (and the
+// service charge and VAT into tblSerVatPesk); the service-charge and VAT
+// statements a head's service charge or VAT of the three periods; the night
+// audit the day's count, total, service charge and VAT.
+enum class RowForm { Revenue, ServiceCharge, Vat, NightAudit };
+
+// Computes the heads and replaces this workstation's rows of tblAdminRev (and
+// of tblSerVatPesk for the revenue form) with them, in one transaction.
+std::vector<HeadFigures> runHeads(Database& db, const HeadTable& heads, const Periods& p,
+                                  RowForm form = RowForm::Revenue);
+
+}  // namespace hotel::reports

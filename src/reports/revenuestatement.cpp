@@ -1,0 +1,155 @@
+#include "revenuestatement.h"
+
+#include "revenueheads.h"
+
+#include "common/money.h"
+
+#include <QLocale>
+
+#include <array>
+
+namespace hotel::reports {
+
+namespace {
+
+const QStringList kPseudoRooms = {QStringLiteral("2000"), QStringLiteral("4000"), QStringLiteral("6000"),
+                                  QStringLiteral("7000"), QStringLiteral("8000")};
+
+double divided(double a, double b) { return b == 0 ? 0 : a / b; }
+
+QString money(double v) { return FormatMoneyGrouped(Money::fromDouble(v)); }
+
+// Sums of one expression over the three periods of a date column, in one
+// SELECT: `fromWhere` is "FROM ... WHERE ..." with its own values in `where`.
+std::array<qint64, 3> periodSums(Database& db, const QString& expr, const QString& dateColumn,
+                                 const QString& fromWhere, const Params& where, const Periods& p)
+{
+    QStringList cols;
+    Params params;
+    for (int i = 0; i < 3; ++i) {
+        cols << QStringLiteral("COALESCE(SUM(CASE WHEN %1 >= ? THEN %2 ELSE 0 END), 0)").arg(dateColumn, expr);
+        params << (i == 0 ? p.day : i == 1 ? p.monthStart : p.yearStart);
+    }
+    params += where;
+    params << p.yearStart << p.day;
+    const RecordSet rs = db.query(
+        QStringLiteral("SELECT %1 %2 AND %3 >= ? AND %3 <= ?").arg(cols.join(QStringLiteral(", ")), fromWhere, dateColumn),
+        params);
+    std::array<qint64, 3> out{};
+    for (int i = 0; i < 3; ++i)
+        out[size_t(i)] = qint64(variantNumber(rs.at(0, i)));
+    return out;
+}
+
+QString inList(const QStringList& values, Params& params, bool asNumbers)
+{
+    QStringList q;
+    for (const QString& v : values) {
+        q << QStringLiteral("?");
+        if (asNumbers)
+            params << v.toInt();
+        else
+            params << v;
+    }
+    return q.join(QLatin1Char(','));
+}
+
+}  // namespace
+
+double PeriodStatistics::averagePerCover() const { return divided(fnbRevenue, double(covers)); }
+double PeriodStatistics::averageRateTaka() const { return divided(roomRevenue, double(roomsSold)); }
+double PeriodStatistics::averageRateDollar(double dollarRate) const { return divided(averageRateTaka(), dollarRate); }
+double PeriodStatistics::occupancy() const { return divided(double(roomsSold) * 100, double(capacity)); }
+
+RevenueStatement runRevenueStatement(Database& db, const QDate& reportDate, int roomCount)
+{
+    return runRevenueStatement(db, Periods::of(reportDate), roomCount);
+}
+
+RevenueStatement runRevenueStatement(Database& db, const Periods& periods, int roomCount)
+{
+    RevenueStatement s;
+    s.periods = periods;
+    const Periods& p = s.periods;
+    s.heads = runHeads(db, revenueStatementHeads(), p);
+
+    // What the window read back from the work tables, taken from the rows
+    // just written.
+    for (const HeadFigures& f : s.heads)
+        for (int i = 0; i < 3; ++i) {
+            PeriodStatistics& st = s.period[i];
+            const Figures& x = f.period[i];
+            if (f.head->group == 2) {
+                st.covers += qint64(x.cover);
+                st.fnbRevenue += x.amount;
+            }
+            if (f.head->id == 1 || f.head->id == 2)
+                st.roomRevenue += x.amount;
+            st.service += x.service;
+            st.vat += x.tax;
+        }
+
+    // Guest-nights of the day-close snapshots.
+    Params where;
+    QString rooms = inList(kPseudoRooms, where, true);
+    const auto guests = periodSums(
+        db, QStringLiteral("COALESCE(Person, 0)"), QStringLiteral("SDATE"),
+        QStringLiteral("FROM PreviusMaster WHERE (Roomno IS NULL OR Roomno NOT IN (%1))").arg(rooms), where, p);
+    // Rooms sold: live room-rent and no-show lines of paying stays.
+    where = {QStringLiteral("SR001"), QStringLiteral("SN001"), QStringLiteral("Folio"), QStringLiteral("House Use"),
+             QStringLiteral("COMPLIMENTARY")};
+    rooms = inList(kPseudoRooms, where, true);
+    const auto sold = periodSums(db, QStringLiteral("1"), QStringLiteral("date"),
+                                 QStringLiteral("FROM s1 WHERE (Bfast IS NULL OR Bfast <> 'Y') AND scode IN (?,?) "
+                                                "AND gtype NOT IN (?,?,?) AND (roomno IS NULL OR roomno NOT IN (%1))")
+                                     .arg(rooms),
+                                 where, p);
+    for (int i = 0; i < 3; ++i) {
+        s.period[i].guests = guests[size_t(i)];
+        s.period[i].roomsSold = sold[size_t(i)];
+    }
+    s.period[0].capacity = roomCount;
+    s.period[1].capacity = qint64(p.daysOfMonth()) * roomCount;
+    s.period[2].capacity = qint64(p.daysOfYear()) * roomCount;
+    return s;
+}
+
+QString reportTitle(const QDate& reportDate)
+{
+    return (QStringLiteral("Report Date : ") + QLocale::c().toString(reportDate, QStringLiteral("MMMM - dd,yyyy")))
+        .toUpper();
+}
+
+QDate businessDate(Database& db) { return variantDate(db.scalar(QStringLiteral("SELECT SDATE FROM tblDate"))); }
+
+double dollarRate(Database& db) { return variantNumber(db.scalar(QStringLiteral("SELECT rate FROM srt2"))); }
+
+QString plainNumber(double v) { return QString::number(significant15(v), 'g', 15); }
+
+report::ReportRequest revenueStatementRequest(const Database& db, const RevenueStatement& s, double dollarRate)
+{
+    report::ReportRequest r;
+    r.templateName = QStringLiteral("rptRevenueStatement_mtd.rpt");
+    r.windowTitle = QStringLiteral("Revenue Statement");
+    r.formula(QStringLiteral("forTitle"), reportTitle(s.periods.day));
+    static const char* suffix[] = {"Tod", "Mtd", "Ytd"};
+    for (int i = 0; i < 3; ++i) {
+        const PeriodStatistics& st = s.period[i];
+        const QString sfx = QString::fromLatin1(suffix[i]);
+        r.formula(QStringLiteral("forCoverNFB") + sfx, QString::number(st.covers));
+        r.formula(QStringLiteral("forGuest") + sfx, QString::number(st.guests));
+        r.formula(QStringLiteral("forAvgPerCov") + sfx, money(st.averagePerCover()));
+        r.formula(QStringLiteral("forARRDl") + sfx, money(st.averageRateDollar(dollarRate)));
+        r.formula(QStringLiteral("forARRTK") + sfx, money(st.averageRateTaka()));
+        r.formula(QStringLiteral("forRoomSold") + sfx, QString::number(st.roomsSold));
+        r.formula(QStringLiteral("forOccu") + sfx, money(st.occupancy()));
+        r.formula(QStringLiteral("forAvailable") + sfx, QString::number(st.available()));
+        r.formula(QStringLiteral("forService") + sfx, money(st.service));
+        r.formula(QStringLiteral("forVat") + sfx, money(st.vat));
+    }
+    r.selection = QStringLiteral("SELECT * FROM tblAdminRev WHERE fldWorkstation = ? ORDER BY fldId, fldOrder");
+    r.params = {db.workstation()};
+    return r;
+}
+
+}  // namespace hotel::reports

@@ -1,0 +1,6 @@
+#pragma once
+// Registers the revenue report windows by name.
+
+namespace hotel::reports {
+void registerStatementWindows();
+}
