@@ -1,5 +1,7 @@
 #include "hotelgen.h"
 
+#include "common/context.h"
+
 #include "accounts/cityposting.h"
 #include "common/helpers.h"
 #include "common/money.h"
@@ -17,6 +19,17 @@
 namespace hotel::bench {
 
 namespace {
+
+// The lines of a generated history are booked by the front desk's user on
+// no particular shift, as the generator's receipts are.
+ClerkContext generatorClerk(Database& db)
+{
+    ClerkContext c;
+    c.userId = QStringLiteral("FRONT");
+    c.workstation = db.workstation();
+    return c;
+}
+
 
 // One sequence for the whole hotel: a 64-bit generator whose outputs are the
 // same on every platform (the standard library's distributions are not).
@@ -448,7 +461,7 @@ GeneratedHotel generateHotel(Database& db, const HotelSize& size,
                 }
             }
             if (lines.size() >= size_t(kSlice) || i + 1 == stays.size()) {
-                folio::insertFolioLines(db, lines);
+                folio::insertFolioLines(db, generatorClerk(db), lines);
                 lineCount += qint64(lines.size());
                 lines.clear();
             }
