@@ -50,7 +50,6 @@ QStringList pendingWindows()
         "frmSPAreport",
         // Opened from the administrator's window.
         "frmfrontoffice",
-        "frmFrontRebill",
         "frmFunReBill",
         "frmGiftShopRebill",
         "frmHKBillUpdate",
