@@ -38,7 +38,6 @@ QStringList pendingWindows()
         "frmSPAreport",
         // Opened from the administrator's window.
         "frmfrontoffice",
-        "frmFrontRebill",
         "frmGiftShopRebill",
         "frmHKBillUpdate",
         "frmMarketingReport",

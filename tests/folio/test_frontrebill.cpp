@@ -3,6 +3,12 @@
 
 #include "foliofixture.h"
 #include "folio/frontrebill.h"
+#include "folio/windows/frmfrontrebill.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
 
 using namespace hotel;
 using namespace hotel::folio;
@@ -87,4 +93,20 @@ TEST_F(FrontRebillTest, ASaveWithoutLineOrPayModeWritesNothing)
     EXPECT_EQ(rebill("RT", "999").kind, RebillResult::NoReceivingStay);
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldDetails = 'Front Office Rebill'"), 0);
     EXPECT_EQ(row("s1", "itemid = ?", {m_line}).text("scode"), "SP004");
+}
+
+TEST_F(FrontRebillTest, TheWindowRebillsTheChosenLineToTheChosenCard)
+{
+    frmFrontRebill& w = form<frmFrontRebill>();
+    ASSERT_EQ(w.DataGrid1->rowCount(), 1);
+    w.DataGrid1_Click(0);
+    EXPECT_EQ(w.txtCredit->text(), "4000");
+    w.txtCredit_KeyPress();
+    w.cboPay->setCurrentText(QStringLiteral("Card"));
+    w.cboPay_LostFocus();
+    w.cbocharge->setCurrentText(QStringLiteral("AMEX CARD"));
+    w.cmdSave_Click();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE S1Id = ?", {m_line}), 4);
+    EXPECT_EQ(w.txtId->text(), "");
+    EXPECT_FALSE(w.cmdSave->isEnabled());
 }

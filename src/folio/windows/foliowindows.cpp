@@ -1,6 +1,7 @@
 #include "foliowindows.h"
 
 #include "frmgroupcheckout.h"
+#include "frmfrontrebill.h"
 #include "frmfuplicate.h"
 #include "frmgroupfolio.h"
 #include "frmholdbillreceive.h"
@@ -39,6 +40,8 @@ void registerFolioWindows()
     windows::registerWindow(QStringLiteral("frmServiceSplit"), [](const QVariant&) { showForm<frmServiceSplit>(); });
     // The void dialog is opened by the split folio's double click, given its line.
     windows::registerWindow(QStringLiteral("frmVoid"), [](const QVariant&) { showForm<frmVoid>(); });
+    // The night-audit hub's "Rebill Front Office ".
+    windows::registerWindow(QStringLiteral("frmFrontRebill"), [](const QVariant&) { showForm<frmFrontRebill>(); });
     // The Front Office menu's "Service Transfer".
     windows::registerWindow(QStringLiteral("frmServiceUpdate"), [](const QVariant&) { showForm<frmServiceUpdate>(); });
     // The service entry form's and the night-audit hub's "Service Modify".

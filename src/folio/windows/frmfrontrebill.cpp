@@ -1,0 +1,202 @@
+#include "frmfrontrebill.h"
+
+#include "folio/frontrebill.h"
+#include "folio/splitpayment.h"
+#include "common/context.h"
+#include "common/controlevents.h"
+#include "common/formkit.h"
+#include "common/globals.h"
+#include "common/helpers.h"
+#include "common/ui.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace hotel {
+
+frmFrontRebill::frmFrontRebill()
+{
+    setWindowTitle(QStringLiteral("Front Office Rebill ..."));
+    setObjectName(QStringLiteral("frmFrontRebill"));
+    auto* g = new QGridLayout(this);
+    DataGrid1 = new QTableWidget(0, 7, this);
+    DataGrid1->setHorizontalHeaderLabels({"IdNumber", "Date", "Bill No", "Room #", "Payment Details", "Amount", "Pay Mode"});
+    DataGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    for (QLineEdit** e : {&txtId, &txtdate, &txtBillNo, &txtRoomNo, &txtPayDetail, &txtAmount, &txtPayMode}) {
+        *e = new QLineEdit(this);
+        (*e)->hide();
+    }
+    txtCredit = new QLineEdit(this);
+    txtCredit->setReadOnly(true);
+    txtRoomSearch = new QLineEdit(this);
+    lblPayStyle = new QLabel(this);
+    Label3 = new QLabel(QStringLiteral("Charge To "), this);
+    cboPay = new QComboBox(this);
+    cboPay->addItems({"Cash", "Card", "Com", "RT", "FC", "M-Banking"});
+    cbocharge = new QComboBox(this);
+    cmdSave = new QPushButton(QStringLiteral("&Save"), this);
+    cmdRef = new QPushButton(QStringLiteral("&Refresh"), this);
+    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
+    g->addWidget(DataGrid1, 0, 0, 1, 4);
+    g->addWidget(lblPayStyle, 1, 0);
+    g->addWidget(new QLabel(QStringLiteral("CR. Amount "), this), 2, 0);
+    g->addWidget(txtCredit, 2, 1);
+    g->addWidget(new QLabel(QStringLiteral("Pay Mode "), this), 3, 0);
+    g->addWidget(cboPay, 3, 1);
+    g->addWidget(Label3, 4, 0);
+    g->addWidget(cbocharge, 4, 1);
+    g->addWidget(new QLabel(QStringLiteral("Enter The Room #"), this), 5, 0);
+    g->addWidget(txtRoomSearch, 5, 1);
+    g->addWidget(cmdSave, 6, 0);
+    g->addWidget(cmdRef, 6, 1);
+    g->addWidget(cmdClose, 6, 2);
+    auto* events = new ControlEvents(this);
+    events->onEnter(txtCredit, [this] { txtCredit_KeyPress(); });
+    events->onEnter(cboPay, [this] {
+        cmdSave->setEnabled(true);
+        cmdSave->setFocus();
+    });
+    events->onFocusOut(cboPay, [this] { ui::guarded([this] { cboPay_LostFocus(); }); });
+    events->onEnter(cbocharge, [this] {
+        if (cbocharge->currentIndex() >= 0) {
+            cmdSave->setEnabled(true);
+            cmdSave->setFocus();
+        }
+    });
+    events->onEnter(txtRoomSearch, [this] { ui::guarded([this] { txtRoomSearch_KeyPress(); }); });
+    connect(DataGrid1, &QTableWidget::cellClicked, this, [this](int row, int) { DataGrid1_Click(row); });
+    onClick(cmdSave, this, &frmFrontRebill::cmdSave_Click);
+    onClick(cmdRef, this, &frmFrontRebill::cmdRef_Click);
+    onClick(cmdClose, this, &frmFrontRebill::cmdClose_Click);
+}
+
+void frmFrontRebill::Form_Load()
+{
+    move(0, 0);
+    list(0);
+    DataGrid1->setEnabled(DataGrid1->rowCount() > 0);
+    cboPay->setEnabled(false);
+    cboPay->setCurrentIndex(-1);
+    cbocharge->hide();
+    Label3->hide();
+    cmdSave->setEnabled(false);
+}
+
+void frmFrontRebill::list(int room)
+{
+    const QVector<folio::RebillLine> lines = folio::rebillLines(db(), G().BusinessDate, room);
+    DataGrid1->setRowCount(0);
+    for (const folio::RebillLine& l : lines) {
+        const int r = DataGrid1->rowCount();
+        DataGrid1->insertRow(r);
+        const QString cells[] = {QString::number(l.itemid), l.date.toString(QStringLiteral("MM/dd/yyyy")), l.billno,
+                                 QString::number(l.room), l.sname, l.credit.toString(), l.payment};
+        for (int c = 0; c < 7; ++c)
+            DataGrid1->setItem(r, c, new QTableWidgetItem(cells[c]));
+    }
+}
+
+void frmFrontRebill::DataGrid1_Click(int row)
+{
+    if (row < 0 || row >= DataGrid1->rowCount())
+        return;
+    QLineEdit* fields[] = {txtId, txtdate, txtBillNo, txtRoomNo, txtPayDetail, txtAmount, txtPayMode};
+    for (int c = 0; c < 7; ++c)
+        fields[c]->setText(DataGrid1->item(row, c)->text());
+    lblPayStyle->setText(txtPayMode->text());
+    txtCredit->setText(txtAmount->text());
+    txtCredit->setFocus();
+}
+
+void frmFrontRebill::txtCredit_KeyPress()
+{
+    cboPay->setEnabled(true);
+    cboPay->setFocus();
+}
+
+void frmFrontRebill::cboPay_LostFocus()
+{
+    const QString mode = cboPay->currentText();
+    if (cboPay->currentIndex() < 0) {
+        ui::msgBox(QStringLiteral("Pay Type Is Empty"), ui::Icon::Information, QStringLiteral("PAY"));
+        cmdRef->setFocus();
+        return;
+    }
+    QStringList items;
+    Database& d = db();
+    if (mode == QLatin1String("Card"))
+        items = folio::rebillCardAccounts(d);
+    else if (mode == QLatin1String("M-Banking"))
+        items = folio::rebillMobileAccounts(d);
+    else if (mode == QLatin1String("Com"))
+        items = folio::rebillCompanyAccounts(d);
+    else if (mode == QLatin1String("RT"))
+        items = folio::split::transferRooms(d, 0);
+    else {
+        cbocharge->hide();
+        Label3->hide();
+        return;
+    }
+    cbocharge->clear();
+    cbocharge->addItems(items);
+    cbocharge->setCurrentIndex(items.isEmpty() ? -1 : 0);
+    cbocharge->show();
+    Label3->show();
+    cbocharge->setFocus();
+}
+
+void frmFrontRebill::txtRoomSearch_KeyPress()
+{
+    if (!txtRoomSearch->text().isEmpty())
+        list(int(LeadingNumber(txtRoomSearch->text())));
+}
+
+void frmFrontRebill::cmdSave_Click()
+{
+    const bool needsCharge = !cbocharge->isHidden();
+    const folio::RebillResult r = folio::saveRebill(
+        db(), clerkContext(),
+        {txtId->text().toLongLong(), cboPay->currentText(), needsCharge ? cbocharge->currentText() : QString()});
+    switch (r.kind) {
+    case folio::RebillResult::Saved:
+        break;
+    case folio::RebillResult::NothingChosen:
+        return;
+    case folio::RebillResult::NoLine:
+        ui::msgBox(QStringLiteral("Sorry No Record..."), ui::Icon::Information, QStringLiteral("Message"));
+        return;
+    case folio::RebillResult::NoAccount:
+        ui::msgBox(QStringLiteral("This Company Name Is Not Exsist.\r\nPlease Put the Right Company Name.."),
+                   ui::Icon::Information, QStringLiteral("COMPANY NAME"));
+        return;
+    case folio::RebillResult::NoReceivingStay:
+        ui::msgBox(QStringLiteral("This Room no. is not Exsist or Checked Out."), ui::Icon::Information,
+                   QStringLiteral("EMPTY"));
+        return;
+    }
+    Clear();
+    Form_Load();
+}
+
+void frmFrontRebill::Clear()
+{
+    for (QLineEdit* e : {txtId, txtdate, txtBillNo, txtRoomNo, txtPayDetail, txtAmount, txtPayMode, txtCredit})
+        e->clear();
+    cboPay->setCurrentIndex(-1);
+    cbocharge->setCurrentIndex(-1);
+    lblPayStyle->clear();
+}
+
+void frmFrontRebill::cmdRef_Click()
+{
+    Unload();
+    windows::open(QStringLiteral("frmFrontRebill"));
+}
+
+void frmFrontRebill::cmdClose_Click() { Unload(); }
+
+}  // namespace hotel
