@@ -8,6 +8,7 @@
 #include "admin/windows/adminwindows.h"
 #include "admin/windows/frmnightaudit.h"
 #include "exchange/windows/exchangewindows.h"
+#include "outlets/windows/outletwindows.h"
 #include "common/forms.h"
 #include "support/testdb.h"
 
@@ -96,6 +97,7 @@ protected:
         hotel::admin::registerAdminWindows();
         hotel::exchange::registerExchangeWindows();
         hotel::accounts::registerAccountsWindows();
+        hotel::outlets::registerOutletWindows();
     }
     Opened lastOpened() const { return opened.isEmpty() ? Opened{} : opened.last(); }
 
