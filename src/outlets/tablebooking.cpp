@@ -26,6 +26,25 @@ qint64 numberOfLine(const QString& line)
     return ok ? id : 0;
 }
 
+// The list lines of a selection of fldAdvanceId, fldBookingDate, fldTableNo;
+// `empty` when it has none.
+QStringList listLines(const RecordSet& rs, const QString& empty)
+{
+    if (rs.isEmpty())
+        return {empty};
+    QStringList lines;
+    for (int i = 0; i < rs.rowCount(); ++i)
+        lines << lineOf(qint64(variantNumber(rs.at(i, 0))), rs.at(i, 1).toDate(), variantText(rs.at(i, 2)));
+    return lines;
+}
+
+// The advance to the whole Taka (a half to the even neighbour), as the words take it.
+qint32 wholeTaka(Money advance)
+{
+    const double whole = advance.roundToTaka().toDouble();
+    return whole > 2147483647.0 ? 2147483647 : qint32(whole);
+}
+
 QStringList names(Database& db, const QString& sql, const Params& params)
 {
     const RecordSet rs = db.query(sql, params);
@@ -45,12 +64,7 @@ QStringList bookingListLines(Database& db, const Outlet& o)
                                                  "WHERE fldCancel = 'N' AND fldClose = 'N' "
                                                  "ORDER BY fldBookingDate, fldAdvanceId")
                                       .arg(o.advanceTable));
-    if (rs.isEmpty())
-        return {QStringLiteral("000000   The list is empty")};
-    QStringList lines;
-    for (int i = 0; i < rs.rowCount(); ++i)
-        lines << lineOf(qint64(variantNumber(rs.at(i, 0))), rs.at(i, 1).toDate(), variantText(rs.at(i, 2)));
-    return lines;
+    return listLines(rs, QStringLiteral("000000   The list is empty"));
 }
 
 qint64 nextBookingPreview(Database& db, const Outlet& o)
@@ -111,9 +125,7 @@ Money bookingAdvance(const QString& text)
 
 QString bookingWords(Money advance)
 {
-    const double whole = advance.roundToTaka().toDouble();
-    const qint32 n = whole > 2147483647.0 ? 2147483647 : qint32(whole);
-    return (NumConversion().NumToText(n) + QStringLiteral(" Taka Only")).trimmed();
+    return (NumConversion().NumToText(wholeTaka(advance)) + QStringLiteral(" Taka Only")).trimmed();
 }
 
 bool bookingPostsToLedger(const QString& payMode)
@@ -218,9 +230,8 @@ BookingResult saveBooking(Database& db, const Outlet& o, const Booking& b, const
 BookingResult updateBooking(Database& db, const Outlet& o, qint64 id, const Booking& b)
 {
     const Money advance = bookingAdvance(b.advanceText);
-    const double whole = advance.roundToTaka().toDouble();
     // The update's words carry no currency words.
-    const QString words = NumConversion().NumToText(whole > 2147483647.0 ? 2147483647 : qint32(whole)).trimmed();
+    const QString words = NumConversion().NumToText(wholeTaka(advance)).trimmed();
     const int n = db.exec(QStringLiteral("UPDATE %1 SET fldBookingDate = ?, fldTableNo = ?, fldTime = ?, fldGuestName = ?, "
                                          "fldCompany = ?, fldAdvPayment = ?, fldStatus = ?, fldMenu = ?, fldRemarks = ? "
                                          "WHERE fldAdvanceId = ?")
@@ -339,12 +350,7 @@ QStringList openAdvanceLines(Database& db, const Outlet& o, const QDate& day)
                                                  "AND fldBookingDate = ? ORDER BY fldBookingDate, fldAdvanceId")
                                       .arg(o.advanceTable, QLatin1String(kOpen)),
                                   {day});
-    if (rs.isEmpty())
-        return {QStringLiteral("000000List is empty")};
-    QStringList lines;
-    for (int i = 0; i < rs.rowCount(); ++i)
-        lines << lineOf(qint64(variantNumber(rs.at(i, 0))), rs.at(i, 1).toDate(), variantText(rs.at(i, 2)));
-    return lines;
+    return listLines(rs, QStringLiteral("000000List is empty"));
 }
 
 std::optional<PickedAdvance> pickAdvance(Database& db, const Outlet& o, const QString& line)

@@ -9,6 +9,7 @@
 #include "admin/windows/frmnightaudit.h"
 #include "banquets/windows/banquetwindows.h"
 #include "exchange/windows/exchangewindows.h"
+#include "outlets/windows/outletwindows.h"
 #include "common/forms.h"
 #include "support/testdb.h"
 
@@ -98,6 +99,7 @@ protected:
         hotel::exchange::registerExchangeWindows();
         hotel::accounts::registerAccountsWindows();
         hotel::banquets::registerBanquetWindows();
+        hotel::outlets::registerOutletWindows();
     }
     Opened lastOpened() const { return opened.isEmpty() ? Opened{} : opened.last(); }
 

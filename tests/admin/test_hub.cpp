@@ -34,7 +34,7 @@ protected:
     {
         static const QStringList recorded = {"frmCurrencyEntry", "frmCurrencyToday", "frmCurrencyReport", "frmEmpEntry",
                                              "frmBackupDatabase", "frmDeleteAllData", "frmTestPesk",
-                                             "frmGuestLedger", "frmFunReBill", "frmFunRepPara"};
+                                             "frmGuestLedger", "frmFunReBill", "frmFunRepPara", "frmRestReport"};
         QStringList l;
         for (const QString& w : hub::windowsOpened())
             if (!windows::isInstalled(w) || recorded.contains(w))

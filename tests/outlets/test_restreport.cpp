@@ -107,6 +107,11 @@ TEST_F(RestReports, TheFormsButtonsAndLastDate)
     w.txtDuplicate->setText("");
     w.cmdShow_Click();
     EXPECT_TRUE(prompts.shown().isEmpty());
+    // Locked by the night-audit centre: Refresh keeps the lock.
+    w.prepare({{"dates", QVariantMap{{"txtFdate", QDate(2024, 3, 30)}}}, {"enabled", QVariantMap{{"txtFdate", false}}}});
+    w.cmdRefresh_Click();
+    EXPECT_FALSE(w.txtFdate->isEnabled());
+    EXPECT_TRUE(w.txtLdate->isEnabled());
     w.cmdAdvanceReport_Click();
     EXPECT_EQ(form<frmRestAdvanceReport>().AdvanceReportOutlet, 1);
     w.cmdRestAdvance_Click();

@@ -389,3 +389,17 @@ TEST_F(TableBookings, ABackDatedBookingDateReturnsToTheBusinessDate)
     EXPECT_EQ(prompts.shown().back().text, "Advance date should not back date... !!!");
     EXPECT_EQ(w.dtpBookingDate->date(), QDate(2024, 3, 30));
 }
+
+TEST_F(TableBookings, TheAdvanceReportFormPrintsItsOpenersOutletOrSaysItHasNone)
+{
+    windows::open("frmRestAdvanceReport", QVariantMap{{"outlet", 3}});
+    auto& w = form<frmRestAdvanceReport>();
+    EXPECT_EQ(w.AdvanceReportOutlet, 3);
+    w.cmdview_Click();
+    EXPECT_EQ(prompts.lastText(), "This outlet has no advance report ...!!!");
+    w.prepare({{"outlet", 1}});
+    w.OptRefundAdvance->setChecked(true);
+    w.cmdview_Click();
+    EXPECT_EQ(report::lastRequest().templateName, "rptRestCollectionAdv.rpt");
+    EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forOutletName"), "Restaurant Refund Advance");
+}

@@ -28,12 +28,7 @@ TableBookingWindow::TableBookingWindow(const Outlet& outlet) : m_outlet(outlet)
     resize(773, 490);
     auto edit = [this](const char* name) { return outletwidgets::edit(this, name); };
     auto button = [this](const char* name, const QString& caption) { return outletwidgets::button(this, name, caption); };
-    auto date = [this](const char* name) {
-        auto* d = outletwidgets::named<QDateEdit>(this, name);
-        d->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
-        d->setCalendarPopup(true);
-        return d;
-    };
+    auto date = [this](const char* name) { return outletwidgets::dateBox(this, name); };
     lblRestAdvPayId = outletwidgets::label(this, "lblRestAdvPayId");
     dtpToday = date("dtpToday");
     dtpBookingDate = date("dtpBookingDate");

@@ -96,12 +96,7 @@ AdvanceReportWindow::AdvanceReportWindow(const Outlet& outlet) : m_outlet(outlet
     setObjectName(QStringLiteral("frmRestAdvanceReport"));
     setWindowTitle(QStringLiteral("Advance Payment Report"));
     AdvanceReportOutlet = outlet.advanceReportOutlet;
-    auto date = [this](const char* name) {
-        auto* d = outletwidgets::named<QDateEdit>(this, name);
-        d->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
-        d->setCalendarPopup(true);
-        return d;
-    };
+    auto date = [this](const char* name) { return outletwidgets::dateBox(this, name); };
     d1 = date("d1");
     d2 = date("d2");
     auto option = [this](const char* name, const char* caption) {

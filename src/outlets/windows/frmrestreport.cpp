@@ -24,12 +24,7 @@ RestReportWindow::RestReportWindow(const Outlet& outlet) : m_outlet(outlet)
     setObjectName(outlet.reportWindow);
     setWindowTitle(outlet.reportCaption);
     resize(760, 420);
-    auto date = [this](const char* name) {
-        auto* d = outletwidgets::named<QDateEdit>(this, name);
-        d->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
-        d->setCalendarPopup(true);
-        return d;
-    };
+    auto date = [this](const char* name) { return outletwidgets::dateBox(this, name); };
     auto list = [this](const char* name, const QStringList& items) {
         auto* c = outletwidgets::named<QComboBox>(this, name);
         c->addItems(items);
@@ -112,7 +107,7 @@ void RestReportWindow::Form_Load()
 {
     for (QDateEdit* d : {txtFdate, txtLdate, dat1}) {
         d->setDate(G().BusinessDate);
-        d->setEnabled(!m_datesLocked);
+        d->setEnabled(!m_locked.contains(d->objectName()));
     }
     auto fill = [this](QComboBox* box, const QString& sql) {
         const RecordSet rs = db().query(sql);
@@ -133,11 +128,22 @@ void RestReportWindow::Form_Load()
     txtDuplicate->clear();
 }
 
-void RestReportWindow::lockDates(bool locked)
+void RestReportWindow::prepare(const QVariantMap& how)
 {
-    m_datesLocked = locked;
-    for (QDateEdit* d : {txtFdate, txtLdate, dat1})
-        d->setEnabled(!locked);
+    const QVariantMap dates = how.value(QStringLiteral("dates")).toMap();
+    const QVariantMap enabled = how.value(QStringLiteral("enabled")).toMap();
+    for (QDateEdit* d : {txtFdate, txtLdate, dat1}) {
+        if (dates.contains(d->objectName()))
+            d->setDate(dates.value(d->objectName()).toDate());
+        if (enabled.contains(d->objectName())) {
+            const bool on = enabled.value(d->objectName()).toBool();
+            d->setEnabled(on);
+            if (on)
+                m_locked.remove(d->objectName());
+            else
+                m_locked.insert(d->objectName());
+        }
+    }
 }
 
 void RestReportWindow::cmdLastDate_Click()

@@ -7,6 +7,8 @@
 #include "outlets/outlet.h"
 #include "common/forms.h"
 
+#include <QSet>
+
 class QComboBox;
 class QDateEdit;
 class QLineEdit;
@@ -20,8 +22,10 @@ class RestReportWindow : public Form {
 public:
     explicit RestReportWindow(const outlets::Outlet& outlet);
     void Form_Load() override;
-    // The night-audit centre's lock of the three date pickers, kept on Refresh.
-    void lockDates(bool locked);
+    // The night-audit centre's hand-over: "dates" (picker name -> date) and
+    // "enabled" (picker name -> bool); a lock it puts on the pickers stays on
+    // Refresh.
+    void prepare(const QVariantMap& how);
 
     QDateEdit *txtFdate, *txtLdate, *dat1;
     QComboBox *cboTime, *txtWaiterNo, *cboFoodBeverage, *cboKType, *cboItemName;
@@ -41,7 +45,7 @@ public:
 
 private:
     const outlets::Outlet& m_outlet;
-    bool m_datesLocked = false;
+    QSet<QString> m_locked;
 };
 
 }  // namespace hotel

@@ -3,6 +3,7 @@
 // them, which tests and other windows reach them by), and their messages' titles.
 
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -43,6 +44,15 @@ inline QLabel* label(QWidget* parent, const char* name, const QString& text = {}
     QLabel* l = named<QLabel>(parent, name);
     l->setText(text);
     return l;
+}
+
+// A date picker as the back office shows its dates: "dd-MMM-yyyy".
+inline QDateEdit* dateBox(QWidget* parent, const char* name)
+{
+    QDateEdit* d = named<QDateEdit>(parent, name);
+    d->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
+    d->setCalendarPopup(true);
+    return d;
 }
 
 }  // namespace hotel::outletwidgets

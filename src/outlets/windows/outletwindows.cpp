@@ -30,8 +30,7 @@ void registerRow()
     if (!o.reportWindow.isEmpty())
         windows::registerWindow(o.reportWindow, windows::PreparingFactory([](const QVariant& how) {
                                     auto& w = form<ForOutlet<RestReportWindow, Row>>();
-                                    if (how.toMap().contains(QStringLiteral("lockDates")))
-                                        w.lockDates(how.toMap().value(QStringLiteral("lockDates")).toBool());
+                                    w.prepare(how.toMap());
                                     forms::show(&w);
                                 }));
     if (!o.rebillWindow.isEmpty())
