@@ -10,17 +10,6 @@
 using namespace hotel;
 using namespace hotel::banquets;
 
-namespace {
-
-Money m(const char* s) { return LeadingMoney(QString::fromLatin1(s)); }
-
-QString formulaOf(const report::ReportRequest& r, const char* name)
-{
-    return report::formulaValue(r.formulas, QString::fromLatin1(name));
-}
-
-}  // namespace
-
 class SettlementTest : public BillTest {
 protected:
     void SetUp() override
@@ -243,4 +232,13 @@ TEST_F(SettlementTest, ChargeToListsByPayMode)
     EXPECT_EQ(chargeToList(database(), "M-BANKING"), QStringList{"BKASH MERCHANT"});
     EXPECT_TRUE(chargeToList(database(), "CASH").isEmpty());
     EXPECT_EQ(discountRateText(m("7.5")), "7.5");
+}
+
+TEST_F(SettlementTest, AComplimentaryBillIsFoundByItsMixedCaseName)
+{
+    ASSERT_TRUE(settle(20, "10000", "COMPLIMENTARY").closed);
+    // Text compares without regard to letter case on both databases: the
+    // revenue heads' 'Complimentary' finds the stored "COMPLIMENTARY".
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblfun_dtl_dtl WHERE credittype IN ('Complimentary', 'VOID')"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblfunreceive WHERE paymode = 'Complimentary'"), 1);
 }
