@@ -242,3 +242,20 @@ TEST_F(SettlementTest, AComplimentaryBillIsFoundByItsMixedCaseName)
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblfun_dtl_dtl WHERE credittype IN ('Complimentary', 'VOID')"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblfunreceive WHERE paymode = 'Complimentary'"), 1);
 }
+
+TEST_F(SettlementTest, ARoomCreditRebillReplacesTheDaysFolioLine)
+{
+    test::addRoom(database(), {.no = 101, .gust = 1});
+    test::addStay(database(), {.room = 101});
+    ASSERT_EQ(settle(20, "10000", "ROOM CREDIT", "101", true).kind, SettlementResult::Saved);
+    // A room without an in-house stay is refused before anything is removed.
+    EXPECT_EQ(rebill(20, "10000", "ROOM CREDIT", "102").kind, SettlementResult::RoomNotInHouse);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE paid_out = 20"), 1);
+    ASSERT_EQ(rebill(20, "10000", "ROOM CREDIT", "101").kind, SettlementResult::Saved);
+    const RecordSet s = database().query("SELECT COUNT(*), MIN(trbillno), MIN(scode), SUM(ammount) FROM s1 "
+                                         "WHERE paid_out = 20");
+    EXPECT_EQ(s.integer(0), 1);
+    EXPECT_EQ(s.text(1), "N");
+    EXPECT_EQ(s.text(2), "BBN01");
+    EXPECT_EQ(s.money(3), m("10000"));
+}
