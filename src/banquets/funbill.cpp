@@ -30,15 +30,52 @@ const char* kSheetValues =
     "COALESCE(d.menufor, ''), COALESCE(d.menutime, ''), d.close, d.refbillno, d.userid, d.date, d.time, d.dtime, "
     "d.servicetime, d.paid, d.bookingno";
 
-QString sortLetter(SheetSort s)
+// The two sort letters (itemsl, foodsl) of a sheet row.
+std::pair<QString, QString> sortLetters(SheetSort s)
 {
-    if (s == SheetSort::ItemType)
-        return QStringLiteral("CASE UPPER(d.itemtype) WHEN 'BANQUET HALL' THEN 'A' WHEN 'CONFERENCE HALL' THEN 'B' "
-                              "WHEN 'FOOD' THEN 'C' WHEN 'BEVERAGE' THEN 'D' WHEN 'EQUIPEMENT' THEN 'E' "
-                              "WHEN 'MISCELLANEOUS' THEN 'F' WHEN 'OTHERS' THEN 'G' ELSE '' END");
-    return QStringLiteral("CASE UPPER(d.dtime) WHEN 'HALL RENT' THEN 'A' WHEN 'MORNING SNACKS' THEN 'B' "
-                          "WHEN 'LUNCH' THEN 'C' WHEN 'EVENING SNACKS' THEN 'D' WHEN 'DINNER' THEN 'E' "
-                          "WHEN 'LOGISTIC SUPPORT' THEN 'F' WHEN 'OTHERS' THEN 'G' ELSE '' END");
+    if (s == SheetSort::ItemType) {
+        const QString l = QStringLiteral(
+            "CASE UPPER(d.itemtype) WHEN 'BANQUET HALL' THEN 'A' WHEN 'CONFERENCE HALL' THEN 'B' "
+            "WHEN 'FOOD' THEN 'C' WHEN 'BEVERAGE' THEN 'D' WHEN 'EQUIPEMENT' THEN 'E' "
+            "WHEN 'MISCELLANEOUS' THEN 'F' WHEN 'OTHERS' THEN 'G' ELSE '' END");
+        return {l, l};
+    }
+    if (s == SheetSort::TimeSlot) {
+        const QString l = QStringLiteral(
+            "CASE UPPER(d.dtime) WHEN 'HALL RENT' THEN 'A' WHEN 'MORNING SNACKS' THEN 'B' "
+            "WHEN 'LUNCH' THEN 'C' WHEN 'EVENING SNACKS' THEN 'D' WHEN 'DINNER' THEN 'E' "
+            "WHEN 'LOGISTIC SUPPORT' THEN 'F' WHEN 'OTHERS' THEN 'G' ELSE '' END");
+        return {l, l};
+    }
+    // The item sales report's pairs: the halls and equipment first, then the
+    // food by kind.
+    return {QStringLiteral("CASE UPPER(d.itemtype) WHEN 'BANQUET HALL' THEN 'A' WHEN 'CONFERENCE HALL' THEN 'B' "
+                           "WHEN 'EQUIPEMENT' THEN 'C' WHEN 'MORNING SNACKS' THEN 'D' WHEN 'FOOD' THEN 'E' "
+                           "WHEN 'BEVERAGE' THEN 'F' WHEN 'OTHERS' THEN 'G' ELSE '' END"),
+            QStringLiteral("CASE UPPER(d.itemtype) WHEN 'BANQUET HALL' THEN 'N' WHEN 'CONFERENCE HALL' THEN 'N' "
+                           "WHEN 'EQUIPEMENT' THEN 'N' WHEN 'MORNING SNACKS' THEN 'A' WHEN 'FOOD' THEN 'B' "
+                           "WHEN 'BEVERAGE' THEN 'C' WHEN 'OTHERS' THEN 'D' ELSE '' END")};
+}
+
+// Replaces this workstation's sheet by the function rows `where` selects.
+int fillSheet(Database& db, const QString& where, const Params& params, const SheetOptions& o)
+{
+    WorkTable sheet(db, QStringLiteral("tblfun_foodbill"));
+    sheet.clear();
+    const QString type = o.sort == SheetSort::ItemType
+        ? QStringLiteral("CASE WHEN UPPER(d.itemtype) = 'OTHERS' THEN 'MISCELLANEOUS' ELSE d.itemtype END")
+        : QStringLiteral("d.itemtype");
+    QString columns = QString::fromLatin1(kSheetColumns);
+    QString values = QString::fromLatin1(kSheetValues).arg(type);
+    if (o.copyAmounts) {
+        columns += QStringLiteral(", Amount, DisAmt");
+        values += QStringLiteral(", d.Amount, d.DisAmt");
+    }
+    const auto [item, food] = sortLetters(o.sort);
+    return db.exec(QStringLiteral("INSERT INTO tblfun_foodbill(%1, itemsl, foodsl, fldWorkstation) "
+                                  "SELECT %2, %3, %4, ? FROM tblfun_dtl_dtl d WHERE %5")
+                       .arg(columns, values, item, food, where),
+                   Params{db.workstation()} + params);
 }
 
 // Writes the items' shares in as few statements as the bound-value limit
@@ -108,23 +145,14 @@ ItemShare itemShare(Money t, Money r, Money s, Money v)
 
 int fillBillSheet(Database& db, qint64 functionNo, const SheetOptions& o)
 {
-    WorkTable sheet(db, QStringLiteral("tblfun_foodbill"));
-    sheet.clear();
-    const QString type = o.sort == SheetSort::ItemType
-        ? QStringLiteral("CASE WHEN UPPER(d.itemtype) = 'OTHERS' THEN 'MISCELLANEOUS' ELSE d.itemtype END")
-        : QStringLiteral("d.itemtype");
-    QString columns = QString::fromLatin1(kSheetColumns);
-    QString values = QString::fromLatin1(kSheetValues).arg(type);
-    if (o.copyAmounts) {
-        columns += QStringLiteral(", Amount, DisAmt");
-        values += QStringLiteral(", d.Amount, d.DisAmt");
-    }
-    const QString letter = sortLetter(o.sort);
-    return db.exec(QStringLiteral("INSERT INTO tblfun_foodbill(%1, itemsl, foodsl, fldWorkstation) "
-                                  "SELECT %2, %3, %3, ? FROM tblfun_dtl_dtl d "
-                                  "WHERE d.functionno = ? AND d.itemtype <> 'PAYMENT'")
-                       .arg(columns, values, letter),
-                   {db.workstation(), functionNo});
+    return fillSheet(db, QStringLiteral("d.functionno = ? AND d.itemtype <> 'PAYMENT'"), {functionNo}, o);
+}
+
+int fillItemSalesSheet(Database& db, const QDate& first, const QDate& last)
+{
+    SheetOptions o;
+    o.sort = SheetSort::ItemSales;
+    return fillSheet(db, QStringLiteral("d.date BETWEEN ? AND ?"), {first, last}, o);
 }
 
 QString advanceDetails(Database& db, qint64 functionNo)

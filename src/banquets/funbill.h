@@ -52,7 +52,9 @@ ItemShare itemShare(Money itemTotal, Money discountRate, Money serviceRate, Mone
 
 // ---- the sheet
 
-enum class SheetSort { ItemType, TimeSlot };
+// The bills sort by item type (OTHERS printed as MISCELLANEOUS) or time
+// slot; the item sales report by its pairs of letters.
+enum class SheetSort { ItemType, TimeSlot, ItemSales };
 
 struct SheetOptions {
     SheetSort sort = SheetSort::ItemType;
@@ -72,6 +74,9 @@ struct SheetFigures {
 // INSERT ... SELECT, the sort letter by CASE) inside the caller's
 // transaction. Returns the rows copied.
 int fillBillSheet(Database& db, qint64 functionNo, const SheetOptions& o);
+// The item sales report's sheet: every row of the functions dated in the
+// period, advances included, with the report's pairs of sort letters.
+int fillItemSalesSheet(Database& db, const QDate& first, const QDate& last);
 
 // The advance details: "(05-Mar-2026: 5000, 12-Mar-2026: 2500, )", empty
 // without advances.

@@ -1,31 +1,10 @@
 #include "funreports.h"
 
+#include "funbill.h"
+
 namespace hotel::banquets {
 
 namespace {
-
-void fillItemSales(Database& db, const QDate& first, const QDate& last)
-{
-    WorkTable sheet(db, QStringLiteral("tblfun_foodbill"));
-    sheet.clear();
-    db.exec(QStringLiteral(
-                "INSERT INTO tblfun_foodbill(itemid, functionno, itemtype, itemcode, itemname, unitprice, person, "
-                "shiftcount, totalamount, credit, tax, service, discount, credittype, creditto, menufor, menutime, "
-                "close, refbillno, userid, date, time, dtime, servicetime, paid, bookingno, Amount, DisAmt, itemsl, "
-                "foodsl, fldWorkstation) "
-                "SELECT d.itemid, d.functionno, d.itemtype, d.itemcode, d.itemname, d.unitprice, d.person, "
-                "d.shiftcount, d.totalamount, d.credit, d.tax, d.service, d.discount, d.credittype, d.creditto, "
-                "d.menufor, d.menutime, d.close, d.refbillno, d.userid, d.date, d.time, d.dtime, d.servicetime, "
-                "d.paid, d.bookingno, d.Amount, d.DisAmt, "
-                "CASE UPPER(d.itemtype) WHEN 'BANQUET HALL' THEN 'A' WHEN 'CONFERENCE HALL' THEN 'B' "
-                "WHEN 'EQUIPEMENT' THEN 'C' WHEN 'MORNING SNACKS' THEN 'D' WHEN 'FOOD' THEN 'E' "
-                "WHEN 'BEVERAGE' THEN 'F' WHEN 'OTHERS' THEN 'G' ELSE '' END, "
-                "CASE UPPER(d.itemtype) WHEN 'BANQUET HALL' THEN 'N' WHEN 'CONFERENCE HALL' THEN 'N' "
-                "WHEN 'EQUIPEMENT' THEN 'N' WHEN 'MORNING SNACKS' THEN 'A' WHEN 'FOOD' THEN 'B' "
-                "WHEN 'BEVERAGE' THEN 'C' WHEN 'OTHERS' THEN 'D' ELSE '' END, ? "
-                "FROM tblfun_dtl_dtl d WHERE d.date BETWEEN ? AND ?"),
-            {db.workstation(), first, last});
-}
 
 // One branch of the cash sheet: the amount goes into column `slot` (0 to 7)
 // of cash, creditcard, credit, BankCheck, Refund, Complementary, void,
@@ -104,7 +83,7 @@ report::ReportRequest banquetReport(Database& db, int number, const QDate& first
     case 1:
         db.retrying([&] {
             Transaction t(db);
-            fillItemSales(db, first, last);
+            fillItemSalesSheet(db, first, last);
             t.commit();
         });
         r.templateName = QStringLiteral("rptBanquetItemWise.rpt");

@@ -6,6 +6,14 @@
 #include "banquetfixture.h"
 #include "banquets/funbill.h"
 #include "banquets/settlement.h"
+#include "common/reportlayout.h"
+
+// An exact amount from its text, and a request's formula by name.
+inline hotel::Money m(const char* s) { return hotel::LeadingMoney(QString::fromLatin1(s)); }
+inline QString formulaOf(const hotel::report::ReportRequest& r, const char* name)
+{
+    return hotel::report::formulaValue(r.formulas, QString::fromLatin1(name));
+}
 
 struct BillItem {
     const char* type;

@@ -80,6 +80,7 @@ TEST_F(BillWindowTest, AFunctionIsBilledReceivedRebilledAndItsSettlementDeleted)
     // A 9,000 after discount, S 900, V 1,485: 11,385.
     EXPECT_EQ(money("SELECT grandtotal FROM tblfunbill WHERE functionno = 30"), LeadingMoney("11385"));
     EXPECT_FALSE(print.cmdpreview->isEnabled());
+    EXPECT_TRUE(prompts.shown().isEmpty());  // the bill's templates load and print
 
     frmFunBillReceive& receive = showForm<frmFunBillReceive>();
     ASSERT_EQ(receive.DG1->rowCount(), 1);
@@ -94,6 +95,7 @@ TEST_F(BillWindowTest, AFunctionIsBilledReceivedRebilledAndItsSettlementDeleted)
     ASSERT_TRUE(receive.cmdSave->isEnabled());
     receive.cmdSave_Click();
     EXPECT_TRUE(wasShown("Records saved successfully"));
+    EXPECT_EQ(prompts.shown().size(), 2);  // the question and the message: the settled bill printed
     receive.cmdCancel_Click();
     ASSERT_EQ(receive.DG1->rowCount(), 1);
     receive.DG1_Click(0);

@@ -3,21 +3,11 @@
 
 #include "billfixture.h"
 
+#include "banquets/funreports.h"
 #include "common/helpers.h"
 
 using namespace hotel;
 using namespace hotel::banquets;
-
-namespace {
-
-Money m(const char* s) { return LeadingMoney(QString::fromLatin1(s)); }
-
-QString formulaOf(const report::ReportRequest& r, const char* name)
-{
-    return report::formulaValue(r.formulas, QString::fromLatin1(name));
-}
-
-}  // namespace
 
 TEST(FunctionBillFigures, FourDecimalStepsAndAWholeNet)
 {
@@ -170,4 +160,28 @@ TEST_F(BillTest, EveryPrintShowsTheStoredNet)
     EXPECT_EQ(formulaOf(settled, "forBalance"), "Balance:                    12,651.00");
     EXPECT_EQ(formulaOf(settled, "forPayMode"), ", Payment :");
     EXPECT_EQ(settled.templateName, "rptBanquetBillDup.rpt");
+}
+
+TEST_F(BillTest, APrintAndTheCashSheetSendAsManyStatementsForManyItemsAsForFew)
+{
+    qint64 fn = 50;
+    test::expectSameStatementCount(
+        database(),
+        [&](int size) {
+            ++fn;
+            std::vector<BillItem> items;
+            for (int k = 0; k < size; ++k)
+                items.push_back({"FOOD", "DINNER", 100.0 + k});
+            addFunction(fn, items, {10});
+        },
+        [&] { ASSERT_EQ(printBill(fn, "10").kind, FunctionBillResult::Printed); });
+    test::expectSameStatementCount(
+        database(),
+        [&](int size) {
+            for (int k = int(count("SELECT COUNT(*) FROM tblfunreceive")); k < size; ++k)
+                database().exec("INSERT INTO tblfunreceive(date, functionno, amount, paymode, chargeto, scode) "
+                                "VALUES(?, ?, 100, 'CASH', 'CASH', 'SF001')",
+                                {ctx.businessDate, 900 + k});
+        },
+        [&] { banquetReport(database(), 2, ctx.businessDate, ctx.businessDate, ctx.businessDate); });
 }

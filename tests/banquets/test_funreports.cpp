@@ -15,17 +15,6 @@
 using namespace hotel;
 using namespace hotel::banquets;
 
-namespace {
-
-Money m(const char* s) { return LeadingMoney(QString::fromLatin1(s)); }
-
-QString formulaOf(const report::ReportRequest& r, const char* name)
-{
-    return report::formulaValue(r.formulas, QString::fromLatin1(name));
-}
-
-}  // namespace
-
 class FunReportTest : public BillTest {
 protected:
     void SetUp() override

@@ -10,17 +10,6 @@
 using namespace hotel;
 using namespace hotel::banquets;
 
-namespace {
-
-Money m(const char* s) { return LeadingMoney(QString::fromLatin1(s)); }
-
-QString formulaOf(const report::ReportRequest& r, const char* name)
-{
-    return report::formulaValue(r.formulas, QString::fromLatin1(name));
-}
-
-}  // namespace
-
 class SettlementTest : public BillTest {
 protected:
     void SetUp() override
@@ -243,4 +232,30 @@ TEST_F(SettlementTest, ChargeToListsByPayMode)
     EXPECT_EQ(chargeToList(database(), "M-BANKING"), QStringList{"BKASH MERCHANT"});
     EXPECT_TRUE(chargeToList(database(), "CASH").isEmpty());
     EXPECT_EQ(discountRateText(m("7.5")), "7.5");
+}
+
+TEST_F(SettlementTest, AComplimentaryBillIsFoundByItsMixedCaseName)
+{
+    ASSERT_TRUE(settle(20, "10000", "COMPLIMENTARY").closed);
+    // Text compares without regard to letter case on both databases: the
+    // revenue heads' 'Complimentary' finds the stored "COMPLIMENTARY".
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblfun_dtl_dtl WHERE credittype IN ('Complimentary', 'VOID')"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblfunreceive WHERE paymode = 'Complimentary'"), 1);
+}
+
+TEST_F(SettlementTest, ARoomCreditRebillReplacesTheDaysFolioLine)
+{
+    test::addRoom(database(), {.no = 101, .gust = 1});
+    test::addStay(database(), {.room = 101});
+    ASSERT_EQ(settle(20, "10000", "ROOM CREDIT", "101", true).kind, SettlementResult::Saved);
+    // A room without an in-house stay is refused before anything is removed.
+    EXPECT_EQ(rebill(20, "10000", "ROOM CREDIT", "102").kind, SettlementResult::RoomNotInHouse);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE paid_out = 20"), 1);
+    ASSERT_EQ(rebill(20, "10000", "ROOM CREDIT", "101").kind, SettlementResult::Saved);
+    const RecordSet s = database().query("SELECT COUNT(*), MIN(trbillno), MIN(scode), SUM(ammount) FROM s1 "
+                                         "WHERE paid_out = 20");
+    EXPECT_EQ(s.integer(0), 1);
+    EXPECT_EQ(s.text(1), "N");
+    EXPECT_EQ(s.text(2), "BBN01");
+    EXPECT_EQ(s.money(3), m("10000"));
 }

@@ -314,9 +314,9 @@ TEST_F(MainWindow, MenuCommandsHandOverTheirValues)
     m.choose("mnuCheckinlist");
     EXPECT_EQ(how.toStringList(), QStringList({"FrameCheckIn"}));
 
-    m.choose("mnufuncash");  // the launcher is not installed: says so, the number is set
+    m.choose("mnufuncash");  // the banquet report launcher opens with its report number set
     EXPECT_EQ(G().FunReportNo, 2);
-    EXPECT_EQ(prompts.lastText(), windows::notInstalledText());
+    EXPECT_NE(prompts.lastText(), windows::notInstalledText());
     windows::unregisterWindow("frmparameter");
     windows::unregisterWindow("frmGuestList");
 }
