@@ -10,6 +10,7 @@
 #include "exchange/windows/exchangewindows.h"
 #include "common/forms.h"
 #include "support/testdb.h"
+#include "reports/windows/statementwindows.h"
 
 #include <QVariantMap>
 
@@ -96,6 +97,7 @@ protected:
         hotel::admin::registerAdminWindows();
         hotel::exchange::registerExchangeWindows();
         hotel::accounts::registerAccountsWindows();
+        hotel::reports::registerStatementWindows();
     }
     Opened lastOpened() const { return opened.isEmpty() ? Opened{} : opened.last(); }
 
