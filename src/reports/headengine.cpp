@@ -227,32 +227,33 @@ std::vector<HeadFigures> runHeads(Database& db, const HeadTable& heads, const Pe
 {
     std::vector<HeadFigures> figures;
     const bool serVat = form == RowForm::Revenue;
-    try {
-    db.retrying([&] {
-        Transaction t(db);
-        figures = computeHeads(db, heads, p);
+    auto clear = [&] {
         WorkTable(db, QStringLiteral("tblAdminRev")).clear();
         if (serVat)
             WorkTable(db, QStringLiteral("tblSerVatPesk")).clear();
-        QVector<Row> admin, sv;
-        for (size_t i = 0; i < figures.size(); ++i) {
-            admin << adminRow(figures[i], int(i), form).set(WorkTable::column(), db.workstation());
+    };
+    try {
+        db.retrying([&] {
+            Transaction t(db);
+            figures = computeHeads(db, heads, p);
+            clear();
+            QVector<Row> admin, sv;
+            for (size_t i = 0; i < figures.size(); ++i) {
+                admin << adminRow(figures[i], int(i), form).set(WorkTable::column(), db.workstation());
+                if (serVat)
+                    sv << serVatRow(figures[i], int(i)).set(WorkTable::column(), db.workstation());
+            }
+            insertRows(db, QStringLiteral("tblAdminRev"), admin);
             if (serVat)
-                sv << serVatRow(figures[i], int(i)).set(WorkTable::column(), db.workstation());
-        }
-        insertRows(db, QStringLiteral("tblAdminRev"), admin);
-        if (serVat)
-            insertRows(db, QStringLiteral("tblSerVatPesk"), sv);
-        t.commit();
-    });
+                insertRows(db, QStringLiteral("tblSerVatPesk"), sv);
+            t.commit();
+        });
     } catch (const DbError&) {
         // A failed run prints nothing: the workstation's rows of the run
         // before are emptied too, so no stale statement can be taken for it.
         if (!db.inTransaction()) {
             try {
-                WorkTable(db, QStringLiteral("tblAdminRev")).clear();
-                if (serVat)
-                    WorkTable(db, QStringLiteral("tblSerVatPesk")).clear();
+                clear();
             } catch (const DbError&) {
             }
         }

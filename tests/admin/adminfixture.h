@@ -12,6 +12,7 @@
 #include "outlets/windows/outletwindows.h"
 #include "common/forms.h"
 #include "support/testdb.h"
+#include "reports/windows/statementwindows.h"
 
 #include <QVariantMap>
 
@@ -100,6 +101,7 @@ protected:
         hotel::accounts::registerAccountsWindows();
         hotel::banquets::registerBanquetWindows();
         hotel::outlets::registerOutletWindows();
+        hotel::reports::registerStatementWindows();
     }
     Opened lastOpened() const { return opened.isEmpty() ? Opened{} : opened.last(); }
 

@@ -28,13 +28,15 @@ protected:
         standIn(pendingTargets());
     }
     // The windows the hub opens that no subsystem has installed yet, and
-    // those of the administration, the exchange desk, the guest ledger and the banquet desk, whose hand-over
+    // those of the administration, the exchange desk, the guest ledger, the
+    // banquet desk, the restaurant and the revenue reports, whose hand-over
     // these tests read.
     static QStringList pendingTargets()
     {
         static const QStringList recorded = {"frmCurrencyEntry", "frmCurrencyToday", "frmCurrencyReport", "frmEmpEntry",
                                              "frmBackupDatabase", "frmDeleteAllData", "frmTestPesk",
-                                             "frmGuestLedger", "frmFunReBill", "frmFunRepPara", "frmRestReport"};
+                                             "frmGuestLedger", "frmFunReBill", "frmFunRepPara", "frmRestReport",
+                                             "frmRevenueReport", "frmRecapPara"};
         QStringList l;
         for (const QString& w : hub::windowsOpened())
             if (!windows::isInstalled(w) || recorded.contains(w))

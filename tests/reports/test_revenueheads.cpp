@@ -1,8 +1,11 @@
 #include "reportsfixture.h"
 
+#include "reports/dailystatements.h"
 #include "reports/revenueheads.h"
 #include "reports/revenuestatement.h"
 #include "support/failing.h"
+
+#include <functional>
 
 using namespace hotel;
 using namespace hotel::reports;
@@ -180,21 +183,33 @@ TEST_F(RevenueHeads, AFailureMidRunLeavesNoRows)
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblSerVatPesk"), 0);
 }
 
-// The run sends as many statements for a year of lines as for one.
+// Each statement sends as many statements for a month of lines as for one.
 TEST_F(RevenueHeads, TheStatementCountDoesNotGrowWithTheLines)
 {
-    auto statements = [&] {
+    const std::vector<std::pair<const char*, std::function<void()>>> runs = {
+        {"revenue", [&] { runRevenueStatement(database(), day, 60); }},
+        {"service charge", [&] { runServiceVatStatement(database(), day, false); }},
+        {"VAT", [&] { runServiceVatStatement(database(), day, true); }},
+        {"night audit", [&] { runNightAudit(database(), day, 60); }},
+    };
+    auto statements = [&](const std::function<void()>& run) {
         database().resetStatementCount();
-        runRevenueStatement(database(), day, 60);
+        run();
         return database().statementCount();
     };
     line({.scode = "SR001", .ammount = 100});
-    const qint64 small = statements();
+    std::vector<qint64> small;
+    for (const auto& r : runs)
+        small.push_back(statements(r.second));
     for (int i = 0; i < 40; ++i) {
         line({.scode = "SR001", .ammount = 10, .date = day.addDays(-i)});
+        line({.scode = "SC001", .ammount = 10, .date = day.addDays(-i)});
         item("FOOD", "BAN", 10, 0, 0, "CASH", day.addDays(-i));
         bill("SLA01", 10, 1, 1, 1, "CASH", day.addDays(-i));
     }
-    EXPECT_EQ(statements(), small);
-    EXPECT_LE(small, 16);
+    for (size_t i = 0; i < runs.size(); ++i) {
+        SCOPED_TRACE(runs[i].first);
+        EXPECT_EQ(statements(runs[i].second), small[i]);
+        EXPECT_LE(small[i], 16);
+    }
 }
