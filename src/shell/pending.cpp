@@ -45,7 +45,6 @@ QStringList pendingWindows()
         "frmRestRebillB",
         "frmRestRebillK",
         "frmRestRebillR",
-        "frmRevenueReport",
         "frmSPARebill",
         // Opened from the city ledger's modify launcher.
         "frmFrontRebillBack",
