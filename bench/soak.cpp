@@ -1,6 +1,7 @@
 // The many-workstation soak: workstations, each a process of its own with
-// its own connection and workstation key, repeat check-in, posting, payment
-// and check-out on a small generated hotel for a while; one of them is
+// its own connection and workstation key, repeat check-in, posting, a
+// restaurant bill settled to the room, payment and check-out on a small
+// generated hotel for a while; one of them is
 // killed in the middle of a posting, and the database server may be
 // restarted once on the way (--restart names the command). At the end the
 // invariants are checked and printed; the exit code says whether they held.
@@ -23,6 +24,9 @@
 #include "folio/foliobalance.h"
 #include "folio/posting.h"
 #include "frontoffice/checkin.h"
+#include "outlets/billtab.h"
+#include "outlets/orderentry.h"
+#include "outlets/settlement.h"
 #include "roomchart/roomstatus.h"
 #include "shell/windows/startup.h"
 
@@ -34,6 +38,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTime>
 #include <csignal>
 #include <cstdio>
 #include <memory>
@@ -60,8 +65,57 @@ ClerkContext clerk(Database& db, int station)
 }
 
 struct Counts {
-    int checkIns = 0, refused = 0, postings = 0, payments = 0, checkOuts = 0, failures = 0;
+    int checkIns = 0, refused = 0, postings = 0, settlements = 0, payments = 0, checkOuts = 0, failures = 0;
 };
+
+// A dinner ordered from the room, priced and settled to the room's folio, as
+// the restaurant's order and bill tabs do it. Whatever open bill the room has
+// is the one settled (a workstation killed before may have left one).
+bool dineInRoom(Database& db, const ClerkContext& clerk, int room, const Money& price)
+{
+    using namespace outlets;
+    const Outlet& o = mainRestaurant();
+    const TableRef table = parseTableRef(QStringLiteral("R%1").arg(room));
+    OrderLine l;
+    l.table = table;
+    l.waiter = QStringLiteral("SOAK");
+    l.pax = QStringLiteral("1");
+    l.orderType = QStringLiteral("RESTAURANT(DINNER)");
+    l.itemCode = QStringLiteral("F0001");
+    l.itemName = QStringLiteral("Dinner");
+    l.quantity = QStringLiteral("1");
+    l.unitPrice = price.toString();
+    l.total = price.toString();
+    l.kotNo = QStringLiteral("1");
+    l.entryTime = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
+    if (saveOrderLine(db, o, l, clerk).kind != OrderLineResult::Saved)
+        return false;
+    const LoadedBill b = loadBill(db, o, table, clerk);
+    if (b.kind != LoadedBill::Loaded)
+        return false;
+    BillRecord rec;
+    rec.head = b.head;
+    rec.discounts = b.discounts;
+    rec.guestName = b.guestName;
+    const RecordedBill priced = recordBill(db, o, rec, clerk);
+    Settlement s;
+    s.bill = b.head.bill;
+    s.table = b.head.table;
+    s.room = b.head.room;
+    s.date = b.head.date;
+    s.waiter = b.head.waiter;
+    s.kotNo = b.head.kotNo;
+    s.orderType = b.head.orderType;
+    s.amount = priced.state.BillGrandTotal;
+    s.discountPct = priced.state.DiscountRate;
+    s.discountAmount = priced.discountAmount;
+    s.kotList = priced.kotList;
+    s.state = priced.state;
+    s.guestName = b.guestName;
+    s.payMode = QStringLiteral("Room Transfer");
+    s.chargeTo = QString::number(room);
+    return settleBill(db, o, s, clerk).kind == SettlementResult::Settled;
+}
 
 // One workstation's loop until the deadline.
 int worker(const ConnectionSettings& settings, int station, int seconds, bool holdInSave)
@@ -105,6 +159,8 @@ int worker(const ConnectionSettings& settings, int station, int seconds, bool ho
             const Money amount = Money::fromTaka(100 + random.bounded(900));
             if (folio::postToFolio(*db, clerk(*db, station), bench::laundryCharge(room, G().BusinessDate, amount)).kind == folio::PostingResult::Saved)
                 ++n.postings;
+            if (dineInRoom(*db, clerk(*db, station), room, Money::fromTaka(200 + random.bounded(800))))
+                ++n.settlements;
             // Another desk may have posted to the room meanwhile: settle what
             // the folio shows until the check-out takes it.
             for (int attempt = 0; attempt < 5; ++attempt) {
@@ -125,11 +181,13 @@ int worker(const ConnectionSettings& settings, int station, int seconds, bool ho
                 QThread::msleep(500);
         }
     }
-    say(QStringLiteral("workstation %1: %2 check-ins (%3 refused), %4 postings, %5 payments, %6 check-outs, %7 failures")
+    say(QStringLiteral("workstation %1: %2 check-ins (%3 refused), %4 postings, %5 restaurant settlements, "
+                       "%6 payments, %7 check-outs, %8 failures")
             .arg(station)
             .arg(n.checkIns)
             .arg(n.refused)
             .arg(n.postings)
+            .arg(n.settlements)
             .arg(n.payments)
             .arg(n.checkOuts)
             .arg(n.failures));
@@ -164,6 +222,14 @@ bool checkInvariants(Database& db)
         {"every cash receipt has its payment line",
          "SELECT r.fldReceiptNo FROM tblMoneyReceipt r WHERE NOT EXISTS "
          "(SELECT 1 FROM s1 WHERE s1.billno = r.Rcard AND s1.scode = 'SP004')"},
+        {"no restaurant bill settled twice", "SELECT kotno FROM bill1 GROUP BY kotno HAVING COUNT(*) > 1"},
+        // SBA01: the restaurant's folio code; the generated lines carry no bill.
+        {"no restaurant bill on a folio twice",
+         "SELECT trbillno FROM s1 WHERE scode = 'SBA01' AND trbillno <> 'N' AND Sname <> 'TIPS' "
+         "GROUP BY trbillno HAVING COUNT(*) > 1"},
+        {"every settled restaurant bill has its lines paid",
+         "SELECT b.kotno FROM bill1 b WHERE EXISTS (SELECT 1 FROM sales l WHERE l.kotno = b.kotno "
+         "AND l.cancel = 'N' AND l.paid <> 'Y')"},
         {"the city ledger's postings balance",
          "SELECT S1Id FROM city WHERE SourceKind = 'FOLIO' GROUP BY S1Id HAVING SUM(DR) <> SUM(CR) AND COUNT(*) > 1"},
     };

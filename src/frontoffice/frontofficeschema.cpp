@@ -408,7 +408,15 @@ void registerFrontOfficeSchema()
          // must not both succeed.
          Version{5,
                  {"CREATE UNIQUE INDEX IF NOT EXISTS ux_MKTVendors_IDName ON MKTVendors (IDName)",
-                  "CREATE UNIQUE INDEX IF NOT EXISTS ux_MKTVendors_FullName ON MKTVendors (FullName)"}}}});
+                  "CREATE UNIQUE INDEX IF NOT EXISTS ux_MKTVendors_FullName ON MKTVendors (FullName)"}},
+         // The day close and the guest ledger read the open lines of the
+         // whole hotel, and the history keeps the stays in house and those
+         // that came and went on the day: without these they read every
+         // line and every stay there has been.
+         Version{6,
+                 {"CREATE INDEX IF NOT EXISTS ix_s1_close ON s1 (close, roomno)",
+                  "CREATE INDEX IF NOT EXISTS ix_Master_gust ON Master (gust)",
+                  "CREATE INDEX IF NOT EXISTS ix_Master_doar ON Master (doar, dod)"}}}});
 }
 
 }  // namespace hotel

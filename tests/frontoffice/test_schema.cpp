@@ -46,8 +46,9 @@ TEST_F(FrontOfficeSchema, TheGuestListsLookupsByDateHaveTheirIndexesFromTheSecon
 {
     Database& d = database();
     // The fourth version keys the room nights and the chart months, the
-    // fifth the companies' names.
-    EXPECT_EQ(schema::installedVersion(d, "frontoffice"), 5);
+    // fifth the companies' names, the sixth indexes the open lines and the
+    // stays in house.
+    EXPECT_EQ(schema::installedVersion(d, "frontoffice"), 6);
     const QStringList indexes = {"ix_s1_date_sname", "ix_s1_date_scode", "ix_PreviousGuest_sdate"};
     // A database of the first version gets them at its next start; dropping
     // an index that is not there fails. (The later version's code columns go
@@ -59,7 +60,20 @@ TEST_F(FrontOfficeSchema, TheGuestListsLookupsByDateHaveTheirIndexesFromTheSecon
     d.exec("ALTER TABLE tblProfession DROP COLUMN ProCode");
     d.exec("UPDATE tblSchemaVersion SET fldVersion = 1 WHERE fldModule = 'frontoffice'");
     schema::upgrade(d);
-    EXPECT_EQ(schema::installedVersion(d, "frontoffice"), 5);
+    EXPECT_EQ(schema::installedVersion(d, "frontoffice"), 6);
+    for (const QString& i : indexes)
+        EXPECT_NO_THROW(d.exec("DROP INDEX " + i)) << i.toStdString();
+}
+
+TEST_F(FrontOfficeSchema, TheDayCloseLookupsHaveTheirIndexesFromTheSixthVersion)
+{
+    Database& d = database();
+    const QStringList indexes = {"ix_s1_close", "ix_Master_gust", "ix_Master_doar"};
+    for (const QString& i : indexes)
+        d.exec("DROP INDEX " + i);
+    d.exec("UPDATE tblSchemaVersion SET fldVersion = 5 WHERE fldModule = 'frontoffice'");
+    schema::upgrade(d);
+    EXPECT_EQ(schema::installedVersion(d, "frontoffice"), 6);
     for (const QString& i : indexes)
         EXPECT_NO_THROW(d.exec("DROP INDEX " + i)) << i.toStdString();
 }
