@@ -28,7 +28,6 @@ QStringList pendingWindows()
         "frmmis",
         "frmMonthlySales",
         "frmNewRoomControl",
-        "frmparameter",
         "frmRecapPara",
         "frmRestMenuB",
         "frmRestMenuK",

@@ -19,6 +19,7 @@
 #include "nightaudit/nightaudit.h"
 #include "arrivals/arrivalsschema.h"
 #include "banquets/banquets.h"
+#include "reportdesk/reportdeskschema.h"
 
 namespace hotel::shell {
 
@@ -45,6 +46,7 @@ void registerSchemas()
     outlets::registerOutlets();
     banquets::registerBanquets();
     nightaudit::registerNightAudit();
+    reportdesk::registerReportDeskSchema();
     registerShellSchema();
 }
 

@@ -8,6 +8,7 @@
 #include "admin/windows/adminwindows.h"
 #include "admin/windows/frmnightaudit.h"
 #include "exchange/windows/exchangewindows.h"
+#include "reportdesk/windows/reportdeskwindows.h"
 #include "common/forms.h"
 #include "support/testdb.h"
 
@@ -96,6 +97,7 @@ protected:
         hotel::admin::registerAdminWindows();
         hotel::exchange::registerExchangeWindows();
         hotel::accounts::registerAccountsWindows();
+        hotel::reportdesk::registerReportDeskWindows();
     }
     Opened lastOpened() const { return opened.isEmpty() ? Opened{} : opened.last(); }
 

@@ -27,6 +27,7 @@
 #include "sales/windows/saleswindows.h"
 #include "roomchart/windows/roomchartwindows.h"
 #include "nightaudit/windows/nightauditwindows.h"
+#include "reportdesk/windows/reportdeskwindows.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -57,6 +58,7 @@ void registerAll()
     outlets::registerOutletWindows();
     banquets::registerBanquetWindows();
     nightaudit::registerNightAuditWindows();
+    reportdesk::registerReportDeskWindows();
 
     windows::registerWindow(QStringLiteral("frmLoginServiceIP"), [] { showForm<frmLoginServiceIP>(); });
 }
