@@ -57,6 +57,11 @@ const ListReport kLists[] = {
     {22, "rptServiceVoidReport.rpt",
      "SELECT * FROM s1 WHERE Bfast = 'Y' AND roomno <> 2000 AND date BETWEEN ? AND ? ORDER BY date, roomno", Range::Both,
      "Report"},
+    // The cancelled reservation rooms by arrival.
+    {13, "rptMultiReservationCancle.rpt",
+     "SELECT * FROM vwMultiReservition WHERE Arrival_Date >= ? AND Arrival_Date <= ? AND fldCondition = 'N' "
+     "ORDER BY Arrival_Date, RegProof",
+     Range::Both, ""},
     // Active and cancelled reservations alike, by the day they were entered.
     {18, "reservationexp_Pesk.rpt", "SELECT * FROM vwAdvanceBooking WHERE entry BETWEEN ? AND ? ORDER BY entry, Regno",
      Range::Both, ""},
@@ -197,7 +202,8 @@ LauncherReport launcherReport(Database& db, const LauncherInput& in)
             continue;
         out.request = request(l.templ, QString::fromLatin1(l.selection),
                               {first, l.range == Range::Both ? last : in.business});
-        out.request.formula(QStringLiteral("forTitle"), rangeTitle(first, last));
+        // The cancelled reservations' template spells its title formula so.
+        out.request.formula(n == 13 ? QStringLiteral("FroReportTitle") : QStringLiteral("forTitle"), rangeTitle(first, last));
         out.request.windowTitle = QString::fromLatin1(l.windowTitle);
         return out;
     }

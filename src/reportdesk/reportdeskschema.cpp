@@ -25,7 +25,11 @@ void registerReportDeskSchema()
         "CREATE VIEW vwPeskRoom AS SELECT itemid, date, roomno, billno, name, Sname, ammount, service, tax, scode, "
         "userid, time FROM s1 WHERE scode IN ('SR001', 'SN001', 'SM003') AND Bfast <> 'Y'";
 
-    registerModule(Module{QStringLiteral("reportdesk"), {Version{1, {itemWise}}, Version{2, {peskRoom}}}});
+    // One row per reserved room, as the booking stores it.
+    const char* multiReservation = "CREATE VIEW vwMultiReservition AS SELECT * FROM reseSub";
+
+    registerModule(Module{QStringLiteral("reportdesk"),
+                          {Version{1, {itemWise}}, Version{2, {peskRoom}}, Version{3, {multiReservation}}}});
 }
 
 }  // namespace hotel::reportdesk

@@ -108,6 +108,9 @@ TEST_F(Launcher, TheReservationListsSelectTheirStateOverTheRange)
         EXPECT_EQ(report::formulaValue(l.request.formulas, "forTitle"), "From 27-Feb-2024 To 29-Feb-2024");
         EXPECT_FALSE(l.secondControl);
     }
+    // The cancelled reservations by arrival, titled through FroReportTitle.
+    EXPECT_EQ(rows(13, "Regno"), QStringList{"3"});
+    EXPECT_EQ(report::formulaValue(launch(13).request.formulas, "FroReportTitle"), "From 27-Feb-2024 To 29-Feb-2024");
     // Selector 18 lists cancelled bookings too.
     in.date1 = QDate(2024, 1, 1);
     in.date2 = QDate(2024, 1, 31);
