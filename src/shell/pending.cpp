@@ -18,7 +18,6 @@ QStringList pendingWindows()
         "frmmis",
         "frmMonthlySales",
         "frmNewRoomControl",
-        "frmparameter",
         "frmRestMenuB",
         "frmRestMenuK",
         "frmRestMenuR",

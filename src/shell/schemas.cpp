@@ -22,6 +22,7 @@
 #include "inventory/inventory.h"
 #include "laundry/laundrydesk.h"
 #include "reports/reports.h"
+#include "reportdesk/reportdeskschema.h"
 
 namespace hotel::shell {
 
@@ -54,6 +55,7 @@ void registerSchemas()
     nightaudit::registerNightAudit();
     // The revenue statements read every subsystem's tables and views.
     reports::registerReports();
+    reportdesk::registerReportDeskSchema();
     registerShellSchema();
 }
 

@@ -10,6 +10,7 @@
 #include "banquets/windows/banquetwindows.h"
 #include "exchange/windows/exchangewindows.h"
 #include "outlets/windows/outletwindows.h"
+#include "reportdesk/windows/reportdeskwindows.h"
 #include "common/forms.h"
 #include "support/testdb.h"
 #include "reports/windows/statementwindows.h"
@@ -102,6 +103,7 @@ protected:
         hotel::banquets::registerBanquetWindows();
         hotel::outlets::registerOutletWindows();
         hotel::reports::registerStatementWindows();
+        hotel::reportdesk::registerReportDeskWindows();
     }
     Opened lastOpened() const { return opened.isEmpty() ? Opened{} : opened.last(); }
 

@@ -29,14 +29,14 @@ protected:
     }
     // The windows the hub opens that no subsystem has installed yet, and
     // those of the administration, the exchange desk, the guest ledger, the
-    // banquet desk, the restaurant and the revenue reports, whose hand-over
-    // these tests read.
+    // banquet desk, the restaurant, the revenue reports and the date-range
+    // launcher, whose hand-over these tests read.
     static QStringList pendingTargets()
     {
         static const QStringList recorded = {"frmCurrencyEntry", "frmCurrencyToday", "frmCurrencyReport", "frmEmpEntry",
                                              "frmBackupDatabase", "frmDeleteAllData", "frmTestPesk",
                                              "frmGuestLedger", "frmFunReBill", "frmFunRepPara", "frmRestReport",
-                                             "frmRevenueReport", "frmRecapPara"};
+                                             "frmRevenueReport", "frmRecapPara", "frmparameter"};
         QStringList l;
         for (const QString& w : hub::windowsOpened())
             if (!windows::isInstalled(w) || recorded.contains(w))

@@ -301,8 +301,10 @@ TEST_F(MainWindow, MenuCommandsHandOverTheirValues)
     QVariant how;
     int opened = 0;
     windows::registerWindow("frmparameter", [&](const QVariant& h) { how = h; ++opened; });
+    G().ParamCaller = 50;  // an any-dates opening of the night-audit centre before
     m.choose("mnuRoomRevenue");
     EXPECT_EQ(G().ParamReportNo.toInt(), 16);
+    EXPECT_EQ(G().ParamCaller, 0);
     EXPECT_TRUE(how.toMap().value("enableDate2").toBool());
     m.choose("mnuBirthDayReports");
     EXPECT_EQ(G().ParamReportNo.toInt(), 19);

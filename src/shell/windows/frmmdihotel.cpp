@@ -689,10 +689,13 @@ void frmMDIHotel::runCommand(const QString& item)
             windows::open(QStringLiteral("frmGuestList"), arg.split(QLatin1Char(',')));
         } else if (verb == QLatin1String("daterange") || verb == QLatin1String("daterange-keep")) {
             G().ParamReportNo = static_cast<qint16>(arg.toInt());
-            // Its range from its pickers, whatever an earlier opener left.
-            G().ParamCaller = 50;
+            // The night-audit centre sets the caller on every opening; the
+            // menu's items are no any-dates opener, so the reports that take
+            // the launcher period cover the business date from here.
+            G().ParamCaller = 0;
             QVariantMap how;
-            how[QStringLiteral("enableDate2")] = verb == QLatin1String("daterange");
+            if (verb == QLatin1String("daterange"))
+                how[QStringLiteral("enableDate2")] = true;
             windows::open(QStringLiteral("frmparameter"), how);
         } else if (verb == QLatin1String("banquet")) {
             windows::open(QStringLiteral("frmFunRepPara"));

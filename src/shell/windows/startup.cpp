@@ -30,6 +30,7 @@
 #include "roomchart/windows/roomchartwindows.h"
 #include "nightaudit/windows/nightauditwindows.h"
 #include "reports/windows/statementwindows.h"
+#include "reportdesk/windows/reportdeskwindows.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -63,6 +64,7 @@ void registerAll()
     laundry::registerLaundryWindows();
     nightaudit::registerNightAuditWindows();
     reports::registerStatementWindows();
+    reportdesk::registerReportDeskWindows();
 
     windows::registerWindow(QStringLiteral("frmLoginServiceIP"), [] { showForm<frmLoginServiceIP>(); });
 }

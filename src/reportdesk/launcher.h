@@ -1,0 +1,63 @@
+#pragma once
+// The date-range launcher's reports: which report a selector value prints,
+// over which range, with which selection, formulas and parameter rows.
+//
+// The launcher window reads its two pickers, the program-wide selector and
+// caller and the business date, and hands them to launcherReport; what comes
+// back is the request to print (on the window's first or second report
+// control), nothing (a value no report answers to), or a report not yet
+// installed. Every value is bound; the pseudo rooms are compared as numbers.
+//
+// Logic only.
+
+#include "common/db.h"
+#include "common/report.h"
+
+#include <QDate>
+#include <QVariant>
+
+namespace hotel::reportdesk {
+
+// Opened from the night-audit centre with the right to choose any dates.
+inline constexpr qint16 kAnyDatesCaller = 50;
+
+// The launcher period: the pickers for the any-dates caller, otherwise the
+// business date at both ends.
+struct Period {
+    QDate from, to;
+};
+Period launcherPeriod(qint16 caller, const QDate& business, const QDate& date1, const QDate& date2);
+
+struct LauncherInput {
+    QVariant selector;   // ParamReportNo; unset or outside 1..23 prints nothing
+    qint16 caller = 0;   // ParamCaller
+    QDate business;      // BusinessDate
+    QDate date1, date2;  // the pickers
+};
+
+enum class Outcome { Print, Nothing, NotInstalled };
+
+struct LauncherReport {
+    Outcome outcome = Outcome::Nothing;
+    report::ReportRequest request;
+    bool secondControl = false;  // printed on CrFMRPesk (17, 20, 21)
+};
+
+// The selector as a number 1..23, or 0 for anything else.
+int selectorValue(const QVariant& selector);
+
+// The reports that show the wait cursor while they are built and printed.
+bool showsWaitCursor(int selector);
+
+// Builds the report of the input's selector; parameter rows it needs are
+// written first, on `db`, outside any transaction. Throws DbError.
+LauncherReport launcherReport(Database& db, const LauncherInput& in);
+
+// "From 01-Mar-2021 To 03-Mar-2021".
+QString rangeTitle(const QDate& from, const QDate& to);
+// Month and day as one number, month x 100 + day (1 March: 301).
+int birthdayKey(const QDate& d);
+// A number as plain text: 12, 84.5.
+QString plainNumber(double v);
+
+}  // namespace hotel::reportdesk

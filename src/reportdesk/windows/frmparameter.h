@@ -1,0 +1,38 @@
+#pragma once
+// The date-range launcher "Parameter": the main window's report menu and the
+// night-audit report centre set the program-wide selector (and may preset
+// the pickers) and show it; Preview prints the selector's report over the
+// range (reportdesk/launcher.h).
+
+#include "common/forms.h"
+#include "common/report.h"
+
+#include <QVariantMap>
+
+class QDateEdit;
+class QPushButton;
+
+namespace hotel {
+
+class frmparameter : public Form {
+    Q_OBJECT
+public:
+    frmparameter(QWidget* parent = nullptr);
+    void Form_Load() override;
+    // An opener's presets: "enableDate2", "dates", "enabled".
+    void applyPreset(const QVariantMap& how);
+
+    QDateEdit* date1;         // "Date Between"
+    QDateEdit* date2;
+    QPushButton* cmdpreview;  // "&Preview"
+    QPushButton* cmdLastDate; // "&Last Date"
+    QPushButton* cmdExit;     // "&Close"
+    report::ReportControl CrystalReport1;
+    report::ReportControl CrFMRPesk;
+
+    void cmdpreview_Click();
+    void cmdLastDate_Click();
+    void cmdExit_Click();
+};
+
+}  // namespace hotel

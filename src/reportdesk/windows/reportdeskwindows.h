@@ -1,0 +1,8 @@
+#pragma once
+
+namespace hotel::reportdesk {
+
+// Registers the report desk's windows by name.
+void registerReportDeskWindows();
+
+}  // namespace hotel::reportdesk

@@ -1,0 +1,32 @@
+#pragma once
+// The report desk's small world: a fresh database on business date `day`,
+// the Reports folder of the source tree, and the engine reading through the
+// test's connection.
+
+#include "common/report.h"
+#include "support/testdb.h"
+
+#include <QDate>
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+class ReportDeskTest : public hotel::test::DbTest {
+protected:
+    explicit ReportDeskTest(const QDate& day) : day(day) {}
+    const QDate day;
+
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        setBusinessDate(day);
+        hotel::G().BusinessDate = day;
+        hotel::report::setReportsFolder(QStringLiteral(HOTEL_SOURCE_DIR "/Reports"));
+        hotel::report::useReportDatabase(&database());
+    }
+    void TearDown() override
+    {
+        hotel::report::useReportDatabase(nullptr);
+        hotel::report::setReportsFolder(QString());
+        DbTest::TearDown();
+    }
+};
