@@ -46,7 +46,6 @@ QStringList pendingWindows()
         "frmSPAOrder",
         "frmSPAreport",
         // Opened from the administrator's window.
-        "frmfrontoffice",
         "frmFrontRebill",
         "frmFunReBill",
         "frmGiftShopRebill",
