@@ -58,8 +58,12 @@ int removeRow(Database& db, qint64 itemId)
     return db.exec(QStringLiteral("DELETE FROM city WHERE ItemId = ?"), {itemId});
 }
 
-int changeRow(Database& db, qint64 itemId, Money dr, Money cr, const QString& acNo, const QString& acName)
+int changeRow(Database& db, qint64 itemId, Money dr, Money cr, const QString& acNo, const QString& acName,
+              const std::optional<QString>& ref)
 {
+    if (ref)
+        return db.exec(QStringLiteral("UPDATE city SET DR = ?, CR = ?, AC_NO = ?, AC_NAME = ?, REF = ? WHERE ItemId = ?"),
+                       {dr.toSql(), cr.toSql(), acNo, acName, *ref, itemId});
     return db.exec(QStringLiteral("UPDATE city SET DR = ?, CR = ?, AC_NO = ?, AC_NAME = ? WHERE ItemId = ?"),
                    {dr.toSql(), cr.toSql(), acNo, acName, itemId});
 }

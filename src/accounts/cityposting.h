@@ -74,7 +74,9 @@ int removeAdvance(Database& db, qint64 advanceId);
 // One row, by ItemId.
 int removeRow(Database& db, qint64 itemId);
 // Changes the amounts and the account of one row; the account's name follows.
-int changeRow(Database& db, qint64 itemId, Money dr, Money cr, const QString& acNo, const QString& acName);
+// A reference given is stored too, as typed.
+int changeRow(Database& db, qint64 itemId, Money dr, Money cr, const QString& acNo, const QString& acName,
+              const std::optional<QString>& ref = std::nullopt);
 // Rewrites the account name on every row of the account.
 int renameAccount(Database& db, const QString& acNo, const QString& newName);
 

@@ -36,7 +36,6 @@ QStringList pendingWindows()
         "frmSPAOrder",
         "frmSPAreport",
         // Opened from the administrator's window.
-        "frmfrontoffice",
         "frmGiftShopRebill",
         "frmHKBillUpdate",
         "frmMarketingReport",

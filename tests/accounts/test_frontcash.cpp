@@ -203,3 +203,43 @@ TEST_F(FrontCash, TheBuildSendsAsManyStatementsForManyLinesAsForFew)
         },
         [&] { buildFrontCash(database(), admin(day, day)); });
 }
+
+TEST_F(FrontCash, TheTimeWindowComparesTimesOfDayAndSparesChequesAndAdvances)
+{
+    // 11:00 AM to 01:00 PM holds 12:30 PM, which a text comparison would not.
+    struct Case {
+        const char *scode, *payment, *time;
+        double credit;
+        bool listed;
+    } cases[] = {{"SP004", "Cash", "17/12/2026 12:30:00 PM", 100, true},
+                 {"SP004", "Cash", "17/12/2026 11:00:00 AM", 200, true},
+                 {"SP004", "Cash", "17/12/2026 1:00:00 PM", 400, true},
+                 {"SP004", "Cash", "17/12/2026 10:59:59 AM", 800, false},
+                 {"SP006", "Card", "17/12/2026 9:15:00 PM", 1600, false},
+                 {"SP007", "Cheque", "17/12/2026 9:15:00 PM", 3200, true}};
+    double want = 0;
+    for (const Case& c : cases) {
+        const qint64 id = line(c.scode, c.payment, c.credit);
+        database().exec("UPDATE s1 SET time = ? WHERE itemid = ?", {QString::fromLatin1(c.time), id});
+        if (c.listed)
+            want += c.credit;
+    }
+    advance(1, "CA001", 1000);   // at 10:00 AM: advances take whole days
+    want += 1000;
+    FrontCashFilter f = admin(day, day);
+    f.timeFrom = QTime(11, 0);
+    f.timeTo = QTime(13, 0);
+    const FrontCashResult r = buildFrontCash(database(), f);
+    EXPECT_EQ(r.rows, 5);
+    EXPECT_EQ(r.total, Money::fromDouble(want));
+    // Without the window every line counts.
+    EXPECT_EQ(buildFrontCash(database(), admin(day, day)).rows, 7);
+}
+
+TEST_F(FrontCash, TheOlderPrintCountsVoidedLinesInItsSums)
+{
+    addFolioLine(database(), {.scode = "D0001", .credit = 100, .date = day});
+    addFolioLine(database(), {.scode = "D0001", .credit = 900, .bfast = "Y", .date = day});
+    const report::ReportRequest r = frontCashReport(database(), day, day, true);
+    EXPECT_EQ(report::formulaValue(r.formulas, "forAdjustment"), "1,000.00");
+}

@@ -175,3 +175,48 @@ TEST_F(Collections, AnUpdateReadsNumbersMasksTheCardAndReportsAVanishedCase)
     u.id = 0;
     EXPECT_EQ(updateCollection(database(), u, "CLERK").kind, CollectionUpdateResult::NoCase);
 }
+
+TEST_F(LedgerEdit, TheOlderEditorKeepsTheReferenceAsTextAndHoldsPastRowsForTheBackDateRight)
+{
+    const QDate business(2026, 12, 17);
+    const qint64 today = row("HA0300", "ACME TRADING", 500, business);
+    const qint64 past = row("HA0300", "ACME TRADING", 500, business.addDays(-3));
+    struct Case {
+        qint64 id;
+        bool right;
+        LedgerEditResult::Kind kind;
+    } cases[] = {{past, false, LedgerEditResult::BackDate},
+                 {today, false, LedgerEditResult::Done},
+                 {past, true, LedgerEditResult::Done}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        LedgerRowEdit e = edit(c.id, "600", "", "ACME TRADING");
+        e.ref = QStringLiteral("MR-0042");
+        e.businessDate = business;
+        e.backDateRight = c.right;
+        EXPECT_EQ(changeLedgerRow(database(), e).kind, c.kind);
+    }
+    // One of two equal rows is changed, by its key; the reference as typed.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE DR = 600 AND REF = 'MR-0042'"), 2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldWhat LIKE 'Ref No-MR-0042, Dr Amount=600%'"), 2);
+
+    LedgerRowEdit d = edit(past, "", "", "ACME TRADING");
+    d.businessDate = business;
+    EXPECT_EQ(deleteLedgerRow(database(), d).kind, LedgerEditResult::BackDate);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM city"), 2);
+}
+
+TEST_F(LedgerEdit, TheOlderEditorIsForAnAdministratorOrTheModifyCode)
+{
+    struct Case {
+        const char *status, *rights;
+        bool may;
+    } cases[] = {{"Administrator", "", true}, {"User", "123", true}, {"User", "124", false}, {"User", "", false}};
+    for (const Case& c : cases) {
+        database().exec("DELETE FROM tbluser WHERE user_id = 'ANNA'");
+        database().exec("INSERT INTO tbluser(user_id, status, menu_Account) VALUES('ANNA', ?, ?)",
+                        {QString::fromLatin1(c.status), QString::fromLatin1(c.rights)});
+        EXPECT_EQ(mayCorrectLedger(database(), "ANNA"), c.may) << c.status << " " << c.rights;
+    }
+    EXPECT_FALSE(mayCorrectLedger(database(), "NOBODY"));
+}

@@ -16,10 +16,12 @@
 #include "accounts/windows/frmaccounts_report.h"
 #include "accounts/windows/frmcompanyentry.h"
 #include "accounts/windows/frmdeleteaccledger2.h"
+#include "accounts/windows/frmfrontoffice.h"
 #include "accounts/windows/frmfrontofficenew.h"
 #include "accounts/windows/frmrefrenceentry.h"
 #include "accounts/windows/frmguestledger.h"
 #include "common/forms.h"
+#include "common/globals.h"
 #include "folio/moneyreceipt.h"
 #include "common/reportlaunch.h"
 #include "common/sitesettings.h"
@@ -315,4 +317,85 @@ TEST_F(AccountWindows, TheModifyLauncherLeadsToTheRowEditorAndKeepsTheOutletButt
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(forms::findInstance(typeid(frmDeleteAccLedger2)));
     EXPECT_FALSE(forms::findInstance(typeid(frmCityGuestModify)));
+}
+
+TEST_F(AccountWindows, TheOlderCollectionTakesItsPeriodFromTheUsersLevelAtEachOpening)
+{
+    const QDate day(2026, 12, 17);
+    G().BusinessDate = day;
+    G().UserId = QStringLiteral("ANNA");
+    database().exec("INSERT INTO tbUserPermission(UserId, ReportName, Permission) VALUES('ANNA', 'Front Office Cash', 1)");
+    const qint64 today = addFolioLine(database(), {.room = 204, .scode = "SP004", .credit = 700, .date = day});
+    const qint64 before = addFolioLine(database(), {.room = 204, .scode = "SP004", .credit = 300, .date = day.addDays(-1)});
+    database().exec("UPDATE s1 SET payment = 'Cash', time = '10:00:00 AM' WHERE itemid IN (?, ?)", {today, before});
+
+    // The label opens it with nothing preset: the level still holds.
+    windows::open(QStringLiteral("frmfrontoffice"));
+    auto* f = dynamic_cast<frmfrontoffice*>(forms::findInstance(typeid(frmfrontoffice)));
+    ASSERT_NE(f, nullptr);
+    EXPECT_FALSE(f->DT1->isEnabled());
+    EXPECT_FALSE(f->OptDateRange->isEnabled());
+    EXPECT_FALSE(f->cmdLastDate->isEnabled());
+    EXPECT_TRUE(f->OptDateRange->isChecked());
+    f->DT1->setDate(day.addDays(-1));   // set all the same: the business date counts
+    f->cmdShow_Click();
+    ASSERT_EQ(f->FlxGrid1->rowCount(), 1);
+    EXPECT_EQ(f->Text2->text(), "700");
+    f->cmdprint_Click();
+    EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forTitle"), "From 17-Dec-2026 To 17-Dec-2026");
+
+    // Raised to any dates, the next opening reads it again.
+    database().exec("UPDATE tbUserPermission SET Permission = 2 WHERE UserId = 'ANNA'");
+    windows::open(QStringLiteral("frmfrontoffice"));
+    EXPECT_TRUE(f->DT1->isEnabled());
+    f->DT1->setDate(day.addDays(-1));
+    f->cmdShow_Click();
+    EXPECT_EQ(f->FlxGrid1->rowCount(), 2);
+    EXPECT_EQ(f->Text2->text(), "1000");
+}
+
+TEST_F(AccountWindows, TheOlderLedgerEditorChangesThePickedOneOfTwoEqualRowsAndAsksTheCodeAgain)
+{
+    CityEntry e;
+    e.acNo = "HA0300";
+    e.acName = "ACME TRADING";
+    e.billNo = "B7";
+    e.ref = "41";
+    e.by = "CHARGE";
+    e.dr = Money::fromTaka(500);
+    e.date = QDate(2026, 12, 17);
+    e.sourceKind = source::cashier();
+    post(database(), {e, e});
+    G().BusinessDate = QDate(2026, 12, 17);
+    G().UserId = QStringLiteral("ANNA");
+    database().exec("INSERT INTO tbluser(user_id, status, menu_Account) VALUES('ANNA', 'User', '4')");
+    windows::open(QStringLiteral("frmDeleteAccLedger"));
+    EXPECT_EQ(forms::findInstance(typeid(frmDeleteAccLedger)), nullptr);
+    EXPECT_EQ(prompts.lastText(), "Sorry, you have no permission to correct the city ledger...!!!");
+    database().exec("UPDATE tbluser SET menu_Account = '34' WHERE user_id = 'ANNA'");
+    windows::open(QStringLiteral("frmDeleteAccLedger"));
+    auto* f = dynamic_cast<frmDeleteAccLedger*>(forms::findInstance(typeid(frmDeleteAccLedger)));
+    ASSERT_NE(f, nullptr);
+
+    f->cboCompanyName->setCurrentText("ACME TRADING");
+    f->cboCompanyName_Click();
+    f->Text1->setText("palm");
+    f->Text1_KeyPress();
+    f->cmdGo_Click();
+    ASSERT_EQ(f->DataGrid1->rowCount(), 2);
+    EXPECT_EQ(f->DataGrid1->item(0, 2)->text(), "41");
+    f->DataGrid1_Click(1);
+    EXPECT_EQ(f->txtRefNo->text(), "41");
+    f->txtRefNo->setText("MR-7");
+    f->txtCr->setText("600");
+    // The code changed in its box: the button does nothing.
+    f->Text1->setText("palms");
+    f->cmdEdit_Click();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE DR = 600"), 0);
+    f->Text1->setText("palm");
+    prompts.answer(ui::Answer::Yes);
+    f->cmdEdit_Click();
+    EXPECT_EQ(prompts.lastText(), "One record is updated...!!!");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE DR = 600 AND REF = 'MR-7' AND AC_NO = 'HA0300'"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE DR = 500 AND REF = '41'"), 1);
 }

@@ -25,6 +25,19 @@ QString lastEleven(const QString& column)
     return QStringLiteral("CASE WHEN LENGTH(%1) > 11 THEN SUBSTR(%1, LENGTH(%1) - 10) ELSE %1 END").arg(column);
 }
 
+// Seconds since midnight of a time text written "h:mm:ss AM" (the last
+// eleven characters of the column), so a window across noon compares as
+// times of day, not as texts.
+QString secondsOfDay(const QString& column)
+{
+    const QString t = QStringLiteral("TRIM(%1)").arg(lastEleven(column));
+    const QString len = QStringLiteral("(CASE WHEN SUBSTR(%1, 2, 1) = ':' THEN 1 ELSE 2 END)").arg(t);
+    return QStringLiteral("((CAST(SUBSTR(%1, 1, %2) AS INTEGER) % 12 + CASE WHEN UPPER(%1) LIKE '%PM' THEN 12 ELSE 0 "
+                          "END) * 3600 + CAST(SUBSTR(%1, %2 + 2, 2) AS INTEGER) * 60 + CAST(SUBSTR(%1, %2 + 5, 2) AS "
+                          "INTEGER))")
+        .arg(t, len);
+}
+
 const char* kColumns = "roomno, billno, Description, transiant, city_account, others, amount, agent, trbillno, gName, "
                        "FC, date, time, MBanking, fldWorkstation";
 
@@ -51,6 +64,10 @@ FrontCashResult buildFrontCash(Database& db, const FrontCashFilter& f)
                              .arg(code, cheque, mbank,
                                   shift > 0 ? QStringLiteral(" AND fldShiftId = %1").arg(shift) : QString());
     Params folioParams{ws, r.from, r.to};
+    if (f.timeFrom && f.timeTo) {
+        folioWhere += QStringLiteral(" AND (%1 OR %2 OR %3 BETWEEN ? AND ?)").arg(cheque, mbank, secondsOfDay(QStringLiteral("time")));
+        folioParams << QTime(0, 0).secsTo(*f.timeFrom) << QTime(0, 0).secsTo(*f.timeTo);
+    }
     if (oneUser) {
         folioWhere += QStringLiteral(" AND userid = ?");
         folioParams << f.user;
@@ -113,13 +130,14 @@ RecordSet frontCashRows(Database& db)
                     {db.workstation()});
 }
 
-report::ReportRequest frontCashReport(Database& db, const QDate& from, const QDate& to)
+report::ReportRequest frontCashReport(Database& db, const QDate& from, const QDate& to, bool withVoided)
 {
     const RecordSet s = db.query(
         QStringLiteral("SELECT COALESCE(SUM(CASE WHEN scode LIKE 'D%' THEN COALESCE(credit, 0) + COALESCE(service, 0) "
                        "+ COALESCE(tax, 0) ELSE 0 END), 0), "
                        "COALESCE(SUM(CASE WHEN scode = 'SP005' THEN COALESCE(ammount, 0) ELSE 0 END), 0) "
-                       "FROM s1 WHERE date BETWEEN ? AND ? AND COALESCE(Bfast, 'N') <> 'Y'"),
+                       "FROM s1 WHERE date BETWEEN ? AND ?")
+            + (withVoided ? QString() : QStringLiteral(" AND COALESCE(Bfast, 'N') <> 'Y'")),
         {from, to});
     report::ReportRequest r;
     r.templateName = QStringLiteral("rptFrontOfficeCash.rpt");

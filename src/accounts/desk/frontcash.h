@@ -17,6 +17,9 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <QTime>
+
+#include <optional>
 
 namespace hotel::accounts {
 
@@ -25,11 +28,16 @@ inline QString allUsers() { return QStringLiteral("All User"); }
 const QStringList& shiftNames();
 
 struct FrontCashFilter {
-    bool administrator = false;   // the user's status is "Administrator"
-    QDate from, to;               // DT1, DT2: read for administrators only
+    // The period comes from DT1, DT2 (the newer form: an Administrator; the
+    // older one: the user's "Front Office Cash" level 2); else the business date.
+    bool administrator = false;
+    QDate from, to;               // DT1, DT2: read only when the above holds
     QDate businessDate;
     QString shift = QStringLiteral("All");
     QString user = allUsers();
+    // The older form's "Date && Time Range": the folio's payments and refunds
+    // (cheques and M-banking payments aside) only between these times of day.
+    std::optional<QTime> timeFrom, timeTo;
 };
 
 struct FrontCashResult {
@@ -47,7 +55,8 @@ FrontCashResult buildFrontCash(Database& db, const FrontCashFilter& f);
 RecordSet frontCashRows(Database& db);
 
 // rptFrontOfficeCash.rpt for the range built, with the adjustments and the
-// paid-outs of the range (voided lines left out).
-report::ReportRequest frontCashReport(Database& db, const QDate& from, const QDate& to);
+// paid-outs of the range (voided lines left out unless the older form asks
+// for every line).
+report::ReportRequest frontCashReport(Database& db, const QDate& from, const QDate& to, bool withVoided = false);
 
 }  // namespace hotel::accounts

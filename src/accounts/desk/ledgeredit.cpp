@@ -16,11 +16,11 @@ bool ledgerAccessCodeMatches(Database& db, const QString& typed)
 
 namespace {
 
-const char* kListColumns = "SELECT DATE, BILL_NO, ItemId, DR, CR, AC_NAME FROM city WHERE ";
+const char* kListColumns = "SELECT DATE, BILL_NO, ItemId, DR, CR, AC_NAME, REF FROM city WHERE ";
 
 QString auditWhat(const LedgerRowEdit& e)
 {
-    return QStringLiteral("Ref No-") + QString::number(e.itemId) + QStringLiteral(", Dr Amount=") + e.drText
+    return QStringLiteral("Ref No-") + (e.ref ? *e.ref : QString::number(e.itemId)) + QStringLiteral(", Dr Amount=") + e.drText
         + QStringLiteral(", Cr Amount=") + e.crText;
 }
 
@@ -31,6 +31,18 @@ QString auditAction(const char* what, const LedgerRowEdit& e)
 }
 
 const QString kLedgerAuditTitle = QStringLiteral("City Delete/Update Form");
+
+// The row as it stands now: gone, or before the business date without the
+// right, refuses the change.
+std::optional<LedgerEditResult::Kind> refusal(Database& db, const LedgerRowEdit& e)
+{
+    const RecordSet rs = db.query(QStringLiteral("SELECT DATE FROM city WHERE ItemId = ?"), {e.itemId});
+    if (rs.isEmpty())
+        return LedgerEditResult::Vanished;
+    if (e.businessDate.isValid() && !e.backDateRight && rs.value(0).toDate() < e.businessDate)
+        return LedgerEditResult::BackDate;
+    return std::nullopt;
+}
 
 }  // namespace
 
@@ -50,6 +62,16 @@ QString accountNoOf(Database& db, const QString& name)
 {
     return variantText(db.scalar(QStringLiteral("SELECT CA_NO FROM ca_list WHERE CA_NAME = ? ORDER BY CA_NO"),
                                  {name.trimmed()}));
+}
+
+bool mayCorrectLedger(Database& db, const QString& userId)
+{
+    const RecordSet rs =
+        db.query(QStringLiteral("SELECT status, menu_Account FROM tbluser WHERE user_id = ?"), {userId.trimmed()});
+    if (rs.isEmpty())
+        return false;
+    return variantText(rs.value(0)) == QLatin1String("Administrator")
+        || variantText(rs.value(1)).contains(QLatin1Char('3'));
 }
 
 std::optional<Money> amountOrZero(const QString& text)
@@ -72,7 +94,11 @@ LedgerEditResult changeLedgerRow(Database& db, const LedgerRowEdit& e)
             r = {LedgerEditResult::UnknownAccount};
             return;
         }
-        if (changeRow(db, e.itemId, *dr, *cr, no, e.accountName.trimmed()) == 0) {
+        if (const auto refused = refusal(db, e)) {
+            r = {*refused};
+            return;
+        }
+        if (changeRow(db, e.itemId, *dr, *cr, no, e.accountName.trimmed(), e.ref) == 0) {
             r = {LedgerEditResult::Vanished};
             return;
         }
@@ -88,6 +114,10 @@ LedgerEditResult deleteLedgerRow(Database& db, const LedgerRowEdit& e)
     LedgerEditResult r;
     db.retrying([&] {
         Transaction t(db);
+        if (const auto refused = refusal(db, e)) {
+            r = {*refused};
+            return;
+        }
         if (removeRow(db, e.itemId) == 0) {
             r = {LedgerEditResult::Vanished};
             return;

@@ -21,7 +21,7 @@ namespace hotel::accounts {
 // The typed access code against the installation's (hashed) one, upper-cased.
 bool ledgerAccessCodeMatches(Database& db, const QString& typed);
 
-// DATE, BILL_NO, ItemId, DR, CR, AC_NAME by ItemId.
+// DATE, BILL_NO, ItemId, DR, CR, AC_NAME, REF by ItemId.
 RecordSet ledgerRowsByDate(Database& db, const QDate& from, const QDate& to);
 RecordSet ledgerRowsOfAccount(Database& db, const QString& accountNo);
 // The number of the account of that (trimmed) name; empty when none.
@@ -32,15 +32,25 @@ struct LedgerRowEdit {
     QString dateText, billText;    // lblDate, lblBillNo: the audit's text
     QString drText, crText;        // txtCr (debit), txtDr (credit)
     QString accountName;           // txtAccName
+    // The older editor: the reference typed (stored as text, and the audit's
+    // "Ref No-"), and a row dated before the business date only with the
+    // back-date right. An invalid business date: rows of any date.
+    std::optional<QString> ref;
+    QDate businessDate;
+    bool backDateRight = false;
 };
 
 struct LedgerEditResult {
-    enum Kind { Done, BadAmount, UnknownAccount, Vanished };
+    enum Kind { Done, BadAmount, UnknownAccount, Vanished, BackDate };
     Kind kind = Done;
 };
 
 LedgerEditResult changeLedgerRow(Database& db, const LedgerRowEdit& e);
 LedgerEditResult deleteLedgerRow(Database& db, const LedgerRowEdit& e);
+
+// Who may correct the ledger with the older editor: an Administrator or a
+// user whose city-ledger column holds the code "3" (the modify window's).
+bool mayCorrectLedger(Database& db, const QString& userId);
 
 // An amount box of the editors: empty is 0; otherwise as parseAmount.
 std::optional<Money> amountOrZero(const QString& text);

@@ -74,6 +74,9 @@ inline void onFocus(QWidget* w, std::function<void()> f);
 // The grid: a heading row of captions and one line per row of the record
 // set, each value as plain text (an empty value an empty cell).
 void fillGrid(QTableWidget* grid, const QStringList& captions, const RecordSet& rows);
+// The collection grid: "Sl No." and the nine columns of front_cash's rows
+// (frontCashRows), every other line shaded from the first.
+void fillCollectionGrid(QTableWidget* grid, const RecordSet& rows);
 
 // A date picker shown as dd-MMM-yyyy with its calendar.
 QDateEdit* datePicker(QWidget* parent, const char* name);

@@ -11,12 +11,17 @@
 #include "frmcreditentry.h"
 #include "frmdeleteaccledger2.h"
 #include "frmduecardlist.h"
+#include "frmfrontoffice.h"
 #include "frmfrontofficenew.h"
 #include "frmguestledger.h"
 #include "frmmoneyreceipt.h"
 #include "frmrefrenceentry.h"
 
+#include "accounts/desk/ledgeredit.h"
 #include "common/forms.h"
+#include "common/globals.h"
+#include "common/helpers.h"
+#include "common/ui.h"
 
 #include <typeindex>
 
@@ -37,7 +42,19 @@ void registerAccountsWindows()
                                 }
                             }));
     windows::registerWindow(QStringLiteral("frmFrontOfficeNew"), [] { showForm<frmFrontOfficeNew>(); });
+    // The older collection reads the user's level at every opening, whichever
+    // entry of the administrator's window opened it.
+    windows::registerWindow(QStringLiteral("frmfrontoffice"), [] { showForm<frmfrontoffice>().applyRight(); });
     windows::registerWindow(QStringLiteral("frmDeleteAccLedger2"), [] { showForm<frmDeleteAccLedger2>(); });
+    // The older editor opens for those who may correct the ledger only.
+    windows::registerWindow(QStringLiteral("frmDeleteAccLedger"), [] {
+        if (!mayCorrectLedger(db(), variantText(G().UserId))) {
+            ui::msgBox(QStringLiteral("Sorry, you have no permission to correct the city ledger...!!!"),
+                       ui::Icon::Information, QStringLiteral("Warning"));
+            return;
+        }
+        showForm<frmDeleteAccLedger>();
+    });
     windows::registerWindow(QStringLiteral("frmCityCollection"), [] { showForm<frmCityCollection>(); });
     windows::registerWindow(QStringLiteral("frmDueCardList"), [] { showForm<frmDueCardList>(); });
     windows::registerWindow(QStringLiteral("frmCityGuestModify"), [] { showForm<frmCityGuestModify>(); });

@@ -24,11 +24,17 @@ using accounts::LedgerEditResult;
 namespace {
 const QString kWarning = QStringLiteral("Warning");
 const char* kTag = "Tag";
+const QString kBackDate =
+    QStringLiteral("This record is dated before the business date and you have no back-date right; nothing was changed.");
 }  // namespace
 
-frmDeleteAccLedger2::frmDeleteAccLedger2(QWidget* parent) : Form(parent)
+frmDeleteAccLedger2::frmDeleteAccLedger2(QWidget* parent) : frmDeleteAccLedger2(Style{}, parent) {}
+
+frmDeleteAccLedger::frmDeleteAccLedger(QWidget* parent) : frmDeleteAccLedger2(Style{true}, parent) {}
+
+frmDeleteAccLedger2::frmDeleteAccLedger2(Style style, QWidget* parent) : Form(parent), m_style(style)
 {
-    setObjectName(QStringLiteral("frmDeleteAccLedger2"));
+    setObjectName(m_style.older ? QStringLiteral("frmDeleteAccLedger") : QStringLiteral("frmDeleteAccLedger2"));
     setWindowTitle(QStringLiteral("Delete Company Ledger"));
     OptAll = named<QRadioButton>(this, "OptAll", QStringLiteral("By Date Range Wise"));
     OptByCom = named<QRadioButton>(this, "OptByCom", QStringLiteral("By Company Wise"));
@@ -46,7 +52,8 @@ frmDeleteAccLedger2::frmDeleteAccLedger2(QWidget* parent) : Form(parent)
     lblDate = named<QLabel>(this, "lblDate", QStringLiteral("..."));
     lblBillNo = named<QLabel>(this, "lblBillNo", QStringLiteral("..."));
     txtRefNo = named<QLineEdit>(this, "txtRefNo");
-    txtRefNo->setReadOnly(true);
+    txtRefNo->setReadOnly(!m_style.older);
+    lblRef = named<QLabel>(this, "lblRef", m_style.older ? QStringLiteral("Ref No. :") : QStringLiteral("Item Id :"));
     txtCr = named<QLineEdit>(this, "txtCr");
     txtDr = named<QLineEdit>(this, "txtDr");
     txtAccName = named<QComboBox>(this, "txtAccName");
@@ -70,7 +77,7 @@ frmDeleteAccLedger2::frmDeleteAccLedger2(QWidget* parent) : Form(parent)
     g->addWidget(DataGrid1, 4, 0, 1, 4);
     g->addWidget(lblDate, 5, 0);
     g->addWidget(lblBillNo, 5, 1);
-    g->addWidget(new QLabel(QStringLiteral("Item Id :"), this), 6, 0);
+    g->addWidget(lblRef, 6, 0);
     g->addWidget(txtRefNo, 6, 1);
     g->addWidget(new QLabel(QStringLiteral("Debit :"), this), 7, 0);
     g->addWidget(txtCr, 7, 1);
@@ -178,12 +185,17 @@ void frmDeleteAccLedger2::cmdGo_Click()
         ? accounts::ledgerRowsByDate(db(), date1->date(), date2->date())
         : accounts::ledgerRowsOfAccount(db(), cboCompanyName->property(kTag).toString());
     fillGrid(DataGrid1,
-             {QStringLiteral("DATE"), QStringLiteral("BILL_NO"), QStringLiteral("ItemId"), QStringLiteral("DR"),
-              QStringLiteral("CR"), QStringLiteral("AC_NAME")},
+             {QStringLiteral("DATE"), QStringLiteral("BILL_NO"), (m_style.older ? QStringLiteral("REF") : QStringLiteral("ItemId")),
+              QStringLiteral("DR"), QStringLiteral("CR"), QStringLiteral("AC_NAME")},
              rows);
-    for (int r = 0; r < DataGrid1->rowCount(); ++r)
-        if (QTableWidgetItem* it = DataGrid1->item(r, 0))
+    for (int r = 0; r < DataGrid1->rowCount(); ++r) {
+        if (QTableWidgetItem* it = DataGrid1->item(r, 0)) {
             it->setText(ShortDate(rows.at(r, 0).toDate()));
+            it->setData(Qt::UserRole, rows.at(r, 2));   // the row's key
+        }
+        if (QTableWidgetItem* it = DataGrid1->item(r, 2); it && m_style.older)
+            it->setText(variantText(rows.at(r, 6)));
+    }
     const int widths[] = {67, 80, 67, 80, 80, 307};
     for (int c = 0; c < 6; ++c)
         DataGrid1->setColumnWidth(c, widths[c]);
@@ -199,12 +211,34 @@ void frmDeleteAccLedger2::DataGrid1_Click(int row)
     txtDr->setText(cell(4));
     txtAccName->setEditText(cell(5));
     txtAccName->setProperty(kTag, cell(5));
+    m_pickedKey = DataGrid1->item(row, 0) ? qint64(variantNumber(DataGrid1->item(row, 0)->data(Qt::UserRole))) : 0;
+}
+
+accounts::LedgerRowEdit frmDeleteAccLedger2::edit() const
+{
+    accounts::LedgerRowEdit e{qint64(LeadingNumber(txtRefNo->text())), lblDate->text(), lblBillNo->text(),
+                              txtCr->text(), txtDr->text(), txtAccName->currentText()};
+    if (m_style.older) {
+        e.itemId = m_pickedKey;
+        e.ref = txtRefNo->text();
+        e.businessDate = G().BusinessDate;
+        e.backDateRight = G().BackDateRight >= 1;
+    }
+    return e;
+}
+
+// The older editor asks the access code again at each action: the buttons
+// are not its only lock. A wrong code does nothing, as at its box.
+bool frmDeleteAccLedger2::mayAct()
+{
+    return !m_style.older || accounts::ledgerAccessCodeMatches(db(), Text1->text());
 }
 
 void frmDeleteAccLedger2::prcClearSelection()
 {
     lblBillNo->setText(QStringLiteral("..."));
     lblDate->clear();
+    m_pickedKey = 0;
     txtRefNo->clear();
     txtCr->clear();
     txtDr->clear();
@@ -222,7 +256,7 @@ bool frmDeleteAccLedger2::nothingPicked()
 
 void frmDeleteAccLedger2::Cmddelete_Click()
 {
-    if (nothingPicked())
+    if (!mayAct() || nothingPicked())
         return;
     if (ui::msgBox(QStringLiteral("Are you sure to Delete the record...???"), ui::Icon::Question, kWarning,
                    ui::Buttons::YesNo, ui::Answer::No)
@@ -231,10 +265,10 @@ void frmDeleteAccLedger2::Cmddelete_Click()
         cmdGo_Click();
         return;
     }
-    accounts::LedgerRowEdit e{qint64(LeadingNumber(txtRefNo->text())), lblDate->text(), lblBillNo->text(),
-                              txtCr->text(), txtDr->text(), txtAccName->currentText()};
-    const LedgerEditResult r = accounts::deleteLedgerRow(db(), e);
-    if (r.kind == LedgerEditResult::Vanished)
+    const LedgerEditResult r = accounts::deleteLedgerRow(db(), edit());
+    if (r.kind == LedgerEditResult::BackDate)
+        ui::msgBox(kBackDate, ui::Icon::Information, kWarning);
+    else if (r.kind == LedgerEditResult::Vanished)
         ui::msgBox(QStringLiteral("This record is no longer in the city ledger; nothing was deleted."),
                    ui::Icon::Information, kWarning);
     else
@@ -245,10 +279,9 @@ void frmDeleteAccLedger2::Cmddelete_Click()
 
 void frmDeleteAccLedger2::cmdEdit_Click()
 {
-    if (nothingPicked())
+    if (!mayAct() || nothingPicked())
         return;
-    accounts::LedgerRowEdit e{qint64(LeadingNumber(txtRefNo->text())), lblDate->text(), lblBillNo->text(),
-                              txtCr->text(), txtDr->text(), txtAccName->currentText()};
+    const accounts::LedgerRowEdit e = edit();
     // The amounts and the account are checked before the question.
     if (!accounts::amountOrZero(e.drText) || !accounts::amountOrZero(e.crText)) {
         ui::msgBox(QStringLiteral("Please Insert Numeric Value...Example..1340"), ui::Icon::Information,
@@ -281,6 +314,9 @@ void frmDeleteAccLedger2::cmdEdit_Click()
     case LedgerEditResult::UnknownAccount:
         ui::msgBox(QStringLiteral("No account of the city ledger has this name; nothing was changed."),
                    ui::Icon::Information, kWarning);
+        break;
+    case LedgerEditResult::BackDate:
+        ui::msgBox(kBackDate, ui::Icon::Information, kWarning);
         break;
     case LedgerEditResult::BadAmount:
         ui::msgBox(QStringLiteral("Please Insert Numeric Value...Example..1340"), ui::Icon::Information,

@@ -1,8 +1,12 @@
 #pragma once
 // "Delete Company Ledger": the city ledger's rows of a range or an account,
 // one changed or deleted behind the access code (ledgeredit.h: the change
-// and its audit row in one transaction).
+// and its audit row in one transaction). The older editor (frmDeleteAccLedger)
+// is the same window showing and changing each row's reference, the row kept
+// by its key, rows before the business date held for the back-date right and
+// the access code asked again by each action.
 
+#include "accounts/desk/ledgeredit.h"
 #include "common/forms.h"
 
 class QComboBox;
@@ -33,6 +37,7 @@ public:
     QLineEdit *txtRefNo, *txtCr, *txtDr;   // item id, debit, credit
     QComboBox* txtAccName;
     QPushButton *cmdEdit, *Cmddelete, *cmdClose;
+    QLabel* lblRef;   // "Item Id :"; the older editor's "Ref No. :"
 
     void OptAll_Click();
     void OptByCom_Click();
@@ -44,10 +49,26 @@ public:
     void cmdEdit_Click();
     void cmdClose_Click();
 
+protected:
+    struct Style {
+        bool older = false;
+    };
+    frmDeleteAccLedger2(Style style, QWidget* parent);
+
 private:
+    Style m_style;
+    qint64 m_pickedKey = 0;   // the older editor's picked row
+    bool mayAct();
+    accounts::LedgerRowEdit edit() const;
     void lock();
     void prcClearSelection();
     bool nothingPicked();
+};
+
+class frmDeleteAccLedger : public frmDeleteAccLedger2 {
+    Q_OBJECT
+public:
+    frmDeleteAccLedger(QWidget* parent = nullptr);
 };
 
 }  // namespace hotel

@@ -23,10 +23,6 @@ using namespace accounts::ui_;
 
 namespace {
 
-const QStringList kCaptions = {QStringLiteral("Room No."), QStringLiteral("Bill No."), QStringLiteral("Description"),
-                               QStringLiteral("Transiant"), QStringLiteral("City Account"), QStringLiteral("Others"),
-                               QStringLiteral("Amount"), QString(), QStringLiteral("CheckNo")};
-
 // Typing over a date box: every key but the arrows first selects the one
 // character at the caret.
 class OverwriteFilter : public QObject {
@@ -145,14 +141,13 @@ accounts::FrontCashFilter frmFrontOfficeNew::filter() const
     f.businessDate = G().BusinessDate;
     f.shift = cboshift->currentText();
     f.user = cboUser->currentText().isEmpty() ? accounts::allUsers() : cboUser->currentText();
+    f.administrator = accounts::isAdministrator(db(), variantText(G().UserId));
     return f;
 }
 
 void frmFrontOfficeNew::cmdShow_Click()
 {
-    accounts::FrontCashFilter f = filter();
-    f.administrator = accounts::isAdministrator(db(), variantText(G().UserId));
-    const accounts::FrontCashResult r = accounts::buildFrontCash(db(), f);
+    const accounts::FrontCashResult r = accounts::buildFrontCash(db(), filter());
     m_from = r.from;
     m_to = r.to;
     // An empty build empties the grid too: it shows what this build holds.
@@ -163,36 +158,12 @@ void frmFrontOfficeNew::cmdShow_Click()
     cmdprint->setFocus();
 }
 
-void frmFrontOfficeNew::FlxDisplay()
-{
-    QStringList captions{QStringLiteral("Sl No.")};
-    captions << kCaptions;
-    const RecordSet rows = accounts::frontCashRows(db());
-    FlxGrid1->clear();
-    FlxGrid1->setColumnCount(captions.size());
-    FlxGrid1->setHorizontalHeaderLabels(captions);
-    FlxGrid1->setRowCount(rows.rowCount());
-    int line = 0;
-    for (const QVariantList& row : rows.rows()) {
-        FlxGrid1->setItem(line, 0, new QTableWidgetItem(QString::number(line + 1)));
-        for (int c = 0; c < 9; ++c) {
-            auto* item = new QTableWidgetItem(variantText(row.value(c)));
-            if (line % 2 == 0)
-                item->setBackground(QColor(221, 224, 225));
-            FlxGrid1->setItem(line, c + 1, item);
-        }
-        ++line;
-    }
-    FlxGrid1->setColumnWidth(0, 33);
-    FlxGrid1->setColumnWidth(1, 33);
-    FlxGrid1->setColumnWidth(2, 47);
-    FlxGrid1->setColumnWidth(3, 200);
-}
+void frmFrontOfficeNew::FlxDisplay() { fillCollectionGrid(FlxGrid1, accounts::frontCashRows(db())); }
 
 void frmFrontOfficeNew::cmdprint_Click()
 {
     BusyPointer busy;
-    const report::ReportRequest r = accounts::frontCashReport(db(), m_from, m_to);
+    const report::ReportRequest r = accounts::frontCashReport(db(), m_from, m_to, m_printVoided);
     cmdprint->setEnabled(false);
     launch(r);
 }

@@ -40,8 +40,10 @@ public:
     void Text1_LostFocus();
     void Text4_LostFocus();
 
-private:
-    accounts::FrontCashFilter filter() const;
+protected:
+    // What Show builds: the newer form takes the pickers for an Administrator.
+    virtual accounts::FrontCashFilter filter() const;
+    bool m_printVoided = false;   // the print's sums count voided lines too
     QDate m_from, m_to;   // the range of the last build
 };
 

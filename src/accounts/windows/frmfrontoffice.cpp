@@ -1,0 +1,71 @@
+#include "frmfrontoffice.h"
+
+#include "accountsui.h"
+#include "admin/hub.h"
+#include "admin/rights.h"
+#include "common/globals.h"
+#include "common/helpers.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimeEdit>
+
+namespace hotel {
+
+using namespace accounts::ui_;
+
+frmfrontoffice::frmfrontoffice(QWidget* parent) : frmFrontOfficeNew(parent)
+{
+    setObjectName(QStringLiteral("frmfrontoffice"));
+    OptDateRange->setText(QStringLiteral("Date Range Only"));
+    Label1 = named<QLabel>(this, "Label1", QStringLiteral("Front Office Collection"));
+    if (auto* g = qobject_cast<QGridLayout*>(layout()))
+        g->addWidget(Label1, 8, 0, 1, 4);
+    // No shift or user here: the older collection counts every clerk's.
+    for (QLabel* l : findChildren<QLabel*>())
+        if (l->text() == QLatin1String("Select The Shift :") || l->text() == QLatin1String("User :"))
+            l->hide();
+    cboshift->hide();
+    cboUser->hide();
+    // Its print's adjustments and paid-outs count every line of the period.
+    m_printVoided = true;
+}
+
+void frmfrontoffice::Form_Load()
+{
+    frmFrontOfficeNew::Form_Load();
+    OptDateRange->setChecked(true);
+}
+
+void frmfrontoffice::applyRight()
+{
+    const admin::HubRights rights = admin::readHubRights(db(), variantText(G().UserId));
+    m_level = int(admin::hub::levelOf(rights.reportLevel(QStringLiteral("Front Office Cash"))));
+    const bool anyDates = m_level == admin::kMultiDate;
+    DT1->setDate(G().BusinessDate);
+    DT2->setDate(G().BusinessDate);
+    for (QWidget* w : std::initializer_list<QWidget*>{DT1, DT2, OptDateRange, cmdLastDate})
+        w->setEnabled(anyDates);
+    if (!anyDates)
+        OptDateRange->setChecked(true);
+}
+
+accounts::FrontCashFilter frmfrontoffice::filter() const
+{
+    accounts::FrontCashFilter f;
+    f.administrator = m_level == admin::kMultiDate;
+    f.from = DT1->date();
+    f.to = DT2->date();
+    f.businessDate = G().BusinessDate;
+    if (OptDateTimeRange->isChecked()) {
+        f.timeFrom = dtpTime1->time();
+        f.timeTo = dtpTime2->time();
+    }
+    return f;
+}
+
+}  // namespace hotel
