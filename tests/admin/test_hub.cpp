@@ -36,7 +36,7 @@ protected:
         static const QStringList recorded = {"frmCurrencyEntry", "frmCurrencyToday", "frmCurrencyReport", "frmEmpEntry",
                                              "frmBackupDatabase", "frmDeleteAllData", "frmTestPesk",
                                              "frmGuestLedger", "frmFunReBill", "frmFunRepPara", "frmRestReport",
-                                             "frmRevenueReport", "frmRecapPara", "frmparameter"};
+                                             "frmRevenueReport", "frmRecapPara", "frmparameter", "frmfrontoffice"};
         QStringList l;
         for (const QString& w : hub::windowsOpened())
             if (!windows::isInstalled(w) || recorded.contains(w))
