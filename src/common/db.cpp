@@ -197,6 +197,14 @@ QDateTime variantDateTime(const QVariant& v)
     if (v.typeId() == QMetaType::QDate)
         return QDateTime(v.toDate(), QTime(0, 0));
     const QString s = v.toString().trimmed();
+    // A plain date (SQLite hands dates back as text) is read without the
+    // format parser, which costs tens of microseconds a value in the grids
+    // and lists that show hundreds of dates.
+    if (s.size() == 10) {
+        const QDate d = QDate::fromString(s, Qt::ISODate);
+        if (d.isValid())
+            return QDateTime(d, QTime(0, 0));
+    }
     for (const char* f : {"yyyy-MM-dd HH:mm:ss.zzz", "yyyy-MM-dd HH:mm:ss", "yyyy-MM-ddTHH:mm:ss.zzz",
                           "yyyy-MM-ddTHH:mm:ss", "yyyy-MM-dd"}) {
         QDateTime dt = QDateTime::fromString(s, QString::fromLatin1(f));

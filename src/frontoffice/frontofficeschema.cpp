@@ -416,7 +416,8 @@ void registerFrontOfficeSchema()
          Version{6,
                  {"CREATE INDEX IF NOT EXISTS ix_s1_close ON s1 (close, roomno)",
                   "CREATE INDEX IF NOT EXISTS ix_Master_gust ON Master (gust)",
-                  "CREATE INDEX IF NOT EXISTS ix_Master_doar ON Master (doar, dod)"}}}});
+                  "CREATE INDEX IF NOT EXISTS ix_Master_doar ON Master (doar, dod)",
+                  "CREATE INDEX IF NOT EXISTS ix_MasterSub_gust ON MasterSub (gust)"}}}});
 }
 
 }  // namespace hotel

@@ -68,7 +68,7 @@ TEST_F(FrontOfficeSchema, TheGuestListsLookupsByDateHaveTheirIndexesFromTheSecon
 TEST_F(FrontOfficeSchema, TheDayCloseLookupsHaveTheirIndexesFromTheSixthVersion)
 {
     Database& d = database();
-    const QStringList indexes = {"ix_s1_close", "ix_Master_gust", "ix_Master_doar"};
+    const QStringList indexes = {"ix_s1_close", "ix_Master_gust", "ix_Master_doar", "ix_MasterSub_gust"};
     for (const QString& i : indexes)
         d.exec("DROP INDEX " + i);
     d.exec("UPDATE tblSchemaVersion SET fldVersion = 5 WHERE fldModule = 'frontoffice'");
