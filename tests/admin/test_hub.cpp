@@ -28,13 +28,13 @@ protected:
         standIn(pendingTargets());
     }
     // The windows the hub opens that no subsystem has installed yet, and
-    // those of the administration, the exchange desk and the guest ledger, whose hand-over
+    // those of the administration, the exchange desk, the guest ledger and the collection, whose hand-over
     // these tests read.
     static QStringList pendingTargets()
     {
         static const QStringList recorded = {"frmCurrencyEntry", "frmCurrencyToday", "frmCurrencyReport", "frmEmpEntry",
                                              "frmBackupDatabase", "frmDeleteAllData", "frmTestPesk",
-                                             "frmGuestLedger"};
+                                             "frmGuestLedger", "frmfrontoffice"};
         QStringList l;
         for (const QString& w : hub::windowsOpened())
             if (!windows::isInstalled(w) || recorded.contains(w))
