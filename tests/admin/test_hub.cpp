@@ -29,8 +29,8 @@ protected:
     }
     // The windows the hub opens that no subsystem has installed yet, and
     // those of the administration, the exchange desk, the guest ledger, the
-    // banquet desk, the restaurant, the revenue reports and the date-range
-    // launcher, whose hand-over these tests read.
+    // banquet desk, the restaurant, the revenue reports, the date-range
+    // launcher and the older collection, whose hand-over these tests read.
     static QStringList pendingTargets()
     {
         static const QStringList recorded = {"frmCurrencyEntry", "frmCurrencyToday", "frmCurrencyReport", "frmEmpEntry",
