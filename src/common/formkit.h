@@ -6,10 +6,13 @@
 #include "ui.h"
 
 #include <QApplication>
+#include <QDateEdit>
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QVariantMap>
 
 namespace hotel {
 
@@ -60,6 +63,30 @@ inline QLineEdit* line(QWidget* parent, const char* name, int maxLength = 0)
 inline QPushButton* button(QWidget* parent, const char* name, const char* caption)
 {
     return named(new QPushButton(QString::fromUtf8(caption), parent), name);
+}
+
+// An opener's preset for a window, applied by control name, in this order:
+// "visible" (control -> bool), "ticked" (option buttons to check), "dates"
+// (date box -> date) and "enabled" (control -> bool). A name the window does
+// not have is passed over. What a window does beyond this (a click handler
+// run for a ticked option, a button held with a date box) it does after.
+inline void applyPreset(QWidget* form, const QVariantMap& how)
+{
+    const QVariantMap visible = how.value(QStringLiteral("visible")).toMap();
+    for (auto it = visible.cbegin(); it != visible.cend(); ++it)
+        if (QWidget* w = form->findChild<QWidget*>(it.key()))
+            w->setVisible(it.value().toBool());
+    for (const QString& t : how.value(QStringLiteral("ticked")).toStringList())
+        if (auto* o = form->findChild<QRadioButton*>(t))
+            o->setChecked(true);
+    const QVariantMap dates = how.value(QStringLiteral("dates")).toMap();
+    for (auto it = dates.cbegin(); it != dates.cend(); ++it)
+        if (auto* d = form->findChild<QDateEdit*>(it.key()))
+            d->setDate(it.value().toDate());
+    const QVariantMap enabled = how.value(QStringLiteral("enabled")).toMap();
+    for (auto it = enabled.cbegin(); it != enabled.cend(); ++it)
+        if (QWidget* w = form->findChild<QWidget*>(it.key()))
+            w->setEnabled(it.value().toBool());
 }
 
 }  // namespace formkit

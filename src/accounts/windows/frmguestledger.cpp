@@ -72,13 +72,9 @@ void frmGuestLedger::Form_Load()
 void frmGuestLedger::applyPreset(const QVariant& how)
 {
     const QVariantMap m = how.toMap();
-    const QVariantMap visible = m.value(QStringLiteral("visible")).toMap();
-    for (auto it = visible.cbegin(); it != visible.cend(); ++it)
-        if (QWidget* w = findChild<QWidget*>(it.key()))
-            w->setVisible(it.value().toBool());
+    formkit::applyPreset(this, m);
+    // A ticked list also shows or hides the company frame.
     for (const QString& t : m.value(QStringLiteral("ticked")).toStringList()) {
-        if (auto* o = findChild<QRadioButton*>(t))
-            o->setChecked(true);
         if (t == QLatin1String("OptionAllGuestLedger"))
             OptionAllGuestLedger_Click();
         else if (t == QLatin1String("OptionCompanyWise"))

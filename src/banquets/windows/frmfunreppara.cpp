@@ -49,14 +49,8 @@ void frmFunRepPara::Form_Load()
 
 void frmFunRepPara::applyPreset(const QVariantMap& how)
 {
-    const QVariantMap dates = how.value(QStringLiteral("dates")).toMap();
-    for (auto it = dates.cbegin(); it != dates.cend(); ++it)
-        if (auto* d = findChild<QDateEdit*>(it.key()))
-            d->setDate(it.value().toDate());
+    formkit::applyPreset(this, how);
     const QVariantMap enabled = how.value(QStringLiteral("enabled")).toMap();
-    for (auto it = enabled.cbegin(); it != enabled.cend(); ++it)
-        if (QWidget* w = findChild<QWidget*>(it.key()))
-            w->setEnabled(it.value().toBool());
     // Dates held at the business date hold "Last Date" as well.
     if (enabled.contains(QStringLiteral("DT1")))
         cmdLastDate->setEnabled(enabled.value(QStringLiteral("DT1")).toBool());

@@ -78,24 +78,15 @@ void frmCurrencyReport::Form_Load()
 
 void frmCurrencyReport::applyPreset(const QVariantMap& how)
 {
-    const QVariantMap visible = how.value(QStringLiteral("visible")).toMap();
-    for (auto it = visible.cbegin(); it != visible.cend(); ++it)
-        if (QWidget* w = findChild<QWidget*>(it.key()))
-            w->setVisible(it.value().toBool());
+    formkit::applyPreset(this, how);
+    // A ticked option also shows or hides its currency box.
     for (const QString& t : how.value(QStringLiteral("ticked")).toStringList()) {
         if (t == QLatin1String("OptionAll"))
             OptionAll_Click();
         else if (t == QLatin1String("OptionConditional"))
             OptionConditional_Click();
     }
-    const QVariantMap dates = how.value(QStringLiteral("dates")).toMap();
-    for (auto it = dates.cbegin(); it != dates.cend(); ++it)
-        if (auto* d = findChild<QDateEdit*>(it.key()))
-            d->setDate(it.value().toDate());
     const QVariantMap enabled = how.value(QStringLiteral("enabled")).toMap();
-    for (auto it = enabled.cbegin(); it != enabled.cend(); ++it)
-        if (QWidget* w = findChild<QWidget*>(it.key()))
-            w->setEnabled(it.value().toBool());
     // Dates held at the business date hold "Last Date" as well.
     if (enabled.contains(QStringLiteral("date1st")))
         cmdLastDate->setEnabled(enabled.value(QStringLiteral("date1st")).toBool());

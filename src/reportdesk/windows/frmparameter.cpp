@@ -67,14 +67,7 @@ void frmparameter::Form_Load()
 
 void frmparameter::applyPreset(const QVariantMap& how)
 {
-    const QVariantMap dates = how.value(QStringLiteral("dates")).toMap();
-    for (auto it = dates.cbegin(); it != dates.cend(); ++it)
-        if (auto* d = findChild<QDateEdit*>(it.key()))
-            d->setDate(it.value().toDate());
-    const QVariantMap enabled = how.value(QStringLiteral("enabled")).toMap();
-    for (auto it = enabled.cbegin(); it != enabled.cend(); ++it)
-        if (QWidget* w = findChild<QWidget*>(it.key()))
-            w->setEnabled(it.value().toBool());
+    formkit::applyPreset(this, how);
     if (how.contains(QStringLiteral("enableDate2")))
         date2->setEnabled(how.value(QStringLiteral("enableDate2")).toBool());
 }

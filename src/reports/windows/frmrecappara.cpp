@@ -20,7 +20,7 @@
 
 namespace hotel {
 
-using reports::named;
+using formkit::named;
 
 namespace {
 

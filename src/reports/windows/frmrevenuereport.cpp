@@ -22,7 +22,7 @@
 
 namespace hotel {
 
-using reports::named;
+using formkit::named;
 
 frmRevenueReport::frmRevenueReport(QWidget* parent) : Form(parent)
 {

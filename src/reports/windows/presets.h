@@ -1,20 +1,14 @@
 #pragma once
-// What the revenue windows share: controls named as the program names them,
-// and the openers' presets applied by control name ("visible": control ->
-// bool, "ticked": option names, "enabled": control -> bool).
+// The revenue windows' presets, applied by control name ("visible": control
+// -> bool, "ticked": option names, "enabled": control -> bool). Unlike
+// formkit::applyPreset, preset dates are not applied: these windows show the
+// date they load.
 
 #include <QRadioButton>
 #include <QVariantMap>
 #include <QWidget>
 
 namespace hotel::reports {
-
-template <class W>
-W* named(W* w, const char* name)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
 
 inline void applyPreset(QWidget* form, const QVariantMap& how)
 {
