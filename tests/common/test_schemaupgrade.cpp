@@ -117,10 +117,10 @@ class PreviousDatabase : public DbTest {
 protected:
     bool preparedSchema() const override { return false; }
 
-    void load()
+    void load(const QString& stem = QStringLiteral("hotel"))
     {
         Database& d = database();
-        QFile f(QStringLiteral(HOTEL_SOURCE_DIR "/tests/common/previous/hotel.%1.sql").arg(backendName(d.backend())));
+        QFile f(QStringLiteral(HOTEL_SOURCE_DIR "/tests/common/previous/%1.%2.sql").arg(stem, backendName(d.backend())));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text)) << qPrintable(f.fileName());
         if (d.backend() == Backend::PostgreSQL)
             d.exec("CREATE EXTENSION IF NOT EXISTS citext");
@@ -236,4 +236,52 @@ TEST_F(PreviousDatabase, AnUpgradeBringsEveryModuleUpToDateAndKeepsEveryRowAndAm
         EXPECT_EQ(variantNumber(d.scalar("SELECT numeric_scale FROM information_schema.columns WHERE table_schema = "
                                          "current_schema() AND table_name = 'rlist' AND column_name = 'rent_taka'")),
                   6);
+}
+
+// The release before this one, holding a small generated hotel: every module
+// moves up from the version that release shipped, no row or amount is lost,
+// and every view, old or recreated, still answers.
+TEST_F(PreviousDatabase, TheLastReleaseUpgradesWithEveryRowAmountAndViewKept)
+{
+    load(QStringLiteral("release2"));
+    if (HasFatalFailure())
+        return;
+    Database& d = database();
+    ASSERT_EQ(schema::installedVersion(d, "core"), 2);
+    const QHash<QString, qint64> before = rowCounts();
+    ASSERT_GT(before.value("master"), 0);
+    ASSERT_GT(before.value("s1"), 0);
+    ASSERT_GT(before.value("sales"), 0);
+    ASSERT_GT(before.value("city"), 0);
+    const auto sums = [&d] {
+        return QStringList{
+            d.scalarMoney("SELECT SUM(ammount) FROM s1").toString(),
+            d.scalarMoney("SELECT SUM(credit) FROM s1").toString(),
+            d.scalarMoney("SELECT SUM(dr) FROM city").toString(),
+            d.scalarMoney("SELECT SUM(taka) FROM Master").toString(),
+        };
+    };
+    const QStringList amounts = sums();
+
+    schema::upgrade(d);
+
+    for (const schema::Module& mod : schema::modules())
+        if (!mod.versions.empty())
+            EXPECT_EQ(schema::installedVersion(d, mod.name), mod.versions.back().number) << qPrintable(mod.name);
+    const QHash<QString, qint64> after = rowCounts();
+    for (auto it = before.begin(); it != before.end(); ++it)
+        EXPECT_GE(after.value(it.key(), -1), it.value()) << "rows of " << qPrintable(it.key());
+    for (const char* t : {"master", "mastersub", "s1", "city", "sales", "tblmoneyreceipt", "rlist"})
+        EXPECT_EQ(after.value(t), before.value(t)) << t;
+    EXPECT_EQ(sums(), amounts);
+
+    const RecordSet views = d.backend() == Backend::SQLite
+        ? d.query("SELECT name FROM sqlite_master WHERE type = 'view' ORDER BY name")
+        : d.query("SELECT table_name FROM information_schema.views WHERE table_schema = current_schema() "
+                  "ORDER BY table_name");
+    ASSERT_GT(views.rowCount(), 0);
+    for (const QVariantList& row : views.rows()) {
+        const QString view = variantText(row.value(0));
+        EXPECT_NO_THROW(d.query("SELECT COUNT(*) FROM " + view)) << qPrintable(view);
+    }
 }
