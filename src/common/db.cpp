@@ -10,6 +10,8 @@
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
+#include <QSqlDriver>
+#include <sqlite3.h>
 #include <QSqlRecord>
 #include <QSysInfo>
 #include <QThread>
@@ -628,6 +630,83 @@ QSqlQuery& Database::prepared(const QSqlDatabase& db, const QString& sql)
     return m_prepared.emplace(sql, Prepared{std::move(q), ++m_useClock}).first->second.query;
 }
 
+// SQLite numbers the driver's placeholders by name (":0", ":1", ...), and its
+// parser looks each new name up among those before it, so a statement's
+// preparation grows with the square of its bound values: a multi-row insert
+// of 20,000 values took seconds. A write with many values therefore goes to
+// the connection's own handle with plain "?" marks, bound as the driver binds
+// them, on the same connection and so inside the same transaction.
+static constexpr int kNativeBindFrom = 128;
+
+static bool isPlainWrite(const QString& sql)
+{
+    const QString head = sql.trimmed().left(7).toUpper();
+    return (head.startsWith(QLatin1String("INSERT")) || head.startsWith(QLatin1String("UPDATE"))
+            || head.startsWith(QLatin1String("DELETE")))
+        && !sql.contains(QLatin1String("RETURNING"), Qt::CaseInsensitive);
+}
+
+static sqlite3* sqliteHandle(const QSqlDatabase& db)
+{
+    const QVariant handle = db.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3* const*>(handle.constData());
+}
+
+// The driver's own reading of a null value: a null variant, or a null text,
+// byte array, date or time.
+static bool isNullValue(const QVariant& v)
+{
+    if (v.isNull())
+        return true;
+    switch (v.typeId()) {
+    case QMetaType::QString: return v.toString().isNull();
+    case QMetaType::QByteArray: return v.toByteArray().isNull();
+    case QMetaType::QDate: return v.toDate().isNull();
+    case QMetaType::QTime: return v.toTime().isNull();
+    case QMetaType::QDateTime: return v.toDateTime().isNull();
+    default: return false;
+    }
+}
+
+// Binds as the driver does: whole numbers as integers, doubles as reals,
+// bytes as a blob, anything else as its text.
+static int bindNative(sqlite3_stmt* st, int index, const QVariant& v)
+{
+    if (isNullValue(v))
+        return sqlite3_bind_null(st, index);
+    switch (v.typeId()) {
+    case QMetaType::QByteArray: {
+        const QByteArray b = v.toByteArray();
+        return sqlite3_bind_blob64(st, index, b.constData(), sqlite3_uint64(b.size()), SQLITE_TRANSIENT);
+    }
+    case QMetaType::Bool:
+    case QMetaType::Int:
+        return sqlite3_bind_int(st, index, v.toInt());
+    case QMetaType::Double:
+        return sqlite3_bind_double(st, index, v.toDouble());
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        return sqlite3_bind_int64(st, index, v.toLongLong());
+    case QMetaType::QDateTime:
+    case QMetaType::QTime:
+        // bindable() has turned these into text already; kept for safety.
+        break;
+    default:
+        break;
+    }
+    const QByteArray text = v.toString().toUtf8();
+    return sqlite3_bind_text64(st, index, text.constData(), sqlite3_uint64(text.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
+}
+
+static QSqlError nativeError(sqlite3* handle, int rc)
+{
+    const QString text = QString::fromUtf8(sqlite3_errmsg(handle));
+    return QSqlError(QStringLiteral("Unable to execute statement"), text, QSqlError::StatementError, QString::number(rc));
+}
+
 // One statement, its result read whole before anything else runs on the
 // connection (a kept statement is run again only once its rows are in).
 RecordSet Database::execute(const QString& sql, const Params& params, int* rowsAffected)
@@ -636,6 +715,39 @@ RecordSet Database::execute(const QString& sql, const Params& params, int* rowsA
     try {
         if (!db.isOpen())
             throw plainError(DbErrorKind::ConnectionLost, sql, QStringLiteral("The database connection is not open"));
+        if (m_settings.backend == Backend::SQLite && params.size() >= kNativeBindFrom && isPlainWrite(sql)) {
+            if (sqlite3* handle = sqliteHandle(db)) {
+                sqlite3_stmt* st = nullptr;
+                const QByteArray text = sql.toUtf8();
+                int rc = sqlite3_prepare_v2(handle, text.constData(), int(text.size()), &st, nullptr);
+                if (rc != SQLITE_OK) {
+                    const QSqlError err = nativeError(handle, rc);
+                    sqlite3_finalize(st);
+                    throw driverError(db, err, sql);
+                }
+                if (const int marks = sqlite3_bind_parameter_count(st); marks != params.size()) {
+                    sqlite3_finalize(st);
+                    throw DbError(QStringLiteral("The statement has %1 marks for %2 values").arg(marks).arg(params.size()),
+                                  sql);
+                }
+                for (int i = 0; i < params.size() && rc == SQLITE_OK; ++i)
+                    rc = bindNative(st, i + 1, bindable(params[i]));
+                if (rc == SQLITE_OK) {
+                    rc = sqlite3_step(st);
+                    while (rc == SQLITE_ROW)
+                        rc = sqlite3_step(st);
+                }
+                if (rc != SQLITE_DONE && rc != SQLITE_OK) {
+                    const QSqlError err = nativeError(handle, rc);
+                    sqlite3_finalize(st);
+                    throw driverError(db, err, sql);
+                }
+                sqlite3_finalize(st);
+                if (rowsAffected)
+                    *rowsAffected = sqlite3_changes(handle);
+                return RecordSet();
+            }
+        }
         std::optional<QSqlQuery> local;
         QSqlQuery* q = nullptr;
         bool kept = false;

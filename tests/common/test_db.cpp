@@ -1,5 +1,6 @@
 #include "common/audit.h"
 #include "common/db.h"
+#include "common/money.h"
 #include "common/schema.h"
 #include "support/testdb.h"
 
@@ -134,6 +135,77 @@ TEST_F(Database_, AFailedSaveLeavesNothingHalfWritten)
         outer.commit();
     }
     EXPECT_EQ(d.query("SELECT a FROM tx").rowCount(), 2);
+}
+
+// A statement with many values (a multi-row insert, a long IN list) stores
+// and reads back exactly what the same rows one statement each do, fails
+// whole on a duplicate key, and counts the rows it changed.
+TEST_F(Database_, ManyBoundValuesWriteWhatFewDo)
+{
+    Database& d = database();
+    const Dialect& x = d.dialect();
+    for (const char* t : {"tfew", "tmany"})
+        d.exec(QStringLiteral("CREATE TABLE %1 (id INTEGER PRIMARY KEY, t %2, n %3, b %4, m %5, r %6, d %7, dt %8, f %3)")
+                   .arg(t, x.textType(), x.integerType(), x.bigintType(), x.moneyType(), x.realType(), x.dateType(),
+                        x.dateTimeType()));
+    const int rows = 300;  // 2,700 values in one statement
+    QStringList marks;
+    Params all;
+    for (int i = 0; i < rows; ++i) {
+        const Params row{i,
+                         i % 7 == 0 ? QVariant(QString()) : QVariant(QStringLiteral("Guest's room %1 \u00e9").arg(i)),
+                         i % 5 == 0 ? QVariant() : QVariant(i * 3),
+                         qint64(5000000000LL) + i,
+                         Money::fromTaka(i).toSql(),
+                         0.1 * i,
+                         i % 11 == 0 ? QVariant(QDate()) : QVariant(QDate(2026, 1, 1).addDays(i)),
+                         QDateTime(QDate(2026, 12, 19), QTime(8, 30, 15)).addSecs(i * 61),
+                         i % 2 == 0};
+        d.exec("INSERT INTO tfew VALUES(?,?,?,?,?,?,?,?,?)", row);
+        all += row;
+        marks << "(?,?,?,?,?,?,?,?,?)";
+    }
+    EXPECT_EQ(d.exec("INSERT INTO tmany VALUES" + marks.join(','), all), rows);
+    const RecordSet few = d.query("SELECT * FROM tfew ORDER BY id");
+    const RecordSet many = d.query("SELECT * FROM tmany ORDER BY id");
+    ASSERT_EQ(many.rowCount(), rows);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < few.columnCount(); ++c) {
+            const QVariant a = few.rows()[r].value(c), b = many.rows()[r].value(c);
+            EXPECT_EQ(a.isNull(), b.isNull()) << "row " << r << " column " << c;
+            EXPECT_EQ(a.typeId(), b.typeId()) << "row " << r << " column " << c;
+            EXPECT_EQ(a, b) << "row " << r << " column " << c;
+        }
+
+    // A long IN list: the rows it changed.
+    QStringList in;
+    Params ids{QStringLiteral("changed")};
+    for (int i = 0; i < rows; i += 2) {
+        in << "?";
+        ids << i;
+    }
+    EXPECT_EQ(d.exec("UPDATE tmany SET t = ? WHERE id IN (" + in.join(',') + ")", ids), rows / 2);
+
+    // A duplicate in the middle: nothing of the statement, nor of its
+    // transaction, stays.
+    Params again;
+    QStringList twice;
+    for (int i = 0; i < rows; ++i) {
+        again << 1000 + (i == rows / 2 ? 0 : i) << QVariant() << QVariant() << QVariant() << QVariant() << QVariant()
+              << QVariant() << QVariant() << QVariant();
+        twice << "(?,?,?,?,?,?,?,?,?)";
+    }
+    try {
+        Transaction t(d);
+        d.exec("INSERT INTO tmany(id) VALUES(?)", {5000});
+        d.exec("INSERT INTO tmany VALUES" + twice.join(','), again);
+        t.commit();
+        FAIL() << "the duplicate should have failed";
+    } catch (const DbError& e) {
+        EXPECT_FALSE(e.message().isEmpty());
+    }
+    EXPECT_FALSE(d.inTransaction());
+    EXPECT_EQ(variantNumber(d.scalar("SELECT COUNT(*) FROM tmany")), rows);
 }
 
 TEST_F(Database_, NumbersFollowTheLargestInUse)
