@@ -7,6 +7,8 @@
 #include "common/helpers.h"
 #include "common/money.h"
 #include "common/report.h"
+#include "accounts/desk/frontcash.h"
+#include "accounts/desk/guestledger.h"
 #include "folio/checkout.h"
 #include "folio/foliobalance.h"
 #include "folio/guestbill.h"
@@ -15,6 +17,7 @@
 #include "frontoffice/windows/frmhotel2.h"
 #include "frontoffice/windows/frmrlist.h"
 #include "nightaudit/dayclose.h"
+#include "reports/revenuestatement.h"
 #include "roomchart/chartgrids.h"
 #include "roomchart/windows/frmroomcntl.h"
 #include "shell/windows/guestlists.h"
@@ -368,6 +371,63 @@ void Operations::policeReportFloor()
                               "WHERE gust = 1 ORDER BY roomno"));
 }
 
+void Operations::guestLedger()
+{
+    accounts::GuestLedgerChoice c;
+    c.day = accounts::LedgerDay::Current;
+    c.list = accounts::LedgerList::All;
+    c.businessDate = G().BusinessDate;
+    report::render(accounts::guestLedgerReport(m_db, c));
+}
+
+void Operations::guestLedgerFloor()
+{
+    // Each stay in house with what its open lines come to, and its guests.
+    m_db.query(QStringLiteral("SELECT m.roomno, m.rcard, m.fname, m.lname, m.nameco, "
+                              "SUM(COALESCE(s.ammount, 0) + COALESCE(s.service, 0) + COALESCE(s.tax, 0)), "
+                              "SUM(COALESCE(s.credit, 0)) FROM Master m LEFT JOIN s1 s ON s.billno = m.rcard "
+                              "AND s.close = 0 WHERE m.gust = 1 GROUP BY m.roomno, m.rcard, m.fname, m.lname, m.nameco "
+                              "ORDER BY m.roomno"));
+    m_db.query(QStringLiteral("SELECT roomno, fname, lname FROM MasterSub WHERE gust = 1 ORDER BY roomno"));
+}
+
+void Operations::frontCash()
+{
+    accounts::FrontCashFilter f;
+    f.administrator = true;
+    f.from = f.to = f.businessDate = G().BusinessDate.addDays(-1);
+    accounts::buildFrontCash(m_db, f);
+    report::render(accounts::frontCashReport(m_db, f.from, f.to));
+}
+
+void Operations::frontCashFloor()
+{
+    // The day's payments on the folios and the day's receipts.
+    const QDate day = G().BusinessDate.addDays(-1);
+    m_db.query(QStringLiteral("SELECT roomno, billno, Sname, credit, payment, scode FROM s1 WHERE date = ? "
+                              "AND credit <> 0 ORDER BY itemid"),
+               {day});
+    m_db.query(QStringLiteral("SELECT * FROM tblMoneyReceipt WHERE date = ?"), {day});
+}
+
+void Operations::revenueStatement()
+{
+    const QDate day = G().BusinessDate.addDays(-1);
+    const reports::RevenueStatement s = reports::runRevenueStatement(m_db, day, int(m_hotel.rooms.size()));
+    report::render(reports::revenueStatementRequest(m_db, s, 0));
+}
+
+void Operations::revenueStatementFloor()
+{
+    // Every folio code's charges for the day, the month and the year to
+    // date, in one pass over the year's lines.
+    const reports::Periods p = reports::Periods::of(G().BusinessDate.addDays(-1));
+    m_db.query(QStringLiteral("SELECT scode, SUM(CASE WHEN date = ? THEN ammount ELSE 0 END), "
+                              "SUM(CASE WHEN date >= ? THEN ammount ELSE 0 END), SUM(ammount) "
+                              "FROM s1 WHERE date >= ? AND date <= ? GROUP BY scode"),
+               {p.day, p.monthStart, p.yearStart, p.day});
+}
+
 // ---------------------------------------------------------------- the table
 
 const std::vector<Operation>& operationTable()
@@ -386,6 +446,9 @@ const std::vector<Operation>& operationTable()
         {"day close", QStringLiteral("within 1.5x floor"), true, {}, &O::dayClose, &O::dayCloseFloor},
         {"daily guest lists", {}, false, {}, &O::dailyGuestList, &O::dailyGuestListFloor},
         {"police reports", {}, false, {}, &O::policeReport, &O::policeReportFloor},
+        {"guest ledger", {}, false, {}, &O::guestLedger, &O::guestLedgerFloor},
+        {"front-office collection", {}, false, {}, &O::frontCash, &O::frontCashFloor},
+        {"revenue statement, day to year", {}, false, {}, &O::revenueStatement, &O::revenueStatementFloor},
     };
     return table;
 }

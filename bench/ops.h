@@ -60,6 +60,9 @@ public:
     void dayClose();
     void dailyGuestList();
     void policeReport();
+    void guestLedger();       // today's guest ledger, every room, laid out
+    void frontCash();         // the day's front-office collection, built and laid out
+    void revenueStatement();  // the day, month and year to date of the last closed day, laid out
 
     // ---- their floors
     void registrationFormFloor();
@@ -73,6 +76,9 @@ public:
     void dayCloseFloor();
     void dailyGuestListFloor();
     void policeReportFloor();
+    void guestLedgerFloor();
+    void frontCashFloor();
+    void revenueStatementFloor();
 
     int leavingRoom() const;
     int arrivingRoom() const;

@@ -33,44 +33,51 @@ void appendAll(Params& to, const QStringList& values)
         to << v;
 }
 
-// The source's condition besides the period, with its values.
-QString condition(const Source& s, Params& params)
+// One part of a source's condition besides the period. A part over a column
+// of few values (the code, the item type, the hall) is tested on that column
+// after the rows are grouped by it; any other part becomes a flag worked out
+// row by row.
+struct Part {
+    QString expr;
+    Params params;
+    QString column;  // the grouped column the part tests; empty: a row flag
+};
+
+std::vector<Part> conditionParts(const Source& s)
 {
-    QStringList parts;
-    if (!s.codes.isEmpty()) {
-        parts << QStringLiteral("scode IN (%1)").arg(placeholders(int(s.codes.size())));
-        appendAll(params, s.codes);
-    }
+    std::vector<Part> parts;
+    const auto add = [&](const QString& expr, const QStringList& values, const QString& column = {}) {
+        Part part{expr, {}, column};
+        appendAll(part.params, values);
+        parts.push_back(part);
+    };
+    if (!s.codes.isEmpty())
+        add(QStringLiteral("scode IN (%1)").arg(placeholders(int(s.codes.size()))), s.codes, QStringLiteral("scode"));
     // A line without a void mark is a live line.
     if (s.notVoided)
-        parts << QStringLiteral("(Bfast IS NULL OR Bfast <> 'Y')");
+        add(QStringLiteral("(Bfast IS NULL OR Bfast <> 'Y')"), {});
     // A bill without a pay word is revenue like any other.
-    if (s.payWords) {
-        parts << QStringLiteral("(payment IS NULL OR payment NOT IN (%1))").arg(placeholders(int(freeWords().size())));
-        appendAll(params, freeWords());
-    }
+    if (s.payWords)
+        add(QStringLiteral("(payment IS NULL OR payment NOT IN (%1))").arg(placeholders(int(freeWords().size()))),
+            freeWords());
     if (!s.roomsLeftOut.isEmpty()) {
-        parts << QStringLiteral("(roomno IS NULL OR roomno NOT IN (%1))").arg(placeholders(int(s.roomsLeftOut.size())));
+        Part part{QStringLiteral("(roomno IS NULL OR roomno NOT IN (%1))").arg(placeholders(int(s.roomsLeftOut.size()))),
+                  {}, {}};
         for (const QString& r : s.roomsLeftOut)
-            params << r.toInt();
+            part.params << r.toInt();
+        parts.push_back(part);
     }
-    if (!s.itemTypes.isEmpty()) {
-        parts << QStringLiteral("itemtype IN (%1)").arg(placeholders(int(s.itemTypes.size())));
-        appendAll(params, s.itemTypes);
-    }
-    if (!s.itemTypesLeftOut.isEmpty()) {
-        parts << QStringLiteral("itemtype NOT IN (%1)").arg(placeholders(int(s.itemTypesLeftOut.size())));
-        appendAll(params, s.itemTypesLeftOut);
-    }
-    if (!s.hall.isEmpty()) {
-        parts << QStringLiteral("BanCon = ?");
-        params << s.hall;
-    }
-    if (s.settledAsPaid) {
-        parts << QStringLiteral("credittype NOT IN (?, ?)");
-        params << QStringLiteral("Complimentary") << QStringLiteral("VOID");
-    }
-    return parts.isEmpty() ? QStringLiteral("1 = 1") : parts.join(QStringLiteral(" AND "));
+    if (!s.itemTypes.isEmpty())
+        add(QStringLiteral("itemtype IN (%1)").arg(placeholders(int(s.itemTypes.size()))), s.itemTypes,
+            QStringLiteral("itemtype"));
+    if (!s.itemTypesLeftOut.isEmpty())
+        add(QStringLiteral("itemtype NOT IN (%1)").arg(placeholders(int(s.itemTypesLeftOut.size()))), s.itemTypesLeftOut,
+            QStringLiteral("itemtype"));
+    if (!s.hall.isEmpty())
+        add(QStringLiteral("BanCon = ?"), {s.hall}, QStringLiteral("BanCon"));
+    if (s.settledAsPaid)
+        add(QStringLiteral("credittype NOT IN (?, ?)"), {QStringLiteral("Complimentary"), QStringLiteral("VOID")});
+    return parts;
 }
 
 // Where one source's figures land in the statement's result row.
@@ -113,39 +120,93 @@ std::vector<HeadFigures> computeHeads(Database& db, const HeadTable& heads, cons
         }
 
     for (const QString& relation : relations) {
+        // The relation is read once, its rows of the year folded into as few
+        // groups as the heads can tell apart: one flag per distinct source
+        // condition, one per figure a day counts only above 0, and the
+        // period bucket (0 the day, 1 the rest of the month, 2 the rest of
+        // the year; the periods nest). The heads' conditional sums then run
+        // over those groups, not over every line: a year costs about one
+        // pass over its lines.
+        QStringList flagExprs, flagKeys, groupColumns;
+        Params flagParams;
+        QStringList sumColumns;  // the columns summed in the groups, by name
+        const auto flagOf = [&](const QString& expr, const Params& ps) {
+            QString key = expr;
+            for (const QVariant& v : ps)
+                key += QLatin1Char('\x1f') + QString::number(v.typeId()) + QLatin1Char(':') + v.toString();
+            int i = int(flagKeys.indexOf(key));
+            if (i < 0) {
+                i = int(flagKeys.size());
+                flagKeys << key;
+                flagExprs << QStringLiteral("CASE WHEN %1 THEN 1 ELSE 0 END AS f%2").arg(expr).arg(i);
+                flagParams += ps;
+            }
+            return QStringLiteral("f%1 = 1").arg(i);
+        };
+        const auto sumOf = [&](const QString& column) {
+            int i = int(sumColumns.indexOf(column));
+            if (i < 0) {
+                i = int(sumColumns.size());
+                sumColumns << column;
+            }
+            return QStringLiteral("s%1").arg(i);
+        };
+
         QStringList columns;
-        Params params;
+        Params params;  // the outer sums' values, in the order of their marks
         std::vector<Slot> places;
         for (const auto& [h, s] : byRelation.value(relation)) {
             const Source& src = heads[h].sources[s];
             places.push_back({h, s, int(columns.size())});
-            for (int period = 0; period < 3; ++period) {
-                Params cp;
-                QString cond = condition(src, cp);
-                if (period == 0) {
-                    cond += QStringLiteral(" AND date = ?");
-                    cp << p.day;
-                    if (src.positiveToday)
-                        cond += QStringLiteral(" AND %1 > 0").arg(src.figure);
+            QStringList tests;
+            Params testParams;
+            for (const Part& part : conditionParts(src)) {
+                if (part.column.isEmpty()) {
+                    tests << flagOf(part.expr, part.params);
                 } else {
-                    cond += QStringLiteral(" AND date >= ?");
-                    cp << (period == 1 ? p.monthStart : p.yearStart);
+                    if (!groupColumns.contains(part.column))
+                        groupColumns << part.column;
+                    tests << part.expr;
+                    testParams += part.params;
                 }
-                const QString fig = QStringLiteral("COALESCE(%1, 0)").arg(src.figure);
-                const QString ser = QStringLiteral("COALESCE(%1, 0)").arg(src.serviceColumn);
-                const QString tax = QStringLiteral("COALESCE(%1, 0)").arg(src.taxColumn);
-                const QString cover = heads[h].cover == Cover::Persons ? QStringLiteral("COALESCE(person, 0)")
-                                                                       : QStringLiteral("1");
+            }
+            const QString matches = tests.isEmpty() ? QStringLiteral("1 = 1") : tests.join(QStringLiteral(" AND "));
+            const QString positive = src.positiveToday ? flagOf(QStringLiteral("%1 > 0").arg(src.figure), {}) : QString();
+            const QString fig = sumOf(src.figure);
+            const QString ser = sumOf(src.serviceColumn);
+            const QString tax = sumOf(src.taxColumn);
+            const QString cover = heads[h].cover == Cover::Persons ? sumOf(QStringLiteral("person"))
+                                                                   : QStringLiteral("n");
+            for (int period = 0; period < 3; ++period) {
+                QString when = matches;
+                if (period == 0) {
+                    when += QStringLiteral(" AND b = 0");
+                    if (!positive.isEmpty())
+                        when += QStringLiteral(" AND ") + positive;
+                } else if (period == 1) {
+                    when += QStringLiteral(" AND b <= 1");
+                }
                 for (const QString& e : {fig, cover, fig + QLatin1Char('+') + ser + QLatin1Char('+') + tax, ser, tax}) {
-                    columns << QStringLiteral("COALESCE(SUM(CASE WHEN %1 THEN %2 ELSE 0 END), 0)").arg(cond, e);
-                    params += cp;
+                    columns << QStringLiteral("COALESCE(SUM(CASE WHEN %1 THEN %2 ELSE 0 END), 0)").arg(when, e);
+                    params += testParams;
                 }
             }
         }
-        params << p.yearStart << p.day;
-        const RecordSet rs = db.query(QStringLiteral("SELECT %1 FROM %2 WHERE date >= ? AND date <= ?")
-                                          .arg(columns.join(QStringLiteral(", ")), relation),
-                                      params);
+        QStringList inner = groupColumns + flagExprs;
+        inner << QStringLiteral("CASE WHEN date = ? THEN 0 WHEN date >= ? THEN 1 ELSE 2 END AS b");
+        QStringList groupBy;
+        for (int i = 1; i <= inner.size(); ++i)
+            groupBy << QString::number(i);
+        inner << QStringLiteral("COUNT(*) AS n");
+        for (int i = 0; i < sumColumns.size(); ++i)
+            inner << QStringLiteral("SUM(COALESCE(%1, 0)) AS s%2").arg(sumColumns[i]).arg(i);
+        params += flagParams;
+        params << p.day << p.monthStart << p.yearStart << p.day;
+        const RecordSet rs = db.query(
+            QStringLiteral("SELECT %1 FROM (SELECT %2 FROM %3 WHERE date >= ? AND date <= ? GROUP BY %4) g")
+                .arg(columns.join(QStringLiteral(", ")), inner.join(QStringLiteral(", ")), relation,
+                     groupBy.join(QStringLiteral(", "))),
+            params);
         for (const Slot& slot : places) {
             HeadFigures& f = out[size_t(slot.head)];
             for (int period = 0; period < 3; ++period) {
