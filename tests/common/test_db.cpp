@@ -160,7 +160,7 @@ TEST_F(Database_, ManyBoundValuesWriteWhatFewDo)
                          0.1 * i,
                          i % 11 == 0 ? QVariant(QDate()) : QVariant(QDate(2026, 1, 1).addDays(i)),
                          QDateTime(QDate(2026, 12, 19), QTime(8, 30, 15)).addSecs(i * 61),
-                         i % 2 == 0};
+                         i % 2};
         d.exec("INSERT INTO tfew VALUES(?,?,?,?,?,?,?,?,?)", row);
         all += row;
         marks << "(?,?,?,?,?,?,?,?,?)";
