@@ -1,4 +1,5 @@
 #include "settlement.h"
+#include "outlets/roomposting.h"
 
 #include "accounts/cityposting.h"
 #include "folio/foliolines.h"
@@ -102,18 +103,14 @@ SettlementResult settleBill(Database& db, const Settlement& s, const ClerkContex
             }
             account = variantText(no);
         }
-        RecordSet stay;
+        outlets::RoomStay stay;
         if (toRoom) {
-            stay = db.query(QStringLiteral("SELECT COALESCE(m.NoPost, 0), m.fname, m.lname, m.Rcard, m.Passport_No, m.nat, "
-                                           "m.haddr, m.nameco, m.gtype, COALESCE(c.cto, 0) FROM Master m "
-                                           "LEFT JOIN Cto1 c ON c.ROOMNO = m.roomno AND c.SERNAME = 'FOOD' "
-                                           "WHERE m.gust = 1 AND m.roomno = ? ORDER BY m.Rcard"),
-                            {room});
-            if (stay.isEmpty()) {
+            stay = outlets::roomStay(db, room);
+            if (!stay.inHouse) {
                 r.kind = SettlementResult::RoomNotInHouse;
                 return;
             }
-            if (stay.number(0) == 1) {
+            if (stay.noPosting) {
                 r.kind = SettlementResult::NoPosting;
                 return;
             }
@@ -151,36 +148,19 @@ SettlementResult settleBill(Database& db, const Settlement& s, const ClerkContex
                 QStringLiteral("SELECT 1 FROM s1 WHERE paid_out = ? AND scode = ? AND sel = ? AND trbillno = ?"),
                 {kPaidOut, folioCode(), s.bill, QString::number(s.bill)});
             if (!posted) {
-                const QString fname = stay.text(1), lname = stay.text(2);
-                Row line;
-                line.set("date", s.date)
-                    .set("billno", stay.text(3))
-                    .set("roomno", room)
-                    .set("name", stay.isNull(1) || stay.isNull(2) ? QString() : fname + QLatin1Char(' ') + lname)
-                    .set("passno", stay.text(4))
-                    .set("Sname", postedName(s.waiter))
-                    .set("ammount", st.BillNet)
-                    .set("credit", Money())
-                    .set("nat", stay.text(5))
-                    .set("fldAdd", stay.text(6))
-                    .set("cto", qRound(stay.number(9)))
-                    .set("close", 0)
-                    .set("nameco", stay.text(7))
-                    .set("service", st.BillServiceAmt)
-                    .set("tax", st.BillVatAmt)
-                    .set("scode", folioCode())
-                    .set("trbillno", QString::number(s.bill))
-                    .set("gtype", stay.text(8))
-                    .set("userid", clerk.userId)
-                    .set("time", QTime::currentTime().toString(QStringLiteral("hh:mm:ss")))
-                    .set("sel", s.bill)
-                    .set("st", percent(st.BillGross, s.foodPct).roundToTaka())
-                    .set("Balance", s.pricing.ExpressAmount)
-                    .set("fldShiftId", clerk.shiftId)
-                    .set("MgRemarks", "N/A")
-                    .set("GstRemarks", "N/A")
-                    .set("Bfast", "N")
-                    .set("paid_out", kPaidOut);
+                outlets::RoomCharge charge;
+                charge.date = s.date;
+                charge.room = room;
+                charge.title = postedName(s.waiter);
+                charge.amount = st.BillNet;
+                charge.service = st.BillServiceAmt;
+                charge.vat = st.BillVatAmt;
+                charge.code = folioCode();
+                charge.bill = s.bill;
+                charge.foodPart = percent(st.BillGross, s.foodPct).roundToTaka();
+                charge.paidOut = kPaidOut;
+                charge.express = s.pricing.ExpressAmount;
+                const Row line = outlets::roomChargeLine(stay, charge, clerk);
                 folio::postLine(db, line);
                 r.lineWritten = true;
             }

@@ -1,4 +1,5 @@
 #include "settlement.h"
+#include "roomposting.h"
 
 #include "accounts/cityposting.h"
 #include "folio/foliolines.h"
@@ -427,48 +428,27 @@ SettlementResult settleBill(Database& db, const Outlet& o, const Settlement& s, 
                 }
             }
             if (postToRoom) {
-                const RecordSet stay = db.query(
-                    QStringLiteral("SELECT COALESCE(m.NoPost, 0), m.fname, m.lname, m.Rcard, m.Passport_No, m.nat, "
-                                   "m.haddr, m.nameco, m.gtype, COALESCE(c.cto, 0) FROM Master m "
-                                   "LEFT JOIN Cto1 c ON c.ROOMNO = m.roomno AND c.SERNAME = 'FOOD' "
-                                   "WHERE m.gust = 1 AND m.roomno = ?"),
-                    {room});
-                if (stay.isEmpty()) {
+                const RoomStay stay = roomStay(db, room);
+                if (!stay.inHouse) {
                     r.kind = SettlementResult::RoomNotInHouse;
                     return;
                 }
-                if (stay.number(0) == 1) {
+                if (stay.noPosting) {
                     r.kind = SettlementResult::NoPosting;
                     return;
                 }
-                Row line;
-                line.set("date", s.date)
-                    .set("billno", stay.text(3))
-                    .set("roomno", room)
-                    .set("name", stay.text(1) + QLatin1Char(' ') + stay.text(2))
-                    .set("passno", stay.text(4))
-                    .set("Sname", postedBillTitle(o, s.orderType))
-                    .set("ammount", posted)
-                    .set("credit", Money())
-                    .set("nat", stay.text(5))
-                    .set("fldAdd", stay.text(6))
-                    .set("cto", qRound(stay.number(9)))
-                    .set("close", 0)
-                    .set("nameco", stay.text(7))
-                    .set("service", service)
-                    .set("tax", vat)
-                    .set("scode", o.folioCode)
-                    .set("trbillno", QString::number(s.bill))
-                    .set("gtype", stay.text(8))
-                    .set("userid", clerk.userId)
-                    .set("time", QTime::currentTime().toString(QStringLiteral("hh:mm:ss")))
-                    .set("sel", s.bill)
-                    .set("st", percent(s.state.BillGross, s.foodPct).roundToTaka())
-                    .set("paid_out", o.paidOut)
-                    .set("fldShiftId", clerk.shiftId)
-                    .set("MgRemarks", "N/A")
-                    .set("GstRemarks", "N/A")
-                    .set("Bfast", "N");
+                RoomCharge charge;
+                charge.date = s.date;
+                charge.room = room;
+                charge.title = postedBillTitle(o, s.orderType);
+                charge.amount = posted;
+                charge.service = service;
+                charge.vat = vat;
+                charge.code = o.folioCode;
+                charge.bill = s.bill;
+                charge.foodPart = percent(s.state.BillGross, s.foodPct).roundToTaka();
+                charge.paidOut = o.paidOut;
+                const Row line = roomChargeLine(stay, charge, clerk);
                 folio::postLine(db, line);
                 if (s.tips > Money()) {
                     Row tips = line;

@@ -1,0 +1,51 @@
+#pragma once
+// The one way an outlet bill (a restaurant's, the laundry's) lands on a
+// room's folio: the stay in house read under the transaction the settlement
+// holds, and the folio line of the bill filled from it. Both settlements
+// call these and then post the line through the folio line writer.
+//
+// Logic only.
+
+#include "common/context.h"
+#include "common/db.h"
+#include "common/money.h"
+#include "common/rows.h"
+
+#include <QDate>
+#include <QString>
+#include <optional>
+
+namespace hotel::outlets {
+
+// The in-house stay of a room, as a bill line to its folio needs it.
+struct RoomStay {
+    bool inHouse = false;
+    bool noPosting = false;  // the stay takes no charges (Master.NoPost = 1)
+    QString rcard, name, passport, nat, address, company, guestType;
+    int routing = 0;         // Cto1.cto of the room's service group
+};
+
+// The stay in house in `room` (the first by card when there are two), with
+// the routing of its `serviceGroup` ("FOOD" for the outlets and the laundry).
+// The name is the first and last name joined by a blank, and empty when
+// either is missing.
+RoomStay roomStay(Database& db, int room, const QString& serviceGroup = QStringLiteral("FOOD"));
+
+// One outlet bill as a folio charge.
+struct RoomCharge {
+    QDate date;
+    int room = 0;
+    QString title;           // Sname
+    Money amount, service, vat;
+    QString code;            // scode
+    int bill = 0;            // sel, and trbillno as text
+    Money foodPart;          // st
+    int paidOut = 0;         // paid_out: which desk posted it
+    std::optional<Money> express;  // Balance: the laundry's express surcharge
+};
+
+// The folio line of the charge on the stay, with the clerk's user and shift
+// and the time of day.
+Row roomChargeLine(const RoomStay& stay, const RoomCharge& c, const ClerkContext& clerk);
+
+}  // namespace hotel::outlets
