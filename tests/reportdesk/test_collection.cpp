@@ -36,14 +36,7 @@ protected:
     qint64 folio(const char* scode, int room, double amount, double credit, const QDate& date, const char* bfast = "N",
                  const char* payment = "N")
     {
-        test::FolioLineSpec l;
-        l.scode = scode;
-        l.room = room;
-        l.ammount = amount;
-        l.credit = credit;
-        l.date = date;
-        l.bfast = bfast;
-        const qint64 id = test::addFolioLine(database(), l);
+        const qint64 id = folioLine(scode, room, amount, credit, bfast, date);
         database().exec("UPDATE s1 SET payment = ? WHERE itemid = ?", {payment, id});
         return id;
     }
