@@ -2,6 +2,7 @@
 
 #include "common/helpers.h"
 #include "common/money.h"
+#include "common/reportschema.h"
 #include "reportdesk/itemwise.h"
 
 #include <QLocale>
@@ -117,19 +118,6 @@ report::ReportRequest birthdayList(const QDate& first, const QDate& last)
     return r;
 }
 
-// An amount as the plain text of its number: 0, 1250, 1312.5.
-QString plainMoney(const Money& m)
-{
-    QString t = m.toSql().toString();
-    if (t.contains(QLatin1Char('.'))) {
-        while (t.endsWith(QLatin1Char('0')))
-            t.chop(1);
-        if (t.endsWith(QLatin1Char('.')))
-            t.chop(1);
-    }
-    return t;
-}
-
 // Selector 16: the room-revenue lines of the period with a positive amount,
 // the half-day charges and the room adjustments, voided lines and the house
 // account left out of both counts.
@@ -156,6 +144,28 @@ report::ReportRequest roomRevenue(Database& db, const QDate& first, const QDate&
         .formula(QStringLiteral("forAdjSer"), plainMoney(adj.money(QStringLiteral("Ser"))))
         .formula(QStringLiteral("forAdjVat"), plainMoney(adj.money(QStringLiteral("Vat"))))
         .formula(QStringLiteral("forAdjTot"), plainMoney(adj.money(QStringLiteral("Tot"))));
+    return r;
+}
+
+// Selector 21: the reserved rooms arriving in the launcher period with their
+// revenue as booked; Params.CurrDate is set to the second picker first, as
+// every reader of this workstation's row expects.
+report::ReportRequest bookingRevenue(Database& db, const Period& period, const QDate& business, const QDate& first,
+                                     const QDate& last)
+{
+    const double rate = dollarRate(db);
+    report::setParamsCurrDate(db, last);
+    // SQLite keeps a date as its ISO text, which the bound value already is.
+    const QString asOf = db.backend() == Backend::SQLite ? QStringLiteral("?") : QStringLiteral("CAST(? AS DATE)");
+    report::ReportRequest r = request(
+        "rptBookingRevenue.rpt",
+        QStringLiteral("SELECT v.*, %1 AS CurrDate FROM vwMasterReseRev v "
+                       "WHERE v.Arrival_Date >= ? AND v.Arrival_Date <= ? ORDER BY v.Arrival_Date, v.RegProof")
+            .arg(asOf),
+        {business, period.from, period.to});
+    r.formula(QStringLiteral("forTitle"),
+              (QStringLiteral("Report from ") + longDate(first) + QStringLiteral("  To  ") + longDate(last)).trimmed().toUpper())
+        .formula(QStringLiteral("forDoller"), plainNumber(rate));
     return r;
 }
 
@@ -187,6 +197,18 @@ bool showsWaitCursor(int n) { return n == 2 || n == 3 || n == 11 || (n >= 15 && 
 int birthdayKey(const QDate& d) { return d.month() * 100 + d.day(); }
 
 QString plainNumber(double v) { return QString::number(v, 'g', 15); }
+
+QString plainMoney(const Money& m)
+{
+    QString t = m.toSql().toString();
+    if (t.contains(QLatin1Char('.'))) {
+        while (t.endsWith(QLatin1Char('0')))
+            t.chop(1);
+        if (t.endsWith(QLatin1Char('.')))
+            t.chop(1);
+    }
+    return t;
+}
 
 LauncherReport launcherReport(Database& db, const LauncherInput& in)
 {
@@ -234,11 +256,22 @@ LauncherReport launcherReport(Database& db, const LauncherInput& in)
     case 16:
         out.request = roomRevenue(db, first, last);
         return out;
+    case 17:
+    case 20:
+        out.request = dailyCollection(db, n == 20, first, last, &out.cards);
+        return out;
     case 19:
         out.request = birthdayList(first, last);
         return out;
+    case 21:
+        out.request = bookingRevenue(db, launcherPeriod(in.caller, in.business, first, last), in.business, first, last);
+        return out;
+    case 23:
+        out.request = fnbSummary(db, first, last);
+        return out;
     default:
-        out.outcome = Outcome::NotInstalled;
+        // Every selector 1..23 has its report above.
+        out.outcome = Outcome::Nothing;
         return out;
     }
 }

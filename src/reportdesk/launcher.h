@@ -5,13 +5,13 @@
 // The launcher window reads its two pickers, the program-wide selector and
 // caller and the business date, and hands them to launcherReport; what comes
 // back is the request to print (on the window's first or second report
-// control), nothing (a value no report answers to), or a report not yet
-// installed. Every value is bound; the pseudo rooms are compared as numbers.
+// control) or nothing (a value no report answers to). Every value is bound; the pseudo rooms are compared as numbers.
 //
 // Logic only.
 
 #include "common/db.h"
 #include "common/report.h"
+#include "reportdesk/collection.h"
 
 #include <QDate>
 #include <QVariant>
@@ -35,12 +35,13 @@ struct LauncherInput {
     QDate date1, date2;  // the pickers
 };
 
-enum class Outcome { Print, Nothing, NotInstalled };
+enum class Outcome { Print, Nothing };
 
 struct LauncherReport {
     Outcome outcome = Outcome::Nothing;
     report::ReportRequest request;
     bool secondControl = false;  // printed on CrFMRPesk (17, 20, 21)
+    QVector<CardGroupTotal> cards;  // the full daily collection's card settlements (20)
 };
 
 // The selector as a number 1..23, or 0 for anything else.
@@ -50,7 +51,13 @@ int selectorValue(const QVariant& selector);
 bool showsWaitCursor(int selector);
 
 // Builds the report of the input's selector; parameter rows it needs are
-// written first, on `db`, outside any transaction. Throws DbError.
+// written first, on `db`, outside any transaction, and work tables rebuilt in
+// a transaction of their own. Throws DbError.
+//
+// The room-wise revenue as per booking (21) takes its rows from the launcher
+// period and its title and Params.CurrDate from the pickers; the report's
+// own date, what its view's rows are as of, is the business date, bound in
+// the selection as CurrDate.
 LauncherReport launcherReport(Database& db, const LauncherInput& in);
 
 // "From 01-Mar-2021 To 03-Mar-2021".
@@ -59,5 +66,7 @@ QString rangeTitle(const QDate& from, const QDate& to);
 int birthdayKey(const QDate& d);
 // A number as plain text: 12, 84.5.
 QString plainNumber(double v);
+// An amount as the plain text of its number: 0, 1250, 1312.5.
+QString plainMoney(const Money& m);
 
 }  // namespace hotel::reportdesk

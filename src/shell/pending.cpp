@@ -7,11 +7,9 @@ QStringList pendingWindows()
     return {
         "frmBusinessReport",
         "frmcontrol",
-        "frmdglrep",
         "frmGFMenu",
         "frmGFOrder",
         "frmGFReport",
-        "frmGroupGuestList",
         "frmGuestList",
         "frmHKreport",
         "frmItemWise",
@@ -38,7 +36,6 @@ QStringList pendingWindows()
         // Opened from the administrator's window.
         "frmGiftShopRebill",
         "frmHKBillUpdate",
-        "frmMarketingReport",
         "frmMonthlyDailySales",
         "frmRestRebillB",
         "frmRestRebillK",

@@ -4,6 +4,7 @@
 // test's connection.
 
 #include "common/report.h"
+#include "support/builders.h"
 #include "support/testdb.h"
 
 #include <QDate>
@@ -23,6 +24,23 @@ protected:
         hotel::report::setReportsFolder(QStringLiteral(HOTEL_SOURCE_DIR "/Reports"));
         hotel::report::useReportDatabase(&database());
     }
+    // A folio line of a room on a day; returns its itemid.
+    qint64 folioLine(const char* scode, int room, double amount, double credit, const char* bfast, const QDate& date,
+                     const char* sname = "Line", double service = 0, double tax = 0)
+    {
+        hotel::test::FolioLineSpec l;
+        l.scode = scode;
+        l.room = room;
+        l.ammount = amount;
+        l.credit = credit;
+        l.bfast = bfast;
+        l.date = date;
+        l.sname = sname;
+        l.service = service;
+        l.tax = tax;
+        return hotel::test::addFolioLine(database(), l);
+    }
+
     void TearDown() override
     {
         hotel::report::useReportDatabase(nullptr);

@@ -260,17 +260,7 @@ TEST_F(Launcher, TheRoomReportsTellValidFromVoidedLinesAndCountHalfDaysAndAdjust
 {
     auto line = [&](const char* scode, int room, double amount, double credit, const char* bfast, const QDate& date,
                     const char* sname = "Line", double service = 0, double tax = 0) {
-        test::FolioLineSpec l;
-        l.scode = scode;
-        l.room = room;
-        l.ammount = amount;
-        l.credit = credit;
-        l.bfast = bfast;
-        l.date = date;
-        l.sname = sname;
-        l.service = service;
-        l.tax = tax;
-        return QString::number(test::addFolioLine(database(), l));
+        return QString::number(folioLine(scode, room, amount, credit, bfast, date, sname, service, tax));
     };
     const QDate a(2024, 2, 27), b(2024, 2, 29), out(2024, 3, 1);
     const QString rent = line("SR001", 101, 5000, 0, "N", a);

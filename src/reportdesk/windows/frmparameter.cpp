@@ -89,12 +89,11 @@ void frmparameter::cmdpreview_Click()
     if (reportdesk::showsWaitCursor(reportdesk::selectorValue(in.selector)))
         busy.emplace();
     const reportdesk::LauncherReport r = reportdesk::launcherReport(db(), in);
-    if (r.outcome == reportdesk::Outcome::NotInstalled) {
-        ui::msgBox(windows::notInstalledText(), ui::Icon::Information, QStringLiteral("Parameter"));
-        return;
-    }
     if (r.outcome != reportdesk::Outcome::Print)
         return;
+    // The full daily collection's card settlements stay on the window until the next.
+    if (!r.cards.isEmpty())
+        cardCommission = r.cards;
     report::ReportLaunch(r.secondControl ? CrFMRPesk : CrystalReport1, r.request);
 }
 

@@ -6,6 +6,7 @@
 
 #include "common/forms.h"
 #include "common/report.h"
+#include "reportdesk/collection.h"
 
 #include <QVariantMap>
 
@@ -29,6 +30,8 @@ public:
     QPushButton* cmdExit;     // "&Close"
     report::ReportControl CrystalReport1;
     report::ReportControl CrFMRPesk;
+    // The card settlements the last full daily collection report printed.
+    QVector<reportdesk::CardGroupTotal> cardCommission;
 
     void cmdpreview_Click();
     void cmdLastDate_Click();

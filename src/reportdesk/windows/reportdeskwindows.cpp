@@ -1,5 +1,8 @@
 #include "reportdeskwindows.h"
 
+#include "frmdglrep.h"
+#include "frmgroupguestlist.h"
+#include "frmmarketingreport.h"
 #include "frmparameter.h"
 
 namespace hotel::reportdesk {
@@ -13,6 +16,11 @@ void registerReportDeskWindows()
         f.applyPreset(how.toMap());
         forms::show(&f);
     });
+    windows::registerWindow(QStringLiteral("frmMarketingReport"), [] { showForm<frmMarketingReport>(); });
+    windows::registerWindow(QStringLiteral("frmdglrep"), [] { showForm<frmdglrep>(); });
+    windows::registerWindow(QStringLiteral("frmGroupGuestList"), [] { showForm<frmGroupGuestList>(); });
+    // Nothing in the program opens the older group list; it stays reachable by name.
+    windows::registerWindow(QStringLiteral("fmrGroupGuestList"), [] { showForm<fmrGroupGuestList>(); });
 }
 
 }  // namespace hotel::reportdesk
