@@ -12,17 +12,26 @@ namespace {
 
 // The line set as a condition on s1; the zero lines are left out unless the
 // set lists them.
-QString lineCondition(Database& db, const BillLineSet& set, Params& p)
+QString lineCondition(Database& db, const BillLineSet& set, Params& p, bool zeroLines)
 {
     QString c = QStringLiteral("(Bfast IS NULL OR Bfast <> 'Y')");
-    if (set.groupList) {
+    if (set.splitBill > 0) {
+        c += QStringLiteral(" AND billno = ? AND fldNewBill = ?");
+        p << set.rcard.trimmed() << set.splitBill;
+    } else if (set.tickedList) {
+        c += QStringLiteral(" AND itemid IN (SELECT roomno FROM tblSplicitRoom WHERE fldWorkstation = ?)");
+        p << db.workstation();
+    } else if (set.room > 0) {
+        c += QStringLiteral(" AND roomno = ?");
+        p << set.room;
+    } else if (set.groupList) {
         c += QStringLiteral(" AND billno IN (SELECT Rcard FROM tblRcard WHERE fldWorkstation = ?)");
         p << db.workstation();
     } else {
         c += QStringLiteral(" AND billno = ?");
         p << set.rcard.trimmed();
     }
-    if (!set.zeroLines)
+    if (!zeroLines)
         c += QStringLiteral(" AND NOT (scode IN ('n', 'SR001') AND COALESCE(ammount, 0) = 0 AND COALESCE(credit, 0) = 0)");
     if (!set.transfers)
         c += QStringLiteral(" AND scode NOT IN ('n', 'SPT05')");
@@ -35,6 +44,12 @@ QString lineCondition(Database& db, const BillLineSet& set, Params& p)
         p << set.cto;
     }
     return c;
+}
+
+// Where the set's lines are kept.
+QString lineTable(const BillLineSet& set)
+{
+    return set.splitBill > 0 ? QStringLiteral("S1SplitRecord") : QStringLiteral("s1");
 }
 
 }  // namespace
@@ -61,11 +76,11 @@ ItemisedBill fillGuestBill(Database& db, const BillLineSet& set)
     Transaction t(db);
     work.clear();
     Params p;
-    const QString cond = lineCondition(db, set, p);
+    const QString cond = lineCondition(db, set, p, set.zeroLines);
     const RecordSet rs = db.query(QStringLiteral("SELECT itemid, date, trbillno, Sname, COALESCE(ammount, 0), "
                                                  "COALESCE(service, 0), COALESCE(tax, 0), COALESCE(credit, 0), roomno, "
-                                                 "scode FROM s1 WHERE %1 ORDER BY itemid")
-                                      .arg(cond),
+                                                 "scode FROM %2 WHERE %1 ORDER BY itemid")
+                                      .arg(cond, lineTable(set)),
                                   p);
     ItemisedBill b;
     Money chargesSoFar, creditsSoFar;
@@ -79,10 +94,17 @@ ItemisedBill fillGuestBill(Database& db, const BillLineSet& set)
             chargesSoFar += amount + service + tax;
         else
             creditsSoFar += credit + service + tax;
+        if (set.roundRunning) {
+            chargesSoFar = chargesSoFar.roundHalfUpToPoisa();
+            creditsSoFar = creditsSoFar.roundHalfUpToPoisa();
+        }
+        const QString code = variantText(row.value(9)).trimmed();
+        if (code == QLatin1String("SR001"))
+            ++b.rentLines;
         rows << QStringLiteral("(?,?,?,?,?,?,?,?,?,?,?)");
         // A no-show charge is posted the morning after the night it charges.
         QVariant date = row.value(1);
-        if (variantText(row.value(9)).trimmed() == QLatin1String("SN001") && date.toDate().isValid())
+        if (set.noShowDayBefore && code == QLatin1String("SN001") && date.toDate().isValid())
             date = date.toDate().addDays(-1);
         values << row.value(0) << date << row.value(2) << row.value(3)
                << (charge ? amount : -credit).toSql() << (charge ? service : -service).toSql()
@@ -100,16 +122,18 @@ ItemisedBill fillGuestBill(Database& db, const BillLineSet& set)
     // The figures of the set, in one statement. Refunds, adjustments, company
     // credit and room nights are taken over the same lines the bill shows.
     Params q;
-    const QString cond2 = lineCondition(db, set, q);
+    // Zero lines add nothing to the sums; counted in, they only add nights.
+    const QString cond2 = lineCondition(db, set, q, set.zeroLines || set.zeroLineNights);
     const RecordSet sums = db.query(
         QStringLiteral("SELECT COALESCE(SUM(CASE WHEN scode = 'SR003' THEN ammount ELSE 0 END), 0), "
                        "COALESCE(SUM(CASE WHEN scode LIKE 'D%' THEN COALESCE(credit, 0) + COALESCE(service, 0) + "
                        "COALESCE(tax, 0) ELSE 0 END), 0), "
                        "COALESCE(SUM(CASE WHEN scode = 'SP007' AND COALESCE(payment, '') <> 'Cheque' THEN credit "
                        "ELSE 0 END), 0), "
-                       "COALESCE(SUM(CASE WHEN scode IN ('SR001', 'SN001') AND Sname NOT IN ('Day Use', "
-                       "'Half Day Charge')%2 THEN 1 ELSE 0 END), 0) FROM s1 WHERE %1")
-            .arg(cond2, set.nightsOpenOnly ? QStringLiteral(" AND close = 0") : QString()),
+                       "COALESCE(SUM(CASE WHEN scode IN (%3) AND Sname NOT IN ('Day Use', "
+                       "'Half Day Charge')%2 THEN 1 ELSE 0 END), 0) FROM %4 WHERE %1")
+            .arg(cond2, set.nightsOpenOnly ? QStringLiteral(" AND close = 0") : QString(),
+                 set.noShowNights ? QStringLiteral("'SR001', 'SN001'") : QStringLiteral("'SR001'"), lineTable(set)),
         q);
     b.roomNights = int(sums.integer(3));
     b.finalBalance = chargesSoFar - creditsSoFar;

@@ -31,6 +31,15 @@ struct BillLineSet {
     bool transfers = true;  // false: the transfer lines between folios ("n", "SPT05") are left out
     bool zeroLines = false; // true: zero "n" and "SR001" lines are listed too
     bool nightsOpenOnly = false;  // the room nights are counted over the open lines only
+    // The split folio's bills pick their lines otherwise (the first that is
+    // set wins over rcard and groupList):
+    int splitBill = 0;        // above 0: the lines of this split bill of rcard, from S1SplitRecord
+    bool tickedList = false;  // the lines this workstation listed in tblSplicitRoom
+    int room = 0;             // above 0: the room's lines, whatever their registration
+    bool noShowNights = true;     // "SN001" lines count as room nights beside "SR001"
+    bool noShowDayBefore = true;  // an "SN001" line prints the day before its date
+    bool zeroLineNights = false;  // zero "SR001" lines left off the bill still count as nights
+    bool roundRunning = false;    // the running charges and credits kept to the poisa (halves up) line by line
 };
 
 struct ItemisedBill {
@@ -42,6 +51,7 @@ struct ItemisedBill {
     Money billTotal;        // charges less adjustments
     Money paymentTotal;     // credits less adjustments
     int roomNights = 0;
+    int rentLines = 0;      // listed "SR001" lines
     QString balanceText;    // forBalanceAmount
     QString creditText;     // forCredit
     QString words;          // forTakaInWord

@@ -44,8 +44,9 @@ TEST_F(ServiceForm, LoadsTheBusinessDateTheHouseRatesAndTheCompanies)
     EXPECT_TRUE(f.Command15->isHidden());
     EXPECT_TRUE(f.cmdadjust->isHidden());
     EXPECT_FALSE(f.cmdadjust->isEnabled());
-    for (QPushButton* b : {f.cmdCheckOut, f.cmdHold, f.cmdRoomCharge, f.cmdclose1, f.cmdGroupBill, f.cmdSplitBill})
+    for (QPushButton* b : {f.cmdCheckOut, f.cmdHold, f.cmdRoomCharge, f.cmdclose1, f.cmdGroupBill})
         EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
+    EXPECT_TRUE(f.cmdSplitBill->isEnabled());
     EXPECT_TRUE(f.cmdDiscount->isEnabled());
 }
 

@@ -5,9 +5,11 @@
 #include "formfixture.h"
 #include "folio/windows/frmservicesplit.h"
 #include "folio/windows/frmvoid.h"
+#include "common/reportlayout.h"
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QListWidget>
 #include <QTableWidget>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -112,4 +114,71 @@ TEST_F(SplitWindowTest, CheckoutHandsTheRoomOverAndLeavesTheAccessWordToTheCashi
     w.cmdServiceEntry_Click();
     EXPECT_EQ(f.SSTab1->currentIndex(), 0);
     EXPECT_EQ(f.Text2->text(), "305");
+}
+
+TEST_F(SplitWindowTest, TheBillButtonsPreviewTheCompanyAndTheGuestBillOfTheRoom)
+{
+    frmServiceSplit& empty = form<frmServiceSplit>();
+    empty.cmdCompanyBill_Click();  // no room: nothing at all
+    empty.cmdOk_Click();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldAction LIKE '% Bill Preview'"), 0);
+
+    database().exec("UPDATE s1 SET cto = 1 WHERE roomno = 305 AND ammount = 500");
+    frmServiceSplit& w = load();
+    w.cmdCompanyBill_Click();
+    EXPECT_EQ(report::lastRequest().templateName, "rptGuestBillBalance.rpt");
+    EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forTotalAmount"), "500");
+    EXPECT_TRUE(report::lastDocument().text().contains(QStringLiteral("500.00")));
+    // The report control is blank again for the next print.
+    EXPECT_TRUE(w.CrPesk.selection().isEmpty());
+    EXPECT_TRUE(w.CrPesk.formula(0).isEmpty());
+
+    w.cmdGuestBill_Click();
+    EXPECT_TRUE(w.lstGuestPesk->isVisibleTo(&w));
+    ASSERT_EQ(w.lstGuestPesk->count(), 1);
+    tick(w, 0);
+    tick(w, 2);
+    w.cmdOk_Click();
+    EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forTotalAmount"), "1,250");
+    EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forGname"), "MR. JOHN SMITH");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblGuestBill WHERE fldWorkstation = ?", {database().workstation()}), 2);
+    EXPECT_TRUE(w.cmdOk->isVisibleTo(&w));
+    w.cmdCancal_Click();
+    EXPECT_FALSE(w.lstGuestPesk->isVisibleTo(&w));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldAction IN ('Company Bill Preview', 'Guest Bill Preview') "
+                    "AND fldWhat = 'Bill Preview Room No. : 305'"),
+              2);
+}
+
+TEST_F(SplitWindowTest, PreviewPrintsTheOpenedSplitBill)
+{
+    frmServiceSplit& w = load();
+    w.cmdpreview_Click();
+    EXPECT_EQ(shownMessages().value(0), "Message: Please select a split bill then preview ...!!!");
+
+    tick(w, 0);
+    tick(w, 1);
+    w.cmdSeperate_Click();
+    w.msgBillPending_Click(1);
+    w.cmdpreview_Click();
+    EXPECT_EQ(report::lastRequest().templateName, "rptGuestBillDuplicate.rpt");
+    EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forRegistrationNo"), rcardOf(305) + "  Split # (1)");
+    EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forBalanceAmount"), "1500.00");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblGuestBill WHERE fldWorkstation = ?", {database().workstation()}), 2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldAction = 'Split Bill Preview'"), 1);
+
+    // A registration with no stay behind it says so and prints nothing.
+    database().exec("UPDATE Master SET rcard = 'GONE' WHERE roomno = 305");
+    w.cmdpreview_Click();
+    EXPECT_EQ(prompts.lastText(), "Sorry Record Not Found");
+}
+
+TEST_F(SplitWindowTest, TheServiceEntryFormsSplitBillButtonShowsTheSplitFolio)
+{
+    frmservice& f = service();
+    ASSERT_TRUE(f.cmdSplitBill->isEnabled());
+    f.cmdSplitBill_Click();
+    QWidget* split = forms::findInstance(typeid(frmServiceSplit));
+    ASSERT_NE(split, nullptr);
+    EXPECT_TRUE(static_cast<frmServiceSplit*>(split)->txtRoom->text().isEmpty());
 }

@@ -227,9 +227,8 @@ void frmservice::buildUi()
     cmdSplitBill = new QPushButton(QStringLiteral("Split Bill"), special);
     sp->addWidget(cmdGroupBill, 3, 0);
     sp->addWidget(cmdSplitBill, 3, 1);
-    // The bills are not installed yet.
+    // The group bill is not installed yet.
     cmdGroupBill->setEnabled(false);
-    cmdSplitBill->setEnabled(false);
     b1->addWidget(special, 2, 0, 1, 4);
     close2 = new QPushButton(bills);
     b1->addWidget(close2, 3, 3);
@@ -318,6 +317,7 @@ void frmservice::wire()
     onClick(cmdadjust, this, &frmservice::cmdadjust_Click);
     onClick(Command2, this, &frmservice::Command2_Click);
     onClick(Command1, this, &frmservice::Command1_Click);
+    onClick(cmdSplitBill, this, &frmservice::cmdSplitBill_Click);
     onClick(cmdCheckOut, this, &frmservice::cmdCheckOut_Click);
     onClick(cmdHold, this, &frmservice::cmdHold_Click);
     onClick(cmdCheckoutMaster, this, &frmservice::cmdCheckoutMaster_Click);

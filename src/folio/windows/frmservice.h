@@ -163,6 +163,7 @@ public:
     void LoadBillRoom();
     void Command2_Click();         // guest bill of the open folio
     void Command1_Click();         // company bill of the open folio
+    void cmdSplitBill_Click();     // shows the split folio, handing nothing over
     void Text29_KeyPress(int key);
     void txtrrr_KeyPress(int key);
     void cmdCheckOut_Click();

@@ -77,6 +77,7 @@ static void printOpenBill(frmservice& f, int cto, const QString& action)
 
 void frmservice::Command2_Click() { printOpenBill(*this, 0, QStringLiteral("Guest Bill Preview")); }
 void frmservice::Command1_Click() { printOpenBill(*this, 1, QStringLiteral("Company Bill Preview")); }
+void frmservice::cmdSplitBill_Click() { windows::open(QStringLiteral("frmServiceSplit")); }
 
 // ------------------------------------------------------------------ access words
 

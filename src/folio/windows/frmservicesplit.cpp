@@ -170,8 +170,11 @@ frmServiceSplit::frmServiceSplit()
     onClick(cmdUpdate, this, &frmServiceSplit::cmdUpdate_Click);
     onClick(cmdServiceEntry, this, &frmServiceSplit::cmdServiceEntry_Click);
     onClick(cmdCheckOut, this, &frmServiceSplit::cmdCheckOut_Click);
+    onClick(cmdCompanyBill, this, &frmServiceSplit::cmdCompanyBill_Click);
     onClick(cmdGuestBill, this, &frmServiceSplit::cmdGuestBill_Click);
+    onClick(cmdOk, this, &frmServiceSplit::cmdOk_Click);
     onClick(cmdCancal, this, &frmServiceSplit::cmdCancal_Click);
+    onClick(cmdPreview, this, &frmServiceSplit::cmdpreview_Click);
     onClick(cmdDuplicateBill, this, &frmServiceSplit::cmdDuplicateBill_Click);
     onClick(cmdRefresh, this, &frmServiceSplit::cmdRefresh_Click);
     onClick(cmdNew, this, &frmServiceSplit::cmdNew_Click);
@@ -440,6 +443,61 @@ void frmServiceSplit::cmdGuestBill_Click()
 {
     for (QWidget* w : std::initializer_list<QWidget*>{lstGuestPesk, cmdOk, cmdCancal})
         w->show();
+}
+
+void frmServiceSplit::launchBill(const std::function<split::BillPrint()>& make)
+{
+    split::BillPrint p;
+    {
+        BusyPointer busy;
+        p = make();
+        if (p.kind == split::BillPrint::Ready) {
+            report::ReportLaunch(CrPesk, p.request);
+            return;
+        }
+    }
+    if (p.kind == split::BillPrint::NoStay)
+        info("Sorry Record Not Found", "Message");
+    else
+        info("Please select a split bill then preview ...!!!", "Message");
+}
+
+void frmServiceSplit::cmdCompanyBill_Click()
+{
+    if (txtRoom->text().isEmpty())
+        return;
+    launchBill([this] { return split::companyBill(db(), clerkContext(), {room(), txtRoom->text(), DollarRate}); });
+}
+
+void frmServiceSplit::cmdOk_Click()
+{
+    if (txtRoom->text().isEmpty())
+        return;
+    split::GuestBillInput in;
+    in.room = {room(), txtRoom->text(), DollarRate};
+    in.ticked = ticked(true);
+    for (int i = 0; i < lstGuestPesk->count(); ++i) {
+        in.guests << lstGuestPesk->item(i)->text();
+        in.selected << lstGuestPesk->item(i)->isSelected();
+    }
+    launchBill([&] { return split::guestBill(db(), clerkContext(), in); });
+}
+
+void frmServiceSplit::cmdpreview_Click()
+{
+    if (txtSearchBillno->text().isEmpty() || lblBillNew->text().isEmpty()) {
+        info("Please select a split bill then preview ...!!!", "Message");
+        return;
+    }
+    prcSplitBillPrint();
+}
+
+void frmServiceSplit::prcSplitBillPrint()
+{
+    launchBill([this] {
+        return split::splitBillPrint(db(), clerkContext(),
+                                     {txtSearchBillno->text(), lblBillNew->text(), G().CurrentRoomNo, DollarRate});
+    });
 }
 
 void frmServiceSplit::cmdCancal_Click()

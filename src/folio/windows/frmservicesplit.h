@@ -4,11 +4,17 @@
 // workstation's work table; ticked lines become a new split bill; a split
 // bill opened from the list gives its unticked lines back. The double click
 // on a line opens the void dialog for it; Service Entry and Checkout hand the
-// room to the service entry form.
+// room to the service entry form. The company bill, the guest bill of the
+// ticked lines (cmdOk) and the opened split bill ("SP Pre&view") print
+// through the window's one report control (folio/splitbills.h).
 
+#include "folio/splitbills.h"
 #include "folio/splitfolio.h"
 #include "common/forms.h"
 #include "common/money.h"
+#include "common/reportlaunch.h"
+
+#include <functional>
 
 class QComboBox;
 class QGroupBox;
@@ -37,6 +43,7 @@ public:
     QPushButton *cmdPaymentReceive, *cmdSeperate, *cmdUpdate, *cmdPreview, *cmdGuestBill, *cmdCompanyBill,
         *cmdDuplicateBill, *cmdCheckOut, *cmdServiceEntry, *cmdRefresh, *cmdNew, *cmdClose, *cmdOk, *cmdCancal;
     QListWidget* lstGuestPesk;
+    report::ReportControl CrPesk;    // the bill prints' one report control
 
     double DollarRate = 0;
     QString strAdjustCode, strAdjustName;
@@ -53,8 +60,11 @@ public:
     void lstVwService_DblClick();
     void cmdServiceEntry_Click();
     void cmdCheckOut_Click();
+    void cmdCompanyBill_Click();
     void cmdGuestBill_Click();
+    void cmdOk_Click();
     void cmdCancal_Click();
+    void cmdpreview_Click();
     void cmdDuplicateBill_Click();
     void cmdRefresh_Click();
     void cmdNew_Click();
@@ -74,6 +84,9 @@ private:
     void fillGrid(const QVector<folio::split::SplitBill>& bills);
     folio::split::SplitFolio splitFolio() const;
     QVector<qint64> ticked(bool wanted) const;
+    void prcSplitBillPrint();
+    // Makes the bill under the busy pointer, then shows it or says why not.
+    void launchBill(const std::function<folio::split::BillPrint()>& make);
 };
 
 }  // namespace hotel

@@ -1,0 +1,291 @@
+#include "splitbills.h"
+
+#include "billwords.h"
+#include "groupbills.h"
+#include "splitfolio.h"
+#include "common/audit.h"
+#include "common/helpers.h"
+#include "common/money.h"
+
+#include <functional>
+
+namespace hotel::folio::split {
+
+namespace {
+
+// The stay that heads a bill.
+struct BillStay {
+    bool found = false;
+    QString rcard, nameco, nat, passport, person, roomType, travelAgency, discountText;
+    QVariant doar, toar, dod, tod;
+    Money rate, discount, taka, servicePct, vatPct;
+    bool upgrade = false;
+};
+
+BillStay readStay(Database& db, const QString& where, const QVariant& key)
+{
+    const RecordSet rs = db.query(QStringLiteral("SELECT rcard, nameco, nat, Passport_No, person, room, TravelAgency, "
+                                                 "doar, toar, dod, tod, rate, discount, taka, service, tax, upgrade "
+                                                 "FROM Master WHERE %1 ORDER BY rcard")
+                                      .arg(where),
+                                  {key});
+    BillStay s;
+    if (rs.isEmpty())
+        return s;
+    s.found = true;
+    s.rcard = variantText(rs.value(0)).trimmed();
+    s.nameco = variantText(rs.value(1));
+    s.nat = variantText(rs.value(2)).trimmed();
+    s.passport = variantText(rs.value(3));
+    s.person = variantText(rs.value(4)).trimmed();
+    s.roomType = variantText(rs.value(5)).trimmed();
+    s.travelAgency = variantText(rs.value(6)).trimmed();
+    s.doar = rs.value(7);
+    s.toar = rs.value(8);
+    s.dod = rs.value(9);
+    s.tod = rs.value(10);
+    s.rate = Money::fromSql(rs.value(11));
+    s.discount = Money::fromSql(rs.value(12));
+    s.discountText = s.discount.toString();
+    s.taka = Money::fromSql(rs.value(13));
+    s.servicePct = Money::fromSql(rs.value(14));
+    s.vatPct = Money::fromSql(rs.value(15));
+    s.upgrade = variantNumber(rs.value(16)) != 0;
+    return s;
+}
+
+// The night's rent with its service charge and VAT, none of them rounded.
+Money rentWithTaxes(const BillStay& s)
+{
+    const Money service = percent(s.taka, s.servicePct);
+    return s.taka + service + percent(s.taka + service, s.vatPct);
+}
+
+// What every split-folio bill heads with.
+void heading(Database& db, report::ReportRequest& r, const BillStay& s, int room, double dollarRate,
+             const QString& userId, const QString& templateName)
+{
+    r.templateName = templateName;
+    // The split folio's report control keeps this title for every bill.
+    r.windowTitle = QStringLiteral("Guest Billl");
+    r.selection = guestBillSelection();
+    r.params = {db.workstation()};
+    r.formula(QStringLiteral("forRoomNo"),
+              (QString::number(room) + (s.upgrade ? QStringLiteral("  Upgrade") : QString())).trimmed());
+    r.formula(QStringLiteral("forOrganization"), s.nameco);
+    r.formula(QStringLiteral("forArrival"), billDateTime(s.doar, s.toar));
+    r.formula(QStringLiteral("forDeperture"), billDateTime(s.dod, s.tod));
+    r.formula(QStringLiteral("forNumberOfPerson"), s.person);
+    r.formula(QStringLiteral("forRoomType"), s.roomType);
+    r.formula(QStringLiteral("forTravelAgency"), s.travelAgency);
+    r.formula(QStringLiteral("forExchRate"), (QStringLiteral("TK.  ") + QString::number(dollarRate)).trimmed());
+    r.formula(QStringLiteral("forCashier"), cashierText(db, userId));
+    const bool discount = s.discount > Money();
+    r.formula(QStringLiteral("forDiscount"), discount ? QStringLiteral("Discount :") : QString());
+    r.formula(QStringLiteral("forDisPercent"), discount ? s.discountText + QStringLiteral(" %") : QString());
+}
+
+void setNames(report::ReportRequest& r, const QStringList& names)
+{
+    r.formula(QStringLiteral("forGname"), names.value(0));
+    r.formula(QStringLiteral("forGname2"), names.value(1));
+    r.formula(QStringLiteral("forGname3"), names.value(2));
+}
+
+// This workstation's list of ticked lines, replaced in one statement.
+void storeTickedLines(Database& db, const QVector<qint64>& ticked)
+{
+    WorkTable(db, QStringLiteral("tblSplicitRoom")).clear();
+    if (ticked.isEmpty())
+        return;
+    QStringList rows;
+    Params p;
+    for (qint64 id : ticked) {
+        rows << QStringLiteral("(?, ?)");
+        p << id << db.workstation();
+    }
+    db.exec(QStringLiteral("INSERT INTO tblSplicitRoom(roomno, fldWorkstation) VALUES %1")
+                .arg(rows.join(QLatin1Char(','))),
+            p);
+}
+
+// The bill total as the words spell it: the whole Taka, halves away from
+// zero; "Zero/Minus" when nothing is due.
+QString roomBillWords(const Money& total)
+{
+    const qint64 whole = FormatWhole(total).toLongLong();
+    return whole > 0 ? numToText(whole).trimmed() : QStringLiteral("Zero/Minus");
+}
+
+// One transaction: the stay that heads the bill is read, then `make` fills
+// the lines, the request and the audit row. Without the stay nothing is
+// written.
+BillPrint printForStay(Database& db, const QString& where, const QVariant& key,
+                       const std::function<void(const BillStay&, BillPrint&)>& make)
+{
+    BillPrint out;
+    db.retrying([&] {
+        out = BillPrint{};
+        Transaction t(db);
+        const BillStay stay = readStay(db, where, key);
+        if (!stay.found)
+            return;
+        make(stay, out);
+        out.kind = BillPrint::Ready;
+        t.commit();
+    });
+    return out;
+}
+
+// The company and the guest bill of an open folio: the same bill over two
+// line sets.
+BillPrint roomBill(Database& db, const ClerkContext& clerk, const RoomBillInput& in, const GuestBillInput* guest)
+{
+    const QString inHouse = QStringLiteral("gust = 1 AND roomno = ?");
+    return printForStay(db, inHouse, in.room, [&](const BillStay& stay, BillPrint& out) {
+        BillLineSet set;
+        set.openOnly = true;
+        set.zeroLines = true;
+        set.noShowNights = false;
+        if (guest) {
+            storeTickedLines(db, guest->ticked);
+            set.tickedList = true;
+        } else {
+            set.room = in.room;
+            set.cto = 1;
+        }
+        out.figures = fillGuestBill(db, set);
+        const ItemisedBill& b = out.figures;
+        report::ReportRequest& r = out.request;
+        heading(db, r, stay, in.room, in.dollarRate, clerk.userId, QStringLiteral("rptGuestBillBalance.rpt"));
+        setNames(r, guest ? pickedGuestNames(guest->guests, guest->selected) : billGuestNames(db, stay.rcard, 1));
+        QStringList nats;
+        const RecordSet natRows = db.query(
+            QStringLiteral("SELECT DISTINCT nat FROM MasterSub WHERE gust = 1 AND roomno = ? AND nat IS NOT NULL "
+                           "AND nat <> '' ORDER BY nat"),
+            {in.room});
+        for (const QVariantList& row : natRows.rows())
+            nats << variantText(row.value(0));
+        r.formula(QStringLiteral("forNationality"), nats.join(QStringLiteral(", ")).trimmed());
+        r.formula(QStringLiteral("forPassportNo"), QString());
+        r.formula(QStringLiteral("forRegistrationNo"), stay.rcard);
+        r.formula(QStringLiteral("forCheckout"), QString());
+        r.formula(QStringLiteral("forRakRate"), stay.rate.roundToTaka().toString(0));
+        const QString marker = taxMarker(stay.servicePct, stay.vatPct);
+        r.formula(QStringLiteral("forAfterDis"), guest ? QStringLiteral("Room Rent (BDT): ")
+                                                       : QStringLiteral("Room Rate BDT: "));
+        r.formula(QStringLiteral("forAfterDisRate"), FormatMoney(guest ? rentWithTaxes(stay) : stay.taka) + marker);
+
+        // The guest bill of no line leaves its figures empty; the company
+        // bill prints its zeros.
+        const bool blank = guest && b.lines == 0;
+        auto figure = [blank](const QString& text) { return blank ? QString() : text; };
+        r.formula(QStringLiteral("forTotalAmount"), figure(FormatWholeGrouped(b.charges)));
+        r.formula(QStringLiteral("forTotalBill"), figure(FormatWholeGrouped(b.billTotal)));
+        r.formula(QStringLiteral("forAdjDis"), figure(FormatMoney(b.adjustments)));
+        r.formula(QStringLiteral("forGuestRefund"), figure(FormatWholeGrouped(b.refunds)));
+        if (!b.companyCredit.isZero()) {
+            r.formula(QStringLiteral("forBalanceAmount"),
+                      QStringLiteral("Company Credit: ") + FormatWholeGrouped(b.companyCredit) + QStringLiteral(" /="));
+            r.formula(QStringLiteral("forCredit"), FormatWholeGrouped(b.paymentTotal - b.companyCredit));
+        } else {
+            // The balance keeps its poisa (1234.60, never 1235.00).
+            r.formula(QStringLiteral("forBalanceAmount"), blank ? QStringLiteral(".00")
+                                                          : guest ? FormatMoney(b.finalBalance)
+                                                                  : FormatMoneyGrouped(b.finalBalance));
+            r.formula(QStringLiteral("forCredit"), figure(FormatWholeGrouped(b.paymentTotal)));
+        }
+        r.formula(QStringLiteral("forTakaInWord"), roomBillWords(b.billTotal));
+        r.formula(QStringLiteral("forNoOfNight"), QString::number(b.roomNights));
+        writeAudit(db, clerk, auditTitle(),
+                   guest ? QStringLiteral("Guest Bill Preview") : QStringLiteral("Company Bill Preview"),
+                   QStringLiteral("Bill Preview Room No. : ") + in.roomText);
+    });
+}
+
+}  // namespace
+
+QString taxMarker(const Money& servicePct, const Money& vatPct)
+{
+    if (servicePct.isZero() && vatPct.isZero())
+        return QString();
+    return servicePct > Money() && vatPct > Money() ? QStringLiteral(" ++") : QStringLiteral(" +");
+}
+
+QStringList pickedGuestNames(const QStringList& guests, const QVector<bool>& selected)
+{
+    // Of more than three guests the first three are printed, as on every bill.
+    QStringList names;
+    for (int i = 0; i < 3; ++i)
+        names << (i < guests.size() && selected.value(i) ? guests.at(i).left(100).trimmed() : QString());
+    return names;
+}
+
+BillPrint companyBill(Database& db, const ClerkContext& clerk, const RoomBillInput& in)
+{
+    return roomBill(db, clerk, in, nullptr);
+}
+
+BillPrint guestBill(Database& db, const ClerkContext& clerk, const GuestBillInput& in)
+{
+    return roomBill(db, clerk, in.room, &in);
+}
+
+BillPrint splitBillPrint(Database& db, const ClerkContext& clerk, const SplitBillInput& in)
+{
+    const QString rcard = in.rcard.trimmed();
+    const int billNo = in.billNoText.trimmed().toInt();
+    if (rcard.isEmpty() || billNo <= 0) {
+        BillPrint none;
+        none.kind = BillPrint::NoSplitBill;
+        return none;
+    }
+    return printForStay(db, QStringLiteral("rcard = ?"), rcard, [&](const BillStay& stay, BillPrint& out) {
+        BillLineSet set;
+        set.rcard = rcard;
+        set.splitBill = billNo;
+        set.noShowNights = false;
+        set.noShowDayBefore = false;
+        set.zeroLineNights = true;
+        set.roundRunning = true;
+        out.figures = fillGuestBill(db, set);
+        const ItemisedBill& b = out.figures;
+        report::ReportRequest& r = out.request;
+        heading(db, r, stay, in.room, in.dollarRate, clerk.userId, QStringLiteral("rptGuestBillDuplicate.rpt"));
+        setNames(r, billGuestNames(db, rcard));
+        r.formula(QStringLiteral("forNationality"), stay.nat);
+        r.formula(QStringLiteral("forPassportNo"), stay.passport);
+        r.formula(QStringLiteral("forRegistrationNo"),
+                  stay.rcard + QStringLiteral("  Split # (") + in.billNoText + QStringLiteral(")"));
+        // The rate, discount and rent head only a split bill that bills rent.
+        const bool rent = b.rentLines > 0;
+        if (!rent) {
+            r.formula(QStringLiteral("forDiscount"), QString());
+            r.formula(QStringLiteral("forDisPercent"), QString());
+        }
+        r.formula(QStringLiteral("forRakRate"),
+                  rent ? stay.rate.roundToTaka().toString(0) + QStringLiteral(" ++") : QString());
+        r.formula(QStringLiteral("forAfterDis"), rent ? QStringLiteral("Room Rent (BDT): ") : QString());
+        r.formula(QStringLiteral("forAfterDisRate"), rent ? FormatMoney(rentWithTaxes(stay)) : QString());
+
+        const bool none = b.lines == 0;
+        auto figure = [none](const QString& text) { return none ? QString() : text; };
+        r.formula(QStringLiteral("forTotalAmount"), figure(FormatWholeGrouped(b.charges)));
+        // The balance keeps its poisa (1234.60, never 1235.00).
+        r.formula(QStringLiteral("forBalanceAmount"), none ? QStringLiteral(".00") : FormatMoney(b.finalBalance));
+        r.formula(QStringLiteral("forCredit"), figure(FormatWholeGrouped(b.paymentTotal)));
+        r.formula(QStringLiteral("forTotalBill"), figure(FormatWholeGrouped(b.billTotal)));
+        r.formula(QStringLiteral("forAdjDis"), figure(FormatMoney(b.adjustments)));
+        r.formula(QStringLiteral("forGuestRefund"), figure(FormatWholeGrouped(b.refunds)));
+        // The words of the whole Taka, halves to the even one; none when nothing is due.
+        const bool due = !none && b.billTotal > Money();
+        r.formula(QStringLiteral("forTakaInWord"),
+                  due ? numToText(b.billTotal.roundToTaka().toString(0).toLongLong()).trimmed() : QString());
+        r.formula(QStringLiteral("forNoOfNight"), QString::number(b.roomNights));
+        writeAudit(db, clerk, auditTitle(), QStringLiteral("Split Bill Preview"),
+                   QStringLiteral("Split Bill RegNo. : ") + in.rcard + QStringLiteral("(") + in.billNoText
+                       + QStringLiteral(")"));
+    });
+}
+
+}  // namespace hotel::folio::split
