@@ -47,6 +47,20 @@ ReportOption postings(const char* control, const char* caption, const char* tool
     return r;
 }
 
+// An item report over this workstation's period and pay-mode list, which it
+// writes first; the pay-mode set chosen names itself in forRestName.
+ReportOption itemReport(const char* control, const char* caption, Kind kind, const char* templ, const QString& view,
+                        const char* order)
+{
+    ReportOption r = option(control, caption, "Double Click to Open Report", templ, view);
+    r.kind = kind;
+    r.writesPeriod = true;
+    r.order = QString::fromLatin1(order);
+    r.formulas = {{QStringLiteral("forTitle"), QStringLiteral("{period}")}};
+    r.payModeFormula = QStringLiteral("forRestName");
+    return r;
+}
+
 ReportVariant variant(const char* text, const char* name, const QStringList& codes)
 {
     ReportVariant v{QString::fromLatin1(text), QString::fromLatin1(name), {}};
@@ -83,13 +97,8 @@ QVector<ReportOption> restaurantReports(const Outlet& o)
     r[1].shown = false;  // the revenue report: on the form, never shown
 
     // One item or every item, by day.
-    ReportOption item = option("Option11", "Individual Item Wise Sales Report", openReport, "rptRestDateWiseSlae.rpt",
-                               o.itemSalesDayView);
-    item.kind = Kind::ItemDetails;
-    item.writesPeriod = true;
-    item.order = QStringLiteral("sDate, Name");
-    item.formulas = {{QStringLiteral("forTitle"), QStringLiteral("{period}")}};
-    item.payModeFormula = QStringLiteral("forRestName");
+    ReportOption item = itemReport("Option11", "Individual Item Wise Sales Report", Kind::ItemDetails,
+                                   "rptRestDateWiseSlae.rpt", o.itemSalesDayView, "sDate, Name");
     item.payModeSets = {{QStringLiteral("OptItemWiseVoid"), QStringLiteral("Void"), true, {"Void"}},
                         {QStringLiteral("OptItemWiseHU"), QStringLiteral("House Use"), true, {"House Use"}},
                         {QStringLiteral("OptItemWiseCompl"), QStringLiteral("Complimentary"), true, {"Complimentary"}},
@@ -135,13 +144,8 @@ QVector<ReportOption> restaurantReports(const Outlet& o)
     r.push_back(multi);
 
     // ---- the item-wise and summary reports
-    ReportOption totals = option("Option8", "Total Item Wise Sales Report", openReport, "rptRestItemWiseSlaeNew.rpt",
-                                 o.itemSalesView);
-    totals.kind = Kind::ItemTotals;
-    totals.writesPeriod = true;
-    totals.order = QStringLiteral("Type, Name");
-    totals.formulas = {{QStringLiteral("forTitle"), QStringLiteral("{period}")}};
-    totals.payModeFormula = QStringLiteral("forRestName");
+    ReportOption totals = itemReport("Option8", "Total Item Wise Sales Report", Kind::ItemTotals,
+                                     "rptRestItemWiseSlaeNew.rpt", o.itemSalesView, "Type, Name");
     PayModeSet byFood{QStringLiteral("OptItemWiseAll"), QString(), false, kRevenuePayModes, true};
     byFood.footer = false;
     PayModeSet houseUse{QStringLiteral("OptItemWiseHU"), QStringLiteral("House Use"), true, {"House Use"}};
