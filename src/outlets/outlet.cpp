@@ -1,6 +1,234 @@
 #include "outlet.h"
 
+#include <tuple>
+
 namespace hotel::outlets {
+
+namespace {
+
+using Kind = ReportOption::Kind;
+
+const QStringList kRevenuePayModes = {"Cash",        "Credit Card",   "Credit",       "M-Banking",
+                                      "Bank Cheque", "Room Transfer", "Multi Payment"};
+const QStringList kNonRevenuePayModes = {"Void", "Complimentary", "House Use"};
+
+ReportFilter payMode(const QString& mode) { return {QStringLiteral("paymode"), {mode}, false}; }
+
+ReportOption option(const char* control, const char* caption, const char* tooltip, const char* templ, const QString& view)
+{
+    ReportOption r;
+    r.control = QString::fromLatin1(control);
+    r.caption = QString::fromLatin1(caption);
+    r.tooltip = QString::fromLatin1(tooltip);
+    r.templ = QString::fromLatin1(templ);
+    r.view = view;
+    return r;
+}
+
+// A report of the restaurant's settled bills of the period, by pay mode.
+ReportOption billsByPayMode(const char* control, const char* caption, const char* tooltip, const char* templ,
+                            const char* reportName, QVector<ReportFilter> filters)
+{
+    ReportOption r = option(control, caption, tooltip, templ, QStringLiteral("vwRestaurantSales"));
+    r.dateColumn = QStringLiteral("Date");
+    r.filters = std::move(filters);
+    r.order = QStringLiteral("Date, Kotno");
+    r.formulas = {{QStringLiteral("forReportName"), QString::fromLatin1(reportName)},
+                  {QStringLiteral("forTitle"), QStringLiteral("{period}")}};
+    return r;
+}
+
+// A report of the period's posting rows of vwAllSalesTips.
+ReportOption postings(const char* control, const char* caption, const char* tooltip, const char* templ)
+{
+    ReportOption r = option(control, caption, tooltip, templ, QStringLiteral("vwAllSalesTips"));
+    r.dateColumn = QStringLiteral("date");
+    r.order = QStringLiteral("itemid");
+    return r;
+}
+
+// An item report over this workstation's period and pay-mode list, which it
+// writes first; the pay-mode set chosen names itself in forRestName.
+ReportOption itemReport(const char* control, const char* caption, Kind kind, const char* templ, const QString& view,
+                        const char* order)
+{
+    ReportOption r = option(control, caption, "Double Click to Open Report", templ, view);
+    r.kind = kind;
+    r.writesPeriod = true;
+    r.order = QString::fromLatin1(order);
+    r.formulas = {{QStringLiteral("forTitle"), QStringLiteral("{period}")}};
+    r.payModeFormula = QStringLiteral("forRestName");
+    return r;
+}
+
+ReportVariant variant(const char* text, const char* name, const QStringList& codes)
+{
+    ReportVariant v{QString::fromLatin1(text), QString::fromLatin1(name), {}};
+    if (!codes.isEmpty())
+        v.filters = {{QStringLiteral("scode"), codes, false}};
+    return v;
+}
+
+QVector<ReportOption> restaurantReports(const Outlet& o)
+{
+    const char* open = "Double Click To Open";
+    const char* openReport = "Double Click to Open Report";
+    const char* all = "rptDtoDRestSales.rpt";
+    const char* one = "rptDtoDRestSalesCharge.rpt";
+    QVector<ReportOption> r = {
+        billsByPayMode("Option1", "DATE TO DATE All SALES REPORT ", open, all, "All Sales", {}),
+        billsByPayMode("Option12", "DATE TO DATE REVENUE REPORT", open, all, "All Revenue",
+                       {{QStringLiteral("paymode"), kNonRevenuePayModes, true}}),
+        billsByPayMode("Option3", "Date To Date Cash Payment Report", open, one, "All Cash Receive", {payMode("Cash")}),
+        billsByPayMode("Option4", "Date To Date Credit Card Payment Report", open, one, "All Credit Card",
+                       {payMode("Credit Card")}),
+        billsByPayMode("Option6", "Date To Date Company Report", openReport, one, "All Company Payment",
+                       {payMode("Credit")}),
+        billsByPayMode("Option9", "Date To Date Room Credit Report", openReport, one, "All Room Transfer",
+                       {payMode("Room Transfer")}),
+        billsByPayMode("Option2", "Date To Date House Use Report", openReport, one, "All House Use",
+                       {payMode("House Use")}),
+        billsByPayMode("Option5", "Date To Date Complimentary Report", openReport, one, "All Complimentary",
+                       {payMode("Complimentary")}),
+        billsByPayMode("Option10", "Date To Date Entertainment Report", openReport, one, "All Entertainment",
+                       {payMode("Entertainment")}),
+        billsByPayMode("Option7", "Date To Date Void Report", openReport, one, "All Void", {payMode("Void")}),
+    };
+    r[1].shown = false;  // the revenue report: on the form, never shown
+
+    // One item or every item, by day.
+    ReportOption item = itemReport("Option11", "Individual Item Wise Sales Report", Kind::ItemDetails,
+                                   "rptRestDateWiseSlae.rpt", o.itemSalesDayView, "sDate, Name");
+    item.payModeSets = {{QStringLiteral("OptItemWiseVoid"), QStringLiteral("Void"), true, {"Void"}},
+                        {QStringLiteral("OptItemWiseHU"), QStringLiteral("House Use"), true, {"House Use"}},
+                        {QStringLiteral("OptItemWiseCompl"), QStringLiteral("Complimentary"), true, {"Complimentary"}},
+                        {QString(), QString(), true, kRevenuePayModes, false, true}};
+    item.pickList = QStringLiteral("cboItemName");
+    item.pickColumn = QStringLiteral("Name");
+    item.pickOrder = QStringLiteral("sDate");
+    r.push_back(item);
+
+    for (const auto& [control, caption, templ, view] :
+         {std::tuple{"Option13", "EXECUTIVE MEALS SUMMARY", "rptDailyExeMealsSum.rpt", o.staffMealsDayView},
+          std::tuple{"Option14", "DAILY EXECUTIVE MEALS STATEMENT", "rptDailyExeMealsSt.rpt", o.staffMealsView}}) {
+        ReportOption m = option(control, caption, openReport, templ, view);
+        m.dateColumn = QStringLiteral("Date");
+        m.order = QStringLiteral("Date");
+        m.formulas = {{QStringLiteral("forTitle"), QStringLiteral("{period}")}};
+        r.push_back(m);
+    }
+
+    ReportOption collection = option("Option15", "Restaurant Collection Report", openReport, "rptRestCollection.rpt",
+                                     o.advanceReportView);
+    collection.dateColumn = QStringLiteral("Date");
+    collection.writesPeriod = true;
+    collection.order = QStringLiteral("Date, itemid");
+    collection.formulas = {{QStringLiteral("fordate"), QStringLiteral("{PERIOD}")}};
+    r.push_back(collection);
+
+    ReportOption meals = postings("Option16", "Service Wise Report", openReport, "rptRestControl.rpt");
+    meals.formulas = {{QStringLiteral("forDate"), QStringLiteral("{period}")}};
+    meals.variantList = QStringLiteral("cboTime");
+    meals.variantFormula = QStringLiteral("forReportName");
+    meals.variants = {
+        variant("BREAKFAST", "Date To Date Restaurant Sales (BREAKFAST)", {"SBA01", "SBA02", "SBA03", "SBA04"}),
+        variant("LUNCH", "Date To Date Restaurant Sales (LUNCH)", {"SLA01", "SLA02", "SLA03", "SLA04"}),
+        variant("DINNER", "Date To Date Restaurant Sales (DINNER)", {"SDA01", "SDA02", "SDA03", "SDA04"}),
+        variant("SNACKS", "Date To Date Restaurant Sales (SNACKS)", {"SSA01", "SSA02", "SSA03", "SSA04"})};
+    r.push_back(meals);
+
+    ReportOption multi = postings("Option17", "Date To Date Multi Payment Report", open, "rptRestControl.rpt");
+    multi.filters = {{QStringLiteral("payment"), {"Multi Payment"}, false}};
+    multi.formulas = {{QStringLiteral("forReportName"), QStringLiteral("Multi Payment Receive (Restaurant)")},
+                      {QStringLiteral("forDate"), QStringLiteral("{period}")}};
+    r.push_back(multi);
+
+    // ---- the item-wise and summary reports
+    ReportOption totals = itemReport("Option8", "Total Item Wise Sales Report", Kind::ItemTotals,
+                                     "rptRestItemWiseSlaeNew.rpt", o.itemSalesView, "Type, Name");
+    PayModeSet byFood{QStringLiteral("OptItemWiseAll"), QString(), false, kRevenuePayModes, true};
+    byFood.footer = false;
+    PayModeSet houseUse{QStringLiteral("OptItemWiseHU"), QStringLiteral("House Use"), true, {"House Use"}};
+    houseUse.grandFromBillTotal = true;
+    totals.payModeSets = {byFood,
+                          {QStringLiteral("OptItemWiseAll"), QStringLiteral("All Payment Mode"), true,
+                           kRevenuePayModes + kNonRevenuePayModes},
+                          {QStringLiteral("OptItemWiseRev"), QStringLiteral("Revenue Report"), true, kRevenuePayModes},
+                          {QStringLiteral("OptItemWiseVoid"), QStringLiteral("Void"), true, {"Void"}},
+                          houseUse,
+                          {QStringLiteral("OptItemWiseCompl"), QStringLiteral("Complimentary"), true, {"Complimentary"}}};
+    totals.pickList = QStringLiteral("cboFoodBeverage");
+    totals.pickColumn = QStringLiteral("FoodType");
+    totals.pickOrder = QStringLiteral("Name");
+    totals.pickTemplate = QStringLiteral("rptRestItemWiseSlaeNewBF.rpt");
+    totals.footerView = QStringLiteral("vwRestaurantSales");
+    r.push_back(totals);
+
+    ReportOption inventory = option("OptItemWiseInventory", "Item Wise Sales And Inventory Report", open,
+                                    "rptDtoDRestItemWiseSales.rpt", o.salesView);
+    inventory.dateColumn = QStringLiteral("Date");
+    inventory.filters = {{QStringLiteral("outlet"), {o.menuOutlet}, false}, {QStringLiteral("cancel"), {"N"}, false}};
+    inventory.order = QStringLiteral("Date, Kotno");
+    inventory.formulas = {{QStringLiteral("forReportName"), o.menuOutlet},
+                          {QStringLiteral("forTitle"), QStringLiteral("{period}")}};
+    r.push_back(inventory);
+
+    ReportOption menu = option("OptionMenuReport", "MENU PRINT", "", "rptRestMenu.rpt", QStringLiteral("Menu"));
+    menu.filters = {{QStringLiteral("outlet"), {o.menuOutlet}, false}};
+    menu.order = QStringLiteral("repname");
+    menu.formulas = {{QStringLiteral("forRestName"), o.menuPrintTitle}};
+    r.push_back(menu);
+
+    ReportOption today = postings("OptionRestAll", "Today All Revenue Report", "", "rptRestControl.rpt");
+    today.busyPointer = false;
+    today.reportingDay = true;
+    today.filters = {{QStringLiteral("payment"), kNonRevenuePayModes, true}, {QStringLiteral("scode"), {"JSC01"}, true}};
+    today.formulas = {{QStringLiteral("forDate"), QStringLiteral("{day}")},
+                      {QStringLiteral("forReportName"), QStringLiteral("Restaurant Daily All Revenue Statement")}};
+    r.push_back(today);
+
+    ReportOption control = postings("OptionRestControl", "Restaurant Control Chart", open, "rptRestControl.rpt");
+    control.formulas = {{QStringLiteral("forDate"), QStringLiteral("{period}")}};
+    control.variantList = QStringLiteral("txtWaiterNo");
+    control.variantFormula = QStringLiteral("forReportName");
+    control.variants = {
+        variant("ALL", "Restaurant Date To Date Control Chart", {}),
+        variant("RESTAURANT", "Date To Date Restaurant Sales", {"SBA01", "SLA01", "SDA01", "SSA01", "SBF01"}),
+        variant("ROOM SERVICE", "Date To Date Room Service Sales", {"SBA02", "SLA02", "SDA02", "SSA02"}),
+        variant("OUTSIDE CATERING", "Date To Date Outside Catering", {"SBA04", "SLA04", "SDA04", "SSA04"}),
+        variant("BUFFET SALES", "Date To Date Buffet Sales", {"SBF01"})};
+    r.push_back(control);
+
+    ReportOption revenue = postings("OptionResRevenue", "RESTAURANT ALL  REVENUE  REPORT", open, "rptRestaurantRevenue.rpt");
+    revenue.shown = revenue.enabled = false;
+    revenue.filters = {{QStringLiteral("scode"), {"Pesk01"}, false}};
+    revenue.order = QStringLiteral("date, itemid");
+    revenue.formulas = {{QStringLiteral("forDate"), QStringLiteral("{period}")}};
+    r.push_back(revenue);
+
+    ReportOption summary = postings("OptionRestSales", "Restaurant Sales Summary", open, "rptRestaurantSalesSummary.rpt");
+    summary.shown = false;
+    summary.kind = Kind::SalesSummary;
+    summary.order.clear();
+    summary.formulas = {{QStringLiteral("forDate"), QStringLiteral("{period}")}};
+    const QString gross = QStringLiteral("ammount + service + tax + Tips"), net = QStringLiteral("ammount + service + tax");
+    const ReportFilter revenueOnly{QStringLiteral("payment"), kNonRevenuePayModes, true};
+    auto payment = [](const char* mode) { return ReportFilter{QStringLiteral("payment"), {mode}, false}; };
+    summary.totals = {{QStringLiteral("forTotalSale"), gross, revenueOnly},
+                      {QStringLiteral("forNetSale"), QStringLiteral("ammount"), revenueOnly},
+                      {QStringLiteral("forService"), QStringLiteral("service"), {}},
+                      {QStringLiteral("forVAT"), QStringLiteral("tax"), {}},
+                      {QStringLiteral("forComHuVo"), gross, {QStringLiteral("payment"), kNonRevenuePayModes, false}},
+                      {QStringLiteral("forCash"), net, payment("Cash")},
+                      {QStringLiteral("forCreditCard"), net, payment("Credit Card")},
+                      {QStringLiteral("forCompany"), net, payment("Credit")},
+                      {QStringLiteral("forGuestLedger"), net, payment("Room Transfer")},
+                      {QStringLiteral("forTips"), QStringLiteral("Tips"), {}}};
+    r.push_back(summary);
+    return r;
+}
+
+}  // namespace
 
 static Outlet describeMainRestaurant()
 {
@@ -109,6 +337,13 @@ static Outlet describeMainRestaurant()
     o.pickerCaption = QStringLiteral("Advance List _|_ Restaurant...");
     o.reportWindow = QStringLiteral("frmRestReport");
     o.reportCaption = QStringLiteral("Restaurant Reports _|_ Restaurant...");
+    o.reportHeading = QStringLiteral("RESTAURANT REPORT");
+    o.salesView = QStringLiteral("vwSales");
+    o.itemSalesView = QStringLiteral("vwItemWiseSales");
+    o.itemSalesDayView = QStringLiteral("vwItemWiseSalesDetails");
+    o.staffMealsView = QStringLiteral("vwDailyExeMealsStatement");
+    o.staffMealsDayView = QStringLiteral("vwDailyExeMealsSummary");
+    o.staffMealPayMode = QStringLiteral("Staff Sales");
     o.rebillWindow = QStringLiteral("frmRestRebill");
     o.rebillRight = QStringLiteral("RestRebill");
     o.rebillAuditTitle = QStringLiteral("Restaurant Bill Edit");
@@ -119,6 +354,7 @@ static Outlet describeMainRestaurant()
     o.advanceReportView = QStringLiteral("vwRestaurantCollection");
     o.advanceReportTemplate = QStringLiteral("rptRestCollectionAdv.rpt");
     o.advanceReportName = QStringLiteral("Restaurant");
+    o.reportOptions = restaurantReports(o);
     return o;
 }
 

@@ -12,6 +12,7 @@
 // Logic only.
 
 #include <QString>
+#include <QPair>
 #include <QStringList>
 #include <QVector>
 
@@ -22,6 +23,89 @@ struct WindowButton {
     QString control;   // "cmdOpeningStock"
     QString caption;   // "&Opening Stock"
     QString window;    // the window it opens, by its registered name
+};
+
+// ---- the report form's report options
+//
+// Each option of the report form is a row of its outlet's description: its
+// control, caption, template, the view it reads, the rows it selects, the
+// parameter rows it writes and the formula values it hands over. Formula
+// values may hold "{period}" (From 01-Mar-2021 To 31-Mar-2021), "{PERIOD}"
+// (REPORT FROM 01-MAR-2021  TO  31-MAR-2021) and "{day}" (the reporting date,
+// 01-Mar-2021).
+
+// A condition on a column of the view: column IN (values), or NOT IN.
+struct ReportFilter {
+    QString column;                 // "paymode"
+    QStringList values;
+    bool exclude = false;
+};
+
+// A variant of an option picked by the text of one of the form's lists.
+struct ReportVariant {
+    QString text;                   // the list's text: "BREAKFAST"
+    QString name;                   // the value of the option's variant formula
+    QVector<ReportFilter> filters;
+};
+
+// The pay modes an item-wise report writes into its workstation's pay-mode
+// list, by the pay-mode button chosen (an empty button: any other).
+struct PayModeSet {
+    QString button;                 // "OptItemWiseHU"
+    QString name;                   // forRestName; empty: the formula is not set
+    bool setsName = true;           // false: forRestName is not handed over at all
+    QStringList payModes;
+    bool byFoodType = false;        // only while the food list is not on "ALL": its rows by food type
+    bool oneItem = false;           // the item list picks one item (its exact text, "ALL" every item)
+    bool footer = true;             // the footer totals are handed over
+    bool grandFromBillTotal = false;// the footer's grand total sums the bill total column
+};
+
+// A total of the sales summary: SUM(expression) over the view's rows of the
+// period that pass the filter, rounded to the whole Taka, handed over with ".00".
+struct ReportTotal {
+    QString formula;                // "forTotalSale"
+    QString expression;             // "ammount + service + tax + Tips"
+    ReportFilter filter;            // an empty column: every row
+};
+
+struct ReportOption {
+    // Rows: the view's rows (filters, date range, order). ItemDetails and
+    // ItemTotals: the item views of this workstation's date range and
+    // pay-mode list, which the report writes first. SalesSummary: the
+    // totals, no selection.
+    enum class Kind { Rows, ItemDetails, ItemTotals, SalesSummary };
+    QString control;                // "Option3"
+    QString caption;
+    QString tooltip;
+    bool shown = true;
+    bool enabled = true;
+    bool busyPointer = true;
+    Kind kind = Kind::Rows;
+    QString templ;                  // "rptDtoDRestSalesCharge.rpt"
+    QString view;                   // "vwRestaurantSales"
+    QString dateColumn;             // the date condition's column; empty: none
+    bool reportingDay = false;      // the reporting date alone instead of the period
+    bool writesPeriod = false;      // the period goes to this workstation's ParaDate row first
+    QVector<ReportFilter> filters;
+    QString order;                  // "Date, Kotno"
+    QVector<QPair<QString, QString>> formulas;  // in slot order
+    // Variants: picked by the text of `variantList`; the variant's name goes
+    // to `variantFormula`. A text no variant has: no variant formula and the
+    // template's own selection.
+    QString variantList;            // "cboTime"
+    QString variantFormula;         // "forReportName"
+    QVector<ReportVariant> variants;
+    // ItemDetails, ItemTotals.
+    QVector<PayModeSet> payModeSets;// looked at in order; the first that fits is taken
+    QString pickList;               // the form's list that narrows the rows: "cboItemName", "cboFoodBeverage"
+    QString pickColumn;             // its column in the view: "Name", "FoodType"
+    QString pickOrder;              // the order of the narrowed rows: "sDate", "Name"
+    QString pickTemplate;           // ItemTotals by food type: "rptRestItemWiseSlaeNewBF.rpt"
+    QString footerView;             // ItemTotals: the bills the footer totals: "vwRestaurantSales"
+    QString payModeFormula;         // "forRestName"
+    // SalesSummary.
+    QVector<ReportTotal> totals;
 };
 
 struct Outlet {
@@ -150,6 +234,16 @@ struct Outlet {
     // ---- the report form
     QString reportWindow;           // "frmRestReport"
     QString reportCaption;          // "Restaurant Reports _|_ Restaurant..."
+    QString reportHeading;          // "RESTAURANT REPORT"
+    QVector<ReportOption> reportOptions;  // in the order the form shows them
+
+    // ---- the report views (created by the same schema function)
+    QString salesView;              // the order lines: "vwSales"
+    QString itemSalesView;          // item totals of a workstation's period and pay modes: "vwItemWiseSales"
+    QString itemSalesDayView;       // the same by day: "vwItemWiseSalesDetails"
+    QString staffMealsView;         // the staff meals bill by bill: "vwDailyExeMealsStatement"
+    QString staffMealsDayView;      // ... day by day: "vwDailyExeMealsSummary"
+    QString staffMealPayMode;       // the pay mode of a staff meal: "Staff Sales"
 
     // ---- the rebill
     QString rebillWindow;           // "frmRestRebill"

@@ -191,6 +191,64 @@ std::vector<Step> tableBookingSteps(const Outlet& o)
     return steps;
 }
 
+std::vector<Step> reportViewSteps(const Outlet& o)
+{
+    // The item views: the lines of the bills settled within this
+    // workstation's ParaDate period whose pay mode is on its pay-mode list
+    // (a workstation that never wrote a list takes every pay mode), one row
+    // per workstation, food type, kitchen and item.
+    const QString itemLines = QStringLiteral(
+        "FROM %1 b JOIN ParaDate p ON b.date >= p.Fdate AND b.date <= p.Ldate "
+        "JOIN %2 s ON s.kotno = b.kotno AND s.cancel = 'N' "
+        "WHERE (b.paymode IN (SELECT r.paymode FROM tblRestPayMode r WHERE r.fldWorkstation = p.fldWorkstation) "
+        "OR NOT EXISTS (SELECT 1 FROM tblRestPayMode r WHERE r.fldWorkstation = p.fldWorkstation)) ")
+                                  .arg(o.billTable, o.salesTable);
+    const QString itemColumns = QStringLiteral(
+        "s.foodtype AS FoodType, s.kitchen AS Type, s.itemname AS Name, SUM(s.quentity) AS Qty, "
+        "SUM(s.totalprice) AS Amount, COUNT(DISTINCT b.kotno) AS Bills ");
+    // A staff meal's bill: its amounts from the header (0 for none).
+    const QString staffBills = QStringLiteral(
+        "FROM %1 b LEFT JOIN %2 h ON h.kotno = b.kotno WHERE b.paymode = '%3'")
+                                   .arg(o.billTable, o.headerTable, o.staffMealPayMode);
+    return {
+        // The order lines as the item-wise sales and inventory report reads
+        // them, with the item's cost from the catalogue.
+        QStringLiteral("CREATE VIEW %1 AS "
+                       "SELECT s.date AS Date, s.kotno AS Kotno, s.itemcode AS ItemCode, s.itemname AS ItemName, "
+                       "s.quentity AS Qty, s.unitprice AS UnitPrice, s.totalprice AS TotalPrice, "
+                       "COALESCE(m.itemcost, 0) AS ItemCost, s.quentity * COALESCE(m.itemcost, 0) AS TotalCost, "
+                       "s.foodtype AS FoodType, s.kitchen AS Type, s.tableno AS TableNo, s.time AS OrderType, "
+                       "s.paymode AS PayMode, s.closer, s.cancel, s.outlet "
+                       "FROM %2 s LEFT JOIN Menu m ON m.repid = s.itemcode")
+            .arg(o.salesView, o.salesTable),
+        QStringLiteral("CREATE VIEW %1 AS SELECT p.fldWorkstation AS fldWorkstation, %2%3"
+                       "GROUP BY p.fldWorkstation, s.foodtype, s.kitchen, s.itemname")
+            .arg(o.itemSalesView, itemColumns, itemLines),
+        QStringLiteral("CREATE VIEW %1 AS SELECT p.fldWorkstation AS fldWorkstation, b.date AS sDate, %2%3"
+                       "GROUP BY p.fldWorkstation, b.date, s.foodtype, s.kitchen, s.itemname")
+            .arg(o.itemSalesDayView, itemColumns, itemLines),
+        QStringLiteral("CREATE VIEW %1 AS "
+                       "SELECT b.date AS Date, b.kotno AS Kotno, b.tableno AS TableNo, b.chargeto AS ChargeTo, "
+                       "b.waiterno AS Waiter, b.userid AS UserId, b.totalprice AS Amount, "
+                       "COALESCE(h.damount, 0) AS Discount, COALESCE(h.service, 0) AS Service, "
+                       "COALESCE(h.tax, 0) AS Vat, COALESCE(h.ttotal, b.totalprice) AS Total %2")
+            .arg(o.staffMealsView, staffBills),
+        QStringLiteral("CREATE VIEW %1 AS "
+                       "SELECT b.date AS Date, COUNT(*) AS Bills, SUM(b.totalprice) AS Amount, "
+                       "SUM(COALESCE(h.damount, 0)) AS Discount, SUM(COALESCE(h.service, 0)) AS Service, "
+                       "SUM(COALESCE(h.tax, 0)) AS Vat, SUM(COALESCE(h.ttotal, b.totalprice)) AS Total %2 "
+                       "GROUP BY b.date")
+            .arg(o.staffMealsDayView, staffBills),
+        // The day close's pending-bill check and the sales and inventory
+        // report read the order lines by date; the pay-mode reports the
+        // settled bills by pay mode and date; the collection report the
+        // advances by the day they were taken.
+        QStringLiteral("CREATE INDEX ix_%1_date ON %1 (date)").arg(o.salesTable),
+        QStringLiteral("CREATE INDEX ix_%1_paydate ON %1 (paymode, date)").arg(o.billTable),
+        QStringLiteral("CREATE INDEX ix_%1_today ON %1 (fldToday)").arg(o.advanceTable),
+    };
+}
+
 const QStringList& orderLineColumns()
 {
     static const QStringList names = [] {
@@ -279,8 +337,13 @@ void registerOutletSchema()
     // report reads, and the card routing of a booking's advance (fixed
     // rates, the other card accounts unrouted).
     std::vector<Step> v3 = tableBookingSteps(mainRestaurant());
+    // The report form's views: the order lines, the item sales of a
+    // workstation's period and pay modes, the staff meals; and the indexes
+    // the date-range reports and the day close read by.
+    std::vector<Step> v4 = reportViewSteps(mainRestaurant());
     registerModule(Module{QStringLiteral("outlets"),
-                          {Version{1, std::move(v1)}, Version{2, std::move(v2)}, Version{3, std::move(v3)}}});
+                          {Version{1, std::move(v1)}, Version{2, std::move(v2)}, Version{3, std::move(v3)},
+                           Version{4, std::move(v4)}}});
 }
 
 }  // namespace hotel::outlets

@@ -36,6 +36,13 @@ std::vector<schema::Step> billTables(const Outlet& o);
 // card routing (rows of CityRouteOverrides under the outlet's caller).
 std::vector<schema::Step> tableBookingSteps(const Outlet& o);
 
+// The report form's views of an outlet, named by its description: its
+// order lines with their cost, the item sales of a workstation's ParaDate
+// period and pay-mode list (totals and by day, with the workstation key), the
+// staff meals bill by bill and day by day; and the indexes its date-range
+// reports read by.
+std::vector<schema::Step> reportViewSteps(const Outlet& o);
+
 // The stored column order of an outlet's order lines.
 const QStringList& orderLineColumns();
 

@@ -2,6 +2,7 @@
 
 #include "common/helpers.h"
 #include "common/money.h"
+#include "common/reportschema.h"
 
 namespace hotel::outlets {
 
@@ -95,6 +96,184 @@ std::optional<DuplicateBill> duplicateBill(Database& db, const Outlet& o, const 
     r.selection = QStringLiteral("SELECT * FROM %1 WHERE CAST(kotno AS VARCHAR(30)) = ? ORDER BY sin").arg(o.billLinesTable);
     r.params = {text};
     return d;
+}
+
+// ---- the report options
+
+QString reportTitle(const QDate& from, const QDate& to)
+{
+    const QString f = QStringLiteral("dd-MMM-yyyy");
+    return QStringLiteral("From ") + from.toString(f) + QStringLiteral(" To ") + to.toString(f);
+}
+
+const ReportOption* reportOption(const Outlet& o, const QString& control)
+{
+    for (const ReportOption& r : o.reportOptions)
+        if (r.control == control)
+            return &r;
+    return nullptr;
+}
+
+namespace {
+
+// "column IN (?, ?)" or "NOT IN", its values bound.
+QString filterText(const ReportFilter& f, Params& params)
+{
+    QStringList marks;
+    for (const QString& v : f.values) {
+        marks << QStringLiteral("?");
+        params << v;
+    }
+    return QStringLiteral("%1 %2 (%3)")
+        .arg(f.column, f.exclude ? QStringLiteral("NOT IN") : QStringLiteral("IN"), marks.join(QStringLiteral(", ")));
+}
+
+QString expandValue(const QString& value, const ReportChoices& in)
+{
+    const QString f = QStringLiteral("dd-MMM-yyyy");
+    QString v = value;
+    v.replace(QLatin1String("{period}"), reportTitle(in.from, in.to));
+    v.replace(QLatin1String("{PERIOD}"), (QStringLiteral("Report from ") + in.from.toString(f) + QStringLiteral("  To  ")
+                                          + in.to.toString(f)).trimmed().toUpper());
+    v.replace(QLatin1String("{day}"), in.day.toString(f));
+    return v;
+}
+
+// The first pay-mode set that fits the chosen button (and the food list).
+const PayModeSet* chosenSet(const ReportOption& r, const ReportChoices& in)
+{
+    const bool allFood = in.lists.value(r.pickList) == QLatin1String("ALL");
+    for (const PayModeSet& s : r.payModeSets)
+        if ((s.button.isEmpty() || s.button == in.payModeButton) && !(s.byFoodType && allFood))
+            return &s;
+    return nullptr;
+}
+
+// The footer of the item totals: discount, amount after discount, service
+// charge, VAT and grand total of the period's bills on this workstation's
+// pay-mode list, in one statement.
+void itemFooter(Database& db, const ReportOption& r, const PayModeSet& set, const ReportChoices& in,
+                report::ReportRequest& out)
+{
+    const QString grand = set.grandFromBillTotal
+        ? QStringLiteral("ttotal")
+        : QStringLiteral("COALESCE(totalprice, 0) + COALESCE(service, 0) + COALESCE(tax, 0)");
+    const RecordSet rs = db.query(
+        QStringLiteral("SELECT COALESCE(SUM(damount), 0), COALESCE(SUM(totalprice), 0), COALESCE(SUM(service), 0), "
+                       "COALESCE(SUM(tax), 0), COALESCE(SUM(%1), 0) FROM %2 WHERE paymode IN "
+                       "(SELECT paymode FROM tblRestPayMode WHERE %3) AND Date >= ? AND Date <= ?")
+            .arg(grand, r.footerView, WorkTable::column() + QStringLiteral(" = ?")),
+        {db.workstation(), in.from, in.to});
+    const char* names[] = {"forTotDis", "forAftDis", "forService", "forVAT", "forGrandTot"};
+    for (int c = 0; c < 5; ++c)
+        out.formula(QString::fromLatin1(names[c]), FormatMoneyGrouped(rs.money(c)));
+}
+
+// The summary's totals, in one statement: each a sum over the rows of the
+// period that pass its filter.
+void summaryTotals(Database& db, const ReportOption& r, const ReportChoices& in, report::ReportRequest& out)
+{
+    QStringList sums;
+    Params params;
+    for (const ReportTotal& t : r.totals)
+        sums << (t.filter.column.isEmpty()
+                     ? QStringLiteral("COALESCE(SUM(%1), 0)").arg(t.expression)
+                     : QStringLiteral("COALESCE(SUM(CASE WHEN %1 THEN %2 ELSE 0 END), 0)")
+                           .arg(filterText(t.filter, params), t.expression));
+    params << in.from << in.to;
+    const RecordSet rs = db.query(QStringLiteral("SELECT %1 FROM %2 WHERE %3 >= ? AND %3 <= ?")
+                                      .arg(sums.join(QStringLiteral(", ")), r.view, r.dateColumn),
+                                  params);
+    for (int c = 0; c < r.totals.size(); ++c)
+        out.formula(r.totals[c].formula, FormatWholeGrouped(rs.money(c)) + QStringLiteral(".00"));
+}
+
+}  // namespace
+
+report::ReportRequest reportRequest(Database& db, const ReportOption& r, const ReportChoices& in)
+{
+    report::ReportRequest out;
+    out.templateName = r.templ;
+    out.windowTitle = QStringLiteral("Restaurant Report");
+    for (const auto& [name, value] : r.formulas)
+        out.formula(name, expandValue(value, in));
+    if (r.writesPeriod)
+        report::setParaDate(db, in.from, in.to);
+
+    QStringList where;
+    Params params;
+    QString order = r.order;
+    auto selectRows = [&] {
+        out.selection = QStringLiteral("SELECT * FROM %1").arg(r.view);
+        if (!where.isEmpty())
+            out.selection += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
+        if (!order.isEmpty())
+            out.selection += QStringLiteral(" ORDER BY ") + order;
+        out.params = params;
+    };
+
+    switch (r.kind) {
+    case ReportOption::Kind::SalesSummary:
+        summaryTotals(db, r, in, out);
+        // The template lists nothing beside its figures: one row to lay them out on.
+        out.selection = QStringLiteral("SELECT 1 AS fldOne");
+        return out;
+    case ReportOption::Kind::ItemDetails:
+    case ReportOption::Kind::ItemTotals: {
+        const PayModeSet* set = chosenSet(r, in);
+        if (!set)
+            throw DbError(QStringLiteral("No pay modes are set for %1").arg(r.control));
+        report::setRestPayModes(db, set->payModes);
+        if (set->setsName)
+            out.formula(r.payModeFormula, set->name);
+        if (r.kind == ReportOption::Kind::ItemTotals && set->footer)
+            itemFooter(db, r, *set, in, out);
+        where << WorkTable::column() + QStringLiteral(" = ?");
+        params << db.workstation();
+        const QString picked = in.lists.value(r.pickList);
+        if (set->byFoodType) {
+            out.templateName = r.pickTemplate;
+            where << r.pickColumn + QStringLiteral(" = ?");
+            params << picked;
+            order = r.pickOrder;
+        } else if (set->oneItem && picked != QLatin1String("ALL")) {
+            // The item's exact text, untrimmed: "all" is an item's name.
+            where << r.pickColumn + QStringLiteral(" = ?");
+            params << picked;
+            order = r.pickOrder;
+        }
+        selectRows();
+        return out;
+    }
+    case ReportOption::Kind::Rows:
+        break;
+    }
+
+    for (const ReportFilter& f : r.filters)
+        where << filterText(f, params);
+    if (!r.variantList.isEmpty()) {
+        const QString text = in.lists.value(r.variantList);
+        const ReportVariant* chosen = nullptr;
+        for (const ReportVariant& v : r.variants)
+            if (v.text == text)
+                chosen = &v;
+        if (!chosen)
+            return out;  // no variant: the template's own selection
+        out.formula(r.variantFormula, chosen->name);
+        for (const ReportFilter& f : chosen->filters)
+            where << filterText(f, params);
+    }
+    if (!r.dateColumn.isEmpty()) {
+        if (r.reportingDay) {
+            where << r.dateColumn + QStringLiteral(" = ?");
+            params << in.day;
+        } else {
+            where << r.dateColumn + QStringLiteral(" >= ?") << r.dateColumn + QStringLiteral(" <= ?");
+            params << in.from << in.to;
+        }
+    }
+    selectRows();
+    return out;
 }
 
 }  // namespace hotel::outlets

@@ -216,6 +216,38 @@ TEST_F(HubReports, TheItemReportsWriteThisWorkstationsPeriodFirst)
     EXPECT_EQ(rows("lblDateWiseExecutiveMealsSummery", "Date").size(), 2);
 }
 
+TEST_F(HubReports, TheItemAndMealLabelsReadTheOutletsOwnViews)
+{
+    // Settled bills of the main restaurant as its settlement leaves them.
+    Database& db = database();
+    const struct {
+        int bill;
+        QDate date;
+        const char* payMode;
+        const char* item;
+        const char* kitchen;
+        int qty;
+    } lines[] = {{1, d1, "Cash", "NAAN", "INDIAN", 2},
+                 {2, d2, "Staff Sales", "DAL", "INDIAN", 1},
+                 {3, d2, "Credit", "CHEF'S SOUP", "CHINESE", 3},
+                 {4, d3, "Cash", "NAAN", "INDIAN", 9}};
+    for (const auto& l : lines) {
+        db.exec("INSERT INTO sales(kotno, itemcode, itemname, quentity, unitprice, totalprice, date, closer, cancel, "
+                "foodtype, kitchen, outlet) VALUES(?, 'X0001', ?, ?, 10, ?, ?, 'Y', 'N', 'FOOD', ?, 'Restaurant')",
+                {l.bill, l.item, l.qty, l.qty * 10, l.date, l.kitchen});
+        db.exec("INSERT INTO bill1(kotno, date, paymode, totalprice) VALUES(?, ?, ?, ?)",
+                {l.bill, l.date, l.payMode, l.qty * 10});
+    }
+    EXPECT_EQ(rows("lblRestDateAll", "Name"), (QStringList{"CHEF'S SOUP", "DAL", "NAAN"}));
+    in.kitchenType = "INDIAN";
+    EXPECT_EQ(rows("lblRestDateItemWise", "Name"), (QStringList{"DAL", "NAAN"}));
+    in.itemName = "ALL";
+    EXPECT_EQ(rows("lblDateWiseIndividualItemSalesReport", "Name"), (QStringList{"NAAN", "CHEF'S SOUP", "DAL"}));
+    // The staff meals of the period.
+    EXPECT_EQ(rows("lblDateWiseExecutiveMealsStatement", "Kotno"), QStringList{"2"});
+    EXPECT_EQ(rows("lblDateWiseExecutiveMealsSummery", "Bills"), QStringList{"1"});
+}
+
 TEST_F(HubReports, ThePreviousDayGuestListsLeaveOutPseudoAndFolioRooms)
 {
     previousGuests();

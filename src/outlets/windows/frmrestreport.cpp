@@ -15,6 +15,8 @@
 #include <QHBoxLayout>
 #include <QRadioButton>
 
+#include <optional>
+
 namespace hotel {
 
 using namespace outlets;
@@ -61,8 +63,25 @@ RestReportWindow::RestReportWindow(const Outlet& outlet) : m_outlet(outlet)
     cmdRefresh = button("cmdRefresh", QStringLiteral("&Refresh"));
     cmdClose = button("cmdClose", QStringLiteral("&Close"));
 
+    auto* options = new QGroupBox(this);
+    auto* og = new QGridLayout(options);
+    int n = 0;
+    for (const ReportOption& r : outlet.reportOptions) {
+        auto* o = new QRadioButton(r.caption, options);
+        o->setObjectName(r.control);
+        o->setToolTip(r.tooltip);
+        o->setVisible(r.shown);
+        o->setEnabled(r.enabled);
+        o->installEventFilter(this);
+        reportOptions.insert(r.control, o);
+        if (r.shown) {
+            og->addWidget(o, n / 2, n % 2);
+            ++n;
+        }
+    }
+
     auto* g = new QGridLayout(this);
-    g->addWidget(new QLabel(QStringLiteral("RESTAURANT REPORT"), this), 0, 0, 1, 4);
+    g->addWidget(outletwidgets::label(this, "Label3", outlet.reportHeading), 0, 0, 1, 4);
     g->addWidget(new QLabel(QStringLiteral("Date Between"), this), 1, 0);
     g->addWidget(txtFdate, 1, 1);
     g->addWidget(new QLabel(QStringLiteral("TO"), this), 1, 2);
@@ -78,7 +97,8 @@ RestReportWindow::RestReportWindow(const Outlet& outlet) : m_outlet(outlet)
     for (QRadioButton* o : {OptItemWiseRev, OptItemWiseCompl, OptItemWiseHU, OptItemWiseVoid, OptItemWiseAll})
         p->addWidget(o);
     g->addWidget(payModes, row++, 0, 1, 4);
-    g->addWidget(new QLabel(QStringLiteral("SUMMARY REPORT"), this), row++, 0, 1, 4);
+    g->addWidget(options, row++, 0, 1, 4);
+    g->addWidget(outletwidgets::label(this, "Label1", QStringLiteral("SUMMARY REPORT")), row++, 0, 1, 4);
     g->addWidget(new QLabel(QStringLiteral("Bill Number :"), this), row, 0);
     g->addWidget(txtDuplicate, row, 1);
     g->addWidget(cmdShow, row++, 2);
@@ -89,10 +109,13 @@ RestReportWindow::RestReportWindow(const Outlet& outlet) : m_outlet(outlet)
 
     auto* events = new ControlEvents(this);
     events->onEnter(txtDuplicate, [this] { cmdShow->setFocus(); });
-    events->onFocusIn(txtLdate, [this] {
-        cboKType->setEnabled(true);
-        txtWaiterNo->setCurrentIndex(0);
-    });
+    events->onFocusIn(txtLdate, [this] { txtLdate_GotFocus(); });
+    // "Reve." has no click of its own.
+    connect(OptItemWiseAll, &QRadioButton::clicked, this, guardedCall(this, &RestReportWindow::OptItemWiseAll_Click));
+    connect(OptItemWiseVoid, &QRadioButton::clicked, this, guardedCall(this, &RestReportWindow::OptItemWiseVoid_Click));
+    connect(OptItemWiseHU, &QRadioButton::clicked, this, guardedCall(this, &RestReportWindow::OptItemWiseHU_Click));
+    connect(OptItemWiseCompl, &QRadioButton::clicked, this,
+            guardedCall(this, &RestReportWindow::OptItemWiseCompl_Click));
     onClick(cmdLastDate, this, &RestReportWindow::cmdLastDate_Click);
     onClick(cmdShow, this, &RestReportWindow::cmdShow_Click);
     onClick(cmdGuestList, this, &RestReportWindow::cmdGuestList_Click);
@@ -130,20 +153,62 @@ void RestReportWindow::Form_Load()
 
 void RestReportWindow::prepare(const QVariantMap& how)
 {
-    const QVariantMap dates = how.value(QStringLiteral("dates")).toMap();
+    formkit::applyPreset(this, how);
+    // A lock the opener puts on a date picker outlives Refresh.
     const QVariantMap enabled = how.value(QStringLiteral("enabled")).toMap();
     for (QDateEdit* d : {txtFdate, txtLdate, dat1}) {
-        if (dates.contains(d->objectName()))
-            d->setDate(dates.value(d->objectName()).toDate());
-        if (enabled.contains(d->objectName())) {
-            const bool on = enabled.value(d->objectName()).toBool();
-            d->setEnabled(on);
-            if (on)
-                m_locked.remove(d->objectName());
-            else
-                m_locked.insert(d->objectName());
-        }
+        if (!enabled.contains(d->objectName()))
+            continue;
+        if (enabled.value(d->objectName()).toBool())
+            m_locked.remove(d->objectName());
+        else
+            m_locked.insert(d->objectName());
     }
+}
+
+bool RestReportWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        const QString name = watched->objectName();
+        if (reportOptions.value(name) == watched)
+            ui::guarded([&] { Option_DblClick(name); });
+    }
+    return Form::eventFilter(watched, event);
+}
+
+void RestReportWindow::Option_DblClick(const QString& control)
+{
+    const ReportOption* r = reportOption(m_outlet, control);
+    if (!r)
+        return;
+    ReportChoices in;
+    in.from = txtFdate->date();
+    in.to = txtLdate->date();
+    in.day = dat1->date();
+    for (QComboBox* c : {cboTime, txtWaiterNo, cboFoodBeverage, cboKType, cboItemName})
+        in.lists.insert(c->objectName(), c->currentText());
+    for (QRadioButton* o : {OptItemWiseAll, OptItemWiseRev, OptItemWiseVoid, OptItemWiseHU, OptItemWiseCompl})
+        if (o->isChecked())
+            in.payModeButton = o->objectName();
+    std::optional<BusyPointer> busy;
+    if (r->busyPointer)
+        busy.emplace();
+    report::ReportLaunch(reportRequest(db(), *r, in));
+}
+
+void RestReportWindow::OptItemWiseAll_Click() { cboItemName->setEditText(QStringLiteral("ALL")); }
+void RestReportWindow::OptItemWiseVoid_Click() { cboItemName->setEditText(QString()); }
+void RestReportWindow::OptItemWiseHU_Click() { cboItemName->setEditText(QString()); }
+void RestReportWindow::OptItemWiseCompl_Click() { cboItemName->setEditText(QString()); }
+
+void RestReportWindow::txtLdate_GotFocus()
+{
+    for (const ReportOption& r : m_outlet.reportOptions)
+        if (r.enabled)
+            reportOptions.value(r.control)->setEnabled(true);
+    for (QComboBox* c : {cboFoodBeverage, txtWaiterNo, cboKType, cboItemName})
+        c->setEnabled(true);
+    txtWaiterNo->setCurrentIndex(0);
 }
 
 void RestReportWindow::cmdLastDate_Click()

@@ -1,12 +1,15 @@
 #pragma once
 // The outlet's report form ("Restaurant Reports _|_ Restaurant..."): the
-// date range and filters its reports read, the breakfast list, the
-// duplicate bill, and the buttons to the table bookings, the advance report
-// and the money receipts. One implementation given the outlet.
+// date range and filters its reports read, one option per report of the
+// outlet's description (a double click starts it, a click only selects it),
+// the breakfast list, the duplicate bill, and the buttons to the table
+// bookings, the advance report and the money receipts. One implementation
+// given the outlet.
 
 #include "outlets/outlet.h"
 #include "common/forms.h"
 
+#include <QHash>
 #include <QSet>
 
 class QComboBox;
@@ -34,6 +37,16 @@ public:
     QPushButton *cmdLastDate, *cmdShow, *cmdGuestList, *cmdRestAdvance, *cmdAdvanceReport, *cmdMoneyReceipt, *cmdReBill,
         *cmdRefresh, *cmdClose;
 
+    // The report options of the outlet's description, by control name.
+    QHash<QString, QRadioButton*> reportOptions;
+
+    // The double click on a report option: its report.
+    void Option_DblClick(const QString& control);
+    void OptItemWiseAll_Click();
+    void OptItemWiseVoid_Click();
+    void OptItemWiseHU_Click();
+    void OptItemWiseCompl_Click();
+    void txtLdate_GotFocus();
     void cmdLastDate_Click();
     void cmdShow_Click();
     void cmdGuestList_Click();
@@ -42,6 +55,9 @@ public:
     void cmdMoneyReceipt_Click();
     void cmdRefresh_Click();
     void cmdClose_Click();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     const outlets::Outlet& m_outlet;

@@ -1,0 +1,458 @@
+// The report form's options: each option's selection run on the outlet's
+// own views over a small set of settled bills (rows, order, formulas), the
+// parameter rows the item reports write for this workstation, the footer
+// and summary totals, and each template laid out.
+
+#include "orderfixture.h"
+
+#include "outlets/restreport.h"
+#include "common/reportlaunch.h"
+#include "common/reportschema.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QRadioButton>
+
+using namespace hotel;
+using namespace hotel::outlets;
+
+namespace {
+
+const QDate d1(2024, 3, 1), d2(2024, 3, 2), d3(2024, 3, 3), d4(2024, 3, 4);
+
+struct Line {
+    const char* code;
+    double qty, price;
+    bool cancelled = false;
+};
+
+class RestReportOptions : public OrderTest {
+protected:
+    void SetUp() override
+    {
+        OrderTest::SetUp();
+        addItem("C0001", "Chef's Special", 100, "Continental");
+        database().exec("UPDATE Menu SET itemcost = 250 WHERE repid = 'F0001'");
+        // bill, date, pay mode, service code, lines, discount, service, VAT
+        settle(1, d1, "Cash", "SBA01", {{"F0001", 2, 600}, {"B0001", 1, 150}, {"F0002", 1, 400, true}}, 10, 135, 202.4);
+        settle(2, d1, "Credit Card", "SLA02", {{"F0001", 1, 600}}, 0, 60, 90);
+        settle(3, d2, "Void", "SDA01", {{"F0002", 1, 400}});
+        settle(4, d2, "House Use", "SSA04", {{"F0002", 2, 400}});
+        database().exec("UPDATE tbldiscount SET ttotal = 999 WHERE kotno = 4");
+        settle(5, d3, "Complimentary", "SSA01", {{"C0001", 1, 100}});
+        settle(6, d4, "Cash", "SBA01", {{"F0001", 1, 600}});
+        settle(7, d1, "Staff Sales", "JSC01", {{"R0001", 3, 30}});
+        settle(8, d3, "Multi Payment", "SBF01", {{"ZA001", 1, 135}});
+        settle(9, d2, "Credit", "SBA04", {{"B0001", 2, 150}});
+        settle(10, d3, "Room Transfer", "SLA01", {{"F0002", 1, 400}, {"C0001", 1, 100}});
+        settle(11, d2, "Entertainment", "SDA02", {{"S0001", 1, 50}});
+        database().exec("INSERT INTO AllResDiscount(kotno, Food, Beverage, Tips, Promotion) VALUES(2, 0, 0, 20, 0)");
+        in.from = d1;
+        in.to = d3;
+        in.day = d1;
+        in.payModeButton = "OptItemWiseRev";
+        in.lists = {{"cboTime", "BREAKFAST"}, {"txtWaiterNo", "ALL"}, {"cboFoodBeverage", "ALL"},
+                    {"cboItemName", "ALL"}};
+    }
+
+    // A settled bill: its order lines, the settled row and its header.
+    void settle(qint64 bill, const QDate& date, const char* payMode, const char* scode, const std::vector<Line>& lines,
+                double discount = 0, double service = 0, double tax = 0)
+    {
+        double total = 0;
+        for (const Line& l : lines) {
+            const RecordSet item = database().query("SELECT repname, foodtype, kitchen FROM Menu WHERE repid = ?", {l.code});
+            database().exec("INSERT INTO sales(itemcode, kotno, itemname, quentity, unitprice, totalprice, date, tableno, "
+                            "roomno, waiterno, time, closer, paid, cancel, staffno, foodtype, kitchen, outlet, paymode) "
+                            "VALUES(?, ?, ?, ?, ?, ?, ?, '5', 0, 'RAHIM', 'RESTAURANT', 'Y', 'Y', ?, 3, ?, ?, "
+                            "'Restaurant', ?)",
+                            {l.code, bill, item.text(0), l.qty, l.price, l.qty * l.price, date,
+                             l.cancelled ? "Y" : "N", item.text(1), item.text(2), payMode});
+            if (!l.cancelled)
+                total += l.qty * l.price;
+        }
+        const double net = total - discount;
+        database().exec("INSERT INTO bill1(tableno, Roomno, date, kotno, totalprice, amount, paymode, scode, time, userid) "
+                        "VALUES('5', 0, ?, ?, ?, ?, ?, ?, 'RESTAURANT', 'CASHIER')",
+                        {date, bill, net, net + service + tax, payMode, scode});
+        database().exec("INSERT INTO tbldiscount(date, tableno, kotno, damount, totalcost, gtotal, service, tax, ttotal) "
+                        "VALUES(?, '5', ?, ?, ?, ?, ?, ?, ?)",
+                        {date, bill, discount, net, total, service, tax, net + service + tax});
+    }
+
+    report::ReportRequest request(const char* control)
+    {
+        const ReportOption* o = reportOption(restaurant(), control);
+        EXPECT_NE(o, nullptr) << control;
+        return o ? reportRequest(database(), *o, in) : report::ReportRequest{};
+    }
+
+    // The request's rows: the named columns of each, joined by "|"; and the
+    // template laid out over them.
+    QStringList rows(const report::ReportRequest& r, const QStringList& columns)
+    {
+        QStringList out;
+        if (r.selection.isEmpty())
+            return out;
+        RecordSet rs = database().query(r.selection, r.params);
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+            QStringList row;
+            for (const QString& c : columns) {
+                bool number = false;
+                const double n = rs.text(c).toDouble(&number);
+                row << (c.endsWith("Date", Qt::CaseInsensitive) ? rs.date(c).toString("MM-dd")
+                        : number                                ? QString::number(n, 'g', 15)
+                                                                : rs.text(c));
+            }
+            out << row.join('|');
+        }
+        report::ReportRequest laid = r;
+        laid.destination = report::Destination::None;
+        laid.throwOnError = true;
+        EXPECT_NO_THROW(report::run(laid)) << qPrintable(r.templateName);
+        return out;
+    }
+
+    QStringList bills(const char* control) { return rows(request(control), {"Kotno"}); }
+    QStringList postings(const char* control) { return rows(request(control), {"itemid"}); }
+
+    QStringList payModeList()
+    {
+        QStringList out;
+        const RecordSet rs = database().query("SELECT paymode FROM tblRestPayMode WHERE fldWorkstation = ? ORDER BY "
+                                              "paymode",
+                                              {database().workstation()});
+        for (const QVariantList& row : rs.rows())
+            out << variantText(row[0]);
+        return out;
+    }
+
+    static QStringList sorted(QStringList l)
+    {
+        l.sort(Qt::CaseInsensitive);
+        return l;
+    }
+
+    ReportChoices in;
+};
+
+QStringList numbers(std::initializer_list<int> n)
+{
+    QStringList out;
+    for (int i : n)
+        out << QString::number(i);
+    return out;
+}
+
+}  // namespace
+
+TEST_F(RestReportOptions, ThePayModeReportsSelectTheirBillsOfThePeriod)
+{
+    const struct {
+        const char* option;
+        const char* templ;
+        const char* name;
+        QStringList bills;
+    } cases[] = {
+        {"Option1", "rptDtoDRestSales.rpt", "All Sales", numbers({1, 2, 7, 3, 4, 9, 11, 5, 8, 10})},
+        {"Option12", "rptDtoDRestSales.rpt", "All Revenue", numbers({1, 2, 7, 9, 11, 8, 10})},
+        {"Option3", "rptDtoDRestSalesCharge.rpt", "All Cash Receive", numbers({1})},
+        {"Option4", "rptDtoDRestSalesCharge.rpt", "All Credit Card", numbers({2})},
+        {"Option6", "rptDtoDRestSalesCharge.rpt", "All Company Payment", numbers({9})},
+        {"Option9", "rptDtoDRestSalesCharge.rpt", "All Room Transfer", numbers({10})},
+        {"Option2", "rptDtoDRestSalesCharge.rpt", "All House Use", numbers({4})},
+        {"Option5", "rptDtoDRestSalesCharge.rpt", "All Complimentary", numbers({5})},
+        {"Option10", "rptDtoDRestSalesCharge.rpt", "All Entertainment", numbers({11})},
+        {"Option7", "rptDtoDRestSalesCharge.rpt", "All Void", numbers({3})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.option);
+        const report::ReportRequest r = request(c.option);
+        EXPECT_EQ(r.templateName, c.templ);
+        EXPECT_EQ(report::formulaValue(r.formulas, "forReportName"), c.name);
+        EXPECT_EQ(report::formulaValue(r.formulas, "forTitle"), "From 01-Mar-2024 To 03-Mar-2024");
+        EXPECT_EQ(rows(r, {"Kotno"}), c.bills);
+    }
+    // One day: both ends of the range are that day.
+    in.from = in.to = d2;
+    EXPECT_EQ(bills("Option1"), numbers({3, 4, 9, 11}));
+    EXPECT_EQ(bills("Option3"), QStringList{});
+}
+
+TEST_F(RestReportOptions, ThePostingReportsSelectByServiceCodeOrPayment)
+{
+    const struct {
+        const char* option;
+        const char* list;
+        const char* text;
+        const char* name;  // forReportName; null: not handed over
+        QStringList items;
+    } cases[] = {
+        {"Option16", "cboTime", "BREAKFAST", "Date To Date Restaurant Sales (BREAKFAST)", numbers({1, 9})},
+        {"Option16", "cboTime", "LUNCH", "Date To Date Restaurant Sales (LUNCH)", numbers({2, 10})},
+        {"Option16", "cboTime", "DINNER", "Date To Date Restaurant Sales (DINNER)", numbers({3, 11})},
+        // The buffet (SBF01) is in no meal's report.
+        {"Option16", "cboTime", "SNACKS", "Date To Date Restaurant Sales (SNACKS)", numbers({4, 5})},
+        {"Option17", "cboTime", "", "Multi Payment Receive (Restaurant)", numbers({8})},
+        {"OptionRestControl", "txtWaiterNo", "ALL", "Restaurant Date To Date Control Chart",
+         numbers({1, 2, 3, 4, 5, 7, 8, 9, 10, 11})},
+        {"OptionRestControl", "txtWaiterNo", "RESTAURANT", "Date To Date Restaurant Sales", numbers({1, 3, 5, 8, 10})},
+        {"OptionRestControl", "txtWaiterNo", "ROOM SERVICE", "Date To Date Room Service Sales", numbers({2, 11})},
+        {"OptionRestControl", "txtWaiterNo", "OUTSIDE CATERING", "Date To Date Outside Catering", numbers({4, 9})},
+        {"OptionRestControl", "txtWaiterNo", "BUFFET SALES", "Date To Date Buffet Sales", numbers({8})},
+        // The reporting day alone, neither the non-revenue modes nor the conference code.
+        {"OptionRestAll", "cboTime", "", "Restaurant Daily All Revenue Statement", numbers({1, 2})},
+        {"OptionResRevenue", "cboTime", "", nullptr, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.option) + " " + c.text);
+        in.lists[c.list] = c.text;
+        const report::ReportRequest r = request(c.option);
+        EXPECT_EQ(report::formulaValue(r.formulas, "forReportName"), c.name ? c.name : "");
+        EXPECT_EQ(report::formulaValue(r.formulas, "forDate"),
+                  QString(c.option) == "OptionRestAll" ? "01-Mar-2024" : "From 01-Mar-2024 To 03-Mar-2024");
+        EXPECT_EQ(rows(r, {"itemid"}), c.items);
+    }
+    // A meal the list does not hold: no meal formula, the template's own selection.
+    in.lists["cboTime"] = "SUPPER";
+    const report::ReportRequest none = request("Option16");
+    EXPECT_TRUE(none.selection.isEmpty());
+    EXPECT_EQ(report::formulaValue(none.formulas, "forReportName"), "");
+}
+
+TEST_F(RestReportOptions, TheIndividualItemReportWritesItsPayModesAndPicksTheItem)
+{
+    const QStringList revenue = sorted({"Cash", "Credit Card", "Credit", "M-Banking", "Bank Cheque", "Room Transfer",
+                                        "Multi Payment"});
+    const struct {
+        const char* button;
+        const char* item;
+        QStringList payModes;
+        const char* name;
+        QStringList rows;  // day|item|quantity
+    } cases[] = {
+        {"OptItemWiseRev", "ALL", revenue, "",
+         {"03-01|Chicken Curry|3", "03-01|Lemon Juice|1", "03-02|Lemon Juice|2", "03-03|Chef's Special|1",
+          "03-03|Fried Rice|1", "03-03|Lunch Buffet|1"}},
+        {"OptItemWiseRev", "Lemon Juice", revenue, "", {"03-01|Lemon Juice|1", "03-02|Lemon Juice|2"}},
+        {"OptItemWiseAll", "Chef's Special", revenue, "", {"03-03|Chef's Special|1"}},
+        // Only the exact "ALL" lists every item; an emptied box finds no item.
+        {"OptItemWiseRev", "all", revenue, "", {}},
+        {"OptItemWiseRev", "", revenue, "", {}},
+        // The item box counts only for the revenue modes.
+        {"OptItemWiseVoid", "Lemon Juice", {"Void"}, "Void", {"03-02|Fried Rice|1"}},
+        {"OptItemWiseHU", "", {"House Use"}, "House Use", {"03-02|Fried Rice|2"}},
+        {"OptItemWiseCompl", "ALL", {"Complimentary"}, "Complimentary", {"03-03|Chef's Special|1"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.button) + " " + c.item);
+        in.payModeButton = c.button;
+        in.lists["cboItemName"] = c.item;
+        const report::ReportRequest r = request("Option11");
+        EXPECT_EQ(r.templateName, "rptRestDateWiseSlae.rpt");
+        EXPECT_EQ(payModeList(), c.payModes);
+        EXPECT_EQ(report::formulaValue(r.formulas, "forRestName"), c.name);
+        EXPECT_EQ(report::formulaValue(r.formulas, "forTitle"), "From 01-Mar-2024 To 03-Mar-2024");
+        EXPECT_EQ(rows(r, {"sDate", "Name", "Qty"}), c.rows);
+        const RecordSet p = database().query("SELECT Fdate, Ldate FROM ParaDate WHERE fldWorkstation = ?",
+                                             {database().workstation()});
+        ASSERT_EQ(p.rowCount(), 1);
+        EXPECT_EQ(p.date(0), d1);
+        EXPECT_EQ(p.date(1), d3);
+    }
+}
+
+TEST_F(RestReportOptions, TheTotalItemReportTotalsTheChosenPayModes)
+{
+    const struct {
+        const char* button;
+        const char* food;
+        const char* templ;
+        int payModes;
+        const char* name;     // forRestName; null: not handed over
+        const char* grand;    // forGrandTot; null: no footer
+        const char* afterDiscount;
+        QStringList rows;     // kitchen|item|quantity
+    } cases[] = {
+        {"OptItemWiseRev", "FOOD", "rptRestItemWiseSlaeNew.rpt", 7, "Revenue Report", "3,362.40", "2,875.00",
+         {"Bangladeshi|Lunch Buffet|1", "Continental|Chef's Special|1", "Soft Drink|Lemon Juice|3",
+          "Thai|Chicken Curry|3", "Thai|Fried Rice|1"}},
+        {"OptItemWiseAll", "ALL", "rptRestItemWiseSlaeNew.rpt", 10, "All Payment Mode", "4,662.40", "4,175.00",
+         {"Bangladeshi|Lunch Buffet|1", "Continental|Chef's Special|2", "Soft Drink|Lemon Juice|3",
+          "Thai|Chicken Curry|3", "Thai|Fried Rice|4"}},
+        {"OptItemWiseAll", "FOOD", "rptRestItemWiseSlaeNewBF.rpt", 7, nullptr, nullptr, nullptr,
+         {"Continental|Chef's Special|1", "Thai|Chicken Curry|3", "Thai|Fried Rice|1", "Bangladeshi|Lunch Buffet|1"}},
+        {"OptItemWiseAll", "BEVERAGE", "rptRestItemWiseSlaeNewBF.rpt", 7, nullptr, nullptr, nullptr,
+         {"Soft Drink|Lemon Juice|3"}},
+        {"OptItemWiseVoid", "ALL", "rptRestItemWiseSlaeNew.rpt", 1, "Void", "400.00", "400.00", {"Thai|Fried Rice|1"}},
+        // House use: the grand total is the bills' own total column.
+        {"OptItemWiseHU", "ALL", "rptRestItemWiseSlaeNew.rpt", 1, "House Use", "999.00", "800.00",
+         {"Thai|Fried Rice|2"}},
+        {"OptItemWiseCompl", "BEVERAGE", "rptRestItemWiseSlaeNew.rpt", 1, "Complimentary", "100.00", "100.00",
+         {"Continental|Chef's Special|1"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.button) + " " + c.food);
+        in.payModeButton = c.button;
+        in.lists["cboFoodBeverage"] = c.food;
+        const report::ReportRequest r = request("Option8");
+        EXPECT_EQ(r.templateName, c.templ);
+        EXPECT_EQ(payModeList().size(), c.payModes);
+        EXPECT_EQ(report::formulaValue(r.formulas, "forTitle"), "From 01-Mar-2024 To 03-Mar-2024");
+        auto handed = [&](const char* f) {
+            bool found = false;
+            report::formulaValue(r.formulas, f, &found);
+            return found;
+        };
+        EXPECT_EQ(handed("forRestName"), c.name != nullptr);
+        if (c.name)
+            EXPECT_EQ(report::formulaValue(r.formulas, "forRestName"), c.name);
+        EXPECT_EQ(handed("forGrandTot"), c.grand != nullptr);
+        if (c.grand) {
+            EXPECT_EQ(report::formulaValue(r.formulas, "forGrandTot"), c.grand);
+            EXPECT_EQ(report::formulaValue(r.formulas, "forAftDis"), c.afterDiscount);
+        }
+        EXPECT_EQ(rows(r, {"Type", "Name", "Qty"}), c.rows);
+    }
+    in.payModeButton = "OptItemWiseRev";
+    const report::ReportRequest rev = request("Option8");
+    EXPECT_EQ(report::formulaValue(rev.formulas, "forTotDis"), "10.00");
+    EXPECT_EQ(report::formulaValue(rev.formulas, "forService"), "195.00");
+    EXPECT_EQ(report::formulaValue(rev.formulas, "forVAT"), "292.40");
+    // An empty period: every footer figure reads 0.00.
+    in.from = in.to = QDate(2024, 4, 1);
+    const report::ReportRequest empty = request("Option8");
+    for (const char* f : {"forTotDis", "forAftDis", "forService", "forVAT", "forGrandTot"})
+        EXPECT_EQ(report::formulaValue(empty.formulas, f), "0.00") << f;
+    EXPECT_TRUE(rows(empty, {"Name"}).isEmpty());
+}
+
+TEST_F(RestReportOptions, EachWorkstationReadsItsOwnPeriodAndPayModes)
+{
+    auto other = connectAgain();
+    other->setWorkstation("FRONT-2");
+    ReportChoices voids = in;
+    voids.payModeButton = "OptItemWiseVoid";
+    const report::ReportRequest theirs = reportRequest(*other, *reportOption(restaurant(), "Option8"), voids);
+    const report::ReportRequest mine = request("Option8");
+    EXPECT_EQ(rows(mine, {"Name"}).size(), 5);
+    EXPECT_EQ(report::formulaValue(mine.formulas, "forGrandTot"), "3,362.40");
+    RecordSet rs = other->query(theirs.selection, theirs.params);
+    ASSERT_EQ(rs.rowCount(), 1);
+    EXPECT_EQ(rs.text("Name"), "Fried Rice");
+    // A workstation that wrote a period but never a pay-mode list sees every pay mode.
+    auto fresh = connectAgain();
+    fresh->setWorkstation("FRONT-3");
+    report::setParaDate(*fresh, d3, d3);
+    EXPECT_EQ(variantNumber(fresh->scalar("SELECT SUM(Qty) FROM vwItemWiseSales WHERE fldWorkstation = ?",
+                                          {QStringLiteral("FRONT-3")})),
+              4);  // bills 5, 8 and 10 of the 3rd
+}
+
+TEST_F(RestReportOptions, TheSalesSummaryHandsOverTenWholeTotalsFromOneStatement)
+{
+    const report::ReportRequest r = request("OptionRestSales");
+    EXPECT_EQ(r.templateName, "rptRestaurantSalesSummary.rpt");
+    const std::pair<const char*, const char*> expected[] = {
+        {"forDate", "From 01-Mar-2024 To 03-Mar-2024"},
+        {"forTotalSale", "3,522.00"},  // 3522.40: revenue modes, service, VAT and tips
+        {"forNetSale", "3,015.00"},
+        {"forService", "195.00"},
+        {"forVAT", "292.00"},
+        {"forComHuVo", "1,300.00"},
+        {"forCash", "1,677.00"},
+        {"forCreditCard", "750.00"},
+        {"forCompany", "300.00"},
+        {"forGuestLedger", "500.00"},
+        {"forTips", "20.00"},
+    };
+    for (const auto& [name, value] : expected)
+        EXPECT_EQ(report::formulaValue(r.formulas, name), value) << name;
+    rows(r, {});
+    const qint64 statements = test::expectSameStatementCount(
+        database(),
+        [&](int n) {
+            database().exec("DELETE FROM bill1 WHERE kotno >= 100");
+            for (int i = 0; i < n; ++i)
+                database().exec("INSERT INTO bill1(kotno, date, paymode, totalprice, scode) VALUES(?, ?, 'Cash', 1, "
+                                "'SBA01')",
+                                {100 + i, d2});
+        },
+        [&] { request("OptionRestSales"); });
+    EXPECT_EQ(statements, 1);
+}
+
+TEST_F(RestReportOptions, TheOtherReportsOfThePeriod)
+{
+    database().exec("INSERT INTO tblRestaurantAdvance(fldAdvanceId, fldToday, fldBookingDate, fldTableNo, fldGuestName, "
+                    "fldAdvPayment, fldPayMode) VALUES(1, ?, ?, 'T-4', 'RAHIM', 1000, 'Cash'), "
+                    "(2, ?, ?, 'T-5', 'KARIM', 500, 'Cash')",
+                    {d1, d2, d4, d4});
+    const report::ReportRequest collection = request("Option15");
+    EXPECT_EQ(collection.templateName, "rptRestCollection.rpt");
+    EXPECT_EQ(report::formulaValue(collection.formulas, "fordate"), "REPORT FROM 01-MAR-2024  TO  03-MAR-2024");
+    EXPECT_EQ(rows(collection, {"itemid"}), numbers({1}));
+    const RecordSet p = database().query("SELECT Fdate, Ldate FROM ParaDate WHERE fldWorkstation = ?",
+                                         {database().workstation()});
+    EXPECT_EQ(p.date(1), d3);
+
+    // The staff meals, bill by bill and day by day.
+    EXPECT_EQ(rows(request("Option14"), {"Date", "Kotno", "Total"}), QStringList{"03-01|7|90"});
+    EXPECT_EQ(rows(request("Option13"), {"Date", "Bills", "Amount"}), QStringList{"03-01|1|90"});
+
+    // The order lines with their cost, the cancelled one left out.
+    const report::ReportRequest inventory = request("OptItemWiseInventory");
+    EXPECT_EQ(report::formulaValue(inventory.formulas, "forReportName"), "Restaurant");
+    const QStringList lines = rows(inventory, {"Kotno", "ItemCode", "TotalCost"});
+    EXPECT_EQ(lines.size(), 12);
+    EXPECT_TRUE(lines.contains("1|F0001|500")) << qPrintable(lines.join(','));
+    EXPECT_FALSE(lines.contains("1|F0002|0"));
+
+    const report::ReportRequest menu = request("OptionMenuReport");
+    EXPECT_EQ(report::formulaValue(menu.formulas, "forRestName"), "Restaurant Menu");
+    EXPECT_EQ(rows(menu, {"repname"}).first(), "Chef's Special");
+}
+
+TEST_F(RestReportOptions, TheFormsOptionsStartTheirReportsAndStartClean)
+{
+    auto& w = form<frmRestReport>();
+    int shown = 0;
+    for (const ReportOption& o : restaurant().reportOptions) {
+        QRadioButton* b = w.findChild<QRadioButton*>(o.control);
+        ASSERT_NE(b, nullptr) << qPrintable(o.control);
+        EXPECT_EQ(b->text(), o.caption);
+        shown += o.shown;
+    }
+    EXPECT_EQ(restaurant().reportOptions.size(), 23);
+    EXPECT_EQ(shown, 20);  // Option12, OptionResRevenue and OptionRestSales are never shown
+    EXPECT_FALSE(w.reportOptions.value("OptionResRevenue")->isEnabled());
+
+    w.txtFdate->setDate(d1);
+    w.txtLdate->setDate(d3);
+    w.Option_DblClick("Option1");
+    EXPECT_EQ(report::lastRequest().templateName, "rptDtoDRestSales.rpt");
+    // The next report carries none of the first one's formulas.
+    w.Option_DblClick("Option13");
+    EXPECT_EQ(report::lastRequest().templateName, "rptDailyExeMealsSum.rpt");
+    EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forReportName"), "");
+    EXPECT_TRUE(prompts.shown().isEmpty());
+
+    // The pay-mode buttons set the item box; "Reve." leaves it.
+    w.cboItemName->setEditText("Lemon Juice");
+    w.OptItemWiseRev->click();
+    EXPECT_EQ(w.cboItemName->currentText(), "Lemon Juice");
+    w.OptItemWiseCompl->click();
+    EXPECT_EQ(w.cboItemName->currentText(), "");
+    w.OptItemWiseAll->click();
+    EXPECT_EQ(w.cboItemName->currentText(), "ALL");
+    w.OptItemWiseVoid->click();
+    w.Option_DblClick("Option11");
+    EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forRestName"), "Void");
+    EXPECT_EQ(payModeList(), QStringList{"Void"});
+
+    // Entering the to-date sets the order type back to "ALL".
+    w.txtWaiterNo->setCurrentText("ROOM SERVICE");
+    w.txtLdate_GotFocus();
+    EXPECT_EQ(w.txtWaiterNo->currentText(), "ALL");
+    EXPECT_TRUE(w.cboKType->isEnabled());
+}
