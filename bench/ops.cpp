@@ -17,6 +17,7 @@
 #include "nightaudit/dayclose.h"
 #include "roomchart/chartgrids.h"
 #include "roomchart/windows/frmroomcntl.h"
+#include "roomcontrol/windows/frmnewroomcontrol.h"
 #include "shell/windows/guestlists.h"
 
 #include <QApplication>
@@ -368,6 +369,23 @@ void Operations::policeReportFloor()
                               "WHERE gust = 1 ORDER BY roomno"));
 }
 
+void Operations::roomControlFill()
+{
+    closeWindows();
+    form<frmNewRoomControl>().cmdRefresh_Click();
+}
+
+void Operations::roomControlFloor()
+{
+    QStringList nights;
+    for (int day = 1; day <= 31; ++day)
+        nights << QStringLiteral("c.fld%1").arg(day);
+    m_db.query(QStringLiteral("SELECT r.Room_No, r.Room_Type, %1 FROM rlist r LEFT JOIN tblRaseControl c "
+                              "ON c.fldRoom = r.Room_No AND c.fldMonth = ? AND c.fldYear = ? ORDER BY r.Room_No")
+                   .arg(nights.join(QStringLiteral(", "))),
+               {G().BusinessDate.month(), G().BusinessDate.year()});
+}
+
 // ---------------------------------------------------------------- the table
 
 const std::vector<Operation>& operationTable()
@@ -386,6 +404,7 @@ const std::vector<Operation>& operationTable()
         {"day close", QStringLiteral("within 1.5x floor"), true, {}, &O::dayClose, &O::dayCloseFloor},
         {"daily guest lists", {}, false, {}, &O::dailyGuestList, &O::dailyGuestListFloor},
         {"police reports", {}, false, {}, &O::policeReport, &O::policeReportFloor},
+        {"room control chart fill", screen, false, {}, &O::roomControlFill, &O::roomControlFloor},
     };
     return table;
 }

@@ -60,6 +60,7 @@ public:
     void dayClose();
     void dailyGuestList();
     void policeReport();
+    void roomControlFill();   // the month chart, all types, the business month
 
     // ---- their floors
     void registrationFormFloor();
@@ -73,6 +74,7 @@ public:
     void dayCloseFloor();
     void dailyGuestListFloor();
     void policeReportFloor();
+    void roomControlFloor();
 
     int leavingRoom() const;
     int arrivingRoom() const;

@@ -17,7 +17,6 @@ QStringList pendingWindows()
         "frmItemWise",
         "frmmis",
         "frmMonthlySales",
-        "frmNewRoomControl",
         "frmRestMenuB",
         "frmRestMenuK",
         "frmRestMenuR",
