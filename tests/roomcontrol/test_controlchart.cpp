@@ -220,6 +220,20 @@ TEST_F(ControlTest, ANightMarkedElsewhereSinceTheFillKeepsItsMarkAndIsNamed)
     EXPECT_EQ(marksOf(101, 5, 2024), QStringList({"3=G2024050300101", "10=G2024051000101"}));
 }
 
+TEST_F(ControlTest, TwoWorkstationsChangingOneNightKeepTheFirstSaveAndTellTheSecond)
+{
+    smallHotel();
+    // Both filled May while day 5 of room 103 was empty.
+    auto other = connectAgain();
+    EXPECT_EQ(saveChart(*other, {5, 2024, {edit(103, "STANDARD", 5, "", "FIRST")}}).written, 1);
+    const ChartSaveResult second =
+        saveChart(database(), {5, 2024, {edit(103, "STANDARD", 5, "", "SECOND"), edit(103, "STANDARD", 6, "", "ALSO")}});
+    EXPECT_EQ(second.written, 1);
+    ASSERT_EQ(second.changedMeanwhile.size(), 1);
+    EXPECT_EQ(second.storedNow[0], "FIRST");
+    EXPECT_EQ(marksOf(103, 5, 2024), QStringList({"5=FIRST", "6=ALSO"}));
+}
+
 TEST_F(ControlTest, ASaveThatFailsLeavesEveryNightAsItWas)
 {
     smallHotel();
