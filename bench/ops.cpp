@@ -20,6 +20,7 @@
 #include "reports/revenuestatement.h"
 #include "roomchart/chartgrids.h"
 #include "roomchart/windows/frmroomcntl.h"
+#include "roomcontrol/windows/frmnewroomcontrol.h"
 #include "shell/windows/guestlists.h"
 
 #include <QApplication>
@@ -428,6 +429,23 @@ void Operations::revenueStatementFloor()
                {p.day, p.monthStart, p.yearStart, p.day});
 }
 
+void Operations::roomControlFill()
+{
+    closeWindows();
+    form<frmNewRoomControl>().cmdRefresh_Click();
+}
+
+void Operations::roomControlFloor()
+{
+    QStringList nights;
+    for (int day = 1; day <= 31; ++day)
+        nights << QStringLiteral("c.fld%1").arg(day);
+    m_db.query(QStringLiteral("SELECT r.Room_No, r.Room_Type, %1 FROM rlist r LEFT JOIN tblRaseControl c "
+                              "ON c.fldRoom = r.Room_No AND c.fldMonth = ? AND c.fldYear = ? ORDER BY r.Room_No")
+                   .arg(nights.join(QStringLiteral(", "))),
+               {G().BusinessDate.month(), G().BusinessDate.year()});
+}
+
 // ---------------------------------------------------------------- the table
 
 const std::vector<Operation>& operationTable()
@@ -449,6 +467,7 @@ const std::vector<Operation>& operationTable()
         {"guest ledger", {}, false, {}, &O::guestLedger, &O::guestLedgerFloor},
         {"front-office collection", {}, false, {}, &O::frontCash, &O::frontCashFloor},
         {"revenue statement, day to year", {}, false, {}, &O::revenueStatement, &O::revenueStatementFloor},
+        {"room control chart fill", screen, false, {}, &O::roomControlFill, &O::roomControlFloor},
     };
     return table;
 }

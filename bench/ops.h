@@ -63,6 +63,7 @@ public:
     void guestLedger();       // today's guest ledger, every room, laid out
     void frontCash();         // the day's front-office collection, built and laid out
     void revenueStatement();  // the day, month and year to date of the last closed day, laid out
+    void roomControlFill();   // the month chart, all types, the business month
 
     // ---- their floors
     void registrationFormFloor();
@@ -79,6 +80,7 @@ public:
     void guestLedgerFloor();
     void frontCashFloor();
     void revenueStatementFloor();
+    void roomControlFloor();
 
     int leavingRoom() const;
     int arrivingRoom() const;

@@ -89,4 +89,34 @@ void clearChartMarks(Database& db, const QString& mark, int room, const QDate& f
     t.commit();
 }
 
+void writeMonthNights(Database& db, int month, int year, const QVector<MonthNights>& rows)
+{
+    // A day left out is bound as NULL and keeps its stored text; an inserted
+    // row reads NULL there, which the chart shows as an empty night.
+    constexpr int kRoomsPerStatement = 400;
+    QStringList cols, sets;
+    for (int day = 1; day <= 31; ++day) {
+        cols << cell(day);
+        sets << QStringLiteral("%1 = COALESCE(excluded.%1, tblRaseControl.%1)").arg(cell(day));
+    }
+    const QString row = QStringLiteral("(?,?,?,?") + QStringLiteral(",?").repeated(31) + QLatin1Char(')');
+    Transaction t(db);
+    for (qsizetype first = 0; first < rows.size(); first += kRoomsPerStatement) {
+        QStringList values;
+        Params p;
+        for (qsizetype i = first; i < rows.size() && i < first + kRoomsPerStatement; ++i) {
+            const MonthNights& r = rows[i];
+            values << row;
+            p << month << year << r.roomType.trimmed() << r.room;
+            for (int day = 1; day <= 31; ++day)
+                p << (r.nights.contains(day) ? QVariant(r.nights.value(day).trimmed()) : QVariant(QMetaType::fromType<QString>()));
+        }
+        db.exec(QStringLiteral("INSERT INTO tblRaseControl(fldMonth, fldYear, fldRoomType, fldRoom, %1) VALUES %2 "
+                               "ON CONFLICT (fldRoom, fldMonth, fldYear) DO UPDATE SET %3")
+                    .arg(cols.join(QLatin1Char(',')), values.join(QLatin1Char(',')), sets.join(QLatin1Char(','))),
+                p);
+    }
+    t.commit();
+}
+
 }  // namespace hotel::reservations

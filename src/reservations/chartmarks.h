@@ -10,6 +10,7 @@
 #include "common/db.h"
 
 #include <QDate>
+#include <QMap>
 #include <QString>
 #include <QVector>
 
@@ -36,5 +37,17 @@ void writeChartMarks(Database& db, const QVector<ChartMark>& marks, const QStrin
 // Empties the cells of those nights that still hold `mark`; a cell another
 // booking or stay wrote since is left alone, and no row is created.
 void clearChartMarks(Database& db, const QString& mark, int room, const QDate& from, int nights);
+
+// Nights of one month set to texts of their own, as the front office types
+// them into the month chart: each room's row takes the texts given for its
+// days (1 to 31) and keeps every other day as stored; a missing row is
+// created under `roomType` (trimmed), its other days empty. Texts are stored
+// trimmed. One statement for up to 400 rooms, whatever the number of nights.
+struct MonthNights {
+    int room = 0;
+    QString roomType;
+    QMap<int, QString> nights;  // day -> text
+};
+void writeMonthNights(Database& db, int month, int year, const QVector<MonthNights>& rows);
 
 }  // namespace hotel::reservations

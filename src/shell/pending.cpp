@@ -15,7 +15,6 @@ QStringList pendingWindows()
         "frmItemWise",
         "frmmis",
         "frmMonthlySales",
-        "frmNewRoomControl",
         "frmRestMenuB",
         "frmRestMenuK",
         "frmRestMenuR",
