@@ -44,9 +44,6 @@ QStringList pendingWindows()
         "frmRestRebillK",
         "frmRestRebillR",
         "frmSPARebill",
-        // Opened from the city ledger's modify launcher.
-        "frmFrontRebillBack",
-        "frmServiceUpdateNew",
     };
 }
 
