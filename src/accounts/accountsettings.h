@@ -20,6 +20,10 @@ inline QString advanceCardTypes() { return QStringLiteral("AdvanceCardTypes"); }
 // report leave out.
 inline QString cityTransactionExcluded() { return QStringLiteral("CityTransactionExcluded"); }
 inline QString transactionReportExcluded() { return QStringLiteral("TransactionReportExcluded"); }
+// The older back-date rebill's card accounts, and the accounts it withholds
+// from company credit.
+inline QString rebillBackCards() { return QStringLiteral("RebillBackCardAccounts"); }
+inline QString rebillBackWithheld() { return QStringLiteral("RebillBackWithheldAccounts"); }
 }  // namespace settingSets
 
 bool isInSet(Database& db, const QString& accountNo, const QString& set);

@@ -63,6 +63,39 @@ std::vector<Params> listRows()
     return rows;
 }
 
+// The older back-date rebill: its card accounts and the accounts it withholds
+// from company credit, and its card routing, the shared mapping at fixed
+// rates (the single-bank schemes 3.50, the master and visa cards 1.70); the
+// card types it never offers are unrouted.
+std::vector<Params> rebillBackListRows()
+{
+    std::vector<Params> rows;
+    auto add = [&rows](int no, const QString& set) { rows.push_back({ha(no), QVariant(), set}); };
+    for (int n : {131, 132, 133, 134, 135, 136, 137, 5})
+        add(n, settingSets::rebillBackCards());
+    for (int n = 1; n <= 5; ++n)
+        add(n, settingSets::rebillBackWithheld());
+    for (int n = 11; n <= 20; ++n)
+        add(n, settingSets::rebillBackWithheld());
+    add(117, settingSets::rebillBackWithheld());
+    for (int n = 129; n <= 140; ++n)
+        add(n, settingSets::rebillBackWithheld());
+    return rows;
+}
+
+std::vector<Params> rebillBackRouteRows()
+{
+    const QVariant none;
+    std::vector<Params> rows;
+    for (int type : {131, 19, 122, 123, 124})
+        rows.push_back({caller::rebillBack(), ha(type), none, none, none, 3.5, 0});
+    for (int type : {132, 133, 134, 125, 127, 129, 135, 136, 137, 126, 128, 130})
+        rows.push_back({caller::rebillBack(), ha(type), none, none, none, 1.7, 0});
+    for (int type : {114, 115, 118, 119, 120, 121})
+        rows.push_back({caller::rebillBack(), ha(type), none, none, none, none, 1});
+    return rows;
+}
+
 // The accounts the two transaction reports leave out: the city transaction
 // report the card schemes and the three banks' card accounts, the ledger's
 // transaction report the card schemes and card types.
@@ -173,7 +206,15 @@ void registerAccountsSchema()
                                             "VALUES(?, ?, ?)"),
                              excludedRows()),
                   Step::rows(QStringLiteral("INSERT INTO tblSetting(fldKey, fldValue) VALUES(?, ?)"),
-                             {{QString::fromLatin1(kExportFolderKey), QString()}})}}}});
+                             {{QString::fromLatin1(kExportFolderKey), QString()}})}},
+         // The older back-date rebill's account lists and card routing.
+         Version{3,
+                 {Step::rows(QStringLiteral("INSERT INTO CityAccountSettings(AccountNo, DeliveredName, SetName) "
+                                            "VALUES(?, ?, ?)"),
+                             rebillBackListRows()),
+                  Step::rows(QStringLiteral("INSERT INTO CityRouteOverrides(Caller, CardType, SchemeAccount, "
+                                            "BankAccount, LinkS1, FixedPct, Unrouted) VALUES(?,?,?,?,?,?,?)"),
+                             rebillBackRouteRows())}}}});
 }
 
 }  // namespace hotel::accounts

@@ -4,6 +4,7 @@
 #include "foliobalance.h"
 #include "foliolines.h"
 #include "staylookup.h"
+#include "accounts/accountsettings.h"
 #include "accounts/cityposting.h"
 #include "common/audit.h"
 #include "common/helpers.h"
@@ -66,10 +67,24 @@ QVector<RebillLine> rebillLines(Database& db, const QDate& day, int room)
     return out;
 }
 
-RebillResult saveRebill(Database& db, const ClerkContext& clerk, const Rebill& in)
+RebillStyle olderRebillStyle()
 {
-    static const QStringList modes = {"Cash", "Card", "Com", "RT", "FC", "M-Banking"};
-    if (in.itemid <= 0 || !modes.contains(in.payMode))
+    RebillStyle s;
+    s.modes = QStringList{"Cash", "Card", "Com", "RT", "FC"};
+    s.routingCaller = accounts::caller::rebillBack();
+    s.cardSet = accounts::settingSets::rebillBackCards();
+    s.companyWithheldSet = accounts::settingSets::rebillBackWithheld();
+    s.otherRoomOnly = true;
+    s.roomReadWhole = true;
+    s.backDateNeedsRight = true;
+    s.schemeCardNames = true;
+    s.olderAudit = true;
+    return s;
+}
+
+RebillResult saveRebill(Database& db, const ClerkContext& clerk, const Rebill& in, const RebillStyle& style)
+{
+    if (in.itemid <= 0 || !style.modes.contains(in.payMode))
         return RebillResult{RebillResult::NothingChosen, 0};
     RebillResult out;
     db.retrying([&] {
@@ -83,6 +98,10 @@ RebillResult saveRebill(Database& db, const ClerkContext& clerk, const Rebill& i
             return;
         }
         const QDate date = line.date(0);
+        if (style.backDateNeedsRight && !in.backDateRight && date < clerk.businessDate) {
+            out.kind = RebillResult::BackDate;
+            return;
+        }
         const QString billno = line.text(1).trimmed();
         const int room = int(line.integer(2));
         const Money amount = line.money(3);
@@ -117,10 +136,23 @@ RebillResult saveRebill(Database& db, const ClerkContext& clerk, const Rebill& i
             }
             acNo = a.text(0);
             pct = a.isNull(1) ? Money() : Money::fromSql(a.value(1));
+            const bool card = in.payMode == QLatin1String("Card");
+            if ((card && !style.cardSet.isEmpty() && !isInSet(db, acNo, style.cardSet))
+                || (!card && !style.companyWithheldSet.isEmpty() && isInSet(db, acNo, style.companyWithheldSet))) {
+                out.kind = RebillResult::NotOffered;
+                return;
+            }
         }
         StayLine receiving;
-        const int receivingRoom = in.payMode == QLatin1String("RT") ? int(LeadingNumber(in.chargeTo.left(4))) : 0;
+        const int receivingRoom =
+            in.payMode == QLatin1String("RT")
+                ? int(LeadingNumber(style.roomReadWhole ? in.chargeTo : in.chargeTo.left(4)))
+                : 0;
         if (in.payMode == QLatin1String("RT")) {
+            if (style.otherRoomOnly && receivingRoom == room) {
+                out.kind = RebillResult::OwnRoom;
+                return;
+            }
             db.exec(QStringLiteral("UPDATE rlist SET gust = gust WHERE Room_No = ?"), {receivingRoom});
             receiving = readStay(db, QStringLiteral("gust = 1 AND roomno = ?"), receivingRoom);
             if (!receiving.found) {
@@ -150,9 +182,11 @@ RebillResult saveRebill(Database& db, const ClerkContext& clerk, const Rebill& i
         if (in.payMode == QLatin1String("Card")) {
             base.ledgerType = QStringLiteral("Credit Card");
             base.card = in.chargeTo;
-            if (const auto route = accounts::cardRouting(db, acNo, accounts::caller::rebill())) {
+            const QString caller = style.routingCaller.isEmpty() ? accounts::caller::rebill() : style.routingCaller;
+            const auto route = accounts::cardRouting(db, acNo, caller);
+            if (route) {
                 const QString commissionName =
-                    route->fixedPct ? route->schemeName : in.chargeTo.trimmed();
+                    route->fixedPct || style.schemeCardNames ? route->schemeName : in.chargeTo.trimmed();
                 std::vector<accounts::CityEntry> card =
                     accounts::cardSettlementRows(base, *route, amount, pct.roundToPoisa(), commissionName);
                 for (accounts::CityEntry& e : card) {
@@ -165,6 +199,14 @@ RebillResult saveRebill(Database& db, const ClerkContext& clerk, const Rebill& i
                 card[1].crType = QVariant();
                 card[0].crType = QVariant();
                 card[2].by = QStringLiteral("PAYMENT");
+                if (style.schemeCardNames) {
+                    // The master and visa scheme rows name the scheme's card;
+                    // the single-bank schemes' the account chosen.
+                    const bool shared = route->scheme == QLatin1String("HA0002") || route->scheme == QLatin1String("HA0003");
+                    card[0].card = shared ? route->schemeName : in.chargeTo;
+                    card[1].card = card[2].card = route->schemeName;
+                    card[2].by = QStringLiteral("Charge");
+                }
                 rows.insert(rows.end(), card.begin(), card.end());
             }
             accounts::CityEntry own = base;
@@ -172,6 +214,11 @@ RebillResult saveRebill(Database& db, const ClerkContext& clerk, const Rebill& i
             own.acName = account;
             own.dr = amount;
             own.perticular = guest;
+            if (style.schemeCardNames) {
+                // An account without card routing is its own card.
+                own.perticular = in.chargeTo;
+                own.card = route ? route->schemeName : in.chargeTo;
+            }
             rows.push_back(own);
         } else if (in.payMode == QLatin1String("Com") || in.payMode == QLatin1String("M-Banking")) {
             accounts::CityEntry own = base;
@@ -209,10 +256,16 @@ RebillResult saveRebill(Database& db, const ClerkContext& clerk, const Rebill& i
             db.exec(QStringLiteral("UPDATE s1 SET sel = ?, st = ?, paid_out = 1, regno = ? WHERE itemid = ?"),
                     {room, 0, transferMark(in.itemid), l.id});
         }
-        writeAudit(db, clerk, QStringLiteral("Front Office Rebill"),
-                   QStringLiteral("Room No.: %1, Bill No.: %2, Amount: %3").arg(room).arg(billno, amount.toString()),
-                   QStringLiteral("Pamode: %1-To-%2 And %3-To-%4")
-                       .arg(line.text(5), in.payMode, line.text(6), in.chargeTo));
+        if (style.olderAudit)
+            writeAudit(db, clerk, QStringLiteral("Front Office Rebill"),
+                       QStringLiteral("Action: Line %1, Room No.: %2, Bill No.: %3").arg(in.itemid).arg(room).arg(billno),
+                       QStringLiteral("Details: Pay Mode: %1-To-%2, Charge To: %3, Amount: %4")
+                           .arg(line.text(5), in.payMode, in.chargeTo.trimmed(), amount.toString()));
+        else
+            writeAudit(db, clerk, QStringLiteral("Front Office Rebill"),
+                       QStringLiteral("Room No.: %1, Bill No.: %2, Amount: %3").arg(room).arg(billno, amount.toString()),
+                       QStringLiteral("Pamode: %1-To-%2 And %3-To-%4")
+                           .arg(line.text(5), in.payMode, line.text(6), in.chargeTo));
         out.kind = RebillResult::Saved;
         t.commit();
     });
@@ -229,5 +282,19 @@ QStringList rebillMobileAccounts(Database& db)
 }
 
 QStringList rebillCompanyAccounts(Database& db) { return companyAccountNames(db); }
+
+QStringList rebillBackCardAccounts(Database& db)
+{
+    return names(db, QStringLiteral("SELECT CA_NAME FROM ca_list WHERE CA_NO IN (SELECT AccountNo FROM "
+                                    "CityAccountSettings WHERE SetName = ?) ORDER BY CA_NAME"),
+                 {accounts::settingSets::rebillBackCards()});
+}
+
+QStringList rebillBackCompanyAccounts(Database& db)
+{
+    return names(db, QStringLiteral("SELECT CA_NAME FROM ca_list WHERE CA_NO NOT IN (SELECT AccountNo FROM "
+                                    "CityAccountSettings WHERE SetName = ?) ORDER BY CA_NAME"),
+                 {accounts::settingSets::rebillBackWithheld()});
+}
 
 }  // namespace hotel::folio

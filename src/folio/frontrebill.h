@@ -14,6 +14,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 namespace hotel::folio {
@@ -36,18 +37,45 @@ struct Rebill {
     qint64 itemid = 0;
     QString payMode;   // "Cash", "Card", "Com", "RT", "FC", "M-Banking"
     QString chargeTo;  // account name, or the receiving room for "RT"
+    bool backDateRight = false;  // the user may rebill a line dated before the business date
 };
 
+// How a rebill window books: the newer one's by default. The older back-date
+// rebill (olderRebillStyle) differs only in what is listed here.
+struct RebillStyle {
+    QStringList modes = {"Cash", "Card", "Com", "RT", "FC", "M-Banking"};
+    QString routingCaller;        // the card routing's caller; empty: the newer rebill's
+    // The account lists "Card" and "Com" must choose from (CityAccountSettings
+    // sets: the card accounts offered, the accounts withheld from "Com");
+    // empty: any account of ca_list.
+    QString cardSet, companyWithheldSet;
+    bool otherRoomOnly = false;   // "RT" to another room than the line's own
+    bool roomReadWhole = false;   // the typed room whole, not its first four characters
+    bool backDateNeedsRight = false;
+    // The card rows name the scheme's card (its delivered name) as card and in
+    // the commission text, the chosen account's row carries the account's name
+    // as its particular, and every row is a "Charge".
+    bool schemeCardNames = false;
+    bool olderAudit = false;      // "Action: "/"Details: " texts
+};
+RebillStyle olderRebillStyle();
+
 struct RebillResult {
-    enum Kind { Saved, NothingChosen, NoLine, NoAccount, NoReceivingStay } kind = NothingChosen;
+    enum Kind { Saved, NothingChosen, NoLine, NoAccount, NoReceivingStay, NotOffered, OwnRoom, BackDate } kind =
+        NothingChosen;
     int cityRows = 0;
 };
 
-RebillResult saveRebill(Database& db, const ClerkContext& clerk, const Rebill& r);
+RebillResult saveRebill(Database& db, const ClerkContext& clerk, const Rebill& r, const RebillStyle& style = {});
 
 // The account lists of "Card", "M-Banking" and "Com".
 QStringList rebillCardAccounts(Database& db);
 QStringList rebillMobileAccounts(Database& db);
 QStringList rebillCompanyAccounts(Database& db);
+// The older rebill's lists: the card accounts offered, and every account but
+// those withheld from "Com", by name.
+QStringList rebillBackCardAccounts(Database& db);
+QStringList rebillBackCompanyAccounts(Database& db);
+
 
 }  // namespace hotel::folio

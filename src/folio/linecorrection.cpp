@@ -143,11 +143,12 @@ bool groupRoomAllowed(Database& db, int room)
     return false;
 }
 
-static QVector<PostedLine> postedLines(Database& db, const QString& where, const Params& p)
+static QVector<PostedLine> postedLines(Database& db, const QString& where, const Params& p, bool openOnly = true)
 {
     RecordSet rs = db.query(QStringLiteral("SELECT itemid, roomno, Sname, ammount, service, tax, date, credit, trbillno, "
-                                           "billno FROM s1 WHERE close = 0 AND ")
-                                + where + QStringLiteral(" ORDER BY itemid"),
+                                           "billno FROM s1 WHERE ")
+                                + (openOnly ? QStringLiteral("close = 0 AND ") : QString()) + where
+                                + QStringLiteral(" ORDER BY itemid"),
                             p);
     QVector<PostedLine> out;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
@@ -175,6 +176,11 @@ QVector<PostedLine> postedLinesOfRoom(Database& db, int room, const QDate& from,
 QVector<PostedLine> postedLinesOfRegistration(Database& db, const QString& rcard)
 {
     return postedLines(db, QStringLiteral("billno = ?"), {rcard.trimmed()});
+}
+
+QVector<PostedLine> everyLineOfRegistration(Database& db, const QString& rcard, const QDate& from, const QDate& to)
+{
+    return postedLines(db, QStringLiteral("date >= ? AND date <= ? AND billno = ?"), {from, to, rcard.trimmed()}, false);
 }
 
 int roomOfRegistration(Database& db, const QString& rcard)
@@ -207,6 +213,40 @@ QString mealCode(const QString& meal)
     return QString();
 }
 
+LineAmounts amountsOfNet(Money amount, int servicePct, int vatPct)
+{
+    LineAmounts a;
+    a.amount = amount;
+    a.service = percent(amount, servicePct).roundToPoisa();
+    a.tax = percent(a.service + amount, vatPct).roundToPoisa();
+    return a;
+}
+
+LineAmounts amountsOfGross(Money gross, int servicePct, int vatPct)
+{
+    // gross / ((100 + s)(100 + v) / 10000) in poisa is the gross's millionths
+    // over (100 + s)(100 + v): one exact division, rounded once.
+    const qint64 divisor = qint64(100 + servicePct) * (100 + vatPct);
+    if (divisor <= 0)
+        return amountsOfNet(Money(), servicePct, vatPct);
+    const qint64 units = gross.millionths();
+    qint64 q = units / divisor;
+    const qint64 rem = units % divisor;
+    const qint64 twice = 2 * (rem < 0 ? -rem : rem);
+    if (twice > divisor || (twice == divisor && q % 2 != 0))
+        q += units < 0 ? -1 : 1;
+    return amountsOfNet(Money::fromPoisa(q), servicePct, vatPct);
+}
+
+std::pair<int, int> frontOfficeRates(Database& db)
+{
+    const RecordSet rs = db.query(QStringLiteral("SELECT service, tax FROM srt2"));
+    if (rs.isEmpty())
+        return {0, 0};
+    auto whole = [&](int c) { return int(Money::fromSql(rs.value(c)).roundToTaka().millionths() / Money::kUnitsPerTaka); };
+    return {whole(0), whole(1)};
+}
+
 CorrectionResult updateLine(Database& db, const ClerkContext& clerk, const LineCorrection& c)
 {
     CorrectionResult r;
@@ -232,7 +272,11 @@ CorrectionResult updateLine(Database& db, const ClerkContext& clerk, const LineC
                 {c.room, k.amounts.credit.toSql(), k.amounts.amount.toSql(), k.amounts.service.toSql(),
                  k.amounts.tax.toSql(), c.date, c.trbillno, c.sname, clerk.userId, c.rcard.trimmed(), c.itemid});
         writeAudit(db, clerk, QStringLiteral("Service Update Form"),
-                   QStringLiteral("Room Was-%1New Room-%2, Service Name= %3").arg(c.searchedRoom).arg(c.room).arg(c.sname),
+                   c.auditRoomChange ? QStringLiteral("Room Was-%1New Room-%2, Service Name= %3")
+                                           .arg(c.searchedRoom)
+                                           .arg(c.room)
+                                           .arg(c.sname)
+                                     : QStringLiteral("Room No-%1, Item Name= %2").arg(c.searchedRoom, c.sname),
                    auditWhat(c, true));
         r = CorrectionResult{CorrectionResult::Saved, {}};
         t.commit();

@@ -44,6 +44,9 @@ struct PostedLine {
 QVector<PostedLine> postedLinesOfRoom(Database& db, int room, const QDate& from, const QDate& to);
 // The registration's open lines whatever their date, by item.
 QVector<PostedLine> postedLinesOfRegistration(Database& db, const QString& rcard);
+// The registration's lines dated from `from` to `to`, open or checked out, by
+// item (the older service update's search).
+QVector<PostedLine> everyLineOfRegistration(Database& db, const QString& rcard, const QDate& from, const QDate& to);
 // The in-house room of a registration (0: none) and the registration in
 // house in a room (empty: none).
 int roomOfRegistration(Database& db, const QString& rcard);
@@ -63,6 +66,9 @@ struct LineCorrection {
     QString trbillno;
     QString meal;             // the meal re-coding: "BREAKFAST", "LUNCH", "DINNER" or "SNACKS"
     bool backDateRight = false;  // the user may work on lines dated before the business date
+    // The update's audit names the room change ("Room Was-..New Room-..");
+    // off, it names the searched folio as the delete does ("Room No-..").
+    bool auditRoomChange = true;
 };
 
 struct CorrectionResult {
@@ -76,5 +82,17 @@ CorrectionResult recodeAsMeal(Database& db, const ClerkContext& clerk, const Lin
 
 // The legacy code of a meal word; empty for any other word.
 QString mealCode(const QString& meal);
+
+// The older service update's amount boxes: the service charge and VAT of an
+// amount (each half-even to the poisa, VAT on amount + service), and the
+// amount a gross splits back to: gross / ((1 + s/100)(1 + v/100)), half-even
+// to the poisa, then its service charge and VAT.
+struct LineAmounts {
+    Money amount, service, tax;
+};
+LineAmounts amountsOfNet(Money amount, int servicePct, int vatPct);
+LineAmounts amountsOfGross(Money gross, int servicePct, int vatPct);
+// The service charge and VAT percentages of srt2, each to the whole number.
+std::pair<int, int> frontOfficeRates(Database& db);
 
 }  // namespace hotel::folio

@@ -40,9 +40,6 @@ QStringList pendingWindows()
         "frmRestRebillK",
         "frmRestRebillR",
         "frmSPARebill",
-        // Opened from the city ledger's modify launcher.
-        "frmFrontRebillBack",
-        "frmServiceUpdateNew",
     };
 }
 

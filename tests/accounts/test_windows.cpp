@@ -311,8 +311,9 @@ TEST_F(AccountWindows, TheModifyLauncherLeadsToTheRowEditorAndKeepsTheOutletButt
     frmCityGuestModify& l = showForm<frmCityGuestModify>();
     for (QPushButton* b : {l.cmdRestBack, l.cmdRestBack2, l.cmdRestBack3})
         EXPECT_FALSE(b->isEnabled());
+    // The back-date rebill is installed and opens for the ledger's correctors only.
     l.cmdFrontBack_Click();
-    EXPECT_EQ(prompts.lastText(), windows::notInstalledText());
+    EXPECT_EQ(prompts.lastText(), "Sorry, you have no permission to modify the guest ledger...!!!");
     l.cmdLaundry_Click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(forms::findInstance(typeid(frmDeleteAccLedger2)));

@@ -8,6 +8,7 @@
 #include "common/report.h"
 #include "folio/handover.h"
 #include "folio/posting.h"
+#include "support/builders.h"
 #include "support/staybuilder.h"
 #include "support/testdb.h"
 
@@ -85,6 +86,19 @@ protected:
     hotel::RecordSet row(const QString& table, const QString& where, const hotel::Params& p = {})
     {
         return database().query(QStringLiteral("SELECT * FROM %1 WHERE %2").arg(table, where), p);
+    }
+
+    // A cash payment of 500 on 10 December, a week before the business date,
+    // on the room's folio; returns its item.
+    qint64 cashPaymentOfTheTenth(int room)
+    {
+        hotel::test::FolioLineSpec l;
+        l.room = room;
+        l.billno = rcardOf(room);
+        l.scode = QStringLiteral("SP004");
+        l.credit = 500;
+        l.date = QDate(2026, 12, 10);
+        return hotel::test::addFolioLine(database(), l);
     }
 
     static hotel::Money M(const char* text) { return *hotel::Money::parse(QString::fromLatin1(text)); }

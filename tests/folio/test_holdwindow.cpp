@@ -1,12 +1,16 @@
 // The hold-bill receive window: a held bill picked from the grid, received
-// in part by cash and then in full by card, and printed.
+// in part by cash and then in full by card, and printed; "Discount" by the
+// older adjustment picker.
 
 #include "formfixture.h"
 #include "folio/checkout.h"
 #include "folio/foliobalance.h"
+#include "folio/windows/frmadjustment.h"
 #include "folio/windows/frmholdbillreceive.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QListWidget>
 #include <QTableWidget>
 
 using namespace hotel;
@@ -80,4 +84,68 @@ TEST_F(HoldWindow, AnAmountAboveWhatIsHeldOrNotAboveZeroIsRefused)
         EXPECT_FALSE(w.cboPay->isEnabled());
     }
     EXPECT_EQ(prompts.lastText(), "Please put an amount above 0");
+}
+
+class AdjustmentPickerTest : public HoldWindow {
+protected:
+    void SetUp() override
+    {
+        HoldWindow::SetUp();
+        database().exec("DELETE FROM tblservice_Code");
+        database().exec("INSERT INTO tblservice_Code(Scode, Sname, Flug) VALUES('STAFF DISCOUNT', 'D0002', 2), "
+                        "('MANAGER DISCOUNT FOR LONG STAYING GUESTS', 'D0001', 1), ('LAUNDRY', 'SL003', 0)");
+    }
+    // The held bill picked, received whole, "Discount" left in the pay box.
+    frmHoldBillReceive& discount()
+    {
+        frmHoldBillReceive& w = window();
+        w.DataGrid1_Click(0);
+        w.txtAmount->setText(QStringLiteral("1500"));
+        w.txtAmount_LostFocus();
+        w.cboPay->setEditText(QStringLiteral("Discount"));
+        w.cboPay_LostFocus();
+        return w;
+    }
+    // The picker open now (a closed one is gone once its deletion has run).
+    static frmAdjustment* picker()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return static_cast<frmAdjustment*>(forms::findInstance(typeid(frmAdjustment)));
+    }
+};
+
+TEST_F(AdjustmentPickerTest, DiscountOpensThePickerWhoseCloseLeavesOnlyRefresh)
+{
+    frmHoldBillReceive& w = discount();
+    frmAdjustment* p = picker();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->windowTitle(), "Adjustment Hold Bill...");
+    EXPECT_EQ(p->objectName(), "frmAdjustment");
+    // Adjustment codes only, by their display order.
+    ASSERT_EQ(p->ListService->count(), 2);
+    EXPECT_EQ(p->ListService->item(0)->text(), "D0001   MANAGER DISCOUNT FOR LONG STAYING GUESTS");
+    EXPECT_EQ(p->ListService->currentRow(), 0);
+    w.cmdSave->setEnabled(true);
+    w.cmdRef->setEnabled(false);
+    p->cmdClose_Click();
+    EXPECT_EQ(picker(), nullptr);
+    EXPECT_TRUE(w.cmdRef->isEnabled());
+    EXPECT_FALSE(w.cmdSave->isEnabled());
+    EXPECT_TRUE(w.strAdjustCode.isEmpty());
+}
+
+TEST_F(AdjustmentPickerTest, APickIsCutByPositionAndTheDiscountLineCarriesIt)
+{
+    frmHoldBillReceive& w = discount();
+    ASSERT_NE(picker(), nullptr);
+    picker()->cmdOk_Click();
+    EXPECT_EQ(picker(), nullptr);
+    EXPECT_EQ(w.strAdjustCode, "D0001");
+    EXPECT_EQ(w.strAdjustName, "MANAGER DISCOUNT FOR LONG STAY");
+    w.cmdSave_Click();
+    EXPECT_EQ(prompts.lastText(), "Bill received complete...");
+    // The held folio's line and the house account's.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE scode = 'D0001' AND Sname = 'MANAGER DISCOUNT FOR LONG STAY' "
+                    "AND credit = 1500 AND roomno IN (102, 2000)"),
+              2);
 }

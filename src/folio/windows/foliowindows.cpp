@@ -1,7 +1,9 @@
 #include "foliowindows.h"
 
+#include "frmadjustment.h"
 #include "frmgroupcheckout.h"
 #include "frmfrontrebill.h"
+#include "frmfrontrebillback.h"
 #include "frmfuplicate.h"
 #include "frmgroupfolio.h"
 #include "frmholdbillreceive.h"
@@ -9,12 +11,33 @@
 #include "frmservicesplit.h"
 #include "frmserviceupdate.h"
 #include "frmserviceupdateguest.h"
+#include "frmserviceupdatenew.h"
 #include "frmvoid.h"
+#include "accounts/desk/ledgeredit.h"
 #include "common/forms.h"
+#include "common/globals.h"
+#include "common/helpers.h"
+#include "common/ui.h"
 
 #include <QVariantMap>
 
 namespace hotel {
+
+namespace {
+
+// The older corrections open for those who may modify the ledgers only.
+template <class T>
+void openForLedgerCorrectors()
+{
+    if (!accounts::mayCorrectLedger(db(), variantText(G().UserId))) {
+        ui::msgBox(QStringLiteral("Sorry, you have no permission to modify the guest ledger...!!!"),
+                   ui::Icon::Information, QStringLiteral("Warning"));
+        return;
+    }
+    showForm<T>();
+}
+
+}  // namespace
 
 void registerFolioWindows()
 {
@@ -33,6 +56,12 @@ void registerFolioWindows()
     // The service entry form's "Hold Bill Receive" shows it without blocking.
     windows::registerWindow(QStringLiteral("frmHoldBillReceive"),
                             [](const QVariant&) { showForm<frmHoldBillReceive>(); });
+    // The held-bill receive's "Discount" shows the older adjustment picker,
+    // which hands its pick back to that window.
+    windows::registerWindow(QStringLiteral("frmAdjustment"), [](const QVariant&) {
+        auto* hold = static_cast<frmHoldBillReceive*>(forms::findInstance(typeid(frmHoldBillReceive)));
+        frmAdjustment::openFor(hold ? hold->adjustmentCaller() : frmAdjustmentSplit::Caller{});
+    });
     // The service entry form's and the split folio's duplicate bill buttons
     // only show it; the check-out and the hold hand their registration over.
     windows::registerWindow(QStringLiteral("frmfuplicate"), [](const QVariant&) { showForm<frmfuplicate>(); });
@@ -42,6 +71,11 @@ void registerFolioWindows()
     windows::registerWindow(QStringLiteral("frmVoid"), [](const QVariant&) { showForm<frmVoid>(); });
     // The night-audit hub's "Rebill Front Office ".
     windows::registerWindow(QStringLiteral("frmFrontRebill"), [](const QVariant&) { showForm<frmFrontRebill>(); });
+    // The ledger-modify window's back-date payment update and guest ledger modify.
+    windows::registerWindow(QStringLiteral("frmFrontRebillBack"),
+                            [](const QVariant&) { openForLedgerCorrectors<frmFrontRebillBack>(); });
+    windows::registerWindow(QStringLiteral("frmServiceUpdateNew"),
+                            [](const QVariant&) { openForLedgerCorrectors<frmServiceUpdateNew>(); });
     // The Front Office menu's "Service Transfer".
     windows::registerWindow(QStringLiteral("frmServiceUpdate"), [](const QVariant&) { showForm<frmServiceUpdate>(); });
     // The service entry form's and the night-audit hub's "Service Modify".

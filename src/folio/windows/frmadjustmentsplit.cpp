@@ -12,9 +12,14 @@
 namespace hotel {
 
 frmAdjustmentSplit::frmAdjustmentSplit()
+    : frmAdjustmentSplit(Look{QStringLiteral("frmAdjustmentSplit"), QStringLiteral("Adjustment Split Bill...")})
 {
-    setWindowTitle(QStringLiteral("Adjustment Split Bill..."));
-    setObjectName(QStringLiteral("frmAdjustmentSplit"));
+}
+
+frmAdjustmentSplit::frmAdjustmentSplit(const Look& look)
+{
+    setWindowTitle(look.caption);
+    setObjectName(look.name);
     auto* g = new QGridLayout(this);
     ListService = new QListWidget(this);
     cmdOk = new QPushButton(QStringLiteral("&Adjustment"), this);

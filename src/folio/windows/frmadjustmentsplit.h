@@ -1,7 +1,9 @@
 #pragma once
 // "Adjustment Split Bill...": the adjustment codes (those beginning with "D")
 // of tblservice_Code in their display order; a pick hands the code and its
-// name to the window that opened the picker, which is passed in.
+// name to the window that opened the picker, which is passed in. The older
+// hold-bill picker (frmAdjustment) is this window under its own name and
+// caption.
 
 #include "common/forms.h"
 
@@ -31,7 +33,12 @@ public:
     void cmdOk_Click();
     void cmdClose_Click();
 
-private:
+protected:
+    // The name and caption a picker of another caller shows.
+    struct Look {
+        QString name, caption;
+    };
+    explicit frmAdjustmentSplit(const Look& look);
     Caller m_caller;
 };
 

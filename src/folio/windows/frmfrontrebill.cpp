@@ -1,6 +1,5 @@
 #include "frmfrontrebill.h"
 
-#include "folio/frontrebill.h"
 #include "folio/splitpayment.h"
 #include "common/context.h"
 #include "common/controlevents.h"
@@ -77,7 +76,7 @@ frmFrontRebill::frmFrontRebill()
 void frmFrontRebill::Form_Load()
 {
     move(0, 0);
-    list(0);
+    list(G().BusinessDate, 0);
     DataGrid1->setEnabled(DataGrid1->rowCount() > 0);
     cboPay->setEnabled(false);
     cboPay->setCurrentIndex(-1);
@@ -86,9 +85,9 @@ void frmFrontRebill::Form_Load()
     cmdSave->setEnabled(false);
 }
 
-void frmFrontRebill::list(int room)
+void frmFrontRebill::list(const QDate& day, int room)
 {
-    const QVector<folio::RebillLine> lines = folio::rebillLines(db(), G().BusinessDate, room);
+    const QVector<folio::RebillLine> lines = folio::rebillLines(db(), day, room);
     DataGrid1->setRowCount(0);
     for (const folio::RebillLine& l : lines) {
         const int r = DataGrid1->rowCount();
@@ -126,21 +125,13 @@ void frmFrontRebill::cboPay_LostFocus()
         cmdRef->setFocus();
         return;
     }
-    QStringList items;
-    Database& d = db();
-    if (mode == QLatin1String("Card"))
-        items = folio::rebillCardAccounts(d);
-    else if (mode == QLatin1String("M-Banking"))
-        items = folio::rebillMobileAccounts(d);
-    else if (mode == QLatin1String("Com"))
-        items = folio::rebillCompanyAccounts(d);
-    else if (mode == QLatin1String("RT"))
-        items = folio::split::transferRooms(d, 0);
-    else {
+    const std::optional<QStringList> offered = chargeToItems(mode);
+    if (!offered) {
         cbocharge->hide();
         Label3->hide();
         return;
     }
+    const QStringList& items = *offered;
     cbocharge->clear();
     cbocharge->addItems(items);
     cbocharge->setCurrentIndex(items.isEmpty() ? -1 : 0);
@@ -149,18 +140,34 @@ void frmFrontRebill::cboPay_LostFocus()
     cbocharge->setFocus();
 }
 
+std::optional<QStringList> frmFrontRebill::chargeToItems(const QString& mode)
+{
+    Database& d = db();
+    if (mode == QLatin1String("Card"))
+        return folio::rebillCardAccounts(d);
+    if (mode == QLatin1String("M-Banking"))
+        return folio::rebillMobileAccounts(d);
+    if (mode == QLatin1String("Com"))
+        return folio::rebillCompanyAccounts(d);
+    if (mode == QLatin1String("RT"))
+        return folio::split::transferRooms(d, 0);
+    return std::nullopt;
+}
+
 void frmFrontRebill::txtRoomSearch_KeyPress()
 {
     if (!txtRoomSearch->text().isEmpty())
-        list(int(LeadingNumber(txtRoomSearch->text())));
+        list(G().BusinessDate, int(LeadingNumber(txtRoomSearch->text())));
 }
 
 void frmFrontRebill::cmdSave_Click()
 {
     const bool needsCharge = !cbocharge->isHidden();
-    const folio::RebillResult r = folio::saveRebill(
-        db(), clerkContext(),
-        {txtId->text().toLongLong(), cboPay->currentText(), needsCharge ? cbocharge->currentText() : QString()});
+    const folio::RebillResult r = folio::saveRebill(db(), clerkContext(),
+                                                    {txtId->text().toLongLong(), cboPay->currentText(),
+                                                     needsCharge ? cbocharge->currentText() : QString(),
+                                                     G().BackDateRight != 0},
+                                                    m_style);
     switch (r.kind) {
     case folio::RebillResult::Saved:
         break;
@@ -176,6 +183,19 @@ void frmFrontRebill::cmdSave_Click()
     case folio::RebillResult::NoReceivingStay:
         ui::msgBox(QStringLiteral("This Room no. is not Exsist or Checked Out."), ui::Icon::Information,
                    QStringLiteral("EMPTY"));
+        return;
+    case folio::RebillResult::NotOffered:
+        ui::msgBox(QStringLiteral("This account is not offered for this pay mode; nothing was changed."),
+                   ui::Icon::Information, QStringLiteral("COMPANY NAME"));
+        return;
+    case folio::RebillResult::OwnRoom:
+        ui::msgBox(QStringLiteral("A payment cannot be transferred to its own room; nothing was changed."),
+                   ui::Icon::Information, QStringLiteral("EMPTY"));
+        return;
+    case folio::RebillResult::BackDate:
+        ui::msgBox(QStringLiteral("This payment is dated before the business date and you have no back-date right; "
+                                  "nothing was changed."),
+                   ui::Icon::Information, QStringLiteral("Warning"));
         return;
     }
     Clear();
@@ -193,8 +213,9 @@ void frmFrontRebill::Clear()
 
 void frmFrontRebill::cmdRef_Click()
 {
+    const QString name = objectName();
     Unload();
-    windows::open(QStringLiteral("frmFrontRebill"));
+    windows::open(name);
 }
 
 void frmFrontRebill::cmdClose_Click() { Unload(); }

@@ -3,7 +3,10 @@
 // chosen line given a new pay mode and the account or room it charges
 // (folio/frontrebill.h).
 
+#include "folio/frontrebill.h"
 #include "common/forms.h"
+
+#include <optional>
 
 class QComboBox;
 class QLabel;
@@ -29,14 +32,18 @@ public:
     void DataGrid1_Click(int row);
     void txtCredit_KeyPress();
     void cboPay_LostFocus();
-    void txtRoomSearch_KeyPress();
+    virtual void txtRoomSearch_KeyPress();
     void cmdSave_Click();
     void cmdRef_Click();
     void cmdClose_Click();
     void Clear();
 
-private:
-    void list(int room);
+protected:
+    // The payment lines of a day (of one room: room > 0) into the grid.
+    void list(const QDate& day, int room);
+    // What "Charge To " offers for a pay mode; nullopt: the box is hidden.
+    virtual std::optional<QStringList> chargeToItems(const QString& mode);
+    folio::RebillStyle m_style;   // how the save books
 };
 
 }  // namespace hotel

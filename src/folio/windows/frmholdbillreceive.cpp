@@ -16,6 +16,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -293,6 +294,24 @@ void frmHoldBillReceive::cboPay_LostFocus()
         for (const QVariantList& row : rs.rows())
             cbocharge->addItem(variantText(row.value(0)));
     }
+}
+
+frmAdjustmentSplit::Caller frmHoldBillReceive::adjustmentCaller()
+{
+    QPointer<frmHoldBillReceive> self(this);
+    return {[self](const QString& code, const QString& name) {
+                if (!self)
+                    return;
+                self->strAdjustCode = code;
+                self->strAdjustName = name;
+            },
+            [self] {
+                if (!self)
+                    return;
+                self->cmdRef->setEnabled(true);
+                self->cmdSave->setEnabled(false);
+                self->cmdRef->setFocus();
+            }};
 }
 
 void frmHoldBillReceive::cboPay_KeyPress(int)

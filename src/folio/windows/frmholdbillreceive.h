@@ -6,6 +6,7 @@
 // folio::receiveHeldBill, which checks every box again in its transaction;
 // Preview prints the held folio's whole bill.
 
+#include "frmadjustmentsplit.h"
 #include "common/forms.h"
 #include "common/report.h"
 
@@ -46,6 +47,9 @@ public:
     void cmdClose_Click();
     void Command1_Click();
     void Clear();
+    // What the adjustment picker (frmAdjustment) hands back to this window:
+    // a pick sets the two texts; Close leaves only Refresh to go on with.
+    frmAdjustmentSplit::Caller adjustmentCaller();
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;

@@ -195,10 +195,13 @@ void frmServiceUpdateGuest::cmdShow_Click()
         ui::msgBox(QStringLiteral("This room is not GROUP ROOM..."), ui::Icon::Information, QStringLiteral("Message"));
         return;
     }
-    const QVector<PostedLine> lines =
-        OptRM->isChecked()
-            ? postedLinesOfRoom(d, TextRoomNo->text().trimmed().toInt(), DTPicker1->date(), DTPicker2->date())
-            : postedLinesOfRegistration(d, txtRegistration->text());
+    showLines(OptRM->isChecked()
+                  ? postedLinesOfRoom(d, TextRoomNo->text().trimmed().toInt(), DTPicker1->date(), DTPicker2->date())
+                  : postedLinesOfRegistration(d, txtRegistration->text()));
+}
+
+void frmServiceUpdateGuest::showLines(const QVector<PostedLine>& lines)
+{
     // An empty result empties the grid: no line of an earlier search stays
     // there to be chosen for a room that no longer shows it.
     MSFlexGridSearch->setRowCount(0);
@@ -282,6 +285,7 @@ LineCorrection frmServiceUpdateGuest::edits() const
     c.trbillno = txtBillNo->text();
     c.meal = txtDnln->currentText();
     c.backDateRight = G().BackDateRight != 0;
+    c.auditRoomChange = m_auditRoomChange;
     return c;
 }
 
@@ -311,7 +315,7 @@ bool frmServiceUpdateGuest::shown(const CorrectionResult& r)
 
 void frmServiceUpdateGuest::cmdSave_Click()
 {
-    if (!lineChosen())
+    if (!mayAct() || !lineChosen())
         return;
     if (ui::msgBox(QStringLiteral("Are you sure to update the record...???"), ui::Icon::Information,
                    QStringLiteral("Warning"), ui::Buttons::YesNo)
@@ -323,7 +327,7 @@ void frmServiceUpdateGuest::cmdSave_Click()
 
 void frmServiceUpdateGuest::Cmddelete_Click()
 {
-    if (!lineChosen())
+    if (!mayAct() || !lineChosen())
         return;
     if (ui::msgBox(QStringLiteral("Are you sure to delete the record...???"), ui::Icon::Information,
                    QStringLiteral("Warning"), ui::Buttons::YesNo)
@@ -335,7 +339,7 @@ void frmServiceUpdateGuest::Cmddelete_Click()
 
 void frmServiceUpdateGuest::cmdRestaurant_Click()
 {
-    if (!lineChosen())
+    if (!mayAct() || !lineChosen())
         return;
     if (mealCode(txtDnln->currentText()).isEmpty()) {
         shown(CorrectionResult{CorrectionResult::NoMeal, {}});
@@ -351,8 +355,9 @@ void frmServiceUpdateGuest::cmdRestaurant_Click()
 
 void frmServiceUpdateGuest::cmdNew_Click()
 {
+    const QString name = objectName();
     Unload();
-    windows::open(QStringLiteral("frmServiceUpdateGuest"));
+    windows::open(name);
 }
 
 void frmServiceUpdateGuest::cmdClose_Click() { Unload(); }

@@ -34,15 +34,15 @@ public:
 
     void OptRM_Click();
     void OptReg_Click();
-    void TextRoomNo_KeyPress();
+    virtual void TextRoomNo_KeyPress();
     void DTPicker1_KeyDown();
     void txtRegistration_LostFocus();
-    void cmdShow_Click();
-    void MSFlexGridSearch_Click(int row);
+    virtual void cmdShow_Click();
+    virtual void MSFlexGridSearch_Click(int row);
     void txtServiceRoom_Click();
     // A key pressed in the access-word box: the text before it is tested.
-    void txtPW_KeyPress();
-    void txtSname_GotFocus();
+    virtual void txtPW_KeyPress();
+    virtual void txtSname_GotFocus();
     void cmdSave_Click();
     void Cmddelete_Click();
     void cmdRestaurant_Click();
@@ -51,6 +51,12 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
+    // The found lines into the grid (an empty search empties it), the
+    // service name and the item id back to their placeholders.
+    void showLines(const QVector<folio::PostedLine>& lines);
+    // Whether Update, Delete and Rest. Edit may act at all.
+    virtual bool mayAct() { return true; }
+    bool m_auditRoomChange = true;  // the update's audit names the room change
 
 private:
     int m_lineRoom = 0;  // the room chosen for the line (0: none yet)

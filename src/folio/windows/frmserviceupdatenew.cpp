@@ -1,0 +1,120 @@
+#include "frmserviceupdatenew.h"
+
+#include "accounts/desk/ledgeredit.h"
+#include "common/controlevents.h"
+#include "common/globals.h"
+#include "common/ui.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+
+namespace hotel {
+
+using namespace folio;
+
+frmServiceUpdateNew::frmServiceUpdateNew()
+{
+    setObjectName(QStringLiteral("frmServiceUpdateNew"));
+    m_auditRoomChange = false;
+    // One registration is searched: no room or registration choice.
+    for (QWidget* w : std::initializer_list<QWidget*>{OptRM, OptReg, txtRegistration})
+        w->hide();
+    lblRegistration = new QLabel(QStringLiteral("Enter the registration #"), this);
+    lblRegistration->setObjectName(QStringLiteral("lblRegistration"));
+    if (auto* g = qobject_cast<QGridLayout*>(layout()))
+        g->addWidget(lblRegistration, 1, 0);
+    TextRoomNo->setEnabled(false);
+    // The line keeps its room: the box only shows it.
+    txtServiceRoom->setEditable(true);
+    txtServiceRoom->setEnabled(false);
+    txtSname->setReadOnly(false);
+    txtGross->setEnabled(true);
+    txtGross->setReadOnly(false);
+    auto* events = new ControlEvents(this);
+    events->onFocusOut(TextRoomNo, [this] { ui::guarded([this] { TextRoomNo_LostFocus(); }); });
+    events->onFocusOut(txtAmount, [this] { ui::guarded([this] { txtAmount_LostFocus(); }); });
+    events->onFocusOut(txtGross, [this] { ui::guarded([this] { txtGross_LostFocus(); }); });
+    events->onEnter(txtGross, [this] { cmdSave->setFocus(); });
+}
+
+void frmServiceUpdateNew::Form_Load()
+{
+    frmServiceUpdateGuest::Form_Load();
+    txtServiceRoom->clear();
+    m_rates = frontOfficeRates(db());
+}
+
+void frmServiceUpdateNew::TextRoomNo_KeyPress()
+{
+    DTPicker1->setDate(G().BusinessDate);
+    DTPicker2->setDate(G().BusinessDate);
+    cmdShow->setFocus();
+}
+
+void frmServiceUpdateNew::TextRoomNo_LostFocus()
+{
+    const QString typed = TextRoomNo->text().trimmed();
+    bool number = false;
+    const qint64 n = typed.toLongLong(&number);
+    if (typed.isEmpty())
+        TextRoomNo->setText(QStringLiteral("0"));
+    else if (number && n >= 0)
+        TextRoomNo->setText(QStringLiteral("%1").arg(n, 12, 10, QLatin1Char('0')));
+}
+
+void frmServiceUpdateNew::cmdShow_Click()
+{
+    showLines(everyLineOfRegistration(db(), TextRoomNo->text(), DTPicker1->date(), DTPicker2->date()));
+}
+
+void frmServiceUpdateNew::MSFlexGridSearch_Click(int row)
+{
+    frmServiceUpdateGuest::MSFlexGridSearch_Click(row);
+    txtAmount->setFocus();
+}
+
+void frmServiceUpdateNew::txtPW_KeyPress()
+{
+    const bool on = accounts::ledgerAccessCodeMatches(db(), txtPW->text());
+    for (QWidget* w : std::initializer_list<QWidget*>{DTPicker1, DTPicker2, DTPdateUpdate, TextRoomNo})
+        w->setEnabled(on);
+    if (on)
+        TextRoomNo->setFocus();
+    else
+        MSFlexGridSearch->setEnabled(false);
+}
+
+// The line's text is free to change here.
+void frmServiceUpdateNew::txtSname_GotFocus() {}
+
+bool frmServiceUpdateNew::mayAct() { return accounts::ledgerAccessCodeMatches(db(), txtPW->text()); }
+
+void frmServiceUpdateNew::txtAmount_LostFocus()
+{
+    const LineAmounts a = amountsOfNet(LeadingMoney(txtAmount->text()), m_rates.first, m_rates.second);
+    txtService->setText(a.service.toString());
+    txtTax->setText(a.tax.toString());
+}
+
+void frmServiceUpdateNew::txtGross_LostFocus()
+{
+    const std::optional<Money> gross = Money::parse(txtGross->text());
+    if (!gross || *gross > Money::fromTaka(1'000'000'000) || *gross < Money::fromTaka(-1'000'000'000)) {
+        ui::msgBox(QStringLiteral("Please enter the Numeric Kye...!!!"), ui::Icon::Information,
+                   QStringLiteral("Warning"));
+        txtGross->setFocus();
+        return;
+    }
+    const LineAmounts a = amountsOfGross(*gross, m_rates.first, m_rates.second);
+    txtAmount->setText(a.amount.toString());
+    txtService->setText(a.service.toString());
+    txtTax->setText(a.tax.toString());
+}
+
+}  // namespace hotel

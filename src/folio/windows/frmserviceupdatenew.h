@@ -1,0 +1,39 @@
+#pragma once
+// The older "Service Update Form": the service modify window (its line
+// correction, log and audit rows) searching one registration's lines of a date
+// range, open or checked out, behind the ledger editor's access word, which
+// also guards Update, Delete and Rest. Edit. Its amount boxes work out the
+// service charge and VAT from the amount, and split a typed gross back by the
+// front-office rates. The update's audit names the searched registration.
+
+#include "frmserviceupdateguest.h"
+
+#include <utility>
+
+namespace hotel {
+
+class frmServiceUpdateNew : public frmServiceUpdateGuest {
+    Q_OBJECT
+public:
+    frmServiceUpdateNew();
+    void Form_Load() override;
+
+    QLabel* lblRegistration;   // "Enter the registration #"
+
+    void TextRoomNo_KeyPress() override;
+    void TextRoomNo_LostFocus();
+    void cmdShow_Click() override;
+    void MSFlexGridSearch_Click(int row) override;
+    void txtPW_KeyPress() override;
+    void txtSname_GotFocus() override;
+    void txtAmount_LostFocus();
+    void txtGross_LostFocus();
+
+protected:
+    bool mayAct() override;
+
+private:
+    std::pair<int, int> m_rates;   // service charge and VAT %, read at opening
+};
+
+}  // namespace hotel

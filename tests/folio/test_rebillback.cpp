@@ -1,0 +1,139 @@
+// The older back-date rebill as the front-office rebill booking its own way:
+// five pay modes, its own card and company lists, the card rows at fixed
+// rates under the scheme's card name, another in-house room for "RT" typed
+// whole, the back-date right, and its audit texts.
+
+#include "foliofixture.h"
+#include "folio/frontrebill.h"
+#include "support/builders.h"
+
+using namespace hotel;
+using namespace hotel::folio;
+
+namespace {
+
+class RebillBackTest : public FolioTest {
+protected:
+    void SetUp() override
+    {
+        FolioTest::SetUp();
+        addGuestRoom(305);
+        addGuestRoom(204);
+        addGuestRoom(1234);
+        ASSERT_EQ(postToFolio(database(), clerk(), pay(305, "Cash", "SP004", "1000")).kind, PostingResult::Saved);
+        m_line = database().scalar("SELECT itemid FROM s1 WHERE roomno = 305 AND scode = 'SP004'").toLongLong();
+        database().exec("UPDATE s1 SET name = 'JOHN SMITH' WHERE itemid = ?", {m_line});
+        addAccount("HA0131", "AMEX CARD", 2.5);
+        addAccount("HA0132", "BRAC MASTER", 2.5);
+        addAccount("HA0120", "DHAKA MASTER", 2.5);
+        addAccount("HA0200", "ACME LTD", 0.0, "Company Credit");
+    }
+    RebillResult rebill(const char* mode, const char* to = "", qint64 line = 0, bool backDateRight = false)
+    {
+        return saveRebill(database(), clerk(),
+                          {line ? line : m_line, QString::fromLatin1(mode), QString::fromLatin1(to), backDateRight},
+                          olderRebillStyle());
+    }
+    QStringList cityRows()
+    {
+        RecordSet rs = database().query("SELECT AC_NO, DR, CR, PERTICULAR, Card, BY FROM city ORDER BY ItemId");
+        QStringList out;
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            out << QStringLiteral("%1 %2 %3 %4 | %5 | %6")
+                       .arg(rs.text(0), rs.money(1).toString(), rs.money(2).toString(), rs.text(3), rs.text(4),
+                            rs.text(5));
+        return out;
+    }
+    qint64 m_line = 0;
+};
+
+}  // namespace
+
+TEST_F(RebillBackTest, ACardTakesTheFixedRateAndTheSchemesCardName)
+{
+    ASSERT_EQ(rebill("Card", "BRAC MASTER").kind, RebillResult::Saved);
+    EXPECT_EQ(cityRows(),
+              (QStringList{"HA0002 1000 0 BRAC MASTER | MASTER CREDIT CARD | Charge",
+                           "HA0139 1000 0 JOHN SMITH | MASTER CREDIT CARD | Charge",
+                           "HA0139 0 17 MASTER CREDIT CARD (Bank Commission 1.70%) | MASTER CREDIT CARD | Charge",
+                           "HA0132 1000 0 BRAC MASTER | MASTER CREDIT CARD | Charge"}));
+    RecordSet l = row("s1", "itemid = ?", {m_line});
+    EXPECT_EQ(l.text("scode"), "SP006");
+    EXPECT_EQ(l.text("Sname"), "Charge to BRAC MASTER");
+
+    // 1234 on the amex card: 3.50 %, whatever CA_ADJUST holds.
+    database().exec("UPDATE s1 SET credit = 1234 WHERE itemid = ?", {m_line});
+    ASSERT_EQ(rebill("Card", "AMEX CARD").kind, RebillResult::Saved);
+    EXPECT_EQ(money("SELECT CR FROM city WHERE CR_Type = 'ADJUSTMENT'"), M("43.19"));
+    EXPECT_EQ(database().scalar("SELECT PERTICULAR FROM city WHERE CR_Type = 'ADJUSTMENT'").toString(),
+              "AMEX CREDIT CARD (Bank Commission 3.50%)");
+    // The amex scheme's row names the account chosen.
+    EXPECT_EQ(database().scalar("SELECT Card FROM city WHERE AC_NO = 'HA0001'").toString(), "AMEX CARD");
+
+    // An offered account without card routing: its own row, its own name as card.
+    ASSERT_EQ(rebill("Card", "DINERS CLUB CREDIT CARD").kind, RebillResult::Saved);
+    EXPECT_EQ(cityRows(),
+              (QStringList{"HA0005 1234 0 DINERS CLUB CREDIT CARD | DINERS CLUB CREDIT CARD | Charge"}));
+
+    ASSERT_EQ(rebill("Com", "ACME LTD").kind, RebillResult::Saved);
+    EXPECT_EQ(cityRows(), (QStringList{"HA0200 1234 0 Company Credit Payment |  | Charge"}));
+    ASSERT_EQ(rebill("FC").kind, RebillResult::Saved);
+    EXPECT_TRUE(cityRows().isEmpty());
+}
+
+TEST_F(RebillBackTest, ModeAccountAndRoomAreCheckedBeforeAnyWrite)
+{
+    ASSERT_EQ(rebill("Card", "BRAC MASTER").kind, RebillResult::Saved);
+    const QStringList before = cityRows();
+    const int audits = count("SELECT COUNT(*) FROM tblAudit");
+    struct Case {
+        const char *mode, *to;
+        RebillResult::Kind kind;
+    } cases[] = {
+        {"", "", RebillResult::NothingChosen},
+        {"M-Banking", "ACME LTD", RebillResult::NothingChosen},
+        {"Card", "", RebillResult::NoAccount},
+        {"Card", "ACME LTD", RebillResult::NotOffered},       // not a card account of the list
+        {"Card", "DHAKA MASTER", RebillResult::NotOffered},   // a card type the list does not offer
+        {"Com", "AMEX CARD", RebillResult::NotOffered},       // withheld from company credit
+        {"RT", "305", RebillResult::OwnRoom},
+        {"RT", "12345", RebillResult::NoReceivingStay},       // read whole, not as room 1234
+        {"RT", "999", RebillResult::NoReceivingStay},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.mode, c.to).toStdString());
+        EXPECT_EQ(rebill(c.mode, c.to).kind, c.kind);
+        EXPECT_EQ(cityRows(), before);
+        EXPECT_EQ(row("s1", "itemid = ?", {m_line}).text("scode"), "SP006");
+        EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit"), audits);
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE scode = 'n'"), 0);
+}
+
+TEST_F(RebillBackTest, RTSavedTwiceKeepsOneCounterLineOnTheOtherRoom)
+{
+    ASSERT_EQ(rebill("RT", "204").kind, RebillResult::Saved);
+    ASSERT_EQ(rebill("RT", "1234").kind, RebillResult::Saved);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE roomno = 204"), 0);
+    RecordSet in = row("s1", "scode = 'n'");
+    ASSERT_EQ(in.rowCount(), 1);
+    EXPECT_EQ(in.integer("roomno"), 1234);
+    EXPECT_EQ(in.money("ammount"), M("1000"));
+    EXPECT_EQ(row("s1", "itemid = ?", {m_line}).text("Sname"), "Transfer to 1234");
+    ASSERT_EQ(rebill("Cash").kind, RebillResult::Saved);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE scode = 'n'"), 0);
+}
+
+TEST_F(RebillBackTest, AnEarlierDaysLineNeedsTheBackDateRightAndTheAuditNamesTheChange)
+{
+    const qint64 old = cashPaymentOfTheTenth(305);
+    ASSERT_EQ(rebillLines(database(), QDate(2026, 12, 10)).size(), 1);
+    EXPECT_EQ(rebill("Com", "ACME LTD", old).kind, RebillResult::BackDate);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM city"), 0);
+    ASSERT_EQ(rebill("Com", "ACME LTD", old, true).kind, RebillResult::Saved);
+    EXPECT_EQ(row("city", "S1Id = ?", {old}).date("DATE"), QDate(2026, 12, 10));
+    RecordSet a = row("tblAudit", "fldDetails = 'Front Office Rebill'");
+    ASSERT_EQ(a.rowCount(), 1);
+    EXPECT_EQ(a.text("fldAction"), QStringLiteral("Action: Line %1, Room No.: 305, Bill No.: %2").arg(old).arg(rcardOf(305)));
+    EXPECT_EQ(a.text("fldWhat"), "Details: Pay Mode: N-To-Com, Charge To: ACME LTD, Amount: 500");
+}

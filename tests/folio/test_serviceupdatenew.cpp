@@ -1,0 +1,209 @@
+// The older service update: one registration's lines of a date range, open
+// or checked out, behind the ledger editor's access word; its amount boxes;
+// the update's audit naming the searched registration; a deleted payment
+// line taking its city rows.
+
+#include "foliofixture.h"
+#include "accounts/cityposting.h"
+#include "folio/linecorrection.h"
+#include "folio/windows/frmserviceupdatenew.h"
+#include "support/builders.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+using namespace hotel;
+using namespace hotel::folio;
+
+namespace {
+
+const char* kRcard = "000000000015";
+
+class ServiceUpdateNewTest : public FolioTest {
+protected:
+    qint64 line(const QDate& date, int close = 0, double amount = 1000, const char* code = "SR002")
+    {
+        test::FolioLineSpec l;
+        l.room = 124;
+        l.billno = QString::fromLatin1(kRcard);
+        l.ammount = amount;
+        l.service = amount == 0 ? 0 : 150;
+        l.tax = amount == 0 ? 0 : 172.5;
+        l.credit = amount == 0 ? 1000 : 0;
+        l.scode = QString::fromLatin1(code);
+        l.sname = QStringLiteral("Laundry");
+        l.date = date;
+        l.close = close;
+        return test::addFolioLine(database(), l);
+    }
+    // The window unlocked by the access word and searched for registration 15.
+    frmServiceUpdateNew& searched(const QDate& from, const QDate& to)
+    {
+        frmServiceUpdateNew& w = form<frmServiceUpdateNew>();
+        w.txtPW->setText(QStringLiteral("palm"));
+        w.txtPW_KeyPress();
+        w.TextRoomNo->setText(QStringLiteral("15"));
+        w.TextRoomNo_LostFocus();
+        w.DTPicker1->setDate(from);
+        w.DTPicker2->setDate(to);
+        w.cmdShow_Click();
+        return w;
+    }
+};
+
+}  // namespace
+
+TEST_F(ServiceUpdateNewTest, TheAmountBoxesWorkOutServiceAndVatAndSplitAGrossBack)
+{
+    struct Case {
+        const char* gross;
+        int s, v;
+        const char *amount, *service, *tax;
+    } cases[] = {
+        {"1322.5", 15, 15, "1000", "150", "172.5"},
+        // (1 + s/100)(1 + v/100), not a fixed 1.3225: 1322.5 / 1.265.
+        {"1322.5", 10, 15, "1045.45", "104.54", "172.5"},
+        {"0", 10, 15, "0", "0", "0"},
+        {"-1265", 10, 15, "-1000", "-100", "-165"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gross);
+        const LineAmounts a = amountsOfGross(M(c.gross), c.s, c.v);
+        EXPECT_EQ(a.amount, M(c.amount));
+        EXPECT_EQ(a.service, M(c.service));
+        EXPECT_EQ(a.tax, M(c.tax));
+    }
+    const LineAmounts net = amountsOfNet(M("200"), 10, 15);
+    EXPECT_EQ(net.service, M("20"));
+    EXPECT_EQ(net.tax, M("33"));
+
+    // The window reads srt2 (10 and 15 here) when it opens.
+    frmServiceUpdateNew& w = form<frmServiceUpdateNew>();
+    w.txtGross->setText(QStringLiteral("1322.5"));
+    w.txtGross_LostFocus();
+    EXPECT_EQ(w.txtAmount->text(), "1045.45");
+    EXPECT_EQ(w.txtService->text(), "104.54");
+    EXPECT_EQ(w.txtTax->text(), "172.5");
+    w.txtAmount->setText(QStringLiteral("200"));
+    w.txtAmount_LostFocus();
+    EXPECT_EQ(w.txtService->text(), "20");
+    EXPECT_EQ(w.txtTax->text(), "33");
+    EXPECT_EQ(w.txtGross->text(), "1322.5");
+    w.txtGross->setText(QStringLiteral("12a"));
+    w.txtGross_LostFocus();
+    EXPECT_EQ(shownMessagesOf(prompts).value(0), "Warning: Please enter the Numeric Kye...!!!");
+    EXPECT_EQ(w.txtAmount->text(), "200");
+}
+
+TEST_F(ServiceUpdateNewTest, TheSearchListsTheRegistrationsLinesOfTheRangeOpenOrCheckedOut)
+{
+    const qint64 before = line(QDate(2026, 12, 14));
+    const qint64 open = line(QDate(2026, 12, 15));
+    const qint64 closed = line(QDate(2026, 12, 17), 1);
+    line(QDate(2026, 12, 18));
+    EXPECT_EQ(everyLineOfRegistration(database(), kRcard, QDate(2026, 12, 15), QDate(2026, 12, 17)).size(), 2);
+
+    frmServiceUpdateNew& w = searched(QDate(2026, 12, 15), QDate(2026, 12, 17));
+    EXPECT_EQ(w.TextRoomNo->text(), kRcard);
+    ASSERT_EQ(w.MSFlexGridSearch->rowCount(), 2);
+    EXPECT_EQ(w.MSFlexGridSearch->item(0, 7)->text(), QString::number(open));
+    EXPECT_EQ(w.MSFlexGridSearch->item(1, 7)->text(), QString::number(closed));
+    // 1000 + 150 + 172.5 = 1322.5, half-even to the Taka.
+    EXPECT_EQ(w.MSFlexGridSearch->item(0, 3)->text(), "1322");
+    w.MSFlexGridSearch_Click(0);
+    EXPECT_EQ(w.txtGross->text(), "1322");
+    EXPECT_EQ(w.txtServiceRoom->currentText(), "124");
+    EXPECT_EQ(w.LabelInvoice->text(), QString::number(open));
+    (void)before;
+
+    // An empty box becomes "0".
+    w.TextRoomNo->clear();
+    w.TextRoomNo_LostFocus();
+    EXPECT_EQ(w.TextRoomNo->text(), "0");
+}
+
+TEST_F(ServiceUpdateNewTest, TheAccessWordUnlocksTheSearchAndGuardsTheActions)
+{
+    const qint64 id = line(QDate(2026, 12, 17));
+    frmServiceUpdateNew& w = form<frmServiceUpdateNew>();
+    EXPECT_FALSE(w.TextRoomNo->isEnabled());
+    w.txtPW->setText(QStringLiteral("PAL"));
+    w.txtPW_KeyPress();
+    EXPECT_FALSE(w.TextRoomNo->isEnabled());
+    searched(QDate(2026, 12, 17), QDate(2026, 12, 17));
+    EXPECT_TRUE(w.TextRoomNo->isEnabled());
+    EXPECT_TRUE(w.DTPicker1->isEnabled());
+    w.MSFlexGridSearch_Click(0);
+    w.txtAmount->setText(QStringLiteral("1200"));
+
+    // A wrong word locks the search again and Update does nothing.
+    w.txtPW->setText(QStringLiteral("palms"));
+    w.txtPW_KeyPress();
+    EXPECT_FALSE(w.TextRoomNo->isEnabled());
+    EXPECT_FALSE(w.MSFlexGridSearch->isEnabled());
+    w.cmdSave_Click();
+    EXPECT_EQ(money("SELECT ammount FROM s1 WHERE itemid = ?", {id}), M("1000"));
+    EXPECT_TRUE(prompts.texts().isEmpty());
+
+    w.txtPW->setText(QStringLiteral("palm"));
+    prompts.answer(ui::Answer::Yes);
+    w.cmdSave_Click();
+    EXPECT_EQ(money("SELECT ammount FROM s1 WHERE itemid = ?", {id}), M("1200"));
+    RecordSet audit = row("tblAudit", "fldDetails = 'Service Update Form'");
+    ASSERT_EQ(audit.rowCount(), 1);
+    EXPECT_EQ(audit.text("fldAction"), QStringLiteral("Room No-%1, Item Name= Laundry").arg(kRcard));
+    EXPECT_EQ(audit.text("fldWhat"), " Service Date=12/17/2026, Amount=1200, Service=150, VAT=172.5");
+    EXPECT_EQ(database().scalar("SELECT ammount FROM S1Edit").toString(), "1000 -To- 1200");
+    // The search ran again: no line is chosen until one is clicked.
+    EXPECT_EQ(w.LabelInvoice->text(), "...");
+    w.cmdSave_Click();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldDetails = 'Service Update Form'"), 1);
+}
+
+TEST_F(ServiceUpdateNewTest, DeletingACardPaymentTakesItsCityRowsAndABackDatedLineNeedsTheRight)
+{
+    const qint64 card = line(QDate(2026, 12, 17), 0, 0, "SP006");
+    const qint64 old = line(QDate(2026, 12, 16));
+    accounts::CityEntry e;
+    e.acNo = QStringLiteral("HA0131");
+    e.acName = QStringLiteral("AMEX CARD");
+    e.by = QStringLiteral("CHARGE");
+    e.dr = M("1000");
+    e.date = QDate(2026, 12, 17);
+    e.s1Id = card;
+    e.sourceKind = accounts::source::folio();
+    accounts::post(database(), {e, e});
+
+    frmServiceUpdateNew& w = searched(QDate(2026, 12, 16), QDate(2026, 12, 17));
+    ASSERT_EQ(w.MSFlexGridSearch->rowCount(), 2);
+    w.MSFlexGridSearch_Click(0);
+    ASSERT_EQ(w.LabelInvoice->text(), QString::number(card));
+    prompts.answer(ui::Answer::Yes);
+    w.Cmddelete_Click();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE itemid = ?", {card}), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE S1Id = ?", {card}), 0);
+    EXPECT_EQ(database().scalar("SELECT fldAction FROM tblAudit WHERE fldDetails = 'Service Delete Form'").toString(),
+              QStringLiteral("Room No-%1, Item Name= Laundry").arg(kRcard));
+
+    ASSERT_EQ(w.MSFlexGridSearch->rowCount(), 1);
+    w.MSFlexGridSearch_Click(0);
+    G().BackDateRight = 0;
+    prompts.answer(ui::Answer::Yes);
+    w.Cmddelete_Click();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE itemid = ?", {old}), 1);
+    EXPECT_EQ(prompts.lastText(), "You are not permited to void back date service ...!!!");
+}
+
+TEST_F(ServiceUpdateNewTest, OnlyTheLedgerCorrectorsOpenIt)
+{
+    windows::open(QStringLiteral("frmServiceUpdateNew"));
+    EXPECT_EQ(forms::findInstance(typeid(frmServiceUpdateNew)), nullptr);
+    EXPECT_EQ(prompts.lastText(), "Sorry, you have no permission to modify the guest ledger...!!!");
+    database().exec("UPDATE tbluser SET menu_Account = '3' WHERE user_id = 'CLERK'");
+    windows::open(QStringLiteral("frmServiceUpdateNew"));
+    EXPECT_NE(forms::findInstance(typeid(frmServiceUpdateNew)), nullptr);
+}
