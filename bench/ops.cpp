@@ -15,6 +15,8 @@
 #include "frontoffice/windows/frmhotel2.h"
 #include "frontoffice/windows/frmrlist.h"
 #include "nightaudit/dayclose.h"
+#include "reports/inhousebill.h"
+#include "reports/ledgercontrol.h"
 #include "roomchart/chartgrids.h"
 #include "roomchart/windows/frmroomcntl.h"
 #include "shell/windows/guestlists.h"
@@ -368,6 +370,35 @@ void Operations::policeReportFloor()
                               "WHERE gust = 1 ORDER BY roomno"));
 }
 
+void Operations::ledgerControlSheet()
+{
+    const QDate day = G().BusinessDate;
+    report::render(reports::ledgerControlRequest(m_db, reports::runLedgerControl(m_db, day)));
+}
+
+// The month's folio lines summed by code: what the sheet's folio heads read.
+void Operations::ledgerControlFloor()
+{
+    const QDate day = G().BusinessDate;
+    m_db.query(QStringLiteral("SELECT scode, SUM(CASE WHEN date = ? THEN ammount ELSE 0 END), SUM(ammount), "
+                              "SUM(service), SUM(tax), SUM(credit) FROM s1 WHERE date >= ? AND date <= ? GROUP BY scode"),
+               {day, QDate(day.year(), day.month(), 1), day});
+}
+
+void Operations::inHouseBill()
+{
+    reports::runRoomWiseGuestBill(m_db, 85);
+    report::render(reports::roomWiseBillRequest(m_db, G().BusinessDate));
+}
+
+// The in-house stays' open lines summed by card and code.
+void Operations::inHouseBillFloor()
+{
+    m_db.query(QStringLiteral("SELECT m.rcard, l.scode, SUM(l.ammount), SUM(l.service), SUM(l.tax), SUM(l.credit) "
+                              "FROM Master m JOIN s1 l ON l.billno = m.rcard AND l.close = 0 WHERE m.gust = 1 "
+                              "GROUP BY m.rcard, l.scode"));
+}
+
 // ---------------------------------------------------------------- the table
 
 const std::vector<Operation>& operationTable()
@@ -386,6 +417,11 @@ const std::vector<Operation>& operationTable()
         {"day close", QStringLiteral("within 1.5x floor"), true, {}, &O::dayClose, &O::dayCloseFloor},
         {"daily guest lists", {}, false, {}, &O::dailyGuestList, &O::dailyGuestListFloor},
         {"police reports", {}, false, {}, &O::policeReport, &O::policeReportFloor},
+        // Their work-table rows are the workstation's, replaced by each run,
+        // and the print reads them committed.
+        {"guest ledger control sheet", QStringLiteral("within 2x floor"), false, {}, &O::ledgerControlSheet,
+         &O::ledgerControlFloor},
+        {"in-house summary bill", QStringLiteral("within 2x floor"), false, {}, &O::inHouseBill, &O::inHouseBillFloor},
     };
     return table;
 }

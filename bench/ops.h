@@ -60,6 +60,8 @@ public:
     void dayClose();
     void dailyGuestList();
     void policeReport();
+    void ledgerControlSheet();  // the control sheet of the business date, laid out
+    void inHouseBill();         // the in-house summary bill of every stay, laid out
 
     // ---- their floors
     void registrationFormFloor();
@@ -73,6 +75,8 @@ public:
     void dayCloseFloor();
     void dailyGuestListFloor();
     void policeReportFloor();
+    void ledgerControlFloor();
+    void inHouseBillFloor();
 
     int leavingRoom() const;
     int arrivingRoom() const;

@@ -46,8 +46,9 @@ QString condition(const Source& s, Params& params)
         parts << QStringLiteral("(Bfast IS NULL OR Bfast <> 'Y')");
     // A bill without a pay word is revenue like any other.
     if (s.payWords) {
-        parts << QStringLiteral("(payment IS NULL OR payment NOT IN (%1))").arg(placeholders(int(freeWords().size())));
-        appendAll(params, freeWords());
+        const QStringList words = freeWords() + s.payWordsAlso;
+        parts << QStringLiteral("(%1 IS NULL OR %1 NOT IN (%2))").arg(s.payColumn, placeholders(int(words.size())));
+        appendAll(params, words);
     }
     if (!s.roomsLeftOut.isEmpty()) {
         parts << QStringLiteral("(roomno IS NULL OR roomno NOT IN (%1))").arg(placeholders(int(s.roomsLeftOut.size())));
@@ -65,6 +66,10 @@ QString condition(const Source& s, Params& params)
     if (!s.hall.isEmpty()) {
         parts << QStringLiteral("BanCon = ?");
         params << s.hall;
+    }
+    if (!s.textNotLike.isEmpty()) {
+        parts << QStringLiteral("Sname NOT LIKE ?");
+        params << s.textNotLike;
     }
     if (s.settledAsPaid) {
         parts << QStringLiteral("credittype NOT IN (?, ?)");

@@ -31,7 +31,6 @@ QStringList pendingWindows()
         "frmRestReportR",
         "frmRestReportS",
         "frmRevenueFNB",
-        "frmSalesReport",
         "frmSPAMenu",
         "frmSPAOrder",
         "frmSPAreport",

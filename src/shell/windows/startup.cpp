@@ -29,6 +29,7 @@
 #include "sales/windows/saleswindows.h"
 #include "roomchart/windows/roomchartwindows.h"
 #include "nightaudit/windows/nightauditwindows.h"
+#include "reports/windows/ledgerwindows.h"
 #include "reports/windows/statementwindows.h"
 #include "reportdesk/windows/reportdeskwindows.h"
 
@@ -64,6 +65,7 @@ void registerAll()
     laundry::registerLaundryWindows();
     nightaudit::registerNightAuditWindows();
     reports::registerStatementWindows();
+    reports::registerLedgerWindows();
     reportdesk::registerReportDeskWindows();
 
     windows::registerWindow(QStringLiteral("frmLoginServiceIP"), [] { showForm<frmLoginServiceIP>(); });
