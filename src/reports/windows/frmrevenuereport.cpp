@@ -10,7 +10,6 @@
 #include "reports/dailystatements.h"
 #include "reports/revenuestatement.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -38,16 +37,8 @@ frmRevenueReport::frmRevenueReport(QWidget* parent) : StatementForm("&Show", par
     lay->addWidget(Label1);
     for (QRadioButton* o : {OptRevenueStatement, OptServiceCharge, OptGovtVAT, OptNightAudit})
         lay->addWidget(o);
-    auto* dateRow = new QHBoxLayout;
-    dateRow->addWidget(Label2);
-    dateRow->addWidget(DTPdate);
-    lay->addLayout(dateRow);
-    lay->addWidget(Label3);
-    lay->addWidget(ProgressBar1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(cmdShow);
-    buttons->addWidget(cmdClose);
-    lay->addLayout(buttons);
+    addDateRow(lay, Label2);
+    addRunRows(lay, cmdClose);
 
     onClick(cmdShow, this, &frmRevenueReport::cmdShow_Click);
     onClick(cmdClose, this, &frmRevenueReport::cmdClose_Click);

@@ -8,9 +8,7 @@
 #include "reports/inhousebill.h"
 #include "reports/ledgercontrol.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -32,18 +30,10 @@ frmSalesReport::frmSalesReport(QWidget* parent) : StatementForm("&Preview", pare
 
     auto* lay = new QVBoxLayout(this);
     lay->addWidget(Label2);
-    auto* dateRow = new QHBoxLayout;
-    dateRow->addWidget(Label1);
-    dateRow->addWidget(DTPdate);
-    lay->addLayout(dateRow);
+    addDateRow(lay, Label1);
     lay->addWidget(OptionGLC);
     lay->addWidget(OptionGRW);
-    lay->addWidget(Label3);
-    lay->addWidget(ProgressBar1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(cmdShow);
-    buttons->addWidget(cmdClose);
-    lay->addLayout(buttons);
+    addRunRows(lay, cmdClose);
 
     onClick(cmdShow, this, &frmSalesReport::cmdShow_Click);
     onClick(cmdClose, this, &frmSalesReport::cmdClose_Click);

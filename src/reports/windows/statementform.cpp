@@ -7,10 +7,12 @@
 
 #include <QDateEdit>
 #include <QEvent>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace hotel::reports {
 
@@ -47,6 +49,24 @@ bool StatementForm::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return Form::eventFilter(watched, event);
+}
+
+void StatementForm::addDateRow(QVBoxLayout* lay, QLabel* caption)
+{
+    auto* row = new QHBoxLayout;
+    row->addWidget(caption);
+    row->addWidget(DTPdate);
+    lay->addLayout(row);
+}
+
+void StatementForm::addRunRows(QVBoxLayout* lay, QPushButton* close)
+{
+    lay->addWidget(Label3);
+    lay->addWidget(ProgressBar1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmdShow);
+    buttons->addWidget(close);
+    lay->addLayout(buttons);
 }
 
 void StatementForm::DTPdate_KeyDown(int keyCode)

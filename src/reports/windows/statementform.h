@@ -10,6 +10,7 @@ class QDateEdit;
 class QLabel;
 class QProgressBar;
 class QPushButton;
+class QVBoxLayout;
 
 namespace hotel::reports {
 
@@ -29,6 +30,12 @@ public:
     void DTPdate_KeyDown(int keyCode);
 
     double dollarRate() const { return m_dollarRate; }
+
+protected:
+    // The date picker behind its caption, as a row of `lay`.
+    void addDateRow(QVBoxLayout* lay, QLabel* caption);
+    // The label and bar of a run, then the show button beside `close`.
+    void addRunRows(QVBoxLayout* lay, QPushButton* close);
 
 private:
     double m_dollarRate = 0;  // read once per load
