@@ -18,6 +18,8 @@
 #include "frontoffice/windows/frmrlist.h"
 #include "nightaudit/dayclose.h"
 #include "reports/revenuestatement.h"
+#include "reports/inhousebill.h"
+#include "reports/ledgercontrol.h"
 #include "roomchart/chartgrids.h"
 #include "roomchart/windows/frmroomcntl.h"
 #include "roomcontrol/windows/frmnewroomcontrol.h"
@@ -446,6 +448,35 @@ void Operations::roomControlFloor()
                {G().BusinessDate.month(), G().BusinessDate.year()});
 }
 
+void Operations::ledgerControlSheet()
+{
+    const QDate day = G().BusinessDate;
+    report::render(reports::ledgerControlRequest(m_db, reports::runLedgerControl(m_db, day)));
+}
+
+// The month's folio lines summed by code: what the sheet's folio heads read.
+void Operations::ledgerControlFloor()
+{
+    const QDate day = G().BusinessDate;
+    m_db.query(QStringLiteral("SELECT scode, SUM(CASE WHEN date = ? THEN ammount ELSE 0 END), SUM(ammount), "
+                              "SUM(service), SUM(tax), SUM(credit) FROM s1 WHERE date >= ? AND date <= ? GROUP BY scode"),
+               {day, QDate(day.year(), day.month(), 1), day});
+}
+
+void Operations::inHouseBill()
+{
+    reports::runRoomWiseGuestBill(m_db, 85);
+    report::render(reports::roomWiseBillRequest(m_db, G().BusinessDate));
+}
+
+// The in-house stays' open lines summed by card and code.
+void Operations::inHouseBillFloor()
+{
+    m_db.query(QStringLiteral("SELECT m.rcard, l.scode, SUM(l.ammount), SUM(l.service), SUM(l.tax), SUM(l.credit) "
+                              "FROM Master m JOIN s1 l ON l.billno = m.rcard AND l.close = 0 WHERE m.gust = 1 "
+                              "GROUP BY m.rcard, l.scode"));
+}
+
 // ---------------------------------------------------------------- the table
 
 const std::vector<Operation>& operationTable()
@@ -468,6 +499,11 @@ const std::vector<Operation>& operationTable()
         {"front-office collection", {}, false, {}, &O::frontCash, &O::frontCashFloor},
         {"revenue statement, day to year", {}, false, {}, &O::revenueStatement, &O::revenueStatementFloor},
         {"room control chart fill", screen, false, {}, &O::roomControlFill, &O::roomControlFloor},
+        // Their work-table rows are the workstation's, replaced by each run,
+        // and the print reads them committed.
+        {"guest ledger control sheet", QStringLiteral("within 2x floor"), false, {}, &O::ledgerControlSheet,
+         &O::ledgerControlFloor},
+        {"in-house summary bill", QStringLiteral("within 2x floor"), false, {}, &O::inHouseBill, &O::inHouseBillFloor},
     };
     return table;
 }

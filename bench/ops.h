@@ -64,6 +64,8 @@ public:
     void frontCash();         // the day's front-office collection, built and laid out
     void revenueStatement();  // the day, month and year to date of the last closed day, laid out
     void roomControlFill();   // the month chart, all types, the business month
+    void ledgerControlSheet();  // the control sheet of the business date, laid out
+    void inHouseBill();         // the in-house summary bill of every stay, laid out
 
     // ---- their floors
     void registrationFormFloor();
@@ -81,6 +83,8 @@ public:
     void frontCashFloor();
     void revenueStatementFloor();
     void roomControlFloor();
+    void ledgerControlFloor();
+    void inHouseBillFloor();
 
     int leavingRoom() const;
     int arrivingRoom() const;

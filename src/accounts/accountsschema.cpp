@@ -152,6 +152,25 @@ const char* kDailyCollectionView =
     "CASE WHEN payment IN ('Bank Check', 'Bank Cheque', 'Cheque') THEN COALESCE(credit, 0) ELSE 0 END AS cheque "
     "FROM s1 WHERE scode IN ('SP004', 'SP006', 'SP007') AND COALESCE(Bfast, 'N') <> 'Y'";
 
+// The same lines with what the launcher's daily collection and the guest
+// ledger control sheet read besides: the room (it tells the house account
+// apart), the line itself, the company column (the company-credit lines that
+// are no cheque: company credit and M-banking, so company and cheque together
+// are every SP007 line) and the report section (1 cash, 2 card, 3 cheque and
+// mobile banking, 19 credit to a company account, which takes no money and
+// so shows only in the full report).
+const char* kDailyCollectionViewV4 =
+    "CREATE VIEW vwDailyCollection AS "
+    "SELECT date, roomno, payment, "
+    "CASE WHEN payment = 'Cash' THEN COALESCE(credit, 0) ELSE 0 END AS cash, "
+    "CASE WHEN payment IN ('Credit Card', 'Card') THEN COALESCE(credit, 0) ELSE 0 END AS Card, "
+    "CASE WHEN payment IN ('Bank Check', 'Bank Cheque', 'Cheque') THEN COALESCE(credit, 0) ELSE 0 END AS cheque, "
+    "CASE WHEN scode = 'SP007' AND (payment IS NULL OR payment NOT IN ('Cash', 'Credit Card', 'Card', 'Bank Check', "
+    "'Bank Cheque', 'Cheque')) THEN COALESCE(credit, 0) ELSE 0 END AS Com, "
+    "billno, itemid, name, Sname, COALESCE(credit, 0) AS amount, userid, time, scode, "
+    "CASE WHEN scode = 'SP004' THEN 1 WHEN scode = 'SP006' THEN 2 WHEN payment = 'Com' THEN 19 ELSE 3 END AS SL "
+    "FROM s1 WHERE scode IN ('SP004', 'SP006', 'SP007') AND COALESCE(Bfast, 'N') <> 'Y'";
+
 }  // namespace
 
 void registerAccountsSchema()
@@ -214,7 +233,8 @@ void registerAccountsSchema()
                              rebillBackListRows()),
                   Step::rows(QStringLiteral("INSERT INTO CityRouteOverrides(Caller, CardType, SchemeAccount, "
                                             "BankAccount, LinkS1, FixedPct, Unrouted) VALUES(?,?,?,?,?,?,?)"),
-                             rebillBackRouteRows())}}}});
+                             rebillBackRouteRows())}},
+         Version{4, {"DROP VIEW IF EXISTS vwDailyCollection", kDailyCollectionViewV4}}}});
 }
 
 }  // namespace hotel::accounts

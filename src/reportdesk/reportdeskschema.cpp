@@ -48,19 +48,6 @@ std::vector<Step> collectionAndProductivity()
         cardGroups,
         Step::rows(QStringLiteral("INSERT INTO tblCardCommissionGroup(fldGroup, fldAccount, fldFormula) VALUES(?, ?, ?)"),
                    std::move(groups)),
-        // The folio's payment lines, not voided, as before, now with their
-        // room and report section: 1 cash, 2 card, 3 cheque and mobile
-        // banking, 19 credit to a company account (no money taken, so only
-        // the full report lists it).
-        "DROP VIEW IF EXISTS vwDailyCollection",
-        "CREATE VIEW vwDailyCollection AS "
-        "SELECT date, payment, "
-        "CASE WHEN payment = 'Cash' THEN COALESCE(credit, 0) ELSE 0 END AS cash, "
-        "CASE WHEN payment IN ('Credit Card', 'Card') THEN COALESCE(credit, 0) ELSE 0 END AS Card, "
-        "CASE WHEN payment IN ('Bank Check', 'Bank Cheque', 'Cheque') THEN COALESCE(credit, 0) ELSE 0 END AS cheque, "
-        "roomno, billno, itemid, name, Sname, COALESCE(credit, 0) AS amount, userid, time, scode, "
-        "CASE WHEN scode = 'SP004' THEN 1 WHEN scode = 'SP006' THEN 2 WHEN payment = 'Com' THEN 19 ELSE 3 END AS SL "
-        "FROM s1 WHERE scode IN ('SP004', 'SP006', 'SP007') AND COALESCE(Bfast, 'N') <> 'Y'",
         // The currencies changed over each workstation's ParaDate period: the
         // three lines of every slip, summed per currency.
         "CREATE VIEW vwForegnExchangeSummary AS "

@@ -58,8 +58,9 @@ std::vector<Part> conditionParts(const Source& s)
         add(QStringLiteral("(Bfast IS NULL OR Bfast <> 'Y')"), {});
     // A bill without a pay word is revenue like any other.
     if (s.payWords)
-        add(QStringLiteral("(payment IS NULL OR payment NOT IN (%1))").arg(placeholders(int(freeWords().size()))),
-            freeWords());
+        add(QStringLiteral("(%1 IS NULL OR %1 NOT IN (%2))")
+                .arg(s.payColumn, placeholders(int(freeWords().size() + s.payWordsAlso.size()))),
+            freeWords() + s.payWordsAlso);
     if (!s.roomsLeftOut.isEmpty()) {
         Part part{QStringLiteral("(roomno IS NULL OR roomno NOT IN (%1))").arg(placeholders(int(s.roomsLeftOut.size()))),
                   {}, {}};
@@ -75,6 +76,8 @@ std::vector<Part> conditionParts(const Source& s)
             QStringLiteral("itemtype"));
     if (!s.hall.isEmpty())
         add(QStringLiteral("BanCon = ?"), {s.hall}, QStringLiteral("BanCon"));
+    if (!s.textNotLike.isEmpty())
+        add(QStringLiteral("Sname NOT LIKE ?"), {s.textNotLike});
     if (s.settledAsPaid)
         add(QStringLiteral("credittype NOT IN (?, ?)"), {QStringLiteral("Complimentary"), QStringLiteral("VOID")});
     return parts;

@@ -54,6 +54,9 @@ struct Source {
     bool positiveToday = false;  // the day counts only amounts above 0 (the months and year every amount)
     QString serviceColumn = QStringLiteral("service");
     QString taxColumn = QStringLiteral("tax");
+    QString payColumn = QStringLiteral("payment");  // the pay word payWords tests (bill1: paymode)
+    QStringList payWordsAlso;    // pay words left out besides the four (bills settled to a room)
+    QString textNotLike;         // Sname NOT LIKE ...; a line without a text counts not
 };
 
 enum class Sign { AsSummed, Negated };

@@ -28,7 +28,6 @@ QStringList pendingWindows()
         "frmRestReportR",
         "frmRestReportS",
         "frmRevenueFNB",
-        "frmSalesReport",
         "frmSPAMenu",
         "frmSPAOrder",
         "frmSPAreport",

@@ -22,6 +22,7 @@
 #include "inventory/inventory.h"
 #include "laundry/laundrydesk.h"
 #include "reports/reports.h"
+#include "reports/ledgercontrolschema.h"
 #include "reportdesk/reportdeskschema.h"
 
 namespace hotel::shell {
@@ -55,6 +56,7 @@ void registerSchemas()
     nightaudit::registerNightAudit();
     // The revenue statements read every subsystem's tables and views.
     reports::registerReports();
+    reports::registerLedgerControlSchema();
     reportdesk::registerReportDeskSchema();
     registerShellSchema();
 }

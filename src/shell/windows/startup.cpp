@@ -29,6 +29,7 @@
 #include "sales/windows/saleswindows.h"
 #include "roomchart/windows/roomchartwindows.h"
 #include "nightaudit/windows/nightauditwindows.h"
+#include "reports/windows/ledgerwindows.h"
 #include "reports/windows/statementwindows.h"
 #include "reportdesk/windows/reportdeskwindows.h"
 #include "roomcontrol/windows/roomcontrolwindows.h"
@@ -65,6 +66,7 @@ void registerAll()
     laundry::registerLaundryWindows();
     nightaudit::registerNightAuditWindows();
     reports::registerStatementWindows();
+    reports::registerLedgerWindows();
     reportdesk::registerReportDeskWindows();
     roomcontrol::registerRoomControlWindows();
 

@@ -1,0 +1,190 @@
+#include "inhousebill.h"
+
+#include "ledgercontrol.h"
+#include "workrows.h"
+
+#include "common/money.h"
+#include "folio/foliobalance.h"
+#include "folio/guestbill.h"
+
+#include <QTime>
+
+namespace hotel::reports {
+
+namespace {
+
+enum class Tips { Any, Without, Only };
+
+// A charge line of the bill: the amounts of the codes on the stay's open lines.
+struct ChargeLine {
+    int flug;
+    const char* label;
+    QStringList codes;
+    Tips tips = Tips::Any;
+};
+
+const std::vector<ChargeLine>& chargeLines()
+{
+    static const std::vector<ChargeLine> l = [] {
+        const QStringList restaurant = {"SBA01", "SLA01", "SDA01", "SSA01", "SBA02", "SLA02", "SDA02",
+                                        "SSA02", "SBA04", "SLA04", "SDA04", "SSA04", "SBF01"};
+        return std::vector<ChargeLine>{
+            {1, "Room Rent/No Show", {"SR001", "SN001"}},
+            {2, "Extra Bed", {"SM003"}},
+            {3, "Mini Bar", {"SM001"}},
+            {4, "Laundry", {"SL002"}},
+            {5, "Restaurant", restaurant, Tips::Without},
+            {6, "Banquet", {"SBA05", "SLA05", "SDA05", "SSA05", "SC001"}},
+            {7, "Conference", {"SBA06", "SLA06", "SDA06", "SSA06"}},
+            {8, "Telephone", {"SP001", "SP002", "SP003"}},
+            {8, "Buseness Center", {"BC001"}},
+            {9, "Transport", {"SR002"}},
+            {10, "Gift Shop", {"JSS03"}},
+            {11, "Bakery", {"SBA03", "SLA03", "SDA03", "SSA03"}},
+            {12, "Fitness Center", {"JSS13"}},
+            // The SPA outlet's room charges (JSS04) beside the SPA rebill's.
+            {13, "SPA", {"JSS02", "JSS04"}},
+            {14, "Tips", restaurant, Tips::Only},
+            {15, "Paid Out", {"SP005"}},
+            {16, "MISC", {"SM002"}, Tips::Without},
+        };
+    }();
+    return l;
+}
+
+const QString kRule = QStringLiteral("-------------------------------");
+
+// The stays' columns read before the sums.
+constexpr int kStayColumns = 10;
+
+QString timeText(const QVariant& v)
+{
+    const QString t = variantText(v).trimmed();
+    const QTime parsed = QTime::fromString(t, QStringLiteral("h:mm:ss AP"));
+    return parsed.isValid() ? parsed.toString(QStringLiteral("hh:mm:ss AP")) : t;
+}
+
+QString whole(Money v) { return FormatWholeGrouped(v) + QStringLiteral(".00"); }
+
+// "10", "7.5": a rate as the bill's labels show it.
+QString rateText(Money v) { return v.toString(); }
+
+}  // namespace
+
+int runRoomWiseGuestBill(Database& db, double dollarRate)
+{
+    // The sums of every stay in one statement: the charge lines, then
+    // service, VAT, gross, allowances, advances, refund and balance.
+    QStringList cols;
+    Params params;
+    for (const ChargeLine& c : chargeLines()) {
+        QString cond = QStringLiteral("l.scode IN (%1)").arg(folio::placeholders(c.codes.size()));
+        for (const QString& code : c.codes)
+            params << code;
+        if (c.tips != Tips::Any) {
+            cond += c.tips == Tips::Only ? QStringLiteral(" AND l.Sname LIKE ?") : QStringLiteral(" AND l.Sname NOT LIKE ?");
+            params << QStringLiteral("%TIPS%");
+        }
+        cols << QStringLiteral("COALESCE(SUM(CASE WHEN %1 THEN COALESCE(l.ammount, 0) ELSE 0 END), 0)").arg(cond);
+    }
+    const QString adj = QStringLiteral("l.scode LIKE 'D%'");
+    cols << QStringLiteral("COALESCE(SUM(CASE WHEN %1 THEN -COALESCE(l.service, 0) ELSE COALESCE(l.service, 0) END), 0)").arg(adj)
+         << QStringLiteral("COALESCE(SUM(CASE WHEN %1 THEN -COALESCE(l.tax, 0) ELSE COALESCE(l.tax, 0) END), 0)").arg(adj)
+         << QStringLiteral("COALESCE(SUM(CASE WHEN %1 THEN -(COALESCE(l.service, 0) + COALESCE(l.tax, 0)) "
+                           "ELSE COALESCE(l.ammount, 0) + COALESCE(l.service, 0) + COALESCE(l.tax, 0) END), 0)")
+                .arg(adj)
+         << QStringLiteral("COALESCE(SUM(CASE WHEN %1 THEN COALESCE(l.credit, 0) ELSE 0 END), 0)").arg(adj)
+         << QStringLiteral("COALESCE(SUM(CASE WHEN l.scode IN ('SP004', 'SP005', 'SP006', 'SP007') "
+                           "THEN COALESCE(l.credit, 0) ELSE 0 END), 0)")
+         << QStringLiteral("COALESCE(SUM(CASE WHEN l.scode = 'SR003' THEN COALESCE(l.ammount, 0) ELSE 0 END), 0)")
+         << QStringLiteral("COALESCE(SUM(CASE WHEN l.itemid IS NULL THEN 0 ELSE %1 END), 0)")
+                .arg(folio::lineBalanceSql(QStringLiteral("l")));
+    const QList<int> pseudoRooms = {4000, 6000, 7000, 8000, 300, 400, 500};
+    for (int r : pseudoRooms)
+        params << r;
+    const QString stay = QStringLiteral("m.roomno, m.rcard, m.gname2, m.fname, m.lname, m.doar, m.toar, m.dod, m.tod, m.taka");
+    const QString sql =
+        QStringLiteral("SELECT %1, %2 FROM Master m LEFT JOIN s1 l ON l.billno = TRIM(m.rcard) AND l.close = 0 "
+                       "AND (l.Bfast IS NULL OR l.Bfast <> 'Y') "
+                       "WHERE m.gust = 1 AND m.roomno NOT IN (%3) GROUP BY %1 ORDER BY m.roomno, m.rcard")
+            .arg(stay, cols.join(QStringLiteral(", ")), folio::placeholders(pseudoRooms.size()));
+
+    int stays = 0;
+    replaceWorkRows(db, {QStringLiteral("tblBillHead"), QStringLiteral("tblBillSub")}, [&] {
+        const RecordSet rates = db.query(QStringLiteral("SELECT service, tax FROM srt2"));
+        const QString serviceLabel = QStringLiteral("Service     %1%").arg(rateText(Money::fromSql(rates.at(0, 0))));
+        const QString vatLabel = QStringLiteral("Govt. VAT %1%").arg(rateText(Money::fromSql(rates.at(0, 1))));
+        const Money dollar = dollarRate > 0 ? Money::fromDouble(dollarRate) : Money();
+
+        QVector<Row> heads, lines;
+        RecordSet rs = db.query(sql, params);
+        stays = 0;
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+            ++stays;
+            const QString rcard = variantText(rs.value(1)).trimmed();
+            const Money taka = Money::fromSql(rs.value(9));
+            const Money usd = dollar.isZero() ? Money() : taka.dividedBy(dollar, Rounding::HalfEven);
+            heads << Row{{QStringLiteral("RoomNo"), rs.value(0)},
+                         {QStringLiteral("Rcard"), rcard},
+                         {QStringLiteral("gName"), variantText(rs.value(2)) + QStringLiteral("  ") + variantText(rs.value(3))
+                                                       + QStringLiteral("  ") + variantText(rs.value(4))},
+                         {QStringLiteral("RoomRent"), QStringLiteral("USD ") + FormatMoney(usd) + QStringLiteral(" ++")},
+                         {QStringLiteral("ArrivalDate"), folio::billDateTime(rs.value(5), rs.value(6))},
+                         {QStringLiteral("ArrivalTime"), timeText(rs.value(6))},
+                         {QStringLiteral("DeptDate"), folio::billDateTime(rs.value(7), rs.value(8))},
+                         {QStringLiteral("DeptTime"), timeText(rs.value(8))}};
+
+            int order = 0;
+            auto add = [&](int flug, const QVariant& label, const QString& amount) {
+                lines << Row{{QStringLiteral("Rcard"), rcard}, {QStringLiteral("sName"), label},
+                             {QStringLiteral("Amount"), amount}, {QStringLiteral("Flug"), flug},
+                             {QStringLiteral("fldOrder"), ++order}};
+            };
+            auto sum = [&](int i) { return Money::fromSql(rs.value(kStayColumns + i)); };
+            const QVariant none{QMetaType::fromType<QString>()};
+
+            Money subTotal;
+            int i = 0;
+            for (const ChargeLine& c : chargeLines()) {
+                const QString a = FormatMoney(sum(i++));
+                const Money shown = Money::parse(a).value_or(Money());
+                subTotal += shown;
+                if (shown > Money())
+                    add(c.flug, QString::fromLatin1(c.label), a);
+            }
+            const Money service = sum(i), vat = sum(i + 1), gross = sum(i + 2), allowed = sum(i + 3),
+                        advance = sum(i + 4), refund = sum(i + 5), balance = sum(i + 6);
+            add(17, none, kRule);
+            add(18, none, QStringLiteral("Sub Total  ") + FormatMoney(subTotal));
+            add(19, serviceLabel, FormatMoney(service));
+            add(20, vatLabel, FormatMoney(vat));
+            add(21, none, kRule);
+            add(22, none, QStringLiteral("Sub Total  ") + whole(gross));
+            add(23, QStringLiteral("Discount/Adjustment"), whole(allowed));
+            add(24, none, kRule);
+            add(25, none, QStringLiteral("Sub Total  ") + whole(gross - allowed));
+            add(26, QStringLiteral("Advance Payment"), whole(advance));
+            const QString t = FormatWholeGrouped(refund);
+            if (Money::parse(t).value_or(Money()) > Money())
+                add(27, QStringLiteral("Refund"), t + QStringLiteral(".00"));
+            add(28, none, kRule);
+            add(29, none, QStringLiteral("Total Balance  ") + whole(balance));
+        }
+        return std::vector<QVector<Row>>{heads, lines};
+    });
+    return stays;
+}
+
+report::ReportRequest roomWiseBillRequest(const Database& db, const QDate& reportDate)
+{
+    report::ReportRequest r;
+    r.templateName = QStringLiteral("rptRoomWiseGuestBill.rpt");
+    r.windowTitle = QStringLiteral("Guest Ledger Control Report");
+    r.formula(QStringLiteral("forTitle"), ledgerReportTitle(reportDate));
+    r.selection = QStringLiteral("SELECT * FROM vwRoomWiseGuestBill WHERE fldWorkstation = ? "
+                                 "ORDER BY roomno, Rcard, Flug, fldOrder");
+    r.params = {db.workstation()};
+    return r;
+}
+
+}  // namespace hotel::reports

@@ -1,0 +1,22 @@
+#pragma once
+// The one way the statements replace a workstation's rows of their work
+// tables: the rows are made and written in one transaction, each table in
+// one multi-row insert. When the run fails the workstation's rows of the run
+// before are emptied too, so that no print can take a stale statement for
+// the one that failed; the error passes on.
+//
+//     replaceWorkRows(db, {"tblBillHead", "tblBillSub"}, [&] { return std::vector{heads, lines}; });
+
+#include "common/db.h"
+#include "common/rows.h"
+
+#include <functional>
+#include <vector>
+
+namespace hotel::reports {
+
+// `make` runs inside the transaction and gives one list of rows per table,
+// in the order of `tables`; the workstation column is set here.
+void replaceWorkRows(Database& db, const QStringList& tables, const std::function<std::vector<QVector<Row>>()>& make);
+
+}  // namespace hotel::reports
