@@ -6,6 +6,7 @@
 #include "common/globals.h"
 #include "common/helpers.h"
 #include "common/money.h"
+#include "availability/availability.h"
 #include "common/report.h"
 #include "folio/checkout.h"
 #include "folio/foliobalance.h"
@@ -214,6 +215,26 @@ void Operations::roomChartFloor()
                {G().BusinessDate});
 }
 
+void Operations::availabilityChart()
+{
+    availability::purgeRoomNights(m_db, G().BusinessDate);
+    availability::ChartInput in;
+    in.first = G().BusinessDate;
+    in.last = in.first.addDays(30);
+    in.firstDay = in.first;
+    in.type = availability::kAllTypes;
+    availability::buildChart(m_db, in);
+}
+
+void Operations::availabilityChartFloor()
+{
+    const QDate first = G().BusinessDate;
+    m_db.query(QStringLiteral("SELECT date, roomtype, SUM(roomno) FROM tblRoomControlTARN WHERE date BETWEEN ? AND ? "
+                              "GROUP BY date, roomtype ORDER BY date, roomtype"),
+               {first, first.addDays(30)});
+    m_db.query(QStringLiteral("SELECT Room_Type, COUNT(*) FROM rlist WHERE status = 'Out Of Order' GROUP BY Room_Type"));
+}
+
 // ---------------------------------------------------------------- saves
 
 void Operations::checkIn()
@@ -386,6 +407,7 @@ const std::vector<Operation>& operationTable()
         {"day close", QStringLiteral("within 1.5x floor"), true, {}, &O::dayClose, &O::dayCloseFloor},
         {"daily guest lists", {}, false, {}, &O::dailyGuestList, &O::dailyGuestListFloor},
         {"police reports", {}, false, {}, &O::policeReport, &O::policeReportFloor},
+        {"availability chart, 31 days", screen, true, {}, &O::availabilityChart, &O::availabilityChartFloor},
     };
     return table;
 }

@@ -60,6 +60,7 @@ public:
     void dayClose();
     void dailyGuestList();
     void policeReport();
+    void availabilityChart(); // "Reservation Control" over 31 days, all types
 
     // ---- their floors
     void registrationFormFloor();
@@ -73,6 +74,7 @@ public:
     void dayCloseFloor();
     void dailyGuestListFloor();
     void policeReportFloor();
+    void availabilityChartFloor();
 
     int leavingRoom() const;
     int arrivingRoom() const;

@@ -23,6 +23,7 @@
 #include "laundry/laundrydesk.h"
 #include "reports/reports.h"
 #include "reportdesk/reportdeskschema.h"
+#include "availability/availabilityschema.h"
 
 namespace hotel::shell {
 
@@ -56,6 +57,8 @@ void registerSchemas()
     // The revenue statements read every subsystem's tables and views.
     reports::registerReports();
     reportdesk::registerReportDeskSchema();
+    // The availability chart reads the rooms, the stays and the day close's nights.
+    availability::registerAvailabilitySchema();
     registerShellSchema();
 }
 

@@ -31,6 +31,7 @@
 #include "nightaudit/windows/nightauditwindows.h"
 #include "reports/windows/statementwindows.h"
 #include "reportdesk/windows/reportdeskwindows.h"
+#include "availability/windows/availabilitywindows.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -65,6 +66,7 @@ void registerAll()
     nightaudit::registerNightAuditWindows();
     reports::registerStatementWindows();
     reportdesk::registerReportDeskWindows();
+    availability::registerAvailabilityWindows();
 
     windows::registerWindow(QStringLiteral("frmLoginServiceIP"), [] { showForm<frmLoginServiceIP>(); });
 }
