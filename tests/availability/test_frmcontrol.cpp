@@ -7,6 +7,7 @@
 #include "availability/windows/frmcontrol.h"
 #include "common/reportlaunch.h"
 #include "common/rows.h"
+#include "support/failing.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -180,4 +181,24 @@ TEST_F(Control, TheTypedLastDateIsCheckedAndTheBusinessDateFieldIsReadOnly)
     EXPECT_EQ(f.txtFdate->text(), "03/02/2024");
     EXPECT_FALSE(f.txtFdate->isEnabled());
     EXPECT_TRUE(prompts.shown().isEmpty());
+}
+
+TEST_F(Control, AFailingViewIsShownAndKeepsTheLastChartTable)
+{
+    nights("DELUXE", d5, 1);
+    frmcontrol& f = open();
+    f.dtpSecond->setDate(d7);
+    f.cmdShow_Click();
+    ASSERT_EQ(rows("tblRoomControlNew"), 1);
+    f.cmdprint_Click();
+    ASSERT_FALSE(f.cmdprint->isEnabled());
+
+    nights("SUITE", d5, 1, "S");
+    test::failWhen(db(), "INSERT", "tblRoomControlNew", "NEW.roomtype = 'SUITE'");
+    f.cmdShow->click();
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.shown()[0].kind, "message");
+    EXPECT_EQ(rows("tblRoomControlNew"), 1) << "rolled back: the last build's rows are still there";
+    EXPECT_EQ(rows("tblRoomControlNew", "roomtype = 'DELUXE'"), 1);
+    EXPECT_FALSE(f.cmdprint->isEnabled());
 }
