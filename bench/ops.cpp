@@ -6,6 +6,7 @@
 #include "common/globals.h"
 #include "common/helpers.h"
 #include "common/money.h"
+#include "availability/availability.h"
 #include "common/report.h"
 #include "accounts/desk/frontcash.h"
 #include "accounts/desk/guestledger.h"
@@ -218,6 +219,26 @@ void Operations::roomChartFloor()
                               "ORDER BY r.Room_No"));
     m_db.query(QStringLiteral("SELECT roomno FROM reseSub WHERE ar = 0 AND fldCondition = 'Y' AND Arrival_Date = ?"),
                {G().BusinessDate});
+}
+
+void Operations::availabilityChart()
+{
+    availability::purgeRoomNights(m_db, G().BusinessDate);
+    availability::ChartInput in;
+    in.first = G().BusinessDate;
+    in.last = in.first.addDays(30);
+    in.firstDay = in.first;
+    in.type = availability::kAllTypes;
+    availability::buildChart(m_db, in);
+}
+
+void Operations::availabilityChartFloor()
+{
+    const QDate first = G().BusinessDate;
+    m_db.query(QStringLiteral("SELECT date, roomtype, SUM(roomno) FROM tblRoomControlTARN WHERE date BETWEEN ? AND ? "
+                              "GROUP BY date, roomtype ORDER BY date, roomtype"),
+               {first, first.addDays(30)});
+    m_db.query(QStringLiteral("SELECT Room_Type, COUNT(*) FROM rlist WHERE status = 'Out Of Order' GROUP BY Room_Type"));
 }
 
 // ---------------------------------------------------------------- saves
@@ -504,6 +525,7 @@ const std::vector<Operation>& operationTable()
         {"guest ledger control sheet", QStringLiteral("within 2x floor"), false, {}, &O::ledgerControlSheet,
          &O::ledgerControlFloor},
         {"in-house summary bill", QStringLiteral("within 2x floor"), false, {}, &O::inHouseBill, &O::inHouseBillFloor},
+        {"availability chart, 31 days", screen, true, {}, &O::availabilityChart, &O::availabilityChartFloor},
     };
     return table;
 }

@@ -66,6 +66,7 @@ public:
     void roomControlFill();   // the month chart, all types, the business month
     void ledgerControlSheet();  // the control sheet of the business date, laid out
     void inHouseBill();         // the in-house summary bill of every stay, laid out
+    void availabilityChart(); // "Reservation Control" over 31 days, all types
 
     // ---- their floors
     void registrationFormFloor();
@@ -85,6 +86,7 @@ public:
     void roomControlFloor();
     void ledgerControlFloor();
     void inHouseBillFloor();
+    void availabilityChartFloor();
 
     int leavingRoom() const;
     int arrivingRoom() const;

@@ -161,6 +161,19 @@ QString Dialect::numberText(const QString& expr) const
                                         : QStringLiteral("CAST(trim_scale(%1) AS TEXT)").arg(expr);
 }
 
+QString Dialect::dateParameter() const
+{
+    // A bare parameter would be text to PostgreSQL, and CAST(? AS DATE) a
+    // number to SQLite.
+    return m_backend == Backend::SQLite ? QStringLiteral("date(?)") : QStringLiteral("CAST(? AS DATE)");
+}
+
+QString Dialect::addDays(const QString& expr, int days) const
+{
+    return m_backend == Backend::SQLite ? QStringLiteral("date(%1, '%2 days')").arg(expr, QString::number(days))
+                                        : QStringLiteral("CAST(%1 + %2 AS DATE)").arg(expr, QString::number(days));
+}
+
 // ---------------------------------------------------------------- values
 
 QString variantText(const QVariant& v)

@@ -141,6 +141,14 @@ public:
     // A number as plain decimal text, without trailing zeros (12.5, 10).
     QString numberText(const QString& expr) const;
 
+    // Dates in SQL: a bound date ('?') typed as a date, and the date `days`
+    // days after the date expression `expr` (both from code, never input).
+    // SQLite keeps dates as ISO text and moves them with date(); PostgreSQL
+    // has a date type that a number of days is added to. Together they build
+    // a series of dates in a recursive query.
+    QString dateParameter() const;
+    QString addDays(const QString& expr, int days) const;
+
 private:
     Backend m_backend;
 };

@@ -6,7 +6,6 @@ QStringList pendingWindows()
 {
     return {
         "frmBusinessReport",
-        "frmcontrol",
         "frmGFMenu",
         "frmGFOrder",
         "frmGFReport",

@@ -24,6 +24,7 @@
 #include "reports/reports.h"
 #include "reports/ledgercontrolschema.h"
 #include "reportdesk/reportdeskschema.h"
+#include "availability/availabilityschema.h"
 
 namespace hotel::shell {
 
@@ -58,6 +59,8 @@ void registerSchemas()
     reports::registerReports();
     reports::registerLedgerControlSchema();
     reportdesk::registerReportDeskSchema();
+    // The availability chart reads the rooms, the stays and the day close's nights.
+    availability::registerAvailabilitySchema();
     registerShellSchema();
 }
 

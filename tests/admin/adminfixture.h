@@ -4,6 +4,7 @@
 // the administrator's window opens that record what they were handed.
 
 #include "accounts/windows/accountswindows.h"
+#include "availability/windows/availabilitywindows.h"
 #include "admin/rights.h"
 #include "admin/windows/adminwindows.h"
 #include "admin/windows/frmnightaudit.h"
@@ -104,6 +105,7 @@ protected:
         hotel::outlets::registerOutletWindows();
         hotel::reports::registerStatementWindows();
         hotel::reportdesk::registerReportDeskWindows();
+        hotel::availability::registerAvailabilityWindows();
     }
     Opened lastOpened() const { return opened.isEmpty() ? Opened{} : opened.last(); }
 

@@ -33,6 +33,7 @@
 #include "reports/windows/statementwindows.h"
 #include "reportdesk/windows/reportdeskwindows.h"
 #include "roomcontrol/windows/roomcontrolwindows.h"
+#include "availability/windows/availabilitywindows.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -69,6 +70,7 @@ void registerAll()
     reports::registerLedgerWindows();
     reportdesk::registerReportDeskWindows();
     roomcontrol::registerRoomControlWindows();
+    availability::registerAvailabilityWindows();
 
     windows::registerWindow(QStringLiteral("frmLoginServiceIP"), [] { showForm<frmLoginServiceIP>(); });
 }
