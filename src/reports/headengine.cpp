@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QtMath>
 
+#include <algorithm>
 #include <cmath>
 
 namespace hotel::reports {
@@ -46,8 +47,14 @@ QString condition(const Source& s, Params& params)
         parts << QStringLiteral("(Bfast IS NULL OR Bfast <> 'Y')");
     // A bill without a pay word is revenue like any other.
     if (s.payWords) {
-        parts << QStringLiteral("(payment IS NULL OR payment NOT IN (%1))").arg(placeholders(int(freeWords().size())));
+        const QString notFree =
+            QStringLiteral("%1 NOT IN (%2)").arg(s.payColumn, placeholders(int(freeWords().size())));
+        parts << (s.payNullCounts ? QStringLiteral("(%1 IS NULL OR %2)").arg(s.payColumn, notFree) : notFree);
         appendAll(params, freeWords());
+    }
+    if (!s.foodType.isEmpty()) {
+        parts << QStringLiteral("FoodType = ?");
+        params << s.foodType;
     }
     if (!s.roomsLeftOut.isEmpty()) {
         parts << QStringLiteral("(roomno IS NULL OR roomno NOT IN (%1))").arg(placeholders(int(s.roomsLeftOut.size())));
@@ -260,6 +267,92 @@ std::vector<HeadFigures> runHeads(Database& db, const HeadTable& heads, const Pe
         throw;
     }
     return figures;
+}
+
+std::vector<std::vector<SourceSums>> sumSources(Database& db, const std::vector<const Source*>& sources,
+                                                const std::vector<DateSpan>& spans)
+{
+    std::vector<std::vector<SourceSums>> out(sources.size(), std::vector<SourceSums>(spans.size()));
+    if (spans.empty())
+        return out;
+    QDate first = spans.front().from, last = spans.front().to;
+    for (const DateSpan& d : spans) {
+        first = std::min(first, d.from);
+        last = std::max(last, d.to);
+    }
+
+    // The sources grouped by relation, in the order they are named.
+    QStringList relations;
+    QHash<QString, std::vector<int>> byRelation;
+    for (size_t i = 0; i < sources.size(); ++i) {
+        const QString& r = sources[i]->relation;
+        if (!byRelation.contains(r))
+            relations << r;
+        byRelation[r].push_back(int(i));
+    }
+
+    for (const QString& relation : relations) {
+        QStringList columns;
+        Params params;
+        // Per source and span, the five sums in the order of SourceSums.
+        for (int i : byRelation.value(relation)) {
+            const Source& src = *sources[size_t(i)];
+            for (const DateSpan& d : spans) {
+                Params cp;
+                const QString cond = condition(src, cp) + QStringLiteral(" AND date >= ? AND date <= ?");
+                cp << d.from << d.to;
+                const QString sums[] = {src.figure, src.serviceColumn, src.taxColumn, src.tipsColumn};
+                for (const QString& col : sums) {
+                    if (col.isEmpty()) {
+                        columns << QStringLiteral("0");
+                        continue;
+                    }
+                    columns << QStringLiteral("COALESCE(SUM(CASE WHEN %1 THEN COALESCE(%2, 0) ELSE 0 END), 0)")
+                                   .arg(cond, col);
+                    params += cp;
+                }
+                columns << QStringLiteral("COALESCE(SUM(CASE WHEN %1 THEN 1 ELSE 0 END), 0)").arg(cond);
+                params += cp;
+            }
+        }
+        params << first << last;
+        const RecordSet rs = db.query(QStringLiteral("SELECT %1 FROM %2 WHERE date >= ? AND date <= ?")
+                                          .arg(columns.join(QStringLiteral(", ")), relation),
+                                      params);
+        int c = 0;
+        for (int i : byRelation.value(relation))
+            for (size_t d = 0; d < spans.size(); ++d) {
+                SourceSums& x = out[size_t(i)][d];
+                double* into[] = {&x.figure, &x.service, &x.tax, &x.tips, &x.rows};
+                for (double* v : into)
+                    *v = significant15(variantNumber(rs.at(0, c++)));
+            }
+    }
+    return out;
+}
+
+void replaceWorkRows(Database& db, const QString& table, const std::function<QVector<Row>()>& compute)
+{
+    try {
+        db.retrying([&] {
+            Transaction t(db);
+            QVector<Row> rows = compute();
+            WorkTable(db, table).clear();
+            for (Row& r : rows)
+                r.set(WorkTable::column(), db.workstation());
+            insertRows(db, table, rows);
+            t.commit();
+        });
+    } catch (const DbError&) {
+        // A failed run prints nothing, not even the rows of the run before.
+        if (!db.inTransaction()) {
+            try {
+                WorkTable(db, table).clear();
+            } catch (const DbError&) {
+            }
+        }
+        throw;
+    }
 }
 
 }  // namespace hotel::reports

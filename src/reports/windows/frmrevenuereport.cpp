@@ -1,6 +1,7 @@
 #include "frmrevenuereport.h"
 
 #include "presets.h"
+#include "rundisplay.h"
 
 #include "common/formkit.h"
 #include "common/globals.h"
@@ -95,20 +96,8 @@ void frmRevenueReport::cmdShow_Click()
 {
     const QDate day = DTPdate->date();
     const int rooms = G().RoomCount > 0 ? G().RoomCount : 60;
-    // The bar, the label and the hourglass go away however the run ends: a
-    // failure is shown by the guarded click, with nothing left spinning.
-    BusyPointer busy;
-    ProgressBar1->setMaximum(0);  // a run is one statement set: the bar only says "working"
-    ProgressBar1->setVisible(true);
-    Label3->setVisible(true);
-    struct Hide {
-        frmRevenueReport* f;
-        ~Hide()
-        {
-            f->ProgressBar1->setVisible(false);
-            f->Label3->setVisible(false);
-        }
-    } hide{this};
+    // A failure is shown by the guarded click, with nothing left spinning.
+    reports::RunDisplay running(ProgressBar1, Label3);
 
     report::ReportRequest r;
     if (OptRevenueStatement->isChecked()) {
