@@ -15,6 +15,7 @@
 #include "frontoffice/windows/frmhotel2.h"
 #include "frontoffice/windows/frmrlist.h"
 #include "nightaudit/dayclose.h"
+#include "reports/fnbrevenue.h"
 #include "roomchart/chartgrids.h"
 #include "roomchart/windows/frmroomcntl.h"
 #include "shell/windows/guestlists.h"
@@ -370,6 +371,29 @@ void Operations::policeReportFloor()
 
 // ---------------------------------------------------------------- the table
 
+void Operations::fnbRevenueYear()
+{
+    const QDate day = G().BusinessDate;
+    reports::runFnbRevenue(m_db, {QDate(day.year(), 1, 1), day});
+}
+
+void Operations::fnbRevenueYearFloor()
+{
+    // The bare sums over the same lines: the folio ledger and the
+    // restaurant's bills by code, its sales by code and food type.
+    const QDate day = G().BusinessDate;
+    const Params period = {QDate(day.year(), 1, 1), day};
+    m_db.query(QStringLiteral("SELECT scode, SUM(ammount), SUM(credit), SUM(service), SUM(tax), COUNT(*) FROM s1 "
+                              "WHERE date >= ? AND date <= ? GROUP BY scode"),
+               period);
+    m_db.query(QStringLiteral("SELECT scode, SUM(ammount), SUM(service), SUM(tax), SUM(Tips), COUNT(*) "
+                              "FROM vwAllSalesTips WHERE date >= ? AND date <= ? GROUP BY scode"),
+               period);
+    m_db.query(QStringLiteral("SELECT scode, FoodType, SUM(ammount) FROM vwSalesAmt WHERE date >= ? AND date <= ? "
+                              "GROUP BY scode, FoodType"),
+               period);
+}
+
 const std::vector<Operation>& operationTable()
 {
     using O = Operations;
@@ -386,6 +410,8 @@ const std::vector<Operation>& operationTable()
         {"day close", QStringLiteral("within 1.5x floor"), true, {}, &O::dayClose, &O::dayCloseFloor},
         {"daily guest lists", {}, false, {}, &O::dailyGuestList, &O::dailyGuestListFloor},
         {"police reports", {}, false, {}, &O::policeReport, &O::policeReportFloor},
+        {"F & B revenue of a year", QStringLiteral("within 2x floor"), true, {}, &O::fnbRevenueYear,
+         &O::fnbRevenueYearFloor},
     };
     return table;
 }

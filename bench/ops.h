@@ -60,6 +60,7 @@ public:
     void dayClose();
     void dailyGuestList();
     void policeReport();
+    void fnbRevenueYear();    // the room and F & B revenue of the year to the business date
 
     // ---- their floors
     void registrationFormFloor();
@@ -73,6 +74,7 @@ public:
     void dayCloseFloor();
     void dailyGuestListFloor();
     void policeReportFloor();
+    void fnbRevenueYearFloor();
 
     int leavingRoom() const;
     int arrivingRoom() const;
