@@ -374,7 +374,7 @@ void Operations::policeReportFloor()
 void Operations::fnbRevenueYear()
 {
     const QDate day = G().BusinessDate;
-    reports::runFnbRevenue(m_db, {QDate(day.year(), 1, 1), day});
+    reports::runFnbRevenue(m_db, {day.addYears(-1).addDays(1), day});
 }
 
 void Operations::fnbRevenueYearFloor()
@@ -382,7 +382,7 @@ void Operations::fnbRevenueYearFloor()
     // The bare sums over the same lines: the folio ledger and the
     // restaurant's bills by code, its sales by code and food type.
     const QDate day = G().BusinessDate;
-    const Params period = {QDate(day.year(), 1, 1), day};
+    const Params period = {day.addYears(-1).addDays(1), day};
     m_db.query(QStringLiteral("SELECT scode, SUM(ammount), SUM(credit), SUM(service), SUM(tax), COUNT(*) FROM s1 "
                               "WHERE date >= ? AND date <= ? GROUP BY scode"),
                period);

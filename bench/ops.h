@@ -60,7 +60,7 @@ public:
     void dayClose();
     void dailyGuestList();
     void policeReport();
-    void fnbRevenueYear();    // the room and F & B revenue of the year to the business date
+    void fnbRevenueYear();    // the room and F & B revenue of the year ending on the business date
 
     // ---- their floors
     void registrationFormFloor();

@@ -291,34 +291,79 @@ std::vector<std::vector<SourceSums>> sumSources(Database& db, const std::vector<
         byRelation[r].push_back(int(i));
     }
 
+    // One span over the whole range needs no date test of its own.
+    const bool wholeRange = spans.size() == 1;
     for (const QString& relation : relations) {
-        QStringList columns;
+        // The inner SELECT groups the rows by the columns the sources test
+        // and sums the columns they add; the outer one adds the groups each
+        // source's condition takes. A year of lines comes down to a few
+        // groups per code before any condition is tested.
+        QStringList tested, summed, sums;
+        QStringList allCodes;
+        bool everyCoded = true;
+        auto test = [&](bool used, const QString& column) {
+            if (used && !tested.contains(column, Qt::CaseInsensitive))
+                tested << column;
+        };
         Params params;
-        // Per source and span, the five sums in the order of SourceSums.
         for (int i : byRelation.value(relation)) {
             const Source& src = *sources[size_t(i)];
+            everyCoded = everyCoded && !src.codes.isEmpty();
+            for (const QString& c : src.codes)
+                if (!allCodes.contains(c, Qt::CaseInsensitive))
+                    allCodes << c;
+            test(!src.codes.isEmpty(), QStringLiteral("scode"));
+            test(src.notVoided, QStringLiteral("Bfast"));
+            test(src.payWords, src.payColumn);
+            test(!src.roomsLeftOut.isEmpty(), QStringLiteral("roomno"));
+            test(!src.itemTypes.isEmpty() || !src.itemTypesLeftOut.isEmpty(), QStringLiteral("itemtype"));
+            test(!src.hall.isEmpty(), QStringLiteral("BanCon"));
+            test(src.settledAsPaid, QStringLiteral("credittype"));
+            test(!src.foodType.isEmpty(), QStringLiteral("FoodType"));
+            test(!wholeRange, QStringLiteral("date"));
             for (const DateSpan& d : spans) {
                 Params cp;
-                const QString cond = condition(src, cp) + QStringLiteral(" AND date >= ? AND date <= ?");
-                cp << d.from << d.to;
-                const QString sums[] = {src.figure, src.serviceColumn, src.taxColumn, src.tipsColumn};
-                for (const QString& col : sums) {
+                QString cond = condition(src, cp);
+                if (!wholeRange) {
+                    cond += QStringLiteral(" AND date >= ? AND date <= ?");
+                    cp << d.from << d.to;
+                }
+                for (const QString& col : {src.figure, src.serviceColumn, src.taxColumn, src.tipsColumn}) {
                     if (col.isEmpty()) {
-                        columns << QStringLiteral("0");
+                        sums << QStringLiteral("0");
                         continue;
                     }
-                    columns << QStringLiteral("COALESCE(SUM(CASE WHEN %1 THEN COALESCE(%2, 0) ELSE 0 END), 0)")
-                                   .arg(cond, col);
+                    int k = 0;
+                    while (k < summed.size() && summed[k].compare(col, Qt::CaseInsensitive) != 0)
+                        ++k;
+                    if (k == summed.size()) {
+                        k = int(summed.size());
+                        summed << col;
+                    }
+                    sums << QStringLiteral("COALESCE(SUM(CASE WHEN %1 THEN s%2 ELSE 0 END), 0)").arg(cond).arg(k);
                     params += cp;
                 }
-                columns << QStringLiteral("COALESCE(SUM(CASE WHEN %1 THEN 1 ELSE 0 END), 0)").arg(cond);
+                sums << QStringLiteral("COALESCE(SUM(CASE WHEN %1 THEN n ELSE 0 END), 0)").arg(cond);
                 params += cp;
             }
         }
-        params << first << last;
-        const RecordSet rs = db.query(QStringLiteral("SELECT %1 FROM %2 WHERE date >= ? AND date <= ?")
-                                          .arg(columns.join(QStringLiteral(", ")), relation),
-                                      params);
+        QStringList inner = tested;
+        for (int k = 0; k < summed.size(); ++k)
+            inner << QStringLiteral("SUM(COALESCE(%1, 0)) AS s%2").arg(summed[k]).arg(k);
+        inner << QStringLiteral("COUNT(*) AS n");
+        Params where = {first, last};
+        QString filter = QStringLiteral("date >= ? AND date <= ?");
+        // Only rows of the sources' codes can count.
+        if (everyCoded) {
+            filter += QStringLiteral(" AND scode IN (%1)").arg(placeholders(int(allCodes.size())));
+            appendAll(where, allCodes);
+        }
+        const QString groupBy =
+            tested.isEmpty() ? QString() : QStringLiteral(" GROUP BY ") + tested.join(QStringLiteral(", "));
+        const RecordSet rs = db.query(QStringLiteral("SELECT %1 FROM (SELECT %2 FROM %3 WHERE %4%5) x")
+                                          .arg(sums.join(QStringLiteral(", ")), inner.join(QStringLiteral(", ")),
+                                               relation, filter, groupBy),
+                                      params + where);
         int c = 0;
         for (int i : byRelation.value(relation))
             for (size_t d = 0; d < spans.size(); ++d) {
