@@ -21,6 +21,7 @@
 #include "reports/revenuestatement.h"
 #include "reports/inhousebill.h"
 #include "reports/ledgercontrol.h"
+#include "reports/fnbrevenue.h"
 #include "roomchart/chartgrids.h"
 #include "roomchart/windows/frmroomcntl.h"
 #include "roomcontrol/windows/frmnewroomcontrol.h"
@@ -500,6 +501,29 @@ void Operations::inHouseBillFloor()
 
 // ---------------------------------------------------------------- the table
 
+void Operations::fnbRevenueYear()
+{
+    const QDate day = G().BusinessDate;
+    reports::runFnbRevenue(m_db, {day.addYears(-1).addDays(1), day});
+}
+
+void Operations::fnbRevenueYearFloor()
+{
+    // The bare sums over the same lines: the folio ledger and the
+    // restaurant's bills by code, its sales by code and food type.
+    const QDate day = G().BusinessDate;
+    const Params period = {day.addYears(-1).addDays(1), day};
+    m_db.query(QStringLiteral("SELECT scode, SUM(ammount), SUM(credit), SUM(service), SUM(tax), COUNT(*) FROM s1 "
+                              "WHERE date >= ? AND date <= ? GROUP BY scode"),
+               period);
+    m_db.query(QStringLiteral("SELECT scode, SUM(ammount), SUM(service), SUM(tax), SUM(Tips), COUNT(*) "
+                              "FROM vwAllSalesTips WHERE date >= ? AND date <= ? GROUP BY scode"),
+               period);
+    m_db.query(QStringLiteral("SELECT scode, FoodType, SUM(ammount) FROM vwSalesAmt WHERE date >= ? AND date <= ? "
+                              "GROUP BY scode, FoodType"),
+               period);
+}
+
 const std::vector<Operation>& operationTable()
 {
     using O = Operations;
@@ -526,6 +550,8 @@ const std::vector<Operation>& operationTable()
          &O::ledgerControlFloor},
         {"in-house summary bill", QStringLiteral("within 2x floor"), false, {}, &O::inHouseBill, &O::inHouseBillFloor},
         {"availability chart, 31 days", screen, true, {}, &O::availabilityChart, &O::availabilityChartFloor},
+        {"F & B revenue of a year", QStringLiteral("within 2x floor"), true, {}, &O::fnbRevenueYear,
+         &O::fnbRevenueYearFloor},
     };
     return table;
 }

@@ -67,6 +67,7 @@ public:
     void ledgerControlSheet();  // the control sheet of the business date, laid out
     void inHouseBill();         // the in-house summary bill of every stay, laid out
     void availabilityChart(); // "Reservation Control" over 31 days, all types
+    void fnbRevenueYear();    // the room and F & B revenue of the year ending on the business date
 
     // ---- their floors
     void registrationFormFloor();
@@ -87,6 +88,7 @@ public:
     void ledgerControlFloor();
     void inHouseBillFloor();
     void availabilityChartFloor();
+    void fnbRevenueYearFloor();
 
     int leavingRoom() const;
     int arrivingRoom() const;

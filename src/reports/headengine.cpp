@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QtMath>
 
+#include <algorithm>
 #include <cmath>
 
 namespace hotel::reports {
@@ -57,10 +58,13 @@ std::vector<Part> conditionParts(const Source& s)
     if (s.notVoided)
         add(QStringLiteral("(Bfast IS NULL OR Bfast <> 'Y')"), {});
     // A bill without a pay word is revenue like any other.
-    if (s.payWords)
-        add(QStringLiteral("(%1 IS NULL OR %1 NOT IN (%2))")
-                .arg(s.payColumn, placeholders(int(freeWords().size() + s.payWordsAlso.size()))),
-            freeWords() + s.payWordsAlso);
+    if (s.payWords) {
+        const QStringList words = freeWords() + s.payWordsAlso;
+        const QString notFree = QStringLiteral("%1 NOT IN (%2)").arg(s.payColumn, placeholders(int(words.size())));
+        add(s.payNullCounts ? QStringLiteral("(%1 IS NULL OR %2)").arg(s.payColumn, notFree) : notFree, words);
+    }
+    if (!s.foodType.isEmpty())
+        add(QStringLiteral("FoodType = ?"), {s.foodType}, QStringLiteral("FoodType"));
     if (!s.roomsLeftOut.isEmpty()) {
         Part part{QStringLiteral("(roomno IS NULL OR roomno NOT IN (%1))").arg(placeholders(int(s.roomsLeftOut.size()))),
                   {}, {}};
@@ -81,6 +85,18 @@ std::vector<Part> conditionParts(const Source& s)
     if (s.settledAsPaid)
         add(QStringLiteral("credittype NOT IN (?, ?)"), {QStringLiteral("Complimentary"), QStringLiteral("VOID")});
     return parts;
+}
+
+// The whole condition of a source besides the period, as one predicate over
+// its rows, with its values.
+QString condition(const Source& s, Params& params)
+{
+    QStringList parts;
+    for (const Part& part : conditionParts(s)) {
+        parts << part.expr;
+        params += part.params;
+    }
+    return parts.isEmpty() ? QStringLiteral("1 = 1") : parts.join(QStringLiteral(" AND "));
 }
 
 // Where one source's figures land in the statement's result row.
@@ -324,6 +340,114 @@ std::vector<HeadFigures> runHeads(Database& db, const HeadTable& heads, const Pe
         throw;
     }
     return figures;
+}
+
+std::vector<std::vector<SourceSums>> sumSources(Database& db, const std::vector<const Source*>& sources,
+                                                const std::vector<DateSpan>& spans)
+{
+    std::vector<std::vector<SourceSums>> out(sources.size(), std::vector<SourceSums>(spans.size()));
+    if (spans.empty())
+        return out;
+    QDate first = spans.front().from, last = spans.front().to;
+    for (const DateSpan& d : spans) {
+        first = std::min(first, d.from);
+        last = std::max(last, d.to);
+    }
+
+    // The sources grouped by relation, in the order they are named.
+    QStringList relations;
+    QHash<QString, std::vector<int>> byRelation;
+    for (size_t i = 0; i < sources.size(); ++i) {
+        const QString& r = sources[i]->relation;
+        if (!byRelation.contains(r))
+            relations << r;
+        byRelation[r].push_back(int(i));
+    }
+
+    // One span over the whole range needs no date test of its own.
+    const bool wholeRange = spans.size() == 1;
+    for (const QString& relation : relations) {
+        // The inner SELECT groups the rows by the columns the sources test
+        // and sums the columns they add; the outer one adds the groups each
+        // source's condition takes. A year of lines comes down to a few
+        // groups per code before any condition is tested.
+        QStringList tested, summed, sums;
+        QStringList allCodes;
+        bool everyCoded = true;
+        auto test = [&](bool used, const QString& column) {
+            if (used && !tested.contains(column, Qt::CaseInsensitive))
+                tested << column;
+        };
+        Params params;
+        for (int i : byRelation.value(relation)) {
+            const Source& src = *sources[size_t(i)];
+            everyCoded = everyCoded && !src.codes.isEmpty();
+            for (const QString& c : src.codes)
+                if (!allCodes.contains(c, Qt::CaseInsensitive))
+                    allCodes << c;
+            test(!src.codes.isEmpty(), QStringLiteral("scode"));
+            test(src.notVoided, QStringLiteral("Bfast"));
+            test(src.payWords, src.payColumn);
+            test(!src.roomsLeftOut.isEmpty(), QStringLiteral("roomno"));
+            test(!src.itemTypes.isEmpty() || !src.itemTypesLeftOut.isEmpty(), QStringLiteral("itemtype"));
+            test(!src.hall.isEmpty(), QStringLiteral("BanCon"));
+            test(src.settledAsPaid, QStringLiteral("credittype"));
+            test(!src.foodType.isEmpty(), QStringLiteral("FoodType"));
+            test(!src.textNotLike.isEmpty(), QStringLiteral("Sname"));
+            test(!wholeRange, QStringLiteral("date"));
+            for (const DateSpan& d : spans) {
+                Params cp;
+                QString cond = condition(src, cp);
+                if (!wholeRange) {
+                    cond += QStringLiteral(" AND date >= ? AND date <= ?");
+                    cp << d.from << d.to;
+                }
+                for (const QString& col : {src.figure, src.serviceColumn, src.taxColumn, src.tipsColumn}) {
+                    if (col.isEmpty()) {
+                        sums << QStringLiteral("0");
+                        continue;
+                    }
+                    int k = 0;
+                    while (k < summed.size() && summed[k].compare(col, Qt::CaseInsensitive) != 0)
+                        ++k;
+                    if (k == summed.size()) {
+                        k = int(summed.size());
+                        summed << col;
+                    }
+                    sums << QStringLiteral("COALESCE(SUM(CASE WHEN %1 THEN s%2 ELSE 0 END), 0)").arg(cond).arg(k);
+                    params += cp;
+                }
+                sums << QStringLiteral("COALESCE(SUM(CASE WHEN %1 THEN n ELSE 0 END), 0)").arg(cond);
+                params += cp;
+            }
+        }
+        QStringList inner = tested;
+        for (int k = 0; k < summed.size(); ++k)
+            inner << QStringLiteral("SUM(COALESCE(%1, 0)) AS s%2").arg(summed[k]).arg(k);
+        inner << QStringLiteral("COUNT(*) AS n");
+        Params where = {first, last};
+        QString filter = QStringLiteral("date >= ? AND date <= ?");
+        // Only rows of the sources' codes can count.
+        if (everyCoded) {
+            filter += QStringLiteral(" AND scode IN (%1)").arg(placeholders(int(allCodes.size())));
+            appendAll(where, allCodes);
+        }
+        const QString groupBy =
+            tested.isEmpty() ? QString() : QStringLiteral(" GROUP BY ") + tested.join(QStringLiteral(", "));
+        const RecordSet rs = db.query(QStringLiteral("SELECT %1 FROM (SELECT %2 FROM %3 WHERE %4%5) x")
+                                          .arg(sums.join(QStringLiteral(", ")), inner.join(QStringLiteral(", ")),
+                                               relation, filter, groupBy),
+                                      params + where);
+        int c = 0;
+        for (int i : byRelation.value(relation))
+            for (size_t d = 0; d < spans.size(); ++d) {
+                SourceSums& x = out[size_t(i)][d];
+                double* into[] = {&x.figure, &x.service, &x.tax, &x.tips, &x.rows};
+                for (double* v : into)
+                    *v = significant15(variantNumber(rs.at(0, c++)));
+            }
+    }
+    return out;
 }
 
 }  // namespace hotel::reports

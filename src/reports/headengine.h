@@ -14,10 +14,12 @@
 // previous run are gone and no row of this one is kept (DbError passes on).
 
 #include "common/db.h"
+#include "common/rows.h"
 
 #include <QDate>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 namespace hotel::reports {
@@ -56,7 +58,11 @@ struct Source {
     QString taxColumn = QStringLiteral("tax");
     QString payColumn = QStringLiteral("payment");  // the pay word payWords tests (bill1: paymode)
     QStringList payWordsAlso;    // pay words left out besides the four (bills settled to a room)
+    bool payNullCounts = true;   // a row without a pay word counts (a function item's NULL credit type does not)
     QString textNotLike;         // Sname NOT LIKE ...; a line without a text counts not
+    QString foodType;            // FoodType = ...
+    // Used by sumSources (the period statements):
+    QString tipsColumn;          // summed as the tips; empty: no tips
 };
 
 enum class Sign { AsSummed, Negated };
@@ -101,5 +107,25 @@ enum class RowForm { Revenue, ServiceCharge, Vat, NightAudit };
 // of tblSerVatPesk for the revenue form) with them, in one transaction.
 std::vector<HeadFigures> runHeads(Database& db, const HeadTable& heads, const Periods& p,
                                   RowForm form = RowForm::Revenue);
+
+// ---- The period statements: sums of sources over spans of days.
+
+// A span of days, both ends included.
+struct DateSpan {
+    QDate from;
+    QDate to;
+};
+
+// What one source gives over one span: its figure, service charge, VAT and
+// tips, and the number of rows counted. An empty service or VAT column gives 0.
+struct SourceSums {
+    double figure = 0, service = 0, tax = 0, tips = 0, rows = 0;
+};
+
+// Every source over every span, as [source][span]: one SELECT per distinct
+// relation, each source and span a conditional sum, every code and date
+// bound; each sum rounded to 15 significant digits.
+std::vector<std::vector<SourceSums>> sumSources(Database& db, const std::vector<const Source*>& sources,
+                                                const std::vector<DateSpan>& spans);
 
 }  // namespace hotel::reports

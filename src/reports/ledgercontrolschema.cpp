@@ -20,13 +20,6 @@ const char* kRoomWiseBillView =
     "s.sName, s.Amount, s.Flug, s.fldOrder, h.fldWorkstation "
     "FROM tblBillHead h JOIN tblBillSub s ON s.Rcard = h.Rcard AND s.fldWorkstation = h.fldWorkstation";
 
-// The tips of the main restaurant's settled bills by their date; a voided
-// bill has none.
-const char* kSalesTipsView =
-    "CREATE VIEW vwSalesAmtTips AS "
-    "SELECT b.date, COALESCE(a.Tips, 0) AS Tips FROM bill1 b JOIN AllResDiscount a ON a.kotno = b.kotno "
-    "WHERE b.paymode IS NULL OR b.paymode <> 'Void'";
-
 }  // namespace
 
 void registerLedgerControlSchema()
@@ -46,9 +39,7 @@ void registerLedgerControlSchema()
 
     registerModule(Module{QStringLiteral("ledgercontrol"),
                           {Version{1,
-                                   {control, billHead, billSub, kRoomWiseBillView,
-                                    // An earlier definition of the view gives way to this one.
-                                    "DROP VIEW IF EXISTS vwSalesAmtTips", kSalesTipsView}}}});
+                                   {control, billHead, billSub, kRoomWiseBillView}}}});
 }
 
 }  // namespace hotel::reports

@@ -54,7 +54,28 @@ void registerReportsSchema()
         restaurantView("vwAllSalesGFTips", " WHERE 1 = 0"),
         "CREATE INDEX ix_tblfun_dtl_dtl_date ON tblfun_dtl_dtl (date, itemtype)",
     };
-    registerModule(Module{QStringLiteral("statements"), {Version{1, std::move(v1)}}});
+
+    // The room and F & B revenue summary of a period: one row per head of the
+    // last run at a workstation; covers past 32,767 fit.
+    Table fnbRev = workTable(QStringLiteral("tblFNBRev"),
+                             {i("fldId"), i("fldGroup"), t("fldHead", 50), b("fldCover"), m("fldFood"),
+                              m("fldBeverage"), m("fldGross"), m("fldAdjustment"), m("fldNet"), m("fldTips"),
+                              m("fldService"), m("fldVat"), m("fldTotal")});
+    std::vector<Step> v2 = {
+        fnbRev,
+        // The main restaurant's sales by food type: the live lines of its
+        // settled bills, by the bill's date, code and pay mode.
+        "CREATE VIEW vwSalesAmt AS "
+        "SELECT b.date, b.scode, b.paymode AS payment, s.foodtype AS FoodType, s.totalprice AS ammount "
+        "FROM bill1 b JOIN sales s ON s.kotno = b.kotno WHERE s.cancel IS NULL OR s.cancel <> 'Y'",
+        // The tips of the main restaurant's settled bills, by the bill's date;
+        // a voided bill has none.
+        "CREATE VIEW vwSalesAmtTips AS "
+        "SELECT b.date, COALESCE(a.Tips, 0) AS Tips FROM bill1 b JOIN AllResDiscount a ON a.kotno = b.kotno "
+        "WHERE b.paymode IS NULL OR b.paymode <> 'Void'",
+        "CREATE INDEX ix_tblfunbill_date ON tblfunbill (date)",
+    };
+    registerModule(Module{QStringLiteral("statements"), {Version{1, std::move(v1)}, Version{2, std::move(v2)}}});
 }
 
 }  // namespace hotel::reports

@@ -23,6 +23,7 @@ protected:
         const char* bfast = "N";
         const char* gtype = "FIT";
         QString billno = QStringLiteral("R1");
+        const char* payment = "N";  // nullptr: no pay word
     };
     void line(const Line& l)
     {
@@ -40,7 +41,7 @@ protected:
                                     {"scode", QString::fromLatin1(l.scode)},
                                     {"Bfast", l.bfast ? QVariant(QString::fromLatin1(l.bfast)) : QVariant()},
                                     {"gtype", QString::fromLatin1(l.gtype)},
-                                    {"payment", "N"},
+                                    {"payment", l.payment ? QVariant(QString::fromLatin1(l.payment)) : QVariant()},
                                     {"close", 0}});
     }
     // A settled restaurant bill with its header (covers in PAX).

@@ -1,8 +1,11 @@
 #include "statementwindows.h"
 
+#include "frmitemwise.h"
 #include "frmrecappara.h"
+#include "frmrevenuefnb.h"
 #include "frmrevenuereport.h"
 
+#include "common/formkit.h"
 #include "common/forms.h"
 
 namespace hotel::reports {
@@ -19,6 +22,18 @@ void registerStatementWindows()
     windows::registerWindow(QStringLiteral("frmRecapPara"), [](const QVariant& how) {
         frmRecapPara& f = form<frmRecapPara>();
         f.applyPreset(how.toMap());
+        forms::show(&f);
+    });
+    // The recap menu and the administrator's menu open these with nothing
+    // preset; an opener's preset applies by control name.
+    windows::registerWindow(QStringLiteral("frmRevenueFNB"), [](const QVariant& how) {
+        frmRevenueFNB& f = form<frmRevenueFNB>();
+        formkit::applyPreset(&f, how.toMap());
+        forms::show(&f);
+    });
+    windows::registerWindow(QStringLiteral("frmItemWise"), [](const QVariant& how) {
+        frmItemWise& f = form<frmItemWise>();
+        formkit::applyPreset(&f, how.toMap());
         forms::show(&f);
     });
 }
