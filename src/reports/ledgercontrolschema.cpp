@@ -39,7 +39,9 @@ void registerLedgerControlSchema()
 
     registerModule(Module{QStringLiteral("ledgercontrol"),
                           {Version{1,
-                                   {control, billHead, billSub, kRoomWiseBillView}}}});
+                                   {control, billHead, billSub, kRoomWiseBillView,
+                                    // The bill's view joins each stay's lines to its head row.
+                                    "CREATE INDEX ix_tblbillsub_card ON tblBillSub (fldWorkstation, Rcard)"}}}});
 }
 
 }  // namespace hotel::reports
