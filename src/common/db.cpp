@@ -9,15 +9,16 @@
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlField>
-#include <QSqlQuery>
 #include <QSqlDriver>
-#include <sqlite3.h>
+#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QSysInfo>
 #include <QThread>
 #include <atomic>
 #include <climits>
+#include <memory>
 #include <optional>
+#include <sqlite3.h>
 #include <functional>
 
 namespace hotel {
@@ -651,12 +652,12 @@ QSqlQuery& Database::prepared(const QSqlDatabase& db, const QString& sql)
 // them, on the same connection and so inside the same transaction.
 static constexpr int kNativeBindFrom = 128;
 
-static bool isPlainWrite(const QString& sql)
+static bool isWriteStatement(const QString& sql)
 {
-    const QString head = sql.trimmed().left(7).toUpper();
-    return (head.startsWith(QLatin1String("INSERT")) || head.startsWith(QLatin1String("UPDATE"))
-            || head.startsWith(QLatin1String("DELETE")))
-        && !sql.contains(QLatin1String("RETURNING"), Qt::CaseInsensitive);
+    const QString head = sql.trimmed().left(8).toUpper();
+    return head.startsWith(QLatin1String("INSERT")) || head.startsWith(QLatin1String("UPDATE"))
+        || head.startsWith(QLatin1String("DELETE")) || head.startsWith(QLatin1String("CREATE"))
+        || head.startsWith(QLatin1String("ALTER")) || head.startsWith(QLatin1String("DROP"));
 }
 
 static sqlite3* sqliteHandle(const QSqlDatabase& db)
@@ -703,10 +704,6 @@ static int bindNative(sqlite3_stmt* st, int index, const QVariant& v)
     case QMetaType::LongLong:
     case QMetaType::ULongLong:
         return sqlite3_bind_int64(st, index, v.toLongLong());
-    case QMetaType::QDateTime:
-    case QMetaType::QTime:
-        // bindable() has turned these into text already; kept for safety.
-        break;
     default:
         break;
     }
@@ -720,6 +717,27 @@ static QSqlError nativeError(sqlite3* handle, int rc)
     return QSqlError(QStringLiteral("Unable to execute statement"), text, QSqlError::StatementError, QString::number(rc));
 }
 
+// Runs a write on the handle; returns the rows it changed. The statement is
+// finalised however it ends.
+static int executeNative(const QSqlDatabase& db, sqlite3* handle, const QString& sql, const QVariantList& values)
+{
+    sqlite3_stmt* raw = nullptr;
+    const QByteArray text = sql.toUtf8();
+    int rc = sqlite3_prepare_v2(handle, text.constData(), int(text.size()), &raw, nullptr);
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> st(raw, sqlite3_finalize);
+    if (rc != SQLITE_OK)
+        throw driverError(db, nativeError(handle, rc), sql);
+    if (const int marks = sqlite3_bind_parameter_count(st.get()); marks != values.size())
+        throw DbError(QStringLiteral("The statement has %1 marks for %2 values").arg(marks).arg(values.size()), sql);
+    for (int i = 0; i < values.size() && rc == SQLITE_OK; ++i)
+        rc = bindNative(st.get(), i + 1, values[i]);
+    while (rc == SQLITE_OK || rc == SQLITE_ROW)
+        rc = sqlite3_step(st.get());
+    if (rc != SQLITE_DONE)
+        throw driverError(db, nativeError(handle, rc), sql);
+    return sqlite3_changes(handle);
+}
+
 // One statement, its result read whole before anything else runs on the
 // connection (a kept statement is run again only once its rows are in).
 RecordSet Database::execute(const QString& sql, const Params& params, int* rowsAffected)
@@ -728,36 +746,16 @@ RecordSet Database::execute(const QString& sql, const Params& params, int* rowsA
     try {
         if (!db.isOpen())
             throw plainError(DbErrorKind::ConnectionLost, sql, QStringLiteral("The database connection is not open"));
-        if (m_settings.backend == Backend::SQLite && params.size() >= kNativeBindFrom && isPlainWrite(sql)) {
+        if (m_settings.backend == Backend::SQLite && params.size() >= kNativeBindFrom && isWriteStatement(sql)
+            && !sql.contains(QLatin1String("RETURNING"), Qt::CaseInsensitive)) {
             if (sqlite3* handle = sqliteHandle(db)) {
-                sqlite3_stmt* st = nullptr;
-                const QByteArray text = sql.toUtf8();
-                int rc = sqlite3_prepare_v2(handle, text.constData(), int(text.size()), &st, nullptr);
-                if (rc != SQLITE_OK) {
-                    const QSqlError err = nativeError(handle, rc);
-                    sqlite3_finalize(st);
-                    throw driverError(db, err, sql);
-                }
-                if (const int marks = sqlite3_bind_parameter_count(st); marks != params.size()) {
-                    sqlite3_finalize(st);
-                    throw DbError(QStringLiteral("The statement has %1 marks for %2 values").arg(marks).arg(params.size()),
-                                  sql);
-                }
-                for (int i = 0; i < params.size() && rc == SQLITE_OK; ++i)
-                    rc = bindNative(st, i + 1, bindable(params[i]));
-                if (rc == SQLITE_OK) {
-                    rc = sqlite3_step(st);
-                    while (rc == SQLITE_ROW)
-                        rc = sqlite3_step(st);
-                }
-                if (rc != SQLITE_DONE && rc != SQLITE_OK) {
-                    const QSqlError err = nativeError(handle, rc);
-                    sqlite3_finalize(st);
-                    throw driverError(db, err, sql);
-                }
-                sqlite3_finalize(st);
+                QVariantList values;
+                values.reserve(params.size());
+                for (const QVariant& v : params)
+                    values << bindable(v);
+                const int changed = executeNative(db, handle, sql, values);
                 if (rowsAffected)
-                    *rowsAffected = sqlite3_changes(handle);
+                    *rowsAffected = changed;
                 return RecordSet();
             }
         }
@@ -833,14 +831,6 @@ RecordSet Database::execute(const QString& sql, const Params& params, int* rowsA
         }
         throw;
     }
-}
-
-static bool isWriteStatement(const QString& sql)
-{
-    const QString head = sql.trimmed().left(8).toUpper();
-    return head.startsWith(QLatin1String("INSERT")) || head.startsWith(QLatin1String("UPDATE"))
-        || head.startsWith(QLatin1String("DELETE")) || head.startsWith(QLatin1String("CREATE"))
-        || head.startsWith(QLatin1String("ALTER")) || head.startsWith(QLatin1String("DROP"));
 }
 
 RecordSet Database::runStatement(const QString& sql, const Params& params, int* rowsAffected)
