@@ -1,4 +1,5 @@
 #include "headengine.h"
+#include "workrows.h"
 
 #include "common/rows.h"
 
@@ -307,38 +308,19 @@ std::vector<HeadFigures> runHeads(Database& db, const HeadTable& heads, const Pe
 {
     std::vector<HeadFigures> figures;
     const bool serVat = form == RowForm::Revenue;
-    auto clear = [&] {
-        WorkTable(db, QStringLiteral("tblAdminRev")).clear();
-        if (serVat)
-            WorkTable(db, QStringLiteral("tblSerVatPesk")).clear();
-    };
-    try {
-        db.retrying([&] {
-            Transaction t(db);
-            figures = computeHeads(db, heads, p);
-            clear();
-            QVector<Row> admin, sv;
-            for (size_t i = 0; i < figures.size(); ++i) {
-                admin << adminRow(figures[i], int(i), form).set(WorkTable::column(), db.workstation());
-                if (serVat)
-                    sv << serVatRow(figures[i], int(i)).set(WorkTable::column(), db.workstation());
-            }
-            insertRows(db, QStringLiteral("tblAdminRev"), admin);
+    QStringList tables{QStringLiteral("tblAdminRev")};
+    if (serVat)
+        tables << QStringLiteral("tblSerVatPesk");
+    replaceWorkRows(db, tables, [&] {
+        figures = computeHeads(db, heads, p);
+        std::vector<QVector<Row>> rows(size_t(tables.size()));
+        for (size_t i = 0; i < figures.size(); ++i) {
+            rows[0] << adminRow(figures[i], int(i), form);
             if (serVat)
-                insertRows(db, QStringLiteral("tblSerVatPesk"), sv);
-            t.commit();
-        });
-    } catch (const DbError&) {
-        // A failed run prints nothing: the workstation's rows of the run
-        // before are emptied too, so no stale statement can be taken for it.
-        if (!db.inTransaction()) {
-            try {
-                clear();
-            } catch (const DbError&) {
-            }
+                rows[1] << serVatRow(figures[i], int(i));
         }
-        throw;
-    }
+        return rows;
+    });
     return figures;
 }
 
