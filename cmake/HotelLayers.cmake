@@ -12,11 +12,13 @@
 #            HOTEL_LAYER windows (the shell's): anything.
 #   desktop  hotel_desktop: the layer windows stand on.
 #
-# hotel_check_layers() runs once every library is declared and stops the
-# configuration when a core or logic library links, or one of its files
-# includes, what its layer may not have. The message names the library, the
-# file and the header, so that the fix is plain: move the code into the
-# folder's windows/ library, or hand the window a result to show.
+# hotel_check_layers() runs once every library is declared. It stops the
+# configuration when a core or logic library links what its layer may not
+# have, and it makes every build check, before a library compiles, what the
+# library's files include (cmake/HotelLayerCheck.cmake). The message names the
+# library, the file and the header, so that the fix is plain: move the code
+# into the folder's windows/ library, hand the window a result to show, or
+# move the shared code down to a module both link.
 
 # Every build target declared in `dir` and the folders below it.
 function(_hotel_targets_below dir out)
@@ -88,15 +90,42 @@ function(_hotel_qt_headers module out)
   set(${out} ${names} PARENT_SCOPE)
 endfunction()
 
+# Checks, once every library is declared:
+# - when CMake configures, what each core or logic library links;
+# - at every build, before the library compiles and again whenever one of its
+#   files changes, what each of its files includes (HotelLayerCheck.cmake,
+#   told the library's layer, the Qt headers it may not use and the folders
+#   of the libraries it links). A logic library includes only headers of the
+#   libraries its links reach, so the order of the modules is the order of
+#   their links: `rooms` cannot reach into the front office.
 function(hotel_check_layers)
   _hotel_targets_below(${PROJECT_SOURCE_DIR}/src targets)
   _hotel_qt_headers(Widgets widgetHeaders)
   _hotel_qt_headers(PrintSupport printHeaders)
   _hotel_qt_headers(Gui guiHeaders)
   list(APPEND widgetHeaders ${printHeaders})
-  # The desktop layer's own headers: the prompt layer, forms, entry
-  # conventions, window helpers, preview and launch.
-  set(desktopHeaders "^(common/)?(ui|forms|formkit|entry|animate|combocode|widgethelpers|reportpreview|reportlaunch)\\.h$")
+  set(layersDir ${CMAKE_BINARY_DIR}/layers)
+  file(MAKE_DIRECTORY ${layersDir})
+  file(WRITE ${layersDir}/qtheaders.cmake.in
+       "set(widgetHeaders \"${widgetHeaders}\")\nset(guiHeaders \"${guiHeaders}\")\n")
+  configure_file(${layersDir}/qtheaders.cmake.in ${layersDir}/qtheaders.cmake COPYONLY)
+
+  # The folder table: each logic or core library's folder below src/.
+  set(folders)
+  set(owners)
+  foreach(target ${targets})
+    get_target_property(type ${target} TYPE)
+    if(NOT type MATCHES "^(STATIC|SHARED|OBJECT|MODULE)_LIBRARY$")
+      continue()
+    endif()
+    _hotel_layer_of(${target} layer)
+    get_target_property(dir ${target} SOURCE_DIR)
+    file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR}/src ${dir})
+    if((layer STREQUAL "logic" OR layer STREQUAL "core") AND NOT rel STREQUAL "common" AND NOT rel STREQUAL "")
+      list(APPEND folders ${rel})
+      list(APPEND owners ${target})
+    endif()
+  endforeach()
 
   foreach(target ${targets})
     get_target_property(type ${target} TYPE)
@@ -133,40 +162,54 @@ function(hotel_check_layers)
       endif()
     endforeach()
 
+    # What its files may include from the other libraries: the folders of
+    # those it links, itself and the core (every library stands on it).
+    set(reach ${target} hotel_core ${linked})
+    set(reachFolders)
+    set(otherFolders)
+    list(LENGTH folders n)
+    if(n GREATER 0)
+      math(EXPR last "${n} - 1")
+      foreach(i RANGE ${last})
+        list(GET folders ${i} folder)
+        list(GET owners ${i} owner)
+        if(owner IN_LIST reach)
+          list(APPEND reachFolders "${folder}=${owner}")
+        else()
+          list(APPEND otherFolders "${folder}=${owner}")
+        endif()
+      endforeach()
+    endif()
+
     get_target_property(dir ${target} SOURCE_DIR)
     get_target_property(sources ${target} SOURCES)
+    set(files)
     foreach(src ${sources})
       if(NOT IS_ABSOLUTE ${src})
         set(src ${dir}/${src})
       endif()
-      if(NOT EXISTS ${src})
-        continue()
+      if(EXISTS ${src} AND src MATCHES "\\.(h|hpp|cpp|cc)$")
+        list(APPEND files ${src})
       endif()
-      file(READ ${src} text)
-      # A core or engine header may name its desktop half for code that links
-      # the desktop layer (helpers.h, report.h): that one block is skipped.
-      string(REGEX REPLACE "#ifdef HOTEL_DESKTOP_LAYER\n#include \"[a-z]+\\.h\"\n#endif" "" text "${text}")
-      string(REGEX MATCHALL "#[ \t]*include[ \t]*[<\"][^>\"\n]+[>\"]" lines "${text}")
-      foreach(line ${lines})
-        string(REGEX REPLACE "^#[ \t]*include[ \t]*[<\"]([^>\"]+)[>\"]$" "\\1" header "${line}")
-        get_filename_component(headerName ${header} NAME)
-        set(refused FALSE)
-        if(header MATCHES "^Qt(Widgets|PrintSupport)(/|$)" OR header MATCHES "(^|/)windows/"
-           OR header MATCHES "${desktopHeaders}")
-          set(refused TRUE)
-        elseif(NOT header MATCHES "/" AND headerName IN_LIST widgetHeaders)
-          set(refused TRUE)
-        elseif(layer STREQUAL "core"
-               AND (header MATCHES "^QtGui(/|$)" OR header MATCHES "^(common/)?report[a-z]*\\.h$"
-                    OR (NOT header MATCHES "/" AND headerName IN_LIST guiHeaders)))
-          set(refused TRUE)
-        endif()
-        if(refused)
-          message(FATAL_ERROR "${src} belongs to the ${layer} library ${target} and includes ${header}, which "
-                              "its layer may not use. Windows, prompts and printers belong in a windows/ "
-                              "library; see docs/ARCHITECTURE.md.")
-        endif()
-      endforeach()
     endforeach()
+    set(reportReach FALSE)
+    if(hotel_report IN_LIST reach)
+      set(reportReach TRUE)
+    endif()
+    set(manifest ${layersDir}/${target}.cmake)
+    file(WRITE ${manifest}.in
+         "set(TARGET \"${target}\")\nset(LAYER \"${layer}\")\nset(FILES \"${files}\")\n"
+         "set(REACH_FOLDERS \"${reachFolders}\")\nset(OTHER_FOLDERS \"${otherFolders}\")\n"
+         "set(REPORT_REACH ${reportReach})\ninclude(\"${layersDir}/qtheaders.cmake\")\n")
+    configure_file(${manifest}.in ${manifest} COPYONLY)
+    set(stamp ${layersDir}/${target}.checked)
+    add_custom_command(OUTPUT ${stamp}
+      COMMAND ${CMAKE_COMMAND} -DMANIFEST=${manifest} -P ${PROJECT_SOURCE_DIR}/cmake/HotelLayerCheck.cmake
+      COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+      DEPENDS ${files} ${manifest} ${PROJECT_SOURCE_DIR}/cmake/HotelLayerCheck.cmake
+      COMMENT "Checking the layers of ${target}"
+      VERBATIM)
+    add_custom_target(${target}_layers DEPENDS ${stamp})
+    add_dependencies(${target} ${target}_layers)
   endforeach()
 endfunction()

@@ -3,7 +3,7 @@
 
 APP_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libqt6sql6-sqlite libqt6sql6-psql
               libsodium-dev libxlsxwriter-dev libsqlite3-dev poppler-utils)
-TEST_PACKAGES=(libgtest-dev postgresql desktop-file-utils)
+TEST_PACKAGES=(libgtest-dev postgresql desktop-file-utils dpkg-dev)
 # Building the Debian package and checking it: dpkg-shlibdeps, Debian's checkers.
 PACKAGE_PACKAGES=(dpkg-dev file desktop-file-utils lintian)
 
@@ -24,3 +24,15 @@ install_packages() {
 }
 
 jobs() { nproc 2>/dev/null || echo 4; }
+
+# The one build of the tests and the package (build/): Debian's hardening
+# flags, as its own packages are built, every warning an error. test.sh and
+# package.sh configure it alike, so CI, which runs both, compiles the tree once.
+configure_checked_build() {
+  local cppflags cxxflags ldflags
+  cppflags=$(dpkg-buildflags --get CPPFLAGS)
+  cxxflags=$(dpkg-buildflags --get CXXFLAGS)
+  ldflags=$(dpkg-buildflags --get LDFLAGS)
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHOTEL_WERROR=ON \
+    -DCMAKE_CXX_FLAGS="$cppflags $cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags" "$@" >/dev/null
+}

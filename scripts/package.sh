@@ -8,16 +8,17 @@ cd "$(dirname "$0")/.."
 . scripts/common.sh
 install_packages "${APP_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}"
 
-# Debian's hardening flags, as its own packages are built, over the build
-# type the test suite runs.
-CPPFLAGS=$(dpkg-buildflags --get CPPFLAGS)
-CXXFLAGS=$(dpkg-buildflags --get CXXFLAGS)
-LDFLAGS=$(dpkg-buildflags --get LDFLAGS)
-cmake -S . -B build-pkg -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHOTEL_BUILD_TESTS=OFF \
-  -DCMAKE_CXX_FLAGS="$CPPFLAGS $CXXFLAGS" -DCMAKE_EXE_LINKER_FLAGS="$LDFLAGS" >/dev/null
-cmake --build build-pkg -j"$(jobs)"
+# The same build as the test suite's (build/, Debian's hardening flags), so
+# the package holds the program the tests ran; the suite's programs are built
+# too but not packaged.
+install_packages "${TEST_PACKAGES[@]}"
+configure_checked_build
+cmake --build build -j"$(jobs)"
+rm -f build/hotel-operations_*.deb
+(cd build && cpack -G DEB >/dev/null)
+mkdir -p build-pkg
 rm -f build-pkg/hotel-operations_*.deb
-(cd build-pkg && cpack -G DEB >/dev/null)
+mv build/hotel-operations_*.deb build-pkg/
 deb=$(ls build-pkg/hotel-operations_*.deb)
 
 dpkg-deb --info "$deb"

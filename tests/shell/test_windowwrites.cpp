@@ -1,8 +1,10 @@
 // Windows gather values, call the logic and show what came of it; the saves
-// are the logic units'. This test lists every INSERT, UPDATE and DELETE still
-// written in a window file (src/*/windows) and holds it to the list below,
-// which may only shrink: a new statement in a window fails here (move it into
-// the folder's logic), and a statement moved out must leave the list too.
+// are the logic units'. This test lists every write still made in a window
+// file (src/*/windows): an INSERT, UPDATE or DELETE, a transaction, a
+// workstation's work table, a row written by name (insertRow, insertRows,
+// updateRows) and an audit row. It holds them to the list below, which may
+// only shrink: a new write in a window fails here (move it into the folder's
+// logic), and a write moved out must leave the list too.
 
 #include <QDir>
 #include <QDirIterator>
@@ -21,6 +23,19 @@ const QMap<QString, int> kAllowed = {
     {"reservations/windows/frmadsearch.cpp: DELETE FROM rese", 1},
     // The guest lists' work rows, filled for the report the main window prints.
     {"shell/windows/guestlists.cpp: INSERT INTO tblGuestListPesk", 1},
+    {"shell/windows/guestlists.cpp: Transaction", 1},
+    {"shell/windows/guestlists.cpp: WorkTable", 1},
+    // The registration card's message rows.
+    {"frontoffice/windows/regcard.cpp: Transaction", 1},
+    {"frontoffice/windows/regcard.cpp: WorkTable", 1},
+    // Audit rows of what a window did itself: a backup, a print, a log-in and out.
+    {"admin/windows/frmbackupdatabase.cpp: writeAudit", 1},
+    {"folio/windows/frmholdbillreceive.cpp: writeAudit", 1},
+    {"folio/windows/frmfuplicate.cpp: writeAudit", 1},
+    {"folio/windows/frmgroupcheckout.cpp: writeAudit", 1},
+    {"folio/windows/frmservice_checkout.cpp: writeAudit", 1},
+    {"shell/windows/frmmdihotel.cpp: writeAudit", 1},
+    {"shell/windows/frmlogin.cpp: writeAudit", 1},
 };
 
 QMap<QString, int> windowWrites()
@@ -45,6 +60,18 @@ QMap<QString, int> windowWrites()
             const auto match = m.next();
             const QString verb = match.captured(1).toUpper().split(QRegularExpression(QStringLiteral("\\s+"))).join(' ');
             ++found[rel + QStringLiteral(": ") + verb + QLatin1Char(' ') + match.captured(2)];
+        }
+        // The code that writes without a statement text of its own. A grid's
+        // insertRow (a member call) is not a row written.
+        static const QRegularExpression call(QStringLiteral(
+            "(?<![\\w.>])(Transaction)\\s+\\w+\\s*[({]|(?<![\\w.>:])(WorkTable)\\s+\\w+\\s*[({]|"
+            "(?<![\\w.>])(insertRows?|updateRows|writeAudit)\\s*\\("));
+        for (auto m = call.globalMatch(text); m.hasNext();) {
+            const auto match = m.next();
+            QString what;
+            for (int i = 1; i <= 3 && what.isEmpty(); ++i)
+                what = match.captured(i);
+            ++found[rel + QStringLiteral(": ") + what];
         }
     }
     return found;
