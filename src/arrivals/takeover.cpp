@@ -54,7 +54,6 @@ QString firstNameShown(const QString& first)
     return whole < 0 ? QLatin1Char('-') + digits : digits;
 }
 
-QString plain(double v) { return Money::fromDouble(v).toString(); }
 QString plain(Money m) { return m.toString(); }
 
 }  // namespace

@@ -704,7 +704,7 @@ public:
     // block by block, from rows all at hand.
     void content(const Report& r, bool main, const Emit& out) const
     {
-        Run run{&r, main, out};
+        Run run{&r, main, out, false, 0, {}, 0};
         pump(run, true);
         finish(run);
     }
@@ -2140,7 +2140,7 @@ struct StreamedLayout::Impl {
         held.clear();
         pager = std::make_unique<Paginator>(layout, main, sink, pageCount);
         Paginator* p = pager.get();
-        run = Layout::Run{&main, true, [p](Block&& b) { p->push(std::move(b)); }};
+        run = Layout::Run{&main, true, [p](Block&& b) { p->push(std::move(b)); }, false, 0, {}, 0};
         begun = true;
     }
 

@@ -1047,7 +1047,7 @@ void PdfWriter::Impl::writeEnd()
     putInt(w.buf, qint64(w.offsets.size()));
     put(w.buf, "\n0000000000 65535 f \n");
     for (size_t i = 1; i < w.offsets.size(); ++i) {
-        char line[24];
+        char line[32];  // ten digits and the fixed rest; a longer offset is never cut
         std::snprintf(line, sizeof line, "%010lld 00000 n \n", static_cast<long long>(qMax<qint64>(0, w.offsets[i])));
         put(w.buf, line);
     }

@@ -28,7 +28,7 @@ struct PendingBillCheck {
     // The same question for the whole day, every room and table: true when
     // an order of that day is neither paid, closed nor cancelled. The day
     // close asks it; an outlet may leave it unset.
-    std::function<bool(Database& db, const QDate& day)> pendingOnDay;
+    std::function<bool(Database& db, const QDate& day)> pendingOnDay = {};
 };
 
 // Registers (or replaces) the test under its key; tests are asked in the

@@ -90,8 +90,6 @@ QString placeholders(int n)
     return m.join(QLatin1Char(','));
 }
 
-static QString marks(int n) { return placeholders(n); }
-
 void insertGuests(Database& db, const QVector<Row>& guests) { insertRows(db, QStringLiteral("MasterSub"), guests); }
 
 void insertStays(Database& db, const QVector<Row>& masters, const QStringList& guestNos)

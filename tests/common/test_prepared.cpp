@@ -36,8 +36,9 @@ TEST_F(Prepared, ARepeatedStatementGivesEachRunItsOwnValuesAndRows)
         RecordSet rs = d.query("SELECT name, amount FROM tprep WHERE k = ?", {k});
         ASSERT_EQ(rs.rowCount(), 1);
         EXPECT_EQ(rs.isNull(0), k % 10 == 0);
-        if (k % 10 != 0)
+        if (k % 10 != 0) {
             EXPECT_EQ(rs.text(0), QStringLiteral("n%1").arg(k));
+        }
         EXPECT_DOUBLE_EQ(rs.number(1), k * 1.5);
     }
     // Whole results of different sizes, one after the other.
@@ -45,8 +46,9 @@ TEST_F(Prepared, ARepeatedStatementGivesEachRunItsOwnValuesAndRows)
         SCOPED_TRACE(upTo);
         RecordSet rs = d.query("SELECT k FROM tprep WHERE k <= ? ORDER BY k", {upTo});
         ASSERT_EQ(rs.rowCount(), upTo);
-        if (upTo > 0)
+        if (upTo > 0) {
             EXPECT_EQ(rs.at(upTo - 1, 0).toInt(), upTo);
+        }
     }
     // Rows affected by each run of one update.
     for (int upTo : {5, 50, 0}) {

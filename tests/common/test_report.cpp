@@ -701,8 +701,9 @@ TEST_F(ReportTest, ThePreviewShowsItsFirstPageBeforeTheRestIsLaidOut)
         EXPECT_EQ(seen.label, QString("Page 1 of %1...").arg(seen.pages));
         EXPECT_TRUE(seen.firstPage.contains("Item 1\n") || seen.firstPage.contains("Item 1 ")) << seen.firstPage.toStdString();
         // A page count is counted first: the first page shown already has it.
-        if (QString(name) == "rptCounted.rpt")
+        if (QString(name) == "rptCounted.rpt") {
             EXPECT_TRUE(seen.firstPage.contains(QString("Page 1 of %1").arg(pages))) << seen.firstPage.toStdString();
+        }
         EXPECT_EQ(p->document().pageText(0), lastDocument().pageText(0));
         closePreviews();
     }

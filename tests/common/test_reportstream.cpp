@@ -381,8 +381,9 @@ TEST_F(StreamedExport, AFailurePartWayIsReportedAndLeavesNoHalfFile)
             } catch (const ReportError& e) {
                 EXPECT_TRUE(e.message().contains(c.said)) << e.message().toStdString();
             }
-            if (d == Destination::Pdf)
+            if (d == Destination::Pdf) {
                 EXPECT_FALSE(QFileInfo::exists(file));
+            }
             // The connection goes on.
             EXPECT_EQ(variantNumber(database().scalar("SELECT COUNT(*) FROM tStreamBill")), 2600);
         }
@@ -469,7 +470,8 @@ TEST_F(StreamedExport, TheFileDestinationsWriteWhatThePreviewShows)
         const QString last = shown.pageText(shown.pageCount() - 1);
         for (const QString& line : last.split('\n', Qt::SkipEmptyParts))
             for (const QString& word : line.split(' ', Qt::SkipEmptyParts))
-                if (word.count('-') != word.size())
+                if (word.count('-') != word.size()) {
                     EXPECT_TRUE(text.contains(word)) << word.toStdString();
+                }
     }
 }

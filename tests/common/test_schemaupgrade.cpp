@@ -180,8 +180,9 @@ TEST_F(PreviousDatabase, AnUpgradeBringsEveryModuleUpToDateAndKeepsEveryRowAndAm
     schema::upgrade(d);
 
     for (const schema::Module& mod : schema::modules())
-        if (!mod.versions.empty())
+        if (!mod.versions.empty()) {
             EXPECT_EQ(schema::installedVersion(d, mod.name), mod.versions.back().number) << qPrintable(mod.name);
+        }
     // No row is lost (later versions may add seed rows of their own). The
     // tables merged into the installation's settings are gone, their rows
     // there: one per setting, one per header line given.
@@ -232,10 +233,11 @@ TEST_F(PreviousDatabase, AnUpgradeBringsEveryModuleUpToDateAndKeepsEveryRowAndAm
     const Money vat = *Money::parse("54.99945");
     d.exec("UPDATE Master SET taka = ? WHERE rcard = ?", {vat.toSql(), "202403300001"});
     EXPECT_EQ(d.scalarMoney("SELECT taka FROM Master WHERE rcard = ?", {"202403300001"}), vat);
-    if (d.backend() == Backend::PostgreSQL)
+    if (d.backend() == Backend::PostgreSQL) {
         EXPECT_EQ(variantNumber(d.scalar("SELECT numeric_scale FROM information_schema.columns WHERE table_schema = "
                                          "current_schema() AND table_name = 'rlist' AND column_name = 'rent_taka'")),
                   6);
+    }
 }
 
 // The release before this one, holding a small generated hotel: every module
@@ -266,8 +268,9 @@ TEST_F(PreviousDatabase, TheLastReleaseUpgradesWithEveryRowAmountAndViewKept)
     schema::upgrade(d);
 
     for (const schema::Module& mod : schema::modules())
-        if (!mod.versions.empty())
+        if (!mod.versions.empty()) {
             EXPECT_EQ(schema::installedVersion(d, mod.name), mod.versions.back().number) << qPrintable(mod.name);
+        }
     const QHash<QString, qint64> after = rowCounts();
     for (auto it = before.begin(); it != before.end(); ++it)
         EXPECT_GE(after.value(it.key(), -1), it.value()) << "rows of " << qPrintable(it.key());

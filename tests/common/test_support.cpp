@@ -100,8 +100,9 @@ TEST_F(TestTools, EachTestStartsFromThePreparedTablesAndNothingOfTheTestBefore)
 {
     // Two tests in a row write here; each finds the table as the upgrade left it.
     for (const schema::Module& mod : schema::modules())
-        if (!mod.versions.empty())
+        if (!mod.versions.empty()) {
             EXPECT_EQ(schema::installedVersion(database(), mod.name), mod.versions.back().number) << qPrintable(mod.name);
+        }
     EXPECT_EQ(test::rowCount(database(), "rlist"), 0);
     EXPECT_EQ(test::rowCount(database(), "tblDepartment"), 3);  // seed rows come with the tables
     test::addRoom(database(), {});

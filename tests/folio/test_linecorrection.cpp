@@ -100,8 +100,9 @@ TEST_F(LineCorrectionTest, RefusalsWriteNothing)
         c.amount = QString::fromLatin1(k.amount);
         c.backDateRight = k.right;
         EXPECT_EQ(updateLine(database(), clerk(), c).kind, k.kind);
-        if (k.kind != CorrectionResult::NotANumber)
+        if (k.kind != CorrectionResult::NotANumber) {
             EXPECT_EQ(deleteLine(database(), clerk(), c).kind, k.kind);
+        }
     }
     EXPECT_EQ(count("SELECT COUNT(*) FROM S1Edit"), 0);
     EXPECT_EQ(row("s1", "itemid = ?", {id}).money("ammount"), M("1000"));

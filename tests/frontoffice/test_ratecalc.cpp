@@ -95,12 +95,15 @@ TEST_P(RateArithmetic, WorkedCases)
         f.rentFromTaka();
     }
     EXPECT_EQ(f.taka.toStdString(), c.wantTaka);
-    if (c.wantUsd)
+    if (c.wantUsd) {
         EXPECT_EQ(f.usd().toStdString(), c.wantUsd);
-    if (c.wantPct)
+    }
+    if (c.wantPct) {
         EXPECT_EQ(f.pct.toStdString(), c.wantPct);
-    if (c.wantAmount)
+    }
+    if (c.wantAmount) {
         EXPECT_EQ(f.amount.toStdString(), c.wantAmount);
+    }
 
     if (!c.stayTaka)
         return;

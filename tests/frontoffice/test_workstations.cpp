@@ -154,8 +154,9 @@ TEST_F(Workstations, GroupCheckInsRacingWalkInsIntoTheirRoomsEndConsistent)
         for (int i = 1; i <= 2; ++i) {
             const int room = master + 1 + i;
             const bool walkInGotIt = out[i].result.kind == CheckInResult::Saved;
-            if (!walkInGotIt)
+            if (!walkInGotIt) {
                 EXPECT_EQ(out[i].result.kind, CheckInResult::Occupied);
+            }
             EXPECT_EQ(out[0].result.notices.contains(
                           QStringLiteral("The room %1 already checkedin, please select again...").arg(room)),
                       walkInGotIt);

@@ -37,7 +37,7 @@ void addRoom(Database& db, const RoomSpec& room);
 
 struct StaySpec {
     int room = 101;
-    QString rcard;              // empty: "2024033" and the room in five digits
+    QString rcard = {};              // empty: "2024033" and the room in five digits
     QString guestType = QStringLiteral("WALK-IN");
     QString roomType = QStringLiteral("DELUXE");
     QDate arrival = QDate(2024, 3, 28);
@@ -45,7 +45,7 @@ struct StaySpec {
     double taka = 4000, rate = 50, service = 10, tax = 15;
     QString last = QStringLiteral("SMITH"), first = QStringLiteral("JOHN"), title = QStringLiteral("MR.");
     QString company = QStringLiteral("N/A"), nationality = QStringLiteral("BRITISH");
-    QString guestNo;            // MasterSub.NewRegNo; empty: the next free number
+    QString guestNo = {};            // MasterSub.NewRegNo; empty: the next free number
 };
 // An in-house stay (a Master row) with its first guest (a MasterSub row); the
 // room turns occupied with the guest type as its status. Returns the card
@@ -60,7 +60,7 @@ struct ReservationSpec {
     QDate departure = QDate(2024, 4, 2);
     double rate = 50;           // US$
     QString type = QStringLiteral("DELUXE");
-    QString last, first;        // empty: "LAST" and "FIRST" with the counter
+    QString last = {}, first = {};        // empty: "LAST" and "FIRST" with the counter
 };
 // An active reservation room not yet arrived. Returns its RegProof
 // ("00000001-01").

@@ -217,7 +217,7 @@ void frmDeleteAccLedger2::DataGrid1_Click(int row)
 accounts::LedgerRowEdit frmDeleteAccLedger2::edit() const
 {
     accounts::LedgerRowEdit e{qint64(LeadingNumber(txtRefNo->text())), lblDate->text(), lblBillNo->text(),
-                              txtCr->text(), txtDr->text(), txtAccName->currentText()};
+                              txtCr->text(), txtDr->text(), txtAccName->currentText(), {}, {}};
     if (m_style.older) {
         e.itemId = m_pickedKey;
         e.ref = txtRefNo->text();

@@ -122,7 +122,9 @@ void frmregsearch::Form_Load()
     Combo2->clear();
     Combo2->addItems(QStringList{QStringLiteral("N/A")} + [] {
         QStringList names;
-        for (const QVariantList& row : db().query(QStringLiteral("SELECT FullName FROM MKTVendors ORDER BY FullName")).rows())
+        // The record set is kept: its rows die with it.
+        const RecordSet vendors = db().query(QStringLiteral("SELECT FullName FROM MKTVendors ORDER BY FullName"));
+        for (const QVariantList& row : vendors.rows())
             if (!row[0].isNull())
                 names << variantText(row[0]);
         return names;

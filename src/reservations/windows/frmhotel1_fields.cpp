@@ -58,8 +58,6 @@ void whiten(QWidget* w)
     w->setPalette(p);
 }
 
-QString timeText(const QTime& t) { return t.toString(QStringLiteral("HH:mm:ss")); }
-
 }  // namespace
 
 // ------------------------------------------------------------------ load

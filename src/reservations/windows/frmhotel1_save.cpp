@@ -26,8 +26,6 @@ using namespace reservations;
 
 namespace {
 
-double num(const QLineEdit* e) { return LeadingNumber(e->text()); }
-
 const QString kNotValid = QStringLiteral("This reservation is not valid...!!!");
 
 }  // namespace
