@@ -25,9 +25,6 @@ const QMap<QString, int> kAllowed = {
     {"shell/windows/guestlists.cpp: INSERT INTO tblGuestListPesk", 1},
     {"shell/windows/guestlists.cpp: Transaction", 1},
     {"shell/windows/guestlists.cpp: WorkTable", 1},
-    // The registration card's message rows.
-    {"frontoffice/windows/regcard.cpp: Transaction", 1},
-    {"frontoffice/windows/regcard.cpp: WorkTable", 1},
     // Audit rows of what a window did itself: a backup, a print, a log-in and out.
     {"admin/windows/frmbackupdatabase.cpp: writeAudit", 1},
     {"folio/windows/frmholdbillreceive.cpp: writeAudit", 1},

@@ -1,7 +1,9 @@
 #include "regcard.h"
 
 #include "frmhotel2.h"
+#include "frontoffice/cardnote.h"
 #include "frontoffice/ratecalc.h"
+#include "common/context.h"
 #include "common/globals.h"
 #include "common/helpers.h"
 #include "common/reportlaunch.h"
@@ -85,28 +87,8 @@ void printRegistrationCard(const CardFields& c, report::ReportControl& cr)
     Database& d = db();
     const int room = int(LeadingNumber(c.room));
 
-    // The note line: the group's other occupied rooms, on this workstation's
-    // row of the card table.
-    WorkTable message(d, QStringLiteral("tblMessage"));
-    {
-        Transaction t(d);
-        message.clear();
-        RecordSet stay = d.query(QStringLiteral("SELECT DD FROM Master WHERE gust = 1 AND DD > 0 AND roomno = ?"), {room});
-        if (!stay.isEmpty()) {
-            RecordSet others = d.query(QStringLiteral("SELECT roomno FROM Master WHERE gust = 1 AND DD = ? AND roomno <> ? "
-                                                      "ORDER BY roomno"),
-                                       {stay.value(0), room});
-            QStringList rooms;
-            for (const QVariantList& r : others.rows())
-                rooms << variantText(r[0]);
-            if (!rooms.isEmpty())
-                message.insert({QStringLiteral("user_Name"), QStringLiteral("message"), QStringLiteral("date"),
-                                QStringLiteral("hr"), QStringLiteral("mint")},
-                               {variantText(G().UserId), QStringLiteral("Sub Rooms: ") + rooms.join(QLatin1Char(',')),
-                                G().BusinessDate, 0, 0});
-        }
-        t.commit();
-    }
+    // The note line: the group's other occupied rooms.
+    frontoffice::writeCardNote(d, room, clerkContext());
 
     RecordSet user = d.query(QStringLiteral("SELECT user_name, designation FROM tblUser WHERE user_id = ?"),
                              {variantText(G().UserId).trimmed()});
@@ -188,8 +170,9 @@ void printRegistrationCard(const CardFields& c, report::ReportControl& cr)
     q("forFLT_ETD", c.drop);
     q("forFLT_ETD", c.dropTime);  // the later slot holds
     q("forReferenceBy", c.referenceBy);
-    r.selection = QStringLiteral("SELECT * FROM tblMessage WHERE ") + message.condition();
-    r.params = message.params();
+    const WorkTable& notes = WorkTable(d, QStringLiteral("tblMessage"));
+    r.selection = QStringLiteral("SELECT * FROM tblMessage WHERE ") + notes.condition();
+    r.params = notes.params();
     r.windowTitle = QStringLiteral("Registration Report");
 
     QGuiApplication::setOverrideCursor(Qt::BusyCursor);
