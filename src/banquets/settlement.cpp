@@ -3,6 +3,7 @@
 #include "accounts/accountsettings.h"
 #include "accounts/cityposting.h"
 #include "accounts/desk/cashierentry.h"
+#include "common/businessdate.h"
 #include "common/audit.h"
 #include "common/helpers.h"
 #include "folio/foliolines.h"
@@ -112,7 +113,7 @@ QString settlementSource() { return QStringLiteral("BANQUET SETTLEMENT"); }
 QString settlementOutlet() { return QStringLiteral("BANQUET"); }
 
 SettlementResult settleFunctionBill(Database& db, SettleMode mode, const FunctionSettlement& s,
-                                    const ClerkContext& ctx)
+                                    const ClerkContext& shown)
 {
     const std::optional<qint64> number = functionNumber(s.functionText);
     if (!number)
@@ -135,6 +136,9 @@ SettlementResult settleFunctionBill(Database& db, SettleMode mode, const Functio
     db.retrying([&] {
         out = SettlementResult();
         Transaction t(db);
+        // The business date under its lock first: a day closed since the
+        // test above is refused, and one being closed waits.
+        const ClerkContext ctx = clerkForSave(db, shown);
         // The bill held and read again: a bill settled, deleted or rebilled
         // on another workstation since the list was read is not settled from
         // what the window showed.

@@ -63,13 +63,15 @@ static QString reasonFor(DbErrorKind kind)
         return QStringLiteral("another workstation is holding the records; please try again");
     case DbErrorKind::ReadOnly:
         return QStringLiteral("the database cannot be written");
+    case DbErrorKind::DayClosed:
     case DbErrorKind::Other:
         break;
     }
     return QStringLiteral("the database refused it");
 }
 
-QString DbError::plainReason() const { return reasonFor(m_kind); }
+// A closed day is told in its own words, with its dates.
+QString DbError::plainReason() const { return m_kind == DbErrorKind::DayClosed ? m_message : reasonFor(m_kind); }
 
 static QString sentence(const QString& s)
 {
@@ -143,6 +145,10 @@ QString Dialect::beginSql() const
 QString Dialect::schemaLockSql() const
 {
     return m_backend == Backend::SQLite ? QString() : QStringLiteral("SELECT pg_advisory_xact_lock(7340001)");
+}
+QString Dialect::sharedLockSql() const
+{
+    return m_backend == Backend::SQLite ? QString() : QStringLiteral(" FOR SHARE");
 }
 QString Dialect::untimedTransactionSql() const
 {

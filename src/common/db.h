@@ -57,6 +57,7 @@ enum class DbErrorKind {
     Timeout,         // the statement ran past the statement time-out
     Busy,            // the database stayed locked by another workstation
     ReadOnly,        // the database file or folder cannot be written
+    DayClosed,       // a save for a business day another workstation has closed (businessdate.h)
 };
 
 // A failed statement: what ran and what the database said. Forms catch it at the
@@ -129,6 +130,11 @@ public:
     // ordered the same way.
     QString stringAgg(const QString& expr, const QString& separatorSql, const QString& orderBy = {}) const;
     QString schemaLockSql() const; // serialises schema set-up between workstations
+    // Appended to a SELECT: the rows read stay locked against updates, not
+    // against other readers, until the transaction ends ("FOR SHARE" on
+    // PostgreSQL). Empty on SQLite, whose write lock, taken when the
+    // transaction begins, already keeps every other writer out.
+    QString sharedLockSql() const;
     // Lifts the statement time-out for the rest of the open transaction (the
     // schema upgrade, whose steps may take long on a large database); empty
     // where there is none to lift.

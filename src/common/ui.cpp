@@ -1,7 +1,9 @@
 #include "ui.h"
 
+#include "businessdate.h"
 #include "db.h"
 #include "errorlog.h"
+#include "globals.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -57,6 +59,8 @@ int execDialog(QDialog& dialog) { return prompter().exec(dialog); }
 
 QString failureText(const DbError& e, const QString& action)
 {
+    if (e.kind() == DbErrorKind::DayClosed)
+        return e.message();
     QString text = (action.isEmpty() ? QStringLiteral("The operation could not be completed") : action)
         + QStringLiteral(": ") + e.plainReason() + QLatin1Char('.');
     if (e.duringWrite())
@@ -69,6 +73,12 @@ bool guarded(const std::function<void()>& body, const QString& action)
     try {
         body();
         return true;
+    } catch (const DayClosedError& e) {
+        // Not a failure: the day was closed at another workstation. This
+        // one moves on to the new date at once, so that the next save books
+        // on it, instead of at the next refresh.
+        G().BusinessDate = e.businessDate();
+        msgBox(e.message(), Icon::Information, QStringLiteral("Warning"));
     } catch (const DbError& e) {
         msgBox(failureText(e, action), Icon::Critical, QStringLiteral("Error..."), Buttons::Ok, std::nullopt,
                e.message());

@@ -121,6 +121,9 @@ int execDialog(QDialog& dialog);
 // room could not be saved"; empty: "The operation could not be completed"),
 // followed by the reason (DbError::plainReason()), and "Nothing was saved."
 // only when the failure hit a write. The database's own text is the detail.
+// A save refused for a day closed meanwhile (DayClosedError) is shown as a
+// "Warning" in its own words, and the workstation's business date moves on
+// to the date the save found.
 bool guarded(const std::function<void()>& body, const QString& action = {});
 // The message text guarded() shows for a database failure.
 QString failureText(const DbError& e, const QString& action = {});

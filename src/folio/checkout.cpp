@@ -5,6 +5,7 @@
 #include "foliobalance.h"
 #include "outletbills.h"
 #include "posting.h"
+#include "common/businessdate.h"
 #include "common/audit.h"
 #include "common/helpers.h"
 #include "common/sitesettings.h"
@@ -119,11 +120,13 @@ void moveGroupToNewMaster(Database& db, int room, const MasterRoomMove& move)
     db.exec(QStringLiteral("UPDATE tblRoomGroup SET fldCondition = 0 WHERE Room_No = ?"), {room});
 }
 
-CheckOutResult checkOutOnce(Database& db, const ClerkContext& clerk, int room, bool hold,
+CheckOutResult checkOutOnce(Database& db, const ClerkContext& shown, int room, bool hold,
                             const MasterRoomMove* move = nullptr)
 {
     Transaction t(db);
-    // The rooms first, ascending: a new master room is held with the leaving one.
+    // The business date under its lock first, then the rooms, ascending: a
+    // new master room is held with the leaving one.
+    const ClerkContext clerk = clerkForSave(db, shown);
     QList<int> rooms{room};
     if (move && move->newMaster > 0 && move->newMaster != room)
         rooms << move->newMaster;
@@ -210,9 +213,10 @@ CheckOutResult checkOutOnce(Database& db, const ClerkContext& clerk, int room, b
     return r;
 }
 
-GroupCheckOutResult groupOnce(Database& db, const ClerkContext& clerk, qint64 groupNo)
+GroupCheckOutResult groupOnce(Database& db, const ClerkContext& shown, qint64 groupNo)
 {
     Transaction t(db);
+    const ClerkContext clerk = clerkForSave(db, shown);
     GroupCheckOutResult r;
     const RecordSet rooms =
         db.query(QStringLiteral("SELECT roomno FROM Master WHERE gust = 1 AND DD = ? ORDER BY roomno"), {groupNo});

@@ -3,6 +3,7 @@
 #include "billwords.h"
 #include "foliobalance.h"
 #include "foliolines.h"
+#include "common/businessdate.h"
 #include "common/helpers.h"
 
 #include <algorithm>
@@ -47,6 +48,7 @@ FolioLine transferLine(const GroupStay& stay, int room, const QDate& date, bool 
 DistributionResult distributeOnce(Database& db, const ClerkContext& clerk, int masterRoom)
 {
     Transaction t(db);
+    const QDate day = businessDateForSave(db, clerk.businessDate);
     DistributionResult r;
     const QVariant group =
         db.scalar(QStringLiteral("SELECT DD FROM Master WHERE gust = 1 AND DD > 0 AND roomno = ?"), {masterRoom});
@@ -109,8 +111,8 @@ DistributionResult distributeOnce(Database& db, const ClerkContext& clerk, int m
             continue;
         const bool owes = b > Money();
         const Money amount = b.abs();
-        lines.push_back(transferLine(master, masterRoom, clerk.businessDate, owes, amount, room));
-        lines.push_back(transferLine(stays[room], room, clerk.businessDate, !owes, amount, masterRoom));
+        lines.push_back(transferLine(master, masterRoom, day, owes, amount, room));
+        lines.push_back(transferLine(stays[room], room, day, !owes, amount, masterRoom));
     }
     r.kind = DistributionResult::Distributed;
     r.pairs = int(lines.size() / 2);

@@ -5,6 +5,7 @@
 #include "payment.h"
 #include "posting.h"
 #include "staylookup.h"
+#include "common/businessdate.h"
 #include "common/audit.h"
 #include "common/helpers.h"
 #include "common/sitesettings.h"
@@ -34,8 +35,9 @@ HoldReceiptResult receiveOnce(Database& db, const ClerkContext& clerk, const Hol
         return refuse(HoldReceiptResult::NotPositive);
 
     Transaction t(db);
+    // The business date under its lock, then the rooms (ascending), then the bill.
+    const QDate today = businessDateForSave(db, clerk.businessDate);
     const int receivingRoom = isTransfer(in.payMode) ? int(LeadingNumber(in.chargeTo)) : 0;
-    // The rooms first (ascending), then the bill.
     QList<int> rooms{in.heldRoom};
     if (receivingRoom > 0)
         rooms << receivingRoom;
@@ -75,7 +77,6 @@ HoldReceiptResult receiveOnce(Database& db, const ClerkContext& clerk, const Hol
     db.exec(QStringLiteral("UPDATE Hold SET HoldAmount = ?, close = ? WHERE billno = ?"),
             {r.balance.toSql(), r.finished ? 1 : 0, in.rcard});
 
-    const QDate today = clerk.businessDate;
     std::vector<FolioLine> lines;
     qint64 cityLineNo = 0;
     if (isTransfer(in.payMode)) {

@@ -4,6 +4,7 @@
 #include "moneyreceipt.h"
 #include "payment.h"
 #include "common/audit.h"
+#include "common/businessdate.h"
 
 #include <algorithm>
 
@@ -76,9 +77,13 @@ PostingResult refuse(PostingResult::Kind k, int room)
     return r;
 }
 
-PostingResult postOnce(Database& db, const ClerkContext& clerk, const PostingData& d)
+PostingResult postOnce(Database& db, const ClerkContext& clerk, const PostingData& posted)
 {
     Transaction t(db);
+    // The line is dated the business date as it stands under its lock; a
+    // form still showing a closed day is refused.
+    PostingData d = posted;
+    d.date = businessDateForSave(db, posted.date);
     const bool payment = d.payment && !d.adjustment;
     const bool transfer = payment && d.code == QLatin1String("SPT05");
     QList<int> rooms{d.roomNo};

@@ -6,9 +6,12 @@
 // questions first, calls postToFolio and shows the result once the
 // transaction has ended (the receipt prints after the commit).
 //
-// Inside the transaction the rooms are held in ascending order and their
-// in-house stays read again, so a stay that left since the form loaded it is
-// refused instead of posted to; then the numbers are drawn (line numbers,
+// Inside the transaction the business date is read first, under its lock
+// (common/businessdate.h): a posting dated a day that has been closed
+// meanwhile is refused with DayClosedError. Then the rooms are held in
+// ascending order and their in-house stays read again, so a stay that left
+// since the form loaded it is refused instead of posted to; then the
+// numbers are drawn (line numbers,
 // receipt serial, audit id) on the safe numbering. A save the database
 // chose as a deadlock victim is run again whole. The number of statements
 // does not depend on the folio's size.

@@ -5,6 +5,7 @@
 #include "splitfolio.h"
 #include "staylookup.h"
 #include "accounts/cityposting.h"
+#include "common/businessdate.h"
 #include "common/audit.h"
 #include "common/helpers.h"
 
@@ -71,7 +72,8 @@ SplitPaymentResult receiveOnce(Database& db, const ClerkContext& clerk, const Sp
     const int receivingRoom = transfer ? int(LeadingNumber(in.chargeTo)) : 0;
 
     Transaction t(db);
-    // The rooms first, by number.
+    // The business date under its lock, then the rooms, by number.
+    const QDate day = businessDateForSave(db, clerk.businessDate);
     QList<int> rooms{in.room};
     if (receivingRoom > 0)
         rooms << receivingRoom;
@@ -109,7 +111,7 @@ SplitPaymentResult receiveOnce(Database& db, const ClerkContext& clerk, const Sp
     const qint64 first = drawLineNumbers(db, transfer ? 2 : 1);
     std::vector<FolioLine> lines;
     if (transfer) {
-        FolioLine c = lineFor(receiving, clerk.businessDate);
+        FolioLine c = lineFor(receiving, day);
         c.id = first;
         c.sname = QStringLiteral("Transfer From Room#: ") + QString::number(in.room);
         c.ammount = in.amount;
@@ -119,7 +121,7 @@ SplitPaymentResult receiveOnce(Database& db, const ClerkContext& clerk, const Sp
         c.trbillno = QString::number(in.room);
         lines.push_back(c);
     }
-    FolioLine pay = lineFor(paying, clerk.businessDate);
+    FolioLine pay = lineFor(paying, day);
     pay.id = transfer ? first + 1 : first;
     pay.room = in.room;
     pay.credit = in.amount;
@@ -152,7 +154,7 @@ SplitPaymentResult receiveOnce(Database& db, const ClerkContext& clerk, const Sp
         debit.billNo = in.rcard.trimmed();
         debit.by = QStringLiteral("CHARGE");
         debit.dr = in.amount;
-        debit.date = clerk.businessDate;
+        debit.date = day;
         debit.type = QStringLiteral("FOOD");
         debit.perticular = QStringLiteral("From Split Bill Reg.# ") + in.rcard.trimmed() + QStringLiteral(", Split# ")
                            + in.billNoText;

@@ -1,5 +1,6 @@
 #include "checkin.h"
 
+#include "common/businessdate.h"
 #include "common/money.h"
 #include "folio/foliobalance.h"
 
@@ -165,10 +166,12 @@ void markFolioNumber(Database& db, const QString& reservationNo, int room, const
         db.exec(QStringLiteral("UPDATE tblFolio SET Rcard = ? WHERE Roomno = ?"), {rcard, room});
 }
 
-Row stayRow(const CheckInData& d, const QString& rcard, const QString& guestType, qint64 group)
+// The stay is registered on the business date the save read under its lock.
+Row stayRow(const CheckInData& d, const QDate& day, const QString& rcard, const QString& guestType, qint64 group)
 {
     Row row = d.stay;
-    row.set(QStringLiteral("roomno"), d.roomNo)
+    row.set(QStringLiteral("date"), day)
+        .set(QStringLiteral("roomno"), d.roomNo)
         .set(QStringLiteral("gust"), 1)
         .set(QStringLiteral("rcard"), rcard)
         .set(QStringLiteral("gtype"), guestType)
@@ -187,6 +190,7 @@ CheckInResult saveSingleCheckIn(Database& db, const ClerkContext& clerk, const C
     db.retrying([&] {
         r = CheckInResult();
         Transaction t(db);
+        const QDate day = businessDateForSave(db, clerk.businessDate);
         holdRooms(db, {d.roomNo});
         if (isDirty(readRooms(db, {d.roomNo}).value(d.roomNo))) {
             r.kind = CheckInResult::DirtyRoom;
@@ -202,12 +206,12 @@ CheckInResult saveSingleCheckIn(Database& db, const ClerkContext& clerk, const C
         }
         runHook();
 
-        const QString rcard = nextRcard(db, clerk.businessDate);
+        const QString rcard = nextRcard(db, day);
         if (db.exists(QStringLiteral("SELECT 1 FROM Master WHERE rcard = ?"), {rcard})) {
             r.kind = CheckInResult::Duplicate;
             return;
         }
-        insertStay(db, stayRow(d, rcard, d.guestType, 0), nextGuestNo(db));
+        insertStay(db, stayRow(d, day, rcard, d.guestType, 0), nextGuestNo(db));
         occupyRooms(db, {d.roomNo}, d.guestType);
         writeRoomNights(db, rcard, d.roomType, d.checkIn, d.checkOut);
         if (!isWalkIn(d.reservationNo)) {
@@ -256,6 +260,7 @@ CheckInResult saveGroupCheckIn(Database& db, const ClerkContext& clerk, const Ch
     db.retrying([&] {
         r = CheckInResult();
         Transaction t(db);
+        const QDate day = businessDateForSave(db, clerk.businessDate);
         holdRooms(db, rooms);
         const QHash<int, RoomRow> roomRows = readRooms(db, rooms);
         if (isDirty(roomRows.value(d.roomNo))) {
@@ -285,7 +290,7 @@ CheckInResult saveGroupCheckIn(Database& db, const ClerkContext& clerk, const Ch
         for (auto it = inHouse.cbegin(); it != inHouse.cend(); ++it)
             taken.insert(it.key());
         if (masterNew) {
-            stays.push_back({d.roomNo, QString(), stayRow(d, QString(), groupType, group)});
+            stays.push_back({d.roomNo, QString(), stayRow(d, day, QString(), groupType, group)});
             taken.insert(d.roomNo);
         }
         for (const Entry& e : entries) {
@@ -300,7 +305,7 @@ CheckInResult saveGroupCheckIn(Database& db, const ClerkContext& clerk, const Ch
             const RoomRow room = roomRows.value(e.room);
             const Money rackTaka = room.rentTaka;
             const bool rack = !rackTaka.isZero();
-            Row row = stayRow(d, QString(), groupType, group);
+            Row row = stayRow(d, day, QString(), groupType, group);
             row.set(QStringLiteral("roomno"), e.room).set(QStringLiteral("room"), room.type).set(QStringLiteral("rate"), room.drate);
             if (walkIn) {
                 const Money dis = rack ? percent(rackTaka, d.discountPct).roundToTaka() : Money();
@@ -326,7 +331,7 @@ CheckInResult saveGroupCheckIn(Database& db, const ClerkContext& clerk, const Ch
             taken.insert(e.room);
         }
 
-        const QStringList cards = nextRcards(db, clerk.businessDate, int(stays.size()));
+        const QStringList cards = nextRcards(db, day, int(stays.size()));
         const QStringList guestNos = nextGuestNos(db, int(stays.size()));
         QVector<Row> rows;
         QVector<int> newRooms;

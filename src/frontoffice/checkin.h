@@ -6,9 +6,11 @@
 // transaction has ended. Being free of windows they also run from another
 // thread, which is how several workstations saving at once are tested.
 //
-// Every save takes its locks in one order: the rooms first (all of them, in one
-// statement, before anything else), then the reservation rows, then the number
-// series. Inside the lock it reads again what the form showed (the room still
+// Every save takes its locks in one order: the business date first (read
+// under its lock and the stay registered on it; a clerk still showing a day
+// closed meanwhile is refused with DayClosedError, common/businessdate.h),
+// then the rooms (all of them, in one statement), then the reservation rows,
+// then the number series. Inside the lock it reads again what the form showed (the room still
 // clean and free, the reservation still open, the stay still in house). A save
 // that the database picks as the victim of a deadlock or a serialization race
 // is run again whole (Database::retrying).

@@ -3,6 +3,7 @@
 
 #include "accounts/cityposting.h"
 #include "folio/foliolines.h"
+#include "common/businessdate.h"
 #include "common/audit.h"
 #include "common/rows.h"
 
@@ -79,6 +80,8 @@ SettlementResult settleBill(Database& db, const Settlement& s, const ClerkContex
         r.postedRoom = 0;
         r.lineWritten = false;
         Transaction t(db);
+        // The business date under its lock before anything else (common/businessdate.h).
+        businessDateForSave(db, clerk.businessDate);
         if (toRoom) {
             db.exec(QStringLiteral("UPDATE rlist SET gust = gust WHERE room_no = ?"), {room});
             if (!roomInHouse(db, room)) {

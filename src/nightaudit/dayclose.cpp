@@ -3,6 +3,7 @@
 #include "roomrent.h"
 #include "admin/adminsettings.h"
 #include "common/audit.h"
+#include "common/businessdate.h"
 #include "common/schema.h"
 #include "folio/outletbills.h"
 #include "frontoffice/frontofficeschema.h"
@@ -167,6 +168,16 @@ DayCloseRefusal dayCloseGuard(const QDate& businessDate, const QDate& today)
     return {};
 }
 
+DayCloseRefusal closedDayRefusal(const QDate& shownDay, const QDate& businessDate, const QDate& today)
+{
+    if (!businessDate.isValid() || businessDate != shownDay) {
+        DayCloseRefusal r = refusal(DayCloseRefusal::AlreadyClosed, dayClosedMessage(shownDay, businessDate));
+        r.businessDate = businessDate;
+        return r;
+    }
+    return dayCloseGuard(businessDate, today);
+}
+
 void setOutletDayTest(const QString& outlet, OutletDayTest test)
 {
     if (test)
@@ -203,7 +214,7 @@ QString dayCloseQuestion(const QDate& day)
 }
 
 DayCloseResult closeDay(Database& db, const ClerkContext& clerk, const QDate& shownDay, CloseRunner who,
-                        double dollarRate)
+                        double dollarRate, const QDate& today)
 {
     DayCloseResult r;
     const bool service = who == CloseRunner::ServiceEntry;
@@ -211,10 +222,8 @@ DayCloseResult closeDay(Database& db, const ClerkContext& clerk, const QDate& sh
         r = DayCloseResult();
         Transaction t(db);
         const QDate day = lockBusinessDate(db);
-        if (!day.isValid() || day != shownDay) {
-            r.refusal = refusal(DayCloseRefusal::AlreadyClosed, QStringLiteral("Day already close...!!!"));
+        if ((r.refusal = closedDayRefusal(shownDay, day, today)))
             return;
-        }
         // Every row of the close is dated the closing day.
         ClerkContext dayClerk = clerk;
         dayClerk.businessDate = day;

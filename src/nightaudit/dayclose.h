@@ -4,12 +4,15 @@
 // commit the dated backup and the guest-name list.
 //
 // The question is asked by the window before closeDay opens its
-// transaction, and the success message shown after the commit. Inside,
-// the business date is locked and read again: the close runs only when it
-// still is the day the window showed, and the date moves with
-// "UPDATE tblDate SET SDATE = D + 1 WHERE SDATE = D", so that two
-// workstations closing at once move it exactly once; the second is told
-// "Day already close...!!!". The checks are made again under that lock.
+// transaction, and the success message shown after the commit. The window
+// hands closeDay the business date it showed; inside, the business date is
+// locked and read again, and the close runs only when it still is that day
+// and is not the computer's date. A workstation that kept a day another one
+// has closed is refused with both dates named (dayClosedMessage), and told
+// the new date, instead of closing the next day before it has begun. The
+// date moves with "UPDATE tblDate SET SDATE = D + 1 WHERE SDATE = D", so
+// that two workstations closing at once move it exactly once. The checks
+// are made again under that lock.
 //
 // Every step is set-based: the close sends as many statements for 500 rooms
 // as for 5.
@@ -43,11 +46,18 @@ struct DayCloseRefusal {
     };
     Kind kind = None;
     QString message;     // as the "Warning" box shows it
+    QDate businessDate;  // AlreadyClosed by another workstation: the date tblDate holds now
     explicit operator bool() const { return kind != None; }
 };
 
 // The first refusal: the business date equal to the workstation's date.
 DayCloseRefusal dayCloseGuard(const QDate& businessDate, const QDate& today);
+
+// The day the window showed against the business date tblDate holds: another
+// workstation closed it (the dates named, `businessDate` set), or it is the
+// computer's date ("Day already close...!!!"). The window asks it before its
+// question; closeDay asks it again under the lock.
+DayCloseRefusal closedDayRefusal(const QDate& shownDay, const QDate& businessDate, const QDate& today);
 
 // The cash-entry, pending-bill and due-departure checks for the day, in the
 // order and with the messages of the runner; a few statements whatever the
@@ -77,10 +87,12 @@ struct DayCloseResult {
 };
 
 // The confirmed close of `shownDay` (the business date the window showed),
-// by the clerk of `clerk` (user in tbldayclose and the audit rows). The
-// caller moves its own business date to newDay on success.
+// by the clerk of `clerk` (user in tbldayclose and the audit rows), on the
+// computer's date `today`. The caller moves its own business date to newDay
+// on success, and to refusal.businessDate when another workstation closed
+// the day.
 DayCloseResult closeDay(Database& db, const ClerkContext& clerk, const QDate& shownDay, CloseRunner who,
-                        double dollarRate);
+                        double dollarRate, const QDate& today = QDate::currentDate());
 
 // The dated backup after a close (or a declined one): `businessDate` (the
 // new date after a close, the unchanged one after a No) less one day in the

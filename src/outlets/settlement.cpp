@@ -4,6 +4,7 @@
 #include "accounts/cityposting.h"
 #include "folio/foliolines.h"
 #include "folio/moneyreceipt.h"
+#include "common/businessdate.h"
 #include "common/audit.h"
 #include "common/rows.h"
 
@@ -150,6 +151,8 @@ SettlementResult settleBill(Database& db, const Outlet& o, const Settlement& s, 
         r.receiptNo.clear();
         r.postedRoom = 0;
         Transaction t(db);
+        // The business date under its lock before anything else (common/businessdate.h).
+        businessDateForSave(db, clerk.businessDate);
         // Rooms first, then the bill: a second workstation settling the same
         // bill waits here and then finds it settled.
         if (toRoom) {

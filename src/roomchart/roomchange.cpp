@@ -6,6 +6,7 @@
 #include "folio/foliolines.h"
 #include "folio/outletbills.h"
 #include "frontoffice/registration.h"
+#include "common/businessdate.h"
 #include "common/audit.h"
 #include "common/helpers.h"
 #include "common/sitesettings.h"
@@ -112,13 +113,15 @@ QString logLine(qint64 id, const QString& rcard, const QString& roomWas, const Q
         + QStringLiteral(" Room # ") + roomWas + QStringLiteral(" To ") + roomNow;
 }
 
-RoomChangeResult changeRoom(Database& db, const ClerkContext& clerk, const RoomChangeData& d)
+RoomChangeResult changeRoom(Database& db, const ClerkContext& shown, const RoomChangeData& d)
 {
     RoomChangeResult r;
     r.oldRoom = roomNumberOf(d.occupiedText);
     r.newRoom = roomNumberOf(d.vacantText);
     Transaction t(db);
-    // Rooms in ascending order, then the number series.
+    // The business date under its lock, rooms in ascending order, then the
+    // number series.
+    const ClerkContext clerk = clerkForSave(db, shown);
     holdRoom(db, qMin(r.oldRoom, r.newRoom));
     holdRoom(db, qMax(r.oldRoom, r.newRoom));
     if (roomChangeHeldHook())
@@ -217,10 +220,11 @@ bool vacantDirtyCodeMatches(Database& db, const QString& typed)
 
 Money vacantDirtyBalance(Database& db, int room) { return folio::roomBalance(db, room).balance(); }
 
-VacantDirtyResult makeVacantDirty(Database& db, const ClerkContext& clerk, int room)
+VacantDirtyResult makeVacantDirty(Database& db, const ClerkContext& shown, int room)
 {
     VacantDirtyResult r;
     Transaction t(db);
+    const ClerkContext clerk = clerkForSave(db, shown);
     holdRoom(db, room);
     // A posting made since the window's test counts too.
     r.balance = vacantDirtyBalance(db, room);

@@ -4,6 +4,7 @@
 #include "billfixture.h"
 
 #include "support/builders.h"
+#include "support/dayclosing.h"
 
 #include <stdexcept>
 
@@ -258,4 +259,19 @@ TEST_F(SettlementTest, ARoomCreditRebillReplacesTheDaysFolioLine)
     EXPECT_EQ(s.text(1), "N");
     EXPECT_EQ(s.text(2), "BBN01");
     EXPECT_EQ(s.money(3), m("10000"));
+}
+
+// A bill settled while another workstation closes the day waits for the
+// close and is refused for the closed day; nothing of it is kept.
+TEST_F(SettlementTest, ASettlementDuringTheDayCloseWaitsAndIsRefusedForTheClosedDay)
+{
+    const QDate open = ctx.businessDate;
+    const test::SaveDuringClose r = test::saveWhileTheDayCloses(
+        database(), settings(), open, [&](Database& db) { settle(20, "4000", "CASH", {}, false, SettleMode::Receive, &db); });
+    EXPECT_TRUE(r.failure.empty()) << r.failure;
+    EXPECT_TRUE(r.waited);
+    EXPECT_TRUE(r.refused);
+    EXPECT_EQ(r.message, dayClosedMessage(open, open.addDays(1)));
+    EXPECT_EQ(receivedOn(database(), 20), Money());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblfunreceive"), 0);
 }

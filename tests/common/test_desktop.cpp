@@ -1,3 +1,4 @@
+#include "common/businessdate.h"
 #include "common/entry.h"
 #include "common/forms.h"
 #include "common/globals.h"
@@ -185,6 +186,22 @@ TEST_F(Desktop, GuardedSaysWhatFailedInTheUsersWords)
     EXPECT_EQ(prompts.lastText(), "The bill could not be printed.\n\nThe printer is out of paper");
     EXPECT_TRUE(ui::guarded([] {}));
     EXPECT_EQ(prompts.shown().size(), 1);
+}
+
+// A save refused because another workstation closed the day is no failure:
+// it is told as a warning in its own words, whatever the action, and this
+// workstation moves on to the date the save found.
+TEST_F(Desktop, AClosedDayIsAWarningAndMovesTheWorkstationsDate)
+{
+    G().BusinessDate = QDate(2026, 12, 18);
+    const DayClosedError closed(QDate(2026, 12, 18), QDate(2026, 12, 19));
+    EXPECT_FALSE(ui::guarded([&] { throw closed; }, "The posting could not be saved"));
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.lastTitle(), "Warning");
+    EXPECT_EQ(prompts.lastText(), "The day 18-Dec-2026 is closed; the business date is 19-Dec-2026.");
+    EXPECT_EQ(G().BusinessDate, QDate(2026, 12, 19));
+    EXPECT_EQ(ui::failureText(closed, "The posting could not be saved"),
+              "The day 18-Dec-2026 is closed; the business date is 19-Dec-2026.");
 }
 
 TEST_F(Desktop, EntryConventions)

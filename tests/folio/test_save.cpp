@@ -238,3 +238,31 @@ TEST_F(Save, AnAmountPastTheLedgersRangeIsRefusedNotReadAsNought)
     f.ComputeServiceAndVat();
     EXPECT_EQ(shownMessages(), QStringList({"Message: The amount is too large to add service charge and VAT ...!!!"}));
 }
+
+// The form still shows the 17th, which another workstation has closed
+// meanwhile: the posting is refused naming both days, nothing is written,
+// and the workstation moves on to the 18th, on which the next save books.
+TEST_F(Save, APostingOnADayClosedElsewhereIsRefusedAndTheFormMovesOn)
+{
+    frmservice& f = lookUp(101);
+    choose(f, "Option1");
+    f.txtbill->setText("T1");
+    amount(f, "1000");
+    {
+        auto other = connectAgain();
+        other->exec("UPDATE tblDate SET SDATE = ?", {QDate(2026, 12, 18)});
+    }
+    prompts.clear();
+    f.cmdSave->click();
+    EXPECT_EQ(shownMessages(), QStringList({"Warning: Would you like to save it ... !!!",
+                                            "Warning: The day 17-Dec-2026 is closed; the business date is 18-Dec-2026."}));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1") + count("SELECT COUNT(*) FROM tblAudit"), 0);
+    EXPECT_EQ(G().BusinessDate, QDate(2026, 12, 18));
+    EXPECT_TRUE(f.cmdSave->isEnabled());
+
+    f.TimerDate_Timer();
+    prompts.clear();
+    f.cmdSave->click();
+    EXPECT_EQ(prompts.lastText(), "Record has been saved successfully");
+    EXPECT_EQ(database().scalar("SELECT date FROM s1").toDate(), QDate(2026, 12, 18));
+}

@@ -6,6 +6,7 @@
 
 #include "frontoffice/checkin.h"
 #include "frontoffice/registration.h"
+#include "support/dayclosing.h"
 
 #include <atomic>
 #include <thread>
@@ -209,4 +210,52 @@ TEST_F(Workstations, ASaveChosenAsADeadlockVictimIsRunAgainWhole)
         EXPECT_EQ(openTransactionCount(), 0);
     }
     afterRoomCheckedHook() = nullptr;
+}
+
+// A check-in saved while another workstation closes the day waits for the
+// close, is refused for the closed day, and writes no stay; saved again on
+// the new day, the stay is registered on it.
+TEST_F(Workstations, ACheckInDuringTheDayCloseWaitsAndIsRefusedForTheClosedDay)
+{
+    const QDate day(2024, 3, 30), next(2024, 3, 31);
+    struct Case {
+        const char* name;
+        std::function<CheckInResult(Database&, const ClerkContext&)> save;
+        QVector<int> rooms;
+    };
+    const std::vector<Case> cases = {
+        {"Single", [](Database& db, const ClerkContext& c) { return saveSingleCheckIn(db, c, stayData(101)); }, {101}},
+        {"Group",
+         [](Database& db, const ClerkContext& c) {
+             CheckInData g = stayData(201);
+             g.guestType = "GROUP ROOM";
+             g.groupEntries << "202    62.5       DELUXE";
+             return saveGroupCheckIn(db, c, g);
+         },
+         {201, 202}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        setBusinessDate(day);
+        for (int room : c.rooms)
+            addRoom(room);
+        const hotel::test::SaveDuringClose r = hotel::test::saveWhileTheDayCloses(
+            database(), settings(), day, [&](Database& db) { c.save(db, clerk()); });
+        EXPECT_TRUE(r.failure.empty()) << r.failure;
+        EXPECT_TRUE(r.waited);
+        EXPECT_TRUE(r.refused);
+        EXPECT_EQ(r.message, "The day 30-Mar-2024 is closed; the business date is 31-Mar-2024.");
+        EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE roomno = ?", {c.rooms.first()}), 0);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM tblRoomControlTARN"), 0);
+
+        ClerkContext moved = clerk();
+        moved.businessDate = next;
+        ASSERT_EQ(c.save(database(), moved).kind, CheckInResult::Saved);
+        for (int room : c.rooms)
+            EXPECT_EQ(database().scalar("SELECT date FROM Master WHERE gust = 1 AND roomno = ?", {room}).toDate(), next);
+        EXPECT_TRUE(database().scalar("SELECT rcard FROM Master WHERE roomno = ?", {c.rooms.first()})
+                        .toString()
+                        .startsWith("20240331"));
+        database().exec("DELETE FROM tblRoomControlTARN");
+    }
 }

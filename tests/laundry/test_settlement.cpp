@@ -5,6 +5,7 @@
 #include "laundryfixture.h"
 
 #include "accounts/cityposting.h"
+#include "support/dayclosing.h"
 
 using namespace hotel;
 using namespace hotel::laundry;
@@ -238,4 +239,28 @@ TEST_F(Receiving, ASettlementThatFailsKeepsNothing)
     beforeLaundryCommitHook() = nullptr;
     EXPECT_EQ(database().scalarMoney("SELECT Express FROM tblDiscountHK WHERE kotno = ?", {b}), Money());
     EXPECT_TRUE(database().scalar("SELECT Cancelar FROM ChallanNo WHERE kotno = ?", {b}).isNull());
+}
+
+// A bill received while another workstation closes the day waits for the
+// close, is refused for the closed day and writes nothing; received again
+// on the new day, its folio line is dated then.
+TEST_F(Receiving, ASettlementDuringTheDayCloseWaitsAndIsRefusedForTheClosedDay)
+{
+    const qint64 b = bill();
+    const Settlement s = settlement(b, processed(b), "Room Transfer", "101");
+    const ClerkContext kept = clerk();
+    const test::SaveDuringClose r = test::saveWhileTheDayCloses(database(), settings(), QDate(2024, 3, 30),
+                                                               [&](Database& db) { settleBill(db, s, kept); });
+    EXPECT_TRUE(r.failure.empty()) << r.failure;
+    EXPECT_TRUE(r.waited);
+    EXPECT_TRUE(r.refused);
+    EXPECT_EQ(r.message, "The day 30-Mar-2024 is closed; the business date is 31-Mar-2024.");
+    EXPECT_EQ(written(), "billHK 0, s1 0, city 0, audit 0, paid 0");
+
+    ClerkContext moved = kept;
+    moved.businessDate = QDate(2024, 3, 31);
+    Settlement later = s;
+    later.date = moved.businessDate;
+    ASSERT_EQ(settleBill(database(), later, moved).kind, SettlementResult::Settled);
+    EXPECT_EQ(database().scalar("SELECT date FROM s1 WHERE paid_out = 6").toDate(), QDate(2024, 3, 31));
 }

@@ -5,6 +5,9 @@
 
 #include "admin/adminsettings.h"
 #include "admin/backup.h"
+#include "common/businessdate.h"
+#include "folio/posting.h"
+#include "frontoffice/checkin.h"
 #include "nightaudit/dayclose.h"
 #include "nightaudit/roomrent.h"
 
@@ -46,6 +49,57 @@ TEST_F(DayClose, TheGuardRefusesWhileTheBusinessDateIsToday)
     EXPECT_FALSE(dayCloseGuard(day, day.addDays(2)));
     EXPECT_FALSE(dayCloseGuard(day, day.addDays(-1)));
     EXPECT_EQ(dayCloseQuestion(QDate(2024, 3, 1)), "Are you sure to close the day for  01-Mar-2024 ...???");
+}
+
+// The day the window showed against the date tblDate holds, and the
+// computer's date.
+TEST_F(DayClose, OnlyTheDayShownIsClosedAndNeverOnItsOwnCalendarDay)
+{
+    const QDate next = day.addDays(1);
+    struct Case {
+        QDate shown, stored, today;
+        const char* message;
+        QDate businessDate;
+    } cases[] = {
+        {day, day, day.addDays(2), "", {}},
+        {day, day, day.addDays(-1), "", {}},  // ahead of the calendar passes, as the guard always let it
+        {day, next, next, "The day 17-Dec-2026 is closed; the business date is 18-Dec-2026.", next},
+        {day, next, day.addDays(5), "The day 17-Dec-2026 is closed; the business date is 18-Dec-2026.", next},
+        {day, day, day, "Day already close...!!!", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        const DayCloseRefusal r = closedDayRefusal(c.shown, c.stored, c.today);
+        EXPECT_EQ(r.message, QString::fromLatin1(c.message));
+        EXPECT_EQ(r.kind, *c.message ? DayCloseRefusal::AlreadyClosed : DayCloseRefusal::None);
+        EXPECT_EQ(r.businessDate, c.businessDate);
+    }
+}
+
+// Workstation A closes the 17th on the morning of the 18th; B, open since
+// the 17th, still shows it. B is refused with both dates named and learns
+// the new one; closing that one on its own calendar day is refused under
+// the lock too, and nothing is charged or moved.
+TEST_F(DayClose, AWorkstationThatKeptAClosedDayClosesNothing)
+{
+    guestRoom(101);
+    const QDate morning = day.addDays(1);
+    {
+        auto a = connectAgain();
+        ASSERT_FALSE(closeDay(*a, clerkContext(), day, CloseRunner::ServiceEntry, 110, morning).refusal);
+    }
+    const DayCloseResult stale = closeDay(database(), clerkContext(), day, CloseRunner::ServiceEntry, 110, morning);
+    EXPECT_EQ(stale.refusal.message, "The day 17-Dec-2026 is closed; the business date is 18-Dec-2026.");
+    EXPECT_EQ(stale.refusal.businessDate, morning);
+
+    ClerkContext b = clerkContext();
+    b.businessDate = stale.refusal.businessDate;
+    const DayCloseResult early = closeDay(database(), b, morning, CloseRunner::ServiceEntry, 110, morning);
+    EXPECT_EQ(early.refusal.message, "Day already close...!!!");
+    EXPECT_EQ(storedDate(), morning);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE scode = 'SR001' AND date = ?", {morning}), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblstatus WHERE sdate = ?", {morning}), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldWhat = 'Dayclosed : 12/18/2026'"), 0);
 }
 
 TEST_F(DayClose, CashEntryCheckOfEachClose)
@@ -143,7 +197,7 @@ TEST_F(DayClose, ACloseChargesRentTakesTheSnapshotsAndMovesTheDateOnce)
 
     // The workstation still showing the closed day is refused, and nothing moves.
     const DayCloseResult again = closeDay(database(), clerkContext(), day, CloseRunner::ServiceEntry, 110);
-    EXPECT_EQ(again.refusal.message, "Day already close...!!!");
+    EXPECT_EQ(again.refusal.message, "The day 17-Dec-2026 is closed; the business date is 18-Dec-2026.");
     EXPECT_EQ(storedDate(), day.addDays(1));
 }
 
@@ -168,6 +222,107 @@ TEST_F(DayClose, AFailingStepLeavesTheDayOpenAndNothingWritten)
     EXPECT_EQ(storedDate(), day);
     EXPECT_EQ(rentLines(101), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM PreviousGuest"), 0);
+}
+
+namespace {
+
+// A save made on a second workstation while this one closes the day: it
+// starts once the close has selected the rooms to charge, and the close
+// goes on after a pause long enough for a save that does not wait to commit.
+struct SaveDuringTheClose {
+    DayCloseResult close;
+    bool refused = false;
+    QString message;
+    std::string failure;
+};
+
+SaveDuringTheClose saveDuringTheClose(Database& db, const ConnectionSettings& settings, const QDate& day,
+                                      const std::function<void(Database&)>& save)
+{
+    SaveDuringTheClose out;
+    std::thread other;
+    std::atomic<bool> started{false};
+    afterRentSelectedHook() = [&] {
+        if (started.exchange(true))
+            return;
+        other = std::thread([&] {
+            try {
+                auto second = Database::open(settings);
+                save(*second);
+            } catch (const DayClosedError& e) {
+                out.refused = true;
+                out.message = e.message();
+            } catch (const std::exception& e) {
+                out.failure = e.what();
+            }
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    };
+    out.close = closeDay(db, clerkContext(), day, CloseRunner::ServiceEntry, 110);
+    if (other.joinable())
+        other.join();
+    afterRentSelectedHook() = nullptr;
+    return out;
+}
+
+}  // namespace
+
+// A check-in while the day is closed: it waits for the close, then is
+// refused for the closed day; every stay of the night's snapshot has its
+// night's rent.
+TEST_F(DayClose, ACheckInDuringTheCloseWaitsAndIsRefused)
+{
+    guestRoom(101);
+    hotel::test::addRoom(database(), 105);
+    frontoffice::CheckInData d;
+    d.stay.set("date", day).set("lname", "LATE").set("fname", "GUEST").set("taka", Money::fromTaka(4000));
+    d.stay.set("service", 10).set("tax", 15);
+    d.guestType = "WALK-IN";
+    d.roomNo = 105;
+    d.reservationNo = "0";
+    d.roomType = "DELUXE";
+    d.checkIn = day;
+    d.checkOut = day.addDays(2);
+    d.nights = 2;
+    const ClerkContext clerk = clerkContext();
+    const SaveDuringTheClose r = saveDuringTheClose(database(), settings(), day, [&](Database& db) {
+        frontoffice::saveSingleCheckIn(db, clerk, d);
+    });
+    ASSERT_FALSE(r.close.refusal) << r.close.refusal.message.toStdString();
+    EXPECT_TRUE(r.failure.empty()) << r.failure;
+    EXPECT_TRUE(r.refused);
+    EXPECT_EQ(r.message, "The day 17-Dec-2026 is closed; the business date is 18-Dec-2026.");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE roomno = 105"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM PreviusMaster WHERE SDATE = ?", {day}),
+              count("SELECT COUNT(*) FROM s1 WHERE scode = 'SR001' AND date = ?", {day}));
+}
+
+// A posting while the day is closed: no line lands in the closed day after
+// its guest ledger and balance were taken.
+TEST_F(DayClose, APostingDuringTheCloseWaitsAndIsRefused)
+{
+    guestRoom(101);
+    folio::PostingData p;
+    p.roomNo = 101;
+    p.roomText = "101";
+    p.narration = "Transport";
+    p.date = day;
+    p.amountText = "1000";
+    p.amount = Money::fromTaka(1000);
+    p.billNo = "77";
+    p.code = "SR002";
+    p.group = "TRANS";
+    const ClerkContext clerk = clerkContext();
+    const SaveDuringTheClose r = saveDuringTheClose(database(), settings(), day, [&](Database& db) {
+        folio::postToFolio(db, clerk, p);
+    });
+    ASSERT_FALSE(r.close.refusal) << r.close.refusal.message.toStdString();
+    EXPECT_TRUE(r.failure.empty()) << r.failure;
+    EXPECT_TRUE(r.refused);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE scode = 'SR002'"), 0);
+    // The ledger's closing balance is the folio's whole open balance.
+    EXPECT_EQ(Money::fromSql(database().scalar("SELECT TDate_Balance FROM tblAcc_Report WHERE TDate = ?", {day})),
+              balance(101));
 }
 
 // Two workstations confirm the close of the same day at the same moment.
@@ -196,7 +351,8 @@ TEST_F(DayClose, TwoWorkstationsClosingTheSameDayMoveTheDateOnce)
     const DayCloseResult first = closeDay(database(), clerkContext(), day, CloseRunner::ServiceEntry, 0);
     other.join();
     EXPECT_FALSE(first.refusal);
-    EXPECT_EQ(second.refusal.message, "Day already close...!!!");
+    EXPECT_EQ(second.refusal.message, "The day 17-Dec-2026 is closed; the business date is 18-Dec-2026.");
+    EXPECT_EQ(second.refusal.businessDate, day.addDays(1));
     EXPECT_EQ(storedDate(), day.addDays(1));
     EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE scode = 'SR001'"), 3);
     EXPECT_EQ(count("SELECT COUNT(*) FROM PreviusMaster"), 3);

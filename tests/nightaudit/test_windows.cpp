@@ -8,6 +8,7 @@
 #include "admin/windows/frmnightaudit.h"
 #include "common/reportlaunch.h"
 #include "folio/windows/frmservice.h"
+#include "nightaudit/dayclose.h"
 #include "nightaudit/shiftclose.h"
 #include "nightaudit/windows/frmshiftclose.h"
 #include "shell/windows/frmmdihotel.h"
@@ -172,6 +173,32 @@ TEST_F(Windows, TheChecksRefuseBeforeAnythingIsAsked)
     EXPECT_EQ(prompts.texts(), QStringList{"Day already close...!!!"});
 }
 
+// Two workstations: A closes the 17th; B's service entry form, open since
+// the 17th, still shows it. B's Day Closing names both days, asks nothing,
+// closes nothing, and the form shows the 18th.
+TEST_F(Windows, AnotherWorkstationClosedTheDayAndThisOnesDayClosingIsRefused)
+{
+    guestRoom(101);
+    frmservice& f = closeTab("harpoons");
+    EXPECT_EQ(f.Label14->text(), "Current Date : 17-Dec-2026");
+    {
+        auto a = connectAgain();
+        ASSERT_FALSE(nightaudit::closeDay(*a, clerkContext(), day, nightaudit::CloseRunner::ServiceEntry, 110).refusal);
+    }
+    prompts.clear();
+    prompts.answer(ui::Answer::Yes);
+    f.cmdclose1_Click();
+    EXPECT_EQ(prompts.texts(), QStringList{"The day 17-Dec-2026 is closed; the business date is 18-Dec-2026."});
+    EXPECT_EQ(prompts.lastTitle(), "Warning");
+    EXPECT_EQ(storedDate(), day.addDays(1));
+    EXPECT_EQ(rentLines(101), 1);  // A's, for the 17th
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE date = ?", {day.addDays(1)}), 0);
+    EXPECT_EQ(G().BusinessDate, day.addDays(1));
+    EXPECT_EQ(f.Label14->text(), "Current Date : 18-Dec-2026");
+    EXPECT_EQ(f.Text10->text(), "12/18/2026");
+    EXPECT_TRUE(backupFiles().isEmpty());
+}
+
 TEST_F(Windows, TheRoomRentButtonChargesOnceAndSaysSo)
 {
     guestRoom(101);
@@ -278,6 +305,27 @@ TEST_F(AdminWindow, TheHiddenDayCloseLogsItselfAndIsGoneAfterwards)
     EXPECT_EQ(count("SELECT COUNT(*) FROM tbldayclose WHERE UserId = 'CLERK'"), 1);
     EXPECT_FALSE(f.cmdDayClose->isEnabled());
     EXPECT_EQ(f.Label1->text(), "Location = " + backups.path());
+}
+
+// The administrator's close on a workstation that kept the closed day.
+TEST_F(AdminWindow, TheDayCloseOfAWorkstationThatKeptAClosedDayIsRefused)
+{
+    frmMDIHotel& m = form<frmMDIHotel>();
+    m.endProgram = [] {};
+    guestRoom(101);
+    frmNightAudit& f = form<frmNightAudit>();
+    {
+        auto a = connectAgain();
+        ASSERT_FALSE(nightaudit::closeDay(*a, clerkContext(), day, nightaudit::CloseRunner::NightAudit, 0).refusal);
+    }
+    prompts.clear();
+    prompts.answer(ui::Answer::Yes);
+    f.cmdDayClose_Click();
+    EXPECT_EQ(prompts.texts(), QStringList{"The day 17-Dec-2026 is closed; the business date is 18-Dec-2026."});
+    EXPECT_EQ(storedDate(), day.addDays(1));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tbldayclose"), 1);
+    EXPECT_EQ(G().BusinessDate, day.addDays(1));
+    EXPECT_EQ(m.buttonCaption(40), "18-Dec-2026");
 }
 
 // ---------------------------------------------------------------- the shift close

@@ -6,6 +6,7 @@
 #include "orderfixture.h"
 
 #include "accounts/cityposting.h"
+#include "support/dayclosing.h"
 
 #include <atomic>
 #include <thread>
@@ -473,4 +474,29 @@ TEST_F(Settling, AMembersRoomBillTakesTheMembersDiscountAndTheSalesViewsShowTheS
     ASSERT_EQ(settle(s).kind, SettlementResult::Settled);
     EXPECT_EQ(count("SELECT COUNT(*) FROM vwRestaurantSales WHERE paymode = 'Cash' AND totalprice = 900"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM vwAllSalesTips WHERE payment = 'Cash' AND scode = 'SLA01'"), 1);
+}
+
+// A bill settled while another workstation closes the day waits for the
+// close, is refused for the closed day and stays open; settled again on the
+// new day, it is received then.
+TEST_F(Settling, ASettlementDuringTheDayCloseWaitsAndIsRefusedForTheClosedDay)
+{
+    const qint64 bill = tableFive();
+    Settlement s = previewed(parseTableRef("5"));
+    s.payMode = "Cash";
+    const ClerkContext kept = clerk();
+    const test::SaveDuringClose r = test::saveWhileTheDayCloses(
+        database(), settings(), QDate(2024, 3, 30), [&](Database& db) { settleBill(db, restaurant(), s, kept); });
+    EXPECT_TRUE(r.failure.empty()) << r.failure;
+    EXPECT_TRUE(r.waited);
+    EXPECT_TRUE(r.refused);
+    EXPECT_EQ(r.message, "The day 30-Mar-2024 is closed; the business date is 31-Mar-2024.");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM bill1 WHERE kotno = ?", {bill}), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM sales WHERE paid = 'Y'"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblMoneyReceipt"), 0);
+
+    ClerkContext moved = kept;
+    moved.businessDate = QDate(2024, 3, 31);
+    ASSERT_EQ(settleBill(database(), restaurant(), s, moved).kind, SettlementResult::Settled);
+    EXPECT_EQ(database().scalar("SELECT Date FROM tblMoneyReceipt").toDate(), QDate(2024, 3, 31));
 }

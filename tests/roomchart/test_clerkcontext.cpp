@@ -25,7 +25,9 @@ protected:
             s.departure = QDate(2024, 4, 1);
             addStay(s);
         }
-        // What the saves must not read.
+        // The business date the context books on is the database's; what
+        // the saves must not read is the program-wide copy.
+        setBusinessDate(night().businessDate);
         G().UserId = QStringLiteral("NOBODY");
         G().ShiftId = 9;
         G().BusinessDate = QDate(2000, 1, 1);

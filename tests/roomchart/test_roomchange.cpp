@@ -8,6 +8,7 @@
 #include "common/sitesettings.h"
 #include "roomchart/roomchartschema.h"
 #include "frontoffice/registration.h"
+#include "support/dayclosing.h"
 
 #include <atomic>
 #include <chrono>
@@ -454,4 +455,31 @@ TEST_F(VacantDirty, AMasterRoomClosesItsGroupAndASubRoomLosesItsRow)
     EXPECT_EQ(count("SELECT COUNT(*) FROM GroupDetails WHERE DRoomNo = 102"), 1);  // the released row stays
 
     EXPECT_EQ(makeVacantDirty(database(), clerk(), 205).kind, VacantDirtyResult::NoStay);
+}
+
+// A room change or a vacant-dirty release saved while another workstation
+// closes the day waits for the close, is refused for the closed day, and
+// moves nothing.
+TEST_F(RoomChange, AMoveDuringTheDayCloseWaitsAndIsRefusedForTheClosedDay)
+{
+    const QDate day(2024, 3, 30);
+    RoomChangeData d;
+    d.occupiedText = QStringLiteral("101");
+    d.vacantText = QStringLiteral("205");
+    d.remarks = QStringLiteral("Guest's request");
+    const std::function<void(Database&)> saves[] = {
+        [&](Database& db) { changeRoom(db, clerk(), d); },
+        [&](Database& db) { makeVacantDirty(db, clerk(), 101); },
+    };
+    for (const auto& save : saves) {
+        setBusinessDate(day);
+        const test::SaveDuringClose r = test::saveWhileTheDayCloses(database(), settings(), day, save);
+        EXPECT_TRUE(r.failure.empty()) << r.failure;
+        EXPECT_TRUE(r.waited);
+        EXPECT_TRUE(r.refused);
+        EXPECT_EQ(r.message, "The day 30-Mar-2024 is closed; the business date is 31-Mar-2024.");
+        EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE gust = 1 AND roomno = 101"), 1);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM rlist WHERE gust = 1 AND Room_No = 101"), 1);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM s1") + count("SELECT COUNT(*) FROM tblAudit"), 0);
+    }
 }

@@ -108,11 +108,24 @@ void frmNightAudit::cmdPPS_Click()
 void frmNightAudit::cmdDayClose_Click()
 {
     auto warn = [](const QString& m) { ui::msgBox(m, ui::Icon::Information, QStringLiteral("Warning")); };
-    if (const DayCloseRefusal r = dayCloseGuard(G().BusinessDate, QDate::currentDate())) {
+    // The day this workstation shows is the day that is closed, or none.
+    auto moveTo = [](const QDate& d) {
+        G().BusinessDate = d;
+        showBusinessDateOnMainWindow();
+    };
+    const QDate day = G().BusinessDate;
+    const QDate today = QDate::currentDate();
+    if (const DayCloseRefusal r = dayCloseGuard(day, today)) {
         warn(r.message);
         return;
     }
-    const QDate day = db().scalar(QStringLiteral("SELECT SDATE FROM tblDate")).toDate();
+    const QDate stored = db().scalar(QStringLiteral("SELECT SDATE FROM tblDate")).toDate();
+    if (const DayCloseRefusal r = closedDayRefusal(day, stored, today)) {
+        if (r.businessDate.isValid())
+            moveTo(r.businessDate);
+        warn(r.message);
+        return;
+    }
     if (const DayCloseRefusal r = checkDayClose(db(), day, CloseRunner::NightAudit)) {
         warn(r.message);
         return;
@@ -121,9 +134,11 @@ void frmNightAudit::cmdDayClose_Click()
     if (ui::msgBox(dayCloseQuestion(day), ui::Icon::Critical, QStringLiteral("Message"), ui::Buttons::YesNo,
                    ui::Answer::No)
         == ui::Answer::Yes) {
-        const DayCloseResult r = closeDay(db(), clerkContext(), day, CloseRunner::NightAudit, 0);
+        const DayCloseResult r = closeDay(db(), clerkContext(), day, CloseRunner::NightAudit, 0, today);
         if (r.refusal) {
             cmdDayClose->setEnabled(false);
+            if (r.refusal.businessDate.isValid())
+                moveTo(r.refusal.businessDate);
             warn(r.refusal.message);
             return;
         }

@@ -81,11 +81,21 @@ bool frmservice::CloseAccessTyped()
 
 void frmservice::cmdclose1_Click()
 {
-    if (const DayCloseRefusal r = dayCloseGuard(G().BusinessDate, QDate::currentDate())) {
+    // The day this form shows is the day that is closed, or none: a day
+    // another workstation closed meanwhile is named, and the form moves on
+    // to the new date.
+    const QDate day = G().BusinessDate;
+    const QDate today = QDate::currentDate();
+    if (const DayCloseRefusal r = dayCloseGuard(day, today)) {
         warn(r.message);
         return;
     }
-    const QDate day = db().scalar(QStringLiteral("SELECT SDATE FROM tblDate")).toDate();
+    const QDate stored = db().scalar(QStringLiteral("SELECT SDATE FROM tblDate")).toDate();
+    if (const DayCloseRefusal r = closedDayRefusal(day, stored, today)) {
+        readBusinessDate();
+        warn(r.message);
+        return;
+    }
     if (const DayCloseRefusal r = checkDayClose(db(), day, CloseRunner::ServiceEntry)) {
         warn(r.message);
         return;
@@ -95,11 +105,13 @@ void frmservice::cmdclose1_Click()
     // the operator reads it.
     if (confirmed(dayCloseQuestion(day))) {
         Label12->setVisible(true);
-        const DayCloseResult r = closeDay(db(), clerkContext(), day, CloseRunner::ServiceEntry, DollarRate);
+        const DayCloseResult r = closeDay(db(), clerkContext(), day, CloseRunner::ServiceEntry, DollarRate, today);
         if (r.refusal) {
             Label12->setVisible(false);
             Command13->setEnabled(true);
             cmdclose1->setEnabled(false);
+            if (r.refusal.businessDate.isValid())
+                readBusinessDate();
             warn(r.refusal.message);
             return;
         }

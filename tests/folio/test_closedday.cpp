@@ -1,0 +1,166 @@
+// Every folio save that books rows on the business date, made on a
+// workstation while another one closes the day: it waits for the close,
+// is refused for the closed day and writes nothing; made again on the new
+// day, it books on that day.
+
+#include "foliofixture.h"
+#include "folio/checkout.h"
+#include "folio/groupbills.h"
+#include "folio/holdsettlement.h"
+#include "folio/splitfolio.h"
+#include "folio/splitpayment.h"
+#include "support/dayclosing.h"
+
+#include <functional>
+
+using namespace hotel;
+using namespace hotel::folio;
+
+namespace {
+
+class ClosedDay : public FolioTest {
+protected:
+    const QDate day{2026, 12, 17};
+    ClerkContext on(const QDate& d)
+    {
+        ClerkContext c = clerkContext();
+        c.businessDate = d;
+        return c;
+    }
+    PostingData dated(PostingData d, const QDate& on)
+    {
+        d.date = on;
+        return d;
+    }
+    void posted(const PostingData& d) { ASSERT_EQ(postToFolio(database(), clerk(), d).kind, PostingResult::Saved); }
+};
+
+}  // namespace
+
+TEST_F(ClosedDay, EveryDatedSaveWaitsForTheCloseIsRefusedAndThenBooksOnTheNewDay)
+{
+    test::addRoom(database(), 2000, QStringLiteral("HOUSE"));
+    struct Case {
+        const char* what;
+        std::function<void()> setUp;                                   // on the 17th
+        std::function<void(Database&, const ClerkContext&)> save;      // on the clerk's day
+        const char* written;  // the rows the save writes on the day bound
+    };
+    const Case cases[] = {
+        {"a charge", [&] { addGuestRoom(301); },
+         [&](Database& db, const ClerkContext& c) {
+             postToFolio(db, c, dated(charge(301, "SR002", "TRANS", "1000"), c.businessDate));
+         },
+         "SELECT COUNT(*) FROM s1 WHERE roomno = 301 AND date = ?"},
+        {"a payment", [&] { addGuestRoom(302); },
+         [&](Database& db, const ClerkContext& c) {
+             postToFolio(db, c, dated(pay(302, "Cash", "SP004", "500"), c.businessDate));
+         },
+         "SELECT COUNT(*) FROM s1 WHERE roomno = 302 AND scode = 'SP004' AND date = ?"},
+        {"a transfer to another room",
+         [&] {
+             addGuestRoom(303);
+             addGuestRoom(304);
+         },
+         [&](Database& db, const ClerkContext& c) {
+             PostingData d = dated(pay(303, "RT", "SPT05", "200"), c.businessDate);
+             d.transferRoom = 304;
+             postToFolio(db, c, d);
+         },
+         "SELECT COUNT(*) FROM s1 WHERE roomno IN (303, 304) AND date = ?"},
+        {"the group's payment distribution",
+         [&] {
+             for (int room : {311, 312}) {
+                 test::StayRow s;
+                 s.group = 91;
+                 addGuestRoom(room, s);
+             }
+             posted(charge(312, "SR002", "TRANS", "1000"));
+         },
+         [&](Database& db, const ClerkContext& c) { distributeGroupPayment(db, c, 311); },
+         "SELECT COUNT(*) FROM s1 WHERE roomno IN (311, 312) AND scode IN ('SPT05', 'n') AND date = ?"},
+        {"a split-bill payment",
+         [&] {
+             addGuestRoom(321);
+             posted(charge(321, "SR002", "TRANS", "1000"));
+             split::fillByRoom(database(), 321, rcardOf(321));
+             const qint64 line = database().scalar("SELECT itemid FROM s1 WHERE roomno = 321").toLongLong();
+             ASSERT_EQ(split::serviceSplit(database(), clerk(), {321, rcardOf(321)}, {line}).billNo, 1);
+         },
+         [&](Database& db, const ClerkContext& c) {
+             split::SplitPayment p;
+             p.rcard = rcardOf(321);
+             p.room = 321;
+             p.billNo = 1;
+             p.billNoText = QStringLiteral("1");
+             p.amount = M("1000");
+             p.amountText = QStringLiteral("1000");
+             p.payMode = QStringLiteral("Cash");
+             split::receiveSplitPayment(db, c, p);
+         },
+         "SELECT COUNT(*) FROM s1 WHERE roomno = 321 AND scode = 'SP004' AND date = ?"},
+        {"a check-out",
+         [&] {
+             addGuestRoom(331);
+             posted(charge(331, "SR002", "TRANS", "1000"));
+             posted(pay(331, "Cash", "SP004", "1000"));
+         },
+         [&](Database& db, const ClerkContext& c) { checkOutRoom(db, c, 331); },
+         "SELECT COUNT(*) FROM Master WHERE roomno = 331 AND gust = 0 AND dod = ?"},
+        {"a hold check-out",
+         [&] {
+             addGuestRoom(332);
+             posted(charge(332, "SR002", "TRANS", "1500"));
+         },
+         [&](Database& db, const ClerkContext& c) { holdRoomBill(db, c, 332); },
+         "SELECT COUNT(*) FROM s1 WHERE roomno = 2000 AND trbillno = '202612150332' AND date = ?"},
+        {"a held bill received",
+         [&] {
+             addGuestRoom(333);
+             posted(charge(333, "SR002", "TRANS", "1500"));
+             ASSERT_EQ(holdRoomBill(database(), clerk(), 333).kind, CheckOutResult::Held);
+         },
+         [&](Database& db, const ClerkContext& c) {
+             HoldReceipt r;
+             r.rcard = rcardOf(333);
+             r.heldRoom = 333;
+             r.amount = M("500");
+             r.amountText = QStringLiteral("500");
+             r.payMode = QStringLiteral("Cash");
+             r.auditRegNo = rcardOf(333);
+             receiveHeldBill(db, c, r);
+         },
+         "SELECT COUNT(*) FROM s1 WHERE billno = '202612150333' AND scode = 'SP004' AND date = ?"},
+        {"a group check-out",
+         [&] {
+             for (int room : {341, 342}) {
+                 test::StayRow s;
+                 s.group = 92;
+                 addGuestRoom(room, s);
+             }
+             posted(charge(341, "SR002", "TRANS", "1000"));
+             posted(pay(342, "Cash", "SP004", "1000"));
+         },
+         [&](Database& db, const ClerkContext& c) { checkOutGroup(db, c, 92); },
+         "SELECT COUNT(*) FROM Master WHERE DD = 92 AND gust = 0 AND dod = ?"},
+    };
+    const QDate next = day.addDays(1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        setBusinessDate(day);
+        c.setUp();
+        const ClerkContext kept = on(day);
+        const test::SaveDuringClose r =
+            test::saveWhileTheDayCloses(database(), settings(), day, [&](Database& db) { c.save(db, kept); });
+        EXPECT_TRUE(r.failure.empty()) << r.failure;
+        EXPECT_TRUE(r.waited);
+        EXPECT_TRUE(r.refused);
+        EXPECT_EQ(r.message, "The day 17-Dec-2026 is closed; the business date is 18-Dec-2026.");
+        EXPECT_EQ(r.businessDate, next);
+        const QString written = QString::fromLatin1(c.written);
+        EXPECT_EQ(count(written, {day}) + count(written, {next}), 0);
+
+        c.save(database(), on(next));
+        EXPECT_GT(count(written, {next}), 0);
+    }
+}
