@@ -14,6 +14,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -197,7 +198,11 @@ void frmGuestList::showFrames(const QStringList& names)
         for (QGroupBox* f : frames())
             if (f->objectName().compare(n, Qt::CaseInsensitive) == 0)
                 f->show();
+    // The window takes the size of the frames it shows now.
+    layout()->activate();
     adjustSize();
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        sub->adjustSize();
 }
 
 void frmGuestList::cmdPreview_Click()
