@@ -21,50 +21,43 @@ enum class Range { Both, UpToBusiness };
 struct ListReport {
     int selector;
     const char* templ;
-    const char* selection;  // two dates bound: first day, then last day (or the business date)
+    const char* from;     // the table or view
+    const char* where;    // two dates bound: first day, then last day (or the business date)
+    const char* order;    // empty: the database's order
+    const char* company;  // the column a company-wise list compares; null: no such list
     Range range;
     const char* windowTitle;
 };
 const ListReport kLists[] = {
-    {1, "reservationexp.rpt",
-     "SELECT * FROM vwAdvanceBooking WHERE Arrival_Date BETWEEN ? AND ? AND ar = 0 AND fldCondition = 'Y' "
-     "ORDER BY Arrival_Date, RegProof",
-     Range::Both, ""},
-    {4, "reservationeNoShow.rpt",
-     "SELECT * FROM vwAdvanceBooking WHERE Arrival_Date >= ? AND Arrival_Date < ? AND ar = 0 AND fldCondition = 'Y' "
-     "ORDER BY Arrival_Date, RegProof",
-     Range::UpToBusiness, ""},
-    {5, "rptExpDepList.rpt", "SELECT * FROM Master WHERE gust = 1 AND dod BETWEEN ? AND ? ORDER BY dod", Range::Both,
+    {1, "reservationexp.rpt", "vwAdvanceBooking", "Arrival_Date BETWEEN ? AND ? AND ar = 0 AND fldCondition = 'Y'",
+     "Arrival_Date, RegProof", "Compay_Name", Range::Both, ""},
+    {4, "reservationeNoShow.rpt", "vwAdvanceBooking",
+     "Arrival_Date >= ? AND Arrival_Date < ? AND ar = 0 AND fldCondition = 'Y'", "Arrival_Date, RegProof",
+     "Compay_Name", Range::UpToBusiness, ""},
+    {5, "rptExpDepList.rpt", "Master", "gust = 1 AND dod BETWEEN ? AND ?", "dod", "nameco", Range::Both, "Report"},
+    {6, "reservationPickup.rpt", "vwAdvanceBooking",
+     "fldCondition = 'Y' AND Pickup = 'YES' AND ar = 0 AND Arrival_Date BETWEEN ? AND ?", "Arrival_Date",
+     "Compay_Name", Range::Both, "Report"},
+    {9, "rptDropList.rpt", "Master", "PickupDrop = 'YES' AND dod BETWEEN ? AND ?", "", "nameco", Range::Both,
      "Report"},
-    {6, "reservationPickup.rpt",
-     "SELECT * FROM vwAdvanceBooking WHERE fldCondition = 'Y' AND Pickup = 'YES' AND ar = 0 "
-     "AND Arrival_Date BETWEEN ? AND ? ORDER BY Arrival_Date",
+    {10, "reservation.rpt", "vwAdvanceBooking", "fldCondition = 'Y' AND Arrival_Date BETWEEN ? AND ?", "RegProof",
+     "Compay_Name", Range::Both, "Report"},
+    {12, "rptGuestHistoryDailyCheckInWise.rpt", "vwMasterSub", "date BETWEEN ? AND ?", "date, Rcard", nullptr,
      Range::Both, "Report"},
-    {9, "rptDropList.rpt", "SELECT * FROM Master WHERE PickupDrop = 'YES' AND dod BETWEEN ? AND ?", Range::Both,
-     "Report"},
-    {10, "reservation.rpt",
-     "SELECT * FROM vwAdvanceBooking WHERE fldCondition = 'Y' AND Arrival_Date BETWEEN ? AND ? ORDER BY RegProof",
-     Range::Both, "Report"},
-    {12, "rptGuestHistoryDailyCheckInWise.rpt",
-     "SELECT * FROM vwMasterSub WHERE date BETWEEN ? AND ? ORDER BY date, Rcard", Range::Both, "Report"},
-    {14, "reservation_Cancel.rpt",
-     "SELECT * FROM vwAdvanceBooking WHERE fldCondition = 'N' AND Arrival_Date BETWEEN ? AND ?", Range::Both,
-     "Report"},
+    {14, "reservation_Cancel.rpt", "vwAdvanceBooking", "fldCondition = 'N' AND Arrival_Date BETWEEN ? AND ?", "",
+     "Compay_Name", Range::Both, "Report"},
     // Every valid folio line of the period but the house account's, room by room.
-    {8, "rptRoomWiseRevenueNew.rpt",
-     "SELECT * FROM s1 WHERE Bfast <> 'Y' AND roomno <> 2000 AND date BETWEEN ? AND ? ORDER BY roomno, billno, itemid",
-     Range::Both, "Report"},
+    {8, "rptRoomWiseRevenueNew.rpt", "s1", "Bfast <> 'Y' AND roomno <> 2000 AND date BETWEEN ? AND ?",
+     "roomno, billno, itemid", nullptr, Range::Both, "Report"},
     // The voided lines by the day they were posted, not the day of the void.
-    {22, "rptServiceVoidReport.rpt",
-     "SELECT * FROM s1 WHERE Bfast = 'Y' AND roomno <> 2000 AND date BETWEEN ? AND ? ORDER BY date, roomno", Range::Both,
-     "Report"},
+    {22, "rptServiceVoidReport.rpt", "s1", "Bfast = 'Y' AND roomno <> 2000 AND date BETWEEN ? AND ?", "date, roomno",
+     nullptr, Range::Both, "Report"},
     // The cancelled reservation rooms by arrival.
-    {13, "rptMultiReservationCancle.rpt",
-     "SELECT * FROM vwMultiReservition WHERE Arrival_Date >= ? AND Arrival_Date <= ? AND fldCondition = 'N' "
-     "ORDER BY Arrival_Date, RegProof",
-     Range::Both, ""},
+    {13, "rptMultiReservationCancle.rpt", "vwMultiReservition",
+     "Arrival_Date >= ? AND Arrival_Date <= ? AND fldCondition = 'N'", "Arrival_Date, RegProof", nullptr, Range::Both,
+     ""},
     // Active and cancelled reservations alike, by the day they were entered.
-    {18, "reservationexp_Pesk.rpt", "SELECT * FROM vwAdvanceBooking WHERE entry BETWEEN ? AND ? ORDER BY entry, Regno",
+    {18, "reservationexp_Pesk.rpt", "vwAdvanceBooking", "entry BETWEEN ? AND ?", "entry, Regno", "Compay_Name",
      Range::Both, ""},
 };
 
@@ -80,19 +73,26 @@ report::ReportRequest request(const char* templ, const QString& selection, const
 double dollarRate(Database& db) { return variantNumber(db.scalar(QStringLiteral("SELECT rate FROM srt2"))); }
 
 // Selectors 2 and 3: the guests who checked in (or out) in the range, with
-// the rooms and guests of those stays, bedrooms only, and the dollar rate.
-report::ReportRequest checkInOutList(Database& db, bool checkOut, const QDate& first, const QDate& last)
+// the rooms and guests of those stays, bedrooms only, and the dollar rate;
+// a company's list counts its own stays.
+report::ReportRequest checkInOutList(Database& db, bool checkOut, const QDate& first, const QDate& last,
+                                     const QString& company)
 {
-    const QString when = checkOut ? QStringLiteral("gust = 0 AND dod >= ? AND dod <= ?")
-                                  : QStringLiteral("doar >= ? AND doar <= ?");
+    QString when = checkOut ? QStringLiteral("gust = 0 AND dod >= ? AND dod <= ?")
+                            : QStringLiteral("doar >= ? AND doar <= ?");
+    Params params = {first, last};
+    if (!company.trimmed().isEmpty()) {
+        when += companyCondition(QStringLiteral("nameco"));
+        params << company.trimmed();
+    }
     const RecordSet totals = db.query(
         QStringLiteral("SELECT COUNT(roomno) AS room, COALESCE(SUM(person), 0) AS pax FROM Master WHERE %1 "
                        "AND roomno NOT IN (%2) AND roomno NOT IN (SELECT Roomno FROM tblFolio)")
             .arg(when, QLatin1String(kPseudoRooms)),
-        {first, last});
+        params);
     report::ReportRequest r =
         request(checkOut ? "rptDailyCheckOut.rpt" : "rptDailyCheckIn.rpt",
-                QStringLiteral("SELECT * FROM MasterSub WHERE %1 ORDER BY rcard, roomno").arg(when), {first, last});
+                QStringLiteral("SELECT * FROM MasterSub WHERE %1 ORDER BY rcard, roomno").arg(when), params);
     r.formula(QStringLiteral("forTitle"), rangeTitle(first, last))
         .formula(QStringLiteral("forTotalRoom"), plainNumber(variantNumber(totals.value(QStringLiteral("room")))))
         .formula(QStringLiteral("forTotalPAX"), plainNumber(qRound64(variantNumber(totals.value(QStringLiteral("pax"))))))
@@ -171,6 +171,39 @@ report::ReportRequest bookingRevenue(Database& db, const Period& period, const Q
 
 }  // namespace
 
+QString companyCondition(const QString& column)
+{
+    return QStringLiteral(" AND UPPER(TRIM(COALESCE(%1, ''))) = UPPER(CAST(? AS VARCHAR(150)))").arg(column);
+}
+
+std::optional<report::ReportRequest> listReport(Database& db, int selector, const QDate& first, const QDate& last,
+                                                const QDate& business, const QString& company)
+{
+    const QString name = company.trimmed();
+    if (selector == 2 || selector == 3)
+        return checkInOutList(db, selector == 3, first, last, name);
+    for (const ListReport& l : kLists) {
+        if (l.selector != selector)
+            continue;
+        QString selection = QStringLiteral("SELECT * FROM %1 WHERE %2").arg(QLatin1String(l.from), QLatin1String(l.where));
+        Params params = {first, l.range == Range::Both ? last : business};
+        if (!name.isEmpty()) {
+            if (!l.company)
+                return std::nullopt;
+            selection += companyCondition(QLatin1String(l.company));
+            params << name;
+        }
+        if (*l.order)
+            selection += QStringLiteral(" ORDER BY ") + QLatin1String(l.order);
+        report::ReportRequest r = request(l.templ, selection, params);
+        // The cancelled reservations' template spells its title formula so.
+        r.formula(selector == 13 ? QStringLiteral("FroReportTitle") : QStringLiteral("forTitle"), rangeTitle(first, last));
+        r.windowTitle = QString::fromLatin1(l.windowTitle);
+        return r;
+    }
+    return std::nullopt;
+}
+
 Period launcherPeriod(qint16 caller, const QDate& business, const QDate& date1, const QDate& date2)
 {
     if (caller == kAnyDatesCaller)
@@ -219,21 +252,11 @@ LauncherReport launcherReport(Database& db, const LauncherInput& in)
     const QDate first = in.date1, last = in.date2;
     out.outcome = Outcome::Print;
     out.secondControl = n == 17 || n == 20 || n == 21;
-    for (const ListReport& l : kLists) {
-        if (l.selector != n)
-            continue;
-        out.request = request(l.templ, QString::fromLatin1(l.selection),
-                              {first, l.range == Range::Both ? last : in.business});
-        // The cancelled reservations' template spells its title formula so.
-        out.request.formula(n == 13 ? QStringLiteral("FroReportTitle") : QStringLiteral("forTitle"), rangeTitle(first, last));
-        out.request.windowTitle = QString::fromLatin1(l.windowTitle);
+    if (std::optional<report::ReportRequest> list = listReport(db, n, first, last, in.business)) {
+        out.request = *list;
         return out;
     }
     switch (n) {
-    case 2:
-    case 3:
-        out.request = checkInOutList(db, n == 3, first, last);
-        return out;
     case 7: {
         // The launcher period; the rows are committed before the engine reads them.
         const Period p = launcherPeriod(in.caller, in.business, first, last);

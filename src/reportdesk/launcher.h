@@ -15,6 +15,7 @@
 
 #include <QDate>
 #include <QVariant>
+#include <optional>
 
 namespace hotel::reportdesk {
 
@@ -59,6 +60,19 @@ bool showsWaitCursor(int selector);
 // own date, what its view's rows are as of, is the business date, bound in
 // the selection as CurrDate.
 LauncherReport launcherReport(Database& db, const LauncherInput& in);
+
+// The guest and reservation lists among the launcher's reports (selectors 1,
+// 2, 3, 4, 5, 6, 9, 10, 12, 13, 14, 18 and the revenue lines 8 and 22), which
+// the guest-list launcher prints too: the request of `selector` over first ..
+// last (the no-show list: from `first` up to the day before `business`), and
+// with a `company` only that company's rows (and totals), its name equal
+// without regard to letter case or surrounding blanks. Nothing for any other
+// selector, nor for a company on a list that has no company.
+std::optional<report::ReportRequest> listReport(Database& db, int selector, const QDate& first, const QDate& last,
+                                                const QDate& business, const QString& company = {});
+
+// " AND <column> = ?" for a company's name, as the lists compare it.
+QString companyCondition(const QString& column);
 
 // "From 01-Mar-2021 To 03-Mar-2021".
 QString rangeTitle(const QDate& from, const QDate& to);

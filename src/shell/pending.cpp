@@ -5,11 +5,9 @@ namespace hotel::shell {
 QStringList pendingWindows()
 {
     return {
-        "frmBusinessReport",
         "frmGFMenu",
         "frmGFOrder",
         "frmGFReport",
-        "frmGuestList",
         "frmHKreport",
         "frmmis",
         "frmMonthlySales",

@@ -2,6 +2,7 @@
 
 #include "common/report.h"
 #include "sales/windows/daysheetwindow.h"
+#include "sales/windows/frmbusinessreport.h"
 #include "sales/windows/frmsalesmact.h"
 #include "sales/windows/frmsalesmatkreport.h"
 #include "sales/windows/frmsalesmenu.h"
@@ -211,10 +212,11 @@ TEST_F(CallWindows, TheSalesMenuOpensEachSheetAfreshAndTheCallsInTheirKind)
     EXPECT_EQ(form<frmSalesMAct>().cboCaller->currentText(), "Sales Calls");
     menu.cmdTeleSalesCalls_Click();
     EXPECT_EQ(form<frmSalesMAct>().cboCaller->currentText(), "Tele-Sales Calls");
-    // The sales report window is not installed yet.
+    // The sales report window opens without a word.
     prompts.clear();
     menu.cmdReports_Click();
-    EXPECT_EQ(prompts.texts(), QStringList({windows::notInstalledText()}));
+    EXPECT_TRUE(prompts.texts().isEmpty());
+    EXPECT_NE(forms::findInstance(typeid(frmBusinessReport)), nullptr);
 }
 
 TEST_F(CallWindows, TheMainWindowLoadsTheSalesMenuHiddenOnlyForAUserWithoutSalesRights)

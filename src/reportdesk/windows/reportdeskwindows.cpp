@@ -2,6 +2,7 @@
 
 #include "frmdglrep.h"
 #include "frmgroupguestlist.h"
+#include "frmguestlist.h"
 #include "frmmarketingreport.h"
 #include "frmparameter.h"
 
@@ -14,6 +15,12 @@ void registerReportDeskWindows()
     windows::registerWindow(QStringLiteral("frmparameter"), [](const QVariant& how) {
         frmparameter& f = form<frmparameter>();
         f.applyPreset(how.toMap());
+        forms::show(&f);
+    });
+    // A guest-list item names the frames to leave visible, its own last.
+    windows::registerWindow(QStringLiteral("frmGuestList"), [](const QVariant& how) {
+        frmGuestList& f = form<frmGuestList>();
+        f.showFrames(how.toStringList());
         forms::show(&f);
     });
     windows::registerWindow(QStringLiteral("frmMarketingReport"), [] { showForm<frmMarketingReport>(); });

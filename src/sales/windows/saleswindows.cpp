@@ -1,6 +1,7 @@
 #include "saleswindows.h"
 
 #include "daysheetwindow.h"
+#include "frmbusinessreport.h"
 #include "frmsalesmact.h"
 #include "frmsalesmatkreport.h"
 #include "frmsalesmenu.h"
@@ -14,6 +15,8 @@ void registerSalesWindows()
     windows::registerWindow(QStringLiteral("frmVendor"), [] { showForm<frmVendor>(); });
     windows::registerWindow(QStringLiteral("frmSalesMAct"), [] { showForm<frmSalesMAct>(); });
     windows::registerWindow(QStringLiteral("frmSalesMATKReport"), [] { showForm<frmSalesMATKReport>(); });
+    // Never unloaded by its openers: an open one comes forward with its dates.
+    windows::registerWindow(QStringLiteral("frmBusinessReport"), [] { showForm<frmBusinessReport>(); });
     windows::registerWindow(QStringLiteral("frmSalesReservation"), [] { showForm<frmSalesReservation>(); });
     windows::registerWindow(QStringLiteral("frmSalesBanquetLeads"), [] { showForm<frmSalesBanquetLeads>(); });
     windows::registerWindow(QStringLiteral("frmSalesCommentsOrObservations"),

@@ -5,6 +5,7 @@
 #include "common/helpers.h"
 #include "common/reportlaunch.h"
 #include "common/ui.h"
+#include "reportdesk/guestlistreports.h"
 
 #include <cmath>
 
@@ -14,7 +15,6 @@ namespace {
 
 // The pseudo rooms (house, cash-entry and system accounts) that are no guests.
 const char* const kPoliceLeftOut = "2000,4000,6000,7000,8000";
-const char* const kListLeftOut = "2000,4000,6000,7000,8000,300,400,500";
 
 // A database's ROUND: halves away from zero.
 double dbRound(double v, int decimals)
@@ -106,32 +106,8 @@ void mnuDailyGuestListFerrow_Click()
 void mnuDGLWR_Click()
 {
     BusyPointer busy;
-    const QString where = QStringLiteral("gust = 1 AND roomno NOT IN (%1) AND roomno NOT IN (SELECT Roomno FROM tblFolio)")
-                              .arg(QLatin1String(kListLeftOut));
-    RecordSet rs = db().query(QStringLiteral("SELECT COUNT(roomno), COALESCE(SUM(person), 0), COALESCE(SUM(taka), 0), "
-                                             "COALESCE(SUM(dis), 0) FROM Master WHERE ")
-                              + where);
-    const double room = rs.number(0);
-    const double pax = dbRound(rs.number(1), 0);
-    const double taka = dbRound(rs.number(2), 2);
-    const double dis = dbRound(rs.number(3), 2);
-    // This list counts occupancy over the 82 rooms of the house.
-    const double occupancy = RoundHalfEven(room * 100 / 82, 2);
-    const double divisor = room == 0 ? 1 : room;
-    const double avgRate = RoundHalfEven(taka / divisor, 2);
-    const double avgDis = RoundHalfEven(dis / divisor, 2);
-
-    report::ReportRequest r;
-    r.templateName = QStringLiteral("rptDailyGuestListWithOutRate.rpt");
-    r.selection = QStringLiteral("select * from MasterSub where gtype <> 'FOLIO' and ") + where
-        + QStringLiteral(" order by roomno");
-    r.formula(QStringLiteral("forTitle"), QStringLiteral("Report Date ") + LongDate(G().BusinessDate))
-        .formula(QStringLiteral("forTotalRoom"), num(room))
-        .formula(QStringLiteral("forOccupency"), num(occupancy))
-        .formula(QStringLiteral("forTotalPAX"), num(pax))
-        .formula(QStringLiteral("forAvgRate"), num(avgRate))
-        .formula(QStringLiteral("forAvgDis"), num(avgDis));
-    report::ReportLaunch(r);
+    // The guest-list launcher's daily guest list, without rates.
+    report::ReportLaunch(reportdesk::dailyGuestList(db(), G().BusinessDate, false));
 }
 
 static void policeReport(bool foreignOnly)
