@@ -139,6 +139,10 @@ QVector<Entry> buildEntries()
         admin("lblRestRebill_S", "Rebill Banquet ", "frmFunReBill", "BanquetRebill"),
         admin("lblReverseCheckOption", "Reverse Check Option", "", "ReverseCheck"),
         admin("lblServiceModify", "Service Modify", "frmServiceUpdateGuest", "ServiceModify"),
+        // The access words, passwords, folders and shown menu items of the
+        // installation: whoever may open the Admin section sees it, and its
+        // save checks the user's right again.
+        opener(Section::Admin, "lblSiteSettings", "Site Settings", "frmSiteSettings"),
         admin("lblHouseKeepingMenuEntryEditandUpdate", "House Keeping Menu Entry, Edit and Update", "frmHKMenu",
               "HKMenuEntry", false),
         admin("lblGiftShopMenuEntryEditandUpdate", "Gift Shop Menu Entry, Edit and Update", "frmGFMenu",

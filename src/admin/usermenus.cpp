@@ -15,10 +15,11 @@ struct ItemDef {
     const char* box;
     const char* caption;
     bool hidden = false;
+    const char* shownWith = "";   // the main window's item that shows a hidden box
 };
 
 MenuRight menu(const char* column, QStringList tops, const char* caption, const char* frame, bool hidden,
-               std::initializer_list<ItemDef> items)
+               std::initializer_list<ItemDef> items, const char* shownWith = "")
 {
     MenuRight m;
     m.column = QString::fromLatin1(column);
@@ -26,9 +27,14 @@ MenuRight menu(const char* column, QStringList tops, const char* caption, const 
     m.topCaption = QString::fromUtf8(caption);
     m.frame = QString::fromLatin1(frame);
     m.hidden = hidden;
+    m.shownWith = QString::fromLatin1(shownWith);
     int k = 0;
-    for (const ItemDef& d : items)
-        m.items.push_back({codeAt(k++), QString::fromLatin1(d.box), QString::fromUtf8(d.caption), d.hidden});
+    for (const ItemDef& d : items) {
+        // A hidden item of a hidden menu shows with its menu.
+        const char* with = *d.shownWith ? d.shownWith : shownWith;
+        m.items.push_back({codeAt(k++), QString::fromLatin1(d.box), QString::fromUtf8(d.caption), d.hidden,
+                           d.hidden ? QString::fromLatin1(with) : QString()});
+    }
     return m;
 }
 
@@ -38,7 +44,7 @@ QVector<MenuRight> build()
         menu("menu_Account", {QStringLiteral("CheckAccounts")}, "City Ledger (Accounts)", "FrameAccounts", false,
              {{"chkCACompanyEntry", "Company Entry"},
               {"chkDebitCreditEntry", "Debit/Credit Entry"},
-              {"chkModifyCityAndGuest", "Modify City And Guest", true},
+              {"chkModifyCityAndGuest", "Modify City And Guest", true, "mnuDeleteCityLedger"},
               {"chkAccountReport", "Account Report"}}),
         menu("Menu_HK", {QStringLiteral("CheckHousekeeping")}, "Housekeeping", "FrameHousekeeping", false,
              {{"chkRoomStatusEntry", "Room Status Entry"},
@@ -49,7 +55,7 @@ QVector<MenuRight> build()
         menu("menu_FDesk", {QStringLiteral("CheckFrontDesk")}, "Front Desk", "FrameFrontDesk", false,
              {{"ChkReservation", "Reservation"},
               {"ChkRegistration", "Registration"},
-              {"ChkGroupGuestUpdate", "Group Guest Update", true},
+              {"ChkGroupGuestUpdate", "Group Guest Update", true, "mnuItemGroupUpdate"},
               {"ChkRoomStatusView", "Room Status View"},
               {"ChkServiceEntry", "Service Entry"},
               {"ChkReservationControl", "Reservation Control"},
@@ -89,18 +95,22 @@ QVector<MenuRight> build()
              {{"chkOrderEntry2", "Order Entry"},
               {"ckhMenuEntry2", "Menu Entry"},
               {"chkBuffetMenu2", "Buffet Menu", true},
-              {"chkRstReports2", "Reports"}}),
+              {"chkRstReports2", "Reports"}},
+             "mnuBarOption"),
         menu("mnu_Rest3", {QStringLiteral("CheckRes3")}, "Tolvex Bar", "FrameRes3", false,
              {{"chkOrderEntry3", "Order Entry"},
               {"ckhMenuEntry3", "Menu Entry"},
               {"chkRstReports3", "Reports"},
               {"ChkInventory", "Inventory"}}),
         menu("menu_Res4", {QStringLiteral("CheckRes4")}, "Velmor", "FrameRes4", true,
-             {{"chkOrderEntry4", "Order Entry"}, {"ckhMenuEntry4", "Menu Entry"}, {"chkRstReports4", "Reports"}}),
+             {{"chkOrderEntry4", "Order Entry"}, {"ckhMenuEntry4", "Menu Entry"}, {"chkRstReports4", "Reports"}},
+             "mnuRoomService"),
         menu("menu_Res5", {QStringLiteral("CheckRes5")}, "Qird", "FrameRes5", true,
-             {{"chkOrderEntry5", "Order Entry"}, {"ckhMenuEntry5", "Menu Entry"}, {"chkRstReports5", "Reports"}}),
+             {{"chkOrderEntry5", "Order Entry"}, {"ckhMenuEntry5", "Menu Entry"}, {"chkRstReports5", "Reports"}},
+             "mnuPeloraBar"),
         menu("menu_Store", {QStringLiteral("CheckGiftShop")}, "Gift Shop", "FrameGiftShop", true,
-             {{"chkGFTOrderEntry", "Order Entry"}, {"chkGFTMenuEntry", "Menu Entry"}, {"chkGFTReports", "Reports"}}),
+             {{"chkGFTOrderEntry", "Order Entry"}, {"chkGFTMenuEntry", "Menu Entry"}, {"chkGFTReports", "Reports"}},
+             "mnuGiftShop"),
         menu("menu_SPA", {QStringLiteral("CheckSPA")}, "SPA Service", "FrameSPA", true,
              {{"chkSPAOrderEntry", "Order Entry"}, {"chkSPAMenuEntry", "Menu Entry"}, {"chkSPAReports", "Reports"}}),
         menu("menu_Report", {QStringLiteral("CheckReportsMenu1"), QStringLiteral("CheckReportsMenu2")},

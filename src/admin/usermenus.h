@@ -23,6 +23,9 @@ struct MenuItemBox {
     QString box;        // the check box's name on the user editor
     QString caption;
     bool hidden = false;  // not shown; its stored value still goes in and out
+    // A hidden box shows when the installation shows this main-window item
+    // or menu (kShownMenuItemsKey), so that the right can be granted.
+    QString shownWith;
 };
 
 struct MenuRight {
@@ -31,6 +34,7 @@ struct MenuRight {
     QString topCaption;   // of the first top box
     QString frame;        // the "Sub Menu" frame of the first top box
     bool hidden = false;  // the top box and its frame are not shown
+    QString shownWith;    // hidden: the main window's menu that shows them (kShownMenuItemsKey)
     QVector<MenuItemBox> items;  // in code order
 };
 

@@ -21,9 +21,14 @@ QString passwordText(const QString& typed)
     return s;
 }
 
+static std::atomic<qint64> g_hashes{0};
+
+qint64 passwordHashes() { return g_hashes.load(); }
+
 QString hashPassword(const QString& password)
 {
     ensureSodium();
+    ++g_hashes;
     const QByteArray pw = passwordText(password).toUtf8();
     char out[crypto_pwhash_STRBYTES];
     // Interactive limits: a login takes a fraction of a second.

@@ -20,5 +20,8 @@ bool verifyPassword(const QString& typed, const QString& stored);
 // fraction of a second by design; tests use the count to show that a login
 // checks once.
 qint64 passwordChecks();
+// Hashes made by hashPassword in this process, for the same reason: tests use
+// the count to show that a start hashes nothing.
+qint64 passwordHashes();
 
 }  // namespace hotel

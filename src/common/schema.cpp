@@ -34,6 +34,13 @@ Step Step::rows(const QString& insertSql, std::vector<Params> rows)
     return s;
 }
 
+Step Step::computedRows(const QString& insertSql, std::function<std::vector<Params>()> rows)
+{
+    Step s(insertSql);
+    s.seedFrom = std::move(rows);
+    return s;
+}
+
 Step Step::addColumn(const QString& table, Column column)
 {
     Step s(QString{});
@@ -187,6 +194,11 @@ static void runStep(Database& db, const Step& s)
     const QString sql = s.bySql ? s.bySql(db.dialect()) : s.sql;
     if (sql.isEmpty())
         return;
+    if (s.seedFrom) {
+        for (const Params& p : s.seedFrom())
+            db.exec(sql, p);
+        return;
+    }
     if (s.seed.empty()) {
         db.exec(sql);
         return;

@@ -55,6 +55,11 @@ struct Step {
     Step(std::function<QString(const Dialect&)> f) : bySql(std::move(f)) {}
     // Rows of seed data: runs with bound values.
     static Step rows(const QString& insertSql, std::vector<Params> rows);
+    // Rows of seed data made only when the step runs, for values that cost
+    // something to make (a hashed access word): registering the module at
+    // each start then costs nothing, and only a database that gets the step
+    // pays, once.
+    static Step computedRows(const QString& insertSql, std::function<std::vector<Params>()> rows);
     // A column added to a table of an earlier version, at the end of its
     // stored columns. It counts as declared (declaredColumns), which a column
     // added by a plain ALTER TABLE statement does not.
@@ -66,6 +71,7 @@ struct Step {
     QString sql;
     std::function<QString(const Dialect&)> bySql;
     std::vector<Params> seed;
+    std::function<std::vector<Params>()> seedFrom;
 };
 
 // The step that brings every money column a database has from the four places

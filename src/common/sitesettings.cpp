@@ -62,4 +62,25 @@ bool siteCodeMatches(Database& db, const QString& key, const QString& typed)
     return !stored.isEmpty() && verifyPassword(typed, stored);
 }
 
+QString whereSiteSettingsAreSet()
+{
+    return QStringLiteral("The administrator sets the access words in Admin&Setup > Admin, section \"Admin\", "
+                          "\"Site Settings\".");
+}
+
+QStringList shownMenuItemsFrom(const QString& text)
+{
+    QStringList names;
+    for (const QString& part : text.split(QLatin1Char(','))) {
+        const QString n = part.trimmed();
+        if (!n.isEmpty() && !names.contains(n, Qt::CaseInsensitive))
+            names << n;
+    }
+    return names;
+}
+
+QString shownMenuItemsText(const QStringList& names) { return shownMenuItemsFrom(names.join(QLatin1Char(','))).join(QStringLiteral(", ")); }
+
+QStringList shownMenuItems(Database& db) { return shownMenuItemsFrom(siteSetting(db, kShownMenuItemsKey)); }
+
 }  // namespace hotel

@@ -35,4 +35,20 @@ void setSiteSetting(Database& db, const QString& key, const QString& value);
 void setSiteCode(Database& db, const QString& key, const QString& code);
 bool siteCodeMatches(Database& db, const QString& key, const QString& typed);
 
+// Where the administrator changes the access words and the other settings,
+// as the windows that ask for a word tell their users.
+QString whereSiteSettingsAreSet();
+
+// ---- menu items the installation shows
+
+// The main window hides a number of menu items from every user as the system
+// is delivered. This one setting lists, by control name ("mnuHallMenuType,
+// mnuWaiterEntry2"), the hidden items this installation shows; a shown item
+// keeps its rights test. Names are kept as the administrator's window stores
+// them: separated by commas, blanks around them ignored.
+inline const QString kShownMenuItemsKey = QStringLiteral("ShownMenuItems");
+QStringList shownMenuItems(Database& db);
+QString shownMenuItemsText(const QStringList& names);
+QStringList shownMenuItemsFrom(const QString& text);
+
 }  // namespace hotel

@@ -116,28 +116,20 @@ QString widenServiceAndVat(const Dialect& dialect)
                           "ALTER COLUMN tax TYPE NUMERIC(19,6)");
 }
 
-// The check-out access words delivered with the system, as hashes: hashed once
-// per run, so that every new database of the run gets them without paying for
-// the hash again.
-const QString& deliveredCheckOutCode()
+// The access words delivered with the system, stored as hashes. They are
+// hashed when the step that seeds them runs, on a database that does not have
+// them yet: registering the module at each start hashes nothing.
+Step deliveredWords(std::vector<std::pair<const char*, const char*>> words,
+                    std::vector<Params> plain = {})
 {
-    static const QString h = hashPassword(QStringLiteral("CHECKOUT"));
-    return h;
-}
-const QString& deliveredGroupCheckOutCode()
-{
-    static const QString h = hashPassword(QStringLiteral("GROUPOUT"));
-    return h;
-}
-
-// The service modify window's access words as delivered, hashed once per run.
-QString deliveredWord(const char* word)
-{
-    static QHash<QString, QString> hashes;
-    const QString w = QString::fromLatin1(word);
-    if (!hashes.contains(w))
-        hashes.insert(w, hashPassword(w));
-    return hashes.value(w);
+    return Step::computedRows(QStringLiteral("INSERT INTO tblSetting(fldKey, fldValue) VALUES(?, ?)"),
+                              [words = std::move(words), plain = std::move(plain)] {
+                                  std::vector<Params> rows;
+                                  for (const auto& [key, word] : words)
+                                      rows.push_back({QString::fromLatin1(key), hashPassword(QString::fromLatin1(word))});
+                                  rows.insert(rows.end(), plain.begin(), plain.end());
+                                  return rows;
+                              });
 }
 
 Step createView(const QString& name, const QString& select)
@@ -324,10 +316,8 @@ void registerFolioSchema()
                   "CREATE INDEX ix_hold_bill ON Hold (billno)",
                   "CREATE INDEX ix_guestbill_ws ON tblGuestBill (fldWorkstation, itemid)",
                   "CREATE INDEX ix_rcard_ws ON tblRcard (fldWorkstation, Rcard)",
-                  Step::rows(QStringLiteral("INSERT INTO tblSetting(fldKey, fldValue) VALUES(?, ?)"),
-                             {{QString::fromLatin1(kCheckOutCode), deliveredCheckOutCode()},
-                              {QString::fromLatin1(kGroupCheckOutCode), deliveredGroupCheckOutCode()},
-                              {QString::fromLatin1(kHouseAccountGuestName), QStringLiteral("HOUSE ACCOUNT")}})}},
+                  deliveredWords({{kCheckOutCode, "CHECKOUT"}, {kGroupCheckOutCode, "GROUPOUT"}},
+                                 {{QString::fromLatin1(kHouseAccountGuestName), QStringLiteral("HOUSE ACCOUNT")}})}},
          // Each city row names the kind of source that wrote it and, for an
          // outlet's rows, the outlet, so that a void or a rebill removes only
          // its own rows. The rows written so far by folio payments are marked.
@@ -381,10 +371,8 @@ void registerFolioSchema()
                          t("ammount", 60), t("credit", 60), t("service", 60), t("tax", 60), t("sname"), t("trbillno"),
                          t("billno", 12), t("scode", 10), t("UserPrv", 20), t("Action", 30), t("ActionBy", 20)},
                         {QStringLiteral("slno")}),
-                  Step::rows(QStringLiteral("INSERT INTO tblSetting(fldKey, fldValue) VALUES(?, ?)"),
-                             {{QString::fromLatin1(kServiceDateWord), deliveredWord("TIMBRE")},
-                              {QString::fromLatin1(kServiceNameWord), deliveredWord("PASTEL")},
-                              {QString::fromLatin1(kServiceRoomGroups), deliveredRoomGroups()}}),
+                  deliveredWords({{kServiceDateWord, "TIMBRE"}, {kServiceNameWord, "PASTEL"}},
+                                 {{QString::fromLatin1(kServiceRoomGroups), deliveredRoomGroups()}}),
                   Step::rows(QStringLiteral("INSERT INTO CityAccountSettings(AccountNo, DeliveredName, SetName) "
                                             "VALUES(?, ?, ?)"),
                              splitCreditExcludedRows()),

@@ -417,7 +417,14 @@ void registerFrontOfficeSchema()
                  {"CREATE INDEX IF NOT EXISTS ix_s1_close ON s1 (close, roomno)",
                   "CREATE INDEX IF NOT EXISTS ix_Master_gust ON Master (gust)",
                   "CREATE INDEX IF NOT EXISTS ix_Master_doar ON Master (doar, dod)",
-                  "CREATE INDEX IF NOT EXISTS ix_MasterSub_gust ON MasterSub (gust)"}}}});
+                  "CREATE INDEX IF NOT EXISTS ix_MasterSub_gust ON MasterSub (gust)"}},
+         // Private guests and walk-ins book and stay under the company "N/A",
+         // which the booking form's company list offers only once a company
+         // of that name is stored. It carries no service charge or VAT of its
+         // own (both NULL). A database whose users made one by hand keeps it.
+         Version{7,
+                 {"INSERT INTO MKTVendors(IDName, FullName) SELECT 'N/A', 'N/A' WHERE NOT EXISTS "
+                  "(SELECT 1 FROM MKTVendors WHERE FullName = 'N/A' OR IDName = 'N/A')"}}}});
 }
 
 }  // namespace hotel

@@ -261,7 +261,8 @@ static QStringList namesAfterNA(const RecordSet& rs)
 
 QStringList profileCompanies(Database& db)
 {
-    return namesAfterNA(db.query(QStringLiteral("SELECT DISTINCT FullName FROM MKTVendors ORDER BY FullName")));
+    return namesAfterNA(
+        db.query(QStringLiteral("SELECT DISTINCT FullName FROM MKTVendors WHERE FullName <> 'N/A' ORDER BY FullName")));
 }
 
 QStringList profileCountries(Database& db)

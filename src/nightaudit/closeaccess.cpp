@@ -15,16 +15,8 @@ CloseAccess closeAccess(Database& db, const QString& typed)
     return CloseAccess::None;
 }
 
-const QString& deliveredDayCloseCode()
-{
-    static const QString h = hashPassword(QStringLiteral("HARPOONS"));
-    return h;
-}
+QString deliveredDayCloseCode() { return hashPassword(QStringLiteral("HARPOONS")); }
 
-const QString& deliveredRoomRentCode()
-{
-    static const QString h = hashPassword(QStringLiteral("GLACIERS"));
-    return h;
-}
+QString deliveredRoomRentCode() { return hashPassword(QStringLiteral("GLACIERS")); }
 
 }  // namespace hotel::nightaudit

@@ -18,8 +18,9 @@ inline constexpr const char* kRoomRentCode = "RoomRentCode";
 enum class CloseAccess { None, DayClose, RoomRent };
 CloseAccess closeAccess(Database& db, const QString& typed);
 
-// The delivered words, hashed once per run.
-const QString& deliveredDayCloseCode();
-const QString& deliveredRoomRentCode();
+// The delivered words, hashed: each call hashes anew, so only the schema step
+// that first writes them calls them.
+QString deliveredDayCloseCode();
+QString deliveredRoomRentCode();
 
 }  // namespace hotel::nightaudit

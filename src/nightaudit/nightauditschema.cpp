@@ -136,9 +136,12 @@ void registerNightAuditSchema()
          // The access words of the service entry form's day close and
          // room-rent button, as hashes; the management reports' views.
          Version{2,
-                 {Step::rows(QStringLiteral("INSERT INTO tblSetting(fldKey, fldValue) VALUES(?, ?)"),
-                             {{QString::fromLatin1(kDayCloseCode), deliveredDayCloseCode()},
-                              {QString::fromLatin1(kRoomRentCode), deliveredRoomRentCode()}}),
+                 {Step::computedRows(QStringLiteral("INSERT INTO tblSetting(fldKey, fldValue) VALUES(?, ?)"),
+                                     [] {
+                                         return std::vector<Params>{
+                                             {QString::fromLatin1(kDayCloseCode), deliveredDayCloseCode()},
+                                             {QString::fromLatin1(kRoomRentCode), deliveredRoomRentCode()}};
+                                     }),
                   kCompanyProductivityView, kCountryProductivityView, kCompanyHistoryView, kReferenceView,
                   kMasterSubView, kCompanyProMainView}}}});
 }

@@ -14,13 +14,11 @@ Column i(const char* n) { return integer(QString::fromLatin1(n)); }
 Column m(const char* n) { return money(QString::fromLatin1(n)); }
 Column d(const char* n) { return schema::date(QString::fromLatin1(n)); }
 
-// The access code delivered with the system, as its hash: hashed once per run,
-// so that every new database of the run gets a code without paying for the
-// hash again.
-const QString& deliveredVacantDirtyCode()
+// The access code delivered with the system, hashed when the step that
+// seeds it runs: a start that registers the module hashes nothing.
+std::vector<Params> deliveredVacantDirtyCode()
 {
-    static const QString hash = hashPassword(QStringLiteral("PALM"));
-    return hash;
+    return {{QString::fromLatin1(kVacantDirtyCode), hashPassword(QStringLiteral("PALM"))}};
 }
 
 }  // namespace
@@ -83,8 +81,8 @@ void registerRoomChartSchema()
              "m.doar AS DateOfArrival, m.dod AS DateOfDeparture, m.rcard AS Rcard, "
              "TRIM(COALESCE(m.gname2, '') || ' ' || COALESCE(m.fname, '') || ' ' || COALESCE(m.lname, '')) AS GuestName "
              "FROM Master m LEFT JOIN rlist r ON r.Room_No = m.roomno",
-             Step::rows(QStringLiteral("INSERT INTO tblSetting(fldKey, fldValue) VALUES(?, ?)"),
-                        {{QString::fromLatin1(kVacantDirtyCode), deliveredVacantDirtyCode()}})}}}});
+             Step::computedRows(QStringLiteral("INSERT INTO tblSetting(fldKey, fldValue) VALUES(?, ?)"),
+                                deliveredVacantDirtyCode)}}}});
 }
 
 }  // namespace hotel::roomchart

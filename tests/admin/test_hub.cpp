@@ -189,7 +189,10 @@ TEST_F(Hub, TheAdminSectionShowsTheEntriesTheOptionsGrant)
         for (const hub::Entry& e : hub::entries()) {
             if (e.heading || e.section != hub::Section::Admin)
                 continue;
-            EXPECT_EQ(f.withinView(f.entry(e.control)), c.seen.contains(e.control)) << qPrintable(e.control);
+            // An entry without a right of its own ("Site Settings") shows to
+            // whoever may open the section; its save checks the right.
+            const bool seen = c.seen.contains(e.control) || (e.right.isEmpty() && e.seen);
+            EXPECT_EQ(f.withinView(f.entry(e.control)), seen) << qPrintable(e.control);
         }
         EXPECT_EQ(f.entry("lblDayClose")->isHidden(), !c.daylongShown);
         EXPECT_TRUE(f.FrameReverseCheckIn->isHidden());

@@ -13,6 +13,7 @@
 #include "admin/windows/frmuserpesk.h"
 #include "common/password.h"
 #include "shell/login.h"
+#include "common/sitesettings.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -346,7 +347,7 @@ TEST_F(Users, ThePromptsPasswordDecidesThePurposeInOrderAndInAnyCase)
     EXPECT_FALSE(p.cmdOk->isEnabled());
     p.txtPW->setText("wrong");
     p.txtPW_Enter();
-    EXPECT_EQ(prompts.lastText(), "Sorry, invalid password, please try again ...!!!");
+    EXPECT_EQ(prompts.lastText(), "Sorry, invalid password, please try again ...!!!\n\n" + whereSiteSettingsAreSet());
     EXPECT_TRUE(p.txtPW->text().isEmpty());
     EXPECT_FALSE(p.cmdOk->isEnabled());
     p.txtPW->setText("rebill");

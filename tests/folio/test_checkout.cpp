@@ -279,7 +279,7 @@ TEST_F(CheckOutTab, AnOwingGuestIsHandedToThePostingTabAndASettledOneCheckedOutW
     f.SSTab1->setCurrentIndex(2);
     prompts.answer(ui::Answer::Ok);
     enter(f.Text29, "wrong");
-    EXPECT_EQ(prompts.lastText(), " sorry wrong password try again");
+    EXPECT_EQ(prompts.lastText(), " sorry wrong password try again\n\n" + whereSiteSettingsAreSet());
     EXPECT_FALSE(f.cmdCheckOut->isEnabled());
     enter(f.Text29, "checkout");
     EXPECT_TRUE(f.cmdCheckOut->isEnabled());

@@ -481,10 +481,18 @@ TEST_F(EditStay, CompanyChoiceSetsTheStaysTaxesAndReferenceAndIsLoggedInEditMode
     EXPECT_EQ(f.txtService->text(), "5");
     EXPECT_EQ(f.txtTax->text(), "7.5");
     EXPECT_EQ(f.strRegReference, "SALES1");
-    f.cboCompany->setCurrentText("N/A");
+    f.cboCompany->setCurrentText("NOBODY LTD");
     f.cboCompany_Click();
     EXPECT_EQ(f.txtService->text(), "0");
     EXPECT_EQ(f.strRegReference, "SALES1");  // no company of that name: kept
+    // The company of private guests, which every database holds, has no
+    // sales executive.
+    f.cboCompany->setCurrentText("N/A");
+    f.cboCompany_Click();
+    EXPECT_EQ(f.strRegReference, "N/A");
+    f.cboCompany->setCurrentText("O'HARA & SONS");
+    f.cboCompany_Click();
+    EXPECT_EQ(f.strRegReference, "SALES1");
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblDataEditSub"), 0);
     f.cmdSave_Click();
 

@@ -47,8 +47,8 @@ TEST_F(FrontOfficeSchema, TheGuestListsLookupsByDateHaveTheirIndexesFromTheSecon
     Database& d = database();
     // The fourth version keys the room nights and the chart months, the
     // fifth the companies' names, the sixth indexes the open lines and the
-    // stays in house.
-    EXPECT_EQ(schema::installedVersion(d, "frontoffice"), 6);
+    // stays in house, the seventh adds the company of private guests.
+    EXPECT_EQ(schema::installedVersion(d, "frontoffice"), 7);
     const QStringList indexes = {"ix_s1_date_sname", "ix_s1_date_scode", "ix_PreviousGuest_sdate"};
     // A database of the first version gets them at its next start; dropping
     // an index that is not there fails. (The later version's code columns go
@@ -60,7 +60,7 @@ TEST_F(FrontOfficeSchema, TheGuestListsLookupsByDateHaveTheirIndexesFromTheSecon
     d.exec("ALTER TABLE tblProfession DROP COLUMN ProCode");
     d.exec("UPDATE tblSchemaVersion SET fldVersion = 1 WHERE fldModule = 'frontoffice'");
     schema::upgrade(d);
-    EXPECT_EQ(schema::installedVersion(d, "frontoffice"), 6);
+    EXPECT_EQ(schema::installedVersion(d, "frontoffice"), 7);
     for (const QString& i : indexes)
         EXPECT_NO_THROW(d.exec("DROP INDEX " + i)) << i.toStdString();
 }
@@ -73,7 +73,29 @@ TEST_F(FrontOfficeSchema, TheDayCloseLookupsHaveTheirIndexesFromTheSixthVersion)
         d.exec("DROP INDEX " + i);
     d.exec("UPDATE tblSchemaVersion SET fldVersion = 5 WHERE fldModule = 'frontoffice'");
     schema::upgrade(d);
-    EXPECT_EQ(schema::installedVersion(d, "frontoffice"), 6);
+    EXPECT_EQ(schema::installedVersion(d, "frontoffice"), 7);
     for (const QString& i : indexes)
         EXPECT_NO_THROW(d.exec("DROP INDEX " + i)) << i.toStdString();
+}
+
+TEST_F(FrontOfficeSchema, EveryDatabaseHasTheCompanyOfPrivateGuestsOnce)
+{
+    Database& d = database();
+    auto companies = [&] { return d.scalar("SELECT COUNT(*) FROM MKTVendors").toInt(); };
+    EXPECT_EQ(companies(), 1);
+    EXPECT_TRUE(d.exists("SELECT 1 FROM MKTVendors WHERE FullName = 'N/A' AND IDName = 'N/A' AND Service IS NULL "
+                         "AND VAT IS NULL"));
+    // A database of the sixth version gets it at its next start ...
+    d.exec("DELETE FROM MKTVendors");
+    d.exec("UPDATE tblSchemaVersion SET fldVersion = 6 WHERE fldModule = 'frontoffice'");
+    schema::upgrade(d);
+    EXPECT_EQ(companies(), 1);
+    EXPECT_TRUE(d.exists("SELECT 1 FROM MKTVendors WHERE FullName = 'N/A'"));
+    // ... and one whose users made it by hand keeps theirs.
+    d.exec("DELETE FROM MKTVendors");
+    d.exec("INSERT INTO MKTVendors(IDName, FullName, Fax) VALUES('PRIVATE', 'n/a', '029901')");
+    d.exec("UPDATE tblSchemaVersion SET fldVersion = 6 WHERE fldModule = 'frontoffice'");
+    schema::upgrade(d);
+    EXPECT_EQ(companies(), 1);
+    EXPECT_TRUE(d.exists("SELECT 1 FROM MKTVendors WHERE IDName = 'PRIVATE' AND Fax = '029901'"));
 }

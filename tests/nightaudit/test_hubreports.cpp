@@ -349,12 +349,16 @@ TEST_F(HubReports, TheProfileProductionStatisticsAreForThePickedYear)
     EXPECT_EQ(database().scalar("SELECT CurrDate FROM Params WHERE fldWorkstation = ?", {ws}).toDate(), picked);
     EXPECT_EQ(database().scalar("SELECT FDate FROM Params WHERE fldWorkstation = ?", {ws}).toDate(), picked);
     RecordSet rs = database().query(r.selection, r.params);
-    ASSERT_EQ(rs.rowCount(), 2);
+    // ACME, BETA and the company "N/A" of private guests, which has no stay here.
+    ASSERT_EQ(rs.rowCount(), 3);
     rs.moveFirst();
     EXPECT_EQ(rs.text("FullName"), "ACME");
     EXPECT_EQ(variantNumber(rs.value("TotalNight")), 2);
     rs.moveNext();
     EXPECT_EQ(variantNumber(rs.value("TotalNight")), 0);   // BETA's nights are of 2025 and 2027
+    rs.moveNext();
+    EXPECT_EQ(rs.text("FullName"), "N/A");
+    EXPECT_EQ(variantNumber(rs.value("TotalNight")), 0);
     report::ReportRequest shown = r;
     shown.destination = report::Destination::None;
     shown.throwOnError = true;

@@ -12,6 +12,7 @@
 #include "nightaudit/shiftclose.h"
 #include "nightaudit/windows/frmshiftclose.h"
 #include "shell/windows/frmmdihotel.h"
+#include "common/sitesettings.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -74,7 +75,7 @@ TEST_F(Windows, TheAccessWordsOpenTheirButtonsInAnyCaseAndAWrongWordIsRefused)
     EXPECT_FALSE(f.Label12->isVisibleTo(&f));
     prompts.answer(ui::Answer::Ok);
     enter(f.Text29, "harpoon");
-    EXPECT_EQ(prompts.lastText(), " sorry wrong password try again");
+    EXPECT_EQ(prompts.lastText(), " sorry wrong password try again\n\n" + whereSiteSettingsAreSet());
     EXPECT_FALSE(f.cmdclose1->isEnabled());
     enter(f.Text29, "GlAcIeRs");
     EXPECT_TRUE(f.cmdRoomCharge->isEnabled());

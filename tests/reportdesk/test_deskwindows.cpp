@@ -135,9 +135,11 @@ TEST_F(DeskWindows, ThePreviousGuestListsByCompanyListThatCompanyAlone)
     EXPECT_EQ(f.DT1->date(), business);
     EXPECT_TRUE(f.OptAll->isChecked());
     EXPECT_FALSE(f.cboCompany->isVisible());
-    ASSERT_EQ(f.cboCompany->count(), 3);
+    // The two companies and the company "N/A" of private guests.
+    ASSERT_EQ(f.cboCompany->count(), 4);
     EXPECT_EQ(f.cboCompany->itemText(0), "NILL");
     EXPECT_EQ(f.cboCompany->itemText(1), "ABC");
+    EXPECT_EQ(f.cboCompany->itemText(3), "N/A");
 
     // With the defaults the day not yet closed has no history.
     f.cmdPreview->click();

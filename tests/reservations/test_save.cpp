@@ -337,6 +337,23 @@ TEST_F(Save, TwoSavesAtOnceDrawTwoNumbers)
     EXPECT_EQ(count("SELECT COUNT(*) FROM reseSub WHERE RegProof LIKE '%-01'"), 2);
 }
 
+// A new hotel has no company of its own yet: its private guests book under
+// the company "N/A" that a new database holds, picked from the company list.
+TEST_F(Save, APrivateGuestIsBookedOnANewDatabase)
+{
+    addRoom(101);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM MKTVendors"), 1);
+    frmhotel1& f = newBooking(101, QDate(2024, 4, 2), 2);
+    EXPECT_EQ(f.txtCompany->count(), 1);
+    EXPECT_EQ(f.txtCompany->currentText(), "N/A");
+    EXPECT_EQ(f.CompanyCatalogId, "N/A");
+    prompts.clear();
+    prompts.answer(ui::Answer::No);
+    f.cmdSave_Click();
+    EXPECT_EQ(prompts.texts(), QStringList{"Would you like to make multi reservation ...???"});
+    EXPECT_EQ(count("SELECT COUNT(*) FROM reseSub WHERE Compay_Name = 'N/A' AND roomno = 101 AND Last_name = 'SMITH'"), 1);
+}
+
 // A clash found by the save gets the picker's question and writes nothing.
 TEST_F(Save, AClashAtTheSaveAsksThePickersQuestion)
 {

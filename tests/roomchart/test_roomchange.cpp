@@ -421,7 +421,7 @@ TEST_F(VacantDirty, TheRoomIsReleasedOnlyWhenNothingIsOwed)
 TEST_F(VacantDirty, AWrongCodeOrANoWritesNothing)
 {
     release("PALM ");
-    EXPECT_EQ(prompts.lastText(), "Invalid Password, Please Try Again...!!!");
+    EXPECT_EQ(prompts.lastText(), "Invalid Password, Please Try Again...!!!\n\n" + whereSiteSettingsAreSet());
     EXPECT_TRUE(form<frmRoomChange>().txtPW->text().isEmpty());
     prompts.clear();
     prompts.answer(ui::Answer::No);

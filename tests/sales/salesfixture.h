@@ -25,6 +25,10 @@ protected:
         database().exec("INSERT INTO type(Roomno_type, rate, shortname, rate2) VALUES('DELUXE', 100, 'DLX', 120)");
         database().exec("INSERT INTO type(Roomno_type, rate, shortname, rate2) VALUES('SUITE', 84.5, 'STE', 150)");
         database().exec("INSERT INTO type(Roomno_type, rate, shortname, rate2) VALUES('FOLIO', 0, 'FOL', 0)");
+        // The company master as these tests build it, without the company
+        // "N/A" of private guests that a new database holds (the front
+        // office's schema tests keep that one).
+        database().exec("DELETE FROM MKTVendors");
     }
 
     void TearDown() override

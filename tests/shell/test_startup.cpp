@@ -117,7 +117,11 @@ TEST_F(Startup, TwoWorkstationsStartingANewDatabaseWriteOneDateAndOneAdministrat
 
     G().DbConnection = desk2.get();
     ASSERT_TRUE(first.cmdOk_Click());
-    EXPECT_TRUE(prompts.shown().isEmpty());
+    // The first start ends by pointing to the set-up order and the access words.
+    EXPECT_EQ(prompts.texts(), QStringList{frmFirstStart::nextStepsText()});
+    EXPECT_TRUE(prompts.lastText().contains("\"Setting up a new hotel\" in the README"));
+    EXPECT_TRUE(prompts.lastText().contains("\"Site Settings\""));
+    prompts.clear();
 
     // The second re-tests under the lock, writes nothing, says so and goes on to the login.
     G().DbConnection = &database();

@@ -2,6 +2,7 @@
 
 #include "accountsui.h"
 #include "accounts/desk/ledgeredit.h"
+#include "common/sitesettings.h"
 #include "common/formkit.h"
 #include "common/globals.h"
 #include "common/helpers.h"
@@ -46,6 +47,7 @@ frmDeleteAccLedger2::frmDeleteAccLedger2(Style style, QWidget* parent) : Form(pa
     lblPW = named<QLabel>(this, "lblPW", QStringLiteral("Password :"));
     Text1 = named<QLineEdit>(this, "Text1");
     Text1->setEchoMode(QLineEdit::Password);
+    Text1->setToolTip(whereSiteSettingsAreSet());
     cmdGo = named<QPushButton>(this, "cmdGo", QStringLiteral("&Show"));
     DataGrid1 = named<QTableWidget>(this, "DataGrid1");
     DataGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -56,7 +56,8 @@ void frmNightAudit::LoadHubLists()
 
     cboCompanyGstList->clear();
     cboCompanyGstList->addItems({QStringLiteral("All"), QStringLiteral("N/A")});
-    addRows(cboCompanyGstList, d.query(QStringLiteral("Select FullName,comOwner From MKTVendors Order by FullName")));
+    addRows(cboCompanyGstList, d.query(QStringLiteral("Select FullName,comOwner From MKTVendors WHERE FullName <> 'N/A' "
+                                                      "Order by FullName")));
     cboCompanyGstList->setCurrentIndex(0);
 
     cboMKTReferance->clear();

@@ -3,6 +3,7 @@
 #include "winkit.h"
 
 #include "admin/adminsettings.h"
+#include "common/sitesettings.h"
 #include "common/formkit.h"
 #include "common/globals.h"
 #include "common/helpers.h"
@@ -26,6 +27,7 @@ frmPassword::frmPassword(QWidget* parent) : Form(parent)
     setWindowTitle(QStringLiteral("Password"));
     txtPW = make<QLineEdit>(this, "txtPW");
     txtPW->setEchoMode(QLineEdit::Password);
+    txtPW->setToolTip(whereSiteSettingsAreSet());
     cmdOk = make<QPushButton>(this, "cmdOk", QStringLiteral("&Ok"));
     cmdExit = make<QPushButton>(this, "cmdExit", QStringLiteral("&Close"));
     auto* lay = new QVBoxLayout(this);
@@ -61,8 +63,8 @@ void frmPassword::txtPW_Enter()
 {
     const int purpose = admin::promptPurpose(db(), txtPW->text());
     if (purpose == 0) {
-        ui::msgBox(QStringLiteral("Sorry, invalid password, please try again ...!!!"), ui::Icon::Information,
-                   QStringLiteral("Warning"));
+        ui::msgBox(QStringLiteral("Sorry, invalid password, please try again ...!!!\n\n") + whereSiteSettingsAreSet(),
+                   ui::Icon::Information, QStringLiteral("Warning"));
         cmdOk->setEnabled(false);
         m_purpose = 0;
         txtPW->clear();

@@ -5,6 +5,7 @@
 #include "winkit.h"
 
 #include "admin/usermenus.h"
+#include "common/sitesettings.h"
 #include "common/formkit.h"
 #include "common/globals.h"
 #include "common/helpers.h"
@@ -282,6 +283,22 @@ void frmUserPesk::buildMenus(QWidget* permissions, QWidget* reports)
 void frmUserPesk::Form_Load()
 {
     move(0, 0);
+    // The boxes of the menus and items this installation shows on the main
+    // window, hidden as delivered, so that their rights can be granted.
+    const QStringList shown = shownMenuItems(db());
+    for (const admin::MenuRight& m : admin::menuRights()) {
+        if (m.hidden && shown.contains(m.shownWith, Qt::CaseInsensitive)) {
+            for (const QString& top : m.topBoxes)
+                if (QWidget* w = m_boxes.value(top))
+                    w->setVisible(true);
+            if (QWidget* f = m_frames.value(m.frame))
+                f->setVisible(true);
+        }
+        for (const admin::MenuItemBox& item : m.items)
+            if (item.hidden && shown.contains(item.shownWith, Qt::CaseInsensitive))
+                if (QWidget* b = m_boxes.value(item.box))
+                    b->setVisible(true);
+    }
     dtpJdate->setDate(QDate::currentDate());
     LockUserFields();
     cmdNew->setFocus();

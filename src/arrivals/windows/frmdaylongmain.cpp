@@ -144,7 +144,8 @@ void frmDaylongMain::prcFillDaylongLists()
     const QString type = cboTypeOfVisit->currentText();
     cboCompany->clear();
     cboCompany->addItem(QStringLiteral("N/A"));
-    fillList(db(), cboCompany, QStringLiteral("SELECT DISTINCT FullName FROM MKTVendors ORDER BY FullName"));
+    fillList(db(), cboCompany,
+             QStringLiteral("SELECT DISTINCT FullName FROM MKTVendors WHERE FullName <> 'N/A' ORDER BY FullName"));
     cboCountry->clear();
     cboCountry->addItem(QStringLiteral("N/A"));
     fillList(db(), cboCountry, QStringLiteral("SELECT Nat FROM tblCountry ORDER BY Nat"));

@@ -112,10 +112,15 @@ void frmfuplicate::Form_Load()
     ExchangeRate = rate.isEmpty() ? 0 : rate.number(0);
     cboCompany->clear();
     const RecordSet names = db().query(QStringLiteral("SELECT FullName FROM MKTVendors ORDER BY FullName"));
-    if (!names.isEmpty()) {
+    // The company "N/A" of private guests heads the list; the list is
+    // filled only once the hotel has a company of its own.
+    QStringList own;
+    for (const QVariantList& row : names.rows())
+        if (variantText(row.value(0)).compare(QLatin1String("N/A"), Qt::CaseInsensitive) != 0)
+            own << variantText(row.value(0));
+    if (!own.isEmpty()) {
         cboCompany->addItem(QStringLiteral("N/A"));
-        for (const QVariantList& row : names.rows())
-            cboCompany->addItem(variantText(row.value(0)));
+        cboCompany->addItems(own);
         cboCompany->setCurrentIndex(0);
     }
     setBillButtons(false, true);

@@ -2,6 +2,7 @@
 
 #include "folio/handover.h"
 #include "folio/servicecharge.h"
+#include "common/sitesettings.h"
 #include "common/entry.h"
 #include "common/formkit.h"
 #include "common/globals.h"
@@ -239,6 +240,7 @@ void frmservice::buildUi()
     auto* c2 = new QGridLayout(out);
     Text29 = box(out);
     Text29->setEchoMode(QLineEdit::Password);
+    Text29->setToolTip(whereSiteSettingsAreSet());
     c2->addWidget(new QLabel(QStringLiteral("Enter Password"), out), 0, 0);
     c2->addWidget(Text29, 0, 1);
     txtrrr = box(out);
@@ -492,10 +494,15 @@ void frmservice::Form_Load()
     G().SettleDirection = QStringLiteral("PeskDebit");
     cboCompany->clear();
     const RecordSet companies = db().query(QStringLiteral("Select FullName From MKTVendors Order by FullName"));
-    if (!companies.isEmpty()) {
+    // The company "N/A" of private guests heads the list; the list is
+    // filled only once the hotel has a company of its own.
+    QStringList own;
+    for (const QVariantList& row : companies.rows())
+        if (variantText(row.value(0)).compare(QLatin1String("N/A"), Qt::CaseInsensitive) != 0)
+            own << variantText(row.value(0));
+    if (!own.isEmpty()) {
         cboCompany->addItem(QStringLiteral("N/A"));
-        for (const QVariantList& row : companies.rows())
-            cboCompany->addItem(variantText(row.value(0)));
+        cboCompany->addItems(own);
         cboCompany->setCurrentIndex(0);
     }
     showTotal();

@@ -12,6 +12,7 @@
 #include "frmgroupsubdue.h"
 #include "frmnewmasterroom.h"
 #include "folio/guestbill.h"
+#include "common/sitesettings.h"
 #include "common/entry.h"
 #include "common/audit.h"
 #include "common/globals.h"
@@ -89,8 +90,8 @@ void frmservice::Text29_KeyPress(int key)
     if (mode == CheckOutAccess::None && CloseAccessTyped())
         return;
     if (mode == CheckOutAccess::None) {
-        ui::msgBox(QStringLiteral(" sorry wrong password try again"), ui::Icon::Critical, QString(),
-                   ui::Buttons::OkCancel);
+        ui::msgBox(QStringLiteral(" sorry wrong password try again\n\n") + whereSiteSettingsAreSet(), ui::Icon::Critical,
+                   QString(), ui::Buttons::OkCancel);
         Text29->clear();
         focusTo(Text29);
         return;

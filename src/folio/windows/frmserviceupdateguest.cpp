@@ -44,6 +44,7 @@ frmServiceUpdateGuest::frmServiceUpdateGuest()
     cmdShow = new QPushButton(QStringLiteral("&Show"), this);
     txtPW = edit();
     txtPW->setEchoMode(QLineEdit::Password);
+    txtPW->setToolTip(whereSiteSettingsAreSet());
     txtSname = edit();
     txtSname->setReadOnly(true);
     MSFlexGridSearch = new QTableWidget(0, 11, this);

@@ -541,7 +541,8 @@ void frmhotel2::Form_Load()
     Combo1->addItem(QStringLiteral("N/A"));
     fillList(d, Combo1, QStringLiteral("SELECT Nat FROM tblCountry ORDER BY Nat"));
     cboCompany->addItem(QStringLiteral("N/A"));
-    fillList(d, cboCompany, QStringLiteral("SELECT FullName FROM MKTVendors ORDER BY FullName"));
+    // The company "N/A" of private guests is the entry above.
+    fillList(d, cboCompany, QStringLiteral("SELECT FullName FROM MKTVendors WHERE FullName <> 'N/A' ORDER BY FullName"));
     fillList(d, cboCompanyPesk, QStringLiteral("SELECT FullName FROM MKTVendors ORDER BY FullName"));
     for (QComboBox* c : {cboRefrenceBy, cboReferencePesk}) {
         c->addItem(QStringLiteral("N/A"));

@@ -122,9 +122,11 @@ void frmregsearch::Form_Load()
     Combo2->clear();
     Combo2->addItems(QStringList{QStringLiteral("N/A")} + [] {
         QStringList names;
-        // The record set is kept: its rows die with it.
-        const RecordSet vendors = db().query(QStringLiteral("SELECT FullName FROM MKTVendors ORDER BY FullName"));
-        for (const QVariantList& row : vendors.rows())
+        // Kept while its rows are read: a loop over the rows of a temporary
+        // result would read them after it is gone.
+        const RecordSet companies =
+            db().query(QStringLiteral("SELECT FullName FROM MKTVendors WHERE FullName <> 'N/A' ORDER BY FullName"));
+        for (const QVariantList& row : companies.rows())
             if (!row[0].isNull())
                 names << variantText(row[0]);
         return names;

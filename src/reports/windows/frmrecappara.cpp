@@ -2,6 +2,7 @@
 
 #include "presets.h"
 
+#include "common/sitesettings.h"
 #include "common/formkit.h"
 #include "common/globals.h"
 #include "common/reportlaunch.h"
@@ -67,6 +68,7 @@ frmRecapPara::frmRecapPara(QWidget* parent) : Form(parent)
         o->installEventFilter(this);
     txtPW = named(new QLineEdit(this), "txtPW");
     txtPW->setEchoMode(QLineEdit::Password);
+    txtPW->setToolTip(whereSiteSettingsAreSet());
     txtPW->installEventFilter(this);
     lblPW = named(new QLabel(QStringLiteral("Password :"), this), "lblPW");
     cmdAudit = named(new QPushButton(QStringLiteral("Audit"), this), "cmdAudit");

@@ -4,6 +4,7 @@
 #include "chartwidgets.h"
 #include "roomchart/roomchange.h"
 #include "frontoffice/windows/frmhotel2.h"
+#include "common/sitesettings.h"
 #include "common/entry.h"
 #include "common/formkit.h"
 #include "common/globals.h"
@@ -42,6 +43,7 @@ frmRoomChange::frmRoomChange()
     cmdChange1 = new QPushButton(QStringLiteral("&Room Change"), frame);
     txtPW = new QLineEdit(frame);
     txtPW->setEchoMode(QLineEdit::Password);
+    txtPW->setToolTip(whereSiteSettingsAreSet());
     cmdVacantDarty = new QPushButton(QStringLiteral("&Vacant Dirty"), frame);
     g->addWidget(new QLabel(QStringLiteral("Occupied Rooms"), frame), 0, 0);
     g->addWidget(cboSingleOccupied, 0, 1);
@@ -223,8 +225,8 @@ void frmRoomChange::cmdVacantDarty_Click()
         return;
     }
     if (!vacantDirtyCodeMatches(db(), txtPW->text())) {
-        ui::msgBox(QStringLiteral("Invalid Password, Please Try Again...!!!"), ui::Icon::Information,
-                   QStringLiteral("Warning"));
+        ui::msgBox(QStringLiteral("Invalid Password, Please Try Again...!!!\n\n") + whereSiteSettingsAreSet(),
+                   ui::Icon::Information, QStringLiteral("Warning"));
         txtPW->clear();
         txtPW->setFocus();
         return;

@@ -6,6 +6,7 @@
 #include "common/globals.h"
 #include "common/helpers.h"
 #include "common/password.h"
+#include "common/sitesettings.h"
 #include "common/ui.h"
 
 #include <QDateEdit>
@@ -40,7 +41,8 @@ frmFirstStart::frmFirstStart(QWidget* parent) : QDialog(parent)
 
     auto* intro = new QLabel(QStringLiteral("This database is new. Name the first Administrator and the hotel's "
                                             "business date to begin, and the hotel's name and address as its "
-                                            "reports print them."),
+                                            "reports print them. The rest of the set-up follows \"Setting up a new "
+                                            "hotel\" in the README."),
                              this);
     intro->setWordWrap(true);
     auto* form = new QFormLayout;
@@ -70,6 +72,18 @@ QString frmFirstStart::alreadySetUpText()
 {
     return QStringLiteral("Another workstation has just set this database up. Please log in with the administrator "
                           "it created.");
+}
+
+QString frmFirstStart::nextStepsText()
+{
+    return QStringLiteral(
+               "The database is set up. Log in as the Administrator and set the hotel up in the order that "
+               "\"Setting up a new hotel\" in the README gives (README.md, installed in "
+               "/usr/share/doc/hotel-operations/): room types and their rates, rooms, the dollar rate, service "
+               "charge and VAT, the access words, users and rights, companies, outlet items and waiters.\n\n"
+               "Check-out, the day close and other windows ask for access words, delivered with the values the "
+               "README lists. ")
+        + whereSiteSettingsAreSet();
 }
 
 bool frmFirstStart::cmdOk_Click()
@@ -113,6 +127,7 @@ bool frmFirstStart::cmdOk_Click()
         return true;
     }
     G().BusinessDate = d.businessDate;
+    ui::msgBox(nextStepsText(), ui::Icon::Information, QStringLiteral("First Start"));
     return true;
 }
 

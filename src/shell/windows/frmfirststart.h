@@ -3,7 +3,8 @@
 // date yet. The operator names the first Administrator (id and password, typed
 // twice), the hotel's business date (today unless another is picked) and the
 // hotel's own header lines that every report prints (an administrator edits
-// them later in the administration). The save is shell::createInstallation.
+// them later in the administration). The save is shell::createInstallation;
+// its last message points to the README's "Setting up a new hotel".
 
 #include "admin/windows/hotelheaderboxes.h"
 
@@ -24,8 +25,11 @@ public:
     // one transaction; shows what is wrong and returns false otherwise. When
     // another workstation set the database up meanwhile, it writes nothing,
     // says so and returns true: the start goes on to the login.
+    // A database set up here ends with nextStepsText(): the order in which
+    // the README sets a new hotel up, and where the access words are set.
     bool cmdOk_Click();
     static QString alreadySetUpText();
+    static QString nextStepsText();
 
     QLineEdit* txtUserID;
     QLineEdit* txtUserName;

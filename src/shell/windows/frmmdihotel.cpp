@@ -3,6 +3,7 @@
 #include "guestlists.h"
 #include "common/audit.h"
 #include "common/forms.h"
+#include "common/sitesettings.h"
 #include "common/globals.h"
 #include "common/helpers.h"
 #include "common/ui.h"
@@ -28,21 +29,24 @@ struct TopDef {
     const char* name;
     const char* caption;
     bool hidden;
+    // A menu hidden from every user as delivered: the permission column that
+    // gates it once the installation shows it (the user editor's column).
+    const char* column = nullptr;
 };
 
 // Left to right as on the menu bar.
 const TopDef kTops[] = {
     {"mnuGeneral", "&General", false},
     {"mnuFrontdesk", "&Front Office", false},
-    {"mnuGiftShop", "&Gift Shop", true},
+    {"mnuGiftShop", "&Gift Shop", true, "menu_Store"},
     {"mnuSalesAndMarketing", "Sales && Marketing", false},
     {"mnuHouseKeeping", "&House Keeping", false},
     {"mnuResSF", "&Restaurant", false},
-    {"mnuBarOption", "&Bakery", true},
-    {"mnuRoomService", "Fine dine", true},
+    {"mnuBarOption", "&Bakery", true, "menu_Bar"},
+    {"mnuRoomService", "Fine dine", true, "menu_Res4"},
     {"mnuDorvoHan", "&Tolvex Bar", false},
     {"mnuSPA", "&SPA Service", true},
-    {"mnuPeloraBar", "Bar", true},
+    {"mnuPeloraBar", "Bar", true, "menu_Res5"},
     {"mnuhall", "Banquet", false},
     {"mnuAccounts", "&City Ledger", false},
     {"mnuAdminsetup", "Admin&Setup", false},
@@ -62,7 +66,10 @@ struct ItemDef {
 };
 
 // Every item of the menu bar, in menu order. A command "@..." is handled in
-// runCommand; any other command names the window the item opens.
+// runCommand; any other command names the window the item opens. The items
+// of the four outlet menus hidden as delivered carry the codes of the user
+// editor's boxes of their columns (TopDef::column), which gate them once the
+// installation shows the menu.
 const ItemDef kItems[] = {
     {"mnuGeneral", nullptr, "mnuChangePW", "Change Password", "", "", 0, 0, "frmPW"},
     {"mnuGeneral", nullptr, "mnuUser_Management", "User Management", "", "", 0, Sep, "frmUserPesk"},
@@ -82,9 +89,9 @@ const ItemDef kItems[] = {
     {"mnuFrontdesk", nullptr, "mnuReservationControl", "Room Control Chart", "F", "", 0, Sep, "frmNewRoomControl"},
     {"mnuFrontdesk", nullptr, "mnuGuestProfile", "Guest Profile", "G", "", 0, Sep, "frmGuestProfile"},
 
-    {"mnuGiftShop", nullptr, "mnuGFOrderEntry", "Order Entry", "", "", 0, 0, "frmGFOrder"},
-    {"mnuGiftShop", nullptr, "mnuMenuEntry", "Menu Entry", "", "", 0, Sep, "frmGFMenu"},
-    {"mnuGiftShop", nullptr, "mnuGFReports", "Reports", "", "", 0, Sep, "frmGFReport"},
+    {"mnuGiftShop", nullptr, "mnuGFOrderEntry", "Order Entry", "1", "", 0, 0, "frmGFOrder"},
+    {"mnuGiftShop", nullptr, "mnuMenuEntry", "Menu Entry", "2", "", 0, Sep, "frmGFMenu"},
+    {"mnuGiftShop", nullptr, "mnuGFReports", "Reports", "3", "", 0, Sep, "frmGFReport"},
 
     {"mnuSalesAndMarketing", nullptr, "mnuCompany_Entry", "Company Marketing", "1", "", 0, 0, "frmVendor"},
     {"mnuSalesAndMarketing", nullptr, "mnuRefreceBy", "Refrence By", "2", "", 0, Sep, "frmRefrenceEntry"},
@@ -108,14 +115,14 @@ const ItemDef kItems[] = {
     {"mnuResSF", nullptr, "mnuSBR", "Buffet Menu", "3", "F7", 0, Sep, "frmBuffetMenu"},
     {"mnuResSF", nullptr, "mnuSR", "Reports", "4", "F8", 16, Sep, "frmRestReport"},
 
-    {"mnuBarOption", nullptr, "mnuBOE", "Order Entry", "", "", 0, 0, "frmRestOrderB"},
-    {"mnuBarOption", nullptr, "mnuBBP", "Menu Entry", "", "", 0, Sep, "frmRestMenuB"},
-    {"mnuBarOption", nullptr, "mnuBME", "Buffet Menu", "", "", 0, Sep, "frmBuffetMenu"},
-    {"mnuBarOption", nullptr, "mnuBR", "Reports", "", "", 0, Sep, "frmRestReportB"},
+    {"mnuBarOption", nullptr, "mnuBOE", "Order Entry", "1", "", 0, 0, "frmRestOrderB"},
+    {"mnuBarOption", nullptr, "mnuBBP", "Menu Entry", "2", "", 0, Sep, "frmRestMenuB"},
+    {"mnuBarOption", nullptr, "mnuBME", "Buffet Menu", "3", "", 0, Sep, "frmBuffetMenu"},
+    {"mnuBarOption", nullptr, "mnuBR", "Reports", "4", "", 0, Sep, "frmRestReportB"},
 
-    {"mnuRoomService", nullptr, "mnuRRoderEntry", "Order Entry", "", "", 0, 0, "frmRestOrderR"},
-    {"mnuRoomService", nullptr, "mnuRMenuEntry", "Menu Entry", "", "", 0, Sep, "frmRestMenuR"},
-    {"mnuRoomService", nullptr, "mnuRReports", "Reports", "", "", 0, Sep, "frmRestReportR"},
+    {"mnuRoomService", nullptr, "mnuRRoderEntry", "Order Entry", "1", "", 0, 0, "frmRestOrderR"},
+    {"mnuRoomService", nullptr, "mnuRMenuEntry", "Menu Entry", "2", "", 0, Sep, "frmRestMenuR"},
+    {"mnuRoomService", nullptr, "mnuRReports", "Reports", "3", "", 0, Sep, "frmRestReportR"},
 
     {"mnuDorvoHan", nullptr, "mnuOrderEntryDorvo", "Order Entry", "1", "", 18, 0, "frmRestOrderK"},
     {"mnuDorvoHan", nullptr, "mnuMenuEntryDorvo", "Menu Entry", "2", "", 20, Sep, "frmRestMenuK"},
@@ -131,9 +138,9 @@ const ItemDef kItems[] = {
     {"mnuSPA", nullptr, "mnuSPAMenu", "SPA Menu", "2", "", 32, Sep, "frmSPAMenu"},
     {"mnuSPA", nullptr, "mnuSPAReport", "SPA Report", "3", "", 34, Sep, "frmSPAreport"},
 
-    {"mnuPeloraBar", nullptr, "mnuBarOrder", "Order Entry", "", "", 0, 0, "frmRestOrderS"},
-    {"mnuPeloraBar", nullptr, "mnuBarMenu", "Menu Entry", "", "", 0, Sep, "frmRestMenuS"},
-    {"mnuPeloraBar", nullptr, "mnuBarReport", "Report", "", "", 0, Sep, "frmRestReportS"},
+    {"mnuPeloraBar", nullptr, "mnuBarOrder", "Order Entry", "1", "", 0, 0, "frmRestOrderS"},
+    {"mnuPeloraBar", nullptr, "mnuBarMenu", "Menu Entry", "2", "", 0, Sep, "frmRestMenuS"},
+    {"mnuPeloraBar", nullptr, "mnuBarReport", "Report", "3", "", 0, Sep, "frmRestReportS"},
 
     {"mnuhall", nullptr, "mnuhallres", "Function Order", "1", "", 0, 0, "frmfunction"},
     {"mnuhall", nullptr, "resedtl", "Function Service Entry", "2", "", 0, 0, "frmfundetail"},
@@ -330,8 +337,10 @@ void frmMDIHotel::buildMenus()
         setOn(a, it.flags & Enabled);
         if (it.flags & Hidden) {
             a->setVisible(false);
-            if (sep)
+            if (sep) {
                 sep->setVisible(false);
+                m_separators[name] = sep;
+            }
         }
         m_actions[name] = a;
         m_commands[name] = QString::fromLatin1(it.command);
@@ -366,6 +375,79 @@ void frmMDIHotel::buildToolbar()
     }
     for (int sep : {29, 31, 33, 35})
         m_buttons[sep]->setVisible(false);
+}
+
+namespace {
+
+QString plainCaption(const char* caption)
+{
+    QString c = QString::fromUtf8(caption);
+    c.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    c.remove(QLatin1Char('&'));
+    c.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+    return c.trimmed();
+}
+
+const TopDef* topNamed(const QString& name)
+{
+    for (const TopDef& t : kTops)
+        if (name == QLatin1String(t.name))
+            return &t;
+    return nullptr;
+}
+
+// What an installation may show: the top menus and the items hidden from
+// every user as delivered that open something. The SPA menu is not among
+// them (its own column shows it), nor the two items without a command.
+bool showableTop(const TopDef& t) { return t.hidden && t.column; }
+bool showableItem(const ItemDef& it) { return (it.flags & Hidden) && (*it.command || (it.flags & Submenu)); }
+
+}  // namespace
+
+QVector<frmMDIHotel::ShowableItem> frmMDIHotel::showableItems()
+{
+    QVector<ShowableItem> v;
+    for (const TopDef& t : kTops) {
+        if (showableTop(t))
+            v.push_back({QString::fromLatin1(t.name), QStringLiteral("the whole menu"), plainCaption(t.caption)});
+        for (const ItemDef& it : kItems)
+            if (QLatin1String(it.top) == QLatin1String(t.name) && !it.parent && showableItem(it))
+                v.push_back({QString::fromLatin1(it.name), plainCaption(it.caption), plainCaption(t.caption)});
+    }
+    return v;
+}
+
+void frmMDIHotel::showSiteItems(const QStringList& names, bool administrator, const QHash<QString, QString>& row)
+{
+    // The menus first, so that an item of a menu the user may open knows it.
+    for (const QString& name : names) {
+        const TopDef* t = topNamed(name);
+        if (!t || !showableTop(*t))
+            continue;
+        const QString column = row.value(QString::fromLatin1(t->column).toLower(), QStringLiteral("0"));
+        if (!administrator && LeadingNumber(column) < 1)
+            continue;
+        m_actions[name]->setVisible(true);
+        if (!administrator)
+            itemLoop(name, column, false);
+    }
+    for (const QString& name : names) {
+        const ItemDef* item = nullptr;
+        for (const ItemDef& it : kItems)
+            if (name == QLatin1String(it.name) && showableItem(it))
+                item = &it;
+        if (!item)
+            continue;
+        QAction* a = m_actions[name];
+        a->setVisible(true);
+        if (QAction* sep = m_separators.value(name))
+            sep->setVisible(true);
+        // An Administrator holds every right. Otherwise an item with a code
+        // keeps what the gating gave it, and one without follows its menu:
+        // whoever may open the menu may use it.
+        if (administrator || (!*item->codes && m_actions[QString::fromLatin1(item->top)]->isVisible()))
+            setOn(a, true);
+    }
 }
 
 QAction* frmMDIHotel::action(const QString& name) const { return m_actions.value(name); }
@@ -557,13 +639,15 @@ void frmMDIHotel::MDIForm_Load()
             row[rs.columnName(i).toLower()] = v.isNull() ? QStringLiteral("0") : variantText(v);
         }
     }
-    if (found && row.value(QStringLiteral("status")) == QLatin1String("Administrator")) {
+    const bool administrator = found && row.value(QStringLiteral("status")) == QLatin1String("Administrator");
+    if (administrator) {
         SetGatedMenusVisible(true);
         GrantAllMenus();
         loadRoomChart();
     } else {
         gateUser(row);
     }
+    showSiteItems(shownMenuItems(db()), administrator, row);
     cSysTray1.setIntray(true);
     showBusinessDate();
     Timer1->start();

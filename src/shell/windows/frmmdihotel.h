@@ -61,6 +61,14 @@ public:
     // Every window name the menus and toolbar open.
     QStringList windowsOpened() const;
 
+    // The menus and items hidden from every user as delivered that an
+    // installation may show (the site setting kShownMenuItemsKey), in menu
+    // order: control name, caption, and the menu it stands in.
+    struct ShowableItem {
+        QString name, caption, menu;
+    };
+    static QVector<ShowableItem> showableItems();
+
     bool roomChartLoaded() const { return m_roomChartLoaded; }
     SysTray cSysTray1;
     QString LogoutAction;
@@ -81,12 +89,14 @@ private:
     void itemLoop(const QString& top, const QString& column, bool numeric);
     void showButtonOf(const QString& item);
     void loadRoomChart();
+    void showSiteItems(const QStringList& names, bool administrator, const QHash<QString, QString>& row);
     void runCommand(const QString& item);
     void showBusinessDate();
     void endNow();
 
     QMdiArea* m_area;
     QHash<QString, QAction*> m_actions;
+    QHash<QString, QAction*> m_separators;   // hidden item -> the separator hidden with it
     QHash<QString, QString> m_commands;   // item -> window or special command
     QHash<QString, QString> m_topOf;      // item -> its top menu
     QHash<QString, QString> m_codes;      // item -> the codes that enable it

@@ -6,6 +6,7 @@
 #include "frmfirststart.h"
 #include "frmlogin.h"
 #include "frmmdihotel.h"
+#include "frmsitesettings.h"
 #include "frmstartup.h"
 #include "common/errorlog.h"
 #include "common/globals.h"
@@ -73,6 +74,9 @@ void registerAll()
     availability::registerAvailabilityWindows();
 
     windows::registerWindow(QStringLiteral("frmLoginServiceIP"), [] { showForm<frmLoginServiceIP>(); });
+    // The settings name every subsystem's keys and the main window's hidden
+    // items, so the window lives with the shell.
+    windows::registerWindow(QStringLiteral("frmSiteSettings"), [] { showForm<frmSiteSettings>(); });
 }
 
 // Reaches the server from a worker thread, so that the screen stays alive and

@@ -1,0 +1,157 @@
+#include "sitecatalogue.h"
+
+#include "accounts/cityreports.h"
+#include "admin/adminsettings.h"
+#include "admin/rights.h"
+#include "common/audit.h"
+#include "common/password.h"
+#include "common/sitesettings.h"
+#include "folio/checkout.h"
+#include "folio/linecorrection.h"
+#include "nightaudit/closeaccess.h"
+#include "reports/recap.h"
+#include "roomchart/roomchartschema.h"
+
+namespace hotel::shell {
+
+namespace {
+
+SiteSettingInfo word(const QString& key, const char* caption, const char* usedBy, const char* delivered = "")
+{
+    return {key, QString::fromUtf8(caption), SettingKind::Word, QString::fromUtf8(usedBy), QString::fromUtf8(delivered)};
+}
+
+SiteSettingInfo text(const QString& key, const char* caption, const char* usedBy, const QString& delivered = {})
+{
+    return {key, QString::fromUtf8(caption), SettingKind::Text, QString::fromUtf8(usedBy), delivered};
+}
+
+QVector<SiteSettingInfo> build()
+{
+    const auto l = [](const char* k) { return QString::fromLatin1(k); };
+    return {
+        word(l(folio::kCheckOutCode), "Check-out access word",
+             "Front Office > Service Entry, tab \"Check Out / Day Close\", \"Enter Password\": opens the check-out "
+             "and the hold check-out",
+             "CHECKOUT"),
+        word(l(folio::kGroupCheckOutCode), "Group check-out access word",
+             "Front Office > Service Entry, tab \"Check Out / Day Close\", \"Enter Password\": opens the group "
+             "check-out",
+             "GROUPOUT"),
+        word(l(nightaudit::kDayCloseCode), "Day close access word",
+             "Front Office > Service Entry, tab \"Check Out / Day Close\", \"Enter Password\": opens the day close",
+             "HARPOONS"),
+        word(l(nightaudit::kRoomRentCode), "Room rent access word",
+             "Front Office > Service Entry, tab \"Check Out / Day Close\", \"Enter Password\": opens the room-rent "
+             "posting",
+             "GLACIERS"),
+        word(l(roomchart::kVacantDirtyCode), "Vacant dirty and ledger edit access word",
+             "Room Change, \"To make vacant dirty\"; City Ledger > Modify City/Guest Ledger, its row editors", "PALM"),
+        word(l(folio::kServiceDateWord), "Service modify: dates access word",
+             "Admin window, \"Service Modify\" (and Service Entry's button): opens the line search and its dates",
+             "TIMBRE"),
+        word(l(folio::kServiceNameWord), "Service modify: service name access word",
+             "Admin window, \"Service Modify\": lets the service name of a line be changed", "PASTEL"),
+        word(reports::kRecapPasswordKey, "Recap password",
+             "the recap window (Reports > Recapitulation Report, Admin&Setup > Admin Report > Revenue Report; "
+             "both hidden as delivered): opens the month and year recaps"),
+        word(admin::setting::promptPassword(1), "Admin password prompt: the Admin item",
+             "the shared password prompt (Admin&Setup > Admin Password, hidden as delivered): enables the Admin "
+             "item for the rest of the run"),
+        word(admin::setting::promptPassword(2), "Admin password prompt: restaurant rebill",
+             "the shared password prompt: opens the restaurant's rebill"),
+        word(admin::setting::promptPassword(3), "Admin password prompt: housekeeping rebill",
+             "the shared password prompt: opens the housekeeping bill update"),
+        {kShownMenuItemsKey, QStringLiteral("Menu items shown"), SettingKind::MenuItems,
+         QStringLiteral("the main window: menu items hidden as delivered that this installation shows, each "
+                        "keeping its rights test (the user's next start)"),
+         QString()},
+        text(l(folio::kHouseAccountGuestName), "House account guest name",
+             "the held bills' lines on the house account folio (room 2000)", QStringLiteral("HOUSE ACCOUNT")),
+        text(l(folio::kServiceRoomGroups), "Service modify: room groups",
+             "Service Modify: the groups (folio room: its rooms) whose rooms may be searched, "
+             "\"300:300,123,124;400:400,125,126\"",
+             folio::deliveredRoomGroups()),
+        text(admin::setting::backupFolder, "Backup folder",
+             "the manual backup and the day close's backup; empty: the Backup folder of the program's data"),
+        text(admin::setting::backupPgDump, "pg_dump program",
+             "the backup of a PostgreSQL server; empty: found on the search path"),
+        text(admin::setting::purgeBackupFolder, "Purge backup folder",
+             "the safety backup of Manually Data Delete; empty: the PurgeBackup folder of the program's data"),
+        text(admin::setting::policeCode, "Hotel code with the police", "the police export"),
+        text(admin::setting::policeFolder, "Police export folder",
+             "the police export; empty: the CSV folder of the program's data"),
+        text(l(accounts::kExportFolderKey), "City ledger workbook folder",
+             "the city ledger reports' workbooks; empty: the user's home folder"),
+    };
+}
+
+bool isWord(const SiteSettingInfo& s) { return s.kind == SettingKind::Word; }
+
+}  // namespace
+
+const QVector<SiteSettingInfo>& siteSettingCatalogue()
+{
+    static const QVector<SiteSettingInfo> c = build();
+    return c;
+}
+
+const SiteSettingInfo* findSiteSetting(const QString& key)
+{
+    for (const SiteSettingInfo& s : siteSettingCatalogue())
+        if (s.key.compare(key, Qt::CaseInsensitive) == 0)
+            return &s;
+    return nullptr;
+}
+
+SiteSettingState readSiteSetting(Database& db, const SiteSettingInfo& s)
+{
+    SiteSettingState st;
+    const QString v = siteSetting(db, s.key);
+    st.stored = !v.isEmpty();
+    if (!isWord(s)) {
+        st.value = v;
+        return st;
+    }
+    st.stillDelivered = st.stored && !s.delivered.isEmpty() && verifyPassword(s.delivered, v);
+    return st;
+}
+
+SiteSettingResult saveSiteSetting(Database& db, const ClerkContext& clerk, const SiteSettingChange& change)
+{
+    SiteSettingResult r;
+    const SiteSettingInfo* s = findSiteSetting(change.key);
+    if (!s) {
+        r.kind = SiteSettingResult::Unknown;
+        return r;
+    }
+    QString stored;
+    if (isWord(*s)) {
+        const QString w = passwordText(change.value).toUpper();
+        if (w.isEmpty()) {
+            r.kind = SiteSettingResult::EmptyWord;
+            return r;
+        }
+        if (passwordText(change.confirm).toUpper() != w) {
+            r.kind = SiteSettingResult::WordsDiffer;
+            return r;
+        }
+        // Hashed before the transaction: it takes a good part of a second.
+        stored = hashPassword(w);
+    } else if (s->kind == SettingKind::MenuItems) {
+        stored = shownMenuItemsText(shownMenuItemsFrom(change.value));
+    } else {
+        stored = change.value.trimmed();
+    }
+    Transaction t(db);
+    if (!admin::mayGrant(db, clerk.userId)) {
+        r.kind = SiteSettingResult::NotAllowed;
+        return r;
+    }
+    setSiteSetting(db, s->key, stored);
+    writeAudit(db, clerk, QStringLiteral("Site Settings"), QStringLiteral("Setting Changed"), s->caption);
+    t.commit();
+    return r;
+}
+
+}  // namespace hotel::shell

@@ -1,0 +1,49 @@
+#pragma once
+// The installation's settings as the administrator changes them ("Site
+// Settings", an entry of the administrator's window's Admin section): every
+// access word the windows ask for, the recap password, the shared password
+// prompt's passwords, the folders and texts, and the menu items hidden as
+// delivered that this installation shows. The catalogue and the save are
+// shell/sitecatalogue.h; an access word is never shown, only replaced.
+
+#include "common/forms.h"
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace hotel {
+
+class frmSiteSettings : public Form {
+    Q_OBJECT
+public:
+    frmSiteSettings(QWidget* parent = nullptr);
+    void Form_Load() override;
+
+    QListWidget* lstSettings;   // the settings, by caption; the row's data is its key
+    QLabel* lblCaption;
+    QLabel* lblUsedBy;          // where the program asks for it
+    QLabel* lblState;           // what is stored (never a word itself)
+    QLabel* lblValue;
+    QLineEdit* txtValue;        // a text, or a new word (typed blind)
+    QLabel* lblConfirm;
+    QLineEdit* txtConfirm;      // the new word again
+    QListWidget* lstMenuItems;  // the hidden menu items, ticked when shown; the row's data is its control name
+    QPushButton* cmdSave;       // "&Save"
+    QPushButton* cmdHotelHeader;  // "Hotel &Name and Address..."
+    QPushButton* cmdClose;      // "C&lose"
+
+    void lstSettings_Click();
+    void cmdSave_Click();
+    void cmdHotelHeader_Click();
+    void cmdClose_Click();
+
+    // Selects a setting by its key, as a click on its row does.
+    void choose(const QString& key);
+
+private:
+    QString currentKey() const;
+};
+
+}  // namespace hotel

@@ -1,0 +1,199 @@
+// The administrator's "Site Settings" window: an access word set there is the
+// one check-out asks for, the shown menu items appear on the main window
+// keeping their rights, and the user editor shows the boxes that grant them.
+
+#include "admin/windows/frmnightaudit.h"
+#include "admin/windows/frmuserpesk.h"
+#include "folio/windows/frmservice.h"
+#include "shell/windows/frmmdihotel.h"
+#include "shell/windows/frmsitesettings.h"
+#include "common/forms.h"
+#include "common/sitesettings.h"
+#include "support/testdb.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+
+using namespace hotel;
+using hotel::test::DbTest;
+
+class SiteSettings : public DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        setBusinessDate(QDate(2026, 12, 17));
+        addUser("boss", "pw", "Administrator");
+        G().UserId = QStringLiteral("BOSS");
+    }
+    static void enter(QLineEdit* box, const QString& text)
+    {
+        box->setText(text);
+        QKeyEvent k(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(box, &k);
+    }
+    // Ticks the named items of the list and saves.
+    void showItems(const QStringList& names)
+    {
+        frmSiteSettings& s = form<frmSiteSettings>();
+        s.choose(kShownMenuItemsKey);
+        for (int i = 0; i < s.lstMenuItems->count(); ++i) {
+            QListWidgetItem* row = s.lstMenuItems->item(i);
+            row->setCheckState(names.contains(row->data(Qt::UserRole).toString()) ? Qt::Checked : Qt::Unchecked);
+        }
+        prompts.clear();
+        s.cmdSave_Click();
+        ASSERT_EQ(prompts.texts(), QStringList{"Record has been saved successfully"});
+    }
+    // The main window as the user's next start loads it.
+    frmMDIHotel& startAs(const QString& id)
+    {
+        forms::unloadAll();
+        G().UserId = id.toUpper();
+        frmMDIHotel& m = form<frmMDIHotel>();
+        m.endProgram = [] {};
+        return m;
+    }
+    static bool shown(frmMDIHotel& m, const char* name) { return m.action(name)->isVisible(); }
+};
+
+TEST_F(SiteSettings, ACheckOutWordSetHereIsTheOneCheckOutAccepts)
+{
+    frmSiteSettings& s = form<frmSiteSettings>();
+    s.choose("CheckOutCode");
+    EXPECT_FALSE(s.txtConfirm->isHidden());
+    EXPECT_TRUE(s.lstMenuItems->isHidden());
+    EXPECT_EQ(s.txtValue->echoMode(), QLineEdit::Password);
+    EXPECT_TRUE(s.lblState->text().contains("delivered with")) << s.lblState->text().toStdString();
+
+    // Refused first: the two boxes differ.
+    s.txtValue->setText("sesame");
+    s.txtConfirm->setText("sesam");
+    s.cmdSave_Click();
+    EXPECT_EQ(prompts.lastText(), "The two words differ, please type them again ...!!!");
+    EXPECT_TRUE(s.txtValue->text().isEmpty());
+    EXPECT_TRUE(siteCodeMatches(database(), "CheckOutCode", "CHECKOUT"));
+
+    s.txtValue->setText("Sesame");
+    s.txtConfirm->setText("sesame");
+    prompts.clear();
+    s.cmdSave_Click();
+    EXPECT_EQ(prompts.texts(), QStringList{"Record has been saved successfully"});
+    EXPECT_EQ(s.lblState->text(), "A word of this installation is stored.");
+    EXPECT_TRUE(s.txtValue->text().isEmpty()) << "a word is never shown again";
+    EXPECT_EQ(int(variantNumber(database().scalar("SELECT COUNT(*) FROM tblAudit WHERE fldWhat LIKE '%SESAME%'"))), 0);
+
+    // The check-out tab: the delivered word is refused, saying where words are set.
+    frmservice& f = form<frmservice>();
+    f.SSTab1->setCurrentIndex(2);
+    EXPECT_EQ(f.Text29->toolTip(), whereSiteSettingsAreSet());
+    prompts.clear();
+    enter(f.Text29, "checkout");
+    EXPECT_EQ(prompts.lastText(), " sorry wrong password try again\n\n" + whereSiteSettingsAreSet());
+    EXPECT_FALSE(f.cmdCheckOut->isEnabled());
+    enter(f.Text29, "sesame");
+    EXPECT_TRUE(f.cmdCheckOut->isEnabled());
+}
+
+TEST_F(SiteSettings, OnlyWhoMayAdministerChangesASetting)
+{
+    addUser("clerk", "pw", "User");
+    G().UserId = QStringLiteral("CLERK");
+    frmSiteSettings& s = form<frmSiteSettings>();
+    s.choose("PoliceCode");
+    EXPECT_TRUE(s.txtConfirm->isHidden());
+    EXPECT_EQ(s.txtValue->echoMode(), QLineEdit::Normal);
+    s.txtValue->setText("DH-17");
+    s.cmdSave_Click();
+    EXPECT_EQ(prompts.lastText(), "You have no permission to change the site settings ...!!!");
+    EXPECT_TRUE(siteSetting(database(), "PoliceCode").isEmpty());
+}
+
+TEST_F(SiteSettings, TheAdministratorsWindowOpensTheSettings)
+{
+    frmNightAudit& hub = form<frmNightAudit>();
+    hub.OptAdmin_Click();
+    ASSERT_NE(hub.entry("lblSiteSettings"), nullptr);
+    EXPECT_TRUE(hub.withinView(hub.entry("lblSiteSettings")));
+    hub.Entry_Click("lblSiteSettings");
+    auto* s = qobject_cast<frmSiteSettings*>(forms::findInstance(typeid(frmSiteSettings)));
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(s->isVisible());
+    EXPECT_EQ(s->lstSettings->count(), 20);
+}
+
+TEST_F(SiteSettings, AShownMenuItemAppearsAndKeepsItsRights)
+{
+    // As delivered: hidden from the Administrator too.
+    {
+        frmMDIHotel& m = startAs("boss");
+        for (const char* n : {"mnuItemGroupUpdate", "mnuHallMenuType", "mnuBarOption", "mnuWaiterEntry2"})
+            EXPECT_FALSE(shown(m, n)) << n;
+    }
+    showItems({"mnuItemGroupUpdate", "mnuHallMenuType", "mnuBarOption"});
+    EXPECT_EQ(siteSetting(database(), kShownMenuItemsKey), "mnuItemGroupUpdate, mnuBarOption, mnuHallMenuType");
+
+    addUser("desk", "pw", "User", {{"menu_FDesk", "1"}, {"menu_Ban", "1"}});
+    addUser("desk2", "pw", "User", {{"menu_FDesk", "13"}, {"menu_Bar", "14"}});
+    struct Case {
+        const char* user;
+        QStringList visible, enabled, hidden, disabled;
+    };
+    const Case cases[] = {
+        {"boss",
+         {"mnuItemGroupUpdate", "mnuHallMenuType", "mnuBarOption"},
+         {"mnuItemGroupUpdate", "mnuHallMenuType", "mnuBOE", "mnuBBP", "mnuBR"},
+         {"mnuWaiterEntry2", "mnuRoomService", "mnuGiftShop", "SetManuEnrty"},
+         {}},
+        // Group Guest Update keeps its code "3"; the hall entry has none and
+        // goes with its menu, which menu_Ban opens; the bakery's column is 0.
+        {"desk",
+         {"mnuItemGroupUpdate", "mnuHallMenuType", "mnuhall"},
+         {"mnuHallMenuType", "mnuReservation"},
+         {"mnuBarOption"},
+         {"mnuItemGroupUpdate"}},
+        {"desk2",
+         {"mnuItemGroupUpdate", "mnuBarOption"},
+         {"mnuItemGroupUpdate", "mnuBOE", "mnuBR"},
+         {"mnuhall"},
+         {"mnuBBP", "mnuBME", "mnuHallMenuType"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.user);
+        frmMDIHotel& m = startAs(c.user);
+        for (const QString& n : c.visible)
+            EXPECT_TRUE(m.action(n)->isVisible()) << n.toStdString();
+        for (const QString& n : c.enabled)
+            EXPECT_TRUE(m.isItemEnabled(n)) << n.toStdString();
+        for (const QString& n : c.hidden)
+            EXPECT_FALSE(m.action(n)->isVisible()) << n.toStdString();
+        for (const QString& n : c.disabled)
+            EXPECT_FALSE(m.isItemEnabled(n)) << n.toStdString();
+    }
+}
+
+TEST_F(SiteSettings, TheUserEditorShowsTheBoxesOfTheShownItems)
+{
+    {
+        frmUserPesk& u = form<frmUserPesk>();
+        EXPECT_TRUE(u.box("ChkGroupGuestUpdate")->isHidden());
+        EXPECT_TRUE(u.box("CheckRes2")->isHidden());
+    }
+    showItems({"mnuItemGroupUpdate", "mnuBarOption"});
+    forms::unloadAll();
+    frmUserPesk& u = form<frmUserPesk>();
+    EXPECT_FALSE(u.box("ChkGroupGuestUpdate")->isHidden());
+    EXPECT_FALSE(u.box("CheckRes2")->isHidden());
+    EXPECT_FALSE(u.frame("FrameRes2")->isHidden());
+    EXPECT_FALSE(u.box("chkBuffetMenu2")->isHidden());
+    EXPECT_TRUE(u.box("CheckGiftShop")->isHidden());
+    EXPECT_TRUE(u.box("chkModifyCityAndGuest")->isHidden());
+}
