@@ -113,11 +113,13 @@ TEST_F(PostingCases, EachAdvanceModeWritesItsRowsAndReceipt)
         for (int i = 0; i < rows.rowCount(); ++i)
             got << variantText(rows.at(i, 0));
         EXPECT_EQ(got, c.accounts);
-        if (c.lastCr)
+        if (c.lastCr) {
             EXPECT_EQ(Money::fromSql(rows.at(2, 4)), M(c.lastCr));
+        }
         EXPECT_EQ(!r.receiptNo.isEmpty(), c.receipt);
-        if (c.payMode)
+        if (c.payMode) {
             EXPECT_EQ(variantText(database().scalar("SELECT PayMode FROM tblMoneyReceipt")), c.payMode);
+        }
         EXPECT_EQ(variantText(database().scalar("SELECT scode FROM r1 WHERE itemid = ?", {r.advanceId})),
                   advanceCode(c.mode));
     }
@@ -401,8 +403,9 @@ TEST(CashierAmount, ReadsNumbersWithSeparatorsAndRefusesOtherText)
     for (const Case& c : cases) {
         const std::optional<Money> m = parseAmount(c.text);
         ASSERT_EQ(m.has_value(), c.value.has_value()) << c.text;
-        if (m)
+        if (m) {
             EXPECT_EQ(*m, *Money::parse(*c.value)) << c.text;
+        }
     }
 }
 

@@ -51,8 +51,9 @@ TEST_F(GroupRate, OkAsksForTheRateOnlyWhenSetRoomRentIsTickedAndEmpty)
         s.cmdOk_Click();
         EXPECT_EQ(reg.cmdSave->isEnabled(), c.accepted);
         EXPECT_EQ(prompts.texts().isEmpty(), c.accepted);
-        if (!c.accepted)
+        if (!c.accepted) {
             EXPECT_EQ(prompts.texts(), QStringList{"Insert group room rate"});
+        }
         forms::unloadAll();
     }
 }

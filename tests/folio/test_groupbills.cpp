@@ -80,8 +80,9 @@ TEST_F(GroupBills, TheDistributionMovesEveryOtherRoomsBalanceOntoTheMasterRoom)
         EXPECT_EQ(lines.at(i, 9).toString(), "CLERK");
         EXPECT_EQ(lines.at(i, 10).toInt(), 2);
         EXPECT_EQ(lines.at(i, 11).toDouble(), 45);
-        if (i > 0)
+        if (i > 0) {
             EXPECT_EQ(lines.at(i, 12).toLongLong(), lines.at(i - 1, 12).toLongLong() + 1);
+        }
     }
     for (int room : {202, 203, 204})
         EXPECT_EQ(balanceOf(room), Money()) << room;

@@ -161,10 +161,11 @@ TEST_F(Rebilling, EachPayModesBillRowAndLedgerRows)
                   1);
         EXPECT_EQ(count("SELECT COUNT(*) FROM bill1"), 1);
         EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE SourceKind = 'REBILL'"), c.cityRows);
-        if (c.cityRows)
+        if (c.cityRows) {
             EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE SourceKind = 'REBILL' AND PERTICULAR = 'Rebill Posting' "
                             "AND LedgerType = 'Company Credit' AND Card IS NULL AND DR = 1200"),
                       1);
+        }
         EXPECT_EQ(otherRows(), 3);
     }
 }

@@ -305,8 +305,9 @@ TEST_F(RestReportOptions, TheTotalItemReportTotalsTheChosenPayModes)
             return found;
         };
         EXPECT_EQ(handed("forRestName"), c.name != nullptr);
-        if (c.name)
+        if (c.name) {
             EXPECT_EQ(report::formulaValue(r.formulas, "forRestName"), c.name);
+        }
         EXPECT_EQ(handed("forGrandTot"), c.grand != nullptr);
         if (c.grand) {
             EXPECT_EQ(report::formulaValue(r.formulas, "forGrandTot"), c.grand);

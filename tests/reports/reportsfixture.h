@@ -18,7 +18,7 @@ protected:
     struct Line {
         const char* scode = "SR001";
         double ammount = 0, credit = 0, service = 0, tax = 0;
-        QDate date;
+        QDate date = {};
         int room = 101;
         const char* bfast = "N";
         const char* gtype = "FIT";

@@ -35,8 +35,8 @@ struct LedgerRowEdit {
     // The older editor: the reference typed (stored as text, and the audit's
     // "Ref No-"), and a row dated before the business date only with the
     // back-date right. An invalid business date: rows of any date.
-    std::optional<QString> ref;
-    QDate businessDate;
+    std::optional<QString> ref = {};
+    QDate businessDate = {};
     bool backDateRight = false;
 };
 
