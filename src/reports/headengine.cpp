@@ -102,10 +102,11 @@ QString condition(const Source& s, Params& params)
     return parts.isEmpty() ? QStringLiteral("1 = 1") : parts.join(QStringLiteral(" AND "));
 }
 
-// Where one source's figures land in the statement's result row.
-// The flags of one relation's row number: the bits above the bucket's two.
+// The flags one relation's row number holds: the bits above the bucket's
+// two, within a 32-bit integer.
 constexpr int kMostFlags = 28;
 
+// Where one source's figures land in the statement's result row.
 struct Slot {
     int head;
     int source;
@@ -158,12 +159,12 @@ std::vector<HeadFigures> computeHeads(Database& db, const HeadTable& table, cons
         // pass over its lines.
         //
         // The flags and the bucket are one whole number per row, the bucket
-        // in its two lowest bits and a bit per flag above them, so that the rows are grouped by
-        // the grouped columns and that one number: PostgreSQL guesses the
-        // groups of each expression apart and multiplies the guesses, and
-        // with a column per flag it expected tens of thousands of groups
-        // where there are tens, sorted the lines instead of hashing them and
-        // spilled the sort to disk.
+        // in its two lowest bits and a bit per flag above them, and the rows
+        // are grouped by the grouped columns and that one number: PostgreSQL
+        // guesses the groups of each expression apart and multiplies the
+        // guesses, and with a column per flag it expected tens of thousands
+        // of groups where there are tens, sorted the lines instead of
+        // hashing them and spilled the sort to disk.
         QStringList flagExprs, flagKeys, groupColumns;
         Params flagParams;
         QStringList sumColumns;  // the columns summed in the groups, by name
