@@ -148,6 +148,12 @@ QString Dialect::untimedTransactionSql() const
 {
     return m_backend == Backend::SQLite ? QString() : QStringLiteral("SELECT set_config('statement_timeout', '0', true)");
 }
+QString Dialect::largeAggregateSql() const
+{
+    return m_backend == Backend::SQLite
+               ? QString()
+               : QStringLiteral("SELECT set_config('jit', 'off', true)");
+}
 int Dialect::preparedStatementCacheSize() const
 {
     // SQLite prepares in-process, but a statement of hundreds of values and

@@ -102,6 +102,15 @@ QString condition(const Source& s, Params& params)
     return parts.isEmpty() ? QStringLiteral("1 = 1") : parts.join(QStringLiteral(" AND "));
 }
 
+// The statements' settings for grouping a year of lines, for the rest of
+// the caller's transaction (outside one they would last a statement).
+void largeAggregates(Database& db)
+{
+    const QString sql = db.dialect().largeAggregateSql();
+    if (!sql.isEmpty() && db.inTransaction())
+        db.exec(sql);
+}
+
 // The flags one relation's row number holds: the bits above the bucket's
 // two, within a 32-bit integer.
 constexpr int kMostFlags = 28;
@@ -137,6 +146,7 @@ std::vector<HeadFigures> computeHeads(Database& db, const HeadTable& table, cons
     std::vector<HeadFigures> out(heads.size());
     for (size_t h = 0; h < heads.size(); ++h)
         out[h].head = heads[h];
+    largeAggregates(db);
 
     // The sources grouped by relation, in the order the heads first name them.
     QStringList relations;
@@ -372,6 +382,7 @@ std::vector<std::vector<SourceSums>> sumSources(Database& db, const std::vector<
         byRelation[r].push_back(int(i));
     }
 
+    largeAggregates(db);
     // One span over the whole range needs no date test of its own.
     const bool wholeRange = spans.size() == 1;
     for (const QString& relation : relations) {
