@@ -1,6 +1,7 @@
 #include "hotelgen.h"
 
 #include "common/context.h"
+#include "common/globals.h"
 
 #include "accounts/cityposting.h"
 #include "common/helpers.h"
@@ -8,11 +9,16 @@
 #include "common/rows.h"
 #include "folio/foliolines.h"
 #include "folio/moneyreceipt.h"
+#include "frontoffice/frontofficeschema.h"
 #include "frontoffice/registration.h"
 #include "nightaudit/roomrent.h"
+#include "outlets/billstate.h"
+#include "outlets/outlet.h"
+#include "reservations/booking.h"
 #include "rooms/roomrecords.h"
 
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <algorithm>
 #include <vector>
 
@@ -161,10 +167,10 @@ void fillTable(Database& db, GeneratedHotel& out, const std::function<void(const
         progress(f);
 }
 
-// Rows go to the writers in slices of this many: the driver's binding of a
-// statement's values costs more per value the more values it has, and a few
-// thousand values a statement is where that stops mattering.
-constexpr int kSlice = 4;
+// Rows go to the writers in slices of this many: a few thousand values a
+// statement, which both databases take in one go (SQLite's long statements
+// go to the connection's own handle, see Database).
+constexpr int kSlice = 200;
 
 void insertInSlices(Database& db, const QString& table, const QVector<Row>& rows)
 {
@@ -192,6 +198,9 @@ GeneratedHotel describeHotel(Database& db, const HotelSize& size)
     const QVariant longest = db.scalar(QStringLiteral(
         "SELECT roomno FROM s1 WHERE close = 0 GROUP BY roomno ORDER BY COUNT(*) DESC, roomno LIMIT 1"));
     h.longStayRoom = longest.isNull() ? 0 : int(variantNumber(longest));
+    h.busiestCompany = variantText(db.scalar(QStringLiteral(
+        "SELECT MIN(AC_NAME) FROM city WHERE AC_NO = (SELECT AC_NO FROM city GROUP BY AC_NO "
+        "ORDER BY COUNT(*) DESC, AC_NO LIMIT 1)")));
     h.stays = qint64(variantNumber(db.scalar(QStringLiteral("SELECT COUNT(*) FROM Master"))));
     h.folioLines = qint64(variantNumber(db.scalar(QStringLiteral("SELECT COUNT(*) FROM s1"))));
     return h;
@@ -487,6 +496,13 @@ GeneratedHotel generateHotel(Database& db, const HotelSize& size,
 
     // ---- settled restaurant bills: the room bills the folios were charged
     // with, and as many again paid in cash at the tables.
+    // A room's bill is its breakfast (the folio's restaurant code); the
+    // tables' bills are spread over the day's meals.
+    const auto orderType = [](const RoomBill& b) {
+        const QStringList& meals = outlets::mealPeriods();
+        return outlets::orderTypeText(QStringLiteral("RESTAURANT"),
+                                      b.room ? meals.front() : meals[int(b.kotno % (meals.size() - 1))]);
+    };
     fillTable(db, out, progress, QStringLiteral("sales"), [&] {
         const size_t roomBills = bills.size();
         for (size_t i = 0; i < roomBills; ++i)
@@ -508,7 +524,7 @@ GeneratedHotel generateHotel(Database& db, const HotelSize& size,
                             {"tableno", b.room ? QStringLiteral("0") : QString::number(1 + b.kotno % 20)},
                             {"roomno", b.room},
                             {"waiterno", QStringLiteral("W%1").arg(1 + b.kotno % 8)},
-                            {"time", QStringLiteral("Restaurant")},
+                            {"time", orderType(b)},
                             {"closer", QStringLiteral("Y")},
                             {"paid", QStringLiteral("Y")},
                             {"cancel", QStringLiteral("N")},
@@ -534,6 +550,144 @@ GeneratedHotel generateHotel(Database& db, const HotelSize& size,
             }
         }
         return count;
+    });
+
+    // ---- the settled bills' heads: the bill, its header with the covers,
+    // service charge and VAT, from the bills' lines, as the settlement leaves
+    // them (a room's bill transferred to the room, a table's paid in cash).
+    fillTable(db, out, progress, QStringLiteral("bill1, tbldiscount"), [&] {
+        const outlets::Outlet& o = outlets::mainRestaurant();
+        QStringList codes;
+        Params codeParams;
+        for (const QString& meal : outlets::mealPeriods()) {
+            const QString text = outlets::orderTypeText(QStringLiteral("RESTAURANT"), meal);
+            codes << QStringLiteral("WHEN ? THEN ?");
+            codeParams << text << outlets::settledServiceCode(o, text);
+        }
+        const qint64 heads = db.exec(
+            QStringLiteral("INSERT INTO tbldiscount(date, tableno, kotno, drate, damount, totalcost, gtotal, service, "
+                           "tax, stotal, ttotal, serp, taxp, waiterno, time, roomno, userid, kotmain, Promotion, "
+                           "NewRoom, fldPrint, PAX) "
+                           "SELECT MIN(date), MIN(tableno), kotno, 0, 0, SUM(totalprice), SUM(totalprice), "
+                           "SUM(Service), SUM(VAT), SUM(totalprice) + SUM(Service), "
+                           "SUM(totalprice) + SUM(Service) + SUM(VAT), '10', '15', MIN(waiterno), MIN(time), "
+                           "MIN(roomno), 'FRONT', MIN(KotMain), 0, MIN(roomno), 1, MIN(person) "
+                           "FROM sales GROUP BY kotno"));
+        db.exec(QStringLiteral("INSERT INTO bill1(tableno, Roomno, chargeto, date, kotno, waiterno, totalprice, amount, "
+                               "paymode, discount, paid, disamount, time, scode, userid, kotmain, fldCash, fldCredit, "
+                               "fldCard, fldVoid, fldComp, fldString) "
+                               "SELECT tableno, roomno, CASE WHEN roomno > 0 THEN %1 ELSE '0' END, date, kotno, waiterno, "
+                               "totalcost, ttotal, CASE WHEN roomno > 0 THEN 'Room Transfer' ELSE 'Cash' END, 0, '1', 0, "
+                               "time, CASE time %2 END, 'FRONT', kotmain, CASE WHEN roomno > 0 THEN 0 ELSE ttotal END, "
+                               "0, 0, 0, 0, CASE WHEN roomno > 0 THEN 'Credit to Room ' || %1 ELSE 'Cash' END "
+                               "FROM tbldiscount")
+                    .arg(QStringLiteral("CAST(roomno AS TEXT)"), codes.join(QLatin1Char(' '))),
+                codeParams);
+        return heads * 2;
+    });
+
+    // ---- what each closed day's close left: the snapshots of the stays
+    // and guests in house and the booked nights of the day, and the nights
+    // the stays in house still hold. One INSERT ... SELECT each over the
+    // stays and the days.
+    const QDate lastClosed = business.addDays(-1);
+    const Dialect& dialect = db.dialect();
+    const QString nights = QStringLiteral("WITH RECURSIVE n(d) AS (SELECT %1 UNION ALL SELECT %2 FROM n WHERE d < %1) ")
+                               .arg(dialect.dateParameter(), dialect.addDays(QStringLiteral("d"), 1));
+    const auto snapshotColumns = [](const QStringList& columns) {
+        QStringList c;
+        for (const QString& col : columns)
+            c << (col.compare(QLatin1String("gust"), Qt::CaseInsensitive) == 0 ? QStringLiteral("1") : QStringLiteral("t.") + col);
+        return c.join(QStringLiteral(", "));
+    };
+    fillTable(db, out, progress, QStringLiteral("PreviusMaster, PreviousGuest"), [&] {
+        qint64 rows = 0;
+        const std::pair<QString, const QStringList*> snapshots[] = {
+            {QStringLiteral("PreviusMaster FROM Master"), &hotel::masterColumns()},
+            {QStringLiteral("PreviousGuest FROM MasterSub"), &hotel::masterSubColumns()}};
+        for (const auto& [tables, columns] : snapshots) {
+            const QStringList pair = tables.split(QStringLiteral(" FROM "));
+            rows += db.exec(QStringLiteral("INSERT INTO %1(SDATE, %2) %3SELECT n.d, %4 FROM %5 t "
+                                           "JOIN n ON n.d >= t.doar AND n.d < t.dod")
+                                .arg(pair[0], columns->join(QStringLiteral(", ")), nights, snapshotColumns(*columns),
+                                     pair[1]),
+                            {size.firstDay, lastClosed});
+        }
+        return rows;
+    });
+    int lastNight = days;  // the last night a stay in house holds
+    for (const Stay& st : stays)
+        if (st.inHouse)
+            lastNight = std::max(lastNight, st.arrival + st.nights - 1);
+    fillTable(db, out, progress, QStringLiteral("tblRoomControlTARN"), [&] {
+        qint64 rows = db.exec(QStringLiteral("INSERT INTO tblRoomControlTARN_Back(roomtype, date, roomno, CardNo) "
+                                             "%1SELECT t.room, n.d, 1, t.rcard FROM Master t "
+                                             "JOIN n ON n.d >= t.doar AND n.d < t.dod")
+                                  .arg(nights),
+                              {size.firstDay, lastClosed});
+        rows += db.exec(QStringLiteral("INSERT INTO tblRoomControlTARN(roomtype, date, roomno, CardNo) "
+                                       "%1SELECT t.room, n.d, 1, t.rcard FROM Master t "
+                                       "JOIN n ON n.d >= t.doar AND n.d < t.dod WHERE t.gust = 1")
+                            .arg(nights),
+                        {size.firstDay, dayOf(lastNight)});
+        return rows;
+    });
+
+    // ---- reservations: the rooms booked over the coming weeks, through the
+    // reservation form's save (its rows, nights, chart marks and audit).
+    fillTable(db, out, progress, QStringLiteral("reseSub"), [&] {
+        // The booking's audit row is the front desk's on the business date.
+        const QDate shownDate = G().BusinessDate;
+        const QVariant shownUser = G().UserId;
+        G().BusinessDate = business;
+        G().UserId = QStringLiteral("FRONT");
+        const auto restore = qScopeGuard([&] {
+            G().BusinessDate = shownDate;
+            G().UserId = shownUser;
+        });
+        const int ahead = std::min(30, std::max(7, days));
+        // A room in house is free from its stay's departure.
+        std::vector<int> freeFrom(size_t(size.rooms), days);
+        for (const Stay& st : stays)
+            if (st.inHouse)
+                freeFrom[size_t(st.roomIndex)] = std::max(freeFrom[size_t(st.roomIndex)], st.arrival + st.nights);
+        qint64 booked = 0;
+        for (int r = 0; r < size.rooms; ++r) {
+            int day = freeFrom[size_t(r)];
+            while (day < days + ahead) {
+                if (!draw.chance(40)) {
+                    day += 1 + draw.below(3);
+                    continue;
+                }
+                const int n = 1 + draw.below(4);
+                const RoomType& t = typeOfRoom(r);
+                reservations::Booking b;
+                b.title = QStringLiteral("MR.");
+                b.firstName = draw.pick(firstNames());
+                b.lastName = draw.pick(lastNames());
+                b.nationality = draw.pick(nationalities());
+                b.billing = QStringLiteral("GUEST");
+                b.roomType = t.name;
+                b.room = QString::number(roomNumber(r));
+                b.rooms = QStringLiteral("1");
+                b.adults = QStringLiteral("1");
+                b.arrival = dayOf(day);
+                b.nights = QString::number(n);
+                b.departure = dayOf(day + n);
+                b.rate = QString::number(t.usd);
+                b.rackRate = b.rate;
+                b.service = kServicePct.toString();
+                b.vat = kVatPct.toString();
+                const reservations::BookingResult res = reservations::saveBooking(db, b);
+                if (res.kind != reservations::BookingResult::Saved)
+                    throw DbError(QStringLiteral("the generated booking of room %1 was refused (%2)")
+                                      .arg(roomNumber(r))
+                                      .arg(int(res.kind)));
+                ++booked;
+                day += n;
+            }
+        }
+        return booked;
     });
 
     GeneratedHotel d = describeHotel(db, size);

@@ -44,6 +44,7 @@ struct GeneratedHotel {
     QVector<int> inHouseRooms;     // rooms with a stay in house, ascending
     QVector<int> vacantRooms;      // rooms free and clean, ascending
     int longStayRoom = 0;          // the in-house room whose folio has the most lines
+    QString busiestCompany;        // the company account with the most city-ledger rows
     qint64 stays = 0, folioLines = 0;
 };
 

@@ -15,9 +15,15 @@
 #include "folio/guestbill.h"
 #include "folio/posting.h"
 #include "frontoffice/checkin.h"
+#include "frontoffice/frontofficeschema.h"
 #include "frontoffice/windows/frmhotel2.h"
 #include "frontoffice/windows/frmrlist.h"
+#include "accounts/cityreports.h"
 #include "nightaudit/dayclose.h"
+#include "outlets/billtab.h"
+#include "outlets/orderentry.h"
+#include "outlets/settlement.h"
+#include "reportdesk/launcher.h"
 #include "reports/revenuestatement.h"
 #include "reports/inhousebill.h"
 #include "reports/ledgercontrol.h"
@@ -135,13 +141,63 @@ frontoffice::CheckInData walkIn(int room, const QString& roomType, const QDate& 
     return d;
 }
 
+// A dinner ordered from the room, priced and settled to the room's folio, as
+// the restaurant's order and bill tabs do it. Whatever open bill the room has
+// is the one settled (a workstation killed before may have left one).
+bool dineInRoom(Database& db, const ClerkContext& clerk, int room, const Money& price)
+{
+    using namespace outlets;
+    const Outlet& o = mainRestaurant();
+    const TableRef table = parseTableRef(QStringLiteral("R%1").arg(room));
+    OrderLine l;
+    l.table = table;
+    l.waiter = QStringLiteral("SOAK");
+    l.pax = QStringLiteral("1");
+    l.orderType = QStringLiteral("RESTAURANT(DINNER)");
+    l.itemCode = QStringLiteral("F0001");
+    l.itemName = QStringLiteral("Dinner");
+    l.quantity = QStringLiteral("1");
+    l.unitPrice = price.toString();
+    l.total = price.toString();
+    l.kotNo = QStringLiteral("1");
+    l.entryTime = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
+    if (saveOrderLine(db, o, l, clerk).kind != OrderLineResult::Saved)
+        return false;
+    const LoadedBill b = loadBill(db, o, table, clerk);
+    if (b.kind != LoadedBill::Loaded)
+        return false;
+    BillRecord rec;
+    rec.head = b.head;
+    rec.discounts = b.discounts;
+    rec.guestName = b.guestName;
+    const RecordedBill priced = recordBill(db, o, rec, clerk);
+    Settlement s;
+    s.bill = b.head.bill;
+    s.table = b.head.table;
+    s.room = b.head.room;
+    s.date = b.head.date;
+    s.waiter = b.head.waiter;
+    s.kotNo = b.head.kotNo;
+    s.orderType = b.head.orderType;
+    s.amount = priced.state.BillGrandTotal;
+    s.discountPct = priced.state.DiscountRate;
+    s.discountAmount = priced.discountAmount;
+    s.kotList = priced.kotList;
+    s.state = priced.state;
+    s.guestName = b.guestName;
+    s.payMode = QStringLiteral("Room Transfer");
+    s.chargeTo = QString::number(room);
+    return settleBill(db, o, s, clerk).kind == SettlementResult::Settled;
+}
+
 void clearHotel(Database& db)
 {
     static const char* const tables[] = {
         "Master", "MasterSub", "s1", "city", "tblMoneyReceipt", "sales", "rlist", "Cto1", "ca_list", "type",
         "tblRoomControlTARN", "tblRoomControlTARN_Back", "PreviusMaster", "PreviousGuest", "tblGuestLedger",
         "tblCityLedger", "tblstatus", "tblAcc_Report", "tbldayclose", "tblRoomDetail", "tblAudit", "user2",
-        "tblGuestBill", "tblRcard", "tblGuestListPesk", "tblNumber"};
+        "tblGuestBill", "tblRcard", "tblGuestListPesk", "tblNumber", "bill1", "tbldiscount", "reseSub",
+        "tblRaseControl"};
     Transaction t(db);
     for (const char* table : tables)
         db.exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
@@ -166,6 +222,14 @@ int Operations::leavingRoom() const
 }
 
 int Operations::arrivingRoom() const { return m_hotel.vacantRooms.value(0); }
+
+int Operations::diningRoom() const
+{
+    for (int room : m_hotel.inHouseRooms)
+        if (room != m_hotel.longStayRoom && room != leavingRoom())
+            return room;
+    return m_hotel.inHouseRooms.value(0);
+}
 
 // ---------------------------------------------------------------- screens
 
@@ -348,21 +412,56 @@ void Operations::dayClose()
 
 void Operations::dayCloseFloor()
 {
-    // The rent of every room in house, the day's snapshot of the stays and
-    // guests in house, the ledger snapshot and the next date.
+    // The rows the close writes, each set in one INSERT ... SELECT: the
+    // rooms' status, the rent of every room in house (every column the line
+    // writer fills), the day's snapshot of the stays and guests in house,
+    // the guests' names, the guest-ledger, city-ledger and booked-night
+    // snapshots, the ledger's running balance, the audit row and the next
+    // date.
     const QDate day = G().BusinessDate;
+    const Params at{day};
     Transaction t(m_db);
-    m_db.exec(QStringLiteral("INSERT INTO s1(itemid, date, billno, roomno, Sname, ammount, service, tax, scode, close) "
-                             "SELECT (SELECT COALESCE(MAX(itemid), 0) FROM s1) + ROW_NUMBER() OVER (ORDER BY roomno), "
-                             "?, rcard, roomno, 'Room Rent', taka, taka * service / 100, "
-                             "(taka + taka * service / 100) * tax / 100, 'SR001', 0 FROM Master WHERE gust = 1"),
-              {day});
-    m_db.exec(QStringLiteral("INSERT INTO PreviusMaster(SDATE, rcard, roomno, taka) "
-                             "SELECT ?, rcard, roomno, taka FROM Master WHERE gust = 1"),
-              {day});
-    m_db.exec(QStringLiteral("INSERT INTO PreviousGuest(SDATE, rcard, roomno) "
-                             "SELECT ?, rcard, roomno FROM MasterSub WHERE gust = 1"),
-              {day});
+    m_db.exec(QStringLiteral("INSERT INTO tblstatus(sdate, room_no, room_type, durfrom, durto, status, rmarks) "
+                             "SELECT ?, Room_No, Room_Type, durfrom, durto, status, rmarks FROM rlist WHERE gust = 0 "
+                             "AND status IN ('Ok', 'Vacant Dust') OR status IN ('Out Of Order', 'House Use', "
+                             "'COMPLIMENTARY')"),
+              at);
+    m_db.exec(QStringLiteral(
+                  "INSERT INTO s1(itemid, date, billno, roomno, name, passno, Sname, ammount, credit, DollarRate, TRno, "
+                  "CheckoRate, Bfast, nat, fldAdd, cto, payment, close, sel, st, nameco, Balance, print, service, tax, "
+                  "scode, trbillno, paid_out, gtype, userid, time, regno, fldShiftId, MgRemarks, GstRemarks) "
+                  "SELECT (SELECT COALESCE(MAX(itemid), 0) FROM s1) + ROW_NUMBER() OVER (ORDER BY m.roomno), ?, m.rcard, "
+                  "m.roomno, m.fname || ' ' || m.lname, m.room, 'Room Rent', m.taka, 0, 0, 'N', m.Checko, 'N', m.nat, "
+                  "'N', COALESCE(c.cto, 0), 'N', 0, 0, 0, m.nameco, 0, 0, m.taka * m.service / 100, "
+                  "(m.taka + m.taka * m.service / 100) * m.tax / 100, 'SR001', CAST(m.roomno AS TEXT), 0, m.gtype, "
+                  "'FRONT', '11:00:00 PM', '0', 1, 'N/A', 'N/A' "
+                  "FROM Master m LEFT JOIN Cto1 c ON c.ROOMNO = m.roomno AND c.SERNAME = 'ROOM' WHERE m.gust = 1"),
+              at);
+    const QString stays = hotel::masterColumns().join(QStringLiteral(", "));
+    const QString guests = hotel::masterSubColumns().join(QStringLiteral(", "));
+    m_db.exec(QStringLiteral("INSERT INTO PreviusMaster(SDATE, %1) SELECT ?, %1 FROM Master WHERE gust = 1").arg(stays), at);
+    m_db.exec(QStringLiteral("INSERT INTO PreviousGuest(SDATE, %1) SELECT ?, %1 FROM MasterSub WHERE gust = 1").arg(guests),
+              at);
+    m_db.exec(QStringLiteral("DELETE FROM tblGuestName WHERE fldWorkstation = ?"), {m_db.workstation()});
+    m_db.exec(QStringLiteral("INSERT INTO tblGuestName(roomno, GuestNames, fldWorkstation) "
+                             "SELECT roomno, %1, ? FROM MasterSub WHERE gust = 1 GROUP BY roomno")
+                  .arg(m_db.dialect().stringAgg(QStringLiteral("fname"), QStringLiteral("', '"), QStringLiteral("NewRegNo"))),
+              {m_db.workstation()});
+    const QString g = QStringLiteral("roomno, rcard, fname, lname, nameco, gtype, doar, dod, taka, charges, credits, balance");
+    m_db.exec(QStringLiteral("INSERT INTO tblGuestLedger(sDate, %1) SELECT ?, %1 FROM vwGuestLedger").arg(g), at);
+    const QString c = QStringLiteral("CA_NO, CA_NAME, CA_LEDGER, DR, CR, Total");
+    m_db.exec(QStringLiteral("INSERT INTO tblCityLedger(sDate, %1) SELECT ?, %1 FROM vwCityLedger").arg(c), at);
+    m_db.exec(QStringLiteral("INSERT INTO tblRoomControlTARN_Back(roomtype, date, roomno, CardNo) "
+                             "SELECT roomtype, date, roomno, CardNo FROM tblRoomControlTARN WHERE date = ?"),
+              at);
+    m_db.exec(QStringLiteral("INSERT INTO tblAcc_Report(Opening, TDate, TDate_Balance) "
+                             "SELECT 0, ?, COALESCE(SUM(COALESCE(ammount, 0) + COALESCE(service, 0) + COALESCE(tax, 0) "
+                             "- COALESCE(credit, 0)), 0) FROM s1 WHERE close = 0"),
+              at);
+    m_db.exec(QStringLiteral("INSERT INTO tblAudit(fldId, fldDetails, fldAction, fldDate, fldUser, fldWhat) "
+                             "SELECT COALESCE(MAX(fldId), 0) + 1, 'Service Entry Form', 'Dayclose', ?, 'FRONT', "
+                             "'Dayclosed' FROM tblAudit"),
+              at);
     m_db.exec(QStringLiteral("UPDATE tblDate SET SDATE = ? WHERE SDATE = ?"), {day.addDays(1), day});
     t.commit();
 }
@@ -444,13 +543,25 @@ void Operations::revenueStatement()
 
 void Operations::revenueStatementFloor()
 {
-    // Every folio code's charges for the day, the month and the year to
-    // date, in one pass over the year's lines.
+    // Every code's charges of each relation the statement reads for the
+    // day, the month and the year to date, one pass over the year's rows
+    // of each: the folio lines, the restaurant's and the other outlets'
+    // settled bills, the function items, and the closed days' guests.
     const reports::Periods p = reports::Periods::of(G().BusinessDate.addDays(-1));
-    m_db.query(QStringLiteral("SELECT scode, SUM(CASE WHEN date = ? THEN ammount ELSE 0 END), "
-                              "SUM(CASE WHEN date >= ? THEN ammount ELSE 0 END), SUM(ammount) "
-                              "FROM s1 WHERE date >= ? AND date <= ? GROUP BY scode"),
-               {p.day, p.monthStart, p.yearStart, p.day});
+    const Params periods{p.day, p.monthStart, p.yearStart, p.day};
+    const QString sums = QStringLiteral("SUM(CASE WHEN date = ? THEN %1 ELSE 0 END), "
+                                        "SUM(CASE WHEN date >= ? THEN %1 ELSE 0 END), SUM(%1)");
+    for (const char* relation : {"s1", "vwAllSalesTips", "vwAllSalesTips_K", "vwAllSalesTipsSPA"})
+        m_db.query(QStringLiteral("SELECT scode, %1 FROM %2 WHERE date >= ? AND date <= ? GROUP BY scode")
+                       .arg(sums.arg(QStringLiteral("ammount")), QLatin1String(relation)),
+                   periods);
+    m_db.query(QStringLiteral("SELECT itemtype, %1 FROM tblfun_dtl_dtl WHERE date >= ? AND date <= ? GROUP BY itemtype")
+                   .arg(sums.arg(QStringLiteral("amount"))),
+               periods);
+    m_db.query(QStringLiteral("SELECT SUM(CASE WHEN SDATE = ? THEN person ELSE 0 END), "
+                              "SUM(CASE WHEN SDATE >= ? THEN person ELSE 0 END), SUM(person) FROM PreviusMaster "
+                              "WHERE SDATE >= ? AND SDATE <= ?"),
+               periods);
 }
 
 void Operations::roomControlFill()
@@ -524,6 +635,104 @@ void Operations::fnbRevenueYearFloor()
                period);
 }
 
+void Operations::outletSettlement()
+{
+    if (!dineInRoom(m_db, clerkOf(m_db), diningRoom(), Money::fromTaka(1200)))
+        throw DbError(QStringLiteral("the dinner of room %1 was not settled").arg(diningRoom()));
+}
+
+void Operations::outletSettlementFloor()
+{
+    // The order line, the bill's header and settled row, the line paid and
+    // the charge on the room's folio.
+    const int room = diningRoom();
+    const QDate day = G().BusinessDate;
+    Transaction t(m_db);
+    const QString rcard = inHouseCard(m_db, room);
+    const qint64 bill = qint64(variantNumber(m_db.scalar(QStringLiteral("SELECT COALESCE(MAX(kotno), 0) + 1 FROM sales"))));
+    m_db.exec(QStringLiteral("INSERT INTO sales(itemcode, kotno, itemname, quentity, unitprice, totalprice, date, "
+                             "tableno, roomno, time, closer, paid, cancel, Service, VAT) "
+                             "VALUES('F0001', ?, 'Dinner', 1, 1200, 1200, ?, ?, ?, 'RESTAURANT(DINNER)', 'N', 'N', "
+                             "'N', 120, 198)"),
+              {bill, day, QStringLiteral("R%1").arg(room), room});
+    m_db.exec(QStringLiteral("INSERT INTO tbldiscount(date, tableno, kotno, totalcost, gtotal, service, tax, ttotal, "
+                             "roomno) VALUES(?, ?, ?, 1200, 1200, 120, 198, 1518, ?)"),
+              {day, QStringLiteral("R%1").arg(room), bill, room});
+    m_db.exec(QStringLiteral("INSERT INTO bill1(tableno, Roomno, date, kotno, totalprice, amount, paymode, paid, "
+                             "time, scode) VALUES('0', ?, ?, ?, 1200, 1518, 'Room Transfer', '1', "
+                             "'RESTAURANT(DINNER)', 'SDA01')"),
+              {room, day, bill});
+    m_db.exec(QStringLiteral("UPDATE sales SET paid = 'Y', closer = 'Y' WHERE kotno = ?"), {bill});
+    m_db.exec(QStringLiteral("INSERT INTO s1(itemid, date, billno, roomno, Sname, ammount, service, tax, scode, close) "
+                             "SELECT COALESCE(MAX(itemid), 0) + 1, ?, ?, ?, 'Restaurant', 1200, 120, 198, 'SDA01', 0 "
+                             "FROM s1"),
+              {day, rcard, room});
+    t.commit();
+}
+
+void Operations::cityStatement()
+{
+    const QDate day = G().BusinessDate;
+    report::render(accounts::statementReport(m_db, m_hotel.busiestCompany, m_hotel.size.firstDay, day, day));
+}
+
+void Operations::cityStatementFloor()
+{
+    // The account's rows of the range with their running balance, and its
+    // balance to date.
+    const QDate day = G().BusinessDate;
+    const QString no = variantText(
+        m_db.scalar(QStringLiteral("SELECT CA_NO FROM ca_list WHERE CA_NAME = ?"), {m_hotel.busiestCompany}));
+    m_db.query(QStringLiteral("SELECT DATE, PERTICULAR, REF, DR, CR, SUM(COALESCE(DR, 0) - COALESCE(CR, 0)) "
+                              "OVER (ORDER BY DATE, ItemId ROWS UNBOUNDED PRECEDING) FROM city "
+                              "WHERE AC_NO = ? AND DATE BETWEEN ? AND ? ORDER BY DATE, ItemId"),
+               {no, m_hotel.size.firstDay, day});
+    m_db.query(QStringLiteral("SELECT COALESCE(SUM(DR), 0) - COALESCE(SUM(CR), 0) FROM city WHERE AC_NO = ?"), {no});
+}
+
+void Operations::launcherMonth()
+{
+    reportdesk::LauncherInput in;
+    in.selector = 16;
+    in.caller = reportdesk::kAnyDatesCaller;
+    in.business = G().BusinessDate;
+    in.date2 = G().BusinessDate.addDays(-1);
+    in.date1 = in.date2.addDays(-29);
+    report::render(reportdesk::launcherReport(m_db, in).request);
+}
+
+void Operations::launcherMonthFloor()
+{
+    // The report's rows and its adjustments, as the view gives them.
+    const QDate last = G().BusinessDate.addDays(-1), first = last.addDays(-29);
+    m_db.query(QStringLiteral("SELECT * FROM vwPeskRoom WHERE ammount > 0 AND date >= ? AND date <= ? "
+                              "ORDER BY date, roomno"),
+               {first, last});
+    m_db.query(QStringLiteral("SELECT COALESCE(SUM(credit), 0), COALESCE(SUM(service), 0), COALESCE(SUM(tax), 0) "
+                              "FROM s1 WHERE date BETWEEN ? AND ? AND scode IN ('DR001', 'DM003', 'DN001')"),
+               {first, last});
+}
+
+void Operations::availabilityYear()
+{
+    availability::purgeRoomNights(m_db, G().BusinessDate);
+    availability::ChartInput in;
+    in.first = G().BusinessDate;
+    in.last = in.first.addDays(364);
+    in.firstDay = in.first;
+    in.type = availability::kAllTypes;
+    availability::buildChart(m_db, in);
+}
+
+void Operations::availabilityYearFloor()
+{
+    const QDate first = G().BusinessDate;
+    m_db.query(QStringLiteral("SELECT date, roomtype, SUM(roomno) FROM tblRoomControlTARN WHERE date BETWEEN ? AND ? "
+                              "GROUP BY date, roomtype ORDER BY date, roomtype"),
+               {first, first.addDays(364)});
+    m_db.query(QStringLiteral("SELECT Room_Type, COUNT(*) FROM rlist WHERE status = 'Out Of Order' GROUP BY Room_Type"));
+}
+
 const std::vector<Operation>& operationTable()
 {
     using O = Operations;
@@ -552,6 +761,10 @@ const std::vector<Operation>& operationTable()
         {"availability chart, 31 days", screen, true, {}, &O::availabilityChart, &O::availabilityChartFloor},
         {"F & B revenue of a year", QStringLiteral("within 2x floor"), true, {}, &O::fnbRevenueYear,
          &O::fnbRevenueYearFloor},
+        {"outlet order and settlement", {}, true, {}, &O::outletSettlement, &O::outletSettlementFloor},
+        {"city ledger, busiest company", {}, false, {}, &O::cityStatement, &O::cityStatementFloor},
+        {"launcher room revenue, month", {}, false, {}, &O::launcherMonth, &O::launcherMonthFloor},
+        {"availability chart, a year", screen, true, {}, &O::availabilityYear, &O::availabilityYearFloor},
     };
     return table;
 }

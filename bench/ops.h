@@ -9,6 +9,7 @@
 
 #include "hotelgen.h"
 
+#include "common/context.h"
 #include "common/db.h"
 #include "common/money.h"
 #include "common/settings.h"
@@ -34,6 +35,11 @@ folio::PostingData cashPayment(int room, const QDate& day, Money amount);
 // registration form gathers it.
 frontoffice::CheckInData walkIn(int room, const QString& roomType, const QDate& day, int nights, const QString& lastName,
                                 Money rent);
+
+// A dinner ordered from the room, priced and settled to the room's folio, as
+// the restaurant's order and bill tabs do it. Whatever open bill the room has
+// is the one settled (a workstation killed before may have left one).
+bool dineInRoom(Database& db, const ClerkContext& clerk, int room, const Money& price);
 
 // Empties the tables a generation writes and those the operations write, so
 // that a hotel can be generated again in the same database.
@@ -68,6 +74,10 @@ public:
     void inHouseBill();         // the in-house summary bill of every stay, laid out
     void availabilityChart(); // "Reservation Control" over 31 days, all types
     void fnbRevenueYear();    // the room and F & B revenue of the year ending on the business date
+    void outletSettlement();  // a dinner ordered from a room and its bill settled to the room's folio
+    void cityStatement();     // the busiest company's statement of the year, laid out
+    void launcherMonth();     // the launcher's room revenue of the last thirty closed days, laid out
+    void availabilityYear();  // "Reservation Control" over a year from the business date, all types
 
     // ---- their floors
     void registrationFormFloor();
@@ -89,9 +99,14 @@ public:
     void inHouseBillFloor();
     void availabilityChartFloor();
     void fnbRevenueYearFloor();
+    void outletSettlementFloor();
+    void cityStatementFloor();
+    void launcherMonthFloor();
+    void availabilityYearFloor();
 
     int leavingRoom() const;
     int arrivingRoom() const;
+    int diningRoom() const;   // an in-house room neither the long stay nor the leaving one
 
 private:
     Database& m_db;

@@ -24,9 +24,6 @@
 #include "folio/foliobalance.h"
 #include "folio/posting.h"
 #include "frontoffice/checkin.h"
-#include "outlets/billtab.h"
-#include "outlets/orderentry.h"
-#include "outlets/settlement.h"
 #include "roomchart/roomstatus.h"
 #include "shell/windows/startup.h"
 
@@ -67,55 +64,6 @@ ClerkContext clerk(Database& db, int station)
 struct Counts {
     int checkIns = 0, refused = 0, postings = 0, settlements = 0, payments = 0, checkOuts = 0, failures = 0;
 };
-
-// A dinner ordered from the room, priced and settled to the room's folio, as
-// the restaurant's order and bill tabs do it. Whatever open bill the room has
-// is the one settled (a workstation killed before may have left one).
-bool dineInRoom(Database& db, const ClerkContext& clerk, int room, const Money& price)
-{
-    using namespace outlets;
-    const Outlet& o = mainRestaurant();
-    const TableRef table = parseTableRef(QStringLiteral("R%1").arg(room));
-    OrderLine l;
-    l.table = table;
-    l.waiter = QStringLiteral("SOAK");
-    l.pax = QStringLiteral("1");
-    l.orderType = QStringLiteral("RESTAURANT(DINNER)");
-    l.itemCode = QStringLiteral("F0001");
-    l.itemName = QStringLiteral("Dinner");
-    l.quantity = QStringLiteral("1");
-    l.unitPrice = price.toString();
-    l.total = price.toString();
-    l.kotNo = QStringLiteral("1");
-    l.entryTime = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
-    if (saveOrderLine(db, o, l, clerk).kind != OrderLineResult::Saved)
-        return false;
-    const LoadedBill b = loadBill(db, o, table, clerk);
-    if (b.kind != LoadedBill::Loaded)
-        return false;
-    BillRecord rec;
-    rec.head = b.head;
-    rec.discounts = b.discounts;
-    rec.guestName = b.guestName;
-    const RecordedBill priced = recordBill(db, o, rec, clerk);
-    Settlement s;
-    s.bill = b.head.bill;
-    s.table = b.head.table;
-    s.room = b.head.room;
-    s.date = b.head.date;
-    s.waiter = b.head.waiter;
-    s.kotNo = b.head.kotNo;
-    s.orderType = b.head.orderType;
-    s.amount = priced.state.BillGrandTotal;
-    s.discountPct = priced.state.DiscountRate;
-    s.discountAmount = priced.discountAmount;
-    s.kotList = priced.kotList;
-    s.state = priced.state;
-    s.guestName = b.guestName;
-    s.payMode = QStringLiteral("Room Transfer");
-    s.chargeTo = QString::number(room);
-    return settleBill(db, o, s, clerk).kind == SettlementResult::Settled;
-}
 
 // One workstation's loop until the deadline.
 int worker(const ConnectionSettings& settings, int station, int seconds, bool holdInSave)
@@ -159,7 +107,7 @@ int worker(const ConnectionSettings& settings, int station, int seconds, bool ho
             const Money amount = Money::fromTaka(100 + random.bounded(900));
             if (folio::postToFolio(*db, clerk(*db, station), bench::laundryCharge(room, G().BusinessDate, amount)).kind == folio::PostingResult::Saved)
                 ++n.postings;
-            if (dineInRoom(*db, clerk(*db, station), room, Money::fromTaka(200 + random.bounded(800))))
+            if (bench::dineInRoom(*db, clerk(*db, station), room, Money::fromTaka(200 + random.bounded(800))))
                 ++n.settlements;
             // Another desk may have posted to the room meanwhile: settle what
             // the folio shows until the check-out takes it.

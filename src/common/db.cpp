@@ -154,11 +154,19 @@ QString Dialect::untimedTransactionSql() const
 {
     return m_backend == Backend::SQLite ? QString() : QStringLiteral("SELECT set_config('statement_timeout', '0', true)");
 }
+QString Dialect::largeAggregateSql() const
+{
+    return m_backend == Backend::SQLite
+               ? QString()
+               : QStringLiteral("SELECT set_config('jit', 'off', true)");
+}
 int Dialect::preparedStatementCacheSize() const
 {
-    // SQLite prepares in-process at almost no cost, and a kept statement
-    // would be one more thing that can hold its file locked.
-    return m_backend == Backend::SQLite ? 0 : 200;
+    // SQLite prepares in-process, but a statement of hundreds of values and
+    // dozens of sums costs far more to compile than to run. A kept statement
+    // is reset as soon as its rows are read, so it holds no lock on the file
+    // between runs.
+    return 200;
 }
 
 QString Dialect::numberText(const QString& expr) const
@@ -769,6 +777,19 @@ RecordSet Database::execute(const QString& sql, const Params& params, int* rowsA
         QSqlQuery* q = nullptr;
         bool kept = false;
         bool ok = false;
+        // A kept statement is reset however the run ends: on SQLite one left
+        // stepping would keep its read snapshot open, so that the connection
+        // no longer saw other workstations' saves and the file could not be
+        // checkpointed.
+        struct Reset {
+            QSqlQuery** query;
+            bool* kept;
+            ~Reset()
+            {
+                if (*kept && *query)
+                    (*query)->finish();
+            }
+        } reset{&q, &kept};
         if (params.isEmpty()) {
             local.emplace(db);
             local->setForwardOnly(true);
@@ -791,8 +812,12 @@ RecordSet Database::execute(const QString& sql, const Params& params, int* rowsA
         }
         if (!ok) {
             const QSqlError err = q->lastError();
-            if (kept && forgetsPrepared(err))
+            // A failed SQLite statement is compiled anew next time rather
+            // than trusted in whatever state the failure left it.
+            if (kept && (forgetsPrepared(err) || m_settings.backend == Backend::SQLite)) {
+                q = nullptr;
                 m_prepared.erase(sql);
+            }
             throw driverError(db, err, sql);
         }
         QStringList cols;

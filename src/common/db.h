@@ -139,6 +139,11 @@ public:
     // schema upgrade, whose steps may take long on a large database); empty
     // where there is none to lift.
     QString untimedTransactionSql() const;
+    // Run at the start of a transaction whose statements group a year of
+    // lines with a hundred sums and tests: no compilation of the expressions
+    // for one run (PostgreSQL's JIT spent about as long compiling such a
+    // statement as it then ran). Empty on SQLite.
+    QString largeAggregateSql() const;
     // How many prepared statements a connection keeps for reuse (0: none).
     // PostgreSQL's driver otherwise prepares, runs and frees every statement
     // with bound values: three round trips instead of one.

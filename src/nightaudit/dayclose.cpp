@@ -106,10 +106,11 @@ Money cashDifference(Database& db, const QDate& day, CloseRunner who)
 }
 
 // The stays the history keeps for the day: every in-house stay, and every
-// stay that arrived and left on the day (AND binds before OR).
+// stay that arrived and left on the business day. The business date is a
+// plain condition of each stay, not a join: crossed with the date table
+// under an OR, every stay was paired with the date before either test ran.
 const char* kHistoryStays =
-    "SELECT Master.rcard FROM Master, tblDate WHERE (Master.gust = 1) OR (Master.doar = Master.dod) "
-    "AND (Master.doar = tblDate.SDATE) AND (Master.dod = tblDate.SDATE)";
+    "SELECT rcard FROM Master WHERE gust = 1 OR (doar = dod AND doar IN (SELECT SDATE FROM tblDate))";
 
 void historySnapshots(Database& db, const QDate& day, bool stays)
 {

@@ -85,6 +85,8 @@ std::vector<Part> conditionParts(const Source& s)
         add(QStringLiteral("Sname NOT LIKE ?"), {s.textNotLike});
     if (s.settledAsPaid)
         add(QStringLiteral("credittype NOT IN (?, ?)"), {QStringLiteral("Complimentary"), QStringLiteral("VOID")});
+    if (!s.guestTypesLeftOut.isEmpty())
+        add(QStringLiteral("gtype NOT IN (%1)").arg(placeholders(int(s.guestTypesLeftOut.size()))), s.guestTypesLeftOut);
     return parts;
 }
 
@@ -99,6 +101,19 @@ QString condition(const Source& s, Params& params)
     }
     return parts.isEmpty() ? QStringLiteral("1 = 1") : parts.join(QStringLiteral(" AND "));
 }
+
+// The statements' settings for grouping a year of lines, for the rest of
+// the caller's transaction (outside one they would last a statement).
+void largeAggregates(Database& db)
+{
+    const QString sql = db.dialect().largeAggregateSql();
+    if (!sql.isEmpty() && db.inTransaction())
+        db.exec(sql);
+}
+
+// The flags one relation's row number holds: the bits above the bucket's
+// two, within a 32-bit integer.
+constexpr int kMostFlags = 28;
 
 // Where one source's figures land in the statement's result row.
 struct Slot {
@@ -122,18 +137,23 @@ double significant15(double v)
     return r == 0 ? 0 : r;  // never a negative zero
 }
 
-std::vector<HeadFigures> computeHeads(Database& db, const HeadTable& heads, const Periods& p)
+std::vector<HeadFigures> computeHeads(Database& db, const HeadTable& table, const Periods& p, const HeadTable& tallies)
 {
+    std::vector<const Head*> heads;
+    for (const HeadTable* t : {&table, &tallies})
+        for (const Head& h : *t)
+            heads.push_back(&h);
     std::vector<HeadFigures> out(heads.size());
     for (size_t h = 0; h < heads.size(); ++h)
-        out[h].head = &heads[h];
+        out[h].head = heads[h];
+    largeAggregates(db);
 
     // The sources grouped by relation, in the order the heads first name them.
     QStringList relations;
     QHash<QString, std::vector<std::pair<int, int>>> byRelation;
     for (size_t h = 0; h < heads.size(); ++h)
-        for (size_t s = 0; s < heads[h].sources.size(); ++s) {
-            const QString& r = heads[h].sources[s].relation;
+        for (size_t s = 0; s < heads[h]->sources.size(); ++s) {
+            const QString& r = heads[h]->sources[s].relation;
             if (!byRelation.contains(r))
                 relations << r;
             byRelation[r].push_back({int(h), int(s)});
@@ -147,6 +167,14 @@ std::vector<HeadFigures> computeHeads(Database& db, const HeadTable& heads, cons
         // the year; the periods nest). The heads' conditional sums then run
         // over those groups, not over every line: a year costs about one
         // pass over its lines.
+        //
+        // The flags and the bucket are one whole number per row, the bucket
+        // in its two lowest bits and a bit per flag above them, and the rows
+        // are grouped by the grouped columns and that one number: PostgreSQL
+        // guesses the groups of each expression apart and multiplies the
+        // guesses, and with a column per flag it expected tens of thousands
+        // of groups where there are tens, sorted the lines instead of
+        // hashing them and spilled the sort to disk.
         QStringList flagExprs, flagKeys, groupColumns;
         Params flagParams;
         QStringList sumColumns;  // the columns summed in the groups, by name
@@ -157,11 +185,15 @@ std::vector<HeadFigures> computeHeads(Database& db, const HeadTable& heads, cons
             int i = int(flagKeys.indexOf(key));
             if (i < 0) {
                 i = int(flagKeys.size());
+                if (i >= kMostFlags)
+                    throw DbError(QStringLiteral("The statement's sources of %1 test more than %2 conditions")
+                                      .arg(relation)
+                                      .arg(kMostFlags));
                 flagKeys << key;
-                flagExprs << QStringLiteral("CASE WHEN %1 THEN 1 ELSE 0 END AS f%2").arg(expr).arg(i);
+                flagExprs << QStringLiteral("CASE WHEN %1 THEN %2 ELSE 0 END").arg(expr).arg(qint64(4) << i);
                 flagParams += ps;
             }
-            return QStringLiteral("f%1 = 1").arg(i);
+            return QStringLiteral("(k & %1) <> 0").arg(qint64(4) << i);
         };
         const auto sumOf = [&](const QString& column) {
             int i = int(sumColumns.indexOf(column));
@@ -176,7 +208,7 @@ std::vector<HeadFigures> computeHeads(Database& db, const HeadTable& heads, cons
         Params params;  // the outer sums' values, in the order of their marks
         std::vector<Slot> places;
         for (const auto& [h, s] : byRelation.value(relation)) {
-            const Source& src = heads[h].sources[s];
+            const Source& src = heads[size_t(h)]->sources[size_t(s)];
             places.push_back({h, s, int(columns.size())});
             QStringList tests;
             Params testParams;
@@ -195,16 +227,17 @@ std::vector<HeadFigures> computeHeads(Database& db, const HeadTable& heads, cons
             const QString fig = sumOf(src.figure);
             const QString ser = sumOf(src.serviceColumn);
             const QString tax = sumOf(src.taxColumn);
-            const QString cover = heads[h].cover == Cover::Persons ? sumOf(QStringLiteral("person"))
+            const QString cover = heads[size_t(h)]->cover == Cover::Persons ? sumOf(QStringLiteral("person"))
                                                                    : QStringLiteral("n");
             for (int period = 0; period < 3; ++period) {
                 QString when = matches;
+                // The bucket is the number's two lowest bits.
                 if (period == 0) {
-                    when += QStringLiteral(" AND b = 0");
+                    when += QStringLiteral(" AND (k & 3) = 0");
                     if (!positive.isEmpty())
                         when += QStringLiteral(" AND ") + positive;
                 } else if (period == 1) {
-                    when += QStringLiteral(" AND b <= 1");
+                    when += QStringLiteral(" AND (k & 3) <= 1");
                 }
                 for (const QString& e : {fig, cover, fig + QLatin1Char('+') + ser + QLatin1Char('+') + tax, ser, tax}) {
                     columns << QStringLiteral("COALESCE(SUM(CASE WHEN %1 THEN %2 ELSE 0 END), 0)").arg(when, e);
@@ -212,8 +245,10 @@ std::vector<HeadFigures> computeHeads(Database& db, const HeadTable& heads, cons
                 }
             }
         }
-        QStringList inner = groupColumns + flagExprs;
-        inner << QStringLiteral("CASE WHEN date = ? THEN 0 WHEN date >= ? THEN 1 ELSE 2 END AS b");
+        QStringList inner = groupColumns;
+        QStringList key = flagExprs;
+        key << QStringLiteral("CASE WHEN date = ? THEN 0 WHEN date >= ? THEN 1 ELSE 2 END");
+        inner << key.join(QStringLiteral(" + ")) + QStringLiteral(" AS k");
         QStringList groupBy;
         for (int i = 1; i <= inner.size(); ++i)
             groupBy << QString::number(i);
@@ -304,7 +339,8 @@ Row serVatRow(const HeadFigures& f, int order)
 
 }  // namespace
 
-std::vector<HeadFigures> runHeads(Database& db, const HeadTable& heads, const Periods& p, RowForm form)
+std::vector<HeadFigures> runHeads(Database& db, const HeadTable& heads, const Periods& p, RowForm form,
+                                  const HeadTable& tallies)
 {
     std::vector<HeadFigures> figures;
     const bool serVat = form == RowForm::Revenue;
@@ -312,9 +348,9 @@ std::vector<HeadFigures> runHeads(Database& db, const HeadTable& heads, const Pe
     if (serVat)
         tables << QStringLiteral("tblSerVatPesk");
     replaceWorkRows(db, tables, [&] {
-        figures = computeHeads(db, heads, p);
+        figures = computeHeads(db, heads, p, tallies);
         std::vector<QVector<Row>> rows(size_t(tables.size()));
-        for (size_t i = 0; i < figures.size(); ++i) {
+        for (size_t i = 0; i < heads.size(); ++i) {
             rows[0] << adminRow(figures[i], int(i), form);
             if (serVat)
                 rows[1] << serVatRow(figures[i], int(i));
@@ -346,6 +382,7 @@ std::vector<std::vector<SourceSums>> sumSources(Database& db, const std::vector<
         byRelation[r].push_back(int(i));
     }
 
+    largeAggregates(db);
     // One span over the whole range needs no date test of its own.
     const bool wholeRange = spans.size() == 1;
     for (const QString& relation : relations) {
@@ -376,6 +413,7 @@ std::vector<std::vector<SourceSums>> sumSources(Database& db, const std::vector<
             test(src.settledAsPaid, QStringLiteral("credittype"));
             test(!src.foodType.isEmpty(), QStringLiteral("FoodType"));
             test(!src.textNotLike.isEmpty(), QStringLiteral("Sname"));
+            test(!src.guestTypesLeftOut.isEmpty(), QStringLiteral("gtype"));
             test(!wholeRange, QStringLiteral("date"));
             for (const DateSpan& d : spans) {
                 Params cp;

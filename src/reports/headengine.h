@@ -61,6 +61,7 @@ struct Source {
     bool payNullCounts = true;   // a row without a pay word counts (a function item's NULL credit type does not)
     QString textNotLike;         // Sname NOT LIKE ...; a line without a text counts not
     QString foodType;            // FoodType = ...
+    QStringList guestTypesLeftOut;  // gtype not in (...); a line without a guest type counts not
     // Used by sumSources (the period statements):
     QString tipsColumn;          // summed as the tips; empty: no tips
 };
@@ -93,8 +94,11 @@ struct HeadFigures {
 // 0.1 + 0.2 gives 0.3.
 double significant15(double v);
 
-// Computes every head of the table (one SELECT per distinct relation).
-std::vector<HeadFigures> computeHeads(Database& db, const HeadTable& heads, const Periods& p);
+// Computes every head of the table (one SELECT per distinct relation), and
+// in the same SELECTs the heads of `tallies`: figures a statement needs
+// besides its rows (the rooms sold), given after the table's heads.
+std::vector<HeadFigures> computeHeads(Database& db, const HeadTable& heads, const Periods& p,
+                                      const HeadTable& tallies = {});
 
 // Which figures a statement's tblAdminRev row carries in its nine figure
 // columns: the revenue statement its covers, amounts and totals (and the
@@ -104,9 +108,10 @@ std::vector<HeadFigures> computeHeads(Database& db, const HeadTable& heads, cons
 enum class RowForm { Revenue, ServiceCharge, Vat, NightAudit };
 
 // Computes the heads and replaces this workstation's rows of tblAdminRev (and
-// of tblSerVatPesk for the revenue form) with them, in one transaction.
+// of tblSerVatPesk for the revenue form) with them, in one transaction; the
+// tallies' figures follow the heads' in the result and are written nowhere.
 std::vector<HeadFigures> runHeads(Database& db, const HeadTable& heads, const Periods& p,
-                                  RowForm form = RowForm::Revenue);
+                                  RowForm form = RowForm::Revenue, const HeadTable& tallies = {});
 
 // ---- The period statements: sums of sources over spans of days.
 

@@ -1,6 +1,7 @@
 #include "inhousebill.h"
 
 #include "ledgercontrol.h"
+#include "ledgercontrolschema.h"
 #include "workrows.h"
 
 #include "common/money.h"
@@ -8,6 +9,8 @@
 #include "folio/guestbill.h"
 
 #include <QTime>
+
+#include <iterator>
 
 namespace hotel::reports {
 
@@ -109,14 +112,48 @@ int runRoomWiseGuestBill(Database& db, double dollarRate)
                        "WHERE m.gust = 1 AND m.roomno NOT IN (%3) GROUP BY %1 ORDER BY m.roomno, m.rcard")
             .arg(stay, cols.join(QStringLiteral(", ")), folio::placeholders(pseudoRooms.size()));
 
+    // The lines of every bill in the order they print: the charge lines,
+    // then the totals. A head row carries each line's text (none: the line
+    // is not on that bill); the lines are then written from the head rows in
+    // one INSERT ... SELECT, numbered in that order.
+    struct BillLine {
+        int flug;
+        QVariant label;
+    };
+    std::vector<BillLine> layout;
+    const QVariant none{QMetaType::fromType<QString>()};
+    for (const ChargeLine& c : chargeLines())
+        layout.push_back({c.flug, QString::fromLatin1(c.label)});
+    const RecordSet rates = db.query(QStringLiteral("SELECT service, tax FROM srt2"));
+    const QString serviceLabel = QStringLiteral("Service     %1%").arg(rateText(Money::fromSql(rates.at(0, 0))));
+    const QString vatLabel = QStringLiteral("Govt. VAT %1%").arg(rateText(Money::fromSql(rates.at(0, 1))));
+    const QVariant totals[] = {none,       none, serviceLabel, vatLabel, none, none, QStringLiteral("Discount/Adjustment"),
+                               none,       none, QStringLiteral("Advance Payment"), QStringLiteral("Refund"), none, none};
+    for (int i = 0; i < int(std::size(totals)); ++i)
+        layout.push_back({17 + i, totals[i]});
+    Q_ASSERT(int(layout.size()) == kBillLines);
+
     int stays = 0;
+    const auto derive = [&] {
+        QStringList kinds, texts;
+        Params labels;
+        for (int i = 0; i < kBillLines; ++i) {
+            kinds << QStringLiteral("SELECT %1 AS n, %2 AS flug, CAST(? AS TEXT) AS label").arg(i + 1).arg(layout[size_t(i)].flug);
+            labels << layout[size_t(i)].label;
+            texts << QStringLiteral("WHEN %1 THEN h.fldLine%1").arg(i + 1);
+        }
+        db.exec(QStringLiteral("INSERT INTO tblBillSub(Rcard, sName, Amount, Flug, fldOrder, %1) "
+                               "SELECT Rcard, label, amount, flug, ROW_NUMBER() OVER (PARTITION BY RoomNo, Rcard ORDER BY n), ws "
+                               "FROM (SELECT h.RoomNo, h.Rcard, k.n, k.flug, k.label, CASE k.n %2 END AS amount, "
+                               "h.%1 AS ws FROM tblBillHead h CROSS JOIN (%3) k WHERE h.%1 = ?) x "
+                               "WHERE amount IS NOT NULL")
+                    .arg(WorkTable::column(), texts.join(QLatin1Char(' ')), kinds.join(QStringLiteral(" UNION ALL "))),
+                labels + Params{db.workstation()});
+    };
     replaceWorkRows(db, {QStringLiteral("tblBillHead"), QStringLiteral("tblBillSub")}, [&] {
-        const RecordSet rates = db.query(QStringLiteral("SELECT service, tax FROM srt2"));
-        const QString serviceLabel = QStringLiteral("Service     %1%").arg(rateText(Money::fromSql(rates.at(0, 0))));
-        const QString vatLabel = QStringLiteral("Govt. VAT %1%").arg(rateText(Money::fromSql(rates.at(0, 1))));
         const Money dollar = dollarRate > 0 ? Money::fromDouble(dollarRate) : Money();
 
-        QVector<Row> heads, lines;
+        QVector<Row> heads;
         RecordSet rs = db.query(sql, params);
         stays = 0;
         for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
@@ -124,54 +161,47 @@ int runRoomWiseGuestBill(Database& db, double dollarRate)
             const QString rcard = variantText(rs.value(1)).trimmed();
             const Money taka = Money::fromSql(rs.value(9));
             const Money usd = dollar.isZero() ? Money() : taka.dividedBy(dollar, Rounding::HalfEven);
-            heads << Row{{QStringLiteral("RoomNo"), rs.value(0)},
-                         {QStringLiteral("Rcard"), rcard},
-                         {QStringLiteral("gName"), variantText(rs.value(2)) + QStringLiteral("  ") + variantText(rs.value(3))
-                                                       + QStringLiteral("  ") + variantText(rs.value(4))},
-                         {QStringLiteral("RoomRent"), QStringLiteral("USD ") + FormatMoney(usd) + QStringLiteral(" ++")},
-                         {QStringLiteral("ArrivalDate"), folio::billDateTime(rs.value(5), rs.value(6))},
-                         {QStringLiteral("ArrivalTime"), timeText(rs.value(6))},
-                         {QStringLiteral("DeptDate"), folio::billDateTime(rs.value(7), rs.value(8))},
-                         {QStringLiteral("DeptTime"), timeText(rs.value(8))}};
-
-            int order = 0;
-            auto add = [&](int flug, const QVariant& label, const QString& amount) {
-                lines << Row{{QStringLiteral("Rcard"), rcard}, {QStringLiteral("sName"), label},
-                             {QStringLiteral("Amount"), amount}, {QStringLiteral("Flug"), flug},
-                             {QStringLiteral("fldOrder"), ++order}};
-            };
+            Row head{{QStringLiteral("RoomNo"), rs.value(0)},
+                     {QStringLiteral("Rcard"), rcard},
+                     {QStringLiteral("gName"), variantText(rs.value(2)) + QStringLiteral("  ") + variantText(rs.value(3))
+                                                   + QStringLiteral("  ") + variantText(rs.value(4))},
+                     {QStringLiteral("RoomRent"), QStringLiteral("USD ") + FormatMoney(usd) + QStringLiteral(" ++")},
+                     {QStringLiteral("ArrivalDate"), folio::billDateTime(rs.value(5), rs.value(6))},
+                     {QStringLiteral("ArrivalTime"), timeText(rs.value(6))},
+                     {QStringLiteral("DeptDate"), folio::billDateTime(rs.value(7), rs.value(8))},
+                     {QStringLiteral("DeptTime"), timeText(rs.value(8))}};
+            int line = 0;
+            auto add = [&](const QVariant& text) { head.set(QStringLiteral("fldLine%1").arg(++line), text); };
             auto sum = [&](int i) { return Money::fromSql(rs.value(kStayColumns + i)); };
-            const QVariant none{QMetaType::fromType<QString>()};
 
             Money subTotal;
             int i = 0;
-            for (const ChargeLine& c : chargeLines()) {
+            for (size_t c = 0; c < chargeLines().size(); ++c) {
                 const QString a = FormatMoney(sum(i++));
                 const Money shown = Money::parse(a).value_or(Money());
                 subTotal += shown;
-                if (shown > Money())
-                    add(c.flug, QString::fromLatin1(c.label), a);
+                add(shown > Money() ? QVariant(a) : none);
             }
             const Money service = sum(i), vat = sum(i + 1), gross = sum(i + 2), allowed = sum(i + 3),
                         advance = sum(i + 4), refund = sum(i + 5), balance = sum(i + 6);
-            add(17, none, kRule);
-            add(18, none, QStringLiteral("Sub Total  ") + FormatMoney(subTotal));
-            add(19, serviceLabel, FormatMoney(service));
-            add(20, vatLabel, FormatMoney(vat));
-            add(21, none, kRule);
-            add(22, none, QStringLiteral("Sub Total  ") + whole(gross));
-            add(23, QStringLiteral("Discount/Adjustment"), whole(allowed));
-            add(24, none, kRule);
-            add(25, none, QStringLiteral("Sub Total  ") + whole(gross - allowed));
-            add(26, QStringLiteral("Advance Payment"), whole(advance));
+            add(kRule);
+            add(QStringLiteral("Sub Total  ") + FormatMoney(subTotal));
+            add(FormatMoney(service));
+            add(FormatMoney(vat));
+            add(kRule);
+            add(QStringLiteral("Sub Total  ") + whole(gross));
+            add(whole(allowed));
+            add(kRule);
+            add(QStringLiteral("Sub Total  ") + whole(gross - allowed));
+            add(whole(advance));
             const QString t = FormatWholeGrouped(refund);
-            if (Money::parse(t).value_or(Money()) > Money())
-                add(27, QStringLiteral("Refund"), t + QStringLiteral(".00"));
-            add(28, none, kRule);
-            add(29, none, QStringLiteral("Total Balance  ") + whole(balance));
+            add(Money::parse(t).value_or(Money()) > Money() ? QVariant(t + QStringLiteral(".00")) : none);
+            add(kRule);
+            add(QStringLiteral("Total Balance  ") + whole(balance));
+            heads << head;
         }
-        return std::vector<QVector<Row>>{heads, lines};
-    });
+        return std::vector<QVector<Row>>{heads, {}};
+    }, derive);
     return stays;
 }
 

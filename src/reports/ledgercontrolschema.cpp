@@ -37,11 +37,18 @@ void registerLedgerControlSchema()
     Table billSub = workTable(QStringLiteral("tblBillSub"),
                               {t("Rcard", 12), t("sName", 40), t("Amount", 60), i("Flug"), i("fldOrder")});
 
+    // The head row carries the text of each of its stay's lines (empty: the
+    // line is not on the bill), from which one INSERT ... SELECT writes the
+    // lines.
+    std::vector<Step> v2;
+    for (int line = 1; line <= kBillLines; ++line)
+        v2.push_back(Step::addColumn(QStringLiteral("tblBillHead"), text(QStringLiteral("fldLine%1").arg(line), 60)));
     registerModule(Module{QStringLiteral("ledgercontrol"),
                           {Version{1,
                                    {control, billHead, billSub, kRoomWiseBillView,
                                     // The bill's view joins each stay's lines to its head row.
-                                    "CREATE INDEX ix_tblbillsub_card ON tblBillSub (fldWorkstation, Rcard)"}}}});
+                                    "CREATE INDEX ix_tblbillsub_card ON tblBillSub (fldWorkstation, Rcard)"}},
+                           Version{2, std::move(v2)}}});
 }
 
 }  // namespace hotel::reports

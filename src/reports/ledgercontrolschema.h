@@ -4,5 +4,9 @@
 // prints read: module "ledgercontrol".
 
 namespace hotel::reports {
+// The lines of a stay's in-house bill: its head row carries each one's text
+// in fldLine1 .. fldLine30.
+inline constexpr int kBillLines = 30;
+
 void registerLedgerControlSchema();
 }

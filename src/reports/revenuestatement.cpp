@@ -54,6 +54,23 @@ QString inList(const QStringList& values, Params& params, bool asNumbers)
     return q.join(QLatin1Char(','));
 }
 
+// Rooms sold: the live room-rent and no-show lines of paying stays, counted
+// in the pass that sums the room heads over the same lines.
+const HeadTable& roomsSoldTally()
+{
+    static const HeadTable t = [] {
+        Source s;
+        s.relation = QStringLiteral("s1");
+        s.figure = QStringLiteral("ammount");
+        s.codes = {QStringLiteral("SR001"), QStringLiteral("SN001")};
+        s.notVoided = true;
+        s.roomsLeftOut = kPseudoRooms;
+        s.guestTypesLeftOut = {QStringLiteral("Folio"), QStringLiteral("House Use"), QStringLiteral("COMPLIMENTARY")};
+        return HeadTable{Head{0, 0, QStringLiteral("Rooms Sold"), Sign::AsSummed, Cover::Lines, {s}}};
+    }();
+    return t;
+}
+
 }  // namespace
 
 double PeriodStatistics::averagePerCover() const { return divided(fnbRevenue, double(covers)); }
@@ -71,7 +88,11 @@ RevenueStatement runRevenueStatement(Database& db, const Periods& periods, int r
     RevenueStatement s;
     s.periods = periods;
     const Periods& p = s.periods;
-    s.heads = runHeads(db, revenueStatementHeads(), p);
+    const HeadTable& heads = revenueStatementHeads();
+    std::vector<HeadFigures> figures = runHeads(db, heads, p, RowForm::Revenue, roomsSoldTally());
+    const HeadFigures sold = figures.back();
+    figures.resize(heads.size());
+    s.heads = std::move(figures);
 
     // What the window read back from the work tables, taken from the rows
     // just written.
@@ -95,18 +116,9 @@ RevenueStatement runRevenueStatement(Database& db, const Periods& periods, int r
     const auto guests = periodSums(
         db, QStringLiteral("COALESCE(Person, 0)"), QStringLiteral("SDATE"),
         QStringLiteral("FROM PreviusMaster WHERE (Roomno IS NULL OR Roomno NOT IN (%1))").arg(rooms), where, p);
-    // Rooms sold: live room-rent and no-show lines of paying stays.
-    where = {QStringLiteral("SR001"), QStringLiteral("SN001"), QStringLiteral("Folio"), QStringLiteral("House Use"),
-             QStringLiteral("COMPLIMENTARY")};
-    rooms = inList(kPseudoRooms, where, true);
-    const auto sold = periodSums(db, QStringLiteral("1"), QStringLiteral("date"),
-                                 QStringLiteral("FROM s1 WHERE (Bfast IS NULL OR Bfast <> 'Y') AND scode IN (?,?) "
-                                                "AND gtype NOT IN (?,?,?) AND (roomno IS NULL OR roomno NOT IN (%1))")
-                                     .arg(rooms),
-                                 where, p);
     for (int i = 0; i < 3; ++i) {
         s.period[i].guests = guests[size_t(i)];
-        s.period[i].roomsSold = sold[size_t(i)];
+        s.period[i].roomsSold = qint64(sold.period[i].cover);
     }
     s.period[0].capacity = roomCount;
     s.period[1].capacity = qint64(p.daysOfMonth()) * roomCount;

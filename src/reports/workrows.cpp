@@ -2,7 +2,8 @@
 
 namespace hotel::reports {
 
-void replaceWorkRows(Database& db, const QStringList& tables, const std::function<std::vector<QVector<Row>>()>& make)
+void replaceWorkRows(Database& db, const QStringList& tables, const std::function<std::vector<QVector<Row>>()>& make,
+                     const std::function<void()>& derive)
 {
     auto clear = [&] {
         for (const QString& t : tables)
@@ -18,6 +19,8 @@ void replaceWorkRows(Database& db, const QStringList& tables, const std::functio
                     r.set(WorkTable::column(), db.workstation());
                 insertRows(db, tables[i], rows[size_t(i)]);
             }
+            if (derive)
+                derive();
             t.commit();
         });
     } catch (const DbError&) {

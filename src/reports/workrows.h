@@ -16,7 +16,10 @@
 namespace hotel::reports {
 
 // `make` runs inside the transaction and gives one list of rows per table,
-// in the order of `tables`; the workstation column is set here.
-void replaceWorkRows(Database& db, const QStringList& tables, const std::function<std::vector<QVector<Row>>()>& make);
+// in the order of `tables`; the workstation column is set here. `derive`,
+// when given, runs in the same transaction once the rows are in: the rows a
+// table takes from those just written, by INSERT ... SELECT.
+void replaceWorkRows(Database& db, const QStringList& tables, const std::function<std::vector<QVector<Row>>()>& make,
+                     const std::function<void()>& derive = {});
 
 }  // namespace hotel::reports

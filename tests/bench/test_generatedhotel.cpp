@@ -43,7 +43,7 @@ protected:
         clearHotel(database());
         HotelSize size;
         size.rooms = rooms;
-        size.days = 2 + rooms / 5;
+        size.days = 10 + rooms / 10;
         size.seed = 7;
         hotel = generateHotel(database(), size);
         prepareProgramValues(database(), hotel);
@@ -51,21 +51,28 @@ protected:
         ASSERT_FALSE(hotel.inHouseRooms.isEmpty());
     }
 
-    // The statements of `op` on a hotel of 8 rooms and one of 40. Eight, so
-    // that the small hotel too has more than one room in house: a block of
-    // one number is drawn in fewer statements than a block of several.
-    qint64 sameAtBothSizes(const std::function<void(Operations&)>& prepare, const std::function<void(Operations&)>& op)
+    // The statements of every operation of the benchmark's table on the
+    // hotel built last, each run as the benchmark runs it: a save inside a
+    // transaction rolled back after it, so that each starts from the same
+    // hotel.
+    std::vector<qint64> countEveryOperation()
     {
-        std::unique_ptr<Operations> ops;
-        return test::expectSameStatementCount(
-            database(),
-            [&](int rooms) {
-                build(rooms);
-                ops = std::make_unique<Operations>(database(), hotel);
-                if (prepare)
-                    prepare(*ops);
-            },
-            [&] { op(*ops); }, 8, 40);
+        std::vector<qint64> counts;
+        Operations ops(database(), hotel);
+        for (const Operation& o : operationTable()) {
+            SCOPED_TRACE(o.name.toStdString());
+            std::unique_ptr<Transaction> t;
+            if (o.writes)
+                t = std::make_unique<Transaction>(database());
+            if (o.prepare)
+                o.prepare(ops);
+            const qint64 before = database().statementCount();
+            EXPECT_NO_THROW(o.run(ops));
+            counts.push_back(database().statementCount() - before);
+            t.reset();
+            prepareProgramValues(database(), hotel);
+        }
+        return counts;
     }
 
     bench::GeneratedHotel hotel;
@@ -78,7 +85,8 @@ TEST_F(GeneratedHotel, TheGeneratorGivesTheSameHotelForTheSameSeed)
         return database().query("SELECT (SELECT COUNT(*) FROM Master), (SELECT COUNT(*) FROM s1), "
                                 "(SELECT SUM(ammount) - SUM(credit) FROM s1), (SELECT COUNT(*) FROM city), "
                                 "(SELECT COUNT(*) FROM tblMoneyReceipt), (SELECT COUNT(*) FROM sales), "
-                                "(SELECT MAX(rcard) FROM Master)").rows();
+                                "(SELECT MAX(rcard) FROM Master), (SELECT COUNT(*) FROM reseSub), "
+                                "(SELECT SUM(ttotal) FROM tbldiscount), (SELECT COUNT(*) FROM PreviusMaster)").rows();
     };
     const auto first = sums();
     build(8);
@@ -88,18 +96,47 @@ TEST_F(GeneratedHotel, TheGeneratorGivesTheSameHotelForTheSameSeed)
                                "GROUP BY billno HAVING ABS(SUM(s1.ammount + s1.service + s1.tax - s1.credit)) > 0.001")
                   .rowCount(), 0);
     EXPECT_EQ(test::rowCount(database(), "s1", "close = 0 AND billno IN (SELECT rcard FROM Master WHERE gust = 0)"), 0);
+    // Every restaurant bill is settled with its header, at its lines' total.
+    const auto count = [&](const char* sql) { return qint64(variantNumber(database().scalar(sql))); };
+    EXPECT_GT(count("SELECT COUNT(*) FROM bill1"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM bill1"), count("SELECT COUNT(DISTINCT kotno) FROM sales"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM bill1 b JOIN tbldiscount h ON h.kotno = b.kotno"),
+              count("SELECT COUNT(*) FROM bill1"));
+    EXPECT_EQ(database().query("SELECT b.kotno FROM bill1 b JOIN sales s ON s.kotno = b.kotno GROUP BY b.kotno, "
+                               "b.totalprice HAVING ABS(SUM(s.totalprice) - b.totalprice) > 0.001")
+                  .rowCount(), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM bill1 WHERE scode IS NULL"), 0);
+    // Each closed night of a stay is a room-rent line, a snapshot of the stay
+    // and a booked night of the day.
+    const qint64 nights = count("SELECT COUNT(*) FROM s1 WHERE scode = 'SR001'");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM PreviusMaster"), nights);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM PreviousGuest"), nights);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblRoomControlTARN_Back"), nights);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM PreviusMaster WHERE gust <> 1"), 0);
+    // The bookings of the coming weeks hold their nights; the stays in house theirs.
+    EXPECT_GT(count("SELECT COUNT(*) FROM reseSub"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblRoomControlTARN WHERE CardNo IN (SELECT RegProof FROM reseSub)"),
+              count("SELECT SUM(CAST(No_Ngihts AS INTEGER)) FROM reseSub"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblRoomControlTARN WHERE CardNo IN (SELECT rcard FROM Master WHERE gust = 1)"),
+              count("SELECT SUM(no_of_night) FROM Master WHERE gust = 1"));
     // Every room in house has one stay in house.
     EXPECT_EQ(test::rowCount(database(), "rlist", "gust = 1"), qint64(hotel.inHouseRooms.size()));
     EXPECT_EQ(test::rowCount(database(), "Master", "gust = 1"), qint64(hotel.inHouseRooms.size()));
 }
 
-// Every row of the benchmark's table; a screen added to it is counted here too.
-TEST_F(GeneratedHotel, EveryOperationSendsAsManyStatementsForFortyRoomsAsForEight)
+// Every row of the benchmark's table; a screen added to it is counted here
+// too. Four hundred rooms, so that a write of every room's rows through the
+// client would pass the bound-value limit of one statement and be cut in two.
+TEST_F(GeneratedHotel, EveryOperationSendsAsManyStatementsForFourHundredRoomsAsForEight)
 {
-    for (const Operation& o : operationTable()) {
-        SCOPED_TRACE(o.name.toStdString());
-        sameAtBothSizes(o.prepare, o.run);
-    }
+    build(8);
+    const std::vector<qint64> small = countEveryOperation();
+    build(400);
+    const std::vector<qint64> large = countEveryOperation();
+    ASSERT_EQ(small.size(), large.size());
+    for (size_t i = 0; i < small.size(); ++i)
+        EXPECT_EQ(small[i], large[i]) << operationTable()[i].name.toStdString() << " sent " << small[i]
+                                      << " statements for 8 rooms and " << large[i] << " for 400";
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Statements with bound values kept prepared on the connection: every run gets
 // its own values and whole result, the number kept stays bounded, and on
-// PostgreSQL a repeated statement is prepared once.
+// PostgreSQL a repeated statement is prepared once on the server.
 
 #include "common/db.h"
 #include "support/testdb.h"
@@ -72,16 +72,49 @@ TEST_F(Prepared, ManyDifferentStatementsKeepTheCacheBoundedAndStillAnswer)
         }
     }
     EXPECT_LE(d.preparedStatementsCached(), 200);
-    if (backendUnderTest() == Backend::PostgreSQL) {
-        EXPECT_GT(d.preparedStatementsCached(), 0);
+    EXPECT_GT(d.preparedStatementsCached(), 0);
+    if (backendUnderTest() == Backend::PostgreSQL)
         EXPECT_LE(preparedOnServer("FROM tprep WHERE k = $1"), 200);  // dropped ones are freed on the server
+}
+
+// A kept statement between its runs holds nothing: another workstation's
+// save is seen at once, the table can be changed and dropped under it, a
+// failed run is compiled anew, and a transaction begun after it takes the
+// write lock.
+TEST_F(Prepared, AKeptStatementHoldsNoSnapshotOrLockBetweenRuns)
+{
+    Database& d = database();
+    const QString read = "SELECT name FROM tprep WHERE k = ?";
+    ASSERT_EQ(d.query(read, {1}).text(0), "n1");
+    ASSERT_GT(d.preparedStatementsCached(), 0);
+
+    std::unique_ptr<Database> other = connectAgain();
+    other->exec("UPDATE tprep SET name = ? WHERE k = ?", {"changed", 1});
+    EXPECT_EQ(d.query(read, {1}).text(0), "changed");
+    {
+        Transaction t(*other);  // the write lock (SQLite: BEGIN IMMEDIATE)
+        other->exec("UPDATE tprep SET name = ? WHERE k = ?", {"again", 1});
+        t.commit();
     }
+    EXPECT_EQ(d.query(read, {1}).text(0), "again");
+    if (backendUnderTest() == Backend::SQLite)
+        EXPECT_NO_THROW(other->exec("PRAGMA wal_checkpoint(TRUNCATE)"));
+
+    // A column added under the kept statement, then the table dropped and
+    // made again with other rows.
+    other->exec("ALTER TABLE tprep ADD COLUMN extra INTEGER");
+    EXPECT_EQ(d.query(read, {2}).text(0), "n2");
+    other->exec("DROP TABLE tprep");
+    EXPECT_THROW(d.query(read, {2}), DbError);
+    other->exec("CREATE TABLE tprep (k INTEGER PRIMARY KEY, name " + d.dialect().textType() + ")");
+    other->exec("INSERT INTO tprep(k, name) VALUES(?, ?)", {2, "new"});
+    EXPECT_EQ(d.query(read, {2}).text(0), "new");
 }
 
 TEST_F(Prepared, OnPostgreSQLARepeatedStatementIsPreparedOnce)
 {
     if (backendUnderTest() != Backend::PostgreSQL)
-        GTEST_SKIP() << "SQLite prepares in-process; there is no round trip to save";
+        GTEST_SKIP() << "the statements prepared on the server are PostgreSQL's";
     Database& d = database();
     const QString sql = "SELECT name FROM tprep WHERE k = ?";
     for (int k = 1; k <= 50; ++k)

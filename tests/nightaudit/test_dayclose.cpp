@@ -176,6 +176,16 @@ TEST_F(DayClose, ACloseChargesRentTakesTheSnapshotsAndMovesTheDateOnce)
     guestRoom(104, dayUse);
     hotel::test::endStay(database(), 104);
     database().exec("UPDATE Master SET doar = ?, dod = ? WHERE roomno = 104", {day, day});
+    // Stays that left without a history of the day: a day use of yesterday,
+    // and one that arrived yesterday and left today.
+    const std::pair<int, QDate> leftStays[] = {{105, day.addDays(-1)}, {106, day}};
+    for (const auto& [room, left] : leftStays) {
+        hotel::test::StayRow gone;
+        gone.rcard = QStringLiteral("20261217%1").arg(room, 4, 10, QLatin1Char('0'));
+        guestRoom(room, gone);
+        hotel::test::endStay(database(), room);
+        database().exec("UPDATE Master SET doar = ?, dod = ? WHERE roomno = ?", {day.addDays(-1), left, room});
+    }
 
     const DayCloseResult r = closeDay(database(), clerkContext(), day, CloseRunner::ServiceEntry, 110);
     ASSERT_FALSE(r.refusal) << r.refusal.message.toStdString();
@@ -186,7 +196,10 @@ TEST_F(DayClose, ACloseChargesRentTakesTheSnapshotsAndMovesTheDateOnce)
 
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblstatus WHERE sdate = ?", {day}), 2);  // 103 vacant, 102 complimentary
     EXPECT_EQ(count("SELECT COUNT(*) FROM PreviousGuest WHERE SDATE = ?", {day}), 4);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM PreviousGuest WHERE roomno IN (105, 106)"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM PreviousGuest WHERE roomno = 104"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM PreviusMaster WHERE SDATE = ?", {day}), 2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM PreviusMaster WHERE roomno IN (101, 102)"), 2);
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblGuestLedger WHERE sDate = ?", {day}), 2);
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblRoomControlTARN_Back"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM tbldayclose"), 0);
