@@ -481,9 +481,11 @@ TEST_F(EditStay, CompanyChoiceSetsTheStaysTaxesAndReferenceAndIsLoggedInEditMode
     EXPECT_EQ(f.txtService->text(), "5");
     EXPECT_EQ(f.txtTax->text(), "7.5");
     EXPECT_EQ(f.strRegReference, "SALES1");
+    // No company of that name (the walk-in's "N/A"): the hotel's rates.
     f.cboCompany->setCurrentText("N/A");
     f.cboCompany_Click();
-    EXPECT_EQ(f.txtService->text(), "0");
+    EXPECT_EQ(f.txtService->text(), "10");
+    EXPECT_EQ(f.txtTax->text(), "15");
     EXPECT_EQ(f.strRegReference, "SALES1");  // no company of that name: kept
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblDataEditSub"), 0);
     f.cmdSave_Click();

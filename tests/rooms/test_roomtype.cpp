@@ -179,6 +179,12 @@ TEST_F(RoomType, ModifyListsTheTypesAndAChosenTypeIsShown)
     EXPECT_EQ(f.Text1->text(), "100.5");
     EXPECT_EQ(f.Text2->text(), "DLX");
     EXPECT_EQ(f.Text3->text(), "120");
+    // New starts a type afresh: nothing of the one shown is kept.
+    f.cmdNew_Click();
+    EXPECT_EQ(f.Combo1->currentText(), "");
+    EXPECT_EQ(f.Text1->text(), "");
+    EXPECT_EQ(f.Text2->text(), "");
+    EXPECT_EQ(f.Text3->text(), "");
 }
 
 TEST_F(RoomType, UpdateOfATypedNameOfNoTypeWritesNothing)

@@ -77,7 +77,7 @@ QLabel* counter(QWidget* parent, QGridLayout* g, int row, int col, const QString
 }
 
 QString number(int n) { return QString::number(n); }
-QString longDate(const QDate& d) { return d.isValid() ? QLocale::c().toString(d, QStringLiteral("dd-MMM-yyyy")) : QString(); }
+QString longDate(const QDate& d) { return DateShown(d); }
 
 }  // namespace
 

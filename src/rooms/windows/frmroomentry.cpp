@@ -142,6 +142,7 @@ void frmroomentry::ResetRoomFields()
     Text2->clear();
     Text3->clear();
     Text4->clear();
+    txtType->clear();  // the short name of the type last shown
 }
 
 void frmroomentry::FillRoomTypeList()

@@ -227,9 +227,12 @@ void frmroomtype::Combo1_Click()
 
 void frmroomtype::cmdNew_Click()
 {
+    // A new type starts empty: no short name or double rate of the last one shown.
     Combo1->clear();
     Combo1->clearEditText();
     Text1->clear();
+    Text2->clear();
+    Text3->clear();
     Combo1->setFocus();
     cmdSave->setEnabled(true);
     cmedit->setEnabled(true);
