@@ -158,10 +158,11 @@ TEST_F(BanquetWindowTest, TheSheetRefusesAnEmptyFieldAndSaveIsOffWhileABookingIs
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblfunmaster"), 0);
     // The refusal names no box: the focus goes to the first empty one, and
     // then to the next once that one is filled.
-    EXPECT_EQ(sheet.focusWidget(), sheet.txt[1]);
-    sheet.txt[1]->setText("19:00");
+    // (New fills the times, the counts and "N/A"; the host is the first left.)
+    EXPECT_EQ(sheet.focusWidget(), sheet.txt[6]);
+    sheet.txt[6]->setText("MR. RAHMAN");
     sheet.cmdSave_Click();
-    EXPECT_EQ(sheet.focusWidget(), sheet.txt[2]);
+    EXPECT_EQ(sheet.focusWidget(), sheet.txt[7]);
     book(marriage());
     sheet.cmdEdit_Click();
     sheet.txt[0]->setText("1");

@@ -226,8 +226,10 @@ void typeInto(QWidget* w, const QString& text)
         QApplication::sendEvent(w, &press);
     }
 }
+// A click as the window system delivers it: the focus comes first, then the press.
 void clickInto(QWidget* w)
 {
+    w->setFocus(Qt::MouseFocusReason);
     const QPointF at(w->width() - 4, w->height() / 2);
     QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
@@ -263,6 +265,7 @@ TEST_F(Desktop, APlaceholderIsSelectedWhenEnteredSoTypingReplacesIt)
     entry::defaultOnLeave(withDefault, QStringLiteral("NILL"));
     forms::show(&w);
     QApplication::setActiveWindow(&w);
+    withDefault->setFocus();  // the boxes are entered from elsewhere
     QApplication::processEvents();
     for (int i = 0; i < boxes.size(); ++i) {
         SCOPED_TRACE(cases[i].holds);

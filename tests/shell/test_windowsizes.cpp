@@ -127,9 +127,11 @@ TEST_F(WindowSizes, EveryRegisteredWindowOpensWideEnoughForItsLabels)
     const QStringList names = windows::registeredNames();
     ASSERT_GT(names.size(), 100);
     QStringList cut;
+    int shown = 0;
     for (const QString& name : names) {
         SCOPED_TRACE(name.toStdString());
-        const QSet<QWidget*> before(QApplication::topLevelWidgets().begin(), QApplication::topLevelWidgets().end());
+        const QWidgetList tops = QApplication::topLevelWidgets();
+        const QSet<QWidget*> before(tops.begin(), tops.end());
         windows::open(name);
         QApplication::processEvents();
         QList<QWidget*> opened;
@@ -139,6 +141,7 @@ TEST_F(WindowSizes, EveryRegisteredWindowOpensWideEnoughForItsLabels)
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->isVisible() && w != &area && !before.contains(w))
                 opened << w;
+        shown += opened.isEmpty() ? 0 : 1;
         for (QWidget* w : opened)
             cut << cutLabels(w, name);
         report::closePreviews();
@@ -149,6 +152,8 @@ TEST_F(WindowSizes, EveryRegisteredWindowOpensWideEnoughForItsLabels)
         QApplication::processEvents();
     }
     EXPECT_TRUE(cut.isEmpty()) << cut.size() << " labels are cut:\n" << cut.join(QLatin1Char('\n')).toStdString();
+    // Most windows open on an empty database; a few need what it lacks.
+    EXPECT_GT(shown, names.size() * 3 / 4) << shown << " of " << names.size() << " windows opened";
 }
 
 // The administrator's window opens on its chooser alone; each section it
