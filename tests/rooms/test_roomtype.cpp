@@ -313,3 +313,14 @@ TEST_F(RoomType, EntryRules)
     f.Text3_Enter();
     EXPECT_TRUE(f.cmdUpdate->isEnabled());
 }
+
+// A rate past what the money columns keep is refused by name, never stored.
+TEST_F(RoomType, ARatePastTheColumnsIsRefusedNamingTheBox)
+{
+    frmroomtype& f = typeNew("DELUXE", "DLX", "100", "99999999999999999999");
+    prompts.clear();
+    f.cmdSave_Click();
+    EXPECT_EQ(prompts.texts(), QStringList{"The Double Rate can not be more than 9,99,99,99,99,999.99 ...!!!"});
+    EXPECT_EQ(f.focusWidget(), f.Text3);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM type"), 0);
+}
