@@ -95,7 +95,7 @@ TakeOver takeOverReservation(Database& db, const ArrivalList& list, const QStrin
     RecordSet rs = db.query(
         QStringLiteral("SELECT First_name, Last_name, PassportNo, Nationality, address, person, Arrival_Date, "
                        "No_Ngihts, Departure_Date, Compay_Name, remark, roomno, RoomType, rate, RegnoSecond, room, "
-                       "GuestTitle, Upgrade, Service, VAT, fltETD, dropoff, VendorId, fldID, Child, fldStatus "
+                       "GuestTitle, Upgrade, Service, VAT, fltETD, dropoff, VendorId, fldID, Child, fldStatus, phone "
                        "FROM reseSub WHERE ar = 0 AND fldCondition = 'Y' AND RegProof = ?"),
         {proof});
     if (proof.isEmpty() || rs.isEmpty())
@@ -141,6 +141,10 @@ TakeOver takeOverReservation(Database& db, const ArrivalList& list, const QStrin
                     ? v.companyText
                     : QStringLiteral("N/A");
     v.remarks = col("remark");
+    // The cell number the booking took; a profile's own mobile stands in
+    // only where the booking has none.
+    if (const QString phone = col("phone").trimmed(); !phone.isEmpty())
+        v.mobile = phone;
     v.room = rs.isNull(QStringLiteral("roomno")) ? QString() : QString::number(room);
     v.roomType = col("RoomType");
     v.rackUsd = numberText("rate");
@@ -217,7 +221,8 @@ TakeOver takeOverReservation(Database& db, const ArrivalList& list, const QStrin
             QStringLiteral("SELECT fldGAddress, fldGMobile, fldGEmail FROM tblProfileAddress WHERE fldID = ?"), {profile});
         if (!a.isEmpty()) {
             v.address = a.text(0);
-            v.mobile = a.text(1);
+            if (!v.mobile && !a.text(1).trimmed().isEmpty())
+                v.mobile = a.text(1);
             v.email = a.text(2);
         }
     }

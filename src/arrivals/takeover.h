@@ -70,7 +70,7 @@ struct TakeOverValues {
     QString occupation = QStringLiteral("N/A");    // Combo4
     QString sex = QStringLiteral("M");             // cboMF
     std::optional<QDate> birth;             // dtpBirthDate from the profile (else 01/01/1900 as every other date picker)
-    std::optional<QString> mobile;          // cboGuestInfo from the profile
+    std::optional<QString> mobile;          // cboGuestInfo: the booking's cell number, else the profile's
     QDate checkIn, checkOut;                // dtpCheckInDate, dtpCheckOutDate
     QString arrivalText;                    // txt1(12)
     ArrivalList::Source sourceMode = ArrivalList::Source::LookUp;

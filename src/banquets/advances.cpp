@@ -225,7 +225,7 @@ BanquetAdvanceResult saveBanquetAdvance(Database& db, const AdvanceOrigin& o, co
         return refuse(BanquetAdvanceResult::NoBooking);
     // One reading of the amount for the test and the value: "1,500" is 1500.
     const std::optional<Money> amount = accounts::parseAmount(a.amountText);
-    if (!amount || *amount <= Money())
+    if (!amount || amountFault(*amount) != AmountFault::None)
         return refuse(BanquetAdvanceResult::BadAmount);
     BanquetAdvanceResult r;
     db.retrying([&] { r = saveOnce(db, o, a, *number, *amount, ctx); });

@@ -1,9 +1,17 @@
 #include "entry.h"
 
+#include "ui.h"
+
+#include <QApplication>
+#include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QRegularExpression>
+#include <QTextEdit>
+#include <QTimer>
 #include <QWidget>
 
 namespace hotel::entry {
@@ -87,7 +95,100 @@ void watch(QWidget* w)
     }
 }
 
+// Selects a placeholder once the event that brought the focus is done: a
+// mouse press sets the cursor after the focus came, which would undo it.
+class PlaceholderFilter : public QObject {
+public:
+    bool eventFilter(QObject* o, QEvent* ev) override
+    {
+        if (ev->type() != QEvent::FocusIn || !o->isWidgetType())
+            return false;
+        QLineEdit* e = qobject_cast<QLineEdit*>(o);
+        if (!e)
+            if (auto* c = qobject_cast<QComboBox*>(o); c && c->isEditable())
+                e = c->lineEdit();
+        if (e && holdsPlaceholder(e)) {
+            QPointer<QLineEdit> box = e;
+            QTimer::singleShot(0, e, [box] {
+                if (box && holdsPlaceholder(box))
+                    box->selectAll();
+            });
+        }
+        return false;
+    }
+};
+
 }  // namespace
+
+bool holdsPlaceholder(const QLineEdit* e)
+{
+    if (!e)
+        return false;
+    const QString t = e->text().trimmed();
+    if (t.isEmpty())
+        return false;
+    static const QRegularExpression zeros(QStringLiteral("^[0.]*0[0.]*$"));
+    if (t.compare(QLatin1String("N/A"), Qt::CaseInsensitive) == 0 || zeros.match(t).hasMatch())
+        return true;
+    const QVariant def = e->property(kDefault);
+    return def.isValid() && !def.toString().trimmed().isEmpty() && t == def.toString().trimmed();
+}
+
+void selectPlaceholdersOnEntry()
+{
+    static bool installed = false;
+    if (installed || !qApp)
+        return;
+    installed = true;
+    qApp->installEventFilter(new PlaceholderFilter);
+}
+
+bool amountAccepted(Money amount, QWidget* box, const QString& boxName, AmountFloor floor)
+{
+    const AmountFault fault = amountFault(amount, floor);
+    if (fault == AmountFault::None)
+        return true;
+    ui::msgBox(amountRefusal(fault, boxName), ui::Icon::Information, QStringLiteral("Message"));
+    if (box)
+        focusField(box);
+    return false;
+}
+
+bool amountAccepted(QLineEdit* box, const QString& boxName, AmountFloor floor)
+{
+    return amountAccepted(enteredAmount(box->text()), box, boxName, floor);
+}
+
+void focusField(QWidget* w)
+{
+    if (!w)
+        return;
+    w->setFocus(Qt::OtherFocusReason);
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        e->selectAll();
+    else if (auto* c = qobject_cast<QComboBox*>(w); c && c->lineEdit())
+        c->lineEdit()->selectAll();
+}
+
+QWidget* firstEmpty(const QList<QWidget*>& fields)
+{
+    for (QWidget* w : fields) {
+        QString t;
+        if (auto* e = qobject_cast<QLineEdit*>(w))
+            t = e->text();
+        else if (auto* c = qobject_cast<QComboBox*>(w))
+            t = c->currentText();
+        else if (auto* p = qobject_cast<QPlainTextEdit*>(w))
+            t = p->toPlainText();
+        else if (auto* x = qobject_cast<QTextEdit*>(w))
+            t = x->toPlainText();
+        else
+            continue;
+        if (t.isEmpty())
+            return w;
+    }
+    return nullptr;
+}
 
 QColor focusColour() { return QColor(192, 192, 192); }
 

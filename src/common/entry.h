@@ -4,6 +4,8 @@
 // and white again when it loses it, and an empty field takes a default text
 // ("N/A" most often) when it is left.
 
+#include "money.h"
+
 #include <QColor>
 #include <QList>
 #include <QString>
@@ -31,6 +33,29 @@ void greyOnFocus(QWidget* w);
 void greyOnFocus(const QList<QWidget*>& ws);
 // When left empty (or blank), the field takes `text`.
 void defaultOnLeave(QLineEdit* e, const QString& text = QStringLiteral("N/A"));
+
+// A box that holds a placeholder or a default ("N/A", "0", "00", "0.00", or
+// the text defaultOnLeave gives it) selects its text when it is entered, by
+// the mouse, by Enter or by the program, so that typing replaces the
+// placeholder instead of being added to it ("N/ABD998877"). Every window
+// shown through forms::show gets it (installed once, on the application).
+bool holdsPlaceholder(const QLineEdit* e);
+void selectPlaceholdersOnEntry();
+
+// The amount test of every box that takes money (amountFault, money.h):
+// true when the box's amount may be saved; otherwise the refusal naming the
+// box is shown ("The Amount must be more than 0 ...!!!", title "Message")
+// and the box gets the focus with its text selected.
+bool amountAccepted(QLineEdit* box, const QString& boxName, AmountFloor floor = AmountFloor::AboveZero);
+// The same for an amount a window read or worked out itself.
+bool amountAccepted(Money amount, QWidget* box, const QString& boxName, AmountFloor floor = AmountFloor::AboveZero);
+
+// A refusal's field: the focus goes to it, a box's text selected, so that the
+// clerk types the missing value in place.
+void focusField(QWidget* w);
+// The first of `fields` (in the window's entry order) whose text is empty: a
+// line box, the text of a combo box, a plain text box; nullptr when none.
+QWidget* firstEmpty(const QList<QWidget*>& fields);
 
 // What a test calls to act as if the field lost the focus.
 void leave(QWidget* w);

@@ -1,7 +1,9 @@
 #include "forms.h"
 
+#include "entry.h"
 #include "ui.h"
 
+#include <QLayout>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -33,10 +35,21 @@ static QHash<std::type_index, QPointer<QWidget>>& instances()
 void setMdiArea(QMdiArea* area) { g_area = area; }
 QMdiArea* mdiArea() { return g_area.data(); }
 
+// The size a window opens at: what its load gave it (its designed size),
+// grown to what its layout asks for so that no text is cut, within `room`.
+static QSize openingSize(QWidget* f, const QSize& room)
+{
+    QSize want = f->testAttribute(Qt::WA_Resized) ? f->size() : QSize(0, 0);
+    if (f->layout())
+        want = want.expandedTo(f->sizeHint()).expandedTo(f->minimumSizeHint());
+    return room.isValid() ? want.boundedTo(room) : want;
+}
+
 void show(QWidget* w)
 {
     if (!w)
         return;
+    entry::selectPlaceholdersOnEntry();
     Form* f = qobject_cast<Form*>(w);
     if (!f) {
         // The main window opens maximised; other plain widgets as they are.
@@ -53,14 +66,32 @@ void show(QWidget* w)
     if (!f->isTopLevelForm() && g_area) {
         QMdiSubWindow* sub = qobject_cast<QMdiSubWindow*>(f->parentWidget());
         if (!sub) {
+            // The area would open the sub-window at its own size hint, which
+            // drops the size the window's load gave it.
+            const QSize inner = openingSize(f, QSize());
             sub = g_area->addSubWindow(f);
             sub->setAttribute(Qt::WA_DeleteOnClose);
             sub->setWindowTitle(f->windowTitle());
+            if (!inner.isEmpty()) {
+                QMargins m = sub->contentsMargins();
+                if (QLayout* l = sub->layout())
+                    m += l->contentsMargins();
+                QSize size = (inner + QSize(m.left() + m.right(), m.top() + m.bottom())).expandedTo(sub->minimumSizeHint());
+                if (g_area->isVisible())
+                    size = size.boundedTo(g_area->viewport()->size());
+                sub->resize(size);
+            }
         }
         sub->show();
         f->show();
         g_area->setActiveSubWindow(sub);
         return;
+    }
+    if (!f->isVisible()) {
+        QScreen* s = f->screen();
+        const QSize want = openingSize(f, s ? s->availableGeometry().size() : QSize());
+        if (want.isValid() && want != f->size() && f->layout())
+            f->resize(want);
     }
     f->show();
     f->raise();
@@ -125,6 +156,13 @@ void registerWindow(const QString& name, PreparingFactory open) { registry()[nam
 void unregisterWindow(const QString& name) { registry().remove(name.toLower()); }
 
 bool isInstalled(const QString& name) { return registry().contains(name.toLower()); }
+
+QStringList registeredNames()
+{
+    QStringList names = registry().keys();
+    names.sort();
+    return names;
+}
 
 QString notInstalledText() { return QStringLiteral("This function is not installed yet ...!!!"); }
 

@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QWidget>
 #include <functional>
@@ -93,6 +94,8 @@ void registerWindow(const QString& name, Factory open);
 void registerWindow(const QString& name, PreparingFactory open);
 void unregisterWindow(const QString& name);
 bool isInstalled(const QString& name);
+// Every registered name, in lower case, sorted.
+QStringList registeredNames();
 // Shows the window, or the "not installed yet" message. Returns whether it
 // opened. A window whose load fails is shown as a failure ("The window could
 // not be opened: ..."), never passed on: menus, the toolbar and the start-up

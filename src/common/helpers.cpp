@@ -32,6 +32,8 @@ static QString englishDate(const QDate& d, const QString& fmt)
 QString SqlDate(const QDate& d) { return englishDate(d, shortDateFormat()); }
 QString ShortDate(const QDate& d) { return englishDate(d, shortDateFormat()); }
 QString LongDate(const QDate& d) { return englishDate(d, longDateFormat()); }
+bool isNoDate(const QDate& d) { return !d.isValid() || d == QDate(1900, 1, 1); }
+QString DateShown(const QDate& d) { return isNoDate(d) ? QString() : LongDate(d); }
 
 double LeadingNumber(const QString& s)
 {

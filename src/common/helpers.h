@@ -24,6 +24,11 @@ QString shortDateFormat();  // "MM/dd/yyyy"
 QString longDateFormat();   // "dd-MMM-yyyy"
 QString ShortDate(const QDate& d);
 QString LongDate(const QDate& d);
+// What the forms store for a date not given (01-Jan-1900), or an invalid date.
+bool isNoDate(const QDate& d);
+// A date as a window shows it ("dd-MMM-yyyy"), blank for no date, never
+// "01-Jan-1900".
+QString DateShown(const QDate& d);
 
 // The number of a text: the number its leading characters form (leading blanks
 // skipped, an optional sign, digits and one decimal point), 0 when the text does

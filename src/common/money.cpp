@@ -475,4 +475,37 @@ Money LeadingMoney(const QString& s)
     return negative ? -*m : *m;
 }
 
+Money enteredAmount(const QString& text)
+{
+    if (const std::optional<Money> whole = Money::parse(text))
+        return *whole;
+    return LeadingMoney(text);
+}
+
+AmountFault amountFault(Money amount, AmountFloor floor)
+{
+    if (amount.abs() > kMostEntered)
+        return AmountFault::TooLarge;
+    switch (floor) {
+    case AmountFloor::AboveZero: return amount.sign() > 0 ? AmountFault::None : AmountFault::NotAboveZero;
+    case AmountFloor::ZeroOrMore: return amount.isNegative() ? AmountFault::Negative : AmountFault::None;
+    case AmountFloor::Any: break;
+    }
+    return AmountFault::None;
+}
+
+AmountFault amountFault(const QString& text, AmountFloor floor) { return amountFault(enteredAmount(text), floor); }
+
+QString amountRefusal(AmountFault fault, const QString& boxName)
+{
+    switch (fault) {
+    case AmountFault::None: return QString();
+    case AmountFault::NotAboveZero: return QStringLiteral("The %1 must be more than 0 ...!!!").arg(boxName);
+    case AmountFault::Negative: return QStringLiteral("The %1 can not be less than 0 ...!!!").arg(boxName);
+    case AmountFault::TooLarge:
+        return QStringLiteral("The %1 can not be more than %2 ...!!!").arg(boxName, FormatMoneyGrouped(kMostEntered));
+    }
+    return QString();
+}
+
 }  // namespace hotel

@@ -182,6 +182,30 @@ Money percent(Money base, qint64 wholePct, Rounding mode = Rounding::HalfEven);
 // Money::max() or Money::min(): a clerk's typing never wraps an amount.
 Money LeadingMoney(const QString& text);
 
+// ---- amounts typed to be saved
+// The one test of an amount a clerk typed before a save writes it: a
+// payment, receipt, advance or refund must be more than 0 unless its box lets
+// 0 pass, and no amount may be larger than kMostEntered, the most that the
+// money columns keep exactly to the poisa on both databases with room left
+// for a day's sums of such amounts (9,99,99,99,99,999.99).
+enum class AmountFloor {
+    AboveZero,   // payments, receipts, advances, refunds
+    ZeroOrMore,  // a box whose 0 means "nothing this time" (a partial payment)
+    Any,         // a charge or correction that may be negative: only the size is held
+};
+enum class AmountFault { None, NotAboveZero, Negative, TooLarge };
+
+inline constexpr Money kMostEntered = Money::fromMillionths(999'999'999'999'990'000LL);
+
+// What a box's text holds as an amount: the text read whole (blanks around
+// it, digits grouped by commas), else its leading number (LeadingMoney: "N/A"
+// is 0, a number past the range Money::max()).
+Money enteredAmount(const QString& text);
+AmountFault amountFault(Money amount, AmountFloor floor = AmountFloor::AboveZero);
+AmountFault amountFault(const QString& text, AmountFloor floor = AmountFloor::AboveZero);
+// The refusal naming the box ("The Amount must be more than 0 ...!!!"); empty for None.
+QString amountRefusal(AmountFault fault, const QString& boxName);
+
 // The program's fixed number patterns (helpers.h) for exact amounts. They give
 // the text those helpers give for the same value written as a decimal text:
 // rounded half-even, "#######0.00", "#,##,##,##0.00" (1,23,456.50) and so on.

@@ -2,6 +2,8 @@
 
 #include "ui.h"
 
+#include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -276,6 +278,31 @@ bool frmReportPreview::saveAsCsv(const QString& path)
 
 void frmReportPreview::cmdClose_Click() { Unload(); }
 
+// Brings a window forward: a sub-window in its MDI area, else on its own.
+static void activate(QWidget* w)
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(w); sub && sub->mdiArea()) {
+        sub->mdiArea()->setActiveSubWindow(sub);
+        sub->raise();
+        return;
+    }
+    w->raise();
+    w->activateWindow();
+}
+
+void frmReportPreview::closeEvent(QCloseEvent* e)
+{
+    Form::closeEvent(e);
+    // Once the area has done its own activating on the close, the opener comes back.
+    if (e->isAccepted() && m_opener) {
+        QPointer<QWidget> opener = m_opener;
+        QTimer::singleShot(0, opener.data(), [opener] {
+            if (opener && opener->isVisible())
+                activate(opener);
+        });
+    }
+}
+
 void frmReportPreview::keyPressEvent(QKeyEvent* e)
 {
     switch (e->key()) {
@@ -322,10 +349,33 @@ frmReportPreview* openPartialPreview(const ReportDocument& doc, WindowState stat
 
 frmReportPreview* openPreview(const ReportDocument& doc, WindowState state) { return showPreview(doc, state, true); }
 
+// The window in front when a report is asked for: the active working window,
+// else the active window of its own. A preview that the new one replaces
+// hands on its own opener.
+static QWidget* openerNow(const QString& templateName)
+{
+    QWidget* w = nullptr;
+    if (QMdiArea* area = forms::mdiArea())
+        w = area->activeSubWindow();
+    if (!w)
+        w = QApplication::activeWindow();
+    QWidget* inner = w;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(w))
+        inner = sub->widget();
+    if (auto* p = qobject_cast<frmReportPreview*>(inner)) {
+        if (p->document().templateName.compare(templateName, Qt::CaseInsensitive) == 0)
+            return p->opener();
+        return p->opener() ? p->opener() : w;
+    }
+    return w;
+}
+
 static frmReportPreview* showPreview(const ReportDocument& doc, WindowState state, bool complete)
 {
+    QWidget* opener = openerNow(doc.templateName);
     closePreviewsOf(doc.templateName);
     auto* f = new frmReportPreview(doc);
+    f->setOpener(opener);
     f->setAttribute(Qt::WA_DeleteOnClose);
     f->Form_Load();
     previews() << f;

@@ -57,6 +57,12 @@ public:
     bool saveAsCsv(const QString& path);
     void cmdClose_Click();
 
+    // The window that asked for the report (the working window in front when
+    // it was printed): closing the preview brings it back, not whichever
+    // window the MDI area would activate next.
+    QWidget* opener() const { return m_opener.data(); }
+    void setOpener(QWidget* w) { m_opener = w; }
+
     QPushButton* cmdFirst;
     QPushButton* cmdPrevious;
     QPushButton* cmdNext;
@@ -74,6 +80,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     void refresh();
@@ -85,6 +92,7 @@ private:
     double m_zoom = 1.0;
     bool m_complete = true;
     QScrollArea* m_scroll = nullptr;
+    QPointer<QWidget> m_opener;
 };
 
 // Opens a preview of the document (run() calls it for the preview destination)

@@ -65,7 +65,8 @@ Money segregate(Money inclusive)
 
 QString amountBoxText(const QString& text)
 {
-    if (leadingNumberText(text).isEmpty())
+    // A number past the range stays as typed, for the save to refuse by name.
+    if (leadingNumberText(text).isEmpty() || !amountInRange(text))
         return text;
     QString s = leadingMoney(text).toString(2);
     const bool negative = s.startsWith(QLatin1Char('-'));

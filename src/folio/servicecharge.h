@@ -37,8 +37,9 @@ Money displayTotal(Money amount, Money service, Money vat);
 Money segregate(Money inclusive);
 
 // The amount box when it is left: two decimals and at least two digits
-// before the point ("5" -> "05.00", "1234.567" -> "1234.57"); an empty text
-// or one that does not begin with a number stays as it is.
+// before the point ("5" -> "05.00", "1234.567" -> "1234.57"); an empty text,
+// one that does not begin with a number and one past the range of an amount
+// stay as they are.
 QString amountBoxText(const QString& text);
 
 }  // namespace hotel::folio

@@ -123,10 +123,7 @@ std::optional<PastGuestDetail> readPastGuest(Database& db, const QString& newReg
     if (rs.isEmpty())
         return std::nullopt;
     auto s = [&rs](int c) { return rs.text(c); };
-    auto longDate = [&rs](int c) {
-        const QDate d = rs.date(c);
-        return d.isValid() ? QLocale::c().toString(d, QStringLiteral("dd-MMM-yyyy")) : QString();
-    };
+    auto longDate = [&rs](int c) { return DateShown(rs.date(c)); };
     PastGuestDetail d;
     d.rcard = s(13);
     d.guestName = s(0) + QLatin1Char(' ') + s(1);

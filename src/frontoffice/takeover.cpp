@@ -11,7 +11,7 @@ ReservationTakeOver takeOver(Database& db, const ClerkContext& clerk, const char
     ReservationTakeOver t;
     RecordSet rs = db.query(QStringLiteral("SELECT First_name, Last_name, PassportNo, Nationality, address, person, "
                                            "Arrival_Date, No_Ngihts, Departure_Date, Compay_Name, remark, roomno, "
-                                           "RoomType, rate, RegnoSecond, room FROM reseSub WHERE ar = 0 AND "
+                                           "RoomType, rate, RegnoSecond, room, phone FROM reseSub WHERE ar = 0 AND "
                                            "fldCondition = 'Y' AND Arrival_Date >= ? AND ") +
                                 QString::fromLatin1(keyColumn) + QStringLiteral(" = ? ORDER BY RegProof"),
                             {clerk.businessDate, key});
@@ -35,6 +35,7 @@ ReservationTakeOver takeOver(Database& db, const ClerkContext& clerk, const char
     t.nights = v("No_Ngihts");
     t.company = v("Compay_Name");
     t.remark = v("remark");
+    t.mobile = v("phone").trimmed();
     t.roomText = v("roomno");
     t.roomType = v("RoomType");
     t.rateText = v("rate");

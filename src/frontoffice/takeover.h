@@ -23,6 +23,7 @@ struct ReservationTakeOver {
     // The reservation room's values, as texts the form shows.
     QString firstName, lastName, passport, nationality, address, persons, nights, company, remark, roomText,
         roomType, rateText, discountPct;
+    QString mobile;        // the booking's cell number; empty when none was taken
     QDate arrival, departure;
     int room = 0;          // the booked room; 0: none chosen yet
     TakeOverRent rent;     // the rent grid's values (ratecalc.h)

@@ -8,7 +8,7 @@
 
 namespace hotel::roomchart {
 
-static QString dateText(const QDate& d) { return d.isValid() ? QLocale::c().toString(d, QStringLiteral("dd-MMM-yyyy")) : QString(); }
+static QString dateText(const QDate& d) { return DateShown(d); }
 
 // A stored time of day ("3:04:05 PM", "15:04:05") as "HH:mm:ss"; a text that
 // is no time shows as stored.
@@ -66,7 +66,7 @@ StayPanel readStayPanel(Database& db, int room, double dollarRate, const QString
         nations += guests.text(4) + QStringLiteral(" / ");
         if (!guests.isNull(6))
             mobiles += guests.text(6) + othersSeparator;
-        if (!guests.isNull(5) && guests.date(5).isValid())
+        if (!guests.isNull(5) && !isNoDate(guests.date(5)))  // no date of birth: nothing, not 01-Jan-1900
             births += dateText(guests.date(5)) + othersSeparator;
     }
     p.guestInfo = guestLines;

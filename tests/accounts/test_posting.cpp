@@ -164,6 +164,10 @@ TEST_F(PostingCases, AnAdvanceThatCannotBePostedLeavesNothing)
         {advance(AdvanceMode::Room, "", "100"), AdvanceResult::RoomNotInHouse},  // room 0: nobody in house
         {advance(AdvanceMode::Cash, "", "abc"), AdvanceResult::BadAmount},
         {advance(AdvanceMode::Cash, "", "-5"), AdvanceResult::BadAmount},
+        // Nothing received is no advance: no row, no receipt.
+        {advance(AdvanceMode::Cash, "", "0"), AdvanceResult::BadAmount},
+        {advance(AdvanceMode::Cash, "", "0.00"), AdvanceResult::BadAmount},
+        {advance(AdvanceMode::Cash, "", "1000000000000"), AdvanceResult::BadAmount},
     };
     cases[1].in.payingRoom = 305;
     for (const Case& c : cases) {
@@ -195,6 +199,13 @@ TEST_F(PostingCases, ACashierCardCollectionCreditsSchemeCardTypeAndLedger)
     e.refBillNo = "";
     e.amountText = "1,500";
     e.remarks = "Nill";
+    // An entry of nothing is refused before anything is written.
+    for (const char* nothing : {"0", "0.00"}) {
+        CashierEntry zero = e;
+        zero.amountText = QString::fromLatin1(nothing);
+        EXPECT_EQ(saveCashierEntry(database(), zero).kind, CashierEntryResult::BadAmount) << nothing;
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM city") + count("SELECT COUNT(*) FROM tblMoneyReceipt"), 0);
     const CashierEntryResult r = saveCashierEntry(database(), e);
     ASSERT_EQ(r.kind, CashierEntryResult::Saved);
     const RecordSet rows = cityRows();

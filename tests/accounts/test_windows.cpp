@@ -108,6 +108,31 @@ TEST_F(AccountWindows, ACardAdvanceIsSavedWithItsRowsAndItsReceiptPrintsAfterwar
     EXPECT_FALSE(f.cmdSave->isEnabled());
 }
 
+// The advance takes no amount of 0 or less, nor one past what the ledger
+// keeps: the refusal names the box and the pay modes stay hidden.
+TEST_F(AccountWindows, AnAdvanceOfNoughtOrPastTheLedgerIsRefusedNamingTheBox)
+{
+    addReservation(database(), {.regno = 31, .room = 204, .last = "SMITH", .first = "JOHN"});
+    ASSERT_TRUE(windows::open("frmadvpayment", QVariantMap{{"regno", "00000031"}, {"key", "00000031-01"}}));
+    frmadvpayment& f = form<frmadvpayment>();
+    const struct {
+        const char* typed;
+        const char* said;
+    } cases[] = {{"0", "The Amount must be more than 0 ...!!!"},
+                 {"0.00", "The Amount must be more than 0 ...!!!"},
+                 {"1000000000000", "The Amount can not be more than 9,99,99,99,99,999.99 ...!!!"},
+                 {"99999999999999999999", "The Amount can not be more than 9,99,99,99,99,999.99 ...!!!"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        f.txtAmount->setText(c.typed);
+        f.txtAmount_KeyDown();
+        EXPECT_EQ(prompts.lastText(), c.said);
+        EXPECT_TRUE(f.optcash->isHidden());
+        EXPECT_EQ(f.focusWidget(), f.txtAmount);
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM r1") + count("SELECT COUNT(*) FROM tblMoneyReceipt"), 0);
+}
+
 TEST_F(AccountWindows, TheRowEditorUnlocksWithTheCodeAndReportsARowGoneMeanwhile)
 {
     CityEntry e;

@@ -270,6 +270,19 @@ TEST_F(Arrivals, TakeOverLookUpsAndRates)
     EXPECT_EQ(p.values.email, "0");
     EXPECT_EQ(p.values.address, "guest@example.org");
 
+    // The cell number the booking took goes over to registration; a profile's
+    // mobile stands in only for a booking that took none.
+    EXPECT_FALSE(a.values.mobile.has_value());
+    addProfile(77);
+    database().exec("UPDATE reseSub SET fldID = 77 WHERE Regno = 41");
+    EXPECT_EQ(arrivals::takeOverReservation(database(), arrivals::todaysArrivals(), "00000041-01", today)
+                  .values.mobile.value_or("none"),
+              "01711000000");
+    database().exec("UPDATE reseSub SET phone = '01819000000' WHERE Regno = 41");
+    EXPECT_EQ(arrivals::takeOverReservation(database(), arrivals::todaysArrivals(), "00000041-01", today)
+                  .values.mobile.value_or("none"),
+              "01819000000");
+
     // A room numbered 0 passes the room test and leaves the room box empty.
     database().exec("DELETE FROM tblFolio");
     const TakeOver z = arrivals::takeOverReservation(database(), arrivals::todaysArrivals(), "00000043-01", today);

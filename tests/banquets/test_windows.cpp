@@ -17,6 +17,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGridLayout>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -154,6 +156,13 @@ TEST_F(BanquetWindowTest, TheSheetRefusesAnEmptyFieldAndSaveIsOffWhileABookingIs
     sheet.cmdSave_Click();
     EXPECT_EQ(prompts.lastText(), "Please enter all data");
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblfunmaster"), 0);
+    // The refusal names no box: the focus goes to the first empty one, and
+    // then to the next once that one is filled.
+    // (New fills the times, the counts and "N/A"; the host is the first left.)
+    EXPECT_EQ(sheet.focusWidget(), sheet.txt[6]);
+    sheet.txt[6]->setText("MR. RAHMAN");
+    sheet.cmdSave_Click();
+    EXPECT_EQ(sheet.focusWidget(), sheet.txt[7]);
     book(marriage());
     sheet.cmdEdit_Click();
     sheet.txt[0]->setText("1");
@@ -230,4 +239,32 @@ TEST_F(BanquetWindowTest, AnItemSavedAfterTheDayWasClosedIsRefusedAndTheWindowSt
     EXPECT_EQ(prompts.lastTitle(), "Day Closed");
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblfundetail"), 0);
     EXPECT_EQ(items.Text1[0]->text(), "");
+}
+
+// Every box of the sheet has a cell of its own and shows: the save needs
+// them all, so none may hide behind another.
+TEST_F(BanquetWindowTest, EveryBoxOfTheSheetIsShownInACellOfItsOwn)
+{
+    frmfunction& sheet = showForm<frmfunction>();
+    auto* grid = qobject_cast<QGridLayout*>(sheet.layout());
+    ASSERT_NE(grid, nullptr);
+    QHash<QPair<int, int>, QString> taken;
+    for (int i = 0; i < grid->count(); ++i) {
+        QWidget* w = grid->itemAt(i)->widget();
+        if (!w)
+            continue;
+        int row, col, rows, cols;
+        grid->getItemPosition(i, &row, &col, &rows, &cols);
+        for (int r = row; r < row + rows; ++r)
+            for (int c = col; c < col + cols; ++c) {
+                const QPair<int, int> cell(r, c);
+                EXPECT_FALSE(taken.contains(cell)) << w->objectName().toStdString() << " shares cell " << r << ","
+                                                   << c << " with " << taken.value(cell).toStdString();
+                taken.insert(cell, w->objectName());
+            }
+    }
+    for (int i = 0; i < 18; ++i) {
+        EXPECT_TRUE(sheet.txt[i]->isVisible()) << i;
+        EXPECT_GE(grid->indexOf(sheet.txt[i]), 0) << i;
+    }
 }

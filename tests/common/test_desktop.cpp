@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
@@ -231,6 +233,70 @@ TEST_F(Desktop, EntryConventions)
     a->setText("typed");
     entry::leave(a);
     EXPECT_EQ(a->text(), "typed");
+}
+
+namespace {
+void typeInto(QWidget* w, const QString& text)
+{
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &press);
+    }
+}
+// A click as the window system delivers it: the focus comes first, then the press.
+void clickInto(QWidget* w)
+{
+    w->setFocus(Qt::MouseFocusReason);
+    const QPointF at(w->width() - 4, w->height() / 2);
+    QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QApplication::sendEvent(w, &release);
+    QApplication::processEvents();
+}
+}  // namespace
+
+// A box holding a placeholder or a default selects it when entered, by the
+// mouse or by the program, so that typing replaces it ("N/ABD998877" was
+// what came of typing a passport number into "N/A"); a box holding a real
+// value is entered as always.
+TEST_F(Desktop, APlaceholderIsSelectedWhenEnteredSoTypingReplacesIt)
+{
+    Form w;
+    auto* lay = new QVBoxLayout(&w);
+    struct Case {
+        const char* holds;
+        const char* typed;
+        const char* after;
+    } cases[] = {{"N/A", "BD998877", "BD998877"}, {"0", "12", "12"},   {"00", "3", "3"},
+                 {"00.00", "1500", "1500"},       {"12", "3", "123"}, {"", "5", "5"}};
+    QList<QLineEdit*> boxes;
+    for (const Case& c : cases) {
+        auto* e = new QLineEdit(QString::fromLatin1(c.holds), &w);
+        lay->addWidget(e);
+        boxes << e;
+    }
+    auto* withDefault = new QLineEdit(&w);
+    lay->addWidget(withDefault);
+    entry::defaultOnLeave(withDefault, QStringLiteral("NILL"));
+    forms::show(&w);
+    QApplication::setActiveWindow(&w);
+    withDefault->setFocus();  // the boxes are entered from elsewhere
+    QApplication::processEvents();
+    for (int i = 0; i < boxes.size(); ++i) {
+        SCOPED_TRACE(cases[i].holds);
+        clickInto(boxes[i]);
+        ASSERT_TRUE(boxes[i]->hasFocus());
+        typeInto(boxes[i], QString::fromLatin1(cases[i].typed));
+        EXPECT_EQ(boxes[i]->text(), cases[i].after);
+    }
+    // Entered by the program (Enter in the box before, a refusal's focus).
+    withDefault->setText("NILL");
+    withDefault->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    typeInto(withDefault, "Late check-out");
+    EXPECT_EQ(withDefault->text(), "Late check-out");
 }
 
 TEST_F(Desktop, SettingsFileEnvironmentAndCommandLine)

@@ -539,3 +539,39 @@ TEST_F(MoneyColumn, StoredAmountsReadAsTextsAndNumbersTheWayTheyAlwaysHave)
     EXPECT_NEAR(rs.number(0), 9999999999.999999, 1e-5);
     EXPECT_EQ(rs.money(2), Money::fromTaka(5));  // an integer column reads as whole Taka
 }
+
+// The one test of a typed amount: what the box holds, read whole or by its
+// leading number, against the floor of its box and the most the columns keep.
+TEST(EnteredAmounts, AreJudgedByTheirFloorAndTheMostTheColumnsKeep)
+{
+    using F = AmountFault;
+    struct Case {
+        const char* text;
+        F aboveZero, zeroOrMore, any;
+    } cases[] = {
+        {"1500.50", F::None, F::None, F::None},
+        {"1,500", F::None, F::None, F::None},       // grouped as typed: 1500, not 1
+        {" 12.5 Tk", F::None, F::None, F::None},
+        {"0", F::NotAboveZero, F::None, F::None},
+        {"0.00", F::NotAboveZero, F::None, F::None},
+        {"00.00", F::NotAboveZero, F::None, F::None},
+        {"", F::NotAboveZero, F::None, F::None},
+        {"N/A", F::NotAboveZero, F::None, F::None},
+        {"-50", F::NotAboveZero, F::Negative, F::None},
+        {"999999999999.99", F::None, F::None, F::None},  // the most
+        {"1000000000000", F::TooLarge, F::TooLarge, F::TooLarge},
+        {"-1000000000000", F::TooLarge, F::TooLarge, F::TooLarge},
+        {"99999999999999999999", F::TooLarge, F::TooLarge, F::TooLarge},  // past Money's range too
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(amountFault(QString::fromLatin1(c.text), AmountFloor::AboveZero), c.aboveZero);
+        EXPECT_EQ(amountFault(QString::fromLatin1(c.text), AmountFloor::ZeroOrMore), c.zeroOrMore);
+        EXPECT_EQ(amountFault(QString::fromLatin1(c.text), AmountFloor::Any), c.any);
+    }
+    EXPECT_EQ(enteredAmount("1,23,456.50"), M("123456.5"));
+    EXPECT_EQ(amountRefusal(F::NotAboveZero, "Amount"), "The Amount must be more than 0 ...!!!");
+    EXPECT_EQ(amountRefusal(F::Negative, "Advance Payment"), "The Advance Payment can not be less than 0 ...!!!");
+    EXPECT_EQ(amountRefusal(F::TooLarge, "Amount"), "The Amount can not be more than 9,99,99,99,99,999.99 ...!!!");
+    EXPECT_EQ(amountRefusal(F::None, "Amount"), "");
+}

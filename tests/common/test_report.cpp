@@ -787,13 +787,20 @@ TEST_F(ReportTest, ShippedRegistrationCardAndGuestListShowTheirValues)
         .formula("forRoomNo", "305")
         .formula("forAmount", "BDT  5000.00 ++")
         .formula("forRoomRate", "USD  62.50 ++")
-        .formula("forModeOfPayment", "Company");
+        .formula("forModeOfPayment", "Company")
+        .formula("forHotelName", "Hotel Sea View")
+        .formula("forHotelAddress", "12 Beach Road")
+        .formula("forHotelAddress2", "Cox's Bazar");
     card.selection = "SELECT * FROM tRptNote";
     card.windowTitle = "Registration Report";
     card.destination = Destination::None;
     ASSERT_TRUE(run(card)) << prompts.lastText().toStdString();
     ASSERT_EQ(lastDocument().pageCount(), 1);
     const QString t = lastDocument().pageText(0);
+    // The hotel's own header stands at the top, as on the receipt and the bill.
+    EXPECT_EQ(lines(t).value(0).simplified(), "Hotel Sea View") << t.toStdString();
+    EXPECT_EQ(lineStarting(t, "12 Beach Road"), "12 Beach Road Cox's Bazar");
+    EXPECT_LT(t.indexOf("Hotel Sea View"), t.indexOf("REGISTRATION FORM"));
     EXPECT_EQ(lineStarting(t, "REGISTRATION FORM"), "REGISTRATION FORM");
     EXPECT_EQ(lineStarting(t, "Registration No."), "Registration No. 202403010001");
     EXPECT_EQ(lineStarting(t, "Guest Name"), "Guest Name : Mr Anne O'Neil");
@@ -931,5 +938,47 @@ TEST_F(ReportTest, APreviewComesToTheFrontAndReplacesTheSameReportsPreview)
     EXPECT_EQ(openPreviews().size(), 2);
     EXPECT_TRUE(inFront(openPreviews().last()));
     closePreviews();
+    forms::setMdiArea(nullptr);
+}
+
+// Closing a preview brings back the window that printed it, not whichever
+// window the area would activate next (an older one, which would take the
+// next clicks).
+TEST_F(ReportTest, ClosingAPreviewBringsBackTheWindowThatAskedForIt)
+{
+    setReportsFolder(sourceReportsFolder());
+    QMdiArea area;
+    area.resize(1000, 800);
+    area.show();
+    forms::setMdiArea(&area);
+    auto* older = new Form;
+    older->setWindowTitle("Room Entry");
+    QMdiSubWindow* olderSub = area.addSubWindow(older);
+    olderSub->show();
+    auto* printing = new Form;
+    printing->setWindowTitle("Service Entry");
+    QMdiSubWindow* printingSub = area.addSubWindow(printing);
+    printingSub->show();
+    QApplication::setActiveWindow(&area);
+    area.setActiveSubWindow(olderSub);
+    area.setActiveSubWindow(printingSub);
+    QApplication::processEvents();
+
+    ReportRequest list;
+    list.templateName = "rptList.rpt";
+    list.selection = "SELECT item, amount FROM tRptCharge";
+    ASSERT_TRUE(run(list));
+    QApplication::processEvents();
+    ASSERT_EQ(openPreviews().size(), 1);
+    ASSERT_NE(area.activeSubWindow(), printingSub);
+    // Printed again, the new preview keeps the same opener.
+    ASSERT_TRUE(run(list));
+    QApplication::processEvents();
+    ASSERT_EQ(openPreviews().size(), 1);
+    openPreviews().first()->cmdClose_Click();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_TRUE(openPreviews().isEmpty());
+    EXPECT_EQ(area.activeSubWindow(), printingSub);
     forms::setMdiArea(nullptr);
 }

@@ -168,6 +168,40 @@ TEST_F(Exchange, ARefusedSlipSaysWhatIsMissingAndStoresNothing)
     EXPECT_EQ(count("SELECT COUNT(*) FROM CurrencyEntry"), 0);
 }
 
+// Exchanging nothing is no exchange, and no amount may be past what the
+// columns keep: the refusal names the box, on the slip and the older entry.
+TEST_F(Exchange, AnExchangeOfNoughtOrPastTheColumnsIsRefusedNamingTheBox)
+{
+    for (const char* typed : {"0", "-5", "99999999999999"}) {
+        SCOPED_TRACE(typed);
+        const QString said = QString::fromLatin1(typed) == "99999999999999"
+            ? QStringLiteral("can not be more than 9,99,99,99,99,999.99 ...!!!")
+            : QStringLiteral("must be more than 0 ...!!!");
+        frmCurrencyToday& f = form<frmCurrencyToday>();
+        f.cmdNew_Click();
+        f.txtGuestName->setPlainText("A");
+        f.cboCountrName->setEditText("X");
+        f.cboCurrencyName[0]->setEditText("Pound");
+        f.txtFoAmount[0]->setText(typed);
+        prompts.clear();
+        f.cmdSave_Click();
+        EXPECT_EQ(prompts.texts(), QStringList({"The Foreign Currency Amount " + said}));
+        EXPECT_EQ(f.focusWidget(), f.txtFoAmount[0]);
+
+        frmForeignCurrency& g = form<frmForeignCurrency>();
+        g.cmdNew_Click();
+        g.cboCurrencyName->setCurrentIndex(g.cboCurrencyName->findText("USD"));
+        g.txtCurrencyRate->setText("84.25");
+        g.txtAmount->setText(typed);
+        g.txtRoomNo->setText("305");
+        prompts.clear();
+        g.cmdSave_Click();
+        EXPECT_EQ(prompts.texts(), QStringList({"The Amount $ " + said}));
+        forms::unloadAll();
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CurrencyEntry"), 0);
+}
+
 TEST_F(Exchange, TwoWorkstationsSavingSlipsAtOnceGetTwoNumbers)
 {
     // Both showed "0000000001" on opening; the numbers are drawn at the save.

@@ -227,9 +227,13 @@ TEST_F(Save, AnAmountPastTheLedgersRangeIsRefusedNotReadAsNought)
     f.Text11_KeyPress(Qt::Key_Return, "\r");
     f.Text16->setText("0");
     f.Text15->setText("0");
+    // Left, the box keeps what was typed instead of turning it into 00.00.
+    f.Text11_LostFocus();
+    EXPECT_EQ(f.Text11->text(), "99999999999999999999");
     prompts.clear();
     f.cmdSave_Click();
-    EXPECT_EQ(shownMessages().last(), "Message: The amount is too large ...!!!");
+    EXPECT_EQ(shownMessages().last(), "Message: The Amount can not be more than 9,99,99,99,99,999.99 ...!!!");
+    EXPECT_EQ(f.focusWidget(), f.Text11);
     EXPECT_EQ(count("SELECT COUNT(*) FROM s1"), 0);
     // Service charge and VAT that would leave the range are said, not crashed on.
     prompts.clear();
@@ -265,4 +269,26 @@ TEST_F(Save, APostingOnADayClosedElsewhereIsRefusedAndTheFormMovesOn)
     f.cmdSave->click();
     EXPECT_EQ(prompts.lastText(), "Record has been saved successfully");
     EXPECT_EQ(database().scalar("SELECT date FROM s1").toDate(), QDate(2026, 12, 18));
+}
+
+// A payment, paid-out or refund of 0 or less is no money line: refused by
+// name before anything is written or a receipt printed. A charge keeps only
+// the size test.
+TEST_F(Save, AMoneyLineOfNoughtOrLessIsRefusedNamingTheAmount)
+{
+    for (const char* typed : {"0", "0.00", "-50"}) {
+        SCOPED_TRACE(typed);
+        frmservice& f = lookUp(101);
+        answerPayment([](frmpament&) {});
+        choose(f, "Option8");
+        amount(f, typed);
+        prompts.clear();
+        f.cmdSave_Click();
+        EXPECT_EQ(shownMessages(), QStringList({"Warning: Would you like to save it ... !!!",
+                                                "Message: The Amount must be more than 0 ...!!!"}));
+        EXPECT_EQ(f.focusWidget(), f.Text11);
+        EXPECT_TRUE(f.cmdSave->isEnabled());
+        forms::unloadAll();
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1") + count("SELECT COUNT(*) FROM tblMoneyReceipt"), 0);
 }

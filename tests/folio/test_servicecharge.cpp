@@ -64,7 +64,9 @@ TEST(EntryBoxes, ReadTheirLeadingNumberAndFormatTheAmount)
         {"7.", "7", "07.00"},
         {"", "0", ""},
         {"abc", "0", "abc"},
-        {"99999999999999999999", "0", nullptr},  // past the range of an amount
+        // Past the range of an amount: read as 0, left as typed so that the
+        // save refuses it by name instead of posting 00.00.
+        {"99999999999999999999", "0", "99999999999999999999"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -481,15 +481,19 @@ TEST_F(EditStay, CompanyChoiceSetsTheStaysTaxesAndReferenceAndIsLoggedInEditMode
     EXPECT_EQ(f.txtService->text(), "5");
     EXPECT_EQ(f.txtTax->text(), "7.5");
     EXPECT_EQ(f.strRegReference, "SALES1");
+    // No company of that name: the hotel's rates.
     f.cboCompany->setCurrentText("NOBODY LTD");
     f.cboCompany_Click();
-    EXPECT_EQ(f.txtService->text(), "0");
+    EXPECT_EQ(f.txtService->text(), "10");
+    EXPECT_EQ(f.txtTax->text(), "15");
     EXPECT_EQ(f.strRegReference, "SALES1");  // no company of that name: kept
     // The company of private guests, which every database holds, has no
-    // sales executive.
+    // sales executive and no rates of its own: the hotel's.
     f.cboCompany->setCurrentText("N/A");
     f.cboCompany_Click();
     EXPECT_EQ(f.strRegReference, "N/A");
+    EXPECT_EQ(f.txtService->text(), "10");
+    EXPECT_EQ(f.txtTax->text(), "15");
     f.cboCompany->setCurrentText("O'HARA & SONS");
     f.cboCompany_Click();
     EXPECT_EQ(f.strRegReference, "SALES1");

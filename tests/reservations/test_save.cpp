@@ -237,12 +237,54 @@ TEST_F(Save, EntriesThatCannotBeStoredAreRefusedBeforeWriting)
     EXPECT_EQ(prompts.texts(), QStringList{"Please Put Numeric Value."});
     f.txtRate->setText("85");
     f.txtPhone->clear();
+    f.txtRemarks->clear();
     prompts.clear();
     f.cmdSave_Click();
     EXPECT_EQ(prompts.texts(), QStringList{"Data is not Full.\nPlease Fill the Empty Field..."});
     EXPECT_EQ(prompts.lastTitle(), "EMPTY");
     EXPECT_EQ(count("SELECT COUNT(*) FROM reseSub"), 0);
     EXPECT_TRUE(f.cmdSave->isEnabled());
+    // The refusal names no field: the focus is on the first empty one in the
+    // form's order (the cell number before the remarks).
+    EXPECT_EQ(f.focusWidget(), f.txtPhone);
+}
+
+// A private guest's booking ("N/A", no company of the sales master) keeps
+// the hotel's service charge and VAT, and the stay checked in from it
+// carries them; a company of the sales master brings its own, and the form
+// says so.
+TEST_F(Save, APrivateGuestBooksAtTheHotelsRatesAndACompanyAtItsOwn)
+{
+    addRoom(101);
+    addRoom(102);
+    addCompany();
+    frmhotel1& f = newBooking(101, QDate(2024, 4, 2), 2);
+    EXPECT_EQ(f.txtCompany->currentText(), "N/A");
+    EXPECT_EQ(f.txtService->text(), "10");
+    EXPECT_EQ(f.txtVAT->text(), "15");
+    EXPECT_TRUE(f.lblCompanyTerms->isHidden());
+    prompts.answer(ui::Answer::No);
+    f.cmdSave_Click();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM reseSub WHERE roomno = 101 AND Service = 10 AND VAT = 15"), 1);
+
+    frmhotel2& reg = form<frmhotel2>();
+    reg.txtReservation->setText(f.txtregno->text());
+    reg.txtReservation_KeyPress();
+    EXPECT_EQ(reg.txtService->text(), "10");
+    EXPECT_EQ(reg.txtTax->text(), "15");
+    EXPECT_EQ(reg.cboGuestInfo->text(), "0170");  // the booking's cell number comes along
+
+    forms::unloadAll();
+    frmhotel1& g = newBooking(102, QDate(2024, 4, 2), 2, "ACME LTD");
+    EXPECT_EQ(g.txtService->text(), "5");
+    EXPECT_EQ(g.txtVAT->text(), "7.5");
+    EXPECT_FALSE(g.lblCompanyTerms->isHidden());
+    EXPECT_EQ(g.lblCompanyTerms->text(), "Ser. and Vat of ACME LTD");
+    // Back to no company: the hotel's rates again.
+    g.txtCompany->setCurrentIndex(g.txtCompany->findText("N/A"));
+    EXPECT_EQ(g.txtService->text(), "10");
+    EXPECT_EQ(g.txtVAT->text(), "15");
+    EXPECT_TRUE(g.lblCompanyTerms->isHidden());
 }
 
 TEST_F(Save, AddedRoomsTakeTheNextCounterAndAHundredthIsRefused)

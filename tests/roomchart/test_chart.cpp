@@ -177,6 +177,10 @@ TEST_F(RoomChart, TheLoadShowsTheFirstInHouseRoomWithItsOwnSeparator)
     frmroomcntl& f = chart();
     EXPECT_EQ(f.txtOthersView->toPlainText(), "01711000000/\n05-Mar-1980/\nLondon");
     EXPECT_EQ(f.txtBalance->text(), "Pay : 0 / Bal : 0");
+    // A guest with no date of birth (the forms store 01-Jan-1900) shows none.
+    database().exec("UPDATE MasterSub SET birth = ?", {QDate(1900, 1, 1)});
+    f.RoomLb_Click(label(f, 101));
+    EXPECT_EQ(f.txtOthersView->toPlainText(), "01711000000 /\n\nLondon");
 }
 
 TEST_F(RoomChart, VacantDirtyOutOfOrderOutOfServiceAndArrivalPanels)

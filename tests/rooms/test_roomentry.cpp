@@ -78,6 +78,10 @@ TEST_F(RoomEntry, TheTypeFillsTheRentsAtTheDollarRate)
     // ... until the type box is passed through again.
     f.cboRoom_LostFocus();
     EXPECT_EQ(f.Text3->text(), "100");
+    // New empties the room's boxes, the type's short name among them.
+    f.cmdNew_Click();
+    for (QLineEdit* e : {f.Text1, f.Text2, f.Text3, f.Text4, f.txtType})
+        EXPECT_EQ(e->text(), "") << e->objectName().toStdString();
 
     // A name of no type leaves the rents as they are.
     f.Text3->setText("77");

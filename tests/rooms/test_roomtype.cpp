@@ -179,6 +179,12 @@ TEST_F(RoomType, ModifyListsTheTypesAndAChosenTypeIsShown)
     EXPECT_EQ(f.Text1->text(), "100.5");
     EXPECT_EQ(f.Text2->text(), "DLX");
     EXPECT_EQ(f.Text3->text(), "120");
+    // New starts a type afresh: nothing of the one shown is kept.
+    f.cmdNew_Click();
+    EXPECT_EQ(f.Combo1->currentText(), "");
+    EXPECT_EQ(f.Text1->text(), "");
+    EXPECT_EQ(f.Text2->text(), "");
+    EXPECT_EQ(f.Text3->text(), "");
 }
 
 TEST_F(RoomType, UpdateOfATypedNameOfNoTypeWritesNothing)
@@ -306,4 +312,15 @@ TEST_F(RoomType, EntryRules)
     f.cmdSave->setEnabled(false);
     f.Text3_Enter();
     EXPECT_TRUE(f.cmdUpdate->isEnabled());
+}
+
+// A rate past what the money columns keep is refused by name, never stored.
+TEST_F(RoomType, ARatePastTheColumnsIsRefusedNamingTheBox)
+{
+    frmroomtype& f = typeNew("DELUXE", "DLX", "100", "99999999999999999999");
+    prompts.clear();
+    f.cmdSave_Click();
+    EXPECT_EQ(prompts.texts(), QStringList{"The Double Rate can not be more than 9,99,99,99,99,999.99 ...!!!"});
+    EXPECT_EQ(f.focusWidget(), f.Text3);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM type"), 0);
 }

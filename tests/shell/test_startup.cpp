@@ -57,6 +57,8 @@ TEST_F(Startup, FirstStartCreatesTheAdministrator)
     f.txtPwd->setText("pa'ss");
     f.txtConfirm->setText("pa'ss");
     f.dtpBusinessDate->setDate(QDate(2026, 12, 1));
+    // The date reads as every other window shows one.
+    EXPECT_EQ(f.dtpBusinessDate->displayFormat(), "dd-MMM-yyyy");
     ASSERT_TRUE(f.cmdOk_Click());
     EXPECT_EQ(shell::readBusinessDate(database()), QDate(2026, 12, 1));
     RecordSet u = database().query("SELECT * FROM tblUser");

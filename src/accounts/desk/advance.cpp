@@ -192,8 +192,9 @@ AdvanceResult saveAdvance(Database& db, const AdvanceInput& in)
 {
     if (in.bookingNo.trimmed().isEmpty())
         return refuse(AdvanceResult::NoBooking);
+    // An advance of 0 is no advance: nothing is received, no receipt printed.
     const std::optional<Money> amount = parseAmount(in.amountText);
-    if (!amount)
+    if (!amount || amountFault(*amount) != AmountFault::None)
         return refuse(AdvanceResult::BadAmount);
     AdvanceResult r;
     db.retrying([&] { r = saveOnce(db, in, *amount); });

@@ -31,7 +31,7 @@ std::optional<Money> parseAmount(const QString& text)
     if (!shape.match(t).hasMatch())
         return std::nullopt;
     std::optional<Money> m = Money::parseRounded(QString(t).remove(QLatin1Char(',')));
-    if (!m || *m < Money() || *m > Money::fromTaka(999999999999LL))
+    if (!m || *m < Money() || *m > kMostEntered)
         return std::nullopt;
     return m->roundToPoisa();
 }
@@ -175,7 +175,7 @@ CashierEntryResult saveCashierEntry(Database& db, const CashierEntry& e)
     if (e.entryType == QLatin1String("CREDIT") && !creditTypes().contains(e.creditType))
         return refuse(CashierEntryResult::BadCreditType);
     const std::optional<Money> amount = parseAmount(e.amountText);
-    if (!amount)
+    if (!amount || amountFault(*amount) != AmountFault::None)
         return refuse(CashierEntryResult::BadAmount);
     CashierEntryResult r;
     db.retrying([&] { r = saveOnce(db, e, *amount, ledgerName); });

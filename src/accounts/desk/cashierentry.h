@@ -42,7 +42,7 @@ struct CashierEntryResult {
     enum Kind {
         Saved,
         Incomplete,        // amount, entry type or ledger name empty
-        BadAmount,         // not a number, or out of range
+        BadAmount,         // not a number, 0 or out of range
         BadEntryType,      // neither DEBIT nor CREDIT
         BadCreditType,     // a credit without one of the four credit types
         UnknownAccount,    // no account of the ledger name

@@ -2,6 +2,7 @@
 
 #include "accountsui.h"
 #include "accounts/desk/cashierentry.h"
+#include "common/entry.h"
 #include "common/formkit.h"
 #include "common/globals.h"
 #include "common/helpers.h"
@@ -121,12 +122,22 @@ void frmadvpayment::showOptions(bool on)
         o->setVisible(on);
 }
 
+// A number more than 0 that the ledger keeps; a number too large is named
+// as such, anything else is not numeric.
+bool frmadvpayment::amountOk()
+{
+    if (amountFault(txtAmount->text(), AmountFloor::Any) != AmountFault::TooLarge
+        && !accounts::parseAmount(txtAmount->text())) {
+        ui::msgBox(QStringLiteral("Amount should be numeric."), ui::Icon::Critical, QStringLiteral("Error"));
+        return false;
+    }
+    return entry::amountAccepted(txtAmount, QStringLiteral("Amount"));
+}
+
 void frmadvpayment::txtAmount_KeyDown()
 {
-    if (!accounts::parseAmount(txtAmount->text())) {
-        ui::msgBox(QStringLiteral("Amount should be numeric."), ui::Icon::Critical, QStringLiteral("Error"));
+    if (!amountOk())
         return;
-    }
     showOptions(true);
 }
 
@@ -214,7 +225,7 @@ void frmadvpayment::txtrem_KeyPress()
 
 void frmadvpayment::cmdSave_Click()
 {
-    if (!m_chosen)
+    if (!m_chosen || !amountOk())
         return;
     accounts::AdvanceInput in;
     in.bookingNo = Label3->text();

@@ -39,6 +39,7 @@ public:
     QPushButton *cmdSave, *cmdExit;
 
     void txtAmount_KeyDown();   // Enter
+    bool amountOk();            // the amount test; false once the refusal is shown
     void optcash_Click();
     void optcredit_Click();
     void optcomcredit_Click();

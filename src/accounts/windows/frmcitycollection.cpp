@@ -3,6 +3,7 @@
 
 #include "accountsui.h"
 #include "accounts/desk/ledgeredit.h"
+#include "common/entry.h"
 #include "common/formkit.h"
 #include "common/globals.h"
 #include "common/helpers.h"
@@ -161,6 +162,15 @@ void frmCityCollection::cmdUpdate_Click()
                    ui::Icon::Information, QStringLiteral("Warning"));
         return;
     }
+    // Each part of a collection is 0 or more and no larger than the ledger keeps.
+    const std::pair<QLineEdit*, const char*> parts[] = {{txtReceivedAmt, "Received (BDT)"},
+                                                        {txtCardAmount, "Amount (BDT)"},
+                                                        {txtCommission, "C.C Commis. (BDT)"},
+                                                        {txtBadDebit, "Bad Debit (BDT)"},
+                                                        {txtAdjustment, "Adjustment (BDT)"}};
+    for (const auto& [box, name] : parts)
+        if (!entry::amountAccepted(box, QString::fromLatin1(name), AmountFloor::ZeroOrMore))
+            return;
     accounts::CollectionUpdate u;
     u.id = qint64(LeadingNumber(txtLedgerNo->text()));
     u.accountNo = txtAccountNo->text();

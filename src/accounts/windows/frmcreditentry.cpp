@@ -1,5 +1,6 @@
 #include "frmcreditentry.h"
 
+#include "common/entry.h"
 #include "common/formkit.h"
 #include "common/globals.h"
 #include "common/ui.h"
@@ -243,6 +244,11 @@ void frmcreditentry::txtAmount_LostFocus()
 {
     if (txtAmount->text().isEmpty() || accounts::parseAmount(txtAmount->text()))
         return;
+    // A number too large is said by name and kept, for the clerk to mend.
+    if (amountFault(txtAmount->text(), AmountFloor::Any) == AmountFault::TooLarge) {
+        entry::amountAccepted(txtAmount, QStringLiteral("Amount"));
+        return;
+    }
     ui::msgBox(QStringLiteral("Please Insert Numeric Value...Example..1340"), ui::Icon::Information,
                QStringLiteral("NUMBER"));
     txtAmount->clear();
@@ -272,6 +278,10 @@ accounts::CashierEntry frmcreditentry::entry() const
 
 void frmcreditentry::cmdSave_Click()
 {
+    // An empty amount is the entry's Incomplete; a typed one is held to the
+    // ledger's amount test before anything else.
+    if (!txtAmount->text().isEmpty() && !entry::amountAccepted(txtAmount, QStringLiteral("Amount")))
+        return;
     const CashierEntryResult r = accounts::saveCashierEntry(db(), entry());
     const QString empty = QStringLiteral("EMPTY");
     switch (r.kind) {

@@ -2,6 +2,7 @@
 
 #include "accountsui.h"
 #include "accounts/desk/ledgeredit.h"
+#include "common/entry.h"
 #include "common/sitesettings.h"
 #include "common/formkit.h"
 #include "common/globals.h"
@@ -284,7 +285,11 @@ void frmDeleteAccLedger2::cmdEdit_Click()
     if (!mayAct() || nothingPicked())
         return;
     const accounts::LedgerRowEdit e = edit();
-    // The amounts and the account are checked before the question.
+    // The amounts and the account are checked before the question: a number
+    // too large for the ledger is named, anything else not numeric.
+    if (!entry::amountAccepted(txtCr, QStringLiteral("Debit"), AmountFloor::Any)
+        || !entry::amountAccepted(txtDr, QStringLiteral("Credit"), AmountFloor::Any))
+        return;
     if (!accounts::amountOrZero(e.drText) || !accounts::amountOrZero(e.crText)) {
         ui::msgBox(QStringLiteral("Please Insert Numeric Value...Example..1340"), ui::Icon::Information,
                    QStringLiteral("NUMBER"));

@@ -333,6 +333,7 @@ void frmhotel3::prcFillRoomRate()
         cboGuestInfo->setFocus();
     } else {
         ui::msgBox(QStringLiteral("You are missing data"), ui::Icon::None, QStringLiteral("Message"));
+        entry::focusField(txt1[14]);
     }
 }
 

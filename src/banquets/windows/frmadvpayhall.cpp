@@ -4,6 +4,7 @@
 
 #include "accounts/desk/cashierentry.h"
 #include "common/context.h"
+#include "common/entry.h"
 #include "common/formkit.h"
 #include "common/globals.h"
 #include "common/helpers.h"
@@ -115,12 +116,22 @@ void BanquetAdvanceDialog::takeNumber(const QString& number, const QString& host
     m_company = company;
 }
 
+// A number more than 0 that the ledger keeps; a number too large is named
+// as such, anything else is not numeric.
+bool BanquetAdvanceDialog::amountOk()
+{
+    if (amountFault(txtAmount->text(), AmountFloor::Any) != AmountFault::TooLarge
+        && !accounts::parseAmount(txtAmount->text())) {
+        ui::msgBox(QStringLiteral("Amount should be numeric."), ui::Icon::None, QStringLiteral("Error"));
+        return false;
+    }
+    return entry::amountAccepted(txtAmount, QStringLiteral("Amount"));
+}
+
 void BanquetAdvanceDialog::txtAmount_Enter()
 {
-    if (!accounts::parseAmount(txtAmount->text())) {
-        ui::msgBox(QStringLiteral("Amount should be numeric."), ui::Icon::None, QStringLiteral("Error"));
+    if (!amountOk())
         return;
-    }
     for (QWidget* w : std::initializer_list<QWidget*>{optcash, optcredit, optcomcredit, optroomcredit, OptBankCheque})
         w->setVisible(true);
 }
@@ -190,7 +201,7 @@ void BanquetAdvanceDialog::cbodata_Click()
 
 void BanquetAdvanceDialog::cmdSave_Click()
 {
-    if (!m_chosen)
+    if (!m_chosen || !amountOk())
         return;
     BanquetAdvance a;
     a.numberText = Label3->text();

@@ -72,37 +72,48 @@ frmfunction::frmfunction(QWidget* parent) : Form(parent)
     ListViewBookingNo = make<QListWidget>(this, "ListViewBookingNo");
     txt[16]->setReadOnly(true);
 
-    int row = 1;
-    auto put = [&](const char* caption, QWidget* w, int col) {
+    // Two fields a row, each with a cell of its own: every box the save needs
+    // is on the sheet. A label that goes with a field (the shift count, the
+    // company code) stands in the last column of the field's row.
+    int row = 1, col = 0;
+    auto put = [&](const char* caption, QWidget* w) {
         g->addWidget(new QLabel(QString::fromLatin1(caption), this), row, col);
         g->addWidget(w, row, col + 1);
-        if (col == 2)
-            ++row;
+        col += 2;
+        if (col == 4)
+            col = 0, ++row;
     };
-    put(kCaptions[0], txt[0], 0);
-    put("Booking Date:", bookdate, 2);
-    put("Function Date:", fundate, 0);
-    put(kCaptions[1], txt[1], 2);
-    put(kCaptions[15], txt[15], 0);
-    put(kCaptions[16], txt[16], 2);
-    put(kCaptions[17], txt[17], 0);
-    put("Shift:", cboshift, 2);
-    put("Event:", cboevent, 0);
-    g->addWidget(Label3, row++, 3);
+    auto endRow = [&] {
+        if (col != 0)
+            col = 0, ++row;
+    };
+    put(kCaptions[0], txt[0]);
+    put("Booking Date:", bookdate);
+    put("Function Date:", fundate);
+    put(kCaptions[1], txt[1]);
+    put(kCaptions[15], txt[15]);
+    put(kCaptions[16], txt[16]);
+    put(kCaptions[17], txt[17]);
+    put("Shift:", cboshift);
+    put("Event:", cboevent);
+    g->addWidget(Label3, row, 3);
+    endRow();
     for (int i : {2, 3, 4, 5, 6, 10})
-        put(kCaptions[i], txt[i], i % 2 ? 2 : 0), (i % 2 ? void() : void());
-    row++;
-    put("Company Name:", cbocomname, 0);
-    g->addWidget(lblcomcode, row++, 3);
+        put(kCaptions[i], txt[i]);
+    endRow();
+    put("Company Name:", cbocomname);
+    g->addWidget(lblcomcode, row, 3);
+    endRow();
     for (int i : {11, 12, 7, 8})
-        put(kCaptions[i], txt[i], i % 2 ? 2 : 0);
-    row++;
-    put("Paymode:", cboPayMode, 0);
-    put("Function Mode:", cbofunmode, 2);
-    put(kCaptions[13], txt[13], 0);
-    put("Hall Name:", cboHallName, 2);
-    put(kCaptions[9], txt[9], 0);
-    put(kCaptions[14], txt[14], 2);
+        put(kCaptions[i], txt[i]);
+    endRow();
+    put("Paymode:", cboPayMode);
+    put("Function Mode:", cbofunmode);
+    put(kCaptions[13], txt[13]);
+    put("Hall Name:", cboHallName);
+    put(kCaptions[9], txt[9]);
+    put(kCaptions[14], txt[14]);
+    endRow();
     g->addWidget(new QLabel(QStringLiteral("Booking No."), this), 1, 4);
     g->addWidget(ListViewBookingNo, 2, 4, row - 2, 1);
 
@@ -314,6 +325,7 @@ void frmfunction::cmdSave_Click()
     for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17})
         if (txt[i]->text().isEmpty()) {
             ui::msgBox(QStringLiteral("Please enter all data"), ui::Icon::None, QString());
+            entry::focusField(txt[i]);
             return;
         }
     const ReservationResult r = saveReservation(db(), sheetValues(*this), clerkContext());

@@ -3,6 +3,7 @@
 #include "funwin.h"
 
 #include "banquets/masters.h"
+#include "common/entry.h"
 #include "common/formkit.h"
 #include "common/globals.h"
 #include "common/reportlaunch.h"
@@ -131,6 +132,7 @@ void frmfunmenu::cmdSave_Click()
 {
     if (txtItemCode->text().isEmpty() || txtItemName->text().isEmpty() || txtRate->text().isEmpty()) {
         ui::msgBox(QStringLiteral("Please enter data in all fields"), ui::Icon::None, QStringLiteral("Incomplete data"));
+        entry::focusField(entry::firstEmpty({txtItemCode, txtItemName, txtRate}));
         return;
     }
     const MasterResult r = saveMenuItem(db(), cboItemType->currentText(), txtItemName->text(), txtRate->text());

@@ -275,8 +275,32 @@ void frmCurrencyToday::cmdNew_Click()
     txtGuestName->setFocus();
 }
 
+// The amounts typed or worked out, before the save: a line's foreign amount
+// more than 0 where a currency is chosen (the first line always), and none
+// larger than the ledger keeps. An empty box is the save's own refusal.
+bool frmCurrencyToday::amountsAccepted()
+{
+    for (int k = 0; k < 3; ++k) {
+        const bool chosen = k == 0 || !cboCurrencyName[k]->currentText().trimmed().isEmpty();
+        const struct {
+            QLineEdit* box;
+            const char* name;
+            AmountFloor floor;
+        } boxes[] = {{txtFoAmount[k], "Foreign Currency Amount", chosen ? AmountFloor::AboveZero : AmountFloor::ZeroOrMore},
+                     {txtExAmount[k], "Exchange Rate Taka", AmountFloor::ZeroOrMore},
+                     {txtCuAmount[k], "Currency in Bangladeshi Taka", AmountFloor::ZeroOrMore}};
+        for (const auto& b : boxes)
+            if (!b.box->text().isEmpty() && !entry::amountAccepted(b.box, QString::fromLatin1(b.name), b.floor))
+                return false;
+    }
+    return txtTotalBDT->text().isEmpty()
+        || entry::amountAccepted(txtTotalBDT, QStringLiteral("Total Amount"), AmountFloor::ZeroOrMore);
+}
+
 void frmCurrencyToday::cmdSave_Click()
 {
+    if (!amountsAccepted())
+        return;
     exchange::SlipData d;
     d.slipNo = m_slipNo;
     d.date = G().BusinessDate;

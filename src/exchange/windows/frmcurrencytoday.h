@@ -50,6 +50,7 @@ public:
 
     void cmdNew_Click();
     void cmdSave_Click();
+    bool amountsAccepted();  // the amount test of the slip's boxes; false once refused
     void cmdMore_Click();
     void cmdprint_Click();
     void cmdClose_Click();

@@ -3,6 +3,7 @@
 #include "frmrlistexchange.h"
 
 #include "admin/windows/winkit.h"
+#include "common/entry.h"
 #include "common/formkit.h"
 #include "common/globals.h"
 #include "common/helpers.h"
@@ -178,6 +179,12 @@ void frmForeignCurrency::txtRemarks_LostFocus()
 
 void frmForeignCurrency::cmdSave_Click()
 {
+    // The amount exchanged is more than 0; no amount larger than the ledger
+    // keeps. An empty amount box is the save's own refusal.
+    if ((!txtAmount->text().isEmpty() && !entry::amountAccepted(txtAmount, QStringLiteral("Amount $")))
+        || !entry::amountAccepted(txtCurrencyRate, QStringLiteral("Currency Rate (Tk.)"), AmountFloor::ZeroOrMore)
+        || !entry::amountAccepted(txtBDT, QStringLiteral("Total BDT (Tk.)"), AmountFloor::ZeroOrMore))
+        return;
     exchange::OlderEntryData d;
     d.date = DTPdate->date();
     d.time = QTime::currentTime().toString(QStringLiteral("hh:mm:ss AP"));

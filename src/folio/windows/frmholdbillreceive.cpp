@@ -216,6 +216,9 @@ void frmHoldBillReceive::txtAmount_LostFocus()
 {
     if (!txtAmount->isEnabled())
         return;
+    // A number larger than the ledger keeps is said by name (0 and less below).
+    if (!entry::amountAccepted(txtAmount, QStringLiteral("Amount"), AmountFloor::Any))
+        return;
     const Money net = Money::fromDouble(LeadingNumber(txtnet->text()));
     const Money amount = Money::fromDouble(LeadingNumber(txtAmount->text()));
     if (net < amount) {
@@ -324,6 +327,8 @@ void frmHoldBillReceive::cboPay_KeyPress(int)
 
 void frmHoldBillReceive::cmdSave_Click()
 {
+    if (!entry::amountAccepted(txtAmount, QStringLiteral("Amount"), AmountFloor::Any))
+        return;
     HoldReceipt r;
     r.rcard = txtHollRegNo->text().trimmed();
     r.heldRoom = G().CurrentRoomNo;

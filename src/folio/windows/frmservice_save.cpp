@@ -8,6 +8,7 @@
 #include "folio/moneyreceipt.h"
 #include "folio/posting.h"
 #include "folio/servicecharge.h"
+#include "common/entry.h"
 #include "common/globals.h"
 #include "common/helpers.h"
 #include "common/ui.h"
@@ -79,14 +80,13 @@ void frmservice::cmdSave_Click()
         focusTo(Text11);
         return;
     }
-    // An amount past what the ledger can hold is refused, never read as 0.
-    for (QLineEdit* e : {Text11, Text16, Text15}) {
-        if (!amountInRange(e->text())) {
-            ui::msgBox(QStringLiteral("The amount is too large ...!!!"), ui::Icon::Critical, QStringLiteral("Message"));
-            focusTo(Text11);
-            return;
-        }
-    }
+    // A payment, paid-out or refund line carries money: 0 or less is no
+    // such line. No amount is larger than the ledger keeps, never read as 0.
+    const bool moneyLine = Option8->isChecked() || Option12->isChecked() || Option3->isChecked();
+    if (!entry::amountAccepted(Text11, QStringLiteral("Amount"), moneyLine ? AmountFloor::AboveZero : AmountFloor::Any)
+        || !entry::amountAccepted(Text16, QStringLiteral("Service"), AmountFloor::Any)
+        || !entry::amountAccepted(Text15, QStringLiteral("VAT"), AmountFloor::Any))
+        return;
     if (Text16->text().isEmpty() && !noServiceNeeded) {
         ui::msgBox(QStringLiteral("Please Add Service Charge"), ui::Icon::Information, QStringLiteral("Message"));
         return;

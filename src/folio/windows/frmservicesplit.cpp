@@ -6,6 +6,7 @@
 #include "folio/splitpayment.h"
 #include "common/context.h"
 #include "common/controlevents.h"
+#include "common/entry.h"
 #include "common/formkit.h"
 #include "common/globals.h"
 #include "common/ui.h"
@@ -556,6 +557,9 @@ void frmServiceSplit::cboPay_LostFocus()
 
 void frmServiceSplit::cmdPaymentReceive_Click()
 {
+    // Larger than the ledger keeps is said by name (0 and less by the receive).
+    if (!entry::amountAccepted(txtAmount, QStringLiteral("Amount"), AmountFloor::Any))
+        return;
     if (cboPay->currentIndex() < 0) {
         info("Paymode is empty ...!!!", "Warning");
         cboPay->setFocus();

@@ -1348,14 +1348,17 @@ void frmhotel2::cboGuestInfo_LostFocus()
 void frmhotel2::companyChoice(const QString& name)
 {
     RecordSet rs = db().query(QStringLiteral("SELECT * FROM MKTVendors WHERE FullName = ?"), {name});
-    txtService->setText(QStringLiteral("0"));
-    txtTax->setText(QStringLiteral("0"));
+    // A company of the sales master brings its own service charge and VAT;
+    // any other (the walk-in's "N/A") stays at the hotel's.
+    readRates();
     if (AddEdit)
         logField(QStringLiteral("RegReference"), strRegReference.trimmed());
     if (rs.isEmpty())
         return;
-    txtService->setText(numText(rs.money(QStringLiteral("Service"))));
-    txtTax->setText(numText(rs.money(QStringLiteral("VAT"))));
+    if (!rs.isNull(QStringLiteral("Service")) || !rs.isNull(QStringLiteral("VAT"))) {
+        txtService->setText(numText(rs.money(QStringLiteral("Service"))));
+        txtTax->setText(numText(rs.money(QStringLiteral("VAT"))));
+    }
     strRegReference = rs.isNull(QStringLiteral("ComOwner")) ? QStringLiteral("N/A") : rs.text(QStringLiteral("ComOwner"));
 }
 
@@ -1927,6 +1930,8 @@ void frmhotel2::prcReservationTakeOver()
     txt1[9]->setText(t.company);
     setComboText(cboCompany, t.company);
     txt1[28]->setText(t.remark);
+    if (!t.mobile.isEmpty())
+        cboGuestInfo->setText(t.mobile);
     txt1[15]->setText(t.roomText);
     txt1[20]->setText(t.roomType);
     txt1[19]->setText(t.rateText);

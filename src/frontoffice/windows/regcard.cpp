@@ -18,7 +18,7 @@
 
 namespace hotel {
 
-static QString cardDate(const QDate& d) { return d.isValid() ? QLocale::c().toString(d, "dd-MMM-yyyy") : QString(); }
+static QString cardDate(const QDate& d) { return DateShown(d); }
 static QString cardTime(const QTime& t) { return t.isValid() ? t.toString(QStringLiteral("HH:mm:ss")) : QString(); }
 
 QString maskedCardNumber(const QString& number)

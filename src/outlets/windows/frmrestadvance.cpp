@@ -3,6 +3,7 @@
 #include "namedwidgets.h"
 
 #include "common/controlevents.h"
+#include "common/entry.h"
 #include "common/formkit.h"
 #include "common/globals.h"
 #include "common/reportlaunch.h"
@@ -204,6 +205,10 @@ void TableBookingWindow::cmdSave_Click()
             w->setFocus();
         return;
     }
+    // A table may be booked without an advance (0); never with less, nor with
+    // more than the ledger keeps.
+    if (!entry::amountAccepted(txtAdvancePayment, QStringLiteral("Advance Payment"), AmountFloor::ZeroOrMore))
+        return;
     const BookingResult r = saveBooking(db(), m_outlet, b, clerkContext());
     if (r.kind == BookingResult::UnknownAccount) {
         ui::msgBox(QStringLiteral("This Company Name Is Not Exsist."), ui::Icon::Information, kWarning);
@@ -261,6 +266,8 @@ void TableBookingWindow::cmdUpdate_Click()
         ui::msgBox(QStringLiteral("Select one reservation to modify ...!!!"), ui::Icon::Information, kWarning);
         return;
     }
+    if (!entry::amountAccepted(txtAdvancePayment, QStringLiteral("Advance Payment"), AmountFloor::ZeroOrMore))
+        return;
     const BookingResult r = updateBooking(db(), m_outlet, number(), gather());
     prcEnableEntry(false);
     if (r.kind == BookingResult::Missing) {

@@ -185,6 +185,10 @@ void frmhotel1::buildUi()
     ++row;
     put(0, QStringLiteral("E-Mail"), txtAddress);
     put(1, QStringLiteral("Cell No."), txtPhone);
+    lblCompanyTerms = new QLabel(this);
+    lblCompanyTerms->setObjectName(QStringLiteral("lblCompanyTerms"));
+    lblCompanyTerms->hide();
+    grid->addWidget(lblCompanyTerms, row, 6, 1, 3);
     ++row;
     put(0, QStringLiteral("Room Type"), cboRType);
     put(1, QStringLiteral("Room No"), txtRoomNo);

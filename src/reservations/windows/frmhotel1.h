@@ -55,6 +55,9 @@ public:
     QTimeEdit *dtpArrivalTime, *dtpDepartureTime;
     QListWidget *ListRese, *lstAdvance;
     QLabel *lblRoomNo, *lblUser, *Label6, *lblRefId;
+    // Shown while the service charge and VAT are the chosen company's own
+    // (the sales master's terms) rather than the hotel's.
+    QLabel* lblCompanyTerms;
     QGroupBox *FrameReseCancel, *FrameRefundAdvance;
     QPushButton *cmdNew, *cmdSave, *cmdMore, *cmdSave2, *cmdEdit, *cmdUpdate, *cmdUpgrade, *cmdSegregation;
     QPushButton *cmdSearch, *cmdSearchRegistration, *CmdAdvPayment, *cmdcancle, *Cmddelete, *cmdRefund;

@@ -170,6 +170,7 @@ void frmhotel1::Clear()
     emptyCombo(cboSmoking);
     txtService->setText(settingsService.toString());
     txtVAT->setText(settingsVat.toString());
+    lblCompanyTerms->hide();
     txtChild->clear();
     txtInfant->clear();
     txtInclusion->clear();
@@ -251,8 +252,10 @@ void frmhotel1::Display_rec()
     txtNoOfRoom->setText(v("Conf"));
     UpgradeFlag = rs.isNull(QStringLiteral("Upgrade")) ? 0 : qint16(rs.integer(QStringLiteral("Upgrade")));
     setComboText(cboSmoking, orDefault("Smoking", QString()));
+    // The booking's own rates, whatever the company's are now.
     txtService->setText(Money::fromSql(rs.value(QStringLiteral("Service"))).toString());
     txtVAT->setText(Money::fromSql(rs.value(QStringLiteral("VAT"))).toString());
+    lblCompanyTerms->hide();
     setTag(Label6, ShortDate(rs.date(QStringLiteral("entry"))));
     txtChargeCode->setText(orDefault("ChargeCode", QStringLiteral("N/A")));
     if (d.exists(QStringLiteral("SELECT 1 FROM re_list WHERE Local = ?"), {v("VendorId")}))
@@ -344,8 +347,12 @@ void frmhotel1::txtCompany_Click()
     RecordSet rs = d.query(QStringLiteral("SELECT VID, Service, VAT, CatalogId FROM MKTVendors "
                                           "WHERE FullName = ? ORDER BY VID"),
                            {txtCompany->currentText().trimmed()});
-    txtService->setText(QStringLiteral("0"));
-    txtVAT->setText(QStringLiteral("0"));
+    // A company the sales master keeps brings its own service charge and VAT,
+    // and the form says so; any other (the private guest's "N/A") books at
+    // the hotel's rates.
+    txtService->setText(settingsService.toString());
+    txtVAT->setText(settingsVat.toString());
+    lblCompanyTerms->hide();
     setTag(txtCaller, QStringLiteral("0"));
     txtAddress->clear();
     {
@@ -355,8 +362,12 @@ void frmhotel1::txtCompany_Click()
     }
     if (!rs.isEmpty()) {
         setTag(txtCaller, rs.text(0));
-        txtService->setText(Money::fromSql(rs.value(1)).toString());
-        txtVAT->setText(Money::fromSql(rs.value(2)).toString());
+        if (!rs.isNull(1) || !rs.isNull(2)) {
+            txtService->setText(Money::fromSql(rs.value(1)).toString());
+            txtVAT->setText(Money::fromSql(rs.value(2)).toString());
+            lblCompanyTerms->setText(QStringLiteral("Ser. and Vat of ") + txtCompany->currentText().trimmed());
+            lblCompanyTerms->show();
+        }
         CompanyCatalogId = rs.isNull(3) ? QStringLiteral("N/A") : rs.text(3);
     }
     RecordSet names = d.query(QStringLiteral("SELECT Name FROM MKTVendorsContactPerson WHERE VID = ? ORDER BY Name"),

@@ -4,6 +4,7 @@
 
 #include "frmadvancelist.h"
 #include "common/formkit.h"
+#include "common/entry.h"
 #include "common/globals.h"
 #include "common/helpers.h"
 #include "common/ui.h"
@@ -67,15 +68,25 @@ bool frmhotel1::emptyFieldRefused()
     const QList<QLineEdit*> boxes = {txtFName, txtLName, txtFlt, txtNo_Night, txtEtd, txtPassport, txtAddress,
                                      txtPhone, txtRemarks, txtRate, txtRoomNo, txtAdult};
     const QList<QComboBox*> lists = {txtCaller, txtCompany, cboNational, cboBilling, cboRType};
-    bool empty = false;
-    for (QLineEdit* e : boxes)
-        empty = empty || e->text().isEmpty();
-    for (QComboBox* c : lists)
-        empty = empty || c->currentText().isEmpty();
-    if (empty)
+    // The refusal names no field: the focus goes to the first empty one in
+    // the form's entry order.
+    QList<QWidget*> checked;
+    for (QWidget* w : m_tabOrder)
+        if (boxes.contains(qobject_cast<QLineEdit*>(w)) || lists.contains(qobject_cast<QComboBox*>(w)))
+            checked << w;
+    for (QWidget* w : boxes)  // those Enter does not reach (the adults box) come last
+        if (!checked.contains(w))
+            checked << w;
+    for (QWidget* w : lists)
+        if (!checked.contains(w))
+            checked << w;
+    QWidget* empty = entry::firstEmpty(checked);
+    if (empty) {
         ui::msgBox(QStringLiteral("Data is not Full.\nPlease Fill the Empty Field..."), ui::Icon::Information,
                    QStringLiteral("EMPTY"));
-    return empty;
+        entry::focusField(empty);
+    }
+    return empty != nullptr;
 }
 
 // The picker's question about a room already held; Yes empties the room box.
@@ -97,6 +108,7 @@ static bool refusal(const BookingResult& r, frmhotel1& f, const std::function<vo
     case BookingResult::NoRooms:
         ui::msgBox(QStringLiteral("Data is not Full.\nPlease Fill the Empty Field..."), ui::Icon::Information,
                    QStringLiteral("EMPTY"));
+        entry::focusField(f.txtNoOfRoom);
         break;
     case BookingResult::NotNumeric:
         ui::msgBox(QStringLiteral("Please Put Numeric Value."), ui::Icon::Information, QStringLiteral("NUMBER"));

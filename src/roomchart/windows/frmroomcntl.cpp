@@ -15,6 +15,7 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -26,6 +27,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -77,7 +79,7 @@ QLabel* counter(QWidget* parent, QGridLayout* g, int row, int col, const QString
 }
 
 QString number(int n) { return QString::number(n); }
-QString longDate(const QDate& d) { return d.isValid() ? QLocale::c().toString(d, QStringLiteral("dd-MMM-yyyy")) : QString(); }
+QString longDate(const QDate& d) { return DateShown(d); }
 
 }  // namespace
 
@@ -89,6 +91,71 @@ frmroomcntl::frmroomcntl()
 }
 
 // ------------------------------------------------------------------ layout
+
+namespace {
+
+// What a read-only box needs for `lines` lines of its font, and the width of
+// its longest line.
+int boxHeight(const QPlainTextEdit* b, int lines)
+{
+    const int margin = int(b->document()->documentMargin());
+    return lines * QFontMetrics(b->font()).lineSpacing() + 2 * margin + 2;
+}
+
+int captionWidth(const QPlainTextEdit* b)
+{
+    const QFontMetrics fm(b->font());
+    int widest = 0;
+    for (const QString& line : b->toPlainText().split(QLatin1Char('\n')))
+        widest = qMax(widest, fm.horizontalAdvance(line));
+    return widest + 2 * int(b->document()->documentMargin()) + 4;
+}
+
+}  // namespace
+
+void frmroomcntl::stackInformationPanel()
+{
+    const int left = px(60), inner = PicInfoRM->width() - 2 * left;
+    int y = 2;
+    auto whole = [&](QPlainTextEdit* b, int lines, int atLeast = 0) {
+        const int h = qMax(boxHeight(b, lines), atLeast);
+        b->setGeometry(left, y, inner, h);
+        y += h;
+    };
+    // A caption column and its values beside it.
+    auto pair = [&](QPlainTextEdit* captions, QPlainTextEdit* values, int lines, int atLeast = 0) {
+        const int h = qMax(boxHeight(captions, lines), atLeast);
+        const int w = qMax(captions->width(), captionWidth(captions));
+        captions->setGeometry(left, y, w, h);
+        values->setGeometry(left + w, y, inner - w, h);
+        y += h;
+    };
+    whole(txtGuestInfo, 1);
+    whole(txtGuestInfoView, 4, px(1100));
+    whole(txtStayInfo, 1);
+    pair(txtStayInfoSub, txtStayInfoView, 4);
+    whole(txtPayInfo, 1);
+    pair(txtPayInfoSub, txtPayInfoView, 3);
+    whole(txtRemarks, 1);
+    whole(txtRemarksView, 2);
+    whole(txtReference, 1);
+    pair(txtReferenceSub, txtReferenceView, 2);
+    whole(txtOthers, 1);
+    pair(txtOthersSub, txtOthersView, 3);
+    txtBalance->setGeometry(left, y + 2, inner, txtBalance->sizeHint().height());
+    y += txtBalance->sizeHint().height() + 6;
+    const int height = qMax(PicStatus->height(), y);
+    PicInfoRM->resize(PicInfoRM->width(), height);
+    PicStatus->resize(PicStatus->width(), height);
+
+    // The room's own panel behind it: its caption and four lines.
+    y = 2;
+    whole(txtRoomInfo, 1);
+    const int h = qMax(boxHeight(txtRoomInfoSub, 5), px(1400));
+    txtRoomInfoSub->setGeometry(left, y, px(1300), h);
+    txtRoomInfoView->setGeometry(left + px(1300), y, inner - px(1300), h);
+}
+
 
 void frmroomcntl::buildUi()
 {
@@ -162,22 +229,33 @@ void frmroomcntl::buildUi()
     Frame1->setGeometry(px(4020), px(6500 - 400), px(11775), px(855 + 200));
     auto* counts = new QGridLayout(Frame1);
     counts->setContentsMargins(4, 2, 4, 2);
+    // Three rows of counters and the Close button beside them; the frame
+    // grows to what its labels need (the designed two rows cut them).
     LbRoom[0] = counter(Frame1, counts, 0, 0, QStringLiteral("Occupied RM"), 0xC0, 0xFFFFFF);
     lblDorm = counter(Frame1, counts, 0, 1, QStringLiteral("T.CheckIn"), 0xFF00FF);
     LbRoom[1] = counter(Frame1, counts, 0, 2, QStringLiteral("V. C "), 0x808000);
     lblHouseUse = counter(Frame1, counts, 0, 3, QStringLiteral("House Use "), 0xC000);
-    LbRoom[2] = counter(Frame1, counts, 0, 4, QStringLiteral("Occupancy (%) "), 0xFFFFFF);
-    Text1 = counter(Frame1, counts, 1, 0, QStringLiteral("Exp. Depar."), 0xAB8FFC);
-    Text3 = counter(Frame1, counts, 1, 1, QStringLiteral("V. D "), 0x71AAB3);
-    Text2 = counter(Frame1, counts, 1, 2, QStringLiteral("O Of O"), 0xFFFF);
-    txtRes = counter(Frame1, counts, 1, 3, QStringLiteral("E. Arrival  && DA"), 0x80FF);
+    LbRoom[2] = counter(Frame1, counts, 1, 0, QStringLiteral("Occupancy (%) "), 0xFFFFFF);
+    Text1 = counter(Frame1, counts, 1, 1, QStringLiteral("Exp. Depar."), 0xAB8FFC);
+    Text3 = counter(Frame1, counts, 1, 2, QStringLiteral("V. D "), 0x71AAB3);
+    Text2 = counter(Frame1, counts, 1, 3, QStringLiteral("O Of O"), 0xFFFF);
+    txtRes = counter(Frame1, counts, 2, 0, QStringLiteral("E. Arrival  && DA"), 0x80FF);
     txtRes2 = new QLabel(QStringLiteral("0"), Frame1);
     txtRes2->setAlignment(Qt::AlignCenter);
+    txtRes2->setMinimumWidth(48);
     paint(txtRes2, 0x80C0FF, 0x0);
-    counts->addWidget(txtRes2, 1, 8);
-    txtNFS = counter(Frame1, counts, 1, 5, QStringLiteral("Out Of Service"), 0xFFFF80);
+    counts->addWidget(txtRes2, 2, 2);
+    txtNFS = counter(Frame1, counts, 2, 2, QStringLiteral("Out Of Service"), 0xFFFF80);
     cmdClose = new QPushButton(QStringLiteral("&Close"), Frame1);
-    counts->addWidget(cmdClose, 0, 12, 2, 1);
+    counts->addWidget(cmdClose, 0, 8, 3, 1);
+    counts->setVerticalSpacing(1);
+    Frame1->resize(Frame1->size().expandedTo(Frame1->sizeHint()));
+
+    stackInformationPanel();
+    // The page holds the panel and the legend whole.
+    status->setMinimumSize(status->minimumSize().expandedTo(
+        QSize(qMax(Frame1->geometry().right(), VScroll1->geometry().right()) + 4,
+              qMax(Frame1->geometry().bottom(), PicStatus->geometry().bottom()) + 4)));
 
     FramePopUp = new QFrame(status);
     FramePopUp->setFrameShape(QFrame::Box);

@@ -153,6 +153,9 @@ protected:
 
 private:
     void buildUi();
+    // The information panel's boxes, one under another, each as high as its
+    // lines and each caption column as wide as its longest caption.
+    void stackInformationPanel();
     void wire();
     void showStayPanel(int room, const QString& othersSeparator);
     void showRoomPanel(int room, roomchart::RoomClass cls);

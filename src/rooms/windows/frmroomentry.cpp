@@ -142,6 +142,7 @@ void frmroomentry::ResetRoomFields()
     Text2->clear();
     Text3->clear();
     Text4->clear();
+    txtType->clear();  // the short name of the type last shown
 }
 
 void frmroomentry::FillRoomTypeList()
@@ -234,7 +235,7 @@ void frmroomentry::cmdSave_Click()
         return;
     }
     int n = 0;
-    if (!roomNumber(n))
+    if (!roomNumber(n) || !rentsAccepted())
         return;
     cmdNew->setEnabled(true);
     cmdSave->setEnabled(false);  // another room is saved only after New
@@ -293,10 +294,17 @@ void frmroomentry::cmdEdit_Click()
     }
 }
 
+// The rents: 0 or more, and no larger than the money columns keep.
+bool frmroomentry::rentsAccepted()
+{
+    return entry::amountAccepted(Text3, QStringLiteral("Room Rent ($)"), AmountFloor::ZeroOrMore)
+        && entry::amountAccepted(Text2, QStringLiteral("Room Rent (Tk.)"), AmountFloor::ZeroOrMore);
+}
+
 void frmroomentry::cmdUpdate_Click()
 {
     int n = 0;
-    if (!roomNumber(n))
+    if (!roomNumber(n) || !rentsAccepted())
         return;
     if (rooms::updateRoom(db(), roomEntry(n)).kind == rooms::RoomSaveResult::NotFound) {
         // The number was changed to one that has no room: nothing to rewrite.

@@ -38,6 +38,7 @@ public:
 
     void cmdNew_Click();
     void cmdSave_Click();
+    bool rentsAccepted();  // the rent boxes' amount test; false once refused
     void cmdEdit_Click();
     void cmdUpdate_Click();
     void Cmddelete_Click();

@@ -227,9 +227,12 @@ void frmroomtype::Combo1_Click()
 
 void frmroomtype::cmdNew_Click()
 {
+    // A new type starts empty: no short name or double rate of the last one shown.
     Combo1->clear();
     Combo1->clearEditText();
     Text1->clear();
+    Text2->clear();
+    Text3->clear();
     Combo1->setFocus();
     cmdSave->setEnabled(true);
     cmedit->setEnabled(true);
@@ -247,8 +250,17 @@ rooms::RoomTypeEntry frmroomtype::typeEntry() const
     return t;
 }
 
+// The rates: 0 or more, and no larger than the money columns keep.
+bool frmroomtype::ratesAccepted()
+{
+    return entry::amountAccepted(Text1, QStringLiteral("Single Rate"), AmountFloor::ZeroOrMore)
+        && entry::amountAccepted(Text3, QStringLiteral("Double Rate"), AmountFloor::ZeroOrMore);
+}
+
 void frmroomtype::cmdSave_Click()
 {
+    if (!ratesAccepted())
+        return;
     // A name is looked up and stored without blanks at its ends, so that what
     // is saved is found again.
     if (rooms::saveNewRoomType(db(), typeEntry()).kind == rooms::RoomTypeSaveResult::AlreadyExists) {
@@ -288,7 +300,7 @@ void frmroomtype::cmedit_Click()
 
 void frmroomtype::cmdUpdate_Click()
 {
-    if (!dollarRateUsable())
+    if (!ratesAccepted() || !dollarRateUsable())
         return;
     bool found = false;
     {

@@ -39,6 +39,7 @@ public:
 
     void cmdNew_Click();
     void cmdSave_Click();
+    bool ratesAccepted();  // the rate boxes' amount test; false once refused
     void cmedit_Click();
     void cmdUpdate_Click();
     void cmdRefresh_Click();

@@ -35,7 +35,7 @@ frmFirstStart::frmFirstStart(QWidget* parent) : QDialog(parent)
     txtConfirm->setMaxLength(20);
     dtpBusinessDate = new QDateEdit(QDate::currentDate(), this);
     dtpBusinessDate->setCalendarPopup(true);
-    dtpBusinessDate->setDisplayFormat(shortDateFormat());
+    dtpBusinessDate->setDisplayFormat(longDateFormat());  // as every other window shows a date
     cmdOk = new QPushButton(QStringLiteral("&OK"), this);
     cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
 

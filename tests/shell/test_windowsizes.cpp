@@ -1,0 +1,177 @@
+// Every registered window, opened as a menu item opens it inside a main
+// window of a 1366 x 768 screen, shows the whole text of its labels: no
+// label is narrower than its text, nor cut by the frame it stands in.
+
+#include "common/forms.h"
+#include "common/globals.h"
+#include "admin/windows/frmnightaudit.h"
+#include "common/reportpreview.h"
+#include "support/testdb.h"
+
+#include <QApplication>
+#include <QRadioButton>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTextDocument>
+
+using namespace hotel;
+using hotel::test::DbTest;
+
+namespace {
+
+// The width a label's text takes: its longest line, with the label's margin and indent.
+int textWidth(const QLabel* l)
+{
+    const QFontMetrics fm(l->font());
+    int widest = 0;
+    for (const QString& line : l->text().split(QLatin1Char('\n'))) {
+        QString shown = line;
+        if (l->textFormat() != Qt::PlainText)  // "&Refresh" shows as "Refresh"
+            shown.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+        widest = qMax(widest, fm.horizontalAdvance(shown));
+    }
+    const int indent = l->indent() < 0 ? (l->frameWidth() > 0 ? fm.horizontalAdvance(QLatin1Char('x')) / 2 : 0)
+                                       : l->indent();
+    return widest + 2 * l->margin() + indent;
+}
+
+// The part of the widget's width that the frames around it let show.
+int shownWidth(const QWidget* l, const QWidget* window)
+{
+    QRect r = qobject_cast<const QLabel*>(l) ? l->contentsRect() : l->rect();
+    r.moveTopLeft(l->mapTo(window, r.topLeft()));
+    for (const QWidget* p = l->parentWidget(); p && p != window; p = p->parentWidget()) {
+        QRect pr = p->rect();
+        pr.moveTopLeft(p->mapTo(window, QPoint(0, 0)));
+        r &= pr;
+    }
+    return qMax(0, r.width());
+}
+
+// "window: label text (needs N px, shows M)" for every label cut.
+QStringList cutLabels(QWidget* window, const QString& name)
+{
+    QStringList out;
+    for (QLabel* l : window->findChildren<QLabel*>()) {
+        if (!l->isVisibleTo(window) || l->text().trimmed().isEmpty() || l->wordWrap() || !l->pixmap().isNull())
+            continue;
+        if (l->textFormat() == Qt::RichText || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text())))
+            continue;
+        const int needs = textWidth(l), shows = shownWidth(l, window);
+        if (needs > shows + 1)
+            out << QStringLiteral("%1: \"%2\" needs %3 px, shows %4")
+                       .arg(name, l->text().simplified())
+                       .arg(needs)
+                       .arg(shows);
+    }
+    // A read-only text box that cannot scroll is a label of several lines:
+    // each line fits its width and all of them its height.
+    for (QPlainTextEdit* b : window->findChildren<QPlainTextEdit*>()) {
+        if (!b->isVisibleTo(window) || !b->isReadOnly() || b->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+            continue;
+        QStringList lines = b->toPlainText().split(QLatin1Char('\n'));
+        while (!lines.isEmpty() && lines.last().isEmpty())
+            lines.removeLast();
+        if (lines.isEmpty())
+            continue;
+        const QFontMetrics fm(b->font());
+        const int margin = int(b->document()->documentMargin());
+        int widest = 0;
+        for (const QString& line : lines)
+            widest = qMax(widest, fm.horizontalAdvance(line));
+        const QSize needs(widest + 2 * margin, int(lines.size()) * fm.lineSpacing() + 2 * margin);
+        const QSize shows(qMin(b->viewport()->width(), shownWidth(b, window)), b->viewport()->height());
+        if (needs.width() > shows.width() + 1 || needs.height() > shows.height() + 1)
+            out << QStringLiteral("%1: \"%2\" needs %3 x %4 px, shows %5 x %6")
+                       .arg(name, b->toPlainText().simplified())
+                       .arg(needs.width())
+                       .arg(needs.height())
+                       .arg(shows.width())
+                       .arg(shows.height());
+    }
+    return out;
+}
+
+}  // namespace
+
+class WindowSizes : public DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        setBusinessDate(QDate(2026, 3, 2));
+        addUser("admin", "pw", "Administrator", {});
+        G().UserId = QStringLiteral("ADMIN");
+        G().UserPassword = QStringLiteral("pw");
+        // The main window's working area on a 1366 x 768 screen: the menu bar,
+        // the toolbar and the status line take about a hundred pixels.
+        area.resize(1366, 668);
+        area.show();
+        forms::setMdiArea(&area);
+    }
+    void TearDown() override
+    {
+        forms::unloadAll();
+        forms::setMdiArea(nullptr);
+        DbTest::TearDown();
+    }
+    QMdiArea area;
+};
+
+TEST_F(WindowSizes, EveryRegisteredWindowOpensWideEnoughForItsLabels)
+{
+    const QStringList names = windows::registeredNames();
+    ASSERT_GT(names.size(), 100);
+    QStringList cut;
+    int shown = 0;
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        const QWidgetList tops = QApplication::topLevelWidgets();
+        const QSet<QWidget*> before(tops.begin(), tops.end());
+        windows::open(name);
+        QApplication::processEvents();
+        QList<QWidget*> opened;
+        for (QMdiSubWindow* s : area.subWindowList())
+            if (s->isVisible())
+                opened << s;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w != &area && !before.contains(w))
+                opened << w;
+        shown += opened.isEmpty() ? 0 : 1;
+        for (QWidget* w : opened)
+            cut << cutLabels(w, name);
+        report::closePreviews();
+        forms::unloadAll();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (!before.contains(w) && w != &area && w->isVisible())
+                w->close();
+        QApplication::processEvents();
+    }
+    EXPECT_TRUE(cut.isEmpty()) << cut.size() << " labels are cut:\n" << cut.join(QLatin1Char('\n')).toStdString();
+    // Most windows open on an empty database; a few need what it lacks.
+    EXPECT_GT(shown, names.size() * 3 / 4) << shown << " of " << names.size() << " windows opened";
+}
+
+// The administrator's window opens on its chooser alone; each section it
+// shows then has its entries whole ("Room Entry", not "Room En").
+TEST_F(WindowSizes, EachSectionOfTheAdministratorsWindowShowsItsEntriesWhole)
+{
+    ASSERT_TRUE(windows::open(QStringLiteral("frmNightAudit")));
+    QApplication::processEvents();
+    frmNightAudit& f = form<frmNightAudit>();
+    auto* sub = qobject_cast<QMdiSubWindow*>(f.parentWidget());
+    ASSERT_NE(sub, nullptr);
+    QStringList cut;
+    for (QRadioButton* o : {f.OptReports, f.OptAdmin, f.OptMarketing, f.OptFrontOffice, f.OptRestaurant,
+                            f.OptHouseKeeping}) {
+        o->setChecked(true);
+        o->click();
+        QApplication::processEvents();
+        cut << cutLabels(sub, o->text());
+    }
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
+}
