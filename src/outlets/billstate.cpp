@@ -83,13 +83,13 @@ QString orderTypeText(const QString& orderType, const QString& meal)
 
 bool isBuffetOrder(const Outlet& o, const QString& orderTypeText)
 {
-    return !o.buffetOrderType.isEmpty() && orderTypeText.startsWith(o.buffetOrderType);
+    return o.buffets && !o.buffets->orderType.isEmpty() && orderTypeText.startsWith(o.buffets->orderType);
 }
 
 QString settledServiceCode(const Outlet& o, const QString& text)
 {
     if (isBuffetOrder(o, text))
-        return o.buffetServiceCode;
+        return o.buffets->serviceCode;
     if (text.endsWith(QLatin1Char(')'))) {
         const int open = text.lastIndexOf(QLatin1Char('('));
         if (open > 0) {
@@ -104,25 +104,25 @@ QString settledServiceCode(const Outlet& o, const QString& text)
 
 QString billTitle(const Outlet& o, const QString& text)
 {
-    for (const Outlet::Title& t : o.billTitles)
+    for (const pos::Bills::Title& t : o.bills.titles)
         if (text.startsWith(t.prefix))
             return t.title;
-    return o.billTitleOther;
+    return o.bills.titleOther;
 }
 
 QString settledBillTitle(const Outlet& o, const QString& text)
 {
-    for (const Outlet::Title& t : o.billTitles)
+    for (const pos::Bills::Title& t : o.bills.titles)
         if (text.startsWith(t.prefix))
             return t.title;
-    return o.settledTitleOther;
+    return o.bills.settledTitleOther;
 }
 
 QString postedBillTitle(const Outlet& o, const QString& text)
 {
-    return isBuffetOrder(o, text) ? o.postedBuffetTitle : o.postedTitle;
+    return isBuffetOrder(o, text) ? o.buffets->postedTitle : o.postings.postedTitle;
 }
 
-QString formatBillAmount(const Outlet& o, Money v) { return o.amountDecimals == 0 ? FormatWhole(v) : FormatMoney(v); }
+QString formatBillAmount(const Outlet& o, Money v) { return o.bills.decimals == 0 ? FormatWhole(v) : FormatMoney(v); }
 
 }  // namespace hotel::outlets

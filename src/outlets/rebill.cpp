@@ -28,7 +28,7 @@ RebillResult rebillBill(Database& db, const Outlet& o, const Rebill& in, const C
     RebillResult r;
     const QString mode = in.payMode;
     const QString chargeTo = in.chargeTo.trimmed();
-    const bool plain = o.rebillPlainModes.contains(mode);
+    const bool plain = o.rebill->plainModes.contains(mode);
     int room = 0;
     const bool toRoom = !plain && isRoom(in.chargeTo, &room);
     const bool card = !plain && !toRoom && mode == QLatin1String("Credit Card");
@@ -39,7 +39,7 @@ RebillResult rebillBill(Database& db, const Outlet& o, const Rebill& in, const C
         if (toRoom)
             db.exec(QStringLiteral("UPDATE rlist SET gust = gust WHERE room_no = ?"), {room});
         const RecordSet old = db.query(
-            QStringLiteral("SELECT scode, KotMain FROM %1 WHERE kotno = ? ORDER BY kotmain LIMIT 1").arg(o.billTable),
+            QStringLiteral("SELECT scode, KotMain FROM %1 WHERE kotno = ? ORDER BY kotmain LIMIT 1").arg(o.bills.settledTable),
             {in.bill});
         if (old.isEmpty()) {
             r.kind = RebillResult::NoBill;
@@ -77,11 +77,11 @@ RebillResult rebillBill(Database& db, const Outlet& o, const Rebill& in, const C
 
         // What the earlier settlement left, and only that.
         const QString billNo = QString::number(in.bill);
-        db.exec(QStringLiteral("DELETE FROM %1 WHERE kotno = ?").arg(o.billTable), {in.bill});
+        db.exec(QStringLiteral("DELETE FROM %1 WHERE kotno = ?").arg(o.bills.settledTable), {in.bill});
         for (const QString& kind : {accounts::source::bill(), accounts::source::rebill()})
-            accounts::removeSource(db, o.ledgerOutlet, kind, billNo, in.billDate);
+            accounts::removeSource(db, o.postings.ledgerOutlet, kind, billNo, in.billDate);
         db.exec(QStringLiteral("DELETE FROM s1 WHERE paid_out = ? AND scode = ? AND sel = ? AND trbillno = ? AND date = ?"),
-                {o.paidOut, o.folioCode, in.bill, billNo, in.billDate});
+                {o.postings.paidOut, o.postings.folioCode, in.bill, billNo, in.billDate});
 
         Row bill;
         bill.set("tableno", in.table)
@@ -115,7 +115,7 @@ RebillResult rebillBill(Database& db, const Outlet& o, const Rebill& in, const C
         base.by = QStringLiteral("CHARGE");
         base.dr = in.amount;
         base.sourceKind = accounts::source::rebill();
-        base.outlet = o.ledgerOutlet;
+        base.outlet = o.postings.ledgerOutlet;
 
         if (plain) {
             reason = mode + QStringLiteral(" Sales");
@@ -130,19 +130,19 @@ RebillResult rebillBill(Database& db, const Outlet& o, const Rebill& in, const C
             base.ledgerType = QStringLiteral("Credit Card");
             base.perticular = in.orderType;
             base.card = chargeTo;
-            if (const auto route = accounts::cardRouting(db, acNo, o.rebillRoutingCaller)) {
+            if (const auto route = accounts::cardRouting(db, acNo, o.rebill->routingCaller)) {
                 const Money pct = route->fixedPct.value_or(rate);
                 for (accounts::CityEntry& e : accounts::cardSettlementRows(base, *route, in.amount, pct, chargeTo)) {
                     e.s1Id = QVariant();
                     if (e.crType.toString() == QLatin1String("ADJUSTMENT"))
                         e.perticular = in.orderType + QStringLiteral("(Bank Commission ") + FormatMoney(pct)
-                            + QStringLiteral("%)_") + o.cityName;
+                            + QStringLiteral("%)_") + o.postings.cityName;
                     else
                         e.crType = QVariant();
                     city.push_back(e);
                 }
                 // The scheme row names the bank where the account says so.
-                if (o.rebillBankParticularAccounts.contains(acNo)) {
+                if (o.rebill->bankParticularAccounts.contains(acNo)) {
                     city.front().perticular = route->bankName;
                     city.front().card = in.chargeTo;
                 }
@@ -162,12 +162,12 @@ RebillResult rebillBill(Database& db, const Outlet& o, const Rebill& in, const C
             city.push_back(company);
         }
         bill.set("CancelReason", reason).set("fldString", reason);
-        insertRow(db, o.billTable, bill);
+        insertRow(db, o.bills.settledTable, bill);
         accounts::post(db, city);
 
         if (toRoom) {
             const RecordSet hd = db.query(
-                QStringLiteral("SELECT totalcost, service, tax, damount FROM %1 WHERE kotno = ? LIMIT 1").arg(o.headerTable),
+                QStringLiteral("SELECT totalcost, service, tax, damount FROM %1 WHERE kotno = ? LIMIT 1").arg(o.bills.headerTable),
                 {in.bill});
             if (hd.isEmpty())
                 throw std::runtime_error("The bill has no header to post.");
@@ -188,14 +188,14 @@ RebillResult rebillBill(Database& db, const Outlet& o, const Rebill& in, const C
                 .set("nameco", stay.text(6))
                 .set("service", hd.money(1))
                 .set("tax", hd.money(2))
-                .set("scode", o.folioCode)
+                .set("scode", o.postings.folioCode)
                 .set("trbillno", billNo)
                 .set("gtype", stay.text(7))
                 .set("userid", clerk.userId)
                 .set("time", QTime::currentTime().toString(QStringLiteral("hh:mm:ss")))
                 .set("sel", in.bill)
                 .set("st", hd.money(3))
-                .set("paid_out", o.paidOut)
+                .set("paid_out", o.postings.paidOut)
                 .set("MgRemarks", "N/A")
                 .set("GstRemarks", "N/A")
                 .set("Bfast", "N");
@@ -203,9 +203,9 @@ RebillResult rebillBill(Database& db, const Outlet& o, const Rebill& in, const C
             r.postedRoom = room;
         }
 
-        db.exec(QStringLiteral("UPDATE %1 SET paymode = ? WHERE kotno = ? AND staffno = ?").arg(o.salesTable),
-                {mode, in.bill, o.staffNo});
-        writeAudit(db, clerk, o.rebillAuditTitle,
+        db.exec(QStringLiteral("UPDATE %1 SET paymode = ? WHERE kotno = ? AND staffno = ?").arg(o.orders.linesTable),
+                {mode, in.bill, o.orders.staffNo});
+        writeAudit(db, clerk, o.rebill->auditTitle,
                    QStringLiteral("Price: %1, Amount: %2, Payable: %3, Pay Mode: %4")
                        .arg(in.totalText, in.earlierText, in.amountText, mode),
                    QStringLiteral("Discount %: %1, Charge To: %2").arg(in.discountText, in.chargeTo));
@@ -220,14 +220,14 @@ bool mayOpenRebill(Database& db, const Outlet& o, const QString& userId, int pas
 {
     if (passwordPurpose == 2)
         return true;
-    return admin::readHubRights(db, userId).adminOptions.contains(o.rebillRight);
+    return admin::readHubRights(db, userId).adminOptions.contains(o.rebill->right);
 }
 
 RecordSet settledBillsOfDay(Database& db, const Outlet& o, const QDate& day)
 {
     return db.query(QStringLiteral("SELECT tableno, date, kotno, time, waiterno, Roomno, totalprice FROM %1 "
                                    "WHERE date = ? ORDER BY kotno")
-                        .arg(o.billTable),
+                        .arg(o.bills.settledTable),
                     {day});
 }
 
@@ -239,7 +239,7 @@ RebillLoad loadRebill(Database& db, const Outlet& o, qint64 bill)
                        "(SELECT COALESCE(SUM(ttotal), 0) FROM %2 WHERE kotno = ?), "
                        "(SELECT COUNT(*) FROM %2 WHERE kotno = ?), "
                        "(SELECT drate FROM %2 WHERE kotno = ? LIMIT 1), (SELECT damount FROM %2 WHERE kotno = ? LIMIT 1)")
-            .arg(o.billTable, o.headerTable),
+            .arg(o.bills.settledTable, o.bills.headerTable),
         {bill, bill, bill, bill, bill, bill});
     RebillLoad l;
     l.earlierPayMode = rs.text(0);

@@ -159,27 +159,27 @@ SettlementResult settleBill(Database& db, const Outlet& o, const Settlement& s, 
                 return;
             }
         }
-        if (db.exec(QStringLiteral("UPDATE %1 SET paid = paid WHERE kotno = ? AND staffno = ?").arg(o.salesTable),
-                    {s.bill, o.staffNo}) == 0) {
+        if (db.exec(QStringLiteral("UPDATE %1 SET paid = paid WHERE kotno = ? AND staffno = ?").arg(o.orders.linesTable),
+                    {s.bill, o.orders.staffNo}) == 0) {
             r.kind = SettlementResult::NoLines;
             return;
         }
         if (afterSettlementHeldHook())
             afterSettlementHeldHook()();
-        if (db.exists(QStringLiteral("SELECT 1 FROM %1 WHERE kotno = ?").arg(o.billTable), {s.bill})) {
+        if (db.exists(QStringLiteral("SELECT 1 FROM %1 WHERE kotno = ?").arg(o.bills.settledTable), {s.bill})) {
             r.kind = SettlementResult::AlreadySettled;
             return;
         }
 
         // The advance of a table booking, linked to the bill and closed.
         if (s.hasAdvance && s.advanceId > 0) {
-            db.exec(QStringLiteral("UPDATE %1 SET fldAdvanceId = ?, fldAdvPayment = ? WHERE kotno = ?").arg(o.headerTable),
+            db.exec(QStringLiteral("UPDATE %1 SET fldAdvanceId = ?, fldAdvPayment = ? WHERE kotno = ?").arg(o.bills.headerTable),
                     {s.advanceId, s.advance.toSql(), s.bill});
             // Only an open booking closes: one advance never pays two bills.
             if (db.exec(QStringLiteral("UPDATE %1 SET fldClose = 'Y', fldCloseBy = ? WHERE fldAdvanceId = ? "
                                        "AND fldClose = 'N' AND COALESCE(fldCancel, 'N') <> 'Y' "
                                        "AND COALESCE(fldRefund, 'N') <> 'Y'")
-                            .arg(o.advanceTable),
+                            .arg(o.bookings->advanceTable),
                         {clerk.userId, s.advanceId})
                 == 0) {
                 r.kind = SettlementResult::AdvanceTaken;
@@ -216,18 +216,18 @@ SettlementResult settleBill(Database& db, const Outlet& o, const Settlement& s, 
         base.date = s.date;
         base.type = QStringLiteral("FOOD");
         base.sourceKind = accounts::source::bill();
-        base.outlet = o.ledgerOutlet;
-        const QString cardText = s.orderType + QStringLiteral("_") + o.cityName;
+        base.outlet = o.postings.ledgerOutlet;
+        const QString cardText = s.orderType + QStringLiteral("_") + o.postings.cityName;
         std::vector<accounts::CityEntry> city;
 
         // The card rows of an amount on a card account: scheme, bank and
         // commission where the card is routed, then the account's own charge.
         auto cardRows = [&](const Account& a, const QString& name, Money amount, const QVariant& ref) {
             const std::optional<accounts::CardRouting> route =
-                accounts::cardRouting(db, a.no, o.cardRoutingCaller);
+                accounts::cardRouting(db, a.no, o.postings.cardRoutingCaller);
             const Money rate = route && route->fixedPct ? *route->fixedPct : a.commissionPct;
             const QString commissionText = s.orderType + QStringLiteral("(Bank Commission ") + FormatMoney(rate) +
-                                           QStringLiteral("%)_") + o.cityName;
+                                           QStringLiteral("%)_") + o.postings.cityName;
             accounts::CityEntry e = base;
             e.ref = ref;
             e.perticular = cardText;
@@ -259,7 +259,7 @@ SettlementResult settleBill(Database& db, const Outlet& o, const Settlement& s, 
             e.ref = s.kotList;
             e.by = QStringLiteral("CHARGE");
             e.dr = s.tips;
-            e.perticular = QStringLiteral("TIPS_") + o.cityName;
+            e.perticular = QStringLiteral("TIPS_") + o.postings.cityName;
             e.ledgerType = ledger;
             if (s.payMode == kCard)
                 e.card = chargeTo;
@@ -359,7 +359,7 @@ SettlementResult settleBill(Database& db, const Outlet& o, const Settlement& s, 
             e.ref = s.kotNo;
             e.by = QStringLiteral("CHARGE");
             e.dr = s.amount;
-            e.perticular = s.orderType + QStringLiteral("_") + o.cityName + QLatin1Char(' ') +
+            e.perticular = s.orderType + QStringLiteral("_") + o.postings.cityName + QLatin1Char(' ') +
                            QString::fromLatin1(special->suffix);
             e.ledgerType = QString::fromLatin1(special->mode);
             city.push_back(e);
@@ -402,14 +402,14 @@ SettlementResult settleBill(Database& db, const Outlet& o, const Settlement& s, 
                 tipsRow(*a, e.ledgerType.toString());
             }
         }
-        insertRow(db, o.billTable, bill);
+        insertRow(db, o.bills.settledTable, bill);
         accounts::post(db, city);
 
         // The header's amounts and the advance, for every bill charged to an
         // account or a room.
         if (!plain && !special) {
             const RecordSet hd = db.query(
-                QStringLiteral("SELECT totalcost, service, tax FROM %1 WHERE kotno = ?").arg(o.headerTable), {s.bill});
+                QStringLiteral("SELECT totalcost, service, tax FROM %1 WHERE kotno = ?").arg(o.bills.headerTable), {s.bill});
             Money posted = hd.isEmpty() ? s.state.BillNet : hd.money(0);
             Money service = hd.isEmpty() ? s.state.BillServiceAmt : hd.money(1);
             Money vat = hd.isEmpty() ? s.state.BillVatAmt : hd.money(2);
@@ -422,7 +422,7 @@ SettlementResult settleBill(Database& db, const Outlet& o, const Settlement& s, 
                 if (posted.isNegative()) {
                     db.exec(QStringLiteral("UPDATE %1 SET fldRefund = 'Y', fldRefundDate = ?, fldRefundBy = ?, "
                                            "fldRefundAmt = ? WHERE fldAdvanceId = ?")
-                                .arg(o.advanceTable),
+                                .arg(o.bookings->advanceTable),
                             {clerk.businessDate, clerk.userId, posted.toSql(), s.advanceId});
                     posted = Money();
                 }
@@ -444,10 +444,10 @@ SettlementResult settleBill(Database& db, const Outlet& o, const Settlement& s, 
                 charge.amount = posted;
                 charge.service = service;
                 charge.vat = vat;
-                charge.code = o.folioCode;
+                charge.code = o.postings.folioCode;
                 charge.bill = s.bill;
                 charge.foodPart = percent(s.state.BillGross, s.foodPct).roundToTaka();
-                charge.paidOut = o.paidOut;
+                charge.paidOut = o.postings.paidOut;
                 const Row line = roomChargeLine(stay, charge, clerk);
                 folio::postLine(db, line);
                 if (s.tips > Money()) {
@@ -460,7 +460,7 @@ SettlementResult settleBill(Database& db, const Outlet& o, const Settlement& s, 
         }
 
         if (receipt) {
-            const std::optional<QString> no = folio::nextReceiptNo(db, o.receiptPrefix, clerk.businessDate);
+            const std::optional<QString> no = folio::nextReceiptNo(db, o.postings.receiptPrefix, clerk.businessDate);
             if (!no)
                 throw std::runtime_error("The day's money receipt numbers are used up.");
             folio::MoneyReceipt m;
@@ -479,16 +479,16 @@ SettlementResult settleBill(Database& db, const Outlet& o, const Settlement& s, 
         }
 
         db.exec(QStringLiteral("UPDATE %1 SET paid = 'Y', closer = 'Y', paymode = ? WHERE kotno = ? AND staffno = ?")
-                    .arg(o.salesTable),
-                {s.payMode, s.bill, o.staffNo});
-        writeAudit(db, clerk, o.auditReceive,
+                    .arg(o.orders.linesTable),
+                {s.payMode, s.bill, o.orders.staffNo});
+        writeAudit(db, clerk, o.postings.auditReceive,
                    QStringLiteral("Bill No.: %1, Price: %2, Amount: %3, Payable: %4, Discount %: %5")
                        .arg(s.bill)
                        .arg(s.priceText, s.netText, FormatMoney(s.amount), s.discountPct.toString()),
                    QStringLiteral("Pay Mode: %1, Charge To: %2").arg(s.payMode, chargeTo));
         if (s.payMode == kVoid || (special && special->cancelMark))
-            db.exec(QStringLiteral("UPDATE %1 SET Cancelar = ? WHERE kotno = ? AND Outlet = ?").arg(o.challanTable),
-                    {s.payMode, s.bill, o.ledgerOutlet});
+            db.exec(QStringLiteral("UPDATE %1 SET Cancelar = ? WHERE kotno = ? AND Outlet = ?").arg(o.bills.challanTable),
+                    {s.payMode, s.bill, o.postings.ledgerOutlet});
         if (beforeSettlementCommitHook())
             beforeSettlementCommitHook()();
         t.commit();

@@ -23,8 +23,8 @@ using outletwidgets::kWarning;
 
 TableBookingWindow::TableBookingWindow(const Outlet& outlet) : m_outlet(outlet)
 {
-    setObjectName(outlet.bookingWindow);
-    setWindowTitle(outlet.bookingCaption);
+    setObjectName(outlet.bookings->window);
+    setWindowTitle(outlet.bookings->caption);
     resize(773, 490);
     auto edit = [this](const char* name) { return outletwidgets::edit(this, name); };
     auto button = [this](const char* name, const QString& caption) { return outletwidgets::button(this, name, caption); };
@@ -38,7 +38,7 @@ TableBookingWindow::TableBookingWindow(const Outlet& outlet) : m_outlet(outlet)
     txtCompany = outletwidgets::combo(this, "txtCompany");
     txtAdvancePayment = edit("txtAdvancePayment");
     cboPay = outletwidgets::named<QComboBox>(this, "cboPay");
-    cboPay->addItems(outlet.bookingPayModes);
+    cboPay->addItems(outlet.bookings->payModes);
     cboPay->setCurrentIndex(-1);
     cbocharge = outletwidgets::named<QComboBox>(this, "cbocharge");
     lblCharge = outletwidgets::label(this, "lblCharge", QStringLiteral("Charge to"));
@@ -59,7 +59,7 @@ TableBookingWindow::TableBookingWindow(const Outlet& outlet) : m_outlet(outlet)
     cmdClose = button("cmdClose", QStringLiteral("&Close"));
 
     auto* g = new QGridLayout(this);
-    g->addWidget(new QLabel(outlet.bookingHeading, this), 0, 0, 1, 4);
+    g->addWidget(new QLabel(outlet.bookings->heading, this), 0, 0, 1, 4);
     g->addWidget(lblRestAdvPayId, 1, 1);
     const std::pair<const char*, QWidget*> fields[] = {
         {"Today", dtpToday},           {"Booking Date", dtpBookingDate},     {"Table Number", txtTableNo},

@@ -25,8 +25,8 @@ using namespace outlets;
 
 AdvancePickerWindow::AdvancePickerWindow(const Outlet& outlet) : m_outlet(outlet)
 {
-    setObjectName(outlet.pickerWindow);
-    setWindowTitle(outlet.pickerCaption);
+    setObjectName(outlet.bookings->pickerWindow);
+    setWindowTitle(outlet.bookings->pickerCaption);
     resize(360, 300);
     lstBooking = outletwidgets::named<QListWidget>(this, "lstBooking");
     cmdClose = outletwidgets::button(this, "cmdClose", QStringLiteral("Close"));
@@ -95,7 +95,7 @@ AdvanceReportWindow::AdvanceReportWindow(const Outlet& outlet) : m_outlet(outlet
 {
     setObjectName(QStringLiteral("frmRestAdvanceReport"));
     setWindowTitle(QStringLiteral("Advance Payment Report"));
-    AdvanceReportOutlet = outlet.advanceReportOutlet;
+    AdvanceReportOutlet = outlet.bookings->reportOutlet;
     auto date = [this](const char* name) { return outletwidgets::dateBox(this, name); };
     d1 = date("d1");
     d2 = date("d2");
@@ -141,7 +141,7 @@ void AdvanceReportWindow::cmdview_Click()
 {
     const Outlet* outlet = nullptr;
     for (const Outlet& o : outletDescriptions())
-        if (o.advanceReportOutlet == AdvanceReportOutlet)
+        if (o.bookings->reportOutlet == AdvanceReportOutlet)
             outlet = &o;
     const AdvanceReportKind kind = OptBalanceAdvance->isChecked() ? AdvanceReportKind::Balance
         : OptRefundAdvance->isChecked()                         ? AdvanceReportKind::Refund

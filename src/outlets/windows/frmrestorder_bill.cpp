@@ -67,7 +67,7 @@ void OrderWindow::buildBillTab(QWidget* tab)
     txtService = edit("txtService");
     txtVAT = edit("txtVAT");
     cboPay = combo("cboPay");
-    cboPay->addItems(m_outlet.payModes);
+    cboPay->addItems(m_outlet.postings.payModes);
     cboPay->setCurrentIndex(-1);
     cbocharge = combo("cbocharge");
     Label3 = label("Label3", QStringLiteral("Charge To "));
@@ -144,7 +144,7 @@ void OrderWindow::buildBillTab(QWidget* tab)
         return g;
     };
     auto* v = new QVBoxLayout(tab);
-    v->addWidget(heading(m_outlet.heading, tab));
+    v->addWidget(heading(m_outlet.id.heading, tab));
     v->addLayout(grid({{"Table No.", txtPrTableNo}, {"PAX", txtPrPAX}, {"Waiter", txtPrWaiter},
                        {"Bill No.", txtPrBillno}, {"KOT No.", txtPrKotNo}, {"Guest Name ", txtGuestName},
                        {"Date", txtdate}, {"Terminal", txtTime}, {"Room", txtRoomNo}}));
@@ -394,7 +394,7 @@ void OrderWindow::txtMembershipID_KeyPress()
     const RecordSet rs = db().query(
         QStringLiteral("SELECT p.fldID, mi.%1 FROM tblProfilePersonalInfo p LEFT JOIN tblMembershipInfo mi "
                        "ON mi.MemType = p.fldMeberShip AND p.fldMeberShip <> '' WHERE p.fldMemIDMain = ?")
-            .arg(m_outlet.membershipColumn),
+            .arg(m_outlet.bills.membershipColumn),
         {txtMembershipID->text().trimmed()});
     if (rs.isEmpty()) {
         ui::msgBox(QStringLiteral("Wrong membership id...!!!"), ui::Icon::Information, kWarning);
@@ -510,7 +510,7 @@ void OrderWindow::prcPayModeSetup()
         lblgName->clear();
         return;
     }
-    if (!m_outlet.payModes.contains(mode) && mode != QLatin1String("Entertainment"))
+    if (!m_outlet.postings.payModes.contains(mode) && mode != QLatin1String("Entertainment"))
         return;
     if (mode != QLatin1String("Multi Payment")) {
         fremMultiPayment->hide();

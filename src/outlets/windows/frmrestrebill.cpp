@@ -28,7 +28,7 @@ const int kWidths[] = {40, 67, 53, 100, 67, 53, 67};
 
 RebillWindow::RebillWindow(const Outlet& outlet) : m_outlet(outlet)
 {
-    setObjectName(outlet.rebillWindow);
+    setObjectName(outlet.rebill->window);
     setWindowTitle(QStringLiteral("Restaurant Bill Update _|_ Restaurant..."));
     resize(760, 520);
     auto edit = [this](const char* name) { return outletwidgets::edit(this, name); };
