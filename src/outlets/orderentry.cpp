@@ -237,6 +237,21 @@ OrderLineResult saveOrderLine(Database& db, const Outlet& o, const OrderLine& l,
     db.retrying([&] {
         r = OrderLineResult{};
         Transaction t(db);
+        // The bill held as the settlement holds it: a line for a bill that
+        // another workstation settled meanwhile would stay open for good
+        // (marked paid by nothing, holding the day close), so it is refused.
+        if (l.bill > 0) {
+            db.exec(QStringLiteral("UPDATE %1 SET paid = paid WHERE kotno = ? AND staffno = ?").arg(o.orders.linesTable),
+                    {l.bill, o.orders.staffNo});
+            if (db.exists(QStringLiteral("SELECT 1 FROM %1 WHERE kotno = ? AND staffno = ? AND paid = 'Y' "
+                                         "UNION ALL SELECT 1 FROM %2 WHERE kotno = ?")
+                              .arg(o.orders.linesTable, o.bills.settledTable),
+                          {l.bill, o.orders.staffNo, l.bill})) {
+                r.kind = OrderLineResult::BillSettled;
+                r.bill = l.bill;
+                return;
+            }
+        }
         // The same item on the bill again adds to its line (the edit runs
         // it); an open item is a line of its own each time.
         if (l.bill > 0 && code != kOpenItem && !buffet) {

@@ -230,6 +230,104 @@ QVector<ReportOption> restaurantReports(const Outlet& o)
 
 }  // namespace
 
+// The restaurant's pay modes, in its list's order; "Entertainment" is known
+// but not listed, and a mode the table does not name is settled under the
+// ledger type "Others" as M-Banking is.
+static QVector<pos::PayModeRule> restaurantPayModes()
+{
+    using pos::AmountColumn;
+    using pos::ChargeTo;
+    using pos::Ledger;
+    using pos::Ref;
+    const QString caller = QStringLiteral("OutletSettlement");
+    pos::PayModeRule cash;
+    cash.mode = QStringLiteral("Cash");
+    cash.receipt = true;
+    cash.column = AmountColumn::Cash;
+    cash.detail = QStringLiteral("{mode}");
+    cash.chargeToZero = true;
+
+    pos::PayModeRule room;
+    room.mode = QStringLiteral("Room Transfer");
+    room.folioLine = true;
+    room.chargeTo = ChargeTo::Room;
+    room.numberIsRoom = true;
+    room.detail = QStringLiteral("Credit to Room {chargeTo}");
+    room.chargesBill = true;
+
+    // A bill charged to an account: a number as the charge-to sends it to the room.
+    auto ledger = [&](const char* mode, Ledger kind, AmountColumn column, const char* ledgerType) {
+        pos::PayModeRule r;
+        r.mode = QString::fromLatin1(mode);
+        r.ledger = kind;
+        r.chargeTo = ChargeTo::Account;
+        r.numberIsRoom = true;
+        r.column = column;
+        r.detail = QStringLiteral("{chargeTo}");
+        r.ledgerType = QString::fromLatin1(ledgerType);
+        r.particular = QStringLiteral("{type}_{city}");
+        r.tips = true;
+        r.chargesBill = true;
+        return r;
+    };
+    pos::PayModeRule credit = ledger("Credit", Ledger::Account, AmountColumn::Credit, "Company");
+    pos::PayModeRule card = ledger("Credit Card", Ledger::Card, AmountColumn::Card, "Credit Card");
+    card.receipt = true;
+    card.routingCaller = caller;
+    pos::PayModeRule others = ledger("", Ledger::Account, AmountColumn::Void, "Others");
+    others.reason = false;
+    others.listed = false;
+    pos::PayModeRule mBanking = others, cheque = others;
+    mBanking.mode = QStringLiteral("M-Banking");
+    mBanking.listed = true;
+    cheque.mode = QStringLiteral("Bank Cheque");
+    cheque.listed = true;
+
+    // The modes that bring no money: the bill on an account under the mode's
+    // own ledger type, never to a room.
+    auto special = [](const char* mode, AmountColumn column, const char* detail, bool cancelMark, bool asksReason) {
+        pos::PayModeRule r;
+        r.mode = QString::fromLatin1(mode);
+        r.ledger = Ledger::Account;
+        r.chargeTo = ChargeTo::Account;
+        r.column = column;
+        r.detail = QString::fromLatin1(detail);
+        r.cancelMark = cancelMark;
+        r.ledgerType = r.mode;
+        r.ref = Ref::KotNo;
+        r.asksReason = asksReason;
+        return r;
+    };
+    pos::PayModeRule complimentary =
+        special("Complimentary", AmountColumn::Comp, "{mode}", true, true);
+    complimentary.particular = QStringLiteral("{type}_{city} Complimentary Sales");
+    complimentary.freeOfServiceVat = true;
+    pos::PayModeRule staff = special("Staff Sales", AmountColumn::Credit, "{chargeTo}", false, false);
+    staff.particular = QStringLiteral("{type}_{city} Staff Sales");
+    pos::PayModeRule houseUse = special("House Use", AmountColumn::None, "House Use By: {chargeTo}", true, true);
+    houseUse.particular = QStringLiteral("{type}_{city} House Use");
+    houseUse.freeOfServiceVat = true;
+    pos::PayModeRule entertainment = special("Entertainment", AmountColumn::Comp, "{mode}", true, true);
+    entertainment.particular = QStringLiteral("{type}_{city} Entertainment");
+    entertainment.listed = false;
+
+    pos::PayModeRule voided;
+    voided.mode = QStringLiteral("Void");
+    voided.detail = QStringLiteral("{mode}");
+    voided.chargeToZero = true;
+    voided.cancelMark = true;
+
+    pos::PayModeRule multi;
+    multi.mode = QStringLiteral("Multi Payment");
+    multi.ledger = Ledger::Parts;
+    multi.routingCaller = caller;
+    multi.chargeToZero = true;
+    multi.reason = false;
+
+    return {cash,  room,     credit,   card,   mBanking,      cheque, complimentary,
+            staff, houseUse, voided,   multi,  entertainment, others};
+}
+
 static Outlet describeMainRestaurant()
 {
     Outlet o;
@@ -278,6 +376,7 @@ static Outlet describeMainRestaurant()
     o.catalogue->shortCode = QStringLiteral("RST");
     o.catalogue->excludedOutlet = QStringLiteral("BAR");
     o.orders.staffNo = 3;
+    o.orders.payModeOnLines = true;
     o.orderTypes = {"RESTAURANT", "ROOM SERVICE", "TAKEAWAY", "BUFFET MENU"};
     o.kitchen->remarks = {"Well Done",  "Medium To Well", "Medium",    "Rare",       "Medium Rare", "Blue",
                  "Very Well Done", "No Spicy",   "More Spicy", "Less Spicy", "No Garlic"};
@@ -297,9 +396,8 @@ static Outlet describeMainRestaurant()
     o.postings.folioCode = QStringLiteral("SBA01");
     o.postings.receiptPrefix = QStringLiteral("R");
     o.postings.cityName = QStringLiteral("Restaurant");
-    o.postings.payModes = {"Cash",        "Room Transfer", "Credit",      "Credit Card", "M-Banking",    "Bank Cheque",
-                  "Complimentary", "Staff Sales", "House Use",   "Void",        "Multi Payment"};
-    o.postings.cardRoutingCaller = QStringLiteral("OutletSettlement");
+    o.postings.payModes = restaurantPayModes();
+    o.postings.auditReceive = QStringLiteral("Rest. Bill Receive");
     o.buffets->orderType = QStringLiteral("BUFFET MENU");
     o.buffets->serviceCode = QStringLiteral("SBF01");
     o.defaultServiceCode = QStringLiteral("SBA01");
@@ -327,6 +425,10 @@ static Outlet describeMainRestaurant()
     o.kitchen->outletName = QStringLiteral("Restaurant");
 
     o.bills.ratesFrom = pos::RatesFrom::Bill;
+    o.bills.pricedTypes = {QStringLiteral("FOOD"), QStringLiteral("BEVERAGE")};
+    o.bills.partColumns = true;
+    o.bills.receivedInParts = false;
+    o.bills.discountNeedsReason = true;
     o.bills.decimals = 2;
     o.bills.payModeCaption = QStringLiteral("Message _|_ Restaurant...");
     o.bills.tipsLabel = QStringLiteral("Restaurant Tips (BDT)");

@@ -17,6 +17,7 @@
 //
 // Logic only.
 
+#include "paymodes.h"
 #include "common/db.h"
 #include "common/money.h"
 
@@ -149,6 +150,9 @@ struct Orders {
     QString caption;                // the window's caption
     QString linesTable;             // the order lines: "sales"
     int staffNo = 3;                // staffno of the desk's lines
+    QString linesWaiter;            // where the desk shares its lines' table: their waiterno ("LAUNDRY");
+                                    //   empty: every line of its staffno
+    bool payModeOnLines = true;     // the settlement writes the pay mode on the lines
     QString auditItemEdit;          // fldDetails of a line edit: "Rest. Item Edit"
     QString auditItemCancel;        // ... of a line cancel: "Item Cancel"
 };
@@ -181,6 +185,10 @@ struct Bills {
     QString membershipColumn;       // the discount column of tblMembershipInfo the desk grants: "Dis1"
     QString membershipLabel;        // its label in the membership window
     RatesFrom ratesFrom = RatesFrom::Bill;
+    QStringList pricedTypes;        // the two line groups a bill's gross sums (foodtype): "FOOD", "BEVERAGE"
+    bool partColumns = true;        // the settled row has the pay-mode columns fldCash ... fldComp, fldString
+    bool receivedInParts = false;   // a bill may be received in parts, a settled row each
+    bool discountNeedsReason = false;  // a food discount is settled only with a remark
     int decimals = 2;               // service charge, VAT and the bill's amounts: to the poisa (2),
                                     // or to the whole Taka (0, halves away from zero)
 };
@@ -195,8 +203,7 @@ struct Postings {
     QString receiptPrefix;          // money receipts' prefix: "R"; empty: the desk issues none
     QString cityName;               // the ledger texts' desk word: "Restaurant"
                                     //   card row "<order type>_Restaurant", tips "TIPS_Restaurant" ...
-    QStringList payModes;           // the pay-mode list, in order ("Entertainment" is known, not listed)
-    QString cardRoutingCaller;      // whose card routing its card rows take (CityRouteOverrides.Caller)
+    QVector<PayModeRule> payModes;  // the pay-mode table, in the list's order (paymodes.h)
     QString auditReceive;           // fldDetails of a settlement: "Rest. Bill Receive"
 };
 

@@ -672,6 +672,13 @@ void OrderWindow::txtOrderKotNo_LostFocus()
         cmdItemEdit_Click();
         return;
     }
+    case OrderLineResult::BillSettled:
+        // Another workstation received the bill: its number is no longer one to add to.
+        ui::msgBox(QStringLiteral("This bill already receive ...!!"), ui::Icon::Information, kMessage);
+        txtOrderBillNo->clear();
+        refreshOrderList();
+        prcBillPending();
+        return;
     case OrderLineResult::Saved:
         break;
     }

@@ -67,7 +67,7 @@ void OrderWindow::buildBillTab(QWidget* tab)
     txtService = edit("txtService");
     txtVAT = edit("txtVAT");
     cboPay = combo("cboPay");
-    cboPay->addItems(m_outlet.postings.payModes);
+    cboPay->addItems(pos::listedPayModes(m_outlet));
     cboPay->setCurrentIndex(-1);
     cbocharge = combo("cbocharge");
     Label3 = label("Label3", QStringLiteral("Charge To "));
@@ -510,7 +510,9 @@ void OrderWindow::prcPayModeSetup()
         lblgName->clear();
         return;
     }
-    if (!m_outlet.postings.payModes.contains(mode) && mode != QLatin1String("Entertainment"))
+    // A mode the outlet's table does not name does nothing here.
+    const pos::PayModeRule* rule = pos::payModeRule(m_outlet, mode);
+    if (!rule || rule->mode.isEmpty())
         return;
     if (mode != QLatin1String("Multi Payment")) {
         fremMultiPayment->hide();
@@ -594,7 +596,7 @@ void OrderWindow::prcPayModeSetup()
     }
     // The settlement is offered only while the charge-to is one it takes.
     if (!cbocharge->isHidden())
-        cmdSave->setEnabled(cmdSave->isEnabled() && chargeToAcceptable(db(), mode, cbocharge->currentText()));
+        cmdSave->setEnabled(cmdSave->isEnabled() && chargeToAcceptable(db(), m_outlet, mode, cbocharge->currentText()));
 }
 
 void OrderWindow::cboPay_KeyPress() { prcPayModeSetup(); }
@@ -615,10 +617,10 @@ void OrderWindow::cbocharge_LostFocus()
     if (text.isEmpty() || cbocharge->isHidden())
         return;
     const QString mode = cboPay->currentText();
-    if (chargeToAcceptable(db(), mode, text)) {
-        const bool special = mode == QLatin1String("Complimentary") || mode == QLatin1String("Staff Sales") ||
-                             mode == QLatin1String("House Use") || mode == QLatin1String("Entertainment");
-        if (!special || !txtRestCancel->text().trimmed().isEmpty() || mode == QLatin1String("Staff Sales"))
+    if (chargeToAcceptable(db(), m_outlet, mode, text)) {
+        // A mode that asks for a remark is received only with one.
+        const pos::PayModeRule* rule = pos::payModeRule(m_outlet, mode);
+        if (!rule || !rule->asksReason || !txtRestCancel->text().trimmed().isEmpty())
             cmdSave->setEnabled(true);
         return;
     }
@@ -715,6 +717,14 @@ void OrderWindow::cmdSave_Click()
         lblAdvId->clear();
         lblAdvance->clear();
         return say("This advance is already used or refunded ...!!!", kWarning, nullptr);
+    case SettlementResult::BillChanged: return say("The bill has changed: preview it again", kWarning, cmdpreview);
+    case SettlementResult::BadAmount: return say("Please put an amount above 0 ...!!!", kWarning, nullptr);
+    case SettlementResult::AboveDue:
+        return say(QStringLiteral("You can't receive more than net amount\nStill due: %1").arg(FormatMoney(r.due)),
+                   QStringLiteral("Information"), nullptr);
+    case SettlementResult::PartToRoom:
+        return say(QStringLiteral("A room transfer takes the whole balance: %1").arg(FormatMoney(r.due)), kWarning,
+                   nullptr);
     case SettlementResult::Settled: break;
     }
     cmdSave->setEnabled(false);

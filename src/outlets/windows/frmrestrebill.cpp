@@ -358,6 +358,13 @@ void RebillWindow::cmdSave_Click()
         ui::msgBox(QStringLiteral("This Room no. is not Exsist or Checked Out."), ui::Icon::Information,
                    QStringLiteral("EMPTY"));
         return cbocharge->setFocus();
+    case RebillResult::BadAmount:
+        ui::msgBox(QStringLiteral("Please put an amount above 0 ...!!!"), ui::Icon::Information, outletwidgets::kWarning);
+        return txtAmount->setFocus();
+    case RebillResult::AboveBill:
+        ui::msgBox(QStringLiteral("You can't receive more than net amount\nBill: %1").arg(FormatMoney(out.bill)),
+                   ui::Icon::Information, QStringLiteral("Information"));
+        return txtAmount->setFocus();
     case RebillResult::Rebilled: break;
     }
     if (out.postedRoom > 0)
