@@ -28,13 +28,14 @@ BreakfastCounts breakfastCounts(Database& db, const QDate& businessDate)
     return c;
 }
 
-report::ReportRequest breakfastList(Database& db, const QDate& businessDate, const QDate& reportDate)
+report::ReportRequest breakfastList(Database& db, const QDate& businessDate, const QDate& reportDate,
+                                    const QString& windowTitle)
 {
     const BreakfastCounts c = breakfastCounts(db, businessDate);
     const qint64 total = c.total();
     report::ReportRequest r;
     r.templateName = QStringLiteral("rptBreakfast.rpt");
-    r.windowTitle = QStringLiteral("Restaurant Report");
+    r.windowTitle = windowTitle;
     r.formula(QStringLiteral("forTitle"), QStringLiteral("Report Date ") + reportDate.toString(QStringLiteral("dd-MMM-yyyy")))
         .formula(QStringLiteral("forInhouse"), QString::number(c.inHouse))
         .formula(QStringLiteral("forArrival"), QString::number(c.arrivals))
@@ -194,7 +195,7 @@ report::ReportRequest reportRequest(Database& db, const ReportOption& r, const R
 {
     report::ReportRequest out;
     out.templateName = r.templ;
-    out.windowTitle = QStringLiteral("Restaurant Report");
+    out.windowTitle = in.windowTitle;
     for (const auto& [name, value] : r.formulas)
         out.formula(name, expandValue(value, in));
     if (r.writesPeriod)

@@ -77,7 +77,7 @@ TableBookingWindow::TableBookingWindow(const Outlet& outlet) : m_outlet(outlet)
     status->addWidget(OptTentative);
     status->addWidget(OptConfirm);
     g->addLayout(status, row++, 1);
-    g->addWidget(new QLabel(QStringLiteral("List of Restaurant Table Booking"), this), 1, 2, 1, 2);
+    g->addWidget(new QLabel(outlet.bookings->listLabel, this), 1, 2, 1, 2);
     g->addWidget(lstBooking, 2, 2, row - 2, 2);
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {cmdNew, cmdSave, cmdModify, cmdUpdate, cmdBookingCancel, cmdAdvanceRefund, cmdpreview, cmdClose})

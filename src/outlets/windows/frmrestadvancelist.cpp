@@ -72,13 +72,13 @@ void AdvancePickerWindow::Form_KeyPress(int key)
         cmdClose_Click();
 }
 
-// Handed to the main restaurant's order window only while the advance is
-// still open: one advance never reaches two bills.
+// Handed to the outlet's own order window only while the advance is still
+// open: one advance never reaches two bills.
 void AdvancePickerWindow::prcPickAdvance()
 {
     if (SelectedAdvanceId > 0) {
         const auto picked = pickAdvance(db(), m_outlet, bookingNumberText(SelectedAdvanceId));
-        auto* order = static_cast<OrderWindow*>(forms::findInstance(std::type_index(typeid(frmRestOrder))));
+        auto* order = static_cast<OrderWindow*>(forms::findInstance(outlets::orderWindowType(m_outlet)));
         if (picked && order) {
             order->lblAdvId->setText(QString::number(picked->id));
             order->lblAdvance->setText(picked->amount.toString());

@@ -442,7 +442,7 @@ void OrderWindow::txtOrderTime_LostFocus()
 {
     if (!txtOrderTime->isEnabled() || txtOrderTime->currentText().contains(QLatin1Char('(')))
         return;
-    frmRestaurantModule chooser(txtOrderTime->currentText(), this);
+    frmRestaurantModule chooser(m_outlet.mealWindow, txtOrderTime->currentText(), this);
     if (ui::execDialog(chooser) != QDialog::Accepted)
         return;
     if (!chooser.serviceCode().isEmpty())

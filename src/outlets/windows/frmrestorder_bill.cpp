@@ -134,11 +134,11 @@ void OrderWindow::buildBillTab(QWidget* tab)
     cmdRef = button("cmdRef", QStringLiteral("&Refresh"));
     cmdClose = button("cmdClose", QStringLiteral("Cl&ose"));
 
-    auto grid = [tab](std::initializer_list<std::pair<const char*, QWidget*>> cells) {
+    auto grid = [tab](std::initializer_list<std::pair<QString, QWidget*>> cells) {
         auto* g = new QGridLayout;
         int c = 0;
         for (const auto& [caption, w] : cells) {
-            g->addWidget(new QLabel(QString::fromLatin1(caption), tab), 0, c);
+            g->addWidget(new QLabel(caption, tab), 0, c);
             g->addWidget(w, 1, c++);
         }
         return g;
@@ -150,7 +150,7 @@ void OrderWindow::buildBillTab(QWidget* tab)
                        {"Date", txtdate}, {"Terminal", txtTime}, {"Room", txtRoomNo}}));
     v->addWidget(lstVwItem);
     v->addLayout(grid({{"Food Dis. %", txtFoodDis}, {"Bevg. Dis. %", txtBeverageDis}, {"Discount Amount", txtPeskDis},
-                       {"Restaurant Tips (BDT)", txtTips}, {"Service %", txtService}, {"VAT %", txtVAT}}));
+                       {m_outlet.bills.tipsLabel, txtTips}, {"Service %", txtService}, {"VAT %", txtVAT}}));
     v->addLayout(grid({{"Total", txtTotalPrice}, {"Discount %", txtDiscount}, {"Discount Amount", txtDisamount},
                        {"Net Amount", txtnet}, {"Amount", txtAmount}, {"Balance", txtBalance}}));
     v->addLayout(grid({{"Pay Mode ", cboPay}, {"", Label3}, {"", cbocharge}, {"Room", cboRoomNo},
@@ -240,7 +240,8 @@ void OrderWindow::wireBillTab()
     disconnect(cmdAdvance, nullptr, nullptr, nullptr);
     connect(cmdAdvance, &QPushButton::clicked, this, [this] {
         txtGuestName->setFocus();
-        windows::open(QStringLiteral("frmRestAdvanceList"));
+        if (m_outlet.bookings)
+            windows::open(m_outlet.bookings->pickerWindow);
     });
     onClick(cmdRef, this, &OrderWindow::cmdRef_Click);
     onClick(cmdClose, this, &OrderWindow::cmdClose_Click);
@@ -446,7 +447,7 @@ void OrderWindow::recordBill(bool print)
 {
     if (txtPrBillno->text().isEmpty())
         return;
-    frmRestpPaymode dialog(QStringLiteral("Do you like to print the bill %1 ?").arg(cboRoomNo->currentText()),
+    frmRestpPaymode dialog(m_outlet, QStringLiteral("Do you like to print the bill %1 ?").arg(cboRoomNo->currentText()),
                            [this] { txtFoodDis->setText(QStringLiteral("50")); }, this);
     if (ui::execDialog(dialog) != QDialog::Accepted) {
         cmdOk->setEnabled(true);

@@ -29,7 +29,7 @@ const int kWidths[] = {40, 67, 53, 100, 67, 53, 67};
 RebillWindow::RebillWindow(const Outlet& outlet) : m_outlet(outlet)
 {
     setObjectName(outlet.rebill->window);
-    setWindowTitle(QStringLiteral("Restaurant Bill Update _|_ Restaurant..."));
+    setWindowTitle(outlet.rebill->caption);
     resize(760, 520);
     auto edit = [this](const char* name) { return outletwidgets::edit(this, name); };
     auto button = [this](const char* name, const QString& caption) { return outletwidgets::button(this, name, caption); };

@@ -232,7 +232,7 @@ void RestReportWindow::cmdShow_Click()
 
 void RestReportWindow::cmdGuestList_Click()
 {
-    report::ReportLaunch(breakfastList(db(), G().BusinessDate, dat1->date()));
+    report::ReportLaunch(breakfastList(db(), G().BusinessDate, dat1->date(), m_outlet.reports->windowTitle));
 }
 
 void RestReportWindow::cmdRestAdvance_Click() { windows::open(m_outlet.bookings->window); }

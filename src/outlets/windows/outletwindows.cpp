@@ -61,7 +61,23 @@ void registerRows(std::integer_sequence<int, Rows...>)
     (registerRow<Rows>(), ...);
 }
 
+template <int... Rows>
+std::type_index orderWindowOfRow(int row, std::integer_sequence<int, Rows...>)
+{
+    static const std::type_index types[] = {std::type_index(typeid(ForOutlet<OrderWindow, Rows>))...};
+    return types[row];
+}
+
 }  // namespace
+
+std::type_index orderWindowType(const Outlet& o)
+{
+    const QVector<Outlet>& rows = outletDescriptions();
+    for (int row = 0; row < rows.size() && row < kOutletRows; ++row)
+        if (&rows.at(row) == &o)
+            return orderWindowOfRow(row, std::make_integer_sequence<int, kOutletRows>{});
+    throw std::logic_error("an outlet that is no row of the outlet descriptions has no order window");
+}
 
 void registerOutletWindows()
 {

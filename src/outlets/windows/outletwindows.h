@@ -19,6 +19,8 @@
 #include "frmtablechange.h"
 #include "outlets/outlet.h"
 
+#include <typeindex>
+
 namespace hotel {
 
 // The window W of outlet row `Row`.
@@ -49,6 +51,11 @@ constexpr int kOutletRows = 8;
 
 // Registers, for every outlet row, the windows its description names.
 void registerOutletWindows();
+
+// The instance type of an outlet's own order window (ForOutlet<OrderWindow,
+// its row>): a window of the outlet hands it what it picked, never the main
+// restaurant's. The outlet is a row of outletDescriptions().
+std::type_index orderWindowType(const Outlet& o);
 
 }  // namespace outlets
 
