@@ -278,6 +278,11 @@ LoadedBill loadBill(Database& db, const Outlet& o, const TableRef& t, const Cler
         b.advance = hd.money(9);
         b.dinerRoom = qRound(hd.number(10));
     } else {
+        // A new bill starts from the outlet's rates (none when they are
+        // typed on the bill); a room order from its stay's.
+        const pos::Rates rates = pos::deskRates(db, o);
+        percentages.SerPercent = rates.service;
+        percentages.VatPercent = rates.vat;
         // Only a room order has a stay: a table's number is never a room's.
         const int room = t.kind == TableRef::Room ? t.room : 0;
         if (room > 0) {

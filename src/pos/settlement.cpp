@@ -164,10 +164,11 @@ SettlementResult settleBill(Database& db, const Desk& d, const Settlement& s, co
     const QString chargeTo = s.chargeTo.trimmed();
     int room = 0;
     const PayModeRule* mode = rule;
-    if (rule->numberIsRoom && isRoomNumber(chargeTo, &room))
+    if (rule->numberIsRoom && d.postings.postsToFolio && isRoomNumber(chargeTo, &room))
         if (const PayModeRule* toRoom = roomRule(d))
             mode = toRoom;
-    const bool toRoom = mode->folioLine;
+    // A desk that posts to no folio has no room transfer to run.
+    const bool toRoom = mode->folioLine && d.postings.postsToFolio;
     // A room transfer names a room in house or nothing at all.
     if (toRoom && !isRoomNumber(chargeTo, &room))
         return refuse(SettlementResult::RoomNotInHouse);

@@ -597,3 +597,24 @@ TEST_F(Settling, ARoomTransferToAnAccountNameIsRefused)
     EXPECT_EQ(count("SELECT COUNT(*) FROM bill1"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM city"), 0);
 }
+
+TEST_F(Settling, ANewBillStartsFromTheRatesItsDescriptionNames)
+{
+    tableFive();
+    database().exec("UPDATE tblSetp SET service = 5, tax = 7.5");
+    database().exec("UPDATE srt2 SET service = 10, tax = 15");
+    const struct {
+        pos::RatesFrom from;
+        const char *service, *vat;
+    } cases[] = {{pos::RatesFrom::Bill, "0", "0"},
+                 {pos::RatesFrom::OutletSetup, "5", "7.5"},
+                 {pos::RatesFrom::FrontOffice, "10", "15"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.service);
+        Outlet o = restaurant();
+        o.bills.ratesFrom = c.from;
+        const LoadedBill b = loadBill(database(), o, parseTableRef("5"), clerk());
+        EXPECT_EQ(b.state.SerPercent, *Money::parse(c.service));
+        EXPECT_EQ(b.state.VatPercent, *Money::parse(c.vat));
+    }
+}
