@@ -138,11 +138,6 @@ Owed owedOn(Database& db, const Desk& d, qint64 bill, Money pricedTotal)
 
 }  // namespace
 
-Money stillDue(Database& db, const Desk& d, qint64 bill, Money pricedTotal)
-{
-    return owedOn(db, d, bill, pricedTotal).due();
-}
-
 SettlementResult settleBill(Database& db, const Desk& d, const Settlement& s, const ClerkContext& clerk)
 {
     SettlementResult r;

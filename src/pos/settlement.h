@@ -117,11 +117,6 @@ SettlementResult settleBill(Database& db, const Desk& d, const Settlement& s, co
 // the ledger modes; a rule that needs none takes anything.
 bool chargeToAcceptable(Database& db, const Desk& d, const QString& payMode, const QString& chargeTo);
 
-// What a bill still owes: its priced total (the header's, else the tab's)
-// less what its settled rows received. Inside the caller's transaction,
-// after the lines were held.
-Money stillDue(Database& db, const Desk& d, qint64 bill, Money pricedTotal);
-
 // Run inside the settlement: after the bill was held, and just before the
 // commit (every row written, the receipt's too); tests let another
 // workstation in there or make the save fail.
