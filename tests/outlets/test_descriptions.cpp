@@ -220,22 +220,28 @@ TEST_F(DeskDescriptions, EachPayModeTableIsOneTheSettlementCanRun)
                 modes << r.mode;
             }
             rooms += r.folioLine;
-            if (r.folioLine)
+            if (r.folioLine) {
                 EXPECT_EQ(r.chargeTo, pos::ChargeTo::Room);
+            }
             if (r.ledger == pos::Ledger::Account || r.ledger == pos::Ledger::Card) {
                 EXPECT_EQ(r.chargeTo, pos::ChargeTo::Account);
                 EXPECT_FALSE(r.ledgerType.isEmpty());
             }
-            if (r.ledger == pos::Ledger::Account)
+            if (r.ledger == pos::Ledger::Account) {
                 EXPECT_FALSE(r.particular.isEmpty());
-            if (r.ledger == pos::Ledger::Card || r.ledger == pos::Ledger::Parts)
+            }
+            if (r.ledger == pos::Ledger::Card || r.ledger == pos::Ledger::Parts) {
                 EXPECT_FALSE(r.routingCaller.isEmpty());
-            if (r.numberIsRoom)
+            }
+            if (r.numberIsRoom) {
                 EXPECT_NE(pos::roomRule(*d), nullptr);
-            if (!d->bills.partColumns)
+            }
+            if (!d->bills.partColumns) {
                 EXPECT_FALSE(r.settledCode.isEmpty()) << "a settled row without pay-mode columns is told by its code";
-            if (r.folioLine || r.numberIsRoom)
+            }
+            if (r.folioLine || r.numberIsRoom) {
                 EXPECT_TRUE(d->postings.postsToFolio);
+            }
         }
         EXPECT_LE(others, 1);
         EXPECT_LE(rooms, 1);

@@ -247,8 +247,9 @@ TEST_F(Rebilling, ARebillOfNothingOrLessOrMoreThanTheBillIsRefused)
         SCOPED_TRACE(c.amount);
         const RebillResult r = run(rebill("Credit", "ACME LTD", c.amount));
         EXPECT_EQ(r.kind, c.kind);
-        if (c.kind == RebillResult::AboveBill)
+        if (c.kind == RebillResult::AboveBill) {
             EXPECT_EQ(r.bill, Money::fromTaka(1234));
+        }
     }
     EXPECT_EQ(count("SELECT COUNT(*) FROM bill1 WHERE kotno = 57 AND paymode = 'Cash' AND amount = 1234"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE SourceKind = 'REBILL'"), 0);
