@@ -30,9 +30,11 @@ std::optional<qint64> functionNumber(const QString& text)
     return qint64(*n);
 }
 
-QString callerOf(SettleMode m)
+// The card routing of the rebill's rows is its own; the receipt's is the
+// card rule's.
+QString callerOf(SettleMode m, const pos::PayModeRule& card)
 {
-    return m == SettleMode::Rebill ? QStringLiteral("BanquetRebill") : QStringLiteral("BanquetSettlement");
+    return m == SettleMode::Rebill ? QStringLiteral("BanquetRebill") : card.routingCaller;
 }
 
 QString folioName(qint64 fn) { return QStringLiteral("Transfer from function no: ") + QString::number(fn); }
@@ -68,24 +70,52 @@ struct Guest {
 
 }  // namespace
 
-const std::vector<BanquetPayModeInfo>& banquetPayModes()
+namespace {
+
+QVector<pos::PayModeRule> describeBanquetPayModes()
 {
-    static const std::vector<BanquetPayModeInfo> modes{
-        {QStringLiteral("CASH"), QStringLiteral("SF001"), false, {}},
-        {QStringLiteral("CREDIT"), QStringLiteral("SF004"), true, QStringLiteral("Company Credit")},
-        {QStringLiteral("ROOM CREDIT"), QStringLiteral("SF006"), false, {}},
-        {QStringLiteral("CREDIT CARD"), QStringLiteral("SF005"), true, QStringLiteral("Credit Card")},
-        {QStringLiteral("BANK CHECK"), QStringLiteral("SF007"), true, QStringLiteral("BANK CHECK")},
-        {QStringLiteral("M-BANKING"), QStringLiteral("SF008"), true, QStringLiteral("BANK CHECK")},
-        {QStringLiteral("COMPLIMENTARY"), QStringLiteral("SF002"), false, {}},
-        {QStringLiteral("VOID"), QStringLiteral("SF003"), false, {}}};
+    auto rule = [](const char* word, const char* code) {
+        pos::PayModeRule r;
+        r.mode = QString::fromLatin1(word);
+        r.settledCode = QString::fromLatin1(code);
+        r.reason = false;
+        return r;
+    };
+    auto ledger = [&](const char* word, const char* code, pos::Ledger kind, const char* ledgerType) {
+        pos::PayModeRule r = rule(word, code);
+        r.ledger = kind;
+        r.chargeTo = pos::ChargeTo::Account;
+        r.ledgerType = QString::fromLatin1(ledgerType);
+        r.particular = QStringLiteral("From Banquet {chargeTo}");
+        return r;
+    };
+    pos::PayModeRule room = rule("ROOM CREDIT", "SF006");
+    room.folioLine = true;
+    room.chargeTo = pos::ChargeTo::Room;
+    pos::PayModeRule card = ledger("CREDIT CARD", "SF005", pos::Ledger::Card, "Credit Card");
+    card.routingCaller = QStringLiteral("BanquetSettlement");
+    return {rule("CASH", "SF001"),
+            ledger("CREDIT", "SF004", pos::Ledger::Account, "Company Credit"),
+            room,
+            card,
+            ledger("BANK CHECK", "SF007", pos::Ledger::Account, "BANK CHECK"),
+            ledger("M-BANKING", "SF008", pos::Ledger::Account, "BANK CHECK"),
+            rule("COMPLIMENTARY", "SF002"),
+            rule("VOID", "SF003")};
+}
+
+}  // namespace
+
+const QVector<pos::PayModeRule>& banquetPayModes()
+{
+    static const QVector<pos::PayModeRule> modes = describeBanquetPayModes();
     return modes;
 }
 
-const BanquetPayModeInfo* banquetPayMode(const QString& word)
+const pos::PayModeRule* banquetPayMode(const QString& word)
 {
-    for (const BanquetPayModeInfo& m : banquetPayModes())
-        if (m.word == word)
+    for (const pos::PayModeRule& m : banquetPayModes())
+        if (m.mode == word)
             return &m;
     return nullptr;
 }
@@ -119,14 +149,14 @@ SettlementResult settleFunctionBill(Database& db, SettleMode mode, const Functio
     if (!number)
         return refuse(SettlementResult::NoBill);
     const qint64 fn = *number;
-    const BanquetPayModeInfo* pm = banquetPayMode(s.payMode);
+    const pos::PayModeRule* pm = banquetPayMode(s.payMode);
     if (!pm)
         return refuse(SettlementResult::UnknownPayMode);
     const std::optional<Money> amount = accounts::parseAmount(s.amountText);
     if (!amount || amount->isNegative())
         return refuse(SettlementResult::BadAmount);
     const QString chargeTo = s.chargeTo.trimmed();
-    if (pm->needsChargeTo && chargeTo.isEmpty())
+    if (pm->chargeTo == pos::ChargeTo::Account && chargeTo.isEmpty())
         return refuse(SettlementResult::NoChargeTo);
     if (!IsBusinessDate(db, s.date))
         return refuse(SettlementResult::DayClosed);
@@ -163,11 +193,18 @@ SettlementResult settleFunctionBill(Database& db, SettleMode mode, const Functio
             out.kind = SettlementResult::AboveDue;
             return;
         }
+        // A room credit takes the whole balance, as every desk's room
+        // transfer does: the folio never holds a part whose rest goes elsewhere.
+        if (pm->folioLine && *amount != bill.net - earlier) {
+            out.kind = SettlementResult::PartToRoom;
+            out.due = bill.net - earlier;
+            return;
+        }
 
         // Every check before the first write.
         QString accountNo;
         Money pct;
-        if (!pm->ledgerType.isEmpty()) {
+        if (pm->ledger != pos::Ledger::None) {
             const RecordSet rs = db.query(
                 QStringLiteral("SELECT CA_NO, CA_ADJUST FROM ca_list WHERE CA_NAME = ? ORDER BY CA_NO"), {chargeTo});
             if (rs.isEmpty()) {
@@ -179,7 +216,7 @@ SettlementResult settleFunctionBill(Database& db, SettleMode mode, const Functio
         }
         Guest guest;
         int room = 0;
-        const bool roomCredit = s.payMode == QLatin1String("ROOM CREDIT");
+        const bool roomCredit = pm->folioLine;
         if (roomCredit) {
             room = int(LeadingNumber(chargeTo));
             db.exec(QStringLiteral("UPDATE rlist SET gust = gust WHERE Room_No = ?"), {room});
@@ -199,14 +236,14 @@ SettlementResult settleFunctionBill(Database& db, SettleMode mode, const Functio
         }
 
         // The city rows.
-        if (!pm->ledgerType.isEmpty()) {
+        if (pm->ledger != pos::Ledger::None) {
             accounts::CityEntry base;
             base.billNo = QString::number(fn);
             base.by = QStringLiteral("CHARGE");
             base.date = ctx.businessDate;
             base.type = QStringLiteral("FOOD");
             base.ledgerType = pm->ledgerType;
-            base.perticular = QStringLiteral("From Banquet ") + chargeTo;
+            base.perticular = pos::fillText(pm->particular, pm->mode, chargeTo, QString(), QString());
             base.shiftId = int(ctx.shiftId);
             base.userId = ctx.userId;
             base.sourceKind = settlementSource();
@@ -217,10 +254,10 @@ SettlementResult settleFunctionBill(Database& db, SettleMode mode, const Functio
             own.acName = chargeTo;
             own.dr = *amount;
             own.ref = QString::number(fn);
-            if (s.payMode == QLatin1String("CREDIT CARD")) {
+            if (pm->ledger == pos::Ledger::Card) {
                 own.card = chargeTo;
                 own.ref = rebill ? QVariant(QString::number(fn)) : QVariant(0);
-                if (const auto route = accounts::cardRouting(db, accountNo, callerOf(mode))) {
+                if (const auto route = accounts::cardRouting(db, accountNo, callerOf(mode, *pm))) {
                     base.card = chargeTo;
                     // The rebill's card rows of the accounts named carry the
                     // function number; every other scheme and bank row 0.
@@ -280,7 +317,7 @@ SettlementResult settleFunctionBill(Database& db, SettleMode mode, const Functio
                                "billdisamount, paymode, chargeto, posted, rcvtime, scode, rcvuser) "
                                "VALUES(?,?,?,?,?,?,?,?,?,1,?,?,?)"),
                 {ctx.businessDate, fn, bill.total.toSql(), bill.net.toSql(), amount->toSql(), bill.rate.toSql(),
-                 bill.discount.toSql(), s.payMode, rowChargeTo, timeOfDay(), pm->code, ctx.userId});
+                 bill.discount.toSql(), s.payMode, rowChargeTo, timeOfDay(), pm->settledCode, ctx.userId});
         out.received = earlier + *amount;
 
         if (rebill || out.received == bill.net) {

@@ -4,7 +4,8 @@
 // the rebill (told by a SettleMode), the settlement delete and the lists the
 // two windows offer. A save is one transaction: every check (business date,
 // bill still open, amount not above what is still due, pay mode, charge-to
-// account, in-house stay) comes before the first write; the settlement row,
+// account, in-house stay, a room credit taking the whole balance) comes
+// before the first write; the settlement row,
 // the city rows through the one posting service (source "BANQUET
 // SETTLEMENT", keyed by function and date, so the delete and the rebill
 // remove exactly what a settlement posted) and the room's folio line through
@@ -12,6 +13,7 @@
 //
 // Logic only: no window, no prompt.
 
+#include "pos/paymodes.h"
 #include "common/context.h"
 #include "common/db.h"
 #include "common/money.h"
@@ -25,15 +27,14 @@
 
 namespace hotel::banquets {
 
-struct BanquetPayModeInfo {
-    QString word;      // "CASH" ...
-    QString code;      // "SF001" ...
-    bool needsChargeTo = false;
-    QString ledgerType;  // the city rows' LedgerType; empty: no city row
-};
-// The eight pay modes in the window's order.
-const std::vector<BanquetPayModeInfo>& banquetPayModes();
-const BanquetPayModeInfo* banquetPayMode(const QString& word);
+// The eight pay modes in the window's order, as rows of the point-of-sale
+// core's pay-mode table (pos/paymodes.h): the word, its settlement code,
+// the charge-to it needs (an account, or a room for ROOM CREDIT), what it
+// writes (city rows, the card rows, a folio line, nothing) and the city
+// rows' LedgerType. What a function bill's settlement writes besides is its
+// own (settleFunctionBill).
+const QVector<pos::PayModeRule>& banquetPayModes();
+const pos::PayModeRule* banquetPayMode(const QString& word);
 // The settlement row's chargeto for a pay mode and the charge-to text.
 QString settlementChargeTo(const QString& payMode, const QString& chargeTo);
 
@@ -59,6 +60,7 @@ struct SettlementResult {
         NoBill,          // not printed and open (receive), not settled today (rebill)
         BadAmount,
         AboveDue,        // more than is still due
+        PartToRoom,      // a room credit of less than the whole balance (`due`)
         UnknownPayMode,
         NoChargeTo,      // "Select chgarge to ...!!!"
         UnknownAccount,  // "Please Selest the company name properly ...!!!"
@@ -68,6 +70,7 @@ struct SettlementResult {
     Kind kind = Saved;
     bool closed = false;
     Money received;  // all settlement rows of the function after the save
+    Money due;       // PartToRoom: what was still due
     qint64 folioLine = 0;
 };
 

@@ -43,17 +43,7 @@ std::vector<OpenBill> openBills(Database& db)
     return bills;
 }
 
-Rates rates(Database& db)
-{
-    Rates r;
-    const RecordSet rs = db.query(QStringLiteral("SELECT service, tax FROM srt2"));
-    if (rs.isEmpty())
-        return r;
-    r.found = true;
-    r.service = rs.money(0);
-    r.vat = rs.money(1);
-    return r;
-}
+Rates rates(Database& db) { return pos::deskRates(db, laundryDesk()); }
 
 RecordSet roomLines(Database& db, const QString& room)
 {
@@ -392,7 +382,7 @@ bool saveDiscount(Database& db, qint64 bill, Money foodPct, Money beveragePct, P
                            "COALESCE(SUM(CASE WHEN foodtype <> ? THEN totalprice END), 0), MIN(date), MIN(tableno) "
                            "FROM SalesSubHK WHERE kotno = ?"),
             {laundryWord(), laundryWord(), bill});
-        outlets::BillState& s = p.state;
+        pos::BillState& s = p.state;
         s.FoodGross = sums.money(0);
         s.BeverageGross = sums.money(1);
         // Both groups take the "All" percentage, to the poisa.
@@ -433,7 +423,7 @@ bool saveDiscount(Database& db, qint64 bill, Money foodPct, Money beveragePct, P
 
 void computeTotals(Pricing& p, bool express)
 {
-    outlets::BillState& s = p.state;
+    pos::BillState& s = p.state;
     s.BillNet = s.BillGross - s.BillDiscount;
     p.ExpressAmount = express ? percent(s.BillNet, 50).roundToPoisa() : Money();
     s.BillNet += p.ExpressAmount;
@@ -453,7 +443,7 @@ namespace {
 // writing sets (date, order numbers, express).
 Row headerRow(const HeaderInput& h, const Pricing& p, const ClerkContext& clerk)
 {
-    const outlets::BillState& s = p.state;
+    const pos::BillState& s = p.state;
     Row row;
     row.set("userid", clerk.userId)
         .set("tableno", h.room)
@@ -492,7 +482,7 @@ void writeHeader(Database& db, const HeaderInput& h, const Pricing& p, const Cle
 
 report::ReportRequest billPrint(qint64 bill, const HeaderInput& h, const Pricing& p)
 {
-    const outlets::BillState& s = p.state;
+    const pos::BillState& s = p.state;
     report::ReportRequest r;
     r.templateName = QStringLiteral("rptHouseKeeping_Pesk.rpt");
     r.windowTitle = QStringLiteral("House Keeping Bill");
@@ -550,11 +540,11 @@ bool roomHasPendingBill(Database& db, int room, const QDate& day)
 
 void registerPendingChecks()
 {
-    folio::registerPendingBillCheck(QStringLiteral("housekeeping"),
-                                    {QStringLiteral("housekeeping"), [](Database& db, int room, const QDate& day) {
+    folio::registerPendingBillCheck(laundryDesk().id.key,
+                                    {laundryDesk().id.heading, [](Database& db, int room, const QDate& day) {
                                          return roomHasPendingBill(db, room, day);
                                      }});
-    nightaudit::setOutletDayTest(QStringLiteral("housekeeping"), [](Database& db, const QDate& day) {
+    nightaudit::setOutletDayTest(laundryDesk().id.key, [](Database& db, const QDate& day) {
         return db.exists(QStringLiteral("SELECT 1 FROM salesHK WHERE date = ? AND paid = 'N' AND closer = 'N' "
                                         "AND cancel = 'N' AND staffno = ?"),
                          {day, kStaffNo});

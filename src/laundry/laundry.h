@@ -3,12 +3,13 @@
 // (discount, service charge and VAT, the express surcharge of half the net),
 // the bill header and its printable lines, the order cancel, and the
 // pending-bill answers the folio and the day close ask. The arithmetic is the
-// outlets' BillState; the laundry takes its discount to the poisa.
+// point-of-sale core's BillState; the laundry takes its discount to the poisa.
 //
 // Each save is one transaction and returns a result kind; nothing here shows
 // anything. Logic only.
 
-#include "outlets/billstate.h"
+#include "laundrydesk.h"
+#include "pos/billstate.h"
 #include "common/context.h"
 #include "common/db.h"
 #include "common/money.h"
@@ -40,12 +41,10 @@ struct OpenBill {
 // Every unpaid laundry bill, by room: one statement, no limit.
 std::vector<OpenBill> openBills(Database& db);
 
-// The rates of srt2: service charge and VAT. `found` false when the table
-// holds no row (both 0 then).
-struct Rates {
-    Money service, vat;
-    bool found = false;
-};
+// The rates the desk's bills start from (its description says srt2):
+// service charge and VAT. `found` false when the table holds no row (both 0
+// then).
+using Rates = pos::Rates;
 Rates rates(Database& db);
 
 // The order grid's columns: Room, Bill No, Order No, Code, Item Name, Qty.,
@@ -147,7 +146,7 @@ LoadedBill loadBill(Database& db, const QString& room);
 // Stores the discount percentages (one row per bill) and rebuilds the
 // printable lines: gross, discount and net into the state.
 struct Pricing {
-    outlets::BillState state;
+    pos::BillState state;
     Money foodPct, beveragePct;
     Money ExpressAmount;
     QString OrderNoList;

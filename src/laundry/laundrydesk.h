@@ -1,7 +1,15 @@
 #pragma once
-// Registers the laundry desk's tables and its pending-bill answers (the
-// windows register themselves through registerLaundryWindows).
+// The laundry desk as a desk of the point-of-sale core: its tables, its
+// pay-mode table and what its bills post (pos/desk.h); and the registration
+// of its tables and pending-bill answers (the windows register themselves
+// through registerLaundryWindows).
+
+#include "pos/desk.h"
 
 namespace hotel::laundry {
+
+const pos::Desk& laundryDesk();
+
 void registerLaundry();
-}
+
+}  // namespace hotel::laundry

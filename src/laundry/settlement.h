@@ -1,15 +1,18 @@
 #pragma once
-// "Bill &Receive" of the laundry desk: one transaction that holds the bill's
-// lines, marks them, writes the settled row (billHK) by pay mode, and then
-// charges the guest's folio (one "SL002" line through the folio's one line
-// writer, paid_out 6, once per bill), debits the company's city-ledger
-// account (through the one posting service), or marks the laundry's cancel
-// record for Complimentary, Void and House Use; it records the express
-// surcharge on the header and writes the audit row. A refusal writes nothing.
+// "Bill &Receive" of the laundry desk: the point-of-sale core's one
+// settlement (pos/settlement.h) over the laundry's pay-mode table
+// (laundryDesk()): the bill's lines held, the settled row (billHK) with the
+// pay mode's code, then the guest's folio (one "SL002" line, paid_out 6), the
+// company's city-ledger account, or the laundry's cancel record for
+// Complimentary, Void and House Use; the express surcharge recorded on the
+// header and the audit row. A bill may be received in parts, each part a
+// settled row; no part takes more than is still due, and a room transfer
+// takes the whole balance. A refusal writes nothing.
 //
 // Logic only.
 
 #include "laundry.h"
+#include "pos/settlement.h"
 
 namespace hotel::laundry {
 
@@ -23,7 +26,6 @@ struct Settlement {
     QString waiter;           // txtPrWaiter
     QString serviceKind;      // txtTime
     Money amount;             // txtAmount: settled now
-    Money balance;            // txtBalance
     Money discountPct;        // txtDiscount
     Money discountAmount;     // txtDisamount
     Money foodPct;            // txtFoodDis
@@ -32,23 +34,8 @@ struct Settlement {
     Pricing pricing;          // the figures of the last "Process" or "&Express"
 };
 
-struct SettlementResult {
-    enum Kind {
-        Settled,
-        NoPayMode,        // "Pay Type Is Empty"
-        UnknownAccount,   // "This Company Name Is Not Exsist."
-        RoomNotInHouse,   // "This Room no. is not Exsist or Checked Out."
-        NoPosting,        // "Room charge not allow ...!!!"
-        NoLines,          // the bill has no open line
-    };
-    Kind kind = Settled;
-    int postedRoom = 0;   // the room the bill was charged to; 0: none
-    bool lineWritten = false;  // false on a later part of a bill already on the folio
-    QString serviceCode;  // billHK.scode
-};
+using pos::SettlementResult;
 
-// The settled row's code of a pay mode and charge-to.
-QString settledCode(const QString& payMode, const QString& chargeTo);
 // The folio line's text of the bill's service word.
 QString postedName(const QString& waiter);
 
@@ -56,6 +43,6 @@ SettlementResult settleBill(Database& db, const Settlement& s, const ClerkContex
 
 // Runs inside the settlement just before the commit, every row written
 // (tests make the save fail there).
-std::function<void()>& beforeLaundryCommitHook();
+inline std::function<void()>& beforeLaundryCommitHook() { return pos::beforeSettlementCommitHook(); }
 
 }  // namespace hotel::laundry

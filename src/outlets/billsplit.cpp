@@ -83,7 +83,7 @@ TableBill firstBill(Database& db, const Outlet& o, const QString& condition, con
     TableBill t;
     t.entry = entry;
     const QVariant bill = db.scalar(QStringLiteral("SELECT MIN(kotno) FROM %1 WHERE closer = 'N' AND cancel = 'N' AND ")
-                                        .arg(o.salesTable)
+                                        .arg(o.orders.linesTable)
                                     + condition,
                                     {value});
     if (bill.isNull())
@@ -127,22 +127,22 @@ TableBill findTableBillByTable(Database& db, const Outlet& o, const QString& tab
 bool loadSplitCopy(Database& db, const Outlet& o, qint64 bill)
 {
     bool loaded = false;
-    WorkTable work(db, o.splitTable);
+    WorkTable work(db, o.tables->splitTable);
     db.retrying([&] {
         Transaction t(db);
         loaded = db.exists(QStringLiteral("SELECT 1 FROM %1 WHERE closer = 'N' AND cancel = 'N' AND kotno = ?")
-                               .arg(o.salesTable),
+                               .arg(o.orders.linesTable),
                            {bill});
         if (!loaded)
             return;
-        db.exec(QStringLiteral("DELETE FROM %1 WHERE kotno = ? AND ").arg(o.splitTable) + work.condition(),
+        db.exec(QStringLiteral("DELETE FROM %1 WHERE kotno = ? AND ").arg(o.tables->splitTable) + work.condition(),
                 Params{bill} + work.params());
         // By name: the order lines carry columns past the 33 the working
         // rows copy (the line's own id).
         const QString columns = orderLineColumns().join(QStringLiteral(", "));
         db.exec(QStringLiteral("INSERT INTO %1 (%3, sepFlug, %4) SELECT %3, 0, ? FROM %2 s "
                                "WHERE s.closer = 'N' AND s.cancel = 'N' AND s.kotno = ?")
-                    .arg(o.splitTable, o.salesTable, columns, WorkTable::column()),
+                    .arg(o.tables->splitTable, o.orders.linesTable, columns, WorkTable::column()),
                 {db.workstation(), bill});
         t.commit();
     });
@@ -151,8 +151,8 @@ bool loadSplitCopy(Database& db, const Outlet& o, qint64 bill)
 
 QVector<SplitLine> unsplitLines(Database& db, const Outlet& o, qint64 bill)
 {
-    WorkTable work(db, o.splitTable);
-    return linesOf(db.query(QString::fromLatin1(kLineColumns).arg(o.splitTable)
+    WorkTable work(db, o.tables->splitTable);
+    return linesOf(db.query(QString::fromLatin1(kLineColumns).arg(o.tables->splitTable)
                                 + QStringLiteral("WHERE sepFlug = 0 AND kotno = ? AND ") + work.condition()
                                 + QStringLiteral(" ORDER BY entrytime, itemcode"),
                             Params{bill} + work.params()));
@@ -160,8 +160,8 @@ QVector<SplitLine> unsplitLines(Database& db, const Outlet& o, qint64 bill)
 
 QVector<SplitLine> tableLines(Database& db, const Outlet& o, qint64 bill, const QString& table)
 {
-    WorkTable work(db, o.splitTable);
-    return linesOf(db.query(QString::fromLatin1(kLineColumns).arg(o.splitTable)
+    WorkTable work(db, o.tables->splitTable);
+    return linesOf(db.query(QString::fromLatin1(kLineColumns).arg(o.tables->splitTable)
                                 + QStringLiteral("WHERE tableno = ? AND kotno = ? AND ") + work.condition()
                                 + QStringLiteral(" ORDER BY entrytime, itemcode"),
                             Params{table, bill} + work.params()));
@@ -169,10 +169,10 @@ QVector<SplitLine> tableLines(Database& db, const Outlet& o, qint64 bill, const 
 
 QVector<SplitGroup> splitGroups(Database& db, const Outlet& o, qint64 bill)
 {
-    WorkTable work(db, o.splitTable);
+    WorkTable work(db, o.tables->splitTable);
     RecordSet rs = db.query(QStringLiteral("SELECT tableno, roomno, COALESCE(SUM(totalprice), 0) FROM %1 "
                                            "WHERE kotno = ? AND ")
-                                    .arg(o.splitTable)
+                                    .arg(o.tables->splitTable)
                                 + work.condition()
                                 + QStringLiteral(" GROUP BY kotno, tableno, roomno, date, time, waiterno"),
                             Params{bill} + work.params());
@@ -219,10 +219,10 @@ SplitResult splitItems(Database& db, const Outlet& o, qint64 bill, const QString
         r.kind = SplitResult::NothingTicked;
         return r;
     }
-    WorkTable work(db, o.splitTable);
+    WorkTable work(db, o.tables->splitTable);
     db.retrying([&] {
         Transaction t(db);
-        RecordSet tables = db.query(QStringLiteral("SELECT DISTINCT tableno FROM %1 WHERE kotno = ? AND ").arg(o.splitTable)
+        RecordSet tables = db.query(QStringLiteral("SELECT DISTINCT tableno FROM %1 WHERE kotno = ? AND ").arg(o.tables->splitTable)
                                         + work.condition(),
                                     Params{bill} + work.params());
         QStringList names;
@@ -240,7 +240,7 @@ SplitResult splitItems(Database& db, const Outlet& o, qint64 bill, const QString
             marks << QStringLiteral("?");
             p << code;
         }
-        db.exec(QStringLiteral("UPDATE %1 SET sepFlug = 1, tableno = ? WHERE kotno = ? AND ").arg(o.splitTable)
+        db.exec(QStringLiteral("UPDATE %1 SET sepFlug = 1, tableno = ? WHERE kotno = ? AND ").arg(o.tables->splitTable)
                     + work.condition() + QStringLiteral(" AND itemcode IN (%1)").arg(marks.join(QLatin1Char(','))),
                 p);
         t.commit();
@@ -251,9 +251,9 @@ SplitResult splitItems(Database& db, const Outlet& o, qint64 bill, const QString
 qint64 proposedBillNumber(Database& db, const Outlet& o)
 {
     const qint64 inUse =
-        qRound64(variantNumber(db.scalar(QStringLiteral("SELECT MAX(kotno) FROM %1").arg(o.salesTable))));
+        qRound64(variantNumber(db.scalar(QStringLiteral("SELECT MAX(kotno) FROM %1").arg(o.orders.linesTable))));
     const qint64 drawn = qRound64(variantNumber(db.scalar(QStringLiteral("SELECT fldLast FROM tblNumber WHERE fldKey = ?"),
-                                                          {o.salesTable + QStringLiteral(".kotno")})));
+                                                          {o.orders.linesTable + QStringLiteral(".kotno")})));
     return qMax(inUse, drawn) + 1;
 }
 
@@ -264,9 +264,9 @@ TransferResult transferSubTable(Database& db, const Outlet& o, qint64 bill, cons
         r.kind = TransferResult::NoSubTable;
         return r;
     }
-    WorkTable work(db, o.splitTable);
+    WorkTable work(db, o.tables->splitTable);
     // The item codes of the sub-table's working rows.
-    const QString codes = QStringLiteral("SELECT itemcode FROM %1 WHERE kotno = ? AND tableno = ? AND ").arg(o.splitTable)
+    const QString codes = QStringLiteral("SELECT itemcode FROM %1 WHERE kotno = ? AND tableno = ? AND ").arg(o.tables->splitTable)
         + work.condition();
     const Params codeParams = Params{bill, subTable} + work.params();
     db.retrying([&] {
@@ -274,14 +274,14 @@ TransferResult transferSubTable(Database& db, const Outlet& o, qint64 bill, cons
         Transaction t(db);
         // The bill's lines first: another workstation moving or settling
         // them waits here; then read again what this one showed.
-        db.exec(QStringLiteral("UPDATE %1 SET kotno = kotno WHERE kotno = ?").arg(o.salesTable), {bill});
+        db.exec(QStringLiteral("UPDATE %1 SET kotno = kotno WHERE kotno = ?").arg(o.orders.linesTable), {bill});
         if (afterBillHeldHook())
             afterBillHeldHook()();
         RecordSet check = db.query(
             QStringLiteral("SELECT (SELECT COUNT(DISTINCT itemcode) FROM %1 WHERE kotno = ? AND tableno = ? AND %2), "
                            "(SELECT COUNT(DISTINCT itemcode) FROM %3 WHERE kotno = ? AND closer = 'N' AND cancel = 'N' "
                            "AND itemcode IN (%4))")
-                .arg(o.splitTable, work.condition(), o.salesTable, codes),
+                .arg(o.tables->splitTable, work.condition(), o.orders.linesTable, codes),
             codeParams + Params{bill} + codeParams);
         if (check.integer(0) != check.integer(1)) {
             r.kind = TransferResult::BillChanged;
@@ -290,19 +290,19 @@ TransferResult transferSubTable(Database& db, const Outlet& o, qint64 bill, cons
         qint64 target = bill;
         if (isFirstSubTable(subTable)) {
             // The first sub-table keeps the bill and takes only its table.
-            db.exec(QStringLiteral("UPDATE %1 SET tableno = ? WHERE kotno = ? AND itemcode IN (%2)").arg(o.salesTable, codes),
+            db.exec(QStringLiteral("UPDATE %1 SET tableno = ? WHERE kotno = ? AND itemcode IN (%2)").arg(o.orders.linesTable, codes),
                     Params{subTable, bill} + codeParams);
         } else {
-            target = db.nextNumber(o.salesTable + QStringLiteral(".kotno"),
-                                   QStringLiteral("SELECT MAX(kotno) FROM %1").arg(o.salesTable));
+            target = db.nextNumber(o.orders.linesTable + QStringLiteral(".kotno"),
+                                   QStringLiteral("SELECT MAX(kotno) FROM %1").arg(o.orders.linesTable));
             db.exec(QStringLiteral("UPDATE %1 SET kotno = ?, tableno = ? WHERE kotno = ? AND itemcode IN (%2)")
-                        .arg(o.salesTable, codes),
+                        .arg(o.orders.linesTable, codes),
                     Params{target, subTable, bill} + codeParams);
         }
         db.exec(QStringLiteral("DELETE FROM %1 WHERE kotno = ? AND %2 AND itemcode IN (SELECT itemcode FROM (%3) AS c)")
-                    .arg(o.splitTable, work.condition(), codes),
+                    .arg(o.tables->splitTable, work.condition(), codes),
                 Params{bill} + work.params() + codeParams);
-        writeAudit(db, o.splitAuditDetails, o.splitAuditAction + QString::number(bill),
+        writeAudit(db, o.tables->splitAuditDetails, o.tables->splitAuditAction + QString::number(bill),
                    QStringLiteral("New bill#: %1, New Table#: %2").arg(target).arg(subTable));
         t.commit();
         r.bill = target;

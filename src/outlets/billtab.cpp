@@ -23,7 +23,7 @@ void storeDiscounts(Database& db, const Outlet& o, qint64 bill, const BillDiscou
     db.exec(QStringLiteral("INSERT INTO %1 (kotno, Food, Beverage, Tips, Promotion) VALUES (?, ?, ?, ?, 0) "
                            "ON CONFLICT (kotno) DO UPDATE SET Food = excluded.Food, Beverage = excluded.Beverage, "
                            "Tips = excluded.Tips, Promotion = 0")
-                .arg(o.discountTable),
+                .arg(o.bills.discountTable),
             {bill, d.food.toSql(), d.beverage.toSql(), d.tips.toSql()});
 }
 
@@ -31,7 +31,7 @@ void storeDiscounts(Database& db, const Outlet& o, qint64 bill, const BillDiscou
 QString kotListOf(Database& db, const Outlet& o, qint64 bill)
 {
     const RecordSet rs = db.query(
-        QStringLiteral("SELECT DISTINCT KotMain FROM %1 WHERE kotno = ? ORDER BY KotMain").arg(o.salesTable), {bill});
+        QStringLiteral("SELECT DISTINCT KotMain FROM %1 WHERE kotno = ? ORDER BY KotMain").arg(o.orders.linesTable), {bill});
     QStringList l;
     for (int i = 0; i < rs.rowCount(); ++i)
         l << variantText(rs.at(i, 0)).trimmed();
@@ -48,7 +48,7 @@ BuffetOnBill buffetOnBill(Database& db, const Outlet& o, qint64 bill, const QStr
         return b;
     const RecordSet rs = db.query(QStringLiteral("SELECT fldBufName, fldTotalCost, fldQty, fldTot FROM %1 "
                                                  "WHERE kotno = ? ORDER BY fldId LIMIT 1")
-                                      .arg(o.buffetLinkTable),
+                                      .arg(o.buffets->linkTable),
                                   {bill});
     if (rs.isEmpty())
         return b;
@@ -69,8 +69,8 @@ void buffetFormulas(report::ReportRequest& r, const BuffetOnBill& b)
 
 void selectBillLines(report::ReportRequest& r, const Outlet& o, qint64 bill)
 {
-    r.templateName = o.billTemplate;
-    r.selection = QStringLiteral("SELECT * FROM %1 WHERE kotno = ? ORDER BY sin").arg(o.billLinesTable);
+    r.templateName = o.bills.printTemplate;
+    r.selection = QStringLiteral("SELECT * FROM %1 WHERE kotno = ? ORDER BY sin").arg(o.bills.linesTable);
     r.params = {bill};
 }
 
@@ -97,11 +97,11 @@ RoomGuests roomGuests(Database& db, int room, const QString& separator)
 BillState rebuildBillLines(Database& db, const Outlet& o, const BillHead& h, const BillDiscounts& d,
                            const ClerkContext& clerk)
 {
-    db.exec(QStringLiteral("DELETE FROM %1 WHERE kotno = ?").arg(o.billLinesTable), {h.bill});
+    db.exec(QStringLiteral("DELETE FROM %1 WHERE kotno = ?").arg(o.bills.linesTable), {h.bill});
     const RecordSet totals = db.query(QStringLiteral("SELECT UPPER(foodtype), COUNT(*), COALESCE(SUM(totalprice), 0) "
                                                      "FROM %1 WHERE kotno = ? AND cancel = 'N' AND "
                                                      "UPPER(foodtype) IN ('FOOD', 'BEVERAGE') GROUP BY UPPER(foodtype)")
-                                          .arg(o.salesTable),
+                                          .arg(o.orders.linesTable),
                                       {h.bill});
     int foodLines = 0, beverageLines = 0;
     Money food, beverage;
@@ -122,7 +122,7 @@ BillState rebuildBillLines(Database& db, const Outlet& o, const BillHead& h, con
                                "waiterno, time, entrytime, itementryuser, printuser, KotMain, person, "
                                "CAST(? AS INTEGER) + ROW_NUMBER() OVER (ORDER BY entrytime, LineId) "
                                "FROM %4 WHERE kotno = ? AND UPPER(foodtype) = ? AND cancel = 'N'")
-                    .arg(o.billLinesTable, billLineColumns(), amounts, o.salesTable),
+                    .arg(o.bills.linesTable, billLineColumns(), amounts, o.orders.linesTable),
                 {first - 1, h.bill, type});
     };
 
@@ -177,7 +177,7 @@ BillState rebuildBillLines(Database& db, const Outlet& o, const BillHead& h, con
                  (s.BeverageGross - s.BeverageDiscount).toSql());
         }
     }
-    insertRows(db, o.billLinesTable, generated);
+    insertRows(db, o.bills.linesTable, generated);
     return s;
 }
 
@@ -201,7 +201,7 @@ ProcessResult processBill(Database& db, const Outlet& o, const BillHead& head, c
     });
     r.state.SerPercent = percentages.SerPercent;
     r.state.VatPercent = percentages.VatPercent;
-    r.state.serVat(d.food + d.beverage, o.amountDecimals);
+    r.state.serVat(d.food + d.beverage, o.bills.decimals);
     return r;
 }
 
@@ -213,7 +213,7 @@ RecordSet billLinesOf(Database& db, const Outlet& o, qint64 bill)
                                    "unitprice, totalprice, date, entrytime, waiterno, itementryuser, person, time "
                                    "FROM %1 WHERE kotno = ? AND closer = 'N' AND cancel = 'N' AND Flug <> 3 "
                                    "ORDER BY entrytime, LineId")
-                        .arg(o.salesTable),
+                        .arg(o.orders.linesTable),
                     {bill});
 }
 
@@ -231,8 +231,8 @@ LoadedBill loadBill(Database& db, const Outlet& o, const TableRef& t, const Cler
     const RecordSet lines = db.query(
         QStringLiteral("SELECT tableno, roomno, date, kotno, KotMain, time, waiterno, person FROM %1 "
                        "WHERE %2 AND paid = 'N' AND cancel = 'N' AND staffno = ? ORDER BY kotno, LineId LIMIT 1")
-            .arg(o.salesTable, where),
-        {key, o.staffNo});
+            .arg(o.orders.linesTable, where),
+        {key, o.orders.staffNo});
     if (lines.isEmpty()) {
         b.kind = LoadedBill::WrongTable;
         return b;
@@ -248,12 +248,12 @@ LoadedBill loadBill(Database& db, const Outlet& o, const TableRef& t, const Cler
     h.pax = qRound(lines.number(7));
 
     const RecordSet disc =
-        db.query(QStringLiteral("SELECT Food, Beverage, Tips FROM %1 WHERE kotno = ?").arg(o.discountTable), {h.bill});
+        db.query(QStringLiteral("SELECT Food, Beverage, Tips FROM %1 WHERE kotno = ?").arg(o.bills.discountTable), {h.bill});
     if (!disc.isEmpty())
         b.discounts = {disc.money(0), disc.money(1), disc.money(2)};
     if (isBuffetOrder(o, h.orderType)) {
         const RecordSet link = db.query(
-            QStringLiteral("SELECT fldDisPercent FROM %1 WHERE kotno = ? ORDER BY fldId LIMIT 1").arg(o.buffetLinkTable),
+            QStringLiteral("SELECT fldDisPercent FROM %1 WHERE kotno = ? ORDER BY fldId LIMIT 1").arg(o.buffets->linkTable),
             {h.bill});
         if (!link.isEmpty())
             b.discounts.food = link.money(0);
@@ -261,7 +261,7 @@ LoadedBill loadBill(Database& db, const Outlet& o, const TableRef& t, const Cler
 
     const RecordSet hd = db.query(QStringLiteral("SELECT serp, taxp, ttotal, damount, gtotal, drate, gName, Company, "
                                                  "fldAdvanceId, fldAdvPayment, NewRoom FROM %1 WHERE kotno = ?")
-                                      .arg(o.headerTable),
+                                      .arg(o.bills.headerTable),
                                   {h.bill});
     BillState percentages;
     if (!hd.isEmpty()) {
@@ -278,6 +278,11 @@ LoadedBill loadBill(Database& db, const Outlet& o, const TableRef& t, const Cler
         b.advance = hd.money(9);
         b.dinerRoom = qRound(hd.number(10));
     } else {
+        // A new bill starts from the outlet's rates (none when they are
+        // typed on the bill); a room order from its stay's.
+        const pos::Rates rates = pos::deskRates(db, o);
+        percentages.SerPercent = rates.service;
+        percentages.VatPercent = rates.vat;
         // Only a room order has a stay: a table's number is never a room's.
         const int room = t.kind == TableRef::Room ? t.room : 0;
         if (room > 0) {
@@ -293,7 +298,7 @@ LoadedBill loadBill(Database& db, const Outlet& o, const TableRef& t, const Cler
                                "LEFT JOIN tblProfilePersonalInfo p ON p.fldID = m.fldID AND m.fldID <> 0 "
                                "LEFT JOIN tblMembershipInfo mi ON mi.MemType = p.fldMeberShip AND p.fldMeberShip <> '' "
                                "WHERE m.gust = 1 AND m.roomno = ?")
-                    .arg(o.membershipColumn),
+                    .arg(o.bills.membershipColumn),
                 {room});
             if (!stay.isEmpty()) {
                 b.stayFound = true;
@@ -315,7 +320,7 @@ LoadedBill loadBill(Database& db, const Outlet& o, const TableRef& t, const Cler
     });
     b.state.SerPercent = percentages.SerPercent;
     b.state.VatPercent = percentages.VatPercent;
-    b.state.serVat(b.discounts.food + b.discounts.beverage, o.amountDecimals);
+    b.state.serVat(b.discounts.food + b.discounts.beverage, o.bills.decimals);
     return b;
 }
 
@@ -338,7 +343,7 @@ RecordedBill recordBill(Database& db, const Outlet& o, const BillRecord& in, con
         out.state = rebuildBillLines(db, o, in.head, in.discounts, clerk);
         out.state.SerPercent = percentages.SerPercent;
         out.state.VatPercent = percentages.VatPercent;
-        out.state.serVat(in.discounts.food + in.discounts.beverage, o.amountDecimals);
+        out.state.serVat(in.discounts.food + in.discounts.beverage, o.bills.decimals);
         const BillState& s = out.state;
         out.discountAmount = (in.discounts.food + in.discounts.beverage).isZero() ? Money() : s.BillDiscount;
         out.kotList = kotListOf(db, o, in.head.bill);
@@ -357,7 +362,7 @@ RecordedBill recordBill(Database& db, const Outlet& o, const BillRecord& in, con
                     "kotmain = excluded.kotmain, gName = excluded.gName, Promotion = 0, NewRoom = excluded.NewRoom, "
                     "Company = excluded.Company, fldAdvanceId = excluded.fldAdvanceId, "
                     "fldAdvPayment = excluded.fldAdvPayment, fldPrint = excluded.fldPrint")
-                    .arg(o.headerTable),
+                    .arg(o.bills.headerTable),
                 {in.head.date, in.head.table, in.head.bill, s.DiscountRate.toSql(), out.discountAmount.toSql(),
                  s.BillNet.toSql(), s.BillGross.toSql(), s.BillServiceAmt.toSql(), s.BillVatAmt.toSql(),
                  s.BillSubTotal.toSql(), s.BillGrandTotal.toSql(), s.SerPercent.toString(), s.VatPercent.toString(),
@@ -375,12 +380,12 @@ RecordedBill recordBill(Database& db, const Outlet& o, const BillRecord& in, con
             p << dinerRoom;
         }
         p << in.head.bill;
-        db.exec(QStringLiteral("UPDATE %1 SET %2 WHERE kotno = ?").arg(o.salesTable, set), p);
+        db.exec(QStringLiteral("UPDATE %1 SET %2 WHERE kotno = ?").arg(o.orders.linesTable, set), p);
 
         // Each FOOD and BEVERAGE line its own percentage and amount, by its id.
         const RecordSet lines = db.query(QStringLiteral("SELECT LineId, totalprice, UPPER(foodtype) FROM %1 "
                                                         "WHERE kotno = ? AND UPPER(foodtype) IN ('FOOD', 'BEVERAGE')")
-                                             .arg(o.salesTable),
+                                             .arg(o.orders.linesTable),
                                          {in.head.bill});
         if (!lines.isEmpty()) {
             QString pctCase, amtCase, ids;
@@ -398,11 +403,11 @@ RecordedBill recordBill(Database& db, const Outlet& o, const BillRecord& in, con
             }
             db.exec(QStringLiteral("UPDATE %1 SET discount = CASE LineId%2 END, disAmt = CASE LineId%3 END "
                                    "WHERE LineId IN (%4)")
-                        .arg(o.salesTable, pctCase, amtCase, ids),
+                        .arg(o.orders.linesTable, pctCase, amtCase, ids),
                     pctP + amtP + idP);
         }
 
-        writeAudit(db, clerk, o.auditPreview,
+        writeAudit(db, clerk, o.bills.auditPreview,
                    QStringLiteral("T/R No.: %1, Room: %2, Person: %3, Dis.: %4 % , %5")
                        .arg(in.head.table)
                        .arg(in.head.room)
@@ -450,7 +455,7 @@ report::ReportRequest settledBillReport(Database& db, const Outlet& o, qint64 bi
         QStringLiteral("SELECT h.totalcost, h.damount, h.service, h.tax, h.serp, h.taxp, h.gName, h.kotmain, h.NewRoom, "
                        "h.Company, h.time, h.fldAdvPayment, h.ttotal, b.paymode, b.time "
                        "FROM %1 b LEFT JOIN %2 h ON h.kotno = b.kotno WHERE b.kotno = ?")
-            .arg(o.billTable, o.headerTable),
+            .arg(o.bills.settledTable, o.bills.headerTable),
         {bill});
     const bool found = !hd.isEmpty();
     auto whole = [&](int c) { return found && !hd.isNull(c) ? FormatWhole(hd.money(c)) : QString(); };

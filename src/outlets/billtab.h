@@ -69,8 +69,8 @@ struct RoomGuests {
 RoomGuests roomGuests(Database& db, int room, const QString& separator = QStringLiteral(", "));
 
 // Enter in the bill tab's table box. A bill without a header takes the
-// service and VAT of the room's stay, or starts from none (never from the
-// previous bill); a room's guest who is a member gets the member's discount;
+// service and VAT of the room's stay, or the outlet's rates (none for an
+// outlet whose rates are typed on the bill; never the previous bill's); a room's guest who is a member gets the member's discount;
 // a buffet bill its buffet's. The discount row is stored and the printable
 // lines rebuilt in one transaction.
 LoadedBill loadBill(Database& db, const Outlet& o, const TableRef& t, const ClerkContext& clerk);

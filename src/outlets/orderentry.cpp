@@ -29,14 +29,14 @@ bool amountsInBounds(const std::optional<Money>& price, const std::optional<Mone
 
 qint64 drawBill(Database& db, const Outlet& o)
 {
-    return db.nextNumber(o.salesTable + QStringLiteral(".kotno"),
-                         QStringLiteral("SELECT MAX(kotno) FROM %1").arg(o.salesTable));
+    return db.nextNumber(o.orders.linesTable + QStringLiteral(".kotno"),
+                         QStringLiteral("SELECT MAX(kotno) FROM %1").arg(o.orders.linesTable));
 }
 
 qint64 drawLineId(Database& db, const Outlet& o)
 {
-    return db.nextNumber(o.salesTable + QStringLiteral(".LineId"),
-                         QStringLiteral("SELECT MAX(LineId) FROM %1").arg(o.salesTable));
+    return db.nextNumber(o.orders.linesTable + QStringLiteral(".LineId"),
+                         QStringLiteral("SELECT MAX(LineId) FROM %1").arg(o.orders.linesTable));
 }
 
 // Ids first..first+count-1 for lines written together: the series stays
@@ -46,7 +46,7 @@ qint64 drawLineIds(Database& db, const Outlet& o, int count)
     const qint64 first = drawLineId(db, o);
     if (count > 1)
         db.exec(QStringLiteral("UPDATE tblNumber SET fldLast = ? WHERE fldKey = ?"),
-                {first + count - 1, o.salesTable + QStringLiteral(".LineId")});
+                {first + count - 1, o.orders.linesTable + QStringLiteral(".LineId")});
     return first;
 }
 
@@ -117,7 +117,7 @@ QString openLinesCondition(const Outlet& o, const TableRef& t, Params& params, c
         params << t.table;
     }
     where += QStringLiteral(" AND closer = 'N' AND cancel = 'N' AND staffno = ? AND Flug <> 3");
-    params << o.staffNo;
+    params << o.orders.staffNo;
     if (!course.isEmpty() && course != QLatin1String("ALL")) {
         where += QStringLiteral(" AND Course = ?");
         params << course;
@@ -132,18 +132,18 @@ RecordSet openLines(Database& db, const Outlet& o, const TableRef& t, const QStr
     return db.query(QStringLiteral("SELECT LineId, Flug, tableno, kotno, KotMain, itemcode, itemname, quentity, "
                                    "unitprice, totalprice, date, entrytime, waiterno, closer, itementryuser, person, "
                                    "time, outlet, Remarks, roomno, Course FROM %1 WHERE %2 ORDER BY entrytime, LineId")
-                        .arg(o.salesTable, where),
+                        .arg(o.orders.linesTable, where),
                     p);
 }
 
 qint64 nextBillProposal(Database& db, const Outlet& o)
 {
-    return qRound64(variantNumber(db.scalar(QStringLiteral("SELECT MAX(kotno) FROM %1").arg(o.salesTable)))) + 1;
+    return qRound64(variantNumber(db.scalar(QStringLiteral("SELECT MAX(kotno) FROM %1").arg(o.orders.linesTable)))) + 1;
 }
 
 bool waiterExists(Database& db, const Outlet& o, const QString& entry)
 {
-    if (o.waiterByName)
+    if (!o.tables || o.tables->waiterByName)
         return db.exists(QStringLiteral("SELECT 1 FROM tblWaiter WHERE Name = ?"), {entry});
     bool number = false;
     const int no = entry.trimmed().toInt(&number);
@@ -153,7 +153,7 @@ bool waiterExists(Database& db, const Outlet& o, const QString& entry)
 QStringList menuTexts(Database& db, const Outlet& o, const QString& code, const QString& nameStart)
 {
     QString where = QStringLiteral("outlet <> ?");
-    Params p{o.menuExcludedOutlet};
+    Params p{o.catalogue->excludedOutlet};
     if (!code.trimmed().isEmpty()) {
         where = QStringLiteral("repid = ?");
         p = {code.trimmed()};
@@ -237,13 +237,28 @@ OrderLineResult saveOrderLine(Database& db, const Outlet& o, const OrderLine& l,
     db.retrying([&] {
         r = OrderLineResult{};
         Transaction t(db);
+        // The bill held as the settlement holds it: a line for a bill that
+        // another workstation settled meanwhile would stay open for good
+        // (marked paid by nothing, holding the day close), so it is refused.
+        if (l.bill > 0) {
+            db.exec(QStringLiteral("UPDATE %1 SET paid = paid WHERE kotno = ? AND staffno = ?").arg(o.orders.linesTable),
+                    {l.bill, o.orders.staffNo});
+            if (db.exists(QStringLiteral("SELECT 1 FROM %1 WHERE kotno = ? AND staffno = ? AND paid = 'Y' "
+                                         "UNION ALL SELECT 1 FROM %2 WHERE kotno = ?")
+                              .arg(o.orders.linesTable, o.bills.settledTable),
+                          {l.bill, o.orders.staffNo, l.bill})) {
+                r.kind = OrderLineResult::BillSettled;
+                r.bill = l.bill;
+                return;
+            }
+        }
         // The same item on the bill again adds to its line (the edit runs
         // it); an open item is a line of its own each time.
         if (l.bill > 0 && code != kOpenItem && !buffet) {
             const RecordSet rs = db.query(
                 QStringLiteral("SELECT LineId, quentity FROM %1 WHERE kotno = ? AND itemcode = ? AND cancel = 'N' "
                                "ORDER BY LineId LIMIT 1")
-                    .arg(o.salesTable),
+                    .arg(o.orders.linesTable),
                 {l.bill, code});
             if (!rs.isEmpty()) {
                 r.kind = OrderLineResult::Repeated;
@@ -254,7 +269,7 @@ OrderLineResult saveOrderLine(Database& db, const Outlet& o, const OrderLine& l,
             }
         }
         // The item's kind, kitchen and outlet; a buffet's components take its own.
-        QString foodType = QStringLiteral("FOOD"), kitchen = o.menuOutlet, outlet = o.menuOutlet;
+        QString foodType = QStringLiteral("FOOD"), kitchen = o.catalogue->outlet, outlet = o.catalogue->outlet;
         const RecordSet item =
             db.query(QStringLiteral("SELECT foodtype, kitchen, outlet FROM Menu WHERE repid = ?"), {code});
         if (!item.isEmpty()) {
@@ -296,7 +311,7 @@ OrderLineResult saveOrderLine(Database& db, const Outlet& o, const OrderLine& l,
             .set("closer", "N")
             .set("paid", "N")
             .set("cancel", "N")
-            .set("staffno", o.staffNo)
+            .set("staffno", o.orders.staffNo)
             .set("billprint", "N")
             .set("entrytime", l.entryTime.isEmpty() ? nowText() : l.entryTime)
             .set("itementryuser", clerk.userId)
@@ -329,12 +344,12 @@ OrderLineResult saveOrderLine(Database& db, const Outlet& o, const OrderLine& l,
                     .set("totalprice", components.moneyAt(i, 4).times(*qty));
                 rows << line;
             }
-            insertRows(db, o.salesTable, rows);
+            insertRows(db, o.orders.linesTable, rows);
             if (!master.isEmpty()) {
-                const qint64 linkId = db.nextNumber(o.buffetLinkTable + QStringLiteral(".fldId"),
-                                                    QStringLiteral("SELECT MAX(fldId) FROM %1").arg(o.buffetLinkTable));
+                const qint64 linkId = db.nextNumber(o.buffets->linkTable + QStringLiteral(".fldId"),
+                                                    QStringLiteral("SELECT MAX(fldId) FROM %1").arg(o.buffets->linkTable));
                 const Money cost = master.money(1);
-                insertRow(db, o.buffetLinkTable,
+                insertRow(db, o.buffets->linkTable,
                           Row{{"fldId", linkId},
                               {"kotno", bill},
                               {"fldDate", clerk.businessDate},
@@ -356,7 +371,7 @@ OrderLineResult saveOrderLine(Database& db, const Outlet& o, const OrderLine& l,
                 .set("quentity", *qty)
                 .set("unitprice", *price)
                 .set("totalprice", *total);
-            insertRow(db, o.salesTable, line);
+            insertRow(db, o.orders.linesTable, line);
             r.lines = 1;
         }
         t.commit();
@@ -380,13 +395,13 @@ struct HeldLine {
 HeldLine holdLine(Database& db, const Outlet& o, qint64 lineId)
 {
     HeldLine h;
-    db.exec(QStringLiteral("UPDATE %1 SET Flug = Flug WHERE LineId = ?").arg(o.salesTable), {lineId});
+    db.exec(QStringLiteral("UPDATE %1 SET Flug = Flug WHERE LineId = ?").arg(o.orders.linesTable), {lineId});
     const RecordSet rs = db.query(
         QStringLiteral("SELECT l.quentity, "
                        "(SELECT COUNT(*) FROM %1 b WHERE b.kotno = l.kotno AND b.billprint = 'Y'), "
                        "(SELECT COUNT(*) FROM %1 b WHERE b.kotno = l.kotno AND b.cancel = 'N') "
                        "FROM %1 l WHERE l.LineId = ? AND l.cancel = 'N' AND l.paid = 'N'")
-            .arg(o.salesTable),
+            .arg(o.orders.linesTable),
         {lineId});
     if (rs.isEmpty())
         return h;
@@ -438,11 +453,11 @@ LineChangeResult editLine(Database& db, const Outlet& o, const LineChange& c, co
             return LineChangeResult::QuantityReduced;
         const int changed = db.exec(QStringLiteral("UPDATE %1 SET quentity = ?, unitprice = ?, totalprice = ?, "
                                                    "KotMain = ?, Flug = 2, Remarks = ? WHERE LineId = ?")
-                                        .arg(o.salesTable),
+                                        .arg(o.orders.linesTable),
                                     {qty->toSql(), price->toSql(), total->toSql(), c.kotNo.trimmed(),
                                      c.remark.trimmed(), c.lineId});
         if (changed > 0)
-            writeAudit(db, clerk, o.auditItemEdit,
+            writeAudit(db, clerk, o.orders.auditItemEdit,
                        QStringLiteral("T/R : %1, Code: %2, Qty: %3, Rate: %4, Total: %5")
                            .arg(c.table, c.itemCode, c.quantity, c.unitPrice, c.total),
                        QStringLiteral("Item: %1, Bill: %2, KOT: %3").arg(c.itemName).arg(c.bill).arg(c.kotNo));
@@ -461,10 +476,10 @@ LineChangeResult cancelLine(Database& db, const Outlet& o, const LineChange& c, 
             return LineChangeResult::SingleLine;
         const int changed =
             db.exec(QStringLiteral("UPDATE %1 SET Flug = 3, cancel = 'Y' WHERE LineId = ? AND cancel = 'N'")
-                        .arg(o.salesTable),
+                        .arg(o.orders.linesTable),
                     {c.lineId});
         if (changed > 0)
-            writeAudit(db, clerk, o.auditItemCancel,
+            writeAudit(db, clerk, o.orders.auditItemCancel,
                        QStringLiteral("T/R : %1, Cancel Code: %2, Qty: %3").arg(c.table, c.itemCode, h.quantity.toString()),
                        QStringLiteral("Item: %1, Bill: %2, KOT: %3").arg(c.itemName).arg(c.bill).arg(c.kotNo));
         return LineChangeResult::Changed;
@@ -492,21 +507,23 @@ KitchenTickets kitchenTickets(Database& db, const Outlet& o, qint64 bill, const 
                               const QString& tableText, const ClerkContext& clerk)
 {
     KitchenTickets k;
+    if (!o.kitchen)
+        return k;  // a desk without a kitchen prints no tickets
     const RecordSet rs = db.query(
-        QStringLiteral("SELECT LineId FROM %1 WHERE kotno = ? AND Flug <> ? ORDER BY LineId").arg(o.salesTable),
-        {bill, o.kotSkipsFlug});
+        QStringLiteral("SELECT LineId FROM %1 WHERE kotno = ? AND Flug <> ? ORDER BY LineId").arg(o.orders.linesTable),
+        {bill, o.kitchen->skipsFlug});
     for (int i = 0; i < rs.rowCount(); ++i)
         k.lineIds << qRound64(variantNumber(rs.at(i, 0)));
     // The tickets show exactly the lines read here: a line added while they
     // print is on the next ticket.
     Params p;
     const QString ids = k.lineIds.isEmpty() ? QStringLiteral("NULL") : inList(k.lineIds, p);
-    for (const QString& name : o.kotTemplates) {
+    for (const QString& name : o.kitchen->ticketTemplates) {
         report::ReportRequest r;
         r.templateName = name;
         ticketFormulas(r, bill, waiter, tableText, clerk);
-        r.formula("forOutletName", o.ticketOutletName);
-        r.selection = QStringLiteral("SELECT * FROM %1 WHERE LineId IN (%2) ORDER BY Flug, LineId").arg(o.salesTable, ids);
+        r.formula("forOutletName", o.kitchen->outletName);
+        r.selection = QStringLiteral("SELECT * FROM %1 WHERE LineId IN (%2) ORDER BY Flug, LineId").arg(o.orders.linesTable, ids);
         r.params = p;
         r.windowTitle = QStringLiteral("K.O.T");
         k.tickets << r;
@@ -516,25 +533,25 @@ KitchenTickets kitchenTickets(Database& db, const Outlet& o, qint64 bill, const 
 
 void markSent(Database& db, const Outlet& o, qint64 bill, const QVector<qint64>& lineIds)
 {
-    if (lineIds.isEmpty())
+    if (lineIds.isEmpty() || !o.kitchen)
         return;
-    Params p{o.kotSentFlug, bill};
+    Params p{o.kitchen->sentFlug, bill};
     const QString ids = inList(lineIds, p);
-    db.exec(QStringLiteral("UPDATE %1 SET Flug = ? WHERE kotno = ? AND LineId IN (%2)").arg(o.salesTable, ids), p);
+    db.exec(QStringLiteral("UPDATE %1 SET Flug = ? WHERE kotno = ? AND LineId IN (%2)").arg(o.orders.linesTable, ids), p);
 }
 
 report::ReportRequest courseTicket(const Outlet& o, qint64 bill, const QString& course, const QString& waiter,
                                    const QString& tableText, const ClerkContext& clerk)
 {
     report::ReportRequest r;
-    r.templateName = o.courseTemplate;
+    r.templateName = o.kitchen->courseTemplate;
     ticketFormulas(r, bill, waiter, tableText, clerk);
     if (course.trimmed() == QLatin1String("ALL")) {
-        r.selection = QStringLiteral("SELECT * FROM %1 WHERE kotno = ? ORDER BY Flug, LineId").arg(o.salesTable);
+        r.selection = QStringLiteral("SELECT * FROM %1 WHERE kotno = ? ORDER BY Flug, LineId").arg(o.orders.linesTable);
         r.params = {bill};
     } else {
         r.selection =
-            QStringLiteral("SELECT * FROM %1 WHERE kotno = ? AND Course = ? ORDER BY Flug, LineId").arg(o.salesTable);
+            QStringLiteral("SELECT * FROM %1 WHERE kotno = ? AND Course = ? ORDER BY Flug, LineId").arg(o.orders.linesTable);
         r.params = {bill, course.trimmed()};
     }
     r.windowTitle = QStringLiteral("Course Fire");
@@ -549,9 +566,9 @@ void setCourse(Database& db, const Outlet& o, const QVector<qint64>& lineIds, co
         if (!lineIds.isEmpty()) {
             Params p{course};
             const QString ids = inList(lineIds, p);
-            db.exec(QStringLiteral("UPDATE %1 SET Course = ? WHERE LineId IN (%2)").arg(o.salesTable, ids), p);
+            db.exec(QStringLiteral("UPDATE %1 SET Course = ? WHERE LineId IN (%2)").arg(o.orders.linesTable, ids), p);
         }
-        writeAudit(db, clerk, QString(), o.auditCourse, QString());
+        writeAudit(db, clerk, QString(), o.kitchen->auditCourse, QString());
         t.commit();
     });
 }
@@ -598,13 +615,13 @@ int moveBill(Database& db, const Outlet& o, qint64 bill, const QString& fromTabl
         setParams << pax;
     }
     const int lines = db.exec(QStringLiteral("UPDATE %1 SET tableno = ?, roomno = ?, kotno = ?%2 WHERE %3 AND paid = 'N'")
-                                  .arg(o.salesTable, paxSet, fromCond),
+                                  .arg(o.orders.linesTable, paxSet, fromCond),
                               setParams + fromParams);
     if (lines == 0)
         return 0;
-    for (const QString& tbl : {o.headerTable, o.billTable})
+    for (const QString& tbl : {o.bills.headerTable, o.bills.settledTable})
         db.exec(QStringLiteral("UPDATE %1 SET tableno = ?, %2 = ?, kotno = ? WHERE %3")
-                    .arg(tbl, tbl == o.billTable ? QStringLiteral("Roomno") : QStringLiteral("roomno"), fromCond),
+                    .arg(tbl, tbl == o.bills.settledTable ? QStringLiteral("Roomno") : QStringLiteral("roomno"), fromCond),
                 Params{table, room, toBill} + fromParams);
     return lines;
 }
@@ -651,7 +668,7 @@ TableChangeResult changeTable(Database& db, const Outlet& o, const TableChange& 
             Params p;
             const QString open = openLinesCondition(o, target, p);
             p << c.bill;
-            if (db.exists(QStringLiteral("SELECT 1 FROM %1 WHERE %2 AND kotno <> ?").arg(o.salesTable, open), p)) {
+            if (db.exists(QStringLiteral("SELECT 1 FROM %1 WHERE %2 AND kotno <> ?").arg(o.orders.linesTable, open), p)) {
                 r.kind = TableChangeResult::Occupied;
                 return;
             }
@@ -688,7 +705,7 @@ TableChangeResult transferTable(Database& db, const Outlet& o, const TableTransf
         // The moved bill's header is its priced state; the lines join this
         // bill, which is priced again before it is settled.
         db.exec(QStringLiteral("DELETE FROM %1 WHERE kotno = ? AND EXISTS (SELECT 1 FROM %1 h WHERE h.kotno = ?)")
-                    .arg(o.headerTable),
+                    .arg(o.bills.headerTable),
                 {x.fromBill, x.bill});
         if (moveBill(db, o, x.fromBill, x.fromTable.trimmed(), x.table.trimmed(), x.room, x.bill, QVariant()) == 0) {
             r.kind = TableChangeResult::NothingMoved;
@@ -707,8 +724,8 @@ QStringList openBillTables(Database& db, const Outlet& o)
 {
     const RecordSet rs = db.query(QStringLiteral("SELECT tableno, kotno FROM %1 WHERE paid = 'N' AND cancel = 'N' "
                                                  "AND staffno = ? GROUP BY tableno, kotno ORDER BY tableno, kotno")
-                                      .arg(o.salesTable),
-                                  {o.staffNo});
+                                      .arg(o.orders.linesTable),
+                                  {o.orders.staffNo});
     QStringList l;
     for (int i = 0; i < rs.rowCount(); ++i)
         l << variantText(rs.at(i, 0));
@@ -719,8 +736,8 @@ qint64 openBillOfTable(Database& db, const Outlet& o, const QString& table)
 {
     return qRound64(variantNumber(db.scalar(QStringLiteral("SELECT MIN(kotno) FROM %1 WHERE tableno = ? AND paid = 'N' "
                                                            "AND cancel = 'N' AND staffno = ?")
-                                                .arg(o.salesTable),
-                                            {table.trimmed(), o.staffNo})));
+                                                .arg(o.orders.linesTable),
+                                            {table.trimmed(), o.orders.staffNo})));
 }
 
 // ---- pending bills
@@ -732,8 +749,8 @@ QVector<PendingBill> pendingBills(Database& db, const Outlet& o)
                        "COUNT(h.kotno) FROM %1 s LEFT JOIN %2 h ON h.kotno = s.kotno AND h.fldPrint = 1 "
                        "WHERE s.paid = 'N' AND s.cancel = 'N' AND s.staffno = ? "
                        "GROUP BY s.kotno, s.tableno, s.roomno, s.date, s.time, s.waiterno ORDER BY s.tableno, s.kotno")
-            .arg(o.salesTable, o.headerTable),
-        {o.staffNo});
+            .arg(o.orders.linesTable, o.bills.headerTable),
+        {o.orders.staffNo});
     QVector<PendingBill> v;
     v.reserve(rs.rowCount());
     for (int i = 0; i < rs.rowCount(); ++i) {
@@ -752,8 +769,8 @@ bool roomHasPendingBill(Database& db, const Outlet& o, int room, const QDate& da
 {
     return db.exists(QStringLiteral("SELECT 1 FROM %1 WHERE roomno = ? AND date = ? AND paid = 'N' AND closer = 'N' "
                                     "AND cancel = 'N' AND staffno = ?")
-                         .arg(o.salesTable),
-                     {room, day, o.staffNo});
+                         .arg(o.orders.linesTable),
+                     {room, day, o.orders.staffNo});
 }
 
 // Every line of the outlet's table counts, whichever desk wrote it: the day
@@ -761,7 +778,7 @@ bool roomHasPendingBill(Database& db, const Outlet& o, int room, const QDate& da
 bool dayHasPendingBill(Database& db, const Outlet& o, const QDate& day)
 {
     return db.exists(QStringLiteral("SELECT 1 FROM %1 WHERE date = ? AND paid = 'N' AND closer = 'N' AND cancel = 'N'")
-                         .arg(o.salesTable),
+                         .arg(o.orders.linesTable),
                      {day});
 }
 

@@ -114,6 +114,7 @@ struct OrderLineResult {
         BadPax,         // covers not a whole number 0 to 999
         NotBuffet,      // a code that is no buffet under the buffet order type
         Repeated,       // the item is on the bill already: lineId and quantity say which
+        BillSettled,    // the bill was settled meanwhile: "This bill already receive ...!!"
     };
     Kind kind = Saved;
     qint64 bill = 0;          // the bill the line went on (drawn for a new bill)
@@ -130,7 +131,8 @@ constexpr qint64 kMaxAmount = 100000000;
 // Checks and saves the line in one transaction: a new bill's number is drawn
 // inside it, so two waiters opening tables at once never share a bill. A
 // buffet under the buffet order type becomes one line per component and a
-// buffet-link row.
+// buffet-link row. A line for an existing bill holds the bill's lines first,
+// as the settlement does, and is refused when the bill is settled.
 OrderLineResult saveOrderLine(Database& db, const Outlet& o, const OrderLine& line, const ClerkContext& clerk);
 
 // ---- edit and cancel of one line

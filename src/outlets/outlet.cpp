@@ -98,7 +98,7 @@ QVector<ReportOption> restaurantReports(const Outlet& o)
 
     // One item or every item, by day.
     ReportOption item = itemReport("Option11", "Individual Item Wise Sales Report", Kind::ItemDetails,
-                                   "rptRestDateWiseSlae.rpt", o.itemSalesDayView, "sDate, Name");
+                                   "rptRestDateWiseSlae.rpt", o.reports->itemSalesDayView, "sDate, Name");
     item.payModeSets = {{QStringLiteral("OptItemWiseVoid"), QStringLiteral("Void"), true, {"Void"}},
                         {QStringLiteral("OptItemWiseHU"), QStringLiteral("House Use"), true, {"House Use"}},
                         {QStringLiteral("OptItemWiseCompl"), QStringLiteral("Complimentary"), true, {"Complimentary"}},
@@ -109,8 +109,8 @@ QVector<ReportOption> restaurantReports(const Outlet& o)
     r.push_back(item);
 
     for (const auto& [control, caption, templ, view] :
-         {std::tuple{"Option13", "EXECUTIVE MEALS SUMMARY", "rptDailyExeMealsSum.rpt", o.staffMealsDayView},
-          std::tuple{"Option14", "DAILY EXECUTIVE MEALS STATEMENT", "rptDailyExeMealsSt.rpt", o.staffMealsView}}) {
+         {std::tuple{"Option13", "EXECUTIVE MEALS SUMMARY", "rptDailyExeMealsSum.rpt", o.reports->staffMealsDayView},
+          std::tuple{"Option14", "DAILY EXECUTIVE MEALS STATEMENT", "rptDailyExeMealsSt.rpt", o.reports->staffMealsView}}) {
         ReportOption m = option(control, caption, openReport, templ, view);
         m.dateColumn = QStringLiteral("Date");
         m.order = QStringLiteral("Date");
@@ -119,7 +119,7 @@ QVector<ReportOption> restaurantReports(const Outlet& o)
     }
 
     ReportOption collection = option("Option15", "Restaurant Collection Report", openReport, "rptRestCollection.rpt",
-                                     o.advanceReportView);
+                                     o.bookings->reportView);
     collection.dateColumn = QStringLiteral("Date");
     collection.writesPeriod = true;
     collection.order = QStringLiteral("Date, itemid");
@@ -145,7 +145,7 @@ QVector<ReportOption> restaurantReports(const Outlet& o)
 
     // ---- the item-wise and summary reports
     ReportOption totals = itemReport("Option8", "Total Item Wise Sales Report", Kind::ItemTotals,
-                                     "rptRestItemWiseSlaeNew.rpt", o.itemSalesView, "Type, Name");
+                                     "rptRestItemWiseSlaeNew.rpt", o.reports->itemSalesView, "Type, Name");
     PayModeSet byFood{QStringLiteral("OptItemWiseAll"), QString(), false, kRevenuePayModes, true};
     byFood.footer = false;
     PayModeSet houseUse{QStringLiteral("OptItemWiseHU"), QStringLiteral("House Use"), true, {"House Use"}};
@@ -165,18 +165,18 @@ QVector<ReportOption> restaurantReports(const Outlet& o)
     r.push_back(totals);
 
     ReportOption inventory = option("OptItemWiseInventory", "Item Wise Sales And Inventory Report", open,
-                                    "rptDtoDRestItemWiseSales.rpt", o.salesView);
+                                    "rptDtoDRestItemWiseSales.rpt", o.reports->salesView);
     inventory.dateColumn = QStringLiteral("Date");
-    inventory.filters = {{QStringLiteral("outlet"), {o.menuOutlet}, false}, {QStringLiteral("cancel"), {"N"}, false}};
+    inventory.filters = {{QStringLiteral("outlet"), {o.catalogue->outlet}, false}, {QStringLiteral("cancel"), {"N"}, false}};
     inventory.order = QStringLiteral("Date, Kotno");
-    inventory.formulas = {{QStringLiteral("forReportName"), o.menuOutlet},
+    inventory.formulas = {{QStringLiteral("forReportName"), o.catalogue->outlet},
                           {QStringLiteral("forTitle"), QStringLiteral("{period}")}};
     r.push_back(inventory);
 
     ReportOption menu = option("OptionMenuReport", "MENU PRINT", "", "rptRestMenu.rpt", QStringLiteral("Menu"));
-    menu.filters = {{QStringLiteral("outlet"), {o.menuOutlet}, false}};
+    menu.filters = {{QStringLiteral("outlet"), {o.catalogue->outlet}, false}};
     menu.order = QStringLiteral("repname");
-    menu.formulas = {{QStringLiteral("forRestName"), o.menuPrintTitle}};
+    menu.formulas = {{QStringLiteral("forRestName"), o.catalogue->printTitle}};
     r.push_back(menu);
 
     ReportOption today = postings("OptionRestAll", "Today All Revenue Report", "", "rptRestControl.rpt");
@@ -230,131 +230,242 @@ QVector<ReportOption> restaurantReports(const Outlet& o)
 
 }  // namespace
 
+// The restaurant's pay modes, in its list's order; "Entertainment" is known
+// but not listed, and a mode the table does not name is settled under the
+// ledger type "Others" as M-Banking is.
+static QVector<pos::PayModeRule> restaurantPayModes()
+{
+    using pos::AmountColumn;
+    using pos::ChargeTo;
+    using pos::Ledger;
+    using pos::Ref;
+    const QString caller = QStringLiteral("OutletSettlement");
+    pos::PayModeRule cash;
+    cash.mode = QStringLiteral("Cash");
+    cash.receipt = true;
+    cash.column = AmountColumn::Cash;
+    cash.detail = QStringLiteral("{mode}");
+    cash.chargeToZero = true;
+
+    pos::PayModeRule room;
+    room.mode = QStringLiteral("Room Transfer");
+    room.folioLine = true;
+    room.chargeTo = ChargeTo::Room;
+    room.numberIsRoom = true;
+    room.detail = QStringLiteral("Credit to Room {chargeTo}");
+    room.chargesBill = true;
+
+    // A bill charged to an account: a number as the charge-to sends it to the room.
+    auto ledger = [&](const char* mode, Ledger kind, AmountColumn column, const char* ledgerType) {
+        pos::PayModeRule r;
+        r.mode = QString::fromLatin1(mode);
+        r.ledger = kind;
+        r.chargeTo = ChargeTo::Account;
+        r.numberIsRoom = true;
+        r.column = column;
+        r.detail = QStringLiteral("{chargeTo}");
+        r.ledgerType = QString::fromLatin1(ledgerType);
+        r.particular = QStringLiteral("{type}_{city}");
+        r.tips = true;
+        r.chargesBill = true;
+        return r;
+    };
+    pos::PayModeRule credit = ledger("Credit", Ledger::Account, AmountColumn::Credit, "Company");
+    pos::PayModeRule card = ledger("Credit Card", Ledger::Card, AmountColumn::Card, "Credit Card");
+    card.receipt = true;
+    card.routingCaller = caller;
+    pos::PayModeRule others = ledger("", Ledger::Account, AmountColumn::Void, "Others");
+    others.reason = false;
+    others.listed = false;
+    pos::PayModeRule mBanking = others, cheque = others;
+    mBanking.mode = QStringLiteral("M-Banking");
+    mBanking.listed = true;
+    cheque.mode = QStringLiteral("Bank Cheque");
+    cheque.listed = true;
+
+    // The modes that bring no money: the bill on an account under the mode's
+    // own ledger type, never to a room.
+    auto special = [](const char* mode, AmountColumn column, const char* detail, bool cancelMark, bool asksReason) {
+        pos::PayModeRule r;
+        r.mode = QString::fromLatin1(mode);
+        r.ledger = Ledger::Account;
+        r.chargeTo = ChargeTo::Account;
+        r.column = column;
+        r.detail = QString::fromLatin1(detail);
+        r.cancelMark = cancelMark;
+        r.ledgerType = r.mode;
+        r.ref = Ref::KotNo;
+        r.asksReason = asksReason;
+        return r;
+    };
+    pos::PayModeRule complimentary =
+        special("Complimentary", AmountColumn::Comp, "{mode}", true, true);
+    complimentary.particular = QStringLiteral("{type}_{city} Complimentary Sales");
+    complimentary.freeOfServiceVat = true;
+    pos::PayModeRule staff = special("Staff Sales", AmountColumn::Credit, "{chargeTo}", false, false);
+    staff.particular = QStringLiteral("{type}_{city} Staff Sales");
+    pos::PayModeRule houseUse = special("House Use", AmountColumn::None, "House Use By: {chargeTo}", true, true);
+    houseUse.particular = QStringLiteral("{type}_{city} House Use");
+    houseUse.freeOfServiceVat = true;
+    pos::PayModeRule entertainment = special("Entertainment", AmountColumn::Comp, "{mode}", true, true);
+    entertainment.particular = QStringLiteral("{type}_{city} Entertainment");
+    entertainment.listed = false;
+
+    pos::PayModeRule voided;
+    voided.mode = QStringLiteral("Void");
+    voided.detail = QStringLiteral("{mode}");
+    voided.chargeToZero = true;
+    voided.cancelMark = true;
+
+    pos::PayModeRule multi;
+    multi.mode = QStringLiteral("Multi Payment");
+    multi.ledger = Ledger::Parts;
+    multi.routingCaller = caller;
+    multi.chargeToZero = true;
+    multi.reason = false;
+
+    return {cash,  room,     credit,   card,   mBanking,      cheque, complimentary,
+            staff, houseUse, voided,   multi,  entertainment, others};
+}
+
 static Outlet describeMainRestaurant()
 {
     Outlet o;
-    o.key = QStringLiteral("restaurant");
-    o.menuOutlet = QStringLiteral("Restaurant");
-    o.outletChoices = {QStringLiteral("Restaurant")};
-    o.menuWindow = QStringLiteral("frmRestMenu");
-    o.menuCaption = QStringLiteral("Restaurant Menu Entry _|_  Restaurant...");
-    o.kitchens = {"Thai",   "Chinese", "Continental", "Japanese",   "Korean",
+    o.catalogue.emplace();
+    o.reports.emplace();
+    o.rebill.emplace();
+    o.bookings.emplace();
+    o.kitchen.emplace();
+    o.tables.emplace();
+    o.buffets.emplace();
+    o.id.key = QStringLiteral("restaurant");
+    o.catalogue->outlet = QStringLiteral("Restaurant");
+    o.catalogue->outletChoices = {QStringLiteral("Restaurant")};
+    o.catalogue->window = QStringLiteral("frmRestMenu");
+    o.catalogue->caption = QStringLiteral("Restaurant Menu Entry _|_  Restaurant...");
+    o.catalogue->kitchens = {"Thai",   "Chinese", "Continental", "Japanese",   "Korean",
                   "Bangladeshi", "Indian", "Hard Drink", "Soft Drink", "Others"};
-    o.defaultKitchen = QStringLiteral("Bangladeshi");
-    o.serviceTypes = {"Restaurant", "Room Service", "Bar-B-Q", "Coffee Shop", "Cocktail", "Buffet Menu", "Others"};
-    o.defaultServiceType = QStringLiteral("Restaurant");
-    o.menuPrintTitle = QStringLiteral("Restaurant Menu");
-    o.inventoryButtons = {{QStringLiteral("cmdOpeningStock"), QStringLiteral("&Opening Stock"),
+    o.catalogue->defaultKitchen = QStringLiteral("Bangladeshi");
+    o.catalogue->serviceTypes = {"Restaurant", "Room Service", "Bar-B-Q", "Coffee Shop", "Cocktail", "Buffet Menu", "Others"};
+    o.catalogue->defaultServiceType = QStringLiteral("Restaurant");
+    o.catalogue->printTitle = QStringLiteral("Restaurant Menu");
+    o.catalogue->inventoryButtons = {{QStringLiteral("cmdOpeningStock"), QStringLiteral("&Opening Stock"),
                            QStringLiteral("frmMaterialOpening")},
                           {QStringLiteral("cmdMaterialReceive"), QStringLiteral("&Material Receive"),
                            QStringLiteral("frmMaterialReceive")}};
-    o.inventoryButtonsShown = false;
-    o.membershipColumn = QStringLiteral("Dis1");
-    o.membershipLabel = QStringLiteral("Kallum Tesp Disc. % ");
-    o.salesTable = QStringLiteral("sales");
-    o.splitTable = QStringLiteral("salesSeperator");
-    o.splitWindow = QStringLiteral("frmRestaurantSplit");
-    o.orderSplitWindow = o.splitWindow;
-    o.splitCaption = QStringLiteral("Restaurant Bill Split _|_ Restaurant...");
-    o.splitHeading = QStringLiteral("Restaurant Bill Separator");
-    o.splitTransferCaption = QStringLiteral("&Transfer To Restaurant");
-    o.splitAuditDetails = QStringLiteral("Restaurant Bill Split");
-    o.splitAuditAction = QStringLiteral("Seperate a (Zemira) bill# : ");
-    o.buffetWindow = QStringLiteral("frmBuffetMenu");
+    o.catalogue->inventoryButtonsShown = false;
+    o.bills.membershipColumn = QStringLiteral("Dis1");
+    o.bills.membershipLabel = QStringLiteral("Kallum Tesp Disc. % ");
+    o.orders.linesTable = QStringLiteral("sales");
+    o.tables->splitTable = QStringLiteral("salesSeperator");
+    o.tables->splitWindow = QStringLiteral("frmRestaurantSplit");
+    o.tables->orderSplitWindow = o.tables->splitWindow;
+    o.tables->splitCaption = QStringLiteral("Restaurant Bill Split _|_ Restaurant...");
+    o.tables->splitHeading = QStringLiteral("Restaurant Bill Separator");
+    o.tables->splitTransferCaption = QStringLiteral("&Transfer To Restaurant");
+    o.tables->splitAuditDetails = QStringLiteral("Restaurant Bill Split");
+    o.tables->splitAuditAction = QStringLiteral("Seperate a (Zemira) bill# : ");
+    o.buffets->window = QStringLiteral("frmBuffetMenu");
 
-    o.orderWindow = QStringLiteral("frmRestOrder");
-    o.orderCaption = QStringLiteral("Restaurant Order Entry _|_ Restaurant...");
-    o.heading = QStringLiteral("Restaurant");
-    o.menuEntry = QStringLiteral("mnuResSF");
-    o.permissionCode = QStringLiteral("1");
+    o.orders.window = QStringLiteral("frmRestOrder");
+    o.orders.caption = QStringLiteral("Restaurant Order Entry _|_ Restaurant...");
+    o.id.heading = QStringLiteral("Restaurant");
     o.mealWindow = QStringLiteral("frmRestaurantModule");
-    o.payModeWindow = QStringLiteral("frmRestpPaymode");
-    o.tableChangeWindow = QStringLiteral("frmTableChange");
-    o.menuShortCode = QStringLiteral("RST");
-    o.menuExcludedOutlet = QStringLiteral("BAR");
-    o.staffNo = 3;
+    o.bills.payModeWindow = QStringLiteral("frmRestpPaymode");
+    o.tables->changeWindow = QStringLiteral("frmTableChange");
+    o.catalogue->shortCode = QStringLiteral("RST");
+    o.catalogue->excludedOutlet = QStringLiteral("BAR");
+    o.orders.staffNo = 3;
+    o.orders.payModeOnLines = true;
     o.orderTypes = {"RESTAURANT", "ROOM SERVICE", "TAKEAWAY", "BUFFET MENU"};
-    o.remarks = {"Well Done",  "Medium To Well", "Medium",    "Rare",       "Medium Rare", "Blue",
+    o.kitchen->remarks = {"Well Done",  "Medium To Well", "Medium",    "Rare",       "Medium Rare", "Blue",
                  "Very Well Done", "No Spicy",   "More Spicy", "Less Spicy", "No Garlic"};
-    o.courses = {"ALL", "1st Course", "2nd Course", "3rd Course"};
-    o.waiterByName = true;
+    o.kitchen->courses = {"ALL", "1st Course", "2nd Course", "3rd Course"};
+    o.tables->waiterByName = true;
 
-    o.headerTable = QStringLiteral("tbldiscount");
-    o.discountTable = QStringLiteral("AllResDiscount");
-    o.billLinesTable = QStringLiteral("SalesSub");
-    o.billTable = QStringLiteral("bill1");
-    o.buffetLinkTable = QStringLiteral("tblBuffetLink");
-    o.challanTable = QStringLiteral("ChallanNo");
-    o.advanceTable = QStringLiteral("tblRestaurantAdvance");
+    o.bills.headerTable = QStringLiteral("tbldiscount");
+    o.bills.discountTable = QStringLiteral("AllResDiscount");
+    o.bills.linesTable = QStringLiteral("SalesSub");
+    o.bills.settledTable = QStringLiteral("bill1");
+    o.buffets->linkTable = QStringLiteral("tblBuffetLink");
+    o.bills.challanTable = QStringLiteral("ChallanNo");
+    o.bookings->advanceTable = QStringLiteral("tblRestaurantAdvance");
 
-    o.ledgerOutlet = QStringLiteral("RESTAURANT");
-    o.paidOut = 1;
-    o.folioCode = QStringLiteral("SBA01");
-    o.receiptPrefix = QStringLiteral("R");
-    o.cityName = QStringLiteral("Restaurant");
-    o.payModes = {"Cash",        "Room Transfer", "Credit",      "Credit Card", "M-Banking",    "Bank Cheque",
-                  "Complimentary", "Staff Sales", "House Use",   "Void",        "Multi Payment"};
-    o.cardRoutingCaller = QStringLiteral("OutletSettlement");
-    o.buffetOrderType = QStringLiteral("BUFFET MENU");
-    o.buffetServiceCode = QStringLiteral("SBF01");
+    o.postings.ledgerOutlet = QStringLiteral("RESTAURANT");
+    o.postings.paidOut = 1;
+    o.postings.folioCode = QStringLiteral("SBA01");
+    o.postings.receiptPrefix = QStringLiteral("R");
+    o.postings.cityName = QStringLiteral("Restaurant");
+    o.postings.payModes = restaurantPayModes();
+    o.postings.auditReceive = QStringLiteral("Rest. Bill Receive");
+    o.buffets->orderType = QStringLiteral("BUFFET MENU");
+    o.buffets->serviceCode = QStringLiteral("SBF01");
     o.defaultServiceCode = QStringLiteral("SBA01");
 
-    o.billTitles = {{"RESTAURANT", "Restaurant Guest Bill"},
+    o.bills.titles = {{"RESTAURANT", "Restaurant Guest Bill"},
                     {"ROOM SERVICE", "Room Service"},
                     {"TAKEAWAY", "Outside Catering"},
                     {"BUFFET MENU", "BUFFET MENU"}};
-    o.billTitleOther = QStringLiteral("Restaurant Bill");
-    o.settledTitleOther = QStringLiteral("Restaurant Guest Bill");
-    o.postedTitle = QStringLiteral("Restaurant Bill");
-    o.postedBuffetTitle = QStringLiteral("BUFFET");
+    o.bills.titleOther = QStringLiteral("Restaurant Bill");
+    o.bills.settledTitleOther = QStringLiteral("Restaurant Guest Bill");
+    o.postings.postedTitle = QStringLiteral("Restaurant Bill");
+    o.buffets->postedTitle = QStringLiteral("BUFFET");
 
-    o.auditItemEdit = QStringLiteral("Rest. Item Edit");
-    o.auditItemCancel = QStringLiteral("Item Cancel");
-    o.auditCourse = QStringLiteral("Restaurant course update");
-    o.auditPreview = QStringLiteral("Rest. Bill Preview");
-    o.auditReceive = QStringLiteral("Rest. Bill Receive");
-    o.auditTableChange = QStringLiteral("frmTableChange");
+    o.orders.auditItemEdit = QStringLiteral("Rest. Item Edit");
+    o.orders.auditItemCancel = QStringLiteral("Item Cancel");
+    o.kitchen->auditCourse = QStringLiteral("Restaurant course update");
+    o.bills.auditPreview = QStringLiteral("Rest. Bill Preview");
+    o.postings.auditReceive = QStringLiteral("Rest. Bill Receive");
 
-    o.kotTemplates = {QStringLiteral("rptRest_KOT_1.rpt"), QStringLiteral("rptRest_KOT_11.rpt")};
-    o.kotSkipsFlug = 9;
-    o.kotSentFlug = 1;
-    o.courseTemplate = QStringLiteral("rptRestsurent_Pesk_KOT_Fire.rpt");
-    o.billTemplate = QStringLiteral("rptRestsurent_Pesk.rpt");
-    o.ticketOutletName = QStringLiteral("Restaurant");
+    o.kitchen->ticketTemplates = {QStringLiteral("rptRest_KOT_1.rpt"), QStringLiteral("rptRest_KOT_11.rpt")};
+    o.kitchen->skipsFlug = 9;
+    o.kitchen->sentFlug = 1;
+    o.kitchen->courseTemplate = QStringLiteral("rptRestsurent_Pesk_KOT_Fire.rpt");
+    o.bills.printTemplate = QStringLiteral("rptRestsurent_Pesk.rpt");
+    o.kitchen->outletName = QStringLiteral("Restaurant");
 
-    o.serviceVatFromBill = true;
-    o.amountDecimals = 2;
+    o.bills.ratesFrom = pos::RatesFrom::Bill;
+    o.bills.pricedTypes = {QStringLiteral("FOOD"), QStringLiteral("BEVERAGE")};
+    o.bills.partColumns = true;
+    o.bills.receivedInParts = false;
+    o.bills.discountNeedsReason = true;
+    o.bills.decimals = 2;
+    o.bills.payModeCaption = QStringLiteral("Message _|_ Restaurant...");
+    o.bills.tipsLabel = QStringLiteral("Restaurant Tips (BDT)");
 
-    o.bookingWindow = QStringLiteral("frmRestAdvance");
-    o.bookingCaption = QStringLiteral("Restaurant Advance _|_ Restaurant...");
-    o.bookingHeading = QStringLiteral("Restaurant Advance Payment Form");
-    o.bookingVoucher = QStringLiteral("rptRestAdvance.rpt");
-    o.bookingSeries = QStringLiteral("RestaurantAdvance");
-    o.bookingPayModes = {"Cash", "Credit Card", "Credit", "Bank Cheque", "M-Banking"};
-    o.bookingRoutingCaller = QStringLiteral("TableAdvance");
-    o.bookingAccountNames = {{QStringLiteral("HA0139"), QStringLiteral("DUTCH BANGLA BANK LTD. (CARD)")}};
-    o.pickerWindow = QStringLiteral("frmRestAdvanceList");
-    o.pickerCaption = QStringLiteral("Advance List _|_ Restaurant...");
-    o.reportWindow = QStringLiteral("frmRestReport");
-    o.reportCaption = QStringLiteral("Restaurant Reports _|_ Restaurant...");
-    o.reportHeading = QStringLiteral("RESTAURANT REPORT");
-    o.salesView = QStringLiteral("vwSales");
-    o.itemSalesView = QStringLiteral("vwItemWiseSales");
-    o.itemSalesDayView = QStringLiteral("vwItemWiseSalesDetails");
-    o.staffMealsView = QStringLiteral("vwDailyExeMealsStatement");
-    o.staffMealsDayView = QStringLiteral("vwDailyExeMealsSummary");
-    o.staffMealPayMode = QStringLiteral("Staff Sales");
-    o.rebillWindow = QStringLiteral("frmRestRebill");
-    o.rebillRight = QStringLiteral("RestRebill");
-    o.rebillAuditTitle = QStringLiteral("Restaurant Bill Edit");
-    o.rebillPlainModes = {"Cash", "Complimentary", "Void", "House Use"};
-    o.rebillRoutingCaller = QStringLiteral("Rebill");
-    o.rebillBankParticularAccounts = {"HA0131", "HA0019", "HA0122", "HA0123", "HA0124"};
-    o.advanceReportOutlet = 1;
-    o.advanceReportView = QStringLiteral("vwRestaurantCollection");
-    o.advanceReportTemplate = QStringLiteral("rptRestCollectionAdv.rpt");
-    o.advanceReportName = QStringLiteral("Restaurant");
-    o.reportOptions = restaurantReports(o);
+    o.bookings->window = QStringLiteral("frmRestAdvance");
+    o.bookings->caption = QStringLiteral("Restaurant Advance _|_ Restaurant...");
+    o.bookings->heading = QStringLiteral("Restaurant Advance Payment Form");
+    o.bookings->listLabel = QStringLiteral("List of Restaurant Table Booking");
+    o.bookings->voucher = QStringLiteral("rptRestAdvance.rpt");
+    o.bookings->series = QStringLiteral("RestaurantAdvance");
+    o.bookings->payModes = {"Cash", "Credit Card", "Credit", "Bank Cheque", "M-Banking"};
+    o.bookings->routingCaller = QStringLiteral("TableAdvance");
+    o.bookings->accountNames = {{QStringLiteral("HA0139"), QStringLiteral("DUTCH BANGLA BANK LTD. (CARD)")}};
+    o.bookings->pickerWindow = QStringLiteral("frmRestAdvanceList");
+    o.bookings->pickerCaption = QStringLiteral("Advance List _|_ Restaurant...");
+    o.reports->window = QStringLiteral("frmRestReport");
+    o.reports->caption = QStringLiteral("Restaurant Reports _|_ Restaurant...");
+    o.reports->heading = QStringLiteral("RESTAURANT REPORT");
+    o.reports->windowTitle = QStringLiteral("Restaurant Report");
+    o.reports->salesView = QStringLiteral("vwSales");
+    o.reports->itemSalesView = QStringLiteral("vwItemWiseSales");
+    o.reports->itemSalesDayView = QStringLiteral("vwItemWiseSalesDetails");
+    o.reports->staffMealsView = QStringLiteral("vwDailyExeMealsStatement");
+    o.reports->staffMealsDayView = QStringLiteral("vwDailyExeMealsSummary");
+    o.reports->staffMealPayMode = QStringLiteral("Staff Sales");
+    o.rebill->window = QStringLiteral("frmRestRebill");
+    o.rebill->caption = QStringLiteral("Restaurant Bill Update _|_ Restaurant...");
+    o.rebill->right = QStringLiteral("RestRebill");
+    o.rebill->auditTitle = QStringLiteral("Restaurant Bill Edit");
+    o.rebill->plainModes = {"Cash", "Complimentary", "Void", "House Use"};
+    o.rebill->routingCaller = QStringLiteral("Rebill");
+    o.rebill->bankParticularAccounts = {"HA0131", "HA0019", "HA0122", "HA0123", "HA0124"};
+    o.bookings->reportOutlet = 1;
+    o.bookings->reportView = QStringLiteral("vwRestaurantCollection");
+    o.bookings->reportTemplate = QStringLiteral("rptRestCollectionAdv.rpt");
+    o.bookings->reportName = QStringLiteral("Restaurant");
+    o.reports->options = restaurantReports(o);
     return o;
 }
 

@@ -15,7 +15,7 @@ void registerOutlets()
     for (const Outlet& o : outletDescriptions()) {
         const Outlet* outlet = &o;
         folio::registerPendingBillCheck(
-            o.key, {o.heading,
+            o.id.key, {o.id.heading,
                     [outlet](Database& db, int room, const QDate& day) { return roomHasPendingBill(db, *outlet, room, day); },
                     [outlet](Database& db, const QDate& day) { return dayHasPendingBill(db, *outlet, day); }});
     }

@@ -111,24 +111,24 @@ std::vector<Column> billLines()
 std::vector<Step> billTables(const Outlet& o)
 {
     return {
-        table(o.headerTable, billHeader(), {QStringLiteral("kotno")}),
+        table(o.bills.headerTable, billHeader(), {QStringLiteral("kotno")}),
         // One row per bill: a second settlement of the bill fails on the key.
-        table(o.billTable, settledBill(), {QStringLiteral("kotno")}),
-        table(o.discountTable, {notNull(b("kotno")), m("Food"), m("Beverage"), m("Tips"), m("Promotion")},
+        table(o.bills.settledTable, settledBill(), {QStringLiteral("kotno")}),
+        table(o.bills.discountTable, {notNull(b("kotno")), m("Food"), m("Beverage"), m("Tips"), m("Promotion")},
               {QStringLiteral("kotno")}),
-        table(o.billLinesTable, billLines()),
-        table(o.buffetLinkTable,
+        table(o.bills.linesTable, billLines()),
+        table(o.buffets->linkTable,
               {notNull(b("fldId")), b("kotno"), d("fldDate"), t("fldBufId", 5), t("fldBufName", 100),
                m("fldTotalCost"), m("fldDiscount"), m("fldMenuPrice"), m("fldDisPercent"), m("fldQty"), m("fldTot")},
               {QStringLiteral("fldId")}),
-        table(o.advanceTable,
+        table(o.bookings->advanceTable,
               {notNull(b("fldAdvanceId")), d("fldDate"), t("fldName", 100), m("fldAdvPayment"), t("fldClose", 1),
                t("fldCloseBy", 20), t("fldCancel", 1), t("fldRefund", 1), d("fldRefundDate"), t("fldRefundBy", 20),
                m("fldRefundAmt")},
               {QStringLiteral("fldAdvanceId")}),
-        QStringLiteral("CREATE INDEX ix_%1_bill ON %1 (kotno, sin)").arg(o.billLinesTable),
-        QStringLiteral("CREATE INDEX ix_%1_bill ON %1 (kotno)").arg(o.buffetLinkTable),
-        QStringLiteral("CREATE INDEX ix_%1_date ON %1 (date)").arg(o.billTable),
+        QStringLiteral("CREATE INDEX ix_%1_bill ON %1 (kotno, sin)").arg(o.bills.linesTable),
+        QStringLiteral("CREATE INDEX ix_%1_bill ON %1 (kotno)").arg(o.buffets->linkTable),
+        QStringLiteral("CREATE INDEX ix_%1_date ON %1 (date)").arg(o.bills.settledTable),
     };
 }
 
@@ -139,8 +139,8 @@ std::vector<Step> tableBookingSteps(const Outlet& o)
                      t("fldCompany", 150), t("fldStatus", 20), t("fldMenu"), t("fldRemarks"), b("fldBillNo"),
                      m("fldTotalAmount"), d("fldCancelDate"), t("fldCancelBy", 20), t("fldUser", 20),
                      t("fldPayMode", 30), t("fldChargeTo", 150)})
-        steps.push_back(Step::addColumn(o.advanceTable, std::move(c)));
-    steps.push_back(QStringLiteral("CREATE INDEX ix_%1_open ON %1 (fldClose, fldCancel, fldBookingDate)").arg(o.advanceTable));
+        steps.push_back(Step::addColumn(o.bookings->advanceTable, std::move(c)));
+    steps.push_back(QStringLiteral("CREATE INDEX ix_%1_open ON %1 (fldClose, fldCancel, fldBookingDate)").arg(o.bookings->advanceTable));
     // SL 2: the advances, dated by the day they were taken.
     steps.push_back(QStringLiteral(
         "CREATE VIEW vwRestaurantCollection AS "
@@ -149,10 +149,10 @@ std::vector<Step> tableBookingSteps(const Outlet& o)
         "a.fldCompany AS Company, a.fldPayMode AS PayMode, a.fldChargeTo AS ChargeTo, "
         "a.fldAdvPayment AS Advance, COALESCE(a.fldRefund, 'N') AS Refund, a.fldRefundDate AS RefundDate, "
         "COALESCE(a.fldClose, 'N') AS Closed, COALESCE(a.fldCancel, 'N') AS Cancelled, a.fldUser AS UserId "
-        "FROM %1 a").arg(o.advanceTable));
+        "FROM %1 a").arg(o.bookings->advanceTable));
     // The booking's card routing: ten routed accounts at fixed rates; the
     // other card accounts get the account debit alone.
-    const QString caller = o.bookingRoutingCaller;
+    const QString caller = o.bookings->routingCaller;
     const QVariant none;
     std::vector<Params> rows;
     auto ha = [](int n) { return QStringLiteral("HA%1").arg(n, 4, 10, QLatin1Char('0')); };
@@ -202,14 +202,14 @@ std::vector<Step> reportViewSteps(const Outlet& o)
         "JOIN %2 s ON s.kotno = b.kotno AND s.cancel = 'N' "
         "WHERE (b.paymode IN (SELECT r.paymode FROM tblRestPayMode r WHERE r.fldWorkstation = p.fldWorkstation) "
         "OR NOT EXISTS (SELECT 1 FROM tblRestPayMode r WHERE r.fldWorkstation = p.fldWorkstation)) ")
-                                  .arg(o.billTable, o.salesTable);
+                                  .arg(o.bills.settledTable, o.orders.linesTable);
     const QString itemColumns = QStringLiteral(
         "s.foodtype AS FoodType, s.kitchen AS Type, s.itemname AS Name, SUM(s.quentity) AS Qty, "
         "SUM(s.totalprice) AS Amount, COUNT(DISTINCT b.kotno) AS Bills ");
     // A staff meal's bill: its amounts from the header (0 for none).
     const QString staffBills = QStringLiteral(
         "FROM %1 b LEFT JOIN %2 h ON h.kotno = b.kotno WHERE b.paymode = '%3'")
-                                   .arg(o.billTable, o.headerTable, o.staffMealPayMode);
+                                   .arg(o.bills.settledTable, o.bills.headerTable, o.reports->staffMealPayMode);
     return {
         // The order lines as the item-wise sales and inventory report reads
         // them, with the item's cost from the catalogue.
@@ -220,32 +220,32 @@ std::vector<Step> reportViewSteps(const Outlet& o)
                        "s.foodtype AS FoodType, s.kitchen AS Type, s.tableno AS TableNo, s.time AS OrderType, "
                        "s.paymode AS PayMode, s.closer, s.cancel, s.outlet "
                        "FROM %2 s LEFT JOIN Menu m ON m.repid = s.itemcode")
-            .arg(o.salesView, o.salesTable),
+            .arg(o.reports->salesView, o.orders.linesTable),
         QStringLiteral("CREATE VIEW %1 AS SELECT p.fldWorkstation AS fldWorkstation, %2%3"
                        "GROUP BY p.fldWorkstation, s.foodtype, s.kitchen, s.itemname")
-            .arg(o.itemSalesView, itemColumns, itemLines),
+            .arg(o.reports->itemSalesView, itemColumns, itemLines),
         QStringLiteral("CREATE VIEW %1 AS SELECT p.fldWorkstation AS fldWorkstation, b.date AS sDate, %2%3"
                        "GROUP BY p.fldWorkstation, b.date, s.foodtype, s.kitchen, s.itemname")
-            .arg(o.itemSalesDayView, itemColumns, itemLines),
+            .arg(o.reports->itemSalesDayView, itemColumns, itemLines),
         QStringLiteral("CREATE VIEW %1 AS "
                        "SELECT b.date AS Date, b.kotno AS Kotno, b.tableno AS TableNo, b.chargeto AS ChargeTo, "
                        "b.waiterno AS Waiter, b.userid AS UserId, b.totalprice AS Amount, "
                        "COALESCE(h.damount, 0) AS Discount, COALESCE(h.service, 0) AS Service, "
                        "COALESCE(h.tax, 0) AS Vat, COALESCE(h.ttotal, b.totalprice) AS Total %2")
-            .arg(o.staffMealsView, staffBills),
+            .arg(o.reports->staffMealsView, staffBills),
         QStringLiteral("CREATE VIEW %1 AS "
                        "SELECT b.date AS Date, COUNT(*) AS Bills, SUM(b.totalprice) AS Amount, "
                        "SUM(COALESCE(h.damount, 0)) AS Discount, SUM(COALESCE(h.service, 0)) AS Service, "
                        "SUM(COALESCE(h.tax, 0)) AS Vat, SUM(COALESCE(h.ttotal, b.totalprice)) AS Total %2 "
                        "GROUP BY b.date")
-            .arg(o.staffMealsDayView, staffBills),
+            .arg(o.reports->staffMealsDayView, staffBills),
         // The day close's pending-bill check and the sales and inventory
         // report read the order lines by date; the pay-mode reports the
         // settled bills by pay mode and date; the collection report the
         // advances by the day they were taken.
-        QStringLiteral("CREATE INDEX ix_%1_date ON %1 (date)").arg(o.salesTable),
-        QStringLiteral("CREATE INDEX ix_%1_paydate ON %1 (paymode, date)").arg(o.billTable),
-        QStringLiteral("CREATE INDEX ix_%1_today ON %1 (fldToday)").arg(o.advanceTable),
+        QStringLiteral("CREATE INDEX ix_%1_date ON %1 (date)").arg(o.orders.linesTable),
+        QStringLiteral("CREATE INDEX ix_%1_paydate ON %1 (paymode, date)").arg(o.bills.settledTable),
+        QStringLiteral("CREATE INDEX ix_%1_today ON %1 (fldToday)").arg(o.bookings->advanceTable),
     };
 }
 

@@ -1,17 +1,13 @@
 #pragma once
-// The rebill of a settled outlet bill: one transaction that removes what the
-// earlier settlement (or rebill) of the bill left - its settled rows, its
-// city rows (by outlet, kind of source, bill number and the bill's date, so
-// another desk's rows with the same number stay) and its folio line (by the
-// outlet's paid_out, its folio code, the bill number and the bill's own
-// date) - and writes them again for the amount, pay mode and charge-to now
-// given, sets the pay mode on the order lines and writes the audit row. The
-// rebill posts the header's amounts, ignores the stay's no-posting mark and
-// writes no tips, split, challan or advance.
+// The rebill of a settled outlet bill: the point-of-sale core's one rebill
+// (pos/rebill.h: one transaction that refuses 0 or less and more than the
+// bill, removes what the earlier settlement or rebill left and writes it
+// again by pay mode), and the rebill form's reads.
 //
 // Logic only: no window, no prompt.
 
 #include "outlet.h"
+#include "pos/rebill.h"
 #include "common/context.h"
 #include "common/db.h"
 #include "common/money.h"
@@ -23,28 +19,10 @@
 
 namespace hotel::outlets {
 
-struct Rebill {
-    qint64 bill = 0;        // Text5
-    QDate billDate;         // Text4: the settled bill's own date
-    QString table;          // Text3
-    int room = 0;           // Text2
-    QString orderType;      // Text6
-    QString waiter;         // Text7
-    Money totalPrice;       // txtTotalPrice
-    Money amount;           // txtAmount: received now
-    QString earlierText;    // txtnet as shown (the audit text)
-    QString totalText, amountText, discountText;  // as shown, for the audit text
-    Money discountPct;      // txtDiscount
-    Money discountAmount;   // txtDisamount
-    QString payMode;        // cboPay
-    QString chargeTo;       // cbocharge, untrimmed
-};
-
-struct RebillResult {
-    enum Kind { Rebilled, NoBill, UnknownAccount, RoomNotInHouse };
-    Kind kind = Rebilled;
-    int postedRoom = 0;     // "The bill is posted in room no : " after the commit
-};
+// The rebill itself is the core's (pos/rebill.h), with the folio line's
+// text of the outlet's bill.
+using pos::Rebill;
+using pos::RebillResult;
 
 RebillResult rebillBill(Database& db, const Outlet& o, const Rebill& r, const ClerkContext& clerk);
 

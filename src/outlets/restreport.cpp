@@ -28,13 +28,14 @@ BreakfastCounts breakfastCounts(Database& db, const QDate& businessDate)
     return c;
 }
 
-report::ReportRequest breakfastList(Database& db, const QDate& businessDate, const QDate& reportDate)
+report::ReportRequest breakfastList(Database& db, const QDate& businessDate, const QDate& reportDate,
+                                    const QString& windowTitle)
 {
     const BreakfastCounts c = breakfastCounts(db, businessDate);
     const qint64 total = c.total();
     report::ReportRequest r;
     r.templateName = QStringLiteral("rptBreakfast.rpt");
-    r.windowTitle = QStringLiteral("Restaurant Report");
+    r.windowTitle = windowTitle;
     r.formula(QStringLiteral("forTitle"), QStringLiteral("Report Date ") + reportDate.toString(QStringLiteral("dd-MMM-yyyy")))
         .formula(QStringLiteral("forInhouse"), QString::number(c.inHouse))
         .formula(QStringLiteral("forArrival"), QString::number(c.arrivals))
@@ -51,7 +52,7 @@ std::optional<DuplicateBill> duplicateBill(Database& db, const Outlet& o, const 
     DuplicateBill d;
     // The open lines and the printed lines by the text ("12A" finds none);
     // the header and the settled bill by its leading number (12).
-    if (db.exists(QStringLiteral("SELECT 1 FROM %1 WHERE closer = 'N' AND CAST(kotno AS VARCHAR(30)) = ?").arg(o.salesTable),
+    if (db.exists(QStringLiteral("SELECT 1 FROM %1 WHERE closer = 'N' AND CAST(kotno AS VARCHAR(30)) = ?").arg(o.orders.linesTable),
                   {text})) {
         d.running = true;
         return d;
@@ -66,15 +67,15 @@ std::optional<DuplicateBill> duplicateBill(Database& db, const Outlet& o, const 
                        "(SELECT fldQty FROM %3 WHERE kotno = ? ORDER BY fldId LIMIT 1), "
                        "(SELECT fldTot FROM %3 WHERE kotno = ? ORDER BY fldId LIMIT 1) "
                        "FROM (SELECT 1 AS one) x LEFT JOIN %1 h ON h.kotno = ?")
-            .arg(o.headerTable, o.billTable, o.buffetLinkTable),
+            .arg(o.bills.headerTable, o.bills.settledTable, o.buffets->linkTable),
         {bill, bill, bill, bill, bill, bill});
     auto text_ = [&](int c) { return h.isNull(c) ? QString() : h.text(c).trimmed(); };
     auto whole = [&](int c) { return h.isNull(c) ? QString() : FormatWhole(h.money(c)); };
     const bool buffet = text_(10).left(11) == QLatin1String("BUFFET MENU") && !h.isNull(13);
     report::ReportRequest& r = d.request;
-    r.templateName = o.billTemplate;
+    r.templateName = o.bills.printTemplate;
     r.windowTitle = QStringLiteral("Duplicate Bill");
-    r.formula(QStringLiteral("forRestaurentName"), o.settledTitleOther)
+    r.formula(QStringLiteral("forRestaurentName"), o.bills.settledTitleOther)
         .formula(QStringLiteral("forGuestName"), text_(6))
         .formula(QStringLiteral("forTotal"), whole(0))
         .formula(QStringLiteral("forDiscount"), whole(1))
@@ -93,7 +94,7 @@ std::optional<DuplicateBill> duplicateBill(Database& db, const Outlet& o, const 
         .formula(QStringLiteral("forTotPrc"), buffet ? FormatMoneyGrouped(h.money(16)) : QString())
         .formula(QStringLiteral("forDuplicate"), QStringLiteral("Duplicate Bill"))
         .formula(QStringLiteral("forPayMode"), text_(12));
-    r.selection = QStringLiteral("SELECT * FROM %1 WHERE CAST(kotno AS VARCHAR(30)) = ? ORDER BY sin").arg(o.billLinesTable);
+    r.selection = QStringLiteral("SELECT * FROM %1 WHERE CAST(kotno AS VARCHAR(30)) = ? ORDER BY sin").arg(o.bills.linesTable);
     r.params = {text};
     return d;
 }
@@ -108,7 +109,7 @@ QString reportTitle(const QDate& from, const QDate& to)
 
 const ReportOption* reportOption(const Outlet& o, const QString& control)
 {
-    for (const ReportOption& r : o.reportOptions)
+    for (const ReportOption& r : o.reports->options)
         if (r.control == control)
             return &r;
     return nullptr;
@@ -194,7 +195,7 @@ report::ReportRequest reportRequest(Database& db, const ReportOption& r, const R
 {
     report::ReportRequest out;
     out.templateName = r.templ;
-    out.windowTitle = QStringLiteral("Restaurant Report");
+    out.windowTitle = in.windowTitle;
     for (const auto& [name, value] : r.formulas)
         out.formula(name, expandValue(value, in));
     if (r.writesPeriod)

@@ -24,7 +24,8 @@ struct BreakfastCounts {
 };
 BreakfastCounts breakfastCounts(Database& db, const QDate& businessDate);
 // rptBreakfast.rpt with the counts; the title names `reportDate`.
-report::ReportRequest breakfastList(Database& db, const QDate& businessDate, const QDate& reportDate);
+report::ReportRequest breakfastList(Database& db, const QDate& businessDate, const QDate& reportDate,
+                                    const QString& windowTitle);
 
 // The duplicate of bill `typed` (txtDuplicate as typed): nullopt for an
 // empty text; `running` when an order line of the bill is still open.
@@ -42,6 +43,7 @@ struct ReportChoices {
     QDate day;                      // dat1
     QHash<QString, QString> lists;  // each list's text by its control name: "cboTime" -> "LUNCH"
     QString payModeButton;          // the pay-mode button chosen: "OptItemWiseRev"
+    QString windowTitle;            // the previews' title: the outlet's reports->windowTitle
 };
 
 // "From 01-Mar-2021 To 31-Mar-2021".

@@ -63,13 +63,13 @@ QStringList bookingListLines(Database& db, const Outlet& o)
     const RecordSet rs = db.query(QStringLiteral("SELECT fldAdvanceId, fldBookingDate, fldTableNo FROM %1 "
                                                  "WHERE fldCancel = 'N' AND fldClose = 'N' "
                                                  "ORDER BY fldBookingDate, fldAdvanceId")
-                                      .arg(o.advanceTable));
+                                      .arg(o.bookings->advanceTable));
     return listLines(rs, QStringLiteral("000000   The list is empty"));
 }
 
 qint64 nextBookingPreview(Database& db, const Outlet& o)
 {
-    return qint64(variantNumber(db.scalar(QStringLiteral("SELECT COALESCE(MAX(fldAdvanceId), 0) FROM %1").arg(o.advanceTable)))) + 1;
+    return qint64(variantNumber(db.scalar(QStringLiteral("SELECT COALESCE(MAX(fldAdvanceId), 0) FROM %1").arg(o.bookings->advanceTable)))) + 1;
 }
 
 QStringList bookingChargeToNames(Database& db, const QString& payMode)
@@ -161,7 +161,7 @@ BookingResult saveBooking(Database& db, const Outlet& o, const Booking& b, const
             ledger = rs.text(1);
         }
         // Drawn here, not at New: two workstations never keep one number.
-        r.id = db.nextNumber(o.bookingSeries, QStringLiteral("SELECT MAX(fldAdvanceId) FROM %1").arg(o.advanceTable));
+        r.id = db.nextNumber(o.bookings->series, QStringLiteral("SELECT MAX(fldAdvanceId) FROM %1").arg(o.bookings->advanceTable));
         Row row;
         row.set("fldAdvanceId", r.id)
             .set("fldToday", clerk.businessDate)
@@ -187,7 +187,7 @@ BookingResult saveBooking(Database& db, const Outlet& o, const Booking& b, const
             .set("fldUser", clerk.userId)
             .set("fldPayMode", b.payMode)
             .set("fldChargeTo", b.chargeTo);
-        insertRow(db, o.advanceTable, row);
+        insertRow(db, o.bookings->advanceTable, row);
         if (afterBookingRowHook())
             afterBookingRowHook()();
 
@@ -202,16 +202,16 @@ BookingResult saveBooking(Database& db, const Outlet& o, const Booking& b, const
             base.shiftId = clerk.shiftId;
             base.s1Id = 0;
             base.sourceKind = accounts::source::tableAdvance();
-            base.outlet = o.ledgerOutlet;
+            base.outlet = o.postings.ledgerOutlet;
             std::vector<accounts::CityEntry> rows;
-            if (const auto route = accounts::cardRouting(db, acNo, o.bookingRoutingCaller)) {
+            if (const auto route = accounts::cardRouting(db, acNo, o.bookings->routingCaller)) {
                 accounts::CityEntry card = base;
                 if (!route->linkS1)
                     card.s1Id = QVariant();
                 rows = accounts::cardSettlementRows(card, *route, advance, route->fixedPct.value_or(Money()),
                                                     route->schemeName);
                 for (accounts::CityEntry& e : rows)
-                    for (const Outlet::AccountName& n : o.bookingAccountNames)
+                    for (const pos::TableBookings::AccountName& n : o.bookings->accountNames)
                         if (e.acNo == n.account)
                             e.acName = n.name;
             }
@@ -235,7 +235,7 @@ BookingResult updateBooking(Database& db, const Outlet& o, qint64 id, const Book
     const int n = db.exec(QStringLiteral("UPDATE %1 SET fldBookingDate = ?, fldTableNo = ?, fldTime = ?, fldGuestName = ?, "
                                          "fldCompany = ?, fldAdvPayment = ?, fldStatus = ?, fldMenu = ?, fldRemarks = ? "
                                          "WHERE fldAdvanceId = ?")
-                              .arg(o.advanceTable),
+                              .arg(o.bookings->advanceTable),
                           {b.bookingDate, b.table.trimmed(), b.time.trimmed(), b.guestName.trimmed(), b.company.trimmed(),
                            advance.toSql(), b.status.trimmed(), words, b.remarks.trimmed(), id});
     return {n > 0 ? BookingResult::Done : BookingResult::Missing, id};
@@ -244,14 +244,14 @@ BookingResult updateBooking(Database& db, const Outlet& o, qint64 id, const Book
 BookingResult refundBooking(Database& db, const Outlet& o, qint64 id, const ClerkContext& clerk)
 {
     const int n = db.exec(QStringLiteral("UPDATE %1 SET fldRefund = 'Y', fldRefundDate = ?, fldRefundBy = ? WHERE fldAdvanceId = ?")
-                              .arg(o.advanceTable),
+                              .arg(o.bookings->advanceTable),
                           {clerk.businessDate, clerk.userId, id});
     return {n > 0 ? BookingResult::Done : BookingResult::Missing, id};
 }
 
 bool bookingHasAdvance(Database& db, const Outlet& o, qint64 id)
 {
-    return db.exists(QStringLiteral("SELECT 1 FROM %1 WHERE fldRefund = 'N' AND fldAdvanceId = ?").arg(o.advanceTable), {id});
+    return db.exists(QStringLiteral("SELECT 1 FROM %1 WHERE fldRefund = 'N' AND fldAdvanceId = ?").arg(o.bookings->advanceTable), {id});
 }
 
 BookingResult cancelBooking(Database& db, const Outlet& o, qint64 id, const ClerkContext& clerk)
@@ -260,7 +260,7 @@ BookingResult cancelBooking(Database& db, const Outlet& o, qint64 id, const Cler
     db.retrying([&] {
         Transaction t(db);
         // Held and read again: a refund undone meanwhile is not cancelled.
-        if (db.exec(QStringLiteral("UPDATE %1 SET fldCancel = fldCancel WHERE fldAdvanceId = ?").arg(o.advanceTable), {id}) == 0) {
+        if (db.exec(QStringLiteral("UPDATE %1 SET fldCancel = fldCancel WHERE fldAdvanceId = ?").arg(o.bookings->advanceTable), {id}) == 0) {
             r.kind = BookingResult::Missing;
             return;
         }
@@ -269,7 +269,7 @@ BookingResult cancelBooking(Database& db, const Outlet& o, qint64 id, const Cler
             return;
         }
         db.exec(QStringLiteral("UPDATE %1 SET fldCancel = 'Y', fldCancelDate = ?, fldCancelBy = ? WHERE fldAdvanceId = ?")
-                    .arg(o.advanceTable),
+                    .arg(o.bookings->advanceTable),
                 {clerk.businessDate, clerk.userId, id});
         r.kind = BookingResult::Done;
         t.commit();
@@ -281,7 +281,7 @@ std::optional<StoredBooking> storedBooking(Database& db, const Outlet& o, qint64
 {
     const RecordSet rs = db.query(QStringLiteral("SELECT fldBookingDate, fldTableNo, fldTime, fldGuestName, fldCompany, "
                                                  "fldAdvPayment, fldMenu, fldRemarks, fldStatus FROM %1 WHERE fldAdvanceId = ?")
-                                      .arg(o.advanceTable),
+                                      .arg(o.bookings->advanceTable),
                                   {id});
     if (rs.isEmpty())
         return std::nullopt;
@@ -301,9 +301,9 @@ std::optional<StoredBooking> storedBooking(Database& db, const Outlet& o, qint64
 report::ReportRequest bookingVoucher(const Outlet& o, qint64 id)
 {
     report::ReportRequest r;
-    r.templateName = o.bookingVoucher;
+    r.templateName = o.bookings->voucher;
     r.windowTitle = QStringLiteral("Money Receipt");
-    r.selection = QStringLiteral("SELECT * FROM %1 WHERE fldAdvanceId = ?").arg(o.advanceTable);
+    r.selection = QStringLiteral("SELECT * FROM %1 WHERE fldAdvanceId = ?").arg(o.bookings->advanceTable);
     r.params = {id};
     return r;
 }
@@ -311,7 +311,7 @@ report::ReportRequest bookingVoucher(const Outlet& o, qint64 id)
 std::optional<report::ReportRequest> advanceReport(const Outlet& o, AdvanceReportKind kind, const QDate& from,
                                                    const QDate& to)
 {
-    if (o.advanceReportView.isEmpty())
+    if (o.bookings->reportView.isEmpty())
         return std::nullopt;
     QString filter, words;
     switch (kind) {
@@ -328,12 +328,12 @@ std::optional<report::ReportRequest> advanceReport(const Outlet& o, AdvanceRepor
         break;
     }
     report::ReportRequest r;
-    r.templateName = o.advanceReportTemplate;
+    r.templateName = o.bookings->reportTemplate;
     r.formula(QStringLiteral("forDate"), QStringLiteral("From ") + from.toString(kDateShown) + QStringLiteral(" To ")
                                              + to.toString(kDateShown));
-    r.formula(QStringLiteral("forOutletName"), o.advanceReportName + words + o.advanceReportSuffix);
+    r.formula(QStringLiteral("forOutletName"), o.bookings->reportName + words + o.bookings->reportSuffix);
     r.selection = QStringLiteral("SELECT * FROM %1 WHERE SL = 2%2 AND Date >= ? AND Date <= ? ORDER BY Date, itemid")
-                      .arg(o.advanceReportView, filter);
+                      .arg(o.bookings->reportView, filter);
     r.params = {from, to};
     return r;
 }
@@ -348,7 +348,7 @@ QStringList openAdvanceLines(Database& db, const Outlet& o, const QDate& day)
 {
     const RecordSet rs = db.query(QStringLiteral("SELECT fldAdvanceId, fldBookingDate, fldTableNo FROM %1 WHERE %2 "
                                                  "AND fldBookingDate = ? ORDER BY fldBookingDate, fldAdvanceId")
-                                      .arg(o.advanceTable, QLatin1String(kOpen)),
+                                      .arg(o.bookings->advanceTable, QLatin1String(kOpen)),
                                   {day});
     return listLines(rs, QStringLiteral("000000List is empty"));
 }
@@ -359,7 +359,7 @@ std::optional<PickedAdvance> pickAdvance(Database& db, const Outlet& o, const QS
     if (id <= 0)
         return std::nullopt;
     const RecordSet rs = db.query(
-        QStringLiteral("SELECT fldAdvPayment FROM %1 WHERE fldAdvanceId = ? AND %2").arg(o.advanceTable, QLatin1String(kOpen)),
+        QStringLiteral("SELECT fldAdvPayment FROM %1 WHERE fldAdvanceId = ? AND %2").arg(o.bookings->advanceTable, QLatin1String(kOpen)),
         {id});
     if (rs.isEmpty())
         return std::nullopt;

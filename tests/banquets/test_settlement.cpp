@@ -141,27 +141,34 @@ TEST_F(SettlementTest, TwoWorkstationsCannotOverSettle)
     EXPECT_EQ(settle(20, "0", "CASH").kind, SettlementResult::NoBill);
 }
 
-TEST_F(SettlementTest, RoomCreditPostsWhatItSettlesInTheBillsProportions)
+// A room credit takes the whole balance, as every desk's room transfer does:
+// a part of it is refused; after a part received otherwise the folio takes
+// the rest in the bill's proportions.
+TEST_F(SettlementTest, RoomCreditTakesTheWholeBalanceInTheBillsProportions)
 {
     test::addRoom(database(), {.no = 101, .gust = 1});
     test::addStay(database(), {.room = 101, .rcard = QStringLiteral("202601050101")});
     addFunction(21, {{"CONFERENCE HALL", "HALL RENT", 8000}}, {}, QStringLiteral("CON"));
     addBill(21, 8000, 800, 1320, 10120);
-    ASSERT_EQ(settle(21, "5060", "ROOM CREDIT", "101", true).kind, SettlementResult::Saved);
+    const SettlementResult part = settle(21, "5060", "ROOM CREDIT", "101", true);
+    EXPECT_EQ(part.kind, SettlementResult::PartToRoom);
+    EXPECT_EQ(part.due, m("10120"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE roomno = 101"), 0);
+    ASSERT_EQ(settle(21, "5060", "CASH", {}, true).kind, SettlementResult::Saved);
     ASSERT_EQ(settle(21, "5060", "ROOM CREDIT", "101", true).kind, SettlementResult::Saved);
     const RecordSet s = database().query(
         "SELECT SUM(ammount), SUM(service), SUM(tax), COUNT(*), MIN(scode), MIN(trbillno), MIN(Sname), MIN(billno), "
         "MIN(paid_out) FROM s1 WHERE roomno = 101");
-    EXPECT_EQ(s.money(0), m("8000"));
-    EXPECT_EQ(s.money(1), m("800"));
-    EXPECT_EQ(s.money(2), m("1320"));
-    EXPECT_EQ(s.integer(3), 2);
+    EXPECT_EQ(s.money(0), m("4000"));
+    EXPECT_EQ(s.money(1), m("400"));
+    EXPECT_EQ(s.money(2), m("660"));
+    EXPECT_EQ(s.integer(3), 1);
     EXPECT_EQ(s.text(4), "BCN01");
     EXPECT_EQ(s.text(5), "---");
     EXPECT_EQ(s.text(6), "Transfer from function no: 21");
     EXPECT_EQ(s.text(7), "202601050101");
     EXPECT_EQ(s.integer(8), 21);
-    EXPECT_EQ(variantText(database().scalar("SELECT MIN(chargeto) FROM tblfunreceive WHERE functionno = 21")),
+    EXPECT_EQ(variantText(database().scalar("SELECT chargeto FROM tblfunreceive WHERE functionno = 21 AND scode = 'SF006'")),
               "Payment Transfer to Room: 101");
     EXPECT_EQ(count("SELECT COUNT(*) FROM city"), 0);
 }

@@ -198,12 +198,23 @@ TEST_F(OrderLines, PricingProcessAndReceiptCostTheSameStatementsForAnyNumberOfLi
         b = 900 + n;
         for (int k = 0; k < n; ++k)
             database().exec("INSERT INTO salesHK(kotno, LineId, itemcode, itemname, quentity, unitprice, totalprice, paid, "
-                            "cancel, closer, staffno, tableno, waiterno, date, KotMain) VALUES(?, ?, ?, 'Shirt', 1, 100, "
-                            "100, 'N', 'N', 'N', 2, '101', 'LAUNDRY', ?, ?)",
+                            "cancel, closer, staffno, tableno, waiterno, date, KotMain, foodtype) VALUES(?, ?, ?, 'Shirt', "
+                            "1, 100, 100, 'N', 'N', 'N', 2, '101', 'LAUNDRY', ?, ?, 'LAUNDRY')",
                             {b, 1000 * n + k, k % 2 ? "LG001" : "LL001", QDate(2024, 3, 30), QString::number(k % 3)});
     };
     hotel::test::expectSameStatementCount(database(), build, [&] {
         Pricing p = processed(b, "10");
-        settleBill(database(), settlement(b, p, "Room Transfer", "101"), clerk());
+        EXPECT_EQ(settleBill(database(), settlement(b, p, "Room Transfer", "101"), clerk()).kind,
+                  SettlementResult::Settled);
+    });
+    // A part to a company, then the rest to the room in its share.
+    hotel::test::expectSameStatementCount(database(), build, [&] {
+        Pricing p = processed(b, "10");
+        Settlement part = settlement(b, p, "Credit", "ACME LTD");
+        part.amount = Money::fromTaka(50);
+        EXPECT_EQ(settleBill(database(), part, clerk()).kind, SettlementResult::Settled);
+        Settlement rest = settlement(b, p, "Room Transfer", "101");
+        rest.amount = p.state.BillGrandTotal - part.amount;
+        EXPECT_EQ(settleBill(database(), rest, clerk()).kind, SettlementResult::Settled);
     });
 }

@@ -30,7 +30,7 @@ TEST_F(Pricing_, FiguresOfABillByDiscountAndRates)
         database().exec("DELETE FROM salesHK");
         const qint64 b = bill("101", c.shirts);
         const Pricing p = processed(b, c.pct, c.ser, c.vat);
-        const outlets::BillState& s = p.state;
+        const pos::BillState& s = p.state;
         SCOPED_TRACE(std::string(c.shirts) + " at " + c.pct);
         EXPECT_EQ(s.BillDiscount, *Money::parse(c.discount));
         EXPECT_EQ(s.BillNet, *Money::parse(c.net));
@@ -56,7 +56,7 @@ TEST_F(Pricing_, ExpressAddsHalfTheNetOnceAndTheHeaderFollows)
 {
     const qint64 b = addLine(database(), order("101", "LG001", "2"), clerk()).bill;  // net 200
     Pricing p = processed(b, "0", "10", "15", true);
-    const outlets::BillState& s = p.state;
+    const pos::BillState& s = p.state;
     EXPECT_EQ(p.ExpressAmount, Money::fromTaka(100));
     EXPECT_EQ(s.BillNet, Money::fromTaka(300));
     EXPECT_EQ(s.BillServiceAmt, Money::fromTaka(30));

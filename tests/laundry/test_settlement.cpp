@@ -7,6 +7,9 @@
 #include "accounts/cityposting.h"
 #include "support/dayclosing.h"
 
+#include <atomic>
+#include <thread>
+
 using namespace hotel;
 using namespace hotel::laundry;
 
@@ -154,8 +157,8 @@ TEST_F(Receiving, TheLaundrysLedgerRowsAreItsOwn)
     advance.outlet = QStringLiteral("RESTAURANT");
     accounts::post(database(), {advance});
     database().exec("INSERT INTO salesHK(kotno, LineId, itemcode, quentity, unitprice, totalprice, paid, cancel, closer, "
-                    "staffno, tableno, waiterno, date, KotMain) VALUES(57, 1, 'LG001', 1, 100, 100, 'N', 'N', 'N', 2, "
-                    "'101', 'LAUNDRY', ?, '7')",
+                    "staffno, tableno, waiterno, date, KotMain, foodtype) VALUES(57, 1, 'LG001', 1, 100, 100, 'N', 'N', 'N', 2, "
+                    "'101', 'LAUNDRY', ?, '7', 'LAUNDRY')",
                     {QDate(2024, 3, 30)});
     const Pricing p = processed(57);
     ASSERT_EQ(settleBill(database(), settlement(57, p, "Credit", "ACME LTD"), clerk()).kind, SettlementResult::Settled);
@@ -190,29 +193,134 @@ TEST_F(Receiving, GivenAwayBillsMarkTheLaundrysChallan)
     EXPECT_EQ(count("SELECT COUNT(*) FROM city"), 0);
 }
 
-TEST_F(Receiving, APartReceivedLeavesTheBillOpenAndTheFolioLineIsWrittenOnce)
+TEST_F(Receiving, APartReceivedLeavesTheBillOpenUntilTheRestIsReceived)
 {
     const qint64 b = bill();
-    const Pricing p = processed(b);
-    Settlement first = settlement(b, p, "Room Transfer", "101");
+    const Pricing p = processed(b);  // 400 + 40 + 66 = 506
+    ASSERT_EQ(p.state.BillGrandTotal, Money::fromTaka(506));
+    Settlement first = settlement(b, p, "Credit", "ACME LTD");
     first.amount = Money::fromTaka(300);
-    first.balance = p.state.BillGrandTotal - first.amount;
     const SettlementResult r1 = settleBill(database(), first, clerk());
     ASSERT_EQ(r1.kind, SettlementResult::Settled);
-    EXPECT_TRUE(r1.lineWritten);
+    EXPECT_FALSE(r1.closed);
     EXPECT_EQ(count("SELECT COUNT(*) FROM salesHK WHERE kotno = ? AND paid = 'N' AND closer = 'N'", {b}), 2);
     EXPECT_EQ(openBills(database()).size(), 1u);
 
-    Settlement rest = settlement(b, p, "Room Transfer", "101");
-    rest.amount = first.balance;
+    Settlement rest = settlement(b, p, "Credit", "ACME LTD");
+    rest.amount = Money::fromTaka(206);
     const SettlementResult r2 = settleBill(database(), rest, clerk());
     ASSERT_EQ(r2.kind, SettlementResult::Settled);
-    EXPECT_FALSE(r2.lineWritten);
+    EXPECT_TRUE(r2.closed);
     EXPECT_EQ(count("SELECT COUNT(*) FROM billHK WHERE kotno = ?", {b}), 2);
-    EXPECT_EQ(database().scalarMoney("SELECT SUM(amount) FROM billHK WHERE kotno = ?", {b}), p.state.BillGrandTotal);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE paid_out = 6 AND sel = ?", {b}), 1);
+    EXPECT_EQ(database().scalarMoney("SELECT SUM(amount) FROM billHK WHERE kotno = ?", {b}), Money::fromTaka(506));
+    EXPECT_EQ(database().scalarMoney("SELECT SUM(DR) FROM city WHERE BILL_NO = ?", {QString::number(b)}),
+              Money::fromTaka(506));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM salesHK WHERE kotno = ? AND paid = 'Y' AND closer = 'Y'", {b}), 2);
     // A received bill has no open line left to settle again.
     EXPECT_EQ(settleBill(database(), rest, clerk()).kind, SettlementResult::NoLines);
+}
+
+// 300 of a 506 bill to a company, then the 506 the window still shows: the
+// company was charged 806. A receipt of nothing or less was settled too.
+TEST_F(Receiving, NoPartTakesMoreThanIsStillDueNorLessThanAPoisa)
+{
+    const qint64 b = bill();
+    const Pricing p = processed(b);
+    Settlement s = settlement(b, p, "Credit", "ACME LTD");
+    for (const char* amount : {"-500", "0"}) {
+        SCOPED_TRACE(amount);
+        s.amount = *Money::parse(amount);
+        EXPECT_EQ(settleBill(database(), s, clerk()).kind, SettlementResult::BadAmount);
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM billHK"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM city"), 0);
+
+    s.amount = Money::fromTaka(300);
+    ASSERT_EQ(settleBill(database(), s, clerk()).kind, SettlementResult::Settled);
+    s.amount = Money::fromTaka(506);
+    const SettlementResult again = settleBill(database(), s, clerk());
+    EXPECT_EQ(again.kind, SettlementResult::AboveDue);
+    EXPECT_EQ(again.due, Money::fromTaka(206));
+    EXPECT_EQ(database().scalarMoney("SELECT SUM(DR) FROM city"), Money::fromTaka(300));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM billHK"), 1);
+}
+
+// 300 to the guest's room posted the whole 506 to the folio, and 206 more to a
+// company charged 712. A room transfer takes the whole balance: a part of it
+// is refused, and after a part received elsewhere the folio takes the rest.
+TEST_F(Receiving, ARoomTransferTakesTheWholeBalance)
+{
+    const qint64 b = bill();
+    const Pricing p = processed(b);
+    Settlement room = settlement(b, p, "Room Transfer", "101");
+    room.amount = Money::fromTaka(300);
+    const SettlementResult part = settleBill(database(), room, clerk());
+    EXPECT_EQ(part.kind, SettlementResult::PartToRoom);
+    EXPECT_EQ(part.due, Money::fromTaka(506));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE paid_out = 6"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM billHK"), 0);
+
+    Settlement company = settlement(b, p, "Credit", "ACME LTD");
+    company.amount = Money::fromTaka(300);
+    ASSERT_EQ(settleBill(database(), company, clerk()).kind, SettlementResult::Settled);
+    room.amount = Money::fromTaka(206);
+    const SettlementResult rest = settleBill(database(), room, clerk());
+    ASSERT_EQ(rest.kind, SettlementResult::Settled);
+    EXPECT_TRUE(rest.closed);
+    const RecordSet line = database().query("SELECT ammount, service, tax FROM s1 WHERE paid_out = 6 AND sel = ?", {b});
+    ASSERT_EQ(line.rowCount(), 1);
+    EXPECT_EQ(line.money(0) + line.money(1) + line.money(2), Money::fromTaka(206));
+    EXPECT_EQ(line.money(1), *Money::parse("16.28"));  // 40 x 206 / 506
+    EXPECT_EQ(line.money(2), *Money::parse("26.87"));  // 66 x 206 / 506
+    EXPECT_EQ(database().scalarMoney("SELECT SUM(amount) FROM billHK WHERE kotno = ?", {b}), Money::fromTaka(506));
+    EXPECT_EQ(database().scalarMoney("SELECT SUM(DR) FROM city"), Money::fromTaka(300));
+}
+
+// Two workstations on one open bill, each receiving the 300 the cashier was
+// told: the second waits for the first and finds only 206 still due.
+TEST_F(Receiving, TwoWorkstationsReceivingPartsOfOneBillTakeNoMoreThanTheBill)
+{
+    const qint64 b = bill();
+    const Pricing p = processed(b);
+    Settlement s = settlement(b, p, "Credit", "ACME LTD");
+    s.amount = Money::fromTaka(300);
+    std::atomic<bool> held{false};
+    pos::afterSettlementHeldHook() = [&] {
+        if (!held.exchange(true))
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    };
+    SettlementResult mine, theirs;
+    std::thread t([&] {
+        while (!held.load())
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        try {
+            auto other = Database::open(settings());
+            theirs = settleBill(*other, s, clerk());
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << e.what();
+        }
+    });
+    mine = settleBill(database(), s, clerk());
+    t.join();
+    pos::afterSettlementHeldHook() = nullptr;
+    EXPECT_EQ(mine.kind, SettlementResult::Settled);
+    EXPECT_EQ(theirs.kind, SettlementResult::AboveDue);
+    EXPECT_EQ(theirs.due, Money::fromTaka(206));
+    EXPECT_EQ(database().scalarMoney("SELECT SUM(DR) FROM city"), Money::fromTaka(300));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM billHK"), 1);
+}
+
+// A line ordered after "Process" would be marked received and never charged.
+TEST_F(Receiving, ALineAddedAfterTheBillWasProcessedRefusesTheSettlement)
+{
+    const qint64 b = bill();
+    const Pricing p = processed(b);
+    addItem("LX002", "Coat", 150, "GENTS", "LAUNDRY");
+    ASSERT_EQ(addLine(database(), order("101", "LX002", "1", b), clerk()).kind, LineResult::Added);
+    const QString before = written();
+    EXPECT_EQ(settleBill(database(), settlement(b, p, "Credit", "ACME LTD"), clerk()).kind,
+              SettlementResult::BillChanged);
+    EXPECT_EQ(written(), before);
 }
 
 TEST_F(Receiving, ANumericChargeToIsARoomTransferWhateverTheMode)

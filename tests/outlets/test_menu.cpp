@@ -225,14 +225,14 @@ TEST(OutletDescription, TheMainRestaurantsMembershipColumnIsTheMembershipWindows
     const hotel::outlets::Outlet& o = hotel::outlets::mainRestaurant();
     const auto& columns = hotel::frontoffice::discountColumns();
     const auto it = std::find_if(columns.begin(), columns.end(),
-                                 [&o](const auto& c) { return c.column == o.membershipColumn; });
+                                 [&o](const auto& c) { return c.column == o.bills.membershipColumn; });
     ASSERT_NE(it, columns.end());
-    EXPECT_EQ(it->label, o.membershipLabel);
-    EXPECT_EQ(o.orderSplitWindow, o.splitWindow);
+    EXPECT_EQ(it->label, o.bills.membershipLabel);
+    EXPECT_EQ(o.tables->orderSplitWindow, o.tables->splitWindow);
     // Every window name belongs to one outlet row.
     QStringList names;
     for (const hotel::outlets::Outlet& row : hotel::outlets::outletDescriptions())
-        for (const QString& n : {row.menuWindow, row.buffetWindow, row.splitWindow})
+        for (const QString& n : {row.catalogue->window, row.buffets->window, row.tables->splitWindow})
             if (!n.isEmpty()) {
                 EXPECT_FALSE(names.contains(n)) << n.toStdString();
                 names << n;

@@ -315,7 +315,7 @@ TEST_F(OrderLines, AWaiterIsTakenByNameOrByNumberAsTheOutletSays)
     EXPECT_TRUE(waiterExists(database(), restaurant(), "RAHIM"));
     EXPECT_FALSE(waiterExists(database(), restaurant(), "1"));
     Outlet byNumber = restaurant();
-    byNumber.waiterByName = false;
+    byNumber.tables->waiterByName = false;
     EXPECT_TRUE(waiterExists(database(), byNumber, "1"));
     EXPECT_FALSE(waiterExists(database(), byNumber, "RAHIM"));
 }

@@ -236,3 +236,41 @@ TEST_F(Rebilling, TheFormLoadsABillOfAnEarlierDayAndRebillsItToARoom)
     EXPECT_EQ(count("SELECT COUNT(*) FROM bill1 WHERE kotno = 57 AND chargeto = '101'"), 1);
     EXPECT_TRUE(w.DataGrid1->isEnabled());
 }
+
+// The rebill saved a negative amount (and any amount above the bill).
+TEST_F(Rebilling, ARebillOfNothingOrLessOrMoreThanTheBillIsRefused)
+{
+    const struct {
+        const char* amount;
+        RebillResult::Kind kind;
+    } cases[] = {{"-500", RebillResult::BadAmount}, {"0", RebillResult::BadAmount}, {"1234.01", RebillResult::AboveBill}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.amount);
+        const RebillResult r = run(rebill("Credit", "ACME LTD", c.amount));
+        EXPECT_EQ(r.kind, c.kind);
+        if (c.kind == RebillResult::AboveBill) {
+            EXPECT_EQ(r.bill, Money::fromTaka(1234));
+        }
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM bill1 WHERE kotno = 57 AND paymode = 'Cash' AND amount = 1234"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE SourceKind = 'REBILL'"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldDetails = 'Restaurant Bill Edit'"), 0);
+    // The whole bill, or less, is rebilled.
+    EXPECT_EQ(run(rebill("Credit", "ACME LTD", "1234")).kind, RebillResult::Rebilled);
+}
+
+TEST_F(Rebilling, ARebillSendsAsManyStatementsForManyLinesAsForFew)
+{
+    test::expectSameStatementCount(
+        database(),
+        [&](int n) {
+            database().exec("DELETE FROM sales WHERE kotno = 57");
+            for (int i = 0; i < n; ++i)
+                addLine(57, "5", QStringLiteral("X%1").arg(i), 1, 100);
+            database().exec("UPDATE sales SET paid = 'Y', closer = 'Y' WHERE kotno = 57");
+        },
+        [&] {
+            EXPECT_EQ(run(rebill("Room Transfer", "101")).kind, RebillResult::Rebilled);
+            EXPECT_EQ(run(rebill("Credit Card", "EBL MASTER")).kind, RebillResult::Rebilled);
+        });
+}

@@ -36,7 +36,7 @@ TEST_F(RestReports, TheBreakfastListCountsTheBusinessDate)
     EXPECT_EQ(c.inHouse, 3);
     EXPECT_EQ(c.arrivals, 1);
     EXPECT_EQ(c.departures, 1);
-    const report::ReportRequest r = breakfastList(database(), day, QDate(2024, 3, 29));
+    const report::ReportRequest r = breakfastList(database(), day, QDate(2024, 3, 29), restaurant().reports->windowTitle);
     EXPECT_EQ(r.templateName, "rptBreakfast.rpt");
     EXPECT_EQ(report::formulaValue(r.formulas, "forTitle"), "Report Date 29-Mar-2024");
     EXPECT_EQ(report::formulaValue(r.formulas, "forTotal"), " 3");
@@ -56,7 +56,7 @@ TEST_F(RestReports, ANegativeTotalHasNoLeadingBlank)
     s.departure = QDate(2024, 3, 30);
     test::addStay(database(), s);
     database().exec("UPDATE Master SET gust = 0");
-    EXPECT_EQ(report::formulaValue(breakfastList(database(), QDate(2024, 3, 30), QDate(2024, 3, 30)).formulas, "forTotal"),
+    EXPECT_EQ(report::formulaValue(breakfastList(database(), QDate(2024, 3, 30), QDate(2024, 3, 30), restaurant().reports->windowTitle).formulas, "forTotal"),
               "-1");
 }
 

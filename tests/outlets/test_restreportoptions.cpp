@@ -418,13 +418,13 @@ TEST_F(RestReportOptions, TheFormsOptionsStartTheirReportsAndStartClean)
 {
     auto& w = form<frmRestReport>();
     int shown = 0;
-    for (const ReportOption& o : restaurant().reportOptions) {
+    for (const ReportOption& o : restaurant().reports->options) {
         QRadioButton* b = w.findChild<QRadioButton*>(o.control);
         ASSERT_NE(b, nullptr) << qPrintable(o.control);
         EXPECT_EQ(b->text(), o.caption);
         shown += o.shown;
     }
-    EXPECT_EQ(restaurant().reportOptions.size(), 23);
+    EXPECT_EQ(restaurant().reports->options.size(), 23);
     EXPECT_EQ(shown, 20);  // Option12, OptionResRevenue and OptionRestSales are never shown
     EXPECT_FALSE(w.reportOptions.value("OptionResRevenue")->isEnabled());
 

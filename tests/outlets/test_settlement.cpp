@@ -268,10 +268,10 @@ TEST_F(Settling, LedgerModesRefuseAnEmptyOrUnknownChargeTo)
     EXPECT_EQ(settle(s).kind, SettlementResult::NoChargeTo);
     s.chargeTo = "NOBODY LTD";
     EXPECT_EQ(settle(s).kind, SettlementResult::UnknownAccount);
-    EXPECT_FALSE(chargeToAcceptable(database(), "Credit", "NOBODY LTD"));
-    EXPECT_TRUE(chargeToAcceptable(database(), "Credit", "ACME LTD"));
-    EXPECT_FALSE(chargeToAcceptable(database(), "Room Transfer", "999"));
-    EXPECT_TRUE(chargeToAcceptable(database(), "Cash", ""));
+    EXPECT_FALSE(chargeToAcceptable(database(), restaurant(), "Credit", "NOBODY LTD"));
+    EXPECT_TRUE(chargeToAcceptable(database(), restaurant(), "Credit", "ACME LTD"));
+    EXPECT_FALSE(chargeToAcceptable(database(), restaurant(), "Room Transfer", "999"));
+    EXPECT_TRUE(chargeToAcceptable(database(), restaurant(), "Cash", ""));
     s.payMode = "";
     EXPECT_EQ(settle(s).kind, SettlementResult::NoPayMode);
     s.payMode = "Cash";
@@ -290,7 +290,9 @@ TEST_F(Settling, LedgerModesRefuseAnEmptyOrUnknownChargeTo)
 TEST_F(Settling, AMultiPaymentCountsTheTickedPartsOnTheirOwnAccounts)
 {
     tableFive();
-    Settlement s = previewed(parseTableRef("5"));
+    // A payable of 1000.40 (VAT 0.04 %) against parts of 1000: equal to the whole Taka.
+    Settlement s = previewed(parseTableRef("5"), "0", "0.04");
+    ASSERT_EQ(s.amount, *Money::parse("1000.40"));
     s.payMode = "Multi Payment";
     s.cash = Money::fromTaka(400);
     s.companyPart = Money::fromTaka(600);
@@ -299,7 +301,6 @@ TEST_F(Settling, AMultiPaymentCountsTheTickedPartsOnTheirOwnAccounts)
     s.cardAccount = "EBL MASTER";
     EXPECT_EQ(settle(s).kind, SettlementResult::AmountsDiffer);
     s.companyTicked = true;
-    s.amount = *Money::parse("1000.40");
     const SettlementResult r = settle(s);
     ASSERT_EQ(r.kind, SettlementResult::Settled);
     EXPECT_TRUE(r.receiptNo.isEmpty());
@@ -419,6 +420,21 @@ TEST_F(Settling, LoadProcessPreviewAndSettleSendAsManyStatementsForManyLinesAsFo
         s.remark = "regular";
         EXPECT_EQ(settle(s).kind, SettlementResult::Settled);
     });
+    // A card with its ledger rows and receipt; a room posting of the bill.
+    inHouse(205);
+    for (const auto& [mode, chargeTo] : {std::pair{"Credit Card", "EBL MASTER"}, std::pair{"Credit", "205"}}) {
+        SCOPED_TRACE(mode);
+        test::expectSameStatementCount(database(), build, [&] {
+            Settlement s = previewed(parseTableRef("5"), "10", "15");
+            s.payMode = mode;
+            s.chargeTo = chargeTo;
+            EXPECT_EQ(settle(s).kind, SettlementResult::Settled);
+        });
+    }
+    // A line saved onto an open bill holds the bill first, in one statement.
+    test::expectSameStatementCount(database(), build, [&] {
+        EXPECT_EQ(save(line("5", "S0001", "1", "50", bill)).kind, OrderLineResult::Saved);
+    });
 }
 
 TEST_F(Settling, ALoadedBillIsItsOwnWithTheOutletsPercentagesNeverThePreviousBills)
@@ -474,6 +490,134 @@ TEST_F(Settling, AMembersRoomBillTakesTheMembersDiscountAndTheSalesViewsShowTheS
     ASSERT_EQ(settle(s).kind, SettlementResult::Settled);
     EXPECT_EQ(count("SELECT COUNT(*) FROM vwRestaurantSales WHERE paymode = 'Cash' AND totalprice = 900"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM vwAllSalesTips WHERE payment = 'Cash' AND scode = 'SLA01'"), 1);
+}
+
+// Table 5 is previewed at 600 + 400; a waiter on another workstation adds
+// 2 x 150; Cash would take 1000 and mark the three lines paid.
+TEST_F(Settling, ALineAddedOnAnotherWorkstationAfterThePreviewIsNeverMarkedPaidUncharged)
+{
+    const qint64 bill = tableFive();
+    Settlement s = previewed(parseTableRef("5"));
+    s.payMode = "Cash";
+    {
+        auto waiter = Database::open(settings());
+        ASSERT_EQ(saveOrderLine(*waiter, restaurant(), line("5", "B0001", "2", "150", bill), clerk()).kind,
+                  OrderLineResult::Saved);
+    }
+    EXPECT_EQ(settle(s).kind, SettlementResult::BillChanged);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM bill1"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblMoneyReceipt"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM sales WHERE kotno = ? AND paid = 'N'", {bill}), 3);
+
+    // Previewed again, the bill is received for its three lines.
+    Settlement again = previewed(parseTableRef("5"));
+    again.payMode = "Cash";
+    ASSERT_EQ(settle(again).kind, SettlementResult::Settled);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblMoneyReceipt WHERE Taka = 1300"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM sales WHERE kotno = ? AND paid = 'Y'", {bill}), 3);
+}
+
+// A workstation that still shows a settled bill's number saved a line onto
+// it: the line stayed open for good and held the day close.
+TEST_F(Settling, ASettledBillTakesNoMoreLines)
+{
+    const qint64 bill = tableFive();
+    Settlement s = previewed(parseTableRef("5"));
+    s.payMode = "Cash";
+    ASSERT_EQ(settle(s).kind, SettlementResult::Settled);
+    auto waiter = Database::open(settings());
+    EXPECT_EQ(saveOrderLine(*waiter, restaurant(), line("5", "B0001", "2", "150", bill), clerk()).kind,
+              OrderLineResult::BillSettled);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM sales WHERE kotno = ?", {bill}), 2);
+    EXPECT_FALSE(dayHasPendingBill(database(), restaurant(), QDate(2024, 3, 30)));
+}
+
+// The line is saved on another connection while the cashier's settlement
+// holds the bill: it waits, then finds the bill settled.
+TEST_F(Settling, ALineSavedWhileTheBillIsBeingSettledWaitsAndIsRefused)
+{
+    const qint64 bill = tableFive();
+    Settlement s = previewed(parseTableRef("5"));
+    s.payMode = "Cash";
+    const OrderLine extra = line("5", "B0001", "2", "150", bill);  // read here: the thread has its own connection
+    OrderLineResult theirs;
+    std::thread waiter;
+    afterSettlementHeldHook() = [&] {
+        if (waiter.joinable())
+            return;
+        waiter = std::thread([&] {
+            try {
+                auto other = Database::open(settings());
+                theirs = saveOrderLine(*other, restaurant(), extra, clerk());
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << e.what();
+            }
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    };
+    const SettlementResult mine = settle(s);
+    afterSettlementHeldHook() = nullptr;
+    waiter.join();
+    EXPECT_EQ(mine.kind, SettlementResult::Settled);
+    EXPECT_EQ(theirs.kind, OrderLineResult::BillSettled);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM sales WHERE kotno = ?", {bill}), 2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM sales WHERE kotno = ? AND paid = 'N'", {bill}), 0);
+}
+
+TEST_F(Settling, AnAmountOfNothingOrLessOrAboveTheBillIsRefused)
+{
+    const qint64 bill = tableFive();
+    const struct {
+        const char* amount;
+        SettlementResult::Kind kind;
+    } cases[] = {{"-1000", SettlementResult::BadAmount},
+                 {"0", SettlementResult::BadAmount},
+                 {"1000.01", SettlementResult::AboveDue},
+                 {"999", SettlementResult::BillChanged}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.amount);
+        Settlement s = previewed(parseTableRef("5"));
+        s.payMode = "Credit";
+        s.chargeTo = "ACME LTD";
+        s.amount = *Money::parse(c.amount);
+        EXPECT_EQ(settle(s).kind, c.kind);
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM bill1 WHERE kotno = ?", {bill}), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM city"), 0);
+}
+
+// "Room Transfer" names a room: an account name is no company credit.
+TEST_F(Settling, ARoomTransferToAnAccountNameIsRefused)
+{
+    tableFive();
+    Settlement s = previewed(parseTableRef("5"));
+    s.payMode = "Room Transfer";
+    s.chargeTo = "ACME LTD";
+    EXPECT_EQ(settle(s).kind, SettlementResult::RoomNotInHouse);
+    EXPECT_FALSE(chargeToAcceptable(database(), restaurant(), "Room Transfer", "ACME LTD"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM bill1"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM city"), 0);
+}
+
+TEST_F(Settling, ANewBillStartsFromTheRatesItsDescriptionNames)
+{
+    tableFive();
+    database().exec("UPDATE tblSetp SET service = 5, tax = 7.5");
+    database().exec("UPDATE srt2 SET service = 10, tax = 15");
+    const struct {
+        pos::RatesFrom from;
+        const char *service, *vat;
+    } cases[] = {{pos::RatesFrom::Bill, "0", "0"},
+                 {pos::RatesFrom::OutletSetup, "5", "7.5"},
+                 {pos::RatesFrom::FrontOffice, "10", "15"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.service);
+        Outlet o = restaurant();
+        o.bills.ratesFrom = c.from;
+        const LoadedBill b = loadBill(database(), o, parseTableRef("5"), clerk());
+        EXPECT_EQ(b.state.SerPercent, *Money::parse(c.service));
+        EXPECT_EQ(b.state.VatPercent, *Money::parse(c.vat));
+    }
 }
 
 // A bill settled while another workstation closes the day waits for the

@@ -74,8 +74,8 @@ frmFunBillReceive::frmFunBillReceive(QWidget* parent, SettleMode mode) : Form(pa
     g->addWidget(lblDate, 9, 0);
     Label9->setVisible(false);
     cboChargeTo->setVisible(false);
-    for (const BanquetPayModeInfo& m : banquetPayModes())
-        cboPayMode->addItem(m.word);
+    for (const pos::PayModeRule& m : banquetPayModes())
+        cboPayMode->addItem(m.mode);
     cboPayMode->setCurrentIndex(-1);
 
     connect(DG1, &QTableWidget::cellClicked, this, [this](int r, int) { ui::guarded([&] { DG1_Click(r); }); });
@@ -164,11 +164,11 @@ void frmFunBillReceive::cboPayMode_Click() { cmdSave->setEnabled(false); }
 
 void frmFunBillReceive::cboPayMode_Enter()
 {
-    const BanquetPayModeInfo* m = banquetPayMode(cboPayMode->currentText());
+    const pos::PayModeRule* m = banquetPayMode(cboPayMode->currentText());
     if (!m)
         return;
-    const QString word = m->word;
-    if (!m->needsChargeTo && word != QLatin1String("ROOM CREDIT")) {
+    const QString word = m->mode;
+    if (m->chargeTo == pos::ChargeTo::None) {
         cmdSave->setEnabled(true);
         Label9->setVisible(false);
         cboChargeTo->setVisible(false);
@@ -177,7 +177,7 @@ void frmFunBillReceive::cboPayMode_Enter()
     }
     Label9->setVisible(true);
     cboChargeTo->setVisible(true);
-    if (word == QLatin1String("ROOM CREDIT"))
+    if (m->folioLine)
         FrameBanCon->setVisible(true);
     // An empty list leaves nothing to choose from: the box is emptied, so
     // no entry of an earlier pay mode can be charged.
@@ -248,6 +248,10 @@ void frmFunBillReceive::cmdSave_Click()
     case SettlementResult::AboveDue:
         ui::msgBox(QStringLiteral("The amount is more than is due on this bill."), ui::Icon::Information,
                    QStringLiteral("Warning"));
+        return;
+    case SettlementResult::PartToRoom:
+        ui::msgBox(QStringLiteral("A room transfer takes the whole balance: %1").arg(FormatMoney(r.due)),
+                   ui::Icon::Information, QStringLiteral("Warning"));
         return;
     case SettlementResult::NoBill:
         ui::msgBox(QStringLiteral("This bill is no longer open for this settlement."), ui::Icon::Information,

@@ -38,7 +38,12 @@ const QStringList kGridCaptions = {"Room",    "Bill No", "Order No", "Code",  "I
 constexpr int kLineIdColumn = 14;
 const int kWidths[] = {700, 800, 800, 800, 2000, 500, 900, 1000, 1000, 500};
 
-bool isSpecialMode(const QString& m) { return m == QLatin1String("Complimentary") || m == QLatin1String("House Use"); }
+// A mode whose bill carries no service charge and no VAT (the desk's pay-mode table says which).
+bool isSpecialMode(const QString& m)
+{
+    const pos::PayModeRule* r = pos::payModeRule(laundry::laundryDesk(), m);
+    return r && r->freeOfServiceVat;
+}
 
 bool isNumber(const QString& text)
 {
@@ -189,7 +194,7 @@ frmHLDOrder::frmHLDOrder(QWidget* parent) : Form(parent)
     for (QLineEdit* e : {txtBalance, txtDiscount, txtDisamount})
         e->hide();
     cboPay = make<QComboBox>(bill, "cboPay");
-    cboPay->addItems({"Room Transfer", "Credit", "Complimentary", "House Use", "Void"});
+    cboPay->addItems(pos::listedPayModes(laundry::laundryDesk()));
     cbocharge = make<QComboBox>(bill, "cbocharge");
     Label3 = make<QLabel>(bill, "Label3", QStringLiteral("Charge To "));
     lblgName = make<QLabel>(bill, "lblgName");
@@ -739,7 +744,7 @@ void frmHLDOrder::cmdOk_Click()
         return say(QStringLiteral("Enter the table No...!!!"), kWarning);
     const Money food = LeadingMoney(txtFoodDis->text());
     const Money beverage = LeadingMoney(txtBeverageDis->text());
-    if (!outlets::isValidPercent(food) || !outlets::isValidPercent(beverage)) {
+    if (!pos::isValidPercent(food) || !pos::isValidPercent(beverage)) {
         txtFoodDis->clear();
         return say(QStringLiteral("The discount must be between 0 and 100 %...!!!"), kWarning, txtFoodDis);
     }
@@ -799,7 +804,7 @@ laundry::HeaderInput frmHLDOrder::priceAndShow(bool express)
         txtAmount->setFocus();
     }
     laundry::computeTotals(pricing, express);
-    const outlets::BillState& s = pricing.state;
+    const pos::BillState& s = pricing.state;
     txtDisamount->setText(pricing.foodPct.isZero() && pricing.beveragePct.isZero() ? QStringLiteral("0")
                                                                                   : s.BillDiscount.toString());
     txtTotalprice->setText(FormatMoney(s.BillNet));
@@ -980,7 +985,6 @@ void frmHLDOrder::cmdSave_Click()
     s.waiter = txtPrWaiter->text();
     s.serviceKind = txtTime->text();
     s.amount = LeadingMoney(txtAmount->text());
-    s.balance = LeadingMoney(txtBalance->text());
     s.discountPct = LeadingMoney(txtDiscount->text());
     s.discountAmount = LeadingMoney(txtDisamount->text());
     s.foodPct = LeadingMoney(txtFoodDis->text());
@@ -1001,7 +1005,28 @@ void frmHLDOrder::cmdSave_Click()
     case laundry::SettlementResult::NoPosting:
         return say(QStringLiteral("Room charge not allow ...!!!"), QStringLiteral("No Posting"));
     case laundry::SettlementResult::NoLines:
+    case laundry::SettlementResult::AlreadySettled:
         return say(QStringLiteral("This bill is already received...!!!"), kWarning);
+    case laundry::SettlementResult::NoChargeTo:
+        return say(QStringLiteral("This Company Name Is Not Exsist.\nPlease Put the Right Company Name.."),
+                   QStringLiteral("COMPANY NAME"), cbocharge);
+    case laundry::SettlementResult::BillChanged:
+        return say(QStringLiteral("The bill has changed: preview it again"), kWarning, cmdBillPrint);
+    case laundry::SettlementResult::BadAmount:
+        return say(QStringLiteral("Please put an amount above 0 ...!!!"), kWarning, txtAmount);
+    case laundry::SettlementResult::AboveDue:
+        return say(QStringLiteral("You can't receive more than net amount\nStill due: %1").arg(FormatMoney(r.due)),
+                   QStringLiteral("Information"), txtAmount);
+    case laundry::SettlementResult::PartToRoom:
+        return say(QStringLiteral("A room transfer takes the whole balance: %1").arg(FormatMoney(r.due)), kWarning,
+                   txtAmount);
+    case laundry::SettlementResult::NeedReason:
+    case laundry::SettlementResult::AmountsDiffer:
+    case laundry::SettlementResult::NoCompany:
+    case laundry::SettlementResult::NoCard:
+    case laundry::SettlementResult::NoCheque:
+    case laundry::SettlementResult::AdvanceTaken:
+        return;  // the laundry's pay modes have no discount reason, parts or advance
     case laundry::SettlementResult::Settled:
         break;
     }

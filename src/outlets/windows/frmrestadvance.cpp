@@ -24,8 +24,8 @@ using outletwidgets::kWarning;
 
 TableBookingWindow::TableBookingWindow(const Outlet& outlet) : m_outlet(outlet)
 {
-    setObjectName(outlet.bookingWindow);
-    setWindowTitle(outlet.bookingCaption);
+    setObjectName(outlet.bookings->window);
+    setWindowTitle(outlet.bookings->caption);
     resize(773, 490);
     auto edit = [this](const char* name) { return outletwidgets::edit(this, name); };
     auto button = [this](const char* name, const QString& caption) { return outletwidgets::button(this, name, caption); };
@@ -39,7 +39,7 @@ TableBookingWindow::TableBookingWindow(const Outlet& outlet) : m_outlet(outlet)
     txtCompany = outletwidgets::combo(this, "txtCompany");
     txtAdvancePayment = edit("txtAdvancePayment");
     cboPay = outletwidgets::named<QComboBox>(this, "cboPay");
-    cboPay->addItems(outlet.bookingPayModes);
+    cboPay->addItems(outlet.bookings->payModes);
     cboPay->setCurrentIndex(-1);
     cbocharge = outletwidgets::named<QComboBox>(this, "cbocharge");
     lblCharge = outletwidgets::label(this, "lblCharge", QStringLiteral("Charge to"));
@@ -60,7 +60,7 @@ TableBookingWindow::TableBookingWindow(const Outlet& outlet) : m_outlet(outlet)
     cmdClose = button("cmdClose", QStringLiteral("&Close"));
 
     auto* g = new QGridLayout(this);
-    g->addWidget(new QLabel(outlet.bookingHeading, this), 0, 0, 1, 4);
+    g->addWidget(new QLabel(outlet.bookings->heading, this), 0, 0, 1, 4);
     g->addWidget(lblRestAdvPayId, 1, 1);
     const std::pair<const char*, QWidget*> fields[] = {
         {"Today", dtpToday},           {"Booking Date", dtpBookingDate},     {"Table Number", txtTableNo},
@@ -78,7 +78,7 @@ TableBookingWindow::TableBookingWindow(const Outlet& outlet) : m_outlet(outlet)
     status->addWidget(OptTentative);
     status->addWidget(OptConfirm);
     g->addLayout(status, row++, 1);
-    g->addWidget(new QLabel(QStringLiteral("List of Restaurant Table Booking"), this), 1, 2, 1, 2);
+    g->addWidget(new QLabel(outlet.bookings->listLabel, this), 1, 2, 1, 2);
     g->addWidget(lstBooking, 2, 2, row - 2, 2);
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {cmdNew, cmdSave, cmdModify, cmdUpdate, cmdBookingCancel, cmdAdvanceRefund, cmdpreview, cmdClose})

@@ -25,8 +25,8 @@ using namespace outlets;
 
 AdvancePickerWindow::AdvancePickerWindow(const Outlet& outlet) : m_outlet(outlet)
 {
-    setObjectName(outlet.pickerWindow);
-    setWindowTitle(outlet.pickerCaption);
+    setObjectName(outlet.bookings->pickerWindow);
+    setWindowTitle(outlet.bookings->pickerCaption);
     resize(360, 300);
     lstBooking = outletwidgets::named<QListWidget>(this, "lstBooking");
     cmdClose = outletwidgets::button(this, "cmdClose", QStringLiteral("Close"));
@@ -72,13 +72,13 @@ void AdvancePickerWindow::Form_KeyPress(int key)
         cmdClose_Click();
 }
 
-// Handed to the main restaurant's order window only while the advance is
-// still open: one advance never reaches two bills.
+// Handed to the outlet's own order window only while the advance is still
+// open: one advance never reaches two bills.
 void AdvancePickerWindow::prcPickAdvance()
 {
     if (SelectedAdvanceId > 0) {
         const auto picked = pickAdvance(db(), m_outlet, bookingNumberText(SelectedAdvanceId));
-        auto* order = static_cast<OrderWindow*>(forms::findInstance(std::type_index(typeid(frmRestOrder))));
+        auto* order = static_cast<OrderWindow*>(forms::findInstance(outlets::orderWindowType(m_outlet)));
         if (picked && order) {
             order->lblAdvId->setText(QString::number(picked->id));
             order->lblAdvance->setText(picked->amount.toString());
@@ -95,7 +95,7 @@ AdvanceReportWindow::AdvanceReportWindow(const Outlet& outlet) : m_outlet(outlet
 {
     setObjectName(QStringLiteral("frmRestAdvanceReport"));
     setWindowTitle(QStringLiteral("Advance Payment Report"));
-    AdvanceReportOutlet = outlet.advanceReportOutlet;
+    AdvanceReportOutlet = outlet.bookings->reportOutlet;
     auto date = [this](const char* name) { return outletwidgets::dateBox(this, name); };
     d1 = date("d1");
     d2 = date("d2");
@@ -141,7 +141,7 @@ void AdvanceReportWindow::cmdview_Click()
 {
     const Outlet* outlet = nullptr;
     for (const Outlet& o : outletDescriptions())
-        if (o.advanceReportOutlet == AdvanceReportOutlet)
+        if (o.bookings->reportOutlet == AdvanceReportOutlet)
             outlet = &o;
     const AdvanceReportKind kind = OptBalanceAdvance->isChecked() ? AdvanceReportKind::Balance
         : OptRefundAdvance->isChecked()                         ? AdvanceReportKind::Refund

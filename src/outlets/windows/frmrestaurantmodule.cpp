@@ -9,9 +9,10 @@
 
 namespace hotel {
 
-frmRestaurantModule::frmRestaurantModule(const QString& orderType, QWidget* parent) : QDialog(parent)
+frmRestaurantModule::frmRestaurantModule(const QString& name, const QString& orderType, QWidget* parent)
+    : QDialog(parent)
 {
-    setObjectName(QStringLiteral("frmRestaurantModule"));
+    setObjectName(name);
     setWindowTitle(QStringLiteral("Options "));
     lblName = new QLabel(orderType, this);
     lblName->setObjectName(QStringLiteral("lblName"));

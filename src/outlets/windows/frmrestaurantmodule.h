@@ -15,7 +15,8 @@ namespace hotel {
 class frmRestaurantModule : public QDialog {
     Q_OBJECT
 public:
-    explicit frmRestaurantModule(const QString& orderType, QWidget* parent = nullptr);
+    // `name`: the outlet's meal chooser (its mealWindow), which tests find it by.
+    frmRestaurantModule(const QString& name, const QString& orderType, QWidget* parent = nullptr);
 
     QLabel* lblName;
     QRadioButton *Option1, *Option2, *Option3, *Option4;  // BREAKFAST, LUNCH, DINNER, SNACKS

@@ -39,8 +39,8 @@ using outletwidgets::kWarning;
 
 OrderWindow::OrderWindow(const Outlet& outlet) : m_outlet(outlet)
 {
-    setObjectName(outlet.orderWindow);
-    setWindowTitle(outlet.orderCaption);
+    setObjectName(outlet.orders.window);
+    setWindowTitle(outlet.orders.caption);
     Pesk = new QTabWidget(this);
     Pesk->setObjectName(QStringLiteral("Pesk"));
     auto* orderTab = new QWidget;
@@ -87,7 +87,8 @@ void OrderWindow::buildOrderTab(QWidget* tab)
     txtOrderRate = edit("txtOrderRate");
     txtOrderTotalPrice = edit("txtOrderTotalPrice");
     cboRemarks = combo("cboRemarks");
-    cboRemarks->addItems(m_outlet.remarks);
+    if (m_outlet.kitchen)
+        cboRemarks->addItems(m_outlet.kitchen->remarks);
     cboRemarks->setCurrentIndex(-1);
     txtRoom = edit("txtRoom");
     txtRoom->hide();
@@ -99,9 +100,11 @@ void OrderWindow::buildOrderTab(QWidget* tab)
     lstVwService->setHeaderLabels({"Code", "Item Name", "Qty.", "U. Price", "T. Price", "Table #", "PAX", "KOT #",
                                    "Date", "Time", "Waiter", "Terminal", "User Id", "...", "...", "..."});
     cboCourse1 = combo("cboCourse1");
-    cboCourse1->addItems(m_outlet.courses);
     cboCourse2 = combo("cboCourse2");
-    cboCourse2->addItems(m_outlet.courses.mid(1));
+    if (m_outlet.kitchen) {
+        cboCourse1->addItems(m_outlet.kitchen->courses);
+        cboCourse2->addItems(m_outlet.kitchen->courses.mid(1));
+    }
 
     FrameOpenCode = new QGroupBox(QStringLiteral("Open Code"), tab);
     FrameOpenCode->setObjectName(QStringLiteral("FrameOpenCode"));
@@ -165,7 +168,7 @@ void OrderWindow::buildOrderTab(QWidget* tab)
                            cmdOpenCode, cmdRef2, cmdExit})
         buttons->addWidget(b);
     auto* v = new QVBoxLayout(tab);
-    v->addWidget(heading(m_outlet.heading, tab));
+    v->addWidget(heading(m_outlet.id.heading, tab));
     v->addLayout(head);
     v->addLayout(items);
     v->addLayout(lists);
@@ -439,7 +442,7 @@ void OrderWindow::txtOrderTime_LostFocus()
 {
     if (!txtOrderTime->isEnabled() || txtOrderTime->currentText().contains(QLatin1Char('(')))
         return;
-    frmRestaurantModule chooser(txtOrderTime->currentText(), this);
+    frmRestaurantModule chooser(m_outlet.mealWindow, txtOrderTime->currentText(), this);
     if (ui::execDialog(chooser) != QDialog::Accepted)
         return;
     if (!chooser.serviceCode().isEmpty())
@@ -476,7 +479,7 @@ void OrderWindow::cmdUpdate_Click()
         const qint64 bill = lstVwService->topLevelItem(0)->data(0, Qt::UserRole + 1).toLongLong();
         const RecordSet rs = db().query(
             QStringLiteral("SELECT kotno, KotMain, time, person, waiterno, roomno FROM %1 WHERE kotno = ? ORDER BY LineId")
-                .arg(m_outlet.salesTable),
+                .arg(m_outlet.orders.linesTable),
             {bill});
         if (!rs.isEmpty()) {
             txtOrderBillNo->setText(rs.text(0));
@@ -669,6 +672,13 @@ void OrderWindow::txtOrderKotNo_LostFocus()
         cmdItemEdit_Click();
         return;
     }
+    case OrderLineResult::BillSettled:
+        // Another workstation received the bill: its number is no longer one to add to.
+        ui::msgBox(QStringLiteral("This bill already receive ...!!"), ui::Icon::Information, kMessage);
+        txtOrderBillNo->clear();
+        refreshOrderList();
+        prcBillPending();
+        return;
     case OrderLineResult::Saved:
         break;
     }
@@ -690,8 +700,8 @@ void OrderWindow::lstVwService_Click()
     if (!item)
         return;
     m_selectedLine = item->data(0, Qt::UserRole).toLongLong();
-    m_menuPickText = item->text(14) == m_outlet.menuOutlet
-                         ? item->text(1) + QStringLiteral("   _") + m_outlet.menuShortCode
+    m_menuPickText = item->text(14) == m_outlet.catalogue->outlet
+                         ? item->text(1) + QStringLiteral("   _") + m_outlet.catalogue->shortCode
                          : QStringLiteral("   ") + item->text(13);
     txtOrderBillNo->setText(item->data(0, Qt::UserRole + 1).toString());
     txtOrderKotNo->setText(item->text(7));
@@ -899,7 +909,7 @@ void OrderWindow::cmdCanceltable_Click()
         cmdNewtable->setFocus();
         return;
     }
-    windows::open(m_outlet.tableChangeWindow,
+    windows::open(m_outlet.tables->changeWindow,
                   QVariantMap{{"bill", txtOrderBillNo->text()},
                    {"table", txtTableNo->text()},
                    {"pax", txtPAX->text()},
@@ -912,6 +922,6 @@ void OrderWindow::cmdCanceltable_Click()
     Unload();
 }
 
-void OrderWindow::cmdBillSeperator_Click() { windows::open(m_outlet.orderSplitWindow); }
+void OrderWindow::cmdBillSeperator_Click() { windows::open(m_outlet.tables->orderSplitWindow); }
 
 }  // namespace hotel

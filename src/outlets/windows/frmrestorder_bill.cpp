@@ -67,7 +67,7 @@ void OrderWindow::buildBillTab(QWidget* tab)
     txtService = edit("txtService");
     txtVAT = edit("txtVAT");
     cboPay = combo("cboPay");
-    cboPay->addItems(m_outlet.payModes);
+    cboPay->addItems(pos::listedPayModes(m_outlet));
     cboPay->setCurrentIndex(-1);
     cbocharge = combo("cbocharge");
     Label3 = label("Label3", QStringLiteral("Charge To "));
@@ -134,23 +134,23 @@ void OrderWindow::buildBillTab(QWidget* tab)
     cmdRef = button("cmdRef", QStringLiteral("&Refresh"));
     cmdClose = button("cmdClose", QStringLiteral("Cl&ose"));
 
-    auto grid = [tab](std::initializer_list<std::pair<const char*, QWidget*>> cells) {
+    auto grid = [tab](std::initializer_list<std::pair<QString, QWidget*>> cells) {
         auto* g = new QGridLayout;
         int c = 0;
         for (const auto& [caption, w] : cells) {
-            g->addWidget(new QLabel(QString::fromLatin1(caption), tab), 0, c);
+            g->addWidget(new QLabel(caption, tab), 0, c);
             g->addWidget(w, 1, c++);
         }
         return g;
     };
     auto* v = new QVBoxLayout(tab);
-    v->addWidget(heading(m_outlet.heading, tab));
+    v->addWidget(heading(m_outlet.id.heading, tab));
     v->addLayout(grid({{"Table No.", txtPrTableNo}, {"PAX", txtPrPAX}, {"Waiter", txtPrWaiter},
                        {"Bill No.", txtPrBillno}, {"KOT No.", txtPrKotNo}, {"Guest Name ", txtGuestName},
                        {"Date", txtdate}, {"Terminal", txtTime}, {"Room", txtRoomNo}}));
     v->addWidget(lstVwItem);
     v->addLayout(grid({{"Food Dis. %", txtFoodDis}, {"Bevg. Dis. %", txtBeverageDis}, {"Discount Amount", txtPeskDis},
-                       {"Restaurant Tips (BDT)", txtTips}, {"Service %", txtService}, {"VAT %", txtVAT}}));
+                       {m_outlet.bills.tipsLabel, txtTips}, {"Service %", txtService}, {"VAT %", txtVAT}}));
     v->addLayout(grid({{"Total", txtTotalPrice}, {"Discount %", txtDiscount}, {"Discount Amount", txtDisamount},
                        {"Net Amount", txtnet}, {"Amount", txtAmount}, {"Balance", txtBalance}}));
     v->addLayout(grid({{"Pay Mode ", cboPay}, {"", Label3}, {"", cbocharge}, {"Room", cboRoomNo},
@@ -240,7 +240,8 @@ void OrderWindow::wireBillTab()
     disconnect(cmdAdvance, nullptr, nullptr, nullptr);
     connect(cmdAdvance, &QPushButton::clicked, this, [this] {
         txtGuestName->setFocus();
-        windows::open(QStringLiteral("frmRestAdvanceList"));
+        if (m_outlet.bookings)
+            windows::open(m_outlet.bookings->pickerWindow);
     });
     onClick(cmdRef, this, &OrderWindow::cmdRef_Click);
     onClick(cmdClose, this, &OrderWindow::cmdClose_Click);
@@ -394,7 +395,7 @@ void OrderWindow::txtMembershipID_KeyPress()
     const RecordSet rs = db().query(
         QStringLiteral("SELECT p.fldID, mi.%1 FROM tblProfilePersonalInfo p LEFT JOIN tblMembershipInfo mi "
                        "ON mi.MemType = p.fldMeberShip AND p.fldMeberShip <> '' WHERE p.fldMemIDMain = ?")
-            .arg(m_outlet.membershipColumn),
+            .arg(m_outlet.bills.membershipColumn),
         {txtMembershipID->text().trimmed()});
     if (rs.isEmpty()) {
         ui::msgBox(QStringLiteral("Wrong membership id...!!!"), ui::Icon::Information, kWarning);
@@ -446,7 +447,7 @@ void OrderWindow::recordBill(bool print)
 {
     if (txtPrBillno->text().isEmpty())
         return;
-    frmRestpPaymode dialog(QStringLiteral("Do you like to print the bill %1 ?").arg(cboRoomNo->currentText()),
+    frmRestpPaymode dialog(m_outlet, QStringLiteral("Do you like to print the bill %1 ?").arg(cboRoomNo->currentText()),
                            [this] { txtFoodDis->setText(QStringLiteral("50")); }, this);
     if (ui::execDialog(dialog) != QDialog::Accepted) {
         cmdOk->setEnabled(true);
@@ -510,7 +511,9 @@ void OrderWindow::prcPayModeSetup()
         lblgName->clear();
         return;
     }
-    if (!m_outlet.payModes.contains(mode) && mode != QLatin1String("Entertainment"))
+    // A mode the outlet's table does not name does nothing here.
+    const pos::PayModeRule* rule = pos::payModeRule(m_outlet, mode);
+    if (!rule || rule->mode.isEmpty())
         return;
     if (mode != QLatin1String("Multi Payment")) {
         fremMultiPayment->hide();
@@ -594,7 +597,7 @@ void OrderWindow::prcPayModeSetup()
     }
     // The settlement is offered only while the charge-to is one it takes.
     if (!cbocharge->isHidden())
-        cmdSave->setEnabled(cmdSave->isEnabled() && chargeToAcceptable(db(), mode, cbocharge->currentText()));
+        cmdSave->setEnabled(cmdSave->isEnabled() && chargeToAcceptable(db(), m_outlet, mode, cbocharge->currentText()));
 }
 
 void OrderWindow::cboPay_KeyPress() { prcPayModeSetup(); }
@@ -615,10 +618,10 @@ void OrderWindow::cbocharge_LostFocus()
     if (text.isEmpty() || cbocharge->isHidden())
         return;
     const QString mode = cboPay->currentText();
-    if (chargeToAcceptable(db(), mode, text)) {
-        const bool special = mode == QLatin1String("Complimentary") || mode == QLatin1String("Staff Sales") ||
-                             mode == QLatin1String("House Use") || mode == QLatin1String("Entertainment");
-        if (!special || !txtRestCancel->text().trimmed().isEmpty() || mode == QLatin1String("Staff Sales"))
+    if (chargeToAcceptable(db(), m_outlet, mode, text)) {
+        // A mode that asks for a remark is received only with one.
+        const pos::PayModeRule* rule = pos::payModeRule(m_outlet, mode);
+        if (!rule || !rule->asksReason || !txtRestCancel->text().trimmed().isEmpty())
             cmdSave->setEnabled(true);
         return;
     }
@@ -715,6 +718,14 @@ void OrderWindow::cmdSave_Click()
         lblAdvId->clear();
         lblAdvance->clear();
         return say("This advance is already used or refunded ...!!!", kWarning, nullptr);
+    case SettlementResult::BillChanged: return say("The bill has changed: preview it again", kWarning, cmdpreview);
+    case SettlementResult::BadAmount: return say("Please put an amount above 0 ...!!!", kWarning, nullptr);
+    case SettlementResult::AboveDue:
+        return say(QStringLiteral("You can't receive more than net amount\nStill due: %1").arg(FormatMoney(r.due)),
+                   QStringLiteral("Information"), nullptr);
+    case SettlementResult::PartToRoom:
+        return say(QStringLiteral("A room transfer takes the whole balance: %1").arg(FormatMoney(r.due)), kWarning,
+                   nullptr);
     case SettlementResult::Settled: break;
     }
     cmdSave->setEnabled(false);

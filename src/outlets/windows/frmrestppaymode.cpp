@@ -7,11 +7,12 @@
 
 namespace hotel {
 
-frmRestpPaymode::frmRestpPaymode(const QString& question, std::function<void()> staffSales, QWidget* parent)
+frmRestpPaymode::frmRestpPaymode(const outlets::Outlet& outlet, const QString& question, std::function<void()> staffSales,
+                                 QWidget* parent)
     : QDialog(parent)
 {
-    setObjectName(QStringLiteral("frmRestpPaymode"));
-    setWindowTitle(QStringLiteral("Message _|_ Restaurant..."));
+    setObjectName(outlet.bills.payModeWindow);
+    setWindowTitle(outlet.bills.payModeCaption);
     msgBox = new QLabel(question, this);
     msgBox->setObjectName(QStringLiteral("msgBox"));
     auto* layout = new QVBoxLayout(this);

@@ -28,8 +28,8 @@ const int kWidths[] = {40, 67, 53, 100, 67, 53, 67};
 
 RebillWindow::RebillWindow(const Outlet& outlet) : m_outlet(outlet)
 {
-    setObjectName(outlet.rebillWindow);
-    setWindowTitle(QStringLiteral("Restaurant Bill Update _|_ Restaurant..."));
+    setObjectName(outlet.rebill->window);
+    setWindowTitle(outlet.rebill->caption);
     resize(760, 520);
     auto edit = [this](const char* name) { return outletwidgets::edit(this, name); };
     auto button = [this](const char* name, const QString& caption) { return outletwidgets::button(this, name, caption); };
@@ -358,6 +358,13 @@ void RebillWindow::cmdSave_Click()
         ui::msgBox(QStringLiteral("This Room no. is not Exsist or Checked Out."), ui::Icon::Information,
                    QStringLiteral("EMPTY"));
         return cbocharge->setFocus();
+    case RebillResult::BadAmount:
+        ui::msgBox(QStringLiteral("Please put an amount above 0 ...!!!"), ui::Icon::Information, outletwidgets::kWarning);
+        return txtAmount->setFocus();
+    case RebillResult::AboveBill:
+        ui::msgBox(QStringLiteral("You can't receive more than net amount\nBill: %1").arg(FormatMoney(out.bill)),
+                   ui::Icon::Information, QStringLiteral("Information"));
+        return txtAmount->setFocus();
     case RebillResult::Rebilled: break;
     }
     if (out.postedRoom > 0)

@@ -23,8 +23,8 @@ using namespace outlets;
 
 RestReportWindow::RestReportWindow(const Outlet& outlet) : m_outlet(outlet)
 {
-    setObjectName(outlet.reportWindow);
-    setWindowTitle(outlet.reportCaption);
+    setObjectName(outlet.reports->window);
+    setWindowTitle(outlet.reports->caption);
     resize(760, 420);
     auto date = [this](const char* name) { return outletwidgets::dateBox(this, name); };
     auto list = [this](const char* name, const QStringList& items) {
@@ -66,7 +66,7 @@ RestReportWindow::RestReportWindow(const Outlet& outlet) : m_outlet(outlet)
     auto* options = new QGroupBox(this);
     auto* og = new QGridLayout(options);
     int n = 0;
-    for (const ReportOption& r : outlet.reportOptions) {
+    for (const ReportOption& r : outlet.reports->options) {
         auto* o = new QRadioButton(r.caption, options);
         o->setObjectName(r.control);
         o->setToolTip(r.tooltip);
@@ -81,7 +81,7 @@ RestReportWindow::RestReportWindow(const Outlet& outlet) : m_outlet(outlet)
     }
 
     auto* g = new QGridLayout(this);
-    g->addWidget(outletwidgets::label(this, "Label3", outlet.reportHeading), 0, 0, 1, 4);
+    g->addWidget(outletwidgets::label(this, "Label3", outlet.reports->heading), 0, 0, 1, 4);
     g->addWidget(new QLabel(QStringLiteral("Date Between"), this), 1, 0);
     g->addWidget(txtFdate, 1, 1);
     g->addWidget(new QLabel(QStringLiteral("TO"), this), 1, 2);
@@ -203,7 +203,7 @@ void RestReportWindow::OptItemWiseCompl_Click() { cboItemName->setEditText(QStri
 
 void RestReportWindow::txtLdate_GotFocus()
 {
-    for (const ReportOption& r : m_outlet.reportOptions)
+    for (const ReportOption& r : m_outlet.reports->options)
         if (r.enabled)
             reportOptions.value(r.control)->setEnabled(true);
     for (QComboBox* c : {cboFoodBeverage, txtWaiterNo, cboKType, cboItemName})
@@ -232,14 +232,14 @@ void RestReportWindow::cmdShow_Click()
 
 void RestReportWindow::cmdGuestList_Click()
 {
-    report::ReportLaunch(breakfastList(db(), G().BusinessDate, dat1->date()));
+    report::ReportLaunch(breakfastList(db(), G().BusinessDate, dat1->date(), m_outlet.reports->windowTitle));
 }
 
-void RestReportWindow::cmdRestAdvance_Click() { windows::open(m_outlet.bookingWindow); }
+void RestReportWindow::cmdRestAdvance_Click() { windows::open(m_outlet.bookings->window); }
 
 void RestReportWindow::cmdAdvanceReport_Click()
 {
-    windows::open(QStringLiteral("frmRestAdvanceReport"), QVariantMap{{QStringLiteral("outlet"), m_outlet.advanceReportOutlet}});
+    windows::open(QStringLiteral("frmRestAdvanceReport"), QVariantMap{{QStringLiteral("outlet"), m_outlet.bookings->reportOutlet}});
 }
 
 void RestReportWindow::cmdMoneyReceipt_Click() { windows::open(QStringLiteral("frmMoneyReceipt")); }

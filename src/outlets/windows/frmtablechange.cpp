@@ -25,7 +25,7 @@ using outletwidgets::kWarning;
 
 TableChangeWindow::TableChangeWindow(const Outlet& outlet) : m_outlet(outlet)
 {
-    setObjectName(outlet.tableChangeWindow);
+    setObjectName(outlet.tables->changeWindow);
     setWindowTitle(QStringLiteral("Change Form "));
     resize(425, 304);
     auto edit = [this](const char* name, bool readOnly = false) {

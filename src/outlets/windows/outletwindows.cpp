@@ -17,24 +17,24 @@ void registerRow()
     if (Row >= outletDescriptions().size())
         return;
     const Outlet& o = outletDescriptions().at(Row);
-    if (!o.menuWindow.isEmpty())
-        windows::registerWindow(o.menuWindow, [] { showForm<ForOutlet<OutletMenuWindow, Row>>(); });
-    if (!o.buffetWindow.isEmpty())
-        windows::registerWindow(o.buffetWindow, [] { showForm<ForOutlet<BuffetMenuWindow, Row>>(); });
-    if (!o.splitWindow.isEmpty())
-        windows::registerWindow(o.splitWindow, [] { showForm<ForOutlet<BillSplitWindow, Row>>(); });
-    if (!o.orderWindow.isEmpty())
-        windows::registerWindow(o.orderWindow, [] { showForm<ForOutlet<OrderWindow, Row>>(); });
-    if (!o.bookingWindow.isEmpty())
-        windows::registerWindow(o.bookingWindow, [] { showForm<ForOutlet<TableBookingWindow, Row>>(); });
-    if (!o.reportWindow.isEmpty())
-        windows::registerWindow(o.reportWindow, windows::PreparingFactory([](const QVariant& how) {
+    if (o.catalogue && !o.catalogue->window.isEmpty())
+        windows::registerWindow(o.catalogue->window, [] { showForm<ForOutlet<OutletMenuWindow, Row>>(); });
+    if (o.buffets && !o.buffets->window.isEmpty())
+        windows::registerWindow(o.buffets->window, [] { showForm<ForOutlet<BuffetMenuWindow, Row>>(); });
+    if (o.tables && !o.tables->splitWindow.isEmpty())
+        windows::registerWindow(o.tables->splitWindow, [] { showForm<ForOutlet<BillSplitWindow, Row>>(); });
+    if (!o.orders.window.isEmpty())
+        windows::registerWindow(o.orders.window, [] { showForm<ForOutlet<OrderWindow, Row>>(); });
+    if (o.bookings && !o.bookings->window.isEmpty())
+        windows::registerWindow(o.bookings->window, [] { showForm<ForOutlet<TableBookingWindow, Row>>(); });
+    if (o.reports && !o.reports->window.isEmpty())
+        windows::registerWindow(o.reports->window, windows::PreparingFactory([](const QVariant& how) {
                                     auto& w = form<ForOutlet<RestReportWindow, Row>>();
                                     w.prepare(how.toMap());
                                     forms::show(&w);
                                 }));
-    if (!o.rebillWindow.isEmpty())
-        windows::registerWindow(o.rebillWindow, [] {
+    if (o.rebill && !o.rebill->window.isEmpty())
+        windows::registerWindow(o.rebill->window, [] {
             const Outlet& outlet = outletDescriptions().at(Row);
             // Opened only through the prompt's rebill password or the right.
             if (!mayOpenRebill(db(), outlet, G().UserId.toString(), G().PasswordPurpose)) {
@@ -45,10 +45,10 @@ void registerRow()
             G().PasswordPurpose = 0;
             showForm<ForOutlet<RebillWindow, Row>>();
         });
-    if (!o.pickerWindow.isEmpty())
-        windows::registerWindow(o.pickerWindow, [] { showForm<ForOutlet<AdvancePickerWindow, Row>>(); });
-    if (!o.tableChangeWindow.isEmpty())
-        windows::registerWindow(o.tableChangeWindow, windows::PreparingFactory([](const QVariant& how) {
+    if (o.bookings && !o.bookings->pickerWindow.isEmpty())
+        windows::registerWindow(o.bookings->pickerWindow, [] { showForm<ForOutlet<AdvancePickerWindow, Row>>(); });
+    if (o.tables && !o.tables->changeWindow.isEmpty())
+        windows::registerWindow(o.tables->changeWindow, windows::PreparingFactory([](const QVariant& how) {
                                     auto& w = form<ForOutlet<TableChangeWindow, Row>>();
                                     w.prepare(how.toMap());
                                     forms::show(&w);
@@ -61,7 +61,23 @@ void registerRows(std::integer_sequence<int, Rows...>)
     (registerRow<Rows>(), ...);
 }
 
+template <int... Rows>
+std::type_index orderWindowOfRow(int row, std::integer_sequence<int, Rows...>)
+{
+    static const std::type_index types[] = {std::type_index(typeid(ForOutlet<OrderWindow, Rows>))...};
+    return types[row];
+}
+
 }  // namespace
+
+std::type_index orderWindowType(const Outlet& o)
+{
+    const QVector<Outlet>& rows = outletDescriptions();
+    for (int row = 0; row < rows.size() && row < kOutletRows; ++row)
+        if (&rows.at(row) == &o)
+            return orderWindowOfRow(row, std::make_integer_sequence<int, kOutletRows>{});
+    throw std::logic_error("an outlet that is no row of the outlet descriptions has no order window");
+}
 
 void registerOutletWindows()
 {

@@ -6,7 +6,7 @@
 // them apart and unloads them with every other window.
 //
 //   form<frmRestMenu>()                       // the main restaurant's menu master
-//   windows::open(outlets::mainRestaurant().menuWindow)   // the same, by name
+//   windows::open(outlets::mainRestaurant().catalogue->window)   // the same, by name
 
 #include "frmbuffetmenu.h"
 #include "frmrestadvance.h"
@@ -18,6 +18,8 @@
 #include "frmrestorder.h"
 #include "frmtablechange.h"
 #include "outlets/outlet.h"
+
+#include <typeindex>
 
 namespace hotel {
 
@@ -49,6 +51,11 @@ constexpr int kOutletRows = 8;
 
 // Registers, for every outlet row, the windows its description names.
 void registerOutletWindows();
+
+// The instance type of an outlet's own order window (ForOutlet<OrderWindow,
+// its row>): a window of the outlet hands it what it picked, never the main
+// restaurant's. The outlet is a row of outletDescriptions().
+std::type_index orderWindowType(const Outlet& o);
 
 }  // namespace outlets
 

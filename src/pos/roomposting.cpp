@@ -2,7 +2,7 @@
 
 #include <QTime>
 
-namespace hotel::outlets {
+namespace hotel::pos {
 
 RoomStay roomStay(Database& db, int room, const QString& serviceGroup)
 {
@@ -63,4 +63,4 @@ Row roomChargeLine(const RoomStay& stay, const RoomCharge& c, const ClerkContext
     return line;
 }
 
-}  // namespace hotel::outlets
+}  // namespace hotel::pos

@@ -15,7 +15,7 @@
 #include <QString>
 #include <optional>
 
-namespace hotel::outlets {
+namespace hotel::pos {
 
 // The in-house stay of a room, as a bill line to its folio needs it.
 struct RoomStay {
@@ -48,4 +48,4 @@ struct RoomCharge {
 // and the time of day.
 Row roomChargeLine(const RoomStay& stay, const RoomCharge& c, const ClerkContext& clerk);
 
-}  // namespace hotel::outlets
+}  // namespace hotel::pos

@@ -1,0 +1,57 @@
+#include "billstate.h"
+
+namespace hotel::pos {
+
+Money lineDiscount(Money gross, Money pct) { return percent(gross, pct).roundHalfUpToTaka(); }
+
+void BillState::applyLines(Money foodGross, Money beverageGross, Money foodPct, Money beveragePct)
+{
+    FoodGross = foodGross;
+    BeverageGross = beverageGross;
+    FoodDiscount = lineDiscount(foodGross, foodPct);
+    BeverageDiscount = lineDiscount(beverageGross, beveragePct);
+    BillGross = FoodGross + BeverageGross;
+    BillDiscount = FoodDiscount + BeverageDiscount;
+    BillNet = BillGross - BillDiscount;
+}
+
+void BillState::serVat(Money discountPercentSum, int decimals)
+{
+    const Rounding mode = decimals == 0 ? Rounding::HalfAwayFromZero : Rounding::HalfEven;
+    BillServiceAmt = percent(BillNet, SerPercent).round(decimals, mode);
+    BillVatAmt = percent(BillNet + BillServiceAmt, VatPercent).round(decimals, mode);
+    BillSubTotal = BillNet + BillServiceAmt;
+    BillGrandTotal = BillSubTotal + BillVatAmt;
+    // A discount on a zero gross has no rate to show; it never divides by it.
+    if (discountPercentSum.isZero() || BillGross.isZero())
+        DiscountRate = Money();
+    else
+        DiscountRate = (BillDiscount * 100).dividedBy(BillGross, Rounding::HalfEven).roundToPoisa();
+}
+
+void BillState::dropServiceAndVat()
+{
+    SerPercent = Money();
+    VatPercent = Money();
+}
+
+DiscountPercent discountAmountToPercent(Money amount, Money foodGross)
+{
+    DiscountPercent r;
+    if (foodGross.isZero()) {
+        r.kind = DiscountPercent::NoGross;
+        return r;
+    }
+    if (amount.isNegative() || amount > foodGross) {
+        r.kind = DiscountPercent::Refused;
+        return r;
+    }
+    r.percent = (amount * 100).dividedBy(foodGross, Rounding::HalfEven).roundToPoisa();
+    return r;
+}
+
+bool isValidPercent(Money pct) { return !pct.isNegative() && pct <= Money::fromTaka(100); }
+
+QString formatBillAmount(const Desk& d, Money v) { return d.bills.decimals == 0 ? FormatWhole(v) : FormatMoney(v); }
+
+}  // namespace hotel::pos

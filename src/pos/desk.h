@@ -1,0 +1,286 @@
+#pragma once
+// What tells one desk that sells from another (the restaurant outlets, the
+// laundry, and the desks to come): a description value, split by concern.
+// The point-of-sale core (the settlement, the rebill, the receipt and the
+// room posting of this folder) takes a Desk and reads only these parts; a
+// desk differs from another in the values below, never in an `if` on its
+// name. The parts every desk has are plain members; the parts a desk may
+// lack (its catalogue of the outlets' menu master, its report form, the
+// rebill, table bookings) are optional, and a desk without one has none of
+// its windows. The food-and-beverage parts (kitchen tickets, tables and the
+// bill split, buffets) are the outlets' own (outlets/outlet.h).
+//
+//   const pos::Desk& d = ...;
+//   d.bills.settledTable        // "bill1"
+//   d.postings.ledgerOutlet     // city.Outlet of its ledger rows
+//   if (d.rebill) d.rebill->window ...
+//
+// Logic only.
+
+#include "paymodes.h"
+#include "common/db.h"
+#include "common/money.h"
+
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <optional>
+
+namespace hotel::pos {
+
+// A button of the menu master that opens another subsystem's window.
+struct WindowButton {
+    QString control;   // "cmdOpeningStock"
+    QString caption;   // "&Opening Stock"
+    QString window;    // the window it opens, by its registered name
+};
+
+// ---- the report form's report options
+//
+// Each option of the report form is a row of its desk's description: its
+// control, caption, template, the view it reads, the rows it selects, the
+// parameter rows it writes and the formula values it hands over. Formula
+// values may hold "{period}" (From 01-Mar-2021 To 31-Mar-2021), "{PERIOD}"
+// (REPORT FROM 01-MAR-2021  TO  31-MAR-2021) and "{day}" (the reporting date,
+// 01-Mar-2021).
+
+// A condition on a column of the view: column IN (values), or NOT IN.
+struct ReportFilter {
+    QString column;                 // "paymode"
+    QStringList values;
+    bool exclude = false;
+};
+
+// A variant of an option picked by the text of one of the form's lists.
+struct ReportVariant {
+    QString text;                   // the list's text: "BREAKFAST"
+    QString name;                   // the value of the option's variant formula
+    QVector<ReportFilter> filters;
+};
+
+// The pay modes an item-wise report writes into its workstation's pay-mode
+// list, by the pay-mode button chosen (an empty button: any other).
+struct PayModeSet {
+    QString button;                 // "OptItemWiseHU"
+    QString name;                   // forRestName; empty: the formula is not set
+    bool setsName = true;           // false: forRestName is not handed over at all
+    QStringList payModes;
+    bool byFoodType = false;        // only while the food list is not on "ALL": its rows by food type
+    bool oneItem = false;           // the item list picks one item (its exact text, "ALL" every item)
+    bool footer = true;             // the footer totals are handed over
+    bool grandFromBillTotal = false;// the footer's grand total sums the bill total column
+};
+
+// A total of the sales summary: SUM(expression) over the view's rows of the
+// period that pass the filter, rounded to the whole Taka, handed over with ".00".
+struct ReportTotal {
+    QString formula;                // "forTotalSale"
+    QString expression;             // "ammount + service + tax + Tips"
+    ReportFilter filter;            // an empty column: every row
+};
+
+struct ReportOption {
+    // Rows: the view's rows (filters, date range, order). ItemDetails and
+    // ItemTotals: the item views of this workstation's date range and
+    // pay-mode list, which the report writes first. SalesSummary: the
+    // totals, no selection.
+    enum class Kind { Rows, ItemDetails, ItemTotals, SalesSummary };
+    QString control;                // "Option3"
+    QString caption;
+    QString tooltip;
+    bool shown = true;
+    bool enabled = true;
+    bool busyPointer = true;
+    Kind kind = Kind::Rows;
+    QString templ;                  // "rptDtoDRestSalesCharge.rpt"
+    QString view;                   // "vwRestaurantSales"
+    QString dateColumn;             // the date condition's column; empty: none
+    bool reportingDay = false;      // the reporting date alone instead of the period
+    bool writesPeriod = false;      // the period goes to this workstation's ParaDate row first
+    QVector<ReportFilter> filters;
+    QString order;                  // "Date, Kotno"
+    QVector<QPair<QString, QString>> formulas;  // in slot order
+    // Variants: picked by the text of `variantList`; the variant's name goes
+    // to `variantFormula`. A text no variant has: no variant formula and the
+    // template's own selection.
+    QString variantList;            // "cboTime"
+    QString variantFormula;         // "forReportName"
+    QVector<ReportVariant> variants;
+    // ItemDetails, ItemTotals.
+    QVector<PayModeSet> payModeSets;// looked at in order; the first that fits is taken
+    QString pickList;               // the form's list that narrows the rows: "cboItemName", "cboFoodBeverage"
+    QString pickColumn;             // its column in the view: "Name", "FoodType"
+    QString pickOrder;              // the order of the narrowed rows: "sDate", "Name"
+    QString pickTemplate;           // ItemTotals by food type: "rptRestItemWiseSlaeNewBF.rpt"
+    QString footerView;             // ItemTotals: the bills the footer totals: "vwRestaurantSales"
+    QString payModeFormula;         // "forRestName"
+    // SalesSummary.
+    QVector<ReportTotal> totals;
+};
+
+// ---- the parts of a desk
+
+// Who the desk is, as its rows and windows name it.
+struct Identity {
+    QString key;                    // "restaurant": the pending-bill checks' key
+    QString heading;                // "Restaurant": the order window's label and the pending list's name
+};
+
+// The desk's rows of the outlets' menu master (Menu).
+struct Catalogue {
+    QString outlet;                 // Menu.outlet of the desk's rows: "Restaurant"
+    QStringList outletChoices;      // the menu master's outlet list; the first is New's choice
+    QString window;                 // "frmRestMenu"
+    QString caption;                // its caption
+    QStringList kitchens;           // the item-type list (Menu.kitchen)
+    QString defaultKitchen;         // Save's item type when none is given
+    QStringList serviceTypes;       // the service-type list (Menu.serType)
+    QString defaultServiceType;     // Save's service type when none is given
+    QString printTitle;             // forRestName of the printed menu
+    QVector<WindowButton> inventoryButtons;
+    bool inventoryButtonsShown = false;
+    QString shortCode;              // the order lists' outlet mark: "RST" ("name   _RST   ZA001")
+    QString excludedOutlet;         // Menu.outlet the order's item lists leave out: "BAR"
+};
+
+// The order lines and the window that takes them.
+struct Orders {
+    QString window;                 // "frmRestOrder": its registered name
+    QString caption;                // the window's caption
+    QString linesTable;             // the order lines: "sales"
+    int staffNo = 3;                // staffno of the desk's lines
+    QString linesWaiter;            // where the desk shares its lines' table: their waiterno ("LAUNDRY");
+                                    //   empty: every line of its staffno
+    bool payModeOnLines = true;     // the settlement writes the pay mode on the lines
+    QString auditItemEdit;          // fldDetails of a line edit: "Rest. Item Edit"
+    QString auditItemCancel;        // ... of a line cancel: "Item Cancel"
+};
+
+// Where a bill's service charge and VAT percentages come from.
+enum class RatesFrom {
+    Bill,          // typed on the bill (or the room's stay), none to start with
+    FrontOffice,   // the front office's srt2
+    OutletSetup,   // the outlets' tblSetp
+};
+
+// The bill: its tables, titles, prices and rounding.
+struct Bills {
+    QString headerTable;            // the bill header: "tbldiscount"
+    QString discountTable;          // the discount inputs: "AllResDiscount"
+    QString linesTable;             // the printable lines: "SalesSub"
+    QString settledTable;           // the settled bill: "bill1"
+    QString challanTable;           // the cancel record: "ChallanNo"
+    struct Title {
+        QString prefix, title;
+    };
+    QVector<Title> titles;          // by the start of the order-type text, first match wins
+    QString titleOther;             // none matches: "Restaurant Bill"
+    QString settledTitleOther;      // the settled copy when none matches: "Restaurant Guest Bill"
+    QString printTemplate;          // the bill preview, print and settled copy
+    QString auditPreview;           // "Rest. Bill Preview"
+    QString payModeWindow;          // the preview's pay-mode dialog: "frmRestpPaymode"
+    QString payModeCaption;         // its caption: "Message _|_ Restaurant..."
+    QString tipsLabel;              // the bill tab's tips label: "Restaurant Tips (BDT)"
+    QString membershipColumn;       // the discount column of tblMembershipInfo the desk grants: "Dis1"
+    QString membershipLabel;        // its label in the membership window
+    RatesFrom ratesFrom = RatesFrom::Bill;
+    QStringList pricedTypes;        // the two line groups a bill's gross sums (foodtype): "FOOD", "BEVERAGE"
+    bool partColumns = true;        // the settled row has the pay-mode columns fldCash ... fldComp, fldString
+    bool receivedInParts = false;   // a bill may be received in parts, a settled row each
+    bool discountNeedsReason = false;  // a food discount is settled only with a remark
+    int decimals = 2;               // service charge, VAT and the bill's amounts: to the poisa (2),
+                                    // or to the whole Taka (0, halves away from zero)
+};
+
+// What the desk's bills post, and how they are received.
+struct Postings {
+    QString ledgerOutlet;           // city.Outlet, ChallanNo.Outlet: "RESTAURANT"
+    bool postsToFolio = true;       // a bill may go to a room's folio
+    int paidOut = 1;                // s1.paid_out of a room posting
+    QString folioCode;              // s1.scode of a room posting: "SBA01"
+    QString postedTitle;            // the folio line's text: "Restaurant Bill"
+    QString receiptPrefix;          // money receipts' prefix: "R"; empty: the desk issues none
+    QString cityName;               // the ledger texts' desk word: "Restaurant"
+                                    //   card row "<order type>_Restaurant", tips "TIPS_Restaurant" ...
+    QVector<PayModeRule> payModes;  // the pay-mode table, in the list's order (paymodes.h)
+    QString auditReceive;           // fldDetails of a settlement: "Rest. Bill Receive"
+};
+
+// The report form.
+struct Reports {
+    QString window;                 // "frmRestReport"
+    QString caption;                // "Restaurant Reports _|_ Restaurant..."
+    QString heading;                // "RESTAURANT REPORT"
+    QString windowTitle;            // the previews' title: "Restaurant Report"
+    QVector<ReportOption> options;  // in the order the form shows them
+    // the report views (created by the desk's schema step)
+    QString salesView;              // the order lines: "vwSales"
+    QString itemSalesView;          // item totals of a workstation's period and pay modes: "vwItemWiseSales"
+    QString itemSalesDayView;       // the same by day: "vwItemWiseSalesDetails"
+    QString staffMealsView;         // the staff meals bill by bill: "vwDailyExeMealsStatement"
+    QString staffMealsDayView;      // ... day by day: "vwDailyExeMealsSummary"
+    QString staffMealPayMode;       // the pay mode of a staff meal: "Staff Sales"
+};
+
+// The rebill of a settled bill.
+struct RebillPart {
+    QString window;                 // "frmRestRebill"
+    QString caption;                // "Restaurant Bill Update _|_ Restaurant..."
+    QString right;                  // the user's right that opens it without the prompt: "RestRebill"
+    QString auditTitle;             // "Restaurant Bill Edit"
+    QStringList plainModes;         // modes that post nothing: "Cash", "Complimentary", "Void", "House Use"
+    QString routingCaller;          // whose card routing the rebill's card rows take: "Rebill"
+    QStringList bankParticularAccounts;  // card accounts whose scheme row names the bank
+};
+
+// Table bookings with an advance, their picker and the advance report.
+struct TableBookings {
+    QString window;                 // "frmRestAdvance"
+    QString caption;                // "Restaurant Advance _|_ Restaurant..."
+    QString heading;                // "Restaurant Advance Payment Form"
+    QString listLabel;              // the list's label: "List of Restaurant Table Booking"
+    QString voucher;                // the advance voucher's template: "rptRestAdvance.rpt"
+    QString series;                 // the booking numbers' series (tblNumber)
+    QString advanceTable;           // the advances: "tblRestaurantAdvance"
+    QStringList payModes;           // "Cash" first; the others post to the ledger
+    QString routingCaller;          // whose card routing the advance's card rows take
+    struct AccountName {
+        QString account, name;
+    };
+    QVector<AccountName> accountNames;  // the names the advance's card rows carry
+                                        // where they differ from the shared mapping's
+    QString pickerWindow;           // "frmRestAdvanceList"
+    QString pickerCaption;          // "Advance List _|_ Restaurant..."
+    // The advance report: the desk's number on the report form
+    // (AdvanceReportOutlet), its view and template, and the title's words
+    // before "All Advance", "Balance Advance", "Refund Advance".
+    int reportOutlet = 0;
+    QString reportView;             // "vwRestaurantCollection"
+    QString reportTemplate;         // "rptRestCollectionAdv.rpt"
+    QString reportName;             // "Restaurant"
+    QString reportSuffix;           // after the words: "" (the bar: " (Tolvex Bar)")
+};
+
+struct Desk {
+    Identity id;
+    std::optional<Catalogue> catalogue;
+    Orders orders;
+    Bills bills;
+    Postings postings;
+    std::optional<Reports> reports;
+    std::optional<RebillPart> rebill;
+    std::optional<TableBookings> bookings;
+};
+
+// The service charge and VAT percentages a desk's bills start from: the
+// front office's srt2 or the outlets' tblSetp by the desk's ratesFrom;
+// `found` false when the table holds no row, or the desk's bills take
+// theirs as typed (both 0 then).
+struct Rates {
+    Money service, vat;
+    bool found = false;
+};
+Rates deskRates(Database& db, const Desk& d);
+
+}  // namespace hotel::pos

@@ -1,0 +1,71 @@
+#include "paymodes.h"
+
+#include "desk.h"
+
+#include <utility>
+
+namespace hotel::pos {
+
+const PayModeRule* payModeRule(const Desk& d, const QString& mode)
+{
+    const PayModeRule* other = nullptr;
+    for (const PayModeRule& r : d.postings.payModes) {
+        if (r.mode.isEmpty())
+            other = &r;
+        else if (r.mode == mode)
+            return &r;
+    }
+    return mode.isEmpty() ? nullptr : other;
+}
+
+const PayModeRule* roomRule(const Desk& d)
+{
+    for (const PayModeRule& r : d.postings.payModes)
+        if (r.folioLine)
+            return &r;
+    return nullptr;
+}
+
+QStringList listedPayModes(const Desk& d)
+{
+    QStringList modes;
+    for (const PayModeRule& r : d.postings.payModes)
+        if (r.listed && !r.mode.isEmpty())
+            modes << r.mode;
+    return modes;
+}
+
+bool isRoomNumber(const QString& chargeTo, int* room)
+{
+    bool ok = false;
+    const int n = chargeTo.trimmed().toInt(&ok);
+    if (room)
+        *room = ok ? n : 0;
+    return ok && n > 0;
+}
+
+QString fillText(const QString& text, const QString& mode, const QString& chargeTo, const QString& orderType,
+                 const QString& cityName)
+{
+    // One pass, so that a charge-to text holding a brace is taken as typed.
+    const std::pair<QLatin1String, const QString*> fields[] = {{QLatin1String("{mode}"), &mode},
+                                                               {QLatin1String("{chargeTo}"), &chargeTo},
+                                                               {QLatin1String("{type}"), &orderType},
+                                                               {QLatin1String("{city}"), &cityName}};
+    QString out;
+    for (qsizetype i = 0; i < text.size();) {
+        bool matched = false;
+        for (const auto& [name, value] : fields)
+            if (text.mid(i, name.size()) == name) {
+                out += *value;
+                i += name.size();
+                matched = true;
+                break;
+            }
+        if (!matched)
+            out += text.at(i++);
+    }
+    return out;
+}
+
+}  // namespace hotel::pos

@@ -1,0 +1,96 @@
+#pragma once
+// A desk's pay modes as a table of rules: each row says what the mode
+// writes (a money receipt, the bill on a room's folio, city-ledger rows
+// through the one posting service, or nothing), what charge-to it needs,
+// whose card routing its card rows take, the settled row's code and
+// columns, and the ledger row's texts. The one settlement (settlement.h) is
+// a small engine over these rows; the windows ask the same rows which
+// charge-to list to offer and whether a remark is wanted. A desk's table is
+// part of its description (Desk::postings.payModes).
+//
+//   const pos::PayModeRule* r = pos::payModeRule(desk, "Credit Card");
+//   r->receipt;          // true: a money receipt follows the ledger rows
+//
+// Texts may hold {mode} (the pay mode), {chargeTo} (the trimmed charge-to),
+// {type} (the bill's order-type text) and {city} (the desk's ledger word).
+//
+// Logic only.
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+namespace hotel::pos {
+
+struct Desk;
+
+// What a mode writes to the city ledger.
+enum class Ledger {
+    None,      // no ledger row
+    Account,   // one charge row on the charge-to account (and its tips row)
+    Card,      // the card rows: scheme, bank, commission where routed, then the account's own (and tips)
+    Parts,     // the multi payment: a row per ticked part on its own account
+};
+
+// What the charge-to box must hold.
+enum class ChargeTo {
+    None,      // nothing (the box's text is only recorded)
+    Account,   // an account of ca_list, by name
+    Room,      // the number of a room in house
+};
+
+// The settled row's column that takes the amount (the desks whose settled
+// row has the pay-mode columns fldCash ... fldComp).
+enum class AmountColumn { None, Cash, Credit, Card, Void, Comp };
+
+// What a ledger row's REF carries.
+enum class Ref {
+    KotList,   // the bill's KOT numbers, as the last preview left them
+    KotNo,     // the bill's own KOT number
+    Room,      // the room of the order (a number)
+};
+
+struct PayModeRule {
+    QString mode;                   // "Cash"; empty: every mode the table does not name
+    bool listed = true;             // offered in the pay-mode list
+    // ---- what it writes
+    bool receipt = false;           // a money receipt, numbered by the desk's prefix
+    bool folioLine = false;         // the bill on the charge-to room's folio
+    Ledger ledger = Ledger::None;
+    // ---- the charge-to
+    ChargeTo chargeTo = ChargeTo::None;
+    bool numberIsRoom = false;      // a charge-to that is a number sends the bill to the desk's room rule
+    QString routingCaller;          // whose card routing its card rows take (CityRouteOverrides.Caller)
+    // ---- the settled row
+    QString settledCode;            // its scode; empty: the bill's own service code
+    AmountColumn column = AmountColumn::None;
+    QString detail;                 // fldString; empty: not written
+    bool chargeToZero = false;      // chargeto '0' instead of the charge-to text
+    bool reason = true;             // the remark goes to CancelReason
+    bool cancelMark = false;        // the bill's cancel record (ChallanNo.Cancelar) takes the mode
+    // ---- the ledger rows
+    QString ledgerType;             // LedgerType of the charge and tips rows
+    QString particular;             // PERTICULAR of the charge row
+    Ref ref = Ref::KotList;
+    bool tips = false;              // the tips go to the same account in a row of their own
+    bool chargesBill = false;       // the bill is charged to an account or a room: the advance is applied to it
+    // ---- the window
+    bool asksReason = false;        // the bill tab wants a remark before the save
+    bool freeOfServiceVat = false;  // the bill carries no service charge and no VAT
+};
+
+// The rule of a pay mode: its row, else the table's row for every other
+// mode; null when neither exists.
+const PayModeRule* payModeRule(const Desk& d, const QString& mode);
+// The desk's room rule (the row that writes a folio line); null: none.
+const PayModeRule* roomRule(const Desk& d);
+// The modes the desk's pay-mode list offers, in order.
+QStringList listedPayModes(const Desk& d);
+
+// A charge-to text read as a room number (a positive whole number).
+bool isRoomNumber(const QString& chargeTo, int* room = nullptr);
+// A rule's text with its {mode}, {chargeTo}, {type} and {city} filled.
+QString fillText(const QString& text, const QString& mode, const QString& chargeTo, const QString& orderType,
+                 const QString& cityName);
+
+}  // namespace hotel::pos

@@ -1,0 +1,212 @@
+#include "rebill.h"
+
+#include "paymodes.h"
+#include "roomposting.h"
+
+#include "accounts/cityposting.h"
+#include "common/audit.h"
+#include "common/helpers.h"
+#include "common/rows.h"
+#include "folio/foliolines.h"
+
+#include <stdexcept>
+
+namespace hotel::pos {
+
+RebillResult rebillBill(Database& db, const Desk& d, const Rebill& in, const ClerkContext& clerk)
+{
+    RebillResult r;
+    if (!d.rebill) {
+        r.kind = RebillResult::NoBill;
+        return r;
+    }
+    if (in.amount <= Money()) {
+        r.kind = RebillResult::BadAmount;
+        return r;
+    }
+    const QString mode = in.payMode;
+    const QString chargeTo = in.chargeTo.trimmed();
+    const bool plain = d.rebill->plainModes.contains(mode);
+    int room = 0;
+    const bool toRoom = !plain && isRoomNumber(in.chargeTo, &room);
+    const PayModeRule* rule = payModeRule(d, mode);
+    const bool card = !plain && !toRoom && rule && rule->ledger == Ledger::Card;
+
+    db.retrying([&] {
+        r = RebillResult{};
+        Transaction t(db);
+        if (toRoom)
+            db.exec(QStringLiteral("UPDATE rlist SET gust = gust WHERE room_no = ?"), {room});
+        // The settled bill held: a second rebill of it waits here and then
+        // replaces what this one wrote.
+        if (db.exec(QStringLiteral("UPDATE %1 SET paid = paid WHERE kotno = ?").arg(d.bills.settledTable), {in.bill})
+            == 0) {
+            r.kind = RebillResult::NoBill;
+            return;
+        }
+        const RecordSet old = db.query(
+            QStringLiteral("SELECT scode, KotMain, "
+                           "(SELECT COALESCE(SUM(amount), 0) FROM %1 WHERE kotno = ?) AS received, "
+                           "(SELECT ttotal FROM %2 WHERE kotno = ? LIMIT 1) AS priced "
+                           "FROM %1 WHERE kotno = ? ORDER BY kotmain LIMIT 1")
+                .arg(d.bills.settledTable, d.bills.headerTable),
+            {in.bill, in.bill, in.bill});
+        const QString serviceCode = old.text("scode");
+        const QString kotMain = old.text("KotMain");
+        // Never more than the bill: its priced total, or what it was received for.
+        const Money whole = old.isNull(3) ? old.money("received") : old.money("priced");
+        if (in.amount > whole) {
+            r.kind = RebillResult::AboveBill;
+            r.bill = whole;
+            return;
+        }
+
+        // The account before anything is removed: an unknown one leaves the
+        // bill settled as it was.
+        QString acNo;
+        Money rate;
+        if (!plain && !toRoom) {
+            const RecordSet a = db.query(
+                QStringLiteral("SELECT CA_NO, CA_ADJUST FROM ca_list WHERE CA_NAME = ? ORDER BY CA_NO LIMIT 1"), {chargeTo});
+            if (a.isEmpty()) {
+                r.kind = RebillResult::UnknownAccount;
+                return;
+            }
+            acNo = a.text("CA_NO");
+            rate = a.isNull(1) ? Money() : a.money("CA_ADJUST");
+        }
+        RoomStay stay;
+        if (toRoom) {
+            stay = roomStay(db, room);
+            if (!stay.inHouse) {
+                r.kind = RebillResult::RoomNotInHouse;
+                return;
+            }
+        }
+
+        // What the earlier settlement left, and only that.
+        const QString billNo = QString::number(in.bill);
+        db.exec(QStringLiteral("DELETE FROM %1 WHERE kotno = ?").arg(d.bills.settledTable), {in.bill});
+        for (const QString& kind : {accounts::source::bill(), accounts::source::rebill()})
+            accounts::removeSource(db, d.postings.ledgerOutlet, kind, billNo, in.billDate);
+        db.exec(QStringLiteral("DELETE FROM s1 WHERE paid_out = ? AND scode = ? AND sel = ? AND trbillno = ? AND date = ?"),
+                {d.postings.paidOut, d.postings.folioCode, in.bill, billNo, in.billDate});
+
+        Row bill;
+        bill.set("tableno", in.table)
+            .set("Roomno", in.room)
+            .set("chargeto", QStringLiteral("0"))
+            .set("date", in.billDate)
+            .set("kotno", in.bill)
+            .set("waiterno", in.waiter)
+            .set("totalprice", in.totalPrice)
+            .set("amount", in.amount)
+            .set("paymode", mode)
+            .set("discount", in.discountPct)
+            .set("paid", "1")
+            .set("disamount", in.discountAmount)
+            .set("time", in.orderType)
+            .set("scode", serviceCode)
+            .set("userid", clerk.userId)
+            .set("kotmain", kotMain)
+            .set("fldCash", Money())
+            .set("fldCredit", Money())
+            .set("fldCard", Money())
+            .set("fldVoid", Money())
+            .set("fldComp", Money());
+        QString reason;
+        std::vector<accounts::CityEntry> city;
+        accounts::CityEntry base;
+        base.ref = kotMain;
+        base.billNo = billNo;
+        base.date = in.billDate;
+        base.type = QStringLiteral("FOOD");
+        base.by = QStringLiteral("CHARGE");
+        base.dr = in.amount;
+        base.sourceKind = accounts::source::rebill();
+        base.outlet = d.postings.ledgerOutlet;
+
+        if (plain) {
+            reason = mode + QStringLiteral(" Sales");
+            bill.set(mode == QLatin1String("Cash") ? "fldCash" : "fldComp", in.amount);
+        } else if (toRoom) {
+            reason = QStringLiteral("Charge to Room: ") + in.chargeTo;
+            bill.set("tableno", QStringLiteral("0")).set("Roomno", room).set("chargeto", QString::number(room));
+            bill.set("fldCash", in.amount);
+        } else if (card) {
+            reason = QStringLiteral("Charge to: ") + in.chargeTo;
+            bill.set("chargeto", in.chargeTo).set("fldCard", in.amount);
+            base.ledgerType = QStringLiteral("Credit Card");
+            base.perticular = in.orderType;
+            base.card = chargeTo;
+            if (const auto route = accounts::cardRouting(db, acNo, d.rebill->routingCaller)) {
+                const Money pct = route->fixedPct.value_or(rate);
+                for (accounts::CityEntry& e : accounts::cardSettlementRows(base, *route, in.amount, pct, chargeTo)) {
+                    e.s1Id = QVariant();
+                    if (e.crType.toString() == QLatin1String("ADJUSTMENT"))
+                        e.perticular = in.orderType + QStringLiteral("(Bank Commission ") + FormatMoney(pct)
+                            + QStringLiteral("%)_") + d.postings.cityName;
+                    else
+                        e.crType = QVariant();
+                    city.push_back(e);
+                }
+                // The scheme row names the bank where the account says so.
+                if (d.rebill->bankParticularAccounts.contains(acNo)) {
+                    city.front().perticular = route->bankName;
+                    city.front().card = in.chargeTo;
+                }
+            }
+            accounts::CityEntry own = base;
+            own.acNo = acNo;
+            own.acName = chargeTo;
+            city.push_back(own);
+        } else {
+            reason = QStringLiteral("Credit to: ") + in.chargeTo;
+            bill.set("chargeto", in.chargeTo).set("fldCredit", in.amount);
+            accounts::CityEntry company = base;
+            company.acNo = acNo;
+            company.acName = chargeTo;
+            company.perticular = QStringLiteral("Rebill Posting");
+            company.ledgerType = QStringLiteral("Company Credit");
+            city.push_back(company);
+        }
+        bill.set("CancelReason", reason).set("fldString", reason);
+        insertRow(db, d.bills.settledTable, bill);
+        accounts::post(db, city);
+
+        if (toRoom) {
+            const RecordSet hd = db.query(
+                QStringLiteral("SELECT totalcost, service, tax, damount FROM %1 WHERE kotno = ? LIMIT 1").arg(d.bills.headerTable),
+                {in.bill});
+            if (hd.isEmpty())
+                throw std::runtime_error("The bill has no header to post.");
+            RoomCharge c;
+            c.date = in.billDate;
+            c.room = room;
+            c.title = in.folioTitle;
+            c.amount = hd.money("totalcost");
+            c.service = hd.money("service");
+            c.vat = hd.money("tax");
+            c.code = d.postings.folioCode;
+            c.bill = int(in.bill);
+            c.foodPart = hd.money("damount");
+            c.paidOut = d.postings.paidOut;
+            folio::postLine(db, roomChargeLine(stay, c, clerk));
+            r.postedRoom = room;
+        }
+
+        if (d.orders.payModeOnLines)
+            db.exec(QStringLiteral("UPDATE %1 SET paymode = ? WHERE kotno = ? AND staffno = ?").arg(d.orders.linesTable),
+                    {mode, in.bill, d.orders.staffNo});
+        writeAudit(db, clerk, d.rebill->auditTitle,
+                   QStringLiteral("Price: %1, Amount: %2, Payable: %3, Pay Mode: %4")
+                       .arg(in.totalText, in.earlierText, in.amountText, mode),
+                   QStringLiteral("Discount %: %1, Charge To: %2").arg(in.discountText, in.chargeTo));
+        t.commit();
+    });
+    if (r.kind != RebillResult::Rebilled)
+        r.postedRoom = 0;
+    return r;
+}
+
+}  // namespace hotel::pos

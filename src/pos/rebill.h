@@ -1,0 +1,61 @@
+#pragma once
+// The one rebill of a settled bill, for every desk with a rebill part: one
+// transaction that holds the bill's settled row, refuses an amount of 0 or
+// less or above the bill (the header's grand total, else what the bill was
+// received for), removes what the earlier settlement (or rebill) of the bill
+// left - its settled rows, its city rows (by the desk's ledger name, kind of
+// source, bill number and the bill's date, so another desk's rows with the
+// same number stay) and its folio line (by the desk's paid_out, its folio
+// code, the bill number and the bill's own date) - and writes them again for
+// the amount, pay mode and charge-to now given, sets the pay mode on the
+// order lines and writes the audit row. The rebill posts the header's
+// amounts through the one room posting, ignores the stay's no-posting mark
+// and writes no tips, split, challan or advance.
+//
+// Logic only: no window, no prompt.
+
+#include "desk.h"
+#include "common/context.h"
+#include "common/db.h"
+#include "common/money.h"
+
+#include <QDate>
+#include <QString>
+
+namespace hotel::pos {
+
+struct Rebill {
+    qint64 bill = 0;        // Text5
+    QDate billDate;         // Text4: the settled bill's own date
+    QString table;          // Text3
+    int room = 0;           // Text2
+    QString orderType;      // Text6
+    QString waiter;         // Text7
+    Money totalPrice;       // txtTotalPrice
+    Money amount;           // txtAmount: received now
+    QString earlierText;    // txtnet as shown (the audit text)
+    QString totalText, amountText, discountText;  // as shown, for the audit text
+    Money discountPct;      // txtDiscount
+    Money discountAmount;   // txtDisamount
+    QString payMode;        // cboPay
+    QString chargeTo;       // cbocharge, untrimmed
+    QString folioTitle;     // the folio line's text of a room posting (the desk's)
+};
+
+struct RebillResult {
+    enum Kind {
+        Rebilled,
+        NoBill,
+        UnknownAccount,
+        RoomNotInHouse,
+        BadAmount,          // 0 or less
+        AboveBill,          // more than the bill (`bill` says how much it is)
+    };
+    Kind kind = Rebilled;
+    int postedRoom = 0;     // "The bill is posted in room no : " after the commit
+    Money bill;             // AboveBill: the bill's amount
+};
+
+RebillResult rebillBill(Database& db, const Desk& d, const Rebill& r, const ClerkContext& clerk);
+
+}  // namespace hotel::pos

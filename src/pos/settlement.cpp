@@ -1,0 +1,552 @@
+#include "settlement.h"
+
+#include "paymodes.h"
+#include "receipt.h"
+#include "roomposting.h"
+
+#include "accounts/cityposting.h"
+#include "common/audit.h"
+#include "common/businessdate.h"
+#include "common/rows.h"
+#include "folio/foliolines.h"
+
+#include <optional>
+
+namespace hotel::pos {
+
+namespace {
+
+struct Account {
+    QString no, ledger;
+    Money commissionPct;
+};
+// The account of a name as the lists show it, looked up for each part on its
+// own: a part never books on another part's account.
+std::optional<Account> accountOfName(Database& db, const QString& name)
+{
+    const RecordSet rs = db.query(
+        QStringLiteral("SELECT CA_NO, CA_LEDGER, CA_ADJUST FROM ca_list WHERE CA_NAME = ? ORDER BY CA_NO LIMIT 1"),
+        {name.trimmed()});
+    if (rs.isEmpty())
+        return std::nullopt;
+    Account a;
+    a.no = rs.text("CA_NO");
+    a.ledger = rs.text("CA_LEDGER");
+    a.commissionPct = rs.isNull(2) ? Money() : rs.money("CA_ADJUST");
+    return a;
+}
+
+bool roomInHouse(Database& db, int room)
+{
+    return db.exists(QStringLiteral("SELECT 1 FROM rlist WHERE room_no = ? AND gust = 1"), {room});
+}
+
+// An amount as the breakdown text writes it: a blank before a figure that is
+// not negative.
+QString part(Money v) { return (v.isNegative() ? QString() : QStringLiteral(" ")) + v.toString(); }
+
+// The desk's lines of a bill: its staffno, and its waiter word where it
+// shares the table with another desk.
+QString billLines(const Desk& d, qint64 bill, Params& p)
+{
+    p << bill << d.orders.staffNo;
+    QString cond = QStringLiteral("kotno = ? AND staffno = ?");
+    if (!d.orders.linesWaiter.isEmpty()) {
+        cond += QStringLiteral(" AND waiterno = ?");
+        p << d.orders.linesWaiter;
+    }
+    return cond;
+}
+
+const char* amountColumn(AmountColumn c)
+{
+    switch (c) {
+    case AmountColumn::Cash: return "fldCash";
+    case AmountColumn::Credit: return "fldCredit";
+    case AmountColumn::Card: return "fldCard";
+    case AmountColumn::Void: return "fldVoid";
+    case AmountColumn::Comp: return "fldComp";
+    case AmountColumn::None: break;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::function<void()>& afterSettlementHeldHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
+std::function<void()>& beforeSettlementCommitHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
+Money receivedTotal(const Settlement& s)
+{
+    Money total = s.cash;
+    if (s.companyTicked)
+        total += s.companyPart;
+    if (s.cardTicked)
+        total += s.cardPart;
+    if (s.chequeTicked)
+        total += s.chequePart;
+    if (s.hasAdvance)
+        total += s.advance;
+    return total;
+}
+
+bool chargeToAcceptable(Database& db, const Desk& d, const QString& payMode, const QString& chargeTo)
+{
+    const PayModeRule* rule = payModeRule(d, payMode);
+    if (!rule)
+        return false;
+    if (rule->chargeTo == ChargeTo::None)
+        return true;
+    if (chargeTo.trimmed().isEmpty())
+        return false;
+    int room = 0;
+    if ((rule->numberIsRoom || rule->chargeTo == ChargeTo::Room) && isRoomNumber(chargeTo, &room))
+        return roomInHouse(db, room);
+    if (rule->chargeTo == ChargeTo::Room)
+        return false;
+    return accountOfName(db, chargeTo).has_value();
+}
+
+namespace {
+
+// A bill's priced total (the header's, else the tab's) and what its settled
+// rows received.
+struct Owed {
+    Money priced, received;
+    Money due() const { return priced - received; }
+};
+Owed owedOn(Database& db, const Desk& d, qint64 bill, Money pricedTotal)
+{
+    const RecordSet rs = db.query(QStringLiteral("SELECT (SELECT ttotal FROM %1 WHERE kotno = ? LIMIT 1) AS priced, "
+                                                 "(SELECT COALESCE(SUM(amount), 0) FROM %2 WHERE kotno = ?) AS received")
+                                      .arg(d.bills.headerTable, d.bills.settledTable),
+                                  {bill, bill});
+    Owed o;
+    o.priced = rs.isNull(0) ? pricedTotal : rs.money("priced");
+    if (d.bills.receivedInParts)
+        o.received = rs.money("received");
+    return o;
+}
+
+}  // namespace
+
+SettlementResult settleBill(Database& db, const Desk& d, const Settlement& s, const ClerkContext& clerk)
+{
+    SettlementResult r;
+    auto refuse = [&r](SettlementResult::Kind k) {
+        r.kind = k;
+        return r;
+    };
+    if (s.payMode.isEmpty())
+        return refuse(SettlementResult::NoPayMode);
+    const PayModeRule* rule = payModeRule(d, s.payMode);
+    if (!rule)
+        return refuse(SettlementResult::NoPayMode);
+    if (d.bills.discountNeedsReason && s.remark.trimmed().isEmpty() && s.foodPct > Money())
+        return refuse(SettlementResult::NeedReason);
+    if (s.amount <= Money())
+        return refuse(SettlementResult::BadAmount);
+
+    // A number as the charge-to sends the modes that take one to the room.
+    const QString chargeTo = s.chargeTo.trimmed();
+    int room = 0;
+    const PayModeRule* mode = rule;
+    if (rule->numberIsRoom && d.postings.postsToFolio && isRoomNumber(chargeTo, &room))
+        if (const PayModeRule* toRoom = roomRule(d))
+            mode = toRoom;
+    // A desk that posts to no folio has no room transfer to run.
+    const bool toRoom = mode->folioLine && d.postings.postsToFolio;
+    // A room transfer names a room in house or nothing at all.
+    if (toRoom && !isRoomNumber(chargeTo, &room))
+        return refuse(SettlementResult::RoomNotInHouse);
+    if (mode->chargeTo == ChargeTo::Account && chargeTo.isEmpty())
+        return refuse(SettlementResult::NoChargeTo);
+    r.serviceCode = mode->settledCode.isEmpty() ? s.serviceCode : mode->settledCode;
+    const QString cityName = d.postings.cityName;
+    auto text = [&](const QString& t) { return fillText(t, s.payMode, chargeTo, s.orderType, cityName); };
+
+    db.retrying([&] {
+        const QString code = r.serviceCode;
+        r = SettlementResult{};
+        r.serviceCode = code;
+        Transaction t(db);
+        // The business date under its lock before anything else: a day
+        // closed meanwhile is refused, one being closed is waited for.
+        businessDateForSave(db, clerk.businessDate);
+        // Rooms first, then the bill: a second workstation settling the same
+        // bill waits here and then finds it settled (or its rest smaller).
+        if (toRoom) {
+            db.exec(QStringLiteral("UPDATE rlist SET gust = gust WHERE room_no = ?"), {room});
+            if (!roomInHouse(db, room)) {
+                r.kind = SettlementResult::RoomNotInHouse;
+                return;
+            }
+        }
+        Params lp;
+        const QString lines = billLines(d, s.bill, lp);
+        if (db.exec(QStringLiteral("UPDATE %1 SET paid = paid WHERE %2%3")
+                        .arg(d.orders.linesTable, lines,
+                             d.bills.receivedInParts ? QStringLiteral(" AND paid = 'N'") : QString()),
+                    lp)
+            == 0) {
+            r.kind = SettlementResult::NoLines;
+            return;
+        }
+        if (afterSettlementHeldHook())
+            afterSettlementHeldHook()();
+        if (!d.bills.receivedInParts &&
+            db.exists(QStringLiteral("SELECT 1 FROM %1 WHERE kotno = ?").arg(d.bills.settledTable), {s.bill})) {
+            r.kind = SettlementResult::AlreadySettled;
+            return;
+        }
+
+        // The lines held are those the tab priced: a line added, changed or
+        // cancelled on another workstation since would be marked paid and
+        // never charged (or charged and never served).
+        Params sp{d.bills.pricedTypes.value(0), d.bills.pricedTypes.value(1)};
+        sp += lp;
+        const RecordSet sums = db.query(
+            QStringLiteral("SELECT COALESCE(SUM(CASE WHEN UPPER(foodtype) = ? THEN totalprice END), 0) AS food, "
+                           "COALESCE(SUM(CASE WHEN UPPER(foodtype) = ? THEN totalprice END), 0) AS beverage "
+                           "FROM %1 WHERE %2 AND cancel = 'N'")
+                .arg(d.orders.linesTable, lines),
+            sp);
+        if (sums.money("food") != s.state.FoodGross || sums.money("beverage") != s.state.BeverageGross) {
+            r.kind = SettlementResult::BillChanged;
+            return;
+        }
+        // What is still due, read under the lock: two workstations receiving
+        // parts of one bill never take more than the bill between them.
+        const Owed owed = owedOn(db, d, s.bill, s.state.BillGrandTotal);
+        const Money due = owed.due();
+        if (s.amount > due) {
+            r.kind = SettlementResult::AboveDue;
+            r.due = due;
+            return;
+        }
+        if (toRoom && s.amount != due) {
+            r.kind = SettlementResult::PartToRoom;
+            r.due = due;
+            return;
+        }
+        // A bill received at once is received for what it was priced at.
+        if (!d.bills.receivedInParts && s.amount != due) {
+            r.kind = SettlementResult::BillChanged;
+            return;
+        }
+        r.closed = s.amount == due;
+
+        // The advance of a table booking, linked to the bill and closed.
+        if (d.bookings && s.hasAdvance && s.advanceId > 0) {
+            db.exec(QStringLiteral("UPDATE %1 SET fldAdvanceId = ?, fldAdvPayment = ? WHERE kotno = ?")
+                        .arg(d.bills.headerTable),
+                    {s.advanceId, s.advance.toSql(), s.bill});
+            // Only an open booking closes: one advance never pays two bills.
+            if (db.exec(QStringLiteral("UPDATE %1 SET fldClose = 'Y', fldCloseBy = ? WHERE fldAdvanceId = ? "
+                                       "AND fldClose = 'N' AND COALESCE(fldCancel, 'N') <> 'Y' "
+                                       "AND COALESCE(fldRefund, 'N') <> 'Y'")
+                            .arg(d.bookings->advanceTable),
+                        {clerk.userId, s.advanceId})
+                == 0) {
+                r.kind = SettlementResult::AdvanceTaken;
+                return;
+            }
+        }
+
+        // ---- the settled row
+        Row bill;
+        bill.set("tableno", toRoom ? QStringLiteral("0") : s.table)
+            .set("Roomno", toRoom ? room : s.room)
+            .set("chargeto", mode->chargeToZero ? QStringLiteral("0") : chargeTo)
+            .set("date", s.date)
+            .set("kotno", s.bill)
+            .set("waiterno", s.waiter)
+            .set("totalprice", s.state.BillNet)
+            .set("amount", s.amount)
+            .set("paymode", s.payMode)
+            .set("discount", s.discountPct)
+            .set("paid", "1")
+            .set("disamount", s.discountAmount)
+            .set("time", s.orderType)
+            .set("scode", r.serviceCode)
+            .set("userid", clerk.userId)
+            .set("kotmain", s.kotList);
+        if (mode->reason)
+            bill.set("CancelReason", s.remark);
+        if (d.bills.partColumns) {
+            for (AmountColumn c : {AmountColumn::Cash, AmountColumn::Credit, AmountColumn::Card, AmountColumn::Void,
+                                   AmountColumn::Comp})
+                bill.set(amountColumn(c), Money());
+            if (const char* c = amountColumn(mode->column))
+                bill.set(c, s.amount);
+            if (!mode->detail.isEmpty())
+                bill.set("fldString", text(mode->detail));
+        }
+
+        // ---- the ledger rows
+        accounts::CityEntry base;
+        base.billNo = QString::number(s.bill);
+        base.date = s.date;
+        base.type = QStringLiteral("FOOD");
+        base.sourceKind = accounts::source::bill();
+        base.outlet = d.postings.ledgerOutlet;
+        const QString cardText = s.orderType + QStringLiteral("_") + cityName;
+        std::vector<accounts::CityEntry> city;
+
+        // The card rows of an amount on a card account: scheme, bank and
+        // commission where the card is routed, then the account's own charge.
+        auto cardRows = [&](const Account& a, const QString& name, Money amount, const QVariant& ref) {
+            const std::optional<accounts::CardRouting> route = accounts::cardRouting(db, a.no, mode->routingCaller);
+            const Money rate = route && route->fixedPct ? *route->fixedPct : a.commissionPct;
+            const QString commissionText = s.orderType + QStringLiteral("(Bank Commission ") + FormatMoney(rate) +
+                                           QStringLiteral("%)_") + cityName;
+            accounts::CityEntry e = base;
+            e.ref = ref;
+            e.perticular = cardText;
+            e.ledgerType = a.ledger;
+            e.card = name;
+            if (route) {
+                for (accounts::CityEntry& c : accounts::cardSettlementRows(e, *route, amount, rate, name)) {
+                    if (c.crType.toString() == QLatin1String("ADJUSTMENT"))
+                        c.perticular = commissionText;
+                    else
+                        c.crType = QVariant();
+                    city.push_back(c);
+                }
+            }
+            accounts::CityEntry own = e;
+            own.acNo = a.no;
+            own.acName = name;
+            own.by = QStringLiteral("CHARGE");
+            own.dr = amount;
+            own.perticular = commissionText;
+            city.push_back(own);
+        };
+        auto charge = [&](const Account& a, const QString& name, Money amount, const QVariant& ref,
+                          const QString& particular, const QVariant& ledgerType) {
+            accounts::CityEntry e = base;
+            e.acNo = a.no;
+            e.acName = name;
+            e.ref = ref;
+            e.by = QStringLiteral("CHARGE");
+            e.dr = amount;
+            e.perticular = particular;
+            e.ledgerType = ledgerType;
+            city.push_back(e);
+        };
+        auto tipsRow = [&](const Account& a) {
+            if (!mode->tips || s.tips <= Money())
+                return;
+            accounts::CityEntry e = base;
+            e.acNo = a.no;
+            e.acName = chargeTo;
+            e.ref = s.kotList;
+            e.by = QStringLiteral("CHARGE");
+            e.dr = s.tips;
+            e.perticular = QStringLiteral("TIPS_") + cityName;
+            e.ledgerType = mode->ledgerType;
+            if (mode->ledger == Ledger::Card)
+                e.card = chargeTo;
+            city.push_back(e);
+        };
+        const QVariant ref = mode->ref == Ref::KotNo  ? QVariant(s.kotNo)
+                             : mode->ref == Ref::Room ? QVariant(s.room)
+                                                      : QVariant(s.kotList);
+
+        switch (mode->ledger) {
+        case Ledger::None: break;
+        case Ledger::Account:
+        case Ledger::Card: {
+            const std::optional<Account> a = accountOfName(db, chargeTo);
+            if (!a) {
+                r.kind = SettlementResult::UnknownAccount;
+                return;
+            }
+            if (mode->ledger == Ledger::Card)
+                cardRows(*a, chargeTo, s.amount, s.kotList);
+            else
+                charge(*a, chargeTo, s.amount, ref, text(mode->particular), mode->ledgerType);
+            tipsRow(*a);
+            break;
+        }
+        case Ledger::Parts: {
+            if (FormatWhole(s.amount) != FormatWhole(receivedTotal(s))) {
+                r.kind = SettlementResult::AmountsDiffer;
+                return;
+            }
+            struct PartOf {
+                bool ticked;
+                const QString& account;
+                Money amount;
+                SettlementResult::Kind none;
+                bool card;
+                QString particular;
+            };
+            const PartOf parts[] = {
+                {s.companyTicked, s.companyAccount, s.companyPart, SettlementResult::NoCompany, false, s.orderType},
+                {s.cardTicked, s.cardAccount, s.cardPart, SettlementResult::NoCard, true, QString()},
+                {s.chequeTicked, s.chequeAccount, s.chequePart, SettlementResult::NoCheque, false, cardText}};
+            for (const PartOf& p : parts) {
+                if (!p.ticked)
+                    continue;
+                if (p.account.trimmed().isEmpty()) {
+                    r.kind = p.none;
+                    return;
+                }
+                const std::optional<Account> a = accountOfName(db, p.account);
+                if (!a) {
+                    r.kind = SettlementResult::UnknownAccount;
+                    return;
+                }
+                if (p.card)
+                    cardRows(*a, p.account.trimmed(), p.amount, s.kotList);
+                else
+                    charge(*a, p.account.trimmed(), p.amount, s.room, p.particular, a->ledger);
+            }
+            const Money company = s.companyTicked ? s.companyPart : Money();
+            const Money card = s.cardTicked ? s.cardPart : Money();
+            const Money cheque = s.chequeTicked ? s.chequePart : Money();
+            bill.set("fldCash", s.cash)
+                .set("fldCredit", company)
+                .set("fldCard", card)
+                .set("fldVoid", cheque)
+                .set("fldComp", s.complimentary)
+                .set("fldString", QStringLiteral("Cash:") + part(s.cash) + QStringLiteral(", Company: ") +
+                                      s.companyAccount + QStringLiteral(" :") + part(company) +
+                                      QStringLiteral(", Credit Card: ") + s.cardAccount + QStringLiteral(" :") +
+                                      part(card) + QStringLiteral(", M-Banking: ") + s.chequeAccount +
+                                      QStringLiteral(" :") + part(cheque));
+            break;
+        }
+        }
+        insertRow(db, d.bills.settledTable, bill);
+        accounts::post(db, city);
+
+        // ---- the header's amounts and the advance, for a bill charged to an
+        // account or a room; the folio line of a room transfer
+        if (mode->chargesBill || toRoom) {
+            const RecordSet hd = db.query(
+                QStringLiteral("SELECT totalcost, service, tax FROM %1 WHERE kotno = ? LIMIT 1")
+                    .arg(d.bills.headerTable),
+                {s.bill});
+            Money posted = hd.isEmpty() ? s.state.BillNet : hd.money("totalcost");
+            Money service = hd.isEmpty() ? s.state.BillServiceAmt : hd.money("service");
+            Money vat = hd.isEmpty() ? s.state.BillVatAmt : hd.money("tax");
+            std::optional<Money> express = s.express;
+            if (d.bookings && s.hasAdvance && s.advance > Money()) {
+                service = Money();
+                vat = Money();
+                posted -= s.advance;
+                // An advance larger than the bill is refunded, whatever the
+                // mode; the folio never gets a negative charge for it.
+                if (posted.isNegative()) {
+                    db.exec(QStringLiteral("UPDATE %1 SET fldRefund = 'Y', fldRefundDate = ?, fldRefundBy = ?, "
+                                           "fldRefundAmt = ? WHERE fldAdvanceId = ?")
+                                .arg(d.bookings->advanceTable),
+                            {clerk.businessDate, clerk.userId, posted.toSql(), s.advanceId});
+                    posted = Money();
+                }
+            }
+            if (toRoom) {
+                // Part of the bill received before: the room takes the rest,
+                // its service charge and VAT in their share of it.
+                if (owed.received > Money()) {
+                    auto share = [&](Money v) {
+                        return owed.priced.isZero() ? Money()
+                                                    : v.times(due.millionths(), owed.priced.millionths()).roundToPoisa();
+                    };
+                    service = share(service);
+                    vat = share(vat);
+                    posted = due - service - vat;
+                    if (express)
+                        express = share(*express);
+                }
+                const RoomStay stay = roomStay(db, room);
+                if (!stay.inHouse) {
+                    r.kind = SettlementResult::RoomNotInHouse;
+                    return;
+                }
+                if (stay.noPosting) {
+                    r.kind = SettlementResult::NoPosting;
+                    return;
+                }
+                RoomCharge c;
+                c.date = s.date;
+                c.room = room;
+                c.title = s.folioTitle;
+                c.amount = posted;
+                c.service = service;
+                c.vat = vat;
+                c.code = d.postings.folioCode;
+                c.bill = int(s.bill);
+                c.foodPart = percent(s.state.BillGross, s.foodPct).roundToTaka();
+                c.paidOut = d.postings.paidOut;
+                c.express = express;
+                const Row line = roomChargeLine(stay, c, clerk);
+                folio::postLine(db, line);
+                if (s.tips > Money()) {
+                    Row tips = line;
+                    tips.set("Sname", "TIPS").set("ammount", s.tips).set("service", Money()).set("tax", Money());
+                    if (express)
+                        tips.set("Balance", Money());
+                    folio::postLine(db, tips);
+                }
+                r.postedRoom = room;
+                r.lineWritten = true;
+            }
+        }
+
+        if (mode->receipt) {
+            BillReceipt m;
+            m.amount = s.amount;
+            m.company = s.company;
+            m.onAccountOf = s.guestName;
+            m.payMode = s.payMode;
+            m.bankName = mode->chargeTo == ChargeTo::None ? QString() : chargeTo;
+            r.receiptNo = writeReceipt(db, d, m, clerk);
+        }
+
+        // The lines close with the bill; a part received leaves them open.
+        const QString flag = r.closed ? QStringLiteral("Y") : QStringLiteral("N");
+        Params mp{flag, flag};
+        if (d.orders.payModeOnLines)
+            mp << s.payMode;
+        mp += lp;
+        db.exec(QStringLiteral("UPDATE %1 SET paid = ?, closer = ?%2 WHERE %3")
+                    .arg(d.orders.linesTable, d.orders.payModeOnLines ? QStringLiteral(", paymode = ?") : QString(),
+                         lines),
+                mp);
+        if (s.express)
+            db.exec(QStringLiteral("UPDATE %1 SET Express = ? WHERE kotno = ?").arg(d.bills.headerTable),
+                    {s.express->toSql(), s.bill});
+        writeAudit(db, clerk, d.postings.auditReceive,
+                   QStringLiteral("Bill No.: %1, Price: %2, Amount: %3, Payable: %4, Discount %: %5")
+                       .arg(s.bill)
+                       .arg(s.priceText, s.netText, s.amountText, s.discountPct.toString()),
+                   QStringLiteral("Pay Mode: %1, Charge To: %2").arg(s.payMode, chargeTo));
+        if (mode->cancelMark)
+            db.exec(QStringLiteral("UPDATE %1 SET Cancelar = ? WHERE kotno = ? AND Outlet = ?").arg(d.bills.challanTable),
+                    {s.payMode, s.bill, d.postings.ledgerOutlet});
+        if (beforeSettlementCommitHook())
+            beforeSettlementCommitHook()();
+        t.commit();
+    });
+    if (r.kind != SettlementResult::Settled) {
+        r.receiptNo.clear();
+        r.postedRoom = 0;
+        r.lineWritten = false;
+        r.closed = false;
+    }
+    return r;
+}
+
+}  // namespace hotel::pos

@@ -1,0 +1,126 @@
+#pragma once
+// The one settlement of a desk's bill ("&Bill Receive", "Bill &Receive"): a
+// small engine over the desk's pay-mode table (paymodes.h). In one
+// transaction it holds the room (a room posting) and the bill's lines, finds
+// the bill not settled yet (or, at a desk that receives bills in parts, still
+// open), compares the lines it holds with what the bill tab priced ("the bill
+// has changed: preview it again" when a line was added, edited or cancelled
+// since), reads what is still due under that lock and refuses an amount of 0
+// or less or above it, links the table-booking advance, writes the settled
+// row with the rule's code and columns, its city-ledger rows (through the one
+// posting service), its money receipt (through the one receipt writer) or
+// the bill's folio line on the guest's room (through the one room posting),
+// marks the lines, writes the audit row and the cancel record. A refusal
+// writes nothing. Nothing is printed here: the window prints after the
+// commit, so the paper never shows a settlement that rolled back.
+//
+// A bill paid partly to a room: a room transfer takes the whole balance.
+// The folio line then carries what is still due (the bill's service charge
+// and VAT in their share of it when part was received before); a smaller
+// amount is refused (PartToRoom), so the folio never holds a part of a bill
+// whose rest is charged elsewhere too.
+//
+// The engine sends the same statements whatever the number of the bill's
+// lines. Locks: the room first, then the bill's lines, then the number
+// series (receipt, folio line).
+//
+// Logic only: no window, no prompt.
+
+#include "billstate.h"
+#include "desk.h"
+#include "common/context.h"
+#include "common/db.h"
+#include "common/money.h"
+
+#include <QDate>
+#include <QString>
+#include <functional>
+#include <optional>
+
+namespace hotel::pos {
+
+// What the bill tab holds when the bill is received.
+struct Settlement {
+    qint64 bill = 0;            // txtPrBillno
+    QString payMode;            // cboPay
+    QString chargeTo;           // cbocharge
+    QString table;              // txtPrTableNo
+    int room = 0;               // txtRoomNo: the room of the order lines
+    QDate date;                 // txtdate: the order's date
+    QString waiter;             // txtPrWaiter
+    QString kotNo;              // txtPrKotNo
+    QString orderType;          // txtTime
+    Money amount;               // txtAmount: received now
+    Money discountPct;          // txtDiscount
+    Money discountAmount;       // txtDisamount
+    Money foodPct;              // txtFoodDis
+    Money tips;                 // txtTips
+    QString remark;             // txtRestCancel
+    QString guestName;          // txtGuestName
+    QString company;            // cboCompany
+    QString priceText, netText, amountText;  // txtTotalPrice, txtnet, txtAmount as shown (the audit text)
+    QString kotList;            // the last preview's or print's KOT list (order numbers)
+    BillState state;            // the bill as the tab priced it
+    // What the desk derives from the bill: its service code (for rules
+    // without a code of their own), the folio line's text, the express
+    // surcharge the folio line and the header record (none: no column).
+    QString serviceCode;
+    QString folioTitle;
+    std::optional<Money> express;
+    // The table-booking advance (a desk with table bookings).
+    qint64 advanceId = 0;       // lblAdvId; 0: none
+    Money advance;              // lblAdvance
+    bool hasAdvance = false;    // both captions filled
+    // Multi payment (fremMultiPayment)
+    Money cash, companyPart, cardPart, chequePart, complimentary;
+    bool companyTicked = false, cardTicked = false, chequeTicked = false;
+    QString companyAccount, cardAccount, chequeAccount;
+};
+
+struct SettlementResult {
+    enum Kind {
+        Settled,
+        NoPayMode,        // "Pay Type Is Empty"
+        AlreadySettled,   // "This bill already receive ...!!"
+        NeedReason,       // "Please write the discount details...!!"
+        NoChargeTo,       // empty charge-to for a ledger mode
+        UnknownAccount,   // "This Company Name Is Not Exsist." / "Please Put the Right Company Name.."
+        RoomNotInHouse,   // "This Room no. is not Exsist or Checked Out."
+        NoPosting,        // "Room charge not allow ...!!!"
+        AmountsDiffer,    // "Payable amount and receive amount are not same ...!!!"
+        NoCompany,        // "Please select a company...!!!"
+        NoCard,           // "Please select a credit card...!!!"
+        NoCheque,         // "Please select a company...!!!" (the bank-cheque part)
+        NoLines,          // the bill has no open line
+        AdvanceTaken,     // the picked advance was closed, cancelled or refunded meanwhile
+        BillChanged,      // the lines are not those priced: "the bill has changed: preview it again"
+        BadAmount,        // 0 or less
+        AboveDue,         // more than is still due (`due` says how much is)
+        PartToRoom,       // a room transfer of less than the whole balance (`due`)
+    };
+    Kind kind = Settled;
+    QString receiptNo;    // the money receipt to print after the commit; empty: none
+    int postedRoom = 0;   // the room the bill was posted to; 0: none
+    bool lineWritten = false;  // a folio line was written
+    bool closed = false;  // the bill is received in full
+    QString serviceCode;  // the settled row's scode
+    Money due;            // AboveDue, PartToRoom: what was still due
+};
+
+// The received total of a multi payment: the ticked parts, the cash and the advance.
+Money receivedTotal(const Settlement& s);
+
+SettlementResult settleBill(Database& db, const Desk& d, const Settlement& s, const ClerkContext& clerk);
+
+// Whether the charge-to of a pay mode is acceptable before the save: a room
+// in house for a number where the rule takes one, an account of ca_list for
+// the ledger modes; a rule that needs none takes anything.
+bool chargeToAcceptable(Database& db, const Desk& d, const QString& payMode, const QString& chargeTo);
+
+// Run inside the settlement: after the bill was held, and just before the
+// commit (every row written, the receipt's too); tests let another
+// workstation in there or make the save fail.
+std::function<void()>& afterSettlementHeldHook();
+std::function<void()>& beforeSettlementCommitHook();
+
+}  // namespace hotel::pos

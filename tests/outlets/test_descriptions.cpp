@@ -1,0 +1,251 @@
+// Every desk's description, held to what the point-of-sale core and the
+// windows take from it: each window it names is its own and registered, no
+// field of a part it has is empty, and its pay-mode table is one the
+// settlement engine can run.
+
+#include "outletfixture.h"
+
+#include "laundry/laundrydesk.h"
+#include "pos/paymodes.h"
+
+#include <QWidget>
+#include <typeindex>
+
+using namespace hotel;
+
+namespace {
+
+// Every desk there is: the outlets' rows and the laundry.
+std::vector<const pos::Desk*> allDesks()
+{
+    std::vector<const pos::Desk*> desks;
+    for (const outlets::Outlet& o : outlets::outletDescriptions())
+        desks.push_back(&o);
+    desks.push_back(&laundry::laundryDesk());
+    return desks;
+}
+
+struct Field {
+    const char* name;
+    bool empty;
+};
+Field text(const char* name, const QString& v) { return {name, v.trimmed().isEmpty()}; }
+Field list(const char* name, const QStringList& v) { return {name, v.isEmpty()}; }
+Field number(const char* name, int v) { return {name, v <= 0}; }
+
+// The fields of each part a desk has, by name. A field that may be empty
+// by design is left out here, with the reason beside the part.
+std::vector<Field> fieldsOf(const pos::Desk& d)
+{
+    std::vector<Field> f = {
+        text("id.key", d.id.key), text("id.heading", d.id.heading), text("orders.window", d.orders.window),
+        text("orders.caption", d.orders.caption), text("orders.linesTable", d.orders.linesTable),
+        number("orders.staffNo", d.orders.staffNo), text("orders.auditItemEdit", d.orders.auditItemEdit),
+        text("orders.auditItemCancel", d.orders.auditItemCancel), text("bills.headerTable", d.bills.headerTable),
+        text("bills.discountTable", d.bills.discountTable), text("bills.linesTable", d.bills.linesTable),
+        text("bills.settledTable", d.bills.settledTable), text("bills.challanTable", d.bills.challanTable),
+        text("bills.titleOther", d.bills.titleOther), text("bills.printTemplate", d.bills.printTemplate),
+        text("bills.auditPreview", d.bills.auditPreview), list("bills.pricedTypes", d.bills.pricedTypes),
+        text("postings.ledgerOutlet", d.postings.ledgerOutlet), text("postings.cityName", d.postings.cityName),
+        {"postings.payModes", d.postings.payModes.isEmpty()}, text("postings.auditReceive", d.postings.auditReceive)};
+    // A desk that posts to a folio names how; one that issues receipts, their prefix.
+    if (d.postings.postsToFolio) {
+        f.push_back(number("postings.paidOut", d.postings.paidOut));
+        f.push_back(text("postings.folioCode", d.postings.folioCode));
+        f.push_back(text("postings.postedTitle", d.postings.postedTitle));
+    }
+    for (const pos::PayModeRule& r : d.postings.payModes)
+        if (r.receipt)
+            f.push_back(text("postings.receiptPrefix", d.postings.receiptPrefix));
+    // A desk whose bills are priced in a preview dialog of their own names it.
+    if (d.bills.partColumns) {
+        f.push_back(text("bills.payModeWindow", d.bills.payModeWindow));
+        f.push_back(text("bills.payModeCaption", d.bills.payModeCaption));
+        f.push_back(text("bills.tipsLabel", d.bills.tipsLabel));
+        f.push_back(text("bills.settledTitleOther", d.bills.settledTitleOther));
+        f.push_back(text("bills.membershipColumn", d.bills.membershipColumn));
+        f.push_back(text("bills.membershipLabel", d.bills.membershipLabel));
+    }
+    if (const auto& c = d.catalogue) {
+        // inventoryButtons, shortCode and excludedOutlet may be empty: an
+        // outlet with no buttons, no mark or nothing to leave out.
+        for (const Field& x : {text("catalogue.outlet", c->outlet), list("catalogue.outletChoices", c->outletChoices),
+                               text("catalogue.window", c->window), text("catalogue.caption", c->caption),
+                               list("catalogue.kitchens", c->kitchens), text("catalogue.defaultKitchen", c->defaultKitchen),
+                               list("catalogue.serviceTypes", c->serviceTypes),
+                               text("catalogue.defaultServiceType", c->defaultServiceType),
+                               text("catalogue.printTitle", c->printTitle)})
+            f.push_back(x);
+    }
+    if (const auto& r = d.reports) {
+        for (const Field& x : {text("reports.window", r->window), text("reports.caption", r->caption),
+                               text("reports.heading", r->heading), text("reports.windowTitle", r->windowTitle),
+                               {"reports.options", r->options.isEmpty()}, text("reports.salesView", r->salesView),
+                               text("reports.itemSalesView", r->itemSalesView),
+                               text("reports.itemSalesDayView", r->itemSalesDayView),
+                               text("reports.staffMealsView", r->staffMealsView),
+                               text("reports.staffMealsDayView", r->staffMealsDayView),
+                               text("reports.staffMealPayMode", r->staffMealPayMode)})
+            f.push_back(x);
+    }
+    if (const auto& r = d.rebill) {
+        // bankParticularAccounts may be empty: no account's scheme row names its bank.
+        for (const Field& x : {text("rebill.window", r->window), text("rebill.caption", r->caption),
+                               text("rebill.right", r->right), text("rebill.auditTitle", r->auditTitle),
+                               list("rebill.plainModes", r->plainModes), text("rebill.routingCaller", r->routingCaller)})
+            f.push_back(x);
+    }
+    if (const auto& b = d.bookings) {
+        // accountNames and reportSuffix may be empty: the shared names, no words after.
+        for (const Field& x :
+             {text("bookings.window", b->window), text("bookings.caption", b->caption), text("bookings.heading", b->heading),
+              text("bookings.listLabel", b->listLabel), text("bookings.voucher", b->voucher),
+              text("bookings.series", b->series), text("bookings.advanceTable", b->advanceTable),
+              list("bookings.payModes", b->payModes), text("bookings.routingCaller", b->routingCaller),
+              text("bookings.pickerWindow", b->pickerWindow), text("bookings.pickerCaption", b->pickerCaption),
+              number("bookings.reportOutlet", b->reportOutlet), text("bookings.reportView", b->reportView),
+              text("bookings.reportTemplate", b->reportTemplate), text("bookings.reportName", b->reportName)})
+            f.push_back(x);
+    }
+    return f;
+}
+
+std::vector<Field> fieldsOf(const outlets::Outlet& o)
+{
+    std::vector<Field> f = {text("mealWindow", o.mealWindow), list("orderTypes", o.orderTypes),
+                            text("defaultServiceCode", o.defaultServiceCode)};
+    if (const auto& k = o.kitchen)
+        for (const Field& x : {list("kitchen.ticketTemplates", k->ticketTemplates),
+                               text("kitchen.courseTemplate", k->courseTemplate), text("kitchen.outletName", k->outletName),
+                               list("kitchen.remarks", k->remarks), list("kitchen.courses", k->courses),
+                               text("kitchen.auditCourse", k->auditCourse)})
+            f.push_back(x);
+    if (const auto& t = o.tables)
+        // splitWindow may be empty: an outlet that opens another's split (orderSplitWindow).
+        for (const Field& x : {text("tables.changeWindow", t->changeWindow), text("tables.splitTable", t->splitTable),
+                               text("tables.orderSplitWindow", t->orderSplitWindow),
+                               text("tables.splitCaption", t->splitCaption), text("tables.splitHeading", t->splitHeading),
+                               text("tables.splitTransferCaption", t->splitTransferCaption),
+                               text("tables.splitAuditDetails", t->splitAuditDetails),
+                               text("tables.splitAuditAction", t->splitAuditAction)})
+            f.push_back(x);
+    if (const auto& b = o.buffets)
+        // window may be empty: an outlet that only sells the main restaurant's buffets.
+        for (const Field& x : {text("buffets.linkTable", b->linkTable), text("buffets.orderType", b->orderType),
+                               text("buffets.serviceCode", b->serviceCode), text("buffets.postedTitle", b->postedTitle)})
+            f.push_back(x);
+    return f;
+}
+
+// The windows a desk names, each with the part that names it.
+QStringList windowsOf(const pos::Desk& d)
+{
+    QStringList w = {d.orders.window};
+    if (d.catalogue)
+        w << d.catalogue->window;
+    if (d.reports)
+        w << d.reports->window;
+    if (d.rebill)
+        w << d.rebill->window;
+    if (d.bookings)
+        w << d.bookings->window << d.bookings->pickerWindow;
+    return w;
+}
+QStringList windowsOf(const outlets::Outlet& o)
+{
+    QStringList w = windowsOf(static_cast<const pos::Desk&>(o));
+    if (o.tables)
+        w << o.tables->changeWindow << o.tables->splitWindow;
+    if (o.buffets)
+        w << o.buffets->window;
+    w.removeAll(QString());
+    return w;
+}
+
+}  // namespace
+
+class DeskDescriptions : public OutletTest {};
+
+TEST_F(DeskDescriptions, NoFieldIsEmptyWhereItsPartIsPresent)
+{
+    for (const pos::Desk* d : allDesks()) {
+        SCOPED_TRACE(d->id.key.toStdString());
+        for (const Field& f : fieldsOf(*d))
+            EXPECT_FALSE(f.empty) << f.name;
+    }
+    for (const outlets::Outlet& o : outlets::outletDescriptions()) {
+        SCOPED_TRACE(o.id.key.toStdString());
+        for (const Field& f : fieldsOf(o))
+            EXPECT_FALSE(f.empty) << f.name;
+    }
+}
+
+TEST_F(DeskDescriptions, EachWindowNameBelongsToOneDeskAndIsRegistered)
+{
+    QStringList seen;
+    auto check = [&](const QStringList& names) {
+        for (const QString& n : names) {
+            SCOPED_TRACE(n.toStdString());
+            // The registry keys its names without case: two spellings are one window.
+            EXPECT_FALSE(seen.contains(n, Qt::CaseInsensitive));
+            seen << n;
+            EXPECT_TRUE(windows::isInstalled(n));
+        }
+    };
+    for (const outlets::Outlet& o : outlets::outletDescriptions())
+        check(windowsOf(o));
+    check(windowsOf(laundry::laundryDesk()));
+    // An outlet's own order window is the instance type of its row.
+    const outlets::Outlet& first = outlets::outletDescriptions().front();
+    EXPECT_EQ(outlets::orderWindowType(first), std::type_index(typeid(frmRestOrder)));
+    windows::open(first.orders.window);
+    QWidget* shown = forms::findInstance(outlets::orderWindowType(first));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->objectName(), first.orders.window);
+}
+
+// The settlement engine runs a table whose rows agree with one another.
+TEST_F(DeskDescriptions, EachPayModeTableIsOneTheSettlementCanRun)
+{
+    for (const pos::Desk* d : allDesks()) {
+        SCOPED_TRACE(d->id.key.toStdString());
+        QStringList modes;
+        int others = 0, rooms = 0;
+        for (const pos::PayModeRule& r : d->postings.payModes) {
+            SCOPED_TRACE(r.mode.toStdString());
+            if (r.mode.isEmpty())
+                ++others;
+            else {
+                EXPECT_FALSE(modes.contains(r.mode));
+                modes << r.mode;
+            }
+            rooms += r.folioLine;
+            if (r.folioLine) {
+                EXPECT_EQ(r.chargeTo, pos::ChargeTo::Room);
+            }
+            if (r.ledger == pos::Ledger::Account || r.ledger == pos::Ledger::Card) {
+                EXPECT_EQ(r.chargeTo, pos::ChargeTo::Account);
+                EXPECT_FALSE(r.ledgerType.isEmpty());
+            }
+            if (r.ledger == pos::Ledger::Account) {
+                EXPECT_FALSE(r.particular.isEmpty());
+            }
+            if (r.ledger == pos::Ledger::Card || r.ledger == pos::Ledger::Parts) {
+                EXPECT_FALSE(r.routingCaller.isEmpty());
+            }
+            if (r.numberIsRoom) {
+                EXPECT_NE(pos::roomRule(*d), nullptr);
+            }
+            if (!d->bills.partColumns) {
+                EXPECT_FALSE(r.settledCode.isEmpty()) << "a settled row without pay-mode columns is told by its code";
+            }
+            if (r.folioLine || r.numberIsRoom) {
+                EXPECT_TRUE(d->postings.postsToFolio);
+            }
+        }
+        EXPECT_LE(others, 1);
+        EXPECT_LE(rooms, 1);
+        EXPECT_EQ(d->bills.pricedTypes.size(), 2);
+        EXPECT_FALSE(pos::listedPayModes(*d).isEmpty());
+    }
+}
