@@ -148,6 +148,12 @@ QString Dialect::untimedTransactionSql() const
 {
     return m_backend == Backend::SQLite ? QString() : QStringLiteral("SELECT set_config('statement_timeout', '0', true)");
 }
+QStringList Dialect::replaceViewSql(const QString& name, const QString& select) const
+{
+    if (m_backend == Backend::SQLite)
+        return {QStringLiteral("DROP VIEW IF EXISTS %1").arg(name), QStringLiteral("CREATE VIEW %1 AS %2").arg(name, select)};
+    return {QStringLiteral("CREATE OR REPLACE VIEW %1 AS %2").arg(name, select)};
+}
 int Dialect::preparedStatementCacheSize() const
 {
     // SQLite prepares in-process at almost no cost, and a kept statement
