@@ -53,7 +53,7 @@ QVector<Delete> deletes()
     };
     QVector<Delete> d;
     d << fixed("bill", "date <= ?");
-    d << each([](const PurgedOutlet& o) { return Delete{o.settled, QStringLiteral("date <= ?")}; });
+    d << each([](const PurgedOutlet& o) { return Delete{o.settled, QStringLiteral("date <= ?"), 1, QString()}; });
     d << fixed("billBar", "date <= ?");
     for (const char* t : {"entry", "tblfun_dtl_dtl", "tblfun_mst_mst", "tblfunadvance", "tblfunbill", "tblfundetail"})
         d << fixed(t, "date <= ?");
@@ -66,7 +66,7 @@ QVector<Delete> deletes()
     d << fixed("user2", "reg IN (SELECT rcard FROM Master WHERE gust = 0 AND date <= ?)", "Master");
     d << fixed("r1", "transfer = 1 AND close = 1 AND date <= ?");
     d << fixed("s1", "close = 1 AND date <= ?");
-    d << each([](const PurgedOutlet& o) { return Delete{o.lines, QString::fromLatin1(kOpenLines)}; });
+    d << each([](const PurgedOutlet& o) { return Delete{o.lines, QString::fromLatin1(kOpenLines), 1, QString()}; });
     d << fixed("sales1", kOpenLines);
     d << fixed("salesBar", kOpenLines);
     d << fixed("tbldayclose", "date <= ?");

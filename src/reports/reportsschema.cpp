@@ -1,6 +1,7 @@
 #include "reportsschema.h"
 
 #include "common/schema.h"
+#include "outlets/outlet.h"
 #include "outlets/outletschema.h"
 
 namespace hotel::reports {
@@ -33,9 +34,11 @@ void registerReportsSchema()
     // Each is the union of the outlets that name it; one that no installed
     // outlet names yet sells nothing, an empty view of the same columns that
     // the outlet's schema replaces.
-    for (const char* name : {"vwAllSalesTips", "vwAllSalesTips_K", "vwAllSalesTipsSPA", "vwAllSalesGFTips"}) {
-        v1.push_back(QStringLiteral("DROP VIEW IF EXISTS %1").arg(QLatin1String(name)));
-        v1.push_back(outlets::salesViewSql(outlets::SalesView::Posting, QString::fromLatin1(name)));
+    const pos::Reports& restaurant = *outlets::mainRestaurant().reports;
+    for (const QString& name : {restaurant.postingView, QStringLiteral("vwAllSalesTips_K"),
+                                QStringLiteral("vwAllSalesTipsSPA"), QStringLiteral("vwAllSalesGFTips")}) {
+        v1.push_back(QStringLiteral("DROP VIEW IF EXISTS %1").arg(name));
+        v1.push_back(outlets::salesViewSql(outlets::SalesView::Posting, name));
     }
     v1.push_back("CREATE INDEX ix_tblfun_dtl_dtl_date ON tblfun_dtl_dtl (date, itemtype)");
 
@@ -51,10 +54,10 @@ void registerReportsSchema()
         // bills, by the bill's date, code and pay mode; and the tips of their
         // settled bills by the bill's date (a voided bill has none). An
         // outlet installed since may have made them already.
-        "DROP VIEW IF EXISTS vwSalesAmt",
-        outlets::salesViewSql(outlets::SalesView::RevenueLines, QStringLiteral("vwSalesAmt")),
-        "DROP VIEW IF EXISTS vwSalesAmtTips",
-        outlets::salesViewSql(outlets::SalesView::Tips, QStringLiteral("vwSalesAmtTips")),
+        QStringLiteral("DROP VIEW IF EXISTS %1").arg(restaurant.revenueLinesView),
+        outlets::salesViewSql(outlets::SalesView::RevenueLines, restaurant.revenueLinesView),
+        QStringLiteral("DROP VIEW IF EXISTS %1").arg(restaurant.tipsView),
+        outlets::salesViewSql(outlets::SalesView::Tips, restaurant.tipsView),
         "CREATE INDEX ix_tblfunbill_date ON tblfunbill (date)",
     };
     registerModule(Module{QStringLiteral("statements"), {Version{1, std::move(v1)}, Version{2, std::move(v2)}}});
