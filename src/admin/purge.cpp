@@ -3,51 +3,81 @@
 #include "common/audit.h"
 #include "common/helpers.h"
 
+#include <QVector>
+#include <utility>
 
 namespace hotel::admin {
 
 namespace {
 
 struct Delete {
-    const char* table;
-    const char* condition;       // with ? for the purge date, as often as `dates` says
-    int dates;
-    const char* needs = nullptr; // a further table the condition reads; skipped without it
+    QString table;
+    QString condition;       // with ? for the purge date, as often as `dates` says
+    int dates = 1;
+    QString needs;           // a further table the condition reads; skipped without it
 };
 
+QVector<std::pair<QString, PurgedOutlet>>& purgedOutlets()
+{
+    static QVector<std::pair<QString, PurgedOutlet>> list;
+    return list;
+}
+
+const char* const kOpenLines = "date <= ? AND ((paid = 'Y' AND closer = 'Y') OR cancel = 'Y')";
+
 // In the order they run. An outlet's bill headers are tested against that
-// outlet's own lines, after its lines were purged.
-const Delete kDeletes[] = {
-    {"bill", "date <= ?", 1},
-    {"bill1", "date <= ?", 1},
-    {"billBar", "date <= ?", 1},
-    {"entry", "date <= ?", 1},
-    {"tblfun_dtl_dtl", "date <= ?", 1},
-    {"tblfun_mst_mst", "date <= ?", 1},
-    {"tblfunadvance", "date <= ?", 1},
-    {"tblfunbill", "date <= ?", 1},
-    {"tblfundetail", "date <= ?", 1},
-    {"tblfunmaster", "bookingdate <= ?", 1},
-    {"tblfunreceive", "date <= ?", 1},
-    {"tblGen_Store_Tran", "Tran_Date <= ?", 1},
-    {"tblgeneral_goods_stock_opening", "open_date <= ?", 1},
-    {"tblGoods_Issue", "Tdate <= ?", 1},
-    {"tblMessage", "date <= ?", 1},
-    {"user2", "reg IN (SELECT rcard FROM Master WHERE gust = 0 AND date <= ?)", 1, "Master"},
-    {"r1", "transfer = 1 AND close = 1 AND date <= ?", 1},
-    {"s1", "close = 1 AND date <= ?", 1},
-    {"sales", "date <= ? AND ((paid = 'Y' AND closer = 'Y') OR cancel = 'Y')", 1},
-    {"sales1", "date <= ? AND ((paid = 'Y' AND closer = 'Y') OR cancel = 'Y')", 1},
-    {"salesBar", "date <= ? AND ((paid = 'Y' AND closer = 'Y') OR cancel = 'Y')", 1},
-    {"tbldayclose", "date <= ?", 1},
-    {"PreviousGuest", "SDATE <= ?", 1},
-    {"tbldiscount", "date <= ? AND NOT EXISTS (SELECT 1 FROM sales l WHERE l.kotno = tbldiscount.kotno)", 1, "sales"},
-    {"tbldiscount1", "date <= ? AND NOT EXISTS (SELECT 1 FROM sales1 l WHERE l.kotno = tbldiscount1.kotno)", 1,
-     "sales1"},
-    {"tblDiscountBar", "date <= ? AND NOT EXISTS (SELECT 1 FROM salesBar l WHERE l.kotno = tblDiscountBar.kotno)", 1,
-     "salesBar"},
-    {"tblstatus", "sdate <= ?", 1},
-};
+// outlet's own lines, after its lines were purged. The registered outlets'
+// tables go where the first outlet's stand; a table of an outlet not
+// installed yet goes once, whoever names it.
+QVector<Delete> deletes()
+{
+    const auto& registered = purgedOutlets();
+    QStringList named;
+    for (const auto& [key, o] : registered)
+        named << o.settled << o.lines << o.header;
+    auto fixed = [&named](const char* table, const char* condition, const char* needs = nullptr) {
+        const QString t = QString::fromLatin1(table);
+        if (named.contains(t, Qt::CaseInsensitive))
+            return QVector<Delete>{};
+        return QVector<Delete>{{t, QString::fromLatin1(condition), 1, QString::fromLatin1(needs)}};
+    };
+    auto each = [&registered](auto make) {
+        QVector<Delete> out;
+        for (const auto& [key, o] : registered)
+            out << make(o);
+        return out;
+    };
+    auto header = [](const QString& table, const QString& lines) {
+        return Delete{table, QStringLiteral("date <= ? AND NOT EXISTS (SELECT 1 FROM %1 l WHERE l.kotno = %2.kotno)").arg(lines, table), 1,
+                      lines};
+    };
+    QVector<Delete> d;
+    d << fixed("bill", "date <= ?");
+    d << each([](const PurgedOutlet& o) { return Delete{o.settled, QStringLiteral("date <= ?"), 1, QString()}; });
+    d << fixed("billBar", "date <= ?");
+    for (const char* t : {"entry", "tblfun_dtl_dtl", "tblfun_mst_mst", "tblfunadvance", "tblfunbill", "tblfundetail"})
+        d << fixed(t, "date <= ?");
+    d << fixed("tblfunmaster", "bookingdate <= ?");
+    d << fixed("tblfunreceive", "date <= ?");
+    d << fixed("tblGen_Store_Tran", "Tran_Date <= ?");
+    d << fixed("tblgeneral_goods_stock_opening", "open_date <= ?");
+    d << fixed("tblGoods_Issue", "Tdate <= ?");
+    d << fixed("tblMessage", "date <= ?");
+    d << fixed("user2", "reg IN (SELECT rcard FROM Master WHERE gust = 0 AND date <= ?)", "Master");
+    d << fixed("r1", "transfer = 1 AND close = 1 AND date <= ?");
+    d << fixed("s1", "close = 1 AND date <= ?");
+    d << each([](const PurgedOutlet& o) { return Delete{o.lines, QString::fromLatin1(kOpenLines), 1, QString()}; });
+    d << fixed("sales1", kOpenLines);
+    d << fixed("salesBar", kOpenLines);
+    d << fixed("tbldayclose", "date <= ?");
+    d << fixed("PreviousGuest", "SDATE <= ?");
+    d << each([&header](const PurgedOutlet& o) { return header(o.header, o.lines); });
+    for (const auto& [table, lines] : {std::pair{"tbldiscount1", "sales1"}, std::pair{"tblDiscountBar", "salesBar"}})
+        if (!named.contains(QString::fromLatin1(table), Qt::CaseInsensitive))
+            d << header(QString::fromLatin1(table), QString::fromLatin1(lines));
+    d << fixed("tblstatus", "sdate <= ?");
+    return d;
+}
 
 bool isBanquetChild(const QString& t)
 {
@@ -71,11 +101,26 @@ QStringList columnsOf(Database& db, const QString& table)
 
 }  // namespace
 
+void registerPurgedOutlet(const QString& key, PurgedOutlet tables)
+{
+    for (auto& entry : purgedOutlets())
+        if (entry.first == key) {
+            entry.second = std::move(tables);
+            return;
+        }
+    purgedOutlets().push_back({key, std::move(tables)});
+}
+
+void unregisterPurgedOutlet(const QString& key)
+{
+    purgedOutlets().removeIf([&key](const auto& entry) { return entry.first == key; });
+}
+
 QStringList purgedTables()
 {
     QStringList l;
-    for (const Delete& d : kDeletes)
-        l << QString::fromLatin1(d.table);
+    for (const Delete& d : deletes())
+        l << d.table;
     return l;
 }
 
@@ -102,14 +147,14 @@ PurgeResult purgeData(Database& db, const QDate& purgeDate)
     const QStringList master = columnsOf(db, QStringLiteral("tblfunmaster"));
     const bool functionsDated = !master.isEmpty() && master.contains(QStringLiteral("fundate"))
                                 && master.contains(QStringLiteral("bookingno"));
-    for (const Delete& d : kDeletes) {
-        const QString table = QString::fromLatin1(d.table);
+    for (const Delete& d : deletes()) {
+        const QString& table = d.table;
         const QStringList cols = columnsOf(db, table);
-        if (cols.isEmpty() || (d.needs && columnsOf(db, QString::fromLatin1(d.needs)).isEmpty())) {
+        if (cols.isEmpty() || (!d.needs.isEmpty() && columnsOf(db, d.needs).isEmpty())) {
             r.tablesSkipped << table;
             continue;
         }
-        QString condition = QString::fromLatin1(d.condition);
+        QString condition = d.condition;
         Params p;
         for (int k = 0; k < d.dates; ++k)
             p << purgeDate;

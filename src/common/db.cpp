@@ -160,6 +160,12 @@ QString Dialect::largeAggregateSql() const
                ? QString()
                : QStringLiteral("SELECT set_config('jit', 'off', true)");
 }
+QStringList Dialect::replaceViewSql(const QString& name, const QString& select) const
+{
+    if (m_backend == Backend::SQLite)
+        return {QStringLiteral("DROP VIEW IF EXISTS %1").arg(name), QStringLiteral("CREATE VIEW %1 AS %2").arg(name, select)};
+    return {QStringLiteral("CREATE OR REPLACE VIEW %1 AS %2").arg(name, select)};
+}
 int Dialect::preparedStatementCacheSize() const
 {
     // SQLite prepares in-process, but a statement of hundreds of values and

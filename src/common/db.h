@@ -144,6 +144,12 @@ public:
     // for one run (PostgreSQL's JIT spent about as long compiling such a
     // statement as it then ran). Empty on SQLite.
     QString largeAggregateSql() const;
+    // A view's definition replaced by a query of the same columns (more may
+    // follow them): PostgreSQL replaces it in place, keeping the views that
+    // read it; SQLite, which has no such statement and keeps no view's
+    // dependants, drops it and creates it again. Created where it is not
+    // there. The statements, in order.
+    QStringList replaceViewSql(const QString& name, const QString& select) const;
     // How many prepared statements a connection keeps for reuse (0: none).
     // PostgreSQL's driver otherwise prepares, runs and frees every statement
     // with bound values: three round trips instead of one.

@@ -27,6 +27,15 @@ Table workTable(const QString& name, std::vector<Column> columns)
     return t;
 }
 
+std::vector<Step> replaceView(const QString& name, const QString& select)
+{
+    std::vector<Step> steps;
+    for (int k = 0; k < 2; ++k)
+        steps.push_back(Step(std::function<QString(const Dialect&)>(
+            [name, select, k](const Dialect& d) { return d.replaceViewSql(name, select).value(k); })));
+    return steps;
+}
+
 Step Step::rows(const QString& insertSql, std::vector<Params> rows)
 {
     Step s(insertSql);

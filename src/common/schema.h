@@ -74,6 +74,11 @@ struct Step {
     std::function<std::vector<Params>()> seedFrom;
 };
 
+// The steps that create a view or replace the one of that name by `select`
+// (Dialect::replaceViewSql): the query gives the same columns as the view it
+// replaces, perhaps more after them.
+std::vector<Step> replaceView(const QString& name, const QString& select);
+
 // The step that brings every money column a database has from the four places
 // PostgreSQL databases kept before to the money type the dialect has now
 // (Dialect::moneyType: NUMERIC(19,6)), keeping the values stored. It finds

@@ -27,6 +27,8 @@ void unregisterPendingBillCheck(const QString& key)
     checks().removeIf([&key](const auto& entry) { return entry.first == key; });
 }
 
+const QVector<std::pair<QString, PendingBillCheck>>& pendingBillChecks() { return checks(); }
+
 QString pendingOutletBill(Database& db, int room, const QDate& day)
 {
     for (const auto& entry : checks())

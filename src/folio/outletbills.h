@@ -15,8 +15,10 @@
 
 #include <QDate>
 #include <QString>
+#include <QVector>
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace hotel::folio {
 
@@ -29,12 +31,19 @@ struct PendingBillCheck {
     // an order of that day is neither paid, closed nor cancelled. The day
     // close asks it; an outlet may leave it unset.
     std::function<bool(Database& db, const QDate& day)> pendingOnDay = {};
+    // The day close's refusals while `pendingOnDay` finds a bill: the
+    // service entry's and the night audit's; empty: that close does not ask
+    // (nightaudit/dayclose.h).
+    QString serviceEntryMessage = {}, nightAuditMessage = {};
 };
 
 // Registers (or replaces) the test under its key; tests are asked in the
 // order they were first registered.
 void registerPendingBillCheck(const QString& key, PendingBillCheck check);
 void unregisterPendingBillCheck(const QString& key);
+
+// Every registered test with its key, in the order first registered.
+const QVector<std::pair<QString, PendingBillCheck>>& pendingBillChecks();
 
 // The outlet of the first test that finds an unsettled bill of the room on the
 // day, or the empty text when none does.

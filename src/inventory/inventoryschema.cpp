@@ -1,6 +1,8 @@
 #include "inventoryschema.h"
 
 #include "common/schema.h"
+#include "outlets/outlet.h"
+#include "outlets/outletschema.h"
 
 namespace hotel::inventory {
 
@@ -122,16 +124,22 @@ void registerInventorySchema()
     // The period's issues: each settled, uncancelled order line of the
     // period times its dish's recipe lines, per stock item, valued at the
     // ledger's current recipe unit price.
-    const char* vw04 = "CREATE VIEW vwBarStock04 AS "
-                       "SELECT r.itemcode AS Item_code, r.itemname AS Item_Name, l.RUnit AS RUnit, "
-                       "SUM(s.quentity * r.gquentity) AS IssuedRTQuantity, "
-                       "SUM(s.quentity * r.gquentity * l.RUnitprice) AS IssuedValue, "
-                       "l.RTQuantity AS RTQuantity, p.fldWorkstation AS fldWorkstation "
-                       "FROM sales s JOIN tblStock_Recipe r ON r.repid = s.itemcode "
-                       "JOIN tblStock_Ledger l ON l.item_code = r.itemcode "
-                       "JOIN ParaDate p ON s.date >= p.Fdate AND s.date <= p.Ldate "
-                       "WHERE s.closer = 'Y' AND COALESCE(s.cancel, 'N') <> 'Y' "
-                       "GROUP BY r.itemcode, r.itemname, l.RUnit, l.RTQuantity, p.fldWorkstation";
+    // The order lines of every installed outlet (the first version read the
+    // main restaurant's alone; the second reads them all).
+    auto issues = [](const QString& lines) {
+        return QStringLiteral("CREATE VIEW vwBarStock04 AS "
+                              "SELECT r.itemcode AS Item_code, r.itemname AS Item_Name, l.RUnit AS RUnit, "
+                              "SUM(s.quentity * r.gquentity) AS IssuedRTQuantity, "
+                              "SUM(s.quentity * r.gquentity * l.RUnitprice) AS IssuedValue, "
+                              "l.RTQuantity AS RTQuantity, p.fldWorkstation AS fldWorkstation "
+                              "FROM %1 s JOIN tblStock_Recipe r ON r.repid = s.itemcode "
+                              "JOIN tblStock_Ledger l ON l.item_code = r.itemcode "
+                              "JOIN ParaDate p ON s.date >= p.Fdate AND s.date <= p.Ldate "
+                              "WHERE s.closer = 'Y' AND COALESCE(s.cancel, 'N') <> 'Y' "
+                              "GROUP BY r.itemcode, r.itemname, l.RUnit, l.RTQuantity, p.fldWorkstation")
+            .arg(lines);
+    };
+    const QString vw04 = issues(outlets::mainRestaurant().orders.linesTable);
 
     registerModule(Module{QStringLiteral("inventory"),
                           {Version{1,
@@ -141,7 +149,8 @@ void registerInventorySchema()
                                     "CREATE INDEX ix_tblStock_Tran_mr ON tblStock_Tran (Mr_no)",
                                     "CREATE INDEX ix_tblStock_Tran_item ON tblStock_Tran (Item_code, Tran_date)",
                                     "CREATE INDEX ix_tblStock_Recipe_dish ON tblStock_Recipe (repid, itemcode)",
-                                    vw07, vw05, vw04}}}});
+                                    vw07, vw05, vw04}},
+                           Version{2, {"DROP VIEW vwBarStock04", issues(outlets::outletLinesView())}}}});
 }
 
 }  // namespace hotel::inventory

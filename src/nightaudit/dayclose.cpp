@@ -37,12 +37,12 @@ struct Outlet {
     QString pending;            // what makes a line of the day pending
 };
 
-const QList<Outlet>& outlets()
+// The desks the close asks that are not installed outlets (or not yet):
+// the installed outlets register their own test and messages with the folio.
+const QList<Outlet>& otherDesks()
 {
     const QString open = QStringLiteral("paid = 'N' AND closer = 'N' AND cancel = 'N'");
     static const QList<Outlet> o = {
-        {QStringLiteral("restaurant"), QStringLiteral(" 'Restaurant' Bill is pending..."),
-         QStringLiteral(" Restaurant Bill is pending..."), QStringLiteral("sales"), open},
         {QStringLiteral("bar"), QStringLiteral(" 'BAR' Bill is pending..."), QString(), QStringLiteral("salesK"), open},
         {QStringLiteral("housekeeping"), QStringLiteral(" Housekeeping Bill is pending..."),
          QStringLiteral(" Housekeeping Bill is pending..."), QStringLiteral("salesHK"), open},
@@ -53,6 +53,24 @@ const QList<Outlet>& outlets()
          QStringLiteral("tblfun_dtl_dtl"), QStringLiteral("paid = 0 AND close = 0")},
     };
     return o;
+}
+
+// In the close's order: the installed outlets in the order they registered
+// (the main restaurant first), then the other desks, each once.
+QList<Outlet> outlets()
+{
+    QList<Outlet> all;
+    QStringList keys;
+    for (const auto& [key, check] : folio::pendingBillChecks()) {
+        if (check.serviceEntryMessage.isEmpty() && check.nightAuditMessage.isEmpty())
+            continue;
+        all.push_back({key, check.serviceEntryMessage, check.nightAuditMessage, QString(), QString()});
+        keys << key;
+    }
+    for (const Outlet& o : otherDesks())
+        if (!keys.contains(o.key))
+            all.push_back(o);
+    return all;
 }
 
 // A test set here first (tests stand in for an outlet); then the folio's
@@ -67,7 +85,7 @@ bool outletPending(Database& db, const Outlet& o, const QDate& day, const QHash<
         return (*test)(db, day);
     if (const std::optional<bool> registered = folio::outletBillPendingOnDay(db, o.key, day))
         return *registered;
-    if (schema::declaredColumns(o.table).empty())
+    if (o.table.isEmpty() || schema::declaredColumns(o.table).empty())
         return false;
     return db.exists(QStringLiteral("SELECT 1 FROM %1 WHERE date = ? AND %2").arg(o.table, o.pending), {day});
 }

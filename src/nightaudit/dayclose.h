@@ -66,11 +66,14 @@ DayCloseRefusal checkDayClose(Database& db, const QDate& day, CloseRunner who);
 
 // An outlet's pending-bill test for the day close: true when an order line of
 // the day is neither paid, closed nor cancelled. The outlets are asked in the
-// close's order, one statement each: a test set here, else the one the
-// outlet registered with the folio (`folio::PendingBillCheck::pendingOnDay`,
-// under the same key), else its lines' table (sales, salesK, salesHK,
-// salesGF, salesSPA, tblfun_dtl_dtl); one whose table is not installed has
-// none pending.
+// close's order, one statement each: the installed outlets that registered a
+// test with the folio together with the close's messages
+// (`folio::PendingBillCheck`, in the order they registered, the main
+// restaurant first), then the bar, the housekeeping, the gift shop, the SPA
+// and the functions. For each: a test set here, else the one registered with
+// the folio under the same key (`pendingOnDay`), else its lines' table
+// (salesK, salesHK, salesGF, salesSPA, tblfun_dtl_dtl); one whose table is
+// not installed has none pending.
 using OutletDayTest = std::function<bool(Database& db, const QDate& day)>;
 // Keys: "restaurant", "bar", "housekeeping", "giftshop", "spa", "function".
 void setOutletDayTest(const QString& outlet, OutletDayTest test);

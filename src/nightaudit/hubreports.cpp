@@ -3,6 +3,7 @@
 #include "common/helpers.h"
 #include "common/money.h"
 #include "common/reportschema.h"
+#include "outlets/outlet.h"
 
 #include <QHash>
 
@@ -11,6 +12,9 @@ namespace hotel::nightaudit {
 namespace {
 
 QString longDate(const QDate& d) { return d.toString(QStringLiteral("dd-MMM-yyyy")); }
+
+// The restaurant section's reports read the main restaurant's views.
+const pos::Reports& restaurantViews() { return *outlets::mainRestaurant().reports; }
 
 // ---- the restaurant's control chart: bills whose service name begins with the outlet
 struct ChartRow {
@@ -128,7 +132,9 @@ report::ReportRequest restaurantRequest(Database& db, const QString& control, co
         p << from << to;
         report::ReportRequest r = request(
             "rptRestControl.rpt",
-            QStringLiteral("SELECT * FROM vwAllSalesTips WHERE %1date >= ? AND date <= ? ORDER BY itemid").arg(outlet), p);
+            QStringLiteral("SELECT * FROM %1 WHERE %2date >= ? AND date <= ? ORDER BY itemid")
+                .arg(restaurantViews().postingView, outlet),
+            p);
         r.formula(QStringLiteral("forDate"), period).formula(QStringLiteral("forReportName"),
                                                             QString::fromLatin1(c->reportName));
         return r;
@@ -145,7 +151,8 @@ report::ReportRequest restaurantRequest(Database& db, const QString& control, co
         p << from << to;
         report::ReportRequest r = request(
             pr->templ,
-            QStringLiteral("SELECT * FROM vwRestaurantSales WHERE %1Date >= ? AND Date <= ? ORDER BY Date, Kotno").arg(cond),
+            QStringLiteral("SELECT * FROM %1 WHERE %2Date >= ? AND Date <= ? ORDER BY Date, Kotno")
+                .arg(restaurantViews().billsView, cond),
             p);
         r.formula(QStringLiteral("forReportName"), QString::fromLatin1(pr->reportName))
             .formula(QStringLiteral("forTitle"), period);
@@ -173,7 +180,9 @@ report::ReportRequest restaurantRequest(Database& db, const QString& control, co
     if (control == QLatin1String("lblDateWiseSalesReport")) {
         report::ReportRequest r = request(
             "rptRestaurantRevenue.rpt",
-            QStringLiteral("SELECT * FROM vwAllSalesTips WHERE date >= ? AND date <= ? ORDER BY date, itemid"), {from, to});
+            QStringLiteral("SELECT * FROM %1 WHERE date >= ? AND date <= ? ORDER BY date, itemid")
+                .arg(restaurantViews().postingView),
+            {from, to});
         r.formula(QStringLiteral("forDate"), period);
         return r;
     }
@@ -183,7 +192,7 @@ report::ReportRequest restaurantRequest(Database& db, const QString& control, co
         report::ReportRequest r = request(
             statement ? "rptDailyExeMealsSt.rpt" : "rptDailyExeMealsSum.rpt",
             QStringLiteral("SELECT * FROM %1 WHERE Date >= ? AND Date <= ? ORDER BY Date")
-                .arg(statement ? QStringLiteral("vwDailyExeMealsStatement") : QStringLiteral("vwDailyExeMealsSummary")),
+                .arg(statement ? restaurantViews().staffMealsView : restaurantViews().staffMealsDayView),
             {from, to});
         r.formula(QStringLiteral("forTitle"), period);
         return r;
@@ -192,21 +201,24 @@ report::ReportRequest restaurantRequest(Database& db, const QString& control, co
     report::ReportRequest r;
     if (control == QLatin1String("lblRestDateAll"))
         r = request("rptRestItemWiseSlae.rpt",
-                    QStringLiteral("SELECT * FROM vwItemWiseSales WHERE fldWorkstation = ? ORDER BY Type, Name"),
+                    QStringLiteral("SELECT * FROM %1 WHERE fldWorkstation = ? ORDER BY Type, Name")
+                        .arg(restaurantViews().itemSalesView),
                     {db.workstation()});
     else if (control == QLatin1String("lblRestDateItemWise"))
         r = request("rptRestItemWiseSlae.rpt",
-                    QStringLiteral("SELECT * FROM vwItemWiseSales WHERE fldWorkstation = ? AND Type = ? ORDER BY Name"),
+                    QStringLiteral("SELECT * FROM %1 WHERE fldWorkstation = ? AND Type = ? ORDER BY Name")
+                        .arg(restaurantViews().itemSalesView),
                     {db.workstation(), in.kitchenType.trimmed()});
     else if (control == QLatin1String("lblDateWiseIndividualItemSalesReport"))
         // Only the exact text "ALL" lists every item; any other text is an item's name.
         r = in.itemName == QLatin1String("ALL")
                 ? request("rptRestDateWiseSlae.rpt",
-                          QStringLiteral("SELECT * FROM vwItemWiseSalesDetails WHERE fldWorkstation = ? ORDER BY sDate, Name"),
+                          QStringLiteral("SELECT * FROM %1 WHERE fldWorkstation = ? ORDER BY sDate, Name")
+                              .arg(restaurantViews().itemSalesDayView),
                           {db.workstation()})
                 : request("rptRestDateWiseSlae.rpt",
-                          QStringLiteral("SELECT * FROM vwItemWiseSalesDetails WHERE fldWorkstation = ? AND Name = ? "
-                                         "ORDER BY sDate"),
+                          QStringLiteral("SELECT * FROM %1 WHERE fldWorkstation = ? AND Name = ? ORDER BY sDate")
+                              .arg(restaurantViews().itemSalesDayView),
                           {db.workstation(), in.itemName.trimmed()});
     else
         throw DbError(QStringLiteral("No report is printed by %1").arg(control));
@@ -432,8 +444,8 @@ SalesSummary salesSummary(Database& db, const QDate& from, const QDate& to)
         when(QStringLiteral("payment = 'Credit'"), gross),
         when(QStringLiteral("payment = 'Room Transfer'"), gross),
     };
-    const RecordSet rs = db.query(QStringLiteral("SELECT %1 FROM vwAllSalesTips WHERE date >= ? AND date <= ?")
-                                      .arg(sums.join(QStringLiteral(", "))),
+    const RecordSet rs = db.query(QStringLiteral("SELECT %1 FROM %2 WHERE date >= ? AND date <= ?")
+                                      .arg(sums.join(QStringLiteral(", ")), restaurantViews().postingView),
                                   {from, to});
     auto fig = [&](int i) { return FormatWholeGrouped(Money::fromSql(rs.at(0, i))) + QStringLiteral(".00"); };
     SalesSummary s;

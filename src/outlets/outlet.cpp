@@ -1,6 +1,6 @@
 #include "outlet.h"
 
-#include <tuple>
+#include <stdexcept>
 
 namespace hotel::outlets {
 
@@ -12,54 +12,19 @@ const QStringList kRevenuePayModes = {"Cash",        "Credit Card",   "Credit", 
                                       "Bank Cheque", "Room Transfer", "Multi Payment"};
 const QStringList kNonRevenuePayModes = {"Void", "Complimentary", "House Use"};
 
-ReportFilter payMode(const QString& mode) { return {QStringLiteral("paymode"), {mode}, false}; }
+// ---- the report form's options, as rows
+//
+// A value in braces names a value of the outlet's description, filled in
+// when its options are made: {billsView}, {postingView}, {salesView},
+// {itemSalesView}, {itemSalesDayView}, {staffMealsView}, {staffMealsDayView},
+// {advanceView} (the advance report's view), {menuOutlet} (Menu.outlet of its
+// rows) and {menuTitle} (the printed menu's title). {period}, {PERIOD} and
+// {day} are the report's own, filled when it is printed.
 
-ReportOption option(const char* control, const char* caption, const char* tooltip, const char* templ, const QString& view)
-{
-    ReportOption r;
-    r.control = QString::fromLatin1(control);
-    r.caption = QString::fromLatin1(caption);
-    r.tooltip = QString::fromLatin1(tooltip);
-    r.templ = QString::fromLatin1(templ);
-    r.view = view;
-    return r;
-}
+const char* const kOpen = "Double Click To Open";
+const char* const kOpenReport = "Double Click to Open Report";
 
-// A report of the restaurant's settled bills of the period, by pay mode.
-ReportOption billsByPayMode(const char* control, const char* caption, const char* tooltip, const char* templ,
-                            const char* reportName, QVector<ReportFilter> filters)
-{
-    ReportOption r = option(control, caption, tooltip, templ, QStringLiteral("vwRestaurantSales"));
-    r.dateColumn = QStringLiteral("Date");
-    r.filters = std::move(filters);
-    r.order = QStringLiteral("Date, Kotno");
-    r.formulas = {{QStringLiteral("forReportName"), QString::fromLatin1(reportName)},
-                  {QStringLiteral("forTitle"), QStringLiteral("{period}")}};
-    return r;
-}
-
-// A report of the period's posting rows of vwAllSalesTips.
-ReportOption postings(const char* control, const char* caption, const char* tooltip, const char* templ)
-{
-    ReportOption r = option(control, caption, tooltip, templ, QStringLiteral("vwAllSalesTips"));
-    r.dateColumn = QStringLiteral("date");
-    r.order = QStringLiteral("itemid");
-    return r;
-}
-
-// An item report over this workstation's period and pay-mode list, which it
-// writes first; the pay-mode set chosen names itself in forRestName.
-ReportOption itemReport(const char* control, const char* caption, Kind kind, const char* templ, const QString& view,
-                        const char* order)
-{
-    ReportOption r = option(control, caption, "Double Click to Open Report", templ, view);
-    r.kind = kind;
-    r.writesPeriod = true;
-    r.order = QString::fromLatin1(order);
-    r.formulas = {{QStringLiteral("forTitle"), QStringLiteral("{period}")}};
-    r.payModeFormula = QStringLiteral("forRestName");
-    return r;
-}
+ReportFilter payMode(const char* column, const char* mode) { return {QString::fromLatin1(column), {QString::fromLatin1(mode)}, false}; }
 
 ReportVariant variant(const char* text, const char* name, const QStringList& codes)
 {
@@ -69,163 +34,169 @@ ReportVariant variant(const char* text, const char* name, const QStringList& cod
     return v;
 }
 
-QVector<ReportOption> restaurantReports(const Outlet& o)
+// The rows name only the fields they set; the others keep their defaults.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+const QVector<ReportOption>& restaurantReportRows()
 {
-    const char* open = "Double Click To Open";
-    const char* openReport = "Double Click to Open Report";
-    const char* all = "rptDtoDRestSales.rpt";
-    const char* one = "rptDtoDRestSalesCharge.rpt";
-    QVector<ReportOption> r = {
-        billsByPayMode("Option1", "DATE TO DATE All SALES REPORT ", open, all, "All Sales", {}),
-        billsByPayMode("Option12", "DATE TO DATE REVENUE REPORT", open, all, "All Revenue",
-                       {{QStringLiteral("paymode"), kNonRevenuePayModes, true}}),
-        billsByPayMode("Option3", "Date To Date Cash Payment Report", open, one, "All Cash Receive", {payMode("Cash")}),
-        billsByPayMode("Option4", "Date To Date Credit Card Payment Report", open, one, "All Credit Card",
-                       {payMode("Credit Card")}),
-        billsByPayMode("Option6", "Date To Date Company Report", openReport, one, "All Company Payment",
-                       {payMode("Credit")}),
-        billsByPayMode("Option9", "Date To Date Room Credit Report", openReport, one, "All Room Transfer",
-                       {payMode("Room Transfer")}),
-        billsByPayMode("Option2", "Date To Date House Use Report", openReport, one, "All House Use",
-                       {payMode("House Use")}),
-        billsByPayMode("Option5", "Date To Date Complimentary Report", openReport, one, "All Complimentary",
-                       {payMode("Complimentary")}),
-        billsByPayMode("Option10", "Date To Date Entertainment Report", openReport, one, "All Entertainment",
-                       {payMode("Entertainment")}),
-        billsByPayMode("Option7", "Date To Date Void Report", openReport, one, "All Void", {payMode("Void")}),
+    // The settled bills of the period by pay mode, the period's posting rows,
+    // the item reports over this workstation's period and pay-mode list, in
+    // the order the form shows them.
+    static const QVector<ReportOption> rows = [] {
+        const QVector<QPair<QString, QString>> title = {{"forTitle", "{period}"}};
+        const QVector<QPair<QString, QString>> postingDate = {{"forDate", "{period}"}};
+        auto bills = [](const char* control, const char* caption, const char* tooltip, const char* templ,
+                        const char* name, QVector<ReportFilter> filters, bool shown = true) {
+            return ReportOption{.control = control, .caption = caption, .tooltip = tooltip, .shown = shown,
+                                .templ = templ, .view = "{billsView}", .dateColumn = "Date", .filters = filters,
+                                .order = "Date, Kotno",
+                                .formulas = {{"forReportName", name}, {"forTitle", "{period}"}}};
+        };
+        const char* all = "rptDtoDRestSales.rpt";
+        const char* one = "rptDtoDRestSalesCharge.rpt";
+        const ReportFilter revenueOnly{"payment", kNonRevenuePayModes, true};
+        const QString gross = "ammount + service + tax + Tips", net = "ammount + service + tax";
+        return QVector<ReportOption>{
+            bills("Option1", "DATE TO DATE All SALES REPORT ", kOpen, all, "All Sales", {}),
+            // The revenue report: on the form, never shown.
+            bills("Option12", "DATE TO DATE REVENUE REPORT", kOpen, all, "All Revenue",
+                  {{"paymode", kNonRevenuePayModes, true}}, false),
+            bills("Option3", "Date To Date Cash Payment Report", kOpen, one, "All Cash Receive",
+                  {payMode("paymode", "Cash")}),
+            bills("Option4", "Date To Date Credit Card Payment Report", kOpen, one, "All Credit Card",
+                  {payMode("paymode", "Credit Card")}),
+            bills("Option6", "Date To Date Company Report", kOpenReport, one, "All Company Payment",
+                  {payMode("paymode", "Credit")}),
+            bills("Option9", "Date To Date Room Credit Report", kOpenReport, one, "All Room Transfer",
+                  {payMode("paymode", "Room Transfer")}),
+            bills("Option2", "Date To Date House Use Report", kOpenReport, one, "All House Use",
+                  {payMode("paymode", "House Use")}),
+            bills("Option5", "Date To Date Complimentary Report", kOpenReport, one, "All Complimentary",
+                  {payMode("paymode", "Complimentary")}),
+            bills("Option10", "Date To Date Entertainment Report", kOpenReport, one, "All Entertainment",
+                  {payMode("paymode", "Entertainment")}),
+            bills("Option7", "Date To Date Void Report", kOpenReport, one, "All Void", {payMode("paymode", "Void")}),
+            // One item or every item, by day.
+            {.control = "Option11", .caption = "Individual Item Wise Sales Report", .tooltip = kOpenReport,
+             .kind = Kind::ItemDetails, .templ = "rptRestDateWiseSlae.rpt", .view = "{itemSalesDayView}",
+             .writesPeriod = true, .order = "sDate, Name", .formulas = title,
+             .payModeSets = {{.button = "OptItemWiseVoid", .name = "Void", .payModes = {"Void"}},
+                             {.button = "OptItemWiseHU", .name = "House Use", .payModes = {"House Use"}},
+                             {.button = "OptItemWiseCompl", .name = "Complimentary", .payModes = {"Complimentary"}},
+                             {.payModes = kRevenuePayModes, .oneItem = true}},
+             .pickList = "cboItemName", .pickColumn = "Name", .pickOrder = "sDate", .payModeFormula = "forRestName"},
+            {.control = "Option13", .caption = "EXECUTIVE MEALS SUMMARY", .tooltip = kOpenReport,
+             .templ = "rptDailyExeMealsSum.rpt", .view = "{staffMealsDayView}", .dateColumn = "Date", .order = "Date",
+             .formulas = title},
+            {.control = "Option14", .caption = "DAILY EXECUTIVE MEALS STATEMENT", .tooltip = kOpenReport,
+             .templ = "rptDailyExeMealsSt.rpt", .view = "{staffMealsView}", .dateColumn = "Date", .order = "Date",
+             .formulas = title},
+            {.control = "Option15", .caption = "Restaurant Collection Report", .tooltip = kOpenReport,
+             .templ = "rptRestCollection.rpt", .view = "{advanceView}", .dateColumn = "Date", .writesPeriod = true,
+             .order = "Date, itemid", .formulas = {{"fordate", "{PERIOD}"}}},
+            {.control = "Option16", .caption = "Service Wise Report", .tooltip = kOpenReport,
+             .templ = "rptRestControl.rpt", .view = "{postingView}", .dateColumn = "date", .order = "itemid",
+             .formulas = postingDate, .variantList = "cboTime", .variantFormula = "forReportName",
+             .variants = {variant("BREAKFAST", "Date To Date Restaurant Sales (BREAKFAST)", {"SBA01", "SBA02", "SBA03", "SBA04"}),
+                          variant("LUNCH", "Date To Date Restaurant Sales (LUNCH)", {"SLA01", "SLA02", "SLA03", "SLA04"}),
+                          variant("DINNER", "Date To Date Restaurant Sales (DINNER)", {"SDA01", "SDA02", "SDA03", "SDA04"}),
+                          variant("SNACKS", "Date To Date Restaurant Sales (SNACKS)", {"SSA01", "SSA02", "SSA03", "SSA04"})}},
+            {.control = "Option17", .caption = "Date To Date Multi Payment Report", .tooltip = kOpen,
+             .templ = "rptRestControl.rpt", .view = "{postingView}", .dateColumn = "date",
+             .filters = {payMode("payment", "Multi Payment")}, .order = "itemid",
+             .formulas = {{"forReportName", "Multi Payment Receive (Restaurant)"}, {"forDate", "{period}"}}},
+            // ---- the item-wise and summary reports
+            {.control = "Option8", .caption = "Total Item Wise Sales Report", .tooltip = kOpenReport,
+             .kind = Kind::ItemTotals, .templ = "rptRestItemWiseSlaeNew.rpt", .view = "{itemSalesView}",
+             .writesPeriod = true, .order = "Type, Name", .formulas = title,
+             .payModeSets = {{.button = "OptItemWiseAll", .setsName = false, .payModes = kRevenuePayModes,
+                              .byFoodType = true, .footer = false},
+                             {.button = "OptItemWiseAll", .name = "All Payment Mode",
+                              .payModes = kRevenuePayModes + kNonRevenuePayModes},
+                             {.button = "OptItemWiseRev", .name = "Revenue Report", .payModes = kRevenuePayModes},
+                             {.button = "OptItemWiseVoid", .name = "Void", .payModes = {"Void"}},
+                             {.button = "OptItemWiseHU", .name = "House Use", .payModes = {"House Use"},
+                              .grandFromBillTotal = true},
+                             {.button = "OptItemWiseCompl", .name = "Complimentary", .payModes = {"Complimentary"}}},
+             .pickList = "cboFoodBeverage", .pickColumn = "FoodType", .pickOrder = "Name",
+             .pickTemplate = "rptRestItemWiseSlaeNewBF.rpt", .footerView = "{billsView}",
+             .payModeFormula = "forRestName"},
+            {.control = "OptItemWiseInventory", .caption = "Item Wise Sales And Inventory Report", .tooltip = kOpen,
+             .templ = "rptDtoDRestItemWiseSales.rpt", .view = "{salesView}", .dateColumn = "Date",
+             .filters = {payMode("outlet", "{menuOutlet}"), payMode("cancel", "N")}, .order = "Date, Kotno",
+             .formulas = {{"forReportName", "{menuOutlet}"}, {"forTitle", "{period}"}}},
+            {.control = "OptionMenuReport", .caption = "MENU PRINT", .templ = "rptRestMenu.rpt", .view = "Menu",
+             .filters = {payMode("outlet", "{menuOutlet}")}, .order = "repname",
+             .formulas = {{"forRestName", "{menuTitle}"}}},
+            {.control = "OptionRestAll", .caption = "Today All Revenue Report", .busyPointer = false,
+             .templ = "rptRestControl.rpt", .view = "{postingView}", .dateColumn = "date", .reportingDay = true,
+             .filters = {revenueOnly, {"scode", {"JSC01"}, true}}, .order = "itemid",
+             .formulas = {{"forDate", "{day}"}, {"forReportName", "Restaurant Daily All Revenue Statement"}}},
+            {.control = "OptionRestControl", .caption = "Restaurant Control Chart", .tooltip = kOpen,
+             .templ = "rptRestControl.rpt", .view = "{postingView}", .dateColumn = "date", .order = "itemid",
+             .formulas = postingDate, .variantList = "txtWaiterNo", .variantFormula = "forReportName",
+             .variants = {variant("ALL", "Restaurant Date To Date Control Chart", {}),
+                          variant("RESTAURANT", "Date To Date Restaurant Sales", {"SBA01", "SLA01", "SDA01", "SSA01", "SBF01"}),
+                          variant("ROOM SERVICE", "Date To Date Room Service Sales", {"SBA02", "SLA02", "SDA02", "SSA02"}),
+                          variant("OUTSIDE CATERING", "Date To Date Outside Catering", {"SBA04", "SLA04", "SDA04", "SSA04"}),
+                          variant("BUFFET SALES", "Date To Date Buffet Sales", {"SBF01"})}},
+            // Hidden (the revenue report also disabled): nothing shows them.
+            {.control = "OptionResRevenue", .caption = "RESTAURANT ALL  REVENUE  REPORT", .tooltip = kOpen,
+             .shown = false, .enabled = false, .templ = "rptRestaurantRevenue.rpt", .view = "{postingView}",
+             .dateColumn = "date", .filters = {payMode("scode", "Pesk01")}, .order = "date, itemid",
+             .formulas = postingDate},
+            {.control = "OptionRestSales", .caption = "Restaurant Sales Summary", .tooltip = kOpen, .shown = false,
+             .kind = Kind::SalesSummary, .templ = "rptRestaurantSalesSummary.rpt", .view = "{postingView}",
+             .dateColumn = "date", .formulas = postingDate,
+             .totals = {{"forTotalSale", gross, revenueOnly},
+                        {"forNetSale", "ammount", revenueOnly},
+                        {"forService", "service", {}},
+                        {"forVAT", "tax", {}},
+                        {"forComHuVo", gross, {"payment", kNonRevenuePayModes, false}},
+                        {"forCash", net, payMode("payment", "Cash")},
+                        {"forCreditCard", net, payMode("payment", "Credit Card")},
+                        {"forCompany", net, payMode("payment", "Credit")},
+                        {"forGuestLedger", net, payMode("payment", "Room Transfer")},
+                        {"forTips", "Tips", {}}}},
+        };
+    }();
+    return rows;
+}
+#pragma GCC diagnostic pop
+
+// The rows with the description's values in place of their names.
+QVector<ReportOption> reportOptionsOf(const Outlet& o, const QVector<ReportOption>& rows)
+{
+    const QVector<QPair<QString, QString>> values = {
+        {"{billsView}", o.reports->billsView},
+        {"{postingView}", o.reports->postingView},
+        {"{salesView}", o.reports->salesView},
+        {"{itemSalesView}", o.reports->itemSalesView},
+        {"{itemSalesDayView}", o.reports->itemSalesDayView},
+        {"{staffMealsView}", o.reports->staffMealsView},
+        {"{staffMealsDayView}", o.reports->staffMealsDayView},
+        {"{advanceView}", o.bookings ? o.bookings->reportView : QString()},
+        {"{menuOutlet}", o.catalogue ? o.catalogue->outlet : QString()},
+        {"{menuTitle}", o.catalogue ? o.catalogue->printTitle : QString()},
     };
-    r[1].shown = false;  // the revenue report: on the form, never shown
-
-    // One item or every item, by day.
-    ReportOption item = itemReport("Option11", "Individual Item Wise Sales Report", Kind::ItemDetails,
-                                   "rptRestDateWiseSlae.rpt", o.reports->itemSalesDayView, "sDate, Name");
-    item.payModeSets = {{QStringLiteral("OptItemWiseVoid"), QStringLiteral("Void"), true, {"Void"}},
-                        {QStringLiteral("OptItemWiseHU"), QStringLiteral("House Use"), true, {"House Use"}},
-                        {QStringLiteral("OptItemWiseCompl"), QStringLiteral("Complimentary"), true, {"Complimentary"}},
-                        {QString(), QString(), true, kRevenuePayModes, false, true}};
-    item.pickList = QStringLiteral("cboItemName");
-    item.pickColumn = QStringLiteral("Name");
-    item.pickOrder = QStringLiteral("sDate");
-    r.push_back(item);
-
-    for (const auto& [control, caption, templ, view] :
-         {std::tuple{"Option13", "EXECUTIVE MEALS SUMMARY", "rptDailyExeMealsSum.rpt", o.reports->staffMealsDayView},
-          std::tuple{"Option14", "DAILY EXECUTIVE MEALS STATEMENT", "rptDailyExeMealsSt.rpt", o.reports->staffMealsView}}) {
-        ReportOption m = option(control, caption, openReport, templ, view);
-        m.dateColumn = QStringLiteral("Date");
-        m.order = QStringLiteral("Date");
-        m.formulas = {{QStringLiteral("forTitle"), QStringLiteral("{period}")}};
-        r.push_back(m);
+    auto fill = [&values](QString& text) {
+        if (!text.startsWith(QLatin1Char('{')))
+            return;
+        for (const auto& [name, value] : values)
+            if (text == name)
+                text = value;
+    };
+    QVector<ReportOption> out = rows;
+    for (ReportOption& r : out) {
+        fill(r.view);
+        fill(r.footerView);
+        for (ReportFilter& f : r.filters)
+            for (QString& v : f.values)
+                fill(v);
+        for (auto& formula : r.formulas)
+            fill(formula.second);
     }
-
-    ReportOption collection = option("Option15", "Restaurant Collection Report", openReport, "rptRestCollection.rpt",
-                                     o.bookings->reportView);
-    collection.dateColumn = QStringLiteral("Date");
-    collection.writesPeriod = true;
-    collection.order = QStringLiteral("Date, itemid");
-    collection.formulas = {{QStringLiteral("fordate"), QStringLiteral("{PERIOD}")}};
-    r.push_back(collection);
-
-    ReportOption meals = postings("Option16", "Service Wise Report", openReport, "rptRestControl.rpt");
-    meals.formulas = {{QStringLiteral("forDate"), QStringLiteral("{period}")}};
-    meals.variantList = QStringLiteral("cboTime");
-    meals.variantFormula = QStringLiteral("forReportName");
-    meals.variants = {
-        variant("BREAKFAST", "Date To Date Restaurant Sales (BREAKFAST)", {"SBA01", "SBA02", "SBA03", "SBA04"}),
-        variant("LUNCH", "Date To Date Restaurant Sales (LUNCH)", {"SLA01", "SLA02", "SLA03", "SLA04"}),
-        variant("DINNER", "Date To Date Restaurant Sales (DINNER)", {"SDA01", "SDA02", "SDA03", "SDA04"}),
-        variant("SNACKS", "Date To Date Restaurant Sales (SNACKS)", {"SSA01", "SSA02", "SSA03", "SSA04"})};
-    r.push_back(meals);
-
-    ReportOption multi = postings("Option17", "Date To Date Multi Payment Report", open, "rptRestControl.rpt");
-    multi.filters = {{QStringLiteral("payment"), {"Multi Payment"}, false}};
-    multi.formulas = {{QStringLiteral("forReportName"), QStringLiteral("Multi Payment Receive (Restaurant)")},
-                      {QStringLiteral("forDate"), QStringLiteral("{period}")}};
-    r.push_back(multi);
-
-    // ---- the item-wise and summary reports
-    ReportOption totals = itemReport("Option8", "Total Item Wise Sales Report", Kind::ItemTotals,
-                                     "rptRestItemWiseSlaeNew.rpt", o.reports->itemSalesView, "Type, Name");
-    PayModeSet byFood{QStringLiteral("OptItemWiseAll"), QString(), false, kRevenuePayModes, true};
-    byFood.footer = false;
-    PayModeSet houseUse{QStringLiteral("OptItemWiseHU"), QStringLiteral("House Use"), true, {"House Use"}};
-    houseUse.grandFromBillTotal = true;
-    totals.payModeSets = {byFood,
-                          {QStringLiteral("OptItemWiseAll"), QStringLiteral("All Payment Mode"), true,
-                           kRevenuePayModes + kNonRevenuePayModes},
-                          {QStringLiteral("OptItemWiseRev"), QStringLiteral("Revenue Report"), true, kRevenuePayModes},
-                          {QStringLiteral("OptItemWiseVoid"), QStringLiteral("Void"), true, {"Void"}},
-                          houseUse,
-                          {QStringLiteral("OptItemWiseCompl"), QStringLiteral("Complimentary"), true, {"Complimentary"}}};
-    totals.pickList = QStringLiteral("cboFoodBeverage");
-    totals.pickColumn = QStringLiteral("FoodType");
-    totals.pickOrder = QStringLiteral("Name");
-    totals.pickTemplate = QStringLiteral("rptRestItemWiseSlaeNewBF.rpt");
-    totals.footerView = QStringLiteral("vwRestaurantSales");
-    r.push_back(totals);
-
-    ReportOption inventory = option("OptItemWiseInventory", "Item Wise Sales And Inventory Report", open,
-                                    "rptDtoDRestItemWiseSales.rpt", o.reports->salesView);
-    inventory.dateColumn = QStringLiteral("Date");
-    inventory.filters = {{QStringLiteral("outlet"), {o.catalogue->outlet}, false}, {QStringLiteral("cancel"), {"N"}, false}};
-    inventory.order = QStringLiteral("Date, Kotno");
-    inventory.formulas = {{QStringLiteral("forReportName"), o.catalogue->outlet},
-                          {QStringLiteral("forTitle"), QStringLiteral("{period}")}};
-    r.push_back(inventory);
-
-    ReportOption menu = option("OptionMenuReport", "MENU PRINT", "", "rptRestMenu.rpt", QStringLiteral("Menu"));
-    menu.filters = {{QStringLiteral("outlet"), {o.catalogue->outlet}, false}};
-    menu.order = QStringLiteral("repname");
-    menu.formulas = {{QStringLiteral("forRestName"), o.catalogue->printTitle}};
-    r.push_back(menu);
-
-    ReportOption today = postings("OptionRestAll", "Today All Revenue Report", "", "rptRestControl.rpt");
-    today.busyPointer = false;
-    today.reportingDay = true;
-    today.filters = {{QStringLiteral("payment"), kNonRevenuePayModes, true}, {QStringLiteral("scode"), {"JSC01"}, true}};
-    today.formulas = {{QStringLiteral("forDate"), QStringLiteral("{day}")},
-                      {QStringLiteral("forReportName"), QStringLiteral("Restaurant Daily All Revenue Statement")}};
-    r.push_back(today);
-
-    ReportOption control = postings("OptionRestControl", "Restaurant Control Chart", open, "rptRestControl.rpt");
-    control.formulas = {{QStringLiteral("forDate"), QStringLiteral("{period}")}};
-    control.variantList = QStringLiteral("txtWaiterNo");
-    control.variantFormula = QStringLiteral("forReportName");
-    control.variants = {
-        variant("ALL", "Restaurant Date To Date Control Chart", {}),
-        variant("RESTAURANT", "Date To Date Restaurant Sales", {"SBA01", "SLA01", "SDA01", "SSA01", "SBF01"}),
-        variant("ROOM SERVICE", "Date To Date Room Service Sales", {"SBA02", "SLA02", "SDA02", "SSA02"}),
-        variant("OUTSIDE CATERING", "Date To Date Outside Catering", {"SBA04", "SLA04", "SDA04", "SSA04"}),
-        variant("BUFFET SALES", "Date To Date Buffet Sales", {"SBF01"})};
-    r.push_back(control);
-
-    ReportOption revenue = postings("OptionResRevenue", "RESTAURANT ALL  REVENUE  REPORT", open, "rptRestaurantRevenue.rpt");
-    revenue.shown = revenue.enabled = false;
-    revenue.filters = {{QStringLiteral("scode"), {"Pesk01"}, false}};
-    revenue.order = QStringLiteral("date, itemid");
-    revenue.formulas = {{QStringLiteral("forDate"), QStringLiteral("{period}")}};
-    r.push_back(revenue);
-
-    ReportOption summary = postings("OptionRestSales", "Restaurant Sales Summary", open, "rptRestaurantSalesSummary.rpt");
-    summary.shown = false;
-    summary.kind = Kind::SalesSummary;
-    summary.order.clear();
-    summary.formulas = {{QStringLiteral("forDate"), QStringLiteral("{period}")}};
-    const QString gross = QStringLiteral("ammount + service + tax + Tips"), net = QStringLiteral("ammount + service + tax");
-    const ReportFilter revenueOnly{QStringLiteral("payment"), kNonRevenuePayModes, true};
-    auto payment = [](const char* mode) { return ReportFilter{QStringLiteral("payment"), {mode}, false}; };
-    summary.totals = {{QStringLiteral("forTotalSale"), gross, revenueOnly},
-                      {QStringLiteral("forNetSale"), QStringLiteral("ammount"), revenueOnly},
-                      {QStringLiteral("forService"), QStringLiteral("service"), {}},
-                      {QStringLiteral("forVAT"), QStringLiteral("tax"), {}},
-                      {QStringLiteral("forComHuVo"), gross, {QStringLiteral("payment"), kNonRevenuePayModes, false}},
-                      {QStringLiteral("forCash"), net, payment("Cash")},
-                      {QStringLiteral("forCreditCard"), net, payment("Credit Card")},
-                      {QStringLiteral("forCompany"), net, payment("Credit")},
-                      {QStringLiteral("forGuestLedger"), net, payment("Room Transfer")},
-                      {QStringLiteral("forTips"), QStringLiteral("Tips"), {}}};
-    r.push_back(summary);
-    return r;
+    return out;
 }
 
 }  // namespace
@@ -339,6 +310,8 @@ static Outlet describeMainRestaurant()
     o.tables.emplace();
     o.buffets.emplace();
     o.id.key = QStringLiteral("restaurant");
+    o.id.dayCloseMessage = QStringLiteral(" 'Restaurant' Bill is pending...");
+    o.id.nightAuditMessage = QStringLiteral(" Restaurant Bill is pending...");
     o.catalogue->outlet = QStringLiteral("Restaurant");
     o.catalogue->outletChoices = {QStringLiteral("Restaurant")};
     o.catalogue->window = QStringLiteral("frmRestMenu");
@@ -454,6 +427,12 @@ static Outlet describeMainRestaurant()
     o.reports->staffMealsView = QStringLiteral("vwDailyExeMealsStatement");
     o.reports->staffMealsDayView = QStringLiteral("vwDailyExeMealsSummary");
     o.reports->staffMealPayMode = QStringLiteral("Staff Sales");
+    o.reports->billsView = QStringLiteral("vwRestaurantSales");
+    o.reports->postingView = QStringLiteral("vwAllSalesTips");
+    o.reports->revenueLinesView = QStringLiteral("vwSalesAmt");
+    o.reports->tipsView = QStringLiteral("vwSalesAmtTips");
+    o.reports->summaryRow = 1;
+    o.reports->summaryName = QStringLiteral("VELK SIZZLER");
     o.rebill->window = QStringLiteral("frmRestRebill");
     o.rebill->caption = QStringLiteral("Restaurant Bill Update _|_ Restaurant...");
     o.rebill->right = QStringLiteral("RestRebill");
@@ -461,19 +440,67 @@ static Outlet describeMainRestaurant()
     o.rebill->plainModes = {"Cash", "Complimentary", "Void", "House Use"};
     o.rebill->routingCaller = QStringLiteral("Rebill");
     o.rebill->bankParticularAccounts = {"HA0131", "HA0019", "HA0122", "HA0123", "HA0124"};
+    o.rebill->backdateButton = QStringLiteral("cmdRestBack");
     o.bookings->reportOutlet = 1;
     o.bookings->reportView = QStringLiteral("vwRestaurantCollection");
     o.bookings->reportTemplate = QStringLiteral("rptRestCollectionAdv.rpt");
     o.bookings->reportName = QStringLiteral("Restaurant");
-    o.reports->options = restaurantReports(o);
+    o.reports->options = reportOptionsOf(o, restaurantReportRows());
     return o;
 }
 
-const QVector<Outlet>& outletDescriptions()
+namespace {
+
+// Room for the outlets a test adds beside the product's, so that a reference
+// into the list (mainRestaurant(), a window's description) stays good.
+constexpr qsizetype kOutletRoom = 32;
+
+QVector<Outlet> productOutlets() { return {describeMainRestaurant()}; }
+
+QVector<Outlet>& registry()
 {
-    static const QVector<Outlet> all = {describeMainRestaurant()};
+    static QVector<Outlet> all = [] {
+        QVector<Outlet> l;
+        l.reserve(kOutletRoom);
+        l.append(productOutlets());
+        return l;
+    }();
     return all;
 }
+
+qsizetype productCount()
+{
+    static const qsizetype n = productOutlets().size();
+    return n;
+}
+
+}  // namespace
+
+const QVector<Outlet>& outletDescriptions() { return registry(); }
+
+void appendOutletDescription(Outlet o)
+{
+    QVector<Outlet>& all = registry();
+    for (const Outlet& known : all)
+        if (known.id.key == o.id.key)
+            throw std::invalid_argument("an outlet of this key is installed already: " + o.id.key.toStdString());
+    if (all.size() >= kOutletRoom)
+        throw std::length_error("no room for another outlet description");
+    all.push_back(std::move(o));
+}
+
+void removeOutletDescription(const QString& key)
+{
+    QVector<Outlet>& all = registry();
+    // Never the product's own: only a description added after them goes.
+    for (qsizetype i = all.size() - 1; i >= productCount(); --i)
+        if (all[i].id.key == key) {
+            all.remove(i);
+            return;
+        }
+}
+
+QVector<ReportOption> restaurantReportOptions(const Outlet& o) { return reportOptionsOf(o, restaurantReportRows()); }
 
 const Outlet& mainRestaurant() { return outletDescriptions().front(); }
 

@@ -6,7 +6,11 @@
 // split are one implementation each (here and in windows/), given a
 // description; an outlet differs from another in its values, never in an
 // `if` on its name. A new outlet adds its description to outletDescriptions()
-// and names its windows there; the windows library registers them.
+// and names its windows there; the windows library registers them. Its
+// tables and views come from its description too (outletschema.h:
+// outletSteps), in a schema version of its own, and the readers of other
+// subsystems (the revenue statements, the F&B summary, the stock issues, the
+// purge, the day close and the check-out) read every outlet of the list.
 //
 //   const outlets::Outlet& o = outlets::mainRestaurant();
 //   outlets::menuQuery(o, kitchen);      // its rows of the catalogue
@@ -92,5 +96,16 @@ const Outlet& mainRestaurant();
 // name "frmRestaurantSplit" as orderSplitWindow (one value to change when they
 // get their own). A window name belongs to one row only.
 const QVector<Outlet>& outletDescriptions();
+
+// The main restaurant's report options with the views, advance report and
+// menu of `o`: the rows another outlet's report form may take as they are.
+QVector<ReportOption> restaurantReportOptions(const Outlet& o);
+
+// Tests only (outlets.h's addOutletForTest, which also installs the outlet's
+// answers to the other subsystems, is the one to call): a throw-away
+// description joins the end of outletDescriptions(), and leaves it again.
+// Taking one out moves those after it. The product's own are never removed.
+void appendOutletDescription(Outlet o);
+void removeOutletDescription(const QString& key);
 
 }  // namespace hotel::outlets

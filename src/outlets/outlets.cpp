@@ -3,22 +3,52 @@
 #include "orderentry.h"
 #include "outlet.h"
 #include "outletschema.h"
+#include "admin/purge.h"
 #include "folio/outletbills.h"
 
+#include <memory>
+
 namespace hotel::outlets {
+
+namespace {
+
+// The outlet's answers to the subsystems that ask every outlet without
+// knowing one: the check-out, the room change and the day close ask the
+// folio whether a room or the day has an unsettled bill, each outlet
+// answering from its own lines; the purge deletes from its tables.
+void installAnswers(const Outlet& description)
+{
+    const auto o = std::make_shared<const Outlet>(description);
+    folio::PendingBillCheck check;
+    check.outlet = o->id.heading;
+    check.pending = [o](Database& db, int room, const QDate& day) { return roomHasPendingBill(db, *o, room, day); };
+    check.pendingOnDay = [o](Database& db, const QDate& day) { return dayHasPendingBill(db, *o, day); };
+    check.serviceEntryMessage = o->id.dayCloseMessage;
+    check.nightAuditMessage = o->id.nightAuditMessage;
+    folio::registerPendingBillCheck(o->id.key, std::move(check));
+    admin::registerPurgedOutlet(o->id.key, {o->bills.settledTable, o->orders.linesTable, o->bills.headerTable});
+}
+
+}  // namespace
 
 void registerOutlets()
 {
     registerOutletSchema();
-    // The check-out, the room change and the day close ask the folio whether
-    // a room has an unsettled bill; each outlet answers from its own lines.
-    for (const Outlet& o : outletDescriptions()) {
-        const Outlet* outlet = &o;
-        folio::registerPendingBillCheck(
-            o.id.key, {o.id.heading,
-                    [outlet](Database& db, int room, const QDate& day) { return roomHasPendingBill(db, *outlet, room, day); },
-                    [outlet](Database& db, const QDate& day) { return dayHasPendingBill(db, *outlet, day); }});
-    }
+    for (const Outlet& o : outletDescriptions())
+        installAnswers(o);
+}
+
+void addOutletForTest(const Outlet& o)
+{
+    appendOutletDescription(o);
+    installAnswers(o);
+}
+
+void removeOutletForTest(const QString& key)
+{
+    folio::unregisterPendingBillCheck(key);
+    admin::unregisterPurgedOutlet(key);
+    removeOutletDescription(key);
 }
 
 }  // namespace hotel::outlets

@@ -2,6 +2,8 @@
 
 #include "outlet.h"
 
+#include <iterator>
+
 namespace hotel::outlets {
 
 using namespace schema;
@@ -106,33 +108,219 @@ std::vector<Column> billLines()
             t("itementryuser", 20), t("printuser", 20), t("KotMain", 20), i("person"), i("sin")};
 }
 
-}  // namespace
+// ---- the views an outlet names
+//
+// Each is one SELECT over the outlet's own tables; a view that several
+// outlets name is the UNION ALL of theirs, rebuilt whenever an outlet that
+// names it is installed.
 
-std::vector<Step> billTables(const Outlet& o)
+// The settled bills with their header, as the pay-mode reports read them.
+QString billsRows(const Outlet& o)
+{
+    return QStringLiteral("SELECT b.date AS Date, b.paymode, b.kotno AS Kotno, b.totalprice, h.damount, h.service, "
+                          "h.tax, h.ttotal FROM %1 b LEFT JOIN %2 h ON h.kotno = b.kotno")
+        .arg(o.bills.settledTable, o.bills.headerTable);
+}
+
+// The live lines of the settled bills by the bill's date, code and pay mode.
+QString revenueLinesRows(const Outlet& o)
+{
+    return QStringLiteral("SELECT b.date, b.scode, b.paymode AS payment, s.foodtype AS FoodType, s.totalprice AS ammount "
+                          "FROM %1 b JOIN %2 s ON s.kotno = b.kotno WHERE s.cancel IS NULL OR s.cancel <> 'Y'")
+        .arg(o.bills.settledTable, o.orders.linesTable);
+}
+
+// The tips of the settled bills, by the bill's date; a voided bill has none.
+QString tipsRows(const Outlet& o)
+{
+    return QStringLiteral("SELECT b.date, COALESCE(a.Tips, 0) AS Tips FROM %1 b JOIN %2 a ON a.kotno = b.kotno "
+                          "WHERE b.paymode IS NULL OR b.paymode <> 'Void'")
+        .arg(o.bills.settledTable, o.bills.discountTable);
+}
+
+// The order lines as the item-wise sales and inventory report reads them,
+// with the item's cost from the catalogue.
+QString salesRows(const Outlet& o)
+{
+    return QStringLiteral("SELECT s.date AS Date, s.kotno AS Kotno, s.itemcode AS ItemCode, s.itemname AS ItemName, "
+                          "s.quentity AS Qty, s.unitprice AS UnitPrice, s.totalprice AS TotalPrice, "
+                          "COALESCE(m.itemcost, 0) AS ItemCost, s.quentity * COALESCE(m.itemcost, 0) AS TotalCost, "
+                          "s.foodtype AS FoodType, s.kitchen AS Type, s.tableno AS TableNo, s.time AS OrderType, "
+                          "s.paymode AS PayMode, s.closer, s.cancel, s.outlet "
+                          "FROM %1 s LEFT JOIN Menu m ON m.repid = s.itemcode")
+        .arg(o.orders.linesTable);
+}
+
+// The item views: the lines of the bills settled within a workstation's
+// ParaDate period whose pay mode is on its pay-mode list (a workstation that
+// never wrote a list takes every pay mode), one row per workstation, food
+// type, kitchen and item (and day).
+QString itemRows(const Outlet& o, bool byDay)
+{
+    const QString lines = QStringLiteral(
+        "FROM %1 b JOIN ParaDate p ON b.date >= p.Fdate AND b.date <= p.Ldate "
+        "JOIN %2 s ON s.kotno = b.kotno AND s.cancel = 'N' "
+        "WHERE (b.paymode IN (SELECT r.paymode FROM tblRestPayMode r WHERE r.fldWorkstation = p.fldWorkstation) "
+        "OR NOT EXISTS (SELECT 1 FROM tblRestPayMode r WHERE r.fldWorkstation = p.fldWorkstation)) ")
+                              .arg(o.bills.settledTable, o.orders.linesTable);
+    const QString columns = QStringLiteral(
+        "s.foodtype AS FoodType, s.kitchen AS Type, s.itemname AS Name, SUM(s.quentity) AS Qty, "
+        "SUM(s.totalprice) AS Amount, COUNT(DISTINCT b.kotno) AS Bills ");
+    if (byDay)
+        return QStringLiteral("SELECT p.fldWorkstation AS fldWorkstation, b.date AS sDate, %1%2"
+                              "GROUP BY p.fldWorkstation, b.date, s.foodtype, s.kitchen, s.itemname")
+            .arg(columns, lines);
+    return QStringLiteral("SELECT p.fldWorkstation AS fldWorkstation, %1%2"
+                          "GROUP BY p.fldWorkstation, s.foodtype, s.kitchen, s.itemname")
+        .arg(columns, lines);
+}
+
+// A staff meal's bill: its amounts from the header (0 for none), bill by
+// bill or day by day.
+QString staffRows(const Outlet& o, bool byDay)
+{
+    const QString bills = QStringLiteral("FROM %1 b LEFT JOIN %2 h ON h.kotno = b.kotno WHERE b.paymode = '%3'")
+                              .arg(o.bills.settledTable, o.bills.headerTable, o.reports->staffMealPayMode);
+    if (byDay)
+        return QStringLiteral("SELECT b.date AS Date, COUNT(*) AS Bills, SUM(b.totalprice) AS Amount, "
+                              "SUM(COALESCE(h.damount, 0)) AS Discount, SUM(COALESCE(h.service, 0)) AS Service, "
+                              "SUM(COALESCE(h.tax, 0)) AS Vat, SUM(COALESCE(h.ttotal, b.totalprice)) AS Total %1 "
+                              "GROUP BY b.date")
+            .arg(bills);
+    return QStringLiteral("SELECT b.date AS Date, b.kotno AS Kotno, b.tableno AS TableNo, b.chargeto AS ChargeTo, "
+                          "b.waiterno AS Waiter, b.userid AS UserId, b.totalprice AS Amount, "
+                          "COALESCE(h.damount, 0) AS Discount, COALESCE(h.service, 0) AS Service, "
+                          "COALESCE(h.tax, 0) AS Vat, COALESCE(h.ttotal, b.totalprice) AS Total %1")
+        .arg(bills);
+}
+
+// SL 2: the advances, dated by the day they were taken.
+QString advanceRows(const Outlet& o)
+{
+    return QStringLiteral(
+               "SELECT 2 AS SL, a.fldToday AS Date, a.fldAdvanceId AS itemid, a.fldAdvanceId AS AdvanceId, "
+               "a.fldBookingDate AS BookingDate, a.fldTableNo AS TableNo, a.fldGuestName AS GuestName, "
+               "a.fldCompany AS Company, a.fldPayMode AS PayMode, a.fldChargeTo AS ChargeTo, "
+               "a.fldAdvPayment AS Advance, COALESCE(a.fldRefund, 'N') AS Refund, a.fldRefundDate AS RefundDate, "
+               "COALESCE(a.fldClose, 'N') AS Closed, COALESCE(a.fldCancel, 'N') AS Cancelled, a.fldUser AS UserId "
+               "FROM %1 a")
+        .arg(o.bookings->advanceTable);
+}
+
+// Every order line of an outlet, as the readers of all outlets take them.
+QString outletLineRows(const Outlet& o)
+{
+    return QStringLiteral("SELECT itemcode, kotno, itemname, quentity, unitprice, totalprice, date, closer, paid, "
+                          "cancel, foodtype, kitchen, paymode, outlet FROM %1")
+        .arg(o.orders.linesTable);
+}
+
+// A view an outlet may name: its name in the description (empty: the outlet
+// has none) and its rows.
+struct NamedView {
+    QString (*name)(const Outlet&);
+    QString (*rows)(const Outlet&);
+};
+
+QString reportName(const Outlet& o, QString pos::Reports::*field) { return o.reports ? o.reports.value().*field : QString(); }
+
+const NamedView kSalesViews[] = {
+    {[](const Outlet& o) { return reportName(o, &pos::Reports::billsView); }, billsRows},
+    {[](const Outlet& o) { return reportName(o, &pos::Reports::postingView); }, postingRows},
+    {[](const Outlet& o) { return reportName(o, &pos::Reports::revenueLinesView); }, revenueLinesRows},
+    {[](const Outlet& o) { return reportName(o, &pos::Reports::tipsView); }, tipsRows},
+};
+
+const NamedView kReportViews[] = {
+    {[](const Outlet& o) { return reportName(o, &pos::Reports::salesView); }, salesRows},
+    {[](const Outlet& o) { return reportName(o, &pos::Reports::itemSalesView); },
+     [](const Outlet& o) { return itemRows(o, false); }},
+    {[](const Outlet& o) { return reportName(o, &pos::Reports::itemSalesDayView); },
+     [](const Outlet& o) { return itemRows(o, true); }},
+    {[](const Outlet& o) { return reportName(o, &pos::Reports::staffMealsView); },
+     [](const Outlet& o) { return staffRows(o, false); }},
+    {[](const Outlet& o) { return reportName(o, &pos::Reports::staffMealsDayView); },
+     [](const Outlet& o) { return staffRows(o, true); }},
+    {[](const Outlet& o) { return o.bookings ? o.bookings->reportView : QString(); }, advanceRows},
+};
+
+// The UNION ALL of the rows of `view` over the outlets that name it.
+QString unionOf(const NamedView& view, const QString& name, const QVector<const Outlet*>& outlets)
+{
+    QStringList parts;
+    for (const Outlet* o : outlets)
+        if (view.name(*o).compare(name, Qt::CaseInsensitive) == 0)
+            parts << view.rows(*o);
+    return parts.join(QStringLiteral(" UNION ALL "));
+}
+
+// The outlets installed up to and with `o`, in the order of
+// outletDescriptions(): a schema version that installs an outlet sees those
+// of the versions before it. One not in the list comes after them all.
+QVector<const Outlet*> installedWith(const Outlet& o)
+{
+    QVector<const Outlet*> out;
+    for (const Outlet& known : outletDescriptions()) {
+        if (known.id.key == o.id.key)
+            break;
+        out << &known;
+    }
+    out << &o;
+    return out;
+}
+
+QVector<const Outlet*> installedOutlets()
+{
+    QVector<const Outlet*> out;
+    for (const Outlet& o : outletDescriptions())
+        out << &o;
+    return out;
+}
+
+void append(std::vector<Step>& to, std::vector<Step> steps)
+{
+    for (Step& s : steps)
+        to.push_back(std::move(s));
+}
+
+// The views among `views` that `o` names, each replaced by the union over the
+// outlets installed with it.
+std::vector<Step> replaceNamedViews(const Outlet& o, const NamedView* views, int count)
+{
+    const QVector<const Outlet*> installed = installedWith(o);
+    std::vector<Step> steps;
+    for (int k = 0; k < count; ++k) {
+        const QString name = views[k].name(o);
+        if (!name.isEmpty())
+            append(steps, replaceView(name, unionOf(views[k], name, installed)));
+    }
+    return steps;
+}
+
+// The order lines' own id and the indexes the date-range reports and the day
+// close read by.
+std::vector<Step> orderLineExtras(const Outlet& o)
 {
     return {
-        table(o.bills.headerTable, billHeader(), {QStringLiteral("kotno")}),
-        // One row per bill: a second settlement of the bill fails on the key.
-        table(o.bills.settledTable, settledBill(), {QStringLiteral("kotno")}),
-        table(o.bills.discountTable, {notNull(b("kotno")), m("Food"), m("Beverage"), m("Tips"), m("Promotion")},
-              {QStringLiteral("kotno")}),
-        table(o.bills.linesTable, billLines()),
-        table(o.buffets->linkTable,
-              {notNull(b("fldId")), b("kotno"), d("fldDate"), t("fldBufId", 5), t("fldBufName", 100),
-               m("fldTotalCost"), m("fldDiscount"), m("fldMenuPrice"), m("fldDisPercent"), m("fldQty"), m("fldTot")},
-              {QStringLiteral("fldId")}),
-        table(o.bookings->advanceTable,
-              {notNull(b("fldAdvanceId")), d("fldDate"), t("fldName", 100), m("fldAdvPayment"), t("fldClose", 1),
-               t("fldCloseBy", 20), t("fldCancel", 1), t("fldRefund", 1), d("fldRefundDate"), t("fldRefundBy", 20),
-               m("fldRefundAmt")},
-              {QStringLiteral("fldAdvanceId")}),
-        QStringLiteral("CREATE INDEX ix_%1_bill ON %1 (kotno, sin)").arg(o.bills.linesTable),
-        QStringLiteral("CREATE INDEX ix_%1_bill ON %1 (kotno)").arg(o.buffets->linkTable),
-        QStringLiteral("CREATE INDEX ix_%1_date ON %1 (date)").arg(o.bills.settledTable),
+        Step::addColumn(o.orders.linesTable, b("LineId")),
+        QStringLiteral("CREATE UNIQUE INDEX ix_%1_line ON %1 (LineId)").arg(o.orders.linesTable),
     };
 }
 
-std::vector<Step> tableBookingSteps(const Outlet& o)
+std::vector<Step> reportIndexes(const Outlet& o)
+{
+    std::vector<Step> steps = {
+        QStringLiteral("CREATE INDEX ix_%1_date ON %1 (date)").arg(o.orders.linesTable),
+        QStringLiteral("CREATE INDEX ix_%1_paydate ON %1 (paymode, date)").arg(o.bills.settledTable),
+    };
+    if (o.bookings)
+        steps.push_back(QStringLiteral("CREATE INDEX ix_%1_today ON %1 (fldToday)").arg(o.bookings->advanceTable));
+    return steps;
+}
+
+// The booking's columns beside those the settlement closes and refunds, and
+// the index of the open bookings.
+std::vector<Step> bookingColumns(const Outlet& o)
 {
     std::vector<Step> steps;
     for (Column c : {d("fldToday"), d("fldBookingDate"), t("fldTableNo", 50), t("fldTime", 50), t("fldGuestName", 100),
@@ -141,21 +329,17 @@ std::vector<Step> tableBookingSteps(const Outlet& o)
                      t("fldPayMode", 30), t("fldChargeTo", 150)})
         steps.push_back(Step::addColumn(o.bookings->advanceTable, std::move(c)));
     steps.push_back(QStringLiteral("CREATE INDEX ix_%1_open ON %1 (fldClose, fldCancel, fldBookingDate)").arg(o.bookings->advanceTable));
-    // SL 2: the advances, dated by the day they were taken.
-    steps.push_back(QStringLiteral(
-        "CREATE VIEW vwRestaurantCollection AS "
-        "SELECT 2 AS SL, a.fldToday AS Date, a.fldAdvanceId AS itemid, a.fldAdvanceId AS AdvanceId, "
-        "a.fldBookingDate AS BookingDate, a.fldTableNo AS TableNo, a.fldGuestName AS GuestName, "
-        "a.fldCompany AS Company, a.fldPayMode AS PayMode, a.fldChargeTo AS ChargeTo, "
-        "a.fldAdvPayment AS Advance, COALESCE(a.fldRefund, 'N') AS Refund, a.fldRefundDate AS RefundDate, "
-        "COALESCE(a.fldClose, 'N') AS Closed, COALESCE(a.fldCancel, 'N') AS Cancelled, a.fldUser AS UserId "
-        "FROM %1 a").arg(o.bookings->advanceTable));
-    // The booking's card routing: ten routed accounts at fixed rates; the
-    // other card accounts get the account debit alone.
-    const QString caller = o.bookings->routingCaller;
+    return steps;
+}
+
+QString ha(int n) { return QStringLiteral("HA%1").arg(n, 4, 10, QLatin1Char('0')); }
+
+// The booking advance's card routing under its caller: ten routed accounts
+// at fixed rates; the other card accounts get the account debit alone.
+Step bookingRouting(const QString& caller)
+{
     const QVariant none;
     std::vector<Params> rows;
-    auto ha = [](int n) { return QStringLiteral("HA%1").arg(n, 4, 10, QLatin1Char('0')); };
     struct Route {
         int type, bank;
         double pct;
@@ -168,10 +352,14 @@ std::vector<Step> tableBookingSteps(const Outlet& o)
         rows.push_back({caller, ha(r.type), none, ha(r.bank), r.link, r.pct, 0});
     for (int type : {114, 115, 118, 119, 120, 121, 122, 123, 124, 125, 126, 127, 128})
         rows.push_back({caller, ha(type), none, none, none, none, 1});
-    steps.push_back(Step::rows(QStringLiteral("INSERT INTO CityRouteOverrides(Caller, CardType, SchemeAccount, "
-                                              "BankAccount, LinkS1, FixedPct, Unrouted) VALUES(?,?,?,?,?,?,?)"),
-                               rows));
-    // The four charge-to lists of the back office's forms.
+    return Step::rows(QStringLiteral("INSERT INTO CityRouteOverrides(Caller, CardType, SchemeAccount, "
+                                     "BankAccount, LinkS1, FixedPct, Unrouted) VALUES(?,?,?,?,?,?,?)"),
+                      rows);
+}
+
+// The four charge-to lists of the back office's forms, shared by every outlet.
+Step chargeToLists()
+{
     std::vector<Params> sets;
     auto add = [&](int from, int to, const QString& set) {
         for (int n = from; n <= to; ++n)
@@ -185,68 +373,139 @@ std::vector<Step> tableBookingSteps(const Outlet& o)
     add(11, 20, chargeToSets::nonCompany());
     add(23, 28, chargeToSets::nonCompany());
     add(114, 140, chargeToSets::nonCompany());
-    steps.push_back(Step::rows(QStringLiteral("INSERT INTO CityAccountSettings(AccountNo, DeliveredName, SetName) "
-                                              "VALUES(?, ?, ?)"),
-                               sets));
+    return Step::rows(QStringLiteral("INSERT INTO CityAccountSettings(AccountNo, DeliveredName, SetName) "
+                                     "VALUES(?, ?, ?)"),
+                      sets);
+}
+
+// The order lists' mark of the outlet's catalogue rows.
+Step menuMark(const Outlet& o)
+{
+    return Step::rows(QStringLiteral("INSERT INTO tblMenuMark(fldOutlet, fldMark) VALUES(?, ?)"),
+                      {{o.catalogue->outlet, o.catalogue->shortCode}});
+}
+
+// The item lists' view: name, three blanks, "_" and the outlet's mark (from
+// the outlets' marks), three blanks, the five-character code. Items of an
+// outlet without a mark show none.
+const char* kMenuListView =
+    "CREATE VIEW vwRestMenuAll AS "
+    "SELECT m.repid AS repid, m.repname AS repname, "
+    "m.repname || '   _' || COALESCE(k.fldMark, '') || '   ' || m.repid AS MenuByPesk, "
+    "m.price AS price, m.outlet AS outlet, m.foodtype AS foodtype, m.kitchen AS kitchen "
+    "FROM Menu m LEFT JOIN tblMenuMark k ON k.fldOutlet = m.outlet";
+
+}  // namespace
+
+QString postingRows(const Outlet& o)
+{
+    return QStringLiteral("SELECT b.date, b.time AS Sname, b.scode, b.paymode AS payment, b.totalprice AS ammount, "
+                          "COALESCE(h.service, 0) AS service, COALESCE(h.tax, 0) AS tax, "
+                          "COALESCE(a.Tips, 0) AS Tips, b.kotno AS itemid, COALESCE(h.PAX, 0) AS person, "
+                          "COALESCE(b.disamount, 0) AS disamount, b.Roomno AS roomno "
+                          "FROM %1 b LEFT JOIN %2 h ON h.kotno = b.kotno "
+                          "LEFT JOIN %3 a ON a.kotno = b.kotno")
+        .arg(o.bills.settledTable, o.bills.headerTable, o.bills.discountTable);
+}
+
+QString salesViewSql(SalesView kind, const QString& name)
+{
+    const NamedView& view = kSalesViews[static_cast<int>(kind)];
+    const QString rows = unionOf(view, name, installedOutlets());
+    if (!rows.isEmpty())
+        return QStringLiteral("CREATE VIEW %1 AS %2").arg(name, rows);
+    // No installed outlet names it yet: no rows, with the columns it will have.
+    return QStringLiteral("CREATE VIEW %1 AS SELECT * FROM (%2) v WHERE 1 = 0").arg(name, view.rows(outletDescriptions().front()));
+}
+
+QString outletLinesView() { return QStringLiteral("vwOutletLines"); }
+
+std::vector<Step> billTables(const Outlet& o)
+{
+    std::vector<Step> steps = {
+        table(o.bills.headerTable, billHeader(), {QStringLiteral("kotno")}),
+        // One row per bill: a second settlement of the bill fails on the key.
+        table(o.bills.settledTable, settledBill(), {QStringLiteral("kotno")}),
+        table(o.bills.discountTable, {notNull(b("kotno")), m("Food"), m("Beverage"), m("Tips"), m("Promotion")},
+              {QStringLiteral("kotno")}),
+        table(o.bills.linesTable, billLines()),
+    };
+    if (o.buffets)
+        steps.push_back(table(o.buffets->linkTable,
+                              {notNull(b("fldId")), b("kotno"), d("fldDate"), t("fldBufId", 5), t("fldBufName", 100),
+                               m("fldTotalCost"), m("fldDiscount"), m("fldMenuPrice"), m("fldDisPercent"), m("fldQty"),
+                               m("fldTot")},
+                              {QStringLiteral("fldId")}));
+    if (o.bookings)
+        steps.push_back(table(o.bookings->advanceTable,
+                              {notNull(b("fldAdvanceId")), d("fldDate"), t("fldName", 100), m("fldAdvPayment"),
+                               t("fldClose", 1), t("fldCloseBy", 20), t("fldCancel", 1), t("fldRefund", 1),
+                               d("fldRefundDate"), t("fldRefundBy", 20), m("fldRefundAmt")},
+                              {QStringLiteral("fldAdvanceId")}));
+    steps.push_back(QStringLiteral("CREATE INDEX ix_%1_bill ON %1 (kotno, sin)").arg(o.bills.linesTable));
+    if (o.buffets)
+        steps.push_back(QStringLiteral("CREATE INDEX ix_%1_bill ON %1 (kotno)").arg(o.buffets->linkTable));
+    steps.push_back(QStringLiteral("CREATE INDEX ix_%1_date ON %1 (date)").arg(o.bills.settledTable));
+    return steps;
+}
+
+std::vector<Step> tableBookingSteps(const Outlet& o)
+{
+    std::vector<Step> steps = bookingColumns(o);
+    steps.push_back(QStringLiteral("CREATE VIEW %1 AS %2").arg(o.bookings->reportView, advanceRows(o)));
+    steps.push_back(bookingRouting(o.bookings->routingCaller));
+    steps.push_back(chargeToLists());
     return steps;
 }
 
 std::vector<Step> reportViewSteps(const Outlet& o)
 {
-    // The item views: the lines of the bills settled within this
-    // workstation's ParaDate period whose pay mode is on its pay-mode list
-    // (a workstation that never wrote a list takes every pay mode), one row
-    // per workstation, food type, kitchen and item.
-    const QString itemLines = QStringLiteral(
-        "FROM %1 b JOIN ParaDate p ON b.date >= p.Fdate AND b.date <= p.Ldate "
-        "JOIN %2 s ON s.kotno = b.kotno AND s.cancel = 'N' "
-        "WHERE (b.paymode IN (SELECT r.paymode FROM tblRestPayMode r WHERE r.fldWorkstation = p.fldWorkstation) "
-        "OR NOT EXISTS (SELECT 1 FROM tblRestPayMode r WHERE r.fldWorkstation = p.fldWorkstation)) ")
-                                  .arg(o.bills.settledTable, o.orders.linesTable);
-    const QString itemColumns = QStringLiteral(
-        "s.foodtype AS FoodType, s.kitchen AS Type, s.itemname AS Name, SUM(s.quentity) AS Qty, "
-        "SUM(s.totalprice) AS Amount, COUNT(DISTINCT b.kotno) AS Bills ");
-    // A staff meal's bill: its amounts from the header (0 for none).
-    const QString staffBills = QStringLiteral(
-        "FROM %1 b LEFT JOIN %2 h ON h.kotno = b.kotno WHERE b.paymode = '%3'")
-                                   .arg(o.bills.settledTable, o.bills.headerTable, o.reports->staffMealPayMode);
-    return {
-        // The order lines as the item-wise sales and inventory report reads
-        // them, with the item's cost from the catalogue.
-        QStringLiteral("CREATE VIEW %1 AS "
-                       "SELECT s.date AS Date, s.kotno AS Kotno, s.itemcode AS ItemCode, s.itemname AS ItemName, "
-                       "s.quentity AS Qty, s.unitprice AS UnitPrice, s.totalprice AS TotalPrice, "
-                       "COALESCE(m.itemcost, 0) AS ItemCost, s.quentity * COALESCE(m.itemcost, 0) AS TotalCost, "
-                       "s.foodtype AS FoodType, s.kitchen AS Type, s.tableno AS TableNo, s.time AS OrderType, "
-                       "s.paymode AS PayMode, s.closer, s.cancel, s.outlet "
-                       "FROM %2 s LEFT JOIN Menu m ON m.repid = s.itemcode")
-            .arg(o.reports->salesView, o.orders.linesTable),
-        QStringLiteral("CREATE VIEW %1 AS SELECT p.fldWorkstation AS fldWorkstation, %2%3"
-                       "GROUP BY p.fldWorkstation, s.foodtype, s.kitchen, s.itemname")
-            .arg(o.reports->itemSalesView, itemColumns, itemLines),
-        QStringLiteral("CREATE VIEW %1 AS SELECT p.fldWorkstation AS fldWorkstation, b.date AS sDate, %2%3"
-                       "GROUP BY p.fldWorkstation, b.date, s.foodtype, s.kitchen, s.itemname")
-            .arg(o.reports->itemSalesDayView, itemColumns, itemLines),
-        QStringLiteral("CREATE VIEW %1 AS "
-                       "SELECT b.date AS Date, b.kotno AS Kotno, b.tableno AS TableNo, b.chargeto AS ChargeTo, "
-                       "b.waiterno AS Waiter, b.userid AS UserId, b.totalprice AS Amount, "
-                       "COALESCE(h.damount, 0) AS Discount, COALESCE(h.service, 0) AS Service, "
-                       "COALESCE(h.tax, 0) AS Vat, COALESCE(h.ttotal, b.totalprice) AS Total %2")
-            .arg(o.reports->staffMealsView, staffBills),
-        QStringLiteral("CREATE VIEW %1 AS "
-                       "SELECT b.date AS Date, COUNT(*) AS Bills, SUM(b.totalprice) AS Amount, "
-                       "SUM(COALESCE(h.damount, 0)) AS Discount, SUM(COALESCE(h.service, 0)) AS Service, "
-                       "SUM(COALESCE(h.tax, 0)) AS Vat, SUM(COALESCE(h.ttotal, b.totalprice)) AS Total %2 "
-                       "GROUP BY b.date")
-            .arg(o.reports->staffMealsDayView, staffBills),
-        // The day close's pending-bill check and the sales and inventory
-        // report read the order lines by date; the pay-mode reports the
-        // settled bills by pay mode and date; the collection report the
-        // advances by the day they were taken.
-        QStringLiteral("CREATE INDEX ix_%1_date ON %1 (date)").arg(o.orders.linesTable),
-        QStringLiteral("CREATE INDEX ix_%1_paydate ON %1 (paymode, date)").arg(o.bills.settledTable),
-        QStringLiteral("CREATE INDEX ix_%1_today ON %1 (fldToday)").arg(o.bookings->advanceTable),
+    std::vector<Step> steps;
+    // The booking's advance view came with the bookings.
+    for (const NamedView& v : kReportViews) {
+        const QString name = v.name(o);
+        if (!name.isEmpty() && name != (o.bookings ? o.bookings->reportView : QString()))
+            steps.push_back(QStringLiteral("CREATE VIEW %1 AS %2").arg(name, v.rows(o)));
+    }
+    append(steps, reportIndexes(o));
+    return steps;
+}
+
+std::vector<Step> outletSteps(const Outlet& o)
+{
+    const QVector<const Outlet*> installed = installedWith(o);
+    auto earlier = [&](auto&& same) {
+        for (const Outlet* p : installed)
+            if (p != &o && same(*p))
+                return true;
+        return false;
     };
+    std::vector<Step> steps = orderLineTables(o.orders.linesTable, o.tables ? o.tables->splitTable : QString());
+    append(steps, orderLineExtras(o));
+    append(steps, billTables(o));
+    if (o.bookings) {
+        append(steps, bookingColumns(o));
+        // One set of routing rows per caller.
+        const QString caller = o.bookings->routingCaller;
+        if (!earlier([&](const Outlet& p) { return p.bookings && p.bookings->routingCaller == caller; }))
+            steps.push_back(bookingRouting(caller));
+    }
+    append(steps, replaceNamedViews(o, kReportViews, int(std::size(kReportViews))));
+    if (o.reports)
+        append(steps, reportIndexes(o));
+    else
+        steps.push_back(QStringLiteral("CREATE INDEX ix_%1_date ON %1 (date)").arg(o.orders.linesTable));
+    append(steps, replaceNamedViews(o, kSalesViews, int(std::size(kSalesViews))));
+    if (o.catalogue && !o.catalogue->shortCode.isEmpty()
+        && !earlier([&](const Outlet& p) {
+               return p.catalogue && p.catalogue->outlet.compare(o.catalogue->outlet, Qt::CaseInsensitive) == 0;
+           }))
+        steps.push_back(menuMark(o));
+    QStringList lines;
+    for (const Outlet* p : installed)
+        lines << outletLineRows(*p);
+    append(steps, replaceView(outletLinesView(), lines.join(QStringLiteral(" UNION ALL "))));
+    return steps;
 }
 
 const QStringList& orderLineColumns()
@@ -262,20 +521,24 @@ const QStringList& orderLineColumns()
 
 std::vector<Step> orderLineTables(const QString& salesTable, const QString& splitTable)
 {
-    std::vector<Column> split = orderLines();
-    split.push_back(i("sepFlug"));  // 1 once Item Split put the line on a sub-table
-    return {
+    std::vector<Step> steps = {
         table(salesTable, orderLines()),
-        workTable(splitTable, split),
         QStringLiteral("CREATE INDEX ix_%1_bill ON %1 (kotno)").arg(salesTable),
         QStringLiteral("CREATE INDEX ix_%1_table ON %1 (tableno, closer, cancel)").arg(salesTable),
         QStringLiteral("CREATE INDEX ix_%1_room ON %1 (roomno, closer, cancel)").arg(salesTable),
-        QStringLiteral("CREATE INDEX ix_%1_bill ON %1 (kotno, fldWorkstation)").arg(splitTable),
     };
+    if (!splitTable.isEmpty()) {
+        std::vector<Column> split = orderLines();
+        split.push_back(i("sepFlug"));  // 1 once Item Split put the line on a sub-table
+        steps.insert(steps.begin() + 1, workTable(splitTable, split));
+        steps.push_back(QStringLiteral("CREATE INDEX ix_%1_bill ON %1 (kotno, fldWorkstation)").arg(splitTable));
+    }
+    return steps;
 }
 
 void registerOutletSchema()
 {
+    const Outlet& main = mainRestaurant();
     // Every item any outlet sells, buffets included; repid is unique over
     // all outlets.
     Table menu = table(QStringLiteral("Menu"),
@@ -297,16 +560,14 @@ void registerOutletSchema()
                             "CREATE INDEX ix_Menu_outlet ON Menu (outlet, kitchen)",
                             "CREATE VIEW vwMenuAll AS "
                             "SELECT repid, repname, price, foodtype, kitchen, serType, outlet FROM Menu"};
-    for (Step& s : orderLineTables(QStringLiteral("sales"), QStringLiteral("salesSeperator")))
-        v1.push_back(std::move(s));
+    append(v1, orderLineTables(main.orders.linesTable, main.tables->splitTable));
     // The order and bill window: each order line gets an id of its own (an
     // edit, a cancel or a kitchen ticket addresses one line, never every line
     // of an item code), the main restaurant's bill tables, the cancel record
-    // and the item log that every outlet shares, and the views the order
-    // window's item list and the sales reports read.
-    std::vector<Step> v2 = {
-        Step::addColumn(QStringLiteral("sales"), b("LineId")),
-        "CREATE UNIQUE INDEX ix_sales_line ON sales (LineId)",
+    // and the item log that every outlet shares, and the view of the bills
+    // the sales reports read.
+    std::vector<Step> v2 = orderLineExtras(main);
+    append(v2, {
         table(QStringLiteral("ChallanNo"), {b("kotno"), t("Cancelar", 30), t("Outlet", 50)}),
         "CREATE INDEX ix_ChallanNo_bill ON ChallanNo (Outlet, kotno)",
         table(QStringLiteral("tblUserReport"),
@@ -314,36 +575,35 @@ void registerOutletSchema()
                t("fldRoom"), t("fldBillNo", 20), t("fldKotNo", 20), t("fldItemName", 100), t("fldItemCode", 10),
                t("fldItemPrice", 20), t("fldQuentity", 20), t("fldEvent", 50), t("fldUser", 20)},
               {QStringLiteral("fldId")}),
-        // The list text: name, three blanks, "_" and the outlet's mark, three
-        // blanks, the five-character code. Outlets without a mark show none.
-        "CREATE VIEW vwRestMenuAll AS "
-        "SELECT repid, repname, "
-        "repname || '   _' || CASE WHEN outlet = 'Restaurant' THEN 'RST' ELSE '' END || '   ' || repid AS MenuByPesk, "
-        "price, outlet, foodtype, kitchen FROM Menu",
-    };
-    for (Step& s : billTables(mainRestaurant()))
-        v2.push_back(std::move(s));
-    // The settled bills of the main restaurant as the sales reports read them.
-    v2.push_back("CREATE VIEW vwRestaurantSales AS "
-                 "SELECT b.date AS Date, b.paymode, b.kotno AS Kotno, b.totalprice, h.damount, h.service, h.tax, "
-                 "h.ttotal FROM bill1 b LEFT JOIN tbldiscount h ON h.kotno = b.kotno");
-    v2.push_back("CREATE VIEW vwAllSalesTips AS "
-                 "SELECT b.date, b.time AS Sname, b.scode, b.paymode AS payment, b.totalprice AS ammount, "
-                 "COALESCE(h.service, 0) AS service, COALESCE(h.tax, 0) AS tax, COALESCE(a.Tips, 0) AS Tips, "
-                 "b.kotno AS itemid FROM bill1 b LEFT JOIN tbldiscount h ON h.kotno = b.kotno "
-                 "LEFT JOIN AllResDiscount a ON a.kotno = b.kotno");
+    });
+    append(v2, billTables(main));
+    v2.push_back(QStringLiteral("CREATE VIEW %1 AS %2").arg(main.reports->billsView, billsRows(main)));
     // The table bookings: the booking's own columns beside those the
     // settlement already closes and refunds, the advance view the advance
     // report reads, and the card routing of a booking's advance (fixed
     // rates, the other card accounts unrouted).
-    std::vector<Step> v3 = tableBookingSteps(mainRestaurant());
+    std::vector<Step> v3 = tableBookingSteps(main);
     // The report form's views: the order lines, the item sales of a
     // workstation's period and pay modes, the staff meals; and the indexes
     // the date-range reports and the day close read by.
-    std::vector<Step> v4 = reportViewSteps(mainRestaurant());
+    std::vector<Step> v4 = reportViewSteps(main);
+    // The outlets' marks in the item lists, one row per outlet with a mark,
+    // and the item lists' view on them; every outlet's order lines in one
+    // view. The revenue statements' views over the outlets are theirs
+    // (salesViewSql).
+    std::vector<Step> v5 = {
+        table(QStringLiteral("tblMenuMark"), {notNull(t("fldOutlet", 50)), t("fldMark", 10)},
+              {QStringLiteral("fldOutlet")}),
+        menuMark(main),
+        "DROP VIEW IF EXISTS vwRestMenuAll",
+        kMenuListView,
+        QStringLiteral("CREATE VIEW %1 AS %2").arg(outletLinesView(), outletLineRows(main)),
+    };
+    // A later outlet: its description in outletDescriptions() and a version
+    // of its own here, {N, outletSteps(itsDescription)}.
     registerModule(Module{QStringLiteral("outlets"),
                           {Version{1, std::move(v1)}, Version{2, std::move(v2)}, Version{3, std::move(v3)},
-                           Version{4, std::move(v4)}}});
+                           Version{4, std::move(v4)}, Version{5, std::move(v5)}}});
 }
 
 }  // namespace hotel::outlets

@@ -125,6 +125,10 @@ struct ReportOption {
 struct Identity {
     QString key;                    // "restaurant": the pending-bill checks' key
     QString heading;                // "Restaurant": the order window's label and the pending list's name
+    // The day close's refusal while a bill of the day is open: the service
+    // entry's and the night audit's; empty: that close does not ask the desk.
+    QString dayCloseMessage;        // " 'Restaurant' Bill is pending..."
+    QString nightAuditMessage;      // " Restaurant Bill is pending..."
 };
 
 // The desk's rows of the outlets' menu master (Menu).
@@ -221,6 +225,18 @@ struct Reports {
     QString staffMealsView;         // the staff meals bill by bill: "vwDailyExeMealsStatement"
     QString staffMealsDayView;      // ... day by day: "vwDailyExeMealsSummary"
     QString staffMealPayMode;       // the pay mode of a staff meal: "Staff Sales"
+    // The sales views of the settled bills (created by the desk's schema
+    // step). Desks that name the same view share it: it is the UNION ALL of
+    // their rows, so the revenue statements that read the posting view count
+    // every desk that names it.
+    QString billsView;              // each bill with its header, for the pay-mode reports: "vwRestaurantSales"
+    QString postingView;            // each bill in posting form: "vwAllSalesTips"
+    QString revenueLinesView;       // their live lines by food type: "vwSalesAmt"
+    QString tipsView;               // their tips by the bill's date: "vwSalesAmtTips"
+    // The desk's row of the food and beverage summary of every outlet
+    // (tblFNBAlloutlet): its number and name; 0: the desk has none.
+    int summaryRow = 0;             // 1
+    QString summaryName;            // "VELK SIZZLER"
 };
 
 // The rebill of a settled bill.
@@ -232,6 +248,7 @@ struct RebillPart {
     QStringList plainModes;         // modes that post nothing: "Cash", "Complimentary", "Void", "House Use"
     QString routingCaller;          // whose card routing the rebill's card rows take: "Rebill"
     QStringList bankParticularAccounts;  // card accounts whose scheme row names the bank
+    QString backdateButton;         // the city ledger modify window's back-date button that opens it: "cmdRestBack"
 };
 
 // Table bookings with an advance, their picker and the advance report.

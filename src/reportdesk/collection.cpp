@@ -3,18 +3,32 @@
 #include "common/reportschema.h"
 #include "common/schema.h"
 #include "reportdesk/launcher.h"
+#include "outlets/outlet.h"
+#include "outlets/outletschema.h"
 
 #include <QLocale>
+#include <algorithm>
 
 namespace hotel::reportdesk {
 
 namespace {
 
-// The outlets' table bookings with an advance: the restaurant's and the bar's.
-const char* const kBookingTables[] = {"tblRestaurantAdvance", "tblRestaurantAdvanceK"};
-
 // An outlet not installed yet has no tables: it adds nothing.
-bool installed(const char* table) { return !schema::declaredColumns(QString::fromLatin1(table)).empty(); }
+bool installed(const QString& table) { return !schema::declaredColumns(table).empty(); }
+
+// The outlets' table bookings with an advance: every installed outlet's,
+// and the bar's while it is not one of them.
+QStringList bookingTables()
+{
+    QStringList tables;
+    for (const outlets::Outlet& o : outlets::outletDescriptions())
+        if (o.bookings)
+            tables << o.bookings->advanceTable;
+    const QString bar = QStringLiteral("tblRestaurantAdvanceK");
+    if (!tables.contains(bar, Qt::CaseInsensitive))
+        tables << bar;
+    return tables;
+}
 
 // The accounts of the card schemes themselves, which the commissions leave out.
 const char* const kNotCardSchemes =
@@ -36,7 +50,7 @@ Money refundTotal(Database& db, const QDate& from, const QDate& to)
         QStringLiteral("(SELECT COALESCE(SUM(amount), 0) FROM r1 WHERE refund = 1 AND refDate BETWEEN ? AND ?)"),
     };
     Params params = {from, to, from, to};
-    for (const char* t : kBookingTables) {
+    for (const QString& t : bookingTables()) {
         if (!installed(t)) {
             sums << QStringLiteral("0");
             continue;
@@ -46,7 +60,7 @@ Money refundTotal(Database& db, const QDate& from, const QDate& to)
         sums << QStringLiteral("(SELECT COALESCE(SUM(CASE WHEN COALESCE(fldRefundAmt, 0) > 0 THEN fldRefundAmt "
                                "ELSE COALESCE(fldAdvPayment, 0) END), 0) FROM %1 "
                                "WHERE fldRefund = 'Y' AND fldRefundDate BETWEEN ? AND ?)")
-                    .arg(QLatin1String(t));
+                    .arg(t);
         params << from << to;
     }
     sums << QStringLiteral("(SELECT COALESCE(SUM(amount), 0) FROM tblfunadvance WHERE refund = 1 AND refDate BETWEEN ? AND ?)");
@@ -143,12 +157,27 @@ void prcFnbAllOutlet(Database& db, const QDate& from, const QDate& to)
     const QString columns = QStringLiteral(
         "fldWorkstation, fldId, fldOutlet, fldCover, fldFood, fldBev, fldTotal, fldDis, fldDisAftTot, fldTips, "
         "fldSer, fldVat, fldGross");
+    // The rows: every installed outlet that has one, by its description (its
+    // order lines and its own bills in posting form), and the bar's while it
+    // is not one of them (its tables, once it has them).
+    struct SummaryRow {
+        int id;
+        QString name, lines, bills;
+    };
+    QVector<SummaryRow> rows;
+    for (const outlets::Outlet& o : outlets::outletDescriptions())
+        if (o.reports && o.reports->summaryRow > 0)
+            rows << SummaryRow{o.reports->summaryRow, o.reports->summaryName, o.orders.linesTable,
+                           QStringLiteral("(%1) v").arg(outlets::postingRows(o))};
+    if (std::none_of(rows.begin(), rows.end(), [](const SummaryRow& r) { return r.id == 2; }))
+        rows << SummaryRow{2, QStringLiteral("VELK LOUNGE"), QStringLiteral("salesK"), QStringLiteral("vwAllSalesTips_K")};
+    std::sort(rows.begin(), rows.end(), [](const SummaryRow& a, const SummaryRow& b) { return a.id < b.id; });
     // An outlet: food, beverage and total from its settled order lines before
     // discount, the other figures from its bills.
-    auto outlet = [&](int id, const char* name, const char* lines, const char* bills) {
-        // A bar not installed yet has no order lines: zeros.
-        const bool hasLines = installed(lines);
-        Params p = {ws, id, QString::fromLatin1(name)};
+    auto outlet = [&](const SummaryRow& o) {
+        // An outlet not installed yet has no order lines: zeros.
+        const bool hasLines = installed(o.lines);
+        Params p = {ws, o.id, o.name};
         QStringList figures;
         for (const char* kind : {" AND foodtype = 'FOOD'", " AND foodtype = 'BEVERAGE'", ""}) {
             if (!hasLines) {
@@ -157,7 +186,7 @@ void prcFnbAllOutlet(Database& db, const QDate& from, const QDate& to)
             }
             figures << QStringLiteral("(SELECT COALESCE(SUM(totalprice), 0) FROM %1 WHERE cancel <> 'Y' AND closer = 'Y' "
                                       "AND COALESCE(paymode, '') NOT IN %2 AND date >= ? AND date <= ?%3)")
-                           .arg(QLatin1String(lines), QLatin1String(kNoRevenue), QLatin1String(kind));
+                           .arg(o.lines, QLatin1String(kNoRevenue), QLatin1String(kind));
             p << from << to;
         }
         db.exec(QStringLiteral("INSERT INTO tblFNBAlloutlet(%1) SELECT CAST(? AS VARCHAR(64)), CAST(? AS INTEGER), "
@@ -166,15 +195,14 @@ void prcFnbAllOutlet(Database& db, const QDate& from, const QDate& to)
                                "COALESCE(SUM(Tips), 0), COALESCE(SUM(service), 0), COALESCE(SUM(tax), 0), "
                                "COALESCE(SUM(ammount + service + tax), 0) FROM %5 "
                                "WHERE COALESCE(payment, '') NOT IN %6 AND date >= ? AND date <= ?")
-                    .arg(columns, figures.at(0), figures.at(1), figures.at(2), QLatin1String(bills),
-                         QLatin1String(kNoRevenue)),
+                    .arg(columns, figures.at(0), figures.at(1), figures.at(2), o.bills, QLatin1String(kNoRevenue)),
                 p << from << to);
     };
     db.retrying([&] {
         Transaction t(db);
         db.exec(QStringLiteral("DELETE FROM tblFNBAlloutlet WHERE fldWorkstation = ?"), {ws});
-        outlet(1, "VELK SIZZLER", "sales", "vwAllSalesTips");
-        outlet(2, "VELK LOUNGE", "salesK", "vwAllSalesTips_K");
+        for (const SummaryRow& o : rows)
+            outlet(o);
         // The function items of the period: food and beverage after discount,
         // the total before it; complimentary and void items left out.
         db.exec(QStringLiteral("INSERT INTO tblFNBAlloutlet(%1) SELECT CAST(? AS VARCHAR(64)), 3, 'BANQUET', COUNT(itemid), "

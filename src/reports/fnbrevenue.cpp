@@ -1,5 +1,6 @@
 #include "fnbrevenue.h"
 #include "workrows.h"
+#include "outlets/outlet.h"
 
 #include <QLocale>
 
@@ -46,10 +47,10 @@ Source adjustment(QStringList c, bool payWords = true)
 }
 
 // Settled bills of a sales view, the free pay words left out.
-Source bills(const char* view, QStringList c = {}, bool tips = false)
+Source bills(const QString& view, QStringList c = {}, bool tips = false)
 {
     Source s;
-    s.relation = QString::fromLatin1(view);
+    s.relation = view;
     s.figure = QStringLiteral("ammount");
     s.codes = std::move(c);
     s.payWords = true;
@@ -58,11 +59,12 @@ Source bills(const char* view, QStringList c = {}, bool tips = false)
     return s;
 }
 
-// The main restaurant's sales of one food type.
+// The restaurant outlets' sales of one food type (the lines of every outlet
+// that names the main restaurant's view of them).
 Source restaurantSales(QStringList c, const char* foodType)
 {
     Source s;
-    s.relation = QStringLiteral("vwSalesAmt");
+    s.relation = outlets::mainRestaurant().reports->revenueLinesView;
     s.figure = QStringLiteral("ammount");
     s.codes = std::move(c);
     s.payWords = true;
@@ -125,7 +127,7 @@ FnbHead head(int id, int group, const char* name, std::vector<Source> sales, std
 // beverage from the sales by food type.
 FnbHead restaurantHead(int id, const char* name, const QStringList& c, const char* adjustmentCode)
 {
-    FnbHead h = head(id, 2, name, {bills("vwAllSalesTips", c, true)}, {adjustment({QString::fromLatin1(adjustmentCode)})},
+    FnbHead h = head(id, 2, name, {bills(outlets::mainRestaurant().reports->postingView, c, true)}, {adjustment({QString::fromLatin1(adjustmentCode)})},
                      Gross::FoodAndBeverage);
     h.food = {restaurantSales(c, "FOOD")};
     h.beverage = {restaurantSales(c, "BEVERAGE")};
@@ -169,7 +171,7 @@ const FnbHeadTable& fnbRevenueHeads()
             // The minibar and laundry count every line whatever its pay word.
             head(12, 3, "Mini-Fridge", {folio(codes({"SM001"}), false)}, {adjustment(codes({"DM001"}), false)}),
             head(13, 3, "Laundry", {folio(codes({"SL002"}), false)}, {adjustment(codes({"DL002"}), false)}),
-            head(14, 3, "Gift Shop", {bills("vwAllSalesGFTips")}, {adjustment(codes({"DJS03"}), false)}),
+            head(14, 3, "Gift Shop", {bills(QStringLiteral("vwAllSalesGFTips"))}, {adjustment(codes({"DJS03"}), false)}),
             // N.W.D and I.S.D adjustments are taken off with the local ones.
             head(15, 3, "Telephone", {folio(codes({"SP001", "SP002", "SP003"}))},
                  {adjustment(codes({"DP001", "DP002", "DP003"}))}),

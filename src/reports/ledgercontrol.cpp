@@ -1,6 +1,11 @@
 #include "ledgercontrol.h"
 
 #include "workrows.h"
+#include "outlets/outlet.h"
+
+#include <map>
+#include <memory>
+#include <mutex>
 
 namespace hotel::reports {
 
@@ -25,31 +30,42 @@ Source folio(QStringList codes, const char* figure = "ammount")
     return s;
 }
 
-// An outlet's settled bills of the codes (the main restaurant's unless
-// named), the free pay words left out.
-Source restaurant(QStringList codes, const char* view = "vwAllSalesTips")
+// An outlet's settled bills of the codes (those of every outlet that names
+// the main restaurant's posting view unless named), the free pay words left
+// out.
+Source restaurant(QStringList codes, const QString& view = outlets::mainRestaurant().reports->postingView)
 {
     Source s;
-    s.relation = QString::fromLatin1(view);
+    s.relation = view;
     s.figure = QStringLiteral("ammount");
     s.codes = std::move(codes);
     s.payWords = true;
     return s;
 }
 
-// The restaurant's bills of the codes not transferred to a room (those are
-// folio lines): their amount alone.
-Source bills(QStringList codes)
+// The outlets' bills of the codes not transferred to a room (those are
+// folio lines): their amount alone, one source per installed outlet.
+std::vector<Source> bills(const QStringList& codes)
 {
-    Source s;
-    s.relation = QStringLiteral("bill1");
-    s.figure = QStringLiteral("amount");
-    s.serviceColumn = s.taxColumn = QStringLiteral("0");
-    s.codes = std::move(codes);
-    s.payWords = true;
-    s.payColumn = QStringLiteral("paymode");
-    s.payWordsAlso = list({"Room Transfer"});
-    return s;
+    std::vector<Source> out;
+    for (const outlets::Outlet& o : outlets::outletDescriptions()) {
+        Source s;
+        s.relation = o.bills.settledTable;
+        s.figure = QStringLiteral("amount");
+        s.serviceColumn = s.taxColumn = QStringLiteral("0");
+        s.codes = codes;
+        s.payWords = true;
+        s.payColumn = QStringLiteral("paymode");
+        s.payWordsAlso = list({"Room Transfer"});
+        out.push_back(std::move(s));
+    }
+    return out;
+}
+
+std::vector<Source> operator+(std::vector<Source> a, const std::vector<Source>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
 }
 
 // Registered function items of the types (and hall), complimentary and
@@ -66,10 +82,10 @@ Source items(QStringList types, const char* hall = "")
 }
 
 // A relation with an amount and no service charge or VAT.
-Source amountOnly(const char* relation, const char* figure)
+Source amountOnly(const QString& relation, const char* figure)
 {
     Source s;
-    s.relation = QString::fromLatin1(relation);
+    s.relation = relation;
     s.figure = QString::fromLatin1(figure);
     s.serviceColumn = s.taxColumn = QStringLiteral("0");
     return s;
@@ -93,23 +109,23 @@ HeadTable sheetHeads()
         head(5, "Mini Fridge", {folio(list({"SM001"}))}),
         head(6, "Beverage", {folio(list({"JSS05"}))}),
         head(7, "Banquet (F & B)",
-             {folio(list({"SS002", "SBA05", "SLA05", "SDA05", "SSA05", "SF006"})),
-              bills(list({"SBA05", "SLA05", "SDA05", "SSA05"})), items(food, "Ban")}),
+             std::vector<Source>{folio(list({"SS002", "SBA05", "SLA05", "SDA05", "SSA05", "SF006"}))}
+                 + bills(list({"SBA05", "SLA05", "SDA05", "SSA05"})) + std::vector<Source>{items(food, "Ban")}),
         head(8, "Conference (F & B)",
-             {folio(list({"SB007", "SBA06", "SLA06", "SDA06", "SSA06"})), bills(list({"SBA06", "SLA06", "SDA06", "SSA06"})),
-              items(food, "Con")}),
+             std::vector<Source>{folio(list({"SB007", "SBA06", "SLA06", "SDA06", "SSA06"}))}
+                 + bills(list({"SBA06", "SLA06", "SDA06", "SSA06"})) + std::vector<Source>{items(food, "Con")}),
         head(9, "Telephone", {folio(list({"sp001", "sp002", "sp003"}))}),
         head(10, "Transport", {folio(list({"SR002"}))}),
         head(11, "Equipments", {folio(list({"JSS01"})), items(list({"EQUIPEMENT"}))}),
         head(12, "Laundry", {folio(list({"SL002"}))}),
         head(13, "Banquet Hall", {folio(list({"sc001"})), items(list({"BANQUET HALL"}))}),
         head(14, "Conference Hall", {folio(list({"JSC01"})), items(list({"CONFERENCE HALL"}))}),
-        head(15, "Gift Shop", {restaurant({}, "vwAllSalesGFTips")}),
+        head(15, "Gift Shop", {restaurant({}, QStringLiteral("vwAllSalesGFTips"))}),
         head(16, "Bakery", {restaurant(list({"SBA03", "SLA03", "SDA03", "SSA03"}))}),
         head(17, "Fitness Center", {folio(list({"JSS13"}))}),
         head(18, "SPA", {folio(list({"JSS04"}))}),
         head(19, "Business Center", {folio(list({"BC001"}))}),
-        head(20, "Tips", {amountOnly("vwSalesAmtTips", "Tips")}),
+        head(20, "Tips", {amountOnly(outlets::mainRestaurant().reports->tipsView, "Tips")}),
         head(21, "Miscellaneous", {misc}),
         // Every telephone allowance goes with the local one.
         head(22, "Total Adjustment",
@@ -124,19 +140,29 @@ HeadTable sheetHeads()
 constexpr int kSheetHeads = 22;
 
 // The sheet's heads followed by the control figures the same relations
-// give, so that one engine run reads each relation once.
+// give, so that one engine run reads each relation once. The heads read the
+// installed outlets' bills, so there is one table per set of outlets (a test
+// installs one of its own); a table once made is kept, since the figures of
+// a run point into it.
 const HeadTable& runTable()
 {
-    static const HeadTable t = [] {
+    static std::mutex guard;
+    static std::map<QString, std::unique_ptr<const HeadTable>> made;
+    QStringList outletKeys;
+    for (const outlets::Outlet& o : outlets::outletDescriptions())
+        outletKeys << o.id.key;
+    std::lock_guard<std::mutex> lock(guard);
+    std::unique_ptr<const HeadTable>& t = made[outletKeys.join(QLatin1Char('\n'))];
+    if (!t) {
         HeadTable all = sheetHeads();
         all.push_back(head(23, "paid out", {folio(list({"SP005"}))}));
         all.push_back(head(24, "refund", {folio(list({"SR003"}))}));
-        all.push_back(head(25, "cash", {amountOnly("vwDailyCollection", "cash")}));
-        all.push_back(head(26, "company and cheque", {amountOnly("vwDailyCollection", "Com + Cheque")}));
-        all.push_back(head(27, "card", {amountOnly("vwDailyCollection", "Card")}));
-        return all;
-    }();
-    return t;
+        all.push_back(head(25, "cash", {amountOnly(QStringLiteral("vwDailyCollection"), "cash")}));
+        all.push_back(head(26, "company and cheque", {amountOnly(QStringLiteral("vwDailyCollection"), "Com + Cheque")}));
+        all.push_back(head(27, "card", {amountOnly(QStringLiteral("vwDailyCollection"), "Card")}));
+        t = std::make_unique<const HeadTable>(std::move(all));
+    }
+    return *t;
 }
 
 DayAndMonth amounts(const HeadFigures& f)
@@ -158,7 +184,10 @@ Row sheetRow(const HeadFigures& f)
 
 const HeadTable& ledgerControlHeads()
 {
-    static const HeadTable heads(runTable().begin(), runTable().begin() + kSheetHeads);
+    static const HeadTable heads = [] {
+        const HeadTable& all = runTable();
+        return HeadTable(all.begin(), all.begin() + kSheetHeads);
+    }();
     return heads;
 }
 

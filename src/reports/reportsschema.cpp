@@ -1,6 +1,8 @@
 #include "reportsschema.h"
 
 #include "common/schema.h"
+#include "outlets/outlet.h"
+#include "outlets/outletschema.h"
 
 namespace hotel::reports {
 
@@ -12,20 +14,6 @@ Column t(const char* n, int len = 0) { return text(QString::fromLatin1(n), len);
 Column i(const char* n) { return integer(QString::fromLatin1(n)); }
 Column b(const char* n) { return bigint(QString::fromLatin1(n)); }
 Column m(const char* n) { return money(QString::fromLatin1(n)); }
-
-// The sales-view columns the statements read, over the main restaurant's
-// settled bills and their headers.
-QString restaurantView(const char* name, const char* where)
-{
-    return QStringLiteral("CREATE VIEW %1 AS "
-                          "SELECT b.date, b.time AS Sname, b.scode, b.paymode AS payment, b.totalprice AS ammount, "
-                          "COALESCE(h.service, 0) AS service, COALESCE(h.tax, 0) AS tax, "
-                          "COALESCE(a.Tips, 0) AS Tips, b.kotno AS itemid, COALESCE(h.PAX, 0) AS person, "
-                          "COALESCE(b.disamount, 0) AS disamount, b.Roomno AS roomno "
-                          "FROM bill1 b LEFT JOIN tbldiscount h ON h.kotno = b.kotno "
-                          "LEFT JOIN AllResDiscount a ON a.kotno = b.kotno%2")
-        .arg(QString::fromLatin1(name), QString::fromLatin1(where));
-}
 
 }  // namespace
 
@@ -40,20 +28,19 @@ void registerReportsSchema()
     Table serVat = workTable(QStringLiteral("tblSerVatPesk"),
                              {m("serT"), m("vatT"), m("serM"), m("vatM"), m("serY"), m("vatY"), i("fldOrder")});
 
-    std::vector<Step> v1 = {
-        adminRev,
-        serVat,
-        // The restaurant view gains the covers, tips and discount of a bill;
-        // it keeps every column it had.
-        "DROP VIEW IF EXISTS vwAllSalesTips",
-        restaurantView("vwAllSalesTips", ""),
-        // Outlets not installed yet sell nothing: empty views of the same
-        // columns, which their own schema replaces.
-        restaurantView("vwAllSalesTips_K", " WHERE 1 = 0"),
-        restaurantView("vwAllSalesTipsSPA", " WHERE 1 = 0"),
-        restaurantView("vwAllSalesGFTips", " WHERE 1 = 0"),
-        "CREATE INDEX ix_tblfun_dtl_dtl_date ON tblfun_dtl_dtl (date, itemtype)",
-    };
+    std::vector<Step> v1 = {adminRev, serVat};
+    // The outlets' bills in posting form: the restaurant view gains the
+    // covers, tips and discount of a bill and keeps every column it had.
+    // Each is the union of the outlets that name it; one that no installed
+    // outlet names yet sells nothing, an empty view of the same columns that
+    // the outlet's schema replaces.
+    const pos::Reports& restaurant = *outlets::mainRestaurant().reports;
+    for (const QString& name : {restaurant.postingView, QStringLiteral("vwAllSalesTips_K"),
+                                QStringLiteral("vwAllSalesTipsSPA"), QStringLiteral("vwAllSalesGFTips")}) {
+        v1.push_back(QStringLiteral("DROP VIEW IF EXISTS %1").arg(name));
+        v1.push_back(outlets::salesViewSql(outlets::SalesView::Posting, name));
+    }
+    v1.push_back("CREATE INDEX ix_tblfun_dtl_dtl_date ON tblfun_dtl_dtl (date, itemtype)");
 
     // The room and F & B revenue summary of a period: one row per head of the
     // last run at a workstation; covers past 32,767 fit.
@@ -63,16 +50,14 @@ void registerReportsSchema()
                               m("fldService"), m("fldVat"), m("fldTotal")});
     std::vector<Step> v2 = {
         fnbRev,
-        // The main restaurant's sales by food type: the live lines of its
-        // settled bills, by the bill's date, code and pay mode.
-        "CREATE VIEW vwSalesAmt AS "
-        "SELECT b.date, b.scode, b.paymode AS payment, s.foodtype AS FoodType, s.totalprice AS ammount "
-        "FROM bill1 b JOIN sales s ON s.kotno = b.kotno WHERE s.cancel IS NULL OR s.cancel <> 'Y'",
-        // The tips of the main restaurant's settled bills, by the bill's date;
-        // a voided bill has none.
-        "CREATE VIEW vwSalesAmtTips AS "
-        "SELECT b.date, COALESCE(a.Tips, 0) AS Tips FROM bill1 b JOIN AllResDiscount a ON a.kotno = b.kotno "
-        "WHERE b.paymode IS NULL OR b.paymode <> 'Void'",
+        // The outlets' sales by food type: the live lines of their settled
+        // bills, by the bill's date, code and pay mode; and the tips of their
+        // settled bills by the bill's date (a voided bill has none). An
+        // outlet installed since may have made them already.
+        QStringLiteral("DROP VIEW IF EXISTS %1").arg(restaurant.revenueLinesView),
+        outlets::salesViewSql(outlets::SalesView::RevenueLines, restaurant.revenueLinesView),
+        QStringLiteral("DROP VIEW IF EXISTS %1").arg(restaurant.tipsView),
+        outlets::salesViewSql(outlets::SalesView::Tips, restaurant.tipsView),
         "CREATE INDEX ix_tblfunbill_date ON tblfunbill (date)",
     };
     registerModule(Module{QStringLiteral("statements"), {Version{1, std::move(v1)}, Version{2, std::move(v2)}}});

@@ -1,5 +1,7 @@
 #include "revenueheads.h"
 
+#include "outlets/outlet.h"
+
 namespace hotel::reports {
 
 namespace {
@@ -75,7 +77,8 @@ QStringList codes(std::initializer_list<const char*> list)
 const HeadTable& revenueStatementHeads()
 {
     static const HeadTable heads = [] {
-        const QString restaurant = QStringLiteral("vwAllSalesTips");
+        // The bills of every outlet that names the main restaurant's posting view.
+        const QString restaurant = outlets::mainRestaurant().reports->postingView;
         const QStringList food = codes({"FOOD", "BEVERAGE"});
         const QStringList halls = codes({"BANQUET HALL", "CONFERENCE HALL"});
         Source roomCharge = roomLedger(codes({"SR001", "SN001"}));
@@ -137,7 +140,7 @@ namespace {
 // The 24 heads; `vat` only renames head 13.
 HeadTable serviceVatHeads(bool vat)
 {
-    const QString restaurant = QStringLiteral("vwAllSalesTips");
+    const QString restaurant = outlets::mainRestaurant().reports->postingView;
     auto paid = [](Source s) {
         s.payWords = true;
         return s;

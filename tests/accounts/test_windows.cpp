@@ -23,6 +23,7 @@
 #include "common/forms.h"
 #include "common/globals.h"
 #include "folio/moneyreceipt.h"
+#include "outlets/windows/outletwindows.h"
 #include "common/reportlaunch.h"
 #include "common/sitesettings.h"
 #include "support/builders.h"
@@ -331,11 +332,20 @@ TEST_F(AccountWindows, ABusinessSourceAndACompanyAreSavedUnderTheNextNumber)
     EXPECT_EQ(variantText(database().scalar("SELECT Com_sigment FROM tblCompany_Details WHERE Com_id = 1")), "CORPORATE");
 }
 
-TEST_F(AccountWindows, TheModifyLauncherLeadsToTheRowEditorAndKeepsTheOutletButtonsOff)
+TEST_F(AccountWindows, TheModifyLauncherLeadsToTheRowEditorAndSwitchesOnTheInstalledOutletsBackDateButton)
 {
     frmCityGuestModify& l = showForm<frmCityGuestModify>();
-    for (QPushButton* b : {l.cmdRestBack, l.cmdRestBack2, l.cmdRestBack3})
-        EXPECT_FALSE(b->isEnabled());
+    // The bar and the pool bar are not installed; the restaurant is, and its
+    // button opens its rebill behind the rebill's own gate.
+    EXPECT_FALSE(l.cmdRestBack2->isEnabled());
+    EXPECT_FALSE(l.cmdRestBack3->isEnabled());
+    ASSERT_TRUE(l.cmdRestBack->isEnabled());
+    G().PasswordPurpose = 0;
+    l.cmdRestBack->click();
+    EXPECT_EQ(prompts.lastText(), "Sorry, you have no permission to rebill ...!!!");
+    G().PasswordPurpose = 2;
+    l.cmdRestBack->click();
+    EXPECT_TRUE(forms::findInstance(typeid(frmRestRebill)));
     // The back-date rebill is installed and opens for the ledger's correctors only.
     l.cmdFrontBack_Click();
     EXPECT_EQ(prompts.lastText(), "Sorry, you have no permission to modify the guest ledger...!!!");

@@ -288,3 +288,59 @@ TEST_F(PreviousDatabase, TheLastReleaseUpgradesWithEveryRowAmountAndViewKept)
         EXPECT_NO_THROW(d.query("SELECT COUNT(*) FROM " + view)) << qPrintable(view);
     }
 }
+
+// The outlets' views, now made from the outlets' descriptions (the item
+// lists' mark from a table of marks, the sales views as unions over the
+// outlets, the stock issues over every outlet's lines), give the main
+// restaurant's rows as they gave them before the upgrade.
+TEST_F(PreviousDatabase, TheOutletsViewsGiveTheRowsTheyGaveBefore)
+{
+    load(QStringLiteral("release2"));
+    if (HasFatalFailure())
+        return;
+    Database& d = database();
+    d.exec("INSERT INTO Menu(repid, repname, price, itemcost, kitchen, foodtype, serType, outlet) VALUES "
+           "('R0002', 'Dish 2', 1580, 600, 'Bangladeshi', 'FOOD', 'Restaurant', 'Restaurant'), "
+           "('R0003', 'Dish 3', 1705, 0, 'Bangladeshi', 'FOOD', 'Restaurant', 'RESTAURANT'), "
+           "('K0001', 'Lager', 400, 0, 'Hard Drink', 'BEVERAGE', 'Cocktail', 'BAR'), "
+           "('X0001', 'Nameless', 10, 0, 'Others', 'FOOD', 'Others', NULL)");
+    d.exec("INSERT INTO bill1(tableno, Roomno, chargeto, date, kotno, waiterno, totalprice, amount, paymode, discount, "
+           "paid, disamount, time, scode, userid) VALUES "
+           "('0', 101, '101', '2025-01-03', 1, 'W2', 1580, 1975, 'Room Transfer', 0, 'Y', 0, 'RESTAURANT(LUNCH)', "
+           "'SLA01', 'FRONT'), ('4', 0, '', '2025-01-04', 2, 'W3', 3410, 3410, 'Cash', 0, 'Y', 0, "
+           "'ROOM SERVICE(DINNER)', 'SDA02', 'FRONT')");
+    d.exec("INSERT INTO tbldiscount(date, tableno, kotno, damount, service, tax, ttotal, PAX) VALUES "
+           "('2025-01-03', '0', 1, 0, 158, 237, 1975, 2)");
+    d.exec("INSERT INTO AllResDiscount(kotno, Food, Beverage, Tips) VALUES(1, 0, 0, 25.5)");
+    d.exec("INSERT INTO tblStock_Ledger(item_code, item_name, RUnit, RUnitprice, RTQuantity) VALUES('RC01', 'Rice', 'KG', 80, 9)");
+    d.exec("INSERT INTO tblStock_Recipe(repid, repname, itemcode, itemname, gquentity) VALUES('R0002', 'Dish 2', 'RC01', "
+           "'Rice', 0.25)");
+    d.exec("INSERT INTO ParaDate(Fdate, Ldate, fldWorkstation) VALUES('2025-01-01', '2025-01-31', 'desk-1')");
+    const auto rows = [&d](const char* view, const char* order) {
+        QStringList out;
+        const RecordSet rs = d.query(QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(QLatin1String(view), QLatin1String(order)));
+        for (const QVariantList& row : rs.rows()) {
+            QStringList cells;
+            for (const QVariant& v : row)
+                cells << (v.isNull() ? QStringLiteral("NULL") : variantText(v));
+            out << cells.join(QLatin1Char('|'));
+        }
+        return out;
+    };
+    const std::pair<const char*, const char*> views[] = {
+        {"vwRestMenuAll", "repid"}, {"vwAllSalesTips", "itemid"}, {"vwRestaurantSales", "Kotno"},
+        {"vwBarStock04", "Item_code"}};
+    QHash<QString, QStringList> before;
+    for (const auto& [view, order] : views)
+        before.insert(QString::fromLatin1(view), rows(view, order));
+    ASSERT_EQ(before.value("vwRestMenuAll").size(), 4);
+    ASSERT_EQ(before.value("vwAllSalesTips").size(), 2);
+    ASSERT_EQ(before.value("vwBarStock04").size(), 1);
+
+    schema::upgrade(d);
+
+    for (const auto& [view, order] : views)
+        EXPECT_EQ(rows(view, order), before.value(QString::fromLatin1(view))) << view;
+    EXPECT_EQ(variantText(d.scalar("SELECT MenuByPesk FROM vwRestMenuAll WHERE repid = 'R0003'")), "Dish 3   _RST   R0003");
+    EXPECT_EQ(variantText(d.scalar("SELECT MenuByPesk FROM vwRestMenuAll WHERE repid = 'K0001'")), "Lager   _   K0001");
+}

@@ -6,6 +6,7 @@
 #include "common/globals.h"
 #include "common/helpers.h"
 #include "common/ui.h"
+#include "outlets/outlet.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -27,14 +28,24 @@ frmCityGuestModify::frmCityGuestModify(QWidget* parent) : Form(parent)
     cmdLaundry = named<QPushButton>(this, "cmdLaundry", QStringLiteral("&City Ledger Modify"));
     cmdFrontBack = named<QPushButton>(this, "cmdFrontBack", QStringLiteral("&Front Office Payment Update Backdate"));
     cmdMinibar = named<QPushButton>(this, "cmdMinibar", QStringLiteral("&Guest Ledger Modify"));
-    // Back-date payment corrections of outlets the system does not have: kept
-    // in their places, switched off.
+    // The outlets' back-date payment updates: an installed outlet whose
+    // rebill names the button gets it switched on, opening that rebill (a
+    // settled bill of any day); the others stay in their places, switched off.
     cmdRestBack2 = named<QPushButton>(this, "cmdRestBack2", QStringLiteral("Bar Payment Update Backdate"));
     cmdRestBack = named<QPushButton>(this, "cmdRestBack", QStringLiteral("Restaurant Payment Update Backdate"));
     cmdRestBack3 = named<QPushButton>(this, "cmdRestBack3", QStringLiteral("Pool Bar Payment Update Backdate"));
     cmdClose = named<QPushButton>(this, "cmdClose", QStringLiteral("&Close"));
-    for (QPushButton* b : {cmdRestBack2, cmdRestBack, cmdRestBack3})
+    for (QPushButton* b : {cmdRestBack2, cmdRestBack, cmdRestBack3}) {
         b->setEnabled(false);
+        for (const outlets::Outlet& o : outlets::outletDescriptions())
+            if (o.rebill && o.rebill->backdateButton == b->objectName()) {
+                const QString window = o.rebill->window;
+                b->setEnabled(true);
+                QObject::connect(b, &QPushButton::clicked, this,
+                                 [window] { ui::guarded([&] { windows::open(window); }); });
+                break;
+            }
+    }
     auto* g = new QGridLayout(this);
     g->addWidget(cmdLaundry, 0, 0);
     g->addWidget(cmdFrontBack, 0, 1);

@@ -1,5 +1,7 @@
 #pragma once
-// "Parameter": the doors to the city and guest ledger correction forms.
+// "Parameter": the doors to the city and guest ledger correction forms, and
+// to the installed outlets' back-date payment updates (their rebills, by the
+// button their description names).
 
 #include "common/forms.h"
 class QPushButton;

@@ -8,6 +8,7 @@
 #include "common/globals.h"
 #include "common/helpers.h"
 #include "common/ui.h"
+#include "outlets/outlet.h"
 
 #include <QAction>
 #include <QApplication>
@@ -89,7 +90,8 @@ void frmPassword::cmdOk_Click()
                     a->setEnabled(true);
                 }
         break;
-    case 2: windows::open(QStringLiteral("frmRestRebill")); break;
+    // The main restaurant's rebill, whichever outlet's report form asked.
+    case 2: windows::open(outlets::mainRestaurant().rebill->window); break;
     case 3: windows::open(QStringLiteral("frmHKBillUpdate")); break;
     default: return;
     }
