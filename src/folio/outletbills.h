@@ -23,18 +23,28 @@
 namespace hotel::folio {
 
 struct PendingBillCheck {
+    using RoomTest = std::function<bool(Database& db, int room, const QDate& day)>;
+    using DayTest = std::function<bool(Database& db, const QDate& day)>;
+    // A check names what it leaves out: {outlet, pending} asks rooms only.
+    PendingBillCheck(QString outlet = {}, RoomTest pending = {}, DayTest pendingOnDay = {},
+                     QString serviceEntryMessage = {}, QString nightAuditMessage = {})
+        : outlet(std::move(outlet)), pending(std::move(pending)), pendingOnDay(std::move(pendingOnDay)),
+          serviceEntryMessage(std::move(serviceEntryMessage)), nightAuditMessage(std::move(nightAuditMessage))
+    {
+    }
+
     QString outlet;  // as the refusal names it: "Restaurant", "housekeeping"
     // True when the room has an order of that day that is neither paid,
     // closed nor cancelled.
-    std::function<bool(Database& db, int room, const QDate& day)> pending;
+    RoomTest pending;
     // The same question for the whole day, every room and table: true when
     // an order of that day is neither paid, closed nor cancelled. The day
     // close asks it; an outlet may leave it unset.
-    std::function<bool(Database& db, const QDate& day)> pendingOnDay = {};
+    DayTest pendingOnDay;
     // The day close's refusals while `pendingOnDay` finds a bill: the
     // service entry's and the night audit's; empty: that close does not ask
     // (nightaudit/dayclose.h).
-    QString serviceEntryMessage = {}, nightAuditMessage = {};
+    QString serviceEntryMessage, nightAuditMessage;
 };
 
 // Registers (or replaces) the test under its key; tests are asked in the

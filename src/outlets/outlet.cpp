@@ -24,7 +24,11 @@ const QStringList kNonRevenuePayModes = {"Void", "Complimentary", "House Use"};
 const char* const kOpen = "Double Click To Open";
 const char* const kOpenReport = "Double Click to Open Report";
 
-ReportFilter payMode(const char* column, const char* mode) { return {QString::fromLatin1(column), {QString::fromLatin1(mode)}, false}; }
+// column IN (value)
+ReportFilter equals(const char* column, const char* value)
+{
+    return {QString::fromLatin1(column), {QString::fromLatin1(value)}, false};
+}
 
 ReportVariant variant(const char* text, const char* name, const QStringList& codes)
 {
@@ -62,20 +66,20 @@ const QVector<ReportOption>& restaurantReportRows()
             bills("Option12", "DATE TO DATE REVENUE REPORT", kOpen, all, "All Revenue",
                   {{"paymode", kNonRevenuePayModes, true}}, false),
             bills("Option3", "Date To Date Cash Payment Report", kOpen, one, "All Cash Receive",
-                  {payMode("paymode", "Cash")}),
+                  {equals("paymode", "Cash")}),
             bills("Option4", "Date To Date Credit Card Payment Report", kOpen, one, "All Credit Card",
-                  {payMode("paymode", "Credit Card")}),
+                  {equals("paymode", "Credit Card")}),
             bills("Option6", "Date To Date Company Report", kOpenReport, one, "All Company Payment",
-                  {payMode("paymode", "Credit")}),
+                  {equals("paymode", "Credit")}),
             bills("Option9", "Date To Date Room Credit Report", kOpenReport, one, "All Room Transfer",
-                  {payMode("paymode", "Room Transfer")}),
+                  {equals("paymode", "Room Transfer")}),
             bills("Option2", "Date To Date House Use Report", kOpenReport, one, "All House Use",
-                  {payMode("paymode", "House Use")}),
+                  {equals("paymode", "House Use")}),
             bills("Option5", "Date To Date Complimentary Report", kOpenReport, one, "All Complimentary",
-                  {payMode("paymode", "Complimentary")}),
+                  {equals("paymode", "Complimentary")}),
             bills("Option10", "Date To Date Entertainment Report", kOpenReport, one, "All Entertainment",
-                  {payMode("paymode", "Entertainment")}),
-            bills("Option7", "Date To Date Void Report", kOpenReport, one, "All Void", {payMode("paymode", "Void")}),
+                  {equals("paymode", "Entertainment")}),
+            bills("Option7", "Date To Date Void Report", kOpenReport, one, "All Void", {equals("paymode", "Void")}),
             // One item or every item, by day.
             {.control = "Option11", .caption = "Individual Item Wise Sales Report", .tooltip = kOpenReport,
              .kind = Kind::ItemDetails, .templ = "rptRestDateWiseSlae.rpt", .view = "{itemSalesDayView}",
@@ -103,7 +107,7 @@ const QVector<ReportOption>& restaurantReportRows()
                           variant("SNACKS", "Date To Date Restaurant Sales (SNACKS)", {"SSA01", "SSA02", "SSA03", "SSA04"})}},
             {.control = "Option17", .caption = "Date To Date Multi Payment Report", .tooltip = kOpen,
              .templ = "rptRestControl.rpt", .view = "{postingView}", .dateColumn = "date",
-             .filters = {payMode("payment", "Multi Payment")}, .order = "itemid",
+             .filters = {equals("payment", "Multi Payment")}, .order = "itemid",
              .formulas = {{"forReportName", "Multi Payment Receive (Restaurant)"}, {"forDate", "{period}"}}},
             // ---- the item-wise and summary reports
             {.control = "Option8", .caption = "Total Item Wise Sales Report", .tooltip = kOpenReport,
@@ -123,10 +127,10 @@ const QVector<ReportOption>& restaurantReportRows()
              .payModeFormula = "forRestName"},
             {.control = "OptItemWiseInventory", .caption = "Item Wise Sales And Inventory Report", .tooltip = kOpen,
              .templ = "rptDtoDRestItemWiseSales.rpt", .view = "{salesView}", .dateColumn = "Date",
-             .filters = {payMode("outlet", "{menuOutlet}"), payMode("cancel", "N")}, .order = "Date, Kotno",
+             .filters = {equals("outlet", "{menuOutlet}"), equals("cancel", "N")}, .order = "Date, Kotno",
              .formulas = {{"forReportName", "{menuOutlet}"}, {"forTitle", "{period}"}}},
             {.control = "OptionMenuReport", .caption = "MENU PRINT", .templ = "rptRestMenu.rpt", .view = "Menu",
-             .filters = {payMode("outlet", "{menuOutlet}")}, .order = "repname",
+             .filters = {equals("outlet", "{menuOutlet}")}, .order = "repname",
              .formulas = {{"forRestName", "{menuTitle}"}}},
             {.control = "OptionRestAll", .caption = "Today All Revenue Report", .busyPointer = false,
              .templ = "rptRestControl.rpt", .view = "{postingView}", .dateColumn = "date", .reportingDay = true,
@@ -143,7 +147,7 @@ const QVector<ReportOption>& restaurantReportRows()
             // Hidden (the revenue report also disabled): nothing shows them.
             {.control = "OptionResRevenue", .caption = "RESTAURANT ALL  REVENUE  REPORT", .tooltip = kOpen,
              .shown = false, .enabled = false, .templ = "rptRestaurantRevenue.rpt", .view = "{postingView}",
-             .dateColumn = "date", .filters = {payMode("scode", "Pesk01")}, .order = "date, itemid",
+             .dateColumn = "date", .filters = {equals("scode", "Pesk01")}, .order = "date, itemid",
              .formulas = postingDate},
             {.control = "OptionRestSales", .caption = "Restaurant Sales Summary", .tooltip = kOpen, .shown = false,
              .kind = Kind::SalesSummary, .templ = "rptRestaurantSalesSummary.rpt", .view = "{postingView}",
@@ -153,10 +157,10 @@ const QVector<ReportOption>& restaurantReportRows()
                         {"forService", "service", {}},
                         {"forVAT", "tax", {}},
                         {"forComHuVo", gross, {"payment", kNonRevenuePayModes, false}},
-                        {"forCash", net, payMode("payment", "Cash")},
-                        {"forCreditCard", net, payMode("payment", "Credit Card")},
-                        {"forCompany", net, payMode("payment", "Credit")},
-                        {"forGuestLedger", net, payMode("payment", "Room Transfer")},
+                        {"forCash", net, equals("payment", "Cash")},
+                        {"forCreditCard", net, equals("payment", "Credit Card")},
+                        {"forCompany", net, equals("payment", "Credit")},
+                        {"forGuestLedger", net, equals("payment", "Room Transfer")},
                         {"forTips", "Tips", {}}}},
         };
     }();

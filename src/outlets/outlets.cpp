@@ -19,13 +19,11 @@ namespace {
 void installAnswers(const Outlet& description)
 {
     const auto o = std::make_shared<const Outlet>(description);
-    folio::PendingBillCheck check;
-    check.outlet = o->id.heading;
-    check.pending = [o](Database& db, int room, const QDate& day) { return roomHasPendingBill(db, *o, room, day); };
-    check.pendingOnDay = [o](Database& db, const QDate& day) { return dayHasPendingBill(db, *o, day); };
-    check.serviceEntryMessage = o->id.dayCloseMessage;
-    check.nightAuditMessage = o->id.nightAuditMessage;
-    folio::registerPendingBillCheck(o->id.key, std::move(check));
+    folio::registerPendingBillCheck(
+        o->id.key, {o->id.heading,
+                    [o](Database& db, int room, const QDate& day) { return roomHasPendingBill(db, *o, room, day); },
+                    [o](Database& db, const QDate& day) { return dayHasPendingBill(db, *o, day); },
+                    o->id.dayCloseMessage, o->id.nightAuditMessage});
     admin::registerPurgedOutlet(o->id.key, {o->bills.settledTable, o->orders.linesTable, o->bills.headerTable});
 }
 

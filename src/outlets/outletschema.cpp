@@ -241,6 +241,9 @@ const NamedView kReportViews[] = {
      [](const Outlet& o) { return staffRows(o, false); }},
     {[](const Outlet& o) { return reportName(o, &pos::Reports::staffMealsDayView); },
      [](const Outlet& o) { return staffRows(o, true); }},
+};
+
+const NamedView kAdvanceView[] = {
     {[](const Outlet& o) { return o.bookings ? o.bookings->reportView : QString(); }, advanceRows},
 };
 
@@ -297,8 +300,7 @@ std::vector<Step> replaceNamedViews(const Outlet& o, const NamedView* views, int
     return steps;
 }
 
-// The order lines' own id and the indexes the date-range reports and the day
-// close read by.
+// Each order line's own id.
 std::vector<Step> orderLineExtras(const Outlet& o)
 {
     return {
@@ -307,6 +309,7 @@ std::vector<Step> orderLineExtras(const Outlet& o)
     };
 }
 
+// The indexes the date-range reports and the day close read by.
 std::vector<Step> reportIndexes(const Outlet& o)
 {
     std::vector<Step> steps = {
@@ -461,12 +464,9 @@ std::vector<Step> tableBookingSteps(const Outlet& o)
 std::vector<Step> reportViewSteps(const Outlet& o)
 {
     std::vector<Step> steps;
-    // The booking's advance view came with the bookings.
-    for (const NamedView& v : kReportViews) {
-        const QString name = v.name(o);
-        if (!name.isEmpty() && name != (o.bookings ? o.bookings->reportView : QString()))
+    for (const NamedView& v : kReportViews)
+        if (const QString name = v.name(o); !name.isEmpty())
             steps.push_back(QStringLiteral("CREATE VIEW %1 AS %2").arg(name, v.rows(o)));
-    }
     append(steps, reportIndexes(o));
     return steps;
 }
@@ -490,11 +490,9 @@ std::vector<Step> outletSteps(const Outlet& o)
         if (!earlier([&](const Outlet& p) { return p.bookings && p.bookings->routingCaller == caller; }))
             steps.push_back(bookingRouting(caller));
     }
+    append(steps, replaceNamedViews(o, kAdvanceView, int(std::size(kAdvanceView))));
     append(steps, replaceNamedViews(o, kReportViews, int(std::size(kReportViews))));
-    if (o.reports)
-        append(steps, reportIndexes(o));
-    else
-        steps.push_back(QStringLiteral("CREATE INDEX ix_%1_date ON %1 (date)").arg(o.orders.linesTable));
+    append(steps, reportIndexes(o));
     append(steps, replaceNamedViews(o, kSalesViews, int(std::size(kSalesViews))));
     if (o.catalogue && !o.catalogue->shortCode.isEmpty()
         && !earlier([&](const Outlet& p) {

@@ -144,7 +144,7 @@ struct Catalogue {
     QString printTitle;             // forRestName of the printed menu
     QVector<WindowButton> inventoryButtons;
     bool inventoryButtonsShown = false;
-    QString shortCode;              // the order lists' outlet mark: "RST" ("name   _RST   ZA001")
+    QString shortCode;              // the order lists' outlet mark: "RST" ("name   _RST   ZA001"), kept in tblMenuMark
     QString excludedOutlet;         // Menu.outlet the order's item lists leave out: "BAR"
 };
 

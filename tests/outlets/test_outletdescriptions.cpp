@@ -14,6 +14,7 @@
 #include "nightaudit/dayclose.h"
 #include "outlets/outlets.h"
 #include "outlets/outletschema.h"
+#include "pos/paymodes.h"
 #include "reportdesk/collection.h"
 #include "reports/revenueheads.h"
 
@@ -95,8 +96,7 @@ QVector<Named> requiredOf(const Outlet& o)
                         {"bills.tipsLabel", o.bills.tipsLabel},
                         {"postings.ledgerOutlet", o.postings.ledgerOutlet},
                         {"postings.cityName", o.postings.cityName},
-                        {"postings.payModes", o.postings.payModes.join(',')},
-                        {"postings.cardRoutingCaller", o.postings.cardRoutingCaller},
+                        {"postings.payModes", pos::listedPayModes(o).join(',')},
                         {"postings.auditReceive", o.postings.auditReceive},
                         {"mealWindow", o.mealWindow},
                         {"orderTypes", o.orderTypes.join(',')},
