@@ -212,7 +212,7 @@ void frmfunction::Form_Load()
     prcBookingList();
     cbocomname->clear();
     cbocomname->addItem(QStringLiteral("N/A"));
-    RecordSet rs = db().query(QStringLiteral("SELECT FullName FROM MKTVendors ORDER BY FullName"));
+    RecordSet rs = db().query(QStringLiteral("SELECT FullName FROM MKTVendors WHERE FullName <> 'N/A' ORDER BY FullName"));
     for (; !rs.eof(); rs.moveNext())
         cbocomname->addItem(rs.text(0));
     m_hallCode.clear();

@@ -108,7 +108,7 @@ frmfunmaster::frmfunmaster(QWidget* parent) : Form(parent)
         const QString keep = txtCompany->currentText();
         txtCompany->clear();
         txtCompany->addItem(QStringLiteral("N/A"));
-        RecordSet rs = db().query(QStringLiteral("SELECT FullName FROM MKTVendors ORDER BY FullName"));
+        RecordSet rs = db().query(QStringLiteral("SELECT FullName FROM MKTVendors WHERE FullName <> 'N/A' ORDER BY FullName"));
         for (; !rs.eof(); rs.moveNext())
             txtCompany->addItem(rs.text(0));
         txtCompany->setEditText(keep);

@@ -83,7 +83,7 @@ void frmFunSearch::Form_Load()
 {
     Combo2->clear();
     Combo2->addItem(QStringLiteral("N/A"));
-    RecordSet rs = db().query(QStringLiteral("SELECT FullName FROM MKTVendors ORDER BY FullName"));
+    RecordSet rs = db().query(QStringLiteral("SELECT FullName FROM MKTVendors WHERE FullName <> 'N/A' ORDER BY FullName"));
     for (; !rs.eof(); rs.moveNext())
         Combo2->addItem(rs.text(0));
 }
