@@ -751,7 +751,8 @@ const std::vector<Operation>& operationTable()
         {"police reports", {}, false, {}, &O::policeReport, &O::policeReportFloor},
         {"guest ledger", {}, false, {}, &O::guestLedger, &O::guestLedgerFloor},
         {"front-office collection", {}, false, {}, &O::frontCash, &O::frontCashFloor},
-        {"revenue statement, day to year", {}, false, {}, &O::revenueStatement, &O::revenueStatementFloor},
+        {"revenue statement, day to year", QStringLiteral("within 1.5x floor"), false, {}, &O::revenueStatement,
+         &O::revenueStatementFloor},
         {"room control chart fill", screen, false, {}, &O::roomControlFill, &O::roomControlFloor},
         // Their work-table rows are the workstation's, replaced by each run,
         // and the print reads them committed.
