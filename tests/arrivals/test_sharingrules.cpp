@@ -169,8 +169,9 @@ TEST(SharingEntryRules, TheEntryCheckNamesTheFirstMissingValue)
     for (const Case& c : cases) {
         const auto r = checkGuestEntry(c.nat, c.type, c.room);
         ASSERT_EQ(r.has_value(), c.field.has_value()) << c.nat << c.type << c.room;
-        if (r)
+        if (r) {
             EXPECT_EQ(r->field, *c.field);
+        }
     }
     EXPECT_EQ(checkGuestEntry("", "", "")->text, "Please Chose The Guest Nationality...");
     EXPECT_EQ(checkGuestEntry("X", "", "")->text, "Please Chose The Guest Type...");

@@ -73,8 +73,9 @@ TEST_F(Prepared, ManyDifferentStatementsKeepTheCacheBoundedAndStillAnswer)
     }
     EXPECT_LE(d.preparedStatementsCached(), 200);
     EXPECT_GT(d.preparedStatementsCached(), 0);
-    if (backendUnderTest() == Backend::PostgreSQL)
+    if (backendUnderTest() == Backend::PostgreSQL) {
         EXPECT_LE(preparedOnServer("FROM tprep WHERE k = $1"), 200);  // dropped ones are freed on the server
+    }
 }
 
 // A kept statement between its runs holds nothing: another workstation's
@@ -97,8 +98,9 @@ TEST_F(Prepared, AKeptStatementHoldsNoSnapshotOrLockBetweenRuns)
         t.commit();
     }
     EXPECT_EQ(d.query(read, {1}).text(0), "again");
-    if (backendUnderTest() == Backend::SQLite)
+    if (backendUnderTest() == Backend::SQLite) {
         EXPECT_NO_THROW(other->exec("PRAGMA wal_checkpoint(TRUNCATE)"));
+    }
 
     // A column added under the kept statement, then the table dropped and
     // made again with other rows.
