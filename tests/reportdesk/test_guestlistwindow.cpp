@@ -280,7 +280,8 @@ TEST_F(GuestListWindow, CompanyWiseListsOneCompanyAndAsksForOneWhenNoneIsChosen)
     frmGuestList& f = form<frmGuestList>();
     frmGuestList::ListFrame* advance = f.listFrame("FrameAdvance");
     ASSERT_NE(advance, nullptr);
-    EXPECT_EQ(advance->cboCompany->count(), 2);  // the marketing master's companies
+    // The marketing master's companies, with the "N/A" of private guests that every database holds.
+    EXPECT_EQ(advance->cboCompany->count(), 3);
     EXPECT_FALSE(advance->cboCompany->isEnabled());
     advance->to->setDate(tomorrow);
     advance->OptCompany->click();
