@@ -80,10 +80,14 @@ PoliceExportResult exportPoliceCsv(Database& db, const QDate& day, const QString
         r.failure = QStringLiteral("the folder %1 cannot be made").arg(folder);
         return r;
     }
-    // Written whole under a temporary name, then put in place.
+    // Written whole under a temporary name, then put in place. Guests'
+    // names and passport numbers are for the owner only, as the database and
+    // its backups are: the temporary file is made so before anything is
+    // written into it, whatever an earlier export of the day was given.
     QSaveFile f(r.file);
-    if (!f.open(QIODevice::WriteOnly)) {
+    if (!f.open(QIODevice::WriteOnly) || !f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
         r.failure = QStringLiteral("the file %1 cannot be written: %2").arg(r.file, f.errorString());
+        f.cancelWriting();
         return r;
     }
     const QByteArray bytes = latin1Bytes(text);
@@ -92,6 +96,7 @@ PoliceExportResult exportPoliceCsv(Database& db, const QDate& day, const QString
         f.cancelWriting();
         return r;
     }
+    restrictToOwner(r.file);
     r.ok = true;
     return r;
 }

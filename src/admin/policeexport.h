@@ -7,8 +7,9 @@
 // shift the fields; CRLF after every line, the last included; 8-bit Latin-1
 // text, "?" for a character Latin-1 lacks. The file is written under a
 // temporary name and renamed when complete, so a reader never finds half a
-// file, and the folder is made when missing. A day without foreign guests
-// gives an empty file.
+// file, and the folder is made when missing. The file is its owner's only
+// (restrictToOwner), as the database and the backups are. A day without
+// foreign guests gives an empty file.
 
 #include "common/db.h"
 

@@ -45,11 +45,10 @@ namespace {
 // A first name that reads as a number is listed with at least four digits.
 QString firstNameShown(const QString& first)
 {
-    bool ok = false;
-    const double v = first.trimmed().toDouble(&ok);
-    if (!ok || first.trimmed().isEmpty())
+    const std::optional<Money> v = Money::parse(first);
+    if (!v)
         return first;
-    const qint64 whole = qint64(RoundHalfEven(v, 0));
+    const qint64 whole = v->roundToTaka().millionths() / Money::kUnitsPerTaka;
     const QString digits = QString::number(std::llabs(whole)).rightJustified(4, QLatin1Char('0'));
     return whole < 0 ? QLatin1Char('-') + digits : digits;
 }

@@ -1,5 +1,7 @@
 #include "availability.h"
 
+#include "rooms/roomrecords.h"
+
 #include <QLocale>
 
 namespace hotel::availability {
@@ -226,7 +228,6 @@ Chart buildChart(Database& db, const ChartInput& in)
 {
     Chart chart;
     chart.allTypes = in.type.trimmed().isEmpty() || in.type.trimmed() == kAllTypes;
-    chart.roomCount = in.roomCount;
     chart.dayCount = int(in.firstDay.daysTo(in.last)) + 1;
     chart.labelsOnly = chart.dayCount < 1 || in.last < in.first;
     const QString type = in.type.trimmed();
@@ -236,6 +237,7 @@ Chart buildChart(Database& db, const ChartInput& in)
         chart.types.clear();
         chart.days.clear();
         Transaction t(db);
+        chart.roomCount = rooms::hotelRoomCount(db);
         const RecordSet labels =
             chart.allTypes
                 ? db.query(QStringLiteral("SELECT Room_Type, Room FROM vwRoomType WHERE Room_Type NOT IN %1 "
@@ -312,7 +314,7 @@ Chart buildChart(Database& db, const ChartInput& in)
             rowParams.clear();
         };
         auto divisor = [&](const ChartDay& day) {
-            return chart.allTypes ? in.roomCount - day.outOfOrder : day.rooms;
+            return chart.allTypes ? chart.roomCount - day.outOfOrder : day.rooms;
         };
         for (ChartDay& day : chart.days) {
             day.vacant = day.rooms - day.occupied - day.outOfOrder;

@@ -92,7 +92,6 @@ struct ChartInput {
     QDate last;           // dtpSecond
     QDate firstDay;       // the date in txtFdate (the business date): the day count starts there
     QString type;         // kAllTypes or one room type
-    int roomCount = 60;   // RoomCount: the all-types divisor before the rooms out of order
 };
 
 struct Chart {
@@ -102,6 +101,8 @@ struct Chart {
     // counted.
     bool labelsOnly = false;
     int dayCount = 0;             // last date - first day + 1
+    // The hotel's rooms (rooms::hotelRoomCount, the count the night audit's
+    // statistics take): the all-types divisor before the rooms out of order.
     int roomCount = 0;
     QVector<ChartType> types;     // the type rows, as vwRoomType lists them
     QVector<ChartDay> days;       // only the dates with a booked room-night, ascending

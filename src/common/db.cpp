@@ -63,6 +63,8 @@ static QString reasonFor(DbErrorKind kind)
         return QStringLiteral("another workstation is holding the records; please try again");
     case DbErrorKind::ReadOnly:
         return QStringLiteral("the database cannot be written");
+    case DbErrorKind::Damaged:
+        return QStringLiteral("the database file is damaged");
     case DbErrorKind::DayClosed:
     case DbErrorKind::Other:
         break;
@@ -71,7 +73,12 @@ static QString reasonFor(DbErrorKind kind)
 }
 
 // A closed day is told in its own words, with its dates.
-QString DbError::plainReason() const { return m_kind == DbErrorKind::DayClosed ? m_message : reasonFor(m_kind); }
+QString DbError::plainReason() const
+{
+    if (m_kind == DbErrorKind::DayClosed)
+        return m_message;
+    return m_reason.isEmpty() ? reasonFor(m_kind) : m_reason;
+}
 
 static QString sentence(const QString& s)
 {
@@ -389,33 +396,48 @@ Database::~Database()
 
 QSqlDatabase Database::raw() const { return QSqlDatabase::database(m_name, false); }
 
-// The embedded file must be writable, and so must its folder (SQLite writes
-// its side files there): found at start, with the path, rather than at the
-// first save of the day.
-static void checkWritable(const QString& path)
+// What keeps the embedded file from being written, with its path: the file,
+// a side file or the folder (SQLite writes its side files there). Empty when
+// all three can be written; else the error to throw, its reason in the
+// clerk's words ("the database file ... is read-only").
+static std::optional<DbError> unwritable(const QString& path, const QString& sql = {})
 {
     const QFileInfo fi(path);
     const QString folder = fi.absolutePath();
     const QString fix = QStringLiteral(" Ask whoever looks after this computer to give this workstation's user "
                                        "write access, or point the settings at another file.");
-    if (fi.exists() && !fi.isWritable())
-        throw DbError(QStringLiteral("The database file %1 is read-only: nothing could be saved.").arg(fi.absoluteFilePath())
-                          + fix,
-                      {}, DbErrorKind::ReadOnly);
+    QString reason, message;
+    if (fi.exists() && !fi.isWritable()) {
+        reason = QStringLiteral("the database file %1 is read-only").arg(fi.absoluteFilePath());
+        message = QStringLiteral("The database file %1 is read-only: nothing could be saved.").arg(fi.absoluteFilePath());
+    }
     for (const char* side : {"-wal", "-shm"}) {
         const QFileInfo sf(fi.absoluteFilePath() + QLatin1String(side));
-        if (sf.exists() && !sf.isWritable())
-            throw DbError(QStringLiteral("The database's side file %1 is read-only: nothing could be saved.")
-                                  .arg(sf.absoluteFilePath())
-                              + fix,
-                          {}, DbErrorKind::ReadOnly);
+        if (reason.isEmpty() && sf.exists() && !sf.isWritable()) {
+            reason = QStringLiteral("the database's side file %1 is read-only").arg(sf.absoluteFilePath());
+            message = QStringLiteral("The database's side file %1 is read-only: nothing could be saved.")
+                          .arg(sf.absoluteFilePath());
+        }
     }
-    if (!QFileInfo(folder).isWritable())
-        throw DbError(QStringLiteral("The folder %1 of the database file cannot be written: the database keeps its "
-                                     "working files beside it, so nothing could be saved.")
-                              .arg(folder)
-                          + fix,
-                      {}, DbErrorKind::ReadOnly);
+    if (reason.isEmpty() && !QFileInfo(folder).isWritable()) {
+        reason = QStringLiteral("the folder %1 of the database file cannot be written").arg(folder);
+        message = QStringLiteral("The folder %1 of the database file cannot be written: the database keeps its "
+                                 "working files beside it, so nothing could be saved.")
+                      .arg(folder);
+    }
+    if (reason.isEmpty())
+        return std::nullopt;
+    DbError e(message + fix, sql, DbErrorKind::ReadOnly);
+    e.setReason(reason);
+    return e;
+}
+
+// The embedded file must be writable, and so must its folder: found at
+// start, with the path, rather than at the first save of the day.
+static void checkWritable(const QString& path)
+{
+    if (std::optional<DbError> e = unwritable(path))
+        throw *e;
 }
 
 // A new database file is created by its owner for its owner only; SQLite gives
@@ -491,7 +513,19 @@ std::unique_ptr<Database> Database::open(const ConnectionSettings& s, const QStr
         }
     }
 
-    result->applySession();
+    try {
+        result->applySession();
+    } catch (const DbError& e) {
+        // SQLite reads the file at the first statement: a file that is no
+        // database, or a corrupt one, is found here and named.
+        if (e.kind() != DbErrorKind::Damaged)
+            throw;
+        DbError named(QStringLiteral("The database file %1 is damaged: SQLite cannot read it.")
+                          .arg(QFileInfo(s.sqlitePath).absoluteFilePath()),
+                      {}, DbErrorKind::Damaged);
+        named.setDetail(e.detail());
+        throw named;
+    }
     if (s.backend == Backend::SQLite) {
         if (created)
             for (const char* side : {"-wal", "-shm"})
@@ -622,6 +656,8 @@ static DbErrorKind classify(const QSqlDatabase& db, const QSqlError& e)
             return DbErrorKind::Busy;
         if (n == 8)             // SQLITE_READONLY
             return DbErrorKind::ReadOnly;
+        if (n == 11 || n == 26) // SQLITE_CORRUPT, SQLITE_NOTADB
+            return DbErrorKind::Damaged;
     }
     return DbErrorKind::Other;
 }
@@ -865,6 +901,16 @@ RecordSet Database::execute(const QString& sql, const Params& params, int* rowsA
                 errorlog::connectionLost(m_settings.describe(), e.detail());
             m_lost = true;
             dropPrepared();
+        }
+        // A file or folder made read-only while the program runs shows at
+        // a write as SQLite's own words (a disk I/O error, a read-only
+        // database): say what is read-only, with its path.
+        if (m_settings.backend == Backend::SQLite && m_settings.sqlitePath != QLatin1String(":memory:")
+            && (e.kind() == DbErrorKind::Other || e.kind() == DbErrorKind::ReadOnly)) {
+            if (std::optional<DbError> readOnly = unwritable(m_settings.sqlitePath, sql)) {
+                readOnly->setDetail(e.detail().isEmpty() ? e.message() : e.detail());
+                throw *readOnly;
+            }
         }
         throw;
     }

@@ -58,6 +58,7 @@ enum class DbErrorKind {
     Busy,            // the database stayed locked by another workstation
     ReadOnly,        // the database file or folder cannot be written
     DayClosed,       // a save for a business day another workstation has closed (businessdate.h)
+    Damaged,         // the embedded database's file is not a database, or is corrupt
 };
 
 // A failed statement: what ran and what the database said. Forms catch it at the
@@ -77,8 +78,11 @@ public:
     QString sql() const { return m_sql; }
     DbErrorKind kind() const { return m_kind; }
     // What went wrong in the user's words ("the server did not answer"), for
-    // "The room could not be saved: ..."; message() stays as the detail.
+    // "The room could not be saved: ..."; message() stays as the detail. A
+    // reason of its own, where the layer knows more than the kind (the path
+    // of a file that cannot be written), takes the kind's place.
     QString plainReason() const;
+    void setReason(const QString& r) { m_reason = r; }
     // True when the failure hit a write (a statement that changes rows, or any
     // statement inside a transaction): only then is "nothing was saved" said.
     bool duringWrite() const { return m_write; }
@@ -86,6 +90,7 @@ public:
 
 private:
     QString m_message;
+    QString m_reason;
     QString m_detail;
     QString m_sql;
     DbErrorKind m_kind = DbErrorKind::Other;

@@ -168,12 +168,27 @@ QString notInstalledText() { return QStringLiteral("This function is not install
 
 QString openFailedText() { return QStringLiteral("The window could not be opened"); }
 
+static RightCheck& rightCheck()
+{
+    static RightCheck check;
+    return check;
+}
+
+void setRightCheck(RightCheck check) { rightCheck() = std::move(check); }
+
 bool open(const QString& name, const QVariant& how)
 {
     auto it = registry().find(name.toLower());
     if (it == registry().end()) {
         ui::msgBox(notInstalledText(), ui::Icon::Information, QStringLiteral("Message"));
         return false;
+    }
+    if (rightCheck()) {
+        const QString refusal = rightCheck()(name);
+        if (!refusal.isEmpty()) {
+            ui::msgBox(refusal, ui::Icon::Information, QStringLiteral("Warning"));
+            return false;
+        }
     }
     // The factory may be replaced while it runs (a window registering
     // another): run a copy.

@@ -103,6 +103,16 @@ QStringList registeredNames();
 bool open(const QString& name, const QVariant& how = {});
 // The action named in that failure message.
 QString openFailedText();
+
+// The rights every opening passes. The main window installs the check once
+// it has gated the user's menus: a window that a right guards opens only for
+// a user who holds that right, whichever menu, button or window opens it (a
+// hand-over from the room chart is an opening like a menu's). The check
+// answers the refusal to show, or an empty text to open. With no check
+// installed (before the login, and in the tests of single windows) every
+// window opens.
+using RightCheck = std::function<QString(const QString& window)>;
+void setRightCheck(RightCheck check);
 // The message a window not yet installed shows.
 QString notInstalledText();
 

@@ -35,33 +35,6 @@ QString LongDate(const QDate& d) { return englishDate(d, longDateFormat()); }
 bool isNoDate(const QDate& d) { return !d.isValid() || d == QDate(1900, 1, 1); }
 QString DateShown(const QDate& d) { return isNoDate(d) ? QString() : LongDate(d); }
 
-double LeadingNumber(const QString& s)
-{
-    int i = 0;
-    const int n = s.size();
-    while (i < n && (s[i] == QLatin1Char(' ') || s[i] == QLatin1Char('\t')))
-        ++i;
-    QString num;
-    if (i < n && (s[i] == QLatin1Char('-') || s[i] == QLatin1Char('+')))
-        num += s[i++];
-    bool digits = false, point = false;
-    for (; i < n; ++i) {
-        QChar c = s[i];
-        if (c.isDigit() && c.unicode() < 128) {
-            num += c;
-            digits = true;
-        } else if (c == QLatin1Char('.') && !point) {
-            num += c;
-            point = true;
-        } else {
-            break;
-        }
-    }
-    if (!digits)
-        return 0.0;
-    return num.toDouble();
-}
-
 namespace {
 
 // The shortest decimal text that reads back as v ("2.675" for 2.675).

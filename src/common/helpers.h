@@ -32,7 +32,9 @@ QString DateShown(const QDate& d);
 
 // The number of a text: the number its leading characters form (leading blanks
 // skipped, an optional sign, digits and one decimal point), 0 when the text does
-// not begin with a number.
+// not begin with a number. Read by Money's scanner (money.cpp), the one reader
+// of number texts, without Money's range. A number a clerk types is read
+// whole instead: Money::parseTyped.
 double LeadingNumber(const QString& s);
 
 // The program's rounding: a value exactly halfway (in its decimal form) goes to

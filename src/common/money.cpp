@@ -85,6 +85,7 @@ struct DecimalText {
 enum class Syntax {
     Typed,     // what a clerk types or a bill shows: grouping commas, no exponent
     Database,  // what a driver gives back: no commas, an exponent allowed
+    Leading,   // the number a text begins with: no commas, no exponent, the rest ignored
 };
 
 bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
@@ -114,7 +115,13 @@ bool groupingIsRegular(const QStringList& groups)
 
 std::optional<DecimalText> scan(const QString& text, Syntax syntax)
 {
-    const QString t = text.trimmed();
+    // The leading rule skips only blanks and tabs before the number; what
+    // follows it is not looked at.
+    qsizetype from = 0;
+    if (syntax == Syntax::Leading)
+        while (from < text.size() && (text[from] == QLatin1Char(' ') || text[from] == QLatin1Char('\t')))
+            ++from;
+    const QString t = syntax == Syntax::Leading ? text.mid(from) : text.trimmed();
     qsizetype i = 0;
     const qsizetype n = t.size();
     DecimalText out;
@@ -155,7 +162,7 @@ std::optional<DecimalText> scan(const QString& text, Syntax syntax)
         if (negativeExponent)
             exponent = -exponent;
     }
-    if (i != n)
+    if (i != n && syntax != Syntax::Leading)
         return std::nullopt;
     out.digits = (whole + fraction).toStdString();
     out.exponent = exponent - static_cast<long>(fraction.size());
@@ -236,6 +243,14 @@ std::optional<Money> parseText(const QString& text, const std::optional<Rounding
     if (c == Conversion::Inexact || c == Conversion::OutOfRange)
         return std::nullopt;
     return Money::fromMillionths(units);
+}
+
+qint64 powerOfTen64(int n)
+{
+    qint64 p = 1;
+    while (n-- > 0)
+        p *= 10;
+    return p;
 }
 
 // A text from the database or from a double, rounded half-even to six places.
@@ -442,37 +457,59 @@ QString FormatWholeGrouped(Money v) { return fixedText(v, 0, true); }
 
 Money LeadingMoney(const QString& s)
 {
-    int i = 0;
-    const int n = int(s.size());
-    while (i < n && (s[i] == QLatin1Char(' ') || s[i] == QLatin1Char('\t')))
-        ++i;
-    QString num;
-    bool negative = false;
-    if (i < n && (s[i] == QLatin1Char('-') || s[i] == QLatin1Char('+')))
-        negative = s[i++] == QLatin1Char('-');
-    bool digits = false, point = false;
-    for (; i < n; ++i) {
-        const QChar c = s[i];
-        if (c.isDigit() && c.unicode() < 128) {
-            num += c;
-            digits = true;
-        } else if (c == QLatin1Char('.') && !point) {
-            num += c;
-            point = true;
-        } else {
-            break;
-        }
-    }
-    if (!digits)
+    const std::optional<DecimalText> d = scan(s, Syntax::Leading);
+    if (!d)
         return Money();
-    if (num.startsWith(QLatin1Char('.')))
-        num.prepend(QLatin1Char('0'));
-    if (num.endsWith(QLatin1Char('.')))
-        num.chop(1);
-    const std::optional<Money> m = Money::parseRounded(num, Rounding::HalfEven);
+    qint64 units = 0;
+    if (toUnits(*d, Rounding::HalfEven, units) == Conversion::OutOfRange)
+        return d->negative ? Money::min() : Money::max();
+    return Money::fromMillionths(units);
+}
+
+double LeadingNumber(const QString& s)
+{
+    // The same characters as LeadingMoney, without its range: a double
+    // holds any count of digits (a long card or bill number) as nearly as
+    // it can.
+    const std::optional<DecimalText> d = scan(s, Syntax::Leading);
+    if (!d)
+        return 0.0;
+    const QString text = QString::fromStdString(d->digits.empty() ? std::string("0") : d->digits)
+        + QStringLiteral("e") + QString::number(d->exponent);
+    const double v = text.toDouble();
+    return d->negative ? -v : v;
+}
+
+// ---- numbers typed into a box
+
+std::optional<Money> Money::parseTyped(const QString& text, const NumberRange& range)
+{
+    const std::optional<Money> m = parse(text);
     if (!m)
-        return negative ? Money::min() : Money::max();
-    return negative ? -*m : *m;
+        return std::nullopt;
+    const int places = qBound(0, range.decimals, kDecimals);
+    if (m->millionths() % powerOfTen64(kDecimals - places) != 0)
+        return std::nullopt;
+    if (*m < range.min || *m > range.max)
+        return std::nullopt;
+    return m;
+}
+
+QString numberRefusal(const QString& box, const NumberRange& range)
+{
+    QString s = box + QStringLiteral(" must be a number");
+    const bool low = range.min != Money::min(), high = range.max != Money::max();
+    if (low && high)
+        s += QStringLiteral(" from %1 to %2").arg(range.min.toString(), range.max.toString());
+    else if (low)
+        s += QStringLiteral(" of at least %1").arg(range.min.toString());
+    else if (high)
+        s += QStringLiteral(" of at most %1").arg(range.max.toString());
+    if (range.decimals <= 0)
+        s += QStringLiteral(", without decimals");
+    else if (range.decimals < Money::kDecimals)
+        s += QStringLiteral(", with at most %1 decimal%2").arg(range.decimals).arg(range.decimals == 1 ? "" : "s");
+    return s + QStringLiteral(" ...!!!");
 }
 
 Money enteredAmount(const QString& text)

@@ -7,7 +7,8 @@
 // bits can, up to about 9.2 lakh crore Taka (9,223,372,036,854.775807).
 //
 // Every unit that handles amounts (rates, folios, bills, the night audit,
-// reports) reads them with Money::fromSql or Money::parse, calculates with
+// reports) reads them with Money::fromSql, Money::parse or, typed into a box,
+// Money::parseTyped (the one reader of typed numbers), calculates with
 // Money, rounds where the program rounds with the rounding named, shows them
 // with FormatMoney / FormatMoneyGrouped and binds them with toSql(). A double
 // appears only at the edges: a chart axis, a percentage shown.
@@ -45,6 +46,8 @@ enum class Rounding {
     Up,                // away from zero: any remainder adds a unit
 };
 
+struct NumberRange;
+
 class Money {
 public:
     static constexpr int kDecimals = 6;
@@ -75,6 +78,13 @@ public:
     static std::optional<Money> parse(const QString& text);
     // The same, with the digits past the sixth decimal rounded away.
     static std::optional<Money> parseRounded(const QString& text, Rounding mode = Rounding::HalfEven);
+    // The program's one reader of a number typed into a box: the whole text
+    // as parse() reads it, with no more places than the range allows (never
+    // rounded: 0.0000001 in a box of poisa is refused, not read as 0) and
+    // within the range. "12abc", "abc", "1e18", "NaN", "inf", "1,5,0" and an
+    // empty box are no number; a window refuses them with numberRefusal(),
+    // and decides itself whether its box may be left empty.
+    static std::optional<Money> parseTyped(const QString& text, const NumberRange& range);
 
     // The edge where a double comes in (a number control, a chart). It goes
     // through its shortest decimal text, the text the double was written from
@@ -175,11 +185,28 @@ private:
 Money percent(Money base, Money pct, Rounding mode = Rounding::HalfEven);
 Money percent(Money base, qint64 wholePct, Rounding mode = Rounding::HalfEven);
 
+// What a box takes: a number from `min` to `max` with at most `decimals`
+// places (0 to 6).
+struct NumberRange {
+    Money min = Money::min();
+    Money max = Money::max();
+    int decimals = Money::kDecimals;
+
+    static NumberRange from(Money low, Money high, int places = Money::kDecimals) { return {low, high, places}; }
+    static NumberRange atLeast(Money low, int places = Money::kDecimals) { return {low, Money::max(), places}; }
+};
+
+// The refusal of a box whose text is not a number of its range, naming the
+// box: "Service must be a number from 0 to 100 ...!!!".
+QString numberRefusal(const QString& box, const NumberRange& range);
+
 // The amount a text begins with, by the program's leading-number rule
 // (LeadingNumber in helpers.h: blanks skipped, an optional sign, digits and
 // one decimal point; "12.5 Tk" is 12.5, "N/A" is 0), read exactly and
 // rounded half-even to the millionth. A number past the range gives
 // Money::max() or Money::min(): a clerk's typing never wraps an amount.
+// It reads what the program itself wrote into a label or a list line; a
+// number a clerk types is read whole, by Money::parseTyped.
 Money LeadingMoney(const QString& text);
 
 // ---- amounts typed to be saved

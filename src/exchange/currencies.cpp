@@ -13,6 +13,23 @@ bool codeTaken(Database& db, const QString& code, const QString& except = {})
     return db.exists(QStringLiteral("SELECT 1 FROM Currency WHERE CurName = ? AND CurName <> ?"), {code, except});
 }
 
+// The two rates, each read whole; the first that is no rate is named.
+bool readRates(const CurrencyTexts& t, Money& buy, Money& sale, CurrencySaveResult& r)
+{
+    const std::pair<const char*, const QString*> boxes[] = {{"Buy/Exch.", &t.buyRate}, {"Sale Rate", &t.saleRate}};
+    Money* values[] = {&buy, &sale};
+    for (int b = 0; b < 2; ++b) {
+        const std::optional<Money> v = boxValue(*boxes[b].second);
+        if (!v) {
+            r.kind = CurrencySaveResult::BadRate;
+            r.refusal = numberRefusal(QString::fromLatin1(boxes[b].first), amountRange());
+            return false;
+        }
+        *values[b] = *v;
+    }
+    return true;
+}
+
 }  // namespace
 
 QString currencyGridSql()
@@ -36,11 +53,9 @@ CurrencySaveResult addCurrency(Database& db, const CurrencyTexts& t)
         r.kind = K::CodeEmpty;
     if (r.kind != K::Saved)
         return r;
-    const std::optional<Money> buy = Money::parse(t.buyRate), sale = Money::parse(t.saleRate);
-    if (!buy || !sale) {
-        r.kind = K::BadRate;
+    Money buy, sale;
+    if (!readRates(t, buy, sale, r))
         return r;
-    }
     db.retrying([&] {
         Transaction tx(db);
         if (codeTaken(db, t.code.trimmed())) {
@@ -49,7 +64,7 @@ CurrencySaveResult addCurrency(Database& db, const CurrencyTexts& t)
         }
         db.exec(QStringLiteral("INSERT INTO Currency(CurName, CurRemarks, CurCountry, CurrRateSale, CurRate) "
                                "VALUES(?, ?, ?, ?, ?)"),
-                {t.code.trimmed(), t.name, t.country, buy->toSql(), sale->toSql()});
+                {t.code.trimmed(), t.name, t.country, buy.toSql(), sale.toSql()});
         tx.commit();
     });
     return r;
@@ -58,14 +73,12 @@ CurrencySaveResult addCurrency(Database& db, const CurrencyTexts& t)
 CurrencySaveResult updateCurrency(Database& db, const QString& code, const CurrencyTexts& t)
 {
     CurrencySaveResult r;
-    const std::optional<Money> buy = boxValue(t.buyRate), sale = boxValue(t.saleRate);
-    if (!buy || !sale) {
-        r.kind = CurrencySaveResult::BadRate;
+    Money buy, sale;
+    if (!readRates(t, buy, sale, r))
         return r;
-    }
     const int n = db.exec(QStringLiteral("UPDATE Currency SET CurRemarks = ?, CurCountry = ?, CurrRateSale = ?, "
                                          "CurRate = ? WHERE CurName = ?"),
-                          {t.name.trimmed(), t.country.trimmed(), buy->toSql(), sale->toSql(), code});
+                          {t.name.trimmed(), t.country.trimmed(), buy.toSql(), sale.toSql(), code});
     if (n == 0)
         r.kind = CurrencySaveResult::NotFound;
     return r;

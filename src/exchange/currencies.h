@@ -27,19 +27,21 @@ struct CurrencySaveResult {
         CountryEmpty,    // "Insert the (Country Name) In Taka...!!!"
         BuyRateEmpty,    // "Insert the (Sale Rate)...!!!"
         CodeEmpty,       // "Insert the (Currency Code) Food or Beverage...!!!"
-        BadRate,         // a rate that is not a number or lies beyond range
+        BadRate,         // a rate that is not a number of the desk's range: `refusal` names it
         DuplicateCode,   // another currency has this code
         NotFound,        // update: no currency has the remembered code
     };
     Kind kind = Saved;
+    QString refusal;     // BadRate: the message naming the box
 };
 
 // Save: the five tests in the form's order (untrimmed texts against empty),
-// the rates read as numbers, the code refused when already in use; then the
+// the rates read whole as numbers of the desk's range (exchangevalues.h), the
+// code refused when already in use; then the
 // insert (code trimmed, description and country as typed).
 CurrencySaveResult addCurrency(Database& db, const CurrencyTexts& t);
 // Update of the currency with the remembered code: description and country
-// trimmed, each rate the number its text starts with (0 when none).
+// trimmed, each rate read whole (0 when its box is empty).
 CurrencySaveResult updateCurrency(Database& db, const QString& code, const CurrencyTexts& t);
 // Deletes the currency with the code; false when there was none.
 bool deleteCurrency(Database& db, const QString& code);

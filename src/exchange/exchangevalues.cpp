@@ -1,19 +1,16 @@
 #include "exchangevalues.h"
 
-#include <QRegularExpression>
-
 namespace hotel::exchange {
 
-std::optional<Money> boxValue(const QString& text)
+NumberRange amountRange() { return NumberRange::from(Money(), Money::fromTaka(999'999'999'999)); }
+
+NumberRange roomRange() { return NumberRange::from(Money(), Money::fromTaka(999'999'999), 0); }
+
+std::optional<Money> boxValue(const QString& text, const NumberRange& range)
 {
-    static const QRegularExpression leading(QStringLiteral("^\\s*([+-]?(?:\\d+\\.?\\d*|\\.\\d+))"));
-    const QRegularExpressionMatch m = leading.match(text);
-    if (!m.hasMatch())
+    if (text.trimmed().isEmpty())
         return Money();
-    QString number = m.captured(1);
-    if (number.endsWith(QLatin1Char('.')))
-        number.chop(1);
-    return Money::parseRounded(number);
+    return Money::parseTyped(text, range);
 }
 
 Money boxMoney(const QString& text) { return boxValue(text).value_or(Money()); }

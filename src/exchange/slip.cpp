@@ -21,11 +21,13 @@ std::function<void()>& hook()
 // A room number as the box holds it, within what the column takes.
 std::optional<int> roomValue(const QString& text)
 {
-    const std::optional<Money> v = boxValue(text);
-    if (!v || v->abs() > Money::fromTaka(999'999'999))
+    const std::optional<Money> v = boxValue(text, roomRange());
+    if (!v)
         return std::nullopt;
-    return int(v->round(0, Rounding::Down).millionths() / Money::kUnitsPerTaka);
+    return int(v->millionths() / Money::kUnitsPerTaka);
 }
+
+const char* const kLineBoxes[] = {"Foreign Currency Amount", "Exchange Rate Taka", "Currency in Bangladeshi Taka"};
 
 }  // namespace
 
@@ -62,24 +64,30 @@ SlipSaveResult saveSlip(Database& db, const SlipData& d)
     }
     const std::optional<int> room = roomValue(d.roomNo);
     if (!room) {
-        r.kind = SlipSaveResult::NumberTooLarge;
+        r.kind = SlipSaveResult::BadNumber;
+        r.refusal = numberRefusal(QStringLiteral("Room No"), roomRange());
         return r;
     }
     Params lineValues[3];
     for (int k = 0; k < 3; ++k) {
-        const std::optional<Money> f = boxValue(d.lines[k].foreign), rate = boxValue(d.lines[k].rate),
-                                   taka = boxValue(d.lines[k].taka);
-        if (!f || !rate || !taka) {
-            r.kind = SlipSaveResult::NumberTooLarge;
-            r.line = k + 1;
-            return r;
+        const QString texts[] = {d.lines[k].foreign, d.lines[k].rate, d.lines[k].taka};
+        for (int b = 0; b < 3; ++b) {
+            const std::optional<Money> v = boxValue(texts[b]);
+            if (!v) {
+                r.kind = SlipSaveResult::BadNumber;
+                r.line = k + 1;
+                r.refusal = numberRefusal(QStringLiteral("%1 %2").arg(QLatin1String(kLineBoxes[b])).arg(k + 1),
+                                          amountRange());
+                return r;
+            }
+            lineValues[k] << v->toSql();
         }
-        lineValues[k] = {f->toSql(), rate->toSql(), taka->toSql()};
     }
     const std::optional<Money> total = boxValue(d.total);
     if (!total) {
-        r.kind = SlipSaveResult::NumberTooLarge;
+        r.kind = SlipSaveResult::BadNumber;
         r.line = 4;
+        r.refusal = numberRefusal(QStringLiteral("Total Amount"), amountRange());
         return r;
     }
 
@@ -132,12 +140,24 @@ OlderEntryResult saveOlderEntry(Database& db, const OlderEntryData& d)
         r.kind = OlderEntryResult::AmountEmpty;
         return r;
     }
-    const std::optional<Money> rate = boxValue(d.rate), amount = boxValue(d.amount), taka = boxValue(d.taka);
     const std::optional<int> room = roomValue(d.roomNo);
-    if (!rate || !amount || !taka || !room) {
-        r.kind = OlderEntryResult::NumberTooLarge;
+    if (!room) {
+        r.kind = OlderEntryResult::BadNumber;
+        r.refusal = numberRefusal(QStringLiteral("Room No."), roomRange());
         return r;
     }
+    const std::pair<const char*, QString> boxes[] = {
+        {"Currency Rate (Tk.)", d.rate}, {"Amount  $", d.amount}, {"Total BDT (Tk.)", d.taka}};
+    std::optional<Money> values[3];
+    for (int b = 0; b < 3; ++b) {
+        values[b] = boxValue(boxes[b].second);
+        if (!values[b]) {
+            r.kind = OlderEntryResult::BadNumber;
+            r.refusal = numberRefusal(QString::fromLatin1(boxes[b].first).simplified(), amountRange());
+            return r;
+        }
+    }
+    const std::optional<Money> rate = values[0], amount = values[1], taka = values[2];
     db.retrying([&] {
         Transaction t(db);
         const QString slipNo = slipNumberText(db.nextNumber(kSeries, kLargest));

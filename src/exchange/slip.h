@@ -57,10 +57,12 @@ struct SlipSaveResult {
         CountryEmpty,       // "Country name is empty ...!!!"
         CurrencyEmpty,      // "Currency Description is empty ...!!!"
         AmountEmpty,        // "Currency Amount is empty ...!!!"
-        NumberTooLarge,     // an amount, rate or room beyond range: `line` says where (0: the room)
+        BadNumber,          // a box that holds no number of its range: `refusal` names it,
+                            // `line` says where (0: the room, 1 to 3 a currency line, 4 the total)
     };
     Kind kind = Saved;
     int line = 0;
+    QString refusal;    // BadNumber: the message naming the box
     QString slipNo;     // the number the row was stored under
 };
 
@@ -89,9 +91,10 @@ struct OlderEntryData {
 };
 
 struct OlderEntryResult {
-    enum Kind { Saved, CurrencyEmpty, AmountEmpty, NumberTooLarge };
+    enum Kind { Saved, CurrencyEmpty, AmountEmpty, BadNumber };
     Kind kind = Saved;
     QString slipNo;
+    QString refusal;    // BadNumber: the message naming the box
 };
 
 // One row of its own slip number: CurName1 the description of the code (so

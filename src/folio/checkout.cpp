@@ -161,6 +161,11 @@ CheckOutResult checkOutOnce(Database& db, const ClerkContext& shown, int room, b
         }
     }
 
+    if (hold && r.balance.roundToPoisa() <= Money()) {
+        r.kind = CheckOutResult::NothingToHold;
+        return r;
+    }
+
     if (hold) {
         r.kind = CheckOutResult::Held;
         r.held = r.balance;
@@ -292,6 +297,18 @@ CheckOutResult holdRoomBill(Database& db, const ClerkContext& clerk, int room)
     CheckOutResult r;
     db.retrying([&] { r = checkOutOnce(db, clerk, room, true); });
     return r;
+}
+
+QString nothingToHoldMessage(Money balance, int room)
+{
+    if (balance.roundToPoisa().isNegative())
+        return QStringLiteral("Room no: %1 is owed %2 by the hotel: a bill in credit cannot be held. Refund the guest "
+                              "on the posting tab, then check out ...!!!")
+            .arg(room)
+            .arg(FormatMoney(-balance));
+    return QStringLiteral("The bill of room no: %1 is settled: there is nothing to hold. Check the guest out "
+                          "instead ...!!!")
+        .arg(room);
 }
 
 SettleDirection settleDirection(Money balance, int room)

@@ -48,6 +48,7 @@ struct CheckOutResult {
         NoLines,         // the folio has no open line: nothing to check out against
         Owing,           // the balance is not zero: settle it on the posting tab first
         PendingOutlet,   // an outlet bill of the room is not settled
+        NothingToHold,   // hold: the folio owes nothing (0) or is in credit; `balance` says which
     };
     Kind kind = NoStay;
     int room = 0;
@@ -61,9 +62,17 @@ struct CheckOutResult {
 // open line, no unsettled outlet bill of the business date.
 CheckOutResult checkOutRoom(Database& db, const ClerkContext& clerk, int room);
 
-// The hold check-out: the same release without the balance test; the balance
-// goes onto the house account as one open line and one Hold row names the bill.
+// The hold check-out: the same release without the zero-balance test; the
+// balance goes onto the house account as one open line and one Hold row names
+// the bill. Only a folio that still owes something is held: a held bill is
+// cleared by receiving what it owes, so a balance of 0 or below at the poisa
+// (settled, or owed to the guest) is refused as NothingToHold, and the
+// cashier checks the guest out or refunds first.
 CheckOutResult holdRoomBill(Database& db, const ClerkContext& clerk, int room);
+
+// The message of a NothingToHold refusal: to the check-out for a settled
+// folio, to the refund for one in credit.
+QString nothingToHoldMessage(Money balance, int room);
 
 // The check-out of a room group's master room (the service entry form's
 // master check-out, after the new-master picker): the same test and release

@@ -17,6 +17,12 @@ const QStringList& paymentCodes()
     return codes;
 }
 
+QString adjustmentSql(const QString& alias)
+{
+    const QString column = alias.isEmpty() ? QStringLiteral("scode") : alias + QStringLiteral(".scode");
+    return QStringLiteral("SUBSTR(%1, 1, 1) = 'D'").arg(column);
+}
+
 // The three sums over the valid lines of `table` (s1 or a table holding its
 // columns) that the caller's condition picks, grouped by `group`. A NULL
 // amount column counts as 0, so one missing service charge never drops a
@@ -26,11 +32,11 @@ static QString sumsSelect(const QString& table, const QString& group, const QStr
     static const QString line = QStringLiteral("COALESCE(ammount, 0) + COALESCE(service, 0) + COALESCE(tax, 0)");
     static const QString adjustment = QStringLiteral("COALESCE(credit, 0) + COALESCE(service, 0) + COALESCE(tax, 0)");
     return QStringLiteral("SELECT %6, "
-                          "COALESCE(SUM(CASE WHEN scode LIKE 'D%' THEN 0 ELSE %1 END), 0), "
-                          "COALESCE(SUM(CASE WHEN scode LIKE 'D%' THEN %2 ELSE 0 END), 0), "
+                          "COALESCE(SUM(CASE WHEN %7 THEN 0 ELSE %1 END), 0), "
+                          "COALESCE(SUM(CASE WHEN %7 THEN %2 ELSE 0 END), 0), "
                           "COALESCE(SUM(CASE WHEN scode IN (%3) THEN COALESCE(credit, 0) ELSE 0 END), 0) "
                           "FROM %5 WHERE (Bfast IS NULL OR Bfast <> 'Y')%4 GROUP BY %6")
-        .arg(line, adjustment, placeholders(paymentCodes().size()), condition, table, group);
+        .arg(line, adjustment, placeholders(paymentCodes().size()), condition, table, group, adjustmentSql());
 }
 
 // The sums over the room's open lines.
@@ -83,10 +89,10 @@ QString lineBalanceSql(const QString& a)
     for (const QString& c : paymentCodes())
         codes << QLatin1Char('\'') + c + QLatin1Char('\'');
     const QString col = a + QLatin1Char('.');
-    return QStringLiteral("CASE WHEN %1scode LIKE 'D%' THEN -(COALESCE(%1credit, 0) + COALESCE(%1service, 0) + "
+    return QStringLiteral("CASE WHEN %3 THEN -(COALESCE(%1credit, 0) + COALESCE(%1service, 0) + "
                           "COALESCE(%1tax, 0)) ELSE COALESCE(%1ammount, 0) + COALESCE(%1service, 0) + "
                           "COALESCE(%1tax, 0) - CASE WHEN %1scode IN (%2) THEN COALESCE(%1credit, 0) ELSE 0 END END")
-        .arg(col, codes.join(QLatin1Char(',')));
+        .arg(col, codes.join(QLatin1Char(',')), adjustmentSql(a));
 }
 
 QHash<int, FolioBalance> roomBalances(Database& db, const QVector<int>& rooms)

@@ -8,6 +8,7 @@
 // Over the room's open lines (close = 0) that are not voided (Bfast <> 'Y'):
 //   charges     = ammount + service + tax of the lines whose scode does not begin with "D"
 //   adjustments = credit + service + tax of the lines whose scode begins with "D"
+//                 (upper case, compared exactly: adjustmentSql())
 //   payments    = credit of the lines whose scode is a payment code (paymentCodes())
 //   balance     = charges - adjustments - payments
 // A positive balance is owed by the guest, a negative one is owed to the guest.
@@ -52,6 +53,13 @@ FolioBalance stayBalance(Database& db, const QString& rcard);
 
 // "?,?,?": n bound-value marks for an IN list.
 QString placeholders(qsizetype n);
+
+// The one test of an adjustment line, as SQL: its code's first letter is an
+// upper-case "D", compared exactly. The code column ignores letter case
+// (COLLATE NOCASE, citext), so LIKE 'D%' also took a code beginning with "d",
+// on SQLite only; the first letter taken out of the column is compared as
+// plain text on both databases. `alias` prefixes the column ("s" for s.scode).
+QString adjustmentSql(const QString& alias = {});
 
 // One line's share of its folio's balance as an SQL expression over s1's
 // columns (alias: the table's name or alias in the statement): the charges it

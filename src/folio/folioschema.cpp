@@ -141,16 +141,59 @@ Step createView(const QString& name, const QString& select)
     }));
 }
 
+// The adjustment test the views of version 4 were made with: it ignored the
+// letter case of a code on SQLite. Version 6 makes them again with the
+// folio balance's exact test (adjustmentSql).
+const QString kFirstAdjustmentTest = QStringLiteral("s.scode LIKE 'D%'");
+const QString kFirstNotAdjustment = QStringLiteral("s.scode NOT LIKE 'D%'");
+
 // The charge lines of the registrations a workstation listed in tblRcard:
 // no refund, transfer, payment, advance or adjustment, nothing voided.
-QString billChargeLines(const QString& extra)
+QString billChargeLines(const QString& extra, const QString& adjustment)
 {
+    const QString notAdjustment =
+        adjustment == kFirstAdjustmentTest ? kFirstNotAdjustment : QStringLiteral("NOT (%1)").arg(adjustment);
     QStringList codes{QStringLiteral("'SR003'")};
     for (const QString& c : paymentCodes())
         codes << QLatin1Char('\'') + c + QLatin1Char('\'');
     return QStringLiteral("FROM s1 s JOIN tblRcard r ON s.billno = r.Rcard "
                           "WHERE (s.Bfast IS NULL OR s.Bfast <> 'Y') AND COALESCE(s.ammount, 0) > 0 "
-                          "AND s.scode NOT LIKE 'D%' AND s.scode NOT IN (") + codes.join(QLatin1Char(',')) + QStringLiteral(") ") + extra;
+                          "AND %1 AND s.scode NOT IN (").arg(notAdjustment) + codes.join(QLatin1Char(',')) + QStringLiteral(") ") + extra;
+}
+
+// The views over the group's rooms and the group summary's charges, made
+// with an adjustment test. Version 4 made them with its own.
+std::vector<Step> groupViews(const QString& adjustment)
+{
+    const QString balance =
+        QString(lineBalanceSql(QStringLiteral("s"))).replace(adjustmentSql(QStringLiteral("s")), adjustment);
+    return {createView(QStringLiteral("vwGroupBalance"),
+                       QStringLiteral("SELECT g.fldWorkstation, g.Roomno, COALESCE(SUM(%1), 0) AS balance "
+                                      "FROM tblGroupRoom g LEFT JOIN s1 s ON s.roomno = g.Roomno AND s.close = 0 "
+                                      "AND (s.Bfast IS NULL OR s.Bfast <> 'Y') GROUP BY g.fldWorkstation, g.Roomno")
+                           .arg(balance)),
+            createView(QStringLiteral("vwPeskRoomBill"),
+                       QStringLiteral("SELECT r.fldWorkstation, s.date, s.ammount, s.service, s.tax, "
+                                      "COUNT(*) AS quantity ")
+                           + billChargeLines(QStringLiteral("AND s.scode = 'SR001' GROUP BY r.fldWorkstation, "
+                                                            "s.date, s.ammount, s.service, s.tax"),
+                                             adjustment)),
+            createView(QStringLiteral("vwPeskOthersBill"),
+                       QStringLiteral("SELECT r.fldWorkstation, s.itemid, s.date, s.Sname, s.ammount, s.service, "
+                                      "s.tax ")
+                           + billChargeLines(QStringLiteral("AND s.scode <> 'SR001' AND COALESCE(s.paid_out, 0) = 0"),
+                                             adjustment)),
+            createView(QStringLiteral("vwPeskOthersBill2"),
+                       QStringLiteral("SELECT r.fldWorkstation, s.itemid, s.date, s.Sname, s.ammount, s.service, "
+                                      "s.tax ")
+                           + billChargeLines(QStringLiteral("AND s.scode <> 'SR001' AND COALESCE(s.paid_out, 0) <> 0"),
+                                             adjustment))};
+}
+
+std::vector<Step> concat(std::vector<Step> a, const std::vector<Step>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
 }
 
 // The folio copy of the duplicate bill window: s1's columns, per workstation.
@@ -335,28 +378,11 @@ void registerFolioSchema()
          // summary's three lists of charges, and the duplicate bill window's
          // folio copy; all kept per workstation.
          Version{4,
-                 {table(QStringLiteral("tblGroupRoom"), {i("Roomno"), t("fldWorkstation", 64)}),
-                  duplicateTable(),
-                  "CREATE INDEX ix_grouproom_ws ON tblGroupRoom (fldWorkstation, Roomno)",
-                  "CREATE INDEX ix_duplicate_ws ON DUPLICATE (fldWorkstation, itemid)",
-                  createView(QStringLiteral("vwGroupBalance"),
-                             QStringLiteral("SELECT g.fldWorkstation, g.Roomno, COALESCE(SUM(%1), 0) AS balance "
-                                            "FROM tblGroupRoom g LEFT JOIN s1 s ON s.roomno = g.Roomno AND s.close = 0 "
-                                            "AND (s.Bfast IS NULL OR s.Bfast <> 'Y') GROUP BY g.fldWorkstation, g.Roomno")
-                                 .arg(lineBalanceSql(QStringLiteral("s")))),
-                  createView(QStringLiteral("vwPeskRoomBill"),
-                             QStringLiteral("SELECT r.fldWorkstation, s.date, s.ammount, s.service, s.tax, "
-                                            "COUNT(*) AS quantity ")
-                                 + billChargeLines(QStringLiteral("AND s.scode = 'SR001' GROUP BY r.fldWorkstation, "
-                                                                  "s.date, s.ammount, s.service, s.tax"))),
-                  createView(QStringLiteral("vwPeskOthersBill"),
-                             QStringLiteral("SELECT r.fldWorkstation, s.itemid, s.date, s.Sname, s.ammount, s.service, "
-                                            "s.tax ")
-                                 + billChargeLines(QStringLiteral("AND s.scode <> 'SR001' AND COALESCE(s.paid_out, 0) = 0"))),
-                  createView(QStringLiteral("vwPeskOthersBill2"),
-                             QStringLiteral("SELECT r.fldWorkstation, s.itemid, s.date, s.Sname, s.ammount, s.service, "
-                                            "s.tax ")
-                                 + billChargeLines(QStringLiteral("AND s.scode <> 'SR001' AND COALESCE(s.paid_out, 0) <> 0")))}},
+                 concat({table(QStringLiteral("tblGroupRoom"), {i("Roomno"), t("fldWorkstation", 64)}),
+                         duplicateTable(),
+                         "CREATE INDEX ix_grouproom_ws ON tblGroupRoom (fldWorkstation, Roomno)",
+                         "CREATE INDEX ix_duplicate_ws ON DUPLICATE (fldWorkstation, itemid)"},
+                        groupViews(kFirstAdjustmentTest))},
          // The split folio: this workstation's work table, the split bills,
          // the services of the work table for the window's filter ("All
          // Service" first), the line numbers of a guest bill preview per
@@ -386,7 +412,12 @@ void registerFolioSchema()
                              QStringLiteral("SELECT fldWorkstation, 'All Service' AS Scode, 'All Service' AS Sname, "
                                             "0 AS fldOrder FROM S1Split GROUP BY fldWorkstation UNION ALL "
                                             "SELECT fldWorkstation, scode AS Scode, MIN(Sname) AS Sname, 1 AS fldOrder "
-                                            "FROM S1Split GROUP BY fldWorkstation, scode"))}}}});
+                                            "FROM S1Split GROUP BY fldWorkstation, scode"))}},
+         // The group views again, with the folio balance's exact adjustment
+         // test: a code beginning with a lower-case "d" is a charge.
+         Version{6, concat({"DROP VIEW IF EXISTS vwGroupBalance", "DROP VIEW IF EXISTS vwPeskRoomBill",
+                            "DROP VIEW IF EXISTS vwPeskOthersBill", "DROP VIEW IF EXISTS vwPeskOthersBill2"},
+                           groupViews(adjustmentSql(QStringLiteral("s"))))}}});
 }
 
 }  // namespace hotel::folio

@@ -311,13 +311,13 @@ SummaryBill groupSummary(Database& db, const QString& roomSeparator)
         s.vat += sumOf(charges, i, 2);
     }
     const RecordSet sums = db.query(
-        QStringLiteral("SELECT COALESCE(SUM(CASE WHEN scode LIKE 'D%' THEN COALESCE(credit, 0) + COALESCE(service, 0) "
+        QStringLiteral("SELECT COALESCE(SUM(CASE WHEN %5 THEN COALESCE(credit, 0) + COALESCE(service, 0) "
                        "+ COALESCE(tax, 0) ELSE 0 END), 0), "
                        "COALESCE(SUM(CASE WHEN scode = 'SR003' THEN COALESCE(ammount, 0) ELSE 0 END), 0), "
                        "COALESCE(SUM(CASE WHEN scode IN (%1) THEN COALESCE(credit, 0) ELSE 0 END), 0), "
                        "COALESCE(SUM(CASE WHEN scode IN (%2) THEN COALESCE(credit, 0) ELSE 0 END), 0) "
                        "FROM s1 WHERE %3 AND %4")
-            .arg(QLatin1String(kAdvanceCodes), QLatin1String(kPaymentCodes), valid, inList),
+            .arg(QLatin1String(kAdvanceCodes), QLatin1String(kPaymentCodes), valid, inList, adjustmentSql()),
         {ws});
     s.adjustments = sumOf(sums, 0, 0);
     s.refunds = sumOf(sums, 0, 1);

@@ -24,14 +24,14 @@ Money groupNetDue(Database& db, qint64 groupNo)
     const QString sql =
         QStringLiteral(
             "SELECT "
-            "COALESCE(SUM(CASE WHEN scode LIKE 'D%' OR scode IN (%1) THEN 0 "
+            "COALESCE(SUM(CASE WHEN %3 OR scode IN (%1) THEN 0 "
             "ELSE COALESCE(ammount, 0) + COALESCE(service, 0) + COALESCE(tax, 0) END), 0), "
-            "COALESCE(SUM(CASE WHEN scode LIKE 'D%' THEN COALESCE(credit, 0) + COALESCE(service, 0) + "
+            "COALESCE(SUM(CASE WHEN %3 THEN COALESCE(credit, 0) + COALESCE(service, 0) + "
             "COALESCE(tax, 0) ELSE 0 END), 0), "
             "COALESCE(SUM(CASE WHEN scode IN (%2) THEN COALESCE(credit, 0) ELSE 0 END), 0) "
             "FROM s1 WHERE (Bfast IS NULL OR Bfast <> 'Y') "
             "AND billno IN (SELECT rcard FROM Master WHERE DD = ?)")
-            .arg(placeholders(notCharges.size()), placeholders(kAdvances.size() + kPayments.size()));
+            .arg(placeholders(notCharges.size()), placeholders(kAdvances.size() + kPayments.size()), adjustmentSql());
     Params p;
     for (const QString& c : notCharges)
         p << c;

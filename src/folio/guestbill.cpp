@@ -1,6 +1,7 @@
 #include "guestbill.h"
 
 #include "billwords.h"
+#include "foliobalance.h"
 #include "common/db.h"
 #include "common/helpers.h"
 
@@ -126,14 +127,15 @@ ItemisedBill fillGuestBill(Database& db, const BillLineSet& set)
     const QString cond2 = lineCondition(db, set, q, set.zeroLines || set.zeroLineNights);
     const RecordSet sums = db.query(
         QStringLiteral("SELECT COALESCE(SUM(CASE WHEN scode = 'SR003' THEN ammount ELSE 0 END), 0), "
-                       "COALESCE(SUM(CASE WHEN scode LIKE 'D%' THEN COALESCE(credit, 0) + COALESCE(service, 0) + "
+                       "COALESCE(SUM(CASE WHEN %5 THEN COALESCE(credit, 0) + COALESCE(service, 0) + "
                        "COALESCE(tax, 0) ELSE 0 END), 0), "
                        "COALESCE(SUM(CASE WHEN scode = 'SP007' AND COALESCE(payment, '') <> 'Cheque' THEN credit "
                        "ELSE 0 END), 0), "
                        "COALESCE(SUM(CASE WHEN scode IN (%3) AND Sname NOT IN ('Day Use', "
                        "'Half Day Charge')%2 THEN 1 ELSE 0 END), 0) FROM %4 WHERE %1")
             .arg(cond2, set.nightsOpenOnly ? QStringLiteral(" AND close = 0") : QString(),
-                 set.noShowNights ? QStringLiteral("'SR001', 'SN001'") : QStringLiteral("'SR001'"), lineTable(set)),
+                 set.noShowNights ? QStringLiteral("'SR001', 'SN001'") : QStringLiteral("'SR001'"), lineTable(set),
+                 adjustmentSql()),
         q);
     b.roomNights = int(sums.integer(3));
     b.finalBalance = chargesSoFar - creditsSoFar;

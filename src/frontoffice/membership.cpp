@@ -2,7 +2,6 @@
 
 #include "common/helpers.h"
 
-#include <QRegularExpression>
 
 namespace hotel::frontoffice {
 
@@ -59,13 +58,11 @@ QString proposedMembershipCode(Database& db)
 
 std::optional<double> parseDiscount(const QString& text)
 {
-    static const QRegularExpression number(QStringLiteral("^\\s*(\\d{1,3}(\\.\\d{0,4})?|\\.\\d{1,4})\\s*$"));
-    if (!number.match(text).hasMatch())
+    // A percentage to four places, as the column keeps it.
+    const std::optional<Money> v = Money::parseTyped(text, NumberRange::from(Money(), Money::fromTaka(100), 4));
+    if (!v)
         return std::nullopt;
-    const double v = text.trimmed().toDouble();
-    if (v < 0 || v > 100)
-        return std::nullopt;
-    return v;
+    return v->toDouble();
 }
 
 MembershipResult saveMembershipType(Database& db, const MembershipEntry& e)

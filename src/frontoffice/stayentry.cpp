@@ -2,26 +2,34 @@
 
 #include "ratecalc.h"
 
-#include <QRegularExpression>
 
 #include <cmath>
 #include <limits>
 
 namespace hotel::frontoffice {
 
+namespace {
+
+// A bound as an amount: one past what an amount holds is no bound.
+Money boundOf(double v, Money beyond)
+{
+    if (!(std::fabs(v) < Money::max().toDouble()))
+        return beyond;
+    return Money::fromDouble(v);
+}
+
+}  // namespace
+
 std::optional<double> entryNumber(const QString& text, double lo, double hi)
 {
     const QString t = text.trimmed();
     if (t.isEmpty() || t.compare(QLatin1String("N/A"), Qt::CaseInsensitive) == 0)
         return lo <= 0 && 0 <= hi ? std::optional<double>(0.0) : std::nullopt;
-    static const QRegularExpression plain(QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)$"));
-    if (!plain.match(t).hasMatch())
+    const std::optional<Money> v = Money::parseTyped(
+        t, NumberRange::from(boundOf(lo, lo < 0 ? Money::min() : Money::max()), boundOf(hi, hi < 0 ? Money::min() : Money::max())));
+    if (!v)
         return std::nullopt;
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    if (!ok || v < lo || v > hi)
-        return std::nullopt;
-    return v;
+    return v->toDouble();
 }
 
 QString numberRefusal(const QString& label, double lo, double hi)

@@ -5,6 +5,7 @@
 #include "common/audit.h"
 #include "common/businessdate.h"
 #include "common/schema.h"
+#include "folio/foliobalance.h"
 #include "folio/outletbills.h"
 #include "frontoffice/frontofficeschema.h"
 #include "roomchart/guestnames.h"
@@ -109,13 +110,13 @@ Money cashDifference(Database& db, const QDate& day, CloseRunner who)
         return Money::fromSql(rs.at(0, 0)).roundToPoisa() - Money::fromSql(rs.at(0, 1)).roundToPoisa();
     }
     const RecordSet rs = db.query(
-        QStringLiteral("SELECT COALESCE(SUM(CASE WHEN scode NOT LIKE 'D%' THEN COALESCE(ammount, 0) + COALESCE(service, 0) "
+        QStringLiteral("SELECT COALESCE(SUM(CASE WHEN NOT (%2) THEN COALESCE(ammount, 0) + COALESCE(service, 0) "
                        "+ COALESCE(tax, 0) ELSE 0 END), 0), "
-                       "COALESCE(SUM(CASE WHEN scode LIKE 'D%' THEN COALESCE(service, 0) + COALESCE(tax, 0) "
+                       "COALESCE(SUM(CASE WHEN %2 THEN COALESCE(service, 0) + COALESCE(tax, 0) "
                        "+ COALESCE(credit, 0) ELSE 0 END), 0), "
                        "COALESCE(SUM(CASE WHEN scode IN (%1) THEN COALESCE(credit, 0) ELSE 0 END), 0) "
                        "FROM s1 WHERE COALESCE(Bfast, 'N') <> 'Y' AND date = ? AND roomno = ?")
-            .arg(QLatin1String(kPaymentCodes)),
+            .arg(QLatin1String(kPaymentCodes), folio::adjustmentSql()),
         {day, kCashEntryRoom});
     // Each side to the whole Taka first, as the form shows them.
     const Money charges = Money::fromSql(rs.at(0, 0)).roundToTaka();
@@ -164,12 +165,12 @@ void ledgerBalance(Database& db, const QDate& day)
             "SELECT (SELECT MAX(TDate_Balance) FROM tblAcc_Report WHERE TDate = ?), "
             "(SELECT COALESCE(SUM(l.amount - l.adj - l.credit), 0) FROM Master m JOIN ("
             "SELECT roomno, "
-            "SUM(CASE WHEN scode NOT LIKE 'D%' THEN COALESCE(ammount, 0) + COALESCE(service, 0) + COALESCE(tax, 0) ELSE 0 END) AS amount, "
-            "SUM(CASE WHEN scode LIKE 'D%' THEN COALESCE(credit, 0) + COALESCE(service, 0) + COALESCE(tax, 0) ELSE 0 END) AS adj, "
+            "SUM(CASE WHEN NOT (%2) THEN COALESCE(ammount, 0) + COALESCE(service, 0) + COALESCE(tax, 0) ELSE 0 END) AS amount, "
+            "SUM(CASE WHEN %2 THEN COALESCE(credit, 0) + COALESCE(service, 0) + COALESCE(tax, 0) ELSE 0 END) AS adj, "
             "SUM(CASE WHEN scode IN (%1, 'n', 'CA001', 'CC001', 'CC002', 'CR001') THEN COALESCE(credit, 0) ELSE 0 END) AS credit "
             "FROM s1 WHERE close = 0 AND COALESCE(Bfast, 'N') <> 'Y' GROUP BY roomno) l ON l.roomno = m.roomno "
             "WHERE m.gust = 1)")
-            .arg(QLatin1String(kPaymentCodes)),
+            .arg(QLatin1String(kPaymentCodes), folio::adjustmentSql()),
         {day.addDays(-1)});
     const Money opening = Money::fromSql(rs.at(0, 0));
     const Money closing = (opening + Money::fromSql(rs.at(0, 1))).roundToPoisa();

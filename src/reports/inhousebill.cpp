@@ -90,7 +90,7 @@ int runRoomWiseGuestBill(Database& db, double dollarRate)
         }
         cols << QStringLiteral("COALESCE(SUM(CASE WHEN %1 THEN COALESCE(l.ammount, 0) ELSE 0 END), 0)").arg(cond);
     }
-    const QString adj = QStringLiteral("l.scode LIKE 'D%'");
+    const QString adj = folio::adjustmentSql(QStringLiteral("l"));
     cols << QStringLiteral("COALESCE(SUM(CASE WHEN %1 THEN -COALESCE(l.service, 0) ELSE COALESCE(l.service, 0) END), 0)").arg(adj)
          << QStringLiteral("COALESCE(SUM(CASE WHEN %1 THEN -COALESCE(l.tax, 0) ELSE COALESCE(l.tax, 0) END), 0)").arg(adj)
          << QStringLiteral("COALESCE(SUM(CASE WHEN %1 THEN -(COALESCE(l.service, 0) + COALESCE(l.tax, 0)) "

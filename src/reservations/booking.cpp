@@ -3,11 +3,8 @@
 #include "chartmarks.h"
 #include "roomnights.h"
 #include "common/audit.h"
-#include "common/globals.h"
 #include "common/helpers.h"
 #include "common/money.h"
-
-#include <QRegularExpression>
 
 namespace hotel::reservations {
 
@@ -37,14 +34,20 @@ QString marks(int n)
     return m.join(QLatin1Char(','));
 }
 
-// A number as the clerk typed it: blanks around it allowed, nothing else.
-bool isNumber(const QString& s)
-{
-    static const QRegularExpression re(QStringLiteral("^\\s*[-+]?(\\d+\\.?\\d*|\\.\\d+)\\s*$"));
-    return re.match(s).hasMatch();
-}
+// A number as the clerk typed it, read whole (Money::parseTyped); blanks
+// around it allowed, nothing else.
+std::optional<Money> typed(const QString& s) { return Money::parseTyped(s, NumberRange{}); }
+bool isNumber(const QString& s) { return typed(s).has_value(); }
 
-Money moneyOf(const QString& s) { return Money::fromDouble(LeadingNumber(s)); }
+// A box the save has checked, or one that may be left empty: 0 when it holds
+// no number.
+Money moneyOf(const QString& s) { return typed(s).value_or(Money()); }
+
+// A service or VAT box: empty (0 %) or a percentage from 0 to 100.
+bool percentOk(const QString& s)
+{
+    return s.trimmed().isEmpty() || Money::parseTyped(s, NumberRange::from(Money(), Money::fromTaka(100)));
+}
 
 int billTo(const QString& billing) { return billing.trimmed().toUpper() == QLatin1String("COMPANY") ? 1 : 0; }
 
@@ -59,13 +62,15 @@ bool numbersOk(const Booking& b, bool roomMayBeEmpty)
         return false;
     if (!(roomMayBeEmpty && b.room.trimmed().isEmpty()) && !isNumber(b.room))
         return false;
+    if (!percentOk(b.service) || !percentOk(b.vat))
+        return false;
     // A mistyped year must not book thousands of nights.
     const double nights = LeadingNumber(b.nights);
     return nights >= 0 && nights <= kMaxBookingNights
         && !(b.arrival.isValid() && b.departure.isValid() && b.arrival.daysTo(b.departure) > kMaxBookingNights);
 }
 
-int roomOf(const Booking& b) { return int(LeadingNumber(b.room)); }
+int roomOf(const Booking& b) { return int(moneyOf(b.room).round(0, Rounding::Down).millionths() / Money::kUnitsPerTaka); }
 
 // Holds the room's row until the save ends: a second workstation booking the
 // same room waits here, then finds the nights taken.
@@ -75,7 +80,8 @@ void holdRoom(Database& db, int room)
         db.exec(QStringLiteral("UPDATE rlist SET gust = gust WHERE Room_No = ?"), {room});
 }
 
-Params rowValues(const Booking& b, qint64 regno, const QString& key, int room, const QString& conf, int sign)
+Params rowValues(const ClerkContext& clerk, const Booking& b, qint64 regno, const QString& key, int room,
+                 const QString& conf, int sign)
 {
     return {regno,
             key,
@@ -102,16 +108,16 @@ Params rowValues(const Booking& b, qint64 regno, const QString& key, int room, c
             billTo(b.billing),
             b.phone,
             0,
-            G().BusinessDate,
+            clerk.businessDate,
             0,
             b.remarks.trimmed(),
             conf,
-            variantText(G().UserId),
+            clerk.userId,
             b.title,
             b.departureFlight,
             b.pickup,
             b.drop,
-            int(G().ShiftId),
+            int(clerk.shiftId),
             b.smoking,
             moneyOf(b.service).toSql(),
             moneyOf(b.vat).toSql(),
@@ -183,12 +189,12 @@ bool roomClashes(Database& db, int room, const QString& roomType, const QDate& f
                       to, from});
 }
 
-void auditBooking(Database& db, const QString& action, const QString& regno, int count)
+void auditBooking(Database& db, const ClerkContext& clerk, const QString& action, const QString& regno, int count)
 {
     if (count < 1)
         return;
     if (count == 1) {
-        writeAudit(db, kDetails, action, QStringLiteral("Bok No-") + regno);
+        writeAudit(db, clerk, kDetails, action, QStringLiteral("Bok No-") + regno);
         return;
     }
     Transaction t(db);
@@ -204,7 +210,7 @@ void auditBooking(Database& db, const QString& action, const QString& regno, int
     const QString time = timeOfDay();
     for (int i = 0; i < count; ++i) {
         rows << QStringLiteral("(?,?,?,?,?,?,?)");
-        p << first + i << kDetails << action << G().BusinessDate << time << variantText(G().UserId)
+        p << first + i << kDetails << action << clerk.businessDate << time << clerk.userId
           << QStringLiteral("Bok No-") + regno;
     }
     db.exec(QStringLiteral("INSERT INTO tblAudit(fldId,fldDetails,fldAction,fldDate,fldTime,fldUser,fldWhat) VALUES ")
@@ -213,7 +219,7 @@ void auditBooking(Database& db, const QString& action, const QString& regno, int
     t.commit();
 }
 
-BookingResult saveBooking(Database& db, const Booking& b)
+BookingResult saveBooking(Database& db, const ClerkContext& clerk, const Booking& b)
 {
     const int n = int(LeadingNumber(b.rooms));
     if (n < 1)
@@ -244,20 +250,20 @@ BookingResult saveBooking(Database& db, const Booking& b)
             const QString key = roomKey(r.regnoText, i);
             r.keys << key;
             rows << QLatin1Char('(') + marks(int(insertColumns().size())) + QLatin1Char(')');
-            p << rowValues(b, r.regno, key, room, conf, 1);
+            p << rowValues(clerk, b, r.regno, key, room, conf, 1);
         }
         db.exec(QStringLiteral("INSERT INTO reseSub(%1) VALUES ").arg(insertColumns().join(QLatin1Char(',')))
                     + rows.join(QLatin1Char(',')),
                 p);
         writeRoomNights(db, r.keys, b.roomType, b.arrival, b.departure);
-        auditBooking(db, QStringLiteral("Add a Bookong"), r.regnoText, n);
+        auditBooking(db, clerk, QStringLiteral("Add a Bookong"), r.regnoText, n);
         writeChartMarks(db, reservationMark(r.regno), room, b.roomType, b.arrival, nightsOf(b));
         t.commit();
     });
     return r;
 }
 
-BookingResult addRoom(Database& db, const QString& regno, const Booking& b)
+BookingResult addRoom(Database& db, const ClerkContext& clerk, const QString& regno, const Booking& b)
 {
     if (!numbersOk(b, false))
         return refused(BookingResult::NotNumeric);
@@ -290,16 +296,17 @@ BookingResult addRoom(Database& db, const QString& regno, const Booking& b)
         r.keys << key;
         db.exec(QStringLiteral("INSERT INTO reseSub(%1) VALUES(%2)")
                     .arg(insertColumns().join(QLatin1Char(',')), marks(int(insertColumns().size()))),
-                rowValues(b, number, key, room, QString::number(LeadingNumber(b.rooms)), counter));
+                rowValues(clerk, b, number, key, room, QString::number(LeadingNumber(b.rooms)), counter));
         writeRoomNights(db, key, b.roomType, b.arrival, b.departure);
-        auditBooking(db, QStringLiteral("Add a Bookong"), r.regnoText);
+        auditBooking(db, clerk, QStringLiteral("Add a Bookong"), r.regnoText);
         writeChartMarks(db, reservationMark(number), room, b.roomType, b.arrival, nightsOf(b));
         t.commit();
     });
     return r;
 }
 
-BookingResult updateRoom(Database& db, const QString& regno, const QString& key, const Booking& b)
+BookingResult updateRoom(Database& db, const ClerkContext& clerk, const QString& regno, const QString& key,
+                         const Booking& b)
 {
     if (!numbersOk(b, true) || !isNumber(b.rackRate.trimmed().isEmpty() ? QStringLiteral("0") : b.rackRate))
         return refused(BookingResult::NotNumeric);
@@ -352,7 +359,7 @@ BookingResult updateRoom(Database& db, const QString& regno, const QString& key,
                  timeText(b.arrivalTime), timeText(b.departureTime), moneyOf(b.rackRate).roundToPoisa().toString(),
                  b.payMethod.trimmed(), b.inclusions.trimmed(), b.grade.trimmed(), number, proof});
         writeRoomNights(db, proof, b.roomType, b.arrival, b.departure);
-        auditBooking(db, QStringLiteral("Update a Bookong"), regno.trimmed());
+        auditBooking(db, clerk, QStringLiteral("Update a Bookong"), regno.trimmed());
         const QString mark = reservationMark(number);
         clearChartMarks(db, mark, int(stored.integer(0)), stored.date(1), int(LeadingNumber(stored.text(2))));
         writeChartMarks(db, mark, room, b.roomType, b.arrival, nightsOf(b));
@@ -377,8 +384,8 @@ bool hasOpenAdvance(Database& db, const QString& key)
                      {key.trimmed()});
 }
 
-BookingResult cancelBooking(Database& db, const QString& regno, const QString& key, bool wholeBooking,
-                            const QString& reason)
+BookingResult cancelBooking(Database& db, const ClerkContext& clerk, const QString& regno, const QString& key,
+                            bool wholeBooking, const QString& reason)
 {
     const qint64 number = qint64(LeadingNumber(regno));
     const QString proof = key.trimmed();
@@ -412,7 +419,7 @@ BookingResult cancelBooking(Database& db, const QString& regno, const QString& k
             keys << rooms.text(0);
         deleteRoomNights(db, keys);
         // An empty reason is stored as an empty text, not as no value.
-        Params p{variantText(G().UserId), reason.isNull() ? QStringLiteral("") : reason, G().BusinessDate};
+        Params p{clerk.userId, reason.isNull() ? QStringLiteral("") : reason, clerk.businessDate};
         p << heldParams;
         db.exec(QStringLiteral("UPDATE reseSub SET fldCondition = 'N', CancelUser = ?, CancelReason = ?, CanDate = ? "
                                "WHERE %1 AND ar = 0 AND fldCondition = 'Y'")
@@ -420,7 +427,7 @@ BookingResult cancelBooking(Database& db, const QString& regno, const QString& k
                 p);
         for (rooms.moveFirst(); !rooms.eof(); rooms.moveNext())
             clearChartMarks(db, mark, int(rooms.integer(1)), rooms.date(2), int(LeadingNumber(rooms.text(3))));
-        auditBooking(db, QStringLiteral("Cancel a Bookong"), regno.trimmed());
+        auditBooking(db, clerk, QStringLiteral("Cancel a Bookong"), regno.trimmed());
         t.commit();
         r.regno = number;
         r.regnoText = regno.trimmed();
@@ -429,22 +436,26 @@ BookingResult cancelBooking(Database& db, const QString& regno, const QString& k
     return r;
 }
 
-BookingResult refundAdvance(Database& db, const QString& regno, qint64 itemId)
+BookingResult refundAdvance(Database& db, const ClerkContext& clerk, const QString& regno, qint64 itemId)
 {
     BookingResult r;
+    const QString booking = regno.trimmed();
     db.retrying([&] {
         r = BookingResult();
         Transaction t(db);
         db.exec(QStringLiteral("UPDATE r1 SET refund = refund WHERE itemid = ?"), {itemId});
-        if (!db.exists(QStringLiteral("SELECT 1 FROM r1 WHERE itemid = ? AND refund = 0 AND transfer = 0"), {itemId})) {
+        // The advance must be one of this booking's: an item id alone could
+        // name another booking's advance.
+        if (!db.exists(QStringLiteral("SELECT 1 FROM r1 WHERE itemid = ? AND billno = ? AND refund = 0 AND transfer = 0"),
+                       {itemId, booking})) {
             r = refused(BookingResult::NoAdvance);
             return;
         }
-        db.exec(QStringLiteral("UPDATE r1 SET refund = 1, refDate = ?, refUserId = ? WHERE itemid = ?"),
-                {G().BusinessDate, variantText(G().UserId).trimmed(), itemId});
-        auditBooking(db, QStringLiteral("Refund a payment"), regno.trimmed());
+        db.exec(QStringLiteral("UPDATE r1 SET refund = 1, refDate = ?, refUserId = ? WHERE itemid = ? AND billno = ?"),
+                {clerk.businessDate, clerk.userId.trimmed(), itemId, booking});
+        auditBooking(db, clerk, QStringLiteral("Refund a payment"), booking);
         t.commit();
-        r.regnoText = regno.trimmed();
+        r.regnoText = booking;
     });
     return r;
 }

@@ -2,7 +2,8 @@
 // The booking saves of the reservation form: the first save of a booking (one
 // room or several at once), a further room added to it, the update and the
 // upgrade of one room, the cancellation of one room or of the whole booking,
-// and the refund of an advance. Each takes the connection and plain values,
+// and the refund of an advance. Each takes the connection, the clerk's context
+// (the user, shift and business date it books under) and plain values,
 // runs in one transaction of its own (run again when the database chose it as
 // a deadlock victim), and returns what came of it; it shows nothing, so the
 // form shows refusals and questions only after the transaction has ended.
@@ -12,6 +13,7 @@
 // workstations cannot book one room for overlapping nights. Locks are taken
 // rooms first (ascending), then the booking's rows, then the number series.
 
+#include "common/context.h"
 #include "common/db.h"
 
 #include <QDate>
@@ -70,7 +72,8 @@ struct BookingResult {
     enum Kind {
         Saved,
         NoRooms,        // fewer than one room to book: nothing to store
-        NotNumeric,     // a rate or room that is no number, nights below 0 or above kMaxBookingNights
+        NotNumeric,     // a rate or room that is no number, a service or VAT that is no percentage,
+                        // nights below 0 or above kMaxBookingNights
         TooManyRooms,   // a booking holds at most 99 rooms (two-digit counter)
         Clash,          // the room is booked or occupied for some of the nights
         NotValid,       // the room is checked in, cancelled or not stored
@@ -111,13 +114,14 @@ bool roomClashes(Database& db, int room, const QString& roomType, const QDate& f
 // "Save": a new booking under the next number, one row per room (room 0 on
 // every row when several are booked), their nights, one audit row per room
 // and, for one room, its chart marks.
-BookingResult saveBooking(Database& db, const Booking& b);
+BookingResult saveBooking(Database& db, const ClerkContext& clerk, const Booking& b);
 // "Save" after "&Add More": the booking's next room, numbered after its
 // highest stored room counter.
-BookingResult addRoom(Database& db, const QString& regnoText, const Booking& b);
+BookingResult addRoom(Database& db, const ClerkContext& clerk, const QString& regnoText, const Booking& b);
 // "&Update": rewrites the shown room, its nights and its chart marks (the
 // marks of the nights stored before the change are blanked first).
-BookingResult updateRoom(Database& db, const QString& regnoText, const QString& key, const Booking& b);
+BookingResult updateRoom(Database& db, const ClerkContext& clerk, const QString& regnoText, const QString& key,
+                         const Booking& b);
 // "Upgrade": marks the room upgraded; NotValid when no such room is stored.
 BookingResult upgradeRoom(Database& db, const QString& regnoText, const QString& key);
 
@@ -127,13 +131,15 @@ bool hasOpenAdvance(Database& db, const QString& key);
 
 // The cancellation: the whole booking (every active room not yet arrived) or
 // the shown room only, with the reason typed.
-BookingResult cancelBooking(Database& db, const QString& regnoText, const QString& key, bool wholeBooking,
-                            const QString& reason);
-// Marks one advance refunded.
-BookingResult refundAdvance(Database& db, const QString& regnoText, qint64 itemId);
+BookingResult cancelBooking(Database& db, const ClerkContext& clerk, const QString& regnoText, const QString& key,
+                            bool wholeBooking, const QString& reason);
+// Marks one advance of the booking refunded; NoAdvance when the item is
+// refunded already, moved to a folio, or an advance of another booking.
+BookingResult refundAdvance(Database& db, const ClerkContext& clerk, const QString& regnoText, qint64 itemId);
 
 // The audit rows of the form ("Booking Form"), `count` at once.
-void auditBooking(Database& db, const QString& action, const QString& regnoText, int count = 1);
+void auditBooking(Database& db, const ClerkContext& clerk, const QString& action, const QString& regnoText,
+                  int count = 1);
 
 // Runs inside a save right after its room test passed, before anything is
 // written. Tests use it to let a second workstation book the same room.

@@ -6,7 +6,6 @@
 #include "common/money.h"
 
 #include <QLocale>
-#include <QRegularExpression>
 
 namespace hotel::reservations {
 
@@ -61,11 +60,10 @@ QDate dateOfText(const QString& s)
     return QDate();
 }
 
-bool isNumber(const QString& s)
-{
-    static const QRegularExpression re(QStringLiteral("^\\s*[-+]?(\\d+\\.?\\d*|\\.\\d+)\\s*$"));
-    return re.match(s).hasMatch();
-}
+// A number as the clerk typed it, read whole (Money::parseTyped).
+std::optional<Money> typed(const QString& s) { return Money::parseTyped(s, NumberRange{}); }
+bool isNumber(const QString& s) { return typed(s).has_value(); }
+int wholeOf(const QString& s) { return int(typed(s).value_or(Money()).round(0, Rounding::Down).millionths() / Money::kUnitsPerTaka); }
 
 }  // namespace
 
@@ -150,7 +148,7 @@ BookingResult quickUpdate(Database& db, const QString& key, const QuickEdit& e)
         return r;
     }
     const QString proof = key.trimmed();
-    const int room = int(LeadingNumber(e.room));
+    const int room = wholeOf(e.room);
     const int nights = int(LeadingNumber(e.nights));
     db.retrying([&] {
         r = BookingResult();
@@ -182,7 +180,7 @@ BookingResult quickUpdate(Database& db, const QString& key, const QuickEdit& e)
                                "Departure_Date = ?, PassportNo = ?, address = ?, person = ?, Arrival_Date = ?, "
                                "roomno = ? WHERE RegProof = ?"),
                 {e.lastName, e.firstName, e.company, e.nights, e.arrivalFlight, e.caller, e.phone, e.remarks,
-                 e.roomType, Money::fromDouble(LeadingNumber(e.rate)).toSql(), departure, e.passport, e.address,
+                 e.roomType, typed(e.rate).value_or(Money()).toSql(), departure, e.passport, e.address,
                  e.adults, arrival, room, proof});
         const qint64 regno = stored.integer(5);
         writeRoomNights(db, proof, e.roomType, arrival, departure);

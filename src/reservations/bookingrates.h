@@ -69,7 +69,8 @@ QString personsText(double adults, double children, double infants);
 // A card number printed with all but its last four characters masked.
 QString maskedCardNumber(const QString& number);
 
-// A box's value as an exact amount (the number its text begins with).
+// A box's value as an exact amount: its whole text read as a number
+// (Money::parseTyped), 0 when it holds none.
 Money boxValue(const QString& text);
 
 }  // namespace hotel::reservations

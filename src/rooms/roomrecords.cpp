@@ -41,6 +41,13 @@ void addOwnRoomGroupRow(Database& db, int roomNo)
             {roomNo, roomNo});
 }
 
+int hotelRoomCount(Database& db)
+{
+    return int(variantNumber(db.scalar(
+        QStringLiteral("SELECT COUNT(*) FROM rlist WHERE Room_Type NOT IN ('FOLIO', 'PREMIUM ROOM-E') "
+                       "AND Room_No NOT IN (2000, 4000, 6000, 7000, 8000, 300, 400, 500)"))));
+}
+
 double dollarRate(Database& db)
 {
     RecordSet rs = db.query(QStringLiteral("SELECT rate FROM srt2"));

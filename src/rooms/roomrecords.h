@@ -29,6 +29,13 @@ bool setRouting(Database& db, int roomNo, const QStringList& groups, const QStri
 // The room's own sub-room row (room, room, 1), unless it is there already.
 void addOwnRoomGroupRow(Database& db, int roomNo);
 
+// The hotel's number of rooms: the rooms of rlist but the folio and
+// PREMIUM ROOM-E rooms and the pseudo rooms (the house account 2000 and the
+// outlets' room numbers), as the availability chart counts them. The room
+// count of every occupancy percentage: the login's RoomCount, the
+// availability chart's all-types figure and the night audit's statistics.
+int hotelRoomCount(Database& db);
+
 // Taka per US$: the rate of the front-office rate settings (0 without a row).
 double dollarRate(Database& db);
 

@@ -50,8 +50,6 @@ bool holdCompany(Database& db, qint64 vid)
     return db.exec(QStringLiteral("UPDATE MKTVendors SET ComOwner = ComOwner WHERE VID = ?"), {vid}) > 0;
 }
 
-QVariant percentSql(double v) { return Money::fromDouble(v).toSql(); }
-
 }  // namespace
 
 QStringList CompanyFields::entryTexts() const
@@ -127,6 +125,8 @@ QString companyMessage(const CompanyResult& r, const QString& shortName)
     case CompanyResult::NotOwner: return QStringLiteral("You can't update this company information...!!!");
     case CompanyResult::Vanished: return QStringLiteral("This company is no longer in the company list ...!!!");
     case CompanyResult::BadNumber:
+        if (!r.refusal.isEmpty())
+            return r.refusal;
         return QStringLiteral("The company's Service and VAT must be numbers from 0 to 100 ...!!!");
     }
     return {};
@@ -138,17 +138,28 @@ std::function<void()>& afterCompanyCheckedHook()
     return hook;
 }
 
-bool percentValue(const QString& text, double& value)
+bool percentValue(const QString& box, const QString& text, Money& value, QString& refusal)
 {
-    value = LeadingNumber(text);
-    return value >= 0 && value <= 100;
+    const NumberRange range = NumberRange::from(Money(), Money::fromTaka(100));
+    if (text.trimmed().isEmpty()) {
+        value = Money();
+        return true;
+    }
+    const std::optional<Money> v = Money::parseTyped(text, range);
+    if (!v) {
+        refusal = numberRefusal(box, range);
+        return false;
+    }
+    value = *v;
+    return true;
 }
 
 CompanyResult saveCompany(Database& db, const CompanyFields& c, const QString& userId)
 {
     CompanyResult r;
-    double service = 0, vat = 0;
-    if (!percentValue(c.service, service) || !percentValue(c.vat, vat)) {
+    Money service, vat;
+    if (!percentValue(QStringLiteral("Service"), c.service, service, r.refusal)
+        || !percentValue(QStringLiteral("VAT"), c.vat, vat, r.refusal)) {
         r.kind = CompanyResult::BadNumber;
         return r;
     }
@@ -178,7 +189,7 @@ CompanyResult saveCompany(Database& db, const CompanyFields& c, const QString& u
             Params values;
             for (const QString& s : texts)
                 values << s;
-            values << c.owner << userId << percentSql(service) << percentSql(vat);
+            values << c.owner << userId << service.toSql() << vat.toSql();
             QStringList marks(cols.size(), QStringLiteral("?"));
             db.exec(QStringLiteral("INSERT INTO MKTVendors(") + cols.join(QLatin1Char(',')) + QStringLiteral(") VALUES(")
                         + marks.join(QLatin1Char(',')) + QLatin1Char(')'),
@@ -321,8 +332,10 @@ OverrideResult changeReference(Database& db, qint64 vid, const QString& owner, c
                                const QString& vat, const QString& identifiedAs, const QString& userId)
 {
     OverrideResult r;
-    double servicePct = 0, vatPct = 0;
-    if (!identifiedAs.isEmpty() && (!percentValue(service, servicePct) || !percentValue(vat, vatPct))) {
+    Money servicePct, vatPct;
+    if (!identifiedAs.isEmpty()
+        && (!percentValue(QStringLiteral("Service"), service, servicePct, r.refusal)
+            || !percentValue(QStringLiteral("VAT"), vat, vatPct, r.refusal))) {
         r.kind = OverrideResult::BadNumber;
         return r;
     }
@@ -341,7 +354,7 @@ OverrideResult changeReference(Database& db, qint64 vid, const QString& owner, c
                 return;
             }
             db.exec(QStringLiteral("UPDATE MKTVendors SET ComOwner = ?, Service = ?, VAT = ? WHERE VID = ?"),
-                    {owner, percentSql(servicePct), percentSql(vatPct), vid});
+                    {owner, servicePct.toSql(), vatPct.toSql(), vid});
             r.kind = OverrideResult::Changed;
         } else if (marketingUser) {
             db.exec(QStringLiteral("UPDATE MKTVendors SET ComOwner = ? WHERE VID = ?"), {owner, vid});

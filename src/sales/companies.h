@@ -76,10 +76,11 @@ struct CompanyResult {
         DuplicateShortName,  // "Company name (X) already exist ...!!!"
         NotOwner,            // the user is not the company's reference user
         Vanished,            // the company row is gone
-        BadNumber,           // the service or VAT % is not a percentage
+        BadNumber,           // the service or VAT % is not a percentage: `refusal` names the box
     };
     Kind kind = Saved;
     qint64 vid = 0;
+    QString refusal;       // BadNumber: the message naming the box
     int renamedStays = 0;  // Update: Master, MasterSub and PreviousGuest rows renamed
 };
 
@@ -138,6 +139,7 @@ IdentifyResult identifyReference(Database& db, qint64 vid, const QString& typedI
 struct OverrideResult {
     enum Kind { Changed, OwnerChanged, NotIdentified, NotOwner, Vanished, BadNumber };
     Kind kind = Changed;
+    QString refusal;       // BadNumber: the message naming the box
 };
 // "Change Now": `identifiedAs` (the user identifyReference accepted, or
 // empty) must still be the company's reference user to write the reference,
@@ -146,7 +148,8 @@ struct OverrideResult {
 OverrideResult changeReference(Database& db, qint64 vid, const QString& owner, const QString& service,
                                const QString& vat, const QString& identifiedAs, const QString& userId);
 
-// A percentage typed into a box, as stored: its leading number, from 0 to 100.
-bool percentValue(const QString& text, double& value);
+// A percentage typed into the Service or VAT box, read whole (Money::parseTyped)
+// from 0 to 100; an empty box is 0 %. On a refusal `refusal` names the box.
+bool percentValue(const QString& box, const QString& text, Money& value, QString& refusal);
 
 }  // namespace hotel::sales

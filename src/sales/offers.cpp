@@ -5,13 +5,13 @@
 #include "common/helpers.h"
 #include "common/password.h"
 
-#include <cmath>
 
 namespace hotel::sales {
 
 namespace {
 
-constexpr double kLargestAmount = 1e12;
+// Below a lakh crore, as the column of an amount takes it.
+const Money kLargestAmount = Money::fromTaka(999'999'999'999);
 
 QString two(Money m) { return m.round(2, Rounding::HalfEven).toString(); }
 QString whole(Money m) { return m.roundToTaka().toString(); }
@@ -23,10 +23,7 @@ Money percentOf(Money a, Money b) { return a.times(100, 1).dividedBy(b, Rounding
 
 Money boxNumber(const QString& text)
 {
-    const double v = LeadingNumber(text);
-    if (!std::isfinite(v) || std::fabs(v) >= kLargestAmount)
-        return Money();
-    return Money::fromDouble(v);
+    return Money::parseTyped(text, NumberRange::from(-kLargestAmount, kLargestAmount)).value_or(Money());
 }
 
 QString rackInTaka(Money rack, Money dollar) { return whole(tk(rack, dollar)); }
@@ -140,6 +137,8 @@ QString offerMessage(const OfferResult& r)
     case OfferResult::NotEntitled: return QStringLiteral("You can't update this company information...!!!");
     case OfferResult::Vanished: return QStringLiteral("This offer is no longer in the list ...!!!");
     case OfferResult::BadNumber:
+        if (!r.refusal.isEmpty())
+            return r.refusal;
         return QStringLiteral("The discount must be from 0 to 100 % and its amount not below 0 ...!!!");
     }
     return {};
@@ -147,10 +146,21 @@ QString offerMessage(const OfferResult& r)
 
 namespace {
 
-bool numbersOk(const OfferFields& f)
+// The discount and its amount read whole; an empty box is 0. The first
+// that is no number of its range is named in `refusal`.
+bool numbersOk(const OfferFields& f, QString& refusal)
 {
-    const double pct = LeadingNumber(f.percent), amount = LeadingNumber(f.amount);
-    return pct >= 0 && pct <= 100 && amount >= 0 && amount < kLargestAmount;
+    const std::pair<QString, NumberRange> boxes[] = {
+        {QStringLiteral("Discount"), NumberRange::from(Money(), Money::fromTaka(100))},
+        {QStringLiteral("Discount Amount"), NumberRange::from(Money(), kLargestAmount)}};
+    const QString texts[] = {f.percent, f.amount};
+    for (int b = 0; b < 2; ++b) {
+        if (!texts[b].trimmed().isEmpty() && !Money::parseTyped(texts[b], boxes[b].second)) {
+            refusal = numberRefusal(boxes[b].first, boxes[b].second);
+            return false;
+        }
+    }
+    return true;
 }
 
 bool typeTaken(Database& db, qint64 vid, const QString& type, qint64 exceptId)
@@ -170,7 +180,7 @@ OfferResult saveOffer(Database& db, const QString& shortName, const OfferFields&
         r.kind = OfferResult::NoCompany;
         return r;
     }
-    if (!numbersOk(f)) {
+    if (!numbersOk(f, r.refusal)) {
         r.kind = OfferResult::BadNumber;
         return r;
     }
@@ -212,7 +222,7 @@ OfferResult updateOffer(Database& db, qint64 disId, const OfferFields& f, const 
         r.kind = OfferResult::WrongPassword;
         return r;
     }
-    if (!numbersOk(f)) {
+    if (!numbersOk(f, r.refusal)) {
         r.kind = OfferResult::BadNumber;
         return r;
     }

@@ -31,8 +31,9 @@ struct OfferBoxes {
     QString taka;     // txtOfferRateTk: the offer rate in Taka
 };
 
-// A box's number: its leading number (0 when it has none); a number too large
-// for an amount counts as 0.
+// A box's number as the tab's arithmetic takes it while a clerk types: the
+// whole text read as a number (Money::parseTyped), 0 when it is none or too
+// large for an amount; the saves refuse such a box.
 Money boxNumber(const QString& text);
 
 // `rack` is the type's rate read from `type` (nullopt: the type has no row);
@@ -77,10 +78,11 @@ struct OfferResult {
         WrongPassword,  // the password typed is not the user's
         NotEntitled,    // neither the marketing right nor the company's reference user
         Vanished,       // the offer row is gone
-        BadNumber,      // percent not from 0 to 100, or a negative amount
+        BadNumber,      // percent not from 0 to 100, or an amount that is not a number of at least 0
     };
     Kind kind = Saved;
     qint64 id = 0;
+    QString refusal;    // BadNumber: the message naming the box
 };
 
 QString offerMessage(const OfferResult& r);

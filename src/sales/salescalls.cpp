@@ -96,11 +96,6 @@ CompanyPick pickCompany(Database& db, const QString& regName)
     return p;
 }
 
-bool isNumericText(const QString& text)
-{
-    bool ok = false;
-    text.trimmed().toDouble(&ok);
-    return ok;
-}
+bool isNumericText(const QString& text) { return Money::parse(text).has_value(); }
 
 }  // namespace hotel::sales

@@ -302,6 +302,9 @@ TEST_F(PostingCases, ACashierEntryRefusedWritesNothing)
         {"ACME TRADING", "REFUND", "", "", "10", CashierEntryResult::BadEntryType},
         {"ACME TRADING", "CREDIT", "Gift", "", "10", CashierEntryResult::BadCreditType},
         {"ACME TRADING", "DEBIT", "", "", "12abc", CashierEntryResult::BadAmount},
+        // An amount finer than the poisa is refused, never stored as 0.
+        {"ACME TRADING", "DEBIT", "", "", "0.0000001", CashierEntryResult::BadAmount},
+        {"ACME TRADING", "DEBIT", "", "", "10.005", CashierEntryResult::BadAmount},
         {"NOBODY LTD", "DEBIT", "", "", "10", CashierEntryResult::UnknownAccount},
         {"ACME TRADING", "CREDIT", "Credit Card", "NO SUCH CARD", "10", CashierEntryResult::UnknownCardType},
     };
@@ -410,7 +413,9 @@ TEST(CashierAmount, ReadsNumbersWithSeparatorsAndRefusesOtherText)
         std::optional<const char*> value;
     } cases[] = {{"1340", "1340"},   {"1,500", "1500"}, {"1,234,567.5", "1234567.5"}, {" 12.25 ", "12.25"},
                  {"abc", {}},        {"12abc", {}},     {"1,50", {}},                {"-5", {}},
-                 {"", {}},           {"1e3", {}},       {"0", "0"}};
+                 {"", {}},           {"1e3", {}},       {"0", "0"},
+                 {"0.0000001", {}},  {"12.345", {}},    {"12.50", "12.5"},           {"NaN", {}},
+                 {"inf", {}},        {"1,23,456", "123456"}};
     for (const Case& c : cases) {
         const std::optional<Money> m = parseAmount(c.text);
         ASSERT_EQ(m.has_value(), c.value.has_value()) << c.text;

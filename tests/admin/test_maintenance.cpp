@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 using namespace hotel;
 using namespace hotel::admin;
 
@@ -180,6 +182,32 @@ static QVector<QStringList> readCsv(const QString& text)
         }
     }
     return rows;
+}
+
+// Guests' names and passport numbers: the file is its owner's only, as the
+// database and the backups are, whatever the umask and whatever an earlier
+// export of the same day was given.
+TEST_F(Upkeep, ThePoliceExportIsReadableByItsOwnerOnly)
+{
+    const QDate day(2024, 3, 14);
+    database().exec("INSERT INTO PreviousGuest(SDATE, roomno, fname, lname, nat, Passport_No) "
+                    "VALUES(?, 305, 'JOHN', 'DOE', 'UNITED KINGDOM', 'P1')",
+                    {day});
+    const mode_t old = ::umask(022);
+    const PoliceExportResult first = exportPoliceCsv(database(), day, "12345", dir("csv"));
+    ASSERT_TRUE(first.ok) << first.failure.toStdString();
+    const auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    const auto others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther
+        | QFileDevice::WriteOther | QFileDevice::ExeGroup | QFileDevice::ExeOther;
+    EXPECT_EQ(QFileInfo(first.file).permissions() & others, 0);
+    EXPECT_EQ(QFileInfo(first.file).permissions() & ownerOnly, ownerOnly);
+    // An export made before this one was readable by all: written again, it is not.
+    ASSERT_TRUE(QFile::setPermissions(first.file, ownerOnly | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    const PoliceExportResult again = exportPoliceCsv(database(), day, "12345", dir("csv"));
+    ::umask(old);
+    ASSERT_TRUE(again.ok);
+    EXPECT_EQ(again.file, first.file);
+    EXPECT_EQ(QFileInfo(again.file).permissions() & others, 0);
 }
 
 TEST_F(Upkeep, ThePoliceExportQuotesEveryFieldAndReadsBackWhole)

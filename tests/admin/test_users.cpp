@@ -353,9 +353,40 @@ TEST_F(Users, ThePromptsPasswordDecidesThePurposeInOrderAndInAnyCase)
     p.txtPW->setText("rebill");
     p.txtPW_Enter();
     EXPECT_TRUE(p.cmdOk->isEnabled());
-    EXPECT_EQ(G().PasswordPurpose, 2);
+    EXPECT_EQ(p.matchedPurpose(), 2);
     p.cmdOk_Click();
     EXPECT_EQ(lastOpened().window, "frmRestRebill");
+}
+
+// The rebill password grants the one window OK opens, while it opens: not
+// before OK, not after it, and nothing once the prompt is closed.
+TEST_F(Users, TheRebillPasswordGrantsTheOneWindowChosenAndEndsWithThePrompt)
+{
+    setPromptPassword(database(), 2, "REBILL");
+    frmPassword& p = form<frmPassword>();
+    p.txtPW->setText("rebill");
+    p.txtPW_Enter();
+    EXPECT_EQ(G().PasswordPurpose, 0);   // accepted, but nothing is open to it yet
+    p.cmdExit_Click();
+    EXPECT_EQ(G().PasswordPurpose, 0);
+    // A rebill opened after the prompt was closed finds no grant.
+    prompts.clear();
+    windows::open("frmRestRebill");
+    EXPECT_EQ(prompts.texts(), QStringList{"Sorry, you have no permission to rebill ...!!!"});
+
+    // OK: the grant holds while the chosen window opens, and then ends.
+    QVector<int> grantWhileOpening;
+    windows::registerWindow("frmRestRebill", [&] { grantWhileOpening << G().PasswordPurpose; });
+    frmPassword& again = form<frmPassword>();
+    again.txtPW->setText("rebill");
+    again.txtPW_Enter();
+    again.cmdOk_Click();
+    EXPECT_EQ(grantWhileOpening, QVector<int>{2});
+    EXPECT_EQ(G().PasswordPurpose, 0);
+    hotel::outlets::registerOutletWindows();
+    prompts.clear();
+    windows::open("frmRestRebill");
+    EXPECT_EQ(prompts.texts(), QStringList{"Sorry, you have no permission to rebill ...!!!"});
 }
 
 TEST_F(Users, ALoginToAnAccountWhoseValidityIsNoIsRefused)

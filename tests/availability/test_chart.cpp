@@ -5,6 +5,7 @@
 #include "avfixture.h"
 
 #include "common/rows.h"
+#include "rooms/roomrecords.h"
 
 using namespace hotel;
 using namespace hotel::availability;
@@ -38,14 +39,13 @@ protected:
         insertRows(db(), "rlist", rl);
     }
 
-    Chart view(const QString& type = kAllTypes, QDate first = {}, QDate last = d7, int roomCount = 60)
+    Chart view(const QString& type = kAllTypes, QDate first = {}, QDate last = d7)
     {
         ChartInput in;
         in.first = first.isValid() ? first : day;
         in.last = last;
         in.firstDay = day;
         in.type = type;
-        in.roomCount = roomCount;
         return buildChart(db(), in);
     }
 
@@ -162,7 +162,7 @@ TEST_F(ChartTest, EachTypeOfTheViewHasItsRowAndATypeWithoutOneCountsInTheTotals)
     EXPECT_EQ(c.days[0].occupied, 4);
     EXPECT_EQ(c.days[0].rooms, 61);
     EXPECT_EQ(c.days[0].vacant, 61 - 4 - 2);
-    EXPECT_EQ(c.days[0].percentage, occupancyText(4, 58));
+    EXPECT_EQ(c.days[0].percentage, occupancyText(4, 61 - 2));  // the hotel's 61 rooms, two out of order
     for (const ChartType& t : c.types)
         EXPECT_NE(t.name, "EXTRA BED");
     EXPECT_EQ(rows("tblRoomControlNew", "roomtype = 'EXTRA BED' AND booked = 2 AND TOTAL = 4"), 1);
@@ -211,11 +211,38 @@ TEST_F(ChartTest, OneTypeCountsItsOwnRoomsAndKeepsTheLastAllTypesTable)
               QStringList({kAllTypes, "DELUXE", "FAMILY SUITE", "KING'S SUITE", "SUITE", "SUPERIOR"}));
 }
 
+// The all-types percentage divides by the hotel's own rooms, less those out
+// of order, whatever the login's count of rooms holds.
+TEST_F(ChartTest, TheAllTypesOccupancyDividesByTheHotelsRooms)
+{
+    for (int no : {101, 102, 103, 104, 105, 106})
+        room(no, "DELUXE");
+    outOfOrder(107, "DELUXE");
+    room(201, "SUITE");
+    room(2000, "DELUXE");      // the house account is no room
+    room(901, "FOLIO");
+    nights("DELUXE", d5, 3);
+    nights("SUITE", d5, 1, "S");
+    hotel::G().RoomCount = 60;
+    const Chart c = view();
+    EXPECT_EQ(c.roomCount, 8);
+    ASSERT_EQ(c.days.size(), 1);
+    EXPECT_EQ(c.days[0].rooms, 8);
+    EXPECT_EQ(c.days[0].outOfOrder, 1);
+    EXPECT_EQ(c.days[0].percentage, "57.14");  // 4 of 7: 60 rooms less one would give 6.78
+    for (const NewRow& r : chartRows(d5)) {
+        EXPECT_EQ(r.totalRooms, 7);
+        EXPECT_DOUBLE_EQ(r.occupancy.toDouble(), 57.14);
+    }
+    EXPECT_EQ(rooms::hotelRoomCount(db()), 8);
+}
+
 TEST_F(ChartTest, ADivisorOfNoRoomsLeavesThePercentageEmpty)
 {
-    sixtyRooms();
+    outOfOrder(101, "DELUXE");
+    outOfOrder(102, "DELUXE");   // both rooms of the hotel out of order
     nights("DELUXE", d5, 1);
-    const Chart all = view(kAllTypes, {}, d7, 2);  // both rooms of the count out of order
+    const Chart all = view(kAllTypes, {}, d7);
     EXPECT_EQ(all.days[0].percentage, "");
     const QVector<NewRow> r = chartRows(d5);
     ASSERT_EQ(r.size(), 1);

@@ -118,6 +118,21 @@ TEST_F(Control, ViewDrawsTheChartAndReportPrintsItOnce)
     EXPECT_TRUE(f.cmdprint->isEnabled());
 }
 
+TEST_F(Control, AHotelOfEightRoomsShowsItsOwnCountAndOccupancy)
+{
+    for (int no = 101; no <= 107; ++no)
+        room(no, "DELUXE");
+    outOfOrder(108, "SUITE");
+    nights("DELUXE", d5, 3);
+    frmcontrol& f = open();
+    f.dtpSecond->setDate(d7);
+    f.cmdShow_Click();
+    EXPECT_EQ(cell(f, 5, 0), "TOTAL ROOM");
+    EXPECT_EQ(cell(f, 5, 1), "8");
+    EXPECT_EQ(cell(f, 5, 2), "8");
+    EXPECT_EQ(cell(f, 9, 2), "42.86");  // 3 of the 7 rooms in order
+}
+
 TEST_F(Control, TheControlSheetBuildsAndPrintsFromItsHiddenButtons)
 {
     room(301, "SUPERIOR", "Out Of Order");

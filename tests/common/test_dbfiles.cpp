@@ -6,6 +6,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -115,4 +117,82 @@ TEST(DatabaseFile, AReadOnlyFileOrFolderIsFoundWhenTheDatabaseOpens)
         EXPECT_FALSE(QFile::exists(newPath));
     }
     EXPECT_NO_THROW(Database::open(fileAt(path))->exec("INSERT INTO t VALUES(?)", {1}));
+}
+
+namespace {
+
+// Makes a file immutable with chattr, so that even root cannot write it, and
+// takes the mark away again however the test ends. False where the file
+// system or the user cannot.
+struct Immutable {
+    explicit Immutable(const QString& path) : path(path)
+    {
+        set = QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), path}) == 0;
+    }
+    ~Immutable()
+    {
+        if (set)
+            QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), path});
+    }
+    QString path;
+    bool set = false;
+};
+
+}  // namespace
+
+// A file made read-only while the program runs fails the next save as a
+// read-only database, naming the file, not as SQLite's "disk I/O error".
+TEST(DatabaseFile, AFileMadeReadOnlyWhileTheProgramRunsFailsTheNextSaveNamingIt)
+{
+    if (backendUnderTest() != Backend::SQLite)
+        GTEST_SKIP() << "a matter of the embedded database's files";
+    QTemporaryDir dir;
+    const QString path = QFileInfo(dir.filePath("hotel.db")).absoluteFilePath();
+    auto db = Database::open(fileAt(path));
+    db->exec("CREATE TABLE t (a INTEGER, b TEXT)");
+    db->exec("INSERT INTO t VALUES(?, ?)", {1, "x"});
+    std::optional<DbError> failure;
+    {
+        Immutable readOnly(path);
+        if (!readOnly.set)
+            GTEST_SKIP() << "chattr +i is not available to this user on this file system";
+        try {
+            Transaction t(*db);
+            for (int i = 0; i < 100; ++i)
+                db->exec("INSERT INTO t VALUES(?, ?)", {i, QString(2000, QLatin1Char('x'))});
+            t.commit();
+            db->exec("PRAGMA wal_checkpoint(TRUNCATE)");
+        } catch (const DbError& e) {
+            failure = e;
+        }
+    }
+    ASSERT_TRUE(failure.has_value()) << "the save went through a read-only file";
+    EXPECT_EQ(failure->kind(), DbErrorKind::ReadOnly);
+    EXPECT_EQ(failure->plainReason(), "the database file " + path + " is read-only");
+    EXPECT_TRUE(failure->message().contains(path)) << failure->message().toStdString();
+    // Writable again, the next save goes through.
+    EXPECT_NO_THROW(db->exec("INSERT INTO t VALUES(?, ?)", {2, "y"}));
+}
+
+// A file that is no database, or a corrupt one, is named at start as
+// damaged, with SQLite's own words kept as the detail.
+TEST(DatabaseFile, ADamagedFileIsNamedWhenTheDatabaseOpens)
+{
+    if (backendUnderTest() != Backend::SQLite)
+        GTEST_SKIP() << "a matter of the embedded database's files";
+    QTemporaryDir dir;
+    const QString path = QFileInfo(dir.filePath("hotel.db")).absoluteFilePath();
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(8192, 'z'));
+    }
+    try {
+        Database::open(fileAt(path))->exec("SELECT COUNT(*) FROM sqlite_master");
+        ADD_FAILURE() << "a damaged file opened";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.kind(), DbErrorKind::Damaged);
+        EXPECT_EQ(e.message(), "The database file " + path + " is damaged: SQLite cannot read it.");
+        EXPECT_TRUE(e.detail().contains("not a database")) << e.detail().toStdString();
+    }
 }

@@ -428,6 +428,51 @@ TEST(Money, WhatADriverGivesBackIsReadThroughItsText)
     EXPECT_EQ(Money::fromSql(QStringLiteral("1e-99")), Money());
 }
 
+// The one reader of a number typed into a box: the whole text, never its
+// leading digits, within the box's range and places.
+TEST(Money, ATypedNumberIsReadWholeWithinItsRangeAndPlaces)
+{
+    const NumberRange poisa = NumberRange::from(Money(), Money::fromTaka(1000), 2);
+    struct Case {
+        const char* text;
+        const char* value;  // nullptr: refused
+    } cases[] = {
+        {"12.5", "12.5"},   {" 1,000 ", "1000"}, {"0", "0"},       {"12.50", "12.5"},  {".5", "0.5"},
+        {"+7", "7"},        {"12abc", nullptr},  {"abc", nullptr}, {"", nullptr},      {"  ", nullptr},
+        {"1e18", nullptr},  {"1e3", nullptr},    {"NaN", nullptr}, {"inf", nullptr},   {"-inf", nullptr},
+        {"1,5,0", nullptr}, {"-1", nullptr},     {"1000.01", nullptr}, {"0.001", nullptr},
+        {"0.0000001", nullptr}, {"1 2", nullptr}, {"N/A", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("'") + c.text + "'");
+        const std::optional<Money> m = Money::parseTyped(QString::fromLatin1(c.text), poisa);
+        if (c.value) {
+            ASSERT_TRUE(m.has_value());
+            EXPECT_EQ(*m, M(c.value));
+        } else {
+            EXPECT_FALSE(m.has_value()) << m->toString().toStdString();
+        }
+    }
+    // Without a range, any amount Money holds, to the millionth, and no more.
+    EXPECT_EQ(Money::parseTyped("-12.123456", NumberRange{}), M("-12.123456"));
+    EXPECT_FALSE(Money::parseTyped("0.0000001", NumberRange{}));
+    EXPECT_FALSE(Money::parseTyped("99999999999999999999", NumberRange{}));
+    EXPECT_EQ(Money::parseTyped("12", NumberRange::from(Money(), Money::fromTaka(100), 0)), M("12"));
+    EXPECT_FALSE(Money::parseTyped("12.5", NumberRange::from(Money(), Money::fromTaka(100), 0)));
+}
+
+TEST(Money, ARefusedBoxIsNamedWithWhatItTakes)
+{
+    EXPECT_EQ(numberRefusal("Service", NumberRange::from(Money(), Money::fromTaka(100))),
+              "Service must be a number from 0 to 100 ...!!!");
+    EXPECT_EQ(numberRefusal("Amount", NumberRange::from(Money(), Money::fromTaka(999999999999LL), 2)),
+              "Amount must be a number from 0 to 999999999999, with at most 2 decimals ...!!!");
+    EXPECT_EQ(numberRefusal("Room No", NumberRange::from(Money(), Money::fromTaka(9999), 0)),
+              "Room No must be a number from 0 to 9999, without decimals ...!!!");
+    EXPECT_EQ(numberRefusal("Rate", NumberRange::atLeast(Money())), "Rate must be a number of at least 0 ...!!!");
+    EXPECT_EQ(numberRefusal("Rate", NumberRange{}), "Rate must be a number ...!!!");
+}
+
 TEST(Money, ADoubleAtTheEdgeMeansTheDecimalItWasWrittenFrom)
 {
     EXPECT_EQ(Money::fromDouble(2.675), M("2.675"));

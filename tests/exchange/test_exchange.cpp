@@ -4,6 +4,7 @@
 #include "common/forms.h"
 #include "common/globals.h"
 #include "common/report.h"
+#include "exchange/currencies.h"
 #include "exchange/exchangereport.h"
 #include "exchange/exchangevalues.h"
 #include "exchange/occupiedrooms.h"
@@ -77,13 +78,16 @@ TEST(ExchangeValues, AmountsAreExactAndShownPlain)
         const char* taka;
     };
     for (const Case& c : {Case{"100", "84.5", "8450"}, Case{"12.5", "84.35", "1054.375"}, Case{"100", "84.25", "8425"},
-                          Case{"50abc", "2", "100"}, Case{"abc", "84.5", "0"}, Case{"", "84.5", "0"},
+                          Case{"50abc", "2", "0"}, Case{"abc", "84.5", "0"}, Case{"", "84.5", "0"},
                           Case{"0.1", "0.2", "0.02"}}) {
         SCOPED_TRACE(c.foreign);
         EXPECT_EQ(exchange::plainNumber(exchange::takaOf(exchange::boxMoney(c.foreign), exchange::boxMoney(c.rate))),
                   c.taka);
     }
     EXPECT_FALSE(exchange::boxValue("99999999999999999999").has_value());
+    EXPECT_FALSE(exchange::boxValue("50abc").has_value());
+    EXPECT_FALSE(exchange::boxValue("-5").has_value());
+    EXPECT_EQ(exchange::boxValue(""), Money());
     EXPECT_EQ(exchange::slipNumberText(1), "0000000001");
     EXPECT_EQ(exchange::searchBoxText("12"), "0000000012");
     EXPECT_EQ(exchange::searchBoxText(""), "0");
@@ -200,6 +204,73 @@ TEST_F(Exchange, AnExchangeOfNoughtOrPastTheColumnsIsRefusedNamingTheBox)
         forms::unloadAll();
     }
     EXPECT_EQ(count("SELECT COUNT(*) FROM CurrencyEntry"), 0);
+}
+
+// A box is read whole: text that only begins with a number, a number past
+// what an amount holds, no number at all and a negative amount or rate are
+// refused, naming the box, and nothing is stored.
+TEST_F(Exchange, AnAmountOrRateThatIsNoNumberOfTheRangeIsRefusedNamingTheBox)
+{
+    const QString amount = "Foreign Currency Amount 1 must be a number from 0 to 999999999999 ...!!!";
+    struct Case {
+        const char* foreign;
+        const char* rate;
+        QString message;
+    } cases[] = {
+        {"1e18", "84.5", amount},
+        {"abc", "84.5", amount},
+        {"NaN", "84.5", amount},
+        {"inf", "84.5", amount},
+        {"1,5,0", "84.5", amount},
+        {"12abc", "84.5", amount},
+        {"-100", "84.5", amount},
+        {"100", "-84.5", "Exchange Rate Taka 1 must be a number from 0 to 999999999999 ...!!!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.foreign) + " at " + c.rate);
+        const exchange::SlipSaveResult r = exchange::saveSlip(database(), slip("Pound", c.foreign, c.rate));
+        EXPECT_EQ(r.kind, exchange::SlipSaveResult::BadNumber);
+        EXPECT_EQ(r.line, 1);
+        EXPECT_EQ(r.refusal, c.message);
+    }
+    exchange::SlipData room = slip("Pound", "100", "84.5");
+    room.roomNo = "101abc";
+    EXPECT_EQ(exchange::saveSlip(database(), room).refusal,
+              "Room No must be a number from 0 to 999999999, without decimals ...!!!");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CurrencyEntry"), 0);
+
+    // On the slip: the message, the focus on the box, nothing stored.
+    frmCurrencyToday& f = form<frmCurrencyToday>();
+    f.cmdNew_Click();
+    f.txtGuestName->setPlainText("JOHN SMITH");
+    f.cboCountrName->setEditText("UNITED KINGDOM");
+    f.cboCurrencyName[0]->setCurrentIndex(f.cboCurrencyName[0]->findText("Pound"));
+    f.cboCurrencyName_Click(1);
+    f.txtFoAmount[0]->setText("1e18");
+    prompts.clear();
+    f.cmdSave_Click();
+    EXPECT_EQ(prompts.texts(), QStringList{amount});
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CurrencyEntry"), 0);
+
+    // The older entry and the currency master read their boxes the same way.
+    exchange::OlderEntryData o;
+    o.date = G().BusinessDate;
+    o.currencyCode = "USD";
+    o.rate = "84.25";
+    o.amount = "12abc";
+    o.taka = "0";
+    const exchange::OlderEntryResult older = exchange::saveOlderEntry(database(), o);
+    EXPECT_EQ(older.kind, exchange::OlderEntryResult::BadNumber);
+    EXPECT_EQ(older.refusal, "Amount $ must be a number from 0 to 999999999999 ...!!!");
+    const exchange::CurrencySaveResult rate =
+        exchange::addCurrency(database(), {"EUR", "Euro", "EU", "-90", "91"});
+    EXPECT_EQ(rate.kind, exchange::CurrencySaveResult::BadRate);
+    EXPECT_EQ(rate.refusal, "Buy/Exch. must be a number from 0 to 999999999999 ...!!!");
+    EXPECT_EQ(exchange::updateCurrency(database(), "USD", {"USD", "USD Below $100", "X", "84.5", "1e3"}).refusal,
+              "Sale Rate must be a number from 0 to 999999999999 ...!!!");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CurrencyEntry"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Currency WHERE CurName = 'EUR'"), 0);
+    EXPECT_EQ(Money::fromSql(database().scalar("SELECT CurRate FROM Currency WHERE CurName = 'USD'")), Money::parse("84.5"));
 }
 
 TEST_F(Exchange, TwoWorkstationsSavingSlipsAtOnceGetTwoNumbers)

@@ -192,6 +192,40 @@ TEST_F(CheckOut, AHeldBillCarriesItsBalanceToTheHouseAccountAndStillAddsUp)
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldAction = 'Hold a guest bill'"), 1);
 }
 
+// A held bill is cleared by receiving what it owes, and a receipt takes only
+// an amount above 0: a folio that owes nothing, or is owed money, would stay
+// held for good. The hold refuses it, writes nothing, and says where to go.
+TEST_F(CheckOut, ASettledOrOverpaidFolioIsNotHeld)
+{
+    struct Case {
+        const char* paid;
+        const char* message;
+    } cases[] = {
+        {"1265", "The bill of room no: 101 is settled: there is nothing to hold. Check the guest out instead ...!!!"},
+        {"1765", "Room no: 101 is owed 500.00 by the hotel: a bill in credit cannot be held. Refund the guest on the "
+                 "posting tab, then check out ...!!!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.paid);
+        database().exec("DELETE FROM s1");
+        chargeAndPay(c.paid);
+        const CheckOutResult r = holdRoomBill(database(), clerk(), 101);
+        EXPECT_EQ(r.kind, CheckOutResult::NothingToHold);
+        EXPECT_EQ(nothingToHoldMessage(r.balance, 101), c.message);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM Hold"), 0);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE gust = 1 AND roomno = 101"), 1);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE roomno = 101 AND close = 0"), 2);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE roomno = 2000"), 0);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldAction = 'Hold a guest bill'"), 0);
+    }
+    // A poisa still owed is held, and can be received.
+    database().exec("DELETE FROM s1");
+    chargeAndPay("1264.99");
+    const CheckOutResult held = holdRoomBill(database(), clerk(), 101);
+    ASSERT_EQ(held.kind, CheckOutResult::Held);
+    EXPECT_EQ(held.held, M("0.01"));
+}
+
 // ---------------------------------------------------------------- the itemised bill
 
 TEST_F(CheckOut, TheBillListsEachLineWithItsRunningBalanceAndTotals)
@@ -400,6 +434,25 @@ TEST_F(CheckOutTab, AMasterRoomLeavesAndItsGroupMovesToTheNewMasterRoom)
     EXPECT_FALSE(f.cmdCheckOut->isHidden());
     EXPECT_EQ(forms::findInstance(typeid(frmNewMasterRoom)), nullptr);
     EXPECT_EQ(form<frmfuplicate>().Text1->text(), rcardOf(101));
+}
+
+TEST_F(CheckOutTab, TheHoldOfASettledFolioSendsTheCashierToTheCheckOut)
+{
+    postToFolio(database(), clerk(), charge(101, "SR002", "TRANS", "1000", "100", "165"));
+    postToFolio(database(), clerk(), pay(101, "Cash", "SP004", "1265"));
+    frmservice& f = service();
+    f.SSTab1->setCurrentIndex(2);
+    enter(f.Text29, "checkout");
+    enter(f.txtrrr, "101");
+    prompts.clear();
+    prompts.answer(ui::Answer::Yes);
+    f.cmdHold_Click();
+    EXPECT_EQ(prompts.texts(),
+              QStringList({"Do you want to hold the bill of room no: 101",
+                           "The bill of room no: 101 is settled: there is nothing to hold. Check the guest out "
+                           "instead ...!!!"}));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Hold"), 0);
+    EXPECT_EQ(forms::findInstance(typeid(frmfuplicate)), nullptr);
 }
 
 // ---------------------------------------------------------------- receiving a held bill

@@ -64,6 +64,12 @@ TEST_F(FolioBalanceTest, EachKindOfLineCountsWhereItBelongs)
     Line refund;
     refund.scode = QStringLiteral("SR003");
     refund.ammount = 50;
+    // Only an upper-case "D" makes an adjustment, on both databases: the code
+    // column ignores case in comparisons, the first letter is compared exactly.
+    Line lowerD;
+    lowerD.scode = QStringLiteral("dX001");
+    lowerD.ammount = 40;
+    lowerD.credit = 100;
     const std::vector<Case> cases = {
         {"a cash payment", {credit("SP004", 600)}, 1000, 0, 600, 400},
         {"a cash payment and an adjustment", {credit("SP004", 600), credit("D0002", 100)}, 1000, 100, 600, 300},
@@ -80,6 +86,7 @@ TEST_F(FolioBalanceTest, EachKindOfLineCountsWhereItBelongs)
         {"a credit under a charge code counts nowhere", {credit("SR002", 70)}, 1000, 0, 0, 1000},
         {"another room's payment counts nowhere", {credit("SP004", 600, 102)}, 1000, 0, 0, 1000},
         {"an overpaid folio", {credit("SP004", 1200)}, 1000, 0, 1200, -200},
+        {"a code beginning with a lower-case d is a charge", {lowerD}, 1040, 0, 0, 1040},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -93,6 +100,13 @@ TEST_F(FolioBalanceTest, EachKindOfLineCountsWhereItBelongs)
         EXPECT_EQ(b.payments, taka(c.payments));
         EXPECT_EQ(b.paid(), taka(c.adjustments + c.payments));
         EXPECT_EQ(b.balance(), taka(c.balance));
+        // Every reader of the rule agrees: the set-based form, the stay's
+        // and the line's share.
+        EXPECT_EQ(folio::roomBalances(database(), {101}).value(101).balance(), taka(c.balance));
+        EXPECT_EQ(Money::fromSql(database().scalar(QStringLiteral("SELECT COALESCE(SUM(%1), 0) FROM s1 WHERE roomno = 101 "
+                                                                  "AND close = 0 AND (Bfast IS NULL OR Bfast <> 'Y')")
+                                                       .arg(folio::lineBalanceSql(QStringLiteral("s1"))))),
+                  taka(c.balance));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "reportsfixture.h"
 
 #include "common/report.h"
+#include "folio/foliobalance.h"
 #include "reports/inhousebill.h"
 #include "reports/ledgercontrol.h"
 #include "support/failing.h"
@@ -324,6 +325,33 @@ TEST_F(LedgerControlTest, TheBillOfAStay)
     EXPECT_EQ(variantText(h.value(3)), "05-Mar-2024   02:05:09 PM");
     EXPECT_EQ(variantText(h.value(4)), "02:05:09 PM");
     EXPECT_EQ(variantText(h.value(5)), "20-Mar-2024   12:00:00 PM");
+}
+
+// The bill's service charge and VAT are net of adjustments, as the folio
+// balance counts them: an allowance of 100 with 10 service and 15 VAT takes
+// those off. Adding the allowance's service and VAT to the charges' instead
+// would print 110.00 and 165.00, and totals that are not what the guest
+// owes. A code beginning with a lower-case "d" is a charge, on both
+// databases.
+TEST_F(LedgerControlTest, TheBillsServiceAndVatAreNetOfAdjustments)
+{
+    stay(101, "R1");
+    post({{"scode", "SR001"}, {"ammount", 1000}, {"service", 100}, {"tax", 150}});
+    post({{"scode", "DR001"}, {"credit", 100}, {"service", 10}, {"tax", 15}});
+    post({{"scode", "dX001"}, {"ammount", 0}, {"service", 5}, {"tax", 0}});
+    EXPECT_EQ(runRoomWiseGuestBill(database(), 85), 1);
+    const QStringList lines = billLines("R1");
+    // What the bill shows: net of the allowance, the lower-case code's 5 a charge.
+    EXPECT_TRUE(lines.contains("19 Service     10%=95.00")) << lines.join("\n").toStdString();
+    EXPECT_TRUE(lines.contains("20 Govt. VAT 15%=135.00"));
+    // The figures the allowance's service and VAT added to the charges' give.
+    for (const char* added : {"19 Service     10%=115.00", "20 Govt. VAT 15%=165.00"})
+        EXPECT_FALSE(lines.contains(QString::fromLatin1(added))) << added;
+    EXPECT_TRUE(lines.contains("22 =Sub Total  1,230.00"));
+    EXPECT_TRUE(lines.contains("23 Discount/Adjustment=100.00"));
+    EXPECT_TRUE(lines.contains("29 =Total Balance  1,130.00"));
+    // 1000 + 100 + 150 + 5 - (100 + 10 + 15): the folio balance itself.
+    EXPECT_EQ(folio::stayBalance(database(), "R1").balance(), Money::fromTaka(1130));
 }
 
 // Which stays get a bill, a bare folio's twelve lines, a dollar rate of 0.

@@ -6,6 +6,7 @@
 // for window tests.
 
 #include "common/report.h"
+#include "common/context.h"
 #include "reservations/booking.h"
 #include "rooms/roomrecords.h"
 #include "support/testdb.h"
@@ -38,6 +39,13 @@ protected:
         hotel::reservations::afterRoomTestHook() = nullptr;
         hotel::report::useReportDatabase(nullptr);
         DbTest::TearDown();
+    }
+
+    // The clerk the saves book under: the login's values, handed over as a
+    // window hands them.
+    hotel::ClerkContext clerk() const
+    {
+        return hotel::ClerkContext{QDate(2024, 3, 30), QStringLiteral("CLERK"), 1, QStringLiteral("TEST")};
     }
 
     void addRoom(int no, const QString& type = QStringLiteral("DELUXE"), double drate = 100)

@@ -44,7 +44,7 @@ TEST_F(Change, AShortenedStayKeepsExactlyItsNewNights)
 {
     addRoom(101);
     addRoom(102);
-    const BookingResult saved = saveBooking(database(), booking(101, QDate(2024, 4, 13), 5));
+    const BookingResult saved = saveBooking(database(), clerk(), booking(101, QDate(2024, 4, 13), 5));
     ASSERT_EQ(saved.kind, BookingResult::Saved);
     EXPECT_EQ(cells(101, 4, 13, 18), "R1,R1,R1,R1,R1,-");
     frmhotel1& f = show("00000001-01");
@@ -77,13 +77,13 @@ TEST_F(Change, AShortenedStayKeepsExactlyItsNewNights)
 TEST_F(Change, ABookingNeverClashesWithItself)
 {
     addRoom(101);
-    ASSERT_EQ(saveBooking(database(), booking(101, QDate(2024, 4, 2), 3)).kind, BookingResult::Saved);
+    ASSERT_EQ(saveBooking(database(), clerk(), booking(101, QDate(2024, 4, 2), 3)).kind, BookingResult::Saved);
     Booking b = booking(101, QDate(2024, 4, 3), 3);
-    EXPECT_EQ(updateRoom(database(), "00000001", "00000001-01", b).kind, BookingResult::Saved);
-    ASSERT_EQ(saveBooking(database(), booking(101, QDate(2024, 4, 10), 2)).kind, BookingResult::Saved);
+    EXPECT_EQ(updateRoom(database(), clerk(), "00000001", "00000001-01", b).kind, BookingResult::Saved);
+    ASSERT_EQ(saveBooking(database(), clerk(), booking(101, QDate(2024, 4, 10), 2)).kind, BookingResult::Saved);
     b.arrival = QDate(2024, 4, 9);
     b.departure = QDate(2024, 4, 11);
-    const BookingResult r = updateRoom(database(), "00000001", "00000001-01", b);
+    const BookingResult r = updateRoom(database(), clerk(), "00000001", "00000001-01", b);
     EXPECT_EQ(r.kind, BookingResult::Clash);
     EXPECT_EQ(variantDate(database().scalar("SELECT Arrival_Date FROM reseSub WHERE RegProof = '00000001-01'")),
               QDate(2024, 4, 3));
@@ -100,14 +100,14 @@ TEST_F(Change, ABookingNeverClashesWithItself)
 TEST_F(Change, RoomsCheckedInOrCancelledCannotBeUpdated)
 {
     addRoom(101);
-    saveBooking(database(), booking(101, QDate(2024, 4, 2), 3));
+    saveBooking(database(), clerk(), booking(101, QDate(2024, 4, 2), 3));
     Booking two = booking(0, QDate(2024, 4, 2), 3);
-    reservations::addRoom(database(), "00000001", two);
+    reservations::addRoom(database(), clerk(), "00000001", two);
     database().exec("UPDATE reseSub SET ar = 1 WHERE RegProof = '00000001-01'");
     database().exec("UPDATE reseSub SET fldCondition = 'N' WHERE RegProof = '00000001-02'");
     for (const char* key : {"00000001-01", "00000001-02", "00000001-07"}) {
         SCOPED_TRACE(key);
-        EXPECT_EQ(updateRoom(database(), "00000001", key, booking(101, QDate(2024, 4, 5), 1)).kind,
+        EXPECT_EQ(updateRoom(database(), clerk(), "00000001", key, booking(101, QDate(2024, 4, 5), 1)).kind,
                   BookingResult::NotValid);
     }
     frmhotel1& f = show("00000001-01");
@@ -124,7 +124,7 @@ TEST_F(Change, RoomsCheckedInOrCancelledCannotBeUpdated)
 
 TEST_F(Change, UpgradeMarksOnlyAStoredRoom)
 {
-    saveBooking(database(), booking(0, QDate(2024, 4, 2), 3));
+    saveBooking(database(), clerk(), booking(0, QDate(2024, 4, 2), 3));
     frmhotel1& f = show("00000001-01");
     f.cmdUpgrade_Click();
     f.cmdUpgrade_Click();
@@ -145,16 +145,16 @@ TEST_F(Change, AWholeCancelLeavesACheckedInRoomAndOtherBookingsMarks)
 {
     addRoom(101);
     addRoom(103);
-    saveBooking(database(), booking(101, QDate(2024, 4, 2), 3));
-    reservations::addRoom(database(), "00000001", booking(0, QDate(2024, 4, 2), 3));
-    reservations::addRoom(database(), "00000001", booking(103, QDate(2024, 4, 2), 3));
+    saveBooking(database(), clerk(), booking(101, QDate(2024, 4, 2), 3));
+    reservations::addRoom(database(), clerk(), "00000001", booking(0, QDate(2024, 4, 2), 3));
+    reservations::addRoom(database(), clerk(), "00000001", booking(103, QDate(2024, 4, 2), 3));
     // Room -02 is checked in: its nights now belong to the stay's card.
     database().exec("UPDATE reseSub SET ar = 1 WHERE RegProof = '00000001-02'");
     database().exec("UPDATE tblRoomControlTARN SET CardNo = '202404020001' WHERE CardNo = '00000001-02'");
     // The chart editor wrote another booking's mark over one night of room 101.
     writeChartMarks(database(), "R9", 101, "DELUXE", QDate(2024, 4, 3), 1);
 
-    const BookingResult r = cancelBooking(database(), "00000001", "00000001-01", true, "");
+    const BookingResult r = cancelBooking(database(), clerk(), "00000001", "00000001-01", true, "");
     ASSERT_EQ(r.kind, BookingResult::Saved);
     EXPECT_EQ(text("SELECT fldCondition FROM reseSub WHERE RegProof = '00000001-01'"), "N");
     EXPECT_EQ(text("SELECT fldCondition FROM reseSub WHERE RegProof = '00000001-02'"), "Y");
@@ -169,8 +169,8 @@ TEST_F(Change, AWholeCancelLeavesACheckedInRoomAndOtherBookingsMarks)
 
 TEST_F(Change, AnOpenAdvanceOnAnyRoomBlocksAWholeCancel)
 {
-    saveBooking(database(), booking(0, QDate(2024, 4, 2), 3));
-    reservations::addRoom(database(), "00000001", booking(0, QDate(2024, 4, 2), 3));
+    saveBooking(database(), clerk(), booking(0, QDate(2024, 4, 2), 3));
+    reservations::addRoom(database(), clerk(), "00000001", booking(0, QDate(2024, 4, 2), 3));
     addAdvance(1, "00000001-02", 2500);
     frmhotel1& f = show("00000001-01");
     prompts.answer(ui::Answer::Yes);
@@ -187,13 +187,13 @@ TEST_F(Change, AnOpenAdvanceOnAnyRoomBlocksAWholeCancel)
     EXPECT_EQ(text("SELECT fldCondition FROM reseSub WHERE RegProof = '00000001-02'"), "Y");
     // After the refund the whole booking goes.
     database().exec("UPDATE r1 SET refund = 1");
-    EXPECT_EQ(cancelBooking(database(), "00000001", "00000001-02", true, "Gone").kind, BookingResult::Saved);
+    EXPECT_EQ(cancelBooking(database(), clerk(), "00000001", "00000001-02", true, "Gone").kind, BookingResult::Saved);
     EXPECT_EQ(count("SELECT COUNT(*) FROM reseSub WHERE fldCondition = 'N'"), 2);
 }
 
 TEST_F(Change, RefundsListTheOpenAdvancesAndMarkOneRow)
 {
-    saveBooking(database(), booking(0, QDate(2024, 4, 2), 3));
+    saveBooking(database(), clerk(), booking(0, QDate(2024, 4, 2), 3));
     frmhotel1& f = show("00000001-01");
     prompts.clear();
     f.cmdRefund_Click();
@@ -216,7 +216,29 @@ TEST_F(Change, RefundsListTheOpenAdvancesAndMarkOneRow)
     f.cmdRefund_Click();
     EXPECT_EQ(f.lstAdvance->count(), 1);
     // A second refund of the same row, from a list another workstation emptied.
-    EXPECT_EQ(refundAdvance(database(), "00000001", 13).kind, BookingResult::NoAdvance);
+    EXPECT_EQ(refundAdvance(database(), clerk(), "00000001", 13).kind, BookingResult::NoAdvance);
+}
+
+// The item id the list shows is checked against the booking named: an
+// advance of another booking is not refunded through this one. The refund is
+// booked under the clerk's context, not the program's values.
+TEST_F(Change, AnAdvanceIsRefundedOnlyThroughItsOwnBookingAndUnderTheClerk)
+{
+    saveBooking(database(), clerk(), booking(0, QDate(2024, 4, 2), 3));
+    saveBooking(database(), clerk(), booking(0, QDate(2024, 4, 5), 2));
+    addAdvance(12, "00000001-01", 5000);
+    addAdvance(13, "00000002-01", 2500);
+    EXPECT_EQ(refundAdvance(database(), clerk(), "00000001", 13).kind, BookingResult::NoAdvance);
+    EXPECT_EQ(text("SELECT refund FROM r1 WHERE itemid = 13"), "0");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldAction = 'Refund a payment'"), 0);
+
+    const ClerkContext night{QDate(2024, 3, 31), QStringLiteral("NIGHT"), 3, database().workstation()};
+    ASSERT_EQ(refundAdvance(database(), night, "00000002", 13).kind, BookingResult::Saved);
+    EXPECT_EQ(text("SELECT refund FROM r1 WHERE itemid = 13"), "1");
+    EXPECT_EQ(text("SELECT refUserId FROM r1 WHERE itemid = 13"), "NIGHT");
+    EXPECT_EQ(variantDate(database().scalar("SELECT refDate FROM r1 WHERE itemid = 13")), QDate(2024, 3, 31));
+    EXPECT_EQ(text("SELECT refund FROM r1 WHERE itemid = 12"), "0");
+    EXPECT_EQ(text("SELECT fldUser FROM tblAudit WHERE fldAction = 'Refund a payment'"), "NIGHT");
 }
 
 // 9.110's room test, as one table of cases against room 101.
@@ -224,7 +246,7 @@ TEST_F(Change, TheRoomTestCountsBookingsAndStaysOverTheNights)
 {
     addRoom(101);
     addRoom(201, "SUITE", 200);
-    saveBooking(database(), booking(101, QDate(2024, 4, 5), 3));           // 5th to 8th
+    saveBooking(database(), clerk(), booking(101, QDate(2024, 4, 5), 3));           // 5th to 8th
     addStay(101, QDate(2024, 3, 28), QDate(2024, 4, 2));                   // in house to the 2nd
     database().exec("INSERT INTO reseSub(Regno, RegProof, roomno, RoomType, fldCondition, ar, Arrival_Date, "
                     "Departure_Date) VALUES(9, '00000009-01', 101, 'SUITE', 'Y', 0, ?, ?)",

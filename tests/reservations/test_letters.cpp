@@ -83,15 +83,15 @@ TEST_F(Letters, TheSingleRoomLetterShowsTheRoomsFirstAdvanceAndItsRate)
 
 TEST_F(Letters, TheMultiRoomLetterListsTheActiveRoomsAndTheDetailedOneBillsThemAll)
 {
-    saveBooking(database(), booking(0, QDate(2024, 4, 2), 2));
+    saveBooking(database(), clerk(), booking(0, QDate(2024, 4, 2), 2));
     Booking b = booking(0, QDate(2024, 4, 2), 2);
     b.rate = "60";
-    reservations::addRoom(database(), "00000001", b);
+    reservations::addRoom(database(), clerk(), "00000001", b);
     b.roomType = "SUITE";
     b.rate = "100";
-    reservations::addRoom(database(), "00000001", b);
+    reservations::addRoom(database(), clerk(), "00000001", b);
     b.rate = "500";
-    reservations::addRoom(database(), "00000001", b);
+    reservations::addRoom(database(), clerk(), "00000001", b);
     database().exec("UPDATE reseSub SET rate = 50 WHERE RegProof = '00000001-01'");
     database().exec("UPDATE reseSub SET fldCondition = 'N' WHERE RegProof = '00000001-04'");
     database().exec("UPDATE reseSub SET RoomType = 'VILLA' WHERE RegProof = '00000001-04'");
@@ -127,7 +127,7 @@ TEST_F(Letters, TheMultiRoomLetterListsTheActiveRoomsAndTheDetailedOneBillsThemA
 // number the program last held, and masks the card number.
 TEST_F(Letters, ThePreCheckInCardReadsTheBookingsOwnProfile)
 {
-    saveBooking(database(), booking(101, QDate(2024, 4, 2), 2));
+    saveBooking(database(), clerk(), booking(101, QDate(2024, 4, 2), 2));
     database().exec("INSERT INTO tblProfilePersonalInfo(fldID, fldCCNO, fldCCName, fldCCED, fldPPED, fldDOB) "
                     "VALUES(5, '4111111111111234', 'J SMITH', ?, ?, ?)",
                     {QDate(2026, 1, 31), QDate(2030, 5, 1), QDate(1980, 3, 5)});
@@ -156,7 +156,7 @@ TEST_F(Letters, ThePreCheckInCardReadsTheBookingsOwnProfile)
 
 TEST_F(Letters, TheFormsPrintButtons)
 {
-    saveBooking(database(), booking(101, QDate(2024, 4, 2), 2));
+    saveBooking(database(), clerk(), booking(101, QDate(2024, 4, 2), 2));
     frmhotel1& f = form<frmhotel1>();
     f.cmdConfirmation2_Click();
     f.cmdConfirmation_Click();

@@ -161,7 +161,7 @@ TEST_F(Save, SeveralRoomsAtOnceAreOneRowEachUnderOneNumber)
 {
     Booking b = booking(101, QDate(2024, 4, 2), 2);
     b.rooms = "3";
-    const BookingResult r = saveBooking(database(), b);
+    const BookingResult r = saveBooking(database(), clerk(), b);
     ASSERT_EQ(r.kind, BookingResult::Saved);
     EXPECT_EQ(r.keys, (QStringList{"00000001-01", "00000001-02", "00000001-03"}));
     EXPECT_EQ(count("SELECT COUNT(*) FROM reseSub WHERE Regno = 1 AND roomno = 0 AND Conf = '1' AND fldSign = 1"), 3);
@@ -172,7 +172,7 @@ TEST_F(Save, SeveralRoomsAtOnceAreOneRowEachUnderOneNumber)
     const qint64 next = writeAudit(database(), "X", "Y", "Z");
     EXPECT_EQ(next, count("SELECT MAX(fldId) FROM tblAudit WHERE fldWhat = 'Bok No-00000001'") + 1);
     b.rooms = "2.5";
-    EXPECT_EQ(saveBooking(database(), b).keys.size(), 2);
+    EXPECT_EQ(saveBooking(database(), clerk(), b).keys.size(), 2);
     // The second booking's number follows.
     EXPECT_EQ(count("SELECT COUNT(*) FROM reseSub WHERE Regno = 2"), 2);
 }
@@ -185,7 +185,7 @@ TEST_F(Save, AMultiRoomSaveSendsAConstantNumberOfStatements)
         [&] {
             Booking b = booking(0, QDate(2024, 4, 2), 4);
             b.rooms = QString::number(rooms);
-            ASSERT_EQ(saveBooking(database(), b).kind, BookingResult::Saved);
+            ASSERT_EQ(saveBooking(database(), clerk(), b).kind, BookingResult::Saved);
         },
         2, 30);
     int nights = 0;
@@ -194,9 +194,54 @@ TEST_F(Save, AMultiRoomSaveSendsAConstantNumberOfStatements)
         database(), [&](int n) { nights = n; },
         [&] {
             database().exec("DELETE FROM reseSub");
-            ASSERT_EQ(saveBooking(database(), booking(101, QDate(2024, 4, 2), nights)).kind, BookingResult::Saved);
+            ASSERT_EQ(saveBooking(database(), clerk(), booking(101, QDate(2024, 4, 2), nights)).kind, BookingResult::Saved);
         },
         2, 25);  // within one month and across it
+}
+
+// The saves book under the clerk's context they are given: its user, shift
+// and date, whatever the program-wide values hold (another thread, another
+// process, a test).
+TEST_F(Save, TheSavesBookUnderTheClerkTheyAreGiven)
+{
+    addRoom(101);
+    const ClerkContext night{QDate(2024, 3, 31), QStringLiteral("NIGHT"), 3, database().workstation()};
+    Booking two = booking(0, QDate(2024, 4, 2), 2);
+    two.rooms = "2";
+    const BookingResult r = saveBooking(database(), night, two);
+    ASSERT_EQ(r.kind, BookingResult::Saved);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM reseSub WHERE user_id = 'NIGHT' AND fldShiftId = 3 AND entry = ?",
+                    {QDate(2024, 3, 31)}),
+              2);
+    ASSERT_EQ(reservations::addRoom(database(), night, r.regnoText, booking(101, QDate(2024, 4, 2), 1)).kind,
+              BookingResult::Saved);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM reseSub WHERE user_id = 'NIGHT'"), 3);
+    ASSERT_EQ(cancelBooking(database(), night, r.regnoText, r.keys[0], false, "Plans changed").kind, BookingResult::Saved);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM reseSub WHERE CancelUser = 'NIGHT' AND CanDate = ?", {QDate(2024, 3, 31)}), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldUser = 'NIGHT' AND fldDate = ?", {QDate(2024, 3, 31)}), 4);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldUser <> 'NIGHT'"), 0);
+}
+
+// The service and VAT boxes are read whole, as the rate and room are.
+TEST_F(Save, AServiceOrVatThatIsNoPercentageIsRefused)
+{
+    addRoom(101);
+    for (const char* typed : {"12abc", "abc", "150", "-1", "1e1"}) {
+        SCOPED_TRACE(typed);
+        Booking b = booking(101, QDate(2024, 4, 2), 2);
+        b.vat = typed;
+        EXPECT_EQ(saveBooking(database(), clerk(), b).kind, BookingResult::NotNumeric);
+        b = booking(101, QDate(2024, 4, 2), 2);
+        b.service = typed;
+        EXPECT_EQ(saveBooking(database(), clerk(), b).kind, BookingResult::NotNumeric);
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM reseSub"), 0);
+    Booking b = booking(101, QDate(2024, 4, 2), 2);
+    b.service = " 7.5 ";
+    b.vat = "";
+    ASSERT_EQ(saveBooking(database(), clerk(), b).kind, BookingResult::Saved);
+    EXPECT_EQ(Money::fromSql(database().scalar("SELECT Service FROM reseSub")), Money::fromPoisa(750));
+    EXPECT_EQ(Money::fromSql(database().scalar("SELECT VAT FROM reseSub")), Money());
 }
 
 TEST_F(Save, EntriesThatCannotBeStoredAreRefusedBeforeWriting)
@@ -225,7 +270,7 @@ TEST_F(Save, EntriesThatCannotBeStoredAreRefusedBeforeWriting)
         SCOPED_TRACE(c.what);
         Booking b = booking(101, QDate(2024, 4, 2), 2);
         c.spoil(b);
-        EXPECT_EQ(saveBooking(database(), b).kind, c.kind);
+        EXPECT_EQ(saveBooking(database(), clerk(), b).kind, c.kind);
         EXPECT_EQ(count("SELECT COUNT(*) FROM reseSub"), 0);
         EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit"), 0);
     }
@@ -302,7 +347,7 @@ TEST_F(Save, AddedRoomsTakeTheNextCounterAndAHundredthIsRefused)
         database().exec("DELETE FROM reseSub");
         for (const QString& k : c.stored)
             database().exec("INSERT INTO reseSub(Regno, RegProof, fldCondition, ar) VALUES(12, ?, 'Y', 0)", {k});
-        const BookingResult r = reservations::addRoom(database(), "00000012", booking(0, QDate(2024, 4, 2), 1));
+        const BookingResult r = reservations::addRoom(database(), clerk(), "00000012", booking(0, QDate(2024, 4, 2), 1));
         ASSERT_EQ(r.kind, BookingResult::Saved);
         EXPECT_EQ(r.lastKey(), c.key);
         EXPECT_EQ(count("SELECT fldSign FROM reseSub WHERE RegProof = ?", {c.key}), c.sign);
@@ -311,11 +356,11 @@ TEST_F(Save, AddedRoomsTakeTheNextCounterAndAHundredthIsRefused)
     for (int i = 1; i <= 99; ++i)
         database().exec("INSERT INTO reseSub(Regno, RegProof, fldCondition, ar) VALUES(12, ?, 'Y', 0)",
                         {roomKey("00000012", i)});
-    EXPECT_EQ(reservations::addRoom(database(), "00000012", booking(0, QDate(2024, 4, 2), 1)).kind, BookingResult::TooManyRooms);
+    EXPECT_EQ(reservations::addRoom(database(), clerk(), "00000012", booking(0, QDate(2024, 4, 2), 1)).kind, BookingResult::TooManyRooms);
     EXPECT_EQ(count("SELECT COUNT(*) FROM reseSub"), 99);
     Booking many = booking(0, QDate(2024, 4, 2), 1);
     many.rooms = "100";
-    EXPECT_EQ(saveBooking(database(), many).kind, BookingResult::TooManyRooms);
+    EXPECT_EQ(saveBooking(database(), clerk(), many).kind, BookingResult::TooManyRooms);
 }
 
 // Two workstations book room 101 for overlapping nights at the same moment.
@@ -335,12 +380,12 @@ TEST_F(Save, TwoWorkstationsCannotBookOneRoomForOverlappingNights)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         try {
             auto second = Database::open(settings());
-            r2 = saveBooking(*second, booking(101, QDate(2024, 4, 3), 3));
+            r2 = saveBooking(*second, clerk(), booking(101, QDate(2024, 4, 3), 3));
         } catch (const std::exception& e) {
             ADD_FAILURE() << e.what();
         }
     });
-    r1 = saveBooking(database(), booking(101, QDate(2024, 4, 2), 3));
+    r1 = saveBooking(database(), clerk(), booking(101, QDate(2024, 4, 2), 3));
     other.join();
     EXPECT_EQ(r1.kind, BookingResult::Saved);
     EXPECT_EQ(r2.kind, BookingResult::Clash);
@@ -365,12 +410,12 @@ TEST_F(Save, TwoSavesAtOnceDrawTwoNumbers)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         try {
             auto second = Database::open(settings());
-            r2 = saveBooking(*second, booking(102, QDate(2024, 4, 2), 2));
+            r2 = saveBooking(*second, clerk(), booking(102, QDate(2024, 4, 2), 2));
         } catch (const std::exception& e) {
             ADD_FAILURE() << e.what();
         }
     });
-    r1 = saveBooking(database(), booking(101, QDate(2024, 4, 2), 2));
+    r1 = saveBooking(database(), clerk(), booking(101, QDate(2024, 4, 2), 2));
     other.join();
     ASSERT_EQ(r1.kind, BookingResult::Saved);
     ASSERT_EQ(r2.kind, BookingResult::Saved);

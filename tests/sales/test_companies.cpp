@@ -141,14 +141,39 @@ TEST_F(Companies, ARegisterOrShortNameInUseIsRefusedAndNothingIsWritten)
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit"), 0);
 }
 
-TEST_F(Companies, AServiceOrVatThatIsNoPercentageIsRefused)
+// The two boxes are read whole: text that only begins with a number is no
+// percentage, and the refusal names the box.
+TEST_F(Companies, AServiceOrVatThatIsNoPercentageIsRefusedNamingTheBox)
 {
-    CompanyFields c = filled("ACME LIMITED", "ACME");
-    c.vat = "150";
-    EXPECT_EQ(saveCompany(database(), c, "RAHIM").kind, CompanyResult::BadNumber);
-    c.vat = "-1";
-    EXPECT_EQ(saveCompany(database(), c, "RAHIM").kind, CompanyResult::BadNumber);
+    struct Case {
+        const char* service;
+        const char* vat;
+        const char* message;
+    } cases[] = {
+        {"10", "150", "VAT must be a number from 0 to 100 ...!!!"},
+        {"10", "-1", "VAT must be a number from 0 to 100 ...!!!"},
+        {"abc", "15", "Service must be a number from 0 to 100 ...!!!"},
+        {"12abc", "15", "Service must be a number from 0 to 100 ...!!!"},
+        {"1e1", "15", "Service must be a number from 0 to 100 ...!!!"},
+        {"10", "7.5%", "VAT must be a number from 0 to 100 ...!!!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.service) + " / " + c.vat);
+        CompanyFields f = filled("ACME LIMITED", "ACME");
+        f.service = c.service;
+        f.vat = c.vat;
+        const CompanyResult r = saveCompany(database(), f, "RAHIM");
+        EXPECT_EQ(r.kind, CompanyResult::BadNumber);
+        EXPECT_EQ(companyMessage(r, "ACME"), c.message);
+    }
     EXPECT_EQ(count("SELECT COUNT(*) FROM MKTVendors"), 0);
+    CompanyFields f = filled("ACME LIMITED", "ACME");
+    f.service = " 12.5 ";
+    f.vat = "";
+    ASSERT_EQ(saveCompany(database(), f, "RAHIM").kind, CompanyResult::Saved);
+    RecordSet rs = database().query("SELECT Service, VAT FROM MKTVendors");
+    EXPECT_EQ(Money::fromSql(rs.value("Service")), Money::fromPoisa(1250));
+    EXPECT_EQ(Money::fromSql(rs.value("VAT")), Money());
 }
 
 // The register name is tested inside the save; a workstation that tested it
@@ -310,6 +335,9 @@ TEST_F(Companies, ChangeNowWritesAllThreeOnlyForTheIdentifiedReference)
     EXPECT_EQ(changeReference(database(), vid, "KARIM", "7.5", "5", "RAHIM", "RAHIM").kind, OverrideResult::Changed);
     EXPECT_EQ(row(), "KARIM 7.5 5");
     EXPECT_EQ(changeReference(database(), vid, "KARIM", "101", "5", "KARIM", "KARIM").kind, OverrideResult::BadNumber);
+    const OverrideResult typed = changeReference(database(), vid, "KARIM", "7.5", "12abc", "KARIM", "KARIM");
+    EXPECT_EQ(typed.kind, OverrideResult::BadNumber);
+    EXPECT_EQ(typed.refusal, "VAT must be a number from 0 to 100 ...!!!");
     EXPECT_EQ(changeReference(database(), 999, "KARIM", "1", "1", "KARIM", "KARIM").kind, OverrideResult::Vanished);
     EXPECT_EQ(row(), "KARIM 7.5 5");
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit"), 0);

@@ -128,6 +128,9 @@ TEST_F(Offers, OneOfferPerCompanyAndRoomType)
     EXPECT_EQ(saveOffer(database(), "AC", offer("SUITE", "5", "5")).kind, OfferResult::NoCompany);
     EXPECT_EQ(offerMessage(OfferResult{OfferResult::NoCompany}), "Invalid data");
     EXPECT_EQ(saveOffer(database(), "ACME", offer("SUITE", "120", "5")).kind, OfferResult::BadNumber);
+    const OfferResult typed = saveOffer(database(), "ACME", offer("SUITE", "12abc", "5"));
+    EXPECT_EQ(typed.kind, OfferResult::BadNumber);
+    EXPECT_EQ(offerMessage(typed), "Discount must be a number from 0 to 100 ...!!!");
     EXPECT_EQ(count("SELECT COUNT(*) FROM MKTDiscount"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit"), 0);
     // The key holds against any writer, not only against this save's test.

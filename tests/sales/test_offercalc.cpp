@@ -48,7 +48,8 @@ TEST(OfferArithmetic, WhicheverBoxIsTypedTheOthersFollow)
         {"rack 0: Taka", Left::Taka, m("0"), "0", "80", {"5", "5", "7", "100"}, {"0", "0", "7", "100"}},
         {"no dollar rate: Taka", Left::Taka, m("100"), "100", "0", {"5", "5", "95", "6000"}, {"5", "5", "95", "6000"}},
         {"no dollar rate: percent", Left::Percent, m("100"), "100", "0", {"10", "", "", "1"}, {"10", "10", "90", "0"}},
-        {"a leading number", Left::Percent, m("100"), "100", "80", {"10 %", "", "", ""}, {"10 %", "10", "90", "7200"}},
+        {"a box read whole: 10 % is no number", Left::Percent, m("100"), "100", "80", {"10 %", "", "", ""},
+         {"10 %", "0", "100", "8000"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -90,9 +91,10 @@ TEST(OfferArithmetic, AnOfferLoadedForChangeTakesItsRateFromTheAmount)
     EXPECT_EQ(b.taka, "6800");
 }
 
-TEST(OfferArithmetic, ANumberTooLargeForAnAmountCountsAsNothing)
+TEST(OfferArithmetic, ABoxThatIsNoNumberOrTooLargeForAnAmountCountsAsNothing)
 {
     EXPECT_EQ(boxNumber("99999999999999999999"), Money());
     EXPECT_EQ(boxNumber("abc"), Money());
-    EXPECT_EQ(boxNumber(" 12.5x"), m("12.5"));
+    EXPECT_EQ(boxNumber(" 12.5x"), Money());
+    EXPECT_EQ(boxNumber(" 12.5 "), m("12.5"));
 }

@@ -354,6 +354,9 @@ TEST_F(MainWindow, AWindowThatFailsToOpenFromAMenuOrTheToolbarIsAMessageNotTheEn
 TEST_F(MainWindow, LoginAcceptsTheUserAndRecordsIt)
 {
     addUser("Clerk", "s'ecret", "User", {{"mnuDailyGst", "1"}});
+    // Two rooms and the house account: the hotel counts two.
+    for (int room : {101, 102, 2000})
+        database().exec("INSERT INTO rlist(Room_No, Room_Type, status, gust) VALUES(?, 'DELUXE', 'Ok', 0)", {room});
     frmLoginServiceIP& f = form<frmLoginServiceIP>();
     f.pause = [](int) {};
     f.txtUserID->setText("clerk");
@@ -373,7 +376,7 @@ TEST_F(MainWindow, LoginAcceptsTheUserAndRecordsIt)
     EXPECT_EQ(G().UserDepartment, "Front Office");
     EXPECT_EQ(G().ShiftId, 1);
     EXPECT_EQ(G().BackDateRight, 1);
-    EXPECT_EQ(G().RoomCount, 60);
+    EXPECT_EQ(G().RoomCount, 2);  // the hotel's rooms, the occupancy figures' divisor
     RecordSet rs = database().query("SELECT * FROM tblAudit WHERE fldAction <> 'LogIn Refused'");
     ASSERT_EQ(rs.rowCount(), 1);
     EXPECT_EQ(rs.integer("fldId"), 2);  // after the refusal's row

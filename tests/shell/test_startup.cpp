@@ -5,6 +5,10 @@
 #include "support/testdb.h"
 
 #include <QDateEdit>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <atomic>
 #include <chrono>
@@ -240,4 +244,42 @@ TEST_F(StartSequence, ACancelledFirstStartEndsTheStartWithoutAFailure)
     EXPECT_TRUE(c.firstStartCancelled);
     EXPECT_FALSE(c.database);
     EXPECT_EQ(opens, 1);
+}
+
+// A damaged database file at start: the message names the file, says it is
+// damaged in SQLite's words and where the backups are, instead of pointing
+// at the settings file.
+TEST_F(StartSequence, ADamagedDatabaseFileIsNamedWithWhereItsBackupsAre)
+{
+    if (database().backend() != Backend::SQLite)
+        GTEST_SKIP() << "a matter of the embedded database's file";
+    QTemporaryDir dir;
+    const QString path = QFileInfo(dir.filePath("hotel.db")).absoluteFilePath();
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(8192, 'z'));
+    }
+    ConnectionSettings s = settings();
+    s.sqlitePath = path;
+    const shell::Connected c = shell::connectAndPrepare(
+        s, [] { return false; },
+        [](const ConnectionSettings& cs, const std::function<void()>&) { return shell::openDatabase(cs); });
+    G().DbConnection = &database();
+    EXPECT_FALSE(c.database);
+    EXPECT_EQ(c.failureKind, DbErrorKind::Damaged);
+    const QString text = shell::startFailureMessage(c, s, "/home/clerk/.config/hotel-operations/hotel.ini");
+    EXPECT_TRUE(text.startsWith("The database file " + path + " is damaged: SQLite cannot read it (file is not a "
+                                "database"))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains("The manual and day-close backups are in the folder of the BackupFolder setting, "
+                              "by default "))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/Backup;"))
+        << text.toStdString();
+    EXPECT_FALSE(text.contains("hotel.ini")) << text.toStdString();
+    // Any other failure still names the settings file.
+    shell::Connected other;
+    other.failure = "The business date is missing";
+    EXPECT_TRUE(shell::startFailureMessage(other, s, "/x/hotel.ini").endsWith("Settings: /x/hotel.ini"));
 }

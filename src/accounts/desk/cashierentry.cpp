@@ -7,7 +7,6 @@
 #include "folio/moneyreceipt.h"
 #include "folio/payment.h"
 
-#include <QRegularExpression>
 
 namespace hotel::accounts {
 
@@ -24,17 +23,9 @@ const QStringList& creditTypes()
     return t;
 }
 
-std::optional<Money> parseAmount(const QString& text)
-{
-    static const QRegularExpression shape(QStringLiteral("^(\\d{1,3}(,\\d{3})+|\\d+)(\\.\\d*)?$|^\\.\\d+$"));
-    const QString t = text.trimmed();
-    if (!shape.match(t).hasMatch())
-        return std::nullopt;
-    std::optional<Money> m = Money::parseRounded(QString(t).remove(QLatin1Char(',')));
-    if (!m || *m < Money() || *m > kMostEntered)
-        return std::nullopt;
-    return m->roundToPoisa();
-}
+NumberRange amountRange() { return NumberRange::from(Money(), kMostEntered, 2); }
+
+std::optional<Money> parseAmount(const QString& text) { return Money::parseTyped(text, amountRange()); }
 
 QString maskedCardWithExpiry(const CashierEntry& e)
 {

@@ -54,9 +54,12 @@ struct CashierEntryResult {
     int rows = 0;
 };
 
-// The amount of an entry: digits with an optional decimal point, thousands
-// separators allowed ("1,500" is 1500); anything else, a negative amount or
-// one past the ledger's range is nullopt.
+// What the amount box takes: 0 to 999,999,999,999, to the poisa.
+NumberRange amountRange();
+// The amount of an entry, its whole text read as a number (Money::parseTyped:
+// grouping commas allowed, "1,500" is 1500); anything else, a negative
+// amount, one past the ledger's range or one finer than the poisa
+// (0.0000001 is refused, never stored as 0) is nullopt.
 std::optional<Money> parseAmount(const QString& text);
 
 // The card number as a receipt shows it: "XXXX-XXXX-XXXX-1234(MM/YY)".

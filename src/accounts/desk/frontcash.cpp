@@ -1,5 +1,7 @@
 #include "frontcash.h"
 
+#include "folio/foliobalance.h"
+
 #include "common/helpers.h"
 
 namespace hotel::accounts {
@@ -133,10 +135,11 @@ RecordSet frontCashRows(Database& db)
 report::ReportRequest frontCashReport(Database& db, const QDate& from, const QDate& to, bool withVoided)
 {
     const RecordSet s = db.query(
-        QStringLiteral("SELECT COALESCE(SUM(CASE WHEN scode LIKE 'D%' THEN COALESCE(credit, 0) + COALESCE(service, 0) "
+        QStringLiteral("SELECT COALESCE(SUM(CASE WHEN %1 THEN COALESCE(credit, 0) + COALESCE(service, 0) "
                        "+ COALESCE(tax, 0) ELSE 0 END), 0), "
                        "COALESCE(SUM(CASE WHEN scode = 'SP005' THEN COALESCE(ammount, 0) ELSE 0 END), 0) "
                        "FROM s1 WHERE date BETWEEN ? AND ?")
+                .arg(folio::adjustmentSql())
             + (withVoided ? QString() : QStringLiteral(" AND COALESCE(Bfast, 'N') <> 'Y'")),
         {from, to});
     report::ReportRequest r;

@@ -299,7 +299,7 @@ void frmcreditentry::cmdSave_Click()
         cboCompany->setFocus();
         return;
     case CashierEntryResult::BadAmount:
-        ui::msgBox(QStringLiteral("Please Insert Numeric Value...Example..1340"), ui::Icon::Information,
+        ui::msgBox(numberRefusal(QStringLiteral("Amount"), accounts::amountRange()), ui::Icon::Information,
                    QStringLiteral("NUMBER"));
         txtAmount->setFocus();
         return;

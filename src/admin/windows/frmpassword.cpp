@@ -60,6 +60,13 @@ void frmPassword::Form_Load()
     m_purpose = 0;
 }
 
+frmPassword::~frmPassword()
+{
+    // Whatever the prompt accepted ends with it: Close, or the window's own
+    // close, leaves no grant behind for another window to find.
+    G().PasswordPurpose = 0;
+}
+
 void frmPassword::txtPW_Enter()
 {
     const int purpose = admin::promptPurpose(db(), txtPW->text());
@@ -72,7 +79,7 @@ void frmPassword::txtPW_Enter()
         txtPW->setFocus();
         return;
     }
-    G().PasswordPurpose = qint16(purpose);
+    // Only remembered here: the grant is made for the one window OK opens.
     m_purpose = purpose;
     cmdOk->setEnabled(true);
     cmdOk->setFocus();
@@ -90,14 +97,26 @@ void frmPassword::cmdOk_Click()
                     a->setEnabled(true);
                 }
         break;
-    // The main restaurant's rebill, whichever outlet's report form asked.
-    case 2: windows::open(outlets::mainRestaurant().rebill->window); break;
-    case 3: windows::open(QStringLiteral("frmHKBillUpdate")); break;
+    case 2:
+    case 3: {
+        // The rebill's grant lasts while the window chosen opens, and no
+        // longer: another outlet's rebill opened afterwards finds none.
+        G().PasswordPurpose = qint16(m_purpose);
+        const QString window = m_purpose == 2 ? outlets::mainRestaurant().rebill->window : QStringLiteral("frmHKBillUpdate");
+        windows::open(window);
+        G().PasswordPurpose = 0;
+        break;
+    }
     default: return;
     }
     Unload();
 }
 
-void frmPassword::cmdExit_Click() { Unload(); }
+void frmPassword::cmdExit_Click()
+{
+    m_purpose = 0;
+    G().PasswordPurpose = 0;
+    Unload();
+}
 
 }  // namespace hotel

@@ -3,7 +3,10 @@
 // the three installation passwords (admin/adminsettings.h) unlocks what that
 // password stands for, whichever window opened the prompt: 1 enables the main
 // window's "Admin" item, 2 opens the restaurant rebill, 3 the laundry and
-// minibar bill update. The typed text is compared in upper case.
+// minibar bill update. The typed text is compared in upper case. A password
+// accepted is only remembered until OK: the grant the rebill windows look for
+// (PasswordPurpose) is made for the one window OK opens and taken back at
+// once, and Close leaves none.
 
 #include "common/forms.h"
 
@@ -16,6 +19,7 @@ class frmPassword : public Form {
     Q_OBJECT
 public:
     frmPassword(QWidget* parent = nullptr);
+    ~frmPassword() override;
     void Form_Load() override;
 
     QLineEdit* txtPW;

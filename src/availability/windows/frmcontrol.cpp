@@ -189,7 +189,6 @@ void frmcontrol::cmdShow_Click()
     in.last = dtpSecond->date();
     in.firstDay = dateOfText(txtFdate->text());
     in.type = cboRoomStatus->currentText();
-    in.roomCount = G().RoomCount > 0 ? G().RoomCount : 60;
     m_chart = buildChart(db(), in);
 
     ProgressBar1->setValue(0);

@@ -141,14 +141,15 @@ void frmCurrencyEntry::cmdEditEntry_Click()
                                     txtItemId->text()};
     QString text;
     QLineEdit* at = nullptr;
-    switch (exchange::addCurrency(db(), t).kind) {
+    const exchange::CurrencySaveResult r = exchange::addCurrency(db(), t);
+    switch (r.kind) {
     case K::Saved: cmdRefresh_Click(); return;
     case K::SaleRateEmpty: text = QStringLiteral("Insert the (Bye Rate)...!!!"); at = txtItemId; break;
     case K::NameEmpty: text = QStringLiteral("Insert the (Currency Name)...!!!"); at = txtItemName; break;
     case K::CountryEmpty: text = QStringLiteral("Insert the (Country Name) In Taka...!!!"); at = txtUnitPrice; break;
     case K::BuyRateEmpty: text = QStringLiteral("Insert the (Sale Rate)...!!!"); at = txtKitchenType; break;
     case K::CodeEmpty: text = QStringLiteral("Insert the (Currency Code) Food or Beverage...!!!"); at = cboType; break;
-    case K::BadRate: text = QStringLiteral("The rates must be numbers ...!!!"); at = txtKitchenType; break;
+    case K::BadRate: text = r.refusal; at = txtKitchenType; break;
     case K::DuplicateCode: text = QStringLiteral("This Currency Code is already in use ...!!!"); at = cboType; break;
     case K::NotFound: return;
     }
@@ -167,8 +168,9 @@ void frmCurrencyEntry::cmdUpdate_Click()
         return;
     const exchange::CurrencyTexts t{cboType->text(), txtItemName->text(), txtUnitPrice->text(), txtKitchenType->text(),
                                     txtItemId->text()};
-    if (exchange::updateCurrency(db(), rememberedCode, t).kind == exchange::CurrencySaveResult::BadRate) {
-        ui::msgBox(QStringLiteral("The rates must be numbers ...!!!"), ui::Icon::Information, QStringLiteral("Warning"));
+    const exchange::CurrencySaveResult r = exchange::updateCurrency(db(), rememberedCode, t);
+    if (r.kind == exchange::CurrencySaveResult::BadRate) {
+        ui::msgBox(r.refusal, ui::Icon::Information, QStringLiteral("Warning"));
         return;
     }
     cmdRefresh_Click();

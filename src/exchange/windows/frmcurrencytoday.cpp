@@ -327,9 +327,10 @@ void frmCurrencyToday::cmdSave_Click()
     case K::CountryEmpty: refuse(QStringLiteral("Country name is empty ...!!!"), cboCountrName); return;
     case K::CurrencyEmpty: refuse(QStringLiteral("Currency Description is empty ...!!!"), cboCurrencyName[0]); return;
     case K::AmountEmpty: refuse(QStringLiteral("Currency Amount is empty ...!!!"), txtFoAmount[0]); return;
-    case K::NumberTooLarge:
-        refuse(QStringLiteral("An amount or the room number is too large ...!!!"),
-               r.line >= 1 && r.line <= 3 ? static_cast<QWidget*>(txtFoAmount[r.line - 1]) : txtRoomNo);
+    case K::BadNumber:
+        refuse(r.refusal, r.line >= 1 && r.line <= 3 ? static_cast<QWidget*>(txtFoAmount[r.line - 1])
+                          : r.line == 0              ? static_cast<QWidget*>(txtRoomNo)
+                                                     : static_cast<QWidget*>(txtTotalBDT));
         return;
     case K::Saved: break;
     }

@@ -203,12 +203,12 @@ void frmForeignCurrency::cmdSave_Click()
         else
             cmdClose->setFocus();
     };
-    switch (exchange::saveOlderEntry(db(), d).kind) {
+    const exchange::OlderEntryResult r = exchange::saveOlderEntry(db(), d);
+    switch (r.kind) {
     case K::CurrencyEmpty: ask(QStringLiteral("Please select the currency name...!!!"), cboCurrencyName); return;
     case K::AmountEmpty: ask(QStringLiteral("Please insert the amount...!!!"), txtAmount); return;
-    case K::NumberTooLarge:
-        ui::msgBox(QStringLiteral("An amount or the room number is too large ...!!!"), ui::Icon::Information,
-                   QStringLiteral("Warning"));
+    case K::BadNumber:
+        ui::msgBox(r.refusal, ui::Icon::Information, QStringLiteral("Warning"));
         return;
     case K::Saved: break;
     }

@@ -50,13 +50,9 @@ void paint(QWidget* w, const QColor& c)
 }
 
 
-// VB's IsNumeric for a room box: a number, blanks around it allowed.
-bool isNumeric(const QString& s)
-{
-    bool ok = false;
-    s.trimmed().toDouble(&ok);
-    return ok;
-}
+// VB's IsNumeric for a room box: a number, blanks around it allowed, read by
+// the program's one number reader.
+bool isNumeric(const QString& s) { return Money::parse(s).has_value(); }
 
 }  // namespace
 

@@ -209,6 +209,7 @@ void frmservice::finishCheckOut(const CheckOutResult& r, int room)
         return;
     }
     case CheckOutResult::Held:
+    case CheckOutResult::NothingToHold:
         return;
     }
     cmdCheckOut->setEnabled(false);
@@ -252,6 +253,10 @@ void frmservice::cmdHold_Click()
         != ui::Answer::Yes)
         return;
     const CheckOutResult r = holdRoomBill(db(), clerkContext(), room);
+    if (r.kind == CheckOutResult::NothingToHold) {
+        ui::msgBox(nothingToHoldMessage(r.balance, room), ui::Icon::Information, QStringLiteral("Hold"));
+        return;
+    }
     if (r.kind != CheckOutResult::Held) {
         ui::msgBox(QStringLiteral("Sorry Record Not Found"), ui::Icon::Information, QStringLiteral("Message"),
                    ui::Buttons::OkCancel);

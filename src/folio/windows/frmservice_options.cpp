@@ -248,11 +248,10 @@ void frmservice::cmdDiscount_Click()
         answer = ui::inputBox(QStringLiteral("Enter The Room No"), QStringLiteral("Adjust / Discount"));
         if (answer.isEmpty())
             return;
-        bool numeric = false;
-        const double room = answer.trimmed().toDouble(&numeric);
-        if (numeric && db().exists(QStringLiteral("SELECT lname, fname, nat, nameco, rcard, Passport_No FROM Master "
-                                                  "WHERE gust = 1 AND roomno = ?"),
-                                   {int(room)}))
+        const std::optional<Money> room = Money::parseTyped(answer, NumberRange::from(Money(), Money::fromTaka(99999), 0));
+        if (room && db().exists(QStringLiteral("SELECT lname, fname, nat, nameco, rcard, Passport_No FROM Master "
+                                               "WHERE gust = 1 AND roomno = ?"),
+                                {int(room->millionths() / Money::kUnitsPerTaka)}))
             break;
         if (ui::msgBox(QStringLiteral(" Sorry Record Not Found Try Again"), ui::Icon::Information,
                        QStringLiteral("Message"), ui::Buttons::YesNo)

@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTreeWidget>
+#include <QVariantMap>
 
 namespace hotel {
 
@@ -147,7 +148,7 @@ frmServiceSplit::frmServiceSplit()
     events->onEnter(txtBillNo, [this] { ui::guarded([this] { txtBillNo_KeyPress(); }); });
     events->onEnter(txtSearchBillno, [this] { ui::guarded([this] { txtSearchBillno_KeyPress(); }); });
     events->onEnter(txtAmount, [this] {
-        if (txtAmount->text().trimmed().toDouble() > 0) {
+        if (Money::parse(txtAmount->text()).value_or(Money()) > Money()) {
             lblPay->show();
             cboPay->show();
             cboPay->setFocus();
@@ -421,23 +422,28 @@ void frmServiceSplit::lstVwService_DblClick()
     v.openFor(item->data(0, Qt::UserRole).toLongLong(), txtSearchBillno->text(), item->text(1), item->text(3));
 }
 
+// The service entry form is opened by name, so its right is checked however
+// it is reached.
 void frmServiceSplit::cmdServiceEntry_Click()
 {
-    frmservice& f = showForm<frmservice>();
     if (txtRoom->text().isEmpty()) {
+        if (!windows::open(QStringLiteral("frmservice")))
+            return;
+        frmservice& f = form<frmservice>();
         f.SSTab1->setCurrentIndex(0);
         f.Command6->setFocus();
         return;
     }
-    f.handOver(0, txtRoom->text());
+    windows::open(QStringLiteral("frmservice"),
+                  QVariantMap{{QStringLiteral("tab"), 0}, {QStringLiteral("room"), txtRoom->text()}});
 }
 
 void frmServiceSplit::cmdCheckOut_Click()
 {
     // The check-out access word is never written for the cashier: the room
     // is handed over and the word is asked for in the form itself.
-    frmservice& f = showForm<frmservice>();
-    f.handOver(2, txtRoom->text());
+    windows::open(QStringLiteral("frmservice"),
+                  QVariantMap{{QStringLiteral("tab"), 2}, {QStringLiteral("room"), txtRoom->text()}});
 }
 
 void frmServiceSplit::cmdGuestBill_Click()

@@ -1061,12 +1061,7 @@ bool frmhotel2::txt1_KeyAccepted(int i, int key) const
     return key == Qt::Key_Backspace || (key >= Qt::Key_0 && key <= Qt::Key_9);
 }
 
-static bool isNumberText(const QString& s)
-{
-    bool ok = false;
-    s.trimmed().toDouble(&ok);
-    return ok;
-}
+static bool isNumberText(const QString& s) { return Money::parse(s).has_value(); }
 
 void frmhotel2::txt1_LostFocus(int i)
 {

@@ -3,6 +3,7 @@
 #include "presets.h"
 
 #include "common/sitesettings.h"
+#include "rooms/roomrecords.h"
 #include "common/formkit.h"
 #include "common/globals.h"
 #include "common/reportlaunch.h"
@@ -162,7 +163,7 @@ namespace {
 void printRecap(frmRecapPara& f, reports::Recap which, const QDate& day, const QDate& from, const QDate& yearFrom)
 {
     BusyPointer busy;
-    const int rooms = G().RoomCount > 0 ? G().RoomCount : 60;
+    const int rooms = G().RoomCount > 0 ? G().RoomCount : rooms::hotelRoomCount(db());
     const report::ReportRequest r =
         reports::recapRequest(db(), which, day, from, yearFrom, rooms, reports::dollarRate(db()));
     report::ReportLaunch(r);

@@ -3,6 +3,7 @@
 #include "presets.h"
 #include "rundisplay.h"
 
+#include "rooms/roomrecords.h"
 #include "common/formkit.h"
 #include "common/globals.h"
 #include "common/helpers.h"
@@ -47,7 +48,7 @@ frmRevenueReport::frmRevenueReport(QWidget* parent) : StatementForm("&Show", par
 void frmRevenueReport::cmdShow_Click()
 {
     const QDate day = DTPdate->date();
-    const int rooms = G().RoomCount > 0 ? G().RoomCount : 60;
+    const int rooms = G().RoomCount > 0 ? G().RoomCount : rooms::hotelRoomCount(db());
     report::ReportRequest r;
     {
         reports::RunDisplay running(ProgressBar1, Label3);

@@ -17,7 +17,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QRegularExpression>
 #include <QTimeEdit>
 
 namespace hotel {
@@ -575,9 +574,8 @@ void frmhotel1::txtNo_Night_GotFocus()
 
 void frmhotel1::txtNo_Night_LostFocus()
 {
-    static const QRegularExpression number(QStringLiteral("^\\s*[-+]?(\\d+\\.?\\d*|\\.\\d+)\\s*$"));
     const QString t = txtNo_Night->text();
-    if (t.isEmpty() || !number.match(t).hasMatch()) {
+    if (t.isEmpty() || !Money::parseTyped(t, NumberRange{})) {
         ui::msgBox(QStringLiteral("Please Put Numeric Value."), ui::Icon::Information, QStringLiteral("NUMBER"));
         if (!t.isEmpty())
             txtNo_Night->clear();

@@ -169,7 +169,7 @@ void frmhotel1::cmdSave_Click()
     txtregno->setText(previewRegno(db()));
     if (emptyFieldRefused())
         return;
-    const BookingResult r = saveBooking(db(), booking());
+    const BookingResult r = saveBooking(db(), clerkContext(), booking());
     if (refusal(r, *this, [this](int room) { askForClash(room); }))
         return;
     savedBooking(r);
@@ -196,7 +196,7 @@ void frmhotel1::cmdSave2_Click()
 {
     if (emptyFieldRefused())
         return;
-    const BookingResult r = addRoom(db(), txtregno->text(), booking());
+    const BookingResult r = addRoom(db(), clerkContext(), txtregno->text(), booking());
     if (refusal(r, *this, [this](int room) { askForClash(room); }))
         return;
     savedBooking(r);
@@ -210,7 +210,7 @@ void frmhotel1::cmdUpdate_Click()
         focusTo(cmdExit);
         return;
     }
-    const BookingResult r = updateRoom(db(), txtregno->text(), tag(txtregno), booking());
+    const BookingResult r = updateRoom(db(), clerkContext(), txtregno->text(), tag(txtregno), booking());
     if (refusal(r, *this, [this](int room) { askForClash(room); }))
         return;
     ui::msgBox(QStringLiteral("Record has been updated successfully"), ui::Icon::None, QStringLiteral("Cofirmation"));
@@ -320,7 +320,8 @@ void frmhotel1::cmdOK_Click()
     const bool whole = ui::msgBox(QStringLiteral("Yes to group reservation cancel, No to single reservation cancel ...!!!"),
                                   ui::Icon::Information, QStringLiteral("Message"), ui::Buttons::YesNo, ui::Answer::No)
         == ui::Answer::Yes;
-    const BookingResult r = cancelBooking(db(), txtregno->text(), tag(txtregno), whole, txtReseCancel->text());
+    const BookingResult r =
+        cancelBooking(db(), clerkContext(), txtregno->text(), tag(txtregno), whole, txtReseCancel->text());
     if (refusal(r, *this, [](int) {}))
         return;
     ui::msgBox(QStringLiteral("Booking has been canceled"), ui::Icon::None, QStringLiteral("Message"));
@@ -380,7 +381,8 @@ void frmhotel1::cmdOK2_Click()
                    QStringLiteral("Warning"), ui::Buttons::YesNo, ui::Answer::No)
         != ui::Answer::Yes)
         return;
-    const BookingResult r = refundAdvance(db(), txtregno->text(), qint64(LeadingNumber(lblRefId->text())));
+    const BookingResult r =
+        refundAdvance(db(), clerkContext(), txtregno->text(), qint64(LeadingNumber(lblRefId->text())));
     if (refusal(r, *this, [](int) {}))
         return;
     ui::msgBox(QStringLiteral("Advance amount refund successfully ...!!!"), ui::Icon::Information,

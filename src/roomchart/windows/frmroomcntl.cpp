@@ -7,6 +7,7 @@
 #include "roomchart/roompanel.h"
 #include "roomchart/roomstatus.h"
 #include "frontoffice/windows/frmhotel2.h"
+#include "rooms/roomrecords.h"
 #include "common/entry.h"
 #include "common/formkit.h"
 #include "common/globals.h"
@@ -521,7 +522,7 @@ void frmroomcntl::placeLabels()
 void frmroomcntl::prcRefreshRoomChart()
 {
     Database& d = db();
-    const int roomCount = G().RoomCount > 0 ? G().RoomCount : 60;
+    const int roomCount = G().RoomCount > 0 ? G().RoomCount : rooms::hotelRoomCount(db());
     m_chart = buildChart(readChart(d, m_loadDate, G().BusinessDate, roomCount));
 
     qDeleteAll(RoomLb);
@@ -751,10 +752,10 @@ void frmroomcntl::cmdReservation_Click()
 
 void frmroomcntl::cmdRegistration_Click()
 {
-    frmhotel2& reg = form<frmhotel2>();
-    reg.cmdNew_Click();
-    forms::show(&reg);
+    // Opened by name, so the registration's right is checked as the menu's is.
     FramePopUp->hide();
+    if (windows::open(QStringLiteral("frmhotel2")))
+        form<frmhotel2>().cmdNew_Click();
 }
 
 // The service entry form takes the tab and the room; it fills the tab's room

@@ -266,11 +266,10 @@ void frmroomentry::cmdEdit_Click()
             cmdcancle->setFocus();
             return;
         }
-        bool ok = false;
-        const double v = answer.trimmed().toDouble(&ok);
+        const std::optional<Money> v = Money::parseTyped(answer, NumberRange::from(Money(), Money::max(), 0));
         RecordSet rs;
-        if (ok && v == static_cast<double>(static_cast<qint64>(v)))
-            rs = d.query(QStringLiteral("select * from rlist where room_no = ?"), {static_cast<qint64>(v)});
+        if (v)
+            rs = d.query(QStringLiteral("select * from rlist where room_no = ?"), {v->millionths() / Money::kUnitsPerTaka});
         if (!rs.isEmpty()) {
             ResetRoomFields();
             Text1->setText(rs.text(0));

@@ -265,7 +265,7 @@ void frmVendor::cmdChOwner_Click()
                    QStringLiteral("Warning"));
         return;
     case sales::OverrideResult::BadNumber:
-        ui::msgBox(sales::companyMessage(CompanyResult{CompanyResult::BadNumber}, {}), Icon::Information,
+        ui::msgBox(r.refusal, Icon::Information,
                    QStringLiteral("Warning"));
         return;
     case sales::OverrideResult::NotIdentified:

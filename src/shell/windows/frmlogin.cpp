@@ -2,6 +2,7 @@
 
 #include "frmmdihotel.h"
 #include "shell/login.h"
+#include "rooms/roomrecords.h"
 #include "common/animate.h"
 #include "common/audit.h"
 #include "common/errorlog.h"
@@ -137,7 +138,7 @@ bool frmLoginServiceIP::cmdOk_Click()
         g.ShiftId = static_cast<qint16>(dept.integer(0));
     g.UserId = id.toUpper();
     g.UserPassword = pw;
-    g.RoomCount = 60;
+    g.RoomCount = static_cast<qint16>(qMin(rooms::hotelRoomCount(d), 32767));
     // The main window loads (and may fail) while the login is still open, so a
     // failure leaves the user somewhere to try again rather than with no window.
     frmMDIHotel* main = nullptr;

@@ -1,6 +1,7 @@
 #include "frmmdihotel.h"
 
 #include "guestlists.h"
+#include "admin/hub.h"
 #include "common/audit.h"
 #include "common/forms.h"
 #include "common/sitesettings.h"
@@ -260,12 +261,7 @@ double wholeRounded(const QString& s) { return RoundHalfEven(LeadingNumber(s), 0
 
 // The restaurant column is read as a number as a whole; a column that is not
 // one grants nothing.
-double wholeNumber(const QString& s)
-{
-    bool ok = false;
-    double v = s.trimmed().toDouble(&ok);
-    return ok ? v : 0.0;
-}
+double wholeNumber(const QString& s) { return Money::parse(s).value_or(Money()).toDouble(); }
 
 }  // namespace
 
@@ -302,6 +298,7 @@ frmMDIHotel::~frmMDIHotel()
 {
     if (forms::mdiArea() == m_area)
         forms::setMdiArea(nullptr);
+    windows::setRightCheck(nullptr);
 }
 
 void frmMDIHotel::buildMenus()
@@ -469,6 +466,43 @@ bool frmMDIHotel::isButtonEnabled(int n) const { return button(n) && button(n)->
 QAction* frmMDIHotel::button(int n) const { return n >= 1 && n <= 40 ? m_buttons[n] : nullptr; }
 
 QString frmMDIHotel::buttonCaption(int n) const { return button(n) ? button(n)->text() : QString(); }
+
+QString frmMDIHotel::openingRefusal(const QString& window) const
+{
+    if (m_administrator)
+        return {};
+    const QString w = window.toLower();
+    auto reachable = [this](const QString& item) {
+        const QAction* a = m_actions.value(item);
+        const QAction* top = m_actions.value(m_topOf.value(item));
+        return a && a->property("hotelEnabled").toBool() && top && top->isVisible();
+    };
+    bool guarded = false;
+    QString caption;
+    for (auto it = m_commands.cbegin(); it != m_commands.cend(); ++it) {
+        if (it.value().toLower() != w)
+            continue;
+        if (reachable(it.key()))
+            return {};
+        if (!m_codes.value(it.key()).isEmpty()) {
+            guarded = true;
+            caption = m_actions.value(it.key())->text().remove(QLatin1Char('&'));
+        }
+    }
+    if (!guarded)
+        return {};
+    for (const ButtonDef& b : kButtons)
+        if (QString::fromLatin1(b.command).toLower() == w && m_buttons[b.n]->isVisible()
+            && m_buttons[b.n]->property("hotelEnabled").toBool())
+            return {};
+    // The administrator's window opens its windows on its own rights.
+    if (reachable(QStringLiteral("mnuNightAuditReport"))) {
+        for (const QString& hubWindow : admin::hub::windowsOpened())
+            if (hubWindow.toLower() == w)
+                return {};
+    }
+    return QStringLiteral("Sorry, you have no permission to open %1 ...!!!").arg(caption);
+}
 
 QStringList frmMDIHotel::windowsOpened() const
 {
@@ -639,15 +673,18 @@ void frmMDIHotel::MDIForm_Load()
             row[rs.columnName(i).toLower()] = v.isNull() ? QStringLiteral("0") : variantText(v);
         }
     }
-    const bool administrator = found && row.value(QStringLiteral("status")) == QLatin1String("Administrator");
-    if (administrator) {
+    // Every opening from now on is checked against the rights just gated,
+    // whichever window opens it.
+    m_administrator = found && row.value(QStringLiteral("status")) == QLatin1String("Administrator");
+    windows::setRightCheck([this](const QString& window) { return openingRefusal(window); });
+    if (m_administrator) {
         SetGatedMenusVisible(true);
         GrantAllMenus();
         loadRoomChart();
     } else {
         gateUser(row);
     }
-    showSiteItems(shownMenuItems(db()), administrator, row);
+    showSiteItems(shownMenuItems(db()), m_administrator, row);
     cSysTray1.setIntray(true);
     showBusinessDate();
     Timer1->start();

@@ -60,6 +60,15 @@ public:
     QString buttonCaption(int n) const;
     // Every window name the menus and toolbar open.
     QStringList windowsOpened() const;
+    // Why this user may not open the window, whoever opens it; empty when he
+    // may (the check windows::open runs once the load has gated the menus).
+    // A window is guarded when a menu item with permission codes opens it,
+    // and open to the user when an item or toolbar button that opens it is
+    // enabled for him (his top menu shown): as the menus decide, however the
+    // window is opened. The administrator's window hands its windows over on
+    // rights of its own (its report levels and options), so a user who may
+    // open that window may open those too.
+    QString openingRefusal(const QString& window) const;
 
     // The menus and items hidden from every user as delivered that an
     // installation may show (the site setting kShownMenuItemsKey), in menu
@@ -103,6 +112,7 @@ private:
     QHash<QString, int> m_buttonOf;       // item -> its toolbar button
     QVector<QAction*> m_buttons;          // [1..40]
     bool m_roomChartLoaded = false;
+    bool m_administrator = false;
     bool m_ending = false;
     bool m_refreshFailed = false;
 };

@@ -37,10 +37,13 @@
 #include "availability/windows/availabilitywindows.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QFutureWatcher>
 #include <QPointer>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QUuid>
 #include <QtConcurrent>
@@ -157,6 +160,8 @@ Connected connectAndPrepare(const ConnectionSettings& s, const std::function<boo
             G().BusinessDate = readBusinessDate(*c.database);
         } catch (const DbError& e) {
             c.failure = e.message();
+            c.failureKind = e.kind();
+            c.failureDetail = e.detail();
             G().DbConnection = nullptr;
             c.database.reset();
         }
@@ -168,6 +173,24 @@ Connected connectAndPrepare(const ConnectionSettings& s, const std::function<boo
         c.database.reset();
     }
     return c;
+}
+
+QString startFailureMessage(const Connected& c, const ConnectionSettings& s, const QString& settingsFile)
+{
+    if (c.failureKind == DbErrorKind::Damaged && s.backend == Backend::SQLite) {
+        // The BackupFolder setting lives in the damaged database itself; its
+        // default is where the manual and day-close backups go unless the
+        // administrator named another folder.
+        const QString backups =
+            QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(QStringLiteral("Backup"));
+        const QString words = c.failureDetail.isEmpty() ? c.failure : c.failureDetail;
+        return QStringLiteral("The database file %1 is damaged: SQLite cannot read it (%2).\n\n"
+                              "Restore its newest backup. The manual and day-close backups are in the folder of "
+                              "the BackupFolder setting, by default %3; the README's \"Backups and restoring one\" "
+                              "says how.")
+            .arg(QFileInfo(s.sqlitePath).absoluteFilePath(), words.trimmed(), backups);
+    }
+    return QStringLiteral("The program cannot work without its database.\n\n%1\n\nSettings: %2").arg(c.failure, settingsFile);
 }
 
 // An exception nothing caught (one thrown through Qt's event loop, which
@@ -236,9 +259,8 @@ int Main(int argc, char** argv)
     database = std::move(c.database);
     if (!database) {
         errorlog::startFailed(c.failure);
-        ui::msgBox(QStringLiteral("The program cannot work without its database.\n\n%1\n\nSettings: %2")
-                       .arg(c.failure, settings.file),
-                   ui::Icon::Critical, QStringLiteral("Error..."));
+        ui::msgBox(startFailureMessage(c, settings.database, settings.file), ui::Icon::Critical,
+                   QStringLiteral("Error..."));
         return 1;
     }
     showForm<frmStartup>();

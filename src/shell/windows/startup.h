@@ -31,8 +31,16 @@ using Opener = std::function<std::unique_ptr<Database>(const ConnectionSettings&
 struct Connected {
     std::unique_ptr<Database> database;  // null when the start gave up
     QString failure;                     // why, when it gave up
+    DbErrorKind failureKind = DbErrorKind::Other;
+    QString failureDetail;               // the database's own words, when it gave any
     bool firstStartCancelled = false;    // the operator cancelled the first start
 };
+
+// What the start shows when it gave up. A damaged embedded database is named
+// with its file, said to be damaged in SQLite's words, and pointed to its
+// backups; any other failure comes with the settings file the connection was
+// read from.
+QString startFailureMessage(const Connected& c, const ConnectionSettings& s, const QString& settingsFile);
 
 // The connecting part of the start: frmCon while the connection comes up, the
 // schema, the first start of a new database (`firstStart`, runFirstStart in

@@ -1,0 +1,126 @@
+// A window that a right guards checks it however it is opened: the main
+// window's gating decides, and the hand-overs of the room chart, the group
+// check-out and the held-bill receipt are openings like a menu's.
+
+#include "shell/windows/frmmdihotel.h"
+#include "common/animate.h"
+#include "common/forms.h"
+#include "folio/windows/frmgroupcheckout.h"
+#include "folio/windows/frmholdbillreceive.h"
+#include "folio/windows/frmservice.h"
+#include "roomchart/windows/frmroomcntl.h"
+#include "support/builders.h"
+#include "support/testdb.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+using namespace hotel;
+using hotel::test::DbTest;
+
+namespace {
+
+const QString kNoServiceEntry = QStringLiteral("Sorry, you have no permission to open Service Entry ...!!!");
+
+class Rights : public DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        setAnimationDelays(false);
+        setBusinessDate(QDate(2026, 12, 17));
+        test::addRoom(database(), {.no = 101, .type = QStringLiteral("DELUXE")});
+    }
+    frmMDIHotel& loadWith(const QHash<QString, QString>& rights, const QString& status = QStringLiteral("User"))
+    {
+        addUser("clerk", "pw", status, rights);
+        G().UserId = QStringLiteral("CLERK");
+        G().UserPassword = QStringLiteral("pw");
+        frmMDIHotel& m = form<frmMDIHotel>();
+        m.endProgram = [] {};
+        return m;
+    }
+    static bool serviceOpen() { return forms::findInstance(typeid(frmservice)) != nullptr; }
+    // The room chart's pop-up on room 101: its Service Entry button.
+    void serviceEntryFromTheRoomChart()
+    {
+        frmroomcntl& chart = form<frmroomcntl>();
+        chart.Label34->setText(QStringLiteral("101"));
+        chart.cmdServiceEntry_Click();
+    }
+};
+
+}  // namespace
+
+TEST_F(Rights, AClerkWithoutTheServiceEntryRightCannotPostThroughTheRoomChartsHandOver)
+{
+    frmMDIHotel& m = loadWith({{"menu_FDesk", "4"}});  // the room status view, not the service entry
+    ASSERT_TRUE(m.roomChartLoaded());
+    ASSERT_FALSE(m.isItemEnabled("mnuService_Entry"));
+    prompts.clear();
+    serviceEntryFromTheRoomChart();
+    EXPECT_EQ(prompts.texts(), QStringList{kNoServiceEntry});
+    EXPECT_FALSE(serviceOpen());
+
+    // The group check-out's payment and the held-bill receipt hand it over too.
+    prompts.clear();
+    form<frmGroupCheckout>().cmdGroupPayment_Click();
+    form<frmHoldBillReceive>().Command1_Click();
+    EXPECT_EQ(prompts.texts(), QStringList({kNoServiceEntry, kNoServiceEntry}));
+    EXPECT_FALSE(serviceOpen());
+    // So does the registration's button on the chart: it needs its own right.
+    prompts.clear();
+    form<frmroomcntl>().cmdRegistration_Click();
+    EXPECT_EQ(prompts.texts(), QStringList{"Sorry, you have no permission to open Registration ...!!!"});
+}
+
+TEST_F(Rights, AClerkWithTheRightGetsTheRoomHandedOver)
+{
+    frmMDIHotel& m = loadWith({{"menu_FDesk", "45"}});
+    ASSERT_TRUE(m.roomChartLoaded());
+    prompts.clear();
+    serviceEntryFromTheRoomChart();
+    EXPECT_FALSE(prompts.texts().contains(kNoServiceEntry));
+    ASSERT_TRUE(serviceOpen());
+    EXPECT_EQ(form<frmservice>().Text2->text(), "101");
+}
+
+TEST_F(Rights, TheAdministratorOpensEveryWindowAndAWindowNoMenuGuardsOpensForAll)
+{
+    loadWith({}, QStringLiteral("Administrator"));
+    prompts.clear();
+    EXPECT_TRUE(windows::open(QStringLiteral("frmservice")));
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join("|").toStdString();
+    forms::unloadAll();
+
+    database().exec("DELETE FROM tblUser");
+    frmMDIHotel& m = loadWith({{"menu_FDesk", "4"}});
+    EXPECT_TRUE(m.openingRefusal(QStringLiteral("frmHoldBillReceive")).isEmpty());
+    EXPECT_EQ(m.openingRefusal(QStringLiteral("frmservice")), kNoServiceEntry);
+}
+
+// The administrator's window opens its windows on its own rights (its report
+// levels and options), deliberately past the menus: a user who may open it
+// may open them; one who may not is held to the menus.
+TEST_F(Rights, TheAdministratorsWindowHandsItsWindowsOverOnItsOwnRights)
+{
+    frmMDIHotel& admin = loadWith({{"menu_Admin", "1"}});
+    ASSERT_TRUE(admin.isItemEnabled("mnuNightAuditReport"));
+    EXPECT_TRUE(admin.openingRefusal(QStringLiteral("frmCurrencyToday")).isEmpty());
+    EXPECT_TRUE(admin.openingRefusal(QStringLiteral("frmcontrol")).isEmpty());
+    EXPECT_EQ(admin.openingRefusal(QStringLiteral("frmservice")), kNoServiceEntry);
+    forms::unloadAll();
+
+    database().exec("DELETE FROM tblUser");
+    frmMDIHotel& clerk = loadWith({{"menu_FDesk", "4"}});
+    EXPECT_EQ(clerk.openingRefusal(QStringLiteral("frmCurrencyToday")),
+              "Sorry, you have no permission to open Foreign Exchange ...!!!");
+}
+
+TEST_F(Rights, WithoutTheMainWindowNothingIsChecked)
+{
+    loadWith({{"menu_FDesk", "4"}});
+    forms::unloadAll();
+    EXPECT_TRUE(windows::open(QStringLiteral("frmservice")));
+    EXPECT_TRUE(serviceOpen());
+}
