@@ -678,7 +678,9 @@ GeneratedHotel generateHotel(Database& db, const HotelSize& size,
                 b.rackRate = b.rate;
                 b.service = kServicePct.toString();
                 b.vat = kVatPct.toString();
-                const reservations::BookingResult res = reservations::saveBooking(db, b);
+                ClerkContext clerk = generatorClerk(db);
+                clerk.businessDate = business;
+                const reservations::BookingResult res = reservations::saveBooking(db, clerk, b);
                 if (res.kind != reservations::BookingResult::Saved)
                     throw DbError(QStringLiteral("the generated booking of room %1 was refused (%2)")
                                       .arg(roomNumber(r))

@@ -80,7 +80,7 @@ struct CompanyResult {
     };
     Kind kind = Saved;
     qint64 vid = 0;
-    QString refusal;       // BadNumber: the message naming the box
+    QString refusal = {};  // BadNumber: the message naming the box
     int renamedStays = 0;  // Update: Master, MasterSub and PreviousGuest rows renamed
 };
 

@@ -32,8 +32,9 @@ protected:
     static QStringList notes(Database& db)
     {
         QStringList out;
-        for (const QVariantList& r : db.query("SELECT fldAction FROM tblAudit WHERE fldDetails = 'Restore' "
-                                              "ORDER BY fldId").rows())
+        // The record set is kept: its rows die with it.
+        const RecordSet rs = db.query("SELECT fldAction FROM tblAudit WHERE fldDetails = 'Restore' ORDER BY fldId");
+        for (const QVariantList& r : rs.rows())
             out << variantText(r[0]);
         return out;
     }
