@@ -32,7 +32,7 @@ struct CurrencySaveResult {
         NotFound,        // update: no currency has the remembered code
     };
     Kind kind = Saved;
-    QString refusal;     // BadRate: the message naming the box
+    QString refusal = {};     // BadRate: the message naming the box
 };
 
 // Save: the five tests in the form's order (untrimmed texts against empty),

@@ -62,7 +62,7 @@ struct SlipSaveResult {
     };
     Kind kind = Saved;
     int line = 0;
-    QString refusal;    // BadNumber: the message naming the box
+    QString refusal = {};    // BadNumber: the message naming the box
     QString slipNo;     // the number the row was stored under
 };
 
@@ -94,7 +94,7 @@ struct OlderEntryResult {
     enum Kind { Saved, CurrencyEmpty, AmountEmpty, BadNumber };
     Kind kind = Saved;
     QString slipNo;
-    QString refusal;    // BadNumber: the message naming the box
+    QString refusal = {};    // BadNumber: the message naming the box
 };
 
 // One row of its own slip number: CurName1 the description of the code (so

@@ -139,7 +139,7 @@ IdentifyResult identifyReference(Database& db, qint64 vid, const QString& typedI
 struct OverrideResult {
     enum Kind { Changed, OwnerChanged, NotIdentified, NotOwner, Vanished, BadNumber };
     Kind kind = Changed;
-    QString refusal;       // BadNumber: the message naming the box
+    QString refusal = {};       // BadNumber: the message naming the box
 };
 // "Change Now": `identifiedAs` (the user identifyReference accepted, or
 // empty) must still be the company's reference user to write the reference,

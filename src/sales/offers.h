@@ -82,7 +82,7 @@ struct OfferResult {
     };
     Kind kind = Saved;
     qint64 id = 0;
-    QString refusal;    // BadNumber: the message naming the box
+    QString refusal = {};    // BadNumber: the message naming the box
 };
 
 QString offerMessage(const OfferResult& r);
