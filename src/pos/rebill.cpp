@@ -54,7 +54,7 @@ RebillResult rebillBill(Database& db, const Desk& d, const Rebill& in, const Cle
         const QString serviceCode = old.text("scode");
         const QString kotMain = old.text("KotMain");
         // Never more than the bill: its priced total, or what it was received for.
-        const Money whole = old.isNull(3) ? old.money("received") : old.money("priced");
+        const Money whole = old.isNull("priced") ? old.money("received") : old.money("priced");
         if (in.amount > whole) {
             r.kind = RebillResult::AboveBill;
             r.bill = whole;
