@@ -153,7 +153,7 @@ QString lineStarting(const QString& text, const QString& start)
 
 QString sourceReportsFolder()
 {
-    return QFileInfo(QStringLiteral(__FILE__)).absoluteDir().filePath(QStringLiteral("../../Reports"));
+    return QStringLiteral(HOTEL_SOURCE_DIR "/Reports");
 }
 
 }  // namespace

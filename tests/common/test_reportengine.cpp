@@ -633,7 +633,7 @@ TEST_F(EngineTest, TheHotelsHeaderComesFromTheInstallationSettings)
     EXPECT_EQ(lineStarting(t, "Sea"), "Sea Pearl Annex");
 
     // The shipped registration card carries them, and leaves a date the form left empty blank.
-    setReportsFolder(QFileInfo(QStringLiteral(__FILE__)).absoluteDir().filePath(QStringLiteral("../../Reports")));
+    setReportsFolder(QStringLiteral(HOTEL_SOURCE_DIR "/Reports"));
     database().exec("CREATE TABLE tRptNote (message TEXT)");
     t = render("rptReservation.rpt", "SELECT * FROM tRptNote",
                {{"forGname", "Mr  Karim  Ahmed"}, {"forDateOfBirth", "01-Jan-1900"}, {"forDateOfIssue", "05-May-2019"}});

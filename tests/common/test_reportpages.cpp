@@ -18,7 +18,7 @@ namespace {
 
 QString sourceReportsFolder()
 {
-    return QFileInfo(QStringLiteral(__FILE__)).absoluteDir().filePath(QStringLiteral("../../Reports"));
+    return QStringLiteral(HOTEL_SOURCE_DIR "/Reports");
 }
 
 // The engine's rules for where an element stands: a row starts at the left;

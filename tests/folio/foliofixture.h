@@ -33,7 +33,7 @@ protected:
         database().exec("UPDATE srt2 SET service = 10, tax = 15, rate = 110");
         hotel::report::useReportDatabase(&database());
         hotel::report::setReportsFolder(
-            QFileInfo(QStringLiteral(__FILE__)).dir().absoluteFilePath(QStringLiteral("../../Reports")));
+            QStringLiteral(HOTEL_SOURCE_DIR "/Reports"));
     }
     void TearDown() override
     {

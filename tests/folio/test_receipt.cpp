@@ -100,7 +100,7 @@ TEST_F(Receipt, PrintsAsTheReferenceShows)
     r.userId = "CLERK";
     insertMoneyReceipt(database(), r);
     const QString text = report::render(receiptReport(r.number)).text();
-    QFile ref(QFileInfo(QStringLiteral(__FILE__)).dir().absoluteFilePath(QStringLiteral("receipt.txt")));
+    QFile ref(QStringLiteral(HOTEL_SOURCE_DIR "/tests/folio/receipt.txt"));
     if (!ref.exists() && qEnvironmentVariableIsSet("HOTEL_WRITE_REFERENCES")) {
         ASSERT_TRUE(ref.open(QIODevice::WriteOnly));
         ref.write(text.toUtf8());

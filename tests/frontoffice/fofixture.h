@@ -29,7 +29,7 @@ protected:
         database().exec("UPDATE srt2 SET service = 10, tax = 15, rate = 80");
         hotel::report::useReportDatabase(&database());
         hotel::report::setReportsFolder(
-            QFileInfo(QStringLiteral(__FILE__)).dir().absoluteFilePath(QStringLiteral("../../Reports")));
+            QStringLiteral(HOTEL_SOURCE_DIR "/Reports"));
     }
     void TearDown() override
     {

@@ -24,7 +24,7 @@ protected:
         setBusinessDate(QDate(2024, 3, 30));
         hotel::report::useReportDatabase(&database());
         hotel::report::setReportsFolder(
-            QFileInfo(QStringLiteral(__FILE__)).dir().absoluteFilePath(QStringLiteral("../../Reports")));
+            QStringLiteral(HOTEL_SOURCE_DIR "/Reports"));
         hotel::Database& db = database();
         addItem("LG001", "Shirt", 100, "GENTS", "LAUNDRY");
         addItem("LG002", "Trouser", 120, "GENTS", "DRY CLEANING");

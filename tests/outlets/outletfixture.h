@@ -23,7 +23,7 @@ protected:
         setBusinessDate(QDate(2024, 3, 30));
         hotel::report::useReportDatabase(&database());
         hotel::report::setReportsFolder(
-            QFileInfo(QStringLiteral(__FILE__)).dir().absoluteFilePath(QStringLiteral("../../Reports")));
+            QStringLiteral(HOTEL_SOURCE_DIR "/Reports"));
     }
     void TearDown() override
     {

@@ -32,7 +32,7 @@ protected:
         database().exec("INSERT INTO type(Roomno_type, rate, shortname, rate2) VALUES('SUITE', 200, 'STE', 250)");
         hotel::report::useReportDatabase(&database());
         hotel::report::setReportsFolder(
-            QFileInfo(QStringLiteral(__FILE__)).dir().absoluteFilePath(QStringLiteral("../../Reports")));
+            QStringLiteral(HOTEL_SOURCE_DIR "/Reports"));
     }
     void TearDown() override
     {

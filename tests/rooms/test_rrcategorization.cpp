@@ -21,7 +21,7 @@ protected:
         setBusinessDate(QDate(2026, 3, 3));
         report::useReportDatabase(&database());
         // The templates of the source tree: tests/rooms/ -> Reports/.
-        report::setReportsFolder(QFileInfo(QStringLiteral(__FILE__)).dir().absoluteFilePath(QStringLiteral("../../Reports")));
+        report::setReportsFolder(QStringLiteral(HOTEL_SOURCE_DIR "/Reports"));
     }
     void TearDown() override
     {

@@ -32,7 +32,12 @@ static QStringList linesOf(const QString& text)
 
 void expectMatchesReference(const QString& text, const QString& referenceName, const char* testFile, int line)
 {
-    const QString path = QFileInfo(QString::fromLocal8Bit(testFile)).dir().absoluteFilePath(referenceName);
+    // A build that maps its source prefix away (Debian's flags do) names the
+    // test's file relative to the source tree.
+    QFileInfo source(QString::fromLocal8Bit(testFile));
+    if (source.isRelative())
+        source = QFileInfo(QDir(QStringLiteral(HOTEL_SOURCE_DIR)), source.filePath());
+    const QString path = source.dir().absoluteFilePath(referenceName);
     const QString actualPath = path + QStringLiteral(".actual");
     const QStringList now = linesOf(text);
     QFile ref(path);
