@@ -125,8 +125,10 @@ int runRoomWiseGuestBill(Database& db, double dollarRate)
     for (const ChargeLine& c : chargeLines())
         layout.push_back({c.flug, QString::fromLatin1(c.label)});
     const RecordSet rates = db.query(QStringLiteral("SELECT service, tax FROM srt2"));
-    const QString serviceLabel = QStringLiteral("Service     %1%").arg(rateText(Money::fromSql(rates.at(0, 0))));
-    const QString vatLabel = QStringLiteral("Govt. VAT %1%").arg(rateText(Money::fromSql(rates.at(0, 1))));
+    const Money serviceRate = rates.eof() ? Money() : rates.money(QStringLiteral("service"));
+    const Money taxRate = rates.eof() ? Money() : rates.money(QStringLiteral("tax"));
+    const QString serviceLabel = QStringLiteral("Service     %1%").arg(rateText(serviceRate));
+    const QString vatLabel = QStringLiteral("Govt. VAT %1%").arg(rateText(taxRate));
     const QVariant totals[] = {none,       none, serviceLabel, vatLabel, none, none, QStringLiteral("Discount/Adjustment"),
                                none,       none, QStringLiteral("Advance Payment"), QStringLiteral("Refund"), none, none};
     for (int i = 0; i < int(std::size(totals)); ++i)
