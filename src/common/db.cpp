@@ -165,7 +165,7 @@ QString Dialect::largeAggregateSql() const
 {
     return m_backend == Backend::SQLite
                ? QString()
-               : QStringLiteral("SELECT set_config('jit', 'off', true)");
+               : QStringLiteral("SELECT set_config('jit', 'off', true), set_config('work_mem', '64MB', true)");
 }
 QStringList Dialect::replaceViewSql(const QString& name, const QString& select) const
 {

@@ -147,7 +147,11 @@ public:
     // Run at the start of a transaction whose statements group a year of
     // lines with a hundred sums and tests: no compilation of the expressions
     // for one run (PostgreSQL's JIT spent about as long compiling such a
-    // statement as it then ran). Empty on SQLite.
+    // statement as it then ran), and the memory to hash its groups: the
+    // planner cannot tell how few groups the tests' expressions make, guesses
+    // tens of thousands, and with the default memory sorts a year of lines
+    // on disk instead (twice as long). Both end with the transaction. Empty
+    // on SQLite.
     QString largeAggregateSql() const;
     // A view's definition replaced by a query of the same columns (more may
     // follow them): PostgreSQL replaces it in place, keeping the views that
