@@ -143,20 +143,56 @@ void selectPlaceholdersOnEntry()
     qApp->installEventFilter(new PlaceholderFilter);
 }
 
-bool amountAccepted(Money amount, QWidget* box, const QString& boxName, AmountFloor floor)
+static bool refused(AmountFault fault, QWidget* box, const QString& boxName, AmountFloor floor)
 {
-    const AmountFault fault = amountFault(amount, floor);
     if (fault == AmountFault::None)
-        return true;
-    ui::msgBox(amountRefusal(fault, boxName), ui::Icon::Information, QStringLiteral("Message"));
+        return false;
+    ui::msgBox(amountRefusal(fault, boxName, floor), ui::Icon::Information, QStringLiteral("Message"));
     if (box)
         focusField(box);
-    return false;
+    return true;
+}
+
+bool amountAccepted(Money amount, QWidget* box, const QString& boxName, AmountFloor floor)
+{
+    return !refused(amountFault(amount, floor), box, boxName, floor);
 }
 
 bool amountAccepted(QLineEdit* box, const QString& boxName, AmountFloor floor)
 {
-    return amountAccepted(enteredAmount(box->text()), box, boxName, floor);
+    return !refused(amountFault(box->text(), floor), box, boxName, floor);
+}
+
+Money boxAmount(const QLineEdit* box) { return enteredAmount(box->text()).value_or(Money()); }
+
+std::optional<Money> numberAccepted(QLineEdit* box, const QString& boxName, const NumberRange& range)
+{
+    if (const std::optional<Money> v = Money::parseTyped(box->text(), range))
+        return v;
+    ui::msgBox(numberRefusal(boxName, range), ui::Icon::Information, QStringLiteral("Message"));
+    focusField(box);
+    return std::nullopt;
+}
+
+static NumberRange wholeRange(qint64 low, qint64 high)
+{
+    return NumberRange::from(Money::fromTaka(low), Money::fromTaka(high), 0);
+}
+
+static qint64 wholeOf(Money v) { return v.millionths() / Money::kUnitsPerTaka; }
+
+std::optional<qint64> wholeAccepted(QLineEdit* box, const QString& boxName, qint64 low, qint64 high)
+{
+    if (const std::optional<Money> v = numberAccepted(box, boxName, wholeRange(low, high)))
+        return wholeOf(*v);
+    return std::nullopt;
+}
+
+std::optional<qint64> wholeIn(const QString& text, qint64 low, qint64 high)
+{
+    if (const std::optional<Money> v = Money::parseTyped(text, wholeRange(low, high)))
+        return wholeOf(*v);
+    return std::nullopt;
 }
 
 void focusField(QWidget* w)
