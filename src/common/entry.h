@@ -46,10 +46,15 @@ void selectPlaceholdersOnEntry();
 // true when the box's amount may be saved; otherwise the refusal naming the
 // box is shown ("The Amount must be more than 0 ...!!!", title "Message")
 // and the box gets the focus with its text selected.
-// The box's text is read whole: "12abc", "1e18", "NaN" are refused as no
-// number (numberRefusal), never read by their leading digits.
+// The box's text is read whole (an empty box and "N/A" are 0): "12abc",
+// "1e18", "NaN", "inf" and "1,5,0" are refused as no number, naming the box
+// (numberRefusal of amountBoxRange(floor): "Amount must be a number from 0 to
+// 999999999999.99 ...!!!"), never read by their leading digits.
 bool amountAccepted(QLineEdit* box, const QString& boxName, AmountFloor floor = AmountFloor::AboveZero);
-// The amount of a box that amountAccepted passed (enteredAmount, money.h).
+// What a box under `floor` takes, as its refusal names it.
+NumberRange amountBoxRange(AmountFloor floor);
+// The amount of a box that amountAccepted passed, read whole as it read it
+// ("1,500" is 1500, not 1).
 Money boxAmount(const QLineEdit* box);
 
 // A number typed into a box (a room, a count, a rate), read whole by

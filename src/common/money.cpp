@@ -512,23 +512,11 @@ QString numberRefusal(const QString& box, const NumberRange& range)
     return s + QStringLiteral(" ...!!!");
 }
 
-std::optional<Money> enteredAmount(const QString& text)
+Money enteredAmount(const QString& text)
 {
-    const QString t = text.trimmed();
-    if (t.isEmpty() || t.compare(QLatin1String("N/A"), Qt::CaseInsensitive) == 0)
-        return Money();
-    const std::optional<DecimalText> d = scan(t, Syntax::Typed);
-    if (!d)
-        return std::nullopt;
-    qint64 units = 0;
-    switch (toUnits(*d, std::nullopt, units)) {
-    case Conversion::Exact:
-    case Conversion::Rounded: return Money::fromMillionths(units);
-    case Conversion::Inexact: return std::nullopt;
-    // A number past Money's range is still a number: too large, not malformed.
-    case Conversion::OutOfRange: break;
-    }
-    return d->negative ? Money::min() : Money::max();
+    if (const std::optional<Money> whole = Money::parse(text))
+        return *whole;
+    return LeadingMoney(text);
 }
 
 AmountFault amountFault(Money amount, AmountFloor floor)
@@ -543,18 +531,12 @@ AmountFault amountFault(Money amount, AmountFloor floor)
     return AmountFault::None;
 }
 
-AmountFault amountFault(const QString& text, AmountFloor floor)
-{
-    const std::optional<Money> amount = enteredAmount(text);
-    return amount ? amountFault(*amount, floor) : AmountFault::NotANumber;
-}
+AmountFault amountFault(const QString& text, AmountFloor floor) { return amountFault(enteredAmount(text), floor); }
 
-QString amountRefusal(AmountFault fault, const QString& boxName, AmountFloor floor)
+QString amountRefusal(AmountFault fault, const QString& boxName)
 {
     switch (fault) {
     case AmountFault::None: return QString();
-    case AmountFault::NotANumber:
-        return numberRefusal(boxName, NumberRange::from(floor == AmountFloor::Any ? -kMostEntered : Money(), kMostEntered));
     case AmountFault::NotAboveZero: return QStringLiteral("The %1 must be more than 0 ...!!!").arg(boxName);
     case AmountFault::Negative: return QStringLiteral("The %1 can not be less than 0 ...!!!").arg(boxName);
     case AmountFault::TooLarge:

@@ -220,21 +220,18 @@ enum class AmountFloor {
     ZeroOrMore,  // a box whose 0 means "nothing this time" (a partial payment)
     Any,         // a charge or correction that may be negative: only the size is held
 };
-// NotANumber: the box holds text that is not a number read whole ("12abc",
-// "1e18", "NaN"); an empty box or the program's own "N/A" is 0.
-enum class AmountFault { None, NotANumber, NotAboveZero, Negative, TooLarge };
+enum class AmountFault { None, NotAboveZero, Negative, TooLarge };
 
 inline constexpr Money kMostEntered = Money::fromMillionths(999'999'999'999'990'000LL);
 
 // What a box's text holds as an amount: the text read whole (blanks around
-// it, digits grouped by commas); an empty box and "N/A" are 0. Nullopt for a
-// text that is no number read whole, which no box takes.
-std::optional<Money> enteredAmount(const QString& text);
+// it, digits grouped by commas), else its leading number (LeadingMoney: "N/A"
+// is 0, a number past the range Money::max()).
+Money enteredAmount(const QString& text);
 AmountFault amountFault(Money amount, AmountFloor floor = AmountFloor::AboveZero);
 AmountFault amountFault(const QString& text, AmountFloor floor = AmountFloor::AboveZero);
-// The refusal naming the box ("The Amount must be more than 0 ...!!!"); empty
-// for None. NotANumber is numberRefusal() of the box's range under its floor.
-QString amountRefusal(AmountFault fault, const QString& boxName, AmountFloor floor = AmountFloor::AboveZero);
+// The refusal naming the box ("The Amount must be more than 0 ...!!!"); empty for None.
+QString amountRefusal(AmountFault fault, const QString& boxName);
 
 // The program's fixed number patterns (helpers.h) for exact amounts. They give
 // the text those helpers give for the same value written as a decimal text:

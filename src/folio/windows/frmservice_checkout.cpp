@@ -120,6 +120,7 @@ std::optional<int> frmservice::checkOutBoxRoom()
         return 0;
     if (const std::optional<qint64> room = entry::wholeAccepted(txtrrr, QStringLiteral("Room No"), 1, entry::kLargestRoomNo))
         return int(*room);
+    focusTo(txtrrr);
     return std::nullopt;
 }
 

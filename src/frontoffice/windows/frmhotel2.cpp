@@ -49,12 +49,8 @@ const QDate kNoDate(1900, 1, 1);
 // ("1,500" is 1500, not 1); the sums the form works out while the clerk is
 // still typing take the leading number of anything else, as they always have,
 // and the save refuses it naming the box.
-Money amount(const QString& s) { return enteredAmount(s).value_or(LeadingMoney(s)); }
-double num(const QString& s)
-{
-    const std::optional<Money> v = enteredAmount(s);
-    return v ? v->toDouble() : LeadingNumber(s);
-}
+Money amount(const QString& s) { return enteredAmount(s); }
+double num(const QString& s) { return enteredAmount(s).toDouble(); }
 double num(const QLineEdit* e) { return num(e->text()); }
 Money amount(const QLineEdit* e) { return amount(e->text()); }
 QString textOf(const QComboBox* c) { return c->currentText(); }

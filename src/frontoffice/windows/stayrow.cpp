@@ -20,7 +20,7 @@ Row stayRow(const StayControls& c, const StayRowDescription& d)
     auto text = [&](int i) { return c.txt1[i]->text(); };
     // Read whole, as the registration's bounds test accepted them ("1,500" is
     // 1500); a box the form never tests keeps its leading number.
-    auto money = [&](int i) { return enteredAmount(text(i)).value_or(LeadingMoney(text(i))); };
+    auto money = [&](int i) { return enteredAmount(text(i)); };
     auto num = [&](int i) { return money(i).toDouble(); };
     // An amount of the form, exactly as typed.
     auto amount = [&](int i) { return money(i).toSql(); };
