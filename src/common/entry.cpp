@@ -161,7 +161,9 @@ Typed readTyped(const QString& text, Money& amount)
         amount = *whole;
         return Typed::Number;
     }
-    static const QRegularExpression digits(QStringLiteral("^[-+]?[0-9][0-9,]*(\\.[0-9]*)?$"));
+    // Plain digits past Money's range (grouped ones are rare enough to be
+    // refused as no number).
+    static const QRegularExpression digits(QStringLiteral("^[-+]?[0-9]+(\\.[0-9]*)?$"));
     if (digits.match(t).hasMatch() && !Money::parseRounded(t)) {
         amount = t.startsWith(QLatin1Char('-')) ? Money::min() : Money::max();
         return Typed::TooLarge;
