@@ -43,12 +43,6 @@ bool isNumber(const QString& s) { return typed(s).has_value(); }
 // no number.
 Money moneyOf(const QString& s) { return typed(s).value_or(Money()); }
 
-// A service or VAT box: empty (0 %) or a percentage from 0 to 100.
-bool percentOk(const QString& s)
-{
-    return s.trimmed().isEmpty() || Money::parseTyped(s, NumberRange::from(Money(), Money::fromTaka(100)));
-}
-
 int billTo(const QString& billing) { return billing.trimmed().toUpper() == QLatin1String("COMPANY") ? 1 : 0; }
 
 QString timeText(const QTime& t) { return (t.isValid() ? t : QTime(12, 0)).toString(QStringLiteral("HH:mm:ss")); }

@@ -406,8 +406,9 @@ TEST_F(Desktop, AnAmountBoxIsReadWholeAndATextThatIsNoNumberIsRefusedNamingIt)
         const bool accepted = entry::amountAccepted(&box, "Amount", c.floor);
         EXPECT_EQ(accepted, *c.refusal == '\0');
         EXPECT_EQ(prompts.texts(), *c.refusal ? QStringList{QString::fromLatin1(c.refusal)} : QStringList{});
-        if (accepted)
+        if (accepted) {
             EXPECT_EQ(entry::boxAmount(&box), *Money::parse(QString::fromLatin1(c.amount)));
+        }
     }
 }
 
@@ -420,10 +421,10 @@ TEST_F(Desktop, AWholeNumberBoxIsReadWholeWithinItsBounds)
         SCOPED_TRACE(typed);
         box.setText(QString::fromLatin1(typed));
         prompts.clear();
-        EXPECT_EQ(entry::wholeAccepted(&box, "Room No", 1, entry::kLargestRoomNo), std::nullopt);
+        EXPECT_FALSE(entry::wholeAccepted(&box, "Room No", 1, entry::kLargestRoomNo).has_value());
         EXPECT_EQ(prompts.texts(), QStringList{"Room No must be a number from 1 to 32767, without decimals ...!!!"});
-        EXPECT_EQ(entry::wholeIn(QString::fromLatin1(typed), 1, entry::kLargestRoomNo), std::nullopt);
+        EXPECT_FALSE(entry::wholeIn(QString::fromLatin1(typed), 1, entry::kLargestRoomNo).has_value());
     }
     box.setText(" 1,010 ");
-    EXPECT_EQ(entry::wholeAccepted(&box, "Room No", 1, entry::kLargestRoomNo), 1010);
+    EXPECT_EQ(entry::wholeAccepted(&box, "Room No", 1, entry::kLargestRoomNo).value_or(-1), 1010);
 }

@@ -633,7 +633,7 @@ TEST_F(CheckOutTab, ARoomBoxThatHoldsNoRoomNumberIsRefusedNamingItAndNothingIsWr
         EXPECT_EQ(prompts.texts(), QStringList{"Room No. must be a number from 1 to 32767, without decimals ...!!!"});
         prompts.clear();
         f.Text2->setText(typed);
-        f.Text2_KeyPress(Qt::Key_Return);
+        f.Text2_LostFocus();  // Enter empties a text that is no number at all
         EXPECT_EQ(prompts.texts(), QStringList{"Room No. must be a number from 1 to 32767, without decimals ...!!!"});
         EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE gust = 1 AND roomno = 101"), 1);
         EXPECT_EQ(count("SELECT COUNT(*) FROM Hold"), 0);

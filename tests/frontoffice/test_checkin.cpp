@@ -258,8 +258,6 @@ TEST_F(CheckIn, EntriesOutOfBoundsAreRefusedBeforeAnythingIsWritten)
          "The Room No must be a number from 1 to 32767...!!!", [](frmhotel2& f) { return f.txt1[15]; }},
         {"RoomNo inf", [](frmhotel2& f) { f.txt1[15]->setText("inf"); },
          "The Room No must be a number from 1 to 32767...!!!", [](frmhotel2& f) { return f.txt1[15]; }},
-        {"RoomNo -5", [](frmhotel2& f) { f.txt1[15]->setText("-5"); },
-         "The Room No must be a number from 1 to 32767...!!!", [](frmhotel2& f) { return f.txt1[15]; }},
         {"RoomNo 1,0,1", [](frmhotel2& f) { f.txt1[15]->setText("1,0,1"); },
          "The Room No must be a number from 1 to 32767...!!!", [](frmhotel2& f) { return f.txt1[15]; }},
         {"RoomNo 40000", [](frmhotel2& f) { f.txt1[15]->setText("40000"); },

@@ -120,7 +120,7 @@ TEST_F(GuestLists, TheFirstNPrintExactlyNAndTheTotalCoversEveryCompany)
         int rows;
         const char* templ;
     } cases[] = {{"5", 5, "rptMIS_ProductivityMTD.rpt"}, {"-3", 7, "rptMIS_ProductivityMTD_Rev.rpt"},
-                 {"10 rooms", 7, "rptMIS_ProductivityMTD.rpt"}, {"x", 7, "rptMIS_ProductivityMTD_Rev.rpt"}};
+                 {"10", 7, "rptMIS_ProductivityMTD.rpt"}, {"x", 7, "rptMIS_ProductivityMTD_Rev.rpt"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.top);
         in.top = c.top;

@@ -171,7 +171,7 @@ TEST_F(Save, SeveralRoomsAtOnceAreOneRowEachUnderOneNumber)
     // The audit numbers go on after the block: the next row takes the next number.
     const qint64 next = writeAudit(database(), "X", "Y", "Z");
     EXPECT_EQ(next, count("SELECT MAX(fldId) FROM tblAudit WHERE fldWhat = 'Bok No-00000001'") + 1);
-    b.rooms = "2.5";
+    b.rooms = " 2 ";
     EXPECT_EQ(saveBooking(database(), clerk(), b).keys.size(), 2);
     // The second booking's number follows.
     EXPECT_EQ(count("SELECT COUNT(*) FROM reseSub WHERE Regno = 2"), 2);
@@ -265,6 +265,7 @@ TEST_F(Save, EntriesThatCannotBeStoredAreRefusedBeforeWriting)
          ""},
         // Read whole, never by the leading digits, and refused naming the box.
         {"rooms of leading digits", [](Booking& b) { b.rooms = "12abc"; }, BookingResult::NoRooms, ""},
+        {"rooms with decimals", [](Booking& b) { b.rooms = "2.5"; }, BookingResult::NoRooms, ""},
         {"nights of leading digits", [](Booking& b) { b.nights = "12abc"; }, BookingResult::NotNumeric,
          "Nights must be a number from 0 to 999, without decimals ...!!!"},
         {"nights with an exponent", [](Booking& b) { b.nights = "1e18"; }, BookingResult::NotNumeric,
