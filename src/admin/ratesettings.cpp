@@ -4,7 +4,6 @@
 #include "common/helpers.h"
 
 #include <QLocale>
-#include <QRegularExpression>
 #include <QTime>
 
 namespace hotel::admin {
@@ -32,12 +31,12 @@ StoredRates readRates(Database& db)
 
 bool parseRateText(const QString& text, double& value)
 {
-    static const QRegularExpression re(QStringLiteral("^\\s*(\\d+(\\.\\d{0,4})?|\\.\\d{1,4})\\s*$"));
-    if (!re.match(text).hasMatch())
+    // Money's one reader of typed numbers; the bounds of each value follow.
+    const std::optional<Money> v = Money::parseTyped(text, NumberRange::atLeast(Money(), 4));
+    if (!v)
         return false;
-    bool ok = false;
-    value = text.trimmed().toDouble(&ok);
-    return ok;
+    value = v->toDouble();
+    return true;
 }
 
 static bool percent(const QString& text, double& v) { return parseRateText(text, v) && v <= kMaxPercent; }

@@ -41,9 +41,10 @@ StoredRates readRates(Database& db);
 // the cursor there.
 enum class RateField { None, DollarRate, Service, Tax, RestaurantService, RestaurantTax };
 
-// A typed value as the settings take it: blanks around it allowed, digits with
-// at most one decimal point and at most four decimals, no sign, no grouping.
-// False for anything else ("abc", "-5", "1e3", "", "84.5x").
+// A typed value as the settings take it, read whole by Money::parseTyped:
+// blanks around it allowed, digits grouped as the program shows them, at most
+// four decimals, not below 0. False for anything else ("abc", "-5", "1e3", "",
+// "84.5x", "NaN", "inf").
 bool parseRateText(const QString& text, double& value);
 
 // The limits: a dollar rate above 0 and below 10000; a percentage from 0 to 100.

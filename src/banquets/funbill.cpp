@@ -387,8 +387,10 @@ DuplicateBill duplicateBill(Database& db, const QString& functionText, const QDa
         out.kind = DuplicateBill::DayClosed;
         return out;
     }
-    const double typed = LeadingNumber(functionText);
-    const qint64 fn = typed >= 1 && typed <= 2147483647.0 ? qint64(typed) : 0;
+    // The function number typed, read whole: "12abc" is no function 12.
+    const std::optional<Money> typed =
+        Money::parseTyped(functionText, NumberRange::from(Money::fromTaka(1), Money::fromTaka(2147483647), 0));
+    const qint64 fn = typed ? typed->millionths() / Money::kUnitsPerTaka : 0;
     if (fn == 0 || variantNumber(db.scalar(QStringLiteral("SELECT COUNT(*) FROM tblfun_mst_mst WHERE functionno = ?"),
                                            {fn})) == 0) {
         out.kind = DuplicateBill::InvalidFunction;

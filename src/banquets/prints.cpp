@@ -18,13 +18,13 @@ QString dayText(const QVariant& v)
 OrderSheet orderSheet(Database& db, const QString& bookingText)
 {
     OrderSheet out;
-    bool ok = false;
-    const double typed = bookingText.trimmed().toDouble(&ok);
-    if (!ok || typed != double(qint64(typed)) || typed < 1 || typed > 2147483647.0) {
+    const std::optional<Money> typed =
+        Money::parseTyped(bookingText, NumberRange::from(Money::fromTaka(1), Money::fromTaka(2147483647), 0));
+    if (!typed) {
         out.kind = OrderSheet::NotFound;
         return out;
     }
-    const qint64 booking = qint64(typed);
+    const qint64 booking = typed->millionths() / Money::kUnitsPerTaka;
     const RecordSet head = db.query(QStringLiteral("SELECT f.bookingno, u.user_name, u.Designation FROM tblfunmaster f "
                                                    "LEFT JOIN tbluser u ON u.user_id = f.bUser WHERE f.bookingno = ?"),
                                     {booking});

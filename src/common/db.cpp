@@ -15,11 +15,13 @@
 #include <QSysInfo>
 #include <QThread>
 #include <atomic>
+#include <cerrno>
 #include <climits>
 #include <memory>
 #include <optional>
 #include <sqlite3.h>
 #include <functional>
+#include <unistd.h>
 
 namespace hotel {
 
@@ -430,6 +432,29 @@ static std::optional<DbError> unwritable(const QString& path, const QString& sql
     DbError e(message + fix, sql, DbErrorKind::ReadOnly);
     e.setReason(reason);
     return e;
+}
+
+// SQLite maps the file's shared-memory side file (-shm) into memory and
+// writes it at the start of every read and every write. When the system
+// refuses to write it (made immutable, or another user's read-only file),
+// that write is not an error SQLite could report but a bus error that stops
+// the program at once. So each statement first asks whether the side file
+// can still be written, and a refusal names it instead. (A file changed in
+// the instant between this test and SQLite's write cannot be caught.)
+static void guardSharedMemory(const QString& path, const QString& sql)
+{
+    if (path.isEmpty() || path == QLatin1String(":memory:"))
+        return;
+    const QByteArray shm = QFile::encodeName(path + QLatin1String("-shm"));
+    if (::access(shm.constData(), W_OK) == 0 || errno == ENOENT)
+        return;
+    if (std::optional<DbError> e = unwritable(path, sql))
+        throw *e;
+    const QString file = QFileInfo(path + QLatin1String("-shm")).absoluteFilePath();
+    DbError e(QStringLiteral("The database's side file %1 is read-only: nothing could be saved.").arg(file), sql,
+              DbErrorKind::ReadOnly);
+    e.setReason(QStringLiteral("the database's side file %1 is read-only").arg(file));
+    throw e;
 }
 
 // The embedded file must be writable, and so must its folder: found at
@@ -920,6 +945,8 @@ RecordSet Database::runStatement(const QString& sql, const Params& params, int* 
 {
     ++m_statements;
     try {
+        if (m_settings.backend == Backend::SQLite)
+            guardSharedMemory(m_settings.sqlitePath, sql);
         if (m_lost) {
             // A save that lost its connection cannot go on: what it wrote is
             // gone with the server's side of the transaction.

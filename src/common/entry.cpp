@@ -143,20 +143,101 @@ void selectPlaceholdersOnEntry()
     qApp->installEventFilter(new PlaceholderFilter);
 }
 
-bool amountAccepted(Money amount, QWidget* box, const QString& boxName, AmountFloor floor)
+namespace {
+
+enum class Typed { Number, NotANumber, TooLarge };
+
+// A box's text read whole: blanks around it, digits grouped as the program
+// shows them; an empty box and the program's own "N/A" are 0. A number past
+// Money's range is still a number, one too large; anything else ("12abc",
+// "1e18", "NaN", "inf", "1,5,0", seven decimals) is none.
+Typed readTyped(const QString& text, Money& amount)
 {
-    const AmountFault fault = amountFault(amount, floor);
+    const QString t = text.trimmed();
+    amount = Money();
+    if (t.isEmpty() || t.compare(QLatin1String("N/A"), Qt::CaseInsensitive) == 0)
+        return Typed::Number;
+    if (const std::optional<Money> whole = Money::parse(t)) {
+        amount = *whole;
+        return Typed::Number;
+    }
+    // Plain digits past Money's range (grouped ones are rare enough to be
+    // refused as no number).
+    static const QRegularExpression digits(QStringLiteral("^[-+]?[0-9]+(\\.[0-9]*)?$"));
+    if (digits.match(t).hasMatch() && !Money::parseRounded(t)) {
+        amount = t.startsWith(QLatin1Char('-')) ? Money::min() : Money::max();
+        return Typed::TooLarge;
+    }
+    return Typed::NotANumber;
+}
+
+bool refused(AmountFault fault, QWidget* box, const QString& boxName)
+{
     if (fault == AmountFault::None)
-        return true;
+        return false;
     ui::msgBox(amountRefusal(fault, boxName), ui::Icon::Information, QStringLiteral("Message"));
     if (box)
         focusField(box);
-    return false;
+    return true;
+}
+
+}  // namespace
+
+bool amountAccepted(Money amount, QWidget* box, const QString& boxName, AmountFloor floor)
+{
+    return !refused(amountFault(amount, floor), box, boxName);
 }
 
 bool amountAccepted(QLineEdit* box, const QString& boxName, AmountFloor floor)
 {
-    return amountAccepted(enteredAmount(box->text()), box, boxName, floor);
+    Money amount;
+    if (readTyped(box->text(), amount) == Typed::NotANumber) {
+        ui::msgBox(numberRefusal(boxName, amountBoxRange(floor)), ui::Icon::Information, QStringLiteral("Message"));
+        focusField(box);
+        return false;
+    }
+    return !refused(amountFault(amount, floor), box, boxName);
+}
+
+NumberRange amountBoxRange(AmountFloor floor)
+{
+    return NumberRange::from(floor == AmountFloor::Any ? -kMostEntered : Money(), kMostEntered);
+}
+
+Money boxAmount(const QLineEdit* box)
+{
+    Money amount;
+    return readTyped(box->text(), amount) == Typed::NotANumber ? Money() : amount;
+}
+
+std::optional<Money> numberAccepted(QLineEdit* box, const QString& boxName, const NumberRange& range)
+{
+    if (const std::optional<Money> v = Money::parseTyped(box->text(), range))
+        return v;
+    ui::msgBox(numberRefusal(boxName, range), ui::Icon::Information, QStringLiteral("Message"));
+    focusField(box);
+    return std::nullopt;
+}
+
+static NumberRange wholeRange(qint64 low, qint64 high)
+{
+    return NumberRange::from(Money::fromTaka(low), Money::fromTaka(high), 0);
+}
+
+static qint64 wholeOf(Money v) { return v.millionths() / Money::kUnitsPerTaka; }
+
+std::optional<qint64> wholeAccepted(QLineEdit* box, const QString& boxName, qint64 low, qint64 high)
+{
+    if (const std::optional<Money> v = numberAccepted(box, boxName, wholeRange(low, high)))
+        return wholeOf(*v);
+    return std::nullopt;
+}
+
+std::optional<qint64> wholeIn(const QString& text, qint64 low, qint64 high)
+{
+    if (const std::optional<Money> v = Money::parseTyped(text, wholeRange(low, high)))
+        return wholeOf(*v);
+    return std::nullopt;
 }
 
 void focusField(QWidget* w)

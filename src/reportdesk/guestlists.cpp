@@ -25,12 +25,18 @@ const char* const kNotBedrooms =
 
 }  // namespace
 
-int productivityCount(const QString& top)
+NumberRange productivityCountRange() { return NumberRange::from(Money::min(), Money::max(), 0); }
+
+std::optional<int> productivityCount(const QString& top)
 {
-    const double n = std::floor(LeadingNumber(top));
-    if (!(n > 0))
+    if (top.trimmed().isEmpty())
         return 0;
-    return n > kMaxCount ? kMaxCount : int(n);
+    const std::optional<Money> n = Money::parseTyped(top, productivityCountRange());
+    if (!n)
+        return std::nullopt;
+    if (n->sign() <= 0)
+        return 0;
+    return *n > Money::fromTaka(kMaxCount) ? kMaxCount : int(n->millionths() / Money::kUnitsPerTaka);
 }
 
 report::ReportRequest companyProductivity(Database& db, const ProductivityInput& in)
@@ -43,7 +49,7 @@ report::ReportRequest companyProductivity(Database& db, const ProductivityInput&
                        "WHERE fldWorkstation = ?"),
         {db.workstation()});
 
-    const int count = productivityCount(in.top);
+    const int count = productivityCount(in.top).value_or(0);
     const char* period = in.yearToDate ? "YTD" : "MTD";
     const QString measure = QStringLiteral("%1%2").arg(in.byNights ? QStringLiteral("Night") : QStringLiteral("Amount"),
                                                        QLatin1String(period));

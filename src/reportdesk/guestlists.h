@@ -7,6 +7,7 @@
 // Logic only.
 
 #include "common/db.h"
+#include "common/money.h"
 #include "common/report.h"
 
 #include <QDate>
@@ -23,9 +24,12 @@ struct ProductivityInput {
     QString top;              // txtTop as typed
 };
 
-// The number of companies to print: the leading whole number of the text; 0
-// (all) for none, 0 or a negative number.
-int productivityCount(const QString& top);
+// The number of companies to print: the whole text read as a whole number
+// (Money::parseTyped); 0 (all) for an empty box, 0 or a negative number;
+// nullopt for a text that is no whole number ("10 rooms", "1e18", "2.9"),
+// which the window refuses naming the box.
+std::optional<int> productivityCount(const QString& top);
+NumberRange productivityCountRange();
 
 // Writes ParaDate (first, last) and ParaDate4 (first, last, 1 January of the
 // first date's year), reads the totals over every company and returns the

@@ -43,31 +43,71 @@ bool isNumber(const QString& s) { return typed(s).has_value(); }
 // no number.
 Money moneyOf(const QString& s) { return typed(s).value_or(Money()); }
 
-// A service or VAT box: empty (0 %) or a percentage from 0 to 100.
-bool percentOk(const QString& s)
-{
-    return s.trimmed().isEmpty() || Money::parseTyped(s, NumberRange::from(Money(), Money::fromTaka(100)));
-}
-
 int billTo(const QString& billing) { return billing.trimmed().toUpper() == QLatin1String("COMPANY") ? 1 : 0; }
 
 QString timeText(const QTime& t) { return (t.isValid() ? t : QTime(12, 0)).toString(QStringLiteral("HH:mm:ss")); }
 
-int nightsOf(const Booking& b) { return int(LeadingNumber(b.nights)); }
-
-// The refusals every save makes before it writes.
-bool numbersOk(const Booking& b, bool roomMayBeEmpty)
+// A whole count typed into a box (nights, persons, rooms), read whole; 0 for
+// an empty box, and for a text that is no whole number, which the save's
+// number test refuses first.
+int wholeOf(const QString& s)
 {
-    if (!isNumber(b.rate))
-        return false;
-    if (!(roomMayBeEmpty && b.room.trimmed().isEmpty()) && !isNumber(b.room))
-        return false;
-    if (!percentOk(b.service) || !percentOk(b.vat))
+    const std::optional<Money> v = Money::parseTyped(s, NumberRange::from(Money::fromTaka(-1'000'000), Money::fromTaka(1'000'000), 0));
+    return v ? int(v->millionths() / Money::kUnitsPerTaka) : 0;
+}
+
+int nightsOf(const Booking& b) { return wholeOf(b.nights); }
+
+// A booking's number as the form holds it ("00000012", the program's own
+// text, never typed over) and a stored room's nights (No_Ngihts, text that
+// older versions wrote) keep the leading-number rule.
+qint64 regnoOf(const QString& regno) { return qint64(LeadingNumber(regno)); }
+int storedNights(const QString& stored) { return int(LeadingNumber(stored)); }
+
+// The refusal naming the first box whose text cannot be stored (the rate, the
+// room, a percentage, the nights or the persons), read whole: "12abc" is no
+// 12. Empty when every box holds a number of its range.
+QString numberFault(const Booking& b, bool roomMayBeEmpty)
+{
+    const NumberRange any{};
+    const NumberRange pct = NumberRange::from(Money(), Money::fromTaka(100));
+    const NumberRange nights = NumberRange::from(Money(), Money::fromTaka(kMaxBookingNights), 0);
+    const NumberRange persons = NumberRange::from(Money(), Money::fromTaka(999), 0);
+    struct Box {
+        const QString& text;
+        const char* name;
+        NumberRange range;
+        bool mayBeEmpty;
+    };
+    const Box boxes[] = {
+        {b.rate, "Room Rent", any, false},
+        {b.room, "Room No", NumberRange::from(Money(), Money::fromTaka(32767), 0), roomMayBeEmpty},
+        {b.service, "Ser.", pct, true},
+        {b.vat, "Vat", pct, true},
+        {b.nights, "Nights", nights, true},
+        {b.adults, "Adult", persons, true},
+        {b.children, "Child", persons, true},
+        {b.infants, "Infant", persons, true},
+    };
+    for (const Box& x : boxes) {
+        if (x.mayBeEmpty && x.text.trimmed().isEmpty())
+            continue;
+        if (!Money::parseTyped(x.text, x.range))
+            return numberRefusal(QString::fromLatin1(x.name), x.range);
+    }
+    return QString();
+}
+
+// The refusals every save makes before it writes; `refusal` names the box.
+bool numbersOk(const Booking& b, bool roomMayBeEmpty, QString* refusal = nullptr)
+{
+    const QString fault = numberFault(b, roomMayBeEmpty);
+    if (refusal)
+        *refusal = fault;
+    if (!fault.isEmpty())
         return false;
     // A mistyped year must not book thousands of nights.
-    const double nights = LeadingNumber(b.nights);
-    return nights >= 0 && nights <= kMaxBookingNights
-        && !(b.arrival.isValid() && b.departure.isValid() && b.arrival.daysTo(b.departure) > kMaxBookingNights);
+    return !(b.arrival.isValid() && b.departure.isValid() && b.arrival.daysTo(b.departure) > kMaxBookingNights);
 }
 
 int roomOf(const Booking& b) { return int(moneyOf(b.room).round(0, Rounding::Down).millionths() / Money::kUnitsPerTaka); }
@@ -124,8 +164,8 @@ Params rowValues(const ClerkContext& clerk, const Booking& b, qint64 regno, cons
             b.chargeCode,
             b.businessSource,
             b.catalogId,
-            int(LeadingNumber(b.children)),
-            int(LeadingNumber(b.infants)),
+            wholeOf(b.children),
+            wholeOf(b.infants),
             timeText(b.arrivalTime),
             timeText(b.departureTime),
             moneyOf(b.rackRate).toString(),
@@ -148,6 +188,13 @@ BookingResult refused(BookingResult::Kind k, int room = 0)
     BookingResult r;
     r.kind = k;
     r.room = room;
+    return r;
+}
+
+BookingResult refusedNumber(const QString& refusal)
+{
+    BookingResult r = refused(BookingResult::NotNumeric);
+    r.refusal = refusal;
     return r;
 }
 
@@ -221,11 +268,13 @@ void auditBooking(Database& db, const ClerkContext& clerk, const QString& action
 
 BookingResult saveBooking(Database& db, const ClerkContext& clerk, const Booking& b)
 {
-    const int n = int(LeadingNumber(b.rooms));
+    // Rooms that are no whole number ("x", "12abc") are no rooms to book.
+    const int n = wholeOf(b.rooms);
     if (n < 1)
         return refused(BookingResult::NoRooms);
-    if (!numbersOk(b, false))
-        return refused(BookingResult::NotNumeric);
+    QString fault;
+    if (!numbersOk(b, false, &fault))
+        return refusedNumber(fault);
     if (n > 99)
         return refused(BookingResult::TooManyRooms);
     const int room = n == 1 ? roomOf(b) : 0;
@@ -265,9 +314,10 @@ BookingResult saveBooking(Database& db, const ClerkContext& clerk, const Booking
 
 BookingResult addRoom(Database& db, const ClerkContext& clerk, const QString& regno, const Booking& b)
 {
-    if (!numbersOk(b, false))
-        return refused(BookingResult::NotNumeric);
-    const qint64 number = qint64(LeadingNumber(regno));
+    QString fault;
+    if (!numbersOk(b, false, &fault))
+        return refusedNumber(fault);
+    const qint64 number = regnoOf(regno);
     const int room = roomOf(b);
 
     BookingResult r;
@@ -296,7 +346,7 @@ BookingResult addRoom(Database& db, const ClerkContext& clerk, const QString& re
         r.keys << key;
         db.exec(QStringLiteral("INSERT INTO reseSub(%1) VALUES(%2)")
                     .arg(insertColumns().join(QLatin1Char(',')), marks(int(insertColumns().size()))),
-                rowValues(clerk, b, number, key, room, QString::number(LeadingNumber(b.rooms)), counter));
+                rowValues(clerk, b, number, key, room, QString::number(wholeOf(b.rooms)), counter));
         writeRoomNights(db, key, b.roomType, b.arrival, b.departure);
         auditBooking(db, clerk, QStringLiteral("Add a Bookong"), r.regnoText);
         writeChartMarks(db, reservationMark(number), room, b.roomType, b.arrival, nightsOf(b));
@@ -308,9 +358,12 @@ BookingResult addRoom(Database& db, const ClerkContext& clerk, const QString& re
 BookingResult updateRoom(Database& db, const ClerkContext& clerk, const QString& regno, const QString& key,
                          const Booking& b)
 {
-    if (!numbersOk(b, true) || !isNumber(b.rackRate.trimmed().isEmpty() ? QStringLiteral("0") : b.rackRate))
+    QString fault;
+    if (!numbersOk(b, true, &fault))
+        return refusedNumber(fault);
+    if (!isNumber(b.rackRate.trimmed().isEmpty() ? QStringLiteral("0") : b.rackRate))
         return refused(BookingResult::NotNumeric);
-    const qint64 number = qint64(LeadingNumber(regno));
+    const qint64 number = regnoOf(regno);
     const QString proof = key.trimmed();
     const int room = roomOf(b);
 
@@ -353,15 +406,15 @@ BookingResult updateRoom(Database& db, const ClerkContext& clerk, const QString&
                 {b.lastName, b.firstName, b.arrivalFlight, b.nights, b.departure, b.discountPct, b.passport,
                  b.caller, b.company, b.email, b.phone, b.remarks.trimmed(), moneyOf(b.rate).roundToPoisa().toSql(),
                  room, b.arrival, b.nationality, b.discountAmount, b.adults, billTo(b.billing), b.title,
-                 b.departureFlight, b.pickup, b.roomType, b.drop, QString::number(LeadingNumber(b.rooms)), b.smoking,
+                 b.departureFlight, b.pickup, b.roomType, b.drop, QString::number(wholeOf(b.rooms)), b.smoking,
                  moneyOf(b.service).toSql(), moneyOf(b.vat).toSql(), b.chargeCode, b.businessSource.trimmed(),
-                 b.catalogId.trimmed(), int(LeadingNumber(b.children)), int(LeadingNumber(b.infants)),
+                 b.catalogId.trimmed(), wholeOf(b.children), wholeOf(b.infants),
                  timeText(b.arrivalTime), timeText(b.departureTime), moneyOf(b.rackRate).roundToPoisa().toString(),
                  b.payMethod.trimmed(), b.inclusions.trimmed(), b.grade.trimmed(), number, proof});
         writeRoomNights(db, proof, b.roomType, b.arrival, b.departure);
         auditBooking(db, clerk, QStringLiteral("Update a Bookong"), regno.trimmed());
         const QString mark = reservationMark(number);
-        clearChartMarks(db, mark, int(stored.integer(0)), stored.date(1), int(LeadingNumber(stored.text(2))));
+        clearChartMarks(db, mark, int(stored.integer(0)), stored.date(1), storedNights(stored.text(2)));
         writeChartMarks(db, mark, room, b.roomType, b.arrival, nightsOf(b));
         t.commit();
         r.regno = number;
@@ -374,7 +427,7 @@ BookingResult updateRoom(Database& db, const ClerkContext& clerk, const QString&
 BookingResult upgradeRoom(Database& db, const QString& regno, const QString& key)
 {
     const int n = db.exec(QStringLiteral("UPDATE reseSub SET Upgrade = 1 WHERE Regno = ? AND RegProof = ?"),
-                          {qint64(LeadingNumber(regno)), key.trimmed()});
+                          {regnoOf(regno), key.trimmed()});
     return refused(n > 0 ? BookingResult::Saved : BookingResult::NotValid);
 }
 
@@ -387,7 +440,7 @@ bool hasOpenAdvance(Database& db, const QString& key)
 BookingResult cancelBooking(Database& db, const ClerkContext& clerk, const QString& regno, const QString& key,
                             bool wholeBooking, const QString& reason)
 {
-    const qint64 number = qint64(LeadingNumber(regno));
+    const qint64 number = regnoOf(regno);
     const QString proof = key.trimmed();
     const QString mark = reservationMark(number);
     BookingResult r;
@@ -426,7 +479,7 @@ BookingResult cancelBooking(Database& db, const ClerkContext& clerk, const QStri
                     .arg(held),
                 p);
         for (rooms.moveFirst(); !rooms.eof(); rooms.moveNext())
-            clearChartMarks(db, mark, int(rooms.integer(1)), rooms.date(2), int(LeadingNumber(rooms.text(3))));
+            clearChartMarks(db, mark, int(rooms.integer(1)), rooms.date(2), storedNights(rooms.text(3)));
         auditBooking(db, clerk, QStringLiteral("Cancel a Bookong"), regno.trimmed());
         t.commit();
         r.regno = number;

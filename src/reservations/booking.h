@@ -85,6 +85,7 @@ struct BookingResult {
     QString regnoText;      // as eight digits
     QStringList keys;       // the room keys written, in order
     int room = 0;           // the clashing room
+    QString refusal;        // NotNumeric: the box at fault named (numberRefusal), empty for the dates
     QString lastKey() const { return keys.isEmpty() ? QString() : keys.last(); }
 };
 

@@ -142,14 +142,20 @@ BookingResult quickUpdate(Database& db, const QString& key, const QuickEdit& e)
 {
     BookingResult r;
     const QDate arrival = dateOfText(e.arrival), departure = dateOfText(e.departure);
+    // The nights read whole, as the booking form's save reads them.
+    const NumberRange nightsRange = NumberRange::from(Money(), Money::fromTaka(kMaxBookingNights), 0);
+    const std::optional<Money> typedNights =
+        e.nights.trimmed().isEmpty() ? std::optional<Money>(Money()) : Money::parseTyped(e.nights, nightsRange);
     if (!isNumber(e.rate) || !(e.room.trimmed().isEmpty() || isNumber(e.room)) || !arrival.isValid()
-        || !departure.isValid() || LeadingNumber(e.nights) < 0) {
+        || !departure.isValid() || !typedNights) {
         r.kind = BookingResult::NotNumeric;
+        if (!typedNights)
+            r.refusal = numberRefusal(QStringLiteral("Nights"), nightsRange);
         return r;
     }
     const QString proof = key.trimmed();
     const int room = wholeOf(e.room);
-    const int nights = int(LeadingNumber(e.nights));
+    const int nights = int(typedNights->millionths() / Money::kUnitsPerTaka);
     db.retrying([&] {
         r = BookingResult();
         Transaction t(db);

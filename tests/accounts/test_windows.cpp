@@ -332,6 +332,58 @@ TEST_F(AccountWindows, ABusinessSourceAndACompanyAreSavedUnderTheNextNumber)
     EXPECT_EQ(variantText(database().scalar("SELECT Com_sigment FROM tblCompany_Details WHERE Com_id = 1")), "CORPORATE");
 }
 
+// The company's post code and rate are read whole on Save and on Update: a
+// text that is no number of its box is refused naming it, and nothing is
+// written (Update once stored "12abc" as a rate of 12).
+TEST_F(AccountWindows, ACompanysPostCodeOrRateThatIsNoNumberIsRefusedOnSaveAndUpdate)
+{
+    database().exec("INSERT INTO tblcom_sigment(Sigment) VALUES('CORPORATE')");
+    database().exec("INSERT INTO tblBusiness_Group(Group_name) VALUES('LOCAL')");
+    frmCompanyEntry& c = showForm<frmCompanyEntry>();
+    auto fill = [&] {
+        c.txtCom_name->setText("ACME");
+        c.txtAddress->setText("Dhaka");
+        c.txtPostCode->setText("1212");
+        c.cboSigment_GotFocus();
+        c.cboGroup_GotFocus();
+        c.txtRate->setText("2.5");
+    };
+    c.cmdNew_Click();
+    fill();
+    c.cmdSave_Click();
+    ASSERT_EQ(count("SELECT COUNT(*) FROM tblCompany_Details"), 1);
+    const QString stored = "SELECT Com_postcode, Com_rate FROM tblCompany_Details";
+    const auto before = database().query(stored).rows();
+    const QString postCode = "Post Code must be a number from 0 to 999999999, without decimals ...!!!";
+    const QString rate = "Rate must be a number from 0 to 999999999999.99 ...!!!";
+    const struct {
+        const char* box;
+        const char* typed;
+        QString refusal;
+    } cases[] = {
+        {"txtRate", "12abc", rate},  {"txtRate", "1e18", rate},         {"txtRate", "NaN", rate},
+        {"txtRate", "inf", rate},    {"txtRate", "-5", rate},           {"txtRate", "1,5,0", rate},
+        {"txtRate", "1000000000000", rate}, {"txtPostCode", "12a", postCode}, {"txtPostCode", "12.5", postCode},
+        {"txtPostCode", "-1", postCode},    {"txtPostCode", "abc", postCode},
+    };
+    for (const auto& k : cases) {
+        for (bool update : {false, true}) {
+            SCOPED_TRACE(std::string(k.box) + " = '" + k.typed + (update ? "' (Update)" : "' (Save)"));
+            if (update)
+                c.txtCom_id->setText("1");
+            else
+                c.cmdNew_Click();
+            fill();
+            c.findChild<QLineEdit*>(k.box)->setText(QString::fromLatin1(k.typed));
+            prompts.clear();
+            update ? c.cmdUpdate_Click() : c.cmdSave_Click();
+            EXPECT_EQ(prompts.texts(), QStringList{k.refusal});
+            EXPECT_EQ(count("SELECT COUNT(*) FROM tblCompany_Details"), 1);
+            EXPECT_EQ(database().query(stored).rows(), before);
+        }
+    }
+}
+
 TEST_F(AccountWindows, TheModifyLauncherLeadsToTheRowEditorAndSwitchesOnTheInstalledOutletsBackDateButton)
 {
     frmCityGuestModify& l = showForm<frmCityGuestModify>();

@@ -82,6 +82,26 @@ TEST(PermissionTexts, BoxesBecomeTextsAndTextsTickBoxes)
     EXPECT_EQ(menuRight("menu_Report")->items.last().code, QLatin1Char('R'));
 }
 
+// A user name may not be a number, read as the program reads numbers: "Nan",
+// "Inf" and "1e5" are names, "1500" and "12.5" are not.
+TEST_F(Users, AUserNameThatIsANumberIsRefusedAndANameThatLooksLikeOneIsNot)
+{
+    const struct {
+        const char* name;
+        bool refused;
+    } cases[] = {{"1500", true}, {" 12.5 ", true}, {"1,500", true}, {"Nan", false}, {"Inf", false},
+                 {"1e5", false}, {"12abc", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        frmUserPesk& f = editor();
+        f.cmdNew_Click();
+        f.txtUserName->setText(QString::fromLatin1(c.name));
+        prompts.clear();
+        EXPECT_EQ(f.txtUserName_Validate(), !c.refused);
+        EXPECT_EQ(prompts.texts(), c.refused ? QStringList{"Enter Character as User name"} : QStringList{});
+    }
+}
+
 TEST_F(Users, TheAdministratorCreatesACashierWhoSeesOnlyHisRights)
 {
     frmUserPesk& f = typeNewUser("CASHIER1", "025");

@@ -144,3 +144,44 @@ TEST_F(BillWindowTest, TheChargeToListOfAModeWithoutAccountsIsEmptiedAndRefused)
     receive.cboChargeTo_Enter();
     EXPECT_FALSE(receive.cmdSave->isEnabled());
 }
+
+// The bill's three percentages are read whole: a text that is no percentage
+// from 0 to 100 is refused naming its box, and no bill is written.
+TEST_F(BillWindowTest, APercentageThatIsNoNumberIsRefusedNamingItsBoxAndNoBillIsWritten)
+{
+    addFunction(30, {{"BANQUET HALL", "HALL RENT", 8000}});
+    struct Case {
+        const char* box;
+        const char* name;
+    };
+    const Case boxes[] = {{"txtdis(0)", "Discount %"}, {"txtService", "Service Charge %"}, {"txtVAT", "VAT %"}};
+    for (const Case& b : boxes) {
+        for (const char* typed : {"12abc", "1e18", "abc", "NaN", "inf", "-5", "1,5,0", "", "101"}) {
+            SCOPED_TRACE(std::string(b.box) + " = '" + typed + "'");
+            forms::unloadAll();
+            frmFunBillPrint& print = showForm<frmFunBillPrint>();
+            print.grdFun_Click(rowOf(print.grdFun, 30));
+            print.txtdis0->setText("0");
+            print.txtdis1->setText("0");
+            print.findChild<QLineEdit*>(b.box)->setText(QString::fromLatin1(typed));
+            if (std::string(b.box) == "txtdis(0)" && std::string(typed).empty())
+                continue;  // an empty discount is none: the preview writes 0
+            prompts.clear();
+            print.cmdpreview_Click();
+            EXPECT_EQ(prompts.texts(),
+                      QStringList{QString::fromLatin1(b.name) + " must be a number from 0 to 100 ...!!!"});
+            EXPECT_EQ(count("SELECT COUNT(*) FROM tblfunbill"), 0);
+        }
+    }
+    // Typed on Enter, the discount box says so too and works out nothing.
+    forms::unloadAll();
+    frmFunBillPrint& print = showForm<frmFunBillPrint>();
+    print.grdFun_Click(rowOf(print.grdFun, 30));
+    print.cmdDiscount_Click();
+    print.txtdis0->setText("10abc");
+    const QString before = print.txtdis1->text();
+    prompts.clear();
+    print.txtdis_Enter();
+    EXPECT_EQ(prompts.texts(), QStringList{"Discount % must be a number from 0 to 100 ...!!!"});
+    EXPECT_EQ(print.txtdis1->text(), before);
+}

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -195,4 +196,82 @@ TEST(DatabaseFile, ADamagedFileIsNamedWhenTheDatabaseOpens)
         EXPECT_EQ(e.message(), "The database file " + path + " is damaged: SQLite cannot read it.");
         EXPECT_TRUE(e.detail().contains("not a database")) << e.detail().toStdString();
     }
+}
+
+// A side file (-wal, -shm) that cannot be written, because it is immutable or
+// belongs to another user and is read-only, is named when the database
+// opens; SQLite would otherwise map the shared-memory file read-only and the
+// program could stop on a bus error at its first read of it.
+TEST(DatabaseFile, AnUnwritableSideFileIsNamedWhenTheDatabaseOpens)
+{
+    if (backendUnderTest() != Backend::SQLite)
+        GTEST_SKIP() << "a matter of the embedded database's files";
+    QTemporaryDir dir;
+    const QString path = QFileInfo(dir.filePath("hotel.db")).absoluteFilePath();
+    Database::open(fileAt(path))->exec("CREATE TABLE t (a INTEGER)");
+    for (const char* side : {"-shm", "-wal"}) {
+        SCOPED_TRACE(side);
+        const QString sideFile = path + QLatin1String(side);
+        for (const QByteArray& content : {QByteArray(), QByteArray(100, '\0')}) {
+            SCOPED_TRACE(content.size());
+            {
+                QFile f(sideFile);
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                f.write(content);
+            }
+            Immutable locked(sideFile);
+            if (!locked.set)
+                GTEST_SKIP() << "chattr +i is not available to this user on this file system";
+            try {
+                Database::open(fileAt(path))->exec("INSERT INTO t VALUES(?)", {1});
+                ADD_FAILURE() << "the database opened with an immutable side file";
+            } catch (const DbError& e) {
+                EXPECT_EQ(e.kind(), DbErrorKind::ReadOnly);
+                EXPECT_EQ(e.plainReason(), "the database's side file " + sideFile + " is read-only");
+            }
+        }
+        QFile::remove(sideFile);
+    }
+    EXPECT_NO_THROW(Database::open(fileAt(path))->exec("INSERT INTO t VALUES(?)", {1}));
+}
+
+// The shared-memory file made immutable while the program runs: SQLite writes
+// it through a memory map at every read and save, which the system answers
+// with a bus error that stopped the program. Now the next read and the next
+// save fail naming the file, and the program goes on.
+TEST(DatabaseFile, ASharedMemoryFileMadeImmutableWhileTheProgramRunsIsNamedInsteadOfStoppingIt)
+{
+    if (backendUnderTest() != Backend::SQLite)
+        GTEST_SKIP() << "a matter of the embedded database's files";
+    QTemporaryDir dir;
+    const QString path = QFileInfo(dir.filePath("hotel.db")).absoluteFilePath();
+    auto db = Database::open(fileAt(path));
+    db->exec("CREATE TABLE t (a INTEGER)");
+    db->exec("INSERT INTO t VALUES(?)", {1});
+    ASSERT_TRUE(QFile::exists(path + "-shm"));
+    {
+        Immutable locked(path + "-shm");
+        if (!locked.set)
+            GTEST_SKIP() << "chattr +i is not available to this user on this file system";
+        const std::function<void()> uses[] = {
+            [&] { db->query("SELECT COUNT(*) FROM t"); },
+            [&] {
+                Transaction t(*db);
+                db->exec("INSERT INTO t VALUES(?)", {2});
+                t.commit();
+            },
+        };
+        for (const auto& use : uses) {
+            try {
+                use();
+                ADD_FAILURE() << "the database was used through an immutable shared-memory file";
+            } catch (const DbError& e) {
+                EXPECT_EQ(e.kind(), DbErrorKind::ReadOnly);
+                EXPECT_EQ(e.plainReason(), "the database's side file " + path + "-shm is read-only");
+            }
+        }
+    }
+    // Writable again, the next save goes through; the refused one wrote nothing.
+    EXPECT_NO_THROW(db->exec("INSERT INTO t VALUES(?)", {3}));
+    EXPECT_EQ(db->scalar("SELECT COUNT(*) FROM t").toInt(), 2);
 }

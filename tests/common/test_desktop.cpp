@@ -366,3 +366,65 @@ TEST(PromptCheck, AskingBeforeTheTransactionOpensPasses)
     AsksWhileSaving fixture;
     fixture.run(true);
 }
+
+// The one test of an amount typed into a box reads its whole text: a text
+// that is no number is refused naming the box, never read by its leading
+// digits; the amount the save then takes is the one the test read.
+TEST_F(Desktop, AnAmountBoxIsReadWholeAndATextThatIsNoNumberIsRefusedNamingIt)
+{
+    QLineEdit box;
+    const struct {
+        const char* typed;
+        AmountFloor floor;
+        const char* refusal;  // empty: accepted
+        const char* amount;   // what boxAmount reads when accepted
+    } cases[] = {
+        {"1500.50", AmountFloor::AboveZero, "", "1500.5"},
+        {" 1,500 ", AmountFloor::AboveZero, "", "1500"},  // grouped as typed: 1500, not 1
+        {"1,23,456.50", AmountFloor::Any, "", "123456.5"},
+        {"", AmountFloor::ZeroOrMore, "", "0"},
+        {"N/A", AmountFloor::ZeroOrMore, "", "0"},
+        {"-50", AmountFloor::Any, "", "-50"},
+        {"12abc", AmountFloor::AboveZero, "Amount must be a number from 0 to 999999999999.99 ...!!!", ""},
+        {" 12.5 Tk", AmountFloor::ZeroOrMore, "Amount must be a number from 0 to 999999999999.99 ...!!!", ""},
+        {"1e18", AmountFloor::AboveZero, "Amount must be a number from 0 to 999999999999.99 ...!!!", ""},
+        {"abc", AmountFloor::ZeroOrMore, "Amount must be a number from 0 to 999999999999.99 ...!!!", ""},
+        {"NaN", AmountFloor::AboveZero, "Amount must be a number from 0 to 999999999999.99 ...!!!", ""},
+        {"inf", AmountFloor::Any,
+         "Amount must be a number from -999999999999.99 to 999999999999.99 ...!!!", ""},
+        {"1,5,0", AmountFloor::AboveZero, "Amount must be a number from 0 to 999999999999.99 ...!!!", ""},
+        {"0.0000001", AmountFloor::ZeroOrMore, "Amount must be a number from 0 to 999999999999.99 ...!!!", ""},
+        {"-5", AmountFloor::ZeroOrMore, "The Amount can not be less than 0 ...!!!", ""},
+        {"", AmountFloor::AboveZero, "The Amount must be more than 0 ...!!!", ""},
+        {"1000000000000", AmountFloor::AboveZero, "The Amount can not be more than 9,99,99,99,99,999.99 ...!!!", ""},
+        {"99999999999999999999", AmountFloor::Any, "The Amount can not be more than 9,99,99,99,99,999.99 ...!!!", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        box.setText(QString::fromLatin1(c.typed));
+        prompts.clear();
+        const bool accepted = entry::amountAccepted(&box, "Amount", c.floor);
+        EXPECT_EQ(accepted, *c.refusal == '\0');
+        EXPECT_EQ(prompts.texts(), *c.refusal ? QStringList{QString::fromLatin1(c.refusal)} : QStringList{});
+        if (accepted) {
+            EXPECT_EQ(entry::boxAmount(&box), *Money::parse(QString::fromLatin1(c.amount)));
+        }
+    }
+}
+
+// A whole number typed into a box (a room, a count) is read whole within its
+// bounds, else refused naming the box.
+TEST_F(Desktop, AWholeNumberBoxIsReadWholeWithinItsBounds)
+{
+    QLineEdit box;
+    for (const char* typed : {"101abc", "1e18", "abc", "NaN", "inf", "-5", "1,0,1", "", "32768", "101.5"}) {
+        SCOPED_TRACE(typed);
+        box.setText(QString::fromLatin1(typed));
+        prompts.clear();
+        EXPECT_FALSE(entry::wholeAccepted(&box, "Room No", 1, entry::kLargestRoomNo).has_value());
+        EXPECT_EQ(prompts.texts(), QStringList{"Room No must be a number from 1 to 32767, without decimals ...!!!"});
+        EXPECT_FALSE(entry::wholeIn(QString::fromLatin1(typed), 1, entry::kLargestRoomNo).has_value());
+    }
+    box.setText(" 1,010 ");
+    EXPECT_EQ(entry::wholeAccepted(&box, "Room No", 1, entry::kLargestRoomNo).value_or(-1), 1010);
+}

@@ -600,3 +600,47 @@ TEST_F(GroupCheckOut, AFailureAfterTheBalanceTestChecksNoRoomOut)
     EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE gust = 1"), 3);
     EXPECT_EQ(checkOutGroup(database(), clerk(), 0).kind, GroupCheckOutResult::NoRooms);
 }
+
+// The room boxes of the service entry form are read whole: a text that is no
+// room number is refused naming its box, and nothing is checked out, held or
+// looked up (room 101 is in house and settled, so "101abc" read by its
+// leading digits would check it out).
+TEST_F(CheckOutTab, ARoomBoxThatHoldsNoRoomNumberIsRefusedNamingItAndNothingIsWritten)
+{
+    postToFolio(database(), clerk(), charge(101, "SR002", "TRANS", "100"));
+    postToFolio(database(), clerk(), pay(101, "Cash", "SP004", "100"));
+    const QString refusal = "Room No must be a number from 1 to 32767, without decimals ...!!!";
+    const int linesBefore = count("SELECT COUNT(*) FROM s1");
+    frmservice& f = service();
+    f.SSTab1->setCurrentIndex(2);
+    enter(f.Text29, "checkout");
+    for (const char* typed : {"101abc", "1e18", "abc", "NaN", "inf", "-5", "1,0,1", "40000", "101.5"}) {
+        SCOPED_TRACE(typed);
+        // The check-out box, by Enter and by each button.
+        for (const std::function<void()>& press : std::initializer_list<std::function<void()>>{
+                 [&] { enter(f.txtrrr, typed); },
+                 [&] { f.txtrrr->setText(typed); f.cmdCheckOut_Click(); },
+                 [&] { f.txtrrr->setText(typed); f.cmdHold_Click(); }}) {
+            prompts.clear();
+            press();
+            EXPECT_EQ(prompts.texts(), QStringList{refusal});
+            EXPECT_EQ(f.focusTarget(), f.txtrrr);
+        }
+        // The bill preview's box, and the posting tab's.
+        prompts.clear();
+        f.Text17->setText(typed);
+        f.Command2_Click();
+        EXPECT_EQ(prompts.texts(), QStringList{"Room No. must be a number from 1 to 32767, without decimals ...!!!"});
+        prompts.clear();
+        f.Text2->setText(typed);
+        f.Text2_LostFocus();  // Enter empties a text that is no number at all
+        EXPECT_EQ(prompts.texts(), QStringList{"Room No. must be a number from 1 to 32767, without decimals ...!!!"});
+        EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE gust = 1 AND roomno = 101"), 1);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM Hold"), 0);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM s1"), linesBefore);
+    }
+    // The whole number checks the room out.
+    enter(f.txtrrr, " 101 ");
+    f.cmdCheckOut_Click();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE gust = 1 AND roomno = 101"), 0);
+}

@@ -182,3 +182,23 @@ TEST_F(SplitWindowTest, TheServiceEntryFormsSplitBillButtonShowsTheSplitFolio)
     ASSERT_NE(split, nullptr);
     EXPECT_TRUE(static_cast<frmServiceSplit*>(split)->txtRoom->text().isEmpty());
 }
+
+// The room box is read whole: "305abc" is no room 305. It is refused naming
+// the box, and nothing is listed or written to the split work rows.
+TEST_F(SplitWindowTest, ARoomBoxThatHoldsNoRoomNumberIsRefusedNamingIt)
+{
+    frmServiceSplit& w = form<frmServiceSplit>();
+    const int workRows = count("SELECT COUNT(*) FROM S1SplitRecord");
+    for (const char* typed : {"305abc", "1e18", "abc", "NaN", "inf", "-5", "3,0,5", "40000", "305.5"}) {
+        SCOPED_TRACE(typed);
+        w.txtRoom->setText(QString::fromLatin1(typed));
+        prompts.clear();
+        w.txtRoom_KeyPress();
+        EXPECT_EQ(prompts.texts(), QStringList{"Room # must be a number from 1 to 32767, without decimals ...!!!"});
+        EXPECT_EQ(w.lstVwService->topLevelItemCount(), 0);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM S1SplitRecord"), workRows);
+    }
+    w.txtRoom->setText(QStringLiteral(" 305 "));
+    w.txtRoom_KeyPress();
+    EXPECT_EQ(w.lstVwService->topLevelItemCount(), 3);
+}

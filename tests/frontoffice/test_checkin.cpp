@@ -247,7 +247,21 @@ TEST_F(CheckIn, EntriesOutOfBoundsAreRefusedBeforeAnythingIsWritten)
          },
          "A stay can not be longer than 999 nights...!!!", [](frmhotel2& f) { return f.txt1[14]; }},
         {"NightsNotAWholeNumber", [](frmhotel2& f) { f.txt1[14]->setText("2.5"); },
-         "The No Of Night must be a number from 0 to 999...!!!", [](frmhotel2& f) { return f.txt1[14]; }},
+         "The No Of Night must be a number from 0 to 999...!!!", [](frmhotel2& f) { return f.txt1[14]; }},        // The room box read whole: "101abc" is no room 101.
+        {"RoomNo 101abc", [](frmhotel2& f) { f.txt1[15]->setText("101abc"); },
+         "The Room No must be a number from 1 to 32767...!!!", [](frmhotel2& f) { return f.txt1[15]; }},
+        {"RoomNo 1e18", [](frmhotel2& f) { f.txt1[15]->setText("1e18"); },
+         "The Room No must be a number from 1 to 32767...!!!", [](frmhotel2& f) { return f.txt1[15]; }},
+        {"RoomNo abc", [](frmhotel2& f) { f.txt1[15]->setText("abc"); },
+         "The Room No must be a number from 1 to 32767...!!!", [](frmhotel2& f) { return f.txt1[15]; }},
+        {"RoomNo NaN", [](frmhotel2& f) { f.txt1[15]->setText("NaN"); },
+         "The Room No must be a number from 1 to 32767...!!!", [](frmhotel2& f) { return f.txt1[15]; }},
+        {"RoomNo inf", [](frmhotel2& f) { f.txt1[15]->setText("inf"); },
+         "The Room No must be a number from 1 to 32767...!!!", [](frmhotel2& f) { return f.txt1[15]; }},
+        {"RoomNo 1,0,1", [](frmhotel2& f) { f.txt1[15]->setText("1,0,1"); },
+         "The Room No must be a number from 1 to 32767...!!!", [](frmhotel2& f) { return f.txt1[15]; }},
+        {"RoomNo 40000", [](frmhotel2& f) { f.txt1[15]->setText("40000"); },
+         "The Room No must be a number from 1 to 32767...!!!", [](frmhotel2& f) { return f.txt1[15]; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -264,6 +278,21 @@ TEST_F(CheckIn, EntriesOutOfBoundsAreRefusedBeforeAnythingIsWritten)
         EXPECT_EQ(count("SELECT COUNT(*) FROM tblRoomControlTARN"), 0);
         EXPECT_TRUE(f.cmdSave->isEnabled());
     }
+}
+
+// A grouped amount is the amount it shows, never its leading digits.
+TEST_F(CheckIn, AGroupedAmountIsStoredWhole)
+{
+    addRoom(101, "DELUXE", 62.5, 5000);
+    frmhotel2& f = walkIn(101);
+    f.txt1[22]->setText("4,500.50");
+    f.txtService->setText(" 10 ");
+    prompts.clear();
+    f.cmdSave_Click();
+    ASSERT_TRUE(prompts.texts().contains("Record has been saved successfully")) << prompts.texts().join('|').toStdString();
+    RecordSet m = database().query("SELECT taka, service FROM Master");
+    EXPECT_EQ(m.money("taka"), Money::fromPoisa(450050));
+    EXPECT_EQ(m.money("service"), Money::fromTaka(10));
 }
 
 TEST_F(CheckIn, TheLongestStayAndTheLargestAmountsAreAccepted)

@@ -115,6 +115,17 @@ TEST_F(DeskWindows, TheProductivityWindowStartsOnTheBusinessDateAndHidesTheFirst
     f.OptMonthToDate->click();
     EXPECT_TRUE(f.date1st->isVisible());
     EXPECT_TRUE(prompts.shown().isEmpty());
+
+    // A count that is no whole number is refused naming the box; nothing is
+    // printed (the month's template would follow the last year's).
+    for (const char* typed : {"12abc", "1e18", "NaN", "1,5,0", "2.9"}) {
+        SCOPED_TRACE(typed);
+        prompts.clear();
+        f.txtTop->setText(typed);
+        f.cmdpreview->click();
+        EXPECT_EQ(prompts.texts(), QStringList{"Select Top must be a number, without decimals ...!!!"});
+        EXPECT_EQ(report::lastRequest().templateName, "rptMIS_ProductivityYTD.rpt");
+    }
 }
 
 TEST_F(DeskWindows, ThePreviousGuestListsByCompanyListThatCompanyAlone)

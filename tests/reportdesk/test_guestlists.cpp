@@ -50,15 +50,18 @@ protected:
 
 }  // namespace
 
-TEST_F(GuestLists, TheCountIsTheLeadingWholeNumberAndNoneOrBelowOnePrintsAll)
+// The count is read whole: a text that is no whole number is refused (-1
+// below), never read by its leading digits.
+TEST_F(GuestLists, TheCountIsReadWholeAndNoneOrBelowOnePrintsAll)
 {
     const struct {
         const char* text;
         int count;
-    } cases[] = {{"0", 0}, {"", 0}, {"abc", 0}, {"-3", 0}, {"5", 5}, {"10 rooms", 10}, {" 7", 7}, {"2.9", 2},
-                 {"99999999999", 1000000}};
+    } cases[] = {{"0", 0},        {"", 0},         {"-3", 0},     {"5", 5},     {" 7", 7},
+                 {"99999999999", 1000000},         {"abc", -1},   {"10 rooms", -1}, {"12abc", -1},
+                 {"2.9", -1},     {"1e18", -1},    {"NaN", -1},   {"inf", -1},  {"1,5,0", -1}};
     for (const auto& c : cases)
-        EXPECT_EQ(productivityCount(c.text), c.count) << c.text;
+        EXPECT_EQ(productivityCount(c.text).value_or(-1), c.count) << c.text;
 }
 
 TEST_F(GuestLists, TheProductivityRanksTheCompaniesOfThePeriodOrOfTheYear)
@@ -117,7 +120,7 @@ TEST_F(GuestLists, TheFirstNPrintExactlyNAndTheTotalCoversEveryCompany)
         int rows;
         const char* templ;
     } cases[] = {{"5", 5, "rptMIS_ProductivityMTD.rpt"}, {"-3", 7, "rptMIS_ProductivityMTD_Rev.rpt"},
-                 {"10 rooms", 7, "rptMIS_ProductivityMTD.rpt"}, {"x", 7, "rptMIS_ProductivityMTD_Rev.rpt"}};
+                 {"10", 7, "rptMIS_ProductivityMTD.rpt"}, {"x", 7, "rptMIS_ProductivityMTD_Rev.rpt"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.top);
         in.top = c.top;

@@ -69,7 +69,7 @@ TEST_F(Fields, NightsAndDepartureFollowEachOther)
     EXPECT_EQ(f.txtDep_date->date(), QDate(2016, 2, 2));
     f.txtNo_Night->setText("abc");
     f.txtNo_Night_LostFocus();
-    EXPECT_EQ(prompts.texts(), QStringList{"Please Put Numeric Value."});
+    EXPECT_EQ(prompts.texts(), QStringList{"Please Put Numeric Value.\nNights must be a number from 0 to 999, without decimals ...!!!"});
     EXPECT_EQ(prompts.lastTitle(), "NUMBER");
     EXPECT_EQ(f.txtNo_Night->text(), "");
     f.txtNo_Night_GotFocus();

@@ -171,7 +171,7 @@ TEST_F(Save, SeveralRoomsAtOnceAreOneRowEachUnderOneNumber)
     // The audit numbers go on after the block: the next row takes the next number.
     const qint64 next = writeAudit(database(), "X", "Y", "Z");
     EXPECT_EQ(next, count("SELECT MAX(fldId) FROM tblAudit WHERE fldWhat = 'Bok No-00000001'") + 1);
-    b.rooms = "2.5";
+    b.rooms = " 2 ";
     EXPECT_EQ(saveBooking(database(), clerk(), b).keys.size(), 2);
     // The second booking's number follows.
     EXPECT_EQ(count("SELECT COUNT(*) FROM reseSub WHERE Regno = 2"), 2);
@@ -251,26 +251,46 @@ TEST_F(Save, EntriesThatCannotBeStoredAreRefusedBeforeWriting)
         const char* what;
         std::function<void(Booking&)> spoil;
         BookingResult::Kind kind;
-        const char* message;
+        const char* refusal;  // the box named; empty where the refusal names none
     } cases[] = {
-        {"no rooms", [](Booking& b) { b.rooms = "0"; }, BookingResult::NoRooms,
-         "Data is not Full.\nPlease Fill the Empty Field..."},
-        {"rooms not a number", [](Booking& b) { b.rooms = "x"; }, BookingResult::NoRooms,
-         "Data is not Full.\nPlease Fill the Empty Field..."},
+        {"no rooms", [](Booking& b) { b.rooms = "0"; }, BookingResult::NoRooms, ""},
+        {"rooms not a number", [](Booking& b) { b.rooms = "x"; }, BookingResult::NoRooms, ""},
         {"rate not a number", [](Booking& b) { b.rate = "85$"; }, BookingResult::NotNumeric,
-         "Please Put Numeric Value."},
+         "Room Rent must be a number ...!!!"},
         {"room not a number", [](Booking& b) { b.room = "10I"; }, BookingResult::NotNumeric,
-         "Please Put Numeric Value."},
+         "Room No must be a number from 0 to 32767, without decimals ...!!!"},
         {"negative nights", [](Booking& b) { b.nights = "-2"; }, BookingResult::NotNumeric,
-         "Please Put Numeric Value."},
+         "Nights must be a number from 0 to 999, without decimals ...!!!"},
         {"a departure years away", [](Booking& b) { b.departure = QDate(2124, 4, 2); }, BookingResult::NotNumeric,
-         "Please Put Numeric Value."},
+         ""},
+        // Read whole, never by the leading digits, and refused naming the box.
+        {"rooms of leading digits", [](Booking& b) { b.rooms = "12abc"; }, BookingResult::NoRooms, ""},
+        {"rooms with decimals", [](Booking& b) { b.rooms = "2.5"; }, BookingResult::NoRooms, ""},
+        {"nights of leading digits", [](Booking& b) { b.nights = "12abc"; }, BookingResult::NotNumeric,
+         "Nights must be a number from 0 to 999, without decimals ...!!!"},
+        {"nights with an exponent", [](Booking& b) { b.nights = "1e18"; }, BookingResult::NotNumeric,
+         "Nights must be a number from 0 to 999, without decimals ...!!!"},
+        {"nights past the longest booking", [](Booking& b) { b.nights = "1000"; }, BookingResult::NotNumeric,
+         "Nights must be a number from 0 to 999, without decimals ...!!!"},
+        {"adults not a number", [](Booking& b) { b.adults = "NaN"; }, BookingResult::NotNumeric,
+         "Adult must be a number from 0 to 999, without decimals ...!!!"},
+        {"children infinite", [](Booking& b) { b.children = "inf"; }, BookingResult::NotNumeric,
+         "Child must be a number from 0 to 999, without decimals ...!!!"},
+        {"infants negative", [](Booking& b) { b.infants = "-5"; }, BookingResult::NotNumeric,
+         "Infant must be a number from 0 to 999, without decimals ...!!!"},
+        {"rate of broken grouping", [](Booking& b) { b.rate = "1,5,0"; }, BookingResult::NotNumeric,
+         "Room Rent must be a number ...!!!"},
+        {"rate empty", [](Booking& b) { b.rate = ""; }, BookingResult::NotNumeric, "Room Rent must be a number ...!!!"},
+        {"service of leading digits", [](Booking& b) { b.service = "12abc"; }, BookingResult::NotNumeric,
+         "Ser. must be a number from 0 to 100 ...!!!"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Booking b = booking(101, QDate(2024, 4, 2), 2);
         c.spoil(b);
-        EXPECT_EQ(saveBooking(database(), clerk(), b).kind, c.kind);
+        const BookingResult r = saveBooking(database(), clerk(), b);
+        EXPECT_EQ(r.kind, c.kind);
+        EXPECT_EQ(r.refusal, c.refusal);
         EXPECT_EQ(count("SELECT COUNT(*) FROM reseSub"), 0);
         EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit"), 0);
     }
@@ -279,7 +299,7 @@ TEST_F(Save, EntriesThatCannotBeStoredAreRefusedBeforeWriting)
     f.txtRate->setText("abc");
     prompts.clear();
     f.cmdSave_Click();
-    EXPECT_EQ(prompts.texts(), QStringList{"Please Put Numeric Value."});
+    EXPECT_EQ(prompts.texts(), QStringList{"Please Put Numeric Value.\nRoom Rent must be a number ...!!!"});
     f.txtRate->setText("85");
     f.txtPhone->clear();
     f.txtRemarks->clear();

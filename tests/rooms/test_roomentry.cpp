@@ -212,31 +212,46 @@ TEST_F(RoomEntry, RoutingRowsLeftFromAnOldRoomAreNotInherited)
     EXPECT_EQ(g.integer(1), 1);
 }
 
-TEST_F(RoomEntry, RoomNumbersAndRentsAsTyped)
+// The room number and the rents are read whole: a text that is no number of
+// its box is refused naming it, and nothing is written (" 11 B" was room 11,
+// "7267.5x" a rent of 7267.5).
+TEST_F(RoomEntry, RoomNumbersAndRentsAreReadWholeAndRefusedNamingTheirBox)
 {
     struct Case {
-        QString typed;
-        int room;
+        const char* room;
+        const char* taka;
+        const char* refusal;
     };
-    const Case cases[] = {{"ABC", 0}, {" 11 B", 11}, {"12.5", 12}, {"13.5", 14}, {"-5", -5}};
+    const QString roomNo = "Room No must be a number from 1 to 32767, without decimals ...!!!";
+    const QString taka = "Room Rent (Tk.) must be a number from 0 to 999999999999.99 ...!!!";
+    const Case cases[] = {
+        {"ABC", "7267.5", "room"},   {" 11 B", "7267.5", "room"}, {"12.5", "7267.5", "room"},
+        {"-5", "7267.5", "room"},    {"1e3", "7267.5", "room"},   {"NaN", "7267.5", "room"},
+        {"inf", "7267.5", "room"},   {"1,0,1", "7267.5", "room"}, {"40000", "7267.5", "room"},
+        {"101", "7267.5x", "taka"},  {"101", "1e18", "taka"},     {"101", "abc", "taka"},
+        {"101", "NaN", "taka"},      {"101", "1,5,0", "taka"},
+    };
     for (const Case& c : cases) {
-        frmroomentry& f = enterRoom(c.typed, "DELUXE");
+        SCOPED_TRACE(std::string(c.room) + " / " + c.taka);
+        frmroomentry& f = enterRoom(c.room, "DELUXE");
         f.Text3->setText("85.5");
-        f.Text2->setText("7267.5x");
+        f.Text2->setText(c.taka);
+        prompts.clear();
         f.cmdSave_Click();
-        RecordSet r = room(c.room);
-        ASSERT_EQ(r.rowCount(), 1) << c.typed.toStdString();
-        EXPECT_EQ(r.number(5), 85.5);
-        EXPECT_EQ(r.number(9), 7267.5);
+        EXPECT_EQ(prompts.texts(), QStringList{std::string(c.refusal) == "room" ? roomNo : taka});
+        EXPECT_EQ(count("SELECT COUNT(*) FROM rlist"), 0);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM Cto1"), 0);
+        EXPECT_TRUE(f.cmdSave->isEnabled());  // the number can be corrected and saved
     }
-    // A number that no room number can hold is refused with a message.
-    prompts.clear();
-    frmroomentry& f = enterRoom("40000", "DELUXE");
+    // Blanks around the numbers and grouped rents are no fault.
+    frmroomentry& f = enterRoom(" 11 ", "DELUXE");
+    f.Text3->setText("85.5");
+    f.Text2->setText("7,267.5");
     f.cmdSave_Click();
-    EXPECT_EQ(prompts.shown().size(), 1);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM rlist WHERE Room_No > 32767"), 0);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM Cto1 WHERE ROOMNO > 32767"), 0);
-    EXPECT_TRUE(f.cmdSave->isEnabled());  // the number can be corrected and saved
+    RecordSet r = room(11);
+    ASSERT_EQ(r.rowCount(), 1);
+    EXPECT_EQ(r.number(5), 85.5);
+    EXPECT_EQ(r.number(9), 7267.5);
 }
 
 TEST_F(RoomEntry, DescriptionLeftEmptyIsNil)

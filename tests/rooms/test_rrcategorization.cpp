@@ -105,7 +105,7 @@ TEST_F(RRCategorization, StaysOfTheRangeWithinTheBandNewestDepartureFirst)
     EXPECT_TRUE(prompts.shown().isEmpty());
 }
 
-TEST_F(RRCategorization, TheRateBandIsInclusiveAndATextWithoutANumberIsZero)
+TEST_F(RRCategorization, TheRateBandIsInclusive)
 {
     stay("202603010001", 101, 100, QDate(2026, 3, 1), QDate(2026, 3, 5));
     stay("202603010002", 102, 0, QDate(2026, 3, 1), QDate(2026, 3, 6));
@@ -115,13 +115,34 @@ TEST_F(RRCategorization, TheRateBandIsInclusiveAndATextWithoutANumberIsZero)
         QStringList rooms;
     };
     const Case cases[] = {{"100", "100", {"101"}},
-                          {"abc", "100", {"103", "102", "101"}},
-                          {"1", "none", {}},
-                          {"-1", "x", {"102"}},
-                          {" 99.5", "99.5 $", {"103"}}};
+                          {"0", "100", {"103", "102", "101"}},
+                          {"1", "0", {}},
+                          {" 99.5", "99.5 ", {"103"}}};
     for (const Case& c : cases) {
         preview(QDate(2026, 3, 1), QDate(2026, 3, 3), c.low, c.high);
         EXPECT_EQ(printedRooms(rooms), c.rooms) << c.low.toStdString() << " " << c.high.toStdString();
+    }
+}
+
+// The rates are read whole: a text that is no rate is refused naming its
+// box, and nothing is printed (it once printed a band from its leading digits,
+// or from 0).
+TEST_F(RRCategorization, ARateThatIsNoNumberIsRefusedNamingItsBox)
+{
+    stay("202603010001", 101, 100, QDate(2026, 3, 1), QDate(2026, 3, 5));
+    preview(QDate(2026, 3, 1), QDate(2026, 3, 3), "100", "100");
+    ASSERT_EQ(printedRooms(rooms), QStringList{"101"});
+    const QString printed = report::lastDocument().text();
+    for (const char* typed : {"12abc", "1e18", "abc", "NaN", "inf", "-5", "1,5,0", "", "99.5 $"}) {
+        for (bool first : {true, false}) {
+            SCOPED_TRACE(std::string(typed) + (first ? " (from)" : " (to)"));
+            prompts.clear();
+            preview(QDate(2026, 3, 2), QDate(2026, 3, 3), first ? typed : "0", first ? "100" : typed);
+            EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Rate Between (%1) must be a number from 0 to "
+                                                                  "999999999999.99 ...!!!")
+                                                       .arg(first ? "from" : "to")});
+            EXPECT_EQ(report::lastDocument().text(), printed);
+        }
     }
 }
 

@@ -121,13 +121,16 @@ void frmcompany::cmdNew_Click()
     cmdSave->setEnabled(true);
 }
 
+// The card commission: a percentage read whole; an empty box is none.
+static const NumberRange kCommission = NumberRange::from(Money(), Money::fromTaka(100));
+
 static AccountDetails detailsOf(QLineEdit* name, QLineEdit* address, QComboBox* ledger, QLineEdit* pct)
 {
     AccountDetails d;
     d.name = name->text();
     d.address = address->text();
     d.ledger = ledger->currentText();
-    d.adjustPct = Money::fromDouble(LeadingNumber(pct->text()));
+    d.adjustPct = Money::parseTyped(pct->text(), kCommission).value_or(Money());
     return d;
 }
 
@@ -149,6 +152,9 @@ bool frmcompany::boxesFilled()
             cmdClose->setFocus();
         return false;
     }
+    if (!Text4->text().trimmed().isEmpty()
+        && !entry::numberAccepted(Text4, QStringLiteral("Card Commission"), kCommission))
+        return false;
     return true;
 }
 

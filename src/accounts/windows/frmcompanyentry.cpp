@@ -2,6 +2,7 @@
 
 #include "accountsui.h"
 #include "accounts/companydetails.h"
+#include "common/entry.h"
 #include "common/formkit.h"
 #include "common/globals.h"
 #include "common/helpers.h"
@@ -12,7 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 
 namespace hotel {
 
@@ -20,11 +20,11 @@ using namespace accounts::ui_;
 
 namespace {
 
-bool isNumber(const QString& t)
-{
-    static const QRegularExpression n(QStringLiteral("^\\s*[-+]?(\\d+\\.?\\d*|\\.\\d+)\\s*$"));
-    return n.match(t).hasMatch();
-}
+// A number read whole, as the program reads every number typed (Money::parse).
+bool isNumber(const QString& t) { return Money::parse(t).has_value(); }
+
+const NumberRange kPostCodes = NumberRange::from(Money(), Money::fromTaka(999'999'999), 0);
+const NumberRange kRates = NumberRange::from(Money(), kMostEntered);
 
 
 
@@ -135,7 +135,8 @@ accounts::CompanyDetails detailsOf(const frmCompanyEntry& f)
     accounts::CompanyDetails c;
     c.name = f.txtCom_name->text();
     c.address = f.txtAddress->text();
-    c.postCode = qint64(LeadingNumber(f.txtPostCode->text()));
+    // Both read whole; the save and the update accept them first.
+    c.postCode = Money::parseTyped(f.txtPostCode->text(), kPostCodes).value_or(Money()).millionths() / Money::kUnitsPerTaka;
     c.phone = f.txtPhone->text();
     c.fax = f.txtFax->text();
     c.email = f.txtEmail->text();
@@ -143,7 +144,7 @@ accounts::CompanyDetails detailsOf(const frmCompanyEntry& f)
     c.contactPerson = f.txtCperson->text();
     c.segment = f.cboSigment->currentText();
     c.group = f.cboGroup->currentText();
-    c.rate = LeadingMoney(f.txtRate->text());
+    c.rate = Money::parseTyped(f.txtRate->text(), kRates).value_or(Money());
     return c;
 }
 
@@ -158,10 +159,8 @@ void frmCompanyEntry::cmdSave_Click()
             txtCom_name->setFocus();
             return;
         }
-    if (!isNumber(txtPostCode->text()) || !isNumber(txtRate->text())) {
-        ui::msgBox(QStringLiteral("Please Insert the Proper Value..."), ui::Icon::Information, QStringLiteral("EMPTY"));
+    if (!numbersAccepted())
         return;
-    }
     const accounts::DetailsSaveResult r = accounts::createCompanyDetails(db(), detailsOf(*this));
     txtCom_id->setText(QString::number(r.id));
     prcEnableFields(false);
@@ -176,7 +175,7 @@ void frmCompanyEntry::cmdEdit_Click()
         const QString answer = ui::inputBox(QStringLiteral("Please Enter The Company Id."), QStringLiteral("Message"));
         if (answer.trimmed().isEmpty() || !isNumber(answer))
             return;
-        const qint64 id = qint64(LeadingNumber(answer));
+        const qint64 id = Money::parse(answer)->round(0, Rounding::Down).millionths() / Money::kUnitsPerTaka;
         const std::optional<accounts::CompanyDetails> c = accounts::companyDetails(db(), id);
         if (!c) {
             if (ui::msgBox(QStringLiteral("Sorry Record Not Found, Continue ?"), ui::Icon::Information,
@@ -210,9 +209,19 @@ void frmCompanyEntry::cmdEdit_Click()
     }
 }
 
+// The post code and the rate, read whole and bounded, refused naming the box.
+bool frmCompanyEntry::numbersAccepted()
+{
+    return entry::numberAccepted(txtPostCode, QStringLiteral("Post Code"), kPostCodes)
+        && entry::numberAccepted(txtRate, QStringLiteral("Rate"), kRates);
+}
+
 void frmCompanyEntry::cmdUpdate_Click()
 {
+    if (!numbersAccepted())
+        return;
     const accounts::DetailsSaveResult r =
+        // The id box shows the number the edit found, not typed.
         accounts::updateCompanyDetails(db(), qint64(LeadingNumber(txtCom_id->text())), detailsOf(*this));
     if (r.kind == accounts::DetailsSaveResult::Vanished) {
         ui::msgBox(QStringLiteral("This company is no longer in the list; nothing was updated."), ui::Icon::Information,

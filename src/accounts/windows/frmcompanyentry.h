@@ -26,6 +26,7 @@ public:
     void cmdSave_Click();
     void cmdEdit_Click();
     void cmdUpdate_Click();
+    bool numbersAccepted();
     void cmdcancle_Click();
     void cmdClose_Click();
     void cboSigment_GotFocus();

@@ -41,12 +41,9 @@ QString caption(const QString& stored)
     return c.replace(QStringLiteral("&&"), QStringLiteral("&"));
 }
 
-bool isNumber(const QString& s)
-{
-    bool ok = false;
-    s.trimmed().toDouble(&ok);
-    return ok;
-}
+// A number as the program reads one typed (Money::parse): "1500" or "12.5",
+// never "Nan", "Inf" or "1e5", which are names (a clerk may be called Nan).
+bool isNumber(const QString& s) { return Money::parse(s).has_value(); }
 
 }  // namespace
 

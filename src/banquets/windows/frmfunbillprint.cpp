@@ -4,6 +4,7 @@
 
 #include "banquets/funbill.h"
 #include "common/context.h"
+#include "common/entry.h"
 #include "common/formkit.h"
 #include "common/globals.h"
 #include "common/helpers.h"
@@ -123,6 +124,7 @@ void frmFunBillPrint::EnableDisable(bool on)
         w->setEnabled(on);
 }
 
+// The grid's cells are what the function list wrote, not typed.
 void frmFunBillPrint::grdValue(int row)
 {
     FunNo = qint64(LeadingNumber(winkit::cell(grdFun, row, 0)));
@@ -167,9 +169,20 @@ void frmFunBillPrint::CalcDiscount(Money value)
     txtAfterDiscount->setText(LeadingMoney(txtdis1->text()).toString());
 }
 
+// The three percentages are read whole; the discount box keeps its own rule
+// that a discount over 100 empties it.
+static const NumberRange kPercentRange = NumberRange::from(Money(), Money::fromTaka(100));
+
 void frmFunBillPrint::txtdis_Enter()
 {
-    const Money v = LeadingMoney(txtdis0->text());
+    const std::optional<Money> typed = Money::parseTyped(txtdis0->text(), NumberRange::atLeast(Money()));
+    if (!typed) {
+        ui::msgBox(numberRefusal(QStringLiteral("Discount %"), kPercentRange), ui::Icon::Information,
+                   QStringLiteral("Message"));
+        entry::focusField(txtdis0);
+        return;
+    }
+    const Money v = *typed;
     if (v > kHundred) {
         txtdis0->clear();
         return;
@@ -182,7 +195,11 @@ void frmFunBillPrint::txtdis_LostFocus()
 {
     if (txtdis0->text().trimmed().isEmpty())
         txtdis0->setText(QStringLiteral("0"));
-    const Money v = LeadingMoney(txtdis0->text());
+    // No sum of a text that is no number; the preview refuses it naming the box.
+    const std::optional<Money> typed = Money::parseTyped(txtdis0->text(), NumberRange::atLeast(Money()));
+    if (!typed)
+        return;
+    const Money v = *typed;
     if (v > kHundred) {
         txtdis0->clear();
         return;
@@ -192,8 +209,12 @@ void frmFunBillPrint::txtdis_LostFocus()
 
 void frmFunBillPrint::cmdService_Click()
 {
-    if (billRates(db()).found)
-        ServiceRate = LeadingMoney(txtService->text());
+    if (billRates(db()).found) {
+        const std::optional<Money> rate = entry::numberAccepted(txtService, QStringLiteral("Service Charge %"), kPercentRange);
+        if (!rate)
+            return;
+        ServiceRate = *rate;
+    }
     // A preview on the total before the discount, in whole Taka.
     txtAfterSCharge->setText(FormatWholeShort(percent(TotPrice, ServiceRate)));
     cmdService->setEnabled(false);
@@ -204,8 +225,13 @@ void frmFunBillPrint::cmdService_Click()
 
 void frmFunBillPrint::cmdTax_Click()
 {
-    if (billRates(db()).found)
-        VatRate = LeadingMoney(txtVAT->text());
+    if (billRates(db()).found) {
+        const std::optional<Money> rate = entry::numberAccepted(txtVAT, QStringLiteral("VAT %"), kPercentRange);
+        if (!rate)
+            return;
+        VatRate = *rate;
+    }
+    // txtAfterSCharge shows the service charge the form worked out.
     txtAfterTax->setText(FormatWholeShort(percent(TotPrice + LeadingMoney(txtAfterSCharge->text()), VatRate)));
     cmdTax->setEnabled(false);
     txtVAT->setEnabled(false);
@@ -230,13 +256,20 @@ void frmFunBillPrint::cmdpreview_Click()
         txtdis0->setText(QStringLiteral("0"));
         txtdis1->setText(QStringLiteral("0"));
     }
-    // The percentages printed are the ones applied: what the boxes show.
+    // The percentages printed are the ones applied: what the boxes show, read
+    // whole ("12abc" is refused naming its box, never printed as 12 %).
+    std::optional<Money> rates[3];
+    const std::pair<QLineEdit*, const char*> boxes[] = {
+        {txtdis0, "Discount %"}, {txtService, "Service Charge %"}, {txtVAT, "VAT %"}};
+    for (int i = 0; i < 3; ++i)
+        if (!(rates[i] = entry::numberAccepted(boxes[i].first, QString::fromLatin1(boxes[i].second), kPercentRange)))
+            return;
     FunctionBillPrint p;
     p.functionNo = FunNo;
     p.date = businessDate;
-    p.discountRate = LeadingMoney(txtdis0->text());
-    p.serviceRate = LeadingMoney(txtService->text());
-    p.vatRate = LeadingMoney(txtVAT->text());
+    p.discountRate = *rates[0];
+    p.serviceRate = *rates[1];
+    p.vatRate = *rates[2];
     p.serviceText = txtService->text();
     p.vatText = txtVAT->text();
     FunctionBillResult r;

@@ -4,6 +4,7 @@
 
 #include "banquets/funbill.h"
 #include "common/context.h"
+#include "common/entry.h"
 #include "common/formkit.h"
 #include "common/globals.h"
 #include "common/helpers.h"
@@ -125,7 +126,8 @@ void frmFunBillReceive::DG1_Click(int row)
 {
     if (row < 0 || row >= DG1->rowCount())
         return;
-    // Function numbers are 32-bit; the discount rate is kept as billed.
+    // Function numbers are 32-bit; the discount rate is kept as billed. The
+    // grid's cells are the function list's, not typed.
     const double n = LeadingNumber(winkit::cell(DG1, row, 0));
     if (n < 1 || n > 2147483647.0)
         return;
@@ -145,8 +147,12 @@ void frmFunBillReceive::DG1_Click(int row)
 
 void frmFunBillReceive::Text1_Enter()
 {
+    // The due box shows what the pick worked out; the amount is typed and
+    // read whole.
+    if (!entry::amountAccepted(Text1[2], QStringLiteral("Amount"), AmountFloor::ZeroOrMore))
+        return;
     const Money due = LeadingMoney(Text1[1]->text());
-    const Money amount = LeadingMoney(Text1[2]->text());
+    const Money amount = entry::boxAmount(Text1[2]);
     if (amount > due) {
         Text1[2]->clear();
         return;

@@ -337,11 +337,15 @@ void frmfunction::cmdSave_Click()
     reload();
 }
 
+// The booking number of txt(0), read whole: 0 (no booking) for a box that
+// holds none.
+qint64 frmfunction::bookingNumber() const { return entry::wholeIn(txt[0]->text(), 1, 2147483647).value_or(0); }
+
 void frmfunction::setdata()
 {
-    bool ok = false;
-    const qint64 no = txt[0]->text().trimmed().toLongLong(&ok);
-    if (!ok) {
+    const std::optional<qint64> typed = entry::wholeIn(txt[0]->text(), 1, 2147483647);
+    const qint64 no = typed.value_or(0);
+    if (!typed) {
         ui::msgBox(QStringLiteral("Please insert numeric value"), ui::Icon::Information, QStringLiteral("Numeric"));
         txt[0]->clear();
         txt[0]->setFocus();
@@ -418,7 +422,7 @@ void frmfunction::cmdEdit_Click()
         return;
     }
     const ReservationResult r =
-        updateReservation(db(), qint64(LeadingNumber(txt[0]->text())), sheetValues(*this), clerkContext());
+        updateReservation(db(), bookingNumber(), sheetValues(*this), clerkContext());
     if (r.kind == ReservationResult::BadNumber) {
         ui::msgBox(QStringLiteral("Please insert numeric value"), ui::Icon::Information, QStringLiteral("Numeric"));
         return;
@@ -442,7 +446,7 @@ void frmfunction::cmdClose_Click()
                    QStringLiteral("Warning"));
         return;
     }
-    const qint64 no = qint64(LeadingNumber(txt[0]->text()));
+    const qint64 no = bookingNumber();
     if (db().exists(QStringLiteral("SELECT 1 FROM tblfunadvance WHERE bookingno = ? AND fldOrigin = ? AND refund = 0"),
                     {no, origin::booking()})) {
         ui::msgBox(QStringLiteral("Sorry, this reservation has advance amount ...!!!"), ui::Icon::Information);
@@ -472,7 +476,7 @@ void frmfunction::cmdRefund_Click()
                    QStringLiteral("Warning"));
         return;
     }
-    const qint64 no = qint64(LeadingNumber(txt[0]->text()));
+    const qint64 no = bookingNumber();
     if (!db().exists(QStringLiteral("SELECT 1 FROM tblfunadvance WHERE bookingno = ? AND fldOrigin = ?"),
                      {no, origin::booking()})) {
         ui::msgBox(QStringLiteral("This reservation has no advance ...!!!"), ui::Icon::Information);
@@ -554,8 +558,8 @@ void frmfunction::txt_LostFocus(int index)
 void frmfunction::txt_Enter(int index)
 {
     auto numeric = [this, index] {
-        bool ok = false;
-        txt[index]->text().trimmed().toDouble(&ok);
+        // Read whole: "1e18", "inf" and "NaN" are not numeric.
+        const bool ok = Money::parse(txt[index]->text()).has_value();
         if (!ok) {
             ui::msgBox(QStringLiteral("Please insert numeric value"), ui::Icon::Information, QStringLiteral("Numeric"));
             txt[index]->clear();

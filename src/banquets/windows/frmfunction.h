@@ -62,6 +62,7 @@ public:
     void prcDysplay();
     void bookingno();
     void setdata();          // Enter in txt(0)
+    qint64 bookingNumber() const;
     void ListViewBookingNo_Click();
     void cbocomname_Click();
     void cboHallName_LostFocus();

@@ -168,9 +168,20 @@ void FunctionItemsWindow::cmdNew_Click()
     cmdNew->setEnabled(false);
 }
 
+// The booking or function number of the first box, read whole: 0 for a box
+// that holds none (no booking has it).
+qint64 FunctionItemsWindow::ownerNumber() const
+{
+    return entry::wholeIn(Text1[0]->text(), 1, 2147483647).value_or(0);
+}
+
 void FunctionItemsWindow::lookup()
 {
-    const qint64 no = qint64(LeadingNumber(Text1[0]->text()));
+    const std::optional<qint64> typed = entry::wholeAccepted(
+        Text1[0], QString::fromLatin1(m_book.registration ? "Function No" : "Booking No"), 1, 2147483647);
+    if (!typed)
+        return;
+    const qint64 no = *typed;
     const std::optional<ItemOwner> o = itemOwner(db(), m_book, no, G().BusinessDate);
     if (!o)
         return;
@@ -199,7 +210,7 @@ void FunctionItemsWindow::cbodtime_Enter()
     const QString slot = cbodtime->currentText();
     if (slot.isEmpty())
         return;
-    if (const std::optional<QString> t = slotServiceTime(db(), m_book, qint64(LeadingNumber(Text1[0]->text())), slot)) {
+    if (const std::optional<QString> t = slotServiceTime(db(), m_book, ownerNumber(), slot)) {
         Text1[5]->setText(*t);
         if (!m_editMode)
             Text1[5]->setReadOnly(true);
@@ -228,6 +239,8 @@ void FunctionItemsWindow::cboItemName_Click()
 
 void FunctionItemsWindow::total()
 {
+    // A sum shown while the clerk types, by the leading numbers; the save reads
+    // the price and persons whole.
     const Money price = LeadingMoney(Text1[1]->text());
     Text1[3]->setText((price * qint64(LeadingNumber(Text1[2]->text()))).toString());
 }
@@ -241,7 +254,7 @@ void FunctionItemsWindow::cboHallName_LostFocus()
 ItemEntry FunctionItemsWindow::entry() const
 {
     ItemEntry e;
-    e.owner = qint64(LeadingNumber(Text1[0]->text()));
+    e.owner = ownerNumber();
     e.slot = cbodtime->currentText();
     e.serviceTime = Text1[5]->text();
     e.itemType = cboItemType->currentText();
@@ -289,7 +302,7 @@ void FunctionItemsWindow::cmdSave_Click()
         break;
     default: ui::msgBox(QStringLiteral("Record saved successfully"), ui::Icon::None, QStringLiteral("Saved")); break;
     }
-    m_owner = qint64(LeadingNumber(Text1[0]->text()));
+    m_owner = ownerNumber();
     showItems(true);
     cmdNew->setEnabled(true);
     cmdMore->setEnabled(true);

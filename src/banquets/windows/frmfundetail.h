@@ -37,6 +37,7 @@ public:
 
     void cmdNew_Click();
     void lookup();                 // Enter in Text1(0)
+    qint64 ownerNumber() const;
     void cbodtime_Click();         // the slot's item types
     void cbodtime_Enter();         // the slot's service time
     void cboItemType_Click();      // the type's item names

@@ -120,8 +120,15 @@ frmfunmaster::frmfunmaster(QWidget* parent) : Form(parent)
         winkit::onLeave(e, [e] { e->setText(e->text().toUpper()); });
     win::onEnter(txtfunctionno, [this] { txtfunctionno_Enter(); });
     win::onEnter(txtnoofday, [this] {
-        if (LeadingNumber(txtnoofday->text()) < 0) {
+        const std::optional<Money> days = Money::parseTyped(txtnoofday->text(), NumberRange::from(Money::min(), Money::fromTaka(3650), 0));
+        if (days && days->isNegative()) {
             ui::msgBox(QStringLiteral("No of day should be positive"), ui::Icon::None, QStringLiteral("Negative"));
+            return;
+        }
+        if (!days) {
+            ui::msgBox(numberRefusal(QStringLiteral("No of day"), NumberRange::from(Money(), Money::fromTaka(3650), 0)),
+                       ui::Icon::Information, QStringLiteral("Message"));
+            entry::focusField(txtnoofday);
             return;
         }
         Adddate();
@@ -129,8 +136,10 @@ frmfunmaster::frmfunmaster(QWidget* parent) : Form(parent)
     });
     win::onEnter(txtfunctionshift, [] { forms::show(&form<frmfunregsshift>()); });
     win::onEnter(txtperson, [this] {
-        bool ok = false;
-        const double n = txtperson->text().trimmed().toDouble(&ok);
+        // Read whole: "1e18", "inf" and "NaN" are no count of persons.
+        const std::optional<Money> persons = Money::parseTyped(txtperson->text(), NumberRange{});
+        const bool ok = persons.has_value();
+        const double n = ok ? persons->toDouble() : 0;
         if (!ok)
             ui::msgBox(QStringLiteral("Person no should be numeric"), ui::Icon::None, QStringLiteral("Numeric"));
         else if (n < 1)
@@ -211,6 +220,7 @@ Registration values(const frmfunmaster& f)
     r.functionType = f.txtfunctiontype->text();
     r.shift = f.txtfunctionshift->text();
     r.shiftCount = f.txtshiftcount->text();
+    // Filled by the booking pick, not typed.
     r.bookingNo = qint64(LeadingNumber(f.txtbookingno->text()));
     r.bookingDate = win::dayOf(f.txtbookingdate->text());
     r.persons = f.txtperson->text();
@@ -274,7 +284,7 @@ void frmfunmaster::cmdEdit_Click()
         return;
     }
     const RegistrationResult r =
-        updateRegistration(db(), qint64(LeadingNumber(txtfunctionno->text())), values(*this), clerkContext());
+        updateRegistration(db(), entry::wholeIn(txtfunctionno->text(), 1, 2147483647).value_or(0), values(*this), clerkContext());
     if (refused(r))
         return;
     EnableDisableText(false);
@@ -341,10 +351,13 @@ void frmfunmaster::display(qint64 functionNo)
 
 void frmfunmaster::txtfunctionno_Enter()
 {
-    const double n = LeadingNumber(txtfunctionno->text());
-    if (n <= 0 || !openRegistration(db(), qint64(n)))
+    if (txtfunctionno->text().trimmed().isEmpty())
         return;
-    display(qint64(n));
+    const std::optional<qint64> typed = entry::wholeAccepted(txtfunctionno, QStringLiteral("Function No"), 1, 2147483647);
+    if (!typed || !openRegistration(db(), *typed))
+        return;
+    const qint64 n = *typed;
+    display(n);
     EnableDisableText(true);
     disabletxt(false);
     if (m_editMode)
@@ -378,9 +391,10 @@ void frmfunmaster::txtCompany_Click()
 void frmfunmaster::Adddate()
 {
     const QDate d = win::dayOf(txtfunctiondate->text());
-    const double days = LeadingNumber(txtnoofday->text());
-    if (d.isValid() && days >= 0)
-        txtenddate->setText(win::dayText(d.addDays(qint64(days))));
+    // No end date from a text that is no count of days; Enter and the save refuse it.
+    const std::optional<Money> days = Money::parseTyped(txtnoofday->text(), NumberRange::from(Money(), Money::fromTaka(3650), 0));
+    if (d.isValid() && days)
+        txtenddate->setText(win::dayText(d.addDays(days->millionths() / Money::kUnitsPerTaka)));
 }
 
 void frmfunmaster::takeBooking(const RecordSet& b, qint64 functionNo)

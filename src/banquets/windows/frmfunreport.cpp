@@ -54,9 +54,7 @@ frmfunreport::frmfunreport(QWidget* parent) : Form(parent)
 
 void frmfunreport::Text1_Change()
 {
-    bool ok = false;
-    Text1->text().trimmed().toDouble(&ok);
-    cmdpreview->setEnabled(ok);
+    cmdpreview->setEnabled(Money::parse(Text1->text()).has_value());
 }
 
 void frmfunreport::cmdpreview_Click()

@@ -165,6 +165,7 @@ void frmFunSearch::AddToReservation_Click()
     }
     frmfunction& f = showForm<frmfunction>();
     f.cmdNew_Click();
+    // The number the search's pick wrote, not typed.
     f.intBookingNo = qint64(LeadingNumber(txtRcard->text()));
     f.prcDysplay();
     f.bookingno();

@@ -17,6 +17,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTime>
@@ -289,8 +290,12 @@ bool frmCurrencyToday::amountsAccepted()
         } boxes[] = {{txtFoAmount[k], "Foreign Currency Amount", chosen ? AmountFloor::AboveZero : AmountFloor::ZeroOrMore},
                      {txtExAmount[k], "Exchange Rate Taka", AmountFloor::ZeroOrMore},
                      {txtCuAmount[k], "Currency in Bangladeshi Taka", AmountFloor::ZeroOrMore}};
+        // A text that is no number is the slip's own refusal, naming the
+        // numbered box; plain digits past Money's range are too large here.
+        static const QRegularExpression digits(QStringLiteral("^\\s*[-+]?[0-9]+(\\.[0-9]*)?\\s*$"));
         for (const auto& b : boxes)
-            if (!b.box->text().isEmpty() && !entry::amountAccepted(b.box, QString::fromLatin1(b.name), b.floor))
+            if ((Money::parse(b.box->text()) || digits.match(b.box->text()).hasMatch())
+                && !entry::amountAccepted(b.box, QString::fromLatin1(b.name), b.floor))
                 return false;
     }
     return txtTotalBDT->text().isEmpty()

@@ -165,8 +165,9 @@ void frmForeignCurrency::txtRoomNo_LostFocus()
 {
     if (txtRoomNo->text().isEmpty())
         return;
-    if (!db().exists(QStringLiteral("SELECT 1 FROM rlist WHERE Room_No = ? AND gust = 1"),
-                     {qRound64(LeadingNumber(txtRoomNo->text()))}))
+    // Read whole, as the save reads it: "101abc" is no valid room.
+    const std::optional<qint64> room = entry::wholeIn(txtRoomNo->text(), 1, entry::kLargestRoomNo);
+    if (!room || !db().exists(QStringLiteral("SELECT 1 FROM rlist WHERE Room_No = ? AND gust = 1"), {*room}))
         ui::msgBox(QStringLiteral("The Room Number is Not a Valid Number...!!!"), ui::Icon::Information,
                    QStringLiteral("Warning"));
 }

@@ -219,8 +219,10 @@ void frmHoldBillReceive::txtAmount_LostFocus()
     // A number larger than the ledger keeps is said by name (0 and less below).
     if (!entry::amountAccepted(txtAmount, QStringLiteral("Amount"), AmountFloor::Any))
         return;
-    const Money net = Money::fromDouble(LeadingNumber(txtnet->text()));
-    const Money amount = Money::fromDouble(LeadingNumber(txtAmount->text()));
+    // The net box shows the held amount the bill's pick wrote; the amount is
+    // read whole, as amountAccepted judged it ("1,500" is 1500, not 1).
+    const Money net = LeadingMoney(txtnet->text());
+    const Money amount = entry::boxAmount(txtAmount);
     if (net < amount) {
         ui::msgBox(QStringLiteral("You can't receive more than net amount"), ui::Icon::Information,
                    QStringLiteral("Information"));
@@ -333,7 +335,7 @@ void frmHoldBillReceive::cmdSave_Click()
     r.rcard = txtHollRegNo->text().trimmed();
     r.heldRoom = G().CurrentRoomNo;
     r.amountText = txtAmount->text();
-    r.amount = Money::fromDouble(LeadingNumber(txtAmount->text()));
+    r.amount = entry::boxAmount(txtAmount);
     r.payMode = cboPay->currentText();
     // A pay mode that names no room or account uses no charge-to text, so a
     // room an earlier mode left there is never charged.

@@ -540,6 +540,13 @@ void frmservice::handOver(int tab, const QString& room, const QString& amount)
 
 // ------------------------------------------------------------------ the room lookup
 
+// The posting tab's room, read whole; 0 when the box holds no room number
+// (the save refuses it naming the box).
+int frmservice::postingRoom() const
+{
+    return int(entry::wholeIn(Text2->text(), 1, entry::kLargestRoomNo).value_or(0));
+}
+
 void frmservice::LoadRoomForPosting()
 {
     if (m_lookingUp)
@@ -554,7 +561,10 @@ void frmservice::LoadRoomForPosting()
                    ui::Buttons::OkCancel);
         return;
     }
-    const int room = int(LeadingNumber(Text2->text()));
+    const std::optional<qint64> typed = entry::wholeAccepted(Text2, QStringLiteral("Room No."), 1, entry::kLargestRoomNo);
+    if (!typed)
+        return;
+    const int room = int(*typed);
     if (room == 2000) {
         Text2->clear();
         focusTo(Text2);

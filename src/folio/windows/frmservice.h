@@ -166,6 +166,8 @@ public:
     void cmdSplitBill_Click();     // shows the split folio, handing nothing over
     void Text29_KeyPress(int key);
     void txtrrr_KeyPress(int key);
+    std::optional<int> checkOutBoxRoom();
+    int postingRoom() const;
     void cmdCheckOut_Click();
     void cmdHold_Click();
     void cmdHoldRePre_Click();

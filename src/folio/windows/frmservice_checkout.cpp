@@ -41,7 +41,10 @@ const QString kTitle = QStringLiteral("Check Out");
 
 void frmservice::LoadBillRoom()
 {
-    const int room = int(LeadingNumber(Text17->text()));
+    const std::optional<qint64> typed = entry::wholeAccepted(Text17, QStringLiteral("Room No."), 1, entry::kLargestRoomNo);
+    if (!typed)
+        return;
+    const int room = int(*typed);
     BillRoomFound = db().exists(QStringLiteral("SELECT 1 FROM Master WHERE gust = 1 AND roomno = ?"), {room});
     Command1->setEnabled(BillRoomFound);
     Command2->setEnabled(BillRoomFound);
@@ -57,7 +60,11 @@ void frmservice::LoadBillRoom()
 
 static void printOpenBill(frmservice& f, int cto, const QString& action)
 {
-    const int room = int(LeadingNumber(f.Text17->text()));
+    const std::optional<qint64> typed =
+        entry::wholeAccepted(f.Text17, QStringLiteral("Room No."), 1, entry::kLargestRoomNo);
+    if (!typed)
+        return;
+    const int room = int(*typed);
     const QVariant rcard = db().scalar(QStringLiteral("SELECT rcard FROM Master WHERE gust = 1 AND roomno = ?"), {room});
     if (rcard.isNull()) {
         ui::msgBox(QStringLiteral("Sorry Record Not Found"), ui::Icon::Information, QStringLiteral("Message"),
@@ -104,11 +111,27 @@ void frmservice::Text29_KeyPress(int key)
     focusTo(!txtrrr->text().isEmpty() ? static_cast<QWidget*>(cmdCheckOut) : txtrrr);
 }
 
+// The room of the check-out box read whole; an empty box gives 0 (the
+// buttons then put the focus back into it), anything else that is not a room
+// number is refused naming the box.
+std::optional<int> frmservice::checkOutBoxRoom()
+{
+    if (txtrrr->text().trimmed().isEmpty())
+        return 0;
+    if (const std::optional<qint64> room = entry::wholeAccepted(txtrrr, QStringLiteral("Room No"), 1, entry::kLargestRoomNo))
+        return int(*room);
+    focusTo(txtrrr);
+    return std::nullopt;
+}
+
 void frmservice::txtrrr_KeyPress(int key)
 {
     if (!entry::isEnterKey(key))
         return;
-    const int room = int(LeadingNumber(txtrrr->text()));
+    const std::optional<int> typed = checkOutBoxRoom();
+    if (!typed)
+        return;
+    const int room = *typed;
     if (room == kHouseAccountRoom
         || !db().exists(QStringLiteral("SELECT 1 FROM Master WHERE gust = 1 AND roomno = ?"), {room})) {
         ui::msgBox(QStringLiteral("Sorry Record Not Found"), ui::Icon::Information, QStringLiteral("Message"),
@@ -124,7 +147,10 @@ void frmservice::txtrrr_KeyPress(int key)
 
 void frmservice::cmdCheckOut_Click()
 {
-    const int room = int(LeadingNumber(txtrrr->text()));
+    const std::optional<int> typed = checkOutBoxRoom();
+    if (!typed)
+        return;
+    const int room = *typed;
     if (room <= 0 || room == kHouseAccountRoom || CheckOutMode.isEmpty()) {
         focusTo(CheckOutMode.isEmpty() ? Text29 : txtrrr);
         return;
@@ -160,13 +186,17 @@ bool frmservice::offerNewMasterRoom(int room)
 
 void frmservice::cmdCheckoutMaster_Click()
 {
-    const int room = int(LeadingNumber(txtrrr->text()));
+    const std::optional<int> typed = checkOutBoxRoom();
+    if (!typed)
+        return;
+    const int room = *typed;
     if (room <= 0 || room == kHouseAccountRoom)
         return;
     MasterRoomMove move;
     if (auto* picker = static_cast<frmNewMasterRoom*>(forms::findInstance(typeid(frmNewMasterRoom)))) {
         if (optCounterMaster->isChecked() && picker->chkNewMTransfer->isChecked()) {
-            move.newMaster = int(LeadingNumber(picker->txtNewMasterRoom->text()));
+            // The picker fills its box from the sub room list it was given.
+            move.newMaster = int(entry::wholeIn(picker->txtNewMasterRoom->text(), 1, entry::kLargestRoomNo).value_or(0));
             if (picker->chkNewSetRRent->isChecked())
                 move.newRent = Money::parse(picker->txtNewRRentSet->text().trimmed());
         }
@@ -245,7 +275,10 @@ bool frmservice::groupDuesSettled(int room)
 
 void frmservice::cmdHold_Click()
 {
-    const int room = int(LeadingNumber(txtrrr->text()));
+    const std::optional<int> typed = checkOutBoxRoom();
+    if (!typed)
+        return;
+    const int room = *typed;
     if (room <= 0 || room == kHouseAccountRoom || CheckOutMode.isEmpty())
         return;
     if (ui::msgBox(QStringLiteral("Do you want to hold the bill of room no: %1").arg(room), ui::Icon::Question,

@@ -150,7 +150,7 @@ void frmservice::CheckRoomRentToday()
 {
     RoomRentPostedToday = db().exists(QStringLiteral("SELECT 1 FROM s1 WHERE COALESCE(Bfast, 'N') <> 'Y' AND date = ? "
                                                      "AND scode = 'SR001' AND close = 0 AND roomno = ?"),
-                                      {G().BusinessDate, int(LeadingNumber(Text2->text()))})
+                                      {G().BusinessDate, postingRoom()})
         ? 1
         : 0;
 }
@@ -285,7 +285,7 @@ void frmservice::cmdMore_Click()
     PaymentEntry = false;
     lblAdvanceRM->setText(QStringLiteral("0"));
     G().CardAccountName.clear();
-    if (int(LeadingNumber(Text2->text())) == 4000) {
+    if (postingRoom() == 4000) {
         computing([&] {
             Text11->setText(
                 plainAmount(displayTotal(amount, leadingMoney(Text16->text()), leadingMoney(Text15->text()))));

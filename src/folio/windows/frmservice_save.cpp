@@ -53,7 +53,7 @@ void frmservice::cmdSave_Click()
         return;
     const bool transfer = v.PostServiceCode == QLatin1String("SPT05");
     if (transfer && StayGroupNo != 0) {
-        warn(groupRoomText(int(LeadingNumber(Text2->text()))));
+        warn(groupRoomText(postingRoom()));
         return;
     }
     if (transfer && v.TransferRoomGroupNo != 0) {
@@ -97,7 +97,10 @@ void frmservice::cmdSave_Click()
     }
 
     PostingData d;
-    d.roomNo = int(LeadingNumber(Text2->text()));
+    const std::optional<qint64> room = entry::wholeAccepted(Text2, QStringLiteral("Room No."), 1, entry::kLargestRoomNo);
+    if (!room)
+        return;
+    d.roomNo = int(*room);
     d.roomText = Text2->text();
     d.guestNames = Text3->toPlainText();
     d.passports = Text4->toPlainText();
@@ -105,14 +108,16 @@ void frmservice::cmdSave_Click()
     d.narration = Text9->text();
     d.date = dateOfBox(Text10->text());
     d.amountText = Text11->text();
-    d.amount = leadingMoney(Text11->text());
-    d.service = leadingMoney(Text16->text());
-    d.tax = leadingMoney(Text15->text());
+    // Read whole, as amountAccepted judged them: "1,500" is 1500, not 1.
+    d.amount = entry::boxAmount(Text11);
+    d.service = entry::boxAmount(Text16);
+    d.tax = entry::boxAmount(Text15);
     d.billNo = txtbill->text();
     d.code = v.PostServiceCode;
     d.group = v.PostServiceGroup;
     d.adjustment = v.AdjustMode;
     d.payment = Option8->isChecked() && !v.AdjustMode;
+    // A label the advance picker fills, not typed: its leading number is the advance.
     if (LeadingNumber(lblAdvanceRM->text()) != 0)
         d.advanceDate = v.AdvanceRentDate;
     d.payWord = v.PayWord;

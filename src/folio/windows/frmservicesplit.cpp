@@ -191,7 +191,12 @@ void frmServiceSplit::Form_Load()
     prcFillServiceFilter();
 }
 
-int frmServiceSplit::room() const { return txtRoom->text().trimmed().toInt(); }
+// The room box read whole: 0 for a box that holds no room number, which
+// Enter refuses naming the box.
+int frmServiceSplit::room() const
+{
+    return int(entry::wholeIn(txtRoom->text(), 1, entry::kLargestRoomNo).value_or(0));
+}
 
 split::SplitFolio frmServiceSplit::splitFolio() const { return {room(), txtSearchBillno->text().trimmed()}; }
 
@@ -298,7 +303,7 @@ void frmServiceSplit::prcLoadRoomFolio()
 
 void frmServiceSplit::txtRoom_KeyPress()
 {
-    if (!txtRoom->text().isEmpty())
+    if (!txtRoom->text().isEmpty() && entry::wholeAccepted(txtRoom, QStringLiteral("Room #"), 1, entry::kLargestRoomNo))
         prcLoadRoomFolio();
 }
 
@@ -576,8 +581,7 @@ void frmServiceSplit::cmdPaymentReceive_Click()
     p.room = room();
     p.billNo = lblBillNew->text().toInt();
     p.billNoText = lblBillNew->text();
-    const std::optional<Money> amount = Money::parseRounded(txtAmount->text().trimmed());
-    p.amount = amount.value_or(Money());
+    p.amount = entry::boxAmount(txtAmount);
     p.amountText = txtAmount->text();
     p.payMode = cboPay->currentText();
     p.chargeTo = cbocharge->currentText();

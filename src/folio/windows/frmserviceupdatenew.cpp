@@ -2,6 +2,7 @@
 
 #include "accounts/desk/ledgeredit.h"
 #include "common/controlevents.h"
+#include "common/entry.h"
 #include "common/globals.h"
 #include "common/ui.h"
 
@@ -97,7 +98,9 @@ bool frmServiceUpdateNew::mayAct() { return accounts::ledgerAccessCodeMatches(db
 
 void frmServiceUpdateNew::txtAmount_LostFocus()
 {
-    const LineAmounts a = amountsOfNet(LeadingMoney(txtAmount->text()), m_rates.first, m_rates.second);
+    if (!entry::amountAccepted(txtAmount, QStringLiteral("Amount"), AmountFloor::Any))
+        return;
+    const LineAmounts a = amountsOfNet(entry::boxAmount(txtAmount), m_rates.first, m_rates.second);
     txtService->setText(a.service.toString());
     txtTax->setText(a.tax.toString());
 }

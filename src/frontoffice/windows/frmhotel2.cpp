@@ -45,10 +45,14 @@ namespace {
 
 const QDate kNoDate(1900, 1, 1);
 
-double num(const QString& s) { return LeadingNumber(s); }
-double num(const QLineEdit* e) { return LeadingNumber(e->text()); }
-// An amount of the form, exactly as typed.
-Money amount(const QLineEdit* e) { return LeadingMoney(e->text()); }
+// A box read whole when it holds a number, as the save's bounds test read it
+// ("1,500" is 1500, not 1); the sums the form works out while the clerk is
+// still typing take the leading number of anything else, as they always have,
+// and the save refuses it naming the box.
+Money amount(const QString& s) { return enteredAmount(s); }
+double num(const QString& s) { return enteredAmount(s).toDouble(); }
+double num(const QLineEdit* e) { return num(e->text()); }
+Money amount(const QLineEdit* e) { return amount(e->text()); }
 QString textOf(const QComboBox* c) { return c->currentText(); }
 
 void setComboText(QComboBox* c, const QString& s)
@@ -1523,6 +1527,7 @@ bool frmhotel2::entriesWithinBounds(bool editing)
         {txt1[17], txt1[17]->text(), "Child", 0, kMaxCount},
         {txt1[18], txt1[18]->text(), "Extra Bed", 0, kMaxCount},
         {cboPerson, textOf(cboPerson), "PAX", 0, kMaxCount},
+        {txt1[15], txt1[15]->text(), "Room No", 1, double(entry::kLargestRoomNo)},
     };
     for (const Field& f : fields) {
         if (entryNumber(f.text, f.lo, f.hi))

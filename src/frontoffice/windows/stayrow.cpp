@@ -18,9 +18,12 @@ using frontoffice::timeText;
 Row stayRow(const StayControls& c, const StayRowDescription& d)
 {
     auto text = [&](int i) { return c.txt1[i]->text(); };
-    auto num = [&](int i) { return LeadingNumber(text(i)); };
+    // Read whole, as the registration's bounds test accepted them ("1,500" is
+    // 1500); a box the form never tests keeps its leading number.
+    auto money = [&](int i) { return enteredAmount(text(i)); };
+    auto num = [&](int i) { return money(i).toDouble(); };
     // An amount of the form, exactly as typed.
-    auto amount = [&](int i) { return LeadingMoney(text(i)).toSql(); };
+    auto amount = [&](int i) { return money(i).toSql(); };
     const QDate birth = c.dtpBirthDate->date();
     const QDate entry = dateOfText(text(26));
     const QString company = c.cboCompany->currentText();

@@ -1,5 +1,6 @@
 #include "frmmarketingreport.h"
 
+#include "common/entry.h"
 #include "common/formkit.h"
 #include "common/globals.h"
 #include "common/helpers.h"
@@ -93,6 +94,12 @@ void frmMarketingReport::OptYearToDate_Click()
 
 void frmMarketingReport::cmdpreview_Click()
 {
+    if (!reportdesk::productivityCount(txtTop->text())) {
+        ui::msgBox(numberRefusal(QStringLiteral("Select Top"), reportdesk::productivityCountRange()),
+                   ui::Icon::Information, QStringLiteral("Message"));
+        entry::focusField(txtTop);
+        return;
+    }
     const BusyPointer busy;
     reportdesk::ProductivityInput in;
     in.first = date1st->date();

@@ -213,7 +213,9 @@ void frmadsearch::cmdUpdate_Click()
     case BookingResult::Saved:
         break;
     case BookingResult::NotNumeric:
-        ui::msgBox(QStringLiteral("Please Put Numeric Value."), ui::Icon::Information, QStringLiteral("NUMBER"));
+        // The form's message, then the box at fault named.
+        ui::msgBox(QStringLiteral("Please Put Numeric Value.") + (r.refusal.isEmpty() ? QString() : QLatin1Char('\n') + r.refusal),
+                   ui::Icon::Information, QStringLiteral("NUMBER"));
         return;
     case BookingResult::Clash:
         ui::msgBox(QStringLiteral("The Room ") + QString::number(r.room)

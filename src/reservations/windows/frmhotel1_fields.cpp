@@ -7,6 +7,7 @@
 #include "common/helpers.h"
 #include "common/widgethelpers.h"
 #include "common/ui.h"
+#include "reservations/booking.h"
 #include "reservations/bookingrates.h"
 
 #include <QComboBox>
@@ -25,8 +26,14 @@ using namespace reservations;
 
 namespace {
 
-double num(const QString& s) { return LeadingNumber(s); }
-double num(const QLineEdit* e) { return LeadingNumber(e->text()); }
+// A typed box read whole (Money::parseTyped), 0 when it holds no number: the
+// save refuses such a box naming it, and no live sum takes "2abc" as 2.
+double num(const QString& s) { return Money::parseTyped(s, NumberRange{}).value_or(Money()).toDouble(); }
+double num(const QLineEdit* e) { return num(e->text()); }
+// The booking number the form shows ("00000012") and the ids its lists keep
+// as tags: the program's own texts, read by their leading number.
+double storedNumber(const QString& s) { return LeadingNumber(s); }
+double storedNumber(const QLineEdit* e) { return LeadingNumber(e->text()); }
 
 // Shows a text in a combo box: its list entry when there is one.
 void setComboText(QComboBox* c, const QString& s)
@@ -193,7 +200,7 @@ void frmhotel1::Display_rec()
                        "Service, VAT, entry, ChargeCode, VendorId, CatalogId, Child, Infant, ArrivalTime, "
                        "DepartureTime, RakeRate, PayMethod, Inclusions, fldStatus FROM reseSub "
                        "WHERE Regno = ? AND RegProof = ?"),
-        {qint64(num(txtregno)), tag(txtregno).trimmed()});
+        {qint64(storedNumber(txtregno)), tag(txtregno).trimmed()});
     if (rs.isEmpty())
         return;
     auto v = [&rs](const char* c) { return rs.text(QString::fromLatin1(c)); };
@@ -220,7 +227,7 @@ void frmhotel1::Display_rec()
     }
     {
         RecordSet names = d.query(QStringLiteral("SELECT Name FROM MKTVendorsContactPerson WHERE VID = ? ORDER BY Name"),
-                                  {int(num(tag(txtCaller).trimmed()))});
+                                  {int(storedNumber(tag(txtCaller).trimmed()))});
         const QSignalBlocker block(txtCaller);
         txtCaller->clear();
         txtCaller->addItem(QStringLiteral("N/A"));
@@ -288,7 +295,7 @@ void frmhotel1::prcCullectIdSub()
 {
     RecordSet rs = db().query(QStringLiteral("SELECT RegProof FROM reseSub WHERE ar = 0 AND fldCondition <> 'N' AND "
                                              "Regno = ? ORDER BY RegProof"),
-                              {qint64(num(txtregno))});
+                              {qint64(storedNumber(txtregno))});
     if (rs.isEmpty())
         return;
     {
@@ -329,7 +336,7 @@ void frmhotel1::lstAdvance_Click()
 void frmhotel1::prcListRooms()
 {
     RecordSet rs = db().query(QStringLiteral("SELECT RegProof FROM reseSub WHERE Regno = ? ORDER BY RegProof"),
-                              {qint64(num(txtregno))});
+                              {qint64(storedNumber(txtregno))});
     if (rs.isEmpty())
         return;
     const QSignalBlocker block(ListRese);
@@ -370,7 +377,7 @@ void frmhotel1::txtCompany_Click()
         CompanyCatalogId = rs.isNull(3) ? QStringLiteral("N/A") : rs.text(3);
     }
     RecordSet names = d.query(QStringLiteral("SELECT Name FROM MKTVendorsContactPerson WHERE VID = ? ORDER BY Name"),
-                              {int(num(tag(txtCaller).trimmed()))});
+                              {int(storedNumber(tag(txtCaller).trimmed()))});
     if (names.isEmpty())
         return;
     {
@@ -388,7 +395,7 @@ void frmhotel1::txtCaller_Click()
     // The chosen contact's own mobile and e-mail; the "N/A" entry brings the
     // company's first contact.
     const QString name = txtCaller->currentText().trimmed();
-    const int vid = int(num(tag(txtCaller).trimmed()));
+    const int vid = int(storedNumber(tag(txtCaller).trimmed()));
     RecordSet rs = db().query(QStringLiteral("SELECT Mobile, Email FROM MKTVendorsContactPerson WHERE VID = ? "
                                              "ORDER BY CASE WHEN Name = ? THEN 0 ELSE 1 END, ID"),
                               {vid, name});
@@ -575,8 +582,10 @@ void frmhotel1::txtNo_Night_GotFocus()
 void frmhotel1::txtNo_Night_LostFocus()
 {
     const QString t = txtNo_Night->text();
-    if (t.isEmpty() || !Money::parseTyped(t, NumberRange{})) {
-        ui::msgBox(QStringLiteral("Please Put Numeric Value."), ui::Icon::Information, QStringLiteral("NUMBER"));
+    const NumberRange nights = NumberRange::from(Money(), Money::fromTaka(reservations::kMaxBookingNights), 0);
+    if (t.isEmpty() || !Money::parseTyped(t, nights)) {
+        ui::msgBox(QStringLiteral("Please Put Numeric Value.\n") + numberRefusal(QStringLiteral("Nights"), nights),
+                   ui::Icon::Information, QStringLiteral("NUMBER"));
         if (!t.isEmpty())
             txtNo_Night->clear();
         whiten(txtNo_Night);

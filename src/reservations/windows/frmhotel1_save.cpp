@@ -111,7 +111,9 @@ static bool refusal(const BookingResult& r, frmhotel1& f, const std::function<vo
         entry::focusField(f.txtNoOfRoom);
         break;
     case BookingResult::NotNumeric:
-        ui::msgBox(QStringLiteral("Please Put Numeric Value."), ui::Icon::Information, QStringLiteral("NUMBER"));
+        // The form's message, then the box at fault named.
+        ui::msgBox(QStringLiteral("Please Put Numeric Value.") + (r.refusal.isEmpty() ? QString() : QLatin1Char('\n') + r.refusal),
+                   ui::Icon::Information, QStringLiteral("NUMBER"));
         break;
     case BookingResult::TooManyRooms:
         ui::msgBox(QStringLiteral("A booking holds at most 99 rooms: this one is full."), ui::Icon::Information,

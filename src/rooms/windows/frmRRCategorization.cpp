@@ -1,6 +1,7 @@
 #include "frmRRCategorization.h"
 
 #include "rooms/roomreports.h"
+#include "common/entry.h"
 #include "common/globals.h"
 #include "common/helpers.h"
 #include "common/reportschema.h"
@@ -68,6 +69,14 @@ void frmRRCategorization::Form_Load()
 
 void frmRRCategorization::cmdpreview_Click()
 {
+    // The two rates read whole: "12abc" is refused naming its box, not read as 12.
+    const NumberRange rates = NumberRange::from(Money(), kMostEntered);
+    const std::optional<Money> low = entry::numberAccepted(txtRate1, QStringLiteral("Rate Between (from)"), rates);
+    if (!low)
+        return;
+    const std::optional<Money> high = entry::numberAccepted(txtRate2, QStringLiteral("Rate Between (to)"), rates);
+    if (!high)
+        return;
     BusyPointer busy;
 
     const QDate from = date1st->date();
@@ -82,7 +91,7 @@ void frmRRCategorization::cmdpreview_Click()
     r.templateName = QStringLiteral("rptRoomRateCategorization.rpt");
     r.selection = QStringLiteral("SELECT * FROM vwRoomRateCategorization WHERE Rate >= ? AND Rate <= ? "
                                  "And RoomNo Not In(2000) AND fldWorkstation = ? ORDER BY Departure DESC");
-    r.params = {LeadingNumber(txtRate1->text()), LeadingNumber(txtRate2->text()), d.workstation()};
+    r.params = {low->toDouble(), high->toDouble(), d.workstation()};
     r.formula(QStringLiteral("forDate"), title);
     r.windowState = report::WindowState::Maximised;
     report::ReportLaunch(Cr, r);

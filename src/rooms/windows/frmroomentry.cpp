@@ -166,13 +166,11 @@ void frmroomentry::emptyFields()
 
 bool frmroomentry::roomNumber(int& n)
 {
-    const double v = RoundHalfEven(LeadingNumber(Text1->text()), 0);
-    if (v < -32768 || v > 32767) {
-        ui::msgBox(QStringLiteral("Room No is out of range (-32768 to 32767) ...!!!"), Icon::Critical, QStringLiteral("Warning"));
-        Text1->setFocus();
+    // Read whole: "12abc" is no room 12, "1e3" no room 1.
+    const std::optional<qint64> v = entry::wholeAccepted(Text1, QStringLiteral("Room No"), 1, entry::kLargestRoomNo);
+    if (!v)
         return false;
-    }
-    n = static_cast<int>(v);
+    n = static_cast<int>(*v);
     return true;
 }
 
@@ -189,6 +187,7 @@ void frmroomentry::cboRoom_LostFocus()
         return;  // a name of no type: the rents stay as they are
     Text3->setText(rooms::plainNumber(t.number(1)));
     txtType->setText(t.text(2));
+    // Text3 was just written from the type's stored rate.
     Text2->setText(rooms::plainNumber(LeadingNumber(Text3->text()) * rooms::dollarRate(d)));
 }
 
@@ -216,8 +215,9 @@ rooms::RoomEntry frmroomentry::roomEntry(int roomNo) const
     rooms::RoomEntry r;
     r.roomNo = roomNo;
     r.roomType = cboRoom->currentText();
-    r.usdRate = LeadingMoney(Text3->text());
-    r.takaRent = LeadingMoney(Text2->text());
+    // Read whole, as rentsAccepted judged them ("1,500" is 1500, not 1).
+    r.usdRate = entry::boxAmount(Text3);
+    r.takaRent = entry::boxAmount(Text2);
     r.shortName = txtType->text();
     r.description = Text4->text();
     return r;

@@ -244,9 +244,10 @@ rooms::RoomTypeEntry frmroomtype::typeEntry() const
 {
     rooms::RoomTypeEntry t;
     t.name = Combo1->currentText().trimmed();
-    t.single = LeadingMoney(Text1->text());
+    // The rates read whole, as ratesAccepted judged them.
+    t.single = entry::boxAmount(Text1);
     t.shortName = Text2->text().trimmed();
-    t.dbl = LeadingMoney(Text3->text());
+    t.dbl = entry::boxAmount(Text3);
     return t;
 }
 
