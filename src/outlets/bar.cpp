@@ -74,6 +74,69 @@ QVector<pos::PayModeRule> barPayModes()
     return {cash, card, mBanking, cheque, complimentary, voided, multi};
 }
 
+// The bar's report options: the main restaurant's rows on the bar's views,
+// with the bar's own templates and report names, its control chart over
+// every bill but the conference charge, and the hidden one-day statement.
+QVector<ReportOption> barReportOptions(const Outlet& o)
+{
+    QVector<ReportOption> rows = restaurantReportOptions(o);
+    const QString control = QStringLiteral("rptRestControl_K.rpt");
+    const ReportFilter revenueOnly{QStringLiteral("payment"), {"Void", "Complimentary", "House Use"}, true};
+    const ReportFilter noConference{QStringLiteral("scode"), {QStringLiteral("JSC01")}, true};
+    auto setFormula = [](ReportOption& r, const char* name, const QString& value) {
+        for (auto& f : r.formulas)
+            if (f.first == QLatin1String(name))
+                f.second = value;
+    };
+    for (ReportOption& r : rows) {
+        const QString c = r.control;
+        if (r.templ == QLatin1String("rptDtoDRestSalesCharge.rpt"))
+            r.templ = QStringLiteral("rptDtoDRestSalesCharge_K.rpt");
+        else if (c == QLatin1String("Option11"))
+            r.templ = QStringLiteral("rptRestDateWiseSlae_K.rpt");
+        else if (c == QLatin1String("Option15"))
+            r.templ = QStringLiteral("rptRestCollection_K.rpt");
+        else if (c == QLatin1String("Option8")) {
+            r.templ = QStringLiteral("rptRestItemWiseSlaeNew_K.rpt");
+            r.pickTemplate = QStringLiteral("rptRestItemWiseSlaeNew_K_FB.rpt");
+        } else if (c == QLatin1String("OptionRestSales"))
+            r.templ = QStringLiteral("rptRestaurantSalesSummary_B.rpt");
+        else if (c == QLatin1String("Option16")) {
+            r.templ = control;
+            for (ReportVariant& v : r.variants)
+                v.name = QStringLiteral("Date To Date Tolvex Bar Sales (%1)").arg(v.text);
+        } else if (c == QLatin1String("Option17")) {
+            r.templ = control;
+            setFormula(r, "forReportName", QStringLiteral("Multi Payment Receive (Tolvex Bar)"));
+        } else if (c == QLatin1String("OptionRestAll")) {
+            r.templ = control;
+            setFormula(r, "forReportName", QStringLiteral("DAILY All REVENUE STATEMENT (Tolvex Bar)"));
+        } else if (c == QLatin1String("OptionRestControl")) {
+            r.templ = control;
+            r.variantList.clear();
+            r.variantFormula.clear();
+            r.variants.clear();
+            r.filters = {noConference};
+            r.formulas = {{"forDate", "{period}"}, {"forReportName", "Date To Date Control Chart (Tolvex Bar)"}};
+        } else if (c == QLatin1String("OptItemWiseInventory"))
+            setFormula(r, "forReportName", QStringLiteral("Bar"));
+    }
+    ReportOption old;
+    old.control = QStringLiteral("Option18");
+    old.caption = QStringLiteral("Old Report");
+    old.shown = false;
+    old.busyPointer = false;
+    old.templ = QStringLiteral("rptRestControl_K_old.rpt");
+    old.view = o.reports->postingView;
+    old.dateColumn = QStringLiteral("date");
+    old.reportingDay = true;
+    old.filters = {revenueOnly, noConference};
+    old.order = QStringLiteral("itemid");
+    old.formulas = {{"forDate", "{day}"}, {"forReportName", "DAILY All REVENUE STATEMENT (Tolvex Bar)"}};
+    rows << old;
+    return rows;
+}
+
 }  // namespace
 
 QString barRebillCaller() { return QStringLiteral("RebillBar"); }
@@ -236,8 +299,9 @@ Outlet describeBar()
     o.reports->salesView = QStringLiteral("vwSales_K");
     o.reports->itemSalesView = QStringLiteral("vwItemWiseSales_K");
     o.reports->itemSalesDayView = QStringLiteral("vwItemWiseSalesDetails_K");
-    o.reports->staffMealsView = QStringLiteral("vwDailyExeMealsStatement_K");
-    o.reports->staffMealsDayView = QStringLiteral("vwDailyExeMealsSummary_K");
+    // The executive meals views every outlet's report form reads: the union of theirs.
+    o.reports->staffMealsView = QStringLiteral("vwDailyExeMealsStatement");
+    o.reports->staffMealsDayView = QStringLiteral("vwDailyExeMealsSummary");
     o.reports->staffMealPayMode = QStringLiteral("Staff Sales");
     o.reports->billsView = QStringLiteral("vwRestaurantSales_K");
     o.reports->postingView = QStringLiteral("vwAllSalesTips_K");
@@ -245,7 +309,8 @@ Outlet describeBar()
     o.reports->tipsView = QStringLiteral("vwSalesAmtTips_K");
     o.reports->summaryRow = 2;
     o.reports->summaryName = QStringLiteral("VELK LOUNGE");
-    o.reports->options = restaurantReportOptions(o);
+    o.reports->breakfastList = false;
+    o.reports->options = barReportOptions(o);
     return o;
 }
 

@@ -254,6 +254,7 @@ struct Reports {
     // (tblFNBAlloutlet): its number and name; 0: the desk has none.
     int summaryRow = 0;             // 1
     QString summaryName;            // "VELK SIZZLER"
+    bool breakfastList = true;      // the form's "&Breakfast List" shown
 };
 
 // The rebill of a settled bill.

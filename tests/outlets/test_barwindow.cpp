@@ -195,3 +195,32 @@ TEST_F(BarWindowTest, TheAdvanceReportOfOutletThreeIsTheBars)
     EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forOutletName"),
               "Restaurant Refund Advance (Tolvex Bar)");
 }
+
+TEST_F(BarWindowTest, TheReportFormPrintsTheBarsBillsUnderTheBarsNames)
+{
+    // Two settled bar bills of the day, one of them the conference charge's code.
+    for (const auto& [bill, code] : std::initializer_list<std::pair<int, const char*>>{{1, "SBA01"}, {2, "JSC01"}})
+        database().exec("INSERT INTO billK(tableno, Roomno, chargeto, date, kotno, waiterno, totalprice, amount, "
+                        "paymode, paid, time, scode) VALUES('4', 0, '0', ?, ?, 'RAHIM', 1000, 1000, 'Cash', '1', "
+                        "'BAR', ?)",
+                        {QDate(2024, 3, 30), bill, QString::fromLatin1(code)});
+    windows::open(bar().reports->window);
+    auto* w = openedWindow<RestReportWindow>(bar().reports->window);
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->cmdGuestList->isHidden());  // no breakfast list at the bar
+    EXPECT_TRUE(w->cmdReBill->isHidden());
+    w->Option_DblClick("OptionRestControl");
+    const report::ReportRequest chart = report::lastRequest();
+    EXPECT_EQ(chart.templateName, "rptRestControl_K.rpt");
+    EXPECT_EQ(report::formulaValue(chart.formulas, "forReportName"), "Date To Date Control Chart (Tolvex Bar)");
+    const RecordSet rows = database().query(chart.selection, chart.params);
+    ASSERT_EQ(rows.rowCount(), 1);
+    EXPECT_EQ(rows.integer("itemid"), 1);
+    w->Option_DblClick("Option3");
+    EXPECT_EQ(report::lastRequest().templateName, "rptDtoDRestSalesCharge_K.rpt");
+    EXPECT_EQ(database().query(report::lastRequest().selection, report::lastRequest().params).rowCount(), 2);
+    // The restaurant's chart never sees the bar's bills.
+    auto& main = form<frmRestReport>();
+    main.Option_DblClick("OptionRestControl");
+    EXPECT_EQ(database().query(report::lastRequest().selection, report::lastRequest().params).rowCount(), 0);
+}
