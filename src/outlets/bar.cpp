@@ -154,8 +154,9 @@ Outlet describeBar()
     // ---- identity and the order tab
     o.id.key = QStringLiteral("bar");
     o.id.heading = QStringLiteral("Tolvex Bar");
-    o.id.dayCloseMessage = QStringLiteral(" 'Bar' Bill is pending...");
-    o.id.nightAuditMessage = QStringLiteral(" Bar Bill is pending...");
+    // The service entry's close asks the bar; the night audit's does not.
+    o.id.dayCloseMessage = QStringLiteral(" 'BAR' Bill is pending...");
+    o.id.nightAuditMessage.clear();
     o.orders.window = QStringLiteral("frmRestOrderK");
     o.orders.caption = QStringLiteral("Bar Order");
     o.orders.linesTable = QStringLiteral("salesK");

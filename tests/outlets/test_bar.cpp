@@ -7,6 +7,7 @@
 #include "orderfixture.h"
 
 #include "outlets/bar.h"
+#include "outlets/menucatalogue.h"
 #include "outlets/rebill.h"
 #include "outlets/tablebooking.h"
 
@@ -370,6 +371,38 @@ TEST_F(BarTest, TheItemListsShowTheBarsItemsAlone)
     // The restaurant's lists leave the bar's items out.
     for (const QString& t : menuTexts(database(), restaurant(), QString(), QString()))
         EXPECT_FALSE(t.endsWith("K0001"));
+}
+
+TEST_F(BarTest, TheBarsMenuKeepsItsItemsUnderBarWithTheBarsDefaults)
+{
+    struct Case {
+        const char *id, *kitchen, *serType, *type;
+        MenuResult::Kind kind;
+        const char *storedKitchen, *storedSerType;
+    };
+    const Case cases[] = {
+        {"M0001", "", "", "BEVERAGE", MenuResult::Done, "Others", "BAR"},
+        {"M0002", "Cocktail", "", "BEVERAGE", MenuResult::Done, "Cocktail", "BAR"},
+        {"M0003", "Restaurant", "Bar-B-Q", "FOOD", MenuResult::Done, "Restaurant", "Bar-B-Q"},
+        // The type splits the bill's discounts: never stored empty, at the bar either.
+        {"M0004", "", "", "", MenuResult::NoType, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        const MenuItem item{"BAR", c.type, "House Special", "300", c.kitchen, c.serType, c.id};
+        EXPECT_EQ(saveMenuItem(database(), bar(), item).kind, c.kind);
+        const RecordSet rs = database().query("SELECT kitchen, serType, outlet FROM Menu WHERE repid = ?", {QString(c.id)});
+        if (c.kind != MenuResult::Done) {
+            EXPECT_TRUE(rs.isEmpty());
+            continue;
+        }
+        ASSERT_EQ(rs.rowCount(), 1);
+        EXPECT_EQ(rs.text("kitchen"), c.storedKitchen);
+        EXPECT_EQ(rs.text("serType"), c.storedSerType);
+        EXPECT_EQ(rs.text("outlet"), "BAR");
+    }
+    // An id of any outlet is taken.
+    EXPECT_EQ(checkItemId(database(), "F0001").kind, MenuResult::Duplicate);
 }
 
 // ---- rules every outlet holds, the bar a row of them

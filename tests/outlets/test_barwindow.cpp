@@ -224,3 +224,18 @@ TEST_F(BarWindowTest, TheReportFormPrintsTheBarsBillsUnderTheBarsNames)
     main.Option_DblClick("OptionRestControl");
     EXPECT_EQ(database().query(report::lastRequest().selection, report::lastRequest().params).rowCount(), 0);
 }
+
+TEST_F(BarWindowTest, TheBarsMenuWindowOffersOutletBarAndTheInventoryButtons)
+{
+    windows::open(bar().catalogue->window);
+    auto* w = openedWindow<OutletMenuWindow>(bar().catalogue->window);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), "Menu Entry _|_Tolvex  Bar ...");
+    ASSERT_EQ(w->cboOutlet->count(), 1);
+    EXPECT_EQ(w->cboOutlet->itemText(0), "BAR");
+    QStringList shown;
+    for (QPushButton* b : w->inventoryButtons)
+        if (!b->isHidden())
+            shown << b->text();
+    EXPECT_EQ(shown, (QStringList{"&Opening Stock", "&Material Receive", "&Report"}));
+}
