@@ -239,3 +239,58 @@ TEST_F(BarWindowTest, TheBarsMenuWindowOffersOutletBarAndTheInventoryButtons)
             shown << b->text();
     EXPECT_EQ(shown, (QStringList{"&Opening Stock", "&Material Receive", "&Report"}));
 }
+
+TEST_F(BarWindowTest, TheRebillFromTheHubTakesADayBillToMBankingOnTheBusinessDateOnly)
+{
+    database().exec("INSERT INTO ca_list(CA_NO, CA_NAME, CA_LEDGER, CA_ADJUST) VALUES('HA0114', 'NAGAD', 'M-BANKING', NULL)");
+    database().exec("INSERT INTO billK(tableno, Roomno, chargeto, date, kotno, waiterno, totalprice, amount, paymode, "
+                    "paid, time, scode, kotmain) VALUES('4', 0, '0', ?, 7, 'RAHIM', 1000, 1000, 'Cash', '1', 'BAR', "
+                    "'SBA01', '12')",
+                    {QDate(2024, 3, 30)});
+    database().exec("INSERT INTO tblDiscountK(date, tableno, kotno, drate, damount, totalcost, gtotal, service, tax, "
+                    "stotal, ttotal, fldPrint) VALUES(?, '4', 7, 0, 0, 1000, 1000, 0, 0, 1000, 1000, 1)",
+                    {QDate(2024, 3, 30)});
+    addItem("K0009", "Soda", 1000, "Soft Drink", "BEVERAGE", "BAR", "BAR");
+    database().exec("INSERT INTO salesK(itemcode, kotno, itemname, quentity, unitprice, totalprice, date, tableno, "
+                    "roomno, waiterno, time, closer, paid, cancel, staffno, billprint, KotMain, Flug, LineId, paymode) "
+                    "VALUES('K0009', 7, 'Soda', 1, 1000, 1000, ?, '4', 0, 'RAHIM', 'BAR', 'Y', 'Y', 'N', 3, 'Y', "
+                    "'12', 9, 1, 'Cash')",
+                    {QDate(2024, 3, 30)});
+    G().BackDateRight = 1;
+    G().PasswordPurpose = 2;  // the hub's rebill password
+    windows::open(bar().rebill->window);
+    auto* w = openedWindow<RebillWindow>(bar().rebill->window);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), "Bill Update _|_Tolvex  Bar ...");
+    // A back date is not the bar's, whatever the user's right.
+    EXPECT_FALSE(w->OptBackDate->isEnabled());
+    EXPECT_FALSE(w->DTPdate->isEnabled());
+    QStringList modes;
+    for (int i = 0; i < w->cboPay->count(); ++i)
+        modes << w->cboPay->itemText(i);
+    EXPECT_EQ(modes, (QStringList{"Cash", "Credit Card", "M-Banking", "Bank Cheque", "Complimentary", "House Use", "Void"}));
+    ASSERT_EQ(w->DataGrid1->rowCount(), 1);
+    prompts.answer(ui::Answer::Ok);
+    w->DataGrid1_Click(0);
+    w->txtAmount->setText("1000");
+    w->txtAmount_LostFocus();
+    w->cboPay->setCurrentText("M-Banking");
+    w->cboPay_LostFocus();
+    w->cbocharge->setCurrentText("NAGAD");
+    w->cbocharge_KeyPress();
+    ASSERT_TRUE(w->cmdSave->isEnabled());
+    w->cmdSave_Click();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM billK WHERE kotno = 7 AND paymode = 'M-Banking' AND fldCredit = 1000"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE AC_NO = 'HA0114' AND PERTICULAR = 'Rebill Posting_Bar' "
+                    "AND Outlet = 'BAR'"),
+              1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM salesK WHERE kotno = 7 AND paymode = 'M-Banking'"), 1);
+    // House Use posts nothing: Save needs no account for it.
+    prompts.answer(ui::Answer::Ok);
+    w->DataGrid1_Click(0);
+    w->txtAmount->setText("1000");
+    w->txtAmount_LostFocus();
+    w->cboPay->setCurrentText("House Use");
+    w->cboPay_LostFocus();
+    EXPECT_TRUE(w->cmdSave->isEnabled());
+}
