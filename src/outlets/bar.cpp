@@ -291,6 +291,7 @@ Outlet describeBar()
     o.rebill->backDate = false;
     o.rebill->postingSuffix = QStringLiteral("_Bar");
     o.rebill->ownRowNamesCard = true;
+    o.rebill->commissionTextRecordedRate = true;
 
     // ---- the report form and the views of the bar's bills
     o.reports->window = QStringLiteral("frmRestReportK");

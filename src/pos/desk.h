@@ -272,6 +272,7 @@ struct RebillPart {
     bool backDate = true;           // a user with the back-date right may rebill an earlier day's bill
     QString postingSuffix;          // after the account rows' "Rebill Posting" and the card account's name: "" (the bar: "_Bar")
     bool ownRowNamesCard = false;   // the card account's own row carries its name and the suffix (not the order type)
+    bool commissionTextRecordedRate = false;  // the commission row's text shows the account's own rate, not the one charged
 };
 
 // Table bookings with an advance, their picker and the advance report.

@@ -150,7 +150,8 @@ RebillResult rebillBill(Database& db, const Desk& d, const Rebill& in, const Cle
                 for (accounts::CityEntry& e : accounts::cardSettlementRows(base, *route, in.amount, pct, chargeTo)) {
                     e.s1Id = QVariant();
                     if (e.crType.toString() == QLatin1String("ADJUSTMENT"))
-                        e.perticular = in.orderType + QStringLiteral("(Bank Commission ") + FormatMoney(pct)
+                        e.perticular = in.orderType + QStringLiteral("(Bank Commission ")
+                            + FormatMoney(d.rebill->commissionTextRecordedRate ? rate : pct)
                             + QStringLiteral("%)_") + d.postings.cityName;
                     else
                         e.crType = QVariant();

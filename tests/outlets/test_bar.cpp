@@ -319,7 +319,10 @@ TEST_F(BarTest, ACardRebillPaysTheFixedCommissionOfTheBarsRoutingWhateverTheAcco
     const std::vector<CityRow> rows = cityRows();
     ASSERT_EQ(rows.size(), 4u);
     EXPECT_EQ(rows[0].acNo, "HA0001");
+    EXPECT_EQ(rows[0].particular, "CITY BANK LIMITED (CARD)");
+    EXPECT_EQ(rows[1].particular, "BAR");
     EXPECT_EQ(rows[2].cr, Money::fromTaka(35));
+    EXPECT_EQ(rows[2].particular, "BAR(Bank Commission 2.50%)_Bar");  // the account's own rate, in words only
     EXPECT_EQ(rows[3].acNo, "HA0131");
     EXPECT_EQ(rows[3].particular, "CITY AMEX_Bar");
     // The rate is a row of the bar rebill's routing, not a figure in the code.
