@@ -488,5 +488,20 @@ TEST_P(EveryOutlet, ATableChangeMovesTheBillAndReportsABillWithNothingOpen)
     EXPECT_EQ(changeTable(database(), outlet(), none, clerk()).kind, TableChangeResult::NothingMoved);
 }
 
+TEST_P(EveryOutlet, ATransferLeavesOneHeaderAndSaysSoWhenNothingMoved)
+{
+    const qint64 mine = saveIt("5", "F0001", "2", "600").bill;
+    const qint64 theirs = saveIt("7", "F0002", "1", "400").bill;
+    for (const qint64 bill : {mine, theirs})
+        database().exec(QStringLiteral("INSERT INTO %1(date, tableno, kotno, ttotal, fldPrint) VALUES(?, '5', ?, 100, 0)")
+                            .arg(outlet().bills.headerTable),
+                        {QDate(2024, 3, 30), bill});
+    TableTransfer x{mine, "5", 0, "7", theirs, {}};
+    ASSERT_EQ(transferTable(database(), outlet(), x, clerk()).kind, TableChangeResult::Changed);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE kotno = ?").arg(lines()), {mine}), 2);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE kotno = ?").arg(outlet().bills.headerTable), {mine}), 1);
+    EXPECT_EQ(transferTable(database(), outlet(), x, clerk()).kind, TableChangeResult::NothingMoved);
+}
+
 INSTANTIATE_TEST_SUITE_P(Outlets, EveryOutlet, ::testing::Values(QStringLiteral("restaurant"), QStringLiteral("bar")),
                          [](const ::testing::TestParamInfo<QString>& i) { return i.param.toStdString(); });
