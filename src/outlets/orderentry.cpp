@@ -152,11 +152,14 @@ bool waiterExists(Database& db, const Outlet& o, const QString& entry)
 
 QStringList menuTexts(Database& db, const Outlet& o, const QString& code, const QString& nameStart)
 {
-    QString where = QStringLiteral("outlet <> ?");
-    Params p{o.catalogue->excludedOutlet};
+    const bool own = o.catalogue->listsOwnOnly;
+    QString where = own ? QStringLiteral("outlet = ?") : QStringLiteral("outlet <> ?");
+    Params p{own ? o.catalogue->outlet : o.catalogue->excludedOutlet};
     if (!code.trimmed().isEmpty()) {
-        where = QStringLiteral("repid = ?");
-        p = {code.trimmed()};
+        where = own ? where + QStringLiteral(" AND repid = ?") : QStringLiteral("repid = ?");
+        if (!own)
+            p.clear();
+        p << code.trimmed();
     } else if (!nameStart.isEmpty()) {
         where += QStringLiteral(" AND SUBSTR(repname, 1, ?) = ?");
         p << static_cast<int>(nameStart.size()) << nameStart;
@@ -327,9 +330,9 @@ OrderLineResult saveOrderLine(Database& db, const Outlet& o, const OrderLine& l,
             .set("Flug", 0)
             .set("Remarks", l.remark.trimmed())
             .set("outlet", outlet)
-            .set("Course", QString())
-            .set("Service", Money())
-            .set("VAT", Money());
+            .set("Course", QString());
+        if (o.orders.linesServiceVat)
+            base.set("Service", Money()).set("VAT", Money());
 
         QVector<Row> rows;
         if (buffet) {
@@ -510,8 +513,37 @@ KitchenTickets kitchenTickets(Database& db, const Outlet& o, qint64 bill, const 
     if (!o.kitchen)
         return k;  // a desk without a kitchen prints no tickets
     const RecordSet rs = db.query(
-        QStringLiteral("SELECT LineId FROM %1 WHERE kotno = ? AND Flug <> ? ORDER BY LineId").arg(o.orders.linesTable),
+        QStringLiteral("SELECT LineId, kitchen FROM %1 WHERE kotno = ? AND Flug <> ? ORDER BY LineId").arg(o.orders.linesTable),
         {bill, o.kitchen->skipsFlug});
+    if (!o.kitchen->ticketGroups.isEmpty()) {
+        // A ticket per kitchen group, each over its own unsent lines; only the
+        // lines a ticket shows are marked sent, so none is lost to a kitchen
+        // whose ticket never showed it.
+        for (const TicketGroup& g : o.kitchen->ticketGroups) {
+            QVector<qint64> ids;
+            const int idCol = rs.columnIndex(QStringLiteral("LineId")), kitchenCol = rs.columnIndex(QStringLiteral("kitchen"));
+            for (int i = 0; i < rs.rowCount(); ++i) {
+                const bool same =
+                    variantText(rs.at(i, kitchenCol)).trimmed().compare(g.kitchen, Qt::CaseInsensitive) == 0;
+                if (same != g.otherKitchens)
+                    ids << qRound64(variantNumber(rs.at(i, idCol)));
+            }
+            if (ids.isEmpty())
+                continue;
+            Params p;
+            const QString list = inList(ids, p);
+            report::ReportRequest r;
+            r.templateName = g.templ;
+            ticketFormulas(r, bill, waiter, tableText, clerk);
+            r.formula("forOutletName", g.outletName);
+            r.selection = QStringLiteral("SELECT * FROM %1 WHERE LineId IN (%2) ORDER BY Flug, LineId").arg(o.orders.linesTable, list);
+            r.params = p;
+            r.windowTitle = QStringLiteral("K.O.T");
+            k.tickets << r;
+            k.lineIds << ids;
+        }
+        return k;
+    }
     for (int i = 0; i < rs.rowCount(); ++i)
         k.lineIds << qRound64(variantNumber(rs.at(i, 0)));
     // The tickets show exactly the lines read here: a line added while they

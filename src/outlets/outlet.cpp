@@ -1,5 +1,7 @@
 #include "outlet.h"
 
+#include "bar.h"
+
 #include <stdexcept>
 
 namespace hotel::outlets {
@@ -459,7 +461,12 @@ namespace {
 // into the list (mainRestaurant(), a window's description) stays good.
 constexpr qsizetype kOutletRoom = 32;
 
-QVector<Outlet> productOutlets() { return {describeMainRestaurant()}; }
+QVector<Outlet> productOutlets()
+{
+    QVector<Outlet> l = {describeMainRestaurant()};
+    l << describeBar();
+    return l;
+}
 
 QVector<Outlet>& registry()
 {

@@ -38,6 +38,15 @@ using pos::WindowButton;
 
 // ---- the food-and-beverage parts
 
+// A kitchen order ticket of its own for the lines of one kitchen (or of
+// every kitchen but one): its template and outlet text.
+struct TicketGroup {
+    QString kitchen;                // sales.kitchen the group takes: "Restaurant"
+    bool otherKitchens = false;     // true: every line whose kitchen is not `kitchen`
+    QString templ;                  // "rptRest_KOT_3.rpt"
+    QString outletName;             // forOutletName: "Tolvex Bar (Bar Item)"
+};
+
 // Kitchen order tickets and courses.
 struct Kitchen {
     QStringList ticketTemplates;    // printed, in order, on every K.O.T
@@ -48,6 +57,7 @@ struct Kitchen {
     QStringList remarks;            // the kitchen remarks offered
     QStringList courses;            // the course filter; "ALL" first
     QString auditCourse;            // fldAction of a course update
+    QVector<TicketGroup> ticketGroups;  // a ticket per group that has unsent lines; empty: ticketTemplates over every line
 };
 
 // Tables: the table change, the bill split and the waiters.
@@ -83,6 +93,11 @@ struct Outlet : pos::Desk {
     std::optional<Kitchen> kitchen;
     std::optional<Tables> tables;
     std::optional<Buffets> buffets;
+    bool mealChooser = true;        // the meal-period chooser opens after the order type
+    bool openItems = true;          // the order tab's "Open Code" (items typed outside the menu)
+    bool courseTools = true;        // the course filter, Course Edit and Course Fire shown
+    bool membershipTool = true;     // the bill tab's "&Membership" shown
+    bool roomBox = true;            // the bill tab's diner's-room list shown
 };
 
 // The main restaurant.

@@ -2,7 +2,10 @@
 
 #include "outlet.h"
 
+#include "bar.h"
+
 #include <iterator>
+#include <stdexcept>
 
 namespace hotel::outlets {
 
@@ -398,6 +401,16 @@ const char* kMenuListView =
     "m.price AS price, m.outlet AS outlet, m.foodtype AS foodtype, m.kitchen AS kitchen "
     "FROM Menu m LEFT JOIN tblMenuMark k ON k.fldOutlet = m.outlet";
 
+// The installed outlet of a key (the registry's own row: the schema steps
+// compare outlets by where they stand in the list).
+const Outlet* outletOfKey(const QString& key)
+{
+    for (const Outlet& o : outletDescriptions())
+        if (o.id.key == key)
+            return &o;
+    throw std::logic_error("no outlet of this key is installed: " + key.toStdString());
+}
+
 }  // namespace
 
 QString postingRows(const Outlet& o)
@@ -480,7 +493,8 @@ std::vector<Step> outletSteps(const Outlet& o)
                 return true;
         return false;
     };
-    std::vector<Step> steps = orderLineTables(o.orders.linesTable, o.tables ? o.tables->splitTable : QString());
+    std::vector<Step> steps = orderLineTables(o.orders.linesTable, o.tables ? o.tables->splitTable : QString(),
+                                              o.orders.linesServiceVat);
     append(steps, orderLineExtras(o));
     append(steps, billTables(o));
     if (o.bookings) {
@@ -517,10 +531,13 @@ const QStringList& orderLineColumns()
     return names;
 }
 
-std::vector<Step> orderLineTables(const QString& salesTable, const QString& splitTable)
+std::vector<Step> orderLineTables(const QString& salesTable, const QString& splitTable, bool serviceVat)
 {
+    std::vector<Column> lines = orderLines();
+    if (!serviceVat)
+        lines.resize(lines.size() - 2);  // Service and VAT close the stored order
     std::vector<Step> steps = {
-        table(salesTable, orderLines()),
+        table(salesTable, lines),
         QStringLiteral("CREATE INDEX ix_%1_bill ON %1 (kotno)").arg(salesTable),
         QStringLiteral("CREATE INDEX ix_%1_table ON %1 (tableno, closer, cancel)").arg(salesTable),
         QStringLiteral("CREATE INDEX ix_%1_room ON %1 (roomno, closer, cancel)").arg(salesTable),
@@ -599,9 +616,21 @@ void registerOutletSchema()
     };
     // A later outlet: its description in outletDescriptions() and a version
     // of its own here, {N, outletSteps(itsDescription)}.
+    // The bar: its tables and views, and its rebill's card routing (every
+    // routed card at the fixed 3.5 % commission).
+    std::vector<Step> v7 = outletSteps(*outletOfKey(QStringLiteral("bar")));
+    {
+        std::vector<Params> rows;
+        for (int type = 118; type <= 137; ++type)
+            rows.push_back({barRebillCaller(), ha(type), QVariant(), QVariant(), QVariant(), 3.5, 0});
+        rows.push_back({barRebillCaller(), ha(19), QVariant(), QVariant(), QVariant(), 3.5, 0});
+        v7.push_back(Step::rows(QStringLiteral("INSERT INTO CityRouteOverrides(Caller, CardType, SchemeAccount, "
+                                               "BankAccount, LinkS1, FixedPct, Unrouted) VALUES(?,?,?,?,?,?,?)"),
+                                rows));
+    }
     registerModule(Module{QStringLiteral("outlets"),
                           {Version{1, std::move(v1)}, Version{2, std::move(v2)}, Version{3, std::move(v3)},
-                           Version{4, std::move(v4)}, Version{5, std::move(v5)}}});
+                           Version{4, std::move(v4)}, Version{5, std::move(v5)}, Version{7, std::move(v7)}}});
 }
 
 }  // namespace hotel::outlets

@@ -32,8 +32,9 @@ std::vector<schema::Step> outletSteps(const Outlet& o);
 
 // An outlet's order lines (33 columns in stored order) and, where a split
 // table is named, the split's working copy of them: the same columns, then
-// sepFlug and the workstation.
-std::vector<schema::Step> orderLineTables(const QString& salesTable, const QString& splitTable);
+// sepFlug and the workstation. Without `serviceVat` the lines stop before
+// the Service and VAT columns (31 columns).
+std::vector<schema::Step> orderLineTables(const QString& salesTable, const QString& splitTable, bool serviceVat = true);
 
 // The charge-to account sets (CityAccountSettings.SetName) of the rebill, the
 // table booking and the laundry forms.

@@ -146,6 +146,7 @@ struct Catalogue {
     bool inventoryButtonsShown = false;
     QString shortCode;              // the order lists' outlet mark: "RST" ("name   _RST   ZA001"), kept in tblMenuMark
     QString excludedOutlet;         // Menu.outlet the order's item lists leave out: "BAR"
+    bool listsOwnOnly = false;      // the order's item lists show only the rows of `outlet`
 };
 
 // The order lines and the window that takes them.
@@ -159,6 +160,8 @@ struct Orders {
     bool payModeOnLines = true;     // the settlement writes the pay mode on the lines
     QString auditItemEdit;          // fldDetails of a line edit: "Rest. Item Edit"
     QString auditItemCancel;        // ... of a line cancel: "Item Cancel"
+    bool linesServiceVat = true;    // the order lines have the Service and VAT columns
+    QString printedCancelMessage = QStringLiteral("Printed item can not be canceled...!!!");  // a printed bill's line cancel refused
 };
 
 // Where a bill's service charge and VAT percentages come from.
@@ -195,6 +198,11 @@ struct Bills {
     bool discountNeedsReason = false;  // a food discount is settled only with a remark
     int decimals = 2;               // service charge, VAT and the bill's amounts: to the poisa (2),
                                     // or to the whole Taka (0, halves away from zero)
+    // The printable lines' discount labels ({pct}: the percentage) and the food total after it.
+    QString foodDiscountLabel = QStringLiteral("Food Discount {pct} %");
+    QString foodNetLabel = QStringLiteral("Total of Food ...");
+    QString beverageDiscountLabel = QStringLiteral("Beverage Discount {pct} %");
+    bool discountOfPayable = false; // a typed discount amount is the beverage % of the payable (not the food % of the food total)
 };
 
 // What the desk's bills post, and how they are received.
@@ -209,6 +217,15 @@ struct Postings {
                                     //   card row "<order type>_Restaurant", tips "TIPS_Restaurant" ...
     QVector<PayModeRule> payModes;  // the pay-mode table, in the list's order (paymodes.h)
     QString auditReceive;           // fldDetails of a settlement: "Rest. Bill Receive"
+    // The card rows' texts after the order type: the charge rows' and the
+    // commission's suffix (empty: "_" and cityName), swapped for the card
+    // part of a multi payment where `partsSwapSuffixes`.
+    QString cardSuffix;
+    QString commissionSuffix;
+    bool partsSwapSuffixes = false;
+    bool ownRowCardText = false;    // the card account's own row carries the card text (not the commission's)
+    QString tipsText = QStringLiteral("TIPS_{city}");  // PERTICULAR of a tips row
+    QString partsChequeText;        // the multi payment's M-Banking row text ({type}, {city}); empty: the card text
 };
 
 // The report form.
@@ -237,6 +254,7 @@ struct Reports {
     // (tblFNBAlloutlet): its number and name; 0: the desk has none.
     int summaryRow = 0;             // 1
     QString summaryName;            // "VELK SIZZLER"
+    bool breakfastList = true;      // the form's "&Breakfast List" shown
 };
 
 // The rebill of a settled bill.
@@ -249,6 +267,12 @@ struct RebillPart {
     QString routingCaller;          // whose card routing the rebill's card rows take: "Rebill"
     QStringList bankParticularAccounts;  // card accounts whose scheme row names the bank
     QString backdateButton;         // the city ledger modify window's back-date button that opens it: "cmdRestBack"
+    QStringList payModes = {"Cash", "Room Transfer", "Credit", "Credit Card", "M-Banking", "Bank Cheque",
+                            "Complimentary", "House Use", "Void"};  // the rebill's pay-mode list
+    bool backDate = true;           // a user with the back-date right may rebill an earlier day's bill
+    QString postingSuffix;          // after the account rows' "Rebill Posting" and the card account's name: "" (the bar: "_Bar")
+    bool ownRowNamesCard = false;   // the card account's own row carries its name and the suffix (not the order type)
+    bool commissionTextRecordedRate = false;  // the commission row's text shows the account's own rate, not the one charged
 };
 
 // Table bookings with an advance, their picker and the advance report.

@@ -25,6 +25,12 @@ RebillResult rebillBill(Database& db, const Desk& d, const Rebill& in, const Cle
         return r;
     }
     const QString mode = in.payMode;
+    // A save without a pay mode of the list writes nothing: it would post to
+    // whatever account the box last showed.
+    if (!d.rebill->payModes.contains(mode)) {
+        r.kind = RebillResult::NoPayMode;
+        return r;
+    }
     const QString chargeTo = in.chargeTo.trimmed();
     const bool plain = d.rebill->plainModes.contains(mode);
     int room = 0;
@@ -144,7 +150,8 @@ RebillResult rebillBill(Database& db, const Desk& d, const Rebill& in, const Cle
                 for (accounts::CityEntry& e : accounts::cardSettlementRows(base, *route, in.amount, pct, chargeTo)) {
                     e.s1Id = QVariant();
                     if (e.crType.toString() == QLatin1String("ADJUSTMENT"))
-                        e.perticular = in.orderType + QStringLiteral("(Bank Commission ") + FormatMoney(pct)
+                        e.perticular = in.orderType + QStringLiteral("(Bank Commission ")
+                            + FormatMoney(d.rebill->commissionTextRecordedRate ? rate : pct)
                             + QStringLiteral("%)_") + d.postings.cityName;
                     else
                         e.crType = QVariant();
@@ -159,6 +166,8 @@ RebillResult rebillBill(Database& db, const Desk& d, const Rebill& in, const Cle
             accounts::CityEntry own = base;
             own.acNo = acNo;
             own.acName = chargeTo;
+            if (d.rebill->ownRowNamesCard)
+                own.perticular = chargeTo + d.rebill->postingSuffix;
             city.push_back(own);
         } else {
             reason = QStringLiteral("Credit to: ") + in.chargeTo;
@@ -166,7 +175,7 @@ RebillResult rebillBill(Database& db, const Desk& d, const Rebill& in, const Cle
             accounts::CityEntry company = base;
             company.acNo = acNo;
             company.acName = chargeTo;
-            company.perticular = QStringLiteral("Rebill Posting");
+            company.perticular = QStringLiteral("Rebill Posting") + d.rebill->postingSuffix;
             company.ledgerType = QStringLiteral("Company Credit");
             city.push_back(company);
         }

@@ -299,19 +299,24 @@ SettlementResult settleBill(Database& db, const Desk& d, const Settlement& s, co
         base.type = QStringLiteral("FOOD");
         base.sourceKind = accounts::source::bill();
         base.outlet = d.postings.ledgerOutlet;
-        const QString cardText = s.orderType + QStringLiteral("_") + cityName;
+        auto suffix = [&](const QString& given) { return given.isEmpty() ? QStringLiteral("_") + cityName : given; };
+        const QString chargeSuffix = suffix(d.postings.cardSuffix);
+        const QString commissionSuffix = suffix(d.postings.commissionSuffix);
+        const QString cardText = s.orderType + chargeSuffix;
         std::vector<accounts::CityEntry> city;
 
         // The card rows of an amount on a card account: scheme, bank and
         // commission where the card is routed, then the account's own charge.
-        auto cardRows = [&](const Account& a, const QString& name, Money amount, const QVariant& ref) {
+        auto cardRows = [&](const Account& a, const QString& name, Money amount, const QVariant& ref, bool inParts) {
             const std::optional<accounts::CardRouting> route = accounts::cardRouting(db, a.no, mode->routingCaller);
             const Money rate = route && route->fixedPct ? *route->fixedPct : a.commissionPct;
+            const bool swap = inParts && d.postings.partsSwapSuffixes;
+            const QString chargeText = s.orderType + (swap ? commissionSuffix : chargeSuffix);
             const QString commissionText = s.orderType + QStringLiteral("(Bank Commission ") + FormatMoney(rate) +
-                                           QStringLiteral("%)_") + cityName;
+                                           QStringLiteral("%)") + (swap ? chargeSuffix : commissionSuffix);
             accounts::CityEntry e = base;
             e.ref = ref;
-            e.perticular = cardText;
+            e.perticular = chargeText;
             e.ledgerType = a.ledger;
             e.card = name;
             if (route) {
@@ -328,7 +333,7 @@ SettlementResult settleBill(Database& db, const Desk& d, const Settlement& s, co
             own.acName = name;
             own.by = QStringLiteral("CHARGE");
             own.dr = amount;
-            own.perticular = commissionText;
+            own.perticular = d.postings.ownRowCardText ? chargeText : commissionText;
             city.push_back(own);
         };
         auto charge = [&](const Account& a, const QString& name, Money amount, const QVariant& ref,
@@ -352,7 +357,7 @@ SettlementResult settleBill(Database& db, const Desk& d, const Settlement& s, co
             e.ref = s.kotList;
             e.by = QStringLiteral("CHARGE");
             e.dr = s.tips;
-            e.perticular = QStringLiteral("TIPS_") + cityName;
+            e.perticular = text(d.postings.tipsText);
             e.ledgerType = mode->ledgerType;
             if (mode->ledger == Ledger::Card)
                 e.card = chargeTo;
@@ -372,7 +377,7 @@ SettlementResult settleBill(Database& db, const Desk& d, const Settlement& s, co
                 return;
             }
             if (mode->ledger == Ledger::Card)
-                cardRows(*a, chargeTo, s.amount, s.kotList);
+                cardRows(*a, chargeTo, s.amount, s.kotList, false);
             else
                 charge(*a, chargeTo, s.amount, ref, text(mode->particular), mode->ledgerType);
             tipsRow(*a);
@@ -394,7 +399,8 @@ SettlementResult settleBill(Database& db, const Desk& d, const Settlement& s, co
             const PartOf parts[] = {
                 {s.companyTicked, s.companyAccount, s.companyPart, SettlementResult::NoCompany, false, s.orderType},
                 {s.cardTicked, s.cardAccount, s.cardPart, SettlementResult::NoCard, true, QString()},
-                {s.chequeTicked, s.chequeAccount, s.chequePart, SettlementResult::NoCheque, false, cardText}};
+                {s.chequeTicked, s.chequeAccount, s.chequePart, SettlementResult::NoCheque, false,
+                 d.postings.partsChequeText.isEmpty() ? cardText : text(d.postings.partsChequeText)}};
             for (const PartOf& p : parts) {
                 if (!p.ticked)
                     continue;
@@ -408,7 +414,7 @@ SettlementResult settleBill(Database& db, const Desk& d, const Settlement& s, co
                     return;
                 }
                 if (p.card)
-                    cardRows(*a, p.account.trimmed(), p.amount, s.kotList);
+                    cardRows(*a, p.account.trimmed(), p.amount, s.kotList, true);
                 else
                     charge(*a, p.account.trimmed(), p.amount, s.room, p.particular, a->ledger);
             }

@@ -120,7 +120,10 @@ std::vector<Field> fieldsOf(const outlets::Outlet& o)
                                list("kitchen.remarks", k->remarks), list("kitchen.courses", k->courses),
                                text("kitchen.auditCourse", k->auditCourse)})
             f.push_back(x);
-    if (const auto& t = o.tables)
+    if (const auto& t = o.tables; t && t->orderSplitWindow.isEmpty())
+        // An outlet without a bill split names its table change alone.
+        f.push_back(text("tables.changeWindow", t->changeWindow));
+    else if (t)
         // splitWindow may be empty: an outlet that opens another's split (orderSplitWindow).
         for (const Field& x : {text("tables.changeWindow", t->changeWindow), text("tables.splitTable", t->splitTable),
                                text("tables.orderSplitWindow", t->orderSplitWindow),
@@ -227,9 +230,8 @@ TEST_F(DeskDescriptions, EachPayModeTableIsOneTheSettlementCanRun)
                 EXPECT_EQ(r.chargeTo, pos::ChargeTo::Account);
                 EXPECT_FALSE(r.ledgerType.isEmpty());
             }
-            if (r.ledger == pos::Ledger::Account) {
-                EXPECT_FALSE(r.particular.isEmpty());
-            }
+            // An account row's text may be empty: the bar's other-pay-mode
+            // and complimentary rows carry none.
             if (r.ledger == pos::Ledger::Card || r.ledger == pos::Ledger::Parts) {
                 EXPECT_FALSE(r.routingCaller.isEmpty());
             }

@@ -232,7 +232,9 @@ TEST(OutletDescription, TheMainRestaurantsMembershipColumnIsTheMembershipWindows
     // Every window name belongs to one outlet row.
     QStringList names;
     for (const hotel::outlets::Outlet& row : hotel::outlets::outletDescriptions())
-        for (const QString& n : {row.catalogue->window, row.buffets->window, row.tables->splitWindow})
+        for (const QString& n : {row.catalogue ? row.catalogue->window : QString(),
+                                 row.buffets ? row.buffets->window : QString(),
+                                 row.tables ? row.tables->splitWindow : QString()})
             if (!n.isEmpty()) {
                 EXPECT_FALSE(names.contains(n)) << n.toStdString();
                 names << n;

@@ -51,7 +51,7 @@ QVector<Named> tablesOf(const Outlet& o)
     QVector<Named> t = {{"orders.linesTable", o.orders.linesTable},   {"bills.headerTable", o.bills.headerTable},
                         {"bills.discountTable", o.bills.discountTable}, {"bills.linesTable", o.bills.linesTable},
                         {"bills.settledTable", o.bills.settledTable}, {"bills.challanTable", o.bills.challanTable}};
-    if (o.tables)
+    if (o.tables && !o.tables->orderSplitWindow.isEmpty())
         t << Named{"tables.splitTable", o.tables->splitTable};
     if (o.buffets)
         t << Named{"buffets.linkTable", o.buffets->linkTable};
@@ -142,7 +142,9 @@ QVector<Named> requiredOf(const Outlet& o)
         r << Named{"kitchen.ticketTemplates", o.kitchen->ticketTemplates.join(',')}
           << Named{"kitchen.courseTemplate", o.kitchen->courseTemplate} << Named{"kitchen.outletName", o.kitchen->outletName}
           << Named{"kitchen.courses", o.kitchen->courses.join(',')} << Named{"kitchen.auditCourse", o.kitchen->auditCourse};
-    if (o.tables)
+    if (o.tables && o.tables->orderSplitWindow.isEmpty())
+        r << Named{"tables.changeWindow", o.tables->changeWindow};  // no bill split
+    else if (o.tables)
         r << Named{"tables.changeWindow", o.tables->changeWindow}
           << Named{"tables.orderSplitWindow", o.tables->orderSplitWindow}
           << Named{"tables.splitCaption", o.tables->splitCaption} << Named{"tables.splitHeading", o.tables->splitHeading}

@@ -392,9 +392,9 @@ TEST_F(TableBookings, ABackDatedBookingDateReturnsToTheBusinessDate)
 
 TEST_F(TableBookings, TheAdvanceReportFormPrintsItsOpenersOutletOrSaysItHasNone)
 {
-    windows::open("frmRestAdvanceReport", QVariantMap{{"outlet", 3}});
+    windows::open("frmRestAdvanceReport", QVariantMap{{"outlet", 99}});
     auto& w = form<frmRestAdvanceReport>();
-    EXPECT_EQ(w.AdvanceReportOutlet, 3);
+    EXPECT_EQ(w.AdvanceReportOutlet, 99);
     w.cmdview_Click();
     EXPECT_EQ(prompts.lastText(), "This outlet has no advance report ...!!!");
     w.prepare({{"outlet", 1}});

@@ -141,7 +141,7 @@ void AdvanceReportWindow::cmdview_Click()
 {
     const Outlet* outlet = nullptr;
     for (const Outlet& o : outletDescriptions())
-        if (o.bookings->reportOutlet == AdvanceReportOutlet)
+        if (o.bookings && o.bookings->reportOutlet == AdvanceReportOutlet)
             outlet = &o;
     const AdvanceReportKind kind = OptBalanceAdvance->isChecked() ? AdvanceReportKind::Balance
         : OptRefundAdvance->isChecked()                         ? AdvanceReportKind::Refund

@@ -68,6 +68,13 @@ OrderWindow::OrderWindow(const Outlet& outlet) : m_outlet(outlet)
     connect(msgBillPending, &QTableWidget::cellClicked, this,
             [this](int row, int) { ui::guarded([this, row] { msgBillPending_Click(row); }); });
     wireBillTab();
+    // The tools an outlet's description goes without are not shown at all.
+    cmdOpenCode->setVisible(m_outlet.openItems);
+    for (QWidget* w : std::initializer_list<QWidget*>{cboCourse1, cboCourse2, cmdCourseUpdate, cmdCourseFire})
+        w->setVisible(m_outlet.courseTools);
+    cmdMembershipID->setVisible(m_outlet.membershipTool);
+    cboRoomNo->setVisible(m_outlet.roomBox);
+    cmdBillSeperator->setVisible(m_outlet.tables && !m_outlet.tables->orderSplitWindow.isEmpty());
 }
 
 void OrderWindow::buildOrderTab(QWidget* tab)
@@ -442,6 +449,13 @@ void OrderWindow::txtOrderTime_LostFocus()
 {
     if (!txtOrderTime->isEnabled() || txtOrderTime->currentText().contains(QLatin1Char('(')))
         return;
+    if (!m_outlet.mealChooser) {
+        // The order type is the bill's whole text: no meal period to choose.
+        txtOrderTime->setEnabled(false);
+        txtWaiterNo->setEnabled(true);
+        txtWaiterNo->setFocus();
+        return;
+    }
     frmRestaurantModule chooser(m_outlet.mealWindow, txtOrderTime->currentText(), this);
     if (ui::execDialog(chooser) != QDialog::Accepted)
         return;
@@ -784,7 +798,7 @@ void OrderWindow::cmdItemcancel_Click()
         return;
     const LineChangeResult r = cancelLine(db(), m_outlet, selectedChange(), clerkContext());
     if (r.kind == LineChangeResult::Printed) {
-        ui::msgBox(QStringLiteral("Printed item can not be canceled...!!!"), ui::Icon::Information, kWarning);
+        ui::msgBox(m_outlet.orders.printedCancelMessage, ui::Icon::Information, kWarning);
         cmdNewtable->setFocus();
         return;
     }

@@ -353,7 +353,7 @@ void OrderWindow::cmdOk_Click()
     for (QWidget* w : std::initializer_list<QWidget*>{cmdBillPrintDont, cmdBillPrint, cmdpreview, cboCompany, cboRoomNo,
                                                       txtGuestName})
         w->setEnabled(true);
-    if (cboRoomNo->currentText().isEmpty()) {
+    if (m_outlet.roomBox && cboRoomNo->currentText().isEmpty()) {
         const bool yes = ui::msgBox(QStringLiteral("Do you like to select a room ? "), ui::Icon::Question, kMessage,
                                     ui::Buttons::YesNo, ui::Answer::No) == ui::Answer::Yes;
         (yes ? static_cast<QWidget*>(cboRoomNo) : txtGuestName)->setFocus();
@@ -379,13 +379,17 @@ void OrderWindow::txtPeskDis_KeyPress()
 {
     cmdOk->setEnabled(true);
     cmdOk->setFocus();
-    const DiscountPercent p = discountAmountToPercent(LeadingMoney(txtPeskDis->text()), LeadingMoney(txtTotalPrice->text()));
+    // The amount is a share of the food total (the food %), or where the
+    // outlet says so of the payable bill (the beverage %).
+    const bool ofPayable = m_outlet.bills.discountOfPayable;
+    const DiscountPercent p = discountAmountToPercent(LeadingMoney(txtPeskDis->text()),
+                                                      LeadingMoney((ofPayable ? txtAmount : txtTotalPrice)->text()));
     if (p.kind == DiscountPercent::Refused) {
         ui::msgBox(QStringLiteral("A discount is between 0 and 100 %...!!!"), ui::Icon::Information, kWarning);
         return;
     }
     if (p.kind == DiscountPercent::Done)
-        txtFoodDis->setText(FormatMoney(p.percent));
+        (ofPayable ? txtBeverageDis : txtFoodDis)->setText(FormatMoney(p.percent));
 }
 
 void OrderWindow::cmdMembershipID_Click() { FrameMemberId->show(); }

@@ -55,8 +55,7 @@ RebillWindow::RebillWindow(const Outlet& outlet) : m_outlet(outlet)
     txtAmount = edit("txtAmount");
     txtBalance = edit("txtBalance");
     cboPay = outletwidgets::combo(this, "cboPay");
-    cboPay->addItems({"Cash", "Room Transfer", "Credit", "Credit Card", "M-Banking", "Bank Cheque", "Complimentary",
-                      "House Use", "Void"});
+    cboPay->addItems(outlet.rebill->payModes);
     cbocharge = outletwidgets::combo(this, "cbocharge");
     Label3 = outletwidgets::label(this, "Label3", QStringLiteral("Charge To"));
     lblPayStyle = outletwidgets::label(this, "lblPayStyle");
@@ -125,7 +124,7 @@ void RebillWindow::startAfresh()
     lblPayStyle->clear();
     cmdSave->setEnabled(false);
     OptCurrentDate->setChecked(true);
-    const bool backDate = G().BackDateRight != 0;
+    const bool backDate = G().BackDateRight != 0 && m_outlet.rebill->backDate;
     DTPdate->setEnabled(backDate);
     OptBackDate->setEnabled(backDate);
     {
@@ -265,7 +264,8 @@ void RebillWindow::cboPay_LostFocus()
         ui::msgBox(QStringLiteral("Pay Type Is Empty"), ui::Icon::Information, QStringLiteral("PAY"));
         return cmdRef->setFocus();
     }
-    if (mode == QLatin1String("Cash") || mode == QLatin1String("Complimentary") || mode == QLatin1String("Void")) {
+    // A mode that posts nothing needs no charge-to.
+    if (m_outlet.rebill->plainModes.contains(mode)) {
         cbocharge->setVisible(false);
         Label3->setVisible(false);
         cmdSave->setEnabled(true);
@@ -361,6 +361,9 @@ void RebillWindow::cmdSave_Click()
     case RebillResult::BadAmount:
         ui::msgBox(QStringLiteral("Please put an amount above 0 ...!!!"), ui::Icon::Information, outletwidgets::kWarning);
         return txtAmount->setFocus();
+    case RebillResult::NoPayMode:
+        ui::msgBox(QStringLiteral("Pay Type Is Empty"), ui::Icon::Information, QStringLiteral("PAY"));
+        return cboPay->setFocus();
     case RebillResult::AboveBill:
         ui::msgBox(QStringLiteral("You can't receive more than net amount\nBill: %1").arg(FormatMoney(out.bill)),
                    ui::Icon::Information, QStringLiteral("Information"));

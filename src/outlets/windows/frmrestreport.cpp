@@ -60,6 +60,7 @@ RestReportWindow::RestReportWindow(const Outlet& outlet) : m_outlet(outlet)
     cmdMoneyReceipt = button("cmdMoneyReceipt", QStringLiteral("&Money Receipt"));
     cmdReBill = button("cmdReBill", QStringLiteral("&Re Bill Posting"));
     cmdReBill->setVisible(false);
+    cmdGuestList->setVisible(outlet.reports->breakfastList);
     cmdRefresh = button("cmdRefresh", QStringLiteral("&Refresh"));
     cmdClose = button("cmdClose", QStringLiteral("&Close"));
 

@@ -1,0 +1,319 @@
+#include "bar.h"
+
+#include "accounts/cityposting.h"
+
+namespace hotel::outlets {
+
+namespace {
+
+// The bar's seven pay modes, in its list's order. None charges a room; the
+// card, M-Banking, bank-cheque and complimentary bills go to the city ledger.
+QVector<pos::PayModeRule> barPayModes()
+{
+    using pos::AmountColumn;
+    using pos::ChargeTo;
+    using pos::Ledger;
+    using pos::Ref;
+    pos::PayModeRule cash;
+    cash.mode = QStringLiteral("Cash");
+    cash.receipt = true;
+    cash.column = AmountColumn::Cash;
+    cash.detail = QStringLiteral("{mode}");
+    cash.chargeToZero = true;
+
+    pos::PayModeRule card;
+    card.mode = QStringLiteral("Credit Card");
+    card.receipt = true;
+    card.ledger = Ledger::Card;
+    card.chargeTo = ChargeTo::Account;
+    card.routingCaller = accounts::caller::outletSettlement();
+    card.column = AmountColumn::Card;
+    card.detail = QStringLiteral("{chargeTo}");
+    card.ledgerType = QStringLiteral("Credit Card");
+    card.tips = true;
+    card.chargesBill = true;
+
+    // M-Banking and bank cheques: one row on the account, under "Others".
+    pos::PayModeRule mBanking;
+    mBanking.mode = QStringLiteral("M-Banking");
+    mBanking.ledger = Ledger::Account;
+    mBanking.chargeTo = ChargeTo::Account;
+    mBanking.column = AmountColumn::Void;
+    mBanking.detail = QStringLiteral("{chargeTo}");
+    mBanking.ledgerType = QStringLiteral("Others");
+    mBanking.tips = true;
+    mBanking.chargesBill = true;
+    pos::PayModeRule cheque = mBanking;
+    cheque.mode = QStringLiteral("Bank Cheque");
+
+    pos::PayModeRule complimentary;
+    complimentary.mode = QStringLiteral("Complimentary");
+    complimentary.ledger = Ledger::Account;
+    complimentary.chargeTo = ChargeTo::Account;
+    complimentary.column = AmountColumn::Comp;
+    complimentary.detail = QStringLiteral("{mode}");
+    complimentary.cancelMark = true;
+    complimentary.ledgerType = QStringLiteral("Complimentary");
+    complimentary.ref = Ref::KotNo;
+    complimentary.asksReason = true;
+    complimentary.freeOfServiceVat = true;
+
+    pos::PayModeRule voided;
+    voided.mode = QStringLiteral("Void");
+    voided.detail = QStringLiteral("{mode}");
+    voided.chargeToZero = true;
+    voided.cancelMark = true;
+
+    pos::PayModeRule multi;
+    multi.mode = QStringLiteral("Multi Payment");
+    multi.ledger = Ledger::Parts;
+    multi.routingCaller = accounts::caller::outletSettlement();
+    multi.chargeToZero = true;
+    multi.reason = false;
+
+    return {cash, card, mBanking, cheque, complimentary, voided, multi};
+}
+
+// The bar's report options: the main restaurant's rows on the bar's views,
+// with the bar's own templates and report names, its control chart over
+// every bill but the conference charge, and the hidden one-day statement.
+QVector<ReportOption> barReportOptions(const Outlet& o)
+{
+    QVector<ReportOption> rows = restaurantReportOptions(o);
+    const QString control = QStringLiteral("rptRestControl_K.rpt");
+    const ReportFilter revenueOnly{QStringLiteral("payment"), {"Void", "Complimentary", "House Use"}, true};
+    const ReportFilter noConference{QStringLiteral("scode"), {QStringLiteral("JSC01")}, true};
+    auto setFormula = [](ReportOption& r, const char* name, const QString& value) {
+        for (auto& f : r.formulas)
+            if (f.first == QLatin1String(name))
+                f.second = value;
+    };
+    for (ReportOption& r : rows) {
+        const QString c = r.control;
+        if (r.templ == QLatin1String("rptDtoDRestSalesCharge.rpt"))
+            r.templ = QStringLiteral("rptDtoDRestSalesCharge_K.rpt");
+        else if (c == QLatin1String("Option11"))
+            r.templ = QStringLiteral("rptRestDateWiseSlae_K.rpt");
+        else if (c == QLatin1String("Option15"))
+            r.templ = QStringLiteral("rptRestCollection_K.rpt");
+        else if (c == QLatin1String("Option8")) {
+            r.templ = QStringLiteral("rptRestItemWiseSlaeNew_K.rpt");
+            r.pickTemplate = QStringLiteral("rptRestItemWiseSlaeNew_K_FB.rpt");
+        } else if (c == QLatin1String("OptionRestSales"))
+            r.templ = QStringLiteral("rptRestaurantSalesSummary_B.rpt");
+        else if (c == QLatin1String("Option16")) {
+            r.templ = control;
+            for (ReportVariant& v : r.variants)
+                v.name = QStringLiteral("Date To Date Tolvex Bar Sales (%1)").arg(v.text);
+        } else if (c == QLatin1String("Option17")) {
+            r.templ = control;
+            setFormula(r, "forReportName", QStringLiteral("Multi Payment Receive (Tolvex Bar)"));
+        } else if (c == QLatin1String("OptionRestAll")) {
+            r.templ = control;
+            setFormula(r, "forReportName", QStringLiteral("DAILY All REVENUE STATEMENT (Tolvex Bar)"));
+        } else if (c == QLatin1String("OptionRestControl")) {
+            r.templ = control;
+            r.variantList.clear();
+            r.variantFormula.clear();
+            r.variants.clear();
+            r.filters = {noConference};
+            r.formulas = {{"forDate", "{period}"}, {"forReportName", "Date To Date Control Chart (Tolvex Bar)"}};
+        } else if (c == QLatin1String("OptItemWiseInventory"))
+            setFormula(r, "forReportName", QStringLiteral("Bar"));
+    }
+    ReportOption old;
+    old.control = QStringLiteral("Option18");
+    old.caption = QStringLiteral("Old Report");
+    old.shown = false;
+    old.busyPointer = false;
+    old.templ = QStringLiteral("rptRestControl_K_old.rpt");
+    old.view = o.reports->postingView;
+    old.dateColumn = QStringLiteral("date");
+    old.reportingDay = true;
+    old.filters = {revenueOnly, noConference};
+    old.order = QStringLiteral("itemid");
+    old.formulas = {{"forDate", "{day}"}, {"forReportName", "DAILY All REVENUE STATEMENT (Tolvex Bar)"}};
+    rows << old;
+    return rows;
+}
+
+}  // namespace
+
+QString barRebillCaller() { return QStringLiteral("RebillBar"); }
+
+Outlet describeBar()
+{
+    Outlet o;
+    o.catalogue.emplace();
+    o.reports.emplace();
+    o.rebill.emplace();
+    o.bookings.emplace();
+    o.kitchen.emplace();
+    o.tables.emplace();
+
+    // ---- identity and the order tab
+    o.id.key = QStringLiteral("bar");
+    o.id.heading = QStringLiteral("Tolvex Bar");
+    // The service entry's close asks the bar; the night audit's does not.
+    o.id.dayCloseMessage = QStringLiteral(" 'BAR' Bill is pending...");
+    o.id.nightAuditMessage.clear();
+    o.orders.window = QStringLiteral("frmRestOrderK");
+    o.orders.caption = QStringLiteral("Bar Order");
+    o.orders.linesTable = QStringLiteral("salesK");
+    o.orders.staffNo = 3;
+    o.orders.payModeOnLines = true;
+    o.orders.auditItemEdit = QStringLiteral("Rest. Item Edit");
+    o.orders.auditItemCancel = QStringLiteral("Item Cancel");
+    o.orders.linesServiceVat = false;
+    o.orders.printedCancelMessage = QStringLiteral("Printed bill can not be canceled...!!!");
+    o.mealWindow = QStringLiteral("frmRestaurantModuleK");  // kept by name; the bar never opens it
+    o.mealChooser = false;
+    o.orderTypes = {QStringLiteral("BAR")};
+    o.defaultServiceCode = QStringLiteral("SBA01");
+    o.openItems = false;
+    o.courseTools = false;
+    o.membershipTool = false;
+    o.roomBox = false;
+
+    // ---- the catalogue: Menu rows of outlet 'BAR', which the bar's lists
+    // show without an outlet mark
+    o.catalogue->outlet = QStringLiteral("BAR");
+    o.catalogue->outletChoices = {QStringLiteral("BAR")};
+    o.catalogue->window = QStringLiteral("frmRestMenuK");
+    o.catalogue->caption = QStringLiteral("Menu Entry _|_Tolvex  Bar ...");
+    o.catalogue->kitchens = {"Restaurant", "Hard Drink", "Soft Drink", "Cocktail", "Others"};
+    o.catalogue->defaultKitchen = QStringLiteral("Others");
+    o.catalogue->serviceTypes = {"BAR", "Bar-B-Q", "Restaurant", "Room Service", "Coffee Shop", "Others"};
+    o.catalogue->defaultServiceType = QStringLiteral("BAR");
+    o.catalogue->printTitle = QStringLiteral("Tolvex Bar Menu");
+    o.catalogue->inventoryButtons = {
+        {QStringLiteral("cmdOpeningStock"), QStringLiteral("&Opening Stock"), QStringLiteral("frmMaterialOpening")},
+        {QStringLiteral("cmdMaterialReceive"), QStringLiteral("&Material Receive"), QStringLiteral("frmMaterialReceive")},
+        {QStringLiteral("cmdReport"), QStringLiteral("&Report"), QStringLiteral("frmMaterialInventoryReport")}};
+    o.catalogue->inventoryButtonsShown = true;
+    o.catalogue->shortCode.clear();
+    o.catalogue->excludedOutlet.clear();
+    o.catalogue->listsOwnOnly = true;
+
+    // ---- kitchen tickets: the bar's own lines on the bar ticket, the
+    // kitchen's lines on the kitchen's ticket; each marks what it showed
+    o.kitchen->ticketTemplates = {QStringLiteral("rptRest_KOT_3.rpt")};
+    o.kitchen->skipsFlug = 9;
+    o.kitchen->sentFlug = 9;
+    o.kitchen->ticketGroups = {
+        {QStringLiteral("Restaurant"), true, QStringLiteral("rptRest_KOT_3.rpt"), QStringLiteral("Tolvex Bar (Bar Item)")},
+        {QStringLiteral("Restaurant"), false, QStringLiteral("rptRest_KOT_1.rpt"), QStringLiteral("Tolvex Bar")}};
+    o.kitchen->courseTemplate = QStringLiteral("rptRestsurent_Pesk_K_KOT_Fire.rpt");
+    o.kitchen->outletName = QStringLiteral("Tolvex Bar (Bar Item)");
+    o.kitchen->remarks = {"Well Done",  "Medium To Well", "Medium",    "Rare",       "Medium Rare", "Blue",
+                          "Very Well Done", "No Spicy",   "More Spicy", "Less Spicy", "No Garlic"};
+    o.kitchen->courses = {"ALL", "1st Course", "2nd Course", "3rd Course"};
+    o.kitchen->auditCourse = QStringLiteral("Restaurant course update");
+
+    // ---- tables: the table change, no bill split
+    o.tables->changeWindow = QStringLiteral("frmTableChangeK");
+    o.tables->waiterByName = true;
+
+    // ---- the bill
+    o.bills.headerTable = QStringLiteral("tblDiscountK");
+    o.bills.discountTable = QStringLiteral("AllResDiscountK");
+    o.bills.linesTable = QStringLiteral("SalesSubK");
+    o.bills.settledTable = QStringLiteral("billK");
+    o.bills.challanTable = QStringLiteral("ChallanNo");
+    o.bills.titles = {};
+    o.bills.titleOther = QStringLiteral("Bar Bill");
+    o.bills.settledTitleOther = QStringLiteral("Bar Bill");
+    o.bills.printTemplate = QStringLiteral("rptRestsurent_Pesk_K.rpt");
+    o.bills.auditPreview = QStringLiteral("Rest. Bill Preview");
+    o.bills.payModeWindow = QStringLiteral("frmRestpPaymodeK");
+    o.bills.payModeCaption = QStringLiteral("Message _|_Tolvex  Bar ...");
+    o.bills.tipsLabel = QStringLiteral("Restaurant Tips (BDT)");
+    // The third of the six outlet percentages, for food and beverage alike.
+    o.bills.membershipColumn = QStringLiteral("Dis3");
+    o.bills.membershipLabel = QStringLiteral("Coffee Shop Disc. % ");
+    o.bills.ratesFrom = pos::RatesFrom::Bill;
+    o.bills.pricedTypes = {QStringLiteral("FOOD"), QStringLiteral("BEVERAGE")};
+    o.bills.partColumns = true;
+    o.bills.receivedInParts = false;
+    o.bills.discountNeedsReason = true;
+    o.bills.decimals = 2;
+    o.bills.foodDiscountLabel = QStringLiteral("Discount Food % {pct}");
+    o.bills.foodNetLabel = QStringLiteral("Total after discount ...");
+    o.bills.beverageDiscountLabel = QStringLiteral("Discount Beverage % {pct}");
+    o.bills.discountOfPayable = true;
+
+    // ---- postings: the city ledger only
+    o.postings.ledgerOutlet = QStringLiteral("BAR");
+    o.postings.postsToFolio = false;
+    o.postings.paidOut = 3;
+    o.postings.folioCode = QStringLiteral("SBA01");
+    o.postings.postedTitle = QStringLiteral("Bar Bill");
+    o.postings.receiptPrefix = QStringLiteral("R");
+    o.postings.cityName = QStringLiteral("Bar");
+    o.postings.payModes = barPayModes();
+    o.postings.auditReceive = QStringLiteral("Rest. Bill Receive");
+    o.postings.cardSuffix = QStringLiteral("_Bar");
+    o.postings.commissionSuffix = QStringLiteral("_Tolvex Bar");
+    o.postings.partsSwapSuffixes = true;
+    o.postings.ownRowCardText = true;
+    o.postings.tipsText = QStringLiteral("TIPS");
+    o.postings.partsChequeText = QStringLiteral("{type}_{city}");
+
+    // ---- table bookings with an advance
+    o.bookings->window = QStringLiteral("frmRestAdvanceK");
+    o.bookings->caption = QStringLiteral("Advance _|_ Tolvex Bar ...");
+    o.bookings->heading = QStringLiteral("BAR Advance Payment Form");
+    o.bookings->listLabel = QStringLiteral("List of Bar Table Booking");
+    o.bookings->voucher = QStringLiteral("rptRestAdvanceK.rpt");
+    o.bookings->series = QStringLiteral("BarAdvance");
+    o.bookings->advanceTable = QStringLiteral("tblRestaurantAdvanceK");
+    o.bookings->payModes = {"Cash", "Credit Card", "Credit", "Bank Cheque", "M-Banking"};
+    o.bookings->routingCaller = QStringLiteral("TableAdvance");
+    o.bookings->accountNames = {{QStringLiteral("HA0139"), QStringLiteral("DUTCH BANGLA BANK LTD. (CARD)")}};
+    o.bookings->pickerWindow = QStringLiteral("frmRestAdvanceListK");
+    o.bookings->pickerCaption = QStringLiteral("Advance List _|_Tolvex  Bar ...");
+    o.bookings->reportOutlet = 3;
+    o.bookings->reportView = QStringLiteral("vwRestaurantCollection_K");
+    o.bookings->reportTemplate = QStringLiteral("rptRestCollection_KAdv.rpt");
+    o.bookings->reportName = QStringLiteral("Restaurant");
+    o.bookings->reportSuffix = QStringLiteral(" (Tolvex Bar)");
+
+    // ---- the rebill: the business date's bills, seven modes, a fixed
+    // commission kept as the routing rows of its own caller
+    o.rebill->window = QStringLiteral("frmRestRebillK");
+    o.rebill->caption = QStringLiteral("Bill Update _|_Tolvex  Bar ...");
+    o.rebill->right = QStringLiteral("RestRebill2");
+    o.rebill->auditTitle = QStringLiteral("Restaurant Bill Edit");
+    o.rebill->plainModes = {"Cash", "Complimentary", "Void", "House Use"};
+    o.rebill->routingCaller = barRebillCaller();
+    o.rebill->bankParticularAccounts = {"HA0131", "HA0019", "HA0122", "HA0123", "HA0124"};
+    o.rebill->payModes = {"Cash", "Credit Card", "M-Banking", "Bank Cheque", "Complimentary", "House Use", "Void"};
+    o.rebill->backDate = false;
+    o.rebill->postingSuffix = QStringLiteral("_Bar");
+    o.rebill->ownRowNamesCard = true;
+    o.rebill->commissionTextRecordedRate = true;
+
+    // ---- the report form and the views of the bar's bills
+    o.reports->window = QStringLiteral("frmRestReportK");
+    o.reports->caption = QStringLiteral("Restaurant Reports _|_Tolvex  Bar ...");
+    o.reports->heading = QStringLiteral("RESTAURANT REPORT");
+    o.reports->windowTitle = QStringLiteral("Tolvex Bar Report");
+    o.reports->salesView = QStringLiteral("vwSales_K");
+    o.reports->itemSalesView = QStringLiteral("vwItemWiseSales_K");
+    o.reports->itemSalesDayView = QStringLiteral("vwItemWiseSalesDetails_K");
+    // The executive meals views every outlet's report form reads: the union of theirs.
+    o.reports->staffMealsView = QStringLiteral("vwDailyExeMealsStatement");
+    o.reports->staffMealsDayView = QStringLiteral("vwDailyExeMealsSummary");
+    o.reports->staffMealPayMode = QStringLiteral("Staff Sales");
+    o.reports->billsView = QStringLiteral("vwRestaurantSales_K");
+    o.reports->postingView = QStringLiteral("vwAllSalesTips_K");
+    o.reports->revenueLinesView = QStringLiteral("vwSalesAmt_K");
+    o.reports->tipsView = QStringLiteral("vwSalesAmtTips_K");
+    o.reports->summaryRow = 2;
+    o.reports->summaryName = QStringLiteral("VELK LOUNGE");
+    o.reports->breakfastList = false;
+    o.reports->options = barReportOptions(o);
+    return o;
+}
+
+}  // namespace hotel::outlets

@@ -1,0 +1,296 @@
+// The bar as a new user meets it: Tolvex Bar > Order Entry opens the order
+// window on the bar's tables; table 4 gets two drinks and a dish without a
+// meal to choose, the K.O.T prints the bar's ticket and the kitchen's, the
+// bill is recalled with a food discount, printed and settled by card; the
+// tools the bar goes without are not shown; the report form keeps the
+// administrator's date lock over Refresh.
+
+#include "orderfixture.h"
+
+#include "outlets/windows/frmrestppaymode.h"
+#include "common/reportlaunch.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTreeWidget>
+
+using namespace hotel;
+using namespace hotel::outlets;
+
+namespace {
+
+const Outlet& bar()
+{
+    for (const Outlet& o : outletDescriptions())
+        if (o.id.key == QLatin1String("bar"))
+            return o;
+    throw std::logic_error("the bar is not installed");
+}
+
+template <class W>
+W* openedWindow(const QString& name)
+{
+    for (QWidget* w : QApplication::allWidgets())
+        if (w->objectName() == name)
+            if (auto* typed = dynamic_cast<W*>(w))
+                return typed;
+    return nullptr;
+}
+
+}  // namespace
+
+class BarWindowTest : public OrderTest {
+protected:
+    void SetUp() override
+    {
+        OrderTest::SetUp();
+        addItem("K0001", "Whisky Sour", 350, "Hard Drink", "BEVERAGE", "BAR", "BAR");
+        addItem("K0002", "Mojito", 250, "Cocktail", "BEVERAGE", "BAR", "BAR");
+        addItem("K0003", "Chicken Fry", 400, "Restaurant", "FOOD", "BAR", "BAR");
+        database().exec("INSERT INTO ca_list(CA_NO, CA_NAME, CA_LEDGER, CA_ADJUST) "
+                        "VALUES('HA0136', 'CITY VISA', 'CREDIT CARD', 3.5)");
+        report::setPrintHandler([this](const report::ReportDocument& d) {
+            printed << d.templateName;
+            return true;
+        });
+    }
+    void TearDown() override
+    {
+        report::setPrintHandler(nullptr);
+        OrderTest::TearDown();
+    }
+
+    OrderWindow& orderWindow()
+    {
+        windows::open(bar().orders.window);
+        auto* w = dynamic_cast<OrderWindow*>(forms::findInstance(orderWindowType(bar())));
+        if (!w)
+            throw std::logic_error("the bar's order window did not open");
+        return *w;
+    }
+
+    void order(OrderWindow& w, const QString& code, const QString& qty)
+    {
+        w.txtItemCode->setText(code);
+        w.txtItemCode_LostFocus();
+        w.txtOredrQty->setText(qty);
+        w.txtOredrQty_LostFocus();
+        w.txtOrderKotNo->setText("12");
+        w.txtOrderKotNo_LostFocus();
+    }
+
+    QStringList printed;
+};
+
+TEST_F(BarWindowTest, TableFourIsOrderedTicketedPrintedAndSettledByCard)
+{
+    OrderWindow& w = orderWindow();
+    EXPECT_EQ(w.windowTitle(), "Bar Order");
+    w.cmdNewtable_Click();
+    w.txtTableNo->setText("4");
+    w.txtTableNo_KeyPress();
+    EXPECT_EQ(w.txtOrderTime->currentText(), "BAR");
+    w.txtOrderTime_LostFocus();  // no meal chooser: no dialog is shown
+    EXPECT_TRUE(prompts.shown().isEmpty());
+    EXPECT_EQ(w.txtOrderTime->currentText(), "BAR");
+    w.txtWaiterNo->setEditText("RAHIM");
+    w.txtWaiterNo_LostFocus();
+    w.txtPAX->setText("2");
+    order(w, "K0001", "1");
+    order(w, "K0002", "1");
+    order(w, "K0003", "1");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM salesK WHERE tableno = '4' AND time = 'BAR'"), 3);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM sales"), 0);
+
+    w.cmdSavetable_Click();
+    EXPECT_EQ(printed, (QStringList{"rptRest_KOT_3.rpt", "rptRest_KOT_1.rpt"}));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM salesK WHERE Flug = 9"), 3);
+
+    // Recall, 10 % on the food with its reason, service 10 and VAT 15, print.
+    w.Pesk->setCurrentIndex(1);
+    w.txtPrTableNo->setText("4");
+    w.txtPrTableNo_KeyPress();
+    w.txtFoodDis->setText("10");
+    w.txtRestCancel->setText("regular guest");
+    w.cmdOk_Click();  // no room to ask about at the bar
+    w.cmdBillPrintDont_Click();
+    w.txtService->setText("10");
+    w.cmdService_Click();
+    w.txtVAT->setText("15");
+    w.cmdVAT_Click();
+    prompts.onDialog([](QDialog& d) {
+        dynamic_cast<frmRestpPaymode&>(d).Option4->click();
+        return int(QDialog::Accepted);
+    });
+    printed.clear();
+    w.cmdBillPrint_Click();
+    EXPECT_EQ(w.bill().BillNet, Money::fromTaka(960));
+    EXPECT_EQ(FormatMoney(w.bill().BillServiceAmt), "96.00");
+    EXPECT_EQ(FormatMoney(w.bill().BillVatAmt), "158.40");
+    EXPECT_EQ(w.txtAmount->text(), "1214.40");
+    EXPECT_EQ(printed, (QStringList{"rptRestsurent_Pesk_K.rpt"}));
+
+    EXPECT_EQ(w.cboPay->count(), 7);
+    EXPECT_EQ(w.cboPay->findText("Room Transfer"), -1);
+    w.cboPay->setEditText("Credit Card");
+    w.cboPay_KeyPress();
+    w.cbocharge->setEditText("CITY VISA");
+    w.cbocharge_LostFocus();
+    ASSERT_TRUE(w.cmdSave->isEnabled());
+    w.cmdSave_Click();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM billK WHERE scode = 'SBA01' AND fldCard = 1214.40"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE Outlet = 'BAR'"), 4);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE AC_NO = 'HA0138' AND CR = 42.50"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblMoneyReceipt WHERE Taka = 1214.40"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1"), 0);
+}
+
+TEST_F(BarWindowTest, TheToolsTheBarGoesWithoutAreNotShown)
+{
+    OrderWindow& w = orderWindow();
+    for (QWidget* tool : std::initializer_list<QWidget*>{w.cmdOpenCode, w.cboCourse1, w.cboCourse2, w.cmdCourseUpdate,
+                                                         w.cmdCourseFire, w.cmdMembershipID, w.cboRoomNo,
+                                                         w.cmdBillSeperator})
+        EXPECT_TRUE(tool->isHidden()) << tool->objectName().toStdString();
+    // The main restaurant keeps them.
+    auto& main = form<frmRestOrder>();
+    EXPECT_FALSE(main.cmdOpenCode->isHidden());
+    EXPECT_FALSE(main.cmdBillSeperator->isHidden());
+}
+
+TEST_F(BarWindowTest, TheReportFormKeepsTheAdministratorsDateLockOverRefresh)
+{
+    windows::open(bar().reports->window,
+                  QVariantMap{{"dates", QVariantMap{{"txtFdate", QDate(2024, 3, 30)}, {"txtLdate", QDate(2024, 3, 30)}}},
+                              {"enabled", QVariantMap{{"txtFdate", false}, {"txtLdate", false}}}});
+    auto* w = openedWindow<RestReportWindow>(bar().reports->window);
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(w->txtFdate->isEnabled());
+    w->cmdRefresh_Click();
+    EXPECT_FALSE(w->txtFdate->isEnabled());
+    EXPECT_FALSE(w->txtLdate->isEnabled());
+}
+
+TEST_F(BarWindowTest, TheBarsWindowsLeftThePendingList)
+{
+    for (const QString& name : {bar().orders.window, bar().catalogue->window, bar().reports->window,
+                                bar().rebill->window, bar().bookings->window, bar().bookings->pickerWindow,
+                                bar().tables->changeWindow})
+        EXPECT_TRUE(windows::isInstalled(name)) << name.toStdString();
+}
+
+TEST_F(BarWindowTest, TheAdvanceReportOfOutletThreeIsTheBars)
+{
+    windows::open("frmRestAdvanceReport", QVariantMap{{"outlet", 3}});
+    auto& w = form<frmRestAdvanceReport>();
+    w.OptRefundAdvance->setChecked(true);
+    w.cmdview_Click();
+    EXPECT_EQ(report::lastRequest().templateName, "rptRestCollection_KAdv.rpt");
+    EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forOutletName"),
+              "Restaurant Refund Advance (Tolvex Bar)");
+}
+
+TEST_F(BarWindowTest, TheReportFormPrintsTheBarsBillsUnderTheBarsNames)
+{
+    // Two settled bar bills of the day, one of them the conference charge's code.
+    for (const auto& [bill, code] : std::initializer_list<std::pair<int, const char*>>{{1, "SBA01"}, {2, "JSC01"}})
+        database().exec("INSERT INTO billK(tableno, Roomno, chargeto, date, kotno, waiterno, totalprice, amount, "
+                        "paymode, paid, time, scode) VALUES('4', 0, '0', ?, ?, 'RAHIM', 1000, 1000, 'Cash', '1', "
+                        "'BAR', ?)",
+                        {QDate(2024, 3, 30), bill, QString::fromLatin1(code)});
+    windows::open(bar().reports->window);
+    auto* w = openedWindow<RestReportWindow>(bar().reports->window);
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->cmdGuestList->isHidden());  // no breakfast list at the bar
+    EXPECT_TRUE(w->cmdReBill->isHidden());
+    w->Option_DblClick("OptionRestControl");
+    const report::ReportRequest chart = report::lastRequest();
+    EXPECT_EQ(chart.templateName, "rptRestControl_K.rpt");
+    EXPECT_EQ(report::formulaValue(chart.formulas, "forReportName"), "Date To Date Control Chart (Tolvex Bar)");
+    const RecordSet rows = database().query(chart.selection, chart.params);
+    ASSERT_EQ(rows.rowCount(), 1);
+    EXPECT_EQ(rows.integer("itemid"), 1);
+    w->Option_DblClick("Option3");
+    EXPECT_EQ(report::lastRequest().templateName, "rptDtoDRestSalesCharge_K.rpt");
+    EXPECT_EQ(database().query(report::lastRequest().selection, report::lastRequest().params).rowCount(), 2);
+    // The restaurant's chart never sees the bar's bills.
+    auto& main = form<frmRestReport>();
+    main.Option_DblClick("OptionRestControl");
+    EXPECT_EQ(database().query(report::lastRequest().selection, report::lastRequest().params).rowCount(), 0);
+}
+
+TEST_F(BarWindowTest, TheBarsMenuWindowOffersOutletBarAndTheInventoryButtons)
+{
+    windows::open(bar().catalogue->window);
+    auto* w = openedWindow<OutletMenuWindow>(bar().catalogue->window);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), "Menu Entry _|_Tolvex  Bar ...");
+    ASSERT_EQ(w->cboOutlet->count(), 1);
+    EXPECT_EQ(w->cboOutlet->itemText(0), "BAR");
+    QStringList shown;
+    for (QPushButton* b : w->inventoryButtons)
+        if (!b->isHidden())
+            shown << b->text();
+    EXPECT_EQ(shown, (QStringList{"&Opening Stock", "&Material Receive", "&Report"}));
+}
+
+TEST_F(BarWindowTest, TheRebillFromTheHubTakesADayBillToMBankingOnTheBusinessDateOnly)
+{
+    database().exec("INSERT INTO ca_list(CA_NO, CA_NAME, CA_LEDGER, CA_ADJUST) VALUES('HA0114', 'NAGAD', 'M-BANKING', NULL)");
+    database().exec("INSERT INTO billK(tableno, Roomno, chargeto, date, kotno, waiterno, totalprice, amount, paymode, "
+                    "paid, time, scode, kotmain) VALUES('4', 0, '0', ?, 7, 'RAHIM', 1000, 1000, 'Cash', '1', 'BAR', "
+                    "'SBA01', '12')",
+                    {QDate(2024, 3, 30)});
+    database().exec("INSERT INTO tblDiscountK(date, tableno, kotno, drate, damount, totalcost, gtotal, service, tax, "
+                    "stotal, ttotal, fldPrint) VALUES(?, '4', 7, 0, 0, 1000, 1000, 0, 0, 1000, 1000, 1)",
+                    {QDate(2024, 3, 30)});
+    addItem("K0009", "Soda", 1000, "Soft Drink", "BEVERAGE", "BAR", "BAR");
+    database().exec("INSERT INTO salesK(itemcode, kotno, itemname, quentity, unitprice, totalprice, date, tableno, "
+                    "roomno, waiterno, time, closer, paid, cancel, staffno, billprint, KotMain, Flug, LineId, paymode) "
+                    "VALUES('K0009', 7, 'Soda', 1, 1000, 1000, ?, '4', 0, 'RAHIM', 'BAR', 'Y', 'Y', 'N', 3, 'Y', "
+                    "'12', 9, 1, 'Cash')",
+                    {QDate(2024, 3, 30)});
+    G().BackDateRight = 1;
+    G().PasswordPurpose = 2;  // the hub's rebill password
+    windows::open(bar().rebill->window);
+    auto* w = openedWindow<RebillWindow>(bar().rebill->window);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), "Bill Update _|_Tolvex  Bar ...");
+    // A back date is not the bar's, whatever the user's right.
+    EXPECT_FALSE(w->OptBackDate->isEnabled());
+    EXPECT_FALSE(w->DTPdate->isEnabled());
+    QStringList modes;
+    for (int i = 0; i < w->cboPay->count(); ++i)
+        modes << w->cboPay->itemText(i);
+    EXPECT_EQ(modes, (QStringList{"Cash", "Credit Card", "M-Banking", "Bank Cheque", "Complimentary", "House Use", "Void"}));
+    ASSERT_EQ(w->DataGrid1->rowCount(), 1);
+    prompts.answer(ui::Answer::Ok);
+    w->DataGrid1_Click(0);
+    w->txtAmount->setText("1000");
+    w->txtAmount_LostFocus();
+    w->cboPay->setCurrentText("M-Banking");
+    w->cboPay_LostFocus();
+    w->cbocharge->setCurrentText("NAGAD");
+    w->cbocharge_KeyPress();
+    ASSERT_TRUE(w->cmdSave->isEnabled());
+    w->cmdSave_Click();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM billK WHERE kotno = 7 AND paymode = 'M-Banking' AND fldCredit = 1000"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE AC_NO = 'HA0114' AND PERTICULAR = 'Rebill Posting_Bar' "
+                    "AND Outlet = 'BAR'"),
+              1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM salesK WHERE kotno = 7 AND paymode = 'M-Banking'"), 1);
+    // House Use posts nothing: Save needs no account for it.
+    prompts.answer(ui::Answer::Ok);
+    w->DataGrid1_Click(0);
+    w->txtAmount->setText("1000");
+    w->txtAmount_LostFocus();
+    w->cboPay->setCurrentText("House Use");
+    w->cboPay_LostFocus();
+    EXPECT_TRUE(w->cmdSave->isEnabled());
+}
