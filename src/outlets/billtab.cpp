@@ -155,11 +155,11 @@ BillState rebuildBillLines(Database& db, const Outlet& o, const BillHead& h, con
         copyItems(QStringLiteral("FOOD"), n, buffet);
         n += foodLines;
         line(kFoodCode, n++, QVariant(), QVariant());
-        line(kFoodCode, n++, QStringLiteral("Summary of Food ..."), s.FoodGross.toSql());
+        line(kFoodCode, n++, o.foodSummaryText, s.FoodGross.toSql());
         if (!s.FoodDiscount.isZero()) {
-            line(kFoodCode, n++, QStringLiteral("Food Discount ") + d.food.toString() + QStringLiteral(" %"),
+            line(kFoodCode, n++, o.foodDiscountLabel + d.food.toString() + QStringLiteral(" %"),
                  (-s.FoodDiscount).toSql());
-            line(kFoodCode, n, QStringLiteral("Total of Food ..."), (s.FoodGross - s.FoodDiscount).toSql());
+            line(kFoodCode, n, o.foodNetText, (s.FoodGross - s.FoodDiscount).toSql());
         }
     }
     ++n;

@@ -1,5 +1,7 @@
 #include "outlet.h"
 
+#include "bakery.h"
+
 #include <stdexcept>
 
 namespace hotel::outlets {
@@ -173,7 +175,7 @@ QVector<ReportOption> reportOptionsOf(const Outlet& o, const QVector<ReportOptio
 {
     const QVector<QPair<QString, QString>> values = {
         {"{billsView}", o.reports->billsView},
-        {"{postingView}", o.reports->postingView},
+        {"{postingView}", o.reports->ownPostingView.isEmpty() ? o.reports->postingView : o.reports->ownPostingView},
         {"{salesView}", o.reports->salesView},
         {"{itemSalesView}", o.reports->itemSalesView},
         {"{itemSalesDayView}", o.reports->itemSalesDayView},
@@ -303,7 +305,7 @@ static QVector<pos::PayModeRule> restaurantPayModes()
             staff, houseUse, voided,   multi,  entertainment, others};
 }
 
-static Outlet describeMainRestaurant()
+Outlet describeMainRestaurant()
 {
     Outlet o;
     o.catalogue.emplace();
@@ -459,7 +461,13 @@ namespace {
 // into the list (mainRestaurant(), a window's description) stays good.
 constexpr qsizetype kOutletRoom = 32;
 
-QVector<Outlet> productOutlets() { return {describeMainRestaurant()}; }
+QVector<Outlet> productOutlets()
+{
+    return {
+        describeMainRestaurant(),
+        describeBakery(),
+    };
+}
 
 QVector<Outlet>& registry()
 {

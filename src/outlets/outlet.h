@@ -23,6 +23,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <QPair>
+#include <QChar>
 #include <QVector>
 #include <optional>
 
@@ -83,10 +85,22 @@ struct Outlet : pos::Desk {
     std::optional<Kitchen> kitchen;
     std::optional<Tables> tables;
     std::optional<Buffets> buffets;
+    QVector<QPair<QString, QChar>> typeDigits = {{"RESTAURANT", '1'}, {"ROOM SERVICE", '2'}, {"MINIBAR", '3'},
+                                                 {"TAKEAWAY", '4'},   {"BANQUET", '5'},      {"CONFERENCE", '6'}};
+                                    // the service-code digit of each order type, for the chooser and the settlement
+    QString mealCaption = QStringLiteral("Options ");  // the meal chooser's caption
+    bool openItems = true;          // the order tab offers open items ("Open Code")
+    QString printedCancelText = QStringLiteral("Printed item can not be canceled...!!!");  // a line cancel refused on a printed bill
+    QString foodSummaryText = QStringLiteral("Summary of Food ...");  // the bill's food total line
+    QString foodDiscountLabel = QStringLiteral("Food Discount ");     // before the food discount's percentage
+    QString foodNetText = QStringLiteral("Total of Food ...");        // the food total after its discount
 };
 
 // The main restaurant.
 const Outlet& mainRestaurant();
+// Its description as a value, which another outlet's description starts from
+// (the values it shares: the pay-mode table, the report rows, the texts).
+Outlet describeMainRestaurant();
 
 // Every outlet installed, the main restaurant first. The bakery (frmRestMenuB),
 // the bar (frmRestMenuK), fine dining (frmRestMenuR) and the pool bar

@@ -1,8 +1,10 @@
 #include "outletschema.h"
 
 #include "outlet.h"
+#include "bakery.h"
 
 #include <iterator>
+#include <stdexcept>
 
 namespace hotel::outlets {
 
@@ -241,6 +243,7 @@ const NamedView kReportViews[] = {
      [](const Outlet& o) { return staffRows(o, false); }},
     {[](const Outlet& o) { return reportName(o, &pos::Reports::staffMealsDayView); },
      [](const Outlet& o) { return staffRows(o, true); }},
+    {[](const Outlet& o) { return reportName(o, &pos::Reports::ownPostingView); }, postingRows},
 };
 
 const NamedView kAdvanceView[] = {
@@ -397,6 +400,29 @@ const char* kMenuListView =
     "m.repname || '   _' || COALESCE(k.fldMark, '') || '   ' || m.repid AS MenuByPesk, "
     "m.price AS price, m.outlet AS outlet, m.foodtype AS foodtype, m.kitchen AS kitchen "
     "FROM Menu m LEFT JOIN tblMenuMark k ON k.fldOutlet = m.outlet";
+
+// The bakery rebill's card rows: the installation's mapping at a fixed 3.5 %.
+Step bakeryRebillRouting()
+{
+    std::vector<Params> rows;
+    const QVariant none;
+    for (int type : {131, 19, 122, 123, 124, 125, 127, 129, 132, 133, 134, 114, 118, 120, 126, 128, 130, 135, 136,
+                     137, 115, 119, 121})
+        rows.push_back({bakeryRebillCaller(), ha(type), none, none, none, 3.5, 0});
+    return Step::rows(QStringLiteral("INSERT INTO CityRouteOverrides(Caller, CardType, SchemeAccount, "
+                                     "BankAccount, LinkS1, FixedPct, Unrouted) VALUES(?,?,?,?,?,?,?)"),
+                      rows);
+}
+
+// The installed row of a description (outletSteps places an outlet by its
+// row in the list).
+const Outlet& outletOfKey(const QString& key)
+{
+    for (const Outlet& o : outletDescriptions())
+        if (o.id.key == key)
+            return o;
+    throw std::logic_error("no outlet of this key is installed: " + key.toStdString());
+}
 
 }  // namespace
 
@@ -599,9 +625,21 @@ void registerOutletSchema()
     };
     // A later outlet: its description in outletDescriptions() and a version
     // of its own here, {N, outletSteps(itsDescription)}.
-    registerModule(Module{QStringLiteral("outlets"),
-                          {Version{1, std::move(v1)}, Version{2, std::move(v2)}, Version{3, std::move(v3)},
-                           Version{4, std::move(v4)}, Version{5, std::move(v5)}}});
+    std::vector<Version> versions;
+    versions.push_back(Version{1, std::move(v1)});
+    versions.push_back(Version{2, std::move(v2)});
+    versions.push_back(Version{3, std::move(v3)});
+    versions.push_back(Version{4, std::move(v4)});
+    versions.push_back(Version{5, std::move(v5)});
+    // The bakery: its tables and views, and the fixed commission of its
+    // rebill's card rows as routing rows of the rebill's own caller.
+    {
+        const Outlet bakery = describeBakery();
+        std::vector<Step> v6 = outletSteps(outletOfKey(bakery.id.key));
+        v6.push_back(bakeryRebillRouting());
+        versions.push_back(Version{6, std::move(v6)});
+    }
+    registerModule(Module{QStringLiteral("outlets"), std::move(versions)});
 }
 
 }  // namespace hotel::outlets

@@ -237,6 +237,9 @@ struct Reports {
     // (tblFNBAlloutlet): its number and name; 0: the desk has none.
     int summaryRow = 0;             // 1
     QString summaryName;            // "VELK SIZZLER"
+    QString ownPostingView;         // the desk's own bills alone in posting form, which its report form reads
+                                    //   where its postingView is shared with other desks; empty: postingView
+    bool rebillShown = false;       // the form's "&Re Bill Posting" is shown and opens the desk's rebill
 };
 
 // The rebill of a settled bill.
@@ -249,6 +252,9 @@ struct RebillPart {
     QString routingCaller;          // whose card routing the rebill's card rows take: "Rebill"
     QStringList bankParticularAccounts;  // card accounts whose scheme row names the bank
     QString backdateButton;         // the city ledger modify window's back-date button that opens it: "cmdRestBack"
+    QString postingText = QStringLiteral("Rebill Posting");  // PERTICULAR of a rebill's company row
+    QString commissionCity;         // the rebill's bank commission text's desk word; empty: postings.cityName
+    bool backDate = true;           // the form offers other days than the business date (to a user with the right)
 };
 
 // Table bookings with an advance, their picker and the advance report.

@@ -145,7 +145,8 @@ RebillResult rebillBill(Database& db, const Desk& d, const Rebill& in, const Cle
                     e.s1Id = QVariant();
                     if (e.crType.toString() == QLatin1String("ADJUSTMENT"))
                         e.perticular = in.orderType + QStringLiteral("(Bank Commission ") + FormatMoney(pct)
-                            + QStringLiteral("%)_") + d.postings.cityName;
+                            + QStringLiteral("%)_")
+                            + (d.rebill->commissionCity.isEmpty() ? d.postings.cityName : d.rebill->commissionCity);
                     else
                         e.crType = QVariant();
                     city.push_back(e);
@@ -166,7 +167,7 @@ RebillResult rebillBill(Database& db, const Desk& d, const Rebill& in, const Cle
             accounts::CityEntry company = base;
             company.acNo = acNo;
             company.acName = chargeTo;
-            company.perticular = QStringLiteral("Rebill Posting");
+            company.perticular = d.rebill->postingText;
             company.ledgerType = QStringLiteral("Company Credit");
             city.push_back(company);
         }

@@ -308,7 +308,8 @@ SettlementResult settleBill(Database& db, const Desk& d, const Settlement& s, co
             const std::optional<accounts::CardRouting> route = accounts::cardRouting(db, a.no, mode->routingCaller);
             const Money rate = route && route->fixedPct ? *route->fixedPct : a.commissionPct;
             const QString commissionText = s.orderType + QStringLiteral("(Bank Commission ") + FormatMoney(rate) +
-                                           QStringLiteral("%)_") + cityName;
+                                           QStringLiteral("%)_") +
+                                           (mode->commissionCity.isEmpty() ? cityName : mode->commissionCity);
             accounts::CityEntry e = base;
             e.ref = ref;
             e.perticular = cardText;

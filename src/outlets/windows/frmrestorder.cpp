@@ -134,6 +134,7 @@ void OrderWindow::buildOrderTab(QWidget* tab)
     cmdItemcancel = button("cmdItemcancel", QStringLiteral("Item &Cancel"));
     cmdCanceltable = button("cmdCanceltable", QStringLiteral("&Change"));
     cmdOpenCode = button("cmdOpenCode", QStringLiteral("Open Code"));
+    cmdOpenCode->setVisible(m_outlet.openItems);
     cmdRef2 = button("cmdRef2", QStringLiteral("&Refresh"));
     cmdExit = button("cmdExit", QStringLiteral("C&lose"));
 
@@ -442,7 +443,7 @@ void OrderWindow::txtOrderTime_LostFocus()
 {
     if (!txtOrderTime->isEnabled() || txtOrderTime->currentText().contains(QLatin1Char('(')))
         return;
-    frmRestaurantModule chooser(m_outlet.mealWindow, txtOrderTime->currentText(), this);
+    frmRestaurantModule chooser(m_outlet, txtOrderTime->currentText(), this);
     if (ui::execDialog(chooser) != QDialog::Accepted)
         return;
     if (!chooser.serviceCode().isEmpty())
@@ -784,7 +785,7 @@ void OrderWindow::cmdItemcancel_Click()
         return;
     const LineChangeResult r = cancelLine(db(), m_outlet, selectedChange(), clerkContext());
     if (r.kind == LineChangeResult::Printed) {
-        ui::msgBox(QStringLiteral("Printed item can not be canceled...!!!"), ui::Icon::Information, kWarning);
+        ui::msgBox(m_outlet.printedCancelText, ui::Icon::Information, kWarning);
         cmdNewtable->setFocus();
         return;
     }
@@ -852,6 +853,8 @@ void OrderWindow::cmdCourseFire_Click()
 
 void OrderWindow::cmdOpenCode_Click()
 {
+    if (!m_outlet.openItems)
+        return;
     if (txtTableNo->text().isEmpty() || txtWaiterNo->currentText().isEmpty() || txtPAX->text().isEmpty()) {
         FrameOpenCode->hide();
         return;

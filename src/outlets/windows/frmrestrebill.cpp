@@ -125,7 +125,7 @@ void RebillWindow::startAfresh()
     lblPayStyle->clear();
     cmdSave->setEnabled(false);
     OptCurrentDate->setChecked(true);
-    const bool backDate = G().BackDateRight != 0;
+    const bool backDate = G().BackDateRight != 0 && m_outlet.rebill->backDate;
     DTPdate->setEnabled(backDate);
     OptBackDate->setEnabled(backDate);
     {
