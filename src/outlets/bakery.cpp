@@ -29,6 +29,7 @@ Outlet describeBakery()
     o.orders.window = QStringLiteral("frmRestOrderB");
     o.orders.caption = QStringLiteral("Bakery Order");
     o.orders.linesTable = QStringLiteral("salesB");
+    o.linesCarryCharges = false;         // salesB has no Service and VAT columns
     o.mealWindow = QStringLiteral("frmRestaurantModuleB");
     o.mealCaption = QStringLiteral("Options (Bakery)");
     o.orderTypes = {QStringLiteral("Bakery")};
@@ -69,6 +70,7 @@ Outlet describeBakery()
     o.bills.payModeWindow = QStringLiteral("frmRestpPaymodeB");
     o.bills.payModeCaption = QStringLiteral("Message _|_ (Bakery)");
     o.bills.membershipColumn = QStringLiteral("Dis2");
+    o.bills.membershipLabel = QStringLiteral("Sedra Disc. % ");
     o.bills.ratesFrom = pos::RatesFrom::OutletSetup;
     o.bills.decimals = 0;
     o.bills.receivedInParts = false;
@@ -125,6 +127,15 @@ Outlet describeBakery()
     o.reports->summaryName.clear();
     o.reports->rebillShown = true;
     o.reports->options = restaurantReportOptions(o);
+    // The service-wise and multi-payment reports' titles name the bakery's own sales.
+    for (ReportOption& r : o.reports->options) {
+        for (ReportVariant& v : r.variants)
+            v.name.replace(QStringLiteral("Restaurant Sales"), QStringLiteral("Vantor Sales"));
+        if (r.control == QLatin1String("Option17"))
+            for (auto& [formula, value] : r.formulas)
+                if (formula == QLatin1String("forReportName"))
+                    value = QStringLiteral("Multi Payment Receive (Room Service)");
+    }
     return o;
 }
 

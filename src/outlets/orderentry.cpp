@@ -327,9 +327,9 @@ OrderLineResult saveOrderLine(Database& db, const Outlet& o, const OrderLine& l,
             .set("Flug", 0)
             .set("Remarks", l.remark.trimmed())
             .set("outlet", outlet)
-            .set("Course", QString())
-            .set("Service", Money())
-            .set("VAT", Money());
+            .set("Course", QString());
+        if (o.linesCarryCharges)
+            base.set("Service", Money()).set("VAT", Money());
 
         QVector<Row> rows;
         if (buffet) {

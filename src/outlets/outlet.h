@@ -94,6 +94,7 @@ struct Outlet : pos::Desk {
     QString foodSummaryText = QStringLiteral("Summary of Food ...");  // the bill's food total line
     QString foodDiscountLabel = QStringLiteral("Food Discount ");     // before the food discount's percentage
     QString foodNetText = QStringLiteral("Total of Food ...");        // the food total after its discount
+    bool linesCarryCharges = true;  // the order lines have the Service and VAT columns (always 0)
 };
 
 // The main restaurant.

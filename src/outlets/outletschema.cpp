@@ -506,7 +506,8 @@ std::vector<Step> outletSteps(const Outlet& o)
                 return true;
         return false;
     };
-    std::vector<Step> steps = orderLineTables(o.orders.linesTable, o.tables ? o.tables->splitTable : QString());
+    std::vector<Step> steps =
+        orderLineTables(o.orders.linesTable, o.tables ? o.tables->splitTable : QString(), o.linesCarryCharges);
     append(steps, orderLineExtras(o));
     append(steps, billTables(o));
     if (o.bookings) {
@@ -545,14 +546,30 @@ const QStringList& orderLineColumns()
 
 std::vector<Step> orderLineTables(const QString& salesTable, const QString& splitTable)
 {
+    return orderLineTables(salesTable, splitTable, true);
+}
+
+QStringList orderLineColumns(const Outlet& o)
+{
+    QStringList n = orderLineColumns();
+    if (!o.linesCarryCharges)
+        n.removeLast(), n.removeLast();
+    return n;
+}
+
+std::vector<Step> orderLineTables(const QString& salesTable, const QString& splitTable, bool charges)
+{
+    std::vector<Column> lines = orderLines();
+    if (!charges)
+        lines.resize(lines.size() - 2);  // Service, VAT
     std::vector<Step> steps = {
-        table(salesTable, orderLines()),
+        table(salesTable, lines),
         QStringLiteral("CREATE INDEX ix_%1_bill ON %1 (kotno)").arg(salesTable),
         QStringLiteral("CREATE INDEX ix_%1_table ON %1 (tableno, closer, cancel)").arg(salesTable),
         QStringLiteral("CREATE INDEX ix_%1_room ON %1 (roomno, closer, cancel)").arg(salesTable),
     };
     if (!splitTable.isEmpty()) {
-        std::vector<Column> split = orderLines();
+        std::vector<Column> split = lines;
         split.push_back(i("sepFlug"));  // 1 once Item Split put the line on a sub-table
         steps.insert(steps.begin() + 1, workTable(splitTable, split));
         steps.push_back(QStringLiteral("CREATE INDEX ix_%1_bill ON %1 (kotno, fldWorkstation)").arg(splitTable));

@@ -34,6 +34,8 @@ std::vector<schema::Step> outletSteps(const Outlet& o);
 // table is named, the split's working copy of them: the same columns, then
 // sepFlug and the workstation.
 std::vector<schema::Step> orderLineTables(const QString& salesTable, const QString& splitTable);
+// The same without the last two columns (Service and VAT) where `charges` is false.
+std::vector<schema::Step> orderLineTables(const QString& salesTable, const QString& splitTable, bool charges);
 
 // The charge-to account sets (CityAccountSettings.SetName) of the rebill, the
 // table booking and the laundry forms.
@@ -81,6 +83,8 @@ QString outletLinesView();
 
 // The stored column order of an outlet's order lines.
 const QStringList& orderLineColumns();
+// Those of an outlet's own lines: without Service and VAT where its lines have none.
+QStringList orderLineColumns(const Outlet& o);
 
 void registerOutletSchema();
 

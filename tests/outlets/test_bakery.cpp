@@ -10,8 +10,12 @@
 
 #include "orderfixture.h"
 
+#include "common/schema.h"
+#include "folio/outletbills.h"
+#include "outlets/billsplit.h"
 #include "outlets/rebill.h"
 #include "outlets/tablebooking.h"
+#include "reports/revenueheads.h"
 
 using namespace hotel;
 using namespace hotel::outlets;
@@ -118,6 +122,13 @@ TEST_F(Bakery, IsARowOfTheOutletsWithTablesOfItsOwnAndTheRestaurantsKindOfWindow
     EXPECT_TRUE(b.catalogue->excludedOutlet.isEmpty());
     EXPECT_EQ(b.bills.membershipColumn, "Dis2");
     EXPECT_EQ(b.rebill->right, "RestRebill1");
+    // Its report form reads its own posting view, under its own titles.
+    for (const ReportOption& r : b.reports->options)
+        if (r.control == QLatin1String("Option16")) {
+            EXPECT_EQ(r.view, "vwAllSalesTips_B");
+            ASSERT_EQ(r.variants.size(), 4);
+            EXPECT_EQ(r.variants.at(1).name, "Date To Date Vantor Sales (LUNCH)");
+        }
 }
 
 // The chooser and the settlement read one code table: "Bakery" is 3; the
@@ -410,6 +421,26 @@ TEST_F(Bakery, ATableTransferMovesTheOtherBillOntoThisTableAndRefusesWhenNothing
     EXPECT_EQ(transferTable(database(), bakery(), x, clerk()).kind, TableChangeResult::NothingMoved);
 }
 
+// The bakery's split works on its own lines and working rows: the first
+// sub-table keeps the bill, the second gets the next bakery bill number.
+TEST_F(Bakery, TheSplitSeparatesTheBakerysBillOnItsOwnTables)
+{
+    const qint64 bill = workedBill("5");
+    ASSERT_TRUE(loadSplitCopy(database(), bakery(), bill));
+    EXPECT_EQ(unsplitLines(database(), bakery(), bill).size(), 3);
+    EXPECT_EQ(splitItems(database(), bakery(), bill, {"K0001"}).subTable, "5.1");
+    EXPECT_EQ(splitItems(database(), bakery(), bill, {"K0003"}).subTable, "5.2");
+    EXPECT_EQ(transferSubTable(database(), bakery(), bill, "5.1").bill, bill);
+    const TransferResult second = transferSubTable(database(), bakery(), bill, "5.2");
+    ASSERT_EQ(second.kind, TransferResult::Transferred);
+    EXPECT_EQ(second.bill, bill + 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM salesB WHERE kotno = ? AND tableno = '5.2' AND itemcode = 'K0003'",
+                    {second.bill}),
+              1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM salesB WHERE kotno = ? AND tableno = '5.1'", {bill}), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM salesSeperator"), 0);
+}
+
 // ---- the rebill
 
 // The fixed 3.5 % of the bakery's card rebill comes from its own routing rows;
@@ -445,6 +476,35 @@ TEST_F(Bakery, ACardRebillTakesTheFixedCommissionOfItsRoutingAndAnUnknownCardRef
     ASSERT_EQ(rebillBill(database(), bakery(), r, clerk()).kind, RebillResult::Rebilled);
     EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE BILL_NO = ?", {QString::number(bill)}), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE PERTICULAR = 'Rebill Posting_Ombrine'"), 1);
+}
+
+// ---- what the other subsystems see of it
+
+// A LUNCH bill counts in the revenue heads' bakery row by its code; its open
+// bill holds the room's check-out and the day close.
+TEST_F(Bakery, ItsBillsCountUnderTheBakerysCodesAndAnOpenBillHoldsTheRoomAndTheDay)
+{
+    inHouse(204);
+    bsave(bline("R204", "K0001", "1", "500"));
+    EXPECT_EQ(folio::pendingOutletBill(database(), 204, QDate(2024, 3, 30)), "Bakery");
+    EXPECT_EQ(folio::outletBillPendingOnDay(database(), "bakery", QDate(2024, 3, 30)), std::optional<bool>(true));
+    Settlement s = printed(parseTableRef("R204"));
+    s.payMode = "Cash";
+    ASSERT_EQ(bsettle(s).kind, SettlementResult::Settled);
+    EXPECT_EQ(folio::pendingOutletBill(database(), 204, QDate(2024, 3, 30)), "");
+    EXPECT_EQ(folio::outletBillPendingOnDay(database(), "bakery", QDate(2024, 3, 30)), std::optional<bool>(false));
+    double bakeryHead = -1, restaurantHead = -1;
+    for (const reports::HeadFigures& f :
+         reports::computeHeads(database(), reports::serviceChargeHeads(), reports::Periods::of(QDate(2024, 3, 30)))) {
+        if (f.head->name == QLatin1String("Bakery"))
+            bakeryHead = f.period[0].amount;
+        if (f.head->name == QLatin1String("Restaurant"))
+            restaurantHead = f.period[0].amount;
+    }
+    EXPECT_DOUBLE_EQ(bakeryHead, 500);
+    EXPECT_DOUBLE_EQ(restaurantHead, 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM vwAllSalesTips_B WHERE scode = 'SLA03'"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM vwRestaurantSales"), 0);
 }
 
 // ---- the advance report
