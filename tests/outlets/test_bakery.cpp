@@ -516,6 +516,34 @@ TEST_F(Bakery, TheAdvanceReportPrintsTheBakerysBookings)
     EXPECT_TRUE(r->selection.contains("vwRestaurantCollection_B")) << r->selection.toStdString();
 }
 
+// ---- a constant count of statements
+
+// The recall, the print with its line discounts and printable lines, and the
+// settlement send as many statements for a bill of many lines as for few.
+TEST_F(Bakery, RecallPrintAndSettleSendAsManyStatementsForManyLinesAsForFew)
+{
+    qint64 bill = 0;
+    auto build = [&](int n) {
+        for (const char* t : {"salesB", "billB", "tblDiscountB", "SalesSubB", "AllResDiscountB", "city", "tblMoneyReceipt"})
+            database().exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
+        bill = 0;
+        for (int i = 0; i < n; ++i) {
+            OrderLine l = bline("5", i % 2 ? "K0001" : "K0003", "1", "100", bill);
+            l.itemCode = QStringLiteral("X%1").arg(i, 4, 10, QLatin1Char('0'));
+            bill = bsave(l).bill;
+        }
+    };
+    for (const auto& [mode, chargeTo] : {std::pair{"Cash", ""}, std::pair{"Credit Card", "EBL MASTER"}}) {
+        SCOPED_TRACE(mode);
+        test::expectSameStatementCount(database(), build, [&] {
+            Settlement s = printed(parseTableRef("5"), "10");
+            s.payMode = mode;
+            s.chargeTo = chargeTo;
+            EXPECT_EQ(bsettle(s).kind, SettlementResult::Settled);
+        });
+    }
+}
+
 // ---- the shared mends, with the description as a column
 
 class SharedMends : public Bakery, public ::testing::WithParamInterface<const char*> {
