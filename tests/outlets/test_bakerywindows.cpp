@@ -7,6 +7,7 @@
 
 #include "orderfixture.h"
 
+#include "outlets/windows/frmrestaurantmodule.h"
 #include "outlets/windows/frmrestppaymode.h"
 
 #include <QApplication>
@@ -85,6 +86,23 @@ TEST_F(BakeryWindows, TheReportFormsRebillOpensTheBakerysRebillUnderItsRightAndR
 
     w->cmdAdvanceReport_Click();
     EXPECT_EQ(form<frmRestAdvanceReport>().AdvanceReportOutlet, 2);
+}
+
+// The meal chooser of the bakery reads the bakery's code table.
+TEST_F(BakeryWindows, TheMealChooserGivesTheBakerysCode)
+{
+    frmRestaurantModule chooser(bakery(), "Bakery");
+    EXPECT_EQ(chooser.objectName(), "frmRestaurantModuleB");
+    EXPECT_EQ(chooser.windowTitle(), "Options (Bakery)");
+    EXPECT_EQ(chooser.serviceCode(), "SBA03");
+    chooser.Option2->click();
+    chooser.cmdClose->click();
+    EXPECT_EQ(chooser.orderTypeText(), "Bakery(LUNCH)");
+    EXPECT_EQ(chooser.serviceCode(), "SLA03");
+    // The main restaurant's knows no bakery order type.
+    frmRestaurantModule main(mainRestaurant(), "Bakery");
+    main.Option2->click();
+    EXPECT_EQ(main.serviceCode(), "");
 }
 
 // Staff Sales puts the staff's half price on the bill only when it is the
