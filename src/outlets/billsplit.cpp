@@ -139,7 +139,7 @@ bool loadSplitCopy(Database& db, const Outlet& o, qint64 bill)
                 Params{bill} + work.params());
         // By name: the order lines carry columns past the 33 the working
         // rows copy (the line's own id).
-        const QString columns = orderLineColumns().join(QStringLiteral(", "));
+        const QString columns = orderLineColumns(o).join(QStringLiteral(", "));
         db.exec(QStringLiteral("INSERT INTO %1 (%3, sepFlug, %4) SELECT %3, 0, ? FROM %2 s "
                                "WHERE s.closer = 'N' AND s.cancel = 'N' AND s.kotno = ?")
                     .arg(o.tables->splitTable, o.orders.linesTable, columns, WorkTable::column()),

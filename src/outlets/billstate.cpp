@@ -2,27 +2,19 @@
 
 namespace hotel::outlets {
 
-namespace {
-
-struct TypeDigit {
-    const char* type;
-    char digit;
-};
-// The one table of order types with a code; the meal chooser and the
-// settlement both read it.
-const TypeDigit kTypes[] = {{"RESTAURANT", '1'}, {"ROOM SERVICE", '2'}, {"MINIBAR", '3'},
-                            {"TAKEAWAY", '4'},   {"BANQUET", '5'},      {"CONFERENCE", '6'}};
-
-}  // namespace
-
+// The main restaurant's table of order types is the one every outlet starts from.
 std::optional<QString> serviceCode(const QString& orderType, const QString& meal)
 {
-    const int m = mealPeriods().indexOf(meal);
-    if (m < 0)
+    return serviceCode(mainRestaurant(), orderType, meal);
+}
+
+std::optional<QString> serviceCode(const Outlet& o, const QString& orderType, const QString& meal)
+{
+    if (mealPeriods().indexOf(meal) < 0)
         return std::nullopt;
-    for (const TypeDigit& t : kTypes)
-        if (orderType == QLatin1String(t.type))
-            return QStringLiteral("S") + meal.at(0) + QStringLiteral("A0") + QLatin1Char(t.digit);
+    for (const auto& [type, digit] : o.typeDigits)
+        if (orderType == type)
+            return QStringLiteral("S") + meal.at(0) + QStringLiteral("A0") + digit;
     return std::nullopt;
 }
 
@@ -44,7 +36,7 @@ QString settledServiceCode(const Outlet& o, const QString& text)
         const int open = text.lastIndexOf(QLatin1Char('('));
         if (open > 0) {
             const std::optional<QString> code =
-                serviceCode(text.left(open), text.mid(open + 1, text.size() - open - 2));
+                serviceCode(o, text.left(open), text.mid(open + 1, text.size() - open - 2));
             if (code)
                 return *code;
         }

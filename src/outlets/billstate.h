@@ -30,6 +30,8 @@ using pos::lineDiscount;
 // CONFERENCE 6; BREAKFAST B, LUNCH L, DINNER D, SNACKS S), compared exactly.
 // nullopt when either is not in the table.
 std::optional<QString> serviceCode(const QString& orderType, const QString& meal);
+// The same by the outlet's own table of order types (Outlet::typeDigits).
+std::optional<QString> serviceCode(const Outlet& o, const QString& orderType, const QString& meal);
 // The code the settlement stores for a bill's order-type text: the pair's
 // code; a buffet bill the outlet's buffet code; anything else its default.
 QString settledServiceCode(const Outlet& o, const QString& orderTypeText);

@@ -155,7 +155,7 @@ BillState rebuildBillLines(Database& db, const Outlet& o, const BillHead& h, con
         copyItems(QStringLiteral("FOOD"), n, buffet);
         n += foodLines;
         line(kFoodCode, n++, QVariant(), QVariant());
-        line(kFoodCode, n++, QStringLiteral("Summary of Food ..."), s.FoodGross.toSql());
+        line(kFoodCode, n++, o.foodSummaryText, s.FoodGross.toSql());
         if (!s.FoodDiscount.isZero()) {
             line(kFoodCode, n++, QString(o.bills.foodDiscountLabel).replace(QLatin1String("{pct}"), d.food.toString()),
                  (-s.FoodDiscount).toSql());

@@ -441,7 +441,9 @@ LineChangeResult editLine(Database& db, const Outlet& o, const LineChange& c, co
         return r;
     }
     const std::optional<Money> qty = amountOf(c.quantity);
-    if (!qty || qty->isNegative() || *qty > Money::fromTaka(kMaxQuantity)) {
+    // An edit to 0 would take a line off the bill without its cancel, past
+    // the refusals of a printed bill's and of the last line's cancel.
+    if (!qty || *qty <= Money() || *qty > Money::fromTaka(kMaxQuantity)) {
         r.kind = LineChangeResult::BadQuantity;
         return r;
     }

@@ -1,5 +1,6 @@
 #include "outlet.h"
 
+#include "bakery.h"
 #include "bar.h"
 
 #include <stdexcept>
@@ -175,7 +176,7 @@ QVector<ReportOption> reportOptionsOf(const Outlet& o, const QVector<ReportOptio
 {
     const QVector<QPair<QString, QString>> values = {
         {"{billsView}", o.reports->billsView},
-        {"{postingView}", o.reports->postingView},
+        {"{postingView}", o.reports->ownPostingView.isEmpty() ? o.reports->postingView : o.reports->ownPostingView},
         {"{salesView}", o.reports->salesView},
         {"{itemSalesView}", o.reports->itemSalesView},
         {"{itemSalesDayView}", o.reports->itemSalesDayView},
@@ -305,7 +306,7 @@ static QVector<pos::PayModeRule> restaurantPayModes()
             staff, houseUse, voided,   multi,  entertainment, others};
 }
 
-static Outlet describeMainRestaurant()
+Outlet describeMainRestaurant()
 {
     Outlet o;
     o.catalogue.emplace();
@@ -464,6 +465,7 @@ constexpr qsizetype kOutletRoom = 32;
 QVector<Outlet> productOutlets()
 {
     QVector<Outlet> l = {describeMainRestaurant()};
+    l << describeBakery();
     l << describeBar();
     return l;
 }

@@ -23,6 +23,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <QPair>
+#include <QChar>
 #include <QVector>
 #include <optional>
 
@@ -98,10 +100,18 @@ struct Outlet : pos::Desk {
     bool courseTools = true;        // the course filter, Course Edit and Course Fire shown
     bool membershipTool = true;     // the bill tab's "&Membership" shown
     bool roomBox = true;            // the bill tab's diner's-room list shown
+    QVector<QPair<QString, QChar>> typeDigits = {{"RESTAURANT", '1'}, {"ROOM SERVICE", '2'}, {"MINIBAR", '3'},
+                                                 {"TAKEAWAY", '4'},   {"BANQUET", '5'},      {"CONFERENCE", '6'}};
+                                    // the service-code digit of each order type, for the chooser and the settlement
+    QString mealCaption = QStringLiteral("Options ");  // the meal chooser's caption
+    QString foodSummaryText = QStringLiteral("Summary of Food ...");  // the bill's food total line
 };
 
 // The main restaurant.
 const Outlet& mainRestaurant();
+// Its description as a value, which another outlet's description starts from
+// (the values it shares: the pay-mode table, the report rows, the texts).
+Outlet describeMainRestaurant();
 
 // Every outlet installed, the main restaurant first. The bakery (frmRestMenuB),
 // the bar (frmRestMenuK), fine dining (frmRestMenuR) and the pool bar

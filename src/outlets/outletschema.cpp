@@ -1,6 +1,7 @@
 #include "outletschema.h"
 
 #include "outlet.h"
+#include "bakery.h"
 
 #include "bar.h"
 
@@ -244,6 +245,7 @@ const NamedView kReportViews[] = {
      [](const Outlet& o) { return staffRows(o, false); }},
     {[](const Outlet& o) { return reportName(o, &pos::Reports::staffMealsDayView); },
      [](const Outlet& o) { return staffRows(o, true); }},
+    {[](const Outlet& o) { return reportName(o, &pos::Reports::ownPostingView); }, postingRows},
 };
 
 const NamedView kAdvanceView[] = {
@@ -401,6 +403,19 @@ const char* kMenuListView =
     "m.price AS price, m.outlet AS outlet, m.foodtype AS foodtype, m.kitchen AS kitchen "
     "FROM Menu m LEFT JOIN tblMenuMark k ON k.fldOutlet = m.outlet";
 
+// The bakery rebill's card rows: the installation's mapping at a fixed 3.5 %.
+Step bakeryRebillRouting()
+{
+    std::vector<Params> rows;
+    const QVariant none;
+    for (int type : {131, 19, 122, 123, 124, 125, 127, 129, 132, 133, 134, 114, 118, 120, 126, 128, 130, 135, 136,
+                     137, 115, 119, 121})
+        rows.push_back({bakeryRebillCaller(), ha(type), none, none, none, 3.5, 0});
+    return Step::rows(QStringLiteral("INSERT INTO CityRouteOverrides(Caller, CardType, SchemeAccount, "
+                                     "BankAccount, LinkS1, FixedPct, Unrouted) VALUES(?,?,?,?,?,?,?)"),
+                      rows);
+}
+
 // The installed outlet of a key (the registry's own row: the schema steps
 // compare outlets by where they stand in the list).
 const Outlet* outletOfKey(const QString& key)
@@ -531,6 +546,14 @@ const QStringList& orderLineColumns()
     return names;
 }
 
+QStringList orderLineColumns(const Outlet& o)
+{
+    QStringList n = orderLineColumns();
+    if (!o.orders.linesServiceVat)
+        n.removeLast(), n.removeLast();
+    return n;
+}
+
 std::vector<Step> orderLineTables(const QString& salesTable, const QString& splitTable, bool serviceVat)
 {
     std::vector<Column> lines = orderLines();
@@ -543,7 +566,7 @@ std::vector<Step> orderLineTables(const QString& salesTable, const QString& spli
         QStringLiteral("CREATE INDEX ix_%1_room ON %1 (roomno, closer, cancel)").arg(salesTable),
     };
     if (!splitTable.isEmpty()) {
-        std::vector<Column> split = orderLines();
+        std::vector<Column> split = lines;
         split.push_back(i("sepFlug"));  // 1 once Item Split put the line on a sub-table
         steps.insert(steps.begin() + 1, workTable(splitTable, split));
         steps.push_back(QStringLiteral("CREATE INDEX ix_%1_bill ON %1 (kotno, fldWorkstation)").arg(splitTable));
@@ -616,6 +639,10 @@ void registerOutletSchema()
     };
     // A later outlet: its description in outletDescriptions() and a version
     // of its own here, {N, outletSteps(itsDescription)}.
+    // The bakery: its tables and views, and the fixed commission of its
+    // rebill's card rows as routing rows of the rebill's own caller.
+    std::vector<Step> v6 = outletSteps(*outletOfKey(QStringLiteral("bakery")));
+    v6.push_back(bakeryRebillRouting());
     // The bar: its tables and views, and its rebill's card routing (every
     // routed card at the fixed 3.5 % commission).
     std::vector<Step> v7 = outletSteps(*outletOfKey(QStringLiteral("bar")));
@@ -630,7 +657,8 @@ void registerOutletSchema()
     }
     registerModule(Module{QStringLiteral("outlets"),
                           {Version{1, std::move(v1)}, Version{2, std::move(v2)}, Version{3, std::move(v3)},
-                           Version{4, std::move(v4)}, Version{5, std::move(v5)}, Version{7, std::move(v7)}}});
+                           Version{4, std::move(v4)}, Version{5, std::move(v5)}, Version{6, std::move(v6)},
+                           Version{7, std::move(v7)}}});
 }
 
 }  // namespace hotel::outlets

@@ -82,6 +82,8 @@ QString outletLinesView();
 
 // The stored column order of an outlet's order lines.
 const QStringList& orderLineColumns();
+// Those of an outlet's own lines: without Service and VAT where its lines have none.
+QStringList orderLineColumns(const Outlet& o);
 
 void registerOutletSchema();
 

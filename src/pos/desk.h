@@ -255,6 +255,9 @@ struct Reports {
     int summaryRow = 0;             // 1
     QString summaryName;            // "VELK SIZZLER"
     bool breakfastList = true;      // the form's "&Breakfast List" shown
+    QString ownPostingView;         // the desk's own bills alone in posting form, which its report form reads
+                                    //   where its postingView is shared with other desks; empty: postingView
+    bool rebillShown = false;       // the form's "&Re Bill Posting" is shown and opens the desk's rebill
 };
 
 // The rebill of a settled bill.
@@ -273,6 +276,8 @@ struct RebillPart {
     QString postingSuffix;          // after the account rows' "Rebill Posting" and the card account's name: "" (the bar: "_Bar")
     bool ownRowNamesCard = false;   // the card account's own row carries its name and the suffix (not the order type)
     bool commissionTextRecordedRate = false;  // the commission row's text shows the account's own rate, not the one charged
+    QString postingText = QStringLiteral("Rebill Posting");  // PERTICULAR of a rebill's company row
+    QString commissionCity;         // the rebill's bank commission text's desk word; empty: postings.cityName
 };
 
 // Table bookings with an advance, their picker and the advance report.

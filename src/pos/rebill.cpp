@@ -151,8 +151,8 @@ RebillResult rebillBill(Database& db, const Desk& d, const Rebill& in, const Cle
                     e.s1Id = QVariant();
                     if (e.crType.toString() == QLatin1String("ADJUSTMENT"))
                         e.perticular = in.orderType + QStringLiteral("(Bank Commission ")
-                            + FormatMoney(d.rebill->commissionTextRecordedRate ? rate : pct)
-                            + QStringLiteral("%)_") + d.postings.cityName;
+                            + FormatMoney(d.rebill->commissionTextRecordedRate ? rate : pct) + QStringLiteral("%)_")
+                            + (d.rebill->commissionCity.isEmpty() ? d.postings.cityName : d.rebill->commissionCity);
                     else
                         e.crType = QVariant();
                     city.push_back(e);
@@ -175,7 +175,7 @@ RebillResult rebillBill(Database& db, const Desk& d, const Rebill& in, const Cle
             accounts::CityEntry company = base;
             company.acNo = acNo;
             company.acName = chargeTo;
-            company.perticular = QStringLiteral("Rebill Posting") + d.rebill->postingSuffix;
+            company.perticular = d.rebill->postingText + d.rebill->postingSuffix;
             company.ledgerType = QStringLiteral("Company Credit");
             city.push_back(company);
         }

@@ -313,7 +313,10 @@ SettlementResult settleBill(Database& db, const Desk& d, const Settlement& s, co
             const bool swap = inParts && d.postings.partsSwapSuffixes;
             const QString chargeText = s.orderType + (swap ? commissionSuffix : chargeSuffix);
             const QString commissionText = s.orderType + QStringLiteral("(Bank Commission ") + FormatMoney(rate) +
-                                           QStringLiteral("%)") + (swap ? chargeSuffix : commissionSuffix);
+                                           QStringLiteral("%)") +
+                                           (swap ? chargeSuffix
+                                                 : mode->commissionCity.isEmpty() ? commissionSuffix
+                                                                                  : QStringLiteral("_") + mode->commissionCity);
             accounts::CityEntry e = base;
             e.ref = ref;
             e.perticular = chargeText;

@@ -35,9 +35,18 @@ frmRestaurantModule::frmRestaurantModule(const QString& name, const QString& ord
     optionClicked(outlets::mealPeriods().first());
 }
 
+frmRestaurantModule::frmRestaurantModule(const outlets::Outlet& outlet, const QString& orderType, QWidget* parent)
+    : frmRestaurantModule(outlet.mealWindow, orderType, parent)
+{
+    m_outlet = &outlet;
+    setWindowTitle(outlet.mealCaption);
+    optionClicked(outlets::mealPeriods().first());
+}
+
 void frmRestaurantModule::optionClicked(const QString& meal)
 {
-    const std::optional<QString> code = outlets::serviceCode(lblName->text(), meal);
+    const std::optional<QString> code = m_outlet ? outlets::serviceCode(*m_outlet, lblName->text(), meal)
+                                                 : outlets::serviceCode(lblName->text(), meal);
     if (code)
         m_code = *code;
     m_meal = meal;

@@ -11,12 +11,17 @@ class QPushButton;
 class QRadioButton;
 
 namespace hotel {
+namespace outlets {
+struct Outlet;
+}
 
 class frmRestaurantModule : public QDialog {
     Q_OBJECT
 public:
     // `name`: the outlet's meal chooser (its mealWindow), which tests find it by.
     frmRestaurantModule(const QString& name, const QString& orderType, QWidget* parent = nullptr);
+    // An outlet's own chooser: its name, caption and table of order types.
+    frmRestaurantModule(const outlets::Outlet& outlet, const QString& orderType, QWidget* parent = nullptr);
 
     QLabel* lblName;
     QRadioButton *Option1, *Option2, *Option3, *Option4;  // BREAKFAST, LUNCH, DINNER, SNACKS
@@ -33,6 +38,7 @@ public:
 
 private:
     QString m_meal, m_code, m_text;
+    const outlets::Outlet* m_outlet = nullptr;
 };
 
 }  // namespace hotel

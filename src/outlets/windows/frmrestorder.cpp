@@ -141,6 +141,7 @@ void OrderWindow::buildOrderTab(QWidget* tab)
     cmdItemcancel = button("cmdItemcancel", QStringLiteral("Item &Cancel"));
     cmdCanceltable = button("cmdCanceltable", QStringLiteral("&Change"));
     cmdOpenCode = button("cmdOpenCode", QStringLiteral("Open Code"));
+    cmdOpenCode->setVisible(m_outlet.openItems);
     cmdRef2 = button("cmdRef2", QStringLiteral("&Refresh"));
     cmdExit = button("cmdExit", QStringLiteral("C&lose"));
 
@@ -456,7 +457,7 @@ void OrderWindow::txtOrderTime_LostFocus()
         txtWaiterNo->setFocus();
         return;
     }
-    frmRestaurantModule chooser(m_outlet.mealWindow, txtOrderTime->currentText(), this);
+    frmRestaurantModule chooser(m_outlet, txtOrderTime->currentText(), this);
     if (ui::execDialog(chooser) != QDialog::Accepted)
         return;
     if (!chooser.serviceCode().isEmpty())
@@ -866,6 +867,8 @@ void OrderWindow::cmdCourseFire_Click()
 
 void OrderWindow::cmdOpenCode_Click()
 {
+    if (!m_outlet.openItems)
+        return;
     if (txtTableNo->text().isEmpty() || txtWaiterNo->currentText().isEmpty() || txtPAX->text().isEmpty()) {
         FrameOpenCode->hide();
         return;

@@ -59,7 +59,7 @@ RestReportWindow::RestReportWindow(const Outlet& outlet) : m_outlet(outlet)
     cmdAdvanceReport = button("cmdAdvanceReport", QStringLiteral("&Advance Report"));
     cmdMoneyReceipt = button("cmdMoneyReceipt", QStringLiteral("&Money Receipt"));
     cmdReBill = button("cmdReBill", QStringLiteral("&Re Bill Posting"));
-    cmdReBill->setVisible(false);
+    cmdReBill->setVisible(outlet.reports->rebillShown && outlet.rebill);
     cmdGuestList->setVisible(outlet.reports->breakfastList);
     cmdRefresh = button("cmdRefresh", QStringLiteral("&Refresh"));
     cmdClose = button("cmdClose", QStringLiteral("&Close"));
@@ -123,6 +123,7 @@ RestReportWindow::RestReportWindow(const Outlet& outlet) : m_outlet(outlet)
     onClick(cmdRestAdvance, this, &RestReportWindow::cmdRestAdvance_Click);
     onClick(cmdAdvanceReport, this, &RestReportWindow::cmdAdvanceReport_Click);
     onClick(cmdMoneyReceipt, this, &RestReportWindow::cmdMoneyReceipt_Click);
+    onClick(cmdReBill, this, &RestReportWindow::cmdReBill_Click);
     onClick(cmdRefresh, this, &RestReportWindow::cmdRefresh_Click);
     onClick(cmdClose, this, &RestReportWindow::cmdClose_Click);
 }
@@ -244,6 +245,13 @@ void RestReportWindow::cmdAdvanceReport_Click()
 }
 
 void RestReportWindow::cmdMoneyReceipt_Click() { windows::open(QStringLiteral("frmMoneyReceipt")); }
+
+// The desk's own rebill, which asks for its right itself.
+void RestReportWindow::cmdReBill_Click()
+{
+    if (m_outlet.reports->rebillShown && m_outlet.rebill)
+        windows::open(m_outlet.rebill->window);
+}
 
 void RestReportWindow::cmdRefresh_Click() { Form_Load(); }
 

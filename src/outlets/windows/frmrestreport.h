@@ -53,6 +53,7 @@ public:
     void cmdRestAdvance_Click();
     void cmdAdvanceReport_Click();
     void cmdMoneyReceipt_Click();
+    void cmdReBill_Click();
     void cmdRefresh_Click();
     void cmdClose_Click();
 

@@ -1,0 +1,142 @@
+#include "bakery.h"
+
+namespace hotel::outlets {
+
+QString bakeryRebillCaller() { return QStringLiteral("RebillB"); }
+
+Outlet describeBakery()
+{
+    // The main restaurant's values where the bakery does as it does (the
+    // pay-mode table, the report rows, the message and audit texts), its own
+    // below.
+    Outlet o = describeMainRestaurant();
+    o.id.key = QStringLiteral("bakery");
+    o.id.heading = QStringLiteral("Bakery");
+    o.id.dayCloseMessage = QStringLiteral(" 'Bakery' Bill is pending...");
+    o.id.nightAuditMessage = QStringLiteral(" Bakery Bill is pending...");
+
+    // ---- the menu master: the rows of "Bakery", listed unfiltered in the order form
+    o.catalogue->outlet = QStringLiteral("Bakery");
+    o.catalogue->outletChoices = {QStringLiteral("Bakery")};
+    o.catalogue->window = QStringLiteral("frmRestMenuB");
+    o.catalogue->caption = QStringLiteral("Restaurant Menu Entry _|_ (Bar-B-Q)");
+    o.catalogue->serviceTypes = {"Bar-B-Q", "Restaurant", "Room Service", "Coffee Corner", "Buffet Menu", "Others"};
+    o.catalogue->printTitle = QStringLiteral("Bakery Menu");
+    o.catalogue->shortCode.clear();      // the item lists show the bakery's items with no outlet mark
+    o.catalogue->excludedOutlet.clear(); // every outlet's items are offered
+
+    // ---- orders: one order type, waiters by number, no open items
+    o.orders.window = QStringLiteral("frmRestOrderB");
+    o.orders.caption = QStringLiteral("Bakery Order");
+    o.orders.linesTable = QStringLiteral("salesB");
+    o.orders.linesServiceVat = false;        // salesB has no Service and VAT columns
+    o.mealWindow = QStringLiteral("frmRestaurantModuleB");
+    o.mealCaption = QStringLiteral("Options (Bakery)");
+    o.orderTypes = {QStringLiteral("Bakery")};
+    // The code table the chooser and the settlement read: "Bakery" takes digit 3.
+    o.typeDigits = {{"RESTAURANT", '1'}, {"ROOM SERVICE", '2'}, {"Bakery", '3'},
+                    {"TAKEAWAY", '4'},   {"BANQUET", '5'},      {"CONFERENCE", '6'}};
+    o.defaultServiceCode = QStringLiteral("SBA01");
+    o.openItems = false;
+    o.orders.printedCancelMessage = QStringLiteral("Printed bill can not be canceled...!!!");
+
+    // ---- kitchen tickets: the lines not sent yet, marked sent (9) once printed
+    o.kitchen->ticketTemplates = {QStringLiteral("rptRest_KOT_2.rpt")};
+    o.kitchen->skipsFlug = 9;
+    o.kitchen->sentFlug = 9;
+    o.kitchen->outletName = QStringLiteral("Bakery");
+
+    // ---- tables: the split and the table change of its own
+    o.tables->changeWindow = QStringLiteral("frmTableChangeB");
+    o.tables->waiterByName = false;
+    o.tables->splitTable = QStringLiteral("salesSeperatorB");
+    o.tables->splitWindow = QStringLiteral("frmRestaurantSplitB");
+    o.tables->orderSplitWindow = o.tables->splitWindow;
+    o.tables->splitCaption = QStringLiteral("Restaurant Bill Split _|_ (Bakery)");
+
+    // ---- buffets: composed in the main restaurant's buffet menu, linked to the bakery's bills
+    o.buffets->window.clear();
+    o.buffets->linkTable = QStringLiteral("tblBuffetLinkB");
+
+    // ---- bills: whole Taka, rates from tblSetp, the second membership discount
+    o.bills.headerTable = QStringLiteral("tblDiscountB");
+    o.bills.discountTable = QStringLiteral("AllResDiscountB");
+    o.bills.linesTable = QStringLiteral("SalesSubB");
+    o.bills.settledTable = QStringLiteral("billB");
+    o.bills.titles = {{"BUFFET MENU", "BUFFET"}};
+    o.bills.titleOther = QStringLiteral("Bakery Bill");
+    o.bills.settledTitleOther = QStringLiteral("Bakery Bill");
+    o.bills.printTemplate = QStringLiteral("rptRestsurent_Pesk_B.rpt");
+    o.bills.payModeWindow = QStringLiteral("frmRestpPaymodeB");
+    o.bills.payModeCaption = QStringLiteral("Message _|_ (Bakery)");
+    o.bills.membershipColumn = QStringLiteral("Dis2");
+    o.bills.membershipLabel = QStringLiteral("Sedra Disc. % ");
+    o.bills.ratesFrom = pos::RatesFrom::OutletSetup;
+    o.bills.decimals = 0;
+    o.bills.receivedInParts = false;
+    o.foodSummaryText = QStringLiteral("Summary of total ...");
+    o.bills.foodDiscountLabel = QStringLiteral("Discount Food {pct} %");
+    o.bills.foodNetLabel = QStringLiteral("Total after discount ...");
+
+    // ---- postings: "Bakery Bill" on SBA02, outlet 2; "_Vantor", "_Ombrine" on a card's commission
+    o.postings.ledgerOutlet = QStringLiteral("BAKERY");
+    o.postings.paidOut = 2;
+    o.postings.folioCode = QStringLiteral("SBA02");
+    o.postings.postedTitle = QStringLiteral("Bakery Bill");
+    o.postings.cityName = QStringLiteral("Vantor");
+    for (pos::PayModeRule& r : o.postings.payModes)
+        if (r.mode == QLatin1String("Credit Card"))
+            r.commissionCity = QStringLiteral("Ombrine");
+
+    // ---- table bookings
+    o.bookings->window = QStringLiteral("frmRestAdvanceB");
+    o.bookings->caption = QStringLiteral("Restaurant Advance _|_ (Bakery)");
+    o.bookings->voucher = QStringLiteral("rptRestAdvanceB.rpt");
+    o.bookings->series = QStringLiteral("RestaurantAdvanceB");
+    o.bookings->advanceTable = QStringLiteral("tblRestaurantAdvanceB");
+    o.bookings->pickerWindow = QStringLiteral("frmRestAdvanceListB");
+    o.bookings->pickerCaption = QStringLiteral("Advance List _|_ (Bakery)");
+    o.bookings->reportOutlet = 2;
+    o.bookings->reportView = QStringLiteral("vwRestaurantCollection_B");
+    o.bookings->reportName = QStringLiteral("Bakery");
+
+    // ---- the rebill: the business date's bills, a fixed commission by its own routing rows
+    o.rebill->window = QStringLiteral("frmRestRebillB");
+    o.rebill->caption = QStringLiteral("Restaurant Bill Update _|_ (Bakery)");
+    o.rebill->right = QStringLiteral("RestRebill1");
+    o.rebill->routingCaller = bakeryRebillCaller();
+    o.rebill->backdateButton.clear();
+    o.rebill->backDate = false;
+    o.rebill->postingText = QStringLiteral("Rebill Posting_Ombrine");
+    o.rebill->commissionCity = QStringLiteral("Ombrine");
+
+    // ---- the report form and its views. Its bills count in the revenue
+    // statements through the shared posting views; its own report options
+    // read its own.
+    o.reports->window = QStringLiteral("frmRestReportB");
+    o.reports->caption = QStringLiteral("Restaurant Reports _|_ (Bakery)");
+    o.reports->heading = QStringLiteral("BAKERY REPORT");
+    o.reports->windowTitle = QStringLiteral("Bakery Report");
+    o.reports->itemSalesView = QStringLiteral("vwItemWiseSales_B");
+    o.reports->itemSalesDayView = QStringLiteral("vwItemWiseSalesDetails_B");
+    o.reports->staffMealsView = QStringLiteral("vwDailyExeMealsStatement_B");
+    o.reports->staffMealsDayView = QStringLiteral("vwDailyExeMealsSummary_B");
+    o.reports->billsView = QStringLiteral("vwRestaurantSales_B");
+    o.reports->ownPostingView = QStringLiteral("vwAllSalesTips_B");
+    o.reports->summaryRow = 0;
+    o.reports->summaryName.clear();
+    o.reports->rebillShown = true;
+    o.reports->options = restaurantReportOptions(o);
+    // The service-wise and multi-payment reports' titles name the bakery's own sales.
+    for (ReportOption& r : o.reports->options) {
+        for (ReportVariant& v : r.variants)
+            v.name.replace(QStringLiteral("Restaurant Sales"), QStringLiteral("Vantor Sales"));
+        if (r.control == QLatin1String("Option17"))
+            for (auto& [formula, value] : r.formulas)
+                if (formula == QLatin1String("forReportName"))
+                    value = QStringLiteral("Multi Payment Receive (Room Service)");
+    }
+    return o;
+}
+
+}  // namespace hotel::outlets

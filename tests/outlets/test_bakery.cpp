@@ -1,0 +1,665 @@
+// The bakery: a second description of the one outlet, on tables of its own.
+// A cashier opens table 5 at LUNCH, orders, prints the kitchen tickets of
+// the unsent lines, recalls and prints the bill with a food discount to the
+// whole Taka and settles it; a room order goes to the folio as a "Bakery
+// Bill" on SBA02 and outlet 2 and is rebilled to cash; a booked card advance
+// is taken onto a bill. Then the faults the bakery must not have (its codes,
+// the settled guard, the printed lines, the advance on a room, the ledger
+// texts, the table rule, the transfer, the rebill, the advance report), and
+// the mends of the shared code with the description as a column.
+
+#include "orderfixture.h"
+
+#include "common/schema.h"
+#include "folio/outletbills.h"
+#include "outlets/billsplit.h"
+#include "outlets/rebill.h"
+#include "outlets/tablebooking.h"
+#include "reports/revenueheads.h"
+
+using namespace hotel;
+using namespace hotel::outlets;
+
+namespace {
+
+const Outlet& outletOf(const QString& key)
+{
+    for (const Outlet& o : outletDescriptions())
+        if (o.id.key == key)
+            return o;
+    throw std::logic_error("no outlet " + key.toStdString());
+}
+
+class Bakery : public OrderTest {
+protected:
+    void SetUp() override
+    {
+        OrderTest::SetUp();
+        addItem("K0001", "Cake", 500, "Continental", "FOOD", "Bakery");
+        addItem("K0002", "Pastry Box", 734.5, "Continental", "FOOD", "Bakery");
+        addItem("K0003", "Coffee", 120, "Soft Drink", "BEVERAGE", "Bakery");
+        database().exec("UPDATE tblSetp SET service = 10, tax = 15");
+    }
+
+    static const Outlet& bakery() { return outletOf(QStringLiteral("bakery")); }
+
+    // A line as the bakery's cashier types it: the waiter by number.
+    OrderLine bline(const QString& table, const QString& code, const QString& qty, const QString& price,
+                    qint64 bill = 0, const Outlet& o = bakery())
+    {
+        OrderLine l = line(table, code, qty, price, bill,
+                           &o == &bakery() ? QStringLiteral("Bakery(LUNCH)") : QStringLiteral("RESTAURANT(LUNCH)"));
+        l.waiter = o.tables->waiterByName ? QStringLiteral("RAHIM") : QStringLiteral("1");
+        return l;
+    }
+    OrderLineResult bsave(const OrderLine& l, const Outlet& o = bakery()) { return saveOrderLine(database(), o, l, clerk()); }
+
+    // The worked bill: two cakes' worth of food (500 and 734.50) and a coffee.
+    qint64 workedBill(const QString& table = "5")
+    {
+        const qint64 bill = bsave(bline(table, "K0001", "1", "500")).bill;
+        bsave(bline(table, "K0002", "1", "734.50", bill));
+        bsave(bline(table, "K0003", "1", "120", bill));
+        return bill;
+    }
+
+    // The bill recalled and printed with a food discount, as the tab holds it after.
+    Settlement printed(const TableRef& t, const char* food = "0", const Outlet& o = bakery())
+    {
+        const LoadedBill b = loadBill(database(), o, t, clerk());
+        EXPECT_EQ(b.kind, LoadedBill::Loaded);
+        BillRecord rec;
+        rec.head = b.head;
+        rec.discounts = b.discounts;
+        rec.discounts.food = *Money::parse(food);
+        rec.percentages = b.state;
+        rec.guestName = b.guestName;
+        rec.print = true;
+        m_record = recordBill(database(), o, rec, clerk());
+        Settlement s;
+        s.bill = b.head.bill;
+        s.table = b.head.table;
+        s.room = b.head.room;
+        s.date = b.head.date;
+        s.waiter = b.head.waiter;
+        s.kotNo = b.head.kotNo;
+        s.orderType = b.head.orderType;
+        s.amount = m_record.state.BillGrandTotal;
+        s.discountPct = m_record.state.DiscountRate;
+        s.discountAmount = m_record.discountAmount;
+        s.foodPct = rec.discounts.food;
+        s.remark = QStringLiteral("Regular guest");
+        s.kotList = m_record.kotList;
+        s.state = m_record.state;
+        return s;
+    }
+    SettlementResult bsettle(const Settlement& s, const Outlet& o = bakery()) { return settleBill(database(), o, s, clerk()); }
+
+    RecordedBill m_record;
+};
+
+// ---- the description
+
+TEST_F(Bakery, IsARowOfTheOutletsWithTablesOfItsOwnAndTheRestaurantsKindOfWindows)
+{
+    const Outlet& b = bakery();
+    EXPECT_NE(&b, &mainRestaurant());
+    for (const auto& [table, columns] : std::vector<std::pair<QString, int>>{
+             {"salesB", 0}, {"salesSeperatorB", 0}, {"billB", 23}, {"tblDiscountB", 26}, {"AllResDiscountB", 5},
+             {"SalesSubB", 17}, {"tblRestaurantAdvanceB", 0}, {"tblBuffetLinkB", 11}}) {
+        SCOPED_TRACE(table.toStdString());
+        EXPECT_NO_THROW(database().query(QStringLiteral("SELECT * FROM %1 WHERE 1 = 0").arg(table)));
+    }
+    for (const char* view : {"vwRestaurantSales_B", "vwAllSalesTips_B", "vwItemWiseSales_B", "vwItemWiseSalesDetails_B",
+                             "vwRestaurantCollection_B"})
+        EXPECT_NO_THROW(database().query(QStringLiteral("SELECT * FROM %1 WHERE 1 = 0").arg(QLatin1String(view)))) << view;
+    EXPECT_EQ(b.orders.window, "frmRestOrderB");
+    EXPECT_EQ(b.orders.caption, "Bakery Order");
+    EXPECT_EQ(b.mealCaption, "Options (Bakery)");
+    EXPECT_EQ(b.orderTypes, QStringList{"Bakery"});
+    EXPECT_FALSE(b.tables->waiterByName);
+    EXPECT_FALSE(b.openItems);
+    EXPECT_TRUE(b.catalogue->excludedOutlet.isEmpty());
+    EXPECT_EQ(b.bills.membershipColumn, "Dis2");
+    EXPECT_EQ(b.rebill->right, "RestRebill1");
+    // Its report form reads its own posting view, under its own titles.
+    for (const ReportOption& r : b.reports->options)
+        if (r.control == QLatin1String("Option16")) {
+            EXPECT_EQ(r.view, "vwAllSalesTips_B");
+            ASSERT_EQ(r.variants.size(), 4);
+            EXPECT_EQ(r.variants.at(1).name, "Date To Date Vantor Sales (LUNCH)");
+        }
+}
+
+// The chooser and the settlement read one code table: "Bakery" is 3; the
+// bar's texts mean nothing at the bakery, and the main restaurant keeps its own.
+TEST_F(Bakery, TheChooserAndTheSettlementReadOneCodeTable)
+{
+    struct Case {
+        const char* key;
+        const char* text;
+        const char* code;
+    };
+    for (const Case& c : std::vector<Case>{{"bakery", "Bakery(BREAKFAST)", "SBA03"},
+                                           {"bakery", "Bakery(LUNCH)", "SLA03"},
+                                           {"bakery", "Bakery(DINNER)", "SDA03"},
+                                           {"bakery", "Bakery(SNACKS)", "SSA03"},
+                                           {"bakery", "BUFFET MENU(LUNCH)", "SBF01"},
+                                           {"bakery", "Tolvex Bar(DINNER)", "SBA01"},
+                                           {"bakery", "MINIBAR(LUNCH)", "SBA01"},
+                                           {"bakery", "", "SBA01"},
+                                           {"restaurant", "MINIBAR(LUNCH)", "SLA03"},
+                                           {"restaurant", "Bakery(LUNCH)", "SBA01"},
+                                           {"restaurant", "RESTAURANT(DINNER)", "SDA01"}}) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(settledServiceCode(outletOf(c.key), c.text), c.code);
+    }
+    EXPECT_EQ(serviceCode(bakery(), "Bakery", "LUNCH"), std::optional<QString>("SLA03"));
+    EXPECT_EQ(serviceCode(bakery(), "Bakery", "TEA"), std::nullopt);
+}
+
+// ---- a table at LUNCH, from the order to the cash settlement
+
+TEST_F(Bakery, ATableAtLunchIsOrderedTicketedPrintedToTheWholeTakaAndSettledInCash)
+{
+    const qint64 bill = bsave(bline("5", "K0001", "1", "500")).bill;
+    ASSERT_GT(bill, 0);
+    bsave(bline("5", "K0002", "1", "734.50", bill));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM salesB WHERE kotno = ? AND time = 'Bakery(LUNCH)' AND waiterno = '1'", {bill}), 2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM sales"), 0);
+
+    // The kitchen ticket shows the unsent lines and marks them sent (9).
+    const KitchenTickets first = kitchenTickets(database(), bakery(), bill, "1", "5", clerk());
+    ASSERT_EQ(first.tickets.size(), 1);
+    EXPECT_EQ(first.tickets.front().templateName, "rptRest_KOT_2.rpt");
+    EXPECT_EQ(first.lineIds.size(), 2);
+    markSent(database(), bakery(), bill, first.lineIds);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM salesB WHERE kotno = ? AND Flug = 9", {bill}), 2);
+    bsave(bline("5", "K0003", "1", "120", bill));
+    const KitchenTickets second = kitchenTickets(database(), bakery(), bill, "1", "5", clerk());
+    EXPECT_EQ(second.lineIds.size(), 1);
+
+    // Recalled with the setup's rates, printed with 10 % off the food.
+    const Settlement s = printed(parseTableRef("5"), "10");
+    EXPECT_EQ(s.state.SerPercent, Money::fromTaka(10));
+    EXPECT_EQ(s.state.VatPercent, Money::fromTaka(15));
+    EXPECT_EQ(s.state.FoodGross, *Money::parse("1234.5"));
+    EXPECT_EQ(s.state.FoodDiscount, Money::fromTaka(123));
+    EXPECT_EQ(s.state.BillNet, *Money::parse("1231.5"));
+    EXPECT_EQ(s.state.BillServiceAmt, Money::fromTaka(123));
+    EXPECT_EQ(s.state.BillVatAmt, Money::fromTaka(203));
+    EXPECT_EQ(s.state.BillGrandTotal, *Money::parse("1557.5"));
+    EXPECT_EQ(m_record.report.templateName, "rptRestsurent_Pesk_B.rpt");
+    EXPECT_EQ(m_record.title, "Bakery Bill");
+    const RecordSet sub = database().query("SELECT itemname, totalprice FROM SalesSubB WHERE kotno = ? ORDER BY sin", {bill});
+    QStringList texts;
+    for (int i = 0; i < sub.rowCount(); ++i)
+        texts << variantText(sub.at(i, 0));
+    EXPECT_TRUE(texts.contains("Summary of total ...")) << texts.join('|').toStdString();
+    EXPECT_TRUE(texts.contains("Discount Food 10 %"));
+    EXPECT_TRUE(texts.contains("Total after discount ..."));
+    EXPECT_FALSE(texts.contains("Summary of Food ..."));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblDiscountB WHERE kotno = ? AND fldPrint = 1", {bill}), 1);
+
+    Settlement cash = s;
+    cash.payMode = "Cash";
+    const SettlementResult r = bsettle(cash);
+    ASSERT_EQ(r.kind, SettlementResult::Settled);
+    EXPECT_FALSE(r.receiptNo.isEmpty());
+    const RecordSet b = database().query("SELECT scode, fldCash, chargeto, paymode FROM billB WHERE kotno = ?", {bill});
+    ASSERT_EQ(b.rowCount(), 1);
+    EXPECT_EQ(b.text("scode"), "SLA03");
+    EXPECT_EQ(b.money("fldCash"), *Money::parse("1557.5"));
+    EXPECT_EQ(b.text("chargeto"), "0");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM salesB WHERE kotno = ? AND closer = 'Y' AND paymode = 'Cash'", {bill}), 3);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM bill1"), 0);
+    // The shared settled guard holds for billB.
+    EXPECT_EQ(bsettle(cash).kind, SettlementResult::AlreadySettled);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM billB"), 1);
+}
+
+// A buffet at the bakery is one line at its menu price under the bakery's order type.
+TEST_F(Bakery, ABuffetOrderedAtTheBakeryIsLinkedInItsOwnLinkTable)
+{
+    OrderLine l = bline("5", "ZA001", "2", "135");
+    l.orderType = "BUFFET MENU(LUNCH)";
+    const OrderLineResult r = bsave(l);
+    ASSERT_EQ(r.kind, OrderLineResult::Saved);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblBuffetLinkB WHERE kotno = ?", {r.bill}), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblBuffetLink"), 0);
+    EXPECT_EQ(settledServiceCode(bakery(), l.orderType), "SBF01");
+    EXPECT_EQ(postedBillTitle(bakery(), l.orderType), "BUFFET");
+}
+
+// ---- to a room, rebilled to cash; a booked card advance on a room bill
+
+TEST_F(Bakery, ARoomOrderGoesToTheFolioAsABakeryBillAndIsRebilledToCash)
+{
+    inHouse(204);
+    // The main restaurant's bill of the same number and day on the same room stays.
+    const qint64 bill = workedBill("R204");
+    test::addFolioLine(database(), {.room = 204, .scode = "SBA01", .date = QDate(2024, 3, 30)});
+    database().exec("UPDATE s1 SET sel = ?, paid_out = 1, trbillno = ? WHERE scode = 'SBA01'", {bill, QString::number(bill)});
+    Settlement s = printed(parseTableRef("R204"));
+    s.payMode = "Room Transfer";
+    s.chargeTo = "204";
+    ASSERT_EQ(bsettle(s).kind, SettlementResult::Settled);
+    const RecordSet l = database().query(
+        "SELECT Sname, ammount, scode, paid_out FROM s1 WHERE roomno = 204 AND scode = 'SBA02' AND trbillno = ?",
+        {QString::number(bill)});
+    ASSERT_EQ(l.rowCount(), 1);
+    EXPECT_EQ(l.text("Sname"), "Bakery Bill");
+    EXPECT_EQ(l.integer("paid_out"), 2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM billB WHERE kotno = ? AND tableno = '0' AND Roomno = 204", {bill}), 1);
+
+    Rebill r;
+    r.bill = bill;
+    r.billDate = QDate(2024, 3, 30);
+    r.table = "0";
+    r.room = 204;
+    r.orderType = "Bakery(LUNCH)";
+    r.waiter = "1";
+    r.totalPrice = s.state.BillNet;
+    r.amount = s.amount;
+    r.payMode = "Cash";
+    ASSERT_EQ(rebillBill(database(), bakery(), r, clerk()).kind, RebillResult::Rebilled);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE scode = 'SBA02'"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE scode = 'SBA01' AND paid_out = 1"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM billB WHERE kotno = ? AND CancelReason = 'Cash Sales' AND scode = 'SLA03'",
+                    {bill}),
+              1);
+}
+
+// The advance booked by card is taken onto the bill; to a room the folio gets
+// the bill less the advance, by the main restaurant's rule.
+TEST_F(Bakery, ABookedCardAdvanceIsTakenOntoARoomBillAndDeductedFromTheFolioLine)
+{
+    Booking k;
+    k.bookingDate = k.today = QDate(2024, 3, 30);
+    k.table = "5";
+    k.time = "1 PM";
+    k.guestName = "Mr. Hasan";
+    k.advanceText = "200";
+    k.status = "Confirm";
+    k.payMode = "Credit Card";
+    k.chargeTo = "EBL MASTER";
+    const BookingResult booked = saveBooking(database(), bakery(), k, clerk());
+    ASSERT_EQ(booked.kind, BookingResult::Saved);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblRestaurantAdvanceB"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblRestaurantAdvance"), 0);
+    const QStringList open = openAdvanceLines(database(), bakery(), QDate(2024, 3, 30));
+    ASSERT_EQ(open.size(), 1);
+    const std::optional<PickedAdvance> picked = pickAdvance(database(), bakery(), open.front());
+    ASSERT_TRUE(picked);
+    EXPECT_EQ(picked->amount, Money::fromTaka(200));
+
+    inHouse(204);
+    const qint64 bill = workedBill("R204");
+    Settlement s = printed(parseTableRef("R204"));
+    s.payMode = "Room Transfer";
+    s.chargeTo = "204";
+    s.hasAdvance = true;
+    s.advanceId = picked->id;
+    s.advance = picked->amount;
+    ASSERT_EQ(bsettle(s).kind, SettlementResult::Settled);
+    const Money net = database().scalarMoney("SELECT totalcost FROM tblDiscountB WHERE kotno = ?", {bill});
+    EXPECT_EQ(database().scalarMoney("SELECT ammount FROM s1 WHERE scode = 'SBA02' AND roomno = 204"),
+              net - Money::fromTaka(200));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblRestaurantAdvanceB WHERE fldClose = 'Y' AND fldCloseBy = 'CASHIER'"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblDiscountB WHERE kotno = ? AND fldAdvanceId = ? AND fldAdvPayment = 200",
+                    {bill, picked->id}),
+              1);
+    EXPECT_TRUE(openAdvanceLines(database(), bakery(), QDate(2024, 3, 30)).front().startsWith("000000"));
+}
+
+// ---- the ledger texts
+
+TEST_F(Bakery, LedgerRowsTakeTheRestaurantsTextsWithTheBakerysWords)
+{
+    struct Case {
+        const char* mode;
+        const char* chargeTo;
+        const char* particular;
+        const char* ledgerType;
+    };
+    for (const Case& c : std::vector<Case>{{"Credit", "ACME LTD", "Bakery(LUNCH)_Vantor", "Company"},
+                                           {"Complimentary", "ACME LTD", "Bakery(LUNCH)_Vantor Complimentary Sales",
+                                            "Complimentary"},
+                                           {"Staff Sales", "ACME LTD", "Bakery(LUNCH)_Vantor Staff Sales", "Staff Sales"},
+                                           {"House Use", "ACME LTD", "Bakery(LUNCH)_Vantor House Use", "House Use"},
+                                           {"M-Banking", "BKASH", "Bakery(LUNCH)_Vantor", "Others"}}) {
+        SCOPED_TRACE(c.mode);
+        database().exec("DELETE FROM city");
+        const qint64 bill = bsave(bline("7", "K0001", "1", "500")).bill;
+        Settlement s = printed(parseTableRef("7"));
+        s.payMode = c.mode;
+        s.chargeTo = c.chargeTo;
+        ASSERT_EQ(bsettle(s).kind, SettlementResult::Settled);
+        const RecordSet city = database().query("SELECT PERTICULAR, LedgerType, Outlet FROM city WHERE BILL_NO = ?",
+                                                {QString::number(bill)});
+        ASSERT_EQ(city.rowCount(), 1);
+        EXPECT_EQ(city.text("PERTICULAR"), c.particular);
+        EXPECT_EQ(city.text("LedgerType"), c.ledgerType);
+        EXPECT_EQ(city.text("Outlet"), "BAKERY");
+    }
+}
+
+// A card settles its commission under "_Ombrine", a multi payment's card part under "_Vantor".
+TEST_F(Bakery, ACardsCommissionIsOmbrineAndAMultiPaymentsCardPartVantor)
+{
+    const qint64 card = bsave(bline("5", "K0001", "1", "500")).bill;
+    Settlement s = printed(parseTableRef("5"));
+    s.payMode = "Credit Card";
+    s.chargeTo = "EBL MASTER";
+    ASSERT_EQ(bsettle(s).kind, SettlementResult::Settled);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE BILL_NO = ? AND CR_Type = 'ADJUSTMENT' "
+                    "AND PERTICULAR = 'Bakery(LUNCH)(Bank Commission 3.50%)_Ombrine'",
+                    {QString::number(card)}),
+              1);
+    EXPECT_GE(count("SELECT COUNT(*) FROM city WHERE BILL_NO = ? AND PERTICULAR = 'Bakery(LUNCH)_Vantor'",
+                    {QString::number(card)}),
+              1);
+
+    const qint64 multi = bsave(bline("6", "K0001", "1", "500")).bill;
+    Settlement m = printed(parseTableRef("6"));
+    m.payMode = "Multi Payment";
+    m.cardTicked = true;
+    m.cardAccount = "EBL MASTER";
+    m.cardPart = m.amount;
+    ASSERT_EQ(bsettle(m).kind, SettlementResult::Settled);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE BILL_NO = ? AND CR_Type = 'ADJUSTMENT' "
+                    "AND PERTICULAR = 'Bakery(LUNCH)(Bank Commission 3.50%)_Vantor'",
+                    {QString::number(multi)}),
+              1);
+}
+
+// An account nobody holds refuses the settlement; nothing is written.
+TEST_F(Bakery, AnUnknownAccountRefusesTheSettlement)
+{
+    for (const char* mode : {"Credit", "Credit Card", "Complimentary"}) {
+        SCOPED_TRACE(mode);
+        bsave(bline("9", "K0001", "1", "500"));
+        Settlement s = printed(parseTableRef("9"));
+        s.payMode = mode;
+        s.chargeTo = "NOBODY LTD";
+        EXPECT_EQ(bsettle(s).kind, SettlementResult::UnknownAccount);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM city"), 0);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM billB"), 0);
+        database().exec("DELETE FROM salesB");
+    }
+}
+
+// ---- the table rule and the transfer
+
+TEST_F(Bakery, TablesAreComparedAsTrimmedTextAndARoomIsRAndItsDigits)
+{
+    bsave(bline("5", "K0001", "1", "500"));
+    inHouse(305);
+    bsave(bline("R305", "K0003", "1", "120"));
+    struct Case {
+        const char* typed;
+        int lines;
+    };
+    for (const Case& c : std::vector<Case>{{"5", 1}, {" 5 ", 1}, {"05", 0}, {"0", 0}, {"R305", 1}, {"r305", 1},
+                                           {"R3050", 0}, {"R30", 0}}) {
+        SCOPED_TRACE(c.typed);
+        const TableRef t = parseTableRef(c.typed);
+        EXPECT_EQ(t.kind == TableRef::Empty ? 0 : openLines(database(), bakery(), t).rowCount(), c.lines);
+    }
+    EXPECT_EQ(parseTableRef("R").kind, TableRef::Invalid);
+    EXPECT_EQ(parseTableRef("R305").room, 305);
+    EXPECT_EQ(parseTableRef("R305").kind, TableRef::Room);
+}
+
+TEST_F(Bakery, ATableTransferMovesTheOtherBillOntoThisTableAndRefusesWhenNothingMoved)
+{
+    const qint64 mine = bsave(bline("5", "K0001", "1", "500")).bill;
+    const qint64 theirs = bsave(bline("7", "K0002", "1", "734.50")).bill;
+    TableTransfer x{mine, "5", 0, "7", theirs, {}};
+    ASSERT_EQ(transferTable(database(), bakery(), x, clerk()).kind, TableChangeResult::Changed);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM salesB WHERE kotno = ? AND tableno = '5' AND roomno = 0", {mine}), 2);
+    EXPECT_EQ(transferTable(database(), bakery(), x, clerk()).kind, TableChangeResult::NothingMoved);
+}
+
+// The bakery's split works on its own lines and working rows: the first
+// sub-table keeps the bill, the second gets the next bakery bill number.
+TEST_F(Bakery, TheSplitSeparatesTheBakerysBillOnItsOwnTables)
+{
+    const qint64 bill = workedBill("5");
+    ASSERT_TRUE(loadSplitCopy(database(), bakery(), bill));
+    EXPECT_EQ(unsplitLines(database(), bakery(), bill).size(), 3);
+    EXPECT_EQ(splitItems(database(), bakery(), bill, {"K0001"}).subTable, "5.1");
+    EXPECT_EQ(splitItems(database(), bakery(), bill, {"K0003"}).subTable, "5.2");
+    EXPECT_EQ(transferSubTable(database(), bakery(), bill, "5.1").bill, bill);
+    const TransferResult second = transferSubTable(database(), bakery(), bill, "5.2");
+    ASSERT_EQ(second.kind, TransferResult::Transferred);
+    EXPECT_EQ(second.bill, bill + 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM salesB WHERE kotno = ? AND tableno = '5.2' AND itemcode = 'K0003'",
+                    {second.bill}),
+              1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM salesB WHERE kotno = ? AND tableno = '5.1'", {bill}), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM salesSeperator"), 0);
+}
+
+// ---- the rebill
+
+// The fixed 3.5 % of the bakery's card rebill comes from its own routing rows;
+// an unknown card refuses.
+TEST_F(Bakery, ACardRebillTakesTheFixedCommissionOfItsRoutingAndAnUnknownCardRefuses)
+{
+    database().exec("UPDATE ca_list SET CA_ADJUST = 1.5 WHERE CA_NO = 'HA0125'");
+    const qint64 bill = bsave(bline("5", "K0001", "1", "1000")).bill;
+    Settlement s = printed(parseTableRef("5"));
+    s.payMode = "Cash";
+    ASSERT_EQ(bsettle(s).kind, SettlementResult::Settled);
+    Rebill r;
+    r.bill = bill;
+    r.billDate = QDate(2024, 3, 30);
+    r.table = "5";
+    r.orderType = "Bakery(LUNCH)";
+    r.waiter = "1";
+    r.totalPrice = s.state.BillNet;
+    r.amount = Money::fromTaka(1000);
+    r.payMode = "Credit Card";
+    r.chargeTo = "NO SUCH CARD";
+    EXPECT_EQ(rebillBill(database(), bakery(), r, clerk()).kind, RebillResult::UnknownAccount);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM billB WHERE kotno = ? AND paymode = 'Cash'", {bill}), 1);
+    r.chargeTo = "EBL MASTER";
+    ASSERT_EQ(rebillBill(database(), bakery(), r, clerk()).kind, RebillResult::Rebilled);
+    EXPECT_EQ(database().scalarMoney("SELECT CR FROM city WHERE CR_Type = 'ADJUSTMENT' AND BILL_NO = ?",
+                                     {QString::number(bill)}),
+              Money::fromTaka(35));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE CR_Type = 'ADJUSTMENT' AND PERTICULAR LIKE '%_Ombrine'"), 1);
+    // A company rebill's row text.
+    r.payMode = "Credit";
+    r.chargeTo = "ACME LTD";
+    ASSERT_EQ(rebillBill(database(), bakery(), r, clerk()).kind, RebillResult::Rebilled);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE BILL_NO = ?", {QString::number(bill)}), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE PERTICULAR = 'Rebill Posting_Ombrine'"), 1);
+}
+
+// ---- what the other subsystems see of it
+
+// A LUNCH bill counts in the revenue heads' bakery row by its code; its open
+// bill holds the room's check-out and the day close.
+TEST_F(Bakery, ItsBillsCountUnderTheBakerysCodesAndAnOpenBillHoldsTheRoomAndTheDay)
+{
+    inHouse(204);
+    bsave(bline("R204", "K0001", "1", "500"));
+    EXPECT_EQ(folio::pendingOutletBill(database(), 204, QDate(2024, 3, 30)), "Bakery");
+    EXPECT_EQ(folio::outletBillPendingOnDay(database(), "bakery", QDate(2024, 3, 30)), std::optional<bool>(true));
+    Settlement s = printed(parseTableRef("R204"));
+    s.payMode = "Cash";
+    ASSERT_EQ(bsettle(s).kind, SettlementResult::Settled);
+    EXPECT_EQ(folio::pendingOutletBill(database(), 204, QDate(2024, 3, 30)), "");
+    EXPECT_EQ(folio::outletBillPendingOnDay(database(), "bakery", QDate(2024, 3, 30)), std::optional<bool>(false));
+    double bakeryHead = -1, restaurantHead = -1;
+    for (const reports::HeadFigures& f :
+         reports::computeHeads(database(), reports::serviceChargeHeads(), reports::Periods::of(QDate(2024, 3, 30)))) {
+        if (f.head->name == QLatin1String("Bakery"))
+            bakeryHead = f.period[0].amount;
+        if (f.head->name == QLatin1String("Restaurant"))
+            restaurantHead = f.period[0].amount;
+    }
+    EXPECT_DOUBLE_EQ(bakeryHead, 500);
+    EXPECT_DOUBLE_EQ(restaurantHead, 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM vwAllSalesTips_B WHERE scode = 'SLA03'"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM vwRestaurantSales"), 0);
+}
+
+// ---- the advance report
+
+TEST_F(Bakery, TheAdvanceReportPrintsTheBakerysBookings)
+{
+    const auto r = advanceReport(bakery(), AdvanceReportKind::All, QDate(2024, 3, 1), QDate(2024, 3, 30));
+    ASSERT_TRUE(r);
+    EXPECT_TRUE(r->selection.contains("vwRestaurantCollection_B")) << r->selection.toStdString();
+}
+
+// ---- a constant count of statements
+
+// The recall, the print with its line discounts and printable lines, and the
+// settlement send as many statements for a bill of many lines as for few.
+TEST_F(Bakery, RecallPrintAndSettleSendAsManyStatementsForManyLinesAsForFew)
+{
+    qint64 bill = 0;
+    auto build = [&](int n) {
+        for (const char* t : {"salesB", "billB", "tblDiscountB", "SalesSubB", "AllResDiscountB", "city", "tblMoneyReceipt"})
+            database().exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
+        bill = 0;
+        for (int i = 0; i < n; ++i) {
+            OrderLine l = bline("5", i % 2 ? "K0001" : "K0003", "1", "100", bill);
+            l.itemCode = QStringLiteral("X%1").arg(i, 4, 10, QLatin1Char('0'));
+            bill = bsave(l).bill;
+        }
+    };
+    for (const auto& [mode, chargeTo] : {std::pair{"Cash", ""}, std::pair{"Credit Card", "EBL MASTER"}}) {
+        SCOPED_TRACE(mode);
+        test::expectSameStatementCount(database(), build, [&] {
+            Settlement s = printed(parseTableRef("5"), "10");
+            s.payMode = mode;
+            s.chargeTo = chargeTo;
+            EXPECT_EQ(bsettle(s).kind, SettlementResult::Settled);
+        });
+    }
+}
+
+// ---- the shared mends, with the description as a column
+
+class SharedMends : public Bakery, public ::testing::WithParamInterface<const char*> {
+protected:
+    const Outlet& desk() const { return outletOf(QString::fromLatin1(GetParam())); }
+    QString lines() const { return desk().orders.linesTable; }
+};
+
+INSTANTIATE_TEST_SUITE_P(Outlets, SharedMends, ::testing::Values("restaurant", "bakery"));
+
+// Two bills opened one after the other never share a number; every line has its id.
+TEST_P(SharedMends, BillsAreNumberedSafelyAndLinesAddressedByTheirId)
+{
+    const qint64 a = bsave(bline("5", "K0001", "1", "500", 0, desk()), desk()).bill;
+    const qint64 b = bsave(bline("6", "K0001", "1", "500", 0, desk()), desk()).bill;
+    EXPECT_NE(a, b);
+    // The same item twice on a bill: the edit changes the one line chosen.
+    database().exec(QStringLiteral("INSERT INTO %1 (itemcode, kotno, itemname, quentity, unitprice, totalprice, date, "
+                                   "tableno, roomno, waiterno, time, closer, paid, cancel, staffno, billprint, Flug, "
+                                   "LineId) SELECT itemcode, kotno, itemname, quentity, unitprice, totalprice, date, "
+                                   "tableno, roomno, waiterno, time, closer, paid, cancel, staffno, billprint, Flug, "
+                                   "LineId + 1000 FROM %1 WHERE kotno = ?")
+                        .arg(lines()),
+                    {a});
+    const QVector<qint64> ids = [&] {
+        QVector<qint64> v;
+        const RecordSet rs = database().query(QStringLiteral("SELECT LineId FROM %1 WHERE kotno = ? ORDER BY LineId").arg(lines()), {a});
+        for (int i = 0; i < rs.rowCount(); ++i)
+            v << variantNumber(rs.at(i, 0));
+        return v;
+    }();
+    ASSERT_EQ(ids.size(), 2);
+    LineChange c{ids[1], a, "5", "K0001", "Cake", "3", "500", "1500", "12", ""};
+    ASSERT_EQ(editLine(database(), desk(), c, clerk()).kind, LineChangeResult::Changed);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE kotno = ? AND quentity = 3").arg(lines()), {a}), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE LineId = ? AND quentity = 1").arg(lines()), {ids[0]}), 1);
+}
+
+// Quantities stay above 0: an edit to 0 is refused like an order of 0, so a
+// printed line or the last line never leaves the bill past the cancel's refusal.
+TEST_P(SharedMends, AQuantityOfZeroIsRefusedAndAPrintedLineIsNeverLowered)
+{
+    EXPECT_EQ(bsave(bline("5", "K0001", "0", "500", 0, desk()), desk()).kind, OrderLineResult::BadQuantity);
+    const qint64 bill = bsave(bline("5", "K0001", "2", "500", 0, desk()), desk()).bill;
+    const qint64 id = variantNumber(database().scalar(QStringLiteral("SELECT MIN(LineId) FROM %1 WHERE kotno = ?").arg(lines()), {bill}));
+    LineChange c{id, bill, "5", "K0001", "Cake", "0", "500", "0", "12", ""};
+    EXPECT_EQ(editLine(database(), desk(), c, clerk()).kind, LineChangeResult::BadQuantity);
+    EXPECT_EQ(cancelLine(database(), desk(), c, clerk()).kind, LineChangeResult::SingleLine);
+    printed(parseTableRef("5"), "0", desk());
+    c.quantity = "1";
+    c.total = "500";
+    EXPECT_EQ(editLine(database(), desk(), c, clerk()).kind, LineChangeResult::QuantityReduced);
+    EXPECT_EQ(cancelLine(database(), desk(), c, clerk()).kind, LineChangeResult::Printed);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE kotno = ? AND quentity = 2 AND cancel = 'N'").arg(lines()), {bill}), 1);
+}
+
+// The kitchen ticket marks the lines it printed, never a line added since.
+TEST_P(SharedMends, TheKitchenTicketMarksOnlyTheLinesItPrinted)
+{
+    const qint64 bill = bsave(bline("5", "K0001", "1", "500", 0, desk()), desk()).bill;
+    const KitchenTickets k = kitchenTickets(database(), desk(), bill, "1", "5", clerk());
+    bsave(bline("5", "K0003", "1", "120", bill, desk()), desk());
+    markSent(database(), desk(), bill, k.lineIds);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE kotno = ? AND Flug = ?").arg(lines()),
+                    {bill, desk().kitchen->sentFlug}),
+              1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE kotno = ? AND Flug = 0").arg(lines()), {bill}), 1);
+}
+
+// One header per bill however often it is printed; a new bill never takes the
+// rates the last bill was given.
+TEST_P(SharedMends, OneHeaderPerBillAndNoRatesFromTheLastBill)
+{
+    const qint64 first = bsave(bline("5", "K0001", "1", "500", 0, desk()), desk()).bill;
+    {
+        LoadedBill b = loadBill(database(), desk(), parseTableRef("5"), clerk());
+        BillRecord rec;
+        rec.head = b.head;
+        rec.percentages.SerPercent = Money::fromTaka(7);
+        rec.percentages.VatPercent = Money::fromTaka(3);
+        recordBill(database(), desk(), rec, clerk());
+        recordBill(database(), desk(), rec, clerk());
+    }
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE kotno = ?").arg(desk().bills.headerTable), {first}), 1);
+    bsave(bline("6", "K0001", "1", "500", 0, desk()), desk());
+    const LoadedBill next = loadBill(database(), desk(), parseTableRef("6"), clerk());
+    const pos::Rates setup = pos::deskRates(database(), desk());
+    EXPECT_EQ(next.state.SerPercent, setup.found ? setup.service : Money());
+    EXPECT_NE(next.state.SerPercent, Money::fromTaka(7));
+}
+
+// A discount on a bill whose food gross is 0 has no rate and divides by nothing.
+TEST_P(SharedMends, ADiscountOnAZeroGrossBillHasNoRate)
+{
+    bsave(bline("5", "K0003", "1", "120", 0, desk()), desk());
+    const Settlement s = printed(parseTableRef("5"), "10", desk());
+    EXPECT_EQ(s.state.FoodGross, Money());
+    EXPECT_EQ(s.state.FoodDiscount, Money());
+    EXPECT_EQ(s.state.DiscountRate, Money());
+    EXPECT_EQ(discountAmountToPercent(Money::fromTaka(10), Money()).kind, DiscountPercent::NoGross);
+}
+
+// The receipt is numbered inside the settlement and a settlement that fails
+// leaves neither a receipt nor a settled row.
+TEST_P(SharedMends, AFailedSettlementLeavesNoReceiptAndNoRow)
+{
+    bsave(bline("5", "K0001", "1", "500", 0, desk()), desk());
+    Settlement s = printed(parseTableRef("5"), "0", desk());
+    s.payMode = "Cash";
+    beforeSettlementCommitHook() = [] { throw std::runtime_error("the disk is full"); };
+    EXPECT_ANY_THROW(bsettle(s, desk()));
+    beforeSettlementCommitHook() = nullptr;
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblMoneyReceipt"), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1").arg(desk().bills.settledTable)), 0);
+    EXPECT_EQ(bsettle(s, desk()).kind, SettlementResult::Settled);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblMoneyReceipt"), 1);
+}
+
+}  // namespace

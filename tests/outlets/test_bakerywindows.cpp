@@ -1,0 +1,133 @@
+// The bakery's windows are the outlet windows opened with its description,
+// by the names its menu and the administrator's hub open: the order window
+// with its one order type and no open items, the report form whose rebill
+// opens the bakery's own rebill under its right and whose Refresh keeps the
+// opener's lock, the advance report told the bakery, and the pay-mode
+// dialog whose Staff Sales halves the food only when confirmed.
+
+#include "orderfixture.h"
+
+#include "outlets/windows/frmrestaurantmodule.h"
+#include "outlets/windows/frmrestppaymode.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace hotel;
+using namespace hotel::outlets;
+
+namespace {
+
+// The open window of a registered name.
+template <class W>
+W* shownWindow(const QString& name)
+{
+    for (QWidget* w : QApplication::allWidgets())
+        if (w->objectName() == name)
+            if (W* found = qobject_cast<W*>(w))
+                return found;
+    return nullptr;
+}
+
+const Outlet& bakery()
+{
+    for (const Outlet& o : outletDescriptions())
+        if (o.id.key == QLatin1String("bakery"))
+            return o;
+    throw std::logic_error("no bakery");
+}
+
+using BakeryWindows = OrderTest;
+
+TEST_F(BakeryWindows, TheOrderWindowOffersTheBakeryOrderTypeAndNoOpenItems)
+{
+    windows::open("frmRestOrderB");
+    OrderWindow* w = shownWindow<OrderWindow>("frmRestOrderB");
+    ASSERT_TRUE(w);
+    EXPECT_EQ(&w->outlet(), &bakery());
+    EXPECT_EQ(w->windowTitle(), "Bakery Order");
+    EXPECT_TRUE(w->cmdOpenCode->isHidden());
+    w->cmdNewtable_Click();
+    ASSERT_EQ(w->txtOrderTime->count(), 1);
+    EXPECT_EQ(w->txtOrderTime->currentText(), "Bakery");
+    EXPECT_FALSE(w->txtOrderTime->isEnabled());
+    // The main restaurant's keeps its open items.
+    windows::open("frmRestOrder");
+    OrderWindow* main = shownWindow<OrderWindow>("frmRestOrder");
+    ASSERT_TRUE(main);
+    EXPECT_FALSE(main->cmdOpenCode->isHidden());
+}
+
+TEST_F(BakeryWindows, TheReportFormsRebillOpensTheBakerysRebillUnderItsRightAndRefreshKeepsTheLock)
+{
+    windows::open("frmRestReportB", QVariantMap{{"dates", QVariantMap{{"txtFdate", QDate(2024, 3, 30)}}},
+                                                {"enabled", QVariantMap{{"txtFdate", false}}}});
+    RestReportWindow* w = shownWindow<RestReportWindow>("frmRestReportB");
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->windowTitle(), "Restaurant Reports _|_ (Bakery)");
+    EXPECT_FALSE(w->txtFdate->isEnabled());
+    w->cmdRefresh_Click();
+    EXPECT_FALSE(w->txtFdate->isEnabled());
+    EXPECT_TRUE(w->txtLdate->isEnabled());
+
+    EXPECT_FALSE(w->cmdReBill->isHidden());
+    G().PasswordPurpose = 0;
+    w->cmdReBill_Click();
+    EXPECT_EQ(prompts.lastText(), "Sorry, you have no permission to rebill ...!!!");
+    EXPECT_FALSE(shownWindow<RebillWindow>("frmRestRebillB"));
+    database().exec("INSERT INTO tbUserPermissionAdmin(UserId, OptionName, Permission) VALUES('CASHIER', 'RestRebill1', 1)");
+    w->cmdReBill_Click();
+    EXPECT_TRUE(shownWindow<RebillWindow>("frmRestRebillB"));
+    EXPECT_FALSE(shownWindow<RebillWindow>("frmRestRebill"));
+
+    w->cmdAdvanceReport_Click();
+    EXPECT_EQ(form<frmRestAdvanceReport>().AdvanceReportOutlet, 2);
+}
+
+// The meal chooser of the bakery reads the bakery's code table.
+TEST_F(BakeryWindows, TheMealChooserGivesTheBakerysCode)
+{
+    frmRestaurantModule chooser(bakery(), "Bakery");
+    EXPECT_EQ(chooser.objectName(), "frmRestaurantModuleB");
+    EXPECT_EQ(chooser.windowTitle(), "Options (Bakery)");
+    EXPECT_EQ(chooser.serviceCode(), "SBA03");
+    chooser.Option2->click();
+    chooser.cmdClose->click();
+    EXPECT_EQ(chooser.orderTypeText(), "Bakery(LUNCH)");
+    EXPECT_EQ(chooser.serviceCode(), "SLA03");
+    // The main restaurant's knows no bakery order type.
+    frmRestaurantModule main(mainRestaurant(), "Bakery");
+    main.Option2->click();
+    EXPECT_EQ(main.serviceCode(), "");
+}
+
+// Staff Sales puts the staff's half price on the bill only when it is the
+// choice confirmed with OK.
+TEST_F(BakeryWindows, StaffSalesHalvesTheFoodOnlyWhenConfirmed)
+{
+    struct Case {
+        const char* name;
+        bool staffThenGuest;
+        bool ok;
+        int halved;
+    };
+    for (const Case& c : std::vector<Case>{{"confirmed", false, true, 1},
+                                           {"changed to a guest bill", true, true, 0},
+                                           {"closed", false, false, 0}}) {
+        SCOPED_TRACE(c.name);
+        int halved = 0;
+        frmRestpPaymode d(bakery(), "Do you like to print the bill  ?", [&halved] { ++halved; });
+        EXPECT_EQ(d.windowTitle(), "Message _|_ (Bakery)");
+        d.Option5->click();
+        if (c.staffThenGuest)
+            d.Option4->click();
+        (c.ok ? d.cmdOk : d.cmdClose)->click();
+        EXPECT_EQ(halved, c.halved);
+    }
+}
+
+}  // namespace
