@@ -43,10 +43,14 @@ QString settledServiceCode(const Outlet& o, const QString& text)
     if (text.endsWith(QLatin1Char(')'))) {
         const int open = text.lastIndexOf(QLatin1Char('('));
         if (open > 0) {
-            const std::optional<QString> code =
-                serviceCode(text.left(open), text.mid(open + 1, text.size() - open - 2));
-            if (code)
+            const QString type = text.left(open), meal = text.mid(open + 1, text.size() - open - 2);
+            if (const std::optional<QString> code = serviceCode(type, meal))
                 return *code;
+            // An order type of the outlet's own takes its meal's letter too.
+            const int m = mealPeriods().indexOf(meal);
+            for (const Outlet::OrderTypeCode& own : o.orderTypeCodes)
+                if (m >= 0 && own.orderType == type)
+                    return QStringLiteral("S") + meal.at(0) + QStringLiteral("A0") + own.digit;
         }
     }
     return o.defaultServiceCode;

@@ -157,7 +157,7 @@ BillState rebuildBillLines(Database& db, const Outlet& o, const BillHead& h, con
         line(kFoodCode, n++, QVariant(), QVariant());
         line(kFoodCode, n++, QStringLiteral("Summary of Food ..."), s.FoodGross.toSql());
         if (!s.FoodDiscount.isZero()) {
-            line(kFoodCode, n++, QStringLiteral("Food Discount ") + d.food.toString() + QStringLiteral(" %"),
+            line(kFoodCode, n++, o.discountLineText.arg(QStringLiteral("Food"), d.food.toString()),
                  (-s.FoodDiscount).toSql());
             line(kFoodCode, n, QStringLiteral("Total of Food ..."), (s.FoodGross - s.FoodDiscount).toSql());
         }
@@ -171,7 +171,7 @@ BillState rebuildBillLines(Database& db, const Outlet& o, const BillHead& h, con
         line(kBeverageCode, n++, QVariant(), QVariant());
         line(kBeverageCode, n++, QStringLiteral("Summary of Beverage ..."), s.BeverageGross.toSql());
         if (!s.BeverageDiscount.isZero()) {
-            line(kBeverageCode, n++, QStringLiteral("Beverage Discount ") + d.beverage.toString() + QStringLiteral(" %"),
+            line(kBeverageCode, n++, o.discountLineText.arg(QStringLiteral("Beverage"), d.beverage.toString()),
                  (-s.BeverageDiscount).toSql());
             line(kBeverageCode, n, QStringLiteral("Total of Beverage ..."),
                  (s.BeverageGross - s.BeverageDiscount).toSql());

@@ -152,8 +152,13 @@ bool waiterExists(Database& db, const Outlet& o, const QString& entry)
 
 QStringList menuTexts(Database& db, const Outlet& o, const QString& code, const QString& nameStart)
 {
-    QString where = QStringLiteral("outlet <> ?");
-    Params p{o.catalogue->excludedOutlet};
+    // An outlet that leaves no outlet out lists every item (an empty text
+    // would be bound as NULL, and "outlet <> NULL" holds for no row).
+    const QString excluded = o.catalogue->excludedOutlet;
+    QString where = excluded.isEmpty() ? QStringLiteral("1 = 1") : QStringLiteral("outlet <> ?");
+    Params p;
+    if (!excluded.isEmpty())
+        p << excluded;
     if (!code.trimmed().isEmpty()) {
         where = QStringLiteral("repid = ?");
         p = {code.trimmed()};

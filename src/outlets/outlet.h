@@ -83,10 +83,21 @@ struct Outlet : pos::Desk {
     std::optional<Kitchen> kitchen;
     std::optional<Tables> tables;
     std::optional<Buffets> buffets;
+    struct OrderTypeCode {
+        QString orderType;          // an order type of its own: "BAR"
+        QChar digit;                // the last character of its F&B service code: '1'
+    };
+    QVector<OrderTypeCode> orderTypeCodes;  // order types beside the shared table's; none: the shared table alone
+    QString discountLineText = QStringLiteral("%1 Discount %2 %");  // the printable discount line: group, percentage
+    bool openItems = true;          // the order tab offers open items ("OP001")
+    QString multiChequeSet = QStringLiteral("MobileBankingAccounts");  // the multi payment's cheque accounts (CityAccountSettings)
 };
 
 // The main restaurant.
 const Outlet& mainRestaurant();
+// The main restaurant's description as it is made: the value another
+// outlet's description starts from and changes where it differs.
+Outlet describeMainRestaurant();
 
 // Every outlet installed, the main restaurant first. The bakery (frmRestMenuB),
 // the bar (frmRestMenuK), fine dining (frmRestMenuR) and the pool bar

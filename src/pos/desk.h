@@ -209,6 +209,7 @@ struct Postings {
                                     //   card row "<order type>_Restaurant", tips "TIPS_Restaurant" ...
     QVector<PayModeRule> payModes;  // the pay-mode table, in the list's order (paymodes.h)
     QString auditReceive;           // fldDetails of a settlement: "Rest. Bill Receive"
+    bool folioCodeFromBill = false; // the folio line takes the bill's own service code, not folioCode
 };
 
 // The report form.
@@ -249,6 +250,9 @@ struct RebillPart {
     QString routingCaller;          // whose card routing the rebill's card rows take: "Rebill"
     QStringList bankParticularAccounts;  // card accounts whose scheme row names the bank
     QString backdateButton;         // the city ledger modify window's back-date button that opens it: "cmdRestBack"
+    QString cityName;               // the rebill's ledger word after "_"; empty: the desk's postings.cityName
+    bool namedPosting = false;      // a company row's "Rebill Posting" takes "_" and that word too
+    bool businessDateOnly = false;  // the form takes the business date's bills alone, never a back date
 };
 
 // Table bookings with an advance, their picker and the advance report.

@@ -53,6 +53,9 @@ RebillResult rebillBill(Database& db, const Desk& d, const Rebill& in, const Cle
             {in.bill, in.bill, in.bill});
         const QString serviceCode = old.text("scode");
         const QString kotMain = old.text("KotMain");
+        // The folio line the earlier settlement wrote carries the desk's code, or the bill's own.
+        const QString folioCode = d.postings.folioCodeFromBill ? serviceCode : d.postings.folioCode;
+        const QString cityName = d.rebill->cityName.isEmpty() ? d.postings.cityName : d.rebill->cityName;
         // Never more than the bill: its priced total, or what it was received for.
         const Money whole = old.isNull("priced") ? old.money("received") : old.money("priced");
         if (in.amount > whole) {
@@ -90,7 +93,7 @@ RebillResult rebillBill(Database& db, const Desk& d, const Rebill& in, const Cle
         for (const QString& kind : {accounts::source::bill(), accounts::source::rebill()})
             accounts::removeSource(db, d.postings.ledgerOutlet, kind, billNo, in.billDate);
         db.exec(QStringLiteral("DELETE FROM s1 WHERE paid_out = ? AND scode = ? AND sel = ? AND trbillno = ? AND date = ?"),
-                {d.postings.paidOut, d.postings.folioCode, in.bill, billNo, in.billDate});
+                {d.postings.paidOut, folioCode, in.bill, billNo, in.billDate});
 
         Row bill;
         bill.set("tableno", in.table)
@@ -145,7 +148,7 @@ RebillResult rebillBill(Database& db, const Desk& d, const Rebill& in, const Cle
                     e.s1Id = QVariant();
                     if (e.crType.toString() == QLatin1String("ADJUSTMENT"))
                         e.perticular = in.orderType + QStringLiteral("(Bank Commission ") + FormatMoney(pct)
-                            + QStringLiteral("%)_") + d.postings.cityName;
+                            + QStringLiteral("%)_") + cityName;
                     else
                         e.crType = QVariant();
                     city.push_back(e);
@@ -167,6 +170,8 @@ RebillResult rebillBill(Database& db, const Desk& d, const Rebill& in, const Cle
             company.acNo = acNo;
             company.acName = chargeTo;
             company.perticular = QStringLiteral("Rebill Posting");
+            if (d.rebill->namedPosting)
+                company.perticular += QStringLiteral("_") + cityName;
             company.ledgerType = QStringLiteral("Company Credit");
             city.push_back(company);
         }
@@ -187,7 +192,7 @@ RebillResult rebillBill(Database& db, const Desk& d, const Rebill& in, const Cle
             c.amount = hd.money("totalcost");
             c.service = hd.money("service");
             c.vat = hd.money("tax");
-            c.code = d.postings.folioCode;
+            c.code = folioCode;
             c.bill = int(in.bill);
             c.foodPart = hd.money("damount");
             c.paidOut = d.postings.paidOut;

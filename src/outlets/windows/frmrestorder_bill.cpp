@@ -262,8 +262,8 @@ void OrderWindow::Clear()
 void OrderWindow::showState()
 {
     txtTotalPrice->setText(FormatMoney(m_bill.FoodGross));
-    txtnet->setText(FormatMoney(m_bill.BillGrandTotal));
-    txtAmount->setText(FormatMoney(m_bill.BillGrandTotal));
+    txtnet->setText(formatBillAmount(m_outlet, m_bill.BillGrandTotal));
+    txtAmount->setText(formatBillAmount(m_outlet, m_bill.BillGrandTotal));
 }
 
 // ---- loading a bill
@@ -299,8 +299,8 @@ void OrderWindow::txtPrTableNo_KeyPress()
     if (b.hasHeader) {
         txtService->setText(b.state.SerPercent.toString());
         txtVAT->setText(b.state.VatPercent.toString());
-        txtAmount->setText(FormatMoney(b.amount));
-        txtnet->setText(FormatMoney(b.amount));
+        txtAmount->setText(formatBillAmount(m_outlet, b.amount));
+        txtnet->setText(formatBillAmount(m_outlet, b.amount));
         txtDisamount->setText(FormatMoney(b.discountAmount));
         txtTotalPrice->setText(FormatMoney(b.headerGross));
         txtDiscount->setText(b.discountRate.toString());

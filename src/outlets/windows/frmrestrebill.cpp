@@ -125,7 +125,8 @@ void RebillWindow::startAfresh()
     lblPayStyle->clear();
     cmdSave->setEnabled(false);
     OptCurrentDate->setChecked(true);
-    const bool backDate = G().BackDateRight != 0;
+    // A desk whose rebill works on the business date alone offers no back date.
+    const bool backDate = G().BackDateRight != 0 && !m_outlet.rebill->businessDateOnly;
     DTPdate->setEnabled(backDate);
     OptBackDate->setEnabled(backDate);
     {
