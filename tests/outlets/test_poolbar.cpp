@@ -285,8 +285,15 @@ TEST_F(PoolBar, ABookedAdvanceInTheRestaurantsBookIsTakenOntoAPoolBarBillOnce)
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblRestaurantAdvance WHERE fldAdvanceId = ? AND fldClose = 'Y'", {picked->id}),
               1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM tbldiscountS WHERE kotno = ? AND fldAdvanceId = ?", {bill, picked->id}), 1);
-    // The collection view lists the advance once, whichever outlet took it.
+    // The collection view lists the advance once, whichever outlet took it,
+    // and the pool bar's advance report is the restaurant's book.
     EXPECT_EQ(count("SELECT COUNT(*) FROM vwRestaurantCollection WHERE AdvanceId = ?", {picked->id}), 1);
+    const QDate day(2024, 3, 30);
+    const std::optional<report::ReportRequest> book = advanceReport(poolBar(), AdvanceReportKind::All, day, day);
+    const std::optional<report::ReportRequest> main = advanceReport(restaurant(), AdvanceReportKind::All, day, day);
+    ASSERT_TRUE(book && main);
+    EXPECT_EQ(book->templateName, main->templateName);
+    EXPECT_EQ(book->selection, main->selection);
 }
 
 TEST_F(PoolBar, ItsRebillTakesTheFixedRateOfItsCallerAndTheCrumbelWordAndRemovesItsOwnFolioLine)

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -152,4 +153,60 @@ TEST_F(PoolBarWindow, TheBarMenusWindowsAreThePoolBarsOwn)
         if (w->isWindow() || w->objectName() == QLatin1String("frmRestMenuS"))
             captions << w->windowTitle();
     EXPECT_TRUE(captions.contains("Restaurant Menu Entry _|_ Qird")) << qPrintable(captions.join('|'));
+}
+
+TEST_F(PoolBarWindow, ItsReportFormKeepsTheHubsLockAndItsAdvanceReportIsTheRestaurantsBook)
+{
+    ASSERT_TRUE(windows::open("frmRestReportS", QVariantMap{{"dates", QVariantMap{{"txtFdate", QDate(2024, 3, 30)}}},
+                                                            {"enabled", QVariantMap{{"txtFdate", false}}}}));
+    RestReportWindow* w = nullptr;
+    for (QWidget* x : QApplication::allWidgets())
+        if (x->objectName() == QLatin1String("frmRestReportS"))
+            w = dynamic_cast<RestReportWindow*>(x);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), "Restaurant Reports _|_ Qird");
+    EXPECT_FALSE(w->txtFdate->isEnabled());
+    w->cmdRefresh_Click();
+    EXPECT_FALSE(w->txtFdate->isEnabled());
+    EXPECT_TRUE(w->txtLdate->isEnabled());
+    w->cmdAdvanceReport_Click();
+    EXPECT_EQ(form<frmRestAdvanceReport>().AdvanceReportOutlet, 5);
+}
+
+TEST_F(PoolBarWindow, ThePayModeDialogHandsBackThePayModeAndStaffSalesDiscountsOnlyWhenChosenAtOk)
+{
+    database().exec("UPDATE srt2 SET service = 10, tax = 15");
+    OrderWindow& w = orderWindow();
+    const qint64 bill = saveOrderLine(database(), poolBar(), line("P4", "Q0001", "2", "625", 0, "BAR(LUNCH)"), clerk()).bill;
+    w.Pesk->setCurrentIndex(1);
+    w.txtPrTableNo->setText("P4");
+    w.txtPrTableNo_KeyPress();
+    if (w.cboRoomNo->currentText().isEmpty())
+        prompts.answer(ui::Answer::No);
+    w.cmdOk_Click();
+    auto choose = [this](std::vector<int> clicks) {
+        prompts.onDialog([clicks](QDialog& d) {
+            auto& dialog = dynamic_cast<frmRestpPaymode&>(d);
+            QRadioButton* options[] = {dialog.Option1, dialog.Option2, dialog.Option3, dialog.Option4, dialog.Option5};
+            for (int n : clicks)
+                options[n - 1]->click();
+            return int(QDialog::Accepted);
+        });
+    };
+    // "Complementary" on the button, "Complimentary" on the bill, preview and print alike.
+    choose({1});
+    w.cmdpreview_Click();
+    EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forPayMode"), "Complimentary");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tbldiscountS WHERE kotno = ? AND service = 0 AND tax = 0", {bill}), 1);
+    choose({1});
+    w.cmdBillPrint_Click();
+    EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forPayMode"), "Complimentary");
+    // Staff Sales clicked, then Guest Bill chosen: no staff discount.
+    w.txtFoodDis->setText("0");
+    choose({5, 4});
+    w.cmdpreview_Click();
+    EXPECT_EQ(w.txtFoodDis->text(), "0");
+    choose({5});
+    w.cmdpreview_Click();
+    EXPECT_EQ(w.txtFoodDis->text(), "50");
 }
