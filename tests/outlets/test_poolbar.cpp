@@ -6,6 +6,7 @@
 
 #include "orderfixture.h"
 
+#include "outlets/menucatalogue.h"
 #include "outlets/poolbar.h"
 #include "outlets/rebill.h"
 #include "outlets/tablebooking.h"
@@ -469,4 +470,21 @@ TEST_F(PoolBar, TheSharedRulesHoldForTheMainRestaurantAndThePoolBarAlike)
                                                 {o.postings.paidOut, QString::number(bill)})),
                   o.postings.folioCodeFromBill ? "SLA01" : "SBA01");
     }
+}
+
+TEST_F(PoolBar, ItsMenuMasterSavesUnderQirdWithTheBarsDefaults)
+{
+    const pos::Catalogue& c = *poolBar().catalogue;
+    EXPECT_EQ(c.outletChoices.value(0), "Qird");
+    MenuItem item{"Qird", "BEVERAGE", "Pina Colada", "480", "", "", "Q0009"};
+    const MenuResult saved = saveMenuItem(database(), poolBar(), item);
+    ASSERT_EQ(saved.kind, MenuResult::Done);
+    // An empty item type takes "Bangladeshi", an empty service type "Bar".
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Menu WHERE repid = 'Q0009' AND outlet = 'Qird' AND kitchen = 'Bangladeshi' "
+                    "AND serType = 'Bar'"),
+              1);
+    item.id = "Q0010";
+    item.kitchen = "Hard Drink";
+    ASSERT_EQ(saveMenuItem(database(), restaurant(), item).kind, MenuResult::Done);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Menu WHERE repid = 'Q0010' AND serType = 'Restaurant'"), 1);
 }
