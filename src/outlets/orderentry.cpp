@@ -152,9 +152,18 @@ bool waiterExists(Database& db, const Outlet& o, const QString& entry)
 
 QStringList menuTexts(Database& db, const Outlet& o, const QString& code, const QString& nameStart)
 {
+    // An outlet that lists its own items reads them by its outlet; one that
+    // leaves no outlet out lists every item (an empty text would be bound as
+    // NULL, and "outlet <> NULL" holds for no row).
     const bool own = o.catalogue->listsOwnOnly;
-    QString where = own ? QStringLiteral("outlet = ?") : QStringLiteral("outlet <> ?");
-    Params p{own ? o.catalogue->outlet : o.catalogue->excludedOutlet};
+    const QString excluded = o.catalogue->excludedOutlet;
+    QString where = own ? QStringLiteral("outlet = ?")
+                        : excluded.isEmpty() ? QStringLiteral("1 = 1") : QStringLiteral("outlet <> ?");
+    Params p;
+    if (own)
+        p << o.catalogue->outlet;
+    else if (!excluded.isEmpty())
+        p << excluded;
     if (!code.trimmed().isEmpty()) {
         where = own ? where + QStringLiteral(" AND repid = ?") : QStringLiteral("repid = ?");
         if (!own)

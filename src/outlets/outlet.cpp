@@ -2,6 +2,7 @@
 
 #include "bakery.h"
 #include "bar.h"
+#include "poolbar.h"
 
 #include <stdexcept>
 
@@ -467,6 +468,7 @@ QVector<Outlet> productOutlets()
     QVector<Outlet> l = {describeMainRestaurant()};
     l << describeBakery();
     l << describeBar();
+    l << describePoolBar();
     return l;
 }
 

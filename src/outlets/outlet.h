@@ -105,6 +105,7 @@ struct Outlet : pos::Desk {
                                     // the service-code digit of each order type, for the chooser and the settlement
     QString mealCaption = QStringLiteral("Options ");  // the meal chooser's caption
     QString foodSummaryText = QStringLiteral("Summary of Food ...");  // the bill's food total line
+    QString multiChequeSet = QStringLiteral("MobileBankingAccounts");  // the multi payment's cheque accounts (CityAccountSettings)
 };
 
 // The main restaurant.

@@ -2,8 +2,8 @@
 
 #include "outlet.h"
 #include "bakery.h"
-
 #include "bar.h"
+#include "poolbar.h"
 
 #include <iterator>
 #include <stdexcept>
@@ -256,8 +256,10 @@ const NamedView kAdvanceView[] = {
 QString unionOf(const NamedView& view, const QString& name, const QVector<const Outlet*>& outlets)
 {
     QStringList parts;
+    // Outlets that share the view's tables (the table bookings) give the same
+    // rows once.
     for (const Outlet* o : outlets)
-        if (view.name(*o).compare(name, Qt::CaseInsensitive) == 0)
+        if (view.name(*o).compare(name, Qt::CaseInsensitive) == 0 && !parts.contains(view.rows(*o)))
             parts << view.rows(*o);
     return parts.join(QStringLiteral(" UNION ALL "));
 }
@@ -315,13 +317,13 @@ std::vector<Step> orderLineExtras(const Outlet& o)
 }
 
 // The indexes the date-range reports and the day close read by.
-std::vector<Step> reportIndexes(const Outlet& o)
+std::vector<Step> reportIndexes(const Outlet& o, bool withAdvances = true)
 {
     std::vector<Step> steps = {
         QStringLiteral("CREATE INDEX ix_%1_date ON %1 (date)").arg(o.orders.linesTable),
         QStringLiteral("CREATE INDEX ix_%1_paydate ON %1 (paymode, date)").arg(o.bills.settledTable),
     };
-    if (o.bookings)
+    if (o.bookings && withAdvances)
         steps.push_back(QStringLiteral("CREATE INDEX ix_%1_today ON %1 (fldToday)").arg(o.bookings->advanceTable));
     return steps;
 }
@@ -451,7 +453,19 @@ QString salesViewSql(SalesView kind, const QString& name)
 
 QString outletLinesView() { return QStringLiteral("vwOutletLines"); }
 
-std::vector<Step> billTables(const Outlet& o)
+namespace {
+
+// The bill tables of `o`; the buffet links and the advances only where the
+// outlet does not share them with one installed before it.
+std::vector<Step> billTablesOf(const Outlet& o, bool withLinks, bool withAdvances);
+
+}  // namespace
+
+std::vector<Step> billTables(const Outlet& o) { return billTablesOf(o, true, true); }
+
+namespace {
+
+std::vector<Step> billTablesOf(const Outlet& o, bool withLinks, bool withAdvances)
 {
     std::vector<Step> steps = {
         table(o.bills.headerTable, billHeader(), {QStringLiteral("kotno")}),
@@ -461,24 +475,26 @@ std::vector<Step> billTables(const Outlet& o)
               {QStringLiteral("kotno")}),
         table(o.bills.linesTable, billLines()),
     };
-    if (o.buffets)
+    if (o.buffets && withLinks)
         steps.push_back(table(o.buffets->linkTable,
                               {notNull(b("fldId")), b("kotno"), d("fldDate"), t("fldBufId", 5), t("fldBufName", 100),
                                m("fldTotalCost"), m("fldDiscount"), m("fldMenuPrice"), m("fldDisPercent"), m("fldQty"),
                                m("fldTot")},
                               {QStringLiteral("fldId")}));
-    if (o.bookings)
+    if (o.bookings && withAdvances)
         steps.push_back(table(o.bookings->advanceTable,
                               {notNull(b("fldAdvanceId")), d("fldDate"), t("fldName", 100), m("fldAdvPayment"),
                                t("fldClose", 1), t("fldCloseBy", 20), t("fldCancel", 1), t("fldRefund", 1),
                                d("fldRefundDate"), t("fldRefundBy", 20), m("fldRefundAmt")},
                               {QStringLiteral("fldAdvanceId")}));
     steps.push_back(QStringLiteral("CREATE INDEX ix_%1_bill ON %1 (kotno, sin)").arg(o.bills.linesTable));
-    if (o.buffets)
+    if (o.buffets && withLinks)
         steps.push_back(QStringLiteral("CREATE INDEX ix_%1_bill ON %1 (kotno)").arg(o.buffets->linkTable));
     steps.push_back(QStringLiteral("CREATE INDEX ix_%1_date ON %1 (date)").arg(o.bills.settledTable));
     return steps;
 }
+
+}  // namespace
 
 std::vector<Step> tableBookingSteps(const Outlet& o)
 {
@@ -511,8 +527,14 @@ std::vector<Step> outletSteps(const Outlet& o)
     std::vector<Step> steps = orderLineTables(o.orders.linesTable, o.tables ? o.tables->splitTable : QString(),
                                               o.orders.linesServiceVat);
     append(steps, orderLineExtras(o));
-    append(steps, billTables(o));
-    if (o.bookings) {
+    // An outlet may keep its buffet links or its bookings in the tables of one installed before it.
+    const bool sharedLinks =
+        o.buffets && earlier([&](const Outlet& p) { return p.buffets && p.buffets->linkTable == o.buffets->linkTable; });
+    const bool sharedAdvances = o.bookings && earlier([&](const Outlet& p) {
+                                    return p.bookings && p.bookings->advanceTable == o.bookings->advanceTable;
+                                });
+    append(steps, billTablesOf(o, !sharedLinks, !sharedAdvances));
+    if (o.bookings && !sharedAdvances) {
         append(steps, bookingColumns(o));
         // One set of routing rows per caller.
         const QString caller = o.bookings->routingCaller;
@@ -521,7 +543,7 @@ std::vector<Step> outletSteps(const Outlet& o)
     }
     append(steps, replaceNamedViews(o, kAdvanceView, int(std::size(kAdvanceView))));
     append(steps, replaceNamedViews(o, kReportViews, int(std::size(kReportViews))));
-    append(steps, reportIndexes(o));
+    append(steps, reportIndexes(o, !sharedAdvances));
     append(steps, replaceNamedViews(o, kSalesViews, int(std::size(kSalesViews))));
     if (o.catalogue && !o.catalogue->shortCode.isEmpty()
         && !earlier([&](const Outlet& p) {
@@ -655,10 +677,13 @@ void registerOutletSchema()
                                                "BankAccount, LinkS1, FixedPct, Unrouted) VALUES(?,?,?,?,?,?,?)"),
                                 rows));
     }
+    // The pool bar: its tables and views, and its rebill's card routing.
+    std::vector<Step> v9 = outletSteps(*outletOfKey(QStringLiteral("poolbar")));
+    append(v9, poolBarSteps(*outletOfKey(QStringLiteral("poolbar"))));
     registerModule(Module{QStringLiteral("outlets"),
                           {Version{1, std::move(v1)}, Version{2, std::move(v2)}, Version{3, std::move(v3)},
                            Version{4, std::move(v4)}, Version{5, std::move(v5)}, Version{6, std::move(v6)},
-                           Version{7, std::move(v7)}}});
+                           Version{7, std::move(v7)}, Version{9, std::move(v9)}}});
 }
 
 }  // namespace hotel::outlets

@@ -226,6 +226,7 @@ struct Postings {
     bool ownRowCardText = false;    // the card account's own row carries the card text (not the commission's)
     QString tipsText = QStringLiteral("TIPS_{city}");  // PERTICULAR of a tips row
     QString partsChequeText;        // the multi payment's M-Banking row text ({type}, {city}); empty: the card text
+    bool folioCodeFromBill = false; // the folio line takes the bill's own service code, not folioCode
 };
 
 // The report form.

@@ -495,7 +495,7 @@ SettlementResult settleBill(Database& db, const Desk& d, const Settlement& s, co
                 c.amount = posted;
                 c.service = service;
                 c.vat = vat;
-                c.code = d.postings.folioCode;
+                c.code = d.postings.folioCodeFromBill ? r.serviceCode : d.postings.folioCode;
                 c.bill = int(s.bill);
                 c.foodPart = percent(s.state.BillGross, s.foodPct).roundToTaka();
                 c.paidOut = d.postings.paidOut;

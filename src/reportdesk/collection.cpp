@@ -17,12 +17,13 @@ namespace {
 bool installed(const QString& table) { return !schema::declaredColumns(table).empty(); }
 
 // The outlets' table bookings with an advance: every installed outlet's,
-// and the bar's while it is not one of them.
+// a book that outlets share once (the pool bar keeps its bookings in the
+// restaurant's), and the bar's while it is not one of them.
 QStringList bookingTables()
 {
     QStringList tables;
     for (const outlets::Outlet& o : outlets::outletDescriptions())
-        if (o.bookings)
+        if (o.bookings && !tables.contains(o.bookings->advanceTable, Qt::CaseInsensitive))
             tables << o.bookings->advanceTable;
     const QString bar = QStringLiteral("tblRestaurantAdvanceK");
     if (!tables.contains(bar, Qt::CaseInsensitive))

@@ -175,6 +175,8 @@ void OrderWindow::buildOrderTab(QWidget* tab)
     for (QPushButton* b : {cmdNewtable, cmdSavetable, cmdUpdate, cmdItemEdit, cmdItemcancel, cmdCanceltable,
                            cmdOpenCode, cmdRef2, cmdExit})
         buttons->addWidget(b);
+    // An outlet without open items has no button for them.
+    cmdOpenCode->setVisible(m_outlet.openItems);
     auto* v = new QVBoxLayout(tab);
     v->addWidget(heading(m_outlet.id.heading, tab));
     v->addLayout(head);
@@ -272,9 +274,9 @@ void OrderWindow::prcFillLists()
     Database& d = db();
     ListMenuRestaurant->clear();
     ListMenuRestaurant->addItems(menuTexts(d, m_outlet, QString(), QString()));
-    auto fill = [&d](QComboBox* box, const QString& sql) {
+    auto fill = [&d](QComboBox* box, const QString& sql, const Params& p = {}) {
         box->clear();
-        const RecordSet rs = d.query(sql);
+        const RecordSet rs = d.query(sql, p);
         for (int i = 0; i < rs.rowCount(); ++i)
             box->addItem(variantText(rs.at(i, 0)));
     };
@@ -291,7 +293,8 @@ void OrderWindow::prcFillLists()
                                       "'BankCardAccounts', 'CardTypeAccounts', 'MobileBankingAccounts', "
                                       "'ChequeAccount')) ORDER BY CA_NAME"));
     fill(cboBankCheque, QStringLiteral("SELECT CA_NAME FROM ca_list WHERE CA_NO IN (SELECT AccountNo FROM "
-                                       "CityAccountSettings WHERE SetName = 'MobileBankingAccounts') ORDER BY CA_NAME"));
+                                       "CityAccountSettings WHERE SetName = ?) ORDER BY CA_NAME"),
+         {m_outlet.multiChequeSet});
     fill(txtWaiterNo, QStringLiteral("SELECT Name FROM tblWaiter ORDER BY Name"));
     txtWaiterNo->setCurrentIndex(-1);
 }

@@ -262,8 +262,8 @@ void OrderWindow::Clear()
 void OrderWindow::showState()
 {
     txtTotalPrice->setText(FormatMoney(m_bill.FoodGross));
-    txtnet->setText(FormatMoney(m_bill.BillGrandTotal));
-    txtAmount->setText(FormatMoney(m_bill.BillGrandTotal));
+    txtnet->setText(formatBillAmount(m_outlet, m_bill.BillGrandTotal));
+    txtAmount->setText(formatBillAmount(m_outlet, m_bill.BillGrandTotal));
 }
 
 // ---- loading a bill
@@ -299,8 +299,8 @@ void OrderWindow::txtPrTableNo_KeyPress()
     if (b.hasHeader) {
         txtService->setText(b.state.SerPercent.toString());
         txtVAT->setText(b.state.VatPercent.toString());
-        txtAmount->setText(FormatMoney(b.amount));
-        txtnet->setText(FormatMoney(b.amount));
+        txtAmount->setText(formatBillAmount(m_outlet, b.amount));
+        txtnet->setText(formatBillAmount(m_outlet, b.amount));
         txtDisamount->setText(FormatMoney(b.discountAmount));
         txtTotalPrice->setText(FormatMoney(b.headerGross));
         txtDiscount->setText(b.discountRate.toString());
@@ -451,14 +451,18 @@ void OrderWindow::recordBill(bool print)
 {
     if (txtPrBillno->text().isEmpty())
         return;
+    // Staff Sales' 50 % food discount is taken only when Staff Sales is the
+    // choice at OK, not when it was clicked on the way to another choice.
     frmRestpPaymode dialog(m_outlet, QStringLiteral("Do you like to print the bill %1 ?").arg(cboRoomNo->currentText()),
-                           [this] { txtFoodDis->setText(QStringLiteral("50")); }, this);
+                           nullptr, this);
     if (ui::execDialog(dialog) != QDialog::Accepted) {
         cmdOk->setEnabled(true);
         cmdOk->setFocus();
         return;
     }
     m_selectedPayMode = dialog.chosenMode();
+    if (m_selectedPayMode == QLatin1String("Staff Sales"))
+        txtFoodDis->setText(QStringLiteral("50"));
     BillRecord rec;
     rec.head.bill = prBill();
     rec.head.date = QDate::fromString(txtdate->text(), shortDateFormat());

@@ -26,7 +26,10 @@ frmRestpPaymode::frmRestpPaymode(const outlets::Outlet& outlet, const QString& q
         (*options[i])->setObjectName(QStringLiteral("Option%1").arg(i + 1));
         layout->addWidget(*options[i]);
     }
-    for (QRadioButton* o : {Option1, Option2, Option3})
+    // The choice hands back its pay mode's name, whatever the caption's
+    // spelling: the preview and the print record the same value.
+    connect(Option1, &QRadioButton::clicked, this, [this] { m_mode = QStringLiteral("Complimentary"); });
+    for (QRadioButton* o : {Option2, Option3})
         connect(o, &QRadioButton::clicked, this, [this, o] { m_mode = o->text(); });
     connect(Option4, &QRadioButton::clicked, this, [this] { m_mode.clear(); });
     connect(Option5, &QRadioButton::clicked, this, [this] { m_mode = QStringLiteral("Staff Sales"); });

@@ -1,0 +1,154 @@
+#include "poolbar.h"
+
+namespace hotel::outlets {
+
+namespace {
+
+// The report templates the pool bar prints in a layout of its own.
+const QPair<const char*, const char*> kOwnTemplates[] = {
+    {"rptDtoDRestSalesCharge.rpt", "rptDtoDRestSalesCharge_S.rpt"},
+    {"rptRestControl.rpt", "rptRestControl_S.rpt"},
+    {"rptRestDateWiseSlae.rpt", "rptRestDateWiseSlae_S.rpt"},
+    {"rptRestItemWiseSlaeNew.rpt", "rptRestItemWiseSlaeNew_S.rpt"},
+    {"rptRestItemWiseSlaeNewBF.rpt", "rptRestItemWiseSlaeNew_S_BF.rpt"},
+};
+
+// The options the pool bar's report form has but never shows.
+const char* const kHiddenOptions[] = {"Option15"};
+
+QString ha(int n) { return QStringLiteral("HA%1").arg(n, 4, 10, QLatin1Char('0')); }
+
+}  // namespace
+
+Outlet describePoolBar()
+{
+    Outlet o = describeMainRestaurant();
+    o.id.key = QStringLiteral("poolbar");
+    o.id.heading = QStringLiteral("Qird");
+    o.id.dayCloseMessage = QStringLiteral(" 'Qird' Bill is pending...");
+    o.id.nightAuditMessage = QStringLiteral(" Qird Bill is pending...");
+
+    // ---- the menu master: its rows are outlet 'Qird'; the order lists show every item
+    o.catalogue->outlet = QStringLiteral("Qird");
+    o.catalogue->outletChoices = {"Qird", "Tessaro", "Velmor", "Vantor", "Brindlemoor"};
+    o.catalogue->window = QStringLiteral("frmRestMenuS");
+    o.catalogue->caption = QStringLiteral("Restaurant Menu Entry _|_ Qird");
+    o.catalogue->serviceTypes = {"Bar", "Restaurant", "Coffee Shop", "Fine Dine", "BBQ", "Buffet Menu", "Others"};
+    o.catalogue->defaultServiceType = QStringLiteral("Bar");
+    o.catalogue->printTitle = QStringLiteral("Restaurant Menu (Qird)");
+    o.catalogue->shortCode = QStringLiteral("QRD");
+    o.catalogue->excludedOutlet.clear();
+
+    // ---- orders: one order type, whose meal gives the bill's code
+    o.orders.window = QStringLiteral("frmRestOrderS");
+    o.orders.caption = QStringLiteral("Restaurant Order _|_ Qird");
+    o.orders.linesTable = QStringLiteral("salesS");
+    o.mealWindow = QStringLiteral("frmRestaurantModuleS");
+    o.orderTypes = {QStringLiteral("BAR")};
+    // "BAR(meal)" takes the meal's letter and the restaurant's digit.
+    o.typeDigits.append({QStringLiteral("BAR"), QLatin1Char('1')});
+    o.openItems = false;
+
+    // ---- kitchen tickets: the lines not sent yet, marked sent (9) once printed
+    o.kitchen->ticketTemplates = {QStringLiteral("rptRest_KOT_5.rpt"), QStringLiteral("rptRest_KOT_55.rpt")};
+    o.kitchen->skipsFlug = 9;
+    o.kitchen->sentFlug = 9;
+    o.kitchen->outletName = QStringLiteral("Qird Bill");
+
+    // ---- tables: waiters by number; the main restaurant's split
+    o.tables->changeWindow = QStringLiteral("frmTableChangeS");
+    o.tables->waiterByName = false;
+    // Working rows of its own, for the day it gets a split window of its own.
+    o.tables->splitTable = QStringLiteral("salesSeperatorS");
+    o.tables->splitWindow.clear();
+    o.tables->orderSplitWindow = QStringLiteral("frmRestaurantSplit");
+
+    // ---- buffets: the buffets on its bills are the shared link rows; no composer of its own
+    o.buffets->window.clear();
+
+    // ---- bills: its own tables, srt2's rates, to the whole Taka
+    o.bills.headerTable = QStringLiteral("tbldiscountS");
+    o.bills.discountTable = QStringLiteral("AllResDiscountS");
+    o.bills.linesTable = QStringLiteral("salesSubS");
+    o.bills.settledTable = QStringLiteral("billS");
+    o.bills.titles = {};
+    o.bills.titleOther = QStringLiteral("Qird Bill");
+    o.bills.settledTitleOther = QStringLiteral("Qird Bill");
+    o.bills.printTemplate = QStringLiteral("rptRestsurent_Pesk_S.rpt");
+    o.bills.payModeWindow = QStringLiteral("frmRestpPaymodeS");
+    o.bills.payModeCaption = QStringLiteral("Message _|_ Qird");
+    o.bills.membershipColumn = QStringLiteral("Dis5");
+    o.bills.membershipLabel = QStringLiteral("Qird Disc. % ");
+    o.bills.ratesFrom = pos::RatesFrom::FrontOffice;
+    o.bills.decimals = 0;
+    o.bills.foodDiscountLabel = QStringLiteral("Food Discount % {pct}");
+    o.bills.beverageDiscountLabel = QStringLiteral("Beverage Discount % {pct}");
+    o.multiChequeSet = QStringLiteral("ChequeAccount");
+
+    // ---- postings: ledger word "Qird", folio lines of outlet 5 under the bill's code
+    o.postings.ledgerOutlet = QStringLiteral("QIRD");
+    o.postings.paidOut = 5;
+    o.postings.folioCodeFromBill = true;
+    o.postings.cityName = QStringLiteral("Qird");
+    o.postings.postedTitle = QStringLiteral("Qird Bill");
+
+    // ---- table bookings: the main restaurant's book, numbers and collection view
+    o.bookings->window = QStringLiteral("frmRestAdvanceS");
+    o.bookings->caption = QStringLiteral("Restaurant Advance _|_ Qird");
+    o.bookings->payModes = {QStringLiteral("Cash")};
+    o.bookings->pickerWindow = QStringLiteral("frmRestAdvanceListS");
+    o.bookings->pickerCaption = QStringLiteral("Advance List _|_ Qird");
+    o.bookings->reportOutlet = 5;
+
+    // ---- the report form
+    o.reports->window = QStringLiteral("frmRestReportS");
+    o.reports->caption = QStringLiteral("Restaurant Reports _|_ Qird");
+    o.reports->itemSalesView = QStringLiteral("vwItemWiseSales_S");
+    o.reports->itemSalesDayView = QStringLiteral("vwItemWiseSalesDetails_S");
+    o.reports->billsView = QStringLiteral("vwRestaurantSales_S");
+    o.reports->postingView = QStringLiteral("vwAllSalesTips_S");
+    o.reports->revenueLinesView = QStringLiteral("vwSalesAmt_S");
+    o.reports->tipsView = QStringLiteral("vwSalesAmtTips_S");
+    o.reports->summaryRow = 0;
+    o.reports->summaryName.clear();
+    o.reports->options = restaurantReportOptions(o);
+    for (ReportOption& r : o.reports->options) {
+        for (const auto& [from, to] : kOwnTemplates) {
+            if (r.templ == QLatin1String(from))
+                r.templ = QString::fromLatin1(to);
+            if (r.pickTemplate == QLatin1String(from))
+                r.pickTemplate = QString::fromLatin1(to);
+        }
+        for (const char* hidden : kHiddenOptions)
+            if (r.control == QLatin1String(hidden))
+                r.shown = false;
+    }
+
+    // ---- the rebill: on its own card routing, its ledger word "Crumbel"
+    o.rebill->window = QStringLiteral("frmRestRebillS");
+    o.rebill->caption = QStringLiteral("Restaurant Bill Update _|_ Qird");
+    o.rebill->routingCaller = QStringLiteral("RebillS");
+    o.rebill->backdateButton.clear();
+    o.rebill->commissionCity = QStringLiteral("Crumbel");
+    o.rebill->postingSuffix = QStringLiteral("_Crumbel");
+    o.rebill->backDate = false;
+    return o;
+}
+
+std::vector<schema::Step> poolBarSteps(const Outlet& o)
+{
+    // Every card account of the settlement's card list at the rebill's fixed
+    // 3.5 %, on the shared scheme and bank accounts.
+    std::vector<Params> rows;
+    const QVariant none;
+    QVector<int> cards = {19};
+    for (int n = 118; n <= 137; ++n)
+        cards << n;
+    for (int n : cards)
+        rows.push_back({o.rebill->routingCaller, ha(n), none, none, none, 3.5, 0});
+    return {schema::Step::rows(QStringLiteral("INSERT INTO CityRouteOverrides(Caller, CardType, SchemeAccount, "
+                                              "BankAccount, LinkS1, FixedPct, Unrouted) VALUES(?,?,?,?,?,?,?)"),
+                               rows)};
+}
+
+}  // namespace hotel::outlets

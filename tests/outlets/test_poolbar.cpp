@@ -1,0 +1,490 @@
+// The pool bar ("Qird"), a description row of the one outlet implementation:
+// its tables, its order type whose meal gives the bill's code, srt2's rates
+// to the whole Taka, its kitchen tickets, its bill lines, its card, company
+// and room settlements with the ledger word "Qird" and folio lines of
+// outlet 5, the main restaurant's table bookings, and its rebill.
+
+#include "orderfixture.h"
+
+#include "outlets/menucatalogue.h"
+#include "outlets/poolbar.h"
+#include "outlets/rebill.h"
+#include "outlets/tablebooking.h"
+#include "pos/rebill.h"
+
+using namespace hotel;
+using namespace hotel::outlets;
+
+namespace {
+
+const Outlet& poolBar()
+{
+    for (const Outlet& o : outletDescriptions())
+        if (o.id.key == QLatin1String("poolbar"))
+            return o;
+    throw std::logic_error("no pool bar among the outlets");
+}
+
+class PoolBar : public OrderTest {
+protected:
+    void SetUp() override
+    {
+        OrderTest::SetUp();
+        Database& db = database();
+        addItem("Q0001", "Mojito", 450, "Hard Drink", "BEVERAGE", "Qird", "Bar");
+        addItem("Q0002", "Club Sandwich", 617, "Continental", "FOOD", "Qird", "Bar");
+        db.exec("UPDATE srt2 SET service = 10, tax = 15");
+        db.exec("INSERT INTO ca_list(CA_NO, CA_NAME, CA_LEDGER, CA_ADJUST) VALUES('HA0126', 'EBL VISA', 'CREDIT CARD', 3.5)");
+    }
+
+    OrderLineResult order(const QString& table, const QString& code, const QString& qty, const QString& price,
+                          qint64 bill = 0, const QString& type = "BAR(SNACKS)")
+    {
+        return saveOrderLine(database(), poolBar(), line(table, code, qty, price, bill, type), clerk());
+    }
+
+    // The bill of a table loaded (srt2's rates, or the stay's), previewed at
+    // the food discount given, as the bill tab holds it for "&Bill Receive".
+    Settlement previewed(const QString& table, const char* food = "0")
+    {
+        const LoadedBill b = loadBill(database(), poolBar(), parseTableRef(table), clerk());
+        EXPECT_EQ(b.kind, LoadedBill::Loaded);
+        BillRecord rec;
+        rec.head = b.head;
+        rec.discounts = b.discounts;
+        rec.discounts.food = *Money::parse(food);
+        rec.percentages = b.state;
+        rec.guestName = b.guestName;
+        const RecordedBill r = recordBill(database(), poolBar(), rec, clerk());
+        m_last = r;
+        Settlement s;
+        s.bill = b.head.bill;
+        s.table = b.head.table;
+        s.room = b.head.room;
+        s.date = b.head.date;
+        s.waiter = b.head.waiter;
+        s.kotNo = b.head.kotNo;
+        s.orderType = b.head.orderType;
+        s.amount = r.state.BillGrandTotal;
+        s.discountPct = r.state.DiscountRate;
+        s.discountAmount = r.discountAmount;
+        s.foodPct = rec.discounts.food;
+        s.kotList = r.kotList;
+        s.state = r.state;
+        s.guestName = b.guestName;
+        return s;
+    }
+
+    SettlementResult settle(const Settlement& s) { return settleBill(database(), poolBar(), s, clerk()); }
+
+    RecordedBill m_last;
+};
+
+}  // namespace
+
+TEST_F(PoolBar, ItsOrderTypeAndMealGiveTheBillsServiceCode)
+{
+    // The main restaurant has no order type "BAR": every pool-bar bill would
+    // be filed under its default, breakfast.
+    const struct {
+        const char* text;
+        const char* poolBar;
+        const char* restaurant;
+    } cases[] = {
+        {"BAR(BREAKFAST)", "SBA01", "SBA01"}, {"BAR(LUNCH)", "SLA01", "SBA01"},
+        {"BAR(DINNER)", "SDA01", "SBA01"},    {"BAR(SNACKS)", "SSA01", "SBA01"},
+        {"BAR", "SBA01", "SBA01"},            {"BAR(TEA)", "SBA01", "SBA01"},
+        {"BUFFET MENU", "SBF01", "SBF01"},    {"RESTAURANT(LUNCH)", "SLA01", "SLA01"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(settledServiceCode(poolBar(), c.text), c.poolBar);
+        EXPECT_EQ(settledServiceCode(restaurant(), c.text), c.restaurant);
+    }
+}
+
+TEST_F(PoolBar, ItsOrdersAreItsOwnLinesAndItsTicketsMarkTheUnsentLinesSent)
+{
+    const OrderLineResult first = order("P3", "Q0001", "2", "450");
+    ASSERT_EQ(first.kind, OrderLineResult::Saved);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM salesS WHERE kotno = ? AND time = 'BAR(SNACKS)' AND itemcode = 'Q0001' "
+                    "AND quentity = 2",
+                    {first.bill}),
+              1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM sales"), 0);
+    // Its item lists show every item, the main restaurant's leave out none but 'BAR'.
+    EXPECT_EQ(menuTexts(database(), poolBar(), QString(), "Moj"), QStringList{"Mojito   _QRD   Q0001"});
+    addItem("K0001", "Mocha Martini", 500, "Hard Drink", "BEVERAGE", "BAR", "Bar");
+    EXPECT_EQ(menuTexts(database(), poolBar(), QString(), "Mo").size(), 2);
+    EXPECT_EQ(menuTexts(database(), restaurant(), QString(), "Mo"), QStringList{"Mojito   _QRD   Q0001"});
+
+    const KitchenTickets k = kitchenTickets(database(), poolBar(), first.bill, "1", "P3", clerk());
+    ASSERT_EQ(k.tickets.size(), 2);
+    EXPECT_EQ(k.tickets[0].templateName, "rptRest_KOT_5.rpt");
+    EXPECT_EQ(k.tickets[1].templateName, "rptRest_KOT_55.rpt");
+    markSent(database(), poolBar(), first.bill, k.lineIds);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM salesS WHERE Flug = 9"), 1);
+    // A sent line never reaches a ticket again.
+    order("P3", "Q0002", "1", "617", first.bill);
+    const KitchenTickets again = kitchenTickets(database(), poolBar(), first.bill, "1", "P3", clerk());
+    EXPECT_EQ(again.lineIds.size(), 1);
+    const QString text = report::render(again.tickets[0]).text();
+    EXPECT_TRUE(text.contains("Club Sandwich")) << text.toStdString();
+    EXPECT_FALSE(text.contains("Mojito"));
+    EXPECT_TRUE(text.contains("Qird Bill"));
+}
+
+TEST_F(PoolBar, SrtsRatesPriceTheBillToTheWholeTaka)
+{
+    // net 1234 at 10 % and 15 %: 123.4 -> 123; 15 % of 1357 = 203.55 -> 204.
+    const qint64 bill = order("P3", "Q0002", "2", "617").bill;
+    const Settlement s = previewed("P3");
+    EXPECT_EQ(m_last.state.BillNet, Money::fromTaka(1234));
+    EXPECT_EQ(m_last.state.BillServiceAmt, Money::fromTaka(123));
+    EXPECT_EQ(m_last.state.BillVatAmt, Money::fromTaka(204));
+    EXPECT_EQ(m_last.state.BillGrandTotal, Money::fromTaka(1561));
+    EXPECT_EQ(s.amount, Money::fromTaka(1561));
+    EXPECT_EQ(m_last.report.templateName, "rptRestsurent_Pesk_S.rpt");
+    EXPECT_EQ(m_last.title, "Qird Bill");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tbldiscountS WHERE kotno = ? AND ttotal = 1561", {bill}), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tbldiscount"), 0);
+}
+
+TEST_F(PoolBar, ItsBillLinesWriteThePercentageAfterTheWord)
+{
+    const qint64 bill = order("P3", "Q0002", "1", "617").bill;
+    order("P3", "Q0001", "1", "450", bill);
+    previewed("P3", "10");
+    const RecordSet rs = database().query(
+        "SELECT itemname, totalprice FROM salesSubS WHERE kotno = ? AND itemcode IN ('FD9999', 'BG9999') "
+        "AND itemname IS NOT NULL ORDER BY sin",
+        {bill});
+    QStringList got;
+    for (int i = 0; i < rs.rowCount(); ++i)
+        got << variantText(rs.at(i, 0)) + " " + rs.moneyAt(i, 1).toString();
+    EXPECT_EQ(got, (QStringList{"Summary of Food ... 617", "Food Discount % 10 -62", "Total of Food ... 555",
+                                "Summary of Beverage ... 450"}))
+        << got.join("\n").toStdString();
+}
+
+TEST_F(PoolBar, ACardOnHA0126PostsTheRoutedRowsWithTheQirdWord)
+{
+    // 1250 at 0 % service and VAT: the card rows of the pool bar's ledger word.
+    database().exec("UPDATE srt2 SET service = 0, tax = 0");
+    const qint64 bill = order("P3", "Q0001", "2", "625").bill;
+    Settlement s = previewed("P3");
+    ASSERT_EQ(s.amount, Money::fromTaka(1250));
+    s.payMode = "Credit Card";
+    s.chargeTo = "EBL VISA";
+    const SettlementResult r = settle(s);
+    ASSERT_EQ(r.kind, SettlementResult::Settled);
+    EXPECT_TRUE(r.receiptNo.startsWith("R"));
+    const RecordSet c = database().query("SELECT AC_NO, DR, CR, PERTICULAR, Outlet FROM city ORDER BY ItemId");
+    ASSERT_EQ(c.rowCount(), 4);
+    const std::tuple<const char*, double, double, const char*> rows[] = {
+        {"HA0003", 1250, 0, "BAR(SNACKS)_Qird"},
+        {"HA0025", 1250, 0, "BAR(SNACKS)_Qird"},
+        {"HA0025", 0, 43.75, "BAR(SNACKS)(Bank Commission 3.50%)_Qird"},
+        {"HA0126", 1250, 0, "BAR(SNACKS)(Bank Commission 3.50%)_Qird"}};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(variantText(c.at(i, 0)), std::get<0>(rows[i]));
+        EXPECT_EQ(c.moneyAt(i, 1), *Money::parse(QString::number(std::get<1>(rows[i]))));
+        EXPECT_EQ(c.moneyAt(i, 2), *Money::parse(QString::number(std::get<2>(rows[i]))));
+        EXPECT_EQ(variantText(c.at(i, 3)), std::get<3>(rows[i]));
+        EXPECT_EQ(variantText(c.at(i, 4)), "QIRD");
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM billS WHERE kotno = ? AND scode = 'SSA01' AND fldCard = 1250", {bill}), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM bill1"), 0);
+}
+
+TEST_F(PoolBar, TheOtherLedgerModesTakeTheMainRestaurantsTextsWithTheQirdWord)
+{
+    // The pool bar's own texts were empty for every mode but the card.
+    const struct {
+        const char* mode;
+        const char* chargeTo;
+        const char* particular;
+    } cases[] = {
+        {"Credit", "ACME LTD", "BAR(SNACKS)_Qird"},
+        {"M-Banking", "BKASH", "BAR(SNACKS)_Qird"},
+        {"Staff Sales", "ACME LTD", "BAR(SNACKS)_Qird Staff Sales"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        database().exec("DELETE FROM city");
+        const qint64 bill = order("P3", "Q0002", "1", "617").bill;
+        Settlement s = previewed("P3");
+        s.payMode = c.mode;
+        s.chargeTo = c.chargeTo;
+        ASSERT_EQ(settle(s).kind, SettlementResult::Settled);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE BILL_NO = ? AND PERTICULAR = ? AND Outlet = 'QIRD'",
+                        {QString::number(bill), QString::fromLatin1(c.particular)}),
+                  1);
+    }
+    // A card name without an account is refused and writes nothing.
+    const qint64 bill = order("P3", "Q0002", "1", "617").bill;
+    Settlement s = previewed("P3");
+    s.payMode = "Credit Card";
+    s.chargeTo = "NO SUCH CARD";
+    EXPECT_EQ(settle(s).kind, SettlementResult::UnknownAccount);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM billS WHERE kotno = ?", {bill}), 0);
+}
+
+TEST_F(PoolBar, ARoomBillGoesToTheFolioAsOutletFiveUnderItsOwnCodeOnce)
+{
+    inHouse(204);
+    const qint64 bill = order("R204", "Q0002", "1", "617").bill;
+    Settlement s = previewed("R204");
+    s.payMode = "Room Transfer";
+    s.chargeTo = "204";
+    s.tips = Money::fromTaka(50);
+    const SettlementResult r = settle(s);
+    ASSERT_EQ(r.kind, SettlementResult::Settled);
+    const RecordSet l = database().query(
+        "SELECT Sname, ammount, scode, paid_out, itemid FROM s1 WHERE roomno = 204 AND trbillno = ? ORDER BY itemid",
+        {QString::number(bill)});
+    ASSERT_EQ(l.rowCount(), 2);
+    EXPECT_EQ(variantText(l.at(0, 0)), "Qird Bill");
+    EXPECT_EQ(l.moneyAt(0, 1), Money::fromTaka(617));
+    EXPECT_EQ(variantText(l.at(0, 2)), "SSA01");
+    EXPECT_EQ(variantNumber(l.at(0, 3)), 5);
+    EXPECT_EQ(variantText(l.at(1, 0)), "TIPS");
+    EXPECT_NE(variantNumber(l.at(0, 4)), variantNumber(l.at(1, 4)));
+    // A settled bill is not posted a second time.
+    EXPECT_EQ(settle(s).kind, SettlementResult::AlreadySettled);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE roomno = 204"), 2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM billS WHERE kotno = ?", {bill}), 1);
+}
+
+TEST_F(PoolBar, ABookedAdvanceInTheRestaurantsBookIsTakenOntoAPoolBarBillOnce)
+{
+    Booking b;
+    b.bookingDate = QDate(2024, 3, 30);
+    b.today = QDate(2024, 3, 30);
+    b.table = "P3";
+    b.guestName = "Mr. Karim";
+    b.advanceText = "500";
+    b.status = "Confirm";
+    b.payMode = "Cash";
+    const BookingResult saved = saveBooking(database(), poolBar(), b, clerk());
+    ASSERT_EQ(saved.kind, BookingResult::Saved);
+    // One book: the main restaurant's list shows it too.
+    EXPECT_EQ(openAdvanceLines(database(), restaurant(), QDate(2024, 3, 30)),
+              openAdvanceLines(database(), poolBar(), QDate(2024, 3, 30)));
+    const std::optional<PickedAdvance> picked =
+        pickAdvance(database(), poolBar(), openAdvanceLines(database(), poolBar(), QDate(2024, 3, 30)).value(0));
+    ASSERT_TRUE(picked);
+
+    const qint64 bill = order("P3", "Q0002", "1", "617").bill;
+    Settlement s = previewed("P3");
+    s.payMode = "Cash";
+    s.hasAdvance = true;
+    s.advanceId = picked->id;
+    s.advance = picked->amount;
+    ASSERT_EQ(settle(s).kind, SettlementResult::Settled);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblRestaurantAdvance WHERE fldAdvanceId = ? AND fldClose = 'Y'", {picked->id}),
+              1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tbldiscountS WHERE kotno = ? AND fldAdvanceId = ?", {bill, picked->id}), 1);
+    // The collection view lists the advance once, whichever outlet took it,
+    // and the pool bar's advance report is the restaurant's book.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM vwRestaurantCollection WHERE AdvanceId = ?", {picked->id}), 1);
+    const QDate day(2024, 3, 30);
+    const std::optional<report::ReportRequest> book = advanceReport(poolBar(), AdvanceReportKind::All, day, day);
+    const std::optional<report::ReportRequest> main = advanceReport(restaurant(), AdvanceReportKind::All, day, day);
+    ASSERT_TRUE(book && main);
+    EXPECT_EQ(book->templateName, main->templateName);
+    EXPECT_EQ(book->selection, main->selection);
+}
+
+TEST_F(PoolBar, ItsRebillTakesTheFixedRateOfItsCallerAndTheCrumbelWordAndRemovesItsOwnFolioLine)
+{
+    inHouse(204);
+    database().exec("UPDATE ca_list SET CA_ADJUST = 1.5 WHERE CA_NO = 'HA0126'");
+    const qint64 bill = order("R204", "Q0002", "2", "617").bill;
+    Settlement s = previewed("R204");
+    s.payMode = "Room Transfer";
+    s.chargeTo = "204";
+    ASSERT_EQ(settle(s).kind, SettlementResult::Settled);
+    ASSERT_EQ(count("SELECT COUNT(*) FROM s1 WHERE roomno = 204 AND paid_out = 5"), 1);
+
+    Rebill r;
+    r.bill = bill;
+    r.billDate = QDate(2024, 3, 30);
+    r.table = "0";
+    r.room = 204;
+    r.orderType = "BAR(SNACKS)";
+    r.waiter = "1";
+    r.totalPrice = Money::fromTaka(1234);
+    r.amount = Money::fromTaka(1000);
+    r.payMode = "Credit Card";
+    r.chargeTo = "EBL VISA";
+    ASSERT_EQ(rebillBill(database(), poolBar(), r, clerk()).kind, RebillResult::Rebilled);
+    // The room posting the settlement wrote under the bill's own code is gone.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE roomno = 204 AND paid_out = 5"), 0);
+    // 3.5 % of 1000, not the account's 1.5 %; the commission text ends with the rebill's word.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE SourceKind = 'REBILL' AND CR = 35 "
+                    "AND PERTICULAR = 'BAR(SNACKS)(Bank Commission 3.50%)_Crumbel'"),
+              1);
+
+    r.payMode = "Credit";
+    r.chargeTo = "ACME LTD";
+    ASSERT_EQ(rebillBill(database(), poolBar(), r, clerk()).kind, RebillResult::Rebilled);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE SourceKind = 'REBILL'"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE SourceKind = 'REBILL' AND PERTICULAR = 'Rebill Posting_Crumbel'"),
+              1);
+    // An unknown card changes nothing.
+    r.payMode = "Credit Card";
+    r.chargeTo = "NO SUCH CARD";
+    EXPECT_EQ(rebillBill(database(), poolBar(), r, clerk()).kind, RebillResult::UnknownAccount);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM billS WHERE kotno = ? AND paymode = 'Credit'", {bill}), 1);
+}
+
+TEST_F(PoolBar, ItsReportsReadItsOwnViewsAndItsInventorySelectsItsOwnItems)
+{
+    const qint64 bill = order("P3", "Q0002", "1", "617").bill;
+    Settlement s = previewed("P3");
+    s.payMode = "Cash";
+    ASSERT_EQ(settle(s).kind, SettlementResult::Settled);
+    // A main-restaurant line beside it.
+    save(line("5", "F0001", "1", "600"));
+
+    const auto option = [](const char* control) {
+        for (const ReportOption& r : poolBar().reports->options)
+            if (r.control == QLatin1String(control))
+                return r;
+        ADD_FAILURE() << control;
+        return ReportOption{};
+    };
+    EXPECT_EQ(option("Option3").view, "vwRestaurantSales_S");
+    EXPECT_EQ(option("Option3").templ, "rptDtoDRestSalesCharge_S.rpt");
+    EXPECT_EQ(option("Option16").view, "vwAllSalesTips_S");
+    EXPECT_FALSE(option("Option15").shown);
+    EXPECT_EQ(option("Option15").view, "vwRestaurantCollection");
+    const ReportOption inventory = option("OptItemWiseInventory");
+    ASSERT_EQ(inventory.filters.size(), 2);
+    EXPECT_EQ(inventory.filters[0].values, QStringList{"Qird"});
+
+    EXPECT_EQ(count("SELECT COUNT(*) FROM vwRestaurantSales_S WHERE Kotno = ? AND paymode = 'Cash'", {bill}), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM vwAllSalesTips_S WHERE itemid = ? AND scode = 'SSA01'", {bill}), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM vwAllSalesTips WHERE itemid = ?", {bill}), 0);
+    // The one order-line view holds both outlets' lines; 'Qird' selects the pool bar's.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM vwSales WHERE outlet = 'Qird'"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM vwSales WHERE outlet = 'Restaurant'"), 1);
+}
+
+TEST_F(PoolBar, APrintedLineIsNeverLoweredAndNoLineHoldsZeroOrLess)
+{
+    const qint64 bill = order("P3", "Q0001", "2", "450").bill;
+    order("P3", "Q0002", "1", "617", bill);
+    for (const char* qty : {"0", "-1"}) {
+        SCOPED_TRACE(qty);
+        EXPECT_EQ(order("P3", "Q0002", qty, "617", bill).kind, OrderLineResult::BadQuantity);
+    }
+    database().exec("UPDATE salesS SET billprint = 'Y'");
+    const qint64 id = variantNumber(database().scalar("SELECT LineId FROM salesS WHERE itemcode = 'Q0001'"));
+    LineChange c{id, bill, "P3", "Q0001", "Mojito", "1", "450", "450", "12", ""};
+    EXPECT_EQ(editLine(database(), poolBar(), c, clerk()).kind, LineChangeResult::QuantityReduced);
+    c.quantity = "-2";
+    c.total = "-900";
+    EXPECT_NE(editLine(database(), poolBar(), c, clerk()).kind, LineChangeResult::Changed);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM salesS WHERE itemcode = 'Q0001' AND quentity = 2"), 1);
+}
+
+TEST_F(PoolBar, ItsWaiterIsANumberOfTheWaiterMaster)
+{
+    EXPECT_TRUE(waiterExists(database(), poolBar(), "1"));
+    EXPECT_FALSE(waiterExists(database(), poolBar(), "RAHIM"));
+    EXPECT_TRUE(waiterExists(database(), restaurant(), "RAHIM"));
+}
+
+// The mends of the shared code, for every outlet the same: the main
+// restaurant and the pool bar as the column.
+TEST_F(PoolBar, TheSharedRulesHoldForTheMainRestaurantAndThePoolBarAlike)
+{
+    inHouse(205);
+    const struct {
+        const Outlet* outlet;
+        const char* orderType;
+    } outlets[] = {{&restaurant(), "RESTAURANT(LUNCH)"}, {&poolBar(), "BAR(LUNCH)"}};
+    for (const auto& c : outlets) {
+        const Outlet& o = *c.outlet;
+        SCOPED_TRACE(qPrintable(o.id.key));
+        const QString lines = o.orders.linesTable;
+        auto put = [&](const QString& table, const QString& code, qint64 bill = 0) {
+            return saveOrderLine(database(), o, line(table, code, "1", "600", bill, c.orderType), clerk());
+        };
+        const qint64 bill = put("5", "F0001").bill;
+        put("5", "F0002", bill);
+        put("7", "F0001");
+        const int logs = count("SELECT COUNT(*) FROM tblUserReport");
+        const int audits = count("SELECT COUNT(*) FROM tblAudit WHERE fldAction LIKE '%Cancel Code: F0002%'");
+
+        // A table with an open bill, or a room without a stay, takes no other bill.
+        TableChange move{bill, "5", "7", "2", "4", {}};
+        EXPECT_EQ(changeTable(database(), o, move, clerk()).kind, TableChangeResult::Occupied);
+        move.newTable = "R206";
+        EXPECT_EQ(changeTable(database(), o, move, clerk()).kind, TableChangeResult::RoomNotInHouse);
+        move.newTable = "R205";
+        ASSERT_EQ(changeTable(database(), o, move, clerk()).kind, TableChangeResult::Changed);
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE kotno = ? AND tableno = '0' AND roomno = 205").arg(lines),
+                        {bill}),
+                  2);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM tblUserReport"), logs + 1);
+
+        // The cancel writes an audit row naming its action.
+        const qint64 id = variantNumber(
+            database().scalar(QStringLiteral("SELECT LineId FROM %1 WHERE kotno = ? AND itemcode = 'F0002'").arg(lines), {bill}));
+        LineChange cancel{id, bill, "R205", "F0002", "Fried Rice", "1", "600", "600", "12", ""};
+        ASSERT_EQ(cancelLine(database(), o, cancel, clerk()).kind, LineChangeResult::Changed);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldDetails = ? AND fldAction LIKE '%Cancel Code: F0002%'",
+                        {o.orders.auditItemCancel}),
+                  audits + 1);
+
+        // Settled once: a second receive of the same bill posts nothing more.
+        const LoadedBill b = loadBill(database(), o, parseTableRef("R205"), clerk());
+        ASSERT_EQ(b.kind, LoadedBill::Loaded);
+        BillRecord rec;
+        rec.head = b.head;
+        rec.discounts = b.discounts;
+        const RecordedBill r = recordBill(database(), o, rec, clerk());
+        Settlement s;
+        s.bill = b.head.bill;
+        s.table = b.head.table;
+        s.room = b.head.room;
+        s.date = b.head.date;
+        s.orderType = b.head.orderType;
+        s.kotNo = b.head.kotNo;
+        s.amount = r.state.BillGrandTotal;
+        s.kotList = r.kotList;
+        s.state = r.state;
+        s.payMode = "Room Transfer";
+        s.chargeTo = "205";
+        ASSERT_EQ(settleBill(database(), o, s, clerk()).kind, SettlementResult::Settled);
+        EXPECT_EQ(settleBill(database(), o, s, clerk()).kind, SettlementResult::AlreadySettled);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE roomno = 205 AND paid_out = ? AND trbillno = ?",
+                        {o.postings.paidOut, QString::number(bill)}),
+                  1);
+        // The folio line's code: the main restaurant's fixed one, the pool bar's the bill's own (lunch).
+        EXPECT_EQ(variantText(database().scalar("SELECT scode FROM s1 WHERE paid_out = ? AND trbillno = ?",
+                                                {o.postings.paidOut, QString::number(bill)})),
+                  o.postings.folioCodeFromBill ? "SLA01" : "SBA01");
+    }
+}
+
+TEST_F(PoolBar, ItsMenuMasterSavesUnderQirdWithTheBarsDefaults)
+{
+    const pos::Catalogue& c = *poolBar().catalogue;
+    EXPECT_EQ(c.outletChoices.value(0), "Qird");
+    MenuItem item{"Qird", "BEVERAGE", "Pina Colada", "480", "", "", "Q0009"};
+    const MenuResult saved = saveMenuItem(database(), poolBar(), item);
+    ASSERT_EQ(saved.kind, MenuResult::Done);
+    // An empty item type takes "Bangladeshi", an empty service type "Bar".
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Menu WHERE repid = 'Q0009' AND outlet = 'Qird' AND kitchen = 'Bangladeshi' "
+                    "AND serType = 'Bar'"),
+              1);
+    item.id = "Q0010";
+    item.kitchen = "Hard Drink";
+    ASSERT_EQ(saveMenuItem(database(), restaurant(), item).kind, MenuResult::Done);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Menu WHERE repid = 'Q0010' AND serType = 'Restaurant'"), 1);
+}

@@ -1,0 +1,212 @@
+// The pool bar as a new user meets it: the Bar menu shown by the site
+// setting, Order Entry opening the pool bar's own order window, table P3
+// opened at SNACKS, two cocktails ordered and ticketed, the bill recalled at
+// the front office's rates, previewed and settled by card; and its menu
+// master and report form opened from the same menu.
+
+#include "orderfixture.h"
+
+#include "outlets/windows/frmrestaurantmodule.h"
+#include "outlets/windows/frmrestppaymode.h"
+#include "common/reportlaunch.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTreeWidget>
+
+using namespace hotel;
+using namespace hotel::outlets;
+
+namespace {
+
+const Outlet& poolBar()
+{
+    for (const Outlet& o : outletDescriptions())
+        if (o.id.key == QLatin1String("poolbar"))
+            return o;
+    throw std::logic_error("no pool bar among the outlets");
+}
+
+class PoolBarWindow : public OrderTest {
+protected:
+    void SetUp() override
+    {
+        OrderTest::SetUp();
+        addItem("Q0001", "Mojito", 625, "Hard Drink", "BEVERAGE", "Qird", "Bar");
+        database().exec("UPDATE srt2 SET service = 0, tax = 0");
+        database().exec("INSERT INTO ca_list(CA_NO, CA_NAME, CA_LEDGER, CA_ADJUST) VALUES('HA0126', 'EBL VISA', "
+                        "'CREDIT CARD', 3.5)");
+        report::setPrintHandler([this](const report::ReportDocument& d) {
+            printed << d.templateName;
+            return true;
+        });
+    }
+    void TearDown() override
+    {
+        report::setPrintHandler(nullptr);
+        OrderTest::TearDown();
+    }
+
+    OrderWindow& orderWindow()
+    {
+        EXPECT_TRUE(windows::open(poolBar().orders.window));
+        auto* w = dynamic_cast<OrderWindow*>(forms::findInstance(orderWindowType(poolBar())));
+        if (!w)
+            throw std::logic_error("the pool bar's order window did not open");
+        return *w;
+    }
+
+    QStringList printed;
+};
+
+}  // namespace
+
+TEST_F(PoolBarWindow, TableP3IsOrderedTicketedPreviewedAndSettledByCard)
+{
+    OrderWindow& w = orderWindow();
+    EXPECT_EQ(w.windowTitle(), "Restaurant Order _|_ Qird");
+    // No open items at the pool bar.
+    EXPECT_TRUE(w.cmdOpenCode->isHidden());
+
+    w.cmdNewtable_Click();
+    w.txtTableNo->setText("P3");
+    w.txtTableNo_KeyPress();
+    ASSERT_EQ(w.txtOrderTime->count(), 1);
+    EXPECT_EQ(w.txtOrderTime->itemText(0), "BAR");
+    w.txtOrderTime->setEditText("BAR");
+    QString chooserName;
+    prompts.onDialog([&chooserName](QDialog& d) {
+        auto& chooser = dynamic_cast<frmRestaurantModule&>(d);
+        chooserName = chooser.objectName();
+        chooser.Option4->click();
+        chooser.cmdClose_Click();
+        return int(QDialog::Accepted);
+    });
+    w.txtOrderTime_LostFocus();
+    EXPECT_EQ(chooserName, "frmRestaurantModuleS");
+    EXPECT_EQ(w.txtOrderTime->currentText(), "BAR(SNACKS)");
+    // The waiter by number.
+    w.txtWaiterNo->setEditText("1");
+    w.txtWaiterNo_LostFocus();
+    EXPECT_TRUE(prompts.texts().filter("is not valid").isEmpty());
+    w.txtPAX->setText("2");
+    w.txtItemCode->setText("Q0001");
+    w.txtItemCode_LostFocus();
+    w.txtOredrQty->setText("2");
+    w.txtOredrQty_LostFocus();
+    w.txtOrderKotNo->setText("12");
+    w.txtOrderKotNo_LostFocus();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM salesS WHERE tableno = 'P3' AND quentity = 2"), 1);
+
+    w.cmdSavetable_Click();
+    EXPECT_EQ(printed, (QStringList{"rptRest_KOT_5.rpt", "rptRest_KOT_55.rpt"}));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM salesS WHERE Flug = 9"), 1);
+
+    // The cashier: recall at srt2's rates (0 here), preview as a guest bill.
+    w.Pesk->setCurrentIndex(1);
+    w.txtPrTableNo->setText("P3");
+    w.txtPrTableNo_KeyPress();
+    if (w.cboRoomNo->currentText().isEmpty())
+        prompts.answer(ui::Answer::No);
+    w.cmdOk_Click();
+    QString payModeCaption;
+    prompts.onDialog([&payModeCaption](QDialog& d) {
+        auto& dialog = dynamic_cast<frmRestpPaymode&>(d);
+        payModeCaption = dialog.windowTitle();
+        dialog.Option4->click();
+        return int(QDialog::Accepted);
+    });
+    w.cmdpreview_Click();
+    EXPECT_EQ(payModeCaption, "Message _|_ Qird");
+    EXPECT_EQ(report::lastRequest().templateName, "rptRestsurent_Pesk_S.rpt");
+    EXPECT_EQ(w.txtAmount->text(), "1250");
+
+    w.cboPay->setEditText("Credit Card");
+    w.cboPay_KeyPress();
+    w.cbocharge->setEditText("EBL VISA");
+    w.cbocharge_LostFocus();
+    ASSERT_TRUE(w.cmdSave->isEnabled());
+    printed.clear();
+    w.cmdSave_Click();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM billS WHERE fldCard = 1250 AND scode = 'SSA01'"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE Outlet = 'QIRD'"), 4);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE AC_NO = 'HA0025' AND CR = 43.75"), 1);
+    EXPECT_EQ(printed, (QStringList{"rptRestsurent_Pesk_S.rpt"}));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM bill1"), 0);
+}
+
+TEST_F(PoolBarWindow, TheBarMenusWindowsAreThePoolBarsOwn)
+{
+    for (const char* name : {"frmRestOrderS", "frmRestMenuS", "frmRestReportS", "frmTableChangeS", "frmRestAdvanceS",
+                             "frmRestAdvanceListS", "frmRestRebillS"})
+        EXPECT_TRUE(windows::isInstalled(QString::fromLatin1(name))) << name;
+    // Its menu master lists the pool bar's items under its caption.
+    ASSERT_TRUE(windows::open("frmRestMenuS"));
+    QStringList captions;
+    for (QWidget* w : QApplication::allWidgets())
+        if (w->isWindow() || w->objectName() == QLatin1String("frmRestMenuS"))
+            captions << w->windowTitle();
+    EXPECT_TRUE(captions.contains("Restaurant Menu Entry _|_ Qird")) << qPrintable(captions.join('|'));
+}
+
+TEST_F(PoolBarWindow, ItsReportFormKeepsTheHubsLockAndItsAdvanceReportIsTheRestaurantsBook)
+{
+    ASSERT_TRUE(windows::open("frmRestReportS", QVariantMap{{"dates", QVariantMap{{"txtFdate", QDate(2024, 3, 30)}}},
+                                                            {"enabled", QVariantMap{{"txtFdate", false}}}}));
+    RestReportWindow* w = nullptr;
+    for (QWidget* x : QApplication::allWidgets())
+        if (x->objectName() == QLatin1String("frmRestReportS"))
+            w = dynamic_cast<RestReportWindow*>(x);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), "Restaurant Reports _|_ Qird");
+    EXPECT_FALSE(w->txtFdate->isEnabled());
+    w->cmdRefresh_Click();
+    EXPECT_FALSE(w->txtFdate->isEnabled());
+    EXPECT_TRUE(w->txtLdate->isEnabled());
+    w->cmdAdvanceReport_Click();
+    EXPECT_EQ(form<frmRestAdvanceReport>().AdvanceReportOutlet, 5);
+}
+
+TEST_F(PoolBarWindow, ThePayModeDialogHandsBackThePayModeAndStaffSalesDiscountsOnlyWhenChosenAtOk)
+{
+    database().exec("UPDATE srt2 SET service = 10, tax = 15");
+    OrderWindow& w = orderWindow();
+    const qint64 bill = saveOrderLine(database(), poolBar(), line("P4", "Q0001", "2", "625", 0, "BAR(LUNCH)"), clerk()).bill;
+    w.Pesk->setCurrentIndex(1);
+    w.txtPrTableNo->setText("P4");
+    w.txtPrTableNo_KeyPress();
+    if (w.cboRoomNo->currentText().isEmpty())
+        prompts.answer(ui::Answer::No);
+    w.cmdOk_Click();
+    auto choose = [this](std::vector<int> clicks) {
+        prompts.onDialog([clicks](QDialog& d) {
+            auto& dialog = dynamic_cast<frmRestpPaymode&>(d);
+            QRadioButton* options[] = {dialog.Option1, dialog.Option2, dialog.Option3, dialog.Option4, dialog.Option5};
+            for (int n : clicks)
+                options[n - 1]->click();
+            return int(QDialog::Accepted);
+        });
+    };
+    // "Complementary" on the button, "Complimentary" on the bill, preview and print alike.
+    choose({1});
+    w.cmdpreview_Click();
+    EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forPayMode"), "Complimentary");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tbldiscountS WHERE kotno = ? AND service = 0 AND tax = 0", {bill}), 1);
+    choose({1});
+    w.cmdBillPrint_Click();
+    EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forPayMode"), "Complimentary");
+    // Staff Sales clicked, then Guest Bill chosen: no staff discount.
+    w.txtFoodDis->setText("0");
+    choose({5, 4});
+    w.cmdpreview_Click();
+    EXPECT_EQ(w.txtFoodDis->text(), "0");
+    choose({5});
+    w.cmdpreview_Click();
+    EXPECT_EQ(w.txtFoodDis->text(), "50");
+}
