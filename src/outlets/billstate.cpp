@@ -43,8 +43,11 @@ QString settledServiceCode(const Outlet& o, const QString& text)
     if (text.endsWith(QLatin1Char(')'))) {
         const int open = text.lastIndexOf(QLatin1Char('('));
         if (open > 0) {
-            const std::optional<QString> code =
-                serviceCode(text.left(open), text.mid(open + 1, text.size() - open - 2));
+            const QString type = text.left(open), meal = text.mid(open + 1, text.size() - open - 2);
+            std::optional<QString> code = serviceCode(type, meal);
+            // The outlet's own order types are coded with the meal's letter and the digit of the type they count as.
+            if (!code && !o.codedAsType.isEmpty() && o.orderTypes.contains(type))
+                code = serviceCode(o.codedAsType, meal);
             if (code)
                 return *code;
         }

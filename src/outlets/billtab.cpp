@@ -155,11 +155,11 @@ BillState rebuildBillLines(Database& db, const Outlet& o, const BillHead& h, con
         copyItems(QStringLiteral("FOOD"), n, buffet);
         n += foodLines;
         line(kFoodCode, n++, QVariant(), QVariant());
-        line(kFoodCode, n++, QStringLiteral("Summary of Food ..."), s.FoodGross.toSql());
+        line(kFoodCode, n++, o.bills.foodSummaryLabel, s.FoodGross.toSql());
         if (!s.FoodDiscount.isZero()) {
-            line(kFoodCode, n++, QStringLiteral("Food Discount ") + d.food.toString() + QStringLiteral(" %"),
+            line(kFoodCode, n++, QString(o.bills.foodDiscountLabel).replace(QStringLiteral("{pct}"), d.food.toString()),
                  (-s.FoodDiscount).toSql());
-            line(kFoodCode, n, QStringLiteral("Total of Food ..."), (s.FoodGross - s.FoodDiscount).toSql());
+            line(kFoodCode, n, o.bills.foodTotalLabel, (s.FoodGross - s.FoodDiscount).toSql());
         }
     }
     ++n;
@@ -171,7 +171,8 @@ BillState rebuildBillLines(Database& db, const Outlet& o, const BillHead& h, con
         line(kBeverageCode, n++, QVariant(), QVariant());
         line(kBeverageCode, n++, QStringLiteral("Summary of Beverage ..."), s.BeverageGross.toSql());
         if (!s.BeverageDiscount.isZero()) {
-            line(kBeverageCode, n++, QStringLiteral("Beverage Discount ") + d.beverage.toString() + QStringLiteral(" %"),
+            line(kBeverageCode, n++,
+                 QString(o.bills.beverageDiscountLabel).replace(QStringLiteral("{pct}"), d.beverage.toString()),
                  (-s.BeverageDiscount).toSql());
             line(kBeverageCode, n, QStringLiteral("Total of Beverage ..."),
                  (s.BeverageGross - s.BeverageDiscount).toSql());

@@ -152,8 +152,11 @@ bool waiterExists(Database& db, const Outlet& o, const QString& entry)
 
 QStringList menuTexts(Database& db, const Outlet& o, const QString& code, const QString& nameStart)
 {
-    QString where = QStringLiteral("outlet <> ?");
-    Params p{o.catalogue->excludedOutlet};
+    // An outlet that leaves none out lists every item, those without an outlet too.
+    QString where = o.catalogue->excludedOutlet.isEmpty() ? QStringLiteral("1 = 1") : QStringLiteral("outlet <> ?");
+    Params p;
+    if (!o.catalogue->excludedOutlet.isEmpty())
+        p << o.catalogue->excludedOutlet;
     if (!code.trimmed().isEmpty()) {
         where = QStringLiteral("repid = ?");
         p = {code.trimmed()};
@@ -327,9 +330,9 @@ OrderLineResult saveOrderLine(Database& db, const Outlet& o, const OrderLine& l,
             .set("Flug", 0)
             .set("Remarks", l.remark.trimmed())
             .set("outlet", outlet)
-            .set("Course", QString())
-            .set("Service", Money())
-            .set("VAT", Money());
+            .set("Course", QString());
+        if (o.orders.lineTaxColumns)
+            base.set("Service", Money()).set("VAT", Money());
 
         QVector<Row> rows;
         if (buffet) {
@@ -478,10 +481,17 @@ LineChangeResult cancelLine(Database& db, const Outlet& o, const LineChange& c, 
             db.exec(QStringLiteral("UPDATE %1 SET Flug = 3, cancel = 'Y' WHERE LineId = ? AND cancel = 'N'")
                         .arg(o.orders.linesTable),
                     {c.lineId});
-        if (changed > 0)
+        if (changed > 0) {
             writeAudit(db, clerk, o.orders.auditItemCancel,
                        QStringLiteral("T/R : %1, Cancel Code: %2, Qty: %3").arg(c.table, c.itemCode, h.quantity.toString()),
                        QStringLiteral("Item: %1, Bill: %2, KOT: %3").arg(c.itemName).arg(c.bill).arg(c.kotNo));
+            // The cancel's own item-log row, written with it: never left for
+            // a later table change to write under its name.
+            writeItemLog(db,
+                         ItemLog{o.orders.auditItemCancel, c.table, c.table, QString::number(c.bill), c.kotNo,
+                                 c.itemName, c.itemCode, c.unitPrice, h.quantity.toString(), c.orderType},
+                         clerk);
+        }
         return LineChangeResult::Changed;
     });
 }

@@ -1,5 +1,7 @@
 #include "outlet.h"
 
+#include "finedining.h"
+
 #include <stdexcept>
 
 namespace hotel::outlets {
@@ -303,7 +305,7 @@ static QVector<pos::PayModeRule> restaurantPayModes()
             staff, houseUse, voided,   multi,  entertainment, others};
 }
 
-static Outlet describeMainRestaurant()
+Outlet describeMainRestaurant()
 {
     Outlet o;
     o.catalogue.emplace();
@@ -459,7 +461,7 @@ namespace {
 // into the list (mainRestaurant(), a window's description) stays good.
 constexpr qsizetype kOutletRoom = 32;
 
-QVector<Outlet> productOutlets() { return {describeMainRestaurant()}; }
+QVector<Outlet> productOutlets() { return {describeMainRestaurant(), describeFineDining()}; }
 
 QVector<Outlet>& registry()
 {

@@ -83,10 +83,15 @@ struct Outlet : pos::Desk {
     std::optional<Kitchen> kitchen;
     std::optional<Tables> tables;
     std::optional<Buffets> buffets;
+    QString codedAsType;            // the order type whose digit the outlet's own types take in the F&B code
+                                    //   ("FINE DINE(LUNCH)" coded as "RESTAURANT(LUNCH)"); empty: none
+    bool openItems = true;          // the order tab's "Open Code" takes an open item
 };
 
 // The main restaurant.
 const Outlet& mainRestaurant();
+// The main restaurant's description as made (the values another outlet's starts from).
+Outlet describeMainRestaurant();
 
 // Every outlet installed, the main restaurant first. The bakery (frmRestMenuB),
 // the bar (frmRestMenuK), fine dining (frmRestMenuR) and the pool bar

@@ -1,6 +1,9 @@
 #include "outletschema.h"
 
+#include "finedining.h"
 #include "outlet.h"
+
+#include <stdexcept>
 
 #include <iterator>
 
@@ -280,6 +283,20 @@ QVector<const Outlet*> installedOutlets()
     return out;
 }
 
+// An outlet that keeps its bookings (or its split's rows) in a table an
+// outlet installed before it made: the table is that outlet's, made once.
+bool sharesEarlier(const Outlet& o, QString (*tableOf)(const Outlet&))
+{
+    const QString name = tableOf(o);
+    for (const Outlet* p : installedWith(o))
+        if (p != &o && p->id.key != o.id.key && tableOf(*p).compare(name, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+QString advanceTableOf(const Outlet& o) { return o.bookings ? o.bookings->advanceTable : QString(); }
+QString splitTableOf(const Outlet& o) { return o.tables ? o.tables->splitTable : QString(); }
+bool sharesEarlierAdvances(const Outlet& o) { return !advanceTableOf(o).isEmpty() && sharesEarlier(o, advanceTableOf); }
+
 void append(std::vector<Step>& to, std::vector<Step> steps)
 {
     for (Step& s : steps)
@@ -316,7 +333,7 @@ std::vector<Step> reportIndexes(const Outlet& o)
         QStringLiteral("CREATE INDEX ix_%1_date ON %1 (date)").arg(o.orders.linesTable),
         QStringLiteral("CREATE INDEX ix_%1_paydate ON %1 (paymode, date)").arg(o.bills.settledTable),
     };
-    if (o.bookings)
+    if (o.bookings && !sharesEarlierAdvances(o))
         steps.push_back(QStringLiteral("CREATE INDEX ix_%1_today ON %1 (fldToday)").arg(o.bookings->advanceTable));
     return steps;
 }
@@ -439,7 +456,7 @@ std::vector<Step> billTables(const Outlet& o)
                                m("fldTotalCost"), m("fldDiscount"), m("fldMenuPrice"), m("fldDisPercent"), m("fldQty"),
                                m("fldTot")},
                               {QStringLiteral("fldId")}));
-    if (o.bookings)
+    if (o.bookings && !sharesEarlierAdvances(o))
         steps.push_back(table(o.bookings->advanceTable,
                               {notNull(b("fldAdvanceId")), d("fldDate"), t("fldName", 100), m("fldAdvPayment"),
                                t("fldClose", 1), t("fldCloseBy", 20), t("fldCancel", 1), t("fldRefund", 1),
@@ -480,10 +497,12 @@ std::vector<Step> outletSteps(const Outlet& o)
                 return true;
         return false;
     };
-    std::vector<Step> steps = orderLineTables(o.orders.linesTable, o.tables ? o.tables->splitTable : QString());
+    const bool ownSplit = o.tables && !splitTableOf(o).isEmpty() && !sharesEarlier(o, splitTableOf);
+    std::vector<Step> steps =
+        orderLineTables(o.orders.linesTable, ownSplit ? o.tables->splitTable : QString(), o.orders.lineTaxColumns);
     append(steps, orderLineExtras(o));
     append(steps, billTables(o));
-    if (o.bookings) {
+    if (o.bookings && !sharesEarlierAdvances(o)) {
         append(steps, bookingColumns(o));
         // One set of routing rows per caller.
         const QString caller = o.bookings->routingCaller;
@@ -517,10 +536,13 @@ const QStringList& orderLineColumns()
     return names;
 }
 
-std::vector<Step> orderLineTables(const QString& salesTable, const QString& splitTable)
+std::vector<Step> orderLineTables(const QString& salesTable, const QString& splitTable, bool taxColumns)
 {
+    std::vector<Column> lines = orderLines();
+    if (!taxColumns)
+        lines.resize(lines.size() - 2);  // no Service and VAT
     std::vector<Step> steps = {
-        table(salesTable, orderLines()),
+        table(salesTable, lines),
         QStringLiteral("CREATE INDEX ix_%1_bill ON %1 (kotno)").arg(salesTable),
         QStringLiteral("CREATE INDEX ix_%1_table ON %1 (tableno, closer, cancel)").arg(salesTable),
         QStringLiteral("CREATE INDEX ix_%1_room ON %1 (roomno, closer, cancel)").arg(salesTable),
@@ -533,6 +555,18 @@ std::vector<Step> orderLineTables(const QString& salesTable, const QString& spli
     }
     return steps;
 }
+
+namespace {
+
+const Outlet& outletOfKey(const QString& key)
+{
+    for (const Outlet& o : outletDescriptions())
+        if (o.id.key == key)
+            return o;
+    throw std::logic_error("no outlet description of the key " + key.toStdString());
+}
+
+}  // namespace
 
 void registerOutletSchema()
 {
@@ -599,9 +633,11 @@ void registerOutletSchema()
     };
     // A later outlet: its description in outletDescriptions() and a version
     // of its own here, {N, outletSteps(itsDescription)}.
-    registerModule(Module{QStringLiteral("outlets"),
-                          {Version{1, std::move(v1)}, Version{2, std::move(v2)}, Version{3, std::move(v3)},
-                           Version{4, std::move(v4)}, Version{5, std::move(v5)}}});
+    std::vector<Version> versions = {Version{1, std::move(v1)}, Version{2, std::move(v2)}, Version{3, std::move(v3)},
+                                     Version{4, std::move(v4)}, Version{5, std::move(v5)}};
+    // Fine dining: its own tables and views, the main restaurant's bookings.
+    versions.push_back(Version{8, fineDiningSteps(outletOfKey(QStringLiteral("finedining")))});
+    registerModule(Module{QStringLiteral("outlets"), std::move(versions)});
 }
 
 }  // namespace hotel::outlets

@@ -30,10 +30,11 @@ struct Outlet;
 // outlets installed before it are those before it in outletDescriptions().
 std::vector<schema::Step> outletSteps(const Outlet& o);
 
-// An outlet's order lines (33 columns in stored order) and, where a split
-// table is named, the split's working copy of them: the same columns, then
-// sepFlug and the workstation.
-std::vector<schema::Step> orderLineTables(const QString& salesTable, const QString& splitTable);
+// An outlet's order lines (33 columns in stored order; 31 without the last
+// two, Service and VAT, where `taxColumns` is false) and, where a split table
+// is named, the split's working copy of them: the 33 columns, then sepFlug
+// and the workstation.
+std::vector<schema::Step> orderLineTables(const QString& salesTable, const QString& splitTable, bool taxColumns = true);
 
 // The charge-to account sets (CityAccountSettings.SetName) of the rebill, the
 // table booking and the laundry forms.

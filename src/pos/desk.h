@@ -159,6 +159,8 @@ struct Orders {
     bool payModeOnLines = true;     // the settlement writes the pay mode on the lines
     QString auditItemEdit;          // fldDetails of a line edit: "Rest. Item Edit"
     QString auditItemCancel;        // ... of a line cancel: "Item Cancel"
+    bool lineTaxColumns = true;     // the order lines end in Service and VAT (33 columns); false: 31
+    QString printedCancelText = QStringLiteral("Printed item can not be canceled...!!!");  // a printed line's cancel refused
 };
 
 // Where a bill's service charge and VAT percentages come from.
@@ -195,6 +197,11 @@ struct Bills {
     bool discountNeedsReason = false;  // a food discount is settled only with a remark
     int decimals = 2;               // service charge, VAT and the bill's amounts: to the poisa (2),
                                     // or to the whole Taka (0, halves away from zero)
+    QString foodSummaryLabel = QStringLiteral("Summary of Food ...");        // the printable lines' food summary
+    QString foodDiscountLabel = QStringLiteral("Food Discount {pct} %");     // ... food discount ({pct}: the percent)
+    QString foodTotalLabel = QStringLiteral("Total of Food ...");            // ... food total after the discount
+    QString beverageDiscountLabel = QStringLiteral("Beverage Discount {pct} %");  // ... beverage discount
+    QString multiChequeAccounts = QStringLiteral("MobileBankingAccounts");  // the multi payment's cheque list (CityAccountSettings set)
 };
 
 // What the desk's bills post, and how they are received.
@@ -209,6 +216,7 @@ struct Postings {
                                     //   card row "<order type>_Restaurant", tips "TIPS_Restaurant" ...
     QVector<PayModeRule> payModes;  // the pay-mode table, in the list's order (paymodes.h)
     QString auditReceive;           // fldDetails of a settlement: "Rest. Bill Receive"
+    bool folioCodeFromBill = false; // the folio line's scode is the bill's own service code (folioCode when it has none)
 };
 
 // The report form.
@@ -237,6 +245,7 @@ struct Reports {
     // (tblFNBAlloutlet): its number and name; 0: the desk has none.
     int summaryRow = 0;             // 1
     QString summaryName;            // "VELK SIZZLER"
+    QStringList hiddenButtons;      // the report form's buttons the desk does not show: "cmdGuestList"
 };
 
 // The rebill of a settled bill.
@@ -249,6 +258,7 @@ struct RebillPart {
     QString routingCaller;          // whose card routing the rebill's card rows take: "Rebill"
     QStringList bankParticularAccounts;  // card accounts whose scheme row names the bank
     QString backdateButton;         // the city ledger modify window's back-date button that opens it: "cmdRestBack"
+    QString companyParticular = QStringLiteral("Rebill Posting");  // PERTICULAR of a rebill's company row
 };
 
 // Table bookings with an advance, their picker and the advance report.

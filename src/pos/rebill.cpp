@@ -53,6 +53,9 @@ RebillResult rebillBill(Database& db, const Desk& d, const Rebill& in, const Cle
             {in.bill, in.bill, in.bill});
         const QString serviceCode = old.text("scode");
         const QString kotMain = old.text("KotMain");
+        // A desk whose folio lines carry the bill's own code finds and posts them by it.
+        const QString folioCode =
+            d.postings.folioCodeFromBill && !serviceCode.isEmpty() ? serviceCode : d.postings.folioCode;
         // Never more than the bill: its priced total, or what it was received for.
         const Money whole = old.isNull("priced") ? old.money("received") : old.money("priced");
         if (in.amount > whole) {
@@ -90,7 +93,7 @@ RebillResult rebillBill(Database& db, const Desk& d, const Rebill& in, const Cle
         for (const QString& kind : {accounts::source::bill(), accounts::source::rebill()})
             accounts::removeSource(db, d.postings.ledgerOutlet, kind, billNo, in.billDate);
         db.exec(QStringLiteral("DELETE FROM s1 WHERE paid_out = ? AND scode = ? AND sel = ? AND trbillno = ? AND date = ?"),
-                {d.postings.paidOut, d.postings.folioCode, in.bill, billNo, in.billDate});
+                {d.postings.paidOut, folioCode, in.bill, billNo, in.billDate});
 
         Row bill;
         bill.set("tableno", in.table)
@@ -166,7 +169,7 @@ RebillResult rebillBill(Database& db, const Desk& d, const Rebill& in, const Cle
             accounts::CityEntry company = base;
             company.acNo = acNo;
             company.acName = chargeTo;
-            company.perticular = QStringLiteral("Rebill Posting");
+            company.perticular = d.rebill->companyParticular;
             company.ledgerType = QStringLiteral("Company Credit");
             city.push_back(company);
         }
@@ -187,7 +190,7 @@ RebillResult rebillBill(Database& db, const Desk& d, const Rebill& in, const Cle
             c.amount = hd.money("totalcost");
             c.service = hd.money("service");
             c.vat = hd.money("tax");
-            c.code = d.postings.folioCode;
+            c.code = folioCode;
             c.bill = int(in.bill);
             c.foodPart = hd.money("damount");
             c.paidOut = d.postings.paidOut;

@@ -352,7 +352,7 @@ SettlementResult settleBill(Database& db, const Desk& d, const Settlement& s, co
             e.ref = s.kotList;
             e.by = QStringLiteral("CHARGE");
             e.dr = s.tips;
-            e.perticular = QStringLiteral("TIPS_") + cityName;
+            e.perticular = mode->tipsParticular.isEmpty() ? QStringLiteral("TIPS_") + cityName : mode->tipsParticular;
             e.ledgerType = mode->ledgerType;
             if (mode->ledger == Ledger::Card)
                 e.card = chargeTo;
@@ -486,7 +486,7 @@ SettlementResult settleBill(Database& db, const Desk& d, const Settlement& s, co
                 c.amount = posted;
                 c.service = service;
                 c.vat = vat;
-                c.code = d.postings.folioCode;
+                c.code = d.postings.folioCodeFromBill && !r.serviceCode.isEmpty() ? r.serviceCode : d.postings.folioCode;
                 c.bill = int(s.bill);
                 c.foodPart = percent(s.state.BillGross, s.foodPct).roundToTaka();
                 c.paidOut = d.postings.paidOut;

@@ -13,15 +13,12 @@ QStringList pendingWindows()
         "frmMonthlySales",
         "frmRestMenuB",
         "frmRestMenuK",
-        "frmRestMenuR",
         "frmRestMenuS",
         "frmRestOrderB",
         "frmRestOrderK",
-        "frmRestOrderR",
         "frmRestOrderS",
         "frmRestReportB",
         "frmRestReportK",
-        "frmRestReportR",
         "frmRestReportS",
         "frmSPAMenu",
         "frmSPAOrder",
@@ -32,7 +29,6 @@ QStringList pendingWindows()
         "frmMonthlyDailySales",
         "frmRestRebillB",
         "frmRestRebillK",
-        "frmRestRebillR",
         "frmSPARebill",
     };
 }

@@ -103,8 +103,12 @@ RestReportWindow::RestReportWindow(const Outlet& outlet) : m_outlet(outlet)
     g->addWidget(txtDuplicate, row, 1);
     g->addWidget(cmdShow, row++, 2);
     auto* buttons = new QHBoxLayout;
-    for (QPushButton* b : {cmdGuestList, cmdRestAdvance, cmdAdvanceReport, cmdMoneyReceipt, cmdReBill, cmdRefresh, cmdClose})
+    for (QPushButton* b : {cmdGuestList, cmdRestAdvance, cmdAdvanceReport, cmdMoneyReceipt, cmdReBill, cmdRefresh, cmdClose}) {
         buttons->addWidget(b);
+        // The buttons the outlet's form does not show.
+        if (m_outlet.reports->hiddenButtons.contains(b->objectName()))
+            b->hide();
+    }
     g->addLayout(buttons, row, 0, 1, 4);
 
     auto* events = new ControlEvents(this);
