@@ -22,7 +22,8 @@ QStringList bookingTables()
 {
     QStringList tables;
     for (const outlets::Outlet& o : outlets::outletDescriptions())
-        if (o.bookings)
+        // Outlets that share a booking table count it once.
+        if (o.bookings && !tables.contains(o.bookings->advanceTable, Qt::CaseInsensitive))
             tables << o.bookings->advanceTable;
     const QString bar = QStringLiteral("tblRestaurantAdvanceK");
     if (!tables.contains(bar, Qt::CaseInsensitive))

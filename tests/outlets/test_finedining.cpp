@@ -492,3 +492,27 @@ TEST_F(FineDining, TheSharedOrderRulesHoldForEachOutlet)
                   1);
     }
 }
+
+TEST_F(FineDining, TheMenuMasterKeepsVelmorsItemsWithItsDefaults)
+{
+    MenuItem item;
+    item.outlet = fd().catalogue->outletChoices.first();
+    item.name = "Crab Bisque";
+    item.price = "450";
+    item.foodType = "FOOD";
+    item.id = "V0002";
+    // An empty item type takes "Bangladeshi"; with an item type, an empty service type "Fine Dine".
+    MenuResult r = saveMenuItem(database(), fd(), item);
+    ASSERT_EQ(r.kind, MenuResult::Done);
+    EXPECT_EQ(r.stored.kitchen, "Bangladeshi");
+    item.id = "V0003";
+    item.kitchen = "Continental";
+    r = saveMenuItem(database(), fd(), item);
+    ASSERT_EQ(r.kind, MenuResult::Done);
+    EXPECT_EQ(r.stored.serviceType, "Fine Dine");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Menu WHERE outlet = 'Velmor'"), 3);
+    EXPECT_EQ(menuGrid(database(), fd(), "ALL").rowCount(), 3);
+    // An id another outlet uses is a duplicate.
+    EXPECT_EQ(checkItemId(database(), "F0001").kind, MenuResult::Duplicate);
+    EXPECT_EQ(fd().catalogue->printTitle, "Restaurant Menu (Velmor)");
+}

@@ -9,6 +9,11 @@
 #include "outlets/windows/frmrestaurantmodule.h"
 #include "outlets/windows/frmrestppaymode.h"
 #include "common/reportlaunch.h"
+#include "outlets/windows/frmrestadvancelist.h"
+#include "outlets/windows/frmrestreport.h"
+
+#include <QApplication>
+#include <QDateEdit>
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -158,4 +163,67 @@ TEST_F(FineDiningWindow, ARoomBillGoesToTheRoomAsAVelmorBill)
     EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE roomno = 205 AND paid_out = 4 AND Sname = 'Velmor Bill' "
                     "AND scode = 'SLA01' AND ammount = 600"),
               1);
+}
+
+TEST_F(FineDiningWindow, TheReportFormKeepsTheHubsLockAndItsAdvanceReportPrintsTheSharedBookings)
+{
+    // Opened by the night-audit centre at level 1: the dates are the business date, locked.
+    windows::open(QStringLiteral("frmRestReportR"),
+                  QVariantMap{{"dates", QVariantMap{{"txtFdate", QDate(2024, 3, 30)}}},
+                              {"enabled", QVariantMap{{"txtFdate", false}, {"txtLdate", false}}}});
+    RestReportWindow* w = nullptr;
+    for (QWidget* x : QApplication::allWidgets())
+        if (x->objectName() == QLatin1String("frmRestReportR"))
+            w = dynamic_cast<RestReportWindow*>(x);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), "Restaurant Reports _|_ Velmor");
+    w->cmdRefresh_Click();
+    EXPECT_FALSE(w->txtFdate->isEnabled());
+    EXPECT_FALSE(w->txtLdate->isEnabled());
+    EXPECT_TRUE(w->cmdGuestList->isHidden());
+
+    database().exec("INSERT INTO tblRestaurantAdvance(fldAdvanceId, fldDate, fldToday, fldBookingDate, fldTableNo, "
+                    "fldAdvPayment, fldClose, fldCancel, fldRefund) VALUES(12, ?, ?, ?, '5', 300, 'N', 'N', 'N')",
+                    {QDate(2024, 3, 30), QDate(2024, 3, 30), QDate(2024, 3, 30)});
+    w->cmdAdvanceReport_Click();
+    auto& report = form<frmRestAdvanceReport>();
+    EXPECT_EQ(report.AdvanceReportOutlet, 4);
+    prompts.clear();
+    report.cmdview_Click();
+    EXPECT_TRUE(prompts.texts().filter("no advance report").isEmpty());
+    EXPECT_EQ(count(report::lastRequest().selection.isEmpty() ? QStringLiteral("SELECT 0")
+                                                               : QStringLiteral("SELECT COUNT(*) FROM (%1) r")
+                                                                     .arg(report::lastRequest().selection),
+                    report::lastRequest().params),
+              1);
+}
+
+TEST_F(FineDiningWindow, StaffSalesHalvesTheFoodOnlyWhenChosenAtOk)
+{
+    OrderWindow& w = window();
+    openTable(w, "5");
+    order(w, "F0001", "1");
+    w.Pesk->setCurrentIndex(1);
+    w.txtPrTableNo->setText("5");
+    w.txtPrTableNo_KeyPress();
+    prompts.answer(ui::Answer::No);
+    w.cmdOk_Click();
+    // Staff Sales picked, then the dialog closed: no discount.
+    prompts.onDialog([](QDialog& d) {
+        auto& p = dynamic_cast<frmRestpPaymode&>(d);
+        p.Option5->click();
+        p.cmdClose->click();
+        return int(QDialog::Rejected);
+    });
+    w.cmdBillPrint_Click();
+    EXPECT_NE(w.txtFoodDis->text(), "50");
+    prompts.onDialog([](QDialog& d) {
+        auto& p = dynamic_cast<frmRestpPaymode&>(d);
+        p.Option5->click();
+        p.cmdOk->click();
+        return int(QDialog::Accepted);
+    });
+    w.cmdBillPrint_Click();
+    EXPECT_EQ(w.txtFoodDis->text(), "50");
+    EXPECT_EQ(w.bill().FoodDiscount, Money::fromTaka(300));
 }
