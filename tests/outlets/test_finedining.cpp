@@ -9,6 +9,7 @@
 #include "orderfixture.h"
 
 #include "outlets/finedining.h"
+#include "outlets/menucatalogue.h"
 #include "outlets/outletschema.h"
 #include "outlets/rebill.h"
 #include "outlets/tablebooking.h"

@@ -29,18 +29,20 @@ frmRestpPaymode::frmRestpPaymode(const outlets::Outlet& outlet, const QString& q
     for (QRadioButton* o : {Option1, Option2, Option3})
         connect(o, &QRadioButton::clicked, this, [this, o] { m_mode = o->text(); });
     connect(Option4, &QRadioButton::clicked, this, [this] { m_mode.clear(); });
-    connect(Option5, &QRadioButton::clicked, this, [this, staffSales] {
-        m_mode = QStringLiteral("Staff Sales");
-        if (staffSales)
-            staffSales();
-    });
+    connect(Option5, &QRadioButton::clicked, this, [this] { m_mode = QStringLiteral("Staff Sales"); });
     cmdOk = new QPushButton(QStringLiteral("&Ok"), this);
     cmdOk->setObjectName(QStringLiteral("cmdOk"));
     cmdClose = new QPushButton(QStringLiteral("&Close"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     layout->addWidget(cmdOk);
     layout->addWidget(cmdClose);
-    connect(cmdOk, &QPushButton::clicked, this, &QDialog::accept);
+    // The staff discount follows the choice made at OK: a choice taken back, or
+    // a dialog closed, leaves the bill's discount as it was.
+    connect(cmdOk, &QPushButton::clicked, this, [this, staffSales] {
+        if (m_mode == QLatin1String("Staff Sales") && staffSales)
+            staffSales();
+        accept();
+    });
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
 }
 
