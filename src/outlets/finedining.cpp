@@ -115,6 +115,7 @@ Outlet describeFineDining()
     o.reports->summaryRow = 0;
     o.reports->summaryName.clear();
     o.reports->hiddenButtons = {QStringLiteral("cmdGuestList"), QStringLiteral("cmdReBill")};
+    o.reports->advanceWindow = QStringLiteral("frmRestAdvance");  // the main restaurant's booking form
     o.rebill->window = QStringLiteral("frmRestRebillR");
     o.rebill->caption = QStringLiteral("Restaurant Bill Update _|_ Velmor");
     o.rebill->right = QStringLiteral("RestRebill3");

@@ -246,6 +246,7 @@ struct Reports {
     int summaryRow = 0;             // 1
     QString summaryName;            // "VELK SIZZLER"
     QStringList hiddenButtons;      // the report form's buttons the desk does not show: "cmdGuestList"
+    QString advanceWindow;          // the report form's "Advance" opens it; empty: the desk's own booking form
 };
 
 // The rebill of a settled bill.

@@ -13,6 +13,7 @@
 #include "outlets/windows/frmrestreport.h"
 
 #include <QApplication>
+#include <typeindex>
 #include <QDateEdit>
 
 #include <QComboBox>
@@ -181,6 +182,8 @@ TEST_F(FineDiningWindow, TheReportFormKeepsTheHubsLockAndItsAdvanceReportPrintsT
     EXPECT_FALSE(w->txtFdate->isEnabled());
     EXPECT_FALSE(w->txtLdate->isEnabled());
     EXPECT_TRUE(w->cmdGuestList->isHidden());
+    w->cmdRestAdvance_Click();
+    EXPECT_TRUE(forms::findInstance(std::type_index(typeid(frmRestAdvance))));
 
     database().exec("INSERT INTO tblRestaurantAdvance(fldAdvanceId, fldDate, fldToday, fldBookingDate, fldTableNo, "
                     "fldAdvPayment, fldClose, fldCancel, fldRefund) VALUES(12, ?, ?, ?, '5', 300, 'N', 'N', 'N')",

@@ -239,7 +239,10 @@ void RestReportWindow::cmdGuestList_Click()
     report::ReportLaunch(breakfastList(db(), G().BusinessDate, dat1->date(), m_outlet.reports->windowTitle));
 }
 
-void RestReportWindow::cmdRestAdvance_Click() { windows::open(m_outlet.bookings->window); }
+void RestReportWindow::cmdRestAdvance_Click()
+{
+    windows::open(m_outlet.reports->advanceWindow.isEmpty() ? m_outlet.bookings->window : m_outlet.reports->advanceWindow);
+}
 
 void RestReportWindow::cmdAdvanceReport_Click()
 {
