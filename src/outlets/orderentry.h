@@ -143,6 +143,7 @@ struct LineChange {
     QString table;       // for the audit text: the table box
     QString itemCode, itemName;
     QString quantity, unitPrice, total, kotNo, remark;
+    QString orderType;   // the order-type text: the cancel's item-log event
 };
 struct LineChangeResult {
     enum Kind {
@@ -159,8 +160,9 @@ struct LineChangeResult {
 // Quantity, price, total, KOT number and remark of the one line, state 2, and
 // its audit row after the change, in one transaction.
 LineChangeResult editLine(Database& db, const Outlet& o, const LineChange& c, const ClerkContext& clerk);
-// The one line cancelled (state 3), with its audit row; refused on a printed
-// bill and for the bill's last live line.
+// The one line cancelled (state 3), with its audit row and its item-log row
+// (the line as it stood); refused on a printed bill and for the bill's last
+// live line.
 LineChangeResult cancelLine(Database& db, const Outlet& o, const LineChange& c, const ClerkContext& clerk);
 
 // ---- kitchen tickets and courses

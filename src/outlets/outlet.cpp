@@ -2,6 +2,7 @@
 
 #include "bakery.h"
 #include "bar.h"
+#include "finedining.h"
 #include "poolbar.h"
 
 #include <stdexcept>
@@ -468,6 +469,7 @@ QVector<Outlet> productOutlets()
     QVector<Outlet> l = {describeMainRestaurant()};
     l << describeBakery();
     l << describeBar();
+    l << describeFineDining();
     l << describePoolBar();
     return l;
 }

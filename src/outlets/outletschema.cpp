@@ -1,9 +1,12 @@
 #include "outletschema.h"
 
+#include "finedining.h"
 #include "outlet.h"
 #include "bakery.h"
 #include "bar.h"
 #include "poolbar.h"
+
+#include <stdexcept>
 
 #include <iterator>
 #include <stdexcept>
@@ -287,6 +290,20 @@ QVector<const Outlet*> installedOutlets()
     return out;
 }
 
+// An outlet that keeps its bookings (or its split's rows) in a table an
+// outlet installed before it made: the table is that outlet's, made once.
+bool sharesEarlier(const Outlet& o, QString (*tableOf)(const Outlet&))
+{
+    const QString name = tableOf(o);
+    for (const Outlet* p : installedWith(o))
+        if (p != &o && p->id.key != o.id.key && tableOf(*p).compare(name, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+QString advanceTableOf(const Outlet& o) { return o.bookings ? o.bookings->advanceTable : QString(); }
+QString splitTableOf(const Outlet& o) { return o.tables ? o.tables->splitTable : QString(); }
+bool sharesEarlierAdvances(const Outlet& o) { return !advanceTableOf(o).isEmpty() && sharesEarlier(o, advanceTableOf); }
+
 void append(std::vector<Step>& to, std::vector<Step> steps)
 {
     for (Step& s : steps)
@@ -524,10 +541,12 @@ std::vector<Step> outletSteps(const Outlet& o)
                 return true;
         return false;
     };
-    std::vector<Step> steps = orderLineTables(o.orders.linesTable, o.tables ? o.tables->splitTable : QString(),
+    // An outlet may keep its split's rows, its buffet links or its bookings in
+    // the tables of one installed before it.
+    const bool ownSplit = o.tables && !splitTableOf(o).isEmpty() && !sharesEarlier(o, splitTableOf);
+    std::vector<Step> steps = orderLineTables(o.orders.linesTable, ownSplit ? o.tables->splitTable : QString(),
                                               o.orders.linesServiceVat);
     append(steps, orderLineExtras(o));
-    // An outlet may keep its buffet links or its bookings in the tables of one installed before it.
     const bool sharedLinks =
         o.buffets && earlier([&](const Outlet& p) { return p.buffets && p.buffets->linkTable == o.buffets->linkTable; });
     const bool sharedAdvances = o.bookings && earlier([&](const Outlet& p) {
@@ -595,6 +614,18 @@ std::vector<Step> orderLineTables(const QString& salesTable, const QString& spli
     }
     return steps;
 }
+
+namespace {
+
+const Outlet& outletOfKey(const QString& key)
+{
+    for (const Outlet& o : outletDescriptions())
+        if (o.id.key == key)
+            return o;
+    throw std::logic_error("no outlet description of the key " + key.toStdString());
+}
+
+}  // namespace
 
 void registerOutletSchema()
 {
@@ -680,10 +711,13 @@ void registerOutletSchema()
     // The pool bar: its tables and views, and its rebill's card routing.
     std::vector<Step> v9 = outletSteps(*outletOfKey(QStringLiteral("poolbar")));
     append(v9, poolBarSteps(*outletOfKey(QStringLiteral("poolbar"))));
+    // Fine dining: its own tables and views, the main restaurant's bookings.
+    std::vector<Step> v8 = fineDiningSteps(*outletOfKey(QStringLiteral("finedining")));
     registerModule(Module{QStringLiteral("outlets"),
                           {Version{1, std::move(v1)}, Version{2, std::move(v2)}, Version{3, std::move(v3)},
                            Version{4, std::move(v4)}, Version{5, std::move(v5)}, Version{6, std::move(v6)},
-                           Version{7, std::move(v7)}, Version{9, std::move(v9)}}});
+                           Version{7, std::move(v7)}, Version{8, std::move(v8)},
+                           Version{9, std::move(v9)}}});
 }
 
 }  // namespace hotel::outlets

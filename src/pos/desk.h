@@ -259,6 +259,8 @@ struct Reports {
     QString ownPostingView;         // the desk's own bills alone in posting form, which its report form reads
                                     //   where its postingView is shared with other desks; empty: postingView
     bool rebillShown = false;       // the form's "&Re Bill Posting" is shown and opens the desk's rebill
+    QStringList hiddenButtons;      // the report form's buttons the desk does not show: "cmdGuestList"
+    QString advanceWindow;          // the report form's "Advance" opens it; empty: the desk's own booking form
 };
 
 // The rebill of a settled bill.

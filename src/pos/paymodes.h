@@ -78,6 +78,7 @@ struct PayModeRule {
     bool asksReason = false;        // the bill tab wants a remark before the save
     bool freeOfServiceVat = false;  // the bill carries no service charge and no VAT
     QString commissionCity;         // the bank commission text's desk word; empty: the desk's cityName
+    QString tipsParticular;         // the tips row's PERTICULAR; empty: "TIPS_" and the desk's ledger word
 };
 
 // The rule of a pay mode: its row, else the table's row for every other

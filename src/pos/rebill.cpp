@@ -59,8 +59,9 @@ RebillResult rebillBill(Database& db, const Desk& d, const Rebill& in, const Cle
             {in.bill, in.bill, in.bill});
         const QString serviceCode = old.text("scode");
         const QString kotMain = old.text("KotMain");
-        // The folio line the earlier settlement wrote carries the desk's code, or the bill's own.
-        const QString folioCode = d.postings.folioCodeFromBill ? serviceCode : d.postings.folioCode;
+        // A desk whose folio lines carry the bill's own code finds and posts them by it.
+        const QString folioCode =
+            d.postings.folioCodeFromBill && !serviceCode.isEmpty() ? serviceCode : d.postings.folioCode;
         // Never more than the bill: its priced total, or what it was received for.
         const Money whole = old.isNull("priced") ? old.money("received") : old.money("priced");
         if (in.amount > whole) {

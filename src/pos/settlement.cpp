@@ -360,7 +360,7 @@ SettlementResult settleBill(Database& db, const Desk& d, const Settlement& s, co
             e.ref = s.kotList;
             e.by = QStringLiteral("CHARGE");
             e.dr = s.tips;
-            e.perticular = text(d.postings.tipsText);
+            e.perticular = mode->tipsParticular.isEmpty() ? text(d.postings.tipsText) : mode->tipsParticular;
             e.ledgerType = mode->ledgerType;
             if (mode->ledger == Ledger::Card)
                 e.card = chargeTo;
@@ -495,7 +495,7 @@ SettlementResult settleBill(Database& db, const Desk& d, const Settlement& s, co
                 c.amount = posted;
                 c.service = service;
                 c.vat = vat;
-                c.code = d.postings.folioCodeFromBill ? r.serviceCode : d.postings.folioCode;
+                c.code = d.postings.folioCodeFromBill && !r.serviceCode.isEmpty() ? r.serviceCode : d.postings.folioCode;
                 c.bill = int(s.bill);
                 c.foodPart = percent(s.state.BillGross, s.foodPct).roundToTaka();
                 c.paidOut = d.postings.paidOut;

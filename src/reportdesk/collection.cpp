@@ -23,6 +23,7 @@ QStringList bookingTables()
 {
     QStringList tables;
     for (const outlets::Outlet& o : outlets::outletDescriptions())
+        // Outlets that share a booking table count it once.
         if (o.bookings && !tables.contains(o.bookings->advanceTable, Qt::CaseInsensitive))
             tables << o.bookings->advanceTable;
     const QString bar = QStringLiteral("tblRestaurantAdvanceK");

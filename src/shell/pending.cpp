@@ -11,9 +11,7 @@ QStringList pendingWindows()
         "frmHKreport",
         "frmmis",
         "frmMonthlySales",
-        "frmRestMenuR",
-        "frmRestOrderR",
-        "frmRestReportR",
+
         "frmSPAMenu",
         "frmSPAOrder",
         "frmSPAreport",
@@ -21,7 +19,7 @@ QStringList pendingWindows()
         "frmGiftShopRebill",
         "frmHKBillUpdate",
         "frmMonthlyDailySales",
-        "frmRestRebillR",
+
         "frmSPARebill",
     };
 }

@@ -175,7 +175,7 @@ TEST_F(LineChanges, EditingOneOfTwoOpenItemsChangesThatLineAlone)
     cake.total = "20";
     save(cake);
     const qint64 first = lineId(bill, "OP001");
-    LineChange c{first, bill, "5", "OP001", "Birthday cake", "3", "500", "1500", "12", "No Garlic"};
+    LineChange c{first, bill, "5", "OP001", "Birthday cake", "3", "500", "1500", "12", "No Garlic", ""};
     ASSERT_EQ(editLine(database(), restaurant(), c, clerk()).kind, LineChangeResult::Changed);
     EXPECT_EQ(count("SELECT COUNT(*) FROM sales WHERE LineId = ? AND quentity = 3 AND Flug = 2", {first}), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM sales WHERE LineId <> ? AND quentity = 1 AND Flug = 0", {first}), 1);
@@ -196,7 +196,7 @@ TEST_F(LineChanges, APrintedBillKeepsItsQuantitiesAndItsLines)
     const qint64 bill = save(line("5", "F0001", "2", "600")).bill;
     save(line("5", "F0002", "1", "400", bill));
     database().exec("UPDATE sales SET billprint = 'Y'");
-    LineChange c{lineId(bill, "F0001"), bill, "5", "F0001", "Chicken Curry", "1", "600", "600", "12", ""};
+    LineChange c{lineId(bill, "F0001"), bill, "5", "F0001", "Chicken Curry", "1", "600", "600", "12", "", ""};
     EXPECT_EQ(editLine(database(), restaurant(), c, clerk()).kind, LineChangeResult::QuantityReduced);
     c.quantity = "3";
     c.total = "1800";

@@ -274,12 +274,13 @@ void OrderWindow::prcFillLists()
     Database& d = db();
     ListMenuRestaurant->clear();
     ListMenuRestaurant->addItems(menuTexts(d, m_outlet, QString(), QString()));
-    auto fill = [&d](QComboBox* box, const QString& sql, const Params& p = {}) {
-        box->clear();
+    auto box = [&d](QComboBox* list, const QString& sql, const Params& p) {
+        list->clear();
         const RecordSet rs = d.query(sql, p);
         for (int i = 0; i < rs.rowCount(); ++i)
-            box->addItem(variantText(rs.at(i, 0)));
+            list->addItem(variantText(rs.at(i, 0)));
     };
+    auto fill = [&box](QComboBox* list, const QString& sql) { box(list, sql, {}); };
     fill(cboRoomNo, QStringLiteral("SELECT room_no FROM rlist WHERE gust = 1 AND room_no <> 2000 ORDER BY room_no"));
     fill(cboCompany, QStringLiteral("SELECT FullName FROM MKTVendors ORDER BY FullName"));
     cboRoomNo->setCurrentIndex(-1);
@@ -292,10 +293,13 @@ void OrderWindow::prcFillLists()
                                       "CityAccountSettings WHERE SetName IN ('CardSchemeAccounts', 'ReservedAccounts', "
                                       "'BankCardAccounts', 'CardTypeAccounts', 'MobileBankingAccounts', "
                                       "'ChequeAccount')) ORDER BY CA_NAME"));
-    fill(cboBankCheque, QStringLiteral("SELECT CA_NAME FROM ca_list WHERE CA_NO IN (SELECT AccountNo FROM "
-                                       "CityAccountSettings WHERE SetName = ?) ORDER BY CA_NAME"),
-         {m_outlet.multiChequeSet});
-    fill(txtWaiterNo, QStringLiteral("SELECT Name FROM tblWaiter ORDER BY Name"));
+    box(cboBankCheque, QStringLiteral("SELECT CA_NAME FROM ca_list WHERE CA_NO IN (SELECT AccountNo FROM "
+                                      "CityAccountSettings WHERE SetName = ?) ORDER BY CA_NAME"),
+        {m_outlet.multiChequeSet});
+    if (!m_outlet.tables || m_outlet.tables->waiterByName)
+        fill(txtWaiterNo, QStringLiteral("SELECT Name FROM tblWaiter ORDER BY Name"));
+    else
+        fill(txtWaiterNo, QStringLiteral("SELECT waiterno FROM tblWaiter ORDER BY waiterno"));
     txtWaiterNo->setCurrentIndex(-1);
 }
 
@@ -752,6 +756,7 @@ LineChange OrderWindow::selectedChange() const
     c.total = txtOrderTotalPrice->text();
     c.kotNo = txtOrderKotNo->text();
     c.remark = cboRemarks->currentText();
+    c.orderType = txtOrderTime->currentText();
     return c;
 }
 
@@ -870,6 +875,7 @@ void OrderWindow::cmdCourseFire_Click()
 
 void OrderWindow::cmdOpenCode_Click()
 {
+    // An outlet without open items leaves the button without a use.
     if (!m_outlet.openItems)
         return;
     if (txtTableNo->text().isEmpty() || txtWaiterNo->currentText().isEmpty() || txtPAX->text().isEmpty()) {

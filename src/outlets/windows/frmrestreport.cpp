@@ -104,8 +104,12 @@ RestReportWindow::RestReportWindow(const Outlet& outlet) : m_outlet(outlet)
     g->addWidget(txtDuplicate, row, 1);
     g->addWidget(cmdShow, row++, 2);
     auto* buttons = new QHBoxLayout;
-    for (QPushButton* b : {cmdGuestList, cmdRestAdvance, cmdAdvanceReport, cmdMoneyReceipt, cmdReBill, cmdRefresh, cmdClose})
+    for (QPushButton* b : {cmdGuestList, cmdRestAdvance, cmdAdvanceReport, cmdMoneyReceipt, cmdReBill, cmdRefresh, cmdClose}) {
         buttons->addWidget(b);
+        // The buttons the outlet's form does not show.
+        if (m_outlet.reports->hiddenButtons.contains(b->objectName()))
+            b->hide();
+    }
     g->addLayout(buttons, row, 0, 1, 4);
 
     auto* events = new ControlEvents(this);
@@ -237,7 +241,10 @@ void RestReportWindow::cmdGuestList_Click()
     report::ReportLaunch(breakfastList(db(), G().BusinessDate, dat1->date(), m_outlet.reports->windowTitle));
 }
 
-void RestReportWindow::cmdRestAdvance_Click() { windows::open(m_outlet.bookings->window); }
+void RestReportWindow::cmdRestAdvance_Click()
+{
+    windows::open(m_outlet.reports->advanceWindow.isEmpty() ? m_outlet.bookings->window : m_outlet.reports->advanceWindow);
+}
 
 void RestReportWindow::cmdAdvanceReport_Click()
 {

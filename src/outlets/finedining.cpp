@@ -1,0 +1,155 @@
+#include "finedining.h"
+
+#include "outletschema.h"
+#include "pos/paymodes.h"
+
+namespace hotel::outlets {
+
+namespace {
+
+// The pay modes of the main restaurant, with the fine-dining ledger texts:
+// the card, credit and special modes carry "_Velmor" (the desk's word), the
+// M-Banking and Bank Cheque rows and their tips the bar's "_Fribo Bar" as
+// the outlet always wrote them, and the tips of a credit or card bill "TIPS".
+QVector<pos::PayModeRule> fineDiningPayModes(QVector<pos::PayModeRule> modes)
+{
+    for (pos::PayModeRule& r : modes) {
+        if (r.mode == QLatin1String("Credit") || r.mode == QLatin1String("Credit Card"))
+            r.tipsParticular = QStringLiteral("TIPS");
+        if (r.ledger == pos::Ledger::Account && r.ledgerType == QLatin1String("Others")) {
+            r.particular = QStringLiteral("{type}_Fribo Bar");
+            r.tipsParticular = QStringLiteral("TIPS_Fribo Bar");
+        }
+    }
+    return modes;
+}
+
+}  // namespace
+
+Outlet describeFineDining()
+{
+    Outlet o = describeMainRestaurant();
+    o.id.key = QStringLiteral("finedining");
+    o.id.heading = QStringLiteral("Fine dine");
+    o.id.dayCloseMessage = QStringLiteral(" 'Fine dine' Bill is pending...");
+    o.id.nightAuditMessage = QStringLiteral(" Fine dine Bill is pending...");
+
+    // ---- the menu master: the items of "Velmor" among every outlet's
+    o.catalogue->outlet = QStringLiteral("Velmor");
+    o.catalogue->outletChoices = {"Velmor", "Tovrin", "Qird", "Vantor", "Quelsa"};
+    o.catalogue->window = QStringLiteral("frmRestMenuR");
+    o.catalogue->caption = QStringLiteral("Restaurant Menu Entry _|_ Velmor");
+    o.catalogue->serviceTypes = {"Fine Dine", "Restaurant", "Coffee Shop", "Bar", "BBQ", "Buffet Menu", "Others"};
+    o.catalogue->defaultServiceType = QStringLiteral("Fine Dine");
+    o.catalogue->printTitle = QStringLiteral("Restaurant Menu (Velmor)");
+    o.catalogue->inventoryButtons.clear();
+    o.catalogue->shortCode = QStringLiteral("VLM");
+    o.catalogue->excludedOutlet.clear();  // the order's lists offer every outlet's items
+
+    // ---- the order window and its lines
+    o.orders.window = QStringLiteral("frmRestOrderR");
+    o.orders.caption = QStringLiteral("Restaurant Order _|_ Velmor");
+    o.orders.linesTable = QStringLiteral("salesR");
+    o.orders.linesServiceVat = false;
+    o.orders.printedCancelMessage = QStringLiteral("Printed bill can not be canceled...!!!");
+    o.mealWindow = QStringLiteral("frmRestaurantModuleR");
+    o.orderTypes = {QStringLiteral("FINE DINE")};
+    // "FINE DINE(meal)" is coded as the restaurant's: the meal's letter and digit 1.
+    o.typeDigits.append({QStringLiteral("FINE DINE"), QLatin1Char('1')});
+    o.openItems = false;
+    o.kitchen->ticketTemplates = {QStringLiteral("rptRest_KOT_4.rpt"), QStringLiteral("rptRest_KOT_44.rpt")};
+    o.kitchen->sentFlug = 9;  // a ticket shows only what the kitchen has not had yet
+    o.kitchen->courseTemplate = QStringLiteral("rptRestsurent_Pesk_R_KOT_Fire.rpt");
+    o.kitchen->outletName = QStringLiteral("Velmor Bill");
+    o.tables->changeWindow = QStringLiteral("frmTableChangeR");
+    o.tables->waiterByName = false;
+    // Its "&Bill Split" opens the main restaurant's split, on the main
+    // restaurant's lines.
+    o.tables->splitWindow.clear();
+    o.tables->orderSplitWindow = QStringLiteral("frmRestaurantSplit");
+    o.buffets->window.clear();
+    o.buffets->linkTable = QStringLiteral("tblBuffetLinkR");
+
+    // ---- the bill
+    o.bills.headerTable = QStringLiteral("tbldiscountR");
+    o.bills.discountTable = QStringLiteral("AllResDiscountR");
+    o.bills.linesTable = QStringLiteral("SalesSubR");
+    o.bills.settledTable = QStringLiteral("billR");
+    o.bills.titles.clear();
+    o.bills.titleOther = QStringLiteral("Velmor Bill");
+    o.bills.settledTitleOther = QStringLiteral("Velmor Bill");
+    o.bills.printTemplate = QStringLiteral("rptRestsurent_Pesk_R.rpt");
+    o.bills.payModeWindow = QStringLiteral("frmRestpPaymodeR");
+    o.bills.payModeCaption = QStringLiteral("Message _|_ Velmor...");
+    o.bills.membershipColumn = QStringLiteral("Dis4");
+    o.bills.membershipLabel = QStringLiteral("Velmor Disc. % ");
+    o.bills.ratesFrom = pos::RatesFrom::FrontOffice;
+    o.bills.decimals = 0;
+    o.foodSummaryText = QStringLiteral("Summary of total ...");
+    o.bills.foodDiscountLabel = QStringLiteral("Discount Food % {pct}");
+    o.bills.foodNetLabel = QStringLiteral("Total after discount ...");
+    o.bills.beverageDiscountLabel = QStringLiteral("Discount Beverage % {pct}");
+    o.multiChequeSet = QStringLiteral("ChequeAccount");
+
+    // ---- what it posts
+    o.postings.ledgerOutlet = QStringLiteral("VELMOR");
+    o.postings.paidOut = 4;
+    o.postings.folioCodeFromBill = true;
+    o.postings.postedTitle = QStringLiteral("Velmor Bill");
+    o.postings.cityName = QStringLiteral("Velmor");
+    o.postings.payModes = fineDiningPayModes(o.postings.payModes);
+
+    // ---- the back office
+    o.reports->window = QStringLiteral("frmRestReportR");
+    o.reports->caption = QStringLiteral("Restaurant Reports _|_ Velmor");
+    o.reports->heading = QStringLiteral("RESTAURANT REPORT (VELMOR)");
+    o.reports->windowTitle = QStringLiteral("Restaurant Report (Velmor)");
+    o.reports->salesView = QStringLiteral("vwSales_R");
+    o.reports->itemSalesView = QStringLiteral("vwItemWiseSales_R");
+    o.reports->itemSalesDayView = QStringLiteral("vwItemWiseSalesDetails_R");
+    o.reports->staffMealsView = QStringLiteral("vwDailyExeMealsStatement_R");
+    o.reports->staffMealsDayView = QStringLiteral("vwDailyExeMealsSummary_R");
+    o.reports->billsView = QStringLiteral("vwRestaurantSalesR");
+    o.reports->postingView = QStringLiteral("vwAllSalesTips_R");
+    o.reports->revenueLinesView = QStringLiteral("vwSalesAmt_R");
+    o.reports->tipsView = QStringLiteral("vwSalesAmtTips_R");
+    o.reports->summaryRow = 0;
+    o.reports->summaryName.clear();
+    o.reports->hiddenButtons = {QStringLiteral("cmdGuestList"), QStringLiteral("cmdReBill")};
+    o.reports->advanceWindow = QStringLiteral("frmRestAdvance");  // the main restaurant's booking form
+    o.rebill->window = QStringLiteral("frmRestRebillR");
+    o.rebill->caption = QStringLiteral("Restaurant Bill Update _|_ Velmor");
+    o.rebill->right = QStringLiteral("RestRebill3");
+    o.rebill->auditTitle = QStringLiteral("Restaurant Bill Edit (Velmor)");
+    o.rebill->routingCaller = QStringLiteral("RebillR");
+    o.rebill->bankParticularAccounts.clear();
+    o.rebill->backdateButton.clear();
+    o.rebill->postingText = QStringLiteral("Rebill Posting_Fribo Bar");
+    // The bookings are the main restaurant's: its table, its series and its
+    // routing; the fine-dining form takes them in cash and posts nothing.
+    o.bookings->window = QStringLiteral("frmRestAdvanceR");
+    o.bookings->caption = QStringLiteral("Restaurant Advance _|_ Velmor");
+    o.bookings->payModes = {QStringLiteral("Cash")};
+    o.bookings->pickerWindow = QStringLiteral("frmRestAdvanceListR");
+    o.bookings->pickerCaption = QStringLiteral("Advance List _|_ Velmor");
+    o.bookings->reportOutlet = 4;
+    o.bookings->reportView = QStringLiteral("vwRestaurantCollection_R");
+    o.bookings->reportName = QStringLiteral("Restaurant (Velmor)");
+    o.reports->options = restaurantReportOptions(o);
+    return o;
+}
+
+std::vector<schema::Step> fineDiningSteps(const Outlet& o)
+{
+    std::vector<schema::Step> steps = outletSteps(o);
+    // The rebill's card rows take a fixed commission of 3.5 %: a routing row
+    // of its caller for every routed card (an installation may change them).
+    if (o.rebill)
+        steps.push_back(QStringLiteral("INSERT INTO CityRouteOverrides(Caller, CardType, SchemeAccount, BankAccount, "
+                                       "LinkS1, FixedPct, Unrouted) SELECT '%1', CardType, NULL, NULL, NULL, 3.5, 0 "
+                                       "FROM CityCardTypes")
+                            .arg(o.rebill->routingCaller));
+    return steps;
+}
+
+}  // namespace hotel::outlets

@@ -1,0 +1,519 @@
+// The fine-dining outlet, a description of the one outlet implementation:
+// its own tables and the main restaurant's bookings; its service codes by
+// the meal's letter; whole-Taka bills whose printable lines read as its
+// own; a bill settled in cash, to a room as an outlet-4 folio line with the
+// bill's code, rebilled and set against a booked advance; and the rules the
+// main restaurant keeps that the outlet once broke, each a case that takes
+// the description as a column.
+
+#include "orderfixture.h"
+
+#include "outlets/finedining.h"
+#include "outlets/menucatalogue.h"
+#include "outlets/outletschema.h"
+#include "outlets/rebill.h"
+#include "outlets/tablebooking.h"
+#include "common/reportlayout.h"
+#include "common/schema.h"
+
+using namespace hotel;
+using namespace hotel::outlets;
+
+namespace {
+
+const Outlet& fineDining()
+{
+    for (const Outlet& o : outletDescriptions())
+        if (o.id.key == QLatin1String("finedining"))
+            return o;
+    throw std::logic_error("fine dining is not installed");
+}
+
+}  // namespace
+
+class FineDining : public OrderTest {
+protected:
+    void SetUp() override
+    {
+        OrderTest::SetUp();
+        addItem("V0001", "Lobster Thermidor", 900, "Continental", "FOOD", "Velmor", "Fine Dine");
+    }
+
+    const Outlet& fd() const { return fineDining(); }
+
+    OrderLineResult take(const Outlet& o, const QString& table, const QString& code, const QString& qty,
+                         const QString& price, qint64 bill = 0, const QString& type = "FINE DINE(LUNCH)")
+    {
+        return saveOrderLine(database(), o, line(table, code, qty, price, bill, type), clerk());
+    }
+
+    // Table 5: three dishes, 1000 gross.
+    qint64 tableFive(const Outlet& o, const QString& table = "5")
+    {
+        const qint64 bill = take(o, table, "F0001", "1", "600").bill;
+        take(o, table, "F0002", "1", "300", bill);
+        take(o, table, "D0001", "1", "100", bill);
+        return bill;
+    }
+
+    // The bill recalled, printed at the rates and put on the tab for the settlement.
+    Settlement printed(const Outlet& o, const QString& table, const char* ser = "0", const char* vat = "0")
+    {
+        const LoadedBill b = loadBill(database(), o, parseTableRef(table), clerk());
+        EXPECT_EQ(b.kind, LoadedBill::Loaded);
+        BillRecord rec;
+        rec.head = b.head;
+        rec.discounts = b.discounts;
+        rec.percentages.SerPercent = *Money::parse(ser);
+        rec.percentages.VatPercent = *Money::parse(vat);
+        rec.guestName = b.guestName;
+        rec.print = true;
+        m_last = recordBill(database(), o, rec, clerk());
+        Settlement s;
+        s.bill = b.head.bill;
+        s.table = b.head.table;
+        s.room = b.head.room;
+        s.date = b.head.date;
+        s.waiter = b.head.waiter;
+        s.kotNo = b.head.kotNo;
+        s.orderType = b.head.orderType;
+        s.amount = m_last.state.BillGrandTotal;
+        s.discountPct = m_last.state.DiscountRate;
+        s.discountAmount = m_last.discountAmount;
+        s.kotList = m_last.kotList;
+        s.state = m_last.state;
+        s.guestName = b.guestName;
+        return s;
+    }
+
+    SettlementResult settle(const Outlet& o, Settlement s, const QString& mode, const QString& chargeTo = {})
+    {
+        s.payMode = mode;
+        s.chargeTo = chargeTo;
+        return settleBill(database(), o, s, clerk());
+    }
+
+    RecordedBill m_last;
+};
+
+TEST_F(FineDining, ItsTablesComeFromItsDescriptionAndItsBookingsAreTheMainRestaurants)
+{
+    for (const char* t : {"salesR", "tbldiscountR", "AllResDiscountR", "SalesSubR", "billR", "tblBuffetLinkR"})
+        EXPECT_FALSE(schema::declaredColumns(QString::fromLatin1(t)).empty()) << t;
+    for (const char* v : {"vwRestaurantSalesR", "vwAllSalesTips_R", "vwRestaurantCollection_R", "vwItemWiseSales_R",
+                          "vwItemWiseSalesDetails_R", "vwSales_R", "vwDailyExeMealsStatement_R"})
+        EXPECT_NO_THROW(database().query(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(v)))) << v;
+    // The order lines: the family's 31 columns (no Service, no VAT) and the line id.
+    QStringList columns;
+    for (const auto& c : schema::declaredColumns("salesR"))
+        columns << c.name;
+    EXPECT_EQ(columns.size(), 32);
+    EXPECT_FALSE(columns.contains("Service", Qt::CaseInsensitive));
+    EXPECT_FALSE(columns.contains("VAT", Qt::CaseInsensitive));
+    EXPECT_EQ(fd().bookings->advanceTable, "tblRestaurantAdvance");
+    EXPECT_EQ(fd().tables->orderSplitWindow, "frmRestaurantSplit");
+    // Its mark in the item lists, and a list of every outlet's items.
+    EXPECT_EQ(variantText(database().scalar("SELECT MenuByPesk FROM vwRestMenuAll WHERE repid = 'V0001'")),
+              "Lobster Thermidor   _VLM   V0001");
+    addItem("K0001", "Bar Nuts", 50, "Others", "FOOD", "BAR");
+    EXPECT_EQ(menuTexts(database(), fd(), QString(), QString()).filter("K0001").size(), 1);
+    EXPECT_EQ(menuTexts(database(), restaurant(), QString(), QString()).filter("K0001").size(), 0);
+}
+
+// The code a settled bill stores: the meal's letter, the type digit of the
+// restaurant for the outlet's own type; the main restaurant has no such type.
+TEST_F(FineDining, TheServiceCodeTakesTheMealOfItsOwnOrderType)
+{
+    struct Case {
+        const char* text;
+        const char* fineDining;
+        const char* main;
+    };
+    const Case cases[] = {
+        {"FINE DINE(LUNCH)", "SLA01", "SBA01"},    {"FINE DINE(DINNER)", "SDA01", "SBA01"},
+        {"FINE DINE(SNACKS)", "SSA01", "SBA01"},   {"FINE DINE(BREAKFAST)", "SBA01", "SBA01"},
+        {"RESTAURANT(SNACKS)", "SSA01", "SSA01"},  {"BUFFET MENU(DINNER)", "SBF01", "SBF01"},
+        {"FINE DINE", "SBA01", "SBA01"},           {"FINE DINE(lunch)", "SBA01", "SBA01"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(settledServiceCode(fd(), c.text), c.fineDining);
+        EXPECT_EQ(settledServiceCode(restaurant(), c.text), c.main);
+    }
+}
+
+TEST_F(FineDining, ABillIsPricedInWholeTakaAndItsLinesReadAsItsOwn)
+{
+    const qint64 bill = take(fd(), "5", "F0001", "1", "1000").bill;
+    take(fd(), "5", "F0002", "1", "250", bill);
+    take(fd(), "5", "B0001", "2", "150", bill);
+    BillHead h;
+    h.bill = bill;
+    h.date = QDate(2024, 3, 30);
+    h.table = "5";
+    h.orderType = "FINE DINE(LUNCH)";
+    const ProcessResult r = processBill(database(), fd(), h, {Money::fromTaka(10), Money(), Money()}, {}, clerk());
+    ASSERT_EQ(r.kind, ProcessResult::Done);
+    const RecordSet rs = database().query("SELECT itemname, totalprice, sin FROM SalesSubR WHERE kotno = ? AND itemcode = 'FD9999' "
+                                          "AND itemname IS NOT NULL ORDER BY sin",
+                                          {bill});
+    QStringList got;
+    for (int i = 0; i < rs.rowCount(); ++i)
+        got << QStringLiteral("%1 %2 %3").arg(variantNumber(rs.at(i, 2))).arg(variantText(rs.at(i, 0)), rs.moneyAt(i, 1).toString());
+    EXPECT_EQ(got, (QStringList{"4 Summary of total ... 1250", "5 Discount Food % 10 -125", "6 Total after discount ... 1125"}));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM SalesSub"), 0);
+
+    // Service and VAT to the whole Taka, halves away from zero: 1000 at 10 and 15 %.
+    database().exec("DELETE FROM salesR");
+    const qint64 five = tableFive(fd());
+    const Settlement s = printed(fd(), "5", "10", "15");
+    EXPECT_EQ(s.state.BillNet, Money::fromTaka(1000));
+    EXPECT_EQ(s.state.BillServiceAmt, Money::fromTaka(100));
+    EXPECT_EQ(s.state.BillVatAmt, Money::fromTaka(165));
+    EXPECT_EQ(s.state.BillGrandTotal, Money::fromTaka(1265));
+    EXPECT_EQ(m_last.title, "Velmor Bill");
+    EXPECT_EQ(m_last.report.templateName, "rptRestsurent_Pesk_R.rpt");
+    EXPECT_EQ(report::formulaValue(m_last.report.formulas, "forTotalServiceCharge"), "100");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tbldiscountR WHERE kotno = ? AND fldPrint = 1 AND ttotal = 1265", {five}), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM salesR WHERE kotno = ? AND billprint = 'Y'", {five}), 3);
+    // 333 at 10 %: 33.3 gives 33, its VAT on 366 at 15 % 54.9 gives 55.
+    database().exec("DELETE FROM salesR");
+    take(fd(), "6", "F0001", "1", "333");
+    const Settlement odd = printed(fd(), "6", "10", "15");
+    EXPECT_EQ(odd.state.BillServiceAmt, Money::fromTaka(33));
+    EXPECT_EQ(odd.state.BillVatAmt, Money::fromTaka(55));
+}
+
+TEST_F(FineDining, TheKitchenTicketsShowOnlyWhatTheKitchenHasNotHad)
+{
+    const qint64 bill = tableFive(fd());
+    KitchenTickets k = kitchenTickets(database(), fd(), bill, "1", "5", clerk());
+    ASSERT_EQ(k.tickets.size(), 2);
+    EXPECT_EQ(k.tickets[0].templateName, "rptRest_KOT_4.rpt");
+    EXPECT_EQ(k.tickets[1].templateName, "rptRest_KOT_44.rpt");
+    EXPECT_EQ(report::formulaValue(k.tickets[0].formulas, "forOutletName"), "Velmor Bill");
+    EXPECT_EQ(k.lineIds.size(), 3);
+    markSent(database(), fd(), bill, k.lineIds);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM salesR WHERE kotno = ? AND Flug = 9", {bill}), 3);
+    // A second ticket has nothing; a dish added since is all it shows.
+    EXPECT_TRUE(kitchenTickets(database(), fd(), bill, "1", "5", clerk()).lineIds.isEmpty());
+    take(fd(), "5", "V0001", "1", "900", bill);
+    EXPECT_EQ(kitchenTickets(database(), fd(), bill, "1", "5", clerk()).lineIds.size(), 1);
+}
+
+TEST_F(FineDining, ACashBillIsReceivedWithItsReceiptAndItsCodeOfTheMeal)
+{
+    const qint64 bill = tableFive(fd());
+    const SettlementResult r = settle(fd(), printed(fd(), "5", "10", "15"), "Cash");
+    ASSERT_EQ(r.kind, SettlementResult::Settled);
+    EXPECT_EQ(r.serviceCode, "SLA01");
+    EXPECT_TRUE(r.receiptNo.startsWith("R2024033")) << qPrintable(r.receiptNo);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM billR WHERE kotno = ? AND scode = 'SLA01' AND chargeto = '0' AND fldCash = 1265 "
+                    "AND fldString = 'Cash'",
+                    {bill}),
+              1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM salesR WHERE kotno = ? AND paid = 'Y' AND closer = 'Y' AND paymode = 'Cash'", {bill}), 3);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM bill1"), 0);
+    const report::ReportRequest copy = settledBillReport(database(), fd(), bill);
+    EXPECT_EQ(copy.templateName, "rptRestsurent_Pesk_R.rpt");
+    EXPECT_EQ(report::formulaValue(copy.formulas, "forRestaurentName"), "Velmor Bill");
+    EXPECT_EQ(report::formulaValue(copy.formulas, "forDuplicate"), "Auto Print");
+}
+
+TEST_F(FineDining, ARoomBillIsAnOutletFourLineWithTheBillsCodeAndARebillTakesItBack)
+{
+    inHouse(205);
+    const qint64 bill = tableFive(fd(), "R205");
+    const SettlementResult r = settle(fd(), printed(fd(), "R205"), "Room Transfer", "205");
+    ASSERT_EQ(r.kind, SettlementResult::Settled);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE roomno = 205 AND paid_out = 4 AND Sname = 'Velmor Bill' "
+                    "AND scode = 'SLA01' AND sel = ? AND ammount = 1000",
+                    {bill}),
+              1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM billR WHERE kotno = ? AND Roomno = 205 AND fldString = 'Credit to Room 205'", {bill}), 1);
+
+    Rebill rb;
+    rb.bill = bill;
+    rb.billDate = QDate(2024, 3, 30);
+    rb.table = "0";
+    rb.room = 205;
+    rb.orderType = "FINE DINE(LUNCH)";
+    rb.totalPrice = Money::fromTaka(1000);
+    rb.amount = Money::fromTaka(1000);
+    rb.payMode = "Cash";
+    rb.chargeTo = "0";
+    ASSERT_EQ(rebillBill(database(), fd(), rb, clerk()).kind, RebillResult::Rebilled);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE roomno = 205 AND sel = ?", {bill}), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM billR WHERE kotno = ? AND paymode = 'Cash' AND fldCash = 1000", {bill}), 1);
+}
+
+TEST_F(FineDining, ABookedAdvanceGoesOnTheBillAndARoomTakesTheBillLessTheAdvance)
+{
+    database().exec("INSERT INTO tblRestaurantAdvance(fldAdvanceId, fldDate, fldBookingDate, fldTableNo, fldAdvPayment, "
+                    "fldClose, fldCancel, fldRefund) VALUES(12, ?, ?, '5', 300, 'N', 'N', 'N')",
+                    {QDate(2024, 3, 30), QDate(2024, 3, 30)});
+    // The picker lists the shared booking.
+    EXPECT_EQ(openAdvanceLines(database(), fd(), QDate(2024, 3, 30)).size(), 1);
+    inHouse(205);
+    const qint64 bill = tableFive(fd(), "R205");
+    Settlement s = printed(fd(), "R205");
+    s.hasAdvance = true;
+    s.advanceId = 12;
+    s.advance = Money::fromTaka(300);
+    ASSERT_EQ(settle(fd(), s, "Room Transfer", "205").kind, SettlementResult::Settled);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tbldiscountR WHERE kotno = ? AND fldAdvanceId = 12 AND fldAdvPayment = 300", {bill}), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblRestaurantAdvance WHERE fldAdvanceId = 12 AND fldClose = 'Y' "
+                    "AND fldCloseBy = 'CASHIER'"),
+              1);
+    // The folio takes the bill less the advance, not the whole bill.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE roomno = 205 AND paid_out = 4 AND ammount = 700"), 1);
+    // The advance report of outlet 4 reads the shared bookings.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM vwRestaurantCollection_R WHERE AdvanceId = 12"), 1);
+}
+
+// Each fault the outlet once had, as the main restaurant's rule holds it.
+TEST_F(FineDining, ASecondReceiptOfTheBillIsRefusedAndWritesNothing)
+{
+    const qint64 bill = tableFive(fd());
+    const Settlement s = printed(fd(), "5");
+    ASSERT_EQ(settle(fd(), s, "Cash").kind, SettlementResult::Settled);
+    database().exec("UPDATE salesR SET paid = 'N', closer = 'N' WHERE kotno = ?", {bill});  // another workstation's view
+    EXPECT_EQ(settle(fd(), s, "Room Transfer", "205").kind, SettlementResult::RoomNotInHouse);
+    EXPECT_EQ(settle(fd(), s, "Cash").kind, SettlementResult::AlreadySettled);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM billR WHERE kotno = ?", {bill}), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblMoneyReceipt"), 1);
+}
+
+TEST_F(FineDining, APrintedBillKeepsItsQuantitiesAndItsLines)
+{
+    for (const Outlet* o : {&restaurant(), &fd()}) {
+        SCOPED_TRACE(o->id.key.toStdString());
+        database().exec(QStringLiteral("DELETE FROM %1").arg(o->orders.linesTable));
+        const qint64 bill = take(*o, "5", "F0001", "2", "600").bill;
+        take(*o, "5", "F0002", "1", "300", bill);
+        printed(*o, "5");
+        const qint64 id = qRound64(variantNumber(database().scalar(
+            QStringLiteral("SELECT MIN(LineId) FROM %1 WHERE kotno = ? AND itemcode = 'F0001'").arg(o->orders.linesTable),
+            {bill})));
+        LineChange c;
+        c.lineId = id;
+        c.bill = bill;
+        c.quantity = "1";
+        c.unitPrice = "600";
+        c.total = "600";
+        EXPECT_EQ(editLine(database(), *o, c, clerk()).kind, LineChangeResult::QuantityReduced);
+        EXPECT_EQ(cancelLine(database(), *o, c, clerk()).kind, LineChangeResult::Printed);
+        c.quantity = "3";
+        c.total = "1800";
+        EXPECT_EQ(editLine(database(), *o, c, clerk()).kind, LineChangeResult::Changed);
+    }
+    EXPECT_EQ(fd().orders.printedCancelMessage, "Printed bill can not be canceled...!!!");
+}
+
+TEST_F(FineDining, TheSettledRowsAmountColumnsAreTheMainRestaurants)
+{
+    database().exec("INSERT INTO ca_list(CA_NO, CA_NAME, CA_LEDGER) VALUES('HA0117', 'CITY BANK CHEQUE', 'BANK')");
+    struct Case {
+        const char* mode;
+        const char* chargeTo;
+        const char* column;  // the column that holds the amount; empty: none
+        const char* fldString;
+    };
+    const Case cases[] = {
+        {"Void", "", "", "Void"},
+        {"Bank Cheque", "CITY BANK CHEQUE", "fldVoid", "CITY BANK CHEQUE"},
+        {"Complimentary", "ACME LTD", "fldComp", "Complimentary"},
+        {"Credit", "ACME LTD", "fldCredit", "ACME LTD"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        const qint64 bill = tableFive(fd());
+        Settlement s = printed(fd(), "5");
+        s.remark = "owner's guest";
+        ASSERT_EQ(settle(fd(), s, c.mode, c.chargeTo).kind, SettlementResult::Settled);
+        const RecordSet b = database().query(
+            "SELECT fldCash, fldCredit, fldCard, fldVoid, fldComp, fldString FROM billR WHERE kotno = ?", {bill});
+        ASSERT_EQ(b.rowCount(), 1);
+        for (const char* col : {"fldCash", "fldCredit", "fldCard", "fldVoid", "fldComp"})
+            EXPECT_EQ(b.money(col), QLatin1String(col) == QLatin1String(c.column) ? Money::fromTaka(1000) : Money()) << col;
+        EXPECT_EQ(b.text("fldString"), c.fldString);
+    }
+}
+
+TEST_F(FineDining, LedgerRowsCarryTheOutletsTextsAndAnUnknownAccountRefuses)
+{
+    struct Case {
+        const char* mode;
+        const char* chargeTo;
+        const char* particular;
+        const char* tips;  // the tips row's PERTICULAR; empty: none
+    };
+    const Case cases[] = {
+        {"Complimentary", "ACME LTD", "FINE DINE(LUNCH)_Velmor Complimentary Sales", ""},
+        {"Staff Sales", "ACME LTD", "FINE DINE(LUNCH)_Velmor Staff Sales", ""},
+        {"House Use", "ACME LTD", "FINE DINE(LUNCH)_Velmor House Use", ""},
+        {"Credit", "ACME LTD", "FINE DINE(LUNCH)_Velmor", "TIPS"},
+        {"M-Banking", "BKASH", "FINE DINE(LUNCH)_Fribo Bar", "TIPS_Fribo Bar"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        database().exec("DELETE FROM city");
+        const qint64 bill = tableFive(fd());
+        Settlement s = printed(fd(), "5");
+        s.remark = "owner's guest";
+        s.tips = Money::fromTaka(25);
+        ASSERT_EQ(settle(fd(), s, c.mode, c.chargeTo).kind, SettlementResult::Settled);
+        const RecordSet city = database().query(
+            "SELECT PERTICULAR, DR, Outlet FROM city WHERE BILL_NO = ? ORDER BY DR DESC", {QString::number(bill)});
+        ASSERT_EQ(city.rowCount(), QString(c.tips).isEmpty() ? 1 : 2);
+        EXPECT_EQ(city.text(0), c.particular);
+        EXPECT_EQ(city.text(2), "VELMOR");
+        if (!QString(c.tips).isEmpty()) {
+            EXPECT_EQ(variantText(city.at(1, 0)), c.tips);
+        }
+    }
+    // A card's rows: the outlet's word on the card and commission rows.
+    database().exec("DELETE FROM city");
+    const qint64 card = tableFive(fd());
+    ASSERT_EQ(settle(fd(), printed(fd(), "5"), "Credit Card", "EBL MASTER").kind, SettlementResult::Settled);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE BILL_NO = ? AND PERTICULAR LIKE '%_Velmor'", {QString::number(card)}), 4);
+    // An account nobody has: refused, nothing written.
+    const qint64 unknown = tableFive(fd());
+    EXPECT_EQ(settle(fd(), printed(fd(), "5"), "Credit", "NOBODY LTD").kind, SettlementResult::UnknownAccount);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM billR WHERE kotno = ?", {unknown}), 0);
+}
+
+TEST_F(FineDining, TheRebillRefusesAnUnknownCardAndTakesItsFixedCommission)
+{
+    // The account's own rate is not the rebill's: the routing row of its caller fixes 3.5 %.
+    database().exec("UPDATE ca_list SET CA_ADJUST = 2 WHERE CA_NO = 'HA0125'");
+    const qint64 bill = tableFive(fd());
+    ASSERT_EQ(settle(fd(), printed(fd(), "5"), "Cash").kind, SettlementResult::Settled);
+    Rebill rb;
+    rb.bill = bill;
+    rb.billDate = QDate(2024, 3, 30);
+    rb.table = "5";
+    rb.orderType = "FINE DINE(LUNCH)";
+    rb.totalPrice = Money::fromTaka(1000);
+    rb.amount = Money::fromTaka(1000);
+    rb.payMode = "Credit Card";
+    rb.chargeTo = "NO SUCH CARD";
+    EXPECT_EQ(rebillBill(database(), fd(), rb, clerk()).kind, RebillResult::UnknownAccount);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM billR WHERE kotno = ? AND paymode = 'Cash'", {bill}), 1);
+    rb.chargeTo = "EBL MASTER";
+    ASSERT_EQ(rebillBill(database(), fd(), rb, clerk()).kind, RebillResult::Rebilled);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE BILL_NO = ? AND CR_TYPE = 'ADJUSTMENT' AND CR = 35", {QString::number(bill)}), 1);
+    // The company rebill's text.
+    rb.payMode = "Credit";
+    rb.chargeTo = "ACME LTD";
+    ASSERT_EQ(rebillBill(database(), fd(), rb, clerk()).kind, RebillResult::Rebilled);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE BILL_NO = ? AND PERTICULAR = 'Rebill Posting_Fribo Bar'",
+                    {QString::number(bill)}),
+              1);
+}
+
+TEST_F(FineDining, ATableKeyRecallsNoRoomsGuestOrDiscount)
+{
+    // Room 5 is in house with a member's 20 % of the outlet: table "T5" is not that room.
+    inHouse(5);
+    database().exec("INSERT INTO tblMembershipInfo(MemID, MemType, Dis1, Dis2, Dis3, Dis4, Dis5, Dis6) "
+                    "VALUES('M1', 'GOLD', 5, 0, 0, 20, 0, 0)");
+    database().exec("INSERT INTO tblProfilePersonalInfo(fldID, fldMeberShip) VALUES(77, 'GOLD')");
+    database().exec("UPDATE Master SET fldID = 77 WHERE roomno = 5");
+    take(fd(), "T5", "F0001", "1", "600");
+    const LoadedBill t = loadBill(database(), fd(), parseTableRef("T5"), clerk());
+    ASSERT_EQ(t.kind, LoadedBill::Loaded);
+    EXPECT_TRUE(t.guestName.isEmpty());
+    EXPECT_EQ(t.discounts.food, Money());
+    // The room itself takes its guest's fourth discount.
+    take(fd(), "R5", "F0002", "1", "300");
+    const LoadedBill r = loadBill(database(), fd(), parseTableRef("R5"), clerk());
+    EXPECT_EQ(r.discounts.food, Money::fromTaka(20));
+    EXPECT_FALSE(r.guestName.isEmpty());
+}
+
+// The rules of the one implementation, held for each description.
+TEST_F(FineDining, TheSharedOrderRulesHoldForEachOutlet)
+{
+    for (const Outlet* o : {&restaurant(), &fd()}) {
+        SCOPED_TRACE(o->id.key.toStdString());
+        const QString lines = o->orders.linesTable;
+        database().exec(QStringLiteral("DELETE FROM %1").arg(lines));
+        // Quantities above 0 only.
+        EXPECT_EQ(take(*o, "5", "F0001", "0", "600").kind, OrderLineResult::BadQuantity);
+        EXPECT_EQ(take(*o, "5", "F0001", "-1", "600").kind, OrderLineResult::BadQuantity);
+        // A buffet's lines stand on the buffet's table.
+        const OrderLineResult buffet = take(*o, "7", "ZA001", "1", "135", 0, "BUFFET MENU(LUNCH)");
+        ASSERT_EQ(buffet.kind, OrderLineResult::Saved);
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE kotno = ? AND tableno = '7'").arg(lines), {buffet.bill}), 3);
+        // A table "05" is not table 5, and a room is no table 0 taken by another room's bill.
+        const qint64 five = take(*o, "5", "F0001", "1", "600").bill;
+        const qint64 nine = take(*o, "9", "F0002", "1", "300").bill;
+        inHouse(205 + (o == &fd()));
+        inHouse(301 + (o == &fd()));
+        take(*o, QStringLiteral("R%1").arg(205 + (o == &fd())), "F0002", "1", "300");
+        TableChange c;
+        c.bill = nine;
+        c.oldTable = "9";
+        c.newTable = "05";
+        c.oldPax = "2";
+        c.newPax = "2";
+        EXPECT_EQ(changeTable(database(), *o, c, clerk()).kind, TableChangeResult::Changed);
+        c.oldTable = "05";
+        c.newTable = QStringLiteral("R%1").arg(301 + (o == &fd()));
+        EXPECT_EQ(changeTable(database(), *o, c, clerk()).kind, TableChangeResult::Changed);
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE kotno = ? AND tableno = '0' AND roomno = ?").arg(lines),
+                        {nine, 301 + (o == &fd())}),
+                  1);
+        // A move of a bill with nothing open says so.
+        c.bill = 999;
+        c.oldTable = "44";
+        c.newTable = "45";
+        EXPECT_EQ(changeTable(database(), *o, c, clerk()).kind, TableChangeResult::NothingMoved);
+        // The course filter of a room order finds the room's lines.
+        EXPECT_EQ(openLines(database(), *o, parseTableRef(QStringLiteral("R%1").arg(301 + (o == &fd())))).rowCount(), 1);
+        EXPECT_EQ(openLines(database(), *o, parseTableRef("5")).rowCount(), 1);
+        // A cancel writes its own item-log row, with the line as it stood.
+        const qint64 second = take(*o, "5", "F0002", "2", "300", five).bill;
+        LineChange cancel;
+        cancel.lineId = qRound64(variantNumber(database().scalar(
+            QStringLiteral("SELECT MIN(LineId) FROM %1 WHERE kotno = ? AND itemcode = 'F0002'").arg(lines), {second})));
+        cancel.bill = second;
+        cancel.table = "5";
+        cancel.itemCode = "F0002";
+        cancel.itemName = "Fried Rice";
+        cancel.unitPrice = "300";
+        cancel.orderType = "FINE DINE(LUNCH)";
+        database().exec("DELETE FROM tblUserReport");
+        ASSERT_EQ(cancelLine(database(), *o, cancel, clerk()).kind, LineChangeResult::Changed);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM tblUserReport"), 1);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM tblUserReport WHERE fldItemCode = 'F0002' AND fldQuentity = '2' "
+                        "AND fldEvent = 'FINE DINE(LUNCH)' AND fldBillNo = ?",
+                        {QString::number(second)}),
+                  1);
+    }
+}
+
+TEST_F(FineDining, TheMenuMasterKeepsVelmorsItemsWithItsDefaults)
+{
+    MenuItem item;
+    item.outlet = fd().catalogue->outletChoices.first();
+    item.name = "Crab Bisque";
+    item.price = "450";
+    item.foodType = "FOOD";
+    item.id = "V0002";
+    // An empty item type takes "Bangladeshi"; with an item type, an empty service type "Fine Dine".
+    MenuResult r = saveMenuItem(database(), fd(), item);
+    ASSERT_EQ(r.kind, MenuResult::Done);
+    EXPECT_EQ(r.stored.kitchen, "Bangladeshi");
+    item.id = "V0003";
+    item.kitchen = "Continental";
+    r = saveMenuItem(database(), fd(), item);
+    ASSERT_EQ(r.kind, MenuResult::Done);
+    EXPECT_EQ(r.stored.serviceType, "Fine Dine");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Menu WHERE outlet = 'Velmor'"), 3);
+    EXPECT_EQ(menuGrid(database(), fd(), "ALL").rowCount(), 3);
+    // An id another outlet uses is a duplicate.
+    EXPECT_EQ(checkItemId(database(), "F0001").kind, MenuResult::Duplicate);
+    EXPECT_EQ(fd().catalogue->printTitle, "Restaurant Menu (Velmor)");
+}
