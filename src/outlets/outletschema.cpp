@@ -300,9 +300,7 @@ bool sharesEarlier(const Outlet& o, QString (*tableOf)(const Outlet&))
             return true;
     return false;
 }
-QString advanceTableOf(const Outlet& o) { return o.bookings ? o.bookings->advanceTable : QString(); }
 QString splitTableOf(const Outlet& o) { return o.tables ? o.tables->splitTable : QString(); }
-bool sharesEarlierAdvances(const Outlet& o) { return !advanceTableOf(o).isEmpty() && sharesEarlier(o, advanceTableOf); }
 
 void append(std::vector<Step>& to, std::vector<Step> steps)
 {
@@ -614,18 +612,6 @@ std::vector<Step> orderLineTables(const QString& salesTable, const QString& spli
     }
     return steps;
 }
-
-namespace {
-
-const Outlet& outletOfKey(const QString& key)
-{
-    for (const Outlet& o : outletDescriptions())
-        if (o.id.key == key)
-            return o;
-    throw std::logic_error("no outlet description of the key " + key.toStdString());
-}
-
-}  // namespace
 
 void registerOutletSchema()
 {

@@ -576,7 +576,7 @@ TEST_P(SharedMends, BillsAreNumberedSafelyAndLinesAddressedByTheirId)
         return v;
     }();
     ASSERT_EQ(ids.size(), 2);
-    LineChange c{ids[1], a, "5", "K0001", "Cake", "3", "500", "1500", "12", ""};
+    LineChange c{ids[1], a, "5", "K0001", "Cake", "3", "500", "1500", "12", "", ""};
     ASSERT_EQ(editLine(database(), desk(), c, clerk()).kind, LineChangeResult::Changed);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE kotno = ? AND quentity = 3").arg(lines()), {a}), 1);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE LineId = ? AND quentity = 1").arg(lines()), {ids[0]}), 1);
@@ -589,7 +589,7 @@ TEST_P(SharedMends, AQuantityOfZeroIsRefusedAndAPrintedLineIsNeverLowered)
     EXPECT_EQ(bsave(bline("5", "K0001", "0", "500", 0, desk()), desk()).kind, OrderLineResult::BadQuantity);
     const qint64 bill = bsave(bline("5", "K0001", "2", "500", 0, desk()), desk()).bill;
     const qint64 id = variantNumber(database().scalar(QStringLiteral("SELECT MIN(LineId) FROM %1 WHERE kotno = ?").arg(lines()), {bill}));
-    LineChange c{id, bill, "5", "K0001", "Cake", "0", "500", "0", "12", ""};
+    LineChange c{id, bill, "5", "K0001", "Cake", "0", "500", "0", "12", "", ""};
     EXPECT_EQ(editLine(database(), desk(), c, clerk()).kind, LineChangeResult::BadQuantity);
     EXPECT_EQ(cancelLine(database(), desk(), c, clerk()).kind, LineChangeResult::SingleLine);
     printed(parseTableRef("5"), "0", desk());

@@ -438,7 +438,7 @@ TEST_P(EveryOutlet, APrintedBillRefusesALowerQuantityAndAnyCancel)
     const qint64 bill = saveIt("5", "F0001", "2", "600").bill;
     saveIt("5", "F0002", "1", "400", bill);
     database().exec(QStringLiteral("UPDATE %1 SET billprint = 'Y'").arg(lines()));
-    LineChange c{firstLine(bill), bill, "5", "F0001", "Chicken Curry", "1", "600", "600", "12", ""};
+    LineChange c{firstLine(bill), bill, "5", "F0001", "Chicken Curry", "1", "600", "600", "12", "", ""};
     EXPECT_EQ(editLine(database(), outlet(), c, clerk()).kind, LineChangeResult::QuantityReduced);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE quentity = 2").arg(lines())), 1);
     EXPECT_EQ(cancelLine(database(), outlet(), c, clerk()).kind, LineChangeResult::Printed);
@@ -455,7 +455,7 @@ TEST_P(EveryOutlet, AnEditChangesTheOneLineItNamesNotEveryLineOfTheItem)
                                    "LineId + 100 FROM %1 WHERE kotno = ?")
                         .arg(lines()),
                     {bill});
-    LineChange c{firstLine(bill), bill, "5", "F0001", "Chicken Curry", "3", "600", "1800", "12", ""};
+    LineChange c{firstLine(bill), bill, "5", "F0001", "Chicken Curry", "3", "600", "1800", "12", "", ""};
     ASSERT_EQ(editLine(database(), outlet(), c, clerk()).kind, LineChangeResult::Changed);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE quentity = 3").arg(lines())), 1);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE quentity = 1").arg(lines())), 1);

@@ -134,7 +134,7 @@ TEST_F(FineDiningWindow, TableFiveIsOrderedTicketedPrintedAndReceivedInCash)
     EXPECT_EQ(w.bill().BillNet, Money::fromTaka(1000));
     EXPECT_EQ(w.bill().BillServiceAmt, Money::fromTaka(100));
     EXPECT_EQ(w.bill().BillVatAmt, Money::fromTaka(165));
-    EXPECT_EQ(w.txtAmount->text(), "1265.00");
+    EXPECT_EQ(w.txtAmount->text(), "1265");
     EXPECT_EQ(printed, (QStringList{"rptRestsurent_Pesk_R.rpt"}));
 
     w.cboPay->setEditText("Cash");

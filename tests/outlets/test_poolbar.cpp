@@ -383,7 +383,7 @@ TEST_F(PoolBar, APrintedLineIsNeverLoweredAndNoLineHoldsZeroOrLess)
     }
     database().exec("UPDATE salesS SET billprint = 'Y'");
     const qint64 id = variantNumber(database().scalar("SELECT LineId FROM salesS WHERE itemcode = 'Q0001'"));
-    LineChange c{id, bill, "P3", "Q0001", "Mojito", "1", "450", "450", "12", ""};
+    LineChange c{id, bill, "P3", "Q0001", "Mojito", "1", "450", "450", "12", "", ""};
     EXPECT_EQ(editLine(database(), poolBar(), c, clerk()).kind, LineChangeResult::QuantityReduced);
     c.quantity = "-2";
     c.total = "-900";
@@ -435,7 +435,7 @@ TEST_F(PoolBar, TheSharedRulesHoldForTheMainRestaurantAndThePoolBarAlike)
         // The cancel writes an audit row naming its action.
         const qint64 id = variantNumber(
             database().scalar(QStringLiteral("SELECT LineId FROM %1 WHERE kotno = ? AND itemcode = 'F0002'").arg(lines), {bill}));
-        LineChange cancel{id, bill, "R205", "F0002", "Fried Rice", "1", "600", "600", "12", ""};
+        LineChange cancel{id, bill, "R205", "F0002", "Fried Rice", "1", "600", "600", "12", "", ""};
         ASSERT_EQ(cancelLine(database(), o, cancel, clerk()).kind, LineChangeResult::Changed);
         EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldDetails = ? AND fldAction LIKE '%Cancel Code: F0002%'",
                         {o.orders.auditItemCancel}),
