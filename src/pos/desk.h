@@ -209,6 +209,7 @@ struct Postings {
                                     //   card row "<order type>_Restaurant", tips "TIPS_Restaurant" ...
     QVector<PayModeRule> payModes;  // the pay-mode table, in the list's order (paymodes.h)
     QString auditReceive;           // fldDetails of a settlement: "Rest. Bill Receive"
+    bool folioOrderNo = false;      // the folio line's trbillno is the bill's order number, not its bill number
 };
 
 // The report form.

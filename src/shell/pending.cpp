@@ -5,8 +5,6 @@ namespace hotel::shell {
 QStringList pendingWindows()
 {
     return {
-        "frmGFMenu",
-        "frmGFOrder",
         "frmGFReport",
         "frmHKreport",
         "frmmis",
@@ -28,7 +26,6 @@ QStringList pendingWindows()
         "frmSPAreport",
         // Opened from the administrator's window.
         "frmGiftShopRebill",
-        "frmHKBillUpdate",
         "frmMonthlyDailySales",
         "frmRestRebillB",
         "frmRestRebillK",

@@ -1,0 +1,16 @@
+#include "giftshopwindows.h"
+
+#include "frmgfmenu.h"
+#include "frmgforder.h"
+
+#include "common/forms.h"
+
+namespace hotel::giftshop {
+
+void registerGiftShopWindows()
+{
+    windows::registerWindow(QStringLiteral("frmGFOrder"), [] { showForm<frmGFOrder>(); });
+    windows::registerWindow(QStringLiteral("frmGFMenu"), [] { showForm<frmGFMenu>(); });
+}
+
+}  // namespace hotel::giftshop
