@@ -7,6 +7,15 @@
 #include "accounts/cityposting.h"
 #include "laundry/billupdate.h"
 #include "laundry/catalogue.h"
+#include "laundry/windows/frmhkbillupdate.h"
+#include "common/forms.h"
+#include "common/globals.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
 
 using namespace hotel;
 using namespace hotel::laundry;
@@ -170,4 +179,37 @@ TEST_F(BillUpdating, TheCatalogueSaysSoForAnUnknownIdAndAuditsNothing)
     const CatalogueItem badPrice{"LG001", "Shirt", "12abc", "GENTS", "LAUNDRY", "LAUNDRY"};
     EXPECT_EQ(updateItem(database(), badPrice, clerk()), ItemSave::BadPrice);
     EXPECT_EQ(database().scalarMoney("SELECT price FROM Menu_HK WHERE repid = 'LG001'"), Money::fromTaka(100));
+}
+
+// ---- the window
+
+TEST_F(BillUpdating, TheWindowOpensForThePasswordOnlyAndMovesTheBillToAnotherRoom)
+{
+    inHouse(102);
+    const qint64 b = toRoom();
+    G().PasswordPurpose = 0;
+    windows::open(QStringLiteral("frmHKBillUpdate"));
+    EXPECT_EQ(prompts.lastText(), "Sorry, you have no permission to update this bill ...!!!");
+    EXPECT_EQ(forms::findInstance(typeid(frmHKBillUpdate)), nullptr);
+
+    G().PasswordPurpose = 3;
+    windows::open(QStringLiteral("frmHKBillUpdate"));
+    auto* f = static_cast<frmHKBillUpdate*>(forms::findInstance(typeid(frmHKBillUpdate)));
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->windowTitle(), "Laundry/Minibar Bill Update...");
+    ASSERT_EQ(f->DataGrid1->rowCount(), 1);
+    f->DataGrid1_Click(0);
+    EXPECT_EQ(prompts.lastText(), "Bill already received, do you want update...???");
+    EXPECT_EQ(f->lblPayStyle->text(), "Room Transfer");
+    f->txtAmount_LostFocus();
+    EXPECT_TRUE(f->cboPay->isEnabled());
+    f->cboPay->setCurrentText("Room Transfer");
+    f->cboPay_LostFocus();
+    f->cbocharge->setCurrentIndex(f->cbocharge->findText("102"));
+    f->cbocharge_KeyPress();
+    f->cmdSave_Click();
+    EXPECT_EQ(prompts.lastText(), "The bill is posted in room no : 102");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE paid_out = 6 AND roomno = 102 AND sel = ?", {b}), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE paid_out = 6 AND roomno = 101"), 0);
+    EXPECT_FALSE(f->cmdSave->isEnabled());
 }

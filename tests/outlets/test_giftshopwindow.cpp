@@ -7,6 +7,7 @@
 #include "admin/windows/winkit.h"
 #include "common/forms.h"
 #include "common/reportlaunch.h"
+#include "outlets/giftshop/windows/frmgfmenu.h"
 #include "outlets/giftshop/windows/frmgforder.h"
 
 #include <QComboBox>
@@ -153,4 +154,33 @@ TEST_F(GiftShopForm, ItemCancelRightAfterNewEntryDeletesNothing)
     f.txtOrderBillNo->setText("1");
     f.cmdItemcancel_Click();
     EXPECT_EQ(rows("salesGF"), 2);
+}
+
+TEST_F(GiftShopForm, TheCatalogueAddsAnItemTheOrderFormThenSells)
+{
+    windows::open(QStringLiteral("frmGFMenu"));
+    auto* m = static_cast<frmGFMenu*>(forms::findInstance(typeid(frmGFMenu)));
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->windowTitle(), "Gift Shop Menu Entry....");
+    EXPECT_EQ(m->DataGrid1->rowCount(), 3);
+    m->cmdNewEntry_Click();
+    m->cboType->setCurrentIndex(0);
+    m->txtItemName->setText("Clay Pot");
+    m->txtUnitPrice->setText("250");
+    m->txtItemId->setText("gs4");
+    m->txtItemId_LostFocus();
+    EXPECT_EQ(prompts.lastText(), "Your Item Id is not 5 digit...!!!");
+    EXPECT_FALSE(m->cmdEditEntry->isEnabled());
+    m->txtItemId->setText("gs400");
+    m->txtItemId_LostFocus();
+    EXPECT_EQ(m->txtItemId->text(), "GS400");
+    m->txtItemId_KeyPress();
+    m->cmdEditEntry_Click();
+    EXPECT_EQ(rows("Menu", "repid = 'GS400' AND foodtype = 'GIFT SHOP' AND kitchen = 'NILL'"), 1);
+    EXPECT_EQ(rows("tblUserReport", "fldFromName = 'Gift Shop Menu Entry'"), 1);
+    EXPECT_EQ(m->DataGrid1->rowCount(), 4);
+
+    frmGFOrder& f = opened();
+    sell(f, "W7", {{"GS400", "2"}});
+    EXPECT_EQ(database().scalarMoney("SELECT totalprice FROM salesGF WHERE itemcode = 'GS400'"), Money::fromTaka(500));
 }
