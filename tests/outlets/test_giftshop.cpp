@@ -7,6 +7,7 @@
 #include "common/money.h"
 #include "common/reportlayout.h"
 #include "outlets/giftshop/duplicatebill.h"
+#include "outlets/giftshop/reports.h"
 
 #include <gtest/gtest.h>
 
@@ -374,4 +375,51 @@ TEST_F(GiftShopSale, TheDuplicateBillCarriesTheHeadersFiguresAndFindsTheBillWith
     EXPECT_EQ(report::formulaValue(r.formulas, "forGovtTax"), "85.05");
     EXPECT_EQ(report::formulaValue(r.formulas, "forDupliate"), "Duplicate Bill");
     EXPECT_EQ(report::formulaValue(duplicateBill(database(), "99").formulas, "forTotal"), "");
+}
+
+// ---- the report window's reports
+
+TEST_F(GiftShopSale, EachReportSelectsFromItsSourceOverThePeriodAndTheItemReportsWriteThisWorkstationsRows)
+{
+    line("W1", "GS001", 1);
+    const Processed p = process("W1");
+    ASSERT_EQ(settleBill(database(), settlement(p, "Cash", p.pricing.total.toDouble()), clerk()).kind,
+              SettlementResult::Settled);
+    line("W2", "GS002", 1);
+    const Processed v = process("W2");
+    Settlement s = settlement(v, "Void", v.pricing.total.toDouble());
+    s.reason = "broken";
+    ASSERT_EQ(settleBill(database(), s, clerk()).kind, SettlementResult::Settled);
+
+    const QDate day(2024, 3, 30);
+    struct Case {
+        const char* control;
+        const char* templ;
+        int rows;
+    } const cases[] = {
+        {"OptionLaundry", "rptGiftShopControl.rpt", 2}, {"OptionResReport", "rptGiftShop_Detail.rpt", 1},
+        {"OptCash", "rptGiftShop_Detail.rpt", 1},       {"OptionVoid", "rptGiftShop_Detail.rpt", 1},
+        {"OptCard", "rptGiftShop_Detail.rpt", 0},       {"Option2", "rptRestMenu.rpt", 3},
+        {"OptItemWiseDetails", "rptDtoDGFItemWiseSales.rpt", 2}, {"OptItemWise", "rptGFDateWiseSlae.rpt", 2},
+        {"OptionIndividualItem", "rptGFDateWiseSlaePesk.rpt", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control);
+        const report::ReportRequest r = giftShopReport(database(), c.control, day, day);
+        EXPECT_EQ(r.templateName, c.templ);
+        EXPECT_EQ(database().query(r.selection, r.params).rowCount(), c.rows);
+    }
+    // The void set: one pay-mode row; the item report lists the voided line.
+    const report::ReportRequest voided = giftShopReport(database(), "OptionIndividualItem", day, day, "OptItemWiseVoid");
+    EXPECT_EQ(report::formulaValue(voided.formulas, "forRestName"), "Void");
+    EXPECT_EQ(rows("tblRestPayMode"), 1);
+    const RecordSet one = database().query(voided.selection, voided.params);
+    ASSERT_EQ(one.rowCount(), 1);
+    EXPECT_EQ(one.text("Name"), "Silk Scarf");
+    // Revenue and one item, an apostrophe in its name bound as a value.
+    const report::ReportRequest item =
+        giftShopReport(database(), "OptionIndividualItem", day, day, "OptItemWiseAll", "O'Brien's Mug");
+    EXPECT_EQ(database().query(item.selection, item.params).rowCount(), 0);
+    EXPECT_EQ(rows("tblRestPayMode"), 4);
+    EXPECT_EQ(soldItemNames(database()), (QStringList{"ALL", "Brass Boat", "Silk Scarf"}));
 }

@@ -9,8 +9,11 @@
 #include "common/reportlaunch.h"
 #include "outlets/giftshop/windows/frmgfmenu.h"
 #include "outlets/giftshop/windows/frmgforder.h"
+#include "outlets/giftshop/windows/frmgfreport.h"
 
 #include <QComboBox>
+#include <QDateEdit>
+#include <QRadioButton>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -183,4 +186,28 @@ TEST_F(GiftShopForm, TheCatalogueAddsAnItemTheOrderFormThenSells)
     frmGFOrder& f = opened();
     sell(f, "W7", {{"GS400", "2"}});
     EXPECT_EQ(database().scalarMoney("SELECT totalprice FROM salesGF WHERE itemcode = 'GS400'"), Money::fromTaka(500));
+}
+
+TEST_F(GiftShopForm, TheReportWindowPrintsEachOptionAndTheDuplicate)
+{
+    line("W1", "GS001", 1);
+    const Processed p = GiftShopTest::process("W1", 10);
+    windows::open(QStringLiteral("frmGFReport"));
+    auto* f = static_cast<frmGFReport*>(forms::findInstance(typeid(frmGFReport)));
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->txtFdate->date(), QDate(2024, 3, 30));
+    f->cmdLastDate_Click();
+    EXPECT_EQ(f->txtLdate->date(), QDate(2024, 3, 29));
+    f->txtFdate->setDate(QDate(2024, 3, 30));
+    f->txtLdate->setDate(QDate(2024, 3, 30));
+    for (auto it = f->options.cbegin(); it != f->options.cend(); ++it) {
+        SCOPED_TRACE(it.key().toStdString());
+        it.value()->setChecked(true);
+        f->cmdShow_Click();
+        EXPECT_FALSE(report::lastRequest().templateName.isEmpty());
+    }
+    f->txtDuplicate->setText(QStringLiteral(" %1 ").arg(p.recalled.head.bill));
+    f->cmdDuplicate_Click();
+    EXPECT_EQ(report::lastRequest().templateName, "rptGiftShop_Pesk.rpt");
+    EXPECT_TRUE(prompts.shown().isEmpty()) << qPrintable(prompts.lastText());
 }

@@ -2,6 +2,7 @@
 
 #include "frmgfmenu.h"
 #include "frmgforder.h"
+#include "frmgfreport.h"
 
 #include "common/forms.h"
 
@@ -11,6 +12,7 @@ void registerGiftShopWindows()
 {
     windows::registerWindow(QStringLiteral("frmGFOrder"), [] { showForm<frmGFOrder>(); });
     windows::registerWindow(QStringLiteral("frmGFMenu"), [] { showForm<frmGFMenu>(); });
+    windows::registerWindow(QStringLiteral("frmGFReport"), [] { showForm<frmGFReport>(); });
 }
 
 }  // namespace hotel::giftshop
