@@ -5,6 +5,7 @@
 #include "common/rows.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace hotel::laundry {
 
@@ -104,31 +105,41 @@ ItemSave addItem(Database& db, CatalogueItem& item)
     return r;
 }
 
-int updateItem(Database& db, const CatalogueItem& item, const ClerkContext& clerk)
+ItemSave updateItem(Database& db, const CatalogueItem& item, const ClerkContext& clerk)
 {
-    // A text that is no number is 0; one past any price is held to the bound.
-    const Money price = std::clamp(LeadingMoney(item.priceText), Money(), maxPrice());
-    int n = 0;
+    const std::optional<Money> price = Money::parse(item.priceText.trimmed());
+    if (!price || price->isNegative() || *price > maxPrice())
+        return ItemSave::BadPrice;
+    ItemSave r = ItemSave::Done;
     db.retrying([&] {
+        r = ItemSave::Done;
         Transaction t(db);
-        n = db.exec(QStringLiteral("UPDATE Menu_HK SET repname = ?, price = ?, kitchen = ?, serType = ? WHERE repid = ?"),
-                    {item.name.trimmed(), price.toSql(), item.group.trimmed(), item.kind.trimmed(), item.id.trimmed()});
+        if (db.exec(QStringLiteral("UPDATE Menu_HK SET repname = ?, price = ?, kitchen = ?, serType = ? WHERE repid = ?"),
+                    {item.name.trimmed(), price->toSql(), item.group.trimmed(), item.kind.trimmed(), item.id.trimmed()})
+            == 0) {
+            r = ItemSave::NotFound;
+            return;
+        }
         writeAudit(db, clerk, QStringLiteral("Housekeeping Menu"), QStringLiteral("Update a Item"), auditWhat(item));
         t.commit();
     });
-    return n;
+    return r;
 }
 
-int deleteItem(Database& db, const CatalogueItem& item, const ClerkContext& clerk)
+ItemSave deleteItem(Database& db, const CatalogueItem& item, const ClerkContext& clerk)
 {
-    int n = 0;
+    ItemSave r = ItemSave::Done;
     db.retrying([&] {
+        r = ItemSave::Done;
         Transaction t(db);
-        n = db.exec(QStringLiteral("DELETE FROM Menu_HK WHERE repid = ?"), {item.id.trimmed()});
+        if (db.exec(QStringLiteral("DELETE FROM Menu_HK WHERE repid = ?"), {item.id.trimmed()}) == 0) {
+            r = ItemSave::NotFound;
+            return;
+        }
         writeAudit(db, clerk, QStringLiteral("Housekeeping Menu"), QStringLiteral("Delete a Item"), auditWhat(item));
         t.commit();
     });
-    return n;
+    return r;
 }
 
 report::ReportRequest menuPrint(const QString& service)

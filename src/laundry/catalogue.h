@@ -34,14 +34,16 @@ enum class ItemSave {
     NoService,     // "Insert the (Item Type) Food or Beverage...!!!"
     BadPrice,      // the price is no amount, or past the bound
     DuplicateId,   // "Your Item Id is duplicate...!!!"
+    NotFound,      // Update, Delete: no item has the id
 };
 // Save: the defaults "NILL" and "Others" applied to the item (so the window
 // can show them) before the row is written.
 ItemSave addItem(Database& db, CatalogueItem& item);
-// Update and Delete by id, each with its "Housekeeping Menu" audit row.
-// Returns the rows changed (an unknown id changes none, the audit row stays).
-int updateItem(Database& db, const CatalogueItem& item, const ClerkContext& clerk);
-int deleteItem(Database& db, const CatalogueItem& item, const ClerkContext& clerk);
+// Update and Delete by id, each with its "Housekeeping Menu" audit row in
+// the same transaction. An id no item has changes nothing and writes no
+// audit row (NotFound); Update refuses a price that is no amount (BadPrice).
+ItemSave updateItem(Database& db, const CatalogueItem& item, const ClerkContext& clerk);
+ItemSave deleteItem(Database& db, const CatalogueItem& item, const ClerkContext& clerk);
 
 // "&Menu Print": the search box's service or "ALL".
 report::ReportRequest menuPrint(const QString& service);

@@ -227,6 +227,7 @@ struct Postings {
     QString tipsText = QStringLiteral("TIPS_{city}");  // PERTICULAR of a tips row
     QString partsChequeText;        // the multi payment's M-Banking row text ({type}, {city}); empty: the card text
     bool folioCodeFromBill = false; // the folio line takes the bill's own service code, not folioCode
+    bool folioOrderNo = false;      // the folio line's trbillno is the bill's order number, not its bill number
 };
 
 // The report form.

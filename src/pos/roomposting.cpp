@@ -47,7 +47,7 @@ Row roomChargeLine(const RoomStay& stay, const RoomCharge& c, const ClerkContext
         .set("service", c.service)
         .set("tax", c.vat)
         .set("scode", c.code)
-        .set("trbillno", QString::number(c.bill))
+        .set("trbillno", c.orderNo.isEmpty() ? QString::number(c.bill) : c.orderNo)
         .set("gtype", stay.guestType)
         .set("userid", clerk.userId)
         .set("time", QTime::currentTime().toString(QStringLiteral("hh:mm:ss")))

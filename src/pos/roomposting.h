@@ -42,6 +42,7 @@ struct RoomCharge {
     Money foodPart;          // st
     int paidOut = 0;         // paid_out: which desk posted it
     std::optional<Money> express;  // Balance: the laundry's express surcharge
+    QString orderNo;               // trbillno; empty: the bill number
 };
 
 // The folio line of the charge on the stay, with the clerk's user and shift

@@ -500,6 +500,8 @@ SettlementResult settleBill(Database& db, const Desk& d, const Settlement& s, co
                 c.foodPart = percent(s.state.BillGross, s.foodPct).roundToTaka();
                 c.paidOut = d.postings.paidOut;
                 c.express = express;
+                if (d.postings.folioOrderNo)
+                    c.orderNo = s.kotNo.trimmed();
                 const Row line = roomChargeLine(stay, c, clerk);
                 folio::postLine(db, line);
                 if (s.tips > Money()) {

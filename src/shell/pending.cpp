@@ -5,9 +5,6 @@ namespace hotel::shell {
 QStringList pendingWindows()
 {
     return {
-        "frmGFMenu",
-        "frmGFOrder",
-        "frmGFReport",
         "frmHKreport",
         "frmmis",
         "frmMonthlySales",
@@ -17,7 +14,6 @@ QStringList pendingWindows()
         "frmSPAreport",
         // Opened from the administrator's window.
         "frmGiftShopRebill",
-        "frmHKBillUpdate",
         "frmMonthlyDailySales",
 
         "frmSPARebill",

@@ -21,6 +21,7 @@
 #include "banquets/banquets.h"
 #include "inventory/inventory.h"
 #include "laundry/laundrydesk.h"
+#include "outlets/giftshop/giftshop.h"
 #include "reports/reports.h"
 #include "reports/ledgercontrolschema.h"
 #include "reportdesk/reportdeskschema.h"
@@ -58,6 +59,8 @@ void registerSchemas()
     // The revenue statements read every subsystem's tables and views.
     reports::registerReports();
     reports::registerLedgerControlSchema();
+    // The gift shop replaces the revenue statements' empty posting view with its own.
+    giftshop::registerGiftShop();
     reportdesk::registerReportDeskSchema();
     // The availability chart reads the rooms, the stays and the day close's nights.
     availability::registerAvailabilitySchema();

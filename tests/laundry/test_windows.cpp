@@ -241,12 +241,18 @@ TEST_F(Catalogue, NewSaveUpdateDeleteAndPrint)
         ++r;
     f.DataGrid1_Click(r);
     EXPECT_FALSE(f.cboType->isEnabled());
-    f.txtUnitPrice->setText("35 Tk");
+    EXPECT_TRUE(f.txtItemId->isReadOnly());  // Update and Delete act on the picked item
+    f.txtUnitPrice->setText("35 Tk");  // no amount: refused, nothing changed, nothing audited
+    prompts.answer(ui::Answer::Yes);
+    f.cmdUpdate_Click();
+    EXPECT_EQ(prompts.lastText(), "Insert the (Unit Price) In Taka...!!!");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit"), 0);
+    f.txtUnitPrice->setText("35");
     prompts.answer(ui::Answer::Yes);
     f.cmdUpdate_Click();
     EXPECT_EQ(database().scalarMoney("SELECT price FROM Menu_HK WHERE repid = 'LT001'"), Money::fromTaka(35));
     EXPECT_EQ(database().scalar("SELECT fldWhat FROM tblAudit WHERE fldAction = 'Update a Item'").toString(),
-              "Item Name : O'Brien Tie, Price : 35 Tk");
+              "Item Name : O'Brien Tie, Price : 35");
     f.DataGrid1_Click(r);
     prompts.answer(ui::Answer::Yes);
     f.Cmddelete_Click();

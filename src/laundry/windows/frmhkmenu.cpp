@@ -184,6 +184,7 @@ void frmHKMenu::DataGrid1_Click(int row)
     Cmddelete->setEnabled(true);
     cmdUpdate->setEnabled(true);
     cboType->setEnabled(false);  // an item keeps its service
+    txtItemId->setReadOnly(true);  // and its id: Update and Delete act on the picked item
     txtItemName->setFocus();
 }
 
@@ -201,6 +202,7 @@ void frmHKMenu::cmdNewEntry_Click()
     Cmddelete->setEnabled(false);
     cmdUpdate->setEnabled(false);
     cboType->setEnabled(true);
+    txtItemId->setReadOnly(false);
     cboType->setFocus();
 }
 
@@ -226,6 +228,7 @@ void frmHKMenu::cmdEditEntry_Click()
         return warn(QStringLiteral("Insert the (Unit Price) In Taka...!!!"), txtUnitPrice);
     case laundry::ItemSave::DuplicateId:
         return warn(QStringLiteral("Your Item Id is duplicate...!!!"), txtItemId);
+    case laundry::ItemSave::NotFound:
     case laundry::ItemSave::Done:
         break;
     }
@@ -240,10 +243,16 @@ void frmHKMenu::cmdUpdate_Click()
     if (ui::msgBox(QStringLiteral("Do you want to edit this item...???"), ui::Icon::Question, QStringLiteral("Message"),
                    ui::Buttons::YesNo, ui::Answer::No) != ui::Answer::Yes)
         return;
-    laundry::updateItem(db(),
-                        {txtItemId->text(), txtItemName->text(), txtUnitPrice->text(), txtKitchenType->currentText(),
-                         cboSerType->currentText(), cboType->currentText()},
-                        clerkContext());
+    const laundry::ItemSave r = laundry::updateItem(
+        db(),
+        {txtItemId->text(), txtItemName->text(), txtUnitPrice->text(), txtKitchenType->currentText(),
+         cboSerType->currentText(), cboType->currentText()},
+        clerkContext());
+    if (r == laundry::ItemSave::BadPrice)
+        return warn(QStringLiteral("Insert the (Unit Price) In Taka...!!!"), txtUnitPrice);
+    if (r == laundry::ItemSave::NotFound)
+        return warn(QStringLiteral("No item has the Item Id ") + txtItemId->text().trimmed() + QStringLiteral("...!!!"),
+                    txtItemId);
     cmdNewEntry_Click();
 }
 
@@ -254,10 +263,14 @@ void frmHKMenu::Cmddelete_Click()
     if (ui::msgBox(QStringLiteral("Do you want to delete this item...???"), ui::Icon::Question, QStringLiteral("Message"),
                    ui::Buttons::YesNo, ui::Answer::No) != ui::Answer::Yes)
         return;
-    laundry::deleteItem(db(),
-                        {txtItemId->text(), txtItemName->text(), txtUnitPrice->text(), txtKitchenType->currentText(),
-                         cboSerType->currentText(), cboType->currentText()},
-                        clerkContext());
+    const laundry::ItemSave r = laundry::deleteItem(
+        db(),
+        {txtItemId->text(), txtItemName->text(), txtUnitPrice->text(), txtKitchenType->currentText(),
+         cboSerType->currentText(), cboType->currentText()},
+        clerkContext());
+    if (r == laundry::ItemSave::NotFound)
+        return warn(QStringLiteral("No item has the Item Id ") + txtItemId->text().trimmed() + QStringLiteral("...!!!"),
+                    txtItemId);
     cmdNewEntry_Click();
 }
 

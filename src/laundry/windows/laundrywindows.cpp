@@ -1,10 +1,14 @@
 #include "laundrywindows.h"
 
+#include "frmhkbillupdate.h"
 #include "frmhkmenu.h"
 #include "frmhkordertake.h"
 #include "frmhldorder.h"
 
 #include "common/forms.h"
+#include "common/globals.h"
+#include "common/ui.h"
+#include "laundry/billupdate.h"
 
 namespace hotel::laundry {
 
@@ -13,6 +17,16 @@ void registerLaundryWindows()
     windows::registerWindow(QStringLiteral("frmHKOrderTake"), [] { showForm<frmHKOrderTake>(); });
     windows::registerWindow(QStringLiteral("frmHLDOrder"), [] { showForm<frmHLDOrder>(); });
     windows::registerWindow(QStringLiteral("frmHKMenu"), [] { showForm<frmHKMenu>(); });
+    windows::registerWindow(QStringLiteral("frmHKBillUpdate"), [] {
+        // Opened only through the prompt's housekeeping password or the option.
+        if (!mayUpdateBills(db(), G().UserId.toString(), G().PasswordPurpose)) {
+            ui::msgBox(QStringLiteral("Sorry, you have no permission to update this bill ...!!!"), ui::Icon::Information,
+                       QStringLiteral("Warning"));
+            return;
+        }
+        G().PasswordPurpose = 0;
+        showForm<frmHKBillUpdate>();
+    });
 }
 
 }  // namespace hotel::laundry

@@ -1,0 +1,90 @@
+#pragma once
+// The laundry and minibar bill update (frmHKBillUpdate): a bill settled on
+// the business date re-settled under another pay mode. One transaction holds
+// the chosen room and the bill's settled rows, removes what the earlier
+// settlement left - its settled rows, its city rows (by the desk's ledger
+// name, kind of source, bill number and the bill's date, so another desk's
+// bill of the same number keeps its rows) and its room posting of the day
+// (paid_out 6 and the bill number) - writes the settled row again with the
+// new mode's code and, for "Room Transfer", the bill's folio line (the
+// header's amounts, SL002 or SM001 by the bill's service), then the audit
+// row "Lad./Min. Bill Edit". Every refusal comes before the first delete:
+// a room transfer without a room or to a room not in house, an amount above
+// what was received, a bill without its header, or a posting already closed
+// on the folio. The stay's no-posting mark is not tested here.
+//
+// Logic only.
+
+#include "common/context.h"
+#include "common/db.h"
+#include "common/money.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+namespace hotel::laundry {
+
+// The pay modes offered, in order.
+QStringList billUpdatePayModes();
+
+// Whether the user may open the window: the prompt's housekeeping password
+// was just typed (purpose 3) or the user holds the "HKRebill" option.
+bool mayUpdateBills(Database& db, const QString& userId, int passwordPurpose);
+
+// The business date's settled bills: tableno, date, Kotno, time, waiterno,
+// roomno, totalprice, ordered by KotMain.
+RecordSet billsOfDay(Database& db, const QDate& day);
+
+struct PickedBill {
+    bool found = false;
+    QString payMode;        // lblPayStyle
+    Money received;         // ReceivedTotal: the amounts received, to the whole Taka
+    Money headerTotal;      // HeaderTotal
+    Money discountPct;      // drate as stored
+    Money discountAmount;   // damount, to the whole Taka
+    bool fullyReceived() const { return received == headerTotal; }
+};
+PickedBill pickBill(Database& db, qint64 bill);
+
+// The in-house rooms a bill may move to (room 2000 left out).
+QStringList transferRooms(Database& db);
+// "Master: <room>" for an active sub room of a group; empty otherwise.
+QString masterOfSubRoom(Database& db, int room);
+
+struct BillUpdate {
+    qint64 bill = 0;        // Text5
+    QString table;          // Text3
+    QDate billDate;         // Text4
+    QString time;           // Text6
+    QString service;        // Text7: "LAUNDRY", "MINI BAR" ...
+    int room = 0;           // Text2
+    Money totalPrice;       // txtTotalprice
+    Money net;              // txtnet: what was received
+    Money amount;           // txtAmount
+    Money discountPct;      // txtDiscount
+    Money discountAmount;   // txtDisamount
+    QString payMode;        // cboPay
+    QString chargeTo;       // cbocharge
+    QString totalText, netText, amountText, discountText;  // as shown, for the audit text
+};
+
+struct BillUpdateResult {
+    enum Kind {
+        Updated,
+        NoBill,             // the bill has no settled row (any more)
+        NoPayMode,          // "Pay Type Is Empty"
+        NoRoom,             // "Room Transfer" with no room chosen
+        RoomNotInHouse,     // "This Room no. is not Exsist or Checked Out."
+        AboveReceived,      // "You can't receive more than net amount"
+        BadAmount,          // below 0
+        NoHeader,           // a room transfer of a bill without its header
+        FolioLineClosed,    // the bill's room posting is already settled on the folio
+    };
+    Kind kind = Updated;
+    int postedRoom = 0;
+};
+
+BillUpdateResult updateBill(Database& db, const BillUpdate& u, const ClerkContext& clerk);
+
+}  // namespace hotel::laundry

@@ -1,0 +1,747 @@
+#include "giftshop.h"
+
+#include "giftshopschema.h"
+
+#include "accounts/accountsettings.h"
+#include "admin/purge.h"
+#include "common/audit.h"
+#include "common/rows.h"
+
+#include <QRegularExpression>
+#include <QTime>
+
+#include <limits>
+
+namespace hotel::giftshop {
+
+namespace {
+
+// "Room Transfer" posts the bill onto a room's folio (a number as the
+// charge-to does so for "Credit" too); "Credit" debits the company; cash
+// writes a money receipt; the three that bring no money write "0" as the
+// charge-to, keep the reason and mark the cancel record.
+QVector<pos::PayModeRule> giftShopPayModes()
+{
+    pos::PayModeRule room;
+    room.mode = QStringLiteral("Room Transfer");
+    room.folioLine = true;
+    room.chargeTo = pos::ChargeTo::Room;
+    room.numberIsRoom = true;
+    room.settledCode = QStringLiteral("RT001");
+    room.reason = false;
+    room.chargesBill = true;
+
+    pos::PayModeRule cash;
+    cash.mode = QStringLiteral("Cash");
+    cash.receipt = true;
+    cash.settledCode = QStringLiteral("RC001");
+    cash.chargeToZero = true;
+    cash.reason = false;
+
+    pos::PayModeRule credit;
+    credit.mode = QStringLiteral("Credit");
+    credit.ledger = pos::Ledger::Account;
+    credit.chargeTo = pos::ChargeTo::Account;
+    credit.numberIsRoom = true;
+    credit.settledCode = QStringLiteral("RM001");
+    credit.reason = false;
+    credit.ref = pos::Ref::Room;
+
+    auto givenAway = [](const char* mode, const char* code, bool free) {
+        pos::PayModeRule r;
+        r.mode = QString::fromLatin1(mode);
+        r.settledCode = QString::fromLatin1(code);
+        r.chargeToZero = true;
+        r.cancelMark = true;
+        r.asksReason = true;
+        r.freeOfServiceVat = free;
+        return r;
+    };
+    return {room, cash, credit, givenAway("Complimentary", "RC003", true), givenAway("House Use", "RH001", true),
+            givenAway("Void", "RV001", false)};
+}
+
+pos::Desk describeGiftShop()
+{
+    pos::Desk d;
+    d.id.key = QStringLiteral("giftshop");
+    d.id.heading = QStringLiteral("Gift Shop");
+    d.orders.window = QStringLiteral("frmGFOrder");
+    d.orders.caption = QStringLiteral("Gift Shop Order");
+    d.orders.linesTable = QStringLiteral("salesGF");
+    d.orders.staffNo = kStaffNo;
+    d.orders.linesWaiter = giftShopWord();
+    d.orders.payModeOnLines = false;
+    d.orders.auditItemEdit = QStringLiteral("Gift Shop Item Edit");
+    d.bills.headerTable = QStringLiteral("tblDiscountGF");
+    d.bills.discountTable = QStringLiteral("AllDiscountGF");
+    d.bills.linesTable = QStringLiteral("SalesSubGF");
+    d.bills.settledTable = QStringLiteral("billGF");
+    d.bills.challanTable = QStringLiteral("ChallanNo");
+    d.bills.titleOther = QStringLiteral("Gift Shop Bill");
+    d.bills.printTemplate = QStringLiteral("rptGiftShop_Pesk.rpt");
+    d.bills.ratesFrom = pos::RatesFrom::FrontOffice;
+    d.bills.pricedTypes = {giftShopWord(), secondBlockWord().toUpper()};
+    d.bills.partColumns = false;
+    d.bills.receivedInParts = true;
+    d.bills.discountNeedsReason = false;
+    d.bills.decimals = 2;
+    d.postings.ledgerOutlet = giftShopWord();
+    d.postings.postsToFolio = true;
+    d.postings.paidOut = 0;  // the folio line names no outlet number
+    d.postings.folioOrderNo = true;
+    d.postings.folioCode = QStringLiteral("JSS03");
+    d.postings.postedTitle = giftShopWord();
+    d.postings.receiptPrefix = QStringLiteral("S");
+    d.postings.cityName = QStringLiteral("Gift Shop");
+    d.postings.payModes = giftShopPayModes();
+    d.postings.auditReceive = QStringLiteral("Gift Shop Bill Receive");
+    return d;
+}
+
+QString timeText() { return QTime::currentTime().toString(QStringLiteral("hh:mm:ss.zzz")); }
+
+const QRegularExpression& digitsOnly()
+{
+    static const QRegularExpression re(QStringLiteral("^[0-9]+$"));
+    return re;
+}
+
+const QRegularExpression& walkInLabel()
+{
+    static const QRegularExpression re(QStringLiteral("^[A-Z][0-9]{1,9}$"));
+    return re;
+}
+
+// The open or unpaid lines of a table, with their bound values.
+QString tableLines(const QString& flag, const QString& table, Params& p)
+{
+    p << table << giftShopWord() << kStaffNo;
+    return QStringLiteral("tableno = ? AND waiterno = ? AND %1 = 'N' AND cancel = 'N' AND staffno = ?").arg(flag);
+}
+
+Item itemOf(const RecordSet& rs)
+{
+    Item i;
+    if (rs.isEmpty())
+        return i;
+    i.found = true;
+    i.code = rs.text("repid").trimmed();
+    i.name = rs.text("repname");
+    i.price = rs.money("price");
+    i.foodType = rs.text("foodtype");
+    i.kitchen = rs.text("kitchen");
+    return i;
+}
+
+QString orderNoListOf(Database& db, qint64 bill)
+{
+    const RecordSet rs =
+        db.query(QStringLiteral("SELECT DISTINCT KotMain FROM salesGF WHERE kotno = ? ORDER BY KotMain"), {bill});
+    QStringList l;
+    for (int i = 0; i < rs.rowCount(); ++i)
+        l << variantText(rs.at(i, 0)).trimmed();
+    return l.join(QStringLiteral(", "));
+}
+
+// The printable lines of the bill and its blocks' totals, inside the
+// caller's transaction: one query of the blocks, one delete, one insert of
+// the item rows, one of the block rows.
+void buildBill(Database& db, const BillHead& h, Money foodPct, Money beveragePct, Pricing& p,
+               const ClerkContext& clerk)
+{
+    db.exec(QStringLiteral("INSERT INTO AllDiscountGF (kotno, Food, Beverage, Tips) VALUES (?, ?, ?, 0) "
+                           "ON CONFLICT (kotno) DO UPDATE SET Food = excluded.Food, Beverage = excluded.Beverage"),
+            {h.bill, foodPct.toSql(), beveragePct.toSql()});
+    const QString gift = giftShopWord(), second = secondBlockWord().toUpper();
+    const RecordSet blocks = db.query(
+        QStringLiteral("SELECT UPPER(foodtype) AS block, COUNT(*) AS n, COALESCE(SUM(totalprice), 0) AS total "
+                       "FROM salesGF WHERE kotno = ? AND cancel = 'N' AND UPPER(foodtype) IN (?, ?) "
+                       "GROUP BY UPPER(foodtype)"),
+        {h.bill, gift, second});
+    int giftLines = 0, secondLines = 0;
+    Money giftTotal, secondTotal;
+    for (int i = 0; i < blocks.rowCount(); ++i) {
+        const bool first = variantText(blocks.at(i, 0)) == gift;
+        (first ? giftLines : secondLines) = qRound(variantNumber(blocks.at(i, 1)));
+        (first ? giftTotal : secondTotal) = blocks.moneyAt(i, 2);
+    }
+    // Both blocks take the food percentage, each discount to the poisa.
+    pos::BillState& s = p.state;
+    s = pos::BillState{};
+    s.FoodGross = giftTotal;
+    s.BeverageGross = secondTotal;
+    s.FoodDiscount = percent(giftTotal, foodPct).roundToPoisa();
+    s.BeverageDiscount = percent(secondTotal, foodPct).roundToPoisa();
+    s.BillGross = giftTotal + secondTotal;
+    s.BillDiscount = s.FoodDiscount + s.BeverageDiscount;
+    s.BillNet = s.BillGross - s.BillDiscount;
+    p.foodPct = foodPct;
+    p.beveragePct = beveragePct;
+
+    // The block rows are numbered around the item rows as the bill has
+    // always printed them: the second block starts after the first block's
+    // rows and a gap of one where the first has no discount rows.
+    const QString kFirst = QStringLiteral("FD9999"), kSecond = QStringLiteral("BG9999");
+    int n = 1;
+    int secondStart = 0;
+    QVector<Row> rows;
+    const QString now = timeText();
+    auto line = [&](const QString& code, const QVariant& name, const QVariant& amount) {
+        Row r;
+        r.set("itemcode", code)
+            .set("kotno", h.bill)
+            .set("itemname", name)
+            .set("quentity", QVariant())
+            .set("unitprice", QVariant())
+            .set("totalprice", amount)
+            .set("date", h.date)
+            .set("tableno", h.table)
+            .set("roomno", h.roomNo)
+            .set("waiterno", h.waiter)
+            .set("time", h.serviceType)
+            .set("entrytime", now)
+            .set("itementryuser", clerk.userId)
+            .set("printuser", clerk.userId)
+            .set("KotMain", h.kotNo.trimmed().toLongLong())
+            .set("person", h.staffId)
+            .set("sin", n++);
+        rows << r;
+    };
+    if (giftLines > 0) {
+        n += giftLines;
+        line(kFirst, QVariant(), QVariant());
+        line(kFirst, QStringLiteral("Summary of housekeeping total ................"), giftTotal.toSql());
+        if (!s.FoodDiscount.isZero()) {
+            line(kFirst, QStringLiteral("housekeeping discount       ............. % ") + foodPct.toString(),
+                 (-s.FoodDiscount).toSql());
+            line(kFirst, QStringLiteral("Sub total of housekeeping ........................"),
+                 (giftTotal - s.FoodDiscount).toSql());
+        } else {
+            ++n;
+        }
+    } else {
+        ++n;
+    }
+    line(kSecond, QVariant(), QVariant());
+    line(kSecond, QVariant(), QVariant());
+    if (secondLines > 0) {
+        secondStart = n - 1;
+        n += secondLines;
+        line(kSecond, QVariant(), QVariant());
+        line(kSecond, QStringLiteral("Summary of Beverage ................."), secondTotal.toSql());
+        if (!s.BeverageDiscount.isZero()) {
+            line(kSecond, QStringLiteral("Beverage Discount  ................... % ") + foodPct.toString(),
+                 (-s.BeverageDiscount).toSql());
+            line(kSecond, QStringLiteral("Total of Beverage ........................."),
+                 (secondTotal - s.BeverageDiscount).toSql());
+        }
+    }
+
+    db.exec(QStringLiteral("DELETE FROM SalesSubGF WHERE kotno = ?"), {h.bill});
+    db.exec(QStringLiteral(
+                "INSERT INTO SalesSubGF (itemcode, kotno, itemname, quentity, unitprice, totalprice, date, tableno, "
+                "roomno, waiterno, time, entrytime, itementryuser, printuser, KotMain, person, sin) "
+                "SELECT itemcode, kotno, itemname, quentity, unitprice, totalprice, date, tableno, roomno, waiterno, "
+                "time, entrytime, itementryuser, printuser, KotMain, person, "
+                "CASE WHEN UPPER(foodtype) = ? THEN 0 ELSE CAST(? AS INTEGER) END + "
+                "ROW_NUMBER() OVER (PARTITION BY UPPER(foodtype) ORDER BY entrytime, LineId) "
+                "FROM salesGF WHERE kotno = ? AND cancel = 'N' AND UPPER(foodtype) IN (?, ?)"),
+            {gift, secondStart, h.bill, gift, second});
+    insertRows(db, QStringLiteral("SalesSubGF"), rows);
+    p.orderNoList = orderNoListOf(db, h.bill);
+}
+
+}  // namespace
+
+const pos::Desk& giftShopDesk()
+{
+    static const pos::Desk d = describeGiftShop();
+    return d;
+}
+
+void registerGiftShop()
+{
+    registerGiftShopSchema();
+    // The day close asks salesGF itself (" Gift Shop Bill is pending...");
+    // the purge takes the settled bills, their lines and headers.
+    const pos::Desk& d = giftShopDesk();
+    admin::registerPurgedOutlet(d.id.key, {d.bills.settledTable, d.orders.linesTable, d.bills.headerTable});
+}
+
+// ---- the table box
+
+bool isTableText(const QString& text)
+{
+    const QString t = text.trimmed().toUpper();
+    if (digitsOnly().match(t).hasMatch())
+        return t.size() <= 9;
+    return walkInLabel().match(t).hasMatch();
+}
+
+QString badLabelMessage()
+{
+    return QStringLiteral("A walk-in label is one letter followed by digits (W1, C25)...!!!");
+}
+
+TableText checkTableText(Database& db, const QString& typed)
+{
+    TableText r;
+    const QString t = typed.trimmed().toUpper();
+    if (t.isEmpty() || t == QLatin1String("0"))
+        return r;
+    if (digitsOnly().match(t).hasMatch()) {
+        if (t.size() < 3) {
+            r.kind = TableText::Short;
+            return r;
+        }
+        bool ok = false;
+        const qint64 n = t.toLongLong(&ok);
+        r.room = ok && n <= std::numeric_limits<int>::max() ? int(n) : 0;
+        r.text = QString::number(n);
+        r.kind = r.room > 0 && db.exists(QStringLiteral("SELECT 1 FROM Master WHERE gust = 1 AND roomno = ?"), {r.room})
+                     ? TableText::Room
+                     : TableText::NotOccupied;
+        return r;
+    }
+    r.text = t;
+    if (t.startsWith(QLatin1Char('R'))) {
+        r.kind = TableText::RoomPrefix;
+        return r;
+    }
+    r.kind = isTableText(t) ? TableText::WalkIn : TableText::BadLabel;
+    return r;
+}
+
+RecordSet openLines(Database& db, const QString& table)
+{
+    Params p;
+    const QString cond = tableLines(QStringLiteral("closer"), table.trimmed().toUpper(), p);
+    return db.query(QStringLiteral("SELECT tableno, kotno, KotMain, itemcode, itemname, quentity, unitprice, "
+                                   "totalprice, waiterno, person, closer, date, time, itemcode AS itemcode2, LineId "
+                                   "FROM salesGF WHERE %1 ORDER BY entrytime, LineId")
+                        .arg(cond),
+                    p);
+}
+
+qint64 nextBillProposal(Database& db)
+{
+    return db.scalar(QStringLiteral("SELECT COALESCE(MAX(kotno), 0) + 1 FROM salesGF")).toLongLong();
+}
+
+std::vector<OpenBill> openBills(Database& db)
+{
+    const RecordSet rs = db.query(
+        QStringLiteral("SELECT tableno, COALESCE(SUM(totalprice), 0) AS amount FROM salesGF "
+                       "WHERE paid = 'N' AND cancel = 'N' GROUP BY kotno, tableno, roomno, date, time, waiterno "
+                       "ORDER BY tableno, kotno"));
+    std::vector<OpenBill> out;
+    for (int i = 0; i < rs.rowCount(); ++i)
+        out.push_back({variantText(rs.at(i, 0)), rs.moneyAt(i, 1)});
+    return out;
+}
+
+bool staffExists(Database& db, const QString& typed)
+{
+    bool ok = false;
+    const int id = typed.trimmed().toInt(&ok);
+    return ok && db.exists(QStringLiteral("SELECT 1 FROM tblWaiter WHERE waiterno = ?"), {id});
+}
+
+// ---- the catalogue lists
+
+QStringList giftItems(Database& db, const QString& nameStart, const QString& separator)
+{
+    const RecordSet rs =
+        nameStart.isEmpty()
+            ? db.query(QStringLiteral("SELECT repname, repid FROM Menu WHERE foodtype = ? ORDER BY repname"),
+                       {giftShopWord()})
+            : db.query(QStringLiteral("SELECT repname, repid FROM Menu WHERE foodtype = ? "
+                                      "AND SUBSTR(repname, 1, CAST(? AS INTEGER)) = ? ORDER BY repname"),
+                       {giftShopWord(), int(nameStart.size()), nameStart});
+    QStringList l;
+    for (int i = 0; i < rs.rowCount(); ++i)
+        l << variantText(rs.at(i, 0)) + separator + variantText(rs.at(i, 1)).trimmed();
+    return l;
+}
+
+QStringList itemsByCode(Database& db, const QString& codeStart)
+{
+    const QString c = codeStart.trimmed().toUpper();
+    const RecordSet rs = db.query(QStringLiteral("SELECT repname, repid FROM Menu WHERE "
+                                                 "UPPER(SUBSTR(repid, 1, CAST(? AS INTEGER))) = ? ORDER BY repname"),
+                                  {int(c.size()), c});
+    QStringList l;
+    for (int i = 0; i < rs.rowCount(); ++i)
+        l << variantText(rs.at(i, 0)) + QLatin1Char(' ') + variantText(rs.at(i, 1)).trimmed();
+    return l;
+}
+
+Item itemByCode(Database& db, const QString& code)
+{
+    return itemOf(db.query(QStringLiteral("SELECT repid, repname, price, foodtype, kitchen FROM Menu "
+                                          "WHERE UPPER(repid) = ? ORDER BY repid LIMIT 1"),
+                           {code.trimmed().toUpper()}));
+}
+
+Item giftItemByName(Database& db, const QString& name)
+{
+    return itemOf(db.query(QStringLiteral("SELECT repid, repname, price, foodtype, kitchen FROM Menu "
+                                          "WHERE foodtype = ? AND repname = ? ORDER BY repid LIMIT 1"),
+                           {giftShopWord(), name.trimmed()}));
+}
+
+// ---- order lines
+
+Money maxQuantity() { return Money::fromTaka(100000); }
+
+std::function<void()>& afterLineHeldHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
+LineResult addLine(Database& db, const OrderLine& in, const ClerkContext& clerk)
+{
+    LineResult r;
+    if (in.quantity <= Money() || in.quantity > maxQuantity()) {
+        r.kind = LineResult::BadQuantity;
+        return r;
+    }
+    const QString table = in.table.trimmed().toUpper();
+    if (!isTableText(table)) {
+        r.kind = LineResult::BadTable;
+        return r;
+    }
+    bool ok = false;
+    const qint64 orderNo = in.orderNo.trimmed().toLongLong(&ok);
+    if (!ok) {
+        r.kind = LineResult::OrderNoNotNumber;
+        return r;
+    }
+    const QString code = in.itemCode.trimmed().toUpper();
+    db.retrying([&] {
+        r = LineResult{};
+        Transaction t(db);
+        const Item item = itemByCode(db, code);
+        if (!item.found) {
+            r.kind = LineResult::UnknownItem;
+            return;
+        }
+        r.rate = item.price;
+        qint64 bill = in.bill;
+        if (bill > 0) {
+            // The bill's lines held: a second workstation adding the same item
+            // waits here and then finds it on the bill.
+            if (db.exec(QStringLiteral("UPDATE salesGF SET paid = paid WHERE kotno = ? AND paid = 'N'"), {bill}) == 0) {
+                r.kind = LineResult::BillClosed;
+                return;
+            }
+            if (afterLineHeldHook())
+                afterLineHeldHook()();
+            const RecordSet same = db.query(
+                QStringLiteral("SELECT LineId, quentity, unitprice FROM salesGF WHERE kotno = ? AND itemcode = ?"),
+                {bill, code});
+            if (!same.isEmpty()) {
+                r.kind = LineResult::AlreadyOnBill;
+                r.bill = bill;
+                r.lineId = qRound64(same.number("LineId"));
+                r.quantity = same.money("quentity");
+                r.rate = same.money("unitprice");
+                return;
+            }
+        } else {
+            bill = db.nextNumber(QStringLiteral("salesGF.kotno"), QStringLiteral("SELECT MAX(kotno) FROM salesGF"));
+            if (afterLineHeldHook())
+                afterLineHeldHook()();
+        }
+        const qint64 lineId =
+            db.nextNumber(QStringLiteral("salesGF.LineId"), QStringLiteral("SELECT MAX(LineId) FROM salesGF"));
+        Row line;
+        line.set("itemcode", code)
+            .set("kotno", bill)
+            .set("itemname", item.name)
+            .set("quentity", in.quantity)
+            .set("unitprice", item.price)
+            .set("totalprice", item.price.times(in.quantity))
+            .set("date", clerk.businessDate)
+            .set("tableno", table)
+            .set("roomno", 0)
+            .set("waiterno", in.waiter.isEmpty() ? giftShopWord() : in.waiter)
+            .set("time", in.serviceType)
+            .set("closer", "N")
+            .set("paid", "N")
+            .set("cancel", "N")
+            .set("staffno", kStaffNo)
+            .set("billprint", "N")
+            .set("entrytime", timeText())
+            .set("itementryuser", clerk.userId)
+            .set("printuser", "Nil")
+            .set("KotMain", orderNo)
+            .set("person", in.staffId)
+            .set("foodtype", item.foodType)
+            .set("kitchen", item.kitchen)
+            .set("discount", Money())
+            .set("disAmt", Money())
+            .set("LineId", lineId);
+        insertRow(db, QStringLiteral("salesGF"), line);
+        t.commit();
+        r.bill = bill;
+        r.lineId = lineId;
+    });
+    return r;
+}
+
+ChangeResult editLine(Database& db, qint64 lineId, Money quantity, int staffId, const AuditTexts& audit,
+                      const ClerkContext& clerk)
+{
+    if (lineId <= 0)
+        return ChangeResult::NoLine;
+    if (quantity <= Money() || quantity > maxQuantity())
+        return ChangeResult::BadQuantity;
+    ChangeResult r = ChangeResult::Done;
+    db.retrying([&] {
+        r = ChangeResult::Done;
+        Transaction t(db);
+        const RecordSet rs =
+            db.query(QStringLiteral("SELECT quentity, unitprice, person FROM salesGF WHERE LineId = ?"), {lineId});
+        if (rs.isEmpty()) {
+            r = ChangeResult::NoLine;
+            return;
+        }
+        if (rs.money("quentity") == quantity && qRound(rs.number("person")) == staffId) {
+            r = ChangeResult::Unchanged;
+            return;
+        }
+        // The line's own rate makes its total, whatever the boxes last showed.
+        const Money rate = rs.money("unitprice");
+        db.exec(QStringLiteral("UPDATE salesGF SET quentity = ?, totalprice = ?, person = ? WHERE LineId = ?"),
+                {quantity.toSql(), rate.times(quantity).toSql(), staffId, lineId});
+        writeAudit(db, clerk, giftShopDesk().orders.auditItemEdit, audit.action, audit.what);
+        t.commit();
+    });
+    return r;
+}
+
+ChangeResult cancelLine(Database& db, qint64 bill, qint64 lineId)
+{
+    if (lineId <= 0 || bill <= 0)
+        return ChangeResult::NoLine;
+    ChangeResult r = ChangeResult::Done;
+    db.retrying([&] {
+        r = ChangeResult::Done;
+        Transaction t(db);
+        db.exec(QStringLiteral("UPDATE salesGF SET paid = paid WHERE kotno = ?"), {bill});
+        const RecordSet rs = db.query(
+            QStringLiteral("SELECT COUNT(*) AS n, COALESCE(SUM(CASE WHEN LineId = ? THEN 1 ELSE 0 END), 0) AS mine "
+                           "FROM salesGF WHERE kotno = ?"),
+            {lineId, bill});
+        if (rs.number("mine") < 1) {
+            r = ChangeResult::NoLine;
+            return;
+        }
+        if (rs.number("n") <= 1) {
+            r = ChangeResult::LastLine;
+            return;
+        }
+        db.exec(QStringLiteral("DELETE FROM salesGF WHERE LineId = ? AND kotno = ?"), {lineId, bill});
+        t.commit();
+    });
+    return r;
+}
+
+// ---- the bill page
+
+QString roomGuests(Database& db, int room, const QString& separator)
+{
+    const RecordSet rs =
+        db.query(QStringLiteral("SELECT gname2, fname, lname FROM MasterSub WHERE gust = 1 AND roomno = ?"), {room});
+    QStringList names;
+    for (int i = 0; i < rs.rowCount(); ++i) {
+        const QString t = variantText(rs.at(i, 0)), f = variantText(rs.at(i, 1)), l = variantText(rs.at(i, 2));
+        if (t.isEmpty() && f.isEmpty() && l.isEmpty())
+            continue;
+        names << t + QStringLiteral("  ") + f + QStringLiteral("  ") + l;
+    }
+    return names.join(separator);
+}
+
+RecalledBill recallBill(Database& db, const QString& typed)
+{
+    RecalledBill r;
+    const QString table = typed.trimmed().toUpper();
+    int room = 0;
+    if (digitsOnly().match(table).hasMatch())
+        room = table.size() <= 9 ? table.toInt() : 0;
+    if (room > 0) {
+        r.guests = roomGuests(db, room, QStringLiteral(", "));
+        r.guestsFound = !r.guests.isEmpty();
+    }
+    Params p;
+    const QString cond = tableLines(QStringLiteral("paid"), table, p);
+    const RecordSet rs = db.query(QStringLiteral("SELECT kotno, KotMain, person, waiterno, date, roomno, time "
+                                                 "FROM salesGF WHERE %1 ORDER BY kotno, LineId LIMIT 1")
+                                      .arg(cond),
+                                  p);
+    if (rs.isEmpty()) {
+        r.kind = RecalledBill::WrongTable;
+        return r;
+    }
+    r.head.bill = qRound64(rs.number("kotno"));
+    r.head.kotNo = rs.text("KotMain").trimmed();
+    r.head.staffId = qRound(rs.number("person"));
+    r.head.waiter = rs.text("waiterno");
+    r.head.date = rs.date("date");
+    r.head.roomNo = qRound(rs.number("roomno"));
+    r.head.serviceType = rs.text("time");
+    r.head.table = table;
+    const RecordSet disc =
+        db.query(QStringLiteral("SELECT Food, Beverage FROM AllDiscountGF WHERE kotno = ?"), {r.head.bill});
+    if (!disc.isEmpty()) {
+        r.food = disc.money("Food");
+        r.beverage = disc.money("Beverage");
+    }
+    // A room in house bills at its stay's rates; anything else at srt2's.
+    const RecordSet stay = room > 0 ? db.query(QStringLiteral("SELECT service, tax FROM Master WHERE gust = 1 AND "
+                                                              "roomno = ? ORDER BY Rcard LIMIT 1"),
+                                               {room})
+                                    : RecordSet();
+    if (!stay.isEmpty()) {
+        r.servicePct = stay.money("service");
+        r.vatPct = stay.money("tax");
+    } else {
+        const pos::Rates rates = pos::deskRates(db, giftShopDesk());
+        r.servicePct = rates.service;
+        r.vatPct = rates.vat;
+        r.ratesFound = rates.found;
+    }
+    return r;
+}
+
+OkResult okBill(Database& db, const BillHead& h, Money foodPct, Money beveragePct, Pricing& p,
+                const ClerkContext& clerk)
+{
+    if (h.bill <= 0)
+        return OkResult::NoBill;
+    if (!pos::isValidPercent(foodPct) || !pos::isValidPercent(beveragePct))
+        return OkResult::BadPercent;
+    db.retrying([&] {
+        Transaction t(db);
+        buildBill(db, h, foodPct, beveragePct, p, clerk);
+        t.commit();
+    });
+    return OkResult::Done;
+}
+
+OkResult processBill(Database& db, const ProcessInput& in, Money foodPct, Money beveragePct, Pricing& p,
+                     const ClerkContext& clerk)
+{
+    const BillHead& h = in.head;
+    if (h.bill <= 0)
+        return OkResult::NoBill;
+    if (!pos::isValidPercent(foodPct) || !pos::isValidPercent(beveragePct))
+        return OkResult::BadPercent;
+    db.retrying([&] {
+        Transaction t(db);
+        buildBill(db, h, foodPct, beveragePct, p, clerk);
+        pos::BillState& s = p.state;
+        s.SerPercent = in.servicePct;
+        s.VatPercent = in.vatPct;
+        // Service and VAT to the poisa; the rate guards a gross of 0.
+        s.serVat(foodPct + beveragePct, 2);
+        p.total = s.BillGrandTotal.roundHalfUpToTaka();
+        const Money damount = (foodPct + beveragePct).isZero() ? Money() : s.BillDiscount;
+        db.exec(QStringLiteral(
+                    "INSERT INTO tblDiscountGF (date, tableno, kotno, drate, damount, totalcost, gtotal, service, tax, "
+                    "stotal, ttotal, serp, taxp, waiterno, time, roomno, userid, KotMain, fldExtra1, fldExtra2) "
+                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0) "
+                    "ON CONFLICT (kotno) DO UPDATE SET tableno = excluded.tableno, drate = excluded.drate, "
+                    "damount = excluded.damount, totalcost = excluded.totalcost, gtotal = excluded.gtotal, "
+                    "service = excluded.service, tax = excluded.tax, stotal = excluded.stotal, "
+                    "ttotal = excluded.ttotal, serp = excluded.serp, taxp = excluded.taxp, "
+                    "waiterno = excluded.waiterno, time = excluded.time, roomno = excluded.roomno, "
+                    "userid = excluded.userid"),
+                {h.date, h.table, h.bill, s.DiscountRate.toSql(), damount.toSql(), s.BillNet.toSql(),
+                 s.BillGross.toSql(), s.BillServiceAmt.toSql(), s.BillVatAmt.toSql(), s.BillSubTotal.toSql(),
+                 p.total.toSql(), in.servicePct.toString(), in.vatPct.toString(), h.waiter, h.serviceType, h.roomNo,
+                 clerk.userId, p.orderNoList});
+        // The lines printed, each with its share of the food discount to the
+        // poisa, in one statement.
+        db.exec(QStringLiteral("UPDATE salesGF SET printuser = ?, billprint = 'Y', discount = ?, "
+                               "disAmt = ROUND(totalprice * CAST(? AS NUMERIC) / 100, 2) WHERE kotno = ?"),
+                {clerk.userId, foodPct.toSql(), foodPct.toSql(), h.bill});
+        writeAudit(db, clerk, QStringLiteral("Gift Shop Bill Process"),
+                   QStringLiteral("Room: ") + h.table + QStringLiteral(", Order No.: ") + h.kotNo +
+                       QStringLiteral(", Waiter ID: ") + QString::number(h.staffId) + QStringLiteral(", Dis.: ") +
+                       in.discountText + QStringLiteral(" % , ") + in.note,
+                   QStringLiteral("Type : ") + h.serviceType + QStringLiteral(", Bill No.: ") +
+                       QString::number(h.bill) + QStringLiteral(", Net Amount: ") + s.BillNet.toString() +
+                       QStringLiteral(" Tk."));
+        t.commit();
+    });
+    return OkResult::Done;
+}
+
+// ---- the settlement
+
+QStringList allInHouseRooms(Database& db)
+{
+    return accounts::namesOf(db, QStringLiteral("SELECT Room_No FROM rlist WHERE gust = 1 ORDER BY Room_No"));
+}
+
+QStringList chargeRooms(Database& db)
+{
+    return accounts::namesOf(db,
+                             QStringLiteral("SELECT Room_No FROM rlist WHERE gust = 1 AND Room_Type <> ? AND Room_No <> ? "
+                                            "ORDER BY Room_No"),
+                             {QStringLiteral("PREMIUM ROOM-E"), 2000});
+}
+
+QStringList companyNames(Database& db)
+{
+    return accounts::namesOf(db,
+                             QStringLiteral("SELECT CA_NAME FROM ca_list WHERE CA_NO NOT IN (SELECT AccountNo FROM "
+                                            "CityAccountSettings WHERE SetName = ?) ORDER BY CA_NAME"),
+                             {QStringLiteral("GiftShopNonCompanyAccounts")});
+}
+
+bool roomInHouse(Database& db, int room)
+{
+    return db.exists(QStringLiteral("SELECT 1 FROM rlist WHERE Room_No = ? AND gust = 1"), {room});
+}
+
+bool companyExists(Database& db, const QString& name)
+{
+    return db.exists(QStringLiteral("SELECT 1 FROM ca_list WHERE CA_NAME = ?"), {name.trimmed()});
+}
+
+SettlementResult settleBill(Database& db, const Settlement& in, const ClerkContext& clerk)
+{
+    pos::Settlement s;
+    s.bill = in.bill;
+    s.payMode = in.payMode;
+    s.chargeTo = in.chargeTo;
+    s.table = in.table;
+    s.room = in.roomNo;
+    s.date = in.date;
+    s.waiter = in.waiter;
+    s.kotNo = in.kotNo;
+    s.orderType = in.serviceType;
+    s.amount = in.amount;
+    s.discountPct = in.discountPct;
+    s.discountAmount = in.discountAmount;
+    s.foodPct = in.foodPct;
+    s.remark = in.reason;
+    s.guestName = in.guestName;
+    // The receipt's company is what the charge-to box holds.
+    s.company = in.chargeTo.trimmed();
+    s.priceText = in.priceText;
+    s.netText = in.netText;
+    s.amountText = in.amountText;
+    s.kotList = in.pricing.orderNoList;
+    s.state = in.pricing.state;
+    s.folioTitle = in.waiter.isEmpty() ? giftShopWord() : in.waiter;
+    return pos::settleBill(db, giftShopDesk(), s, clerk);
+}
+
+}  // namespace hotel::giftshop

@@ -1,0 +1,239 @@
+#pragma once
+// The gift shop: a desk of the point-of-sale core (giftShopDesk(): its
+// tables, srt2 rates, bills received in parts, its pay-mode table with the
+// codes RC001 ... RM001, the folio code JSS03 without an outlet number, the
+// receipt prefix "S"), and what its order window does with it: the table
+// box (an in-house room or a walk-in label of a letter and digits), the
+// order lines with the bill number drawn inside the first line's
+// transaction, edit and cancel of one line by its id, the recall of an
+// unpaid bill, "&Ok" (the discount inputs and the printable lines),
+// "Process" (service charge, VAT, the whole-Taka total, the header and the
+// lines' discounts) and "Bill &Receive" through the core's one settlement.
+//
+// Each save is one transaction and returns a result kind; nothing here
+// shows anything, and the window prints after the commit. Every statement
+// count is fixed whatever the number of a bill's lines. Logic only.
+
+#include "pos/billstate.h"
+#include "pos/desk.h"
+#include "pos/settlement.h"
+#include "common/context.h"
+#include "common/db.h"
+#include "common/money.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+namespace hotel::giftshop {
+
+// What the other subsystems find the desk's rows by: salesGF.waiterno, the
+// catalogue's foodtype, city.Outlet.
+inline QString giftShopWord() { return QStringLiteral("GIFT SHOP"); }
+// The second block of the printable lines; no item of the catalogue has it.
+inline QString secondBlockWord() { return QStringLiteral("Pesk"); }
+constexpr int kStaffNo = 2;  // salesGF.staffno
+
+const pos::Desk& giftShopDesk();
+
+// The tables, the purge's and the day close's answers.
+void registerGiftShop();
+
+// ---- the table box
+
+// Enter in Room No.: what the text is.
+struct TableText {
+    enum Kind {
+        Nothing,      // empty or "0": nothing happens
+        Short,        // a number of fewer than three characters: the box is emptied
+        NotOccupied,  // "Room # " + room + " is not occupied room...!!!"
+        RoomPrefix,   // "Enter just room number...!!!"
+        BadLabel,     // a walk-in label that is not a letter followed by digits
+        Room,         // an in-house room
+        WalkIn,       // a walk-in label
+    };
+    Kind kind = Nothing;
+    int room = 0;
+    QString text;     // the table text: trimmed, upper case
+};
+TableText checkTableText(Database& db, const QString& typed);
+// The test of a table text without the in-house test (leaving the box with
+// the mouse, and the line save): a room number or a letter followed by digits.
+bool isTableText(const QString& text);
+QString badLabelMessage();
+
+// The open lines of a table (the order grid): tableno, kotno, KotMain,
+// itemcode, itemname, quentity, unitprice, totalprice, waiterno, person,
+// closer, date, time, itemcode, then LineId, in entry order.
+RecordSet openLines(Database& db, const QString& table);
+
+// New Entry's proposal for the bill and order number: the largest kotno + 1.
+// The first line's save draws the bill's own number.
+qint64 nextBillProposal(Database& db);
+
+struct OpenBill {
+    QString table;
+    Money amount;
+};
+// Every bill with unpaid lines, by table: one statement, no limit.
+std::vector<OpenBill> openBills(Database& db);
+
+bool staffExists(Database& db, const QString& typed);
+
+// ---- the catalogue lists
+
+// "name<separator>code" of the gift-shop items whose name begins with the
+// text (all of them for an empty text), by name.
+QStringList giftItems(Database& db, const QString& nameStart, const QString& separator = QStringLiteral(" "));
+// Every item of the catalogue, of any food type, whose code begins with the text.
+QStringList itemsByCode(Database& db, const QString& codeStart);
+struct Item {
+    bool found = false;
+    QString code, name, foodType, kitchen;
+    Money price;
+};
+Item itemByCode(Database& db, const QString& code);          // any food type
+Item giftItemByName(Database& db, const QString& name);      // the gift-shop items only
+
+// ---- order lines
+
+struct OrderLine {
+    QString table;          // txtTableNo
+    qint64 bill = 0;        // txtOrderBillNo once a line is stored; 0: the first line draws it
+    QString orderNo;        // txtOrderKotNo
+    QString itemCode;       // txtItemCode
+    Money quantity;         // txtOredrQty
+    int staffId = 0;        // txtPAX
+    QString waiter;         // txtWaiterNo
+    QString serviceType;    // txtOrderTime
+};
+
+struct LineResult {
+    enum Kind {
+        Added,
+        AlreadyOnBill,      // the item is on the bill: its line and quantity given
+        BadTable,           // the table text is no room number and no walk-in label
+        UnknownItem,        // the catalogue has no such item (any more)
+        BadQuantity,        // 0 or less, or past the bound
+        OrderNoNotNumber,   // "Please Insert Numeric Value...."
+        BillClosed,         // the bill was settled meanwhile
+    };
+    Kind kind = Added;
+    qint64 bill = 0;
+    qint64 lineId = 0;
+    Money quantity;         // AlreadyOnBill: the stored quantity
+    Money rate;             // the stored or catalogue price
+};
+Money maxQuantity();
+LineResult addLine(Database& db, const OrderLine& line, const ClerkContext& clerk);
+// Runs inside addLine after the bill's lines were held or its number drawn
+// (tests let a second workstation in there).
+std::function<void()>& afterLineHeldHook();
+
+struct AuditTexts {
+    QString action, what;
+};
+enum class ChangeResult { Done, Unchanged, NoLine, LastLine, BadQuantity };
+// One line, by its id: the new quantity at the line's own rate and the staff
+// id, with the "Gift Shop Item Edit" audit row; nothing written and no audit
+// when neither changed.
+ChangeResult editLine(Database& db, qint64 lineId, Money quantity, int staffId, const AuditTexts& audit,
+                      const ClerkContext& clerk);
+// One line of the bill, by its id; never the bill's last line, never a line
+// of another bill (a placeholder row has no id).
+ChangeResult cancelLine(Database& db, qint64 bill, qint64 lineId);
+
+// ---- the bill page
+
+struct BillHead {
+    qint64 bill = 0;        // txtPrBillno
+    QDate date;             // txtdate
+    QString table;          // txtPrTableNo
+    int roomNo = 0;         // txtRoomNo
+    QString waiter;         // txtPrWaiter
+    QString serviceType;    // txtTime
+    QString kotNo;          // txtPrKotNo
+    int staffId = 0;        // txtPrPAX
+};
+
+struct RecalledBill {
+    enum Kind { Loaded, WrongTable /* "Your table no is wrong, select another table...!!!" */ };
+    Kind kind = Loaded;
+    BillHead head;
+    QString guests;         // txtGuestName; empty with guestsFound false
+    bool guestsFound = false;
+    Money food, beverage;   // txtFoodDis, txtBeverageDis
+    // The bill's service charge and VAT percentages: the stay's for a room
+    // in house, else srt2's (never the previous bill's).
+    Money servicePct, vatPct;
+    bool ratesFound = true; // false: srt2 has no row (both 0)
+};
+// Enter in the bill page's Room No.: the table's unpaid bill (the lowest
+// number when it has several).
+RecalledBill recallBill(Database& db, const QString& table);
+
+// The in-house guests of a room: title, two blanks, first name, two blanks,
+// last name, joined by `separator`; a guest with no name part is skipped.
+QString roomGuests(Database& db, int room, const QString& separator);
+
+struct Pricing {
+    pos::BillState state;   // the blocks' totals, then service, VAT and rate
+    Money foodPct, beveragePct;
+    Money total;            // ttotal: net + service + VAT to the whole Taka
+    QString orderNoList;    // the bill's order numbers, ascending, joined by ", "
+};
+enum class OkResult { Done, NoBill /* "Enter the table No...!!!" */, BadPercent };
+// "&Ok": the discount inputs stored and the printable lines rebuilt (one
+// delete, one insert of the item rows, one of the block rows), in one
+// transaction; the blocks' totals into `p`. Both blocks take the food %.
+OkResult okBill(Database& db, const BillHead& h, Money foodPct, Money beveragePct, Pricing& p,
+                const ClerkContext& clerk);
+
+struct ProcessInput {
+    BillHead head;
+    Money servicePct, vatPct;   // ServicePercent, VatPercent
+    QString discountText;       // txtDiscount as shown, for the audit text
+    QString note;               // "Dont Add Service + VAT" after that button
+};
+// "Process": "&Ok" again, then service charge, VAT and the whole-Taka total,
+// the header (inserted or rewritten), the lines marked printed with their
+// discount (one statement) and the audit row, in one transaction.
+OkResult processBill(Database& db, const ProcessInput& in, Money foodPct, Money beveragePct, Pricing& p,
+                     const ClerkContext& clerk);
+
+// ---- the settlement
+
+// In-house rooms for the charge-to box: all of them, and the short list
+// (no room 2000, no "PREMIUM ROOM-E"); the company names (the excluded card
+// and bank accounts left out).
+QStringList allInHouseRooms(Database& db);
+QStringList chargeRooms(Database& db);
+QStringList companyNames(Database& db);
+bool roomInHouse(Database& db, int room);
+bool companyExists(Database& db, const QString& name);
+
+struct Settlement {
+    qint64 bill = 0;          // txtPrBillno
+    QString payMode;          // cboPay
+    QString chargeTo;         // cbocharge
+    QString table;            // txtPrTableNo
+    int roomNo = 0;           // txtRoomNo
+    QDate date;               // txtdate
+    QString waiter;           // txtPrWaiter
+    QString kotNo;            // txtPrKotNo
+    QString serviceType;      // txtTime
+    Money amount;             // txtAmount: received now
+    Money discountPct;        // txtDiscount
+    Money discountAmount;     // txtDisamount
+    Money foodPct;            // txtFoodDis
+    QString reason;           // txtRestCancel
+    QString guestName;        // txtGuestName
+    QString priceText, netText, amountText;  // as shown, for the audit text
+    Pricing pricing;          // the last "Process"
+};
+using pos::SettlementResult;
+SettlementResult settleBill(Database& db, const Settlement& s, const ClerkContext& clerk);
+
+}  // namespace hotel::giftshop

@@ -1,0 +1,151 @@
+#include "reports.h"
+
+#include "giftshop.h"
+
+#include "common/reportschema.h"
+
+namespace hotel::giftshop {
+
+namespace {
+
+QString caption(const QDate& first, const QDate& last)
+{
+    return QStringLiteral("From ") + first.toString(QStringLiteral("dd-MMM-yyyy")) + QStringLiteral(" To ") +
+           last.toString(QStringLiteral("dd-MMM-yyyy"));
+}
+
+struct PostingOption {
+    const char* control;
+    const char* templ;
+    QStringList payments;
+    bool exclude;
+};
+
+const QVector<PostingOption>& postingOptions()
+{
+    static const QVector<PostingOption> o = {
+        {"OptionLaundry", "rptGiftShopControl.rpt", {}, false},
+        {"OptionResReport", "rptGiftShop_Detail.rpt", {"Void", "Complimentary", "House Use"}, true},
+        {"OptCash", "rptGiftShop_Detail.rpt", {"Cash"}, false},
+        {"OptCard", "rptGiftShop_Detail.rpt", {"Credit Card"}, false},
+        {"OptCompany", "rptGiftShop_Detail.rpt", {"Credit"}, false},
+        {"OptionComplementary", "rptGiftShop_Detail.rpt", {"Complimentary"}, false},
+        {"OptionHouseUse", "rptGiftShop_Detail.rpt", {"House Use"}, false},
+        {"OptionVoid", "rptGiftShop_Detail.rpt", {"Void"}, false},
+    };
+    return o;
+}
+
+}  // namespace
+
+const QVector<ReportOptionName>& giftShopReportOptions()
+{
+    static const QVector<ReportOptionName> o = {
+        {"OptionLaundry", "Gift Shop Control Chart"},
+        {"OptionResReport", "Gift Shop Report"},
+        {"OptCash", "Cash Report"},
+        {"OptCard", "Credit Card Report"},
+        {"OptCompany", "Company Report"},
+        {"OptionComplementary", "Complementary Report"},
+        {"OptionHouseUse", "House Use Report"},
+        {"OptionVoid", "Void Report"},
+        {"Option2", "MENU PRINT"},
+        {"OptItemWiseDetails", "Item Wise Sales Report"},
+        {"OptItemWise", "Item Wise Summary"},
+        {"OptionIndividualItem", "INDIVIDUAL ITEM WISE SALES REPORT"},
+    };
+    return o;
+}
+
+QStringList soldItemNames(Database& db)
+{
+    const RecordSet rs = db.query(QStringLiteral("SELECT DISTINCT itemname FROM salesGF ORDER BY itemname"));
+    QStringList l{QStringLiteral("ALL")};
+    for (int i = 0; i < rs.rowCount(); ++i)
+        l << variantText(rs.at(i, 0));
+    return l;
+}
+
+report::ReportRequest giftShopReport(Database& db, const QString& control, const QDate& first, const QDate& last,
+                                     const QString& payModeSet, const QString& item)
+{
+    report::ReportRequest r;
+    r.windowTitle = QStringLiteral("House Keeping Report");
+    const QString period = caption(first, last);
+    for (const PostingOption& o : postingOptions()) {
+        if (control != QLatin1String(o.control))
+            continue;
+        r.templateName = QString::fromLatin1(o.templ);
+        QString cond;
+        Params p;
+        if (!o.payments.isEmpty()) {
+            QStringList marks;
+            for (const QString& m : o.payments) {
+                marks << QStringLiteral("?");
+                p << m;
+            }
+            cond = QStringLiteral("payment %1 (%2) AND ").arg(o.exclude ? QStringLiteral("NOT IN") : QStringLiteral("IN"),
+                                                           marks.join(QStringLiteral(", ")));
+        }
+        p << first << last;
+        r.selection = QStringLiteral("SELECT * FROM vwAllSalesGFTips WHERE %1date >= ? AND date <= ? ORDER BY itemid").arg(cond);
+        r.params = p;
+        r.formula(QStringLiteral("forDate"), period);
+        if (control == QLatin1String("OptionLaundry"))
+            r.formula(QStringLiteral("forReportName"),
+                      QStringLiteral("Date To Date Gift Shop Sales (Gift Shop Control Chart)"));
+        return r;
+    }
+    if (control == QLatin1String("Option2")) {
+        r.templateName = QStringLiteral("rptRestMenu.rpt");
+        r.selection = QStringLiteral("SELECT * FROM Menu WHERE foodtype IN (?) ORDER BY foodtype, repname");
+        r.params = {giftShopWord()};
+        r.formula(QStringLiteral("forRestName"), QStringLiteral("House Keeping Menu"));
+    } else if (control == QLatin1String("OptItemWiseDetails")) {
+        // Every line of the period, whatever its state.
+        r.templateName = QStringLiteral("rptDtoDGFItemWiseSales.rpt");
+        r.selection = QStringLiteral("SELECT * FROM salesGF WHERE date BETWEEN ? AND ? ORDER BY date, kotno");
+        r.params = {first, last};
+        r.formula(QStringLiteral("forTitle"), period).formula(QStringLiteral("forRestName"), giftShopWord());
+    } else if (control == QLatin1String("OptItemWise")) {
+        report::setParaDate(db, first, last);
+        r.templateName = QStringLiteral("rptGFDateWiseSlae.rpt");
+        r.selection = QStringLiteral("SELECT * FROM vwItemWiseSalesGF WHERE fldWorkstation = ? ORDER BY Name");
+        r.params = {db.workstation()};
+        r.formula(QStringLiteral("forTitle"), period).formula(QStringLiteral("forRestName"), giftShopWord());
+    } else if (control == QLatin1String("OptionIndividualItem")) {
+        report::setParaDate(db, first, last);
+        struct Set {
+            const char* button;
+            const char* name;
+            QStringList modes;
+        };
+        const Set sets[] = {{"OptItemWiseVoid", "Void", {"Void"}},
+                            {"OptItemWiseHU", "House Use", {"House Use"}},
+                            {"OptItemWiseCompl", "Complimentary", {"Complimentary"}}};
+        QString name;
+        QStringList modes = report::serviceRevenuePayModes();
+        bool oneItem = item != QLatin1String("ALL");
+        for (const Set& s : sets)
+            if (payModeSet == QLatin1String(s.button)) {
+                name = QString::fromLatin1(s.name);
+                modes = s.modes;
+                oneItem = false;
+            }
+        report::setRestPayModes(db, modes);
+        r.templateName = QStringLiteral("rptGFDateWiseSlaePesk.rpt");
+        r.formula(QStringLiteral("forTitle"), period).formula(QStringLiteral("forRestName"), name);
+        if (oneItem) {
+            r.selection = QStringLiteral(
+                "SELECT * FROM vwItemWiseSalesDetailsGF WHERE fldWorkstation = ? AND Name = ? ORDER BY sDate");
+            r.params = {db.workstation(), item};
+        } else {
+            r.selection = QStringLiteral("SELECT * FROM vwItemWiseSalesDetailsGF WHERE fldWorkstation = ? "
+                                         "ORDER BY sDate, Name");
+            r.params = {db.workstation()};
+        }
+    }
+    return r;
+}
+
+}  // namespace hotel::giftshop

@@ -1,0 +1,1103 @@
+#include "frmgforder.h"
+
+#include "admin/windows/winkit.h"
+#include "common/entry.h"
+#include "common/formkit.h"
+#include "common/globals.h"
+#include "common/helpers.h"
+#include "common/reportlaunch.h"
+#include "common/ui.h"
+#include "folio/moneyreceipt.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace hotel {
+
+using winkit::make;
+
+namespace {
+
+const QString kWarning = QStringLiteral("Warning");
+const QString kMessage = QStringLiteral("Message");
+const QString kEntryTab = QStringLiteral("Guest  Order Entry");
+const QString kBillTab = QStringLiteral("Guest Bill Receive");
+const QStringList kOpenCaptions = {"Room",    "Bill No",  "Order No", "Code", "Item Name", "Qty.",     "Unit Price", "Total Price",
+                                   "Service", "Staff Id", "closer",   "date", "time",      "itemcode", "LineId"};
+const QStringList kNewCaptions = {"Table",   "Sl No", "Bill No", "Code", "Service Name", "Qty.",     "Unit Price", "Total Price",
+                                  "Service", "Staff", "closer",  "date", "time",         "itemcode", "LineId"};
+constexpr int kLineIdColumn = 14;
+const int kWidths[] = {700, 800, 800, 800, 2000, 500, 900, 1000, 1000, 500};
+
+bool isNumber(const QString& text)
+{
+    bool ok = false;
+    text.trimmed().toDouble(&ok);
+    return ok;
+}
+
+void say(const QString& text, const QString& title, QWidget* focus = nullptr)
+{
+    ui::msgBox(text, ui::Icon::Information, title);
+    if (focus)
+        focus->setFocus();
+}
+
+bool ask(const QString& text)
+{
+    return ui::msgBox(text, ui::Icon::Question, kMessage, ui::Buttons::YesNo, ui::Answer::No) == ui::Answer::Yes;
+}
+
+void setWidths(QTableWidget* g)
+{
+    for (int c = 0; c < g->columnCount(); ++c) {
+        if (c < 10)
+            g->setColumnWidth(c, kWidths[c] / 15);
+        g->setColumnHidden(c, c >= 10);
+    }
+}
+
+QLineEdit* box(QWidget* parent, const char* name, bool readOnly = false)
+{
+    QLineEdit* e = make<QLineEdit>(parent, name);
+    e->setReadOnly(readOnly);
+    return e;
+}
+
+// A mode whose bill carries no service charge and no VAT.
+bool isFreeMode(const QString& m)
+{
+    const pos::PayModeRule* r = pos::payModeRule(giftshop::giftShopDesk(), m);
+    return r && r->freeOfServiceVat;
+}
+
+}  // namespace
+
+frmGFOrder::frmGFOrder(QWidget* parent) : Form(parent)
+{
+    setObjectName(QStringLiteral("frmGFOrder"));
+    setWindowTitle(QStringLiteral("Gift Shop Order"));
+    Pesk = make<QTabWidget>(this, "Pesk");
+    msgBillPending = winkit::grid(this, "msgBillPending", {QStringLiteral("Room"), QStringLiteral("Amount")});
+
+    // ---- the order page
+    auto* entry = new QWidget(Pesk);
+    auto* g = new QGridLayout(entry);
+    txtTableNo = box(entry, "txtTableNo");
+    txtPAX = box(entry, "txtPAX");
+    txtWaiterNo = make<QComboBox>(entry, "txtWaiterNo");
+    txtWaiterNo->setEditable(true);
+    txtWaiterNo->addItem(QStringLiteral("MINI BAR"));
+    txtItemCode = box(entry, "txtItemCode");
+    txtOrderItemName = box(entry, "txtOrderItemName");
+    txtOredrQty = box(entry, "txtOredrQty");
+    txtOrderRate = box(entry, "txtOrderRate", true);
+    txtOrderTotalPrice = box(entry, "txtOrderTotalPrice");
+    txtOrderTime = make<QComboBox>(entry, "txtOrderTime");
+    txtOrderTime->addItems({"GENTS", "LADIES", "KIDS", "OTHERS", "FOOD", "BEVERAGE"});
+    txtOrderBillNo = box(entry, "txtOrderBillNo", true);
+    txtOrderKotNo = box(entry, "txtOrderKotNo");
+    ListMenuTarvi = make<QListWidget>(entry, "ListMenuTarvi");
+    DataGrid1 = winkit::grid(entry, "DataGrid1", kOpenCaptions);
+    OptionHK = make<QRadioButton>(entry, "OptionHK", QStringLiteral("Mini Bar Menu"));
+    OptionMN = make<QRadioButton>(entry, "OptionMN", QStringLiteral("Mini Bar Menu"));
+    const std::pair<const char*, QWidget*> fields[] = {
+        {"Room No.", txtTableNo},        {"Staff Id", txtPAX},          {"Service", txtWaiterNo},
+        {"Item Code", txtItemCode},      {"Item Name", txtOrderItemName}, {"Quantity", txtOredrQty},
+        {"Rate", txtOrderRate},          {"Total Price", txtOrderTotalPrice}, {"Service Type", txtOrderTime},
+        {"Bill No.", txtOrderBillNo},    {"Order No.", txtOrderKotNo}};
+    int row = 0, col = 0;
+    for (const auto& [caption, w] : fields) {
+        g->addWidget(new QLabel(QString::fromLatin1(caption), entry), row, col);
+        g->addWidget(w, row, col + 1);
+        col += 2;
+        if (col == 6) {
+            col = 0;
+            ++row;
+        }
+    }
+    ++row;
+    g->addWidget(new QLabel(QStringLiteral("Gift Shop"), entry), row, 0);
+    g->addWidget(OptionHK, row, 2);
+    g->addWidget(OptionMN, row++, 3);
+    g->addWidget(ListMenuTarvi, row, 0, 1, 2);
+    g->addWidget(DataGrid1, row++, 2, 1, 4);
+    cmdNewtable = make<QPushButton>(entry, "cmdNewtable", QStringLiteral("&New Entry"));
+    cmdSavetable = make<QPushButton>(entry, "cmdSavetable", QStringLiteral("&Close Order"));
+    cmdUpdate = make<QPushButton>(entry, "cmdUpdate", QStringLiteral("&Continue Order"));
+    cmdItemEdit = make<QPushButton>(entry, "cmdItemEdit", QStringLiteral("&Item Edit"));
+    cmdItemcancel = make<QPushButton>(entry, "cmdItemcancel", QStringLiteral("Item &Cancel"));
+    cmdCanceltable = make<QPushButton>(entry, "cmdCanceltable", QStringLiteral("&Order Cancel"));
+    cmdExit = make<QPushButton>(entry, "cmdExit", QStringLiteral("C&lose"));
+    cmdRef2 = make<QPushButton>(entry, "cmdRef2", QStringLiteral("&Refresh"));
+    auto* entryButtons = new QHBoxLayout;
+    for (QPushButton* b : {cmdNewtable, cmdSavetable, cmdUpdate, cmdItemEdit, cmdItemcancel, cmdCanceltable, cmdExit, cmdRef2})
+        entryButtons->addWidget(b);
+    g->addLayout(entryButtons, row, 0, 1, 6);
+    Pesk->addTab(entry, kEntryTab);
+
+    // ---- the bill page
+    auto* bill = new QWidget(Pesk);
+    auto* h = new QGridLayout(bill);
+    txtPrTableNo = box(bill, "txtPrTableNo");
+    txtGuestName = box(bill, "txtGuestName");
+    txtPrBillno = box(bill, "txtPrBillno", true);
+    txtPrKotNo = box(bill, "txtPrKotNo", true);
+    txtPrWaiter = box(bill, "txtPrWaiter", true);
+    txtPrPAX = box(bill, "txtPrPAX", true);
+    txtTime = box(bill, "txtTime", true);
+    txtdate = box(bill, "txtdate", true);
+    txtRoomNo = box(bill, "txtRoomNo", true);
+    txtFoodDis = box(bill, "txtFoodDis");
+    txtBeverageDis = box(bill, "txtBeverageDis");
+    txtTotalPrice = box(bill, "txtTotalPrice", true);
+    txtAmount = box(bill, "txtAmount");
+    txtBalance = box(bill, "txtBalance");
+    txtDiscount = box(bill, "txtDiscount");
+    txtDisamount = box(bill, "txtDisamount");
+    txtnet = box(bill, "txtnet", true);
+    for (QLineEdit* e : {txtBalance, txtDiscount, txtDisamount, txtBeverageDis, txtPrWaiter, txtdate, txtRoomNo, txtTime})
+        e->hide();
+    cboPay = make<QComboBox>(bill, "cboPay");
+    cboPay->addItems(pos::listedPayModes(giftshop::giftShopDesk()));
+    cbocharge = make<QComboBox>(bill, "cbocharge");
+    Label3 = make<QLabel>(bill, "Label3", QStringLiteral("Charge To "));
+    lblgName = make<QLabel>(bill, "lblgName");
+    m_reason = make<QGroupBox>(bill, "fraRestCancel", QStringLiteral("Reason"));
+    txtRestCancel = box(m_reason, "txtRestCancel");
+    (new QVBoxLayout(m_reason))->addWidget(txtRestCancel);
+    m_reason->hide();
+    DataGrid2 = winkit::grid(bill, "DataGrid2", kOpenCaptions);
+    const std::pair<const char*, QWidget*> billFields[] = {
+        {"Room No.", txtPrTableNo},   {"Guest Name ", txtGuestName}, {"Bill No.", txtPrBillno},
+        {"Order No.", txtPrKotNo},    {"Staff Id", txtPrPAX},        {"Discount %", txtFoodDis},
+        {"Total Price ", txtTotalPrice}, {"Net. Amount ", txtnet},   {"Amount ", txtAmount},
+        {"Pay Mode ", cboPay}};
+    row = 0;
+    col = 0;
+    for (const auto& [caption, w] : billFields) {
+        h->addWidget(new QLabel(QString::fromLatin1(caption), bill), row, col);
+        h->addWidget(w, row, col + 1);
+        col += 2;
+        if (col == 6) {
+            col = 0;
+            ++row;
+        }
+    }
+    ++row;
+    h->addWidget(Label3, row, 0);
+    h->addWidget(cbocharge, row, 1);
+    h->addWidget(lblgName, row++, 2, 1, 4);
+    h->addWidget(m_reason, row++, 0, 1, 6);
+    h->addWidget(DataGrid2, row++, 0, 1, 6);
+    cmdOk = make<QPushButton>(bill, "cmdOk", QStringLiteral("&Ok"));
+    cmdBillPrintDont = make<QPushButton>(bill, "cmdBillPrintDont", QStringLiteral("Don't Add Ser+VAT"));
+    cmdBillPrint = make<QPushButton>(bill, "cmdBillPrint", QStringLiteral("Process"));
+    cmdPreview = make<QPushButton>(bill, "cmdPreview", QStringLiteral("Bill &Preview"));
+    cmdPreview->hide();  // the bill prints only as the report window's duplicate
+    cmdSave = make<QPushButton>(bill, "cmdSave", QStringLiteral("Bill &Receive"));
+    cmdClose = make<QPushButton>(bill, "cmdClose", QStringLiteral("Close"));
+    cmdRef = make<QPushButton>(bill, "cmdRef", QStringLiteral("&Refresh"));
+    auto* billButtons = new QHBoxLayout;
+    for (QPushButton* b : {cmdOk, cmdBillPrintDont, cmdBillPrint, cmdSave, cmdClose, cmdRef})
+        billButtons->addWidget(b);
+    h->addLayout(billButtons, row, 0, 1, 6);
+    Pesk->addTab(bill, kBillTab);
+
+    auto* top = new QHBoxLayout(this);
+    top->addWidget(Pesk, 4);
+    auto* side = new QVBoxLayout;
+    side->addWidget(new QLabel(QStringLiteral("Bill Pending"), this));
+    side->addWidget(msgBillPending);
+    top->addLayout(side, 1);
+
+    // ---- events
+    onClick(cmdNewtable, this, &frmGFOrder::cmdNewtable_Click);
+    onClick(cmdSavetable, this, &frmGFOrder::cmdSavetable_Click);
+    onClick(cmdUpdate, this, &frmGFOrder::cmdUpdate_Click);
+    onClick(cmdItemEdit, this, &frmGFOrder::cmdItemEdit_Click, QStringLiteral("The item could not be changed"));
+    onClick(cmdItemcancel, this, &frmGFOrder::cmdItemcancel_Click, QStringLiteral("The item could not be cancelled"));
+    onClick(cmdExit, this, &frmGFOrder::cmdExit_Click);
+    onClick(cmdRef2, this, &frmGFOrder::cmdRef2_Click);
+    onClick(cmdOk, this, &frmGFOrder::cmdOk_Click, QStringLiteral("The discount could not be stored"));
+    onClick(cmdBillPrintDont, this, &frmGFOrder::cmdBillPrintDont_Click);
+    onClick(cmdBillPrint, this, &frmGFOrder::cmdBillPrint_Click, QStringLiteral("The bill could not be processed"));
+    onClick(cmdSave, this, &frmGFOrder::cmdSave_Click, QStringLiteral("The bill could not be received"));
+    onClick(cmdClose, this, &frmGFOrder::cmdClose_Click);
+    onClick(cmdRef, this, &frmGFOrder::cmdRef_Click);
+    connect(Pesk, &QTabWidget::currentChanged, this, [this] { Pesk_Click(); });
+    connect(OptionHK, &QRadioButton::clicked, this, [this] { ui::guarded([&] { OptionHK_Click(); }); });
+    connect(ListMenuTarvi, &QListWidget::itemDoubleClicked, this, [this] { ui::guarded([&] { ListMenuTarvi_DblClick(); }); });
+    connect(DataGrid1, &QTableWidget::cellClicked, this, [this](int r, int) { ui::guarded([&] { DataGrid1_Click(r); }); });
+    connect(cbocharge, &QComboBox::activated, this, [this] { ui::guarded([&] { cbocharge_Click(); }); });
+    connect(txtOrderItemName, &QLineEdit::textChanged, this, [this] {
+        if (!m_filling)
+            ui::guarded([&] { txtOrderItemName_Change(); });
+    });
+    auto onEnter = [](QWidget* w, std::function<void()> f) {
+        winkit::onKey(w, [f](QKeyEvent* k) {
+            if (!winkit::isEnter(k))
+                return false;
+            ui::guarded(f);
+            return true;
+        });
+    };
+    onEnter(txtTableNo, [this] { txtTableNo_KeyPress(); });
+    onEnter(ListMenuTarvi, [this] { ListMenuTarvi_DblClick(); });
+    onEnter(txtPrTableNo, [this] { txtPrTableNo_KeyPress(); });
+    onEnter(txtFoodDis, [this] { txtFoodDis_KeyPress(); });
+    onEnter(txtRestCancel, [this] { txtRestCancel_KeyPress(); });
+    onEnter(cboPay, [this] { cboPay_KeyPress(); });
+    onEnter(cbocharge, [this] { cbocharge_KeyPress(); });
+    onEnter(txtOrderKotNo, [this] { txtOrderItemName->setFocus(); });
+    winkit::onLeave(txtTableNo, [this] { txtTableNo_LostFocus(); });
+    winkit::onLeave(txtWaiterNo, [this] { txtWaiterNo_LostFocus(); });
+    winkit::onLeave(txtPAX, [this] { txtPAX_LostFocus(); });
+    winkit::onLeave(txtItemCode, [this] { txtItemCode_LostFocus(); });
+    winkit::onLeave(txtOrderItemName, [this] { txtOrderItemName_LostFocus(); });
+    winkit::onLeave(txtOredrQty, [this] { txtOredrQty_LostFocus(); });
+    winkit::onLeave(txtOrderKotNo, [this] { txtOrderKotNo_LostFocus(); });
+    winkit::onLeave(txtAmount, [this] { txtAmount_LostFocus(); });
+    winkit::onLeave(cboPay, [this] { cboPay_LostFocus(); });
+    winkit::onLeave(cbocharge, [this] { cbocharge_LostFocus(); });
+    entry::enterMovesTo(txtWaiterNo, txtItemCode);
+    entry::enterMovesTo(txtPAX, txtOrderItemName);
+    entry::enterMovesTo(txtItemCode, txtOredrQty);
+    entry::enterMovesTo(txtOrderItemName, txtOredrQty);
+    entry::enterMovesTo(txtOredrQty, txtOrderRate);
+    entry::enterMovesTo(txtOrderRate, txtOrderKotNo);
+    entry::enterMovesTo(txtAmount, cboPay);
+    entry::enterMovesTo(txtDisamount, cboPay);
+    entry::greyOnFocus({txtTableNo, txtPAX, txtItemCode, txtOrderItemName, txtOredrQty, txtOrderRate,
+                        txtOrderTotalPrice, txtOrderBillNo, txtOrderKotNo, txtPrTableNo});
+}
+
+void frmGFOrder::Form_Load()
+{
+    Database& d = db();
+    move(0, 0);
+    Pesk->setCurrentIndex(0);
+    const pos::Rates r = pos::deskRates(d, giftshop::giftShopDesk());
+    ServicePercent = r.service;
+    VatPercent = r.vat;
+    pricing = giftshop::Pricing{};
+    ServiceVatNote.clear();
+    prcEnableEntry(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{txtTotalPrice, txtBalance, txtDisamount, txtDiscount, txtAmount,
+                                                      txtnet, cboPay})
+        w->setEnabled(false);
+    cboPay->setCurrentIndex(-1);
+    cbocharge->hide();
+    Label3->hide();
+    m_reason->hide();
+    cmdOk->setEnabled(true);
+    cmdBillPrintDont->setEnabled(false);
+    cmdBillPrint->setEnabled(false);
+    cmdSave->setEnabled(false);
+    cmdSavetable->setEnabled(false);
+    cmdUpdate->setEnabled(false);
+    cmdItemEdit->setEnabled(false);
+    cmdItemcancel->setEnabled(true);
+    cmdCanceltable->setEnabled(false);  // a whole bill is never cancelled here
+    OptionHK->setChecked(true);
+    OptionMN->setEnabled(false);
+    ListMenuTarvi->clear();
+    ListMenuTarvi->addItems(giftshop::giftItems(d, QString(), QStringLiteral("   ")));
+    ListMenuTarvi->setEnabled(false);
+    prcOpenBillList();
+    setPlaceholder(kOpenCaptions);
+    m_bill = 0;
+    m_pickedLine = 0;
+    if (!r.found)
+        say(QStringLiteral("The service charge and VAT rates are not set: the bills take 0 %...!!!"), kWarning);
+}
+
+void frmGFOrder::prcEnableEntry(bool flag)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{txtTableNo, txtWaiterNo, txtItemCode, txtPAX, txtOrderItemName,
+                                                      txtOredrQty, txtOrderTime, txtOrderRate, txtOrderBillNo,
+                                                      txtOrderTotalPrice, txtOrderKotNo})
+        w->setEnabled(flag);
+}
+
+void frmGFOrder::prcOpenBillList()
+{
+    const std::vector<giftshop::OpenBill> bills = giftshop::openBills(db());
+    msgBillPending->setRowCount(0);
+    // The 99 rows of the list, and more when more bills are open.
+    msgBillPending->setRowCount(std::max<int>(99, int(bills.size())));
+    for (int r = 0; r < int(bills.size()); ++r) {
+        msgBillPending->setItem(r, 0, new QTableWidgetItem(bills[r].table));
+        msgBillPending->setItem(r, 1, new QTableWidgetItem(FormatMoney(bills[r].amount)));
+    }
+}
+
+void frmGFOrder::Clear()
+{
+    for (QLineEdit* e : {txtTotalPrice, txtAmount, txtBalance, txtDiscount, txtDisamount, txtnet, txtGuestName, txtTime,
+                         txtRoomNo, txtdate, txtPrTableNo, txtPrWaiter, txtPrPAX, txtPrBillno, txtPrKotNo})
+        e->clear();
+    cboPay->setCurrentIndex(-1);
+    cbocharge->setCurrentIndex(-1);
+}
+
+void frmGFOrder::setPlaceholder(const QStringList& captions)
+{
+    for (QTableWidget* g : {DataGrid1, DataGrid2}) {
+        g->setRowCount(0);
+        g->setColumnCount(int(captions.size()));
+        g->setHorizontalHeaderLabels(captions);
+        g->setRowCount(1);
+        for (int c = 0; c < g->columnCount(); ++c)
+            g->setItem(0, c, new QTableWidgetItem(c == kLineIdColumn ? QString() : QStringLiteral("0")));
+        setWidths(g);
+    }
+}
+
+void frmGFOrder::showLines(const RecordSet& rs)
+{
+    for (QTableWidget* g : {DataGrid1, DataGrid2}) {
+        winkit::fillGrid(g, rs);
+        g->setHorizontalHeaderLabels(kOpenCaptions);
+        setWidths(g);
+    }
+}
+
+void frmGFOrder::unlockHeader(bool unlocked)
+{
+    for (QLineEdit* e : {txtTableNo, txtPAX, txtOrderKotNo})
+        e->setReadOnly(!unlocked);
+    txtWaiterNo->setEnabled(unlocked);
+    txtOrderTime->setEnabled(unlocked);
+}
+
+void frmGFOrder::Pesk_Click()
+{
+    if (Pesk->tabText(Pesk->currentIndex()) == kEntryTab)
+        cmdNewtable->setFocus();
+    else
+        txtPrTableNo->setFocus();
+}
+
+// ---- the order page
+
+void frmGFOrder::cmdNewtable_Click()
+{
+    setPlaceholder(kNewCaptions);
+    prcEnableEntry(true);
+    ListMenuTarvi->setEnabled(true);
+    unlockHeader(true);
+    txtOrderTime->setCurrentIndex(3);  // "OTHERS"
+    for (QLineEdit* e : {txtOrderKotNo, txtPAX, txtItemCode, txtOrderItemName, txtOredrQty, txtOrderRate,
+                         txtOrderTotalPrice, txtOrderBillNo, txtTableNo})
+        e->clear();
+    // The number shown is a proposal: the first line stored draws the bill's own.
+    const qint64 next = giftshop::nextBillProposal(db());
+    txtOrderBillNo->setText(QString::number(next));
+    txtOrderKotNo->setText(QString::number(next));
+    txtWaiterNo->setCurrentText(giftshop::giftShopWord());
+    m_bill = 0;
+    m_pickedLine = 0;
+    txtTableNo->setFocus();
+}
+
+void frmGFOrder::cmdSavetable_Click()
+{
+    txtTableNo->clear();
+    cmdNewtable_Click();
+}
+
+void frmGFOrder::OptionHK_Click()
+{
+    cmdNewtable_Click();
+    txtWaiterNo->setCurrentText(giftshop::giftShopWord());
+    txtOrderTime->setCurrentText(QStringLiteral("OTHERS"));
+}
+
+void frmGFOrder::txtTableNo_KeyPress()
+{
+    const giftshop::TableText t = giftshop::checkTableText(db(), txtTableNo->text());
+    switch (t.kind) {
+    case giftshop::TableText::Nothing:
+        return;
+    case giftshop::TableText::Short:
+        txtTableNo->clear();
+        return;
+    case giftshop::TableText::NotOccupied:
+        txtTableNo->clear();
+        return say(QStringLiteral("Room # %1 is not occupied room...!!!").arg(t.text), kWarning, txtTableNo);
+    case giftshop::TableText::RoomPrefix:
+        return say(QStringLiteral("Enter just room number...!!!"), kWarning, txtTableNo);
+    case giftshop::TableText::BadLabel:
+        return say(giftshop::badLabelMessage(), kWarning, txtTableNo);
+    case giftshop::TableText::Room:
+    case giftshop::TableText::WalkIn:
+        break;
+    }
+    txtTableNo->setText(t.text);
+    const RecordSet lines = giftshop::openLines(db(), t.text);
+    if (lines.isEmpty()) {
+        txtPAX->setFocus();
+        return;
+    }
+    showLines(lines);
+    cmdUpdate->setEnabled(true);
+    cmdUpdate->setFocus();
+}
+
+void frmGFOrder::txtTableNo_LostFocus()
+{
+    txtTableNo->setText(txtTableNo->text().toUpper());
+    if (!txtTableNo->text().trimmed().isEmpty())
+        txtTableNo->setReadOnly(true);
+}
+
+void frmGFOrder::txtWaiterNo_LostFocus()
+{
+    // Each visit adds the entry again, as the list has always grown.
+    txtOrderTime->addItem(giftshop::giftShopWord());
+}
+
+void frmGFOrder::txtPAX_LostFocus()
+{
+    const QString typed = txtPAX->text();
+    if (typed.isEmpty() || txtPAX->isReadOnly())
+        return;
+    if (!giftshop::staffExists(db(), typed)) {
+        txtPAX->clear();
+        say(QStringLiteral("The Staff id # %1 is not valid...!!!").arg(typed), kWarning, txtPAX);
+    }
+}
+
+void frmGFOrder::txtItemCode_LostFocus()
+{
+    const QString code = txtItemCode->text();
+    if (code.isEmpty())
+        return;
+    const QStringList items = giftshop::itemsByCode(db(), code);
+    ListMenuTarvi->clear();
+    ListMenuTarvi->addItems(items);
+    if (items.isEmpty()) {
+        const bool yes = ui::msgBox(QStringLiteral("Sorry item not foud,do you want to continue ?"), ui::Icon::Information,
+                                    kMessage, ui::Buttons::YesNo) == ui::Answer::Yes;
+        txtItemCode->clear();
+        (yes ? static_cast<QWidget*>(txtPAX) : txtItemCode)->setFocus();
+        return;
+    }
+    txtItemCode->setText(code.trimmed().toUpper());
+    const giftshop::Item i = giftshop::itemByCode(db(), code);
+    if (i.found) {
+        m_filling = true;
+        txtOrderItemName->setText(i.name);
+        m_filling = false;
+        txtOrderRate->setText(i.price.toString());
+    }
+}
+
+void frmGFOrder::txtOrderItemName_Change()
+{
+    const QString name = txtOrderItemName->text();
+    const QStringList items = giftshop::giftItems(db(), name);
+    ListMenuTarvi->clear();
+    ListMenuTarvi->addItems(items);
+    if (!items.isEmpty())
+        ListMenuTarvi->setCurrentRow(0);
+    else if (!name.isEmpty()) {
+        if (ui::msgBox(QStringLiteral("Sorry item not foud,do you want to continue ?"), ui::Icon::Information, kMessage,
+                       ui::Buttons::YesNo) == ui::Answer::Yes) {
+            txtOrderItemName->clear();
+            txtOrderItemName->setFocus();
+        } else {
+            cmdSavetable->setEnabled(true);
+            cmdSavetable->setFocus();
+        }
+        return;
+    }
+    txtOrderItemName_LostFocus();
+}
+
+void frmGFOrder::txtOrderItemName_LostFocus()
+{
+    if (txtOrderItemName->text().trimmed().isEmpty())
+        return;
+    const giftshop::Item i = giftshop::giftItemByName(db(), txtOrderItemName->text());
+    if (i.found) {
+        txtItemCode->setText(i.code);
+        txtOrderRate->setText(i.price.toString());
+    }
+}
+
+void frmGFOrder::txtOredrQty_LostFocus()
+{
+    const QString q = txtOredrQty->text().trimmed();
+    if (!isNumber(q)) {
+        if (!txtOrderRate->text().isEmpty()) {
+            txtOredrQty->clear();
+            say(QStringLiteral("Please Enter Number"), QStringLiteral("Number"), txtOredrQty);
+        }
+        return;
+    }
+    const Money qty = LeadingMoney(q);
+    if (qty.isZero()) {
+        txtOrderItemName->setFocus();
+        return;
+    }
+    txtOrderTotalPrice->setText(LeadingMoney(txtOrderRate->text()).times(qty).toString());
+}
+
+void frmGFOrder::txtOrderKotNo_LostFocus()
+{
+    if (m_pickedLine > 0) {
+        cmdItemEdit->setFocus();
+        return;
+    }
+    struct Required {
+        QLineEdit* box;
+        const char* message;
+        QWidget* focus;
+    };
+    const Required required[] = {
+        {txtTableNo, "Insert the (Room No)...!!!", txtTableNo},
+        {txtItemCode, "Insert the (Item Code)...!!!", txtItemCode},
+        {txtPAX, "Insert the (Staff Id)...!!!", txtPAX},
+        {txtOrderItemName, "Insert the (Item Name) Food or Beverage...!!!", txtOrderItemName},
+        {txtOredrQty, "Insert the (Quentity)...!!!", txtOredrQty},
+        {txtOrderRate, "Insert the (Rate)...!!!", txtOrderRate},
+        {txtOrderTotalPrice, "Insert the (Total Price)...!!!", txtOredrQty},
+        {txtOrderKotNo, "Your (Bill No.) is empty...!!!", nullptr},
+    };
+    for (const Required& r : required)
+        if (r.box->text().isEmpty())
+            return say(QString::fromLatin1(r.message), kWarning, r.focus);
+    giftshop::OrderLine in;
+    in.table = txtTableNo->text();
+    in.bill = m_bill;
+    in.orderNo = txtOrderKotNo->text();
+    in.itemCode = txtItemCode->text();
+    in.quantity = LeadingMoney(txtOredrQty->text());
+    in.staffId = int(LeadingNumber(txtPAX->text()));
+    in.waiter = txtWaiterNo->currentText();
+    in.serviceType = txtOrderTime->currentText();
+    const giftshop::LineResult r = giftshop::addLine(db(), in, clerkContext());
+    switch (r.kind) {
+    case giftshop::LineResult::OrderNoNotNumber:
+        txtOrderKotNo->clear();
+        prcOpenBillList();
+        return say(QStringLiteral("Please Insert Numeric Value...."), QStringLiteral("NUMBER"), txtOrderKotNo);
+    case giftshop::LineResult::BadTable:
+        txtTableNo->setReadOnly(false);
+        return say(giftshop::badLabelMessage(), kWarning, txtTableNo);
+    case giftshop::LineResult::UnknownItem:
+        return say(QStringLiteral("Sorry item not foud: pick the item from the list...!!!"), kWarning, ListMenuTarvi);
+    case giftshop::LineResult::BadQuantity:
+        txtOredrQty->clear();
+        return say(QStringLiteral("The quantity must be above 0 and at most 100000...!!!"), kWarning, txtOredrQty);
+    case giftshop::LineResult::BillClosed:
+        return say(QStringLiteral("This bill is already received...!!!"), kWarning, cmdNewtable);
+    case giftshop::LineResult::AlreadyOnBill: {
+        // The bill holds the item: its line takes the added quantity.
+        const Money qty = r.quantity + in.quantity;
+        m_pickedLine = r.lineId;
+        txtOredrQty->setText(qty.toString());
+        txtOrderRate->setText(r.rate.toString());
+        txtOrderTotalPrice->setText(r.rate.times(qty).toString());
+        cmdItemEdit_Click();
+        m_pickedLine = 0;
+        return;
+    }
+    case giftshop::LineResult::Added:
+        break;
+    }
+    m_bill = r.bill;
+    txtOrderBillNo->setText(QString::number(r.bill));
+    showLines(giftshop::openLines(db(), txtTableNo->text()));
+    m_filling = true;
+    for (QLineEdit* e : {txtItemCode, txtOrderItemName, txtOredrQty, txtOrderRate, txtOrderTotalPrice})
+        e->clear();
+    m_filling = false;
+    ListMenuTarvi->clear();
+    ListMenuTarvi->addItems(giftshop::giftItems(db(), QString()));
+    unlockHeader(false);
+    cmdSavetable->setEnabled(true);
+    prcOpenBillList();
+}
+
+void frmGFOrder::cmdUpdate_Click()
+{
+    if (!ask(QStringLiteral("Do you want to continue this table...???"))) {
+        cmdNewtable->setFocus();
+        return;
+    }
+    const int row = std::max(0, DataGrid1->currentRow());
+    auto cell = [&](int c) { return winkit::cell(DataGrid1, row, c); };
+    m_bill = qint64(LeadingNumber(cell(1)));
+    txtOrderBillNo->setText(cell(1));
+    txtOrderKotNo->setText(cell(2));
+    txtOrderTime->setCurrentText(cell(12));
+    txtPAX->setText(cell(9));
+    txtWaiterNo->setCurrentText(cell(8));
+    unlockHeader(false);
+    cmdUpdate->setEnabled(false);
+    DataGrid1->setEnabled(true);
+    txtOrderItemName->setFocus();
+}
+
+void frmGFOrder::DataGrid1_Click(int row)
+{
+    if (txtTableNo->text().isEmpty() || row < 0 || row >= DataGrid1->rowCount())
+        return;
+    auto cell = [&](int c) { return winkit::cell(DataGrid1, row, c); };
+    const qint64 line = qint64(LeadingNumber(cell(kLineIdColumn)));
+    if (line <= 0)
+        return;  // the placeholder row
+    m_pickedLine = line;
+    m_bill = qint64(LeadingNumber(cell(1)));
+    txtOrderBillNo->setText(cell(1));
+    txtOrderKotNo->setText(cell(2));
+    txtItemCode->setText(cell(3));
+    m_filling = true;
+    txtOrderItemName->setText(cell(4));
+    m_filling = false;
+    txtOredrQty->setText(cell(5));
+    txtOrderRate->setText(cell(6));
+    txtOrderTotalPrice->setText(cell(7));
+    txtWaiterNo->setCurrentText(cell(8));
+    txtOrderTime->setCurrentText(cell(12));
+    txtPAX->setText(cell(9));
+    unlockHeader(false);
+    cmdUpdate->setEnabled(false);
+    DataGrid1->setEnabled(false);
+    cmdItemEdit->setEnabled(true);
+    cmdItemcancel->setEnabled(true);
+    txtOrderItemName->setFocus();
+}
+
+void frmGFOrder::cmdItemEdit_Click()
+{
+    if (txtOredrQty->text().isEmpty() || m_pickedLine <= 0)
+        return say(QStringLiteral("Select a record to edit...!!!"), kWarning, cmdNewtable);
+    if (!ask(QStringLiteral("Do you want to edit this item...???")))
+        return;
+    giftshop::AuditTexts a;
+    a.action = QStringLiteral("Room: ") + txtTableNo->text() + QStringLiteral(", Code: ") + txtItemCode->text() +
+               QStringLiteral(", Qty: ") + txtOredrQty->text() + QStringLiteral(", Rate: ") + txtOrderRate->text() +
+               QStringLiteral(", Total: ") + txtOrderTotalPrice->text();
+    a.what = QStringLiteral("Item: ") + txtOrderItemName->text() + QStringLiteral(", Bill: ") + txtOrderBillNo->text() +
+             QStringLiteral(", Order: ") + txtOrderKotNo->text();
+    const giftshop::ChangeResult r = giftshop::editLine(db(), m_pickedLine, LeadingMoney(txtOredrQty->text()),
+                                                        int(LeadingNumber(txtPAX->text())), a, clerkContext());
+    if (r == giftshop::ChangeResult::BadQuantity)
+        return say(QStringLiteral("The quantity must be above 0 and at most 100000...!!!"), kWarning, txtOredrQty);
+    if (r == giftshop::ChangeResult::NoLine)
+        say(QStringLiteral("Select a record to edit...!!!"), kWarning);
+    showLines(giftshop::openLines(db(), txtTableNo->text()));
+    cmdItemEdit->setEnabled(false);
+    cmdItemcancel->setEnabled(false);
+    m_pickedLine = 0;
+    prcOpenBillList();
+}
+
+void frmGFOrder::cmdItemcancel_Click()
+{
+    if (txtOrderBillNo->text().isEmpty()) {
+        cmdNewtable->setFocus();
+        return;
+    }
+    // Only a picked line goes: never the placeholder, never a line the
+    // count of the bill did not cover.
+    const giftshop::ChangeResult r = giftshop::cancelLine(db(), m_bill, m_pickedLine);
+    if (r == giftshop::ChangeResult::LastLine)
+        return say(QStringLiteral("Single item can not be deleted...!!!"), kWarning, cmdNewtable);
+    if (r == giftshop::ChangeResult::NoLine)
+        return say(QStringLiteral("Select a record to edit...!!!"), kWarning, cmdNewtable);
+    DataGrid1->setEnabled(true);
+    showLines(giftshop::openLines(db(), txtTableNo->text().trimmed()));
+    cmdItemcancel->setEnabled(false);
+    cmdItemEdit->setEnabled(false);
+    m_pickedLine = 0;
+    prcOpenBillList();
+}
+
+void frmGFOrder::ListMenuTarvi_DblClick()
+{
+    const QString room = txtTableNo->text().trimmed();
+    QListWidgetItem* item = ListMenuTarvi->currentItem();
+    if (room.isEmpty() || room == QLatin1String("0") || !item) {
+        ListMenuTarvi->setFocus();
+        return;
+    }
+    const QString t = item->text();
+    txtItemCode->setText(t.right(5).trimmed());
+    m_filling = true;
+    txtOrderItemName->setText(t.left(t.size() - 5));
+    m_filling = false;
+    txtOrderItemName_LostFocus();
+    txtOredrQty->setFocus();
+}
+
+// ---- the bill page
+
+giftshop::BillHead frmGFOrder::billHead() const
+{
+    giftshop::BillHead h;
+    h.bill = qint64(LeadingNumber(txtPrBillno->text()));
+    h.date = QDate::fromString(txtdate->text(), QStringLiteral("MM/dd/yyyy"));
+    h.table = txtPrTableNo->text().trimmed();
+    h.roomNo = int(LeadingNumber(txtRoomNo->text()));
+    h.waiter = txtPrWaiter->text();
+    h.serviceType = txtTime->text();
+    h.kotNo = txtPrKotNo->text();
+    h.staffId = int(LeadingNumber(txtPrPAX->text()));
+    return h;
+}
+
+void frmGFOrder::txtPrTableNo_KeyPress()
+{
+    txtPrTableNo->setText(txtPrTableNo->text().toUpper());
+    const giftshop::RecalledBill b = giftshop::recallBill(db(), txtPrTableNo->text());
+    if (b.guestsFound)
+        txtGuestName->setText(b.guests);
+    if (b.kind == giftshop::RecalledBill::WrongTable)
+        return say(QStringLiteral("Your table no is wrong, select another table...!!!"), kWarning, txtPrTableNo);
+    showLines(giftshop::openLines(db(), txtPrTableNo->text()));
+    txtPrWaiter->setText(b.head.waiter);
+    txtPrPAX->setText(QString::number(b.head.staffId));
+    txtPrBillno->setText(QString::number(b.head.bill));
+    txtPrKotNo->setText(b.head.kotNo);
+    txtTime->setText(b.head.serviceType);
+    txtdate->setText(b.head.date.toString(QStringLiteral("MM/dd/yyyy")));
+    txtRoomNo->setText(QString::number(b.head.roomNo));
+    txtFoodDis->setText(b.food.toString());
+    txtBeverageDis->setText(b.beverage.toString());
+    ServicePercent = b.servicePct;
+    VatPercent = b.vatPct;
+    for (QLineEdit* e : {txtDiscount, txtDisamount, txtBalance})
+        e->setText(QStringLiteral("0"));
+    cmdBillPrint->setEnabled(true);
+    cmdBillPrint->setFocus();
+}
+
+void frmGFOrder::txtFoodDis_KeyPress()
+{
+    cmdOk->setEnabled(true);
+    cmdOk->setFocus();
+}
+
+bool frmGFOrder::okBill()
+{
+    if (txtPrBillno->text().isEmpty()) {
+        say(QStringLiteral("Enter the table No...!!!"), kWarning);
+        return false;
+    }
+    const giftshop::OkResult r = giftshop::okBill(db(), billHead(), LeadingMoney(txtFoodDis->text()),
+                                                  LeadingMoney(txtBeverageDis->text()), pricing, clerkContext());
+    if (r == giftshop::OkResult::BadPercent) {
+        txtFoodDis->clear();
+        say(QStringLiteral("The discount must be between 0 and 100 %...!!!"), kWarning, txtFoodDis);
+        return false;
+    }
+    if (r == giftshop::OkResult::NoBill) {
+        say(QStringLiteral("Enter the table No...!!!"), kWarning);
+        return false;
+    }
+    return true;
+}
+
+void frmGFOrder::cmdOk_Click()
+{
+    if (!okBill())
+        return;
+    cmdOk->setEnabled(false);
+    cmdBillPrintDont->setEnabled(true);
+    cmdBillPrint->setEnabled(true);
+    cmdBillPrint->setFocus();
+}
+
+void frmGFOrder::cmdBillPrintDont_Click()
+{
+    ServicePercent = Money();
+    VatPercent = Money();
+    ServiceVatNote = QStringLiteral("Dont Add Service + VAT");
+    cmdBillPrintDont->setEnabled(false);
+    cmdBillPrint->setEnabled(true);
+}
+
+void frmGFOrder::cmdBillPrint_Click()
+{
+    if (txtPrBillno->text().isEmpty())
+        return say(QStringLiteral("Enter the table No...!!!"), kWarning);
+    const QString mode = cboPay->currentText();
+    const bool free = cboPay->currentIndex() >= 0 && isFreeMode(mode);
+    if (free) {
+        ServicePercent = Money();
+        VatPercent = Money();
+    }
+    giftshop::ProcessInput in;
+    in.head = billHead();
+    in.servicePct = ServicePercent;
+    in.vatPct = VatPercent;
+    in.discountText = txtDiscount->text();
+    in.note = ServiceVatNote;
+    const giftshop::OkResult r = giftshop::processBill(db(), in, LeadingMoney(txtFoodDis->text()),
+                                                       LeadingMoney(txtBeverageDis->text()), pricing, clerkContext());
+    if (r == giftshop::OkResult::BadPercent) {
+        txtFoodDis->clear();
+        return say(QStringLiteral("The discount must be between 0 and 100 %...!!!"), kWarning, txtFoodDis);
+    }
+    if (r == giftshop::OkResult::NoBill)
+        return say(QStringLiteral("Enter the table No...!!!"), kWarning);
+    cmdOk->setEnabled(false);
+    cmdBillPrintDont->setEnabled(true);
+    const pos::BillState& s = pricing.state;
+    txtDisamount->setText((pricing.foodPct + pricing.beveragePct).isZero() ? QStringLiteral("0")
+                                                                            : s.BillDiscount.toString());
+    txtTotalPrice->setText(s.BillNet.toString());
+    txtnet->setText(pricing.total.toString());
+    txtAmount->setText(pricing.total.toString());
+    if (free) {
+        cbocharge->show();
+        Label3->show();
+        cbocharge->setEnabled(true);
+        cbocharge->setFocus();
+    } else {
+        cmdBillPrint->setEnabled(false);
+        txtAmount->setEnabled(true);
+        txtAmount->setFocus();
+    }
+}
+
+void frmGFOrder::txtAmount_LostFocus()
+{
+    const Money net = LeadingMoney(txtnet->text());
+    const Money amount = LeadingMoney(txtAmount->text());
+    if (amount > net) {
+        txtAmount->clear();
+        return say(QStringLiteral("You can't receive more than net amount"), QStringLiteral("Information"));
+    }
+    if (txtAmount->text().isEmpty()) {
+        if (ui::msgBox(QStringLiteral("Amount is Empty\nDo You Want To Put Amount?"), ui::Icon::Information,
+                       QStringLiteral("Amount"), ui::Buttons::YesNo) == ui::Answer::Yes)
+            txtAmount->setFocus();
+        else
+            txtAmount->setText(QStringLiteral("0"));
+        return;
+    }
+    const Money balance = net - amount;
+    txtBalance->setText(balance.toString());
+    if (!balance.isZero()) {
+        if (ui::msgBox(QStringLiteral("Amount Is not Full.\nDo You Receive the partial Amount...?"), ui::Icon::Information,
+                       QStringLiteral("AMOUNT"), ui::Buttons::YesNo) == ui::Answer::Yes) {
+            cboPay->setEnabled(true);
+            cmdSave->setEnabled(true);
+            cboPay->setFocus();
+        } else {
+            txtAmount->clear();
+            txtAmount->setFocus();
+        }
+        return;
+    }
+    cbocharge->show();
+    Label3->show();
+    cbocharge->clear();
+    cbocharge->addItems(giftshop::allInHouseRooms(db()));
+    cbocharge->setCurrentIndex(-1);
+    cboPay->setEnabled(true);
+    if (cboPay->currentIndex() < 0)
+        cboPay->setCurrentIndex(0);
+    const QString room = txtPrTableNo->text().trimmed();
+    if (isNumber(room)) {
+        cbocharge->setCurrentIndex(cbocharge->findText(QString::number(room.toLongLong())));
+        if (cbocharge->currentIndex() >= 0)
+            cbocharge_Click();
+        cbocharge->setFocus();
+    } else {
+        cboPay->setFocus();
+    }
+}
+
+void frmGFOrder::cboPay_LostFocus()
+{
+    const QString mode = cboPay->currentText();
+    if (cboPay->currentIndex() < 0 || mode.isEmpty())
+        return;
+    Database& d = db();
+    if (mode == QLatin1String("Cash")) {
+        cbocharge->hide();
+        Label3->hide();
+    } else if (isFreeMode(mode)) {
+        ServicePercent = Money();
+        VatPercent = Money();
+        cmdSave->setEnabled(false);
+        cmdBillPrint->setEnabled(true);
+        cbocharge->show();
+        Label3->show();
+        cbocharge->clear();
+        cbocharge->addItems(giftshop::chargeRooms(d));
+        cbocharge->addItems(giftshop::companyNames(d));
+        cbocharge->setCurrentIndex(-1);
+        m_reason->show();
+        cbocharge->setEnabled(true);
+        txtRestCancel->setFocus();
+    } else if (mode == QLatin1String("Void")) {
+        m_reason->show();
+        cbocharge->hide();
+        Label3->hide();
+        txtRestCancel->setFocus();
+    } else {
+        const bool credit = mode == QLatin1String("Credit");
+        cbocharge->show();
+        Label3->show();
+        cbocharge->clear();
+        cbocharge->addItems(credit ? giftshop::companyNames(d) : giftshop::chargeRooms(d));
+        cbocharge->setCurrentIndex(-1);
+        cbocharge->setFocus();
+    }
+}
+
+void frmGFOrder::cboPay_KeyPress()
+{
+    cmdSave->setEnabled(true);
+    cmdSave->setFocus();
+}
+
+void frmGFOrder::txtRestCancel_KeyPress()
+{
+    if (cbocharge->isVisible()) {
+        cbocharge->setFocus();
+        return;
+    }
+    cmdSave->setEnabled(true);
+    cmdSave->setFocus();
+}
+
+void frmGFOrder::cbocharge_Click()
+{
+    const QString text = cbocharge->currentText().trimmed();
+    lblgName->clear();
+    if (!isNumber(text))
+        return;
+    lblgName->setText(giftshop::roomGuests(db(), text.toInt(), QStringLiteral(",\n")));
+}
+
+void frmGFOrder::cbocharge_KeyPress()
+{
+    if (cbocharge->currentIndex() < 0) {
+        cbocharge->setFocus();
+        return;
+    }
+    cmdSave->setEnabled(true);
+    cmdSave->setFocus();
+}
+
+void frmGFOrder::cbocharge_LostFocus()
+{
+    if (cbocharge->currentIndex() < 0)
+        return;
+    const QString text = cbocharge->currentText();
+    if (isNumber(text)) {
+        if (!giftshop::roomInHouse(db(), int(LeadingNumber(text.left(4))))) {
+            cbocharge->setCurrentIndex(-1);
+            say(QStringLiteral("This Room no. is not Exsist or Checked Out."), QStringLiteral("EMPTY"), cbocharge);
+        }
+    } else if (!giftshop::companyExists(db(), text)) {
+        cbocharge->setCurrentIndex(-1);
+        say(QStringLiteral("This Company Name Is Not Exsist.\nPlease Put the Right Company Name.."),
+            QStringLiteral("COMPANY NAME"), cbocharge);
+    }
+}
+
+void frmGFOrder::cmdSave_Click()
+{
+    if (cboPay->currentText().isEmpty() || cboPay->currentIndex() < 0)
+        return say(QStringLiteral("Pay Type Is Empty"), QStringLiteral("PAY"), cboPay);
+    giftshop::Settlement s;
+    s.bill = qint64(LeadingNumber(txtPrBillno->text()));
+    s.payMode = cboPay->currentText();
+    s.chargeTo = cbocharge->currentIndex() >= 0 ? cbocharge->currentText() : QString();
+    s.table = txtPrTableNo->text().trimmed();
+    s.roomNo = int(LeadingNumber(txtRoomNo->text()));
+    s.date = QDate::fromString(txtdate->text(), QStringLiteral("MM/dd/yyyy"));
+    s.waiter = txtPrWaiter->text();
+    s.kotNo = txtPrKotNo->text();
+    s.serviceType = txtTime->text();
+    s.amount = LeadingMoney(txtAmount->text());
+    s.discountPct = LeadingMoney(txtDiscount->text());
+    s.discountAmount = LeadingMoney(txtDisamount->text());
+    s.foodPct = LeadingMoney(txtFoodDis->text());
+    s.reason = txtRestCancel->text();
+    s.guestName = txtGuestName->text();
+    s.priceText = txtTotalPrice->text();
+    s.netText = txtnet->text();
+    s.amountText = txtAmount->text();
+    s.pricing = pricing;
+    const giftshop::SettlementResult r = giftshop::settleBill(db(), s, clerkContext());
+    switch (r.kind) {
+    case giftshop::SettlementResult::NoPayMode:
+        return say(QStringLiteral("Pay Type Is Empty"), QStringLiteral("PAY"), cboPay);
+    case giftshop::SettlementResult::UnknownAccount:
+    case giftshop::SettlementResult::NoChargeTo:
+        return say(QStringLiteral("This Company Name Is Not Exsist.\nPlease Put the Right Company Name.."),
+                   QStringLiteral("COMPANY NAME"), cbocharge);
+    case giftshop::SettlementResult::RoomNotInHouse:
+        return say(QStringLiteral("This Room no. is not Exsist or Checked Out."), QStringLiteral("EMPTY"), cbocharge);
+    case giftshop::SettlementResult::NoPosting:
+        return say(QStringLiteral("Room charge not allow ...!!!"), QStringLiteral("No Posting"));
+    case giftshop::SettlementResult::NoLines:
+    case giftshop::SettlementResult::AlreadySettled:
+        return say(QStringLiteral("This bill is already received...!!!"), kWarning);
+    case giftshop::SettlementResult::BillChanged:
+        return say(QStringLiteral("The bill has changed: process it again...!!!"), kWarning, cmdBillPrint);
+    case giftshop::SettlementResult::BadAmount:
+        return say(QStringLiteral("Please put an amount above 0 ...!!!"), kWarning, txtAmount);
+    case giftshop::SettlementResult::AboveDue:
+        return say(QStringLiteral("You can't receive more than net amount\nStill due: %1").arg(FormatMoney(r.due)),
+                   QStringLiteral("Information"), txtAmount);
+    case giftshop::SettlementResult::PartToRoom:
+        return say(QStringLiteral("A room transfer takes the whole balance: %1").arg(FormatMoney(r.due)), kWarning,
+                   txtAmount);
+    case giftshop::SettlementResult::NeedReason:
+    case giftshop::SettlementResult::AmountsDiffer:
+    case giftshop::SettlementResult::NoCompany:
+    case giftshop::SettlementResult::NoCard:
+    case giftshop::SettlementResult::NoCheque:
+    case giftshop::SettlementResult::AdvanceTaken:
+        return;  // the gift shop has no discount reason, parts or advance
+    case giftshop::SettlementResult::Settled:
+        break;
+    }
+    // Printed and told only once the settlement is kept.
+    if (!r.receiptNo.isEmpty())
+        report::ReportLaunch(folio::receiptReport(r.receiptNo));
+    if (r.postedRoom > 0)
+        say(QStringLiteral("The bill is posted in room no : %1").arg(r.postedRoom), kMessage);
+    cmdRef_Click();
+}
+
+void frmGFOrder::cmdRef_Click()
+{
+    Clear();
+    for (QLineEdit* e : {txtFoodDis, txtBeverageDis, txtRestCancel, txtTableNo, txtItemCode, txtOrderItemName,
+                         txtOredrQty, txtOrderRate, txtOrderTotalPrice, txtOrderBillNo, txtOrderKotNo, txtPAX})
+        e->clear();
+    lblgName->clear();
+    cbocharge->clear();
+    unlockHeader(true);
+    DataGrid1->setEnabled(true);
+    Form_Load();
+}
+
+void frmGFOrder::cmdRef2_Click() { cmdRef_Click(); }
+void frmGFOrder::cmdClose_Click() { Unload(); }
+void frmGFOrder::cmdExit_Click() { Unload(); }
+
+}  // namespace hotel

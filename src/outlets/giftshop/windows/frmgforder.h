@@ -1,0 +1,145 @@
+#pragma once
+// The gift shop order form frmGFOrder ("Gift Shop Order"): the sale of an
+// in-house room or a walk-in on the first page ("Guest  Order Entry"), the
+// bill's discount, processing and receipt on the second ("Guest Bill
+// Receive"), the open bills beside both. The window gathers the boxes, calls
+// the gift shop's logic (outlets/giftshop/giftshop.h) and shows what came of
+// it; it writes nothing itself and prints the money receipt after the
+// settlement has committed.
+
+#include "common/forms.h"
+#include "outlets/giftshop/giftshop.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QTableWidget;
+
+namespace hotel {
+
+class frmGFOrder : public Form {
+    Q_OBJECT
+public:
+    frmGFOrder(QWidget* parent = nullptr);
+    void Form_Load() override;
+
+    QTabWidget* Pesk;
+    QTableWidget* msgBillPending;
+    // ---- "Guest  Order Entry"
+    QLineEdit* txtTableNo;
+    QLineEdit* txtPAX;
+    QComboBox* txtWaiterNo;
+    QLineEdit* txtItemCode;
+    QLineEdit* txtOrderItemName;
+    QLineEdit* txtOredrQty;
+    QLineEdit* txtOrderRate;
+    QLineEdit* txtOrderTotalPrice;
+    QComboBox* txtOrderTime;
+    QLineEdit* txtOrderBillNo;
+    QLineEdit* txtOrderKotNo;
+    QListWidget* ListMenuTarvi;
+    QTableWidget* DataGrid1;
+    QRadioButton* OptionHK;
+    QRadioButton* OptionMN;
+    QPushButton* cmdNewtable;
+    QPushButton* cmdSavetable;
+    QPushButton* cmdUpdate;
+    QPushButton* cmdItemEdit;
+    QPushButton* cmdItemcancel;
+    QPushButton* cmdCanceltable;
+    QPushButton* cmdExit;
+    QPushButton* cmdRef2;
+    // ---- "Guest Bill Receive"
+    QLineEdit* txtPrTableNo;
+    QLineEdit* txtGuestName;
+    QLineEdit* txtPrBillno;
+    QLineEdit* txtPrKotNo;
+    QLineEdit* txtPrWaiter;
+    QLineEdit* txtPrPAX;
+    QLineEdit* txtTime;
+    QLineEdit* txtdate;
+    QLineEdit* txtRoomNo;
+    QLineEdit* txtFoodDis;
+    QLineEdit* txtBeverageDis;
+    QLineEdit* txtTotalPrice;
+    QLineEdit* txtAmount;
+    QLineEdit* txtBalance;
+    QLineEdit* txtDiscount;
+    QLineEdit* txtDisamount;
+    QLineEdit* txtnet;
+    QComboBox* cboPay;
+    QComboBox* cbocharge;
+    QLabel* Label3;
+    QLabel* lblgName;
+    QLineEdit* txtRestCancel;
+    QTableWidget* DataGrid2;
+    QPushButton* cmdOk;
+    QPushButton* cmdBillPrintDont;
+    QPushButton* cmdBillPrint;
+    QPushButton* cmdPreview;
+    QPushButton* cmdSave;
+    QPushButton* cmdClose;
+    QPushButton* cmdRef;
+
+    // ---- the values of the bill in hand
+    Money ServicePercent, VatPercent;
+    giftshop::Pricing pricing;   // BillItemsTotal ... the whole-Taka total, OrderNumberList
+    QString ServiceVatNote;      // "Dont Add Service + VAT" once that button was pressed
+
+    void prcEnableEntry(bool flag);
+    void prcOpenBillList();
+    void Clear();
+
+    void Pesk_Click();
+    void cmdNewtable_Click();
+    void cmdSavetable_Click();
+    void cmdUpdate_Click();
+    void DataGrid1_Click(int row);
+    void cmdItemEdit_Click();
+    void cmdItemcancel_Click();
+    void ListMenuTarvi_DblClick();
+    void OptionHK_Click();
+    void txtTableNo_KeyPress();       // Enter in Room No.
+    void txtTableNo_LostFocus();
+    void txtWaiterNo_LostFocus();
+    void txtPAX_LostFocus();
+    void txtItemCode_LostFocus();
+    void txtOrderItemName_Change();
+    void txtOrderItemName_LostFocus();
+    void txtOredrQty_LostFocus();
+    void txtOrderKotNo_LostFocus();   // stores the line
+    void txtPrTableNo_KeyPress();     // Enter: the bill recall
+    void txtFoodDis_KeyPress();
+    void txtRestCancel_KeyPress();
+    void cmdOk_Click();
+    void cmdBillPrintDont_Click();
+    void cmdBillPrint_Click();
+    void txtAmount_LostFocus();
+    void cboPay_LostFocus();
+    void cboPay_KeyPress();
+    void cbocharge_Click();
+    void cbocharge_KeyPress();
+    void cbocharge_LostFocus();
+    void cmdSave_Click();
+    void cmdRef_Click();
+    void cmdRef2_Click();
+    void cmdClose_Click();
+    void cmdExit_Click();
+
+private:
+    void showLines(const RecordSet& rs);
+    void setPlaceholder(const QStringList& captions);
+    void unlockHeader(bool unlocked);
+    giftshop::BillHead billHead() const;
+    bool okBill();
+    qint64 m_bill = 0;           // the bill the order page's lines go to; 0: the next line draws one
+    qint64 m_pickedLine = 0;     // the line picked in the grid; 0: none
+    bool m_filling = false;      // the window sets Item Name itself
+    QWidget* m_reason = nullptr;
+};
+
+}  // namespace hotel

@@ -1,0 +1,215 @@
+// The laundry and minibar bill update: a bill settled today re-settled under
+// another pay mode, its room posting moved or removed, and only its own
+// rows touched; the refusals come before anything is removed.
+
+#include "laundryfixture.h"
+
+#include "accounts/cityposting.h"
+#include "laundry/billupdate.h"
+#include "laundry/catalogue.h"
+#include "laundry/windows/frmhkbillupdate.h"
+#include "common/forms.h"
+#include "common/globals.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+using namespace hotel;
+using namespace hotel::laundry;
+
+class BillUpdating : public LaundryTest {
+protected:
+    // A laundry bill of room 101 received to the room's folio.
+    qint64 toRoom()
+    {
+        const qint64 b = bill();
+        const Pricing p = processed(b);
+        EXPECT_EQ(settleBill(database(), settlement(b, p, "Room Transfer", "101"), clerk()).kind,
+                  SettlementResult::Settled);
+        return b;
+    }
+
+    BillUpdate update(qint64 b, const QString& mode, const QString& chargeTo = {})
+    {
+        const RecordSet row = database().query(
+            "SELECT tableno, date, time, waiterno, Roomno, totalprice FROM billHK WHERE kotno = ?", {b});
+        const PickedBill p = pickBill(database(), b);
+        BillUpdate u;
+        u.bill = b;
+        u.table = row.text("tableno");
+        u.billDate = row.date("date");
+        u.time = row.text("time");
+        u.service = row.text("waiterno");
+        u.room = qRound(row.number("Roomno"));
+        u.totalPrice = row.money("totalprice");
+        u.net = p.received;
+        u.amount = p.received;
+        u.payMode = mode;
+        u.chargeTo = chargeTo;
+        return u;
+    }
+};
+
+TEST_F(BillUpdating, TodaysLaundryBillMovesFromOneRoomToAnotherWithItsFolioLine)
+{
+    inHouse(102);
+    const qint64 b = toRoom();
+    ASSERT_EQ(count("SELECT COUNT(*) FROM s1 WHERE paid_out = 6 AND roomno = 101"), 1);
+    EXPECT_EQ(billsOfDay(database(), QDate(2024, 3, 30)).rowCount(), 1);
+    const PickedBill p = pickBill(database(), b);
+    EXPECT_TRUE(p.fullyReceived());
+    EXPECT_EQ(p.payMode, "Room Transfer");
+
+    const BillUpdateResult r = updateBill(database(), update(b, "Room Transfer", "102"), clerk());
+    ASSERT_EQ(r.kind, BillUpdateResult::Updated);
+    EXPECT_EQ(r.postedRoom, 102);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE paid_out = 6 AND roomno = 101"), 0);
+    const RecordSet line = database().query("SELECT roomno, scode, sel, trbillno, ammount FROM s1 WHERE paid_out = 6");
+    ASSERT_EQ(line.rowCount(), 1);
+    EXPECT_EQ(line.number("roomno"), 102);
+    EXPECT_EQ(line.text("scode"), "SL002");
+    EXPECT_EQ(line.money("ammount"), database().scalarMoney("SELECT totalcost FROM tblDiscountHK"));
+    const RecordSet bh = database().query("SELECT tableno, Roomno, chargeto, scode, kotmain FROM billHK");
+    ASSERT_EQ(bh.rowCount(), 1);
+    EXPECT_EQ(bh.text("tableno"), "0");
+    EXPECT_EQ(bh.text("chargeto"), "102");
+    EXPECT_EQ(bh.text("scode"), "RT001");
+    EXPECT_EQ(bh.text("kotmain"), QString::number(b));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldDetails = 'Lad./Min. Bill Edit'"), 1);
+}
+
+TEST_F(BillUpdating, AComplimentaryUpdateTakesTheRoomPostingOffAndWritesTheModesCode)
+{
+    const qint64 b = toRoom();
+    ASSERT_EQ(updateBill(database(), update(b, "Complimentary"), clerk()).kind, BillUpdateResult::Updated);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE paid_out = 6"), 0);
+    const RecordSet bh = database().query("SELECT chargeto, scode, tableno FROM billHK");
+    EXPECT_EQ(bh.text("chargeto"), "0");
+    EXPECT_EQ(bh.text("scode"), "RC003");
+}
+
+TEST_F(BillUpdating, OnlyThisBillsRowsGoNotAnotherOutletsBillOfTheSameNumber)
+{
+    // Bill 1 of the laundry, sent to a company; another outlet's bill 1 (and
+    // a restaurant's folio line with sel 1) on the same day.
+    const qint64 b = bill();
+    const Pricing p = processed(b);
+    ASSERT_EQ(settleBill(database(), settlement(b, p, "Credit", "ACME LTD"), clerk()).kind, SettlementResult::Settled);
+    accounts::CityEntry other;
+    other.acNo = "HA0200";
+    other.acName = "ACME LTD";
+    other.billNo = QString::number(b);
+    other.date = QDate(2024, 3, 30);
+    other.dr = Money::fromTaka(57);
+    other.by = "CHARGE";
+    other.type = "FOOD";
+    other.sourceKind = accounts::source::bill();
+    other.outlet = "RESTAURANT";
+    accounts::post(database(), {other});
+    test::addFolioLine(database(), {.room = 101, .ammount = 57});
+    database().exec("UPDATE s1 SET sel = ?, paid_out = 1, date = ? WHERE paid_out IS NULL OR paid_out = 0",
+                    {b, QDate(2024, 3, 30)});
+
+    ASSERT_EQ(updateBill(database(), update(b, "House Use"), clerk()).kind, BillUpdateResult::Updated);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE Outlet = 'LAUNDRY'"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE Outlet = 'RESTAURANT'"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE paid_out = 1"), 1);
+    EXPECT_EQ(database().query("SELECT scode FROM billHK").text(0), "RH001");
+}
+
+TEST_F(BillUpdating, RefusalsComeBeforeAnythingIsRemoved)
+{
+    const qint64 b = toRoom();
+    struct Case {
+        const char* what;
+        BillUpdate u;
+        BillUpdateResult::Kind kind;
+    };
+    BillUpdate noRoom = update(b, "Room Transfer", "");
+    BillUpdate outRoom = update(b, "Room Transfer", "305");
+    BillUpdate above = update(b, "Void");
+    above.amount = above.net + Money::fromTaka(1);
+    BillUpdate noMode = update(b, "Cash");
+    const Case cases[] = {{"no room", noRoom, BillUpdateResult::NoRoom},
+                          {"room not in house", outRoom, BillUpdateResult::RoomNotInHouse},
+                          {"above what was received", above, BillUpdateResult::AboveReceived},
+                          {"no such mode here", noMode, BillUpdateResult::NoPayMode}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(updateBill(database(), c.u, clerk()).kind, c.kind);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM billHK"), 1);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE paid_out = 6"), 1);
+    }
+    // A posting the folio has settled meanwhile stays, and so does the bill.
+    database().exec("UPDATE s1 SET close = 1 WHERE paid_out = 6");
+    EXPECT_EQ(updateBill(database(), update(b, "Void"), clerk()).kind, BillUpdateResult::FolioLineClosed);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM billHK WHERE paymode = 'Room Transfer'"), 1);
+}
+
+TEST_F(BillUpdating, AMinibarBillPostsItsOwnCode)
+{
+    // A minibar bill as the minibar settles it: header and settled row.
+    inHouse(102);
+    database().exec("INSERT INTO tblDiscountHK(date, tableno, kotno, drate, damount, totalcost, gtotal, service, tax, "
+                    "stotal, ttotal, serp, taxp, waiterno, time, roomno, userid, KotMain) "
+                    "VALUES(?, '101', 77, 0, 0, 100, 100, 10, 16.5, 110, 126.5, '10', '15', 'MINI BAR', 'FOOD', 0, "
+                    "'HK', '77')",
+                    {QDate(2024, 3, 30)});
+    database().exec("INSERT INTO billHK(tableno, Roomno, chargeto, date, kotno, waiterno, totalprice, amount, paymode, "
+                    "discount, paid, disamount, time, scode, userid, kotmain) "
+                    "VALUES('101', 0, '0', ?, 77, 'MINI BAR', 100, 126.5, 'Void', 0, '1', 0, 'FOOD', 'RV001', 'HK', '77')",
+                    {QDate(2024, 3, 30)});
+    ASSERT_EQ(updateBill(database(), update(77, "Room Transfer", "102"), clerk()).kind, BillUpdateResult::Updated);
+    const RecordSet line = database().query("SELECT scode, Sname, ammount FROM s1 WHERE paid_out = 6");
+    ASSERT_EQ(line.rowCount(), 1);
+    EXPECT_EQ(line.text("scode"), "SM001");
+    EXPECT_EQ(line.text("Sname"), "MINI BAR");
+    EXPECT_EQ(line.money("ammount"), Money::fromTaka(100));
+}
+
+TEST_F(BillUpdating, TheCatalogueSaysSoForAnUnknownIdAndAuditsNothing)
+{
+    const CatalogueItem unknown{"ZZ999", "Nothing", "10", "GENTS", "LAUNDRY", "LAUNDRY"};
+    EXPECT_EQ(updateItem(database(), unknown, clerk()), ItemSave::NotFound);
+    EXPECT_EQ(deleteItem(database(), unknown, clerk()), ItemSave::NotFound);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit"), 0);
+    const CatalogueItem badPrice{"LG001", "Shirt", "12abc", "GENTS", "LAUNDRY", "LAUNDRY"};
+    EXPECT_EQ(updateItem(database(), badPrice, clerk()), ItemSave::BadPrice);
+    EXPECT_EQ(database().scalarMoney("SELECT price FROM Menu_HK WHERE repid = 'LG001'"), Money::fromTaka(100));
+}
+
+// ---- the window
+
+TEST_F(BillUpdating, TheWindowOpensForThePasswordOnlyAndMovesTheBillToAnotherRoom)
+{
+    inHouse(102);
+    const qint64 b = toRoom();
+    G().PasswordPurpose = 0;
+    windows::open(QStringLiteral("frmHKBillUpdate"));
+    EXPECT_EQ(prompts.lastText(), "Sorry, you have no permission to update this bill ...!!!");
+    EXPECT_EQ(forms::findInstance(typeid(frmHKBillUpdate)), nullptr);
+
+    G().PasswordPurpose = 3;
+    windows::open(QStringLiteral("frmHKBillUpdate"));
+    auto* f = static_cast<frmHKBillUpdate*>(forms::findInstance(typeid(frmHKBillUpdate)));
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->windowTitle(), "Laundry/Minibar Bill Update...");
+    ASSERT_EQ(f->DataGrid1->rowCount(), 1);
+    f->DataGrid1_Click(0);
+    EXPECT_EQ(prompts.lastText(), "Bill already received, do you want update...???");
+    EXPECT_EQ(f->lblPayStyle->text(), "Room Transfer");
+    f->txtAmount_LostFocus();
+    EXPECT_TRUE(f->cboPay->isEnabled());
+    f->cboPay->setCurrentText("Room Transfer");
+    f->cboPay_LostFocus();
+    f->cbocharge->setCurrentIndex(f->cbocharge->findText("102"));
+    f->cbocharge_KeyPress();
+    f->cmdSave_Click();
+    EXPECT_EQ(prompts.lastText(), "The bill is posted in room no : 102");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE paid_out = 6 AND roomno = 102 AND sel = ?", {b}), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE paid_out = 6 AND roomno = 101"), 0);
+    EXPECT_FALSE(f->cmdSave->isEnabled());
+}

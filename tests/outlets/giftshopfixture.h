@@ -1,0 +1,136 @@
+#pragma once
+// The gift shop's small world: a cashier, the business date, gift-shop items
+// of the shared catalogue, an in-house room, a company account and the rates
+// of srt2 (service 5 %, VAT 15 %). Logic only, so the logic and the window
+// tests both build on it.
+
+#include "common/globals.h"
+#include "common/report.h"
+#include "outlets/giftshop/giftshop.h"
+#include "pos/settlement.h"
+#include "support/builders.h"
+#include "support/testdb.h"
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+class GiftShopTest : public hotel::test::DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        hotel::G().UserId = QStringLiteral("CASHIER");
+        setBusinessDate(QDate(2024, 3, 30));
+        hotel::report::useReportDatabase(&database());
+        hotel::report::setReportsFolder(QStringLiteral(HOTEL_SOURCE_DIR "/Reports"));
+        hotel::Database& db = database();
+        addItem("GS001", "Brass Boat", 600);
+        addItem("GS002", "Silk Scarf", 400);
+        addItem("GS003", "Key Ring", 49.5);
+        db.exec("UPDATE srt2 SET service = 5, tax = 15");
+        db.exec("INSERT INTO ca_list(CA_NO, CA_NAME, CA_LEDGER, CA_ADJUST) VALUES('HA0200', 'ACME LTD', 'COMPANY', NULL)");
+        db.exec("INSERT INTO tblWaiter(waiterno, Name) VALUES(7, 'RINA')");
+    }
+    void TearDown() override
+    {
+        hotel::report::useReportDatabase(nullptr);
+        hotel::giftshop::afterLineHeldHook() = nullptr;
+        hotel::pos::beforeSettlementCommitHook() = nullptr;
+        DbTest::TearDown();
+    }
+
+    hotel::ClerkContext clerk() const
+    {
+        hotel::ClerkContext c;
+        c.businessDate = QDate(2024, 3, 30);
+        c.userId = "CASHIER";
+        c.shiftId = 1;
+        c.workstation = "gift-1";
+        return c;
+    }
+
+    void addItem(const QString& id, const QString& name, double price, const QString& foodType = "GIFT SHOP")
+    {
+        database().exec("INSERT INTO Menu(repid, repname, price, itemcost, kitchen, foodtype) VALUES(?, ?, ?, 0, 'Others', ?)",
+                        {id, name, price, foodType});
+    }
+
+    void inHouse(int room, bool noPost = false, double service = 10, double tax = 15)
+    {
+        hotel::test::addRoom(database(), {.no = room});
+        hotel::test::StaySpec s;
+        s.room = room;
+        s.service = service;
+        s.tax = tax;
+        hotel::test::addStay(database(), s);
+        if (noPost)
+            database().exec("UPDATE Master SET NoPost = 1 WHERE roomno = ?", {room});
+    }
+
+    // One line of a bill (0: the first line draws the bill's number).
+    hotel::giftshop::LineResult line(const QString& table, const QString& code, double qty, qint64 bill = 0,
+                                     const QString& orderNo = "1")
+    {
+        hotel::giftshop::OrderLine l;
+        l.table = table;
+        l.bill = bill;
+        l.orderNo = orderNo;
+        l.itemCode = code;
+        l.quantity = hotel::Money::fromDouble(qty);
+        l.staffId = 7;
+        l.waiter = "GIFT SHOP";
+        l.serviceType = "OTHERS";
+        return hotel::giftshop::addLine(database(), l, clerk());
+    }
+
+    // Recalled and processed as the bill page does it.
+    struct Processed {
+        hotel::giftshop::RecalledBill recalled;
+        hotel::giftshop::Pricing pricing;
+    };
+    Processed process(const QString& table, double foodPct = 0, bool dropServiceVat = false)
+    {
+        Processed p;
+        p.recalled = hotel::giftshop::recallBill(database(), table);
+        hotel::giftshop::ProcessInput in;
+        in.head = p.recalled.head;
+        in.servicePct = dropServiceVat ? hotel::Money() : p.recalled.servicePct;
+        in.vatPct = dropServiceVat ? hotel::Money() : p.recalled.vatPct;
+        in.discountText = "0";
+        EXPECT_EQ(hotel::giftshop::processBill(database(), in, hotel::Money::fromDouble(foodPct), hotel::Money(),
+                                               p.pricing, clerk()),
+                  hotel::giftshop::OkResult::Done);
+        return p;
+    }
+
+    hotel::giftshop::Settlement settlement(const Processed& p, const QString& payMode, double amount,
+                                           const QString& chargeTo = {})
+    {
+        hotel::giftshop::Settlement s;
+        const auto& h = p.recalled.head;
+        s.bill = h.bill;
+        s.payMode = payMode;
+        s.chargeTo = chargeTo;
+        s.table = h.table;
+        s.roomNo = h.roomNo;
+        s.date = h.date;
+        s.waiter = h.waiter;
+        s.kotNo = h.kotNo;
+        s.serviceType = h.serviceType;
+        s.amount = hotel::Money::fromDouble(amount);
+        s.discountAmount = p.pricing.state.BillDiscount;
+        s.foodPct = p.pricing.foodPct;
+        s.guestName = p.recalled.guests;
+        s.pricing = p.pricing;
+        return s;
+    }
+
+    int count(const QString& sql, const hotel::Params& p = {})
+    {
+        return static_cast<int>(hotel::variantNumber(database().scalar(sql, p)));
+    }
+
+    qint64 rows(const QString& table, const QString& where = {}, const hotel::Params& params = {})
+    {
+        return hotel::test::rowCount(database(), table, where, params);
+    }
+};

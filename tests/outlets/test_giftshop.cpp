@@ -1,0 +1,425 @@
+// The gift shop from the first line to the settlement, on its logic: the
+// walk-in and room sales of a cashier, the bill's arithmetic, the printable
+// lines, the pay modes, and the faults the order form used to have.
+
+#include "giftshopfixture.h"
+
+#include "common/money.h"
+#include "common/reportlayout.h"
+#include "outlets/giftshop/duplicatebill.h"
+#include "outlets/giftshop/reports.h"
+
+#include <gtest/gtest.h>
+
+using namespace hotel;
+using namespace hotel::giftshop;
+
+namespace {
+
+Money tk(double v) { return Money::fromDouble(v); }
+
+}  // namespace
+
+class GiftShopSale : public GiftShopTest {};
+
+// ---- the sale of a walk-in and of a room
+
+TEST_F(GiftShopSale, AWalkInSaleIsProcessedToAWholeTakaTotalAndReceivedInCashWithAReceipt)
+{
+    const LineResult first = line("W1", "GS001", 1);
+    ASSERT_EQ(first.kind, LineResult::Added);
+    ASSERT_EQ(line("W1", "gs002", 1, first.bill).kind, LineResult::Added);
+    const Processed p = process("W1", 10);
+
+    const pos::BillState& s = p.pricing.state;
+    EXPECT_EQ(s.BillGross, tk(1000));
+    EXPECT_EQ(s.BillDiscount, tk(100));
+    EXPECT_EQ(s.BillNet, tk(900));
+    EXPECT_EQ(s.BillServiceAmt, tk(45));
+    EXPECT_EQ(s.BillVatAmt, tk(141.75));
+    EXPECT_EQ(p.pricing.total, tk(1087));
+    const RecordSet h = database().query("SELECT * FROM tblDiscountGF WHERE kotno = ?", {first.bill});
+    ASSERT_EQ(h.rowCount(), 1);
+    EXPECT_EQ(h.money("drate"), tk(10));
+    EXPECT_EQ(h.money("damount"), tk(100));
+    EXPECT_EQ(h.money("totalcost"), tk(900));
+    EXPECT_EQ(h.money("gtotal"), tk(1000));
+    EXPECT_EQ(h.money("stotal"), tk(945));
+    EXPECT_EQ(h.money("ttotal"), tk(1087));
+    EXPECT_EQ(h.text("serp"), "5");
+    EXPECT_EQ(h.text("taxp"), "15");
+    const RecordSet lines =
+        database().query("SELECT disAmt, discount, billprint FROM salesGF WHERE kotno = ? ORDER BY itemcode", {first.bill});
+    EXPECT_EQ(lines.moneyAt(0, 0), tk(60));
+    EXPECT_EQ(lines.moneyAt(1, 0), tk(40));
+    EXPECT_EQ(lines.text("billprint"), "Y");
+
+    const SettlementResult r = settleBill(database(), settlement(p, "Cash", 1087), clerk());
+    ASSERT_EQ(r.kind, SettlementResult::Settled);
+    EXPECT_EQ(r.receiptNo, "S202403300001");
+    EXPECT_TRUE(r.closed);
+    const RecordSet b = database().query("SELECT * FROM billGF WHERE kotno = ?", {first.bill});
+    ASSERT_EQ(b.rowCount(), 1);
+    EXPECT_EQ(b.text("scode"), "RC001");
+    EXPECT_EQ(b.text("chargeto"), "0");
+    EXPECT_EQ(b.money("totalprice"), tk(900));
+    EXPECT_EQ(b.money("amount"), tk(1087));
+    EXPECT_EQ(b.text("kotmain"), "1");
+    EXPECT_EQ(rows("tblMoneyReceipt", "fldReceiptNo = ?", {r.receiptNo}), 1);
+    EXPECT_EQ(rows("salesGF", "paid = 'Y' AND closer = 'Y'"), 2);
+    EXPECT_TRUE(openBills(database()).empty());
+    // The next cash bill of the day takes the next serial.
+    line("W2", "GS003", 2);
+    const Processed p2 = process("W2");
+    EXPECT_EQ(settleBill(database(), settlement(p2, "Cash", p2.pricing.total.toDouble()), clerk()).receiptNo,
+              "S202403300002");
+}
+
+TEST_F(GiftShopSale, ARoomsSaleBillsAtTheStaysRatesAndIsPostedOnceToItsFolio)
+{
+    inHouse(101, false, 10, 15);
+    const LineResult l = line("101", "GS001", 1, 0, "42");
+    ASSERT_EQ(l.kind, LineResult::Added);
+    const Processed p = process("101");
+    EXPECT_EQ(p.recalled.servicePct, tk(10));
+    EXPECT_EQ(p.recalled.vatPct, tk(15));
+    EXPECT_EQ(p.recalled.guests, "MR.  JOHN  SMITH");
+    EXPECT_EQ(p.pricing.total, tk(759));  // 600 + 60 + 99
+
+    const SettlementResult r = settleBill(database(), settlement(p, "Room Transfer", 759, "101"), clerk());
+    ASSERT_EQ(r.kind, SettlementResult::Settled);
+    EXPECT_EQ(r.postedRoom, 101);
+    const RecordSet s1 = database().query("SELECT * FROM s1 WHERE scode = 'JSS03'");
+    ASSERT_EQ(s1.rowCount(), 1);
+    EXPECT_EQ(s1.money("ammount"), tk(600));
+    EXPECT_EQ(s1.money("service"), tk(60));
+    EXPECT_EQ(s1.money("tax"), tk(99));
+    EXPECT_EQ(s1.text("trbillno"), "42");
+    EXPECT_EQ(s1.text("sel"), QString::number(l.bill));
+    EXPECT_EQ(s1.text("Sname"), "GIFT SHOP");
+    EXPECT_EQ(s1.number("paid_out"), 0);  // no outlet number
+    const RecordSet b = database().query("SELECT tableno, Roomno, chargeto, scode FROM billGF");
+    EXPECT_EQ(b.text("tableno"), "0");
+    EXPECT_EQ(b.text("chargeto"), "101");
+    EXPECT_EQ(b.text("scode"), "RT001");
+}
+
+TEST_F(GiftShopSale, AStayThatTakesNoPostingsIsRefusedAndNothingIsWritten)
+{
+    inHouse(102, true);
+    line("102", "GS002", 1);
+    const Processed p = process("102");
+    const SettlementResult r =
+        settleBill(database(), settlement(p, "Room Transfer", p.pricing.total.toDouble(), "102"), clerk());
+    EXPECT_EQ(r.kind, SettlementResult::NoPosting);
+    EXPECT_EQ(rows("billGF"), 0);
+    EXPECT_EQ(rows("s1", "scode = 'JSS03'"), 0);
+    EXPECT_EQ(rows("salesGF", "paid = 'N'"), 1);
+}
+
+TEST_F(GiftShopSale, EachPayModeWritesItsCodeAndWhatItPosts)
+{
+    struct Case {
+        const char* mode;
+        const char* chargeTo;
+        const char* code;
+        const char* storedChargeTo;
+        int cityRows;
+    };
+    const Case cases[] = {
+        {"Credit", "ACME LTD", "RM001", "ACME LTD", 1},
+        {"Complimentary", "ACME LTD", "RC003", "0", 0},
+        {"House Use", "", "RH001", "0", 0},
+        {"Void", "", "RV001", "0", 0},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        const QString table = QStringLiteral("C%1").arg(++n);
+        line(table, "GS002", 1);
+        const Processed p = process(table);
+        Settlement s = settlement(p, c.mode, p.pricing.total.toDouble(), c.chargeTo);
+        s.reason = "sample";
+        ASSERT_EQ(settleBill(database(), s, clerk()).kind, SettlementResult::Settled);
+        const RecordSet b = database().query("SELECT scode, chargeto, CancelReason FROM billGF WHERE kotno = ?",
+                                             {p.recalled.head.bill});
+        EXPECT_EQ(b.text("scode"), c.code);
+        EXPECT_EQ(b.text("chargeto"), c.storedChargeTo);
+        EXPECT_EQ(rows("city", "BILL_NO = ? AND Outlet = 'GIFT SHOP'", {QString::number(p.recalled.head.bill)}),
+                  c.cityRows);
+    }
+    EXPECT_EQ(database().query("SELECT CancelReason FROM billGF WHERE scode = 'RV001'").text(0), "sample");
+}
+
+TEST_F(GiftShopSale, TheDayCloseFindsAnUnsettledGiftShopBill)
+{
+    line("W1", "GS001", 1);
+    EXPECT_TRUE(database().exists("SELECT 1 FROM salesGF WHERE date = ? AND paid = 'N' AND closer = 'N' AND cancel = 'N'",
+                                  {QDate(2024, 3, 30)}));
+}
+
+// ---- the printable lines
+
+TEST_F(GiftShopSale, ThePrintableLinesCarryTheBlocksInTheirOrderWithTheirTexts)
+{
+    addItem("GS009", "Lamp", 334.5);
+    addItem("GS010", "Mask", 500);
+    const LineResult l = line("W1", "GS010", 1);
+    line("W1", "GS002", 1, l.bill);
+    line("W1", "GS009", 1, l.bill);
+    Pricing p;
+    BillHead h = recallBill(database(), "W1").head;
+    ASSERT_EQ(okBill(database(), h, tk(10), Money(), p, clerk()), OkResult::Done);
+    EXPECT_EQ(p.state.BillGross, tk(1234.5));
+    EXPECT_EQ(p.state.BillDiscount, tk(123.45));
+    EXPECT_EQ(p.state.BillNet, tk(1111.05));
+    const RecordSet rs = database().query("SELECT sin, itemcode, itemname, totalprice FROM SalesSubGF ORDER BY sin");
+    ASSERT_EQ(rs.rowCount(), 9);
+    const QStringList expected = {"1 GS010", "2 GS002", "3 GS009", "4 FD9999", "5 FD9999 Summary of housekeeping total ................ 1234.5",
+                                  "6 FD9999 housekeeping discount       ............. % 10 -123.45",
+                                  "7 FD9999 Sub total of housekeeping ........................ 1111.05", "8 BG9999", "9 BG9999"};
+    for (int i = 0; i < rs.rowCount(); ++i) {
+        QString got = QString::number(qRound(variantNumber(rs.at(i, 0)))) + " " + variantText(rs.at(i, 1));
+        if (rs.at(i, 1).toString().endsWith("9999") && !rs.at(i, 2).isNull())
+            got += " " + variantText(rs.at(i, 2)) + " " + rs.moneyAt(i, 3).toString();
+        EXPECT_EQ(got, expected.value(i));
+    }
+    // Built again: one set of rows; without a discount the gap of one.
+    ASSERT_EQ(okBill(database(), h, Money(), Money(), p, clerk()), OkResult::Done);
+    EXPECT_EQ(database().query("SELECT sin FROM SalesSubGF WHERE itemcode = 'BG9999' ORDER BY sin").number(0), 7);
+    EXPECT_EQ(rows("SalesSubGF"), 7);
+}
+
+TEST_F(GiftShopSale, AnItemsTotalOfZeroHasNoRateAndDividesByNothing)
+{
+    addItem("GS000", "Sample", 0);
+    line("W1", "GS000", 1);
+    const Processed p = process("W1", 10);
+    EXPECT_EQ(p.pricing.state.DiscountRate, Money());
+    EXPECT_EQ(p.pricing.total, Money());
+}
+
+// ---- the faults mended
+
+TEST_F(GiftShopSale, TwoFirstLinesOpenedOnTheSameProposalGetTwoBills)
+{
+    const qint64 proposal = nextBillProposal(database());
+    EXPECT_EQ(nextBillProposal(database()), proposal);  // two New Entry presses
+    const LineResult a = line("W1", "GS001", 1);
+    const LineResult b = line("W2", "GS001", 1);
+    ASSERT_EQ(a.kind, LineResult::Added);
+    ASSERT_EQ(b.kind, LineResult::Added);
+    EXPECT_NE(a.bill, b.bill);
+    EXPECT_EQ(rows("salesGF", "kotno = ?", {a.bill}), 1);
+}
+
+TEST_F(GiftShopSale, OneItemTwiceOnABillIsOneLineAndTheKeyRefusesASecond)
+{
+    const LineResult a = line("W1", "GS001", 2);
+    const LineResult again = line("W1", "GS001", 3, a.bill);
+    ASSERT_EQ(again.kind, LineResult::AlreadyOnBill);
+    EXPECT_EQ(again.lineId, a.lineId);
+    EXPECT_EQ(again.quantity, tk(2));
+    EXPECT_EQ(editLine(database(), again.lineId, again.quantity + tk(3), 7, {"a", "w"}, clerk()), ChangeResult::Done);
+    EXPECT_EQ(database().query("SELECT quentity, totalprice FROM salesGF").money("totalprice"), tk(3000));
+    // Whoever writes a second line of the item past the test hits the key.
+    EXPECT_ANY_THROW(database().exec(
+        "INSERT INTO salesGF(itemcode, kotno, LineId) VALUES('GS001', ?, 999)", {a.bill}));
+}
+
+TEST_F(GiftShopSale, ItemCancelNeverTakesThePlaceholderAnotherBillsLineOrTheLastLine)
+{
+    const LineResult a = line("W1", "GS001", 1);
+    const LineResult a2 = line("W1", "GS002", 1, a.bill);
+    const LineResult b = line("W1", "GS003", 1);
+    EXPECT_EQ(cancelLine(database(), a.bill, 0), ChangeResult::NoLine);        // right after New Entry
+    EXPECT_EQ(cancelLine(database(), a.bill, b.lineId), ChangeResult::NoLine); // another bill's line
+    EXPECT_EQ(cancelLine(database(), b.bill, b.lineId), ChangeResult::LastLine);
+    EXPECT_EQ(rows("salesGF"), 3);
+    EXPECT_EQ(cancelLine(database(), a.bill, a2.lineId), ChangeResult::Done);
+    EXPECT_EQ(rows("salesGF", "kotno = ?", {a.bill}), 1);
+}
+
+TEST_F(GiftShopSale, ItemEditWritesThePickedLinesOwnTotalAndAuditsOnlyAChange)
+{
+    const LineResult a = line("W1", "GS003", 1);
+    const qint64 audits = rows("tblAudit");
+    EXPECT_EQ(editLine(database(), a.lineId, tk(1), 7, {"a", "w"}, clerk()), ChangeResult::Unchanged);
+    EXPECT_EQ(rows("tblAudit"), audits);
+    EXPECT_EQ(editLine(database(), a.lineId, tk(3), 7, {"Room: W1", "Item"}, clerk()), ChangeResult::Done);
+    EXPECT_EQ(database().query("SELECT totalprice FROM salesGF").money(0), tk(148.5));
+    EXPECT_EQ(rows("tblAudit", "fldDetails = 'Gift Shop Item Edit'"), 1);
+}
+
+TEST_F(GiftShopSale, AWalkInRecalledAfterARoomGetsTheRateSettingsNotTheGuests)
+{
+    inHouse(101, false, 12, 10);
+    line("101", "GS001", 1);
+    line("W5", "GS002", 1);
+    EXPECT_EQ(recallBill(database(), "101").servicePct, tk(12));
+    const RecalledBill w = recallBill(database(), "W5");
+    EXPECT_EQ(w.servicePct, tk(5));
+    EXPECT_EQ(w.vatPct, tk(15));
+    EXPECT_EQ(recallBill(database(), "W9").kind, RecalledBill::WrongTable);
+}
+
+TEST_F(GiftShopSale, TableTextsAreRoomsOfAnySizeOrALetterAndDigits)
+{
+    inHouse(40001);
+    struct Case {
+        const char* typed;
+        TableText::Kind kind;
+    } const cases[] = {
+        {"", TableText::Nothing},       {"0", TableText::Nothing},      {"12", TableText::Short},
+        {"305", TableText::NotOccupied}, {"r205", TableText::RoomPrefix}, {"40001", TableText::Room},
+        {"w1", TableText::WalkIn},      {"WALKIN", TableText::BadLabel}, {"W-1", TableText::BadLabel},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        EXPECT_EQ(checkTableText(database(), c.typed).kind, c.kind);
+    }
+    EXPECT_EQ(line("WALKIN", "GS001", 1).kind, LineResult::BadTable);
+    EXPECT_EQ(line("40001", "GS001", 1).kind, LineResult::Added);
+    EXPECT_EQ(recallBill(database(), "40001").servicePct, tk(10));
+}
+
+TEST_F(GiftShopSale, AFailureAfterTheReceiptRowKeepsNothing)
+{
+    line("W1", "GS001", 1);
+    const Processed p = process("W1");
+    pos::beforeSettlementCommitHook() = [] { throw std::runtime_error("the server went away"); };
+    EXPECT_ANY_THROW(settleBill(database(), settlement(p, "Cash", p.pricing.total.toDouble()), clerk()));
+    pos::beforeSettlementCommitHook() = nullptr;
+    EXPECT_EQ(rows("billGF"), 0);
+    EXPECT_EQ(rows("tblMoneyReceipt"), 0);
+    EXPECT_EQ(rows("salesGF", "paid = 'N'"), 1);
+    // The serial was not spent either.
+    EXPECT_EQ(settleBill(database(), settlement(p, "Cash", p.pricing.total.toDouble()), clerk()).receiptNo,
+              "S202403300001");
+}
+
+TEST_F(GiftShopSale, ARoomTransferAfterAPartTakesTheWholeBalanceSoTheFolioIsChargedOnce)
+{
+    inHouse(101, false, 0, 0);
+    line("101", "GS001", 1);
+    const Processed p = process("101");
+    ASSERT_EQ(p.pricing.total, tk(600));
+    const SettlementResult part = settleBill(database(), settlement(p, "Cash", 200), clerk());
+    ASSERT_EQ(part.kind, SettlementResult::Settled);
+    EXPECT_FALSE(part.closed);
+    const SettlementResult small = settleBill(database(), settlement(p, "Room Transfer", 100, "101"), clerk());
+    EXPECT_EQ(small.kind, SettlementResult::PartToRoom);
+    EXPECT_EQ(small.due, tk(400));
+    const SettlementResult rest = settleBill(database(), settlement(p, "Room Transfer", 400, "101"), clerk());
+    ASSERT_EQ(rest.kind, SettlementResult::Settled);
+    EXPECT_TRUE(rest.closed);
+    EXPECT_EQ(database().query("SELECT COALESCE(SUM(ammount), 0) FROM s1 WHERE scode = 'JSS03'").money(0), tk(400));
+    EXPECT_EQ(settleBill(database(), settlement(p, "Room Transfer", 400, "101"), clerk()).kind,
+              SettlementResult::NoLines);
+    EXPECT_EQ(rows("s1", "scode = 'JSS03'"), 1);
+}
+
+TEST_F(GiftShopSale, CreditOrRoomTransferWithNothingPickedOrAnUnknownCompanyWritesNothing)
+{
+    line("W1", "GS001", 1);
+    const Processed p = process("W1");
+    const double total = p.pricing.total.toDouble();
+    EXPECT_EQ(settleBill(database(), settlement(p, "Credit", total, ""), clerk()).kind, SettlementResult::NoChargeTo);
+    EXPECT_EQ(settleBill(database(), settlement(p, "Credit", total, "NOBODY"), clerk()).kind,
+              SettlementResult::UnknownAccount);
+    EXPECT_EQ(settleBill(database(), settlement(p, "Room Transfer", total, ""), clerk()).kind,
+              SettlementResult::RoomNotInHouse);
+    EXPECT_EQ(rows("billGF"), 0);
+    EXPECT_EQ(rows("city"), 0);
+}
+
+TEST_F(GiftShopSale, TheCompanyListLeavesOutTheCardAccounts)
+{
+    const QString card = database().scalar("SELECT CA_NAME FROM ca_list WHERE CA_NO = 'HA0003'").toString();
+    ASSERT_FALSE(card.isEmpty());
+    const QStringList names = companyNames(database());
+    EXPECT_TRUE(names.contains("ACME LTD"));
+    EXPECT_FALSE(names.contains(card));
+}
+
+// ---- round trips
+
+TEST_F(GiftShopSale, ProcessAndSettlementSendTheSameStatementsWhateverTheLines)
+{
+    qint64 bill = 0;
+    int made = 0;
+    auto build = [&](int n) {
+        for (; made < n; ++made) {
+            const QString code = QStringLiteral("X%1").arg(made, 4, 10, QLatin1Char('0'));
+            addItem(code, "Item " + code, 10);
+            const LineResult r = line("W1", code, 1, bill);
+            bill = r.bill;
+        }
+    };
+    Processed p;
+    test::expectSameStatementCount(database(), build, [&] { p = process("W1", 5); }, 2, 20);
+}
+
+// ---- the duplicate bill
+
+TEST_F(GiftShopSale, TheDuplicateBillCarriesTheHeadersFiguresAndFindsTheBillWithBlanksAround)
+{
+    line("W1", "GS001", 1);
+    const Processed p = process("W1", 10);
+    const report::ReportRequest r = duplicateBill(database(), QStringLiteral(" %1 ").arg(p.recalled.head.bill));
+    EXPECT_EQ(r.templateName, "rptGiftShop_Pesk.rpt");
+    EXPECT_EQ(r.params.value(0).toLongLong(), p.recalled.head.bill);
+    EXPECT_EQ(report::formulaValue(r.formulas, "forTotal"), "540.00");
+    EXPECT_EQ(report::formulaValue(r.formulas, "forDiscount"), "60.00");
+    EXPECT_EQ(report::formulaValue(r.formulas, "forServiceCharge"), "5");
+    EXPECT_EQ(report::formulaValue(r.formulas, "forGovtTax"), "85.05");
+    EXPECT_EQ(report::formulaValue(r.formulas, "forDupliate"), "Duplicate Bill");
+    EXPECT_EQ(report::formulaValue(duplicateBill(database(), "99").formulas, "forTotal"), "");
+}
+
+// ---- the report window's reports
+
+TEST_F(GiftShopSale, EachReportSelectsFromItsSourceOverThePeriodAndTheItemReportsWriteThisWorkstationsRows)
+{
+    line("W1", "GS001", 1);
+    const Processed p = process("W1");
+    ASSERT_EQ(settleBill(database(), settlement(p, "Cash", p.pricing.total.toDouble()), clerk()).kind,
+              SettlementResult::Settled);
+    line("W2", "GS002", 1);
+    const Processed v = process("W2");
+    Settlement s = settlement(v, "Void", v.pricing.total.toDouble());
+    s.reason = "broken";
+    ASSERT_EQ(settleBill(database(), s, clerk()).kind, SettlementResult::Settled);
+
+    const QDate day(2024, 3, 30);
+    struct Case {
+        const char* control;
+        const char* templ;
+        int rows;
+    } const cases[] = {
+        {"OptionLaundry", "rptGiftShopControl.rpt", 2}, {"OptionResReport", "rptGiftShop_Detail.rpt", 1},
+        {"OptCash", "rptGiftShop_Detail.rpt", 1},       {"OptionVoid", "rptGiftShop_Detail.rpt", 1},
+        {"OptCard", "rptGiftShop_Detail.rpt", 0},       {"Option2", "rptRestMenu.rpt", 3},
+        {"OptItemWiseDetails", "rptDtoDGFItemWiseSales.rpt", 2}, {"OptItemWise", "rptGFDateWiseSlae.rpt", 2},
+        {"OptionIndividualItem", "rptGFDateWiseSlaePesk.rpt", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control);
+        const report::ReportRequest r = giftShopReport(database(), c.control, day, day);
+        EXPECT_EQ(r.templateName, c.templ);
+        EXPECT_EQ(database().query(r.selection, r.params).rowCount(), c.rows);
+    }
+    // The void set: one pay-mode row; the item report lists the voided line.
+    const report::ReportRequest voided = giftShopReport(database(), "OptionIndividualItem", day, day, "OptItemWiseVoid");
+    EXPECT_EQ(report::formulaValue(voided.formulas, "forRestName"), "Void");
+    EXPECT_EQ(rows("tblRestPayMode"), 1);
+    const RecordSet one = database().query(voided.selection, voided.params);
+    ASSERT_EQ(one.rowCount(), 1);
+    EXPECT_EQ(one.text("Name"), "Silk Scarf");
+    // Revenue and one item, an apostrophe in its name bound as a value.
+    const report::ReportRequest item =
+        giftShopReport(database(), "OptionIndividualItem", day, day, "OptItemWiseAll", "O'Brien's Mug");
+    EXPECT_EQ(database().query(item.selection, item.params).rowCount(), 0);
+    EXPECT_EQ(rows("tblRestPayMode"), 4);
+    EXPECT_EQ(soldItemNames(database()), (QStringList{"ALL", "Brass Boat", "Silk Scarf"}));
+}

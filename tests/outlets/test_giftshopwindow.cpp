@@ -1,0 +1,213 @@
+// The gift shop's order form driven as a cashier drives it: a walk-in's two
+// items, the discount, "Process" and the cash receipt; a room's sale to its
+// folio; a stay that takes no postings.
+
+#include "giftshopfixture.h"
+
+#include "admin/windows/winkit.h"
+#include "common/forms.h"
+#include "common/reportlaunch.h"
+#include "outlets/giftshop/windows/frmgfmenu.h"
+#include "outlets/giftshop/windows/frmgforder.h"
+#include "outlets/giftshop/windows/frmgfreport.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QRadioButton>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+
+using namespace hotel;
+
+class GiftShopForm : public GiftShopTest {
+protected:
+    frmGFOrder& opened()
+    {
+        windows::open(QStringLiteral("frmGFOrder"));
+        frmGFOrder* f = static_cast<frmGFOrder*>(forms::findInstance(typeid(frmGFOrder)));
+        EXPECT_NE(f, nullptr);
+        return *f;
+    }
+
+    // One sale: the table, the staff id, each item picked from the list.
+    void sell(frmGFOrder& f, const QString& table, const std::vector<std::pair<QString, QString>>& items)
+    {
+        f.cmdNewtable_Click();
+        f.txtTableNo->setText(table);
+        f.txtTableNo_KeyPress();
+        f.txtTableNo_LostFocus();
+        f.txtPAX->setText("7");
+        f.txtPAX_LostFocus();
+        for (const auto& [code, qty] : items) {
+            const auto found = f.ListMenuTarvi->findItems(code, Qt::MatchEndsWith);
+            ASSERT_EQ(found.size(), 1) << qPrintable(code);
+            f.ListMenuTarvi->setCurrentItem(found[0]);
+            f.ListMenuTarvi_DblClick();
+            EXPECT_EQ(f.txtItemCode->text(), code);
+            f.txtOredrQty->setText(qty);
+            f.txtOredrQty_LostFocus();
+            f.txtOrderKotNo_LostFocus();
+        }
+    }
+
+    void process(frmGFOrder& f, const QString& table, const QString& pct)
+    {
+        f.Pesk->setCurrentIndex(1);
+        f.txtPrTableNo->setText(table);
+        f.txtPrTableNo_KeyPress();
+        f.txtFoodDis->setText(pct);
+        f.txtFoodDis_KeyPress();
+        f.cmdOk_Click();
+        f.cmdBillPrint_Click();
+    }
+};
+
+TEST_F(GiftShopForm, AWalkInIsSoldProcessedAndReceivedInCashWithItsReceiptPrintedAfterTheCommit)
+{
+    frmGFOrder& f = opened();
+    EXPECT_EQ(f.windowTitle(), "Gift Shop Order");
+    EXPECT_EQ(f.Pesk->tabText(0), "Guest  Order Entry");
+    EXPECT_EQ(f.ListMenuTarvi->item(0)->text(), "Brass Boat   GS001");
+    EXPECT_FALSE(f.txtTableNo->isEnabled());
+    EXPECT_FALSE(f.cmdCanceltable->isEnabled());
+
+    sell(f, "W1", {{"GS001", "1"}, {"GS002", "1"}});
+    EXPECT_EQ(rows("salesGF"), 2);
+    EXPECT_EQ(count("SELECT COUNT(DISTINCT kotno) FROM salesGF"), 1);
+    EXPECT_EQ(winkit::cell(f.msgBillPending, 0, 0), "W1");
+    EXPECT_EQ(winkit::cell(f.msgBillPending, 0, 1), "1000.00");
+
+    process(f, "W1", "10");
+    EXPECT_EQ(f.txtTotalPrice->text(), "900");
+    EXPECT_EQ(f.txtnet->text(), "1087");
+    EXPECT_EQ(f.txtAmount->text(), "1087");
+    f.txtAmount_LostFocus();
+    EXPECT_EQ(f.cboPay->currentText(), "Room Transfer");  // the first mode; a walk-in has no room
+    f.cboPay->setCurrentText("Cash");
+    f.cboPay_LostFocus();
+    f.cboPay_KeyPress();
+    EXPECT_TRUE(f.cmdSave->isEnabled());
+    f.cmdSave_Click();
+    EXPECT_EQ(report::lastRequest().templateName, "rptPayment.rpt");
+    EXPECT_EQ(report::lastRequest().params.value(0).toString(), "S202403300001");
+    EXPECT_EQ(rows("tblMoneyReceipt", "fldReceiptNo = 'S202403300001'"), 1);
+    EXPECT_EQ(database().scalarMoney("SELECT ttotal FROM tblDiscountGF"), Money::fromTaka(1087));
+    // The form starts afresh.
+    EXPECT_TRUE(f.txtPrBillno->text().isEmpty());
+    EXPECT_TRUE(winkit::cell(f.msgBillPending, 0, 0).isEmpty());
+}
+
+TEST_F(GiftShopForm, ARoomsSaleGoesToItsFolioAndANoPostingStayIsRefused)
+{
+    inHouse(101);
+    inHouse(102, true);
+    frmGFOrder& f = opened();
+    sell(f, "101", {{"GS002", "1"}});
+    process(f, "101", "0");
+    f.txtAmount_LostFocus();
+    EXPECT_EQ(f.cbocharge->currentText(), "101");
+    f.cbocharge_KeyPress();
+    f.cmdSave_Click();
+    EXPECT_EQ(prompts.lastText(), "The bill is posted in room no : 101");
+    EXPECT_EQ(rows("s1", "scode = 'JSS03' AND roomno = 101"), 1);
+
+    sell(f, "102", {{"GS003", "2"}});
+    process(f, "102", "0");
+    f.txtAmount_LostFocus();
+    f.cbocharge_KeyPress();
+    f.cmdSave_Click();
+    EXPECT_EQ(prompts.lastText(), "Room charge not allow ...!!!");
+    EXPECT_EQ(prompts.lastTitle(), "No Posting");
+    EXPECT_EQ(rows("s1", "roomno = 102"), 0);
+    EXPECT_EQ(rows("billGF", "kotno = 2"), 0);
+}
+
+TEST_F(GiftShopForm, TheTableBoxRefusesWhatIsNoRoomAndNoWalkInLabel)
+{
+    frmGFOrder& f = opened();
+    f.cmdNewtable_Click();
+    struct Case {
+        const char* typed;
+        const char* message;
+        const char* left;
+    } const cases[] = {
+        {"305", "Room # 305 is not occupied room...!!!", ""},
+        {"0305", "Room # 305 is not occupied room...!!!", ""},
+        {"R205", "Enter just room number...!!!", "R205"},
+        {"SHOP", "A walk-in label is one letter followed by digits (W1, C25)...!!!", "SHOP"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        f.txtTableNo->setReadOnly(false);
+        f.txtTableNo->setText(c.typed);
+        f.txtTableNo_KeyPress();
+        EXPECT_EQ(prompts.lastText(), c.message);
+        EXPECT_EQ(f.txtTableNo->text(), c.left);
+    }
+}
+
+TEST_F(GiftShopForm, ItemCancelRightAfterNewEntryDeletesNothing)
+{
+    frmGFOrder& f = opened();
+    sell(f, "W1", {{"GS001", "1"}, {"GS002", "1"}});
+    f.cmdNewtable_Click();
+    f.txtOrderBillNo->setText("1");
+    f.cmdItemcancel_Click();
+    EXPECT_EQ(rows("salesGF"), 2);
+}
+
+TEST_F(GiftShopForm, TheCatalogueAddsAnItemTheOrderFormThenSells)
+{
+    windows::open(QStringLiteral("frmGFMenu"));
+    auto* m = static_cast<frmGFMenu*>(forms::findInstance(typeid(frmGFMenu)));
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->windowTitle(), "Gift Shop Menu Entry....");
+    EXPECT_EQ(m->DataGrid1->rowCount(), 3);
+    m->cmdNewEntry_Click();
+    m->cboType->setCurrentIndex(0);
+    m->txtItemName->setText("Clay Pot");
+    m->txtUnitPrice->setText("250");
+    m->txtItemId->setText("gs4");
+    m->txtItemId_LostFocus();
+    EXPECT_EQ(prompts.lastText(), "Your Item Id is not 5 digit...!!!");
+    EXPECT_FALSE(m->cmdEditEntry->isEnabled());
+    m->txtItemId->setText("gs400");
+    m->txtItemId_LostFocus();
+    EXPECT_EQ(m->txtItemId->text(), "GS400");
+    m->txtItemId_KeyPress();
+    m->cmdEditEntry_Click();
+    EXPECT_EQ(rows("Menu", "repid = 'GS400' AND foodtype = 'GIFT SHOP' AND kitchen = 'NILL'"), 1);
+    EXPECT_EQ(rows("tblUserReport", "fldFromName = 'Gift Shop Menu Entry'"), 1);
+    EXPECT_EQ(m->DataGrid1->rowCount(), 4);
+
+    frmGFOrder& f = opened();
+    sell(f, "W7", {{"GS400", "2"}});
+    EXPECT_EQ(database().scalarMoney("SELECT totalprice FROM salesGF WHERE itemcode = 'GS400'"), Money::fromTaka(500));
+}
+
+TEST_F(GiftShopForm, TheReportWindowPrintsEachOptionAndTheDuplicate)
+{
+    line("W1", "GS001", 1);
+    const Processed p = GiftShopTest::process("W1", 10);
+    windows::open(QStringLiteral("frmGFReport"));
+    auto* f = static_cast<frmGFReport*>(forms::findInstance(typeid(frmGFReport)));
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->txtFdate->date(), QDate(2024, 3, 30));
+    f->cmdLastDate_Click();
+    EXPECT_EQ(f->txtLdate->date(), QDate(2024, 3, 29));
+    f->txtFdate->setDate(QDate(2024, 3, 30));
+    f->txtLdate->setDate(QDate(2024, 3, 30));
+    for (auto it = f->options.cbegin(); it != f->options.cend(); ++it) {
+        SCOPED_TRACE(it.key().toStdString());
+        it.value()->setChecked(true);
+        f->cmdShow_Click();
+        EXPECT_FALSE(report::lastRequest().templateName.isEmpty());
+    }
+    f->txtDuplicate->setText(QStringLiteral(" %1 ").arg(p.recalled.head.bill));
+    f->cmdDuplicate_Click();
+    EXPECT_EQ(report::lastRequest().templateName, "rptGiftShop_Pesk.rpt");
+    EXPECT_TRUE(prompts.shown().isEmpty()) << qPrintable(prompts.lastText());
+}
