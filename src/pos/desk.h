@@ -195,6 +195,8 @@ struct Bills {
     bool discountNeedsReason = false;  // a food discount is settled only with a remark
     int decimals = 2;               // service charge, VAT and the bill's amounts: to the poisa (2),
                                     // or to the whole Taka (0, halves away from zero)
+    bool pricedWhole = false;       // the settlement compares the held lines' whole total with BillGross
+                                    //   (the desk's groups are not the two pricedTypes)
 };
 
 // What the desk's bills post, and how they are received.
@@ -209,6 +211,7 @@ struct Postings {
                                     //   card row "<order type>_Restaurant", tips "TIPS_Restaurant" ...
     QVector<PayModeRule> payModes;  // the pay-mode table, in the list's order (paymodes.h)
     QString auditReceive;           // fldDetails of a settlement: "Rest. Bill Receive"
+    bool honoursNoPosting = true;   // a stay marked for no postings refuses the bill (false: it is charged)
 };
 
 // The report form.

@@ -77,6 +77,11 @@ struct PayModeRule {
     // ---- the window
     bool asksReason = false;        // the bill tab wants a remark before the save
     bool freeOfServiceVat = false;  // the bill carries no service charge and no VAT
+    // ---- the card rows and the multi payment (the main restaurant's values by default)
+    bool cardCommission = true;     // the card rows carry the bank's commission; false: scheme, bank and
+                                    //   account rows, each the full amount, the account's under cardParticular
+    QString cardParticular;         // PERTICULAR of the card rows; empty: "{type}_{city}"
+    bool partsToPoisa = false;      // the multi payment's parts add up to the poisa (false: to the whole Taka)
 };
 
 // The rule of a pay mode: its row, else the table's row for every other

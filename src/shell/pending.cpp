@@ -24,7 +24,6 @@ QStringList pendingWindows()
         "frmRestReportR",
         "frmRestReportS",
         "frmSPAMenu",
-        "frmSPAOrder",
         "frmSPAreport",
         // Opened from the administrator's window.
         "frmGiftShopRebill",

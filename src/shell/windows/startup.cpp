@@ -26,6 +26,7 @@
 #include "inventory/windows/inventorywindows.h"
 #include "frontoffice/windows/profilewindows.h"
 #include "laundry/windows/laundrywindows.h"
+#include "outlets/spa/windows/spawindows.h"
 #include "outlets/windows/outletwindows.h"
 #include "sales/windows/saleswindows.h"
 #include "roomchart/windows/roomchartwindows.h"
@@ -69,6 +70,7 @@ void registerAll()
     inventory::registerInventoryWindows();
     banquets::registerBanquetWindows();
     laundry::registerLaundryWindows();
+    spa::registerSpaWindows();
     nightaudit::registerNightAuditWindows();
     reports::registerStatementWindows();
     reports::registerLedgerWindows();
