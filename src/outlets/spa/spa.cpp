@@ -839,7 +839,8 @@ void registerPendingChecks()
                                                           "AND closer = 'N' AND cancel = 'N' AND staffno = ?"),
                                            {day, kStaffNo});
                       },
-                      d.id.dayCloseMessage, QString()));
+                      // The day close asks the SPA in its own order, with its own text.
+                      QString(), QString()));
 }
 
 }  // namespace hotel::spa
