@@ -36,9 +36,12 @@ std::vector<Params> routeOverrides()
 
 void registerSpaSchema()
 {
-    // The SPA's services and items; repid is what the order lines name an item by.
+    // The SPA's services and items; repid is what the order lines name an
+    // item by. kitchen is the item's group (SPA, MASSAGE, FOOD, BEVERAGE),
+    // foodtype its service (SPA, GYM, SALON).
     Table menu = table(QStringLiteral("MenuSPA"),
-                       {notNull(t("repid", 3)), t("repname", 100), m("price"), t("foodtype", 20), t("kitchen", 50)},
+                       {notNull(t("repid", 3)), t("repname", 100), m("price"), m("itemcost"), t("kitchen", 50),
+                        t("foodtype", 20)},
                        {QStringLiteral("repid")});
     // One row per item of an SPA bill; LineId addresses one line for an edit,
     // a cancel and the line amounts.
