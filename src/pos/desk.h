@@ -203,6 +203,8 @@ struct Bills {
     QString foodNetLabel = QStringLiteral("Total of Food ...");
     QString beverageDiscountLabel = QStringLiteral("Beverage Discount {pct} %");
     bool discountOfPayable = false; // a typed discount amount is the beverage % of the payable (not the food % of the food total)
+    bool pricedWhole = false;       // the settlement compares the held lines' whole total with BillGross
+                                    //   (the desk's groups are not the two pricedTypes)
 };
 
 // What the desk's bills post, and how they are received.
@@ -228,6 +230,7 @@ struct Postings {
     QString partsChequeText;        // the multi payment's M-Banking row text ({type}, {city}); empty: the card text
     bool folioCodeFromBill = false; // the folio line takes the bill's own service code, not folioCode
     bool folioOrderNo = false;      // the folio line's trbillno is the bill's order number, not its bill number
+    bool honoursNoPosting = true;   // a stay marked for no postings refuses the bill (false: it is charged)
 };
 
 // The report form.

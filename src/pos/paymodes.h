@@ -79,6 +79,11 @@ struct PayModeRule {
     bool freeOfServiceVat = false;  // the bill carries no service charge and no VAT
     QString commissionCity;         // the bank commission text's desk word; empty: the desk's cityName
     QString tipsParticular;         // the tips row's PERTICULAR; empty: "TIPS_" and the desk's ledger word
+    // ---- the card rows and the multi payment (the main restaurant's values by default)
+    bool cardCommission = true;     // the card rows carry the bank's commission; false: scheme, bank and
+                                    //   account rows, each the full amount, the account's under cardParticular
+    QString cardParticular;         // PERTICULAR of the card rows; empty: "{type}_{city}"
+    bool partsToPoisa = false;      // the multi payment's parts add up to the poisa (false: to the whole Taka)
 };
 
 // The rule of a pay mode: its row, else the table's row for every other

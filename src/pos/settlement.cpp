@@ -216,11 +216,16 @@ SettlementResult settleBill(Database& db, const Desk& d, const Settlement& s, co
         sp += lp;
         const RecordSet sums = db.query(
             QStringLiteral("SELECT COALESCE(SUM(CASE WHEN UPPER(foodtype) = ? THEN totalprice END), 0) AS food, "
-                           "COALESCE(SUM(CASE WHEN UPPER(foodtype) = ? THEN totalprice END), 0) AS beverage "
+                           "COALESCE(SUM(CASE WHEN UPPER(foodtype) = ? THEN totalprice END), 0) AS beverage, "
+                           "COALESCE(SUM(totalprice), 0) AS whole "
                            "FROM %1 WHERE %2 AND cancel = 'N'")
                 .arg(d.orders.linesTable, lines),
             sp);
-        if (sums.money("food") != s.state.FoodGross || sums.money("beverage") != s.state.BeverageGross) {
+        const bool changed = d.bills.pricedWhole
+                                 ? sums.money("whole") != s.state.BillGross
+                                 : sums.money("food") != s.state.FoodGross ||
+                                       sums.money("beverage") != s.state.BeverageGross;
+        if (changed) {
             r.kind = SettlementResult::BillChanged;
             return;
         }
@@ -302,7 +307,8 @@ SettlementResult settleBill(Database& db, const Desk& d, const Settlement& s, co
         auto suffix = [&](const QString& given) { return given.isEmpty() ? QStringLiteral("_") + cityName : given; };
         const QString chargeSuffix = suffix(d.postings.cardSuffix);
         const QString commissionSuffix = suffix(d.postings.commissionSuffix);
-        const QString cardText = s.orderType + chargeSuffix;
+        const QString cardText =
+            mode->cardParticular.isEmpty() ? s.orderType + chargeSuffix : text(mode->cardParticular);
         std::vector<accounts::CityEntry> city;
 
         // The card rows of an amount on a card account: scheme, bank and
@@ -324,6 +330,8 @@ SettlementResult settleBill(Database& db, const Desk& d, const Settlement& s, co
             e.card = name;
             if (route) {
                 for (accounts::CityEntry& c : accounts::cardSettlementRows(e, *route, amount, rate, name)) {
+                    if (c.crType.toString() == QLatin1String("ADJUSTMENT") && !mode->cardCommission)
+                        continue;
                     if (c.crType.toString() == QLatin1String("ADJUSTMENT"))
                         c.perticular = commissionText;
                     else
@@ -336,7 +344,9 @@ SettlementResult settleBill(Database& db, const Desk& d, const Settlement& s, co
             own.acName = name;
             own.by = QStringLiteral("CHARGE");
             own.dr = amount;
-            own.perticular = d.postings.ownRowCardText ? chargeText : commissionText;
+            own.perticular = !mode->cardCommission         ? cardText
+                             : d.postings.ownRowCardText ? chargeText
+                                                         : commissionText;
             city.push_back(own);
         };
         auto charge = [&](const Account& a, const QString& name, Money amount, const QVariant& ref,
@@ -387,7 +397,8 @@ SettlementResult settleBill(Database& db, const Desk& d, const Settlement& s, co
             break;
         }
         case Ledger::Parts: {
-            if (FormatWhole(s.amount) != FormatWhole(receivedTotal(s))) {
+            if (mode->partsToPoisa ? s.amount.roundToPoisa() != receivedTotal(s).roundToPoisa()
+                                   : FormatWhole(s.amount) != FormatWhole(receivedTotal(s))) {
                 r.kind = SettlementResult::AmountsDiffer;
                 return;
             }
@@ -424,16 +435,25 @@ SettlementResult settleBill(Database& db, const Desk& d, const Settlement& s, co
             const Money company = s.companyTicked ? s.companyPart : Money();
             const Money card = s.cardTicked ? s.cardPart : Money();
             const Money cheque = s.chequeTicked ? s.chequePart : Money();
+            QString summary = QStringLiteral("Cash:") + part(s.cash) + QStringLiteral(", Company: ") +
+                              s.companyAccount + QStringLiteral(" :") + part(company) +
+                              QStringLiteral(", Credit Card: ") + s.cardAccount + QStringLiteral(" :") + part(card) +
+                              QStringLiteral(", M-Banking: ") + s.chequeAccount + QStringLiteral(" :") + part(cheque);
+            // A desk's own summary names its parts by {cash}, {company},
+            // {companyPart}, {card} and {cardPart}.
+            if (!mode->detail.isEmpty())
+                summary = QString(mode->detail)
+                              .replace(QStringLiteral("{cash}"), s.cash.toString())
+                              .replace(QStringLiteral("{companyPart}"), company.toString())
+                              .replace(QStringLiteral("{company}"), s.companyAccount)
+                              .replace(QStringLiteral("{cardPart}"), card.toString())
+                              .replace(QStringLiteral("{card}"), s.cardAccount);
             bill.set("fldCash", s.cash)
                 .set("fldCredit", company)
                 .set("fldCard", card)
                 .set("fldVoid", cheque)
                 .set("fldComp", s.complimentary)
-                .set("fldString", QStringLiteral("Cash:") + part(s.cash) + QStringLiteral(", Company: ") +
-                                      s.companyAccount + QStringLiteral(" :") + part(company) +
-                                      QStringLiteral(", Credit Card: ") + s.cardAccount + QStringLiteral(" :") +
-                                      part(card) + QStringLiteral(", M-Banking: ") + s.chequeAccount +
-                                      QStringLiteral(" :") + part(cheque));
+                .set("fldString", summary);
             break;
         }
         }
@@ -484,7 +504,7 @@ SettlementResult settleBill(Database& db, const Desk& d, const Settlement& s, co
                     r.kind = SettlementResult::RoomNotInHouse;
                     return;
                 }
-                if (stay.noPosting) {
+                if (stay.noPosting && d.postings.honoursNoPosting) {
                     r.kind = SettlementResult::NoPosting;
                     return;
                 }

@@ -10,7 +10,6 @@ QStringList pendingWindows()
         "frmMonthlySales",
 
         "frmSPAMenu",
-        "frmSPAOrder",
         "frmSPAreport",
         // Opened from the administrator's window.
         "frmGiftShopRebill",

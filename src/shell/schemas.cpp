@@ -22,6 +22,7 @@
 #include "inventory/inventory.h"
 #include "laundry/laundrydesk.h"
 #include "outlets/giftshop/giftshop.h"
+#include "outlets/spa/spadesk.h"
 #include "reports/reports.h"
 #include "reports/ledgercontrolschema.h"
 #include "reportdesk/reportdeskschema.h"
@@ -55,6 +56,8 @@ void registerSchemas()
     banquets::registerBanquets();
     // The laundry desk posts through the folio and answers its pending-bill question.
     laundry::registerLaundry();
+    // The SPA desk posts through the folio and answers its pending-bill question.
+    spa::registerSpa();
     nightaudit::registerNightAudit();
     // The revenue statements read every subsystem's tables and views.
     reports::registerReports();

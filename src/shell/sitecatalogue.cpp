@@ -9,6 +9,7 @@
 #include "folio/checkout.h"
 #include "folio/linecorrection.h"
 #include "nightaudit/closeaccess.h"
+#include "outlets/spa/spaschema.h"
 #include "reports/recap.h"
 #include "roomchart/roomchartschema.h"
 
@@ -83,6 +84,9 @@ QVector<SiteSettingInfo> build()
              "the police export; empty: the CSV folder of the program's data"),
         text(l(accounts::kExportFolderKey), "City ledger workbook folder",
              "the city ledger reports' workbooks; empty: the user's home folder"),
+        text(spa::spaRoomsKey(), "SPA rooms",
+             "SPA Service > SPA Order: the rooms an SPA bill may stand on, comma-separated",
+             QStringLiteral("101,102,103,104,105,106")),
     };
 }
 

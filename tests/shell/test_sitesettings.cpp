@@ -127,7 +127,7 @@ TEST_F(SiteSettings, TheAdministratorsWindowOpensTheSettings)
     auto* s = qobject_cast<frmSiteSettings*>(forms::findInstance(typeid(frmSiteSettings)));
     ASSERT_NE(s, nullptr);
     EXPECT_TRUE(s->isVisible());
-    EXPECT_EQ(s->lstSettings->count(), 20);
+    EXPECT_EQ(s->lstSettings->count(), 21);
 }
 
 TEST_F(SiteSettings, AShownMenuItemAppearsAndKeepsItsRights)

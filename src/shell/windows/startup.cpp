@@ -27,6 +27,7 @@
 #include "frontoffice/windows/profilewindows.h"
 #include "laundry/windows/laundrywindows.h"
 #include "outlets/giftshop/windows/giftshopwindows.h"
+#include "outlets/spa/windows/spawindows.h"
 #include "outlets/windows/outletwindows.h"
 #include "sales/windows/saleswindows.h"
 #include "roomchart/windows/roomchartwindows.h"
@@ -71,6 +72,7 @@ void registerAll()
     banquets::registerBanquetWindows();
     laundry::registerLaundryWindows();
     giftshop::registerGiftShopWindows();
+    spa::registerSpaWindows();
     nightaudit::registerNightAuditWindows();
     reports::registerStatementWindows();
     reports::registerLedgerWindows();

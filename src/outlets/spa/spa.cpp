@@ -1,0 +1,846 @@
+#include "spa.h"
+
+#include "spaschema.h"
+
+#include "accounts/accountsettings.h"
+#include "folio/outletbills.h"
+#include "nightaudit/dayclose.h"
+#include "outlets/outletschema.h"
+#include "common/audit.h"
+#include "common/businessdate.h"
+#include "common/helpers.h"
+#include "common/rows.h"
+#include "common/sitesettings.h"
+
+#include <QRegularExpression>
+#include <QTime>
+#include <algorithm>
+
+namespace hotel::spa {
+
+namespace {
+
+const char* kGridColumns =
+    "tableno AS \"Table\", kotno AS \"Bill No\", KotMain AS \"Order No\", itemcode AS \"Code\", "
+    "itemname AS \"Item Name\", quentity AS \"Qty.\", unitprice AS \"Unit Price\", totalprice AS \"Total Price\", "
+    "waiterno AS \"Staff ID\", person AS \"PAX\", closer, date, time, itemcode AS itemcode2, LineId";
+
+QString clockText() { return QTime::currentTime().toString(QStringLiteral("hh:mm:ss AP")); }
+
+// The first row of a bill's pending lines on the bill's own room: the
+// continued bill must still be open where the order tab shows it.
+bool billOpenOn(Database& db, qint64 bill, const QString& room)
+{
+    return db.exists(QStringLiteral("SELECT 1 FROM salesSPA WHERE kotno = ? AND staffno = ? AND tableno = ? "
+                                    "AND paid = 'N' AND closer = 'N' AND cancel = 'N'"),
+                     {bill, kStaffNo, room});
+}
+
+void holdBill(Database& db, qint64 bill)
+{
+    db.exec(QStringLiteral("UPDATE salesSPA SET paid = paid WHERE kotno = ? AND staffno = ?"), {bill, kStaffNo});
+}
+
+bool inLineRange(Money v, bool positive)
+{
+    return !v.isNegative() && v <= maxLineNumber() && (!positive || v > Money());
+}
+
+}  // namespace
+
+// ---- rooms and lists
+
+QStringList spaRooms(Database& db)
+{
+    QStringList rooms;
+    for (const QString& r : siteSetting(db, spaRoomsKey(), QStringLiteral("101,102,103,104,105,106"))
+                                .split(QLatin1Char(','), Qt::SkipEmptyParts))
+        if (!r.trimmed().isEmpty())
+            rooms << r.trimmed();
+    return rooms;
+}
+
+bool isSpaRoom(Database& db, const QString& text) { return spaRooms(db).contains(text); }
+
+QString notSpaRoomMessage(Database& db, const QString& text)
+{
+    return QStringLiteral("Room # ") + text + QStringLiteral(" is not valid room...!!! valid room is(") +
+           spaRooms(db).join(QLatin1Char(',')) + QStringLiteral(")");
+}
+
+qint64 provisionalBillNo(Database& db)
+{
+    const QVariant v = db.scalar(QStringLiteral("SELECT MAX(kotno) FROM salesSPA"));
+    return v.isNull() ? 1 : qRound64(variantNumber(v)) + 1;
+}
+
+RecordSet openLines(Database& db, const QString& room)
+{
+    return db.query(QStringLiteral("SELECT %1 FROM salesSPA WHERE closer = 'N' AND cancel = 'N' AND staffno = ? "
+                                   "AND tableno = ? ORDER BY LineId")
+                        .arg(QLatin1String(kGridColumns)),
+                    {kStaffNo, room.trimmed()});
+}
+
+bool hasOpenLines(Database& db, const QString& room)
+{
+    return db.exists(QStringLiteral("SELECT 1 FROM salesSPA WHERE tableno = ? AND closer = 'N' AND cancel = 'N' "
+                                    "AND staffno = ?"),
+                     {room.trimmed(), kStaffNo});
+}
+
+std::vector<PendingBill> pendingBills(Database& db)
+{
+    const RecordSet rs = db.query(
+        QStringLiteral("SELECT tableno, kotno, MIN(time) AS time, SUM(totalprice) AS total FROM salesSPA "
+                       "WHERE paid = 'N' AND staffno = ? AND cancel = 'N' GROUP BY kotno, tableno "
+                       "ORDER BY tableno, kotno"),
+        {kStaffNo});
+    std::vector<PendingBill> bills;
+    bills.reserve(rs.rowCount());
+    for (int r = 0; r < rs.rowCount(); ++r)
+        bills.push_back({variantText(rs.at(r, 0)).trimmed(), qRound64(variantNumber(rs.at(r, 1))), rs.moneyAt(r, 3),
+                         variantText(rs.at(r, 2)).trimmed()});
+    return bills;
+}
+
+// ---- the catalogue
+
+namespace {
+Item itemOf(const RecordSet& rs)
+{
+    Item it;
+    if (rs.isEmpty())
+        return it;
+    it.found = true;
+    it.code = rs.text("repid");
+    it.name = rs.text("repname");
+    it.price = rs.money("price");
+    it.foodType = rs.text("foodtype");
+    it.group = rs.text("kitchen");
+    return it;
+}
+}  // namespace
+
+Item itemByCode(Database& db, const QString& code)
+{
+    return itemOf(db.query(QStringLiteral("SELECT repid, repname, price, foodtype, kitchen FROM MenuSPA WHERE repid = ?"),
+                           {code.trimmed()}));
+}
+
+Item itemByName(Database& db, const QString& name, bool spaOnly)
+{
+    return itemOf(db.query(QStringLiteral("SELECT repid, repname, price, foodtype, kitchen FROM MenuSPA "
+                                          "WHERE repname = ?%1 ORDER BY repid LIMIT 1")
+                               .arg(spaOnly ? QStringLiteral(" AND foodtype = 'SPA'") : QString()),
+                           {name.trimmed()}));
+}
+
+QStringList itemsByCode(Database& db, const QString& prefix)
+{
+    return accounts::namesOf(db,
+                             QStringLiteral("SELECT repname || ' ' || repid FROM MenuSPA WHERE UPPER(SUBSTR(repid, 1, ?)) = UPPER(?) "
+                                            "ORDER BY repname"),
+                             {int(prefix.size()), prefix});
+}
+
+QStringList itemsByName(Database& db, const QString& prefix)
+{
+    // The database's comparison: trailing blanks do not count.
+    const QString p = QString(prefix).remove(QRegularExpression(QStringLiteral("\\s+$")));
+    if (p.isEmpty())
+        return accounts::namesOf(
+            db, QStringLiteral("SELECT repname || ' ' || repid FROM MenuSPA WHERE foodtype = 'SPA' ORDER BY repname"));
+    return accounts::namesOf(db,
+                             QStringLiteral("SELECT repname || ' ' || repid FROM MenuSPA WHERE foodtype = 'SPA' "
+                                            "AND UPPER(SUBSTR(repname, 1, ?)) = UPPER(?) ORDER BY repname"),
+                             {int(p.size()), p});
+}
+
+QStringList allItems(Database& db)
+{
+    return accounts::namesOf(db, QStringLiteral("SELECT repname || '   ' || repid FROM MenuSPA ORDER BY repname"));
+}
+
+bool staffExists(Database& db, const QString& id)
+{
+    bool ok = false;
+    const qint64 n = id.trimmed().toLongLong(&ok);
+    return ok && db.exists(QStringLiteral("SELECT 1 FROM tblWaiter WHERE waiterno = ?"), {n});
+}
+
+Money lineTotal(Money quantity, Money rate) { return quantity.times(rate); }
+
+Money maxLineNumber() { return Money::fromTaka(1'000'000'000); }
+
+// ---- order lines
+
+std::function<void()>& afterBillDrawnHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
+LineResult addLine(Database& db, const OrderLine& in, const ClerkContext& clerk)
+{
+    LineResult r;
+    const QString room = in.room.trimmed();
+    if (!isSpaRoom(db, in.room)) {
+        r.kind = LineResult::NotSpaRoom;
+        return r;
+    }
+    if (!inLineRange(in.quantity, true) || !inLineRange(in.rate, false) || !inLineRange(in.total, false)) {
+        r.kind = LineResult::BadNumber;
+        return r;
+    }
+    db.retrying([&] {
+        r = LineResult{};
+        Transaction t(db);
+        const Item item = itemByCode(db, in.itemCode);
+        if (!item.found) {
+            r.kind = LineResult::UnknownItem;
+            return;
+        }
+        qint64 bill = in.bill;
+        if (bill > 0) {
+            holdBill(db, bill);
+            if (!billOpenOn(db, bill, room)) {
+                r.kind = LineResult::BillClosed;
+                return;
+            }
+        } else {
+            bill = db.nextNumber(QStringLiteral("salesSPA.kotno"), QStringLiteral("SELECT MAX(kotno) FROM salesSPA"));
+            if (afterBillDrawnHook())
+                afterBillDrawnHook()();
+        }
+        const qint64 lineId =
+            db.nextNumber(QStringLiteral("salesSPA.LineId"), QStringLiteral("SELECT MAX(LineId) FROM salesSPA"));
+        Row line;
+        line.set("itemcode", item.code)
+            .set("kotno", bill)
+            .set("itemname", in.itemName.isEmpty() ? item.name : in.itemName)
+            .set("quentity", in.quantity)
+            .set("unitprice", in.rate)
+            .set("totalprice", in.total)
+            .set("date", clerk.businessDate)
+            .set("tableno", room)
+            .set("roomno", 0)
+            .set("waiterno", in.waiter.trimmed())
+            .set("time", in.time)
+            .set("closer", "N")
+            .set("paid", "N")
+            .set("cancel", "N")
+            .set("staffno", kStaffNo)
+            .set("billprint", "N")
+            .set("entrytime", clockText())
+            .set("itementryuser", clerk.userId)
+            .set("printuser", "Nil")
+            .set("KotMain", in.orderNo.trimmed())
+            .set("person", in.pax)
+            .set("foodtype", item.foodType)
+            .set("paymode", QString())
+            .set("kitchen", item.group)
+            .set("discount", Money())
+            .set("disAmt", Money())
+            .set("Service", Money())
+            .set("VAT", Money())
+            .set("GrossTotal", Money())
+            .set("NetTotal", Money())
+            .set("LineId", lineId);
+        insertRow(db, QStringLiteral("salesSPA"), line);
+        t.commit();
+        r.bill = bill;
+        r.lineId = lineId;
+    });
+    return r;
+}
+
+ChangeResult editLine(Database& db, qint64 lineId, Money quantity, Money rate, Money total, const QString& waiter,
+                      int pax)
+{
+    if (!inLineRange(quantity, true) || !inLineRange(rate, false) || !inLineRange(total, false))
+        return ChangeResult::BadNumber;
+    ChangeResult r = ChangeResult::Done;
+    db.retrying([&] {
+        r = ChangeResult::Done;
+        Transaction t(db);
+        db.exec(QStringLiteral("UPDATE salesSPA SET paid = paid WHERE LineId = ?"), {lineId});
+        const RecordSet rs = db.query(QStringLiteral("SELECT paid, closer FROM salesSPA WHERE LineId = ? AND cancel = 'N'"),
+                                      {lineId});
+        if (rs.isEmpty()) {
+            r = ChangeResult::NoLine;
+            return;
+        }
+        if (rs.text("paid") == QLatin1String("Y") || rs.text("closer") == QLatin1String("Y")) {
+            r = ChangeResult::Settled;
+            return;
+        }
+        db.exec(QStringLiteral("UPDATE salesSPA SET quentity = ?, unitprice = ?, totalprice = ?, waiterno = ?, "
+                               "person = ? WHERE LineId = ?"),
+                {quantity.toSql(), rate.toSql(), total.toSql(), waiter.trimmed(), pax, lineId});
+        t.commit();
+    });
+    return r;
+}
+
+ChangeResult cancelLine(Database& db, qint64 lineId)
+{
+    ChangeResult r = ChangeResult::Done;
+    db.retrying([&] {
+        r = ChangeResult::Done;
+        Transaction t(db);
+        const RecordSet line = db.query(QStringLiteral("SELECT kotno, paid, closer FROM salesSPA WHERE LineId = ? "
+                                                       "AND cancel = 'N' AND staffno = ?"),
+                                        {lineId, kStaffNo});
+        if (line.isEmpty()) {
+            r = ChangeResult::NoLine;
+            return;
+        }
+        const qint64 bill = line.integer("kotno");
+        holdBill(db, bill);
+        const RecordSet state = db.query(
+            QStringLiteral("SELECT COUNT(*) AS lines, SUM(CASE WHEN billprint = 'Y' THEN 1 ELSE 0 END) AS printed, "
+                           "SUM(CASE WHEN paid = 'Y' OR closer = 'Y' THEN 1 ELSE 0 END) AS settled "
+                           "FROM salesSPA WHERE kotno = ? AND staffno = ? AND cancel = 'N'"),
+            {bill, kStaffNo});
+        if (state.integer("settled") > 0)
+            r = ChangeResult::Settled;
+        else if (state.integer("printed") > 0)
+            r = ChangeResult::Printed;
+        else if (state.integer("lines") <= 1)
+            r = ChangeResult::LastLine;
+        if (r != ChangeResult::Done)
+            return;
+        db.exec(QStringLiteral("DELETE FROM salesSPA WHERE LineId = ?"), {lineId});
+        t.commit();
+    });
+    return r;
+}
+
+// ---- the bill receive tab
+
+Recall recallBill(Database& db, const QString& text)
+{
+    Recall r;
+    const QString typed = text.trimmed();
+    bool isNumber = false;
+    typed.toLongLong(&isNumber);
+    bool byRoom = false;
+    int room = 0;
+    if (!isNumber) {
+        // A guest-room entry: "R" and the room number.
+        bool ok = false;
+        room = typed.mid(1, 4).toInt(&ok);
+        if (!ok || room <= 0)
+            return r;
+        const RecordSet g = db.query(QStringLiteral("SELECT fname, lname FROM Master WHERE gust = 1 AND roomno = ? "
+                                                    "ORDER BY Rcard LIMIT 1"),
+                                     {room});
+        if (!g.isEmpty()) {
+            r.guestFound = true;
+            r.guestName = g.text("fname") + QLatin1Char(' ') + g.text("lname");
+        }
+        byRoom = typed.left(1).toUpper() == QLatin1String("R");
+    }
+    const RecordSet rs = db.query(
+        QStringLiteral("SELECT kotno, tableno, roomno, date, KotMain, time, waiterno, person FROM salesSPA "
+                       "WHERE paid = 'N' AND cancel = 'N' AND staffno = ? AND %1 ORDER BY kotno, LineId LIMIT 1")
+            .arg(byRoom ? QStringLiteral("roomno = ?") : QStringLiteral("tableno = ?")),
+        {kStaffNo, byRoom ? QVariant(room) : QVariant(typed)});
+    if (rs.isEmpty())
+        return r;
+    r.found = true;
+    r.head.bill = rs.integer("kotno");
+    r.head.table = typed;
+    r.head.room = int(rs.integer("roomno"));
+    r.head.date = rs.date("date");
+    r.head.kotNo = rs.text("KotMain");
+    r.head.time = rs.text("time");
+    r.head.waiter = rs.text("waiterno");
+    r.head.pax = int(rs.integer("person"));
+    const RecordSet d = db.query(
+        QStringLiteral("SELECT Food, Beverage, SPA, Massage, Tips FROM AllSPADiscount WHERE kotno = ?"), {r.head.bill});
+    if (!d.isEmpty()) {
+        r.hasDiscountRow = true;
+        r.discounts.food = d.money("Food");
+        r.discounts.beverage = d.money("Beverage");
+        r.discounts.spa = d.money("SPA");
+        r.discounts.massage = d.money("Massage");
+        r.discounts.tips = d.money("Tips");
+    }
+    return r;
+}
+
+Membership memberDiscount(Database& db, const QString& memberId)
+{
+    Membership m;
+    const RecordSet p = db.query(
+        QStringLiteral("SELECT fldID, fldMeberShip FROM tblProfilePersonalInfo WHERE fldMemIDMain = ? ORDER BY fldID LIMIT 1"),
+        {memberId.trimmed()});
+    if (p.isEmpty()) {
+        m.kind = Membership::WrongId;
+        return m;
+    }
+    if (p.isNull("fldID") || p.integer("fldID") == 0 || p.text("fldMeberShip").trimmed().isEmpty())
+        return m;
+    // The SPA's discount is the sixth outlet percentage, the eighth column.
+    const RecordSet t = db.query(QStringLiteral("SELECT * FROM tblMembershipInfo WHERE MemType = ?"),
+                                 {p.text("fldMeberShip")});
+    if (t.isEmpty() || t.columnCount() < 8 || t.isNull(7))
+        return m;
+    m.kind = Membership::Found;
+    m.percent = t.money(7);
+    return m;
+}
+
+const std::array<Group, 4>& groups()
+{
+    static const std::array<Group, 4> g = {{
+        {"SPA", "BG9999", "Summary of SPA ...", "SPA discount  ... % ", "Total of SPA ..."},
+        {"MASSAGE", "FD9999", "Summary of Massage ...", "Massage discount  ... % ", "Total of Massage  ..."},
+        {"FOOD", "BG9999", "Summary of Food ...", "Food discount  ... % ", "Total of Food ..."},
+        {"BEVERAGE", "BG9999", "Summary of Beverage ...", "Beverage discount  ... % ", "Total of Beverage ..."},
+    }};
+    return g;
+}
+
+QString spaChargeText(const QString& checkIn, Money hours)
+{
+    const QString in = checkIn.trimmed();
+    const int hour = int(LeadingNumber(in.left(2)));
+    const Money minute = LeadingMoney(in.right(2));
+    const QString q = FormatMoney(hours).trimmed();
+    const int dot = q.indexOf(QLatin1Char('.'));
+    const int whole = int(LeadingNumber(dot < 0 ? q : q.left(dot)));
+    const Money hundredths = LeadingMoney(q.right(2));
+    int outHour = hour + whole;
+    Money outMinute = minute + hundredths.times(60, 100);
+    QString minutes;
+    const Money sixty = Money::fromTaka(60);
+    if (outMinute == sixty) {
+        ++outHour;
+        minutes = QStringLiteral("00");
+    } else if (outMinute > sixty) {
+        ++outHour;
+        minutes = (outMinute - sixty).toString();
+    } else {
+        minutes = outMinute.toString();
+    }
+    return QStringLiteral("SPA Charge (C/In ") + in + QStringLiteral(" - C/Out ") + QString::number(outHour) +
+           QLatin1Char(':') + minutes + QLatin1Char(')');
+}
+
+Pricing confirmDiscounts(Database& db, const BillHead& head, const Discounts& disc, const ClerkContext& clerk)
+{
+    Pricing p;
+    db.retrying([&] {
+        p = Pricing{};
+        Transaction t(db);
+        holdBill(db, head.bill);
+        if (!db.exists(QStringLiteral("SELECT 1 FROM salesSPA WHERE kotno = ? AND staffno = ? AND paid = 'N' "
+                                      "AND cancel = 'N'"),
+                       {head.bill, kStaffNo}))
+            return;
+        const pos::Rates rates = pos::deskRates(db, spaDesk());
+        p.servicePct = rates.service;
+        p.vatPct = rates.vat;
+        p.discounts = disc;
+        const Params values{disc.food.toSql(), disc.beverage.toSql(), disc.spa.toSql(), disc.massage.toSql(),
+                            disc.tips.toSql(), head.bill};
+        if (db.exec(QStringLiteral("UPDATE AllSPADiscount SET Food = ?, Beverage = ?, SPA = ?, Massage = ?, Tips = ? "
+                                   "WHERE kotno = ?"),
+                    values)
+            == 0)
+            db.exec(QStringLiteral("INSERT INTO AllSPADiscount(Food, Beverage, SPA, Massage, Tips, kotno) "
+                                   "VALUES(?, ?, ?, ?, ?, ?)"),
+                    values);
+
+        // The printable lines: the bill's live lines read once, laid out by
+        // group, written in one statement.
+        db.exec(QStringLiteral("DELETE FROM SalesSubSPA WHERE kotno = ?"), {head.bill});
+        const RecordSet lines = db.query(
+            QStringLiteral("SELECT s.itemcode, s.kotno, s.itemname, s.quentity, s.unitprice, s.totalprice, s.date, "
+                           "s.tableno, s.roomno, s.waiterno, s.time, s.entrytime, s.itementryuser, s.printuser, "
+                           "s.KotMain, s.person, m.kitchen FROM salesSPA s JOIN MenuSPA m ON m.repid = s.itemcode "
+                           "WHERE s.kotno = ? AND s.staffno = ? AND s.cancel = 'N' ORDER BY s.LineId"),
+            {head.bill, kStaffNo});
+        const std::array<Money, 4> pct = {disc.spa, disc.massage, disc.food, disc.beverage};
+        const QString now = clockText();
+        auto generated = [&](const char* marker, qint64 sin) {
+            Row r;
+            r.set("itemcode", QString::fromLatin1(marker))
+                .set("kotno", head.bill)
+                .set("itemname", QVariant())
+                .set("quentity", QVariant())
+                .set("unitprice", QVariant())
+                .set("totalprice", QVariant())
+                .set("date", head.date)
+                .set("tableno", head.table)
+                .set("roomno", head.room)
+                .set("waiterno", head.waiter)
+                .set("time", head.time)
+                .set("entrytime", now)
+                .set("itementryuser", clerk.userId)
+                .set("printuser", clerk.userId)
+                .set("KotMain", head.kotNo.trimmed())
+                .set("person", head.pax)
+                .set("sin", sin);
+            return r;
+        };
+        QVector<Row> rows;
+        qint64 sin = 1;
+        for (int g = 0; g < 4; ++g) {
+            const Group& grp = groups()[g];
+            if (g > 0) {
+                ++sin;
+                rows << generated("BG9999", sin);
+                ++sin;
+                rows << generated("BG9999", sin);
+                ++sin;
+            }
+            bool any = false;
+            for (int i = 0; i < lines.rowCount(); ++i) {
+                const QString kitchen = variantText(lines.at(i, 16));
+                if (kitchen.trimmed().toUpper() != QLatin1String(grp.name))
+                    continue;
+                any = true;
+                Row r;
+                const QString name = kitchen.trimmed() == QLatin1String("SPA")
+                                         ? spaChargeText(variantText(lines.at(i, 10)), lines.moneyAt(i, 3))
+                                         : variantText(lines.at(i, 2));
+                r.set("itemcode", lines.at(i, 0))
+                    .set("kotno", head.bill)
+                    .set("itemname", name)
+                    .set("quentity", lines.moneyAt(i, 3))
+                    .set("unitprice", lines.moneyAt(i, 4))
+                    .set("totalprice", lines.moneyAt(i, 5))
+                    .set("date", lines.at(i, 6))
+                    .set("tableno", lines.at(i, 7))
+                    .set("roomno", lines.at(i, 8))
+                    .set("waiterno", lines.at(i, 9))
+                    .set("time", lines.at(i, 10))
+                    .set("entrytime", lines.at(i, 11))
+                    .set("itementryuser", lines.at(i, 12))
+                    .set("printuser", lines.at(i, 13))
+                    .set("KotMain", lines.at(i, 14))
+                    .set("person", lines.at(i, 15))
+                    .set("sin", sin);
+                rows << r;
+                p.amount[g] += lines.moneyAt(i, 5);
+                ++sin;
+            }
+            if (!any)
+                continue;
+            rows << generated(grp.marker, sin);
+            ++sin;
+            Row summary = generated(grp.marker, sin);
+            summary.set("itemname", QString::fromLatin1(grp.summary)).set("totalprice", p.amount[g]);
+            rows << summary;
+            ++sin;
+            p.discount[g] = percent(p.amount[g], pct[g]).roundToPoisa();
+            if (p.discount[g].isZero())
+                continue;
+            Row d = generated(grp.marker, sin);
+            d.set("itemname", QString::fromLatin1(grp.discount) + pct[g].toString())
+                .set("totalprice", Money() - p.discount[g]);
+            rows << d;
+            ++sin;
+            Row total = generated(grp.marker, sin);
+            total.set("itemname", QString::fromLatin1(grp.total)).set("totalprice", p.amount[g] - p.discount[g]);
+            rows << total;
+        }
+        insertRows(db, QStringLiteral("SalesSubSPA"), rows);
+        for (int g = 0; g < 4; ++g) {
+            p.gross += p.amount[g];
+            p.discountTotal += p.discount[g];
+        }
+        p.net = p.gross - p.discountTotal;
+
+        // The order number on the bill's lines, settled rows and header.
+        const QString kot = head.kotNo.trimmed();
+        for (const char* table : {"salesSPA", "billSPA", "tblDiscountSPA"})
+            db.exec(QStringLiteral("UPDATE %1 SET KotMain = ? WHERE kotno = ?").arg(QLatin1String(table)),
+                    {kot, head.bill});
+        t.commit();
+        p.bill = head.bill;
+    });
+    return p;
+}
+
+QString orderNoList(Database& db, qint64 bill)
+{
+    const QStringList numbers = accounts::namesOf(
+        db, QStringLiteral("SELECT DISTINCT KotMain FROM salesSPA WHERE kotno = ? AND staffno = ?"), {bill, kStaffNo});
+    QStringList sorted = numbers;
+    std::stable_sort(sorted.begin(), sorted.end(), [](const QString& a, const QString& b) {
+        const double x = LeadingNumber(a), y = LeadingNumber(b);
+        return x != y ? x < y : a < b;
+    });
+    return sorted.join(QStringLiteral(", "));
+}
+
+report::ReportRequest billReport(const ProcessInput& in, const pos::BillState& s, const QString& kotList)
+{
+    report::ReportRequest r;
+    r.templateName = spaDesk().bills.printTemplate;
+    r.formula(QStringLiteral("forRestaurentName"), QStringLiteral("SPA Guest Bill"))
+        .formula(QStringLiteral("forGuestName"), in.guestName.trimmed())
+        .formula(QStringLiteral("forTotal"), FormatMoneyGrouped(s.BillNet))
+        .formula(QStringLiteral("forDiscount"), FormatMoneyGrouped(s.BillDiscount))
+        .formula(QStringLiteral("forServiceCharge"), s.SerPercent.toString())
+        .formula(QStringLiteral("forVat"), s.VatPercent.toString())
+        .formula(QStringLiteral("forKotMain"), kotList)
+        .formula(QStringLiteral("forRoomService"), QStringLiteral("0"))
+        .formula(QStringLiteral("forTotalServiceCharge"), FormatMoney(s.BillServiceAmt))
+        .formula(QStringLiteral("forGovtTax"), FormatMoneyGrouped(s.BillVatAmt))
+        .formula(QStringLiteral("forChallanNo"), QStringLiteral("Challan #"))
+        .formula(QStringLiteral("forPromotion"), QStringLiteral("0"))
+        .formula(QStringLiteral("forGrandTotal"), FormatMoneyGrouped(s.BillGrandTotal));
+    r.selection = QStringLiteral("SELECT * FROM SalesSubSPA WHERE kotno = ? ORDER BY sin");
+    r.params = {in.head.bill};
+    r.windowTitle = QStringLiteral("Restaurant Bill");
+    return r;
+}
+
+Processed processBill(Database& db, const ProcessInput& in, const ClerkContext& clerk)
+{
+    Processed out;
+    if (in.pricing.bill <= 0 || in.pricing.bill != in.head.bill) {
+        out.kind = Processed::NotRebuilt;
+        return out;
+    }
+    pos::BillState s;
+    s.BillGross = in.pricing.gross;
+    s.BillDiscount = in.pricing.discountTotal;
+    s.BillNet = in.pricing.net;
+    s.SerPercent = in.servicePct;
+    s.VatPercent = in.vatPct;
+    s.serVat(in.discounts.percentSum(), spaDesk().bills.decimals);
+    out.discountAmount = in.discounts.percentSum().isZero() ? Money() : s.BillDiscount;
+    db.retrying([&] {
+        out.kind = Processed::Done;
+        Transaction t(db);
+        holdBill(db, in.head.bill);
+        // The lines are those Ok laid out: a line added, edited or removed
+        // since would be printed at a price the bill never showed.
+        const Money gross = db.scalarMoney(
+            QStringLiteral("SELECT COALESCE(SUM(s.totalprice), 0) FROM salesSPA s JOIN MenuSPA m ON m.repid = s.itemcode "
+                           "WHERE s.kotno = ? AND s.staffno = ? AND s.cancel = 'N' "
+                           "AND UPPER(TRIM(m.kitchen)) IN ('SPA', 'MASSAGE', 'FOOD', 'BEVERAGE')"),
+            {in.head.bill, kStaffNo});
+        if (gross != in.pricing.gross ||
+            !db.exists(QStringLiteral("SELECT 1 FROM salesSPA WHERE kotno = ? AND staffno = ? AND paid = 'N'"),
+                       {in.head.bill, kStaffNo})) {
+            out.kind = Processed::BillChanged;
+            return;
+        }
+        out.kotList = orderNoList(db, in.head.bill);
+        Row header;
+        header.set("userid", clerk.userId)
+            .set("tableno", in.head.table)
+            .set("kotno", in.head.bill)
+            .set("drate", s.DiscountRate)
+            .set("damount", out.discountAmount)
+            .set("totalcost", s.BillNet)
+            .set("gtotal", s.BillGross)
+            .set("service", s.BillServiceAmt)
+            .set("tax", s.BillVatAmt)
+            .set("stotal", s.BillSubTotal)
+            .set("ttotal", s.BillGrandTotal)
+            .set("serp", s.SerPercent.toString())
+            .set("taxp", s.VatPercent.toString())
+            .set("waiterno", in.head.waiter)
+            .set("time", in.head.time)
+            .set("roomno", in.head.room);
+        if (updateRows(db, QStringLiteral("tblDiscountSPA"), header, QStringLiteral("kotno = ?"), {in.head.bill}) == 0) {
+            header.set("date", in.head.date).set("KotMain", out.kotList);
+            insertRow(db, QStringLiteral("tblDiscountSPA"), header);
+        }
+        // Each line's discount, service charge and VAT by its own group, in one statement.
+        const QString pct = QStringLiteral("(CASE UPPER(TRIM(kitchen)) WHEN 'FOOD' THEN CAST(? AS NUMERIC) "
+                                           "WHEN 'BEVERAGE' THEN CAST(? AS NUMERIC) WHEN 'SPA' THEN CAST(? AS NUMERIC) "
+                                           "WHEN 'MASSAGE' THEN CAST(? AS NUMERIC) ELSE 0 END)");
+        const Params pp{in.discounts.food.toSql(), in.discounts.beverage.toSql(), in.discounts.spa.toSql(),
+                        in.discounts.massage.toSql()};
+        const QString dis = QStringLiteral("(totalprice * %1 / 100.0)").arg(pct);
+        const QString net = QStringLiteral("(totalprice - %1)").arg(dis);
+        const QString ser = QStringLiteral("(%1 * CAST(? AS NUMERIC) / 100.0)").arg(net);
+        const QString vat = QStringLiteral("((%1 + %2) * CAST(? AS NUMERIC) / 100.0)").arg(net, ser);
+        Params params{clerk.userId};
+        params += pp;                                            // discount
+        params += pp;                                            // disAmt
+        params += pp;                                            // NetTotal
+        params += pp;
+        params << s.SerPercent.toSql();                          // Service
+        params += pp;
+        params += pp;
+        params << s.SerPercent.toSql() << s.VatPercent.toSql();  // VAT
+        params += pp;
+        params += pp;
+        params << s.SerPercent.toSql();
+        params += pp;
+        params += pp;
+        params << s.SerPercent.toSql() << s.VatPercent.toSql();  // GrossTotal
+        params << in.head.bill << kStaffNo;
+        db.exec(QStringLiteral("UPDATE salesSPA SET printuser = ?, billprint = 'Y', discount = %1, disAmt = %2, "
+                               "NetTotal = %3, Service = %4, VAT = %5, GrossTotal = (%3 + %4 + %5) "
+                               "WHERE kotno = ? AND staffno = ?")
+                    .arg(pct, dis, net, ser, vat),
+                params);
+        writeAudit(db, clerk, QStringLiteral("Bill Receive Form"),
+                   QStringLiteral("Table No.: %1, Room No.: %2, Person : %3, Discount : %4 %")
+                       .arg(in.head.table)
+                       .arg(in.head.room)
+                       .arg(in.head.pax)
+                       .arg(in.discountPct.toString()),
+                   QStringLiteral("Time: %1, Bill No.: %2, Total Amount: %3 Tk.")
+                       .arg(in.head.time)
+                       .arg(in.head.bill)
+                       .arg(s.BillNet.toString()));
+        t.commit();
+    });
+    out.state = s;
+    if (out.kind == Processed::Done)
+        out.report = billReport(in, s, out.kotList);
+    return out;
+}
+
+// ---- the settlement
+
+namespace {
+QString cardSetSql()
+{
+    return QStringLiteral("SELECT AccountNo FROM CityAccountSettings WHERE SetName = '%1'")
+        .arg(outlets::chargeToSets::card());
+}
+QString reservedSetSql()
+{
+    return QStringLiteral("SELECT AccountNo FROM CityAccountSettings WHERE SetName = '%1'")
+        .arg(outlets::chargeToSets::nonCompany());
+}
+}  // namespace
+
+bool isCardAccount(Database& db, const QString& name)
+{
+    return db.exists(QStringLiteral("SELECT 1 FROM ca_list WHERE CA_NAME = ? AND CA_NO IN (%1)").arg(cardSetSql()),
+                     {name.trimmed()});
+}
+
+bool isCompanyAccount(Database& db, const QString& name)
+{
+    return db.exists(QStringLiteral("SELECT 1 FROM ca_list WHERE CA_NAME = ? AND CA_NO NOT IN (%1)").arg(reservedSetSql()),
+                     {name.trimmed()});
+}
+
+QStringList cardAccounts(Database& db)
+{
+    return accounts::namesOf(
+        db, QStringLiteral("SELECT CA_NAME FROM ca_list WHERE CA_NO IN (%1) ORDER BY CA_NAME").arg(cardSetSql()));
+}
+
+QStringList companyAccounts(Database& db)
+{
+    return accounts::namesOf(
+        db, QStringLiteral("SELECT CA_NAME FROM ca_list WHERE CA_NO NOT IN (%1) ORDER BY CA_NAME").arg(reservedSetSql()));
+}
+
+QStringList chequeAccounts(Database& db)
+{
+    return accounts::namesOf(db, QStringLiteral("SELECT CA_NAME FROM ca_list WHERE CA_NO IN (SELECT AccountNo FROM "
+                                                "CityAccountSettings WHERE SetName = ?) ORDER BY CA_NAME"),
+                             {outlets::chargeToSets::bankCheque()});
+}
+
+QStringList occupiedRooms(Database& db)
+{
+    return accounts::namesOf(db, QStringLiteral("SELECT room_no FROM rlist WHERE gust = 1 AND room_no NOT IN (2000) "
+                                                "ORDER BY room_no"));
+}
+
+QString roomGuestName(Database& db, int room)
+{
+    const RecordSet rs = db.query(QStringLiteral("SELECT gname2, fname, lname FROM Master WHERE roomno = ? AND gust = 1 "
+                                                 "ORDER BY Rcard LIMIT 1"),
+                                  {room});
+    if (rs.isEmpty())
+        return QString();
+    return rs.text("gname2") + QLatin1Char(' ') + rs.text("fname") + QLatin1Char(' ') + rs.text("lname");
+}
+
+pos::SettlementResult settleBill(Database& db, const SettleInput& in, const ClerkContext& clerk)
+{
+    const pos::Desk& d = spaDesk();
+    pos::SettlementResult refused;
+    refused.kind = pos::SettlementResult::UnknownAccount;
+    // The accounts the lists offer, and no other: a card bill on a card
+    // account of the SPA's list, a company bill on a company.
+    if (in.payMode == QLatin1String("Credit Card") && !in.chargeTo.trimmed().isEmpty() &&
+        !isCardAccount(db, in.chargeTo))
+        return refused;
+    const pos::PayModeRule* rule = pos::payModeRule(d, in.payMode);
+    if (rule && rule->ledger == pos::Ledger::Account && !in.chargeTo.trimmed().isEmpty() &&
+        !isCompanyAccount(db, in.chargeTo))
+        return refused;
+    if (rule && rule->ledger == pos::Ledger::Parts) {
+        if (in.cardTicked && !in.cardAccount.trimmed().isEmpty() && !isCardAccount(db, in.cardAccount))
+            return refused;
+        if (in.companyTicked && !in.companyAccount.trimmed().isEmpty() && !isCompanyAccount(db, in.companyAccount))
+            return refused;
+    }
+    pos::Settlement s;
+    s.bill = in.head.bill;
+    s.payMode = in.payMode;
+    s.chargeTo = in.chargeTo;
+    s.table = in.head.table;
+    s.room = in.head.room;
+    s.date = in.head.date;
+    s.waiter = in.head.waiter;
+    s.kotNo = in.head.kotNo;
+    s.orderType = in.head.time;
+    s.amount = in.amount;
+    s.discountPct = in.discountPct;
+    s.discountAmount = in.discountAmount;
+    // The tip goes only where its mode books one.
+    s.tips = rule && rule->tips ? in.tips : Money();
+    s.guestName = in.guestName;
+    s.company = in.chargeTo.trimmed();
+    s.priceText = in.priceText;
+    s.netText = in.netText;
+    s.amountText = in.amountText;
+    s.kotList = in.kotList;
+    s.state = in.state;
+    s.serviceCode = folioCode();
+    s.folioTitle = d.postings.postedTitle;
+    s.cash = in.cash;
+    s.companyPart = in.companyPart;
+    s.cardPart = in.cardPart;
+    s.companyTicked = in.companyTicked;
+    s.cardTicked = in.cardTicked;
+    s.companyAccount = in.companyAccount;
+    s.cardAccount = in.cardAccount;
+    return pos::settleBill(db, d, s, clerk);
+}
+
+void registerPendingChecks()
+{
+    const pos::Desk& d = spaDesk();
+    folio::registerPendingBillCheck(
+        d.id.key, folio::PendingBillCheck(
+                      d.id.heading,
+                      [](Database& db, int room, const QDate& day) {
+                          return room > 0 &&
+                                 db.exists(QStringLiteral("SELECT 1 FROM salesSPA WHERE roomno = ? AND date = ? "
+                                                          "AND paid = 'N' AND closer = 'N' AND cancel = 'N' "
+                                                          "AND staffno = ?"),
+                                           {room, day, kStaffNo});
+                      },
+                      [](Database& db, const QDate& day) {
+                          return db.exists(QStringLiteral("SELECT 1 FROM salesSPA WHERE date = ? AND paid = 'N' "
+                                                          "AND closer = 'N' AND cancel = 'N' AND staffno = ?"),
+                                           {day, kStaffNo});
+                      },
+                      // The day close asks the SPA in its own order, with its own text.
+                      QString(), QString()));
+}
+
+}  // namespace hotel::spa

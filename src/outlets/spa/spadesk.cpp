@@ -1,0 +1,135 @@
+#include "spadesk.h"
+
+#include "spa.h"
+#include "spaschema.h"
+
+namespace hotel::spa {
+
+namespace {
+
+// Every SPA settlement writes the code JSS04. The given-away modes and cash
+// name themselves with " Sales"; a card or company bill names its account, a
+// room transfer its room. Only the card takes a tip and issues a receipt; a
+// number under "Credit" names no company and is refused, not sent to a room.
+QVector<pos::PayModeRule> spaPayModes()
+{
+    auto base = [](const char* mode) {
+        pos::PayModeRule r;
+        r.mode = QString::fromLatin1(mode);
+        r.settledCode = folioCode();
+        r.reason = false;
+        return r;
+    };
+    pos::PayModeRule cash = base("Cash");
+    cash.column = pos::AmountColumn::Cash;
+    cash.chargeToZero = true;
+    cash.detail = QStringLiteral("{mode} Sales");
+
+    pos::PayModeRule room = base("Room Transfer");
+    room.folioLine = true;
+    room.chargeTo = pos::ChargeTo::Room;
+    room.numberIsRoom = true;
+    room.detail = QStringLiteral("Charge to {chargeTo}");
+    room.chargesBill = true;
+
+    pos::PayModeRule credit = base("Credit");
+    credit.ledger = pos::Ledger::Account;
+    credit.chargeTo = pos::ChargeTo::Account;
+    credit.column = pos::AmountColumn::Credit;
+    credit.detail = QStringLiteral("{chargeTo}");
+    credit.ref = pos::Ref::Room;
+
+    pos::PayModeRule card = base("Credit Card");
+    card.ledger = pos::Ledger::Card;
+    card.chargeTo = pos::ChargeTo::Account;
+    card.receipt = true;
+    card.routingCaller = cardCaller();
+    card.column = pos::AmountColumn::Card;
+    card.detail = QStringLiteral("{chargeTo}");
+    card.tips = true;
+    card.ledgerType = QStringLiteral("Credit Card");
+    card.cardCommission = false;
+
+    auto givenAway = [&](const char* mode) {
+        pos::PayModeRule r = base(mode);
+        r.chargeToZero = true;
+        r.cancelMark = true;
+        r.detail = QStringLiteral("{mode} Sales");
+        return r;
+    };
+
+    pos::PayModeRule multi = base("Multi Payment");
+    multi.ledger = pos::Ledger::Parts;
+    multi.routingCaller = partsCaller();
+    multi.chargeToZero = true;
+    multi.cardCommission = false;
+    multi.cardParticular = QStringLiteral("{type} _ {city}");
+    multi.partsToPoisa = true;
+    multi.detail = QStringLiteral("Cash: {cash}, Company: {company} : {companyPart}, Credit Card: {card} : {cardPart}");
+
+    pos::PayModeRule other = credit;
+    other.mode.clear();
+    other.listed = false;
+    return {cash,
+            room,
+            credit,
+            card,
+            givenAway("Complimentary"),
+            givenAway("House Use"),
+            givenAway("Void"),
+            multi,
+            other};
+}
+
+pos::Desk describeSpa()
+{
+    pos::Desk d;
+    d.id.key = QStringLiteral("spa");
+    d.id.heading = QStringLiteral("SPA");
+    d.id.dayCloseMessage = QStringLiteral(" SPA Bill is pending...");
+    d.orders.window = QStringLiteral("frmSPAOrder");
+    d.orders.caption = QStringLiteral("SPA Service");
+    d.orders.linesTable = QStringLiteral("salesSPA");
+    d.orders.staffNo = kStaffNo;
+    d.orders.payModeOnLines = true;
+    d.bills.headerTable = QStringLiteral("tblDiscountSPA");
+    d.bills.discountTable = QStringLiteral("AllSPADiscount");
+    d.bills.linesTable = QStringLiteral("SalesSubSPA");
+    d.bills.settledTable = QStringLiteral("billSPA");
+    d.bills.challanTable = QStringLiteral("ChallanNo");
+    d.bills.titleOther = QStringLiteral("SPA Guest Bill");
+    d.bills.printTemplate = QStringLiteral("rptSPA_Pesk.rpt");
+    d.bills.ratesFrom = pos::RatesFrom::FrontOffice;
+    d.bills.pricedTypes = {QStringLiteral("SPA"), QStringLiteral("MASSAGE")};
+    d.bills.partColumns = true;
+    d.bills.receivedInParts = true;
+    d.bills.decimals = 2;
+    d.bills.pricedWhole = true;
+    d.postings.ledgerOutlet = ledgerOutlet();
+    d.postings.postsToFolio = true;
+    d.postings.paidOut = kPaidOut;
+    d.postings.folioCode = folioCode();
+    d.postings.postedTitle = QStringLiteral("SPA");
+    d.postings.receiptPrefix = QStringLiteral("SD");
+    d.postings.cityName = QStringLiteral("SPA");
+    d.postings.payModes = spaPayModes();
+    d.postings.auditReceive = QStringLiteral("Bill Receive Form");
+    d.postings.honoursNoPosting = false;
+    return d;
+}
+
+}  // namespace
+
+const pos::Desk& spaDesk()
+{
+    static const pos::Desk d = describeSpa();
+    return d;
+}
+
+void registerSpa()
+{
+    registerSpaSchema();
+    registerPendingChecks();
+}
+
+}  // namespace hotel::spa

@@ -1,0 +1,1195 @@
+#include "frmspaorder.h"
+
+#include "admin/windows/winkit.h"
+#include "folio/moneyreceipt.h"
+#include "common/entry.h"
+#include "common/formkit.h"
+#include "common/globals.h"
+#include "common/helpers.h"
+#include "common/reportlaunch.h"
+#include "common/ui.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTime>
+#include <QVBoxLayout>
+
+namespace hotel {
+
+using winkit::make;
+
+namespace {
+
+const QString kWarning = QStringLiteral("Warning");
+const QString kMessage = QStringLiteral("Message");
+const QString kEntryTab = QStringLiteral("Guest  Order Entry");
+const QString kBillTab = QStringLiteral("Guest Bill Receive");
+const QString kNotFound = QStringLiteral("Sorry item not foud,do you want to continue ?");
+const QStringList kGridCaptions = {"Table",      "Bill No",     "Order No", "Code", "Item Name", "Qty.",
+                                   "Unit Price", "Total Price", "Staff ID", "PAX",  "closer",    "date",
+                                   "time",       "itemcode",    "LineId"};
+constexpr int kLineIdColumn = 14;
+constexpr int kPendingRows = 21;
+const int kWidths[] = {700, 800, 800, 800, 2000, 500, 900, 1000, 1000, 500};
+
+void say(const QString& text, const QString& title, QWidget* focus = nullptr)
+{
+    ui::msgBox(text, ui::Icon::Information, title);
+    if (focus)
+        focus->setFocus();
+}
+
+bool ask(const QString& text, const QString& title = kMessage, ui::Icon icon = ui::Icon::Question)
+{
+    return ui::msgBox(text, icon, title, ui::Buttons::YesNo, ui::Answer::No) == ui::Answer::Yes;
+}
+
+bool isNumber(const QString& text)
+{
+    bool ok = false;
+    text.trimmed().toDouble(&ok);
+    return ok;
+}
+
+void setWidths(QTableWidget* g)
+{
+    for (int c = 0; c < g->columnCount(); ++c) {
+        if (c < 10)
+            g->setColumnWidth(c, kWidths[c] / 15);
+        g->setColumnHidden(c, c >= 10);
+    }
+}
+
+void zeroRow(QTableWidget* g)
+{
+    g->setRowCount(1);
+    for (int c = 0; c < g->columnCount(); ++c)
+        g->setItem(0, c, new QTableWidgetItem(QStringLiteral("0")));
+}
+
+QLineEdit* box(QWidget* parent, const char* name, bool locked = false)
+{
+    QLineEdit* e = make<QLineEdit>(parent, name);
+    e->setReadOnly(locked);
+    return e;
+}
+
+// A number typed where the line takes one: read whole, of the line's range.
+std::optional<Money> lineNumber(const QString& text)
+{
+    return Money::parseTyped(text.trimmed(), NumberRange::from(Money(), spa::maxLineNumber()));
+}
+
+void addFields(QGridLayout* g, QWidget* parent, int& row, const std::vector<std::pair<const char*, QWidget*>>& fields)
+{
+    int col = 0;
+    for (const auto& [caption, w] : fields) {
+        g->addWidget(new QLabel(QString::fromLatin1(caption), parent), row, col);
+        g->addWidget(w, row, col + 1);
+        col += 2;
+        if (col == 6) {
+            col = 0;
+            ++row;
+        }
+    }
+    if (col != 0)
+        ++row;
+}
+
+}  // namespace
+
+frmSPAOrder::frmSPAOrder(QWidget* parent) : Form(parent)
+{
+    setObjectName(QStringLiteral("frmSPAOrder"));
+    setWindowTitle(spa::spaDesk().orders.caption);
+    Pesk = make<QTabWidget>(this, "Pesk");
+    msgBillPending = winkit::grid(this, "msgBillPending", {QStringLiteral("Room"), QStringLiteral("Amount"),
+                                                           QStringLiteral("C/In Time")});
+
+    // ---- the order tab
+    auto* entry = new QWidget(Pesk);
+    auto* g = new QGridLayout(entry);
+    g->addWidget(heading(QStringLiteral("SPA"), entry), 0, 0, 1, 6);
+    txtTableNo = box(entry, "txtTableNo");
+    txtWaiterNo = box(entry, "txtWaiterNo");
+    txtPAX = box(entry, "txtPAX");
+    txtItemCode = box(entry, "txtItemCode");
+    txtOrderItemName = box(entry, "txtOrderItemName");
+    txtOredrQty = box(entry, "txtOredrQty");
+    txtOrderRate = box(entry, "txtOrderRate");
+    txtOrderTotalPrice = box(entry, "txtOrderTotalPrice");
+    txtOrderTime = make<QComboBox>(entry, "txtOrderTime");
+    txtOrderTime->setEditable(true);
+    txtOrderTime->addItems({"SPA", "GYM", "SALON"});
+    txtOrderBillNo = box(entry, "txtOrderBillNo", true);
+    txtOrderKotNo = box(entry, "txtOrderKotNo");
+    ListMenuTarvi = make<QListWidget>(entry, "ListMenuTarvi");
+    DataGrid1 = winkit::grid(entry, "DataGrid1", kGridCaptions);
+    int row = 1;
+    addFields(g, entry, row,
+              {{"Room / Order No.", txtTableNo}, {"Staff ID", txtWaiterNo},        {"PAX", txtPAX},
+               {"Service Code", txtItemCode},    {"Item/ Service", txtOrderItemName}, {"Quantity/ Hours", txtOredrQty},
+               {"Rate", txtOrderRate},           {"Total Price", txtOrderTotalPrice}, {"Time ", txtOrderTime},
+               {"Bill No.", txtOrderBillNo},     {"Order No.", txtOrderKotNo}});
+    g->addWidget(ListMenuTarvi, row, 0, 1, 2);
+    g->addWidget(DataGrid1, row++, 2, 1, 4);
+    cmdNewtable = make<QPushButton>(entry, "cmdNewtable", QStringLiteral("&New Entry"));
+    cmdUpdate = make<QPushButton>(entry, "cmdUpdate", QStringLiteral("&Continue Order"));
+    cmdSavetable = make<QPushButton>(entry, "cmdSavetable", QStringLiteral("&Close Order"));
+    cmdItemEdit = make<QPushButton>(entry, "cmdItemEdit", QStringLiteral("&Item Edit"));
+    cmdItemcancel = make<QPushButton>(entry, "cmdItemcancel", QStringLiteral("Item &Cancel"));
+    cmdCanceltable = make<QPushButton>(entry, "cmdCanceltable", QStringLiteral("&Order Cancel"));
+    cmdRef2 = make<QPushButton>(entry, "cmdRef2", QStringLiteral("&Refresh"));
+    cmdExit = make<QPushButton>(entry, "cmdExit", QStringLiteral("C&lose"));
+    auto* entryButtons = new QHBoxLayout;
+    for (QPushButton* b : {cmdNewtable, cmdUpdate, cmdSavetable, cmdItemEdit, cmdItemcancel, cmdCanceltable, cmdRef2, cmdExit})
+        entryButtons->addWidget(b);
+    g->addLayout(entryButtons, row, 0, 1, 6);
+    Pesk->addTab(entry, kEntryTab);
+
+    // ---- the bill receive tab
+    auto* bill = new QWidget(Pesk);
+    auto* h = new QGridLayout(bill);
+    h->addWidget(heading(QStringLiteral("SPA"), bill), 0, 0, 1, 6);
+    txtPrTableNo = box(bill, "txtPrTableNo");
+    txtPrWaiter = box(bill, "txtPrWaiter", true);
+    txtPrPAX = box(bill, "txtPrPAX", true);
+    txtPrBillno = box(bill, "txtPrBillno", true);
+    txtPrKotNo = box(bill, "txtPrKotNo", true);
+    txtGuestName = box(bill, "txtGuestName");
+    txtTime = box(bill, "txtTime", true);
+    txtRoomNo = box(bill, "txtRoomNo", true);
+    txtdate = box(bill, "txtdate", true);
+    txtFoodDis = box(bill, "txtFoodDis");
+    txtBeverageDis = box(bill, "txtBeverageDis");
+    txtRoomDis = box(bill, "txtRoomDis");
+    txtOtherDis = box(bill, "txtOtherDis");
+    txtTips = box(bill, "txtTips");
+    txtTotalPrice = box(bill, "txtTotalPrice", true);
+    txtnet = box(bill, "txtnet", true);
+    txtAmount = box(bill, "txtAmount", true);
+    txtDiscount = box(bill, "txtDiscount", true);
+    txtDisamount = box(bill, "txtDisamount", true);
+    txtBalance = box(bill, "txtBalance", true);
+    txtService = box(bill, "txtService");
+    txtVAT = box(bill, "txtVAT");
+    for (QLineEdit* e : {txtTime, txtRoomNo, txtdate, txtDiscount, txtDisamount, txtBalance})
+        e->hide();
+    cboPay = make<QComboBox>(bill, "cboPay");
+    cboPay->addItems(pos::listedPayModes(spa::spaDesk()));
+    cbocharge = make<QComboBox>(bill, "cbocharge");
+    cbocharge->setEditable(true);
+    Label3 = make<QLabel>(bill, "Label3", QStringLiteral("Charge To"));
+    lblgName = make<QLabel>(bill, "lblgName");
+    FrameMemberId = make<QGroupBox>(bill, "FrameMemberId", QStringLiteral("Member ID :"));
+    txtMembershipID = box(FrameMemberId, "txtMembershipID");
+    {
+        auto* l = new QHBoxLayout(FrameMemberId);
+        l->addWidget(new QLabel(QStringLiteral("Membership ID :"), FrameMemberId));
+        l->addWidget(txtMembershipID);
+    }
+    fremMultiPayment = make<QGroupBox>(bill, "fremMultiPayment", QStringLiteral("Multi Payment"));
+    CheckCash = make<QCheckBox>(fremMultiPayment, "CheckCash", QStringLiteral("Cash"));
+    CheckCompany = make<QCheckBox>(fremMultiPayment, "CheckCompany", QStringLiteral("Company Credit"));
+    CheckCard = make<QCheckBox>(fremMultiPayment, "CheckCard", QStringLiteral("Credit Card"));
+    txtCash = box(fremMultiPayment, "txtCash");
+    txtCompany = box(fremMultiPayment, "txtCompany");
+    txtCard = box(fremMultiPayment, "txtCard");
+    cboComCredit = make<QComboBox>(fremMultiPayment, "cboComCredit");
+    cboCreditCard = make<QComboBox>(fremMultiPayment, "cboCreditCard");
+    cboBankCheque = make<QComboBox>(fremMultiPayment, "cboBankCheque");
+    lblText = make<QLabel>(fremMultiPayment, "lblText");
+    {
+        auto* m = new QGridLayout(fremMultiPayment);
+        m->addWidget(CheckCash, 0, 0);
+        m->addWidget(txtCash, 0, 1);
+        m->addWidget(CheckCompany, 1, 0);
+        m->addWidget(txtCompany, 1, 1);
+        m->addWidget(cboComCredit, 1, 2);
+        m->addWidget(CheckCard, 2, 0);
+        m->addWidget(txtCard, 2, 1);
+        m->addWidget(cboCreditCard, 2, 2);
+        m->addWidget(new QLabel(QStringLiteral("Bank Cheque"), fremMultiPayment), 3, 0);
+        m->addWidget(cboBankCheque, 3, 2);
+        m->addWidget(lblText, 4, 0, 1, 3);
+    }
+    DataGrid2 = winkit::grid(bill, "DataGrid2", kGridCaptions);
+    row = 1;
+    addFields(g = h, bill, row,
+              {{"Room / Order No.", txtPrTableNo}, {"Staff ID", txtPrWaiter},        {"PAX", txtPrPAX},
+               {"Bill No.", txtPrBillno},          {"Order No.", txtPrKotNo},        {"Guest Name ", txtGuestName},
+               {"Dis % Food", txtFoodDis},         {"Dis % Bevg", txtBeverageDis},   {"Dis % SPA", txtRoomDis},
+               {"Dis % Mass...", txtOtherDis},     {"Tips (BDT)", txtTips},          {"Ser.", txtService},
+               {"VAT", txtVAT},                    {"Total Price ", txtTotalPrice},  {"Net. Amount ", txtnet},
+               {"Amount ", txtAmount},             {"Pay Mode ", cboPay}});
+    h->addWidget(Label3, row, 0);
+    h->addWidget(cbocharge, row, 1);
+    h->addWidget(lblgName, row, 2, 1, 2);
+    h->addWidget(FrameMemberId, row++, 4, 1, 2);
+    h->addWidget(fremMultiPayment, row++, 0, 1, 6);
+    h->addWidget(DataGrid2, row++, 0, 1, 6);
+    cmdOk = make<QPushButton>(bill, "cmdOk", QStringLiteral("&Ok"));
+    cmdMembershipID = make<QPushButton>(bill, "cmdMembershipID", QStringLiteral("&Membership"));
+    cmdService = make<QPushButton>(bill, "cmdService", QStringLiteral("Ser."));
+    cmdVAT = make<QPushButton>(bill, "cmdVAT", QStringLiteral("VAT"));
+    cmdDontAdd = make<QPushButton>(bill, "cmdDontAdd", QStringLiteral("Don't Add"));
+    cmdBillPrint = make<QPushButton>(bill, "cmdBillPrint", QStringLiteral("Process"));
+    cmdSave = make<QPushButton>(bill, "cmdSave", QStringLiteral("Bill &Receive"));
+    cmdRef = make<QPushButton>(bill, "cmdRef", QStringLiteral("&Refresh"));
+    cmdClose = make<QPushButton>(bill, "cmdClose", QStringLiteral("Close"));
+    auto* billButtons = new QHBoxLayout;
+    for (QPushButton* b : {cmdOk, cmdMembershipID, cmdService, cmdVAT, cmdDontAdd, cmdBillPrint, cmdSave, cmdRef, cmdClose})
+        billButtons->addWidget(b);
+    h->addLayout(billButtons, row, 0, 1, 6);
+    Pesk->addTab(bill, kBillTab);
+
+    auto* top = new QHBoxLayout(this);
+    top->addWidget(Pesk, 4);
+    auto* side = new QVBoxLayout;
+    side->addWidget(new QLabel(QStringLiteral("Bill Pending"), this));
+    side->addWidget(msgBillPending);
+    top->addLayout(side, 1);
+
+    // ---- events
+    onClick(cmdNewtable, this, &frmSPAOrder::cmdNewtable_Click);
+    onClick(cmdUpdate, this, &frmSPAOrder::cmdUpdate_Click);
+    onClick(cmdSavetable, this, &frmSPAOrder::cmdSavetable_Click);
+    onClick(cmdItemEdit, this, &frmSPAOrder::cmdItemEdit_Click, QStringLiteral("The item could not be changed"));
+    onClick(cmdItemcancel, this, &frmSPAOrder::cmdItemcancel_Click, QStringLiteral("The item could not be cancelled"));
+    onClick(cmdRef2, this, &frmSPAOrder::cmdRef2_Click);
+    onClick(cmdExit, this, &frmSPAOrder::cmdExit_Click);
+    onClick(cmdOk, this, &frmSPAOrder::cmdOk_Click, QStringLiteral("The discounts could not be stored"));
+    onClick(cmdMembershipID, this, &frmSPAOrder::cmdMembershipID_Click);
+    onClick(cmdService, this, &frmSPAOrder::cmdService_Click);
+    onClick(cmdVAT, this, &frmSPAOrder::cmdVAT_Click);
+    onClick(cmdDontAdd, this, &frmSPAOrder::cmdDontAdd_Click);
+    onClick(cmdBillPrint, this, &frmSPAOrder::cmdBillPrint_Click, QStringLiteral("The bill could not be processed"));
+    onClick(cmdSave, this, &frmSPAOrder::cmdSave_Click, QStringLiteral("The bill could not be received"));
+    onClick(cmdRef, this, &frmSPAOrder::cmdRef_Click);
+    onClick(cmdClose, this, &frmSPAOrder::cmdClose_Click);
+    connect(Pesk, &QTabWidget::currentChanged, this, [this] { Pesk_Click(); });
+    connect(ListMenuTarvi, &QListWidget::itemDoubleClicked, this, [this] { ui::guarded([&] { ListMenuTarvi_DblClick(); }); });
+    connect(DataGrid1, &QTableWidget::cellClicked, this, [this](int r, int) { ui::guarded([&] { DataGrid1_Click(r); }); });
+    connect(txtOrderItemName, &QLineEdit::textChanged, this, [this] { ui::guarded([&] { txtOrderItemName_Change(); }); });
+    connect(cboPay, &QComboBox::activated, this, [this] { ui::guarded([&] { cboPay_Click(); }); });
+    connect(cbocharge, &QComboBox::activated, this, [this] { ui::guarded([&] { cbocharge_Click(); }); });
+    for (QCheckBox* c : {CheckCash, CheckCompany, CheckCard}) {
+        QLineEdit* amount = c == CheckCash ? txtCash : c == CheckCompany ? txtCompany : txtCard;
+        connect(c, &QCheckBox::toggled, this, [amount] { amount->setFocus(); });
+    }
+    winkit::onLeave(txtItemCode, [this] { txtItemCode_LostFocus(); });
+    winkit::onLeave(txtOrderItemName, [this] { txtOrderItemName_LostFocus(); });
+    winkit::onLeave(txtWaiterNo, [this] { txtWaiterNo_LostFocus(); });
+    winkit::onLeave(txtOredrQty, [this] { txtOredrQty_LostFocus(); });
+    winkit::onLeave(txtOrderKotNo, [this] { txtOrderKotNo_LostFocus(); });
+    winkit::onLeave(txtAmount, [this] { txtAmount_LostFocus(); });
+    winkit::onLeave(cboPay, [this] { cboPay_LostFocus(); });
+    winkit::onLeave(cbocharge, [this] { cbocharge_LostFocus(); });
+    winkit::onLeave(txtTableNo, [this] { txtTableNo->setText(txtTableNo->text().toUpper()); });
+    auto onEnter = [](QWidget* w, std::function<void()> f) {
+        winkit::onKey(w, [f](QKeyEvent* k) {
+            if (!winkit::isEnter(k))
+                return false;
+            ui::guarded(f);
+            return true;
+        });
+    };
+    onEnter(txtTableNo, [this] { txtTableNo_KeyPress(); });
+    onEnter(txtPrTableNo, [this] { txtPrTableNo_KeyPress(); });
+    onEnter(txtMembershipID, [this] { txtMembershipID_KeyPress(); });
+    onEnter(cboPay, [this] { cboPay_KeyPress(); });
+    onEnter(txtOredrQty, [this] {
+        if (txtOredrQty->text().isEmpty()) {
+            cmdSavetable->setEnabled(true);
+            cmdSavetable->setFocus();
+        } else {
+            (txtOrderTime->isEnabled() && !txtOrderTime->lineEdit()->isReadOnly() ? static_cast<QWidget*>(txtOrderTime)
+                                                                                  : txtOrderRate)
+                ->setFocus();
+        }
+    });
+    for (QLineEdit* e : {txtFoodDis, txtBeverageDis, txtRoomDis, txtOtherDis, txtTips})
+        onEnter(e, [this] {
+            cmdOk->setEnabled(true);
+            cmdOk->setFocus();
+        });
+    onEnter(txtService, [this] { (cmdService->isEnabled() ? static_cast<QWidget*>(cmdService) : cmdOk)->setFocus(); });
+    onEnter(txtVAT, [this] { (cmdVAT->isEnabled() ? static_cast<QWidget*>(cmdVAT) : cmdOk)->setFocus(); });
+    for (QComboBox* c : {cboCreditCard, cboComCredit})
+        onEnter(c, [this] {
+            cmdSave->setEnabled(true);
+            cmdSave->setFocus();
+        });
+    entry::enterMovesTo(txtWaiterNo, txtPAX);
+    entry::enterMovesTo(txtPAX, txtItemCode);
+    entry::enterMovesTo(txtItemCode, txtOrderItemName);
+    entry::enterMovesTo(txtOrderItemName, txtOredrQty);
+    entry::enterMovesTo(txtOrderTime, txtOrderRate);
+    entry::enterMovesTo(txtOrderRate, txtOrderKotNo);
+    entry::enterMovesTo(txtOrderKotNo, txtOrderItemName);
+    entry::enterMovesTo(txtAmount, cboPay);
+    entry::greyOnFocus({txtTableNo, txtWaiterNo, txtPAX, txtItemCode, txtOrderItemName, txtOredrQty, txtOrderTime,
+                        txtOrderRate, txtOrderTotalPrice, txtOrderBillNo, txtOrderKotNo, txtPrTableNo});
+}
+
+void frmSPAOrder::Form_Load()
+{
+    Database& d = db();
+    move(0, 0);
+    Pesk->setCurrentIndex(0);
+    const pos::Rates r = pos::deskRates(d, spa::spaDesk());
+    ServicePercent = r.service;
+    VatPercent = r.vat;
+    pricing = spa::Pricing{};
+    priced = pos::BillState{};
+    strKotMainList.clear();
+    continuedBill = 0;
+    m_pickedLine = 0;
+    EnableOrderFields(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{txtTotalPrice, txtBalance, txtDisamount, txtDiscount, txtAmount,
+                                                      txtnet, cboPay})
+        w->setEnabled(false);
+    cbocharge->hide();
+    Label3->hide();
+    fremMultiPayment->hide();
+    FrameMemberId->hide();
+    txtService->setText(QStringLiteral("0"));
+    txtVAT->setText(QStringLiteral("0"));
+    txtService->setEnabled(false);
+    txtVAT->setEnabled(false);
+    for (QPushButton* b : {cmdOk, cmdService, cmdVAT, cmdDontAdd, cmdItemcancel, cmdNewtable})
+        b->setEnabled(true);
+    // The order cancel deletes a bill from every table without a trace: it is not offered.
+    for (QPushButton* b : {cmdBillPrint, cmdSave, cmdUpdate, cmdSavetable, cmdItemEdit, cmdCanceltable})
+        b->setEnabled(false);
+    for (QLineEdit* e : {txtFoodDis, txtBeverageDis, txtRoomDis, txtOtherDis, txtTips})
+        e->setText(QStringLiteral("0"));
+    cboPay->setCurrentIndex(-1);
+    FillPaymentLists();
+    FillPendingBills();
+    ResetOpenLines();
+    if (!r.found)
+        say(QStringLiteral("The service charge and VAT rates are not set: the bills take 0 %."), kWarning);
+}
+
+void frmSPAOrder::EnableOrderFields(bool enabled)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{txtTableNo, txtWaiterNo, txtItemCode, txtPAX, txtOrderItemName,
+                                                      txtOredrQty, txtOrderTime, txtOrderRate, txtOrderBillNo,
+                                                      txtOrderTotalPrice, txtOrderKotNo, ListMenuTarvi})
+        w->setEnabled(enabled);
+}
+
+void frmSPAOrder::ShowOpenLines(const QString& room)
+{
+    const RecordSet rs = spa::openLines(db(), room);
+    for (QTableWidget* g : {DataGrid1, DataGrid2}) {
+        winkit::fillGrid(g, rs);
+        setWidths(g);
+    }
+}
+
+void frmSPAOrder::ResetOpenLines()
+{
+    for (QTableWidget* g : {DataGrid1, DataGrid2}) {
+        zeroRow(g);
+        setWidths(g);
+    }
+}
+
+void frmSPAOrder::FillPendingBills()
+{
+    const std::vector<spa::PendingBill> bills = spa::pendingBills(db());
+    msgBillPending->setRowCount(0);
+    // The 21 rows of the list, and more when more bills are pending.
+    msgBillPending->setRowCount(std::max<int>(kPendingRows, int(bills.size())));
+    for (int r = 0; r < int(bills.size()); ++r) {
+        msgBillPending->setItem(r, 0, new QTableWidgetItem(bills[r].room));
+        msgBillPending->setItem(r, 1, new QTableWidgetItem(FormatMoneyGrouped(bills[r].amount)));
+        msgBillPending->setItem(r, 2, new QTableWidgetItem(bills[r].time));
+    }
+}
+
+void frmSPAOrder::FillPaymentLists()
+{
+    Database& d = db();
+    ListMenuTarvi->clear();
+    ListMenuTarvi->addItems(spa::allItems(d));
+    cboCreditCard->clear();
+    cboCreditCard->addItems(spa::cardAccounts(d));
+    cboCreditCard->setCurrentIndex(cboCreditCard->count() > 0 ? 0 : -1);
+    cboComCredit->clear();
+    cboComCredit->addItems(spa::companyAccounts(d));
+    cboComCredit->setCurrentIndex(cboComCredit->count() > 0 ? 0 : -1);
+    cboBankCheque->clear();
+    cboBankCheque->addItems(spa::chequeAccounts(d));
+    cboBankCheque->setCurrentIndex(-1);
+}
+
+void frmSPAOrder::Clear()
+{
+    for (QLineEdit* e : {txtTotalPrice, txtAmount, txtBalance, txtDiscount, txtDisamount, txtnet, txtGuestName, txtTime,
+                         txtRoomNo, txtdate, txtPrTableNo, txtPrWaiter, txtPrPAX, txtPrBillno, txtPrKotNo})
+        e->clear();
+    cboPay->setCurrentIndex(-1);
+    cbocharge->setCurrentIndex(-1);
+}
+
+void frmSPAOrder::Pesk_Click()
+{
+    if (Pesk->tabText(Pesk->currentIndex()) == kEntryTab)
+        cmdNewtable->setFocus();
+    else
+        txtPrTableNo->setFocus();
+}
+
+// ---- the order tab
+
+void frmSPAOrder::cmdNewtable_Click()
+{
+    ResetOpenLines();
+    EnableOrderFields(false);
+    txtTableNo->setEnabled(true);
+    txtTableNo->setReadOnly(false);
+    txtOrderTime->clear();
+    txtOrderTime->addItem(QTime::currentTime().toString(QStringLiteral("HH:mm")));
+    txtOrderTime->setCurrentIndex(0);
+    txtOrderTime->lineEdit()->setReadOnly(false);
+    for (QLineEdit* e : {txtOrderKotNo, txtWaiterNo, txtPAX})
+        e->setReadOnly(false);
+    m_nameSearchQuiet = true;
+    for (QLineEdit* e : {txtOrderKotNo, txtWaiterNo, txtPAX, txtItemCode, txtOrderItemName, txtOredrQty, txtOrderRate,
+                         txtOrderTotalPrice, txtOrderBillNo, txtTableNo})
+        e->clear();
+    m_nameSearchQuiet = false;
+    continuedBill = 0;
+    m_pickedLine = 0;
+    cmdItemEdit->setEnabled(false);
+    // Only shown: the bill's own number is drawn when its first line is written.
+    const QString next = QString::number(spa::provisionalBillNo(db()));
+    txtOrderBillNo->setText(next);
+    txtOrderKotNo->setText(next);
+    txtTableNo->setFocus();
+}
+
+void frmSPAOrder::txtTableNo_KeyPress()
+{
+    const QString text = txtTableNo->text();
+    if (text.isEmpty() || text == QLatin1String("0"))
+        return;
+    Database& d = db();
+    if (!spa::isSpaRoom(d, text)) {
+        // Guest rooms are refused here: the SPA's bills stand on its own rooms.
+        say(spa::notSpaRoomMessage(d, text), kWarning);
+        txtTableNo->clear();
+        txtTableNo->setFocus();
+        return;
+    }
+    if (!spa::hasOpenLines(d, text)) {
+        EnableOrderFields(true);
+        txtWaiterNo->setFocus();
+        return;
+    }
+    ShowOpenLines(text);
+    cmdUpdate->setEnabled(true);
+    cmdUpdate->setFocus();
+}
+
+void frmSPAOrder::cmdUpdate_Click()
+{
+    if (!ask(QStringLiteral("Do you want to continue this table...???"))) {
+        cmdNewtable->setFocus();
+        return;
+    }
+    const int r = std::max(0, DataGrid1->currentRow());
+    txtOrderBillNo->setText(winkit::cell(DataGrid1, r, 1));
+    txtOrderKotNo->setText(winkit::cell(DataGrid1, r, 2));
+    const QString time = winkit::cell(DataGrid1, r, 12);
+    txtOrderTime->addItem(time);
+    txtOrderTime->setCurrentText(time);
+    txtPAX->setText(winkit::cell(DataGrid1, r, 9));
+    txtWaiterNo->setText(winkit::cell(DataGrid1, r, 8));
+    continuedBill = qint64(LeadingNumber(txtOrderBillNo->text()));
+    EnableOrderFields(true);
+    for (QLineEdit* e : {txtTableNo, txtOrderBillNo, txtPAX, txtWaiterNo})
+        e->setReadOnly(true);
+    txtOrderTime->lineEdit()->setReadOnly(true);
+    cmdUpdate->setEnabled(false);
+    DataGrid1->setEnabled(true);
+    txtOrderItemName->setFocus();
+}
+
+void frmSPAOrder::cmdSavetable_Click()
+{
+    txtTableNo->clear();
+    cmdNewtable_Click();
+}
+
+void frmSPAOrder::txtItemCode_LostFocus()
+{
+    const QString code = txtItemCode->text();
+    if (code.isEmpty())
+        return;
+    Database& d = db();
+    const QStringList items = spa::itemsByCode(d, code);
+    ListMenuTarvi->clear();
+    ListMenuTarvi->addItems(items);
+    if (items.isEmpty()) {
+        const bool yes = ask(kNotFound, kMessage, ui::Icon::Information);
+        txtItemCode->clear();
+        (yes ? txtPAX : txtItemCode)->setFocus();
+        return;
+    }
+    txtItemCode->setText(code.toUpper());
+    const spa::Item it = spa::itemByCode(d, code);
+    if (it.found) {
+        txtOrderItemName->setText(it.name);
+        txtOrderRate->setText(it.price.toString());
+    }
+}
+
+void frmSPAOrder::txtOrderItemName_Change()
+{
+    if (m_nameSearchQuiet)
+        return;
+    Database& d = db();
+    const QStringList items = spa::itemsByName(d, txtOrderItemName->text());
+    ListMenuTarvi->clear();
+    if (items.isEmpty()) {
+        if (ask(kNotFound, kMessage, ui::Icon::Information)) {
+            txtOrderItemName->clear();
+            txtOrderItemName->setFocus();
+        } else {
+            cmdSavetable->setEnabled(true);
+            cmdSavetable->setFocus();
+        }
+        return;
+    }
+    ListMenuTarvi->addItems(items);
+    ListMenuTarvi->setCurrentRow(0);
+    if (txtOrderItemName->text().isEmpty())
+        return;
+    const spa::Item it = spa::itemByName(d, txtOrderItemName->text(), true);
+    if (it.found) {
+        txtItemCode->setText(it.code);
+        txtOrderRate->setText(it.price.toString());
+    }
+}
+
+void frmSPAOrder::txtOrderItemName_LostFocus()
+{
+    if (txtOrderItemName->text().isEmpty())
+        return;
+    const spa::Item it = spa::itemByName(db(), txtOrderItemName->text(), false);
+    if (it.found) {
+        txtItemCode->setText(it.code);
+        txtOrderRate->setText(it.price.toString());
+    }
+}
+
+void frmSPAOrder::ListMenuTarvi_DblClick()
+{
+    if (txtTableNo->text().isEmpty() || txtTableNo->text() == QLatin1String("0") || !ListMenuTarvi->currentItem()) {
+        ListMenuTarvi->setFocus();
+        return;
+    }
+    const QString e = ListMenuTarvi->currentItem()->text();
+    txtItemCode->setText(e.right(3).trimmed());
+    txtOrderItemName->setText(e.left(e.size() - 3));
+    txtOredrQty->setFocus();
+    txtOredrQty->setText(QStringLiteral("1"));
+}
+
+void frmSPAOrder::txtWaiterNo_LostFocus()
+{
+    const QString id = txtWaiterNo->text();
+    if (id.isEmpty())
+        return;
+    if (!spa::staffExists(db(), id)) {
+        say(QStringLiteral("The waiter id # '") + id + QStringLiteral("' is not valid...!!!"), kWarning);
+        txtWaiterNo->clear();
+        txtWaiterNo->setFocus();
+    }
+}
+
+void frmSPAOrder::txtOredrQty_LostFocus()
+{
+    const QString q = txtOredrQty->text();
+    const std::optional<Money> qty = lineNumber(q);
+    if (!qty) {
+        if (!txtOrderRate->text().isEmpty()) {
+            say(QStringLiteral("Please Enter Number"), QStringLiteral("Number"));
+            txtOredrQty->clear();
+            txtOredrQty->setFocus();
+        }
+        return;
+    }
+    if (qty->isZero()) {
+        txtOrderItemName->setFocus();
+        return;
+    }
+    txtOrderTotalPrice->setText(spa::lineTotal(*qty, LeadingMoney(txtOrderRate->text())).toString());
+}
+
+void frmSPAOrder::txtOrderKotNo_LostFocus()
+{
+    if (cmdItemEdit->isEnabled()) {
+        cmdItemEdit->setFocus();
+        return;
+    }
+    struct Needed {
+        QWidget* box;
+        QString text;
+        const char* message;
+        QWidget* focus;
+    };
+    const Needed needed[] = {
+        {txtTableNo, txtTableNo->text(), "Insert the (Table No)...!!!", txtTableNo},
+        {txtWaiterNo, txtWaiterNo->text(), "Insert the (Waiter No)...!!!", txtWaiterNo},
+        {txtItemCode, txtItemCode->text(), "Insert the (Item Code)...!!!", txtItemCode},
+        {txtPAX, txtPAX->text(), "Insert the (PAX)...!!!", txtPAX},
+        {txtOrderItemName, txtOrderItemName->text(), "Insert the (Item Name) Food or Beverage...!!!", txtOrderItemName},
+        {txtOredrQty, txtOredrQty->text(), "Insert the (Quentity)...!!!", txtOredrQty},
+        {txtOrderRate, txtOrderRate->text(), "Insert the (Rate)...!!!", txtOrderRate},
+        {txtOrderTotalPrice, txtOrderTotalPrice->text(), "Insert the (Total Price)...!!!", txtOredrQty},
+        {txtOrderKotNo, txtOrderKotNo->text(), "Your (Bill No.) is empty...!!!", nullptr},
+        {txtOrderTime, txtOrderTime->currentText(), "Insert the (Order Time)...!!!", txtOrderTime},
+    };
+    for (const Needed& n : needed)
+        if (n.text.isEmpty())
+            return say(QString::fromLatin1(n.message), kWarning, n.focus);
+    if (!isNumber(txtOrderKotNo->text())) {
+        say(QStringLiteral("Please Insert Numeric Value...."), QStringLiteral("NUMBER"));
+        txtOrderKotNo->clear();
+        txtOrderKotNo->setFocus();
+        FillPendingBills();
+        return;
+    }
+    const std::optional<Money> qty = lineNumber(txtOredrQty->text());
+    const std::optional<Money> rate = lineNumber(txtOrderRate->text());
+    const std::optional<Money> total = lineNumber(txtOrderTotalPrice->text());
+    if (!qty || qty->isZero())
+        return say(numberRefusal(QStringLiteral("Quantity/ Hours"), NumberRange::from(Money::fromMillionths(1),
+                                                                                       spa::maxLineNumber())),
+                   kWarning, txtOredrQty);
+    if (!rate)
+        return say(numberRefusal(QStringLiteral("Rate"), NumberRange::from(Money(), spa::maxLineNumber())), kWarning,
+                   txtOrderRate);
+    if (!total)
+        return say(numberRefusal(QStringLiteral("Total Price"), NumberRange::from(Money(), spa::maxLineNumber())),
+                   kWarning, txtOredrQty);
+    spa::OrderLine l;
+    l.room = txtTableNo->text();
+    l.bill = continuedBill;
+    l.orderNo = txtOrderKotNo->text();
+    l.itemCode = txtItemCode->text();
+    l.itemName = txtOrderItemName->text();
+    l.quantity = *qty;
+    l.rate = *rate;
+    l.total = *total;
+    l.waiter = txtWaiterNo->text();
+    l.pax = int(LeadingNumber(txtPAX->text()));
+    l.time = txtOrderTime->currentText();
+    const spa::LineResult r = spa::addLine(db(), l, clerkContext());
+    switch (r.kind) {
+    case spa::LineResult::NotSpaRoom:
+        return say(spa::notSpaRoomMessage(db(), l.room), kWarning, txtTableNo);
+    case spa::LineResult::UnknownItem:
+        return say(QStringLiteral("The service code '%1' is not in the SPA menu...!!!").arg(l.itemCode.trimmed()),
+                   kWarning, txtItemCode);
+    case spa::LineResult::BadNumber:
+        return say(QStringLiteral("Please Enter Number"), QStringLiteral("Number"), txtOredrQty);
+    case spa::LineResult::BillClosed:
+        say(QStringLiteral("Bill No. %1 is received or closed: start a New Entry...!!!").arg(l.bill), kWarning);
+        return cmdNewtable_Click();
+    case spa::LineResult::Added:
+        break;
+    }
+    continuedBill = r.bill;
+    txtOrderBillNo->setText(QString::number(r.bill));
+    ShowOpenLines(l.room);
+    m_nameSearchQuiet = true;
+    for (QLineEdit* e : {txtItemCode, txtOredrQty, txtOrderRate, txtOrderTotalPrice})
+        e->clear();
+    m_nameSearchQuiet = false;
+    txtOrderItemName->clear();
+    txtOrderTime->lineEdit()->setReadOnly(true);
+    for (QLineEdit* e : {txtOrderBillNo, txtWaiterNo, txtPAX})
+        e->setReadOnly(true);
+    cmdSavetable->setEnabled(true);
+    txtOrderKotNo->setReadOnly(false);
+    FillPendingBills();
+}
+
+void frmSPAOrder::DataGrid1_Click(int row)
+{
+    if (txtTableNo->text().isEmpty() || row < 0 || row >= DataGrid1->rowCount())
+        return;
+    const qint64 line = qint64(LeadingNumber(winkit::cell(DataGrid1, row, kLineIdColumn)));
+    if (line <= 0)
+        return;  // the row of zeros is no line
+    DataGrid1->setCurrentCell(row, 0);
+    m_pickedLine = line;
+    m_nameSearchQuiet = true;
+    txtOrderBillNo->setText(winkit::cell(DataGrid1, row, 1));
+    txtOrderKotNo->setText(winkit::cell(DataGrid1, row, 2));
+    txtItemCode->setText(winkit::cell(DataGrid1, row, 3));
+    txtOrderItemName->setText(winkit::cell(DataGrid1, row, 4));
+    m_nameSearchQuiet = false;
+    txtOredrQty->setText(winkit::cell(DataGrid1, row, 5));
+    txtOrderRate->setText(winkit::cell(DataGrid1, row, 6));
+    txtOrderTotalPrice->setText(winkit::cell(DataGrid1, row, 7));
+    txtWaiterNo->setText(winkit::cell(DataGrid1, row, 8));
+    txtOrderTime->setCurrentText(winkit::cell(DataGrid1, row, 12));
+    txtPAX->setText(winkit::cell(DataGrid1, row, 9));
+    for (QLineEdit* e : {txtTableNo, txtOrderBillNo, txtPAX, txtWaiterNo})
+        e->setReadOnly(true);
+    txtOrderTime->lineEdit()->setReadOnly(true);
+    cmdUpdate->setEnabled(false);
+    DataGrid1->setEnabled(false);
+    cmdItemEdit->setEnabled(true);
+    cmdItemcancel->setEnabled(true);
+    txtOrderItemName->setFocus();
+}
+
+void frmSPAOrder::cmdItemEdit_Click()
+{
+    if (txtOredrQty->text().isEmpty() || m_pickedLine <= 0)
+        return say(QStringLiteral("Select a record to edit...!!!"), kWarning, cmdNewtable);
+    if (!ask(QStringLiteral("Do you want to edit this item...???")))
+        return;
+    const std::optional<Money> qty = lineNumber(txtOredrQty->text());
+    const std::optional<Money> rate = lineNumber(txtOrderRate->text());
+    const std::optional<Money> total = lineNumber(txtOrderTotalPrice->text());
+    if (!qty || !rate || !total || qty->isZero())
+        return say(QStringLiteral("Please Enter Number"), QStringLiteral("Number"), txtOredrQty);
+    switch (spa::editLine(db(), m_pickedLine, *qty, *rate, *total, txtWaiterNo->text(),
+                          int(LeadingNumber(txtPAX->text())))) {
+    case spa::ChangeResult::Done:
+        break;
+    case spa::ChangeResult::Settled:
+        say(QStringLiteral("This bill is already received...!!!"), kWarning);
+        break;
+    case spa::ChangeResult::BadNumber:
+        return say(QStringLiteral("Please Enter Number"), QStringLiteral("Number"), txtOredrQty);
+    default:
+        say(QStringLiteral("The line is no longer on the bill...!!!"), kWarning);
+        break;
+    }
+    ShowOpenLines(txtTableNo->text());
+    m_pickedLine = 0;
+    cmdItemEdit->setEnabled(false);
+    cmdItemcancel->setEnabled(false);
+}
+
+void frmSPAOrder::cmdItemcancel_Click()
+{
+    if (txtOrderBillNo->text().isEmpty() || m_pickedLine <= 0) {
+        // Nothing picked: the row of zeros, or no line of this bill.
+        cmdNewtable->setFocus();
+        return;
+    }
+    switch (spa::cancelLine(db(), m_pickedLine)) {
+    case spa::ChangeResult::Printed:
+        return say(QStringLiteral("Printed item can not be canceled...!!!"), kWarning, cmdNewtable);
+    case spa::ChangeResult::LastLine:
+        return say(QStringLiteral("Single item can not be deleted...!!!"), kWarning, cmdNewtable);
+    case spa::ChangeResult::Settled:
+        return say(QStringLiteral("This bill is already received...!!!"), kWarning, cmdNewtable);
+    case spa::ChangeResult::NoLine:
+        say(QStringLiteral("The line is no longer on the bill...!!!"), kWarning);
+        break;
+    default:
+        break;
+    }
+    DataGrid1->setEnabled(true);
+    ShowOpenLines(txtTableNo->text().trimmed());
+    m_pickedLine = 0;
+    cmdItemcancel->setEnabled(false);
+    cmdItemEdit->setEnabled(false);
+}
+
+// ---- the bill receive tab
+
+spa::BillHead frmSPAOrder::billHead() const
+{
+    spa::BillHead h;
+    h.bill = qint64(LeadingNumber(txtPrBillno->text()));
+    h.date = QDate::fromString(txtdate->text(), QStringLiteral("MM/dd/yyyy"));
+    h.table = txtPrTableNo->text();
+    h.room = int(LeadingNumber(txtRoomNo->text()));
+    h.waiter = txtPrWaiter->text();
+    h.time = txtTime->text();
+    h.kotNo = txtPrKotNo->text();
+    h.pax = int(LeadingNumber(txtPrPAX->text()));
+    return h;
+}
+
+spa::Discounts frmSPAOrder::discounts() const
+{
+    spa::Discounts d;
+    d.food = LeadingMoney(txtFoodDis->text());
+    d.beverage = LeadingMoney(txtBeverageDis->text());
+    d.spa = LeadingMoney(txtRoomDis->text());
+    d.massage = LeadingMoney(txtOtherDis->text());
+    d.tips = LeadingMoney(txtTips->text());
+    return d;
+}
+
+void frmSPAOrder::txtPrTableNo_KeyPress()
+{
+    const spa::Recall r = spa::recallBill(db(), txtPrTableNo->text());
+    if (r.guestFound)
+        txtGuestName->setText(r.guestName);
+    if (!r.found)
+        return say(QStringLiteral("Your table no is wrong, select another table...!!!"), kWarning);
+    ShowOpenLines(r.head.table);
+    txtPrWaiter->setText(r.head.waiter);
+    txtPrPAX->setText(QString::number(r.head.pax));
+    txtPrBillno->setText(QString::number(r.head.bill));
+    txtPrKotNo->setText(r.head.kotNo);
+    txtTime->setText(r.head.time);
+    txtdate->setText(r.head.date.toString(QStringLiteral("MM/dd/yyyy")));
+    txtRoomNo->setText(QString::number(r.head.room));
+    if (r.hasDiscountRow) {
+        txtFoodDis->setText(r.discounts.food.toString());
+        txtBeverageDis->setText(r.discounts.beverage.toString());
+        txtRoomDis->setText(r.discounts.spa.toString());
+        txtOtherDis->setText(r.discounts.massage.toString());
+        txtTips->setText(r.discounts.tips.toString());
+    } else {
+        for (QLineEdit* e : {txtFoodDis, txtBeverageDis, txtRoomDis, txtOtherDis})
+            e->setText(QStringLiteral("0"));
+    }
+    for (QLineEdit* e : {txtDiscount, txtDisamount, txtBalance})
+        e->setText(QStringLiteral("0"));
+    pricing = spa::Pricing{};
+    cmdOk->setEnabled(true);
+    cmdOk->setFocus();
+}
+
+void frmSPAOrder::cmdOk_Click()
+{
+    if (txtPrBillno->text().isEmpty())
+        return say(QStringLiteral("Enter the table No...!!!"), kWarning);
+    const spa::Discounts d = discounts();
+    for (Money p : {d.food, d.beverage, d.spa, d.massage})
+        if (!pos::isValidPercent(p))
+            return say(QStringLiteral("A discount is a percentage from 0 to 100...!!!"), kWarning, txtFoodDis);
+    pricing = spa::confirmDiscounts(db(), billHead(), d, clerkContext());
+    if (pricing.bill <= 0)
+        return say(QStringLiteral("This bill is already received...!!!"), kWarning);
+    ServicePercent = pricing.servicePct;
+    VatPercent = pricing.vatPct;
+    txtService->setText(ServicePercent.toString());
+    txtVAT->setText(VatPercent.toString());
+    cmdBillPrint->setEnabled(true);
+    cmdBillPrint->setFocus();
+}
+
+void frmSPAOrder::cmdMembershipID_Click()
+{
+    FrameMemberId->show();
+    txtMembershipID->setFocus();
+}
+
+void frmSPAOrder::txtMembershipID_KeyPress()
+{
+    const spa::Membership m = spa::memberDiscount(db(), txtMembershipID->text());
+    if (m.kind == spa::Membership::WrongId)
+        return say(QStringLiteral("Wrong membership id...!!!"), kWarning);
+    if (m.kind != spa::Membership::Found)
+        return;
+    for (QLineEdit* e : {txtFoodDis, txtBeverageDis, txtRoomDis, txtOtherDis})
+        e->setText(m.percent.toString());
+}
+
+void frmSPAOrder::cmdService_Click()
+{
+    ServicePercent = LeadingMoney(txtService->text());
+    txtService->setEnabled(false);
+    cmdDontAdd->setEnabled(false);
+    cmdOk->setEnabled(true);
+    cmdService->setEnabled(false);
+    cmdBillPrint->setEnabled(true);
+    cmdBillPrint->setFocus();
+}
+
+void frmSPAOrder::cmdVAT_Click()
+{
+    VatPercent = LeadingMoney(txtVAT->text());
+    txtVAT->setEnabled(false);
+    cmdDontAdd->setEnabled(false);
+    cmdOk->setEnabled(true);
+    cmdVAT->setEnabled(false);
+    cmdBillPrint->setEnabled(true);
+    cmdBillPrint->setFocus();
+}
+
+void frmSPAOrder::cmdDontAdd_Click()
+{
+    ServicePercent = Money();
+    VatPercent = Money();
+    txtService->setText(QStringLiteral("0"));
+    txtVAT->setText(QStringLiteral("0"));
+    txtService->setEnabled(true);
+    txtVAT->setEnabled(true);
+    for (QPushButton* b : {cmdOk, cmdService, cmdVAT})
+        b->setEnabled(true);
+    cmdOk->setFocus();
+}
+
+void frmSPAOrder::cmdBillPrint_Click()
+{
+    spa::ProcessInput in;
+    in.head = billHead();
+    in.guestName = txtGuestName->text();
+    in.discounts = discounts();
+    in.discountPct = LeadingMoney(txtDiscount->text());
+    in.servicePct = ServicePercent;
+    in.vatPct = VatPercent;
+    in.pricing = pricing;
+    const spa::Processed p = spa::processBill(db(), in, clerkContext());
+    if (p.kind == spa::Processed::NotRebuilt)
+        return say(QStringLiteral("Press Ok to build this bill first...!!!"), kWarning, cmdOk);
+    if (p.kind == spa::Processed::BillChanged) {
+        pricing = spa::Pricing{};
+        return say(QStringLiteral("The bill has changed: press Ok again...!!!"), kWarning, cmdOk);
+    }
+    priced = p.state;
+    strKotMainList = p.kotList;
+    cmdBillPrint->setEnabled(false);
+    txtDisamount->setText(p.discountAmount.toString());
+    txtTotalPrice->setText(p.state.BillNet.toString());
+    txtnet->setText(p.state.BillGrandTotal.toString());
+    txtAmount->setText(p.state.BillGrandTotal.toString());
+    txtAmount->setEnabled(true);
+    txtAmount->setFocus();
+    report::ReportLaunch(p.report);
+}
+
+void frmSPAOrder::txtAmount_LostFocus()
+{
+    const Money net = LeadingMoney(txtnet->text());
+    const Money amount = LeadingMoney(txtAmount->text());
+    if (net < amount) {
+        say(QStringLiteral("You can't receive more than net amount"), QStringLiteral("Information"));
+        txtAmount->clear();
+        return;
+    }
+    if (txtAmount->text().isEmpty()) {
+        if (ui::msgBox(QStringLiteral("Amount is Empty\r\nDo You Want To Put Amount?"), ui::Icon::Information,
+                       QStringLiteral("Amount"), ui::Buttons::YesNo) == ui::Answer::Yes)
+            txtAmount->setFocus();
+        else
+            txtAmount->setText(QStringLiteral("0"));
+        return;
+    }
+    const Money balance = net - amount;
+    txtBalance->setText(balance.toString());
+    if (!balance.isZero()) {
+        if (ui::msgBox(QStringLiteral("Amount Is not Full.\r\nDo You Receive the partial Amount...?"),
+                       ui::Icon::Information, QStringLiteral("AMOUNT"), ui::Buttons::YesNo) == ui::Answer::Yes) {
+            cboPay->setEnabled(true);
+            cmdSave->setEnabled(true);
+            cboPay->setFocus();
+        } else {
+            txtAmount->clear();
+            txtAmount->setFocus();
+        }
+        return;
+    }
+    cboPay->setEnabled(true);
+    cboPay->setFocus();
+}
+
+void frmSPAOrder::cboPay_Click()
+{
+    fremMultiPayment->hide();
+    cbocharge->hide();
+    Label3->hide();
+    lblgName->clear();
+    cmdSave->setEnabled(false);
+}
+
+void frmSPAOrder::cboPay_KeyPress()
+{
+    cmdSave->setEnabled(true);
+    cmdSave->setFocus();
+    cboPay_LostFocus();
+}
+
+void frmSPAOrder::cboPay_LostFocus()
+{
+    const QString mode = cboPay->currentText();
+    Database& d = db();
+    lblgName->clear();
+    if (mode.isEmpty())
+        return;
+    auto fill = [&](const QStringList& items) {
+        fremMultiPayment->hide();
+        cbocharge->clear();
+        cbocharge->addItems(items);
+        cbocharge->setCurrentIndex(items.isEmpty() ? -1 : 0);
+        cbocharge->show();
+        Label3->show();
+        cbocharge->setFocus();
+    };
+    if (mode == QLatin1String("Cash") || mode == QLatin1String("Complimentary") || mode == QLatin1String("Void")) {
+        fremMultiPayment->hide();
+        cbocharge->hide();
+        Label3->hide();
+    } else if (mode == QLatin1String("Credit Card")) {
+        fill(spa::cardAccounts(d));
+    } else if (mode == QLatin1String("Room Transfer")) {
+        const QStringList rooms = spa::occupiedRooms(d);
+        fremMultiPayment->hide();
+        if (rooms.isEmpty())
+            return say(QStringLiteral("There is no occupied room available..."), kMessage);
+        fill(rooms);
+        cbocharge_Click();
+        lblgName->clear();
+    } else if (mode == QLatin1String("Credit")) {
+        fill(spa::companyAccounts(d));
+    } else if (mode == QLatin1String("Multi Payment")) {
+        fremMultiPayment->show();
+        cmdSave->setEnabled(true);
+        CheckCash->setChecked(true);
+        txtCash->setFocus();
+    }
+}
+
+void frmSPAOrder::cbocharge_Click()
+{
+    const QString text = cbocharge->currentText().trimmed();
+    if (!isNumber(text)) {
+        lblgName->clear();
+        return;
+    }
+    const QString name = spa::roomGuestName(db(), int(LeadingNumber(text)));
+    if (!name.isEmpty())
+        lblgName->setText(name);
+}
+
+void frmSPAOrder::cbocharge_LostFocus()
+{
+    const QString text = cbocharge->currentText();
+    if (text.isEmpty())
+        return;
+    Database& d = db();
+    if (isNumber(text)) {
+        const int room = int(LeadingNumber(text.trimmed().left(4)));
+        if (!d.exists(QStringLiteral("SELECT 1 FROM rlist WHERE room_no = ? AND gust = 1"), {room})) {
+            say(QStringLiteral("This Room no. is not Exsist or Checked Out."), QStringLiteral("EMPTY"));
+            cbocharge->setCurrentText(QString());
+            cbocharge->setFocus();
+        }
+        return;
+    }
+    if (cboPay->currentText() == QLatin1String("Credit Card")) {
+        cmdSave->setFocus();
+        return;
+    }
+    if (!d.exists(QStringLiteral("SELECT 1 FROM ca_list WHERE CA_NAME = ?"), {text.trimmed()})) {
+        say(QStringLiteral("This Company Name Is Not Exsist.\r\nPlease Put the Right Company Name.."),
+            QStringLiteral("COMPANY NAME"));
+        cbocharge->setCurrentText(QString());
+        cbocharge->setFocus();
+    }
+}
+
+void frmSPAOrder::cmdSave_Click()
+{
+    if (cboPay->currentText().isEmpty())
+        return say(QStringLiteral("Pay Type Is Empty"), QStringLiteral("PAY"), cboPay);
+    spa::SettleInput s;
+    s.head = billHead();
+    s.payMode = cboPay->currentText();
+    s.chargeTo = cbocharge->isVisible() || cbocharge->isVisibleTo(this) ? cbocharge->currentText() : QString();
+    s.amount = LeadingMoney(txtAmount->text());
+    s.discountPct = LeadingMoney(txtDiscount->text());
+    s.discountAmount = LeadingMoney(txtDisamount->text());
+    s.tips = LeadingMoney(txtTips->text());
+    s.guestName = txtGuestName->text();
+    s.priceText = txtTotalPrice->text();
+    s.netText = txtnet->text();
+    s.amountText = txtAmount->text();
+    s.kotList = strKotMainList;
+    s.state = priced;
+    s.cash = LeadingMoney(txtCash->text());
+    s.companyPart = LeadingMoney(txtCompany->text());
+    s.cardPart = LeadingMoney(txtCard->text());
+    s.companyTicked = CheckCompany->isChecked();
+    s.cardTicked = CheckCard->isChecked();
+    s.companyAccount = cboComCredit->currentText();
+    s.cardAccount = cboCreditCard->currentText();
+    if (priced.BillGrandTotal.isZero() && priced.BillGross.isZero())
+        return say(QStringLiteral("Press Process to price this bill first...!!!"), kWarning, cmdBillPrint);
+    pos::SettlementResult r;
+    try {
+        r = spa::settleBill(db(), s, clerkContext());
+    } catch (const std::runtime_error& e) {
+        if (dynamic_cast<const DbError*>(&e))
+            throw;
+        return say(QString::fromUtf8(e.what()), kWarning);
+    }
+    using K = pos::SettlementResult;
+    switch (r.kind) {
+    case K::Settled: break;
+    case K::NoPayMode: return say(QStringLiteral("Pay Type Is Empty"), QStringLiteral("PAY"), cboPay);
+    case K::AmountsDiffer:
+        return say(QStringLiteral("Payable amount and receive amount are not same ...!!!"), kMessage, txtCash);
+    case K::NoCompany: return say(QStringLiteral("Please select a company...!!!"), kWarning, cboComCredit);
+    case K::NoCard: return say(QStringLiteral("Please select a credit card...!!!"), kWarning, cboCreditCard);
+    case K::NoChargeTo:
+    case K::UnknownAccount:
+        return say(QStringLiteral("This Company Name Is Not Exsist.\r\nPlease Put the Right Company Name.."),
+                   QStringLiteral("COMPANY NAME"), cbocharge);
+    case K::RoomNotInHouse:
+        return say(QStringLiteral("This Room no. is not Exsist or Checked Out."), QStringLiteral("EMPTY"), cbocharge);
+    case K::NoLines:
+    case K::AlreadySettled: return say(QStringLiteral("This bill already receive ...!!"), kWarning);
+    case K::BillChanged:
+        return say(QStringLiteral("The bill has changed: press Ok and Process again...!!!"), kWarning, cmdOk);
+    case K::BadAmount: return say(QStringLiteral("Please put an amount above 0 ...!!!"), kWarning, txtAmount);
+    case K::AboveDue:
+        return say(QStringLiteral("You can't receive more than net amount\r\nStill due: %1").arg(FormatMoney(r.due)),
+                   QStringLiteral("Information"), txtAmount);
+    case K::PartToRoom:
+        return say(QStringLiteral("A room transfer takes the whole balance: %1").arg(FormatMoney(r.due)), kWarning,
+                   txtAmount);
+    case K::NoPosting: return say(QStringLiteral("Room charge not allow ...!!!"), QStringLiteral("No Posting"));
+    case K::NeedReason:
+    case K::NoCheque:
+    case K::AdvanceTaken: return;
+    }
+    // Committed: the paper and the messages now.
+    if (!r.receiptNo.isEmpty())
+        report::ReportLaunch(folio::receiptReport(r.receiptNo));
+    if (r.postedRoom > 0)
+        say(QStringLiteral("The bill is posted in room no : %1").arg(r.postedRoom), kMessage);
+    Clear();
+    FillPendingBills();
+    Form_Load();
+}
+
+void frmSPAOrder::cmdRef_Click()
+{
+    Clear();
+    Form_Load();
+}
+
+void frmSPAOrder::cmdRef2_Click() { cmdRef_Click(); }
+void frmSPAOrder::cmdClose_Click() { Unload(); }
+void frmSPAOrder::cmdExit_Click() { Unload(); }
+
+}  // namespace hotel

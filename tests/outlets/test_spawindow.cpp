@@ -1,0 +1,190 @@
+// The SPA order form driven as a cashier drives it: a 1.5-hour treatment at
+// 10:30 and a juice on SPA room 101, 10 % on the SPA group, Process, a card
+// with a tip; another bill to room 305's folio; the refusals on the way.
+
+#include "spafixture.h"
+
+#include "admin/windows/winkit.h"
+#include "common/reportlaunch.h"
+#include "outlets/spa/windows/frmspaorder.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+
+using namespace hotel;
+
+class SpaWindow : public SpaTest {
+protected:
+    frmSPAOrder& opened()
+    {
+        frmSPAOrder& f = form<frmSPAOrder>();
+        f.Form_Load();
+        return f;
+    }
+
+    // New Entry on the room, then each item by its code with its quantity.
+    void take(frmSPAOrder& f, const QString& room, const std::vector<std::pair<QString, QString>>& items)
+    {
+        f.cmdNewtable_Click();
+        f.txtTableNo->setText(room);
+        f.txtTableNo_KeyPress();
+        ASSERT_TRUE(f.txtWaiterNo->isEnabled());
+        f.txtWaiterNo->setText("7");
+        f.txtWaiterNo_LostFocus();
+        f.txtPAX->setText("2");
+        f.txtOrderTime->setCurrentText("10:30");
+        for (const auto& [code, qty] : items) {
+            f.txtItemCode->setText(code);
+            f.txtItemCode_LostFocus();
+            f.txtOredrQty->setText(qty);
+            f.txtOredrQty_LostFocus();
+            f.txtOrderKotNo_LostFocus();
+        }
+    }
+
+    // The bill tab: the room's bill recalled, the SPA discount and tip, Ok, Process.
+    void price(frmSPAOrder& f, const QString& room, const QString& spaPct, const QString& tips = "0")
+    {
+        f.Pesk->setCurrentIndex(1);
+        f.txtPrTableNo->setText(room);
+        f.txtPrTableNo_KeyPress();
+        f.txtRoomDis->setText(spaPct);
+        f.txtTips->setText(tips);
+        f.cmdOk_Click();
+        ASSERT_TRUE(f.cmdBillPrint->isEnabled());
+        f.cmdBillPrint_Click();
+    }
+};
+
+TEST_F(SpaWindow, ATreatmentAndAJuiceReceivedByCardWithATip)
+{
+    frmSPAOrder& f = opened();
+    EXPECT_EQ(f.windowTitle(), "SPA Service");
+    EXPECT_EQ(winkit::cell(f.DataGrid1, 0, 0), "0");  // the row of zeros
+    EXPECT_EQ(f.msgBillPending->rowCount(), 21);
+    take(f, "101", {{"s01", "1.5"}, {"B01", "1"}});
+    EXPECT_EQ(count("SELECT COUNT(*) FROM salesSPA"), 2);
+    EXPECT_EQ(count("SELECT COUNT(DISTINCT kotno) FROM salesSPA"), 1);
+    EXPECT_EQ(f.txtOrderBillNo->text(), "1");
+    EXPECT_TRUE(f.txtWaiterNo->isReadOnly());
+    EXPECT_EQ(winkit::cell(f.msgBillPending, 0, 0), "101");
+    EXPECT_EQ(winkit::cell(f.msgBillPending, 0, 1), "1,090.00");
+    EXPECT_EQ(winkit::cell(f.msgBillPending, 0, 2), "10:30");
+    EXPECT_EQ(f.DataGrid1->rowCount(), 2);
+
+    price(f, "101", "10", "100");
+    EXPECT_EQ(database().scalar("SELECT itemname FROM SalesSubSPA WHERE sin = 1").toString(),
+              "SPA Charge (C/In 10:30 - C/Out 12:00)");
+    EXPECT_EQ(f.txtTotalPrice->text(), "1000");
+    EXPECT_EQ(f.txtnet->text(), "1265");
+    EXPECT_EQ(f.txtAmount->text(), "1265");
+    EXPECT_EQ(report::lastRequest().templateName, "rptSPA_Pesk.rpt");
+    EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forTotalServiceCharge"), "100.00");
+
+    f.txtAmount_LostFocus();
+    EXPECT_TRUE(f.cboPay->isEnabled());
+    f.cboPay->setCurrentText("Credit Card");
+    f.cboPay_KeyPress();
+    EXPECT_TRUE(f.cmdSave->isEnabled());
+    EXPECT_EQ(f.cbocharge->findText("ACME LTD"), -1);  // no company among the cards
+    f.cbocharge->setCurrentIndex(f.cbocharge->findText("VISA CITY SPA"));
+    f.cmdSave_Click();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE Outlet = 'SPA'"), 4);
+    EXPECT_EQ(report::lastRequest().templateName, "rptPayment.rpt");
+    EXPECT_EQ(report::lastRequest().params.value(0).toString(), "SD202403300001");
+    EXPECT_EQ(database().scalarMoney("SELECT DR FROM city WHERE PERTICULAR = 'TIPS_SPA'"), Money::fromTaka(100));
+    // The form starts afresh.
+    EXPECT_TRUE(f.txtPrBillno->text().isEmpty());
+    EXPECT_FALSE(f.cmdSave->isEnabled());
+    EXPECT_TRUE(winkit::cell(f.msgBillPending, 0, 0).isEmpty());
+}
+
+TEST_F(SpaWindow, AnotherBillGoesToRoom305sFolio)
+{
+    frmSPAOrder& f = opened();
+    take(f, "102", {{"M01", "1"}});
+    price(f, "102", "0");
+    f.txtAmount_LostFocus();
+    f.cboPay->setCurrentText("Room Transfer");
+    f.cboPay_KeyPress();
+    f.cbocharge->setCurrentIndex(f.cbocharge->findText("305"));
+    f.cbocharge_Click();
+    EXPECT_EQ(f.lblgName->text(), "MR. JOHN SMITH");
+    f.cbocharge_LostFocus();
+    f.cmdSave_Click();
+    EXPECT_EQ(prompts.lastText(), "The bill is posted in room no : 305");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE roomno = 305 AND scode = 'JSS04' AND paid_out = 9"), 1);
+    EXPECT_TRUE(prompts.takeShownDuringTransaction().isEmpty());
+}
+
+TEST_F(SpaWindow, TheOrderTabRefusesWhatItCannotWrite)
+{
+    frmSPAOrder& f = opened();
+    f.cmdNewtable_Click();
+    f.txtTableNo->setText("107");
+    f.txtTableNo_KeyPress();
+    EXPECT_EQ(prompts.lastText(), "Room # 107 is not valid room...!!! valid room is(101,102,103,104,105,106)");
+    EXPECT_TRUE(f.txtTableNo->text().isEmpty());
+    EXPECT_FALSE(f.txtWaiterNo->isEnabled());
+
+    f.txtTableNo->setText("101");
+    f.txtTableNo_KeyPress();
+    f.txtWaiterNo->setText("99");
+    f.txtWaiterNo_LostFocus();
+    EXPECT_EQ(prompts.lastText(), "The waiter id # '99' is not valid...!!!");
+    f.txtWaiterNo->setText("7");
+    f.txtPAX->setText("1");
+    // A code that only begins others: listed, but no line is written for it.
+    f.txtOrderItemName->setText("Deep Tissue");
+    f.txtItemCode->setText("S");
+    f.txtOredrQty->setText("1");
+    f.txtOrderRate->setText("600");
+    f.txtOrderTotalPrice->setText("600");
+    f.txtOrderKotNo_LostFocus();
+    EXPECT_EQ(prompts.lastText(), "The service code 'S' is not in the SPA menu...!!!");
+    f.txtItemCode->setText("S01");
+    f.txtOrderKotNo->setText("5a");
+    f.txtOrderKotNo_LostFocus();
+    EXPECT_EQ(prompts.lastText(), "Please Insert Numeric Value....");
+    f.txtOrderKotNo->setText("5");
+    f.txtOrderRate->setText("12abc");
+    f.txtOrderKotNo_LostFocus();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM salesSPA"), 0);
+}
+
+TEST_F(SpaWindow, ItemCancelRightAfterTheGridLoadsRemovesNothing)
+{
+    frmSPAOrder& f = opened();
+    take(f, "101", {{"S01", "1"}, {"B01", "1"}});
+    f.cmdSavetable_Click();  // Close Order: New Entry again
+    f.txtTableNo->setText("101");
+    f.txtTableNo_KeyPress();
+    EXPECT_TRUE(f.cmdUpdate->isEnabled());
+    f.txtOrderBillNo->setText("1");
+    f.cmdItemcancel_Click();  // nothing picked
+    EXPECT_EQ(count("SELECT COUNT(*) FROM salesSPA"), 2);
+    prompts.answer(ui::Answer::Yes);  // "Do you want to continue this table...???"
+    f.cmdUpdate_Click();
+    f.DataGrid1_Click(1);
+    EXPECT_EQ(f.txtItemCode->text(), "B01");
+    f.cmdItemcancel_Click();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM salesSPA WHERE itemcode = 'B01'"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM salesSPA WHERE itemcode = 'S01'"), 1);
+}
+
+TEST_F(SpaWindow, ProcessBeforeOkIsRefused)
+{
+    frmSPAOrder& f = opened();
+    take(f, "101", {{"F01", "1"}});
+    f.Pesk->setCurrentIndex(1);
+    f.txtPrTableNo->setText("101");
+    f.txtPrTableNo_KeyPress();
+    f.cmdService_Click();  // enables Process before any Ok
+    f.cmdBillPrint_Click();
+    EXPECT_EQ(prompts.lastText(), "Press Ok to build this bill first...!!!");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblDiscountSPA"), 0);
+}
