@@ -317,7 +317,7 @@ SettlementResult settleBill(Database& db, const Desk& d, const Settlement& s, co
             const std::optional<accounts::CardRouting> route = accounts::cardRouting(db, a.no, mode->routingCaller);
             const Money rate = route && route->fixedPct ? *route->fixedPct : a.commissionPct;
             const bool swap = inParts && d.postings.partsSwapSuffixes;
-            const QString chargeText = s.orderType + (swap ? commissionSuffix : chargeSuffix);
+            const QString chargeText = swap ? s.orderType + commissionSuffix : cardText;
             const QString commissionText = s.orderType + QStringLiteral("(Bank Commission ") + FormatMoney(rate) +
                                            QStringLiteral("%)") +
                                            (swap ? chargeSuffix
@@ -344,9 +344,7 @@ SettlementResult settleBill(Database& db, const Desk& d, const Settlement& s, co
             own.acName = name;
             own.by = QStringLiteral("CHARGE");
             own.dr = amount;
-            own.perticular = !mode->cardCommission         ? cardText
-                             : d.postings.ownRowCardText ? chargeText
-                                                         : commissionText;
+            own.perticular = !mode->cardCommission || d.postings.ownRowCardText ? chargeText : commissionText;
             city.push_back(own);
         };
         auto charge = [&](const Account& a, const QString& name, Money amount, const QVariant& ref,

@@ -4,6 +4,7 @@
 #include "folio/foliobalance.h"
 #include "reports/inhousebill.h"
 #include "reports/ledgercontrol.h"
+#include "outlets/outlet.h"
 #include "support/failing.h"
 
 #include <functional>
@@ -401,7 +402,9 @@ TEST_F(LedgerControlTest, TheStatementCountDoesNotGrowWithTheData)
         }
     };
     const qint64 sheet = test::expectSameStatementCount(database(), lines, [&] { runLedgerControl(database(), day); });
-    EXPECT_LE(sheet, 16);
+    // One statement per relation: the folio, the collection, the functions,
+    // and each installed outlet's settled bills.
+    EXPECT_LE(sheet, 12 + outlets::outletDescriptions().size());
 
     int stays = 0;
     auto guests = [&](int size) {
