@@ -8,6 +8,7 @@
 #include "frontoffice/takeover.h"
 #include "frontoffice/windows/frmhotel2.h"
 #include "frontoffice/windows/regcard.h"
+#include "common/entry.h"
 #include "common/globals.h"
 #include "common/helpers.h"
 #include "common/ui.h"
@@ -186,7 +187,9 @@ void frmhotel3::txtDollar_KeyPress()
     if (!rateBoxesTakeTyping())
         return;
     frontoffice::RateFrame r = frameOf(*this, dblDollarRate);
-    r.rentFromDollar(LeadingMoney(txt1[19]->text()));
+    if (!entry::amountAccepted(txt1[19], QStringLiteral("Rack Rate (US$)"), AmountFloor::ZeroOrMore))
+        return;
+    r.rentFromDollar(entry::boxAmount(txt1[19]));
     showFrame(*this, r);
     cmdOk->setFocus();
 }
