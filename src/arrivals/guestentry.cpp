@@ -11,7 +11,16 @@ std::optional<EntryRefusal> checkGuestEntry(const QString& nationality, const QS
         return EntryRefusal{EntryRefusal::Nationality, QStringLiteral("Please Chose The Guest Nationality...")};
     if (guestType.isEmpty())
         return EntryRefusal{EntryRefusal::GuestType, QStringLiteral("Please Chose The Guest Type...")};
-    if (roomText.isEmpty() || LeadingMoney(roomText).isZero())
+    // The room is read whole: an empty box or 0 is no room chosen, and a text
+    // that is no room number ("12abc", "1e3") is refused naming the box, not
+    // read as room 12.
+    const NumberRange rooms = NumberRange::from(Money(), Money::fromTaka(kLargestRoom), 0);
+    const std::optional<Money> room = roomText.isEmpty() ? Money() : Money::parseTyped(roomText, rooms);
+    if (!room)
+        return EntryRefusal{EntryRefusal::Room,
+                            numberRefusal(QStringLiteral("Room No"),
+                                          NumberRange::from(Money::fromTaka(1), Money::fromTaka(kLargestRoom), 0))};
+    if (room->isZero())
         return EntryRefusal{EntryRefusal::Room, QStringLiteral("Please Chose The Room...")};
     return std::nullopt;
 }
@@ -59,7 +68,9 @@ RoomRateFill fillRoomRate(const QString& rateText, Money drate, Money dollarRate
 {
     using frontoffice::numText;
     RoomRateFill f;
-    const Money r = LeadingMoney(rateText);
+    // The window refuses a rate that is no amount before it asks; anything
+    // else here ("N/A", empty) is no rate.
+    const Money r = Money::parseTyped(rateText, NumberRange{}).value_or(Money());
     if (r == drate) {
         f.discountPct = QStringLiteral("0");
         f.discountTaka = QStringLiteral("0");

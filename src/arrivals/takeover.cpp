@@ -2,6 +2,7 @@
 
 #include "common/helpers.h"
 #include "common/money.h"
+#include "frontoffice/stayentry.h"
 
 #include <QTime>
 #include <cmath>
@@ -149,7 +150,12 @@ TakeOver takeOverReservation(Database& db, const ArrivalList& list, const QStrin
     v.rackUsd = numberText("rate");
     v.discountPct = col("RegnoSecond");
 
-    const int nights = int(LeadingNumber(v.nights));
+    // The booking's nights as the reservation stored them, read whole: a text
+    // that is no number of nights is none.
+    const int nights = int(Money::parseTyped(v.nights, NumberRange::from(Money(), Money::fromTaka(frontoffice::kMaxStayNights), 0))
+                               .value_or(Money())
+                               .millionths()
+                           / Money::kUnitsPerTaka);
     v.checkIn = businessDate;
     v.checkOut = businessDate.addDays(nights);
     v.arrivalText = ShortDate(businessDate);
@@ -191,8 +197,11 @@ TakeOver takeOverReservation(Database& db, const ArrivalList& list, const QStrin
         v.rackUsd = plain(Money::fromSql(rack.value(0)));
         v.rackTaka = plain(Money::fromSql(rack.value(1)));
     }
-    const Money rackTaka = Money::fromDouble(LeadingNumber(v.rackTaka.value_or(formRackTaka)));
-    const Money offerTaka = Money::fromDouble(LeadingNumber(v.offerTaka.value_or(QString())));
+    // Read whole (the registration's rack box may hold what a clerk typed):
+    // a text that is no amount counts as 0, not as its leading digits.
+    auto whole = [](const QString& t) { return Money::parseTyped(t, NumberRange{}).value_or(Money()); };
+    const Money rackTaka = whole(v.rackTaka.value_or(formRackTaka));
+    const Money offerTaka = whole(v.offerTaka.value_or(QString()));
     v.discountTaka = plain(rackTaka - offerTaka);
 
     // A booking that holds an extra folio checks in to the folio, free of rent.
@@ -225,7 +234,7 @@ TakeOver takeOverReservation(Database& db, const ArrivalList& list, const QStrin
             v.email = a.text(2);
         }
     }
-    v.focusRoom = LeadingNumber(v.room) == 0;
+    v.focusRoom = Money::parseTyped(v.room, NumberRange::from(Money::fromTaka(1), Money::max(), 0)) == std::nullopt;
     if (v.focusRoom)
         v.room.clear();
     return out;

@@ -1,8 +1,6 @@
 #include "guestprofile.h"
 
-#include "common/helpers.h"
-
-#include <cmath>
+#include "common/money.h"
 
 namespace hotel::frontoffice {
 
@@ -15,12 +13,11 @@ QString joinedValidity(const std::array<QString, 2>& parts) { return (parts[0] +
 
 int membershipPart(const QString& box)
 {
-    // The boxes take four characters at most, so the number fits; a typed
-    // fraction keeps its whole part.
-    const double v = std::trunc(LeadingNumber(box));
-    if (v > 2147483647.0 || v < -2147483647.0)
-        return 0;
-    return int(v);
+    // Read whole: the window refuses a box that holds no whole number before
+    // the save, so anything else here is an empty box, stored as 0.
+    const std::optional<Money> v =
+        Money::parseTyped(box, NumberRange::from(Money(), Money::fromTaka(kLargestMembershipPart), 0));
+    return v ? int(v->millionths() / Money::kUnitsPerTaka) : 0;
 }
 
 QString storedCardNumber(const QString& typed)

@@ -67,8 +67,11 @@ struct GuestProfile {
 QString joinedMembershipId(const std::array<QString, 4>& parts);
 // fldValidityMain: month and year joined, blanks at both ends removed.
 QString joinedValidity(const std::array<QString, 2>& parts);
-// A membership or validity box as stored: its leading number, 0 for an empty
-// box or one that begins with no number ("0012" gives 12).
+// The largest number a membership box (four characters at most) holds.
+inline constexpr int kLargestMembershipPart = 9999;
+// A membership or validity box as stored: its whole number read whole
+// ("0012" gives 12), 0 for an empty box. The profile window refuses a box
+// that holds anything else before it saves.
 int membershipPart(const QString& box);
 
 // The card number as it is stored, shown and printed: every digit but the

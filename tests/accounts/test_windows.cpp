@@ -14,6 +14,7 @@
 #include "accounts/windows/frmduecardlist.h"
 #include "accounts/windows/frmmoneyreceipt.h"
 #include "accounts/windows/frmaccounts_report.h"
+#include "accounts/windows/frmcompany.h"
 #include "accounts/windows/frmcompanyentry.h"
 #include "accounts/windows/frmdeleteaccledger2.h"
 #include "accounts/windows/frmfrontoffice.h"
@@ -486,4 +487,29 @@ TEST_F(AccountWindows, TheOlderLedgerEditorChangesThePickedOneOfTwoEqualRowsAndA
     EXPECT_EQ(prompts.lastText(), "One record is updated...!!!");
     EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE DR = 600 AND REF = 'MR-7' AND AC_NO = 'HA0300'"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE DR = 500 AND REF = '41'"), 1);
+}
+
+// The card commission of an account is a percentage read whole: "3.5abc" is
+// no commission of 3.5 %. It is refused naming the box and nothing is saved;
+// an empty box is no commission.
+TEST_F(AccountWindows, ACardCommissionThatIsNoPercentageIsRefusedNamingTheBox)
+{
+    frmcompany& f = showForm<frmcompany>();
+    const int before = count("SELECT COUNT(*) FROM ca_list");
+    for (const char* typed : {"3.5abc", "1e18", "abc", "NaN", "inf", "-5", "1,5,0", "101"}) {
+        SCOPED_TRACE(typed);
+        f.cmdNew_Click();
+        f.Text2->setText("NEW CARD BANK");
+        f.Text3->setText("Dhaka");
+        f.cboLedgerType->setEditText("CREDIT CARD");
+        f.Text4->setText(QString::fromLatin1(typed));
+        prompts.clear();
+        f.cmdSave_Click();
+        EXPECT_EQ(prompts.texts(), QStringList{"Card Commission must be a number from 0 to 100 ...!!!"});
+        EXPECT_EQ(count("SELECT COUNT(*) FROM ca_list"), before);
+    }
+    f.Text4->setText(" 3.5 ");
+    f.cmdSave_Click();
+    EXPECT_EQ(Money::fromSql(database().scalar("SELECT CA_ADJUST FROM ca_list WHERE CA_NAME = 'NEW CARD BANK'")),
+              Money::fromPoisa(350));
 }

@@ -254,6 +254,16 @@ TEST_F(Arrivals, TakeOverLookUpsAndRates)
     EXPECT_EQ(b.values.rackUsd, "40");
     EXPECT_FALSE(b.values.rackTaka.has_value());
     EXPECT_EQ(b.values.discountTaka, "-3200");
+    // The form's rack box is read whole: a text that is no amount counts as 0,
+    // not as its leading digits (4000 would give a discount of 800).
+    for (const char* typed : {"4000abc", "4e3", "4,0,0,0", "NaN"})
+        EXPECT_EQ(arrivals::takeOverReservation(database(), arrivals::todaysArrivals(), "00000042-01", today, typed)
+                      .values.discountTaka,
+                  "-3200")
+            << typed;
+    EXPECT_EQ(arrivals::takeOverReservation(database(), arrivals::todaysArrivals(), "00000042-01", today, "4,000")
+                  .values.discountTaka,
+              "800");
 
     // An extra folio takes the booking, free of rent.
     const TakeOver c = arrivals::takeOverReservation(database(), arrivals::todaysArrivals(), "00000043-01", today);

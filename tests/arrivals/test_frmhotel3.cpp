@@ -89,3 +89,72 @@ TEST_F(SharingGuestForm, TheEntryCheckStopsTheSaveAtTheFirstMissingValue)
     }
     EXPECT_EQ(count("SELECT COUNT(*) FROM MasterSub"), 1);
 }
+
+// The numbers the sharing guest takes from the stay, and the rack rate typed
+// on it, are read whole: a text that is no number of its box is refused
+// naming the box, at Check In and at Update, and nothing is written ("305abc"
+// was room 305, "2x" two persons).
+TEST_F(SharingGuestForm, StayNumbersAndTheRackRateAreReadWholeAndRefusedNamingTheirBox)
+{
+    frmhotel3& f = openOnStayOfTwo();
+    frmhotel2& reg = form<frmhotel2>();
+    const QString room = "Room No must be a number from 1 to 32767, without decimals ...!!!";
+    const QString pax = "PAX must be a number from 0 to 999, without decimals ...!!!";
+    const QString bed = "Extra Bed must be a number from 0 to 999, without decimals ...!!!";
+    const QString rate = "Rack Rate (US$) must be a number from 0 to 999999999999.99 ...!!!";
+    const QString rackTaka = "Rack Rate (Tk.) must be a number from 0 to 999999999999.99 ...!!!";
+    struct Box {
+        const char* name;
+        QLineEdit* box;
+        QString refusal;
+    };
+    const Box boxes[] = {{"room", f.txt1[15], room}, {"persons", f.txt1[16], pax}, {"extra bed", f.txt1[18], bed},
+                         {"registration PAX", reg.cboPerson->lineEdit(), pax}, {"rack rate", f.txt1[19], rate},
+                         {"rack Taka", f.txtBtaka, rackTaka}};
+    const char* const typed[] = {"305abc", "12abc", "1e18", "abc", "NaN", "inf", "-5", "1,5,0", "2.5", "40000"};
+    f.cmdNew_Click();
+    enterGuest(f, "KARIM");
+    for (const Box& b : boxes) {
+        ASSERT_NE(b.box, nullptr) << b.name;
+        const bool amount = b.refusal == rate || b.refusal == rackTaka;
+        const QString good = b.box->text();
+        for (const char* t : typed) {
+            const QString text = QString::fromLatin1(t);
+            // 40000 persons or beds are past their box; 2.5 and 40000 are rates.
+            if ((b.box != f.txt1[15] && !amount && text == "40000") || (amount && (text == "2.5" || text == "40000")))
+                continue;
+            QString refusal = b.refusal;
+            if (b.box == f.txt1[15] && text.size() == 2)
+                refusal = "Please Chose The Room...";  // the room box's own guard empties two characters
+            else if (amount && text == "-5")
+                refusal = b.refusal == rate ? "The Rack Rate (US$) can not be less than 0 ...!!!"
+                                            : "The Rack Rate (Tk.) can not be less than 0 ...!!!";
+            for (bool update : {false, true}) {
+                SCOPED_TRACE(std::string(b.name) + (update ? " update " : " save ") + t);
+                b.box->setText(text);
+                prompts.clear();
+                if (amount) {
+                    if (update)
+                        continue;
+                    if (b.refusal == rate)
+                        f.txt1_KeyDown(19);  // Enter: the rate lookup
+                    else
+                        f.txtDiscount_KeyPress();  // Enter in the frame's discount
+                } else if (update) {
+                    prompts.answer(ui::Answer::Yes);
+                    f.cmdUpdate_Click();
+                } else {
+                    f.cmdSave_Click();
+                }
+                EXPECT_EQ(prompts.shown().value(0).text, refusal);
+                EXPECT_EQ(count("SELECT COUNT(*) FROM MasterSub"), 1);
+                EXPECT_EQ(count("SELECT COUNT(*) FROM MasterSub WHERE fname = 'KARIM'"), 0);
+            }
+        }
+        b.box->setText(good);
+    }
+    // Put right, the guest checks in.
+    prompts.clear();
+    f.cmdSave_Click();
+    EXPECT_TRUE(prompts.texts().contains("Checked in successfully ...!!!")) << prompts.texts().join("|").toStdString();
+}

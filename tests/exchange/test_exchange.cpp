@@ -419,3 +419,22 @@ TEST_F(Exchange, TheOlderEntryStoresNamedColumnsOfItsOwnSlipAndAnAuditRow)
               "Change USD, Amount= 100");
     EXPECT_FALSE(f.cmdSave->isEnabled());
 }
+
+// The older entry's room box is read whole: "305abc" is no room 305 in house.
+TEST_F(Exchange, TheOlderEntrysRoomBoxIsReadWhole)
+{
+    database().exec("INSERT INTO rlist(Room_No, Room_Type, Drate, gust) VALUES(305, 'DELUXE', 62.5, 1)");
+    frmForeignCurrency& f = form<frmForeignCurrency>();
+    f.cmdNew_Click();
+    for (const char* typed : {"305abc", "1e18", "NaN", "inf", "-5", "3,0,5", "305.5", "40000"}) {
+        SCOPED_TRACE(typed);
+        f.txtRoomNo->setText(QString::fromLatin1(typed));
+        prompts.clear();
+        f.txtRoomNo_LostFocus();
+        EXPECT_EQ(prompts.texts(), QStringList{"The Room Number is Not a Valid Number...!!!"});
+    }
+    f.txtRoomNo->setText(" 305 ");
+    prompts.clear();
+    f.txtRoomNo_LostFocus();
+    EXPECT_TRUE(prompts.shown().isEmpty());
+}

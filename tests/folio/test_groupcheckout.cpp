@@ -113,11 +113,14 @@ TEST_F(GroupWindow, ARoomOutsideEveryGroupClearsTheDisplayAndTurnsTheButtonsOff)
 {
     frmGroupCheckout& w = lookUp(QStringLiteral("201"));
     ASSERT_TRUE(w.cmdGroupPayment->isEnabled());
-    for (const char* typed : {"101", "abc"}) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"101", "This room is not a group room..."},
+        {"abc", "Room No must be a number from 1 to 32767, without decimals ...!!!"}};
+    for (const auto& [typed, message] : cases) {
         SCOPED_TRACE(typed);
         w.txtRoomNo->setText(QString::fromLatin1(typed));
         w.txtRoomNo_KeyPress(Qt::Key_Return);
-        EXPECT_EQ(prompts.lastText(), "This room is not a group room...");
+        EXPECT_EQ(prompts.lastText(), message);
         EXPECT_EQ(w.txtGroupNo->text(), QString());
         EXPECT_EQ(cell(w, 0, 1), QString());
         EXPECT_FALSE(w.cmdGroupPayment->isEnabled());

@@ -60,7 +60,7 @@ TEST_F(GroupFolio, SavesOnlyAFreeOrItsOwnFolio)
         {"300", "Message: Folio has been saved ...!!!"},  // its own folio again
         {"500", "Warning: Folio 500 is booked by another reservation ...!!!"},
         {"777", "Warning: 777 is not a folio number ...!!!"},
-        {"abc", "Warning: abc is not a folio number ...!!!"},
+        {"abc", "Message: Folio must be a number from 1 to 32767, without decimals ...!!!"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.box);

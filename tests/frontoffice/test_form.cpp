@@ -555,19 +555,24 @@ TEST_F(ModeOfPayments, WithoutARoomNothingIsWritten)
     ASSERT_EQ(before.size(), 2 * 29);
     frmhotel2& f = form<frmhotel2>();
     f.cmdNew_Click();
-    f.txt1[15]->setText("ABC");
-    frmhService s;
-    s.Form_Load();
-    EXPECT_EQ(s.txtRoomNo->text(), "0");
-    for (bool company : {true, false}) {
-        SCOPED_TRACE(company);
-        company ? s.Option1_Click() : s.Option2_Click();
-        s.Command1_Click();
-        EXPECT_EQ(prompts.lastText(), "You can not Register without ( ROOM # ) ...!!!");
-        EXPECT_EQ(routing(), before);
+    // The registration's room is read whole: "305abc" is no room, not room 305.
+    for (const char* typed : {"ABC", "305abc", "12abc", "1e18", "NaN", "inf", "-5", "3,0,5", "305.5", "40000"}) {
+        SCOPED_TRACE(typed);
+        f.txt1[15]->setText(typed);
+        frmhService s;
+        s.Form_Load();
+        EXPECT_EQ(s.txtRoomNo->text(), "0");
+        for (bool company : {true, false}) {
+            SCOPED_TRACE(company);
+            company ? s.Option1_Click() : s.Option2_Click();
+            prompts.clear();
+            s.Command1_Click();
+            EXPECT_EQ(prompts.texts(), QStringList{"You can not Register without ( ROOM # ) ...!!!"});
+            EXPECT_EQ(routing(), before);
+        }
+        s.cmdcancle_Click();
+        EXPECT_FALSE(f.Option1->isChecked());
     }
-    s.cmdcancle_Click();
-    EXPECT_FALSE(f.Option1->isChecked());
 }
 
 // ---------------------------------------------------------------- room nights and chart marks

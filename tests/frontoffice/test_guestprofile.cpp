@@ -6,11 +6,13 @@
 #include "frontoffice/windows/frmguestprofile.h"
 #include "frontoffice/handover.h"
 #include "frontoffice/profilehandover.h"
+#include "common/entry.h"
 
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -191,6 +193,51 @@ TEST_F(GuestProfileWindow, AFailedUpdateIsReportedAndThePageKeepsItsEntries)
     EXPECT_EQ(f.txtLastName->text(), "CHANGED");
     EXPECT_TRUE(f.cmdUpdate->isEnabled());
     EXPECT_EQ(database().scalar("SELECT fldLastName FROM tblProfilePersonalInfo WHERE fldID = 1").toString(), "O'BRIEN");
+}
+
+// The membership and validity boxes are stored as numbers and read whole: a
+// box that holds no whole number is refused naming it, at the save and at the
+// update, and nothing is written ("12ab" was stored as 12).
+TEST_F(GuestProfileWindow, MembershipBoxesAreReadWholeAndRefusedNamingTheirBox)
+{
+    newProfile().cmdSave_Click();
+    ASSERT_EQ(count("SELECT COUNT(*) FROM tblProfilePersonalInfo"), 1);
+    const QString stored = database().scalar("SELECT fldMemIDMain FROM tblProfilePersonalInfo").toString();
+    const QString id = "Membership ID # must be a number from 0 to 9999, without decimals ...!!!";
+    const QString id3 = "Membership ID # must be a number from 0 to 99, without decimals ...!!!";
+    const QString valid = "Valid Till (mm/yy) must be a number from 0 to 99, without decimals ...!!!";
+    const std::pair<QLineEdit* frmGuestProfile::*, QString> boxes[] = {
+        {&frmGuestProfile::txtID1, id},       {&frmGuestProfile::txtID3, id3},
+        {&frmGuestProfile::txtID4, id},       {&frmGuestProfile::txtValid1, valid},
+        {&frmGuestProfile::txtValid2, valid}};
+    // The boxes take 4 (txtID3 and the validity 2) characters: what a clerk
+    // can type of each text is what is refused.
+    const char* const typed[] = {"12abc", "1e18", "abc", "NaN", "inf", "-5", "1,5,0", "2.5", "1e3"};
+    for (bool update : {false, true}) {
+        for (const auto& [member, refusal] : boxes) {
+            for (const char* t : typed) {
+                frmGuestProfile& f = newProfile(update ? "O'BRIEN" : "NEWMAN");
+                if (update) {
+                    f.cmdSearch_Click();
+                    f.IsViewProfileDate->setCurrentItem(f.IsViewProfileDate->topLevelItem(0));
+                    f.IsViewProfileDate_DblClick();
+                }
+                QLineEdit* box = f.*member;
+                box->setText(QString::fromLatin1(t));
+                if (entry::wholeIn(box->text(), 0, box->maxLength() == 2 ? 99 : 9999))
+                    continue;  // cut to a number by the box's length ("-5" in two characters is still -5)
+                SCOPED_TRACE(std::string(update ? "update " : "save ") + box->objectName().toStdString() + " "
+                             + box->text().toStdString());
+                prompts.clear();
+                update ? f.cmdUpdate_Click() : f.cmdSave_Click();
+                EXPECT_EQ(prompts.texts(), QStringList{refusal});
+                EXPECT_EQ(&profile(), &f);
+                EXPECT_EQ(count("SELECT COUNT(*) FROM tblProfilePersonalInfo"), 1);
+                EXPECT_EQ(database().scalar("SELECT fldMemIDMain FROM tblProfilePersonalInfo").toString(), stored);
+                f.cmdClose_Click();
+            }
+        }
+    }
 }
 
 TEST_F(GuestProfileWindow, AFailedSaveIsReportedAndThePageKeepsItsEntries)

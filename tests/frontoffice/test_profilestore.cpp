@@ -22,7 +22,8 @@ TEST(ProfileRules, MembershipIdValidityAndCardAreStoredAsTheRulesSay)
         {{"0012", "", "34", "5"}, "0012345", {12, 0, 34, 5}},
         {{" 12", "0", "", "9 "}, "1209", {12, 0, 0, 9}},
         {{"", "", "", ""}, "", {0, 0, 0, 0}},
-        {{"AB", "12x", "7", "0001"}, "AB12x70001", {0, 12, 7, 1}},
+        // No whole number (the window refuses these before saving): 0, not "12x"'s 12.
+        {{"AB", "12x", "7", "0001"}, "AB12x70001", {0, 0, 7, 1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.joined.toStdString());

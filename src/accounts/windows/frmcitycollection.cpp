@@ -18,6 +18,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <limits>
+
 namespace hotel {
 
 using namespace accounts::ui_;
@@ -122,10 +124,17 @@ void frmCityCollection::Form_Load()
     move(0, 0);
 }
 
+// The locked Ledger No. box, filled by the due-card list, read whole: a text
+// that is no number is no case (0), which loads and updates nothing.
+static qint64 ledgerNo(const QString& text)
+{
+    return entry::wholeIn(text, 1, std::numeric_limits<qint64>::max() / Money::kUnitsPerTaka).value_or(0);
+}
+
 void frmCityCollection::prcCollection()
 {
     const std::optional<accounts::CollectionCase> k =
-        accounts::loadCollection(db(), qint64(LeadingNumber(txtLedgerNo->text())));
+        accounts::loadCollection(db(), ledgerNo(txtLedgerNo->text()));
     if (!k)
         return;
     txtBillNo->setText(k->billNo);
@@ -172,7 +181,7 @@ void frmCityCollection::cmdUpdate_Click()
         if (!entry::amountAccepted(box, QString::fromLatin1(name), AmountFloor::ZeroOrMore))
             return;
     accounts::CollectionUpdate u;
-    u.id = qint64(LeadingNumber(txtLedgerNo->text()));
+    u.id = ledgerNo(txtLedgerNo->text());
     u.accountNo = txtAccountNo->text();
     u.payMode = cboPayMode->currentText();
     u.chequeNo = txtChequeNo->text();

@@ -18,6 +18,8 @@
 #include <QRadioButton>
 #include <QTableWidget>
 
+#include <limits>
+
 namespace hotel {
 
 using namespace accounts::ui_;
@@ -219,7 +221,11 @@ void frmDeleteAccLedger2::DataGrid1_Click(int row)
 
 accounts::LedgerRowEdit frmDeleteAccLedger2::edit() const
 {
-    accounts::LedgerRowEdit e{qint64(LeadingNumber(txtRefNo->text())), lblDate->text(), lblBillNo->text(),
+    // The newer editor's Ref. No. is the row's number, locked and set by the
+    // grid click, read whole; the older one types a reference kept as text.
+    const qint64 rowNo =
+        entry::wholeIn(txtRefNo->text(), 1, std::numeric_limits<qint64>::max() / Money::kUnitsPerTaka).value_or(0);
+    accounts::LedgerRowEdit e{rowNo, lblDate->text(), lblBillNo->text(),
                               txtCr->text(), txtDr->text(), txtAccName->currentText(), {}, {}};
     if (m_style.older) {
         e.itemId = m_pickedKey;

@@ -6,6 +6,8 @@
 #include "frontoffice/windows/stayrow.h"
 #include "frontoffice/registration.h"
 #include "common/widgethelpers.h"
+#include "common/entry.h"
+#include "frontoffice/stayentry.h"
 #include "common/formkit.h"
 #include "pickers.h"
 #include "common/globals.h"
@@ -330,14 +332,37 @@ void frmhotel3::Form_Load()
 
 void frmhotel3::TimerTime_Timer() { Label4->setText(QTime::currentTime().toString(QStringLiteral("h:mm:ss AP"))); }
 
-int frmhotel3::roomNo() const { return int(num(txt1[15]->text())); }
+// The stay's numbers, read whole: a text that is no whole number in range is
+// 0 here, and the save and the update refuse it naming its box.
+static qint64 wholeOr0(const QString& text, qint64 high) { return entry::wholeIn(text, 0, high).value_or(0); }
+
+int frmhotel3::roomNo() const { return int(wholeOr0(txt1[15]->text(), entry::kLargestRoomNo)); }
+
+bool frmhotel3::stayNumbersAccepted()
+{
+    using frontoffice::kMaxCount;
+    const QString persons = form<frmhotel2>().cboPerson->currentText();
+    if (!entry::wholeIn(persons, 0, kMaxCount)) {
+        ui::msgBox(numberRefusal(QStringLiteral("PAX"), NumberRange::from(Money(), Money::fromTaka(kMaxCount), 0)), ui::Icon::Information, QStringLiteral("Message"));
+        entry::focusField(txt1[16]);
+        return false;
+    }
+    if (!entry::wholeAccepted(txt1[16], QStringLiteral("PAX"), 0, kMaxCount))
+        return false;
+    // An extra bed copied empty or "N/A" is none.
+    const QString bed = txt1[18]->text().trimmed();
+    if (!bed.isEmpty() && bed.compare(QLatin1String("N/A"), Qt::CaseInsensitive) != 0
+        && !entry::wholeAccepted(txt1[18], QStringLiteral("Extra Bed"), 0, kMaxCount))
+        return false;
+    return true;
+}
 
 void frmhotel3::prcAdditionalGuest()
 {
     lstGuestPesk->blockSignals(true);
     lstGuestPesk->clear();
     // The room is the one the registration form shows.
-    const int room = int(num(form<frmhotel2>().txt1[15]->text()));
+    const int room = int(wholeOr0(form<frmhotel2>().txt1[15]->text(), entry::kLargestRoomNo));
     lstGuestPesk->addItems(guestLines(db(), room));
     lstGuestPesk->blockSignals(false);
     if (lstGuestPesk->count() > 0) {
@@ -485,7 +510,7 @@ void frmhotel3::takeStay(const QVariantMap& h)
 void frmhotel3::cmdNew_Click()
 {
     const int guests = inHouseGuests(db(), roomNo());
-    if (guests >= int(num(form<frmhotel2>().cboPerson->currentText()))) {
+    if (guests >= int(wholeOr0(form<frmhotel2>().cboPerson->currentText(), frontoffice::kMaxCount))) {
         ui::msgBox(personLimitText(guests), ui::Icon::Information, QStringLiteral("Warning"));
         return;
     }
@@ -502,7 +527,7 @@ bool frmhotel3::prcCheckGuestEntry()
 {
     const auto refused = checkGuestEntry(textOf(Combo1), textOf(Combo2), txt1[15]->text());
     if (!refused)
-        return true;
+        return stayNumbersAccepted();
     ui::msgBox(refused->text, ui::Icon::Information, QStringLiteral("Message"));
     QWidget* focus = refused->field == EntryRefusal::Nationality ? static_cast<QWidget*>(Combo1)
         : refused->field == EntryRefusal::GuestType              ? static_cast<QWidget*>(Combo2)
@@ -515,12 +540,14 @@ Row frmhotel3::guestValues() const
 {
     frmhotel2& reg = form<frmhotel2>();
     StayRowDescription d;
-    d.persons = int(num(txt1[16]->text()));
+    d.persons = int(wholeOr0(txt1[16]->text(), frontoffice::kMaxCount));
     d.mobile = textOf(cboGuestInfo);
-    d.close = int(num(txt1[18]->text()));
+    d.close = int(wholeOr0(txt1[18]->text(), frontoffice::kMaxCount));
     d.rcard = txt1[29]->text();
     d.departureText = txt1[24]->text();
-    d.group = int(num(reg.txtadreg->text()));
+    // The reservation number the arrival list set (eight digits), read
+    // whole: anything else is no group.
+    d.group = int(wholeOr0(reg.txtadreg->text(), 99999999));
     d.travelAgency = reg.intTravelAgency;
     d.reference = reg.strRegReference;
     d.noPost = reg.intNoPost;
@@ -536,7 +563,9 @@ void frmhotel3::cmdSave_Click()
 {
     frmhotel2& reg = form<frmhotel2>();
     // A first look for the message; the save counts again under the stay's lock.
-    const int persons = int(num(reg.cboPerson->currentText()));
+    if (!stayNumbersAccepted())
+        return;
+    const int persons = int(wholeOr0(reg.cboPerson->currentText(), frontoffice::kMaxCount));
     const int guests = inHouseGuests(db(), roomNo());
     if (guests >= persons) {
         ui::msgBox(personLimitText(guests), ui::Icon::Information, QStringLiteral("Warning"));

@@ -111,6 +111,9 @@ private:
     bool rateBoxesTakeTyping() const;
     void acceptRate(bool segregated);
     int roomNo() const;
+    // The room's persons and extra bed (copied from the registration) hold
+    // whole numbers in range; otherwise the refusal naming the box.
+    bool stayNumbersAccepted();
     // The 65 values of the guest row in the stay table's order.
     Row guestValues() const;
 };

@@ -8,6 +8,7 @@
 #include "frontoffice/takeover.h"
 #include "frontoffice/windows/frmhotel2.h"
 #include "frontoffice/windows/regcard.h"
+#include "common/entry.h"
 #include "common/globals.h"
 #include "common/helpers.h"
 #include "common/ui.h"
@@ -127,7 +128,7 @@ frontoffice::RateFrame frameOf(const frmhotel3& f, double dollarRate)
 {
     frontoffice::RateFrame r;
     r.rules = frontoffice::sharingGuestFrameRules();
-    r.rack = LeadingMoney(f.txtBtaka->text());
+    r.rack = entry::boxAmount(f.txtBtaka);  // read whole, as rackAccepted passed it
     r.dollarRate = Money::fromDouble(dollarRate);
     r.setUsd(f.txtDollar->text());
     r.taka = f.txtBanglaTaka->text();
@@ -181,19 +182,28 @@ void frmhotel3::cmdRoomRantModify_Click()
     txtBanglaTaka->setFocus();
 }
 
+// The rack rent in Taka the frame works against is typed too: read whole, a
+// text that is no amount is refused naming the box before any rent is worked.
+static bool rackAccepted(QLineEdit* rack)
+{
+    return entry::amountAccepted(rack, QStringLiteral("Rack Rate (Tk.)"), AmountFloor::ZeroOrMore);
+}
+
 void frmhotel3::txtDollar_KeyPress()
 {
-    if (!rateBoxesTakeTyping())
+    if (!rateBoxesTakeTyping() || !rackAccepted(txtBtaka))
         return;
     frontoffice::RateFrame r = frameOf(*this, dblDollarRate);
-    r.rentFromDollar(LeadingMoney(txt1[19]->text()));
+    if (!entry::amountAccepted(txt1[19], QStringLiteral("Rack Rate (US$)"), AmountFloor::ZeroOrMore))
+        return;
+    r.rentFromDollar(entry::boxAmount(txt1[19]));
     showFrame(*this, r);
     cmdOk->setFocus();
 }
 
 void frmhotel3::txtDiscount_KeyPress()
 {
-    if (!rateBoxesTakeTyping())
+    if (!rateBoxesTakeTyping() || !rackAccepted(txtBtaka))
         return;
     frontoffice::RateFrame r = frameOf(*this, dblDollarRate);
     r.rentFromDiscount();
@@ -205,7 +215,7 @@ void frmhotel3::txtBanglaTaka_KeyPress() { cmdOk->setFocus(); }
 
 void frmhotel3::acceptRate(bool segregated)
 {
-    if (!rateBoxesTakeTyping())
+    if (!rateBoxesTakeTyping() || !rackAccepted(txtBtaka))
         return;
     frontoffice::RateFrame r = frameOf(*this, dblDollarRate);
     if (!r.anyBoxFilled())

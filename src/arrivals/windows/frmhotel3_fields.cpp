@@ -7,6 +7,7 @@
 
 #include "arrivals/guestentry.h"
 #include "common/controlevents.h"
+#include "frontoffice/stayentry.h"
 #include "common/entry.h"
 #include "common/globals.h"
 #include "common/helpers.h"
@@ -36,6 +37,11 @@ void setText(QComboBox* c, const QString& s)
         c->setCurrentIndex(c->findText(s));
 }
 void upper(QLineEdit* e) { e->setText(e->text().toUpper()); }
+// The nights the stay gives (a locked copy), read whole: anything else is 0.
+qint64 nightsOf(const QLineEdit* e)
+{
+    return entry::wholeIn(e->text(), 0, frontoffice::kMaxStayNights).value_or(0);
+}
 void upper(QComboBox* c) { setText(c, textOf(c).toUpper()); }
 void notGivenWhenEmpty(QComboBox* c) { setText(c, textOf(c).isEmpty() ? QStringLiteral("N/A") : textOf(c).toUpper()); }
 
@@ -235,7 +241,7 @@ void frmhotel3::txt1_LostFocus(int i)
     else if (textOf(cboGuestInfo).isEmpty())
         cboGuestInfo->setEditText(QStringLiteral("0"));
     if (i == 14)
-        dtpCheckOutDate->setDate(dtpCheckInDate->date().addDays(qint64(LeadingNumber(e->text()))));
+        dtpCheckOutDate->setDate(dtpCheckInDate->date().addDays(nightsOf(e)));
     if (i == 9)
         Combo3->setFocus();
     else if (i == 19)
@@ -309,7 +315,7 @@ void frmhotel3::dtpCheckOutDate_LostFocus()
     const auto nights = nightsBetween(dtpCheckInDate->date(), dtpCheckOutDate->date());
     if (!nights) {
         ui::msgBox(nightsText(), ui::Icon::Information, QStringLiteral("Message"));
-        dtpCheckOutDate->setDate(dtpCheckInDate->date().addDays(qint64(LeadingNumber(txt1[14]->text()))));
+        dtpCheckOutDate->setDate(dtpCheckInDate->date().addDays(nightsOf(txt1[14])));
         return;
     }
     txt1[14]->setText(QString::number(*nights));
@@ -319,9 +325,11 @@ void frmhotel3::prcFillRoomRate()
 {
     Database& d = db();
     const Money dollarRate = d.scalarMoney(QStringLiteral("SELECT rate FROM srt2"));
-    RecordSet room = d.query(QStringLiteral("SELECT Drate FROM rlist WHERE Room_No = ?"),
-                             {int(LeadingNumber(txt1[15]->text()))});
+    RecordSet room = d.query(QStringLiteral("SELECT Drate FROM rlist WHERE Room_No = ?"), {roomNo()});
     if (room.isEmpty())
+        return;
+    // The rack rate typed is read whole ("12abc" is no rate, not 12).
+    if (!entry::amountAccepted(txt1[19], QStringLiteral("Rack Rate (US$)"), AmountFloor::ZeroOrMore))
         return;
     const RoomRateFill f = fillRoomRate(txt1[19]->text(), room.money(0), dollarRate);
     txt1[21]->setText(f.discountPct);
@@ -329,7 +337,7 @@ void frmhotel3::prcFillRoomRate()
     txt1[22]->setText(f.taka);
     txtBtaka->setText(f.taka);
     if (!txt1[14]->text().isEmpty()) {
-        dtpCheckOutDate->setDate(dtpCheckInDate->date().addDays(qint64(LeadingNumber(txt1[14]->text()))));
+        dtpCheckOutDate->setDate(dtpCheckInDate->date().addDays(nightsOf(txt1[14])));
         cboGuestInfo->setFocus();
     } else {
         ui::msgBox(QStringLiteral("You are missing data"), ui::Icon::None, QStringLiteral("Message"));

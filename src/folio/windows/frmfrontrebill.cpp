@@ -3,6 +3,7 @@
 #include "folio/splitpayment.h"
 #include "common/context.h"
 #include "common/controlevents.h"
+#include "common/entry.h"
 #include "common/formkit.h"
 #include "common/globals.h"
 #include "common/helpers.h"
@@ -14,6 +15,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+
+#include <limits>
 
 namespace hotel {
 
@@ -156,15 +159,26 @@ std::optional<QStringList> frmFrontRebill::chargeToItems(const QString& mode)
 
 void frmFrontRebill::txtRoomSearch_KeyPress()
 {
-    if (!txtRoomSearch->text().isEmpty())
-        list(G().BusinessDate, int(LeadingNumber(txtRoomSearch->text())));
+    if (txtRoomSearch->text().isEmpty())
+        return;
+    // The room is read whole: "12abc" is no room, not room 12.
+    if (const std::optional<qint64> room =
+            entry::wholeAccepted(txtRoomSearch, QStringLiteral("Room #"), 1, entry::kLargestRoomNo))
+        list(G().BusinessDate, int(*room));
+}
+
+// The id of the line the grid click chose (its hidden box), read whole; none
+// chosen is 0, which the save takes as nothing chosen.
+static qint64 lineId(const QLineEdit* box)
+{
+    return entry::wholeIn(box->text(), 1, std::numeric_limits<qint64>::max() / Money::kUnitsPerTaka).value_or(0);
 }
 
 void frmFrontRebill::cmdSave_Click()
 {
     const bool needsCharge = !cbocharge->isHidden();
     const folio::RebillResult r = folio::saveRebill(db(), clerkContext(),
-                                                    {txtId->text().toLongLong(), cboPay->currentText(),
+                                                    {lineId(txtId), cboPay->currentText(),
                                                      needsCharge ? cbocharge->currentText() : QString(),
                                                      G().BackDateRight != 0},
                                                     m_style);

@@ -22,6 +22,8 @@
 #include <QTableWidget>
 #include <QVariantMap>
 
+#include <limits>
+
 namespace hotel {
 
 using namespace folio;
@@ -33,7 +35,19 @@ namespace {
 const QString kMessage = QStringLiteral("Message");
 constexpr int kGridRows = 200;
 
-int roomOf(const QString& typed) { return int(LeadingNumber(typed)); }
+// A room box read whole: anything but a room number is no room (0), and the
+// handlers that act on a typed room refuse it first, naming the box.
+int roomOf(const QString& typed) { return int(entry::wholeIn(typed, 1, entry::kLargestRoomNo).value_or(0)); }
+std::optional<int> typedRoom(QLineEdit* box, const QString& name)
+{
+    if (const std::optional<qint64> v = entry::wholeAccepted(box, name, 1, entry::kLargestRoomNo))
+        return int(*v);
+    return std::nullopt;
+}
+const QString kRoomNoBox = QStringLiteral("Room No");
+const QString kGroupRoomBox = QStringLiteral("Group Room");
+// The group number the lookup put into its locked box.
+qint64 groupOf(const QString& shown) { return entry::wholeIn(shown, 0, std::numeric_limits<qint32>::max()).value_or(0); }
 bool emptyOrZero(const QString& typed) { return typed.isEmpty() || typed == QStringLiteral("0"); }
 }  // namespace
 
@@ -130,7 +144,15 @@ void frmGroupCheckout::txtRoomNo_KeyPress(int key)
 {
     if (!entry::isEnterKey(key) || emptyOrZero(txtRoomNo->text()))
         return;
-    GroupRoomNo = roomOf(txtRoomNo->text());
+    const std::optional<int> room = typedRoom(txtRoomNo, kRoomNoBox);
+    if (!room) {
+        // No group stays shown for a box that names none.
+        prcClearGroup();
+        GroupBalance = 0;
+        setGroupButtons(false);
+        return;
+    }
+    GroupRoomNo = *room;
     txtRoom->setText(QString::number(GroupRoomNo));
     prcGroupLookup();
 }
@@ -190,10 +212,13 @@ void frmGroupCheckout::cmdPaymentDistribution_Click()
 {
     if (emptyOrZero(txtRoomNo->text()))
         return;
+    const std::optional<int> room = typedRoom(txtRoomNo, kRoomNoBox);
+    if (!room)
+        return;
     DistributionResult r;
     {
         BusyPointer busy;
-        r = distributeGroupPayment(db(), clerkContext(), roomOf(txtRoomNo->text()));
+        r = distributeGroupPayment(db(), clerkContext(), *room);
     }
     if (r.kind != DistributionResult::Distributed)
         return;
@@ -210,7 +235,7 @@ void frmGroupCheckout::cmdGroupBill_Click()
     GroupBillHeader h;
     h.roomText = txtRoomNo->text();
     h.groupRcard = GroupRcard;
-    h.groupNo = qint64(LeadingNumber(txtGroupNo->text()));
+    h.groupNo = groupOf(txtGroupNo->text());
     h.dollarRate = DollarRate;
     h.userId = variantText(G().UserId);
     {
@@ -227,7 +252,7 @@ void frmGroupCheckout::cmdGroupBillNew_Click()
     if (emptyOrZero(txtRoomNo->text()))
         return;
     BusyPointer busy;
-    listGroupRegistrations(db(), GroupRcard, qint64(LeadingNumber(txtGroupNo->text())));
+    listGroupRegistrations(db(), GroupRcard, groupOf(txtGroupNo->text()));
     SummaryHeader h;
     h.rcard = GroupRcard;
     h.registrationNo = G().FolioRcard;
@@ -257,7 +282,12 @@ void frmGroupCheckout::txtRoom_KeyPress(int key)
 {
     if (!entry::isEnterKey(key))
         return;
-    if (!isInGroup(db(), roomOf(txtRoom->text()))) {
+    const std::optional<int> room = typedRoom(txtRoom, kGroupRoomBox);
+    if (!room) {
+        cmdRemove->setEnabled(false);
+        return;
+    }
+    if (!isInGroup(db(), *room)) {
         cmdRemove->setEnabled(false);
         ui::msgBox(QStringLiteral("Room No.: ") + txtRoom->text() + QStringLiteral(" is not a group room..."),
                    ui::Icon::Information, kMessage);
@@ -287,7 +317,7 @@ void frmGroupCheckout::cmdAddToGroup_Click()
     for (int i = 0; i < lstNewRoom->count(); ++i)
         if (lstNewRoom->item(i)->isSelected())
             rooms << roomOf(lstNewRoom->item(i)->text().left(4).trimmed());
-    addRoomsToGroup(db(), qint64(LeadingNumber(txtGroupNo->text())), rooms);
+    addRoomsToGroup(db(), groupOf(txtGroupNo->text()), rooms);
     GroupRoomNo = roomOf(txtRoomNo->text());
     prcGroupLookup();
     cmdNewRoom_Click();
@@ -295,7 +325,10 @@ void frmGroupCheckout::cmdAddToGroup_Click()
 
 void frmGroupCheckout::cmdRemove_Click()
 {
-    removeFromGroup(db(), roomOf(txtRoom->text()));
+    const std::optional<int> room = typedRoom(txtRoom, kGroupRoomBox);
+    if (!room)
+        return;
+    removeFromGroup(db(), *room);
     ui::msgBox(QStringLiteral("This roomn is removed from group list..."), ui::Icon::Information, kMessage);
     GroupRoomNo = roomOf(txtRoomNo->text());
     prcGroupLookup();
@@ -317,7 +350,7 @@ void frmGroupCheckout::cmdGroupCheckOut_Click()
 {
     if (emptyOrZero(txtRoomNo->text()))
         return;
-    const GroupCheckOutResult r = checkOutGroup(db(), clerkContext(), qint64(LeadingNumber(txtGroupNo->text())));
+    const GroupCheckOutResult r = checkOutGroup(db(), clerkContext(), groupOf(txtGroupNo->text()));
     switch (r.kind) {
     case GroupCheckOutResult::Owing:
         ui::msgBox(QStringLiteral("Please make the group balance zero then check-out..."), ui::Icon::Information,
@@ -344,7 +377,10 @@ void frmGroupCheckout::cmdGroupCheckOut_Click()
 
 void frmGroupCheckout::cmdSingleRMChkOut_Click()
 {
-    const int room = roomOf(txtRoom->text());
+    const std::optional<int> typed = typedRoom(txtRoom, kGroupRoomBox);
+    if (!typed)
+        return;
+    const int room = *typed;
     // Read-only looks first, so the question comes only for a room that can
     // leave; the check-out itself tests them all again in its transaction.
     if (!db().exists(QStringLiteral("SELECT 1 FROM s1 WHERE (Bfast IS NULL OR Bfast <> 'Y') AND close = 0 "

@@ -1,12 +1,14 @@
 #include "frmgroupfolio.h"
 
 #include "folio/foliobooking.h"
+#include "common/entry.h"
 #include "common/formkit.h"
 #include "common/globals.h"
 #include "common/helpers.h"
 #include "common/ui.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -59,6 +61,12 @@ void frmGroupFolio::openFor(const QString& reservationNo)
     forms::show(&f);
 }
 
+// The folio typed or chosen, read whole ("12abc" is no folio, not folio 12).
+static std::optional<qint64> folioTyped(QComboBox* cboFolio)
+{
+    return entry::wholeAccepted(cboFolio->lineEdit(), QStringLiteral("Folio"), 1, entry::kLargestRoomNo);
+}
+
 void frmGroupFolio::cmdSave_Click()
 {
     const QString text = cboFolio->currentText();
@@ -66,7 +74,10 @@ void frmGroupFolio::cmdSave_Click()
         ui::msgBox(QStringLiteral("Please, select a room ...!!!"), ui::Icon::Information, QStringLiteral("Warning"));
         return;
     }
-    const int folioNo = int(LeadingNumber(text));
+    const std::optional<qint64> typed = folioTyped(cboFolio);
+    if (!typed)
+        return;
+    const int folioNo = int(*typed);
     switch (bookFolio(db(), folioNo, lblResNo->text())) {
     case FolioBooking::Saved:
         ui::msgBox(QStringLiteral("Folio has been saved ...!!!"), ui::Icon::Information, QStringLiteral("Message"));
@@ -89,7 +100,10 @@ void frmGroupFolio::cmdCancel_Click()
         ui::msgBox(QStringLiteral("Please, select a room ...!!!"), ui::Icon::Information, QStringLiteral("Warning"));
         return;
     }
-    cancelFolio(db(), int(LeadingNumber(text)));
+    const std::optional<qint64> typed = folioTyped(cboFolio);
+    if (!typed)
+        return;
+    cancelFolio(db(), int(*typed));
     ui::msgBox(QStringLiteral("Folio has been canceled ...!!!"), ui::Icon::Information, QStringLiteral("Message"));
 }
 

@@ -3,6 +3,7 @@
 #include "folio/servicetransfer.h"
 #include "common/context.h"
 #include "common/controlevents.h"
+#include "common/entry.h"
 #include "common/formkit.h"
 #include "common/globals.h"
 #include "common/ui.h"
@@ -82,9 +83,18 @@ void frmServiceUpdate::txtRoom_KeyDown()
 
 void frmServiceUpdate::txtdate_KeyDown() { txtdate1->setFocus(); }
 
+// The room box read whole ("12abc" is no room, not room 12); otherwise its
+// refusal naming the box.
+static std::optional<qint64> typedRoom(QLineEdit* box)
+{
+    return entry::wholeAccepted(box, QStringLiteral("Room No"), 1, entry::kLargestRoomNo);
+}
+
 void frmServiceUpdate::txtdate1_KeyDown()
 {
     lstVwService->clear();
+    if (!typedRoom(txtRoom))
+        return;
     FlxDisplay();
     cmdSave->setEnabled(true);
 }
@@ -92,7 +102,7 @@ void frmServiceUpdate::txtdate1_KeyDown()
 void frmServiceUpdate::FlxDisplay()
 {
     for (const folio::TransferLine& l :
-         folio::transferLines(db(), txtRoom->text().trimmed().toInt(), txtdate->date(), txtdate1->date())) {
+         folio::transferLines(db(), int(entry::wholeIn(txtRoom->text(), 1, entry::kLargestRoomNo).value_or(0)), txtdate->date(), txtdate1->date())) {
         auto* item = new QTreeWidgetItem(lstVwService);
         const QString cells[] = {QString::number(l.room), l.billno, l.date.toString(QStringLiteral("MM/dd/yyyy")),
                                  l.sname, l.ammount.toString(), l.credit.toString(), l.service.toString(),
@@ -106,12 +116,17 @@ void frmServiceUpdate::FlxDisplay()
 
 void frmServiceUpdate::cmdSave_Click()
 {
+    if (lstVwService->topLevelItemCount() == 0)
+        return;  // nothing listed, nothing to divide
+    const std::optional<qint64> room = typedRoom(txtRoom);
+    if (!room)
+        return;
     QVector<qint64> company, guest;
     for (int i = 0; i < lstVwService->topLevelItemCount(); ++i) {
         QTreeWidgetItem* item = lstVwService->topLevelItem(i);
         (item->checkState(0) == Qt::Checked ? company : guest) << item->data(0, Qt::UserRole).toLongLong();
     }
-    if (!folio::saveServiceTransfer(db(), clerkContext(), txtRoom->text(), company, guest))
+    if (!folio::saveServiceTransfer(db(), clerkContext(), QString::number(*room), company, guest))
         return;
     ui::msgBox(QStringLiteral("All Services are devided by Guest Bill/Company Bill successfully"), ui::Icon::None,
                QStringLiteral("Save"));

@@ -2,6 +2,7 @@
 
 #include "common/context.h"
 #include "common/controlevents.h"
+#include "common/entry.h"
 #include "common/formkit.h"
 #include "common/globals.h"
 #include "common/sitesettings.h"
@@ -192,12 +193,24 @@ void frmServiceUpdateGuest::txtRegistration_LostFocus()
 void frmServiceUpdateGuest::cmdShow_Click()
 {
     Database& d = db();
-    if (!groupRoomAllowed(d, TextRoomNo->text().trimmed().toInt())) {
+    // A room typed for the search is read whole ("12abc" is no room, not room
+    // 12); the registration search fills the box itself.
+    int room = 0;
+    if (OptRM->isChecked()) {
+        const std::optional<qint64> typed =
+            entry::wholeAccepted(TextRoomNo, QStringLiteral("Room #"), 1, entry::kLargestRoomNo);
+        if (!typed)
+            return;
+        room = int(*typed);
+    } else {
+        room = int(entry::wholeIn(TextRoomNo->text(), 1, entry::kLargestRoomNo).value_or(0));
+    }
+    if (!groupRoomAllowed(d, room)) {
         ui::msgBox(QStringLiteral("This room is not GROUP ROOM..."), ui::Icon::Information, QStringLiteral("Message"));
         return;
     }
     showLines(OptRM->isChecked()
-                  ? postedLinesOfRoom(d, TextRoomNo->text().trimmed().toInt(), DTPicker1->date(), DTPicker2->date())
+                  ? postedLinesOfRoom(d, room, DTPicker1->date(), DTPicker2->date())
                   : postedLinesOfRegistration(d, txtRegistration->text()));
 }
 

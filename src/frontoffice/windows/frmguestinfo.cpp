@@ -1,6 +1,7 @@
 #include "frmguestinfo.h"
 
 #include "common/controlevents.h"
+#include "common/entry.h"
 #include "frontoffice/guestdirectory.h"
 #include "common/formkit.h"
 #include "common/globals.h"
@@ -175,7 +176,8 @@ void frmGuestInfo::cbocomname_LostFocus()
 static GuestInfoEntry entryOf(const frmGuestInfo& f)
 {
     GuestInfoEntry e;
-    e.id = int(LeadingNumber(f.txtId->text()));
+    // The hidden number of the entry the search loaded, read whole; none is 0 (a new entry).
+    e.id = int(entry::wholeIn(f.txtId->text(), 1, std::numeric_limits<int>::max()).value_or(0));
     e.nationalId = f.txtNationalId->text();
     e.name = f.txtgname->text();
     e.designation = f.txtDesg->text();

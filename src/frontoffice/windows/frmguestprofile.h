@@ -76,6 +76,9 @@ public:
     void prcFilldata();
     // A hand-over from another window (keys above).
     void takeHandOver(const QVariantMap& how);
+    // The membership boxes hold whole numbers (or nothing); otherwise the
+    // refusal naming the box.
+    bool membershipAccepted();
 
     // ---- handlers
     void cmdRefresh_Click();

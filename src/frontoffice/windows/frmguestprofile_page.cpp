@@ -3,9 +3,11 @@
 
 #include "frmguestprofile.h"
 
+#include "frontoffice/guestprofile.h"
 #include "frontoffice/handover.h"
 #include "frontoffice/profilehandover.h"
 #include "frontoffice/profilestore.h"
+#include "common/entry.h"
 #include "common/formkit.h"
 #include "common/globals.h"
 #include "common/ui.h"
@@ -256,8 +258,31 @@ void frmGuestProfile::reopen()
     showForm<frmGuestProfile>();
 }
 
+// The membership and validity boxes are stored as numbers and read whole: a
+// box holding anything but a whole number ("12ab", "1e3") is refused naming
+// it, the frame shown so that it can be corrected, and nothing is saved. An
+// empty box is stored as 0.
+bool frmGuestProfile::membershipAccepted()
+{
+    const std::pair<QLineEdit*, const char*> boxes[] = {
+        {txtID1, "Membership ID #"},    {txtID2, "Membership ID #"},    {txtID3, "Membership ID #"},
+        {txtID4, "Membership ID #"},    {txtValid1, "Valid Till (mm/yy)"}, {txtValid2, "Valid Till (mm/yy)"}};
+    for (const auto& [box, name] : boxes) {
+        // As many digits as the box takes: 9999 in four characters, 99 in two.
+        const qint64 largest = box->maxLength() <= 2 ? 99 : kLargestMembershipPart;
+        if (box->text().trimmed().isEmpty() || entry::wholeIn(box->text(), 0, largest))
+            continue;
+        FrameValid->show();
+        entry::wholeAccepted(box, QString::fromLatin1(name), 0, largest);
+        return false;
+    }
+    return true;
+}
+
 void frmGuestProfile::cmdSave_Click()
 {
+    if (!membershipAccepted())
+        return;
     ProfileSaveResult r;
     const GuestProfile p = page();
     if (!ui::guarded([&] { r = saveNewProfile(db(), p, lblRegistrationNo->text()); },
@@ -280,6 +305,8 @@ void frmGuestProfile::cmdUpdate_Click()
                    QStringLiteral("Warning"));
         return;
     }
+    if (!membershipAccepted())
+        return;
     ProfileSaveResult r;
     const GuestProfile p = page();
     {

@@ -91,9 +91,16 @@ void frmhService::showModeless()
     g_open->raise();
 }
 
+static int roomShown(const QString& text)
+{
+    return int(entry::wholeIn(text, 1, entry::kLargestRoomNo).value_or(0));
+}
+
 void frmhService::Form_Load()
 {
-    txtRoomNo->setText(QString::number(qint64(LeadingNumber(form<frmhotel2>().txt1[15]->text()))));
+    // The registration's room read whole: a text that is no room shows "0",
+    // which Register refuses with its own message.
+    txtRoomNo->setText(QString::number(roomShown(form<frmhotel2>().txt1[15]->text())));
     for (int i = 0; i < List1->count(); ++i)
         List1->item(i)->setCheckState(Qt::Unchecked);
     Option2->setChecked(true);
@@ -111,7 +118,7 @@ void frmhService::Option2_Click()
 // compare without regard to letter case).
 void frmhService::Command1_Click()
 {
-    const int room = int(LeadingNumber(txtRoomNo->text()));
+    const int room = roomShown(txtRoomNo->text());
     if (room == 0) {
         ui::msgBox(QStringLiteral("You can not Register without ( ROOM # ) ...!!!"), ui::Icon::Information,
                    QStringLiteral("Warning"));
