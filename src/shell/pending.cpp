@@ -8,13 +8,11 @@ QStringList pendingWindows()
         "frmHKreport",
         "frmmis",
         "frmMonthlySales",
-
         "frmSPAMenu",
         "frmSPAreport",
         // Opened from the administrator's window.
         "frmGiftShopRebill",
         "frmMonthlyDailySales",
-
         "frmSPARebill",
     };
 }
