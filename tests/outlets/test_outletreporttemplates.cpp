@@ -81,9 +81,10 @@ protected:
             ASSERT_NE(option, nullptr);
             report::ReportRequest r = reportRequest(database(), *option, in);
             EXPECT_EQ(r.templateName, e.templ);
-            if (e.view[0] != '\0')
+            if (e.view[0] != '\0') {
                 EXPECT_TRUE(r.selection.contains(QLatin1String(e.view), Qt::CaseInsensitive))
                     << qPrintable(r.selection);
+            }
             if (e.bills) {
                 QStringList kotnos;
                 RecordSet rs = database().query(r.selection, r.params);
