@@ -4,6 +4,59 @@ namespace hotel::outlets {
 
 QString bakeryRebillCaller() { return QStringLiteral("RebillB"); }
 
+namespace {
+
+// The bakery's report options: the main restaurant's rows on the bakery's
+// views, each on the bakery's own template, under the bakery's report names;
+// its control chart lists every bill of the period.
+QVector<ReportOption> bakeryReportOptions(const Outlet& o)
+{
+    QVector<ReportOption> rows = restaurantReportOptions(o);
+    const QString control = QStringLiteral("rptRestControl_B.rpt");
+    auto setFormula = [](ReportOption& r, const char* name, const QString& value) {
+        for (auto& f : r.formulas)
+            if (f.first == QLatin1String(name))
+                f.second = value;
+    };
+    for (ReportOption& r : rows) {
+        const QString c = r.control;
+        if (r.templ == QLatin1String("rptDtoDRestSalesCharge.rpt"))
+            r.templ = QStringLiteral("rptDtoDRestSalesCharge_B.rpt");
+        else if (c == QLatin1String("Option11"))
+            r.templ = QStringLiteral("rptRestDateWiseSlae_B.rpt");
+        else if (c == QLatin1String("Option15"))
+            r.templ = QStringLiteral("rptRestCollection_B.rpt");
+        else if (c == QLatin1String("Option8")) {
+            r.templ = QStringLiteral("rptRestItemWiseSlaeNew_B.rpt");
+            r.pickTemplate = QStringLiteral("rptRestItemWiseSlaeNew_B_BF.rpt");
+        } else if (c == QLatin1String("OptionResRevenue"))
+            r.templ = QStringLiteral("rptRestaurantRevenueB.rpt");
+        else if (c == QLatin1String("OptionRestSales"))
+            r.templ = QStringLiteral("rptRestaurantSalesSummary_B.rpt");
+        else if (c == QLatin1String("Option16")) {
+            r.templ = control;
+            for (ReportVariant& v : r.variants)
+                v.name = QStringLiteral("Date To Date Vantor Sales (%1)").arg(v.text);
+        } else if (c == QLatin1String("Option17")) {
+            r.templ = control;
+            setFormula(r, "forReportName", QStringLiteral("Multi Payment Receive (Room Service)"));
+        } else if (c == QLatin1String("OptionRestAll")) {
+            r.templ = control;
+            setFormula(r, "forReportName", QStringLiteral("Bakery Daily All Revenue Statement"));
+        } else if (c == QLatin1String("OptionRestControl")) {
+            r.templ = control;
+            r.variantList.clear();
+            r.variantFormula.clear();
+            r.variants.clear();
+            r.filters.clear();
+            r.formulas = {{"forDate", "{period}"}, {"forReportName", "Date To Date Control Chart (Bakery)"}};
+        }
+    }
+    return rows;
+}
+
+}  // namespace
+
 Outlet describeBakery()
 {
     // The main restaurant's values where the bakery does as it does (the
@@ -126,16 +179,8 @@ Outlet describeBakery()
     o.reports->summaryRow = 0;
     o.reports->summaryName.clear();
     o.reports->rebillShown = true;
-    o.reports->options = restaurantReportOptions(o);
-    // The service-wise and multi-payment reports' titles name the bakery's own sales.
-    for (ReportOption& r : o.reports->options) {
-        for (ReportVariant& v : r.variants)
-            v.name.replace(QStringLiteral("Restaurant Sales"), QStringLiteral("Vantor Sales"));
-        if (r.control == QLatin1String("Option17"))
-            for (auto& [formula, value] : r.formulas)
-                if (formula == QLatin1String("forReportName"))
-                    value = QStringLiteral("Multi Payment Receive (Room Service)");
-    }
+    o.reports->options = bakeryReportOptions(o);
+    o.bookings->reportTemplate = QStringLiteral("rptRestCollection_BAdv.rpt");
     return o;
 }
 

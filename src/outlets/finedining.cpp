@@ -26,6 +26,61 @@ QVector<pos::PayModeRule> fineDiningPayModes(QVector<pos::PayModeRule> modes)
 
 }  // namespace
 
+namespace {
+
+// The fine-dining report options: the main restaurant's rows on its own
+// views, each on its own template where it has one, under its own report
+// names; its control chart lists every bill of the period, its item-wise
+// sales and inventory report every kept line of its own order table.
+QVector<ReportOption> fineDiningReportOptions(const Outlet& o)
+{
+    QVector<ReportOption> rows = restaurantReportOptions(o);
+    const QString control = QStringLiteral("rptRestControl_R.rpt");
+    auto setFormula = [](ReportOption& r, const char* name, const QString& value) {
+        for (auto& f : r.formulas)
+            if (f.first == QLatin1String(name))
+                f.second = value;
+    };
+    for (ReportOption& r : rows) {
+        const QString c = r.control;
+        if (r.templ == QLatin1String("rptDtoDRestSalesCharge.rpt"))
+            r.templ = QStringLiteral("rptDtoDRestSalesCharge_R.rpt");
+        else if (c == QLatin1String("Option11"))
+            r.templ = QStringLiteral("rptRestDateWiseSlae_R.rpt");
+        else if (c == QLatin1String("Option15"))
+            r.templ = QStringLiteral("rptRestCollection_R.rpt");
+        else if (c == QLatin1String("Option8")) {
+            r.templ = QStringLiteral("rptRestItemWiseSlaeNew_R.rpt");
+            r.pickTemplate = QStringLiteral("rptRestItemWiseSlaeNew_RBF.rpt");
+        } else if (c == QLatin1String("Option16")) {
+            r.templ = control;
+            for (ReportVariant& v : r.variants)
+                v.name = QStringLiteral("Date To Date Velmor Sales (%1)").arg(v.text);
+        } else if (c == QLatin1String("Option17")) {
+            r.templ = control;
+            setFormula(r, "forReportName", QStringLiteral("Multi Payment Receive (Velmor)"));
+        } else if (c == QLatin1String("OptionRestAll")) {
+            r.templ = control;
+            setFormula(r, "forReportName", QStringLiteral("DAILY All REVENUE STATEMENT (Velmor)"));
+        } else if (c == QLatin1String("OptionRestControl")) {
+            r.templ = control;
+            r.variantList.clear();
+            r.variantFormula.clear();
+            r.variants.clear();
+            r.filters.clear();
+            r.formulas = {{"forDate", "{period}"}, {"forReportName", "Date To Date Control Chart(Velmor)"}};
+        } else if (c == QLatin1String("OptItemWiseInventory")) {
+            r.templ = QStringLiteral("rptDtoDRestItemWiseSales_R.rpt");
+            r.view = o.orders.linesTable;
+            r.filters = {{QStringLiteral("cancel"), {QStringLiteral("N")}, false}};
+            setFormula(r, "forReportName", QStringLiteral("Restaurant Sales (Velmor)"));
+        }
+    }
+    return rows;
+}
+
+}  // namespace
+
 Outlet describeFineDining()
 {
     Outlet o = describeMainRestaurant();
@@ -135,7 +190,7 @@ Outlet describeFineDining()
     o.bookings->reportOutlet = 4;
     o.bookings->reportView = QStringLiteral("vwRestaurantCollection_R");
     o.bookings->reportName = QStringLiteral("Restaurant (Velmor)");
-    o.reports->options = restaurantReportOptions(o);
+    o.reports->options = fineDiningReportOptions(o);
     return o;
 }
 
