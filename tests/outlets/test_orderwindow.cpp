@@ -7,6 +7,7 @@
 
 #include "outlets/windows/frmrestaurantmodule.h"
 #include "outlets/windows/frmrestppaymode.h"
+#include "common/entry.h"
 #include "common/reportlaunch.h"
 
 #include <QComboBox>
@@ -16,6 +17,8 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTreeWidget>
+
+#include <tuple>
 
 using namespace hotel;
 using namespace hotel::outlets;
@@ -205,7 +208,7 @@ TEST_F(OrderWindowTest, TheBillsTypedBoxesRefuseWhatIsNoNumberNamingTheBox)
     w.Pesk->setCurrentIndex(1);
     w.txtPrTableNo->setText("5");
     w.txtPrTableNo_KeyPress();
-    const QString salesBefore = database().query("SELECT SUM(Amount) FROM sales").text(0);
+    const Money grossBefore = w.bill().FoodGross;
 
     // Process (OK): the room, the covers, the discounts and the tips.
     struct Box {
@@ -228,7 +231,7 @@ TEST_F(OrderWindowTest, TheBillsTypedBoxesRefuseWhatIsNoNumberNamingTheBox)
                                              : amountRefusalOf(typed, b.name);
             EXPECT_EQ(prompts.texts(), QStringList{expected});
             EXPECT_TRUE(w.cmdOk->isEnabled());
-            EXPECT_EQ(database().query("SELECT SUM(Amount) FROM sales").text(0), salesBefore);
+            EXPECT_EQ(w.bill().FoodGross, grossBefore);  // the bill was not worked out
         }
         b.box->setText(kept);
     }
