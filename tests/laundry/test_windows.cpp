@@ -6,6 +6,7 @@
 
 #include "admin/windows/winkit.h"
 #include "laundry/catalogue.h"
+#include "common/entry.h"
 #include "common/reportlayout.h"
 
 #include "admin/hub.h"
@@ -328,4 +329,76 @@ TEST_F(Desk, OrderCancelFromTheOrderTab)
     EXPECT_EQ(count("SELECT COUNT(*) FROM salesHK"), 0);
     EXPECT_TRUE(f.txtOrderBillNo->text().isEmpty());
     EXPECT_EQ(database().scalar("SELECT fldAction FROM tblAudit").toString(), "Room : 101, Waiter ID: 12, Service : LAUNDRY");
+}
+
+// Texts typed into the desk's number boxes that are no number of the box's
+// range: each is refused naming the box, and nothing is written.
+TEST_F(Desk, TypedBoxesRefuseWhatIsNoNumberNamingTheBox)
+{
+    const char* const typedTexts[] = {"12abc", "1e18", "abc", "NaN", "inf", "-5", "1,5,0", "99999"};
+    frmHLDOrder& f = opened();
+
+    // The order tab: the quantity and the staff id of a line.
+    for (const auto& [name, high] : {std::pair{QString("Quantity"), 9999}, std::pair{QString("Staff ID"), 32767}}) {
+        for (const char* typed : typedTexts) {
+            SCOPED_TRACE(name.toStdString() + " " + typed);
+            f.cmdNewtable_Click();
+            f.txtTableNo->setText("101");
+            f.txtTableNo_LostFocus();
+            const auto found = f.ListMenuTarvi->findItems("LG001", Qt::MatchEndsWith);
+            ASSERT_EQ(found.size(), 1);
+            f.ListMenuTarvi->setCurrentItem(found[0]);
+            f.ListMenuTarvi_DblClick();
+            const bool quantity = name == "Quantity";
+            f.txtPAX->setText(quantity ? "12" : typed);
+            f.txtOredrQty->setText(quantity ? typed : "2");
+            QString t = typed;
+            if (!quantity && t == "99999")
+                t = "999999";  // past the staff ids
+            if (!quantity)
+                f.txtPAX->setText(t);
+            prompts.clear();
+            f.txtOrderKotNo_LostFocus();
+            const NumberRange range = quantity ? NumberRange::from(Money(), Money::fromTaka(high))
+                                               : NumberRange::from(Money(), Money::fromTaka(high), 0);
+            EXPECT_EQ(prompts.texts(), QStringList{numberRefusal(name, range)});
+            EXPECT_EQ(count("SELECT COUNT(*) FROM salesHK"), 0);
+        }
+    }
+
+    // Service and VAT are percentages from 0 to 100.
+    f.cmdBillPrintDont_Click();
+    for (const char* typed : {"12abc", "1e18", "abc", "NaN", "inf", "-5", "1,5,0", "101"}) {
+        SCOPED_TRACE(typed);
+        prompts.clear();
+        f.txtService->setText(typed);
+        f.cmdService_Click();
+        f.txtVAT->setText(typed);
+        f.cmdVAT_Click();
+        const NumberRange range = NumberRange::from(Money(), Money::fromTaka(100));
+        EXPECT_EQ(prompts.texts(), (QStringList{numberRefusal("Service", range), numberRefusal("VAT", range)}));
+        EXPECT_TRUE(f.pricing.state.SerPercent.isZero());
+        EXPECT_TRUE(f.pricing.state.VatPercent.isZero());
+        EXPECT_EQ(f.ServiceVatNote, "Dont Add Service + VAT");
+    }
+
+    // The received amount of the settlement.
+    take(f, "101", {{"LG001", "2"}});
+    price(f, "101", "10");
+    f.txtAmount_LostFocus();
+    ASSERT_EQ(f.cboPay->currentText(), "Room Transfer");
+    const int ledger = count("SELECT COUNT(*) FROM s1");
+    for (const char* typed : {"12abc", "1e18", "abc", "NaN", "inf", "-5", "1,5,0", "9999999999999"}) {
+        SCOPED_TRACE(typed);
+        prompts.clear();
+        f.txtAmount->setText(typed);
+        f.cmdSave_Click();
+        const QString t = typed;
+        const QString expected = t == "-5" ? amountRefusal(AmountFault::Negative, "Amount")
+                                 : t == "9999999999999"
+                                     ? amountRefusal(AmountFault::TooLarge, "Amount")
+                                     : numberRefusal("Amount", entry::amountBoxRange(AmountFloor::ZeroOrMore));
+        EXPECT_EQ(prompts.texts(), QStringList{expected});
+        EXPECT_EQ(count("SELECT COUNT(*) FROM s1"), ledger);
+    }
 }

@@ -3,6 +3,7 @@
 
 #include "outletfixture.h"
 #include "outlets/buffet.h"
+#include "common/entry.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -310,4 +311,46 @@ TEST_F(BuffetMenus, MenuDeleteRemovesTheBuffetAndTheSearchListsByPrefix)
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblBuffetSub WHERE fldBufId = ?", {id}), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Menu WHERE repid = ?", {id}), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Menu WHERE repid = 'ZA002'"), 1);
+}
+
+// A line's quantity, unit price and total, and the menu's discount, typed as
+// texts that are no number of the box's range: each is refused naming the
+// box, and no line is added and nothing saved.
+TEST_F(BuffetMenus, TypedBoxesRefuseWhatIsNoNumberNamingTheBox)
+{
+    frmBuffetMenu& f = window();
+    f.cmdNew_Click();
+    addLine(f, "Fried Rice", "2");
+    ASSERT_EQ(f.lines().size(), 1);
+    const char* const typedTexts[] = {"12abc", "1e18", "abc", "NaN", "inf", "-5", "1,5,0", "9999999999999"};
+    for (const auto& [box, name] : {std::pair{f.txtQty, "Quantity"}, std::pair{f.txtUnPrice, "Unit Price"},
+                                    std::pair{f.txtTotPrice, "Total Price"}}) {
+        for (const char* typed : typedTexts) {
+            SCOPED_TRACE(std::string(name) + " " + typed);
+            f.cboItemName->setCurrentText("Soup");
+            f.cboItemName_Click();
+            f.txtQty->setText("1");
+            f.txtQty_Change();
+            box->setText(typed);
+            prompts.clear();
+            f.txtTotPrice_KeyDown();
+            const QString t = typed;
+            const QString expected = t == "-5" ? amountRefusal(AmountFault::Negative, name)
+                                     : t == "9999999999999"
+                                         ? amountRefusal(AmountFault::TooLarge, name)
+                                         : numberRefusal(name, entry::amountBoxRange(AmountFloor::ZeroOrMore));
+            EXPECT_EQ(prompts.texts(), QStringList{expected});
+            EXPECT_EQ(f.lines().size(), 1);
+        }
+    }
+    f.txtMenuName->setText("Lunch");
+    for (const char* typed : {"12abc", "1e18", "abc", "NaN", "inf", "-5", "1,5,0", "101"}) {
+        SCOPED_TRACE(typed);
+        f.txtDisPercent->setText(typed);
+        prompts.clear();
+        f.cmdSave_Click();
+        EXPECT_EQ(prompts.texts(),
+                  QStringList{numberRefusal("Discount %", NumberRange::from(Money(), Money::fromTaka(100)))});
+        EXPECT_EQ(database().scalar("SELECT COUNT(*) FROM tblBuffetMain").toInt(), 0);
+    }
 }

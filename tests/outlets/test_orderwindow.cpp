@@ -7,6 +7,7 @@
 
 #include "outlets/windows/frmrestaurantmodule.h"
 #include "outlets/windows/frmrestppaymode.h"
+#include "common/entry.h"
 #include "common/reportlaunch.h"
 
 #include <QComboBox>
@@ -16,6 +17,8 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTreeWidget>
+
+#include <tuple>
 
 using namespace hotel;
 using namespace hotel::outlets;
@@ -179,4 +182,111 @@ TEST_F(OrderWindowTest, ABuffetOrderedUnderTheBuffetTypeBecomesItsComponents)
     // A dish under the buffet type is refused with a message, not dropped silently.
     order(w, "F0001", "1");
     EXPECT_EQ(prompts.lastText(), "Item # F0001 is not a buffet menu...!!!");
+}
+
+// What a clerk may type into a number box that is no number of its range: each
+// is refused naming the box, and nothing is worked out or written.
+namespace {
+const char* const kTypedTexts[] = {"12abc", "1e18", "abc", "NaN", "inf", "-5", "1,5,0", "9999999999999"};
+
+QString amountRefusalOf(const QString& typed, const QString& box)
+{
+    if (typed == "-5")
+        return amountRefusal(AmountFault::Negative, box);
+    if (typed == "9999999999999")
+        return amountRefusal(AmountFault::TooLarge, box);
+    return numberRefusal(box, entry::amountBoxRange(AmountFloor::ZeroOrMore));
+}
+}  // namespace
+
+TEST_F(OrderWindowTest, TheBillsTypedBoxesRefuseWhatIsNoNumberNamingTheBox)
+{
+    auto& w = form<frmRestOrder>();
+    openTable(w, "5");
+    order(w, "F0001", "1");
+    w.cmdSavetable_Click();
+    w.Pesk->setCurrentIndex(1);
+    w.txtPrTableNo->setText("5");
+    w.txtPrTableNo_KeyPress();
+    const Money grossBefore = w.bill().FoodGross;
+
+    // Process (OK): the room, the covers, the discounts and the tips.
+    struct Box {
+        QLineEdit* box;
+        QString name;
+        bool whole;
+        qint64 high;
+    };
+    for (const Box& b : {Box{w.txtRoomNo, "Room No", true, entry::kLargestRoomNo}, Box{w.txtPrPAX, "PAX", true, 9999},
+                         Box{w.txtFoodDis, "Food Discount", false, 0},
+                         Box{w.txtBeverageDis, "Beverage Discount", false, 0}, Box{w.txtTips, "Tips", false, 0}}) {
+        const QString kept = b.box->text();
+        for (const char* typed : kTypedTexts) {
+            SCOPED_TRACE(b.name.toStdString() + " " + typed);
+            prompts.clear();
+            b.box->setText(typed);
+            w.cmdOk->setEnabled(true);
+            w.cmdOk_Click();
+            const QString expected = b.whole ? numberRefusal(b.name, NumberRange::from(Money(), Money::fromTaka(b.high), 0))
+                                             : amountRefusalOf(typed, b.name);
+            EXPECT_EQ(prompts.texts(), QStringList{expected});
+            EXPECT_TRUE(w.cmdOk->isEnabled());
+            EXPECT_EQ(w.bill().FoodGross, grossBefore);  // the bill was not worked out
+        }
+        b.box->setText(kept);
+    }
+
+    // Service and VAT are percentages from 0 to 100.
+    prompts.answer(ui::Answer::No);  // no room to select
+    w.cmdOk_Click();
+    w.cmdBillPrintDont_Click();
+    for (const char* typed : {"12abc", "1e18", "abc", "NaN", "inf", "-5", "1,5,0", "101"}) {
+        for (auto [box, button, name] : {std::tuple{w.txtService, &frmRestOrder::cmdService_Click, "Service"},
+                                         std::tuple{w.txtVAT, &frmRestOrder::cmdVAT_Click, "VAT"}}) {
+            SCOPED_TRACE(std::string(name) + " " + typed);
+            prompts.clear();
+            box->setText(typed);
+            (w.*button)();
+            EXPECT_EQ(prompts.texts(),
+                      QStringList{numberRefusal(name, NumberRange::from(Money(), Money::fromTaka(100)))});
+            EXPECT_TRUE(box->isEnabled());
+            EXPECT_EQ(w.bill().SerPercent, Money());
+            EXPECT_EQ(w.bill().VatPercent, Money());
+        }
+    }
+    w.txtService->setText("10");
+    w.cmdService_Click();
+    w.txtVAT->setText("15");
+    w.cmdVAT_Click();
+    prompts.onDialog([](QDialog& d) {
+        dynamic_cast<frmRestpPaymode&>(d).Option4->click();
+        return int(QDialog::Accepted);
+    });
+    w.cmdpreview_Click();
+    w.cboPay->setEditText("Credit Card");
+    w.cboPay_KeyPress();
+    w.cbocharge->setEditText("EBL MASTER");
+    w.cbocharge_LostFocus();
+    ASSERT_TRUE(w.cmdSave->isEnabled());
+
+    // The settlement's amounts.
+    for (const auto& [box, name] :
+         {std::pair{w.txtAmount, "Amount"}, std::pair{w.txtDiscount, "Discount"}, std::pair{w.txtCash, "Cash"},
+          std::pair{w.txtCompany, "Company"}, std::pair{w.txtCard, "Card"}, std::pair{w.txtCheque, "Cheque"},
+          std::pair{w.txtComplementary, "Complimentary"}}) {
+        const QString kept = box->text();
+        for (const char* typed : kTypedTexts) {
+            SCOPED_TRACE(std::string(name) + " " + typed);
+            prompts.clear();
+            box->setText(typed);
+            w.cmdSave_Click();
+            EXPECT_EQ(prompts.texts(), QStringList{amountRefusalOf(typed, name)});
+            EXPECT_EQ(count("SELECT COUNT(*) FROM bill1"), 0);
+            EXPECT_EQ(count("SELECT COUNT(*) FROM tblMoneyReceipt"), 0);
+        }
+        box->setText(kept);
+    }
+    printed.clear();
+    w.cmdSave_Click();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM bill1"), 1);
 }

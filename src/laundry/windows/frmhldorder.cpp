@@ -45,6 +45,39 @@ bool isSpecialMode(const QString& m)
     return r && r->freeOfServiceVat;
 }
 
+// The typed boxes are read whole: "12abc", "1e18", "NaN" or "1,5,0" is
+// refused naming the box, never taken by its leading digits.
+std::optional<Money> typedAmount(QLineEdit* box, const QString& name)
+{
+    if (!entry::amountAccepted(box, name, AmountFloor::ZeroOrMore))
+        return std::nullopt;
+    return entry::boxAmount(box);
+}
+
+// Service and VAT are percentages of the bill; an empty box is 0.
+std::optional<Money> typedPercent(QLineEdit* box, const QString& name)
+{
+    if (box->text().trimmed().isEmpty())
+        return Money();
+    return entry::numberAccepted(box, name, NumberRange::from(Money(), Money::fromTaka(100)));
+}
+
+// The quantity of a line: up to 9999 (the logic refuses 0).
+std::optional<Money> typedQuantity(QLineEdit* box)
+{
+    return entry::numberAccepted(box, QStringLiteral("Quantity"), NumberRange::from(Money(), Money::fromTaka(9999)));
+}
+
+// The staff id of the order; an empty box is none.
+std::optional<int> typedStaffId(QLineEdit* box)
+{
+    if (box->text().trimmed().isEmpty())
+        return 0;
+    if (const std::optional<qint64> v = entry::wholeAccepted(box, QStringLiteral("Staff ID"), 0, 32767))
+        return int(*v);
+    return std::nullopt;
+}
+
 bool isNumber(const QString& text)
 {
     bool ok = false;
@@ -418,7 +451,10 @@ void frmHLDOrder::Pesk_Click()
 
 void frmHLDOrder::cmdService_Click()
 {
-    pricing.state.SerPercent = LeadingMoney(txtService->text());
+    const std::optional<Money> service = typedPercent(txtService, QStringLiteral("Service"));
+    if (!service)
+        return;
+    pricing.state.SerPercent = *service;
     ServiceVatNote = QStringLiteral("Add Service");
     cmdBillPrintDont->setEnabled(false);
     cmdBillPrint->setEnabled(true);
@@ -429,7 +465,10 @@ void frmHLDOrder::cmdService_Click()
 
 void frmHLDOrder::cmdVAT_Click()
 {
-    pricing.state.VatPercent = LeadingMoney(txtVAT->text());
+    const std::optional<Money> vat = typedPercent(txtVAT, QStringLiteral("VAT"));
+    if (!vat)
+        return;
+    pricing.state.VatPercent = *vat;
     ServiceVatNote = QStringLiteral("Add Govt. VAT");
     cmdBillPrintDont->setEnabled(false);
     cmdBillPrint->setEnabled(true);
@@ -539,11 +578,15 @@ void frmHLDOrder::txtTableNo_LostFocus()
 
 void frmHLDOrder::txtOredrQty_LostFocus()
 {
-    const Money qty = LeadingMoney(txtOredrQty->text());
-    if (qty.isZero())
+    if (txtOredrQty->text().trimmed().isEmpty())
         return;
-    const Money rate = LeadingMoney(txtOrderRate->text());
-    txtOrderTotalPrice->setText(FormatMoney(rate.times(qty).roundToPoisa()));
+    const std::optional<Money> qty = typedQuantity(txtOredrQty);
+    if (!qty || qty->isZero())
+        return;
+    const std::optional<Money> rate = typedAmount(txtOrderRate, QStringLiteral("Rate"));
+    if (!rate)
+        return;
+    txtOrderTotalPrice->setText(FormatMoney(rate->times(*qty).roundToPoisa()));
 }
 
 void frmHLDOrder::txtOrderKotNo_LostFocus()
@@ -551,14 +594,20 @@ void frmHLDOrder::txtOrderKotNo_LostFocus()
     if (txtTableNo->text().trimmed().isEmpty() || txtItemCode->text().trimmed().isEmpty() ||
         txtOredrQty->text().trimmed().isEmpty() || m_pickedLine > 0)
         return;
+    const std::optional<Money> qty = typedQuantity(txtOredrQty);
+    if (!qty)
+        return;
+    const std::optional<int> staff = typedStaffId(txtPAX);
+    if (!staff)
+        return;
     laundry::OrderLine in;
     in.room = txtTableNo->text();
     in.bill = qint64(LeadingNumber(txtOrderBillNo->text()));
     in.orderNo = txtOrderKotNo->text();
     in.itemCode = txtItemCode->text();
-    in.quantity = LeadingMoney(txtOredrQty->text());
+    in.quantity = *qty;
     in.waiter = txtWaiterNo->currentText();
-    in.staffId = int(LeadingNumber(txtPAX->text()));
+    in.staffId = *staff;
     in.serviceKind = txtOrderTime->currentText();
     const laundry::LineResult r = laundry::addLine(db(), in, clerkContext());
     switch (r.kind) {
@@ -673,6 +722,12 @@ void frmHLDOrder::cmdItemEdit_Click()
 {
     if (txtOredrQty->text().isEmpty() || m_pickedLine <= 0)
         return say(QStringLiteral("Select a record to edit...!!!"), kWarning, cmdNewtable);
+    const std::optional<Money> qty = typedQuantity(txtOredrQty);
+    if (!qty)
+        return;
+    const std::optional<int> staff = typedStaffId(txtPAX);
+    if (!staff)
+        return;
     if (!ask(QStringLiteral("Do you want to edit this item...???")))
         return;
     laundry::AuditTexts a;
@@ -681,8 +736,7 @@ void frmHLDOrder::cmdItemEdit_Click()
                QStringLiteral(", Total: ") + txtOrderTotalPrice->text();
     a.what = QStringLiteral("Item: ") + txtOrderItemName->text() + QStringLiteral(", Bill: ") + txtOrderBillNo->text() +
              QStringLiteral(", Order: ") + txtOrderKotNo->text();
-    const laundry::ChangeResult r = laundry::editLine(db(), m_pickedLine, LeadingMoney(txtOredrQty->text()),
-                                                      int(LeadingNumber(txtPAX->text())), a, clerkContext());
+    const laundry::ChangeResult r = laundry::editLine(db(), m_pickedLine, *qty, *staff, a, clerkContext());
     if (r == laundry::ChangeResult::BadQuantity)
         return say(QStringLiteral("The quantity must be above 0 and at most 9999...!!!"), kWarning, txtOredrQty);
     if (r == laundry::ChangeResult::Settled)
@@ -742,8 +796,14 @@ void frmHLDOrder::cmdOk_Click()
     const qint64 bill = qint64(LeadingNumber(txtPrBillno->text()));
     if (bill <= 0)
         return say(QStringLiteral("Enter the table No...!!!"), kWarning);
-    const Money food = LeadingMoney(txtFoodDis->text());
-    const Money beverage = LeadingMoney(txtBeverageDis->text());
+    const std::optional<Money> foodTyped = typedAmount(txtFoodDis, QStringLiteral("Food Discount"));
+    if (!foodTyped)
+        return;
+    const std::optional<Money> beverageTyped = typedAmount(txtBeverageDis, QStringLiteral("Beverage Discount"));
+    if (!beverageTyped)
+        return;
+    const Money food = *foodTyped;
+    const Money beverage = *beverageTyped;
     if (!pos::isValidPercent(food) || !pos::isValidPercent(beverage)) {
         txtFoodDis->clear();
         return say(QStringLiteral("The discount must be between 0 and 100 %...!!!"), kWarning, txtFoodDis);
@@ -838,7 +898,10 @@ void frmHLDOrder::cmdExpress_Click()
 void frmHLDOrder::txtAmount_LostFocus()
 {
     const Money net = LeadingMoney(txtnet->text());
-    const Money amount = LeadingMoney(txtAmount->text());
+    const std::optional<Money> typed = typedAmount(txtAmount, QStringLiteral("Amount"));
+    if (!typed)
+        return;
+    const Money amount = *typed;
     if (amount > net) {
         txtAmount->clear();
         return say(QStringLiteral("You can't receive more than net amount"), QStringLiteral("Information"));
@@ -975,6 +1038,12 @@ void frmHLDOrder::cmdSave_Click()
 {
     if (cboPay->currentText().isEmpty() || cboPay->currentIndex() < 0)
         return say(QStringLiteral("Pay Type Is Empty"), QStringLiteral("PAY"), cboPay);
+    const std::optional<Money> amount = typedAmount(txtAmount, QStringLiteral("Amount"));
+    if (!amount)
+        return;
+    const std::optional<Money> foodPct = typedAmount(txtFoodDis, QStringLiteral("Food Discount"));
+    if (!foodPct)
+        return;
     laundry::Settlement s;
     s.bill = qint64(LeadingNumber(txtPrBillno->text()));
     s.payMode = cboPay->currentText();
@@ -984,10 +1053,10 @@ void frmHLDOrder::cmdSave_Click()
     s.date = QDate::fromString(txtdate->text(), QStringLiteral("MM/dd/yyyy"));
     s.waiter = txtPrWaiter->text();
     s.serviceKind = txtTime->text();
-    s.amount = LeadingMoney(txtAmount->text());
+    s.amount = *amount;
     s.discountPct = LeadingMoney(txtDiscount->text());
     s.discountAmount = LeadingMoney(txtDisamount->text());
-    s.foodPct = LeadingMoney(txtFoodDis->text());
+    s.foodPct = *foodPct;
     s.reason = txtRestCancel->text();
     s.priceText = txtTotalprice->text();
     s.netText = txtnet->text();

@@ -1,6 +1,7 @@
 #include "frmbuffetmenu.h"
 
 #include "common/controlevents.h"
+#include "common/entry.h"
 #include "common/formkit.h"
 #include "common/globals.h"
 #include "common/helpers.h"
@@ -18,6 +19,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <exception>
+
 namespace hotel {
 
 using namespace outlets;
@@ -27,8 +30,19 @@ namespace {
 const QString kMessage = QStringLiteral("Message");
 const QString kWarning = QStringLiteral("Warning");
 
-// The leading number of a box, as an amount.
-Money amountOf(const QString& text) { return Money::fromDouble(LeadingNumber(text)); }
+// The leading number of a box, as an amount: the totals shown while the
+// clerk types; what is stored is read whole (typedLine, typedDiscount).
+// A text that is no amount shows as 0 here (never as its leading digits, and
+// "1e18" never stops the window).
+Money amountOf(const QString& text)
+{
+    return Money::parseTyped(text.trimmed(), entry::amountBoxRange(AmountFloor::Any)).value_or(Money());
+}
+// The same for the discount percentage (0 to 100).
+Money percentOf(const QString& text)
+{
+    return Money::parseTyped(text.trimmed(), NumberRange::from(Money(), Money::fromTaka(100))).value_or(Money());
+}
 
 void say(const QString& text, const QString& title = kMessage) { ui::msgBox(text, ui::Icon::Information, title); }
 
@@ -256,9 +270,32 @@ void BuffetMenuWindow::showLines()
 
 void BuffetMenuWindow::prcRecalcTotals()
 {
-    const BuffetTotals t = buffetTotals(m_lines, amountOf(txtDisPercent->text()));
+    const BuffetTotals t = buffetTotals(m_lines, percentOf(txtDisPercent->text()));
     txtTotCost->setText(FormatMoney(t.unitPrice));
     txtMenuPrice->setText(FormatMoney(t.menuPrice));
+}
+
+bool BuffetMenuWindow::typedLine(Money& qty, Money& unitPrice, Money& total)
+{
+    struct Typed {
+        QLineEdit* box;
+        const char* name;
+        Money* into;
+    };
+    for (const Typed& t : {Typed{txtQty, "Quantity", &qty}, Typed{txtUnPrice, "Unit Price", &unitPrice},
+                           Typed{txtTotPrice, "Total Price", &total}}) {
+        if (!entry::amountAccepted(t.box, QString::fromLatin1(t.name), AmountFloor::ZeroOrMore))
+            return false;
+        *t.into = entry::boxAmount(t.box);
+    }
+    return true;
+}
+
+bool BuffetMenuWindow::typedDiscount()
+{
+    return txtDisPercent->text().trimmed().isEmpty() ||
+           entry::numberAccepted(txtDisPercent, QStringLiteral("Discount %"),
+                                 NumberRange::from(Money(), Money::fromTaka(100)));
 }
 
 Buffet BuffetMenuWindow::composition() const
@@ -267,7 +304,7 @@ Buffet BuffetMenuWindow::composition() const
     b.id = lblBufID->text().trimmed();
     b.name = txtMenuName->text();
     b.serviceType = strSerType;
-    b.discountPercent = amountOf(txtDisPercent->text());
+    b.discountPercent = percentOf(txtDisPercent->text());
     b.lines = m_lines;
     return b;
 }
@@ -343,7 +380,11 @@ void BuffetMenuWindow::cboItemName_Click()
 
 void BuffetMenuWindow::txtQty_Change()
 {
-    txtTotPrice->setText(FormatMoney(buffetLineTotal(amountOf(txtQty->text()), amountOf(txtUnPrice->text()))));
+    try {
+        txtTotPrice->setText(FormatMoney(buffetLineTotal(amountOf(txtQty->text()), amountOf(txtUnPrice->text()))));
+    } catch (const std::exception&) {
+        txtTotPrice->clear();  // a product past any amount: the clerk types the total
+    }
 }
 
 void BuffetMenuWindow::flgBuffet_Click(int row)
@@ -369,6 +410,9 @@ void BuffetMenuWindow::txtTotPrice_KeyDown()
         focusTo(cboItemName);
         return;
     }
+    Money typedQty, typedPrice, typedTotal;
+    if (!typedLine(typedQty, typedPrice, typedTotal))
+        return;
     prcRecalcTotals();
     intItemHandled = 0;
     const QString code = txtCode->text().trimmed();
@@ -383,8 +427,8 @@ void BuffetMenuWindow::txtTotPrice_KeyDown()
             ui::msgBox(QStringLiteral("The item (") + txtCode->text() + QStringLiteral(") already exist in this menu ...!!!"),
                        ui::Icon::Information, kWarning);
         } else {
-            const Money qty = amountOf(txtQty->text());
-            const Money total = amountOf(txtTotPrice->text());
+            const Money qty = typedQty;
+            const Money total = typedTotal;
             // A stored line takes the new quantity at once, header and price
             // with it, and the buffet is shown as stored; a line added since
             // the load only changes here.
@@ -403,8 +447,7 @@ void BuffetMenuWindow::txtTotPrice_KeyDown()
         focusTo(cboItemName);
         return;
     }
-    m_lines << BuffetLine{code, cboItemName->currentText().trimmed(), amountOf(txtQty->text()),
-                          amountOf(txtUnPrice->text()), amountOf(txtTotPrice->text())};
+    m_lines << BuffetLine{code, cboItemName->currentText().trimmed(), typedQty, typedPrice, typedTotal};
     showLines();
     prcRecalcTotals();
     cboItemName->setEditText(QString());
@@ -414,7 +457,7 @@ void BuffetMenuWindow::txtTotPrice_KeyDown()
 void BuffetMenuWindow::txtDisPercent_KeyDown()
 {
     focusTo(cmdSave->isEnabled() ? static_cast<QWidget*>(cmdSave) : cmdUpdate);
-    txtDiscount->setText(FormatMoney(percent(amountOf(txtTotCost->text()), amountOf(txtDisPercent->text()))));
+    txtDiscount->setText(FormatMoney(percent(amountOf(txtTotCost->text()), percentOf(txtDisPercent->text()))));
 }
 
 // ------------------------------------------------------------------ stores
@@ -431,6 +474,8 @@ void BuffetMenuWindow::cmdSave_Click()
         focusTo(cboItemName);
         return;
     }
+    if (!typedDiscount())
+        return;
     const BuffetResult r = saveBuffet(db(), m_outlet, composition());
     switch (r.kind) {
     case BuffetResult::Done: say(QStringLiteral("One record is saved ...!!!")); break;
@@ -453,6 +498,8 @@ void BuffetMenuWindow::cmdUpdate_Click()
         say(QStringLiteral("Please select a menu then update ...!!!"));
         return;
     }
+    if (!typedDiscount())
+        return;
     const BuffetResult r = updateBuffet(db(), composition());
     switch (r.kind) {
     case BuffetResult::Done: break;
@@ -472,8 +519,10 @@ void BuffetMenuWindow::cmdItemEdit_Click()
         say(QStringLiteral("Please select a menu then update ...!!!"));
         return;
     }
-    const BuffetResult r =
-        editBuffetLine(db(), lblBufID->text(), lblCode->text(), amountOf(txtQty->text()), amountOf(txtTotPrice->text()));
+    Money qty, unitPrice, total;
+    if (!typedLine(qty, unitPrice, total))
+        return;
+    const BuffetResult r = editBuffetLine(db(), lblBufID->text(), lblCode->text(), qty, total);
     if (r.kind == BuffetResult::Vanished) {
         say(QStringLiteral("This item is no longer in the stored menu, nothing was saved ...!!!"), kWarning);
         return;

@@ -77,6 +77,11 @@ private:
     void prcRecalcTotals();
     void showLines();
     outlets::Buffet composition() const;
+    // The line's typed quantity, unit price and total, read whole; false
+    // after the refusal naming the box.
+    bool typedLine(Money& qty, Money& unitPrice, Money& total);
+    // The typed discount percentage (0 to 100; empty is 0), read whole.
+    bool typedDiscount();
     void reopen();
     void focusTo(QWidget* w);
 

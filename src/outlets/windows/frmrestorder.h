@@ -15,6 +15,7 @@
 // frmrestaurantmodule.h and frmrestppaymode.h.
 
 #include "outlets/billstate.h"
+#include "outlets/billtab.h"
 #include "outlets/orderentry.h"
 #include "outlets/outlet.h"
 #include "common/forms.h"
@@ -154,6 +155,11 @@ private:
     void recordBill(bool print);
     qint64 orderBill() const;
     qint64 prBill() const;
+    // The bill's typed room, PAX, discounts and tips, read whole; false
+    // after the refusal naming the box.
+    bool typedHead(outlets::BillHead& h, outlets::BillDiscounts& d);
+    // The diner's room (0 when none); nullopt after its refusal.
+    std::optional<int> dinerRoom();
     outlets::LineChange selectedChange() const;
     void refreshOrderList();
 

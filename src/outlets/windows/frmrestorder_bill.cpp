@@ -10,6 +10,7 @@
 #include "outlets/settlement.h"
 #include "folio/moneyreceipt.h"
 #include "common/controlevents.h"
+#include "common/entry.h"
 #include "common/formkit.h"
 #include "common/globals.h"
 #include "common/helpers.h"
@@ -33,6 +34,70 @@ using namespace outlets;
 
 using outletwidgets::kMessage;
 using outletwidgets::kWarning;
+
+namespace {
+
+// The typed boxes of the bill are read whole: "12abc", "1e18", "NaN" or
+// "1,5,0" is refused naming the box, never taken by its leading digits.
+std::optional<Money> typedAmount(QLineEdit* box, const QString& name)
+{
+    if (!entry::amountAccepted(box, name, AmountFloor::ZeroOrMore))
+        return std::nullopt;
+    return entry::boxAmount(box);
+}
+
+// A count or a room: an empty box is none (0).
+std::optional<int> typedWhole(QLineEdit* box, const QString& name, qint64 high)
+{
+    if (box->text().trimmed().isEmpty())
+        return 0;
+    if (const std::optional<qint64> v = entry::wholeAccepted(box, name, 0, high))
+        return int(*v);
+    return std::nullopt;
+}
+
+// Service and VAT are percentages of the bill.
+std::optional<Money> typedPercent(QLineEdit* box, const QString& name)
+{
+    if (box->text().trimmed().isEmpty())
+        return Money();
+    return entry::numberAccepted(box, name, NumberRange::from(Money(), Money::fromTaka(100)));
+}
+
+constexpr qint64 kMostPax = 9999;
+
+}  // namespace
+
+std::optional<int> OrderWindow::dinerRoom()
+{
+    QLineEdit* box = cboRoomNo->lineEdit();
+    if (!box)
+        return int(LeadingNumber(cboRoomNo->currentText()));
+    return typedWhole(box, QStringLiteral("Room No"), entry::kLargestRoomNo);
+}
+
+bool OrderWindow::typedHead(BillHead& h, BillDiscounts& d)
+{
+    const std::optional<int> room = typedWhole(txtRoomNo, QStringLiteral("Room No"), entry::kLargestRoomNo);
+    if (!room)
+        return false;
+    const std::optional<int> pax = typedWhole(txtPrPAX, QStringLiteral("PAX"), kMostPax);
+    if (!pax)
+        return false;
+    const std::optional<Money> food = typedAmount(txtFoodDis, QStringLiteral("Food Discount"));
+    if (!food)
+        return false;
+    const std::optional<Money> beverage = typedAmount(txtBeverageDis, QStringLiteral("Beverage Discount"));
+    if (!beverage)
+        return false;
+    const std::optional<Money> tips = typedAmount(txtTips, QStringLiteral("Tips"));
+    if (!tips)
+        return false;
+    h.room = *room;
+    h.pax = *pax;
+    d = {*food, *beverage, *tips};
+    return true;
+}
 
 void OrderWindow::buildBillTab(QWidget* tab)
 {
@@ -334,13 +399,12 @@ void OrderWindow::cmdOk_Click()
     h.bill = prBill();
     h.date = QDate::fromString(txtdate->text(), shortDateFormat());
     h.table = txtPrTableNo->text();
-    h.room = int(LeadingNumber(txtRoomNo->text()));
     h.waiter = txtPrWaiter->text();
     h.orderType = txtTime->text();
     h.kotNo = txtPrKotNo->text();
-    h.pax = int(LeadingNumber(txtPrPAX->text()));
-    const BillDiscounts d{LeadingMoney(txtFoodDis->text()), LeadingMoney(txtBeverageDis->text()),
-                          LeadingMoney(txtTips->text())};
+    BillDiscounts d;
+    if (!typedHead(h, d))
+        return;
     const ProcessResult r = processBill(db(), m_outlet, h, d, m_bill, clerkContext());
     if (r.kind == ProcessResult::BadPercent) {
         ui::msgBox(QStringLiteral("A discount is between 0 and 100 %...!!!"), ui::Icon::Information, kWarning);
@@ -382,8 +446,10 @@ void OrderWindow::txtPeskDis_KeyPress()
     // The amount is a share of the food total (the food %), or where the
     // outlet says so of the payable bill (the beverage %).
     const bool ofPayable = m_outlet.bills.discountOfPayable;
-    const DiscountPercent p = discountAmountToPercent(LeadingMoney(txtPeskDis->text()),
-                                                      LeadingMoney((ofPayable ? txtAmount : txtTotalPrice)->text()));
+    const std::optional<Money> given = typedAmount(txtPeskDis, QStringLiteral("Discount Amount"));
+    if (!given)
+        return;
+    const DiscountPercent p = discountAmountToPercent(*given, entry::boxAmount(ofPayable ? txtAmount : txtTotalPrice));
     if (p.kind == DiscountPercent::Refused) {
         ui::msgBox(QStringLiteral("A discount is between 0 and 100 %...!!!"), ui::Icon::Information, kWarning);
         return;
@@ -413,7 +479,10 @@ void OrderWindow::txtMembershipID_KeyPress()
 
 void OrderWindow::cmdService_Click()
 {
-    m_bill.SerPercent = LeadingMoney(txtService->text());
+    const std::optional<Money> service = typedPercent(txtService, QStringLiteral("Service"));
+    if (!service)
+        return;
+    m_bill.SerPercent = *service;
     m_serVatMode = QStringLiteral("Add Service");
     cmdBillPrintDont->setEnabled(false);
     cmdBillPrint->setEnabled(true);
@@ -424,7 +493,10 @@ void OrderWindow::cmdService_Click()
 
 void OrderWindow::cmdVAT_Click()
 {
-    m_bill.VatPercent = LeadingMoney(txtVAT->text());
+    const std::optional<Money> vat = typedPercent(txtVAT, QStringLiteral("VAT"));
+    if (!vat)
+        return;
+    m_bill.VatPercent = *vat;
     m_serVatMode = QStringLiteral("Add Govt. VAT");
     cmdBillPrintDont->setEnabled(false);
     cmdBillPrint->setEnabled(true);
@@ -451,6 +523,12 @@ void OrderWindow::recordBill(bool print)
 {
     if (txtPrBillno->text().isEmpty())
         return;
+    {
+        BillHead h;
+        BillDiscounts d;
+        if (!typedHead(h, d) || !dinerRoom())
+            return;
+    }
     // Staff Sales' 50 % food discount is taken only when Staff Sales is the
     // choice at OK, not when it was clicked on the way to another choice.
     frmRestpPaymode dialog(m_outlet, QStringLiteral("Do you like to print the bill %1 ?").arg(cboRoomNo->currentText()),
@@ -467,17 +545,15 @@ void OrderWindow::recordBill(bool print)
     rec.head.bill = prBill();
     rec.head.date = QDate::fromString(txtdate->text(), shortDateFormat());
     rec.head.table = txtPrTableNo->text();
-    rec.head.room = int(LeadingNumber(txtRoomNo->text()));
     rec.head.waiter = txtPrWaiter->text();
     rec.head.orderType = txtTime->text();
     rec.head.kotNo = txtPrKotNo->text();
-    rec.head.pax = int(LeadingNumber(txtPrPAX->text()));
-    rec.discounts = {LeadingMoney(txtFoodDis->text()), LeadingMoney(txtBeverageDis->text()),
-                     LeadingMoney(txtTips->text())};
+    if (!typedHead(rec.head, rec.discounts))
+        return;
     rec.percentages = m_bill;
     rec.specialMode = m_selectedPayMode;
     rec.roomTransfer = cboPay->currentText() == QLatin1String("Room Transfer");
-    rec.dinerRoom = int(LeadingNumber(cboRoomNo->currentText()));
+    rec.dinerRoom = dinerRoom().value_or(0);
     rec.guestName = txtGuestName->text();
     rec.company = cboCompany->currentText();
     rec.advanceId = qint64(LeadingNumber(lblAdvId->text()));
@@ -648,8 +724,11 @@ void OrderWindow::cbocharge_LostFocus()
 
 void OrderWindow::cboRoomNo_Click()
 {
-    const int room = int(LeadingNumber(cboRoomNo->currentText()));
-    const RoomGuests guests = roomGuests(db(), room);
+    // A look-up: a text that is no room finds no guest.
+    const std::optional<qint64> room = entry::wholeIn(cboRoomNo->currentText().trimmed(), 1, entry::kLargestRoomNo);
+    if (!room)
+        return;
+    const RoomGuests guests = roomGuests(db(), int(*room));
     if (!guests.found)
         return;
     cboCompany->setEditText(guests.company);
@@ -665,16 +744,34 @@ void OrderWindow::cmdSave_Click()
     s.payMode = cboPay->currentText();
     s.chargeTo = !cbocharge->isHidden() ? cbocharge->currentText() : QString();
     s.table = txtPrTableNo->text();
-    s.room = int(LeadingNumber(txtRoomNo->text()));
     s.date = QDate::fromString(txtdate->text(), shortDateFormat());
     s.waiter = txtPrWaiter->text();
     s.kotNo = txtPrKotNo->text();
     s.orderType = txtTime->text();
-    s.amount = LeadingMoney(txtAmount->text());
-    s.discountPct = LeadingMoney(txtDiscount->text());
-    s.discountAmount = LeadingMoney(txtDisamount->text());
-    s.foodPct = LeadingMoney(txtFoodDis->text());
-    s.tips = LeadingMoney(txtTips->text());
+    {
+        BillHead h;
+        BillDiscounts d;
+        if (!typedHead(h, d))
+            return;
+        s.room = h.room;
+        s.foodPct = d.food;
+        s.tips = d.tips;
+    }
+    struct Typed {
+        QLineEdit* box;
+        const char* name;
+        Money* into;
+    };
+    for (const Typed& t : {Typed{txtAmount, "Amount", &s.amount}, Typed{txtDiscount, "Discount", &s.discountPct},
+                           Typed{txtDisamount, "Discount Amount", &s.discountAmount}, Typed{txtCash, "Cash", &s.cash},
+                           Typed{txtCompany, "Company", &s.companyPart}, Typed{txtCard, "Card", &s.cardPart},
+                           Typed{txtCheque, "Cheque", &s.chequePart},
+                           Typed{txtComplementary, "Complimentary", &s.complimentary}}) {
+        const std::optional<Money> v = typedAmount(t.box, QString::fromLatin1(t.name));
+        if (!v)
+            return;
+        *t.into = *v;
+    }
     s.remark = txtRestCancel->text();
     s.guestName = txtGuestName->text();
     s.company = cboCompany->currentText();
@@ -685,11 +782,6 @@ void OrderWindow::cmdSave_Click()
     s.hasAdvance = !lblAdvId->text().isEmpty() && !lblAdvance->text().isEmpty();
     s.advanceId = qint64(LeadingNumber(lblAdvId->text()));
     s.advance = LeadingMoney(lblAdvance->text());
-    s.cash = LeadingMoney(txtCash->text());
-    s.companyPart = LeadingMoney(txtCompany->text());
-    s.cardPart = LeadingMoney(txtCard->text());
-    s.chequePart = LeadingMoney(txtCheque->text());
-    s.complimentary = LeadingMoney(txtComplementary->text());
     s.companyTicked = CheckCompany->isChecked();
     s.cardTicked = CheckCard->isChecked();
     s.chequeTicked = CheckBankCheque->isChecked();
