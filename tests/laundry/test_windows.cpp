@@ -366,6 +366,17 @@ TEST_F(Desk, TypedBoxesRefuseWhatIsNoNumberNamingTheBox)
         }
     }
 
+    // The room of the order: "101abc" is no room, not room 101.
+    for (const char* typed : {"101abc", "1e18", "1,0,1", "-101"}) {
+        SCOPED_TRACE(typed);
+        f.cmdNewtable_Click();
+        f.txtTableNo->setText(typed);
+        prompts.clear();
+        f.txtTableNo_LostFocus();
+        EXPECT_EQ(prompts.texts(), QStringList{"This Room no. is not Exsist or Checked Out."});
+        EXPECT_TRUE(f.txtTableNo->text().isEmpty());
+    }
+
     // Service and VAT are percentages from 0 to 100.
     f.cmdBillPrintDont_Click();
     for (const char* typed : {"12abc", "1e18", "abc", "NaN", "inf", "-5", "1,5,0", "101"}) {

@@ -565,7 +565,9 @@ void frmHLDOrder::txtTableNo_LostFocus()
     const QString room = txtTableNo->text().trimmed();
     if (room.isEmpty() || txtTableNo->isReadOnly())
         return;
-    if (!laundry::roomInHouse(db(), int(LeadingNumber(room)))) {
+    // "12abc" is no room, not room 12.
+    const std::optional<qint64> roomNo = entry::wholeIn(room, 1, entry::kLargestRoomNo);
+    if (!roomNo || !laundry::roomInHouse(db(), int(*roomNo))) {
         txtTableNo->clear();
         say(QStringLiteral("This Room no. is not Exsist or Checked Out."), QStringLiteral("EMPTY"), txtTableNo);
         return;
@@ -1014,7 +1016,8 @@ void frmHLDOrder::cbocharge_LostFocus()
         return;
     const QString text = cbocharge->currentText();
     if (isNumber(text)) {
-        if (!laundry::roomInHouse(db(), int(LeadingNumber(text.left(4))))) {
+        const std::optional<qint64> roomNo = entry::wholeIn(text.trimmed(), 1, entry::kLargestRoomNo);
+        if (!roomNo || !laundry::roomInHouse(db(), int(*roomNo))) {
             cbocharge->setCurrentIndex(-1);
             say(QStringLiteral("This Room no. is not Exsist or Checked Out."), QStringLiteral("EMPTY"));
         }
