@@ -12,10 +12,8 @@ QStringList pendingWindows()
         "frmSPAMenu",
         "frmSPAreport",
         // Opened from the administrator's window.
-        "frmGiftShopRebill",
         "frmMonthlyDailySales",
 
-        "frmSPARebill",
     };
 }
 
