@@ -151,8 +151,8 @@ QVector<Entry> buildEntries()
         admin("lblRestRebill_R", "Restaurant Rebill (Velmor)", "frmRestRebillR", "RestRebill3", false),
         admin("lblUserReport", "SPA Rebill", "frmSPARebill", "UserReport", false),
         admin("lblDayClose", "Daylong Ostri Resort", "frmDaylongMain", "DayClose", false),
-        admin("lblRestRebill_SPA", "Rebill (SPA Service)", "frmSPARebill", "UserReport", false),
-        admin("lblGiftshopRebill", "Giftshop Rebill", "frmGiftShopRebill", "GiftshopRebill", false),
+        admin("lblRestRebill_SPA", "Rebill (SPA Service)", "frmSPARebill", "", false),
+        admin("lblGiftshopRebill", "Giftshop Rebill", "frmGiftShopRebill", "", false),
     };
     return v;
 }
