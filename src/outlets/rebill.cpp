@@ -13,22 +13,22 @@ RebillResult rebillBill(Database& db, const Outlet& o, const Rebill& in, const C
     return pos::rebillBill(db, o, r, clerk);
 }
 
-bool mayOpenRebill(Database& db, const Outlet& o, const QString& userId, int passwordPurpose)
+bool mayOpenRebill(Database& db, const pos::Desk& o, const QString& userId, int passwordPurpose)
 {
     if (passwordPurpose == 2)
         return true;
     return admin::readHubRights(db, userId).adminOptions.contains(o.rebill->right);
 }
 
-RecordSet settledBillsOfDay(Database& db, const Outlet& o, const QDate& day)
+RecordSet settledBillsOfDay(Database& db, const pos::Desk& o, const QDate& day)
 {
     return db.query(QStringLiteral("SELECT tableno, date, kotno, time, waiterno, Roomno, totalprice FROM %1 "
-                                   "WHERE date = ? ORDER BY kotno")
-                        .arg(o.bills.settledTable),
+                                   "WHERE date = ? ORDER BY %2, kotno")
+                        .arg(o.bills.settledTable, o.rebill->gridOrder),
                     {day});
 }
 
-RebillLoad loadRebill(Database& db, const Outlet& o, qint64 bill)
+RebillLoad loadRebill(Database& db, const pos::Desk& o, qint64 bill)
 {
     const RecordSet rs = db.query(
         QStringLiteral("SELECT (SELECT paymode FROM %1 WHERE kotno = ? ORDER BY kotmain LIMIT 1), "
@@ -48,13 +48,17 @@ RebillLoad loadRebill(Database& db, const Outlet& o, qint64 bill)
     return l;
 }
 
-QStringList occupiedRooms(Database& db)
+QStringList occupiedRooms(Database& db) { return occupiedRooms(db, {2000, 4000}); }
+
+QStringList occupiedRooms(Database& db, const QVector<int>& excluded)
 {
-    const RecordSet rs = db.query(
-        QStringLiteral("SELECT Room_No FROM rlist WHERE gust = 1 AND Room_No NOT IN (2000, 4000) ORDER BY Room_No"));
+    const RecordSet rs = db.query(QStringLiteral("SELECT Room_No FROM rlist WHERE gust = 1 ORDER BY Room_No"));
     QStringList rooms;
-    for (int i = 0; i < rs.rowCount(); ++i)
-        rooms << QString::number(qint64(variantNumber(rs.at(i, 0))));
+    for (int i = 0; i < rs.rowCount(); ++i) {
+        const qint64 room = qint64(variantNumber(rs.at(i, 0)));
+        if (!excluded.contains(int(room)))
+            rooms << QString::number(room);
+    }
     return rooms;
 }
 

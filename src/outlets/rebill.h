@@ -30,11 +30,11 @@ RebillResult rebillBill(Database& db, const Outlet& o, const Rebill& r, const Cl
 
 // Whether the user may open the rebill: the prompt's rebill password was just
 // typed (purpose 2) or the user holds the outlet's rebill right.
-bool mayOpenRebill(Database& db, const Outlet& o, const QString& userId, int passwordPurpose);
+bool mayOpenRebill(Database& db, const pos::Desk& o, const QString& userId, int passwordPurpose);
 
-// The settled bills of a day, by bill number: tableno, date, kotno, time,
-// waiterno, roomno, totalprice.
-RecordSet settledBillsOfDay(Database& db, const Outlet& o, const QDate& day);
+// The settled bills of a day, in the rebill's grid order (the bill number):
+// tableno, date, kotno, time, waiterno, roomno, totalprice.
+RecordSet settledBillsOfDay(Database& db, const pos::Desk& o, const QDate& day);
 
 // What clicking a bill loads; `header` false: the bill has no header row.
 struct RebillLoad {
@@ -45,10 +45,12 @@ struct RebillLoad {
     Money discountPct;        // drate
     Money discountAmount;     // damount, to the whole Taka
 };
-RebillLoad loadRebill(Database& db, const Outlet& o, qint64 bill);
+RebillLoad loadRebill(Database& db, const pos::Desk& o, qint64 bill);
 
 // The occupied rooms offered for "Room Transfer" (not 2000 and 4000).
 QStringList occupiedRooms(Database& db);
+// The occupied rooms but the excluded ones.
+QStringList occupiedRooms(Database& db, const QVector<int>& excluded);
 // "Master: 305" when the room is an occupied sub room of a group; else empty.
 QString groupMasterOf(Database& db, int room);
 

@@ -285,6 +285,19 @@ struct RebillPart {
     bool commissionTextRecordedRate = false;  // the commission row's text shows the account's own rate, not the one charged
     QString postingText = QStringLiteral("Rebill Posting");  // PERTICULAR of a rebill's company row
     QString commissionCity;         // the rebill's bank commission text's desk word; empty: postings.cityName
+    QString gridOrder = QStringLiteral("kotno");     // the day's bills' order in the form's grid (the SPA: "Roomno")
+    QString billColumn = QStringLiteral("Bill No");  // the grid's bill-number caption (the SPA: "SL No")
+    bool chargeToEnterSaves = true; // Enter in a filled charge-to enables Save (false: it only moves to it)
+    QVector<int> excludedRooms = {2000, 4000};  // rooms "Room Transfer" never offers
+    QString folioCode;              // s1.scode and the settled row's scode the rebill writes (it removes this
+                                    //   and postings.folioCode); empty: postings.folioCode and the old row's scode
+    bool codeOfNewMode = false;     // the settled row's scode is the new pay mode's code, not the old row's
+    QString roomReason = QStringLiteral("Charge to Room: ");  // the settled row's reason of a room charge, before the room
+    bool accountReasonIsChargeTo = false;  // a card or company charge's reason is the charge-to alone
+    bool plainPartsZero = false;    // only Cash, a card and a company fill a part column (fldCash, fldCard, fldCredit)
+    bool routedCardPairOnly = false;  // a routed card writes its scheme and bank rows alone (no commission, no own
+                                      //   row), named by the charge-to (bankParticularAccounts: the bank) and postingSuffix
+    bool kotMainIsBill = false;     // the settled row's kotmain is the bill number, not the old row's
 };
 
 // Table bookings with an advance, their picker and the advance report.

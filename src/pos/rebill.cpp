@@ -7,11 +7,22 @@
 #include "common/audit.h"
 #include "common/helpers.h"
 #include "common/rows.h"
+#include "common/schema.h"
 #include "folio/foliolines.h"
 
 #include <stdexcept>
 
 namespace hotel::pos {
+
+namespace {
+bool declares(const QString& table, const QString& column)
+{
+    for (const schema::Column& c : schema::declaredColumns(table))
+        if (c.name.compare(column, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+}  // namespace
 
 RebillResult rebillBill(Database& db, const Desk& d, const Rebill& in, const ClerkContext& clerk)
 {
@@ -57,11 +68,20 @@ RebillResult rebillBill(Database& db, const Desk& d, const Rebill& in, const Cle
                            "FROM %1 WHERE kotno = ? ORDER BY kotmain LIMIT 1")
                 .arg(d.bills.settledTable, d.bills.headerTable),
             {in.bill, in.bill, in.bill});
-        const QString serviceCode = old.text("scode");
-        const QString kotMain = old.text("KotMain");
+        const RebillPart& part = *d.rebill;
+        QString serviceCode = old.text("scode");
+        const QString oldKotMain = old.text("KotMain");
+        const QString kotMain = part.kotMainIsBill ? QString::number(in.bill) : oldKotMain;
         // A desk whose folio lines carry the bill's own code finds and posts them by it.
-        const QString folioCode =
+        const QString settledFolioCode =
             d.postings.folioCodeFromBill && !serviceCode.isEmpty() ? serviceCode : d.postings.folioCode;
+        // A desk whose rebill posts a code of its own removes the settlement's
+        // line and an earlier rebill's alike.
+        const QString folioCode = part.folioCode.isEmpty() ? settledFolioCode : part.folioCode;
+        if (!part.folioCode.isEmpty())
+            serviceCode = part.folioCode;
+        else if (part.codeOfNewMode && rule && !rule->settledCode.isEmpty())
+            serviceCode = rule->settledCode;
         // Never more than the bill: its priced total, or what it was received for.
         const Money whole = old.isNull("priced") ? old.money("received") : old.money("priced");
         if (in.amount > whole) {
@@ -93,13 +113,25 @@ RebillResult rebillBill(Database& db, const Desk& d, const Rebill& in, const Cle
             }
         }
 
-        // What the earlier settlement left, and only that.
+        // The bill's folio line is found as the settlement (or a rebill) wrote it.
         const QString billNo = QString::number(in.bill);
+        const QString folioRef = d.postings.folioOrderNo && !oldKotMain.isEmpty() ? oldKotMain : billNo;
+        const QString folioWhere = QStringLiteral(
+            "paid_out = ? AND scode IN (?, ?) AND sel = ? AND trbillno = ? AND date = ?");
+        const Params folioKeys = {d.postings.paidOut, folioCode, settledFolioCode, in.bill, folioRef, in.billDate};
+        // A line of a closed folio is the guest's settled account: the bill
+        // stays as it was rather than lose its charge there.
+        if (db.exists(QStringLiteral("SELECT 1 FROM s1 WHERE ") + folioWhere + QStringLiteral(" AND close <> 0"),
+                      folioKeys)) {
+            r.kind = RebillResult::FolioClosed;
+            return;
+        }
+
+        // What the earlier settlement left, and only that.
         db.exec(QStringLiteral("DELETE FROM %1 WHERE kotno = ?").arg(d.bills.settledTable), {in.bill});
         for (const QString& kind : {accounts::source::bill(), accounts::source::rebill()})
             accounts::removeSource(db, d.postings.ledgerOutlet, kind, billNo, in.billDate);
-        db.exec(QStringLiteral("DELETE FROM s1 WHERE paid_out = ? AND scode = ? AND sel = ? AND trbillno = ? AND date = ?"),
-                {d.postings.paidOut, folioCode, in.bill, billNo, in.billDate});
+        db.exec(QStringLiteral("DELETE FROM s1 WHERE ") + folioWhere, folioKeys);
 
         Row bill;
         bill.set("tableno", in.table)
@@ -117,12 +149,18 @@ RebillResult rebillBill(Database& db, const Desk& d, const Rebill& in, const Cle
             .set("time", in.orderType)
             .set("scode", serviceCode)
             .set("userid", clerk.userId)
-            .set("kotmain", kotMain)
-            .set("fldCash", Money())
-            .set("fldCredit", Money())
-            .set("fldCard", Money())
-            .set("fldVoid", Money())
-            .set("fldComp", Money());
+            .set("kotmain", kotMain);
+        const bool parts = d.bills.partColumns;
+        if (parts)
+            bill.set("fldCash", Money())
+                .set("fldCredit", Money())
+                .set("fldCard", Money())
+                .set("fldVoid", Money())
+                .set("fldComp", Money());
+        auto part_ = [&](const char* column, Money v) {
+            if (parts)
+                bill.set(column, v);
+        };
         QString reason;
         std::vector<accounts::CityEntry> city;
         accounts::CityEntry base;
@@ -137,18 +175,37 @@ RebillResult rebillBill(Database& db, const Desk& d, const Rebill& in, const Cle
 
         if (plain) {
             reason = mode + QStringLiteral(" Sales");
-            bill.set(mode == QLatin1String("Cash") ? "fldCash" : "fldComp", in.amount);
+            if (mode == QLatin1String("Cash") || !part.plainPartsZero)
+                part_(mode == QLatin1String("Cash") ? "fldCash" : "fldComp", in.amount);
         } else if (toRoom) {
-            reason = QStringLiteral("Charge to Room: ") + in.chargeTo;
+            reason = part.roomReason + in.chargeTo;
             bill.set("tableno", QStringLiteral("0")).set("Roomno", room).set("chargeto", QString::number(room));
-            bill.set("fldCash", in.amount);
+            if (!part.plainPartsZero)
+                part_("fldCash", in.amount);
         } else if (card) {
-            reason = QStringLiteral("Charge to: ") + in.chargeTo;
-            bill.set("chargeto", in.chargeTo).set("fldCard", in.amount);
+            reason = part.accountReasonIsChargeTo ? in.chargeTo : QStringLiteral("Charge to: ") + in.chargeTo;
+            bill.set("chargeto", in.chargeTo);
+            part_("fldCard", in.amount);
             base.ledgerType = QStringLiteral("Credit Card");
             base.perticular = in.orderType;
             base.card = chargeTo;
-            if (const auto route = accounts::cardRouting(db, acNo, d.rebill->routingCaller)) {
+            const auto route = accounts::cardRouting(db, acNo, d.rebill->routingCaller);
+            if (route && part.routedCardPairOnly) {
+                // The scheme's and the bank's debit, named by the card (or
+                // by the bank where the account says so); no commission.
+                for (accounts::CityEntry& e : accounts::cardSettlementRows(base, *route, in.amount, Money(), chargeTo)) {
+                    if (e.crType.toString() == QLatin1String("ADJUSTMENT"))
+                        continue;
+                    e.s1Id = QVariant();
+                    e.crType = QVariant();
+                    e.ref = billNo;
+                    e.card = in.chargeTo;
+                    e.perticular = chargeTo + part.postingSuffix;
+                    city.push_back(e);
+                }
+                if (part.bankParticularAccounts.contains(acNo))
+                    city.front().perticular = route->bankName + part.postingSuffix;
+            } else if (route) {
                 const Money pct = route->fixedPct.value_or(rate);
                 for (accounts::CityEntry& e : accounts::cardSettlementRows(base, *route, in.amount, pct, chargeTo)) {
                     e.s1Id = QVariant();
@@ -166,15 +223,18 @@ RebillResult rebillBill(Database& db, const Desk& d, const Rebill& in, const Cle
                     city.front().card = in.chargeTo;
                 }
             }
-            accounts::CityEntry own = base;
-            own.acNo = acNo;
-            own.acName = chargeTo;
-            if (d.rebill->ownRowNamesCard)
-                own.perticular = chargeTo + d.rebill->postingSuffix;
-            city.push_back(own);
+            if (!(route && part.routedCardPairOnly)) {
+                accounts::CityEntry own = base;
+                own.acNo = acNo;
+                own.acName = chargeTo;
+                if (d.rebill->ownRowNamesCard)
+                    own.perticular = chargeTo + d.rebill->postingSuffix;
+                city.push_back(own);
+            }
         } else {
-            reason = QStringLiteral("Credit to: ") + in.chargeTo;
-            bill.set("chargeto", in.chargeTo).set("fldCredit", in.amount);
+            reason = part.accountReasonIsChargeTo ? in.chargeTo : QStringLiteral("Credit to: ") + in.chargeTo;
+            bill.set("chargeto", in.chargeTo);
+            part_("fldCredit", in.amount);
             accounts::CityEntry company = base;
             company.acNo = acNo;
             company.acName = chargeTo;
@@ -182,13 +242,15 @@ RebillResult rebillBill(Database& db, const Desk& d, const Rebill& in, const Cle
             company.ledgerType = QStringLiteral("Company Credit");
             city.push_back(company);
         }
-        bill.set("CancelReason", reason).set("fldString", reason);
+        for (const char* column : {"CancelReason", "fldString"})
+            if (declares(d.bills.settledTable, QString::fromLatin1(column)))
+                bill.set(column, reason);
         insertRow(db, d.bills.settledTable, bill);
         accounts::post(db, city);
 
         if (toRoom) {
             const RecordSet hd = db.query(
-                QStringLiteral("SELECT totalcost, service, tax, damount FROM %1 WHERE kotno = ? LIMIT 1").arg(d.bills.headerTable),
+                QStringLiteral("SELECT totalcost, service, tax, damount, KotMain FROM %1 WHERE kotno = ? LIMIT 1").arg(d.bills.headerTable),
                 {in.bill});
             if (hd.isEmpty())
                 throw std::runtime_error("The bill has no header to post.");
@@ -201,6 +263,8 @@ RebillResult rebillBill(Database& db, const Desk& d, const Rebill& in, const Cle
             c.vat = hd.money("tax");
             c.code = folioCode;
             c.bill = int(in.bill);
+            if (d.postings.folioOrderNo)
+                c.orderNo = hd.text("KotMain");
             c.foodPart = hd.money("damount");
             c.paidOut = d.postings.paidOut;
             folio::postLine(db, roomChargeLine(stay, c, clerk));

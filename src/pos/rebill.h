@@ -51,6 +51,7 @@ struct RebillResult {
         BadAmount,          // 0 or less
         AboveBill,          // more than the bill (`bill` says how much it is)
         NoPayMode,          // no pay mode of the desk's rebill list chosen
+        FolioClosed,        // the bill's folio line is on a closed folio
     };
     Kind kind = Rebilled;
     int postedRoom = 0;     // "The bill is posted in room no : " after the commit

@@ -11,9 +11,7 @@ QStringList pendingWindows()
         "frmSPAMenu",
         "frmSPAreport",
         // Opened from the administrator's window.
-        "frmGiftShopRebill",
         "frmMonthlyDailySales",
-        "frmSPARebill",
     };
 }
 

@@ -1,4 +1,5 @@
 #include "giftshop.h"
+#include "giftshoprebill.h"
 
 #include "giftshopschema.h"
 
@@ -96,6 +97,7 @@ pos::Desk describeGiftShop()
     d.postings.cityName = QStringLiteral("Gift Shop");
     d.postings.payModes = giftShopPayModes();
     d.postings.auditReceive = QStringLiteral("Gift Shop Bill Receive");
+    d.rebill = giftShopRebillPart();
     return d;
 }
 

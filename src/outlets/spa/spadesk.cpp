@@ -1,4 +1,5 @@
 #include "spadesk.h"
+#include "sparebill.h"
 
 #include "spa.h"
 #include "spaschema.h"
@@ -115,6 +116,7 @@ pos::Desk describeSpa()
     d.postings.payModes = spaPayModes();
     d.postings.auditReceive = QStringLiteral("Bill Receive Form");
     d.postings.honoursNoPosting = false;
+    d.rebill = spaRebillPart();
     return d;
 }
 

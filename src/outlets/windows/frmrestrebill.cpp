@@ -26,7 +26,14 @@ const char* kColumns[] = {"Table", "Date", "Bill No", "Time", "Waiter", "ROOM", 
 const int kWidths[] = {40, 67, 53, 100, 67, 53, 67};
 }  // namespace
 
-RebillWindow::RebillWindow(const Outlet& outlet) : m_outlet(outlet)
+RebillWindow::RebillWindow(const Outlet& outlet)
+    : RebillWindow(outlet, [&outlet](Database& d, const Rebill& r, const ClerkContext& c) {
+          return rebillBill(d, outlet, r, c);
+      })
+{
+}
+
+RebillWindow::RebillWindow(const pos::Desk& outlet, Save save) : m_outlet(outlet), m_save(std::move(save))
 {
     setObjectName(outlet.rebill->window);
     setWindowTitle(outlet.rebill->caption);
@@ -47,6 +54,7 @@ RebillWindow::RebillWindow(const Outlet& outlet) : m_outlet(outlet)
     QStringList captions;
     for (const char* c : kColumns)
         captions << QString::fromLatin1(c);
+    captions[2] = outlet.rebill->billColumn;
     DataGrid1->setHorizontalHeaderLabels(captions);
     txtTotalPrice = edit("txtTotalPrice");
     txtDiscount = edit("txtDiscount");
@@ -272,7 +280,7 @@ void RebillWindow::cboPay_LostFocus()
         return cmdSave->setFocus();
     }
     if (mode == QLatin1String("Room Transfer")) {
-        const QStringList rooms = occupiedRooms(db());
+        const QStringList rooms = occupiedRooms(db(), m_outlet.rebill->excludedRooms);
         if (rooms.isEmpty()) {
             cbocharge->setVisible(true);
             Label3->setVisible(true);
@@ -296,7 +304,8 @@ void RebillWindow::cbocharge_KeyPress()
 {
     if (cbocharge->currentText().isEmpty())
         return;
-    cmdSave->setEnabled(true);
+    if (m_outlet.rebill->chargeToEnterSaves)
+        cmdSave->setEnabled(true);
     cmdSave->setFocus();
 }
 
@@ -345,7 +354,7 @@ void RebillWindow::cmdSave_Click()
     r.discountAmount = LeadingMoney(txtDisamount->text());
     r.payMode = cboPay->currentText();
     r.chargeTo = cbocharge->currentText();
-    const RebillResult out = rebillBill(db(), m_outlet, r, clerkContext());
+    const RebillResult out = m_save(db(), r, clerkContext());
     switch (out.kind) {
     case RebillResult::NoBill:
         ui::msgBox(QStringLiteral("Your bill no is wrong, select another bill...!!!"), ui::Icon::Information,
@@ -368,6 +377,10 @@ void RebillWindow::cmdSave_Click()
         ui::msgBox(QStringLiteral("You can't receive more than net amount\nBill: %1").arg(FormatMoney(out.bill)),
                    ui::Icon::Information, QStringLiteral("Information"));
         return txtAmount->setFocus();
+    case RebillResult::FolioClosed:
+        ui::msgBox(QStringLiteral("The bill's folio line is on a closed folio: it cannot be billed again."),
+                   ui::Icon::Information, outletwidgets::kWarning);
+        return startAfresh();
     case RebillResult::Rebilled: break;
     }
     if (out.postedRoom > 0)

@@ -4,10 +4,15 @@
 // mode and the charge-to are entered and tested, and "&Save" settles the bill
 // again through outlets/rebill.h (one transaction). It opens only for the
 // prompt's rebill password or the outlet's rebill right. One implementation
-// for every outlet that rebills.
+// for every desk that rebills: an outlet row, or a desk of its own (the SPA,
+// the gift shop) handing over its description and its save.
 
 #include "outlets/outlet.h"
+#include "pos/rebill.h"
+#include "common/context.h"
 #include "common/forms.h"
+
+#include <functional>
 
 class QComboBox;
 class QDateEdit;
@@ -24,7 +29,9 @@ class ControlEvents;
 class RebillWindow : public Form {
     Q_OBJECT
 public:
+    using Save = std::function<pos::RebillResult(Database&, const pos::Rebill&, const ClerkContext&)>;
     explicit RebillWindow(const outlets::Outlet& outlet);
+    RebillWindow(const pos::Desk& desk, Save save);
     void Form_Load() override;
 
     QRadioButton *OptBackDate, *OptCurrentDate;
@@ -55,7 +62,8 @@ public:
 
 private:
     void startAfresh();
-    const outlets::Outlet& m_outlet;
+    const pos::Desk& m_outlet;
+    Save m_save;
     ControlEvents* m_events = nullptr;
 };
 

@@ -4,7 +4,12 @@
 #include "frmgforder.h"
 #include "frmgfreport.h"
 
+#include "frmgiftshoprebill.h"
+
+#include "outlets/rebill.h"
 #include "common/forms.h"
+#include "common/globals.h"
+#include "common/ui.h"
 
 namespace hotel::giftshop {
 
@@ -13,6 +18,16 @@ void registerGiftShopWindows()
     windows::registerWindow(QStringLiteral("frmGFOrder"), [] { showForm<frmGFOrder>(); });
     windows::registerWindow(QStringLiteral("frmGFMenu"), [] { showForm<frmGFMenu>(); });
     windows::registerWindow(QStringLiteral("frmGFReport"), [] { showForm<frmGFReport>(); });
+    // Opened only by a user holding the rebill's right (or just past the rebill password).
+    windows::registerWindow(QStringLiteral("frmGiftShopRebill"), [] {
+        if (!outlets::mayOpenRebill(db(), giftShopDesk(), G().UserId.toString(), G().PasswordPurpose)) {
+            ui::msgBox(QStringLiteral("Sorry, you have no permission to rebill ...!!!"), ui::Icon::Information,
+                       QStringLiteral("Warning"));
+            return;
+        }
+        G().PasswordPurpose = 0;
+        showForm<frmGiftShopRebill>();
+    });
 }
 
 }  // namespace hotel::giftshop

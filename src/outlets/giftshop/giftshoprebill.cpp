@@ -1,0 +1,32 @@
+#include "giftshoprebill.h"
+
+#include "giftshop.h"
+
+namespace hotel::giftshop {
+
+pos::RebillPart giftShopRebillPart()
+{
+    pos::RebillPart p;
+    p.window = QStringLiteral("frmGiftShopRebill");
+    p.caption = QStringLiteral("Giftshop Bill Update...");
+    p.right = QStringLiteral("GiftshopRebill");
+    p.auditTitle = QStringLiteral("Giftshop Bill Edit");
+    p.plainModes = {QStringLiteral("Cash"), QStringLiteral("Complimentary"), QStringLiteral("Void"),
+                    QStringLiteral("House Use")};
+    p.payModes = {QStringLiteral("Cash"),          QStringLiteral("Room Transfer"), QStringLiteral("Credit"),
+                  QStringLiteral("Complimentary"), QStringLiteral("House Use"),     QStringLiteral("Void")};
+    p.backDate = false;
+    p.postingText = QStringLiteral("Rebill Posting (Giftshop Module)");
+    p.excludedRooms = {2000};
+    p.codeOfNewMode = true;
+    return p;
+}
+
+pos::RebillResult rebillGiftShopBill(Database& db, const pos::Rebill& in, const ClerkContext& clerk)
+{
+    pos::Rebill r = in;
+    r.folioTitle = QStringLiteral("Gift Shop");
+    return pos::rebillBill(db, giftShopDesk(), r, clerk);
+}
+
+}  // namespace hotel::giftshop

@@ -1,0 +1,16 @@
+#pragma once
+// "Giftshop Bill Update...": the rebill window given the gift shop's
+// description and its save.
+
+#include "outlets/giftshop/giftshop.h"
+#include "outlets/giftshop/giftshoprebill.h"
+#include "outlets/windows/frmrestrebill.h"
+
+namespace hotel {
+
+class frmGiftShopRebill : public RebillWindow {
+public:
+    frmGiftShopRebill() : RebillWindow(giftshop::giftShopDesk(), &giftshop::rebillGiftShopBill) {}
+};
+
+}  // namespace hotel

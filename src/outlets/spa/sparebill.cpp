@@ -1,0 +1,48 @@
+#include "sparebill.h"
+
+#include "spadesk.h"
+
+namespace hotel::spa {
+
+pos::RebillPart spaRebillPart()
+{
+    pos::RebillPart p;
+    p.window = QStringLiteral("frmSPARebill");
+    p.caption = QStringLiteral("SPA Bill Update...");
+    p.right = QStringLiteral("UserReport");
+    p.auditTitle = QStringLiteral("SPA Bill Edit");
+    p.plainModes = {QStringLiteral("Cash"), QStringLiteral("Complimentary"), QStringLiteral("Void"),
+                    QStringLiteral("House Use")};
+    // The multi payment's card routing: the installation's mapping less the
+    // accounts the SPA charges alone (HA0118 to HA0121 in the rebill's list).
+    p.routingCaller = partsCaller();
+    p.bankParticularAccounts = {QStringLiteral("HA0131"), QStringLiteral("HA0019"), QStringLiteral("HA0122"),
+                                QStringLiteral("HA0123"), QStringLiteral("HA0124")};
+    p.payModes = {QStringLiteral("Cash"),          QStringLiteral("Room Transfer"), QStringLiteral("Credit"),
+                  QStringLiteral("Credit Card"),   QStringLiteral("Complimentary"), QStringLiteral("House Use"),
+                  QStringLiteral("Void")};
+    p.backDate = false;
+    p.postingSuffix = QStringLiteral(" _ SPA Service");
+    p.ownRowNamesCard = true;
+    p.postingText = QString();
+    p.gridOrder = QStringLiteral("Roomno");
+    p.billColumn = QStringLiteral("SL No");
+    p.chargeToEnterSaves = false;
+    p.excludedRooms = {};
+    p.folioCode = rebillCode();
+    p.roomReason = QStringLiteral("Credit to ");
+    p.accountReasonIsChargeTo = true;
+    p.plainPartsZero = true;
+    p.routedCardPairOnly = true;
+    p.kotMainIsBill = true;
+    return p;
+}
+
+pos::RebillResult rebillSpaBill(Database& db, const pos::Rebill& in, const ClerkContext& clerk)
+{
+    pos::Rebill r = in;
+    r.folioTitle = spaDesk().postings.postedTitle;
+    return pos::rebillBill(db, spaDesk(), r, clerk);
+}
+
+}  // namespace hotel::spa

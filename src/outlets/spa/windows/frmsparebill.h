@@ -1,0 +1,16 @@
+#pragma once
+// "SPA Bill Update...": the rebill window given the SPA's description and
+// its save.
+
+#include "outlets/spa/spadesk.h"
+#include "outlets/spa/sparebill.h"
+#include "outlets/windows/frmrestrebill.h"
+
+namespace hotel {
+
+class frmSPARebill : public RebillWindow {
+public:
+    frmSPARebill() : RebillWindow(spa::spaDesk(), &spa::rebillSpaBill) {}
+};
+
+}  // namespace hotel

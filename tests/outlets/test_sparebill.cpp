@@ -1,0 +1,235 @@
+// The SPA's rebill of a settled bill: a cash bill 57 re-settled on a card,
+// a room, a company or a no-charge mode (JSS02 written, the settlement's JSS04
+// line or an earlier rebill's JSS02 line removed), beside another outlet's
+// bill 57 whose rows stay; each refusal leaves the bill as it was.
+
+#include "spafixture.h"
+
+#include "outlets/rebill.h"
+#include "outlets/spa/sparebill.h"
+#include "outlets/spa/windows/frmsparebill.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+using namespace hotel;
+
+namespace {
+
+class SpaRebill : public SpaTest {
+protected:
+    void SetUp() override
+    {
+        SpaTest::SetUp();
+        seed();
+    }
+
+    // Bill 57 settled in cash, and another outlet's bill 57 (tables emptied first).
+    void seed()
+    {
+        for (const char* t : {"billSPA", "tblDiscountSPA", "city", "s1", "tblAudit"})
+            database().exec(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(t)));
+        database().exec("INSERT INTO billSPA(tableno, Roomno, chargeto, date, kotno, waiterno, totalprice, amount, paymode, "
+                        "discount, paid, disamount, time, scode, userid, kotmain, fldCash, fldCredit, fldCard, fldVoid, "
+                        "fldComp, fldString) VALUES('101', 101, '0', ?, 57, '7', 1100, 1265, 'Cash', 10, '1', 100, "
+                        "'10:30', 'JSS04', 'SPADESK', '5', 1265, 0, 0, 0, 0, 'Cash Sales')",
+                        {kDay});
+        database().exec("INSERT INTO tblDiscountSPA(kotno, drate, damount, ttotal, totalcost, service, tax, KotMain) "
+                        "VALUES(57, 10, 100, 1265, 1000, 100, 165, '5')");
+        // The SPA's own rows of the bill: a ledger row and the settlement's folio line.
+        cityRow("SPA", "HA0200");
+        test::addFolioLine(database(), {.room = 305, .scode = "JSS04", .ammount = 1000, .date = kDay});
+        database().exec("UPDATE s1 SET sel = 57, trbillno = '57', paid_out = 9 WHERE scode = 'JSS04'");
+        // Another outlet's bill 57 of the same day: its ledger row and its folio line.
+        cityRow("RESTAURANT", "HA0201");
+        test::addFolioLine(database(), {.room = 305, .scode = "SBA01", .ammount = 700, .date = kDay});
+        database().exec("UPDATE s1 SET sel = 57, trbillno = '57', paid_out = 1 WHERE scode = 'SBA01'");
+    }
+
+    void cityRow(const char* outlet, const char* account)
+    {
+        database().exec("INSERT INTO city(AC_NO, AC_NAME, BILL_NO, BY, DR, CR, DATE, TYPE, SourceKind, Outlet) "
+                        "VALUES(?, 'X', '57', 'CHARGE', 1265, 0, ?, 'FOOD', 'BILL', ?)",
+                        {QString::fromLatin1(account), kDay, QString::fromLatin1(outlet)});
+    }
+
+    pos::Rebill rebill(const QString& mode, const QString& chargeTo, const char* amount = "1265")
+    {
+        pos::Rebill r;
+        r.bill = 57;
+        r.billDate = kDay;
+        r.table = "101";
+        r.room = 101;
+        r.orderType = "10:30";
+        r.waiter = "7";
+        r.totalPrice = money("1100");
+        r.amount = money(amount);
+        r.totalText = "1100";
+        r.earlierText = "1265";
+        r.amountText = QString::fromLatin1(amount);
+        r.discountText = "10";
+        r.discountPct = money("10");
+        r.discountAmount = money("100");
+        r.payMode = mode;
+        r.chargeTo = chargeTo;
+        return r;
+    }
+    pos::RebillResult run(const pos::Rebill& r) { return spa::rebillSpaBill(database(), r, clerk()); }
+    // The other outlet's bill 57 keeps its ledger row and its folio line.
+    void otherOutletUntouched()
+    {
+        EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE Outlet = 'RESTAURANT' AND BILL_NO = '57'"), 1);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE scode = 'SBA01' AND sel = 57"), 1);
+    }
+    QStringList spaCity()
+    {
+        const RecordSet rs = database().query(
+            "SELECT AC_NO, AC_NAME, DR, PERTICULAR, REF, Card FROM city WHERE Outlet = 'SPA' ORDER BY ItemId");
+        QStringList out;
+        for (int i = 0; i < rs.rowCount(); ++i)
+            out << QStringList{variantText(rs.at(i, 0)), variantText(rs.at(i, 1)), rs.moneyAt(i, 2).toString(),
+                               variantText(rs.at(i, 3)), variantText(rs.at(i, 4)), variantText(rs.at(i, 5))}
+                       .join(" | ");
+        return out;
+    }
+
+    const QDate kDay{2024, 3, 30};
+};
+
+}  // namespace
+
+TEST_F(SpaRebill, ACashBillOnTheMasterCardGoesToTheSchemeAndTheBankAlone)
+{
+    ASSERT_EQ(run(rebill("Credit Card", "MASTER CITY SPA")).kind, pos::RebillResult::Rebilled);
+    EXPECT_EQ(spaCity(), (QStringList{"HA0002 | MASTER CREDIT CARD | 1265 | MASTER CITY SPA _ SPA Service | 57 | MASTER CITY SPA",
+                                      "HA0138 | CITY BANK LIMITED (CARD) | 1265 | MASTER CITY SPA _ SPA Service | 57 | MASTER CITY SPA"}));
+    const RecordSet bill = database().query("SELECT * FROM billSPA WHERE kotno = 57");
+    ASSERT_EQ(bill.rowCount(), 1);
+    EXPECT_EQ(bill.text("scode"), "JSS02");
+    EXPECT_EQ(bill.text("kotmain"), "57");
+    EXPECT_EQ(bill.money("fldCard"), money("1265"));
+    EXPECT_EQ(bill.money("fldCash"), Money());
+    EXPECT_EQ(bill.text("fldString"), "MASTER CITY SPA");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE scode IN ('JSS04', 'JSS02')"), 0);
+    const RecordSet audit = database().query("SELECT * FROM tblAudit");
+    ASSERT_EQ(audit.rowCount(), 1);
+    EXPECT_EQ(audit.text("fldDetails"), "SPA Bill Edit");
+    EXPECT_EQ(audit.text("fldAction"), "Price: 1100, Amount: 1265, Payable: 1265, Pay Mode: Credit Card");
+    EXPECT_EQ(audit.text("fldWhat"), "Discount %: 10, Charge To: MASTER CITY SPA");
+    otherOutletUntouched();
+}
+
+TEST_F(SpaRebill, EachPayModeWritesItsBillRowAndOnlyItsOwnRows)
+{
+    const struct {
+        const char* mode;
+        const char* chargeTo;
+        const char* column;    // the part column holding the amount; null: none
+        const char* text;      // fldString
+        int cityRows;
+        int folioLines;        // JSS02 lines
+    } cases[] = {
+        {"Cash", "ACME LTD", "fldCash", "Cash Sales", 0, 0},  // a charge-to left over changes nothing
+        {"Complimentary", "", nullptr, "Complimentary Sales", 0, 0},
+        {"Void", "", nullptr, "Void Sales", 0, 0},
+        {"House Use", "", nullptr, "House Use Sales", 0, 0},
+        {"Room Transfer", "305", nullptr, "Credit to 305", 0, 1},
+        {"Credit", "410", nullptr, "Credit to 410", 0, 1},   // a number is a room whatever the mode
+        {"Credit", "ACME LTD", "fldCredit", "ACME LTD", 1, 0},
+        {"Credit Card", "MASTER HA0118", "fldCard", "MASTER HA0118", 1, 0},  // unrouted: its own row
+        {"Credit Card", "DINERS SPA", "fldCard", "DINERS SPA", 2, 0},        // routed in the rebill
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.mode) + " " + c.chargeTo);
+        seed();
+        ASSERT_EQ(run(rebill(c.mode, c.chargeTo, "1000")).kind, pos::RebillResult::Rebilled);
+        const RecordSet bill = database().query("SELECT * FROM billSPA WHERE kotno = 57");
+        ASSERT_EQ(bill.rowCount(), 1);
+        for (const char* col : {"fldCash", "fldCredit", "fldCard", "fldVoid", "fldComp"})
+            EXPECT_EQ(bill.money(col), c.column && QByteArray(col) == c.column ? money("1000") : Money()) << col;
+        EXPECT_EQ(bill.text("fldString"), c.text);
+        EXPECT_EQ(bill.text("paymode"), c.mode);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE Outlet = 'SPA'"), c.cityRows);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE scode = 'JSS02' AND sel = 57"), c.folioLines);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE scode = 'JSS04'"), 0);
+        otherOutletUntouched();
+    }
+}
+
+TEST_F(SpaRebill, ARoomChargeTwiceLeavesOneLineWithTheHeadersFullTotals)
+{
+    ASSERT_EQ(run(rebill("Room Transfer", "305", "900")).kind, pos::RebillResult::Rebilled);
+    ASSERT_EQ(run(rebill("Room Transfer", "305", "900")).kind, pos::RebillResult::Rebilled);
+    const RecordSet line = database().query("SELECT * FROM s1 WHERE scode = 'JSS02'");
+    ASSERT_EQ(line.rowCount(), 1);
+    EXPECT_EQ(line.money("ammount"), money("1000"));
+    EXPECT_EQ(line.money("service"), money("100"));
+    EXPECT_EQ(line.money("tax"), money("165"));
+    EXPECT_EQ(line.text("Sname"), "SPA");
+    EXPECT_EQ(database().query("SELECT amount FROM billSPA WHERE kotno = 57").money("amount"), money("900"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM billSPA"), 1);
+    otherOutletUntouched();
+}
+
+TEST_F(SpaRebill, EachRefusalComesBeforeAnythingIsRemoved)
+{
+    const struct {
+        const char* mode;
+        const char* chargeTo;
+        bool closeLine;
+        pos::RebillResult::Kind kind;
+    } cases[] = {
+        {"", "", false, pos::RebillResult::NoPayMode},
+        {"Room Transfer", "", false, pos::RebillResult::UnknownAccount},
+        {"Credit", "", false, pos::RebillResult::UnknownAccount},
+        {"Credit Card", "NO SUCH CARD", false, pos::RebillResult::UnknownAccount},
+        {"Credit", "NOBODY LTD", false, pos::RebillResult::UnknownAccount},
+        {"Room Transfer", "999", false, pos::RebillResult::RoomNotInHouse},
+        {"Cash", "", true, pos::RebillResult::FolioClosed},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.mode) + " " + c.chargeTo);
+        database().exec("UPDATE s1 SET close = ? WHERE scode = 'JSS04'", {c.closeLine ? 1 : 0});
+        EXPECT_EQ(run(rebill(c.mode, c.chargeTo)).kind, c.kind);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM billSPA WHERE kotno = 57 AND scode = 'JSS04' AND paymode = 'Cash'"), 1);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE Outlet = 'SPA'"), 1);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE scode = 'JSS04' AND sel = 57"), 1);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit"), 0);
+        otherOutletUntouched();
+    }
+}
+
+TEST_F(SpaRebill, TheWindowOpensForTheRightAndSavesAPickedBillOnACard)
+{
+    G().PasswordPurpose = 0;
+    windows::open("frmSPARebill");
+    EXPECT_EQ(prompts.lastText(), "Sorry, you have no permission to rebill ...!!!");
+    EXPECT_FALSE(outlets::mayOpenRebill(database(), spa::spaDesk(), "SPADESK", 0));
+    database().exec("INSERT INTO tbUserPermissionAdmin(UserId, OptionName, Permission) VALUES('SPADESK', 'UserReport', 1)");
+    EXPECT_TRUE(outlets::mayOpenRebill(database(), spa::spaDesk(), "SPADESK", 0));
+
+    auto& w = form<frmSPARebill>();
+    EXPECT_EQ(w.windowTitle(), "SPA Bill Update...");
+    EXPECT_EQ(w.DataGrid1->horizontalHeaderItem(2)->text(), "SL No");
+    ASSERT_EQ(w.DataGrid1->rowCount(), 1);
+    prompts.answer(ui::Answer::Ok);
+    w.DataGrid1_Click(0);
+    EXPECT_EQ(prompts.lastText(), "Bill already received, do you want update...???");
+    EXPECT_EQ(w.txtnet->text(), "1265");
+    w.txtAmount_LostFocus();
+    ASSERT_TRUE(w.cboPay->isEnabled());
+    EXPECT_EQ(w.cboPay->count(), 7);
+    w.cboPay->setCurrentText("Credit Card");
+    w.cbocharge->setVisible(true);
+    w.cbocharge->addItem("MASTER CITY SPA");
+    w.cbocharge->setCurrentText("MASTER CITY SPA");
+    w.cbocharge_KeyPress();
+    EXPECT_FALSE(w.cmdSave->isEnabled());  // the SPA's Enter in Charge To only moves to Save
+    w.cmdSave_Click();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE Outlet = 'SPA' AND AC_NO IN ('HA0002', 'HA0138')"), 2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldDetails = 'SPA Bill Edit'"), 1);
+    EXPECT_TRUE(w.DataGrid1->isEnabled());
+    otherOutletUntouched();
+}
