@@ -1,6 +1,7 @@
 #include "spadesk.h"
 
 #include "spa.h"
+#include "spareports.h"
 #include "spaschema.h"
 
 namespace hotel::spa {
@@ -129,6 +130,7 @@ const pos::Desk& spaDesk()
 void registerSpa()
 {
     registerSpaSchema();
+    registerSpaReportViews();
     registerPendingChecks();
 }
 
