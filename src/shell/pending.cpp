@@ -10,7 +10,6 @@ QStringList pendingWindows()
         "frmMonthlySales",
 
         "frmSPAMenu",
-        "frmSPAreport",
         // Opened from the administrator's window.
         "frmGiftShopRebill",
         "frmMonthlyDailySales",

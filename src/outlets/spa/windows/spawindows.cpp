@@ -1,6 +1,7 @@
 #include "spawindows.h"
 
 #include "frmspaorder.h"
+#include "frmspareport.h"
 
 #include "common/forms.h"
 
@@ -9,6 +10,7 @@ namespace hotel::spa {
 void registerSpaWindows()
 {
     windows::registerWindow(QStringLiteral("frmSPAOrder"), [] { showForm<frmSPAOrder>(); });
+    windows::registerWindow(QStringLiteral("frmSPAreport"), [] { showForm<frmSPAreport>(); });
 }
 
 }  // namespace hotel::spa
