@@ -9,7 +9,6 @@ QStringList pendingWindows()
         "frmmis",
         "frmMonthlySales",
 
-        "frmSPAMenu",
         // Opened from the administrator's window.
         "frmGiftShopRebill",
         "frmMonthlyDailySales",

@@ -92,9 +92,7 @@ ItemSave addItem(Database& db, const CatalogueItem& item)
     db.retrying([&] {
         Transaction t(db);
         QString id;
-        // The box holds the stored form once it was left; a three-character
-        // text is checked as typed, a shorter stored id ("M1") as it stands.
-        r = checkItemId(db, item.id.size() == 3 ? item.id : item.id.leftJustified(3), &id);
+        r = checkItemId(db, item.id, &id);
         if (r != ItemSave::Done)
             return;
         insertRow(db, QStringLiteral("MenuSPA"),

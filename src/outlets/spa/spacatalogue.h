@@ -23,7 +23,7 @@ struct CatalogueItem {
     QString name;      // txtItemName
     QString price;     // txtUnitPrice, as typed
     QString type;      // txtKitchenType: "MASSAGE", "FOOD", "BEVERAGE", "SPA" (kitchen)
-    QString id;        // txtItemId
+    QString id;        // txtItemId as typed (" m1", not the "M1" shown once it was left)
 };
 
 enum class ItemSave {

@@ -1,6 +1,7 @@
 #include "spawindows.h"
 
 #include "frmspaorder.h"
+#include "frmspamenu.h"
 #include "frmspareport.h"
 
 #include "common/forms.h"
@@ -11,6 +12,7 @@ void registerSpaWindows()
 {
     windows::registerWindow(QStringLiteral("frmSPAOrder"), [] { showForm<frmSPAOrder>(); });
     windows::registerWindow(QStringLiteral("frmSPAreport"), [] { showForm<frmSPAreport>(); });
+    windows::registerWindow(QStringLiteral("frmSPAMenu"), [] { showForm<frmSPAMenu>(); });
 }
 
 }  // namespace hotel::spa
