@@ -62,3 +62,16 @@ TEST_F(SpaReportWindow, OptionsLaunchTheirReportsAndShowReprintsABill)
     EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forPayMode"), "Cash");
     EXPECT_FALSE(report::formulaValue(report::lastRequest().formulas, "forTotal").isEmpty());
 }
+
+TEST_F(SpaReportWindow, AnOpenerPresetsAndLocksThePickers)
+{
+    const QDate bd(2024, 3, 30);
+    windows::open(QStringLiteral("frmSPAreport"),
+                  QVariantMap{{"dates", QVariantMap{{"txtFdate", bd.addDays(-3)}, {"txtLdate", bd}, {"dat1", bd}}},
+                              {"enabled", QVariantMap{{"txtFdate", false}, {"txtLdate", false}, {"dat1", false}}}});
+    auto* f = static_cast<frmSPAreport*>(forms::findInstance(typeid(frmSPAreport)));
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->txtFdate->date(), bd.addDays(-3));
+    for (QDateEdit* d : {f->txtFdate, f->txtLdate, f->dat1})
+        EXPECT_FALSE(d->isEnabled()) << qPrintable(d->objectName());
+}
