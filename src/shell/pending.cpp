@@ -8,8 +8,6 @@ QStringList pendingWindows()
         "frmHKreport",
         "frmmis",
         "frmMonthlySales",
-        "frmSPAMenu",
-        "frmSPAreport",
         // Opened from the administrator's window.
         "frmMonthlyDailySales",
     };

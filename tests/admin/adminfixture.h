@@ -11,6 +11,7 @@
 #include "banquets/windows/banquetwindows.h"
 #include "exchange/windows/exchangewindows.h"
 #include "outlets/windows/outletwindows.h"
+#include "outlets/spa/windows/spawindows.h"
 #include "reportdesk/windows/reportdeskwindows.h"
 #include "common/forms.h"
 #include "support/testdb.h"
@@ -106,6 +107,7 @@ protected:
         hotel::reports::registerStatementWindows();
         hotel::reportdesk::registerReportDeskWindows();
         hotel::availability::registerAvailabilityWindows();
+        hotel::spa::registerSpaWindows();
     }
     Opened lastOpened() const { return opened.isEmpty() ? Opened{} : opened.last(); }
 

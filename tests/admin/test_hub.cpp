@@ -38,7 +38,7 @@ protected:
                                              "frmBackupDatabase", "frmDeleteAllData", "frmTestPesk",
                                              "frmGuestLedger", "frmFunReBill", "frmFunRepPara", "frmRestReport",
                                              "frmRevenueReport", "frmRecapPara", "frmparameter", "frmfrontoffice",
-                                             "frmMarketingReport", "frmcontrol"};
+                                             "frmMarketingReport", "frmcontrol", "frmSPAreport"};
         QStringList l;
         for (const QString& w : hub::windowsOpened())
             if (!windows::isInstalled(w) || recorded.contains(w))

@@ -2,6 +2,7 @@
 #include "sparebill.h"
 
 #include "spa.h"
+#include "spareports.h"
 #include "spaschema.h"
 
 namespace hotel::spa {
@@ -131,6 +132,7 @@ const pos::Desk& spaDesk()
 void registerSpa()
 {
     registerSpaSchema();
+    registerSpaReportViews();
     registerPendingChecks();
 }
 

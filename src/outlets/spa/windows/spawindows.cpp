@@ -1,10 +1,13 @@
 #include "spawindows.h"
 
 #include "frmspaorder.h"
+#include "frmspamenu.h"
+#include "frmspareport.h"
 
 #include "frmsparebill.h"
 
 #include "outlets/rebill.h"
+#include "common/formkit.h"
 #include "common/forms.h"
 #include "common/globals.h"
 #include "common/ui.h"
@@ -24,6 +27,13 @@ void registerSpaWindows()
         G().PasswordPurpose = 0;
         showForm<frmSPARebill>();
     });
+    // The administrator's hub may hand over the pickers' dates and locks.
+    windows::registerWindow(QStringLiteral("frmSPAreport"), windows::PreparingFactory([](const QVariant& how) {
+                                auto& w = form<frmSPAreport>();
+                                formkit::applyPreset(&w, how.toMap());
+                                forms::show(&w);
+                            }));
+    windows::registerWindow(QStringLiteral("frmSPAMenu"), [] { showForm<frmSPAMenu>(); });
 }
 
 }  // namespace hotel::spa

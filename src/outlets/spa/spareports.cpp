@@ -1,0 +1,231 @@
+#include "spareports.h"
+
+#include "common/helpers.h"
+#include "common/money.h"
+#include "common/reportschema.h"
+#include "common/schema.h"
+
+namespace hotel::spa {
+
+namespace {
+
+QString rangeTitle(const QDate& first, const QDate& last)
+{
+    return QStringLiteral("From ") + first.toString(QStringLiteral("dd-MMM-yyyy")) + QStringLiteral(" To ") +
+           last.toString(QStringLiteral("dd-MMM-yyyy"));
+}
+
+// A date-range bill report: the pay modes it takes (or leaves out) and
+// whether it orders by bill too.
+struct BillOption {
+    const char* control;
+    const char* templ;
+    const char* name;
+    QStringList payModes;
+    bool exclude;
+    bool byBill;
+};
+
+const QVector<BillOption>& billOptions()
+{
+    static const QVector<BillOption> o = {
+        {"OptAllSales", "rptDtoDSPASales.rpt", "All Sales", {}, false, true},
+        {"OptRevenue", "rptDtoDSPASales.rpt", "All Revenue", {"Complimentary", "Void", "House Use", "Entertainment"}, true,
+         true},
+        {"OptCash", "rptDtoDSPASalesCharge.rpt", "All Cash Receive", {"Cash"}, false, true},
+        {"OptCreditCard", "rptDtoDSPASalesCharge.rpt", "All Credit Card", {"Credit Card"}, false, true},
+        {"OptCompany", "rptDtoDSPASalesCharge.rpt", "All Company Payment", {"Credit"}, false, true},
+        {"OptRoomCredit", "rptDtoDSPASalesCharge.rpt", "All Room Transfer", {"Room Transfer"}, false, true},
+        {"OptComplimentary", "rptDtoDSPASalesCharge.rpt", "All Complimentary", {"Complimentary"}, false, true},
+        {"OptVoid", "rptDtoDSPASalesCharge.rpt", "All Void", {"Void"}, false, true},
+        {"OptMultiPayment", "rptDtoDSPASalesCharge.rpt", "All Multi Payment Receive", {"Multi Payment"}, false, false},
+    };
+    return o;
+}
+
+QString marks(int n)
+{
+    QStringList l;
+    for (int i = 0; i < n; ++i)
+        l << QStringLiteral("?");
+    return l.join(QStringLiteral(", "));
+}
+
+}  // namespace
+
+const QVector<ReportOption>& spaReportOptions()
+{
+    static const QVector<ReportOption> o = {
+        {"OptAllSales", "DATE TO DATE All SALES REPORT ", false},
+        {"OptRevenue", "DATE TO DATE REVENUE REPORT", false},
+        {"OptCash", "DATE TO DATE CASH PAYMENT REPORT", false},
+        {"OptCreditCard", "DATE TO DATE CREDIT CARD PAYMRNT REPORT", false},
+        {"OptCompany", "DATE TO DATE COMPANY REPORT", false},
+        {"OptRoomCredit", "DATE TO DATE ROOM CREDIT REPORT", true},
+        {"OptComplimentary", "DATE TO DATE COMPLIMENTARY REPORT", false},
+        {"OptVoid", "DATE TO DATE VOID REPORT", false},
+        {"OptMultiPayment", "DATE TO DATE MULTI PAYMENT REPORT", false},
+        {"OptItemWise", "ITEM WISE SALES REPORT (SPA-ALL)", false},
+        {"OptionIndividualItem", "INDIVIDUAL ITEM WISE SALES REPORT", false},
+        {"OptSPAAll", "SPA All Report", false},
+        {"OptMenuPrint", "MENU PRINT", true},
+    };
+    return o;
+}
+
+QStringList catalogueNames(Database& db)
+{
+    const RecordSet rs = db.query(QStringLiteral("SELECT DISTINCT repname FROM MenuSPA ORDER BY repname"));
+    if (rs.isEmpty())
+        return {};
+    QStringList l{QStringLiteral("ALL")};
+    for (int i = 0; i < rs.rowCount(); ++i)
+        l << variantText(rs.at(i, 0));
+    return l;
+}
+
+report::ReportRequest spaReport(Database& db, const QString& control, const ReportInput& in)
+{
+    report::ReportRequest r;
+    r.windowTitle = QStringLiteral("Restaurant Report");
+    const QString title = rangeTitle(in.first, in.last);
+    for (const BillOption& o : billOptions()) {
+        if (control != QLatin1String(o.control))
+            continue;
+        r.templateName = QString::fromLatin1(o.templ);
+        QString cond;
+        Params p{in.first, in.last};
+        if (!o.payModes.isEmpty()) {
+            cond = QStringLiteral(" AND paymode %1 (%2)")
+                       .arg(o.exclude ? QStringLiteral("NOT IN") : QStringLiteral("IN"), marks(o.payModes.size()));
+            for (const QString& m : o.payModes)
+                p << m;
+        }
+        r.selection = QStringLiteral("SELECT * FROM vwRestaurantsalesSPA WHERE Date >= ? AND Date <= ?%1 ORDER BY %2")
+                          .arg(cond, o.byBill ? QStringLiteral("Date, kotno") : QStringLiteral("Date"));
+        r.params = p;
+        r.formula(QStringLiteral("forReportName"), QString::fromLatin1(o.name))
+            .formula(QStringLiteral("forTitle"), title);
+        return r;
+    }
+    if (control == QLatin1String("OptItemWise")) {
+        r.templateName = QStringLiteral("rptDtoDSPAItemWiseSales.rpt");
+        r.selection = QStringLiteral("SELECT * FROM salesSPA WHERE date >= ? AND date <= ? ORDER BY date, kotno");
+        r.params = {in.first, in.last};
+        r.formula(QStringLiteral("forTitle"), title)
+            .formula(QStringLiteral("forRestName"), QStringLiteral("SPA Service (All Sales)"));
+    } else if (control == QLatin1String("OptionIndividualItem")) {
+        // This workstation's rows: another desk's report run at once keeps its own.
+        report::setParaDate(db, in.first, in.last);
+        report::setRestPayModes(db, report::serviceRevenuePayModes());
+        r.templateName = QStringLiteral("rptSPADateWiseSlae.rpt");
+        r.formula(QStringLiteral("forTitle"), title).formula(QStringLiteral("forRestName"), QStringLiteral("Revenue Only"));
+        if (in.item == QLatin1String("ALL")) {
+            r.selection = QStringLiteral("SELECT * FROM vwItemWiseSalesDetailsSPA WHERE fldWorkstation = ? "
+                                         "ORDER BY sDate, Name");
+            r.params = {db.workstation()};
+        } else {
+            r.selection = QStringLiteral("SELECT * FROM vwItemWiseSalesDetailsSPA WHERE fldWorkstation = ? AND Name = ? "
+                                         "ORDER BY sDate");
+            r.params = {db.workstation(), in.item};
+        }
+    } else if (control == QLatin1String("OptSPAAll")) {
+        r.templateName = QStringLiteral("rptSPA_Detail_All_Pesk_Multi.rpt");
+        r.selection = QStringLiteral("SELECT * FROM vwAllSalesSPA WHERE date = ? AND payment NOT IN (?, ?, ?) "
+                                     "ORDER BY itemid");
+        r.params = {in.day, QStringLiteral("Void"), QStringLiteral("Complimentary"), QStringLiteral("House Use")};
+        r.formula(QStringLiteral("forDate"), in.day.toString(QStringLiteral("MM/dd/yyyy")));
+    } else if (control == QLatin1String("OptMenuPrint")) {
+        r.templateName = QStringLiteral("rptSPAMenu.rpt");
+        r.selection = QStringLiteral("SELECT * FROM MenuSPA ORDER BY foodtype, repname");
+        r.formula(QStringLiteral("forRestName"), QStringLiteral("SPA Menu"));
+    }
+    return r;
+}
+
+report::ReportRequest duplicateBill(Database& db, const QString& typed)
+{
+    const QString bill = typed.trimmed();
+    bool ok = false;
+    const qint64 no = bill.toLongLong(&ok);
+    const RecordSet h = ok ? db.query(QStringLiteral("SELECT totalcost, damount, service, tax, serp, taxp, KotMain "
+                                                     "FROM tblDiscountSPA WHERE kotno = ?"),
+                                      {no})
+                           : RecordSet();
+    const RecordSet b = ok ? db.query(QStringLiteral("SELECT paymode FROM billSPA WHERE kotno = ? ORDER BY time"), {no})
+                           : RecordSet();
+    auto money = [&h](const char* column, QString (*format)(Money)) {
+        return h.isEmpty() || h.isNull(QString::fromLatin1(column)) ? QString() : format(h.money(QString::fromLatin1(column)));
+    };
+    auto text = [&h](const char* column) { return h.isEmpty() ? QString() : h.text(QString::fromLatin1(column)); };
+    report::ReportRequest r;
+    r.templateName = QStringLiteral("rptSPA_Pesk.rpt");
+    r.windowTitle = QStringLiteral("Restaurant Report");
+    r.selection = QStringLiteral("SELECT * FROM SalesSubSPA WHERE kotno = ? ORDER BY sin");
+    r.params = {ok ? QVariant(no) : QVariant(-1)};
+    r.formula(QStringLiteral("forRestaurentName"), QStringLiteral("SPA Guest Bill"))
+        .formula(QStringLiteral("forGuestName"), QString())
+        .formula(QStringLiteral("forTotal"), money("totalcost", &FormatMoneyGrouped))
+        .formula(QStringLiteral("forDiscount"), money("damount", &FormatMoneyGrouped))
+        .formula(QStringLiteral("forServiceCharge"), text("serp"))
+        .formula(QStringLiteral("forVat"), text("taxp"))
+        .formula(QStringLiteral("forKotMain"), text("KotMain"))
+        .formula(QStringLiteral("forRoomService"), QStringLiteral("0"))
+        .formula(QStringLiteral("forTotalServiceCharge"), money("service", &FormatMoney))
+        .formula(QStringLiteral("forGovtTax"), money("tax", &FormatMoneyGrouped))
+        .formula(QStringLiteral("forPromotion"), QStringLiteral("0"))
+        .formula(QStringLiteral("forPayMode"), b.isEmpty() ? QString() : b.text(QStringLiteral("paymode")).trimmed());
+    return r;
+}
+
+}  // namespace hotel::spa
+
+namespace hotel::spa {
+
+namespace {
+
+// One row per settled bill however many parts it was received in: its first
+// pay mode, the parts' sum received, the header's totals.
+const char* kBillsView =
+    "CREATE VIEW vwRestaurantsalesSPA AS "
+    "SELECT MIN(b.date) AS Date, b.kotno AS kotno, MIN(b.paymode) AS paymode, MIN(b.tableno) AS tableno, "
+    "MIN(b.Roomno) AS Roomno, MIN(b.chargeto) AS chargeto, MIN(b.waiterno) AS waiterno, MIN(b.userid) AS userid, "
+    "MAX(b.totalprice) AS totalprice, SUM(b.amount) AS amount, COALESCE(MAX(h.drate), 0) AS drate, "
+    "COALESCE(MAX(h.damount), 0) AS damount, COALESCE(MAX(h.service), 0) AS service, COALESCE(MAX(h.tax), 0) AS tax, "
+    "COALESCE(MAX(h.ttotal), MAX(b.totalprice)) AS ttotal "
+    "FROM billSPA b LEFT JOIN tblDiscountSPA h ON h.kotno = b.kotno GROUP BY b.kotno";
+
+// The bills of a day in posting form, with the tip and the parts by kind.
+const char* kAllSalesView =
+    "CREATE VIEW vwAllSalesSPA AS "
+    "SELECT MIN(b.date) AS date, MIN(b.waiterno) AS Sname, MIN(b.scode) AS scode, MIN(b.paymode) AS payment, "
+    "MIN(b.tableno) AS tableno, MIN(b.Roomno) AS roomno, MAX(b.totalprice) AS ammount, "
+    "COALESCE(MAX(h.service), 0) AS service, COALESCE(MAX(h.tax), 0) AS tax, COALESCE(MAX(a.Tips), 0) AS Tips, "
+    "b.kotno AS itemid, COALESCE(MAX(b.disamount), 0) AS disamount, COALESCE(SUM(b.fldCash), 0) AS fldCash, "
+    "COALESCE(SUM(b.fldCredit), 0) AS fldCredit, COALESCE(SUM(b.fldCard), 0) AS fldCard "
+    "FROM billSPA b LEFT JOIN tblDiscountSPA h ON h.kotno = b.kotno LEFT JOIN AllSPADiscount a ON a.kotno = b.kotno "
+    "GROUP BY b.kotno";
+
+// The live lines of settled bills by item and day, within each
+// workstation's ParaDate period and of the pay modes on its list (a
+// workstation with no list takes every pay mode).
+const char* kItemDayView =
+    "CREATE VIEW vwItemWiseSalesDetailsSPA AS "
+    "SELECT p.fldWorkstation AS fldWorkstation, s.date AS sDate, s.itemname AS Name, s.itemcode AS Code, "
+    "s.foodtype AS FoodType, s.kitchen AS Type, SUM(s.quentity) AS Qty, SUM(s.totalprice) AS Amount, "
+    "SUM(COALESCE(s.disAmt, 0)) AS Discount "
+    "FROM salesSPA s JOIN ParaDate p ON s.date >= p.Fdate AND s.date <= p.Ldate "
+    "WHERE s.cancel = 'N' AND EXISTS (SELECT 1 FROM billSPA b WHERE b.kotno = s.kotno AND "
+    "(b.paymode IN (SELECT r.paymode FROM tblRestPayMode r WHERE r.fldWorkstation = p.fldWorkstation) "
+    "OR NOT EXISTS (SELECT 1 FROM tblRestPayMode r WHERE r.fldWorkstation = p.fldWorkstation))) "
+    "GROUP BY p.fldWorkstation, s.date, s.itemname, s.itemcode, s.foodtype, s.kitchen";
+
+}  // namespace
+
+void registerSpaReportViews()
+{
+    schema::registerModule(schema::Module{QStringLiteral("spareports"),
+                                          {schema::Version{1, {kBillsView, kAllSalesView, kItemDayView}}}});
+}
+
+}  // namespace hotel::spa

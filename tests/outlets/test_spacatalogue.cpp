@@ -1,0 +1,121 @@
+// The SPA catalogue MenuSPA: the three-character id as typed, the save's
+// refusals in their order, the update's leading-number price and unchanged
+// service, the delete an open bill refuses, and the printed selection.
+
+#include "spafixture.h"
+
+#include "outlets/spa/spacatalogue.h"
+
+using namespace hotel;
+using namespace hotel::spa;
+
+class SpaCatalogue : public SpaTest {};
+
+TEST_F(SpaCatalogue, TheIdIsThreeCharactersAsTypedAndNoItemHasIt)
+{
+    struct Case {
+        const char* typed;
+        ItemSave result;
+        const char* stored;
+    } const cases[] = {
+        {"ab", ItemSave::WrongLength, ""},    {"abcd", ItemSave::WrongLength, ""},
+        {"", ItemSave::WrongLength, ""},      {"m02", ItemSave::Done, "M02"},
+        {" m1", ItemSave::Done, "M1"},        {"S01", ItemSave::DuplicateId, ""},
+        {"s01", ItemSave::DuplicateId, ""},   {"M01", ItemSave::DuplicateId, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        QString stored;
+        EXPECT_EQ(checkItemId(database(), QString::fromLatin1(c.typed), &stored), c.result);
+        EXPECT_EQ(stored, QString::fromLatin1(c.stored));
+    }
+    EXPECT_EQ(itemSaveMessage(ItemSave::WrongLength), "Item ID must be 3 digit...!!!");
+    EXPECT_EQ(itemSaveMessage(ItemSave::DuplicateId), "Your Item Id is duplicate...!!!");
+}
+
+TEST_F(SpaCatalogue, SaveRefusesTheFirstEmptyFieldAndWritesNothing)
+{
+    struct Case {
+        CatalogueItem item;
+        ItemSave result;
+        const char* message;
+    } const cases[] = {
+        {{"SPA", "Hot Stone", "800", "MASSAGE", ""}, ItemSave::NoId, "Insert the (Item Id)...!!!"},
+        {{"SPA", "", "", "", "H01"}, ItemSave::NoName, "Insert the (Servise Name)...!!!"},
+        {{"SPA", "Hot Stone", "", "MASSAGE", "H01"}, ItemSave::NoPrice, "Insert the (Unit Price) In Taka...!!!"},
+        {{"SPA", "Hot Stone", "800", "", "H01"}, ItemSave::NoType, "Insert the (Type)...!!!"},
+        {{"", "Hot Stone", "800", "MASSAGE", "H01"}, ItemSave::NoService, "Insert the (Type) Food or Beverage...!!!"},
+        {{"SPA", "Hot Stone", "eight", "MASSAGE", "H01"}, ItemSave::BadPrice, ""},
+        {{"SPA", "Hot Stone", "-5", "MASSAGE", "H01"}, ItemSave::BadPrice, ""},
+        {{"SPA", "Hot Stone", "800", "MASSAGE", "S01"}, ItemSave::DuplicateId, "Your Item Id is duplicate...!!!"},
+    };
+    const qint64 before = count("SELECT COUNT(*) FROM MenuSPA");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        EXPECT_EQ(spa::addItem(database(), c.item), c.result);
+        if (*c.message) {
+            EXPECT_EQ(itemSaveMessage(c.result), QString::fromLatin1(c.message));
+        }
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM MenuSPA"), before);
+}
+
+TEST_F(SpaCatalogue, AddUpdateAndDeleteAnItem)
+{
+    ASSERT_EQ(spa::addItem(database(), {"SALON", "Nail's Care", "450.50", "SPA", "N01"}), ItemSave::Done);
+    RecordSet row = database().query("SELECT repname, price, itemcost, kitchen, foodtype FROM MenuSPA WHERE repid = 'N01'");
+    ASSERT_EQ(row.rowCount(), 1);
+    EXPECT_EQ(row.text("repname"), "Nail's Care");
+    EXPECT_EQ(row.money("price"), money("450.5"));
+    EXPECT_EQ(row.money("itemcost"), Money());
+    EXPECT_EQ(row.text("foodtype"), "SALON");
+
+    struct Case {
+        const char* text;
+        const char* stored;
+    } const prices[] = {{"12.50abc", "12.5"}, {"abc", "0"}, {"  700", "700"}, {".5", "0.5"}, {"", "0"}};
+    for (const Case& c : prices) {
+        SCOPED_TRACE(c.text);
+        // Update never changes the service, whatever the box holds.
+        ASSERT_EQ(updateItem(database(), {"SPA", "  Nail Care ", c.text, " FOOD ", " N01"}), ItemSave::Done);
+        row = database().query("SELECT repname, price, kitchen, foodtype FROM MenuSPA WHERE repid = 'N01'");
+        EXPECT_EQ(row.money("price"), money(c.stored));
+        EXPECT_EQ(row.text("repname"), "Nail Care");
+        EXPECT_EQ(row.text("kitchen"), "FOOD");
+        EXPECT_EQ(row.text("foodtype"), "SALON");
+    }
+    EXPECT_EQ(updateItem(database(), {"SPA", "X", "1", "FOOD", "Z99"}), ItemSave::NotFound);
+    EXPECT_EQ(updateItem(database(), {"SPA", "X", "1", "FOOD", ""}), ItemSave::NotFound);
+    ASSERT_EQ(spa::deleteItem(database(), {"", "", "", "", "N01"}), ItemSave::Done);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM MenuSPA WHERE repid = 'N01'"), 0);
+    EXPECT_EQ(spa::deleteItem(database(), {"", "", "", "", "N01"}), ItemSave::NotFound);
+}
+
+TEST_F(SpaCatalogue, AnItemOnAnOpenBillIsNotDeletedUntilTheBillIsSettled)
+{
+    const Priced p = price(bill());
+    EXPECT_EQ(spa::deleteItem(database(), {"", "", "", "", "B01"}), ItemSave::OnOpenBill);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM MenuSPA WHERE repid = 'B01'"), 1);
+    ASSERT_EQ(settleBill(database(), settle(p, "Cash"), clerk()).kind, pos::SettlementResult::Settled);
+    EXPECT_EQ(spa::deleteItem(database(), {"", "", "", "", "B01"}), ItemSave::Done);
+}
+
+TEST_F(SpaCatalogue, TheTypeListAndTheGridAndThePrintFollowTheSearchBox)
+{
+    EXPECT_EQ(catalogueTypes(database()), (QStringList{"ALL", "BEVERAGE", "FOOD", "MASSAGE", "SPA"}));
+    RecordSet all = catalogueRows(database(), "ALL");
+    ASSERT_EQ(all.rowCount(), 5);
+    EXPECT_EQ(all.text("repid"), "B01");
+    const RecordSet massage = catalogueRows(database(), "MASSAGE");
+    ASSERT_EQ(massage.rowCount(), 1);
+    EXPECT_EQ(massage.text("repname"), "Foot Massage");
+
+    for (const char* type : {"ALL", "MASSAGE"}) {
+        const report::ReportRequest r = menuPrint(QString::fromLatin1(type));
+        EXPECT_EQ(r.templateName, "rptSPAMenu.rpt");
+        EXPECT_EQ(report::formulaValue(r.formulas, "forRestName"), "SPA Menu");
+        EXPECT_EQ(database().query(r.selection, r.params).rowCount(), QString(type) == "ALL" ? 5 : 1);
+    }
+    database().exec("DELETE FROM MenuSPA");
+    EXPECT_TRUE(catalogueTypes(database()).isEmpty());
+}
