@@ -10,6 +10,7 @@
 #include "admin/windows/frmnightaudit.h"
 #include "banquets/windows/banquetwindows.h"
 #include "exchange/windows/exchangewindows.h"
+#include "laundry/windows/laundrywindows.h"
 #include "outlets/windows/outletwindows.h"
 #include "reportdesk/windows/reportdeskwindows.h"
 #include "common/forms.h"
@@ -106,6 +107,7 @@ protected:
         hotel::reports::registerStatementWindows();
         hotel::reportdesk::registerReportDeskWindows();
         hotel::availability::registerAvailabilityWindows();
+        hotel::laundry::registerLaundryWindows();
     }
     Opened lastOpened() const { return opened.isEmpty() ? Opened{} : opened.last(); }
 
