@@ -35,6 +35,35 @@ std::vector<Params> nonCompanyRows()
     return rows;
 }
 
+// The settled bills in posting form, one row per bill however many parts it
+// was received in: its first pay mode and code, its net, the header's
+// service charge and VAT; Sname tells laundry from minibar.
+const char* kPostingView =
+    "CREATE VIEW vwAllSalesHKTips AS "
+    "SELECT MIN(b.date) AS date, MIN(b.waiterno) AS Sname, MIN(b.scode) AS scode, MIN(b.paymode) AS payment, "
+    "MAX(b.totalprice) AS ammount, COALESCE(MAX(h.service), 0) AS service, COALESCE(MAX(h.tax), 0) AS tax, "
+    "0 AS Tips, b.kotno AS itemid, 0 AS person, COALESCE(MAX(b.disamount), 0) AS disamount, MIN(b.Roomno) AS roomno "
+    "FROM billHK b LEFT JOIN tblDiscountHK h ON h.kotno = b.kotno GROUP BY b.kotno";
+
+// The settled bills' headers with their first pay mode: the item-wise
+// summary's totals (totalprice is the net after the discount).
+const char* kBillTotalsView =
+    "CREATE VIEW vwRestaurantSalesHK AS "
+    "SELECT h.kotno, h.date, h.waiterno, COALESCE(h.damount, 0) AS damount, COALESCE(h.totalcost, 0) AS totalprice, "
+    "COALESCE(h.service, 0) AS service, COALESCE(h.tax, 0) AS tax, "
+    "(SELECT MIN(s.paymode) FROM billHK s WHERE s.kotno = h.kotno) AS paymode "
+    "FROM tblDiscountHK h WHERE EXISTS (SELECT 1 FROM billHK s WHERE s.kotno = h.kotno)";
+
+// The item sales of each workstation's period and pay-mode list (ParaDate,
+// tblRestPayMode): the live lines of settled bills whose pay mode is listed.
+const char* kItemLines =
+    "SELECT l.itemname AS Name, l.itemcode AS Code, l.foodtype AS FoodType, l.waiterno AS WType, l.date AS sDate, "
+    "l.kotno, l.quentity, l.unitprice, l.totalprice, p.fldWorkstation, "
+    "(SELECT MIN(s.paymode) FROM billHK s WHERE s.kotno = l.kotno) AS paymode "
+    "FROM salesHK l JOIN ParaDate p ON l.date BETWEEN p.Fdate AND p.Ldate "
+    "WHERE l.cancel = 'N' AND (SELECT MIN(s.paymode) FROM billHK s WHERE s.kotno = l.kotno) "
+    "IN (SELECT r.paymode FROM tblRestPayMode r WHERE r.fldWorkstation = p.fldWorkstation)";
+
 }  // namespace
 
 void registerLaundrySchema()
@@ -108,7 +137,14 @@ void registerLaundrySchema()
                   Step::rows(QStringLiteral("INSERT INTO CityAccountSettings(AccountNo, DeliveredName, SetName) "
                                             "SELECT ?, NULL, ? WHERE NOT EXISTS (SELECT 1 FROM CityAccountSettings "
                                             "WHERE AccountNo = ? AND SetName = ?)"),
-                             nonCompanyRows())}}}});
+                             nonCompanyRows())}},
+         // The report window's views.
+         Version{2,
+                 {kPostingView, kBillTotalsView,
+                  QStringLiteral("CREATE VIEW vwItemWiseSalesDetailsHK AS %1").arg(QLatin1String(kItemLines)),
+                  "CREATE VIEW vwItemWiseSalesHK AS SELECT fldWorkstation, WType, Name, Code, FoodType, "
+                  "SUM(quentity) AS Qty, SUM(totalprice) AS Amount FROM vwItemWiseSalesDetailsHK "
+                  "GROUP BY fldWorkstation, WType, Name, Code, FoodType"}}}});
 }
 
 }  // namespace hotel::laundry

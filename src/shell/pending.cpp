@@ -5,7 +5,6 @@ namespace hotel::shell {
 QStringList pendingWindows()
 {
     return {
-        "frmHKreport",
         "frmmis",
         "frmMonthlySales",
         // Opened from the administrator's window.

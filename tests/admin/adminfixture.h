@@ -10,6 +10,7 @@
 #include "admin/windows/frmnightaudit.h"
 #include "banquets/windows/banquetwindows.h"
 #include "exchange/windows/exchangewindows.h"
+#include "laundry/windows/laundrywindows.h"
 #include "outlets/windows/outletwindows.h"
 #include "outlets/spa/windows/spawindows.h"
 #include "reportdesk/windows/reportdeskwindows.h"
@@ -108,6 +109,7 @@ protected:
         hotel::reportdesk::registerReportDeskWindows();
         hotel::availability::registerAvailabilityWindows();
         hotel::spa::registerSpaWindows();
+        hotel::laundry::registerLaundryWindows();
     }
     Opened lastOpened() const { return opened.isEmpty() ? Opened{} : opened.last(); }
 

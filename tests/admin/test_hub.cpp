@@ -30,15 +30,16 @@ protected:
     // The windows the hub opens that no subsystem has installed yet, and
     // those of the administration, the exchange desk, the guest ledger, the
     // banquet desk, the restaurant, the revenue reports, the date-range
-    // launcher, the company productivity, the older collection and the
-    // availability chart, whose hand-over these tests read.
+    // launcher, the company productivity, the older collection, the
+    // availability chart and the laundry reports, whose hand-over these tests
+    // read.
     static QStringList pendingTargets()
     {
         static const QStringList recorded = {"frmCurrencyEntry", "frmCurrencyToday", "frmCurrencyReport", "frmEmpEntry",
                                              "frmBackupDatabase", "frmDeleteAllData", "frmTestPesk",
                                              "frmGuestLedger", "frmFunReBill", "frmFunRepPara", "frmRestReport",
                                              "frmRevenueReport", "frmRecapPara", "frmparameter", "frmfrontoffice",
-                                             "frmMarketingReport", "frmcontrol", "frmSPAreport"};
+                                             "frmMarketingReport", "frmcontrol", "frmSPAreport", "frmHKreport"};
         QStringList l;
         for (const QString& w : hub::windowsOpened())
             if (!windows::isInstalled(w) || recorded.contains(w))

@@ -3,8 +3,10 @@
 #include "frmhkbillupdate.h"
 #include "frmhkmenu.h"
 #include "frmhkordertake.h"
+#include "frmhkreport.h"
 #include "frmhldorder.h"
 
+#include "common/formkit.h"
 #include "common/forms.h"
 #include "common/globals.h"
 #include "common/ui.h"
@@ -17,6 +19,12 @@ void registerLaundryWindows()
     windows::registerWindow(QStringLiteral("frmHKOrderTake"), [] { showForm<frmHKOrderTake>(); });
     windows::registerWindow(QStringLiteral("frmHLDOrder"), [] { showForm<frmHLDOrder>(); });
     windows::registerWindow(QStringLiteral("frmHKMenu"), [] { showForm<frmHKMenu>(); });
+    // The hub hands over the pickers' dates and whether they may be changed.
+    windows::registerWindow(QStringLiteral("frmHKreport"), windows::PreparingFactory([](const QVariant& how) {
+                                auto& f = form<frmHKreport>();
+                                formkit::applyPreset(&f, how.toMap());
+                                forms::show(&f);
+                            }));
     windows::registerWindow(QStringLiteral("frmHKBillUpdate"), [] {
         // Opened only through the prompt's housekeeping password or the option.
         if (!mayUpdateBills(db(), G().UserId.toString(), G().PasswordPurpose)) {

@@ -1,0 +1,262 @@
+#include "reports.h"
+
+#include "common/helpers.h"
+#include "common/money.h"
+#include "common/reportschema.h"
+
+namespace hotel::laundry {
+
+namespace {
+
+QString caption(const QDate& first, const QDate& last)
+{
+    return QStringLiteral("From ") + first.toString(QStringLiteral("dd-MMM-yyyy")) + QStringLiteral(" To ") +
+           last.toString(QStringLiteral("dd-MMM-yyyy"));
+}
+
+// The detail reports over vwAllSalesHKTips: template, service kind (empty:
+// both), the payments kept or left out.
+struct DetailOption {
+    const char* control;
+    const char* templ;
+    const char* kind;
+    QStringList payments;
+    bool exclude;
+};
+
+const QVector<DetailOption>& detailOptions()
+{
+    static const QStringList reasons = {"Void", "Complimentary", "House Use"};
+    static const QVector<DetailOption> o = {
+        {"OptionControl", "rptHKControl.rpt", "", {}, false},
+        {"OptionLaundry", "rptHKLaundry_Detail.rpt", "LAUNDRY", reasons, true},
+        {"OptionMinibar", "rptHKMinibar_Detail.rpt", "MINI BAR", reasons, true},
+        {"OptionResReport", "rptHouseKeeping_Detail.rpt", "", reasons, true},
+        {"OptCash", "rptHouseKeeping_Detail.rpt", "", {"Cash"}, false},
+        {"OptCard", "rptHouseKeeping_Detail.rpt", "", {"Credit Card"}, false},
+        {"OptCompany", "rptHouseKeeping_Detail.rpt", "", {"Credit"}, false},
+        {"OptionComplementary", "rptHouseKeeping_Detail.rpt", "", {"Complimentary"}, false},
+        {"OptionHouseUse", "rptHouseKeeping_Detail_ComHou.rpt", "", {"House Use"}, false},
+        {"OptionVoid", "rptHouseKeeping_Detail.rpt", "", {"Void"}, false},
+    };
+    return o;
+}
+
+// The pay-mode set buttons other than Revenue: the one pay mode and the
+// title's suffix.
+struct ReasonSet {
+    const char* button;
+    const char* mode;
+};
+const ReasonSet kReasonSets[] = {
+    {"OptItemWiseVoid", "Void"}, {"OptItemWiseHU", "House Use"}, {"OptItemWiseCompl", "Complimentary"}};
+
+// The one pay mode of a reason set, or empty for Revenue.
+QString reasonMode(const QString& payModeSet)
+{
+    for (const ReasonSet& s : kReasonSets)
+        if (payModeSet == QLatin1String(s.button))
+            return QString::fromLatin1(s.mode);
+    return {};
+}
+
+bool isAll(const QString& v) { return v.isEmpty() || v == QLatin1String("ALL"); }
+
+}  // namespace
+
+const QVector<HKReportOptionName>& hkReportOptions()
+{
+    static const QVector<HKReportOptionName> o = {
+        {"OptionControl", "Housekeeping Control Chart"},
+        {"OptionLaundry", "Laundry Report"},
+        {"OptionMinibar", "Minibar Report"},
+        {"OptionResReport", "Laundry/Minibar Report"},
+        {"OptCash", "Cash (Laundry/Minibar)"},
+        {"OptCard", "Credit Card (Laundry/Minibar)"},
+        {"OptCompany", "Company (Laundry/Minibar)"},
+        {"OptionComplementary", "Complimentary (Laundry/Minibar)"},
+        {"OptionHouseUse", "House Use(Laundry/Minibar)"},
+        {"OptionVoid", "Void (Laundry/Minibar)"},
+        {"OptItemWiseDetails", "Item Wise Sales Report"},
+        {"OptItemWise", "Item Wise Summary"},
+        {"Option2", "MENU PRINT"},
+        {"OptionIndividualItem", "INDIVIDUAL ITEM WISE SALES REPORT"},
+    };
+    return o;
+}
+
+QStringList hkItemTypes(const QString& payModeSet)
+{
+    QStringList l;
+    if (reasonMode(payModeSet).isEmpty())
+        l << QStringLiteral("ALL");
+    l << QStringLiteral("LAUNDRY") << QStringLiteral("MINI BAR");
+    return l;
+}
+
+QStringList hkSoldItemNames(Database& db)
+{
+    const RecordSet rs = db.query(QStringLiteral("SELECT DISTINCT itemname FROM salesHK ORDER BY itemname"));
+    QStringList l;
+    if (rs.isEmpty())
+        return l;
+    l << QStringLiteral("ALL");
+    for (int i = 0; i < rs.rowCount(); ++i)
+        l << variantText(rs.at(i, 0));
+    return l;
+}
+
+report::ReportRequest hkReport(Database& db, const QString& control, const QDate& first, const QDate& last,
+                               const QString& payModeSet, const QString& itemType, const QString& item)
+{
+    report::ReportRequest r;
+    r.windowTitle = QStringLiteral("House Keeping Report");
+    const QString period = caption(first, last);
+    for (const DetailOption& o : detailOptions()) {
+        if (control != QLatin1String(o.control))
+            continue;
+        r.templateName = QString::fromLatin1(o.templ);
+        QString cond;
+        Params p;
+        if (*o.kind) {
+            cond = QStringLiteral("Sname = ? AND ");
+            p << QString::fromLatin1(o.kind);
+        }
+        if (!o.payments.isEmpty()) {
+            QStringList marks;
+            for (const QString& m : o.payments) {
+                marks << QStringLiteral("?");
+                p << m;
+            }
+            cond += QStringLiteral("payment %1 (%2) AND ")
+                        .arg(o.exclude ? QStringLiteral("NOT IN") : QStringLiteral("IN"), marks.join(QStringLiteral(", ")));
+        }
+        p << first << last;
+        r.selection = QStringLiteral("SELECT * FROM vwAllSalesHKTips WHERE %1date >= ? AND date <= ? ORDER BY itemid").arg(cond);
+        r.params = p;
+        r.formula(QStringLiteral("forDate"), period);
+        if (control == QLatin1String("OptionControl"))
+            r.formula(QStringLiteral("forReportName"),
+                      QStringLiteral("Date To Date Housekeeping Sales (HK Control Chart)"));
+        return r;
+    }
+    if (control == QLatin1String("Option2")) {
+        r.templateName = QStringLiteral("rptRestMenu_HK.rpt");
+        r.selection = QStringLiteral("SELECT * FROM Menu_HK ORDER BY foodtype, repname");
+        r.formula(QStringLiteral("forRestName"), QStringLiteral("HOUSE KEEPING MENU"));
+    } else if (control == QLatin1String("OptItemWiseDetails")) {
+        // Every order line of the period, whatever its state.
+        r.templateName = QStringLiteral("rptDtoDHKItemWiseSales.rpt");
+        r.formula(QStringLiteral("forTitle"), period);
+        if (isAll(itemType)) {
+            r.formula(QStringLiteral("forRestName"), QStringLiteral("LAUNDRY & MINI BAR"));
+            r.selection = QStringLiteral("SELECT * FROM salesHK WHERE date BETWEEN ? AND ? ORDER BY date, waiterno, LineId");
+            r.params = {first, last};
+        } else {
+            r.formula(QStringLiteral("forRestName"), itemType);
+            r.selection =
+                QStringLiteral("SELECT * FROM salesHK WHERE waiterno = ? AND date BETWEEN ? AND ? ORDER BY date, LineId");
+            r.params = {itemType, first, last};
+        }
+    } else if (control == QLatin1String("OptItemWise")) {
+        const QString reason = reasonMode(payModeSet);
+        const QStringList modes = reason.isEmpty() ? report::serviceRevenuePayModes() : QStringList{reason};
+        // Both services only with the revenue set; a reason set always names a kind.
+        const bool both = reason.isEmpty() && isAll(itemType);
+        const QString kind = both ? QString() : (isAll(itemType) ? QStringLiteral("LAUNDRY") : itemType);
+        report::setRestPayModes(db, modes);
+        report::setParaDate(db, first, last);
+        r.templateName = QStringLiteral("rptKHDateWiseSlae.rpt");
+        r.formula(QStringLiteral("forTitle"), period);
+        r.formula(QStringLiteral("forRestName"),
+                  both ? QStringLiteral("LAUNDRY & MINI BAR")
+                       : (reason.isEmpty() ? kind : kind + QStringLiteral(" (") + reason + QStringLiteral(")")));
+        QString sql = QStringLiteral(
+            "SELECT COALESCE(SUM(damount), 0) AS disTot, COALESCE(SUM(totalprice), 0) AS aftDis, "
+            "COALESCE(SUM(service), 0) AS ServiceTot, COALESCE(SUM(tax), 0) AS VatTot, "
+            "COALESCE(SUM(totalprice + service + tax), 0) AS GrandTot FROM vwRestaurantSalesHK "
+            "WHERE paymode IN (SELECT paymode FROM tblRestPayMode WHERE fldWorkstation = ?) AND date BETWEEN ? AND ?");
+        Params tp{db.workstation(), first, last};
+        if (!both) {
+            sql += QStringLiteral(" AND waiterno = ?");
+            tp << kind;
+        }
+        const RecordSet t = db.query(sql, tp);
+        r.formula(QStringLiteral("forTotDis"), FormatMoneyGrouped(t.money(QStringLiteral("disTot"))))
+            .formula(QStringLiteral("forAftDis"), FormatMoneyGrouped(t.money(QStringLiteral("aftDis"))))
+            .formula(QStringLiteral("forService"), FormatMoneyGrouped(t.money(QStringLiteral("ServiceTot"))))
+            .formula(QStringLiteral("forVAT"), FormatMoneyGrouped(t.money(QStringLiteral("VatTot"))))
+            .formula(QStringLiteral("forGrandTot"), FormatMoneyGrouped(t.money(QStringLiteral("GrandTot"))));
+        if (both) {
+            r.selection = QStringLiteral("SELECT * FROM vwItemWiseSalesHK WHERE fldWorkstation = ? ORDER BY Name");
+            r.params = {db.workstation()};
+        } else {
+            r.selection =
+                QStringLiteral("SELECT * FROM vwItemWiseSalesHK WHERE fldWorkstation = ? AND WType = ? ORDER BY Name");
+            r.params = {db.workstation(), kind};
+        }
+    } else if (control == QLatin1String("OptionIndividualItem")) {
+        const QString reason = reasonMode(payModeSet);
+        report::setParaDate(db, first, last);
+        report::setRestPayModes(db, reason.isEmpty() ? report::serviceRevenuePayModes() : QStringList{reason});
+        r.templateName = QStringLiteral("rptHKDateWiseSlae.rpt");
+        r.formula(QStringLiteral("forTitle"), period).formula(QStringLiteral("forRestName"), reason);
+        if (reason.isEmpty() && !isAll(item)) {
+            r.selection = QStringLiteral(
+                "SELECT * FROM vwItemWiseSalesDetailsHK WHERE fldWorkstation = ? AND Name = ? ORDER BY sDate");
+            r.params = {db.workstation(), item};
+        } else {
+            r.selection =
+                QStringLiteral("SELECT * FROM vwItemWiseSalesDetailsHK WHERE fldWorkstation = ? ORDER BY sDate, Name");
+            r.params = {db.workstation()};
+        }
+    }
+    return r;
+}
+
+report::ReportRequest hkDuplicateBill(Database& db, const QString& typed)
+{
+    const QString bill = typed.trimmed();
+    bool ok = false;
+    const qint64 no = bill.toLongLong(&ok);
+    // The settled bill is the number the typed text begins with.
+    qint64 lead = 0;
+    {
+        int n = 0;
+        while (n < bill.size() && bill.at(n).isDigit())
+            ++n;
+        bool leadOk = false;
+        lead = bill.left(n).toLongLong(&leadOk);
+        if (!leadOk)
+            lead = 0;
+    }
+    const RecordSet h = ok ? db.query(QStringLiteral("SELECT totalcost, damount, service, tax, serp, taxp, KotMain, gName "
+                                                     "FROM tblDiscountHK WHERE kotno = ?"),
+                                      {no})
+                           : RecordSet();
+    const RecordSet s = db.query(QStringLiteral("SELECT paymode FROM billHK WHERE kotno = ? ORDER BY paymode"), {lead});
+    auto money = [&h](const char* column, QString (*format)(Money)) {
+        return h.isEmpty() || h.isNull(QString::fromLatin1(column)) ? QString() : format(h.money(QString::fromLatin1(column)));
+    };
+    auto text = [&h](const char* column) { return h.isEmpty() ? QString() : h.text(QString::fromLatin1(column)); };
+    report::ReportRequest r;
+    r.templateName = QStringLiteral("rptHouseKeeping_Pesk.rpt");
+    r.windowTitle = QStringLiteral("Duplicate Bill");
+    r.selection = QStringLiteral("SELECT * FROM SalesSubHK WHERE kotno = ? ORDER BY sin");
+    r.params = {ok ? QVariant(no) : QVariant(-1)};
+    r.formula(QStringLiteral("forRestaurentName"), QStringLiteral("Laundry/Minibar Bill"))
+        .formula(QStringLiteral("forGuestName"), text("gName"))
+        .formula(QStringLiteral("forTotal"), money("totalcost", &FormatMoneyGrouped))
+        .formula(QStringLiteral("forDiscount"), money("damount", &FormatMoneyGrouped))
+        .formula(QStringLiteral("forServiceCharge"), text("serp"))
+        .formula(QStringLiteral("forVat"), text("taxp"))
+        .formula(QStringLiteral("forKotMain"), text("KotMain"))
+        .formula(QStringLiteral("forRoomService"), QStringLiteral("0"))
+        .formula(QStringLiteral("forTotalServiceCharge"), money("service", &FormatMoney))
+        .formula(QStringLiteral("forGovtTax"), money("tax", &FormatMoneyGrouped))
+        .formula(QStringLiteral("forPayMode"), s.isEmpty() ? QString() : s.text(QStringLiteral("paymode")).trimmed())
+        .formula(QStringLiteral("forDupliate"), QStringLiteral("Duplicate Bill"));
+    return r;
+}
+
+}  // namespace hotel::laundry
