@@ -70,14 +70,20 @@ TEST_F(SpaCatalogue, AddUpdateAndDeleteAnItem)
     EXPECT_EQ(row.money("itemcost"), Money());
     EXPECT_EQ(row.text("foodtype"), "SALON");
 
+    // A price is read whole: what is no amount is refused and the item kept.
     struct Case {
         const char* text;
+        ItemSave result;
         const char* stored;
-    } const prices[] = {{"12.50abc", "12.5"}, {"abc", "0"}, {"  700", "700"}, {".5", "0.5"}, {"", "0"}};
+    } const prices[] = {{"12.50abc", ItemSave::BadPrice, "450.5"}, {"abc", ItemSave::BadPrice, "450.5"},
+                        {"", ItemSave::BadPrice, "450.5"},         {"1e18", ItemSave::BadPrice, "450.5"},
+                        {"  700", ItemSave::Done, "700"},          {"0.5", ItemSave::Done, "0.5"}};
     for (const Case& c : prices) {
         SCOPED_TRACE(c.text);
+        ASSERT_EQ(updateItem(database(), {"SPA", "  Nail Care ", c.text, " FOOD ", " N01"}), c.result);
+        if (c.result != ItemSave::Done)
+            continue;
         // Update never changes the service, whatever the box holds.
-        ASSERT_EQ(updateItem(database(), {"SPA", "  Nail Care ", c.text, " FOOD ", " N01"}), ItemSave::Done);
         row = database().query("SELECT repname, price, kitchen, foodtype FROM MenuSPA WHERE repid = 'N01'");
         EXPECT_EQ(row.money("price"), money(c.stored));
         EXPECT_EQ(row.text("repname"), "Nail Care");

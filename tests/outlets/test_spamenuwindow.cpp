@@ -103,6 +103,10 @@ TEST_F(SpaMenuWindow, NewSaveUpdateAndDeleteAnItem)
     m->txtUnitPrice->setText("12.50abc");
     prompts.answer(ui::Answer::Yes);
     m->cmdUpdate_Click();
+    EXPECT_EQ(database().query("SELECT price FROM MenuSPA WHERE repid = 'G01'").money("price"), money("250"));
+    m->txtUnitPrice->setText("12.50");
+    prompts.answer(ui::Answer::Yes);
+    m->cmdUpdate_Click();
     const RecordSet g = database().query("SELECT price, foodtype FROM MenuSPA WHERE repid = 'G01'");
     EXPECT_EQ(g.money("price"), money("12.5"));
     EXPECT_EQ(g.text("foodtype"), "GYM");

@@ -107,25 +107,16 @@ ItemSave addItem(Database& db, const CatalogueItem& item)
     return r;
 }
 
-Money leadingPrice(const QString& text)
-{
-    static const QRegularExpression lead(QStringLiteral("^\\s*(\\d*(\\.\\d*)?)"));
-    const QString num = lead.match(text).captured(1);
-    QString n = num.startsWith(QLatin1Char('.')) ? QLatin1Char('0') + num : num;
-    if (n.endsWith(QLatin1Char('.')))
-        n += QLatin1Char('0');
-    const std::optional<Money> p = Money::parseRounded(n);
-    return p ? *p : Money();
-}
-
 ItemSave updateItem(Database& db, const CatalogueItem& item)
 {
     const QString id = item.id.trimmed();
     if (id.isEmpty())
         return ItemSave::NotFound;
-    const Money price = leadingPrice(item.price);
-    if (price > maxPrice())
+    // The price is read whole, as Save reads it: "12.50abc" is no price.
+    const std::optional<Money> typed = priceOf(item.price);
+    if (!typed)
         return ItemSave::BadPrice;
+    const Money price = *typed;
     ItemSave r = ItemSave::Done;
     db.retrying([&] {
         Transaction t(db);

@@ -50,11 +50,10 @@ ItemSave checkItemId(Database& db, const QString& typed, QString* stored = nullp
 // Save: the fields in the window's order, the price an amount, the id
 // checked again inside the transaction.
 ItemSave addItem(Database& db, const CatalogueItem& item);
-// Update of name (trimmed), price (the leading number of the text, 0 when it
-// has none) and type of the item of the id; its service never changes.
+// Update of name (trimmed), price (an amount, read whole as Save reads it)
+// and type of the item of the id; its service never changes.
 ItemSave updateItem(Database& db, const CatalogueItem& item);
-// The price an Update stores: the leading numeric part of the text.
-Money leadingPrice(const QString& text);
+
 // Delete of the item of the id; refused while an open bill carries it.
 ItemSave deleteItem(Database& db, const CatalogueItem& item);
 
