@@ -57,8 +57,6 @@ const std::vector<ChargeLine>& chargeLines()
 
 const QString kRule = QStringLiteral("-------------------------------");
 
-// The stays' columns read before the sums.
-constexpr int kStayColumns = 10;
 
 QString timeText(const QVariant& v)
 {
@@ -102,6 +100,9 @@ int runRoomWiseGuestBill(Database& db, double dollarRate)
          << QStringLiteral("COALESCE(SUM(CASE WHEN l.scode = 'SR003' THEN COALESCE(l.ammount, 0) ELSE 0 END), 0)")
          << QStringLiteral("COALESCE(SUM(CASE WHEN l.itemid IS NULL THEN 0 ELSE %1 END), 0)")
                 .arg(folio::lineBalanceSql(QStringLiteral("l")));
+    // Each sum by a name of its own, read back by it.
+    for (int i = 0; i < cols.size(); ++i)
+        cols[i] += QStringLiteral(" AS sum%1").arg(i);
     const QList<int> pseudoRooms = {4000, 6000, 7000, 8000, 300, 400, 500};
     for (int r : pseudoRooms)
         params << r;
@@ -160,21 +161,22 @@ int runRoomWiseGuestBill(Database& db, double dollarRate)
         stays = 0;
         for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
             ++stays;
-            const QString rcard = variantText(rs.value(1)).trimmed();
-            const Money taka = Money::fromSql(rs.value(9));
+            const QString rcard = variantText(rs.value(QStringLiteral("rcard"))).trimmed();
+            const Money taka = Money::fromSql(rs.value(QStringLiteral("taka")));
             const Money usd = dollar.isZero() ? Money() : taka.dividedBy(dollar, Rounding::HalfEven);
-            Row head{{QStringLiteral("RoomNo"), rs.value(0)},
+            Row head{{QStringLiteral("RoomNo"), rs.value(QStringLiteral("roomno"))},
                      {QStringLiteral("Rcard"), rcard},
-                     {QStringLiteral("gName"), variantText(rs.value(2)) + QStringLiteral("  ") + variantText(rs.value(3))
-                                                   + QStringLiteral("  ") + variantText(rs.value(4))},
+                     {QStringLiteral("gName"), variantText(rs.value(QStringLiteral("gname2"))) + QStringLiteral("  ")
+                                                   + variantText(rs.value(QStringLiteral("fname"))) + QStringLiteral("  ")
+                                                   + variantText(rs.value(QStringLiteral("lname")))},
                      {QStringLiteral("RoomRent"), QStringLiteral("USD ") + FormatMoney(usd) + QStringLiteral(" ++")},
-                     {QStringLiteral("ArrivalDate"), folio::billDateTime(rs.value(5), rs.value(6))},
-                     {QStringLiteral("ArrivalTime"), timeText(rs.value(6))},
-                     {QStringLiteral("DeptDate"), folio::billDateTime(rs.value(7), rs.value(8))},
-                     {QStringLiteral("DeptTime"), timeText(rs.value(8))}};
+                     {QStringLiteral("ArrivalDate"), folio::billDateTime(rs.value(QStringLiteral("doar")), rs.value(QStringLiteral("toar")))},
+                     {QStringLiteral("ArrivalTime"), timeText(rs.value(QStringLiteral("toar")))},
+                     {QStringLiteral("DeptDate"), folio::billDateTime(rs.value(QStringLiteral("dod")), rs.value(QStringLiteral("tod")))},
+                     {QStringLiteral("DeptTime"), timeText(rs.value(QStringLiteral("tod")))}};
             int line = 0;
             auto add = [&](const QVariant& text) { head.set(QStringLiteral("fldLine%1").arg(++line), text); };
-            auto sum = [&](int i) { return Money::fromSql(rs.value(kStayColumns + i)); };
+            auto sum = [&](int i) { return Money::fromSql(rs.value(QStringLiteral("sum%1").arg(i))); };
 
             Money subTotal;
             int i = 0;

@@ -383,13 +383,13 @@ Membership memberDiscount(Database& db, const QString& memberId)
     }
     if (p.isNull("fldID") || p.integer("fldID") == 0 || p.text("fldMeberShip").trimmed().isEmpty())
         return m;
-    // The SPA's discount is the sixth outlet percentage, the eighth column.
-    const RecordSet t = db.query(QStringLiteral("SELECT * FROM tblMembershipInfo WHERE MemType = ?"),
+    // The SPA's discount is the sixth outlet percentage.
+    const RecordSet t = db.query(QStringLiteral("SELECT Dis6 FROM tblMembershipInfo WHERE MemType = ?"),
                                  {p.text("fldMeberShip")});
-    if (t.isEmpty() || t.columnCount() < 8 || t.isNull(7))
+    if (t.isEmpty() || t.isNull("Dis6"))
         return m;
     m.kind = Membership::Found;
-    m.percent = t.money(7);
+    m.percent = t.money("Dis6");
     return m;
 }
 
