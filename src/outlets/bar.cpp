@@ -143,13 +143,11 @@ QString barRebillCaller() { return QStringLiteral("RebillBar"); }
 
 Outlet describeBar()
 {
-    Outlet o;
-    o.catalogue.emplace();
-    o.reports.emplace();
-    o.rebill.emplace();
-    o.bookings.emplace();
-    o.kitchen.emplace();
-    o.tables.emplace();
+    // The main restaurant's values where the bar does as it does (the
+    // kitchen remarks and courses, the waiters by name, the bill's rates and
+    // rounding, the audit texts, the booking modes), its own below; what the
+    // main restaurant has and the bar has not is taken away explicitly.
+    Outlet o = describeMainRestaurant();
 
     // ---- identity and the order tab
     o.id.key = QStringLiteral("bar");
@@ -160,16 +158,11 @@ Outlet describeBar()
     o.orders.window = QStringLiteral("frmRestOrderK");
     o.orders.caption = QStringLiteral("Bar Order");
     o.orders.linesTable = QStringLiteral("salesK");
-    o.orders.staffNo = 3;
-    o.orders.payModeOnLines = true;
-    o.orders.auditItemEdit = QStringLiteral("Rest. Item Edit");
-    o.orders.auditItemCancel = QStringLiteral("Item Cancel");
     o.orders.linesServiceVat = false;
     o.orders.printedCancelMessage = QStringLiteral("Printed bill can not be canceled...!!!");
     o.mealWindow = QStringLiteral("frmRestaurantModuleK");  // kept by name; the bar never opens it
     o.mealChooser = false;
     o.orderTypes = {QStringLiteral("BAR")};
-    o.defaultServiceCode = QStringLiteral("SBA01");
     o.openItems = false;
     o.courseTools = false;
     o.membershipTool = false;
@@ -186,10 +179,9 @@ Outlet describeBar()
     o.catalogue->serviceTypes = {"BAR", "Bar-B-Q", "Restaurant", "Room Service", "Coffee Shop", "Others"};
     o.catalogue->defaultServiceType = QStringLiteral("BAR");
     o.catalogue->printTitle = QStringLiteral("Tolvex Bar Menu");
-    o.catalogue->inventoryButtons = {
-        {QStringLiteral("cmdOpeningStock"), QStringLiteral("&Opening Stock"), QStringLiteral("frmMaterialOpening")},
-        {QStringLiteral("cmdMaterialReceive"), QStringLiteral("&Material Receive"), QStringLiteral("frmMaterialReceive")},
-        {QStringLiteral("cmdReport"), QStringLiteral("&Report"), QStringLiteral("frmMaterialInventoryReport")}};
+    // The main restaurant's stock buttons, shown, and the inventory report.
+    o.catalogue->inventoryButtons.append(
+        {QStringLiteral("cmdReport"), QStringLiteral("&Report"), QStringLiteral("frmMaterialInventoryReport")});
     o.catalogue->inventoryButtonsShown = true;
     o.catalogue->shortCode.clear();
     o.catalogue->excludedOutlet.clear();
@@ -198,45 +190,32 @@ Outlet describeBar()
     // ---- kitchen tickets: the bar's own lines on the bar ticket, the
     // kitchen's lines on the kitchen's ticket; each marks what it showed
     o.kitchen->ticketTemplates = {QStringLiteral("rptRest_KOT_3.rpt")};
-    o.kitchen->skipsFlug = 9;
     o.kitchen->sentFlug = 9;
     o.kitchen->ticketGroups = {
         {QStringLiteral("Restaurant"), true, QStringLiteral("rptRest_KOT_3.rpt"), QStringLiteral("Tolvex Bar (Bar Item)")},
         {QStringLiteral("Restaurant"), false, QStringLiteral("rptRest_KOT_1.rpt"), QStringLiteral("Tolvex Bar")}};
     o.kitchen->courseTemplate = QStringLiteral("rptRestsurent_Pesk_K_KOT_Fire.rpt");
     o.kitchen->outletName = QStringLiteral("Tolvex Bar (Bar Item)");
-    o.kitchen->remarks = {"Well Done",  "Medium To Well", "Medium",    "Rare",       "Medium Rare", "Blue",
-                          "Very Well Done", "No Spicy",   "More Spicy", "Less Spicy", "No Garlic"};
-    o.kitchen->courses = {"ALL", "1st Course", "2nd Course", "3rd Course"};
-    o.kitchen->auditCourse = QStringLiteral("Restaurant course update");
 
-    // ---- tables: the table change, no bill split
+    // ---- tables: the table change alone; the bar has no bill split and no buffets
+    o.tables = Tables{};
     o.tables->changeWindow = QStringLiteral("frmTableChangeK");
-    o.tables->waiterByName = true;
+    o.buffets.reset();
 
     // ---- the bill
     o.bills.headerTable = QStringLiteral("tblDiscountK");
     o.bills.discountTable = QStringLiteral("AllResDiscountK");
     o.bills.linesTable = QStringLiteral("SalesSubK");
     o.bills.settledTable = QStringLiteral("billK");
-    o.bills.challanTable = QStringLiteral("ChallanNo");
     o.bills.titles = {};
     o.bills.titleOther = QStringLiteral("Bar Bill");
     o.bills.settledTitleOther = QStringLiteral("Bar Bill");
     o.bills.printTemplate = QStringLiteral("rptRestsurent_Pesk_K.rpt");
-    o.bills.auditPreview = QStringLiteral("Rest. Bill Preview");
     o.bills.payModeWindow = QStringLiteral("frmRestpPaymodeK");
     o.bills.payModeCaption = QStringLiteral("Message _|_Tolvex  Bar ...");
-    o.bills.tipsLabel = QStringLiteral("Restaurant Tips (BDT)");
     // The third of the six outlet percentages, for food and beverage alike.
     o.bills.membershipColumn = QStringLiteral("Dis3");
     o.bills.membershipLabel = QStringLiteral("Coffee Shop Disc. % ");
-    o.bills.ratesFrom = pos::RatesFrom::Bill;
-    o.bills.pricedTypes = {QStringLiteral("FOOD"), QStringLiteral("BEVERAGE")};
-    o.bills.partColumns = true;
-    o.bills.receivedInParts = false;
-    o.bills.discountNeedsReason = true;
-    o.bills.decimals = 2;
     o.bills.foodDiscountLabel = QStringLiteral("Discount Food % {pct}");
     o.bills.foodNetLabel = QStringLiteral("Total after discount ...");
     o.bills.beverageDiscountLabel = QStringLiteral("Discount Beverage % {pct}");
@@ -246,12 +225,9 @@ Outlet describeBar()
     o.postings.ledgerOutlet = QStringLiteral("BAR");
     o.postings.postsToFolio = false;
     o.postings.paidOut = 3;
-    o.postings.folioCode = QStringLiteral("SBA01");
     o.postings.postedTitle = QStringLiteral("Bar Bill");
-    o.postings.receiptPrefix = QStringLiteral("R");
     o.postings.cityName = QStringLiteral("Bar");
     o.postings.payModes = barPayModes();
-    o.postings.auditReceive = QStringLiteral("Rest. Bill Receive");
     o.postings.cardSuffix = QStringLiteral("_Bar");
     o.postings.commissionSuffix = QStringLiteral("_Tolvex Bar");
     o.postings.partsSwapSuffixes = true;
@@ -259,7 +235,8 @@ Outlet describeBar()
     o.postings.tipsText = QStringLiteral("TIPS");
     o.postings.partsChequeText = QStringLiteral("{type}_{city}");
 
-    // ---- table bookings with an advance
+    // ---- table bookings with an advance, on the main restaurant's pay
+    // modes and card routing
     o.bookings->window = QStringLiteral("frmRestAdvanceK");
     o.bookings->caption = QStringLiteral("Advance _|_ Tolvex Bar ...");
     o.bookings->heading = QStringLiteral("BAR Advance Payment Form");
@@ -267,44 +244,35 @@ Outlet describeBar()
     o.bookings->voucher = QStringLiteral("rptRestAdvanceK.rpt");
     o.bookings->series = QStringLiteral("BarAdvance");
     o.bookings->advanceTable = QStringLiteral("tblRestaurantAdvanceK");
-    o.bookings->payModes = {"Cash", "Credit Card", "Credit", "Bank Cheque", "M-Banking"};
-    o.bookings->routingCaller = QStringLiteral("TableAdvance");
-    o.bookings->accountNames = {{QStringLiteral("HA0139"), QStringLiteral("DUTCH BANGLA BANK LTD. (CARD)")}};
     o.bookings->pickerWindow = QStringLiteral("frmRestAdvanceListK");
     o.bookings->pickerCaption = QStringLiteral("Advance List _|_Tolvex  Bar ...");
     o.bookings->reportOutlet = 3;
     o.bookings->reportView = QStringLiteral("vwRestaurantCollection_K");
     o.bookings->reportTemplate = QStringLiteral("rptRestCollection_KAdv.rpt");
-    o.bookings->reportName = QStringLiteral("Restaurant");
     o.bookings->reportSuffix = QStringLiteral(" (Tolvex Bar)");
 
     // ---- the rebill: the business date's bills, seven modes, a fixed
-    // commission kept as the routing rows of its own caller
+    // commission kept as the routing rows of its own caller; no back-date
+    // opener in the city ledger's modify window
     o.rebill->window = QStringLiteral("frmRestRebillK");
     o.rebill->caption = QStringLiteral("Bill Update _|_Tolvex  Bar ...");
     o.rebill->right = QStringLiteral("RestRebill2");
-    o.rebill->auditTitle = QStringLiteral("Restaurant Bill Edit");
-    o.rebill->plainModes = {"Cash", "Complimentary", "Void", "House Use"};
     o.rebill->routingCaller = barRebillCaller();
-    o.rebill->bankParticularAccounts = {"HA0131", "HA0019", "HA0122", "HA0123", "HA0124"};
+    o.rebill->backdateButton.clear();
     o.rebill->payModes = {"Cash", "Credit Card", "M-Banking", "Bank Cheque", "Complimentary", "House Use", "Void"};
     o.rebill->backDate = false;
     o.rebill->postingSuffix = QStringLiteral("_Bar");
     o.rebill->ownRowNamesCard = true;
     o.rebill->commissionTextRecordedRate = true;
 
-    // ---- the report form and the views of the bar's bills
+    // ---- the report form and the views of the bar's bills; the executive
+    // meals views are the main restaurant's, which every outlet's form reads
     o.reports->window = QStringLiteral("frmRestReportK");
     o.reports->caption = QStringLiteral("Restaurant Reports _|_Tolvex  Bar ...");
-    o.reports->heading = QStringLiteral("RESTAURANT REPORT");
     o.reports->windowTitle = QStringLiteral("Tolvex Bar Report");
     o.reports->salesView = QStringLiteral("vwSales_K");
     o.reports->itemSalesView = QStringLiteral("vwItemWiseSales_K");
     o.reports->itemSalesDayView = QStringLiteral("vwItemWiseSalesDetails_K");
-    // The executive meals views every outlet's report form reads: the union of theirs.
-    o.reports->staffMealsView = QStringLiteral("vwDailyExeMealsStatement");
-    o.reports->staffMealsDayView = QStringLiteral("vwDailyExeMealsSummary");
-    o.reports->staffMealPayMode = QStringLiteral("Staff Sales");
     o.reports->billsView = QStringLiteral("vwRestaurantSales_K");
     o.reports->postingView = QStringLiteral("vwAllSalesTips_K");
     o.reports->revenueLinesView = QStringLiteral("vwSalesAmt_K");
