@@ -50,6 +50,9 @@ QVector<ReportOption> bakeryReportOptions(const Outlet& o)
             r.variants.clear();
             r.filters.clear();
             r.formulas = {{"forDate", "{period}"}, {"forReportName", "Date To Date Control Chart (Bakery)"}};
+        } else if (c == QLatin1String("OptItemWiseInventory")) {
+            // The bakery's items among the restaurant's lines, under the bakery's brand.
+            setFormula(r, "forReportName", QStringLiteral("Restaurant Sales (Vantor)"));
         }
     }
     return rows;
@@ -98,6 +101,10 @@ Outlet describeBakery()
     o.kitchen->skipsFlug = 9;
     o.kitchen->sentFlug = 9;
     o.kitchen->outletName = QStringLiteral("Bakery");
+    // The hidden fire panel: the lines of the "Orrisa" kitchen on a ticket of
+    // their own, every other line on the other kitchens' ticket.
+    o.kitchen->fire = FireSplit{QStringLiteral("Orrisa"), QStringLiteral("rptRest_KOT_Ban_Sodra.rpt"),
+                                QStringLiteral("rptRest_KOT_Ban_Kallum.rpt")};
 
     // ---- tables: the split and the table change of its own
     o.tables->changeWindow = QStringLiteral("frmTableChangeB");

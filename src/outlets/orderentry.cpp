@@ -581,6 +581,35 @@ KitchenTickets kitchenTickets(Database& db, const Outlet& o, qint64 bill, const 
     return k;
 }
 
+KitchenTickets fireTicket(Database& db, const Outlet& o, qint64 bill, bool fireKitchen, const QString& waiter,
+                          const QString& tableText, const ClerkContext& clerk)
+{
+    KitchenTickets k;
+    if (!o.kitchen || !o.kitchen->fire)
+        return k;
+    const FireSplit& f = *o.kitchen->fire;
+    const RecordSet rs = db.query(
+        QStringLiteral("SELECT LineId, outlet FROM %1 WHERE kotno = ? AND Flug <> ? ORDER BY LineId").arg(o.orders.linesTable),
+        {bill, o.kitchen->skipsFlug});
+    const int idCol = rs.columnIndex(QStringLiteral("LineId")), outletCol = rs.columnIndex(QStringLiteral("outlet"));
+    for (int i = 0; i < rs.rowCount(); ++i) {
+        const bool ofFire =
+            variantText(rs.at(i, outletCol)).trimmed().compare(f.kitchenOutlet.trimmed(), Qt::CaseInsensitive) == 0;
+        if (ofFire == fireKitchen)
+            k.lineIds << qRound64(variantNumber(rs.at(i, idCol)));
+    }
+    Params p;
+    const QString ids = k.lineIds.isEmpty() ? QStringLiteral("NULL") : inList(k.lineIds, p);
+    report::ReportRequest r;
+    r.templateName = fireKitchen ? f.fireTemplate : f.othersTemplate;
+    ticketFormulas(r, bill, waiter, tableText, clerk);
+    r.selection = QStringLiteral("SELECT * FROM %1 WHERE LineId IN (%2) ORDER BY Flug, LineId").arg(o.orders.linesTable, ids);
+    r.params = p;
+    r.windowTitle = QStringLiteral("Fire");
+    k.tickets << r;
+    return k;
+}
+
 void markSent(Database& db, const Outlet& o, qint64 bill, const QVector<qint64>& lineIds)
 {
     if (lineIds.isEmpty() || !o.kitchen)

@@ -176,6 +176,13 @@ struct KitchenTickets {
 };
 KitchenTickets kitchenTickets(Database& db, const Outlet& o, qint64 bill, const QString& waiter,
                               const QString& tableText, const ClerkContext& clerk);
+// The fire panel's ticket of one kitchen: the bill's lines not in the
+// skipped state whose outlet is the fire kitchen's (`fireKitchen`) or, for
+// the other kitchens, any other outlet (none included), in state order. The
+// ticket prints even when no line is left; an outlet without the fire split
+// has no ticket. markSent marks the lines it shows.
+KitchenTickets fireTicket(Database& db, const Outlet& o, qint64 bill, bool fireKitchen, const QString& waiter,
+                          const QString& tableText, const ClerkContext& clerk);
 // Marks the printed lines sent (state 1), in one statement; a line added
 // since the tickets were read keeps its state.
 void markSent(Database& db, const Outlet& o, qint64 bill, const QVector<qint64>& lineIds);

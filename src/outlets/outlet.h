@@ -49,6 +49,15 @@ struct TicketGroup {
     QString outletName;             // forOutletName: "Tolvex Bar (Bar Item)"
 };
 
+// The fire panel's split of a bill's unsent lines in two kitchens by the
+// outlet the lines were ordered from: the fire kitchen's and every other's,
+// a ticket each.
+struct FireSplit {
+    QString kitchenOutlet;          // sales.outlet of the fire kitchen's lines: "Orrisa"
+    QString fireTemplate;           // its ticket: "rptRest_KOT_Ban_Sodra.rpt"
+    QString othersTemplate;         // the other kitchens' ticket: "rptRest_KOT_Ban_Kallum.rpt"
+};
+
 // Kitchen order tickets and courses.
 struct Kitchen {
     QStringList ticketTemplates;    // printed, in order, on every K.O.T
@@ -60,6 +69,7 @@ struct Kitchen {
     QStringList courses;            // the course filter; "ALL" first
     QString auditCourse;            // fldAction of a course update
     QVector<TicketGroup> ticketGroups;  // a ticket per group that has unsent lines; empty: ticketTemplates over every line
+    std::optional<FireSplit> fire;  // the order window's fire panel (hidden as delivered); none: no panel
 };
 
 // Tables: the table change, the bill split and the waiters.

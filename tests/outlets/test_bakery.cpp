@@ -10,6 +10,7 @@
 
 #include "orderfixture.h"
 
+#include "common/reportlayout.h"
 #include "common/schema.h"
 #include "folio/outletbills.h"
 #include "outlets/billsplit.h"
@@ -229,6 +230,51 @@ TEST_F(Bakery, ABuffetOrderedAtTheBakeryIsLinkedInItsOwnLinkTable)
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblBuffetLink"), 0);
     EXPECT_EQ(settledServiceCode(bakery(), l.orderType), "SBF01");
     EXPECT_EQ(postedBillTitle(bakery(), l.orderType), "BUFFET");
+}
+
+// The fire panel: the unsent lines of the fire kitchen's outlet on one
+// ticket, every other line (one of no outlet too) on the other's; each
+// marks what it showed, and a kitchen with nothing left still prints.
+TEST_F(Bakery, TheFireSplitTicketsTheUnsentLinesByTheOutletTheyWereOrderedFrom)
+{
+    addItem("O0001", "Pizza", 300, "Continental", "FOOD", "Orrisa");
+    addItem("E0001", "Water", 20, "Soft Drink", "BEVERAGE", "");
+    const qint64 bill = bsave(bline("5", "K0001", "1", "500")).bill;
+    bsave(bline("5", "O0001", "1", "300", bill));
+    bsave(bline("5", "E0001", "1", "20", bill));
+    auto shown = [&](const KitchenTickets& k) {
+        QStringList codes;
+        const report::ReportRequest& r = k.tickets.front();
+        RecordSet rs = database().query(r.selection, r.params);
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            codes << rs.text("itemcode");
+        return codes;
+    };
+    struct Step {
+        const char* what;
+        bool fireKitchen;
+        const char* templ;
+        QStringList codes;
+    };
+    const Step steps[] = {
+        {"the fire kitchen", true, "rptRest_KOT_Ban_Sodra.rpt", {"O0001"}},
+        {"the fire kitchen again: nothing left", true, "rptRest_KOT_Ban_Sodra.rpt", {}},
+        {"the other kitchens", false, "rptRest_KOT_Ban_Kallum.rpt", {"K0001", "E0001"}},
+    };
+    for (const Step& st : steps) {
+        SCOPED_TRACE(st.what);
+        const KitchenTickets k = fireTicket(database(), bakery(), bill, st.fireKitchen, "1", "5", clerk());
+        ASSERT_EQ(k.tickets.size(), 1);
+        EXPECT_EQ(k.tickets.front().templateName, st.templ);
+        EXPECT_EQ(report::formulaValue(k.tickets.front().formulas, "forBillno"), QString::number(bill));
+        EXPECT_EQ(shown(k), st.codes);
+        EXPECT_EQ(k.lineIds.size(), st.codes.size());
+        markSent(database(), bakery(), bill, k.lineIds);
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM salesB WHERE kotno = ? AND Flug = 9", {bill}), 3);
+    EXPECT_TRUE(kitchenTickets(database(), bakery(), bill, "1", "5", clerk()).lineIds.isEmpty());
+    // The main restaurant has no fire split.
+    EXPECT_TRUE(fireTicket(database(), mainRestaurant(), bill, true, "1", "5", clerk()).tickets.isEmpty());
 }
 
 // ---- to a room, rebilled to cash; a booked card advance on a room bill

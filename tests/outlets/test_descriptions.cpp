@@ -120,6 +120,11 @@ std::vector<Field> fieldsOf(const outlets::Outlet& o)
                                list("kitchen.remarks", k->remarks), list("kitchen.courses", k->courses),
                                text("kitchen.auditCourse", k->auditCourse)})
             f.push_back(x);
+    if (const auto& k = o.kitchen; k && k->fire)
+        for (const Field& x : {text("kitchen.fire.kitchenOutlet", k->fire->kitchenOutlet),
+                               text("kitchen.fire.fireTemplate", k->fire->fireTemplate),
+                               text("kitchen.fire.othersTemplate", k->fire->othersTemplate)})
+            f.push_back(x);
     if (const auto& t = o.tables; t && t->orderSplitWindow.isEmpty())
         // An outlet without a bill split names its table change alone.
         f.push_back(text("tables.changeWindow", t->changeWindow));

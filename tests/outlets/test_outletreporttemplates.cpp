@@ -177,6 +177,7 @@ TEST_F(OutletReportTemplates, TheirReportNamesAndControlCharts)
         {"bakery", "Option17", "forReportName", "Multi Payment Receive (Room Service)"},
         {"bakery", "OptionRestAll", "forReportName", "Bakery Daily All Revenue Statement"},
         {"bakery", "OptionRestControl", "forReportName", "Date To Date Control Chart (Bakery)"},
+        {"bakery", "OptItemWiseInventory", "forReportName", "Restaurant Sales (Vantor)"},
         {"finedining", "Option16", "forReportName", "Date To Date Velmor Sales (BREAKFAST)"},
         {"finedining", "Option17", "forReportName", "Multi Payment Receive (Velmor)"},
         {"finedining", "OptionRestAll", "forReportName", "DAILY All REVENUE STATEMENT (Velmor)"},

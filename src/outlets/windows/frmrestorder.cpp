@@ -183,6 +183,7 @@ void OrderWindow::buildOrderTab(QWidget* tab)
     v->addLayout(items);
     v->addLayout(lists);
     v->addLayout(courses);
+    buildFirePanel(tab, v);
     v->addLayout(buttons);
 
     ControlEvents& e = *m_events;
@@ -235,6 +236,33 @@ void OrderWindow::buildOrderTab(QWidget* tab)
     onClick(cmdOK2, this, &OrderWindow::cmdOK2_Click);
     onClick(cmdRef2, this, &OrderWindow::cmdExit_Click);
     onClick(cmdExit, this, &OrderWindow::cmdExit_Click);
+}
+
+void OrderWindow::buildFirePanel(QWidget* tab, QBoxLayout* into)
+{
+    if (!m_outlet.kitchen || !m_outlet.kitchen->fire)
+        return;
+    FrameFire = new QGroupBox(tab);
+    FrameFire->setObjectName(QStringLiteral("FrameFire"));
+    auto check = [this](const char* name, const char* caption) {
+        auto* c = new QCheckBox(QString::fromLatin1(caption), FrameFire);
+        c->setObjectName(QString::fromLatin1(name));
+        return c;
+    };
+    chkRoomService = check("chkRoomService", "Room Service");
+    chkCoffeeShop = check("chkCoffeeShop", "Coffee Shop");
+    chkSedra = check("chkSedra", "Sedra");
+    chkKallumTesp = check("chkKallumTesp", "Others");
+    cmdFire = outletwidgets::button(FrameFire, "cmdFire", QStringLiteral("&Fire"));
+    cmdFireClose = outletwidgets::button(FrameFire, "cmdFireClose", QStringLiteral("&Cancel"));
+    auto* lay = new QHBoxLayout(FrameFire);
+    for (QWidget* w : std::initializer_list<QWidget*>{chkRoomService, chkCoffeeShop, chkSedra, chkKallumTesp, cmdFire,
+                                                      cmdFireClose})
+        lay->addWidget(w);
+    into->addWidget(FrameFire);
+    FrameFire->hide();
+    onClick(cmdFire, this, &OrderWindow::cmdFire_Click);
+    onClick(cmdFireClose, this, &OrderWindow::cmdFireClose_Click);
 }
 
 void OrderWindow::Form_Load()
@@ -414,6 +442,8 @@ void OrderWindow::cmdNewtable_Click()
     txtTableNo->clear();
     txtTableNo->setEnabled(true);
     txtOrderKotNo->setText(QString::number(nextBillProposal(db(), m_outlet)));
+    if (FrameFire)
+        FrameFire->hide();
     txtTableNo->setFocus();
 }
 
@@ -869,6 +899,38 @@ void OrderWindow::cmdCourseFire_Click()
     report::ReportLaunch(courseTicket(m_outlet, orderBill(), cboCourse2->currentText(), txtWaiterNo->currentText(),
                                       txtTableNo->text(), clerkContext()));
     cmdNewtable->setFocus();
+}
+
+// Each ticked kitchen's ticket, the fire kitchen's first, each followed by
+// the marking of the lines it showed; then the panel closes.
+void OrderWindow::cmdFire_Click()
+{
+    if (!FrameFire)
+        return;
+    const ClerkContext clerk = clerkContext();
+    {
+        BusyPointer busy;
+        for (const auto& [box, fireKitchen] : {std::pair{chkSedra, true}, std::pair{chkKallumTesp, false}}) {
+            if (!box->isChecked())
+                continue;
+            const KitchenTickets k = fireTicket(db(), m_outlet, orderBill(), fireKitchen, txtWaiterNo->currentText(),
+                                                txtTableNo->text(), clerk);
+            for (const report::ReportRequest& r : k.tickets)
+                report::ReportLaunch(r);
+            markSent(db(), m_outlet, orderBill(), k.lineIds);
+        }
+    }
+    cmdFireClose_Click();
+    cmdNewtable->setFocus();
+}
+
+void OrderWindow::cmdFireClose_Click()
+{
+    if (!FrameFire)
+        return;
+    for (QCheckBox* c : {chkSedra, chkKallumTesp, chkCoffeeShop, chkRoomService})
+        c->setChecked(false);
+    FrameFire->hide();
 }
 
 // ---- open items

@@ -20,6 +20,7 @@
 #include "outlets/outlet.h"
 #include "common/forms.h"
 
+class QBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -62,6 +63,11 @@ public:
     QPushButton* cmdOK2;
     QPushButton *cmdNewtable, *cmdSavetable, *cmdCourseFire, *cmdCourseUpdate, *cmdUpdate, *cmdItemEdit,
         *cmdItemcancel, *cmdCanceltable, *cmdOpenCode, *cmdRef2, *cmdExit;
+    // The fire panel, built only for an outlet with the fire split; hidden,
+    // and nothing on the window shows it.
+    QGroupBox* FrameFire = nullptr;
+    QCheckBox *chkSedra = nullptr, *chkKallumTesp = nullptr, *chkCoffeeShop = nullptr, *chkRoomService = nullptr;
+    QPushButton *cmdFire = nullptr, *cmdFireClose = nullptr;
 
     // ---- the bill tab
     QLineEdit *txtPrTableNo, *txtPrPAX, *txtPrWaiter, *txtPrBillno, *txtPrKotNo, *txtGuestName, *txtdate, *txtTime,
@@ -104,6 +110,8 @@ public:
     void cboCourse1_Click();
     void cmdCourseUpdate_Click();
     void cmdCourseFire_Click();
+    void cmdFire_Click();             // the fire panel's tickets of the ticked kitchens
+    void cmdFireClose_Click();        // unticks the panel and hides it
     void cmdOpenCode_Click();
     void cmdOK2_Click();
     void cmdCanceltable_Click();      // "&Change": the table change window
@@ -140,6 +148,7 @@ public:
 private:
     void buildOrderTab(QWidget* tab);
     void buildBillTab(QWidget* tab);
+    void buildFirePanel(QWidget* tab, QBoxLayout* into);
     void wireBillTab();
     void prcEnableOrderEntry(bool on);
     void prcFillLists();
