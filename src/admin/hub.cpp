@@ -132,6 +132,9 @@ QVector<Entry> buildEntries()
         admin("lblManuallyDataDelete", "Manually Data Delete", "frmDeleteAllData", "ManuallyDataDelete"),
         admin("lblWaiterEntry", "Waiter Entry", "frmEmpEntry", "WaiterEntry"),
         admin("lblRestRebill", "Rebill (Restaurant)", "frmRestRebill", "RestRebill"),
+        // The bakery's rebill, now that the bakery is installed: in the page,
+        // for whoever holds its option.
+        admin("lblRestRebill_B", "Rebill (Bakery)", "frmRestRebillB", "RestRebill1"),
         admin("lblRestRebill_K", "Rebill (Tolvex Bar)", "frmRestRebillK", "RestRebill2"),
         admin("lblHKRebill", "Rebill Housekeeping ", "frmHKBillUpdate", "HKRebill"),
         admin("lblFrontRebill", "Rebill Front Office ", "frmFrontRebill", "FrontRebill"),
@@ -147,7 +150,6 @@ QVector<Entry> buildEntries()
               "HKMenuEntry", false),
         admin("lblGiftShopMenuEntryEditandUpdate", "Gift Shop Menu Entry, Edit and Update", "frmGFMenu",
               "GiftShopMenuEntry", false),
-        admin("lblRestRebill_B", "Rebill (Bakery)", "frmRestRebillB", "RestRebill1", false),
         admin("lblRestRebill_R", "Restaurant Rebill (Velmor)", "frmRestRebillR", "RestRebill3", false),
         admin("lblUserReport", "SPA Rebill", "frmSPARebill", "UserReport", false),
         admin("lblDayClose", "Daylong Ostri Resort", "frmDaylongMain", "DayClose", false),

@@ -157,6 +157,7 @@ TEST_F(Hub, TheAdminSectionShowsTheEntriesTheOptionsGrant)
                                 "lblManuallyDataDelete",
                                 "lblWaiterEntry",
                                 "lblRestRebill",
+                                "lblRestRebill_B",
                                 "lblRestRebill_K",
                                 "lblHKRebill",
                                 "lblFrontRebill",
@@ -175,6 +176,7 @@ TEST_F(Hub, TheAdminSectionShowsTheEntriesTheOptionsGrant)
         {"currency only", {{"CurrencyEntry", 1}, {"WaiterEntry", 0}}, {"lblCurrencyEntryandUpdateforRoomRent"}, true},
         {"day close only", {{"DayClose", 1}}, {}, true},
         {"banquet rebill only", {{"BanquetRebill", 1}}, {"lblRestRebill_S"}, true},
+        {"bakery rebill only", {{"RestRebill1", 1}}, {"lblRestRebill_B"}, true},
         {"every option", {}, inPage, true},
     };
     for (const Case& c : cases) {

@@ -8,6 +8,7 @@
 
 #include "orderfixture.h"
 
+#include "admin/windows/frmnightaudit.h"
 #include "outlets/windows/frmrestaurantmodule.h"
 #include "outlets/windows/frmrestppaymode.h"
 #include "common/reportlaunch.h"
@@ -152,6 +153,33 @@ TEST_F(BakeryWindows, TheFirePanelPrintsTheTickedKitchensAndCloses)
     ASSERT_TRUE(main);
     EXPECT_EQ(main->FrameFire, nullptr);
     EXPECT_FALSE(main->findChild<QWidget*>("FrameFire"));
+}
+
+// The administrator's window shows "Rebill (Bakery)" in its page to a user
+// holding the bakery's rebill option, and it opens the bakery's rebill.
+TEST_F(BakeryWindows, TheAdministratorsRebillEntryOpensTheBakerysRebill)
+{
+    struct Case {
+        const char* what;
+        int permission;
+        bool shown;
+    };
+    for (const Case& c : {Case{"without the option", 0, false}, Case{"with the option", 1, true}}) {
+        SCOPED_TRACE(c.what);
+        database().exec("DELETE FROM tbUserPermissionAdmin");
+        database().exec("INSERT INTO tbUserPermissionAdmin(UserId, OptionName, Permission) VALUES('CASHIER', 'RestRebill1', ?)",
+                        {c.permission});
+        frmNightAudit& hub = form<frmNightAudit>();
+        hub.cmdRefresh_Click();
+        frmNightAudit& loaded = form<frmNightAudit>();
+        HubLabel* entry = loaded.entry("lblRestRebill_B");
+        ASSERT_TRUE(entry);
+        EXPECT_EQ(entry->text(), "Rebill (Bakery)");
+        EXPECT_EQ(!entry->isHidden() && loaded.withinView(entry), c.shown);
+    }
+    form<frmNightAudit>().Entry_Click("lblRestRebill_B");
+    EXPECT_TRUE(shownWindow<RebillWindow>("frmRestRebillB"));
+    EXPECT_FALSE(shownWindow<RebillWindow>("frmRestRebill"));
 }
 
 // The meal chooser of the bakery reads the bakery's code table.
