@@ -10,44 +10,45 @@ namespace hotel::admin {
 
 static const QString kAuditDetails = QStringLiteral("Change Form");
 
-QString plainNumberText(double v)
-{
-    if (v == 0)
-        return QStringLiteral("0");
-    return QString::number(v, 'g', 15);
-}
+QString plainNumberText(Money v) { return v.toString(); }
 
 StoredRates readRates(Database& db)
 {
     StoredRates s;
     RecordSet fo = db.query(QStringLiteral("SELECT service, tax, rate FROM srt2"));
     if (!fo.isEmpty())
-        s.frontOffice = {plainNumberText(fo.number(2)), plainNumberText(fo.number(0)), plainNumberText(fo.number(1))};
+        s.frontOffice = {plainNumberText(Money::fromSql(fo.value(QStringLiteral("rate")))),
+                         plainNumberText(Money::fromSql(fo.value(QStringLiteral("service")))),
+                         plainNumberText(Money::fromSql(fo.value(QStringLiteral("tax"))))};
     RecordSet rest = db.query(QStringLiteral("SELECT service, tax FROM tblSetp"));
     if (!rest.isEmpty())
-        s.restaurant = {plainNumberText(rest.number(0)), plainNumberText(rest.number(1))};
+        s.restaurant = {plainNumberText(Money::fromSql(rest.value(QStringLiteral("service")))),
+                        plainNumberText(Money::fromSql(rest.value(QStringLiteral("tax"))))};
     return s;
 }
 
-bool parseRateText(const QString& text, double& value)
+bool parseRateText(const QString& text, Money& value)
 {
     // Money's one reader of typed numbers; the bounds of each value follow.
     const std::optional<Money> v = Money::parseTyped(text, NumberRange::atLeast(Money(), 4));
     if (!v)
         return false;
-    value = v->toDouble();
+    value = *v;
     return true;
 }
 
-static bool percent(const QString& text, double& v) { return parseRateText(text, v) && v <= kMaxPercent; }
-static bool dollarRate(const QString& text, double& v)
+static bool percent(const QString& text, Money& v)
 {
-    return parseRateText(text, v) && v > 0 && v < kMaxDollarRate;
+    return parseRateText(text, v) && v <= Money::fromTaka(kMaxPercent);
+}
+static bool dollarRate(const QString& text, Money& v)
+{
+    return parseRateText(text, v) && v > Money() && v < Money::fromTaka(kMaxDollarRate);
 }
 
 // The three front-office values, checked; the first one refused names itself.
 struct CheckedRates {
-    double rate = 0, service = 0, tax = 0;
+    Money rate, service, tax;
 };
 static RateField checkRates(const RateTexts& t, CheckedRates& c)
 {
@@ -75,7 +76,8 @@ static void writeHistory(Database& db, const CheckedRates& c, const QString& kin
     db.exec(QStringLiteral("INSERT INTO srt3(date, userId, uTime, service, tax, doller, uType) "
                            "VALUES(?, ?, ?, ?, ?, ?, ?)"),
             {businessDate.isValid() ? QVariant(businessDate) : QVariant(), userId,
-             QLocale::c().toString(QTime::currentTime(), QStringLiteral("hh:mm:ss AP")), c.service, c.tax, c.rate,
+             QLocale::c().toString(QTime::currentTime(), QStringLiteral("hh:mm:ss AP")), c.service.toSql(), c.tax.toSql(),
+             c.rate.toSql(),
              kind});
 }
 
@@ -91,15 +93,16 @@ RateSaveResult saveDollarRate(Database& db, const RateTexts& t, const QString& u
     db.retrying([&] {
         r = RateSaveResult();
         Transaction tr(db);
-        if (db.exec(QStringLiteral("UPDATE srt2 SET rate = ?"), {c.rate}) == 0) {
+        if (db.exec(QStringLiteral("UPDATE srt2 SET rate = ?"), {c.rate.toSql()}) == 0) {
             r.kind = RateSaveResult::RowMissing;
             return;
         }
         writeHistory(db, c, QStringLiteral("Doller"), userId, businessDate);
-        // Every row of the room list, pseudo rooms included, in one statement.
+        // Every row of the room list, pseudo rooms included, in one statement:
+        // the product of two NUMERICs is exact on PostgreSQL.
         r.roomsRepriced = db.exec(QStringLiteral("UPDATE rlist SET Rent_taka = COALESCE(Drate, 0) * ?, "
                                                  "Rent2 = COALESCE(Drate2, 0) * ?, Rent3 = COALESCE(Drate3, 0) * ?"),
-                                  {c.rate, c.rate, c.rate});
+                                  {c.rate.toSql(), c.rate.toSql(), c.rate.toSql()});
         writeAudit(db, kAuditDetails, QStringLiteral("Change the rate of  $"),
                    QStringLiteral("$=Tk. ") + t.rate.trimmed());
         tr.commit();
@@ -114,7 +117,9 @@ RateSaveResult saveFrontOfficeRates(Database& db, const RateTexts& t, const QStr
         return refused(f);
     RateSaveResult r;
     Transaction tr(db);
-    if (db.exec(QStringLiteral("UPDATE srt2 SET rate = ?, service = ?, tax = ?"), {c.rate, c.service, c.tax}) == 0) {
+    if (db.exec(QStringLiteral("UPDATE srt2 SET rate = ?, service = ?, tax = ?"),
+                {c.rate.toSql(), c.service.toSql(), c.tax.toSql()})
+        == 0) {
         r.kind = RateSaveResult::RowMissing;
         return r;
     }
@@ -127,14 +132,14 @@ RateSaveResult saveFrontOfficeRates(Database& db, const RateTexts& t, const QStr
 
 RateSaveResult saveRestaurantRates(Database& db, const RestaurantRateTexts& t)
 {
-    double service = 0, tax = 0;
+    Money service, tax;
     if (!percent(t.service, service))
         return refused(RateField::RestaurantService);
     if (!percent(t.tax, tax))
         return refused(RateField::RestaurantTax);
     RateSaveResult r;
     Transaction tr(db);
-    if (db.exec(QStringLiteral("UPDATE tblSetp SET service = ?, tax = ?"), {service, tax}) == 0) {
+    if (db.exec(QStringLiteral("UPDATE tblSetp SET service = ?, tax = ?"), {service.toSql(), tax.toSql()}) == 0) {
         r.kind = RateSaveResult::RowMissing;
         return r;
     }
@@ -162,9 +167,12 @@ int refreshMarketingOffers(Database& db)
         QStringList pairs;
         Params p;
         for (int i = from; i < qMin<int>(rows.size(), from + kPerStatement); ++i) {
-            const double amount = RoundHalfEven(variantNumber(rows[i][2]) * variantNumber(rows[i][1]) / 100, 2);
+            // rate x DisPct / 100 in one exact product, then to the cent.
+            const Money rate = Money::fromSql(rows[i][2]);
+            const Money pct = Money::fromSql(rows[i][1]);
+            const Money amount = rate.times(pct.millionths(), 100 * Money::kUnitsPerTaka).roundToPoisa();
             pairs << QStringLiteral("(CAST(? AS INTEGER), CAST(? AS NUMERIC))");
-            p << rows[i][0] << amount;
+            p << rows[i][0] << amount.toSql();
         }
         db.exec(QStringLiteral("UPDATE MKTDiscount SET DisAmount = v.column2 FROM (VALUES ") + pairs.join(QLatin1Char(','))
                     + QStringLiteral(") AS v WHERE MKTDiscount.DisID = v.column1"),

@@ -11,6 +11,7 @@
 //   switch (admin::saveDollarRate(db, t, userId, businessDate).kind) ...
 
 #include "common/db.h"
+#include "common/money.h"
 
 #include <QDate>
 #include <QString>
@@ -45,11 +46,11 @@ enum class RateField { None, DollarRate, Service, Tax, RestaurantService, Restau
 // blanks around it allowed, digits grouped as the program shows them, at most
 // four decimals, not below 0. False for anything else ("abc", "-5", "1e3", "",
 // "84.5x", "NaN", "inf").
-bool parseRateText(const QString& text, double& value);
+bool parseRateText(const QString& text, Money& value);
 
 // The limits: a dollar rate above 0 and below 10000; a percentage from 0 to 100.
-constexpr double kMaxDollarRate = 10000;
-constexpr double kMaxPercent = 100;
+constexpr qint64 kMaxDollarRate = 10000;
+constexpr qint64 kMaxPercent = 100;
 
 struct RateSaveResult {
     enum Kind {
@@ -83,6 +84,6 @@ RateSaveResult saveRestaurantRates(Database& db, const RestaurantRateTexts& t);
 int refreshMarketingOffers(Database& db);
 
 // A number as the boxes show it: no padding, no grouping (7182.5, 84.5, 0).
-QString plainNumberText(double v);
+QString plainNumberText(Money v);
 
 }  // namespace hotel::admin

@@ -3,6 +3,7 @@
 #include "common/helpers.h"
 #include "common/money.h"
 #include "frontoffice/stayentry.h"
+#include "rooms/readiness.h"
 
 #include <QTime>
 #include <cmath>
@@ -101,9 +102,7 @@ TakeOver takeOverReservation(Database& db, const ArrivalList& list, const QStrin
     if (proof.isEmpty() || rs.isEmpty())
         return out;
     const int room = int(rs.integer(QStringLiteral("roomno")));
-    if (db.exists(QStringLiteral("SELECT Room_No FROM rlist WHERE Room_No = ? AND gust = 0 AND "
-                                 "status IN ('Vacant Dust', 'Out Of Order', 'House Use', 'Block')"),
-                  {room})) {
+    if (rooms::vacantRoomNotReady(db, room, rooms::kTakeOverRule)) {
         out.kind = TakeOver::NotReady;
         return out;
     }

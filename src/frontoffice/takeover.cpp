@@ -1,4 +1,5 @@
 #include "takeover.h"
+#include "rooms/readiness.h"
 
 namespace hotel::frontoffice {
 
@@ -18,9 +19,7 @@ ReservationTakeOver takeOver(Database& db, const ClerkContext& clerk, const char
     if (rs.isEmpty())
         return t;
     t.room = int(rs.integer(QStringLiteral("roomno")));
-    if (db.exists(QStringLiteral("SELECT Room_No, drate, room_type FROM rlist WHERE Room_No = ? AND gust = 0 AND "
-                                 "status IN ('Vacant Dust', 'Out Of Order', 'House Use', 'Block')"),
-                  {t.room})) {
+    if (rooms::vacantRoomNotReady(db, t.room, rooms::kTakeOverRule)) {
         t.kind = ReservationTakeOver::RoomNotReady;
         return t;
     }

@@ -2,6 +2,7 @@
 
 #include "common/helpers.h"
 #include "common/money.h"
+#include "rooms/readiness.h"
 
 namespace hotel::roomchart {
 
@@ -24,9 +25,7 @@ ReservationHandOver readReservationHandOver(Database& db, const QString& regProo
         return h;
     }
     const int room = int(rs.integer(11));
-    if (db.exists(QStringLiteral("SELECT 1 FROM rlist WHERE Room_No = ? AND gust = 0 AND status IN "
-                                 "('Vacant Dust', 'Out Of Order', 'House Use', 'Block')"),
-                  {room})) {
+    if (rooms::vacantRoomNotReady(db, room, rooms::kTakeOverRule)) {
         h.kind = ReservationHandOver::NotReady;
         return h;
     }

@@ -10,6 +10,7 @@
 #include "common/audit.h"
 #include "common/helpers.h"
 #include "common/sitesettings.h"
+#include "rooms/readiness.h"
 
 namespace hotel::roomchart {
 
@@ -54,8 +55,8 @@ bool roomVacantAndFree(Database& db, int room)
 {
     if (room == 2000)
         return false;
-    return db.exists(QStringLiteral("SELECT 1 FROM rlist WHERE Room_No = ? AND gust = 0 AND status <> 'Out Of Order' "
-                                    "AND status <> 'Vacant Dust'"),
+    return db.exists(QStringLiteral("SELECT 1 FROM rlist WHERE Room_No = ? AND gust = 0 AND ")
+                         + rooms::readyStatusSql(rooms::kRoomChangeRule),
                      {room})
         && !db.exists(QStringLiteral("SELECT 1 FROM Master WHERE roomno = ? AND gust = 1"), {room});
 }
@@ -100,8 +101,8 @@ QString pendingBillOf(Database& db, int room, const QDate& businessDate)
 QVector<int> vacantRoomsForChange(Database& db)
 {
     QVector<int> rooms;
-    RecordSet rs = db.query(QStringLiteral("SELECT Room_No FROM rlist WHERE gust = 0 AND status <> 'Out Of Order' "
-                                           "AND status <> 'Vacant Dust' AND Room_No <> 2000 ORDER BY Room_No"));
+    RecordSet rs = db.query(QStringLiteral("SELECT Room_No FROM rlist WHERE gust = 0 AND ") + rooms::readyStatusSql(rooms::kRoomChangeRule)
+                            + QStringLiteral(" AND Room_No <> 2000 ORDER BY Room_No"));
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
         rooms << int(rs.integer(0));
     return rooms;

@@ -126,7 +126,7 @@ RoomTypeSaveResult saveNewRoomType(Database& db, const RoomTypeEntry& type)
     return result;
 }
 
-RoomTypeSaveResult updateRoomType(Database& db, const RoomTypeEntry& type, double dollarRate)
+RoomTypeSaveResult updateRoomType(Database& db, const RoomTypeEntry& type, Money dollarRate)
 {
     RoomTypeSaveResult result;
     db.retrying([&] {

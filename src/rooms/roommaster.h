@@ -62,6 +62,6 @@ struct RoomTypeSaveResult {
 RoomTypeSaveResult saveNewRoomType(Database& db, const RoomTypeEntry& type);
 // The type's rates and short name; then every type's rates go to its rooms
 // at the dollar rate (pushAllTypeRates), this type's new ones included.
-RoomTypeSaveResult updateRoomType(Database& db, const RoomTypeEntry& type, double dollarRate);
+RoomTypeSaveResult updateRoomType(Database& db, const RoomTypeEntry& type, Money dollarRate);
 
 }  // namespace hotel::rooms

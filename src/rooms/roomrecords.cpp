@@ -48,27 +48,34 @@ int hotelRoomCount(Database& db)
                        "AND Room_No NOT IN (2000, 4000, 6000, 7000, 8000, 300, 400, 500)"))));
 }
 
-double dollarRate(Database& db)
+Money dollarRate(Database& db)
 {
     RecordSet rs = db.query(QStringLiteral("SELECT rate FROM srt2"));
-    return rs.isEmpty() ? 0.0 : rs.number(0);
+    return rs.isEmpty() ? Money() : Money::fromSql(rs.value(QStringLiteral("rate")));
 }
 
-int pushTypeRates(Database& db, const QString& roomType, double single, double dbl, double rate)
+int pushTypeRates(Database& db, const QString& roomType, Money single, Money dbl, Money rate)
 {
+    // The Taka rents keep every decimal the product has (to the millionth,
+    // half-even): a rent is rounded where it is billed, not where it is set.
+    const Money singleTaka = single.times(rate);
+    const Money doubleTaka = dbl.times(rate);
     return db.exec(QStringLiteral("UPDATE rlist SET Drate = ?, Drate2 = ?, Drate3 = ?, Rent_taka = ?, Rent2 = ?, "
                                   "Rent3 = ? WHERE Room_Type = ?"),
-                   {single, dbl, dbl, single * rate, dbl * rate, dbl * rate, roomType});
+                   {single.toSql(), dbl.toSql(), dbl.toSql(), singleTaka.toSql(), doubleTaka.toSql(),
+                    doubleTaka.toSql(), roomType});
 }
 
-void pushAllTypeRates(Database& db, double rate)
+void pushAllTypeRates(Database& db, Money rate)
 {
-    if (!(rate > 0))
-        throw DbError(QStringLiteral("A dollar rate of %1 would set every room's Taka rents to nothing").arg(rate));
+    if (!(rate > Money()))
+        throw DbError(
+            QStringLiteral("A dollar rate of %1 would set every room's Taka rents to nothing").arg(rate.toString()));
     Transaction t(db);
     RecordSet types = db.query(QStringLiteral("SELECT Roomno_type, rate, rate2 FROM type ORDER BY Roomno_type"));
     for (types.moveFirst(); !types.eof(); types.moveNext())
-        pushTypeRates(db, types.text(0), types.number(1), types.number(2), rate);
+        pushTypeRates(db, types.text(QStringLiteral("Roomno_type")), Money::fromSql(types.value(QStringLiteral("rate"))),
+                      Money::fromSql(types.value(QStringLiteral("rate2"))), rate);
     t.commit();
 }
 

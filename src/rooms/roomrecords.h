@@ -4,6 +4,7 @@
 // the Taka-per-US$ rate and the push of a type's rack rates to its rooms.
 
 #include "common/db.h"
+#include "common/money.h"
 
 #include <QString>
 #include <QStringList>
@@ -37,16 +38,16 @@ void addOwnRoomGroupRow(Database& db, int roomNo);
 int hotelRoomCount(Database& db);
 
 // Taka per US$: the rate of the front-office rate settings (0 without a row).
-double dollarRate(Database& db);
+Money dollarRate(Database& db);
 
 // Sets the rack rates of every room of the type: Drate = single, Drate2 and
 // Drate3 = double, and their Taka values at the given dollar rate, unrounded.
 // Returns the number of rooms changed.
-int pushTypeRates(Database& db, const QString& roomType, double single, double dbl, double dollarRate);
+int pushTypeRates(Database& db, const QString& roomType, Money single, Money dbl, Money dollarRate);
 
 // The push above for every room type (an empty rate counts as 0). One
 // transaction. A dollar rate that is not more than 0 is refused (DbError).
-void pushAllTypeRates(Database& db, double dollarRate);
+void pushAllTypeRates(Database& db, Money dollarRate);
 
 // A number as plain text: no grouping, no padding, no exponent for ordinary
 // amounts (8500, 6757.5).

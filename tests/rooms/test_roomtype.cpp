@@ -270,7 +270,7 @@ TEST_F(RoomType, AFailureWhileLoadingEscapesTheLoad)
     database().exec("DROP TABLE srt2");
     frmroomtype f;
     EXPECT_THROW(f.Form_Load(), DbError);
-    EXPECT_EQ(f.dollarRate, 0);
+    EXPECT_EQ(f.dollarRate, Money());
 }
 
 TEST_F(RoomType, EntryRules)

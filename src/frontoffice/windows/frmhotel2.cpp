@@ -16,6 +16,7 @@
 #include "common/helpers.h"
 #include "common/ui.h"
 #include "common/widgethelpers.h"
+#include "rooms/readiness.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -1221,9 +1222,10 @@ void frmhotel2::prepareGroupReservation()
                               {int(num(txt1[15])), qint64(num(txtadreg))});
     for (rooms.moveFirst(); !rooms.eof(); rooms.moveNext()) {
         const int room = int(rooms.integer(0));
-        RecordSet ok = d.query(QStringLiteral("SELECT * FROM rlist WHERE gust = 0 AND room_no = ? AND "
-                                              "status NOT IN ('House use', 'Out of order', 'Vacant Dust') AND "
-                                              "room_type <> 'Folio'"),
+        RecordSet ok = d.query(QStringLiteral("SELECT Room_No, Drate, Room_Type FROM rlist WHERE gust = 0 AND "
+                                              "room_no = ? AND ")
+                                   + rooms::readyStatusSql(rooms::kGroupCheckInRule)
+                                   + QStringLiteral(" AND room_type <> 'Folio'"),
                                {room});
         if (ok.isEmpty()) {
             ui::msgBox(QStringLiteral("The room # %1 and reservation # %2 the room is not ok, please see the room "

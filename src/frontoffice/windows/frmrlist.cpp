@@ -10,6 +10,7 @@
 #include "common/helpers.h"
 #include "common/ui.h"
 #include "common/widgethelpers.h"
+#include "rooms/readiness.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -54,9 +55,9 @@ int frmrlist::roomOfLine(const QString& line) { return int(LeadingNumber(line.le
 
 void frmrlist::Form_Load()
 {
-    RecordSet rs = db().query(QStringLiteral(
-        "SELECT Room_No, drate, room_type FROM rlist WHERE gust = 0 AND Room_No NOT IN (SELECT Roomno FROM tblFolio) "
-        "AND status NOT IN ('Vacant Dust', 'Out Of Order', 'House Use', 'Out Of Service') ORDER BY Room_No"));
+    RecordSet rs = db().query(QStringLiteral("SELECT Room_No, drate, room_type FROM rlist WHERE gust = 0 AND Room_No "
+                                             "NOT IN (SELECT Roomno FROM tblFolio) AND ")
+                              + rooms::readyStatusSql(rooms::kFreeRoomListRule) + QStringLiteral(" ORDER BY Room_No"));
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
         List1->addItem(rs.text(0) + QString(4, QLatin1Char(' ')) + numText(rs.number(1)) + QString(7, QLatin1Char(' '))
                        + rs.text(2));

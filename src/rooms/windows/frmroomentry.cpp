@@ -188,7 +188,7 @@ void frmroomentry::cboRoom_LostFocus()
     Text3->setText(rooms::plainNumber(t.number(1)));
     txtType->setText(t.text(2));
     // Text3 was just written from the type's stored rate.
-    Text2->setText(rooms::plainNumber(LeadingNumber(Text3->text()) * rooms::dollarRate(d)));
+    Text2->setText(Money::fromSql(t.value(QStringLiteral("rate"))).times(rooms::dollarRate(d)).toString());
 }
 
 void frmroomentry::Text4_KeyPress()

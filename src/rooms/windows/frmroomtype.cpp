@@ -138,7 +138,7 @@ void frmroomtype::Form_Load()
     // A failure here escapes to the caller (the window registry then drops
     // the window and loads it afresh next time): a window kept half-loaded
     // would push its rents with a dollar rate it never read.
-    const double rate = rooms::dollarRate(db());
+    const Money rate = rooms::dollarRate(db());
     CenterForm(this, 0);
     fillTypeList();
     dollarRate = rate;
@@ -148,7 +148,7 @@ void frmroomtype::Form_Load()
 
 bool frmroomtype::dollarRateUsable()
 {
-    if (dollarRate > 0)
+    if (dollarRate > Money())
         return true;
     ui::msgBox(QStringLiteral("The dollar rate must be more than 0 before the room rents can be written...!!!"),
                Icon::Critical, kMessage);

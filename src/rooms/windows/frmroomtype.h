@@ -35,7 +35,7 @@ public:
     // Taka per US$, read when the window opens and used until it is closed.
     // Update and Refresh write nothing unless it is more than 0: every room's
     // Taka rents would become 0.
-    double dollarRate = 0;
+    Money dollarRate;
 
     void cmdNew_Click();
     void cmdSave_Click();
