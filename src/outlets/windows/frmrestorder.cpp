@@ -482,6 +482,9 @@ void OrderWindow::showMealChooser()
     } else {
         auto* chooser = new frmRestaurantModule(m_outlet, txtOrderTime->currentText(), this);
         chooser->setModal(false);
+        // Where the chooser always stood: near the top left of the main window's work area.
+        if (QWidget* top = window())
+            chooser->move(top->mapToGlobal(QPoint(233, 167)));
         m_mealChooser = chooser;
         // A fresh chooser stands on BREAKFAST, with its code where the order type has one.
         if (!chooser->serviceCode().isEmpty())
