@@ -112,6 +112,9 @@ Outlet describeFineDining()
     // "FINE DINE(meal)" is coded as the restaurant's: the meal's letter and digit 1.
     o.typeDigits.append({QStringLiteral("FINE DINE"), QLatin1Char('1')});
     o.openItems = false;
+    o.mealChooserModeless = true;
+    // A picked line's outlet back to its mark: the outlets the fine-dining lines come from.
+    o.lineOutletCodes = {{"Restaurant", "_RST"}, {"Fribo Bar", "_QOV"}, {"Orrisa", "_WOL"}};
     o.kitchen->ticketTemplates = {QStringLiteral("rptRest_KOT_4.rpt"), QStringLiteral("rptRest_KOT_44.rpt")};
     o.kitchen->sentFlug = 9;  // a ticket shows only what the kitchen has not had yet
     o.kitchen->courseTemplate = QStringLiteral("rptRestsurent_Pesk_R_KOT_Fire.rpt");
@@ -181,10 +184,12 @@ Outlet describeFineDining()
     o.rebill->backdateButton.clear();
     o.rebill->postingText = QStringLiteral("Rebill Posting_Fribo Bar");
     // The bookings are the main restaurant's: its table, its series and its
-    // routing; the fine-dining form takes them in cash and posts nothing.
+    // routing; the fine-dining form takes the advance as an amount alone (no
+    // pay mode, no charge-to) and posts nothing.
     o.bookings->window = QStringLiteral("frmRestAdvanceR");
     o.bookings->caption = QStringLiteral("Restaurant Advance _|_ Velmor");
-    o.bookings->payModes = {QStringLiteral("Cash")};
+    o.bookings->payModes.clear();
+    o.bookings->refusesBackDate = false;  // an earlier booking date is taken as typed
     o.bookings->pickerWindow = QStringLiteral("frmRestAdvanceListR");
     o.bookings->pickerCaption = QStringLiteral("Advance List _|_ Velmor");
     o.bookings->reportOutlet = 4;

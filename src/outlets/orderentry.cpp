@@ -786,7 +786,20 @@ TableChangeResult transferTable(Database& db, const Outlet& o, const TableTransf
         db.exec(QStringLiteral("DELETE FROM %1 WHERE kotno = ? AND EXISTS (SELECT 1 FROM %1 h WHERE h.kotno = ?)")
                     .arg(o.bills.headerTable),
                 {x.fromBill, x.bill});
-        if (moveBill(db, o, x.fromBill, x.fromTable.trimmed(), x.table.trimmed(), x.room, x.bill, QVariant()) == 0) {
+        // The lines join this bill where it stands, read from its own open
+        // lines: a room bill's room (table "0"), a table's none. The window's
+        // values count only for a bill with no open line.
+        QString table = x.table.trimmed();
+        int room = x.room;
+        const RecordSet here = db.query(QStringLiteral("SELECT tableno, roomno FROM %1 WHERE kotno = ? AND paid = 'N' "
+                                                       "AND cancel = 'N' AND staffno = ? ORDER BY LineId LIMIT 1")
+                                            .arg(o.orders.linesTable),
+                                        {x.bill, o.orders.staffNo});
+        if (!here.isEmpty()) {
+            table = here.text(QStringLiteral("tableno")).trimmed();
+            room = qRound(here.number(QStringLiteral("roomno")));
+        }
+        if (moveBill(db, o, x.fromBill, x.fromTable.trimmed(), table, room, x.bill, QVariant()) == 0) {
             r.kind = TableChangeResult::NothingMoved;
             return;
         }

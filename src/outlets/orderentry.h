@@ -228,14 +228,15 @@ TableChangeResult changeTable(Database& db, const Outlet& o, const TableChange& 
 struct TableTransfer {
     qint64 bill = 0;         // the bill that receives the lines (lblKOT)
     QString table;           // its table (txtOld2)
-    int room = 0;            // its room (lblRoomNo)
+    int room = 0;            // its room (lblRoomNo: "." for none)
     QString fromTable;       // the chosen table (cboNewTable2)
     qint64 fromBill = 0;     // its open bill (lblKOT2)
     ItemLog log;
 };
 // The chosen bill's lines, header and settled row onto this bill in one
-// transaction. A moved bill's header gives way to this bill's: the bill is
-// priced again before it is settled.
+// transaction, at the table or room this bill's open lines stand at (the
+// values above only for a bill without one). A moved bill's header gives way
+// to this bill's: the bill is priced again before it is settled.
 TableChangeResult transferTable(Database& db, const Outlet& o, const TableTransfer& t, const ClerkContext& clerk);
 // The tables with an open bill, one entry per bill; and the open bill of a table.
 QStringList openBillTables(Database& db, const Outlet& o);

@@ -116,6 +116,9 @@ struct Outlet : pos::Desk {
     QString mealCaption = QStringLiteral("Options ");  // the meal chooser's caption
     QString foodSummaryText = QStringLiteral("Summary of Food ...");  // the bill's food total line
     QString multiChequeSet = QStringLiteral("MobileBankingAccounts");  // the multi payment's cheque accounts (CityAccountSettings)
+    bool mealChooserModeless = false;  // the meal chooser stays open beside the order window; its "&New" hands the text back
+    QVector<QPair<QString, QString>> lineOutletCodes = {{"Restaurant", "_RST"}};
+                                    // a picked order line's outlet back to its mark in the item lists; other outlets: none
 };
 
 // The main restaurant.

@@ -18,6 +18,36 @@ const char* const kHiddenOptions[] = {"Option15"};
 
 QString ha(int n) { return QStringLiteral("HA%1").arg(n, 4, 10, QLatin1Char('0')); }
 
+void setFormula(ReportOption& r, const char* name, const QString& value)
+{
+    for (auto& f : r.formulas)
+        if (f.first == QLatin1String(name))
+            f.second = value;
+}
+
+// The report names the pool bar's options print under, and its control
+// chart: every posting line of the period, with no order-type choice.
+void poolBarReportNames(ReportOption& r)
+{
+    const QString c = r.control;
+    if (c == QLatin1String("Option16")) {
+        for (ReportVariant& v : r.variants)
+            v.name = QStringLiteral("Date To Date Qird Sales (%1)").arg(v.text);
+    } else if (c == QLatin1String("Option17")) {
+        setFormula(r, "forReportName", QStringLiteral("Multi Payment Receive (Qird)"));
+    } else if (c == QLatin1String("OptItemWiseInventory")) {
+        setFormula(r, "forReportName", QStringLiteral("Restaurant Sales (Qird)"));
+    } else if (c == QLatin1String("OptionRestAll")) {
+        setFormula(r, "forReportName", QStringLiteral("DAILY All REVENUE STATEMENT (Qird)"));
+    } else if (c == QLatin1String("OptionRestControl")) {
+        r.variantList.clear();
+        r.variantFormula.clear();
+        r.variants.clear();
+        r.filters.clear();
+        r.formulas = {{"forDate", "{period}"}, {"forReportName", "Date To Date Control Chart(Qird)"}};
+    }
+}
+
 }  // namespace
 
 Outlet describePoolBar()
@@ -48,6 +78,10 @@ Outlet describePoolBar()
     // "BAR(meal)" takes the meal's letter and the restaurant's digit.
     o.typeDigits.append({QStringLiteral("BAR"), QLatin1Char('1')});
     o.openItems = false;
+    o.mealChooserModeless = true;
+    // A picked line's outlet back to its mark in the item lists, as the pool bar delivers them.
+    o.lineOutletCodes = {{"Tamsel", "_QOM"}, {"Orrisa", "_ZEL"}, {"Restaurant", "_RST"}, {"Fribo Bar", "_WUT"},
+                         {"Zemira", "_JIX"}};
 
     // ---- kitchen tickets: the lines not sent yet, marked sent (9) once printed
     o.kitchen->ticketTemplates = {QStringLiteral("rptRest_KOT_5.rpt"), QStringLiteral("rptRest_KOT_55.rpt")};
@@ -92,10 +126,12 @@ Outlet describePoolBar()
     o.postings.cityName = QStringLiteral("Qird");
     o.postings.postedTitle = QStringLiteral("Qird Bill");
 
-    // ---- table bookings: the main restaurant's book, numbers and collection view
+    // ---- table bookings: the main restaurant's book, numbers and collection view;
+    // the advance an amount alone (no pay mode, no charge-to, nothing posted)
     o.bookings->window = QStringLiteral("frmRestAdvanceS");
     o.bookings->caption = QStringLiteral("Restaurant Advance _|_ Qird");
-    o.bookings->payModes = {QStringLiteral("Cash")};
+    o.bookings->payModes.clear();
+    o.bookings->refusesBackDate = false;  // an earlier booking date is taken as typed
     o.bookings->pickerWindow = QStringLiteral("frmRestAdvanceListS");
     o.bookings->pickerCaption = QStringLiteral("Advance List _|_ Qird");
     o.bookings->reportOutlet = 5;
@@ -122,6 +158,7 @@ Outlet describePoolBar()
         for (const char* hidden : kHiddenOptions)
             if (r.control == QLatin1String(hidden))
                 r.shown = false;
+        poolBarReportNames(r);
     }
 
     // ---- the rebill: on its own card routing, its ledger word "Crumbel"

@@ -184,9 +184,10 @@ BookingResult saveBooking(Database& db, const Outlet& o, const Booking& b, const
             .set("fldRefundBy", QString())
             .set("fldClose", QStringLiteral("N"))
             .set("fldCloseBy", QString())
-            .set("fldUser", clerk.userId)
-            .set("fldPayMode", b.payMode)
-            .set("fldChargeTo", b.chargeTo);
+            .set("fldUser", clerk.userId);
+        // A desk whose bookings take no pay mode leaves both to the table's defaults.
+        if (!o.bookings->payModes.isEmpty())
+            row.set("fldPayMode", b.payMode).set("fldChargeTo", b.chargeTo);
         insertRow(db, o.bookings->advanceTable, row);
         if (afterBookingRowHook())
             afterBookingRowHook()();

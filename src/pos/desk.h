@@ -326,6 +326,7 @@ struct TableBookings {
     QString reportTemplate;         // "rptRestCollectionAdv.rpt"
     QString reportName;             // "Restaurant"
     QString reportSuffix;           // after the words: "" (the bar: " (Tolvex Bar)")
+    bool refusesBackDate = true;    // a booking date before the business date is refused
 };
 
 struct Desk {

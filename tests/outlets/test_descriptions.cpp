@@ -96,12 +96,13 @@ std::vector<Field> fieldsOf(const pos::Desk& d)
             f.push_back(x);
     }
     if (const auto& b = d.bookings) {
-        // accountNames and reportSuffix may be empty: the shared names, no words after.
+        // accountNames and reportSuffix may be empty: the shared names, no words after;
+        // payModes too: bookings that take their advance as an amount alone.
         for (const Field& x :
              {text("bookings.window", b->window), text("bookings.caption", b->caption), text("bookings.heading", b->heading),
               text("bookings.listLabel", b->listLabel), text("bookings.voucher", b->voucher),
               text("bookings.series", b->series), text("bookings.advanceTable", b->advanceTable),
-              list("bookings.payModes", b->payModes), text("bookings.routingCaller", b->routingCaller),
+              text("bookings.routingCaller", b->routingCaller),
               text("bookings.pickerWindow", b->pickerWindow), text("bookings.pickerCaption", b->pickerCaption),
               number("bookings.reportOutlet", b->reportOutlet), text("bookings.reportView", b->reportView),
               text("bookings.reportTemplate", b->reportTemplate), text("bookings.reportName", b->reportName)})

@@ -494,6 +494,35 @@ TEST_F(FineDining, TheSharedOrderRulesHoldForEachOutlet)
     }
 }
 
+// A table merged onto another bill joins it where it stands: onto a room
+// bill in that room (table "0"), onto a table bill at no room, whatever room
+// the window's label held ("." is none).
+TEST_F(FineDining, AMergedTableJoinsTheBillAtItsTableOrRoom)
+{
+    for (const Outlet* o : {&restaurant(), &fd()}) {
+        SCOPED_TRACE(o->id.key.toStdString());
+        const QString lines = o->orders.linesTable;
+        const int room = 207 + (o == &fd());
+        inHouse(room);
+        const qint64 roomBill = take(*o, QStringLiteral("R%1").arg(room), "F0001", "1", "600").bill;
+        const qint64 seven = take(*o, "7", "F0002", "2", "300").bill;
+        TableTransfer onRoom{roomBill, "0", 0, "7", seven, {}};
+        ASSERT_EQ(transferTable(database(), *o, onRoom, clerk()).kind, TableChangeResult::Changed);
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE kotno = ? AND tableno = '0' AND roomno = ?").arg(lines),
+                        {roomBill, room}),
+                  2);
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE tableno = '7'").arg(lines)), 0);
+
+        const qint64 three = take(*o, "3", "F0001", "1", "600").bill;
+        const qint64 eight = take(*o, "8", "F0002", "1", "300").bill;
+        TableTransfer onTable{three, "3", room, "8", eight, {}};
+        ASSERT_EQ(transferTable(database(), *o, onTable, clerk()).kind, TableChangeResult::Changed);
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE kotno = ? AND tableno = '3' AND roomno = 0").arg(lines),
+                        {three}),
+                  2);
+    }
+}
+
 TEST_F(FineDining, TheMenuMasterKeepsVelmorsItemsWithItsDefaults)
 {
     MenuItem item;

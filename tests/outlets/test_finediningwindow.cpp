@@ -9,6 +9,7 @@
 #include "outlets/windows/frmrestaurantmodule.h"
 #include "outlets/windows/frmrestppaymode.h"
 #include "common/reportlaunch.h"
+#include "outlets/windows/frmrestadvance.h"
 #include "outlets/windows/frmrestadvancelist.h"
 #include "outlets/windows/frmrestreport.h"
 
@@ -17,7 +18,10 @@
 #include <QDateEdit>
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -26,6 +30,31 @@
 
 using namespace hotel;
 using namespace hotel::outlets;
+
+namespace {
+
+const Outlet& outletOf(const char* key)
+{
+    for (const Outlet& o : outletDescriptions())
+        if (o.id.key == QLatin1String(key))
+            return o;
+    throw std::logic_error(std::string("no outlet ") + key);
+}
+
+// The open window of a registered name.
+template <class W>
+W* openWindow(const QString& name)
+{
+    if (!windows::open(name))
+        return nullptr;
+    for (QWidget* x : QApplication::allWidgets())
+        if (x->objectName() == name)
+            if (auto* w = dynamic_cast<W*>(x))
+                return w;
+    return nullptr;
+}
+
+}  // namespace
 
 class FineDiningWindow : public OrderTest {
 protected:
@@ -66,12 +95,15 @@ protected:
         EXPECT_EQ(w.txtOrderTime->currentText(), "FINE DINE");
         w.txtTableNo->setText(table);
         w.txtTableNo_KeyPress();
-        prompts.onDialog([](QDialog& d) {
-            dynamic_cast<frmRestaurantModule&>(d).Option2->click();  // LUNCH
-            dynamic_cast<frmRestaurantModule&>(d).cmdClose_Click();
-            return int(QDialog::Accepted);
-        });
+        // The chooser opens beside the window, without blocking it.
         w.txtOrderTime_LostFocus();
+        frmRestaurantModule* chooser = w.openMealChooser();
+        if (!chooser) {
+            ADD_FAILURE() << "no meal chooser beside the order window";
+            return;
+        }
+        chooser->Option2->click();  // LUNCH
+        chooser->cmdClose->click();
         w.txtWaiterNo->setEditText("1");  // the waiter's number
         w.txtWaiterNo_LostFocus();
         w.txtPAX->setText("2");
@@ -144,7 +176,9 @@ TEST_F(FineDiningWindow, TableFiveIsOrderedTicketedPrintedAndReceivedInCash)
     w.cmdSave_Click();
     EXPECT_EQ(count("SELECT COUNT(*) FROM billR WHERE scode = 'SLA01' AND fldCash = 1265"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblMoneyReceipt WHERE Taka = 1265 AND PayMode = 'Cash'"), 1);
-    EXPECT_TRUE(printed.contains("rptRestsurent_Pesk_R.rpt")) << printed.join(',').toStdString();
+    // The receipt is previewed, then the settled copy printed, marked "Auto Print".
+    EXPECT_EQ(printed, QStringList{"rptRestsurent_Pesk_R.rpt"});
+    EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forDuplicate"), "Auto Print");
     EXPECT_EQ(w.msgBillPending->rowCount(), 0);
 }
 
@@ -229,4 +263,159 @@ TEST_F(FineDiningWindow, StaffSalesHalvesTheFoodOnlyWhenChosenAtOk)
     w.cmdBillPrint_Click();
     EXPECT_EQ(w.txtFoodDis->text(), "50");
     EXPECT_EQ(w.bill().FoodDiscount, Money::fromTaka(300));
+}
+
+// Fine dining's and the pool bar's meal chooser stays open beside the order
+// window: a click sets a known order type's code at once, leaving the
+// order-type box again renews its label and keeps the choice, its frame
+// closes it with nothing changed, "&New" completes the order type; the next
+// opening starts afresh on BREAKFAST.
+TEST_F(FineDiningWindow, TheMealChooserStaysOpenBesideTheOrderWindow)
+{
+    struct Case {
+        const char* outlet;
+        const char* orderType;
+        const char* chooser;
+    };
+    for (const Case& c : {Case{"finedining", "FINE DINE", "frmRestaurantModuleR"},
+                          Case{"poolbar", "BAR", "frmRestaurantModuleS"}}) {
+        SCOPED_TRACE(c.outlet);
+        const Outlet& o = outletOf(c.outlet);
+        auto* w = openWindow<OrderWindow>(o.orders.window);
+        ASSERT_NE(w, nullptr);
+        w->cmdNewtable_Click();
+        w->txtTableNo->setText("5");
+        w->txtTableNo_KeyPress();
+        w->txtOrderTime_LostFocus();
+        QPointer<frmRestaurantModule> chooser = w->openMealChooser();
+        ASSERT_TRUE(chooser);
+        EXPECT_EQ(chooser->objectName(), c.chooser);
+        EXPECT_TRUE(chooser->isVisible());
+        EXPECT_FALSE(chooser->isModal());
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        EXPECT_EQ(chooser->lblName->text(), c.orderType);
+        EXPECT_TRUE(w->txtOrderTime->isEnabled());
+
+        chooser->Option3->click();  // DINNER
+        w->txtOrderTime_LostFocus();
+        EXPECT_EQ(w->openMealChooser(), chooser.data());
+        EXPECT_EQ(chooser->meal(), "DINNER");
+        // Its frame: the order type as it stood, still open to a choice.
+        chooser->close();
+        EXPECT_EQ(w->openMealChooser(), nullptr);
+        EXPECT_EQ(w->txtOrderTime->currentText(), c.orderType);
+        EXPECT_TRUE(w->txtOrderTime->isEnabled());
+
+        // An order type of the code table takes its code at the click.
+        w->txtOrderTime->setEditText("ROOM SERVICE");
+        w->txtOrderTime_LostFocus();
+        chooser = w->openMealChooser();
+        ASSERT_TRUE(chooser);
+        EXPECT_EQ(chooser->meal(), "BREAKFAST");
+        EXPECT_EQ(chooser->lblName->text(), "ROOM SERVICE");
+        chooser->Option4->click();  // SNACKS
+        EXPECT_EQ(w->orderServiceCode(), "SSA02");
+        chooser->cmdClose->click();
+        EXPECT_EQ(w->openMealChooser(), nullptr);
+        EXPECT_EQ(w->txtOrderTime->currentText(), "ROOM SERVICE(SNACKS)");
+        EXPECT_FALSE(w->txtOrderTime->isEnabled());
+        EXPECT_TRUE(w->txtWaiterNo->isEnabled());
+
+        // The outlet's own order type, confirmed at once: breakfast, coded by
+        // its meal's letter and the outlet's type digit.
+        w->cmdNewtable_Click();
+        w->txtTableNo->setText("6");
+        w->txtTableNo_KeyPress();
+        w->txtOrderTime_LostFocus();
+        chooser = w->openMealChooser();
+        ASSERT_TRUE(chooser);
+        chooser->cmdClose->click();
+        EXPECT_EQ(w->txtOrderTime->currentText(), QStringLiteral("%1(BREAKFAST)").arg(c.orderType));
+        EXPECT_EQ(w->orderServiceCode(), "SBA01");
+    }
+}
+
+// A picked order line stands for the menu line it came from: its name, the
+// mark of its outlet by the description's table (none for an outlet the
+// table lacks), its code.
+TEST_F(FineDiningWindow, APickedLineStandsForItsMenuLineByItsOutletsMark)
+{
+    addItem("K0001", "Cold Coffee", 200, "Soft Drink", "BEVERAGE", "Fribo Bar", "Bar");
+    addItem("V0001", "Lobster", 1500, "Continental", "FOOD", "Velmor", "Fine Dine");
+    struct Case {
+        const char* outlet;
+        const char* code;
+        const char* pick;
+    };
+    const Case cases[] = {
+        {"finedining", "F0001", "Chicken Curry   _RST   F0001"},
+        {"finedining", "K0001", "Cold Coffee   _QOV   K0001"},
+        {"finedining", "V0001", "Lobster      V0001"},
+        {"poolbar", "K0001", "Cold Coffee   _WUT   K0001"},
+        {"restaurant", "F0001", "Chicken Curry   _RST   F0001"},
+        {"restaurant", "K0001", "Cold Coffee      K0001"},
+    };
+    int table = 10;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.outlet) + " " + c.code);
+        const Outlet& o = outletOf(c.outlet);
+        const QString t = QString::number(++table);
+        ASSERT_EQ(saveOrderLine(database(), o, line(t, c.code, "1", "100"), clerk()).kind, OrderLineResult::Saved);
+        auto* w = openWindow<OrderWindow>(o.orders.window);
+        ASSERT_NE(w, nullptr);
+        w->cmdNewtable_Click();
+        w->txtTableNo->setText(t);
+        w->txtTableNo_KeyPress();
+        ASSERT_EQ(w->lstVwService->topLevelItemCount(), 1);
+        w->lstVwService->setCurrentItem(w->lstVwService->topLevelItem(0));
+        w->lstVwService_Click();
+        EXPECT_EQ(w->menuPickText(), c.pick);
+        EXPECT_EQ(w->txtItemCode->text(), c.code);
+    }
+}
+
+// Fine dining's and the pool bar's booking forms take the advance as an
+// amount alone: no pay-mode box, no pay mode or charge-to stored, no ledger
+// row, an earlier booking date taken as typed; their advance list hands the
+// booking to the outlet's own order window.
+TEST_F(FineDiningWindow, TheBookingFormsTakeNoPayModeAndTheirListsHandTheAdvanceOn)
+{
+    for (const char* key : {"finedining", "poolbar"}) {
+        SCOPED_TRACE(key);
+        const Outlet& o = outletOf(key);
+        database().exec("DELETE FROM tblRestaurantAdvance");
+        auto* w = openWindow<TableBookingWindow>(o.bookings->window);
+        ASSERT_NE(w, nullptr);
+        w->cmdNew_Click();
+        EXPECT_FALSE(w->cboPay->isVisibleTo(w));
+        const auto before = prompts.shown().size();
+        w->dtpBookingDate->setDate(QDate(2024, 3, 29));
+        w->dtpBookingDate_LostFocus();
+        EXPECT_EQ(prompts.shown().size(), before);
+        EXPECT_EQ(w->dtpBookingDate->date(), QDate(2024, 3, 29));
+        w->dtpBookingDate->setDate(QDate(2024, 3, 30));
+        w->txtTableNo->setText("T-4");
+        w->txtTime->setText("7 PM");
+        w->txtGuestName->setText("Guest");
+        w->txtCompany->setEditText("ACME LTD");
+        w->txtAdvancePayment->setText("300");
+        w->txtRemarks->setText("window seat");
+        w->cmdSave_Click();
+        EXPECT_EQ(prompts.shown().back().text, "One reservation is saved ...!!!");
+        EXPECT_EQ(count("SELECT COUNT(*) FROM tblRestaurantAdvance WHERE fldAdvPayment = 300 AND fldPayMode IS NULL "
+                        "AND fldChargeTo IS NULL"),
+                  1);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM city"), 0);
+
+        auto* order = openWindow<OrderWindow>(o.orders.window);
+        ASSERT_NE(order, nullptr);
+        order->lblAdvId->clear();
+        order->lblAdvance->clear();
+        auto* picker = openWindow<AdvancePickerWindow>(o.bookings->pickerWindow);
+        ASSERT_NE(picker, nullptr);
+        ASSERT_EQ(picker->lstBooking->count(), 1);
+        picker->lstBooking_KeyPress(Qt::Key_Return);
+        EXPECT_EQ(order->lblAdvance->text(), "300");
+        EXPECT_FALSE(order->lblAdvId->text().isEmpty());
+    }
 }

@@ -132,7 +132,6 @@ QVector<Named> requiredOf(const Outlet& o)
         r << Named{"bookings.window", o.bookings->window} << Named{"bookings.caption", o.bookings->caption}
           << Named{"bookings.heading", o.bookings->heading} << Named{"bookings.listLabel", o.bookings->listLabel}
           << Named{"bookings.voucher", o.bookings->voucher} << Named{"bookings.series", o.bookings->series}
-          << Named{"bookings.payModes", o.bookings->payModes.join(',')}
           << Named{"bookings.routingCaller", o.bookings->routingCaller}
           << Named{"bookings.pickerWindow", o.bookings->pickerWindow}
           << Named{"bookings.pickerCaption", o.bookings->pickerCaption}

@@ -8,7 +8,12 @@
 
 #include "outlets/windows/frmrestaurantmodule.h"
 #include "outlets/windows/frmrestppaymode.h"
+#include "shell/windows/frmmdihotel.h"
+#include "common/globals.h"
 #include "common/reportlaunch.h"
+#include "common/sitesettings.h"
+
+#include <QAction>
 
 #include <QApplication>
 #include <QComboBox>
@@ -80,16 +85,12 @@ TEST_F(PoolBarWindow, TableP3IsOrderedTicketedPreviewedAndSettledByCard)
     ASSERT_EQ(w.txtOrderTime->count(), 1);
     EXPECT_EQ(w.txtOrderTime->itemText(0), "BAR");
     w.txtOrderTime->setEditText("BAR");
-    QString chooserName;
-    prompts.onDialog([&chooserName](QDialog& d) {
-        auto& chooser = dynamic_cast<frmRestaurantModule&>(d);
-        chooserName = chooser.objectName();
-        chooser.Option4->click();
-        chooser.cmdClose_Click();
-        return int(QDialog::Accepted);
-    });
     w.txtOrderTime_LostFocus();
-    EXPECT_EQ(chooserName, "frmRestaurantModuleS");
+    frmRestaurantModule* chooser = w.openMealChooser();
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_EQ(chooser->objectName(), "frmRestaurantModuleS");
+    chooser->Option4->click();
+    chooser->cmdClose->click();
     EXPECT_EQ(w.txtOrderTime->currentText(), "BAR(SNACKS)");
     // The waiter by number.
     w.txtWaiterNo->setEditText("1");
@@ -209,4 +210,45 @@ TEST_F(PoolBarWindow, ThePayModeDialogHandsBackThePayModeAndStaffSalesDiscountsO
     choose({5});
     w.cmdpreview_Click();
     EXPECT_EQ(w.txtFoodDis->text(), "50");
+}
+
+// As delivered the Fine dine and Bar menus are hidden; once the site setting
+// shows them, their Order Entry opens the outlet's own order window.
+TEST_F(PoolBarWindow, TheSiteSettingShowsTheOutletMenusAndTheirOrderEntryOpensTheOutletsWindow)
+{
+    addUser("boss", "pw", "Administrator");
+    const auto start = [] {
+        forms::unloadAll();
+        G().UserId = QStringLiteral("BOSS");
+        frmMDIHotel& m = form<frmMDIHotel>();
+        m.endProgram = [] {};
+        return &m;
+    };
+    struct Case {
+        const char* menu;
+        const char* item;
+        const char* window;
+    };
+    const Case cases[] = {{"mnuRoomService", "mnuRRoderEntry", "frmRestOrderR"},
+                          {"mnuPeloraBar", "mnuBarOrder", "frmRestOrderS"}};
+    frmMDIHotel* m = start();
+    for (const Case& c : cases)
+        EXPECT_FALSE(m->action(c.menu)->isVisible()) << c.menu;
+    setSiteSetting(database(), kShownMenuItemsKey, QStringLiteral("mnuRoomService, mnuPeloraBar"));
+    m = start();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.menu);
+        EXPECT_TRUE(m->action(c.menu)->isVisible());
+        ASSERT_TRUE(m->isItemEnabled(c.item));
+        const Outlet* outlet = nullptr;
+        for (const Outlet& o : outletDescriptions())
+            if (o.orders.window == QLatin1String(c.window))
+                outlet = &o;
+        ASSERT_NE(outlet, nullptr);
+        EXPECT_EQ(forms::findInstance(orderWindowType(*outlet)), nullptr);
+        m->action(c.item)->trigger();
+        QWidget* w = forms::findInstance(orderWindowType(*outlet));
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->objectName(), c.window);
+    }
 }

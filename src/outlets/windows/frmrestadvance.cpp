@@ -69,8 +69,14 @@ TableBookingWindow::TableBookingWindow(const Outlet& outlet) : m_outlet(outlet)
         {"Remarks", txtRemarks}};
     int row = 2;
     for (const auto& [caption, w] : fields) {
-        g->addWidget(new QLabel(QString::fromLatin1(caption), this), row, 0);
+        auto* l = new QLabel(QString::fromLatin1(caption), this);
+        g->addWidget(l, row, 0);
         g->addWidget(w, row++, 1);
+        // A desk whose bookings take no pay mode shows no pay-mode box.
+        if (w == cboPay && outlet.bookings->payModes.isEmpty()) {
+            l->setVisible(false);
+            cboPay->setVisible(false);
+        }
     }
     g->addWidget(lblCharge, row, 0);
     g->addWidget(cbocharge, row++, 1);
@@ -88,7 +94,8 @@ TableBookingWindow::TableBookingWindow(const Outlet& outlet) : m_outlet(outlet)
     m_events = new ControlEvents(this);
     const std::pair<QWidget*, QWidget*> enter[] = {
         {dtpBookingDate, txtTableNo}, {txtTableNo, txtTime},       {txtTime, txtGuestName},
-        {txtGuestName, txtCompany},   {txtCompany, txtAdvancePayment}, {txtAdvancePayment, cboPay},
+        {txtGuestName, txtCompany},   {txtCompany, txtAdvancePayment},
+        {txtAdvancePayment, outlet.bookings->payModes.isEmpty() ? static_cast<QWidget*>(OptTentative) : cboPay},
         {cboPay, OptTentative},       {cbocharge, OptTentative},   {OptTentative, txtRemarks}};
     for (const auto& [from, to] : enter)
         m_events->onEnter(from, [to] { to->setFocus(); });
@@ -367,7 +374,7 @@ void TableBookingWindow::prcChargeToList()
 
 void TableBookingWindow::dtpBookingDate_LostFocus()
 {
-    if (dtpBookingDate->date() >= G().BusinessDate)
+    if (!m_outlet.bookings->refusesBackDate || dtpBookingDate->date() >= G().BusinessDate)
         return;
     ui::msgBox(QStringLiteral("Advance date should not back date... !!!"), ui::Icon::Information, QStringLiteral("warning"));
     dtpBookingDate->setDate(G().BusinessDate);

@@ -50,6 +50,7 @@ void frmRestaurantModule::optionClicked(const QString& meal)
     if (code)
         m_code = *code;
     m_meal = meal;
+    emit mealChosen(code.value_or(QString()));
 }
 
 void frmRestaurantModule::cmdClose_Click()

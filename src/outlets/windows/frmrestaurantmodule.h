@@ -1,8 +1,10 @@
 #pragma once
 // The meal-period chooser ("Options "): the order type in lblName, one of
-// four meals, and "&New", which makes the order-type text. Shown modally by
-// the order window when its order-type box is left; the F&B service code of
-// the order follows the choice (outlets/billstate.h, the one code table).
+// four meals, and "&New", which makes the order-type text. Shown by the
+// order window when its order-type box is left, modally or, where the
+// outlet's description says so, beside it without blocking (mealChosen tells
+// the window each click); the F&B service code of the order follows the
+// choice (outlets/billstate.h, the one code table).
 
 #include <QDialog>
 
@@ -35,6 +37,11 @@ public:
     QString orderTypeText() const { return m_text; }
     QString serviceCode() const { return m_code; }
     QString meal() const { return m_meal; }
+
+signals:
+    // A meal clicked: the code it gives the order type shown, empty when the
+    // order type has none.
+    void mealChosen(const QString& code);
 
 private:
     QString m_meal, m_code, m_text;

@@ -494,12 +494,51 @@ void OrderWindow::txtOrderTime_LostFocus()
         txtWaiterNo->setFocus();
         return;
     }
+    if (m_outlet.mealChooserModeless)
+        return showMealChooser();
     frmRestaurantModule chooser(m_outlet, txtOrderTime->currentText(), this);
     if (ui::execDialog(chooser) != QDialog::Accepted)
         return;
     if (!chooser.serviceCode().isEmpty())
         m_orderServiceCode = chooser.serviceCode();
-    txtOrderTime->addItem(chooser.orderTypeText());
+    mealConfirmed(chooser.orderTypeText());
+}
+
+void OrderWindow::showMealChooser()
+{
+    if (m_mealChooser) {
+        // Still open: the order type shown again, the meal chosen so far kept.
+        m_mealChooser->lblName->setText(txtOrderTime->currentText());
+    } else {
+        auto* chooser = new frmRestaurantModule(m_outlet, txtOrderTime->currentText(), this);
+        chooser->setModal(false);
+        // Where the chooser always stood: near the top left of the main window's work area.
+        if (QWidget* top = window())
+            chooser->move(top->mapToGlobal(QPoint(233, 167)));
+        m_mealChooser = chooser;
+        // A fresh chooser stands on BREAKFAST, with its code where the order type has one.
+        if (!chooser->serviceCode().isEmpty())
+            m_orderServiceCode = chooser->serviceCode();
+        connect(chooser, &frmRestaurantModule::mealChosen, this, [this](const QString& code) {
+            if (!code.isEmpty())
+                m_orderServiceCode = code;
+        });
+        connect(chooser, &QDialog::accepted, this, [this, chooser] { mealConfirmed(chooser->orderTypeText()); });
+        // "&New" or the window's frame: the next opening starts afresh.
+        connect(chooser, &QDialog::finished, this, [this, chooser] {
+            if (m_mealChooser == chooser)
+                m_mealChooser = nullptr;
+            chooser->deleteLater();
+        });
+    }
+    m_mealChooser->show();
+    m_mealChooser->raise();
+    m_mealChooser->activateWindow();
+}
+
+void OrderWindow::mealConfirmed(const QString& orderTypeText)
+{
+    txtOrderTime->addItem(orderTypeText);
     txtOrderTime->setCurrentIndex(txtOrderTime->count() - 1);
     txtOrderTime->setEnabled(false);
     txtWaiterNo->setEnabled(true);
@@ -752,9 +791,15 @@ void OrderWindow::lstVwService_Click()
     if (!item)
         return;
     m_selectedLine = item->data(0, Qt::UserRole).toLongLong();
-    m_menuPickText = item->text(14) == m_outlet.catalogue->outlet
-                         ? item->text(1) + QStringLiteral("   _") + m_outlet.catalogue->shortCode
-                         : QStringLiteral("   ") + item->text(13);
+    // The menu line the order line came from: name, its outlet's mark
+    // (none for an outlet the table lacks), item code.
+    QString mark;
+    for (const auto& [outlet, code] : m_outlet.lineOutletCodes)
+        if (item->text(14) == outlet) {
+            mark = code;
+            break;
+        }
+    m_menuPickText = item->text(1) + QStringLiteral("   ") + mark + QStringLiteral("   ") + item->text(13);
     txtOrderBillNo->setText(item->data(0, Qt::UserRole + 1).toString());
     txtOrderKotNo->setText(item->text(7));
     txtItemCode->setText(item->text(0));

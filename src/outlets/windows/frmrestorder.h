@@ -14,11 +14,14 @@
 // frmrestorder_bill.cpp; the meal chooser and the pay-mode dialog are
 // frmrestaurantmodule.h and frmrestppaymode.h.
 
+#include "frmrestaurantmodule.h"
 #include "outlets/billstate.h"
 #include "outlets/billtab.h"
 #include "outlets/orderentry.h"
 #include "outlets/outlet.h"
 #include "common/forms.h"
+
+#include <QPointer>
 
 class QBoxLayout;
 class QCheckBox;
@@ -144,6 +147,11 @@ public:
 
     // For tests: tick the order list's line of an item.
     void tick(const QString& itemCode);
+    // The meal chooser open beside the window (an outlet whose chooser does
+    // not block); null when none is.
+    frmRestaurantModule* openMealChooser() const { return m_mealChooser.data(); }
+    // The menu line a picked order line stands for (the item name lookup's key).
+    const QString& menuPickText() const { return m_menuPickText; }
 
 private:
     void buildOrderTab(QWidget* tab);
@@ -171,6 +179,10 @@ private:
     std::optional<int> dinerRoom();
     outlets::LineChange selectedChange() const;
     void refreshOrderList();
+    // The chooser that does not block: opened, or brought forward with the
+    // order type renewed; its "&New" completes the order type.
+    void showMealChooser();
+    void mealConfirmed(const QString& orderTypeText);
 
     const outlets::Outlet& m_outlet;
     ControlEvents* m_events = nullptr;
@@ -183,6 +195,7 @@ private:
     int m_challanCounter = 0;
     qint64 m_selectedLine = 0;
     bool m_loading = false;
+    QPointer<frmRestaurantModule> m_mealChooser;
 };
 
 }  // namespace hotel

@@ -116,7 +116,8 @@ void TableChangeWindow::prepare(const QVariantMap& how)
     // The transfer brings another bill onto this one, at this table.
     const TableRef here = parseTableRef(v("table"));
     txtOld2->setText(here.kind == TableRef::Room ? QStringLiteral("0") : here.table);
-    lblRoomNo->setText(QString::number(here.kind == TableRef::Room ? here.room : 0));
+    // "." as the label stands: the bill is at no room.
+    lblRoomNo->setText(here.kind == TableRef::Room ? QString::number(here.room) : QStringLiteral("."));
 }
 
 void TableChangeWindow::cboNewTable2_Click()

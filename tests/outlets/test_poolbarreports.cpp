@@ -1,0 +1,143 @@
+// The pool bar's report form: every option opens its template over the
+// pool bar's own views (the shared ones where it has none), under the
+// pool bar's report names; its control chart lists every posting line of
+// the period, with no order-type choice.
+
+#include "orderfixture.h"
+
+#include "outlets/restreport.h"
+
+using namespace hotel;
+using namespace hotel::outlets;
+
+namespace {
+
+const Outlet& poolBar()
+{
+    for (const Outlet& o : outletDescriptions())
+        if (o.id.key == QLatin1String("poolbar"))
+            return o;
+    throw std::logic_error("no pool bar among the outlets");
+}
+
+const QDate d1(2024, 3, 1), d2(2024, 3, 2);
+
+class PoolBarReports : public OrderTest {
+protected:
+    void SetUp() override
+    {
+        OrderTest::SetUp();
+        in.from = d1;
+        in.to = d2;
+        in.day = d1;
+        in.payModeButton = "OptItemWiseRev";
+        in.lists = {{"cboTime", "LUNCH"}, {"txtWaiterNo", "ALL"}, {"cboFoodBeverage", "ALL"}, {"cboItemName", "ALL"}};
+    }
+
+    // A settled cash bill of one line in the pool bar's tables, under `scode`.
+    void settled(qint64 bill, const QDate& date, const char* scode)
+    {
+        const Outlet& o = poolBar();
+        database().exec(QStringLiteral("INSERT INTO %1(itemcode, kotno, itemname, quentity, unitprice, totalprice, "
+                                       "date, tableno, roomno, waiterno, time, closer, paid, cancel, staffno, "
+                                       "foodtype, kitchen, outlet, paymode) VALUES('Q0001', ?, 'Mojito', 1, 600, 600, "
+                                       "?, 'P3', 0, '1', 'BAR(LUNCH)', 'Y', 'Y', 'N', 3, 'BEVERAGE', 'Bar', 'Qird', "
+                                       "'Cash')")
+                            .arg(o.orders.linesTable),
+                        {bill, date});
+        database().exec(QStringLiteral("INSERT INTO %1(tableno, Roomno, date, kotno, totalprice, amount, paymode, "
+                                       "scode, time, userid) VALUES('P3', 0, ?, ?, 600, 690, 'Cash', ?, 'BAR(LUNCH)', "
+                                       "'CASHIER')")
+                            .arg(o.bills.settledTable),
+                        {date, bill, scode});
+        database().exec(QStringLiteral("INSERT INTO %1(date, tableno, kotno, damount, totalcost, gtotal, service, "
+                                       "tax, ttotal) VALUES(?, 'P3', ?, 0, 600, 600, 0, 90, 690)")
+                            .arg(o.bills.headerTable),
+                        {date, bill});
+    }
+
+    ReportChoices in;
+};
+
+}  // namespace
+
+// Each option: its template and the view its selection reads; each runs
+// over the rows without a fault of the template. A name given: the report
+// name it prints under.
+TEST_F(PoolBarReports, EachOptionOpensItsTemplateOverItsViewUnderItsName)
+{
+    settled(2, d1, "SLA01");
+    struct Expected {
+        const char* control;
+        const char* templ;
+        const char* view;
+        const char* name = nullptr;  // forReportName
+    };
+    const Expected table[] = {
+        {"Option1", "rptDtoDRestSales.rpt", "vwRestaurantSales_S", "All Sales"},
+        {"Option12", "rptDtoDRestSales.rpt", "vwRestaurantSales_S", "All Revenue"},
+        {"Option3", "rptDtoDRestSalesCharge_S.rpt", "vwRestaurantSales_S", "All Cash Receive"},
+        {"Option4", "rptDtoDRestSalesCharge_S.rpt", "vwRestaurantSales_S", "All Credit Card"},
+        {"Option6", "rptDtoDRestSalesCharge_S.rpt", "vwRestaurantSales_S", "All Company Payment"},
+        {"Option9", "rptDtoDRestSalesCharge_S.rpt", "vwRestaurantSales_S", "All Room Transfer"},
+        {"Option2", "rptDtoDRestSalesCharge_S.rpt", "vwRestaurantSales_S", "All House Use"},
+        {"Option5", "rptDtoDRestSalesCharge_S.rpt", "vwRestaurantSales_S", "All Complimentary"},
+        {"Option10", "rptDtoDRestSalesCharge_S.rpt", "vwRestaurantSales_S", "All Entertainment"},
+        {"Option7", "rptDtoDRestSalesCharge_S.rpt", "vwRestaurantSales_S", "All Void"},
+        {"Option11", "rptRestDateWiseSlae_S.rpt", "vwItemWiseSalesDetails_S"},
+        {"Option13", "rptDailyExeMealsSum.rpt", "vwDailyExeMealsSummary"},
+        {"Option14", "rptDailyExeMealsSt.rpt", "vwDailyExeMealsStatement"},
+        {"Option15", "rptRestCollection.rpt", "vwRestaurantCollection"},
+        {"Option16", "rptRestControl_S.rpt", "vwAllSalesTips_S", "Date To Date Qird Sales (LUNCH)"},
+        {"Option17", "rptRestControl_S.rpt", "vwAllSalesTips_S", "Multi Payment Receive (Qird)"},
+        {"Option8", "rptRestItemWiseSlaeNew_S.rpt", "vwItemWiseSales_S"},
+        {"OptItemWiseInventory", "rptDtoDRestItemWiseSales.rpt", "vwSales", "Restaurant Sales (Qird)"},
+        {"OptionMenuReport", "rptRestMenu.rpt", "Menu"},
+        {"OptionRestAll", "rptRestControl_S.rpt", "vwAllSalesTips_S", "DAILY All REVENUE STATEMENT (Qird)"},
+        {"OptionRestControl", "rptRestControl_S.rpt", "vwAllSalesTips_S", "Date To Date Control Chart(Qird)"},
+        {"OptionResRevenue", "rptRestaurantRevenue.rpt", "vwAllSalesTips_S"},
+        {"OptionRestSales", "rptRestaurantSalesSummary.rpt", ""},
+    };
+    EXPECT_EQ(size_t(poolBar().reports->options.size()), std::size(table));
+    for (const Expected& e : table) {
+        SCOPED_TRACE(e.control);
+        const ReportOption* option = reportOption(poolBar(), e.control);
+        ASSERT_NE(option, nullptr);
+        report::ReportRequest r = reportRequest(database(), *option, in);
+        EXPECT_EQ(r.templateName, e.templ);
+        if (e.view[0] != '\0') {
+            EXPECT_TRUE(r.selection.contains(QLatin1String(e.view), Qt::CaseInsensitive)) << qPrintable(r.selection);
+        }
+        if (e.name) {
+            EXPECT_EQ(report::formulaValue(r.formulas, "forReportName"), e.name);
+        }
+        r.destination = report::Destination::None;
+        r.throwOnError = true;
+        EXPECT_NO_THROW(report::run(r));
+    }
+    // The two the form never shows, and the revenue report neither.
+    for (const char* hidden : {"Option12", "Option15", "OptionResRevenue", "OptionRestSales"})
+        EXPECT_FALSE(reportOption(poolBar(), hidden)->shown) << hidden;
+}
+
+// The control chart: every posting line of the period whatever its code
+// (no choice of order type narrows it); the service-wise report the meal's.
+TEST_F(PoolBarReports, TheControlChartListsEveryBillAndTheServiceReportTheMealsOnly)
+{
+    settled(2, d1, "SLA01");
+    settled(3, d1, "JSC01");
+    settled(4, d2, "SBF01");
+    settled(5, QDate(2024, 3, 3), "SLA01");
+    struct Case {
+        const char* control;
+        const char* orderType;  // txtWaiterNo
+        int rows;
+    };
+    for (const Case& c : {Case{"OptionRestControl", "ALL", 3}, Case{"OptionRestControl", "ROOM SERVICE", 3},
+                          Case{"Option16", "ALL", 1}}) {
+        SCOPED_TRACE(std::string(c.control) + " " + c.orderType);
+        in.lists["txtWaiterNo"] = c.orderType;
+        const report::ReportRequest r = reportRequest(database(), *reportOption(poolBar(), c.control), in);
+        EXPECT_EQ(database().query(r.selection, r.params).rowCount(), c.rows);
+    }
+}
