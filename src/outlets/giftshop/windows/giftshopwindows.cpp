@@ -16,7 +16,7 @@ namespace hotel::giftshop {
 void registerGiftShopWindows()
 {
     windows::registerWindow(QStringLiteral("frmGFOrder"), [] { showForm<frmGFOrder>(); });
-    windows::registerWindow(QStringLiteral("frmGFMenu"), [] { showForm<frmGFMenu>(); });
+    windows::registerWindow(giftShopCatalogue().window, [] { showForm<frmGFMenu>(); });
     windows::registerWindow(QStringLiteral("frmGFReport"), [] { showForm<frmGFReport>(); });
     // Opened only by a user holding the rebill's right (or just past the rebill password).
     windows::registerWindow(QStringLiteral("frmGiftShopRebill"), [] {
