@@ -99,6 +99,10 @@ TEST_F(ItemCatalogueWindows, EachDeskListsAndSavesItsOwnRowsWithItsIdLengthAndFo
         EXPECT_TRUE(prompts.shown().isEmpty()) << qPrintable(prompts.lastText());
         EXPECT_EQ(w->txtItemId->text(), QString::fromLatin1(d.stored));
         EXPECT_EQ(w->focusWidget(), w->cmdEditEntry);
+        // The focus leaving the box again keeps the id it passed (" h1" shown as "H1").
+        EXPECT_TRUE(w->txtItemId_LostFocus());
+        EXPECT_EQ(w->txtItemId->text(), QString::fromLatin1(d.stored));
+        EXPECT_TRUE(prompts.shown().isEmpty()) << qPrintable(prompts.lastText());
         w->cboType->setCurrentIndex(0);
         w->txtItemName->setText(QStringLiteral("New Item"));
         w->txtUnitPrice->setText(QStringLiteral("75"));
