@@ -260,3 +260,27 @@ report::ReportRequest hkDuplicateBill(Database& db, const QString& typed)
 }
 
 }  // namespace hotel::laundry
+
+namespace hotel::laundry {
+
+const outlets::DeskReportForm& laundryReportForm()
+{
+    static const outlets::DeskReportForm f = [] {
+        outlets::DeskReportForm d;
+        d.window = QStringLiteral("frmHKreport");
+        d.heading = QStringLiteral("Laundry/Minibar Report");
+        d.options = hkReportOptions();
+        d.firstOption = QStringLiteral("OptionControl");
+        d.itemNamesTyped = true;
+        d.itemTypes = hkItemTypes;
+        d.itemNames = hkSoldItemNames;
+        d.report = [](Database& db, const QString& control, const outlets::DeskReportInput& in) {
+            return hkReport(db, control, in.first, in.last, in.payModeSet, in.itemType, in.item);
+        };
+        d.duplicate = hkDuplicateBill;
+        return d;
+    }();
+    return f;
+}
+
+}  // namespace hotel::laundry

@@ -6,6 +6,7 @@
 
 #include "common/db.h"
 #include "common/report.h"
+#include "outlets/deskreport.h"
 
 #include <QDate>
 #include <QString>
@@ -14,9 +15,7 @@
 namespace hotel::laundry {
 
 // The report options in the window's order: control name and caption.
-struct HKReportOptionName {
-    QString control, caption;
-};
+using HKReportOptionName = outlets::ReportOptionName;
 const QVector<HKReportOptionName>& hkReportOptions();
 
 // The service kinds the item-wise reports offer for a pay-mode set button
@@ -41,5 +40,8 @@ QStringList hkSoldItemNames(Database& db);
 // last print left and the header's and settlement's figures; a number no
 // header has prints no lines and empty amounts.
 report::ReportRequest hkDuplicateBill(Database& db, const QString& typed);
+
+// The report window frmHKreport as a description of the desks' report window.
+const outlets::DeskReportForm& laundryReportForm();
 
 }  // namespace hotel::laundry

@@ -172,12 +172,12 @@ TEST_F(BillUpdating, AMinibarBillPostsItsOwnCode)
 
 TEST_F(BillUpdating, TheCatalogueSaysSoForAnUnknownIdAndAuditsNothing)
 {
-    const CatalogueItem unknown{"ZZ999", "Nothing", "10", "GENTS", "LAUNDRY", "LAUNDRY"};
-    EXPECT_EQ(updateItem(database(), unknown, clerk()), ItemSave::NotFound);
-    EXPECT_EQ(deleteItem(database(), unknown, clerk()), ItemSave::NotFound);
+    const CatalogueItem unknown{"LAUNDRY", "Nothing", "10", "GENTS", "ZZ999", "LAUNDRY"};
+    EXPECT_EQ(outlets::updateItem(database(), laundryCatalogue(), unknown, {}, clerk()), ItemSave::NotFound);
+    EXPECT_EQ(outlets::deleteItem(database(), laundryCatalogue(), unknown, clerk()), ItemSave::NotFound);
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit"), 0);
-    const CatalogueItem badPrice{"LG001", "Shirt", "12abc", "GENTS", "LAUNDRY", "LAUNDRY"};
-    EXPECT_EQ(updateItem(database(), badPrice, clerk()), ItemSave::BadPrice);
+    const CatalogueItem badPrice{"LAUNDRY", "Shirt", "12abc", "GENTS", "LG001", "LAUNDRY"};
+    EXPECT_EQ(outlets::updateItem(database(), laundryCatalogue(), badPrice, {}, clerk()), ItemSave::BadPrice);
     EXPECT_EQ(database().scalarMoney("SELECT price FROM Menu_HK WHERE repid = 'LG001'"), Money::fromTaka(100));
 }
 

@@ -263,10 +263,10 @@ TEST_F(Catalogue, NewSaveUpdateDeleteAndPrint)
     f.cboKType->setCurrentText("MINI BAR");
     f.cboKType_Click();
     EXPECT_EQ(f.DataGrid1->rowCount(), 1);
-    const report::ReportRequest print = menuPrint("MINI BAR");
+    const report::ReportRequest print = outlets::menuPrint(laundryCatalogue(), "MINI BAR");
     EXPECT_EQ(report::formulaValue(print.formulas, "forRestName"), "MINI BAR MENU");
     EXPECT_EQ(database().query(print.selection, print.params).rowCount(), 1);
-    EXPECT_EQ(report::formulaValue(menuPrint("ALL").formulas, "forRestName"), "HOUSE KEEPING MENU");
+    EXPECT_EQ(report::formulaValue(outlets::menuPrint(laundryCatalogue(), "ALL").formulas, "forRestName"), "HOUSE KEEPING MENU");
     f.cmdprint_Click();
 }
 
@@ -285,8 +285,8 @@ TEST_F(Catalogue, SaveRefusals)
         {"LT0012", "Tie", "30", "MINI BAR", ItemSave::Done},  // six characters are accepted
     };
     for (const Case& c : cases) {
-        CatalogueItem item{c.id, c.name, c.price, "", "", c.service};
-        EXPECT_EQ(laundry::addItem(database(), item), c.result) << c.id << c.name << c.price;
+        CatalogueItem item{c.service, c.name, c.price, "", c.id, ""};
+        EXPECT_EQ(outlets::addItem(database(), laundryCatalogue(), item, clerk()), c.result) << c.id << c.name << c.price;
     }
     EXPECT_EQ(count("SELECT COUNT(*) FROM Menu_HK"), 5);
 }

@@ -211,3 +211,20 @@ TEST_F(GiftShopForm, TheReportWindowPrintsEachOptionAndTheDuplicate)
     EXPECT_EQ(report::lastRequest().templateName, "rptGiftShop_Pesk.rpt");
     EXPECT_TRUE(prompts.shown().isEmpty()) << qPrintable(prompts.lastText());
 }
+
+TEST_F(GiftShopForm, ADoubleClickPrintsTheIndividualItemReportAndNoOther)
+{
+    windows::open(QStringLiteral("frmGFReport"));
+    auto* f = static_cast<frmGFReport*>(forms::findInstance(typeid(frmGFReport)));
+    ASSERT_NE(f, nullptr);
+    f->options.value("OptItemWiseDetails")->setChecked(true);
+    f->cmdShow_Click();
+    ASSERT_EQ(report::lastRequest().templateName, "rptDtoDGFItemWiseSales.rpt");
+    f->option_DblClick("OptItemWise");
+    EXPECT_EQ(report::lastRequest().templateName, "rptDtoDGFItemWiseSales.rpt");
+    EXPECT_TRUE(f->options.value("OptItemWiseDetails")->isChecked());
+    f->option_DblClick("OptionIndividualItem");
+    EXPECT_TRUE(f->options.value("OptionIndividualItem")->isChecked());
+    const QString selection = report::lastRequest().selection;
+    EXPECT_TRUE(selection.contains("vwItemWiseSalesDetailsGF")) << qPrintable(selection);
+}

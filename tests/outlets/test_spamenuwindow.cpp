@@ -93,7 +93,7 @@ TEST_F(SpaMenuWindow, NewSaveUpdateAndDeleteAnItem)
     m->DataGrid1_Click(gym);
     EXPECT_EQ(m->cboType->currentText(), "GYM");
     EXPECT_FALSE(m->cboType->isEnabled());
-    EXPECT_TRUE(m->cmdDelete->isEnabled());
+    EXPECT_TRUE(m->Cmddelete->isEnabled());
     m->txtUnitPrice->setText("12.50abc");
     prompts.answer(ui::Answer::No);
     m->cmdUpdate_Click();
@@ -113,14 +113,14 @@ TEST_F(SpaMenuWindow, NewSaveUpdateAndDeleteAnItem)
 
     m->DataGrid1_Click(gym);
     prompts.answer(ui::Answer::Yes);
-    m->cmdDelete_Click();
+    m->Cmddelete_Click();
     EXPECT_EQ(prompts.lastText(), "Do you want to delete this item...???");
     EXPECT_EQ(count("SELECT COUNT(*) FROM MenuSPA WHERE repid = 'G01'"), 0);
     // An empty id: Update and Delete do nothing and say nothing.
     const qsizetype shown = prompts.shown().size();
     m->txtItemId->clear();
     m->cmdUpdate_Click();
-    m->cmdDelete_Click();
+    m->Cmddelete_Click();
     EXPECT_EQ(prompts.shown().size(), shown);
 }
 
@@ -132,7 +132,7 @@ TEST_F(SpaMenuWindow, TheTypeFilterAndThePrintAndAnEmptyCatalogue)
     m->cboKType_Click();
     ASSERT_EQ(m->DataGrid1->rowCount(), 1);
     EXPECT_EQ(winkit::cell(m->DataGrid1, 0, 1), "Foot Massage");
-    m->cmdPrint_Click();
+    m->cmdprint_Click();
     EXPECT_EQ(report::lastRequest().templateName, "rptSPAMenu.rpt");
     EXPECT_EQ(report::lastRequest().params, Params{"MASSAGE"});
 

@@ -18,9 +18,9 @@ void registerLaundryWindows()
 {
     windows::registerWindow(QStringLiteral("frmHKOrderTake"), [] { showForm<frmHKOrderTake>(); });
     windows::registerWindow(QStringLiteral("frmHLDOrder"), [] { showForm<frmHLDOrder>(); });
-    windows::registerWindow(QStringLiteral("frmHKMenu"), [] { showForm<frmHKMenu>(); });
+    windows::registerWindow(laundryCatalogue().window, [] { showForm<frmHKMenu>(); });
     // The hub hands over the pickers' dates and whether they may be changed.
-    windows::registerWindow(QStringLiteral("frmHKreport"), windows::PreparingFactory([](const QVariant& how) {
+    windows::registerWindow(laundryReportForm().window, windows::PreparingFactory([](const QVariant& how) {
                                 auto& f = form<frmHKreport>();
                                 formkit::applyPreset(&f, how.toMap());
                                 forms::show(&f);

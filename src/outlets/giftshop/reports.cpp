@@ -1,5 +1,7 @@
 #include "reports.h"
 
+#include "duplicatebill.h"
+
 #include "giftshop.h"
 
 #include "common/reportschema.h"
@@ -146,6 +148,30 @@ report::ReportRequest giftShopReport(Database& db, const QString& control, const
         }
     }
     return r;
+}
+
+}  // namespace hotel::giftshop
+
+namespace hotel::giftshop {
+
+const outlets::DeskReportForm& giftShopReportForm()
+{
+    static const outlets::DeskReportForm f = [] {
+        outlets::DeskReportForm d;
+        d.window = QStringLiteral("frmGFReport");
+        d.heading = QStringLiteral("Gift Shop Report");
+        d.options = giftShopReportOptions();
+        d.firstOption = QStringLiteral("OptionLaundry");
+        d.doubleClickOptions = {QStringLiteral("OptionIndividualItem")};
+        d.duplicateNeedsNumber = true;
+        d.itemNames = soldItemNames;
+        d.report = [](Database& db, const QString& control, const outlets::DeskReportInput& in) {
+            return giftShopReport(db, control, in.first, in.last, in.payModeSet, in.item);
+        };
+        d.duplicate = duplicateBill;
+        return d;
+    }();
+    return f;
 }
 
 }  // namespace hotel::giftshop

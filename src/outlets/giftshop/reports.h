@@ -6,6 +6,7 @@
 
 #include "common/db.h"
 #include "common/report.h"
+#include "outlets/deskreport.h"
 
 #include <QDate>
 #include <QString>
@@ -14,9 +15,7 @@
 namespace hotel::giftshop {
 
 // The report options in the window's order: control name and caption.
-struct ReportOptionName {
-    QString control, caption;
-};
+using outlets::ReportOptionName;
 const QVector<ReportOptionName>& giftShopReportOptions();
 
 // The report of an option over the period; the individual item report takes
@@ -29,5 +28,8 @@ report::ReportRequest giftShopReport(Database& db, const QString& control, const
 
 // The item list of the window: "ALL" and every item name sold.
 QStringList soldItemNames(Database& db);
+
+// The report window frmGFReport as a description of the desks' report window.
+const outlets::DeskReportForm& giftShopReportForm();
 
 }  // namespace hotel::giftshop

@@ -7,6 +7,7 @@
 #include "frmgiftshoprebill.h"
 
 #include "outlets/rebill.h"
+#include "common/formkit.h"
 #include "common/forms.h"
 #include "common/globals.h"
 #include "common/ui.h"
@@ -16,8 +17,13 @@ namespace hotel::giftshop {
 void registerGiftShopWindows()
 {
     windows::registerWindow(QStringLiteral("frmGFOrder"), [] { showForm<frmGFOrder>(); });
-    windows::registerWindow(QStringLiteral("frmGFMenu"), [] { showForm<frmGFMenu>(); });
-    windows::registerWindow(QStringLiteral("frmGFReport"), [] { showForm<frmGFReport>(); });
+    windows::registerWindow(giftShopCatalogue().window, [] { showForm<frmGFMenu>(); });
+    // The administrator's hub may hand over the pickers' dates and locks.
+    windows::registerWindow(giftShopReportForm().window, windows::PreparingFactory([](const QVariant& how) {
+                                auto& f = form<frmGFReport>();
+                                formkit::applyPreset(&f, how.toMap());
+                                forms::show(&f);
+                            }));
     // Opened only by a user holding the rebill's right (or just past the rebill password).
     windows::registerWindow(QStringLiteral("frmGiftShopRebill"), [] {
         if (!outlets::mayOpenRebill(db(), giftShopDesk(), G().UserId.toString(), G().PasswordPurpose)) {

@@ -33,7 +33,7 @@ void registerSpaWindows()
                                 formkit::applyPreset(&w, how.toMap());
                                 forms::show(&w);
                             }));
-    windows::registerWindow(QStringLiteral("frmSPAMenu"), [] { showForm<frmSPAMenu>(); });
+    windows::registerWindow(spaCatalogue().window, [] { showForm<frmSPAMenu>(); });
 }
 
 }  // namespace hotel::spa

@@ -1,11 +1,10 @@
-#include "frmhkreport.h"
+#include "frmdeskreport.h"
 
 #include "admin/windows/winkit.h"
 #include "common/formkit.h"
 #include "common/globals.h"
 #include "common/reportlaunch.h"
 #include "common/ui.h"
-#include "laundry/reports.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -18,38 +17,18 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
+
 namespace hotel {
 
 using winkit::make;
 
-namespace {
-
-// Double-clicks on an option launch its report; a single click only selects it.
-class DoubleClickFilter : public QObject {
-public:
-    DoubleClickFilter(frmHKreport* form, QString control) : QObject(form), m_form(form), m_control(std::move(control)) {}
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (e->type() == QEvent::MouseButtonDblClick) {
-            m_form->option_DblClick(m_control);
-            return true;
-        }
-        return QObject::eventFilter(o, e);
-    }
-
-private:
-    frmHKreport* m_form;
-    QString m_control;
-};
-
-}  // namespace
-
-frmHKreport::frmHKreport(QWidget* parent) : Form(parent)
+DeskReportWindow::DeskReportWindow(const outlets::DeskReportForm& f) : m_f(f)
 {
-    setObjectName(QStringLiteral("frmHKreport"));
+    setObjectName(f.window);
     setWindowTitle(QStringLiteral("ACCOUNTING REPORTS"));
     auto* g = new QGridLayout(this);
-    g->addWidget(heading(QStringLiteral("Laundry/Minibar Report"), this), 0, 0, 1, 4);
+    g->addWidget(heading(f.heading, this), 0, 0, 1, 4);
     txtFdate = make<QDateEdit>(this, "txtFdate");
     txtLdate = make<QDateEdit>(this, "txtLdate");
     for (QDateEdit* d : {txtFdate, txtLdate})
@@ -60,14 +39,21 @@ frmHKreport::frmHKreport(QWidget* parent) : Form(parent)
     g->addWidget(txtLdate, 1, 3);
     auto* reportGroup = new QButtonGroup(this);
     int row = 2;
-    for (const laundry::HKReportOptionName& o : laundry::hkReportOptions()) {
+    for (const outlets::ReportOptionName& o : f.options) {
         QRadioButton* b = make<QRadioButton>(this, o.control.toLatin1().constData(), o.caption);
         reportGroup->addButton(b);
         options.insert(o.control, b);
-        b->installEventFilter(new DoubleClickFilter(this, o.control));
+        const QString control = o.control;
+        // Double-clicks launch the report; a single click only selects it.
+        if (f.doubleClickOptions.isEmpty() || f.doubleClickOptions.contains(control))
+            b->installEventFilter(new winkit::EventHook(b, QEvent::MouseButtonDblClick, [this, control](QEvent*) {
+            ui::guarded([&] { option_DblClick(control); });
+            return true;
+        }));
         g->addWidget(b, row++, 0, 1, 2);
     }
-    options.value(QStringLiteral("OptionIndividualItem"))->setToolTip(QStringLiteral("Double Click to Open Report"));
+    if (QRadioButton* b = options.value(QStringLiteral("OptionIndividualItem")))
+        b->setToolTip(QStringLiteral("Double Click to Open Report"));
     auto* setGroup = new QButtonGroup(this);
     OptItemWiseAll = make<QRadioButton>(this, "OptItemWiseAll", QStringLiteral("Revenue"));
     OptItemWiseVoid = make<QRadioButton>(this, "OptItemWiseVoid", QStringLiteral("Void"));
@@ -77,13 +63,15 @@ frmHKreport::frmHKreport(QWidget* parent) : Form(parent)
     for (QRadioButton* b : {OptItemWiseAll, OptItemWiseVoid, OptItemWiseHU, OptItemWiseCompl}) {
         setGroup->addButton(b);
         g->addWidget(b, r++, 2);
-        connect(b, &QRadioButton::clicked, this, &frmHKreport::payModeSet_Click);
+        connect(b, &QRadioButton::clicked, this, [this] { ui::guarded([&] { payModeSet_Click(); }); });
     }
-    cboItemType = make<QComboBox>(this, "cboItemType");
-    cboItemType->setEditable(false);
-    g->addWidget(cboItemType, r++, 2, 1, 2);
+    if (f.itemTypes) {
+        cboItemType = make<QComboBox>(this, "cboItemType");
+        cboItemType->setEditable(false);
+        g->addWidget(cboItemType, r++, 2, 1, 2);
+    }
     cboItemName = make<QComboBox>(this, "cboItemName");
-    cboItemName->setEditable(true);
+    cboItemName->setEditable(f.itemNamesTyped);
     g->addWidget(cboItemName, r++, 2, 1, 2);
     txtDuplicate = make<QLineEdit>(this, "txtDuplicate");
     g->addWidget(new QLabel(QStringLiteral("Bill Number :"), this), r, 2);
@@ -99,12 +87,12 @@ frmHKreport::frmHKreport(QWidget* parent) : Form(parent)
         buttons->addWidget(b);
     g->addLayout(buttons, std::max(row, r), 0, 1, 4);
 
-    onClick(cmdShow, this, &frmHKreport::cmdShow_Click, QStringLiteral("The report could not be printed"));
-    onClick(cmdLastDate, this, &frmHKreport::cmdLastDate_Click);
-    onClick(cmdDuplicate, this, &frmHKreport::cmdDuplicate_Click, QStringLiteral("The bill could not be printed"));
-    onClick(cmdHkBillUpdate, this, &frmHKreport::cmdHkBillUpdate_Click);
-    onClick(cmdMoneyReceipt, this, &frmHKreport::cmdMoneyReceipt_Click);
-    onClick(cmdClose, this, &frmHKreport::cmdClose_Click);
+    onClick(cmdShow, this, &DeskReportWindow::cmdShow_Click, QStringLiteral("The report could not be printed"));
+    onClick(cmdLastDate, this, &DeskReportWindow::cmdLastDate_Click);
+    onClick(cmdDuplicate, this, &DeskReportWindow::cmdDuplicate_Click, QStringLiteral("The bill could not be printed"));
+    onClick(cmdHkBillUpdate, this, &DeskReportWindow::cmdHkBillUpdate_Click);
+    onClick(cmdMoneyReceipt, this, &DeskReportWindow::cmdMoneyReceipt_Click);
+    onClick(cmdClose, this, &DeskReportWindow::cmdClose_Click);
     winkit::onKey(txtDuplicate, [this](QKeyEvent* k) {
         if (!winkit::isEnter(k))
             return false;
@@ -113,24 +101,24 @@ frmHKreport::frmHKreport(QWidget* parent) : Form(parent)
     });
 }
 
-void frmHKreport::Form_Load()
+void DeskReportWindow::Form_Load()
 {
     txtFdate->setDate(G().BusinessDate);
     txtLdate->setDate(G().BusinessDate);
-    options.value(QStringLiteral("OptionControl"))->setChecked(true);
+    if (QRadioButton* b = options.value(m_f.firstOption))
+        b->setChecked(true);
     OptItemWiseAll->setChecked(true);
-    cboItemType->clear();
-    cboItemType->addItems(laundry::hkItemTypes(OptItemWiseAll->objectName()));
-    cboItemType->setCurrentIndex(0);
-    const QStringList items = laundry::hkSoldItemNames(db());
-    if (!items.isEmpty()) {
+    payModeSet_Click();
+    // "ALL" and at least one name sold; else the list stays as it is.
+    const QStringList items = m_f.itemNames(db());
+    if (items.size() > 1) {
         cboItemName->clear();
         cboItemName->addItems(items);
         cboItemName->setCurrentIndex(0);
     }
 }
 
-QString frmHKreport::payModeSet() const
+QString DeskReportWindow::payModeSet() const
 {
     for (QRadioButton* b : {OptItemWiseVoid, OptItemWiseHU, OptItemWiseCompl})
         if (b->isChecked())
@@ -138,54 +126,61 @@ QString frmHKreport::payModeSet() const
     return OptItemWiseAll->objectName();
 }
 
-void frmHKreport::payModeSet_Click()
+void DeskReportWindow::payModeSet_Click()
 {
+    if (!cboItemType)
+        return;
     cboItemType->clear();
-    cboItemType->addItems(laundry::hkItemTypes(payModeSet()));
+    cboItemType->addItems(m_f.itemTypes(payModeSet()));
     cboItemType->setCurrentIndex(0);
 }
 
-void frmHKreport::option_DblClick(const QString& control)
+void DeskReportWindow::option_DblClick(const QString& control)
 {
     QRadioButton* b = options.value(control);
-    if (!b)
+    if (!b || (!m_f.doubleClickOptions.isEmpty() && !m_f.doubleClickOptions.contains(control)))
         return;
     b->setChecked(true);
     cmdShow_Click();
 }
 
-void frmHKreport::cmdShow_Click()
+void DeskReportWindow::cmdShow_Click()
 {
     QString control;
     for (auto it = options.cbegin(); it != options.cend(); ++it)
         if (it.value()->isChecked())
             control = it.key();
-    const QString item = cboItemName->currentText().trimmed();
+    const QString typed = cboItemName->currentText();
+    const QString item = m_f.itemNamesTyped ? typed.trimmed() : typed;
+    const outlets::DeskReportInput in{txtFdate->date(), txtLdate->date(), payModeSet(),
+                                      cboItemType ? cboItemType->currentText() : QString(),
+                                      item.isEmpty() ? QStringLiteral("ALL") : item};
     BusyPointer busy;
-    report::ReportLaunch(laundry::hkReport(db(), control, txtFdate->date(), txtLdate->date(), payModeSet(),
-                                           cboItemType->currentText(), item.isEmpty() ? QStringLiteral("ALL") : item));
+    report::ReportLaunch(m_f.report(db(), control, in));
 }
 
-void frmHKreport::cmdLastDate_Click()
+void DeskReportWindow::cmdLastDate_Click()
 {
     txtFdate->setDate(G().BusinessDate.addDays(-1));
     txtLdate->setDate(G().BusinessDate.addDays(-1));
 }
 
-void frmHKreport::cmdDuplicate_Click()
+void DeskReportWindow::cmdDuplicate_Click()
 {
+    if (m_f.duplicateNeedsNumber && txtDuplicate->text().isEmpty())
+        return;
     BusyPointer busy;
-    report::ReportLaunch(laundry::hkDuplicateBill(db(), txtDuplicate->text()));
+    report::ReportLaunch(m_f.duplicate(db(), txtDuplicate->text()));
 }
 
-void frmHKreport::cmdHkBillUpdate_Click()
+void DeskReportWindow::cmdHkBillUpdate_Click()
 {
     G().PasswordPurpose = 3;
     windows::open(QStringLiteral("frmPassword"));
 }
 
-void frmHKreport::cmdMoneyReceipt_Click() { windows::open(QStringLiteral("frmMoneyReceipt")); }
+void DeskReportWindow::cmdMoneyReceipt_Click() { windows::open(QStringLiteral("frmMoneyReceipt")); }
 
-void frmHKreport::cmdClose_Click() { Unload(); }
+void DeskReportWindow::cmdClose_Click() { Unload(); }
 
 }  // namespace hotel

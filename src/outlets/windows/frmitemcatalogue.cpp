@@ -1,0 +1,408 @@
+#include "frmitemcatalogue.h"
+
+#include "admin/windows/winkit.h"
+#include "common/entry.h"
+#include "common/formkit.h"
+#include "common/globals.h"
+#include "common/reportlaunch.h"
+#include "common/ui.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include <utility>
+#include <vector>
+
+namespace hotel {
+
+using winkit::make;
+using outlets::ItemSave;
+
+namespace {
+
+QComboBox* editableCombo(QWidget* parent, const char* name)
+{
+    QComboBox* c = make<QComboBox>(parent, name);
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    return c;
+}
+
+QPushButton* button(QWidget* parent, const QString& name, const QString& caption)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    return b;
+}
+
+}  // namespace
+
+ItemCatalogueWindow::ItemCatalogueWindow(const outlets::ItemCatalogue& c) : m_c(c)
+{
+    setObjectName(c.window);
+    setWindowTitle(c.caption);
+    auto* g = new QGridLayout(this);
+    const int columns = c.keepsKind ? 6 : 5;
+    g->addWidget(heading(QStringLiteral("Menu Entry Screen"), this), 0, 0, 1, columns);
+    int first = 0;
+    if (!c.shopLabel.isEmpty())
+        g->addWidget(new QLabel(c.shopLabel, this), 1, first++);
+    if (!c.subHeading.isEmpty()) {
+        lblKORVA = make<QLabel>(this, "lblKORVA", c.subHeading);
+        g->addWidget(lblKORVA, 1, first, 1, columns - first);
+    }
+    cboType = make<QComboBox>(this, "cboType");
+    cboType->addItems(c.services);
+    txtItemName = make<QLineEdit>(this, "txtItemName");
+    txtUnitPrice = make<QLineEdit>(this, "txtUnitPrice");
+    txtKitchenType = c.groupTyped ? editableCombo(this, "txtKitchenType") : make<QComboBox>(this, "txtKitchenType");
+    txtKitchenType->addItems(c.groups);
+    if (c.keepsKind)
+        cboSerType = editableCombo(this, "cboSerType");
+    txtItemId = make<QLineEdit>(this, "txtItemId");
+    std::vector<std::pair<QString, QWidget*>> row{
+        {c.serviceCaption, cboType}, {c.nameCaption, txtItemName}, {QStringLiteral("Unit Price"), txtUnitPrice},
+        {c.groupCaption, txtKitchenType}};
+    if (cboSerType)
+        row.emplace_back(c.kindCaption, cboSerType);
+    row.emplace_back(c.idCaption, txtItemId);
+    int col = 0;
+    for (const auto& [caption, w] : row) {
+        g->addWidget(new QLabel(caption, this), 2, col);
+        g->addWidget(w, 3, col++);
+    }
+    cboKType = editableCombo(this, "cboKType");
+    g->addWidget(new QLabel(c.searchCaption, this), 4, 0);
+    g->addWidget(cboKType, 4, 1);
+    DataGrid1 = winkit::grid(this, "DataGrid1", c.gridCaptions);
+    g->addWidget(DataGrid1, 5, 0, 1, columns);
+    cmdNewEntry = make<QPushButton>(this, "cmdNewEntry", QStringLiteral("&New"));
+    cmdEditEntry = make<QPushButton>(this, "cmdEditEntry", QStringLiteral("&Save"));
+    Cmddelete = button(this, c.deleteControl, QStringLiteral("&Delete"));
+    cmdUpdate = make<QPushButton>(this, "cmdUpdate", QStringLiteral("&Update"));
+    if (c.pickByEdit)
+        CommandEdit = make<QPushButton>(this, "CommandEdit", QStringLiteral("&Edit"));
+    cmdprint = button(this, c.printControl, QStringLiteral("&Menu Print"));
+    if (c.reopensAfterChange)
+        cmdRefresh = make<QPushButton>(this, "cmdRefresh", QStringLiteral("&Refresh"));
+    cmdClose = make<QPushButton>(this, "cmdClose", QStringLiteral("&Close"));
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* b : {cmdNewEntry, cmdEditEntry, Cmddelete, cmdUpdate, CommandEdit, cmdprint, cmdRefresh, cmdClose})
+        if (b)
+            buttons->addWidget(b);
+    g->addLayout(buttons, 6, 0, 1, columns);
+    cmdEditEntry->setEnabled(false);
+    Cmddelete->setEnabled(false);
+
+    onClick(cmdNewEntry, this, &ItemCatalogueWindow::cmdNewEntry_Click);
+    onClick(cmdEditEntry, this, &ItemCatalogueWindow::cmdEditEntry_Click, QStringLiteral("The item could not be saved"));
+    onClick(cmdUpdate, this, &ItemCatalogueWindow::cmdUpdate_Click, QStringLiteral("The item could not be changed"));
+    onClick(Cmddelete, this, &ItemCatalogueWindow::Cmddelete_Click, QStringLiteral("The item could not be deleted"));
+    if (CommandEdit)
+        onClick(CommandEdit, this, &ItemCatalogueWindow::CommandEdit_Click);
+    onClick(cmdprint, this, &ItemCatalogueWindow::cmdprint_Click);
+    if (cmdRefresh)
+        onClick(cmdRefresh, this, &ItemCatalogueWindow::cmdRefresh_Click);
+    onClick(cmdClose, this, &ItemCatalogueWindow::cmdClose_Click);
+    connect(cboKType, &QComboBox::activated, this, [this] { ui::guarded([&] { cboKType_Click(); }); });
+    connect(DataGrid1, &QTableWidget::cellClicked, this, [this](int r, int) { ui::guarded([&] { DataGrid1_Click(r); }); });
+    QWidget* last = cboSerType ? static_cast<QWidget*>(cboSerType) : txtKitchenType;
+    winkit::onLeave(cboType, [this] { cboType_LostFocus(); });
+    winkit::onLeave(last, [this] { lastBox_LostFocus(); });
+    winkit::onFocus(txtItemId, [this] { txtItemId_GotFocus(); });
+    winkit::onLeave(txtItemId, [this] { txtItemId_LostFocus(); });
+    winkit::onKey(txtItemId, [this](QKeyEvent* k) {
+        if (!winkit::isEnter(k))
+            return false;
+        ui::guarded([&] { txtItemId_KeyPress(); });
+        return true;
+    });
+    entry::enterMovesTo(cboType, txtItemName);
+    entry::enterMovesTo(txtItemName, txtUnitPrice);
+    entry::enterMovesTo(txtUnitPrice, txtKitchenType);
+    if (cboSerType)
+        entry::enterMovesTo(txtKitchenType, cboSerType);
+    // Leaving the last box places the focus (lastBox_LostFocus).
+    entry::enterMovesTo(last, cmdClose);
+}
+
+void ItemCatalogueWindow::Form_Load()
+{
+    move(0, 0);
+    const bool on = !m_c.emptyDisablesGrid || db().exists(QStringLiteral("SELECT 1 FROM %1").arg(m_c.table));
+    DataGrid1->setEnabled(on);
+    cmdUpdate->setEnabled(on);
+    cmdEditEntry->setEnabled(false);
+    Cmddelete->setEnabled(false);
+    txtItemId->setReadOnly(false);
+    cboType->setEnabled(true);
+    cboType->setCurrentIndex(-1);
+    for (QLineEdit* e : {txtItemName, txtUnitPrice, txtItemId})
+        e->clear();
+    txtKitchenType->setCurrentIndex(-1);
+    m_picked = {};
+    m_typedId.clear();
+    m_shownId.clear();
+    cboKType->clear();
+    cboKType->addItems(outlets::catalogueSearchList(db(), m_c));
+    cboKType->setCurrentIndex(cboKType->count() > 0 ? 0 : -1);
+    cboKType_Click();
+}
+
+outlets::CatalogueItem ItemCatalogueWindow::boxes() const
+{
+    const QString id = !m_shownId.isEmpty() && txtItemId->text() == m_shownId ? m_typedId : txtItemId->text();
+    return {cboType->currentIndex() >= 0 ? cboType->currentText() : QString(),
+            txtItemName->text(),
+            txtUnitPrice->text(),
+            txtKitchenType->currentText(),
+            id,
+            cboSerType ? cboSerType->currentText() : QString()};
+}
+
+void ItemCatalogueWindow::warn(const QString& text, QWidget* focus)
+{
+    ui::msgBox(text, ui::Icon::Information, QStringLiteral("Warning"));
+    // The refusal said why: keep what was typed, also in a box that empties on focus.
+    m_checking = true;
+    if (focus)
+        focus->setFocus();
+    m_checking = false;
+}
+
+void ItemCatalogueWindow::prcGridWidth()
+{
+    for (int c = 0; c < m_c.gridWidths.size() && c < DataGrid1->columnCount(); ++c)
+        DataGrid1->setColumnWidth(c, m_c.gridWidths.at(c) / 15);
+}
+
+void ItemCatalogueWindow::fill(const RecordSet& rows)
+{
+    winkit::fillGrid(DataGrid1, rows);
+    prcGridWidth();
+}
+
+void ItemCatalogueWindow::cboKType_Click() { fill(outlets::catalogueRows(db(), m_c, cboKType->currentText())); }
+
+void ItemCatalogueWindow::cboType_LostFocus()
+{
+    if (m_c.serviceLists.isEmpty())
+        return;  // the group list is the desk's own, whatever the service
+    const outlets::ServiceLists lists = outlets::serviceLists(m_c, cboType->currentText());
+    txtKitchenType->clear();
+    txtKitchenType->addItems(lists.groups);
+    txtKitchenType->setCurrentIndex(-1);
+    if (cboSerType) {
+        cboSerType->clear();
+        cboSerType->addItems(lists.kinds);
+        cboSerType->setCurrentIndex(-1);
+    }
+}
+
+void ItemCatalogueWindow::lastBox_LostFocus()
+{
+    if (cmdUpdate->isEnabled())
+        cmdUpdate->setFocus();
+    else
+        txtItemId->setFocus();
+}
+
+void ItemCatalogueWindow::txtItemId_GotFocus()
+{
+    if (m_c.idEmptiedOnFocus && !m_checking)
+        txtItemId->clear();
+}
+
+bool ItemCatalogueWindow::txtItemId_LostFocus()
+{
+    if (m_checking)
+        return false;
+    if (txtItemId->isReadOnly())
+        return true;  // the picked item keeps its id
+    if (m_c.idCheckInEntryOnly && cmdUpdate->isEnabled())
+        return true;
+    if (!m_shownId.isEmpty() && txtItemId->text() == m_shownId)
+        return true;  // passed already, and shown as stored
+    QString stored;
+    const ItemSave r = outlets::checkItemId(db(), m_c, txtItemId->text(), &stored);
+    if (r == ItemSave::Done) {
+        m_typedId = txtItemId->text();
+        m_shownId = stored;
+        txtItemId->setText(stored);
+        return true;
+    }
+    m_typedId.clear();
+    m_shownId.clear();
+    if (m_c.idRefusalToNew)
+        cmdEditEntry->setEnabled(false);
+    m_checking = true;
+    ui::msgBox(outlets::itemSaveMessage(m_c, r), ui::Icon::Information, m_c.idRefusalTitle);
+    m_checking = false;
+    if (m_c.idRefusalToNew) {
+        cmdNewEntry->setFocus();
+        return false;
+    }
+    // Back into the box (which empties it where the desk's box does).
+    if (m_c.idEmptiedOnFocus)
+        txtItemId->clear();
+    txtItemId->setFocus();
+    return false;
+}
+
+void ItemCatalogueWindow::txtItemId_KeyPress()
+{
+    if (m_c.idEnterToUpdate && cmdUpdate->isEnabled()) {
+        cmdUpdate->setFocus();
+        return;
+    }
+    cmdEditEntry->setEnabled(true);
+    if (txtItemId_LostFocus())
+        cmdEditEntry->setFocus();
+}
+
+void ItemCatalogueWindow::DataGrid1_Click(int row)
+{
+    if (row < 0 || row >= DataGrid1->rowCount())
+        return;
+    auto cell = [&](int c) { return winkit::cell(DataGrid1, row, c); };
+    cboType->setCurrentIndex(cboType->findText(cell(0)));
+    txtItemName->setText(cell(1));
+    txtUnitPrice->setText(cell(2));
+    if (m_c.groupTyped)
+        txtKitchenType->setCurrentText(cell(3));
+    else
+        txtKitchenType->setCurrentIndex(txtKitchenType->findText(cell(3)));
+    int idColumn = 4;
+    if (cboSerType)
+        cboSerType->setCurrentText(cell(idColumn++));
+    txtItemId->setText(cell(idColumn));
+    m_typedId.clear();
+    m_shownId.clear();
+    m_picked = boxes();
+    Cmddelete->setEnabled(true);
+    cmdUpdate->setEnabled(true);
+    cboType->setEnabled(false);  // an item keeps its service
+    if (m_c.pickLocksId)
+        txtItemId->setReadOnly(true);  // and its id: Update and Delete act on the picked item
+    txtItemName->setFocus();
+}
+
+void ItemCatalogueWindow::cmdNewEntry_Click()
+{
+    fill(outlets::catalogueEntryRows(db(), m_c));
+    for (QLineEdit* e : {txtItemId, txtItemName, txtUnitPrice})
+        e->clear();
+    m_picked = {};
+    m_typedId.clear();
+    m_shownId.clear();
+    txtKitchenType->setCurrentIndex(-1);
+    if (m_c.groupTyped)
+        txtKitchenType->setCurrentText(QString());
+    cboType->setCurrentIndex(m_c.newPicksFirstService ? 0 : -1);
+    cboType->setEnabled(!m_c.newPicksFirstService);
+    cmdEditEntry->setEnabled(true);
+    Cmddelete->setEnabled(false);
+    cmdUpdate->setEnabled(false);
+    DataGrid1->setEnabled(!m_c.pickByEdit);
+    txtItemId->setReadOnly(false);
+    if (m_c.newPicksFirstService)
+        txtItemName->setFocus();
+    else
+        cboType->setFocus();
+}
+
+void ItemCatalogueWindow::CommandEdit_Click()
+{
+    DataGrid1->setEnabled(true);
+    cmdEditEntry->setEnabled(false);
+}
+
+void ItemCatalogueWindow::cmdEditEntry_Click()
+{
+    outlets::CatalogueItem item = boxes();
+    const ItemSave r = outlets::addItem(db(), m_c, item, clerkContext());
+    // The defaults show in their boxes whether or not the item went in.
+    if (m_c.groupTyped)
+        txtKitchenType->setCurrentText(item.group);
+    if (cboSerType)
+        cboSerType->setCurrentText(item.kind);
+    if (r != ItemSave::Done) {
+        QWidget* focus = txtItemId;
+        switch (r) {
+        case ItemSave::NoName: focus = txtItemName; break;
+        case ItemSave::NoPrice:
+        case ItemSave::BadPrice: focus = txtUnitPrice; break;
+        case ItemSave::NoType: focus = txtKitchenType; break;
+        case ItemSave::NoService:
+            if (m_c.refusedServicePicksFirst)
+                cboType->setCurrentIndex(0);
+            focus = cboType;
+            break;
+        default: break;
+        }
+        return warn(outlets::itemSaveMessage(m_c, r), focus);
+    }
+    if (m_c.reopensAfterChange)
+        return cmdRefresh_Click();
+    cmdNewEntry_Click();
+    cmdEditEntry->setEnabled(false);
+}
+
+void ItemCatalogueWindow::afterChange()
+{
+    if (m_c.reopensAfterChange)
+        cmdRefresh_Click();
+    else
+        cmdNewEntry_Click();
+}
+
+void ItemCatalogueWindow::cmdUpdate_Click()
+{
+    if (txtItemId->text().trimmed().isEmpty())
+        return;
+    if (ui::msgBox(QStringLiteral("Do you want to edit this item...???"), ui::Icon::Question, QStringLiteral("Message"),
+                   ui::Buttons::YesNo, ui::Answer::No) != ui::Answer::Yes)
+        return;
+    const outlets::CatalogueItem item = boxes();
+    const ItemSave r = outlets::updateItem(db(), m_c, item, m_picked, clerkContext());
+    if (r == ItemSave::BadPrice)
+        return warn(outlets::itemSaveMessage(m_c, r), txtUnitPrice);
+    if (r == ItemSave::NotFound && !m_c.notFoundMessage.isEmpty())
+        return warn(outlets::itemSaveMessage(m_c, r, txtItemId->text()), txtItemId);
+    afterChange();
+}
+
+void ItemCatalogueWindow::Cmddelete_Click()
+{
+    if (txtItemId->text().trimmed().isEmpty())
+        return;
+    if (ui::msgBox(QStringLiteral("Do you want to delete this item...???"), ui::Icon::Question, QStringLiteral("Message"),
+                   ui::Buttons::YesNo, ui::Answer::No) != ui::Answer::Yes)
+        return;
+    const outlets::CatalogueItem item = boxes();
+    const ItemSave r = outlets::deleteItem(db(), m_c, item, clerkContext());
+    if (r == ItemSave::OnOpenBill) {
+        ui::msgBox(outlets::itemSaveMessage(m_c, r), ui::Icon::Information, QStringLiteral("Message"));
+        return;
+    }
+    if (r == ItemSave::NotFound && !m_c.notFoundMessage.isEmpty())
+        return warn(outlets::itemSaveMessage(m_c, r, txtItemId->text()), txtItemId);
+    afterChange();
+}
+
+void ItemCatalogueWindow::cmdprint_Click()
+{
+    BusyPointer busy;
+    report::ReportLaunch(outlets::menuPrint(m_c, cboKType->currentText()));
+}
+
+void ItemCatalogueWindow::cmdRefresh_Click() { Form_Load(); }
+
+void ItemCatalogueWindow::cmdClose_Click() { Unload(); }
+
+}  // namespace hotel

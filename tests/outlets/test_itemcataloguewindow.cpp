@@ -1,0 +1,125 @@
+// The one item catalogue window as each desk's description sets it up: the
+// table and rows it lists and saves into, the id length it refuses, and
+// where the focus goes after a refused id and on leaving the entry row.
+
+#include "laundry/catalogue.h"
+#include "outlets/giftshop/catalogue.h"
+#include "outlets/spa/spacatalogue.h"
+#include "outlets/windows/frmitemcatalogue.h"
+#include "common/forms.h"
+#include "common/globals.h"
+#include "support/testdb.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+using namespace hotel;
+
+namespace {
+
+class ItemCatalogueWindows : public test::DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        G().UserId = QStringLiteral("MANAGER");
+        setBusinessDate(QDate(2024, 3, 30));
+        // One item in each table, and a restaurant item beside the gift
+        // shop's in the shared Menu.
+        database().exec("INSERT INTO Menu_HK(repid, repname, price, itemcost, kitchen, foodtype, serType) "
+                        "VALUES('LG001', 'Shirt', 100, 0, 'GENTS', 'LAUNDRY', 'LAUNDRY')");
+        database().exec("INSERT INTO Menu(repid, repname, price, itemcost, kitchen, foodtype, serType, outlet) "
+                        "VALUES('ZA001', 'Soup', 100, 0, 'Thai', 'FOOD', 'Restaurant', 'Restaurant')");
+        database().exec("INSERT INTO Menu(repid, repname, price, itemcost, kitchen, foodtype) "
+                        "VALUES('GS001', 'Vase', 600, 0, 'Others', 'GIFT SHOP')");
+        database().exec("INSERT INTO MenuSPA(repid, repname, price, itemcost, kitchen, foodtype) "
+                        "VALUES('S01', 'Deep Tissue', 600, 0, 'SPA', 'SPA')");
+    }
+
+    ItemCatalogueWindow* open(const QString& name)
+    {
+        EXPECT_TRUE(windows::open(name));
+        for (QWidget* w : QApplication::allWidgets())
+            if (w->objectName() == name)
+                if (auto* c = qobject_cast<ItemCatalogueWindow*>(w))
+                    return c;
+        return nullptr;
+    }
+};
+
+struct Desk {
+    const char* window;
+    const outlets::ItemCatalogue& (*catalogue)();
+    const char* table;
+    const char* wrongLength;   // an id of another length; empty: any length passes
+    const char* typed;         // a new id of the desk's length, as typed
+    const char* stored;        // ... as stored
+    bool refusalToNew;         // a refused id sends the focus to New (else back into the id box)
+};
+
+const Desk kDesks[] = {
+    {"frmHKMenu", &laundry::laundryCatalogue, "Menu_HK", "", "lt0012", "LT0012", false},
+    {"frmGFMenu", &giftshop::giftShopCatalogue, "Menu", "gs10", " gs400", "GS400", true},
+    {"frmSPAMenu", &spa::spaCatalogue, "MenuSPA", "h1", " h1", "H1", false},
+};
+
+}  // namespace
+
+TEST_F(ItemCatalogueWindows, EachDeskListsAndSavesItsOwnRowsWithItsIdLengthAndFocusRule)
+{
+    for (const Desk& d : kDesks) {
+        SCOPED_TRACE(d.window);
+        ItemCatalogueWindow* w = open(QString::fromLatin1(d.window));
+        ASSERT_NE(w, nullptr);
+        const outlets::ItemCatalogue& c = d.catalogue();
+        // The grid lists the desk's one item, not the other desks' of a shared table.
+        EXPECT_EQ(w->DataGrid1->rowCount(), 1);
+
+        w->cmdNewEntry_Click();
+        // Leaving the entry row's last box while Update is off: on to the id box.
+        w->lastBox_LostFocus();
+        EXPECT_EQ(w->focusWidget(), w->txtItemId);
+
+        const QString wrong = QString::fromLatin1(d.wrongLength);
+        if (!wrong.isEmpty()) {
+            prompts.clear();
+            w->txtItemId->setText(wrong);
+            EXPECT_FALSE(w->txtItemId_LostFocus());
+            EXPECT_EQ(prompts.lastText(), c.wrongLengthMessage);
+            EXPECT_EQ(w->focusWidget(), d.refusalToNew ? static_cast<QWidget*>(w->cmdNewEntry) : w->txtItemId);
+            EXPECT_EQ(w->cmdEditEntry->isEnabled(), !d.refusalToNew);
+        }
+
+        prompts.clear();
+        w->txtItemId->setText(QString::fromLatin1(d.typed));
+        w->txtItemId_KeyPress();  // Enter: the id passes and Save takes the focus
+        EXPECT_TRUE(prompts.shown().isEmpty()) << qPrintable(prompts.lastText());
+        EXPECT_EQ(w->txtItemId->text(), QString::fromLatin1(d.stored));
+        EXPECT_EQ(w->focusWidget(), w->cmdEditEntry);
+        // The focus leaving the box again keeps the id it passed (" h1" shown as "H1").
+        EXPECT_TRUE(w->txtItemId_LostFocus());
+        EXPECT_EQ(w->txtItemId->text(), QString::fromLatin1(d.stored));
+        EXPECT_TRUE(prompts.shown().isEmpty()) << qPrintable(prompts.lastText());
+        w->cboType->setCurrentIndex(0);
+        w->txtItemName->setText(QStringLiteral("New Item"));
+        w->txtUnitPrice->setText(QStringLiteral("75"));
+        w->txtKitchenType->setCurrentIndex(0);
+        w->cmdEditEntry_Click();
+        EXPECT_TRUE(prompts.shown().isEmpty()) << qPrintable(prompts.lastText());
+        EXPECT_EQ(database()
+                      .scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE repid = ? AND foodtype = ?").arg(d.table),
+                              {QString::fromLatin1(d.stored), c.services.at(0)})
+                      .toLongLong(),
+                  1);
+        EXPECT_EQ(w->DataGrid1->rowCount(), 2);
+
+        // A picked item: leaving the last box goes on to Update.
+        w->DataGrid1_Click(0);
+        w->lastBox_LostFocus();
+        EXPECT_EQ(w->focusWidget(), w->cmdUpdate);
+        w->cmdClose_Click();
+    }
+}
