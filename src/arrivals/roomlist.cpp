@@ -1,6 +1,7 @@
 #include "roomlist.h"
 
 #include "frontoffice/registration.h"
+#include "common/rows.h"
 #include "common/schema.h"
 
 #include <QTime>
@@ -81,9 +82,8 @@ RoomListResult moveGuest(Database& db, const ClerkContext& clerk, const QString&
             r.kind = *refused;
             return;
         }
-        RecordSet stay = db.query(QStringLiteral("SELECT room, rate, dis, discount, taka, Total, rcard FROM Master "
-                                                 "WHERE gust = 1 AND roomno = ?"),
-                                  {toRoom});
+        static const Columns kStay(QStringLiteral("Master"), {"room", "rate", "dis", "discount", "taka", "Total", "rcard"});
+        RecordSet stay = db.query(kStay.select("FROM Master WHERE gust = 1 AND roomno = ?"), {toRoom});
         if (stay.isEmpty()) {
             r.kind = RoomListResult::StayGone;
             return;
@@ -115,8 +115,8 @@ RoomListResult moveGuest(Database& db, const ClerkContext& clerk, const QString&
         // The guest joins the picked room's stay at its rate.
         db.exec(QStringLiteral("UPDATE MasterSub SET roomno = ?, room = ?, rate = ?, dis = ?, discount = ?, taka = ?, "
                                "Total = ?, rcard = ? WHERE NewRegNo = ?"),
-                {toRoom, stay.value(0), stay.value(1), stay.value(2), stay.value(3), stay.value(4), stay.value(5),
-                 stay.text(6).trimmed(), key});
+                {toRoom, stay.value("room"), stay.value("rate"), stay.value("dis"), stay.value("discount"),
+                 stay.value("taka"), stay.value("Total"), stay.text("rcard").trimmed(), key});
         t.commit();
     });
     return r;

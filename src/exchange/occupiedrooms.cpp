@@ -2,6 +2,7 @@
 
 #include "common/helpers.h"
 #include "common/money.h"
+#include "common/rows.h"
 
 namespace hotel::exchange {
 
@@ -25,16 +26,15 @@ int roomOfRow(const QString& row)
 
 std::optional<InHouseGuest> inHouseGuest(Database& db, int room)
 {
-    RecordSet rs = db.query(QStringLiteral("select rcard, Passport_No, nat, gname2, fname, lname from Master where "
-                                           "gust = 1 and roomno = ? order by rcard"),
-                            {room});
+    static const Columns kGuest(QStringLiteral("Master"), {"rcard", "Passport_No", "nat", "gname2", "fname", "lname"});
+    RecordSet rs = db.query(kGuest.select("FROM Master WHERE gust = 1 AND roomno = ? ORDER BY rcard"), {room});
     if (rs.isEmpty())
         return std::nullopt;
     InHouseGuest g;
-    g.rcard = rs.text(0);
-    g.passport = rs.text(1);
-    g.nationality = rs.text(2);
-    g.name = rs.text(3) + QLatin1Char(' ') + rs.text(4) + QLatin1Char(' ') + rs.text(5);
+    g.rcard = rs.text("rcard");
+    g.passport = rs.text("Passport_No");
+    g.nationality = rs.text("nat");
+    g.name = rs.text("gname2") + QLatin1Char(' ') + rs.text("fname") + QLatin1Char(' ') + rs.text("lname");
     return g;
 }
 

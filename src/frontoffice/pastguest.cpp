@@ -47,7 +47,13 @@ QString prefixCondition(const QString& column) { return QStringLiteral("LOWER(SU
 
 RecordSet guestRow(Database& db, const QString& newRegNo)
 {
-    return db.query(QStringLiteral("SELECT * FROM MasterSub WHERE NewRegNo = ?"), {newRegNo});
+    // What the registration, the reservation and the profile take over from a past guest.
+    static const Columns kGuest(QStringLiteral("MasterSub"),
+                                {"gname1", "gname2", "fname", "lname", "Passport_No", "place", "dpi", "nat", "birth",
+                                 "occuption", "haddr", "nameco", "local", "purpose", "fromc", "VisaNo", "VisaIssuePlace",
+                                 "Designation", "DropTime", "PickupDrop", "discount", "dis", "Total", "remarks", "room",
+                                 "mobile", "MFC"});
+    return db.query(kGuest.select("FROM MasterSub WHERE NewRegNo = ?"), {newRegNo});
 }
 
 QString dateText(const QDate& d) { return d.isValid() ? ShortDate(d) : QString(); }

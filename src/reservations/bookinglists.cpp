@@ -4,6 +4,7 @@
 #include "roomnights.h"
 #include "common/helpers.h"
 #include "common/money.h"
+#include "common/rows.h"
 
 #include <QLocale>
 
@@ -159,20 +160,22 @@ BookingResult quickUpdate(Database& db, const QString& key, const QuickEdit& e)
     db.retrying([&] {
         r = BookingResult();
         Transaction t(db);
-        const QString select = QStringLiteral("SELECT roomno, Arrival_Date, No_Ngihts, ar, fldCondition, Regno "
-                                              "FROM reseSub WHERE RegProof = ?");
+        static const Columns kBooking(QStringLiteral("reseSub"),
+                                      {"roomno", "Arrival_Date", "No_Ngihts", "ar", "fldCondition", "Regno"});
+        const QString select = kBooking.select("FROM reseSub WHERE RegProof = ?");
         RecordSet before = db.query(select, {proof});
         if (before.isEmpty()) {
             r.kind = BookingResult::NotValid;
             return;
         }
-        const int oldRoom = int(before.integer(0));
+        const int oldRoom = int(before.integer("roomno"));
         for (int held : {qMin(oldRoom, room), qMax(oldRoom, room)})
             if (held > 0)
                 db.exec(QStringLiteral("UPDATE rlist SET gust = gust WHERE Room_No = ?"), {held});
         db.exec(QStringLiteral("UPDATE reseSub SET ar = ar WHERE RegProof = ?"), {proof});
         RecordSet stored = db.query(select, {proof});
-        if (stored.integer(3) != 0 || stored.text(4).trimmed().compare(QLatin1String("Y"), Qt::CaseInsensitive) != 0) {
+        if (stored.integer("ar") != 0
+            || stored.text("fldCondition").trimmed().compare(QLatin1String("Y"), Qt::CaseInsensitive) != 0) {
             r.kind = BookingResult::NotValid;
             return;
         }
@@ -188,10 +191,10 @@ BookingResult quickUpdate(Database& db, const QString& key, const QuickEdit& e)
                 {e.lastName, e.firstName, e.company, e.nights, e.arrivalFlight, e.caller, e.phone, e.remarks,
                  e.roomType, typed(e.rate).value_or(Money()).toSql(), departure, e.passport, e.address,
                  e.adults, arrival, room, proof});
-        const qint64 regno = stored.integer(5);
+        const qint64 regno = stored.integer("Regno");
         writeRoomNights(db, proof, e.roomType, arrival, departure);
         const QString mark = reservationMark(regno);
-        clearChartMarks(db, mark, oldRoom, stored.date(1), int(LeadingNumber(stored.text(2))));
+        clearChartMarks(db, mark, oldRoom, stored.date("Arrival_Date"), int(LeadingNumber(stored.text("No_Ngihts"))));
         writeChartMarks(db, mark, room, e.roomType, arrival, nights);
         t.commit();
         r.regno = regno;

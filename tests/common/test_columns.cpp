@@ -1,12 +1,18 @@
 // A read declares its columns once and reads them back by name: the SELECT
 // list comes from the declaration, the names are checked against the
 // registered schema before anything is sent, and the values come back by name
-// on either database (PostgreSQL folds unquoted names to lower case).
+// on either database (PostgreSQL folds unquoted names to lower case). The
+// reads declared in the sources are checked the same way.
 
 #include "common/db.h"
 #include "common/rows.h"
 #include "support/builders.h"
 #include "support/testdb.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
 
 using namespace hotel;
 using hotel::test::DbTest;
@@ -75,4 +81,39 @@ TEST_F(ReadColumns, AWrongNameIsRefusedBeforeAnythingIsSent)
         EXPECT_THROW((void)c.columns.list(), DbError);
     }
     EXPECT_EQ(d.statementCount(), before);
+}
+
+// Every read declared in src/ with literal names, checked as its first use
+// would check it: a misspelt column in a window no test opens fails here, not
+// in front of a clerk.
+TEST_F(ReadColumns, EveryReadDeclaredInTheSourcesNamesColumnsItsTablesHave)
+{
+    static const QRegularExpression part(QStringLiteral(
+        "(?:Columns\\s*\\(|\\.join\\s*\\(|\\bk\\w+\\s*\\()\\s*QStringLiteral\\(\"(\\w+)\"\\)\\s*,\\s*"
+        "(?:QStringLiteral\\(\"(\\w+)\"\\)\\s*,\\s*)?\\{([^}]*)\\}"));
+    static const QRegularExpression literal(QStringLiteral("(?<!QStringLiteral\\()\"((?:[^\"\\\\]|\\\\.)*)\""));
+    const QDir src(QStringLiteral(HOTEL_SOURCE_DIR "/src"));
+    int reads = 0;
+    QDirIterator it(src.path(), {QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << qPrintable(path);
+        const QString text = QString::fromUtf8(f.readAll());
+        for (auto m = part.globalMatch(text); m.hasNext();) {
+            const auto match = m.next();
+            QStringList entries;
+            for (auto l = literal.globalMatch(match.captured(3)); l.hasNext();)
+                entries << l.next().captured(1);
+            if (entries.isEmpty())
+                continue;
+            ++reads;
+            try {
+                (void)Columns(match.captured(1), match.captured(2), entries).list();
+            } catch (const DbError& e) {
+                ADD_FAILURE() << qPrintable(src.relativeFilePath(path)) << ": " << qPrintable(e.message());
+            }
+        }
+    }
+    EXPECT_GT(reads, 0) << "no declared read found under " HOTEL_SOURCE_DIR "/src";
 }
