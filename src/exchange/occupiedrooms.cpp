@@ -9,11 +9,14 @@ namespace hotel::exchange {
 QStringList occupiedRoomRows(Database& db)
 {
     QStringList rows = {QStringLiteral("0")};
-    RecordSet rs = db.query(QStringLiteral("select Room_No, drate, room_type from rlist where Gust = 1 and Room_No not "
-                                           "in (2000, 4000, 6000, 7000, 8000, 300, 400, 500) order by Room_No"));
-    for (const QVariantList& r : rs.rows()) {
-        const QString rate = r[1].isNull() ? QString() : Money::fromSql(r[1]).toString();
-        rows << variantText(r[0]) + QStringLiteral("    ") + rate + QStringLiteral("       ") + variantText(r[2]);
+    static const Columns kRoom(QStringLiteral("rlist"), {"Room_No", "Drate", "Room_Type"});
+    RecordSet rs = db.query(kRoom.select("FROM rlist WHERE gust = 1 AND Room_No NOT IN (2000, 4000, 6000, 7000, 8000, "
+                                         "300, 400, 500) ORDER BY Room_No"));
+    for (int i = 0; i < rs.rowCount(); ++i) {
+        const QVariant drate = rs.at(i, "Drate");
+        const QString rate = drate.isNull() ? QString() : Money::fromSql(drate).toString();
+        rows << variantText(rs.at(i, "Room_No")) + QStringLiteral("    ") + rate + QStringLiteral("       ")
+                + variantText(rs.at(i, "Room_Type"));
     }
     return rows;
 }
