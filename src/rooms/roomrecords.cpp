@@ -68,7 +68,7 @@ void pushAllTypeRates(Database& db, double rate)
     Transaction t(db);
     RecordSet types = db.query(QStringLiteral("SELECT Roomno_type, rate, rate2 FROM type ORDER BY Roomno_type"));
     for (types.moveFirst(); !types.eof(); types.moveNext())
-        pushTypeRates(db, types.text(0), types.number(1), types.number(2), rate);
+        pushTypeRates(db, types.text("Roomno_type"), types.number("rate"), types.number("rate2"), rate);
     t.commit();
 }
 

@@ -729,9 +729,9 @@ void frmhotel1::cboRType_LostFocus()
                                                  "WHERE FullName = ? AND SType = ?"),
                                   {txtCompany->currentText().trimmed(), cboRType->currentText().trimmed()});
         if (!rs.isEmpty()) {
-            txtEtd->setText(Money::fromSql(rs.value(0)).toString());
-            txtDiscountTk->setText(Money::fromSql(rs.value(1)).toString());
-            txtRemarks->setText(rs.text(2));
+            txtEtd->setText(Money::fromSql(rs.value("DisPct")).toString());
+            txtDiscountTk->setText(Money::fromSql(rs.value("DisAmount")).toString());
+            txtRemarks->setText(rs.text("Desription"));
         } else {
             txtEtd->setText(QStringLiteral("0"));
             txtDiscountTk->setText(QStringLiteral("0"));
