@@ -50,6 +50,15 @@ TEST_F(ReadColumns, TheListComesFromTheDeclarationAndValuesAreReadByName)
     ASSERT_EQ(rs.rowCount(), 1);
     EXPECT_EQ(rs.text("Room_Type"), "SUITE");
     EXPECT_EQ(rs.money("rent_taka"), *Money::parse("7500.25"));
+
+    // One table twice: a column renamed keeps its table's name, an expression stays as written.
+    const Columns twice = Columns("Master", "a", {"rcard AS first", "roomno"})
+                              .join("Master", "b", {"rcard AS second", "COALESCE(b.taka, 0) AS rent"});
+    EXPECT_EQ(twice.list(), "a.rcard AS first, a.roomno, b.rcard AS second, COALESCE(b.taka, 0) AS rent");
+    rs = d.query(twice.select("FROM Master a JOIN Master b ON b.rcard = a.rcard WHERE a.rcard = ?"), {rcard});
+    ASSERT_EQ(rs.rowCount(), 1);
+    EXPECT_EQ(rs.text("second"), rcard);
+    EXPECT_EQ(rs.money("rent"), *Money::parse("4500.5"));
 }
 
 TEST_F(ReadColumns, AWrongNameIsRefusedBeforeAnythingIsSent)
