@@ -1,6 +1,7 @@
 #include "cityposting.h"
 
 #include "common/helpers.h"
+#include "common/rows.h"
 
 namespace hotel::accounts {
 
@@ -77,11 +78,16 @@ std::optional<CardRouting> cardRouting(Database& db, const QString& cardType, co
 {
     // The caller's override replaces the accounts it names and may switch the
     // card rows off or fix the rate; the delivered names come with the accounts.
+    static const Columns kRouting =
+        Columns(QStringLiteral("CityCardTypes"), QStringLiteral("t"),
+                {"CardType", "COALESCE(o.SchemeAccount, t.SchemeAccount) AS scheme",
+                 "COALESCE(o.BankAccount, t.BankAccount) AS bank", "COALESCE(o.LinkS1, t.LinkS1) AS linkS1"})
+            .join(QStringLiteral("CityAccountSettings"), QStringLiteral("s"), {"DeliveredName AS schemeName"})
+            .join(QStringLiteral("CityAccountSettings"), QStringLiteral("b"), {"DeliveredName AS bankName"})
+            .join(QStringLiteral("CityRouteOverrides"), QStringLiteral("o"),
+                  {"FixedPct", "COALESCE(o.Unrouted, 0) AS unrouted"});
     const RecordSet rs = db.query(
-        QStringLiteral("SELECT t.CardType, COALESCE(o.SchemeAccount, t.SchemeAccount), s.DeliveredName, "
-                       "COALESCE(o.BankAccount, t.BankAccount), b.DeliveredName, COALESCE(o.LinkS1, t.LinkS1), "
-                       "o.FixedPct, COALESCE(o.Unrouted, 0) "
-                       "FROM CityCardTypes t "
+        kRouting.select("FROM CityCardTypes t "
                        "LEFT JOIN CityRouteOverrides o ON o.CardType = t.CardType AND o.Caller = ? "
                        "LEFT JOIN CityAccountSettings s ON s.AccountNo = COALESCE(o.SchemeAccount, t.SchemeAccount) "
                        "AND s.SetName = ? "
@@ -89,17 +95,17 @@ std::optional<CardRouting> cardRouting(Database& db, const QString& cardType, co
                        "AND b.SetName = ? "
                        "WHERE t.CardType = ?"),
         {caller, QStringLiteral("CardSchemeAccounts"), QStringLiteral("BankCardAccounts"), cardType});
-    if (rs.isEmpty() || variantNumber(rs.value(7)) != 0)
+    if (rs.isEmpty() || rs.number("unrouted") != 0)
         return std::nullopt;
     CardRouting r;
-    r.cardType = rs.text(0);
-    r.scheme = rs.text(1);
-    r.schemeName = rs.text(2);
-    r.bank = rs.text(3);
-    r.bankName = rs.text(4);
-    r.linkS1 = variantNumber(rs.value(5)) != 0;
-    if (!rs.isNull(6))
-        r.fixedPct = Money::fromSql(rs.value(6));
+    r.cardType = rs.text("CardType");
+    r.scheme = rs.text("scheme");
+    r.schemeName = rs.text("schemeName");
+    r.bank = rs.text("bank");
+    r.bankName = rs.text("bankName");
+    r.linkS1 = rs.number("linkS1") != 0;
+    if (!rs.isNull("FixedPct"))
+        r.fixedPct = Money::fromSql(rs.value("FixedPct"));
     return r;
 }
 

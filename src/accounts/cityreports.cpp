@@ -220,18 +220,19 @@ report::ReportRequest dateWiseLedgerReport(Database& db, const QDate& day)
 CashSummary cashSummary(Database& db, const QDate& from, const QDate& to)
 {
     const RecordSet c = db.query(
-        QStringLiteral("SELECT COALESCE(SUM(CASE WHEN payment = 'cash' THEN cash ELSE 0 END), 0), "
-                       "COALESCE(SUM(CASE WHEN payment IN ('CREDIT CARD', 'CARD') THEN Card ELSE 0 END), 0), "
+        QStringLiteral("SELECT COALESCE(SUM(CASE WHEN payment = 'cash' THEN cash ELSE 0 END), 0) AS cash, "
+                       "COALESCE(SUM(CASE WHEN payment IN ('CREDIT CARD', 'CARD') THEN Card ELSE 0 END), 0) AS card, "
                        "COALESCE(SUM(CASE WHEN payment IN ('BANK CHECK', 'BANK CHEQUE') THEN cheque ELSE 0 END), 0) "
+                       "AS cheque "
                        "FROM vwDailyCollection WHERE date >= ? AND date <= ?"),
         {from, to});
     const RecordSet s = db.query(
-        QStringLiteral("SELECT COALESCE(SUM(CASE WHEN scode = 'SR003' THEN ammount ELSE 0 END), 0), "
-                       "COALESCE(SUM(CASE WHEN scode = 'SP005' THEN ammount ELSE 0 END), 0) "
+        QStringLiteral("SELECT COALESCE(SUM(CASE WHEN scode = 'SR003' THEN ammount ELSE 0 END), 0) AS refunds, "
+                       "COALESCE(SUM(CASE WHEN scode = 'SP005' THEN ammount ELSE 0 END), 0) AS paidOut "
                        "FROM s1 WHERE date >= ? AND date <= ? AND scode IN ('SR003', 'SP005')"),
         {from, to});
-    return {Money::fromSql(c.value(0)), Money::fromSql(c.value(1)), Money::fromSql(c.value(2)),
-            Money::fromSql(s.value(0)), Money::fromSql(s.value(1))};
+    return {Money::fromSql(c.value("cash")), Money::fromSql(c.value("card")), Money::fromSql(c.value("cheque")),
+            Money::fromSql(s.value("refunds")), Money::fromSql(s.value("paidOut"))};
 }
 
 report::ReportRequest cashSummaryReport(Database& db, const QDate& from, const QDate& to)

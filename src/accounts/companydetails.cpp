@@ -1,6 +1,7 @@
 #include "companydetails.h"
 
 #include "common/helpers.h"
+#include "common/rows.h"
 
 namespace hotel::accounts {
 
@@ -55,14 +56,18 @@ DetailsSaveResult updateCompanyDetails(Database& db, qint64 id, const CompanyDet
 
 std::optional<CompanyDetails> companyDetails(Database& db, qint64 id)
 {
-    const RecordSet rs = db.query(QStringLiteral("SELECT Com_name, Com_address, Com_postcode, Com_phone, Com_fax, "
-                                                 "Com_email, Com_kperson, Com_cperson, Com_sigment, Com_group, Com_rate "
-                                                 "FROM tblCompany_Details WHERE Com_id = ?"),
-                                  {id});
+    static const Columns kCompany(QStringLiteral("tblCompany_Details"),
+                                  {"Com_name", "Com_address", "Com_postcode", "Com_phone", "Com_fax", "Com_email",
+                                   "Com_kperson", "Com_cperson", "Com_sigment", "Com_group", "Com_rate"});
+    const RecordSet rs = db.query(kCompany.select("FROM tblCompany_Details WHERE Com_id = ?"), {id});
     if (rs.isEmpty())
         return std::nullopt;
-    CompanyDetails c{rs.text(0), rs.text(1), qint64(variantNumber(rs.value(2))), rs.text(3), rs.text(4), rs.text(5),
-                     rs.text(6), rs.text(7), rs.text(8), rs.text(9), rs.isNull(10) ? Money() : Money::fromSql(rs.value(10))};
+    CompanyDetails c{rs.text("Com_name"),     rs.text("Com_address"),
+                     qint64(rs.number("Com_postcode")),
+                     rs.text("Com_phone"),    rs.text("Com_fax"),
+                     rs.text("Com_email"),    rs.text("Com_kperson"),
+                     rs.text("Com_cperson"),  rs.text("Com_sigment"),
+                     rs.text("Com_group"),    rs.isNull("Com_rate") ? Money() : Money::fromSql(rs.value("Com_rate"))};
     return c;
 }
 
@@ -114,12 +119,12 @@ DetailsSaveResult updateBusinessSource(Database& db, const QString& number, cons
 
 std::optional<BusinessSource> businessSource(Database& db, const QString& number)
 {
-    const RecordSet rs = db.query(QStringLiteral("SELECT Local, CA_Desig, CA_ADDRESS, contno, contper, rem FROM re_list "
-                                                 "WHERE CA_NO = ?"),
-                                  {number});
+    static const Columns kSource(QStringLiteral("re_list"), {"Local", "CA_Desig", "CA_ADDRESS", "contno", "contper", "rem"});
+    const RecordSet rs = db.query(kSource.select("FROM re_list WHERE CA_NO = ?"), {number});
     if (rs.isEmpty())
         return std::nullopt;
-    return BusinessSource{rs.text(0), rs.text(1), rs.text(2), rs.text(3), rs.text(4), rs.text(5)};
+    return BusinessSource{rs.text("Local"),  rs.text("CA_Desig"), rs.text("CA_ADDRESS"),
+                          rs.text("contno"), rs.text("contper"),  rs.text("rem")};
 }
 
 }  // namespace hotel::accounts

@@ -69,7 +69,9 @@ PoliceExportResult exportPoliceCsv(Database& db, const QDate& day, const QString
 {
     PoliceExportResult r;
     r.file = policeExportFileName(folder, code, day);
-    RecordSet rs = db.query(QStringLiteral("SELECT * FROM vwPreviousGuest WHERE SDATE = ? AND nat <> ? ORDER BY roomno"),
+    RecordSet rs = db.query(QStringLiteral("SELECT fname, lname, CountryCode, Passport_No, MFC, birth, ProCode, doar, dod, "
+                                           "nameco, roomno FROM vwPreviousGuest WHERE SDATE = ? AND nat <> ? "
+                                           "ORDER BY roomno"),
                             {day, QStringLiteral("BANGLADESH")});
     QString text;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())

@@ -2,6 +2,7 @@
 
 #include "common/audit.h"
 #include "common/password.h"
+#include "common/rows.h"
 
 namespace hotel::admin {
 
@@ -50,7 +51,13 @@ std::optional<UserRecord> findUser(Database& db, const QString& userId)
 {
     if (userId.isEmpty())
         return std::nullopt;
-    RecordSet rs = db.query(QStringLiteral("SELECT * FROM tblUser WHERE user_id = ?"), {userId});
+    // Every column of the user but the password's hash, which no form shows.
+    static const Columns kUser = [] {
+        QStringList c = userColumns();
+        c.removeAll(QStringLiteral("password"));
+        return Columns(QStringLiteral("tblUser"), c);
+    }();
+    RecordSet rs = db.query(kUser.select("FROM tblUser WHERE user_id = ?"), {userId});
     if (rs.isEmpty())
         return std::nullopt;
     UserRecord u;

@@ -1,6 +1,7 @@
 #include "roomlist.h"
 
 #include "frontoffice/registration.h"
+#include "common/rows.h"
 #include "common/schema.h"
 
 #include <QTime>
@@ -11,14 +12,18 @@ namespace hotel::arrivals {
 namespace {
 
 // The guest name as the lists show it: title, first and last name.
-QString guestName(const QVariantList& r, int title)
+QString guestName(const RecordSet& rs, int row)
 {
-    return (variantText(r[title]) + QLatin1Char(' ') + variantText(r[title + 1]) + QLatin1Char(' ') +
-            variantText(r[title + 2]));
+    return (variantText(rs.at(row, "gname2")) + QLatin1Char(' ') + variantText(rs.at(row, "fname")) + QLatin1Char(' ') +
+            variantText(rs.at(row, "lname")));
 }
 
-const char* kGuestsOfRoom =
-    "SELECT roomno, gname2, fname, lname, nat, NewRegNo, rcard FROM MasterSub WHERE gust = 1 AND roomno = ?";
+// The in-house guests of a room.
+RecordSet guestsOfRoom(Database& db, int room)
+{
+    static const Columns kGuest(QStringLiteral("MasterSub"), {"roomno", "gname2", "fname", "lname", "nat", "NewRegNo", "rcard"});
+    return db.query(kGuest.select("FROM MasterSub WHERE gust = 1 AND roomno = ?"), {room});
+}
 
 // Under the rooms' locks: the guest still in house in the room, and not its
 // last guest.
@@ -38,12 +43,12 @@ std::optional<RoomListResult::Kind> refuse(Database& db, const QString& guestNo,
 RoomGuests currentRoomGuests(Database& db, int room)
 {
     RoomGuests g;
-    RecordSet rs = db.query(QString::fromLatin1(kGuestsOfRoom), {room});
-    for (const QVariantList& r : rs.rows()) {
+    const RecordSet rs = guestsOfRoom(db, room);
+    for (int i = 0; i < rs.rowCount(); ++i) {
         if (g.rcard.isEmpty())
-            g.rcard = variantText(r[6]);
-        g.lines << variantText(r[5]) + QStringLiteral("  ") + variantText(r[0]) + QStringLiteral("  ") +
-                       guestName(r, 1) + QStringLiteral(" - ") + variantText(r[4]);
+            g.rcard = variantText(rs.at(i, "rcard"));
+        g.lines << variantText(rs.at(i, "NewRegNo")) + QStringLiteral("  ") + variantText(rs.at(i, "roomno")) +
+                       QStringLiteral("  ") + guestName(rs, i) + QStringLiteral(" - ") + variantText(rs.at(i, "nat"));
     }
     return g;
 }
@@ -51,9 +56,9 @@ RoomGuests currentRoomGuests(Database& db, int room)
 QStringList pickedRoomGuests(Database& db, int room)
 {
     QStringList lines;
-    RecordSet rs = db.query(QString::fromLatin1(kGuestsOfRoom), {room});
-    for (const QVariantList& r : rs.rows())
-        lines << guestName(r, 1) + QStringLiteral(" - ") + variantText(r[4]);
+    const RecordSet rs = guestsOfRoom(db, room);
+    for (int i = 0; i < rs.rowCount(); ++i)
+        lines << guestName(rs, i) + QStringLiteral(" - ") + variantText(rs.at(i, "nat"));
     return lines;
 }
 
@@ -81,9 +86,8 @@ RoomListResult moveGuest(Database& db, const ClerkContext& clerk, const QString&
             r.kind = *refused;
             return;
         }
-        RecordSet stay = db.query(QStringLiteral("SELECT room, rate, dis, discount, taka, Total, rcard FROM Master "
-                                                 "WHERE gust = 1 AND roomno = ?"),
-                                  {toRoom});
+        static const Columns kStay(QStringLiteral("Master"), {"room", "rate", "dis", "discount", "taka", "Total", "rcard"});
+        RecordSet stay = db.query(kStay.select("FROM Master WHERE gust = 1 AND roomno = ?"), {toRoom});
         if (stay.isEmpty()) {
             r.kind = RoomListResult::StayGone;
             return;
@@ -115,8 +119,8 @@ RoomListResult moveGuest(Database& db, const ClerkContext& clerk, const QString&
         // The guest joins the picked room's stay at its rate.
         db.exec(QStringLiteral("UPDATE MasterSub SET roomno = ?, room = ?, rate = ?, dis = ?, discount = ?, taka = ?, "
                                "Total = ?, rcard = ? WHERE NewRegNo = ?"),
-                {toRoom, stay.value(0), stay.value(1), stay.value(2), stay.value(3), stay.value(4), stay.value(5),
-                 stay.text(6).trimmed(), key});
+                {toRoom, stay.value("room"), stay.value("rate"), stay.value("dis"), stay.value("discount"),
+                 stay.value("taka"), stay.value("Total"), stay.text("rcard").trimmed(), key});
         t.commit();
     });
     return r;

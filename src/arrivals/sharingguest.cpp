@@ -16,9 +16,9 @@ QStringList guestLines(Database& db, int roomNo)
     RecordSet rs = db.query(QStringLiteral("SELECT NewRegNo, gname2, fname, lname FROM MasterSub WHERE gust = 1 AND roomno = ?"),
                             {roomNo});
     QStringList lines;
-    for (const Params& row : rs.rows())
-        lines << variantText(row[0]) + QStringLiteral("   ") + variantText(row[1]) + QLatin1Char(' ') +
-                     variantText(row[2]) + QLatin1Char(' ') + variantText(row[3]);
+    for (int i = 0; i < rs.rowCount(); ++i)
+        lines << variantText(rs.at(i, "NewRegNo")) + QStringLiteral("   ") + variantText(rs.at(i, "gname2")) +
+                     QLatin1Char(' ') + variantText(rs.at(i, "fname")) + QLatin1Char(' ') + variantText(rs.at(i, "lname"));
     return lines;
 }
 

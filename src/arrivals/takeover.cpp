@@ -2,6 +2,7 @@
 
 #include "common/helpers.h"
 #include "common/money.h"
+#include "common/rows.h"
 #include "frontoffice/stayentry.h"
 #include "rooms/readiness.h"
 
@@ -68,13 +69,15 @@ QString arrivalLine(const QString& regProof, const QDate& arrival, const QString
 
 QStringList arrivalLines(Database& db, const QDate& day)
 {
-    RecordSet rs = db.query(QStringLiteral("SELECT RegProof, Arrival_Date, roomno, First_name, Last_name FROM reseSub "
-                                           "WHERE ar = 0 AND fldCondition = 'Y' AND Arrival_Date = ? "
-                                           "ORDER BY Arrival_Date, RegProof"),
+    static const Columns kArrival(QStringLiteral("reseSub"),
+                                  {"RegProof", "Arrival_Date", "roomno", "First_name", "Last_name"});
+    RecordSet rs = db.query(kArrival.select("FROM reseSub WHERE ar = 0 AND fldCondition = 'Y' AND Arrival_Date = ? "
+                                            "ORDER BY Arrival_Date, RegProof"),
                             {day});
     QStringList lines;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        lines << arrivalLine(rs.text(0), rs.date(1), rs.isNull(2) ? QString() : rs.text(2), rs.text(3), rs.text(4));
+        lines << arrivalLine(rs.text("RegProof"), rs.date("Arrival_Date"), rs.isNull("roomno") ? QString() : rs.text("roomno"),
+                             rs.text("First_name"), rs.text("Last_name"));
     return lines;
 }
 
@@ -188,13 +191,13 @@ TakeOver takeOverReservation(Database& db, const ArrivalList& list, const QStrin
     RecordSet srt = db.query(QStringLiteral("SELECT rate FROM srt2"));
     if (!srt.isEmpty()) {
         v.offerUsd = plain(rate.roundToPoisa());
-        v.offerTaka = plain(rate.times(Money::fromSql(srt.value(0))).roundToPoisa());
+        v.offerTaka = plain(rate.times(Money::fromSql(srt.value("rate"))).roundToPoisa());
     }
     RecordSet rack = db.query(QStringLiteral("SELECT Drate, Rent_taka FROM rlist WHERE Room_Type = ? ORDER BY Room_No"),
                               {v.roomType});
     if (!rack.isEmpty()) {
-        v.rackUsd = plain(Money::fromSql(rack.value(0)));
-        v.rackTaka = plain(Money::fromSql(rack.value(1)));
+        v.rackUsd = plain(Money::fromSql(rack.value("Drate")));
+        v.rackTaka = plain(Money::fromSql(rack.value("Rent_taka")));
     }
     // Read whole (the registration's rack box may hold what a clerk typed):
     // a text that is no amount counts as 0, not as its leading digits.
@@ -206,7 +209,7 @@ TakeOver takeOverReservation(Database& db, const ArrivalList& list, const QStrin
     // A booking that holds an extra folio checks in to the folio, free of rent.
     RecordSet folio = db.query(QStringLiteral("SELECT Roomno FROM tblFolio WHERE Regno = ?"), {proof.left(8)});
     if (!folio.isEmpty()) {
-        v.room = folio.text(0);
+        v.room = folio.text("Roomno");
         v.rackUsd = v.discountPct = v.discountTaka = QStringLiteral("0");
         v.offerTaka = v.offerUsd = v.rackTaka = QStringLiteral("0");
     }
@@ -214,23 +217,23 @@ TakeOver takeOverReservation(Database& db, const ArrivalList& list, const QStrin
     // Profile 0 is no profile: nothing is looked up for it.
     const int profile = v.profileId.value_or(0);
     if (profile != 0) {
-        RecordSet p = db.query(QStringLiteral("SELECT fldOccupation, fldDOB, fldPPIP, fldDesignation, fldSex "
-                                              "FROM tblProfilePersonalInfo WHERE fldID = ?"),
-                               {profile});
+        static const Columns kPerson(QStringLiteral("tblProfilePersonalInfo"),
+                                     {"fldOccupation", "fldDOB", "fldPPIP", "fldDesignation", "fldSex"});
+        RecordSet p = db.query(kPerson.select("FROM tblProfilePersonalInfo WHERE fldID = ?"), {profile});
         if (!p.isEmpty()) {
-            v.occupation = p.text(0);
-            v.birth = p.date(1);
-            v.placeOfIssue = p.text(2);
-            v.designation = p.text(3);
-            v.sex = p.text(4).trimmed() == QLatin1String("Male") ? QStringLiteral("M") : QStringLiteral("F");
+            v.occupation = p.text("fldOccupation");
+            v.birth = p.date("fldDOB");
+            v.placeOfIssue = p.text("fldPPIP");
+            v.designation = p.text("fldDesignation");
+            v.sex = p.text("fldSex").trimmed() == QLatin1String("Male") ? QStringLiteral("M") : QStringLiteral("F");
         }
-        RecordSet a = db.query(
-            QStringLiteral("SELECT fldGAddress, fldGMobile, fldGEmail FROM tblProfileAddress WHERE fldID = ?"), {profile});
+        static const Columns kAddress(QStringLiteral("tblProfileAddress"), {"fldGAddress", "fldGMobile", "fldGEmail"});
+        RecordSet a = db.query(kAddress.select("FROM tblProfileAddress WHERE fldID = ?"), {profile});
         if (!a.isEmpty()) {
-            v.address = a.text(0);
-            if (!v.mobile && !a.text(1).trimmed().isEmpty())
-                v.mobile = a.text(1);
-            v.email = a.text(2);
+            v.address = a.text("fldGAddress");
+            if (!v.mobile && !a.text("fldGMobile").trimmed().isEmpty())
+                v.mobile = a.text("fldGMobile");
+            v.email = a.text("fldGEmail");
         }
     }
     v.focusRoom = Money::parseTyped(v.room, NumberRange::from(Money::fromTaka(1), Money::max(), 0)) == std::nullopt;

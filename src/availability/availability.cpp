@@ -270,7 +270,7 @@ Chart buildChart(Database& db, const ChartInput& in)
         if (!chart.allTypes)
             p << type;
         const RecordSet rs = db.query(
-            QStringLiteral("SELECT n.date, n.roomtype, n.TMNO, "
+            QStringLiteral("SELECT n.date AS date, n.roomtype AS roomtype, n.TMNO AS TMNO, "
                            "(SELECT COUNT(*) FROM tblRoomControlOut o WHERE o.%1 = ? AND o.date = n.date%2) AS outs, "
                            "(SELECT COUNT(*) FROM rlist WHERE %3 AND Room_No NOT IN %4) AS rooms "
                            "FROM (SELECT date, roomtype, SUM(roomno) AS TMNO FROM tblRoomControlTARN "
@@ -284,18 +284,18 @@ Chart buildChart(Database& db, const ChartInput& in)
             int nights;
         };
         QVector<Booked> cells;
-        for (const QVariantList& row : rs.rows()) {
-            const QDate date = variantDate(row.value(0));
+        for (int i = 0; i < rs.rowCount(); ++i) {
+            const QDate date = variantDate(rs.at(i, "date"));
             if (chart.days.isEmpty() || chart.days.back().date != date) {
                 ChartDay day;
                 day.date = date;
-                day.outOfOrder = int(variantNumber(row.value(3)));
-                day.rooms = int(variantNumber(row.value(4)));
+                day.outOfOrder = int(variantNumber(rs.at(i, "outs")));
+                day.rooms = int(variantNumber(rs.at(i, "rooms")));
                 chart.days.push_back(day);
             }
             ChartDay& day = chart.days.back();
-            const int n = int(variantNumber(row.value(2)));
-            const QString booked = variantText(row.value(1)).trimmed();
+            const int n = int(variantNumber(rs.at(i, "TMNO")));
+            const QString booked = variantText(rs.at(i, "roomtype")).trimmed();
             day.booked[typeKey(booked)] += n;
             day.occupied += n;
             cells.push_back(Booked{int(chart.days.size()) - 1, booked, n});

@@ -5,6 +5,7 @@
 #include "accounts/desk/cashierentry.h"
 #include "common/audit.h"
 #include "common/numconversion.h"
+#include "common/rows.h"
 #include "folio/foliolines.h"
 #include "folio/moneyreceipt.h"
 #include "funcodes.h"
@@ -96,12 +97,12 @@ BanquetAdvanceResult saveOnce(Database& db, const AdvanceOrigin& o, const Banque
     if (a.mode == BanquetPayMode::Room) {
         room = a.accountName.trimmed().toInt();
         db.exec(QStringLiteral("UPDATE rlist SET gust = gust WHERE Room_No = ?"), {room});
-        const RecordSet rs = db.query(QStringLiteral("SELECT rcard, lname, fname, nat, nameco, gtype FROM Master "
-                                                     "WHERE gust = 1 AND roomno = ?"),
-                                      {room});
+        static const Columns kStay(QStringLiteral("Master"), {"rcard", "lname", "fname", "nat", "nameco", "gtype"});
+        const RecordSet rs = db.query(kStay.select("FROM Master WHERE gust = 1 AND roomno = ?"), {room});
         if (room <= 0 || rs.isEmpty())
             return refuse(BanquetAdvanceResult::RoomNotInHouse);
-        paying = {rs.text(0), rs.text(1) + QLatin1Char(' ') + rs.text(2), rs.text(3), rs.text(4), rs.text(5)};
+        paying = {rs.text("rcard"), rs.text("lname") + QLatin1Char(' ') + rs.text("fname"), rs.text("nat"),
+                  rs.text("nameco"), rs.text("gtype")};
     }
     const ModeValues v = valuesOf(a.mode);
     const QString account = a.mode == BanquetPayMode::Cheque ? a.chequeAccount : a.accountName;
@@ -112,8 +113,8 @@ BanquetAdvanceResult saveOnce(Database& db, const AdvanceOrigin& o, const Banque
             QStringLiteral("SELECT CA_NO, CA_ADJUST FROM ca_list WHERE CA_NAME = ? ORDER BY CA_NO"), {account});
         if (rs.isEmpty())
             return refuse(BanquetAdvanceResult::UnknownAccount);
-        accountNo = rs.text(0);
-        pct = rs.isNull(1) ? Money() : Money::fromSql(rs.value(1));
+        accountNo = rs.text("CA_NO");
+        pct = rs.isNull("CA_ADJUST") ? Money() : Money::fromSql(rs.value("CA_ADJUST"));
     }
 
     BanquetAdvanceResult r;

@@ -164,7 +164,7 @@ QString advanceDetails(Database& db, qint64 functionNo)
         return {};
     QString s;
     for (int k = 0; k < rs.rowCount(); ++k)
-        s += dayText(rs.at(k, 0)) + QStringLiteral(": ") + rs.moneyAt(k, 1).toString() + QStringLiteral(", ");
+        s += dayText(rs.at(k, "date")) + QStringLiteral(": ") + rs.moneyAt(k, "credit").toString() + QStringLiteral(", ");
     return QLatin1Char('(') + s + QLatin1Char(')');
 }
 
@@ -179,22 +179,25 @@ QString takaInWords(Money net, bool zeroMinus)
 
 report::ReportRequest billRequest(Database& db, qint64 functionNo, const SheetFigures& f, const SheetOptions& o)
 {
-    const RecordSet g = db.query(QStringLiteral("SELECT * FROM vw_guestinfo WHERE functionno = ?"), {functionNo});
-    auto at = [&g](int pos) { return g.isEmpty() ? QString() : g.text(pos).trimmed(); };
-    auto dayAt = [&g](int pos) { return g.isEmpty() ? QString() : dayText(g.value(pos)); };
+    const RecordSet g = db.query(QStringLiteral("SELECT functionno, functiondate, functiontype, bookingno, bookingdate, "
+                                                "person, host, comname, comaddr, comcontno FROM vw_guestinfo "
+                                                "WHERE functionno = ?"),
+                                 {functionNo});
+    auto at = [&g](const char* name) { return g.isEmpty() ? QString() : g.text(QString::fromLatin1(name)).trimmed(); };
+    auto dayAt = [&g](const char* name) { return g.isEmpty() ? QString() : dayText(g.value(QString::fromLatin1(name))); };
     report::ReportRequest r;
     r.templateName = o.templateName;
     r.windowTitle = QStringLiteral("Function Report");
-    r.formula(QStringLiteral("forAttenTo"), at(7))
-        .formula(QStringLiteral("forTelephone"), at(10))
-        .formula(QStringLiteral("forCompany"), at(8))
-        .formula(QStringLiteral("forComAdd"), at(9))
-        .formula(QStringLiteral("forFunctionNo"), at(0))
-        .formula(QStringLiteral("forFunctionDate"), dayAt(1))
-        .formula(QStringLiteral("forFunctionType"), at(2))
-        .formula(QStringLiteral("forPerson"), at(6))
-        .formula(QStringLiteral("forBookingNo"), at(4))
-        .formula(QStringLiteral("forBookingDate"), dayAt(5))
+    r.formula(QStringLiteral("forAttenTo"), at("host"))
+        .formula(QStringLiteral("forTelephone"), at("comcontno"))
+        .formula(QStringLiteral("forCompany"), at("comname"))
+        .formula(QStringLiteral("forComAdd"), at("comaddr"))
+        .formula(QStringLiteral("forFunctionNo"), at("functionno"))
+        .formula(QStringLiteral("forFunctionDate"), dayAt("functiondate"))
+        .formula(QStringLiteral("forFunctionType"), at("functiontype"))
+        .formula(QStringLiteral("forPerson"), at("person"))
+        .formula(QStringLiteral("forBookingNo"), at("bookingno"))
+        .formula(QStringLiteral("forBookingDate"), dayAt("bookingdate"))
         .formula(QStringLiteral("forTotalAmt"), wholeTaka(f.total))
         .formula(QStringLiteral("forDiscount"), wholeTaka(f.discount))
         .formula(QStringLiteral("forTotAftDis"), wholeTaka(f.afterDiscount))
@@ -215,14 +218,14 @@ report::ReportRequest billRequest(Database& db, qint64 functionNo, const SheetFi
         Money credit, received;
         bool hasCredit = false;
         for (int k = 0; k < rs.rowCount(); ++k) {
-            received += rs.moneyAt(k, 2);
-            if (variantText(rs.at(k, 1)).trimmed() == QLatin1String("CREDIT")) {
+            received += rs.moneyAt(k, "amount");
+            if (variantText(rs.at(k, "paymode")).trimmed() == QLatin1String("CREDIT")) {
                 hasCredit = true;
-                credit += rs.moneyAt(k, 2);
+                credit += rs.moneyAt(k, "amount");
             }
         }
         r.formula(QStringLiteral("forPayMode"),
-                  (rs.isEmpty() ? QString() : variantText(rs.at(0, 0))) + QStringLiteral(", Payment :"));
+                  (rs.isEmpty() ? QString() : variantText(rs.at(0, "chargeto"))) + QStringLiteral(", Payment :"));
         r.formula(QStringLiteral("forBalance"),
                   hasCredit ? QStringLiteral("Company Credit:             ") + wholeTaka(credit)
                             : QStringLiteral("Balance:                    ") + wholeTaka(f.net - received));
@@ -246,19 +249,19 @@ std::vector<FunctionBillRow> openFunctions(Database& db)
     std::vector<FunctionBillRow> out;
     const RecordSet rs = db.query(openFunctionsSql());
     for (int k = 0; k < rs.rowCount(); ++k)
-        out.push_back({qint64(variantNumber(rs.at(k, 0))), rs.moneyAt(k, 1)});
+        out.push_back({qint64(variantNumber(rs.at(k, "Funtion NO"))), rs.moneyAt(k, "Total Price")});
     return out;
 }
 
 BillRates billRates(Database& db)
 {
     BillRates b;
-    const RecordSet rs = db.query(QStringLiteral("SELECT * FROM srt2"));
+    const RecordSet rs = db.query(QStringLiteral("SELECT service, tax FROM srt2"));
     if (rs.isEmpty())
         return b;
     b.found = true;
-    b.service = rs.money(0);
-    b.vat = rs.money(1);
+    b.service = rs.money("service");
+    b.vat = rs.money("tax");
     return b;
 }
 
@@ -284,15 +287,15 @@ FunctionBillResult printFunctionBill(Database& db, const FunctionBillPrint& p, c
         // billed or settled meanwhile is not billed from what the list showed.
         db.exec(QStringLiteral("UPDATE tblfun_mst_mst SET close = close WHERE functionno = ?"), {p.functionNo});
         const RecordSet totals = db.query(
-            QStringLiteral("SELECT COUNT(*), COALESCE(SUM(totalamount), 0) FROM tblfun_dtl_dtl "
+            QStringLiteral("SELECT COUNT(*) AS items, COALESCE(SUM(totalamount), 0) AS total FROM tblfun_dtl_dtl "
                            "WHERE functionno = ? AND close = 0 AND paid = 0"),
             {p.functionNo});
-        if (variantNumber(totals.value(0)) == 0) {
+        if (totals.number("items") == 0) {
             out.kind = FunctionBillResult::NoItems;
             return;
         }
         BillChoice c;
-        c.total = totals.money(1);
+        c.total = totals.money("total");
         c.discountRate = p.discountRate;
         c.discount = discountOf(c.total, p.discountRate);
         c.serviceRate = p.serviceRate;
@@ -329,8 +332,8 @@ FunctionBillResult printFunctionBill(Database& db, const FunctionBillPrint& p, c
                                          {p.functionNo});
         std::vector<std::pair<qint64, ItemShare>> shares;
         for (int k = 0; k < items.rowCount(); ++k)
-            shares.emplace_back(qint64(variantNumber(items.at(k, 0))),
-                                itemShare(items.moneyAt(k, 1), p.discountRate, p.serviceRate, p.vatRate));
+            shares.emplace_back(qint64(variantNumber(items.at(k, "itemid"))),
+                                itemShare(items.moneyAt(k, "totalamount"), p.discountRate, p.serviceRate, p.vatRate));
         writeShares(db, shares, p.discountRate);
         out.items = fillBillSheet(db, p.functionNo, o);
         t.commit();
@@ -348,23 +351,26 @@ StoredBill storedBill(Database& db, qint64 functionNo)
     StoredBill b;
     const RecordSet rs = db.query(
         QStringLiteral("SELECT b.discountamount, b.scharge, b.taxamt, b.grandtotal, "
-                       "(SELECT COALESCE(SUM(totalamount), 0) FROM tblfun_dtl_dtl d WHERE d.functionno = b.functionno), "
-                       "(SELECT COALESCE(SUM(credit), 0) FROM tblfun_dtl_dtl d WHERE d.functionno = b.functionno), "
+                       "(SELECT COALESCE(SUM(totalamount), 0) FROM tblfun_dtl_dtl d WHERE d.functionno = b.functionno) "
+                       "AS total, "
+                       "(SELECT COALESCE(SUM(credit), 0) FROM tblfun_dtl_dtl d WHERE d.functionno = b.functionno) "
+                       "AS advances, "
                        "(SELECT COALESCE(SUM(amount), 0) FROM tblfunreceive r WHERE r.functionno = b.functionno) "
+                       "AS received "
                        "FROM tblfunbill b WHERE b.functionno = ?"),
         {functionNo});
     if (rs.isEmpty())
         return b;
     b.found = true;
     SheetFigures& f = b.figures;
-    f.discount = rs.money(0);
-    f.service = rs.money(1);
-    f.vat = rs.money(2);
-    f.net = rs.money(3);
-    f.total = rs.money(4);
-    f.advances = rs.money(5);
+    f.discount = rs.money("discountamount");
+    f.service = rs.money("scharge");
+    f.vat = rs.money("taxamt");
+    f.net = rs.money("grandtotal");
+    f.total = rs.money("total");
+    f.advances = rs.money("advances");
     f.afterDiscount = f.total - f.discount;
-    b.received = rs.money(6);
+    b.received = rs.money("received");
     return b;
 }
 

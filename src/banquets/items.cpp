@@ -26,10 +26,11 @@ namespace {
 // reservation, or an open registration, whose first day has not passed.
 QString ownerSelect(const ItemBook& b)
 {
-    return b.registration ? QStringLiteral("SELECT functionno, person, shiftcount, BanCon FROM tblfun_mst_mst "
-                                           "WHERE functionno = ? AND close = 0 AND functiondate >= ?")
-                          : QStringLiteral("SELECT bookingno, minperson, shiftcount, BanCon FROM tblfunmaster "
-                                           "WHERE bookingno = ? AND ar = 0 AND fundate >= ?");
+    // The registration's and the booking's persons come under one name.
+    static const Columns kRegistration(QStringLiteral("tblfun_mst_mst"), {"person AS persons", "shiftcount", "BanCon"});
+    static const Columns kBooking(QStringLiteral("tblfunmaster"), {"minperson AS persons", "shiftcount", "BanCon"});
+    return b.registration ? kRegistration.select("FROM tblfun_mst_mst WHERE functionno = ? AND close = 0 AND functiondate >= ?")
+                          : kBooking.select("FROM tblfunmaster WHERE bookingno = ? AND ar = 0 AND fundate >= ?");
 }
 
 // Holds the owner's row until the transaction ends, so the registration or
@@ -75,9 +76,9 @@ std::optional<ItemOwner> itemOwner(Database& db, const ItemBook& book, qint64 nu
         return std::nullopt;
     ItemOwner o;
     o.number = number;
-    o.persons = int(variantNumber(rs.value(1)));
-    o.shiftCount = int(variantNumber(rs.value(2)));
-    o.hallCode = rs.text(3);
+    o.persons = int(rs.number("persons"));
+    o.shiftCount = int(rs.number("shiftcount"));
+    o.hallCode = rs.text("BanCon");
     o.hasItems = db.exists(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(book.table, book.ownerColumn), {number});
     return o;
 }
@@ -163,7 +164,7 @@ ItemResult saveItem(Database& db, const ItemBook& book, const ItemEntry& e, cons
                 {QStringLiteral("itemname"), e.itemName},
                 {QStringLiteral("unitprice"), n->unitPrice.toSql()},
                 {QStringLiteral("person"), n->persons},
-                {QStringLiteral("shiftcount"), int(variantNumber(owner.value(2)))},
+                {QStringLiteral("shiftcount"), int(owner.number("shiftcount"))},
                 {QStringLiteral("totalamount"), out.amount.toSql()},
                 {QStringLiteral("close"), 0},
                 {QStringLiteral("refbillno"), 0},

@@ -2,6 +2,7 @@
 
 #include "accounts/accountsettings.h"
 #include "common/helpers.h"
+#include "common/rows.h"
 #include "funcodes.h"
 
 namespace hotel::banquets {
@@ -128,13 +129,14 @@ std::optional<StoredSetMenu> loadSetMenu(Database& db, const QString& name)
     if (item.isEmpty())
         return std::nullopt;
     StoredSetMenu s;
-    s.code = item.text(0);
-    s.total = Money::fromSql(item.value(1));
-    RecordSet rs = db.query(QStringLiteral("SELECT fldHallName, fldManuName, filSingleItemName, fldItemType FROM "
-                                           "tblFunSetManu WHERE itemcode = ? ORDER BY fldSin"),
-                            {s.code});
+    s.code = item.text("itemcode");
+    s.total = Money::fromSql(item.value("rate"));
+    static const Columns kLine(QStringLiteral("tblFunSetManu"),
+                               {"fldHallName", "fldManuName", "filSingleItemName", "fldItemType"});
+    RecordSet rs = db.query(kLine.select("FROM tblFunSetManu WHERE itemcode = ? ORDER BY fldSin"), {s.code});
     for (; !rs.eof(); rs.moveNext())
-        s.lines.push_back({rs.text(0), rs.text(1), rs.text(2), rs.text(3)});
+        s.lines.push_back({rs.text("fldHallName"), rs.text("fldManuName"), rs.text("filSingleItemName"),
+                           rs.text("fldItemType")});
     return s;
 }
 

@@ -1,6 +1,7 @@
 #include "prints.h"
 
 #include "common/helpers.h"
+#include "common/rows.h"
 #include "reservation.h"
 
 namespace hotel::banquets {
@@ -25,8 +26,10 @@ OrderSheet orderSheet(Database& db, const QString& bookingText)
         return out;
     }
     const qint64 booking = typed->millionths() / Money::kUnitsPerTaka;
-    const RecordSet head = db.query(QStringLiteral("SELECT f.bookingno, u.user_name, u.Designation FROM tblfunmaster f "
-                                                   "LEFT JOIN tbluser u ON u.user_id = f.bUser WHERE f.bookingno = ?"),
+    static const Columns kHead = Columns(QStringLiteral("tblfunmaster"), QStringLiteral("f"), {"bookingno"})
+                                     .join(QStringLiteral("tblUser"), QStringLiteral("u"), {"user_name", "designation"});
+    const RecordSet head = db.query(kHead.select("FROM tblfunmaster f LEFT JOIN tblUser u ON u.user_id = f.bUser "
+                                                 "WHERE f.bookingno = ?"),
                                     {booking});
     if (head.isEmpty()) {
         out.kind = OrderSheet::NotFound;
@@ -58,7 +61,10 @@ OrderSheet orderSheet(Database& db, const QString& bookingText)
     out.advanceTotal = db.scalarMoney(QStringLiteral("SELECT COALESCE(SUM(amount), 0) FROM tblfunadvance WHERE "
                                                      "refund = 0 AND bookingno = ? AND fldOrigin = ?"),
                                       {booking, origin::booking()});
-    const RecordSet b = db.query(QStringLiteral("SELECT * FROM vb_funbill WHERE bookingno = ?"), {booking});
+    const RecordSet b = db.query(QStringLiteral("SELECT bookby, comcont, comname, comaddr, functionno, fundate, funtype, "
+                                                "setupfor, bookingdate, event, instruction FROM vb_funbill "
+                                                "WHERE bookingno = ?"),
+                                 {booking});
     report::ReportRequest& r = out.request;
     r.templateName = QStringLiteral("rptBanquetOrderMain.rpt");
     r.windowTitle = QStringLiteral("Set Menu Bill");
@@ -79,8 +85,8 @@ OrderSheet orderSheet(Database& db, const QString& bookingText)
         .formula(QStringLiteral("forEvent"), b.text(QStringLiteral("event")).trimmed())
         .formula(QStringLiteral("forPaymode"), b.text(QStringLiteral("instruction")).trimmed())
         .formula(QStringLiteral("forAdvance"), FormatMoneyGrouped(out.advanceTotal))
-        .formula(QStringLiteral("forUserName"), head.text(1).trimmed())
-        .formula(QStringLiteral("forUserDesignation"), head.text(2).trimmed());
+        .formula(QStringLiteral("forUserName"), head.text(QStringLiteral("user_name")).trimmed())
+        .formula(QStringLiteral("forUserDesignation"), head.text(QStringLiteral("designation")).trimmed());
     r.subReport(QStringLiteral("rptBanquetOrderSub.rpt"),
                 QStringLiteral("SELECT * FROM tblfun_foodbill WHERE functionno = ? AND fldWorkstation = ? "
                                "ORDER BY foodsl, itemid"),

@@ -226,7 +226,7 @@ QStringList todaysBookings(Database& db, const QDate& day)
                                            "AND bCancel = 'Y' AND fundate = ? ORDER BY bookingno"),
                             {day});
     for (; !rs.eof(); rs.moveNext())
-        out << rs.text(0) + QStringLiteral("  ") + rs.text(1) + QStringLiteral("  ") + rs.text(2);
+        out << rs.text("bookingno") + QStringLiteral("  ") + rs.text("bookby") + QStringLiteral("  ") + rs.text("comname");
     return out;
 }
 

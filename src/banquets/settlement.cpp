@@ -6,6 +6,7 @@
 #include "common/businessdate.h"
 #include "common/audit.h"
 #include "common/helpers.h"
+#include "common/rows.h"
 #include "folio/foliolines.h"
 #include "funcodes.h"
 
@@ -53,7 +54,7 @@ bool removePostings(Database& db, qint64 fn)
         db.query(QStringLiteral("SELECT DISTINCT date FROM tblfunreceive WHERE functionno = ?"), {fn});
     for (int k = 0; k < dates.rowCount(); ++k)
         accounts::removeSource(db, settlementOutlet(), settlementSource(), QString::number(fn),
-                               variantDate(dates.at(k, 0)));
+                               variantDate(dates.at(k, "date")));
     db.exec(QStringLiteral("DELETE FROM s1 WHERE paid_out = ? AND Sname = ? AND scode IN ('BBN01', 'BCN01')"),
             {fn, folioName(fn)});
     db.exec(QStringLiteral("DELETE FROM tblfunreceive WHERE functionno = ?"), {fn});
@@ -183,11 +184,12 @@ SettlementResult settleFunctionBill(Database& db, SettleMode mode, const Functio
             out.kind = SettlementResult::NoBill;
             return;
         }
-        const RecordSet b = db.query(QStringLiteral("SELECT totalprice, grandtotal, discountrate, discountamount, "
-                                                    "afterdiscount, scharge, taxamt FROM tblfunbill "
-                                                    "WHERE functionno = ?"),
-                                     {fn});
-        const Bill bill{b.money(0), b.money(1), b.money(2), b.money(3), b.money(4), b.money(5), b.money(6)};
+        static const Columns kBill(QStringLiteral("tblfunbill"), {"totalprice", "grandtotal", "discountrate",
+                                                                  "discountamount", "afterdiscount", "scharge", "taxamt"});
+        const RecordSet b = db.query(kBill.select("FROM tblfunbill WHERE functionno = ?"), {fn});
+        const Bill bill{b.money("totalprice"),    b.money("grandtotal"), b.money("discountrate"),
+                        b.money("discountamount"), b.money("afterdiscount"), b.money("scharge"),
+                        b.money("taxamt")};
         const Money earlier = rebill ? Money() : receivedOn(db, fn);
         if (*amount > bill.net - earlier) {
             out.kind = SettlementResult::AboveDue;
@@ -211,8 +213,8 @@ SettlementResult settleFunctionBill(Database& db, SettleMode mode, const Functio
                 out.kind = SettlementResult::UnknownAccount;
                 return;
             }
-            accountNo = rs.text(0);
-            pct = rs.isNull(1) ? Money() : Money::fromSql(rs.value(1));
+            accountNo = rs.text("CA_NO");
+            pct = rs.isNull("CA_ADJUST") ? Money() : Money::fromSql(rs.value("CA_ADJUST"));
         }
         Guest guest;
         int room = 0;
@@ -220,15 +222,15 @@ SettlementResult settleFunctionBill(Database& db, SettleMode mode, const Functio
         if (roomCredit) {
             room = int(LeadingNumber(chargeTo));
             db.exec(QStringLiteral("UPDATE rlist SET gust = gust WHERE Room_No = ?"), {room});
-            const RecordSet g = db.query(QStringLiteral("SELECT lname, fname, passport_no, nat, nameco, gtype, rcard "
-                                                        "FROM Master WHERE roomno = ? AND gust = 1"),
-                                         {room});
+            static const Columns kGuest(QStringLiteral("Master"),
+                                        {"lname", "fname", "Passport_No", "nat", "nameco", "gtype", "rcard"});
+            const RecordSet g = db.query(kGuest.select("FROM Master WHERE roomno = ? AND gust = 1"), {room});
             if (room <= 0 || g.rowCount() != 1) {
                 out.kind = SettlementResult::RoomNotInHouse;
                 return;
             }
-            guest = {g.text(6), g.text(0) + QStringLiteral("  ") + g.text(1), g.text(2), g.text(3), g.text(4),
-                     g.text(5)};
+            guest = {g.text("rcard"), g.text("lname") + QStringLiteral("  ") + g.text("fname"), g.text("Passport_No"),
+                     g.text("nat"),   g.text("nameco"), g.text("gtype")};
         }
         if (rebill && !removePostings(db, fn)) {
             out.kind = SettlementResult::FolioClosed;
@@ -392,8 +394,8 @@ std::vector<ReceivableBill> receivableBills(Database& db, SettleMode mode, const
                                   mode == SettleMode::Rebill ? Params{businessDate} : Params{});
     std::vector<ReceivableBill> out;
     for (int k = 0; k < rs.rowCount(); ++k)
-        out.push_back({qint64(variantNumber(rs.at(k, 0))), rs.moneyAt(k, 1), rs.moneyAt(k, 2), rs.moneyAt(k, 3),
-                       rs.moneyAt(k, 4)});
+        out.push_back({qint64(variantNumber(rs.at(k, "Funtion NO"))), rs.moneyAt(k, "Total Price"),
+                       rs.moneyAt(k, "Net Amount"), rs.moneyAt(k, "Dis. Rate"), rs.moneyAt(k, "Dis. Amt")});
     return out;
 }
 

@@ -292,13 +292,7 @@ QVariant RecordSet::at(int row, int column) const
 
 QVariant RecordSet::value(int column) const { return at(m_pos, column); }
 
-QVariant RecordSet::value(const QString& name) const
-{
-    int i = columnIndex(name);
-    if (i < 0)
-        throw DbError(QStringLiteral("No column '%1' in the record set").arg(name));
-    return at(m_pos, i);
-}
+QVariant RecordSet::value(const QString& name) const { return at(m_pos, name); }
 
 QString RecordSet::text(int c) const { return variantText(value(c)); }
 QString RecordSet::text(const QString& n) const { return variantText(value(n)); }
@@ -323,13 +317,20 @@ Money RecordSet::moneyAt(int row, int column) const
 
 Money RecordSet::money(int column) const { return moneyAt(m_pos, column); }
 
-Money RecordSet::money(const QString& name) const
+Money RecordSet::money(const QString& name) const { return moneyAt(m_pos, name); }
+
+// The column of that name; DbError when the read has none.
+static int namedColumn(const RecordSet& rs, const QString& name)
 {
-    const int i = columnIndex(name);
+    const int i = rs.columnIndex(name);
     if (i < 0)
         throw DbError(QStringLiteral("No column '%1' in the record set").arg(name));
-    return moneyAt(m_pos, i);
+    return i;
 }
+
+QVariant RecordSet::at(int row, const QString& name) const { return at(row, namedColumn(*this, name)); }
+
+Money RecordSet::moneyAt(int row, const QString& name) const { return moneyAt(row, namedColumn(*this, name)); }
 
 // A NUMERIC as PostgreSQL writes it ("4500.000000") becomes the double nearest
 // to it; `exact` tells whether the text must be kept beside it because the

@@ -231,7 +231,9 @@ public:
 
     // Value at an explicit row and column.
     QVariant at(int row, int column) const;
+    QVariant at(int row, const QString& name) const;
     Money moneyAt(int row, int column) const;
+    Money moneyAt(int row, const QString& name) const;
 
 private:
     friend class Database;

@@ -156,10 +156,10 @@ QString FormatMoneyGrouped(double v) { return formatFixed(v, 2, true); }
 
 bool IsBusinessDate(Database& db, const QDateTime& value)
 {
-    RecordSet rs = db.query(QStringLiteral("select * from tbldate"));
-    if (rs.isEmpty() || rs.isNull(0))
+    RecordSet rs = db.query(QStringLiteral("SELECT SDATE FROM tblDate"));
+    if (rs.isEmpty() || rs.isNull("SDATE"))
         return false;
-    return variantDateTime(rs.value(0)) == value;
+    return variantDateTime(rs.value("SDATE")) == value;
 }
 
 bool IsBusinessDate(Database& db, const QDate& value) { return IsBusinessDate(db, QDateTime(value, QTime(0, 0))); }

@@ -3,6 +3,7 @@
 #include "schema.h"
 
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
 #include <optional>
@@ -56,6 +57,89 @@ void Row::remove(const QString& column)
         m_values.removeAt(i);
     }
 }
+
+namespace {
+
+// "expression AS name": the expression and the name; a plain entry is both.
+std::pair<QString, QString> splitEntry(const QString& entry)
+{
+    static const QRegularExpression as(QStringLiteral("^(.*\\S)\\s+AS\\s+([A-Za-z_][A-Za-z0-9_]*)$"),
+                                       QRegularExpression::CaseInsensitiveOption
+                                           | QRegularExpression::DotMatchesEverythingOption);
+    const QString e = entry.trimmed();
+    const QRegularExpressionMatch m = as.match(e);
+    if (m.hasMatch())
+        return {m.captured(1).trimmed(), m.captured(2)};
+    // A column named through its table ("g.gname2") comes back under its own name.
+    static const QRegularExpression qualified(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*\\.([A-Za-z_][A-Za-z0-9_]*)$"));
+    const QRegularExpressionMatch q = qualified.match(e);
+    if (q.hasMatch())
+        return {e, q.captured(1)};
+    return {e, e};
+}
+
+bool isName(const QString& s)
+{
+    static const QRegularExpression name(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    return name.match(s).hasMatch();
+}
+
+}  // namespace
+
+Columns::Columns(const QString& table, const QString& alias, const QStringList& columns)
+{
+    join(table, alias, columns);
+}
+
+Columns& Columns::join(const QString& table, const QString& alias, const QStringList& columns)
+{
+    m_parts.push_back({table, alias, columns});
+    for (const QString& c : columns) {
+        if (!m_list.isEmpty())
+            m_list += QStringLiteral(", ");
+        // A column of a table the statement names is taken through that name.
+        const auto [expr, name] = splitEntry(c);
+        if (alias.isEmpty() || !isName(expr))
+            m_list += c.trimmed();
+        else
+            m_list += alias + QLatin1Char('.') + expr + (name == expr ? QString() : QStringLiteral(" AS ") + name);
+        m_names << name;
+    }
+    m_checked = std::make_shared<std::once_flag>();
+    return *this;
+}
+
+void Columns::check() const
+{
+    QSet<QString> seen;
+    for (const Part& part : m_parts) {
+        QSet<QString> declared;
+        for (const schema::Column& c : schema::declaredColumns(part.table))
+            declared.insert(c.name.toLower());
+        if (declared.isEmpty())
+            throw DbError(QStringLiteral("No module declares the table %1: its columns cannot be read by name").arg(part.table));
+        for (const QString& entry : part.entries) {
+            auto [expr, name] = splitEntry(entry);
+            if (name.isEmpty() || !isName(name))
+                throw DbError(QStringLiteral("The read of %1 gives '%2' no name to read it by").arg(part.table, entry));
+            if (!part.alias.isEmpty() && expr.startsWith(part.alias + QLatin1Char('.'), Qt::CaseInsensitive))
+                expr = expr.mid(part.alias.size() + 1);
+            if (isName(expr) && !declared.contains(expr.toLower()))
+                throw DbError(QStringLiteral("The table %1 has no column '%2'").arg(part.table, expr));
+            if (seen.contains(name.toLower()))
+                throw DbError(QStringLiteral("The read of %1 takes two columns named '%2'").arg(part.table, name));
+            seen.insert(name.toLower());
+        }
+    }
+}
+
+QString Columns::list() const
+{
+    std::call_once(*m_checked, [this] { check(); });
+    return m_list;
+}
+
+QStringList Columns::names() const { return m_names; }
 
 Row rowOf(const RecordSet& rs)
 {

@@ -20,7 +20,10 @@
 #include <QVariant>
 #include <QVector>
 #include <initializer_list>
+#include <memory>
+#include <mutex>
 #include <utility>
+#include <vector>
 
 namespace hotel {
 
@@ -50,6 +53,52 @@ private:
     int indexOf(const QString& column) const;
     QStringList m_columns;
     QVariantList m_values;
+};
+
+// The columns one read takes, declared once by name, so that no line reads a
+// field by its place in the SELECT list (a column added to the list would
+// move every later place without a word):
+//
+//     static const Columns kStay("Master", {"rcard", "roomno", "taka", "COALESCE(discount, 0) AS discount"});
+//     RecordSet rs = db.query(kStay.select("FROM Master WHERE rcard = ?"), {rcard});
+//     const Money rent = rs.money("taka");
+//
+// A plain entry is a column of the table, written as the schema declares it;
+// "expression AS name" is a value the read computes, read back by its name
+// (an expression that is one column, as "VendorId AS ReferenceBy", is checked
+// as that column). Columns of a joined table come in with join(), under the
+// name the statement gives each table ("m" in "FROM Master m"), and are read
+// by their own names. The first list() checks every column against the
+// registered schema (schema::declaredColumns) and that no two entries are
+// read under one name (letter case ignored, as PostgreSQL folds unquoted
+// names): a misspelt column is a DbError naming the table and the column
+// before any statement is sent, on either database.
+class Columns {
+public:
+    Columns(const QString& table, const QStringList& columns) : Columns(table, QString(), columns) {}
+    Columns(const QString& table, const QString& alias, const QStringList& columns);
+    Columns& join(const QString& table, const QString& alias, const QStringList& columns);
+
+    // "First_name, Last_name, 0 AS fldID" (joined: "m.rcard, g.gname2"), for
+    // the statement's SELECT list. Throws DbError when a name is wrong.
+    QString list() const;
+    // "SELECT <list> " followed by the rest of the statement ("FROM Master
+    // WHERE rcard = ?").
+    QString select(const QString& rest) const { return QStringLiteral("SELECT ") + list() + QLatin1Char(' ') + rest; }
+    // The names the rows carry, in the order of the list.
+    QStringList names() const;
+
+private:
+    struct Part {
+        QString table;
+        QString alias;
+        QStringList entries;
+    };
+    void check() const;
+    std::vector<Part> m_parts;
+    QString m_list;
+    QStringList m_names;
+    std::shared_ptr<std::once_flag> m_checked = std::make_shared<std::once_flag>();
 };
 
 // The current record of a record set as a row, by its column names.

@@ -30,17 +30,17 @@ QVector<CategoryTotal> categoryTotals(Database& db, const QDate& from, const QDa
                      .arg(k);
         p << from << to;
     }
-    RecordSet rs = db.query(QStringLiteral("SELECT name, COALESCE(SUM(f), 0), COALESCE(SUM(b), 0) FROM (")
+    RecordSet rs = db.query(QStringLiteral("SELECT name, COALESCE(SUM(f), 0) AS foreignAmount, COALESCE(SUM(b), 0) AS taka FROM (")
                                 + lines.join(QStringLiteral(" UNION ALL "))
                                 + QStringLiteral(") x GROUP BY name"),
                             p);
     QVector<CategoryTotal> totals(categories().size());
-    for (const QVariantList& row : rs.rows()) {
-        const QString name = variantText(row[0]);
+    for (int r = 0; r < rs.rowCount(); ++r) {
+        const QString name = variantText(rs.at(r, "name"));
         for (int i = 0; i < categories().size(); ++i)
             if (categories()[i].description == name) {
-                totals[i].foreign = Money::fromSql(row[1]);
-                totals[i].taka = Money::fromSql(row[2]);
+                totals[i].foreign = Money::fromSql(rs.at(r, "foreignAmount"));
+                totals[i].taka = Money::fromSql(rs.at(r, "taka"));
             }
     }
     return totals;

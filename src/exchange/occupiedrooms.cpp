@@ -2,17 +2,21 @@
 
 #include "common/helpers.h"
 #include "common/money.h"
+#include "common/rows.h"
 
 namespace hotel::exchange {
 
 QStringList occupiedRoomRows(Database& db)
 {
     QStringList rows = {QStringLiteral("0")};
-    RecordSet rs = db.query(QStringLiteral("select Room_No, drate, room_type from rlist where Gust = 1 and Room_No not "
-                                           "in (2000, 4000, 6000, 7000, 8000, 300, 400, 500) order by Room_No"));
-    for (const QVariantList& r : rs.rows()) {
-        const QString rate = r[1].isNull() ? QString() : Money::fromSql(r[1]).toString();
-        rows << variantText(r[0]) + QStringLiteral("    ") + rate + QStringLiteral("       ") + variantText(r[2]);
+    static const Columns kRoom(QStringLiteral("rlist"), {"Room_No", "Drate", "Room_Type"});
+    RecordSet rs = db.query(kRoom.select("FROM rlist WHERE gust = 1 AND Room_No NOT IN (2000, 4000, 6000, 7000, 8000, "
+                                         "300, 400, 500) ORDER BY Room_No"));
+    for (int i = 0; i < rs.rowCount(); ++i) {
+        const QVariant drate = rs.at(i, "Drate");
+        const QString rate = drate.isNull() ? QString() : Money::fromSql(drate).toString();
+        rows << variantText(rs.at(i, "Room_No")) + QStringLiteral("    ") + rate + QStringLiteral("       ")
+                + variantText(rs.at(i, "Room_Type"));
     }
     return rows;
 }
@@ -25,16 +29,15 @@ int roomOfRow(const QString& row)
 
 std::optional<InHouseGuest> inHouseGuest(Database& db, int room)
 {
-    RecordSet rs = db.query(QStringLiteral("select rcard, Passport_No, nat, gname2, fname, lname from Master where "
-                                           "gust = 1 and roomno = ? order by rcard"),
-                            {room});
+    static const Columns kGuest(QStringLiteral("Master"), {"rcard", "Passport_No", "nat", "gname2", "fname", "lname"});
+    RecordSet rs = db.query(kGuest.select("FROM Master WHERE gust = 1 AND roomno = ? ORDER BY rcard"), {room});
     if (rs.isEmpty())
         return std::nullopt;
     InHouseGuest g;
-    g.rcard = rs.text(0);
-    g.passport = rs.text(1);
-    g.nationality = rs.text(2);
-    g.name = rs.text(3) + QLatin1Char(' ') + rs.text(4) + QLatin1Char(' ') + rs.text(5);
+    g.rcard = rs.text("rcard");
+    g.passport = rs.text("Passport_No");
+    g.nationality = rs.text("nat");
+    g.name = rs.text("gname2") + QLatin1Char(' ') + rs.text("fname") + QLatin1Char(' ') + rs.text("lname");
     return g;
 }
 

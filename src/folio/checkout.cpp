@@ -8,6 +8,7 @@
 #include "common/businessdate.h"
 #include "common/audit.h"
 #include "common/helpers.h"
+#include "common/rows.h"
 #include "common/sitesettings.h"
 #include "reservations/chartmarks.h"
 #include "reservations/roomnights.h"
@@ -29,22 +30,22 @@ struct StayToRelease {
 
 StayToRelease inHouseStay(Database& db, int room)
 {
-    const RecordSet rs = db.query(QStringLiteral("SELECT rcard, fname, lname, Passport_No, nat, nameco, gtype, doar, "
-                                                 "dod FROM Master WHERE gust = 1 AND roomno = ?"),
-                                  {room});
+    static const Columns kStay(QStringLiteral("Master"),
+                               {"rcard", "fname", "lname", "Passport_No", "nat", "nameco", "gtype", "doar", "dod"});
+    const RecordSet rs = db.query(kStay.select("FROM Master WHERE gust = 1 AND roomno = ?"), {room});
     StayToRelease s;
     if (rs.isEmpty())
         return s;
     s.found = true;
-    s.rcard = variantText(rs.value(0)).trimmed();
-    s.fname = variantText(rs.value(1));
-    s.lname = variantText(rs.value(2));
-    s.passport = variantText(rs.value(3));
-    s.nat = variantText(rs.value(4));
-    s.nameco = variantText(rs.value(5));
-    s.gtype = variantText(rs.value(6));
-    s.arrival = rs.value(7).toDate();
-    s.departure = rs.value(8).toDate();
+    s.rcard = rs.text("rcard").trimmed();
+    s.fname = rs.text("fname");
+    s.lname = rs.text("lname");
+    s.passport = rs.text("Passport_No");
+    s.nat = rs.text("nat");
+    s.nameco = rs.text("nameco");
+    s.gtype = rs.text("gtype");
+    s.arrival = rs.value("doar").toDate();
+    s.departure = rs.value("dod").toDate();
     return s;
 }
 

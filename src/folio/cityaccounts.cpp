@@ -1,6 +1,7 @@
 #include "cityaccounts.h"
 
 #include "accounts/cityposting.h"
+#include "common/rows.h"
 
 namespace hotel::folio {
 
@@ -74,9 +75,13 @@ std::optional<QString> accountNoOfName(Database& db, const QString& name)
 
 std::optional<PaymentAccount> paymentAccount(Database& db, const QString& accountNo)
 {
+    static const Columns kAccount =
+        Columns(QStringLiteral("ca_list"), QStringLiteral("a"), {"CA_NO", "CA_ADJUST"})
+            .join(QStringLiteral("CityCardTypes"), QStringLiteral("t"), {"SchemeAccount", "BankAccount"})
+            .join(QStringLiteral("CityAccountSettings"), QStringLiteral("s"), {"DeliveredName AS schemeName"})
+            .join(QStringLiteral("CityAccountSettings"), QStringLiteral("b"), {"DeliveredName AS bankName"});
     const RecordSet rs = db.query(
-        QStringLiteral("SELECT a.CA_NO, a.CA_ADJUST, t.SchemeAccount, s.DeliveredName, t.BankAccount, b.DeliveredName "
-                       "FROM ca_list a "
+        kAccount.select("FROM ca_list a "
                        "LEFT JOIN CityCardTypes t ON t.CardType = a.CA_NO "
                        "LEFT JOIN CityAccountSettings s ON s.AccountNo = t.SchemeAccount AND s.SetName = ? "
                        "LEFT JOIN CityAccountSettings b ON b.AccountNo = t.BankAccount AND b.SetName = ? "
@@ -85,10 +90,10 @@ std::optional<PaymentAccount> paymentAccount(Database& db, const QString& accoun
     if (rs.isEmpty())
         return std::nullopt;
     PaymentAccount a;
-    a.accountNo = rs.text(0);
-    a.commissionPct = rs.isNull(1) ? Money() : Money::fromSql(rs.value(1));
-    if (!rs.isNull(2))
-        a.route = CardRoute{rs.text(2), rs.text(3), rs.text(4), rs.text(5)};
+    a.accountNo = rs.text("CA_NO");
+    a.commissionPct = rs.isNull("CA_ADJUST") ? Money() : Money::fromSql(rs.value("CA_ADJUST"));
+    if (!rs.isNull("SchemeAccount"))
+        a.route = CardRoute{rs.text("SchemeAccount"), rs.text("schemeName"), rs.text("BankAccount"), rs.text("bankName")};
     return a;
 }
 

@@ -25,21 +25,20 @@ QStringList copiedColumns()
 DepartedStay lookUpDepartedStay(Database& db, const QString& rcard, const QString& secondNo)
 {
     const bool bySecond = !secondNo.isEmpty();
-    const RecordSet rs = db.query(
-        QStringLiteral("SELECT fname, lname, rcard, gname1, roomno, nameco FROM Master WHERE %1 = ? AND gust = 0 "
-                       "ORDER BY rcard")
-            .arg(bySecond ? QStringLiteral("gname1") : QStringLiteral("rcard")),
-        {bySecond ? secondNo.trimmed() : rcard.trimmed()});
+    static const Columns kStay(QStringLiteral("Master"), {"fname", "lname", "rcard", "gname1", "roomno", "nameco"});
+    const RecordSet rs = db.query(kStay.select(QStringLiteral("FROM Master WHERE %1 = ? AND gust = 0 ORDER BY rcard")
+                                                   .arg(bySecond ? QStringLiteral("gname1") : QStringLiteral("rcard"))),
+                                  {bySecond ? secondNo.trimmed() : rcard.trimmed()});
     DepartedStay s;
     if (rs.isEmpty())
         return s;
     s.found = true;
-    s.fname = variantText(rs.value(0));
-    s.lname = variantText(rs.value(1));
-    s.rcard = variantText(rs.value(2)).trimmed();
-    s.gname1 = variantText(rs.value(3));
-    s.room = int(variantNumber(rs.value(4)));
-    s.nameco = variantText(rs.value(5));
+    s.fname = rs.text("fname");
+    s.lname = rs.text("lname");
+    s.rcard = rs.text("rcard").trimmed();
+    s.gname1 = rs.text("gname1");
+    s.room = int(rs.number("roomno"));
+    s.nameco = rs.text("nameco");
     return s;
 }
 
@@ -49,9 +48,9 @@ QStringList registrationGuests(Database& db, const QString& rcard)
     const RecordSet rs = db.query(QStringLiteral("SELECT gname2, fname, lname FROM MasterSub WHERE rcard = ? "
                                                  "ORDER BY NewRegNo"),
                                   {rcard.trimmed()});
-    for (const QVariantList& row : rs.rows())
-        out << variantText(row.value(0)) + QLatin1Char(' ') + variantText(row.value(1)) + QLatin1Char(' ')
-                + variantText(row.value(2));
+    for (int i = 0; i < rs.rowCount(); ++i)
+        out << variantText(rs.at(i, "gname2")) + QLatin1Char(' ') + variantText(rs.at(i, "fname")) + QLatin1Char(' ')
+                + variantText(rs.at(i, "lname"));
     return out;
 }
 
@@ -110,7 +109,7 @@ report::ReportRequest duplicateBillReport(Database& db, const DuplicateBill& in)
         r.formula(i == 0 ? QStringLiteral("forGname") : QStringLiteral("forGname%1").arg(i + 1),
                   in.guestNames.value(i).left(100).trimmed());
     r.formula(QStringLiteral("forOrganization"), in.company.trimmed());
-    const bool discount = !stay.isEmpty() && Money::fromSql(stay.value(0)) > Money();
+    const bool discount = !stay.isEmpty() && Money::fromSql(stay.value("discount")) > Money();
     if (!discount) {
         r.formula(QStringLiteral("forDiscount"), QString());
         r.formula(QStringLiteral("forDisPercent"), QString());
@@ -127,7 +126,7 @@ report::ReportRequest duplicateBillReport(Database& db, const DuplicateBill& in)
         r.formula(QStringLiteral("forGuestRefund"), FormatWholeGrouped(b.refunds));
     r.formula(QStringLiteral("forCheckout"), QStringLiteral("Checked Out"));
     r.formula(QStringLiteral("forCashier"),
-              stay.isEmpty() ? QString() : cashierText(db, variantText(stay.value(1)).trimmed()));
+              stay.isEmpty() ? QString() : cashierText(db, stay.text("CheckOutBy").trimmed()));
     return r;
 }
 

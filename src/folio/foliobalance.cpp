@@ -32,9 +32,9 @@ static QString sumsSelect(const QString& table, const QString& group, const QStr
     static const QString line = QStringLiteral("COALESCE(ammount, 0) + COALESCE(service, 0) + COALESCE(tax, 0)");
     static const QString adjustment = QStringLiteral("COALESCE(credit, 0) + COALESCE(service, 0) + COALESCE(tax, 0)");
     return QStringLiteral("SELECT %6, "
-                          "COALESCE(SUM(CASE WHEN %7 THEN 0 ELSE %1 END), 0), "
-                          "COALESCE(SUM(CASE WHEN %7 THEN %2 ELSE 0 END), 0), "
-                          "COALESCE(SUM(CASE WHEN scode IN (%3) THEN COALESCE(credit, 0) ELSE 0 END), 0) "
+                          "COALESCE(SUM(CASE WHEN %7 THEN 0 ELSE %1 END), 0) AS charges, "
+                          "COALESCE(SUM(CASE WHEN %7 THEN %2 ELSE 0 END), 0) AS adjustments, "
+                          "COALESCE(SUM(CASE WHEN scode IN (%3) THEN COALESCE(credit, 0) ELSE 0 END), 0) AS payments "
                           "FROM %5 WHERE (Bfast IS NULL OR Bfast <> 'Y')%4 GROUP BY %6")
         .arg(line, adjustment, placeholders(paymentCodes().size()), condition, table, group, adjustmentSql());
 }
@@ -55,7 +55,8 @@ static Params codeParams()
 
 static FolioBalance balanceOfRow(const RecordSet& rs)
 {
-    return FolioBalance{Money::fromSql(rs.value(1)), Money::fromSql(rs.value(2)), Money::fromSql(rs.value(3))};
+    return FolioBalance{Money::fromSql(rs.value("charges")), Money::fromSql(rs.value("adjustments")),
+                        Money::fromSql(rs.value("payments"))};
 }
 
 FolioBalance roomBalance(Database& db, int room)

@@ -8,6 +8,7 @@
 #include "accounts/cityposting.h"
 #include "common/audit.h"
 #include "common/helpers.h"
+#include "common/rows.h"
 
 namespace hotel::folio {
 
@@ -52,9 +53,8 @@ QVector<RebillLine> rebillLines(Database& db, const QDate& day, int room)
     Params p{day};
     for (const QString& c : rebillCodes())
         p << c;
-    QString sql = QStringLiteral("SELECT itemid, date, billno, roomno, Sname, credit, payment FROM s1 WHERE date = ? "
-                                 "AND scode IN (%1)")
-                      .arg(placeholders(rebillCodes().size()));
+    static const Columns kLine(QStringLiteral("s1"), {"itemid", "date", "billno", "roomno", "Sname", "credit", "payment"});
+    QString sql = kLine.select(QStringLiteral("FROM s1 WHERE date = ? AND scode IN (%1)").arg(placeholders(rebillCodes().size())));
     if (room != 0) {
         sql += QStringLiteral(" AND roomno = ?");
         p << room;
@@ -62,8 +62,8 @@ QVector<RebillLine> rebillLines(Database& db, const QDate& day, int room)
     RecordSet rs = db.query(sql + QStringLiteral(" ORDER BY itemid"), p);
     QVector<RebillLine> out;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        out.push_back({rs.integer(0), rs.date(1), rs.text(2).trimmed(), int(rs.integer(3)), rs.text(4), rs.money(5),
-                       rs.text(6)});
+        out.push_back({rs.integer("itemid"), rs.date("date"), rs.text("billno").trimmed(), int(rs.integer("roomno")),
+                       rs.text("Sname"), rs.money("credit"), rs.text("payment")});
     return out;
 }
 
@@ -90,22 +90,21 @@ RebillResult saveRebill(Database& db, const ClerkContext& clerk, const Rebill& i
     db.retrying([&] {
         out = RebillResult{};
         Transaction t(db);
-        const RecordSet line = db.query(QStringLiteral("SELECT date, billno, roomno, credit, name, payment, Sname FROM s1 "
-                                                       "WHERE itemid = ?"),
-                                        {in.itemid});
+        static const Columns kLine(QStringLiteral("s1"), {"date", "billno", "roomno", "credit", "name", "payment", "Sname"});
+        const RecordSet line = db.query(kLine.select("FROM s1 WHERE itemid = ?"), {in.itemid});
         if (line.isEmpty()) {
             out.kind = RebillResult::NoLine;
             return;
         }
-        const QDate date = line.date(0);
+        const QDate date = line.date("date");
         if (style.backDateNeedsRight && !in.backDateRight && date < clerk.businessDate) {
             out.kind = RebillResult::BackDate;
             return;
         }
-        const QString billno = line.text(1).trimmed();
-        const int room = int(line.integer(2));
-        const Money amount = line.money(3);
-        const QString guest = line.text(4);
+        const QString billno = line.text("billno").trimmed();
+        const int room = int(line.integer("roomno"));
+        const Money amount = line.money("credit");
+        const QString guest = line.text("name");
         const QString account = in.chargeTo.trimmed();
         QString word = in.payMode, code, text;
         if (in.payMode == QLatin1String("Cash")) {
@@ -134,8 +133,8 @@ RebillResult saveRebill(Database& db, const ClerkContext& clerk, const Rebill& i
                 out.kind = RebillResult::NoAccount;
                 return;
             }
-            acNo = a.text(0);
-            pct = a.isNull(1) ? Money() : Money::fromSql(a.value(1));
+            acNo = a.text("CA_NO");
+            pct = a.isNull("CA_ADJUST") ? Money() : Money::fromSql(a.value("CA_ADJUST"));
             const bool card = in.payMode == QLatin1String("Card");
             if ((card && !style.cardSet.isEmpty() && !isInSet(db, acNo, style.cardSet))
                 || (!card && !style.companyWithheldSet.isEmpty() && isInSet(db, acNo, style.companyWithheldSet))) {
@@ -260,12 +259,12 @@ RebillResult saveRebill(Database& db, const ClerkContext& clerk, const Rebill& i
             writeAudit(db, clerk, QStringLiteral("Front Office Rebill"),
                        QStringLiteral("Action: Line %1, Room No.: %2, Bill No.: %3").arg(in.itemid).arg(room).arg(billno),
                        QStringLiteral("Details: Pay Mode: %1-To-%2, Charge To: %3, Amount: %4")
-                           .arg(line.text(5), in.payMode, in.chargeTo.trimmed(), amount.toString()));
+                           .arg(line.text("payment"), in.payMode, in.chargeTo.trimmed(), amount.toString()));
         else
             writeAudit(db, clerk, QStringLiteral("Front Office Rebill"),
                        QStringLiteral("Room No.: %1, Bill No.: %2, Amount: %3").arg(room).arg(billno, amount.toString()),
                        QStringLiteral("Pamode: %1-To-%2 And %3-To-%4")
-                           .arg(line.text(5), in.payMode, line.text(6), in.chargeTo));
+                           .arg(line.text("payment"), in.payMode, line.text("Sname"), in.chargeTo));
         out.kind = RebillResult::Saved;
         t.commit();
     });

@@ -5,6 +5,7 @@
 #include "foliolines.h"
 #include "common/businessdate.h"
 #include "common/helpers.h"
+#include "common/rows.h"
 
 #include <algorithm>
 
@@ -58,8 +59,8 @@ DistributionResult distributeOnce(Database& db, const ClerkContext& clerk, int m
     QVector<int> rooms;
     const RecordSet groupRooms =
         db.query(QStringLiteral("SELECT roomno FROM Master WHERE gust = 1 AND DD = ? ORDER BY roomno"), {groupNo});
-    for (const QVariantList& row : groupRooms.rows())
-        rooms << int(variantNumber(row.value(0)));
+    for (int i = 0; i < groupRooms.rowCount(); ++i)
+        rooms << int(variantNumber(groupRooms.at(i, "roomno")));
     // Every room of the pairs is held first, in one statement, then every stay
     // is read again under the locks.
     Params roomParams;
@@ -67,25 +68,24 @@ DistributionResult distributeOnce(Database& db, const ClerkContext& clerk, int m
         roomParams << room;
     db.exec(QStringLiteral("UPDATE rlist SET gust = gust WHERE Room_No IN (%1)").arg(placeholders(rooms.size())), roomParams);
     QHash<int, GroupStay> stays;
-    const RecordSet rs = db.query(
-        QStringLiteral("SELECT roomno, rcard, gname2, fname, lname, Passport_No, Checko, nat, roomc, nameco, gtype "
-                       "FROM Master WHERE gust = 1 AND DD = ? AND roomno IN (%1)")
-            .arg(placeholders(rooms.size())),
+    static const Columns kStay(QStringLiteral("Master"), {"roomno", "rcard", "gname2", "fname", "lname", "Passport_No",
+                                                          "Checko", "nat", "roomc", "nameco", "gtype"});
+    RecordSet rs = db.query(
+        kStay.select(QStringLiteral("FROM Master WHERE gust = 1 AND DD = ? AND roomno IN (%1)").arg(placeholders(rooms.size()))),
         Params{groupNo} + roomParams);
-    for (const QVariantList& row : rs.rows()) {
-        const int room = int(variantNumber(row.value(0)));
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        const int room = int(rs.number("roomno"));
         if (stays.contains(room))
             continue;
         GroupStay s;
-        s.rcard = variantText(row.value(1)).trimmed();
-        s.name = variantText(row.value(2)) + QLatin1Char(' ') + variantText(row.value(3)) + QLatin1Char(' ')
-            + variantText(row.value(4));
-        s.passport = variantText(row.value(5));
-        s.checko = variantNumber(row.value(6));
-        s.nat = variantText(row.value(7));
-        s.roomc = int(variantNumber(row.value(8)));
-        s.nameco = variantText(row.value(9));
-        s.gtype = variantText(row.value(10));
+        s.rcard = rs.text("rcard").trimmed();
+        s.name = rs.text("gname2") + QLatin1Char(' ') + rs.text("fname") + QLatin1Char(' ') + rs.text("lname");
+        s.passport = rs.text("Passport_No");
+        s.checko = rs.number("Checko");
+        s.nat = rs.text("nat");
+        s.roomc = int(rs.number("roomc"));
+        s.nameco = rs.text("nameco");
+        s.gtype = rs.text("gtype");
         stays.insert(room, s);
     }
     if (!stays.contains(masterRoom))
@@ -126,17 +126,17 @@ DistributionResult distributeOnce(Database& db, const ClerkContext& clerk, int m
     return r;
 }
 
-Money sumOf(const RecordSet& rs, int row, int col) { return Money::fromSql(rs.at(row, col)); }
+Money sumOf(const RecordSet& rs, int row, const QString& name) { return Money::fromSql(rs.at(row, name)); }
 
 // "dd-MMM-yyyy: credit(pay word)" of each line, joined by ", ".
 QString entryList(const RecordSet& rs, const QString& kind)
 {
     QStringList out;
-    for (const QVariantList& row : rs.rows()) {
-        if (variantText(row.value(0)) != kind)
+    for (int i = 0; i < rs.rowCount(); ++i) {
+        if (variantText(rs.at(i, "kind")) != kind)
             continue;
-        out << row.value(1).toDate().toString(QStringLiteral("dd-MMM-yyyy")) + QStringLiteral(": ")
-                + Money::fromSql(row.value(2)).toString() + QLatin1Char('(') + variantText(row.value(3))
+        out << rs.at(i, "date").toDate().toString(QStringLiteral("dd-MMM-yyyy")) + QStringLiteral(": ")
+                + Money::fromSql(rs.at(i, "credit")).toString() + QLatin1Char('(') + variantText(rs.at(i, "payment"))
                 + QLatin1Char(')');
     }
     return out.join(QStringLiteral(", "));
@@ -185,17 +185,16 @@ QString cashierText(Database& db, const QString& userId)
         db.query(QStringLiteral("SELECT user_name, Designation FROM tblUser WHERE user_id = ?"), {userId});
     if (user.isEmpty())
         return QString();
-    return variantText(user.value(0)) + QStringLiteral(" (") + variantText(user.value(1)) + QLatin1Char(')');
+    return user.text("user_name") + QStringLiteral(" (") + user.text("Designation") + QLatin1Char(')');
 }
 
 SpecialBillStay specialBillHeader(Database& db, report::ReportRequest& r, const QString& where, const QVariant& key,
                                   int guestGust)
 {
-    const RecordSet stay = db.query(
-        QStringLiteral("SELECT nameco, haddr, rcard, doar, toar, dod, tod, rate, discount, taka, service, tax, "
-                       "person, room, TravelAgency, roomno FROM Master WHERE %1 ORDER BY rcard")
-            .arg(where),
-        {key});
+    static const Columns kStay(QStringLiteral("Master"),
+                               {"nameco", "haddr", "rcard", "doar", "toar", "dod", "tod", "rate", "discount", "taka",
+                                "service", "tax", "person", "room", "TravelAgency", "roomno"});
+    const RecordSet stay = db.query(kStay.select(QStringLiteral("FROM Master WHERE %1 ORDER BY rcard").arg(where)), {key});
     SpecialBillStay found;
     r.templateName = QStringLiteral("rptGuestBillSpecial.rpt");
     r.selection = guestBillSelection();
@@ -204,26 +203,26 @@ SpecialBillStay specialBillHeader(Database& db, report::ReportRequest& r, const 
     r.formula(QStringLiteral("forDiscount"), QStringLiteral("Discount :"));
     if (!stay.isEmpty()) {
         found.found = true;
-        found.rcard = variantText(stay.value(2)).trimmed();
-        found.room = int(variantNumber(stay.value(15)));
-        const Money service = Money::fromSql(stay.value(10)), tax = Money::fromSql(stay.value(11));
+        found.rcard = stay.text("rcard").trimmed();
+        found.room = int(stay.number("roomno"));
+        const Money service = Money::fromSql(stay.value("service")), tax = Money::fromSql(stay.value("tax"));
         QString mark;
         if (service > Money() && tax > Money())
             mark = QStringLiteral(" ++");
         else if (!(service.isZero() && tax.isZero()))
             mark = QStringLiteral(" +");
-        r.formula(QStringLiteral("forOrganization"), variantText(stay.value(0)));
-        r.formula(QStringLiteral("forAddress"), variantText(stay.value(1)));
+        r.formula(QStringLiteral("forOrganization"), stay.text("nameco"));
+        r.formula(QStringLiteral("forAddress"), stay.text("haddr"));
         r.formula(QStringLiteral("forRegistrationNo"), found.rcard);
-        r.formula(QStringLiteral("forArrival"), billDateTime(stay.value(3), stay.value(4)));
-        r.formula(QStringLiteral("forDeperture"), billDateTime(stay.value(5), stay.value(6)));
+        r.formula(QStringLiteral("forArrival"), billDateTime(stay.value("doar"), stay.value("toar")));
+        r.formula(QStringLiteral("forDeperture"), billDateTime(stay.value("dod"), stay.value("tod")));
         r.formula(QStringLiteral("forRakRate"),
-                  Money::fromSql(stay.value(7)).roundToTaka().toString(0) + QStringLiteral(" ++"));
-        r.formula(QStringLiteral("forDisPercent"), variantText(stay.value(8)).trimmed() + QStringLiteral(" %"));
-        r.formula(QStringLiteral("forAfterDisRate"), FormatMoney(Money::fromSql(stay.value(9))) + mark);
-        r.formula(QStringLiteral("forNumberOfPerson"), variantText(stay.value(12)).trimmed());
-        r.formula(QStringLiteral("forRoomType"), variantText(stay.value(13)).trimmed());
-        r.formula(QStringLiteral("forTravelAgency"), variantText(stay.value(14)).trimmed());
+                  Money::fromSql(stay.value("rate")).roundToTaka().toString(0) + QStringLiteral(" ++"));
+        r.formula(QStringLiteral("forDisPercent"), stay.text("discount").trimmed() + QStringLiteral(" %"));
+        r.formula(QStringLiteral("forAfterDisRate"), FormatMoney(Money::fromSql(stay.value("taka"))) + mark);
+        r.formula(QStringLiteral("forNumberOfPerson"), stay.text("person").trimmed());
+        r.formula(QStringLiteral("forRoomType"), stay.text("room").trimmed());
+        r.formula(QStringLiteral("forTravelAgency"), stay.text("TravelAgency").trimmed());
     }
     const QStringList names = billGuestNames(db, found.rcard, guestGust);
     r.formula(QStringLiteral("forGname"), names.value(0));
@@ -233,8 +232,8 @@ SpecialBillStay specialBillHeader(Database& db, report::ReportRequest& r, const 
     const RecordSet natRows = db.query(
         QStringLiteral("SELECT nat FROM MasterSub WHERE rcard = ? AND (? < 0 OR gust = ?) ORDER BY NewRegNo"),
         {found.rcard, guestGust, guestGust});
-    for (const QVariantList& row : natRows.rows()) {
-        const QString nat = variantText(row.value(0)).trimmed();
+    for (int i = 0; i < natRows.rowCount(); ++i) {
+        const QString nat = variantText(natRows.at(i, "nat")).trimmed();
         if (!nats.contains(nat))
             nats << nat;
     }
@@ -298,35 +297,36 @@ SummaryBill groupSummary(Database& db, const QString& roomSeparator)
     const QString valid = QStringLiteral("(Bfast IS NULL OR Bfast <> 'Y')");
     // The charges of the three lists, in one statement.
     const RecordSet charges = db.query(
-        QStringLiteral("SELECT COALESCE(SUM(ammount * quantity), 0), COALESCE(SUM(service * quantity), 0), "
-                       "COALESCE(SUM(tax * quantity), 0) FROM vwPeskRoomBill WHERE fldWorkstation = ? "
+        QStringLiteral("SELECT COALESCE(SUM(ammount * quantity), 0) AS amount, "
+                       "COALESCE(SUM(service * quantity), 0) AS service, "
+                       "COALESCE(SUM(tax * quantity), 0) AS vat FROM vwPeskRoomBill WHERE fldWorkstation = ? "
                        "UNION ALL SELECT COALESCE(SUM(ammount), 0), COALESCE(SUM(service), 0), COALESCE(SUM(tax), 0) "
                        "FROM vwPeskOthersBill WHERE fldWorkstation = ? "
                        "UNION ALL SELECT COALESCE(SUM(ammount), 0), COALESCE(SUM(service), 0), COALESCE(SUM(tax), 0) "
                        "FROM vwPeskOthersBill2 WHERE fldWorkstation = ?"),
         {ws, ws, ws});
     for (int i = 0; i < charges.rowCount(); ++i) {
-        s.amount += sumOf(charges, i, 0);
-        s.service += sumOf(charges, i, 1);
-        s.vat += sumOf(charges, i, 2);
+        s.amount += sumOf(charges, i, "amount");
+        s.service += sumOf(charges, i, "service");
+        s.vat += sumOf(charges, i, "vat");
     }
     const RecordSet sums = db.query(
         QStringLiteral("SELECT COALESCE(SUM(CASE WHEN %5 THEN COALESCE(credit, 0) + COALESCE(service, 0) "
-                       "+ COALESCE(tax, 0) ELSE 0 END), 0), "
-                       "COALESCE(SUM(CASE WHEN scode = 'SR003' THEN COALESCE(ammount, 0) ELSE 0 END), 0), "
-                       "COALESCE(SUM(CASE WHEN scode IN (%1) THEN COALESCE(credit, 0) ELSE 0 END), 0), "
-                       "COALESCE(SUM(CASE WHEN scode IN (%2) THEN COALESCE(credit, 0) ELSE 0 END), 0) "
+                       "+ COALESCE(tax, 0) ELSE 0 END), 0) AS adjustments, "
+                       "COALESCE(SUM(CASE WHEN scode = 'SR003' THEN COALESCE(ammount, 0) ELSE 0 END), 0) AS refunds, "
+                       "COALESCE(SUM(CASE WHEN scode IN (%1) THEN COALESCE(credit, 0) ELSE 0 END), 0) AS advances, "
+                       "COALESCE(SUM(CASE WHEN scode IN (%2) THEN COALESCE(credit, 0) ELSE 0 END), 0) AS payments "
                        "FROM s1 WHERE %3 AND %4")
             .arg(QLatin1String(kAdvanceCodes), QLatin1String(kPaymentCodes), valid, inList, adjustmentSql()),
         {ws});
-    s.adjustments = sumOf(sums, 0, 0);
-    s.refunds = sumOf(sums, 0, 1);
-    s.advances = sumOf(sums, 0, 2);
-    s.payments = sumOf(sums, 0, 3);
+    s.adjustments = sumOf(sums, 0, "adjustments");
+    s.refunds = sumOf(sums, 0, "refunds");
+    s.advances = sumOf(sums, 0, "advances");
+    s.payments = sumOf(sums, 0, "payments");
     s.balance = s.amount + s.service + s.vat - s.advances - s.payments - s.adjustments;
 
     const RecordSet entries = db.query(
-        QStringLiteral("SELECT CASE WHEN scode IN (%1) THEN 'A' ELSE 'P' END, date, credit, payment FROM s1 "
+        QStringLiteral("SELECT CASE WHEN scode IN (%1) THEN 'A' ELSE 'P' END AS kind, date, credit, payment FROM s1 "
                        "WHERE %3 AND (scode IN (%1) OR scode IN (%2)) AND credit > 0 AND %4 ORDER BY itemid")
             .arg(QLatin1String(kAdvanceCodes), QLatin1String(kPaymentCodes), valid, inList),
         {ws});
@@ -340,11 +340,11 @@ SummaryBill groupSummary(Database& db, const QString& roomSeparator)
     QStringList list;
     qint64 persons = 0;
     bool anyPerson = false;
-    for (const QVariantList& row : rooms.rows()) {
-        list << QString::number(qint64(variantNumber(row.value(0))));
-        if (!row.value(1).isNull()) {
+    for (int i = 0; i < rooms.rowCount(); ++i) {
+        list << QString::number(qint64(variantNumber(rooms.at(i, "roomno"))));
+        if (!rooms.at(i, "person").isNull()) {
             anyPerson = true;
-            persons += qint64(variantNumber(row.value(1)));
+            persons += qint64(variantNumber(rooms.at(i, "person")));
         }
     }
     s.persons = anyPerson ? int(persons) : 1;
@@ -370,17 +370,16 @@ report::ReportRequest summaryBillReport(Database& db, const SummaryHeader& h)
     r.subReport(QStringLiteral("rptPeskRoomBill3.rpt"),
                 QStringLiteral("SELECT * FROM vwPeskOthersBill2 WHERE fldWorkstation = ? ORDER BY date, itemid"), {ws});
 
-    const RecordSet stay = db.query(
-        QStringLiteral("SELECT fname, lname, nameco, doar, toar, dod, tod FROM Master WHERE rcard = ?"),
-        {h.rcard.trimmed()});
+    static const Columns kStay(QStringLiteral("Master"), {"fname", "lname", "nameco", "doar", "toar", "dod", "tod"});
+    const RecordSet stay = db.query(kStay.select("FROM Master WHERE rcard = ?"), {h.rcard.trimmed()});
     QString guest, company, arrival, departure;
     if (!stay.isEmpty()) {
-        if (!stay.value(0).isNull() && !stay.value(1).isNull())
-            guest = variantText(stay.value(0)) + QStringLiteral("  ") + variantText(stay.value(1));
-        company = variantText(stay.value(2));
-        arrival = billDateTime(stay.value(3), stay.value(4));
+        if (!stay.isNull("fname") && !stay.isNull("lname"))
+            guest = stay.text("fname") + QStringLiteral("  ") + stay.text("lname");
+        company = stay.text("nameco");
+        arrival = billDateTime(stay.value("doar"), stay.value("toar"));
         if (h.storedDeparture)
-            departure = billDateTime(stay.value(5), stay.value(6));
+            departure = billDateTime(stay.value("dod"), stay.value("tod"));
     }
     if (!h.storedDeparture)
         departure = billDateTime(h.businessDate, h.now.toString(QStringLiteral("h:mm:ss AP")));

@@ -25,10 +25,10 @@ Money groupNetDue(Database& db, qint64 groupNo)
         QStringLiteral(
             "SELECT "
             "COALESCE(SUM(CASE WHEN %3 OR scode IN (%1) THEN 0 "
-            "ELSE COALESCE(ammount, 0) + COALESCE(service, 0) + COALESCE(tax, 0) END), 0), "
+            "ELSE COALESCE(ammount, 0) + COALESCE(service, 0) + COALESCE(tax, 0) END), 0) AS charges, "
             "COALESCE(SUM(CASE WHEN %3 THEN COALESCE(credit, 0) + COALESCE(service, 0) + "
-            "COALESCE(tax, 0) ELSE 0 END), 0), "
-            "COALESCE(SUM(CASE WHEN scode IN (%2) THEN COALESCE(credit, 0) ELSE 0 END), 0) "
+            "COALESCE(tax, 0) ELSE 0 END), 0) AS adjustments, "
+            "COALESCE(SUM(CASE WHEN scode IN (%2) THEN COALESCE(credit, 0) ELSE 0 END), 0) AS payments "
             "FROM s1 WHERE (Bfast IS NULL OR Bfast <> 'Y') "
             "AND billno IN (SELECT rcard FROM Master WHERE DD = ?)")
             .arg(placeholders(notCharges.size()), placeholders(kAdvances.size() + kPayments.size()), adjustmentSql());
@@ -41,7 +41,8 @@ Money groupNetDue(Database& db, qint64 groupNo)
     const RecordSet rs = db.query(sql, p);
     if (rs.isEmpty())
         return {};
-    return Money::fromSql(rs.value(0)) - Money::fromSql(rs.value(1)) - Money::fromSql(rs.value(2));
+    return Money::fromSql(rs.value("charges")) - Money::fromSql(rs.value("adjustments"))
+        - Money::fromSql(rs.value("payments"));
 }
 
 GroupLookup lookUpGroup(Database& db, int masterRoom)
@@ -98,15 +99,15 @@ SubRoomDues subRoomDues(Database& db, int masterRoom)
     for (int r : d.subRooms)
         p << r;
     const RecordSet sums = db.query(
-        QStringLiteral("SELECT roomno, SUM(COALESCE(ammount, 0) + COALESCE(service, 0) + COALESCE(tax, 0)), "
-                       "SUM(COALESCE(credit, 0)) FROM s1 WHERE close = 0 AND (Bfast IS NULL OR Bfast <> 'Y') "
+        QStringLiteral("SELECT roomno, SUM(COALESCE(ammount, 0) + COALESCE(service, 0) + COALESCE(tax, 0)) AS charges, "
+                       "SUM(COALESCE(credit, 0)) AS credits FROM s1 WHERE close = 0 AND (Bfast IS NULL OR Bfast <> 'Y') "
                        "AND roomno IN (%1) GROUP BY roomno")
             .arg(placeholders(d.subRooms.size())),
         p);
     QHash<int, Money> due;
-    for (const QVariantList& row : sums.rows())
-        due.insert(int(variantNumber(row.value(0))),
-                   Money::fromSql(row.value(1)).roundToPoisa() - Money::fromSql(row.value(2)).roundToPoisa());
+    for (int i = 0; i < sums.rowCount(); ++i)
+        due.insert(int(variantNumber(sums.at(i, "roomno"))),
+                   Money::fromSql(sums.at(i, "charges")).roundToPoisa() - Money::fromSql(sums.at(i, "credits")).roundToPoisa());
     Money total;
     for (int r : d.subRooms) {
         // A sub room without an open line ends the scan: nothing is shown.

@@ -4,6 +4,7 @@
 #include "foliobalance.h"
 #include "common/db.h"
 #include "common/helpers.h"
+#include "common/rows.h"
 
 #include <QTime>
 
@@ -78,18 +79,19 @@ ItemisedBill fillGuestBill(Database& db, const BillLineSet& set)
     work.clear();
     Params p;
     const QString cond = lineCondition(db, set, p, set.zeroLines);
-    const RecordSet rs = db.query(QStringLiteral("SELECT itemid, date, trbillno, Sname, COALESCE(ammount, 0), "
-                                                 "COALESCE(service, 0), COALESCE(tax, 0), COALESCE(credit, 0), roomno, "
-                                                 "scode FROM %2 WHERE %1 ORDER BY itemid")
+    const RecordSet rs = db.query(QStringLiteral("SELECT itemid, date, trbillno, Sname, COALESCE(ammount, 0) AS ammount, "
+                                                 "COALESCE(service, 0) AS service, COALESCE(tax, 0) AS tax, "
+                                                 "COALESCE(credit, 0) AS credit, roomno, scode FROM %2 WHERE %1 "
+                                                 "ORDER BY itemid")
                                       .arg(cond, lineTable(set)),
                                   p);
     ItemisedBill b;
     Money chargesSoFar, creditsSoFar;
     QStringList rows;
     Params values;
-    for (const QVariantList& row : rs.rows()) {
-        const Money amount = Money::fromSql(row.value(4)), service = Money::fromSql(row.value(5)),
-                    tax = Money::fromSql(row.value(6)), credit = Money::fromSql(row.value(7));
+    for (int i = 0; i < rs.rowCount(); ++i) {
+        const Money amount = Money::fromSql(rs.at(i, "ammount")), service = Money::fromSql(rs.at(i, "service")),
+                    tax = Money::fromSql(rs.at(i, "tax")), credit = Money::fromSql(rs.at(i, "credit"));
         const bool charge = amount > Money();
         if (charge)
             chargesSoFar += amount + service + tax;
@@ -99,18 +101,18 @@ ItemisedBill fillGuestBill(Database& db, const BillLineSet& set)
             chargesSoFar = chargesSoFar.roundHalfUpToPoisa();
             creditsSoFar = creditsSoFar.roundHalfUpToPoisa();
         }
-        const QString code = variantText(row.value(9)).trimmed();
+        const QString code = variantText(rs.at(i, "scode")).trimmed();
         if (code == QLatin1String("SR001"))
             ++b.rentLines;
         rows << QStringLiteral("(?,?,?,?,?,?,?,?,?,?,?)");
         // A no-show charge is posted the morning after the night it charges.
-        QVariant date = row.value(1);
+        QVariant date = rs.at(i, "date");
         if (set.noShowDayBefore && code == QLatin1String("SN001") && date.toDate().isValid())
             date = date.toDate().addDays(-1);
-        values << row.value(0) << date << row.value(2) << row.value(3)
+        values << rs.at(i, "itemid") << date << rs.at(i, "trbillno") << rs.at(i, "Sname")
                << (charge ? amount : -credit).toSql() << (charge ? service : -service).toSql()
                << (charge ? tax : -tax).toSql() << credit.toSql() << (chargesSoFar - creditsSoFar).toSql()
-               << row.value(8) << db.workstation();
+               << rs.at(i, "roomno") << db.workstation();
     }
     if (!rows.isEmpty())
         db.exec(QStringLiteral("INSERT INTO tblGuestBill(itemid, date, trbillno, Sname, ammount, service, tax, credit, "
@@ -126,27 +128,27 @@ ItemisedBill fillGuestBill(Database& db, const BillLineSet& set)
     // Zero lines add nothing to the sums; counted in, they only add nights.
     const QString cond2 = lineCondition(db, set, q, set.zeroLines || set.zeroLineNights);
     const RecordSet sums = db.query(
-        QStringLiteral("SELECT COALESCE(SUM(CASE WHEN scode = 'SR003' THEN ammount ELSE 0 END), 0), "
+        QStringLiteral("SELECT COALESCE(SUM(CASE WHEN scode = 'SR003' THEN ammount ELSE 0 END), 0) AS refunds, "
                        "COALESCE(SUM(CASE WHEN %5 THEN COALESCE(credit, 0) + COALESCE(service, 0) + "
-                       "COALESCE(tax, 0) ELSE 0 END), 0), "
+                       "COALESCE(tax, 0) ELSE 0 END), 0) AS adjustments, "
                        "COALESCE(SUM(CASE WHEN scode = 'SP007' AND COALESCE(payment, '') <> 'Cheque' THEN credit "
-                       "ELSE 0 END), 0), "
+                       "ELSE 0 END), 0) AS companyCredit, "
                        "COALESCE(SUM(CASE WHEN scode IN (%3) AND Sname NOT IN ('Day Use', "
-                       "'Half Day Charge')%2 THEN 1 ELSE 0 END), 0) FROM %4 WHERE %1")
+                       "'Half Day Charge')%2 THEN 1 ELSE 0 END), 0) AS roomNights FROM %4 WHERE %1")
             .arg(cond2, set.nightsOpenOnly ? QStringLiteral(" AND close = 0") : QString(),
                  set.noShowNights ? QStringLiteral("'SR001', 'SN001'") : QStringLiteral("'SR001'"), lineTable(set),
                  adjustmentSql()),
         q);
-    b.roomNights = int(sums.integer(3));
+    b.roomNights = int(sums.integer("roomNights"));
     b.finalBalance = chargesSoFar - creditsSoFar;
     if (b.lines == 0) {
         b.balanceText = QStringLiteral(".00");
         b.words = billAmountWords(Money());
         return b;
     }
-    b.refunds = Money::fromSql(sums.value(0));
-    b.adjustments = Money::fromSql(sums.value(1)).roundToPoisa();
-    b.companyCredit = Money::fromSql(sums.value(2));
+    b.refunds = Money::fromSql(sums.value("refunds"));
+    b.adjustments = Money::fromSql(sums.value("adjustments")).roundToPoisa();
+    b.companyCredit = Money::fromSql(sums.value("companyCredit"));
     b.charges = (chargesSoFar - b.refunds).roundToPoisa();
     b.credits = creditsSoFar;
     b.billTotal = (b.charges - b.adjustments).roundToPoisa();
@@ -168,14 +170,13 @@ QStringList billGuestNames(Database& db, const QString& rcard, int guestGust)
                                                  "AND (? < 0 OR gust = ?) ORDER BY NewRegNo"),
                                   {rcard.trimmed(), guestGust, guestGust});
     QStringList names;
-    for (const QVariantList& row : rs.rows()) {
-        if (names.size() == 3)
-            break;
-        if (row.value(0).isNull() || row.value(1).isNull() || row.value(2).isNull())
+    for (int i = 0; i < rs.rowCount() && names.size() < 3; ++i) {
+        const QVariant title = rs.at(i, "gname2"), first = rs.at(i, "fname"), last = rs.at(i, "lname");
+        if (title.isNull() || first.isNull() || last.isNull())
             names << QString();
         else
-            names << variantText(row.value(0)) + QStringLiteral("  ") + variantText(row.value(1))
-                    + QStringLiteral("  ") + variantText(row.value(2));
+            names << variantText(title) + QStringLiteral("  ") + variantText(first) + QStringLiteral("  ")
+                    + variantText(last);
     }
     while (names.size() < 3)
         names << QString();
@@ -188,38 +189,38 @@ report::ReportRequest guestBillReport(Database& db, const BillLineSet& set, cons
     const ItemisedBill b = fillGuestBill(db, set);
     if (figures)
         *figures = b;
-    const RecordSet stay = db.query(QStringLiteral("SELECT nameco, nat, Passport_No, rcard, doar, toar, dod, tod, rate, "
-                                                   "discount, taka, service, tax, person, room, TravelAgency, upgrade "
-                                                   "FROM Master WHERE rcard = ?"),
-                                    {set.rcard.trimmed()});
+    static const Columns kStay(QStringLiteral("Master"),
+                               {"nameco", "nat", "Passport_No", "rcard", "doar", "toar", "dod", "tod", "rate",
+                                "discount", "taka", "service", "tax", "person", "room", "TravelAgency", "upgrade"});
+    const RecordSet stay = db.query(kStay.select("FROM Master WHERE rcard = ?"), {set.rcard.trimmed()});
     const QStringList names = billGuestNames(db, set.rcard);
     report::ReportRequest r;
     r.templateName = templateName;
     r.selection = guestBillSelection();
     r.params = {db.workstation()};
-    const bool upgrade = !stay.isEmpty() && variantNumber(stay.value(16)) != 0;
+    const bool upgrade = !stay.isEmpty() && stay.number("upgrade") != 0;
     r.formula(QStringLiteral("forRoomNo"),
               (QString::number(h.room) + (upgrade ? QStringLiteral("  Upgrade") : QString())).trimmed());
     r.formula(QStringLiteral("forGname"), names.value(0));
     r.formula(QStringLiteral("forGname2"), names.value(1));
     r.formula(QStringLiteral("forGname3"), names.value(2));
     if (!stay.isEmpty()) {
-        const Money rent = Money::fromSql(stay.value(10));
-        const Money service = rent.times(Money::fromSql(stay.value(11))).dividedBy(100, Rounding::HalfEven);
-        const Money vat = (rent + service).times(Money::fromSql(stay.value(12))).dividedBy(100, Rounding::HalfEven);
-        r.formula(QStringLiteral("forOrganization"), variantText(stay.value(0)));
-        r.formula(QStringLiteral("forNationality"), variantText(stay.value(1)).trimmed());
-        r.formula(QStringLiteral("forPassportNo"), variantText(stay.value(2)));
-        r.formula(QStringLiteral("forRegistrationNo"), variantText(stay.value(3)));
-        r.formula(QStringLiteral("forArrival"), billDateTime(stay.value(4), stay.value(5)));
-        r.formula(QStringLiteral("forDeperture"), billDateTime(stay.value(6), stay.value(7)));
+        const Money rent = Money::fromSql(stay.value("taka"));
+        const Money service = rent.times(Money::fromSql(stay.value("service"))).dividedBy(100, Rounding::HalfEven);
+        const Money vat = (rent + service).times(Money::fromSql(stay.value("tax"))).dividedBy(100, Rounding::HalfEven);
+        r.formula(QStringLiteral("forOrganization"), stay.text("nameco"));
+        r.formula(QStringLiteral("forNationality"), stay.text("nat").trimmed());
+        r.formula(QStringLiteral("forPassportNo"), stay.text("Passport_No"));
+        r.formula(QStringLiteral("forRegistrationNo"), stay.text("rcard"));
+        r.formula(QStringLiteral("forArrival"), billDateTime(stay.value("doar"), stay.value("toar")));
+        r.formula(QStringLiteral("forDeperture"), billDateTime(stay.value("dod"), stay.value("tod")));
         r.formula(QStringLiteral("forRakRate"),
-                  Money::fromSql(stay.value(8)).roundToTaka().toString(0) + QStringLiteral(" ++"));
-        r.formula(QStringLiteral("forDisPercent"), variantText(stay.value(9)).trimmed() + QStringLiteral(" %"));
+                  Money::fromSql(stay.value("rate")).roundToTaka().toString(0) + QStringLiteral(" ++"));
+        r.formula(QStringLiteral("forDisPercent"), stay.text("discount").trimmed() + QStringLiteral(" %"));
         r.formula(QStringLiteral("forAfterDisRate"), FormatMoney(rent + service + vat));
-        r.formula(QStringLiteral("forNumberOfPerson"), variantText(stay.value(13)).trimmed());
-        r.formula(QStringLiteral("forRoomType"), variantText(stay.value(14)).trimmed());
-        r.formula(QStringLiteral("forTravelAgency"), variantText(stay.value(15)).trimmed());
+        r.formula(QStringLiteral("forNumberOfPerson"), stay.text("person").trimmed());
+        r.formula(QStringLiteral("forRoomType"), stay.text("room").trimmed());
+        r.formula(QStringLiteral("forTravelAgency"), stay.text("TravelAgency").trimmed());
     }
     r.formula(QStringLiteral("forDiscount"), QStringLiteral("Discount :"));
     r.formula(QStringLiteral("forAfterDis"), QStringLiteral("Room Rent BDT: "));
@@ -237,8 +238,8 @@ report::ReportRequest guestBillReport(Database& db, const BillLineSet& set, cons
     const RecordSet user = db.query(QStringLiteral("SELECT user_name, Designation FROM tblUser WHERE user_id = ?"),
                                     {h.userId});
     r.formula(QStringLiteral("forCashier"), user.isEmpty() ? QString()
-                                                           : variantText(user.value(0)) + QStringLiteral(" (")
-                                                                 + variantText(user.value(1)) + QStringLiteral(")"));
+                                                           : user.text("user_name") + QStringLiteral(" (")
+                                                                 + user.text("Designation") + QStringLiteral(")"));
     return r;
 }
 

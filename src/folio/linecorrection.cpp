@@ -3,6 +3,7 @@
 #include "accounts/cityposting.h"
 #include "common/audit.h"
 #include "common/money.h"
+#include "common/rows.h"
 #include "common/sitesettings.h"
 
 #include <optional>
@@ -145,24 +146,25 @@ bool groupRoomAllowed(Database& db, int room)
 
 static QVector<PostedLine> postedLines(Database& db, const QString& where, const Params& p, bool openOnly = true)
 {
-    RecordSet rs = db.query(QStringLiteral("SELECT itemid, roomno, Sname, ammount, service, tax, date, credit, trbillno, "
-                                           "billno FROM s1 WHERE ")
+    static const Columns kLine(QStringLiteral("s1"), {"itemid", "roomno", "Sname", "ammount", "service", "tax", "date",
+                                                      "credit", "trbillno", "billno"});
+    RecordSet rs = db.query(kLine.select(QStringLiteral("FROM s1 WHERE "))
                                 + (openOnly ? QStringLiteral("close = 0 AND ") : QString()) + where
                                 + QStringLiteral(" ORDER BY itemid"),
                             p);
     QVector<PostedLine> out;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
         PostedLine l;
-        l.itemid = rs.integer(0);
-        l.room = int(rs.integer(1));
-        l.sname = rs.text(2);
-        l.ammount = rs.money(3);
-        l.service = rs.money(4);
-        l.tax = rs.money(5);
-        l.date = rs.date(6);
-        l.credit = rs.money(7);
-        l.trbillno = rs.text(8);
-        l.billno = rs.text(9);
+        l.itemid = rs.integer("itemid");
+        l.room = int(rs.integer("roomno"));
+        l.sname = rs.text("Sname");
+        l.ammount = rs.money("ammount");
+        l.service = rs.money("service");
+        l.tax = rs.money("tax");
+        l.date = rs.date("date");
+        l.credit = rs.money("credit");
+        l.trbillno = rs.text("trbillno");
+        l.billno = rs.text("billno");
         out.push_back(l);
     }
     return out;

@@ -5,6 +5,7 @@
 #include "payment.h"
 #include "common/audit.h"
 #include "common/businessdate.h"
+#include "common/rows.h"
 
 #include <algorithm>
 
@@ -45,25 +46,24 @@ QHash<int, Stay> readStays(Database& db, const QList<int>& rooms)
     Params p;
     for (int r : rooms)
         p << r;
-    const RecordSet rs = db.query(QStringLiteral("SELECT roomno, rcard, gtype, Passport_No, nat, Nameco, fname, "
-                                                 "lname, DD FROM Master WHERE gust = 1 AND roomno IN (%1)")
-                                      .arg(marks),
-                                  p);
+    static const Columns kStay(QStringLiteral("Master"),
+                               {"roomno", "rcard", "gtype", "Passport_No", "nat", "nameco", "fname", "lname", "DD"});
+    const RecordSet rs = db.query(kStay.select(QStringLiteral("FROM Master WHERE gust = 1 AND roomno IN (%1)").arg(marks)), p);
     QHash<int, Stay> stays;
     for (int i = 0; i < rs.rowCount(); ++i) {
-        const int room = int(variantNumber(rs.at(i, 0)));
+        const int room = int(variantNumber(rs.at(i, "roomno")));
         if (stays.contains(room))
             continue;
         Stay s;
         s.found = true;
-        s.rcard = variantText(rs.at(i, 1));
-        s.gtype = variantText(rs.at(i, 2));
-        s.passport = variantText(rs.at(i, 3));
-        s.nat = variantText(rs.at(i, 4));
-        s.nameco = variantText(rs.at(i, 5));
-        s.fname = variantText(rs.at(i, 6));
-        s.lname = variantText(rs.at(i, 7));
-        s.group = qint64(variantNumber(rs.at(i, 8)));
+        s.rcard = variantText(rs.at(i, "rcard"));
+        s.gtype = variantText(rs.at(i, "gtype"));
+        s.passport = variantText(rs.at(i, "Passport_No"));
+        s.nat = variantText(rs.at(i, "nat"));
+        s.nameco = variantText(rs.at(i, "nameco"));
+        s.fname = variantText(rs.at(i, "fname"));
+        s.lname = variantText(rs.at(i, "lname"));
+        s.group = qint64(variantNumber(rs.at(i, "DD")));
         stays.insert(room, s);
     }
     return stays;

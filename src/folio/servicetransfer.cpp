@@ -2,28 +2,29 @@
 
 #include "foliobalance.h"
 #include "common/audit.h"
+#include "common/rows.h"
 
 namespace hotel::folio {
 
 QVector<TransferLine> transferLines(Database& db, int room, const QDate& from, const QDate& to)
 {
-    RecordSet rs = db.query(QStringLiteral("SELECT itemid, roomno, billno, date, Sname, ammount, credit, service, tax, cto "
-                                           "FROM s1 WHERE close = 0 AND roomno = ? AND date >= ? AND date <= ? "
-                                           "ORDER BY itemid"),
+    static const Columns kLine(QStringLiteral("s1"), {"itemid", "roomno", "billno", "date", "Sname", "ammount", "credit",
+                                                      "service", "tax", "cto"});
+    RecordSet rs = db.query(kLine.select("FROM s1 WHERE close = 0 AND roomno = ? AND date >= ? AND date <= ? ORDER BY itemid"),
                             {room, from, to});
     QVector<TransferLine> out;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
         TransferLine l;
-        l.itemid = rs.integer(0);
-        l.room = int(rs.integer(1));
-        l.billno = rs.text(2).trimmed();
-        l.date = rs.date(3);
-        l.sname = rs.text(4);
-        l.ammount = rs.money(5);
-        l.credit = rs.money(6);
-        l.service = rs.money(7);
-        l.tax = rs.money(8);
-        l.cto = int(rs.integer(9));
+        l.itemid = rs.integer("itemid");
+        l.room = int(rs.integer("roomno"));
+        l.billno = rs.text("billno").trimmed();
+        l.date = rs.date("date");
+        l.sname = rs.text("Sname");
+        l.ammount = rs.money("ammount");
+        l.credit = rs.money("credit");
+        l.service = rs.money("service");
+        l.tax = rs.money("tax");
+        l.cto = int(rs.integer("cto"));
         out.push_back(l);
     }
     return out;

@@ -6,6 +6,7 @@
 #include "common/audit.h"
 #include "common/helpers.h"
 #include "common/money.h"
+#include "common/rows.h"
 
 #include <functional>
 
@@ -24,33 +25,32 @@ struct BillStay {
 
 BillStay readStay(Database& db, const QString& where, const QVariant& key)
 {
-    const RecordSet rs = db.query(QStringLiteral("SELECT rcard, nameco, nat, Passport_No, person, room, TravelAgency, "
-                                                 "doar, toar, dod, tod, rate, discount, taka, service, tax, upgrade "
-                                                 "FROM Master WHERE %1 ORDER BY rcard")
-                                      .arg(where),
-                                  {key});
+    static const Columns kStay(QStringLiteral("Master"),
+                               {"rcard", "nameco", "nat", "Passport_No", "person", "room", "TravelAgency", "doar",
+                                "toar", "dod", "tod", "rate", "discount", "taka", "service", "tax", "upgrade"});
+    const RecordSet rs = db.query(kStay.select(QStringLiteral("FROM Master WHERE %1 ORDER BY rcard").arg(where)), {key});
     BillStay s;
     if (rs.isEmpty())
         return s;
     s.found = true;
-    s.rcard = variantText(rs.value(0)).trimmed();
-    s.nameco = variantText(rs.value(1));
-    s.nat = variantText(rs.value(2)).trimmed();
-    s.passport = variantText(rs.value(3));
-    s.person = variantText(rs.value(4)).trimmed();
-    s.roomType = variantText(rs.value(5)).trimmed();
-    s.travelAgency = variantText(rs.value(6)).trimmed();
-    s.doar = rs.value(7);
-    s.toar = rs.value(8);
-    s.dod = rs.value(9);
-    s.tod = rs.value(10);
-    s.rate = Money::fromSql(rs.value(11));
-    s.discount = Money::fromSql(rs.value(12));
+    s.rcard = rs.text("rcard").trimmed();
+    s.nameco = rs.text("nameco");
+    s.nat = rs.text("nat").trimmed();
+    s.passport = rs.text("Passport_No");
+    s.person = rs.text("person").trimmed();
+    s.roomType = rs.text("room").trimmed();
+    s.travelAgency = rs.text("TravelAgency").trimmed();
+    s.doar = rs.value("doar");
+    s.toar = rs.value("toar");
+    s.dod = rs.value("dod");
+    s.tod = rs.value("tod");
+    s.rate = Money::fromSql(rs.value("rate"));
+    s.discount = Money::fromSql(rs.value("discount"));
     s.discountText = s.discount.toString();
-    s.taka = Money::fromSql(rs.value(13));
-    s.servicePct = Money::fromSql(rs.value(14));
-    s.vatPct = Money::fromSql(rs.value(15));
-    s.upgrade = variantNumber(rs.value(16)) != 0;
+    s.taka = Money::fromSql(rs.value("taka"));
+    s.servicePct = Money::fromSql(rs.value("service"));
+    s.vatPct = Money::fromSql(rs.value("tax"));
+    s.upgrade = rs.number("upgrade") != 0;
     return s;
 }
 
@@ -164,8 +164,8 @@ BillPrint roomBill(Database& db, const ClerkContext& clerk, const RoomBillInput&
             QStringLiteral("SELECT DISTINCT nat FROM MasterSub WHERE gust = 1 AND roomno = ? AND nat IS NOT NULL "
                            "AND nat <> '' ORDER BY nat"),
             {in.room});
-        for (const QVariantList& row : natRows.rows())
-            nats << variantText(row.value(0));
+        for (int i = 0; i < natRows.rowCount(); ++i)
+            nats << variantText(natRows.at(i, "nat"));
         r.formula(QStringLiteral("forNationality"), nats.join(QStringLiteral(", ")).trimmed());
         r.formula(QStringLiteral("forPassportNo"), QString());
         r.formula(QStringLiteral("forRegistrationNo"), stay.rcard);

@@ -1,6 +1,7 @@
 #include "splitfolio.h"
 
 #include "common/audit.h"
+#include "common/rows.h"
 #include "common/schema.h"
 
 namespace hotel::folio::split {
@@ -217,25 +218,30 @@ SplitResult giveBack(Database& db, const ClerkContext& clerk, const SplitFolio& 
 
 namespace {
 
-const QString kListed = QStringLiteral("itemid, roomno, %1, date, Sname, ammount, credit, service, tax, cto, Bfast");
+// The columns of a listed line of `table`; `bill` is the column it shows as
+// the line's bill number.
+Columns listed(const QString& table, const QString& bill)
+{
+    return Columns(table, {"itemid", "roomno", bill + QStringLiteral(" AS billText"), "date", "Sname", "ammount",
+                           "credit", "service", "tax", "cto", "Bfast"});
+}
 
 QVector<SplitLine> linesOf(const RecordSet& rs)
 {
     QVector<SplitLine> out;
     for (int i = 0; i < rs.rowCount(); ++i) {
-        const QVariantList& r = rs.rows().at(i);
         SplitLine l;
-        l.itemid = r.value(0).toLongLong();
-        l.room = r.value(1).toInt();
-        l.billNo = r.value(2).toString().trimmed();
-        l.date = r.value(3).toDate();
-        l.sname = r.value(4).toString();
-        l.ammount = Money::fromSql(r.value(5));
-        l.credit = Money::fromSql(r.value(6));
-        l.service = Money::fromSql(r.value(7));
-        l.tax = Money::fromSql(r.value(8));
-        l.cto = r.value(9).toInt();
-        l.voided = r.value(10).toString() == QLatin1String("Y");
+        l.itemid = rs.at(i, "itemid").toLongLong();
+        l.room = rs.at(i, "roomno").toInt();
+        l.billNo = rs.at(i, "billText").toString().trimmed();
+        l.date = rs.at(i, "date").toDate();
+        l.sname = rs.at(i, "Sname").toString();
+        l.ammount = Money::fromSql(rs.at(i, "ammount"));
+        l.credit = Money::fromSql(rs.at(i, "credit"));
+        l.service = Money::fromSql(rs.at(i, "service"));
+        l.tax = Money::fromSql(rs.at(i, "tax"));
+        l.cto = rs.at(i, "cto").toInt();
+        l.voided = rs.at(i, "Bfast").toString() == QLatin1String("Y");
         out.push_back(l);
     }
     return out;
@@ -245,9 +251,9 @@ QVector<SplitLine> linesOf(const RecordSet& rs)
 
 QVector<SplitLine> roomLines(Database& db, int room, const QString& rcard)
 {
-    return linesOf(db.query(QStringLiteral("SELECT %1 FROM s1 WHERE close = 0 AND roomno = ? AND itemid NOT IN "
-                                           "(SELECT itemid FROM S1SplitRecord WHERE billno = ?) ORDER BY date, itemid")
-                                .arg(kListed.arg(QStringLiteral("trbillno"))),
+    static const Columns kLines = listed(QStringLiteral("s1"), QStringLiteral("trbillno"));
+    return linesOf(db.query(kLines.select("FROM s1 WHERE close = 0 AND roomno = ? AND itemid NOT IN "
+                                          "(SELECT itemid FROM S1SplitRecord WHERE billno = ?) ORDER BY date, itemid"),
                             {room, rcard.trimmed()}));
 }
 
@@ -260,33 +266,32 @@ QString roomRegistration(Database& db, int room)
 
 QVector<SplitLine> registrationLines(Database& db, const QString& rcard)
 {
-    return linesOf(db.query(QStringLiteral("SELECT %1 FROM s1 WHERE %2 AND billno = ? ORDER BY itemid")
-                                .arg(kListed.arg(QStringLiteral("billno")), kValid),
+    static const Columns kLines = listed(QStringLiteral("s1"), QStringLiteral("billno"));
+    return linesOf(db.query(kLines.select(QStringLiteral("FROM s1 WHERE %1 AND billno = ? ORDER BY itemid").arg(kValid)),
                             {rcard.trimmed()}));
 }
 
 QVector<SplitLine> splitBillLines(Database& db, const QString& rcard, int billNo)
 {
-    return linesOf(db.query(QStringLiteral("SELECT %1 FROM S1SplitRecord WHERE billno = ? AND fldNewBill = ? "
-                                           "ORDER BY date, itemid")
-                                .arg(kListed.arg(QStringLiteral("billno"))),
+    static const Columns kLines = listed(QStringLiteral("S1SplitRecord"), QStringLiteral("billno"));
+    return linesOf(db.query(kLines.select("FROM S1SplitRecord WHERE billno = ? AND fldNewBill = ? ORDER BY date, itemid"),
                             {rcard.trimmed(), billNo}));
 }
 
 QVector<SplitLine> unmarkedWorkLines(Database& db, const QString& rcard)
 {
-    return linesOf(db.query(QStringLiteral("SELECT %1 FROM S1Split WHERE fldWorkstation = ? AND fldFlug = 0 AND "
-                                           "billno = ? ORDER BY itemid")
-                                .arg(kListed.arg(QStringLiteral("billno"))),
+    static const Columns kLines = listed(QStringLiteral("S1Split"), QStringLiteral("billno"));
+    return linesOf(db.query(kLines.select("FROM S1Split WHERE fldWorkstation = ? AND fldFlug = 0 AND billno = ? "
+                                          "ORDER BY itemid"),
                             {db.workstation(), rcard.trimmed()}));
 }
 
 QVector<SplitLine> workLinesOf(Database& db, const QString& code, const QString& rcard)
 {
     const bool all = code == QLatin1String("All Service");
-    return linesOf(db.query(QStringLiteral("SELECT %1 FROM S1Split WHERE fldWorkstation = ? AND %2 = ? ORDER BY itemid")
-                                .arg(kListed.arg(QStringLiteral("billno")), all ? QStringLiteral("billno")
-                                                                                : QStringLiteral("scode")),
+    static const Columns kLines = listed(QStringLiteral("S1Split"), QStringLiteral("billno"));
+    return linesOf(db.query(kLines.select(QStringLiteral("FROM S1Split WHERE fldWorkstation = ? AND %1 = ? ORDER BY itemid")
+                                              .arg(all ? QStringLiteral("billno") : QStringLiteral("scode"))),
                             {db.workstation(), all ? rcard.trimmed() : code.trimmed()}));
 }
 
@@ -297,7 +302,7 @@ QVector<ServiceItem> serviceFilter(Database& db)
                             {db.workstation()});
     QVector<ServiceItem> out;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        out.push_back({rs.text(0).trimmed(), rs.text(1).trimmed()});
+        out.push_back({rs.text("Scode").trimmed(), rs.text("Sname").trimmed()});
     return out;
 }
 
@@ -307,7 +312,7 @@ QStringList roomGuests(Database& db, int room)
                             {room});
     QStringList out;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        out << rs.text(0) + QLatin1Char(' ') + rs.text(1) + QLatin1Char(' ') + rs.text(2);
+        out << rs.text("gname2") + QLatin1Char(' ') + rs.text("fname") + QLatin1Char(' ') + rs.text("lname");
     return out;
 }
 

@@ -102,9 +102,9 @@ SplitPaymentResult receiveOnce(Database& db, const ClerkContext& clerk, const Sp
                                      {in.chargeTo.trimmed()});
         if (a.isEmpty())
             return refuse(SplitPaymentResult::NoAccount);
-        accountNo = a.text(0);
-        ledger = a.text(1);
-        pct = a.isNull(2) ? Money() : Money::fromSql(a.value(2)).roundToPoisa();
+        accountNo = a.text("CA_NO");
+        ledger = a.text("CA_LEDGER");
+        pct = a.isNull("CA_ADJUST") ? Money() : Money::fromSql(a.value("CA_ADJUST")).roundToPoisa();
     }
 
     SplitPaymentResult r;

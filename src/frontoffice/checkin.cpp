@@ -6,6 +6,7 @@
 
 #include "registration.h"
 #include "common/helpers.h"
+#include "common/rows.h"
 
 #include <QHash>
 #include <QSet>
@@ -79,12 +80,12 @@ struct RoomRow {
 QHash<int, RoomRow> readRooms(Database& db, const QVector<int>& rooms)
 {
     QHash<int, RoomRow> out;
-    RecordSet rs = db.query(QStringLiteral("SELECT Room_No, status, room_type, Rent_taka, drate FROM rlist "
-                                           "WHERE Room_No IN (%1)")
-                                .arg(in(int(rooms.size()))),
+    static const Columns kRoom(QStringLiteral("rlist"), {"Room_No", "status", "Room_Type", "Rent_taka", "Drate"});
+    RecordSet rs = db.query(kRoom.select(QStringLiteral("FROM rlist WHERE Room_No IN (%1)").arg(in(int(rooms.size())))),
                             paramsOf(rooms));
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        out.insert(int(rs.integer(0)), RoomRow{rs.text(1), rs.text(2), rs.money(3), rs.money(4)});
+        out.insert(int(rs.integer("Room_No")),
+                   RoomRow{rs.text("status"), rs.text("Room_Type"), rs.money("Rent_taka"), rs.money("Drate")});
     return out;
 }
 
@@ -99,8 +100,8 @@ QHash<int, QString> inHouseCards(Database& db, const QVector<int>& rooms)
         QStringLiteral("SELECT roomno, rcard FROM Master WHERE gust = 1 AND roomno IN (%1)").arg(in(int(rooms.size()))),
         paramsOf(rooms));
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        if (!out.contains(int(rs.integer(0))))
-            out.insert(int(rs.integer(0)), rs.text(1));
+        if (!out.contains(int(rs.integer("roomno"))))
+            out.insert(int(rs.integer("roomno")), rs.text("rcard"));
     return out;
 }
 
@@ -120,23 +121,23 @@ QHash<QString, Reservation> holdReservations(Database& db, const QStringList& pr
         return out;
     const Params p = paramsOf(proofs);
     db.exec(QStringLiteral("UPDATE reseSub SET ar = ar WHERE RegProof IN (%1)").arg(in(int(p.size()))), p);
-    RecordSet rs = db.query(QStringLiteral("SELECT RegProof, ar, fldCondition, Last_name, First_name, PassportNo, "
-                                           "Nationality, Compay_Name, GuestTitle, Rate, RegnoSecond FROM reseSub "
-                                           "WHERE RegProof IN (%1)")
-                                .arg(in(int(p.size()))),
-                            p);
+    static const Columns kBooking(QStringLiteral("reseSub"),
+                                  {"RegProof", "ar", "fldCondition", "Last_name", "First_name", "PassportNo",
+                                   "Nationality", "Compay_Name", "GuestTitle", "rate", "RegnoSecond"});
+    RecordSet rs = db.query(kBooking.select(QStringLiteral("FROM reseSub WHERE RegProof IN (%1)").arg(in(int(p.size())))), p);
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
         Reservation r;
-        r.open = rs.integer(1) == 0 && rs.text(2).trimmed().compare(QLatin1String("Y"), Qt::CaseInsensitive) == 0;
-        r.lastName = rs.text(3);
-        r.firstName = rs.text(4);
-        r.passport = rs.text(5);
-        r.nationality = rs.text(6);
-        r.company = rs.text(7);
-        r.title = rs.text(8);
-        r.rate = rs.money(9);
-        r.discountPct = rs.text(10);
-        out.insert(proofKey(rs.text(0)), r);
+        r.open = rs.integer("ar") == 0
+            && rs.text("fldCondition").trimmed().compare(QLatin1String("Y"), Qt::CaseInsensitive) == 0;
+        r.lastName = rs.text("Last_name");
+        r.firstName = rs.text("First_name");
+        r.passport = rs.text("PassportNo");
+        r.nationality = rs.text("Nationality");
+        r.company = rs.text("Compay_Name");
+        r.title = rs.text("GuestTitle");
+        r.rate = rs.money("rate");
+        r.discountPct = rs.text("RegnoSecond");
+        out.insert(proofKey(rs.text("RegProof")), r);
     }
     return out;
 }

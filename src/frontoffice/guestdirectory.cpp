@@ -1,23 +1,30 @@
 #include "guestdirectory.h"
 
+#include "common/rows.h"
+
 namespace hotel::frontoffice {
 
 namespace {
 
-const char* const kColumns =
-    "SELECT GuestID, NationalID, GName, Desg, CompanyName, ContactNo, MaillingAddr, EmailAddr FROM tblGuestInfo ";
+// "SELECT <an entry's columns> FROM tblGuestInfo ", for a condition to follow.
+QString selectEntries()
+{
+    static const Columns kEntry(QStringLiteral("tblGuestInfo"), {"GuestID", "NationalID", "GName", "Desg", "CompanyName",
+                                                                 "ContactNo", "MaillingAddr", "EmailAddr"});
+    return kEntry.select(QStringLiteral("FROM tblGuestInfo "));
+}
 
 GuestInfoEntry entryOf(const RecordSet& rs, int row)
 {
     GuestInfoEntry e;
-    e.id = int(variantNumber(rs.at(row, 0)));
-    e.nationalId = variantText(rs.at(row, 1));
-    e.name = variantText(rs.at(row, 2));
-    e.designation = variantText(rs.at(row, 3));
-    e.company = variantText(rs.at(row, 4));
-    e.contact = variantText(rs.at(row, 5));
-    e.address = variantText(rs.at(row, 6));
-    e.email = variantText(rs.at(row, 7));
+    e.id = int(variantNumber(rs.at(row, "GuestID")));
+    e.nationalId = variantText(rs.at(row, "NationalID"));
+    e.name = variantText(rs.at(row, "GName"));
+    e.designation = variantText(rs.at(row, "Desg"));
+    e.company = variantText(rs.at(row, "CompanyName"));
+    e.contact = variantText(rs.at(row, "ContactNo"));
+    e.address = variantText(rs.at(row, "MaillingAddr"));
+    e.email = variantText(rs.at(row, "EmailAddr"));
     return e;
 }
 
@@ -84,13 +91,13 @@ bool updateGuestInfo(Database& db, const GuestInfoEntry& e)
 
 std::optional<GuestInfoEntry> findGuestInfoByContact(Database& db, const QString& contact)
 {
-    return first(db.query(QString::fromLatin1(kColumns) + QStringLiteral("WHERE ContactNo = ? ORDER BY GuestID"),
+    return first(db.query(selectEntries() + QStringLiteral("WHERE ContactNo = ? ORDER BY GuestID"),
                           {contact}));
 }
 
 std::optional<GuestInfoEntry> findGuestInfo(Database& db, int id)
 {
-    return first(db.query(QString::fromLatin1(kColumns) + QStringLiteral("WHERE GuestID = ?"), {id}));
+    return first(db.query(selectEntries() + QStringLiteral("WHERE GuestID = ?"), {id}));
 }
 
 QStringList guestInfoCompanies(Database& db)
@@ -121,7 +128,7 @@ QVector<GuestInfoEntry> searchGuestInfo(Database& db, const QString& field, cons
     QVector<GuestInfoEntry> out;
     if (i < 0)
         return out;
-    RecordSet rs = db.query(QString::fromLatin1(kColumns)
+    RecordSet rs = db.query(selectEntries()
                                 + QStringLiteral("WHERE LOWER(SUBSTR(%1, 1, ?)) = LOWER(?) ORDER BY GuestID").arg(columns[i]),
                             {int(keyword.size()), keyword});
     for (int r = 0; r < rs.rowCount(); ++r)

@@ -144,10 +144,10 @@ std::optional<MembershipEntry> findMembershipType(Database& db, const QString& c
     if (rs.isEmpty())
         return std::nullopt;
     MembershipEntry e;
-    e.code = rs.text(0);
-    e.type = rs.text(1);
+    e.code = rs.text("MemID");
+    e.type = rs.text("MemType");
     for (int i = 0; i < 6; ++i)
-        e.discounts[i] = QString::number(rs.number(2 + i));
+        e.discounts[i] = QString::number(rs.number(QStringLiteral("Dis%1").arg(i + 1)));
     return e;
 }
 

@@ -2,6 +2,7 @@
 
 #include "handover.h"
 #include "common/helpers.h"
+#include "common/rows.h"
 
 #include <QLocale>
 
@@ -25,14 +26,20 @@ const Field kFields[] = {
     {"Occupation", "occuption", false},
 };
 
-const char* const kListColumns = "SELECT lname, fname, roomno, doar, NewRegNo, gname1 FROM MasterSub WHERE ";
+// A past guest's line of a search: "SELECT ... FROM MasterSub WHERE " and the condition.
+QString listSelect()
+{
+    static const Columns kListed(QStringLiteral("MasterSub"), {"lname", "fname", "roomno", "doar", "NewRegNo"});
+    return kListed.select(QStringLiteral("FROM MasterSub WHERE "));
+}
 
 QStringList lines(const RecordSet& rs)
 {
     QStringList out;
     for (int r = 0; r < rs.rowCount(); ++r)
-        out << pastGuestLine(variantText(rs.at(r, 4)), variantText(rs.at(r, 1)), variantText(rs.at(r, 0)),
-                             int(variantNumber(rs.at(r, 2))), variantDate(rs.at(r, 3)));
+        out << pastGuestLine(variantText(rs.at(r, "NewRegNo")), variantText(rs.at(r, "fname")),
+                             variantText(rs.at(r, "lname")), int(variantNumber(rs.at(r, "roomno"))),
+                             variantDate(rs.at(r, "doar")));
     return out;
 }
 
@@ -40,7 +47,13 @@ QString prefixCondition(const QString& column) { return QStringLiteral("LOWER(SU
 
 RecordSet guestRow(Database& db, const QString& newRegNo)
 {
-    return db.query(QStringLiteral("SELECT * FROM MasterSub WHERE NewRegNo = ?"), {newRegNo});
+    // What the registration, the reservation and the profile take over from a past guest.
+    static const Columns kGuest(QStringLiteral("MasterSub"),
+                                {"gname1", "gname2", "fname", "lname", "Passport_No", "place", "dpi", "nat", "birth",
+                                 "occuption", "haddr", "nameco", "local", "purpose", "fromc", "VisaNo", "VisaIssuePlace",
+                                 "Designation", "DropTime", "PickupDrop", "discount", "dis", "Total", "remarks", "room",
+                                 "mobile", "MFC"});
+    return db.query(kGuest.select("FROM MasterSub WHERE NewRegNo = ?"), {newRegNo});
 }
 
 QString dateText(const QDate& d) { return d.isValid() ? ShortDate(d) : QString(); }
@@ -84,9 +97,9 @@ PastGuestSearch searchPastGuests(Database& db, const QString& field, const QStri
             r.kind = PastGuestSearch::BadDate;
             return r;
         }
-        rs = db.query(QString::fromLatin1(kListColumns) + column + QStringLiteral(" = ? ORDER BY NewRegNo"), {d});
+        rs = db.query(listSelect() + column + QStringLiteral(" = ? ORDER BY NewRegNo"), {d});
     } else {
-        rs = db.query(QString::fromLatin1(kListColumns) + prefixCondition(column) + QStringLiteral(" ORDER BY NewRegNo"),
+        rs = db.query(listSelect() + prefixCondition(column) + QStringLiteral(" ORDER BY NewRegNo"),
                       {int(keyword.size()), keyword});
     }
     r.lines = lines(rs);
@@ -96,7 +109,7 @@ PastGuestSearch searchPastGuests(Database& db, const QString& field, const QStri
 QStringList searchPastGuestsByCompany(Database& db, const QString& company)
 {
     const QString t = company.trimmed();
-    return lines(db.query(QString::fromLatin1(kListColumns) + prefixCondition(QStringLiteral("nameco"))
+    return lines(db.query(listSelect() + prefixCondition(QStringLiteral("nameco"))
                               + QStringLiteral(" ORDER BY NewRegNo"),
                           {int(t.size()), t}));
 }
@@ -116,31 +129,29 @@ Money grossRent(Money taka)
 
 std::optional<PastGuestDetail> readPastGuest(Database& db, const QString& newRegNo)
 {
-    RecordSet rs = db.query(QStringLiteral("SELECT fname, lname, Passport_No, nat, nameco, haddr, occuption, doar, dod, "
-                                           "roomno, taka, remarks, gname1, rcard, mobile FROM MasterSub "
-                                           "WHERE NewRegNo = ?"),
-                            {newRegNo});
+    static const Columns kGuest(QStringLiteral("MasterSub"),
+                                {"fname", "lname", "Passport_No", "nat", "nameco", "haddr", "occuption", "doar", "dod",
+                                 "roomno", "taka", "remarks", "gname1", "rcard", "mobile"});
+    RecordSet rs = db.query(kGuest.select("FROM MasterSub WHERE NewRegNo = ?"), {newRegNo});
     if (rs.isEmpty())
         return std::nullopt;
-    auto s = [&rs](int c) { return rs.text(c); };
-    auto longDate = [&rs](int c) { return DateShown(rs.date(c)); };
     PastGuestDetail d;
-    d.rcard = s(13);
-    d.guestName = s(0) + QLatin1Char(' ') + s(1);
-    d.passport = s(2);
-    d.nationality = s(3);
-    d.company = s(4);
-    d.address = s(5);
-    d.occupation = s(6);
-    d.arrival = longDate(7);
-    d.departure = longDate(8);
-    d.room = rs.isNull(9) ? QString() : QString::number(rs.integer(9));
-    const Money taka = Money::fromSql(rs.value(10));
-    d.rent = rs.isNull(10) ? QString() : taka.toString();
+    d.rcard = rs.text("rcard");
+    d.guestName = rs.text("fname") + QLatin1Char(' ') + rs.text("lname");
+    d.passport = rs.text("Passport_No");
+    d.nationality = rs.text("nat");
+    d.company = rs.text("nameco");
+    d.address = rs.text("haddr");
+    d.occupation = rs.text("occuption");
+    d.arrival = DateShown(rs.date("doar"));
+    d.departure = DateShown(rs.date("dod"));
+    d.room = rs.isNull("roomno") ? QString() : QString::number(rs.integer("roomno"));
+    const Money taka = Money::fromSql(rs.value("taka"));
+    d.rent = rs.isNull("taka") ? QString() : taka.toString();
     d.grossRent = FormatWhole(grossRent(taka));
-    d.remarks = s(11);
-    d.email = s(12);
-    d.mobile = s(14);
+    d.remarks = rs.text("remarks");
+    d.email = rs.text("gname1");
+    d.mobile = rs.text("mobile");
     return d;
 }
 

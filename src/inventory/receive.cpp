@@ -8,13 +8,14 @@ namespace hotel::inventory {
 
 std::optional<StockItem> itemByName(Database& db, const QString& name)
 {
-    const RecordSet rs = db.query(QStringLiteral("SELECT Item_code, Item_Name, Category, Unit, Unitprice, RUnit, "
-                                                 "RQuantity FROM tblStock_Opening WHERE Item_Name = ?"),
-                                  {name});
+    static const Columns kItem(QStringLiteral("tblStock_Opening"),
+                               {"Item_code", "Item_Name", "Category", "Unit", "Unitprice", "RUnit", "RQuantity"});
+    const RecordSet rs = db.query(kItem.select("FROM tblStock_Opening WHERE Item_Name = ?"), {name});
     if (rs.isEmpty())
         return std::nullopt;
-    return StockItem{
-        rs.text(0), rs.text(1), rs.text(2), rs.text(3), rs.text(5), rs.money(4).toString(), rs.money(6).toString()};
+    return StockItem{rs.text("Item_code"), rs.text("Item_Name"),           rs.text("Category"),
+                     rs.text("Unit"),      rs.text("RUnit"),               rs.money("Unitprice").toString(),
+                     rs.money("RQuantity").toString()};
 }
 
 QStringList itemNames(Database& db)
@@ -42,14 +43,13 @@ ReceiveResult saveReceiveLine(Database& db, const ReceiveLine& in, const ClerkCo
     db.retrying([&] {
         r = ReceiveResult{};
         Transaction tx(db);
-        const RecordSet item = db.query(QStringLiteral("SELECT Item_code, Unit, RUnit, RQuantity FROM tblStock_Opening "
-                                                       "WHERE Item_Name = ?"),
-                                        {in.itemName});
-        if (item.isEmpty() || item.money(3).isZero()) {
+        static const Columns kItem(QStringLiteral("tblStock_Opening"), {"Item_code", "Unit", "RUnit", "RQuantity"});
+        const RecordSet item = db.query(kItem.select("FROM tblStock_Opening WHERE Item_Name = ?"), {in.itemName});
+        if (item.isEmpty() || item.money("RQuantity").isZero()) {
             r.kind = ReceiveResult::Incomplete;
             return;
         }
-        const QString code = item.text(0);
+        const QString code = item.text("Item_code");
         // The ledger row is held first, so two receipts of one item at once
         // change it one after the other and both count.
         if (db.exec(QStringLiteral("UPDATE tblStock_Ledger SET item_code = item_code WHERE item_code = ?"),
@@ -58,12 +58,11 @@ ReceiveResult saveReceiveLine(Database& db, const ReceiveLine& in, const ClerkCo
             r.kind = ReceiveResult::NoLedger;
             return;
         }
-        const RecordSet led = db.query(QStringLiteral("SELECT RUnitprice, RTQuantity, Total_Price "
-                                                      "FROM tblStock_Ledger WHERE item_code = ?"),
-                                       {code});
-        const Money rq = item.money(3);
+        static const Columns kLedger(QStringLiteral("tblStock_Ledger"), {"RUnitprice", "RTQuantity", "Total_Price"});
+        const RecordSet led = db.query(kLedger.select("FROM tblStock_Ledger WHERE item_code = ?"), {code});
+        const Money rq = item.money("RQuantity");
         const LineValues v = lineValues(*qty, *price, rq);
-        const LedgerValues after = ledgerAfter({led.money(0), led.money(1), led.money(2)}, v);
+        const LedgerValues after = ledgerAfter({led.money("RUnitprice"), led.money("RTQuantity"), led.money("Total_Price")}, v);
         r.receipt = in.receipt > 0 ? in.receipt
                                    : db.nextNumber(QStringLiteral("tblStock_Tran.Mr_no"),
                                                    QStringLiteral("SELECT MAX(Mr_no) FROM tblStock_Tran"));
@@ -72,11 +71,11 @@ ReceiveResult saveReceiveLine(Database& db, const ReceiveLine& in, const ClerkCo
                       {QStringLiteral("Tran_date"), ctx.businessDate},
                       {QStringLiteral("Item_code"), code},
                       {QStringLiteral("Item_Name"), in.itemName},
-                      {QStringLiteral("Unit"), item.text(1)},
+                      {QStringLiteral("Unit"), item.text("Unit")},
                       {QStringLiteral("Unitprice"), price->toSql()},
                       {QStringLiteral("Quantity"), qty->toSql()},
                       {QStringLiteral("Total_Price"), v.totalPrice.toSql()},
-                      {QStringLiteral("RUnit"), item.text(2)},
+                      {QStringLiteral("RUnit"), item.text("RUnit")},
                       {QStringLiteral("RUnitprice"), v.rUnitPrice->toSql()},
                       {QStringLiteral("RQuantity"), rq.toSql()},
                       {QStringLiteral("RTQuantity"), v.rtQuantity.toSql()},

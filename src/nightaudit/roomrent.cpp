@@ -1,6 +1,7 @@
 #include "roomrent.h"
 
 #include "common/audit.h"
+#include "common/rows.h"
 #include "folio/posting.h"
 #include "frontoffice/registration.h"
 
@@ -71,13 +72,18 @@ RentPosting postRoomRent(Database& db, const ClerkContext& clerk, const QDate& d
     const QString folios = serviceClose ? QString() : QStringLiteral(" AND m.roomno NOT IN (SELECT Roomno FROM tblFolio)");
 
     // The rooms still to charge, with everything their line needs.
+    // The stay's service and VAT % and the front office's (srt2) under names of their own.
+    static const Columns kRooms = Columns(QStringLiteral("Master"), QStringLiteral("m"),
+                                          {"roomno", "rcard", "fname", "lname", "Passport_No", "taka", "nat", "nameco",
+                                           "service AS stayService", "tax AS stayTax", "Checko", "room", "gtype"})
+                                      .join(QStringLiteral("Cto1"), QStringLiteral("c"), {"cto"})
+                                      .join(QStringLiteral("srt2"), QStringLiteral("r"),
+                                            {"service AS rateService", "tax AS rateTax"});
     const RecordSet rooms = db.query(
-        QStringLiteral("SELECT m.roomno, m.rcard, m.fname, m.lname, m.Passport_No, m.taka, m.nat, m.nameco, "
-                       "m.service, m.tax, m.Checko, m.room, m.gtype, c.cto, r.service, r.tax "
-                       "FROM Master m LEFT JOIN Cto1 c ON c.ROOMNO = m.roomno AND c.SERNAME = 'ROOM' "
-                       "CROSS JOIN (SELECT service, tax FROM srt2 LIMIT 1) r "
-                       "WHERE m.gust = 1%1 AND %2 ORDER BY m.roomno, m.rcard")
-            .arg(folios, notCharged(QStringLiteral("m.roomno"), nightAudit)),
+        kRooms.select(QStringLiteral("FROM Master m LEFT JOIN Cto1 c ON c.ROOMNO = m.roomno AND c.SERNAME = 'ROOM' "
+                                     "CROSS JOIN (SELECT service, tax FROM srt2 LIMIT 1) r "
+                                     "WHERE m.gust = 1%1 AND %2 ORDER BY m.roomno, m.rcard")
+                          .arg(folios, notCharged(QStringLiteral("m.roomno"), nightAudit))),
         {day});
 
     // The sub rooms of active groups whose master room (an in-house 'GROUP'
@@ -100,15 +106,23 @@ RentPosting postRoomRent(Database& db, const ClerkContext& clerk, const QDate& d
                     .arg(WorkTable::column(), groupFrom),
                 Params{db.workstation(), day});
     }
+    // The sub room's stay (s) and the master room guest's (mm), whose names go on the lines.
+    static const Columns kGroups = Columns(QStringLiteral("GroupDetails"), QStringLiteral("gd"), {"DRoomNo", "RegNo"})
+                                       .join(QStringLiteral("Master"), QStringLiteral("mm"),
+                                             {"fname", "lname", "Passport_No", "nat", "nameco", "rcard AS masterRcard"})
+                                       .join(QStringLiteral("GroupMaster"), QStringLiteral("gm"), {"RoomNo AS masterRoom"})
+                                       .join(QStringLiteral("Master"), QStringLiteral("s"),
+                                             {"taka", "service AS stayService", "tax AS stayTax", "Checko", "room",
+                                              "gtype"})
+                                       .join(QStringLiteral("Cto1"), QStringLiteral("c"), {"cto"})
+                                       .join(QStringLiteral("srt2"), QStringLiteral("r"),
+                                             {"service AS rateService", "tax AS rateTax"});
     const RecordSet groups = db.query(
-        QStringLiteral("SELECT gd.DRoomNo, gd.RegNo, mm.fname, mm.lname, mm.Passport_No, mm.nat, mm.nameco, "
-                       "gm.RoomNo, mm.rcard, s.taka, s.service, s.tax, s.Checko, s.room, s.gtype, c.cto, "
-                       "r.service, r.tax %1 AND s.rcard IS NOT NULL ORDER BY gd.MasterNo, gd.DRoomNo")
-            .arg(groupJoins
-                 + QStringLiteral("JOIN Master s ON s.roomno = gd.DRoomNo AND s.gust = 1 "
-                                  "LEFT JOIN Cto1 c ON c.ROOMNO = gd.DRoomNo AND c.SERNAME = 'ROOM' "
-                                  "CROSS JOIN (SELECT service, tax FROM srt2 LIMIT 1) r")
-                 + groupWhere),
+        kGroups.select(groupJoins
+                       + QStringLiteral("JOIN Master s ON s.roomno = gd.DRoomNo AND s.gust = 1 "
+                                        "LEFT JOIN Cto1 c ON c.ROOMNO = gd.DRoomNo AND c.SERNAME = 'ROOM' "
+                                        "CROSS JOIN (SELECT service, tax FROM srt2 LIMIT 1) r")
+                       + groupWhere + QStringLiteral(" AND s.rcard IS NOT NULL ORDER BY gd.MasterNo, gd.DRoomNo")),
         {day});
 
     if (afterRentSelectedHook())
@@ -118,7 +132,7 @@ RentPosting postRoomRent(Database& db, const ClerkContext& clerk, const QDate& d
     QList<int> rentRows;
     QSet<int> seen;
     for (int i = 0; i < rooms.rowCount(); ++i) {
-        const int room = int(variantNumber(rooms.at(i, 0)));
+        const int room = int(variantNumber(rooms.at(i, "roomno")));
         if (!seen.contains(room)) {
             seen.insert(room);
             rentRows << i;
@@ -127,7 +141,7 @@ RentPosting postRoomRent(Database& db, const ClerkContext& clerk, const QDate& d
     QList<int> pairRows;
     QSet<int> seenSubs;
     for (int i = 0; i < groups.rowCount(); ++i) {
-        const int sub = int(variantNumber(groups.at(i, 0)));
+        const int sub = int(variantNumber(groups.at(i, "DRoomNo")));
         if (!seenSubs.contains(sub)) {
             seenSubs.insert(sub);
             pairRows << i;
@@ -144,42 +158,44 @@ RentPosting postRoomRent(Database& db, const ClerkContext& clerk, const QDate& d
     lines.reserve(std::size_t(count));
     const Money dollar = Money::fromDouble(dollarRate);
     for (int i : rentRows) {
-        const int room = int(variantNumber(rooms.at(i, 0)));
-        const Money taka = Money::fromSql(rooms.at(i, 5));
-        const RentCharges c = nightAudit ? rentCharges(taka, Money::fromSql(rooms.at(i, 14)), Money::fromSql(rooms.at(i, 15)))
-                                         : rentCharges(taka, Money::fromSql(rooms.at(i, 8)), Money::fromSql(rooms.at(i, 9)));
+        const int room = int(variantNumber(rooms.at(i, "roomno")));
+        const Money taka = Money::fromSql(rooms.at(i, "taka"));
+        const RentCharges c = nightAudit
+            ? rentCharges(taka, Money::fromSql(rooms.at(i, "rateService")), Money::fromSql(rooms.at(i, "rateTax")))
+            : rentCharges(taka, Money::fromSql(rooms.at(i, "stayService")), Money::fromSql(rooms.at(i, "stayTax")));
         folio::FolioLine l;
         l.id = next++;
         l.date = day;
-        l.billno = variantText(rooms.at(i, 1));
+        l.billno = variantText(rooms.at(i, "rcard"));
         l.room = room;
-        l.name = variantText(rooms.at(i, 2)) + QLatin1Char(' ') + variantText(rooms.at(i, 3));
-        l.passno = nightAudit ? variantText(rooms.at(i, 4)) : variantText(rooms.at(i, 11));
+        l.name = variantText(rooms.at(i, "fname")) + QLatin1Char(' ') + variantText(rooms.at(i, "lname"));
+        l.passno = nightAudit ? variantText(rooms.at(i, "Passport_No")) : variantText(rooms.at(i, "room"));
         l.sname = QStringLiteral("Room Rent");
         l.ammount = taka;
         l.dollarRate = nightAudit ? 0 : dollar.toDouble();
-        l.checkoRate = nightAudit ? 0 : Money::fromSql(rooms.at(i, 10)).toDouble();
-        l.nat = variantText(rooms.at(i, 6));
-        l.cto = int(variantNumber(rooms.at(i, 13)));
-        l.nameco = variantText(rooms.at(i, 7));
+        l.checkoRate = nightAudit ? 0 : Money::fromSql(rooms.at(i, "Checko")).toDouble();
+        l.nat = variantText(rooms.at(i, "nat"));
+        l.cto = int(variantNumber(rooms.at(i, "cto")));
+        l.nameco = variantText(rooms.at(i, "nameco"));
         l.service = c.service;
         l.tax = c.vat;
         l.scode = QStringLiteral("SR001");
         l.trbillno = nightAudit ? QStringLiteral("N") : QString::number(room);
-        l.gtype = variantText(rooms.at(i, 12));
+        l.gtype = variantText(rooms.at(i, "gtype"));
         lines.push_back(l);
     }
     for (int i : pairRows) {
-        const int sub = int(variantNumber(groups.at(i, 0)));
-        const int master = int(variantNumber(groups.at(i, 7)));
-        const Money taka = Money::fromSql(groups.at(i, 9));
-        const RentCharges c = nightAudit ? rentCharges(taka, Money::fromSql(groups.at(i, 16)), Money::fromSql(groups.at(i, 17)))
-                                         : rentCharges(taka, Money::fromSql(groups.at(i, 10)), Money::fromSql(groups.at(i, 11)));
-        const QString subRcard = variantText(groups.at(i, 1));
-        const QString name = variantText(groups.at(i, 2)) + QLatin1Char(' ') + variantText(groups.at(i, 3));
-        const QString passport = variantText(groups.at(i, 4));
-        const QString subType = variantText(groups.at(i, 13));
-        const double checko = nightAudit ? 0 : Money::fromSql(groups.at(i, 12)).toDouble();
+        const int sub = int(variantNumber(groups.at(i, "DRoomNo")));
+        const int master = int(variantNumber(groups.at(i, "masterRoom")));
+        const Money taka = Money::fromSql(groups.at(i, "taka"));
+        const RentCharges c = nightAudit
+            ? rentCharges(taka, Money::fromSql(groups.at(i, "rateService")), Money::fromSql(groups.at(i, "rateTax")))
+            : rentCharges(taka, Money::fromSql(groups.at(i, "stayService")), Money::fromSql(groups.at(i, "stayTax")));
+        const QString subRcard = variantText(groups.at(i, "RegNo"));
+        const QString name = variantText(groups.at(i, "fname")) + QLatin1Char(' ') + variantText(groups.at(i, "lname"));
+        const QString passport = variantText(groups.at(i, "Passport_No"));
+        const QString subType = variantText(groups.at(i, "room"));
+        const double checko = nightAudit ? 0 : Money::fromSql(groups.at(i, "Checko")).toDouble();
 
         folio::FolioLine out1;
         out1.id = next++;
@@ -194,17 +210,17 @@ RentPosting postRoomRent(Database& db, const ClerkContext& clerk, const QDate& d
         // sub folio is left even.
         out1.credit = c.total(taka);
         out1.checkoRate = checko;
-        out1.nat = variantText(groups.at(i, 5));
+        out1.nat = variantText(groups.at(i, "nat"));
         out1.add = QStringLiteral("RT");
-        out1.cto = int(variantNumber(groups.at(i, 15)));
-        out1.nameco = variantText(groups.at(i, 6));
+        out1.cto = int(variantNumber(groups.at(i, "cto")));
+        out1.nameco = variantText(groups.at(i, "nameco"));
         out1.scode = QStringLiteral("SPT05");
         out1.trbillno = nightAudit ? QStringLiteral("N") : QString::number(master);
-        out1.gtype = variantText(groups.at(i, 14));
+        out1.gtype = variantText(groups.at(i, "gtype"));
 
         folio::FolioLine in = out1;
         in.id = next++;
-        in.billno = variantText(groups.at(i, 8));
+        in.billno = variantText(groups.at(i, "masterRcard"));
         in.room = master;
         in.sname = nightAudit ? QStringLiteral("Transfer From Sub Room %1").arg(sub)
                               : QStringLiteral("Room Rent (") + subRcard + QLatin1Char(')');

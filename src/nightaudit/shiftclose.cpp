@@ -11,8 +11,9 @@ QVector<Department> departments(Database& db)
     QVector<Department> v;
     const RecordSet rs =
         db.query(QStringLiteral("SELECT fldDeptId, fldDeptName, fldShiftId FROM tblDepartment ORDER BY fldDeptId"));
-    for (const QVariantList& row : rs.rows())
-        v.push_back({int(variantNumber(row[0])), variantText(row[1]), int(variantNumber(row[2]))});
+    for (int i = 0; i < rs.rowCount(); ++i)
+        v.push_back({int(variantNumber(rs.at(i, "fldDeptId"))), variantText(rs.at(i, "fldDeptName")),
+                     int(variantNumber(rs.at(i, "fldShiftId")))});
     return v;
 }
 

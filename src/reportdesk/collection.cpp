@@ -78,12 +78,13 @@ Money refundTotal(Database& db, const QDate& from, const QDate& to)
 Commissions commissions(Database& db, const QDate& from, const QDate& to)
 {
     const RecordSet rs = db.query(
-        QStringLiteral("SELECT COALESCE(SUM(CR), 0), COALESCE(SUM(CASE WHEN TYPE = 'FOOD' THEN CR ELSE 0 END), 0), "
-                       "COALESCE(SUM(CASE WHEN PERSON IN ('TAX', 'VAT', 'TDS', 'AIT') THEN CR ELSE 0 END), 0) "
+        QStringLiteral("SELECT COALESCE(SUM(CR), 0) AS total, "
+                       "COALESCE(SUM(CASE WHEN TYPE = 'FOOD' THEN CR ELSE 0 END), 0) AS food, "
+                       "COALESCE(SUM(CASE WHEN PERSON IN ('TAX', 'VAT', 'TDS', 'AIT') THEN CR ELSE 0 END), 0) AS taxes "
                        "FROM city WHERE CR_Type = 'Adjustment' AND %1 AND DATE BETWEEN ? AND ?")
             .arg(QLatin1String(kNotCardSchemes)),
         {from, to});
-    return {rs.money(0), rs.money(1), rs.money(2)};
+    return {rs.money("total"), rs.money("food"), rs.money("taxes")};
 }
 
 QVector<CardGroupTotal> prcCardCommission(Database& db, const QDate& from, const QDate& to)
@@ -91,21 +92,22 @@ QVector<CardGroupTotal> prcCardCommission(Database& db, const QDate& from, const
     // One row per group: the charges to its accounts and the bank commission
     // rows that card settlements of those cards wrote.
     const RecordSet rs = db.query(
-        QStringLiteral("SELECT g.fldGroup, MIN(g.fldFormula), "
+        QStringLiteral("SELECT g.fldGroup AS fldGroup, MIN(g.fldFormula) AS formula, "
                        "COALESCE((SELECT SUM(c.DR) FROM city c WHERE c.DATE BETWEEN ? AND ? AND c.AC_NAME IN "
-                       "(SELECT a.fldAccount FROM tblCardCommissionGroup a WHERE a.fldGroup = g.fldGroup)), 0), "
+                       "(SELECT a.fldAccount FROM tblCardCommissionGroup a WHERE a.fldGroup = g.fldGroup)), 0) AS charges, "
                        "COALESCE((SELECT SUM(c.CR) FROM city c WHERE c.DATE BETWEEN ? AND ? AND c.CR_Type = 'Adjustment' "
                        "AND c.TYPE = 'FOOD' AND c.Card IN "
                        "(SELECT a.fldAccount FROM tblCardCommissionGroup a WHERE a.fldGroup = g.fldGroup)), 0) "
+                       "AS commission "
                        "FROM tblCardCommissionGroup g GROUP BY g.fldGroup ORDER BY g.fldGroup"),
         {from, to, from, to});
     QVector<CardGroupTotal> out;
-    for (const QVariantList& row : rs.rows()) {
+    for (int i = 0; i < rs.rowCount(); ++i) {
         CardGroupTotal g;
-        g.group = row.value(0).toInt();
-        g.formula = row.value(1).toString();
-        g.charges = Money::fromSql(row.value(2));
-        g.commission = Money::fromSql(row.value(3));
+        g.group = rs.at(i, "fldGroup").toInt();
+        g.formula = rs.at(i, "formula").toString();
+        g.charges = Money::fromSql(rs.at(i, "charges"));
+        g.commission = Money::fromSql(rs.at(i, "commission"));
         out << g;
     }
     return out;

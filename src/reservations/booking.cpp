@@ -5,6 +5,7 @@
 #include "common/audit.h"
 #include "common/helpers.h"
 #include "common/money.h"
+#include "common/rows.h"
 
 namespace hotel::reservations {
 
@@ -371,21 +372,21 @@ BookingResult updateRoom(Database& db, const ClerkContext& clerk, const QString&
     db.retrying([&] {
         r = BookingResult();
         Transaction t(db);
-        const QString select = QStringLiteral("SELECT roomno, Arrival_Date, No_Ngihts, ar, fldCondition FROM reseSub "
-                                              "WHERE Regno = ? AND RegProof = ?");
+        static const Columns kBooking(QStringLiteral("reseSub"), {"roomno", "Arrival_Date", "No_Ngihts", "ar", "fldCondition"});
+        const QString select = kBooking.select("FROM reseSub WHERE Regno = ? AND RegProof = ?");
         RecordSet before = db.query(select, {number, proof});
         if (before.isEmpty()) {
             r = refused(BookingResult::NotValid);
             return;
         }
         // Rooms first, the lower number first: the room left and the room taken.
-        const int oldRoom = int(before.integer(0));
+        const int oldRoom = int(before.integer("roomno"));
         for (int held : {qMin(oldRoom, room), qMax(oldRoom, room)})
             holdRoom(db, held);
         db.exec(QStringLiteral("UPDATE reseSub SET ar = ar WHERE RegProof = ?"), {proof});
         RecordSet stored = db.query(select, {number, proof});
-        if (stored.isEmpty() || stored.integer(3) != 0
-            || stored.text(4).trimmed().compare(QLatin1String("Y"), Qt::CaseInsensitive) != 0) {
+        if (stored.isEmpty() || stored.integer("ar") != 0
+            || stored.text("fldCondition").trimmed().compare(QLatin1String("Y"), Qt::CaseInsensitive) != 0) {
             r = refused(BookingResult::NotValid);
             return;
         }
@@ -414,7 +415,8 @@ BookingResult updateRoom(Database& db, const ClerkContext& clerk, const QString&
         writeRoomNights(db, proof, b.roomType, b.arrival, b.departure);
         auditBooking(db, clerk, QStringLiteral("Update a Bookong"), regno.trimmed());
         const QString mark = reservationMark(number);
-        clearChartMarks(db, mark, int(stored.integer(0)), stored.date(1), storedNights(stored.text(2)));
+        clearChartMarks(db, mark, int(stored.integer("roomno")), stored.date("Arrival_Date"),
+                        storedNights(stored.text("No_Ngihts")));
         writeChartMarks(db, mark, room, b.roomType, b.arrival, nightsOf(b));
         t.commit();
         r.regno = number;
@@ -452,10 +454,10 @@ BookingResult cancelBooking(Database& db, const ClerkContext& clerk, const QStri
         const QString held = wholeBooking ? QStringLiteral("Regno = ?") : QStringLiteral("Regno = ? AND RegProof = ?");
         const Params heldParams = wholeBooking ? Params{number} : Params{number, proof};
         db.exec(QStringLiteral("UPDATE reseSub SET ar = ar WHERE ") + held, heldParams);
-        RecordSet rooms = db.query(QStringLiteral("SELECT RegProof, roomno, Arrival_Date, No_Ngihts FROM reseSub "
-                                                  "WHERE %1 AND ar = 0 AND fldCondition = 'Y' ORDER BY RegProof")
-                                       .arg(held),
-                                   heldParams);
+        static const Columns kRoom(QStringLiteral("reseSub"), {"RegProof", "roomno", "Arrival_Date", "No_Ngihts"});
+        RecordSet rooms = db.query(
+            kRoom.select(QStringLiteral("FROM reseSub WHERE %1 AND ar = 0 AND fldCondition = 'Y' ORDER BY RegProof").arg(held)),
+            heldParams);
         if (rooms.isEmpty()) {
             r = refused(BookingResult::NotValid);
             return;
@@ -469,7 +471,7 @@ BookingResult cancelBooking(Database& db, const ClerkContext& clerk, const QStri
         }
         QStringList keys;
         for (rooms.moveFirst(); !rooms.eof(); rooms.moveNext())
-            keys << rooms.text(0);
+            keys << rooms.text("RegProof");
         deleteRoomNights(db, keys);
         // An empty reason is stored as an empty text, not as no value.
         Params p{clerk.userId, reason.isNull() ? QStringLiteral("") : reason, clerk.businessDate};
@@ -479,7 +481,8 @@ BookingResult cancelBooking(Database& db, const ClerkContext& clerk, const QStri
                     .arg(held),
                 p);
         for (rooms.moveFirst(); !rooms.eof(); rooms.moveNext())
-            clearChartMarks(db, mark, int(rooms.integer(1)), rooms.date(2), storedNights(rooms.text(3)));
+            clearChartMarks(db, mark, int(rooms.integer("roomno")), rooms.date("Arrival_Date"),
+                            storedNights(rooms.text("No_Ngihts")));
         auditBooking(db, clerk, QStringLiteral("Cancel a Bookong"), regno.trimmed());
         t.commit();
         r.regno = number;

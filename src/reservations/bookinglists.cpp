@@ -4,6 +4,7 @@
 #include "roomnights.h"
 #include "common/helpers.h"
 #include "common/money.h"
+#include "common/rows.h"
 
 #include <QLocale>
 
@@ -21,15 +22,20 @@ const char* const kActive = "ar = 0 AND fldCondition = 'Y'";
 QStringList lines(const RecordSet& rs, bool longDates)
 {
     QStringList out;
-    for (const QVariantList& row : rs.rows()) {
-        const QDate arrival = variantDate(row[1]);
-        out << bookingLine(variantText(row[0]), longDates ? longDay(arrival) : shortDay(arrival), variantText(row[2]),
-                           variantText(row[3]));
+    for (int i = 0; i < rs.rowCount(); ++i) {
+        const QDate arrival = variantDate(rs.at(i, "Arrival_Date"));
+        out << bookingLine(variantText(rs.at(i, "RegProof")), longDates ? longDay(arrival) : shortDay(arrival),
+                           variantText(rs.at(i, "First_name")), variantText(rs.at(i, "Last_name")));
     }
     return out;
 }
 
-const QString kLineColumns = QStringLiteral("SELECT RegProof, Arrival_Date, First_name, Last_name FROM reseSub WHERE ");
+// "SELECT <a listed booking's columns> FROM reseSub WHERE ", for a condition to follow.
+QString lineSelect()
+{
+    static const Columns kLine(QStringLiteral("reseSub"), {"RegProof", "Arrival_Date", "First_name", "Last_name"});
+    return kLine.select(QStringLiteral("FROM reseSub WHERE "));
+}
 
 // The reseSub column a list parameter searches.
 QString listColumn(const QString& parameter)
@@ -81,7 +87,7 @@ const QStringList& listParameters()
 
 QStringList pendingBookingLines(Database& db)
 {
-    return lines(db.query(kLineColumns + QStringLiteral("ar = 0 AND fldCondition <> 'N' "
+    return lines(db.query(lineSelect() + QStringLiteral("ar = 0 AND fldCondition <> 'N' "
                                                         "ORDER BY Arrival_Date DESC, RegProof")),
                  true);
 }
@@ -91,7 +97,7 @@ QStringList wholeValueLines(Database& db, const QString& parameter, const QStrin
     const QString column = listColumn(parameter);
     if (column.isEmpty())
         return {};
-    return lines(db.query(kLineColumns + QStringLiteral("%1 AND %2 AND %3 = ? ORDER BY Arrival_Date, RegProof")
+    return lines(db.query(lineSelect() + QStringLiteral("%1 AND %2 AND %3 = ? ORDER BY Arrival_Date, RegProof")
                                              .arg(QLatin1String(kActive), QLatin1String(kPseudoRooms), column),
                           {value}),
                  false);
@@ -102,7 +108,7 @@ QStringList textSearchLines(Database& db, const QString& parameter, const QStrin
     const QString column = listColumn(parameter);
     if (column.isEmpty())
         return {};
-    return lines(db.query(kLineColumns + QStringLiteral("%1 AND %2 AND %3 ORDER BY Arrival_Date DESC, RegProof")
+    return lines(db.query(lineSelect() + QStringLiteral("%1 AND %2 AND %3 ORDER BY Arrival_Date DESC, RegProof")
                                              .arg(QLatin1String(kActive), QLatin1String(kPseudoRooms), beginsWith(column)),
                           {int(text.size()), text}),
                  true);
@@ -113,7 +119,7 @@ QStringList dateSearchLines(Database& db, const QString& parameter, const QDate&
     const QString column = listColumn(parameter);
     if (column.isEmpty())
         return {};
-    return lines(db.query(kLineColumns + QStringLiteral("%1 AND %2 AND %3 = ? ORDER BY Arrival_Date DESC, RegProof")
+    return lines(db.query(lineSelect() + QStringLiteral("%1 AND %2 AND %3 = ? ORDER BY Arrival_Date DESC, RegProof")
                                              .arg(QLatin1String(kActive), QLatin1String(kPseudoRooms), column),
                           {date}),
                  true);
@@ -159,20 +165,22 @@ BookingResult quickUpdate(Database& db, const QString& key, const QuickEdit& e)
     db.retrying([&] {
         r = BookingResult();
         Transaction t(db);
-        const QString select = QStringLiteral("SELECT roomno, Arrival_Date, No_Ngihts, ar, fldCondition, Regno "
-                                              "FROM reseSub WHERE RegProof = ?");
+        static const Columns kBooking(QStringLiteral("reseSub"),
+                                      {"roomno", "Arrival_Date", "No_Ngihts", "ar", "fldCondition", "Regno"});
+        const QString select = kBooking.select("FROM reseSub WHERE RegProof = ?");
         RecordSet before = db.query(select, {proof});
         if (before.isEmpty()) {
             r.kind = BookingResult::NotValid;
             return;
         }
-        const int oldRoom = int(before.integer(0));
+        const int oldRoom = int(before.integer("roomno"));
         for (int held : {qMin(oldRoom, room), qMax(oldRoom, room)})
             if (held > 0)
                 db.exec(QStringLiteral("UPDATE rlist SET gust = gust WHERE Room_No = ?"), {held});
         db.exec(QStringLiteral("UPDATE reseSub SET ar = ar WHERE RegProof = ?"), {proof});
         RecordSet stored = db.query(select, {proof});
-        if (stored.integer(3) != 0 || stored.text(4).trimmed().compare(QLatin1String("Y"), Qt::CaseInsensitive) != 0) {
+        if (stored.integer("ar") != 0
+            || stored.text("fldCondition").trimmed().compare(QLatin1String("Y"), Qt::CaseInsensitive) != 0) {
             r.kind = BookingResult::NotValid;
             return;
         }
@@ -188,10 +196,10 @@ BookingResult quickUpdate(Database& db, const QString& key, const QuickEdit& e)
                 {e.lastName, e.firstName, e.company, e.nights, e.arrivalFlight, e.caller, e.phone, e.remarks,
                  e.roomType, typed(e.rate).value_or(Money()).toSql(), departure, e.passport, e.address,
                  e.adults, arrival, room, proof});
-        const qint64 regno = stored.integer(5);
+        const qint64 regno = stored.integer("Regno");
         writeRoomNights(db, proof, e.roomType, arrival, departure);
         const QString mark = reservationMark(regno);
-        clearChartMarks(db, mark, oldRoom, stored.date(1), int(LeadingNumber(stored.text(2))));
+        clearChartMarks(db, mark, oldRoom, stored.date("Arrival_Date"), int(LeadingNumber(stored.text("No_Ngihts"))));
         writeChartMarks(db, mark, room, e.roomType, arrival, nights);
         t.commit();
         r.regno = regno;
@@ -204,13 +212,12 @@ BookingResult quickUpdate(Database& db, const QString& key, const QuickEdit& e)
 QStringList vacantRoomLines(Database& db, const QString& roomType, int blanksBeforeType)
 {
     QStringList out{QStringLiteral("0")};
-    RecordSet rs = db.query(QStringLiteral("SELECT Room_No, Drate, Room_Type FROM rlist WHERE Room_Type = ? "
-                                           "AND Drate <> 0 ORDER BY Room_No"),
-                            {roomType});
+    static const Columns kRoom(QStringLiteral("rlist"), {"Room_No", "Drate", "Room_Type"});
+    RecordSet rs = db.query(kRoom.select("FROM rlist WHERE Room_Type = ? AND Drate <> 0 ORDER BY Room_No"), {roomType});
     const QString gap(blanksBeforeType, QLatin1Char(' '));
-    for (const QVariantList& row : rs.rows())
-        out << variantText(row[0]) + QStringLiteral("    ") + Money::fromSql(row[1]).toString() + gap
-                + variantText(row[2]);
+    for (int i = 0; i < rs.rowCount(); ++i)
+        out << variantText(rs.at(i, "Room_No")) + QStringLiteral("    ") + Money::fromSql(rs.at(i, "Drate")).toString()
+                + gap + variantText(rs.at(i, "Room_Type"));
     return out;
 }
 
@@ -225,16 +232,20 @@ QString roomDetails(Database& db, int room, const QDate& arrival)
                        "SELECT 1, doar, dod, gname2, fname, lname FROM Master WHERE dod >= ? AND roomno = ? "
                        "ORDER BY 1, 2"),
         {arrival, room, arrival, room});
-    auto line = [](const QVariantList& row) {
+    // The union's rows carry the names of its first part.
+    auto line = [&rs](int i) {
         const QLocale c = QLocale::c();
-        return QStringLiteral("(") + c.toString(variantDate(row[1]), QStringLiteral("dd-MMM")) + QStringLiteral(" To ")
-            + c.toString(variantDate(row[2]), QStringLiteral("dd-MMM")) + QStringLiteral(") ")
-            + QStringList{variantText(row[3]), variantText(row[4]), variantText(row[5])}.join(QLatin1Char(' '))
+        return QStringLiteral("(") + c.toString(variantDate(rs.at(i, "f")), QStringLiteral("dd-MMM"))
+            + QStringLiteral(" To ") + c.toString(variantDate(rs.at(i, "t")), QStringLiteral("dd-MMM"))
+            + QStringLiteral(") ")
+            + QStringList{variantText(rs.at(i, "GuestTitle")), variantText(rs.at(i, "First_name")),
+                          variantText(rs.at(i, "Last_name"))}
+                  .join(QLatin1Char(' '))
             + QLatin1Char('\n');
     };
     QString bookings, stays;
-    for (const QVariantList& row : rs.rows())
-        (variantNumber(row[0]) == 0 ? bookings : stays) += line(row);
+    for (int i = 0; i < rs.rowCount(); ++i)
+        (variantNumber(rs.at(i, "kind")) == 0 ? bookings : stays) += line(i);
     QString text;
     if (!bookings.isEmpty())
         text = QStringLiteral("From Reservation \n") + bookings + QLatin1Char('\n');

@@ -2,6 +2,7 @@
 
 #include "bookingrates.h"
 #include "common/helpers.h"
+#include "common/rows.h"
 
 #include <QLocale>
 
@@ -25,11 +26,11 @@ CompanyBlock companyBlock(Database& db, const QString& company)
                             {company});
     if (!rs.isEmpty()) {
         c.found = true;
-        c.phone = rs.text(0);
-        c.fax = rs.text(1);
-        c.email = rs.text(2);
-        c.addr1 = rs.text(3);
-        c.addr11 = rs.text(4);
+        c.phone = rs.text("Phone");
+        c.fax = rs.text("Fax");
+        c.email = rs.text("Email");
+        c.addr1 = rs.text("Addr1");
+        c.addr11 = rs.text("Addr11");
     }
     return c;
 }
@@ -44,8 +45,8 @@ UserBlock userBlock(Database& db, const QString& userId)
     RecordSet rs = db.query(QStringLiteral("SELECT user_name, designation FROM tblUser WHERE user_id = ?"),
                             {userId.trimmed()});
     if (!rs.isEmpty()) {
-        u.name = rs.text(0);
-        u.designation = rs.text(1);
+        u.name = rs.text("user_name");
+        u.designation = rs.text("designation");
     }
     return u;
 }
@@ -76,9 +77,10 @@ report::ReportRequest confirmationLetter(Database& db, const LetterForm& f)
     QString advance, receipt;
     RecordSet adv = db.query(QStringLiteral("SELECT amount, paytype, remarks FROM r1 WHERE RegProof = ? ORDER BY itemid"),
                              {f.key.trimmed()});
-    if (!adv.isEmpty() && Money::fromSql(adv.value(0)) > Money()) {
-        advance = Money::fromSql(adv.value(0)).toString() + QStringLiteral(" ( ") + adv.text(1) + QStringLiteral(" )");
-        receipt = adv.text(2);
+    if (!adv.isEmpty() && Money::fromSql(adv.value("amount")) > Money()) {
+        advance = Money::fromSql(adv.value("amount")).toString() + QStringLiteral(" ( ") + adv.text("paytype")
+            + QStringLiteral(" )");
+        receipt = adv.text("remarks");
     }
     const Money service = boxValue(f.service), vat = boxValue(f.vat);
     const CompanyBlock c = companyBlock(db, f.company);
@@ -159,11 +161,11 @@ report::ReportRequest detailedConfirmationLetter(Database& db, const LetterForm&
     const Money nights = boxValue(f.nights);
     Money charge;
     for (types.moveFirst(); !types.eof(); types.moveNext()) {
-        const Money rate = Money::fromSql(types.value(2));
-        typeList << types.text(0);
+        const Money rate = Money::fromSql(types.value("Rate"));
+        typeList << types.text("RoomType");
         rateList << QStringLiteral("BDT  ") + rate.toString() + QStringLiteral(" ++");
-        rackList << QStringLiteral("BDT  ") + types.text(3) + QStringLiteral(" ++");
-        charge += rate.times(nights) * types.integer(1);
+        rackList << QStringLiteral("BDT  ") + types.text("RakeRate") + QStringLiteral(" ++");
+        charge += rate.times(nights) * types.integer("Num");
     }
     const CompanyBlock c = companyBlock(db, f.company);
     const UserBlock u = userBlock(db, f.userId);
@@ -223,15 +225,15 @@ report::ReportRequest preCheckInCard(Database& db, const LetterForm& f, bool wit
         db.scalar(QStringLiteral("SELECT fldID FROM reseSub WHERE RegProof = ?"), {f.key.trimmed()})));
     QString ccNo, ccName, ccExpiry, ppExpiry, birth;
     if (profile > 0) {
-        RecordSet pi = db.query(QStringLiteral("SELECT fldCCNO, fldCCName, fldCCED, fldPPED, fldDOB "
-                                               "FROM tblProfilePersonalInfo WHERE fldID = ?"),
-                                {profile});
+        static const Columns kProfile(QStringLiteral("tblProfilePersonalInfo"),
+                                      {"fldCCNO", "fldCCName", "fldCCED", "fldPPED", "fldDOB"});
+        RecordSet pi = db.query(kProfile.select("FROM tblProfilePersonalInfo WHERE fldID = ?"), {profile});
         if (!pi.isEmpty()) {
-            ccNo = maskedCardNumber(pi.text(0));
-            ccName = pi.text(1);
-            ccExpiry = day(pi.date(2));
-            ppExpiry = day(pi.date(3));
-            birth = day(pi.date(4));
+            ccNo = maskedCardNumber(pi.text("fldCCNO"));
+            ccName = pi.text("fldCCName");
+            ccExpiry = day(pi.date("fldCCED"));
+            ppExpiry = day(pi.date("fldPPED"));
+            birth = day(pi.date("fldDOB"));
         }
     }
     const Money service = boxValue(f.service), vat = boxValue(f.vat), rent = boxValue(f.rate);

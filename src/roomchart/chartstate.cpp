@@ -1,6 +1,7 @@
 #include "chartstate.h"
 
 #include "common/helpers.h"
+#include "common/rows.h"
 
 namespace hotel::roomchart {
 
@@ -187,15 +188,16 @@ ChartInput readChart(Database& db, const QDate& loadDate, const QDate& arrivalDa
     ChartInput in;
     in.loadDate = loadDate;
     in.roomCount = roomCount;
-    RecordSet rooms = db.query(QStringLiteral("SELECT Room_No, gust, status, Room_Type FROM rlist "
-                                              "WHERE Room_No <> 2000 AND extra <> 1 ORDER BY Room_No"));
+    static const Columns kRoom(QStringLiteral("rlist"), {"Room_No", "gust", "status", "Room_Type"});
+    RecordSet rooms = db.query(kRoom.select("FROM rlist WHERE Room_No <> 2000 AND extra <> 1 ORDER BY Room_No"));
     in.rooms.reserve(rooms.rowCount());
     for (rooms.moveFirst(); !rooms.eof(); rooms.moveNext())
-        in.rooms.push_back({int(rooms.integer(0)), rooms.isNull(1) ? -1 : int(rooms.integer(1)), rooms.text(2),
-                            rooms.text(3)});
-    RecordSet stays = db.query(QStringLiteral("SELECT roomno, Room, doar, dod FROM Master WHERE gust = 1"));
+        in.rooms.push_back({int(rooms.integer("Room_No")), rooms.isNull("gust") ? -1 : int(rooms.integer("gust")),
+                            rooms.text("status"), rooms.text("Room_Type")});
+    static const Columns kStay(QStringLiteral("Master"), {"roomno", "room", "doar", "dod"});
+    RecordSet stays = db.query(kStay.select("FROM Master WHERE gust = 1"));
     for (stays.moveFirst(); !stays.eof(); stays.moveNext())
-        in.stays.push_back({int(stays.integer(0)), stays.text(1), stays.date(2), stays.date(3)});
+        in.stays.push_back({int(stays.integer("roomno")), stays.text("room"), stays.date("doar"), stays.date("dod")});
     RecordSet arrivals = db.query(QStringLiteral("SELECT roomno, RoomType FROM reseSub "
                                                  "WHERE Arrival_Date = ? AND fldCondition = 'Y' AND ar = 0"),
                                   {arrivalDate});

@@ -9,6 +9,7 @@
 #include "common/businessdate.h"
 #include "common/audit.h"
 #include "common/helpers.h"
+#include "common/rows.h"
 #include "common/sitesettings.h"
 #include "rooms/readiness.h"
 
@@ -36,18 +37,17 @@ struct Stay {
 Stay inHouseStay(Database& db, int room)
 {
     Stay s;
-    RecordSet rs = db.query(QStringLiteral("SELECT rcard, gtype, taka, doar, dod, no_of_night FROM Master "
-                                           "WHERE roomno = ? AND gust = 1 ORDER BY rcard"),
-                            {room});
+    static const Columns kStay(QStringLiteral("Master"), {"rcard", "gtype", "taka", "doar", "dod", "no_of_night"});
+    RecordSet rs = db.query(kStay.select("FROM Master WHERE roomno = ? AND gust = 1 ORDER BY rcard"), {room});
     if (rs.isEmpty())
         return s;
     s.found = true;
-    s.rcard = rs.text(0).trimmed();
-    s.guestType = rs.text(1);
-    s.taka = Money::fromSql(rs.value(2));
-    s.arrival = rs.date(3);
-    s.departure = rs.date(4);
-    s.nights = int(rs.integer(5));
+    s.rcard = rs.text("rcard").trimmed();
+    s.guestType = rs.text("gtype");
+    s.taka = Money::fromSql(rs.value("taka"));
+    s.arrival = rs.date("doar");
+    s.departure = rs.date("dod");
+    s.nights = int(rs.integer("no_of_night"));
     return s;
 }
 
@@ -159,9 +159,9 @@ RoomChangeResult changeRoom(Database& db, const ClerkContext& shown, const RoomC
     db.exec(QStringLiteral("UPDATE rlist SET gust = 1, status = ? WHERE Room_No = ?"), {stay.guestType, r.newRoom});
 
     RecordSet nr = db.query(QStringLiteral("SELECT Room_Type, Drate, Rent_taka FROM rlist WHERE Room_No = ?"), {r.newRoom});
-    r.newRoomType = nr.text(0);
-    r.drate = Money::fromSql(nr.value(1));
-    const Money rent = Money::fromSql(nr.value(2));
+    r.newRoomType = nr.text("Room_Type");
+    r.drate = Money::fromSql(nr.value("Drate"));
+    const Money rent = Money::fromSql(nr.value("Rent_taka"));
 
     Money takaNow = stay.taka;
     QString upgrade;

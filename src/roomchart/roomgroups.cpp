@@ -3,6 +3,7 @@
 #include "chartstate.h"
 #include "common/audit.h"
 #include "common/helpers.h"
+#include "common/rows.h"
 
 #include <QSet>
 #include <algorithm>
@@ -45,14 +46,14 @@ int firstNotFree(Database& db, const QVector<int>& rooms, bool* noStay)
     if (rooms.isEmpty())
         return 0;
     QSet<int> free, inHouse;
-    RecordSet rs = db.query(QStringLiteral("SELECT roomno, CASE WHEN %1 THEN 1 ELSE 0 END FROM Master WHERE gust = 1 "
+    RecordSet rs = db.query(QStringLiteral("SELECT roomno, CASE WHEN %1 THEN 1 ELSE 0 END AS free FROM Master WHERE gust = 1 "
                                            "AND roomno IN (%2)")
                                 .arg(kFree, marks(rooms.size())),
                             roomParams(rooms));
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        inHouse.insert(int(rs.integer(0)));
-        if (rs.integer(1) == 1)
-            free.insert(int(rs.integer(0)));
+        inHouse.insert(int(rs.integer("roomno")));
+        if (rs.integer("free") == 1)
+            free.insert(int(rs.integer("roomno")));
     }
     for (int r : rooms) {
         if (!free.contains(r)) {
@@ -85,27 +86,25 @@ std::optional<Money> rentOfText(const QString& text)
 QVector<FreeRoom> freeRooms(Database& db, int except)
 {
     QVector<FreeRoom> list;
-    RecordSet rs = db.query(QStringLiteral("SELECT roomno, room, lname || ' ' || fname FROM Master WHERE %1 "
-                                           "AND roomno <> ? ORDER BY roomno")
-                                .arg(kFree),
+    static const Columns kFreeRoom(QStringLiteral("Master"), {"roomno", "room", "lname || ' ' || fname AS guest"});
+    RecordSet rs = db.query(kFreeRoom.select(QStringLiteral("FROM Master WHERE %1 AND roomno <> ? ORDER BY roomno").arg(kFree)),
                             {except});
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        list.push_back({int(rs.integer(0)), rs.text(1), rs.text(2)});
+        list.push_back({int(rs.integer("roomno")), rs.text("room"), rs.text("guest")});
     return list;
 }
 
 GroupStay inHouseStayOf(Database& db, int room)
 {
     GroupStay s;
-    RecordSet rs = db.query(QStringLiteral("SELECT rcard, date, Total FROM Master WHERE roomno = ? AND gust = 1 "
-                                           "ORDER BY rcard"),
-                            {room});
+    static const Columns kStay(QStringLiteral("Master"), {"rcard", "date", "Total"});
+    RecordSet rs = db.query(kStay.select("FROM Master WHERE roomno = ? AND gust = 1 ORDER BY rcard"), {room});
     if (rs.isEmpty())
         return s;
     s.found = true;
-    s.rcard = rs.text(0);
-    s.date = rs.date(1);
-    s.rent = Money::fromSql(rs.value(2));
+    s.rcard = rs.text("rcard");
+    s.date = rs.date("date");
+    s.rent = Money::fromSql(rs.value("Total"));
     return s;
 }
 

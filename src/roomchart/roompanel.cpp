@@ -2,6 +2,7 @@
 
 #include "common/helpers.h"
 #include "common/money.h"
+#include "common/rows.h"
 
 #include <QLocale>
 #include <QTime>
@@ -42,16 +43,15 @@ QString balanceText(const folio::FolioBalance& b)
 StayPanel readStayPanel(Database& db, int room, double dollarRate, const QString& othersSeparator)
 {
     StayPanel p;
-    RecordSet stay = db.query(QStringLiteral("SELECT room, rcard, gtype, doar, toar, dod, tod, no_of_night, rate, "
-                                             "taka, service, tax, remarks, haddr FROM Master "
-                                             "WHERE gust = 1 AND roomno = ? ORDER BY rcard"),
-                              {room});
+    static const Columns kStay(QStringLiteral("Master"), {"room", "rcard", "gtype", "doar", "toar", "dod", "tod",
+                                                          "no_of_night", "rate", "taka", "service", "tax", "remarks",
+                                                          "haddr"});
+    RecordSet stay = db.query(kStay.select("FROM Master WHERE gust = 1 AND roomno = ? ORDER BY rcard"), {room});
     if (stay.isEmpty())
         return p;
     p.found = true;
-    RecordSet guests = db.query(QStringLiteral("SELECT gname2, fname, lname, nameco, nat, birth, mobile FROM MasterSub "
-                                               "WHERE gust = 1 AND roomno = ? ORDER BY NewRegNo"),
-                                {room});
+    static const Columns kGuest(QStringLiteral("MasterSub"), {"gname2", "fname", "lname", "nameco", "nat", "birth", "mobile"});
+    RecordSet guests = db.query(kGuest.select("FROM MasterSub WHERE gust = 1 AND roomno = ? ORDER BY NewRegNo"), {room});
     const QVariant cto = db.scalar(QStringLiteral("SELECT cto FROM Cto1 WHERE SERNAME = 'ROOM' AND ROOMNO = ?"), {room});
     const QString payment = variantNumber(cto) == 1 ? QStringLiteral("Company Payment") : QStringLiteral("Guest Payment");
 
@@ -59,15 +59,15 @@ StayPanel readStayPanel(Database& db, int room, double dollarRate, const QString
         + QStringLiteral(")\n\n");
     QString companies, nations, mobiles, births;
     for (guests.moveFirst(); !guests.eof(); guests.moveNext()) {
-        if (!guests.isNull(0) && !guests.isNull(1) && !guests.isNull(2))
-            guestLines += guests.text(0) + QStringLiteral("  ") + guests.text(1) + QStringLiteral("  ") + guests.text(2)
-                + QLatin1Char('\n');
-        companies += guests.text(3) + QStringLiteral(" /");
-        nations += guests.text(4) + QStringLiteral(" / ");
-        if (!guests.isNull(6))
-            mobiles += guests.text(6) + othersSeparator;
-        if (!guests.isNull(5) && !isNoDate(guests.date(5)))  // no date of birth: nothing, not 01-Jan-1900
-            births += dateText(guests.date(5)) + othersSeparator;
+        if (!guests.isNull("gname2") && !guests.isNull("fname") && !guests.isNull("lname"))
+            guestLines += guests.text("gname2") + QStringLiteral("  ") + guests.text("fname") + QStringLiteral("  ")
+                + guests.text("lname") + QLatin1Char('\n');
+        companies += guests.text("nameco") + QStringLiteral(" /");
+        nations += guests.text("nat") + QStringLiteral(" / ");
+        if (!guests.isNull("mobile"))
+            mobiles += guests.text("mobile") + othersSeparator;
+        if (!guests.isNull("birth") && !isNoDate(guests.date("birth")))  // no date of birth: nothing, not 01-Jan-1900
+            births += dateText(guests.date("birth")) + othersSeparator;
     }
     p.guestInfo = guestLines;
     p.stayInfo = stay.text(QStringLiteral("gtype")).trimmed() + QLatin1Char('\n') + dateText(stay.date(QStringLiteral("doar")))
@@ -126,7 +126,7 @@ RoomPanel readRoomPanel(Database& db, int room, RoomClass cls)
         return p;
     }
     p.found = true;
-    p.values = status + QLatin1Char('\n') + rs.text(0).trimmed() + QLatin1Char('\n') + rs.text(1).trimmed()
+    p.values = status + QLatin1Char('\n') + rs.text("Rent_taka").trimmed() + QLatin1Char('\n') + rs.text("Room_Type").trimmed()
         + QLatin1Char('\n') + rs.text(fourth).trimmed() + QLatin1Char('\n');
     return p;
 }
@@ -134,27 +134,29 @@ RoomPanel readRoomPanel(Database& db, int room, RoomClass cls)
 ArrivalPanel readArrivalPanel(Database& db, int room, const QDate& businessDate, double dollarRate)
 {
     ArrivalPanel p;
-    RecordSet rs = db.query(
-        QStringLiteral("SELECT RoomType, RegProof, GuestTitle || ' ' || First_name || ' ' || Last_name, "
-                       "Arrival_Date, Departure_Date, No_Ngihts, room, rate, roomc, remark, Compay_Name, Nationality, "
-                       "phone FROM reseSub WHERE ar = 0 AND fldCondition = 'Y' AND Arrival_Date = ? AND roomno = ? "
-                       "ORDER BY RegProof"),
-        {businessDate, room});
+    static const Columns kBooking(QStringLiteral("reseSub"),
+                                  {"RoomType", "RegProof", "GuestTitle || ' ' || First_name || ' ' || Last_name AS guest",
+                                   "Arrival_Date", "Departure_Date", "No_Ngihts", "room", "rate", "roomc", "remark",
+                                   "Compay_Name", "Nationality", "phone"});
+    RecordSet rs = db.query(kBooking.select("FROM reseSub WHERE ar = 0 AND fldCondition = 'Y' AND Arrival_Date = ? "
+                                            "AND roomno = ? ORDER BY RegProof"),
+                            {businessDate, room});
     if (rs.isEmpty())
         return p;
     p.found = true;
-    const QString payment = rs.integer(8) == 1 ? QStringLiteral("Company Payment") : QStringLiteral("Guest Payment");
-    p.guestInfo = rs.text(0) + QStringLiteral("  (") + rs.text(1) + QStringLiteral(")\n\n") + rs.text(2) + QLatin1Char('\n');
-    p.stayInfo = QStringLiteral("\n") + dateText(rs.date(3)) + QStringLiteral("  12:12:12\n") + dateText(rs.date(4))
-        + QStringLiteral("  12:12:12\n") + rs.text(5).trimmed();
+    const QString payment = rs.integer("roomc") == 1 ? QStringLiteral("Company Payment") : QStringLiteral("Guest Payment");
+    p.guestInfo = rs.text("RoomType") + QStringLiteral("  (") + rs.text("RegProof") + QStringLiteral(")\n\n")
+        + rs.text("guest") + QLatin1Char('\n');
+    p.stayInfo = QStringLiteral("\n") + dateText(rs.date("Arrival_Date")) + QStringLiteral("  12:12:12\n")
+        + dateText(rs.date("Departure_Date")) + QStringLiteral("  12:12:12\n") + rs.text("No_Ngihts").trimmed();
     // The rack rate: the booking's discount and rate in US$ as a whole number, at the dollar rate.
-    const Money rate = Money::fromSql(rs.value(7));
-    const Money usd = Money::fromDouble(LeadingNumber(FormatWhole(Money::fromDouble(LeadingNumber(rs.text(6))) + rate)));
+    const Money rate = Money::fromSql(rs.value("rate"));
+    const Money usd = Money::fromDouble(LeadingNumber(FormatWhole(Money::fromDouble(LeadingNumber(rs.text("room"))) + rate)));
     p.payInfo = QStringLiteral("TK.: ") + FormatMoney(usd.times(Money::fromDouble(dollarRate)).roundHalfUpToPoisa())
         + QStringLiteral("\nTK.: ") + FormatMoney(rate.roundHalfUpToPoisa()) + QLatin1Char('\n') + payment;
-    p.remarks = rs.text(9).trimmed();
-    p.reference = rs.text(10).trimmed() + QLatin1Char('\n') + rs.text(11).trimmed();
-    p.others = rs.text(12).trimmed();
+    p.remarks = rs.text("remark").trimmed();
+    p.reference = rs.text("Compay_Name").trimmed() + QLatin1Char('\n') + rs.text("Nationality").trimmed();
+    p.others = rs.text("phone").trimmed();
     return p;
 }
 

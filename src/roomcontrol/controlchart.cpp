@@ -39,14 +39,18 @@ QVector<ChartRoom> readMonth(Database& db, const QString& view, int month, int y
                                                  "LEFT JOIN tblRaseControl c ON %2 WHERE %3 ORDER BY r.Room_No")
                                       .arg(nightColumns(QStringLiteral("c")), join, where),
                                   p);
+    // The nights' columns, fld1 ... fld31.
+    QStringList nights;
+    for (int day = 1; day <= kDays; ++day)
+        nights << QStringLiteral("fld%1").arg(day);
     QVector<ChartRoom> rooms;
     rooms.reserve(rs.rowCount());
     for (int r = 0; r < rs.rowCount(); ++r) {
         ChartRoom room;
-        room.room = int(variantNumber(rs.at(r, 0)));
-        room.roomType = variantText(rs.at(r, 1));
-        for (int day = 1; day <= kDays; ++day)
-            room.nights << variantText(rs.at(r, 1 + day));
+        room.room = int(variantNumber(rs.at(r, "Room_No")));
+        room.roomType = variantText(rs.at(r, "Room_Type"));
+        for (const QString& night : nights)
+            room.nights << variantText(rs.at(r, night));
         rooms << room;
     }
     return rooms;

@@ -1,6 +1,7 @@
 #include "callreports.h"
 
 #include "common/helpers.h"
+#include "common/rows.h"
 
 #include <QSet>
 
@@ -8,14 +9,13 @@ namespace hotel::sales {
 
 bool companyHeading(Database& db, const QString& regName, CompanyHeading& h)
 {
-    const RecordSet rs = db.query(
-        QStringLiteral("SELECT FullName, Addr1, Addr11, Phone, Fax, Email FROM MKTVendors WHERE IDName = ?"),
-        {regName.trimmed()});
+    static const Columns kCompany(QStringLiteral("MKTVendors"), {"FullName", "Addr1", "Addr11", "Phone", "Fax", "Email"});
+    const RecordSet rs = db.query(kCompany.select("FROM MKTVendors WHERE IDName = ?"), {regName.trimmed()});
     if (rs.isEmpty())
         return false;
-    h.name = rs.text(0);
-    h.address = rs.text(1) + QStringLiteral(",  ") + rs.text(2);
-    h.phone = rs.text(3) + QStringLiteral(",  ") + rs.text(4) + QStringLiteral(",  ") + rs.text(5);
+    h.name = rs.text("FullName");
+    h.address = rs.text("Addr1") + QStringLiteral(",  ") + rs.text("Addr11");
+    h.phone = rs.text("Phone") + QStringLiteral(",  ") + rs.text("Fax") + QStringLiteral(",  ") + rs.text("Email");
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "salesaudit.h"
 #include "common/helpers.h"
 #include "common/password.h"
+#include "common/rows.h"
 
 
 namespace hotel::sales {
@@ -277,12 +278,12 @@ OfferList listOffers(Database& db, const QString& text)
         {text + QLatin1Char('%')});
     if (!company.isEmpty()) {
         l.found = true;
-        l.vid = company.integer(0);
-        l.shortName = company.text(1);
+        l.vid = company.integer("VID");
+        l.shortName = company.text("FullName");
     }
-    l.rows = db.query(QStringLiteral("SELECT SType, FromDate, ToDate, DisPct, DisAmount, DisID, Desription "
-                                     "FROM MKTDiscount WHERE VID = ? ORDER BY DisID"),
-                      {l.vid});
+    static const Columns kOffer(QStringLiteral("MKTDiscount"),
+                                {"SType", "FromDate", "ToDate", "DisPct", "DisAmount", "DisID", "Desription"});
+    l.rows = db.query(kOffer.select("FROM MKTDiscount WHERE VID = ? ORDER BY DisID"), {l.vid});
     return l;
 }
 

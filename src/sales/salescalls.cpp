@@ -1,6 +1,7 @@
 #include "salescalls.h"
 
 #include "common/helpers.h"
+#include "common/rows.h"
 
 namespace hotel::sales {
 
@@ -64,13 +65,17 @@ RecordSet followUps(Database& db, const QDate& businessDate)
 
 RecordSet callsOf(Database& db, const QString& company, const QString& kind)
 {
-    return db.query(QStringLiteral("SELECT * FROM tblMAct WHERE comIdName = ? AND CName = ? ORDER BY fldId"),
+    static const Columns kCall(QStringLiteral("tblMAct"), {"fldId", "comIdName", "Vdate"});
+    return db.query(kCall.select("FROM tblMAct WHERE comIdName = ? AND CName = ? ORDER BY fldId"),
                     {company.trimmed(), kind.trimmed()});
 }
 
 RecordSet callById(Database& db, qint64 id)
 {
-    return db.query(QStringLiteral("SELECT * FROM tblMAct WHERE fldId = ?"), {id});
+    static const Columns kCall(QStringLiteral("tblMAct"), {"fldId", "Com_Id", "comIdName", "Com_name", "ContactPerson",
+                                                           "Vdate", "Pvisit", "Vreport", "NVDate", "NVReport", "Remarks",
+                                                           "CName", "UserId"});
+    return db.query(kCall.select("FROM tblMAct WHERE fldId = ?"), {id});
 }
 
 CompanyPick pickCompany(Database& db, const QString& regName)
@@ -81,8 +86,9 @@ CompanyPick pickCompany(Database& db, const QString& regName)
         {regName.trimmed()});
     if (!info.isEmpty()) {
         p.listed = true;
-        p.nameAndAddress = info.text(0) + QStringLiteral(", ") + info.text(1) + QStringLiteral(", ") + info.text(2);
-        p.vid = info.integer(3);
+        p.nameAndAddress = info.text("FullName") + QStringLiteral(", ") + info.text("Addr1") + QStringLiteral(", ")
+            + info.text("Addr11");
+        p.vid = info.integer("VID");
         const RecordSet people = db.query(
             QStringLiteral("SELECT Name, Desig FROM MKTVendorsContactPerson WHERE VID = ? ORDER BY Name, ID"), {p.vid});
         for (const QVariantList& row : people.rows())

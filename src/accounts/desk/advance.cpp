@@ -6,6 +6,7 @@
 #include "common/audit.h"
 #include "common/globals.h"
 #include "common/helpers.h"
+#include "common/rows.h"
 #include "folio/moneyreceipt.h"
 #include "folio/posting.h"
 
@@ -77,12 +78,12 @@ AdvanceResult saveOnce(Database& db, const AdvanceInput& in, Money amount)
     Paying paying;
     if (in.mode == AdvanceMode::Room) {
         db.exec(QStringLiteral("UPDATE rlist SET gust = gust WHERE Room_No = ?"), {in.payingRoom});
-        const RecordSet rs = db.query(QStringLiteral("SELECT rcard, lname, fname, nat, nameco, gtype FROM Master "
-                                                     "WHERE gust = 1 AND roomno = ?"),
-                                      {in.payingRoom});
+        static const Columns kStay(QStringLiteral("Master"), {"rcard", "lname", "fname", "nat", "nameco", "gtype"});
+        const RecordSet rs = db.query(kStay.select("FROM Master WHERE gust = 1 AND roomno = ?"), {in.payingRoom});
         if (rs.isEmpty())
             return refuse(AdvanceResult::RoomNotInHouse);
-        paying = {rs.text(0), rs.text(1) + QLatin1Char(' ') + rs.text(2), rs.text(3), rs.text(4), rs.text(5)};
+        paying = {rs.text("rcard"), rs.text("lname") + QLatin1Char(' ') + rs.text("fname"), rs.text("nat"),
+                  rs.text("nameco"), rs.text("gtype")};
     }
     QString accountNo;
     Money pct;
@@ -91,8 +92,8 @@ AdvanceResult saveOnce(Database& db, const AdvanceInput& in, Money amount)
             QStringLiteral("SELECT CA_NO, CA_ADJUST FROM ca_list WHERE CA_NAME = ? ORDER BY CA_NO"), {in.accountName});
         if (rs.isEmpty())
             return refuse(AdvanceResult::UnknownAccount);
-        accountNo = rs.text(0);
-        pct = rs.isNull(1) ? Money() : Money::fromSql(rs.value(1));
+        accountNo = rs.text("CA_NO");
+        pct = rs.isNull("CA_ADJUST") ? Money() : Money::fromSql(rs.value("CA_ADJUST"));
     }
 
     AdvanceResult r;
@@ -203,12 +204,13 @@ AdvanceResult saveAdvance(Database& db, const AdvanceInput& in)
 
 BookingGuest bookingGuest(Database& db, const QString& roomKey)
 {
-    const RecordSet rs = db.query(QStringLiteral("SELECT GuestTitle, First_name, Last_name, Compay_Name, roomno "
-                                                 "FROM reseSub WHERE RegProof = ?"),
-                                  {roomKey});
+    static const Columns kBooking(QStringLiteral("reseSub"),
+                                  {"GuestTitle", "First_name", "Last_name", "Compay_Name", "roomno"});
+    const RecordSet rs = db.query(kBooking.select("FROM reseSub WHERE RegProof = ?"), {roomKey});
     if (rs.isEmpty())
         return {};
-    return {rs.text(0), rs.text(1), rs.text(2), rs.text(3), rs.text(4)};
+    return {rs.text("GuestTitle"), rs.text("First_name"), rs.text("Last_name"), rs.text("Compay_Name"),
+            rs.text("roomno")};
 }
 
 QStringList advanceCardNames(Database& db)

@@ -52,7 +52,7 @@ std::optional<Ledger> ledgerOf(Database& db, const QString& name)
         QStringLiteral("SELECT CA_NO, CA_NAME, CA_LEDGER FROM ca_list WHERE CA_NAME = ? ORDER BY CA_NO"), {name});
     if (rs.isEmpty())
         return std::nullopt;
-    return Ledger{rs.text(0), rs.text(1), rs.text(2)};
+    return Ledger{rs.text("CA_NO"), rs.text("CA_NAME"), rs.text("CA_LEDGER")};
 }
 
 CashierEntryResult saveOnce(Database& db, const CashierEntry& e, Money amount, const QString& ledgerName)

@@ -116,12 +116,12 @@ FrontCashResult buildFrontCash(Database& db, const FrontCashFilter& f)
         t.commit();
     });
     const RecordSet s = db.query(
-        QStringLiteral("SELECT COUNT(*), COALESCE(SUM(transiant + city_account + others + agent), 0), "
-                       "COALESCE(SUM(amount), 0) FROM front_cash WHERE fldWorkstation = ?"),
+        QStringLiteral("SELECT COUNT(*) AS lineCount, COALESCE(SUM(transiant + city_account + others + agent), 0) AS total, "
+                       "COALESCE(SUM(amount), 0) AS refunds FROM front_cash WHERE fldWorkstation = ?"),
         {ws});
-    r.rows = int(variantNumber(s.value(0)));
-    r.total = Money::fromSql(s.value(1));
-    r.refunds = Money::fromSql(s.value(2));
+    r.rows = int(s.number("lineCount"));
+    r.total = Money::fromSql(s.value("total"));
+    r.refunds = Money::fromSql(s.value("refunds"));
     return r;
 }
 

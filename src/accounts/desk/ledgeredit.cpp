@@ -4,6 +4,7 @@
 #include "cashierentry.h"
 #include "common/audit.h"
 #include "common/helpers.h"
+#include "common/rows.h"
 #include "common/sitesettings.h"
 #include "roomchart/roomchartschema.h"
 
@@ -16,7 +17,12 @@ bool ledgerAccessCodeMatches(Database& db, const QString& typed)
 
 namespace {
 
-const char* kListColumns = "SELECT DATE, BILL_NO, ItemId, DR, CR, AC_NAME, REF FROM city WHERE ";
+// "SELECT <a listed row's columns> FROM city WHERE ", for a condition to follow.
+QString listSelect()
+{
+    static const Columns kListed(QStringLiteral("city"), {"DATE", "BILL_NO", "ItemId", "DR", "CR", "AC_NAME", "REF"});
+    return kListed.select(QStringLiteral("FROM city WHERE "));
+}
 
 QString auditWhat(const LedgerRowEdit& e)
 {
@@ -48,13 +54,13 @@ std::optional<LedgerEditResult::Kind> refusal(Database& db, const LedgerRowEdit&
 
 RecordSet ledgerRowsByDate(Database& db, const QDate& from, const QDate& to)
 {
-    return db.query(QString::fromLatin1(kListColumns) + QStringLiteral("DATE >= ? AND DATE <= ? ORDER BY ItemId"),
+    return db.query(listSelect() + QStringLiteral("DATE >= ? AND DATE <= ? ORDER BY ItemId"),
                     {from, to});
 }
 
 RecordSet ledgerRowsOfAccount(Database& db, const QString& accountNo)
 {
-    return db.query(QString::fromLatin1(kListColumns) + QStringLiteral("COALESCE(AC_NO, '') = ? ORDER BY ItemId"),
+    return db.query(listSelect() + QStringLiteral("COALESCE(AC_NO, '') = ? ORDER BY ItemId"),
                     {accountNo.trimmed()});
 }
 
@@ -133,19 +139,24 @@ LedgerEditResult deleteLedgerRow(Database& db, const LedgerRowEdit& e)
 
 QStringList dueCollectionLines(Database& db)
 {
-    const RecordSet rs = db.query(QStringLiteral(
-        "SELECT fldId, date, Ca_Name, GuestName FROM CityCollection WHERE IsClose = 'N' ORDER BY fldId"));
+    static const Columns kCase(QStringLiteral("CityCollection"), {"fldId", "date", "Ca_Name", "GuestName"});
+    const RecordSet rs = db.query(kCase.select("FROM CityCollection WHERE IsClose = 'N' ORDER BY fldId"));
     QStringList out;
-    for (const QVariantList& row : rs.rows())
-        out << QStringLiteral("%1").arg(qint64(variantNumber(row.value(0))), 8, 10, QLatin1Char('0'))
-                   + QStringLiteral("  ") + LongDate(row.value(1).toDate()) + QStringLiteral("  ")
-                   + variantText(row.value(2)) + QStringLiteral("  ") + variantText(row.value(3));
+    for (int i = 0; i < rs.rowCount(); ++i)
+        out << QStringLiteral("%1").arg(qint64(variantNumber(rs.at(i, "fldId"))), 8, 10, QLatin1Char('0'))
+                   + QStringLiteral("  ") + LongDate(rs.at(i, "date").toDate()) + QStringLiteral("  ")
+                   + variantText(rs.at(i, "Ca_Name")) + QStringLiteral("  ") + variantText(rs.at(i, "GuestName"));
     return out;
 }
 
 std::optional<CollectionCase> loadCollection(Database& db, qint64 id)
 {
-    const RecordSet rs = db.query(QStringLiteral("SELECT * FROM CityCollection WHERE fldId = ?"), {id});
+    static const Columns kCase(QStringLiteral("CityCollection"),
+                               {"billno", "GuestName", "Ca_No", "Ca_Name", "AccountNo", "PayMode", "CheqNo", "CheqDate",
+                                "BankName", "Received", "ReceiptDate", "ReceiptNo", "RefNo", "CardAmount", "Commission",
+                                "CardName", "CardNo", "ExpDate", "BadDebit", "Adjustment", "Remarks", "DR_Amt",
+                                "PostedBy", "EditBy"});
+    const RecordSet rs = db.query(kCase.select("FROM CityCollection WHERE fldId = ?"), {id});
     if (rs.isEmpty())
         return std::nullopt;
     auto money = [&](const char* c) {

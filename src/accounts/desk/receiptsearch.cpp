@@ -1,13 +1,15 @@
 #include "receiptsearch.h"
 
 #include "common/helpers.h"
+#include "common/rows.h"
 #include "folio/moneyreceipt.h"
 
 namespace hotel::accounts {
 
 QStringList findReceipts(Database& db, ReceiptSearch by, const QString& text, const QDate& day)
 {
-    static const QString head = QStringLiteral("SELECT fldReceiptNo, date, fldGuestName FROM tblMoneyReceipt WHERE ");
+    static const Columns kReceipt(QStringLiteral("tblMoneyReceipt"), {"fldReceiptNo", "date", "fldGuestName"});
+    const QString head = kReceipt.select(QStringLiteral("FROM tblMoneyReceipt WHERE "));
     static const QString order = QStringLiteral(" ORDER BY date, fldReceiptNo");
     RecordSet rs;
     switch (by) {
@@ -20,9 +22,9 @@ QStringList findReceipts(Database& db, ReceiptSearch by, const QString& text, co
         break;
     }
     QStringList lines;
-    for (const QVariantList& row : rs.rows())
-        lines << variantText(row.value(0)) + QStringLiteral("    ") + ShortDate(row.value(1).toDate())
-                     + QStringLiteral("       ") + variantText(row.value(2));
+    for (int i = 0; i < rs.rowCount(); ++i)
+        lines << variantText(rs.at(i, "fldReceiptNo")) + QStringLiteral("    ") + ShortDate(rs.at(i, "date").toDate())
+                     + QStringLiteral("       ") + variantText(rs.at(i, "fldGuestName"));
     if (lines.isEmpty())
         lines << QStringLiteral("0");
     return lines;
@@ -33,16 +35,16 @@ QString receiptNoOfLine(const QString& line) { return line.left(14).trimmed(); }
 ReceiptDetail receiptDetail(Database& db, const QString& number)
 {
     const RecordSet rs = db.query(
-        QStringLiteral("SELECT %1, PayMode, UserId FROM tblMoneyReceipt WHERE fldReceiptNo = ?")
+        QStringLiteral("SELECT %1 AS taka, PayMode, UserId FROM tblMoneyReceipt WHERE fldReceiptNo = ?")
             .arg(db.dialect().numberText(QStringLiteral("Taka"))),
         {number});
     ReceiptDetail d;
     if (rs.isEmpty())
         return d;
     d.found = true;
-    d.taka = rs.text(0);
-    d.payMode = rs.text(1);
-    d.userId = rs.text(2);
+    d.taka = rs.text("taka");
+    d.payMode = rs.text("PayMode");
+    d.userId = rs.text("UserId");
     return d;
 }
 

@@ -202,12 +202,12 @@ void frmcompany::cmdEdit_Click()
                 continue;
             return;
         }
-        const QVariantList& row = rs.rows().front();
-        Text1->setText(row[0].toString());
-        Text2->setText(row[1].toString());
-        Text3->setText(row[2].toString());
-        cboLedgerType->setEditText(row[3].toString());
-        Text4->setText(row[4].isNull() ? QStringLiteral("0") : QString::number(row[4].toDouble()));
+        Text1->setText(rs.at(0, "CA_NO").toString());
+        Text2->setText(rs.at(0, "CA_NAME").toString());
+        Text3->setText(rs.at(0, "CA_ADDRESS").toString());
+        cboLedgerType->setEditText(rs.at(0, "CA_LEDGER").toString());
+        const QVariant adjust = rs.at(0, "CA_ADJUST");
+        Text4->setText(adjust.isNull() ? QStringLiteral("0") : QString::number(adjust.toDouble()));
         cmdEdit->setEnabled(false);
         cmdUpdate->setEnabled(true);
         return;

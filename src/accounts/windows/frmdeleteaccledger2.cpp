@@ -195,11 +195,11 @@ void frmDeleteAccLedger2::cmdGo_Click()
              rows);
     for (int r = 0; r < DataGrid1->rowCount(); ++r) {
         if (QTableWidgetItem* it = DataGrid1->item(r, 0)) {
-            it->setText(ShortDate(rows.at(r, 0).toDate()));
-            it->setData(Qt::UserRole, rows.at(r, 2));   // the row's key
+            it->setText(ShortDate(rows.at(r, "DATE").toDate()));
+            it->setData(Qt::UserRole, rows.at(r, "ItemId"));   // the row's key
         }
         if (QTableWidgetItem* it = DataGrid1->item(r, 2); it && m_style.older)
-            it->setText(variantText(rows.at(r, 6)));
+            it->setText(variantText(rows.at(r, "REF")));
     }
     const int widths[] = {67, 80, 67, 80, 80, 307};
     for (int c = 0; c < 6; ++c)

@@ -68,11 +68,13 @@ void frmSearch::prepareForUsers(const RecordSet& users)
     lblSearchLCno->setVisible(false);
     txtSearchLCno->setVisible(false);
     lstExistAdvise->clear();
-    for (const QVariantList& r : users.rows()) {
+    for (int i = 0; i < users.rowCount(); ++i) {
         // The row keeps the id as stored beside its text, so that dots in an
         // id or a name cannot change which user a row loads.
-        auto* item = new QListWidgetItem(userRow(variantText(r[2]), variantText(r[1]), variantText(r[0])));
-        item->setData(Qt::UserRole, variantText(r[2]));
+        const QString id = variantText(users.at(i, "user_id"));
+        auto* item = new QListWidgetItem(userRow(id, variantText(users.at(i, "designation")),
+                                                 variantText(users.at(i, "user_name"))));
+        item->setData(Qt::UserRole, id);
         lstExistAdvise->addItem(item);
     }
     lstExistAdvise->setCurrentRow(-1);

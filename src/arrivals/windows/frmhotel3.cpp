@@ -296,9 +296,9 @@ frmhotel3::frmhotel3()
 void frmhotel3::Form_Load()
 {
     Database& d = db();
-    RecordSet date = d.query(QStringLiteral("SELECT * FROM tblDate"));
+    RecordSet date = d.query(QStringLiteral("SELECT SDATE FROM tblDate"));
     if (!date.isEmpty())
-        Label3->setText(ShortDate(date.value(0).toDate()));
+        Label3->setText(ShortDate(date.value("SDATE").toDate()));
     Combo4->clear();
     Combo4->addItem(QStringLiteral("N/A"));
     fillList(d, Combo4, QStringLiteral("SELECT Occuption FROM tblProfession ORDER BY Occuption"));

@@ -531,8 +531,8 @@ void frmfunction::cbocomname_Click()
         cbocomname->setEditText(QStringLiteral("N/A"));
         return;
     }
-    txt[11]->setText(rs.text(0) + QLatin1Char(' ') + rs.text(1));
-    txt[12]->setText(rs.text(2));
+    txt[11]->setText(rs.text("Addr1") + QLatin1Char(' ') + rs.text("Addr11"));
+    txt[12]->setText(rs.text("Phone"));
 }
 
 void frmfunction::cboHallName_LostFocus() { m_hallCode = win::chosenHallCode(cboHallName, m_hallCode); }

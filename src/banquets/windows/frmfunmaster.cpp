@@ -384,8 +384,8 @@ void frmfunmaster::txtCompany_Click()
                                     {txtCompany->currentText()});
     if (rs.isEmpty())
         return;
-    txtcomaddr->setText(rs.text(0) + QLatin1Char(' ') + rs.text(1));
-    txtcomcontno->setText(rs.text(2));
+    txtcomaddr->setText(rs.text("Addr1") + QLatin1Char(' ') + rs.text("Addr11"));
+    txtcomcontno->setText(rs.text("Phone"));
 }
 
 void frmfunmaster::Adddate()

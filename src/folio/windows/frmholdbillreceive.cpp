@@ -131,9 +131,9 @@ void frmHoldBillReceive::Form_Load()
         w->setEnabled(false);
     cbocharge->setVisible(false);
     Label3->setVisible(false);
-    const RecordSet d = db().query(QStringLiteral("select * from tbldate"));
+    const RecordSet d = db().query(QStringLiteral("SELECT SDATE FROM tblDate"));
     if (!d.isEmpty())
-        Text10->setText(ShortDate(d.date(0)));
+        Text10->setText(ShortDate(d.date("SDATE")));
     const RecordSet rate = db().query(QStringLiteral("select rate from srt2"));
     DollarRate = rate.isEmpty() ? 0 : rate.number(0);
 }

@@ -2,6 +2,7 @@
 
 #include "folio/handover.h"
 #include "folio/servicecharge.h"
+#include "common/rows.h"
 #include "common/sitesettings.h"
 #include "common/entry.h"
 #include "common/formkit.h"
@@ -438,8 +439,8 @@ void frmservice::selectOption(QRadioButton* r)
 
 void frmservice::readBusinessDate()
 {
-    const RecordSet rs = db().query(QStringLiteral("select * from tbldate"));
-    const QDate d = rs.isEmpty() ? QDate() : rs.date(0);
+    const RecordSet rs = db().query(QStringLiteral("SELECT SDATE FROM tblDate"));
+    const QDate d = rs.isEmpty() ? QDate() : rs.date("SDATE");
     if (!d.isValid())
         return;  // keep the date last read
     Text10->setText(ShortDate(d));
@@ -457,12 +458,12 @@ void frmservice::readBusinessDate()
 
 void frmservice::readRates(bool intoEntry)
 {
-    const RecordSet rs = db().query(QStringLiteral("select * from srt2"));
+    const RecordSet rs = db().query(QStringLiteral("SELECT service, tax, rate FROM srt2"));
     if (rs.isEmpty())
         return;
-    Text33->setText(plainAmount(Money::fromSql(rs.value(0))));
-    Text36->setText(plainAmount(Money::fromSql(rs.value(1))));
-    DollarRate = rs.number(2);
+    Text33->setText(plainAmount(Money::fromSql(rs.value("service"))));
+    Text36->setText(plainAmount(Money::fromSql(rs.value("tax"))));
+    DollarRate = rs.number("rate");
     if (intoEntry) {
         txtSer->setText(Text33->text());
         txtTax->setText(Text36->text());
@@ -586,14 +587,13 @@ void frmservice::LoadRoomForPosting()
         }
         return;
     }
-    const RecordSet guests = d.query(QStringLiteral("SELECT gname2, fname, lname, passport_no FROM MasterSub "
-                                                    "WHERE gust = 1 AND roomno = ? ORDER BY NewRegNo"),
-                                     {room});
+    static const Columns kGuest(QStringLiteral("MasterSub"), {"gname2", "fname", "lname", "Passport_No"});
+    const RecordSet guests = d.query(kGuest.select("FROM MasterSub WHERE gust = 1 AND roomno = ? ORDER BY NewRegNo"), {room});
     QString names, passports;
     for (int i = 0; i < guests.rowCount(); ++i) {
-        names += variantText(guests.at(i, 0)) + QStringLiteral("  ") + variantText(guests.at(i, 1))
-            + QStringLiteral("  ") + variantText(guests.at(i, 2)) + QLatin1Char('\n');
-        passports += variantText(guests.at(i, 3)) + QLatin1Char('\n');
+        names += variantText(guests.at(i, "gname2")) + QStringLiteral("  ") + variantText(guests.at(i, "fname"))
+            + QStringLiteral("  ") + variantText(guests.at(i, "lname")) + QLatin1Char('\n');
+        passports += variantText(guests.at(i, "Passport_No")) + QLatin1Char('\n');
     }
     StayNoPost = stay.isNull(QStringLiteral("NoPost")) ? 0 : int(stay.integer(QStringLiteral("NoPost")));
     if (StayNoPost == 1)

@@ -536,9 +536,9 @@ void frmhotel2::focusTo(QWidget* w)
 void frmhotel2::Form_Load()
 {
     Database& d = db();
-    RecordSet date = d.query(QStringLiteral("SELECT * FROM tblDate"));
+    RecordSet date = d.query(QStringLiteral("SELECT SDATE FROM tblDate"));
     if (!date.isEmpty())
-        Label3->setText(ShortDate(date.date(0)));
+        Label3->setText(ShortDate(date.date("SDATE")));
     Combo4->clear();
     Combo4->addItem(QStringLiteral("N/A"));
     fillList(d, Combo4, QStringLiteral("SELECT Occuption FROM tblProfession ORDER BY Occuption"));
@@ -589,12 +589,12 @@ void frmhotel2::Form_Load()
 
 void frmhotel2::readRates()
 {
-    RecordSet rs = db().query(QStringLiteral("SELECT * FROM srt2"));
+    RecordSet rs = db().query(QStringLiteral("SELECT service, tax, rate FROM srt2"));
     if (rs.isEmpty())
         return;
-    txtService->setText(numText(rs.money(0)));
-    txtTax->setText(numText(rs.money(1)));
-    dblDollarRate = rs.money(2);
+    txtService->setText(numText(rs.money("service")));
+    txtTax->setText(numText(rs.money("tax")));
+    dblDollarRate = rs.money("rate");
 }
 
 void frmhotel2::LockAllTxtBox()
@@ -1204,10 +1204,10 @@ void frmhotel2::prepareGroupReservation()
     pick.chkTransMaster->setChecked(true);
     pick.txtMasterRoom->setText(numText(num(txt1[15])));
     pick.txtMasterRRate->setText(numText(amount(txt1[22])));
-    RecordSet date = d.query(QStringLiteral("SELECT * FROM tblDate"));
+    RecordSet date = d.query(QStringLiteral("SELECT SDATE FROM tblDate"));
     if (!date.isEmpty()) {
-        txt1[12]->setText(ShortDate(date.date(0)));
-        txt1[26]->setText(ShortDate(date.date(0)));
+        txt1[12]->setText(ShortDate(date.date("SDATE")));
+        txt1[26]->setText(ShortDate(date.date("SDATE")));
     }
     focusTo(txt1[14]);
     if (d.exists(QStringLiteral("SELECT 1 FROM GroupDetails WHERE DGuest = 1 AND DRoomNo = ?"), {int(num(txt1[15]))})) {

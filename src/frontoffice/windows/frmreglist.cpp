@@ -106,8 +106,9 @@ void frmreglist::fill(const RecordSet& rs, int spaces)
 {
     List1->clear();
     const QString gap(spaces, QLatin1Char(' '));
-    for (const QVariantList& r : rs.rows())
-        List1->addItem(variantText(r[0]) + gap + variantText(r[4]) + gap + numText(variantNumber(r[5])));
+    for (int i = 0; i < rs.rowCount(); ++i)
+        List1->addItem(variantText(rs.at(i, "roomno")) + gap + variantText(rs.at(i, "room")) + gap
+                       + numText(variantNumber(rs.at(i, "taka"))));
     if (List1->count() > 0)
         List1->setCurrentRow(0);
 }

@@ -132,8 +132,8 @@ void frmregsearch::Form_Load()
         return names;
     }());
     Combo2->setCurrentIndex(-1);
-    RecordSet rate = db().query(QStringLiteral("SELECT * FROM srt2"));
-    m_dollarRate = rate.isEmpty() || rate.columnCount() < 3 ? 0 : rate.number(2);
+    RecordSet rate = db().query(QStringLiteral("SELECT rate FROM srt2"));
+    m_dollarRate = rate.isEmpty() ? 0 : rate.number("rate");
     move(0, 0);
 }
 

@@ -8,6 +8,7 @@
 #include "common/formkit.h"
 #include "common/globals.h"
 #include "common/helpers.h"
+#include "common/rows.h"
 #include "common/ui.h"
 #include "common/widgethelpers.h"
 #include "rooms/readiness.h"
@@ -55,12 +56,14 @@ int frmrlist::roomOfLine(const QString& line) { return int(LeadingNumber(line.le
 
 void frmrlist::Form_Load()
 {
-    RecordSet rs = db().query(QStringLiteral("SELECT Room_No, drate, room_type FROM rlist WHERE gust = 0 AND Room_No "
-                                             "NOT IN (SELECT Roomno FROM tblFolio) AND ")
-                              + rooms::readyStatusSql(rooms::kFreeRoomListRule) + QStringLiteral(" ORDER BY Room_No"));
+    static const Columns kRoom(QStringLiteral("rlist"), {"Room_No", "Drate", "Room_Type"});
+    RecordSet rs = db().query(kRoom.select(QStringLiteral("FROM rlist WHERE gust = 0 AND Room_No NOT IN (SELECT Roomno "
+                                                          "FROM tblFolio) AND ")
+                                           + rooms::readyStatusSql(rooms::kFreeRoomListRule)
+                                           + QStringLiteral(" ORDER BY Room_No")));
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        List1->addItem(rs.text(0) + QString(4, QLatin1Char(' ')) + numText(rs.number(1)) + QString(7, QLatin1Char(' '))
-                       + rs.text(2));
+        List1->addItem(rs.text("Room_No") + QString(4, QLatin1Char(' ')) + numText(rs.number("Drate"))
+                       + QString(7, QLatin1Char(' ')) + rs.text("Room_Type"));
     if (List1->count() > 0)
         List1->setCurrentRow(0);
     CenterForm(this, 80);
@@ -71,9 +74,10 @@ void frmrlist::List1_Click()
     if (!List1->currentItem())
         return;
     const int room = roomOfLine(List1->currentItem()->text());
-    RecordSet rs = db().query(QStringLiteral("SELECT Arrival_Date, Departure_Date, GuestTitle, First_name, Last_name "
-                                             "FROM reseSub WHERE ar = 0 AND fldCondition = 'Y' AND Departure_Date > ? "
-                                             "AND roomno = ? ORDER BY Arrival_Date"),
+    static const Columns kBooking(QStringLiteral("reseSub"),
+                                  {"Arrival_Date", "Departure_Date", "GuestTitle", "First_name", "Last_name"});
+    RecordSet rs = db().query(kBooking.select("FROM reseSub WHERE ar = 0 AND fldCondition = 'Y' AND Departure_Date > ? "
+                                              "AND roomno = ? ORDER BY Arrival_Date"),
                               {G().BusinessDate, room});
     if (rs.isEmpty()) {
         TextDetails->setPlainText(QStringLiteral("(The room is vacant)"));
@@ -82,9 +86,10 @@ void frmrlist::List1_Click()
     QString text = QStringLiteral("From Reservation \n");
     const QLocale c = QLocale::c();
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        text += QStringLiteral("(") + c.toString(rs.date(0), QStringLiteral("dd-MMM")) + QStringLiteral(" To ")
-            + c.toString(rs.date(1), QStringLiteral("dd-MMM")) + QStringLiteral(") ")
-            + QStringList{rs.text(2), rs.text(3), rs.text(4)}.join(QLatin1Char(' ')) + QLatin1Char('\n');
+        text += QStringLiteral("(") + c.toString(rs.date("Arrival_Date"), QStringLiteral("dd-MMM")) + QStringLiteral(" To ")
+            + c.toString(rs.date("Departure_Date"), QStringLiteral("dd-MMM")) + QStringLiteral(") ")
+            + QStringList{rs.text("GuestTitle"), rs.text("First_name"), rs.text("Last_name")}.join(QLatin1Char(' '))
+            + QLatin1Char('\n');
     TextDetails->setPlainText(text);
 }
 
@@ -125,22 +130,22 @@ void frmrlist::prcTakeRoom()
                    ui::Icon::Information, QStringLiteral("Warning"));
         return;
     }
-    RecordSet rs = d.query(
-        QStringLiteral("SELECT Room_No, drate, room_type, rent_taka, Extra, Passport_No FROM rlist WHERE Room_No = ?"),
-        {room});
+    static const Columns kRoomRates(QStringLiteral("rlist"),
+                                    {"Room_No", "Drate", "Room_Type", "Rent_taka", "extra", "Passport_No"});
+    RecordSet rs = d.query(kRoomRates.select("FROM rlist WHERE Room_No = ?"), {room});
     if (reg.txt1[15]->text().isEmpty()) {
         if (!rs.isEmpty()) {
-            const bool extra = rs.number(4) != 0;
-            reg.txt1[15]->setText(rs.text(0));
-            reg.txt1[19]->setText(extra ? QStringLiteral("0") : numText(rs.number(1)));
-            reg.txt1[20]->setText(extra ? QStringLiteral("0") : rs.text(2));
-            reg.txtBtaka->setText(extra ? QStringLiteral("0") : numText(rs.number(3)));
+            const bool extra = rs.number("extra") != 0;
+            reg.txt1[15]->setText(rs.text("Room_No"));
+            reg.txt1[19]->setText(extra ? QStringLiteral("0") : numText(rs.number("Drate")));
+            reg.txt1[20]->setText(extra ? QStringLiteral("0") : rs.text("Room_Type"));
+            reg.txtBtaka->setText(extra ? QStringLiteral("0") : numText(rs.number("Rent_taka")));
             if (extra)
                 reg.txt1[22]->setText(QStringLiteral("0"));
             else if (reg.txt1[22]->text().isEmpty())
-                reg.txt1[22]->setText(numText(rs.number(3)));
+                reg.txt1[22]->setText(numText(rs.number("Rent_taka")));
             if (!extra)
-                frmhotel2::setTag(reg.txt1[20], rs.text(5));
+                frmhotel2::setTag(reg.txt1[20], rs.text("Passport_No"));
             reg.txt1[23]->setText(extra ? QStringLiteral("0")
                                         : numText(LeadingNumber(reg.txtBtaka->text()) - LeadingNumber(reg.txt1[22]->text())));
             if (extra)

@@ -7,6 +7,7 @@
 #include "common/globals.h"
 #include "common/helpers.h"
 #include "common/reportlaunch.h"
+#include "common/rows.h"
 #include "common/ui.h"
 
 #include <QComboBox>
@@ -95,15 +96,14 @@ void printRegistrationCard(const CardFields& c, report::ReportControl& cr)
     const QString userName = user.isEmpty() ? QString() : user.text(0);
     const QString userDesignation = user.isEmpty() ? QString() : user.text(1);
 
-    RecordSet pi = d.query(QStringLiteral("SELECT fldCCNO, fldCCName, fldCCED, fldPPED FROM tblProfilePersonalInfo "
-                                          "WHERE fldID = ?"),
-                           {c.profile});
+    static const Columns kProfile(QStringLiteral("tblProfilePersonalInfo"), {"fldCCNO", "fldCCName", "fldCCED", "fldPPED"});
+    RecordSet pi = d.query(kProfile.select("FROM tblProfilePersonalInfo WHERE fldID = ?"), {c.profile});
     // The card goes onto paper that the guest signs and the desk files: only
     // its last four digits are shown.
-    const QString ccNo = pi.isEmpty() ? QString() : maskedCardNumber(pi.text(0));
-    const QString ccName = pi.isEmpty() ? QString() : pi.text(1);
-    const QString ccExpiry = pi.isEmpty() ? QString() : cardDate(pi.date(2));
-    const QString ppExpiry = pi.isEmpty() ? QString() : cardDate(pi.date(3));
+    const QString ccNo = pi.isEmpty() ? QString() : maskedCardNumber(pi.text("fldCCNO"));
+    const QString ccName = pi.isEmpty() ? QString() : pi.text("fldCCName");
+    const QString ccExpiry = pi.isEmpty() ? QString() : cardDate(pi.date("fldCCED"));
+    const QString ppExpiry = pi.isEmpty() ? QString() : cardDate(pi.date("fldPPED"));
     RecordSet addr = d.query(QStringLiteral("SELECT fldGEmail FROM tblProfileAddress WHERE fldID = ?"), {c.profile});
     const QString email = addr.isEmpty() ? QString() : addr.text(0);
 

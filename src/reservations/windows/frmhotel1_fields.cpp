@@ -5,6 +5,7 @@
 #include "common/entry.h"
 #include "common/globals.h"
 #include "common/helpers.h"
+#include "common/rows.h"
 #include "common/widgethelpers.h"
 #include "common/ui.h"
 #include "reservations/booking.h"
@@ -103,11 +104,11 @@ void frmhotel1::Form_Load()
     }
     txtToday->setDate(G().BusinessDate);
     DTPicker1->setDate(G().BusinessDate);
-    RecordSet srt = d.query(QStringLiteral("SELECT * FROM srt2"));
+    RecordSet srt = d.query(QStringLiteral("SELECT service, tax, rate FROM srt2"));
     if (!srt.isEmpty()) {
-        settingsService = Money::fromSql(srt.value(0));
-        settingsVat = Money::fromSql(srt.value(1));
-        settingsDollar = Money::fromSql(srt.value(2));
+        settingsService = Money::fromSql(srt.value("service"));
+        settingsVat = Money::fromSql(srt.value("tax"));
+        settingsDollar = Money::fromSql(srt.value("rate"));
     }
     fillList(d, cboRefrenceBy, QStringLiteral("SELECT DISTINCT Local FROM re_list ORDER BY Local"));
     cboRefrenceBy->setCurrentIndex(-1);
@@ -222,8 +223,8 @@ void frmhotel1::Display_rec()
     if (company.isEmpty()) {
         setComboText(txtCompany, QStringLiteral("N/A"));
     } else {
-        setComboText(txtCompany, company.text(0));
-        setTag(txtCaller, company.isNull(1) ? QStringLiteral("0") : company.text(1));
+        setComboText(txtCompany, company.text("FullName"));
+        setTag(txtCaller, company.isNull("VID") ? QStringLiteral("0") : company.text("VID"));
     }
     {
         RecordSet names = d.query(QStringLiteral("SELECT Name FROM MKTVendorsContactPerson WHERE VID = ? ORDER BY Name"),
@@ -350,8 +351,8 @@ void frmhotel1::prcListRooms()
 void frmhotel1::txtCompany_Click()
 {
     Database& d = db();
-    RecordSet rs = d.query(QStringLiteral("SELECT VID, Service, VAT, CatalogId FROM MKTVendors "
-                                          "WHERE FullName = ? ORDER BY VID"),
+    static const Columns kCompany(QStringLiteral("MKTVendors"), {"VID", "Service", "VAT", "CatalogId"});
+    RecordSet rs = d.query(kCompany.select("FROM MKTVendors WHERE FullName = ? ORDER BY VID"),
                            {txtCompany->currentText().trimmed()});
     // A company the sales master keeps brings its own service charge and VAT,
     // and the form says so; any other (the private guest's "N/A") books at
@@ -367,14 +368,14 @@ void frmhotel1::txtCompany_Click()
         txtCaller->setCurrentIndex(-1);
     }
     if (!rs.isEmpty()) {
-        setTag(txtCaller, rs.text(0));
-        if (!rs.isNull(1) || !rs.isNull(2)) {
-            txtService->setText(Money::fromSql(rs.value(1)).toString());
-            txtVAT->setText(Money::fromSql(rs.value(2)).toString());
+        setTag(txtCaller, rs.text("VID"));
+        if (!rs.isNull("Service") || !rs.isNull("VAT")) {
+            txtService->setText(Money::fromSql(rs.value("Service")).toString());
+            txtVAT->setText(Money::fromSql(rs.value("VAT")).toString());
             lblCompanyTerms->setText(QStringLiteral("Ser. and Vat of ") + txtCompany->currentText().trimmed());
             lblCompanyTerms->show();
         }
-        CompanyCatalogId = rs.isNull(3) ? QStringLiteral("N/A") : rs.text(3);
+        CompanyCatalogId = rs.isNull("CatalogId") ? QStringLiteral("N/A") : rs.text("CatalogId");
     }
     RecordSet names = d.query(QStringLiteral("SELECT Name FROM MKTVendorsContactPerson WHERE VID = ? ORDER BY Name"),
                               {int(storedNumber(tag(txtCaller).trimmed()))});
@@ -447,13 +448,13 @@ void frmhotel1::cboGuest_Click()
 
 void frmhotel1::prcRoomTypeRate()
 {
-    RecordSet rs = db().query(QStringLiteral("SELECT * FROM type WHERE Roomno_type = ?"), {cboRType->currentText().trimmed()});
+    RecordSet rs = db().query(QStringLiteral("SELECT rate FROM type WHERE Roomno_type = ?"), {cboRType->currentText().trimmed()});
     if (rs.isEmpty()) {
         emptyCombo(cboRType);
         return;
     }
     if (UpgradeFlag == 0) {
-        const QString rate = Money::fromSql(rs.value(1)).toString();
+        const QString rate = Money::fromSql(rs.value("rate")).toString();
         txtRate->setText(rate);
         setTag(txtRate, rate);
     }
@@ -728,9 +729,9 @@ void frmhotel1::cboRType_LostFocus()
                                                  "WHERE FullName = ? AND SType = ?"),
                                   {txtCompany->currentText().trimmed(), cboRType->currentText().trimmed()});
         if (!rs.isEmpty()) {
-            txtEtd->setText(Money::fromSql(rs.value(0)).toString());
-            txtDiscountTk->setText(Money::fromSql(rs.value(1)).toString());
-            txtRemarks->setText(rs.text(2));
+            txtEtd->setText(Money::fromSql(rs.value("DisPct")).toString());
+            txtDiscountTk->setText(Money::fromSql(rs.value("DisAmount")).toString());
+            txtRemarks->setText(rs.text("Desription"));
         } else {
             txtEtd->setText(QStringLiteral("0"));
             txtDiscountTk->setText(QStringLiteral("0"));

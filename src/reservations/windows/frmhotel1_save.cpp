@@ -356,10 +356,10 @@ void frmhotel1::cmdRefund_Click()
     {
         const QSignalBlocker block(lstAdvance);
         lstAdvance->clear();
-        for (const QVariantList& row : rs.rows())
-            lstAdvance->addItem(QStringLiteral("%1").arg(qint64(variantNumber(row[0])), 6, 10, QLatin1Char('0'))
-                                + QStringLiteral("  ") + variantText(row[1]) + QStringLiteral("  (Tk. ")
-                                + Money::fromSql(row[2]).toString() + QLatin1Char(')'));
+        for (int i = 0; i < rs.rowCount(); ++i)
+            lstAdvance->addItem(QStringLiteral("%1").arg(qint64(variantNumber(rs.at(i, "itemid"))), 6, 10, QLatin1Char('0'))
+                                + QStringLiteral("  ") + variantText(rs.at(i, "RegProof")) + QStringLiteral("  (Tk. ")
+                                + Money::fromSql(rs.at(i, "amount")).toString() + QLatin1Char(')'));
         lstAdvance->setCurrentRow(-1);
     }
     FrameRefundAdvance->show();

@@ -60,10 +60,10 @@ frmRRCategorization::frmRRCategorization(QWidget* parent) : Form(parent)
 void frmRRCategorization::Form_Load()
 {
     CenterForm(this, 0);
-    RecordSet rs = db().query(QStringLiteral("select * from tbldate"));
+    RecordSet rs = db().query(QStringLiteral("SELECT SDATE FROM tblDate"));
     if (!rs.isEmpty()) {
-        date1st->setDate(rs.date(0));
-        date2nd->setDate(rs.date(0));
+        date1st->setDate(rs.date("SDATE"));
+        date2nd->setDate(rs.date("SDATE"));
     }
 }
 

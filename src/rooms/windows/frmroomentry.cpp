@@ -6,6 +6,7 @@
 #include "common/entry.h"
 #include "common/globals.h"
 #include "common/helpers.h"
+#include "common/rows.h"
 #include "common/ui.h"
 #include "common/formkit.h"
 #include "common/widgethelpers.h"
@@ -182,11 +183,12 @@ void frmroomentry::cboRoom_LostFocus()
     if (name.isEmpty())
         return;
     Database& d = db();
-    RecordSet t = d.query(QStringLiteral("select * from type where roomno_type = ?"), {name.trimmed()});
+    static const Columns kType(QStringLiteral("type"), {"rate", "shortname"});
+    RecordSet t = d.query(kType.select("FROM type WHERE Roomno_type = ?"), {name.trimmed()});
     if (t.isEmpty())
         return;  // a name of no type: the rents stay as they are
-    Text3->setText(rooms::plainNumber(t.number(1)));
-    txtType->setText(t.text(2));
+    Text3->setText(rooms::plainNumber(t.number("rate")));
+    txtType->setText(t.text("shortname"));
     // Text3 was just written from the type's stored rate.
     Text2->setText(Money::fromSql(t.value(QStringLiteral("rate"))).times(rooms::dollarRate(d)).toString());
 }
@@ -267,17 +269,19 @@ void frmroomentry::cmdEdit_Click()
             return;
         }
         const std::optional<Money> v = Money::parseTyped(answer, NumberRange::from(Money(), Money::max(), 0));
+        static const Columns kRoom(QStringLiteral("rlist"),
+                                   {"Room_No", "Room_Type", "Drate", "Rent_taka", "ShortName", "roomdesc"});
         RecordSet rs;
         if (v)
-            rs = d.query(QStringLiteral("select * from rlist where room_no = ?"), {v->millionths() / Money::kUnitsPerTaka});
+            rs = d.query(kRoom.select("FROM rlist WHERE Room_No = ?"), {v->millionths() / Money::kUnitsPerTaka});
         if (!rs.isEmpty()) {
             ResetRoomFields();
-            Text1->setText(rs.text(0));
-            cboRoom->setEditText(rs.text(3));
-            Text3->setText(rooms::plainNumber(rs.number(5)));
-            Text2->setText(rooms::plainNumber(rs.number(9)));
-            txtType->setText(rs.text(14));
-            Text4->setText(rs.text(15));
+            Text1->setText(rs.text("Room_No"));
+            cboRoom->setEditText(rs.text("Room_Type"));
+            Text3->setText(rooms::plainNumber(rs.number("Drate")));
+            Text2->setText(rooms::plainNumber(rs.number("Rent_taka")));
+            txtType->setText(rs.text("ShortName"));
+            Text4->setText(rs.text("roomdesc"));
             cmdEdit->setEnabled(false);
             cmdUpdate->setEnabled(true);
             Cmddelete->setEnabled(true);

@@ -5,6 +5,7 @@
 #include "common/entry.h"
 #include "common/globals.h"
 #include "common/helpers.h"
+#include "common/rows.h"
 #include "common/ui.h"
 #include "common/formkit.h"
 #include "common/widgethelpers.h"
@@ -128,9 +129,9 @@ bool frmroomtype::eventFilter(QObject* o, QEvent* e)
 void frmroomtype::fillTypeList()
 {
     Combo1->clear();
-    RecordSet rs = db().query(QStringLiteral("select * from type order by roomno_type"));
+    RecordSet rs = db().query(QStringLiteral("SELECT Roomno_type FROM type ORDER BY Roomno_type"));
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        Combo1->addItem(rs.text(0));
+        Combo1->addItem(rs.text("Roomno_type"));
 }
 
 void frmroomtype::Form_Load()
@@ -217,12 +218,13 @@ void frmroomtype::Text3_Enter()
 
 void frmroomtype::Combo1_Click()
 {
-    RecordSet rs = db().query(QStringLiteral("select * from type where Roomno_type = ?"), {Combo1->currentText().trimmed()});
+    static const Columns kType(QStringLiteral("type"), {"rate", "shortname", "rate2"});
+    RecordSet rs = db().query(kType.select("FROM type WHERE Roomno_type = ?"), {Combo1->currentText().trimmed()});
     if (rs.isEmpty())
         return;
-    Text1->setText(rooms::plainNumber(rs.number(1)));
-    Text2->setText(rs.text(2));
-    Text3->setText(rooms::plainNumber(rs.number(3)));
+    Text1->setText(rooms::plainNumber(rs.number("rate")));
+    Text2->setText(rs.text("shortname"));
+    Text3->setText(rooms::plainNumber(rs.number("rate2")));
 }
 
 void frmroomtype::cmdNew_Click()

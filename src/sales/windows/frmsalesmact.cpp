@@ -138,8 +138,9 @@ void frmSalesMAct::Form_Load()
     cmdSave->setEnabled(false);
     cmdUpdate->setEnabled(false);
     const RecordSet due = sales::followUps(db(), G().BusinessDate);
-    for (const QVariantList& row : due.rows())
-        addCallLine(qRound64(variantNumber(row.value(0))), variantDate(row.value(1)), variantText(row.value(2)));
+    for (int i = 0; i < due.rowCount(); ++i)
+        addCallLine(qRound64(variantNumber(due.at(i, "fldId"))), variantDate(due.at(i, "Vdate")),
+                    variantText(due.at(i, "comIdName")));
 }
 
 void frmSalesMAct::addCallLine(qint64 id, const QDate& date, const QString& company)
@@ -262,8 +263,9 @@ void frmSalesMAct::cmdEdit_Click()
         }
         cboCIName->setEnabled(false);
         List1->clear();
-        for (const QVariantList& row : calls.rows())
-            addCallLine(qRound64(variantNumber(row.value(0))), variantDate(row.value(5)), variantText(row.value(2)));
+        for (int i = 0; i < calls.rowCount(); ++i)
+            addCallLine(qRound64(variantNumber(calls.at(i, "fldId"))), variantDate(calls.at(i, "Vdate")),
+                        variantText(calls.at(i, "comIdName")));
         List1->setFocus();
         cmdEdit->setEnabled(false);
         cmdNew->setEnabled(false);

@@ -554,11 +554,11 @@ void frmVendor::Form_Load()
     for (QComboBox* c : {cboCountry1, cboCountry2, cboCity1, cboCity2})
         c->setCurrentIndex(-1);
 
-    const RecordSet rates = d.query(QStringLiteral("SELECT * FROM srt2"));
+    const RecordSet rates = d.query(QStringLiteral("SELECT service, tax, rate FROM srt2"));
     if (!rates.isEmpty()) {
-        DefaultServicePct = rates.number(0);
-        DefaultVatPct = rates.number(1);
-        DollarRate = Money::fromSql(rates.value(2));
+        DefaultServicePct = rates.number("service");
+        DefaultVatPct = rates.number("tax");
+        DollarRate = Money::fromSql(rates.value("rate"));
     }
 
     CboUserId->clear();

@@ -119,11 +119,13 @@ void frmVendor::cmdOfferOk_Click()
     if (!l.found)
         ui::msgBox(QStringLiteral("Record not found"), Icon::None, QString());
     lstViewOffer->clear();
-    for (const QVariantList& row : l.rows.rows()) {
+    const RecordSet& rows = l.rows;
+    for (int i = 0; i < rows.rowCount(); ++i) {
         auto date = [](const QVariant& v) { return v.isNull() ? QString() : ShortDate(variantDate(v)); };
-        new QTreeWidgetItem(lstViewOffer, {l.shortName, variantText(row.value(0)), date(row.value(1)),
-                                           date(row.value(2)), plainNumber(row.value(3)), plainNumber(row.value(4)),
-                                           variantText(row.value(5)), variantText(row.value(6))});
+        new QTreeWidgetItem(lstViewOffer, {l.shortName, variantText(rows.at(i, "SType")), date(rows.at(i, "FromDate")),
+                                           date(rows.at(i, "ToDate")), plainNumber(rows.at(i, "DisPct")),
+                                           plainNumber(rows.at(i, "DisAmount")), variantText(rows.at(i, "DisID")),
+                                           variantText(rows.at(i, "Desription"))});
     }
     txtSearchOffer->setEnabled(false);
     cmdOfferOk->setEnabled(false);

@@ -130,7 +130,7 @@ bool frmLoginServiceIP::cmdOk_Click()
     }
     const RecordSet& rs = *user;
     ProgramValues& g = G();
-    g.UserDepartment = rs.text(6);
+    g.UserDepartment = rs.text(QStringLiteral("department"));
     g.BackDateRight = static_cast<qint16>(LeadingNumber(rs.text(QStringLiteral("mnuDailyGst"))));
     RecordSet dept = d.query(QStringLiteral("Select fldShiftId From tblDepartment Where fldDeptName = ?"),
                              {g.UserDepartment});

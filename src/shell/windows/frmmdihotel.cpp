@@ -695,8 +695,8 @@ void frmMDIHotel::showBusinessDate() { m_buttons[40]->setText(LongDate(G().Busin
 void frmMDIHotel::Timer1_Timer()
 {
     try {
-        RecordSet rs = db().query(QStringLiteral("select * from tbldate"));
-        QDate d = rs.isEmpty() ? QDate() : rs.date(0);
+        RecordSet rs = db().query(QStringLiteral("SELECT SDATE FROM tblDate"));
+        QDate d = rs.isEmpty() ? QDate() : rs.date("SDATE");
         if (!d.isValid())
             throw DbError(QStringLiteral("tblDate holds no business date"));
         G().BusinessDate = d;
