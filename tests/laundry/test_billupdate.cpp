@@ -143,6 +143,12 @@ TEST_F(BillUpdating, RefusalsComeBeforeAnythingIsRemoved)
         EXPECT_EQ(count("SELECT COUNT(*) FROM billHK"), 1);
         EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE paid_out = 6"), 1);
     }
+    // A room transfer of a bill without its header: nothing to post, nothing removed.
+    database().exec("UPDATE tblDiscountHK SET kotno = -kotno");
+    EXPECT_EQ(updateBill(database(), update(b, "Room Transfer", "101"), clerk()).kind, BillUpdateResult::NoHeader);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM billHK"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE paid_out = 6"), 1);
+    database().exec("UPDATE tblDiscountHK SET kotno = -kotno");
     // A posting the folio has settled meanwhile stays, and so does the bill.
     database().exec("UPDATE s1 SET close = 1 WHERE paid_out = 6");
     EXPECT_EQ(updateBill(database(), update(b, "Void"), clerk()).kind, BillUpdateResult::FolioLineClosed);
