@@ -30,6 +30,7 @@ pos::RebillPart billUpdatePart()
     p.codeOfNewMode = true;
     p.kotMainIsBill = true;
     p.cardAccountSet.clear();
+    p.routingCaller = QStringLiteral("Rebill");  // inert: no card is rebilled here
     pos::windowOfBillUpdate(p);
     // A bill given away in full is updated at 0; what it was received for
     // caps the amount.

@@ -85,6 +85,7 @@ protected:
             s.room = room;
             test::addStay(database(), s);
         }
+        database().exec("DELETE FROM ca_list");
         // A card account of every card list, one only the SPA's card list
         // offers, a scheme account every company list leaves out, a bank
         // card account only the gift shop offers as a company, a company.
