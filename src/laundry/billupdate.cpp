@@ -45,6 +45,10 @@ pos::RebillPart billUpdatePart()
                            {QStringLiteral("DRY WASH"), folioCode()},
                            {QStringLiteral("PRESSING"), folioCode()}};
     p.folioDiscount = false;
+    p.staleBillText = QStringLiteral("This bill is no longer settled: refresh the list...!!!");
+    p.closedFolioText =
+        QStringLiteral("The bill's room posting is already settled on the folio: it can not be updated...!!!");
+    p.aboveBillNamesBill = false;
     return p;
 }
 

@@ -316,6 +316,10 @@ struct RebillPart {
     QVector<QPair<QString, QString>> folioCodeByWaiter;  // a room posting's code by the bill's waiterno ("MINI BAR",
                                                          //   "SM001"); another waiter: no code; empty: the codes above
     bool folioDiscount = true;            // the folio line's st carries the header's discount amount
+    // The window's words for a save it refused.
+    QString staleBillText = QStringLiteral("Your bill no is wrong, select another bill...!!!");  // no settled row any more
+    QString closedFolioText = QStringLiteral("The bill's folio line is on a closed folio: it cannot be billed again.");
+    bool aboveBillNamesBill = true;       // "You can't receive more than net amount" adds the bill's amount
 };
 
 // Table bookings with an advance, their picker and the advance report.

@@ -391,8 +391,7 @@ void RebillWindow::cmdSave_Click()
     const RebillResult out = m_save(db(), r, clerkContext());
     switch (out.kind) {
     case RebillResult::NoBill:
-        ui::msgBox(QStringLiteral("Your bill no is wrong, select another bill...!!!"), ui::Icon::Information,
-                   outletwidgets::kWarning);
+        ui::msgBox(m_outlet.rebill->staleBillText, ui::Icon::Information, outletwidgets::kWarning);
         return startAfresh();
     case RebillResult::UnknownAccount:
         ui::msgBox(QStringLiteral("This Company Name Is Not Exsist."), ui::Icon::Information, QStringLiteral("COMPANY NAME"));
@@ -418,12 +417,13 @@ void RebillWindow::cmdSave_Click()
         ui::msgBox(QStringLiteral("Pay Type Is Empty"), ui::Icon::Information, QStringLiteral("PAY"));
         return cboPay->setFocus();
     case RebillResult::AboveBill:
-        ui::msgBox(QStringLiteral("You can't receive more than net amount\nBill: %1").arg(FormatMoney(out.bill)),
+        ui::msgBox(m_outlet.rebill->aboveBillNamesBill
+                       ? QStringLiteral("You can't receive more than net amount\nBill: %1").arg(FormatMoney(out.bill))
+                       : QStringLiteral("You can't receive more than net amount"),
                    ui::Icon::Information, QStringLiteral("Information"));
         return txtAmount->setFocus();
     case RebillResult::FolioClosed:
-        ui::msgBox(QStringLiteral("The bill's folio line is on a closed folio: it cannot be billed again."),
-                   ui::Icon::Information, outletwidgets::kWarning);
+        ui::msgBox(m_outlet.rebill->closedFolioText, ui::Icon::Information, outletwidgets::kWarning);
         return startAfresh();
     case RebillResult::Rebilled: break;
     }
