@@ -176,3 +176,41 @@ TEST_F(RebillWindows, TheRestaurantsEnterInThePayModeGoesToRefreshAndAPickedMode
     EXPECT_FALSE(spa.cmdSave->isEnabled());
     EXPECT_FALSE(spa.cbocharge->isVisibleTo(&spa));
 }
+
+TEST_F(RebillWindows, TheGiftShopsCashBillGoesToACompanyOfItsOwnListThroughTheControls)
+{
+    const QDate day(2024, 3, 30);
+    database().exec("INSERT INTO billGF(tableno, Roomno, chargeto, date, kotno, waiterno, totalprice, amount, paymode, "
+                    "discount, paid, disamount, time, scode, userid, kotmain, CancelReason) VALUES('A1', 0, '0', ?, 57, "
+                    "'GIFT SHOP', 1000, 1150, 'Cash', 0, '1', 0, '11:00', 'RC001', 'CASHIER', '12', 'Cash Sales')",
+                    {day});
+    database().exec("INSERT INTO tblDiscountGF(kotno, drate, damount, ttotal, totalcost, Service, tax, KotMain) "
+                    "VALUES(57, 0, 0, 1150, 1000, 50, 100, '12')");
+    frmGiftShopRebill w;
+    w.Form_Load();
+    ASSERT_EQ(w.DataGrid1->rowCount(), 1);
+    w.DataGrid1_Click(0);
+    EXPECT_EQ(prompts.lastText(), "Bill already received, do you want update...???");
+    w.txtAmount_LostFocus();
+    ASSERT_TRUE(w.cboPay->isEnabled());
+    EXPECT_FALSE(w.cmdSave->isEnabled());
+    w.cboPay->setCurrentText("Credit");
+    w.cboPay_KeyPress();
+    EXPECT_TRUE(w.cmdSave->isEnabled());
+    w.cboPay_LostFocus();
+    // A bank card account the shared company list leaves out is a company here.
+    ASSERT_NE(w.cbocharge->findText("STANDARD CARD"), -1);
+    w.cbocharge->setCurrentIndex(w.cbocharge->findText("STANDARD CARD"));
+    prompts.clear();
+    w.cbocharge_LostFocus();
+    EXPECT_EQ(prompts.texts(), QStringList());
+    w.cbocharge_KeyPress();
+    w.cmdSave_Click();
+    const RecordSet city = database().query("SELECT AC_NO, PERTICULAR, DR FROM city WHERE Outlet = 'GIFT SHOP'");
+    ASSERT_EQ(city.rowCount(), 1);
+    EXPECT_EQ(city.text("AC_NO"), "HA0115");
+    EXPECT_EQ(city.text("PERTICULAR"), "Rebill Posting (Giftshop Module)");
+    EXPECT_EQ(database().query("SELECT paymode FROM billGF WHERE kotno = 57").text("paymode"), "Credit");
+    EXPECT_FALSE(w.cmdSave->isEnabled());
+    EXPECT_TRUE(w.DataGrid1->isEnabled());
+}
