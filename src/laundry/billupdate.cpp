@@ -4,13 +4,7 @@
 #include "laundrydesk.h"
 
 #include "accounts/accountsettings.h"
-#include "accounts/cityposting.h"
 #include "admin/rights.h"
-#include "common/audit.h"
-#include "common/rows.h"
-#include "folio/foliolines.h"
-#include "pos/paymodes.h"
-#include "pos/roomposting.h"
 
 namespace hotel::laundry {
 
@@ -18,19 +12,47 @@ namespace {
 
 const QString kRoomTransfer = QStringLiteral("Room Transfer");
 
-// The folio code of a bill's service: the minibar's, the laundry's, or none.
-QString postingCode(const QString& service)
-{
-    if (service == miniBarWord())
-        return QStringLiteral("SM001");
-    if (service == laundryWord() || service == QLatin1String("DRY WASH") || service == QLatin1String("PRESSING"))
-        return folioCode();
-    return QString();
-}
-
 }  // namespace
 
-QStringList billUpdatePayModes() { return {kRoomTransfer, "Complimentary", "House Use", "Void"}; }
+pos::RebillPart billUpdatePart()
+{
+    pos::RebillPart p;
+    p.window = QStringLiteral("frmHKBillUpdate");
+    p.caption = QStringLiteral("Laundry/Minibar Bill Update...");
+    p.right = QStringLiteral("HKRebill");
+    p.auditTitle = QStringLiteral("Lad./Min. Bill Edit");
+    p.payModes = {kRoomTransfer, QStringLiteral("Complimentary"), QStringLiteral("House Use"), QStringLiteral("Void")};
+    p.plainModes = {QStringLiteral("Complimentary"), QStringLiteral("Void"), QStringLiteral("House Use")};
+    p.backDate = false;
+    p.gridOrder = QStringLiteral("kotmain");
+    p.waiterColumn = QStringLiteral("Service");
+    p.excludedRooms = {2000};
+    p.codeOfNewMode = true;
+    p.kotMainIsBill = true;
+    p.cardAccountSet.clear();
+    p.routingCaller = QStringLiteral("Rebill");  // inert: no card is rebilled here
+    pos::windowOfBillUpdate(p);
+    // A bill given away in full is updated at 0; what it was received for
+    // caps the amount.
+    p.pickNeedsHeader = false;
+    p.zeroAmount = true;
+    p.capIsReceived = true;
+    p.roomModes = {kRoomTransfer};
+    // The posting's code is the bill's service's: the minibar's, the
+    // laundry's, or none.
+    p.folioCodeByWaiter = {{miniBarWord(), QStringLiteral("SM001")},
+                           {laundryWord(), folioCode()},
+                           {QStringLiteral("DRY WASH"), folioCode()},
+                           {QStringLiteral("PRESSING"), folioCode()}};
+    p.folioDiscount = false;
+    p.staleBillText = QStringLiteral("This bill is no longer settled: refresh the list...!!!");
+    p.closedFolioText =
+        QStringLiteral("The bill's room posting is already settled on the folio: it can not be updated...!!!");
+    p.aboveBillNamesBill = false;
+    return p;
+}
+
+QStringList billUpdatePayModes() { return laundryDesk().rebill->payModes; }
 
 bool mayUpdateBills(Database& db, const QString& userId, int passwordPurpose)
 {
@@ -74,121 +96,52 @@ QStringList transferRooms(Database& db)
 
 QString masterOfSubRoom(Database& db, int room) { return masterRoomText(db, room); }
 
+pos::RebillResult rebillHKBill(Database& db, const pos::Rebill& in, const ClerkContext& clerk)
+{
+    pos::Rebill r = in;
+    // The folio line is titled by the bill's service; the audit names the
+    // room of a room transfer alone.
+    r.folioTitle = in.waiter;
+    if (!laundryDesk().rebill->roomModes.contains(in.payMode))
+        r.chargeTo.clear();
+    return pos::rebillBill(db, laundryDesk(), r, clerk);
+}
+
 BillUpdateResult updateBill(Database& db, const BillUpdate& u, const ClerkContext& clerk)
 {
-    BillUpdateResult r;
-    if (!billUpdatePayModes().contains(u.payMode)) {
-        r.kind = BillUpdateResult::NoPayMode;
-        return r;
+    pos::Rebill r;
+    r.bill = u.bill;
+    r.billDate = u.billDate;
+    r.table = u.table;
+    r.room = u.room;
+    r.orderType = u.time;
+    r.waiter = u.service;
+    r.totalPrice = u.totalPrice;
+    r.amount = u.amount;
+    r.earlierText = u.netText;
+    r.totalText = u.totalText;
+    r.amountText = u.amountText;
+    r.discountText = u.discountText;
+    r.discountPct = u.discountPct;
+    r.discountAmount = u.discountAmount;
+    r.payMode = u.payMode;
+    r.chargeTo = u.chargeTo;
+    const pos::RebillResult out = rebillHKBill(db, r, clerk);
+    BillUpdateResult res;
+    res.postedRoom = out.postedRoom;
+    switch (out.kind) {
+    case pos::RebillResult::Rebilled: res.kind = BillUpdateResult::Updated; break;
+    case pos::RebillResult::NoBill: res.kind = BillUpdateResult::NoBill; break;
+    case pos::RebillResult::NoPayMode: res.kind = BillUpdateResult::NoPayMode; break;
+    case pos::RebillResult::UnknownAccount:
+    case pos::RebillResult::NoRoom: res.kind = BillUpdateResult::NoRoom; break;
+    case pos::RebillResult::RoomNotInHouse: res.kind = BillUpdateResult::RoomNotInHouse; break;
+    case pos::RebillResult::AboveBill: res.kind = BillUpdateResult::AboveReceived; break;
+    case pos::RebillResult::BadAmount: res.kind = BillUpdateResult::BadAmount; break;
+    case pos::RebillResult::NoHeader: res.kind = BillUpdateResult::NoHeader; break;
+    case pos::RebillResult::FolioClosed: res.kind = BillUpdateResult::FolioLineClosed; break;
     }
-    const bool toRoom = u.payMode == kRoomTransfer;
-    int room = 0;
-    if (toRoom && !pos::isRoomNumber(u.chargeTo.left(4), &room)) {
-        r.kind = BillUpdateResult::NoRoom;
-        return r;
-    }
-    if (u.amount.isNegative()) {
-        r.kind = BillUpdateResult::BadAmount;
-        return r;
-    }
-    // The new mode's own code, as the settlement writes it.
-    const pos::PayModeRule* rule = pos::payModeRule(laundryDesk(), u.payMode);
-    const QString code = rule ? rule->settledCode : QString();
-    const QString billNo = QString::number(u.bill);
-
-    db.retrying([&] {
-        r = BillUpdateResult{};
-        Transaction t(db);
-        if (toRoom) {
-            db.exec(QStringLiteral("UPDATE rlist SET gust = gust WHERE room_no = ?"), {room});
-            if (!roomInHouse(db, room)) {
-                r.kind = BillUpdateResult::RoomNotInHouse;
-                return;
-            }
-        }
-        // The settled rows held: a second update of the bill waits here and
-        // then replaces what this one wrote.
-        if (db.exec(QStringLiteral("UPDATE billHK SET paid = paid WHERE kotno = ?"), {u.bill}) == 0) {
-            r.kind = BillUpdateResult::NoBill;
-            return;
-        }
-        const Money received = db.scalarMoney(QStringLiteral("SELECT COALESCE(SUM(amount), 0) FROM billHK WHERE kotno = ?"),
-                                              {u.bill});
-        if (u.amount > received.roundToTaka()) {
-            r.kind = BillUpdateResult::AboveReceived;
-            return;
-        }
-        // A posting the folio has already settled stays where it is.
-        if (db.exists(QStringLiteral("SELECT 1 FROM s1 WHERE date = ? AND paid_out = ? AND sel = ? AND close <> 0"),
-                      {clerk.businessDate, kPaidOut, u.bill})) {
-            r.kind = BillUpdateResult::FolioLineClosed;
-            return;
-        }
-        pos::RoomStay stay;
-        RecordSet header;
-        if (toRoom) {
-            stay = pos::roomStay(db, room);
-            if (!stay.inHouse) {
-                r.kind = BillUpdateResult::RoomNotInHouse;
-                return;
-            }
-            header = db.query(QStringLiteral("SELECT totalcost, Service, tax FROM tblDiscountHK WHERE kotno = ? LIMIT 1"),
-                              {u.bill});
-            if (header.isEmpty()) {
-                r.kind = BillUpdateResult::NoHeader;
-                return;
-            }
-        }
-
-        // What the earlier settlement left, and only that.
-        db.exec(QStringLiteral("DELETE FROM billHK WHERE kotno = ?"), {u.bill});
-        for (const QString& kind : {accounts::source::bill(), accounts::source::rebill()})
-            accounts::removeSource(db, laundryDesk().postings.ledgerOutlet, kind, billNo, u.billDate);
-        db.exec(QStringLiteral("DELETE FROM s1 WHERE date = ? AND paid_out = ? AND sel = ?"),
-                {clerk.businessDate, kPaidOut, u.bill});
-
-        Row bill;
-        bill.set("tableno", toRoom ? QStringLiteral("0") : u.table)
-            .set("Roomno", toRoom ? room : u.room)
-            .set("chargeto", toRoom ? QString::number(room) : QStringLiteral("0"))
-            .set("date", clerk.businessDate)
-            .set("kotno", u.bill)
-            .set("waiterno", u.service)
-            .set("totalprice", u.totalPrice)
-            .set("amount", u.amount)
-            .set("paymode", u.payMode)
-            .set("discount", u.discountPct)
-            .set("paid", "1")
-            .set("disamount", u.discountAmount)
-            .set("time", u.time)
-            .set("scode", code)
-            .set("userid", clerk.userId)
-            .set("kotmain", billNo);
-        insertRow(db, QStringLiteral("billHK"), bill);
-
-        if (toRoom) {
-            pos::RoomCharge c;
-            c.date = u.billDate;
-            c.room = room;
-            c.title = u.service;
-            c.amount = header.money("totalcost");
-            c.service = header.money("Service");
-            c.vat = header.money("tax");
-            c.code = postingCode(u.service);
-            c.bill = int(u.bill);
-            c.paidOut = kPaidOut;
-            folio::postLine(db, pos::roomChargeLine(stay, c, clerk));
-            r.postedRoom = room;
-        }
-        writeAudit(db, clerk, QStringLiteral("Lad./Min. Bill Edit"),
-                   QStringLiteral("Price: %1, Amount: %2, Payable: %3, Pay Mode: %4")
-                       .arg(u.totalText, u.netText, u.amountText, u.payMode),
-                   QStringLiteral("Discount %: %1, Charge To: %2").arg(u.discountText, toRoom ? u.chargeTo : QString()));
-        t.commit();
-    });
-    if (r.kind != BillUpdateResult::Updated)
-        r.postedRoom = 0;
-    return r;
+    return res;
 }
 
 }  // namespace hotel::laundry

@@ -1,20 +1,23 @@
 #pragma once
 // The laundry and minibar bill update (frmHKBillUpdate): a bill settled on
-// the business date re-settled under another pay mode. One transaction holds
-// the chosen room and the bill's settled rows, removes what the earlier
+// the business date re-settled under another pay mode, through the core's
+// one rebill (pos/rebill.h) given the laundry's rebill part. One transaction
+// holds the chosen room and the bill's settled rows, removes what the earlier
 // settlement left - its settled rows, its city rows (by the desk's ledger
 // name, kind of source, bill number and the bill's date, so another desk's
-// bill of the same number keeps its rows) and its room posting of the day
-// (paid_out 6 and the bill number) - writes the settled row again with the
-// new mode's code and, for "Room Transfer", the bill's folio line (the
-// header's amounts, SL002 or SM001 by the bill's service), then the audit
-// row "Lad./Min. Bill Edit". Every refusal comes before the first delete:
-// a room transfer without a room or to a room not in house, an amount above
-// what was received, a bill without its header, or a posting already closed
-// on the folio. The stay's no-posting mark is not tested here.
+// bill of the same number keeps its rows) and its room posting (paid_out 6,
+// its code and the bill number) - writes the settled row again with the new
+// mode's code and, for "Room Transfer", the bill's folio line (the header's
+// amounts, SL002 or SM001 by the bill's service), then the audit row
+// "Lad./Min. Bill Edit". Every refusal comes before the first delete: a room
+// transfer without a room or to a room not in house, an amount above what
+// was received, a bill without its header, or a posting already closed on
+// the folio. The stay's no-posting mark is not tested here.
 //
 // Logic only.
 
+#include "pos/desk.h"
+#include "pos/rebill.h"
 #include "common/context.h"
 #include "common/db.h"
 #include "common/money.h"
@@ -25,6 +28,9 @@
 
 namespace hotel::laundry {
 
+// The rebill part of the laundry's description: the window's differences
+// and the save's.
+pos::RebillPart billUpdatePart();
 // The pay modes offered, in order.
 QStringList billUpdatePayModes();
 
@@ -85,6 +91,10 @@ struct BillUpdateResult {
     int postedRoom = 0;
 };
 
+// The window's Save: the core's rebill with the bill's service as the folio
+// line's title.
+pos::RebillResult rebillHKBill(Database& db, const pos::Rebill& r, const ClerkContext& clerk);
+// The same, from the values of a bill update.
 BillUpdateResult updateBill(Database& db, const BillUpdate& u, const ClerkContext& clerk);
 
 }  // namespace hotel::laundry

@@ -1,5 +1,6 @@
 #include "laundrydesk.h"
 
+#include "billupdate.h"
 #include "laundry.h"
 #include "laundryschema.h"
 
@@ -88,6 +89,7 @@ pos::Desk describeLaundry()
     d.postings.cityName = QStringLiteral("Laundry");
     d.postings.payModes = laundryPayModes();
     d.postings.auditReceive = QStringLiteral("Lad./Min Bill Receive");
+    d.rebill = billUpdatePart();
     return d;
 }
 

@@ -1,6 +1,8 @@
 #include "rebill.h"
 
 #include "billstate.h"
+#include "tablebooking.h"
+#include "accounts/accountsettings.h"
 #include "admin/rights.h"
 #include "common/helpers.h"
 
@@ -60,6 +62,18 @@ QStringList occupiedRooms(Database& db, const QVector<int>& excluded)
             rooms << QString::number(room);
     }
     return rooms;
+}
+
+QStringList rebillChargeToNames(Database& db, const pos::Desk& o, const QString& payMode)
+{
+    const bool card = payMode == QLatin1String("Credit Card");
+    if (!card && payMode != QLatin1String("Credit"))
+        return bookingChargeToNames(db, payMode);
+    return accounts::namesOf(db,
+                             QStringLiteral("SELECT CA_NAME FROM ca_list WHERE CA_NO %1 IN (SELECT AccountNo FROM "
+                                            "CityAccountSettings WHERE SetName = ?) ORDER BY CA_NAME")
+                                 .arg(card ? QString() : QStringLiteral("NOT")),
+                             {card ? o.rebill->cardAccountSet : o.rebill->companyExcludedSet});
 }
 
 QString groupMasterOf(Database& db, int room)

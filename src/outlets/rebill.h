@@ -51,6 +51,10 @@ RebillLoad loadRebill(Database& db, const pos::Desk& o, qint64 bill);
 QStringList occupiedRooms(Database& db);
 // The occupied rooms but the excluded ones.
 QStringList occupiedRooms(Database& db, const QVector<int>& excluded);
+// The accounts a ledger pay mode offers in the rebill's charge-to list, by
+// name: "Credit Card" the desk's card set, "Credit" every account but its
+// company exclusions, "M-Banking" and "Bank Cheque" the shared sets.
+QStringList rebillChargeToNames(Database& db, const pos::Desk& o, const QString& payMode);
 // "Master: 305" when the room is an occupied sub room of a group; else empty.
 QString groupMasterOf(Database& db, int room);
 

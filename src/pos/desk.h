@@ -298,6 +298,28 @@ struct RebillPart {
     bool routedCardPairOnly = false;  // a routed card writes its scheme and bank rows alone (no commission, no own
                                       //   row), named by the charge-to (bankParticularAccounts: the bank) and postingSuffix
     bool kotMainIsBill = false;     // the settled row's kotmain is the bill number, not the old row's
+    // The charge-to lists: CityAccountSettings sets, one per window.
+    QString cardAccountSet = QStringLiteral("CardAccounts");              // the accounts "Credit Card" offers
+    QString companyExcludedSet = QStringLiteral("NonCompanyAccounts");    // the accounts "Credit" leaves out
+    QString waiterColumn = QStringLiteral("Waiter");  // the grid's waiterno caption (the laundry: "Service")
+    bool amountEnterOpensPayMode = true;  // Enter in Amount enables the pay mode (false: it moves on as Tab does)
+    bool payEnterReadiesSave = false;     // Enter in the pay mode enables Save and goes to it (false: to Refresh)
+    bool plainModeReadiesSave = true;     // a mode that posts nothing enables Save and goes to it (false: only hides Charge To)
+    QStringList chargeToKeptModes;        // modes whose choice leaves Charge To as it was ("House Use")
+    bool chargeToPicksFirst = true;       // a filled charge-to list takes its first entry and disables Save until it is
+                                          //   confirmed; no room in house says so (false: nothing taken, Save kept)
+    bool listsTyped = true;               // pay mode and charge-to take typed text (false: drop-down lists only)
+    bool pickNeedsHeader = true;          // a bill without its header stops the pick (false: it loads with no discount)
+    bool zeroAmount = false;              // an amount of 0 may be rebilled (false: 0 or less refused)
+    bool capIsReceived = false;           // the amount is capped by what the bill was received for, not its priced total
+    QStringList roomModes;                // modes that need a room: without one the rebill is refused, not read as a company
+    QVector<QPair<QString, QString>> folioCodeByWaiter;  // a room posting's code by the bill's waiterno ("MINI BAR",
+                                                         //   "SM001"); another waiter: no code; empty: the codes above
+    bool folioDiscount = true;            // the folio line's st carries the header's discount amount
+    // The window's words for a save it refused.
+    QString staleBillText = QStringLiteral("Your bill no is wrong, select another bill...!!!");  // no settled row any more
+    QString closedFolioText = QStringLiteral("The bill's folio line is on a closed folio: it cannot be billed again.");
+    bool aboveBillNamesBill = true;       // "You can't receive more than net amount" adds the bill's amount
 };
 
 // Table bookings with an advance, their picker and the advance report.

@@ -10,7 +10,6 @@
 #include "common/schema.h"
 #include "folio/foliolines.h"
 
-#include <stdexcept>
 
 namespace hotel::pos {
 
@@ -31,7 +30,8 @@ RebillResult rebillBill(Database& db, const Desk& d, const Rebill& in, const Cle
         r.kind = RebillResult::NoBill;
         return r;
     }
-    if (in.amount <= Money()) {
+    const RebillPart& part = *d.rebill;
+    if (in.amount.isNegative() || (in.amount.isZero() && !part.zeroAmount)) {
         r.kind = RebillResult::BadAmount;
         return r;
     }
@@ -46,6 +46,10 @@ RebillResult rebillBill(Database& db, const Desk& d, const Rebill& in, const Cle
     const bool plain = d.rebill->plainModes.contains(mode);
     int room = 0;
     const bool toRoom = !plain && isRoomNumber(in.chargeTo, &room);
+    if (part.roomModes.contains(mode) && !toRoom) {
+        r.kind = RebillResult::NoRoom;
+        return r;
+    }
     const PayModeRule* rule = payModeRule(d, mode);
     const bool card = !plain && !toRoom && rule && rule->ledger == Ledger::Card;
 
@@ -68,7 +72,6 @@ RebillResult rebillBill(Database& db, const Desk& d, const Rebill& in, const Cle
                            "FROM %1 WHERE kotno = ? ORDER BY kotmain LIMIT 1")
                 .arg(d.bills.settledTable, d.bills.headerTable),
             {in.bill, in.bill, in.bill});
-        const RebillPart& part = *d.rebill;
         QString serviceCode = old.text("scode");
         const QString oldKotMain = old.text("KotMain");
         const QString kotMain = part.kotMainIsBill ? QString::number(in.bill) : oldKotMain;
@@ -77,13 +80,22 @@ RebillResult rebillBill(Database& db, const Desk& d, const Rebill& in, const Cle
             d.postings.folioCodeFromBill && !serviceCode.isEmpty() ? serviceCode : d.postings.folioCode;
         // A desk whose rebill posts a code of its own removes the settlement's
         // line and an earlier rebill's alike.
-        const QString folioCode = part.folioCode.isEmpty() ? settledFolioCode : part.folioCode;
+        QString folioCode = part.folioCode.isEmpty() ? settledFolioCode : part.folioCode;
+        // A desk whose postings are coded by the bill's service.
+        if (!part.folioCodeByWaiter.isEmpty()) {
+            folioCode.clear();
+            for (const auto& [waiter, code] : part.folioCodeByWaiter)
+                if (waiter == in.waiter)
+                    folioCode = code;
+        }
         if (!part.folioCode.isEmpty())
             serviceCode = part.folioCode;
         else if (part.codeOfNewMode && rule && !rule->settledCode.isEmpty())
             serviceCode = rule->settledCode;
         // Never more than the bill: its priced total, or what it was received for.
-        const Money whole = old.isNull("priced") ? old.money("received") : old.money("priced");
+        const Money whole = part.capIsReceived ? old.money("received").roundToTaka()
+            : old.isNull("priced")             ? old.money("received")
+                                               : old.money("priced");
         if (in.amount > whole) {
             r.kind = RebillResult::AboveBill;
             r.bill = whole;
@@ -105,10 +117,20 @@ RebillResult rebillBill(Database& db, const Desk& d, const Rebill& in, const Cle
             rate = a.isNull(1) ? Money() : a.money("CA_ADJUST");
         }
         RoomStay stay;
+        RecordSet hd;
         if (toRoom) {
             stay = roomStay(db, room);
             if (!stay.inHouse) {
                 r.kind = RebillResult::RoomNotInHouse;
+                return;
+            }
+            // The folio line carries the header's amounts: without it the
+            // bill stays settled as it was.
+            hd = db.query(QStringLiteral("SELECT totalcost, service, tax, damount, KotMain FROM %1 WHERE kotno = ? LIMIT 1")
+                              .arg(d.bills.headerTable),
+                          {in.bill});
+            if (hd.isEmpty()) {
+                r.kind = RebillResult::NoHeader;
                 return;
             }
         }
@@ -249,11 +271,6 @@ RebillResult rebillBill(Database& db, const Desk& d, const Rebill& in, const Cle
         accounts::post(db, city);
 
         if (toRoom) {
-            const RecordSet hd = db.query(
-                QStringLiteral("SELECT totalcost, service, tax, damount, KotMain FROM %1 WHERE kotno = ? LIMIT 1").arg(d.bills.headerTable),
-                {in.bill});
-            if (hd.isEmpty())
-                throw std::runtime_error("The bill has no header to post.");
             RoomCharge c;
             c.date = in.billDate;
             c.room = room;
@@ -265,7 +282,8 @@ RebillResult rebillBill(Database& db, const Desk& d, const Rebill& in, const Cle
             c.bill = int(in.bill);
             if (d.postings.folioOrderNo)
                 c.orderNo = hd.text("KotMain");
-            c.foodPart = hd.money("damount");
+            if (part.folioDiscount)
+                c.foodPart = hd.money("damount");
             c.paidOut = d.postings.paidOut;
             folio::postLine(db, roomChargeLine(stay, c, clerk));
             r.postedRoom = room;
@@ -283,6 +301,16 @@ RebillResult rebillBill(Database& db, const Desk& d, const Rebill& in, const Cle
     if (r.kind != RebillResult::Rebilled)
         r.postedRoom = 0;
     return r;
+}
+
+void windowOfBillUpdate(RebillPart& p)
+{
+    p.amountEnterOpensPayMode = false;
+    p.payEnterReadiesSave = true;
+    p.plainModeReadiesSave = false;
+    p.chargeToKeptModes = {QStringLiteral("House Use")};
+    p.chargeToPicksFirst = false;
+    p.listsTyped = false;
 }
 
 }  // namespace hotel::pos

@@ -52,6 +52,8 @@ struct RebillResult {
         AboveBill,          // more than the bill (`bill` says how much it is)
         NoPayMode,          // no pay mode of the desk's rebill list chosen
         FolioClosed,        // the bill's folio line is on a closed folio
+        NoRoom,             // a mode of the desk's roomModes without a room
+        NoHeader,           // a room charge of a bill without its header
     };
     Kind kind = Rebilled;
     int postedRoom = 0;     // "The bill is posted in room no : " after the commit
@@ -59,5 +61,12 @@ struct RebillResult {
 };
 
 RebillResult rebillBill(Database& db, const Desk& d, const Rebill& r, const ClerkContext& clerk);
+
+// The window of the back office's bill updates (the laundry's, the SPA's and
+// the gift shop's) on a rebill part: Enter in Amount moves on as Tab does,
+// Enter in the pay mode enables Save, a mode that posts nothing only hides
+// Charge To and "House Use" leaves it as it was, the lists are drop-down
+// lists and none takes an entry for the user.
+void windowOfBillUpdate(RebillPart& p);
 
 }  // namespace hotel::pos

@@ -11,6 +11,8 @@
 #include "admin/windows/frmreports.h"
 #include "admin/windows/frmsearch.h"
 #include "admin/windows/frmuserpesk.h"
+#include "outlets/giftshop/giftshop.h"
+#include "outlets/rebill.h"
 #include "common/password.h"
 #include "shell/login.h"
 #include "common/sitesettings.h"
@@ -280,7 +282,7 @@ TEST_F(Users, RightsAreStoredByNameWithMissingRowsInsertedAndUnknownIdsRefused)
     r.ssTabPermission->setCurrentIndex(1);   // "Admin"
     r.cmdSaveUpdate_Click();
     EXPECT_EQ(prompts.lastText(), "User permission for admin is fixed ...!!!");
-    EXPECT_EQ(count("SELECT COUNT(*) FROM tbUserPermissionAdmin WHERE UserId = 'CLERK'"), 21);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tbUserPermissionAdmin WHERE UserId = 'CLERK'"), 22);
     // Module Ok writes what its box shows, also on the first save.
     r.ChkRestAll->setChecked(false);
     r.cmdReOk_Click();
@@ -290,6 +292,23 @@ TEST_F(Users, RightsAreStoredByNameWithMissingRowsInsertedAndUnknownIdsRefused)
     prompts.clear();
     r.CboUserId_Change();
     EXPECT_EQ(prompts.texts(), QStringList({"Unknown user_id"}));
+}
+
+TEST_F(Users, TheAdministratorGrantsTheGiftShopRebillAndTheWindowOpensForIt)
+{
+    addUser("CLERK", "pw", "User");
+    EXPECT_FALSE(outlets::mayOpenRebill(database(), giftshop::giftShopDesk(), "CLERK", 0));
+    frmReports& r = form<frmReports>();
+    r.showUser("CLERK");
+    QRadioButton* yes = r.option("OptGiftshopRebillYes");
+    ASSERT_NE(yes, nullptr);
+    EXPECT_FALSE(yes->parentWidget()->isHidden());   // offered, not a hidden row
+    yes->setChecked(true);
+    r.ssTabPermission->setCurrentIndex(1);   // "Admin"
+    r.cmdSaveUpdate_Click();
+    EXPECT_EQ(prompts.lastText(), "User permission for admin is fixed ...!!!");
+    EXPECT_TRUE(readHubRights(database(), "CLERK").adminOptions.contains("GiftshopRebill"));
+    EXPECT_TRUE(outlets::mayOpenRebill(database(), giftshop::giftShopDesk(), "CLERK", 0));
 }
 
 TEST_F(Users, TwoFirstRightsSavesAtOnceLeaveOneSet)

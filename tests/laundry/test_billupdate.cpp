@@ -143,6 +143,12 @@ TEST_F(BillUpdating, RefusalsComeBeforeAnythingIsRemoved)
         EXPECT_EQ(count("SELECT COUNT(*) FROM billHK"), 1);
         EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE paid_out = 6"), 1);
     }
+    // A room transfer of a bill without its header: nothing to post, nothing removed.
+    database().exec("UPDATE tblDiscountHK SET kotno = -kotno");
+    EXPECT_EQ(updateBill(database(), update(b, "Room Transfer", "101"), clerk()).kind, BillUpdateResult::NoHeader);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM billHK"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE paid_out = 6"), 1);
+    database().exec("UPDATE tblDiscountHK SET kotno = -kotno");
     // A posting the folio has settled meanwhile stays, and so does the bill.
     database().exec("UPDATE s1 SET close = 1 WHERE paid_out = 6");
     EXPECT_EQ(updateBill(database(), update(b, "Void"), clerk()).kind, BillUpdateResult::FolioLineClosed);
@@ -212,4 +218,25 @@ TEST_F(BillUpdating, TheWindowOpensForThePasswordOnlyAndMovesTheBillToAnotherRoo
     EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE paid_out = 6 AND roomno = 102 AND sel = ?", {b}), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE paid_out = 6 AND roomno = 101"), 0);
     EXPECT_FALSE(f->cmdSave->isEnabled());
+}
+
+TEST_F(BillUpdating, EnterInThePayModeReadiesSaveAndARoomTransferWithoutARoomRemovesNothing)
+{
+    toRoom();
+    G().PasswordPurpose = 3;
+    windows::open(QStringLiteral("frmHKBillUpdate"));
+    auto* f = static_cast<frmHKBillUpdate*>(forms::findInstance(typeid(frmHKBillUpdate)));
+    ASSERT_NE(f, nullptr);
+    f->DataGrid1_Click(0);
+    f->txtAmount_LostFocus();
+    f->cboPay->setCurrentText("Room Transfer");
+    f->cboPay_KeyPress();
+    EXPECT_TRUE(f->cmdSave->isEnabled());
+    f->cboPay_LostFocus();
+    EXPECT_EQ(f->cbocharge->currentIndex(), -1);  // the rooms listed, none taken for the user
+    f->cmdSave_Click();
+    EXPECT_EQ(prompts.lastText(), "Please select the room the bill goes to...!!!");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM billHK WHERE paymode = 'Room Transfer'"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE paid_out = 6"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldDetails = 'Lad./Min. Bill Edit'"), 0);
 }

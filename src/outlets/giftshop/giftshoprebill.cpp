@@ -19,6 +19,9 @@ pos::RebillPart giftShopRebillPart()
     p.postingText = QStringLiteral("Rebill Posting (Giftshop Module)");
     p.excludedRooms = {2000};
     p.codeOfNewMode = true;
+    p.cardAccountSet.clear();  // no "Credit Card" here
+    p.companyExcludedSet = QStringLiteral("GiftShopNonCompanyAccounts");
+    pos::windowOfBillUpdate(p);
     return p;
 }
 

@@ -1,6 +1,7 @@
 #include "sparebill.h"
 
 #include "spadesk.h"
+#include "spaschema.h"
 
 namespace hotel::spa {
 
@@ -35,6 +36,9 @@ pos::RebillPart spaRebillPart()
     p.plainPartsZero = true;
     p.routedCardPairOnly = true;
     p.kotMainIsBill = true;
+    p.cardAccountSet = rebillCardSet();
+    p.companyExcludedSet = rebillCompanyExcludedSet();
+    pos::windowOfBillUpdate(p);
     return p;
 }
 

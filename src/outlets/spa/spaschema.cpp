@@ -32,6 +32,25 @@ std::vector<Params> routeOverrides()
     return rows;
 }
 
+// The rebill window's charge-to lists, a set of its own beside the
+// installation's: the card accounts "Credit Card" offers (HA0019, HA0118 to
+// HA0137) and the accounts "Credit" leaves out of the companies.
+std::vector<Params> rebillChargeToRows()
+{
+    std::vector<Params> rows;
+    auto add = [&rows](int from, int to, const QString& set) {
+        for (int n = from; n <= to; ++n)
+            rows.push_back({ha(n), QVariant(), set});
+    };
+    add(19, 19, rebillCardSet());
+    add(118, 137, rebillCardSet());
+    add(1, 8, rebillCompanyExcludedSet());
+    add(11, 20, rebillCompanyExcludedSet());
+    add(23, 28, rebillCompanyExcludedSet());
+    add(114, 140, rebillCompanyExcludedSet());
+    return rows;
+}
+
 }  // namespace
 
 void registerSpaSchema()
@@ -117,7 +136,11 @@ void registerSpaSchema()
                                             "BankAccount, LinkS1, FixedPct, Unrouted) VALUES(?,?,?,?,?,?,?)"),
                              routeOverrides()),
                   Step::rows(QStringLiteral("INSERT INTO tblSetting(fldKey, fldValue) VALUES(?, ?)"),
-                             {{spaRoomsKey(), QStringLiteral("101,102,103,104,105,106")}})}}}});
+                             {{spaRoomsKey(), QStringLiteral("101,102,103,104,105,106")}})}},
+         Version{2,
+                 {Step::rows(QStringLiteral("INSERT INTO CityAccountSettings(AccountNo, DeliveredName, SetName) "
+                                            "VALUES(?, ?, ?)"),
+                             rebillChargeToRows())}}}});
 }
 
 }  // namespace hotel::spa

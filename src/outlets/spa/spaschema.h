@@ -4,7 +4,7 @@
 // stored order, then a line key), the discount row AllSPADiscount, the
 // header tblDiscountSPA, the settled bills billSPA, the printable lines
 // SalesSubSPA, the card routing of its two callers (CityRouteOverrides) and
-// the SPA rooms setting.
+// the SPA rooms setting; then the rebill's charge-to sets.
 //
 // Logic only.
 
@@ -14,6 +14,10 @@ namespace hotel::spa {
 
 // The site setting that lists the SPA rooms, comma-separated ("101,...,106").
 inline QString spaRoomsKey() { return QStringLiteral("SpaRooms"); }
+
+// The rebill window's charge-to sets (CityAccountSettings.SetName).
+inline QString rebillCardSet() { return QStringLiteral("SPARebillCardAccounts"); }
+inline QString rebillCompanyExcludedSet() { return QStringLiteral("SPARebillNonCompanyAccounts"); }
 
 void registerSpaSchema();
 

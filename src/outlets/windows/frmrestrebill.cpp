@@ -55,6 +55,7 @@ RebillWindow::RebillWindow(const pos::Desk& outlet, Save save) : m_outlet(outlet
     for (const char* c : kColumns)
         captions << QString::fromLatin1(c);
     captions[2] = outlet.rebill->billColumn;
+    captions[4] = outlet.rebill->waiterColumn;
     DataGrid1->setHorizontalHeaderLabels(captions);
     txtTotalPrice = edit("txtTotalPrice");
     txtDiscount = edit("txtDiscount");
@@ -65,13 +66,16 @@ RebillWindow::RebillWindow(const pos::Desk& outlet, Save save) : m_outlet(outlet
     cboPay = outletwidgets::combo(this, "cboPay");
     cboPay->addItems(outlet.rebill->payModes);
     cbocharge = outletwidgets::combo(this, "cbocharge");
+    // Where the lists are drop-down lists, nothing can be typed into them.
+    cboPay->setEditable(outlet.rebill->listsTyped);
+    cbocharge->setEditable(outlet.rebill->listsTyped);
     Label3 = outletwidgets::label(this, "Label3", QStringLiteral("Charge To"));
     lblPayStyle = outletwidgets::label(this, "lblPayStyle");
     cmdSave = button("cmdSave", QStringLiteral("&Save"));
     cmdRef = button("cmdRef", QStringLiteral("&Refresh"));
     cmdClose = button("cmdClose", QStringLiteral("C&lose"));
     for (auto [w, name] : {std::pair{&Text2, "Text2"}, {&Text3, "Text3"}, {&Text4, "Text4"}, {&Text5, "Text5"},
-                           {&Text6, "Text6"}, {&Text7, "Text7"}}) {
+                           {&Text6, "Text6"}, {&Text7, "Text7"}, {&Text10, "Text10"}}) {
         *w = edit(name);
         (*w)->setVisible(false);
     }
@@ -81,6 +85,10 @@ RebillWindow::RebillWindow(const pos::Desk& outlet, Save save) : m_outlet(outlet
     for (QWidget* w : std::initializer_list<QWidget*>{OptBackDate, OptCurrentDate, DTPdate, cmdSearch})
         dates->addWidget(w);
     g->addLayout(dates, 0, 0, 1, 4);
+    // A desk that rebills only the business date shows no date to pick.
+    if (!outlet.rebill->backDate)
+        for (QWidget* w : std::initializer_list<QWidget*>{OptBackDate, OptCurrentDate, DTPdate, cmdSearch})
+            w->setVisible(false);
     g->addWidget(DataGrid1, 1, 0, 1, 4);
     const std::pair<const char*, QWidget*> fields[] = {
         {"Total Price ", txtTotalPrice}, {"Discount % ", txtDiscount}, {"Net. Amount ", txtnet},
@@ -139,6 +147,7 @@ void RebillWindow::startAfresh()
         const QSignalBlocker quiet(DTPdate);
         DTPdate->setDate(G().BusinessDate);
     }
+    Text10->setText(G().BusinessDate.toString(QStringLiteral("MM/dd/yyyy")));
     DataGrid1->setEnabled(true);
     cmdSearch_Click();
 }
@@ -194,8 +203,8 @@ void RebillWindow::DataGrid1_Click(int row)
         ui::msgBox(QStringLiteral("Bill already received, do you want update...???"), ui::Icon::Information,
                    QStringLiteral("Bill Update"));
     txtTotalPrice->setText(cell(6));
-    // A bill without its header stops here, as the load always has.
-    if (!l.header)
+    // A bill without its header stops here, where the desk's pick needs it.
+    if (!l.header && m_outlet.rebill->pickNeedsHeader)
         return;
     txtDiscount->setText(l.discountPct.toString());
     txtDisamount->setText(l.discountAmount.toString());
@@ -210,6 +219,12 @@ void RebillWindow::DataGrid1_Click(int row)
 
 void RebillWindow::txtAmount_KeyPress()
 {
+    if (!m_outlet.rebill->amountEnterOpensPayMode) {
+        // As the Tab key: leaving the box tests the amount.
+        txtAmount->setFocus();
+        focusNextChild();
+        return;
+    }
     cboPay->setEnabled(true);
     cboPay->setFocus();
 }
@@ -250,6 +265,10 @@ void RebillWindow::txtAmount_LostFocus()
 
 void RebillWindow::cboPay_KeyPress()
 {
+    if (m_outlet.rebill->payEnterReadiesSave) {
+        cmdSave->setEnabled(true);
+        return cmdSave->setFocus();
+    }
     cmdRef->setEnabled(true);
     cmdRef->setFocus();
 }
@@ -257,7 +276,8 @@ void RebillWindow::cboPay_KeyPress()
 void RebillWindow::cboPay_LostFocus()
 {
     const QString mode = cboPay->currentText();
-    auto show = [this](const QStringList& entries, bool chooseFirst) {
+    const pos::RebillPart& part = *m_outlet.rebill;
+    auto show = [this, &part](const QStringList& entries, bool chooseFirst) {
         cbocharge->setVisible(true);
         Label3->setVisible(true);
         cbocharge->clear();
@@ -265,23 +285,29 @@ void RebillWindow::cboPay_LostFocus()
         cbocharge->setCurrentIndex(chooseFirst && !entries.isEmpty() ? 0 : -1);
         if (chooseFirst && !entries.isEmpty())
             cbocharge_Click();
-        cmdSave->setEnabled(false);
+        // A first entry taken for the user waits for its confirmation.
+        if (part.chargeToPicksFirst)
+            cmdSave->setEnabled(false);
         cbocharge->setFocus();
     };
     if (mode.isEmpty()) {
         ui::msgBox(QStringLiteral("Pay Type Is Empty"), ui::Icon::Information, QStringLiteral("PAY"));
         return cmdRef->setFocus();
     }
+    if (part.chargeToKeptModes.contains(mode))
+        return;
     // A mode that posts nothing needs no charge-to.
-    if (m_outlet.rebill->plainModes.contains(mode)) {
+    if (part.plainModes.contains(mode)) {
         cbocharge->setVisible(false);
         Label3->setVisible(false);
+        if (!part.plainModeReadiesSave)
+            return;
         cmdSave->setEnabled(true);
         return cmdSave->setFocus();
     }
     if (mode == QLatin1String("Room Transfer")) {
-        const QStringList rooms = occupiedRooms(db(), m_outlet.rebill->excludedRooms);
-        if (rooms.isEmpty()) {
+        const QStringList rooms = occupiedRooms(db(), part.excludedRooms);
+        if (rooms.isEmpty() && part.chargeToPicksFirst) {
             cbocharge->setVisible(true);
             Label3->setVisible(true);
             cmdSave->setEnabled(false);
@@ -289,10 +315,10 @@ void RebillWindow::cboPay_LostFocus()
                        QStringLiteral("Message"));
             return;
         }
-        return show(rooms, true);
+        return show(rooms, part.chargeToPicksFirst);
     }
-    if (bookingPostsToLedger(mode))
-        show(bookingChargeToNames(db(), mode), mode != QLatin1String("Credit"));
+    if (bookingPostsToLedger(mode) && part.payModes.contains(mode))
+        show(rebillChargeToNames(db(), m_outlet, mode), part.chargeToPicksFirst && mode != QLatin1String("Credit"));
 }
 
 void RebillWindow::cbocharge_Click()
@@ -320,7 +346,7 @@ void RebillWindow::cbocharge_LostFocus()
         if (!db().exists(QStringLiteral("SELECT 1 FROM rlist WHERE Room_No = ? AND gust = 1"), {room})) {
             ui::msgBox(QStringLiteral("This Room no. is not Exsist or Checked Out."), ui::Icon::Information,
                        QStringLiteral("EMPTY"));
-            cbocharge->setEditText(QString());
+            clearChargeTo();
             cbocharge->setFocus();
         }
         return;
@@ -330,9 +356,17 @@ void RebillWindow::cbocharge_LostFocus()
     if (!db().exists(QStringLiteral("SELECT 1 FROM ca_list WHERE CA_NAME = ?"), {text.trimmed()})) {
         ui::msgBox(QStringLiteral("This Company Name Is Not Exsist.\nPlease Put the Right Company Name.."),
                    ui::Icon::Information, QStringLiteral("COMPANY NAME"));
-        cbocharge->setEditText(QString());
+        clearChargeTo();
         cbocharge->setFocus();
     }
+}
+
+void RebillWindow::clearChargeTo()
+{
+    if (cbocharge->isEditable())
+        cbocharge->setEditText(QString());
+    else
+        cbocharge->setCurrentIndex(-1);
 }
 
 void RebillWindow::cmdSave_Click()
@@ -357,8 +391,7 @@ void RebillWindow::cmdSave_Click()
     const RebillResult out = m_save(db(), r, clerkContext());
     switch (out.kind) {
     case RebillResult::NoBill:
-        ui::msgBox(QStringLiteral("Your bill no is wrong, select another bill...!!!"), ui::Icon::Information,
-                   outletwidgets::kWarning);
+        ui::msgBox(m_outlet.rebill->staleBillText, ui::Icon::Information, outletwidgets::kWarning);
         return startAfresh();
     case RebillResult::UnknownAccount:
         ui::msgBox(QStringLiteral("This Company Name Is Not Exsist."), ui::Icon::Information, QStringLiteral("COMPANY NAME"));
@@ -368,18 +401,29 @@ void RebillWindow::cmdSave_Click()
                    QStringLiteral("EMPTY"));
         return cbocharge->setFocus();
     case RebillResult::BadAmount:
-        ui::msgBox(QStringLiteral("Please put an amount above 0 ...!!!"), ui::Icon::Information, outletwidgets::kWarning);
+        ui::msgBox(m_outlet.rebill->zeroAmount ? QStringLiteral("Please put an amount of 0 or more ...!!!")
+                                               : QStringLiteral("Please put an amount above 0 ...!!!"),
+                   ui::Icon::Information, outletwidgets::kWarning);
         return txtAmount->setFocus();
+    case RebillResult::NoRoom:
+        ui::msgBox(QStringLiteral("Please select the room the bill goes to...!!!"), ui::Icon::Information,
+                   QStringLiteral("EMPTY"));
+        return cbocharge->setFocus();
+    case RebillResult::NoHeader:
+        ui::msgBox(QStringLiteral("The bill has no header to post: it can not go to a room...!!!"),
+                   ui::Icon::Information, outletwidgets::kWarning);
+        return startAfresh();
     case RebillResult::NoPayMode:
         ui::msgBox(QStringLiteral("Pay Type Is Empty"), ui::Icon::Information, QStringLiteral("PAY"));
         return cboPay->setFocus();
     case RebillResult::AboveBill:
-        ui::msgBox(QStringLiteral("You can't receive more than net amount\nBill: %1").arg(FormatMoney(out.bill)),
+        ui::msgBox(m_outlet.rebill->aboveBillNamesBill
+                       ? QStringLiteral("You can't receive more than net amount\nBill: %1").arg(FormatMoney(out.bill))
+                       : QStringLiteral("You can't receive more than net amount"),
                    ui::Icon::Information, QStringLiteral("Information"));
         return txtAmount->setFocus();
     case RebillResult::FolioClosed:
-        ui::msgBox(QStringLiteral("The bill's folio line is on a closed folio: it cannot be billed again."),
-                   ui::Icon::Information, outletwidgets::kWarning);
+        ui::msgBox(m_outlet.rebill->closedFolioText, ui::Icon::Information, outletwidgets::kWarning);
         return startAfresh();
     case RebillResult::Rebilled: break;
     }

@@ -43,6 +43,7 @@ public:
     QLabel *Label3, *lblPayStyle;
     // The clicked row: table, date, bill, order type, waiter, room.
     QLineEdit *Text2, *Text3, *Text4, *Text5, *Text6, *Text7;
+    QLineEdit* Text10;  // the business date, set at load
 
     void cmdSearch_Click();
     void OptBackDate_Click();
@@ -62,6 +63,7 @@ public:
 
 private:
     void startAfresh();
+    void clearChargeTo();
     const pos::Desk& m_outlet;
     Save m_save;
     ControlEvents* m_events = nullptr;

@@ -1,0 +1,216 @@
+// The rebill window in its four configurations - the restaurant's, the
+// laundry and minibar bill update, the SPA's and the gift shop's: what
+// differs between them is data of the desk's rebill part, driven here
+// through the controls of each.
+
+#include "laundry/windows/frmhkbillupdate.h"
+#include "outlets/giftshop/windows/frmgiftshoprebill.h"
+#include "outlets/outlet.h"
+#include "outlets/spa/windows/frmsparebill.h"
+#include "outlets/windows/frmrestrebill.h"
+#include "common/globals.h"
+#include "support/builders.h"
+#include "support/testdb.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include <functional>
+#include <memory>
+
+using namespace hotel;
+
+namespace {
+
+struct Config {
+    const char* name;
+    std::function<std::unique_ptr<RebillWindow>()> make;
+    const char* caption;
+    const char* billColumn;
+    const char* waiterColumn;
+    QStringList payModes;
+    bool payEnterReadiesSave;    // Enter in the pay mode: Save (else Refresh)
+    bool chargeEnterSaves;       // Enter in a filled Charge To enables Save
+    QStringList rooms;           // "Room Transfer" offers
+    bool picksFirst;             // ... and takes the first for the user
+    QStringList companies;       // "Credit" offers (empty: no "Credit")
+    QStringList cards;           // "Credit Card" offers (empty: no "Credit Card")
+    bool houseUseKeepsChargeTo;  // "House Use" after "Room Transfer" leaves Charge To shown
+    bool datesShown;
+};
+
+const QStringList kRestaurantModes = {"Cash", "Room Transfer", "Credit", "Credit Card", "M-Banking", "Bank Cheque",
+                                      "Complimentary", "House Use", "Void"};
+
+std::vector<Config> configs()
+{
+    return {
+        {"restaurant", [] { return std::make_unique<RebillWindow>(outlets::mainRestaurant()); },
+         "Restaurant Bill Update _|_ Restaurant...", "Bill No", "Waiter", kRestaurantModes, false, true,
+         {"101", "305"}, true, {"ACME LTD"}, {"MASTER CITY"}, false, true},
+        {"laundry", [] { return std::make_unique<frmHKBillUpdate>(); }, "Laundry/Minibar Bill Update...", "Bill No",
+         "Service", {"Room Transfer", "Complimentary", "House Use", "Void"}, true, true, {"101", "305"}, false, {}, {},
+         true, false},
+        {"SPA", [] { return std::make_unique<frmSPARebill>(); }, "SPA Bill Update...", "SL No", "Waiter",
+         {"Cash", "Room Transfer", "Credit", "Credit Card", "Complimentary", "House Use", "Void"}, true, false,
+         {"101", "305", "2000"}, false, {"ACME LTD"}, {"JCB PRIME", "MASTER CITY"}, true, false},
+        {"gift shop", [] { return std::make_unique<frmGiftShopRebill>(); }, "Giftshop Bill Update...", "Bill No",
+         "Waiter", {"Cash", "Room Transfer", "Credit", "Complimentary", "House Use", "Void"}, true, true,
+         {"101", "305"}, false, {"ACME LTD", "STANDARD CARD"}, {}, true, false},
+    };
+}
+
+QStringList entries(const QComboBox* c)
+{
+    QStringList out;
+    for (int i = 0; i < c->count(); ++i)
+        out << c->itemText(i);
+    return out;
+}
+
+class RebillWindows : public test::DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        G().UserId = QStringLiteral("CASHIER");
+        setBusinessDate(QDate(2024, 3, 30));
+        for (int room : {101, 305, 2000}) {
+            test::addRoom(database(), {.no = room});
+            test::StaySpec s;
+            s.room = room;
+            test::addStay(database(), s);
+        }
+        database().exec("DELETE FROM ca_list");
+        // A card account of every card list, one only the SPA's card list
+        // offers, a scheme account every company list leaves out, a bank
+        // card account only the gift shop offers as a company, a company.
+        for (const auto& [no, name] : std::vector<std::pair<const char*, const char*>>{
+                 {"HA0133", "MASTER CITY"},
+                 {"HA0019", "JCB PRIME"},
+                 {"HA0002", "MASTER CREDIT CARD"},
+                 {"HA0115", "STANDARD CARD"},
+                 {"HA0200", "ACME LTD"}})
+            database().exec("INSERT INTO ca_list(CA_NO, CA_NAME) VALUES(?, ?)",
+                            {QString::fromLatin1(no), QString::fromLatin1(name)});
+        // The restaurant's shared card list leaves the JCB account out here.
+        database().exec("DELETE FROM CityAccountSettings WHERE SetName = 'CardAccounts' AND AccountNo = 'HA0019'");
+    }
+};
+
+}  // namespace
+
+TEST_F(RebillWindows, EachConfigurationIsItsDescriptionsData)
+{
+    for (const Config& c : configs()) {
+        SCOPED_TRACE(c.name);
+        prompts.clear();
+        std::unique_ptr<RebillWindow> w = c.make();
+        w->Form_Load();
+        EXPECT_EQ(w->windowTitle(), c.caption);
+        EXPECT_EQ(w->DataGrid1->horizontalHeaderItem(2)->text(), c.billColumn);
+        EXPECT_EQ(w->DataGrid1->horizontalHeaderItem(4)->text(), c.waiterColumn);
+        EXPECT_EQ(entries(w->cboPay), c.payModes);
+        EXPECT_EQ(!w->DTPdate->isHidden(), c.datesShown);
+        EXPECT_EQ(w->Text10->text(), "03/30/2024");
+
+        // Enter in the pay mode.
+        w->cboPay->setEnabled(true);
+        w->cboPay_KeyPress();
+        EXPECT_EQ(w->cmdSave->isEnabled(), c.payEnterReadiesSave);
+
+        // The room list, and what it takes for the user.
+        w->cmdSave->setEnabled(true);
+        w->cboPay->setCurrentText("Room Transfer");
+        w->cboPay_LostFocus();
+        EXPECT_TRUE(w->cbocharge->isVisibleTo(w.get()));
+        EXPECT_EQ(entries(w->cbocharge), c.rooms);
+        EXPECT_EQ(w->cbocharge->currentText(), c.picksFirst ? c.rooms.first() : QString());
+        EXPECT_EQ(w->cmdSave->isEnabled(), !c.picksFirst);
+
+        // Enter in a filled Charge To.
+        w->cmdSave->setEnabled(false);
+        w->cbocharge->setCurrentIndex(w->cbocharge->findText("305"));
+        w->cbocharge_KeyPress();
+        EXPECT_EQ(w->cmdSave->isEnabled(), c.chargeEnterSaves);
+
+        // "House Use" after "Room Transfer".
+        w->cboPay->setCurrentText("House Use");
+        w->cboPay_LostFocus();
+        EXPECT_EQ(w->cbocharge->isVisibleTo(w.get()), c.houseUseKeepsChargeTo);
+
+        // The account lists of the window's own sets.
+        for (const auto& [mode, expected] : {std::pair{"Credit", c.companies}, std::pair{"Credit Card", c.cards}}) {
+            SCOPED_TRACE(mode);
+            if (expected.isEmpty()) {
+                EXPECT_EQ(w->cboPay->findText(mode), -1);
+                continue;
+            }
+            w->cboPay->setCurrentText(mode);
+            w->cboPay_LostFocus();
+            EXPECT_EQ(entries(w->cbocharge), expected);
+        }
+        EXPECT_EQ(prompts.texts(), QStringList());
+    }
+}
+
+TEST_F(RebillWindows, TheRestaurantsEnterInThePayModeGoesToRefreshAndAPickedModeReadiesSave)
+{
+    RebillWindow w(outlets::mainRestaurant());
+    w.Form_Load();
+    w.cboPay->setEnabled(true);
+    w.cboPay->setCurrentText("Cash");
+    w.cboPay_KeyPress();
+    EXPECT_FALSE(w.cmdSave->isEnabled());
+    w.cboPay_LostFocus();
+    EXPECT_TRUE(w.cmdSave->isEnabled());
+    // The bill-update windows only hide Charge To: Save waits for Enter.
+    frmSPARebill spa;
+    spa.Form_Load();
+    spa.cboPay->setCurrentText("Cash");
+    spa.cboPay_LostFocus();
+    EXPECT_FALSE(spa.cmdSave->isEnabled());
+    EXPECT_FALSE(spa.cbocharge->isVisibleTo(&spa));
+}
+
+TEST_F(RebillWindows, TheGiftShopsCashBillGoesToACompanyOfItsOwnListThroughTheControls)
+{
+    const QDate day(2024, 3, 30);
+    database().exec("INSERT INTO billGF(tableno, Roomno, chargeto, date, kotno, waiterno, totalprice, amount, paymode, "
+                    "discount, paid, disamount, time, scode, userid, kotmain, CancelReason) VALUES('A1', 0, '0', ?, 57, "
+                    "'GIFT SHOP', 1000, 1150, 'Cash', 0, '1', 0, '11:00', 'RC001', 'CASHIER', '12', 'Cash Sales')",
+                    {day});
+    database().exec("INSERT INTO tblDiscountGF(kotno, drate, damount, ttotal, totalcost, Service, tax, KotMain) "
+                    "VALUES(57, 0, 0, 1150, 1000, 50, 100, '12')");
+    frmGiftShopRebill w;
+    w.Form_Load();
+    ASSERT_EQ(w.DataGrid1->rowCount(), 1);
+    w.DataGrid1_Click(0);
+    EXPECT_EQ(prompts.lastText(), "Bill already received, do you want update...???");
+    w.txtAmount_LostFocus();
+    ASSERT_TRUE(w.cboPay->isEnabled());
+    EXPECT_FALSE(w.cmdSave->isEnabled());
+    w.cboPay->setCurrentText("Credit");
+    w.cboPay_KeyPress();
+    EXPECT_TRUE(w.cmdSave->isEnabled());
+    w.cboPay_LostFocus();
+    // A bank card account the shared company list leaves out is a company here.
+    ASSERT_NE(w.cbocharge->findText("STANDARD CARD"), -1);
+    w.cbocharge->setCurrentIndex(w.cbocharge->findText("STANDARD CARD"));
+    prompts.clear();
+    w.cbocharge_LostFocus();
+    EXPECT_EQ(prompts.texts(), QStringList());
+    w.cbocharge_KeyPress();
+    w.cmdSave_Click();
+    const RecordSet city = database().query("SELECT AC_NO, PERTICULAR, DR FROM city WHERE Outlet = 'GIFT SHOP'");
+    ASSERT_EQ(city.rowCount(), 1);
+    EXPECT_EQ(city.text("AC_NO"), "HA0115");
+    EXPECT_EQ(city.text("PERTICULAR"), "Rebill Posting (Giftshop Module)");
+    EXPECT_EQ(database().query("SELECT paymode FROM billGF WHERE kotno = 57").text("paymode"), "Credit");
+    EXPECT_FALSE(w.cmdSave->isEnabled());
+    EXPECT_TRUE(w.DataGrid1->isEnabled());
+}
