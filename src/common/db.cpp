@@ -1246,16 +1246,24 @@ qint64 Database::nextNumbers(const QString& key, int count, const QString& maxSq
     // transaction ends and then moves on from the number drawn now (the
     // series row holds it even where that workstation's reading of the
     // largest in use was taken before this one's rows were committed).
+    //
+    // The largest in use is read as a whole number; a value that is none (a
+    // text card number typed by hand, say) counts as none in use, as it
+    // always has, instead of failing every draw of the series.
+    const QString inUse = m_settings.backend == Backend::PostgreSQL
+        ? QStringLiteral("CASE WHEN CAST(raw.v AS TEXT) ~ '^\\s*[0-9]{1,18}(\\.0*)?\\s*$' "
+                         "THEN CAST(CAST(CAST(raw.v AS TEXT) AS NUMERIC) AS BIGINT) END")
+        : QStringLiteral("CAST(raw.v AS INTEGER)");
     Params values{key, count};
     values += params;
     values << count << count;
     const QVariant last = scalar(
         QStringLiteral("INSERT INTO tblNumber(fldKey, fldLast) "
                        "SELECT ?, CASE WHEN inuse.m > 0 THEN inuse.m ELSE 0 END + ? "
-                       "FROM (SELECT CAST((%1) AS BIGINT) AS m) inuse WHERE 1 = 1 "
+                       "FROM (SELECT %2 AS m FROM (SELECT (%1) AS v) raw) inuse WHERE 1 = 1 "
                        "ON CONFLICT (fldKey) DO UPDATE SET fldLast = CASE WHEN tblNumber.fldLast + ? > excluded.fldLast "
                        "THEN tblNumber.fldLast + ? ELSE excluded.fldLast END RETURNING fldLast")
-            .arg(maxSql),
+            .arg(maxSql, inUse),
         values);
     if (last.isNull())
         throw DbError(QStringLiteral("The number series %1 gave no number").arg(key));
