@@ -5,10 +5,14 @@
 //
 //   bench_hotel [--postgres] [--file hotel.db] [--rooms 500] [--days 365] [--seed 1]
 //               [--runs 5] [--generate-only] [--no-generate] [--only name]
+//               [--round-trip-ms 2] [--trace]
 //
 // SQLite: the file given (default: a temporary one). PostgreSQL: the server
 // that HOTEL_TEST_PG_HOST, _PORT, _DATABASE and _USER name (scripts/bench.sh
 // starts one on loopback). --no-generate measures the hotel already there.
+// The saves a clerk waits on are measured once more with --round-trip-ms
+// added at every round trip to the database (default 2: 1 ms each way, a
+// hotel's LAN; 0 leaves them out). --trace prints every statement sent.
 // A save runs inside a transaction that is rolled back after it, so every
 // run starts from the same hotel.
 
@@ -34,7 +38,9 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
 using namespace hotel;
 using namespace hotel::bench;
@@ -54,7 +60,39 @@ double median(std::vector<double> v)
 struct Timed {
     double ms = 0;
     qint64 statements = 0;
+    qint64 roundTrips = 0;
 };
+
+// Heard at every round trip of the benchmark's connection: counted, printed
+// with --trace, and delayed by the network's time when one is set. A save
+// measured here runs inside the benchmark's own transaction (rolled back
+// after each run), so its own begin and commit are not sent: they are
+// counted, and delayed, as the two round trips they are at the desk.
+struct RoundTrips {
+    qint64 count = 0;
+    bool trace = false;
+    double delayMs = 0;
+    void operator()(const QString& sql)
+    {
+        const int trips = sql.startsWith(QLatin1String("-- ")) ? 2 : 1;
+        count += trips;
+        if (trace)
+            std::printf("    %s\n", qPrintable(sql.simplified().left(240)));
+        if (delayMs > 0)
+            wait(trips * delayMs);
+    }
+    // Sleeps most of the time and spins the rest: a sleep alone overshoots
+    // by a tenth of a millisecond or more, which fifty round trips add up.
+    static void wait(double ms)
+    {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(qRound64(ms * 1000));
+        if (ms > 0.5)
+            std::this_thread::sleep_for(std::chrono::microseconds(qRound64((ms - 0.4) * 1000)));
+        while (std::chrono::steady_clock::now() < until) {
+        }
+    }
+};
+RoundTrips g_roundTrips;
 
 // The median of `runs` runs of `body`; a writing body runs in a transaction
 // rolled back after it, with `prepare` (untimed) first.
@@ -62,7 +100,7 @@ Timed measure(Database& db, int runs, bool writes, const std::function<void()>& 
               const std::function<void()>& body, const std::function<void()>& after)
 {
     std::vector<double> times;
-    qint64 statements = 0;
+    qint64 statements = 0, roundTrips = 0;
     for (int i = 0; i < runs; ++i) {
         std::unique_ptr<Transaction> t;
         if (writes)
@@ -70,15 +108,17 @@ Timed measure(Database& db, int runs, bool writes, const std::function<void()>& 
         if (prepare)
             prepare();
         const qint64 before = db.statementCount();
+        const qint64 tripsBefore = g_roundTrips.count;
         QElapsedTimer timer;
         timer.start();
         body();
         times.push_back(double(timer.nsecsElapsed()) / 1e6);
         statements = db.statementCount() - before;
+        roundTrips = g_roundTrips.count - tripsBefore;
         t.reset();  // rolled back
         after();    // and the program's values as they were (a day close moves the date)
     }
-    return {median(times), statements};
+    return {median(times), statements, roundTrips};
 }
 
 void printRow(const QString& name, qint64 statements, double ms, double floorMs, const QString& goal)
@@ -188,6 +228,36 @@ void explainLookups(Database& db, const GeneratedHotel& h)
     }
 }
 
+// The saves a clerk waits on, with the network's time added at every round
+// trip: each statement, each statement PostgreSQL prepares anew, and each
+// save's own begin and commit (see RoundTrips).
+void measureOverLan(Database& db, const GeneratedHotel& hotel, Operations& ops, int runs, double roundTripMs,
+                    const QString& only)
+{
+    std::printf("\nOver a LAN: %.1f ms added at every round trip, each save's own begin and commit counted\n\n",
+                roundTripMs);
+    std::printf("| %-28s | %10s | %10s | %10s | %8s | %-18s |\n", "operation", "round trips", "time ms", "floor ms",
+                "ratio", "goal");
+    std::printf("|%s|%s|%s|%s|%s|%s|\n", QByteArray(30, '-').constData(), QByteArray(12, '-').constData(),
+                QByteArray(12, '-').constData(), QByteArray(12, '-').constData(), QByteArray(10, '-').constData(),
+                QByteArray(20, '-').constData());
+    g_roundTrips.delayMs = roundTripMs;
+    for (const Operation& o : operationTable()) {
+        if (!o.lan || (!only.isEmpty() && !o.name.contains(only)))
+            continue;
+        const auto prepare = o.prepare ? std::function<void()>([&] { o.prepare(ops); }) : std::function<void()>();
+        try {
+            const auto reset = [&] { prepareProgramValues(db, hotel); };
+            const Timed run = measure(db, runs, o.writes, prepare, [&] { o.run(ops); }, reset);
+            const Timed floor = measure(db, runs, o.writes, prepare, [&] { o.floor(ops); }, reset);
+            printRow(o.name, run.roundTrips, run.ms, floor.ms, QStringLiteral("under 100 ms"));
+        } catch (const std::exception& e) {
+            std::printf("| %-28s | failed: %s\n", qPrintable(o.name), e.what());
+        }
+    }
+    g_roundTrips.delayMs = 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -203,6 +273,7 @@ int main(int argc, char** argv)
     QString file, only;
     HotelSize size;
     int runs = 5;
+    double roundTripMs = 2;
     for (int i = 0; i < args.size(); ++i) {
         const QString a = args[i];
         const QString next = i + 1 < args.size() ? args[i + 1] : QString();
@@ -224,6 +295,10 @@ int main(int argc, char** argv)
             size.seed = args[++i].toULongLong();
         else if (a == "--runs" && !next.isEmpty())
             runs = qBound(1, args[++i].toInt(), 100);
+        else if (a == "--round-trip-ms" && !next.isEmpty())
+            roundTripMs = qBound(0.0, args[++i].toDouble(), 100.0);
+        else if (a == "--trace")
+            g_roundTrips.trace = true;
         else {
             std::fprintf(stderr, "unknown argument %s\n", qPrintable(a));
             return 2;
@@ -238,6 +313,7 @@ int main(int argc, char** argv)
     ui::ScriptedPrompter prompts;
     ui::setPrompter(&prompts);
     auto db = Database::open(settings, QStringLiteral("bench"));
+    db->setRoundTripObserver([](const QString& sql) { g_roundTrips(sql); });
     schema::upgrade(*db);
 
     std::printf("%s, %d rooms, %d days, seed %llu\n", postgres ? "PostgreSQL (loopback)" : "SQLite", size.rooms,
@@ -290,6 +366,8 @@ int main(int argc, char** argv)
             std::printf("| %-28s | failed: %s\n", qPrintable(o.name), e.what());
         }
     }
+    if (roundTripMs > 0)
+        measureOverLan(*db, hotel, ops, runs, roundTripMs, only);
     if (postgres && (only.isEmpty() || only == QLatin1String("plans")))
         explainLookups(*db, hotel);
     report::closePreviews();

@@ -4,6 +4,13 @@
 #include "common/globals.h"
 
 #include "accounts/cityposting.h"
+#include "banquets/funbill.h"
+#include "banquets/funcodes.h"
+#include "banquets/items.h"
+#include "banquets/masters.h"
+#include "banquets/registration.h"
+#include "banquets/reservation.h"
+#include "banquets/settlement.h"
 #include "common/helpers.h"
 #include "common/money.h"
 #include "common/rows.h"
@@ -203,6 +210,9 @@ GeneratedHotel describeHotel(Database& db, const HotelSize& size)
         "ORDER BY COUNT(*) DESC, AC_NO LIMIT 1)")));
     h.stays = qint64(variantNumber(db.scalar(QStringLiteral("SELECT COUNT(*) FROM Master"))));
     h.folioLines = qint64(variantNumber(db.scalar(QStringLiteral("SELECT COUNT(*) FROM s1"))));
+    h.openFunction = qint64(variantNumber(db.scalar(QStringLiteral(
+        "SELECT MAX(functionno) FROM tblfun_mst_mst WHERE close = 0 "
+        "AND functionno NOT IN (SELECT functionno FROM tblfunbill)"))));
     return h;
 }
 
@@ -690,6 +700,138 @@ GeneratedHotel generateHotel(Database& db, const HotelSize& size,
             }
         }
         return booked;
+    });
+
+    // ---- functions: the banquet office's bookings, each with its items,
+    // registered on its day, its bill printed and settled in cash, through
+    // the banquet saves, day by day with the business date of the day (the
+    // saves check it). About one function a day for every 250 rooms; one
+    // more, for the business date, is booked and registered the day before
+    // with its items and not billed yet (the bill the benchmark prints; its
+    // items, of the day before, hold no day close).
+    fillTable(db, out, progress, QStringLiteral("tblfunmaster, tblfun_dtl_dtl, tblfunbill, tblfunreceive"), [&] {
+        struct MenuItem {
+            const char* type;
+            const char* name;
+            const char* rate;
+            bool perPerson;
+        };
+        static const MenuItem menu[] = {
+            {"BANQUET HALL", "HALL RENT BANQUET", "50000", false}, {"FOOD", "DINNER BUFFET", "1200", true},
+            {"FOOD", "LUNCH BUFFET", "950", true},                {"BEVERAGE", "SOFT DRINKS", "80", true},
+            {"BEVERAGE", "COFFEE BREAK", "250", true},            {"OTHERS", "SOUND SYSTEM", "8000", false},
+            {"OTHERS", "STAGE DECORATION", "15000", false},       {"FOOD", "WELCOME DRINK", "150", true}};
+        for (const MenuItem& m : menu) {
+            const banquets::MasterResult saved = banquets::saveMenuItem(
+                db, QString::fromLatin1(m.type), QString::fromLatin1(m.name), QString::fromLatin1(m.rate));
+            if (saved.kind != banquets::MasterResult::Saved)
+                throw DbError(QStringLiteral("the generated menu item %1 was refused").arg(QLatin1String(m.name)));
+        }
+        const auto refused = [](const char* what, qint64 no, int kind) {
+            return DbError(QStringLiteral("the generated function %1 was refused at the %2 (%3)")
+                               .arg(no)
+                               .arg(QLatin1String(what))
+                               .arg(kind));
+        };
+        qint64 functions = 0;
+        const int perThousandDays = size.rooms * 4;  // functions per 1,000 days: one a day per 250 rooms
+        for (int d = 0; d < days; ++d) {
+            int count = perThousandDays / 1000 + (draw.below(1000) < perThousandDays % 1000 ? 1 : 0);
+            if (d == days - 1)
+                ++count;
+            if (count == 0)
+                continue;
+            const QDate day = dayOf(d);
+            db.exec(QStringLiteral("UPDATE tblDate SET SDATE = ?"), {day});
+            ClerkContext clerk = generatorClerk(db);
+            clerk.businessDate = day;
+            clerk.shiftId = 1;
+            for (int f = 0; f < count; ++f) {
+                const bool today = d == days - 1 && f == count - 1;  // the business date's function
+                const QDate functionDay = today ? business : day;
+                const int persons = 50 + 10 * draw.below(36);
+                banquets::Reservation r;
+                r.bookingDate = day;
+                r.functionDate = functionDay;
+                r.functionTime = QStringLiteral("18:00:00");
+                r.shift = QStringLiteral("DINNER");
+                r.event = draw.chance(50) ? QStringLiteral("MARRIAGE") : QStringLiteral("SEMINAR");
+                r.minPersons = r.maxPersons = r.setupFor = QString::number(persons);
+                r.functionType = r.contactPerson = r.inCharge = r.otherInstructions = QStringLiteral("N/A");
+                r.bookedBy = QStringLiteral("MR. ") + draw.pick(lastNames());
+                r.payMode = QStringLiteral("SELF");
+                r.functionMode = QStringLiteral("CONFIRM");
+                r.companyName = r.companyAddress = r.companyPhone = r.hotelContact = QStringLiteral("N/A");
+                r.setupInstruction = r.notice = QStringLiteral("N/A");
+                r.days = QStringLiteral("0");
+                r.endTime = QStringLiteral("23:00:00");
+                const banquets::ReservationResult booked = banquets::saveReservation(db, r, clerk);
+                if (booked.kind != banquets::ReservationResult::Saved)
+                    throw refused("booking", d, booked.kind);
+                // The hall and the dinner always; of the rest, each one time
+                // in two. The function billed by the benchmark has them all,
+                // at every size of hotel.
+                for (int k = 0; k < int(std::size(menu)); ++k) {
+                    if (k > 1 && !today && !draw.chance(50))
+                        continue;
+                    banquets::ItemEntry e;
+                    e.owner = booked.bookingNo;
+                    e.slot = QStringLiteral("DINNER");
+                    e.serviceTime = QStringLiteral("19:00");
+                    e.itemType = QString::fromLatin1(menu[k].type);
+                    e.itemName = QString::fromLatin1(menu[k].name);
+                    e.unitPrice = QString::fromLatin1(menu[k].rate);
+                    e.persons = menu[k].perPerson ? QString::number(persons) : QStringLiteral("1");
+                    e.hallCode = banquets::defaultHallCode();
+                    e.hallText = QStringLiteral("BANQUET HALL");
+                    e.entryDate = day;
+                    const banquets::ItemResult item =
+                        banquets::saveItem(db, banquets::reservationItems(), e, clerk);
+                    if (item.kind != banquets::ItemResult::Added)
+                        throw refused("item", booked.bookingNo, item.kind);
+                }
+                banquets::Registration g;
+                g.date = g.bookingDate = day;
+                g.functionDate = functionDay;
+                g.days = QStringLiteral("0");
+                g.functionType = QStringLiteral("N/A");
+                g.shift = QStringLiteral("DINNER");
+                g.shiftCount = QStringLiteral("1");
+                g.bookingNo = booked.bookingNo;
+                g.persons = QString::number(persons);
+                g.host = r.bookedBy;
+                g.companyName = QStringLiteral("N/A");
+                g.hallCode = banquets::defaultHallCode();
+                const banquets::RegistrationResult reg = banquets::registerFunction(db, g, clerk);
+                if (reg.kind != banquets::RegistrationResult::Saved)
+                    throw refused("registration", booked.bookingNo, reg.kind);
+                ++functions;
+                if (today)
+                    continue;
+                banquets::FunctionBillPrint bp;
+                bp.functionNo = reg.functionNo;
+                bp.date = day;
+                bp.discountRate = draw.chance(30) ? Money::fromTaka(5) : Money();
+                bp.serviceRate = kServicePct;
+                bp.vatRate = kVatPct;
+                bp.serviceText = kServicePct.toString() + QLatin1Char('%');
+                bp.vatText = kVatPct.toString() + QLatin1Char('%');
+                const banquets::FunctionBillResult bill = banquets::printFunctionBill(db, bp, clerk);
+                if (bill.kind != banquets::FunctionBillResult::Printed)
+                    throw refused("bill", reg.functionNo, bill.kind);
+                banquets::FunctionSettlement st;
+                st.functionText = QString::number(reg.functionNo);
+                st.amountText = bill.figures.grandTotal.toString();
+                st.payMode = QStringLiteral("CASH");
+                st.date = day;
+                const banquets::SettlementResult paid =
+                    banquets::settleFunctionBill(db, banquets::SettleMode::Receive, st, clerk);
+                if (paid.kind != banquets::SettlementResult::Saved)
+                    throw refused("settlement", reg.functionNo, paid.kind);
+            }
+        }
+        db.exec(QStringLiteral("UPDATE tblDate SET SDATE = ?"), {business});
+        return functions;
     });
 
     GeneratedHotel d = describeHotel(db, size);

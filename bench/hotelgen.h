@@ -2,8 +2,9 @@
 // A generated hotel: rooms with their types and rates, a history of stays
 // with their guests, folio lines (room rent each night, restaurant, laundry,
 // mini bar and transport charges, a payment to settle each stay), money
-// receipts, city-ledger rows of the company payments and settled restaurant
-// bills, written into the program's own tables of an upgraded database.
+// receipts, city-ledger rows of the company payments, settled restaurant
+// bills and banquet functions with their items, bills and settlements,
+// written into the program's own tables of an upgraded database.
 //
 // The same seed gives the same hotel on either database: every value comes
 // from one pseudo-random sequence drawn in a fixed order. Rows go in through
@@ -45,6 +46,7 @@ struct GeneratedHotel {
     QVector<int> vacantRooms;      // rooms free and clean, ascending
     int longStayRoom = 0;          // the in-house room whose folio has the most lines
     QString busiestCompany;        // the company account with the most city-ledger rows
+    qint64 openFunction = 0;       // the registered function of the business date, its bill not printed
     qint64 stays = 0, folioLines = 0;
 };
 

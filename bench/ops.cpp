@@ -7,6 +7,7 @@
 #include "common/helpers.h"
 #include "common/money.h"
 #include "availability/availability.h"
+#include "banquets/funbill.h"
 #include "common/report.h"
 #include "accounts/desk/frontcash.h"
 #include "accounts/desk/guestledger.h"
@@ -197,7 +198,8 @@ void clearHotel(Database& db)
         "tblRoomControlTARN", "tblRoomControlTARN_Back", "PreviusMaster", "PreviousGuest", "tblGuestLedger",
         "tblCityLedger", "tblstatus", "tblAcc_Report", "tbldayclose", "tblRoomDetail", "tblAudit", "user2",
         "tblGuestBill", "tblRcard", "tblGuestListPesk", "tblNumber", "bill1", "tbldiscount", "reseSub",
-        "tblRaseControl"};
+        "tblRaseControl", "tblfunmaster", "tblfundetail", "tblfun_mst_mst", "tblfun_dtl_dtl", "tblfunbill",
+        "tblfunreceive", "tblfun_foodbill", "tblfunmenu", "tblfunadvance"};
     Transaction t(db);
     for (const char* table : tables)
         db.exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
@@ -733,6 +735,57 @@ void Operations::availabilityYearFloor()
     m_db.query(QStringLiteral("SELECT Room_Type, COUNT(*) FROM rlist WHERE status = 'Out Of Order' GROUP BY Room_Type"));
 }
 
+void Operations::functionBill()
+{
+    banquets::FunctionBillPrint p;
+    p.functionNo = m_hotel.openFunction;
+    p.date = G().BusinessDate;
+    p.discountRate = Money::fromTaka(5);
+    p.discount = Money();
+    p.serviceRate = Money::fromTaka(10);
+    p.vatRate = Money::fromTaka(15);
+    p.serviceText = QStringLiteral("10%");
+    p.vatText = QStringLiteral("15%");
+    const banquets::FunctionBillResult r = banquets::printFunctionBill(m_db, p, clerkOf(m_db));
+    if (r.kind != banquets::FunctionBillResult::Printed)
+        throw DbError(QStringLiteral("the bill of function %1 was not printed (%2)").arg(p.functionNo).arg(int(r.kind)));
+    report::render(r.request);
+}
+
+void Operations::functionBillFloor()
+{
+    // The rows the print writes, each set in one statement from the items:
+    // every item's share (5 % discount, 10 % service, 15 % VAT, four
+    // decimals), the bill row from their sums, this workstation's sheet;
+    // and the function's guest line the bill shows.
+    const qint64 fn = m_hotel.openFunction;
+    Transaction t(m_db);
+    m_db.exec(QStringLiteral("UPDATE tblfun_dtl_dtl SET DisAmt = ROUND(totalamount * 0.05, 4), "
+                             "Amount = ROUND(totalamount * 0.95, 4), service = ROUND(totalamount * 0.095, 4), "
+                             "tax = ROUND(totalamount * 0.15675, 4), discount = 5 "
+                             "WHERE functionno = ? AND itemtype <> 'PAYMENT'"),
+              {fn});
+    m_db.exec(QStringLiteral("INSERT INTO tblfunbill(functionno, date, totalprice, discountrate, discountamount, "
+                             "afterdiscount, scrate, scharge, taxrate, taxamt, grandtotal, time, userid, paid, close, "
+                             "PayMode, chargeTo) "
+                             "SELECT ?, ?, SUM(totalamount) * 0.95, 5, ROUND(SUM(totalamount) * 0.05, 0), "
+                             "SUM(totalamount) * 0.95, 10, ROUND(SUM(totalamount) * 0.095, 4), 15, "
+                             "ROUND(SUM(totalamount) * 0.15675, 4), ROUND(SUM(totalamount) * 1.20175, 0), "
+                             "'6:00:00 PM', 'FRONT', 1, 0, '', '' "
+                             "FROM tblfun_dtl_dtl WHERE functionno = ? AND close = 0 AND paid = 0"),
+              {fn, G().BusinessDate, fn});
+    m_db.exec(QStringLiteral("DELETE FROM tblfun_foodbill WHERE fldWorkstation = ?"), {m_db.workstation()});
+    m_db.exec(QStringLiteral("INSERT INTO tblfun_foodbill(itemid, functionno, itemtype, itemcode, itemname, unitprice, "
+                             "person, shiftcount, totalamount, tax, service, discount, dtime, Amount, DisAmt, "
+                             "foodsl, fldWorkstation) "
+                             "SELECT itemid, functionno, itemtype, itemcode, itemname, unitprice, person, shiftcount, "
+                             "totalamount, tax, service, discount, dtime, Amount, DisAmt, itemtype, ? "
+                             "FROM tblfun_dtl_dtl WHERE functionno = ? AND itemtype <> 'PAYMENT'"),
+              {m_db.workstation(), fn});
+    m_db.query(QStringLiteral("SELECT * FROM vw_guestinfo WHERE functionno = ?"), {fn});
+    t.commit();
+}
+
 const std::vector<Operation>& operationTable()
 {
     using O = Operations;
@@ -742,10 +795,10 @@ const std::vector<Operation>& operationTable()
         {"vacant-room list", screen, false, {}, &O::vacantRoomList, &O::vacantRoomFloor},
         {"in-house list", screen, false, {}, &O::inHouseList, &O::inHouseFloor},
         {"room chart refresh", screen, false, {}, &O::roomChartRefresh, &O::roomChartFloor},
-        {"check-in save", {}, true, {}, &O::checkIn, &O::checkInFloor},
+        {"check-in save", {}, true, {}, &O::checkIn, &O::checkInFloor, true},
         {"folio of the longest stay", screen, false, {}, &O::folioLoad, &O::folioFloor},
-        {"posting a charge", {}, true, {}, &O::postCharge, &O::postChargeFloor},
-        {"check-out with final bill", {}, true, &O::settleForCheckOut, &O::checkOut, &O::checkOutFloor},
+        {"posting a charge", {}, true, {}, &O::postCharge, &O::postChargeFloor, true},
+        {"check-out with final bill", {}, true, &O::settleForCheckOut, &O::checkOut, &O::checkOutFloor, true},
         {"day close", QStringLiteral("within 1.5x floor"), true, {}, &O::dayClose, &O::dayCloseFloor},
         {"daily guest lists", {}, false, {}, &O::dailyGuestList, &O::dailyGuestListFloor},
         {"police reports", {}, false, {}, &O::policeReport, &O::policeReportFloor},
@@ -762,10 +815,11 @@ const std::vector<Operation>& operationTable()
         {"availability chart, 31 days", screen, true, {}, &O::availabilityChart, &O::availabilityChartFloor},
         {"F & B revenue of a year", QStringLiteral("within 2x floor"), true, {}, &O::fnbRevenueYear,
          &O::fnbRevenueYearFloor},
-        {"outlet order and settlement", {}, true, {}, &O::outletSettlement, &O::outletSettlementFloor},
+        {"outlet order and settlement", {}, true, {}, &O::outletSettlement, &O::outletSettlementFloor, true},
         {"city ledger, busiest company", {}, false, {}, &O::cityStatement, &O::cityStatementFloor},
         {"launcher room revenue, month", {}, false, {}, &O::launcherMonth, &O::launcherMonthFloor},
         {"availability chart, a year", screen, true, {}, &O::availabilityYear, &O::availabilityYearFloor},
+        {"banquet function bill", {}, true, {}, &O::functionBill, &O::functionBillFloor, true},
     };
     return table;
 }

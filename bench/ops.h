@@ -78,6 +78,7 @@ public:
     void cityStatement();     // the busiest company's statement of the year, laid out
     void launcherMonth();     // the launcher's room revenue of the last thirty closed days, laid out
     void availabilityYear();  // "Reservation Control" over a year from the business date, all types
+    void functionBill();      // the first print of the business date's function bill, laid out
 
     // ---- their floors
     void registrationFormFloor();
@@ -103,6 +104,7 @@ public:
     void cityStatementFloor();
     void launcherMonthFloor();
     void availabilityYearFloor();
+    void functionBillFloor();
 
     int leavingRoom() const;
     int arrivingRoom() const;
@@ -121,6 +123,9 @@ struct Operation {
     std::function<void(Operations&)> prepare;      // before each run, not timed (inside the transaction)
     std::function<void(Operations&)> run;
     std::function<void(Operations&)> floor;
+    // A save a clerk waits on at the desk: measured again with a delay at
+    // every round trip, as over the hotel's network.
+    bool lan = false;
 };
 
 const std::vector<Operation>& operationTable();

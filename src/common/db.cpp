@@ -719,6 +719,9 @@ QSqlQuery& Database::prepared(const QSqlDatabase& db, const QString& sql)
                 oldest = i;
         m_prepared.erase(oldest);
     }
+    // PostgreSQL answers a preparation on its own, before the statement runs.
+    if (m_roundTrip && m_settings.backend == Backend::PostgreSQL)
+        m_roundTrip(QStringLiteral("PREPARE ") + sql);
     QSqlQuery q(db);
     q.setForwardOnly(true);
     if (!q.prepare(sql))
@@ -945,6 +948,8 @@ RecordSet Database::execute(const QString& sql, const Params& params, int* rowsA
 RecordSet Database::runStatement(const QString& sql, const Params& params, int* rowsAffected)
 {
     ++m_statements;
+    if (m_roundTrip)
+        m_roundTrip(sql);
     try {
         if (m_settings.backend == Backend::SQLite)
             guardSharedMemory(m_settings.sqlitePath, sql);
@@ -1055,6 +1060,8 @@ qint64 Database::forEach(const QString& sql, const Params& params, const std::fu
                          const std::function<void(const QStringList& columns)>& columns)
 {
     ++m_statements;
+    if (m_roundTrip)
+        m_roundTrip(sql);
     qint64 delivered = 0;
     // Sends the selection and reads it; false when the connection was lost
     // before any row went out (the caller may then send it once more).
@@ -1146,6 +1153,8 @@ void Database::begin()
         m_failure.clear();
         m_failureKind = DbErrorKind::Other;
         ++g_openTransactions;
+    } else if (m_depth == 1 && m_roundTrip) {
+        m_roundTrip(QStringLiteral("-- a save's own transaction, inside the one open"));
     }
     ++m_depth;
 }
@@ -1195,6 +1204,8 @@ void Database::rollback()
     if (m_lost)
         return;
     ++m_statements;
+    if (m_roundTrip)
+        m_roundTrip(QStringLiteral("ROLLBACK"));
     QSqlQuery q(raw());
     if (!q.exec(QStringLiteral("ROLLBACK")) && !raw().isOpen())
         m_lost = true;
@@ -1223,18 +1234,41 @@ void Database::retrying(const std::function<void()>& body, int attempts)
 
 qint64 Database::nextNumber(const QString& key, const QString& maxSql, const Params& params)
 {
-    Transaction t(*this);
-    exec(QStringLiteral("INSERT INTO tblNumber(fldKey, fldLast) VALUES(?, 0) ON CONFLICT (fldKey) DO NOTHING"),
-         {key});
-    // Lock the series row: a second workstation waits here until this
-    // transaction ends, and then sees the number drawn now.
-    exec(QStringLiteral("UPDATE tblNumber SET fldLast = fldLast WHERE fldKey = ?"), {key});
-    const qint64 last = qRound64(variantNumber(scalar(QStringLiteral("SELECT fldLast FROM tblNumber WHERE fldKey = ?"), {key})));
-    const qint64 inUse = qRound64(variantNumber(scalar(maxSql, params)));
-    const qint64 next = qMax(last, inUse) + 1;
-    exec(QStringLiteral("UPDATE tblNumber SET fldLast = ? WHERE fldKey = ?"), {next, key});
-    t.commit();
-    return next;
+    return nextNumbers(key, 1, maxSql, params);
+}
+
+qint64 Database::nextNumbers(const QString& key, int count, const QString& maxSql, const Params& params)
+{
+    if (count < 1)
+        throw DbError(QStringLiteral("A block of %1 numbers cannot be drawn from %2").arg(count).arg(key));
+    // One statement: the series row is made when it is missing, or else
+    // locked and moved, to the larger of its last number and the largest in
+    // use, plus the block. A second workstation waits at the row until this
+    // transaction ends and then moves on from the number drawn now (the
+    // series row holds it even where that workstation's reading of the
+    // largest in use was taken before this one's rows were committed).
+    //
+    // The largest in use is read as a whole number; a value that is none (a
+    // text card number typed by hand, say) counts as none in use, as it
+    // always has, instead of failing every draw of the series.
+    const QString inUse = m_settings.backend == Backend::PostgreSQL
+        ? QStringLiteral("CASE WHEN CAST(raw.v AS TEXT) ~ '^\\s*[0-9]{1,18}(\\.0*)?\\s*$' "
+                         "THEN CAST(CAST(CAST(raw.v AS TEXT) AS NUMERIC) AS BIGINT) END")
+        : QStringLiteral("CAST(raw.v AS INTEGER)");
+    Params values{key, count};
+    values += params;
+    values << count << count;
+    const QVariant last = scalar(
+        QStringLiteral("INSERT INTO tblNumber(fldKey, fldLast) "
+                       "SELECT ?, CASE WHEN inuse.m > 0 THEN inuse.m ELSE 0 END + ? "
+                       "FROM (SELECT %2 AS m FROM (SELECT (%1) AS v) raw) inuse WHERE 1 = 1 "
+                       "ON CONFLICT (fldKey) DO UPDATE SET fldLast = CASE WHEN tblNumber.fldLast + ? > excluded.fldLast "
+                       "THEN tblNumber.fldLast + ? ELSE excluded.fldLast END RETURNING fldLast")
+            .arg(maxSql, inUse),
+        values);
+    if (last.isNull())
+        throw DbError(QStringLiteral("The number series %1 gave no number").arg(key));
+    return qRound64(variantNumber(last)) - count + 1;
 }
 
 qint64 Database::nextId(const QString& table, const QString& column)

@@ -347,6 +347,11 @@ public:
     // with the data.
     qint64 statementCount() const { return m_statements; }
     void resetStatementCount() { m_statements = 0; }
+    // Heard before every round trip: each statement sent, transaction ones
+    // too, and each statement PostgreSQL prepares anew; also ("-- ...") a
+    // save's own transaction begun inside an open one, which sends nothing.
+    // For tracing what a save sends, and the benchmark's network delay.
+    void setRoundTripObserver(std::function<void(const QString& sql)> observer) { m_roundTrip = std::move(observer); }
 
     // Prepared statements kept on this connection, least recently used
     // dropped first; 0 prepares every statement anew (for measuring).
@@ -356,8 +361,12 @@ public:
     // "Largest existing value plus one", safe between workstations: `key` names
     // the number series, `maxSql` (with `params`) returns the largest value in
     // use. Inside a caller's transaction the series stays locked until that
-    // transaction ends, so two saves never draw the same number.
+    // transaction ends, so two saves never draw the same number. One
+    // statement: the series row is written and its new value returned.
     qint64 nextNumber(const QString& key, const QString& maxSql, const Params& params = {});
+    // A block of `count` consecutive numbers of the series in the same one
+    // statement; returns the first.
+    qint64 nextNumbers(const QString& key, int count, const QString& maxSql, const Params& params = {});
     // The common case: MAX(column) + 1 of a table.
     qint64 nextId(const QString& table, const QString& column);
 
@@ -393,6 +402,7 @@ private:
     DbErrorKind m_failureKind = DbErrorKind::Other;
     bool m_lost = false;             // the connection went away; reopen before the next statement
     qint64 m_statements = 0;
+    std::function<void(const QString&)> m_roundTrip;
     std::unordered_map<QString, Prepared> m_prepared;
     int m_preparedCapacity = 0;
     quint64 m_useClock = 0;

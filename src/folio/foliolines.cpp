@@ -40,15 +40,7 @@ qint64 postLine(Database& db, const Row& line)
 
 qint64 drawLineNumbers(Database& db, int count)
 {
-    Transaction t(db);
-    const QString key = QStringLiteral("s1.itemid");
-    const qint64 first = db.nextNumber(key, QStringLiteral("SELECT MAX(itemid) FROM s1"));
-    // A second draw whose "largest in use" is the block's last number but one
-    // moves the series' mark to that last number.
-    if (count > 1)
-        db.nextNumber(key, QStringLiteral("SELECT CAST(? AS BIGINT)"), {first + count - 2});
-    t.commit();
-    return first;
+    return db.nextNumbers(QStringLiteral("s1.itemid"), qMax(count, 1), QStringLiteral("SELECT MAX(itemid) FROM s1"));
 }
 
 const QStringList& folioLineColumns()

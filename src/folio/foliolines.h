@@ -43,7 +43,7 @@ void postLinesFrom(Database& db, const QVector<std::pair<QString, QString>>& col
                    const QString& from, const Params& fromParams);
 
 // Draws `count` consecutive item numbers on the safe numbering, inside the
-// caller's transaction, in two statements whatever the count; returns the first.
+// caller's transaction, in one statement whatever the count; returns the first.
 qint64 drawLineNumbers(Database& db, int count);
 
 // The folio line's 35 columns in stored order.

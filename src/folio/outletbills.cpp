@@ -31,9 +31,30 @@ const QVector<std::pair<QString, PendingBillCheck>>& pendingBillChecks() { retur
 
 QString pendingOutletBill(Database& db, int room, const QDate& day)
 {
-    for (const auto& entry : checks())
-        if (entry.second.pending && entry.second.pending(db, room, day))
-            return entry.second.outlet;
+    const auto& list = checks();
+    for (qsizetype i = 0; i < list.size();) {
+        // A run of tests given as selections: one statement answers which
+        // of them, in order, finds a bill first.
+        QStringList whens;
+        Params values;
+        QVector<qsizetype> run;
+        for (; i < list.size() && list[i].second.pendingQuery; ++i) {
+            const auto [sql, params] = list[i].second.pendingQuery(room, day);
+            whens << QStringLiteral("WHEN EXISTS (%1) THEN %2").arg(sql).arg(run.size());
+            values += params;
+            run << i;
+        }
+        if (!run.isEmpty()) {
+            const qint64 hit = qRound64(variantNumber(
+                db.scalar(QStringLiteral("SELECT CASE %1 ELSE -1 END").arg(whens.join(QLatin1Char(' '))), values)));
+            if (hit >= 0 && hit < run.size())
+                return list[run[hit]].second.outlet;
+            continue;
+        }
+        const PendingBillCheck& check = list[i++].second;
+        if (check.pending && check.pending(db, room, day))
+            return check.outlet;
+    }
     return QString();
 }
 

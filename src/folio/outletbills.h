@@ -45,6 +45,11 @@ struct PendingBillCheck {
     // service entry's and the night audit's; empty: that close does not ask
     // (nightaudit/dayclose.h).
     QString serviceEntryMessage, nightAuditMessage;
+    // `pending` as a selection that finds a row when the room has such a
+    // bill, with its values (optional): the outlets that give one are asked
+    // together, in one statement, instead of one statement each.
+    using RoomQuery = std::function<std::pair<QString, Params>(int room, const QDate& day)>;
+    RoomQuery pendingQuery;
 };
 
 // Registers (or replaces) the test under its key; tests are asked in the
@@ -56,7 +61,8 @@ void unregisterPendingBillCheck(const QString& key);
 const QVector<std::pair<QString, PendingBillCheck>>& pendingBillChecks();
 
 // The outlet of the first test that finds an unsettled bill of the room on the
-// day, or the empty text when none does.
+// day, or the empty text when none does. Tests that give their selection
+// one after another are asked in one statement.
 QString pendingOutletBill(Database& db, int room, const QDate& day);
 
 // Whether the outlet registered under `key` has an unsettled bill on the day;

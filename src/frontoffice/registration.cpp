@@ -38,14 +38,7 @@ QString nextGuestNo(Database& db) { return nextGuestNos(db, 1).value(0); }
 
 qint64 drawNumbers(Database& db, const QString& key, const QString& maxSql, const Params& params, int count)
 {
-    Transaction t(db);
-    const qint64 first = db.nextNumber(key, maxSql, params);
-    // A second draw whose "largest in use" is the block's last number but one
-    // moves the series' mark to that last number.
-    if (count > 1)
-        db.nextNumber(key, QStringLiteral("SELECT CAST(? AS BIGINT)"), {first + count - 2});
-    t.commit();
-    return first;
+    return db.nextNumbers(key, qMax(count, 1), maxSql, params);
 }
 
 static QStringList block(qint64 first, int count)

@@ -531,19 +531,30 @@ void expressBill(Database& db, const HeaderInput& h, Pricing& p, const ClerkCont
 
 // ---- pending bills
 
+namespace {
+
+std::pair<QString, Params> roomPendingQuery(int room, const QDate& day)
+{
+    return {QStringLiteral("SELECT 1 FROM salesHK WHERE tableno = ? AND date = ? AND paid = 'N' AND closer = 'N' "
+                           "AND cancel = 'N' AND staffno = ?"),
+            {QString::number(room), day, kStaffNo}};
+}
+
+}  // namespace
+
 bool roomHasPendingBill(Database& db, int room, const QDate& day)
 {
-    return db.exists(QStringLiteral("SELECT 1 FROM salesHK WHERE tableno = ? AND date = ? AND paid = 'N' AND closer = 'N' "
-                                    "AND cancel = 'N' AND staffno = ?"),
-                     {QString::number(room), day, kStaffNo});
+    const auto [sql, params] = roomPendingQuery(room, day);
+    return db.exists(sql, params);
 }
 
 void registerPendingChecks()
 {
-    folio::registerPendingBillCheck(laundryDesk().id.key,
-                                    {laundryDesk().id.heading, [](Database& db, int room, const QDate& day) {
-                                         return roomHasPendingBill(db, room, day);
-                                     }});
+    folio::PendingBillCheck check{laundryDesk().id.heading, [](Database& db, int room, const QDate& day) {
+                                      return roomHasPendingBill(db, room, day);
+                                  }};
+    check.pendingQuery = roomPendingQuery;
+    folio::registerPendingBillCheck(laundryDesk().id.key, std::move(check));
     nightaudit::setOutletDayTest(laundryDesk().id.key, [](Database& db, const QDate& day) {
         return db.exists(QStringLiteral("SELECT 1 FROM salesHK WHERE date = ? AND paid = 'N' AND closer = 'N' "
                                         "AND cancel = 'N' AND staffno = ?"),

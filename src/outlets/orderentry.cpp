@@ -857,12 +857,18 @@ QVector<PendingBill> pendingBills(Database& db, const Outlet& o)
     return v;
 }
 
+std::pair<QString, Params> roomPendingQuery(const Outlet& o, int room, const QDate& day)
+{
+    return {QStringLiteral("SELECT 1 FROM %1 WHERE roomno = ? AND date = ? AND paid = 'N' AND closer = 'N' "
+                           "AND cancel = 'N' AND staffno = ?")
+                .arg(o.orders.linesTable),
+            {room, day, o.orders.staffNo}};
+}
+
 bool roomHasPendingBill(Database& db, const Outlet& o, int room, const QDate& day)
 {
-    return db.exists(QStringLiteral("SELECT 1 FROM %1 WHERE roomno = ? AND date = ? AND paid = 'N' AND closer = 'N' "
-                                    "AND cancel = 'N' AND staffno = ?")
-                         .arg(o.orders.linesTable),
-                     {room, day, o.orders.staffNo});
+    const auto [sql, params] = roomPendingQuery(o, room, day);
+    return db.exists(sql, params);
 }
 
 // Every line of the outlet's table counts, whichever desk wrote it: the day

@@ -256,6 +256,8 @@ QVector<PendingBill> pendingBills(Database& db, const Outlet& o);
 // Whether a room has an unsettled order of the day (room change, check-out);
 // and whether any table or room has one (the day close).
 bool roomHasPendingBill(Database& db, const Outlet& o, int room, const QDate& day);
+// The same test as a selection that finds a row, with its values.
+std::pair<QString, Params> roomPendingQuery(const Outlet& o, int room, const QDate& day);
 bool dayHasPendingBill(Database& db, const Outlet& o, const QDate& day);
 
 // Runs inside the line save after the bill number was drawn; tests let

@@ -19,11 +19,12 @@ namespace {
 void installAnswers(const Outlet& description)
 {
     const auto o = std::make_shared<const Outlet>(description);
-    folio::registerPendingBillCheck(
-        o->id.key, {o->id.heading,
-                    [o](Database& db, int room, const QDate& day) { return roomHasPendingBill(db, *o, room, day); },
-                    [o](Database& db, const QDate& day) { return dayHasPendingBill(db, *o, day); },
-                    o->id.dayCloseMessage, o->id.nightAuditMessage});
+    folio::PendingBillCheck check{
+        o->id.heading, [o](Database& db, int room, const QDate& day) { return roomHasPendingBill(db, *o, room, day); },
+        [o](Database& db, const QDate& day) { return dayHasPendingBill(db, *o, day); }, o->id.dayCloseMessage,
+        o->id.nightAuditMessage};
+    check.pendingQuery = [o](int room, const QDate& day) { return roomPendingQuery(*o, room, day); };
+    folio::registerPendingBillCheck(o->id.key, std::move(check));
     admin::registerPurgedOutlet(o->id.key, {o->bills.settledTable, o->orders.linesTable, o->bills.headerTable});
 }
 

@@ -124,18 +124,6 @@ struct Owed {
     Money priced, received;
     Money due() const { return priced - received; }
 };
-Owed owedOn(Database& db, const Desk& d, qint64 bill, Money pricedTotal)
-{
-    const RecordSet rs = db.query(QStringLiteral("SELECT (SELECT ttotal FROM %1 WHERE kotno = ? LIMIT 1) AS priced, "
-                                                 "(SELECT COALESCE(SUM(amount), 0) FROM %2 WHERE kotno = ?) AS received")
-                                      .arg(d.bills.headerTable, d.bills.settledTable),
-                                  {bill, bill});
-    Owed o;
-    o.priced = rs.isNull(0) ? pricedTotal : rs.money("priced");
-    if (d.bills.receivedInParts)
-        o.received = rs.money("received");
-    return o;
-}
 
 }  // namespace
 
@@ -184,12 +172,11 @@ SettlementResult settleBill(Database& db, const Desk& d, const Settlement& s, co
         businessDateForSave(db, clerk.businessDate);
         // Rooms first, then the bill: a second workstation settling the same
         // bill waits here and then finds it settled (or its rest smaller).
-        if (toRoom) {
-            db.exec(QStringLiteral("UPDATE rlist SET gust = gust WHERE room_no = ?"), {room});
-            if (!roomInHouse(db, room)) {
-                r.kind = SettlementResult::RoomNotInHouse;
-                return;
-            }
+        // The room held only while it is in house: a room that is not has
+        // nothing to hold, and the settlement is refused.
+        if (toRoom && db.exec(QStringLiteral("UPDATE rlist SET gust = gust WHERE room_no = ? AND gust = 1"), {room}) == 0) {
+            r.kind = SettlementResult::RoomNotInHouse;
+            return;
         }
         Params lp;
         const QString lines = billLines(d, s.bill, lp);
@@ -203,8 +190,29 @@ SettlementResult settleBill(Database& db, const Desk& d, const Settlement& s, co
         }
         if (afterSettlementHeldHook())
             afterSettlementHeldHook()();
-        if (!d.bills.receivedInParts &&
-            db.exists(QStringLiteral("SELECT 1 FROM %1 WHERE kotno = ?").arg(d.bills.settledTable), {s.bill})) {
+        // What the checks below and the postings read of the bill, once,
+        // under the holds: the held lines' sums, the settled rows, the
+        // header's price and amounts.
+        Params sp(7, QVariant::fromValue(s.bill));
+        sp << d.bills.pricedTypes.value(0) << d.bills.pricedTypes.value(1);
+        sp += lp;
+        const QString header = QStringLiteral("(SELECT %1 FROM %2 WHERE kotno = ? LIMIT 1)");
+        const RecordSet sums = db.query(
+            QStringLiteral("SELECT (SELECT COUNT(*) FROM %3 WHERE kotno = ?) AS settled, "
+                           "(SELECT COALESCE(SUM(amount), 0) FROM %3 WHERE kotno = ?) AS received, "
+                           "(SELECT COUNT(*) FROM %4 WHERE kotno = ?) AS headers, "
+                           "%5 AS priced, %6 AS headcost, %7 AS headservice, %8 AS headtax, "
+                           "COALESCE(SUM(CASE WHEN UPPER(foodtype) = ? THEN totalprice END), 0) AS food, "
+                           "COALESCE(SUM(CASE WHEN UPPER(foodtype) = ? THEN totalprice END), 0) AS beverage, "
+                           "COALESCE(SUM(totalprice), 0) AS whole "
+                           "FROM %1 WHERE %2 AND cancel = 'N'")
+                .arg(d.orders.linesTable, lines, d.bills.settledTable, d.bills.headerTable,
+                     header.arg(QStringLiteral("ttotal"), d.bills.headerTable),
+                     header.arg(QStringLiteral("totalcost"), d.bills.headerTable),
+                     header.arg(QStringLiteral("service"), d.bills.headerTable),
+                     header.arg(QStringLiteral("tax"), d.bills.headerTable)),
+            sp);
+        if (!d.bills.receivedInParts && sums.integer("settled") > 0) {
             r.kind = SettlementResult::AlreadySettled;
             return;
         }
@@ -212,15 +220,6 @@ SettlementResult settleBill(Database& db, const Desk& d, const Settlement& s, co
         // The lines held are those the tab priced: a line added, changed or
         // cancelled on another workstation since would be marked paid and
         // never charged (or charged and never served).
-        Params sp{d.bills.pricedTypes.value(0), d.bills.pricedTypes.value(1)};
-        sp += lp;
-        const RecordSet sums = db.query(
-            QStringLiteral("SELECT COALESCE(SUM(CASE WHEN UPPER(foodtype) = ? THEN totalprice END), 0) AS food, "
-                           "COALESCE(SUM(CASE WHEN UPPER(foodtype) = ? THEN totalprice END), 0) AS beverage, "
-                           "COALESCE(SUM(totalprice), 0) AS whole "
-                           "FROM %1 WHERE %2 AND cancel = 'N'")
-                .arg(d.orders.linesTable, lines),
-            sp);
         const bool changed = d.bills.pricedWhole
                                  ? sums.money("whole") != s.state.BillGross
                                  : sums.money("food") != s.state.FoodGross ||
@@ -231,7 +230,10 @@ SettlementResult settleBill(Database& db, const Desk& d, const Settlement& s, co
         }
         // What is still due, read under the lock: two workstations receiving
         // parts of one bill never take more than the bill between them.
-        const Owed owed = owedOn(db, d, s.bill, s.state.BillGrandTotal);
+        Owed owed;
+        owed.priced = sums.isNull("priced") ? s.state.BillGrandTotal : sums.money("priced");
+        if (d.bills.receivedInParts)
+            owed.received = sums.money("received");
         const Money due = owed.due();
         if (s.amount > due) {
             r.kind = SettlementResult::AboveDue;
@@ -461,13 +463,10 @@ SettlementResult settleBill(Database& db, const Desk& d, const Settlement& s, co
         // ---- the header's amounts and the advance, for a bill charged to an
         // account or a room; the folio line of a room transfer
         if (mode->chargesBill || toRoom) {
-            const RecordSet hd = db.query(
-                QStringLiteral("SELECT totalcost, service, tax FROM %1 WHERE kotno = ? LIMIT 1")
-                    .arg(d.bills.headerTable),
-                {s.bill});
-            Money posted = hd.isEmpty() ? s.state.BillNet : hd.money("totalcost");
-            Money service = hd.isEmpty() ? s.state.BillServiceAmt : hd.money("service");
-            Money vat = hd.isEmpty() ? s.state.BillVatAmt : hd.money("tax");
+            const bool header = sums.integer("headers") > 0;
+            Money posted = header ? sums.money("headcost") : s.state.BillNet;
+            Money service = header ? sums.money("headservice") : s.state.BillServiceAmt;
+            Money vat = header ? sums.money("headtax") : s.state.BillVatAmt;
             std::optional<Money> express = s.express;
             if (d.bookings && s.hasAdvance && s.advance > Money()) {
                 service = Money();

@@ -246,13 +246,11 @@ void auditBooking(Database& db, const ClerkContext& clerk, const QString& action
         return;
     }
     Transaction t(db);
-    // Draw the first number, then take the block up to the last one on the
-    // same series (its row stays locked until the save ends), so the rows of
-    // a multi-room save go in with one statement.
-    const qint64 first = db.nextId(QStringLiteral("tblAudit"), QStringLiteral("fldId"));
-    // A second draw whose "largest in use" is the block's last number but one
-    // moves the series to that last number.
-    db.nextNumber(QStringLiteral("tblAudit.fldId"), QStringLiteral("SELECT CAST(? AS BIGINT)"), {first + count - 2});
+    // The block of numbers in one draw (the series row stays locked until
+    // the save ends), so the rows of a multi-room save go in with one
+    // statement.
+    const qint64 first =
+        db.nextNumbers(QStringLiteral("tblAudit.fldId"), count, QStringLiteral("SELECT MAX(fldId) FROM tblAudit"));
     QStringList rows;
     Params p;
     const QString time = timeOfDay();

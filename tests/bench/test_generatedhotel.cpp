@@ -86,7 +86,8 @@ TEST_F(GeneratedHotel, TheGeneratorGivesTheSameHotelForTheSameSeed)
                                 "(SELECT SUM(ammount) - SUM(credit) FROM s1), (SELECT COUNT(*) FROM city), "
                                 "(SELECT COUNT(*) FROM tblMoneyReceipt), (SELECT COUNT(*) FROM sales), "
                                 "(SELECT MAX(rcard) FROM Master), (SELECT COUNT(*) FROM reseSub), "
-                                "(SELECT SUM(ttotal) FROM tbldiscount), (SELECT COUNT(*) FROM PreviusMaster)").rows();
+                                "(SELECT SUM(ttotal) FROM tbldiscount), (SELECT COUNT(*) FROM PreviusMaster), "
+                                "(SELECT COUNT(*) FROM tblfun_dtl_dtl), (SELECT SUM(grandtotal) FROM tblfunbill)").rows();
     };
     const auto first = sums();
     build(8);
@@ -119,6 +120,19 @@ TEST_F(GeneratedHotel, TheGeneratorGivesTheSameHotelForTheSameSeed)
               count("SELECT SUM(CAST(No_Ngihts AS INTEGER)) FROM reseSub"));
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblRoomControlTARN WHERE CardNo IN (SELECT rcard FROM Master WHERE gust = 1)"),
               count("SELECT SUM(no_of_night) FROM Master WHERE gust = 1"));
+    // Every function before the business date is registered from its
+    // booking, billed at its items' total and settled in full; the business
+    // date's is registered with its items and waits for its bill.
+    EXPECT_GT(count("SELECT COUNT(*) FROM tblfun_mst_mst"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblfunmaster WHERE ar = 1"), count("SELECT COUNT(*) FROM tblfun_mst_mst"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblfunbill"), count("SELECT COUNT(*) FROM tblfun_mst_mst") - 1);
+    EXPECT_EQ(database().query("SELECT b.functionno FROM tblfunbill b JOIN tblfunreceive r ON r.functionno = b.functionno "
+                               "GROUP BY b.functionno, b.grandtotal HAVING ABS(SUM(r.amount) - b.grandtotal) > 0.001")
+                  .rowCount(), 0);
+    EXPECT_EQ(count("SELECT COUNT(DISTINCT functionno) FROM tblfunreceive"), count("SELECT COUNT(*) FROM tblfunbill"));
+    ASSERT_GT(hotel.openFunction, 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblfun_mst_mst WHERE functiondate = (SELECT SDATE FROM tblDate)"), 1);
+    EXPECT_GT(test::rowCount(database(), "tblfun_dtl_dtl", "functionno = ?", {hotel.openFunction}), 1);
     // Every room in house has one stay in house.
     EXPECT_EQ(test::rowCount(database(), "rlist", "gust = 1"), qint64(hotel.inHouseRooms.size()));
     EXPECT_EQ(test::rowCount(database(), "Master", "gust = 1"), qint64(hotel.inHouseRooms.size()));

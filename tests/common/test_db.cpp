@@ -221,6 +221,16 @@ TEST_F(Database_, NumbersFollowTheLargestInUse)
     const QString maxSql = "SELECT MAX(CAST(SUBSTR(Rcard, 9, 4) AS INTEGER)) FROM tcard WHERE Rcard LIKE ?";
     EXPECT_EQ(d.nextNumber("Rcard:20261219", maxSql, {"20261219%"}), 8);
     EXPECT_EQ(d.nextNumber("Rcard:20261220", maxSql, {"20261220%"}), 1);
+    // A block is one draw: its first number, the series moved to its last.
+    EXPECT_EQ(d.nextNumbers("tblAudit.fldId", 5, "SELECT MAX(fldId) FROM tblAudit"), 42);
+    EXPECT_EQ(d.nextId("tblAudit", "fldId"), 47);
+    // A largest value that is no number (a card typed by hand) counts as
+    // none in use: the series goes on from its own last number.
+    d.exec("INSERT INTO tcard VALUES(?)", {"P-17"});
+    EXPECT_EQ(d.nextNumber("tcard.Rcard", "SELECT MAX(Rcard) FROM tcard"), 1);
+    EXPECT_EQ(d.nextNumber("tcard.Rcard", "SELECT MAX(Rcard) FROM tcard"), 2);
+    d.exec("DELETE FROM tcard WHERE Rcard = ?", {"P-17"});
+    EXPECT_EQ(d.nextNumber("tcard.Rcard", "SELECT MAX(Rcard) FROM tcard"), 202612190008);
 }
 
 TEST_F(Database_, TwoWorkstationsNeverDrawTheSameNumber)

@@ -197,6 +197,7 @@ protected:
     {
         folio::unregisterPendingBillCheck("first");
         folio::unregisterPendingBillCheck("second");
+        folio::unregisterPendingBillCheck("third");
         DbTest::TearDown();
     }
 };
@@ -220,4 +221,40 @@ TEST_F(PendingBills, TheFirstOutletWithAnUnsettledBillIsNamed)
     EXPECT_EQ(folio::pendingOutletBill(database(), 101, QDate(2024, 3, 30)), "housekeeping");
     folio::unregisterPendingBillCheck("second");
     EXPECT_EQ(folio::pendingOutletBill(database(), 101, QDate(2024, 3, 30)), QString());
+}
+
+// The tests given as selections (the installed outlets' among them) are
+// asked together in one statement, still in their order, around a test
+// given as code.
+TEST_F(PendingBills, SelectionsAreAskedTogetherInTheirOrder)
+{
+    const auto selection = [](int found) {
+        folio::PendingBillCheck c{"selection", [](Database&, int, const QDate&) { return false; }};
+        c.pendingQuery = [found](int room, const QDate&) -> std::pair<QString, Params> {
+            return {QStringLiteral("SELECT 1 WHERE ? = ?"), {room, found}};
+        };
+        return c;
+    };
+    folio::PendingBillCheck first = selection(101);
+    first.outlet = "Restaurant";
+    folio::PendingBillCheck third = selection(102);
+    third.outlet = "SPA";
+    folio::registerPendingBillCheck("first", first);
+    folio::registerPendingBillCheck("second", {"housekeeping", [](Database&, int room, const QDate&) {
+                                                   return room == 102 || room == 104;
+                                               }});
+    folio::registerPendingBillCheck("third", third);
+    const QDate day(2024, 3, 30);
+    struct Case {
+        int room;
+        const char* outlet;
+    } cases[] = {{101, "Restaurant"}, {102, "housekeeping"}, {104, "housekeeping"}, {105, ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.room);
+        database().resetStatementCount();
+        EXPECT_EQ(folio::pendingOutletBill(database(), c.room, day), QString::fromLatin1(c.outlet));
+        // The installed outlets and the first in one statement; the third in
+        // another, unless the code before it found the bill.
+        EXPECT_EQ(database().statementCount(), c.room == 105 ? 2 : 1);
+    }
 }

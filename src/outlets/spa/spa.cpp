@@ -824,15 +824,19 @@ pos::SettlementResult settleBill(Database& db, const SettleInput& in, const Cler
 void registerPendingChecks()
 {
     const pos::Desk& d = spaDesk();
-    folio::registerPendingBillCheck(
-        d.id.key, folio::PendingBillCheck(
+    // No room is no room's bill: a selection that finds nothing.
+    const auto roomQuery = [](int room, const QDate& day) -> std::pair<QString, Params> {
+        if (room <= 0)
+            return {QStringLiteral("SELECT 1 WHERE 1 = 0"), {}};
+        return {QStringLiteral("SELECT 1 FROM salesSPA WHERE roomno = ? AND date = ? AND paid = 'N' AND closer = 'N' "
+                               "AND cancel = 'N' AND staffno = ?"),
+                {room, day, kStaffNo}};
+    };
+    folio::PendingBillCheck check(
                       d.id.heading,
-                      [](Database& db, int room, const QDate& day) {
-                          return room > 0 &&
-                                 db.exists(QStringLiteral("SELECT 1 FROM salesSPA WHERE roomno = ? AND date = ? "
-                                                          "AND paid = 'N' AND closer = 'N' AND cancel = 'N' "
-                                                          "AND staffno = ?"),
-                                           {room, day, kStaffNo});
+                      [roomQuery](Database& db, int room, const QDate& day) {
+                          const auto [sql, params] = roomQuery(room, day);
+                          return room > 0 && db.exists(sql, params);
                       },
                       [](Database& db, const QDate& day) {
                           return db.exists(QStringLiteral("SELECT 1 FROM salesSPA WHERE date = ? AND paid = 'N' "
@@ -840,7 +844,9 @@ void registerPendingChecks()
                                            {day, kStaffNo});
                       },
                       // The day close asks the SPA in its own order, with its own text.
-                      QString(), QString()));
+                      QString(), QString());
+    check.pendingQuery = roomQuery;
+    folio::registerPendingBillCheck(d.id.key, std::move(check));
 }
 
 }  // namespace hotel::spa
