@@ -781,13 +781,13 @@ void frmHLDOrder::cmdCanceltable_Click()
     }
     if (!ask(QStringLiteral("Do you want to cancel this table...???")))
         return;
-    laundry::AuditTexts a;
+    pos::OrderCancelAudit a;
     a.action = QStringLiteral("Room : ") + txtTableNo->text() + QStringLiteral(", Waiter ID: ") + txtPAX->text() +
                QStringLiteral(", Service : ") + txtWaiterNo->currentText();
     a.what = QStringLiteral("Type : ") + txtOrderTime->currentText() + QStringLiteral(", Bill: ") + txtOrderBillNo->text() +
              QStringLiteral(", Order: ") + txtOrderKotNo->text();
-    const laundry::ChangeResult r = laundry::cancelOrder(db(), bill, a, clerkContext());
-    if (r == laundry::ChangeResult::Settled)
+    const pos::OrderCancel r = pos::cancelOrder(db(), laundry::laundryDesk(), bill, a, clerkContext());
+    if (r == pos::OrderCancel::Settled)
         return say(QStringLiteral("This bill is already received, it can not be cancelled...!!!"), kWarning, cmdNewtable);
     prcOpenBills();
     cmdNewtable_Click();
@@ -933,7 +933,7 @@ void frmHLDOrder::txtAmount_LostFocus()
     cbocharge->show();
     Label3->show();
     cbocharge->clear();
-    cbocharge->addItems(laundry::allInHouseRooms(db()));
+    cbocharge->addItems(pos::inHouseRooms(db()));
     cboPay->setEnabled(true);
     if (cboPay->currentIndex() < 0)
         cboPay->setCurrentIndex(0);
@@ -958,7 +958,7 @@ void frmHLDOrder::cboPay_LostFocus()
         cbocharge->show();
         Label3->show();
         cbocharge->clear();
-        cbocharge->addItems(mode == QLatin1String("Credit") ? laundry::companyNames(d) : laundry::chargeRooms(d));
+        cbocharge->addItems(mode == QLatin1String("Credit") ? pos::companyNames(d, laundry::laundryDesk()) : pos::chargeRooms(d));
         cbocharge->setCurrentIndex(-1);
         cbocharge->setFocus();
     } else if (isSpecialMode(mode)) {
@@ -968,8 +968,8 @@ void frmHLDOrder::cboPay_LostFocus()
         cbocharge->show();
         Label3->show();
         cbocharge->clear();
-        cbocharge->addItems(laundry::chargeRooms(d));
-        cbocharge->addItems(laundry::companyNames(d));
+        cbocharge->addItems(pos::chargeRooms(d));
+        cbocharge->addItems(pos::companyNames(d, laundry::laundryDesk()));
         cbocharge->setCurrentIndex(-1);
         m_reasonFrame->show();
         cbocharge->setEnabled(true);
@@ -1021,7 +1021,7 @@ void frmHLDOrder::cbocharge_LostFocus()
             cbocharge->setCurrentIndex(-1);
             say(QStringLiteral("This Room no. is not Exsist or Checked Out."), QStringLiteral("EMPTY"));
         }
-    } else if (!laundry::accountExists(db(), text)) {
+    } else if (!pos::accountNamed(db(), text)) {
         cbocharge->setCurrentIndex(-1);
         say(QStringLiteral("This Company Name Is Not Exsist.\nPlease Put the Right Company Name.."),
             QStringLiteral("COMPANY NAME"));

@@ -97,6 +97,7 @@ pos::Desk describeGiftShop()
     d.postings.cityName = QStringLiteral("Gift Shop");
     d.postings.payModes = giftShopPayModes();
     d.postings.auditReceive = QStringLiteral("Gift Shop Bill Receive");
+    d.postings.companyExclusions = QStringLiteral("GiftShopNonCompanyAccounts");
     d.rebill = giftShopRebillPart();
     return d;
 }
@@ -685,37 +686,6 @@ OkResult processBill(Database& db, const ProcessInput& in, Money foodPct, Money 
 }
 
 // ---- the settlement
-
-QStringList allInHouseRooms(Database& db)
-{
-    return accounts::namesOf(db, QStringLiteral("SELECT Room_No FROM rlist WHERE gust = 1 ORDER BY Room_No"));
-}
-
-QStringList chargeRooms(Database& db)
-{
-    return accounts::namesOf(db,
-                             QStringLiteral("SELECT Room_No FROM rlist WHERE gust = 1 AND Room_Type <> ? AND Room_No <> ? "
-                                            "ORDER BY Room_No"),
-                             {QStringLiteral("PREMIUM ROOM-E"), 2000});
-}
-
-QStringList companyNames(Database& db)
-{
-    return accounts::namesOf(db,
-                             QStringLiteral("SELECT CA_NAME FROM ca_list WHERE CA_NO NOT IN (SELECT AccountNo FROM "
-                                            "CityAccountSettings WHERE SetName = ?) ORDER BY CA_NAME"),
-                             {QStringLiteral("GiftShopNonCompanyAccounts")});
-}
-
-bool roomInHouse(Database& db, int room)
-{
-    return db.exists(QStringLiteral("SELECT 1 FROM rlist WHERE Room_No = ? AND gust = 1"), {room});
-}
-
-bool companyExists(Database& db, const QString& name)
-{
-    return db.exists(QStringLiteral("SELECT 1 FROM ca_list WHERE CA_NAME = ?"), {name.trimmed()});
-}
 
 SettlementResult settleBill(Database& db, const Settlement& in, const ClerkContext& clerk)
 {
