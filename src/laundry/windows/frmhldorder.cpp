@@ -203,14 +203,6 @@ frmHLDOrder::frmHLDOrder(QWidget* parent) : DeskOrderWindow(laundry::laundryDesk
     winkit::onLeave(cboPay, [this] { cboPay_LostFocus(); });
     winkit::onLeave(cbocharge, [this] { cbocharge_LostFocus(); });
     winkit::onLeave(cboSerType, [this] { cboSerType_LostFocus(); });
-    auto onEnter = [](QWidget* w, std::function<void()> f) {
-        winkit::onKey(w, [f](QKeyEvent* k) {
-            if (!winkit::isEnter(k))
-                return false;
-            ui::guarded(f);
-            return true;
-        });
-    };
     onEnter(txtFoodDis, [this] { txtFoodDis_KeyPress(); });
     onEnter(txtPrTableNo, [this] { txtPrTableNo_KeyPress(); });
     onEnter(txtRestCancel, [this] { txtRestCancel_KeyPress(); });
@@ -756,22 +748,7 @@ void frmHLDOrder::txtAmount_LostFocus()
     const std::optional<Money> typed = typedAmount(txtAmount, QStringLiteral("Amount"));
     if (!typed || !amountTakesTheNet(LeadingMoney(txtnet->text()), *typed))
         return;
-    cbocharge->show();
-    Label3->show();
-    cbocharge->clear();
-    cbocharge->addItems(pos::inHouseRooms(db()));
-    cboPay->setEnabled(true);
-    if (cboPay->currentIndex() < 0)
-        cboPay->setCurrentIndex(0);
-    const QString room = txtPrTableNo->text().trimmed();
-    if (isNumber(room)) {
-        cbocharge->setCurrentIndex(cbocharge->findText(QString::number(room.toLongLong())));
-        if (cbocharge->currentIndex() >= 0)
-            cbocharge_Click();
-        cbocharge->setFocus();
-    } else {
-        cboPay->setFocus();
-    }
+    offerTheRoom();
 }
 
 void frmHLDOrder::cboPay_LostFocus()

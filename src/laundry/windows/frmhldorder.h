@@ -58,7 +58,7 @@ public:
     void txtRestCancel_KeyPress();    // Enter in the reason box
     void cboPay_LostFocus();
     void cboPay_KeyPress();
-    void cbocharge_Click();
+    void cbocharge_Click() override;
     void cbocharge_KeyPress();
     void cbocharge_LostFocus();
     void cboSerType_LostFocus();

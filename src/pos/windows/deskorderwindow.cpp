@@ -2,10 +2,12 @@
 
 #include "admin/windows/winkit.h"
 #include "common/formkit.h"
+#include "common/globals.h"
 #include "common/helpers.h"
 #include "common/reportlaunch.h"
 #include "common/ui.h"
 #include "folio/moneyreceipt.h"
+#include "pos/orderdesk.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -176,6 +178,16 @@ void DeskOrderWindow::zeroLines()
     }
 }
 
+void DeskOrderWindow::onEnter(QWidget* w, std::function<void()> handler)
+{
+    winkit::onKey(w, [handler](QKeyEvent* k) {
+        if (!winkit::isEnter(k))
+            return false;
+        ui::guarded(handler);
+        return true;
+    });
+}
+
 void DeskOrderWindow::say(const QString& text, const QString& title, QWidget* focus)
 {
     ui::msgBox(text, ui::Icon::Information, title);
@@ -245,6 +257,28 @@ bool DeskOrderWindow::amountTakesTheNet(Money net, Money amount)
         txtAmount->setFocus();
     }
     return false;
+}
+
+void DeskOrderWindow::offerTheRoom()
+{
+    cbocharge->show();
+    Label3->show();
+    cbocharge->clear();
+    cbocharge->addItems(pos::inHouseRooms(db()));
+    cbocharge->setCurrentIndex(-1);
+    cboPay->setEnabled(true);
+    if (cboPay->currentIndex() < 0)
+        cboPay->setCurrentIndex(0);
+    bool number = false;
+    const qint64 room = txtPrTableNo->text().trimmed().toLongLong(&number);
+    if (number) {
+        cbocharge->setCurrentIndex(cbocharge->findText(QString::number(room)));
+        if (cbocharge->currentIndex() >= 0)
+            cbocharge_Click();
+        cbocharge->setFocus();
+    } else {
+        cboPay->setFocus();
+    }
 }
 
 bool DeskOrderWindow::answerSettlement(const pos::SettlementResult& r, const SettlementFocus& focus)

@@ -20,6 +20,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -107,6 +108,7 @@ public:
     virtual void cmdNewtable_Click() = 0;
     void cmdSavetable_Click();              // Close Order: the room emptied, New Entry again
     virtual void cmdRef_Click() = 0;
+    virtual void cbocharge_Click() = 0;     // a charge-to picked: a room's guests shown
     void cmdRef2_Click();
     void cmdClose_Click();
     void cmdExit_Click();
@@ -129,6 +131,9 @@ protected:
     static void zeroRow(QTableWidget* g);
     static void setWidths(QTableWidget* g);
 
+    // Enter in the control runs the handler, guarded.
+    static void onEnter(QWidget* w, std::function<void()> handler);
+
     void say(const QString& text, const QString& title, QWidget* focus = nullptr);
     bool ask(const QString& text);
 
@@ -136,6 +141,9 @@ protected:
     // asked about, a part asked to be taken (the pay mode and Bill Receive
     // then open); true when the whole net is taken, for the desk's own turn.
     bool amountTakesTheNet(Money net, Money amount);
+    // The whole net taken: the charge-to box offers every in-house room, the
+    // pay mode opens on its first mode, and a bill of a room picks that room.
+    void offerTheRoom();
 
     // The settlement's answer: a refusal is told (its box focused); a kept
     // settlement prints its receipt and tells the room posting. The focus of

@@ -137,14 +137,6 @@ frmGFOrder::frmGFOrder(QWidget* parent) : DeskOrderWindow(giftshop::giftShopDesk
         if (!m_filling)
             ui::guarded([&] { txtOrderItemName_Change(); });
     });
-    auto onEnter = [](QWidget* w, std::function<void()> f) {
-        winkit::onKey(w, [f](QKeyEvent* k) {
-            if (!winkit::isEnter(k))
-                return false;
-            ui::guarded(f);
-            return true;
-        });
-    };
     onEnter(txtTableNo, [this] { txtTableNo_KeyPress(); });
     onEnter(ListMenuTarvi, [this] { ListMenuTarvi_DblClick(); });
     onEnter(txtPrTableNo, [this] { txtPrTableNo_KeyPress(); });
@@ -741,23 +733,7 @@ void frmGFOrder::txtAmount_LostFocus()
 {
     if (!amountTakesTheNet(LeadingMoney(txtnet->text()), LeadingMoney(txtAmount->text())))
         return;
-    cbocharge->show();
-    Label3->show();
-    cbocharge->clear();
-    cbocharge->addItems(pos::inHouseRooms(db()));
-    cbocharge->setCurrentIndex(-1);
-    cboPay->setEnabled(true);
-    if (cboPay->currentIndex() < 0)
-        cboPay->setCurrentIndex(0);
-    const QString room = txtPrTableNo->text().trimmed();
-    if (isNumber(room)) {
-        cbocharge->setCurrentIndex(cbocharge->findText(QString::number(room.toLongLong())));
-        if (cbocharge->currentIndex() >= 0)
-            cbocharge_Click();
-        cbocharge->setFocus();
-    } else {
-        cboPay->setFocus();
-    }
+    offerTheRoom();
 }
 
 void frmGFOrder::cboPay_LostFocus()

@@ -63,7 +63,7 @@ public:
     void txtAmount_LostFocus();
     void cboPay_LostFocus();
     void cboPay_KeyPress();
-    void cbocharge_Click();
+    void cbocharge_Click() override;
     void cbocharge_KeyPress();
     void cbocharge_LostFocus();
     void cmdSave_Click();

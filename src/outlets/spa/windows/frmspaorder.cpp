@@ -192,14 +192,6 @@ frmSPAOrder::frmSPAOrder(QWidget* parent) : DeskOrderWindow(spa::spaDesk(), spaT
     winkit::onLeave(cboPay, [this] { cboPay_LostFocus(); });
     winkit::onLeave(cbocharge, [this] { cbocharge_LostFocus(); });
     winkit::onLeave(txtTableNo, [this] { txtTableNo->setText(txtTableNo->text().toUpper()); });
-    auto onEnter = [](QWidget* w, std::function<void()> f) {
-        winkit::onKey(w, [f](QKeyEvent* k) {
-            if (!winkit::isEnter(k))
-                return false;
-            ui::guarded(f);
-            return true;
-        });
-    };
     onEnter(txtTableNo, [this] { txtTableNo_KeyPress(); });
     onEnter(txtPrTableNo, [this] { txtPrTableNo_KeyPress(); });
     onEnter(txtMembershipID, [this] { txtMembershipID_KeyPress(); });

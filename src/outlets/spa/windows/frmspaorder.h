@@ -85,7 +85,7 @@ public:
     void cboPay_Click();
     void cboPay_KeyPress();
     void cboPay_LostFocus();
-    void cbocharge_Click();
+    void cbocharge_Click() override;
     void cbocharge_LostFocus();
     void cmdSave_Click();                 // Bill Receive
     void cmdRef_Click() override;
