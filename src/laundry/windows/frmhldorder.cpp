@@ -33,7 +33,6 @@ const QString kWarning = QStringLiteral("Warning");
 const QString kMessage = QStringLiteral("Message");
 const QStringList kGridCaptions = {"Room",    "Bill No", "Order No", "Code",  "Item Name", "Qty.", "Unit Price", "Total Price",
                                    "Service", "Staff Id", "closer", "date", "time", "itemcode", "LineId"};
-constexpr int kLineIdColumn = 14;
 
 // A mode whose bill carries no service charge and no VAT (the desk's pay-mode table says which).
 bool isSpecialMode(const QString& m)
@@ -353,34 +352,18 @@ void frmHLDOrder::ListMenuTarvi_DblClick()
 
 void frmHLDOrder::DataGrid1_Click(int row)
 {
-    if (txtTableNo->text().isEmpty() || row < 0 || row >= DataGrid1->rowCount())
-        return;
-    auto cell = [&](int c) { return winkit::cell(DataGrid1, row, c); };
-    const qint64 line = qint64(LeadingNumber(cell(kLineIdColumn)));
+    const qint64 line = copyPickedLine(row);
     if (line <= 0)
         return;  // the row of zeros
     m_pickedLine = line;
-    txtOrderBillNo->setText(cell(1));
-    txtOrderKotNo->setText(cell(2));
-    txtItemCode->setText(cell(3));
-    txtOrderItemName->setText(cell(4));
-    txtOredrQty->setText(cell(5));
-    txtOredrQty->setProperty("tag", cell(5));
-    txtOrderRate->setText(cell(6));
-    txtOrderRate->setProperty("tag", cell(6));
-    txtOrderTotalPrice->setText(cell(7));
-    txtWaiterNo->setCurrentText(cell(8));
-    txtOrderTime->setCurrentText(cell(12));
-    txtPAX->setText(cell(9));
+    txtOredrQty->setProperty("tag", txtOredrQty->text());
+    txtOrderRate->setProperty("tag", txtOrderRate->text());
+    txtWaiterNo->setCurrentText(winkit::cell(DataGrid1, row, 8));
     for (QLineEdit* e : {txtTableNo, txtOrderBillNo, txtPAX})
         e->setReadOnly(true);
     txtWaiterNo->setEnabled(false);
-    cmdUpdate->setEnabled(false);
-    DataGrid1->setEnabled(false);
-    cmdItemEdit->setEnabled(true);
-    cmdItemcancel->setEnabled(true);
     cmdCanceltable->setEnabled(true);
-    txtOrderItemName->setFocus();
+    picked();
 }
 
 void frmHLDOrder::cmdUpdate_Click()

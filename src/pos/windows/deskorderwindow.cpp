@@ -188,6 +188,35 @@ void DeskOrderWindow::onEnter(QWidget* w, std::function<void()> handler)
     });
 }
 
+qint64 DeskOrderWindow::copyPickedLine(int row)
+{
+    if (txtTableNo->text().isEmpty() || row < 0 || row >= DataGrid1->rowCount())
+        return 0;
+    auto cell = [&](int c) { return winkit::cell(DataGrid1, row, c); };
+    const qint64 line = qint64(LeadingNumber(cell(int(texts.gridCaptions.size()) - 1)));
+    if (line <= 0)
+        return 0;  // the row of zeros
+    txtOrderBillNo->setText(cell(1));
+    txtOrderKotNo->setText(cell(2));
+    txtItemCode->setText(cell(3));
+    txtOrderItemName->setText(cell(4));
+    txtOredrQty->setText(cell(5));
+    txtOrderRate->setText(cell(6));
+    txtOrderTotalPrice->setText(cell(7));
+    txtOrderTime->setCurrentText(cell(12));
+    txtPAX->setText(cell(9));
+    return line;
+}
+
+void DeskOrderWindow::picked()
+{
+    cmdUpdate->setEnabled(false);
+    DataGrid1->setEnabled(false);
+    cmdItemEdit->setEnabled(true);
+    cmdItemcancel->setEnabled(true);
+    txtOrderItemName->setFocus();
+}
+
 void DeskOrderWindow::say(const QString& text, const QString& title, QWidget* focus)
 {
     ui::msgBox(text, ui::Icon::Information, title);

@@ -134,6 +134,15 @@ protected:
     // Enter in the control runs the handler, guarded.
     static void onEnter(QWidget* w, std::function<void()> handler);
 
+    // A click on the order grid: the picked row's bill, order number, code,
+    // item, quantity, rate, total, time and staff id copied into the boxes
+    // (the waiter's box is the desk's own), and its line's id; 0 for the row
+    // of zeros or no row, nothing copied. `picked` ends the pick: Continue
+    // Order and the grid off, Item Edit and Item Cancel on, the item name
+    // focused.
+    qint64 copyPickedLine(int row);
+    void picked();
+
     void say(const QString& text, const QString& title, QWidget* focus = nullptr);
     bool ask(const QString& text);
 

@@ -507,32 +507,16 @@ void frmGFOrder::cmdUpdate_Click()
 
 void frmGFOrder::DataGrid1_Click(int row)
 {
-    if (txtTableNo->text().isEmpty() || row < 0 || row >= DataGrid1->rowCount())
-        return;
-    auto cell = [&](int c) { return winkit::cell(DataGrid1, row, c); };
-    const qint64 line = qint64(LeadingNumber(cell(kLineIdColumn)));
-    if (line <= 0)
-        return;  // the placeholder row
-    m_pickedLine = line;
-    m_bill = qint64(LeadingNumber(cell(1)));
-    txtOrderBillNo->setText(cell(1));
-    txtOrderKotNo->setText(cell(2));
-    txtItemCode->setText(cell(3));
     m_filling = true;
-    txtOrderItemName->setText(cell(4));
+    const qint64 line = copyPickedLine(row);
     m_filling = false;
-    txtOredrQty->setText(cell(5));
-    txtOrderRate->setText(cell(6));
-    txtOrderTotalPrice->setText(cell(7));
-    txtWaiterNo->setCurrentText(cell(8));
-    txtOrderTime->setCurrentText(cell(12));
-    txtPAX->setText(cell(9));
+    if (line <= 0)
+        return;
+    m_pickedLine = line;
+    m_bill = qint64(LeadingNumber(txtOrderBillNo->text()));
+    txtWaiterNo->setCurrentText(winkit::cell(DataGrid1, row, 8));
     unlockHeader(false);
-    cmdUpdate->setEnabled(false);
-    DataGrid1->setEnabled(false);
-    cmdItemEdit->setEnabled(true);
-    cmdItemcancel->setEnabled(true);
-    txtOrderItemName->setFocus();
+    picked();
 }
 
 void frmGFOrder::cmdItemEdit_Click()

@@ -36,7 +36,6 @@ const QString kNotFound = QStringLiteral("Sorry item not foud,do you want to con
 const QStringList kGridCaptions = {"Table",      "Bill No",     "Order No", "Code", "Item Name", "Qty.",
                                    "Unit Price", "Total Price", "Staff ID", "PAX",  "closer",    "date",
                                    "time",       "itemcode",    "LineId"};
-constexpr int kLineIdColumn = 14;
 constexpr int kPendingRows = 21;
 
 bool askNotFound()
@@ -586,33 +585,18 @@ void frmSPAOrder::txtOrderKotNo_LostFocus()
 
 void frmSPAOrder::DataGrid1_Click(int row)
 {
-    if (txtTableNo->text().isEmpty() || row < 0 || row >= DataGrid1->rowCount())
-        return;
-    const qint64 line = qint64(LeadingNumber(winkit::cell(DataGrid1, row, kLineIdColumn)));
+    m_nameSearchQuiet = true;
+    const qint64 line = copyPickedLine(row);
+    m_nameSearchQuiet = false;
     if (line <= 0)
         return;  // the row of zeros is no line
     DataGrid1->setCurrentCell(row, 0);
     m_pickedLine = line;
-    m_nameSearchQuiet = true;
-    txtOrderBillNo->setText(winkit::cell(DataGrid1, row, 1));
-    txtOrderKotNo->setText(winkit::cell(DataGrid1, row, 2));
-    txtItemCode->setText(winkit::cell(DataGrid1, row, 3));
-    txtOrderItemName->setText(winkit::cell(DataGrid1, row, 4));
-    m_nameSearchQuiet = false;
-    txtOredrQty->setText(winkit::cell(DataGrid1, row, 5));
-    txtOrderRate->setText(winkit::cell(DataGrid1, row, 6));
-    txtOrderTotalPrice->setText(winkit::cell(DataGrid1, row, 7));
     txtWaiterNo->setText(winkit::cell(DataGrid1, row, 8));
-    txtOrderTime->setCurrentText(winkit::cell(DataGrid1, row, 12));
-    txtPAX->setText(winkit::cell(DataGrid1, row, 9));
     for (QLineEdit* e : {txtTableNo, txtOrderBillNo, txtPAX, txtWaiterNo})
         e->setReadOnly(true);
     txtOrderTime->lineEdit()->setReadOnly(true);
-    cmdUpdate->setEnabled(false);
-    DataGrid1->setEnabled(false);
-    cmdItemEdit->setEnabled(true);
-    cmdItemcancel->setEnabled(true);
-    txtOrderItemName->setFocus();
+    picked();
 }
 
 void frmSPAOrder::cmdItemEdit_Click()
