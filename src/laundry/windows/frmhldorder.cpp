@@ -368,25 +368,17 @@ void frmHLDOrder::DataGrid1_Click(int row)
 
 void frmHLDOrder::cmdUpdate_Click()
 {
-    if (!ask(QStringLiteral("Do you want to continue this table...???"))) {
-        cmdNewtable->setFocus();
+    const int row = continuedRow();
+    if (row < 0)
         return;
-    }
-    const int row = std::max(0, DataGrid1->currentRow());
-    auto cell = [&](int c) { return winkit::cell(DataGrid1, row, c); };
-    txtOrderBillNo->setText(cell(1));
-    txtOrderKotNo->setText(cell(2));
-    txtOrderTime->setCurrentText(cell(12));
-    txtPAX->setText(cell(9));
-    txtWaiterNo->setCurrentText(cell(8));
+    txtOrderTime->setCurrentText(winkit::cell(DataGrid1, row, 12));
+    txtWaiterNo->setCurrentText(winkit::cell(DataGrid1, row, 8));
     for (QLineEdit* e : {txtTableNo, txtOrderBillNo, txtPAX})
         e->setReadOnly(true);
     txtOrderTime->setEnabled(false);
     txtWaiterNo->setEnabled(false);
-    cmdUpdate->setEnabled(false);
     cmdCanceltable->setEnabled(true);
-    DataGrid1->setEnabled(true);
-    txtOrderItemName->setFocus();
+    continued();
 }
 
 void frmHLDOrder::txtTableNo_LostFocus()

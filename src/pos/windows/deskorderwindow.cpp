@@ -217,6 +217,26 @@ void DeskOrderWindow::picked()
     txtOrderItemName->setFocus();
 }
 
+int DeskOrderWindow::continuedRow()
+{
+    if (!ask(QStringLiteral("Do you want to continue this table...???"))) {
+        cmdNewtable->setFocus();
+        return -1;
+    }
+    const int row = std::max(0, DataGrid1->currentRow());
+    txtOrderBillNo->setText(winkit::cell(DataGrid1, row, 1));
+    txtOrderKotNo->setText(winkit::cell(DataGrid1, row, 2));
+    txtPAX->setText(winkit::cell(DataGrid1, row, 9));
+    return row;
+}
+
+void DeskOrderWindow::continued()
+{
+    cmdUpdate->setEnabled(false);
+    DataGrid1->setEnabled(true);
+    txtOrderItemName->setFocus();
+}
+
 void DeskOrderWindow::say(const QString& text, const QString& title, QWidget* focus)
 {
     ui::msgBox(text, ui::Icon::Information, title);

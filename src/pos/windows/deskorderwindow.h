@@ -142,6 +142,12 @@ protected:
     // focused.
     qint64 copyPickedLine(int row);
     void picked();
+    // Continue Order, asked first: the grid's current row (the first when
+    // none) gives the bill, the order number and the staff id, and comes
+    // back (-1: answered No, New Entry focused); `continued` ends it:
+    // Continue Order off, the grid on, the item name focused.
+    int continuedRow();
+    void continued();
 
     void say(const QString& text, const QString& title, QWidget* focus = nullptr);
     bool ask(const QString& text);

@@ -487,22 +487,14 @@ void frmGFOrder::txtOrderKotNo_LostFocus()
 
 void frmGFOrder::cmdUpdate_Click()
 {
-    if (!ask(QStringLiteral("Do you want to continue this table...???"))) {
-        cmdNewtable->setFocus();
+    const int row = continuedRow();
+    if (row < 0)
         return;
-    }
-    const int row = std::max(0, DataGrid1->currentRow());
-    auto cell = [&](int c) { return winkit::cell(DataGrid1, row, c); };
-    m_bill = qint64(LeadingNumber(cell(1)));
-    txtOrderBillNo->setText(cell(1));
-    txtOrderKotNo->setText(cell(2));
-    txtOrderTime->setCurrentText(cell(12));
-    txtPAX->setText(cell(9));
-    txtWaiterNo->setCurrentText(cell(8));
+    m_bill = qint64(LeadingNumber(txtOrderBillNo->text()));
+    txtOrderTime->setCurrentText(winkit::cell(DataGrid1, row, 12));
+    txtWaiterNo->setCurrentText(winkit::cell(DataGrid1, row, 8));
     unlockHeader(false);
-    cmdUpdate->setEnabled(false);
-    DataGrid1->setEnabled(true);
-    txtOrderItemName->setFocus();
+    continued();
 }
 
 void frmGFOrder::DataGrid1_Click(int row)

@@ -365,26 +365,19 @@ void frmSPAOrder::txtTableNo_KeyPress()
 
 void frmSPAOrder::cmdUpdate_Click()
 {
-    if (!ask(QStringLiteral("Do you want to continue this table...???"))) {
-        cmdNewtable->setFocus();
+    const int r = continuedRow();
+    if (r < 0)
         return;
-    }
-    const int r = std::max(0, DataGrid1->currentRow());
-    txtOrderBillNo->setText(winkit::cell(DataGrid1, r, 1));
-    txtOrderKotNo->setText(winkit::cell(DataGrid1, r, 2));
     const QString time = winkit::cell(DataGrid1, r, 12);
     txtOrderTime->addItem(time);
     txtOrderTime->setCurrentText(time);
-    txtPAX->setText(winkit::cell(DataGrid1, r, 9));
     txtWaiterNo->setText(winkit::cell(DataGrid1, r, 8));
     continuedBill = qint64(LeadingNumber(txtOrderBillNo->text()));
     EnableOrderFields(true);
     for (QLineEdit* e : {txtTableNo, txtOrderBillNo, txtPAX, txtWaiterNo})
         e->setReadOnly(true);
     txtOrderTime->lineEdit()->setReadOnly(true);
-    cmdUpdate->setEnabled(false);
-    DataGrid1->setEnabled(true);
-    txtOrderItemName->setFocus();
+    continued();
 }
 
 void frmSPAOrder::txtItemCode_LostFocus()
