@@ -1,5 +1,7 @@
 #include "laundry.h"
 
+#include "pos/orderdesk.h"
+
 #include "accounts/accountsettings.h"
 #include "folio/outletbills.h"
 #include "nightaudit/dayclose.h"
@@ -98,37 +100,6 @@ qint64 suggestedOrderNo(Database& db)
     return qRound64(variantNumber(db.scalar(QStringLiteral("SELECT MAX(kotno) FROM salesHK")))) + 1;
 }
 
-QStringList chargeRooms(Database& db)
-{
-    return accounts::namesOf(db,
-                             QStringLiteral("SELECT Room_No FROM rlist WHERE gust = 1 AND Room_Type <> ? AND Room_No <> ? "
-                                            "ORDER BY Room_No"),
-                             {QStringLiteral("PREMIUM ROOM-E"), 2000});
-}
-
-QStringList allInHouseRooms(Database& db)
-{
-    return accounts::namesOf(db, QStringLiteral("SELECT Room_No FROM rlist WHERE gust = 1 ORDER BY Room_No"));
-}
-
-QStringList companyNames(Database& db)
-{
-    return accounts::namesOf(db,
-                             QStringLiteral("SELECT CA_NAME FROM ca_list WHERE CA_NO NOT IN (SELECT AccountNo FROM "
-                                            "CityAccountSettings WHERE SetName = ?) ORDER BY CA_NAME"),
-                             {QStringLiteral("NonCompanyAccounts")});
-}
-
-bool roomInHouse(Database& db, int room)
-{
-    return db.exists(QStringLiteral("SELECT 1 FROM rlist WHERE Room_No = ? AND gust = 1"), {room});
-}
-
-bool accountExists(Database& db, const QString& name)
-{
-    return db.exists(QStringLiteral("SELECT 1 FROM ca_list WHERE CA_NAME = ?"), {name.trimmed()});
-}
-
 QString roomGuests(Database& db, int room)
 {
     const RecordSet rs = db.query(
@@ -172,7 +143,7 @@ LineResult addLine(Database& db, const OrderLine& in, const ClerkContext& clerk)
         r = LineResult{};
         Transaction t(db);
         holdRoom(db, room);
-        if (room <= 0 || !roomInHouse(db, room)) {
+        if (room <= 0 || !pos::roomIsInHouse(db, room)) {
             r.kind = LineResult::RoomNotInHouse;
             return;
         }
@@ -293,32 +264,6 @@ ChangeResult cancelLine(Database& db, qint64 lineId)
             return;
         }
         db.exec(QStringLiteral("DELETE FROM salesHK WHERE LineId = ?"), {lineId});
-        t.commit();
-    });
-    return r;
-}
-
-ChangeResult cancelOrder(Database& db, qint64 bill, const AuditTexts& audit, const ClerkContext& clerk)
-{
-    ChangeResult r = ChangeResult::Done;
-    db.retrying([&] {
-        r = ChangeResult::Done;
-        Transaction t(db);
-        if (db.exec(QStringLiteral("UPDATE salesHK SET paid = paid WHERE kotno = ?"), {bill}) == 0) {
-            r = ChangeResult::NoLine;
-            return;
-        }
-        // A bill that took money (in full or in part) keeps its rows: its
-        // ledger or folio postings stand on them.
-        if (db.exists(QStringLiteral("SELECT 1 FROM salesHK WHERE kotno = ? AND paid = 'Y'"), {bill}) ||
-            db.exists(QStringLiteral("SELECT 1 FROM billHK WHERE kotno = ?"), {bill})) {
-            r = ChangeResult::Settled;
-            return;
-        }
-        writeAudit(db, clerk, QStringLiteral("Lad./Min. Order Cancel"), audit.action, audit.what);
-        for (const char* table : {"salesHK", "tblDiscountHK", "billHK", "AllHKDiscount", "SalesSubHK"})
-            db.exec(QStringLiteral("DELETE FROM %1 WHERE kotno = ?").arg(QLatin1String(table)), {bill});
-        db.exec(QStringLiteral("DELETE FROM ChallanNo WHERE kotno = ? AND Outlet = ?"), {bill, ledgerOutlet()});
         t.commit();
     });
     return r;

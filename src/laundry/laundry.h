@@ -10,6 +10,7 @@
 
 #include "laundrydesk.h"
 #include "pos/billstate.h"
+#include "pos/orderdesk.h"
 #include "common/context.h"
 #include "common/db.h"
 #include "common/money.h"
@@ -65,13 +66,8 @@ std::pair<QString, QString> splitListEntry(const QString& entry);
 // New Entry's suggestion for the order number: the largest bill number + 1.
 qint64 suggestedOrderNo(Database& db);
 
-// In-house rooms for the charge-to box: the short list (no room 2000, no
-// "PREMIUM ROOM-E") and all of them; the company names.
-QStringList chargeRooms(Database& db);
-QStringList allInHouseRooms(Database& db);
-QStringList companyNames(Database& db);
-bool roomInHouse(Database& db, int room);
-bool accountExists(Database& db, const QString& name);
+// A room with a guest in house (the core's one test).
+inline bool roomInHouse(Database& db, int room) { return pos::roomIsInHouse(db, room); }
 // The guests of a room, one a line, and "Master: <room>" of its group.
 QString roomGuests(Database& db, int room);
 QString masterRoomText(Database& db, int room);
@@ -123,8 +119,6 @@ ChangeResult editLine(Database& db, qint64 lineId, Money quantity, int staffId, 
                       const ClerkContext& clerk);
 // One line, by its id; a bill's last line goes only with the whole bill.
 ChangeResult cancelLine(Database& db, qint64 lineId);
-// The whole bill from every table that holds it; a settled bill is refused.
-ChangeResult cancelOrder(Database& db, qint64 bill, const AuditTexts& audit, const ClerkContext& clerk);
 
 // ---- the bill tab
 

@@ -67,6 +67,7 @@ pos::Desk describeLaundry()
     d.orders.payModeOnLines = false;
     d.orders.auditItemEdit = QStringLiteral("Laundry Item Edit");
     d.orders.auditItemCancel = QStringLiteral("Lad./Min. Order Cancel");
+    d.orders.auditOrderCancel = QStringLiteral("Lad./Min. Order Cancel");
     d.bills.headerTable = QStringLiteral("tblDiscountHK");
     d.bills.discountTable = QStringLiteral("AllHKDiscount");
     d.bills.linesTable = QStringLiteral("SalesSubHK");

@@ -97,24 +97,41 @@ RoomGuests roomGuests(Database& db, int room, const QString& separator)
 BillState rebuildBillLines(Database& db, const Outlet& o, const BillHead& h, const BillDiscounts& d,
                            const ClerkContext& clerk)
 {
+    BillLineTexts t;
+    t.firstSummary = o.foodSummaryText;
+    t.firstDiscount = o.bills.foodDiscountLabel;
+    t.firstNet = o.bills.foodNetLabel;
+    t.secondDiscount = o.bills.beverageDiscountLabel;
+    t.firstWithoutPrices = isBuffetOrder(o, h.orderType);
+    return rebuildBillLines(db, o, t, h, d, clerk);
+}
+
+BillState rebuildBillLines(Database& db, const pos::Desk& o, const BillLineTexts& t, const BillHead& h,
+                           const BillDiscounts& d, const ClerkContext& clerk)
+{
     db.exec(QStringLiteral("DELETE FROM %1 WHERE kotno = ?").arg(o.bills.linesTable), {h.bill});
     const RecordSet totals = db.query(QStringLiteral("SELECT UPPER(foodtype), COUNT(*), COALESCE(SUM(totalprice), 0) "
                                                      "FROM %1 WHERE kotno = ? AND cancel = 'N' AND "
-                                                     "UPPER(foodtype) IN ('FOOD', 'BEVERAGE') GROUP BY UPPER(foodtype)")
+                                                     "UPPER(foodtype) IN (?, ?) GROUP BY UPPER(foodtype)")
                                           .arg(o.orders.linesTable),
-                                      {h.bill});
+                                      {h.bill, t.firstType, t.secondType});
     int foodLines = 0, beverageLines = 0;
     Money food, beverage;
     for (int i = 0; i < totals.rowCount(); ++i) {
-        const bool isFood = variantText(totals.at(i, 0)) == QLatin1String("FOOD");
+        const bool isFood = variantText(totals.at(i, 0)) == t.firstType;
         (isFood ? foodLines : beverageLines) = qRound(variantNumber(totals.at(i, 1)));
         (isFood ? food : beverage) = totals.moneyAt(i, 2);
     }
     BillState s;
     s.applyLines(food, beverage, d.food, d.beverage);
+    if (t.discountsToPoisa) {
+        s.FoodDiscount = percent(food, d.food).roundToPoisa();
+        s.BeverageDiscount = percent(beverage, d.beverage).roundToPoisa();
+        s.BillDiscount = s.FoodDiscount + s.BeverageDiscount;
+        s.BillNet = s.BillGross - s.BillDiscount;
+    }
 
     // The item lines of one food type, numbered from `first` in entry order.
-    const bool buffet = isBuffetOrder(o, h.orderType);
     auto copyItems = [&](const QString& type, int first, bool hidePrices) {
         const QString amounts = hidePrices ? QStringLiteral("NULL, NULL, NULL")
                                            : QStringLiteral("quentity, unitprice, totalprice");
@@ -152,29 +169,29 @@ BillState rebuildBillLines(Database& db, const Outlet& o, const BillHead& h, con
 
     int n = 1;
     if (foodLines > 0) {
-        copyItems(QStringLiteral("FOOD"), n, buffet);
+        copyItems(t.firstType, n, t.firstWithoutPrices);
         n += foodLines;
         line(kFoodCode, n++, QVariant(), QVariant());
-        line(kFoodCode, n++, o.foodSummaryText, s.FoodGross.toSql());
+        line(kFoodCode, n++, t.firstSummary, s.FoodGross.toSql());
         if (!s.FoodDiscount.isZero()) {
-            line(kFoodCode, n++, QString(o.bills.foodDiscountLabel).replace(QLatin1String("{pct}"), d.food.toString()),
+            line(kFoodCode, n++, QString(t.firstDiscount).replace(QLatin1String("{pct}"), d.food.toString()),
                  (-s.FoodDiscount).toSql());
-            line(kFoodCode, n, o.bills.foodNetLabel, (s.FoodGross - s.FoodDiscount).toSql());
+            line(kFoodCode, n, t.firstNet, (s.FoodGross - s.FoodDiscount).toSql());
         }
     }
     ++n;
     line(kBeverageCode, n++, QVariant(), QVariant());
     line(kBeverageCode, n++, QVariant(), QVariant());
     if (beverageLines > 0) {
-        copyItems(QStringLiteral("BEVERAGE"), n, false);
+        copyItems(t.secondType, n, false);
         n += beverageLines;
         line(kBeverageCode, n++, QVariant(), QVariant());
-        line(kBeverageCode, n++, QStringLiteral("Summary of Beverage ..."), s.BeverageGross.toSql());
+        line(kBeverageCode, n++, t.secondSummary, s.BeverageGross.toSql());
         if (!s.BeverageDiscount.isZero()) {
             line(kBeverageCode, n++,
-                 QString(o.bills.beverageDiscountLabel).replace(QLatin1String("{pct}"), d.beverage.toString()),
+                 QString(t.secondDiscount).replace(QLatin1String("{pct}"), d.beverage.toString()),
                  (-s.BeverageDiscount).toSql());
-            line(kBeverageCode, n, QStringLiteral("Total of Beverage ..."),
+            line(kBeverageCode, n, t.secondNet,
                  (s.BeverageGross - s.BeverageDiscount).toSql());
         }
     }

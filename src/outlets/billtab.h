@@ -94,6 +94,29 @@ ProcessResult processBill(Database& db, const Outlet& o, const BillHead& head, c
 BillState rebuildBillLines(Database& db, const Outlet& o, const BillHead& head, const BillDiscounts& d,
                            const ClerkContext& clerk);
 
+// What a desk's printable lines show where they differ from the
+// restaurant's: the two blocks' food types and their texts ({pct}: the
+// block's percentage), how their discounts round, and whether the first
+// block's items print without their prices (a buffet order).
+struct BillLineTexts {
+    QString firstType = QStringLiteral("FOOD");
+    QString secondType = QStringLiteral("BEVERAGE");
+    QString firstSummary = QStringLiteral("Summary of Food ...");
+    QString firstDiscount = QStringLiteral("Food Discount {pct} %");
+    QString firstNet = QStringLiteral("Total of Food ...");
+    QString secondSummary = QStringLiteral("Summary of Beverage ...");
+    QString secondDiscount = QStringLiteral("Beverage Discount {pct} %");
+    QString secondNet = QStringLiteral("Total of Beverage ...");
+    bool discountsToPoisa = false;  // each block's discount to the poisa (not the whole Taka, a half up)
+    bool firstWithoutPrices = false;
+};
+// The same for any desk whose order lines and printable lines have the
+// restaurant's shape (its orders.linesTable and bills.linesTable): one
+// delete, one read of the blocks, one insert per block's items and one of
+// the generated lines. The discounts are those of the two blocks.
+BillState rebuildBillLines(Database& db, const pos::Desk& desk, const BillLineTexts& texts, const BillHead& head,
+                           const BillDiscounts& d, const ClerkContext& clerk);
+
 // The preview and the print: the pay-mode dialog's choice and the boxes in.
 struct BillRecord {
     BillHead head;

@@ -162,6 +162,7 @@ struct Orders {
     QString auditItemCancel;        // ... of a line cancel: "Item Cancel"
     bool linesServiceVat = true;    // the order lines have the Service and VAT columns
     QString printedCancelMessage = QStringLiteral("Printed item can not be canceled...!!!");  // a printed bill's line cancel refused
+    QString auditOrderCancel;       // fldDetails of a whole order's cancel; empty: the cancel writes no audit row
 };
 
 // Where a bill's service charge and VAT percentages come from.
@@ -231,6 +232,7 @@ struct Postings {
     bool folioCodeFromBill = false; // the folio line takes the bill's own service code, not folioCode
     bool folioOrderNo = false;      // the folio line's trbillno is the bill's order number, not its bill number
     bool honoursNoPosting = true;   // a stay marked for no postings refuses the bill (false: it is charged)
+    QString companyExclusions = QStringLiteral("NonCompanyAccounts");  // the CityAccountSettings set the company list leaves out
 };
 
 // The report form.

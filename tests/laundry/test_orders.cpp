@@ -149,7 +149,8 @@ TEST_F(OrderLines, OrderCancelRemovesTheBillAndOnlyTheLaundrysChallan)
     processed(b, "10");
     database().exec("INSERT INTO ChallanNo(kotno, Cancelar, Outlet) VALUES(?, NULL, 'LAUNDRY')", {b});
     database().exec("INSERT INTO ChallanNo(kotno, Cancelar, Outlet) VALUES(?, NULL, 'RESTAURANT')", {b});
-    EXPECT_EQ(cancelOrder(database(), b, {"Room : 101", "Type : LAUNDRY"}, clerk()), ChangeResult::Done);
+    EXPECT_EQ(pos::cancelOrder(database(), laundryDesk(), b, {"Room : 101", "Type : LAUNDRY"}, clerk()),
+              pos::OrderCancel::Done);
     for (const char* t : {"salesHK", "tblDiscountHK", "AllHKDiscount", "SalesSubHK"})
         EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE kotno = ?").arg(t), {b}), 0) << t;
     EXPECT_EQ(count("SELECT COUNT(*) FROM ChallanNo WHERE Outlet = 'RESTAURANT'"), 1);
@@ -162,7 +163,7 @@ TEST_F(OrderLines, OrderCancelRefusesASettledBill)
     const qint64 b = bill();
     const Pricing p = processed(b);
     ASSERT_EQ(settleBill(database(), settlement(b, p, "Room Transfer", "101"), clerk()).kind, SettlementResult::Settled);
-    EXPECT_EQ(cancelOrder(database(), b, {}, clerk()), ChangeResult::Settled);
+    EXPECT_EQ(pos::cancelOrder(database(), laundryDesk(), b, {}, clerk()), pos::OrderCancel::Settled);
     EXPECT_EQ(count("SELECT COUNT(*) FROM salesHK WHERE kotno = ?", {b}), 2);
     EXPECT_EQ(count("SELECT COUNT(*) FROM billHK WHERE kotno = ?", {b}), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldDetails = 'Lad./Min. Order Cancel'"), 0);

@@ -80,14 +80,14 @@ TEST_F(Desk, ALaundryOrderProcessedExpressedAndReceivedToTheRoom)
     EXPECT_EQ(winkit::cell(f.msgBillPending, 0, 1), "400.00");
 
     price(f, "101", "10");
-    EXPECT_EQ(f.txtTotalprice->text(), "360.00");
+    EXPECT_EQ(f.txtTotalPrice->text(), "360.00");
     EXPECT_EQ(f.txtnet->text(), "455.40");     // 360 + 36 service + 59.40 VAT
     EXPECT_TRUE(f.cmdExpress->isEnabled());
     EXPECT_TRUE(f.lastPrintLaunched);
 
     f.cmdExpress_Click();
     EXPECT_EQ(prompts.lastText(), "50% Amount is added ...!!!");
-    EXPECT_EQ(f.txtTotalprice->text(), "540.00");
+    EXPECT_EQ(f.txtTotalPrice->text(), "540.00");
     EXPECT_EQ(f.txtnet->text(), "683.10");
     EXPECT_FALSE(f.cmdExpress->isEnabled());
 

@@ -8,6 +8,7 @@
 #include "common/reportlayout.h"
 #include "outlets/giftshop/duplicatebill.h"
 #include "outlets/giftshop/reports.h"
+#include "pos/orderdesk.h"
 
 #include <gtest/gtest.h>
 
@@ -337,7 +338,7 @@ TEST_F(GiftShopSale, TheCompanyListLeavesOutTheCardAccounts)
 {
     const QString card = database().scalar("SELECT CA_NAME FROM ca_list WHERE CA_NO = 'HA0003'").toString();
     ASSERT_FALSE(card.isEmpty());
-    const QStringList names = companyNames(database());
+    const QStringList names = pos::companyNames(database(), giftShopDesk());
     EXPECT_TRUE(names.contains("ACME LTD"));
     EXPECT_FALSE(names.contains(card));
 }

@@ -6,6 +6,7 @@
 
 #include "folio/outletbills.h"
 #include "nightaudit/dayclose.h"
+#include "pos/orderdesk.h"
 #include "pos/paymodes.h"
 
 #include <stdexcept>
@@ -149,6 +150,30 @@ TEST_F(SpaTest, ALineIsKeptWhenItIsTheLastOrTheBillIsPrinted)
     EXPECT_EQ(cancelLine(database(), printed), ChangeResult::Printed);
     // An edit of a printed line goes through.
     EXPECT_EQ(editLine(database(), printed, money("1"), money("600"), money("600"), "7", 2), ChangeResult::Done);
+}
+
+TEST_F(SpaTest, OrderCancelRemovesTheBillFromEveryTableAndKeepsAReceivedOne)
+{
+    const qint64 b = bill();
+    price(b);  // header, discount row and printable lines
+    const qint64 other = bill({{"F01", "1", "300"}}, "102");
+    for (const char* outlet : {"SPA", "LAUNDRY"})
+        database().exec("INSERT INTO ChallanNo(kotno, Cancelar, Outlet) VALUES(?, NULL, ?)", {b, outlet});
+    const qint64 audits = count("SELECT COUNT(*) FROM tblAudit");
+    EXPECT_EQ(pos::cancelOrder(database(), spaDesk(), b, {}, clerk()), pos::OrderCancel::Done);
+    for (const char* t : {"salesSPA", "tblDiscountSPA", "AllSPADiscount", "SalesSubSPA", "billSPA"})
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE kotno = ?").arg(t), {b}), 0) << t;
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ChallanNo WHERE Outlet = 'LAUNDRY'"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ChallanNo WHERE Outlet = 'SPA'"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM salesSPA WHERE kotno = ?", {other}), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit"), audits);  // the SPA's cancel writes no audit row
+    EXPECT_EQ(pos::cancelOrder(database(), spaDesk(), b, {}, clerk()), pos::OrderCancel::NoBill);
+
+    const Priced p = price(other, {}, "102");
+    ASSERT_EQ(settleBill(database(), settle(p, "Cash"), clerk()).kind, pos::SettlementResult::Settled);
+    EXPECT_EQ(pos::cancelOrder(database(), spaDesk(), other, {}, clerk()), pos::OrderCancel::Settled);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM salesSPA WHERE kotno = ?", {other}), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM billSPA WHERE kotno = ?", {other}), 1);
 }
 
 TEST_F(SpaTest, PendingBillsAndOpenLinesOfTheRoom)

@@ -176,6 +176,32 @@ TEST_F(SpaWindow, ItemCancelRightAfterTheGridLoadsRemovesNothing)
     EXPECT_EQ(count("SELECT COUNT(*) FROM salesSPA WHERE itemcode = 'S01'"), 1);
 }
 
+TEST_F(SpaWindow, OrderCancelIsCarriedButNeverOffered)
+{
+    frmSPAOrder& f = opened();
+    EXPECT_FALSE(f.cmdCanceltable->isEnabled());
+    take(f, "101", {{"S01", "1"}, {"B01", "1"}});
+    EXPECT_FALSE(f.cmdCanceltable->isEnabled());
+    f.cmdSavetable_Click();
+    f.txtTableNo->setText("101");
+    f.txtTableNo_KeyPress();
+    prompts.answer(ui::Answer::Yes);  // "Do you want to continue this table...???"
+    f.cmdUpdate_Click();
+    f.DataGrid1_Click(1);
+    EXPECT_FALSE(f.cmdCanceltable->isEnabled());
+
+    // Its action, reached only by the program: asked first, then the whole bill.
+    prompts.answer(ui::Answer::No);
+    f.cmdCanceltable_Click();
+    EXPECT_EQ(prompts.lastText(), "Do you want to cancel this table...???");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM salesSPA"), 2);
+    prompts.answer(ui::Answer::Yes);
+    f.cmdCanceltable_Click();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM salesSPA"), 0);
+    EXPECT_TRUE(winkit::cell(f.msgBillPending, 0, 0).isEmpty());
+    EXPECT_FALSE(f.cmdCanceltable->isEnabled());
+}
+
 TEST_F(SpaWindow, ProcessBeforeOkIsRefused)
 {
     frmSPAOrder& f = opened();

@@ -31,12 +31,8 @@ namespace {
 
 const QString kWarning = QStringLiteral("Warning");
 const QString kMessage = QStringLiteral("Message");
-const QString kEntryTab = QStringLiteral("Guest  Order Entry");
-const QString kBillTab = QStringLiteral("Guest Bill Receive");
 const QStringList kGridCaptions = {"Room",    "Bill No", "Order No", "Code",  "Item Name", "Qty.", "Unit Price", "Total Price",
                                    "Service", "Staff Id", "closer", "date", "time", "itemcode", "LineId"};
-constexpr int kLineIdColumn = 14;
-const int kWidths[] = {700, 800, 800, 800, 2000, 500, 900, 1000, 1000, 500};
 
 // A mode whose bill carries no service charge and no VAT (the desk's pay-mode table says which).
 bool isSpecialMode(const QString& m)
@@ -85,67 +81,31 @@ bool isNumber(const QString& text)
     return ok;
 }
 
-void say(const QString& text, const QString& title, QWidget* focus = nullptr)
+DeskOrderTexts laundryTexts()
 {
-    ui::msgBox(text, ui::Icon::Information, title);
-    if (focus)
-        focus->setFocus();
-}
-
-bool ask(const QString& text)
-{
-    return ui::msgBox(text, ui::Icon::Question, kMessage, ui::Buttons::YesNo, ui::Answer::No) == ui::Answer::Yes;
-}
-
-void setWidths(QTableWidget* g)
-{
-    for (int c = 0; c < g->columnCount(); ++c) {
-        if (c < 10)
-            g->setColumnWidth(c, kWidths[c] / 15);
-        g->setColumnHidden(c, c >= 10);
-    }
-}
-
-void zeroRow(QTableWidget* g)
-{
-    g->setRowCount(1);
-    for (int c = 0; c < g->columnCount(); ++c)
-        g->setItem(0, c, new QTableWidgetItem(QStringLiteral("0")));
-}
-
-QLineEdit* box(QWidget* parent, const char* name, bool locked = false)
-{
-    QLineEdit* e = make<QLineEdit>(parent, name);
-    e->setReadOnly(locked);
-    return e;
+    DeskOrderTexts t;
+    t.pendingCaptions = {QStringLiteral("Room"), QStringLiteral("Amount")};
+    t.gridCaptions = kGridCaptions;
+    t.chargeToCaption = QStringLiteral("Charge To ");
+    t.totalPriceName = QStringLiteral("txtTotalPrice");
+    t.alreadyReceived = QStringLiteral("This bill is already received...!!!");
+    t.billChanged = QStringLiteral("The bill has changed: preview it again");
+    return t;
 }
 
 }  // namespace
 
-frmHLDOrder::frmHLDOrder(QWidget* parent) : Form(parent)
+frmHLDOrder::frmHLDOrder(QWidget* parent) : DeskOrderWindow(laundry::laundryDesk(), laundryTexts(), parent)
 {
-    setObjectName(QStringLiteral("frmHLDOrder"));
-    setWindowTitle(QStringLiteral("Laundry Order"));
-    Pesk = make<QTabWidget>(this, "Pesk");
-    msgBillPending = winkit::grid(this, "msgBillPending", {QStringLiteral("Room"), QStringLiteral("Amount")});
-
     // ---- first tab
-    auto* entry = new QWidget(Pesk);
+    QWidget* entry = entryPage;
     auto* g = new QGridLayout(entry);
     g->addWidget(heading(QStringLiteral("Laundry Order"), entry), 0, 0, 1, 6);
-    txtTableNo = box(entry, "txtTableNo");
-    txtItemCode = box(entry, "txtItemCode");
-    txtOrderItemName = box(entry, "txtOrderItemName");
-    txtOredrQty = box(entry, "txtOredrQty");
-    txtOrderRate = box(entry, "txtOrderRate", true);
-    txtOrderTotalPrice = box(entry, "txtOrderTotalPrice", true);
-    txtOrderBillNo = box(entry, "txtOrderBillNo", true);
-    txtOrderKotNo = box(entry, "txtOrderKotNo");
+    txtOrderRate->setReadOnly(true);
+    txtOrderTotalPrice->setReadOnly(true);
     txtWaiterNo = make<QComboBox>(entry, "txtWaiterNo");
     txtWaiterNo->setEditable(true);
     txtWaiterNo->addItems({laundry::laundryWord(), laundry::miniBarWord()});
-    txtPAX = box(entry, "txtPAX");
-    txtOrderTime = make<QComboBox>(entry, "txtOrderTime");
     txtOrderTime->addItems({"LAUNDRY", "DRY CLEANING", "PRESS", "NILL"});
     auto* serFrame = make<QGroupBox>(entry, "fraSerType", QStringLiteral("Service Type"));
     cboSerType = make<QComboBox>(serFrame, "cboSerType");
@@ -153,144 +113,71 @@ frmHLDOrder::frmHLDOrder(QWidget* parent) : Form(parent)
     OptionHK = make<QRadioButton>(entry, "OptionHK", QStringLiteral("Laundry Menu"));
     OptionMN = make<QRadioButton>(entry, "OptionMN", QStringLiteral("Mini Bar Menu"));
     OptionMN->hide();
-    ListMenuTarvi = make<QListWidget>(entry, "ListMenuTarvi");
-    DataGrid1 = winkit::grid(entry, "DataGrid1", kGridCaptions);
-    const std::pair<const char*, QWidget*> fields[] = {
-        {"Room No.", txtTableNo},     {"Service Code", txtItemCode}, {"Service Name", txtOrderItemName},
-        {"Quantity", txtOredrQty},    {"Rate", txtOrderRate},        {"Total Price", txtOrderTotalPrice},
-        {"Bill No.", txtOrderBillNo}, {"Order No.", txtOrderKotNo},  {"Service", txtWaiterNo},
-        {"Staff Id", txtPAX},         {"Type", txtOrderTime}};
-    int row = 1, col = 0;
-    for (const auto& [caption, w] : fields) {
-        g->addWidget(new QLabel(QString::fromLatin1(caption), entry), row, col);
-        g->addWidget(w, row, col + 1);
-        col += 2;
-        if (col == 6) {
-            col = 0;
-            ++row;
-        }
-    }
-    ++row;
+    int row = 1;
+    addFields(g, entry, row,
+              {{"Room No.", txtTableNo},     {"Service Code", txtItemCode}, {"Service Name", txtOrderItemName},
+               {"Quantity", txtOredrQty},    {"Rate", txtOrderRate},        {"Total Price", txtOrderTotalPrice},
+               {"Bill No.", txtOrderBillNo}, {"Order No.", txtOrderKotNo},  {"Service", txtWaiterNo},
+               {"Staff Id", txtPAX},         {"Type", txtOrderTime}});
     g->addWidget(serFrame, row, 0, 1, 2);
     g->addWidget(OptionHK, row, 2);
     g->addWidget(OptionMN, row++, 3);
     g->addWidget(ListMenuTarvi, row, 0, 1, 2);
     g->addWidget(DataGrid1, row++, 2, 1, 4);
-    cmdNewtable = make<QPushButton>(entry, "cmdNewtable", QStringLiteral("&New Entry"));
-    cmdSavetable = make<QPushButton>(entry, "cmdSavetable", QStringLiteral("&Close Order"));
-    cmdUpdate = make<QPushButton>(entry, "cmdUpdate", QStringLiteral("&Continue Order"));
-    cmdItemEdit = make<QPushButton>(entry, "cmdItemEdit", QStringLiteral("&Item Edit"));
-    cmdItemcancel = make<QPushButton>(entry, "cmdItemcancel", QStringLiteral("Item &Cancel"));
-    cmdCanceltable = make<QPushButton>(entry, "cmdCanceltable", QStringLiteral("&Order Cancel"));
-    cmdRef2 = make<QPushButton>(entry, "cmdRef2", QStringLiteral("&Refresh"));
-    cmdExit = make<QPushButton>(entry, "cmdExit", QStringLiteral("C&lose"));
     Cmddel = make<QPushButton>(entry, "Cmddel", QStringLiteral("Delete"));
     Cmddel->hide();
     auto* entryButtons = new QHBoxLayout;
     for (QPushButton* b : {cmdNewtable, cmdSavetable, cmdUpdate, cmdItemEdit, cmdItemcancel, cmdCanceltable, cmdRef2, cmdExit})
         entryButtons->addWidget(b);
     g->addLayout(entryButtons, row, 0, 1, 6);
-    Pesk->addTab(entry, kEntryTab);
 
     // ---- second tab
-    auto* bill = new QWidget(Pesk);
+    QWidget* bill = billPage;
     auto* h = new QGridLayout(bill);
     h->addWidget(heading(QStringLiteral("Laundry Order"), bill), 0, 0, 1, 6);
-    txtPrTableNo = box(bill, "txtPrTableNo");
-    txtGuestName = box(bill, "txtGuestName");
-    txtPrBillno = box(bill, "txtPrBillno", true);
-    txtPrKotNo = box(bill, "txtPrKotNo", true);
-    txtPrPAX = box(bill, "txtPrPAX", true);
-    txtPrWaiter = box(bill, "txtPrWaiter", true);
-    txtdate = box(bill, "txtdate", true);
-    txtRoomNo = box(bill, "txtRoomNo", true);
-    txtTime = box(bill, "txtTime", true);
-    for (QLineEdit* e : {txtPrWaiter, txtdate, txtRoomNo, txtTime})
+    for (QLineEdit* e : {txtPrWaiter, txtBeverageDis})
         e->hide();
-    txtFoodDis = box(bill, "txtFoodDis");
-    txtBeverageDis = box(bill, "txtBeverageDis");
-    txtBeverageDis->hide();
     txtService = box(bill, "txtService");
     txtVAT = box(bill, "txtVAT");
     for (QLineEdit* e : {txtService, txtVAT})
         e->setAlignment(Qt::AlignCenter);
-    txtTotalprice = box(bill, "txtTotalprice", true);
-    txtnet = box(bill, "txtnet");
-    txtAmount = box(bill, "txtAmount", true);
-    for (QLineEdit* e : {txtTotalprice, txtnet, txtAmount})
+    txtAmount->setReadOnly(true);
+    for (QLineEdit* e : {txtTotalPrice, txtnet, txtAmount})
         e->setAlignment(Qt::AlignRight);
-    txtBalance = box(bill, "txtBalance");
-    txtDiscount = box(bill, "txtDiscount");
     txtDiscount->setMaxLength(2);
-    txtDisamount = box(bill, "txtDisamount");
     txtDisamount->setMaxLength(12);
-    for (QLineEdit* e : {txtBalance, txtDiscount, txtDisamount})
-        e->hide();
-    cboPay = make<QComboBox>(bill, "cboPay");
-    cboPay->addItems(pos::listedPayModes(laundry::laundryDesk()));
-    cbocharge = make<QComboBox>(bill, "cbocharge");
-    Label3 = make<QLabel>(bill, "Label3", QStringLiteral("Charge To "));
-    lblgName = make<QLabel>(bill, "lblgName");
     lblMasterRoom2 = make<QLabel>(bill, "lblMasterRoom2");
     lblMasterRoom2->setStyleSheet(QStringLiteral("color: blue"));
     m_reasonFrame = make<QGroupBox>(bill, "fraRestCancel", QStringLiteral("Reason"));
     txtRestCancel = box(m_reasonFrame, "txtRestCancel");
     (new QVBoxLayout(m_reasonFrame))->addWidget(txtRestCancel);
     m_reasonFrame->hide();
-    DataGrid2 = winkit::grid(bill, "DataGrid2", kGridCaptions);
-    const std::pair<const char*, QWidget*> billFields[] = {
-        {"Room No.", txtPrTableNo},    {"Guest Name ", txtGuestName}, {"Bill No.", txtPrBillno},
-        {"Order No.", txtPrKotNo},     {"Staff Id", txtPrPAX},        {"Discount  All  %", txtFoodDis},
-        {"Ser. %", txtService},        {"VAT %", txtVAT},             {"Total Price ", txtTotalprice},
-        {"Net. Amount ", txtnet},      {"Amount ", txtAmount},        {"Pay Mode ", cboPay}};
     row = 1;
-    col = 0;
-    for (const auto& [caption, w] : billFields) {
-        h->addWidget(new QLabel(QString::fromLatin1(caption), bill), row, col);
-        h->addWidget(w, row, col + 1);
-        col += 2;
-        if (col == 6) {
-            col = 0;
-            ++row;
-        }
-    }
+    addFields(h, bill, row,
+              {{"Room No.", txtPrTableNo},    {"Guest Name ", txtGuestName}, {"Bill No.", txtPrBillno},
+               {"Order No.", txtPrKotNo},     {"Staff Id", txtPrPAX},        {"Discount  All  %", txtFoodDis},
+               {"Ser. %", txtService},        {"VAT %", txtVAT},             {"Total Price ", txtTotalPrice},
+               {"Net. Amount ", txtnet},      {"Amount ", txtAmount},        {"Pay Mode ", cboPay}});
     h->addWidget(Label3, row, 0);
     h->addWidget(cbocharge, row, 1);
     h->addWidget(lblgName, row, 2, 1, 2);
     h->addWidget(lblMasterRoom2, row++, 4, 1, 2);
     h->addWidget(m_reasonFrame, row++, 0, 1, 6);
     h->addWidget(DataGrid2, row++, 0, 1, 6);
-    cmdOk = make<QPushButton>(bill, "cmdOk", QStringLiteral("&Ok"));
     cmdBillPrintDont = make<QPushButton>(bill, "cmdBillPrintDont", QStringLiteral("Don't Add"));
     cmdService = make<QPushButton>(bill, "cmdService", QStringLiteral("&Ser."));
     cmdVAT = make<QPushButton>(bill, "cmdVAT", QStringLiteral("&VAT"));
-    cmdBillPrint = make<QPushButton>(bill, "cmdBillPrint", QStringLiteral("Process"));
     cmdExpress = make<QPushButton>(bill, "cmdExpress", QStringLiteral("&Express"));
-    cmdSave = make<QPushButton>(bill, "cmdSave", QStringLiteral("Bill &Receive"));
-    cmdRef = make<QPushButton>(bill, "cmdRef", QStringLiteral("&Refresh"));
-    cmdClose = make<QPushButton>(bill, "cmdClose", QStringLiteral("Close"));
     auto* billButtons = new QHBoxLayout;
     for (QPushButton* b : {cmdOk, cmdBillPrintDont, cmdService, cmdVAT, cmdBillPrint, cmdExpress, cmdSave, cmdRef, cmdClose})
         billButtons->addWidget(b);
     h->addLayout(billButtons, row, 0, 1, 6);
-    Pesk->addTab(bill, kBillTab);
-
-    auto* top = new QHBoxLayout(this);
-    top->addWidget(Pesk, 4);
-    auto* side = new QVBoxLayout;
-    side->addWidget(new QLabel(QStringLiteral("Bill Pending"), this));
-    side->addWidget(msgBillPending);
-    top->addLayout(side, 1);
 
     // ---- events
-    onClick(cmdNewtable, this, &frmHLDOrder::cmdNewtable_Click);
-    onClick(cmdSavetable, this, &frmHLDOrder::cmdSavetable_Click);
     onClick(cmdUpdate, this, &frmHLDOrder::cmdUpdate_Click);
     onClick(cmdItemEdit, this, &frmHLDOrder::cmdItemEdit_Click, QStringLiteral("The item could not be changed"));
     onClick(cmdItemcancel, this, &frmHLDOrder::cmdItemcancel_Click, QStringLiteral("The item could not be cancelled"));
     onClick(cmdCanceltable, this, &frmHLDOrder::cmdCanceltable_Click, QStringLiteral("The bill could not be cancelled"));
-    onClick(cmdRef2, this, &frmHLDOrder::cmdRef2_Click);
-    onClick(cmdExit, this, &frmHLDOrder::cmdExit_Click);
     onClick(cmdOk, this, &frmHLDOrder::cmdOk_Click);
     onClick(cmdBillPrintDont, this, &frmHLDOrder::cmdBillPrintDont_Click);
     onClick(cmdService, this, &frmHLDOrder::cmdService_Click);
@@ -298,9 +185,6 @@ frmHLDOrder::frmHLDOrder(QWidget* parent) : Form(parent)
     onClick(cmdBillPrint, this, &frmHLDOrder::cmdBillPrint_Click, QStringLiteral("The bill could not be processed"));
     onClick(cmdExpress, this, &frmHLDOrder::cmdExpress_Click, QStringLiteral("The express charge could not be added"));
     onClick(cmdSave, this, &frmHLDOrder::cmdSave_Click, QStringLiteral("The bill could not be received"));
-    onClick(cmdRef, this, &frmHLDOrder::cmdRef_Click);
-    onClick(cmdClose, this, &frmHLDOrder::cmdClose_Click);
-    connect(Pesk, &QTabWidget::currentChanged, this, [this] { Pesk_Click(); });
     connect(OptionHK, &QRadioButton::clicked, this, [this] { ui::guarded([&] { OptionHK_Click(); }); });
     connect(ListMenuTarvi, &QListWidget::itemDoubleClicked, this, [this] { ui::guarded([&] { ListMenuTarvi_DblClick(); }); });
     winkit::onKey(ListMenuTarvi, [this](QKeyEvent* k) {
@@ -318,14 +202,6 @@ frmHLDOrder::frmHLDOrder(QWidget* parent) : Form(parent)
     winkit::onLeave(cboPay, [this] { cboPay_LostFocus(); });
     winkit::onLeave(cbocharge, [this] { cbocharge_LostFocus(); });
     winkit::onLeave(cboSerType, [this] { cboSerType_LostFocus(); });
-    auto onEnter = [](QWidget* w, std::function<void()> f) {
-        winkit::onKey(w, [f](QKeyEvent* k) {
-            if (!winkit::isEnter(k))
-                return false;
-            ui::guarded(f);
-            return true;
-        });
-    };
     onEnter(txtFoodDis, [this] { txtFoodDis_KeyPress(); });
     onEnter(txtPrTableNo, [this] { txtPrTableNo_KeyPress(); });
     onEnter(txtRestCancel, [this] { txtRestCancel_KeyPress(); });
@@ -374,7 +250,7 @@ void frmHLDOrder::Form_Load()
     cmdCanceltable->setEnabled(false);
     ServiceVatNote.clear();
     prcEnableOrderEntry(false);
-    for (QWidget* w : std::initializer_list<QWidget*>{txtTotalprice, txtBalance, txtDisamount, txtDiscount, txtAmount, txtnet, cboPay})
+    for (QWidget* w : std::initializer_list<QWidget*>{txtTotalPrice, txtBalance, txtDisamount, txtDiscount, txtAmount, txtnet, cboPay})
         w->setEnabled(false);
     cboPay->setCurrentIndex(-1);
     cbocharge->hide();
@@ -389,7 +265,7 @@ void frmHLDOrder::Form_Load()
     }
     OptionHK->setChecked(true);
     prcOpenBills();
-    for (QLineEdit* e : {txtTotalprice, txtnet, txtAmount})
+    for (QLineEdit* e : {txtTotalPrice, txtnet, txtAmount})
         e->setText(QStringLiteral("0"));
     zeroRow(DataGrid1);
     zeroRow(DataGrid2);
@@ -420,34 +296,9 @@ void frmHLDOrder::prcOpenBills()
     }
 }
 
-void frmHLDOrder::Clear()
-{
-    for (QLineEdit* e : {txtTotalprice, txtAmount, txtBalance, txtDiscount, txtDisamount, txtnet, txtGuestName, txtTime,
-                         txtRoomNo, txtdate, txtPrTableNo, txtPrWaiter, txtPrPAX, txtPrBillno, txtPrKotNo})
-        e->clear();
-    cboPay->setCurrentIndex(-1);
-    cbocharge->setCurrentIndex(-1);
-}
-
-void frmHLDOrder::showLines(const RecordSet& rs)
-{
-    for (QTableWidget* g : {DataGrid1, DataGrid2}) {
-        winkit::fillGrid(g, rs);
-        setWidths(g);
-    }
-}
-
 void frmHLDOrder::showRoomLines() { showLines(laundry::roomLines(db(), txtTableNo->text())); }
 
 qint64 frmHLDOrder::pickedLine() const { return m_pickedLine; }
-
-void frmHLDOrder::Pesk_Click()
-{
-    if (Pesk->tabText(Pesk->currentIndex()) == kEntryTab)
-        cmdNewtable->setFocus();
-    else
-        txtPrTableNo->setFocus();
-}
 
 void frmHLDOrder::cmdService_Click()
 {
@@ -501,63 +352,33 @@ void frmHLDOrder::ListMenuTarvi_DblClick()
 
 void frmHLDOrder::DataGrid1_Click(int row)
 {
-    if (txtTableNo->text().isEmpty() || row < 0 || row >= DataGrid1->rowCount())
-        return;
-    auto cell = [&](int c) { return winkit::cell(DataGrid1, row, c); };
-    const qint64 line = qint64(LeadingNumber(cell(kLineIdColumn)));
+    const qint64 line = copyPickedLine(row);
     if (line <= 0)
         return;  // the row of zeros
     m_pickedLine = line;
-    txtOrderBillNo->setText(cell(1));
-    txtOrderKotNo->setText(cell(2));
-    txtItemCode->setText(cell(3));
-    txtOrderItemName->setText(cell(4));
-    txtOredrQty->setText(cell(5));
-    txtOredrQty->setProperty("tag", cell(5));
-    txtOrderRate->setText(cell(6));
-    txtOrderRate->setProperty("tag", cell(6));
-    txtOrderTotalPrice->setText(cell(7));
-    txtWaiterNo->setCurrentText(cell(8));
-    txtOrderTime->setCurrentText(cell(12));
-    txtPAX->setText(cell(9));
+    txtOredrQty->setProperty("tag", txtOredrQty->text());
+    txtOrderRate->setProperty("tag", txtOrderRate->text());
+    txtWaiterNo->setCurrentText(winkit::cell(DataGrid1, row, 8));
     for (QLineEdit* e : {txtTableNo, txtOrderBillNo, txtPAX})
         e->setReadOnly(true);
     txtWaiterNo->setEnabled(false);
-    cmdUpdate->setEnabled(false);
-    DataGrid1->setEnabled(false);
-    cmdItemEdit->setEnabled(true);
-    cmdItemcancel->setEnabled(true);
     cmdCanceltable->setEnabled(true);
-    txtOrderItemName->setFocus();
+    picked();
 }
 
 void frmHLDOrder::cmdUpdate_Click()
 {
-    if (!ask(QStringLiteral("Do you want to continue this table...???"))) {
-        cmdNewtable->setFocus();
+    const int row = continuedRow();
+    if (row < 0)
         return;
-    }
-    const int row = std::max(0, DataGrid1->currentRow());
-    auto cell = [&](int c) { return winkit::cell(DataGrid1, row, c); };
-    txtOrderBillNo->setText(cell(1));
-    txtOrderKotNo->setText(cell(2));
-    txtOrderTime->setCurrentText(cell(12));
-    txtPAX->setText(cell(9));
-    txtWaiterNo->setCurrentText(cell(8));
+    txtOrderTime->setCurrentText(winkit::cell(DataGrid1, row, 12));
+    txtWaiterNo->setCurrentText(winkit::cell(DataGrid1, row, 8));
     for (QLineEdit* e : {txtTableNo, txtOrderBillNo, txtPAX})
         e->setReadOnly(true);
     txtOrderTime->setEnabled(false);
     txtWaiterNo->setEnabled(false);
-    cmdUpdate->setEnabled(false);
     cmdCanceltable->setEnabled(true);
-    DataGrid1->setEnabled(true);
-    txtOrderItemName->setFocus();
-}
-
-void frmHLDOrder::cmdSavetable_Click()
-{
-    txtTableNo->clear();
-    cmdNewtable_Click();
+    continued();
 }
 
 void frmHLDOrder::txtTableNo_LostFocus()
@@ -781,13 +602,13 @@ void frmHLDOrder::cmdCanceltable_Click()
     }
     if (!ask(QStringLiteral("Do you want to cancel this table...???")))
         return;
-    laundry::AuditTexts a;
+    pos::OrderCancelAudit a;
     a.action = QStringLiteral("Room : ") + txtTableNo->text() + QStringLiteral(", Waiter ID: ") + txtPAX->text() +
                QStringLiteral(", Service : ") + txtWaiterNo->currentText();
     a.what = QStringLiteral("Type : ") + txtOrderTime->currentText() + QStringLiteral(", Bill: ") + txtOrderBillNo->text() +
              QStringLiteral(", Order: ") + txtOrderKotNo->text();
-    const laundry::ChangeResult r = laundry::cancelOrder(db(), bill, a, clerkContext());
-    if (r == laundry::ChangeResult::Settled)
+    const pos::OrderCancel r = pos::cancelOrder(db(), laundry::laundryDesk(), bill, a, clerkContext());
+    if (r == pos::OrderCancel::Settled)
         return say(QStringLiteral("This bill is already received, it can not be cancelled...!!!"), kWarning, cmdNewtable);
     prcOpenBills();
     cmdNewtable_Click();
@@ -869,12 +690,12 @@ laundry::HeaderInput frmHLDOrder::priceAndShow(bool express)
     const pos::BillState& s = pricing.state;
     txtDisamount->setText(pricing.foodPct.isZero() && pricing.beveragePct.isZero() ? QStringLiteral("0")
                                                                                   : s.BillDiscount.toString());
-    txtTotalprice->setText(FormatMoney(s.BillNet));
+    txtTotalPrice->setText(FormatMoney(s.BillNet));
     txtnet->setText(FormatMoney(s.BillGrandTotal));
     txtAmount->setText(FormatMoney(s.BillGrandTotal));
     laundry::HeaderInput h = headerInput();
     h.auditWhat = QStringLiteral("Type : ") + txtTime->text() + QStringLiteral(", Bill No.: ") + txtPrBillno->text() +
-                  QStringLiteral(", Net Amount: ") + txtTotalprice->text() + QStringLiteral(" Tk.");
+                  QStringLiteral(", Net Amount: ") + txtTotalPrice->text() + QStringLiteral(" Tk.");
     return h;
 }
 
@@ -899,53 +720,10 @@ void frmHLDOrder::cmdExpress_Click()
 
 void frmHLDOrder::txtAmount_LostFocus()
 {
-    const Money net = LeadingMoney(txtnet->text());
     const std::optional<Money> typed = typedAmount(txtAmount, QStringLiteral("Amount"));
-    if (!typed)
+    if (!typed || !amountTakesTheNet(LeadingMoney(txtnet->text()), *typed))
         return;
-    const Money amount = *typed;
-    if (amount > net) {
-        txtAmount->clear();
-        return say(QStringLiteral("You can't receive more than net amount"), QStringLiteral("Information"));
-    }
-    if (txtAmount->text().isEmpty()) {
-        if (ui::msgBox(QStringLiteral("Amount is Empty\nDo You Want To Put Amount?"), ui::Icon::Information,
-                       QStringLiteral("Amount"), ui::Buttons::YesNo) == ui::Answer::Yes)
-            txtAmount->setFocus();
-        else
-            txtAmount->setText(QStringLiteral("0"));
-        return;
-    }
-    const Money balance = net - amount;
-    txtBalance->setText(balance.toString());
-    if (!balance.isZero()) {
-        if (ui::msgBox(QStringLiteral("Amount Is not Full.\nDo You Receive the partial Amount...?"), ui::Icon::Information,
-                       QStringLiteral("AMOUNT"), ui::Buttons::YesNo) == ui::Answer::Yes) {
-            cboPay->setEnabled(true);
-            cmdSave->setEnabled(true);
-            cboPay->setFocus();
-        } else {
-            txtAmount->clear();
-            txtAmount->setFocus();
-        }
-        return;
-    }
-    cbocharge->show();
-    Label3->show();
-    cbocharge->clear();
-    cbocharge->addItems(laundry::allInHouseRooms(db()));
-    cboPay->setEnabled(true);
-    if (cboPay->currentIndex() < 0)
-        cboPay->setCurrentIndex(0);
-    const QString room = txtPrTableNo->text().trimmed();
-    if (isNumber(room)) {
-        cbocharge->setCurrentIndex(cbocharge->findText(QString::number(room.toLongLong())));
-        if (cbocharge->currentIndex() >= 0)
-            cbocharge_Click();
-        cbocharge->setFocus();
-    } else {
-        cboPay->setFocus();
-    }
+    offerTheRoom();
 }
 
 void frmHLDOrder::cboPay_LostFocus()
@@ -958,7 +736,7 @@ void frmHLDOrder::cboPay_LostFocus()
         cbocharge->show();
         Label3->show();
         cbocharge->clear();
-        cbocharge->addItems(mode == QLatin1String("Credit") ? laundry::companyNames(d) : laundry::chargeRooms(d));
+        cbocharge->addItems(mode == QLatin1String("Credit") ? pos::companyNames(d, laundry::laundryDesk()) : pos::chargeRooms(d));
         cbocharge->setCurrentIndex(-1);
         cbocharge->setFocus();
     } else if (isSpecialMode(mode)) {
@@ -968,8 +746,8 @@ void frmHLDOrder::cboPay_LostFocus()
         cbocharge->show();
         Label3->show();
         cbocharge->clear();
-        cbocharge->addItems(laundry::chargeRooms(d));
-        cbocharge->addItems(laundry::companyNames(d));
+        cbocharge->addItems(pos::chargeRooms(d));
+        cbocharge->addItems(pos::companyNames(d, laundry::laundryDesk()));
         cbocharge->setCurrentIndex(-1);
         m_reasonFrame->show();
         cbocharge->setEnabled(true);
@@ -1021,7 +799,7 @@ void frmHLDOrder::cbocharge_LostFocus()
             cbocharge->setCurrentIndex(-1);
             say(QStringLiteral("This Room no. is not Exsist or Checked Out."), QStringLiteral("EMPTY"));
         }
-    } else if (!laundry::accountExists(db(), text)) {
+    } else if (!pos::accountNamed(db(), text)) {
         cbocharge->setCurrentIndex(-1);
         say(QStringLiteral("This Company Name Is Not Exsist.\nPlease Put the Right Company Name.."),
             QStringLiteral("COMPANY NAME"));
@@ -1061,49 +839,12 @@ void frmHLDOrder::cmdSave_Click()
     s.discountAmount = LeadingMoney(txtDisamount->text());
     s.foodPct = *foodPct;
     s.reason = txtRestCancel->text();
-    s.priceText = txtTotalprice->text();
+    s.priceText = txtTotalPrice->text();
     s.netText = txtnet->text();
     s.amountText = txtAmount->text();
     s.pricing = pricing;
-    const laundry::SettlementResult r = laundry::settleBill(db(), s, clerkContext());
-    switch (r.kind) {
-    case laundry::SettlementResult::NoPayMode:
-        return say(QStringLiteral("Pay Type Is Empty"), QStringLiteral("PAY"), cboPay);
-    case laundry::SettlementResult::UnknownAccount:
-        return say(QStringLiteral("This Company Name Is Not Exsist.\nPlease Put the Right Company Name.."),
-                   QStringLiteral("COMPANY NAME"), cbocharge);
-    case laundry::SettlementResult::RoomNotInHouse:
-        return say(QStringLiteral("This Room no. is not Exsist or Checked Out."), QStringLiteral("EMPTY"), cbocharge);
-    case laundry::SettlementResult::NoPosting:
-        return say(QStringLiteral("Room charge not allow ...!!!"), QStringLiteral("No Posting"));
-    case laundry::SettlementResult::NoLines:
-    case laundry::SettlementResult::AlreadySettled:
-        return say(QStringLiteral("This bill is already received...!!!"), kWarning);
-    case laundry::SettlementResult::NoChargeTo:
-        return say(QStringLiteral("This Company Name Is Not Exsist.\nPlease Put the Right Company Name.."),
-                   QStringLiteral("COMPANY NAME"), cbocharge);
-    case laundry::SettlementResult::BillChanged:
-        return say(QStringLiteral("The bill has changed: preview it again"), kWarning, cmdBillPrint);
-    case laundry::SettlementResult::BadAmount:
-        return say(QStringLiteral("Please put an amount above 0 ...!!!"), kWarning, txtAmount);
-    case laundry::SettlementResult::AboveDue:
-        return say(QStringLiteral("You can't receive more than net amount\nStill due: %1").arg(FormatMoney(r.due)),
-                   QStringLiteral("Information"), txtAmount);
-    case laundry::SettlementResult::PartToRoom:
-        return say(QStringLiteral("A room transfer takes the whole balance: %1").arg(FormatMoney(r.due)), kWarning,
-                   txtAmount);
-    case laundry::SettlementResult::NeedReason:
-    case laundry::SettlementResult::AmountsDiffer:
-    case laundry::SettlementResult::NoCompany:
-    case laundry::SettlementResult::NoCard:
-    case laundry::SettlementResult::NoCheque:
-    case laundry::SettlementResult::AdvanceTaken:
-        return;  // the laundry's pay modes have no discount reason, parts or advance
-    case laundry::SettlementResult::Settled:
-        break;
-    }
-    if (r.postedRoom > 0)
-        say(QStringLiteral("The bill is posted in room no : %1").arg(r.postedRoom), kMessage);
+    if (!answerSettlement(laundry::settleBill(db(), s, clerkContext()), {cmdBillPrint}))
+        return;
     resetControls();
     Form_Load();
 }
@@ -1132,9 +873,5 @@ void frmHLDOrder::cmdRef_Click()
     resetControls();
     Form_Load();
 }
-
-void frmHLDOrder::cmdRef2_Click() { cmdRef_Click(); }
-void frmHLDOrder::cmdClose_Click() { Unload(); }
-void frmHLDOrder::cmdExit_Click() { Unload(); }
 
 }  // namespace hotel

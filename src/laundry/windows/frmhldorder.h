@@ -5,91 +5,35 @@
 // laundry logic (laundry/laundry.h, laundry/settlement.h) and shows what came
 // of it; it writes nothing itself.
 
-#include "common/forms.h"
 #include "laundry/laundry.h"
+#include "pos/windows/deskorderwindow.h"
 
 class QComboBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
 class QRadioButton;
-class QTabWidget;
-class QTableWidget;
-class QGroupBox;
 
 namespace hotel {
 
-class frmHLDOrder : public Form {
+class frmHLDOrder : public DeskOrderWindow {
     Q_OBJECT
 public:
     frmHLDOrder(QWidget* parent = nullptr);
     void Form_Load() override;
 
-    QTabWidget* Pesk;
-    QTableWidget* msgBillPending;
-    // ---- "Guest  Order Entry"
-    QLineEdit* txtTableNo;
-    QLineEdit* txtItemCode;
-    QLineEdit* txtOrderItemName;
-    QLineEdit* txtOredrQty;
-    QLineEdit* txtOrderRate;
-    QLineEdit* txtOrderTotalPrice;
-    QLineEdit* txtOrderBillNo;
-    QLineEdit* txtOrderKotNo;
+    // ---- "Guest  Order Entry", besides the shared controls
     QComboBox* txtWaiterNo;
-    QLineEdit* txtPAX;
-    QComboBox* txtOrderTime;
     QComboBox* cboSerType;
     QRadioButton* OptionHK;
     QRadioButton* OptionMN;
-    QListWidget* ListMenuTarvi;
-    QTableWidget* DataGrid1;
-    QPushButton* cmdNewtable;
-    QPushButton* cmdSavetable;
-    QPushButton* cmdUpdate;
-    QPushButton* cmdItemEdit;
-    QPushButton* cmdItemcancel;
-    QPushButton* cmdCanceltable;
-    QPushButton* cmdRef2;
-    QPushButton* cmdExit;
     QPushButton* Cmddel;
-    // ---- "Guest Bill Receive"
-    QLineEdit* txtPrTableNo;
-    QLineEdit* txtGuestName;
-    QLineEdit* txtPrBillno;
-    QLineEdit* txtPrKotNo;
-    QLineEdit* txtPrPAX;
-    QLineEdit* txtPrWaiter;
-    QLineEdit* txtdate;
-    QLineEdit* txtRoomNo;
-    QLineEdit* txtTime;
-    QLineEdit* txtFoodDis;
-    QLineEdit* txtBeverageDis;
+    // ---- "Guest Bill Receive", besides the shared controls
     QLineEdit* txtService;
     QLineEdit* txtVAT;
-    QLineEdit* txtTotalprice;
-    QLineEdit* txtnet;
-    QLineEdit* txtAmount;
-    QLineEdit* txtBalance;
-    QLineEdit* txtDiscount;
-    QLineEdit* txtDisamount;
-    QComboBox* cboPay;
-    QComboBox* cbocharge;
-    QLabel* Label3;
-    QLabel* lblgName;
     QLabel* lblMasterRoom2;
     QLineEdit* txtRestCancel;
-    QTableWidget* DataGrid2;
-    QPushButton* cmdOk;
     QPushButton* cmdBillPrintDont;
     QPushButton* cmdService;
     QPushButton* cmdVAT;
-    QPushButton* cmdBillPrint;
     QPushButton* cmdExpress;
-    QPushButton* cmdSave;
-    QPushButton* cmdRef;
-    QPushButton* cmdClose;
 
     // ---- the values a bill carries between the operations
     laundry::Pricing pricing;     // BillGross .. GrandTotal, the percentages, ExpressAmount, OrderNoList
@@ -98,16 +42,13 @@ public:
 
     void prcEnableOrderEntry(bool enabled);
     void prcOpenBills();
-    void Clear();
 
-    void Pesk_Click();
     void cmdService_Click();
     void cmdVAT_Click();
     void OptionHK_Click();
     void ListMenuTarvi_DblClick();
     void DataGrid1_Click(int row);
     void cmdUpdate_Click();
-    void cmdSavetable_Click();
     void txtAmount_LostFocus();
     void txtTableNo_LostFocus();      // the room of a new order
     void txtOredrQty_LostFocus();
@@ -117,12 +58,12 @@ public:
     void txtRestCancel_KeyPress();    // Enter in the reason box
     void cboPay_LostFocus();
     void cboPay_KeyPress();
-    void cbocharge_Click();
+    void cbocharge_Click() override;
     void cbocharge_KeyPress();
     void cbocharge_LostFocus();
     void cboSerType_LostFocus();
 
-    void cmdNewtable_Click();
+    void cmdNewtable_Click() override;
     void cmdItemEdit_Click();
     void cmdItemcancel_Click();
     void cmdCanceltable_Click();
@@ -131,13 +72,9 @@ public:
     void cmdBillPrint_Click();
     void cmdExpress_Click();
     void cmdSave_Click();
-    void cmdRef_Click();
-    void cmdRef2_Click();
-    void cmdClose_Click();
-    void cmdExit_Click();
+    void cmdRef_Click() override;
 
 private:
-    void showLines(const RecordSet& rs);
     void showRoomLines();
     void resetControls();
     laundry::HeaderInput headerInput() const;

@@ -7,6 +7,7 @@
 #include "admin/purge.h"
 #include "common/audit.h"
 #include "common/rows.h"
+#include "outlets/billtab.h"
 
 #include <QRegularExpression>
 #include <QTime>
@@ -97,6 +98,7 @@ pos::Desk describeGiftShop()
     d.postings.cityName = QStringLiteral("Gift Shop");
     d.postings.payModes = giftShopPayModes();
     d.postings.auditReceive = QStringLiteral("Gift Shop Bill Receive");
+    d.postings.companyExclusions = QStringLiteral("GiftShopNonCompanyAccounts");
     d.rebill = giftShopRebillPart();
     return d;
 }
@@ -146,111 +148,47 @@ QString orderNoListOf(Database& db, qint64 bill)
     return l.join(QStringLiteral(", "));
 }
 
-// The printable lines of the bill and its blocks' totals, inside the
-// caller's transaction: one query of the blocks, one delete, one insert of
-// the item rows, one of the block rows.
+// The printable lines of the gift shop: the outlet's two blocks, the gift
+// items and the "Pesk" block no item has, in the desk's own texts; both
+// blocks take the food percentage, each discount to the poisa.
+outlets::BillLineTexts giftShopLines()
+{
+    outlets::BillLineTexts t;
+    t.firstType = giftShopWord();
+    t.secondType = secondBlockWord().toUpper();
+    t.firstSummary = QStringLiteral("Summary of housekeeping total ................");
+    t.firstDiscount = QStringLiteral("housekeeping discount       ............. % {pct}");
+    t.firstNet = QStringLiteral("Sub total of housekeeping ........................");
+    t.secondSummary = QStringLiteral("Summary of Beverage .................");
+    t.secondDiscount = QStringLiteral("Beverage Discount  ................... % {pct}");
+    t.secondNet = QStringLiteral("Total of Beverage .........................");
+    t.discountsToPoisa = true;
+    return t;
+}
+
+// The discount inputs stored and the printable lines rebuilt, inside the
+// caller's transaction; the blocks' totals into `p`.
 void buildBill(Database& db, const BillHead& h, Money foodPct, Money beveragePct, Pricing& p,
                const ClerkContext& clerk)
 {
     db.exec(QStringLiteral("INSERT INTO AllDiscountGF (kotno, Food, Beverage, Tips) VALUES (?, ?, ?, 0) "
                            "ON CONFLICT (kotno) DO UPDATE SET Food = excluded.Food, Beverage = excluded.Beverage"),
             {h.bill, foodPct.toSql(), beveragePct.toSql()});
-    const QString gift = giftShopWord(), second = secondBlockWord().toUpper();
-    const RecordSet blocks = db.query(
-        QStringLiteral("SELECT UPPER(foodtype) AS block, COUNT(*) AS n, COALESCE(SUM(totalprice), 0) AS total "
-                       "FROM salesGF WHERE kotno = ? AND cancel = 'N' AND UPPER(foodtype) IN (?, ?) "
-                       "GROUP BY UPPER(foodtype)"),
-        {h.bill, gift, second});
-    int giftLines = 0, secondLines = 0;
-    Money giftTotal, secondTotal;
-    for (int i = 0; i < blocks.rowCount(); ++i) {
-        const bool first = variantText(blocks.at(i, 0)) == gift;
-        (first ? giftLines : secondLines) = qRound(variantNumber(blocks.at(i, 1)));
-        (first ? giftTotal : secondTotal) = blocks.moneyAt(i, 2);
-    }
-    // Both blocks take the food percentage, each discount to the poisa.
-    pos::BillState& s = p.state;
-    s = pos::BillState{};
-    s.FoodGross = giftTotal;
-    s.BeverageGross = secondTotal;
-    s.FoodDiscount = percent(giftTotal, foodPct).roundToPoisa();
-    s.BeverageDiscount = percent(secondTotal, foodPct).roundToPoisa();
-    s.BillGross = giftTotal + secondTotal;
-    s.BillDiscount = s.FoodDiscount + s.BeverageDiscount;
-    s.BillNet = s.BillGross - s.BillDiscount;
+    outlets::BillHead head;
+    head.bill = h.bill;
+    head.date = h.date;
+    head.table = h.table;
+    head.room = h.roomNo;
+    head.waiter = h.waiter;
+    head.orderType = h.serviceType;
+    head.kotNo = QString::number(h.kotNo.trimmed().toLongLong());  // KotMain is a number here
+    head.pax = h.staffId;
+    outlets::BillDiscounts both;
+    both.food = foodPct;
+    both.beverage = foodPct;
+    p.state = outlets::rebuildBillLines(db, giftShopDesk(), giftShopLines(), head, both, clerk);
     p.foodPct = foodPct;
     p.beveragePct = beveragePct;
-
-    // The block rows are numbered around the item rows as the bill has
-    // always printed them: the second block starts after the first block's
-    // rows and a gap of one where the first has no discount rows.
-    const QString kFirst = QStringLiteral("FD9999"), kSecond = QStringLiteral("BG9999");
-    int n = 1;
-    int secondStart = 0;
-    QVector<Row> rows;
-    const QString now = timeText();
-    auto line = [&](const QString& code, const QVariant& name, const QVariant& amount) {
-        Row r;
-        r.set("itemcode", code)
-            .set("kotno", h.bill)
-            .set("itemname", name)
-            .set("quentity", QVariant())
-            .set("unitprice", QVariant())
-            .set("totalprice", amount)
-            .set("date", h.date)
-            .set("tableno", h.table)
-            .set("roomno", h.roomNo)
-            .set("waiterno", h.waiter)
-            .set("time", h.serviceType)
-            .set("entrytime", now)
-            .set("itementryuser", clerk.userId)
-            .set("printuser", clerk.userId)
-            .set("KotMain", h.kotNo.trimmed().toLongLong())
-            .set("person", h.staffId)
-            .set("sin", n++);
-        rows << r;
-    };
-    if (giftLines > 0) {
-        n += giftLines;
-        line(kFirst, QVariant(), QVariant());
-        line(kFirst, QStringLiteral("Summary of housekeeping total ................"), giftTotal.toSql());
-        if (!s.FoodDiscount.isZero()) {
-            line(kFirst, QStringLiteral("housekeeping discount       ............. % ") + foodPct.toString(),
-                 (-s.FoodDiscount).toSql());
-            line(kFirst, QStringLiteral("Sub total of housekeeping ........................"),
-                 (giftTotal - s.FoodDiscount).toSql());
-        } else {
-            ++n;
-        }
-    } else {
-        ++n;
-    }
-    line(kSecond, QVariant(), QVariant());
-    line(kSecond, QVariant(), QVariant());
-    if (secondLines > 0) {
-        secondStart = n - 1;
-        n += secondLines;
-        line(kSecond, QVariant(), QVariant());
-        line(kSecond, QStringLiteral("Summary of Beverage ................."), secondTotal.toSql());
-        if (!s.BeverageDiscount.isZero()) {
-            line(kSecond, QStringLiteral("Beverage Discount  ................... % ") + foodPct.toString(),
-                 (-s.BeverageDiscount).toSql());
-            line(kSecond, QStringLiteral("Total of Beverage ........................."),
-                 (secondTotal - s.BeverageDiscount).toSql());
-        }
-    }
-
-    db.exec(QStringLiteral("DELETE FROM SalesSubGF WHERE kotno = ?"), {h.bill});
-    db.exec(QStringLiteral(
-                "INSERT INTO SalesSubGF (itemcode, kotno, itemname, quentity, unitprice, totalprice, date, tableno, "
-                "roomno, waiterno, time, entrytime, itementryuser, printuser, KotMain, person, sin) "
-                "SELECT itemcode, kotno, itemname, quentity, unitprice, totalprice, date, tableno, roomno, waiterno, "
-                "time, entrytime, itementryuser, printuser, KotMain, person, "
-                "CASE WHEN UPPER(foodtype) = ? THEN 0 ELSE CAST(? AS INTEGER) END + "
-                "ROW_NUMBER() OVER (PARTITION BY UPPER(foodtype) ORDER BY entrytime, LineId) "
-                "FROM salesGF WHERE kotno = ? AND cancel = 'N' AND UPPER(foodtype) IN (?, ?)"),
-            {gift, secondStart, h.bill, gift, second});
-    insertRows(db, QStringLiteral("SalesSubGF"), rows);
     p.orderNoList = orderNoListOf(db, h.bill);
 }
 
@@ -685,37 +623,6 @@ OkResult processBill(Database& db, const ProcessInput& in, Money foodPct, Money 
 }
 
 // ---- the settlement
-
-QStringList allInHouseRooms(Database& db)
-{
-    return accounts::namesOf(db, QStringLiteral("SELECT Room_No FROM rlist WHERE gust = 1 ORDER BY Room_No"));
-}
-
-QStringList chargeRooms(Database& db)
-{
-    return accounts::namesOf(db,
-                             QStringLiteral("SELECT Room_No FROM rlist WHERE gust = 1 AND Room_Type <> ? AND Room_No <> ? "
-                                            "ORDER BY Room_No"),
-                             {QStringLiteral("PREMIUM ROOM-E"), 2000});
-}
-
-QStringList companyNames(Database& db)
-{
-    return accounts::namesOf(db,
-                             QStringLiteral("SELECT CA_NAME FROM ca_list WHERE CA_NO NOT IN (SELECT AccountNo FROM "
-                                            "CityAccountSettings WHERE SetName = ?) ORDER BY CA_NAME"),
-                             {QStringLiteral("GiftShopNonCompanyAccounts")});
-}
-
-bool roomInHouse(Database& db, int room)
-{
-    return db.exists(QStringLiteral("SELECT 1 FROM rlist WHERE Room_No = ? AND gust = 1"), {room});
-}
-
-bool companyExists(Database& db, const QString& name)
-{
-    return db.exists(QStringLiteral("SELECT 1 FROM ca_list WHERE CA_NAME = ?"), {name.trimmed()});
-}
 
 SettlementResult settleBill(Database& db, const Settlement& in, const ClerkContext& clerk)
 {

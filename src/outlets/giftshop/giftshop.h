@@ -205,14 +205,8 @@ OkResult processBill(Database& db, const ProcessInput& in, Money foodPct, Money 
 
 // ---- the settlement
 
-// In-house rooms for the charge-to box: all of them, and the short list
-// (no room 2000, no "PREMIUM ROOM-E"); the company names (the excluded card
-// and bank accounts left out).
-QStringList allInHouseRooms(Database& db);
-QStringList chargeRooms(Database& db);
-QStringList companyNames(Database& db);
-bool roomInHouse(Database& db, int room);
-bool companyExists(Database& db, const QString& name);
+// The charge-to box's lists and checks are the core's (pos/orderdesk.h); its
+// company list leaves out the desk's own set of card and bank accounts.
 
 struct Settlement {
     qint64 bill = 0;          // txtPrBillno

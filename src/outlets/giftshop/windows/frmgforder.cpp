@@ -8,6 +8,7 @@
 #include "common/reportlaunch.h"
 #include "common/ui.h"
 #include "folio/moneyreceipt.h"
+#include "pos/orderdesk.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -30,48 +31,17 @@ namespace {
 
 const QString kWarning = QStringLiteral("Warning");
 const QString kMessage = QStringLiteral("Message");
-const QString kEntryTab = QStringLiteral("Guest  Order Entry");
-const QString kBillTab = QStringLiteral("Guest Bill Receive");
 const QStringList kOpenCaptions = {"Room",    "Bill No",  "Order No", "Code", "Item Name", "Qty.",     "Unit Price", "Total Price",
                                    "Service", "Staff Id", "closer",   "date", "time",      "itemcode", "LineId"};
 const QStringList kNewCaptions = {"Table",   "Sl No", "Bill No", "Code", "Service Name", "Qty.",     "Unit Price", "Total Price",
                                   "Service", "Staff", "closer",  "date", "time",         "itemcode", "LineId"};
 constexpr int kLineIdColumn = 14;
-const int kWidths[] = {700, 800, 800, 800, 2000, 500, 900, 1000, 1000, 500};
 
 bool isNumber(const QString& text)
 {
     bool ok = false;
     text.trimmed().toDouble(&ok);
     return ok;
-}
-
-void say(const QString& text, const QString& title, QWidget* focus = nullptr)
-{
-    ui::msgBox(text, ui::Icon::Information, title);
-    if (focus)
-        focus->setFocus();
-}
-
-bool ask(const QString& text)
-{
-    return ui::msgBox(text, ui::Icon::Question, kMessage, ui::Buttons::YesNo, ui::Answer::No) == ui::Answer::Yes;
-}
-
-void setWidths(QTableWidget* g)
-{
-    for (int c = 0; c < g->columnCount(); ++c) {
-        if (c < 10)
-            g->setColumnWidth(c, kWidths[c] / 15);
-        g->setColumnHidden(c, c >= 10);
-    }
-}
-
-QLineEdit* box(QWidget* parent, const char* name, bool readOnly = false)
-{
-    QLineEdit* e = make<QLineEdit>(parent, name);
-    e->setReadOnly(readOnly);
-    return e;
 }
 
 // A mode whose bill carries no service charge and no VAT.
@@ -81,161 +51,84 @@ bool isFreeMode(const QString& m)
     return r && r->freeOfServiceVat;
 }
 
+DeskOrderTexts giftShopTexts()
+{
+    DeskOrderTexts t;
+    t.pendingCaptions = {QStringLiteral("Room"), QStringLiteral("Amount")};
+    t.gridCaptions = kOpenCaptions;
+    t.chargeToCaption = QStringLiteral("Charge To ");
+    t.alreadyReceived = QStringLiteral("This bill is already received...!!!");
+    t.billChanged = QStringLiteral("The bill has changed: process it again...!!!");
+    return t;
+}
+
 }  // namespace
 
-frmGFOrder::frmGFOrder(QWidget* parent) : Form(parent)
+frmGFOrder::frmGFOrder(QWidget* parent) : DeskOrderWindow(giftshop::giftShopDesk(), giftShopTexts(), parent)
 {
-    setObjectName(QStringLiteral("frmGFOrder"));
-    setWindowTitle(QStringLiteral("Gift Shop Order"));
-    Pesk = make<QTabWidget>(this, "Pesk");
-    msgBillPending = winkit::grid(this, "msgBillPending", {QStringLiteral("Room"), QStringLiteral("Amount")});
-
     // ---- the order page
-    auto* entry = new QWidget(Pesk);
+    QWidget* entry = entryPage;
     auto* g = new QGridLayout(entry);
-    txtTableNo = box(entry, "txtTableNo");
-    txtPAX = box(entry, "txtPAX");
     txtWaiterNo = make<QComboBox>(entry, "txtWaiterNo");
     txtWaiterNo->setEditable(true);
     txtWaiterNo->addItem(QStringLiteral("MINI BAR"));
-    txtItemCode = box(entry, "txtItemCode");
-    txtOrderItemName = box(entry, "txtOrderItemName");
-    txtOredrQty = box(entry, "txtOredrQty");
-    txtOrderRate = box(entry, "txtOrderRate", true);
-    txtOrderTotalPrice = box(entry, "txtOrderTotalPrice");
-    txtOrderTime = make<QComboBox>(entry, "txtOrderTime");
+    txtOrderRate->setReadOnly(true);
     txtOrderTime->addItems({"GENTS", "LADIES", "KIDS", "OTHERS", "FOOD", "BEVERAGE"});
-    txtOrderBillNo = box(entry, "txtOrderBillNo", true);
-    txtOrderKotNo = box(entry, "txtOrderKotNo");
-    ListMenuTarvi = make<QListWidget>(entry, "ListMenuTarvi");
-    DataGrid1 = winkit::grid(entry, "DataGrid1", kOpenCaptions);
     OptionHK = make<QRadioButton>(entry, "OptionHK", QStringLiteral("Mini Bar Menu"));
     OptionMN = make<QRadioButton>(entry, "OptionMN", QStringLiteral("Mini Bar Menu"));
-    const std::pair<const char*, QWidget*> fields[] = {
-        {"Room No.", txtTableNo},        {"Staff Id", txtPAX},          {"Service", txtWaiterNo},
-        {"Item Code", txtItemCode},      {"Item Name", txtOrderItemName}, {"Quantity", txtOredrQty},
-        {"Rate", txtOrderRate},          {"Total Price", txtOrderTotalPrice}, {"Service Type", txtOrderTime},
-        {"Bill No.", txtOrderBillNo},    {"Order No.", txtOrderKotNo}};
-    int row = 0, col = 0;
-    for (const auto& [caption, w] : fields) {
-        g->addWidget(new QLabel(QString::fromLatin1(caption), entry), row, col);
-        g->addWidget(w, row, col + 1);
-        col += 2;
-        if (col == 6) {
-            col = 0;
-            ++row;
-        }
-    }
-    ++row;
+    int row = 0;
+    addFields(g, entry, row,
+              {{"Room No.", txtTableNo},        {"Staff Id", txtPAX},          {"Service", txtWaiterNo},
+               {"Item Code", txtItemCode},      {"Item Name", txtOrderItemName}, {"Quantity", txtOredrQty},
+               {"Rate", txtOrderRate},          {"Total Price", txtOrderTotalPrice}, {"Service Type", txtOrderTime},
+               {"Bill No.", txtOrderBillNo},    {"Order No.", txtOrderKotNo}});
     g->addWidget(new QLabel(QStringLiteral("Gift Shop"), entry), row, 0);
     g->addWidget(OptionHK, row, 2);
     g->addWidget(OptionMN, row++, 3);
     g->addWidget(ListMenuTarvi, row, 0, 1, 2);
     g->addWidget(DataGrid1, row++, 2, 1, 4);
-    cmdNewtable = make<QPushButton>(entry, "cmdNewtable", QStringLiteral("&New Entry"));
-    cmdSavetable = make<QPushButton>(entry, "cmdSavetable", QStringLiteral("&Close Order"));
-    cmdUpdate = make<QPushButton>(entry, "cmdUpdate", QStringLiteral("&Continue Order"));
-    cmdItemEdit = make<QPushButton>(entry, "cmdItemEdit", QStringLiteral("&Item Edit"));
-    cmdItemcancel = make<QPushButton>(entry, "cmdItemcancel", QStringLiteral("Item &Cancel"));
-    cmdCanceltable = make<QPushButton>(entry, "cmdCanceltable", QStringLiteral("&Order Cancel"));
-    cmdExit = make<QPushButton>(entry, "cmdExit", QStringLiteral("C&lose"));
-    cmdRef2 = make<QPushButton>(entry, "cmdRef2", QStringLiteral("&Refresh"));
     auto* entryButtons = new QHBoxLayout;
     for (QPushButton* b : {cmdNewtable, cmdSavetable, cmdUpdate, cmdItemEdit, cmdItemcancel, cmdCanceltable, cmdExit, cmdRef2})
         entryButtons->addWidget(b);
     g->addLayout(entryButtons, row, 0, 1, 6);
-    Pesk->addTab(entry, kEntryTab);
 
     // ---- the bill page
-    auto* bill = new QWidget(Pesk);
+    QWidget* bill = billPage;
     auto* h = new QGridLayout(bill);
-    txtPrTableNo = box(bill, "txtPrTableNo");
-    txtGuestName = box(bill, "txtGuestName");
-    txtPrBillno = box(bill, "txtPrBillno", true);
-    txtPrKotNo = box(bill, "txtPrKotNo", true);
-    txtPrWaiter = box(bill, "txtPrWaiter", true);
-    txtPrPAX = box(bill, "txtPrPAX", true);
-    txtTime = box(bill, "txtTime", true);
-    txtdate = box(bill, "txtdate", true);
-    txtRoomNo = box(bill, "txtRoomNo", true);
-    txtFoodDis = box(bill, "txtFoodDis");
-    txtBeverageDis = box(bill, "txtBeverageDis");
-    txtTotalPrice = box(bill, "txtTotalPrice", true);
-    txtAmount = box(bill, "txtAmount");
-    txtBalance = box(bill, "txtBalance");
-    txtDiscount = box(bill, "txtDiscount");
-    txtDisamount = box(bill, "txtDisamount");
-    txtnet = box(bill, "txtnet", true);
-    for (QLineEdit* e : {txtBalance, txtDiscount, txtDisamount, txtBeverageDis, txtPrWaiter, txtdate, txtRoomNo, txtTime})
+    txtnet->setReadOnly(true);
+    for (QLineEdit* e : {txtBeverageDis, txtPrWaiter})
         e->hide();
-    cboPay = make<QComboBox>(bill, "cboPay");
-    cboPay->addItems(pos::listedPayModes(giftshop::giftShopDesk()));
-    cbocharge = make<QComboBox>(bill, "cbocharge");
-    Label3 = make<QLabel>(bill, "Label3", QStringLiteral("Charge To "));
-    lblgName = make<QLabel>(bill, "lblgName");
     m_reason = make<QGroupBox>(bill, "fraRestCancel", QStringLiteral("Reason"));
     txtRestCancel = box(m_reason, "txtRestCancel");
     (new QVBoxLayout(m_reason))->addWidget(txtRestCancel);
     m_reason->hide();
-    DataGrid2 = winkit::grid(bill, "DataGrid2", kOpenCaptions);
-    const std::pair<const char*, QWidget*> billFields[] = {
-        {"Room No.", txtPrTableNo},   {"Guest Name ", txtGuestName}, {"Bill No.", txtPrBillno},
-        {"Order No.", txtPrKotNo},    {"Staff Id", txtPrPAX},        {"Discount %", txtFoodDis},
-        {"Total Price ", txtTotalPrice}, {"Net. Amount ", txtnet},   {"Amount ", txtAmount},
-        {"Pay Mode ", cboPay}};
     row = 0;
-    col = 0;
-    for (const auto& [caption, w] : billFields) {
-        h->addWidget(new QLabel(QString::fromLatin1(caption), bill), row, col);
-        h->addWidget(w, row, col + 1);
-        col += 2;
-        if (col == 6) {
-            col = 0;
-            ++row;
-        }
-    }
-    ++row;
+    addFields(h, bill, row,
+              {{"Room No.", txtPrTableNo},   {"Guest Name ", txtGuestName}, {"Bill No.", txtPrBillno},
+               {"Order No.", txtPrKotNo},    {"Staff Id", txtPrPAX},        {"Discount %", txtFoodDis},
+               {"Total Price ", txtTotalPrice}, {"Net. Amount ", txtnet},   {"Amount ", txtAmount},
+               {"Pay Mode ", cboPay}});
     h->addWidget(Label3, row, 0);
     h->addWidget(cbocharge, row, 1);
     h->addWidget(lblgName, row++, 2, 1, 4);
     h->addWidget(m_reason, row++, 0, 1, 6);
     h->addWidget(DataGrid2, row++, 0, 1, 6);
-    cmdOk = make<QPushButton>(bill, "cmdOk", QStringLiteral("&Ok"));
     cmdBillPrintDont = make<QPushButton>(bill, "cmdBillPrintDont", QStringLiteral("Don't Add Ser+VAT"));
-    cmdBillPrint = make<QPushButton>(bill, "cmdBillPrint", QStringLiteral("Process"));
     cmdPreview = make<QPushButton>(bill, "cmdPreview", QStringLiteral("Bill &Preview"));
     cmdPreview->hide();  // the bill prints only as the report window's duplicate
-    cmdSave = make<QPushButton>(bill, "cmdSave", QStringLiteral("Bill &Receive"));
-    cmdClose = make<QPushButton>(bill, "cmdClose", QStringLiteral("Close"));
-    cmdRef = make<QPushButton>(bill, "cmdRef", QStringLiteral("&Refresh"));
     auto* billButtons = new QHBoxLayout;
     for (QPushButton* b : {cmdOk, cmdBillPrintDont, cmdBillPrint, cmdSave, cmdClose, cmdRef})
         billButtons->addWidget(b);
     h->addLayout(billButtons, row, 0, 1, 6);
-    Pesk->addTab(bill, kBillTab);
-
-    auto* top = new QHBoxLayout(this);
-    top->addWidget(Pesk, 4);
-    auto* side = new QVBoxLayout;
-    side->addWidget(new QLabel(QStringLiteral("Bill Pending"), this));
-    side->addWidget(msgBillPending);
-    top->addLayout(side, 1);
 
     // ---- events
-    onClick(cmdNewtable, this, &frmGFOrder::cmdNewtable_Click);
-    onClick(cmdSavetable, this, &frmGFOrder::cmdSavetable_Click);
     onClick(cmdUpdate, this, &frmGFOrder::cmdUpdate_Click);
     onClick(cmdItemEdit, this, &frmGFOrder::cmdItemEdit_Click, QStringLiteral("The item could not be changed"));
     onClick(cmdItemcancel, this, &frmGFOrder::cmdItemcancel_Click, QStringLiteral("The item could not be cancelled"));
-    onClick(cmdExit, this, &frmGFOrder::cmdExit_Click);
-    onClick(cmdRef2, this, &frmGFOrder::cmdRef2_Click);
     onClick(cmdOk, this, &frmGFOrder::cmdOk_Click, QStringLiteral("The discount could not be stored"));
     onClick(cmdBillPrintDont, this, &frmGFOrder::cmdBillPrintDont_Click);
     onClick(cmdBillPrint, this, &frmGFOrder::cmdBillPrint_Click, QStringLiteral("The bill could not be processed"));
     onClick(cmdSave, this, &frmGFOrder::cmdSave_Click, QStringLiteral("The bill could not be received"));
-    onClick(cmdClose, this, &frmGFOrder::cmdClose_Click);
-    onClick(cmdRef, this, &frmGFOrder::cmdRef_Click);
-    connect(Pesk, &QTabWidget::currentChanged, this, [this] { Pesk_Click(); });
     connect(OptionHK, &QRadioButton::clicked, this, [this] { ui::guarded([&] { OptionHK_Click(); }); });
     connect(ListMenuTarvi, &QListWidget::itemDoubleClicked, this, [this] { ui::guarded([&] { ListMenuTarvi_DblClick(); }); });
     connect(DataGrid1, &QTableWidget::cellClicked, this, [this](int r, int) { ui::guarded([&] { DataGrid1_Click(r); }); });
@@ -244,14 +137,6 @@ frmGFOrder::frmGFOrder(QWidget* parent) : Form(parent)
         if (!m_filling)
             ui::guarded([&] { txtOrderItemName_Change(); });
     });
-    auto onEnter = [](QWidget* w, std::function<void()> f) {
-        winkit::onKey(w, [f](QKeyEvent* k) {
-            if (!winkit::isEnter(k))
-                return false;
-            ui::guarded(f);
-            return true;
-        });
-    };
     onEnter(txtTableNo, [this] { txtTableNo_KeyPress(); });
     onEnter(ListMenuTarvi, [this] { ListMenuTarvi_DblClick(); });
     onEnter(txtPrTableNo, [this] { txtPrTableNo_KeyPress(); });
@@ -342,15 +227,6 @@ void frmGFOrder::prcOpenBillList()
     }
 }
 
-void frmGFOrder::Clear()
-{
-    for (QLineEdit* e : {txtTotalPrice, txtAmount, txtBalance, txtDiscount, txtDisamount, txtnet, txtGuestName, txtTime,
-                         txtRoomNo, txtdate, txtPrTableNo, txtPrWaiter, txtPrPAX, txtPrBillno, txtPrKotNo})
-        e->clear();
-    cboPay->setCurrentIndex(-1);
-    cbocharge->setCurrentIndex(-1);
-}
-
 void frmGFOrder::setPlaceholder(const QStringList& captions)
 {
     for (QTableWidget* g : {DataGrid1, DataGrid2}) {
@@ -364,29 +240,12 @@ void frmGFOrder::setPlaceholder(const QStringList& captions)
     }
 }
 
-void frmGFOrder::showLines(const RecordSet& rs)
-{
-    for (QTableWidget* g : {DataGrid1, DataGrid2}) {
-        winkit::fillGrid(g, rs);
-        g->setHorizontalHeaderLabels(kOpenCaptions);
-        setWidths(g);
-    }
-}
-
 void frmGFOrder::unlockHeader(bool unlocked)
 {
     for (QLineEdit* e : {txtTableNo, txtPAX, txtOrderKotNo})
         e->setReadOnly(!unlocked);
     txtWaiterNo->setEnabled(unlocked);
     txtOrderTime->setEnabled(unlocked);
-}
-
-void frmGFOrder::Pesk_Click()
-{
-    if (Pesk->tabText(Pesk->currentIndex()) == kEntryTab)
-        cmdNewtable->setFocus();
-    else
-        txtPrTableNo->setFocus();
 }
 
 // ---- the order page
@@ -409,12 +268,6 @@ void frmGFOrder::cmdNewtable_Click()
     m_bill = 0;
     m_pickedLine = 0;
     txtTableNo->setFocus();
-}
-
-void frmGFOrder::cmdSavetable_Click()
-{
-    txtTableNo->clear();
-    cmdNewtable_Click();
 }
 
 void frmGFOrder::OptionHK_Click()
@@ -634,52 +487,28 @@ void frmGFOrder::txtOrderKotNo_LostFocus()
 
 void frmGFOrder::cmdUpdate_Click()
 {
-    if (!ask(QStringLiteral("Do you want to continue this table...???"))) {
-        cmdNewtable->setFocus();
+    const int row = continuedRow();
+    if (row < 0)
         return;
-    }
-    const int row = std::max(0, DataGrid1->currentRow());
-    auto cell = [&](int c) { return winkit::cell(DataGrid1, row, c); };
-    m_bill = qint64(LeadingNumber(cell(1)));
-    txtOrderBillNo->setText(cell(1));
-    txtOrderKotNo->setText(cell(2));
-    txtOrderTime->setCurrentText(cell(12));
-    txtPAX->setText(cell(9));
-    txtWaiterNo->setCurrentText(cell(8));
+    m_bill = qint64(LeadingNumber(txtOrderBillNo->text()));
+    txtOrderTime->setCurrentText(winkit::cell(DataGrid1, row, 12));
+    txtWaiterNo->setCurrentText(winkit::cell(DataGrid1, row, 8));
     unlockHeader(false);
-    cmdUpdate->setEnabled(false);
-    DataGrid1->setEnabled(true);
-    txtOrderItemName->setFocus();
+    continued();
 }
 
 void frmGFOrder::DataGrid1_Click(int row)
 {
-    if (txtTableNo->text().isEmpty() || row < 0 || row >= DataGrid1->rowCount())
-        return;
-    auto cell = [&](int c) { return winkit::cell(DataGrid1, row, c); };
-    const qint64 line = qint64(LeadingNumber(cell(kLineIdColumn)));
-    if (line <= 0)
-        return;  // the placeholder row
-    m_pickedLine = line;
-    m_bill = qint64(LeadingNumber(cell(1)));
-    txtOrderBillNo->setText(cell(1));
-    txtOrderKotNo->setText(cell(2));
-    txtItemCode->setText(cell(3));
     m_filling = true;
-    txtOrderItemName->setText(cell(4));
+    const qint64 line = copyPickedLine(row);
     m_filling = false;
-    txtOredrQty->setText(cell(5));
-    txtOrderRate->setText(cell(6));
-    txtOrderTotalPrice->setText(cell(7));
-    txtWaiterNo->setCurrentText(cell(8));
-    txtOrderTime->setCurrentText(cell(12));
-    txtPAX->setText(cell(9));
+    if (line <= 0)
+        return;
+    m_pickedLine = line;
+    m_bill = qint64(LeadingNumber(txtOrderBillNo->text()));
+    txtWaiterNo->setCurrentText(winkit::cell(DataGrid1, row, 8));
     unlockHeader(false);
-    cmdUpdate->setEnabled(false);
-    DataGrid1->setEnabled(false);
-    cmdItemEdit->setEnabled(true);
-    cmdItemcancel->setEnabled(true);
-    txtOrderItemName->setFocus();
+    picked();
 }
 
 void frmGFOrder::cmdItemEdit_Click()
@@ -878,51 +707,9 @@ void frmGFOrder::cmdBillPrint_Click()
 
 void frmGFOrder::txtAmount_LostFocus()
 {
-    const Money net = LeadingMoney(txtnet->text());
-    const Money amount = LeadingMoney(txtAmount->text());
-    if (amount > net) {
-        txtAmount->clear();
-        return say(QStringLiteral("You can't receive more than net amount"), QStringLiteral("Information"));
-    }
-    if (txtAmount->text().isEmpty()) {
-        if (ui::msgBox(QStringLiteral("Amount is Empty\nDo You Want To Put Amount?"), ui::Icon::Information,
-                       QStringLiteral("Amount"), ui::Buttons::YesNo) == ui::Answer::Yes)
-            txtAmount->setFocus();
-        else
-            txtAmount->setText(QStringLiteral("0"));
+    if (!amountTakesTheNet(LeadingMoney(txtnet->text()), LeadingMoney(txtAmount->text())))
         return;
-    }
-    const Money balance = net - amount;
-    txtBalance->setText(balance.toString());
-    if (!balance.isZero()) {
-        if (ui::msgBox(QStringLiteral("Amount Is not Full.\nDo You Receive the partial Amount...?"), ui::Icon::Information,
-                       QStringLiteral("AMOUNT"), ui::Buttons::YesNo) == ui::Answer::Yes) {
-            cboPay->setEnabled(true);
-            cmdSave->setEnabled(true);
-            cboPay->setFocus();
-        } else {
-            txtAmount->clear();
-            txtAmount->setFocus();
-        }
-        return;
-    }
-    cbocharge->show();
-    Label3->show();
-    cbocharge->clear();
-    cbocharge->addItems(giftshop::allInHouseRooms(db()));
-    cbocharge->setCurrentIndex(-1);
-    cboPay->setEnabled(true);
-    if (cboPay->currentIndex() < 0)
-        cboPay->setCurrentIndex(0);
-    const QString room = txtPrTableNo->text().trimmed();
-    if (isNumber(room)) {
-        cbocharge->setCurrentIndex(cbocharge->findText(QString::number(room.toLongLong())));
-        if (cbocharge->currentIndex() >= 0)
-            cbocharge_Click();
-        cbocharge->setFocus();
-    } else {
-        cboPay->setFocus();
-    }
+    offerTheRoom();
 }
 
 void frmGFOrder::cboPay_LostFocus()
@@ -942,8 +729,8 @@ void frmGFOrder::cboPay_LostFocus()
         cbocharge->show();
         Label3->show();
         cbocharge->clear();
-        cbocharge->addItems(giftshop::chargeRooms(d));
-        cbocharge->addItems(giftshop::companyNames(d));
+        cbocharge->addItems(pos::chargeRooms(d));
+        cbocharge->addItems(pos::companyNames(d, giftshop::giftShopDesk()));
         cbocharge->setCurrentIndex(-1);
         m_reason->show();
         cbocharge->setEnabled(true);
@@ -958,7 +745,7 @@ void frmGFOrder::cboPay_LostFocus()
         cbocharge->show();
         Label3->show();
         cbocharge->clear();
-        cbocharge->addItems(credit ? giftshop::companyNames(d) : giftshop::chargeRooms(d));
+        cbocharge->addItems(credit ? pos::companyNames(d, giftshop::giftShopDesk()) : pos::chargeRooms(d));
         cbocharge->setCurrentIndex(-1);
         cbocharge->setFocus();
     }
@@ -1005,11 +792,11 @@ void frmGFOrder::cbocharge_LostFocus()
         return;
     const QString text = cbocharge->currentText();
     if (isNumber(text)) {
-        if (!giftshop::roomInHouse(db(), int(LeadingNumber(text.left(4))))) {
+        if (!pos::roomIsInHouse(db(), int(LeadingNumber(text.left(4))))) {
             cbocharge->setCurrentIndex(-1);
             say(QStringLiteral("This Room no. is not Exsist or Checked Out."), QStringLiteral("EMPTY"), cbocharge);
         }
-    } else if (!giftshop::companyExists(db(), text)) {
+    } else if (!pos::accountNamed(db(), text)) {
         cbocharge->setCurrentIndex(-1);
         say(QStringLiteral("This Company Name Is Not Exsist.\nPlease Put the Right Company Name.."),
             QStringLiteral("COMPANY NAME"), cbocharge);
@@ -1040,46 +827,8 @@ void frmGFOrder::cmdSave_Click()
     s.netText = txtnet->text();
     s.amountText = txtAmount->text();
     s.pricing = pricing;
-    const giftshop::SettlementResult r = giftshop::settleBill(db(), s, clerkContext());
-    switch (r.kind) {
-    case giftshop::SettlementResult::NoPayMode:
-        return say(QStringLiteral("Pay Type Is Empty"), QStringLiteral("PAY"), cboPay);
-    case giftshop::SettlementResult::UnknownAccount:
-    case giftshop::SettlementResult::NoChargeTo:
-        return say(QStringLiteral("This Company Name Is Not Exsist.\nPlease Put the Right Company Name.."),
-                   QStringLiteral("COMPANY NAME"), cbocharge);
-    case giftshop::SettlementResult::RoomNotInHouse:
-        return say(QStringLiteral("This Room no. is not Exsist or Checked Out."), QStringLiteral("EMPTY"), cbocharge);
-    case giftshop::SettlementResult::NoPosting:
-        return say(QStringLiteral("Room charge not allow ...!!!"), QStringLiteral("No Posting"));
-    case giftshop::SettlementResult::NoLines:
-    case giftshop::SettlementResult::AlreadySettled:
-        return say(QStringLiteral("This bill is already received...!!!"), kWarning);
-    case giftshop::SettlementResult::BillChanged:
-        return say(QStringLiteral("The bill has changed: process it again...!!!"), kWarning, cmdBillPrint);
-    case giftshop::SettlementResult::BadAmount:
-        return say(QStringLiteral("Please put an amount above 0 ...!!!"), kWarning, txtAmount);
-    case giftshop::SettlementResult::AboveDue:
-        return say(QStringLiteral("You can't receive more than net amount\nStill due: %1").arg(FormatMoney(r.due)),
-                   QStringLiteral("Information"), txtAmount);
-    case giftshop::SettlementResult::PartToRoom:
-        return say(QStringLiteral("A room transfer takes the whole balance: %1").arg(FormatMoney(r.due)), kWarning,
-                   txtAmount);
-    case giftshop::SettlementResult::NeedReason:
-    case giftshop::SettlementResult::AmountsDiffer:
-    case giftshop::SettlementResult::NoCompany:
-    case giftshop::SettlementResult::NoCard:
-    case giftshop::SettlementResult::NoCheque:
-    case giftshop::SettlementResult::AdvanceTaken:
-        return;  // the gift shop has no discount reason, parts or advance
-    case giftshop::SettlementResult::Settled:
-        break;
-    }
-    // Printed and told only once the settlement is kept.
-    if (!r.receiptNo.isEmpty())
-        report::ReportLaunch(folio::receiptReport(r.receiptNo));
-    if (r.postedRoom > 0)
-        say(QStringLiteral("The bill is posted in room no : %1").arg(r.postedRoom), kMessage);
+    if (!answerSettlement(giftshop::settleBill(db(), s, clerkContext()), {cmdBillPrint}))
+        return;
     cmdRef_Click();
 }
 
@@ -1095,9 +844,5 @@ void frmGFOrder::cmdRef_Click()
     DataGrid1->setEnabled(true);
     Form_Load();
 }
-
-void frmGFOrder::cmdRef2_Click() { cmdRef_Click(); }
-void frmGFOrder::cmdClose_Click() { Unload(); }
-void frmGFOrder::cmdExit_Click() { Unload(); }
 
 }  // namespace hotel

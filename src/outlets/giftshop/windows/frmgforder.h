@@ -7,83 +7,28 @@
 // it; it writes nothing itself and prints the money receipt after the
 // settlement has committed.
 
-#include "common/forms.h"
 #include "outlets/giftshop/giftshop.h"
+#include "pos/windows/deskorderwindow.h"
 
 class QComboBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
 class QRadioButton;
-class QTabWidget;
-class QTableWidget;
 
 namespace hotel {
 
-class frmGFOrder : public Form {
+class frmGFOrder : public DeskOrderWindow {
     Q_OBJECT
 public:
     frmGFOrder(QWidget* parent = nullptr);
     void Form_Load() override;
 
-    QTabWidget* Pesk;
-    QTableWidget* msgBillPending;
-    // ---- "Guest  Order Entry"
-    QLineEdit* txtTableNo;
-    QLineEdit* txtPAX;
+    // ---- "Guest  Order Entry", besides the shared controls
     QComboBox* txtWaiterNo;
-    QLineEdit* txtItemCode;
-    QLineEdit* txtOrderItemName;
-    QLineEdit* txtOredrQty;
-    QLineEdit* txtOrderRate;
-    QLineEdit* txtOrderTotalPrice;
-    QComboBox* txtOrderTime;
-    QLineEdit* txtOrderBillNo;
-    QLineEdit* txtOrderKotNo;
-    QListWidget* ListMenuTarvi;
-    QTableWidget* DataGrid1;
     QRadioButton* OptionHK;
     QRadioButton* OptionMN;
-    QPushButton* cmdNewtable;
-    QPushButton* cmdSavetable;
-    QPushButton* cmdUpdate;
-    QPushButton* cmdItemEdit;
-    QPushButton* cmdItemcancel;
-    QPushButton* cmdCanceltable;
-    QPushButton* cmdExit;
-    QPushButton* cmdRef2;
-    // ---- "Guest Bill Receive"
-    QLineEdit* txtPrTableNo;
-    QLineEdit* txtGuestName;
-    QLineEdit* txtPrBillno;
-    QLineEdit* txtPrKotNo;
-    QLineEdit* txtPrWaiter;
-    QLineEdit* txtPrPAX;
-    QLineEdit* txtTime;
-    QLineEdit* txtdate;
-    QLineEdit* txtRoomNo;
-    QLineEdit* txtFoodDis;
-    QLineEdit* txtBeverageDis;
-    QLineEdit* txtTotalPrice;
-    QLineEdit* txtAmount;
-    QLineEdit* txtBalance;
-    QLineEdit* txtDiscount;
-    QLineEdit* txtDisamount;
-    QLineEdit* txtnet;
-    QComboBox* cboPay;
-    QComboBox* cbocharge;
-    QLabel* Label3;
-    QLabel* lblgName;
+    // ---- "Guest Bill Receive", besides the shared controls
     QLineEdit* txtRestCancel;
-    QTableWidget* DataGrid2;
-    QPushButton* cmdOk;
     QPushButton* cmdBillPrintDont;
-    QPushButton* cmdBillPrint;
     QPushButton* cmdPreview;
-    QPushButton* cmdSave;
-    QPushButton* cmdClose;
-    QPushButton* cmdRef;
 
     // ---- the values of the bill in hand
     Money ServicePercent, VatPercent;
@@ -92,11 +37,8 @@ public:
 
     void prcEnableEntry(bool flag);
     void prcOpenBillList();
-    void Clear();
 
-    void Pesk_Click();
-    void cmdNewtable_Click();
-    void cmdSavetable_Click();
+    void cmdNewtable_Click() override;
     void cmdUpdate_Click();
     void DataGrid1_Click(int row);
     void cmdItemEdit_Click();
@@ -121,17 +63,13 @@ public:
     void txtAmount_LostFocus();
     void cboPay_LostFocus();
     void cboPay_KeyPress();
-    void cbocharge_Click();
+    void cbocharge_Click() override;
     void cbocharge_KeyPress();
     void cbocharge_LostFocus();
     void cmdSave_Click();
-    void cmdRef_Click();
-    void cmdRef2_Click();
-    void cmdClose_Click();
-    void cmdExit_Click();
+    void cmdRef_Click() override;
 
 private:
-    void showLines(const RecordSet& rs);
     void setPlaceholder(const QStringList& captions);
     void unlockHeader(bool unlocked);
     giftshop::BillHead billHead() const;

@@ -8,6 +8,7 @@
 #include "common/helpers.h"
 #include "common/reportlaunch.h"
 #include "common/ui.h"
+#include "pos/orderdesk.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -31,26 +32,15 @@ namespace {
 
 const QString kWarning = QStringLiteral("Warning");
 const QString kMessage = QStringLiteral("Message");
-const QString kEntryTab = QStringLiteral("Guest  Order Entry");
-const QString kBillTab = QStringLiteral("Guest Bill Receive");
 const QString kNotFound = QStringLiteral("Sorry item not foud,do you want to continue ?");
 const QStringList kGridCaptions = {"Table",      "Bill No",     "Order No", "Code", "Item Name", "Qty.",
                                    "Unit Price", "Total Price", "Staff ID", "PAX",  "closer",    "date",
                                    "time",       "itemcode",    "LineId"};
-constexpr int kLineIdColumn = 14;
 constexpr int kPendingRows = 21;
-const int kWidths[] = {700, 800, 800, 800, 2000, 500, 900, 1000, 1000, 500};
 
-void say(const QString& text, const QString& title, QWidget* focus = nullptr)
+bool askNotFound()
 {
-    ui::msgBox(text, ui::Icon::Information, title);
-    if (focus)
-        focus->setFocus();
-}
-
-bool ask(const QString& text, const QString& title = kMessage, ui::Icon icon = ui::Icon::Question)
-{
-    return ui::msgBox(text, icon, title, ui::Buttons::YesNo, ui::Answer::No) == ui::Answer::Yes;
+    return ui::msgBox(kNotFound, ui::Icon::Information, kMessage, ui::Buttons::YesNo, ui::Answer::No) == ui::Answer::Yes;
 }
 
 bool isNumber(const QString& text)
@@ -60,80 +50,35 @@ bool isNumber(const QString& text)
     return ok;
 }
 
-void setWidths(QTableWidget* g)
-{
-    for (int c = 0; c < g->columnCount(); ++c) {
-        if (c < 10)
-            g->setColumnWidth(c, kWidths[c] / 15);
-        g->setColumnHidden(c, c >= 10);
-    }
-}
-
-void zeroRow(QTableWidget* g)
-{
-    g->setRowCount(1);
-    for (int c = 0; c < g->columnCount(); ++c)
-        g->setItem(0, c, new QTableWidgetItem(QStringLiteral("0")));
-}
-
-QLineEdit* box(QWidget* parent, const char* name, bool locked = false)
-{
-    QLineEdit* e = make<QLineEdit>(parent, name);
-    e->setReadOnly(locked);
-    return e;
-}
-
 // A number typed where the line takes one: read whole, of the line's range.
 std::optional<Money> lineNumber(const QString& text)
 {
     return Money::parseTyped(text.trimmed(), NumberRange::from(Money(), spa::maxLineNumber()));
 }
 
-void addFields(QGridLayout* g, QWidget* parent, int& row, const std::vector<std::pair<const char*, QWidget*>>& fields)
+DeskOrderTexts spaTexts()
 {
-    int col = 0;
-    for (const auto& [caption, w] : fields) {
-        g->addWidget(new QLabel(QString::fromLatin1(caption), parent), row, col);
-        g->addWidget(w, row, col + 1);
-        col += 2;
-        if (col == 6) {
-            col = 0;
-            ++row;
-        }
-    }
-    if (col != 0)
-        ++row;
+    DeskOrderTexts t;
+    t.pendingCaptions = {QStringLiteral("Room"), QStringLiteral("Amount"), QStringLiteral("C/In Time")};
+    t.gridCaptions = kGridCaptions;
+    t.chargeToCaption = QStringLiteral("Charge To");
+    t.lineBreak = QStringLiteral("\r\n");
+    t.alreadyReceived = QStringLiteral("This bill already receive ...!!");
+    t.billChanged = QStringLiteral("The bill has changed: press Ok and Process again...!!!");
+    return t;
 }
 
 }  // namespace
 
-frmSPAOrder::frmSPAOrder(QWidget* parent) : Form(parent)
+frmSPAOrder::frmSPAOrder(QWidget* parent) : DeskOrderWindow(spa::spaDesk(), spaTexts(), parent)
 {
-    setObjectName(QStringLiteral("frmSPAOrder"));
-    setWindowTitle(spa::spaDesk().orders.caption);
-    Pesk = make<QTabWidget>(this, "Pesk");
-    msgBillPending = winkit::grid(this, "msgBillPending", {QStringLiteral("Room"), QStringLiteral("Amount"),
-                                                           QStringLiteral("C/In Time")});
-
     // ---- the order tab
-    auto* entry = new QWidget(Pesk);
+    QWidget* entry = entryPage;
     auto* g = new QGridLayout(entry);
     g->addWidget(heading(QStringLiteral("SPA"), entry), 0, 0, 1, 6);
-    txtTableNo = box(entry, "txtTableNo");
     txtWaiterNo = box(entry, "txtWaiterNo");
-    txtPAX = box(entry, "txtPAX");
-    txtItemCode = box(entry, "txtItemCode");
-    txtOrderItemName = box(entry, "txtOrderItemName");
-    txtOredrQty = box(entry, "txtOredrQty");
-    txtOrderRate = box(entry, "txtOrderRate");
-    txtOrderTotalPrice = box(entry, "txtOrderTotalPrice");
-    txtOrderTime = make<QComboBox>(entry, "txtOrderTime");
     txtOrderTime->setEditable(true);
     txtOrderTime->addItems({"SPA", "GYM", "SALON"});
-    txtOrderBillNo = box(entry, "txtOrderBillNo", true);
-    txtOrderKotNo = box(entry, "txtOrderKotNo");
-    ListMenuTarvi = make<QListWidget>(entry, "ListMenuTarvi");
-    DataGrid1 = winkit::grid(entry, "DataGrid1", kGridCaptions);
     int row = 1;
     addFields(g, entry, row,
               {{"Room / Order No.", txtTableNo}, {"Staff ID", txtWaiterNo},        {"PAX", txtPAX},
@@ -142,54 +87,25 @@ frmSPAOrder::frmSPAOrder(QWidget* parent) : Form(parent)
                {"Bill No.", txtOrderBillNo},     {"Order No.", txtOrderKotNo}});
     g->addWidget(ListMenuTarvi, row, 0, 1, 2);
     g->addWidget(DataGrid1, row++, 2, 1, 4);
-    cmdNewtable = make<QPushButton>(entry, "cmdNewtable", QStringLiteral("&New Entry"));
-    cmdUpdate = make<QPushButton>(entry, "cmdUpdate", QStringLiteral("&Continue Order"));
-    cmdSavetable = make<QPushButton>(entry, "cmdSavetable", QStringLiteral("&Close Order"));
-    cmdItemEdit = make<QPushButton>(entry, "cmdItemEdit", QStringLiteral("&Item Edit"));
-    cmdItemcancel = make<QPushButton>(entry, "cmdItemcancel", QStringLiteral("Item &Cancel"));
-    cmdCanceltable = make<QPushButton>(entry, "cmdCanceltable", QStringLiteral("&Order Cancel"));
-    cmdRef2 = make<QPushButton>(entry, "cmdRef2", QStringLiteral("&Refresh"));
-    cmdExit = make<QPushButton>(entry, "cmdExit", QStringLiteral("C&lose"));
     auto* entryButtons = new QHBoxLayout;
     for (QPushButton* b : {cmdNewtable, cmdUpdate, cmdSavetable, cmdItemEdit, cmdItemcancel, cmdCanceltable, cmdRef2, cmdExit})
         entryButtons->addWidget(b);
     g->addLayout(entryButtons, row, 0, 1, 6);
-    Pesk->addTab(entry, kEntryTab);
 
     // ---- the bill receive tab
-    auto* bill = new QWidget(Pesk);
+    QWidget* bill = billPage;
     auto* h = new QGridLayout(bill);
     h->addWidget(heading(QStringLiteral("SPA"), bill), 0, 0, 1, 6);
-    txtPrTableNo = box(bill, "txtPrTableNo");
-    txtPrWaiter = box(bill, "txtPrWaiter", true);
-    txtPrPAX = box(bill, "txtPrPAX", true);
-    txtPrBillno = box(bill, "txtPrBillno", true);
-    txtPrKotNo = box(bill, "txtPrKotNo", true);
-    txtGuestName = box(bill, "txtGuestName");
-    txtTime = box(bill, "txtTime", true);
-    txtRoomNo = box(bill, "txtRoomNo", true);
-    txtdate = box(bill, "txtdate", true);
-    txtFoodDis = box(bill, "txtFoodDis");
-    txtBeverageDis = box(bill, "txtBeverageDis");
     txtRoomDis = box(bill, "txtRoomDis");
     txtOtherDis = box(bill, "txtOtherDis");
     txtTips = box(bill, "txtTips");
-    txtTotalPrice = box(bill, "txtTotalPrice", true);
-    txtnet = box(bill, "txtnet", true);
-    txtAmount = box(bill, "txtAmount", true);
-    txtDiscount = box(bill, "txtDiscount", true);
-    txtDisamount = box(bill, "txtDisamount", true);
-    txtBalance = box(bill, "txtBalance", true);
+    txtAmount->setReadOnly(true);
+    txtnet->setReadOnly(true);
+    for (QLineEdit* e : {txtDiscount, txtDisamount, txtBalance})
+        e->setReadOnly(true);
     txtService = box(bill, "txtService");
     txtVAT = box(bill, "txtVAT");
-    for (QLineEdit* e : {txtTime, txtRoomNo, txtdate, txtDiscount, txtDisamount, txtBalance})
-        e->hide();
-    cboPay = make<QComboBox>(bill, "cboPay");
-    cboPay->addItems(pos::listedPayModes(spa::spaDesk()));
-    cbocharge = make<QComboBox>(bill, "cbocharge");
     cbocharge->setEditable(true);
-    Label3 = make<QLabel>(bill, "Label3", QStringLiteral("Charge To"));
-    lblgName = make<QLabel>(bill, "lblgName");
     FrameMemberId = make<QGroupBox>(bill, "FrameMemberId", QStringLiteral("Member ID :"));
     txtMembershipID = box(FrameMemberId, "txtMembershipID");
     {
@@ -222,7 +138,6 @@ frmSPAOrder::frmSPAOrder(QWidget* parent) : Form(parent)
         m->addWidget(cboBankCheque, 3, 2);
         m->addWidget(lblText, 4, 0, 1, 3);
     }
-    DataGrid2 = winkit::grid(bill, "DataGrid2", kGridCaptions);
     row = 1;
     addFields(g = h, bill, row,
               {{"Room / Order No.", txtPrTableNo}, {"Staff ID", txtPrWaiter},        {"PAX", txtPrPAX},
@@ -237,36 +152,20 @@ frmSPAOrder::frmSPAOrder(QWidget* parent) : Form(parent)
     h->addWidget(FrameMemberId, row++, 4, 1, 2);
     h->addWidget(fremMultiPayment, row++, 0, 1, 6);
     h->addWidget(DataGrid2, row++, 0, 1, 6);
-    cmdOk = make<QPushButton>(bill, "cmdOk", QStringLiteral("&Ok"));
     cmdMembershipID = make<QPushButton>(bill, "cmdMembershipID", QStringLiteral("&Membership"));
     cmdService = make<QPushButton>(bill, "cmdService", QStringLiteral("Ser."));
     cmdVAT = make<QPushButton>(bill, "cmdVAT", QStringLiteral("VAT"));
     cmdDontAdd = make<QPushButton>(bill, "cmdDontAdd", QStringLiteral("Don't Add"));
-    cmdBillPrint = make<QPushButton>(bill, "cmdBillPrint", QStringLiteral("Process"));
-    cmdSave = make<QPushButton>(bill, "cmdSave", QStringLiteral("Bill &Receive"));
-    cmdRef = make<QPushButton>(bill, "cmdRef", QStringLiteral("&Refresh"));
-    cmdClose = make<QPushButton>(bill, "cmdClose", QStringLiteral("Close"));
     auto* billButtons = new QHBoxLayout;
     for (QPushButton* b : {cmdOk, cmdMembershipID, cmdService, cmdVAT, cmdDontAdd, cmdBillPrint, cmdSave, cmdRef, cmdClose})
         billButtons->addWidget(b);
     h->addLayout(billButtons, row, 0, 1, 6);
-    Pesk->addTab(bill, kBillTab);
-
-    auto* top = new QHBoxLayout(this);
-    top->addWidget(Pesk, 4);
-    auto* side = new QVBoxLayout;
-    side->addWidget(new QLabel(QStringLiteral("Bill Pending"), this));
-    side->addWidget(msgBillPending);
-    top->addLayout(side, 1);
 
     // ---- events
-    onClick(cmdNewtable, this, &frmSPAOrder::cmdNewtable_Click);
     onClick(cmdUpdate, this, &frmSPAOrder::cmdUpdate_Click);
-    onClick(cmdSavetable, this, &frmSPAOrder::cmdSavetable_Click);
     onClick(cmdItemEdit, this, &frmSPAOrder::cmdItemEdit_Click, QStringLiteral("The item could not be changed"));
     onClick(cmdItemcancel, this, &frmSPAOrder::cmdItemcancel_Click, QStringLiteral("The item could not be cancelled"));
-    onClick(cmdRef2, this, &frmSPAOrder::cmdRef2_Click);
-    onClick(cmdExit, this, &frmSPAOrder::cmdExit_Click);
+    onClick(cmdCanceltable, this, &frmSPAOrder::cmdCanceltable_Click, QStringLiteral("The bill could not be cancelled"));
     onClick(cmdOk, this, &frmSPAOrder::cmdOk_Click, QStringLiteral("The discounts could not be stored"));
     onClick(cmdMembershipID, this, &frmSPAOrder::cmdMembershipID_Click);
     onClick(cmdService, this, &frmSPAOrder::cmdService_Click);
@@ -274,9 +173,6 @@ frmSPAOrder::frmSPAOrder(QWidget* parent) : Form(parent)
     onClick(cmdDontAdd, this, &frmSPAOrder::cmdDontAdd_Click);
     onClick(cmdBillPrint, this, &frmSPAOrder::cmdBillPrint_Click, QStringLiteral("The bill could not be processed"));
     onClick(cmdSave, this, &frmSPAOrder::cmdSave_Click, QStringLiteral("The bill could not be received"));
-    onClick(cmdRef, this, &frmSPAOrder::cmdRef_Click);
-    onClick(cmdClose, this, &frmSPAOrder::cmdClose_Click);
-    connect(Pesk, &QTabWidget::currentChanged, this, [this] { Pesk_Click(); });
     connect(ListMenuTarvi, &QListWidget::itemDoubleClicked, this, [this] { ui::guarded([&] { ListMenuTarvi_DblClick(); }); });
     connect(DataGrid1, &QTableWidget::cellClicked, this, [this](int r, int) { ui::guarded([&] { DataGrid1_Click(r); }); });
     connect(txtOrderItemName, &QLineEdit::textChanged, this, [this] { ui::guarded([&] { txtOrderItemName_Change(); }); });
@@ -295,14 +191,6 @@ frmSPAOrder::frmSPAOrder(QWidget* parent) : Form(parent)
     winkit::onLeave(cboPay, [this] { cboPay_LostFocus(); });
     winkit::onLeave(cbocharge, [this] { cbocharge_LostFocus(); });
     winkit::onLeave(txtTableNo, [this] { txtTableNo->setText(txtTableNo->text().toUpper()); });
-    auto onEnter = [](QWidget* w, std::function<void()> f) {
-        winkit::onKey(w, [f](QKeyEvent* k) {
-            if (!winkit::isEnter(k))
-                return false;
-            ui::guarded(f);
-            return true;
-        });
-    };
     onEnter(txtTableNo, [this] { txtTableNo_KeyPress(); });
     onEnter(txtPrTableNo, [this] { txtPrTableNo_KeyPress(); });
     onEnter(txtMembershipID, [this] { txtMembershipID_KeyPress(); });
@@ -368,7 +256,8 @@ void frmSPAOrder::Form_Load()
     txtVAT->setEnabled(false);
     for (QPushButton* b : {cmdOk, cmdService, cmdVAT, cmdDontAdd, cmdItemcancel, cmdNewtable})
         b->setEnabled(true);
-    // The order cancel deletes a bill from every table without a trace: it is not offered.
+    // The order cancel removes a whole bill from every table: it is carried
+    // but not offered, and no step of the form enables it.
     for (QPushButton* b : {cmdBillPrint, cmdSave, cmdUpdate, cmdSavetable, cmdItemEdit, cmdCanceltable})
         b->setEnabled(false);
     for (QLineEdit* e : {txtFoodDis, txtBeverageDis, txtRoomDis, txtOtherDis, txtTips})
@@ -389,22 +278,9 @@ void frmSPAOrder::EnableOrderFields(bool enabled)
         w->setEnabled(enabled);
 }
 
-void frmSPAOrder::ShowOpenLines(const QString& room)
-{
-    const RecordSet rs = spa::openLines(db(), room);
-    for (QTableWidget* g : {DataGrid1, DataGrid2}) {
-        winkit::fillGrid(g, rs);
-        setWidths(g);
-    }
-}
+void frmSPAOrder::ShowOpenLines(const QString& room) { showLines(spa::openLines(db(), room)); }
 
-void frmSPAOrder::ResetOpenLines()
-{
-    for (QTableWidget* g : {DataGrid1, DataGrid2}) {
-        zeroRow(g);
-        setWidths(g);
-    }
-}
+void frmSPAOrder::ResetOpenLines() { zeroLines(); }
 
 void frmSPAOrder::FillPendingBills()
 {
@@ -433,23 +309,6 @@ void frmSPAOrder::FillPaymentLists()
     cboBankCheque->clear();
     cboBankCheque->addItems(spa::chequeAccounts(d));
     cboBankCheque->setCurrentIndex(-1);
-}
-
-void frmSPAOrder::Clear()
-{
-    for (QLineEdit* e : {txtTotalPrice, txtAmount, txtBalance, txtDiscount, txtDisamount, txtnet, txtGuestName, txtTime,
-                         txtRoomNo, txtdate, txtPrTableNo, txtPrWaiter, txtPrPAX, txtPrBillno, txtPrKotNo})
-        e->clear();
-    cboPay->setCurrentIndex(-1);
-    cbocharge->setCurrentIndex(-1);
-}
-
-void frmSPAOrder::Pesk_Click()
-{
-    if (Pesk->tabText(Pesk->currentIndex()) == kEntryTab)
-        cmdNewtable->setFocus();
-    else
-        txtPrTableNo->setFocus();
 }
 
 // ---- the order tab
@@ -506,32 +365,19 @@ void frmSPAOrder::txtTableNo_KeyPress()
 
 void frmSPAOrder::cmdUpdate_Click()
 {
-    if (!ask(QStringLiteral("Do you want to continue this table...???"))) {
-        cmdNewtable->setFocus();
+    const int r = continuedRow();
+    if (r < 0)
         return;
-    }
-    const int r = std::max(0, DataGrid1->currentRow());
-    txtOrderBillNo->setText(winkit::cell(DataGrid1, r, 1));
-    txtOrderKotNo->setText(winkit::cell(DataGrid1, r, 2));
     const QString time = winkit::cell(DataGrid1, r, 12);
     txtOrderTime->addItem(time);
     txtOrderTime->setCurrentText(time);
-    txtPAX->setText(winkit::cell(DataGrid1, r, 9));
     txtWaiterNo->setText(winkit::cell(DataGrid1, r, 8));
     continuedBill = qint64(LeadingNumber(txtOrderBillNo->text()));
     EnableOrderFields(true);
     for (QLineEdit* e : {txtTableNo, txtOrderBillNo, txtPAX, txtWaiterNo})
         e->setReadOnly(true);
     txtOrderTime->lineEdit()->setReadOnly(true);
-    cmdUpdate->setEnabled(false);
-    DataGrid1->setEnabled(true);
-    txtOrderItemName->setFocus();
-}
-
-void frmSPAOrder::cmdSavetable_Click()
-{
-    txtTableNo->clear();
-    cmdNewtable_Click();
+    continued();
 }
 
 void frmSPAOrder::txtItemCode_LostFocus()
@@ -544,7 +390,7 @@ void frmSPAOrder::txtItemCode_LostFocus()
     ListMenuTarvi->clear();
     ListMenuTarvi->addItems(items);
     if (items.isEmpty()) {
-        const bool yes = ask(kNotFound, kMessage, ui::Icon::Information);
+        const bool yes = askNotFound();
         txtItemCode->clear();
         (yes ? txtPAX : txtItemCode)->setFocus();
         return;
@@ -565,7 +411,7 @@ void frmSPAOrder::txtOrderItemName_Change()
     const QStringList items = spa::itemsByName(d, txtOrderItemName->text());
     ListMenuTarvi->clear();
     if (items.isEmpty()) {
-        if (ask(kNotFound, kMessage, ui::Icon::Information)) {
+        if (askNotFound()) {
             txtOrderItemName->clear();
             txtOrderItemName->setFocus();
         } else {
@@ -732,33 +578,18 @@ void frmSPAOrder::txtOrderKotNo_LostFocus()
 
 void frmSPAOrder::DataGrid1_Click(int row)
 {
-    if (txtTableNo->text().isEmpty() || row < 0 || row >= DataGrid1->rowCount())
-        return;
-    const qint64 line = qint64(LeadingNumber(winkit::cell(DataGrid1, row, kLineIdColumn)));
+    m_nameSearchQuiet = true;
+    const qint64 line = copyPickedLine(row);
+    m_nameSearchQuiet = false;
     if (line <= 0)
         return;  // the row of zeros is no line
     DataGrid1->setCurrentCell(row, 0);
     m_pickedLine = line;
-    m_nameSearchQuiet = true;
-    txtOrderBillNo->setText(winkit::cell(DataGrid1, row, 1));
-    txtOrderKotNo->setText(winkit::cell(DataGrid1, row, 2));
-    txtItemCode->setText(winkit::cell(DataGrid1, row, 3));
-    txtOrderItemName->setText(winkit::cell(DataGrid1, row, 4));
-    m_nameSearchQuiet = false;
-    txtOredrQty->setText(winkit::cell(DataGrid1, row, 5));
-    txtOrderRate->setText(winkit::cell(DataGrid1, row, 6));
-    txtOrderTotalPrice->setText(winkit::cell(DataGrid1, row, 7));
     txtWaiterNo->setText(winkit::cell(DataGrid1, row, 8));
-    txtOrderTime->setCurrentText(winkit::cell(DataGrid1, row, 12));
-    txtPAX->setText(winkit::cell(DataGrid1, row, 9));
     for (QLineEdit* e : {txtTableNo, txtOrderBillNo, txtPAX, txtWaiterNo})
         e->setReadOnly(true);
     txtOrderTime->lineEdit()->setReadOnly(true);
-    cmdUpdate->setEnabled(false);
-    DataGrid1->setEnabled(false);
-    cmdItemEdit->setEnabled(true);
-    cmdItemcancel->setEnabled(true);
-    txtOrderItemName->setFocus();
+    picked();
 }
 
 void frmSPAOrder::cmdItemEdit_Click()
@@ -816,6 +647,21 @@ void frmSPAOrder::cmdItemcancel_Click()
     m_pickedLine = 0;
     cmdItemcancel->setEnabled(false);
     cmdItemEdit->setEnabled(false);
+}
+
+void frmSPAOrder::cmdCanceltable_Click()
+{
+    const qint64 bill = qint64(LeadingNumber(txtOrderBillNo->text()));
+    if (txtOrderBillNo->text().isEmpty() || bill <= 0) {
+        cmdNewtable->setFocus();
+        return;
+    }
+    if (!ask(QStringLiteral("Do you want to cancel this table...???")))
+        return;
+    if (pos::cancelOrder(db(), spa::spaDesk(), bill, {}, clerkContext()) == pos::OrderCancel::Settled)
+        return say(QStringLiteral("This bill is already received, it can not be cancelled...!!!"), kWarning, cmdNewtable);
+    FillPendingBills();
+    cmdNewtable_Click();
 }
 
 // ---- the bill receive tab
@@ -979,35 +825,8 @@ void frmSPAOrder::cmdBillPrint_Click()
 
 void frmSPAOrder::txtAmount_LostFocus()
 {
-    const Money net = LeadingMoney(txtnet->text());
-    const Money amount = LeadingMoney(txtAmount->text());
-    if (net < amount) {
-        say(QStringLiteral("You can't receive more than net amount"), QStringLiteral("Information"));
-        txtAmount->clear();
+    if (!amountTakesTheNet(LeadingMoney(txtnet->text()), LeadingMoney(txtAmount->text())))
         return;
-    }
-    if (txtAmount->text().isEmpty()) {
-        if (ui::msgBox(QStringLiteral("Amount is Empty\r\nDo You Want To Put Amount?"), ui::Icon::Information,
-                       QStringLiteral("Amount"), ui::Buttons::YesNo) == ui::Answer::Yes)
-            txtAmount->setFocus();
-        else
-            txtAmount->setText(QStringLiteral("0"));
-        return;
-    }
-    const Money balance = net - amount;
-    txtBalance->setText(balance.toString());
-    if (!balance.isZero()) {
-        if (ui::msgBox(QStringLiteral("Amount Is not Full.\r\nDo You Receive the partial Amount...?"),
-                       ui::Icon::Information, QStringLiteral("AMOUNT"), ui::Buttons::YesNo) == ui::Answer::Yes) {
-            cboPay->setEnabled(true);
-            cmdSave->setEnabled(true);
-            cboPay->setFocus();
-        } else {
-            txtAmount->clear();
-            txtAmount->setFocus();
-        }
-        return;
-    }
     cboPay->setEnabled(true);
     cboPay->setFocus();
 }
@@ -1142,41 +961,8 @@ void frmSPAOrder::cmdSave_Click()
             throw;
         return say(QString::fromUtf8(e.what()), kWarning);
     }
-    using K = pos::SettlementResult;
-    switch (r.kind) {
-    case K::Settled: break;
-    case K::NoPayMode: return say(QStringLiteral("Pay Type Is Empty"), QStringLiteral("PAY"), cboPay);
-    case K::AmountsDiffer:
-        return say(QStringLiteral("Payable amount and receive amount are not same ...!!!"), kMessage, txtCash);
-    case K::NoCompany: return say(QStringLiteral("Please select a company...!!!"), kWarning, cboComCredit);
-    case K::NoCard: return say(QStringLiteral("Please select a credit card...!!!"), kWarning, cboCreditCard);
-    case K::NoChargeTo:
-    case K::UnknownAccount:
-        return say(QStringLiteral("This Company Name Is Not Exsist.\r\nPlease Put the Right Company Name.."),
-                   QStringLiteral("COMPANY NAME"), cbocharge);
-    case K::RoomNotInHouse:
-        return say(QStringLiteral("This Room no. is not Exsist or Checked Out."), QStringLiteral("EMPTY"), cbocharge);
-    case K::NoLines:
-    case K::AlreadySettled: return say(QStringLiteral("This bill already receive ...!!"), kWarning);
-    case K::BillChanged:
-        return say(QStringLiteral("The bill has changed: press Ok and Process again...!!!"), kWarning, cmdOk);
-    case K::BadAmount: return say(QStringLiteral("Please put an amount above 0 ...!!!"), kWarning, txtAmount);
-    case K::AboveDue:
-        return say(QStringLiteral("You can't receive more than net amount\r\nStill due: %1").arg(FormatMoney(r.due)),
-                   QStringLiteral("Information"), txtAmount);
-    case K::PartToRoom:
-        return say(QStringLiteral("A room transfer takes the whole balance: %1").arg(FormatMoney(r.due)), kWarning,
-                   txtAmount);
-    case K::NoPosting: return say(QStringLiteral("Room charge not allow ...!!!"), QStringLiteral("No Posting"));
-    case K::NeedReason:
-    case K::NoCheque:
-    case K::AdvanceTaken: return;
-    }
-    // Committed: the paper and the messages now.
-    if (!r.receiptNo.isEmpty())
-        report::ReportLaunch(folio::receiptReport(r.receiptNo));
-    if (r.postedRoom > 0)
-        say(QStringLiteral("The bill is posted in room no : %1").arg(r.postedRoom), kMessage);
+    if (!answerSettlement(r, {cmdOk, txtCash, cboComCredit, cboCreditCard}))
+        return;
     Clear();
     FillPendingBills();
     Form_Load();
@@ -1187,9 +973,5 @@ void frmSPAOrder::cmdRef_Click()
     Clear();
     Form_Load();
 }
-
-void frmSPAOrder::cmdRef2_Click() { cmdRef_Click(); }
-void frmSPAOrder::cmdClose_Click() { Unload(); }
-void frmSPAOrder::cmdExit_Click() { Unload(); }
 
 }  // namespace hotel

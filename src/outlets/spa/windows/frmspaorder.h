@@ -6,80 +6,30 @@
 // logic (outlets/spa/spa.h) and shows what came of it; it writes nothing
 // itself, and prints only after a save has committed.
 
-#include "common/forms.h"
 #include "outlets/spa/spa.h"
+#include "pos/windows/deskorderwindow.h"
 
 class QCheckBox;
-class QComboBox;
 class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
-class QTabWidget;
-class QTableWidget;
 
 namespace hotel {
 
-class frmSPAOrder : public Form {
+class frmSPAOrder : public DeskOrderWindow {
     Q_OBJECT
 public:
     frmSPAOrder(QWidget* parent = nullptr);
     void Form_Load() override;
 
-    QTabWidget* Pesk;
-    QTableWidget* msgBillPending;
-    // ---- "Guest  Order Entry"
-    QLineEdit* txtTableNo;
+    // ---- "Guest  Order Entry", besides the shared controls
     QLineEdit* txtWaiterNo;
-    QLineEdit* txtPAX;
-    QLineEdit* txtItemCode;
-    QLineEdit* txtOrderItemName;
-    QLineEdit* txtOredrQty;
-    QLineEdit* txtOrderRate;
-    QLineEdit* txtOrderTotalPrice;
-    QComboBox* txtOrderTime;
-    QLineEdit* txtOrderBillNo;
-    QLineEdit* txtOrderKotNo;
-    QListWidget* ListMenuTarvi;
-    QTableWidget* DataGrid1;
-    QPushButton* cmdNewtable;
-    QPushButton* cmdUpdate;
-    QPushButton* cmdSavetable;
-    QPushButton* cmdItemEdit;
-    QPushButton* cmdItemcancel;
-    QPushButton* cmdCanceltable;
-    QPushButton* cmdRef2;
-    QPushButton* cmdExit;
-    // ---- "Guest Bill Receive"
-    QLineEdit* txtPrTableNo;
-    QLineEdit* txtPrWaiter;
-    QLineEdit* txtPrPAX;
-    QLineEdit* txtPrBillno;
-    QLineEdit* txtPrKotNo;
-    QLineEdit* txtGuestName;
-    QLineEdit* txtTime;
-    QLineEdit* txtRoomNo;
-    QLineEdit* txtdate;
-    QLineEdit* txtFoodDis;
-    QLineEdit* txtBeverageDis;
+    // ---- "Guest Bill Receive", besides the shared controls
     QLineEdit* txtRoomDis;
     QLineEdit* txtOtherDis;
     QLineEdit* txtTips;
-    QLineEdit* txtTotalPrice;
-    QLineEdit* txtnet;
-    QLineEdit* txtAmount;
-    QLineEdit* txtDiscount;
-    QLineEdit* txtDisamount;
-    QLineEdit* txtBalance;
     QLineEdit* txtService;
     QLineEdit* txtVAT;
     QLineEdit* txtMembershipID;
     QGroupBox* FrameMemberId;
-    QComboBox* cboPay;
-    QComboBox* cbocharge;
-    QLabel* Label3;
-    QLabel* lblgName;
     QGroupBox* fremMultiPayment;
     QCheckBox* CheckCash;
     QCheckBox* CheckCompany;
@@ -91,16 +41,10 @@ public:
     QComboBox* cboCreditCard;
     QComboBox* cboBankCheque;
     QLabel* lblText;
-    QTableWidget* DataGrid2;
-    QPushButton* cmdOk;
     QPushButton* cmdMembershipID;
     QPushButton* cmdService;
     QPushButton* cmdVAT;
     QPushButton* cmdDontAdd;
-    QPushButton* cmdBillPrint;
-    QPushButton* cmdSave;
-    QPushButton* cmdRef;
-    QPushButton* cmdClose;
 
     // ---- the form's values between the operations
     Money ServicePercent, VatPercent;
@@ -114,13 +58,10 @@ public:
     void ResetOpenLines();
     void FillPendingBills();
     void FillPaymentLists();
-    void Clear();
 
-    void Pesk_Click();
-    void cmdNewtable_Click();
+    void cmdNewtable_Click() override;
     void txtTableNo_KeyPress();           // Enter: the room check
     void cmdUpdate_Click();               // Continue Order
-    void cmdSavetable_Click();            // Close Order
     void txtItemCode_LostFocus();
     void txtOrderItemName_Change();
     void txtOrderItemName_LostFocus();
@@ -131,6 +72,7 @@ public:
     void DataGrid1_Click(int row);
     void cmdItemEdit_Click();
     void cmdItemcancel_Click();
+    void cmdCanceltable_Click();          // Order Cancel: carried, never offered
     void txtPrTableNo_KeyPress();         // Enter: the recall
     void cmdOk_Click();
     void cmdMembershipID_Click();
@@ -143,13 +85,10 @@ public:
     void cboPay_Click();
     void cboPay_KeyPress();
     void cboPay_LostFocus();
-    void cbocharge_Click();
+    void cbocharge_Click() override;
     void cbocharge_LostFocus();
     void cmdSave_Click();                 // Bill Receive
-    void cmdRef_Click();
-    void cmdRef2_Click();
-    void cmdClose_Click();
-    void cmdExit_Click();
+    void cmdRef_Click() override;
 
 private:
     spa::BillHead billHead() const;

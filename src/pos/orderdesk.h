@@ -1,0 +1,47 @@
+#pragma once
+// What the order windows of the desks without a kitchen (the gift shop, the
+// SPA, the laundry) ask alike, given the desk's description: the charge-to
+// lists of the bill page and their checks, and the cancel of a whole order
+// from every table of the desk's bills.
+//
+//   pos::chargeRooms(db)                  // in-house rooms, the short list
+//   pos::companyNames(db, desk)           // ca_list less the desk's excluded set
+//   pos::cancelOrder(db, desk, bill, audit, clerk)
+//
+// Logic only.
+
+#include "desk.h"
+
+#include "common/context.h"
+#include "common/db.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace hotel::pos {
+
+// Every in-house room, and the short list the charge-to box offers (no room
+// 2000, no "PREMIUM ROOM-E").
+QStringList inHouseRooms(Database& db);
+QStringList chargeRooms(Database& db);
+// The company accounts of the desk's charge-to box: every ca_list name but
+// the accounts of its excluded set (postings.companyExclusions).
+QStringList companyNames(Database& db, const Desk& d);
+bool roomIsInHouse(Database& db, int room);
+bool accountNamed(Database& db, const QString& name);
+
+// The audit texts of an order's cancel, as the window builds them.
+struct OrderCancelAudit {
+    QString action, what;
+};
+enum class OrderCancel { Done, NoBill, Settled };
+// The whole bill from every table that holds it (the order lines, the
+// header, the settled rows, the discount inputs, the printable lines and the
+// desk's cancel record), in one transaction with the bill's lines held. A
+// bill that took money, in full or in part, keeps its rows: its ledger or
+// folio postings stand on them. The audit row is written where the desk
+// names one (orders.auditOrderCancel).
+OrderCancel cancelOrder(Database& db, const Desk& d, qint64 bill, const OrderCancelAudit& audit,
+                        const ClerkContext& clerk);
+
+}  // namespace hotel::pos
