@@ -913,6 +913,7 @@ void frmroomcntl::prcExpectedArrival()
     growGrid(msgAdvanceBooking, count, 20);
     lblRoomQuantity->setText(QStringLiteral(" Total Record = ") + number(count));
     int row = 1;
+    grid::Quiet quiet(msgAdvanceBooking);
     auto write = [&](const RecordSet& rs, bool hasArrived) {
         for (int i = 0; i < rs.rowCount(); ++i, ++row) {
             auto cell = [&](int c) { return variantText(rs.at(i, c)); };
@@ -943,6 +944,7 @@ void frmroomcntl::prcClearDepartureGrid() { grid::clear(msgExpectedDeparture, 90
 void frmroomcntl::fillGuestRows(const RecordSet& rows, int firstRow, const QColor* colour)
 {
     QTableWidget* g = colour ? msgExpectedDeparture : msgInhouseGuest;
+    grid::Quiet quiet(g);
     for (int i = 0; i < rows.rowCount(); ++i) {
         const int row = firstRow + i;
         auto cell = [&](int c) { return variantText(rows.at(i, c)); };
