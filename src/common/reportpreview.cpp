@@ -103,12 +103,30 @@ frmReportPreview::frmReportPreview(std::shared_ptr<PagedReport> report) : m_repo
 
 void frmReportPreview::Form_Load() { refresh(); }
 
+// A page is laid out when it is reached, so a report that fails on a later
+// page fails here: it is shown, and the preview stays on the page it had.
+static bool laidOut(const std::function<void()>& f)
+{
+    try {
+        f();
+        return true;
+    } catch (const ReportError& e) {
+        ui::msgBox(e.message(), ui::Icon::Critical, QStringLiteral("Error..."));
+    } catch (const DbError& e) {
+        ui::msgBox(e.message(), ui::Icon::Critical, QStringLiteral("Error..."));
+    }
+    return false;
+}
+
 void frmReportPreview::showPage(int page)
 {
     // A page past the last one laid out is laid out now; past the end, the
     // last page stays.
     page = qMax(0, page);
-    if (!m_report->page(page)) {
+    bool there = false;
+    if (!laidOut([&] { there = m_report->page(page) != nullptr; }))
+        return;
+    if (!there) {
         if (m_report->pagesKnown() == 0)
             return;
         page = m_report->pagesKnown() - 1;
@@ -127,7 +145,8 @@ void frmReportPreview::cmdLast_Click()
     // (and let go) on the way.
     if (!m_report->complete()) {
         BusyPointer busy;
-        m_report->pageCount();
+        if (!laidOut([&] { m_report->pageCount(); }))
+            return;
     }
     showPage(m_report->pagesKnown() - 1);
 }
@@ -165,7 +184,9 @@ void frmReportPreview::refresh()
     img.setDotsPerMeterX(qRound(pxPerMm * 1000));
     img.setDotsPerMeterY(qRound(pxPerMm * 1000));
     img.fill(Qt::white);
-    if (const ReportPage* page = m_report->page(m_page)) {
+    const ReportPage* page = nullptr;
+    laidOut([&] { page = m_report->page(m_page); });
+    if (page) {
         QPainter p(&img);
         paintPage(p, *page, pxPerMm);
     }
@@ -179,7 +200,8 @@ void frmReportPreview::cmdPrint_Click()
     int count = m_report->pagesKnown();
     if (!m_report->complete()) {
         BusyPointer busy;
-        count = m_report->pageCount();
+        if (!laidOut([&] { count = m_report->pageCount(); }))
+            return;
         updateControls();
     }
     QPrinter printer(QPrinter::HighResolution);

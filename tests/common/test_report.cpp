@@ -741,6 +741,34 @@ TEST_F(ReportTest, ThePreviewLaysOutAPageWhenItIsReachedAndKeepsOnlyTheLastFew)
     EXPECT_EQ(csv.readAll().count('\n'), 1 + variantNumber(database().scalar("SELECT COUNT(*) FROM tRptCharge")));
 }
 
+TEST_F(ReportTest, APageThatCannotBeLaidOutWhenReachedIsShownAndThePreviewStays)
+{
+    {
+        Transaction t(database());
+        for (int i = 1; i <= 1500; ++i)
+            database().exec("INSERT INTO tRptCharge VALUES(?, ?, ?)", {3000 + i, QString("Item %1").arg(i), i});
+        t.commit();
+    }
+    // From room 4001 on, a sub-report takes itself in deeper than a report may go.
+    write("rptDeep.rpt", "band detail\n  column roomno\n  subreport rptDeep.rpt visible=\"$roomno > 4000\"\n");
+    ReportRequest r;
+    r.templateName = "rptDeep.rpt";
+    r.selection = "SELECT roomno FROM tRptCharge WHERE roomno > 3000 ORDER BY roomno";
+    r.subReport("rptDeep.rpt", "SELECT roomno FROM tRptCharge WHERE roomno > 4490");
+    ASSERT_TRUE(run(r)) << prompts.lastText().toStdString();
+    ASSERT_EQ(openPreviews().size(), 1);
+    frmReportPreview* p = openPreviews().first();
+    prompts.clear();
+    p->cmdLast_Click();
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.shown()[0].title, "Error...");
+    EXPECT_TRUE(prompts.lastText().contains("nested too deep")) << prompts.lastText().toStdString();
+    EXPECT_EQ(p->currentPage(), 0);
+    EXPECT_EQ(openPreviews().size(), 1);
+    p->cmdNext_Click();  // the page after the first is still there
+    EXPECT_EQ(p->currentPage(), 1);
+}
+
 TEST_F(ReportTest, ALongReportAndItsExportsReportTheirProgress)
 {
     {
