@@ -12,6 +12,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QProgressDialog>
+#include <QThread>
 #include <QStringList>
 #include <cstdio>
 
@@ -248,7 +249,7 @@ void ScreenProgress::step(int done, int total, const QString& text)
 
 void ScreenProgress::end()
 {
-    if (m_window)
+    if (m_window && QThread::currentThread() == m_window->dialog.thread())
         m_window->dialog.hide();
     m_running.invalidate();
 }
@@ -256,6 +257,9 @@ void ScreenProgress::end()
 void ScreenProgress::update(bool force)
 {
     if (!m_running.isValid() || (!force && m_running.elapsed() < 1000))
+        return;
+    // Work on another thread (a report laid out beside the reading) shows nothing of its own.
+    if (!QCoreApplication::instance() || QThread::currentThread() != QCoreApplication::instance()->thread())
         return;
     if (m_shown.isValid() && m_shown.elapsed() < 150 && !force)
         return;
