@@ -17,8 +17,8 @@ namespace {
 
 struct LaunchState {
     ReportDocument last;
-    // The last report shown in a preview: lastDocument() lays it out whole
-    // only when it is asked for.
+    // The last report shown in a preview, while its window is open:
+    // lastDocument() lays it out whole only when it is asked for.
     std::shared_ptr<PagedReport> lastShown;
     ReportRequest lastRequest;
     PrintHandler printHandler;
@@ -86,7 +86,12 @@ std::shared_ptr<PagedReport> preview(const ReportRequest& request)
 {
     std::shared_ptr<PagedReport> paged = PagedReport::open(request);
     paged->page(0);
-    openPreview(paged, request.windowState);
+    frmReportPreview* f = openPreview(paged, request.windowState);
+    // Its rows go with the window: a closed preview holds nothing.
+    QObject::connect(f, &QObject::destroyed, [raw = paged.get()] {
+        if (S().lastShown.get() == raw)
+            S().lastShown.reset();
+    });
     return paged;
 }
 
