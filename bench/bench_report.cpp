@@ -15,8 +15,9 @@
 //   pdf-held  read whole, then laid out and written as PDF (writeReportPdf)
 //   write     the PDF writer alone: pages laid out and held, then timed writing them
 //   export    the PDF destination of the engine, from the request to the file
-//   preview   the preview destination: when its first page shows, when the last
-//             is laid out
+//   workbook  the workbook destination of the engine, from the request to the file
+//   preview   the preview destination: when its first page shows, then paged
+//             to the last page (laid out as they are reached, a few kept)
 // "base" is the process before the stage (connection open, fonts loaded),
 // "peak" the most it held during the stage.
 
@@ -62,7 +63,7 @@ band page-footer
   text "Page {PageNumber}" align=right
 )T";
 
-const QStringList kStages = {"read", "stream", "layout", "pdf-held", "write", "export", "preview"};
+const QStringList kStages = {"read", "stream", "layout", "pdf-held", "write", "export", "workbook", "preview"};
 
 long peakKb()
 {
@@ -179,6 +180,8 @@ Result runStage(const QString& stage, Database& db, int rows, const QString& fol
         return res;
     } else if (stage == "export") {
         report::exportReport(request, report::Destination::Pdf, QDir(folder).filePath("export.pdf"));
+    } else if (stage == "workbook") {
+        report::exportReport(request, report::Destination::Workbook, QDir(folder).filePath("export.xlsx"));
     } else if (stage == "preview") {
         // The first page shows while the rest is still being laid out: the
         // preview's page count then is still short of the whole.
@@ -193,9 +196,13 @@ Result runStage(const QString& stage, Database& db, int rows, const QString& fol
         probe.start();
         request.destination = report::Destination::Preview;
         report::run(request);
-        res.pages = report::openPreviews().isEmpty() ? 0 : report::openPreviews().first()->pageCount();
         if (res.firstMs < 0)
             res.firstMs = timer.elapsed();
+        if (!report::openPreviews().isEmpty()) {
+            report::frmReportPreview* p = report::openPreviews().first();
+            p->cmdLast_Click();
+            res.pages = p->pageCount();
+        }
     }
     res.ms = timer.elapsed();
     res.cpu = cpuMs() - cpu0;

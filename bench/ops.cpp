@@ -279,6 +279,10 @@ void Operations::roomChartRefresh()
     form<frmroomcntl>();
 }
 
+void Operations::openRoomChart() { form<frmroomcntl>(); }
+
+void Operations::roomChartRefreshOpen() { form<frmroomcntl>().lblRefresh_Click(); }
+
 void Operations::roomChartFloor()
 {
     m_db.query(QStringLiteral("SELECT r.Room_No, r.Room_Type, r.status, r.gust, m.rcard, m.fname, m.lname, m.dod "
@@ -795,6 +799,7 @@ const std::vector<Operation>& operationTable()
         {"vacant-room list", screen, false, {}, &O::vacantRoomList, &O::vacantRoomFloor},
         {"in-house list", screen, false, {}, &O::inHouseList, &O::inHouseFloor},
         {"room chart refresh", screen, false, {}, &O::roomChartRefresh, &O::roomChartFloor},
+        {"room chart refresh, open", screen, false, &O::openRoomChart, &O::roomChartRefreshOpen, &O::roomChartFloor},
         {"check-in save", {}, true, {}, &O::checkIn, &O::checkInFloor, true},
         {"folio of the longest stay", screen, false, {}, &O::folioLoad, &O::folioFloor},
         {"posting a charge", {}, true, {}, &O::postCharge, &O::postChargeFloor, true},

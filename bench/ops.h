@@ -58,6 +58,8 @@ public:
     void vacantRoomList();
     void inHouseList();
     void roomChartRefresh();
+    void openRoomChart();       // before roomChartRefreshOpen: the chart open, as a clerk keeps it
+    void roomChartRefreshOpen();  // "Refresh" on the open chart: its labels brought up to date
     void checkIn();
     void folioLoad();         // the bill of the longest folio in house
     void postCharge();

@@ -1,5 +1,7 @@
 #include "backup.h"
 
+#include "common/progress.h"
+
 #include "adminsettings.h"
 
 #include <QDir>
@@ -216,6 +218,8 @@ BackupResult backupDatabase(Database& db, const QString& path)
         r.failure = QStringLiteral("the file %1 cannot be written").arg(part);
         return r;
     }
+    progress::Task task(QStringLiteral("Backing up the database"));
+    task.step(0, QFileInfo(file).fileName());
     const bool ok = db.backend() == Backend::SQLite ? sqliteBackup(db, part, r.failure) : serverBackup(db, part, r.failure);
     if (!ok) {
         QFile::remove(part);

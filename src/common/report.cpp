@@ -3,6 +3,7 @@
 #include "globals.h"
 #include "reportexport.h"
 #include "reportschema.h"
+#include "progress.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -311,7 +312,7 @@ private:
 // connection stays with the thread that opened it). A short one never
 // leaves the caller's thread.
 void streamPass(const Prepared& p, const QDateTime& printedAt, PageSink* pages, TableSink* table, int pageCount,
-                int* pagesLaidOut = nullptr)
+                int* pagesLaidOut = nullptr, progress::Task* task = nullptr)
 {
     constexpr int kAlone = 2000;  // rows laid out on the caller's thread before the layout gets one of its own
     constexpr int kBatch = 256;
@@ -330,7 +331,10 @@ void streamPass(const Prepared& p, const QDateTime& printedAt, PageSink* pages, 
             reportDatabase().forEach(
                 p.selection, p.params,
                 [&](const RowView& row) {
-                    if (++rows <= kAlone) {
+                    ++rows;
+                    if (task && rows % 1000 == 0)
+                        task->step(int(rows), QStringLiteral("%1 rows").arg(rows));
+                    if (rows <= kAlone) {
                         layout.row(row.values());
                         return true;
                     }
@@ -393,10 +397,13 @@ void exportReport(const ReportRequest& request, Destination destination, const Q
         throw ReportError(QStringLiteral("The report %1 cannot be written to a file that way.").arg(request.templateName));
     // A report laid out as its rows come reads them as it goes; another is
     // read whole first, as the layout needs all of its rows at once anyway.
+    progress::Task task(QStringLiteral("Writing %1").arg(QFileInfo(path).fileName()));
+    task.step(0, QStringLiteral("Reading the report's rows"));
     const auto p = prepare(request, true);
     const QString title = titleOf(request, p->main);
     const QDateTime now = QDateTime::currentDateTime();
     if (!p->streamed) {
+        task.step(0, QStringLiteral("%1 rows").arg(p->rows.rowCount()));
         if (destination == Destination::Pdf) {
             writeReportPdf(p->main, p->rows, p->formulas, p->resolve, now, path, title);
             return;
@@ -412,15 +419,15 @@ void exportReport(const ReportRequest& request, Destination destination, const Q
         int count = 0;
         if (p->main.usesPageCount() && !pageCountInFieldsOnly(p->main)) {
             PageCounter counter;
-            streamPass(*p, now, &counter, nullptr, 0, &count);
+            streamPass(*p, now, &counter, nullptr, 0, &count, &task);
         }
         PdfPageSink sink(path, p->main.pageSize, title);
-        streamPass(*p, now, &sink, nullptr, count);
+        streamPass(*p, now, &sink, nullptr, count, nullptr, &task);
         sink.finish();
         return;
     }
     auto writer = destination == Destination::Workbook ? workbookWriter(path, title) : csvWriter(path);
-    streamPass(*p, now, nullptr, writer.get(), 0);
+    streamPass(*p, now, nullptr, writer.get(), 0, nullptr, &task);
     writer->finish();
 }
 
@@ -436,6 +443,182 @@ void renderInto(const ReportRequest& request, ReportDocument& doc, PageSink* pag
     // pass that keeps nothing), so that the first page already says "of 12".
     const int count = p->main.usesPageCount() ? countPages(p->main, p->rows, p->formulas, p->resolve, now) : 0;
     layoutReport(p->main, p->rows, p->formulas, p->resolve, now, pages, table, count);
+}
+
+// ---------------------------------------------------------------- paged
+
+namespace {
+
+// Hands each page to a function; stops the pass when it says so.
+class EachPage : public PageSink {
+public:
+    struct Stop {};
+    EachPage(std::function<bool(const ReportPage&, int, int)> f, int count) : m_f(std::move(f)), m_count(count) {}
+    void page(ReportPage&& p, int number, int pageCount) override
+    {
+        if (!m_f(p, number, pageCount > 0 ? pageCount : m_count))
+            throw Stop{};
+    }
+
+private:
+    std::function<bool(const ReportPage&, int, int)> m_f;
+    int m_count;
+};
+
+}  // namespace
+
+struct PagedReport::Impl {
+    std::unique_ptr<Prepared> p;       // a report read for the screen
+    std::unique_ptr<PagedLayout> layout;
+    QDateTime printedAt;
+    ReportDocument doc;                // its title and page; the pages, for one laid out already
+    bool held = false;
+};
+
+PagedReport::PagedReport() : d(std::make_unique<Impl>()) {}
+PagedReport::~PagedReport() = default;
+
+std::shared_ptr<PagedReport> PagedReport::open(const ReportRequest& request, int cacheSize)
+{
+    std::shared_ptr<PagedReport> r(new PagedReport());
+    Impl& w = *r->d;
+    w.p = prepare(request);
+    w.printedAt = QDateTime::currentDateTime();
+    w.doc.title = titleOf(request, w.p->main);
+    w.doc.templateName = w.p->main.name;
+    w.doc.pageSize = w.p->main.pageSize;
+    w.doc.margins = w.p->main.margins;
+    w.layout = std::make_unique<PagedLayout>(w.p->main, w.p->rows, w.p->formulas, w.p->resolve, w.printedAt,
+                                             cacheSize);
+    return r;
+}
+
+std::shared_ptr<PagedReport> PagedReport::of(ReportDocument doc)
+{
+    std::shared_ptr<PagedReport> r(new PagedReport());
+    r->d->doc = std::move(doc);
+    r->d->held = true;
+    return r;
+}
+
+QString PagedReport::title() const { return d->doc.title; }
+QString PagedReport::templateName() const { return d->doc.templateName; }
+QSizeF PagedReport::pageSize() const { return d->doc.pageSize; }
+QMarginsF PagedReport::margins() const { return d->doc.margins; }
+
+const ReportPage* PagedReport::page(int index)
+{
+    if (d->held)
+        return index >= 0 && index < d->doc.pageCount() ? &d->doc.pages[index] : nullptr;
+    return d->layout->page(index);
+}
+
+int PagedReport::pagesKnown() const { return d->held ? d->doc.pageCount() : d->layout->pagesKnown(); }
+bool PagedReport::complete() const { return d->held || d->layout->complete(); }
+int PagedReport::pageCount()
+{
+    if (d->held || d->layout->complete())
+        return d->held ? d->doc.pageCount() : d->layout->pageCount();
+    // Page by page to the end, so that the count shows as it grows.
+    progress::Task task(QStringLiteral("Laying out %1").arg(d->doc.title));
+    int known = d->layout->pagesKnown();
+    while (d->layout->page(known)) {
+        ++known;
+        if (known % 10 == 0)
+            task.step(known, QStringLiteral("Page %1").arg(known));
+    }
+    return d->layout->pageCount();
+}
+int PagedReport::pagesHeld() const { return d->held ? d->doc.pageCount() : d->layout->pagesHeld(); }
+int PagedReport::cacheSize() const { return d->held ? d->doc.pageCount() : d->layout->cacheSize(); }
+
+QString PagedReport::pageText(int index)
+{
+    const ReportPage* p = page(index);
+    return p ? report::pageText(*p, d->doc.margins) : QString();
+}
+
+QString PagedReport::text()
+{
+    QString out;
+    eachPage([&](const ReportPage& p, int, int) {
+        out += report::pageText(p, d->doc.margins) + QStringLiteral("\f\n");
+        return true;
+    });
+    return out;
+}
+
+void PagedReport::eachPage(const std::function<bool(const ReportPage&, int, int)>& f)
+{
+    if (d->held) {
+        for (int i = 0; i < d->doc.pageCount(); ++i)
+            if (!f(d->doc.pages[i], i + 1, d->doc.pageCount()))
+                return;
+        return;
+    }
+    const Prepared& p = *d->p;
+    // The count the layout knows already (counted, or the last page reached).
+    const int count = p.main.usesPageCount() || d->layout->complete() ? d->layout->pageCount() : 0;
+    progress::Task task(QStringLiteral("Writing %1").arg(d->doc.title), count);
+    const auto counted = [&](const ReportPage& page, int number, int pages) {
+        task.step(number, QStringLiteral("Page %1").arg(number));
+        return f(page, number, pages);
+    };
+    EachPage sink(counted, count);
+    try {
+        layoutReport(p.main, p.rows, p.formulas, p.resolve, d->printedAt, &sink, nullptr,
+                     p.main.usesPageCount() ? count : 0);
+    } catch (const EachPage::Stop&) {
+    }
+}
+
+ReportDocument PagedReport::document()
+{
+    if (d->held)
+        return d->doc;
+    const Prepared& p = *d->p;
+    ReportDocument doc = layoutReport(p.main, p.rows, p.formulas, p.resolve, d->printedAt);
+    doc.title = d->doc.title;
+    return doc;
+}
+
+void PagedReport::writePdf(const QString& path)
+{
+    if (d->held) {
+        d->doc.writePdf(path);
+        return;
+    }
+    PdfPageSink sink(path, d->doc.pageSize, d->doc.title.isEmpty() ? d->doc.templateName : d->doc.title);
+    eachPage([&](const ReportPage& page, int number, int count) {
+        ReportPage copy = page;
+        sink.page(std::move(copy), number, count);
+        return true;
+    });
+    sink.finish();
+}
+
+void PagedReport::writeWorkbook(const QString& path)
+{
+    if (d->held) {
+        d->doc.writeWorkbook(path);
+        return;
+    }
+    const Prepared& p = *d->p;
+    auto writer = workbookWriter(path, d->doc.title);
+    layoutReport(p.main, p.rows, p.formulas, p.resolve, d->printedAt, nullptr, writer.get());
+    writer->finish();
+}
+
+void PagedReport::writeCsv(const QString& path)
+{
+    if (d->held) {
+        d->doc.writeCsv(path);
+        return;
+    }
+    const Prepared& p = *d->p;
+    auto writer = csvWriter(path);
+    layoutReport(p.main, p.rows, p.formulas, p.resolve, d->printedAt, nullptr, writer.get());
+    writer->finish();
 }
 
 // ---------------------------------------------------------------- formula texts

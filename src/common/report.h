@@ -32,6 +32,7 @@
 #include <QString>
 #include <QVector>
 #include <functional>
+#include <memory>
 
 namespace hotel::report {
 
@@ -102,6 +103,51 @@ void exportReport(const ReportRequest& request, Destination destination, const Q
 // shows its first page at once is fed from. `doc` gets the report's title,
 // template name, page size and margins first. Throws ReportError.
 void renderInto(const ReportRequest& request, ReportDocument& doc, PageSink* pages, TableSink* table);
+
+// A report for the screen: its templates and rows read once and held, its
+// pages laid out as they are asked for, keeping only the last few
+// (PagedLayout); printing, a PDF and the table exports run a pass of their
+// own over the rows held, each page let go once written. One made of a
+// document laid out already holds that document's pages.
+class PagedReport {
+public:
+    // Reads the data (and counts the pages when the template shows their
+    // count). Throws ReportError.
+    static std::shared_ptr<PagedReport> open(const ReportRequest& request, int cacheSize = 16);
+    static std::shared_ptr<PagedReport> of(ReportDocument doc);
+    ~PagedReport();
+
+    QString title() const;
+    QString templateName() const;
+    QSizeF pageSize() const;
+    QMarginsF margins() const;
+
+    // The page (from 0), laid out if need be; nullptr past the last page.
+    // Throws ReportError.
+    const ReportPage* page(int index);
+    int pagesKnown() const;  // the page count when known, else the pages laid out so far
+    bool complete() const;   // the page count is known
+    int pageCount();         // lays the rest out when it is not known yet
+    int pagesHeld() const;   // laid-out pages kept now
+    int cacheSize() const;
+
+    QString pageText(int index);  // empty past the last page
+    QString text();               // every page, as ReportDocument::text()
+    // Every page from the first, each handed on as it is laid out and let go
+    // afterwards; `f` returning false stops there.
+    void eachPage(const std::function<bool(const ReportPage& page, int number, int pageCount)>& f);
+    // The whole document with its table, laid out again (what a test reads).
+    ReportDocument document();
+    // Throw ReportError naming the file when it cannot be written.
+    void writePdf(const QString& path);
+    void writeWorkbook(const QString& path);
+    void writeCsv(const QString& path);
+
+private:
+    PagedReport();
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
 
 // ---------------------------------------------------------------- formula texts
 

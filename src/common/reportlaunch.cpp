@@ -17,6 +17,9 @@ namespace {
 
 struct LaunchState {
     ReportDocument last;
+    // The last report shown in a preview, while its window is open:
+    // lastDocument() lays it out whole only when it is asked for.
+    std::shared_ptr<PagedReport> lastShown;
     ReportRequest lastRequest;
     PrintHandler printHandler;
 };
@@ -76,85 +79,20 @@ bool ReportDocument::print(QPrinter& printer) const
 
 namespace {
 
-// Feeds the preview as the pages come: the first page opens it (and is
-// painted), the rest are added as they are laid out, with the screen brought
-// up to date now and then. Input waits until the report is complete, so
-// nothing acts on half a report.
-class PreviewFeed : public PageSink {
-public:
-    PreviewFeed(ReportDocument& doc, WindowState state) : m_doc(doc), m_state(state) {}
-    void page(ReportPage&& p, int, int) override
-    {
-        m_doc.pages << p;
-        if (!m_opened) {
-            m_opened = true;
-            m_preview = openPartialPreview(m_doc, m_state);
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-            m_clock.start();
-            return;
-        }
-        if (m_preview)
-            m_preview->addPage(p);
-        if (m_clock.elapsed() >= 100) {
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-            m_clock.restart();
-        }
-    }
-    // The finished document into the preview; none was opened for a report without pages.
-    void finish()
-    {
-        if (!m_opened)
-            m_preview = openPreview(m_doc, m_state);
-        if (m_preview) {
-            m_preview->setDocument(m_doc);
-            m_preview->setComplete(true);
-        }
-    }
-    // A report that failed part-way leaves no half preview behind.
-    void abandon()
-    {
-        if (!m_preview)
-            return;
-        if (auto* sub = qobject_cast<QWidget*>(m_preview->parentWidget()); sub && sub->inherits("QMdiSubWindow"))
-            delete sub;
-        else
-            delete m_preview.data();
-    }
-
-private:
-    ReportDocument& m_doc;
-    WindowState m_state;
-    bool m_opened = false;
-    QPointer<frmReportPreview> m_preview;
-    QElapsedTimer m_clock;
-};
-
-class TableKeeper : public TableSink {
-public:
-    explicit TableKeeper(ReportTable& t) : m_t(t) {}
-    void columns(const QStringList& captions, const QStringList& formats) override
-    {
-        m_t.captions = captions;
-        m_t.formats = formats;
-    }
-    void row(const ReportTable::Row& row) override { m_t.rows << row; }
-
-private:
-    ReportTable& m_t;
-};
-
-// The preview: its first page shows as soon as it is laid out.
-void preview(const ReportRequest& request, ReportDocument& doc)
+// The preview: the report's rows read and its first page laid out before the
+// window opens (a report that fails leaves no window behind); the other pages
+// are laid out as they are reached.
+std::shared_ptr<PagedReport> preview(const ReportRequest& request)
 {
-    PreviewFeed feed(doc, request.windowState);
-    TableKeeper table(doc.table);
-    try {
-        renderInto(request, doc, &feed, &table);
-    } catch (...) {
-        feed.abandon();
-        throw;
-    }
-    feed.finish();
+    std::shared_ptr<PagedReport> paged = PagedReport::open(request);
+    paged->page(0);
+    frmReportPreview* f = openPreview(paged, request.windowState);
+    // Its rows go with the window: a closed preview holds nothing.
+    QObject::connect(f, &QObject::destroyed, [raw = paged.get()] {
+        if (S().lastShown.get() == raw)
+            S().lastShown.reset();
+    });
+    return paged;
 }
 
 }  // namespace
@@ -163,6 +101,7 @@ bool run(const ReportRequest& request)
 {
     LaunchState& s = S();
     s.last = ReportDocument();
+    s.lastShown.reset();
     s.lastRequest = request;
     try {
         if (request.destination == Destination::Pdf || request.destination == Destination::Workbook
@@ -171,9 +110,7 @@ bool run(const ReportRequest& request)
             return true;
         }
         if (request.destination == Destination::Preview) {
-            ReportDocument doc;
-            preview(request, doc);
-            s.last = doc;
+            s.lastShown = preview(request);
             return true;
         }
         s.last = render(request);
@@ -208,7 +145,15 @@ bool run(const ReportRequest& request)
     return false;
 }
 
-const ReportDocument& lastDocument() { return S().last; }
+const ReportDocument& lastDocument()
+{
+    LaunchState& s = S();
+    if (s.lastShown) {
+        s.last = s.lastShown->document();
+        s.lastShown.reset();
+    }
+    return s.last;
+}
 const ReportRequest& lastRequest() { return S().lastRequest; }
 
 void setPrintHandler(PrintHandler handler) { S().printHandler = std::move(handler); }

@@ -22,7 +22,9 @@ namespace hotel::report {
 bool run(const ReportRequest& request);
 
 // The last report laid out by run() (also when it went to the printer or to
-// no destination): what a test checks. Empty before the first.
+// no destination): what a test checks. Empty before the first. A report shown
+// in a preview is laid out whole for it when it is first asked for, while the
+// preview is open (a closed preview holds none of its rows).
 const ReportDocument& lastDocument();
 const ReportRequest& lastRequest();
 

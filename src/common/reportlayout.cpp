@@ -15,6 +15,7 @@
 #include <QVarLengthArray>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <memory>
 
@@ -336,6 +337,7 @@ struct Report {
     // {sum:x} and {count:x}: one node per column, so their totals are kept.
     mutable QHash<QString, std::shared_ptr<ExprNode>> fieldNodes;
     TableSink* table = nullptr;        // the main report's table, when one is wanted
+    bool tableOnly = false;            // the table alone is wanted: no page is laid out
     bool streaming = false;            // rows come one at a time and go once nothing needs them
     std::function<void(QVector<QVariantList>&&)> recycle;  // rows let go, back to whoever made them
     mutable int plainDetail = -1;      // the detail band is plain columns (see plainRow); -1 not known yet
@@ -704,7 +706,7 @@ public:
     // block by block, from rows all at hand.
     void content(const Report& r, bool main, const Emit& out) const
     {
-        Run run{&r, main, out, false, 0, {}, 0};
+        Run run{&r, main, out, false, 0, {}, 0, {}};
         pump(run, true);
         finish(run);
     }
@@ -719,6 +721,7 @@ public:
         int next = 0;             // the row to lay out next
         QVector<int> groupStart;  // per level: the first row of its group now open
         int scanned = 0;          // rows after `next` known to be in its group (a header waiting for its end)
+        std::function<bool()> pause;  // asked before each row: true stops the pump there
     };
 
     void pump(Run& run, bool final) const
@@ -743,6 +746,8 @@ public:
             const int n = r.data.size();
             const int i = run.next;
             if (i >= n)
+                return;
+            if (run.pause && run.pause())
                 return;
             int changed = levels;  // the outermost level that starts a new group at row i
             if (i == 0) {
@@ -846,6 +851,8 @@ public:
     // it adds its own. `detail`: the band is the detail band of its report.
     void bandBlocks(const Band& band, const Scope& s, const Emit& out, bool detail = false) const;
     bool plainRow(const Band& band, const Scope& s, const Emit& out) const;
+    // The table rows a band gives (its detail values, its totals), placing nothing.
+    void tableRows(const Band& band, const Scope& s, bool detail) const;
 
     QVariant identifier(const Scope& s, const QString& name) const;
     QVariant aggregate(const ExprNode& node, const Scope& s) const;
@@ -1505,11 +1512,63 @@ bool Layout::plainRow(const Band& band, const Scope& s, const Emit& out) const
     return true;
 }
 
+// The same rows bandBlocks hands the table, without measuring or placing
+// anything: what a workbook or CSV export needs of the report.
+void Layout::tableRows(const Band& band, const Scope& s, bool detail) const
+{
+    const Report& r = *s.rep;
+    if (!r.table || r.depth != 0)
+        return;
+    if (detail) {
+        ReportTable::Row row;
+        int columnIndex = 0;
+        for (const Element& e : band.elements) {
+            if (e.kind != Element::Column && e.kind != Element::AutoColumns)
+                continue;
+            const int count = e.kind == Element::Column ? 1 : int(r.data.columns.size());
+            for (int k = 0; k < count; ++k) {
+                if (columnIndex < r.columns.size()) {
+                    row.values << columnValue(r.columns[columnIndex++], s);
+                    continue;
+                }
+                ColumnSpec local = columnFrom(e, e.kind == Element::Column ? e.name : r.data.columns.value(k), 0);
+                if (e.kind == Element::AutoColumns)
+                    local.element = nullptr;
+                row.values << columnValue(local, s);
+            }
+        }
+        r.table->row(row);
+        return;
+    }
+    if (band.kind != BandKind::GroupFooter && band.kind != BandKind::ReportFooter)
+        return;
+    for (const Element& e : band.elements) {
+        if (e.kind != Element::Totals || (!e.visible.isEmpty() && !e.visible.test(Cx(*this, s))))
+            continue;
+        ReportTable::Row row;
+        row.kind = band.kind == BandKind::GroupFooter ? ReportTable::Row::GroupTotal : ReportTable::Row::ReportTotal;
+        row.label = expand(e.parts, s, {});
+        for (const ColumnSpec& c : r.columns) {
+            QVariant v;
+            if (c.sum)
+                columnTotal(s, c, true, e.name, &v);
+            else if (c.count)
+                columnTotal(s, c, false, e.name, &v);
+            row.values << v;
+        }
+        r.table->row(row);
+    }
+}
+
 void Layout::bandBlocks(const Band& band, const Scope& s, const Emit& out, bool detail) const
 {
     const Report& r = *s.rep;
     if (!band.visible.isEmpty() && !band.visible.test(Cx(*this, s)))
         return;
+    if (r.tableOnly) {
+        tableRows(band, s, detail);
+        return;
+    }
     if (detail && plainRow(band, s, out))
         return;
     const double base = r.t->fontSize;
@@ -2125,6 +2184,7 @@ struct StreamedLayout::Impl {
     bool begun = false;
     bool finished = false;
     int mostHeld = 0;
+    std::function<bool()> pause;
 
     void note() { mostHeld = qMax(mostHeld, int(held.size() + main.data.rows.size())); }
 
@@ -2140,11 +2200,16 @@ struct StreamedLayout::Impl {
         held.clear();
         pager = std::make_unique<Paginator>(layout, main, sink, pageCount);
         Paginator* p = pager.get();
-        run = Layout::Run{&main, true, [p](Block&& b) { p->push(std::move(b)); }, false, 0, {}, 0};
+        run = Layout::Run{&main, true, [p](Block&& b) { p->push(std::move(b)); }, false, 0, {}, 0, pause};
         begun = true;
     }
 
-    void release() { layout.release(main, qMin(layout.oldestNeeded(run), pager->oldestRow())); }
+    void release()
+    {
+        // A table alone places no row on a page: the pages hold none back.
+        const int needed = layout.oldestNeeded(run);
+        layout.release(main, main.tableOnly ? needed : qMin(needed, pager->oldestRow()));
+    }
 };
 
 StreamedLayout::StreamedLayout(const Template& t, const Formulas& formulas, const SubResolver& subs,
@@ -2156,6 +2221,7 @@ StreamedLayout::StreamedLayout(const Template& t, const Formulas& formulas, cons
     d->main.formulas = formulas;
     d->main.width = t.contentWidth();
     d->main.table = table;
+    d->main.tableOnly = table && !pages;
     d->main.streaming = mayStream && templateStreams(t);
     d->sink = pages;
     d->pageCount = pageCount;
@@ -2196,17 +2262,28 @@ void StreamedLayout::setRecycler(std::function<void(QVector<QVariantList>&&)> re
     d->main.recycle = std::move(recycle);
 }
 
-void StreamedLayout::finish()
+bool StreamedLayout::finish()
 {
     Impl& w = *d;
     if (w.finished)
-        return;
-    w.finished = true;
-    if (!w.begun)
+        return true;
+    if (!w.begun) {
         w.start(!w.main.streaming);
+        w.run.pause = w.pause;
+    }
     w.layout.pump(w.run, true);
+    if (w.run.next < w.main.data.size())
+        return false;  // paused before the last row
+    w.finished = true;
     w.layout.finish(w.run);
     w.pager->finish();
+    return true;
+}
+
+void StreamedLayout::setPause(std::function<bool()> pause)
+{
+    d->pause = std::move(pause);
+    d->run.pause = d->pause;
 }
 
 int StreamedLayout::pages() const { return d->pager ? d->pager->pages() : 0; }
@@ -2236,6 +2313,159 @@ bool pageCountInFieldsOnly(const Template& t)
     }
     return true;
 }
+
+// ------------------------------------------------------------------ paged
+
+struct PagedLayout::Impl : PageSink {
+    Impl(const Template& t, const RecordSet& rows, const Formulas& formulas, const SubResolver& subs,
+         const QDateTime& printedAt, int cacheSize)
+        : t(t), rows(rows), formulas(formulas), subs(subs), printedAt(printedAt), cacheSize(qMax(2, cacheSize))
+    {
+    }
+    const Template& t;
+    const RecordSet& rows;
+    Formulas formulas;
+    SubResolver subs;
+    QDateTime printedAt;
+    int cacheSize;
+    int count = 0;           // counted up front when the pages show it
+    bool counted = false;
+
+    std::unique_ptr<StreamedLayout> cursor;  // the pass under way
+    int nextRow = 0;         // the next row it takes
+    int delivered = 0;       // pages it has handed on
+    int target = 0;          // it pauses once it has handed on this many
+    bool done = false;       // the pass reached the end: `delivered` is the count
+    int known = 0;           // the most pages any pass has handed on
+
+    struct Kept {
+        int index;
+        quint64 used;
+        ReportPage page;
+    };
+    std::vector<Kept> kept;
+    quint64 clock = 0;
+    int wanted = -1;         // the page asked for: never the one let go
+
+    Kept* find(int index)
+    {
+        for (Kept& k : kept)
+            if (k.index == index)
+                return &k;
+        return nullptr;
+    }
+
+    void page(ReportPage&& p, int number, int) override
+    {
+        delivered = number;
+        known = qMax(known, number);
+        const int index = number - 1;
+        if (Kept* k = find(index)) {
+            k->page = std::move(p);
+            k->used = ++clock;
+            return;
+        }
+        if (int(kept.size()) >= cacheSize) {
+            auto oldest = kept.end();
+            for (auto it = kept.begin(); it != kept.end(); ++it)
+                if (it->index != wanted && (oldest == kept.end() || it->used < oldest->used))
+                    oldest = it;
+            if (oldest != kept.end())
+                kept.erase(oldest);
+        }
+        kept.push_back(Kept{index, ++clock, std::move(p)});
+    }
+
+    void restart()
+    {
+        if (!counted) {
+            counted = true;
+            if (t.usesPageCount())
+                count = countPages(t, rows, formulas, subs, printedAt);
+        }
+        cursor = std::make_unique<StreamedLayout>(t, formulas, subs, printedAt, this, nullptr, count);
+        cursor->columns(rows.columns(), &rows.rows());
+        cursor->setPause([this] { return delivered >= target; });
+        nextRow = 0;
+        delivered = 0;
+        done = false;
+    }
+
+    // Lays out until `pages` pages are handed on or the report ends.
+    void advance(int pages)
+    {
+        target = pages;
+        try {
+            while (!done && delivered < target) {
+                if (nextRow < rows.rowCount())
+                    cursor->row(QVariantList(rows.rows()[nextRow++]));
+                else if (cursor->finish())
+                    done = true;
+                else if (delivered < target)
+                    throw ReportError(QStringLiteral("The report %1 stopped before its end.").arg(t.name));
+            }
+        } catch (...) {
+            cursor.reset();  // the next page asked for starts a pass afresh
+            throw;
+        }
+    }
+};
+
+PagedLayout::PagedLayout(const Template& t, const RecordSet& rows, const Formulas& formulas, const SubResolver& subs,
+                         const QDateTime& printedAt, int cacheSize)
+    : d(std::make_unique<Impl>(t, rows, formulas, subs, printedAt, cacheSize))
+{
+}
+
+PagedLayout::~PagedLayout() = default;
+
+const ReportPage* PagedLayout::page(int index)
+{
+    Impl& w = *d;
+    if (index < 0)
+        return nullptr;
+    if (Impl::Kept* k = w.find(index)) {
+        k->used = ++w.clock;
+        return &k->page;
+    }
+    if ((w.done && index >= w.delivered) || (w.count > 0 && index >= w.count))
+        return nullptr;
+    // A page the pass has gone past (and let go) is laid out again from the start.
+    if (!w.cursor || index < w.delivered)
+        w.restart();
+    w.wanted = index;
+    w.advance(index + 1);
+    w.wanted = -1;
+    Impl::Kept* k = w.find(index);
+    if (!k)
+        return nullptr;
+    k->used = ++w.clock;
+    return &k->page;
+}
+
+int PagedLayout::pagesKnown() const
+{
+    if (d->done)
+        return d->delivered;
+    return d->count > 0 ? d->count : d->known;
+}
+
+bool PagedLayout::complete() const { return d->done || d->count > 0; }
+
+int PagedLayout::pageCount()
+{
+    Impl& w = *d;
+    if (w.done)
+        return w.delivered;
+    if (!w.cursor)
+        w.restart();
+    w.advance(std::numeric_limits<int>::max());
+    return w.delivered;
+}
+
+int PagedLayout::pagesHeld() const { return int(d->kept.size()); }
+
+int PagedLayout::cacheSize() const { return d->cacheSize; }
 
 namespace {
 
@@ -2360,8 +2590,13 @@ QString ReportDocument::pageText(int page) const
 {
     if (page < 0 || page >= pages.size())
         return QString();
+    return report::pageText(pages[page], margins);
+}
+
+QString pageText(const ReportPage& page, const QMarginsF& margins)
+{
     QVector<const ReportItem*> items;
-    for (const ReportItem& it : pages[page].items)
+    for (const ReportItem& it : page.items)
         if (it.kind != ReportItem::Box)
             items << &it;
     std::stable_sort(items.begin(), items.end(), [](const ReportItem* a, const ReportItem* b) {
@@ -2419,6 +2654,11 @@ void ReportDocument::paintPage(QPainter& painter, int page, double s) const
     if (page < 0 || page >= pages.size())
         return;
     paintItems(painter, pages[page].items, s);
+}
+
+void paintPage(QPainter& painter, const ReportPage& page, double pixelsPerMm)
+{
+    paintItems(painter, page.items, pixelsPerMm);
 }
 
 void ReportDocument::writePdf(const QString& path) const

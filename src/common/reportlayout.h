@@ -142,8 +142,12 @@ public:
     // column types then follow all of them, as for a report read whole.
     void columns(const QStringList& names, const QVector<QVariantList>* all = nullptr);
     void row(QVariantList&& values);
-    // The rest of the report (its footers); throws ReportError as layoutReport does.
-    void finish();
+    // The rest of the report (its footers); throws ReportError as layoutReport
+    // does. False when a pause (setPause) stopped it first: a later call goes on.
+    bool finish();
+    // Asked between rows: while it says true, the layout goes no further (a
+    // row still comes in and waits); finish() then returns false.
+    void setPause(std::function<bool()> pause);
     int pages() const;      // pages handed on so far
     bool streaming() const; // laid out as the rows come (else held whole)
     int mostRowsHeld() const;  // the most rows held at one time
@@ -156,6 +160,41 @@ private:
     struct Impl;
     std::unique_ptr<Impl> d;
 };
+
+// A report laid out page by page as its pages are asked for, from rows the
+// caller holds (the caller keeps them, the template and the sub-reports'
+// sources alive): the pages asked for lately are kept, up to `cacheSize`, and
+// a page further back than those is laid out again from the first row. Each
+// pass prints the same time, so a page laid out again is the page it was.
+// A template that shows {PageCount} has its pages counted first (a pass that
+// keeps nothing); otherwise the count is known once the last page is reached.
+class PagedLayout {
+public:
+    PagedLayout(const Template& t, const RecordSet& rows, const Formulas& formulas, const SubResolver& subs,
+                const QDateTime& printedAt, int cacheSize = 16);
+    ~PagedLayout();
+    PagedLayout(const PagedLayout&) = delete;
+    PagedLayout& operator=(const PagedLayout&) = delete;
+
+    // The page (from 0), laid out if need be; nullptr past the last page.
+    // Throws ReportError as layoutReport does.
+    const ReportPage* page(int index);
+    // The page count when it is known (counted first, or the last page
+    // reached), else the pages laid out so far.
+    int pagesKnown() const;
+    bool complete() const;     // the page count is known
+    int pageCount();           // lays the rest out (keeping only the last pages) when not complete
+    int pagesHeld() const;
+    int cacheSize() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+// A page as lines of text (ReportDocument::pageText) and drawn.
+QString pageText(const ReportPage& page, const QMarginsF& margins);
+void paintPage(QPainter& painter, const ReportPage& page, double pixelsPerMm);
 
 // True when the template can be laid out as its rows come: its groups keep
 // the selection's order, and nothing before its report footer reads a total

@@ -1,5 +1,6 @@
 #include "reportpreview.h"
 
+#include "formkit.h"
 #include "ui.h"
 
 #include <QApplication>
@@ -21,6 +22,7 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <limits>
 
 namespace hotel::report {
 
@@ -50,10 +52,12 @@ static void frontOnceHandled(frmReportPreview* f)
     QTimer::singleShot(0, f, [f] { bringToFront(f); });
 }
 
-frmReportPreview::frmReportPreview(ReportDocument doc) : m_doc(std::move(doc))
+frmReportPreview::frmReportPreview(ReportDocument doc) : frmReportPreview(PagedReport::of(std::move(doc))) {}
+
+frmReportPreview::frmReportPreview(std::shared_ptr<PagedReport> report) : m_report(std::move(report))
 {
     setObjectName(QStringLiteral("frmReportPreview"));
-    setWindowTitle(m_doc.title);
+    setWindowTitle(m_report->title());
     auto* top = new QVBoxLayout(this);
     auto* bar = new QHBoxLayout();
     auto button = [&](const QString& caption, const QString& name, void (frmReportPreview::*slot)()) {
@@ -99,18 +103,54 @@ frmReportPreview::frmReportPreview(ReportDocument doc) : m_doc(std::move(doc))
 
 void frmReportPreview::Form_Load() { refresh(); }
 
+// A page is laid out when it is reached, so a report that fails on a later
+// page fails here: it is shown, and the preview stays on the page it had.
+static bool laidOut(const std::function<void()>& f)
+{
+    try {
+        f();
+        return true;
+    } catch (const ReportError& e) {
+        ui::msgBox(e.message(), ui::Icon::Critical, QStringLiteral("Error..."));
+    } catch (const DbError& e) {
+        ui::msgBox(e.message(), ui::Icon::Critical, QStringLiteral("Error..."));
+    }
+    return false;
+}
+
 void frmReportPreview::showPage(int page)
 {
-    if (m_doc.pageCount() == 0)
+    // A page past the last one laid out is laid out now; past the end, the
+    // last page stays.
+    page = qMax(0, page);
+    bool there = false;
+    if (!laidOut([&] { there = m_report->page(page) != nullptr; }))
         return;
-    m_page = qBound(0, page, m_doc.pageCount() - 1);
+    if (!there) {
+        if (m_report->pagesKnown() == 0)
+            return;
+        page = m_report->pagesKnown() - 1;
+    }
+    m_page = page;
     refresh();
 }
 
 void frmReportPreview::cmdFirst_Click() { showPage(0); }
 void frmReportPreview::cmdPrevious_Click() { showPage(m_page - 1); }
 void frmReportPreview::cmdNext_Click() { showPage(m_page + 1); }
-void frmReportPreview::cmdLast_Click() { showPage(m_doc.pageCount() - 1); }
+
+void frmReportPreview::cmdLast_Click()
+{
+    // The count is the last page's number: the pages before it are laid out
+    // (and let go) on the way.
+    if (!m_report->complete()) {
+        BusyPointer busy;
+        if (!laidOut([&] { m_report->pageCount(); }))
+            return;
+    }
+    showPage(m_report->pagesKnown() - 1);
+}
+
 void frmReportPreview::cmdZoomIn_Click() { setZoom(m_zoom * 1.25); }
 void frmReportPreview::cmdZoomOut_Click() { setZoom(m_zoom / 1.25); }
 
@@ -120,42 +160,17 @@ void frmReportPreview::setZoom(double zoom)
     refresh();
 }
 
-void frmReportPreview::addPage(const ReportPage& page)
-{
-    m_doc.pages << page;
-    updateControls();
-}
-
-void frmReportPreview::setDocument(const ReportDocument& doc)
-{
-    m_doc = doc;
-    m_page = qBound(0, m_page, qMax(0, m_doc.pageCount() - 1));
-    refresh();
-}
-
-void frmReportPreview::setComplete(bool complete)
-{
-    const bool finished = complete && !m_complete;
-    m_complete = complete;
-    updateControls();
-    // The pages were shown while the printing handler was still at work.
-    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
-    if (finished && !(sub ? static_cast<QWidget*>(sub) : this)->isMinimized())
-        frontOnceHandled(this);
-}
-
 void frmReportPreview::updateControls()
 {
-    const int n = m_doc.pageCount();
-    // "Page 1 of 12..." while more pages are coming.
-    lblPage->setText(QStringLiteral("Page %1 of %2%3").arg(n ? m_page + 1 : 0).arg(n).arg(m_complete ? QString() : QStringLiteral("...")));
+    const int n = m_report->pagesKnown();
+    const bool more = !m_report->complete();
+    // "Page 1 of 12..." while the count is not known yet.
+    lblPage->setText(QStringLiteral("Page %1 of %2%3").arg(n ? m_page + 1 : 0).arg(n).arg(more ? QStringLiteral("...") : QString()));
     lblZoom->setText(QStringLiteral("%1%").arg(qRound(m_zoom * 100)));
     cmdFirst->setEnabled(m_page > 0);
     cmdPrevious->setEnabled(m_page > 0);
-    cmdNext->setEnabled(m_page + 1 < n);
-    cmdLast->setEnabled(m_page + 1 < n);
-    for (QPushButton* b : {cmdPrint, cmdSavePdf, cmdExportWorkbook, cmdExportCsv})
-        b->setEnabled(m_complete);
+    cmdNext->setEnabled(m_page + 1 < n || more);
+    cmdLast->setEnabled(m_page + 1 < n || more);
 }
 
 void frmReportPreview::refresh()
@@ -163,14 +178,17 @@ void frmReportPreview::refresh()
     updateControls();
     const double dpi = logicalDpiX() > 0 ? logicalDpiX() : 96;
     const double pxPerMm = m_zoom * dpi / 25.4;
-    QImage img(qMax(1, qRound(m_doc.pageSize.width() * pxPerMm)), qMax(1, qRound(m_doc.pageSize.height() * pxPerMm)),
+    const QSizeF size = m_report->pageSize();
+    QImage img(qMax(1, qRound(size.width() * pxPerMm)), qMax(1, qRound(size.height() * pxPerMm)),
                QImage::Format_ARGB32_Premultiplied);
     img.setDotsPerMeterX(qRound(pxPerMm * 1000));
     img.setDotsPerMeterY(qRound(pxPerMm * 1000));
     img.fill(Qt::white);
-    {
+    const ReportPage* page = nullptr;
+    laidOut([&] { page = m_report->page(m_page); });
+    if (page) {
         QPainter p(&img);
-        m_doc.paintPage(p, m_page, pxPerMm);
+        paintPage(p, *page, pxPerMm);
     }
     picPage->setPixmap(QPixmap::fromImage(img));
     picPage->resize(img.size());
@@ -178,13 +196,21 @@ void frmReportPreview::refresh()
 
 void frmReportPreview::cmdPrint_Click()
 {
+    // The dialog offers every page: the count is known first.
+    int count = m_report->pagesKnown();
+    if (!m_report->complete()) {
+        BusyPointer busy;
+        if (!laidOut([&] { count = m_report->pageCount(); }))
+            return;
+        updateControls();
+    }
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(m_doc.title);
-    printer.setFromTo(1, qMax(1, m_doc.pageCount()));
+    printer.setDocName(m_report->title());
+    printer.setFromTo(1, qMax(1, count));
     QPrintDialog dialog(&printer, this);
     dialog.setObjectName(QStringLiteral("dlgPrint"));
     dialog.setWindowTitle(QStringLiteral("Print"));
-    dialog.setMinMax(1, qMax(1, m_doc.pageCount()));
+    dialog.setMinMax(1, qMax(1, count));
     if (ui::execDialog(dialog) != QDialog::Accepted)
         return;
     printTo(printer);
@@ -192,7 +218,36 @@ void frmReportPreview::cmdPrint_Click()
 
 bool frmReportPreview::printTo(QPrinter& printer)
 {
-    if (m_doc.print(printer))
+    // Page by page as a pass lays them out again: the printer is fed without
+    // the report's pages all held.
+    bool printed = false;
+    try {
+        printer.setFullPage(true);
+        printer.setPageLayout(pageLayoutOf(m_report->pageSize()));
+        if (printer.docName().isEmpty())
+            printer.setDocName(m_report->title().isEmpty() ? m_report->templateName() : m_report->title());
+        QPainter painter;
+        if (painter.begin(&printer)) {
+            const double s = printer.resolution() / 25.4;
+            const int from = printer.fromPage() > 0 ? printer.fromPage() : 1;
+            const int to = printer.toPage() > 0 ? printer.toPage() : std::numeric_limits<int>::max();
+            m_report->eachPage([&](const ReportPage& page, int number, int) {
+                if (number < from)
+                    return true;
+                if (number > to)
+                    return false;
+                if (number > from)
+                    printer.newPage();
+                paintPage(painter, page, s);
+                return true;
+            });
+            printed = painter.end();
+        }
+    } catch (const ReportError& e) {
+        ui::msgBox(e.message(), ui::Icon::Critical, QStringLiteral("Error..."));
+        return false;
+    }
+    if (printed)
         return true;
     ui::msgBox(QStringLiteral("The report could not be sent to the printer %1.").arg(printer.printerName()),
                ui::Icon::Warning, QStringLiteral("Warning"));
@@ -201,7 +256,7 @@ bool frmReportPreview::printTo(QPrinter& printer)
 
 void frmReportPreview::cmdSavePdf_Click()
 {
-    const QString base = QFileInfo(m_doc.templateName).completeBaseName();
+    const QString base = QFileInfo(m_report->templateName()).completeBaseName();
     const QString dir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     QFileDialog dialog(this, QStringLiteral("Save as PDF"), QDir(dir).filePath(base + QStringLiteral(".pdf")),
                        QStringLiteral("PDF files (*.pdf)"));
@@ -216,7 +271,8 @@ void frmReportPreview::cmdSavePdf_Click()
 bool frmReportPreview::saveAsPdf(const QString& path)
 {
     try {
-        m_doc.writePdf(path);
+        BusyPointer busy;
+        m_report->writePdf(path);
         return true;
     } catch (const ReportError& e) {
         ui::msgBox(e.message(), ui::Icon::Critical, QStringLiteral("Error..."));
@@ -227,7 +283,7 @@ bool frmReportPreview::saveAsPdf(const QString& path)
 QString frmReportPreview::askFileName(const QString& caption, const QString& dialogName, const QString& suffix,
                                       const QString& filter)
 {
-    const QString base = QFileInfo(m_doc.templateName).completeBaseName();
+    const QString base = QFileInfo(m_report->templateName()).completeBaseName();
     const QString dir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     QFileDialog dialog(this, caption, QDir(dir).filePath(base + QLatin1Char('.') + suffix), filter);
     dialog.setObjectName(dialogName);
@@ -257,7 +313,8 @@ void frmReportPreview::cmdExportCsv_Click()
 bool frmReportPreview::saveAsWorkbook(const QString& path)
 {
     try {
-        m_doc.writeWorkbook(path);
+        BusyPointer busy;
+        m_report->writeWorkbook(path);
         return true;
     } catch (const ReportError& e) {
         ui::msgBox(e.message(), ui::Icon::Critical, QStringLiteral("Error..."));
@@ -268,7 +325,8 @@ bool frmReportPreview::saveAsWorkbook(const QString& path)
 bool frmReportPreview::saveAsCsv(const QString& path)
 {
     try {
-        m_doc.writeCsv(path);
+        BusyPointer busy;
+        m_report->writeCsv(path);
         return true;
     } catch (const ReportError& e) {
         ui::msgBox(e.message(), ui::Icon::Critical, QStringLiteral("Error..."));
@@ -324,7 +382,7 @@ static void closePreviewsOf(const QString& templateName)
     auto& list = previews();
     for (auto it = list.begin(); it != list.end();) {
         frmReportPreview* p = it->data();
-        if (p && p->document().templateName.compare(templateName, Qt::CaseInsensitive) != 0) {
+        if (p && p->templateName().compare(templateName, Qt::CaseInsensitive) != 0) {
             ++it;
             continue;
         }
@@ -340,14 +398,17 @@ static void closePreviewsOf(const QString& templateName)
 
 
 
-static frmReportPreview* showPreview(const ReportDocument& doc, WindowState state, bool complete);
+static frmReportPreview* showPreview(std::shared_ptr<PagedReport> report, WindowState state);
 
-frmReportPreview* openPartialPreview(const ReportDocument& doc, WindowState state)
+frmReportPreview* openPreview(const ReportDocument& doc, WindowState state)
 {
-    return showPreview(doc, state, false);
+    return showPreview(PagedReport::of(doc), state);
 }
 
-frmReportPreview* openPreview(const ReportDocument& doc, WindowState state) { return showPreview(doc, state, true); }
+frmReportPreview* openPreview(std::shared_ptr<PagedReport> report, WindowState state)
+{
+    return showPreview(std::move(report), state);
+}
 
 // The window in front when a report is asked for: the active working window,
 // else the active window of its own. A preview that the new one replaces
@@ -363,18 +424,19 @@ static QWidget* openerNow(const QString& templateName)
     if (auto* sub = qobject_cast<QMdiSubWindow*>(w))
         inner = sub->widget();
     if (auto* p = qobject_cast<frmReportPreview*>(inner)) {
-        if (p->document().templateName.compare(templateName, Qt::CaseInsensitive) == 0)
+        if (p->templateName().compare(templateName, Qt::CaseInsensitive) == 0)
             return p->opener();
         return p->opener() ? p->opener() : w;
     }
     return w;
 }
 
-static frmReportPreview* showPreview(const ReportDocument& doc, WindowState state, bool complete)
+static frmReportPreview* showPreview(std::shared_ptr<PagedReport> report, WindowState state)
 {
-    QWidget* opener = openerNow(doc.templateName);
-    closePreviewsOf(doc.templateName);
-    auto* f = new frmReportPreview(doc);
+    const QString templateName = report->templateName();
+    QWidget* opener = openerNow(templateName);
+    closePreviewsOf(templateName);
+    auto* f = new frmReportPreview(std::move(report));
     f->setOpener(opener);
     f->setAttribute(Qt::WA_DeleteOnClose);
     f->Form_Load();
@@ -389,11 +451,8 @@ static frmReportPreview* showPreview(const ReportDocument& doc, WindowState stat
     }
     if (state != WindowState::Minimised) {
         bringToFront(f);
-        if (complete)
-            frontOnceHandled(f);
+        frontOnceHandled(f);
     }
-    if (!complete)
-        f->setComplete(false);
     return f;
 }
 

@@ -2,7 +2,9 @@
 // The preview window of a printed report: a working window in the MDI area,
 // opened maximised, titled as the report asks. It pages forward and back,
 // zooms, prints (printer dialog), saves the report as PDF and exports its
-// table as a workbook or CSV.
+// table as a workbook or CSV. It shows a PagedReport: a page is laid out when
+// it is reached and only the last few are kept, so a report of thousands of
+// pages holds about as much as one of ten.
 
 #include "forms.h"
 #include "report.h"
@@ -20,22 +22,20 @@ namespace hotel::report {
 class frmReportPreview : public Form {
     Q_OBJECT
 public:
+    explicit frmReportPreview(std::shared_ptr<PagedReport> report);
     explicit frmReportPreview(ReportDocument doc);
     void Form_Load() override;
 
-    const ReportDocument& document() const { return m_doc; }
+    PagedReport& report() const { return *m_report; }
+    QString templateName() const { return m_report->templateName(); }
     int currentPage() const { return m_page; }  // from 0
-    int pageCount() const { return m_doc.pageCount(); }
+    // The pages known: the count once it is known, else those laid out so far
+    // (the page label then shows "..." after it).
+    int pageCount() const { return m_report->pagesKnown(); }
+    bool complete() const { return m_report->complete(); }
     double zoom() const { return m_zoom; }
-
-    // While the rest of the report is still being laid out, the preview shows
-    // its first pages: each page is added as it comes, and the finished
-    // document (with its table for the exports) replaces them at the end.
-    // Printing, saving and exporting wait for the finished document.
-    void addPage(const ReportPage& page);
-    void setDocument(const ReportDocument& doc);
-    bool complete() const { return m_complete; }
-    void setComplete(bool complete);
+    QString pageText(int page) const { return m_report->pageText(page); }
+    QString text() const { return m_report->text(); }
 
     void showPage(int page);
     void cmdFirst_Click();
@@ -87,10 +87,9 @@ private:
     void updateControls();
     QString askFileName(const QString& caption, const QString& dialogName, const QString& suffix, const QString& filter);
 
-    ReportDocument m_doc;
+    std::shared_ptr<PagedReport> m_report;
     int m_page = 0;
     double m_zoom = 1.0;
-    bool m_complete = true;
     QScrollArea* m_scroll = nullptr;
     QPointer<QWidget> m_opener;
 };
@@ -100,10 +99,7 @@ private:
 // preview of the same template still open is closed first: printing a report
 // again replaces its preview rather than stacking another.
 frmReportPreview* openPreview(const ReportDocument& doc, WindowState state = WindowState::Maximised);
-// The same for a report still being laid out: `doc` holds its first pages;
-// the caller adds the others (addPage) and hands over the finished document
-// (setDocument, setComplete).
-frmReportPreview* openPartialPreview(const ReportDocument& doc, WindowState state = WindowState::Maximised);
+frmReportPreview* openPreview(std::shared_ptr<PagedReport> report, WindowState state = WindowState::Maximised);
 // The previews open now, oldest first.
 QList<frmReportPreview*> openPreviews();
 

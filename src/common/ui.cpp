@@ -6,9 +6,13 @@
 #include "globals.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDialog>
+#include <QEventLoop>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QProgressDialog>
+#include <QThread>
 #include <QStringList>
 #include <cstdio>
 
@@ -212,6 +216,85 @@ int ScriptedPrompter::exec(QDialog& dialog)
     auto f = std::move(m_dialogs.front());
     m_dialogs.pop_front();
     return f(dialog);
+}
+
+// ---------------------------------------------------------------- progress
+
+struct ScreenProgress::Window {
+    QProgressDialog dialog;
+};
+
+ScreenProgress::ScreenProgress() = default;
+
+ScreenProgress::~ScreenProgress() { delete m_window; }
+
+void ScreenProgress::begin(const QString& title, int total)
+{
+    m_title = title;
+    m_text.clear();
+    m_done = 0;
+    m_total = total;
+    m_running.start();
+    m_shown.invalidate();
+}
+
+void ScreenProgress::step(int done, int total, const QString& text)
+{
+    m_done = done;
+    m_total = total;
+    if (!text.isEmpty())
+        m_text = text;
+    update(false);
+}
+
+void ScreenProgress::end()
+{
+    if (m_window && QThread::currentThread() == m_window->dialog.thread())
+        m_window->dialog.hide();
+    m_running.invalidate();
+}
+
+void ScreenProgress::update(bool force)
+{
+    if (!m_running.isValid() || (!force && m_running.elapsed() < 1000))
+        return;
+    // Work on another thread (a report laid out beside the reading) shows nothing of its own.
+    if (!QCoreApplication::instance() || QThread::currentThread() != QCoreApplication::instance()->thread())
+        return;
+    if (m_shown.isValid() && m_shown.elapsed() < 150 && !force)
+        return;
+    if (!m_window) {
+        m_window = new Window;
+        QProgressDialog& d = m_window->dialog;
+        d.setObjectName(QStringLiteral("dlgProgress"));
+        d.setCancelButton(nullptr);
+        d.setMinimumDuration(0);
+        d.setAutoClose(false);
+        d.setAutoReset(false);
+        d.setWindowModality(Qt::ApplicationModal);
+    }
+    QProgressDialog& d = m_window->dialog;
+    d.setWindowTitle(m_title);
+    d.setLabelText(m_text.isEmpty() ? m_title : m_text);
+    d.setRange(0, m_total > 0 ? m_total : 0);
+    if (m_total > 0)
+        d.setValue(qBound(0, m_done, m_total));
+    if (!d.isVisible())
+        d.show();
+    m_shown.restart();
+    // Inside a save's transaction no other handler may run (a timer's
+    // statement would join the save): the window is only painted then.
+    if (G().DbConnection && G().DbConnection->inTransaction())
+        d.repaint();
+    else
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void useScreenProgress()
+{
+    // Kept to the process's end: its window must not outlive the application object's teardown order.
+    static auto* screen = new ScreenProgress;
+    progress::setReporter(screen);
 }
 
 }  // namespace hotel::ui

@@ -9,6 +9,9 @@
 // that the test fixtures fail such a test; the screen prompter only warns on
 // stderr and goes on.
 
+#include "progress.h"
+
+#include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -105,6 +108,38 @@ private:
 
 void setPrompter(Prompter* p);   // not owned; nullptr restores the screen prompter
 Prompter& prompter();
+
+// ---------------------------------------------------------------- progress
+// Beside the prompts, what long work reports (progress.h) goes to one of these.
+
+// A progress window over the working window, shown once the work has run for
+// about a second (short work shows nothing), with its title, what it is doing
+// and a bar (moving to and fro while the total is not known). The screen is
+// brought up to date a few times a second; input waits until the work is done.
+class ScreenProgress : public progress::Reporter {
+public:
+    ScreenProgress();
+    ~ScreenProgress() override;
+    void begin(const QString& title, int total) override;
+    void step(int done, int total, const QString& text) override;
+    void end() override;
+
+private:
+    void update(bool force);
+    struct Window;
+    Window* m_window = nullptr;
+    QElapsedTimer m_running, m_shown;
+    QString m_title, m_text;
+    int m_done = 0, m_total = 0;
+};
+
+// Records what the work reported, for a test (progress::Recorder; logic
+// tests use that one directly).
+using ScriptedProgress = progress::Recorder;
+
+// The screen's progress window as the reporter (the program does this at its
+// start); tests install a ScriptedProgress with progress::setReporter().
+void useScreenProgress();
 
 // The calls forms use. Without a default button named, the box's first
 // button is the default.

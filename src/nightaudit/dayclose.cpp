@@ -1,5 +1,7 @@
 #include "dayclose.h"
 
+#include "common/progress.h"
+
 #include "roomrent.h"
 #include "admin/adminsettings.h"
 #include "common/audit.h"
@@ -238,8 +240,10 @@ DayCloseResult closeDay(Database& db, const ClerkContext& clerk, const QDate& sh
 {
     DayCloseResult r;
     const bool service = who == CloseRunner::ServiceEntry;
+    progress::Task task(QStringLiteral("Closing the day"), 5);
     db.retrying([&] {
         r = DayCloseResult();
+        task.step(0, QStringLiteral("Checking the day"));
         Transaction t(db);
         const QDate day = lockBusinessDate(db);
         if ((r.refusal = closedDayRefusal(shownDay, day, today)))
@@ -249,18 +253,22 @@ DayCloseResult closeDay(Database& db, const ClerkContext& clerk, const QDate& sh
         dayClerk.businessDate = day;
         if ((r.refusal = checkDayClose(db, day, who)))
             return;
+        task.step(1, QStringLiteral("Posting the room rent"));
         statusSnapshot(db, day, service);
         const RentPosting rent =
             postRoomRent(db, dayClerk, day, service ? RentRunner::ServiceEntryClose : RentRunner::NightAuditClose, dollarRate);
+        task.step(2, QStringLiteral("Keeping the day's stays and guests"));
         if (!service)
             db.exec(QStringLiteral("INSERT INTO tbldayclose(date, fldTime, UserId) VALUES(?, ?, ?)"),
                     {day, timeOfDay(), clerk.userId});
         historySnapshots(db, day, service);
         if (service) {
+            task.step(3, QStringLiteral("Keeping the guest ledger"));
             roomchart::rebuildGuestNames(db);
             ledgerSnapshots(db, day);
             ledgerBalance(db, day);
         }
+        task.step(4, QStringLiteral("Moving to the next day"));
         writeAudit(db, dayClerk, kAuditDetails, QStringLiteral("Dayclose : ") + timeOfDay(),
                    QStringLiteral("Dayclosed : ") + usDate(day));
         const QDate next = day.addDays(1);
@@ -269,6 +277,7 @@ DayCloseResult closeDay(Database& db, const ClerkContext& clerk, const QDate& sh
             return;
         }
         t.commit();
+        task.step(5);
         r.closedDay = day;
         r.newDay = next;
         r.roomsCharged = rent.rooms;

@@ -1,5 +1,7 @@
 #include "revenuestatement.h"
 
+#include "common/progress.h"
+
 #include "revenueheads.h"
 
 #include "common/money.h"
@@ -88,8 +90,11 @@ RevenueStatement runRevenueStatement(Database& db, const Periods& periods, int r
     RevenueStatement s;
     s.periods = periods;
     const Periods& p = s.periods;
+    progress::Task task(QStringLiteral("Revenue statement"), 2);
+    task.step(0, QStringLiteral("Summing the revenue"));
     const HeadTable& heads = revenueStatementHeads();
     std::vector<HeadFigures> figures = runHeads(db, heads, p, RowForm::Revenue, roomsSoldTally());
+    task.step(1, QStringLiteral("Counting the guest-nights"));
     const HeadFigures sold = figures.back();
     figures.resize(heads.size());
     s.heads = std::move(figures);

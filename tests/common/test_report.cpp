@@ -3,6 +3,8 @@
 #include "common/reportlaunch.h"
 #include "common/reportpreview.h"
 #include "common/reportschema.h"
+#include "common/progress.h"
+#include "common/ui.h"
 #include "common/schema.h"
 #include "support/testdb.h"
 
@@ -648,65 +650,167 @@ TEST_F(ReportTest, PreviewOpensMaximisedPagesAndSavesPdf)
     forms::setMdiArea(nullptr);
 }
 
-TEST_F(ReportTest, ThePreviewShowsItsFirstPageBeforeTheRestIsLaidOut)
+TEST_F(ReportTest, ThePreviewLaysOutAPageWhenItIsReachedAndKeepsOnlyTheLastFew)
 {
     {
         Transaction t(database());
-        for (int i = 1; i <= 900; ++i)
+        for (int i = 1; i <= 3000; ++i)
             database().exec("INSERT INTO tRptCharge VALUES(?, ?, ?)", {3000 + i, QString("Item %1").arg(i), i});
         t.commit();
     }
-    write("rptPlain.rpt", "band page-header\n  captions\nband detail\n  columns auto\nband page-footer\n  text \"Page {PageNumber}\"\n");
+    write("rptPlain.rpt", "band page-header\n  captions\nband detail\n  columns auto\nband page-footer\n  text \"Page {PageNumber}\"\n"
+                          "band report-footer\n  text \"End of the list\"\n");
     write("rptCounted.rpt", "band page-header\n  text \"Page {PageNumber} of {PageCount}\"\n  captions\nband detail\n"
                             "  columns auto\n");
-    for (const char* name : {"rptPlain.rpt", "rptCounted.rpt"}) {
+    // Grouped with its totals: held whole, laid out at its end, paused all the same.
+    write("rptSorted.rpt", "group item desc\nband page-header\n  captions\nband detail\n"
+                           "  column item w=40\n  column amount w=30 align=right sum\nband group-footer item\n"
+                           "  totals \"Item total\"\nband report-footer\n  totals \"Grand total\"\n");
+    const QString selection = "SELECT roomno, item, amount FROM tRptCharge ORDER BY roomno";
+    for (const char* name : {"rptPlain.rpt", "rptCounted.rpt", "rptSorted.rpt"}) {
         SCOPED_TRACE(name);
-        // What the screen showed when the preview first came up, seen from the event loop.
-        struct Seen {
-            int pages = -1;
-            bool complete = true;
-            bool printable = true;
-            QString label, firstPage;
-        } seen;
-        QTimer probe;
-        probe.setInterval(0);
-        QObject::connect(&probe, &QTimer::timeout, [&] {
-            if (seen.pages >= 0 || openPreviews().isEmpty())
-                return;
-            frmReportPreview* p = openPreviews().first();
-            seen = {p->pageCount(), p->complete(), p->cmdPrint->isEnabled(), p->lblPage->text(),
-                    p->document().pageText(0)};
-        });
-        probe.start();
         ReportRequest r;
         r.templateName = name;
-        r.selection = "SELECT roomno, item, amount FROM tRptCharge ORDER BY roomno";
+        r.selection = selection;
+        r.destination = Destination::None;
         ASSERT_TRUE(run(r)) << prompts.lastText().toStdString();
-        probe.stop();
+        const ReportDocument whole = lastDocument();
+        ASSERT_GE(whole.pageCount(), 40);
+
+        r.destination = Destination::Preview;
+        ASSERT_TRUE(run(r)) << prompts.lastText().toStdString();
         ASSERT_EQ(openPreviews().size(), 1);
         frmReportPreview* p = openPreviews().first();
-        const int pages = p->pageCount();
-        ASSERT_GE(pages, 10);
-        EXPECT_TRUE(p->complete());
-        EXPECT_TRUE(p->cmdPrint->isEnabled());
-        EXPECT_EQ(p->lblPage->text(), QString("Page 1 of %1").arg(pages));
-        EXPECT_EQ(lastDocument().pageCount(), pages);
-        EXPECT_EQ(p->document().table.rows.size(), variantNumber(database().scalar("SELECT COUNT(*) FROM tRptCharge")));
-        // The first page was on the screen while the others were still to come,
-        // and nothing could be printed from half a report.
-        EXPECT_GE(seen.pages, 1);
-        EXPECT_LT(seen.pages, pages);
-        EXPECT_FALSE(seen.complete);
-        EXPECT_FALSE(seen.printable);
-        EXPECT_EQ(seen.label, QString("Page 1 of %1...").arg(seen.pages));
-        EXPECT_TRUE(seen.firstPage.contains("Item 1\n") || seen.firstPage.contains("Item 1 ")) << seen.firstPage.toStdString();
-        // A page count is counted first: the first page shown already has it.
+        const int cache = p->report().cacheSize();
+        ASSERT_LT(cache, whole.pageCount() / 2);
+        EXPECT_EQ(p->pageText(0), whole.pageText(0));
+        EXPECT_TRUE(p->cmdNext->isEnabled());
         if (QString(name) == "rptCounted.rpt") {
-            EXPECT_TRUE(seen.firstPage.contains(QString("Page 1 of %1").arg(pages))) << seen.firstPage.toStdString();
+            // Counted before the first page showed: the count is known at once.
+            EXPECT_TRUE(p->complete());
+            EXPECT_EQ(p->pageCount(), whole.pageCount());
+            EXPECT_EQ(p->lblPage->text(), QString("Page 1 of %1").arg(whole.pageCount()));
+        } else {
+            // Only what was reached is laid out; the label says more may come.
+            EXPECT_FALSE(p->complete());
+            EXPECT_LT(p->pageCount(), whole.pageCount());
+            EXPECT_EQ(p->lblPage->text(), QString("Page 1 of %1...").arg(p->pageCount()));
         }
-        EXPECT_EQ(p->document().pageText(0), lastDocument().pageText(0));
+        // Paged to the end one page at a time: each page as the whole report
+        // has it, never more than the cache's pages held.
+        for (int page = 1; page < whole.pageCount(); ++page) {
+            p->cmdNext_Click();
+            ASSERT_EQ(p->currentPage(), page);
+            ASSERT_LE(p->report().pagesHeld(), cache);
+            ASSERT_EQ(p->pageText(page), whole.pageText(page)) << "page " << page + 1;
+        }
+        EXPECT_TRUE(p->complete());
+        EXPECT_EQ(p->pageCount(), whole.pageCount());
+        EXPECT_FALSE(p->cmdNext->isEnabled());
+        p->cmdNext_Click();
+        EXPECT_EQ(p->currentPage(), whole.pageCount() - 1);
+        EXPECT_EQ(p->lblPage->text(), QString("Page %1 of %1").arg(whole.pageCount()));
+        // Back to the start: the first page is laid out again, the same as before.
+        p->cmdFirst_Click();
+        EXPECT_EQ(p->pageText(0), whole.pageText(0));
+        EXPECT_LE(p->report().pagesHeld(), cache);
+        // Printing, PDF and the exports run a pass of their own, whole.
+        EXPECT_EQ(p->text(), whole.text());
+        EXPECT_LE(p->report().pagesHeld(), cache);
+        EXPECT_EQ(lastDocument().text(), whole.text());
         closePreviews();
     }
+
+    // The last page straight from the first.
+    ReportRequest r;
+    r.templateName = "rptPlain.rpt";
+    r.selection = selection;
+    ASSERT_TRUE(run(r));
+    frmReportPreview* p = openPreviews().first();
+    p->cmdLast_Click();
+    EXPECT_TRUE(p->complete());
+    EXPECT_EQ(p->currentPage(), p->pageCount() - 1);
+    EXPECT_TRUE(p->pageText(p->currentPage()).contains("End of the list"));
+    EXPECT_LE(p->report().pagesHeld(), p->report().cacheSize());
+    QTemporaryDir out;
+    EXPECT_TRUE(p->saveAsPdf(out.filePath("all.pdf")));
+    EXPECT_GT(QFileInfo(out.filePath("all.pdf")).size(), 0);
+    EXPECT_TRUE(p->saveAsCsv(out.filePath("all.csv")));
+    QFile csv(out.filePath("all.csv"));
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    EXPECT_EQ(csv.readAll().count('\n'), 1 + variantNumber(database().scalar("SELECT COUNT(*) FROM tRptCharge")));
+}
+
+TEST_F(ReportTest, APageThatCannotBeLaidOutWhenReachedIsShownAndThePreviewStays)
+{
+    {
+        Transaction t(database());
+        for (int i = 1; i <= 1500; ++i)
+            database().exec("INSERT INTO tRptCharge VALUES(?, ?, ?)", {3000 + i, QString("Item %1").arg(i), i});
+        t.commit();
+    }
+    // From room 4001 on, a sub-report takes itself in deeper than a report may go.
+    write("rptDeep.rpt", "band detail\n  column roomno\n  subreport rptDeep.rpt visible=\"$roomno > 4000\"\n");
+    ReportRequest r;
+    r.templateName = "rptDeep.rpt";
+    r.selection = "SELECT roomno FROM tRptCharge WHERE roomno > 3000 ORDER BY roomno";
+    r.subReport("rptDeep.rpt", "SELECT roomno FROM tRptCharge WHERE roomno > 4490");
+    ASSERT_TRUE(run(r)) << prompts.lastText().toStdString();
+    ASSERT_EQ(openPreviews().size(), 1);
+    frmReportPreview* p = openPreviews().first();
+    prompts.clear();
+    p->cmdLast_Click();
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.shown()[0].title, "Error...");
+    EXPECT_TRUE(prompts.lastText().contains("nested too deep")) << prompts.lastText().toStdString();
+    EXPECT_EQ(p->currentPage(), 0);
+    EXPECT_EQ(openPreviews().size(), 1);
+    p->cmdNext_Click();  // the page after the first is still there
+    EXPECT_EQ(p->currentPage(), 1);
+}
+
+TEST_F(ReportTest, ALongReportAndItsExportsReportTheirProgress)
+{
+    {
+        Transaction t(database());
+        for (int i = 1; i <= 2500; ++i)
+            database().exec("INSERT INTO tRptCharge VALUES(?, ?, ?)", {5000 + i, QString("Item %1").arg(i), i});
+        t.commit();
+    }
+    write("rptPlain.rpt", "band page-header\n  captions\nband detail\n  columns auto\n");
+    ui::ScriptedProgress seen;
+    progress::setReporter(&seen);
+    struct Off {
+        ~Off() { progress::setReporter(nullptr); }
+    } off;
+    QTemporaryDir out;
+    ReportRequest r;
+    r.templateName = "rptPlain.rpt";
+    r.selection = "SELECT roomno, item, amount FROM tRptCharge ORDER BY roomno";
+    r.destination = Destination::Csv;
+    r.fileName = out.filePath("charges.csv");
+    ASSERT_TRUE(run(r));
+    ASSERT_EQ(seen.titles(), QStringList({"Writing charges.csv"}));
+    EXPECT_TRUE(seen.tasks()[0].ended);
+    EXPECT_GE(seen.tasks()[0].steps, 2);  // the rows read, a thousand at a time
+    EXPECT_TRUE(seen.tasks()[0].texts.contains("2000 rows"));
+
+    // The preview's last page: the pages on the way are counted as they come.
+    seen.clear();
+    r.destination = Destination::Preview;
+    ASSERT_TRUE(run(r));
+    EXPECT_TRUE(seen.tasks().isEmpty());  // the first page alone is quick
+    frmReportPreview* p = openPreviews().first();
+    p->cmdLast_Click();
+    ASSERT_EQ(seen.titles(), QStringList({"Laying out rptPlain"}));
+    EXPECT_TRUE(seen.tasks()[0].ended);
+    EXPECT_GE(seen.tasks()[0].lastDone, 10);
+    EXPECT_LE(seen.tasks()[0].lastDone, p->pageCount());
+    seen.clear();
+    EXPECT_TRUE(p->saveAsPdf(out.filePath("charges.pdf")));
+    ASSERT_EQ(seen.titles(), QStringList({"Writing rptPlain"}));
+    EXPECT_EQ(seen.tasks()[0].total, p->pageCount());
+    EXPECT_EQ(seen.tasks()[0].lastDone, p->pageCount());
 }
 
 TEST_F(ReportTest, PrinterDestinationGoesToThePrinter)
@@ -924,7 +1028,7 @@ TEST_F(ReportTest, APreviewComesToTheFrontAndReplacesTheSameReportsPreview)
     QApplication::processEvents();
     EXPECT_TRUE(first.isNull());
     ASSERT_EQ(openPreviews().size(), 1);
-    EXPECT_TRUE(openPreviews().first()->document().text().contains("Charges again"));
+    EXPECT_TRUE(openPreviews().first()->text().contains("Charges again"));
     EXPECT_TRUE(inFront(openPreviews().first()));
     EXPECT_EQ(area.subWindowList().size(), 2);  // the working window and one preview
 

@@ -758,6 +758,89 @@ TEST_F(EngineTest, WorkbookAndCsvHoldTheDetailRowsAndTotalsAsValues)
     EXPECT_TRUE(prompts.lastText().contains("x.csv")) << prompts.lastText().toStdString();
 }
 
+// The table exports read the rows and the template's columns without laying
+// a page out; what they write is the table a full layout collects.
+TEST_F(EngineTest, AWorkbookOfGroupsAndTotalsHoldsTheCellsTheLaidOutTableHas)
+{
+    Database& d = database();
+    {
+        Transaction tx(d);
+        for (int i = 5; i <= 140; ++i)
+            d.exec("INSERT INTO tRptBill(lineno, item, debit, credit, posted) VALUES(?, ?, ?, ?, ?)",
+                   {i, QString("Item %1").arg(i % 7), (i % 5) * 101.25, i % 3 == 0 ? 50 : 0,
+                    QDate(2024, 3, 1).addDays(i % 4)});
+        tx.commit();
+    }
+    const QString body = R"T(title "Bill by day"
+%1
+running balance sum="$debit - $credit" reset=posted
+band report-header
+  text "Every line of the stay"
+band page-header
+  captions
+  line
+band group-header posted
+  text "Day {$posted}" bold
+band detail
+  column lineno "No" w=10
+  column posted "Date" w=22
+  column item "Particulars" w=50
+  column debit "Debit" w=28 align=right format="#,##,##,##0.00" sum
+  column credit "Credit" w=28 align=right format="#,##,##,##0.00" sum
+  column "=balance" "Balance" w=30 align=right format="#,##,##,##0.00"
+  column "=$debit * 2" "Twice" w=20 align=right
+band group-footer posted
+  totals "Day total" bold
+band report-footer
+  line
+  totals "Total" bold
+  text "Net payable: {= sum($debit) - sum($credit) | #,##,##,##0.00}"
+band page-footer
+  text "Page {PageNumber}"
+)T";
+    QTemporaryDir out;
+    // Kept in the selection's order (laid out as the rows come) and sorted by
+    // the template (read whole first).
+    const struct {
+        const char* name;
+        const char* group;
+    } cases[] = {{"rptAsRead.rpt", "group posted asis"}, {"rptSorted.rpt", "group posted desc"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        write(c.name, body.arg(c.group));
+        ReportRequest r;
+        r.templateName = c.name;
+        r.selection = "SELECT * FROM tRptBill ORDER BY posted, lineno";
+        r.throwOnError = true;
+        // The table as a whole layout collects it, written by the same writers.
+        r.destination = Destination::None;
+        ASSERT_TRUE(run(r));
+        const ReportDocument laid = lastDocument();
+        ASSERT_GE(laid.pageCount(), 3);
+        const QString was = out.filePath(QString(c.name) + ".laid.xlsx");
+        laid.writeWorkbook(was);
+        laid.writeCsv(was + ".csv");
+
+        const QString now = out.filePath(QString(c.name) + ".xlsx");
+        exportReport(r, Destination::Workbook, now);
+        exportReport(r, Destination::Csv, now + ".csv");
+        const QByteArray sheet = unzip(now).value("xl/worksheets/sheet1.xml");
+        ASSERT_FALSE(sheet.isEmpty());
+        EXPECT_EQ(sheet, unzip(was).value("xl/worksheets/sheet1.xml"));
+        EXPECT_EQ(unzip(now).value("xl/sharedStrings.xml"), unzip(was).value("xl/sharedStrings.xml"));
+        QFile a(now + ".csv"), b(was + ".csv");
+        ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+        const QByteArray csv = a.readAll();
+        EXPECT_EQ(csv, b.readAll());
+        // 140 lines, four day totals and the report's: nothing of the pages.
+        const QVector<QStringList> rows = parseCsv(QString::fromUtf8(csv));
+        EXPECT_EQ(rows.size(), 1 + 140 + 4 + 1);
+        EXPECT_EQ(rows.value(0), QStringList({"No", "Date", "Particulars", "Debit", "Credit", "Balance", "Twice"}));
+        EXPECT_EQ(rows.last().value(0), "Total");
+        EXPECT_FALSE(csv.contains("Page ") || csv.contains("Every line") || csv.contains("Net payable"));
+    }
+}
+
 TEST_F(EngineTest, PdfDestinationWritesTheFileWithItsPageCount)
 {
     Database& d = database();

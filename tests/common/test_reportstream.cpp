@@ -361,14 +361,17 @@ TEST_F(StreamedExport, AFailurePartWayIsReportedAndLeavesNoHalfFile)
         const char* name;
         QString selection;
         const char* said;
+        bool table;  // the table export meets it too (it lays out no page, so no sub-report)
     };
     const QVector<Case> cases = {
-        {"the database fails", "rptPlainList.rpt", failing, "cannot read its data"},
-        {"the layout fails", "rptDeep.rpt", "SELECT lineno FROM tStreamBill ORDER BY lineno", "nested too deep"},
+        {"the database fails", "rptPlainList.rpt", failing, "cannot read its data", true},
+        {"the layout fails", "rptDeep.rpt", "SELECT lineno FROM tStreamBill ORDER BY lineno", "nested too deep", false},
     };
     QTemporaryDir out;
     for (const Case& c : cases) {
         for (Destination d : {Destination::Pdf, Destination::Csv}) {
+            if (d == Destination::Csv && !c.table)
+                continue;
             SCOPED_TRACE(std::string(c.what) + (d == Destination::Pdf ? " pdf" : " csv"));
             ReportRequest r;
             r.templateName = c.name;

@@ -635,8 +635,8 @@ TEST_F(CheckIn, FromTheMenuToTheCardInThePreview)
     f.cmdSave_Click();
     const QList<report::frmReportPreview*> previews = report::openPreviews();
     ASSERT_FALSE(previews.isEmpty());
-    EXPECT_EQ(previews.last()->document().title, "Registration Report");
-    EXPECT_TRUE(previews.last()->document().text().contains("JOHN  SMITH"));
+    EXPECT_EQ(previews.last()->report().title(), "Registration Report");
+    EXPECT_TRUE(previews.last()->text().contains("JOHN  SMITH"));
     RecordSet room = database().query("SELECT gust, status FROM rlist WHERE Room_No = 101");
     EXPECT_EQ(room.integer(0), 1);
     EXPECT_EQ(room.text(1), "WALK-IN");

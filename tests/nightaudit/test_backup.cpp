@@ -7,6 +7,7 @@
 #include "admin/adminsettings.h"
 #include "admin/backup.h"
 #include "nightaudit/dayclose.h"
+#include "common/progress.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -73,6 +74,31 @@ protected:
 };
 
 }  // namespace
+
+TEST_F(Backup, TheCloseAndTheBackupReportHowFarTheyHaveGone)
+{
+    progress::Recorder seen;
+    progress::setReporter(&seen);
+    struct Off {
+        ~Off() { progress::setReporter(nullptr); }
+    } off;
+    ASSERT_FALSE(closeDay(database(), clerkContext(), day, CloseRunner::ServiceEntry, 110).refusal);
+    backupAfterClose(database(), day.addDays(1));
+    ASSERT_EQ(seen.titles(), QStringList({"Closing the day", "Backing up the database"}));
+    const progress::Recorder::Task& close = seen.tasks()[0];
+    EXPECT_TRUE(close.ended);
+    EXPECT_EQ(close.total, 5);
+    EXPECT_EQ(close.lastDone, 5);
+    EXPECT_EQ(close.texts.value(0), "Checking the day");
+    EXPECT_TRUE(close.texts.contains("Posting the room rent"));
+    EXPECT_TRUE(seen.tasks()[1].ended);
+
+    // A close refused (the day is closed now) still ends its report.
+    seen.clear();
+    EXPECT_TRUE(closeDay(database(), clerkContext(), day, CloseRunner::ServiceEntry, 110).refusal);
+    ASSERT_EQ(seen.tasks().size(), 1);
+    EXPECT_TRUE(seen.tasks()[0].ended);
+}
 
 TEST_F(Backup, TheRestoredBackupEqualsTheDatabaseTableByTable)
 {

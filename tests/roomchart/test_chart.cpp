@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableWidget>
 
 using namespace hotel;
 using namespace hotel::roomchart;
@@ -116,19 +117,58 @@ TEST_F(RoomChart, TheLoadIssuesTheSameStatementsForTwentyRoomsAsForTwoHundredAnd
     EXPECT_EQ(background(large, 235), coloursOf(RoomClass::ArrivalToday).background);
 }
 
-TEST_F(RoomChart, ARefreshLoadsTheWindowAfresh)
+TEST_F(RoomChart, ARefreshKeepsTheLabelsAndShowsWhatChanged)
 {
     addRoom(101);
     addRoom(102, "DELUXE", 62.5, 5000, "Vacant Dust");
+    addRoom(103);
     frmroomcntl& f = chart();
     f.SSTabPesk->setCurrentIndex(3);
+    f.RoomLb_MouseUp(label(f, 101), Qt::RightButton);
+    ASSERT_FALSE(f.FramePopUp->isHidden());
     EXPECT_EQ(background(f, 102), coloursOf(RoomClass::VacantDirty).background);
+    const QVector<ClickLabel*> before = f.RoomLb;
+
     database().exec("UPDATE rlist SET status = 'Ok' WHERE Room_No = 102");
+    addStay(stayIn(103));
     f.lblRefresh_Click();
-    frmroomcntl& again = chart();
-    EXPECT_NE(&again, &f);
-    EXPECT_EQ(again.SSTabPesk->currentIndex(), 0);
-    EXPECT_EQ(background(again, 102), coloursOf(RoomClass::Vacant).background);
+    EXPECT_EQ(&chart(), &f);
+    EXPECT_EQ(f.RoomLb, before);  // the same label widgets, brought up to date
+    EXPECT_EQ(background(f, 102), coloursOf(RoomClass::Vacant).background);
+    EXPECT_EQ(background(f, 103), coloursOf(RoomClass::Occupied).background);
+    EXPECT_EQ(f.LbRoom[0]->text(), "1");
+    // The whole load ran again, as on a new window: first tab, no pop-up, the
+    // in-house room shown.
+    EXPECT_EQ(f.SSTabPesk->currentIndex(), 0);
+    EXPECT_TRUE(f.FramePopUp->isHidden());
+    EXPECT_EQ(f.selectedRoom(), 103);
+    EXPECT_EQ(f.msgInhouseGuest->item(1, 1) ? f.msgInhouseGuest->item(1, 1)->text() : QString(), "103");
+
+    // A room added gets a label of its own; the labels of the rooms there stay.
+    addRoom(104, "DELUXE", 62.5, 5000, "Out Of Order");
+    f.cmdRefreshF_Click();
+    ASSERT_EQ(f.RoomLb.size(), 4);
+    EXPECT_EQ(f.RoomLb.mid(0, 3), before);
+    EXPECT_EQ(f.labelOfRoom(104)->text(), "104");
+    EXPECT_FALSE(f.labelOfRoom(104)->isHidden());
+    EXPECT_EQ(background(f, 104), coloursOf(RoomClass::OutOfOrder).background);
+
+    // A room gone takes its label with it; the rooms after it move up a place.
+    database().exec("DELETE FROM rlist WHERE Room_No = 102");
+    f.lblRefresh_Click();
+    ASSERT_EQ(f.RoomLb.size(), 3);
+    EXPECT_EQ(f.RoomLb, before.mid(0, 3));
+    QStringList captions;
+    for (ClickLabel* l : f.RoomLb)
+        captions << l->text();
+    EXPECT_EQ(captions, (QStringList{"101", "103", "104"}));
+    EXPECT_EQ(background(f, 103), coloursOf(RoomClass::Occupied).background);
+    EXPECT_EQ(background(f, 104), coloursOf(RoomClass::OutOfOrder).background);
+    f.RoomLb_Click(label(f, 103));
+    EXPECT_EQ(f.Label34->text(), "103");
+
+    // Opened again from the menu, the open chart is refreshed, not replaced.
+    EXPECT_EQ(&frmroomcntl::reload(), &f);
 }
 
 // ---------------------------------------------------------------- information panel
@@ -264,9 +304,9 @@ TEST_F(RoomChart, TheRoomReadyLinkShowsForHousekeepingAndCleansOnlyADirtyRoom)
     f.lblOk_Click();
     EXPECT_TRUE(prompts.shown().isEmpty());
     EXPECT_EQ(text("SELECT status FROM rlist WHERE Room_No = 101"), "Ok");
-    frmroomcntl& again = chart();
-    EXPECT_NE(&again, &f);
-    EXPECT_EQ(background(again, 101), coloursOf(RoomClass::Vacant).background);
+    // The chart is refreshed where it stands.
+    EXPECT_EQ(&chart(), &f);
+    EXPECT_EQ(background(f, 101), coloursOf(RoomClass::Vacant).background);
 }
 
 // ---------------------------------------------------------------- pop-up and rights

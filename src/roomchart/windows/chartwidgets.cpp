@@ -62,14 +62,27 @@ void setup(QTableWidget* g, const QVector<Column>& columns, int rows)
     clear(g, rows, int(columns.size()));
 }
 
+Quiet::Quiet(QTableWidget* g) : m_g(g), m_was(g->model()->blockSignals(true)) {}
+
+Quiet::~Quiet()
+{
+    QAbstractItemModel* m = m_g->model();
+    m->blockSignals(m_was);
+    if (!m_was && m->rowCount() > 0 && m->columnCount() > 0)
+        emit m->dataChanged(m->index(0, 0), m->index(m->rowCount() - 1, m->columnCount() - 1));
+}
+
 void clear(QTableWidget* g, int rows, int columns)
 {
-    for (int r = 1; r < g->rowCount(); ++r)
-        for (int c = 0; c < g->columnCount(); ++c)
-            if (QTableWidgetItem* it = g->item(r, c)) {
-                it->setText(QString());
-                it->setBackground(c == 0 ? kFixed : QBrush());
-            }
+    {
+        Quiet quiet(g);
+        for (int r = 1; r < g->rowCount(); ++r)
+            for (int c = 0; c < g->columnCount(); ++c)
+                if (QTableWidgetItem* it = g->item(r, c)) {
+                    it->setText(QString());
+                    it->setBackground(c == 0 ? kFixed : QBrush());
+                }
+    }
     g->setRowCount(rows);
     g->setColumnCount(columns);
     setText(g, 1, 0, QStringLiteral("1"));

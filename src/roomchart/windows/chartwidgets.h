@@ -49,6 +49,21 @@ QString text(const QTableWidget* g, int row, int col);
 void setRowColour(QTableWidget* g, int row, const QColor& c);
 QColor colour(const QTableWidget* g, int row, int col);
 
+// While it lives, the grid's cells change without a signal each; the grid is
+// told once, at the end, that all of them may have changed. Rows are added
+// or removed outside it.
+class Quiet {
+public:
+    explicit Quiet(QTableWidget* g);
+    ~Quiet();
+    Quiet(const Quiet&) = delete;
+    Quiet& operator=(const Quiet&) = delete;
+
+private:
+    QTableWidget* m_g;
+    bool m_was;
+};
+
 }  // namespace grid
 
 // Unloads the window's instance and shows a new one, which loads from scratch.

@@ -221,6 +221,10 @@ void frmroomcntl::buildUi()
     Picture1->setGeometry(px(4020), px(1050 - 400), px(11865), px(kViewportHeight));
     Picture2 = new QFrame(Picture1);
     Picture2->setGeometry(px(30), px(120), px(11745), px(kPanelHeight));
+    // The room labels take the panel's bold font (one font for them all).
+    QFont bold = Picture2->font();
+    bold.setBold(true);
+    Picture2->setFont(bold);
     VScroll1 = new QScrollBar(Qt::Vertical, status);
     VScroll1->setGeometry(px(16020), px(1290 - 400), px(255), px(5235));
     VScroll1->setRange(0, 3);
@@ -525,27 +529,45 @@ void frmroomcntl::prcRefreshRoomChart()
     const int roomCount = G().RoomCount > 0 ? G().RoomCount : rooms::hotelRoomCount(db());
     m_chart = buildChart(readChart(d, m_loadDate, G().BusinessDate, roomCount));
 
-    qDeleteAll(RoomLb);
-    RoomLb.clear();
-    QFont bold = font();
-    bold.setBold(true);
-    for (int i = 0; i < m_chart.rooms.size(); ++i) {
-        auto* l = new ClickLabel(number(m_chart.rooms[i]), Picture2);
-        l->setFont(bold);
-        l->setAlignment(Qt::AlignCenter);
-        const ClassColours c = coloursOf(m_chart.classes[i]);
-        paint(l, c.background, c.text);
-        connect(l, &ClickLabel::released, this, [this, i](Qt::MouseButton b) {
-            ui::guarded([&] {
-                RoomLb_MouseUp(i, b);
-                if (b == Qt::LeftButton)
-                    RoomLb_Click(i);
+    // The labels already there are brought up to date where they stand; only
+    // the rooms added get a label, and the labels of rooms gone go. A label's
+    // click handler names its position, which a room keeps from one
+    // refresh to the next.
+    const int wanted = int(m_chart.rooms.size());
+    const int had = int(RoomLb.size());
+    Picture2->setUpdatesEnabled(false);
+    while (RoomLb.size() > wanted)
+        delete RoomLb.takeLast();
+    if (RoomLb.size() < wanted) {
+        RoomLb.reserve(wanted);
+        for (int i = int(RoomLb.size()); i < wanted; ++i) {
+            auto* l = new ClickLabel(Picture2);
+            l->setAlignment(Qt::AlignCenter);
+            l->setAutoFillBackground(true);
+            connect(l, &ClickLabel::released, this, [this, i](Qt::MouseButton b) {
+                ui::guarded([&] {
+                    RoomLb_MouseUp(i, b);
+                    if (b == Qt::LeftButton)
+                        RoomLb_Click(i);
+                });
             });
-        });
-        l->show();
-        RoomLb << l;
+            RoomLb << l;
+        }
     }
-    placeLabels();
+    if (had != wanted)
+        placeLabels();
+    for (int i = 0; i < wanted; ++i) {
+        ClickLabel* l = RoomLb[i];
+        const QString caption = number(m_chart.rooms[i]);
+        if (l->text() != caption)
+            l->setText(caption);
+        const ClassColours c = coloursOf(m_chart.classes[i]);
+        if (backgroundOf(l) != c.background || bgrOf(l->palette().color(QPalette::WindowText)) != c.text)
+            paint(l, c.background, c.text);
+        if (l->isHidden())
+            l->show();
+    }
+    Picture2->setUpdatesEnabled(true);
 
     if (m_chart.firstInHouse != 0) {
         m_selectedRoom = m_chart.firstInHouse;
@@ -569,9 +591,38 @@ void frmroomcntl::TimerTime_Timer() { Text18->setText(QLocale::c().toString(QTim
 
 void frmroomcntl::VScroll1_Change() { Picture2->move(px(30), px(50 - VScroll1->value() * kScrollStep)); }
 
-frmroomcntl& frmroomcntl::reload() { return reloadForm<frmroomcntl>(); }
+frmroomcntl& frmroomcntl::reload()
+{
+    if (auto* open = static_cast<frmroomcntl*>(forms::findInstance(typeid(frmroomcntl)))) {
+        open->refresh();
+        forms::show(open);
+        return *open;
+    }
+    return showForm<frmroomcntl>();
+}
 
-void frmroomcntl::lblRefresh_Click() { reload(); }
+void frmroomcntl::refresh()
+{
+    // What a new window would show: nothing picked, no pop-up or board, the
+    // in-house search as it starts; then the whole load again.
+    FramePopUp->hide();
+    for (QPushButton* b : {cmdReservation, cmdRegistration, cmdServiceEntry, cmdGuestBill, cmdGuestCheckout})
+        b->hide();
+    fremMessageBox->hide();
+    fremMessageBox->move(0, px(-5160));
+    m_selectedRoom = 0;
+    m_bookingNo.clear();
+    cboParameter->setCurrentIndex(-1);
+    cboCompany->setEditText(QString());
+    cboCompany->hide();
+    dtpArvDep->hide();
+    txtArea->clear();
+    txtArea->show();
+    VScroll1->setValue(0);
+    Form_Load();
+}
+
+void frmroomcntl::lblRefresh_Click() { refresh(); }
 
 // ------------------------------------------------------------------ information panel
 
@@ -736,7 +787,7 @@ void frmroomcntl::lblOk_Click()
         ui::msgBox(QStringLiteral("Please select the dirty room ...!!!"), ui::Icon::Information, QStringLiteral("Warning"));
         return;
     }
-    reload();
+    refresh();
 }
 
 // ------------------------------------------------------------------ actions on the selected room
@@ -775,7 +826,7 @@ void frmroomcntl::cmdClose_Click() { Unload(); }
 void frmroomcntl::cboClose4_Click() { Unload(); }
 void frmroomcntl::Command13_Click() { Unload(); }
 void frmroomcntl::Command1_Click() { Unload(); }
-void frmroomcntl::cmdRefreshF_Click() { reload(); }
+void frmroomcntl::cmdRefreshF_Click() { refresh(); }
 
 // ------------------------------------------------------------------ message board
 
@@ -862,6 +913,7 @@ void frmroomcntl::prcExpectedArrival()
     growGrid(msgAdvanceBooking, count, 20);
     lblRoomQuantity->setText(QStringLiteral(" Total Record = ") + number(count));
     int row = 1;
+    grid::Quiet quiet(msgAdvanceBooking);
     auto write = [&](const RecordSet& rs, bool hasArrived) {
         for (int i = 0; i < rs.rowCount(); ++i, ++row) {
             auto cell = [&](int c) { return variantText(rs.at(i, c)); };
@@ -892,6 +944,7 @@ void frmroomcntl::prcClearDepartureGrid() { grid::clear(msgExpectedDeparture, 90
 void frmroomcntl::fillGuestRows(const RecordSet& rows, int firstRow, const QColor* colour)
 {
     QTableWidget* g = colour ? msgExpectedDeparture : msgInhouseGuest;
+    grid::Quiet quiet(g);
     for (int i = 0; i < rows.rowCount(); ++i) {
         const int row = firstRow + i;
         auto cell = [&](int c) { return variantText(rows.at(i, c)); };

@@ -4,7 +4,8 @@
 // panel of the selected room, the room pop-up with its five actions, the
 // room-ready link, the message board, and the tabs of expected arrivals,
 // expected departures and in-house guests with their searches. What it shows
-// is read when the window loads; every refresh is a reload of the window.
+// is read when the window loads; a refresh runs the whole load again on the
+// window as it stands, bringing the room labels it has up to date.
 //
 // The chart writes only the room-ready status and the message board; both go
 // through the logic units of src/roomchart.
@@ -145,7 +146,10 @@ public:
     // Fills the registration form from the booking kept by the double click.
     void prcReservationCheckIn();
 
-    // The chart reloaded: the old window goes, a new one loads from scratch.
+    // The whole load again on this window (chart, grids, panel), as a new
+    // window would show them; the room labels are kept and brought up to date.
+    void refresh();
+    // The chart opened, or refreshed in place when it is open already.
     static frmroomcntl& reload();
 
 protected:

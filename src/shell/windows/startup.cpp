@@ -242,6 +242,7 @@ int Main(int argc, char** argv)
     // Windows hand over to one another (splash, login, main window); the
     // program ends when the login is cancelled or the main window logs out.
     QApplication::setQuitOnLastWindowClosed(false);
+    ui::useScreenProgress();
     registerAll();
 
     AppSettings settings;
