@@ -544,7 +544,7 @@ void Operations::revenueStatement()
 {
     const QDate day = G().BusinessDate.addDays(-1);
     const reports::RevenueStatement s = reports::runRevenueStatement(m_db, day, int(m_hotel.rooms.size()));
-    report::render(reports::revenueStatementRequest(m_db, s, 0));
+    report::render(reports::revenueStatementRequest(m_db, s, Money()));
 }
 
 void Operations::revenueStatementFloor()

@@ -59,8 +59,8 @@ struct FolioLine {
     int room = 0;
     QString name, passno, sname;
     Money ammount, credit;
-    double dollarRate = 0;
-    double checkoRate = 0;
+    Money dollarRate;
+    Money checkoRate;
     QString nat;
     QString add = QStringLiteral("N");
     int cto = 0;

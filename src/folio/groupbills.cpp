@@ -15,7 +15,7 @@ namespace {
 
 struct GroupStay {
     QString rcard, name, passport, nat, nameco, gtype;
-    double checko = 0;
+    Money checko;
     int roomc = 0;
 };
 
@@ -81,7 +81,7 @@ DistributionResult distributeOnce(Database& db, const ClerkContext& clerk, int m
         s.rcard = rs.text("rcard").trimmed();
         s.name = rs.text("gname2") + QLatin1Char(' ') + rs.text("fname") + QLatin1Char(' ') + rs.text("lname");
         s.passport = rs.text("Passport_No");
-        s.checko = rs.number("Checko");
+        s.checko = rs.money("Checko");
         s.nat = rs.text("nat");
         s.roomc = int(rs.number("roomc"));
         s.nameco = rs.text("nameco");

@@ -256,7 +256,8 @@ DayCloseResult closeDay(Database& db, const ClerkContext& clerk, const QDate& sh
         task.step(1, QStringLiteral("Posting the room rent"));
         statusSnapshot(db, day, service);
         const RentPosting rent =
-            postRoomRent(db, dayClerk, day, service ? RentRunner::ServiceEntryClose : RentRunner::NightAuditClose, dollarRate);
+            postRoomRent(db, dayClerk, day, service ? RentRunner::ServiceEntryClose : RentRunner::NightAuditClose,
+                         Money::fromDouble(dollarRate));
         task.step(2, QStringLiteral("Keeping the day's stays and guests"));
         if (!service)
             db.exec(QStringLiteral("INSERT INTO tbldayclose(date, fldTime, UserId) VALUES(?, ?, ?)"),

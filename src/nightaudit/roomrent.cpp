@@ -64,7 +64,7 @@ void statusSnapshot(Database& db, const QDate& day, bool complimentary)
             {day});
 }
 
-RentPosting postRoomRent(Database& db, const ClerkContext& clerk, const QDate& day, RentRunner who, double dollarRate)
+RentPosting postRoomRent(Database& db, const ClerkContext& clerk, const QDate& day, RentRunner who, Money dollarRate)
 {
     const bool nightAudit = who == RentRunner::NightAuditClose;
     const bool serviceClose = who == RentRunner::ServiceEntryClose;
@@ -156,7 +156,6 @@ RentPosting postRoomRent(Database& db, const ClerkContext& clerk, const QDate& d
                                            {}, count);
     std::vector<folio::FolioLine> lines;
     lines.reserve(std::size_t(count));
-    const Money dollar = Money::fromDouble(dollarRate);
     for (int i : rentRows) {
         const int room = int(variantNumber(rooms.at(i, "roomno")));
         const Money taka = Money::fromSql(rooms.at(i, "taka"));
@@ -172,8 +171,8 @@ RentPosting postRoomRent(Database& db, const ClerkContext& clerk, const QDate& d
         l.passno = nightAudit ? variantText(rooms.at(i, "Passport_No")) : variantText(rooms.at(i, "room"));
         l.sname = QStringLiteral("Room Rent");
         l.ammount = taka;
-        l.dollarRate = nightAudit ? 0 : dollar.toDouble();
-        l.checkoRate = nightAudit ? 0 : Money::fromSql(rooms.at(i, "Checko")).toDouble();
+        l.dollarRate = nightAudit ? Money() : dollarRate;
+        l.checkoRate = nightAudit ? Money() : Money::fromSql(rooms.at(i, "Checko"));
         l.nat = variantText(rooms.at(i, "nat"));
         l.cto = int(variantNumber(rooms.at(i, "cto")));
         l.nameco = variantText(rooms.at(i, "nameco"));
@@ -195,7 +194,7 @@ RentPosting postRoomRent(Database& db, const ClerkContext& clerk, const QDate& d
         const QString name = variantText(groups.at(i, "fname")) + QLatin1Char(' ') + variantText(groups.at(i, "lname"));
         const QString passport = variantText(groups.at(i, "Passport_No"));
         const QString subType = variantText(groups.at(i, "room"));
-        const double checko = nightAudit ? 0 : Money::fromSql(groups.at(i, "Checko")).toDouble();
+        const Money checko = nightAudit ? Money() : Money::fromSql(groups.at(i, "Checko"));
 
         folio::FolioLine out1;
         out1.id = next++;
@@ -228,7 +227,7 @@ RentPosting postRoomRent(Database& db, const ClerkContext& clerk, const QDate& d
         in.ammount = taka;
         in.service = c.service;
         in.tax = c.vat;
-        in.dollarRate = nightAudit ? 0 : dollar.toDouble();
+        in.dollarRate = nightAudit ? Money() : dollarRate;
         in.scode = QStringLiteral("n");
         in.trbillno = nightAudit ? QStringLiteral("N") : QString::number(sub);
         lines.push_back(out1);
@@ -243,7 +242,7 @@ RentPosting postRoomRent(Database& db, const ClerkContext& clerk, const QDate& d
     return out;
 }
 
-RentButtonResult runRoomRent(Database& db, const ClerkContext& clerk, double dollarRate)
+RentButtonResult runRoomRent(Database& db, const ClerkContext& clerk, Money dollarRate)
 {
     RentButtonResult r;
     db.retrying([&] {

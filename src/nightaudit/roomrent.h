@@ -62,7 +62,7 @@ struct RentPosting {
 // "Room Rent" audit row. Inside the caller's transaction, after
 // lockBusinessDate; `dollarRate` is the Taka per US$ the form holds. The
 // audit row carries the clerk's user and business date.
-RentPosting postRoomRent(Database& db, const ClerkContext& clerk, const QDate& day, RentRunner who, double dollarRate);
+RentPosting postRoomRent(Database& db, const ClerkContext& clerk, const QDate& day, RentRunner who, Money dollarRate);
 
 struct RentButtonResult {
     enum Kind {
@@ -77,7 +77,7 @@ struct RentButtonResult {
 // The button's run after its question was answered Yes: the date locked and
 // read, the status snapshot (all five sets), the rent and transfers, one
 // transaction (rerun whole when the database picks it as a deadlock victim).
-RentButtonResult runRoomRent(Database& db, const ClerkContext& clerk, double dollarRate);
+RentButtonResult runRoomRent(Database& db, const ClerkContext& clerk, Money dollarRate);
 
 // Runs inside a rent run right after its rooms were selected. Tests use it
 // to let a second workstation act at that moment.

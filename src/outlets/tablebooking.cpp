@@ -6,6 +6,9 @@
 #include "common/numconversion.h"
 #include "common/rows.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace hotel::outlets {
 
 namespace {
@@ -41,8 +44,8 @@ QStringList listLines(const RecordSet& rs, const QString& empty)
 // The advance to the whole Taka (a half to the even neighbour), as the words take it.
 qint32 wholeTaka(Money advance)
 {
-    const double whole = advance.roundToTaka().toDouble();
-    return whole > 2147483647.0 ? 2147483647 : qint32(whole);
+    const qint64 whole = advance.roundToTaka().millionths() / Money::kUnitsPerTaka;
+    return qint32(std::clamp<qint64>(whole, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()));
 }
 
 QStringList names(Database& db, const QString& sql, const Params& params)

@@ -9,6 +9,7 @@ namespace hotel::reports {
 namespace {
 
 QString money(double v) { return FormatMoneyGrouped(Money::fromDouble(v)); }
+QString money(Money v) { return FormatMoneyGrouped(v); }
 
 QString workRows() { return QStringLiteral("SELECT * FROM tblAdminRev WHERE fldWorkstation = ? ORDER BY fldId, fldOrder"); }
 
@@ -43,7 +44,7 @@ NightAudit runNightAudit(Database& db, const QDate& reportDate, int roomCount)
     for (const HeadFigures& f : a.heads)
         if (f.head->group == 2) {
             st.covers += qint64(f.head->cover == Cover::None ? 0 : f.period[0].cover);
-            st.fnbRevenue += f.period[0].total;
+            st.fnbRevenue += Money::fromDouble(f.period[0].total);
         }
     // Room revenue and rooms sold of live lines of paying stays, room 2000 left out.
     const RecordSet rooms = db.query(
@@ -54,7 +55,7 @@ NightAudit runNightAudit(Database& db, const QDate& reportDate, int roomCount)
         {QStringLiteral("SR001"), QStringLiteral("SN001"), reportDate, QStringLiteral("SR001"), QStringLiteral("SM003"),
          QStringLiteral("SN001"), QStringLiteral("Folio"), QStringLiteral("House Use"), QStringLiteral("COMPLIMENTARY"),
          2000});
-    st.roomRevenue = significant15(variantNumber(rooms.at(0, 0)));
+    st.roomRevenue = Money::fromSql(rooms.at(0, 0));
     st.roomsSold = qint64(variantNumber(rooms.at(0, 1)));
     st.guests = qint64(variantNumber(db.scalar(
         QStringLiteral("SELECT COALESCE(SUM(Person), 0) FROM PreviousGuest WHERE SDATE = ? "
@@ -64,7 +65,7 @@ NightAudit runNightAudit(Database& db, const QDate& reportDate, int roomCount)
     return a;
 }
 
-report::ReportRequest nightAuditRequest(const Database& db, const NightAudit& a, double dollarRate)
+report::ReportRequest nightAuditRequest(const Database& db, const NightAudit& a, Money dollarRate)
 {
     const PeriodStatistics& st = a.stats;
     report::ReportRequest r;

@@ -25,6 +25,6 @@ struct NightAudit {
 // The night audit report: the heads of the service-charge statement for the
 // day, then the day's covers, guests and rooms of `roomCount` rooms.
 NightAudit runNightAudit(Database& db, const QDate& reportDate, int roomCount);
-report::ReportRequest nightAuditRequest(const Database& db, const NightAudit& a, double dollarRate);
+report::ReportRequest nightAuditRequest(const Database& db, const NightAudit& a, Money dollarRate);
 
 }  // namespace hotel::reports

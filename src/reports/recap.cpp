@@ -15,7 +15,7 @@ report::ReportRequest recapRequest(Database& db, Recap which, const QDate& repor
     const bool year = which == Recap::YearToDate;
     const Periods p{reportDate, from, year ? yearFrom : from};
     const RevenueStatement s = runRevenueStatement(db, p, roomCount);
-    report::ReportRequest r = revenueStatementRequest(db, s, dollarRate);
+    report::ReportRequest r = revenueStatementRequest(db, s, Money::fromDouble(dollarRate));
     r.templateName = year ? QStringLiteral("RecapYear.rpt") : QStringLiteral("Recap.rpt");
     r.windowTitle = QStringLiteral("Recap");
     const QString mdy = QStringLiteral("MM/dd/yyyy");

@@ -20,6 +20,9 @@ const QStringList kPseudoRooms = {QStringLiteral("2000"), QStringLiteral("4000")
 double divided(double a, double b) { return b == 0 ? 0 : a / b; }
 
 QString money(double v) { return FormatMoneyGrouped(Money::fromDouble(v)); }
+QString money(Money v) { return FormatMoneyGrouped(v); }
+
+Money quotient(Money a, qint64 count) { return count == 0 ? Money() : a.dividedBy(count, Rounding::HalfEven); }
 
 // Sums of one expression over the three periods of a date column, in one
 // SELECT: `fromWhere` is "FROM ... WHERE ..." with its own values in `where`.
@@ -75,9 +78,13 @@ const HeadTable& roomsSoldTally()
 
 }  // namespace
 
-double PeriodStatistics::averagePerCover() const { return divided(fnbRevenue, double(covers)); }
-double PeriodStatistics::averageRateTaka() const { return divided(roomRevenue, double(roomsSold)); }
-double PeriodStatistics::averageRateDollar(double dollarRate) const { return divided(averageRateTaka(), dollarRate); }
+Money PeriodStatistics::averagePerCover() const { return quotient(fnbRevenue, covers); }
+Money PeriodStatistics::averageRateTaka() const { return quotient(roomRevenue, roomsSold); }
+Money PeriodStatistics::averageRateDollar(Money dollarRate) const
+{
+    const Money divisor = dollarRate * roomsSold;
+    return divisor.isZero() ? Money() : roomRevenue.dividedBy(divisor, Rounding::HalfEven);
+}
 double PeriodStatistics::occupancy() const { return divided(double(roomsSold) * 100, double(capacity)); }
 
 RevenueStatement runRevenueStatement(Database& db, const QDate& reportDate, int roomCount)
@@ -107,12 +114,12 @@ RevenueStatement runRevenueStatement(Database& db, const Periods& periods, int r
             const Figures& x = f.period[i];
             if (f.head->group == 2) {
                 st.covers += qint64(x.cover);
-                st.fnbRevenue += x.amount;
+                st.fnbRevenue += Money::fromDouble(x.amount);
             }
             if (f.head->id == 1 || f.head->id == 2)
-                st.roomRevenue += x.amount;
-            st.service += x.service;
-            st.vat += x.tax;
+                st.roomRevenue += Money::fromDouble(x.amount);
+            st.service += Money::fromDouble(x.service);
+            st.vat += Money::fromDouble(x.tax);
         }
 
     // Guest-nights of the day-close snapshots.
@@ -143,7 +150,7 @@ double dollarRate(Database& db) { return variantNumber(db.scalar(QStringLiteral(
 
 QString plainNumber(double v) { return QString::number(significant15(v), 'g', 15); }
 
-report::ReportRequest revenueStatementRequest(const Database& db, const RevenueStatement& s, double dollarRate)
+report::ReportRequest revenueStatementRequest(const Database& db, const RevenueStatement& s, Money dollarRate)
 {
     report::ReportRequest r;
     r.templateName = QStringLiteral("rptRevenueStatement_mtd.rpt");

@@ -7,6 +7,7 @@
 
 #include "headengine.h"
 
+#include "common/money.h"
 #include "common/report.h"
 
 namespace hotel::reports {
@@ -14,17 +15,19 @@ namespace hotel::reports {
 // The statistics of one period.
 struct PeriodStatistics {
     qint64 covers = 0;        // covers of the food-and-beverage heads (group 2)
-    double fnbRevenue = 0;    // their net revenue, adjustments taken off
+    Money fnbRevenue;         // their net revenue, adjustments taken off
     qint64 guests = 0;        // guest-nights of the day-close snapshots
-    double roomRevenue = 0;   // Room Charge less the room Adjustment
+    Money roomRevenue;        // Room Charge less the room Adjustment
     qint64 roomsSold = 0;     // room-rent and no-show lines
-    double service = 0, vat = 0;
+    Money service, vat;
     qint64 capacity = 0;      // rooms × days of the period
-    // Derived; a zero divisor gives 0.
-    double averagePerCover() const;
-    double averageRateTaka() const;
-    double averageRateDollar(double dollarRate) const;
-    double occupancy() const;
+    // Derived; a zero divisor gives 0. The averages are exact quotients
+    // rounded half-even to the millionth, once (the dollar rate divides the
+    // room revenue over rooms × rate, not an average already rounded).
+    Money averagePerCover() const;
+    Money averageRateTaka() const;
+    Money averageRateDollar(Money dollarRate) const;
+    double occupancy() const;  // a percentage shown
     qint64 available() const { return capacity - roomsSold; }
 };
 
@@ -46,7 +49,7 @@ RevenueStatement runRevenueStatement(Database& db, const Periods& periods, int r
 QString reportTitle(const QDate& reportDate);
 
 // The print of the statement: its formulas and the workstation's rows.
-report::ReportRequest revenueStatementRequest(const Database& db, const RevenueStatement& s, double dollarRate);
+report::ReportRequest revenueStatementRequest(const Database& db, const RevenueStatement& s, Money dollarRate);
 
 // The business date (tblDate) and the Taka per US dollar (srt2), read
 // when the window loads.

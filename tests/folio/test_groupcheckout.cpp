@@ -82,7 +82,7 @@ TEST_F(GroupWindow, TheLookupShowsTheOtherRoomsAndTheWholeGroupsBalance)
     EXPECT_EQ(*Money::parse(cell(w, 1, 2)), M("-50"));
     EXPECT_EQ(cell(w, 2, 1), QString());
     EXPECT_EQ(w.lblRoomBalance->text(), "Group Balance: 1650");
-    EXPECT_DOUBLE_EQ(frmGroupCheckout::GroupBalance, 1650);
+    EXPECT_EQ(frmGroupCheckout::GroupBalance, Money::fromTaka(1650));
     EXPECT_TRUE(w.cmdGroupCheckOut->isEnabled());
     EXPECT_TRUE(w.cmdNewRoom->isEnabled());
     EXPECT_FALSE(w.cmdSingleRMChkOut->isEnabled());
@@ -94,16 +94,17 @@ TEST_F(GroupWindow, TheSingleCheckoutIsOfferedWhenTheWholeTakaBalanceIsZero)
     struct Case {
         const char* owed;
         const char* shown;
-        double kept;
+        Money kept;
         bool single;
-    } cases[] = {{"0.40", "Group Balance: 0", 0.4, true}, {"1.00", "Group Balance: 1", 1, false}};
+    } cases[] = {{"0.40", "Group Balance: 0", Money::fromPoisa(40), true},
+                 {"1.00", "Group Balance: 1", Money::fromTaka(1), false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.owed);
         database().exec("DELETE FROM s1");
         post(201, c.owed);
         frmGroupCheckout& w = lookUp(QStringLiteral("201"));
         EXPECT_EQ(w.lblRoomBalance->text(), QString::fromLatin1(c.shown));
-        EXPECT_DOUBLE_EQ(frmGroupCheckout::GroupBalance, c.kept);
+        EXPECT_EQ(frmGroupCheckout::GroupBalance, c.kept);
         EXPECT_EQ(w.cmdSingleRMChkOut->isEnabled(), c.single);
         w.Unload();
     }
@@ -126,7 +127,7 @@ TEST_F(GroupWindow, ARoomOutsideEveryGroupClearsTheDisplayAndTurnsTheButtonsOff)
         EXPECT_FALSE(w.cmdGroupPayment->isEnabled());
         EXPECT_FALSE(w.cmdGroupCheckOut->isEnabled());
         EXPECT_FALSE(w.cmdNewRoom->isEnabled());
-        EXPECT_DOUBLE_EQ(frmGroupCheckout::GroupBalance, 0);
+        EXPECT_EQ(frmGroupCheckout::GroupBalance, Money());
     }
     prompts.clear();
     w.txtRoomNo->setText(QStringLiteral("0"));

@@ -66,7 +66,7 @@ TEST_F(RoomRent, ChargesEveryInHouseRoomOnceWithTheStaysRatesAndItsRoutingFlag)
     database().exec("UPDATE Cto1 SET cto = 1 WHERE ROOMNO = 101 AND SERNAME = 'ROOM'");
     database().exec("UPDATE Master SET room = 'DELUXE', Checko = 40 WHERE roomno = 101");
 
-    const RentButtonResult r = runRoomRent(database(), clerkContext(), 110);
+    const RentButtonResult r = runRoomRent(database(), clerkContext(), Money::fromTaka(110));
     EXPECT_EQ(r.kind, RentButtonResult::Posted);
     EXPECT_EQ(r.day, day);
     EXPECT_EQ(r.posting.rooms, 2);
@@ -99,16 +99,16 @@ TEST_F(RoomRent, ChargesEveryInHouseRoomOnceWithTheStaysRatesAndItsRoutingFlag)
 TEST_F(RoomRent, ASecondRunChargesOnlyTheRoomsCheckedInSinceAndRewritesTheStatusSnapshot)
 {
     guestRoom(101);
-    ASSERT_EQ(runRoomRent(database(), clerkContext(), 110).kind, RentButtonResult::Posted);
+    ASSERT_EQ(runRoomRent(database(), clerkContext(), Money::fromTaka(110)).kind, RentButtonResult::Posted);
     hotel::test::addRoom(database(), 103);  // vacant clean
-    RentButtonResult again = runRoomRent(database(), clerkContext(), 110);
+    RentButtonResult again = runRoomRent(database(), clerkContext(), Money::fromTaka(110));
     EXPECT_EQ(again.kind, RentButtonResult::NothingToCharge);
     EXPECT_EQ(rentLines(101), 1);
     EXPECT_EQ(audits("Room Rent"), 1);
     EXPECT_EQ(variantNumber(database().scalar("SELECT COUNT(*) FROM tblstatus WHERE sdate = ? AND room_no = 103", {day})), 1);
 
     guestRoom(102);
-    again = runRoomRent(database(), clerkContext(), 110);
+    again = runRoomRent(database(), clerkContext(), Money::fromTaka(110));
     EXPECT_EQ(again.posting.rooms, 1);
     EXPECT_EQ(rentLines(101), 1);
     EXPECT_EQ(rentLines(102), 1);
@@ -145,7 +145,7 @@ TEST_F(RoomRent, TheChargedTestOfEachRun)
             line(101, c.scode, "100", c.bfast, c.close, "0", day.addDays(c.dayOffset));
             Transaction t(database());
             const RentPosting p = postRoomRent(database(), clerkContext(), day,
-                                               nightAudit ? RentRunner::NightAuditClose : RentRunner::Button, 0);
+                                               nightAudit ? RentRunner::NightAuditClose : RentRunner::Button, Money());
             t.commit();
             EXPECT_EQ(p.rooms, (nightAudit ? c.nightAuditCharges : c.buttonCharges) ? 1 : 0)
                 << c.what << (nightAudit ? " (night audit)" : " (button)");
@@ -157,10 +157,10 @@ TEST_F(RoomRent, ExtraFolioNumbersAreChargedByTheServiceEntryCloseOnly)
 {
     guestRoom(101);
     database().exec("INSERT INTO tblFolio(Roomno, Regno, Rcard, Booked) VALUES(101, '1', ?, 1)", {rcardOf(101)});
-    EXPECT_EQ(runRoomRent(database(), clerkContext(), 0).kind, RentButtonResult::NothingToCharge);
+    EXPECT_EQ(runRoomRent(database(), clerkContext(), Money()).kind, RentButtonResult::NothingToCharge);
     Transaction t(database());
-    EXPECT_EQ(postRoomRent(database(), clerkContext(), day, RentRunner::NightAuditClose, 0).rooms, 0);
-    EXPECT_EQ(postRoomRent(database(), clerkContext(), day, RentRunner::ServiceEntryClose, 0).rooms, 1);
+    EXPECT_EQ(postRoomRent(database(), clerkContext(), day, RentRunner::NightAuditClose, Money()).rooms, 0);
+    EXPECT_EQ(postRoomRent(database(), clerkContext(), day, RentRunner::ServiceEntryClose, Money()).rooms, 1);
     t.commit();
 }
 
@@ -180,7 +180,7 @@ TEST_F(RoomRent, GroupTransfersLeaveEverySubFolioEven)
         guestRoom(103, s);
         group(101, {102, 103});
         Transaction tr(database());
-        const RentPosting p = postRoomRent(database(), clerkContext(), day, who, 110);
+        const RentPosting p = postRoomRent(database(), clerkContext(), day, who, Money::fromTaka(110));
         tr.commit();
         EXPECT_EQ(p.rooms, 3);
         EXPECT_EQ(p.transfers, 2);
@@ -204,7 +204,7 @@ TEST_F(RoomRent, AGroupWhoseMasterWasChargedKeepsItsSubRentsOnTheirOwnFolios)
     guestRoom(102);
     group(101, {102});
     line(101, "SR001", "5000");
-    const RentButtonResult r = runRoomRent(database(), clerkContext(), 0);
+    const RentButtonResult r = runRoomRent(database(), clerkContext(), Money());
     EXPECT_EQ(r.posting.rooms, 1);
     EXPECT_EQ(r.posting.transfers, 0);
     EXPECT_EQ(rentLines(102), 1);
@@ -219,7 +219,7 @@ TEST_F(RoomRent, ASubRoomChargedByHandStillHasItsRentMoved)
     guestRoom(102);
     group(101, {102});
     line(102, "SR001", "5000");
-    const RentButtonResult r = runRoomRent(database(), clerkContext(), 0);
+    const RentButtonResult r = runRoomRent(database(), clerkContext(), Money());
     EXPECT_EQ(r.posting.rooms, 1);
     EXPECT_EQ(r.posting.transfers, 1);
     EXPECT_EQ(rentLines(102), 0);
@@ -245,12 +245,12 @@ TEST_F(RoomRent, TwoRunsAtOnceChargeNoRoomTwice)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         try {
             auto db = Database::open(settings());
-            second = runRoomRent(*db, clerk, 0);
+            second = runRoomRent(*db, clerk, Money());
         } catch (const std::exception& e) {
             ADD_FAILURE() << e.what();
         }
     });
-    const RentButtonResult first = runRoomRent(database(), clerkContext(), 0);
+    const RentButtonResult first = runRoomRent(database(), clerkContext(), Money());
     other.join();
     EXPECT_EQ(first.posting.rooms + second.posting.rooms, 5);
     EXPECT_EQ(variantNumber(database().scalar("SELECT COUNT(*) FROM s1 WHERE scode = 'SR001'")), 5);
@@ -271,5 +271,5 @@ TEST_F(RoomRent, TheRunSendsAsManyStatementsForManyRoomsAsForFew)
                 group(200 + 2 * built, {201 + 2 * built});
             }
         },
-        [&] { runRoomRent(database(), clerkContext(), 0); }, 2, 60);
+        [&] { runRoomRent(database(), clerkContext(), Money()); }, 2, 60);
 }

@@ -107,8 +107,8 @@ TEST_F(Statements, NightAuditFiguresOfTheDay)
     EXPECT_DOUBLE_EQ(rev(3, "Restaurant", "fldCoverT"), 2);
     EXPECT_DOUBLE_EQ(rev(3, "Restaurant", "fldRevTod"), 1897.5);
     EXPECT_EQ(a.stats.roomsSold, 2);
-    EXPECT_DOUBLE_EQ(a.stats.roomRevenue, 2200);
-    const report::ReportRequest r = nightAuditRequest(database(), a, 80);
+    EXPECT_EQ(a.stats.roomRevenue, Money::fromTaka(2200));
+    const report::ReportRequest r = nightAuditRequest(database(), a, Money::fromTaka(80));
     EXPECT_EQ(formula(r, "forRoomSoldTod"), "2");
     EXPECT_EQ(formula(r, "forARRTKTod"), "1,100.00");
     EXPECT_EQ(formula(r, "forARRDlTod"), "13.75");
@@ -124,7 +124,7 @@ TEST_F(Statements, EmptyDivisorsPrintZeros)
 {
     bill("SLA01", 300, 0, 0, 0);
     const RevenueStatement s = runRevenueStatement(database(), day, 60);
-    const report::ReportRequest r = revenueStatementRequest(database(), s, 0);
+    const report::ReportRequest r = revenueStatementRequest(database(), s, Money());
     struct Case {
         const char* formula;
         const char* expected;
@@ -139,7 +139,7 @@ TEST_F(Statements, EmptyDivisorsPrintZeros)
         EXPECT_EQ(formula(r, c.formula), QString::fromLatin1(c.expected));
     }
     const NightAudit a = runNightAudit(database(), day, 60);
-    const report::ReportRequest n = nightAuditRequest(database(), a, 0);
+    const report::ReportRequest n = nightAuditRequest(database(), a, Money());
     EXPECT_EQ(formula(n, "forRoomSoldTod"), "0");
     EXPECT_EQ(formula(n, "forARRDlTod"), "0.00");
     EXPECT_EQ(formula(n, "forCoverNFBTod"), "1");  // the night audit counts bills
@@ -163,7 +163,7 @@ TEST_F(Statements, RevenueStatementStatistics)
     database().exec("INSERT INTO PreviusMaster(SDATE, Roomno, Person) VALUES(?, 2000, 5)", {leapEnd});
     const RevenueStatement s = runRevenueStatement(database(), leapEnd, 60);
     EXPECT_EQ(rev(3, "Restaurant Sales", "fldCoverT"), 40000);
-    const report::ReportRequest r = revenueStatementRequest(database(), s, 80);
+    const report::ReportRequest r = revenueStatementRequest(database(), s, Money::fromTaka(80));
     struct Case {
         const char* formula;
         const char* expected;

@@ -29,7 +29,7 @@ namespace hotel {
 using namespace folio;
 
 int frmGroupCheckout::GroupRoomNo = 0;
-double frmGroupCheckout::GroupBalance = 0;
+Money frmGroupCheckout::GroupBalance;
 
 namespace {
 const QString kMessage = QStringLiteral("Message");
@@ -148,7 +148,7 @@ void frmGroupCheckout::txtRoomNo_KeyPress(int key)
     if (!room) {
         // No group stays shown for a box that names none.
         prcClearGroup();
-        GroupBalance = 0;
+        GroupBalance = Money();
         setGroupButtons(false);
         return;
     }
@@ -177,7 +177,7 @@ void frmGroupCheckout::prcGroupLookup()
     prcClearGroup();
     const GroupLookup g = lookUpGroup(db(), roomOf(txtRoomNo->text()));
     if (!g.found) {
-        GroupBalance = 0;
+        GroupBalance = Money();
         setGroupButtons(false);
         ui::msgBox(QStringLiteral("This room is not a group room..."), ui::Icon::Information, kMessage);
         return;
@@ -186,7 +186,7 @@ void frmGroupCheckout::prcGroupLookup()
     GroupRcard = g.rcard;
     const Money whole = g.balance.roundHalfUpToTaka();
     lblRoomBalance->setText(QStringLiteral("Group Balance: ") + whole.toString(0));
-    GroupBalance = g.balance.roundHalfUpToPoisa().toDouble();
+    GroupBalance = g.balance.roundHalfUpToPoisa();
     cmdSingleRMChkOut->setEnabled(whole.isZero());
     cmdRemove->setEnabled(false);
     prcSubRoomGrid(g);
@@ -339,7 +339,7 @@ void frmGroupCheckout::cmdRemove_Click()
 void frmGroupCheckout::cmdGroupPayment_Click()
 {
     const int room = GroupRoomNo;
-    const QString amount = QString::number(GroupBalance, 'g', 15);
+    const QString amount = GroupBalance.toString();
     Unload();
     windows::open(QStringLiteral("frmservice"),
                   QVariantMap{{QStringLiteral("tab"), 0}, {QStringLiteral("room"), QString::number(room)},

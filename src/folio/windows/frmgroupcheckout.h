@@ -8,6 +8,7 @@
 // and folio::checkOutRoom. Every message shows after its save has ended.
 
 #include "common/forms.h"
+#include "common/money.h"
 #include "common/report.h"
 
 class QLabel;
@@ -44,7 +45,7 @@ public:
     // Kept for the rest of the run: the master room and the group balance
     // (to the poisa) that "Group Payment" hands to the service entry form.
     static int GroupRoomNo;
-    static double GroupBalance;
+    static Money GroupBalance;
 
     void txtRoomNo_KeyPress(int key);
     void txtRoom_KeyPress(int key);
