@@ -27,16 +27,32 @@ void storeDiscounts(Database& db, const Outlet& o, qint64 bill, const BillDiscou
             {bill, d.food.toSql(), d.beverage.toSql(), d.tips.toSql()});
 }
 
-// The distinct KOT numbers of a bill, joined by ",".
-QString kotListOf(Database& db, const Outlet& o, qint64 bill)
-{
-    const RecordSet rs = db.query(
-        QStringLiteral("SELECT DISTINCT KotMain FROM %1 WHERE kotno = ? ORDER BY KotMain").arg(o.orders.linesTable), {bill});
-    QStringList l;
-    for (int i = 0; i < rs.rowCount(); ++i)
-        l << variantText(rs.at(i, 0)).trimmed();
-    return l.join(QLatin1Char(','));
-}
+// A bill's order lines as the bill procedure reads them: every line, in
+// its kitchen-ticket order, so that the print takes its KOT list and the
+// lines' discounts from the same read.
+struct OrderLinesRead {
+    struct Line {
+        qint64 id = 0;
+        QString type;  // the food type in capitals
+        Money total;
+        bool cancelled = false;
+        QVariant kot;
+    };
+    QVector<Line> lines;
+
+    // The distinct KOT numbers, joined by ",".
+    QString kotList() const
+    {
+        QVector<QVariant> seen;
+        QStringList l;
+        for (const Line& x : lines)
+            if (!seen.contains(x.kot)) {
+                seen << x.kot;
+                l << variantText(x.kot).trimmed();
+            }
+        return l.join(QLatin1Char(','));
+    }
+};
 
 struct BuffetOnBill {
     QString name, unitPrice, quantity, total;
@@ -94,8 +110,9 @@ RoomGuests roomGuests(Database& db, int room, const QString& separator)
 
 // ---- the bill procedure
 
-BillState rebuildBillLines(Database& db, const Outlet& o, const BillHead& h, const BillDiscounts& d,
-                           const ClerkContext& clerk)
+namespace {
+
+BillLineTexts outletLineTexts(const Outlet& o, const BillHead& h)
 {
     BillLineTexts t;
     t.firstSummary = o.foodSummaryText;
@@ -103,24 +120,48 @@ BillState rebuildBillLines(Database& db, const Outlet& o, const BillHead& h, con
     t.firstNet = o.bills.foodNetLabel;
     t.secondDiscount = o.bills.beverageDiscountLabel;
     t.firstWithoutPrices = isBuffetOrder(o, h.orderType);
-    return rebuildBillLines(db, o, t, h, d, clerk);
+    return t;
 }
 
-BillState rebuildBillLines(Database& db, const pos::Desk& o, const BillLineTexts& t, const BillHead& h,
-                           const BillDiscounts& d, const ClerkContext& clerk)
+}  // namespace
+
+BillState rebuildBillLines(Database& db, const Outlet& o, const BillHead& h, const BillDiscounts& d,
+                           const ClerkContext& clerk)
+{
+    return rebuildBillLines(db, o, outletLineTexts(o, h), h, d, clerk);
+}
+
+namespace {
+
+BillState rebuildLines(Database& db, const pos::Desk& o, const BillLineTexts& t, const BillHead& h,
+                       const BillDiscounts& d, const ClerkContext& clerk, OrderLinesRead* read)
 {
     db.exec(QStringLiteral("DELETE FROM %1 WHERE kotno = ?").arg(o.bills.linesTable), {h.bill});
-    const RecordSet totals = db.query(QStringLiteral("SELECT UPPER(foodtype), COUNT(*), COALESCE(SUM(totalprice), 0) "
-                                                     "FROM %1 WHERE kotno = ? AND cancel = 'N' AND "
-                                                     "UPPER(foodtype) IN (?, ?) GROUP BY UPPER(foodtype)")
-                                          .arg(o.orders.linesTable),
-                                      {h.bill, t.firstType, t.secondType});
+    // Every line of the bill in one read (the blocks' counts and sums are
+    // taken from it here; the print takes the rest).
+    const RecordSet all = db.query(QStringLiteral("SELECT LineId, UPPER(foodtype) AS block, totalprice, cancel, KotMain "
+                                                  "FROM %1 WHERE kotno = ? ORDER BY KotMain")
+                                       .arg(o.orders.linesTable),
+                                   {h.bill});
+    OrderLinesRead own;
+    OrderLinesRead& r = read ? *read : own;
+    r.lines.clear();
+    r.lines.reserve(all.rowCount());
     int foodLines = 0, beverageLines = 0;
     Money food, beverage;
-    for (int i = 0; i < totals.rowCount(); ++i) {
-        const bool isFood = variantText(totals.at(i, 0)) == t.firstType;
-        (isFood ? foodLines : beverageLines) = qRound(variantNumber(totals.at(i, 1)));
-        (isFood ? food : beverage) = totals.moneyAt(i, 2);
+    for (int i = 0; i < all.rowCount(); ++i) {
+        OrderLinesRead::Line x;
+        x.id = qRound64(variantNumber(all.at(i, "LineId")));
+        x.type = variantText(all.at(i, "block"));
+        x.total = all.moneyAt(i, "totalprice");
+        x.cancelled = variantText(all.at(i, "cancel")) != QLatin1String("N");
+        x.kot = all.at(i, "KotMain");
+        r.lines << x;
+        if (x.cancelled || (x.type != t.firstType && x.type != t.secondType))
+            continue;
+        const bool isFood = x.type == t.firstType;
+        ++(isFood ? foodLines : beverageLines);
+        (isFood ? food : beverage) += x.total;
     }
     BillState s;
     s.applyLines(food, beverage, d.food, d.beverage);
@@ -131,16 +172,50 @@ BillState rebuildBillLines(Database& db, const pos::Desk& o, const BillLineTexts
         s.BillNet = s.BillGross - s.BillDiscount;
     }
 
-    // The item lines of one food type, numbered from `first` in entry order.
-    auto copyItems = [&](const QString& type, int first, bool hidePrices) {
-        const QString amounts = hidePrices ? QStringLiteral("NULL, NULL, NULL")
-                                           : QStringLiteral("quentity, unitprice, totalprice");
-        db.exec(QStringLiteral("INSERT INTO %1 (%2) SELECT itemcode, kotno, itemname, %3, date, tableno, roomno, "
-                               "waiterno, time, entrytime, itementryuser, printuser, KotMain, person, "
-                               "CAST(? AS INTEGER) + ROW_NUMBER() OVER (ORDER BY entrytime, LineId) "
-                               "FROM %4 WHERE kotno = ? AND UPPER(foodtype) = ? AND cancel = 'N'")
-                    .arg(o.bills.linesTable, billLineColumns(), amounts, o.orders.linesTable),
-                {first - 1, h.bill, type});
+    // The item lines of both blocks in one insert: each block's numbered
+    // from its first number in entry order, the first block's prices left
+    // out when its texts say so.
+    struct Block {
+        QString type;
+        int first = 0;
+        bool hidePrices = false;
+    };
+    QVector<Block> blocks;
+    auto copyItems = [&](const QString& type, int first, bool hidePrices) { blocks.push_back({type, first, hidePrices}); };
+    auto insertItems = [&] {
+        if (blocks.isEmpty())
+            return;
+        QString firstCase, types;
+        Params firstP, hideP, typeP;
+        for (const Block& b : blocks) {
+            firstCase += QStringLiteral(" WHEN ? THEN ?");
+            firstP << b.type << b.first - 1;
+            types += types.isEmpty() ? QStringLiteral("?") : QStringLiteral(", ?");
+            typeP << b.type;
+        }
+        // The blocks whose prices are hidden (at most the first).
+        QStringList hidden;
+        for (const Block& b : blocks)
+            if (b.hidePrices) {
+                hidden << QStringLiteral("?");
+                hideP << b.type;
+            }
+        auto amount = [&](const char* column) {
+            return hidden.isEmpty() ? QString::fromLatin1(column)
+                                    : QStringLiteral("CASE WHEN UPPER(foodtype) IN (%1) THEN NULL ELSE %2 END")
+                                          .arg(hidden.join(QStringLiteral(", ")), QLatin1String(column));
+        };
+        Params amountP;
+        for (int i = 0; i < 3; ++i)
+            amountP += hideP;
+        db.exec(QStringLiteral("INSERT INTO %1 (%2) SELECT itemcode, kotno, itemname, %3, %4, %5, date, tableno, "
+                               "roomno, waiterno, time, entrytime, itementryuser, printuser, KotMain, person, "
+                               "CAST(CASE UPPER(foodtype)%6 END AS INTEGER) + ROW_NUMBER() OVER "
+                               "(PARTITION BY UPPER(foodtype) ORDER BY entrytime, LineId) "
+                               "FROM %7 WHERE kotno = ? AND UPPER(foodtype) IN (%8) AND cancel = 'N'")
+                    .arg(o.bills.linesTable, billLineColumns(), amount("quentity"), amount("unitprice"),
+                         amount("totalprice"), firstCase, o.orders.linesTable, types),
+                amountP + firstP + Params{h.bill} + typeP);
     };
 
     QVector<Row> generated;
@@ -195,8 +270,17 @@ BillState rebuildBillLines(Database& db, const pos::Desk& o, const BillLineTexts
                  (s.BeverageGross - s.BeverageDiscount).toSql());
         }
     }
+    insertItems();
     insertRows(db, o.bills.linesTable, generated);
     return s;
+}
+
+}  // namespace
+
+BillState rebuildBillLines(Database& db, const pos::Desk& o, const BillLineTexts& t, const BillHead& h,
+                           const BillDiscounts& d, const ClerkContext& clerk)
+{
+    return rebuildLines(db, o, t, h, d, clerk, nullptr);
 }
 
 ProcessResult processBill(Database& db, const Outlet& o, const BillHead& head, const BillDiscounts& d,
@@ -244,31 +328,43 @@ LoadedBill loadBill(Database& db, const Outlet& o, const TableRef& t, const Cler
     }
     // The bill of the table or room: its lowest open bill number, whose head
     // comes from its first line.
-    QString where = t.kind == TableRef::Room ? QStringLiteral("roomno = ? AND tableno = '0'") : QStringLiteral("tableno = ?");
+    QString where = t.kind == TableRef::Room ? QStringLiteral("roomno = ? AND l.tableno = '0'") : QStringLiteral("tableno = ?");
     const QVariant key = t.kind == TableRef::Room ? QVariant(t.room) : QVariant(t.table);
+    // One read gives the head, the discounts stored, the printed header and,
+    // for a room order, its stay's percentages and the member's discount:
+    // the bill's rows are one each (keyed by bill number).
+    const int orderRoom = t.kind == TableRef::Room ? t.room : 0;
     const RecordSet lines = db.query(
-        QStringLiteral("SELECT tableno, roomno, date, kotno, KotMain, time, waiterno, person FROM %1 "
-                       "WHERE %2 AND paid = 'N' AND cancel = 'N' AND staffno = ? ORDER BY kotno, LineId LIMIT 1")
-            .arg(o.orders.linesTable, where),
-        {key, o.orders.staffNo});
+        QStringLiteral("SELECT l.tableno, l.roomno, l.date, l.kotno, l.KotMain, l.time, l.waiterno, l.person, "
+                       "d.kotno AS disc_bill, d.Food AS disc_food, d.Beverage AS disc_beverage, d.Tips AS disc_tips, "
+                       "h.kotno AS head_bill, h.serp, h.taxp, h.ttotal, h.damount, h.gtotal, h.drate, h.gName, "
+                       "h.Company, h.fldAdvanceId, h.fldAdvPayment, h.NewRoom, "
+                       "m.roomno AS stay_room, m.service AS stay_service, m.tax AS stay_tax, "
+                       "mi.%3 AS member_discount "
+                       "FROM %1 l LEFT JOIN %4 d ON d.kotno = l.kotno LEFT JOIN %5 h ON h.kotno = l.kotno "
+                       "LEFT JOIN Master m ON m.gust = 1 AND m.roomno = ? AND m.roomno <> 0 "
+                       "LEFT JOIN tblProfilePersonalInfo p ON p.fldID = m.fldID AND m.fldID <> 0 "
+                       "LEFT JOIN tblMembershipInfo mi ON mi.MemType = p.fldMeberShip AND p.fldMeberShip <> '' "
+                       "WHERE l.%2 AND l.paid = 'N' AND l.cancel = 'N' AND l.staffno = ? "
+                       "ORDER BY l.kotno, l.LineId LIMIT 1")
+            .arg(o.orders.linesTable, where, o.bills.membershipColumn, o.bills.discountTable, o.bills.headerTable),
+        {orderRoom, key, o.orders.staffNo});
     if (lines.isEmpty()) {
         b.kind = LoadedBill::WrongTable;
         return b;
     }
     BillHead& h = b.head;
-    h.table = lines.text(0);
-    h.room = qRound(lines.number(1));
-    h.date = lines.date(2);
-    h.bill = lines.integer(3);
-    h.kotNo = lines.text(4);
-    h.orderType = lines.text(5);
-    h.waiter = lines.text(6);
-    h.pax = qRound(lines.number(7));
+    h.table = lines.text("tableno");
+    h.room = qRound(lines.number("roomno"));
+    h.date = lines.date("date");
+    h.bill = lines.integer("kotno");
+    h.kotNo = lines.text("KotMain");
+    h.orderType = lines.text("time");
+    h.waiter = lines.text("waiterno");
+    h.pax = qRound(lines.number("person"));
 
-    const RecordSet disc =
-        db.query(QStringLiteral("SELECT Food, Beverage, Tips FROM %1 WHERE kotno = ?").arg(o.bills.discountTable), {h.bill});
-    if (!disc.isEmpty())
-        b.discounts = {disc.money(0), disc.money(1), disc.money(2)};
+    if (!lines.isNull("disc_bill"))
+        b.discounts = {lines.money("disc_food"), lines.money("disc_beverage"), lines.money("disc_tips")};
     if (isBuffetOrder(o, h.orderType)) {
         const RecordSet link = db.query(
             QStringLiteral("SELECT fldDisPercent FROM %1 WHERE kotno = ? ORDER BY fldId LIMIT 1").arg(o.buffets->linkTable),
@@ -277,24 +373,20 @@ LoadedBill loadBill(Database& db, const Outlet& o, const TableRef& t, const Cler
             b.discounts.food = link.money(0);
     }
 
-    const RecordSet hd = db.query(QStringLiteral("SELECT serp, taxp, ttotal, damount, gtotal, drate, gName, Company, "
-                                                 "fldAdvanceId, fldAdvPayment, NewRoom FROM %1 WHERE kotno = ?")
-                                      .arg(o.bills.headerTable),
-                                  {h.bill});
     BillState percentages;
-    if (!hd.isEmpty()) {
+    if (!lines.isNull("head_bill")) {
         b.hasHeader = true;
-        percentages.SerPercent = LeadingMoney(hd.text(0));
-        percentages.VatPercent = LeadingMoney(hd.text(1));
-        b.amount = hd.money(2);
-        b.discountAmount = hd.money(3);
-        b.headerGross = hd.money(4);
-        b.discountRate = hd.money(5);
-        b.guestName = hd.text(6);
-        b.company = hd.text(7);
-        b.advanceId = hd.integer(8);
-        b.advance = hd.money(9);
-        b.dinerRoom = qRound(hd.number(10));
+        percentages.SerPercent = LeadingMoney(lines.text("serp"));
+        percentages.VatPercent = LeadingMoney(lines.text("taxp"));
+        b.amount = lines.money("ttotal");
+        b.discountAmount = lines.money("damount");
+        b.headerGross = lines.money("gtotal");
+        b.discountRate = lines.money("drate");
+        b.guestName = lines.text("gName");
+        b.company = lines.text("Company");
+        b.advanceId = lines.integer("fldAdvanceId");
+        b.advance = lines.money("fldAdvPayment");
+        b.dinerRoom = qRound(lines.number("NewRoom"));
     } else {
         // A new bill starts from the outlet's rates (none when they are
         // typed on the bill); a room order from its stay's.
@@ -302,29 +394,21 @@ LoadedBill loadBill(Database& db, const Outlet& o, const TableRef& t, const Cler
         percentages.SerPercent = rates.service;
         percentages.VatPercent = rates.vat;
         // Only a room order has a stay: a table's number is never a room's.
-        const int room = t.kind == TableRef::Room ? t.room : 0;
-        if (room > 0) {
-            const RoomGuests guests = roomGuests(db, room);
+        if (orderRoom > 0) {
+            const RoomGuests guests = roomGuests(db, orderRoom);
             if (guests.found) {
                 b.guestName = guests.names;
                 b.company = guests.company;
-                b.dinerRoom = room;
+                b.dinerRoom = orderRoom;
             }
             // The stay's percentages and the member's discount of this outlet.
-            const RecordSet stay = db.query(
-                QStringLiteral("SELECT m.service, m.tax, mi.%1 FROM Master m "
-                               "LEFT JOIN tblProfilePersonalInfo p ON p.fldID = m.fldID AND m.fldID <> 0 "
-                               "LEFT JOIN tblMembershipInfo mi ON mi.MemType = p.fldMeberShip AND p.fldMeberShip <> '' "
-                               "WHERE m.gust = 1 AND m.roomno = ?")
-                    .arg(o.bills.membershipColumn),
-                {room});
-            if (!stay.isEmpty()) {
+            if (!lines.isNull("stay_room")) {
                 b.stayFound = true;
-                percentages.SerPercent = stay.money(0);
-                percentages.VatPercent = stay.money(1);
-                if (!stay.isNull(2)) {
-                    b.discounts.food = stay.money(2);
-                    b.discounts.beverage = stay.money(2);
+                percentages.SerPercent = lines.money("stay_service");
+                percentages.VatPercent = lines.money("stay_tax");
+                if (!lines.isNull("member_discount")) {
+                    b.discounts.food = lines.money("member_discount");
+                    b.discounts.beverage = lines.money("member_discount");
                 }
             }
         }
@@ -358,13 +442,14 @@ RecordedBill recordBill(Database& db, const Outlet& o, const BillRecord& in, con
     db.retrying([&] {
         Transaction t(db);
         storeDiscounts(db, o, in.head.bill, in.discounts);
-        out.state = rebuildBillLines(db, o, in.head, in.discounts, clerk);
+        OrderLinesRead read;
+        out.state = rebuildLines(db, o, outletLineTexts(o, in.head), in.head, in.discounts, clerk, &read);
         out.state.SerPercent = percentages.SerPercent;
         out.state.VatPercent = percentages.VatPercent;
         out.state.serVat(in.discounts.food + in.discounts.beverage, o.bills.decimals);
         const BillState& s = out.state;
         out.discountAmount = (in.discounts.food + in.discounts.beverage).isZero() ? Money() : s.BillDiscount;
-        out.kotList = kotListOf(db, o, in.head.bill);
+        out.kotList = read.kotList();
         buffet = buffetOnBill(db, o, in.head.bill, in.head.orderType);
 
         db.exec(QStringLiteral(
@@ -388,7 +473,10 @@ RecordedBill recordBill(Database& db, const Outlet& o, const BillRecord& in, con
                  dinerRoom, in.company.trimmed(), in.advanceId, in.advance.toSql(), in.print ? 1 : 0, in.head.pax});
 
         // The user, and the diner's room unless the bill goes to a room by
-        // transfer (the lines keep the room they have then).
+        // transfer (the lines keep the room they have then); in the same
+        // statement each FOOD and BEVERAGE line its own percentage and
+        // amount, by its id (the lines as the rebuild read them: nothing
+        // since changed their ids, types or prices).
         QString set = QStringLiteral("printuser = ?");
         Params p{clerk.userId};
         if (in.print)
@@ -397,33 +485,24 @@ RecordedBill recordBill(Database& db, const Outlet& o, const BillRecord& in, con
             set += QStringLiteral(", roomno = ?");
             p << dinerRoom;
         }
+        QString pctCase, amtCase;
+        Params pctP, amtP;
+        for (const OrderLinesRead::Line& x : read.lines) {
+            if (x.type != QLatin1String("FOOD") && x.type != QLatin1String("BEVERAGE"))
+                continue;
+            const Money pct = x.type == QLatin1String("FOOD") ? in.discounts.food : in.discounts.beverage;
+            pctCase += QStringLiteral(" WHEN ? THEN ?");
+            pctP << x.id << pct.toString();
+            amtCase += QStringLiteral(" WHEN ? THEN ?");
+            amtP << x.id << FormatMoney(percent(x.total, pct));
+        }
+        if (!pctCase.isEmpty()) {
+            set += QStringLiteral(", discount = CASE LineId%1 ELSE discount END, disAmt = CASE LineId%2 ELSE disAmt END")
+                       .arg(pctCase, amtCase);
+            p << pctP << amtP;
+        }
         p << in.head.bill;
         db.exec(QStringLiteral("UPDATE %1 SET %2 WHERE kotno = ?").arg(o.orders.linesTable, set), p);
-
-        // Each FOOD and BEVERAGE line its own percentage and amount, by its id.
-        const RecordSet lines = db.query(QStringLiteral("SELECT LineId, totalprice, UPPER(foodtype) FROM %1 "
-                                                        "WHERE kotno = ? AND UPPER(foodtype) IN ('FOOD', 'BEVERAGE')")
-                                             .arg(o.orders.linesTable),
-                                         {in.head.bill});
-        if (!lines.isEmpty()) {
-            QString pctCase, amtCase, ids;
-            Params pctP, amtP, idP;
-            for (int i = 0; i < lines.rowCount(); ++i) {
-                const qint64 id = qRound64(variantNumber(lines.at(i, 0)));
-                const Money pct =
-                    variantText(lines.at(i, 2)) == QLatin1String("FOOD") ? in.discounts.food : in.discounts.beverage;
-                pctCase += QStringLiteral(" WHEN ? THEN ?");
-                pctP << id << pct.toString();
-                amtCase += QStringLiteral(" WHEN ? THEN ?");
-                amtP << id << FormatMoney(percent(lines.moneyAt(i, 1), pct));
-                ids += ids.isEmpty() ? QStringLiteral("?") : QStringLiteral(",?");
-                idP << id;
-            }
-            db.exec(QStringLiteral("UPDATE %1 SET discount = CASE LineId%2 END, disAmt = CASE LineId%3 END "
-                                   "WHERE LineId IN (%4)")
-                        .arg(o.orders.linesTable, pctCase, amtCase, ids),
-                    pctP + amtP + idP);
-        }
 
         writeAudit(db, clerk, o.bills.auditPreview,
                    QStringLiteral("T/R No.: %1, Room: %2, Person: %3, Dis.: %4 % , %5")

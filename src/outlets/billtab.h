@@ -112,8 +112,8 @@ struct BillLineTexts {
 };
 // The same for any desk whose order lines and printable lines have the
 // restaurant's shape (its orders.linesTable and bills.linesTable): one
-// delete, one read of the blocks, one insert per block's items and one of
-// the generated lines. The discounts are those of the two blocks.
+// delete, one read of the bill's lines, one insert of both blocks' items and
+// one of the generated lines. The discounts are those of the two blocks.
 BillState rebuildBillLines(Database& db, const pos::Desk& desk, const BillLineTexts& texts, const BillHead& head,
                            const BillDiscounts& d, const ClerkContext& clerk);
 
