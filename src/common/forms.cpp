@@ -45,6 +45,17 @@ static QSize openingSize(QWidget* f, const QSize& room)
     return room.isValid() ? want.boundedTo(room) : want;
 }
 
+// Puts a window opening for the first time where it asked to be, within
+// `room` (the area's viewport, or the screen).
+static void place(QWidget* w, Placement p, const QRect& room)
+{
+    if (p == Placement::Cascaded || !room.isValid())
+        return;
+    const int x = p == Placement::TopCentre ? room.left() + qMax(0, (room.width() - w->frameGeometry().width()) / 2)
+                                            : room.left();
+    w->move(x, room.top());
+}
+
 void show(QWidget* w)
 {
     if (!w)
@@ -81,6 +92,7 @@ void show(QWidget* w)
                     size = size.boundedTo(g_area->viewport()->size());
                 sub->resize(size);
             }
+            place(sub, f->placement(), QRect(QPoint(0, 0), g_area->viewport()->size()));
         }
         sub->show();
         f->show();
@@ -92,6 +104,8 @@ void show(QWidget* w)
         const QSize want = openingSize(f, s ? s->availableGeometry().size() : QSize());
         if (want.isValid() && want != f->size() && f->layout())
             f->resize(want);
+        if (s)
+            place(f, f->placement(), s->availableGeometry());
     }
     f->show();
     f->raise();

@@ -8,6 +8,8 @@
 // dialogs are top-level. Menu items reach windows by name through the registry,
 // so that a window of a subsystem not yet installed shows one clear message.
 
+#include "placement.h"
+
 #include <QHash>
 #include <QPointer>
 #include <QString>
@@ -32,6 +34,12 @@ public:
     virtual bool isTopLevelForm() const { return false; }
     // Close and destroy the instance.
     void Unload();
+    // Where the window opens when it is first shown; the area's cascade unless set.
+    void setPlacement(Placement p) { m_placement = p; }
+    Placement placement() const { return m_placement; }
+
+private:
+    Placement m_placement = Placement::Cascaded;
 };
 
 namespace forms {

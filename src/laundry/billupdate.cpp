@@ -38,6 +38,7 @@ pos::RebillPart billUpdatePart()
     p.zeroAmount = true;
     p.capIsReceived = true;
     p.roomModes = {kRoomTransfer};
+    p.totalPriceName = QStringLiteral("txtTotalprice");
     // The posting's code is the bill's service's: the minibar's, the
     // laundry's, or none.
     p.folioCodeByWaiter = {{miniBarWord(), QStringLiteral("SM001")},

@@ -20,6 +20,7 @@
 #include "paymodes.h"
 #include "common/db.h"
 #include "common/money.h"
+#include "common/placement.h"
 
 #include <QPair>
 #include <QString>
@@ -322,6 +323,8 @@ struct RebillPart {
     QString staleBillText = QStringLiteral("Your bill no is wrong, select another bill...!!!");  // no settled row any more
     QString closedFolioText = QStringLiteral("The bill's folio line is on a closed folio: it cannot be billed again.");
     bool aboveBillNamesBill = true;       // "You can't receive more than net amount" adds the bill's amount
+    Placement placement = Placement::TopCentre;  // where the window opens (the SPA's: the top left corner)
+    QString totalPriceName = QStringLiteral("txtTotalPrice");  // the Total Price box's control name (the laundry's: "txtTotalprice")
 };
 
 // Table bookings with an advance, their picker and the advance report.

@@ -8,6 +8,8 @@
 #include "outlets/outlet.h"
 #include "outlets/spa/windows/frmsparebill.h"
 #include "outlets/windows/frmrestrebill.h"
+#include "outlets/windows/outletwindows.h"
+#include "common/forms.h"
 #include "common/globals.h"
 #include "support/builders.h"
 #include "support/testdb.h"
@@ -16,6 +18,8 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -213,4 +217,71 @@ TEST_F(RebillWindows, TheGiftShopsCashBillGoesToACompanyOfItsOwnListThroughTheCo
     EXPECT_EQ(database().query("SELECT paymode FROM billGF WHERE kotno = 57").text("paymode"), "Credit");
     EXPECT_FALSE(w.cmdSave->isEnabled());
     EXPECT_TRUE(w.DataGrid1->isEnabled());
+}
+
+namespace {
+
+// Opens the configuration's one instance as a menu item does, inside a main
+// window's area, and answers its sub-window.
+template <class W>
+QMdiSubWindow* opened()
+{
+    W& w = showForm<W>();
+    return qobject_cast<QMdiSubWindow*>(w.parentWidget());
+}
+
+class RebillWindowPlaces : public RebillWindows {
+protected:
+    void SetUp() override
+    {
+        RebillWindows::SetUp();
+        area.resize(1366, 668);
+        area.show();
+        forms::setMdiArea(&area);
+    }
+    void TearDown() override
+    {
+        forms::unloadAll();
+        forms::setMdiArea(nullptr);
+        RebillWindows::TearDown();
+    }
+    QMdiArea area;
+};
+
+}  // namespace
+
+TEST_F(RebillWindowPlaces, EachConfigurationOpensWhereItsDeskPutsItAndNamesItsTotalBox)
+{
+    enum class At { TopCentre, TopLeft };
+    const struct {
+        const char* name;
+        std::function<QMdiSubWindow*()> open;
+        At at;
+        const char* totalBox;
+    } cases[] = {
+        {"restaurant", opened<frmRestRebill>, At::TopCentre, "txtTotalPrice"},
+        {"laundry", opened<frmHKBillUpdate>, At::TopCentre, "txtTotalprice"},
+        {"SPA", opened<frmSPARebill>, At::TopLeft, "txtTotalPrice"},
+        {"gift shop", opened<frmGiftShopRebill>, At::TopCentre, "txtTotalPrice"},
+    };
+    const int areaWidth = area.viewport()->width();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A window already open in the corner: the area alone would place
+        // the new one beside it.
+        QMdiSubWindow* other = area.addSubWindow(new QWidget);
+        other->setGeometry(0, 0, 300, 200);
+        other->show();
+        QMdiSubWindow* sub = c.open();
+        ASSERT_NE(sub, nullptr);
+        // Narrower than the area, so that centring shows.
+        ASSERT_LT(sub->width(), areaWidth);
+        EXPECT_EQ(sub->y(), 0);
+        EXPECT_EQ(sub->x(), c.at == At::TopLeft ? 0 : (areaWidth - sub->width()) / 2);
+        auto* w = qobject_cast<RebillWindow*>(sub->widget());
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->findChild<QLineEdit*>(QString::fromLatin1(c.totalBox)), w->txtTotalPrice);
+        forms::unloadAll();
+        delete other;
+    }
 }

@@ -228,3 +228,12 @@ TEST_F(GiftShopForm, ADoubleClickPrintsTheIndividualItemReportAndNoOther)
     const QString selection = report::lastRequest().selection;
     EXPECT_TRUE(selection.contains("vwItemWiseSalesDetailsGF")) << qPrintable(selection);
 }
+
+TEST_F(GiftShopForm, WithoutItsRateRowTheFormSaysSoAndBillsAtNoCharge)
+{
+    database().exec("DELETE FROM srt2");
+    frmGFOrder& f = opened();
+    EXPECT_EQ(prompts.lastText(), "The service charge and VAT rates are not set: the bills take 0 %...!!!");
+    EXPECT_TRUE(f.ServicePercent.isZero());
+    EXPECT_TRUE(f.VatPercent.isZero());
+}

@@ -214,3 +214,12 @@ TEST_F(SpaWindow, ProcessBeforeOkIsRefused)
     EXPECT_EQ(prompts.lastText(), "Press Ok to build this bill first...!!!");
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblDiscountSPA"), 0);
 }
+
+TEST_F(SpaWindow, WithoutItsRateRowTheFormSaysSoAndBillsAtNoCharge)
+{
+    database().exec("DELETE FROM srt2");
+    frmSPAOrder& f = opened();
+    EXPECT_EQ(prompts.lastText(), "The service charge and VAT rates are not set: the bills take 0 %.");
+    EXPECT_TRUE(f.ServicePercent.isZero());
+    EXPECT_TRUE(f.VatPercent.isZero());
+}

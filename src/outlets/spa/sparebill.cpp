@@ -39,6 +39,7 @@ pos::RebillPart spaRebillPart()
     p.cardAccountSet = rebillCardSet();
     p.companyExcludedSet = rebillCompanyExcludedSet();
     pos::windowOfBillUpdate(p);
+    p.placement = Placement::TopLeft;
     return p;
 }
 

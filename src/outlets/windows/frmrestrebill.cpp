@@ -38,6 +38,7 @@ RebillWindow::RebillWindow(const pos::Desk& outlet, Save save) : m_outlet(outlet
     setObjectName(outlet.rebill->window);
     setWindowTitle(outlet.rebill->caption);
     resize(760, 520);
+    setPlacement(outlet.rebill->placement);
     auto edit = [this](const char* name) { return outletwidgets::edit(this, name); };
     auto button = [this](const char* name, const QString& caption) { return outletwidgets::button(this, name, caption); };
     OptBackDate = outletwidgets::named<QRadioButton>(this, "OptBackDate");
@@ -58,6 +59,7 @@ RebillWindow::RebillWindow(const pos::Desk& outlet, Save save) : m_outlet(outlet
     captions[4] = outlet.rebill->waiterColumn;
     DataGrid1->setHorizontalHeaderLabels(captions);
     txtTotalPrice = edit("txtTotalPrice");
+    txtTotalPrice->setObjectName(outlet.rebill->totalPriceName);
     txtDiscount = edit("txtDiscount");
     txtnet = edit("txtnet");
     txtDisamount = edit("txtDisamount");

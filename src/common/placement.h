@@ -1,0 +1,13 @@
+#pragma once
+// Where a working window opens in the main window's area (a window of its own:
+// on its screen). Plain data, so that a description can carry it.
+
+namespace hotel {
+
+enum class Placement {
+    Cascaded,   // where the area puts it
+    TopCentre,  // centred across the area, its top edge at the area's top
+    TopLeft,    // in the area's top left corner
+};
+
+}  // namespace hotel
