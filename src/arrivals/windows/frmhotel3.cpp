@@ -311,7 +311,7 @@ void frmhotel3::Form_Load()
     fillList(d, cboGuestInfo, QStringLiteral("SELECT DISTINCT ContactNo FROM tblGuestInfo ORDER BY ContactNo"));
     cboRefrenceBy->addItem(QStringLiteral("N/A"));
     fillList(d, cboRefrenceBy, QStringLiteral("SELECT DISTINCT Local FROM re_list ORDER BY Local"));
-    dblDollarRate = dollarRate(d).toDouble();
+    dblDollarRate = hotel::dollarRate(d).toDouble();
 
     // The user's rate right, read as the registration form reads it.
     const QString pp = variantText(

@@ -122,7 +122,7 @@ void frmreglist::Form_Load()
         ui::msgBox(QStringLiteral("Sorry No Record..."), ui::Icon::Information, QStringLiteral("Message"));
     else
         fill(rs, 5);
-    m_dollarRate = dollarRate(db()).toDouble();
+    m_dollarRate = hotel::dollarRate(db()).toDouble();
     dtpArvDep->setDate(G().BusinessDate);
 }
 
