@@ -1,10 +1,11 @@
 #include "takeover.h"
 
+#include "common/dollarrate.h"
 #include "common/helpers.h"
 #include "common/money.h"
 #include "common/rows.h"
 #include "frontoffice/stayentry.h"
-#include "rooms/readiness.h"
+#include "frontoffice/takeover.h"
 
 #include <QTime>
 #include <cmath>
@@ -96,61 +97,56 @@ TakeOver takeOverReservation(Database& db, const ArrivalList& list, const QStrin
     const QString proof = key.trimmed();
     // A booking cancelled since the list was filled is refused with the
     // arrived ones: taking it over would check a cancelled booking in.
-    RecordSet rs = db.query(
-        QStringLiteral("SELECT First_name, Last_name, PassportNo, Nationality, address, person, Arrival_Date, "
-                       "No_Ngihts, Departure_Date, Compay_Name, remark, roomno, RoomType, rate, RegnoSecond, room, "
-                       "GuestTitle, Upgrade, Service, VAT, fltETD, dropoff, VendorId, fldID, Child, fldStatus, phone "
-                       "FROM reseSub WHERE ar = 0 AND fldCondition = 'Y' AND RegProof = ?"),
-        {proof});
-    if (proof.isEmpty() || rs.isEmpty())
+    if (proof.isEmpty())
         return out;
-    const int room = int(rs.integer(QStringLiteral("roomno")));
-    if (rooms::vacantRoomNotReady(db, room, rooms::kTakeOverRule)) {
+    const frontoffice::ReservedRoom r = frontoffice::readReservedRoom(db, frontoffice::ReservedRoomKey::RoomKey, proof);
+    if (r.kind == frontoffice::ReservedRoom::NotFound)
+        return out;
+    if (r.kind == frontoffice::ReservedRoom::RoomNotReady) {
         out.kind = TakeOver::NotReady;
         return out;
     }
+    const int room = r.room;
     out.kind = TakeOver::Filled;
     TakeOverValues& v = out.values;
-    auto col = [&rs](const char* c) { return rs.text(QString::fromLatin1(c)); };
-    auto numberText = [&rs](const char* c) {
-        const QVariant x = rs.value(QString::fromLatin1(c));
+    auto numberText = [](const QVariant& x) {
         return x.isNull() || variantText(x).isEmpty() ? QString() : plain(Money::fromSql(x));
     };
-    auto orZero = [&numberText](const char* c) {
-        const QString t = numberText(c);
+    auto orZero = [&numberText](const QVariant& x) {
+        const QString t = numberText(x);
         return t.isEmpty() ? QStringLiteral("0") : t;
     };
 
-    v.firstName = col("First_name");
-    v.lastName = col("Last_name");
-    v.passport = col("PassportNo");
-    const QString nat = col("Nationality");
+    v.firstName = r.firstName;
+    v.lastName = r.lastName;
+    v.passport = r.passport;
+    const QString nat = r.nationality;
     v.nationality = db.exists(QStringLiteral("SELECT Nat FROM tblCountry WHERE Nat = ?"), {nat}) ? nat
                                                                                                : QStringLiteral("N/A");
     if (list.addressIsEmail) {
-        v.email = col("address");
+        v.email = r.address;
         v.address = QStringLiteral("N/A");
     } else {
-        v.address = col("address");
+        v.address = r.address;
         v.email = QStringLiteral("0");
     }
-    v.persons = col("person");
-    v.nights = col("No_Ngihts");
-    const QDate departure = rs.date(QStringLiteral("Departure_Date"));
+    v.persons = r.persons;
+    v.nights = r.nights;
+    const QDate departure = r.departure;
     v.departureText = departure.isValid() ? ShortDate(departure) : QString();
-    v.companyText = col("Compay_Name");
+    v.companyText = r.company;
     v.company = db.exists(QStringLiteral("SELECT FullName FROM MKTVendors WHERE FullName = ?"), {v.companyText})
                     ? v.companyText
                     : QStringLiteral("N/A");
-    v.remarks = col("remark");
+    v.remarks = r.remark;
     // The cell number the booking took; a profile's own mobile stands in
     // only where the booking has none.
-    if (const QString phone = col("phone").trimmed(); !phone.isEmpty())
+    if (const QString phone = r.phone.trimmed(); !phone.isEmpty())
         v.mobile = phone;
-    v.room = rs.isNull(QStringLiteral("roomno")) ? QString() : QString::number(room);
-    v.roomType = col("RoomType");
-    v.rackUsd = numberText("rate");
-    v.discountPct = col("RegnoSecond");
+    v.room = r.roomChosen ? QString::number(room) : QString();
+    v.roomType = r.roomType;
+    v.rackUsd = numberText(r.rate);
+    v.discountPct = r.discountPct;
 
     // The booking's nights as the reservation stored them, read whole: a text
     // that is no number of nights is none.
@@ -164,34 +160,35 @@ TakeOver takeOverReservation(Database& db, const ArrivalList& list, const QStrin
 
     v.sourceMode = list.source;
     if (list.source == ArrivalList::Source::LookUp) {
-        const QString src = col("VendorId");
+        const QString& src = r.vendor;
         if (db.exists(QStringLiteral("SELECT Local FROM re_list WHERE Local = ?"), {src}))
             v.source = src;
     } else if (list.source == ArrivalList::Source::NotGiven) {
         v.source = QStringLiteral("N/A");
     }
     v.reservationNo = proof.left(8).trimmed();
-    v.title = col("GuestTitle");
-    v.upgrade = orZero("Upgrade");
-    v.service = orZero("Service");
-    v.vat = orZero("VAT");
-    v.dropTime = col("fltETD");
-    v.drop = col("dropoff");
+    v.title = r.title;
+    v.upgrade = orZero(r.upgrade);
+    v.service = orZero(r.service);
+    v.vat = orZero(r.vat);
+    v.dropTime = r.dropTime;
+    v.drop = r.drop;
     if (list.setsReference)
-        v.reference = col("VendorId");
+        v.reference = r.vendor;
     if (list.carriesProfile) {
-        v.profileId = int(rs.integer(QStringLiteral("fldID")));
-        v.children = col("Child");
+        v.profileId = r.profileId;
+        v.children = r.children;
     }
     if (list.setsGrade)
-        v.grade = col("fldStatus");
+        v.grade = r.grade;
 
     // The offered rent: the booked US$ rate and its Taka at the settings' rate.
-    const Money rate = Money::fromSql(rs.value(QStringLiteral("rate")));
-    RecordSet srt = db.query(QStringLiteral("SELECT rate FROM srt2"));
-    if (!srt.isEmpty()) {
+    const Money rate = Money::fromSql(r.rate);
+    bool hasSettings = false;
+    const Money perDollar = dollarRate(db, &hasSettings);
+    if (hasSettings) {
         v.offerUsd = plain(rate.roundToPoisa());
-        v.offerTaka = plain(rate.times(Money::fromSql(srt.value("rate"))).roundToPoisa());
+        v.offerTaka = plain(rate.times(perDollar).roundToPoisa());
     }
     RecordSet rack = db.query(QStringLiteral("SELECT Drate, Rent_taka FROM rlist WHERE Room_Type = ? ORDER BY Room_No"),
                               {v.roomType});

@@ -10,8 +10,41 @@
 
 #include <QDate>
 #include <QString>
+#include <QVariant>
+#include <optional>
 
 namespace hotel::frontoffice {
+
+// One reservation room waiting for arrival (not arrived, not cancelled), read
+// for a take-over into check-in: the registration form's, the arrival list's
+// and the room chart's. The row is read once and by name; each take-over
+// turns the values into its own form's texts, so the values that the three
+// show differently (the rate, the departure, the upgrade and percentages)
+// come as they are stored.
+struct ReservedRoom {
+    // NotFound: no such room waits. RoomNotReady: its room is vacant but
+    // dirty, out of order, in house use or blocked (rooms::kTakeOverRule).
+    enum Kind { Found, NotFound, RoomNotReady };
+    Kind kind = NotFound;
+
+    int room = 0;             // roomno; 0 when none is chosen
+    bool roomChosen = false;  // roomno is not empty (NULL)
+    QString roomText;         // roomno as the row holds it
+    QString firstName, lastName, passport, nationality, address, persons, nights, company, remark, roomType,
+        discountPct, roomKind, phone, title, dropTime, drop, vendor, children, grade;
+    QDate arrival, departure;
+    QString departureText;    // Departure_Date as the row holds it
+    QVariant rate, upgrade, service, vat;
+    Money rateAmount;         // rate, read exactly (RecordSet::money)
+    int profileId = 0;        // fldID: the booking's guest profile, 0 for none
+};
+
+// How the room is looked up: by its room key (RegProof) or by its
+// reservation number (Regno, the first room by room key). `arrivingFrom`,
+// when given, leaves out rooms due before that day.
+enum class ReservedRoomKey { RoomKey, ReservationNo };
+ReservedRoom readReservedRoom(Database& db, ReservedRoomKey by, const QString& key,
+                              const std::optional<QDate>& arrivingFrom = std::nullopt);
 
 struct ReservationTakeOver {
     // NotValid: no reservation room of that key waits for arrival on or after

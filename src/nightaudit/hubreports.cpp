@@ -1,5 +1,6 @@
 #include "hubreports.h"
 
+#include "common/dollarrate.h"
 #include "common/helpers.h"
 #include "common/money.h"
 #include "common/reportschema.h"
@@ -230,7 +231,7 @@ report::ReportRequest restaurantRequest(Database& db, const QString& control, co
 report::ReportRequest guestListRequest(Database& db, const QString& control, const HubReportInputs& in)
 {
     if (const GuestListRow* g = find(kGuestLists, control)) {
-        const double rate = variantNumber(db.scalar(QStringLiteral("SELECT rate FROM srt2")));
+        const double rate = dollarRate(db).toDouble();
         Params p{in.guestListDate};
         QString filter;
         if (g->filter == ListFilter::Country && in.country != QLatin1String("All")) {

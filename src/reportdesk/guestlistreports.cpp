@@ -1,5 +1,6 @@
 #include "guestlistreports.h"
 
+#include "common/dollarrate.h"
 #include "common/helpers.h"
 #include "common/money.h"
 #include "reportdesk/launcher.h"
@@ -98,7 +99,7 @@ report::ReportRequest dailyGuestList(Database& db, const QDate& business, bool w
         .formula(QStringLiteral("forAvgDis"), plainMoney(dis.dividedBy(divisor, Rounding::HalfEven).roundToPoisa()));
     if (withRate)
         r.formula(QStringLiteral("forDoller"),
-                  plainNumber(variantNumber(db.scalar(QStringLiteral("SELECT rate FROM srt2")))));
+                  plainNumber(dollarRate(db).toDouble()));
     return r;
 }
 

@@ -1,5 +1,6 @@
 #include "guestlists.h"
 
+#include "common/dollarrate.h"
 #include "common/helpers.h"
 #include "common/money.h"
 #include "common/reportschema.h"
@@ -87,7 +88,7 @@ report::ReportRequest previousGuestList(Database& db, const PreviousGuestInput& 
     const QString where = QStringLiteral(" WHERE SDATE BETWEEN ? AND ?%1 AND %2").arg(condition, QLatin1String(kNotBedrooms));
     const RecordSet totals = db.query(
         QStringLiteral("SELECT COUNT(gust), COALESCE(SUM(person), 0) FROM PreviusMaster") + where, params);
-    const double rate = variantNumber(db.scalar(QStringLiteral("SELECT rate FROM srt2")));
+    const double rate = dollarRate(db).toDouble();
 
     report::ReportRequest r;
     r.templateName = QStringLiteral("rptPreviousDailyGuestList.rpt");

@@ -1,5 +1,6 @@
 #include "launcher.h"
 
+#include "common/dollarrate.h"
 #include "common/helpers.h"
 #include "common/money.h"
 #include "common/reportschema.h"
@@ -70,8 +71,6 @@ report::ReportRequest request(const char* templ, const QString& selection, const
     return r;
 }
 
-double dollarRate(Database& db) { return variantNumber(db.scalar(QStringLiteral("SELECT rate FROM srt2"))); }
-
 // Selectors 2 and 3: the guests who checked in (or out) in the range, with
 // the rooms and guests of those stays, bedrooms only, and the dollar rate;
 // a company's list counts its own stays.
@@ -96,7 +95,7 @@ report::ReportRequest checkInOutList(Database& db, bool checkOut, const QDate& f
     r.formula(QStringLiteral("forTitle"), rangeTitle(first, last))
         .formula(QStringLiteral("forTotalRoom"), plainNumber(variantNumber(totals.value(QStringLiteral("room")))))
         .formula(QStringLiteral("forTotalPAX"), plainNumber(qRound64(variantNumber(totals.value(QStringLiteral("pax"))))))
-        .formula(QStringLiteral("forDoller"), plainNumber(dollarRate(db)));
+        .formula(QStringLiteral("forDoller"), plainNumber(hotel::dollarRate(db).toDouble()));
     return r;
 }
 
@@ -153,7 +152,7 @@ report::ReportRequest roomRevenue(Database& db, const QDate& first, const QDate&
 report::ReportRequest bookingRevenue(Database& db, const Period& period, const QDate& business, const QDate& first,
                                      const QDate& last)
 {
-    const double rate = dollarRate(db);
+    const double rate = hotel::dollarRate(db).toDouble();
     report::setParamsCurrDate(db, last);
     // SQLite keeps a date as its ISO text, which the bound value already is.
     const QString asOf = db.backend() == Backend::SQLite ? QStringLiteral("?") : QStringLiteral("CAST(? AS DATE)");

@@ -5,6 +5,7 @@
 #include "revenueheads.h"
 
 #include "common/money.h"
+#include "common/dollarrate.h"
 
 #include <QLocale>
 
@@ -146,7 +147,7 @@ QString reportTitle(const QDate& reportDate)
 
 QDate businessDate(Database& db) { return variantDate(db.scalar(QStringLiteral("SELECT SDATE FROM tblDate"))); }
 
-double dollarRate(Database& db) { return variantNumber(db.scalar(QStringLiteral("SELECT rate FROM srt2"))); }
+double dollarRate(Database& db) { return hotel::dollarRate(db).toDouble(); }
 
 QString plainNumber(double v) { return QString::number(significant15(v), 'g', 15); }
 

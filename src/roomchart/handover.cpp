@@ -1,9 +1,10 @@
 #include "handover.h"
 
+#include "common/dollarrate.h"
 #include "common/helpers.h"
 #include "common/rows.h"
 #include "common/money.h"
-#include "rooms/readiness.h"
+#include "frontoffice/takeover.h"
 
 namespace hotel::roomchart {
 
@@ -15,61 +16,57 @@ ReservationHandOver readReservationHandOver(Database& db, const QString& regProo
 {
     ReservationHandOver h;
     // An active booking still waiting to arrive: a cancelled one is not valid.
-    static const Columns kBooking(
-        QStringLiteral("reseSub"),
-        {"First_name", "Last_name", "PassportNo", "Nationality", "address", "person", "No_Ngihts", "Departure_Date",
-         "Compay_Name", "remark", "roomno", "RoomType", "rate", "RegnoSecond", "GuestTitle", "Upgrade", "Service",
-         "VAT", "fltETD", "dropoff", "VendorId", "0 AS fldID", "Child"});
-    RecordSet rs = db.query(kBooking.select("FROM reseSub WHERE ar = 0 AND fldCondition = 'Y' AND RegProof = ?"),
-                            {regProof});
-    if (rs.isEmpty()) {
+    const frontoffice::ReservedRoom r = frontoffice::readReservedRoom(db, frontoffice::ReservedRoomKey::RoomKey, regProof);
+    if (r.kind == frontoffice::ReservedRoom::NotFound) {
         h.kind = ReservationHandOver::NotValid;
         return h;
     }
-    const int room = int(rs.integer("roomno"));
-    if (rooms::vacantRoomNotReady(db, room, rooms::kTakeOverRule)) {
+    if (r.kind == frontoffice::ReservedRoom::RoomNotReady) {
         h.kind = ReservationHandOver::NotReady;
         return h;
     }
-    const QString nationality = rs.text("Nationality");
-    const QString company = rs.text("Compay_Name");
-    const QString vendor = rs.text("VendorId");
-    h.firstName = rs.text("First_name");
-    h.lastName = rs.text("Last_name");
-    h.passport = rs.text("PassportNo");
+    const QString& nationality = r.nationality;
+    const QString& company = r.company;
+    const QString& vendor = r.vendor;
+    h.firstName = r.firstName;
+    h.lastName = r.lastName;
+    h.passport = r.passport;
     h.nationality = db.exists(QStringLiteral("SELECT 1 FROM tblCountry WHERE Nat = ?"), {nationality})
         ? nationality : QStringLiteral("N/A");
-    h.email = rs.text("address");
-    h.persons = rs.text("person");
-    h.nights = rs.text("No_Ngihts");
-    h.departure = rs.text("Departure_Date");
+    h.email = r.address;
+    h.persons = r.persons;
+    h.nights = r.nights;
+    h.departure = r.departureText;
     h.localCompany = company;
     h.company = db.exists(QStringLiteral("SELECT 1 FROM MKTVendors WHERE FullName = ?"), {company})
         ? company : QStringLiteral("N/A");
-    h.remarks = rs.text("remark");
-    h.room = rs.text("roomno");
-    h.roomType = rs.text("RoomType");
-    h.usdRent = rs.text("rate");
-    h.discountPct = rs.text("RegnoSecond");
+    h.remarks = r.remark;
+    h.room = r.roomText;
+    h.roomType = r.roomType;
+    h.usdRent = variantText(r.rate);
+    h.discountPct = r.discountPct;
     h.checkIn = businessDate;
     h.checkOut = businessDate.addDays(qint64(qBound(0.0, LeadingNumber(h.nights), 3650.0)));
     h.businessSource = db.exists(QStringLiteral("SELECT 1 FROM re_list WHERE Local = ?"), {vendor}) ? vendor : QString();
     h.reservationNo = regProof.left(8).trimmed();
-    h.title = rs.text("GuestTitle");
-    h.upgrade = rs.isNull("Upgrade") ? QStringLiteral("0") : rs.text("Upgrade");
-    h.servicePct = rs.isNull("Service") ? QStringLiteral("0") : Money::fromSql(rs.value("Service")).toString();
-    h.vatPct = rs.isNull("VAT") ? QStringLiteral("0") : Money::fromSql(rs.value("VAT")).toString();
-    h.dropDetails = rs.text("fltETD");
-    h.drop = rs.text("dropoff");
+    h.title = r.title;
+    h.upgrade = r.upgrade.isNull() ? QStringLiteral("0") : variantText(r.upgrade);
+    h.servicePct = r.service.isNull() ? QStringLiteral("0") : Money::fromSql(r.service).toString();
+    h.vatPct = r.vat.isNull() ? QStringLiteral("0") : Money::fromSql(r.vat).toString();
+    h.dropDetails = r.dropTime;
+    h.drop = r.drop;
     h.reference = vendor;
-    h.profileId = int(rs.integer("fldID"));
-    h.extraBed = rs.text("Child");
+    // The chart hands over no profile: ProfileId is 0 whatever the booking
+    // holds, and the profile look-ups below ask for profile 0.
+    h.profileId = 0;
+    h.extraBed = r.children;
 
-    const Money rate = Money::fromSql(rs.value("rate"));
-    RecordSet srt = db.query(QStringLiteral("SELECT rate FROM srt2"));
-    if (!srt.isEmpty()) {
+    const Money rate = Money::fromSql(r.rate);
+    bool hasSettings = false;
+    const Money perDollar = dollarRate(db, &hasSettings);
+    if (hasSettings) {
         h.offeredRate = plain(rate.roundToPoisa());
-        h.takaRent = plain(rate.times(Money::fromSql(srt.value("rate"))).roundToPoisa());
+        h.takaRent = plain(rate.times(perDollar).roundToPoisa());
     }
     RecordSet rack = db.query(QStringLiteral("SELECT Drate, Rent_taka FROM rlist WHERE Room_Type = ? ORDER BY Room_No"),
                               {h.roomType});

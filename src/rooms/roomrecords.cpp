@@ -48,12 +48,6 @@ int hotelRoomCount(Database& db)
                        "AND Room_No NOT IN (2000, 4000, 6000, 7000, 8000, 300, 400, 500)"))));
 }
 
-Money dollarRate(Database& db)
-{
-    RecordSet rs = db.query(QStringLiteral("SELECT rate FROM srt2"));
-    return rs.isEmpty() ? Money() : Money::fromSql(rs.value(QStringLiteral("rate")));
-}
-
 int pushTypeRates(Database& db, const QString& roomType, Money single, Money dbl, Money rate)
 {
     // The Taka rents keep every decimal the product has (to the millionth,

@@ -1,7 +1,8 @@
 #pragma once
 // What the rest of the program uses of the room records: the service groups of
 // the company-or-guest routing, the routing and sub-room rows a room needs,
-// the Taka-per-US$ rate and the push of a type's rack rates to its rooms.
+// and the push of a type's rack rates to its rooms (the Taka per US$ is
+// common/dollarrate.h).
 
 #include "common/db.h"
 #include "common/money.h"
@@ -36,9 +37,6 @@ void addOwnRoomGroupRow(Database& db, int roomNo);
 // count of every occupancy percentage: the login's RoomCount, the
 // availability chart's all-types figure and the night audit's statistics.
 int hotelRoomCount(Database& db);
-
-// Taka per US$: the rate of the front-office rate settings (0 without a row).
-Money dollarRate(Database& db);
 
 // Sets the rack rates of every room of the type: Drate = single, Drate2 and
 // Drate3 = double, and their Taka values at the given dollar rate, unrounded.

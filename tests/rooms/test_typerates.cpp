@@ -1,5 +1,6 @@
 #include "roomfixture.h"
 
+#include "common/dollarrate.h"
 #include "common/money.h"
 
 using namespace hotel;
@@ -11,7 +12,7 @@ TEST_F(RoomTest, TypeRatesPushExactTakaRents)
     addType("DELUXE", QStringLiteral("33.33"), "DLX", QStringLiteral("45.07"));
     addRoom(101, "DELUXE");
     database().exec("UPDATE srt2 SET rate = '84.15'");
-    const Money rate = rooms::dollarRate(database());
+    const Money rate = hotel::dollarRate(database());
     EXPECT_EQ(rate, *Money::parse("84.15"));
     rooms::pushAllTypeRates(database(), rate);
     RecordSet r = database().query("SELECT Drate, Drate2, Rent_taka, Rent2, Rent3 FROM rlist WHERE Room_No = 101");

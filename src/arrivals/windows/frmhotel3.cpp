@@ -1,5 +1,6 @@
 #include "frmhotel3.h"
 
+#include "common/dollarrate.h"
 #include "arrivals/guestentry.h"
 #include "arrivals/sharingguest.h"
 #include "frontoffice/windows/frmhotel2.h"
@@ -310,7 +311,7 @@ void frmhotel3::Form_Load()
     fillList(d, cboGuestInfo, QStringLiteral("SELECT DISTINCT ContactNo FROM tblGuestInfo ORDER BY ContactNo"));
     cboRefrenceBy->addItem(QStringLiteral("N/A"));
     fillList(d, cboRefrenceBy, QStringLiteral("SELECT DISTINCT Local FROM re_list ORDER BY Local"));
-    dblDollarRate = variantNumber(d.scalar(QStringLiteral("SELECT rate FROM srt2")));
+    dblDollarRate = hotel::dollarRate(d).toDouble();
 
     // The user's rate right, read as the registration form reads it.
     const QString pp = variantText(

@@ -5,6 +5,7 @@
 
 #include "frmhotel3.h"
 
+#include "common/dollarrate.h"
 #include "arrivals/guestentry.h"
 #include "common/controlevents.h"
 #include "frontoffice/stayentry.h"
@@ -324,14 +325,14 @@ void frmhotel3::dtpCheckOutDate_LostFocus()
 void frmhotel3::prcFillRoomRate()
 {
     Database& d = db();
-    const Money dollarRate = d.scalarMoney(QStringLiteral("SELECT rate FROM srt2"));
+    const Money perDollar = hotel::dollarRate(d);
     RecordSet room = d.query(QStringLiteral("SELECT Drate FROM rlist WHERE Room_No = ?"), {roomNo()});
     if (room.isEmpty())
         return;
     // The rack rate typed is read whole ("12abc" is no rate, not 12).
     if (!entry::amountAccepted(txt1[19], QStringLiteral("Rack Rate (US$)"), AmountFloor::ZeroOrMore))
         return;
-    const RoomRateFill f = fillRoomRate(txt1[19]->text(), room.money(0), dollarRate);
+    const RoomRateFill f = fillRoomRate(txt1[19]->text(), room.money("Drate"), perDollar);
     txt1[21]->setText(f.discountPct);
     txt1[23]->setText(f.discountTaka);
     txt1[22]->setText(f.taka);

@@ -1,5 +1,6 @@
 #include "frmfuplicate.h"
 
+#include "common/dollarrate.h"
 #include "folio/duplicatebill.h"
 #include "common/audit.h"
 #include "common/entry.h"
@@ -108,8 +109,7 @@ bool frmfuplicate::eventFilter(QObject* o, QEvent* e)
 void frmfuplicate::Form_Load()
 {
     CheckoutStatus = QStringLiteral("Checked Out");
-    const RecordSet rate = db().query(QStringLiteral("SELECT rate FROM srt2"));
-    ExchangeRate = rate.isEmpty() ? 0 : rate.number(0);
+    ExchangeRate = hotel::dollarRate(db()).toDouble();
     cboCompany->clear();
     const RecordSet names = db().query(QStringLiteral("SELECT FullName FROM MKTVendors ORDER BY FullName"));
     // The company "N/A" of private guests heads the list; the list is

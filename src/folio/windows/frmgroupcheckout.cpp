@@ -1,5 +1,6 @@
 #include "frmgroupcheckout.h"
 
+#include "common/dollarrate.h"
 #include "folio/checkout.h"
 #include "folio/groupbills.h"
 #include "folio/groupcheckout.h"
@@ -134,8 +135,7 @@ bool frmGroupCheckout::eventFilter(QObject* o, QEvent* e)
 
 void frmGroupCheckout::Form_Load()
 {
-    const RecordSet rate = db().query(QStringLiteral("select rate from srt2"));
-    DollarRate = rate.isEmpty() ? 0 : rate.number(0);
+    DollarRate = hotel::dollarRate(db()).toDouble();
 }
 
 // ------------------------------------------------------------------ the lookup

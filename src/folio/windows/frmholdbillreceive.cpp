@@ -1,5 +1,6 @@
 #include "frmholdbillreceive.h"
 
+#include "common/dollarrate.h"
 #include "folio/guestbill.h"
 #include "folio/holdsettlement.h"
 #include "common/entry.h"
@@ -134,8 +135,7 @@ void frmHoldBillReceive::Form_Load()
     const RecordSet d = db().query(QStringLiteral("SELECT SDATE FROM tblDate"));
     if (!d.isEmpty())
         Text10->setText(ShortDate(d.date("SDATE")));
-    const RecordSet rate = db().query(QStringLiteral("select rate from srt2"));
-    DollarRate = rate.isEmpty() ? 0 : rate.number(0);
+    DollarRate = hotel::dollarRate(db()).toDouble();
 }
 
 void frmHoldBillReceive::fillGrid()

@@ -1,5 +1,6 @@
 #include "frmservicesplit.h"
 
+#include "common/dollarrate.h"
 #include "frmadjustmentsplit.h"
 #include "frmservice.h"
 #include "frmvoid.h"
@@ -186,8 +187,7 @@ frmServiceSplit::frmServiceSplit()
 void frmServiceSplit::Form_Load()
 {
     move(0, 0);
-    const RecordSet rate = db().query(QStringLiteral("SELECT rate FROM srt2"));
-    DollarRate = rate.isEmpty() ? 0 : rate.number(0);
+    DollarRate = hotel::dollarRate(db()).toDouble();
     prcFillServiceFilter();
 }
 

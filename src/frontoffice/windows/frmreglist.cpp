@@ -1,5 +1,6 @@
 #include "frmreglist.h"
 
+#include "common/dollarrate.h"
 #include "frmhotel2.h"
 #include "frontoffice/ratecalc.h"
 #include "common/entry.h"
@@ -121,8 +122,7 @@ void frmreglist::Form_Load()
         ui::msgBox(QStringLiteral("Sorry No Record..."), ui::Icon::Information, QStringLiteral("Message"));
     else
         fill(rs, 5);
-    RecordSet rate = db().query(QStringLiteral("SELECT rate FROM srt2"));
-    m_dollarRate = rate.isEmpty() ? 0 : rate.number(0);
+    m_dollarRate = hotel::dollarRate(db()).toDouble();
     dtpArvDep->setDate(G().BusinessDate);
 }
 

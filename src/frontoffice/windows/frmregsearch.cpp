@@ -1,5 +1,6 @@
 #include "frmregsearch.h"
 
+#include "common/dollarrate.h"
 #include "common/controlevents.h"
 #include "frontoffice/pastguest.h"
 #include "common/formkit.h"
@@ -132,8 +133,7 @@ void frmregsearch::Form_Load()
         return names;
     }());
     Combo2->setCurrentIndex(-1);
-    RecordSet rate = db().query(QStringLiteral("SELECT rate FROM srt2"));
-    m_dollarRate = rate.isEmpty() ? 0 : rate.number("rate");
+    m_dollarRate = hotel::dollarRate(db()).toDouble();
     move(0, 0);
 }
 

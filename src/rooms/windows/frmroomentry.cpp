@@ -5,6 +5,7 @@
 #include "rooms/roomrecords.h"
 #include "common/entry.h"
 #include "common/globals.h"
+#include "common/dollarrate.h"
 #include "common/helpers.h"
 #include "common/rows.h"
 #include "common/ui.h"
@@ -190,7 +191,7 @@ void frmroomentry::cboRoom_LostFocus()
     Text3->setText(rooms::plainNumber(t.number("rate")));
     txtType->setText(t.text("shortname"));
     // Text3 was just written from the type's stored rate.
-    Text2->setText(Money::fromSql(t.value(QStringLiteral("rate"))).times(rooms::dollarRate(d)).toString());
+    Text2->setText(Money::fromSql(t.value(QStringLiteral("rate"))).times(hotel::dollarRate(d)).toString());
 }
 
 void frmroomentry::Text4_KeyPress()

@@ -4,6 +4,7 @@
 #include "rooms/roomrecords.h"
 #include "common/entry.h"
 #include "common/globals.h"
+#include "common/dollarrate.h"
 #include "common/helpers.h"
 #include "common/rows.h"
 #include "common/ui.h"
@@ -139,7 +140,7 @@ void frmroomtype::Form_Load()
     // A failure here escapes to the caller (the window registry then drops
     // the window and loads it afresh next time): a window kept half-loaded
     // would push its rents with a dollar rate it never read.
-    const Money rate = rooms::dollarRate(db());
+    const Money rate = hotel::dollarRate(db());
     CenterForm(this, 0);
     fillTypeList();
     dollarRate = rate;
