@@ -46,16 +46,16 @@ BuffetOnBill buffetOnBill(Database& db, const Outlet& o, qint64 bill, const QStr
     BuffetOnBill b;
     if (!isBuffetOrder(o, orderType))
         return b;
-    const RecordSet rs = db.query(QStringLiteral("SELECT fldBufName, fldTotalCost, fldQty, fldTot FROM %1 "
-                                                 "WHERE kotno = ? ORDER BY fldId LIMIT 1")
-                                      .arg(o.buffets->linkTable),
-                                  {bill});
+    const Columns link(o.buffets->linkTable, {"fldBufName", "fldTotalCost", "fldQty", "fldTot"});
+    const RecordSet rs =
+        db.query(link.select(QStringLiteral("FROM %1 WHERE kotno = ? ORDER BY fldId LIMIT 1").arg(o.buffets->linkTable)),
+                 {bill});
     if (rs.isEmpty())
         return b;
-    b.name = rs.text(0).trimmed();
-    b.unitPrice = FormatMoneyGrouped(rs.money(1));
-    b.quantity = rs.money(2).toString();
-    b.total = FormatMoneyGrouped(rs.money(3));
+    b.name = rs.text("fldBufName").trimmed();
+    b.unitPrice = FormatMoneyGrouped(rs.money("fldTotalCost"));
+    b.quantity = rs.money("fldQty").toString();
+    b.total = FormatMoneyGrouped(rs.money("fldTot"));
     return b;
 }
 
@@ -79,16 +79,16 @@ void selectBillLines(report::ReportRequest& r, const Outlet& o, qint64 bill)
 RoomGuests roomGuests(Database& db, int room, const QString& separator)
 {
     RoomGuests g;
-    const RecordSet rs = db.query(
-        QStringLiteral("SELECT gname2, fname, lname, Nameco FROM MasterSub WHERE gust = 1 AND roomno = ?"), {room});
+    static const Columns kGuest(QStringLiteral("MasterSub"), {"gname2", "fname", "lname", "Nameco"});
+    const RecordSet rs = db.query(kGuest.select(QStringLiteral("FROM MasterSub WHERE gust = 1 AND roomno = ?")), {room});
     QStringList names;
     for (int i = 0; i < rs.rowCount(); ++i)
-        names << variantText(rs.at(i, 0)) + QStringLiteral("  ") + variantText(rs.at(i, 1)) + QStringLiteral("  ") +
-                     variantText(rs.at(i, 2));
+        names << variantText(rs.at(i, "gname2")) + QStringLiteral("  ") + variantText(rs.at(i, "fname")) +
+                     QStringLiteral("  ") + variantText(rs.at(i, "lname"));
     g.found = !rs.isEmpty();
     g.names = names.join(separator);
     if (g.found)
-        g.company = rs.text(3);
+        g.company = rs.text("Nameco");
     return g;
 }
 
@@ -246,24 +246,26 @@ LoadedBill loadBill(Database& db, const Outlet& o, const TableRef& t, const Cler
     // comes from its first line.
     QString where = t.kind == TableRef::Room ? QStringLiteral("roomno = ? AND tableno = '0'") : QStringLiteral("tableno = ?");
     const QVariant key = t.kind == TableRef::Room ? QVariant(t.room) : QVariant(t.table);
+    const Columns first(o.orders.linesTable,
+                        {"tableno", "roomno", "date", "kotno", "KotMain", "time", "waiterno", "person"});
     const RecordSet lines = db.query(
-        QStringLiteral("SELECT tableno, roomno, date, kotno, KotMain, time, waiterno, person FROM %1 "
-                       "WHERE %2 AND paid = 'N' AND cancel = 'N' AND staffno = ? ORDER BY kotno, LineId LIMIT 1")
-            .arg(o.orders.linesTable, where),
+        first.select(QStringLiteral("FROM %1 WHERE %2 AND paid = 'N' AND cancel = 'N' AND staffno = ? "
+                                    "ORDER BY kotno, LineId LIMIT 1")
+                         .arg(o.orders.linesTable, where)),
         {key, o.orders.staffNo});
     if (lines.isEmpty()) {
         b.kind = LoadedBill::WrongTable;
         return b;
     }
     BillHead& h = b.head;
-    h.table = lines.text(0);
-    h.room = qRound(lines.number(1));
-    h.date = lines.date(2);
-    h.bill = lines.integer(3);
-    h.kotNo = lines.text(4);
-    h.orderType = lines.text(5);
-    h.waiter = lines.text(6);
-    h.pax = qRound(lines.number(7));
+    h.table = lines.text("tableno");
+    h.room = qRound(lines.number("roomno"));
+    h.date = lines.date("date");
+    h.bill = lines.integer("kotno");
+    h.kotNo = lines.text("KotMain");
+    h.orderType = lines.text("time");
+    h.waiter = lines.text("waiterno");
+    h.pax = qRound(lines.number("person"));
 
     const RecordSet disc =
         db.query(QStringLiteral("SELECT Food, Beverage, Tips FROM %1 WHERE kotno = ?").arg(o.bills.discountTable), {h.bill});
@@ -277,24 +279,24 @@ LoadedBill loadBill(Database& db, const Outlet& o, const TableRef& t, const Cler
             b.discounts.food = link.money(0);
     }
 
-    const RecordSet hd = db.query(QStringLiteral("SELECT serp, taxp, ttotal, damount, gtotal, drate, gName, Company, "
-                                                 "fldAdvanceId, fldAdvPayment, NewRoom FROM %1 WHERE kotno = ?")
-                                      .arg(o.bills.headerTable),
-                                  {h.bill});
+    const Columns header(o.bills.headerTable, {"serp", "taxp", "ttotal", "damount", "gtotal", "drate", "gName", "Company",
+                                               "fldAdvanceId", "fldAdvPayment", "NewRoom"});
+    const RecordSet hd =
+        db.query(header.select(QStringLiteral("FROM %1 WHERE kotno = ?").arg(o.bills.headerTable)), {h.bill});
     BillState percentages;
     if (!hd.isEmpty()) {
         b.hasHeader = true;
-        percentages.SerPercent = LeadingMoney(hd.text(0));
-        percentages.VatPercent = LeadingMoney(hd.text(1));
-        b.amount = hd.money(2);
-        b.discountAmount = hd.money(3);
-        b.headerGross = hd.money(4);
-        b.discountRate = hd.money(5);
-        b.guestName = hd.text(6);
-        b.company = hd.text(7);
-        b.advanceId = hd.integer(8);
-        b.advance = hd.money(9);
-        b.dinerRoom = qRound(hd.number(10));
+        percentages.SerPercent = LeadingMoney(hd.text("serp"));
+        percentages.VatPercent = LeadingMoney(hd.text("taxp"));
+        b.amount = hd.money("ttotal");
+        b.discountAmount = hd.money("damount");
+        b.headerGross = hd.money("gtotal");
+        b.discountRate = hd.money("drate");
+        b.guestName = hd.text("gName");
+        b.company = hd.text("Company");
+        b.advanceId = hd.integer("fldAdvanceId");
+        b.advance = hd.money("fldAdvPayment");
+        b.dinerRoom = qRound(hd.number("NewRoom"));
     } else {
         // A new bill starts from the outlet's rates (none when they are
         // typed on the bill); a room order from its stay's.
@@ -469,32 +471,34 @@ report::ReportRequest settledBillReport(Database& db, const Outlet& o, qint64 bi
 {
     report::ReportRequest r;
     selectBillLines(r, o, bill);
-    const RecordSet hd = db.query(
-        QStringLiteral("SELECT h.totalcost, h.damount, h.service, h.tax, h.serp, h.taxp, h.gName, h.kotmain, h.NewRoom, "
-                       "h.Company, h.time, h.fldAdvPayment, h.ttotal, b.paymode, b.time "
-                       "FROM %1 b LEFT JOIN %2 h ON h.kotno = b.kotno WHERE b.kotno = ?")
-            .arg(o.bills.settledTable, o.bills.headerTable),
-        {bill});
+    const Columns settled = Columns(o.bills.settledTable, QStringLiteral("b"), {"paymode", "time AS paidTime"})
+                                .join(o.bills.headerTable, QStringLiteral("h"),
+                                      {"totalcost", "damount", "service", "tax", "serp", "taxp", "gName", "kotmain",
+                                       "NewRoom", "Company", "time", "fldAdvPayment", "ttotal"});
+    const RecordSet hd = db.query(settled.select(QStringLiteral("FROM %1 b LEFT JOIN %2 h ON h.kotno = b.kotno "
+                                                                "WHERE b.kotno = ?")
+                                                     .arg(o.bills.settledTable, o.bills.headerTable)),
+                                  {bill});
     const bool found = !hd.isEmpty();
-    auto whole = [&](int c) { return found && !hd.isNull(c) ? FormatWhole(hd.money(c)) : QString(); };
-    auto text = [&](int c) { return found ? hd.text(c).trimmed() : QString(); };
-    const QString orderType = found && !hd.isNull(10) ? hd.text(10) : text(14);
-    r.formula("forRestaurentName", settledBillTitle(o, found && !hd.isNull(10) ? hd.text(10) : QString()))
-        .formula("forGuestName", text(6))
-        .formula("forTotal", whole(0))
-        .formula("forDiscount", whole(1))
-        .formula("forServiceCharge", text(4))
-        .formula("forVat", text(5))
-        .formula("forKotMain", text(7))
+    auto whole = [&](const char* c) { return found && !hd.isNull(c) ? FormatWhole(hd.money(c)) : QString(); };
+    auto text = [&](const char* c) { return found ? hd.text(c).trimmed() : QString(); };
+    const QString orderType = found && !hd.isNull("time") ? hd.text("time") : text("paidTime");
+    r.formula("forRestaurentName", settledBillTitle(o, found && !hd.isNull("time") ? hd.text("time") : QString()))
+        .formula("forGuestName", text("gName"))
+        .formula("forTotal", whole("totalcost"))
+        .formula("forDiscount", whole("damount"))
+        .formula("forServiceCharge", text("serp"))
+        .formula("forVat", text("taxp"))
+        .formula("forKotMain", text("kotmain"))
         .formula("forRoomService", QStringLiteral("0"))
-        .formula("forTotalServiceCharge", whole(2))
-        .formula("forGovtTax", whole(3))
-        .formula("forPromotion", found && !hd.isNull(11) ? hd.money(11).toString() : QString())
-        .formula("forRoomNo", found && !hd.isNull(8) && hd.number(8) != 0 ? text(8) : QString())
-        .formula("forCompany", text(9))
-        .formula("forGrandTotal", whole(12))
+        .formula("forTotalServiceCharge", whole("service"))
+        .formula("forGovtTax", whole("tax"))
+        .formula("forPromotion", found && !hd.isNull("fldAdvPayment") ? hd.money("fldAdvPayment").toString() : QString())
+        .formula("forRoomNo", found && !hd.isNull("NewRoom") && hd.number("NewRoom") != 0 ? text("NewRoom") : QString())
+        .formula("forCompany", text("Company"))
+        .formula("forGrandTotal", whole("ttotal"))
         .formula("forDuplicate", QStringLiteral("Auto Print"))
-        .formula("forPayMode", text(13));
+        .formula("forPayMode", text("paymode"));
     buffetFormulas(r, buffetOnBill(db, o, bill, orderType));
     r.destination = report::Destination::Printer;
     r.windowTitle = QStringLiteral("Auto Print");
