@@ -147,14 +147,14 @@ LineResult addLine(Database& db, const OrderLine& in, const ClerkContext& clerk)
             r.kind = LineResult::RoomNotInHouse;
             return;
         }
-        const RecordSet item = db.query(
-            QStringLiteral("SELECT repname, price, foodtype, kitchen FROM Menu_HK WHERE repid = ? AND foodtype = ?"),
-            {in.itemCode.trimmed(), laundryWord()});
+        static const Columns kItem(QStringLiteral("Menu_HK"), {"repname", "price", "foodtype", "kitchen"});
+        const RecordSet item = db.query(kItem.select(QStringLiteral("FROM Menu_HK WHERE repid = ? AND foodtype = ?")),
+                                        {in.itemCode.trimmed(), laundryWord()});
         if (item.isEmpty()) {
             r.kind = LineResult::UnknownItem;
             return;
         }
-        r.rate = item.money(1);
+        r.rate = item.money("price");
         qint64 bill = in.bill;
         if (bill > 0) {
             db.exec(QStringLiteral("UPDATE salesHK SET paid = paid WHERE kotno = ?"), {bill});
@@ -183,7 +183,7 @@ LineResult addLine(Database& db, const OrderLine& in, const ClerkContext& clerk)
         Row line;
         line.set("itemcode", in.itemCode.trimmed())
             .set("kotno", bill)
-            .set("itemname", item.text(0))
+            .set("itemname", item.text("repname"))
             .set("quentity", in.quantity)
             .set("unitprice", r.rate)
             .set("totalprice", r.rate.times(in.quantity).roundToPoisa())
@@ -201,8 +201,8 @@ LineResult addLine(Database& db, const OrderLine& in, const ClerkContext& clerk)
             .set("itementryuser", clerk.userId)
             .set("KotMain", in.orderNo.trimmed())
             .set("person", in.staffId)
-            .set("foodtype", item.text(2))
-            .set("kitchen", item.text(3))
+            .set("foodtype", item.text("foodtype"))
+            .set("kitchen", item.text("kitchen"))
             .set("LineId", lineId);
         insertRow(db, QStringLiteral("salesHK"), line);
         t.commit();
@@ -274,20 +274,22 @@ ChangeResult cancelLine(Database& db, qint64 lineId)
 LoadedBill loadBill(Database& db, const QString& room)
 {
     LoadedBill b;
-    const RecordSet rs = db.query(
-        QStringLiteral("SELECT kotno, KotMain, person, waiterno, date, roomno, time FROM salesHK WHERE tableno = ? "
-                       "AND waiterno = ? AND paid = 'N' AND cancel = 'N' AND staffno = ? ORDER BY kotno, LineId LIMIT 1"),
-        {room.trimmed(), laundryWord(), kStaffNo});
+    static const Columns kFirst(QStringLiteral("salesHK"),
+                                {"kotno", "KotMain", "person", "waiterno", "date", "roomno", "time"});
+    const RecordSet rs = db.query(kFirst.select(QStringLiteral("FROM salesHK WHERE tableno = ? AND waiterno = ? "
+                                                               "AND paid = 'N' AND cancel = 'N' AND staffno = ? "
+                                                               "ORDER BY kotno, LineId LIMIT 1")),
+                                  {room.trimmed(), laundryWord(), kStaffNo});
     if (rs.isEmpty())
         return b;
     b.found = true;
-    b.bill = qRound64(rs.number(0));
-    b.orderNo = rs.text(1);
-    b.staffId = int(rs.number(2));
-    b.waiter = rs.text(3);
-    b.date = rs.at(0, 4).toDate();
-    b.roomNo = int(rs.number(5));
-    b.serviceKind = rs.text(6);
+    b.bill = qRound64(rs.number("kotno"));
+    b.orderNo = rs.text("KotMain");
+    b.staffId = int(rs.number("person"));
+    b.waiter = rs.text("waiterno");
+    b.date = rs.at(0, "date").toDate();
+    b.roomNo = int(rs.number("roomno"));
+    b.serviceKind = rs.text("time");
     b.guests = roomGuests(db, roomNumber(room));
     const RecordSet d = db.query(QStringLiteral("SELECT Food, Beverage FROM AllHKDiscount WHERE kotno = ?"), {b.bill});
     if (!d.isEmpty()) {
@@ -324,7 +326,8 @@ bool saveDiscount(Database& db, qint64 bill, Money foodPct, Money beveragePct, P
                 {laundryWord(), bill, laundryWord(), QStringLiteral("BEVERAGE")});
         const RecordSet sums = db.query(
             QStringLiteral("SELECT COALESCE(SUM(CASE WHEN foodtype = ? THEN totalprice END), 0), "
-                           "COALESCE(SUM(CASE WHEN foodtype <> ? THEN totalprice END), 0), MIN(date), MIN(tableno) "
+                           "COALESCE(SUM(CASE WHEN foodtype <> ? THEN totalprice END), 0), MIN(date) AS date, "
+                           "MIN(tableno) AS tableno "
                            "FROM SalesSubHK WHERE kotno = ?"),
             {laundryWord(), laundryWord(), bill});
         pos::BillState& s = p.state;
@@ -341,8 +344,8 @@ bool saveDiscount(Database& db, qint64 bill, Money foodPct, Money beveragePct, P
         p.ExpressAmount = Money();
 
         QVector<Row> summary;
-        const QVariant date = sums.at(0, 2);
-        const QVariant table = sums.at(0, 3);
+        const QVariant date = sums.at(0, "date");
+        const QVariant table = sums.at(0, "tableno");
         auto add = [&](qint64 group, int order, const char* kind, const QString& type, const QString& text, Money amount) {
             summary.push_back(Row{{"kotno", bill}, {"sin", group * 1000000000000LL + 900000000000LL + order},
                                   {"LineKind", QString::fromLatin1(kind)}, {"foodtype", type}, {"itemname", text},

@@ -4,6 +4,7 @@
 
 #include "common/audit.h"
 #include "common/helpers.h"
+#include "common/rows.h"
 
 #include <algorithm>
 
@@ -47,8 +48,13 @@ bool tableBefore(const QString& a, const QString& b)
     return x.whole != y.whole ? x.whole < y.whole : x.sub < y.sub;
 }
 
-const char* const kLineColumns =
-    "SELECT itemcode, roomno, KotMain, date, itemname, quentity, unitprice, totalprice, tableno, waiterno FROM %1 ";
+// The split lines of the desk's work table, read by name.
+QString selectLines(const Outlet& o)
+{
+    const Columns line(o.tables->splitTable, {"itemcode", "roomno", "KotMain", "date", "itemname", "quentity",
+                                              "unitprice", "totalprice", "tableno", "waiterno"});
+    return line.select(QStringLiteral("FROM %1 ").arg(o.tables->splitTable));
+}
 
 QString numberText(const QVariant& v)
 {
@@ -62,17 +68,17 @@ QVector<SplitLine> linesOf(const RecordSet& rs)
     QVector<SplitLine> out;
     for (int r = 0; r < rs.rowCount(); ++r) {
         SplitLine l;
-        l.itemCode = variantText(rs.at(r, 0));
-        l.room = variantText(rs.at(r, 1));
-        l.kot = variantText(rs.at(r, 2));
-        const QDate d = variantDate(rs.at(r, 3));
+        l.itemCode = variantText(rs.at(r, "itemcode"));
+        l.room = variantText(rs.at(r, "roomno"));
+        l.kot = variantText(rs.at(r, "KotMain"));
+        const QDate d = variantDate(rs.at(r, "date"));
         l.date = d.isValid() ? ShortDate(d) : QString();
-        l.itemName = variantText(rs.at(r, 4));
-        l.quantity = numberText(rs.at(r, 5));
-        l.unitPrice = numberText(rs.at(r, 6));
-        l.totalPrice = numberText(rs.at(r, 7));
-        l.table = variantText(rs.at(r, 8));
-        l.waiter = variantText(rs.at(r, 9));
+        l.itemName = variantText(rs.at(r, "itemname"));
+        l.quantity = numberText(rs.at(r, "quentity"));
+        l.unitPrice = numberText(rs.at(r, "unitprice"));
+        l.totalPrice = numberText(rs.at(r, "totalprice"));
+        l.table = variantText(rs.at(r, "tableno"));
+        l.waiter = variantText(rs.at(r, "waiterno"));
         out << l;
     }
     return out;
@@ -152,7 +158,7 @@ bool loadSplitCopy(Database& db, const Outlet& o, qint64 bill)
 QVector<SplitLine> unsplitLines(Database& db, const Outlet& o, qint64 bill)
 {
     WorkTable work(db, o.tables->splitTable);
-    return linesOf(db.query(QString::fromLatin1(kLineColumns).arg(o.tables->splitTable)
+    return linesOf(db.query(selectLines(o)
                                 + QStringLiteral("WHERE sepFlug = 0 AND kotno = ? AND ") + work.condition()
                                 + QStringLiteral(" ORDER BY entrytime, itemcode"),
                             Params{bill} + work.params()));
@@ -161,7 +167,7 @@ QVector<SplitLine> unsplitLines(Database& db, const Outlet& o, qint64 bill)
 QVector<SplitLine> tableLines(Database& db, const Outlet& o, qint64 bill, const QString& table)
 {
     WorkTable work(db, o.tables->splitTable);
-    return linesOf(db.query(QString::fromLatin1(kLineColumns).arg(o.tables->splitTable)
+    return linesOf(db.query(selectLines(o)
                                 + QStringLiteral("WHERE tableno = ? AND kotno = ? AND ") + work.condition()
                                 + QStringLiteral(" ORDER BY entrytime, itemcode"),
                             Params{table, bill} + work.params()));

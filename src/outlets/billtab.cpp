@@ -62,16 +62,16 @@ BuffetOnBill buffetOnBill(Database& db, const Outlet& o, qint64 bill, const QStr
     BuffetOnBill b;
     if (!isBuffetOrder(o, orderType))
         return b;
-    const RecordSet rs = db.query(QStringLiteral("SELECT fldBufName, fldTotalCost, fldQty, fldTot FROM %1 "
-                                                 "WHERE kotno = ? ORDER BY fldId LIMIT 1")
-                                      .arg(o.buffets->linkTable),
-                                  {bill});
+    const Columns link(o.buffets->linkTable, {"fldBufName", "fldTotalCost", "fldQty", "fldTot"});
+    const RecordSet rs =
+        db.query(link.select(QStringLiteral("FROM %1 WHERE kotno = ? ORDER BY fldId LIMIT 1").arg(o.buffets->linkTable)),
+                 {bill});
     if (rs.isEmpty())
         return b;
-    b.name = rs.text(0).trimmed();
-    b.unitPrice = FormatMoneyGrouped(rs.money(1));
-    b.quantity = rs.money(2).toString();
-    b.total = FormatMoneyGrouped(rs.money(3));
+    b.name = rs.text("fldBufName").trimmed();
+    b.unitPrice = FormatMoneyGrouped(rs.money("fldTotalCost"));
+    b.quantity = rs.money("fldQty").toString();
+    b.total = FormatMoneyGrouped(rs.money("fldTot"));
     return b;
 }
 
@@ -95,16 +95,16 @@ void selectBillLines(report::ReportRequest& r, const Outlet& o, qint64 bill)
 RoomGuests roomGuests(Database& db, int room, const QString& separator)
 {
     RoomGuests g;
-    const RecordSet rs = db.query(
-        QStringLiteral("SELECT gname2, fname, lname, Nameco FROM MasterSub WHERE gust = 1 AND roomno = ?"), {room});
+    static const Columns kGuest(QStringLiteral("MasterSub"), {"gname2", "fname", "lname", "Nameco"});
+    const RecordSet rs = db.query(kGuest.select(QStringLiteral("FROM MasterSub WHERE gust = 1 AND roomno = ?")), {room});
     QStringList names;
     for (int i = 0; i < rs.rowCount(); ++i)
-        names << variantText(rs.at(i, 0)) + QStringLiteral("  ") + variantText(rs.at(i, 1)) + QStringLiteral("  ") +
-                     variantText(rs.at(i, 2));
+        names << variantText(rs.at(i, "gname2")) + QStringLiteral("  ") + variantText(rs.at(i, "fname")) +
+                     QStringLiteral("  ") + variantText(rs.at(i, "lname"));
     g.found = !rs.isEmpty();
     g.names = names.join(separator);
     if (g.found)
-        g.company = rs.text(3);
+        g.company = rs.text("Nameco");
     return g;
 }
 
@@ -548,32 +548,34 @@ report::ReportRequest settledBillReport(Database& db, const Outlet& o, qint64 bi
 {
     report::ReportRequest r;
     selectBillLines(r, o, bill);
-    const RecordSet hd = db.query(
-        QStringLiteral("SELECT h.totalcost, h.damount, h.service, h.tax, h.serp, h.taxp, h.gName, h.kotmain, h.NewRoom, "
-                       "h.Company, h.time, h.fldAdvPayment, h.ttotal, b.paymode, b.time "
-                       "FROM %1 b LEFT JOIN %2 h ON h.kotno = b.kotno WHERE b.kotno = ?")
-            .arg(o.bills.settledTable, o.bills.headerTable),
-        {bill});
+    const Columns settled = Columns(o.bills.settledTable, QStringLiteral("b"), {"paymode", "time AS paidTime"})
+                                .join(o.bills.headerTable, QStringLiteral("h"),
+                                      {"totalcost", "damount", "service", "tax", "serp", "taxp", "gName", "kotmain",
+                                       "NewRoom", "Company", "time", "fldAdvPayment", "ttotal"});
+    const RecordSet hd = db.query(settled.select(QStringLiteral("FROM %1 b LEFT JOIN %2 h ON h.kotno = b.kotno "
+                                                                "WHERE b.kotno = ?")
+                                                     .arg(o.bills.settledTable, o.bills.headerTable)),
+                                  {bill});
     const bool found = !hd.isEmpty();
-    auto whole = [&](int c) { return found && !hd.isNull(c) ? FormatWhole(hd.money(c)) : QString(); };
-    auto text = [&](int c) { return found ? hd.text(c).trimmed() : QString(); };
-    const QString orderType = found && !hd.isNull(10) ? hd.text(10) : text(14);
-    r.formula("forRestaurentName", settledBillTitle(o, found && !hd.isNull(10) ? hd.text(10) : QString()))
-        .formula("forGuestName", text(6))
-        .formula("forTotal", whole(0))
-        .formula("forDiscount", whole(1))
-        .formula("forServiceCharge", text(4))
-        .formula("forVat", text(5))
-        .formula("forKotMain", text(7))
+    auto whole = [&](const char* c) { return found && !hd.isNull(c) ? FormatWhole(hd.money(c)) : QString(); };
+    auto text = [&](const char* c) { return found ? hd.text(c).trimmed() : QString(); };
+    const QString orderType = found && !hd.isNull("time") ? hd.text("time") : text("paidTime");
+    r.formula("forRestaurentName", settledBillTitle(o, found && !hd.isNull("time") ? hd.text("time") : QString()))
+        .formula("forGuestName", text("gName"))
+        .formula("forTotal", whole("totalcost"))
+        .formula("forDiscount", whole("damount"))
+        .formula("forServiceCharge", text("serp"))
+        .formula("forVat", text("taxp"))
+        .formula("forKotMain", text("kotmain"))
         .formula("forRoomService", QStringLiteral("0"))
-        .formula("forTotalServiceCharge", whole(2))
-        .formula("forGovtTax", whole(3))
-        .formula("forPromotion", found && !hd.isNull(11) ? hd.money(11).toString() : QString())
-        .formula("forRoomNo", found && !hd.isNull(8) && hd.number(8) != 0 ? text(8) : QString())
-        .formula("forCompany", text(9))
-        .formula("forGrandTotal", whole(12))
+        .formula("forTotalServiceCharge", whole("service"))
+        .formula("forGovtTax", whole("tax"))
+        .formula("forPromotion", found && !hd.isNull("fldAdvPayment") ? hd.money("fldAdvPayment").toString() : QString())
+        .formula("forRoomNo", found && !hd.isNull("NewRoom") && hd.number("NewRoom") != 0 ? text("NewRoom") : QString())
+        .formula("forCompany", text("Company"))
+        .formula("forGrandTotal", whole("ttotal"))
         .formula("forDuplicate", QStringLiteral("Auto Print"))
-        .formula("forPayMode", text(13));
+        .formula("forPayMode", text("paymode"));
     buffetFormulas(r, buffetOnBill(db, o, bill, orderType));
     r.destination = report::Destination::Printer;
     r.windowTitle = QStringLiteral("Auto Print");

@@ -1,5 +1,7 @@
 #include "buffet.h"
 
+#include "common/rows.h"
+
 namespace hotel::outlets {
 
 namespace {
@@ -226,23 +228,27 @@ BuffetResult deleteBuffet(Database& db, const QString& id)
 
 std::optional<Buffet> loadBuffet(Database& db, const QString& id)
 {
-    RecordSet head = db.query(QStringLiteral("SELECT b.fldBufId, b.fldBufName, b.fldDisPercent, m.serType "
-                                             "FROM tblBuffetMain b LEFT JOIN Menu m ON m.repid = b.fldBufId "
-                                             "WHERE b.fldBufId = ?"),
-                              {id});
+    static const Columns kHead =
+        Columns(QStringLiteral("tblBuffetMain"), QStringLiteral("b"), {"fldBufId", "fldBufName", "fldDisPercent"})
+            .join(QStringLiteral("Menu"), QStringLiteral("m"), {"serType"});
+    static const Columns kLine(QStringLiteral("tblBuffetSub"),
+                               {"ItemCode", "ItemName", "Quantity", "UnitPrice", "TotalPrice"});
+    RecordSet head = db.query(
+        kHead.select(QStringLiteral("FROM tblBuffetMain b LEFT JOIN Menu m ON m.repid = b.fldBufId WHERE b.fldBufId = ?")),
+        {id});
     if (head.isEmpty())
         return std::nullopt;
     Buffet b;
-    b.id = head.text(0);
-    b.name = head.text(1);
-    b.discountPercent = Money::fromSql(head.value(2));
-    b.serviceType = head.text(3) == kPackageMenu ? kPackageMenu : kBuffetMenu;
-    RecordSet lines = db.query(QStringLiteral("SELECT ItemCode, ItemName, Quantity, UnitPrice, TotalPrice "
-                                              "FROM tblBuffetSub WHERE fldBufId = ? ORDER BY ItemName, ItemCode"),
-                               {id});
+    b.id = head.text("fldBufId");
+    b.name = head.text("fldBufName");
+    b.discountPercent = Money::fromSql(head.value("fldDisPercent"));
+    b.serviceType = head.text("serType") == kPackageMenu ? kPackageMenu : kBuffetMenu;
+    RecordSet lines =
+        db.query(kLine.select(QStringLiteral("FROM tblBuffetSub WHERE fldBufId = ? ORDER BY ItemName, ItemCode")), {id});
     for (int r = 0; r < lines.rowCount(); ++r)
-        b.lines << BuffetLine{variantText(lines.at(r, 0)), variantText(lines.at(r, 1)), Money::fromSql(lines.at(r, 2)),
-                              Money::fromSql(lines.at(r, 3)), Money::fromSql(lines.at(r, 4))};
+        b.lines << BuffetLine{variantText(lines.at(r, "ItemCode")), variantText(lines.at(r, "ItemName")),
+                              Money::fromSql(lines.at(r, "Quantity")), Money::fromSql(lines.at(r, "UnitPrice")),
+                              Money::fromSql(lines.at(r, "TotalPrice"))};
     return b;
 }
 

@@ -292,12 +292,13 @@ OrderLineResult saveOrderLine(Database& db, const Outlet& o, const OrderLine& l,
 
         RecordSet components, master;
         if (buffet) {
-            components = db.query(QStringLiteral("SELECT ItemCode, ItemName, Quantity, UnitPrice, TotalPrice "
-                                                 "FROM tblBuffetSub WHERE fldBufId = ? ORDER BY ItemName"),
+            static const Columns kComponent(QStringLiteral("tblBuffetSub"),
+                                            {"ItemCode", "ItemName", "Quantity", "UnitPrice", "TotalPrice"});
+            static const Columns kBuffet(QStringLiteral("tblBuffetMain"),
+                                         {"fldBufName", "fldTotalCost", "fldDiscount", "fldMenuPrice", "fldDisPercent"});
+            components = db.query(kComponent.select(QStringLiteral("FROM tblBuffetSub WHERE fldBufId = ? ORDER BY ItemName")),
                                   {code});
-            master = db.query(QStringLiteral("SELECT fldBufName, fldTotalCost, fldDiscount, fldMenuPrice, "
-                                             "fldDisPercent FROM tblBuffetMain WHERE fldBufId = ?"),
-                              {code});
+            master = db.query(kBuffet.select(QStringLiteral("FROM tblBuffetMain WHERE fldBufId = ?")), {code});
             if (components.isEmpty() && master.isEmpty()) {
                 r.kind = OrderLineResult::NotBuffet;
                 return;
@@ -349,28 +350,28 @@ OrderLineResult saveOrderLine(Database& db, const Outlet& o, const OrderLine& l,
             for (int i = 0; i < components.rowCount(); ++i) {
                 Row line = base;
                 line.set("LineId", first + i)
-                    .set("itemcode", variantText(components.at(i, 0)))
-                    .set("itemname", variantText(components.at(i, 1)))
-                    .set("quentity", components.moneyAt(i, 2).times(*qty))
-                    .set("unitprice", components.moneyAt(i, 3))
-                    .set("totalprice", components.moneyAt(i, 4).times(*qty));
+                    .set("itemcode", variantText(components.at(i, "ItemCode")))
+                    .set("itemname", variantText(components.at(i, "ItemName")))
+                    .set("quentity", components.moneyAt(i, "Quantity").times(*qty))
+                    .set("unitprice", components.moneyAt(i, "UnitPrice"))
+                    .set("totalprice", components.moneyAt(i, "TotalPrice").times(*qty));
                 rows << line;
             }
             insertRows(db, o.orders.linesTable, rows);
             if (!master.isEmpty()) {
                 const qint64 linkId = db.nextNumber(o.buffets->linkTable + QStringLiteral(".fldId"),
                                                     QStringLiteral("SELECT MAX(fldId) FROM %1").arg(o.buffets->linkTable));
-                const Money cost = master.money(1);
+                const Money cost = master.money("fldTotalCost");
                 insertRow(db, o.buffets->linkTable,
                           Row{{"fldId", linkId},
                               {"kotno", bill},
                               {"fldDate", clerk.businessDate},
                               {"fldBufId", code},
-                              {"fldBufName", master.text(0)},
+                              {"fldBufName", master.text("fldBufName")},
                               {"fldTotalCost", cost.toSql()},
-                              {"fldDiscount", master.money(2).toSql()},
-                              {"fldMenuPrice", master.money(3).toSql()},
-                              {"fldDisPercent", master.money(4).toSql()},
+                              {"fldDiscount", master.money("fldDiscount").toSql()},
+                              {"fldMenuPrice", master.money("fldMenuPrice").toSql()},
+                              {"fldDisPercent", master.money("fldDisPercent").toSql()},
                               {"fldQty", qty->toSql()},
                               {"fldTot", cost.times(*qty).toSql()}});
             }
@@ -837,8 +838,8 @@ qint64 openBillOfTable(Database& db, const Outlet& o, const QString& table)
 QVector<PendingBill> pendingBills(Database& db, const Outlet& o)
 {
     const RecordSet rs = db.query(
-        QStringLiteral("SELECT s.tableno, s.roomno, s.kotno, SUM(s.totalprice), MAX(h.ttotal), "
-                       "COUNT(h.kotno) FROM %1 s LEFT JOIN %2 h ON h.kotno = s.kotno AND h.fldPrint = 1 "
+        QStringLiteral("SELECT s.tableno, s.roomno, s.kotno, SUM(s.totalprice) AS lineTotal, MAX(h.ttotal) AS billTotal, "
+                       "COUNT(h.kotno) AS printed FROM %1 s LEFT JOIN %2 h ON h.kotno = s.kotno AND h.fldPrint = 1 "
                        "WHERE s.paid = 'N' AND s.cancel = 'N' AND s.staffno = ? "
                        "GROUP BY s.kotno, s.tableno, s.roomno, s.date, s.time, s.waiterno ORDER BY s.tableno, s.kotno")
             .arg(o.orders.linesTable, o.bills.headerTable),
@@ -847,11 +848,11 @@ QVector<PendingBill> pendingBills(Database& db, const Outlet& o)
     v.reserve(rs.rowCount());
     for (int i = 0; i < rs.rowCount(); ++i) {
         PendingBill p;
-        const QString table = variantText(rs.at(i, 0)).trimmed();
-        p.label = table == QLatin1String("0") ? variantText(rs.at(i, 1)).trimmed() + QStringLiteral("R") : table;
-        p.bill = qRound64(variantNumber(rs.at(i, 2)));
-        p.printed = variantNumber(rs.at(i, 5)) > 0;
-        p.amount = rs.moneyAt(i, p.printed ? 4 : 3);
+        const QString table = variantText(rs.at(i, "tableno")).trimmed();
+        p.label = table == QLatin1String("0") ? variantText(rs.at(i, "roomno")).trimmed() + QStringLiteral("R") : table;
+        p.bill = qRound64(variantNumber(rs.at(i, "kotno")));
+        p.printed = variantNumber(rs.at(i, "printed")) > 0;
+        p.amount = rs.moneyAt(i, p.printed ? "billTotal" : "lineTotal");
         v << p;
     }
     return v;

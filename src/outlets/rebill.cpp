@@ -33,20 +33,21 @@ RecordSet settledBillsOfDay(Database& db, const pos::Desk& o, const QDate& day)
 RebillLoad loadRebill(Database& db, const pos::Desk& o, qint64 bill)
 {
     const RecordSet rs = db.query(
-        QStringLiteral("SELECT (SELECT paymode FROM %1 WHERE kotno = ? ORDER BY kotmain LIMIT 1), "
-                       "(SELECT COALESCE(SUM(amount), 0) FROM %1 WHERE kotno = ?), "
-                       "(SELECT COALESCE(SUM(ttotal), 0) FROM %2 WHERE kotno = ?), "
-                       "(SELECT COUNT(*) FROM %2 WHERE kotno = ?), "
-                       "(SELECT drate FROM %2 WHERE kotno = ? LIMIT 1), (SELECT damount FROM %2 WHERE kotno = ? LIMIT 1)")
+        QStringLiteral("SELECT (SELECT paymode FROM %1 WHERE kotno = ? ORDER BY kotmain LIMIT 1) AS paymode, "
+                       "(SELECT COALESCE(SUM(amount), 0) FROM %1 WHERE kotno = ?) AS paid, "
+                       "(SELECT COALESCE(SUM(ttotal), 0) FROM %2 WHERE kotno = ?) AS headerTotal, "
+                       "(SELECT COUNT(*) FROM %2 WHERE kotno = ?) AS headers, "
+                       "(SELECT drate FROM %2 WHERE kotno = ? LIMIT 1) AS drate, "
+                       "(SELECT damount FROM %2 WHERE kotno = ? LIMIT 1) AS damount")
             .arg(o.bills.settledTable, o.bills.headerTable),
         {bill, bill, bill, bill, bill, bill});
     RebillLoad l;
-    l.earlierPayMode = rs.text(0);
-    l.billAmount = rs.money(1).roundToTaka();
-    l.headerTotal = rs.money(2).roundToTaka();
-    l.header = rs.number(3) > 0;
-    l.discountPct = rs.isNull(4) ? Money() : rs.money(4);
-    l.discountAmount = rs.isNull(5) ? Money() : rs.money(5).roundToTaka();
+    l.earlierPayMode = rs.text("paymode");
+    l.billAmount = rs.money("paid").roundToTaka();
+    l.headerTotal = rs.money("headerTotal").roundToTaka();
+    l.header = rs.number("headers") > 0;
+    l.discountPct = rs.isNull("drate") ? Money() : rs.money("drate");
+    l.discountAmount = rs.isNull("damount") ? Money() : rs.money("damount").roundToTaka();
     return l;
 }
 

@@ -3,6 +3,7 @@
 #include "common/helpers.h"
 #include "common/money.h"
 #include "common/reportschema.h"
+#include "common/rows.h"
 
 namespace hotel::outlets {
 
@@ -58,42 +59,50 @@ std::optional<DuplicateBill> duplicateBill(Database& db, const Outlet& o, const 
         return d;
     }
     const qint64 bill = qint64(LeadingNumber(text));
-    const RecordSet h = db.query(
-        QStringLiteral("SELECT h.totalcost, h.damount, h.service, h.tax, h.serp, h.taxp, h.gName, h.kotmain, h.NewRoom, "
-                       "h.Company, h.time, h.fldAdvPayment, "
-                       "(SELECT paymode FROM %2 WHERE kotno = ? ORDER BY kotmain LIMIT 1), "
-                       "(SELECT fldBufName FROM %3 WHERE kotno = ? ORDER BY fldId LIMIT 1), "
-                       "(SELECT fldTotalCost FROM %3 WHERE kotno = ? ORDER BY fldId LIMIT 1), "
-                       "(SELECT fldQty FROM %3 WHERE kotno = ? ORDER BY fldId LIMIT 1), "
-                       "(SELECT fldTot FROM %3 WHERE kotno = ? ORDER BY fldId LIMIT 1) "
-                       "FROM (SELECT 1 AS one) x LEFT JOIN %1 h ON h.kotno = ?")
-            .arg(o.bills.headerTable, o.bills.settledTable, o.buffets->linkTable),
-        {bill, bill, bill, bill, bill, bill});
-    auto text_ = [&](int c) { return h.isNull(c) ? QString() : h.text(c).trimmed(); };
-    auto whole = [&](int c) { return h.isNull(c) ? QString() : FormatWhole(h.money(c)); };
-    const bool buffet = text_(10).left(11) == QLatin1String("BUFFET MENU") && !h.isNull(13);
+    // The first buffet line and the first settled line ride along, so one
+    // statement reads the bill.
+    const QString first = QStringLiteral("(SELECT %1 FROM %2 WHERE kotno = ? ORDER BY %3 LIMIT 1) AS %4");
+    const Columns head = Columns(o.bills.headerTable, QStringLiteral("h"),
+                                 {"totalcost", "damount", "service", "tax", "serp", "taxp", "gName", "kotmain", "NewRoom",
+                                  "Company", "time", "fldAdvPayment",
+                                  first.arg(QStringLiteral("paymode"), o.bills.settledTable, QStringLiteral("kotmain"),
+                                            QStringLiteral("paymode")),
+                                  first.arg(QStringLiteral("fldBufName"), o.buffets->linkTable, QStringLiteral("fldId"),
+                                            QStringLiteral("bufName")),
+                                  first.arg(QStringLiteral("fldTotalCost"), o.buffets->linkTable, QStringLiteral("fldId"),
+                                            QStringLiteral("bufUnitPrice")),
+                                  first.arg(QStringLiteral("fldQty"), o.buffets->linkTable, QStringLiteral("fldId"),
+                                            QStringLiteral("bufQty")),
+                                  first.arg(QStringLiteral("fldTot"), o.buffets->linkTable, QStringLiteral("fldId"),
+                                            QStringLiteral("bufTotal"))});
+    const RecordSet h = db.query(head.select(QStringLiteral("FROM (SELECT 1 AS one) x LEFT JOIN %1 h ON h.kotno = ?")
+                                                 .arg(o.bills.headerTable)),
+                                 {bill, bill, bill, bill, bill, bill});
+    auto text_ = [&](const char* c) { return h.isNull(c) ? QString() : h.text(c).trimmed(); };
+    auto whole = [&](const char* c) { return h.isNull(c) ? QString() : FormatWhole(h.money(c)); };
+    const bool buffet = text_("time").left(11) == QLatin1String("BUFFET MENU") && !h.isNull("bufName");
     report::ReportRequest& r = d.request;
     r.templateName = o.bills.printTemplate;
     r.windowTitle = QStringLiteral("Duplicate Bill");
     r.formula(QStringLiteral("forRestaurentName"), o.bills.settledTitleOther)
-        .formula(QStringLiteral("forGuestName"), text_(6))
-        .formula(QStringLiteral("forTotal"), whole(0))
-        .formula(QStringLiteral("forDiscount"), whole(1))
-        .formula(QStringLiteral("forServiceCharge"), h.isNull(4) ? QString() : h.text(4))
-        .formula(QStringLiteral("forVat"), h.isNull(5) ? QString() : h.text(5))
-        .formula(QStringLiteral("forKotMain"), text_(7))
+        .formula(QStringLiteral("forGuestName"), text_("gName"))
+        .formula(QStringLiteral("forTotal"), whole("totalcost"))
+        .formula(QStringLiteral("forDiscount"), whole("damount"))
+        .formula(QStringLiteral("forServiceCharge"), h.isNull("serp") ? QString() : h.text("serp"))
+        .formula(QStringLiteral("forVat"), h.isNull("taxp") ? QString() : h.text("taxp"))
+        .formula(QStringLiteral("forKotMain"), text_("kotmain"))
         .formula(QStringLiteral("forRoomService"), QStringLiteral("0"))
-        .formula(QStringLiteral("forTotalServiceCharge"), whole(2))
-        .formula(QStringLiteral("forGovtTax"), whole(3))
-        .formula(QStringLiteral("forPromotion"), h.isNull(11) ? QString() : h.money(11).toString())
-        .formula(QStringLiteral("forRoomNo"), text_(8))
-        .formula(QStringLiteral("forCompany"), text_(9))
-        .formula(QStringLiteral("forBuffetMenu"), buffet ? text_(13) : QString())
-        .formula(QStringLiteral("forUPrc"), buffet ? FormatMoneyGrouped(h.money(14)) : QString())
-        .formula(QStringLiteral("forQty"), buffet ? h.money(15).toString() : QString())
-        .formula(QStringLiteral("forTotPrc"), buffet ? FormatMoneyGrouped(h.money(16)) : QString())
+        .formula(QStringLiteral("forTotalServiceCharge"), whole("service"))
+        .formula(QStringLiteral("forGovtTax"), whole("tax"))
+        .formula(QStringLiteral("forPromotion"), h.isNull("fldAdvPayment") ? QString() : h.money("fldAdvPayment").toString())
+        .formula(QStringLiteral("forRoomNo"), text_("NewRoom"))
+        .formula(QStringLiteral("forCompany"), text_("Company"))
+        .formula(QStringLiteral("forBuffetMenu"), buffet ? text_("bufName") : QString())
+        .formula(QStringLiteral("forUPrc"), buffet ? FormatMoneyGrouped(h.money("bufUnitPrice")) : QString())
+        .formula(QStringLiteral("forQty"), buffet ? h.money("bufQty").toString() : QString())
+        .formula(QStringLiteral("forTotPrc"), buffet ? FormatMoneyGrouped(h.money("bufTotal")) : QString())
         .formula(QStringLiteral("forDuplicate"), QStringLiteral("Duplicate Bill"))
-        .formula(QStringLiteral("forPayMode"), text_(12));
+        .formula(QStringLiteral("forPayMode"), text_("paymode"));
     r.selection = QStringLiteral("SELECT * FROM %1 WHERE CAST(kotno AS VARCHAR(30)) = ? ORDER BY sin").arg(o.bills.linesTable);
     r.params = {text};
     return d;

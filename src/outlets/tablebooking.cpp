@@ -283,22 +283,22 @@ BookingResult cancelBooking(Database& db, const Outlet& o, qint64 id, const Cler
 
 std::optional<StoredBooking> storedBooking(Database& db, const Outlet& o, qint64 id)
 {
-    const RecordSet rs = db.query(QStringLiteral("SELECT fldBookingDate, fldTableNo, fldTime, fldGuestName, fldCompany, "
-                                                 "fldAdvPayment, fldMenu, fldRemarks, fldStatus FROM %1 WHERE fldAdvanceId = ?")
-                                      .arg(o.bookings->advanceTable),
-                                  {id});
+    const Columns booking(o.bookings->advanceTable, {"fldBookingDate", "fldTableNo", "fldTime", "fldGuestName",
+                                                     "fldCompany", "fldAdvPayment", "fldMenu", "fldRemarks", "fldStatus"});
+    const RecordSet rs = db.query(
+        booking.select(QStringLiteral("FROM %1 WHERE fldAdvanceId = ?").arg(o.bookings->advanceTable)), {id});
     if (rs.isEmpty())
         return std::nullopt;
     StoredBooking s;
-    s.bookingDate = rs.value(0).toDate();
-    s.table = rs.text(1);
-    s.time = rs.text(2);
-    s.guestName = rs.text(3);
-    s.company = rs.text(4);
-    s.advance = rs.money(5).toString();
-    s.menu = rs.text(6);
-    s.remarks = rs.text(7);
-    s.status = rs.text(8);
+    s.bookingDate = rs.value("fldBookingDate").toDate();
+    s.table = rs.text("fldTableNo");
+    s.time = rs.text("fldTime");
+    s.guestName = rs.text("fldGuestName");
+    s.company = rs.text("fldCompany");
+    s.advance = rs.money("fldAdvPayment").toString();
+    s.menu = rs.text("fldMenu");
+    s.remarks = rs.text("fldRemarks");
+    s.status = rs.text("fldStatus");
     return s;
 }
 

@@ -1,30 +1,35 @@
 #include "roomposting.h"
 
+#include "common/rows.h"
+
 #include <QTime>
 
 namespace hotel::pos {
 
 RoomStay roomStay(Database& db, int room, const QString& serviceGroup)
 {
-    const RecordSet rs = db.query(
-        QStringLiteral("SELECT COALESCE(m.NoPost, 0), m.fname, m.lname, m.Rcard, m.Passport_No, m.nat, m.haddr, "
-                       "m.nameco, m.gtype, COALESCE(c.cto, 0) FROM Master m "
-                       "LEFT JOIN Cto1 c ON c.ROOMNO = m.roomno AND c.SERNAME = ? "
-                       "WHERE m.gust = 1 AND m.roomno = ? ORDER BY m.Rcard"),
-        {serviceGroup, room});
+    static const Columns kStay =
+        Columns(QStringLiteral("Master"), QStringLiteral("m"),
+                {"COALESCE(m.NoPost, 0) AS NoPost", "fname", "lname", "Rcard", "Passport_No", "nat", "haddr", "nameco",
+                 "gtype"})
+            .join(QStringLiteral("Cto1"), QStringLiteral("c"), {"COALESCE(c.cto, 0) AS cto"});
+    const RecordSet rs = db.query(kStay.select(QStringLiteral("FROM Master m LEFT JOIN Cto1 c ON c.ROOMNO = m.roomno "
+                                                              "AND c.SERNAME = ? WHERE m.gust = 1 AND m.roomno = ? "
+                                                              "ORDER BY m.Rcard")),
+                                  {serviceGroup, room});
     RoomStay s;
     if (rs.isEmpty())
         return s;
     s.inHouse = true;
-    s.noPosting = rs.number(0) == 1;
-    s.name = rs.isNull(1) || rs.isNull(2) ? QString() : rs.text(1) + QLatin1Char(' ') + rs.text(2);
-    s.rcard = rs.text(3);
-    s.passport = rs.text(4);
-    s.nat = rs.text(5);
-    s.address = rs.text(6);
-    s.company = rs.text(7);
-    s.guestType = rs.text(8);
-    s.routing = qRound(rs.number(9));
+    s.noPosting = rs.number("NoPost") == 1;
+    s.name = rs.isNull("fname") || rs.isNull("lname") ? QString() : rs.text("fname") + QLatin1Char(' ') + rs.text("lname");
+    s.rcard = rs.text("Rcard");
+    s.passport = rs.text("Passport_No");
+    s.nat = rs.text("nat");
+    s.address = rs.text("haddr");
+    s.company = rs.text("nameco");
+    s.guestType = rs.text("gtype");
+    s.routing = qRound(rs.number("cto"));
     return s;
 }
 

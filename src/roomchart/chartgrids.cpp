@@ -1,12 +1,17 @@
 #include "chartgrids.h"
 
+#include "common/rows.h"
+
 namespace hotel::roomchart {
 
 namespace {
 
 const QString kPseudo = QStringLiteral("(2000, 4000, 6000, 7000, 8000)");
-const QString kGuestColumns = QStringLiteral(
-    "roomno, Rcard, gname2, fname, lname, nameco, Passport_No, nat, doar, dod, tod, no_of_night, Remarks");
+const Columns kGuest(QStringLiteral("MasterSub"), {"roomno", "Rcard", "gname2", "fname", "lname", "nameco", "Passport_No",
+                                                   "nat", "doar", "dod", "tod", "no_of_night", "Remarks"});
+const Columns kArrival(QStringLiteral("reseSub"), {"entry", "RegProof", "Last_name", "First_name", "Compay_Name",
+                                                  "RoomType", "person", "Arrival_Date", "Departure_Date", "roomno",
+                                                  "Rate", "Remark"});
 
 // Columns a search may name; anything else is refused, so that no text from
 // the window ever becomes part of a statement.
@@ -34,11 +39,10 @@ QString startsWith(const QString& column)
 
 RecordSet expectedArrivals(Database& db, const QDate& from, const QDate& to, int arrived)
 {
-    return db.query(QStringLiteral("SELECT entry, RegProof, Last_name, First_name, Compay_Name, RoomType, person, "
-                                   "Arrival_Date, Departure_Date, roomno, Rate, Remark FROM reseSub "
-                                   "WHERE Arrival_Date BETWEEN ? AND ? AND fldCondition = 'Y' AND roomno NOT IN %1 "
-                                   "AND RoomType <> 'PREMIUM ROOM-E' AND ar = ? ORDER BY Arrival_Date, Regno")
-                        .arg(kPseudo),
+    return db.query(kArrival.select(QStringLiteral("FROM reseSub WHERE Arrival_Date BETWEEN ? AND ? AND fldCondition = 'Y' "
+                                                   "AND roomno NOT IN %1 AND RoomType <> 'PREMIUM ROOM-E' AND ar = ? "
+                                                   "ORDER BY Arrival_Date, Regno")
+                                        .arg(kPseudo)),
                     {from, to, arrived});
 }
 
@@ -52,7 +56,7 @@ static QString departureCondition()
 RecordSet expectedDepartures(Database& db, const QDate& from, const QDate& to, int inHouse)
 {
     return db.query(QStringLiteral("SELECT %1 FROM MasterSub WHERE %2 AND gust = ? ORDER BY dod, roomno")
-                        .arg(kGuestColumns, departureCondition()),
+                        .arg(kGuest.list(), departureCondition()),
                     {from, to, inHouse});
 }
 
@@ -66,7 +70,7 @@ RecordSet inHouseGuests(Database& db)
 {
     return db.query(QStringLiteral("SELECT %1 FROM MasterSub WHERE gust = 1 AND roomno <> 2000 "
                                    "AND Room <> 'PREMIUM ROOM-E' ORDER BY roomno, NewRegNo")
-                        .arg(kGuestColumns));
+                        .arg(kGuest.list()));
 }
 
 const QStringList& searchParameters()
@@ -94,7 +98,7 @@ RecordSet inHouseStartingWith(Database& db, const QString& column, const QString
 {
     return db.query(QStringLiteral("SELECT %1 FROM MasterSub WHERE gust = 1 AND roomno NOT IN %2 "
                                    "AND Room <> 'PREMIUM ROOM-E' AND %3 ORDER BY dod, roomno")
-                        .arg(kGuestColumns, kPseudo, startsWith(column)),
+                        .arg(kGuest.list(), kPseudo, startsWith(column)),
                     {int(typed.size()), typed});
 }
 
@@ -102,7 +106,7 @@ RecordSet inHouseNamed(Database& db, const QString& column, const QString& name)
 {
     return db.query(QStringLiteral("SELECT %1 FROM MasterSub WHERE gust = 1 AND roomno NOT IN %2 AND %3 = ? "
                                    "ORDER BY roomno, NewRegNo")
-                        .arg(kGuestColumns, kPseudo, checked(column)),
+                        .arg(kGuest.list(), kPseudo, checked(column)),
                     {name});
 }
 
@@ -110,7 +114,7 @@ RecordSet inHouseOn(Database& db, const QString& column, const QDate& date)
 {
     return db.query(QStringLiteral("SELECT %1 FROM MasterSub WHERE gust = 1 AND roomno NOT IN %2 AND %3 = ? "
                                    "ORDER BY roomno, NewRegNo")
-                        .arg(kGuestColumns, kPseudo, checked(column)),
+                        .arg(kGuest.list(), kPseudo, checked(column)),
                     {date});
 }
 

@@ -19,7 +19,7 @@ namespace {
 
 // The positional reads at a place of 3 or more found in src/ when the number
 // was last lowered.
-constexpr int kBaseline = 100;
+constexpr int kBaseline = 0;
 
 QStringList positionalReads()
 {

@@ -99,8 +99,8 @@ std::vector<PendingBill> pendingBills(Database& db)
     std::vector<PendingBill> bills;
     bills.reserve(rs.rowCount());
     for (int r = 0; r < rs.rowCount(); ++r)
-        bills.push_back({variantText(rs.at(r, 0)).trimmed(), qRound64(variantNumber(rs.at(r, 1))), rs.moneyAt(r, 3),
-                         variantText(rs.at(r, 2)).trimmed()});
+        bills.push_back({variantText(rs.at(r, "tableno")).trimmed(), qRound64(variantNumber(rs.at(r, "kotno"))),
+                         rs.moneyAt(r, "total"), variantText(rs.at(r, "time")).trimmed()});
     return bills;
 }
 
@@ -458,12 +458,15 @@ Pricing confirmDiscounts(Database& db, const BillHead& head, const Discounts& di
         // The printable lines: the bill's live lines read once, laid out by
         // group, written in one statement.
         db.exec(QStringLiteral("DELETE FROM SalesSubSPA WHERE kotno = ?"), {head.bill});
-        const RecordSet lines = db.query(
-            QStringLiteral("SELECT s.itemcode, s.kotno, s.itemname, s.quentity, s.unitprice, s.totalprice, s.date, "
-                           "s.tableno, s.roomno, s.waiterno, s.time, s.entrytime, s.itementryuser, s.printuser, "
-                           "s.KotMain, s.person, m.kitchen FROM salesSPA s JOIN MenuSPA m ON m.repid = s.itemcode "
-                           "WHERE s.kotno = ? AND s.staffno = ? AND s.cancel = 'N' ORDER BY s.LineId"),
-            {head.bill, kStaffNo});
+        static const Columns kLine = Columns(QStringLiteral("salesSPA"), QStringLiteral("s"),
+                                             {"itemcode", "itemname", "quentity", "unitprice", "totalprice", "date",
+                                              "tableno", "roomno", "waiterno", "time", "entrytime", "itementryuser",
+                                              "printuser", "KotMain", "person"})
+                                         .join(QStringLiteral("MenuSPA"), QStringLiteral("m"), {"kitchen"});
+        const RecordSet lines = db.query(kLine.select(QStringLiteral(
+                                             "FROM salesSPA s JOIN MenuSPA m ON m.repid = s.itemcode "
+                                             "WHERE s.kotno = ? AND s.staffno = ? AND s.cancel = 'N' ORDER BY s.LineId")),
+                                         {head.bill, kStaffNo});
         const std::array<Money, 4> pct = {disc.spa, disc.massage, disc.food, disc.beverage};
         const QString now = clockText();
         auto generated = [&](const char* marker, qint64 sin) {
@@ -500,33 +503,33 @@ Pricing confirmDiscounts(Database& db, const BillHead& head, const Discounts& di
             }
             bool any = false;
             for (int i = 0; i < lines.rowCount(); ++i) {
-                const QString kitchen = variantText(lines.at(i, 16));
+                const QString kitchen = variantText(lines.at(i, "kitchen"));
                 if (kitchen.trimmed().toUpper() != QLatin1String(grp.name))
                     continue;
                 any = true;
                 Row r;
                 const QString name = kitchen.trimmed() == QLatin1String("SPA")
-                                         ? spaChargeText(variantText(lines.at(i, 10)), lines.moneyAt(i, 3))
-                                         : variantText(lines.at(i, 2));
-                r.set("itemcode", lines.at(i, 0))
+                                         ? spaChargeText(variantText(lines.at(i, "time")), lines.moneyAt(i, "quentity"))
+                                         : variantText(lines.at(i, "itemname"));
+                r.set("itemcode", lines.at(i, "itemcode"))
                     .set("kotno", head.bill)
                     .set("itemname", name)
-                    .set("quentity", lines.moneyAt(i, 3))
-                    .set("unitprice", lines.moneyAt(i, 4))
-                    .set("totalprice", lines.moneyAt(i, 5))
-                    .set("date", lines.at(i, 6))
-                    .set("tableno", lines.at(i, 7))
-                    .set("roomno", lines.at(i, 8))
-                    .set("waiterno", lines.at(i, 9))
-                    .set("time", lines.at(i, 10))
-                    .set("entrytime", lines.at(i, 11))
-                    .set("itementryuser", lines.at(i, 12))
-                    .set("printuser", lines.at(i, 13))
-                    .set("KotMain", lines.at(i, 14))
-                    .set("person", lines.at(i, 15))
+                    .set("quentity", lines.moneyAt(i, "quentity"))
+                    .set("unitprice", lines.moneyAt(i, "unitprice"))
+                    .set("totalprice", lines.moneyAt(i, "totalprice"))
+                    .set("date", lines.at(i, "date"))
+                    .set("tableno", lines.at(i, "tableno"))
+                    .set("roomno", lines.at(i, "roomno"))
+                    .set("waiterno", lines.at(i, "waiterno"))
+                    .set("time", lines.at(i, "time"))
+                    .set("entrytime", lines.at(i, "entrytime"))
+                    .set("itementryuser", lines.at(i, "itementryuser"))
+                    .set("printuser", lines.at(i, "printuser"))
+                    .set("KotMain", lines.at(i, "KotMain"))
+                    .set("person", lines.at(i, "person"))
                     .set("sin", sin);
                 rows << r;
-                p.amount[g] += lines.moneyAt(i, 5);
+                p.amount[g] += lines.moneyAt(i, "totalprice");
                 ++sin;
             }
             if (!any)

@@ -12,6 +12,7 @@
 #include "common/globals.h"
 #include "common/helpers.h"
 #include "common/reportlaunch.h"
+#include "common/rows.h"
 #include "common/ui.h"
 
 #include <QCheckBox>
@@ -568,18 +569,17 @@ void OrderWindow::cmdUpdate_Click()
     }
     if (lstVwService->topLevelItemCount() > 0) {
         const qint64 bill = lstVwService->topLevelItem(0)->data(0, Qt::UserRole + 1).toLongLong();
+        const Columns head(m_outlet.orders.linesTable, {"kotno", "KotMain", "time", "person", "waiterno", "roomno"});
         const RecordSet rs = db().query(
-            QStringLiteral("SELECT kotno, KotMain, time, person, waiterno, roomno FROM %1 WHERE kotno = ? ORDER BY LineId")
-                .arg(m_outlet.orders.linesTable),
-            {bill});
+            head.select(QStringLiteral("FROM %1 WHERE kotno = ? ORDER BY LineId").arg(m_outlet.orders.linesTable)), {bill});
         if (!rs.isEmpty()) {
-            txtOrderBillNo->setText(rs.text(0));
-            txtOrderKotNo->setText(rs.text(1));
-            txtOrderTime->addItem(rs.text(2));
+            txtOrderBillNo->setText(rs.text("kotno"));
+            txtOrderKotNo->setText(rs.text("KotMain"));
+            txtOrderTime->addItem(rs.text("time"));
             txtOrderTime->setCurrentIndex(txtOrderTime->count() - 1);
-            txtPAX->setText(rs.text(3));
-            txtWaiterNo->setEditText(rs.text(4));
-            txtRoom->setText(rs.text(5));
+            txtPAX->setText(rs.text("person"));
+            txtWaiterNo->setEditText(rs.text("waiterno"));
+            txtRoom->setText(rs.text("roomno"));
         }
     }
     lockHeader();

@@ -9,6 +9,7 @@
 #include "common/formkit.h"
 #include "common/globals.h"
 #include "common/helpers.h"
+#include "common/rows.h"
 #include "common/ui.h"
 
 #include <QComboBox>
@@ -26,6 +27,11 @@
 #include <QVBoxLayout>
 
 namespace hotel {
+
+namespace {
+// The lines of the room change log.
+const Columns kChange(QStringLiteral("tblRoomChange"), {"fldId", "Rcard", "RoomWas", "RoomNow"});
+}  // namespace
 
 using namespace roomchart;
 
@@ -113,8 +119,8 @@ void frmRoomChange::listLog(const RecordSet& rows)
 {
     lstRoomChange->clear();
     for (int i = 0; i < rows.rowCount(); ++i)
-        lstRoomChange->addItem(logLine(qint64(variantNumber(rows.at(i, 0))), variantText(rows.at(i, 1)),
-                                       variantText(rows.at(i, 2)), variantText(rows.at(i, 3))));
+        lstRoomChange->addItem(logLine(qint64(variantNumber(rows.at(i, "fldId"))), variantText(rows.at(i, "Rcard")),
+                                       variantText(rows.at(i, "RoomWas")), variantText(rows.at(i, "RoomNow"))));
     if (lstRoomChange->count() > 0)
         lstRoomChange->setCurrentRow(0);
 }
@@ -128,8 +134,7 @@ void frmRoomChange::Form_Load()
     cboSingleVacant->setCurrentIndex(-1);
     // Its text comes from the registration form.
     cboSingleOccupied->lineEdit()->setReadOnly(true);
-    listLog(d.query(QStringLiteral("SELECT fldId, Rcard, RoomWas, RoomNow FROM tblRoomChange WHERE Date = ? "
-                                   "ORDER BY fldId DESC"),
+    listLog(d.query(kChange.select(QStringLiteral("FROM tblRoomChange WHERE Date = ? ORDER BY fldId DESC")),
                     {G().BusinessDate}));
     dtpFirst->setDate(G().BusinessDate);
     dtpSecond->setDate(G().BusinessDate);
@@ -267,8 +272,7 @@ void frmRoomChange::cmdVacantDarty_Click()
 
 void frmRoomChange::cmdSearch_Click()
 {
-    listLog(db().query(QStringLiteral("SELECT fldId, Rcard, RoomWas, RoomNow FROM tblRoomChange "
-                                      "WHERE Date BETWEEN ? AND ? ORDER BY fldId"),
+    listLog(db().query(kChange.select(QStringLiteral("FROM tblRoomChange WHERE Date BETWEEN ? AND ? ORDER BY fldId")),
                        {dtpFirst->date(), dtpSecond->date()}));
 }
 

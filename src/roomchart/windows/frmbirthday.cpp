@@ -2,6 +2,7 @@
 
 #include "chartwidgets.h"
 #include "common/globals.h"
+#include "common/rows.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -67,15 +68,16 @@ void frmbirthday::Form_Load()
 {
     const QDate day = today().isValid() ? today() : QDate::currentDate();
     // The guests born on this day and month who are in house; the first is greeted.
-    RecordSet rs = db().query(QStringLiteral("SELECT lname, fname, nameco, nat, roomno, birth FROM Master "
-                                             "WHERE gust = 1 AND birth IS NOT NULL ORDER BY roomno, rcard"));
+    static const Columns kGuest(QStringLiteral("Master"), {"lname", "fname", "nameco", "nat", "roomno", "birth"});
+    RecordSet rs = db().query(
+        kGuest.select(QStringLiteral("FROM Master WHERE gust = 1 AND birth IS NOT NULL ORDER BY roomno, rcard")));
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        const QDate birth = rs.date(5);
+        const QDate birth = rs.date("birth");
         if (birth.isValid() && birth.day() == day.day() && birth.month() == day.month()) {
-            Label2->setText(rs.text(0) + QLatin1Char(' ') + rs.text(1));
-            Label3->setText(rs.text(2));
-            Label4->setText(rs.text(3));
-            Label5->setText(rs.text(4));
+            Label2->setText(rs.text("lname") + QLatin1Char(' ') + rs.text("fname"));
+            Label3->setText(rs.text("nameco"));
+            Label4->setText(rs.text("nat"));
+            Label5->setText(rs.text("roomno"));
             break;
         }
     }

@@ -916,21 +916,21 @@ void frmroomcntl::prcExpectedArrival()
     grid::Quiet quiet(msgAdvanceBooking);
     auto write = [&](const RecordSet& rs, bool hasArrived) {
         for (int i = 0; i < rs.rowCount(); ++i, ++row) {
-            auto cell = [&](int c) { return variantText(rs.at(i, c)); };
-            auto date = [&](int c) { return longDate(variantDate(rs.at(i, c))); };
+            auto cell = [&](const char* c) { return variantText(rs.at(i, c)); };
+            auto date = [&](const char* c) { return longDate(variantDate(rs.at(i, c))); };
             grid::setText(msgAdvanceBooking, row, 0, number(row));
-            grid::setText(msgAdvanceBooking, row, 1, hasArrived ? date(7) : date(0));
-            grid::setText(msgAdvanceBooking, row, 2, cell(1));
-            grid::setText(msgAdvanceBooking, row, 3, cell(2) + QLatin1Char(' ') + cell(3));
-            grid::setText(msgAdvanceBooking, row, 4, cell(4));
-            grid::setText(msgAdvanceBooking, row, 5, cell(5));
-            grid::setText(msgAdvanceBooking, row, 6, cell(6));
-            grid::setText(msgAdvanceBooking, row, 7, hasArrived ? cell(10) : QStringLiteral("N/A"));
-            grid::setText(msgAdvanceBooking, row, 8, date(7));
-            grid::setText(msgAdvanceBooking, row, 9, date(8));
-            grid::setText(msgAdvanceBooking, row, 10, cell(9));
-            grid::setText(msgAdvanceBooking, row, 11, hasArrived ? cell(10) : QString());
-            grid::setText(msgAdvanceBooking, row, 12, cell(11));
+            grid::setText(msgAdvanceBooking, row, 1, hasArrived ? date("Arrival_Date") : date("entry"));
+            grid::setText(msgAdvanceBooking, row, 2, cell("RegProof"));
+            grid::setText(msgAdvanceBooking, row, 3, cell("Last_name") + QLatin1Char(' ') + cell("First_name"));
+            grid::setText(msgAdvanceBooking, row, 4, cell("Compay_Name"));
+            grid::setText(msgAdvanceBooking, row, 5, cell("RoomType"));
+            grid::setText(msgAdvanceBooking, row, 6, cell("person"));
+            grid::setText(msgAdvanceBooking, row, 7, hasArrived ? cell("Rate") : QStringLiteral("N/A"));
+            grid::setText(msgAdvanceBooking, row, 8, date("Arrival_Date"));
+            grid::setText(msgAdvanceBooking, row, 9, date("Departure_Date"));
+            grid::setText(msgAdvanceBooking, row, 10, cell("roomno"));
+            grid::setText(msgAdvanceBooking, row, 11, hasArrived ? cell("Rate") : QString());
+            grid::setText(msgAdvanceBooking, row, 12, cell("Remark"));
             grid::setRowColour(msgAdvanceBooking, row, hasArrived ? kArrived : kNotArrived);
         }
     };
@@ -947,19 +947,19 @@ void frmroomcntl::fillGuestRows(const RecordSet& rows, int firstRow, const QColo
     grid::Quiet quiet(g);
     for (int i = 0; i < rows.rowCount(); ++i) {
         const int row = firstRow + i;
-        auto cell = [&](int c) { return variantText(rows.at(i, c)); };
+        auto cell = [&](const char* c) { return variantText(rows.at(i, c)); };
         grid::setText(g, row, 0, number(row));
-        grid::setText(g, row, 1, cell(0));
-        grid::setText(g, row, 2, cell(1));
-        grid::setText(g, row, 3, cell(2) + QLatin1Char(' ') + cell(3) + QLatin1Char(' ') + cell(4));
-        grid::setText(g, row, 4, cell(5));
-        grid::setText(g, row, 5, cell(6));
-        grid::setText(g, row, 6, cell(7));
-        grid::setText(g, row, 7, longDate(variantDate(rows.at(i, 8))));
-        grid::setText(g, row, 8, longDate(variantDate(rows.at(i, 9))));
-        grid::setText(g, row, 9, cell(10));
-        grid::setText(g, row, 10, cell(11));
-        grid::setText(g, row, 11, cell(12));
+        grid::setText(g, row, 1, cell("roomno"));
+        grid::setText(g, row, 2, cell("Rcard"));
+        grid::setText(g, row, 3, cell("gname2") + QLatin1Char(' ') + cell("fname") + QLatin1Char(' ') + cell("lname"));
+        grid::setText(g, row, 4, cell("nameco"));
+        grid::setText(g, row, 5, cell("Passport_No"));
+        grid::setText(g, row, 6, cell("nat"));
+        grid::setText(g, row, 7, longDate(variantDate(rows.at(i, "doar"))));
+        grid::setText(g, row, 8, longDate(variantDate(rows.at(i, "dod"))));
+        grid::setText(g, row, 9, cell("tod"));
+        grid::setText(g, row, 10, cell("no_of_night"));
+        grid::setText(g, row, 11, cell("Remarks"));
         if (colour)
             grid::setRowColour(g, row, *colour);
     }

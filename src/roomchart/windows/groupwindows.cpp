@@ -316,7 +316,7 @@ void frmSearchGroupRoom::cmdOk_Click()
     frmInHouseGroupEdit& edit = form<frmInHouseGroupEdit>();
     RecordSet rows = subRoomsOf(d, qint64(variantNumber(group)));
     for (rows.moveFirst(); !rows.eof(); rows.moveNext())
-        edit.addRow(rows.text(1), rows.text(2), rows.text(3), true);
+        edit.addRow(rows.text("DRoomNo"), rows.text("room"), rows.text("Gname"), true);
     edit.txtMasterRoom->setText(txtSearchMaster->text());
     edit.cmdEdit->setEnabled(false);
     Unload();
