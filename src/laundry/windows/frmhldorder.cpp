@@ -470,12 +470,6 @@ void frmHLDOrder::txtOrderKotNo_LostFocus()
     txtOrderItemName->setFocus();
 }
 
-void frmHLDOrder::txtFoodDis_KeyPress()
-{
-    cmdOk->setEnabled(true);
-    cmdOk->setFocus();
-}
-
 void frmHLDOrder::txtPrTableNo_KeyPress()
 {
     const laundry::LoadedBill b = laundry::loadBill(db(), txtPrTableNo->text());
@@ -499,16 +493,6 @@ void frmHLDOrder::txtPrTableNo_KeyPress()
     // The express charge belongs to the figures of the bill last processed.
     cmdExpress->setEnabled(false);
     cmdOk->setEnabled(true);
-}
-
-void frmHLDOrder::txtRestCancel_KeyPress()
-{
-    if (cbocharge->isVisible()) {
-        cbocharge->setFocus();
-        return;
-    }
-    cmdSave->setEnabled(true);
-    cmdSave->setFocus();
 }
 
 void frmHLDOrder::cmdNewtable_Click()
@@ -776,16 +760,6 @@ void frmHLDOrder::cbocharge_Click()
     const int room = text.toInt();
     lblgName->setText(laundry::roomGuests(db(), room));
     lblMasterRoom2->setText(laundry::masterRoomText(db(), room));
-}
-
-void frmHLDOrder::cbocharge_KeyPress()
-{
-    if (cbocharge->currentIndex() < 0) {
-        cbocharge->setFocus();
-        return;
-    }
-    cmdSave->setEnabled(true);
-    cmdSave->setFocus();
 }
 
 void frmHLDOrder::cbocharge_LostFocus()

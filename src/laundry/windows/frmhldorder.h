@@ -53,13 +53,10 @@ public:
     void txtTableNo_LostFocus();      // the room of a new order
     void txtOredrQty_LostFocus();
     void txtOrderKotNo_LostFocus();   // writes the order line
-    void txtFoodDis_KeyPress();       // Enter in "All"
     void txtPrTableNo_KeyPress();     // Enter: the bill load
-    void txtRestCancel_KeyPress();    // Enter in the reason box
     void cboPay_LostFocus();
     void cboPay_KeyPress();
     void cbocharge_Click() override;
-    void cbocharge_KeyPress();
     void cbocharge_LostFocus();
     void cboSerType_LostFocus();
 

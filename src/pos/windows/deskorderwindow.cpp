@@ -178,6 +178,32 @@ void DeskOrderWindow::zeroLines()
     }
 }
 
+void DeskOrderWindow::txtFoodDis_KeyPress()
+{
+    cmdOk->setEnabled(true);
+    cmdOk->setFocus();
+}
+
+void DeskOrderWindow::txtRestCancel_KeyPress()
+{
+    if (cbocharge->isVisible()) {
+        cbocharge->setFocus();
+        return;
+    }
+    cmdSave->setEnabled(true);
+    cmdSave->setFocus();
+}
+
+void DeskOrderWindow::cbocharge_KeyPress()
+{
+    if (cbocharge->currentIndex() < 0) {
+        cbocharge->setFocus();
+        return;
+    }
+    cmdSave->setEnabled(true);
+    cmdSave->setFocus();
+}
+
 void DeskOrderWindow::onEnter(QWidget* w, std::function<void()> handler)
 {
     winkit::onKey(w, [handler](QKeyEvent* k) {

@@ -109,6 +109,9 @@ public:
     void cmdSavetable_Click();              // Close Order: the room emptied, New Entry again
     virtual void cmdRef_Click() = 0;
     virtual void cbocharge_Click() = 0;     // a charge-to picked: a room's guests shown
+    void cbocharge_KeyPress();              // Enter: Bill Receive once a charge-to is picked
+    void txtFoodDis_KeyPress();             // Enter in the discount: on to Ok
+    void txtRestCancel_KeyPress();          // Enter in the reason: the charge-to if shown, else Bill Receive
     void cmdRef2_Click();
     void cmdClose_Click();
     void cmdExit_Click();

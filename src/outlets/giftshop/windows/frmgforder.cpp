@@ -616,12 +616,6 @@ void frmGFOrder::txtPrTableNo_KeyPress()
     cmdBillPrint->setFocus();
 }
 
-void frmGFOrder::txtFoodDis_KeyPress()
-{
-    cmdOk->setEnabled(true);
-    cmdOk->setFocus();
-}
-
 bool frmGFOrder::okBill()
 {
     if (txtPrBillno->text().isEmpty()) {
@@ -757,16 +751,6 @@ void frmGFOrder::cboPay_KeyPress()
     cmdSave->setFocus();
 }
 
-void frmGFOrder::txtRestCancel_KeyPress()
-{
-    if (cbocharge->isVisible()) {
-        cbocharge->setFocus();
-        return;
-    }
-    cmdSave->setEnabled(true);
-    cmdSave->setFocus();
-}
-
 void frmGFOrder::cbocharge_Click()
 {
     const QString text = cbocharge->currentText().trimmed();
@@ -774,16 +758,6 @@ void frmGFOrder::cbocharge_Click()
     if (!isNumber(text))
         return;
     lblgName->setText(giftshop::roomGuests(db(), text.toInt(), QStringLiteral(",\n")));
-}
-
-void frmGFOrder::cbocharge_KeyPress()
-{
-    if (cbocharge->currentIndex() < 0) {
-        cbocharge->setFocus();
-        return;
-    }
-    cmdSave->setEnabled(true);
-    cmdSave->setFocus();
 }
 
 void frmGFOrder::cbocharge_LostFocus()

@@ -55,8 +55,6 @@ public:
     void txtOredrQty_LostFocus();
     void txtOrderKotNo_LostFocus();   // stores the line
     void txtPrTableNo_KeyPress();     // Enter: the bill recall
-    void txtFoodDis_KeyPress();
-    void txtRestCancel_KeyPress();
     void cmdOk_Click();
     void cmdBillPrintDont_Click();
     void cmdBillPrint_Click();
@@ -64,7 +62,6 @@ public:
     void cboPay_LostFocus();
     void cboPay_KeyPress();
     void cbocharge_Click() override;
-    void cbocharge_KeyPress();
     void cbocharge_LostFocus();
     void cmdSave_Click();
     void cmdRef_Click() override;
