@@ -10,20 +10,18 @@ namespace hotel::admin {
 
 static const QString kAuditDetails = QStringLiteral("Change Form");
 
-QString plainNumberText(Money v) { return v.toString(); }
-
 StoredRates readRates(Database& db)
 {
     StoredRates s;
     RecordSet fo = db.query(QStringLiteral("SELECT service, tax, rate FROM srt2"));
     if (!fo.isEmpty())
-        s.frontOffice = {plainNumberText(Money::fromSql(fo.value(QStringLiteral("rate")))),
-                         plainNumberText(Money::fromSql(fo.value(QStringLiteral("service")))),
-                         plainNumberText(Money::fromSql(fo.value(QStringLiteral("tax"))))};
+        s.frontOffice = {Money::fromSql(fo.value(QStringLiteral("rate"))).toString(),
+                         Money::fromSql(fo.value(QStringLiteral("service"))).toString(),
+                         Money::fromSql(fo.value(QStringLiteral("tax"))).toString()};
     RecordSet rest = db.query(QStringLiteral("SELECT service, tax FROM tblSetp"));
     if (!rest.isEmpty())
-        s.restaurant = {plainNumberText(Money::fromSql(rest.value(QStringLiteral("service")))),
-                        plainNumberText(Money::fromSql(rest.value(QStringLiteral("tax"))))};
+        s.restaurant = {Money::fromSql(rest.value(QStringLiteral("service"))).toString(),
+                        Money::fromSql(rest.value(QStringLiteral("tax"))).toString()};
     return s;
 }
 

@@ -83,7 +83,4 @@ RateSaveResult saveRestaurantRates(Database& db, const RestaurantRateTexts& t);
 // Returns the number of offers rewritten.
 int refreshMarketingOffers(Database& db);
 
-// A number as the boxes show it: no padding, no grouping (7182.5, 84.5, 0).
-QString plainNumberText(Money v);
-
 }  // namespace hotel::admin
