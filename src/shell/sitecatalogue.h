@@ -9,8 +9,8 @@
 //
 // Logic only: values in, a result out, nothing shown.
 
-#include "common/context.h"
-#include "common/db.h"
+#include "core/context.h"
+#include "core/db.h"
 
 #include <QString>
 #include <QVector>

@@ -6,8 +6,8 @@
 
 #include "admin/windows/winkit.h"
 #include "laundry/catalogue.h"
-#include "common/entry.h"
-#include "common/reportlayout.h"
+#include "desktop/entry.h"
+#include "reportengine/reportlayout.h"
 
 #include "admin/hub.h"
 #include "laundry/windows/frmhkmenu.h"

@@ -5,8 +5,8 @@
 #include "giftshopfixture.h"
 
 #include "admin/windows/winkit.h"
-#include "common/forms.h"
-#include "common/reportlaunch.h"
+#include "desktop/forms.h"
+#include "desktop/reportlaunch.h"
 #include "outlets/giftshop/windows/frmgfmenu.h"
 #include "outlets/giftshop/windows/frmgforder.h"
 #include "outlets/giftshop/windows/frmgfreport.h"

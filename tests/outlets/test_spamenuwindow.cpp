@@ -5,8 +5,8 @@
 #include "spafixture.h"
 
 #include "admin/windows/winkit.h"
-#include "common/forms.h"
-#include "common/reportlaunch.h"
+#include "desktop/forms.h"
+#include "desktop/reportlaunch.h"
 #include "outlets/spa/windows/frmspamenu.h"
 
 #include <QComboBox>

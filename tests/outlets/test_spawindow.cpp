@@ -5,7 +5,7 @@
 #include "spafixture.h"
 
 #include "admin/windows/winkit.h"
-#include "common/reportlaunch.h"
+#include "desktop/reportlaunch.h"
 #include "outlets/spa/windows/frmspaorder.h"
 
 #include <QComboBox>

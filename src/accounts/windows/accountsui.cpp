@@ -1,12 +1,12 @@
 #include "accountsui.h"
 
-#include "common/reportlaunch.h"
+#include "desktop/reportlaunch.h"
 
 #include <QButtonGroup>
 #include <QDateEdit>
 #include <QRadioButton>
 #include <QTableWidget>
-#include "common/helpers.h"
+#include "core/helpers.h"
 
 namespace hotel::accounts::ui_ {
 

@@ -3,9 +3,9 @@
 // line, the Enter and leave handling of a box, a grid filled from a record
 // set, and the print of a report request after its save has committed.
 
-#include "common/db.h"
-#include "common/entry.h"
-#include "common/report.h"
+#include "core/db.h"
+#include "desktop/entry.h"
+#include "reportengine/report.h"
 
 #include <QEvent>
 #include <QKeyEvent>

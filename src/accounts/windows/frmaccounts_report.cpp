@@ -1,10 +1,10 @@
 #include "frmaccounts_report.h"
 
 #include "accountsui.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/helpers.h"
-#include "common/ui.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "desktop/ui.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -2,11 +2,11 @@
 
 #include "accountsui.h"
 #include "accounts/desk/cashierentry.h"
-#include "common/entry.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/helpers.h"
-#include "common/ui.h"
+#include "desktop/entry.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "desktop/ui.h"
 #include "folio/moneyreceipt.h"
 
 #include <QApplication>

@@ -2,12 +2,12 @@
 
 #include "accountsui.h"
 #include "accounts/desk/ledgeredit.h"
-#include "common/entry.h"
-#include "common/sitesettings.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/helpers.h"
-#include "common/ui.h"
+#include "desktop/entry.h"
+#include "core/sitesettings.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "desktop/ui.h"
 
 #include <QComboBox>
 #include <QDateEdit>

@@ -3,8 +3,8 @@
 #include "accountsui.h"
 #include "admin/hub.h"
 #include "admin/rights.h"
-#include "common/globals.h"
-#include "common/helpers.h"
+#include "core/globals.h"
+#include "core/helpers.h"
 
 #include <QComboBox>
 #include <QDateEdit>

@@ -4,11 +4,11 @@
 
 #include "admin/adminsettings.h"
 #include "admin/backup.h"
-#include "common/audit.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/helpers.h"
-#include "common/ui.h"
+#include "core/audit.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "desktop/ui.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -5,10 +5,10 @@
 #include "admin/adminsettings.h"
 #include "admin/backup.h"
 #include "admin/purge.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/helpers.h"
-#include "common/ui.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "desktop/ui.h"
 
 #include <QDateEdit>
 #include <QDir>

@@ -3,9 +3,9 @@
 #include "winkit.h"
 
 #include "admin/waiters.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/ui.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "desktop/ui.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -3,11 +3,11 @@
 #include "winkit.h"
 
 #include "admin/adminsettings.h"
-#include "common/sitesettings.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/helpers.h"
-#include "common/ui.h"
+#include "core/sitesettings.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "desktop/ui.h"
 #include "outlets/outlet.h"
 
 #include <QAction>

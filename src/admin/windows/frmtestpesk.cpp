@@ -4,10 +4,10 @@
 
 #include "admin/adminsettings.h"
 #include "admin/policeexport.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/helpers.h"
-#include "common/ui.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "desktop/ui.h"
 
 #include <QDateEdit>
 #include <QFile>

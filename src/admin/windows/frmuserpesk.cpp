@@ -5,12 +5,12 @@
 #include "winkit.h"
 
 #include "admin/usermenus.h"
-#include "common/sitesettings.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/helpers.h"
-#include "common/password.h"
-#include "common/ui.h"
+#include "core/sitesettings.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "core/password.h"
+#include "desktop/ui.h"
 
 #include <QCheckBox>
 #include <QComboBox>

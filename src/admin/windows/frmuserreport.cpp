@@ -3,11 +3,11 @@
 #include "winkit.h"
 
 #include "admin/logreports.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/helpers.h"
-#include "common/report.h"
-#include "common/ui.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "reportengine/report.h"
+#include "desktop/ui.h"
 
 #include <QComboBox>
 #include <QDateEdit>

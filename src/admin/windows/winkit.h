@@ -3,8 +3,8 @@
 // controls made with their names, a handler when a control is left, a key
 // handler, and a grid filled from a record set. Header only.
 
-#include "common/db.h"
-#include "common/ui.h"
+#include "core/db.h"
+#include "desktop/ui.h"
 
 #include <QEvent>
 #include <QHeaderView>

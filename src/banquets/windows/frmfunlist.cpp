@@ -4,10 +4,10 @@
 #include "funwin.h"
 
 #include "banquets/registration.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/helpers.h"
-#include "common/ui.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "desktop/ui.h"
 
 #include <QListWidget>
 #include <QPushButton>

@@ -4,7 +4,7 @@
 #include "frmfunmaster.h"
 #include "funwin.h"
 
-#include "common/formkit.h"
+#include "desktop/formkit.h"
 
 #include <QCheckBox>
 #include <QComboBox>

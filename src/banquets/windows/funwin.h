@@ -4,9 +4,9 @@
 
 #include "admin/windows/winkit.h"
 #include "banquets/funcodes.h"
-#include "common/db.h"
-#include "common/globals.h"
-#include "common/ui.h"
+#include "core/db.h"
+#include "core/globals.h"
+#include "desktop/ui.h"
 
 #include <functional>
 

@@ -1,11 +1,11 @@
 #include "frmcurrencyentry.h"
 
 #include "admin/windows/winkit.h"
-#include "common/entry.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/money.h"
-#include "common/report.h"
+#include "desktop/entry.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "core/money.h"
+#include "reportengine/report.h"
 #include "exchange/currencies.h"
 
 #include <QGridLayout>

@@ -1,10 +1,10 @@
 #include "frmcurrencyreport.h"
 
 #include "admin/windows/winkit.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/helpers.h"
-#include "common/report.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "reportengine/report.h"
 #include "exchange/exchangereport.h"
 #include "exchange/exchangevalues.h"
 

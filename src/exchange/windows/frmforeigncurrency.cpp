@@ -3,10 +3,10 @@
 #include "frmrlistexchange.h"
 
 #include "admin/windows/winkit.h"
-#include "common/entry.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/helpers.h"
+#include "desktop/entry.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "core/helpers.h"
 #include "exchange/exchangevalues.h"
 #include "exchange/slip.h"
 

@@ -1,11 +1,11 @@
 #include "frmmaterialinventoryreport.h"
 
 #include "admin/windows/winkit.h"
-#include "common/context.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/reportlaunch.h"
-#include "common/widgethelpers.h"
+#include "core/context.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "desktop/reportlaunch.h"
+#include "desktop/widgethelpers.h"
 #include "inventory/inventoryreports.h"
 
 #include <QDateEdit>

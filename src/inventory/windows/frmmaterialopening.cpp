@@ -3,10 +3,10 @@
 #include "stockentry.h"
 
 #include "admin/windows/winkit.h"
-#include "common/context.h"
-#include "common/entry.h"
-#include "common/formkit.h"
-#include "common/globals.h"
+#include "core/context.h"
+#include "desktop/entry.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
 #include "inventory/opening.h"
 #include "inventory/stockunits.h"
 

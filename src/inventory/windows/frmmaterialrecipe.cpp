@@ -1,8 +1,8 @@
 #include "frmmaterialrecipe.h"
 
 #include "admin/windows/winkit.h"
-#include "common/formkit.h"
-#include "common/globals.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
 #include "inventory/recipe.h"
 #include "inventory/stockunits.h"
 

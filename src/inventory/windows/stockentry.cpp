@@ -1,8 +1,8 @@
 #include "stockentry.h"
 
 #include "admin/windows/winkit.h"
-#include "common/formkit.h"
-#include "common/ui.h"
+#include "desktop/formkit.h"
+#include "desktop/ui.h"
 #include "inventory/stockunits.h"
 
 #include <QGridLayout>

@@ -3,7 +3,7 @@
 #include "frmhldorder.h"
 
 #include "admin/windows/winkit.h"
-#include "common/formkit.h"
+#include "desktop/formkit.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

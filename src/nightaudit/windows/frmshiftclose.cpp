@@ -1,10 +1,10 @@
 #include "frmshiftclose.h"
 
 #include "admin/windows/winkit.h"
-#include "common/context.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/ui.h"
+#include "core/context.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "desktop/ui.h"
 #include "nightaudit/shiftclose.h"
 
 #include <QGridLayout>

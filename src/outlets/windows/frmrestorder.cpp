@@ -7,13 +7,13 @@
 #include "frmrestaurantmodule.h"
 #include "namedwidgets.h"
 #include "outlets/billtab.h"
-#include "common/controlevents.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/helpers.h"
-#include "common/reportlaunch.h"
-#include "common/rows.h"
-#include "common/ui.h"
+#include "desktop/controlevents.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "desktop/reportlaunch.h"
+#include "core/rows.h"
+#include "desktop/ui.h"
 
 #include <QCheckBox>
 #include <QComboBox>

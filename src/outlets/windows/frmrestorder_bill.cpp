@@ -9,13 +9,13 @@
 #include "outlets/billtab.h"
 #include "outlets/settlement.h"
 #include "folio/moneyreceipt.h"
-#include "common/controlevents.h"
-#include "common/entry.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/helpers.h"
-#include "common/reportlaunch.h"
-#include "common/ui.h"
+#include "desktop/controlevents.h"
+#include "desktop/entry.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "desktop/reportlaunch.h"
+#include "desktop/ui.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -4,11 +4,11 @@
 
 #include "outlets/rebill.h"
 #include "outlets/tablebooking.h"
-#include "common/controlevents.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/helpers.h"
-#include "common/ui.h"
+#include "desktop/controlevents.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "desktop/ui.h"
 
 #include <QDateEdit>
 #include <QGridLayout>

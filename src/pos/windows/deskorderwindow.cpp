@@ -1,11 +1,11 @@
 #include "deskorderwindow.h"
 
 #include "admin/windows/winkit.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/helpers.h"
-#include "common/reportlaunch.h"
-#include "common/ui.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "desktop/reportlaunch.h"
+#include "desktop/ui.h"
 #include "folio/moneyreceipt.h"
 #include "pos/orderdesk.h"
 

@@ -3,10 +3,10 @@
 #include "frmmdihotel.h"
 
 #include "shell/sitecatalogue.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/sitesettings.h"
-#include "common/ui.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "core/sitesettings.h"
+#include "desktop/ui.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -2,12 +2,12 @@
 
 #include "admin/windows/winkit.h"
 #include "folio/moneyreceipt.h"
-#include "common/entry.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/helpers.h"
-#include "common/reportlaunch.h"
-#include "common/ui.h"
+#include "desktop/entry.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "desktop/reportlaunch.h"
+#include "desktop/ui.h"
 #include "pos/orderdesk.h"
 
 #include <QCheckBox>

@@ -1,10 +1,10 @@
 #include "frmspareport.h"
 
 #include "admin/windows/winkit.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/reportlaunch.h"
-#include "common/ui.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "desktop/reportlaunch.h"
+#include "desktop/ui.h"
 #include "outlets/spa/spareports.h"
 
 #include <QButtonGroup>
