@@ -1,5 +1,5 @@
 -- A database as the program before this one left it, for the upgrade test
--- (tests/common/test_schemaupgrade.cpp): every table, view and index at the
+-- (tests/core/test_schemaupgrade.cpp): every table, view and index at the
 -- module versions core 1, settings 1, reports 2, rooms 1, frontoffice 5, admin
 -- 3, exchange 1, folio 3, sales 1, accounts 1, reservations 1, roomviews 1,
 -- roomchart 1, guestprofiles 1, outlets 1, nightaudit 1 and shell 2, with a

@@ -1,5 +1,5 @@
 -- A database as the release before this one left it, for the upgrade test
--- (tests/common/test_schemaupgrade.cpp): every table, view and index at the
+-- (tests/core/test_schemaupgrade.cpp): every table, view and index at the
 -- module versions core 2, settings 1, reports 3, rooms 1, frontoffice 6,
 -- arrivals 1, admin 4, exchange 1, folio 5, sales 1, accounts 2, reservations
 -- 1, roomviews 1, roomchart 1, guestprofiles 1, outlets 3, inventory 1,
