@@ -5,6 +5,8 @@
 // box is watched through its text field as well; a focus lost to the combo's
 // own list or to another window (a message box) does not count as leaving it.
 
+#include "desktop/entry.h"
+
 #include <QComboBox>
 #include <QEvent>
 #include <QHash>
@@ -31,7 +33,7 @@ protected:
         switch (e->type()) {
         case QEvent::KeyPress: {
             auto* k = static_cast<QKeyEvent*>(e);
-            if (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter)
+            if (!entry::isEnterKey(k->key()))
                 break;
             if (auto it = m_enter.find(owner); it != m_enter.end()) {
                 it.value()();

@@ -1,6 +1,5 @@
 #include "frmbackupdatabase.h"
 
-#include "winkit.h"
 
 #include "admin/adminsettings.h"
 #include "admin/backup.h"
@@ -20,7 +19,7 @@
 
 namespace hotel {
 
-using winkit::make;
+using formkit::make;
 
 frmBackupDatabase::frmBackupDatabase(QWidget* parent) : Form(parent)
 {

@@ -1,6 +1,5 @@
 #include "frmdeletealldata.h"
 
-#include "winkit.h"
 
 #include "admin/adminsettings.h"
 #include "admin/backup.h"
@@ -18,7 +17,7 @@
 
 namespace hotel {
 
-using winkit::make;
+using formkit::make;
 
 frmDeleteAllData::frmDeleteAllData(QWidget* parent) : Form(parent)
 {

@@ -39,12 +39,7 @@ void HubLabel::mouseReleaseEvent(QMouseEvent* e)
 
 namespace {
 
-template <class W>
-W* named(W* w, const char* name)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
+using formkit::named;
 
 QDateEdit* datePicker(QWidget* parent, const char* name, const QString& format = shortDateFormat())
 {

@@ -1,7 +1,6 @@
 #include "frmreports.h"
 
 #include "frmuserpesk.h"
-#include "winkit.h"
 
 #include "desktop/formkit.h"
 #include "core/globals.h"
@@ -25,7 +24,7 @@
 
 namespace hotel {
 
-using winkit::make;
+using formkit::make;
 
 namespace {
 

@@ -1,6 +1,5 @@
 #include "frmtestpesk.h"
 
-#include "winkit.h"
 
 #include "admin/adminsettings.h"
 #include "admin/policeexport.h"
@@ -17,7 +16,7 @@
 
 namespace hotel {
 
-using winkit::make;
+using formkit::make;
 
 frmTestPesk::frmTestPesk(QWidget* parent) : Form(parent)
 {

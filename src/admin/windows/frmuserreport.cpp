@@ -1,6 +1,5 @@
 #include "frmuserreport.h"
 
-#include "winkit.h"
 
 #include "admin/logreports.h"
 #include "desktop/formkit.h"
@@ -20,7 +19,7 @@
 
 namespace hotel {
 
-using winkit::make;
+using formkit::make;
 
 namespace {
 

@@ -16,7 +16,7 @@
 namespace hotel {
 
 using namespace banquets;
-using win::make;
+using formkit::make;
 
 frmfunlist::frmfunlist(QWidget* parent) : Form(parent)
 {
@@ -31,7 +31,7 @@ frmfunlist::frmfunlist(QWidget* parent) : Form(parent)
     v->addWidget(cmdClose);
     onClick(cmdOk, this, &frmfunlist::cmdOk_Click);
     connect(lstfun, &QListWidget::itemDoubleClicked, this, [this] { ui::guarded([this] { cmdOk_Click(); }); });
-    win::onEnter(lstfun, [this] { cmdOk_Click(); });
+    formkit::onEnter(lstfun, [this] { cmdOk_Click(); });
     connect(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });
 }
 

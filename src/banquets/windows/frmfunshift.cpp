@@ -15,7 +15,7 @@
 
 namespace hotel {
 
-using banquets::win::make;
+using formkit::make;
 
 FunctionShiftPicker::FunctionShiftPicker(int shifts, QWidget* parent) : Form(parent)
 {

@@ -1,6 +1,5 @@
 #include "frmcurrencyreport.h"
 
-#include "admin/windows/winkit.h"
 #include "desktop/formkit.h"
 #include "core/globals.h"
 #include "core/helpers.h"
@@ -18,7 +17,7 @@
 
 namespace hotel {
 
-using winkit::make;
+using formkit::make;
 
 frmCurrencyReport::frmCurrencyReport(QWidget* parent) : Form(parent)
 {

@@ -1,6 +1,5 @@
 #include "frmshiftclose.h"
 
-#include "admin/windows/winkit.h"
 #include "core/context.h"
 #include "desktop/formkit.h"
 #include "core/globals.h"
@@ -16,7 +15,7 @@
 
 namespace hotel {
 
-using winkit::make;
+using formkit::make;
 
 namespace {
 
@@ -68,8 +67,8 @@ frmShiftClose::frmShiftClose(QWidget* parent) : Form(parent)
         {txtHK, &frmShiftClose::txtHK_KeyDown}};
     for (const auto& [box, handler] : keys) {
         auto h = handler;
-        winkit::onKey(box, [this, h](QKeyEvent* k) {
-            if (!winkit::isEnter(k))
+        formkit::onKey(box, [this, h](QKeyEvent* k) {
+            if (!formkit::isEnter(k))
                 return false;
             ui::guarded([&] { (this->*h)(k->key()); });
             return true;

@@ -1,24 +1,12 @@
 #pragma once
-// Pieces the report desk's windows share: a date picker as they all show it
-// and the row of buttons at the foot of a window.
+// The row of buttons at the foot of the report desk's windows (their date
+// boxes are the kit's, desktop/formkit.h).
 
-#include "desktop/formkit.h"
-
-#include <QDateEdit>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <initializer_list>
 
 namespace hotel::reportdesk {
-
-// A named picker shown "dd-MMM-yyyy" with its calendar.
-inline QDateEdit* datePicker(QWidget* parent, const char* name)
-{
-    auto* d = formkit::named(new QDateEdit(parent), name);
-    d->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
-    d->setCalendarPopup(true);
-    return d;
-}
 
 // The buttons right-aligned in one row.
 inline QHBoxLayout* buttonRow(std::initializer_list<QPushButton*> buttons)

@@ -41,8 +41,8 @@ frmdglrep::frmdglrep(QWidget* parent) : Form(parent)
 {
     setObjectName(QStringLiteral("frmdglrep"));
     setWindowTitle(QStringLiteral("Daily Guest List"));
-    DT1 = reportdesk::datePicker(this, "DT1");
-    DT2 = reportdesk::datePicker(this, "DT2");
+    DT1 = formkit::dateBox(this, "DT1");
+    DT2 = formkit::dateBox(this, "DT2");
     auto* frame = new QGroupBox(QStringLiteral("Previous Guest List"), this);
     OptAll = named(new QRadioButton(QStringLiteral("All"), frame), "OptAll");
     OptCompany = named(new QRadioButton(QStringLiteral("Company"), frame), "OptCompany");

@@ -39,8 +39,8 @@ GroupGuestSheet::GroupGuestSheet(const char* name, bool withRange, QWidget* pare
     lay->addWidget(OptInHouseGroupGuestList);
     lay->addWidget(OptExpectedGroupGuestList);
     if (withRange) {
-        date1 = reportdesk::datePicker(this, "date1");
-        date2 = reportdesk::datePicker(this, "date2");
+        date1 = formkit::dateBox(this, "date1");
+        date2 = formkit::dateBox(this, "date2");
         auto* dates = new QHBoxLayout;
         dates->addWidget(date1);
         dates->addWidget(new QLabel(QStringLiteral("To"), this));

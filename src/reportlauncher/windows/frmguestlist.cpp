@@ -42,7 +42,7 @@ frmGuestList::frmGuestList(QWidget* parent) : Form(parent)
     lay->addWidget(heading(QStringLiteral("Guest List"), this));
 
     FrameDate = named(new QGroupBox(QStringLiteral("Date"), this), "FrameDate");
-    DTPDate = reportdesk::datePicker(FrameDate, "DTPDate");
+    DTPDate = formkit::dateBox(FrameDate, "DTPDate");
     auto* dateRow = new QHBoxLayout(FrameDate);
     dateRow->addWidget(new QLabel(QStringLiteral("Date"), FrameDate));
     dateRow->addWidget(DTPDate);
@@ -100,11 +100,11 @@ frmGuestList::ListFrame& frmGuestList::addList(const char* name, const char* cap
     if (dates != NoDate) {
         auto* row = new QHBoxLayout;
         row->addWidget(new QLabel(dates == Range ? QStringLiteral("From") : QStringLiteral("From Date"), l.frame));
-        l.from = reportdesk::datePicker(l.frame, "DTPFrom");
+        l.from = formkit::dateBox(l.frame, "DTPFrom");
         row->addWidget(l.from);
         if (dates == Range) {
             row->addWidget(new QLabel(QStringLiteral("To"), l.frame));
-            l.to = reportdesk::datePicker(l.frame, "DTPTo");
+            l.to = formkit::dateBox(l.frame, "DTPTo");
             row->addWidget(l.to);
         }
         row->addStretch();

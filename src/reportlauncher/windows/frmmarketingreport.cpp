@@ -28,8 +28,8 @@ frmMarketingReport::frmMarketingReport(QWidget* parent) : Form(parent)
 {
     setObjectName(QStringLiteral("frmMarketingReport"));
     setWindowTitle(QStringLiteral("User Report"));
-    date1st = reportdesk::datePicker(this, "date1st");
-    date2nd = reportdesk::datePicker(this, "date2nd");
+    date1st = formkit::dateBox(this, "date1st");
+    date2nd = formkit::dateBox(this, "date2nd");
     lblDateBetween = named(new QLabel(QStringLiteral("Date Between"), this), "lblDateBetween");
     lblTo = named(new QLabel(QStringLiteral("To"), this), "lblTo");
     OptMonthToDate = named(new QRadioButton(QStringLiteral("Month to date"), this), "OptMonthToDate");

@@ -151,7 +151,7 @@ bool frmcontrol::eventFilter(QObject* o, QEvent* e)
 {
     if (o == txtLdate && e->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(e)->key();
-        if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Left && key != Qt::Key_Up
+        if (!entry::isEnterKey(key) && key != Qt::Key_Left && key != Qt::Key_Up
             && key != Qt::Key_Right)
             txtLdate_KeyPress();
     }

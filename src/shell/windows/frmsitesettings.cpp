@@ -21,12 +21,7 @@ using shell::SettingKind;
 
 namespace {
 
-template <class W>
-W* named(W* w, const char* name)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
+using formkit::named;
 
 }  // namespace
 

@@ -115,7 +115,7 @@ bool frmRecapPara::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == txtPW && event->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(event);
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+        if (formkit::isEnter(k)) {
             ui::guarded([&] { txtPW_KeyPress(13); });
             return true;
         }

@@ -43,7 +43,7 @@ bool StatementForm::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == DTPdate && event->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(event);
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+        if (formkit::isEnter(k)) {
             DTPdate_KeyDown(13);
             return true;
         }

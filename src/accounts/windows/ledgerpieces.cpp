@@ -1,36 +1,13 @@
-#include "accountsui.h"
+#include "ledgerpieces.h"
 
 #include "desktop/reportlaunch.h"
 
 #include <QButtonGroup>
-#include <QDateEdit>
 #include <QRadioButton>
 #include <QTableWidget>
 #include "core/helpers.h"
 
-namespace hotel::accounts::ui_ {
-
-void fillGrid(QTableWidget* grid, const QStringList& captions, const RecordSet& rows)
-{
-    grid->clear();
-    grid->setColumnCount(captions.size());
-    grid->setHorizontalHeaderLabels(captions);
-    grid->setRowCount(rows.rowCount());
-    int r = 0;
-    for (const QVariantList& row : rows.rows()) {
-        for (int c = 0; c < captions.size() && c < row.size(); ++c)
-            grid->setItem(r, c, new QTableWidgetItem(variantText(row.value(c))));
-        ++r;
-    }
-}
-
-QDateEdit* datePicker(QWidget* parent, const char* name)
-{
-    auto* d = named<QDateEdit>(parent, name);
-    d->setDisplayFormat(longDateFormat());
-    d->setCalendarPopup(true);
-    return d;
-}
+namespace hotel::accounts::pieces {
 
 void optionGroup(QWidget* parent, std::initializer_list<QRadioButton*> options)
 {
@@ -73,4 +50,4 @@ void fillCollectionGrid(QTableWidget* FlxGrid1, const RecordSet& rows)
     FlxGrid1->setColumnWidth(3, 200);
 }
 
-}  // namespace hotel::accounts::ui_
+}  // namespace hotel::accounts::pieces
