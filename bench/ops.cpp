@@ -411,7 +411,7 @@ void Operations::checkOutFloor()
 void Operations::dayClose()
 {
     const nightaudit::DayCloseResult r =
-        nightaudit::closeDay(m_db, clerkContext(), G().BusinessDate, nightaudit::CloseRunner::ServiceEntry, 0);
+        nightaudit::closeDay(m_db, clerkContext(), G().BusinessDate, nightaudit::CloseRunner::ServiceEntry, Money());
     if (r.refusal)
         throw DbError(QStringLiteral("the day close was refused: %1").arg(r.refusal.message));
 }
@@ -604,7 +604,7 @@ void Operations::ledgerControlFloor()
 
 void Operations::inHouseBill()
 {
-    reports::runRoomWiseGuestBill(m_db, 85);
+    reports::runRoomWiseGuestBill(m_db, Money::fromTaka(85));
     report::render(reports::roomWiseBillRequest(m_db, G().BusinessDate));
 }
 

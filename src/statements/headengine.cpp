@@ -267,22 +267,22 @@ std::vector<HeadFigures> computeHeads(Database& db, const HeadTable& table, cons
             for (int period = 0; period < 3; ++period) {
                 const int c = slot.firstColumn + period * 5;
                 Figures& x = f.period[period];
-                x.amount += variantNumber(rs.at(0, c));
+                x.amount += rs.moneyAt(0, c);
                 x.cover += variantNumber(rs.at(0, c + 1));
-                x.total += variantNumber(rs.at(0, c + 2));
-                x.service += variantNumber(rs.at(0, c + 3));
-                x.tax += variantNumber(rs.at(0, c + 4));
+                x.total += rs.moneyAt(0, c + 2);
+                x.service += rs.moneyAt(0, c + 3);
+                x.tax += rs.moneyAt(0, c + 4);
             }
         }
     }
 
     for (HeadFigures& f : out) {
-        const double sign = f.head->sign == Sign::Negated ? -1 : 1;
+        const qint64 sign = f.head->sign == Sign::Negated ? -1 : 1;
         for (Figures& x : f.period) {
-            x.amount = significant15(sign * x.amount);
-            x.total = significant15(sign * x.total);
-            x.service = significant15(sign * x.service);
-            x.tax = significant15(sign * x.tax);
+            x.amount *= sign;
+            x.total *= sign;
+            x.service *= sign;
+            x.tax *= sign;
             x.cover = f.head->cover == Cover::None ? 0 : significant15(x.cover);
         }
     }
@@ -300,21 +300,22 @@ Row adminRow(const HeadFigures& f, int order, RowForm form)
     static const char* revs[] = {"fldRevTod", "fldRevMtd", "fldRevYtd"};
     static const char* totals[] = {"fldTotalTod", "fldTotalMtd", "fldTotalYtd"};
     for (int i = 0; i < 3; ++i) {
-        double cover = x[i].cover, rev = x[i].amount, total = x[i].total;
+        double cover = x[i].cover;
+        Money rev = x[i].amount, total = x[i].total;
         switch (form) {
         case RowForm::Revenue:
             break;
         case RowForm::ServiceCharge:
-            cover = 0, rev = x[i].service, total = 0;
+            cover = 0, rev = x[i].service, total = Money();
             break;
         case RowForm::Vat:
-            cover = 0, rev = x[i].tax, total = 0;
+            cover = 0, rev = x[i].tax, total = Money();
             break;
         case RowForm::NightAudit:
             // The day alone: count, amount with service and VAT, service, VAT.
             cover = i == 0 ? x[0].cover : 0;
             rev = i == 0 ? x[0].total : i == 1 ? x[0].service : x[0].tax;
-            total = 0;
+            total = Money();
             break;
         }
         r.set(QString::fromLatin1(covers[i]), qint64(std::llround(cover)));
@@ -462,9 +463,9 @@ std::vector<std::vector<SourceSums>> sumSources(Database& db, const std::vector<
         for (int i : byRelation.value(relation))
             for (size_t d = 0; d < spans.size(); ++d) {
                 SourceSums& x = out[size_t(i)][d];
-                double* into[] = {&x.figure, &x.service, &x.tax, &x.tips, &x.rows};
-                for (double* v : into)
-                    *v = significant15(variantNumber(rs.at(0, c++)));
+                for (Money* v : {&x.figure, &x.service, &x.tax, &x.tips})
+                    *v = rs.moneyAt(0, c++);
+                x.rows = qint64(std::llround(variantNumber(rs.at(0, c++))));
             }
     }
     return out;

@@ -72,7 +72,7 @@ QString rateText(Money v) { return v.toString(); }
 
 }  // namespace
 
-int runRoomWiseGuestBill(Database& db, double dollarRate)
+int runRoomWiseGuestBill(Database& db, Money dollarRate)
 {
     // The sums of every stay in one statement: the charge lines, then
     // service, VAT, gross, allowances, advances, refund and balance.
@@ -154,7 +154,7 @@ int runRoomWiseGuestBill(Database& db, double dollarRate)
                 labels + Params{db.workstation()});
     };
     replaceWorkRows(db, {QStringLiteral("tblBillHead"), QStringLiteral("tblBillSub")}, [&] {
-        const Money dollar = dollarRate > 0 ? Money::fromDouble(dollarRate) : Money();
+        const Money dollar = dollarRate > Money() ? dollarRate : Money();
 
         QVector<Row> heads;
         RecordSet rs = db.query(sql, params);
