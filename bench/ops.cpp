@@ -171,6 +171,7 @@ bool dineInRoom(Database& db, const ClerkContext& clerk, int room, const Money& 
     rec.head = b.head;
     rec.discounts = b.discounts;
     rec.guestName = b.guestName;
+    rec.built = b.built;
     const RecordedBill priced = recordBill(db, o, rec, clerk);
     Settlement s;
     s.bill = b.head.bill;
