@@ -16,8 +16,6 @@ class QPushButton;
 
 namespace hotel {
 
-class ControlEvents;
-
 class frmregsearch : public Form {
     Q_OBJECT
 public:
@@ -54,7 +52,6 @@ private:
     bool guestChosen();
     void focusTo(QWidget* w);
 
-    ControlEvents* m_events = nullptr;
     double m_dollarRate = 0;
     QWidget* m_focus = nullptr;
 };
