@@ -138,27 +138,38 @@ TEST_F(FormKit, AFieldIsNotLeftForAPopupOrAnotherWindow)
 }
 
 // An editable combo box of a field is heard through its text box too, where
-// the keys are typed: Enter there runs the combo's handler and goes no
-// further, and the focus coming to it or leaving it are the combo's. A
-// plain combo hears only itself.
+// the keys are typed: Enter there runs the combo's handler before the text
+// box acts on it (no typed text added to the list), and the focus coming to
+// the text box or leaving it are the combo's. A plain combo hears its text
+// box only through what the box passes on: an Enter it has acted on.
 TEST_F(FormKit, AFieldComboIsHeardThroughItsTextBox)
 {
-    for (bool field : {true, false}) {
-        SCOPED_TRACE(field ? "field" : "plain");
+    struct Case {
+        const char* what;
+        formkit::EventRules rules;
+        QStringList ran;
+        int listed;  // items in the list after the Enter
+    };
+    const Case cases[] = {
+        {"field", formkit::asField, {"in", "enter", "out"}, 0},
+        {"plain", {}, {"enter"}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         QWidget w;
         auto* cbo = formkit::combo(&w, "cboPay", true);
-        const formkit::EventRules rules = field ? formkit::asField : formkit::EventRules{};
         QStringList ran;
-        formkit::onEnter(cbo, [&] { ran << "enter"; }, rules);
-        formkit::onFocus(cbo, [&] { ran << "in"; }, rules);
-        formkit::onLeave(cbo, [&] { ran << "out"; }, rules);
+        formkit::onEnter(cbo, [&] { ran << "enter"; }, c.rules);
+        formkit::onFocus(cbo, [&] { ran << "in"; }, c.rules);
+        formkit::onLeave(cbo, [&] { ran << "out"; }, c.rules);
 
         sendFocus(cbo->lineEdit(), QEvent::FocusIn, Qt::TabFocusReason);
-        press(cbo->lineEdit(), Qt::Key_Return);
         press(cbo->lineEdit(), Qt::Key_C, QStringLiteral("C"));
+        press(cbo->lineEdit(), Qt::Key_Return);
         sendFocus(cbo->lineEdit(), QEvent::FocusOut, Qt::TabFocusReason);
-        EXPECT_EQ(ran, field ? QStringList({"in", "enter", "out"}) : QStringList());
+        EXPECT_EQ(ran, c.ran);
         EXPECT_EQ(cbo->currentText(), "C");  // other keys reach the text box
+        EXPECT_EQ(cbo->count(), c.listed);
 
         // On the combo itself the handlers run either way.
         ran.clear();
