@@ -3,7 +3,8 @@
 // pointer and a window heading; controls made under their names (make, named,
 // line, button, combo, label, dateBox, grid); a grid filled from a record set
 // (fillGrid, cell); handlers on a control's events (onLeave, onFocus, onKey,
-// onEnter, each run guarded); the one Enter test (isEnter); and buttons whose
+// onEnter, each run guarded, a data-entry field's under asField); the one
+// Enter test (isEnter); and buttons whose
 // handlers show a failure instead of ending the program.
 
 #include "core/db.h"
@@ -14,11 +15,13 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFont>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -160,9 +163,26 @@ inline QString cell(const QTableWidget* g, int row, int column)
 //
 // A handler runs guarded (ui::guarded): a failure is shown, not fatal. Focus
 // events always go on to the control.
+//
+// A data-entry field's handlers take the field's rules (asField), which a
+// plain control does without:
+// - an editable combo box is heard through its text box as well, where the
+//   keys are typed;
+// - a focus lost to a pop-up (the combo's own list) or to another window (a
+//   message box) is not leaving the field;
+// - while a leave handler of a window runs, the focus it moves (to the field
+//   at fault, or on) leaves no other field of that window: one leave at a
+//   time.
+struct EventRules {
+    bool comboText = false;
+    bool stayOnPopup = false;
+    bool oneLeaveAtATime = false;
+};
+inline constexpr EventRules asField{true, true, true};
 
-// Runs a function on one event of one object; the function returns true to
-// swallow the event.
+// Runs a function on one event of the objects it is installed on; the
+// function returns true to swallow the event. The one event filter behind
+// every window handler.
 class EventHook : public QObject {
 public:
     EventHook(QObject* owner, QEvent::Type type, std::function<bool(QEvent*)> f)
@@ -171,37 +191,72 @@ public:
     }
     bool eventFilter(QObject*, QEvent* e) override { return e->type() == m_type && m_f(e); }
 
+    // A hook on `w` (owned by it) and, under comboText, on its combo's text box.
+    static void install(QWidget* w, QEvent::Type type, std::function<bool(QEvent*)> f, EventRules rules)
+    {
+        auto* h = new EventHook(w, type, std::move(f));
+        w->installEventFilter(h);
+        if (rules.comboText)
+            if (auto* c = qobject_cast<QComboBox*>(w); c && c->lineEdit())
+                c->lineEdit()->installEventFilter(h);
+    }
+
 private:
     QEvent::Type m_type;
     std::function<bool(QEvent*)> m_f;
 };
 
 // The handler runs when the widget loses the focus.
-inline void onLeave(QWidget* w, std::function<void()> f)
+inline void onLeave(QWidget* w, std::function<void()> f, EventRules rules = {})
 {
-    w->installEventFilter(new EventHook(w, QEvent::FocusOut, [f = std::move(f)](QEvent*) {
-        ui::guarded(f);
-        return false;
-    }));
+    EventHook::install(
+        w, QEvent::FocusOut,
+        [w, rules, f = std::move(f)](QEvent* e) {
+            if (rules.stayOnPopup) {
+                const Qt::FocusReason why = static_cast<QFocusEvent*>(e)->reason();
+                if (why == Qt::PopupFocusReason || why == Qt::ActiveWindowFocusReason)
+                    return false;
+            }
+            if (!rules.oneLeaveAtATime) {
+                ui::guarded(f);
+                return false;
+            }
+            static constexpr char leaving[] = "formkitLeaving";
+            QPointer<QWidget> window = w->window();
+            if (window->property(leaving).toBool())
+                return false;
+            window->setProperty(leaving, true);
+            ui::guarded(f);
+            if (window)
+                window->setProperty(leaving, QVariant());
+            return false;
+        },
+        rules);
 }
 
 // The handler runs when the widget gains the focus.
-inline void onFocus(QWidget* w, std::function<void()> f)
+inline void onFocus(QWidget* w, std::function<void()> f, EventRules rules = {})
 {
-    w->installEventFilter(new EventHook(w, QEvent::FocusIn, [f = std::move(f)](QEvent*) {
-        ui::guarded(f);
-        return false;
-    }));
+    EventHook::install(
+        w, QEvent::FocusIn,
+        [f = std::move(f)](QEvent*) {
+            ui::guarded(f);
+            return false;
+        },
+        rules);
 }
 
 // The handler gets each key pressed in the widget; true swallows it.
-inline void onKey(QWidget* w, std::function<bool(QKeyEvent*)> f)
+inline void onKey(QWidget* w, std::function<bool(QKeyEvent*)> f, EventRules rules = {})
 {
-    w->installEventFilter(new EventHook(w, QEvent::KeyPress, [f = std::move(f)](QEvent* e) {
-        bool swallow = false;
-        ui::guarded([&] { swallow = f(static_cast<QKeyEvent*>(e)); });
-        return swallow;
-    }));
+    EventHook::install(
+        w, QEvent::KeyPress,
+        [f = std::move(f)](QEvent* e) {
+            bool swallow = false;
+            ui::guarded([&] { swallow = f(static_cast<QKeyEvent*>(e)); });
+            return swallow;
+        },
+        rules);
 }
 
 // Return on the main keys or Enter on the number pad.
@@ -209,14 +264,17 @@ inline bool isEnter(const QKeyEvent* k) { return entry::isEnterKey(k->key()); }
 
 // Enter in the widget runs the handler and goes no further, even when the
 // handler failed.
-inline void onEnter(QWidget* w, std::function<void()> f)
+inline void onEnter(QWidget* w, std::function<void()> f, EventRules rules = {})
 {
-    onKey(w, [f = std::move(f)](QKeyEvent* k) {
-        if (!isEnter(k))
-            return false;
-        ui::guarded(f);
-        return true;
-    });
+    onKey(
+        w,
+        [f = std::move(f)](QKeyEvent* k) {
+            if (!isEnter(k))
+                return false;
+            ui::guarded(f);
+            return true;
+        },
+        rules);
 }
 
 // An opener's preset for a window, applied by control name, in this order:

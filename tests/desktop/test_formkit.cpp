@@ -95,6 +95,136 @@ TEST_F(FormKit, LeaveAndFocusHandlersRunGuardedAndPassTheEventOn)
     EXPECT_EQ(box->text(), "b");
 }
 
+namespace {
+
+void sendFocus(QWidget* w, QEvent::Type type, Qt::FocusReason why)
+{
+    QFocusEvent e(type, why);
+    QApplication::sendEvent(w, &e);
+}
+
+}  // namespace
+
+// A data-entry field (asField) is not left when the focus goes to a pop-up
+// (the combo's own list) or to another window (a message box its handler
+// opened); any other loss of the focus is leaving. A plain control hears
+// every loss.
+TEST_F(FormKit, AFieldIsNotLeftForAPopupOrAnotherWindow)
+{
+    struct Case {
+        const char* what;
+        formkit::EventRules rules;
+        Qt::FocusReason why;
+        bool left;
+    };
+    const Case cases[] = {
+        {"field, Tab", formkit::asField, Qt::TabFocusReason, true},
+        {"field, mouse", formkit::asField, Qt::MouseFocusReason, true},
+        {"field, program", formkit::asField, Qt::OtherFocusReason, true},
+        {"field, its list", formkit::asField, Qt::PopupFocusReason, false},
+        {"field, a message box", formkit::asField, Qt::ActiveWindowFocusReason, false},
+        {"plain, its list", {}, Qt::PopupFocusReason, true},
+        {"plain, a message box", {}, Qt::ActiveWindowFocusReason, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget w;
+        auto* box = formkit::line(&w, "txtAmount");
+        int left = 0;
+        formkit::onLeave(box, [&] { ++left; }, c.rules);
+        sendFocus(box, QEvent::FocusOut, c.why);
+        EXPECT_EQ(left, c.left ? 1 : 0);
+    }
+}
+
+// An editable combo box of a field is heard through its text box too, where
+// the keys are typed: Enter there runs the combo's handler before the text
+// box acts on it (no typed text added to the list), and the focus coming to
+// the text box or leaving it are the combo's. A plain combo hears its text
+// box only through what the box passes on: an Enter it has acted on.
+TEST_F(FormKit, AFieldComboIsHeardThroughItsTextBox)
+{
+    struct Case {
+        const char* what;
+        formkit::EventRules rules;
+        QStringList ran;
+        int listed;  // items in the list after the Enter
+    };
+    const Case cases[] = {
+        {"field", formkit::asField, {"in", "enter", "out"}, 0},
+        {"plain", {}, {"enter"}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget w;
+        auto* cbo = formkit::combo(&w, "cboPay", true);
+        QStringList ran;
+        formkit::onEnter(cbo, [&] { ran << "enter"; }, c.rules);
+        formkit::onFocus(cbo, [&] { ran << "in"; }, c.rules);
+        formkit::onLeave(cbo, [&] { ran << "out"; }, c.rules);
+
+        sendFocus(cbo->lineEdit(), QEvent::FocusIn, Qt::TabFocusReason);
+        press(cbo->lineEdit(), Qt::Key_C, QStringLiteral("C"));
+        press(cbo->lineEdit(), Qt::Key_Return);
+        sendFocus(cbo->lineEdit(), QEvent::FocusOut, Qt::TabFocusReason);
+        EXPECT_EQ(ran, c.ran);
+        EXPECT_EQ(cbo->currentText(), "C");  // other keys reach the text box
+        EXPECT_EQ(cbo->count(), c.listed);
+
+        // On the combo itself the handlers run either way.
+        ran.clear();
+        press(cbo, Qt::Key_Enter);
+        EXPECT_EQ(ran, QStringList({"enter"}));
+    }
+}
+
+// While a field's leave handler runs, the focus it moves leaves no other
+// field of the same window (the box it jumps to is not checked as if the
+// clerk had left it); once it is done, even after a failure, the fields are
+// left as before. A field of another window is not held up.
+TEST_F(FormKit, OneLeaveAtATimeInAWindow)
+{
+    QWidget w, other;
+    auto* txtRoom = formkit::line(&w, "txtRoom");
+    auto* txtAmount = formkit::line(&w, "txtAmount");
+    auto* txtElsewhere = formkit::line(&other, "txtRoom");
+    auto* plain = formkit::line(&w, "txtNote");
+    QStringList ran;
+    bool fail = false;
+    formkit::onLeave(txtRoom, [&] {
+        ran << "room";
+        // What a handler's own setFocus does to the box that has the focus.
+        sendFocus(txtAmount, QEvent::FocusOut, Qt::OtherFocusReason);
+        sendFocus(txtElsewhere, QEvent::FocusOut, Qt::OtherFocusReason);
+        sendFocus(plain, QEvent::FocusOut, Qt::OtherFocusReason);
+        if (fail)
+            throw std::runtime_error("No such room");
+    }, formkit::asField);
+    formkit::onLeave(txtAmount, [&] { ran << "amount"; }, formkit::asField);
+    formkit::onLeave(txtElsewhere, [&] { ran << "elsewhere"; }, formkit::asField);
+    formkit::onLeave(plain, [&] { ran << "plain"; });
+
+    struct Case {
+        const char* what;
+        bool fail;
+        QStringList ran;
+    };
+    const Case cases[] = {
+        {"the handler passes", false, {"room", "elsewhere", "plain", "amount"}},
+        {"the handler fails", true, {"room", "elsewhere", "plain", "amount"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ran.clear();
+        fail = c.fail;
+        sendFocus(txtRoom, QEvent::FocusOut, Qt::TabFocusReason);
+        sendFocus(txtAmount, QEvent::FocusOut, Qt::TabFocusReason);
+        EXPECT_EQ(ran, c.ran);
+    }
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.lastTitle(), "Error...");
+}
+
 // A grid filled from a record set: every value as text, a row shorter than
 // the captions leaves its cells empty, a refill replaces what was there, and
 // the cells are read-only unless the grid is filled as editable.

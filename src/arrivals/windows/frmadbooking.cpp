@@ -65,19 +65,7 @@ AdvanceBookingList::AdvanceBookingList(ArrivalList list) : m_list(std::move(list
     onClick(cmdadd, this, &AdvanceBookingList::cmdadd_Click);
     onClick(cmdcancle, this, &AdvanceBookingList::cmdcancle_Click);
     connect(List1, &QListWidget::itemDoubleClicked, this, guardedCall(this, &AdvanceBookingList::List1_DblClick));
-    List1->installEventFilter(this);
-}
-
-bool AdvanceBookingList::eventFilter(QObject* o, QEvent* e)
-{
-    if (o == List1 && e->type() == QEvent::KeyPress) {
-        const int k = static_cast<QKeyEvent*>(e)->key();
-        if (entry::isEnterKey(k)) {
-            ui::guarded([this] { List1_KeyPress(13); });
-            return true;
-        }
-    }
-    return Form::eventFilter(o, e);
+    formkit::onEnter(List1, [this] { List1_KeyPress(13); });
 }
 
 void AdvanceBookingList::Form_Load()

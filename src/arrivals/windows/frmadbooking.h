@@ -32,9 +32,6 @@ public:
     QPushButton *cmdadd, *cmdcancle;
     QString strRegProof;  // the first 12 characters of the picked line
 
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
-
 private:
     enum class Pick { Button, DoubleClick, Enter };
     void takeOver(Pick how);

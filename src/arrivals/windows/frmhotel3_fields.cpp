@@ -7,7 +7,7 @@
 
 #include "core/dollarrate.h"
 #include "arrivals/guestentry.h"
-#include "desktop/controlevents.h"
+#include "desktop/formkit.h"
 #include "frontoffice/stayentry.h"
 #include "desktop/entry.h"
 #include "core/globals.h"
@@ -50,13 +50,12 @@ void notGivenWhenEmpty(QComboBox* c) { setText(c, textOf(c).isEmpty() ? QStringL
 
 void frmhotel3::wireEntryRules()
 {
-    auto* ev = new ControlEvents(this);
     for (int i = 0; i < 30; ++i) {
         if (!txt1[i])
             continue;
-        ev->onEnter(txt1[i], [this, i] { txt1_KeyDown(i); });
-        ev->onFocusIn(txt1[i], [this, i] { txt1_GotFocus(i); });
-        ev->onFocusOut(txt1[i], [this, i] { txt1_LostFocus(i); });
+        formkit::onEnter(txt1[i], [this, i] { txt1_KeyDown(i); }, formkit::asField);
+        formkit::onFocus(txt1[i], [this, i] { txt1_GotFocus(i); }, formkit::asField);
+        formkit::onLeave(txt1[i], [this, i] { txt1_LostFocus(i); }, formkit::asField);
         connect(txt1[i], &QLineEdit::textChanged, this, [this, i] { ui::guarded([&] { txt1_Change(i); }); });
     }
     // The main road from the last name to the guest type, where Enter only moves on.
@@ -71,41 +70,41 @@ void frmhotel3::wireEntryRules()
     };
     for (const auto& [from, to] : moves) {
         QWidget* target = to;
-        ev->onEnter(from, [target] { target->setFocus(); });
+        formkit::onEnter(from, [target] { target->setFocus(); }, formkit::asField);
     }
-    ev->onEnter(Combo1, [this] { Combo1_KeyDown(); });
-    ev->onEnter(Combo2, [this] { Combo2_KeyDown(); });
-    ev->onEnter(cboCompany, [this] {
+    formkit::onEnter(Combo1, [this] { Combo1_KeyDown(); }, formkit::asField);
+    formkit::onEnter(Combo2, [this] { Combo2_KeyDown(); }, formkit::asField);
+    formkit::onEnter(cboCompany, [this] {
         notGivenWhenEmpty(cboCompany);
         txt1[9]->setText(QStringLiteral("N/A"));
         cboRefrenceBy->setFocus();
-    });
-    ev->onEnter(cboRefrenceBy, [this] {
+    }, formkit::asField);
+    formkit::onEnter(cboRefrenceBy, [this] {
         txt1[9]->setText(QStringLiteral("N/A"));
         Combo3->setFocus();
-    });
-    ev->onEnter(Combo3, [this] {
+    }, formkit::asField);
+    formkit::onEnter(Combo3, [this] {
         upper(Combo3);
         txt1[11]->setFocus();
-    });
-    ev->onEnter(txtDollar, [this] { txtDollar_KeyPress(); });
-    ev->onEnter(txtDiscount, [this] { txtDiscount_KeyPress(); });
-    ev->onEnter(txtBanglaTaka, [this] { txtBanglaTaka_KeyPress(); });
+    }, formkit::asField);
+    formkit::onEnter(txtDollar, [this] { txtDollar_KeyPress(); }, formkit::asField);
+    formkit::onEnter(txtDiscount, [this] { txtDiscount_KeyPress(); }, formkit::asField);
+    formkit::onEnter(txtBanglaTaka, [this] { txtBanglaTaka_KeyPress(); }, formkit::asField);
 
-    ev->onFocusOut(cboTitle, [this] { setText(cboTitle, textOf(cboTitle).isEmpty() ? QStringLiteral("MR.") : textOf(cboTitle).toUpper()); });
-    ev->onFocusOut(Combo4, [this] { notGivenWhenEmpty(Combo4); });
-    ev->onFocusOut(cboMF, [this] { if (textOf(cboMF).isEmpty()) cboMF->setCurrentIndex(0); });
-    ev->onFocusOut(cboGrade, [this] { if (textOf(cboGrade).isEmpty()) cboGrade->setCurrentIndex(0); });
+    formkit::onLeave(cboTitle, [this] { setText(cboTitle, textOf(cboTitle).isEmpty() ? QStringLiteral("MR.") : textOf(cboTitle).toUpper()); }, formkit::asField);
+    formkit::onLeave(Combo4, [this] { notGivenWhenEmpty(Combo4); }, formkit::asField);
+    formkit::onLeave(cboMF, [this] { if (textOf(cboMF).isEmpty()) cboMF->setCurrentIndex(0); }, formkit::asField);
+    formkit::onLeave(cboGrade, [this] { if (textOf(cboGrade).isEmpty()) cboGrade->setCurrentIndex(0); }, formkit::asField);
     for (QLineEdit* e : {txtVisaNo, txtVisaIssuePlace})
-        ev->onFocusOut(e, [e] { e->setText(e->text().isEmpty() ? QStringLiteral("N/A") : e->text().toUpper()); });
-    ev->onFocusOut(cboCompany, [this] { cboCompany_LostFocus(); });
-    ev->onFocusOut(cboRefrenceBy, [this] { cboRefrenceBy_LostFocus(); });
-    ev->onFocusOut(Combo3, [this] { if (textOf(Combo3).isEmpty()) setText(Combo3, QStringLiteral("N/A")); });
-    ev->onFocusOut(cboDrop, [this] { if (textOf(cboDrop).isEmpty()) setText(cboDrop, QStringLiteral("N/A")); });
-    ev->onFocusOut(txtDrop, [this] { if (txtDrop->text().isEmpty()) txtDrop->setText(QStringLiteral("N/A")); });
-    ev->onFocusOut(cboGuestInfo, [this] { cboGuestInfo_LostFocus(); });
-    ev->onFocusOut(txtregno, [this] { if (txtregno->text().isEmpty()) txtregno->setText(QStringLiteral("N/A")); });
-    ev->onFocusOut(dtpCheckOutDate, [this] { dtpCheckOutDate_LostFocus(); });
+        formkit::onLeave(e, [e] { e->setText(e->text().isEmpty() ? QStringLiteral("N/A") : e->text().toUpper()); }, formkit::asField);
+    formkit::onLeave(cboCompany, [this] { cboCompany_LostFocus(); }, formkit::asField);
+    formkit::onLeave(cboRefrenceBy, [this] { cboRefrenceBy_LostFocus(); }, formkit::asField);
+    formkit::onLeave(Combo3, [this] { if (textOf(Combo3).isEmpty()) setText(Combo3, QStringLiteral("N/A")); }, formkit::asField);
+    formkit::onLeave(cboDrop, [this] { if (textOf(cboDrop).isEmpty()) setText(cboDrop, QStringLiteral("N/A")); }, formkit::asField);
+    formkit::onLeave(txtDrop, [this] { if (txtDrop->text().isEmpty()) txtDrop->setText(QStringLiteral("N/A")); }, formkit::asField);
+    formkit::onLeave(cboGuestInfo, [this] { cboGuestInfo_LostFocus(); }, formkit::asField);
+    formkit::onLeave(txtregno, [this] { if (txtregno->text().isEmpty()) txtregno->setText(QStringLiteral("N/A")); }, formkit::asField);
+    formkit::onLeave(dtpCheckOutDate, [this] { dtpCheckOutDate_LostFocus(); }, formkit::asField);
     entry::greyOnFocus({cboDrop, cboGrade, cboMF, txtDrop, txtVisaNo, txtVisaIssuePlace, txtBtaka});
     for (QComboBox* c : {cboCompany, cboTitle, Combo3, Combo4})
         connect(c, &QComboBox::editTextChanged, this, [c] {

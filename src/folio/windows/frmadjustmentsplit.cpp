@@ -1,6 +1,5 @@
 #include "frmadjustmentsplit.h"
 
-#include "desktop/controlevents.h"
 #include "desktop/formkit.h"
 #include "core/globals.h"
 #include "desktop/ui.h"
@@ -27,8 +26,7 @@ frmAdjustmentSplit::frmAdjustmentSplit(const Look& look)
     g->addWidget(ListService, 0, 0, 1, 2);
     g->addWidget(cmdOk, 1, 0);
     g->addWidget(cmdClose, 1, 1);
-    auto* events = new ControlEvents(this);
-    events->onEnter(ListService, [this] { ui::guarded([this] { cmdOk_Click(); }); });
+    formkit::onEnter(ListService, [this] { cmdOk_Click(); }, formkit::asField);
     connect(ListService, &QListWidget::itemDoubleClicked, this, [this] { ui::guarded([this] { cmdOk_Click(); }); });
     onClick(cmdOk, this, &frmAdjustmentSplit::cmdOk_Click);
     onClick(cmdClose, this, &frmAdjustmentSplit::cmdClose_Click);

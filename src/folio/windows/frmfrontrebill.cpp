@@ -2,7 +2,6 @@
 
 #include "folio/splitpayment.h"
 #include "core/context.h"
-#include "desktop/controlevents.h"
 #include "desktop/entry.h"
 #include "desktop/formkit.h"
 #include "core/globals.h"
@@ -56,20 +55,19 @@ frmFrontRebill::frmFrontRebill()
     g->addWidget(cmdSave, 6, 0);
     g->addWidget(cmdRef, 6, 1);
     g->addWidget(cmdClose, 6, 2);
-    auto* events = new ControlEvents(this);
-    events->onEnter(txtCredit, [this] { txtCredit_KeyPress(); });
-    events->onEnter(cboPay, [this] {
+    formkit::onEnter(txtCredit, [this] { txtCredit_KeyPress(); }, formkit::asField);
+    formkit::onEnter(cboPay, [this] {
         cmdSave->setEnabled(true);
         cmdSave->setFocus();
-    });
-    events->onFocusOut(cboPay, [this] { ui::guarded([this] { cboPay_LostFocus(); }); });
-    events->onEnter(cbocharge, [this] {
+    }, formkit::asField);
+    formkit::onLeave(cboPay, [this] { cboPay_LostFocus(); }, formkit::asField);
+    formkit::onEnter(cbocharge, [this] {
         if (cbocharge->currentIndex() >= 0) {
             cmdSave->setEnabled(true);
             cmdSave->setFocus();
         }
-    });
-    events->onEnter(txtRoomSearch, [this] { ui::guarded([this] { txtRoomSearch_KeyPress(); }); });
+    }, formkit::asField);
+    formkit::onEnter(txtRoomSearch, [this] { txtRoomSearch_KeyPress(); }, formkit::asField);
     connect(DataGrid1, &QTableWidget::cellClicked, this, [this](int row, int) { DataGrid1_Click(row); });
     onClick(cmdSave, this, &frmFrontRebill::cmdSave_Click);
     onClick(cmdRef, this, &frmFrontRebill::cmdRef_Click);

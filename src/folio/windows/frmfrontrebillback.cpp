@@ -1,7 +1,6 @@
 #include "frmfrontrebillback.h"
 
 #include "folio/splitpayment.h"
-#include "desktop/controlevents.h"
 #include "desktop/formkit.h"
 #include "core/globals.h"
 #include "core/helpers.h"
@@ -24,25 +23,21 @@ frmFrontRebillBack::frmFrontRebillBack()
     cboPay->clear();
     cboPay->addItems(m_style.modes);
     cbocharge->setEditable(true);
-    dtpkdate = new QDateEdit(this);
-    dtpkdate->setObjectName(QStringLiteral("dtpkdate"));
-    dtpkdate->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
-    dtpkdate->setCalendarPopup(true);
+    dtpkdate = formkit::dateBox(this, "dtpkdate");
     cmdShow = new QPushButton(QStringLiteral("&Show Data"), this);
     cmdShow->setObjectName(QStringLiteral("cmdShow"));
     if (auto* g = qobject_cast<QGridLayout*>(layout())) {
         g->addWidget(dtpkdate, 7, 0);
         g->addWidget(cmdShow, 7, 1);
     }
-    auto* events = new ControlEvents(this);
-    events->onFocusOut(cbocharge, [this] { ui::guarded([this] { cbocharge_LostFocus(); }); });
+    formkit::onLeave(cbocharge, [this] { cbocharge_LostFocus(); }, formkit::asField);
     // A typed account or room is an entry too.
-    events->onEnter(cbocharge, [this] {
+    formkit::onEnter(cbocharge, [this] {
         if (!cbocharge->currentText().trimmed().isEmpty()) {
             cmdSave->setEnabled(true);
             cmdSave->setFocus();
         }
-    });
+    }, formkit::asField);
     onClick(cmdShow, this, &frmFrontRebillBack::cmdShow_Click);
 }
 

@@ -6,7 +6,6 @@
 #include "frmvoid.h"
 #include "folio/splitpayment.h"
 #include "core/context.h"
-#include "desktop/controlevents.h"
 #include "desktop/entry.h"
 #include "desktop/formkit.h"
 #include "core/globals.h"
@@ -144,28 +143,27 @@ frmServiceSplit::frmServiceSplit()
                            cmdCheckOut, cmdServiceEntry, cmdRefresh, cmdNew, cmdClose})
         g->addWidget(b, 5 + c / 6, c % 6), ++c;
 
-    auto* events = new ControlEvents(this);
-    events->onEnter(txtRoom, [this] { ui::guarded([this] { txtRoom_KeyPress(); }); });
-    events->onEnter(txtBillNo, [this] { ui::guarded([this] { txtBillNo_KeyPress(); }); });
-    events->onEnter(txtSearchBillno, [this] { ui::guarded([this] { txtSearchBillno_KeyPress(); }); });
-    events->onEnter(txtAmount, [this] {
+    formkit::onEnter(txtRoom, [this] { txtRoom_KeyPress(); }, formkit::asField);
+    formkit::onEnter(txtBillNo, [this] { txtBillNo_KeyPress(); }, formkit::asField);
+    formkit::onEnter(txtSearchBillno, [this] { txtSearchBillno_KeyPress(); }, formkit::asField);
+    formkit::onEnter(txtAmount, [this] {
         if (Money::parse(txtAmount->text()).value_or(Money()) > Money()) {
             lblPay->show();
             cboPay->show();
             cboPay->setFocus();
         }
-    });
+    }, formkit::asField);
     connect(cboService, QOverload<int>::of(&QComboBox::activated), this,
             [this](int) { ui::guarded([this] { cboService_Click(); }); });
     connect(msgBillPending, &QTableWidget::cellClicked, this,
             [this](int row, int) { ui::guarded([&] { msgBillPending_Click(row); }); });
     connect(lstVwService, &QTreeWidget::itemDoubleClicked, this,
             [this](QTreeWidgetItem*, int) { ui::guarded([this] { lstVwService_DblClick(); }); });
-    events->onFocusOut(cboPay, [this] { ui::guarded([this] { cboPay_LostFocus(); }); });
-    events->onEnter(cboPay, [this] {
+    formkit::onLeave(cboPay, [this] { cboPay_LostFocus(); }, formkit::asField);
+    formkit::onEnter(cboPay, [this] {
         cmdPaymentReceive->show();
         cmdPaymentReceive->setFocus();
-    });
+    }, formkit::asField);
     onClick(cmdPaymentReceive, this, &frmServiceSplit::cmdPaymentReceive_Click);
     onClick(lblAllSelect, this, &frmServiceSplit::lblAllSelect_Click);
     onClick(lblAllDeSelect, this, &frmServiceSplit::lblAllDeSelect_Click);

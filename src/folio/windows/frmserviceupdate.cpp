@@ -2,7 +2,6 @@
 
 #include "folio/servicetransfer.h"
 #include "core/context.h"
-#include "desktop/controlevents.h"
 #include "desktop/entry.h"
 #include "desktop/formkit.h"
 #include "core/globals.h"
@@ -59,10 +58,9 @@ frmServiceUpdate::frmServiceUpdate()
     g->addWidget(cmdSave, 4, 0);
     g->addWidget(cmdNew, 4, 1);
     g->addWidget(cmdClose, 4, 2);
-    auto* events = new ControlEvents(this);
-    events->onEnter(txtRoom, [this] { txtRoom_KeyDown(); });
-    events->onEnter(txtdate, [this] { txtdate_KeyDown(); });
-    events->onEnter(txtdate1, [this] { ui::guarded([this] { txtdate1_KeyDown(); }); });
+    formkit::onEnter(txtRoom, [this] { txtRoom_KeyDown(); }, formkit::asField);
+    formkit::onEnter(txtdate, [this] { txtdate_KeyDown(); }, formkit::asField);
+    formkit::onEnter(txtdate1, [this] { txtdate1_KeyDown(); }, formkit::asField);
     onClick(cmdSave, this, &frmServiceUpdate::cmdSave_Click);
     onClick(cmdNew, this, &frmServiceUpdate::cmdNew_Click);
     onClick(cmdClose, this, &frmServiceUpdate::cmdClose_Click);

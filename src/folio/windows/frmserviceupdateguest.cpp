@@ -1,7 +1,6 @@
 #include "frmserviceupdateguest.h"
 
 #include "core/context.h"
-#include "desktop/controlevents.h"
 #include "desktop/entry.h"
 #include "desktop/formkit.h"
 #include "core/globals.h"
@@ -106,17 +105,19 @@ frmServiceUpdateGuest::frmServiceUpdateGuest()
     g->addWidget(txtDnln, 9, 1);
     g->addWidget(cmdRestaurant, 9, 2);
 
-    auto* events = new ControlEvents(this);
-    events->onEnter(TextRoomNo, [this] { TextRoomNo_KeyPress(); });
-    events->onEnter(DTPicker1, [this] { DTPicker1_KeyDown(); });
-    events->onEnter(DTPicker2, [this] { cmdShow->setFocus(); });
-    events->onEnter(txtRegistration, [this] { cmdShow->setFocus(); });
-    events->onFocusOut(txtRegistration, [this] { ui::guarded([this] { txtRegistration_LostFocus(); }); });
-    events->onFocusIn(txtSname, [this] { ui::guarded([this] { txtSname_GotFocus(); }); });
-    events->onEnter(txtAmount, [this] { txtService->setFocus(); });
-    events->onEnter(txtService, [this] { txtTax->setFocus(); });
-    events->onEnter(txtDnln, [this] { cmdRestaurant->setFocus(); });
-    txtPW->installEventFilter(this);
+    formkit::onEnter(TextRoomNo, [this] { TextRoomNo_KeyPress(); }, formkit::asField);
+    formkit::onEnter(DTPicker1, [this] { DTPicker1_KeyDown(); }, formkit::asField);
+    formkit::onEnter(DTPicker2, [this] { cmdShow->setFocus(); }, formkit::asField);
+    formkit::onEnter(txtRegistration, [this] { cmdShow->setFocus(); }, formkit::asField);
+    formkit::onLeave(txtRegistration, [this] { txtRegistration_LostFocus(); }, formkit::asField);
+    formkit::onFocus(txtSname, [this] { txtSname_GotFocus(); }, formkit::asField);
+    formkit::onEnter(txtAmount, [this] { txtService->setFocus(); }, formkit::asField);
+    formkit::onEnter(txtService, [this] { txtTax->setFocus(); }, formkit::asField);
+    formkit::onEnter(txtDnln, [this] { cmdRestaurant->setFocus(); }, formkit::asField);
+    formkit::onKey(txtPW, [this](QKeyEvent*) {
+        txtPW_KeyPress();
+        return false;
+    });
     connect(OptRM, &QRadioButton::clicked, this, [this] { OptRM_Click(); });
     connect(OptReg, &QRadioButton::clicked, this, [this] { OptReg_Click(); });
     connect(MSFlexGridSearch, &QTableWidget::cellClicked, this,
@@ -129,13 +130,6 @@ frmServiceUpdateGuest::frmServiceUpdateGuest()
     onClick(cmdRestaurant, this, &frmServiceUpdateGuest::cmdRestaurant_Click);
     onClick(cmdNew, this, &frmServiceUpdateGuest::cmdNew_Click);
     onClick(cmdClose, this, &frmServiceUpdateGuest::cmdClose_Click);
-}
-
-bool frmServiceUpdateGuest::eventFilter(QObject* o, QEvent* e)
-{
-    if (o == txtPW && e->type() == QEvent::KeyPress)
-        ui::guarded([this] { txtPW_KeyPress(); });
-    return Form::eventFilter(o, e);
 }
 
 void frmServiceUpdateGuest::Form_Load()

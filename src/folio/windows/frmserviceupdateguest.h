@@ -50,7 +50,6 @@ public:
     void cmdClose_Click();
 
 protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
     // The found lines into the grid (an empty search empties it), the
     // service name and the item id back to their placeholders.
     void showLines(const QVector<folio::PostedLine>& lines);

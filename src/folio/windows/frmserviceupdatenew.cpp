@@ -1,7 +1,7 @@
 #include "frmserviceupdatenew.h"
 
 #include "accounts/desk/ledgeredit.h"
-#include "desktop/controlevents.h"
+#include "desktop/formkit.h"
 #include "desktop/entry.h"
 #include "core/globals.h"
 #include "desktop/ui.h"
@@ -37,11 +37,10 @@ frmServiceUpdateNew::frmServiceUpdateNew()
     txtSname->setReadOnly(false);
     txtGross->setEnabled(true);
     txtGross->setReadOnly(false);
-    auto* events = new ControlEvents(this);
-    events->onFocusOut(TextRoomNo, [this] { ui::guarded([this] { TextRoomNo_LostFocus(); }); });
-    events->onFocusOut(txtAmount, [this] { ui::guarded([this] { txtAmount_LostFocus(); }); });
-    events->onFocusOut(txtGross, [this] { ui::guarded([this] { txtGross_LostFocus(); }); });
-    events->onEnter(txtGross, [this] { cmdSave->setFocus(); });
+    formkit::onLeave(TextRoomNo, [this] { TextRoomNo_LostFocus(); }, formkit::asField);
+    formkit::onLeave(txtAmount, [this] { txtAmount_LostFocus(); }, formkit::asField);
+    formkit::onLeave(txtGross, [this] { txtGross_LostFocus(); }, formkit::asField);
+    formkit::onEnter(txtGross, [this] { cmdSave->setFocus(); }, formkit::asField);
 }
 
 void frmServiceUpdateNew::Form_Load()

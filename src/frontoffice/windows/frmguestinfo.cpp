@@ -1,6 +1,5 @@
 #include "frmguestinfo.h"
 
-#include "desktop/controlevents.h"
 #include "desktop/entry.h"
 #include "frontoffice/guestdirectory.h"
 #include "desktop/formkit.h"
@@ -84,17 +83,16 @@ frmGuestInfo::frmGuestInfo()
 
     // Enter moves along the boxes as the Tab key does; the company has rules
     // of its own.
-    m_events = new ControlEvents(this);
     const QList<QWidget*> order = {txtgname, txtNationalId, txtDesg, cbocomname, txtGContactNo,
                                    txtAddre1, txtAddre2, txtEmail, cmdSave};
     for (int i = 0; i + 1 < order.size(); ++i) {
         if (order[i] == cbocomname)
             continue;
         QWidget* next = order[i + 1];
-        m_events->onEnter(order[i], [this, next] { focusTo(next); });
+        formkit::onEnter(order[i], [this, next] { focusTo(next); }, formkit::asField);
     }
-    m_events->onEnter(cbocomname, [this] { ui::guarded([this] { cbocomname_KeyPress(); }); });
-    m_events->onFocusOut(cbocomname, [this] { cbocomname_LostFocus(); });
+    formkit::onEnter(cbocomname, [this] { cbocomname_KeyPress(); }, formkit::asField);
+    formkit::onLeave(cbocomname, [this] { cbocomname_LostFocus(); }, formkit::asField);
     connect(cbocomname, &QComboBox::editTextChanged, this, [this] {
         if (!m_clearing)
             cbocomname_Change();
@@ -264,8 +262,7 @@ frmSearchGuest::frmSearchGuest()
     buttons->addWidget(cmdOk);
     buttons->addWidget(cmdCancel);
     outer->addLayout(buttons);
-    auto* events = new ControlEvents(this);
-    events->onEnter(txtSearchGuest, [this] { cmdOk->setFocus(); });
+    formkit::onEnter(txtSearchGuest, [this] { cmdOk->setFocus(); }, formkit::asField);
     onClick(cmdOk, this, &frmSearchGuest::cmdOk_Click);
     onClick(cmdCancel, this, &frmSearchGuest::cmdCancel_Click);
 }

@@ -15,8 +15,6 @@ class QPushButton;
 
 namespace hotel {
 
-class ControlEvents;
-
 class frmGuestInfo : public Form {
     Q_OBJECT
 public:
@@ -46,7 +44,6 @@ private:
     void SetGuestInfoButtons(bool on);
     void SetGuestInfoFields(bool on);
 
-    ControlEvents* m_events = nullptr;
     QWidget* m_focus = nullptr;
     bool m_clearing = false;
 };

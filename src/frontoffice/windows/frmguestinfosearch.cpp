@@ -1,6 +1,5 @@
 #include "frmguestinfosearch.h"
 
-#include "desktop/controlevents.h"
 #include "frontoffice/guestdirectory.h"
 #include "frontoffice/handover.h"
 #include "desktop/formkit.h"
@@ -97,12 +96,11 @@ frmGuestInfoSearch::frmGuestInfoSearch()
     outer->addLayout(top);
     outer->addLayout(buttons);
 
-    m_events = new ControlEvents(this);
-    m_events->onEnter(Text22, [this] { ui::guarded([this] { Text22_KeyPress(); }); });
-    m_events->onFocusIn(Text22, [this] { Text22_GotFocus(); });
+    formkit::onEnter(Text22, [this] { Text22_KeyPress(); }, formkit::asField);
+    formkit::onFocus(Text22, [this] { Text22_GotFocus(); }, formkit::asField);
     for (QLineEdit* e : {txtgname, txtpassno, txtnational, txtCompany, txtAddress, txtoccuption, txtarrival, txtdep,
                          txtRoom, txtrent, txtRemarks})
-        m_events->onEnter(e, [this] { focusNextChild(); });
+        formkit::onEnter(e, [this] { focusNextChild(); }, formkit::asField);
     connect(List2, &QListWidget::itemClicked, this, guardedCall(this, &frmGuestInfoSearch::List2_Click));
     connect(List2, &QListWidget::currentRowChanged, this, guardedCall(this, &frmGuestInfoSearch::prcShowGuestInfo));
     onClick(cmdEdit, this, &frmGuestInfoSearch::cmdEdit_Click);

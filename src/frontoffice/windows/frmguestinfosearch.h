@@ -17,8 +17,6 @@ class QPushButton;
 
 namespace hotel {
 
-class ControlEvents;
-
 class frmGuestInfoSearch : public Form {
     Q_OBJECT
 public:
@@ -53,7 +51,6 @@ private:
     void prcUnlockGuestInfo();
     void focusTo(QWidget* w);
 
-    ControlEvents* m_events = nullptr;
     QWidget* m_focus = nullptr;
     int m_shown = 0;  // GuestID of the entry in the detail boxes
 };

@@ -1,6 +1,5 @@
 #include "frmguestprofile.h"
 
-#include "desktop/controlevents.h"
 #include "frontoffice/membership.h"
 #include "frontoffice/profilestore.h"
 #include "desktop/formkit.h"
@@ -81,13 +80,6 @@ void frmGuestProfile::buildUi()
         c->setCurrentIndex(-1);
         return c;
     };
-    auto date = [](const char* name, QWidget* parent) {
-        auto* d = new QDateEdit(parent);
-        d->setObjectName(QString::fromLatin1(name));
-        d->setCalendarPopup(true);
-        d->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
-        return d;
-    };
     auto button = [](const char* name, const char* caption, QWidget* parent) {
         auto* b = new QPushButton(QString::fromUtf8(caption), parent);
         b->setObjectName(QString::fromLatin1(name));
@@ -123,17 +115,17 @@ void frmGuestProfile::buildUi()
     cboNationality = combo("cboNationality", FrameMain, nationalities);
     cboSex = combo("cboSex", FrameMain, listOf({"Male", "Female"}));
     cboOccupation = combo("cboOccupation", FrameMain, listOf({"SERVICE", "BUSINESS"}));
-    dtpDOB = date("dtpDOB", FrameMain);
+    dtpDOB = formkit::dateBox(FrameMain, "dtpDOB");
     cboMStatus = combo("cboMStatus", FrameMain, listOf({"Married", "Unmarried"}));
     cboLanguage = combo("cboLanguage", FrameMain, {});
     QStringList types{QStringLiteral("N/A")};
     types << frontoffice::membershipTypes();
     cboMemberShip = combo("cboMemberShip", FrameMain, types);
     cmdMemberValidity = button("cmdMemberValidity", ".....", FrameMain);
-    dtpPED = date("dtpPED", FrameMain);
+    dtpPED = formkit::dateBox(FrameMain, "dtpPED");
     txtPassport = line("txtPassport", FrameMain);
     txtPIP = line("txtPIP", FrameMain);
-    dtpCED = date("dtpCED", FrameMain);
+    dtpCED = formkit::dateBox(FrameMain, "dtpCED");
     txtCardNo = line("txtCardNo", FrameMain);
     txtCardName = line("txtCardName", FrameMain);
 
@@ -302,7 +294,6 @@ void frmGuestProfile::buildUi()
 
 void frmGuestProfile::wire()
 {
-    m_events = new ControlEvents(this);
     // Enter moves along the page; txtProfileNote ends the chain, txtRemarks
     // goes on to the button that stores.
     const QList<QWidget*> chain = {
@@ -315,8 +306,8 @@ void frmGuestProfile::wire()
     for (int i = 0; i + 1 < chain.size(); ++i)
         m_next.insert(chain[i], chain[i + 1]);
     for (QWidget* w : chain)
-        m_events->onEnter(w, [this, w] { Control_KeyDown(w); });
-    m_events->onEnter(txtRemarks, [this] { Control_KeyDown(txtRemarks); });
+        formkit::onEnter(w, [this, w] { Control_KeyDown(w); }, formkit::asField);
+    formkit::onEnter(txtRemarks, [this] { Control_KeyDown(txtRemarks); }, formkit::asField);
 
     // What an entry box left exactly empty takes.
     for (QWidget* w : std::initializer_list<QWidget*>{
@@ -330,16 +321,16 @@ void frmGuestProfile::wire()
     m_leftEmpty.insert(cboMStatus, QStringLiteral("Married"));
     for (auto it = m_leftEmpty.cbegin(); it != m_leftEmpty.cend(); ++it) {
         QWidget* w = it.key();
-        m_events->onFocusOut(w, [this, w] { Control_LostFocus(w); });
+        formkit::onLeave(w, [this, w] { Control_LostFocus(w); }, formkit::asField);
     }
 
     const QList<QLineEdit*> membership = {txtID1, txtID2, txtID3, txtID4, txtValid1, txtValid2};
     for (int i = 0; i < membership.size(); ++i) {
         QLineEdit* e = membership[i];
-        m_events->onFocusIn(e, [this, e] { Membership_GotFocus(e); });
+        formkit::onFocus(e, [this, e] { Membership_GotFocus(e); }, formkit::asField);
         QWidget* next = i + 1 < membership.size() ? static_cast<QWidget*>(membership[i + 1]) : cmdOk;
         m_next.insert(e, next);
-        m_events->onEnter(e, [this, e] { Control_KeyDown(e); });
+        formkit::onEnter(e, [this, e] { Control_KeyDown(e); }, formkit::asField);
     }
 
     connect(cboCompany, &QComboBox::activated, this, guardedCall(this, &frmGuestProfile::cboCompany_Click));

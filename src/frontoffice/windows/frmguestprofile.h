@@ -32,8 +32,6 @@ class QTreeWidget;
 
 namespace hotel {
 
-class ControlEvents;
-
 class frmGuestProfile : public Form {
     Q_OBJECT
 public:
@@ -115,7 +113,6 @@ private:
     void setPage(const frontoffice::GuestProfile& p);
     void reopen();
 
-    ControlEvents* m_events = nullptr;
     QHash<QWidget*, QWidget*> m_next;       // the Enter chain
     QHash<QWidget*, QString> m_leftEmpty;   // what an entry box left empty takes
     QWidget* m_focus = nullptr;

@@ -1,7 +1,6 @@
 #include "frmregsearch.h"
 
 #include "core/dollarrate.h"
-#include "desktop/controlevents.h"
 #include "frontoffice/pastguest.h"
 #include "desktop/formkit.h"
 #include "core/globals.h"
@@ -92,15 +91,14 @@ frmregsearch::frmregsearch()
     outer->addLayout(top);
     outer->addLayout(buttons);
 
-    m_events = new ControlEvents(this);
-    m_events->onEnter(Text22, [this] { ui::guarded([this] { Text22_KeyPress(); }); });
-    m_events->onFocusIn(Text22, [this] { Text22_GotFocus(); });
-    m_events->onEnter(Combo2, [this] { ui::guarded([this] { Combo2_Click(); }); });
-    m_events->onFocusOut(Combo2, [this] { ui::guarded([this] { Combo2_Click(); }); });
+    formkit::onEnter(Text22, [this] { Text22_KeyPress(); }, formkit::asField);
+    formkit::onFocus(Text22, [this] { Text22_GotFocus(); }, formkit::asField);
+    formkit::onEnter(Combo2, [this] { Combo2_Click(); }, formkit::asField);
+    formkit::onLeave(Combo2, [this] { Combo2_Click(); }, formkit::asField);
     // Enter in a detail box moves on as the Tab key does.
     for (QLineEdit* e : {txtgname, txtpassno, txtnational, txtCompany, txtAddress, txtoccuption, txtarrival, txtdep,
                          txtRoom, txtrent, txtRemarks})
-        m_events->onEnter(e, [this] { focusNextChild(); });
+        formkit::onEnter(e, [this] { focusNextChild(); }, formkit::asField);
     connect(Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
     connect(Combo2, &QComboBox::activated, this, guardedCall(this, &frmregsearch::Combo2_Click));
     connect(List2, &QListWidget::itemClicked, this, guardedCall(this, &frmregsearch::List2_Click));

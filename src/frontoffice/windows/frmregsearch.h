@@ -17,8 +17,6 @@ class QPushButton;
 
 namespace hotel {
 
-class ControlEvents;
-
 class frmregsearch : public Form {
     Q_OBJECT
 public:
@@ -55,7 +53,6 @@ private:
     bool guestChosen();
     void focusTo(QWidget* w);
 
-    ControlEvents* m_events = nullptr;
     Money m_dollarRate;
     QWidget* m_focus = nullptr;
 };

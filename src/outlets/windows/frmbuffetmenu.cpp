@@ -1,6 +1,5 @@
 #include "frmbuffetmenu.h"
 
-#include "desktop/controlevents.h"
 #include "desktop/entry.h"
 #include "desktop/formkit.h"
 #include "core/globals.h"
@@ -159,13 +158,12 @@ BuffetMenuWindow::BuffetMenuWindow(const Outlet& outlet) : m_outlet(outlet)
     outer->addLayout(middle);
     outer->addLayout(buttons);
 
-    m_events = new ControlEvents(this);
-    m_events->onEnter(cboItemName, [this] { focusTo(txtQty); });
-    m_events->onEnter(txtQty, [this] { focusTo(txtTotPrice); });
-    m_events->onFocusOut(txtQty, [this] { txtQty_Change(); });
-    m_events->onEnter(txtTotPrice, [this] { ui::guarded([this] { txtTotPrice_KeyDown(); }); });
-    m_events->onEnter(txtMenuName, [this] { focusTo(txtDisPercent); });
-    m_events->onEnter(txtDisPercent, [this] { txtDisPercent_KeyDown(); });
+    formkit::onEnter(cboItemName, [this] { focusTo(txtQty); }, formkit::asField);
+    formkit::onEnter(txtQty, [this] { focusTo(txtTotPrice); }, formkit::asField);
+    formkit::onLeave(txtQty, [this] { txtQty_Change(); }, formkit::asField);
+    formkit::onEnter(txtTotPrice, [this] { txtTotPrice_KeyDown(); }, formkit::asField);
+    formkit::onEnter(txtMenuName, [this] { focusTo(txtDisPercent); }, formkit::asField);
+    formkit::onEnter(txtDisPercent, [this] { txtDisPercent_KeyDown(); }, formkit::asField);
     connect(cboItemName, &QComboBox::activated, this, guardedCall(this, &BuffetMenuWindow::cboItemName_Click));
     connect(txtQty, &QLineEdit::textEdited, this, [this] { txtQty_Change(); });
     connect(flgBuffet, &QTableWidget::cellClicked, this, [this](int row, int) { flgBuffet_Click(row); });

@@ -24,8 +24,6 @@ class QTableWidget;
 
 namespace hotel {
 
-class ControlEvents;
-
 class BuffetMenuWindow : public Form {
     Q_OBJECT
 public:
@@ -90,7 +88,6 @@ private:
     QString strNewBufId, strSelBufId;
     QString strSerType = outlets::kBuffetMenu;
     int intItemHandled = 0;
-    ControlEvents* m_events = nullptr;
     QWidget* m_focus = nullptr;
 };
 

@@ -1,7 +1,6 @@
 #include "frmrestadvance.h"
 
 
-#include "desktop/controlevents.h"
 #include "desktop/entry.h"
 #include "desktop/formkit.h"
 #include "core/globals.h"
@@ -90,18 +89,17 @@ TableBookingWindow::TableBookingWindow(const Outlet& outlet) : m_outlet(outlet)
         buttons->addWidget(b);
     g->addLayout(buttons, row, 0, 1, 4);
 
-    m_events = new ControlEvents(this);
     const std::pair<QWidget*, QWidget*> enter[] = {
         {dtpBookingDate, txtTableNo}, {txtTableNo, txtTime},       {txtTime, txtGuestName},
         {txtGuestName, txtCompany},   {txtCompany, txtAdvancePayment},
         {txtAdvancePayment, outlet.bookings->payModes.isEmpty() ? static_cast<QWidget*>(OptTentative) : cboPay},
         {cboPay, OptTentative},       {cbocharge, OptTentative},   {OptTentative, txtRemarks}};
     for (const auto& [from, to] : enter)
-        m_events->onEnter(from, [to] { to->setFocus(); });
-    m_events->onEnter(txtRemarks, [this] { (cmdSave->isEnabled() ? cmdSave : cmdUpdate)->setFocus(); });
-    m_events->onFocusIn(cboPay, [this] { cboPay_GotFocus(); });
-    m_events->onFocusOut(cboPay, [this] { ui::guarded([this] { cboPay_LostFocus(); }); });
-    m_events->onFocusOut(dtpBookingDate, [this] { dtpBookingDate_LostFocus(); });
+        formkit::onEnter(from, [to] { to->setFocus(); }, formkit::asField);
+    formkit::onEnter(txtRemarks, [this] { (cmdSave->isEnabled() ? cmdSave : cmdUpdate)->setFocus(); }, formkit::asField);
+    formkit::onFocus(cboPay, [this] { cboPay_GotFocus(); }, formkit::asField);
+    formkit::onLeave(cboPay, [this] { cboPay_LostFocus(); }, formkit::asField);
+    formkit::onLeave(dtpBookingDate, [this] { dtpBookingDate_LostFocus(); }, formkit::asField);
     connect(OptTentative, &QRadioButton::clicked, this, [this] { BookingStatus = QStringLiteral("Tentative"); });
     connect(OptConfirm, &QRadioButton::clicked, this, [this] { BookingStatus = QStringLiteral("Confirm"); });
     connect(lstBooking, &QListWidget::itemClicked, this, [this] { ui::guarded([this] { lstBooking_Click(); }); });

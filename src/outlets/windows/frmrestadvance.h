@@ -20,8 +20,6 @@ class QRadioButton;
 
 namespace hotel {
 
-class ControlEvents;
-
 class TableBookingWindow : public Form {
     Q_OBJECT
 public:
@@ -65,7 +63,6 @@ private:
     outlets::Booking gather() const;
 
     const outlets::Outlet& m_outlet;
-    ControlEvents* m_events = nullptr;
 };
 
 }  // namespace hotel

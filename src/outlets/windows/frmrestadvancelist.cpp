@@ -3,7 +3,6 @@
 #include "outletwindows.h"
 
 #include "outlets/tablebooking.h"
-#include "desktop/controlevents.h"
 #include "desktop/formkit.h"
 #include "core/globals.h"
 #include "desktop/reportlaunch.h"
@@ -34,8 +33,7 @@ AdvancePickerWindow::AdvancePickerWindow(const Outlet& outlet) : m_outlet(outlet
     v->addWidget(cmdClose);
     connect(lstBooking, &QListWidget::currentRowChanged, this, [this] { lstBooking_Click(); });
     connect(lstBooking, &QListWidget::itemDoubleClicked, this, [this] { ui::guarded([this] { lstBooking_DblClick(); }); });
-    auto* events = new ControlEvents(this);
-    events->onEnter(lstBooking, [this] { ui::guarded([this] { lstBooking_KeyPress(Qt::Key_Return); }); });
+    formkit::onEnter(lstBooking, [this] { ui::guarded([this] { lstBooking_KeyPress(Qt::Key_Return); }); }, formkit::asField);
     onClick(cmdClose, this, &AdvancePickerWindow::cmdClose_Click);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, [this] { Form_KeyPress(Qt::Key_Escape); });

@@ -1,6 +1,5 @@
 #include "frmrestaurantsplit.h"
 
-#include "desktop/controlevents.h"
 #include "outlets/billsplit.h"
 #include "desktop/formkit.h"
 #include "core/globals.h"
@@ -90,9 +89,8 @@ BillSplitWindow::BillSplitWindow(const Outlet& outlet) : m_outlet(outlet)
     outer->addLayout(middle);
     outer->addLayout(buttons);
 
-    m_events = new ControlEvents(this);
-    m_events->onEnter(txtTableNo, [this] { ui::guarded([this] { txtTableNo_KeyPress(); }); });
-    m_events->onEnter(txtRoom, [this] { ui::guarded([this] { txtRoom_KeyPress(); }); });
+    formkit::onEnter(txtTableNo, [this] { txtTableNo_KeyPress(); }, formkit::asField);
+    formkit::onEnter(txtRoom, [this] { txtRoom_KeyPress(); }, formkit::asField);
     connect(msgBillPending, &QTableWidget::cellClicked, this,
             [this](int row, int) { ui::guarded([this, row] { msgBillPending_Click(row); }); });
     onClick(cmdQtyOk, this, &BillSplitWindow::cmdQtyOk_Click);

@@ -20,8 +20,6 @@ class QTreeWidget;
 
 namespace hotel {
 
-class ControlEvents;
-
 class BillSplitWindow : public Form {
     Q_OBJECT
 public:
@@ -59,7 +57,6 @@ private:
     qint64 bill() const;
 
     const outlets::Outlet& m_outlet;
-    ControlEvents* m_events = nullptr;
 };
 
 }  // namespace hotel

@@ -1,6 +1,5 @@
 #include "frmrestmenu.h"
 
-#include "desktop/controlevents.h"
 #include "recordsetmodel.h"
 #include "outlets/menucatalogue.h"
 #include "desktop/formkit.h"
@@ -113,18 +112,17 @@ OutletMenuWindow::OutletMenuWindow(const Outlet& outlet) : m_outlet(outlet)
     outer->addLayout(top);
     outer->addLayout(buttons);
 
-    m_events = new ControlEvents(this);
     const QList<QWidget*> chain = {cboOutlet, cboType, txtItemName, txtUnitPrice, txtKitchenType, cboSerType};
     for (int i = 0; i + 1 < chain.size(); ++i) {
         QWidget* next = chain[i + 1];
-        m_events->onEnter(chain[i], [this, next] { focusTo(next); });
+        formkit::onEnter(chain[i], [this, next] { focusTo(next); }, formkit::asField);
     }
     // Enter in the service type moves away; its leaving places the focus.
-    m_events->onEnter(cboSerType, [this] { focusTo(cmdClose); });
-    m_events->onFocusOut(cboSerType, [this] { cboSerType_LostFocus(); });
-    m_events->onFocusIn(txtItemId, [this] { txtItemId_GotFocus(); });
-    m_events->onFocusOut(txtItemId, [this] { ui::guarded([this] { txtItemId_LostFocus(); }); });
-    m_events->onEnter(txtItemId, [this] { txtItemId_KeyDown(); });
+    formkit::onEnter(cboSerType, [this] { focusTo(cmdClose); }, formkit::asField);
+    formkit::onLeave(cboSerType, [this] { cboSerType_LostFocus(); }, formkit::asField);
+    formkit::onFocus(txtItemId, [this] { txtItemId_GotFocus(); }, formkit::asField);
+    formkit::onLeave(txtItemId, [this] { txtItemId_LostFocus(); }, formkit::asField);
+    formkit::onEnter(txtItemId, [this] { txtItemId_KeyDown(); }, formkit::asField);
 
     connect(cboKType, &QComboBox::activated, this, guardedCall(this, &OutletMenuWindow::cboKType_Click));
     connect(DataGrid1, &QTableView::clicked, this,

@@ -22,7 +22,6 @@ class QTableView;
 
 namespace hotel {
 
-class ControlEvents;
 namespace outlets {
 class RecordSetModel;
 }
@@ -73,7 +72,6 @@ private:
 
     const outlets::Outlet& m_outlet;
     outlets::RecordSetModel* m_model = nullptr;
-    ControlEvents* m_events = nullptr;
     QWidget* m_focus = nullptr;
 };
 

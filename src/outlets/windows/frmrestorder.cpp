@@ -6,7 +6,6 @@
 
 #include "frmrestaurantmodule.h"
 #include "outlets/billtab.h"
-#include "desktop/controlevents.h"
 #include "desktop/formkit.h"
 #include "core/globals.h"
 #include "core/helpers.h"
@@ -53,7 +52,6 @@ OrderWindow::OrderWindow(const Outlet& outlet) : m_outlet(outlet)
     msgBillPending->setEditTriggers(QAbstractItemView::NoEditTriggers);
     msgBillPending->verticalHeader()->hide();
 
-    m_events = new ControlEvents(this);
     buildOrderTab(orderTab);
     buildBillTab(billTab);
 
@@ -186,42 +184,41 @@ void OrderWindow::buildOrderTab(QWidget* tab)
     buildFirePanel(tab, v);
     v->addLayout(buttons);
 
-    ControlEvents& e = *m_events;
     auto guard = [this](void (OrderWindow::*h)()) { return [this, h] { ui::guarded([this, h] { (this->*h)(); }); }; };
-    e.onEnter(txtTableNo, guard(&OrderWindow::txtTableNo_KeyPress));
-    e.onFocusOut(txtTableNo, [this] {
+    formkit::onEnter(txtTableNo, guard(&OrderWindow::txtTableNo_KeyPress), formkit::asField);
+    formkit::onLeave(txtTableNo, [this] {
         txtTableNo->setText(txtTableNo->text().toUpper());
         txtTableNo->setReadOnly(true);
-    });
-    e.onEnter(txtOrderTime, [this] { txtItemCode->setFocus(); });
-    e.onFocusOut(txtOrderTime, guard(&OrderWindow::txtOrderTime_LostFocus));
-    e.onEnter(txtWaiterNo, [this] {
+    }, formkit::asField);
+    formkit::onEnter(txtOrderTime, [this] { txtItemCode->setFocus(); }, formkit::asField);
+    formkit::onLeave(txtOrderTime, guard(&OrderWindow::txtOrderTime_LostFocus), formkit::asField);
+    formkit::onEnter(txtWaiterNo, [this] {
         if (!txtWaiterNo->currentText().isEmpty())
             txtPAX->setFocus();
-    });
-    e.onFocusOut(txtWaiterNo, guard(&OrderWindow::txtWaiterNo_LostFocus));
-    e.onEnter(txtPAX, [this] { txtItemCode->setFocus(); });
-    e.onEnter(txtItemCode, [this] { txtOrderItemName->setFocus(); });
-    e.onFocusOut(txtItemCode, guard(&OrderWindow::txtItemCode_LostFocus));
-    e.onEnter(txtOrderItemName, [this] { txtOredrQty->setFocus(); });
-    e.onEnter(txtOredrQty, [this] {
+    }, formkit::asField);
+    formkit::onLeave(txtWaiterNo, guard(&OrderWindow::txtWaiterNo_LostFocus), formkit::asField);
+    formkit::onEnter(txtPAX, [this] { txtItemCode->setFocus(); }, formkit::asField);
+    formkit::onEnter(txtItemCode, [this] { txtOrderItemName->setFocus(); }, formkit::asField);
+    formkit::onLeave(txtItemCode, guard(&OrderWindow::txtItemCode_LostFocus), formkit::asField);
+    formkit::onEnter(txtOrderItemName, [this] { txtOredrQty->setFocus(); }, formkit::asField);
+    formkit::onEnter(txtOredrQty, [this] {
         if (txtOredrQty->text().isEmpty()) {
             cmdSavetable->setEnabled(true);
             cmdSavetable->setFocus();
         } else {
             cboRemarks->setFocus();
         }
-    });
-    e.onFocusOut(txtOredrQty, guard(&OrderWindow::txtOredrQty_LostFocus));
-    e.onEnter(cboRemarks, [this] { txtOrderKotNo->setFocus(); });
-    e.onEnter(txtOrderRate, [this] { txtOrderKotNo->setFocus(); });
-    e.onEnter(txtOrderKotNo, [this] { txtOrderItemName->setFocus(); });
-    e.onFocusOut(txtOrderKotNo, guard(&OrderWindow::txtOrderKotNo_LostFocus));
+    }, formkit::asField);
+    formkit::onLeave(txtOredrQty, guard(&OrderWindow::txtOredrQty_LostFocus), formkit::asField);
+    formkit::onEnter(cboRemarks, [this] { txtOrderKotNo->setFocus(); }, formkit::asField);
+    formkit::onEnter(txtOrderRate, [this] { txtOrderKotNo->setFocus(); }, formkit::asField);
+    formkit::onEnter(txtOrderKotNo, [this] { txtOrderItemName->setFocus(); }, formkit::asField);
+    formkit::onLeave(txtOrderKotNo, guard(&OrderWindow::txtOrderKotNo_LostFocus), formkit::asField);
     connect(txtOrderItemName, &QLineEdit::textEdited, this, guard(&OrderWindow::txtOrderItemName_Change));
     connect(txtOredrQty, &QLineEdit::textChanged, this, [this] { txtOredrQty_Change(); });
     connect(txtOrderRate, &QLineEdit::textChanged, this, [this] { txtOredrQty_Change(); });
     connect(ListMenuRestaurant, &QListWidget::itemDoubleClicked, this, guard(&OrderWindow::ListMenuRestaurant_DblClick));
-    e.onEnter(ListMenuRestaurant, guard(&OrderWindow::ListMenuRestaurant_DblClick));
+    formkit::onEnter(ListMenuRestaurant, guard(&OrderWindow::ListMenuRestaurant_DblClick), formkit::asField);
     connect(lstVwService, &QTreeWidget::itemClicked, this, guard(&OrderWindow::lstVwService_Click));
     connect(cboCourse1, &QComboBox::activated, this, guard(&OrderWindow::cboCourse1_Click));
     onClick(cmdNewtable, this, &OrderWindow::cmdNewtable_Click);

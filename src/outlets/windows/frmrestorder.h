@@ -38,8 +38,6 @@ class QTreeWidgetItem;
 
 namespace hotel {
 
-class ControlEvents;
-
 class OrderWindow : public Form {
     Q_OBJECT
 public:
@@ -185,7 +183,6 @@ private:
     void mealConfirmed(const QString& orderTypeText);
 
     const outlets::Outlet& m_outlet;
-    ControlEvents* m_events = nullptr;
     outlets::BillState m_bill;
     outlets::BuiltLines m_built;  // what the bill's printable lines were last written from
     QString m_kotList;

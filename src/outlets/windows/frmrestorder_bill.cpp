@@ -8,7 +8,6 @@
 #include "outlets/billtab.h"
 #include "outlets/settlement.h"
 #include "folio/moneyreceipt.h"
-#include "desktop/controlevents.h"
 #include "desktop/entry.h"
 #include "desktop/formkit.h"
 #include "core/globals.h"
@@ -236,32 +235,31 @@ void OrderWindow::buildBillTab(QWidget* tab)
 
 void OrderWindow::wireBillTab()
 {
-    ControlEvents& e = *m_events;
     auto guard = [this](void (OrderWindow::*h)()) { return [this, h] { ui::guarded([this, h] { (this->*h)(); }); }; };
-    e.onEnter(txtPrTableNo, guard(&OrderWindow::txtPrTableNo_KeyPress));
-    e.onEnter(txtPeskDis, guard(&OrderWindow::txtPeskDis_KeyPress));
-    e.onEnter(txtMembershipID, guard(&OrderWindow::txtMembershipID_KeyPress));
+    formkit::onEnter(txtPrTableNo, guard(&OrderWindow::txtPrTableNo_KeyPress), formkit::asField);
+    formkit::onEnter(txtPeskDis, guard(&OrderWindow::txtPeskDis_KeyPress), formkit::asField);
+    formkit::onEnter(txtMembershipID, guard(&OrderWindow::txtMembershipID_KeyPress), formkit::asField);
     for (QLineEdit* b : {txtFoodDis, txtBeverageDis, txtTips}) {
-        e.onEnter(b, [this] {
+        formkit::onEnter(b, [this] {
             cmdOk->setEnabled(true);
             cmdOk->setFocus();
-        });
+        }, formkit::asField);
     }
     for (QLineEdit* b : {txtFoodDis, txtBeverageDis, txtPeskDis})
         connect(b, &QLineEdit::textChanged, this, [this] { discountEdited(); });
-    e.onEnter(txtService, [this] { (cmdService->isEnabled() ? cmdService : cmdOk)->setFocus(); });
-    e.onEnter(txtVAT, [this] { (cmdVAT->isEnabled() ? cmdVAT : cmdOk)->setFocus(); });
-    e.onEnter(txtRestCancel, [this] {
+    formkit::onEnter(txtService, [this] { (cmdService->isEnabled() ? cmdService : cmdOk)->setFocus(); }, formkit::asField);
+    formkit::onEnter(txtVAT, [this] { (cmdVAT->isEnabled() ? cmdVAT : cmdOk)->setFocus(); }, formkit::asField);
+    formkit::onEnter(txtRestCancel, [this] {
         if (!cbocharge->isHidden()) {
             cbocharge->setFocus();
         } else {
             cmdSave->setEnabled(true);
             cmdSave->setFocus();
         }
-    });
-    e.onEnter(cboPay, guard(&OrderWindow::cboPay_KeyPress));
+    }, formkit::asField);
+    formkit::onEnter(cboPay, guard(&OrderWindow::cboPay_KeyPress), formkit::asField);
     connect(cboPay, &QComboBox::activated, this, [this] { cmdSave->setEnabled(false); });
-    e.onFocusOut(cboPay, [this] {
+    formkit::onLeave(cboPay, [this] {
         ui::guarded([this] {
             if (cboPay->currentText().isEmpty()) {
                 cmdBillPrint->setEnabled(false);
@@ -269,14 +267,14 @@ void OrderWindow::wireBillTab()
             }
             prcPayModeSetup();
         });
-    });
+    }, formkit::asField);
     connect(cbocharge, &QComboBox::activated, this, guard(&OrderWindow::cbocharge_Click));
-    e.onEnter(cbocharge, [this] {
+    formkit::onEnter(cbocharge, [this] {
         if (cbocharge->currentText().isEmpty())
             return;
         ui::guarded([this] { cbocharge_LostFocus(); });
-    });
-    e.onFocusOut(cbocharge, guard(&OrderWindow::cbocharge_LostFocus));
+    }, formkit::asField);
+    formkit::onLeave(cbocharge, guard(&OrderWindow::cbocharge_LostFocus), formkit::asField);
     connect(cboRoomNo, &QComboBox::activated, this, guard(&OrderWindow::cboRoomNo_Click));
     connect(CheckCard, &QCheckBox::clicked, this, [this] {
         cboCreditCard->setCurrentIndex(0);

@@ -3,7 +3,6 @@
 
 #include "outlets/rebill.h"
 #include "outlets/tablebooking.h"
-#include "desktop/controlevents.h"
 #include "desktop/formkit.h"
 #include "core/globals.h"
 #include "core/helpers.h"
@@ -108,13 +107,12 @@ RebillWindow::RebillWindow(const pos::Desk& outlet, Save save) : m_outlet(outlet
         buttons->addWidget(b);
     g->addLayout(buttons, row, 0, 1, 4);
 
-    m_events = new ControlEvents(this);
-    m_events->onEnter(txtAmount, [this] { txtAmount_KeyPress(); });
-    m_events->onFocusOut(txtAmount, [this] { ui::guarded([this] { txtAmount_LostFocus(); }); });
-    m_events->onEnter(cboPay, [this] { cboPay_KeyPress(); });
-    m_events->onFocusOut(cboPay, [this] { ui::guarded([this] { cboPay_LostFocus(); }); });
-    m_events->onEnter(cbocharge, [this] { cbocharge_KeyPress(); });
-    m_events->onFocusOut(cbocharge, [this] { ui::guarded([this] { cbocharge_LostFocus(); }); });
+    formkit::onEnter(txtAmount, [this] { txtAmount_KeyPress(); }, formkit::asField);
+    formkit::onLeave(txtAmount, [this] { txtAmount_LostFocus(); }, formkit::asField);
+    formkit::onEnter(cboPay, [this] { cboPay_KeyPress(); }, formkit::asField);
+    formkit::onLeave(cboPay, [this] { cboPay_LostFocus(); }, formkit::asField);
+    formkit::onEnter(cbocharge, [this] { cbocharge_KeyPress(); }, formkit::asField);
+    formkit::onLeave(cbocharge, [this] { cbocharge_LostFocus(); }, formkit::asField);
     connect(cbocharge, &QComboBox::activated, this, [this] { ui::guarded([this] { cbocharge_Click(); }); });
     connect(DataGrid1, &QTableWidget::cellClicked, this, [this](int r, int) { ui::guarded([this, r] { DataGrid1_Click(r); }); });
     connect(DTPdate, &QDateEdit::dateChanged, this, [this] { ui::guarded([this] { cmdSearch_Click(); }); });

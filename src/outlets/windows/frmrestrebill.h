@@ -24,8 +24,6 @@ class QTableWidget;
 
 namespace hotel {
 
-class ControlEvents;
-
 class RebillWindow : public Form {
     Q_OBJECT
 public:
@@ -66,7 +64,6 @@ private:
     void clearChargeTo();
     const pos::Desk& m_outlet;
     Save m_save;
-    ControlEvents* m_events = nullptr;
 };
 
 }  // namespace hotel

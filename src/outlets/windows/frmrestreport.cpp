@@ -2,7 +2,6 @@
 
 
 #include "outlets/restreport.h"
-#include "desktop/controlevents.h"
 #include "desktop/formkit.h"
 #include "core/globals.h"
 #include "desktop/reportlaunch.h"
@@ -111,9 +110,8 @@ RestReportWindow::RestReportWindow(const Outlet& outlet) : m_outlet(outlet)
     }
     g->addLayout(buttons, row, 0, 1, 4);
 
-    auto* events = new ControlEvents(this);
-    events->onEnter(txtDuplicate, [this] { cmdShow->setFocus(); });
-    events->onFocusIn(txtLdate, [this] { txtLdate_GotFocus(); });
+    formkit::onEnter(txtDuplicate, [this] { cmdShow->setFocus(); }, formkit::asField);
+    formkit::onFocus(txtLdate, [this] { txtLdate_GotFocus(); }, formkit::asField);
     // "Reve." has no click of its own.
     connect(OptItemWiseAll, &QRadioButton::clicked, this, guardedCall(this, &RestReportWindow::OptItemWiseAll_Click));
     connect(OptItemWiseVoid, &QRadioButton::clicked, this, guardedCall(this, &RestReportWindow::OptItemWiseVoid_Click));

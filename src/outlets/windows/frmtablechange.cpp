@@ -1,7 +1,6 @@
 #include "frmtablechange.h"
 
 
-#include "desktop/controlevents.h"
 #include "desktop/formkit.h"
 #include "core/globals.h"
 #include "core/helpers.h"
@@ -79,10 +78,9 @@ TableChangeWindow::TableChangeWindow(const Outlet& outlet) : m_outlet(outlet)
     v->addWidget(transfer);
     v->addWidget(cmdClose);
 
-    m_events = new ControlEvents(this);
-    m_events->onEnter(txtOld, [this] { txtNewTabe->setFocus(); });
-    m_events->onEnter(txtNewTabe, [this] { cmdSave->setFocus(); });
-    m_events->onFocusOut(txtNewTabe, [this] { txtNewTabe->setText(txtNewTabe->text().toUpper()); });
+    formkit::onEnter(txtOld, [this] { txtNewTabe->setFocus(); }, formkit::asField);
+    formkit::onEnter(txtNewTabe, [this] { cmdSave->setFocus(); }, formkit::asField);
+    formkit::onLeave(txtNewTabe, [this] { txtNewTabe->setText(txtNewTabe->text().toUpper()); }, formkit::asField);
     connect(cboNewTable2, &QComboBox::activated, this, [this] { ui::guarded([this] { cboNewTable2_Click(); }); });
     onClick(cmdSave, this, &TableChangeWindow::cmdSave_Click);
     onClick(cmdTableTransfer, this, &TableChangeWindow::cmdTableTransfer_Click);

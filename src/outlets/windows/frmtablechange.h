@@ -16,8 +16,6 @@ class QPushButton;
 
 namespace hotel {
 
-class ControlEvents;
-
 class TableChangeWindow : public Form {
     Q_OBJECT
 public:
@@ -40,7 +38,6 @@ public:
 private:
     const outlets::Outlet& m_outlet;
     outlets::ItemLog m_log;
-    ControlEvents* m_events = nullptr;
 };
 
 }  // namespace hotel

@@ -1,7 +1,6 @@
 #include "frmcontrol.h"
 
 #include "core/context.h"
-#include "desktop/controlevents.h"
 #include "desktop/formkit.h"
 #include "core/globals.h"
 #include "core/helpers.h"
@@ -135,27 +134,20 @@ frmcontrol::frmcontrol(QWidget* parent) : Form(parent)
     onClick(cmdContShet, this, &frmcontrol::cmdContShet_Click);
     onClick(cmdSheet, this, &frmcontrol::cmdSheet_Click);
 
-    m_events = new ControlEvents(this);
-    m_events->onFocusOut(dtpFirst, guardedCall(this, &frmcontrol::dtpFirst_LostFocus));
-    m_events->onFocusOut(dtpStatusDate, guardedCall(this, &frmcontrol::dtpStatusDate_LostFocus));
-    m_events->onEnter(dtpStatusDate, guardedCall(this, &frmcontrol::dtpStatusDate_KeyDown));
-    m_events->onFocusIn(txtFdate, guardedCall(this, &frmcontrol::txtFdate_GotFocus));
-    m_events->onFocusIn(txtLdate, guardedCall(this, &frmcontrol::txtLdate_GotFocus));
-    m_events->onFocusOut(txtLdate, guardedCall(this, &frmcontrol::txtLdate_LostFocus));
-    m_events->onEnter(txtLdate, [this] { focusNextChild(); });
+    formkit::onLeave(dtpFirst, guardedCall(this, &frmcontrol::dtpFirst_LostFocus), formkit::asField);
+    formkit::onLeave(dtpStatusDate, guardedCall(this, &frmcontrol::dtpStatusDate_LostFocus), formkit::asField);
+    formkit::onEnter(dtpStatusDate, guardedCall(this, &frmcontrol::dtpStatusDate_KeyDown), formkit::asField);
+    formkit::onFocus(txtFdate, guardedCall(this, &frmcontrol::txtFdate_GotFocus), formkit::asField);
+    formkit::onFocus(txtLdate, guardedCall(this, &frmcontrol::txtLdate_GotFocus), formkit::asField);
+    formkit::onLeave(txtLdate, guardedCall(this, &frmcontrol::txtLdate_LostFocus), formkit::asField);
+    formkit::onEnter(txtLdate, [this] { focusNextChild(); }, formkit::asField);
     // Typing over the date: the character at the caret is chosen first.
-    txtLdate->installEventFilter(this);
-}
-
-bool frmcontrol::eventFilter(QObject* o, QEvent* e)
-{
-    if (o == txtLdate && e->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(e)->key();
-        if (!entry::isEnterKey(key) && key != Qt::Key_Left && key != Qt::Key_Up
-            && key != Qt::Key_Right)
+    formkit::onKey(txtLdate, [this](QKeyEvent* k) {
+        const int key = k->key();
+        if (!formkit::isEnter(k) && key != Qt::Key_Left && key != Qt::Key_Up && key != Qt::Key_Right)
             txtLdate_KeyPress();
-    }
-    return Form::eventFilter(o, e);
+        return false;
+    });
 }
 
 void frmcontrol::Form_Load()

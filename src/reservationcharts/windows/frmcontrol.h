@@ -22,8 +22,6 @@ class QTableWidget;
 
 namespace hotel {
 
-class ControlEvents;
-
 class frmcontrol : public Form {
     Q_OBJECT
 public:
@@ -75,9 +73,6 @@ public:
     // The chart of the last "&View".
     const availability::Chart& chart() const { return m_chart; }
 
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
-
 private:
     QDate storedBusinessDate();
     void setCell(int row, int column, const QString& text, quint32 background, quint32 foreground);
@@ -86,7 +81,6 @@ private:
     // texts on light cells.
     void drawDays(quint32 roomsBackground, quint32 text);
     availability::Chart m_chart;
-    ControlEvents* m_events = nullptr;
 };
 
 }  // namespace hotel

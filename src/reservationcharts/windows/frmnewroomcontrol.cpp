@@ -1,6 +1,5 @@
 #include "frmnewroomcontrol.h"
 
-#include "desktop/controlevents.h"
 #include "desktop/formkit.h"
 #include "core/globals.h"
 #include "desktop/ui.h"
@@ -151,10 +150,9 @@ frmNewRoomControl::frmNewRoomControl()
     lay->addWidget(Frame3);
     resize(1000, 640);
 
-    auto* events = new ControlEvents(this);
-    events->onEnter(dtpSearchDate, guardedCall(this, &frmNewRoomControl::dtpSearchDate_KeyDown));
-    events->onEnter(txtGrid, guardedCall(this, &frmNewRoomControl::txtGrid_KeyPress));
-    events->onEnter(TxtFind, guardedCall(this, &frmNewRoomControl::TxtFind_KeyPress));
+    formkit::onEnter(dtpSearchDate, guardedCall(this, &frmNewRoomControl::dtpSearchDate_KeyDown), formkit::asField);
+    formkit::onEnter(txtGrid, guardedCall(this, &frmNewRoomControl::txtGrid_KeyPress), formkit::asField);
+    formkit::onEnter(TxtFind, guardedCall(this, &frmNewRoomControl::TxtFind_KeyPress), formkit::asField);
     txtGrid->installEventFilter(this);
     connect(cboRoomStatus, &QComboBox::activated, this, guardedCall(this, &frmNewRoomControl::cboRoomStatus_Click));
     connect(msgCheckOut, &QTableWidget::currentCellChanged, this,

@@ -38,7 +38,7 @@ frmrlistRes::frmrlistRes()
     l->addWidget(List1, 2);
     l->addWidget(TextDetails, 1);
     l->addWidget(cmdClose);
-    List1->installEventFilter(this);
+    formkit::onEnter(List1, [this] { List1_DblClick(); });
     connect(List1, &QListWidget::currentRowChanged, this, [this] { ui::guarded([this] { List1_Click(); }); });
     connect(List1, &QListWidget::itemDoubleClicked, this, [this] { ui::guarded([this] { List1_DblClick(); }); });
     onClick(cmdClose, this, &frmrlistRes::cmdClose_Click);
@@ -60,15 +60,6 @@ void frmrlistRes::reload()
         List1->setCurrentRow(-1);
     }
     List1->setCurrentRow(0);
-}
-
-bool frmrlistRes::eventFilter(QObject* o, QEvent* e)
-{
-    if (o == List1 && entry::isEnterKey(e)) {
-        ui::guarded([this] { List1_DblClick(); });
-        return true;
-    }
-    return Form::eventFilter(o, e);
 }
 
 void frmrlistRes::keyPressEvent(QKeyEvent* e)
@@ -131,7 +122,7 @@ frmrlistResSub::frmrlistResSub()
     cmdClose = new QPushButton(QStringLiteral("&Close"), this);
     l->addWidget(List1);
     l->addWidget(cmdClose);
-    List1->installEventFilter(this);
+    formkit::onEnter(List1, [this] { List1_DblClick(); });
     connect(List1, &QListWidget::itemDoubleClicked, this, [this] { ui::guarded([this] { List1_DblClick(); }); });
     onClick(cmdClose, this, &frmrlistResSub::cmdClose_Click);
 }
@@ -141,15 +132,6 @@ void frmrlistResSub::Form_Load()
     move(200, 80);
     List1->addItems(vacantRoomLines(db(), form<frmhotel1>().cboRType->currentText(), 7));
     List1->setCurrentRow(0);
-}
-
-bool frmrlistResSub::eventFilter(QObject* o, QEvent* e)
-{
-    if (o == List1 && entry::isEnterKey(e)) {
-        ui::guarded([this] { List1_DblClick(); });
-        return true;
-    }
-    return Form::eventFilter(o, e);
 }
 
 void frmrlistResSub::keyPressEvent(QKeyEvent* e)

@@ -31,7 +31,6 @@ public:
     void prcTakeRoom();
 
 protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 };
 
@@ -48,7 +47,6 @@ public:
     void cmdClose_Click();  // also Esc: no pick
 
 protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 };
 

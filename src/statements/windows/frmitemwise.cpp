@@ -22,12 +22,8 @@ frmItemWise::frmItemWise(QWidget* parent) : Form(parent)
     setObjectName(QStringLiteral("frmItemWise"));
     setWindowTitle(QStringLiteral("Single Item Revenue Report"));
     cboItemName = named(new QComboBox(this), "cboItemName");
-    date1st = named(new QDateEdit(this), "date1st");
-    date2nd = named(new QDateEdit(this), "date2nd");
-    for (QDateEdit* d : {date1st, date2nd}) {
-        d->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
-        d->setCalendarPopup(true);
-    }
+    date1st = formkit::dateBox(this, "date1st");
+    date2nd = formkit::dateBox(this, "date2nd");
     cmdpreview = formkit::button(this, "cmdpreview", "&Preview");
     cmdPreview2 = formkit::button(this, "cmdPreview2", "&Room Wise");
     cmdPreview2->setVisible(false);

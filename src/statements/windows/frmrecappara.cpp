@@ -50,13 +50,9 @@ frmRecapPara::frmRecapPara(QWidget* parent) : Form(parent)
 {
     setObjectName(QStringLiteral("frmRecapPara"));
     setWindowTitle(QStringLiteral("Parameter"));
-    dat1 = named(new QDateEdit(this), "dat1");
-    dat2 = named(new QDateEdit(this), "dat2");
-    dat3 = named(new QDateEdit(this), "dat3");
-    for (QDateEdit* d : {dat1, dat2, dat3}) {
-        d->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
-        d->setCalendarPopup(true);
-    }
+    dat1 = formkit::dateBox(this, "dat1");
+    dat2 = formkit::dateBox(this, "dat2");
+    dat3 = formkit::dateBox(this, "dat3");
     dat2->setVisible(false);
     dat3->setVisible(false);
     Option4 = named(new QRadioButton(QStringLiteral("Today Recap"), this), "Option4");

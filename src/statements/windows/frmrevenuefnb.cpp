@@ -2,7 +2,6 @@
 
 #include "rundisplay.h"
 
-#include "desktop/controlevents.h"
 #include "desktop/formkit.h"
 #include "core/globals.h"
 #include "desktop/reportlaunch.h"
@@ -24,12 +23,8 @@ frmRevenueFNB::frmRevenueFNB(QWidget* parent) : Form(parent)
 {
     setObjectName(QStringLiteral("frmRevenueFNB"));
     setWindowTitle(QStringLiteral("Room And F & B Revenue"));
-    dtpFirst = named(new QDateEdit(this), "dtpFirst");
-    DTPdate = named(new QDateEdit(this), "DTPdate");
-    for (QDateEdit* d : {dtpFirst, DTPdate}) {
-        d->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
-        d->setCalendarPopup(true);
-    }
+    dtpFirst = formkit::dateBox(this, "dtpFirst");
+    DTPdate = formkit::dateBox(this, "DTPdate");
     cmdLastDate = formkit::button(this, "cmdLastDate", "&Last Date");
     cmdShow = formkit::button(this, "cmdShow", "&Show");
     cmdClose = formkit::button(this, "cmdClose", "&Close");
@@ -50,7 +45,7 @@ frmRevenueFNB::frmRevenueFNB(QWidget* parent) : Form(parent)
     g->addWidget(cmdShow, 4, 2);
     g->addWidget(cmdClose, 4, 3);
 
-    (new ControlEvents(this))->onEnter(DTPdate, [this] { DTPdate_KeyDown(13); });
+    formkit::onEnter(DTPdate, [this] { DTPdate_KeyDown(13); }, formkit::asField);
     onClick(cmdLastDate, this, &frmRevenueFNB::cmdLastDate_Click);
     onClick(cmdShow, this, &frmRevenueFNB::cmdShow_Click);
     onClick(cmdClose, this, &frmRevenueFNB::cmdClose_Click);

@@ -21,10 +21,8 @@ using formkit::named;
 
 StatementForm::StatementForm(const char* showCaption, QWidget* parent) : Form(parent)
 {
-    DTPdate = named(new QDateEdit(this), "DTPdate");
-    DTPdate->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
-    DTPdate->setCalendarPopup(true);
-    DTPdate->installEventFilter(this);
+    DTPdate = formkit::dateBox(this, "DTPdate");
+    formkit::onEnter(DTPdate, [this] { DTPdate_KeyDown(13); });
     cmdShow = named(new QPushButton(QString::fromUtf8(showCaption), this), "cmdShow");
     ProgressBar1 = named(new QProgressBar(this), "ProgressBar1");
     ProgressBar1->setVisible(false);
@@ -38,18 +36,6 @@ void StatementForm::Form_Load()
     ProgressBar1->setMinimum(0);
     DTPdate->setDate(businessDate(db()));
     m_dollarRate = hotel::dollarRate(db());
-}
-
-bool StatementForm::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == DTPdate && event->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(event);
-        if (formkit::isEnter(k)) {
-            DTPdate_KeyDown(13);
-            return true;
-        }
-    }
-    return Form::eventFilter(watched, event);
 }
 
 void StatementForm::addDateRow(QVBoxLayout* lay, QLabel* caption)

@@ -21,7 +21,6 @@ public:
     // `showCaption` is the show button's ("&Show", "&Preview").
     StatementForm(const char* showCaption, QWidget* parent = nullptr);
     void Form_Load() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
     QDateEdit* DTPdate;          // the report date
     QPushButton* cmdShow;        // computes and prints
