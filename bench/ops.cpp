@@ -35,6 +35,7 @@
 #include "shell/windows/guestlists.h"
 
 #include <QApplication>
+#include <QMap>
 
 namespace hotel::bench {
 
@@ -64,6 +65,64 @@ void closeWindows()
 QString inHouseCard(Database& db, int room)
 {
     return variantText(db.scalar(QStringLiteral("SELECT rcard FROM Master WHERE gust = 1 AND roomno = ?"), {room}));
+}
+
+// The floors' audit rows: `rows` of them in one statement, numbered after
+// the last.
+void writeAuditRow(Database& db, const QString& details, int rows)
+{
+    QStringList values;
+    Params p;
+    for (int i = 1; i <= rows; ++i) {
+        values << QStringLiteral("((SELECT COALESCE(MAX(fldId), 0) + %1 FROM tblAudit), ?, 'Save', ?, '11:00:00 AM', ?, "
+                                 "'Bench')").arg(i);
+        p << details << G().BusinessDate << kUser;
+    }
+    db.exec(QStringLiteral("INSERT INTO tblAudit(fldId, fldDetails, fldAction, fldDate, fldTime, fldUser, fldWhat) VALUES ")
+                + values.join(QStringLiteral(", ")),
+            p);
+}
+
+// The floors' room-chart cells of a room's nights: one statement a month
+// they touch, as few as the table allows. With `mark` the cells are set
+// (the row made if missing); with `clear` the cells holding it emptied.
+void markChart(Database& db, int room, const QDate& from, int nights, const QString& mark, const QString& clear = {})
+{
+    QMap<QPair<int, int>, QList<int>> months;
+    for (int i = 0; i < nights; ++i) {
+        const QDate d = from.addDays(i);
+        months[{d.year(), d.month()}] << d.day();
+    }
+    for (auto it = months.cbegin(); it != months.cend(); ++it) {
+        QStringList cols, sets;
+        Params p;
+        if (!mark.isEmpty()) {
+            QStringList marks;
+            p << it.key().second << it.key().first;
+            for (int day : it.value()) {
+                cols << QStringLiteral("fld%1").arg(day);
+                sets << QStringLiteral("fld%1 = excluded.fld%1").arg(day);
+                marks << QStringLiteral("?");
+                p << mark;
+            }
+            p << room;
+            db.exec(QStringLiteral("INSERT INTO tblRaseControl(fldMonth, fldYear, fldRoomType, fldRoom, %1) "
+                                   "SELECT ?, ?, Room_Type, Room_No, %2 FROM rlist WHERE Room_No = ? "
+                                   "ON CONFLICT (fldRoom, fldMonth, fldYear) DO UPDATE SET %3")
+                        .arg(cols.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")),
+                             sets.join(QStringLiteral(", "))),
+                    p);
+        } else {
+            for (int day : it.value()) {
+                sets << QStringLiteral("fld%1 = CASE WHEN fld%1 = ? THEN '' ELSE fld%1 END").arg(day);
+                p << clear;
+            }
+            p << room << it.key().second << it.key().first;
+            db.exec(QStringLiteral("UPDATE tblRaseControl SET %1 WHERE fldRoom = ? AND fldMonth = ? AND fldYear = ?")
+                        .arg(sets.join(QStringLiteral(", "))),
+                    p);
+        }
+    }
 }
 
 }  // namespace
@@ -336,6 +395,15 @@ void Operations::checkInFloor()
     m_db.exec(QStringLiteral("INSERT INTO MasterSub(%1, NewRegNo) VALUES(?, ?, ?, ?, ?, ?, ?, ?, 1, 'BENCH0000001')")
                   .arg(cols),
               v);
+    // Its two booked nights, its chart cells (one row a month it touches)
+    // and the audit row, as the save writes them.
+    const QDate day = G().BusinessDate;
+    m_db.exec(QStringLiteral("INSERT INTO tblRoomControlTARN(roomtype, date, roomno, CardNo) VALUES "
+                             "((SELECT Room_Type FROM rlist WHERE Room_No = ?), ?, 1, 'BENCH0000001'), "
+                             "((SELECT Room_Type FROM rlist WHERE Room_No = ?), ?, 1, 'BENCH0000001')"),
+              {room, day, room, day.addDays(1)});
+    markChart(m_db, room, day, 2, QStringLiteral("G1"));
+    writeAuditRow(m_db, QStringLiteral("Registration Form"), 1);
     t.commit();
 }
 
@@ -371,6 +439,7 @@ void Operations::postChargeFloor()
     m_db.exec(QStringLiteral("INSERT INTO s1(itemid, date, billno, roomno, Sname, ammount, service, tax, scode, close) "
                              "SELECT COALESCE(MAX(itemid), 0) + 1, ?, ?, ?, 'Laundry', 350, 35, 52.5, 'SL002', 0 FROM s1"),
               {G().BusinessDate, rcard, room});
+    writeAuditRow(m_db, QStringLiteral("Posting"), 1);
     t.commit();
 }
 
@@ -399,12 +468,36 @@ void Operations::checkOutFloor()
 {
     const int room = leavingRoom();
     Transaction t(m_db);
-    const QString rcard = inHouseCard(m_db, room);
+    const RecordSet stay =
+        m_db.query(QStringLiteral("SELECT rcard, doar, dod FROM Master WHERE gust = 1 AND roomno = ?"), {room});
+    const QString rcard = stay.text(QStringLiteral("rcard"));
+    const QDate day = G().BusinessDate;
+    const Params closed{day, QStringLiteral("11:00:00 AM"), kUser};
     m_db.query(QStringLiteral("SELECT * FROM s1 WHERE billno = ? AND close = 0 ORDER BY date, itemid"), {rcard});
-    m_db.exec(QStringLiteral("UPDATE s1 SET close = 1 WHERE close = 0 AND roomno = ?"), {room});
-    m_db.exec(QStringLiteral("UPDATE Master SET gust = 0, dod = ? WHERE gust = 1 AND roomno = ?"), {G().BusinessDate, room});
-    m_db.exec(QStringLiteral("UPDATE MasterSub SET gust = 0, dod = ? WHERE gust = 1 AND rcard = ?"), {G().BusinessDate, rcard});
+    m_db.exec(QStringLiteral("UPDATE s1 SET close = 1, TRno = ?, billno = ? WHERE close = 0 AND roomno = ?"),
+              {rcard, rcard, room});
+    m_db.exec(QStringLiteral("UPDATE Master SET gust = 0, dod = ?, tod = ?, CheckOutBy = ? WHERE gust = 1 AND roomno = ?"),
+              Params(closed) << room);
+    m_db.exec(QStringLiteral("UPDATE MasterSub SET gust = 0, dod = ?, tod = ?, CheckOutBy = ? WHERE gust = 1 AND rcard = ?"),
+              Params(closed) << rcard);
     m_db.exec(QStringLiteral("UPDATE rlist SET gust = 0, status = 'Vacant Dust' WHERE Room_No = ?"), {room});
+    // Its booked nights and chart cells released, the check-out log, its
+    // group rows and folio number released, the audit row.
+    m_db.exec(QStringLiteral("DELETE FROM tblRoomControlTARN WHERE CardNo = ?"), {rcard});
+    const QDate from = stay.date(QStringLiteral("doar")), to = stay.date(QStringLiteral("dod"));
+    if (from.isValid() && to.isValid() && from < to)
+        markChart(m_db, room, from, int(from.daysTo(to)), {},
+                  QStringLiteral("G%1").arg(qint64(LeadingNumber(rcard))));
+    m_db.exec(QStringLiteral("INSERT INTO user2(UserId, reg) VALUES(?, ?)"), {kUser, rcard});
+    // 100: the group number a room leaving its group is given.
+    m_db.exec(QStringLiteral("UPDATE GroupDetails SET MasterNo = CASE WHEN DRoomNo = ? THEN 100 ELSE MasterNo END, "
+                             "DGuest = 0, DCDate = ? WHERE DGuest = 1 AND (DRoomNo = ? OR MasterNo IN "
+                             "(SELECT MasterNo FROM GroupMaster WHERE RoomNo = ? AND Guest = 1))"),
+              {room, day, room, room});
+    m_db.exec(QStringLiteral("UPDATE GroupMaster SET Guest = 0, CDate = ? WHERE RoomNo = ? AND Guest = 1"), {day, room});
+    m_db.exec(QStringLiteral("UPDATE tblFolio SET Regno = '0', Rcard = '0', Booked = 0 WHERE Roomno = ? AND Rcard = ?"),
+              {room, rcard});
+    writeAuditRow(m_db, QStringLiteral("Check Out"), 1);
     t.commit();
 }
 
@@ -661,6 +754,14 @@ void Operations::outletSettlementFloor()
                              "VALUES('F0001', ?, 'Dinner', 1, 1200, 1200, ?, ?, ?, 'RESTAURANT(DINNER)', 'N', 'N', "
                              "'N', 120, 198)"),
               {bill, day, QStringLiteral("R%1").arg(room), room});
+    // The bill's discounts, its printable lines copied from the order and
+    // its header.
+    m_db.exec(QStringLiteral("INSERT INTO AllResDiscount(kotno, Food, Beverage, Tips, Promotion) VALUES(?, 0, 0, 0, 0)"),
+              {bill});
+    m_db.exec(QStringLiteral("INSERT INTO SalesSub(itemcode, kotno, itemname, quentity, unitprice, totalprice, date, "
+                             "tableno, roomno, time) SELECT itemcode, kotno, itemname, quentity, unitprice, totalprice, "
+                             "date, tableno, roomno, time FROM sales WHERE kotno = ?"),
+              {bill});
     m_db.exec(QStringLiteral("INSERT INTO tbldiscount(date, tableno, kotno, totalcost, gtotal, service, tax, ttotal, "
                              "roomno) VALUES(?, ?, ?, 1200, 1200, 120, 198, 1518, ?)"),
               {day, QStringLiteral("R%1").arg(room), bill, room});
@@ -673,6 +774,7 @@ void Operations::outletSettlementFloor()
                              "SELECT COALESCE(MAX(itemid), 0) + 1, ?, ?, ?, 'Restaurant', 1200, 120, 198, 'SDA01', 0 "
                              "FROM s1"),
               {day, rcard, room});
+    writeAuditRow(m_db, QStringLiteral("Restaurant"), 2);  // the print's and the settlement's
     t.commit();
 }
 
