@@ -896,20 +896,21 @@ const std::vector<Operation>& operationTable()
 {
     using O = Operations;
     const QString screen = QStringLiteral("under 100 ms");
+    const QString lan = QStringLiteral("LAN: under 100 ms");  // a desk save: its goal is over the LAN
     static const std::vector<Operation> table = {
         {"registration form open", screen, false, {}, &O::registrationFormOpen, &O::registrationFormFloor},
         {"vacant-room list", screen, false, {}, &O::vacantRoomList, &O::vacantRoomFloor},
         {"in-house list", screen, false, {}, &O::inHouseList, &O::inHouseFloor},
         {"room chart refresh", screen, false, {}, &O::roomChartRefresh, &O::roomChartFloor},
         {"room chart refresh, open", screen, false, &O::openRoomChart, &O::roomChartRefreshOpen, &O::roomChartFloor},
-        {"check-in save", {}, true, {}, &O::checkIn, &O::checkInFloor, true},
+        {"check-in save", lan, true, {}, &O::checkIn, &O::checkInFloor, true},
         {"folio of the longest stay", screen, false, {}, &O::folioLoad, &O::folioFloor},
-        {"posting a charge", {}, true, {}, &O::postCharge, &O::postChargeFloor, true},
-        {"check-out with final bill", {}, true, &O::settleForCheckOut, &O::checkOut, &O::checkOutFloor, true},
+        {"posting a charge", lan, true, {}, &O::postCharge, &O::postChargeFloor, true},
+        {"check-out with final bill", lan, true, &O::settleForCheckOut, &O::checkOut, &O::checkOutFloor, true},
         {"day close", QStringLiteral("within 1.5x floor"), true, {}, &O::dayClose, &O::dayCloseFloor},
         {"daily guest lists", {}, false, {}, &O::dailyGuestList, &O::dailyGuestListFloor},
         {"police reports", {}, false, {}, &O::policeReport, &O::policeReportFloor},
-        {"guest ledger", {}, false, {}, &O::guestLedger, &O::guestLedgerFloor},
+        {"guest ledger", QStringLiteral("within 2x floor"), false, {}, &O::guestLedger, &O::guestLedgerFloor},
         {"front-office collection", {}, false, {}, &O::frontCash, &O::frontCashFloor},
         {"revenue statement, day to year", QStringLiteral("within 1.5x floor"), false, {}, &O::revenueStatement,
          &O::revenueStatementFloor},
@@ -922,11 +923,11 @@ const std::vector<Operation>& operationTable()
         {"availability chart, 31 days", screen, true, {}, &O::availabilityChart, &O::availabilityChartFloor},
         {"F & B revenue of a year", QStringLiteral("within 2x floor"), true, {}, &O::fnbRevenueYear,
          &O::fnbRevenueYearFloor},
-        {"outlet order and settlement", {}, true, {}, &O::outletSettlement, &O::outletSettlementFloor, true},
+        {"outlet order and settlement", lan, true, {}, &O::outletSettlement, &O::outletSettlementFloor, true},
         {"city ledger, busiest company", {}, false, {}, &O::cityStatement, &O::cityStatementFloor},
         {"launcher room revenue, month", {}, false, {}, &O::launcherMonth, &O::launcherMonthFloor},
         {"availability chart, a year", screen, true, {}, &O::availabilityYear, &O::availabilityYearFloor},
-        {"banquet function bill", {}, true, {}, &O::functionBill, &O::functionBillFloor, true},
+        {"banquet function bill", lan, true, {}, &O::functionBill, &O::functionBillFloor, true},
     };
     return table;
 }
