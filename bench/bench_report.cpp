@@ -21,12 +21,12 @@
 // "base" is the process before the stage (connection open, fonts loaded),
 // "peak" the most it held during the stage.
 
-#include "common/db.h"
-#include "common/globals.h"
-#include "common/report.h"
-#include "common/reportlayout.h"
-#include "common/reportpreview.h"
-#include "common/reporttemplate.h"
+#include "core/db.h"
+#include "core/globals.h"
+#include "reportengine/report.h"
+#include "reportengine/reportlayout.h"
+#include "desktop/reportpreview.h"
+#include "reportengine/reporttemplate.h"
 
 #include <QApplication>
 #include <QDate>

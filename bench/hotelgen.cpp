@@ -1,7 +1,7 @@
 #include "hotelgen.h"
 
-#include "common/context.h"
-#include "common/globals.h"
+#include "core/context.h"
+#include "core/globals.h"
 
 #include "accounts/cityposting.h"
 #include "banquets/funbill.h"
@@ -11,9 +11,9 @@
 #include "banquets/registration.h"
 #include "banquets/reservation.h"
 #include "banquets/settlement.h"
-#include "common/helpers.h"
-#include "common/money.h"
-#include "common/rows.h"
+#include "core/helpers.h"
+#include "core/money.h"
+#include "core/rows.h"
 #include "folio/foliolines.h"
 #include "folio/moneyreceipt.h"
 #include "frontoffice/frontofficeschema.h"

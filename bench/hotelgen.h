@@ -15,7 +15,7 @@
 // their room rent posted. The business date is the day after the last closed
 // one; the stays whose nights run past it are in house, with their lines open.
 
-#include "common/db.h"
+#include "core/db.h"
 
 #include <QDate>
 #include <QString>

@@ -9,10 +9,10 @@
 
 #include "hotelgen.h"
 
-#include "common/context.h"
-#include "common/db.h"
-#include "common/money.h"
-#include "common/settings.h"
+#include "core/context.h"
+#include "core/db.h"
+#include "core/money.h"
+#include "core/settings.h"
 #include "folio/posting.h"
 #include "frontoffice/checkin.h"
 

@@ -5,14 +5,14 @@
 cmake_minimum_required(VERSION 3.20)
 include(${MANIFEST})
 
-set(desktopHeaders "^(common/)?(ui|forms|formkit|entry|animate|combocode|widgethelpers|reportpreview|reportlaunch|controlevents)\\.h$")
+set(desktopHeaders "^(desktop/.*|(ui|forms|formkit|entry|animate|combocode|widgethelpers|reportpreview|reportlaunch|controlevents)\\.h)$")
 set(problems "")
 
 foreach(src ${FILES})
   file(READ ${src} text)
   # A core or engine header may name its desktop half for code that links
-  # the desktop layer (helpers.h, report.h): that one block is skipped.
-  string(REGEX REPLACE "#ifdef HOTEL_DESKTOP_LAYER\n#include \"[a-z]+\\.h\"\n#endif" "" text "${text}")
+  # the desktop layer (core/helpers.h, reportengine/report.h): that one block is skipped.
+  string(REGEX REPLACE "#ifdef HOTEL_DESKTOP_LAYER\n#include \"[a-z/]+\\.h\"\n#endif" "" text "${text}")
   string(REGEX MATCHALL "#[ \t]*include[ \t]*[<\"][^>\"\n]+[>\"]" lines "${text}")
   foreach(line ${lines})
     string(REGEX REPLACE "^#[ \t]*include[ \t]*[<\"]([^>\"]+)[>\"]$" "\\1" header "${line}")
@@ -23,10 +23,10 @@ foreach(src ${FILES})
        OR (NOT header MATCHES "/" AND headerName IN_LIST widgetHeaders))
       set(why "which its layer may not use: windows, prompts and printers belong in a windows/ library")
     elseif(LAYER STREQUAL "core"
-           AND (header MATCHES "^QtGui(/|$)" OR header MATCHES "^(common/)?report[a-z]*\\.h$"
+           AND (header MATCHES "^QtGui(/|$)" OR header MATCHES "^(reportengine/.*|report[a-z]*\\.h)$"
                 OR (NOT header MATCHES "/" AND headerName IN_LIST guiHeaders)))
       set(why "which the core may not use: the core has no Qt Gui and no report engine")
-    elseif(header MATCHES "^common/report[a-z]*\\.h$" AND NOT REPORT_REACH)
+    elseif(header MATCHES "^reportengine/" AND NOT REPORT_REACH)
       set(why "but ${TARGET} does not link the report engine hotel_report")
     elseif(header MATCHES "/")
       # A header of another library: the deepest folder that holds it names it.

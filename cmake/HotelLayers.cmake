@@ -1,16 +1,16 @@
 # The program's layers, kept by the build. Every library declared under src/
 # belongs to one of them:
 #
-#   core     hotel_core: the database layer and what every unit shares.
-#            Qt Core and Sql only: no Gui, no widgets, no report engine.
+#   core     hotel_core (src/core): the database layer and what every unit
+#            shares. Qt Core and Sql only: no Gui, no widgets, no report engine.
 #   logic    every other library, unless it says otherwise: the report engine
-#            (hotel_report) and each subsystem's src/<folder> library with its
-#            schema, logic units and writers. Qt Core, Sql and Gui, the core,
-#            the report engine and other logic libraries; no widgets, no
-#            printer, no prompt layer, no window.
+#            (hotel_report, src/reportengine) and each subsystem's src/<folder>
+#            library with its schema, logic units and writers. Qt Core, Sql and
+#            Gui, the core, the report engine and other logic libraries; no
+#            widgets, no printer, no prompt layer, no window.
 #   windows  a library in a windows/ folder, or one marked
 #            HOTEL_LAYER windows (the shell's): anything.
-#   desktop  hotel_desktop: the layer windows stand on.
+#   desktop  hotel_desktop (src/desktop): the layer windows stand on.
 #
 # hotel_check_layers() runs once every library is declared. It stops the
 # configuration when a core or logic library links what its layer may not
@@ -121,7 +121,7 @@ function(hotel_check_layers)
     _hotel_layer_of(${target} layer)
     get_target_property(dir ${target} SOURCE_DIR)
     file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR}/src ${dir})
-    if((layer STREQUAL "logic" OR layer STREQUAL "core") AND NOT rel STREQUAL "common" AND NOT rel STREQUAL "")
+    if((layer STREQUAL "logic" OR layer STREQUAL "core") AND NOT rel STREQUAL "")
       list(APPEND folders ${rel})
       list(APPEND owners ${target})
     endif()

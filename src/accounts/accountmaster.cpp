@@ -1,7 +1,7 @@
 #include "accountmaster.h"
 
 #include "cityposting.h"
-#include "common/globals.h"
+#include "core/globals.h"
 
 namespace hotel::accounts {
 

@@ -5,8 +5,8 @@
 // unique (compared without regard to case); numbers come from the safe
 // numbering ("HA" and four digits, the largest plus one).
 
-#include "common/db.h"
-#include "common/money.h"
+#include "core/db.h"
+#include "core/money.h"
 
 #include <QString>
 #include <optional>

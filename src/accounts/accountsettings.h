@@ -2,7 +2,7 @@
 // The city ledger's account sets as the desks read them: whether an account
 // is in a set of CityAccountSettings, and the names of a list's accounts.
 
-#include "common/db.h"
+#include "core/db.h"
 
 #include <QString>
 #include <QStringList>

@@ -2,7 +2,7 @@
 
 #include "accountsettings.h"
 #include "cityposting.h"
-#include "common/schema.h"
+#include "core/schema.h"
 #include "cityreports.h"
 
 namespace hotel::accounts {

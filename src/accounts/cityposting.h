@@ -10,8 +10,8 @@
 // Logic only: no window, no prompt. Nothing here opens a transaction: the
 // caller's save holds one around its statements.
 
-#include "common/db.h"
-#include "common/money.h"
+#include "core/db.h"
+#include "core/money.h"
 
 #include <QDate>
 #include <QString>

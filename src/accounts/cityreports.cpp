@@ -1,9 +1,9 @@
 #include "cityreports.h"
 
 #include "accountsettings.h"
-#include "common/helpers.h"
-#include "common/reportschema.h"
-#include "common/sitesettings.h"
+#include "core/helpers.h"
+#include "reportengine/reportschema.h"
+#include "core/sitesettings.h"
 
 #include <QDir>
 

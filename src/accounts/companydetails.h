@@ -6,8 +6,8 @@
 //
 // Logic only.
 
-#include "common/db.h"
-#include "common/money.h"
+#include "core/db.h"
+#include "core/money.h"
 
 #include <QString>
 #include <QStringList>

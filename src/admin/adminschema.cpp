@@ -1,7 +1,7 @@
 #include "adminschema.h"
 
 #include "rights.h"
-#include "common/schema.h"
+#include "core/schema.h"
 
 namespace hotel::admin {
 
@@ -92,7 +92,7 @@ void registerAdminSchema()
     std::vector<Step> v3 = {"CREATE UNIQUE INDEX IF NOT EXISTS ux_MKTDiscount_offer ON MKTDiscount (VID, SType)"};
 
     // The shared settings join the installation's other settings (tblSetting,
-    // common/sitesettings.h), read and written in one place; the rows move
+    // core/sitesettings.h), read and written in one place; the rows move
     // there, a key the installation already holds keeping its value.
     std::vector<Step> v4 = {"INSERT INTO tblSetting(fldKey, fldValue) SELECT a.fldName, a.fldValue FROM tblAdminSetting a "
                             "WHERE NOT EXISTS (SELECT 1 FROM tblSetting s WHERE s.fldKey = a.fldName)",

@@ -1,7 +1,7 @@
 #include "adminsettings.h"
 
-#include "common/password.h"
-#include "common/sitesettings.h"
+#include "core/password.h"
+#include "core/sitesettings.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,11 +1,11 @@
 #pragma once
 // Settings of the installation that every workstation shares, kept among the
-// installation's settings (tblSetting, common/sitesettings.h): where backups,
+// installation's settings (tblSetting, core/sitesettings.h): where backups,
 // safety backups and police exports go, the hotel's code with the police, and
 // the three passwords of the shared password prompt (as salted hashes, never
 // the passwords). A setting never stored reads as its default.
 
-#include "common/db.h"
+#include "core/db.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "backup.h"
 
-#include "common/progress.h"
+#include "core/progress.h"
 
 #include "adminsettings.h"
 

@@ -16,7 +16,7 @@
 // file is never replaced: a second backup of the same name goes to
 // "<name>_2.bak", then "_3" and so on. The folder is made when missing.
 
-#include "common/db.h"
+#include "core/db.h"
 
 #include <QDate>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "logreports.h"
 
-#include "common/helpers.h"
+#include "core/helpers.h"
 
 namespace hotel::admin {
 

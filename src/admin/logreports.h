@@ -3,7 +3,7 @@
 // field-edit log (frmUserReportSP, rptUserReport.rpt). What the windows offer
 // in their lists and the selection each choice prints, with every value bound.
 
-#include "common/db.h"
+#include "core/db.h"
 
 #include <QDate>
 #include <QString>

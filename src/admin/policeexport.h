@@ -11,7 +11,7 @@
 // (restrictToOwner), as the database and the backups are. A day without
 // foreign guests gives an empty file.
 
-#include "common/db.h"
+#include "core/db.h"
 
 #include <QByteArray>
 #include <QDate>

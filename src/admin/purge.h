@@ -14,7 +14,7 @@
 // purge date must lie before the business date, so the open day is never
 // touched.
 
-#include "common/db.h"
+#include "core/db.h"
 
 #include <QDate>
 #include <QString>

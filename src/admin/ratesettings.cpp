@@ -1,7 +1,7 @@
 #include "ratesettings.h"
 
-#include "common/audit.h"
-#include "common/helpers.h"
+#include "core/audit.h"
+#include "core/helpers.h"
 
 #include <QLocale>
 #include <QTime>

@@ -10,8 +10,8 @@
 //   admin::RateTexts t{"84.5", "10", "15"};
 //   switch (admin::saveDollarRate(db, t, userId, businessDate).kind) ...
 
-#include "common/db.h"
-#include "common/money.h"
+#include "core/db.h"
+#include "core/money.h"
 
 #include <QDate>
 #include <QString>

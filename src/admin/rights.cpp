@@ -1,6 +1,6 @@
 #include "rights.h"
 
-#include "common/helpers.h"
+#include "core/helpers.h"
 
 namespace hotel::admin {
 

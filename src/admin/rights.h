@@ -12,7 +12,7 @@
 //
 // Logic only: no window, no message box. Callers show what the results say.
 
-#include "common/db.h"
+#include "core/db.h"
 
 #include <QHash>
 #include <QSet>

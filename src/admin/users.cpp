@@ -1,8 +1,8 @@
 #include "users.h"
 
-#include "common/audit.h"
-#include "common/password.h"
-#include "common/rows.h"
+#include "core/audit.h"
+#include "core/password.h"
+#include "core/rows.h"
 
 namespace hotel::admin {
 

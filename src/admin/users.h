@@ -13,10 +13,10 @@
 //   it and deleted with it, so a new user of an old id starts with none;
 // - at least one Administrator remains: deleting or demoting the last one,
 //   and deleting oneself, are refused;
-// - a password is stored only as a salted hash (common/password.h), hashed
+// - a password is stored only as a salted hash (core/password.h), hashed
 //   before the transaction opens, and never written into an audit text.
 
-#include "common/db.h"
+#include "core/db.h"
 
 #include <QDate>
 #include <QHash>

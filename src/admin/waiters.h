@@ -3,7 +3,7 @@
 // (tblMessage) written by the guest message form. Each change is one
 // statement; nothing is shown here and no audit row is written.
 
-#include "common/db.h"
+#include "core/db.h"
 
 #include <QDate>
 #include <QString>

@@ -1,8 +1,8 @@
 #include "daylong.h"
 
-#include "common/helpers.h"
-#include "common/rows.h"
-#include "common/schema.h"
+#include "core/helpers.h"
+#include "core/rows.h"
+#include "core/schema.h"
 
 #include <QLocale>
 

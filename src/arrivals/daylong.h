@@ -5,9 +5,9 @@
 // store one number twice; the individual print copies the booking into this
 // workstation's rows of the print table, which the template reads.
 
-#include "common/context.h"
-#include "common/db.h"
-#include "common/report.h"
+#include "core/context.h"
+#include "core/db.h"
+#include "reportengine/report.h"
 
 #include <QDate>
 #include <QString>

@@ -4,7 +4,7 @@
 // first, the length limits of three lists, the nights between the stay's
 // dates and the rate look-up of Enter in the US$ rack-rate box.
 
-#include "common/money.h"
+#include "core/money.h"
 
 #include <QDate>
 #include <QString>

@@ -7,9 +7,9 @@
 // group number or who checked it out (`CheckOutBy` stays as the check-out
 // wrote it). The form asks first and shows the result after the commit.
 
-#include "common/context.h"
-#include "common/db.h"
-#include "common/rows.h"
+#include "core/context.h"
+#include "core/db.h"
+#include "core/rows.h"
 
 #include <QString>
 #include <QStringList>

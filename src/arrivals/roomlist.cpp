@@ -1,8 +1,8 @@
 #include "roomlist.h"
 
 #include "frontoffice/registration.h"
-#include "common/rows.h"
-#include "common/schema.h"
+#include "core/rows.h"
+#include "core/schema.h"
 
 #include <QTime>
 #include <optional>

@@ -9,8 +9,8 @@
 // picked room still holds a stay; a refusal writes nothing. No stay, room
 // status, person count or folio line changes here.
 
-#include "common/context.h"
-#include "common/db.h"
+#include "core/context.h"
+#include "core/db.h"
 
 #include <QString>
 #include <QStringList>

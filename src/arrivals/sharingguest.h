@@ -6,9 +6,9 @@
 // workstations adding the last guest cannot both succeed. Nothing is shown
 // here; the form turns the result into its messages after the commit.
 
-#include "common/context.h"
-#include "common/db.h"
-#include "common/rows.h"
+#include "core/context.h"
+#include "core/db.h"
+#include "core/rows.h"
 
 #include <QString>
 #include <QStringList>

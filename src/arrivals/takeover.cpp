@@ -1,9 +1,9 @@
 #include "takeover.h"
 
-#include "common/dollarrate.h"
-#include "common/helpers.h"
-#include "common/money.h"
-#include "common/rows.h"
+#include "core/dollarrate.h"
+#include "core/helpers.h"
+#include "core/money.h"
+#include "core/rows.h"
 #include "frontoffice/stayentry.h"
 #include "frontoffice/takeover.h"
 

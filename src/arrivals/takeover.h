@@ -11,7 +11,7 @@
 // description they pass (ArrivalList); a difference is a field, never a test
 // on which list runs.
 
-#include "common/db.h"
+#include "core/db.h"
 
 #include <QDate>
 #include <QString>

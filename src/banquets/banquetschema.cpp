@@ -1,6 +1,6 @@
 #include "banquetschema.h"
 
-#include "common/schema.h"
+#include "core/schema.h"
 
 namespace hotel::banquets {
 

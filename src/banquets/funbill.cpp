@@ -1,7 +1,7 @@
 #include "funbill.h"
 
-#include "common/audit.h"
-#include "common/helpers.h"
+#include "core/audit.h"
+#include "core/helpers.h"
 #include "folio/billwords.h"
 
 namespace hotel::banquets {

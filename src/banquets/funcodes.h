@@ -4,7 +4,7 @@
 // the order sheet's slot letters and the masters' prefixed numbers. Plain
 // values; no database here except the hall list and the number draws.
 
-#include "common/db.h"
+#include "core/db.h"
 
 #include <QDate>
 #include <QString>

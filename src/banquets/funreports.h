@@ -7,8 +7,8 @@
 //
 // Logic only: no window, no prompt.
 
-#include "common/db.h"
-#include "common/report.h"
+#include "core/db.h"
+#include "reportengine/report.h"
 
 #include <QDate>
 

@@ -1,8 +1,8 @@
 #include "items.h"
 
-#include "common/audit.h"
-#include "common/helpers.h"
-#include "common/rows.h"
+#include "core/audit.h"
+#include "core/helpers.h"
+#include "core/rows.h"
 #include "funcodes.h"
 
 namespace hotel::banquets {

@@ -1,7 +1,7 @@
 #include "prints.h"
 
-#include "common/helpers.h"
-#include "common/rows.h"
+#include "core/helpers.h"
+#include "core/rows.h"
 #include "reservation.h"
 
 namespace hotel::banquets {

@@ -1,9 +1,9 @@
 #include "registration.h"
 
 #include "accounts/accountsettings.h"
-#include "common/audit.h"
-#include "common/helpers.h"
-#include "common/rows.h"
+#include "core/audit.h"
+#include "core/helpers.h"
+#include "core/rows.h"
 #include "frontoffice/registration.h"
 #include "funcodes.h"
 #include "reservation.h"

@@ -11,8 +11,8 @@
 //
 // Logic only: no window, no prompt.
 
-#include "common/context.h"
-#include "common/db.h"
+#include "core/context.h"
+#include "core/db.h"
 
 #include <QDate>
 #include <QString>

@@ -1,8 +1,8 @@
 #include "reservation.h"
 
 #include "accounts/accountsettings.h"
-#include "common/helpers.h"
-#include "common/rows.h"
+#include "core/helpers.h"
+#include "core/rows.h"
 #include "funcodes.h"
 
 namespace hotel::banquets {

@@ -1,6 +1,6 @@
 #include "search.h"
 
-#include "common/helpers.h"
+#include "core/helpers.h"
 
 namespace hotel::banquets {
 

@@ -5,7 +5,7 @@
 //
 // Logic only: no window, no prompt.
 
-#include "common/db.h"
+#include "core/db.h"
 
 #include <QString>
 #include <QStringList>

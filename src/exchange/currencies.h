@@ -4,7 +4,7 @@
 // and calls these; they check first, write one statement, and show nothing.
 // No audit row and no item-log row: currency edits are not logged.
 
-#include "common/db.h"
+#include "core/db.h"
 
 #include <QString>
 

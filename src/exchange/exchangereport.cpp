@@ -1,6 +1,6 @@
 #include "exchangereport.h"
 
-#include "common/helpers.h"
+#include "core/helpers.h"
 
 namespace hotel::exchange {
 

@@ -5,8 +5,8 @@
 // counts in a category for each of its three lines that carries the
 // category's description, so a slip changing dollars and pounds adds to both.
 
-#include "common/db.h"
-#include "common/money.h"
+#include "core/db.h"
+#include "core/money.h"
 
 #include <QDate>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "exchangeschema.h"
 
-#include "common/schema.h"
+#include "core/schema.h"
 
 namespace hotel::exchange {
 

@@ -6,7 +6,7 @@
 // shown as a plain number: no rounding to the poisa, no grouping, no
 // trailing zeros (100 at 84.5 is 8450, 12.5 at 84.35 is 1054.375).
 
-#include "common/money.h"
+#include "core/money.h"
 
 #include <QString>
 #include <optional>

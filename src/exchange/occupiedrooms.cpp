@@ -1,8 +1,8 @@
 #include "occupiedrooms.h"
 
-#include "common/helpers.h"
-#include "common/money.h"
-#include "common/rows.h"
+#include "core/helpers.h"
+#include "core/money.h"
+#include "core/rows.h"
 
 namespace hotel::exchange {
 

@@ -3,7 +3,7 @@
 // not in house), then one row per occupied room but the house and cash
 // accounts and the extra folio numbers, and the in-house stay of a room.
 
-#include "common/db.h"
+#include "core/db.h"
 
 #include <QString>
 #include <QStringList>

@@ -2,8 +2,8 @@
 
 #include "exchangevalues.h"
 
-#include "common/audit.h"
-#include "common/helpers.h"
+#include "core/audit.h"
+#include "core/helpers.h"
 
 namespace hotel::exchange {
 

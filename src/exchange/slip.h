@@ -9,8 +9,8 @@
 // inside that save's transaction, so two workstations never share one; the
 // rows that More adds to the slip carry the number drawn then.
 
-#include "common/db.h"
-#include "common/money.h"
+#include "core/db.h"
+#include "core/money.h"
 
 #include <QDate>
 #include <QString>

@@ -5,7 +5,7 @@
 // Poisa Only", "Two Thousand Forteen Taka Only", "Zero Value", "Minus Value").
 // The spelling "Forteen" is the one every printed bill has always carried.
 
-#include "common/money.h"
+#include "core/money.h"
 
 #include <QString>
 

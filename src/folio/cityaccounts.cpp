@@ -1,7 +1,7 @@
 #include "cityaccounts.h"
 
 #include "accounts/cityposting.h"
-#include "common/rows.h"
+#include "core/rows.h"
 
 namespace hotel::folio {
 

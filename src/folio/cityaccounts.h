@@ -5,8 +5,8 @@
 // account a payment is booked on with its commission and routing, and the
 // one writer of city rows. Logic only: no window, no prompt.
 
-#include "common/db.h"
-#include "common/money.h"
+#include "core/db.h"
+#include "core/money.h"
 
 #include <QDate>
 #include <QString>

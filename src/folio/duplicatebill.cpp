@@ -2,9 +2,9 @@
 
 #include "groupbills.h"
 #include "guestbill.h"
-#include "common/helpers.h"
-#include "common/rows.h"
-#include "common/schema.h"
+#include "core/helpers.h"
+#include "core/rows.h"
+#include "core/schema.h"
 
 namespace hotel::folio {
 

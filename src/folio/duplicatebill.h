@@ -9,8 +9,8 @@
 //
 // Logic only: no window, no message.
 
-#include "common/db.h"
-#include "common/report.h"
+#include "core/db.h"
+#include "reportengine/report.h"
 
 #include <QString>
 #include <QStringList>

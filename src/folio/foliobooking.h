@@ -4,7 +4,7 @@
 // and freed at its check-out. Booking refuses a folio that another
 // reservation holds; only existing rows are changed.
 
-#include "common/db.h"
+#include "core/db.h"
 
 #include <QList>
 #include <QString>

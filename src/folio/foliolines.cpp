@@ -1,7 +1,7 @@
 #include "foliolines.h"
 
-#include "common/audit.h"
-#include "common/context.h"
+#include "core/audit.h"
+#include "core/context.h"
 
 #include <QStringList>
 

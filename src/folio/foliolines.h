@@ -11,11 +11,11 @@
 //
 // Item numbers are drawn on the safe numbering (series "s1.itemid").
 
-#include "common/context.h"
-#include "common/db.h"
-#include "common/rows.h"
+#include "core/context.h"
+#include "core/db.h"
+#include "core/rows.h"
 
-#include "common/money.h"
+#include "core/money.h"
 
 #include <QDate>
 #include <QString>

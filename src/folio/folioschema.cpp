@@ -5,8 +5,8 @@
 #include "linecorrection.h"
 #include "foliobalance.h"
 #include "cityaccounts.h"
-#include "common/password.h"
-#include "common/schema.h"
+#include "core/password.h"
+#include "core/schema.h"
 
 #include <QHash>
 

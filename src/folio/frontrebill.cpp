@@ -6,9 +6,9 @@
 #include "staylookup.h"
 #include "accounts/accountsettings.h"
 #include "accounts/cityposting.h"
-#include "common/audit.h"
-#include "common/helpers.h"
-#include "common/rows.h"
+#include "core/audit.h"
+#include "core/helpers.h"
+#include "core/rows.h"
 
 namespace hotel::folio {
 

@@ -3,9 +3,9 @@
 #include "billwords.h"
 #include "foliobalance.h"
 #include "foliolines.h"
-#include "common/businessdate.h"
-#include "common/helpers.h"
-#include "common/rows.h"
+#include "core/businessdate.h"
+#include "core/helpers.h"
+#include "core/rows.h"
 
 #include <algorithm>
 

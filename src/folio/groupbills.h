@@ -9,10 +9,10 @@
 // Logic only: no window, no message.
 
 #include "guestbill.h"
-#include "common/context.h"
-#include "common/db.h"
-#include "common/money.h"
-#include "common/report.h"
+#include "core/context.h"
+#include "core/db.h"
+#include "core/money.h"
+#include "reportengine/report.h"
 
 #include <QDate>
 #include <QString>

@@ -10,8 +10,8 @@
 //
 // Logic only: no window, no message.
 
-#include "common/db.h"
-#include "common/money.h"
+#include "core/db.h"
+#include "core/money.h"
 
 #include <QString>
 #include <QVector>

@@ -2,9 +2,9 @@
 
 #include "billwords.h"
 #include "foliobalance.h"
-#include "common/db.h"
-#include "common/helpers.h"
-#include "common/rows.h"
+#include "core/db.h"
+#include "core/helpers.h"
+#include "core/rows.h"
 
 #include <QTime>
 

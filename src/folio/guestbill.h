@@ -14,9 +14,9 @@
 //
 // Logic only.
 
-#include "common/db.h"
-#include "common/money.h"
-#include "common/report.h"
+#include "core/db.h"
+#include "core/money.h"
+#include "reportengine/report.h"
 
 #include <QString>
 

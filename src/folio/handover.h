@@ -4,7 +4,7 @@
 // Program-wide like the values of globals.h, and used only by the posting;
 // each keeps its value until a setter overwrites it.
 
-#include "common/money.h"
+#include "core/money.h"
 
 #include <QDate>
 #include <QString>

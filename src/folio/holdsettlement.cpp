@@ -5,10 +5,10 @@
 #include "payment.h"
 #include "posting.h"
 #include "staylookup.h"
-#include "common/businessdate.h"
-#include "common/audit.h"
-#include "common/helpers.h"
-#include "common/sitesettings.h"
+#include "core/businessdate.h"
+#include "core/audit.h"
+#include "core/helpers.h"
+#include "core/sitesettings.h"
 
 #include <algorithm>
 

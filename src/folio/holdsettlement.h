@@ -14,9 +14,9 @@
 //
 // Logic only.
 
-#include "common/context.h"
-#include "common/db.h"
-#include "common/money.h"
+#include "core/context.h"
+#include "core/db.h"
+#include "core/money.h"
 
 #include <QString>
 

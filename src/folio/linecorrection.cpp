@@ -1,10 +1,10 @@
 #include "linecorrection.h"
 
 #include "accounts/cityposting.h"
-#include "common/audit.h"
-#include "common/money.h"
-#include "common/rows.h"
-#include "common/sitesettings.h"
+#include "core/audit.h"
+#include "core/money.h"
+#include "core/rows.h"
+#include "core/sitesettings.h"
 
 #include <optional>
 

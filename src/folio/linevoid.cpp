@@ -1,7 +1,7 @@
 #include "linevoid.h"
 
 #include "accounts/cityposting.h"
-#include "common/audit.h"
+#include "core/audit.h"
 
 namespace hotel::folio {
 

@@ -8,8 +8,8 @@
 //
 // Logic only: no window, no message.
 
-#include "common/context.h"
-#include "common/db.h"
+#include "core/context.h"
+#include "core/db.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "moneyreceipt.h"
 
-#include "common/numconversion.h"
+#include "core/numconversion.h"
 
 #include <algorithm>
 #include <limits>

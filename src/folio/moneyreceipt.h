@@ -6,9 +6,9 @@
 // the print request of a receipt. The front office uses the prefix "F",
 // which the reservation advances share.
 
-#include "common/db.h"
-#include "common/money.h"
-#include "common/report.h"
+#include "core/db.h"
+#include "core/money.h"
+#include "reportengine/report.h"
 
 #include <QDate>
 #include <QString>

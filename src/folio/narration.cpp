@@ -1,6 +1,6 @@
 #include "narration.h"
 
-#include "common/helpers.h"
+#include "core/helpers.h"
 
 namespace hotel::folio {
 

@@ -3,7 +3,7 @@
 // telephone call, the meal period, the business-centre service, the day-long
 // extra, the room-rent variant) and the texts and amounts they produce.
 
-#include "common/money.h"
+#include "core/money.h"
 
 #include <QDate>
 #include <QString>

@@ -11,7 +11,7 @@
 //
 // Logic only.
 
-#include "common/db.h"
+#include "core/db.h"
 
 #include <QDate>
 #include <QString>

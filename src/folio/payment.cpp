@@ -1,7 +1,7 @@
 #include "payment.h"
 
 #include "servicecharge.h"
-#include "common/helpers.h"
+#include "core/helpers.h"
 
 namespace hotel::folio {
 

@@ -12,7 +12,7 @@
 // card number is kept masked: only its last four digits.
 
 #include "cityaccounts.h"
-#include "common/money.h"
+#include "core/money.h"
 
 #include <QDate>
 #include <QString>

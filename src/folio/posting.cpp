@@ -3,9 +3,9 @@
 #include "cityaccounts.h"
 #include "moneyreceipt.h"
 #include "payment.h"
-#include "common/audit.h"
-#include "common/businessdate.h"
-#include "common/rows.h"
+#include "core/audit.h"
+#include "core/businessdate.h"
+#include "core/rows.h"
 
 #include <algorithm>
 

@@ -7,7 +7,7 @@
 // transaction has ended (the receipt prints after the commit).
 //
 // Inside the transaction the business date is read first, under its lock
-// (common/businessdate.h): a posting dated a day that has been closed
+// (core/businessdate.h): a posting dated a day that has been closed
 // meanwhile is refused with DayClosedError. Then the rooms are held in
 // ascending order and their in-house stays read again, so a stay that left
 // since the form loaded it is refused instead of posted to; then the
@@ -17,9 +17,9 @@
 // does not depend on the folio's size.
 
 #include "foliolines.h"
-#include "common/context.h"
-#include "common/db.h"
-#include "common/money.h"
+#include "core/context.h"
+#include "core/db.h"
+#include "core/money.h"
 
 #include <QDate>
 #include <QString>

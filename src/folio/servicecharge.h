@@ -6,7 +6,7 @@
 // total the form shows is rounded to the poisa. A tax-inclusive amount is
 // split back by 1.265 whatever the rates.
 
-#include "common/money.h"
+#include "core/money.h"
 
 #include <QString>
 

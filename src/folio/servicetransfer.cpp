@@ -1,8 +1,8 @@
 #include "servicetransfer.h"
 
 #include "foliobalance.h"
-#include "common/audit.h"
-#include "common/rows.h"
+#include "core/audit.h"
+#include "core/rows.h"
 
 namespace hotel::folio {
 

@@ -3,10 +3,10 @@
 #include "billwords.h"
 #include "groupbills.h"
 #include "splitfolio.h"
-#include "common/audit.h"
-#include "common/helpers.h"
-#include "common/money.h"
-#include "common/rows.h"
+#include "core/audit.h"
+#include "core/helpers.h"
+#include "core/money.h"
+#include "core/rows.h"
 
 #include <functional>
 

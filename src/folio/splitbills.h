@@ -12,9 +12,9 @@
 
 #include "guestbill.h"
 
-#include "common/context.h"
-#include "common/db.h"
-#include "common/report.h"
+#include "core/context.h"
+#include "core/db.h"
+#include "reportengine/report.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,8 +1,8 @@
 #include "splitfolio.h"
 
-#include "common/audit.h"
-#include "common/rows.h"
-#include "common/schema.h"
+#include "core/audit.h"
+#include "core/rows.h"
+#include "core/schema.h"
 
 namespace hotel::folio::split {
 

@@ -14,9 +14,9 @@
 
 #include "foliobalance.h"
 
-#include "common/context.h"
-#include "common/db.h"
-#include "common/money.h"
+#include "core/context.h"
+#include "core/db.h"
+#include "core/money.h"
 
 #include <QDate>
 #include <QString>

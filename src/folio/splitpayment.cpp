@@ -5,9 +5,9 @@
 #include "splitfolio.h"
 #include "staylookup.h"
 #include "accounts/cityposting.h"
-#include "common/businessdate.h"
-#include "common/audit.h"
-#include "common/helpers.h"
+#include "core/businessdate.h"
+#include "core/audit.h"
+#include "core/helpers.h"
 
 #include <algorithm>
 

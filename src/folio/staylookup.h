@@ -3,7 +3,7 @@
 // company, guest type), read from Master by a condition of the caller's.
 // Logic only.
 
-#include "common/db.h"
+#include "core/db.h"
 
 #include <QString>
 #include <QVariant>

@@ -1,6 +1,6 @@
 #include "cardnote.h"
 
-#include "common/helpers.h"
+#include "core/helpers.h"
 
 #include <QStringList>
 

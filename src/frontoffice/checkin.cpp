@@ -1,12 +1,12 @@
 #include "checkin.h"
 
-#include "common/businessdate.h"
-#include "common/money.h"
+#include "core/businessdate.h"
+#include "core/money.h"
 #include "folio/foliobalance.h"
 
 #include "registration.h"
-#include "common/helpers.h"
-#include "common/rows.h"
+#include "core/helpers.h"
+#include "core/rows.h"
 
 #include <QHash>
 #include <QSet>

@@ -8,17 +8,17 @@
 //
 // Every save takes its locks in one order: the business date first (read
 // under its lock and the stay registered on it; a clerk still showing a day
-// closed meanwhile is refused with DayClosedError, common/businessdate.h),
+// closed meanwhile is refused with DayClosedError, core/businessdate.h),
 // then the rooms (all of them, in one statement), then the reservation rows,
 // then the number series. Inside the lock it reads again what the form showed (the room still
 // clean and free, the reservation still open, the stay still in house). A save
 // that the database picks as the victim of a deadlock or a serialization race
 // is run again whole (Database::retrying).
 
-#include "common/context.h"
-#include "common/db.h"
-#include "common/money.h"
-#include "common/rows.h"
+#include "core/context.h"
+#include "core/db.h"
+#include "core/money.h"
+#include "core/rows.h"
 
 #include <QDate>
 #include <QString>

@@ -4,7 +4,7 @@
 // reservation rooms and their advances, the folio ledger, the month chart, the
 // room groups, the company and business-source masters and the guest profiles.
 
-#include "common/schema.h"
+#include "core/schema.h"
 
 #include <QStringList>
 #include <vector>

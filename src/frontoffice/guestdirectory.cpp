@@ -1,6 +1,6 @@
 #include "guestdirectory.h"
 
-#include "common/rows.h"
+#include "core/rows.h"
 
 namespace hotel::frontoffice {
 

@@ -1,6 +1,6 @@
 #include "guestprofile.h"
 
-#include "common/money.h"
+#include "core/money.h"
 
 namespace hotel::frontoffice {
 

@@ -1,8 +1,8 @@
 #include "pastguest.h"
 
 #include "handover.h"
-#include "common/helpers.h"
-#include "common/rows.h"
+#include "core/helpers.h"
+#include "core/rows.h"
 
 #include <QLocale>
 

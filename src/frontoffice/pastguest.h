@@ -6,8 +6,8 @@
 //
 // Logic only: no window, no prompt.
 
-#include "common/db.h"
-#include "common/money.h"
+#include "core/db.h"
+#include "core/money.h"
 
 #include <QDate>
 #include <QStringList>

@@ -7,7 +7,7 @@
 // Logic only: no window, no prompt.
 
 #include "guestprofile.h"
-#include "common/db.h"
+#include "core/db.h"
 
 #include <QVariantMap>
 #include <optional>

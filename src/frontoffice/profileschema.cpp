@@ -1,6 +1,6 @@
 #include "profileschema.h"
 
-#include "common/schema.h"
+#include "core/schema.h"
 
 namespace hotel::frontoffice {
 

@@ -1,6 +1,6 @@
 #include "profilestore.h"
 
-#include "common/helpers.h"
+#include "core/helpers.h"
 
 namespace hotel::frontoffice {
 

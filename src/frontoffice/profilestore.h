@@ -13,7 +13,7 @@
 // Logic only: no window, no prompt.
 
 #include "guestprofile.h"
-#include "common/db.h"
+#include "core/db.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "ratecalc.h"
 
-#include "common/helpers.h"
+#include "core/helpers.h"
 
 #include <stdexcept>
 

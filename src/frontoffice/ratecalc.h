@@ -10,7 +10,7 @@
 // shown. Rounding is half-even, to the poisa or the Taka where the form
 // rounds.
 
-#include "common/money.h"
+#include "core/money.h"
 
 #include <QString>
 #include <optional>

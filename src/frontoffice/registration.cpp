@@ -2,8 +2,8 @@
 
 #include "frontofficeschema.h"
 #include "stayentry.h"
-#include "common/audit.h"
-#include "common/helpers.h"
+#include "core/audit.h"
+#include "core/helpers.h"
 #include "folio/foliolines.h"
 #include "reservations/chartmarks.h"
 #include "reservations/roomnights.h"

@@ -6,9 +6,9 @@
 // Each takes the connection and plain values; they run inside the caller's
 // transaction when there is one, and in one of their own otherwise.
 
-#include "common/context.h"
-#include "common/db.h"
-#include "common/rows.h"
+#include "core/context.h"
+#include "core/db.h"
+#include "core/rows.h"
 
 #include <QDate>
 #include <QString>

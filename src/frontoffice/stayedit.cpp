@@ -1,7 +1,7 @@
 #include "stayedit.h"
 
 #include "registration.h"
-#include "common/rows.h"
+#include "core/rows.h"
 
 namespace hotel::frontoffice {
 

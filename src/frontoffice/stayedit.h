@@ -11,9 +11,9 @@
 // The marks and the group number are also saved on their own (the form's
 // prcRoomControl and prcNewGroupNumber), each in one transaction.
 
-#include "common/context.h"
-#include "common/db.h"
-#include "common/money.h"
+#include "core/context.h"
+#include "core/db.h"
+#include "core/money.h"
 
 #include <QDate>
 #include <QList>

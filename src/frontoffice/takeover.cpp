@@ -1,7 +1,7 @@
 #include "takeover.h"
-#include "common/dollarrate.h"
-#include "common/helpers.h"
-#include "common/rows.h"
+#include "core/dollarrate.h"
+#include "core/helpers.h"
+#include "core/rows.h"
 #include "rooms/readiness.h"
 
 namespace hotel::frontoffice {

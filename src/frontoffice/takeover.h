@@ -5,8 +5,8 @@
 // is written: the check-in save marks the reservation arrived.
 
 #include "ratecalc.h"
-#include "common/context.h"
-#include "common/db.h"
+#include "core/context.h"
+#include "core/db.h"
 
 #include <QDate>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "inventoryreports.h"
 
-#include "common/helpers.h"
-#include "common/reportschema.h"
+#include "core/helpers.h"
+#include "reportengine/reportschema.h"
 
 namespace hotel::inventory {
 

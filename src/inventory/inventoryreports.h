@@ -4,8 +4,8 @@
 // (outside any transaction, so the report's own connection sees it) and
 // returns the template, selection and title.
 
-#include "common/db.h"
-#include "common/report.h"
+#include "core/db.h"
+#include "reportengine/report.h"
 
 #include <QDate>
 

@@ -1,6 +1,6 @@
 #include "inventoryschema.h"
 
-#include "common/schema.h"
+#include "core/schema.h"
 #include "outlets/outlet.h"
 #include "outlets/outletschema.h"
 

@@ -5,8 +5,8 @@
 // form's boxes, so a save after a changed quantity stores what the numbers
 // give.
 
-#include "common/context.h"
-#include "common/db.h"
+#include "core/context.h"
+#include "core/db.h"
 
 #include <QString>
 #include <QStringList>

@@ -2,7 +2,7 @@
 
 #include "stockunits.h"
 
-#include "common/rows.h"
+#include "core/rows.h"
 
 namespace hotel::inventory {
 

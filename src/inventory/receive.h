@@ -4,8 +4,8 @@
 // item's ledger row. The receipt number is drawn on the safe numbering when
 // the receipt's first line is saved; until then the form only proposes one.
 
-#include "common/context.h"
-#include "common/db.h"
+#include "core/context.h"
+#include "core/db.h"
 
 #include <QString>
 #include <QStringList>

@@ -4,7 +4,7 @@
 // ledger's recipe unit price of the moment. Lines are added and rewritten
 // one at a time; none is ever removed.
 
-#include "common/db.h"
+#include "core/db.h"
 
 #include <QString>
 #include <QStringList>

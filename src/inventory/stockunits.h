@@ -4,7 +4,7 @@
 // its recipe unit; the recipe quantity is the number of recipe units in one
 // purchase unit. Values are exact decimals (Money), so a half is a half.
 
-#include "common/money.h"
+#include "core/money.h"
 
 #include <QString>
 #include <optional>

@@ -18,9 +18,9 @@
 
 #include "pos/desk.h"
 #include "pos/rebill.h"
-#include "common/context.h"
-#include "common/db.h"
-#include "common/money.h"
+#include "core/context.h"
+#include "core/db.h"
+#include "core/money.h"
 
 #include <QDate>
 #include <QString>

@@ -5,8 +5,8 @@
 #include "accounts/accountsettings.h"
 #include "folio/outletbills.h"
 #include "nightaudit/dayclose.h"
-#include "common/audit.h"
-#include "common/rows.h"
+#include "core/audit.h"
+#include "core/rows.h"
 
 #include <QTime>
 

@@ -11,10 +11,10 @@
 #include "laundrydesk.h"
 #include "pos/billstate.h"
 #include "pos/orderdesk.h"
-#include "common/context.h"
-#include "common/db.h"
-#include "common/money.h"
-#include "common/report.h"
+#include "core/context.h"
+#include "core/db.h"
+#include "core/money.h"
+#include "reportengine/report.h"
 
 #include <QDate>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "laundryschema.h"
 
-#include "common/schema.h"
+#include "core/schema.h"
 
 namespace hotel::laundry {
 

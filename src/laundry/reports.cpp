@@ -1,8 +1,8 @@
 #include "reports.h"
 
-#include "common/helpers.h"
-#include "common/money.h"
-#include "common/reportschema.h"
+#include "core/helpers.h"
+#include "core/money.h"
+#include "reportengine/reportschema.h"
 
 namespace hotel::laundry {
 

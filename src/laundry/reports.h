@@ -4,8 +4,8 @@
 // item-wise ones after this workstation's ParaDate row and pay-mode list are
 // written, and the duplicate of a settled bill. Logic only.
 
-#include "common/db.h"
-#include "common/report.h"
+#include "core/db.h"
+#include "reportengine/report.h"
 #include "outlets/deskreport.h"
 
 #include <QDate>

@@ -1,7 +1,7 @@
 #include "closeaccess.h"
 
-#include "common/password.h"
-#include "common/sitesettings.h"
+#include "core/password.h"
+#include "core/sitesettings.h"
 
 namespace hotel::nightaudit {
 

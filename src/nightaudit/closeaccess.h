@@ -6,7 +6,7 @@
 //
 // Logic only.
 
-#include "common/db.h"
+#include "core/db.h"
 
 #include <QString>
 

@@ -1,12 +1,12 @@
 #include "dayclose.h"
 
-#include "common/progress.h"
+#include "core/progress.h"
 
 #include "roomrent.h"
 #include "admin/adminsettings.h"
-#include "common/audit.h"
-#include "common/businessdate.h"
-#include "common/schema.h"
+#include "core/audit.h"
+#include "core/businessdate.h"
+#include "core/schema.h"
 #include "folio/foliobalance.h"
 #include "folio/outletbills.h"
 #include "frontoffice/frontofficeschema.h"

@@ -1,6 +1,6 @@
 #include "guestledger.h"
 
-#include "common/helpers.h"
+#include "core/helpers.h"
 
 namespace hotel::nightaudit {
 

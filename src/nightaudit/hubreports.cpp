@@ -1,9 +1,9 @@
 #include "hubreports.h"
 
-#include "common/dollarrate.h"
-#include "common/helpers.h"
-#include "common/money.h"
-#include "common/reportschema.h"
+#include "core/dollarrate.h"
+#include "core/helpers.h"
+#include "core/money.h"
+#include "reportengine/reportschema.h"
 #include "outlets/outlet.h"
 
 #include <QHash>

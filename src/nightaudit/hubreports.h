@@ -13,8 +13,8 @@
 //
 // Logic only.
 
-#include "common/db.h"
-#include "common/report.h"
+#include "core/db.h"
+#include "reportengine/report.h"
 
 #include <QDate>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "nightauditschema.h"
 
-#include "common/schema.h"
+#include "core/schema.h"
 #include "closeaccess.h"
 #include "frontoffice/frontofficeschema.h"
 

@@ -1,6 +1,6 @@
 #include "reversecheckin.h"
 
-#include "common/audit.h"
+#include "core/audit.h"
 
 namespace hotel::nightaudit {
 

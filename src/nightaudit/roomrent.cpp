@@ -1,7 +1,7 @@
 #include "roomrent.h"
 
-#include "common/audit.h"
-#include "common/rows.h"
+#include "core/audit.h"
+#include "core/rows.h"
 #include "folio/posting.h"
 #include "frontoffice/registration.h"
 

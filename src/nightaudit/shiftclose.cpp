@@ -1,8 +1,8 @@
 #include "shiftclose.h"
 
-#include "common/audit.h"
-#include "common/helpers.h"
-#include "common/password.h"
+#include "core/audit.h"
+#include "core/helpers.h"
+#include "core/password.h"
 
 namespace hotel::nightaudit {
 

@@ -12,8 +12,8 @@
 //
 // Logic only.
 
-#include "common/context.h"
-#include "common/db.h"
+#include "core/context.h"
+#include "core/db.h"
 
 #include <QString>
 #include <QVector>

@@ -2,9 +2,9 @@
 
 #include "outletschema.h"
 
-#include "common/audit.h"
-#include "common/helpers.h"
-#include "common/rows.h"
+#include "core/audit.h"
+#include "core/helpers.h"
+#include "core/rows.h"
 
 #include <algorithm>
 

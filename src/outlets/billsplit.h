@@ -9,8 +9,8 @@
 // Logic only: no window, no prompt.
 
 #include "outlet.h"
-#include "common/db.h"
-#include "common/money.h"
+#include "core/db.h"
+#include "core/money.h"
 
 #include <QDate>
 #include <QString>

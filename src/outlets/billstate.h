@@ -7,7 +7,7 @@
 
 #include "outlet.h"
 #include "pos/billstate.h"
-#include "common/money.h"
+#include "core/money.h"
 
 #include <QString>
 #include <optional>

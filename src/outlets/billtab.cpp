@@ -1,7 +1,7 @@
 #include "billtab.h"
 
-#include "common/audit.h"
-#include "common/rows.h"
+#include "core/audit.h"
+#include "core/rows.h"
 
 #include <QTime>
 

@@ -11,9 +11,9 @@
 #include "billstate.h"
 #include "orderentry.h"
 #include "outlet.h"
-#include "common/context.h"
-#include "common/db.h"
-#include "common/report.h"
+#include "core/context.h"
+#include "core/db.h"
+#include "reportengine/report.h"
 
 #include <QDate>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "buffet.h"
 
-#include "common/rows.h"
+#include "core/rows.h"
 
 namespace hotel::outlets {
 

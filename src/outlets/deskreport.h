@@ -5,8 +5,8 @@
 // texts, its options and lists, and the desk's requests, as a description.
 // The one window over it is outlets/windows/frmdeskreport.h. Logic only.
 
-#include "common/db.h"
-#include "common/report.h"
+#include "core/db.h"
+#include "reportengine/report.h"
 
 #include <QDate>
 #include <QString>

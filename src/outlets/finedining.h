@@ -12,7 +12,7 @@
 // Logic only.
 
 #include "outlet.h"
-#include "common/schema.h"
+#include "core/schema.h"
 
 #include <vector>
 

@@ -2,9 +2,9 @@
 
 #include "orderentry.h"
 
-#include "common/audit.h"
-#include "common/money.h"
-#include "common/rows.h"
+#include "core/audit.h"
+#include "core/money.h"
+#include "core/rows.h"
 
 #include <optional>
 

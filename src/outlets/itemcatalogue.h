@@ -15,9 +15,9 @@
 // kitchen (the group), foodtype (the service) and, where the desk keeps
 // it, serType (the kind). Logic only.
 
-#include "common/context.h"
-#include "common/db.h"
-#include "common/report.h"
+#include "core/context.h"
+#include "core/db.h"
+#include "reportengine/report.h"
 
 #include <QString>
 #include <QStringList>

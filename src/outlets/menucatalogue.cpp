@@ -1,7 +1,7 @@
 #include "menucatalogue.h"
 
-#include "common/audit.h"
-#include "common/money.h"
+#include "core/audit.h"
+#include "core/money.h"
 
 namespace hotel::outlets {
 

@@ -10,7 +10,7 @@
 // Logic only: no window, no prompt.
 
 #include "outlet.h"
-#include "common/db.h"
+#include "core/db.h"
 
 #include <QDate>
 #include <QString>

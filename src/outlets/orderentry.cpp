@@ -1,7 +1,7 @@
 #include "orderentry.h"
 
-#include "common/audit.h"
-#include "common/rows.h"
+#include "core/audit.h"
+#include "core/rows.h"
 
 #include <QRegularExpression>
 #include <QTime>

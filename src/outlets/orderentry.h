@@ -14,10 +14,10 @@
 
 #include "billstate.h"
 #include "outlet.h"
-#include "common/context.h"
-#include "common/db.h"
-#include "common/money.h"
-#include "common/report.h"
+#include "core/context.h"
+#include "core/db.h"
+#include "core/money.h"
+#include "reportengine/report.h"
 
 #include <QDate>
 #include <QString>

@@ -13,7 +13,7 @@
 // Readers of every outlet that do not go through a named view read the
 // outlets' list itself.
 
-#include "common/schema.h"
+#include "core/schema.h"
 
 #include <vector>
 

@@ -13,7 +13,7 @@
 
 #include "outlet.h"
 
-#include "common/schema.h"
+#include "core/schema.h"
 
 #include <vector>
 

@@ -4,7 +4,7 @@
 #include "tablebooking.h"
 #include "accounts/accountsettings.h"
 #include "admin/rights.h"
-#include "common/helpers.h"
+#include "core/helpers.h"
 
 namespace hotel::outlets {
 

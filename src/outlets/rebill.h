@@ -8,9 +8,9 @@
 
 #include "outlet.h"
 #include "pos/rebill.h"
-#include "common/context.h"
-#include "common/db.h"
-#include "common/money.h"
+#include "core/context.h"
+#include "core/db.h"
+#include "core/money.h"
 
 #include <QStringList>
 

@@ -1,9 +1,9 @@
 #include "restreport.h"
 
-#include "common/helpers.h"
-#include "common/money.h"
-#include "common/reportschema.h"
-#include "common/rows.h"
+#include "core/helpers.h"
+#include "core/money.h"
+#include "reportengine/reportschema.h"
+#include "core/rows.h"
 
 namespace hotel::outlets {
 

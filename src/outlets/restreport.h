@@ -8,8 +8,8 @@
 // Logic only: no window, no prompt.
 
 #include "outlet.h"
-#include "common/db.h"
-#include "common/report.h"
+#include "core/db.h"
+#include "reportengine/report.h"
 
 #include <QDate>
 #include <QHash>

@@ -12,8 +12,8 @@
 #include "billstate.h"
 #include "outlet.h"
 #include "pos/settlement.h"
-#include "common/context.h"
-#include "common/db.h"
+#include "core/context.h"
+#include "core/db.h"
 
 #include <QString>
 

@@ -2,9 +2,9 @@
 
 #include "outletschema.h"
 #include "accounts/cityposting.h"
-#include "common/helpers.h"
-#include "common/numconversion.h"
-#include "common/rows.h"
+#include "core/helpers.h"
+#include "core/numconversion.h"
+#include "core/rows.h"
 
 #include <algorithm>
 #include <limits>

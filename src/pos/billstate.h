@@ -13,7 +13,7 @@
 // Logic only.
 
 #include "desk.h"
-#include "common/money.h"
+#include "core/money.h"
 
 #include <QString>
 

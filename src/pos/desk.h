@@ -18,9 +18,9 @@
 // Logic only.
 
 #include "paymodes.h"
-#include "common/db.h"
-#include "common/money.h"
-#include "common/placement.h"
+#include "core/db.h"
+#include "core/money.h"
+#include "core/placement.h"
 
 #include <QPair>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "orderdesk.h"
 
 #include "accounts/accountsettings.h"
-#include "common/audit.h"
+#include "core/audit.h"
 
 namespace hotel::pos {
 

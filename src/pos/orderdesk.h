@@ -12,8 +12,8 @@
 
 #include "desk.h"
 
-#include "common/context.h"
-#include "common/db.h"
+#include "core/context.h"
+#include "core/db.h"
 
 #include <QString>
 #include <QStringList>

@@ -4,10 +4,10 @@
 #include "roomposting.h"
 
 #include "accounts/cityposting.h"
-#include "common/audit.h"
-#include "common/helpers.h"
-#include "common/rows.h"
-#include "common/schema.h"
+#include "core/audit.h"
+#include "core/helpers.h"
+#include "core/rows.h"
+#include "core/schema.h"
 #include "folio/foliolines.h"
 
 

@@ -1,6 +1,6 @@
 #include "roomposting.h"
 
-#include "common/rows.h"
+#include "core/rows.h"
 
 #include <QTime>
 

@@ -6,10 +6,10 @@
 //
 // Logic only.
 
-#include "common/context.h"
-#include "common/db.h"
-#include "common/money.h"
-#include "common/rows.h"
+#include "core/context.h"
+#include "core/db.h"
+#include "core/money.h"
+#include "core/rows.h"
 
 #include <QDate>
 #include <QString>

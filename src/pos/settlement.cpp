@@ -5,9 +5,9 @@
 #include "roomposting.h"
 
 #include "accounts/cityposting.h"
-#include "common/audit.h"
-#include "common/businessdate.h"
-#include "common/rows.h"
+#include "core/audit.h"
+#include "core/businessdate.h"
+#include "core/rows.h"
 #include "folio/foliolines.h"
 
 #include <optional>

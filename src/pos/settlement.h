@@ -28,9 +28,9 @@
 
 #include "billstate.h"
 #include "desk.h"
-#include "common/context.h"
-#include "common/db.h"
-#include "common/money.h"
+#include "core/context.h"
+#include "core/db.h"
+#include "core/money.h"
 
 #include <QDate>
 #include <QString>

@@ -2,10 +2,10 @@
 
 #include "chartmarks.h"
 #include "roomnights.h"
-#include "common/audit.h"
-#include "common/helpers.h"
-#include "common/money.h"
-#include "common/rows.h"
+#include "core/audit.h"
+#include "core/helpers.h"
+#include "core/money.h"
+#include "core/rows.h"
 
 namespace hotel::reservations {
 

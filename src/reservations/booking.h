@@ -13,8 +13,8 @@
 // workstations cannot book one room for overlapping nights. Locks are taken
 // rooms first (ascending), then the booking's rows, then the number series.
 
-#include "common/context.h"
-#include "common/db.h"
+#include "core/context.h"
+#include "core/db.h"
 
 #include <QDate>
 #include <QString>

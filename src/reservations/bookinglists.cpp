@@ -2,9 +2,9 @@
 
 #include "chartmarks.h"
 #include "roomnights.h"
-#include "common/helpers.h"
-#include "common/money.h"
-#include "common/rows.h"
+#include "core/helpers.h"
+#include "core/money.h"
+#include "core/rows.h"
 
 #include <QLocale>
 

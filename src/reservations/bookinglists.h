@@ -5,7 +5,7 @@
 // booking and its nights.
 
 #include "booking.h"
-#include "common/db.h"
+#include "core/db.h"
 
 #include <QDate>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "bookingrates.h"
 
-#include "common/helpers.h"
+#include "core/helpers.h"
 
 namespace hotel::reservations {
 

@@ -10,7 +10,7 @@
 // going to the even neighbour; a number written back is plain (4500, 4499.5)
 // unless it says it is in the money format "#######0.00".
 
-#include "common/money.h"
+#include "core/money.h"
 
 #include <QString>
 

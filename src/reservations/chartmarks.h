@@ -7,7 +7,7 @@
 // A run of nights costs one statement per month row it touches, whatever the
 // number of nights.
 
-#include "common/db.h"
+#include "core/db.h"
 
 #include <QDate>
 #include <QMap>

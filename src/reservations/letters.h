@@ -6,9 +6,9 @@
 // look-ups; nothing is written. The form hands the request to its report
 // control.
 
-#include "common/db.h"
-#include "common/money.h"
-#include "common/report.h"
+#include "core/db.h"
+#include "core/money.h"
+#include "reportengine/report.h"
 
 #include <QDate>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "reservationschema.h"
 
-#include "common/schema.h"
+#include "core/schema.h"
 
 namespace hotel::reservations {
 

@@ -5,7 +5,7 @@
 // per room type and night. The reservation saves and the registration's
 // check-in both write through here, inside their own transactions.
 
-#include "common/db.h"
+#include "core/db.h"
 
 #include <QDate>
 #include <QStringList>

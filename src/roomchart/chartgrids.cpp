@@ -1,6 +1,6 @@
 #include "chartgrids.h"
 
-#include "common/rows.h"
+#include "core/rows.h"
 
 namespace hotel::roomchart {
 

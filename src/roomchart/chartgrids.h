@@ -7,7 +7,7 @@
 //
 // Logic only: the window writes the rows into its grids.
 
-#include "common/db.h"
+#include "core/db.h"
 
 #include <QDate>
 #include <QString>

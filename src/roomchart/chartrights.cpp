@@ -1,7 +1,7 @@
 #include "chartrights.h"
 
-#include "common/helpers.h"
-#include "common/password.h"
+#include "core/helpers.h"
+#include "core/password.h"
 
 namespace hotel::roomchart {
 

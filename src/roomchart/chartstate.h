@@ -12,7 +12,7 @@
 //
 // Logic only: the window turns classes into label colours.
 
-#include "common/db.h"
+#include "core/db.h"
 
 #include <QColor>
 #include <QDate>

@@ -8,7 +8,7 @@
 //
 // Logic only.
 
-#include "common/db.h"
+#include "core/db.h"
 
 #include <QDate>
 

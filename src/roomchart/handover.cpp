@@ -1,9 +1,9 @@
 #include "handover.h"
 
-#include "common/dollarrate.h"
-#include "common/helpers.h"
-#include "common/rows.h"
-#include "common/money.h"
+#include "core/dollarrate.h"
+#include "core/helpers.h"
+#include "core/rows.h"
+#include "core/money.h"
 #include "frontoffice/takeover.h"
 
 namespace hotel::roomchart {

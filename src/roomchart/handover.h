@@ -9,7 +9,7 @@
 //
 // Logic only: the chart's prcReservationCheckIn puts the values into the form.
 
-#include "common/db.h"
+#include "core/db.h"
 
 #include <QDate>
 #include <QString>

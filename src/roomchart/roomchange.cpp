@@ -6,11 +6,11 @@
 #include "folio/foliolines.h"
 #include "folio/outletbills.h"
 #include "frontoffice/registration.h"
-#include "common/businessdate.h"
-#include "common/audit.h"
-#include "common/helpers.h"
-#include "common/rows.h"
-#include "common/sitesettings.h"
+#include "core/businessdate.h"
+#include "core/audit.h"
+#include "core/helpers.h"
+#include "core/rows.h"
+#include "core/sitesettings.h"
 #include "rooms/readiness.h"
 
 namespace hotel::roomchart {

@@ -1,7 +1,7 @@
 #include "roomchartschema.h"
 
-#include "common/password.h"
-#include "common/schema.h"
+#include "core/password.h"
+#include "core/schema.h"
 
 namespace hotel::roomchart {
 

@@ -1,9 +1,9 @@
 #include "roomgroups.h"
 
 #include "chartstate.h"
-#include "common/audit.h"
-#include "common/helpers.h"
-#include "common/rows.h"
+#include "core/audit.h"
+#include "core/helpers.h"
+#include "core/rows.h"
 
 #include <QSet>
 #include <algorithm>

@@ -10,7 +10,7 @@
 #include "chartstate.h"
 #include "folio/foliobalance.h"
 
-#include "common/db.h"
+#include "core/db.h"
 
 #include <QDate>
 #include <QString>

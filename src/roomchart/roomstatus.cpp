@@ -1,8 +1,8 @@
 #include "roomstatus.h"
 
 #include "chartstate.h"
-#include "common/audit.h"
-#include "common/helpers.h"
+#include "core/audit.h"
+#include "core/helpers.h"
 
 namespace hotel::roomchart {
 

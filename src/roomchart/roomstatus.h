@@ -5,8 +5,8 @@
 //
 // Logic only: values in, a result kind out, nothing shown.
 
-#include "common/context.h"
-#include "common/db.h"
+#include "core/context.h"
+#include "core/db.h"
 
 #include <QDate>
 #include <QString>

@@ -2,7 +2,7 @@
 
 #include "chartstate.h"
 #include "guestnames.h"
-#include "common/helpers.h"
+#include "core/helpers.h"
 
 #include <QDate>
 

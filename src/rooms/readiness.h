@@ -7,7 +7,7 @@
 // kept: each caller names what it refuses beyond the common two, dust and
 // out of order.
 
-#include "common/db.h"
+#include "core/db.h"
 
 #include <QString>
 

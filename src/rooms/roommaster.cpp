@@ -1,7 +1,7 @@
 #include "roommaster.h"
 
 #include "roomrecords.h"
-#include "common/rows.h"
+#include "core/rows.h"
 
 #include <QDateTime>
 

@@ -5,9 +5,9 @@
 // still there); nothing is shown here: the window asks first and says what
 // came of it after.
 
-#include "common/context.h"
-#include "common/db.h"
-#include "common/money.h"
+#include "core/context.h"
+#include "core/db.h"
+#include "core/money.h"
 
 #include <QString>
 

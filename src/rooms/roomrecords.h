@@ -2,10 +2,10 @@
 // What the rest of the program uses of the room records: the service groups of
 // the company-or-guest routing, the routing and sub-room rows a room needs,
 // and the push of a type's rack rates to its rooms (the Taka per US$ is
-// common/dollarrate.h).
+// core/dollarrate.h).
 
-#include "common/db.h"
-#include "common/money.h"
+#include "core/db.h"
+#include "core/money.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "roomreports.h"
 
-#include "common/schema.h"
+#include "core/schema.h"
 
 namespace hotel::rooms {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The database view the room-rate categorisation report reads.
 
-#include "common/db.h"
+#include "core/db.h"
 
 namespace hotel::rooms {
 

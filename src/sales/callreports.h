@@ -4,8 +4,8 @@
 // template. Both ends of the period are included; the follow-up reports pick
 // calls by their call date, as the call reports do.
 
-#include "common/db.h"
-#include "common/report.h"
+#include "core/db.h"
+#include "reportengine/report.h"
 
 #include <QDate>
 #include <QString>

@@ -1,9 +1,9 @@
 #include "companies.h"
 
 #include "salesaudit.h"
-#include "common/helpers.h"
-#include "common/money.h"
-#include "common/password.h"
+#include "core/helpers.h"
+#include "core/money.h"
+#include "core/password.h"
 
 namespace hotel::sales {
 

@@ -10,7 +10,7 @@
 //   sales::CompanyFields c = ...;               // the boxes of the Company tab
 //   switch (sales::saveCompany(db, c, userId).kind) ...
 
-#include "common/db.h"
+#include "core/db.h"
 
 #include <QString>
 #include <QStringList>

@@ -8,8 +8,8 @@
 // are rebuilt: per company, its contacts ("Name (Designation)") and its offers
 // ("ROOM TYPE  (10 %)") each joined into one line by ", ".
 
-#include "common/db.h"
-#include "common/report.h"
+#include "core/db.h"
+#include "reportengine/report.h"
 
 namespace hotel::sales {
 

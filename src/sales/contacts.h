@@ -4,7 +4,7 @@
 // saved company; only the company's stored reference user may change one.
 // Contacts are never deleted and keep their company for good.
 
-#include "common/db.h"
+#include "core/db.h"
 
 #include <QDate>
 #include <QString>

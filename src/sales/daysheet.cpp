@@ -1,6 +1,6 @@
 #include "daysheet.h"
 
-#include "common/helpers.h"
+#include "core/helpers.h"
 
 #include <QHash>
 

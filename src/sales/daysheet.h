@@ -13,8 +13,8 @@
 // not load: rows the grid loaded are rewritten under their own serials, new
 // rows get the day's largest serial plus one, drawn inside the save.
 
-#include "common/db.h"
-#include "common/report.h"
+#include "core/db.h"
+#include "reportengine/report.h"
 
 #include <QDate>
 #include <QList>

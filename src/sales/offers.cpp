@@ -2,9 +2,9 @@
 
 #include "companies.h"
 #include "salesaudit.h"
-#include "common/helpers.h"
-#include "common/password.h"
-#include "common/rows.h"
+#include "core/helpers.h"
+#include "core/password.h"
+#include "core/rows.h"
 
 
 namespace hotel::sales {

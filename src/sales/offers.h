@@ -12,8 +12,8 @@
 //   sales::fromPercent(b, Money::fromTaka(100), Money::fromTaka(100), Money::fromTaka(80));
 //   // b.amount == "10", b.newRate == "90", b.taka == "7200"
 
-#include "common/db.h"
-#include "common/money.h"
+#include "core/db.h"
+#include "core/money.h"
 
 #include <QDate>
 #include <QString>

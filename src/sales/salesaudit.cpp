@@ -1,6 +1,6 @@
 #include "salesaudit.h"
 
-#include "common/audit.h"
+#include "core/audit.h"
 
 namespace hotel::sales {
 

@@ -3,7 +3,7 @@
 // added or updated, a contact person updated, a company offer updated. The
 // sales calls, the reference override and the day sheets write none.
 
-#include "common/db.h"
+#include "core/db.h"
 
 namespace hotel::sales {
 

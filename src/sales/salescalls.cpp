@@ -1,7 +1,7 @@
 #include "salescalls.h"
 
-#include "common/helpers.h"
-#include "common/rows.h"
+#include "core/helpers.h"
+#include "core/rows.h"
 
 namespace hotel::sales {
 

@@ -5,7 +5,7 @@
 // of the next visit. The sales call window (frmSalesMAct) gathers the boxes
 // and calls these. No audit row.
 
-#include "common/db.h"
+#include "core/db.h"
 
 #include <QDate>
 #include <QString>

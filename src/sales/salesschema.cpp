@@ -1,6 +1,6 @@
 #include "salesschema.h"
 
-#include "common/schema.h"
+#include "core/schema.h"
 
 namespace hotel::sales {
 

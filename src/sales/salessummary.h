@@ -9,8 +9,8 @@
 // prints it and salesSummary reads it, so the report and the figures are one
 // query, however many rows the tables hold.
 
-#include "common/db.h"
-#include "common/report.h"
+#include "core/db.h"
+#include "reportengine/report.h"
 
 #include <QDate>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "commandline.h"
 
-#include "common/errorlog.h"
-#include "common/settings.h"
+#include "core/errorlog.h"
+#include "core/settings.h"
 
 #include <QCoreApplication>
 #include <QSet>

@@ -1,8 +1,8 @@
 #include "firststart.h"
 
 #include "admin/rights.h"
-#include "common/audit.h"
-#include "common/password.h"
+#include "core/audit.h"
+#include "core/password.h"
 
 namespace hotel::shell {
 

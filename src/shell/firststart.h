@@ -6,8 +6,8 @@
 //
 // Logic only: values in, a result out, nothing shown.
 
-#include "common/db.h"
-#include "common/reportschema.h"
+#include "core/db.h"
+#include "reportengine/reportschema.h"
 
 #include <QDate>
 #include <QString>

@@ -1,8 +1,8 @@
 #include "login.h"
 
-#include "common/audit.h"
-#include "common/errorlog.h"
-#include "common/password.h"
+#include "core/audit.h"
+#include "core/errorlog.h"
+#include "core/password.h"
 
 #include <QRandomGenerator>
 #include <QtMath>

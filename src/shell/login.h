@@ -10,7 +10,7 @@
 // every further attempt for that id wait before it is answered, 2, 4, 8 ...
 // seconds, at most a minute.
 
-#include "common/db.h"
+#include "core/db.h"
 
 #include <QDateTime>
 #include <QString>

@@ -1,9 +1,9 @@
 #include "schemas.h"
 
 #include "shell/shellschema.h"
-#include "common/coreschema.h"
-#include "common/reportschema.h"
-#include "common/sitesettings.h"
+#include "core/coreschema.h"
+#include "reportengine/reportschema.h"
+#include "core/sitesettings.h"
 #include "admin/admin.h"
 #include "exchange/exchange.h"
 #include "accounts/accounts.h"
@@ -23,10 +23,10 @@
 #include "laundry/laundrydesk.h"
 #include "outlets/giftshop/giftshop.h"
 #include "outlets/spa/spadesk.h"
-#include "reports/reports.h"
-#include "reports/ledgercontrolschema.h"
-#include "reportdesk/reportdeskschema.h"
-#include "availability/availabilityschema.h"
+#include "statements/reports.h"
+#include "statements/ledgercontrolschema.h"
+#include "reportlauncher/reportdeskschema.h"
+#include "reservationcharts/availabilityschema.h"
 
 namespace hotel::shell {
 

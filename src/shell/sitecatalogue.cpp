@@ -3,14 +3,14 @@
 #include "accounts/cityreports.h"
 #include "admin/adminsettings.h"
 #include "admin/rights.h"
-#include "common/audit.h"
-#include "common/password.h"
-#include "common/sitesettings.h"
+#include "core/audit.h"
+#include "core/password.h"
+#include "core/sitesettings.h"
 #include "folio/checkout.h"
 #include "folio/linecorrection.h"
 #include "nightaudit/closeaccess.h"
 #include "outlets/spa/spaschema.h"
-#include "reports/recap.h"
+#include "statements/recap.h"
 #include "roomchart/roomchartschema.h"
 
 namespace hotel::shell {

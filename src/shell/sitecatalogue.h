@@ -1,5 +1,5 @@
 #pragma once
-// Every installation setting the program reads (tblSetting, common/
+// Every installation setting the program reads (tblSetting, core/
 // sitesettings.h), as the administrator's "Site Settings" window lists and
 // changes them: the access words that windows ask for (stored as hashes, never
 // shown), the folders and texts, and the hidden menu items the installation
@@ -9,8 +9,8 @@
 //
 // Logic only: values in, a result out, nothing shown.
 
-#include "common/context.h"
-#include "common/db.h"
+#include "core/context.h"
+#include "core/db.h"
 
 #include <QString>
 #include <QVector>

@@ -3,10 +3,10 @@
 // and the advances book on, a clerk on shift 2 and the business day
 // 17 December 2026.
 
-#include "common/db.h"
-#include "common/globals.h"
-#include "common/money.h"
-#include "common/report.h"
+#include "core/db.h"
+#include "core/globals.h"
+#include "core/money.h"
+#include "reportengine/report.h"
 #include "support/staybuilder.h"
 #include "support/testdb.h"
 

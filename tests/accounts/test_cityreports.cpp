@@ -7,8 +7,8 @@
 
 #include "accounts/cityposting.h"
 #include "accounts/cityreports.h"
-#include "common/report.h"
-#include "common/sitesettings.h"
+#include "reportengine/report.h"
+#include "core/sitesettings.h"
 #include "support/builders.h"
 
 #include <QFile>

@@ -21,12 +21,12 @@
 #include "accounts/windows/frmfrontofficenew.h"
 #include "accounts/windows/frmrefrenceentry.h"
 #include "accounts/windows/frmguestledger.h"
-#include "common/forms.h"
-#include "common/globals.h"
+#include "desktop/forms.h"
+#include "core/globals.h"
 #include "folio/moneyreceipt.h"
 #include "outlets/windows/outletwindows.h"
-#include "common/reportlaunch.h"
-#include "common/sitesettings.h"
+#include "desktop/reportlaunch.h"
+#include "core/sitesettings.h"
 #include "support/builders.h"
 
 #include <QCheckBox>

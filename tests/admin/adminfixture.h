@@ -4,7 +4,7 @@
 // the administrator's window opens that record what they were handed.
 
 #include "accounts/windows/accountswindows.h"
-#include "availability/windows/availabilitywindows.h"
+#include "reservationcharts/windows/availabilitywindows.h"
 #include "admin/rights.h"
 #include "admin/windows/adminwindows.h"
 #include "admin/windows/frmnightaudit.h"
@@ -13,10 +13,10 @@
 #include "laundry/windows/laundrywindows.h"
 #include "outlets/windows/outletwindows.h"
 #include "outlets/spa/windows/spawindows.h"
-#include "reportdesk/windows/reportdeskwindows.h"
-#include "common/forms.h"
+#include "reportlauncher/windows/reportdeskwindows.h"
+#include "desktop/forms.h"
 #include "support/testdb.h"
-#include "reports/windows/statementwindows.h"
+#include "statements/windows/statementwindows.h"
 
 #include <QVariantMap>
 

@@ -2,7 +2,7 @@
 
 #include "adminfixture.h"
 #include "admin/windows/frmhotelheader.h"
-#include "common/reportschema.h"
+#include "reportengine/reportschema.h"
 
 #include <QLineEdit>
 

@@ -10,7 +10,7 @@
 #include "admin/windows/frmbackupdatabase.h"
 #include "admin/windows/frmdeletealldata.h"
 #include "admin/windows/frmtestpesk.h"
-#include "common/globals.h"
+#include "core/globals.h"
 
 #include <QDateEdit>
 #include <QDir>

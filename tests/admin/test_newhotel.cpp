@@ -4,8 +4,8 @@
 #include "adminfixture.h"
 
 #include "admin/windows/frmtaka.h"
-#include "common/animate.h"
-#include "common/reportlaunch.h"
+#include "desktop/animate.h"
+#include "desktop/reportlaunch.h"
 #include "frontoffice/windows/frmhotel2.h"
 #include "frontoffice/windows/frmhservice.h"
 #include "frontoffice/windows/frmrlist.h"

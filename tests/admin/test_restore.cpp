@@ -4,7 +4,7 @@
 // what was entered after it gone.
 
 #include "admin/backup.h"
-#include "common/schema.h"
+#include "core/schema.h"
 #include "support/testdb.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "adminfixture.h"
 
 #include "admin/adminschema.h"
-#include "common/schema.h"
+#include "core/schema.h"
 #include "shell/windows/frmfirststart.h"
 
 #include <QDateEdit>

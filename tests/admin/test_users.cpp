@@ -13,9 +13,9 @@
 #include "admin/windows/frmuserpesk.h"
 #include "outlets/giftshop/giftshop.h"
 #include "outlets/rebill.h"
-#include "common/password.h"
+#include "core/password.h"
 #include "shell/login.h"
-#include "common/sitesettings.h"
+#include "core/sitesettings.h"
 
 #include <QCheckBox>
 #include <QComboBox>

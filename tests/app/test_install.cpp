@@ -4,7 +4,7 @@
 // installed program, which finds its templates and reaches the first start
 // on a new embedded database.
 
-#include "common/db.h"
+#include "core/db.h"
 #include "shell/windows/startup.h"
 
 #include <QDeadlineTimer>

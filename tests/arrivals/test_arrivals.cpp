@@ -3,7 +3,7 @@
 
 #include "arrivals/takeover.h"
 #include "arrivals/windows/frmadbooking.h"
-#include "common/globals.h"
+#include "core/globals.h"
 #include "frontoffice/regformfixture.h"
 
 #include <QListWidget>

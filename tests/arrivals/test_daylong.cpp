@@ -4,9 +4,9 @@
 #include "arrivals/daylong.h"
 #include "arrivals/windows/frmdaylongmain.h"
 #include "arrivals/windows/frmdaylongreport.h"
-#include "common/globals.h"
-#include "common/reportlaunch.h"
-#include "common/reportlayout.h"
+#include "core/globals.h"
+#include "desktop/reportlaunch.h"
+#include "reportengine/reportlayout.h"
 #include "frontoffice/fofixture.h"
 
 #include <QComboBox>

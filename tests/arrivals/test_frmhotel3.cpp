@@ -3,7 +3,7 @@
 // limit shown by New and by Check In; the row written with the stay's values.
 
 #include "sharingfixture.h"
-#include "common/globals.h"
+#include "core/globals.h"
 
 #include <QLabel>
 #include <QListWidget>

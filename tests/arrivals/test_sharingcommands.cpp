@@ -3,9 +3,9 @@
 // drives them.
 
 #include "sharingfixture.h"
-#include "common/globals.h"
-#include "common/reportlaunch.h"
-#include "common/reportlayout.h"
+#include "core/globals.h"
+#include "desktop/reportlaunch.h"
+#include "reportengine/reportlayout.h"
 #include "support/builders.h"
 
 #include <QGroupBox>

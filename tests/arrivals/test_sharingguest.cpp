@@ -2,7 +2,7 @@
 // lock, and the rows the save writes.
 
 #include "arrivals/sharingguest.h"
-#include "common/globals.h"
+#include "core/globals.h"
 #include "frontoffice/regformfixture.h"
 #include "frontoffice/frontofficeschema.h"
 

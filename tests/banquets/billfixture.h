@@ -6,7 +6,7 @@
 #include "banquetfixture.h"
 #include "banquets/funbill.h"
 #include "banquets/settlement.h"
-#include "common/reportlayout.h"
+#include "reportengine/reportlayout.h"
 
 // An exact amount from its text, and a request's formula by name.
 inline hotel::Money m(const char* s) { return hotel::LeadingMoney(QString::fromLatin1(s)); }

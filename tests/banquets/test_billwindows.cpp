@@ -7,8 +7,8 @@
 #include "banquets/windows/frmfunbillprint.h"
 #include "banquets/windows/frmfunbillreceive.h"
 #include "banquets/windows/frmfundel.h"
-#include "common/forms.h"
-#include "common/reportlaunch.h"
+#include "desktop/forms.h"
+#include "desktop/reportlaunch.h"
 
 #include <QComboBox>
 #include <QLabel>

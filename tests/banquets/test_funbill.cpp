@@ -4,7 +4,7 @@
 #include "billfixture.h"
 
 #include "banquets/funreports.h"
-#include "common/helpers.h"
+#include "core/helpers.h"
 
 using namespace hotel;
 using namespace hotel::banquets;

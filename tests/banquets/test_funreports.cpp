@@ -5,8 +5,8 @@
 #include "banquets/funreports.h"
 #include "banquets/windows/frmfunbillprintdup.h"
 #include "banquets/windows/frmfunreppara.h"
-#include "common/forms.h"
-#include "common/reportlaunch.h"
+#include "desktop/forms.h"
+#include "desktop/reportlaunch.h"
 
 #include <QDateEdit>
 #include <QLineEdit>

@@ -6,8 +6,8 @@
 #include "banquets/windows/frmfunmenu.h"
 #include "banquets/windows/frmhallmenutype.h"
 #include "banquets/windows/frmnewfunmanu.h"
-#include "common/forms.h"
-#include "common/reportlaunch.h"
+#include "desktop/forms.h"
+#include "desktop/reportlaunch.h"
 
 #include <QComboBox>
 #include <QLineEdit>

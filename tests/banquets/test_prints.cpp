@@ -3,8 +3,8 @@
 #include "banquetfixture.h"
 
 #include "banquets/prints.h"
-#include "common/reportlaunch.h"
-#include "common/reportlayout.h"
+#include "desktop/reportlaunch.h"
+#include "reportengine/reportlayout.h"
 
 using namespace hotel;
 using namespace hotel::banquets;

@@ -11,8 +11,8 @@
 #include "banquets/windows/frmfunmaster.h"
 #include "banquets/windows/frmfunreport.h"
 #include "banquets/windows/frmfunshift.h"
-#include "common/forms.h"
-#include "common/reportlaunch.h"
+#include "desktop/forms.h"
+#include "desktop/reportlaunch.h"
 
 #include <QCheckBox>
 #include <QComboBox>

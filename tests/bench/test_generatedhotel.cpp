@@ -5,8 +5,8 @@
 #include "hotelgen.h"
 #include "ops.h"
 
-#include "common/forms.h"
-#include "common/reportlaunch.h"
+#include "desktop/forms.h"
+#include "desktop/reportlaunch.h"
 #include "support/builders.h"
 #include "support/testdb.h"
 

@@ -1,9 +1,9 @@
 // The exchange desk: the slip's arithmetic, its numbering and save, the
 // occupied-room picker, the exchange report's totals and the older entry.
 
-#include "common/forms.h"
-#include "common/globals.h"
-#include "common/report.h"
+#include "desktop/forms.h"
+#include "core/globals.h"
+#include "reportengine/report.h"
 #include "exchange/currencies.h"
 #include "exchange/exchangereport.h"
 #include "exchange/exchangevalues.h"

@@ -3,9 +3,9 @@
 // 17 December 2026, house rates of 10 % and 15 %, rooms and in-house stays,
 // city-ledger accounts, and readers of the rows a posting writes.
 
-#include "common/context.h"
-#include "common/money.h"
-#include "common/report.h"
+#include "core/context.h"
+#include "core/money.h"
+#include "reportengine/report.h"
 #include "folio/handover.h"
 #include "folio/posting.h"
 #include "support/builders.h"

@@ -9,7 +9,7 @@
 #include "folio/holdsettlement.h"
 #include "folio/windows/frmfuplicate.h"
 #include "folio/windows/frmnewmasterroom.h"
-#include "common/sitesettings.h"
+#include "core/sitesettings.h"
 
 #include "folio/outletbills.h"
 

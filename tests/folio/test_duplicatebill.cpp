@@ -5,8 +5,8 @@
 #include "folio/checkout.h"
 #include "folio/duplicatebill.h"
 #include "folio/windows/frmfuplicate.h"
-#include "common/reportlaunch.h"
-#include "common/reportlayout.h"
+#include "desktop/reportlaunch.h"
+#include "reportengine/reportlayout.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -6,8 +6,8 @@
 #include "folio/foliobalance.h"
 #include "folio/groupbills.h"
 #include "folio/groupcheckout.h"
-#include "common/reportlaunch.h"
-#include "common/reportlayout.h"
+#include "desktop/reportlaunch.h"
+#include "reportengine/reportlayout.h"
 
 using namespace hotel;
 using namespace hotel::folio;

@@ -6,8 +6,8 @@
 #include "folio/checkout.h"
 #include "folio/foliobalance.h"
 #include "folio/groupcheckout.h"
-#include "common/reportlaunch.h"
-#include "common/reportlayout.h"
+#include "desktop/reportlaunch.h"
+#include "reportengine/reportlayout.h"
 #include "folio/windows/frmgroupcheckout.h"
 
 #include <QCoreApplication>

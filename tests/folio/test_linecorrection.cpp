@@ -3,7 +3,7 @@
 
 #include "foliofixture.h"
 #include "accounts/cityposting.h"
-#include "common/sitesettings.h"
+#include "core/sitesettings.h"
 #include "folio/linecorrection.h"
 #include "support/builders.h"
 

@@ -6,7 +6,7 @@
 #include "folio/billwords.h"
 #include "folio/splitbills.h"
 #include "folio/splitfolio.h"
-#include "common/reportlayout.h"
+#include "reportengine/reportlayout.h"
 #include "support/builders.h"
 
 using namespace hotel;

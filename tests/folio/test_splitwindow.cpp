@@ -5,7 +5,7 @@
 #include "formfixture.h"
 #include "folio/windows/frmservicesplit.h"
 #include "folio/windows/frmvoid.h"
-#include "common/reportlayout.h"
+#include "reportengine/reportlayout.h"
 
 #include <QComboBox>
 #include <QGroupBox>

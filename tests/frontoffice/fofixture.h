@@ -4,9 +4,9 @@
 // straight into their tables. The registration form's own helpers (a walk-in
 // filled on the form) are in regformfixture.h, for window tests.
 
-#include "common/report.h"
+#include "reportengine/report.h"
 #include "frontoffice/checkin.h"
-#include "common/rows.h"
+#include "core/rows.h"
 #include "rooms/roomrecords.h"
 #include "support/builders.h"
 #include "support/testdb.h"

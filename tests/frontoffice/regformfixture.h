@@ -4,7 +4,7 @@
 // and a walk-in filled on the form as a clerk would.
 
 #include "fofixture.h"
-#include "common/forms.h"
+#include "desktop/forms.h"
 #include "frontoffice/windows/frmhotel2.h"
 #include "frontoffice/windows/frmhservice.h"
 #include "frontoffice/windows/frmrlist.h"

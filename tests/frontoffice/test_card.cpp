@@ -1,7 +1,7 @@
 #include "regformfixture.h"
 
 #include "frontoffice/windows/regcard.h"
-#include "common/reportlaunch.h"
+#include "desktop/reportlaunch.h"
 #include "support/reference.h"
 
 #include <QPushButton>

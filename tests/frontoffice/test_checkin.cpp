@@ -2,8 +2,8 @@
 
 #include "frontoffice/checkin.h"
 #include "frontoffice/registration.h"
-#include "common/reportlaunch.h"
-#include "common/reportpreview.h"
+#include "desktop/reportlaunch.h"
+#include "desktop/reportpreview.h"
 
 #include <QCheckBox>
 #include <QLabel>

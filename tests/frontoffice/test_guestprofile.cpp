@@ -6,7 +6,7 @@
 #include "frontoffice/windows/frmguestprofile.h"
 #include "frontoffice/handover.h"
 #include "frontoffice/profilehandover.h"
-#include "common/entry.h"
+#include "desktop/entry.h"
 
 #include <QComboBox>
 #include <QDateEdit>

@@ -1,5 +1,5 @@
-#include "common/db.h"
-#include "common/schema.h"
+#include "core/db.h"
+#include "core/schema.h"
 #include "frontoffice/frontofficeschema.h"
 #include "support/testdb.h"
 

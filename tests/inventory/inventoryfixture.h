@@ -2,9 +2,9 @@
 // The material inventory's fixture: a business date, the report engine on
 // the test's connection, and an item opened through the logic.
 
-#include "common/forms.h"
-#include "common/globals.h"
-#include "common/report.h"
+#include "desktop/forms.h"
+#include "core/globals.h"
+#include "reportengine/report.h"
 #include "inventory/opening.h"
 #include "inventory/receive.h"
 #include "support/testdb.h"

@@ -2,7 +2,7 @@
 
 #include "inventoryfixture.h"
 
-#include "common/reportlaunch.h"
+#include "desktop/reportlaunch.h"
 #include "inventory/inventoryreports.h"
 #include "inventory/receive.h"
 #include "inventory/recipe.h"

@@ -2,9 +2,9 @@
 // The laundry desk's small world: a housekeeping operator, the business
 // date, a laundry catalogue, in-house rooms and the accounts the bills go to.
 
-#include "common/forms.h"
-#include "common/globals.h"
-#include "common/report.h"
+#include "desktop/forms.h"
+#include "core/globals.h"
+#include "reportengine/report.h"
 #include "laundry/laundry.h"
 #include "laundry/settlement.h"
 #include "support/builders.h"

@@ -8,8 +8,8 @@
 #include "laundry/billupdate.h"
 #include "laundry/catalogue.h"
 #include "laundry/windows/frmhkbillupdate.h"
-#include "common/forms.h"
-#include "common/globals.h"
+#include "desktop/forms.h"
+#include "core/globals.h"
 
 #include <QComboBox>
 #include <QLabel>

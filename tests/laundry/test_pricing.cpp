@@ -4,7 +4,7 @@
 
 #include "laundryfixture.h"
 
-#include "common/reporttemplate.h"
+#include "reportengine/reporttemplate.h"
 
 using namespace hotel;
 using namespace hotel::laundry;

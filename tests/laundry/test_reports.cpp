@@ -6,7 +6,7 @@
 #include "laundryfixture.h"
 
 #include "admin/hub.h"
-#include "common/reportschema.h"
+#include "reportengine/reportschema.h"
 #include "laundry/reports.h"
 #include "laundry/windows/frmhkreport.h"
 

@@ -4,10 +4,10 @@
 
 #include "laundryfixture.h"
 
-#include "admin/windows/winkit.h"
+#include "desktop/formkit.h"
 #include "laundry/catalogue.h"
-#include "common/entry.h"
-#include "common/reportlayout.h"
+#include "desktop/entry.h"
+#include "reportengine/reportlayout.h"
 
 #include "admin/hub.h"
 #include "laundry/windows/frmhkmenu.h"
@@ -70,14 +70,14 @@ TEST_F(Desk, ALaundryOrderProcessedExpressedAndReceivedToTheRoom)
     frmHLDOrder& f = opened();
     EXPECT_EQ(f.ListMenuTarvi->count(), 3);                             // laundry items only
     EXPECT_EQ(f.ListMenuTarvi->item(0)->text(), "Saree   LL001");
-    EXPECT_EQ(winkit::cell(f.DataGrid1, 0, 0), "0");                     // the row of zeros
+    EXPECT_EQ(formkit::cell(f.DataGrid1, 0, 0), "0");                     // the row of zeros
     EXPECT_EQ(f.txtnet->text(), "0");
 
     take(f, "101", {{"LG001", "2"}, {"LL001", "1"}});
     ASSERT_EQ(count("SELECT COUNT(*) FROM salesHK"), 2);
     EXPECT_EQ(count("SELECT COUNT(DISTINCT kotno) FROM salesHK"), 1);
-    EXPECT_EQ(winkit::cell(f.msgBillPending, 0, 0), "101");
-    EXPECT_EQ(winkit::cell(f.msgBillPending, 0, 1), "400.00");
+    EXPECT_EQ(formkit::cell(f.msgBillPending, 0, 0), "101");
+    EXPECT_EQ(formkit::cell(f.msgBillPending, 0, 1), "400.00");
 
     price(f, "101", "10");
     EXPECT_EQ(f.txtTotalPrice->text(), "360.00");
@@ -107,7 +107,7 @@ TEST_F(Desk, ALaundryOrderProcessedExpressedAndReceivedToTheRoom)
     // The form starts afresh.
     EXPECT_TRUE(f.txtPrBillno->text().isEmpty());
     EXPECT_FALSE(f.cmdSave->isEnabled());
-    EXPECT_TRUE(winkit::cell(f.msgBillPending, 0, 0).isEmpty());
+    EXPECT_TRUE(formkit::cell(f.msgBillPending, 0, 0).isEmpty());
 }
 
 TEST_F(Desk, AnotherOrderReceivedToACompany)
@@ -155,7 +155,7 @@ TEST_F(Desk, TheOpenBillListHasRoomForEveryBill)
                         {n, n});
     frmHLDOrder& f = opened();
     EXPECT_EQ(f.msgBillPending->rowCount(), 120);
-    EXPECT_EQ(winkit::cell(f.msgBillPending, 119, 0), "101");
+    EXPECT_EQ(formkit::cell(f.msgBillPending, 119, 0), "101");
 }
 
 TEST_F(Desk, WithoutRatesTheBillsTakeNothingAndTheOperatorIsWarned)
@@ -238,7 +238,7 @@ TEST_F(Catalogue, NewSaveUpdateDeleteAndPrint)
 
     // Pick the new item, change it, then delete it.
     int r = 0;
-    while (r < f.DataGrid1->rowCount() && winkit::cell(f.DataGrid1, r, 5) != "LT001")
+    while (r < f.DataGrid1->rowCount() && formkit::cell(f.DataGrid1, r, 5) != "LT001")
         ++r;
     f.DataGrid1_Click(r);
     EXPECT_FALSE(f.cboType->isEnabled());

@@ -3,9 +3,9 @@
 // house rates of 10 % and 15 %, rooms and in-house stays, room groups, and
 // readers of the folio lines a rent run writes.
 
-#include "common/globals.h"
-#include "common/money.h"
-#include "common/report.h"
+#include "core/globals.h"
+#include "core/money.h"
+#include "reportengine/report.h"
 #include "support/staybuilder.h"
 #include "support/testdb.h"
 

@@ -7,7 +7,7 @@
 #include "admin/adminsettings.h"
 #include "admin/backup.h"
 #include "nightaudit/dayclose.h"
-#include "common/progress.h"
+#include "core/progress.h"
 
 #include <QProcess>
 #include <QStandardPaths>

@@ -5,7 +5,7 @@
 
 #include "admin/adminsettings.h"
 #include "admin/backup.h"
-#include "common/businessdate.h"
+#include "core/businessdate.h"
 #include "folio/posting.h"
 #include "frontoffice/checkin.h"
 #include "nightaudit/dayclose.h"

@@ -5,8 +5,8 @@
 
 #include "nafixture.h"
 
-#include "common/reportlaunch.h"
-#include "common/reportschema.h"
+#include "desktop/reportlaunch.h"
+#include "reportengine/reportschema.h"
 #include "nightaudit/hubreports.h"
 
 using namespace hotel;

@@ -6,13 +6,13 @@
 
 #include "admin/adminsettings.h"
 #include "admin/windows/frmnightaudit.h"
-#include "common/reportlaunch.h"
+#include "desktop/reportlaunch.h"
 #include "folio/windows/frmservice.h"
 #include "nightaudit/dayclose.h"
 #include "nightaudit/shiftclose.h"
 #include "nightaudit/windows/frmshiftclose.h"
 #include "shell/windows/frmmdihotel.h"
-#include "common/sitesettings.h"
+#include "core/sitesettings.h"
 
 #include <QApplication>
 #include <QDateEdit>

@@ -4,8 +4,8 @@
 // of srt2 (service 5 %, VAT 15 %). Logic only, so the logic and the window
 // tests both build on it.
 
-#include "common/globals.h"
-#include "common/report.h"
+#include "core/globals.h"
+#include "reportengine/report.h"
 #include "outlets/giftshop/giftshop.h"
 #include "pos/settlement.h"
 #include "support/builders.h"

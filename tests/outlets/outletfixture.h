@@ -2,8 +2,8 @@
 // The outlets' small world: a logged-in cashier, the business date, items of
 // the catalogue and order lines of open bills, written by column name.
 
-#include "common/forms.h"
-#include "common/report.h"
+#include "desktop/forms.h"
+#include "reportengine/report.h"
 #include "outlets/outlet.h"
 #include "outlets/windows/outletwindows.h"
 #include "support/failing.h"

@@ -4,9 +4,9 @@
 // and company accounts its bills go to.
 
 #include "outlets/spa/spa.h"
-#include "common/globals.h"
-#include "common/helpers.h"
-#include "common/report.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "reportengine/report.h"
 #include "support/builders.h"
 #include "support/testdb.h"
 

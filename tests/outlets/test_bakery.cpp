@@ -10,13 +10,13 @@
 
 #include "orderfixture.h"
 
-#include "common/reportlayout.h"
-#include "common/schema.h"
+#include "reportengine/reportlayout.h"
+#include "core/schema.h"
 #include "folio/outletbills.h"
 #include "outlets/billsplit.h"
 #include "outlets/rebill.h"
 #include "outlets/tablebooking.h"
-#include "reports/revenueheads.h"
+#include "statements/revenueheads.h"
 
 using namespace hotel;
 using namespace hotel::outlets;

@@ -11,7 +11,7 @@
 #include "admin/windows/frmnightaudit.h"
 #include "outlets/windows/frmrestaurantmodule.h"
 #include "outlets/windows/frmrestppaymode.h"
-#include "common/reportlaunch.h"
+#include "desktop/reportlaunch.h"
 
 #include <QApplication>
 #include <QCheckBox>

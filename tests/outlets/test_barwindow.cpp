@@ -8,7 +8,7 @@
 #include "orderfixture.h"
 
 #include "outlets/windows/frmrestppaymode.h"
-#include "common/reportlaunch.h"
+#include "desktop/reportlaunch.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -9,8 +9,8 @@
 #include "outlets/spa/windows/frmsparebill.h"
 #include "outlets/windows/frmrestrebill.h"
 #include "outlets/windows/outletwindows.h"
-#include "common/forms.h"
-#include "common/globals.h"
+#include "desktop/forms.h"
+#include "core/globals.h"
 #include "support/builders.h"
 #include "support/testdb.h"
 

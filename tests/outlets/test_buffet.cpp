@@ -3,7 +3,7 @@
 
 #include "outletfixture.h"
 #include "outlets/buffet.h"
-#include "common/entry.h"
+#include "desktop/entry.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -13,8 +13,8 @@
 #include "outlets/outletschema.h"
 #include "outlets/rebill.h"
 #include "outlets/tablebooking.h"
-#include "common/reportlayout.h"
-#include "common/schema.h"
+#include "reportengine/reportlayout.h"
+#include "core/schema.h"
 
 using namespace hotel;
 using namespace hotel::outlets;

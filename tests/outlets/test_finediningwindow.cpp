@@ -8,7 +8,7 @@
 
 #include "outlets/windows/frmrestaurantmodule.h"
 #include "outlets/windows/frmrestppaymode.h"
-#include "common/reportlaunch.h"
+#include "desktop/reportlaunch.h"
 #include "outlets/windows/frmrestadvance.h"
 #include "outlets/windows/frmrestadvancelist.h"
 #include "outlets/windows/frmrestreport.h"

@@ -4,8 +4,8 @@
 
 #include "giftshopfixture.h"
 
-#include "common/money.h"
-#include "common/reportlayout.h"
+#include "core/money.h"
+#include "reportengine/reportlayout.h"
 #include "outlets/giftshop/duplicatebill.h"
 #include "outlets/giftshop/reports.h"
 #include "pos/orderdesk.h"

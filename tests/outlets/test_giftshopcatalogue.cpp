@@ -4,7 +4,7 @@
 
 #include "giftshopfixture.h"
 
-#include "common/reportlayout.h"
+#include "reportengine/reportlayout.h"
 #include "outlets/giftshop/catalogue.h"
 
 using namespace hotel;

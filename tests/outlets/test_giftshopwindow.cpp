@@ -4,9 +4,9 @@
 
 #include "giftshopfixture.h"
 
-#include "admin/windows/winkit.h"
-#include "common/forms.h"
-#include "common/reportlaunch.h"
+#include "desktop/formkit.h"
+#include "desktop/forms.h"
+#include "desktop/reportlaunch.h"
 #include "outlets/giftshop/windows/frmgfmenu.h"
 #include "outlets/giftshop/windows/frmgforder.h"
 #include "outlets/giftshop/windows/frmgfreport.h"
@@ -77,8 +77,8 @@ TEST_F(GiftShopForm, AWalkInIsSoldProcessedAndReceivedInCashWithItsReceiptPrinte
     sell(f, "W1", {{"GS001", "1"}, {"GS002", "1"}});
     EXPECT_EQ(rows("salesGF"), 2);
     EXPECT_EQ(count("SELECT COUNT(DISTINCT kotno) FROM salesGF"), 1);
-    EXPECT_EQ(winkit::cell(f.msgBillPending, 0, 0), "W1");
-    EXPECT_EQ(winkit::cell(f.msgBillPending, 0, 1), "1000.00");
+    EXPECT_EQ(formkit::cell(f.msgBillPending, 0, 0), "W1");
+    EXPECT_EQ(formkit::cell(f.msgBillPending, 0, 1), "1000.00");
 
     process(f, "W1", "10");
     EXPECT_EQ(f.txtTotalPrice->text(), "900");
@@ -97,7 +97,7 @@ TEST_F(GiftShopForm, AWalkInIsSoldProcessedAndReceivedInCashWithItsReceiptPrinte
     EXPECT_EQ(database().scalarMoney("SELECT ttotal FROM tblDiscountGF"), Money::fromTaka(1087));
     // The form starts afresh.
     EXPECT_TRUE(f.txtPrBillno->text().isEmpty());
-    EXPECT_TRUE(winkit::cell(f.msgBillPending, 0, 0).isEmpty());
+    EXPECT_TRUE(formkit::cell(f.msgBillPending, 0, 0).isEmpty());
 }
 
 TEST_F(GiftShopForm, ARoomsSaleGoesToItsFolioAndANoPostingStayIsRefused)

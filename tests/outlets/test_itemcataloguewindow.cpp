@@ -6,8 +6,8 @@
 #include "outlets/giftshop/catalogue.h"
 #include "outlets/spa/spacatalogue.h"
 #include "outlets/windows/frmitemcatalogue.h"
-#include "common/forms.h"
-#include "common/globals.h"
+#include "desktop/forms.h"
+#include "core/globals.h"
 #include "support/testdb.h"
 
 #include <QApplication>

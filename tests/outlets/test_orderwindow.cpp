@@ -7,8 +7,8 @@
 
 #include "outlets/windows/frmrestaurantmodule.h"
 #include "outlets/windows/frmrestppaymode.h"
-#include "common/entry.h"
-#include "common/reportlaunch.h"
+#include "desktop/entry.h"
+#include "desktop/reportlaunch.h"
 
 #include <QComboBox>
 #include <QLineEdit>

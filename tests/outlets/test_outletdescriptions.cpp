@@ -9,14 +9,14 @@
 #include "orderfixture.h"
 
 #include "admin/purge.h"
-#include "common/reportschema.h"
-#include "common/schema.h"
+#include "reportengine/reportschema.h"
+#include "core/schema.h"
 #include "nightaudit/dayclose.h"
 #include "outlets/outlets.h"
 #include "outlets/outletschema.h"
 #include "pos/paymodes.h"
-#include "reportdesk/collection.h"
-#include "reports/revenueheads.h"
+#include "reportlauncher/collection.h"
+#include "statements/revenueheads.h"
 
 using namespace hotel;
 using namespace hotel::outlets;

@@ -9,9 +9,9 @@
 #include "outlets/windows/frmrestaurantmodule.h"
 #include "outlets/windows/frmrestppaymode.h"
 #include "shell/windows/frmmdihotel.h"
-#include "common/globals.h"
-#include "common/reportlaunch.h"
-#include "common/sitesettings.h"
+#include "core/globals.h"
+#include "desktop/reportlaunch.h"
+#include "core/sitesettings.h"
 
 #include <QAction>
 

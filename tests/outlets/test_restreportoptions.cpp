@@ -6,8 +6,8 @@
 #include "orderfixture.h"
 
 #include "outlets/restreport.h"
-#include "common/reportlaunch.h"
-#include "common/reportschema.h"
+#include "desktop/reportlaunch.h"
+#include "reportengine/reportschema.h"
 
 #include <QComboBox>
 #include <QDateEdit>

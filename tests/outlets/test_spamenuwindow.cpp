@@ -4,9 +4,9 @@
 
 #include "spafixture.h"
 
-#include "admin/windows/winkit.h"
-#include "common/forms.h"
-#include "common/reportlaunch.h"
+#include "desktop/formkit.h"
+#include "desktop/forms.h"
+#include "desktop/reportlaunch.h"
 #include "outlets/spa/windows/frmspamenu.h"
 
 #include <QComboBox>
@@ -87,7 +87,7 @@ TEST_F(SpaMenuWindow, NewSaveUpdateAndDeleteAnItem)
     // Pick the gym's item: its service is locked and kept by Update.
     int gym = -1;
     for (int r = 0; r < m->DataGrid1->rowCount(); ++r)
-        if (winkit::cell(m->DataGrid1, r, 4) == "G01")
+        if (formkit::cell(m->DataGrid1, r, 4) == "G01")
             gym = r;
     ASSERT_GE(gym, 0);
     m->DataGrid1_Click(gym);
@@ -131,7 +131,7 @@ TEST_F(SpaMenuWindow, TheTypeFilterAndThePrintAndAnEmptyCatalogue)
     m->cboKType->setCurrentIndex(m->cboKType->findText("MASSAGE"));
     m->cboKType_Click();
     ASSERT_EQ(m->DataGrid1->rowCount(), 1);
-    EXPECT_EQ(winkit::cell(m->DataGrid1, 0, 1), "Foot Massage");
+    EXPECT_EQ(formkit::cell(m->DataGrid1, 0, 1), "Foot Massage");
     m->cmdprint_Click();
     EXPECT_EQ(report::lastRequest().templateName, "rptSPAMenu.rpt");
     EXPECT_EQ(report::lastRequest().params, Params{"MASSAGE"});

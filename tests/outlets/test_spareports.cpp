@@ -4,7 +4,7 @@
 
 #include "spafixture.h"
 
-#include "common/reportschema.h"
+#include "reportengine/reportschema.h"
 #include "outlets/spa/spareports.h"
 
 using namespace hotel;

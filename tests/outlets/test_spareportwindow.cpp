@@ -4,9 +4,9 @@
 
 #include "spafixture.h"
 
-#include "common/forms.h"
-#include "common/reportlaunch.h"
-#include "common/reportlayout.h"
+#include "desktop/forms.h"
+#include "desktop/reportlaunch.h"
+#include "reportengine/reportlayout.h"
 #include "outlets/spa/spareports.h"
 #include "outlets/spa/windows/frmspareport.h"
 

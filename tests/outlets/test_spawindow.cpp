@@ -4,8 +4,8 @@
 
 #include "spafixture.h"
 
-#include "admin/windows/winkit.h"
-#include "common/reportlaunch.h"
+#include "desktop/formkit.h"
+#include "desktop/reportlaunch.h"
 #include "outlets/spa/windows/frmspaorder.h"
 
 #include <QComboBox>
@@ -64,16 +64,16 @@ TEST_F(SpaWindow, ATreatmentAndAJuiceReceivedByCardWithATip)
 {
     frmSPAOrder& f = opened();
     EXPECT_EQ(f.windowTitle(), "SPA Service");
-    EXPECT_EQ(winkit::cell(f.DataGrid1, 0, 0), "0");  // the row of zeros
+    EXPECT_EQ(formkit::cell(f.DataGrid1, 0, 0), "0");  // the row of zeros
     EXPECT_EQ(f.msgBillPending->rowCount(), 21);
     take(f, "101", {{"s01", "1.5"}, {"B01", "1"}});
     EXPECT_EQ(count("SELECT COUNT(*) FROM salesSPA"), 2);
     EXPECT_EQ(count("SELECT COUNT(DISTINCT kotno) FROM salesSPA"), 1);
     EXPECT_EQ(f.txtOrderBillNo->text(), "1");
     EXPECT_TRUE(f.txtWaiterNo->isReadOnly());
-    EXPECT_EQ(winkit::cell(f.msgBillPending, 0, 0), "101");
-    EXPECT_EQ(winkit::cell(f.msgBillPending, 0, 1), "1,090.00");
-    EXPECT_EQ(winkit::cell(f.msgBillPending, 0, 2), "10:30");
+    EXPECT_EQ(formkit::cell(f.msgBillPending, 0, 0), "101");
+    EXPECT_EQ(formkit::cell(f.msgBillPending, 0, 1), "1,090.00");
+    EXPECT_EQ(formkit::cell(f.msgBillPending, 0, 2), "10:30");
     EXPECT_EQ(f.DataGrid1->rowCount(), 2);
 
     price(f, "101", "10", "100");
@@ -100,7 +100,7 @@ TEST_F(SpaWindow, ATreatmentAndAJuiceReceivedByCardWithATip)
     // The form starts afresh.
     EXPECT_TRUE(f.txtPrBillno->text().isEmpty());
     EXPECT_FALSE(f.cmdSave->isEnabled());
-    EXPECT_TRUE(winkit::cell(f.msgBillPending, 0, 0).isEmpty());
+    EXPECT_TRUE(formkit::cell(f.msgBillPending, 0, 0).isEmpty());
 }
 
 TEST_F(SpaWindow, AnotherBillGoesToRoom305sFolio)
@@ -198,7 +198,7 @@ TEST_F(SpaWindow, OrderCancelIsCarriedButNeverOffered)
     prompts.answer(ui::Answer::Yes);
     f.cmdCanceltable_Click();
     EXPECT_EQ(count("SELECT COUNT(*) FROM salesSPA"), 0);
-    EXPECT_TRUE(winkit::cell(f.msgBillPending, 0, 0).isEmpty());
+    EXPECT_TRUE(formkit::cell(f.msgBillPending, 0, 0).isEmpty());
     EXPECT_FALSE(f.cmdCanceltable->isEnabled());
 }
 

@@ -5,8 +5,8 @@
 // entered on the reservation form as a clerk would is in resformfixture.h,
 // for window tests.
 
-#include "common/report.h"
-#include "common/context.h"
+#include "reportengine/report.h"
+#include "core/context.h"
 #include "reservations/booking.h"
 #include "rooms/roomrecords.h"
 #include "support/testdb.h"

@@ -3,8 +3,8 @@
 // reservations' fixture (resfixture.h): a booking entered on the form.
 
 #include "resfixture.h"
-#include "common/forms.h"
-#include "common/reportlaunch.h"
+#include "desktop/forms.h"
+#include "desktop/reportlaunch.h"
 #include "reservations/windows/frmhotel1.h"
 
 #include <QComboBox>

@@ -2,7 +2,7 @@
 // room test the saves and the vacant-room picker share.
 #include "resformfixture.h"
 
-#include "common/helpers.h"
+#include "core/helpers.h"
 #include "reservations/chartmarks.h"
 #include "reservations/windows/frmrlistres.h"
 

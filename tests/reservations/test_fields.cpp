@@ -3,7 +3,7 @@
 // company's offer, the rents derived, the rate right, New and Refresh.
 #include "resformfixture.h"
 
-#include "common/helpers.h"
+#include "core/helpers.h"
 
 #include <QApplication>
 #include <QGroupBox>

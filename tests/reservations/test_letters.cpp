@@ -1,7 +1,7 @@
 // The confirmation letters and the pre-check-in cards of a booking.
 #include "resformfixture.h"
 
-#include "common/helpers.h"
+#include "core/helpers.h"
 #include "reservations/letters.h"
 
 using namespace hotel;

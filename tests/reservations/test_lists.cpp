@@ -2,7 +2,7 @@
 // the copy of a past booking as a new one.
 #include "resformfixture.h"
 
-#include "common/helpers.h"
+#include "core/helpers.h"
 #include "reservations/bookinglists.h"
 #include "reservations/windows/frmadsearch.h"
 #include "reservations/windows/frmadvancelist.h"

@@ -6,8 +6,8 @@
 #include "reservations/windows/frmadvancelist.h"
 #include "reservations/windows/frmrlistres.h"
 
-#include "common/audit.h"
-#include "common/helpers.h"
+#include "core/audit.h"
+#include "core/helpers.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -5,7 +5,7 @@
 #include "folio/outletbills.h"
 #include "roomchart/roomchange.h"
 #include "roomchart/windows/frmRoomChange.h"
-#include "common/sitesettings.h"
+#include "core/sitesettings.h"
 #include "roomchart/roomchartschema.h"
 #include "frontoffice/registration.h"
 #include "support/dayclosing.h"

@@ -2,7 +2,7 @@
 // Shared set-up of the room tests: room types, the dollar rate and rooms
 // written straight into the tables.
 
-#include "common/rows.h"
+#include "core/rows.h"
 #include "rooms/roomrecords.h"
 #include "support/builders.h"
 #include "support/testdb.h"

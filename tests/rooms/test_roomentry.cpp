@@ -1,7 +1,7 @@
 #include "roomfixture.h"
 
-#include "common/entry.h"
-#include "common/forms.h"
+#include "desktop/entry.h"
+#include "desktop/forms.h"
 #include "rooms/windows/frmroomentry.h"
 #include "rooms/windows/frmroomtype.h"
 

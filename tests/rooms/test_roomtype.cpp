@@ -1,6 +1,6 @@
 #include "roomfixture.h"
 
-#include "common/forms.h"
+#include "desktop/forms.h"
 #include "rooms/windows/frmroomtype.h"
 
 #include <QApplication>

@@ -1,5 +1,5 @@
-#include "common/reportlaunch.h"
-#include "common/reportschema.h"
+#include "desktop/reportlaunch.h"
+#include "reportengine/reportschema.h"
 #include "rooms/windows/frmRRCategorization.h"
 #include "rooms/roomreports.h"
 #include "support/reference.h"

@@ -1,7 +1,7 @@
 #include "roomfixture.h"
 
-#include "common/dollarrate.h"
-#include "common/money.h"
+#include "core/dollarrate.h"
+#include "core/money.h"
 
 using namespace hotel;
 

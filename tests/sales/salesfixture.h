@@ -3,9 +3,9 @@
 // the rate settings, two room types, and companies, contacts, offers and
 // stays written by column name.
 
-#include "common/db.h"
-#include "common/globals.h"
-#include "common/report.h"
+#include "core/db.h"
+#include "core/globals.h"
+#include "reportengine/report.h"
 #include "support/testdb.h"
 
 #include <QDate>

@@ -5,9 +5,9 @@
 
 #include "salesfixture.h"
 
-#include "common/reportlaunch.h"
-#include "common/reportpreview.h"
-#include "common/reportschema.h"
+#include "desktop/reportlaunch.h"
+#include "desktop/reportpreview.h"
+#include "reportengine/reportschema.h"
 #include "sales/salessummary.h"
 #include "sales/windows/frmbusinessreport.h"
 #include "sales/windows/frmsalesmenu.h"

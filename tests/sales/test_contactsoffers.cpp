@@ -1,6 +1,6 @@
 #include "salesfixture.h"
 
-#include "common/password.h"
+#include "core/password.h"
 #include "sales/contacts.h"
 #include "sales/offers.h"
 

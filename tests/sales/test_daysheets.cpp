@@ -4,7 +4,7 @@
 #include <chrono>
 #include <thread>
 
-#include "common/report.h"
+#include "reportengine/report.h"
 #include "sales/daysheet.h"
 #include "sales/windows/daysheetwindow.h"
 

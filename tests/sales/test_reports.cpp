@@ -1,6 +1,6 @@
 #include "salesfixture.h"
 
-#include "common/report.h"
+#include "reportengine/report.h"
 #include "sales/callreports.h"
 #include "sales/companylists.h"
 #include "sales/daysheet.h"

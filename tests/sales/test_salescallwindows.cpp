@@ -1,6 +1,6 @@
 #include "salesfixture.h"
 
-#include "common/report.h"
+#include "reportengine/report.h"
 #include "sales/windows/daysheetwindow.h"
 #include "sales/windows/frmbusinessreport.h"
 #include "sales/windows/frmsalesmact.h"

@@ -1,7 +1,7 @@
 #include "salesfixture.h"
 
-#include "common/password.h"
-#include "common/report.h"
+#include "core/password.h"
+#include "reportengine/report.h"
 #include "sales/windows/frmvendor.h"
 
 #include <QComboBox>

@@ -2,9 +2,9 @@
 // business date, the hotel's header lines and the audit row, in one go; and
 // nothing at all when another workstation was first.
 
-#include "common/reportschema.h"
+#include "reportengine/reportschema.h"
 #include "shell/firststart.h"
-#include "common/password.h"
+#include "core/password.h"
 #include "support/testdb.h"
 
 using namespace hotel;

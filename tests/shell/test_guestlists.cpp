@@ -1,5 +1,5 @@
 #include "shell/windows/guestlists.h"
-#include "common/reportlaunch.h"
+#include "desktop/reportlaunch.h"
 #include "support/testdb.h"
 
 #include <QCoreApplication>

@@ -2,9 +2,9 @@
 #include "shell/windows/frmlogin.h"
 #include "shell/windows/frmmdihotel.h"
 #include "shell/login.h"
-#include "common/animate.h"
-#include "common/forms.h"
-#include "common/password.h"
+#include "desktop/animate.h"
+#include "desktop/forms.h"
+#include "core/password.h"
 #include "support/templog.h"
 #include "support/testdb.h"
 

@@ -1,8 +1,8 @@
 #include "shell/windows/frmlogin.h"
 #include "shell/windows/frmmdihotel.h"
 #include "shell/pending.h"
-#include "common/animate.h"
-#include "common/forms.h"
+#include "desktop/animate.h"
+#include "desktop/forms.h"
 #include "support/testdb.h"
 
 #include <QAction>

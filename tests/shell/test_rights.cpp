@@ -3,8 +3,8 @@
 // check-out and the held-bill receipt are openings like a menu's.
 
 #include "shell/windows/frmmdihotel.h"
-#include "common/animate.h"
-#include "common/forms.h"
+#include "desktop/animate.h"
+#include "desktop/forms.h"
 #include "folio/windows/frmgroupcheckout.h"
 #include "folio/windows/frmholdbillreceive.h"
 #include "folio/windows/frmservice.h"

@@ -3,9 +3,9 @@
 // stores is in it, words are stored as hashes of their upper-cased form, and
 // only an Administrator or a holder of the Admin module changes them.
 
-#include "common/audit.h"
-#include "common/password.h"
-#include "common/sitesettings.h"
+#include "core/audit.h"
+#include "core/password.h"
+#include "core/sitesettings.h"
 #include "shell/firststart.h"
 #include "shell/sitecatalogue.h"
 #include "support/testdb.h"

@@ -7,8 +7,8 @@
 #include "folio/windows/frmservice.h"
 #include "shell/windows/frmmdihotel.h"
 #include "shell/windows/frmsitesettings.h"
-#include "common/forms.h"
-#include "common/sitesettings.h"
+#include "desktop/forms.h"
+#include "core/sitesettings.h"
 #include "support/testdb.h"
 
 #include <QAction>

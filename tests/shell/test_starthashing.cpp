@@ -4,8 +4,8 @@
 // step that writes them runs on a new database, and a start of a database
 // that has them hashes nothing.
 
-#include "common/password.h"
-#include "common/schema.h"
+#include "core/password.h"
+#include "core/schema.h"
 #include "folio/checkout.h"
 #include "nightaudit/closeaccess.h"
 #include "shell/schemas.h"

@@ -1,5 +1,5 @@
-#include "common/password.h"
-#include "common/reportschema.h"
+#include "core/password.h"
+#include "reportengine/reportschema.h"
 #include "shell/windows/frmfirststart.h"
 #include "shell/windows/startup.h"
 #include "support/testdb.h"

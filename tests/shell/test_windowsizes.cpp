@@ -2,10 +2,10 @@
 // window of a 1366 x 768 screen, shows the whole text of its labels: no
 // label is narrower than its text, nor cut by the frame it stands in.
 
-#include "common/forms.h"
-#include "common/globals.h"
+#include "desktop/forms.h"
+#include "core/globals.h"
 #include "admin/windows/frmnightaudit.h"
-#include "common/reportpreview.h"
+#include "desktop/reportpreview.h"
 #include "support/testdb.h"
 
 #include <QApplication>

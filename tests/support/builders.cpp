@@ -1,7 +1,7 @@
 #include "builders.h"
 
-#include "common/money.h"
-#include "common/rows.h"
+#include "core/money.h"
+#include "core/rows.h"
 #include "rooms/roomrecords.h"
 
 namespace hotel::test {

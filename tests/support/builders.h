@@ -1,7 +1,7 @@
 #pragma once
 // The small world the suites build on: rooms, in-house stays, reservations,
 // folio lines and a row count, written straight into the tables by column
-// name (common/rows.h), so that a column the schema does not declare fails at
+// name (core/rows.h), so that a column the schema does not declare fails at
 // once instead of shifting a value. Every field has the value most tests
 // want; a test sets only what its story needs:
 //
@@ -12,7 +12,7 @@
 // Amounts are given as doubles, as tests write them, and stored as exact
 // amounts (Money::fromDouble).
 
-#include "common/db.h"
+#include "core/db.h"
 
 #include <QDate>
 #include <QString>

@@ -8,8 +8,8 @@
 // commits during the close (PostgreSQL) or books on the closed day after it
 // (SQLite, whose write lock holds it back until the close commits).
 
-#include "common/businessdate.h"
-#include "common/db.h"
+#include "core/businessdate.h"
+#include "core/db.h"
 
 #include <QDate>
 #include <atomic>

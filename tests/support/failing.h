@@ -4,7 +4,7 @@
 // that meet a condition, so that a test can show that a save failing there
 // leaves nothing of itself behind.
 
-#include "common/db.h"
+#include "core/db.h"
 
 #include <QString>
 

@@ -3,7 +3,7 @@
 // tables, by column name, for the suites that post to folios, bill or check
 // out without registering a guest through the form each time.
 
-#include "common/db.h"
+#include "core/db.h"
 #include "rooms/roomrecords.h"
 
 #include <QDate>

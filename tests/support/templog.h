@@ -2,7 +2,7 @@
 // The error log turned on into a temporary folder for one test, and off again
 // (and its user forgotten) when the test ends.
 
-#include "common/errorlog.h"
+#include "core/errorlog.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "testdb.h"
 
-#include "common/password.h"
-#include "common/report.h"
-#include "common/schema.h"
+#include "core/password.h"
+#include "reportengine/report.h"
+#include "core/schema.h"
 #include "shell/schemas.h"
 
 #include <QCoreApplication>

@@ -15,8 +15,8 @@
 // role may do: CREATEDB). Where the role may not create databases, each test
 // gets a schema of its own set up by the upgrade, as before.
 
-#include "common/db.h"
-#include "common/globals.h"
+#include "core/db.h"
+#include "core/globals.h"
 
 #include <QTemporaryDir>
 #include <functional>

@@ -1,8 +1,8 @@
 #include "windowtest.h"
 
-#include "common/forms.h"
-#include "common/reportlaunch.h"
-#include "common/schema.h"
+#include "desktop/forms.h"
+#include "desktop/reportlaunch.h"
+#include "core/schema.h"
 #include "shell/windows/startup.h"
 
 #include <QStringList>

@@ -4,7 +4,7 @@
 // answered by a script (`prompts`) and, after each test, the previews and
 // windows closed. A box shown while a transaction was open fails the test.
 
-#include "common/ui.h"
+#include "desktop/ui.h"
 #include "support/testdb.h"
 
 // Messages shown, as "title: text".

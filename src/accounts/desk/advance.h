@@ -6,8 +6,8 @@
 // paying room no longer in house refuses the save with nothing written.
 // Values in, a result out; the receipt prints after the commit.
 
-#include "common/db.h"
-#include "common/money.h"
+#include "core/db.h"
+#include "core/money.h"
 
 #include <QDate>
 #include <QString>

@@ -2,8 +2,8 @@
 
 #include "accounts/accountsettings.h"
 #include "accounts/cityposting.h"
-#include "common/audit.h"
-#include "common/globals.h"
+#include "core/audit.h"
+#include "core/globals.h"
 #include "folio/moneyreceipt.h"
 #include "folio/payment.h"
 

@@ -5,8 +5,8 @@
 // card-type account and on the ledger account. Values in, a result out;
 // nothing shown. The receipt prints after the commit.
 
-#include "common/db.h"
-#include "common/money.h"
+#include "core/db.h"
+#include "core/money.h"
 
 #include <QDate>
 #include <QString>

@@ -2,7 +2,7 @@
 
 #include "folio/foliobalance.h"
 
-#include "common/helpers.h"
+#include "core/helpers.h"
 
 namespace hotel::accounts {
 

@@ -10,9 +10,9 @@
 //
 // Logic only.
 
-#include "common/db.h"
-#include "common/money.h"
-#include "common/report.h"
+#include "core/db.h"
+#include "core/money.h"
+#include "reportengine/report.h"
 
 #include <QDate>
 #include <QString>

@@ -2,10 +2,10 @@
 
 #include "accounts/cityposting.h"
 #include "cashierentry.h"
-#include "common/audit.h"
-#include "common/helpers.h"
-#include "common/rows.h"
-#include "common/sitesettings.h"
+#include "core/audit.h"
+#include "core/helpers.h"
+#include "core/rows.h"
+#include "core/sitesettings.h"
 #include "roomchart/roomchartschema.h"
 
 namespace hotel::accounts {

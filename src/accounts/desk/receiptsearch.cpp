@@ -1,7 +1,7 @@
 #include "receiptsearch.h"
 
-#include "common/helpers.h"
-#include "common/rows.h"
+#include "core/helpers.h"
+#include "core/rows.h"
 #include "folio/moneyreceipt.h"
 
 namespace hotel::accounts {

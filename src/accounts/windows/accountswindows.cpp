@@ -18,10 +18,10 @@
 #include "frmrefrenceentry.h"
 
 #include "accounts/desk/ledgeredit.h"
-#include "common/forms.h"
-#include "common/globals.h"
-#include "common/helpers.h"
-#include "common/ui.h"
+#include "desktop/forms.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "desktop/ui.h"
 
 #include <typeindex>
 

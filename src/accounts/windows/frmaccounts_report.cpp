@@ -1,10 +1,10 @@
 #include "frmaccounts_report.h"
 
-#include "accountsui.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/helpers.h"
-#include "common/ui.h"
+#include "ledgerpieces.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "desktop/ui.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -18,43 +18,44 @@
 
 namespace hotel {
 
-using namespace accounts::ui_;
+using namespace formkit;
+using namespace accounts::pieces;
 
 frmAccounts_Report::frmAccounts_Report(QWidget* parent) : Form(parent)
 {
     setObjectName(QStringLiteral("frmAccounts_Report"));
     setWindowTitle(QStringLiteral("Accounts Related Reports"));
-    optDailyTran = named<QRadioButton>(this, "optDailyTran", QStringLiteral("TRANSACTION REPORT"));
-    optDailyLedger = named<QRadioButton>(this, "optDailyLedger", QStringLiteral("LEDGER REPORT (CURRENT)"));
-    OptPrevious = named<QRadioButton>(this, "OptPrevious", QStringLiteral("LEDGER REPORT (PREVIOUS)"));
-    optCompanyLedger = named<QRadioButton>(this, "optCompanyLedger", QStringLiteral("LEDGER NAME WISE (AMOUNT)"));
-    OptAdjustment = named<QRadioButton>(this, "OptAdjustment", QStringLiteral("LEDGER NAME WISE (ADJUSTMENT)"));
-    OptLedgerNew = named<QRadioButton>(this, "OptLedgerNew", QStringLiteral("LEDGER REPORT NEW"));
-    OptSummaryCash = named<QRadioButton>(this, "OptSummaryCash", QStringLiteral("SUMMARY CASH"));
-    OpComGrWise = named<QRadioButton>(this, "OpComGrWise", QStringLiteral("LEDGER NAME GROUP WISE"));
-    optLedgerSpecial = named<QRadioButton>(this, "optLedgerSpecial", QStringLiteral("BOOKING AGENT ADVANCE REPORT"));
-    Label1 = named<QLabel>(this, "Label1", QStringLiteral("1st Date"));
-    Label2 = named<QLabel>(this, "Label2", QStringLiteral("To"));
-    Label3 = named<QLabel>(this, "Label3", QStringLiteral("LEDGER NAME"));
-    Label4 = named<QLabel>(this, "Label4", QStringLiteral("2nd Date"));
-    DTPicker1 = datePicker(this, "DTPicker1");
-    DTPicker2 = datePicker(this, "DTPicker2");
-    DTPdate = datePicker(this, "DTPdate");
-    dtpLedger = datePicker(this, "dtpLedger");
-    cboCompany = named<QComboBox>(this, "cboCompany");
+    optDailyTran = make<QRadioButton>(this, "optDailyTran", QStringLiteral("TRANSACTION REPORT"));
+    optDailyLedger = make<QRadioButton>(this, "optDailyLedger", QStringLiteral("LEDGER REPORT (CURRENT)"));
+    OptPrevious = make<QRadioButton>(this, "OptPrevious", QStringLiteral("LEDGER REPORT (PREVIOUS)"));
+    optCompanyLedger = make<QRadioButton>(this, "optCompanyLedger", QStringLiteral("LEDGER NAME WISE (AMOUNT)"));
+    OptAdjustment = make<QRadioButton>(this, "OptAdjustment", QStringLiteral("LEDGER NAME WISE (ADJUSTMENT)"));
+    OptLedgerNew = make<QRadioButton>(this, "OptLedgerNew", QStringLiteral("LEDGER REPORT NEW"));
+    OptSummaryCash = make<QRadioButton>(this, "OptSummaryCash", QStringLiteral("SUMMARY CASH"));
+    OpComGrWise = make<QRadioButton>(this, "OpComGrWise", QStringLiteral("LEDGER NAME GROUP WISE"));
+    optLedgerSpecial = make<QRadioButton>(this, "optLedgerSpecial", QStringLiteral("BOOKING AGENT ADVANCE REPORT"));
+    Label1 = make<QLabel>(this, "Label1", QStringLiteral("1st Date"));
+    Label2 = make<QLabel>(this, "Label2", QStringLiteral("To"));
+    Label3 = make<QLabel>(this, "Label3", QStringLiteral("LEDGER NAME"));
+    Label4 = make<QLabel>(this, "Label4", QStringLiteral("2nd Date"));
+    DTPicker1 = dateBox(this, "DTPicker1");
+    DTPicker2 = dateBox(this, "DTPicker2");
+    DTPdate = dateBox(this, "DTPdate");
+    dtpLedger = dateBox(this, "dtpLedger");
+    cboCompany = make<QComboBox>(this, "cboCompany");
     cboCompany->setEditable(true);
-    cboLedger = named<QComboBox>(this, "cboLedger");
-    chkComplementary = named<QCheckBox>(this, "chkComplementary", QStringLiteral("Complimentary"));
-    FramePara = named<QGroupBox>(this, "FramePara");
-    OptByDate = named<QRadioButton>(FramePara, "OptByDate", QStringLiteral("By Date"));
-    OptAll = named<QRadioButton>(FramePara, "OptAll", QStringLiteral("All"));
+    cboLedger = make<QComboBox>(this, "cboLedger");
+    chkComplementary = make<QCheckBox>(this, "chkComplementary", QStringLiteral("Complimentary"));
+    FramePara = make<QGroupBox>(this, "FramePara");
+    OptByDate = make<QRadioButton>(FramePara, "OptByDate", QStringLiteral("By Date"));
+    OptAll = make<QRadioButton>(FramePara, "OptAll", QStringLiteral("All"));
     auto* fp = new QHBoxLayout(FramePara);
     fp->addWidget(OptByDate);
     fp->addWidget(OptAll);
-    Frame1 = named<QGroupBox>(this, "Frame1", QStringLiteral("     ORDER BY"));
-    cmdShow = named<QPushButton>(this, "cmdShow", QStringLiteral("&Show"));
-    cmdExport = named<QPushButton>(this, "cmdExport", QStringLiteral("&Export"));
-    cmdClose = named<QPushButton>(this, "cmdClose", QStringLiteral("&Close"));
+    Frame1 = make<QGroupBox>(this, "Frame1", QStringLiteral("     ORDER BY"));
+    cmdShow = make<QPushButton>(this, "cmdShow", QStringLiteral("&Show"));
+    cmdExport = make<QPushButton>(this, "cmdExport", QStringLiteral("&Export"));
+    cmdClose = make<QPushButton>(this, "cmdClose", QStringLiteral("&Close"));
 
     auto* g = new QGridLayout(this);
     auto* options = new QButtonGroup(this);

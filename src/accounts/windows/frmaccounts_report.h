@@ -3,7 +3,7 @@
 // and three of them as workbooks in the export folder.
 
 #include "accounts/cityreports.h"
-#include "common/forms.h"
+#include "desktop/forms.h"
 class QCheckBox;
 class QComboBox;
 class QDateEdit;

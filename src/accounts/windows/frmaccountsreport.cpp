@@ -1,10 +1,10 @@
 #include "frmaccountsreport.h"
 
-#include "accountsui.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/helpers.h"
-#include "common/ui.h"
+#include "ledgerpieces.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "desktop/ui.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -18,23 +18,24 @@
 
 namespace hotel {
 
-using namespace accounts::ui_;
+using namespace formkit;
+using namespace accounts::pieces;
 
 frmAccountsReport::frmAccountsReport(QWidget* parent) : Form(parent)
 {
     setObjectName(QStringLiteral("frmAccountsReport"));
     setWindowTitle(QStringLiteral("Transction Reports"));
-    DTPicker1 = datePicker(this, "DTPicker1");
-    DTPicker2 = datePicker(this, "DTPicker2");
-    OptAllLedger = named<QRadioButton>(this, "OptAllLedger", QStringLiteral("All Ledger"));
-    OptCreditCard = named<QRadioButton>(this, "OptCreditCard", QStringLiteral("Credit Card"));
-    OptCompanyCredit = named<QRadioButton>(this, "OptCompanyCredit", QStringLiteral("Company Credit"));
-    OptComplementary = named<QRadioButton>(this, "OptComplementary", QStringLiteral("Complementary"));
-    OptHouseUse = named<QRadioButton>(this, "OptHouseUse", QStringLiteral("House Use"));
-    OptEntertainment = named<QRadioButton>(this, "OptEntertainment", QStringLiteral("Entertainment"));
-    OptBankCheque = named<QRadioButton>(this, "OptBankCheque", QStringLiteral("Bank Cheque"));
-    cmdShow = named<QPushButton>(this, "cmdShow", QStringLiteral("&Show"));
-    cmdClose = named<QPushButton>(this, "cmdClose", QStringLiteral("&Close"));
+    DTPicker1 = dateBox(this, "DTPicker1");
+    DTPicker2 = dateBox(this, "DTPicker2");
+    OptAllLedger = make<QRadioButton>(this, "OptAllLedger", QStringLiteral("All Ledger"));
+    OptCreditCard = make<QRadioButton>(this, "OptCreditCard", QStringLiteral("Credit Card"));
+    OptCompanyCredit = make<QRadioButton>(this, "OptCompanyCredit", QStringLiteral("Company Credit"));
+    OptComplementary = make<QRadioButton>(this, "OptComplementary", QStringLiteral("Complementary"));
+    OptHouseUse = make<QRadioButton>(this, "OptHouseUse", QStringLiteral("House Use"));
+    OptEntertainment = make<QRadioButton>(this, "OptEntertainment", QStringLiteral("Entertainment"));
+    OptBankCheque = make<QRadioButton>(this, "OptBankCheque", QStringLiteral("Bank Cheque"));
+    cmdShow = make<QPushButton>(this, "cmdShow", QStringLiteral("&Show"));
+    cmdClose = make<QPushButton>(this, "cmdClose", QStringLiteral("&Close"));
     auto* g = new QGridLayout(this);
     g->addWidget(new QLabel(QStringLiteral("Between"), this), 0, 0);
     g->addWidget(DTPicker1, 0, 1);

@@ -3,7 +3,7 @@
 // ledger types or one (cityreports.h).
 
 #include "accounts/cityreports.h"
-#include "common/forms.h"
+#include "desktop/forms.h"
 
 class QDateEdit;
 class QPushButton;

@@ -1,12 +1,12 @@
 #include "frmadvpayment.h"
 
-#include "accountsui.h"
+#include "ledgerpieces.h"
 #include "accounts/desk/cashierentry.h"
-#include "common/entry.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/helpers.h"
-#include "common/ui.h"
+#include "desktop/entry.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "desktop/ui.h"
 #include "folio/moneyreceipt.h"
 
 #include <QApplication>
@@ -24,29 +24,30 @@ namespace hotel {
 
 using accounts::AdvanceMode;
 using accounts::AdvanceResult;
-using namespace accounts::ui_;
+using namespace formkit;
+using namespace accounts::pieces;
 
 frmadvpayment::frmadvpayment(QWidget* parent) : Form(parent)
 {
     setObjectName(QStringLiteral("frmadvpayment"));
     setWindowTitle(QStringLiteral("Advance Payment (Reservation)"));
-    txtAmount = named<QLineEdit>(this, "txtAmount");
-    Label3 = named<QLabel>(this, "Label3");
-    Label6 = named<QLabel>(this, "Label6");
-    optcash = named<QRadioButton>(this, "optcash", QStringLiteral("Cash"));
-    optcredit = named<QRadioButton>(this, "optcredit", QStringLiteral("Credit Card"));
-    optcomcredit = named<QRadioButton>(this, "optcomcredit", QStringLiteral("Company Credit"));
-    optroomcredit = named<QRadioButton>(this, "optroomcredit", QStringLiteral("Room Credit"));
-    OptBankCheque = named<QRadioButton>(this, "OptBankCheque", QStringLiteral("Bank Cheque"));
-    OptbKash = named<QRadioButton>(this, "OptbKash", QStringLiteral("M-Banking"));
-    adv = named<QCheckBox>(this, "adv", QStringLiteral("Adv"));
-    part = named<QCheckBox>(this, "part", QStringLiteral("Part"));
-    cbodata = named<QComboBox>(this, "cbodata");
-    cboBankCheque = named<QComboBox>(this, "cboBankCheque");
-    FrameBank = named<QGroupBox>(this, "FrameBank");
-    txtChequeNo = named<QLineEdit>(FrameBank, "txtChequeNo");
-    txtBankName = named<QLineEdit>(FrameBank, "txtBankName");
-    dtpChequeDate = named<QDateEdit>(FrameBank, "dtpChequeDate");
+    txtAmount = make<QLineEdit>(this, "txtAmount");
+    Label3 = make<QLabel>(this, "Label3");
+    Label6 = make<QLabel>(this, "Label6");
+    optcash = make<QRadioButton>(this, "optcash", QStringLiteral("Cash"));
+    optcredit = make<QRadioButton>(this, "optcredit", QStringLiteral("Credit Card"));
+    optcomcredit = make<QRadioButton>(this, "optcomcredit", QStringLiteral("Company Credit"));
+    optroomcredit = make<QRadioButton>(this, "optroomcredit", QStringLiteral("Room Credit"));
+    OptBankCheque = make<QRadioButton>(this, "OptBankCheque", QStringLiteral("Bank Cheque"));
+    OptbKash = make<QRadioButton>(this, "OptbKash", QStringLiteral("M-Banking"));
+    adv = make<QCheckBox>(this, "adv", QStringLiteral("Adv"));
+    part = make<QCheckBox>(this, "part", QStringLiteral("Part"));
+    cbodata = make<QComboBox>(this, "cbodata");
+    cboBankCheque = make<QComboBox>(this, "cboBankCheque");
+    FrameBank = make<QGroupBox>(this, "FrameBank");
+    txtChequeNo = make<QLineEdit>(FrameBank, "txtChequeNo");
+    txtBankName = make<QLineEdit>(FrameBank, "txtBankName");
+    dtpChequeDate = make<QDateEdit>(FrameBank, "dtpChequeDate");
     auto* fb = new QGridLayout(FrameBank);
     fb->addWidget(new QLabel(QStringLiteral("Cheque No. :"), FrameBank), 0, 0);
     fb->addWidget(txtChequeNo, 0, 1);
@@ -54,9 +55,9 @@ frmadvpayment::frmadvpayment(QWidget* parent) : Form(parent)
     fb->addWidget(txtBankName, 1, 1);
     fb->addWidget(new QLabel(QStringLiteral("Cheque Date :"), FrameBank), 2, 0);
     fb->addWidget(dtpChequeDate, 2, 1);
-    txtrem = named<QLineEdit>(this, "txtrem");
-    cmdSave = named<QPushButton>(this, "cmdSave", QStringLiteral("&Save"));
-    cmdExit = named<QPushButton>(this, "cmdExit", QStringLiteral("&Close"));
+    txtrem = make<QLineEdit>(this, "txtrem");
+    cmdSave = make<QPushButton>(this, "cmdSave", QStringLiteral("&Save"));
+    cmdExit = make<QPushButton>(this, "cmdExit", QStringLiteral("&Close"));
 
     auto* g = new QGridLayout(this);
     g->addWidget(heading(QStringLiteral("Advance Booking Payment"), this), 0, 0, 1, 4);

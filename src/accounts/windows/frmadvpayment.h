@@ -4,7 +4,7 @@
 // saveAdvance (advance.h), one transaction; the receipt prints after it.
 
 #include "accounts/desk/advance.h"
-#include "common/forms.h"
+#include "desktop/forms.h"
 
 class QCheckBox;
 class QComboBox;

@@ -1,12 +1,12 @@
 #include "frmadvreport.h"
 
-#include "accountsui.h"
+#include "ledgerpieces.h"
 #include "accounts/desk/guestledger.h"
 #include "accounts/desk/receiptsearch.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/helpers.h"
-#include "common/ui.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "desktop/ui.h"
 #include "folio/moneyreceipt.h"
 
 #include <QButtonGroup>
@@ -22,20 +22,21 @@
 
 namespace hotel {
 
-using namespace accounts::ui_;
+using namespace formkit;
+using namespace accounts::pieces;
 
 frmadvreport::frmadvreport(QWidget* parent) : Form(parent)
 {
     setObjectName(QStringLiteral("frmadvreport"));
     setWindowTitle(QStringLiteral("Advance Payment Report"));
-    d1 = datePicker(this, "d1");
-    d2 = datePicker(this, "d2");
-    OptAllAdvance = named<QRadioButton>(this, "OptAllAdvance", QStringLiteral("All Reservation Advance"));
-    OptBalanceAdvance = named<QRadioButton>(this, "OptBalanceAdvance", QStringLiteral("All Balance Advance"));
-    OptRefundAdvance = named<QRadioButton>(this, "OptRefundAdvance", QStringLiteral("All Refund Advance"));
+    d1 = dateBox(this, "d1");
+    d2 = dateBox(this, "d2");
+    OptAllAdvance = make<QRadioButton>(this, "OptAllAdvance", QStringLiteral("All Reservation Advance"));
+    OptBalanceAdvance = make<QRadioButton>(this, "OptBalanceAdvance", QStringLiteral("All Balance Advance"));
+    OptRefundAdvance = make<QRadioButton>(this, "OptRefundAdvance", QStringLiteral("All Refund Advance"));
     optionGroup(this, {OptAllAdvance, OptBalanceAdvance, OptRefundAdvance});
-    cmdview = named<QPushButton>(this, "cmdview", QStringLiteral("&Preview"));
-    cmdClose = named<QPushButton>(this, "cmdClose", QStringLiteral("&Close"));
+    cmdview = make<QPushButton>(this, "cmdview", QStringLiteral("&Preview"));
+    cmdClose = make<QPushButton>(this, "cmdClose", QStringLiteral("&Close"));
     auto* g = new QGridLayout(this);
     g->addWidget(heading(QStringLiteral("Reservation Advance Report"), this), 0, 0, 1, 3);
     g->addWidget(d1, 1, 0);

@@ -1,7 +1,7 @@
 #pragma once
 // "Advance Payment Report": the reservation advances of a range.
 
-#include "common/forms.h"
+#include "desktop/forms.h"
 #include <QVariant>
 class QDateEdit;
 class QPushButton;

@@ -1,13 +1,12 @@
 #include "frmcitycollection.h"
 #include "frmduecardlist.h"
 
-#include "accountsui.h"
 #include "accounts/desk/ledgeredit.h"
-#include "common/entry.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/helpers.h"
-#include "common/ui.h"
+#include "desktop/entry.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "desktop/ui.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -22,7 +21,7 @@
 
 namespace hotel {
 
-using namespace accounts::ui_;
+using namespace formkit;
 using accounts::CollectionUpdateResult;
 
 namespace {
@@ -43,18 +42,18 @@ frmCityCollection::frmCityCollection(QWidget* parent) : Form(parent)
         ++slot;
     };
     auto box = [&](const char* name, const char* caption) {
-        auto* e = named<QLineEdit>(this, name);
+        auto* e = make<QLineEdit>(this, name);
         place(caption, e);
         return e;
     };
     auto dateBox = [&](const char* name, const char* caption) {
-        auto* d = named<QDateEdit>(this, name);
+        auto* d = make<QDateEdit>(this, name);
         d->setDisplayFormat(longDateFormat());
         place(caption, d);
         return d;
     };
     auto combo = [&](const char* name, const char* caption) {
-        auto* c = named<QComboBox>(this, name);
+        auto* c = make<QComboBox>(this, name);
         c->setEditable(true);
         place(caption, c);
         return c;
@@ -82,18 +81,18 @@ frmCityCollection::frmCityCollection(QWidget* parent) : Form(parent)
     txtBadDebit = box("txtBadDebit", "Bad Debit (BDT)");
     txtAdjustment = box("txtAdjustment", "Adjustment (BDT)");
     txtRemarks = box("txtRemarks", "Remarks");
-    lblDebit = named<QLabel>(this, "lblDebit");
-    lblCredit = named<QLabel>(this, "lblCredit");
-    lblPostBy = named<QLabel>(this, "lblPostBy");
-    lblEditBy = named<QLabel>(this, "lblEditBy");
+    lblDebit = make<QLabel>(this, "lblDebit");
+    lblCredit = make<QLabel>(this, "lblCredit");
+    lblPostBy = make<QLabel>(this, "lblPostBy");
+    lblEditBy = make<QLabel>(this, "lblEditBy");
     place("Debit :", lblDebit);
     place("Credit :", lblCredit);
     place("Post By :", lblPostBy);
     place("Edit By :", lblEditBy);
-    cmdRefresh = named<QPushButton>(this, "cmdRefresh", QStringLiteral("&Refresh"));
-    cmdDueList = named<QPushButton>(this, "cmdDueList", QStringLiteral("&Due List"));
-    cmdUpdate = named<QPushButton>(this, "cmdUpdate", QStringLiteral("&Update"));
-    cmdClose = named<QPushButton>(this, "cmdClose", QStringLiteral("&Close"));
+    cmdRefresh = make<QPushButton>(this, "cmdRefresh", QStringLiteral("&Refresh"));
+    cmdDueList = make<QPushButton>(this, "cmdDueList", QStringLiteral("&Due List"));
+    cmdUpdate = make<QPushButton>(this, "cmdUpdate", QStringLiteral("&Update"));
+    cmdClose = make<QPushButton>(this, "cmdClose", QStringLiteral("&Close"));
     const int last = 2 + slot / 2;
     int c = 0;
     for (QPushButton* b : {cmdRefresh, cmdDueList, cmdUpdate, cmdClose})

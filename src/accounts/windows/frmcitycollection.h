@@ -3,7 +3,7 @@
 // (frmDueCardList hands its number over through prcCollection) and its
 // collection details stored (updateCollection, ledgeredit.h).
 
-#include "common/forms.h"
+#include "desktop/forms.h"
 
 class QComboBox;
 class QDateEdit;

@@ -1,11 +1,10 @@
 #include "frmcityguestmodify.h"
 
-#include "accountsui.h"
 #include "accounts/desk/ledgeredit.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/helpers.h"
-#include "common/ui.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "desktop/ui.h"
 #include "outlets/outlet.h"
 
 #include <QComboBox>
@@ -19,22 +18,22 @@
 
 namespace hotel {
 
-using namespace accounts::ui_;
+using namespace formkit;
 
 frmCityGuestModify::frmCityGuestModify(QWidget* parent) : Form(parent)
 {
     setObjectName(QStringLiteral("frmCityGuestModify"));
     setWindowTitle(QStringLiteral("Parameter"));
-    cmdLaundry = named<QPushButton>(this, "cmdLaundry", QStringLiteral("&City Ledger Modify"));
-    cmdFrontBack = named<QPushButton>(this, "cmdFrontBack", QStringLiteral("&Front Office Payment Update Backdate"));
-    cmdMinibar = named<QPushButton>(this, "cmdMinibar", QStringLiteral("&Guest Ledger Modify"));
+    cmdLaundry = make<QPushButton>(this, "cmdLaundry", QStringLiteral("&City Ledger Modify"));
+    cmdFrontBack = make<QPushButton>(this, "cmdFrontBack", QStringLiteral("&Front Office Payment Update Backdate"));
+    cmdMinibar = make<QPushButton>(this, "cmdMinibar", QStringLiteral("&Guest Ledger Modify"));
     // The outlets' back-date payment updates: an installed outlet whose
     // rebill names the button gets it switched on, opening that rebill (a
     // settled bill of any day); the others stay in their places, switched off.
-    cmdRestBack2 = named<QPushButton>(this, "cmdRestBack2", QStringLiteral("Bar Payment Update Backdate"));
-    cmdRestBack = named<QPushButton>(this, "cmdRestBack", QStringLiteral("Restaurant Payment Update Backdate"));
-    cmdRestBack3 = named<QPushButton>(this, "cmdRestBack3", QStringLiteral("Pool Bar Payment Update Backdate"));
-    cmdClose = named<QPushButton>(this, "cmdClose", QStringLiteral("&Close"));
+    cmdRestBack2 = make<QPushButton>(this, "cmdRestBack2", QStringLiteral("Bar Payment Update Backdate"));
+    cmdRestBack = make<QPushButton>(this, "cmdRestBack", QStringLiteral("Restaurant Payment Update Backdate"));
+    cmdRestBack3 = make<QPushButton>(this, "cmdRestBack3", QStringLiteral("Pool Bar Payment Update Backdate"));
+    cmdClose = make<QPushButton>(this, "cmdClose", QStringLiteral("&Close"));
     for (QPushButton* b : {cmdRestBack2, cmdRestBack, cmdRestBack3}) {
         b->setEnabled(false);
         for (const outlets::Outlet& o : outlets::outletDescriptions())

@@ -3,7 +3,7 @@
 // to the installed outlets' back-date payment updates (their rebills, by the
 // button their description names).
 
-#include "common/forms.h"
+#include "desktop/forms.h"
 class QPushButton;
 
 namespace hotel {

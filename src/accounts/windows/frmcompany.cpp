@@ -1,14 +1,14 @@
 #include "frmcompany.h"
 
-#include "accountsui.h"
+#include "ledgerpieces.h"
 #include "accounts/cityreports.h"
 
 #include "accounts/accountmaster.h"
-#include "common/entry.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/helpers.h"
-#include "common/ui.h"
+#include "desktop/entry.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "desktop/ui.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -27,7 +27,6 @@ namespace {
 
 const QString kMessage = QStringLiteral("Message");
 
-using accounts::ui_::EnterFilter;
 
 }  // namespace
 
@@ -84,9 +83,10 @@ frmcompany::frmcompany(QWidget* parent) : Form(parent)
     onClick(cmdcancle, this, &frmcompany::cmdcancle_Click);
     onClick(cmdClose, this, &frmcompany::cmdClose_Click);
     onClick(cmdComList, this, &frmcompany::cmdComList_Click);
-    Text2->installEventFilter(new EnterFilter(this, [this] { Text3->setFocus(); }, [this] { Text2_LostFocus(); }));
-    Text3->installEventFilter(new EnterFilter(this, [this] { cboLedgerType->setFocus(); }));
-    cboLedgerType->installEventFilter(new EnterFilter(this, [this] { cboLedgerType_KeyPress(); }));
+    formkit::onEnter(Text2, [this] { Text3->setFocus(); });
+    formkit::onLeave(Text2, [this] { Text2_LostFocus(); });
+    formkit::onEnter(Text3, [this] { cboLedgerType->setFocus(); });
+    formkit::onEnter(cboLedgerType, [this] { cboLedgerType_KeyPress(); });
 }
 
 void frmcompany::Form_Load()
@@ -256,7 +256,7 @@ void frmcompany::cmdComList_Click()
     report::ReportRequest r;
     r.templateName = QStringLiteral("repCompany.rpt");
     r.selection = QStringLiteral("SELECT * FROM ca_list ORDER BY CA_NAME");
-    accounts::ui_::launch(r);
+    accounts::pieces::launch(r);
 }
 
 }  // namespace hotel

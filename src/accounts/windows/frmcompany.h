@@ -6,7 +6,7 @@
 // boxes and says what came of it. The number box stays locked: the number
 // comes from the save, and an account is found only through Modify.
 
-#include "common/forms.h"
+#include "desktop/forms.h"
 
 class QComboBox;
 class QLineEdit;

@@ -1,12 +1,11 @@
 #include "frmcompanyentry.h"
 
-#include "accountsui.h"
 #include "accounts/companydetails.h"
-#include "common/entry.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/helpers.h"
-#include "common/ui.h"
+#include "desktop/entry.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "desktop/ui.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -16,7 +15,7 @@
 
 namespace hotel {
 
-using namespace accounts::ui_;
+using namespace formkit;
 
 namespace {
 
@@ -42,7 +41,7 @@ frmCompanyEntry::frmCompanyEntry(QWidget* parent) : Form(parent)
         g->addWidget(w, row++, 1);
     };
     auto box = [&](const char* name, const char* caption) {
-        auto* e = named<QLineEdit>(this, name);
+        auto* e = make<QLineEdit>(this, name);
         line(e, caption);
         return e;
     };
@@ -56,17 +55,17 @@ frmCompanyEntry::frmCompanyEntry(QWidget* parent) : Form(parent)
     txtEmail = box("txtEmail", "E-mail ");
     txtKperson = box("txtKperson", "Key Person ");
     txtCperson = box("txtCperson", "Contact Person ");
-    cboSigment = named<QComboBox>(this, "cboSigment");
+    cboSigment = make<QComboBox>(this, "cboSigment");
     line(cboSigment, "Sigment ");
-    cboGroup = named<QComboBox>(this, "cboGroup");
+    cboGroup = make<QComboBox>(this, "cboGroup");
     line(cboGroup, "Group ");
     txtRate = box("txtRate", "Rate ");
-    cmdNew = named<QPushButton>(this, "cmdNew", QStringLiteral("New"));
-    cmdSave = named<QPushButton>(this, "cmdSave", QStringLiteral("Save"));
-    cmdEdit = named<QPushButton>(this, "cmdEdit", QStringLiteral("Edit"));
-    cmdUpdate = named<QPushButton>(this, "cmdUpdate", QStringLiteral("Update"));
-    cmdcancle = named<QPushButton>(this, "cmdcancle", QStringLiteral("Cancle"));
-    cmdClose = named<QPushButton>(this, "cmdClose", QStringLiteral("Close"));
+    cmdNew = make<QPushButton>(this, "cmdNew", QStringLiteral("New"));
+    cmdSave = make<QPushButton>(this, "cmdSave", QStringLiteral("Save"));
+    cmdEdit = make<QPushButton>(this, "cmdEdit", QStringLiteral("Edit"));
+    cmdUpdate = make<QPushButton>(this, "cmdUpdate", QStringLiteral("Update"));
+    cmdcancle = make<QPushButton>(this, "cmdcancle", QStringLiteral("Cancle"));
+    cmdClose = make<QPushButton>(this, "cmdClose", QStringLiteral("Close"));
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {cmdNew, cmdSave, cmdEdit, cmdUpdate, cmdcancle, cmdClose})
         buttons->addWidget(b);
@@ -81,9 +80,9 @@ frmCompanyEntry::frmCompanyEntry(QWidget* parent) : Form(parent)
         onEnter(p.first, [next] { next->setFocus(); });
     }
     onEnter(txtRate, [this] { (cmdSave->isEnabled() ? cmdSave : cmdUpdate)->setFocus(); });
-    txtCom_name->installEventFilter(new EnterFilter(txtCom_name, {}, [this] { txtCom_name_LostFocus(); }));
-    txtPostCode->installEventFilter(new EnterFilter(txtPostCode, {}, [this] { txtPostCode_LostFocus(); }));
-    txtRate->installEventFilter(new EnterFilter(txtRate, {}, [this] { txtRate_LostFocus(); }));
+    onLeave(txtCom_name, [this] { txtCom_name_LostFocus(); });
+    onLeave(txtPostCode, [this] { txtPostCode_LostFocus(); });
+    onLeave(txtRate, [this] { txtRate_LostFocus(); });
     onFocus(cboSigment, [this] { ui::guarded([this] { cboSigment_GotFocus(); }); });
     onFocus(cboGroup, [this] { ui::guarded([this] { cboGroup_GotFocus(); }); });
     onClick(cmdNew, this, &frmCompanyEntry::cmdNew_Click);

@@ -2,7 +2,7 @@
 // "New Company Entry": the company details (companydetails.h), each saved
 // under the next number of the safe numbering.
 
-#include "common/forms.h"
+#include "desktop/forms.h"
 
 class QComboBox;
 class QLineEdit;

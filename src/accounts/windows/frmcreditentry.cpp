@@ -1,9 +1,9 @@
 #include "frmcreditentry.h"
 
-#include "common/entry.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/ui.h"
+#include "desktop/entry.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "desktop/ui.h"
 
 #include <QComboBox>
 #include <QDateEdit>

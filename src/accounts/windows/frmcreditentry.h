@@ -5,7 +5,7 @@
 // The entry stays on screen, locked, until New.
 
 #include "accounts/desk/cashierentry.h"
-#include "common/forms.h"
+#include "desktop/forms.h"
 
 class QComboBox;
 class QDateEdit;

@@ -1,13 +1,12 @@
 #include "frmdeleteaccledger2.h"
 
-#include "accountsui.h"
 #include "accounts/desk/ledgeredit.h"
-#include "common/entry.h"
-#include "common/sitesettings.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/helpers.h"
-#include "common/ui.h"
+#include "desktop/entry.h"
+#include "core/sitesettings.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "desktop/ui.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -22,7 +21,7 @@
 
 namespace hotel {
 
-using namespace accounts::ui_;
+using namespace formkit;
 using accounts::LedgerEditResult;
 
 namespace {
@@ -40,32 +39,32 @@ frmDeleteAccLedger2::frmDeleteAccLedger2(Style style, QWidget* parent) : Form(pa
 {
     setObjectName(m_style.older ? QStringLiteral("frmDeleteAccLedger") : QStringLiteral("frmDeleteAccLedger2"));
     setWindowTitle(QStringLiteral("Delete Company Ledger"));
-    OptAll = named<QRadioButton>(this, "OptAll", QStringLiteral("By Date Range Wise"));
-    OptByCom = named<QRadioButton>(this, "OptByCom", QStringLiteral("By Company Wise"));
-    date1 = named<QDateEdit>(this, "date1");
-    date2 = named<QDateEdit>(this, "date2");
-    cboCompanyName = named<QComboBox>(this, "cboCompanyName");
+    OptAll = make<QRadioButton>(this, "OptAll", QStringLiteral("By Date Range Wise"));
+    OptByCom = make<QRadioButton>(this, "OptByCom", QStringLiteral("By Company Wise"));
+    date1 = make<QDateEdit>(this, "date1");
+    date2 = make<QDateEdit>(this, "date2");
+    cboCompanyName = make<QComboBox>(this, "cboCompanyName");
     cboCompanyName->setEditable(true);
-    lblComId = named<QLabel>(this, "lblComId");
-    lblPW = named<QLabel>(this, "lblPW", QStringLiteral("Password :"));
-    Text1 = named<QLineEdit>(this, "Text1");
+    lblComId = make<QLabel>(this, "lblComId");
+    lblPW = make<QLabel>(this, "lblPW", QStringLiteral("Password :"));
+    Text1 = make<QLineEdit>(this, "Text1");
     Text1->setEchoMode(QLineEdit::Password);
     Text1->setToolTip(whereSiteSettingsAreSet());
-    cmdGo = named<QPushButton>(this, "cmdGo", QStringLiteral("&Show"));
-    DataGrid1 = named<QTableWidget>(this, "DataGrid1");
+    cmdGo = make<QPushButton>(this, "cmdGo", QStringLiteral("&Show"));
+    DataGrid1 = make<QTableWidget>(this, "DataGrid1");
     DataGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lblDate = named<QLabel>(this, "lblDate", QStringLiteral("..."));
-    lblBillNo = named<QLabel>(this, "lblBillNo", QStringLiteral("..."));
-    txtRefNo = named<QLineEdit>(this, "txtRefNo");
+    lblDate = make<QLabel>(this, "lblDate", QStringLiteral("..."));
+    lblBillNo = make<QLabel>(this, "lblBillNo", QStringLiteral("..."));
+    txtRefNo = make<QLineEdit>(this, "txtRefNo");
     txtRefNo->setReadOnly(!m_style.older);
-    lblRef = named<QLabel>(this, "lblRef", m_style.older ? QStringLiteral("Ref No. :") : QStringLiteral("Item Id :"));
-    txtCr = named<QLineEdit>(this, "txtCr");
-    txtDr = named<QLineEdit>(this, "txtDr");
-    txtAccName = named<QComboBox>(this, "txtAccName");
+    lblRef = make<QLabel>(this, "lblRef", m_style.older ? QStringLiteral("Ref No. :") : QStringLiteral("Item Id :"));
+    txtCr = make<QLineEdit>(this, "txtCr");
+    txtDr = make<QLineEdit>(this, "txtDr");
+    txtAccName = make<QComboBox>(this, "txtAccName");
     txtAccName->setEditable(true);
-    cmdEdit = named<QPushButton>(this, "cmdEdit", QStringLiteral("&Edit"));
-    Cmddelete = named<QPushButton>(this, "Cmddelete", QStringLiteral("&Delete"));
-    cmdClose = named<QPushButton>(this, "cmdClose", QStringLiteral("&Close"));
+    cmdEdit = make<QPushButton>(this, "cmdEdit", QStringLiteral("&Edit"));
+    Cmddelete = make<QPushButton>(this, "Cmddelete", QStringLiteral("&Delete"));
+    cmdClose = make<QPushButton>(this, "cmdClose", QStringLiteral("&Close"));
 
     auto* g = new QGridLayout(this);
     g->addWidget(heading(QStringLiteral("Delete/Update Company Ledger List"), this), 0, 0, 1, 4);

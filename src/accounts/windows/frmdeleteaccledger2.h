@@ -7,7 +7,7 @@
 // the access code asked again by each action.
 
 #include "accounts/desk/ledgeredit.h"
-#include "common/forms.h"
+#include "desktop/forms.h"
 
 class QComboBox;
 class QDateEdit;

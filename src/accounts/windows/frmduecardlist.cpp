@@ -1,12 +1,11 @@
 #include "frmduecardlist.h"
 #include "frmcitycollection.h"
 
-#include "accountsui.h"
 #include "accounts/desk/ledgeredit.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/helpers.h"
-#include "common/ui.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "desktop/ui.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -19,15 +18,15 @@
 
 namespace hotel {
 
-using namespace accounts::ui_;
+using namespace formkit;
 
 frmDueCardList::frmDueCardList(QWidget* parent) : Form(parent)
 {
     setObjectName(QStringLiteral("frmDueCardList"));
     setWindowTitle(QStringLiteral("List of Due Credit Card"));
-    List1 = named<QListWidget>(this, "List1");
-    cmdOk = named<QPushButton>(this, "cmdOk", QStringLiteral("&Ok"));
-    cmdClose = named<QPushButton>(this, "cmdClose", QStringLiteral("&Close"));
+    List1 = make<QListWidget>(this, "List1");
+    cmdOk = make<QPushButton>(this, "cmdOk", QStringLiteral("&Ok"));
+    cmdClose = make<QPushButton>(this, "cmdClose", QStringLiteral("&Close"));
     auto* g = new QGridLayout(this);
     g->addWidget(List1, 0, 0, 1, 2);
     g->addWidget(cmdOk, 1, 0);

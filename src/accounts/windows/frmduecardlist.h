@@ -2,7 +2,7 @@
 // "List of Due Credit Card": the due cases; the one picked goes to the
 // collection form.
 
-#include "common/forms.h"
+#include "desktop/forms.h"
 class QListWidget;
 class QPushButton;
 

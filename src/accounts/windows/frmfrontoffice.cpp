@@ -1,10 +1,10 @@
 #include "frmfrontoffice.h"
 
-#include "accountsui.h"
 #include "admin/hub.h"
 #include "admin/rights.h"
-#include "common/globals.h"
-#include "common/helpers.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "core/helpers.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -16,13 +16,13 @@
 
 namespace hotel {
 
-using namespace accounts::ui_;
+using namespace formkit;
 
 frmfrontoffice::frmfrontoffice(QWidget* parent) : frmFrontOfficeNew(parent)
 {
     setObjectName(QStringLiteral("frmfrontoffice"));
     OptDateRange->setText(QStringLiteral("Date Range Only"));
-    Label1 = named<QLabel>(this, "Label1", QStringLiteral("Front Office Collection"));
+    Label1 = make<QLabel>(this, "Label1", QStringLiteral("Front Office Collection"));
     if (auto* g = qobject_cast<QGridLayout*>(layout()))
         g->addWidget(Label1, 8, 0, 1, 4);
     // No shift or user here: the older collection counts every clerk's.

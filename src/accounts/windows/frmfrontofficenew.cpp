@@ -1,10 +1,10 @@
 #include "frmfrontofficenew.h"
 
-#include "accountsui.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/helpers.h"
-#include "common/ui.h"
+#include "ledgerpieces.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "desktop/ui.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -19,7 +19,8 @@
 
 namespace hotel {
 
-using namespace accounts::ui_;
+using namespace formkit;
+using namespace accounts::pieces;
 
 namespace {
 
@@ -52,27 +53,27 @@ frmFrontOfficeNew::frmFrontOfficeNew(QWidget* parent) : Form(parent)
 {
     setObjectName(QStringLiteral("frmFrontOfficeNew"));
     setWindowTitle(QStringLiteral("Front Office Collection"));
-    DT1 = named<QDateEdit>(this, "DT1");
-    DT2 = named<QDateEdit>(this, "DT2");
+    DT1 = make<QDateEdit>(this, "DT1");
+    DT2 = make<QDateEdit>(this, "DT2");
     for (QDateEdit* d : {DT1, DT2}) {
         d->setDisplayFormat(longDateFormat());
         d->setCalendarPopup(true);
     }
-    dtpTime1 = named<QTimeEdit>(this, "dtpTime1");
-    dtpTime2 = named<QTimeEdit>(this, "dtpTime2");
-    OptDateRange = named<QRadioButton>(this, "OptDateRange", QStringLiteral("Select The Date"));
-    OptDateTimeRange = named<QRadioButton>(this, "OptDateTimeRange", QStringLiteral("Date && Time Range"));
-    cboshift = named<QComboBox>(this, "cboshift");
-    cboUser = named<QComboBox>(this, "cboUser");
-    cmdShow = named<QPushButton>(this, "cmdShow", QStringLiteral("&Show"));
-    cmdprint = named<QPushButton>(this, "cmdprint", QStringLiteral("&Print"));
-    cmdLastDate = named<QPushButton>(this, "cmdLastDate", QStringLiteral("&Last Date"));
-    cmdClose = named<QPushButton>(this, "cmdClose", QStringLiteral("&Close"));
-    FlxGrid1 = named<QTableWidget>(this, "FlxGrid1");
-    Text2 = named<QLineEdit>(this, "Text2");
-    Text3 = named<QLineEdit>(this, "Text3");
-    Text1 = named<QLineEdit>(this, "Text1");
-    Text4 = named<QLineEdit>(this, "Text4");
+    dtpTime1 = make<QTimeEdit>(this, "dtpTime1");
+    dtpTime2 = make<QTimeEdit>(this, "dtpTime2");
+    OptDateRange = make<QRadioButton>(this, "OptDateRange", QStringLiteral("Select The Date"));
+    OptDateTimeRange = make<QRadioButton>(this, "OptDateTimeRange", QStringLiteral("Date && Time Range"));
+    cboshift = make<QComboBox>(this, "cboshift");
+    cboUser = make<QComboBox>(this, "cboUser");
+    cmdShow = make<QPushButton>(this, "cmdShow", QStringLiteral("&Show"));
+    cmdprint = make<QPushButton>(this, "cmdprint", QStringLiteral("&Print"));
+    cmdLastDate = make<QPushButton>(this, "cmdLastDate", QStringLiteral("&Last Date"));
+    cmdClose = make<QPushButton>(this, "cmdClose", QStringLiteral("&Close"));
+    FlxGrid1 = make<QTableWidget>(this, "FlxGrid1");
+    Text2 = make<QLineEdit>(this, "Text2");
+    Text3 = make<QLineEdit>(this, "Text3");
+    Text1 = make<QLineEdit>(this, "Text1");
+    Text4 = make<QLineEdit>(this, "Text4");
 
     auto* g = new QGridLayout(this);
     g->addWidget(OptDateRange, 0, 0);
@@ -109,8 +110,10 @@ frmFrontOfficeNew::frmFrontOfficeNew(QWidget* parent) : Form(parent)
         onFocus(e, [e] { e->setCursorPosition(qMin(3, e->text().size())); });
         e->installEventFilter(new OverwriteFilter(e));
     }
-    onEnter(Text1, [this] { focusNextChild(); }, [this] { Text1_LostFocus(); });
-    onEnter(Text4, [this] { focusNextChild(); }, [this] { Text4_LostFocus(); });
+    onEnter(Text1, [this] { focusNextChild(); });
+    onLeave(Text1, [this] { Text1_LostFocus(); });
+    onEnter(Text4, [this] { focusNextChild(); });
+    onLeave(Text4, [this] { Text4_LostFocus(); });
     connect(OptDateRange, &QRadioButton::clicked, this, [this] { DT1->setFocus(); });
     connect(OptDateTimeRange, &QRadioButton::clicked, this, [this] { dtpTime1->setFocus(); });
 }

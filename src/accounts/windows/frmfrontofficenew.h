@@ -4,7 +4,7 @@
 // the range built with its adjustments and paid-outs.
 
 #include "accounts/desk/frontcash.h"
-#include "common/forms.h"
+#include "desktop/forms.h"
 
 class QComboBox;
 class QDateEdit;

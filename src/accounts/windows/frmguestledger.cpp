@@ -1,12 +1,12 @@
 #include "frmguestledger.h"
 
-#include "accountsui.h"
+#include "ledgerpieces.h"
 #include "accounts/desk/guestledger.h"
 #include "accounts/desk/receiptsearch.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/helpers.h"
-#include "common/ui.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "desktop/ui.h"
 #include "folio/moneyreceipt.h"
 
 #include <QButtonGroup>
@@ -22,26 +22,27 @@
 
 namespace hotel {
 
-using namespace accounts::ui_;
+using namespace formkit;
+using namespace accounts::pieces;
 
 frmGuestLedger::frmGuestLedger(QWidget* parent) : Form(parent)
 {
     setObjectName(QStringLiteral("frmGuestLedger"));
     setWindowTitle(QStringLiteral("Guest Ledger"));
-    OptionCurrent = named<QRadioButton>(this, "OptionCurrent", QStringLiteral("Current"));
-    OptionPrevious = named<QRadioButton>(this, "OptionPrevious", QStringLiteral("Previous"));
-    dtpFirst = datePicker(this, "dtpFirst");
-    OptionAllGuestLedger = named<QRadioButton>(this, "OptionAllGuestLedger", QStringLiteral("All guest ledger"));
-    OptionCompanyWise = named<QRadioButton>(this, "OptionCompanyWise", QStringLiteral("Company wise guest ledger"));
-    OptRevenueWise = named<QRadioButton>(this, "OptRevenueWise", QStringLiteral("Revenue wise (High Balance)"));
+    OptionCurrent = make<QRadioButton>(this, "OptionCurrent", QStringLiteral("Current"));
+    OptionPrevious = make<QRadioButton>(this, "OptionPrevious", QStringLiteral("Previous"));
+    dtpFirst = dateBox(this, "dtpFirst");
+    OptionAllGuestLedger = make<QRadioButton>(this, "OptionAllGuestLedger", QStringLiteral("All guest ledger"));
+    OptionCompanyWise = make<QRadioButton>(this, "OptionCompanyWise", QStringLiteral("Company wise guest ledger"));
+    OptRevenueWise = make<QRadioButton>(this, "OptRevenueWise", QStringLiteral("Revenue wise (High Balance)"));
     optionGroup(this, {OptionCurrent, OptionPrevious});
     optionGroup(this, {OptionAllGuestLedger, OptionCompanyWise, OptRevenueWise});
-    frameCompany = named<QGroupBox>(this, "frameCompany", QStringLiteral("Select the company name"));
-    cboCompany = named<QComboBox>(frameCompany, "cboCompany");
+    frameCompany = make<QGroupBox>(this, "frameCompany", QStringLiteral("Select the company name"));
+    cboCompany = make<QComboBox>(frameCompany, "cboCompany");
     cboCompany->setEditable(true);
     (new QGridLayout(frameCompany))->addWidget(cboCompany, 0, 0);
-    cmdpreview = named<QPushButton>(this, "cmdpreview", QStringLiteral("&Preview"));
-    cmdClose = named<QPushButton>(this, "cmdClose", QStringLiteral("&Close"));
+    cmdpreview = make<QPushButton>(this, "cmdpreview", QStringLiteral("&Preview"));
+    cmdClose = make<QPushButton>(this, "cmdClose", QStringLiteral("&Close"));
     auto* g = new QGridLayout(this);
     g->addWidget(OptionCurrent, 0, 0);
     g->addWidget(OptionPrevious, 0, 1);

@@ -3,7 +3,7 @@
 // one company's or by balance (guestledger.h). The administrator's hub
 // opens it with one kind of list shown and chosen (applyPreset).
 
-#include "common/forms.h"
+#include "desktop/forms.h"
 
 #include <QVariant>
 

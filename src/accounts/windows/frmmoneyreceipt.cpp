@@ -1,12 +1,12 @@
 #include "frmmoneyreceipt.h"
 
-#include "accountsui.h"
+#include "ledgerpieces.h"
 #include "accounts/desk/guestledger.h"
 #include "accounts/desk/receiptsearch.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/helpers.h"
-#include "common/ui.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "desktop/ui.h"
 #include "folio/moneyreceipt.h"
 
 #include <QButtonGroup>
@@ -22,26 +22,27 @@
 
 namespace hotel {
 
-using namespace accounts::ui_;
+using namespace formkit;
+using namespace accounts::pieces;
 
 frmMoneyReceipt::frmMoneyReceipt(QWidget* parent) : Form(parent)
 {
     setObjectName(QStringLiteral("frmMoneyReceipt"));
     setWindowTitle(QStringLiteral("Money Receipt Search ..."));
-    OptDate = named<QRadioButton>(this, "OptDate", QStringLiteral("By Date"));
-    OptMRNo = named<QRadioButton>(this, "OptMRNo", QStringLiteral("MR No."));
-    OptRegistration = named<QRadioButton>(this, "OptRegistration", QStringLiteral("By Registration"));
-    OptReservation = named<QRadioButton>(this, "OptReservation", QStringLiteral("By Reservation"));
+    OptDate = make<QRadioButton>(this, "OptDate", QStringLiteral("By Date"));
+    OptMRNo = make<QRadioButton>(this, "OptMRNo", QStringLiteral("MR No."));
+    OptRegistration = make<QRadioButton>(this, "OptRegistration", QStringLiteral("By Registration"));
+    OptReservation = make<QRadioButton>(this, "OptReservation", QStringLiteral("By Reservation"));
     optionGroup(this, {OptDate, OptMRNo, OptRegistration, OptReservation});
-    txtSearch = named<QLineEdit>(this, "txtSearch");
-    DTPdate = datePicker(this, "DTPdate");
-    cmdSearch = named<QPushButton>(this, "cmdSearch", QStringLiteral("&Search"));
-    ListPesk = named<QListWidget>(this, "ListPesk");
-    lblTaka = named<QLabel>(this, "lblTaka");
-    lblPayMode = named<QLabel>(this, "lblPayMode");
-    lblUserId = named<QLabel>(this, "lblUserId");
-    cmdpreview = named<QPushButton>(this, "cmdpreview", QStringLiteral("&Preview"));
-    cmdClose = named<QPushButton>(this, "cmdClose", QStringLiteral("&Close"));
+    txtSearch = make<QLineEdit>(this, "txtSearch");
+    DTPdate = dateBox(this, "DTPdate");
+    cmdSearch = make<QPushButton>(this, "cmdSearch", QStringLiteral("&Search"));
+    ListPesk = make<QListWidget>(this, "ListPesk");
+    lblTaka = make<QLabel>(this, "lblTaka");
+    lblPayMode = make<QLabel>(this, "lblPayMode");
+    lblUserId = make<QLabel>(this, "lblUserId");
+    cmdpreview = make<QPushButton>(this, "cmdpreview", QStringLiteral("&Preview"));
+    cmdClose = make<QPushButton>(this, "cmdClose", QStringLiteral("&Close"));
     auto* g = new QGridLayout(this);
     int c = 0;
     for (QRadioButton* o : {OptDate, OptMRNo, OptRegistration, OptReservation})

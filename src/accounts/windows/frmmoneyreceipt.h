@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/forms.h"
+#include "desktop/forms.h"
 #include <QVariant>
 class QLabel;
 class QLineEdit;

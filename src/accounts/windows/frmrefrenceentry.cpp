@@ -1,11 +1,11 @@
 #include "frmrefrenceentry.h"
 
-#include "accountsui.h"
+#include "ledgerpieces.h"
 #include "accounts/companydetails.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/helpers.h"
-#include "common/ui.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "desktop/ui.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -16,7 +16,8 @@
 
 namespace hotel {
 
-using namespace accounts::ui_;
+using namespace formkit;
+using namespace accounts::pieces;
 
 frmRefrenceEntry::frmRefrenceEntry(QWidget* parent) : Form(parent)
 {
@@ -26,7 +27,7 @@ frmRefrenceEntry::frmRefrenceEntry(QWidget* parent) : Form(parent)
     g->addWidget(heading(QStringLiteral("Business Source Entry"), this), 0, 0, 1, 2);
     int row = 1;
     auto box = [&](const char* name, const char* caption) {
-        auto* e = named<QLineEdit>(this, name);
+        auto* e = make<QLineEdit>(this, name);
         g->addWidget(new QLabel(QString::fromLatin1(caption), this), row, 0);
         g->addWidget(e, row++, 1);
         return e;
@@ -38,12 +39,12 @@ frmRefrenceEntry::frmRefrenceEntry(QWidget* parent) : Form(parent)
     txt4 = box("txt4", "Contact No: ");
     txt5 = box("txt5", "Contact Person: ");
     txt6 = box("txt6", "Remarks: ");
-    cmdNew = named<QPushButton>(this, "cmdNew", QStringLiteral("&New"));
-    cmdSave = named<QPushButton>(this, "cmdSave", QStringLiteral("&Save"));
-    cmdEdit = named<QPushButton>(this, "cmdEdit", QStringLiteral("&Modify"));
-    cmdCancel = named<QPushButton>(this, "cmdCancel", QStringLiteral("&Refresh"));
-    cmdClose = named<QPushButton>(this, "cmdClose", QStringLiteral("&Close"));
-    cmdComList = named<QPushButton>(this, "cmdComList", QStringLiteral("Com &List"));
+    cmdNew = make<QPushButton>(this, "cmdNew", QStringLiteral("&New"));
+    cmdSave = make<QPushButton>(this, "cmdSave", QStringLiteral("&Save"));
+    cmdEdit = make<QPushButton>(this, "cmdEdit", QStringLiteral("&Modify"));
+    cmdCancel = make<QPushButton>(this, "cmdCancel", QStringLiteral("&Refresh"));
+    cmdClose = make<QPushButton>(this, "cmdClose", QStringLiteral("&Close"));
+    cmdComList = make<QPushButton>(this, "cmdComList", QStringLiteral("Com &List"));
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {cmdNew, cmdSave, cmdEdit, cmdCancel, cmdClose, cmdComList})
         buttons->addWidget(b);

@@ -2,7 +2,7 @@
 // "Reference Information Entry": the business sources the registration and
 // the reservations offer (companydetails.h).
 
-#include "common/forms.h"
+#include "desktop/forms.h"
 class QLineEdit;
 class QPushButton;
 

@@ -1,14 +1,13 @@
 #include "frmbackupdatabase.h"
 
-#include "winkit.h"
 
 #include "admin/adminsettings.h"
 #include "admin/backup.h"
-#include "common/audit.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/helpers.h"
-#include "common/ui.h"
+#include "core/audit.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "desktop/ui.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -20,7 +19,7 @@
 
 namespace hotel {
 
-using winkit::make;
+using formkit::make;
 
 frmBackupDatabase::frmBackupDatabase(QWidget* parent) : Form(parent)
 {

@@ -5,7 +5,7 @@
 // existing file is never replaced: the backup then goes beside it under the
 // next free name, and the message names the file written.
 
-#include "common/forms.h"
+#include "desktop/forms.h"
 
 class QLabel;
 class QLineEdit;

@@ -1,14 +1,13 @@
 #include "frmdeletealldata.h"
 
-#include "winkit.h"
 
 #include "admin/adminsettings.h"
 #include "admin/backup.h"
 #include "admin/purge.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/helpers.h"
-#include "common/ui.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "desktop/ui.h"
 
 #include <QDateEdit>
 #include <QDir>
@@ -18,7 +17,7 @@
 
 namespace hotel {
 
-using winkit::make;
+using formkit::make;
 
 frmDeleteAllData::frmDeleteAllData(QWidget* parent) : Form(parent)
 {

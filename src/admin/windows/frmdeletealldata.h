@@ -4,7 +4,7 @@
 // purge date), then deletes what admin::purgeData deletes, in one
 // transaction. The purge date must lie before the business date.
 
-#include "common/forms.h"
+#include "desktop/forms.h"
 
 class QDateEdit;
 class QLabel;

@@ -1,11 +1,10 @@
 #include "frmempentry.h"
 
-#include "winkit.h"
 
 #include "admin/waiters.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/ui.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "desktop/ui.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -17,7 +16,7 @@
 
 namespace hotel {
 
-using winkit::make;
+using formkit::make;
 
 frmEmpEntry::frmEmpEntry(QWidget* parent) : Form(parent)
 {
@@ -31,7 +30,7 @@ frmEmpEntry::frmEmpEntry(QWidget* parent) : Form(parent)
     cmdEditEntry = make<QPushButton>(this, "cmdEditEntry", QStringLiteral("&Edit Entry"));
     Cmddelete = make<QPushButton>(this, "Cmddelete", QStringLiteral("&Delete"));
     cmdClose = make<QPushButton>(this, "cmdClose", QStringLiteral("&Close"));
-    DataGrid1 = winkit::grid(this, "DataGrid1", {QStringLiteral("Employee Id"), QStringLiteral("Employee Name"),
+    DataGrid1 = formkit::grid(this, "DataGrid1", {QStringLiteral("Employee Id"), QStringLiteral("Employee Name"),
                                                  QStringLiteral("Address")});
     auto* lay = new QVBoxLayout(this);
     lay->addWidget(heading(QStringLiteral("Employee Entry Screen"), this));
@@ -54,13 +53,13 @@ frmEmpEntry::frmEmpEntry(QWidget* parent) : Form(parent)
     onClick(cmdEditEntry, this, &frmEmpEntry::cmdEditEntry_Click, QStringLiteral("The employee could not be changed"));
     onClick(Cmddelete, this, &frmEmpEntry::Cmddelete_Click, QStringLiteral("The employee could not be deleted"));
     onClick(cmdClose, this, &frmEmpEntry::cmdClose_Click);
-    winkit::onFocus(DataGrid1, [this] { DataGrid1_GotFocus(); });
-    winkit::onLeave(DataGrid1, [this] { DataGrid1_LostFocus(); });
+    formkit::onFocus(DataGrid1, [this] { DataGrid1_GotFocus(); });
+    formkit::onLeave(DataGrid1, [this] { DataGrid1_LostFocus(); });
     const QList<QWidget*> order = {txtEmployeeId, txtEmployeeName, txtEmployeeAddress, cmdSave};
     for (int i = 0; i < 3; ++i) {
         QWidget* next = order[i + 1];
-        winkit::onKey(order[i], [next](QKeyEvent* k) {
-            if (!winkit::isEnter(k))
+        formkit::onKey(order[i], [next](QKeyEvent* k) {
+            if (!formkit::isEnter(k))
                 return false;
             next->setFocus();
             return true;
@@ -76,7 +75,7 @@ void frmEmpEntry::Form_Load()
 
 void frmEmpEntry::bindGrid()
 {
-    winkit::fillGrid(DataGrid1, db().query(QStringLiteral("Select waiterno, Name, Address from tblWaiter order by waiterno")),
+    formkit::fillGrid(DataGrid1, db().query(QStringLiteral("Select waiterno, Name, Address from tblWaiter order by waiterno")),
                      true);
     // The id each row was read with, so that an edit of the id cell finds its row.
     for (int r = 0; r < DataGrid1->rowCount(); ++r)
@@ -145,7 +144,7 @@ void frmEmpEntry::cmdEditEntry_Click()
         return;
     const int oldId = DataGrid1->item(r, 0)->data(Qt::UserRole).toInt();
     if (answer(admin::updateWaiter(db(), oldId,
-                                   {winkit::cell(DataGrid1, r, 0), winkit::cell(DataGrid1, r, 1), winkit::cell(DataGrid1, r, 2)})
+                                   {formkit::cell(DataGrid1, r, 0), formkit::cell(DataGrid1, r, 1), formkit::cell(DataGrid1, r, 2)})
                    .kind,
                nullptr))
         bindGrid();

@@ -4,7 +4,7 @@
 // "&Close" hides the window, keeping its state; closing it by its frame
 // unloads it.
 
-#include "common/forms.h"
+#include "desktop/forms.h"
 
 class QLineEdit;
 class QPushButton;

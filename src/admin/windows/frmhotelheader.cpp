@@ -1,9 +1,9 @@
 #include "frmhotelheader.h"
 
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/reportschema.h"
-#include "common/ui.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "reportengine/reportschema.h"
+#include "desktop/ui.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

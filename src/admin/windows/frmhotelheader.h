@@ -5,7 +5,7 @@
 // report::setHotelHeader, and the next report prints the new lines.
 
 #include "hotelheaderboxes.h"
-#include "common/forms.h"
+#include "desktop/forms.h"
 
 class QPushButton;
 

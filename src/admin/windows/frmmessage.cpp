@@ -1,11 +1,10 @@
 #include "frmmessage.h"
 
-#include "winkit.h"
 
 #include "admin/waiters.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/ui.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "desktop/ui.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -16,7 +15,7 @@
 
 namespace hotel {
 
-using winkit::make;
+using formkit::make;
 
 frmMessage::frmMessage(QWidget* parent) : Form(parent)
 {
@@ -58,8 +57,8 @@ frmMessage::frmMessage(QWidget* parent) : Form(parent)
     onClick(cmdNew, this, &frmMessage::cmdNew_Click);
     onClick(cmdSave, this, &frmMessage::cmdSave_Click, QStringLiteral("The message could not be saved"));
     onClick(cmdExit, this, &frmMessage::cmdExit_Click);
-    winkit::onKey(cboMessanger, [this](QKeyEvent* k) {
-        if (!winkit::isEnter(k))
+    formkit::onKey(cboMessanger, [this](QKeyEvent* k) {
+        if (!formkit::isEnter(k))
             return false;
         txtMessage->setFocus();
         return true;

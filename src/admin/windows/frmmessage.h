@@ -2,7 +2,7 @@
 // The guest message form frmMessage ("MESSAGE ROOM"): one message for the
 // front desk as a tblMessage row of this workstation (admin::saveMessage).
 
-#include "common/forms.h"
+#include "desktop/forms.h"
 
 class QComboBox;
 class QDateEdit;

@@ -1,9 +1,9 @@
 #include "frmnightaudit.h"
 
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/helpers.h"
-#include "common/ui.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "desktop/ui.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -39,12 +39,7 @@ void HubLabel::mouseReleaseEvent(QMouseEvent* e)
 
 namespace {
 
-template <class W>
-W* named(W* w, const char* name)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
+using formkit::named;
 
 QDateEdit* datePicker(QWidget* parent, const char* name, const QString& format = shortDateFormat())
 {

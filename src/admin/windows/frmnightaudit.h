@@ -26,8 +26,8 @@
 
 #include "admin/hub.h"
 #include "admin/rights.h"
-#include "common/forms.h"
-#include "common/reportlaunch.h"
+#include "desktop/forms.h"
+#include "desktop/reportlaunch.h"
 
 #include <QLabel>
 

@@ -6,10 +6,10 @@
 
 #include "frmnightaudit.h"
 
-#include "common/context.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/ui.h"
+#include "core/context.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "desktop/ui.h"
 #include "nightaudit/dayclose.h"
 #include "nightaudit/hubreports.h"
 #include "nightaudit/reversecheckin.h"

@@ -3,8 +3,8 @@
 
 #include "frmnightaudit.h"
 
-#include "common/globals.h"
-#include "common/ui.h"
+#include "core/globals.h"
+#include "desktop/ui.h"
 
 #include <QCheckBox>
 #include <QComboBox>

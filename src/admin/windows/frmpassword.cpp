@@ -1,13 +1,12 @@
 #include "frmpassword.h"
 
-#include "winkit.h"
 
 #include "admin/adminsettings.h"
-#include "common/sitesettings.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/helpers.h"
-#include "common/ui.h"
+#include "core/sitesettings.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "desktop/ui.h"
 #include "outlets/outlet.h"
 
 #include <QAction>
@@ -20,7 +19,7 @@
 
 namespace hotel {
 
-using winkit::make;
+using formkit::make;
 
 frmPassword::frmPassword(QWidget* parent) : Form(parent)
 {
@@ -43,8 +42,8 @@ frmPassword::frmPassword(QWidget* parent) : Form(parent)
     lay->addLayout(row);
     onClick(cmdOk, this, &frmPassword::cmdOk_Click);
     onClick(cmdExit, this, &frmPassword::cmdExit_Click);
-    winkit::onKey(txtPW, [this](QKeyEvent* k) {
-        if (!winkit::isEnter(k))
+    formkit::onKey(txtPW, [this](QKeyEvent* k) {
+        if (!formkit::isEnter(k))
             return false;
         ui::guarded([this] { txtPW_Enter(); });
         return true;

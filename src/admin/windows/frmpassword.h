@@ -8,7 +8,7 @@
 // (PasswordPurpose) is made for the one window OK opens and taken back at
 // once, and Close leaves none.
 
-#include "common/forms.h"
+#include "desktop/forms.h"
 
 class QLineEdit;
 class QPushButton;

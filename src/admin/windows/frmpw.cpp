@@ -1,12 +1,11 @@
 #include "frmpw.h"
 
-#include "winkit.h"
 
 #include "admin/users.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/helpers.h"
-#include "common/ui.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "desktop/ui.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -15,7 +14,7 @@
 
 namespace hotel {
 
-using winkit::make;
+using formkit::make;
 
 namespace {
 const QString kWrong = QStringLiteral("Sorry, Wrong password / Id, Please try again ...!!!");
@@ -47,15 +46,15 @@ frmPW::frmPW(QWidget* parent) : Form(parent)
     onClick(cmdClose, this, &frmPW::cmdClose_Click);
     for (int i = 0; i < 3; ++i) {
         QLineEdit* next = boxes[i + 1];
-        winkit::onKey(boxes[i], [next](QKeyEvent* k) {
-            if (!winkit::isEnter(k))
+        formkit::onKey(boxes[i], [next](QKeyEvent* k) {
+            if (!formkit::isEnter(k))
                 return false;
             next->setFocus();
             return true;
         });
     }
-    winkit::onKey(txtConfirmpassword, [this](QKeyEvent* k) {
-        if (!winkit::isEnter(k))
+    formkit::onKey(txtConfirmpassword, [this](QKeyEvent* k) {
+        if (!formkit::isEnter(k))
             return false;
         ui::guarded([this] { txtConfirmpassword_Enter(); });
         return true;

@@ -5,7 +5,7 @@
 // the new one must be typed twice alike, not empty and at most 20
 // characters; only the password column changes (admin::changePassword).
 
-#include "common/forms.h"
+#include "desktop/forms.h"
 
 class QLineEdit;
 class QPushButton;

@@ -1,12 +1,11 @@
 #include "frmreports.h"
 
 #include "frmuserpesk.h"
-#include "winkit.h"
 
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/helpers.h"
-#include "common/ui.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "desktop/ui.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -25,7 +24,7 @@
 
 namespace hotel {
 
-using winkit::make;
+using formkit::make;
 
 namespace {
 

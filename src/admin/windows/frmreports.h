@@ -12,7 +12,7 @@
 // module buttons store through the one writer the administrator's window uses.
 
 #include "admin/rights.h"
-#include "common/forms.h"
+#include "desktop/forms.h"
 
 #include <QHash>
 

@@ -1,7 +1,7 @@
 #include "frmsearch.h"
 
 #include "frmuserpesk.h"
-#include "winkit.h"
+#include "desktop/formkit.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -10,7 +10,7 @@
 
 namespace hotel {
 
-using winkit::make;
+using formkit::make;
 
 namespace {
 const QString kNineDots = QStringLiteral(".........");
@@ -39,8 +39,8 @@ frmSearch::frmSearch(frmUserPesk* editor) : QDialog(editor), m_editor(editor)
     connect(lstExistAdvise, &QListWidget::itemDoubleClicked, this, [this] { lstExistAdvise_DblClick(); });
     connect(txtSearchAdvNo, &QLineEdit::textChanged, this, [this] { ui::guarded([this] { txtSearchAdvNo_Change(); }); });
     for (QWidget* w : std::initializer_list<QWidget*>{lstExistAdvise, txtSearchAdvNo, txtSearchLCno})
-        winkit::onKey(w, [this](QKeyEvent* k) {
-            if (!winkit::isEnter(k))
+        formkit::onKey(w, [this](QKeyEvent* k) {
+            if (!formkit::isEnter(k))
                 return false;
             accept();
             return true;

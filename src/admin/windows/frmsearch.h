@@ -8,7 +8,7 @@
 // the name, a hundred dots and the id as stored: the stored id is what
 // follows the last run of dots, so an id with dots of its own comes back whole.
 
-#include "common/db.h"
+#include "core/db.h"
 
 #include <QDialog>
 

@@ -1,10 +1,10 @@
 #include "frmtaka.h"
 
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/helpers.h"
-#include "common/ui.h"
-#include "common/widgethelpers.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "desktop/ui.h"
+#include "desktop/widgethelpers.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -8,7 +8,7 @@
 // is opened again.
 
 #include "admin/ratesettings.h"
-#include "common/forms.h"
+#include "desktop/forms.h"
 
 class QGroupBox;
 class QLineEdit;

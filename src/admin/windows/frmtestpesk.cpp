@@ -1,13 +1,12 @@
 #include "frmtestpesk.h"
 
-#include "winkit.h"
 
 #include "admin/adminsettings.h"
 #include "admin/policeexport.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/helpers.h"
-#include "common/ui.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "desktop/ui.h"
 
 #include <QDateEdit>
 #include <QFile>
@@ -17,7 +16,7 @@
 
 namespace hotel {
 
-using winkit::make;
+using formkit::make;
 
 frmTestPesk::frmTestPesk(QWidget* parent) : Form(parent)
 {

@@ -3,7 +3,7 @@
 // business day written as the police's comma-separated file
 // (admin/policeexport.h); the form unloads itself after an export.
 
-#include "common/forms.h"
+#include "desktop/forms.h"
 
 class QDateEdit;
 class QPlainTextEdit;

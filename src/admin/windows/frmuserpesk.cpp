@@ -2,15 +2,14 @@
 
 #include "frmreports.h"
 #include "frmsearch.h"
-#include "winkit.h"
 
 #include "admin/usermenus.h"
-#include "common/sitesettings.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/helpers.h"
-#include "common/password.h"
-#include "common/ui.h"
+#include "core/sitesettings.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "core/password.h"
+#include "desktop/ui.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,7 +25,7 @@
 
 namespace hotel {
 
-using winkit::make;
+using formkit::make;
 
 namespace {
 
@@ -147,7 +146,7 @@ frmUserPesk::frmUserPesk(QWidget* parent) : Form(parent)
     for (const auto& [w, check] : checks) {
         QWidget* box = w;
         auto fn = check;
-        winkit::onLeave(box, [this, box, fn] {
+        formkit::onLeave(box, [this, box, fn] {
             if (m_validating || !isVisible())
                 return;
             m_validating = true;
@@ -162,7 +161,7 @@ frmUserPesk::frmUserPesk(QWidget* parent) : Form(parent)
                                                          {cboStatus, "User status should not be digit"}};
     for (const auto& [w, text] : noDigits) {
         const QString message = QString::fromLatin1(text);
-        winkit::onKey(w, [message](QKeyEvent* k) {
+        formkit::onKey(w, [message](QKeyEvent* k) {
             if (k->text().size() == 1 && k->text()[0].isDigit()) {
                 ui::msgBox(message, ui::Icon::Information, QStringLiteral("Entry Error"));
                 return true;
@@ -175,8 +174,8 @@ frmUserPesk::frmUserPesk(QWidget* parent) : Form(parent)
                                    cboStatus,   txtPassword,    txtConfirmPW, changePassword};
     for (int i = 0; i < order.size(); ++i) {
         QWidget* next = order[(i + 1) % order.size()];
-        winkit::onKey(order[i], [this, next](QKeyEvent* k) {
-            if (winkit::isEnter(k)) {
+        formkit::onKey(order[i], [this, next](QKeyEvent* k) {
+            if (formkit::isEnter(k)) {
                 next->setFocus();
                 return true;
             }

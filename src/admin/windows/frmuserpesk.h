@@ -10,7 +10,7 @@
 // the user shown.
 
 #include "admin/users.h"
-#include "common/forms.h"
+#include "desktop/forms.h"
 
 #include <QHash>
 

@@ -1,13 +1,12 @@
 #include "frmuserreport.h"
 
-#include "winkit.h"
 
 #include "admin/logreports.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/helpers.h"
-#include "common/report.h"
-#include "common/ui.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "reportengine/report.h"
+#include "desktop/ui.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -20,7 +19,7 @@
 
 namespace hotel {
 
-using winkit::make;
+using formkit::make;
 
 namespace {
 

@@ -4,7 +4,7 @@
 // frmUserReportSP prints the field-edit log (rptUserReport.rpt) by user,
 // module, user in module or field in module (admin/logreports.h).
 
-#include "common/forms.h"
+#include "desktop/forms.h"
 
 class QComboBox;
 class QDateEdit;

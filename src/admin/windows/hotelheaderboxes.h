@@ -3,8 +3,8 @@
 // the first start (frmFirstStart) and the administrator's editor
 // (frmHotelHeader) both show them. Header only.
 
-#include "common/formkit.h"
-#include "common/reportschema.h"
+#include "desktop/formkit.h"
+#include "reportengine/reportschema.h"
 
 #include <QFormLayout>
 #include <QLineEdit>

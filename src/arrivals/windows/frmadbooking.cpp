@@ -1,10 +1,10 @@
 #include "frmadbooking.h"
 
 #include "frontoffice/windows/frmhotel2.h"
-#include "common/entry.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/ui.h"
+#include "desktop/entry.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "desktop/ui.h"
 
 #include <QComboBox>
 #include <QDateEdit>

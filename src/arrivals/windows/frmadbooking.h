@@ -6,7 +6,7 @@
 // hands it the room key the check-in save takes the booking over by.
 
 #include "arrivals/takeover.h"
-#include "common/forms.h"
+#include "desktop/forms.h"
 
 class QListWidget;
 class QPushButton;

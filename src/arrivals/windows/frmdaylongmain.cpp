@@ -1,12 +1,12 @@
 #include "frmdaylongmain.h"
 
 #include "arrivals/daylong.h"
-#include "common/entry.h"
-#include "common/formkit.h"
+#include "desktop/entry.h"
+#include "desktop/formkit.h"
 #include "pickers.h"
-#include "common/globals.h"
-#include "common/ui.h"
-#include "common/widgethelpers.h"
+#include "core/globals.h"
+#include "desktop/ui.h"
+#include "desktop/widgethelpers.h"
 
 #include <QComboBox>
 #include <QDateEdit>

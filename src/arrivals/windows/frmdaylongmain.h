@@ -3,7 +3,7 @@
 // opens the booking frame, Save stores the booking through saveDaylong and
 // stays off until the next New, "&Reporting" opens the day-use reports.
 
-#include "common/forms.h"
+#include "desktop/forms.h"
 
 class QComboBox;
 class QDateEdit;

@@ -1,9 +1,9 @@
 #include "frmdaylongreport.h"
 
 #include "arrivals/daylong.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/widgethelpers.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "desktop/widgethelpers.h"
 
 #include <QDateEdit>
 #include <QGridLayout>

@@ -2,8 +2,8 @@
 // The day-use reports ("Daylong Report"): every booking checked in between
 // two dates, or one booking by its number.
 
-#include "common/forms.h"
-#include "common/reportlaunch.h"
+#include "desktop/forms.h"
+#include "desktop/reportlaunch.h"
 
 class QDateEdit;
 class QLineEdit;

@@ -1,19 +1,19 @@
 #include "frmhotel3.h"
 
-#include "common/dollarrate.h"
+#include "core/dollarrate.h"
 #include "arrivals/guestentry.h"
 #include "arrivals/sharingguest.h"
 #include "frontoffice/windows/frmhotel2.h"
 #include "frontoffice/windows/stayrow.h"
 #include "frontoffice/registration.h"
-#include "common/widgethelpers.h"
-#include "common/entry.h"
+#include "desktop/widgethelpers.h"
+#include "desktop/entry.h"
 #include "frontoffice/stayentry.h"
-#include "common/formkit.h"
+#include "desktop/formkit.h"
 #include "pickers.h"
-#include "common/globals.h"
-#include "common/helpers.h"
-#include "common/ui.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "desktop/ui.h"
 
 #include <QComboBox>
 #include <QDateEdit>

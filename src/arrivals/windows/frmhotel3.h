@@ -6,10 +6,10 @@
 // guest through saveSharingGuest, which re-checks the person limit under the
 // stay's lock; this form only shows what that save reports.
 
-#include "common/forms.h"
-#include "common/money.h"
-#include "common/reportlaunch.h"
-#include "common/rows.h"
+#include "desktop/forms.h"
+#include "core/money.h"
+#include "desktop/reportlaunch.h"
+#include "core/rows.h"
 
 #include <QVariant>
 #include <array>

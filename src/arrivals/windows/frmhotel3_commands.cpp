@@ -8,10 +8,10 @@
 #include "frontoffice/takeover.h"
 #include "frontoffice/windows/frmhotel2.h"
 #include "frontoffice/windows/regcard.h"
-#include "common/entry.h"
-#include "common/globals.h"
-#include "common/helpers.h"
-#include "common/ui.h"
+#include "desktop/entry.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "desktop/ui.h"
 
 #include <QComboBox>
 #include <QDateEdit>

@@ -5,14 +5,14 @@
 
 #include "frmhotel3.h"
 
-#include "common/dollarrate.h"
+#include "core/dollarrate.h"
 #include "arrivals/guestentry.h"
-#include "common/controlevents.h"
+#include "desktop/controlevents.h"
 #include "frontoffice/stayentry.h"
-#include "common/entry.h"
-#include "common/globals.h"
-#include "common/helpers.h"
-#include "common/ui.h"
+#include "desktop/entry.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "desktop/ui.h"
 
 #include <QComboBox>
 #include <QDateEdit>

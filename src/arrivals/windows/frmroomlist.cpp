@@ -2,11 +2,11 @@
 
 #include "frmhotel3.h"
 #include "arrivals/roomlist.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/helpers.h"
-#include "common/ui.h"
-#include "common/widgethelpers.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "desktop/ui.h"
+#include "desktop/widgethelpers.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

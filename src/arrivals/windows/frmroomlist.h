@@ -5,7 +5,7 @@
 // "&Guest Out" lets him leave. The actions are arrivals/roomlist.h; after
 // each the sharing-guest form's list is read again and this list reloads.
 
-#include "common/forms.h"
+#include "desktop/forms.h"
 
 class QLabel;
 class QLineEdit;

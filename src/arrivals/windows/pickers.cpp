@@ -1,6 +1,6 @@
 #include "pickers.h"
 
-#include "common/helpers.h"
+#include "core/helpers.h"
 
 #include <QDateEdit>
 #include <QTimeEdit>

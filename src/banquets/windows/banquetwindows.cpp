@@ -19,7 +19,7 @@
 #include "frmhallmenutype.h"
 #include "frmnewfunmanu.h"
 
-#include "common/forms.h"
+#include "desktop/forms.h"
 
 namespace hotel::banquets {
 

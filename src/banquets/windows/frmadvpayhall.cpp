@@ -3,13 +3,13 @@
 #include "funwin.h"
 
 #include "accounts/desk/cashierentry.h"
-#include "common/context.h"
-#include "common/entry.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/helpers.h"
-#include "common/reportlaunch.h"
-#include "common/ui.h"
+#include "core/context.h"
+#include "desktop/entry.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "desktop/reportlaunch.h"
+#include "desktop/ui.h"
 #include "folio/moneyreceipt.h"
 
 #include <QCheckBox>
@@ -25,7 +25,7 @@
 namespace hotel {
 
 using namespace banquets;
-using win::make;
+using formkit::make;
 
 BanquetAdvanceDialog::BanquetAdvanceDialog(const AdvanceOrigin& origin, QWidget* parent)
     : Form(parent), m_origin(origin)
@@ -51,7 +51,7 @@ BanquetAdvanceDialog::BanquetAdvanceDialog(const AdvanceOrigin& origin, QWidget*
     Combo4 = make<QComboBox>(FrameBank, "Combo4");
     Combo4->setEditable(true);
     txtChequeNo = make<QLineEdit>(FrameBank, "txtChequeNo");
-    dtpChequeDate = win::dateBox(FrameBank, "dtpChequeDate");
+    dtpChequeDate = formkit::dateBox(FrameBank, "dtpChequeDate");
     auto* fb = new QGridLayout(FrameBank);
     fb->addWidget(new QLabel(QStringLiteral("Bank Name :"), FrameBank), 0, 0);
     fb->addWidget(Combo4, 0, 1);
@@ -87,7 +87,7 @@ BanquetAdvanceDialog::BanquetAdvanceDialog(const AdvanceOrigin& origin, QWidget*
         w->setVisible(false);
     cmdSave->setEnabled(false);
 
-    win::onEnter(txtAmount, [this] { txtAmount_Enter(); });
+    formkit::onEnter(txtAmount, [this] { txtAmount_Enter(); });
     connect(optcash, &QRadioButton::clicked, this, [this] { ui::guarded([this] { optcash_Click(); }); });
     connect(optcredit, &QRadioButton::clicked, this, [this] { ui::guarded([this] { optcredit_Click(); }); });
     connect(optcomcredit, &QRadioButton::clicked, this, [this] { ui::guarded([this] { optcomcredit_Click(); }); });

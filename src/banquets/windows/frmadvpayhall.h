@@ -6,7 +6,7 @@
 // banquets/advances.h; the receipt prints after the save.
 
 #include "banquets/advances.h"
-#include "common/forms.h"
+#include "desktop/forms.h"
 
 class QCheckBox;
 class QComboBox;

@@ -3,13 +3,13 @@
 #include "funwin.h"
 
 #include "banquets/funbill.h"
-#include "common/context.h"
-#include "common/entry.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/helpers.h"
-#include "common/reportlaunch.h"
-#include "common/ui.h"
+#include "core/context.h"
+#include "desktop/entry.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "desktop/reportlaunch.h"
+#include "desktop/ui.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -20,7 +20,7 @@
 namespace hotel {
 
 using namespace banquets;
-using win::make;
+using formkit::make;
 
 namespace {
 
@@ -36,7 +36,7 @@ frmFunBillPrint::frmFunBillPrint(QWidget* parent) : Form(parent)
     setWindowTitle(QStringLiteral("  Function Bill Print"));
     auto* g = new QGridLayout(this);
     g->addWidget(new QLabel(QStringLiteral("Function Bill Print"), this), 0, 0, 1, 4);
-    grdFun = winkit::grid(this, "grdFun", {QStringLiteral("Funtion NO"), QStringLiteral("Total Price")});
+    grdFun = formkit::grid(this, "grdFun", {QStringLiteral("Funtion NO"), QStringLiteral("Total Price")});
     g->addWidget(grdFun, 1, 0, 1, 4);
     txtdis0 = make<QLineEdit>(this, "txtdis(0)");
     txtdis1 = make<QLineEdit>(this, "txtdis(1)");
@@ -78,9 +78,9 @@ frmFunBillPrint::frmFunBillPrint(QWidget* parent) : Form(parent)
     g->addWidget(lblDate, row + 1, 0);
 
     connect(grdFun, &QTableWidget::cellClicked, this, [this](int r, int) { ui::guarded([&] { grdFun_Click(r); }); });
-    win::onEnter(grdFun, [this] { grdFun_Enter(); });
-    win::onEnter(txtdis0, [this] { txtdis_Enter(); });
-    winkit::onLeave(txtdis0, [this] { txtdis_LostFocus(); });
+    formkit::onEnter(grdFun, [this] { grdFun_Enter(); });
+    formkit::onEnter(txtdis0, [this] { txtdis_Enter(); });
+    formkit::onLeave(txtdis0, [this] { txtdis_LostFocus(); });
     for (QLineEdit* e : {txtdis0, txtdis1})
         win::numberOnly(e);
     onClick(cmdDiscount, this, &frmFunBillPrint::cmdDiscount_Click);
@@ -108,7 +108,7 @@ void frmFunBillPrint::Form_Load()
     cmdCancel->setEnabled(true);
     cmdClose->setEnabled(true);
     grdFun->setEnabled(true);
-    winkit::fillGrid(grdFun, db().query(openFunctionsSql()));
+    formkit::fillGrid(grdFun, db().query(openFunctionsSql()));
     businessDate = tableDate();
     lblDate->setText(businessDate.toString(QStringLiteral("MM/dd/yyyy")));
     const BillRates r = billRates(db());
@@ -127,8 +127,8 @@ void frmFunBillPrint::EnableDisable(bool on)
 // The grid's cells are what the function list wrote, not typed.
 void frmFunBillPrint::grdValue(int row)
 {
-    FunNo = qint64(LeadingNumber(winkit::cell(grdFun, row, 0)));
-    TotPrice = LeadingMoney(winkit::cell(grdFun, row, 1));
+    FunNo = qint64(LeadingNumber(formkit::cell(grdFun, row, 0)));
+    TotPrice = LeadingMoney(formkit::cell(grdFun, row, 1));
     txtGTotal->setText(TotPrice.toString());
     grdFun->setEnabled(false);
 }

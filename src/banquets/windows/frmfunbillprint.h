@@ -3,8 +3,8 @@
 // function with open items, takes the discount rate, the service and VAT
 // percentages, and prints the bill (banquets/funbill.h).
 
-#include "common/forms.h"
-#include "common/money.h"
+#include "desktop/forms.h"
+#include "core/money.h"
 
 #include <QDate>
 

@@ -3,10 +3,10 @@
 #include "funwin.h"
 
 #include "banquets/funbill.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/reportlaunch.h"
-#include "common/ui.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "desktop/reportlaunch.h"
+#include "desktop/ui.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -17,7 +17,7 @@
 namespace hotel {
 
 using namespace banquets;
-using win::make;
+using formkit::make;
 
 frmFunBillPrintDup::frmFunBillPrintDup(QWidget* parent) : Form(parent)
 {
@@ -25,7 +25,7 @@ frmFunBillPrintDup::frmFunBillPrintDup(QWidget* parent) : Form(parent)
     setWindowTitle(QStringLiteral("  Function MISC"));
     auto* g = new QGridLayout(this);
     g->addWidget(new QLabel(QStringLiteral("Function MISC"), this), 0, 0, 1, 4);
-    grdFun = winkit::grid(this, "grdFun", {QStringLiteral("Funtion NO"), QStringLiteral("Total Price")});
+    grdFun = formkit::grid(this, "grdFun", {QStringLiteral("Funtion NO"), QStringLiteral("Total Price")});
     g->addWidget(grdFun, 1, 0, 1, 4);
     g->addWidget(make<QLabel>(this, "Label6", QStringLiteral("Bill # :")), 2, 0);
     txtDuplicate = make<QLineEdit>(this, "txtDuplicate");
@@ -41,7 +41,7 @@ frmFunBillPrintDup::frmFunBillPrintDup(QWidget* parent) : Form(parent)
     g->addWidget(cmdMoneyReceipt, 3, 2);
     g->addWidget(cmdClose, 3, 3);
     g->addWidget(lblDate, 4, 0);
-    win::onEnter(txtDuplicate, [this] { cmdpreview->setFocus(); });
+    formkit::onEnter(txtDuplicate, [this] { cmdpreview->setFocus(); });
     onClick(cmdpreview, this, &frmFunBillPrintDup::cmdpreview_Click,
             QStringLiteral("The duplicate bill could not be printed"));
     connect(cmdReBill, &QPushButton::clicked, this, [] { windows::open(QStringLiteral("frmFunReBill")); });
@@ -51,7 +51,7 @@ frmFunBillPrintDup::frmFunBillPrintDup(QWidget* parent) : Form(parent)
 
 void frmFunBillPrintDup::Form_Load()
 {
-    winkit::fillGrid(grdFun, db().query(openFunctionsSql()));
+    formkit::fillGrid(grdFun, db().query(openFunctionsSql()));
     businessDate = variantDate(db().scalar(QStringLiteral("SELECT SDATE FROM tblDate")));
     lblDate->setText(businessDate.toString(QStringLiteral("MM/dd/yyyy")));
 }

@@ -2,7 +2,7 @@
 // The duplicate function bill frmFunBillPrintDup ("  Function MISC"): the
 // bill of a typed function number again (banquets/funbill.h).
 
-#include "common/forms.h"
+#include "desktop/forms.h"
 
 #include <QDate>
 

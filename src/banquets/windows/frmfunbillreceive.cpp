@@ -3,13 +3,13 @@
 #include "funwin.h"
 
 #include "banquets/funbill.h"
-#include "common/context.h"
-#include "common/entry.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/helpers.h"
-#include "common/reportlaunch.h"
-#include "common/ui.h"
+#include "core/context.h"
+#include "desktop/entry.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "desktop/reportlaunch.h"
+#include "desktop/ui.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -24,7 +24,7 @@
 namespace hotel {
 
 using namespace banquets;
-using win::make;
+using formkit::make;
 
 frmFunBillReceive::frmFunBillReceive(QWidget* parent, SettleMode mode) : Form(parent), m_mode(mode)
 {
@@ -34,7 +34,7 @@ frmFunBillReceive::frmFunBillReceive(QWidget* parent, SettleMode mode) : Form(pa
     setWindowTitle(caption);
     auto* g = new QGridLayout(this);
     g->addWidget(new QLabel(caption, this), 0, 0, 1, 4);
-    DG1 = winkit::grid(this, "DG1",
+    DG1 = formkit::grid(this, "DG1",
                        {QStringLiteral("Funtion NO"), QStringLiteral("Total Price"), QStringLiteral("Net Amount"),
                         QStringLiteral("Dis. Rate"), QStringLiteral("Dis. Amt")});
     g->addWidget(DG1, 1, 0, 1, 4);
@@ -80,13 +80,13 @@ frmFunBillReceive::frmFunBillReceive(QWidget* parent, SettleMode mode) : Form(pa
     cboPayMode->setCurrentIndex(-1);
 
     connect(DG1, &QTableWidget::cellClicked, this, [this](int r, int) { ui::guarded([&] { DG1_Click(r); }); });
-    win::onEnter(Text1[2], [this] { Text1_Enter(); });
+    formkit::onEnter(Text1[2], [this] { Text1_Enter(); });
     win::numberOnly(Text1[2]);
     connect(cboPayMode, qOverload<int>(&QComboBox::activated), this, [this](int) { cboPayMode_Click(); });
-    win::onEnter(cboPayMode, [this] { cboPayMode_Enter(); });
+    formkit::onEnter(cboPayMode, [this] { cboPayMode_Enter(); });
     connect(cboChargeTo, qOverload<int>(&QComboBox::activated), this,
             [this](int) { ui::guarded([&] { cboChargeTo_Click(); }); });
-    win::onEnter(cboChargeTo, [this] { cboChargeTo_Enter(); });
+    formkit::onEnter(cboChargeTo, [this] { cboChargeTo_Enter(); });
     onClick(cmdSave, this, &frmFunBillReceive::cmdSave_Click, QStringLiteral("The settlement could not be saved"));
     onClick(cmdCancel, this, &frmFunBillReceive::cmdCancel_Click);
     connect(Cmddelete, &QPushButton::clicked, this, [] { windows::open(QStringLiteral("frmFunDel")); });
@@ -105,7 +105,7 @@ void frmFunBillReceive::Form_Load()
 
 void frmFunBillReceive::RefreshData()
 {
-    winkit::fillGrid(DG1, db().query(receivableBillsSql(m_mode),
+    formkit::fillGrid(DG1, db().query(receivableBillsSql(m_mode),
                                      m_mode == SettleMode::Rebill ? Params{businessDate} : Params{}));
 }
 
@@ -128,18 +128,18 @@ void frmFunBillReceive::DG1_Click(int row)
         return;
     // Function numbers are 32-bit; the discount rate is kept as billed. The
     // grid's cells are the function list's, not typed.
-    const double n = LeadingNumber(winkit::cell(DG1, row, 0));
+    const double n = LeadingNumber(formkit::cell(DG1, row, 0));
     if (n < 1 || n > 2147483647.0)
         return;
     FunNo = qint64(n);
-    TotPrice = LeadingMoney(winkit::cell(DG1, row, 1));
-    NetAmt = LeadingMoney(winkit::cell(DG1, row, 2));
+    TotPrice = LeadingMoney(formkit::cell(DG1, row, 1));
+    NetAmt = LeadingMoney(formkit::cell(DG1, row, 2));
     PaidAmt = m_mode == SettleMode::Rebill ? Money() : receivedOn(db(), FunNo);
     Text1[0]->setText(TotPrice.toString());
     Text1[1]->setText((NetAmt - PaidAmt).toString());
     Text1[2]->setText(Text1[1]->text());
-    Text1[3]->setText(discountRateText(LeadingMoney(winkit::cell(DG1, row, 3))));
-    Text1[4]->setText(LeadingMoney(winkit::cell(DG1, row, 4)).toString());
+    Text1[3]->setText(discountRateText(LeadingMoney(formkit::cell(DG1, row, 3))));
+    Text1[4]->setText(LeadingMoney(formkit::cell(DG1, row, 4)).toString());
     Text1[2]->setEnabled(true);
     DG1->setEnabled(false);
     Text1[2]->setFocus();

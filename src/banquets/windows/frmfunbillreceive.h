@@ -5,8 +5,8 @@
 // and hands them to the one settlement routine (banquets/settlement.h).
 
 #include "banquets/settlement.h"
-#include "common/forms.h"
-#include "common/money.h"
+#include "desktop/forms.h"
+#include "core/money.h"
 
 #include <QDate>
 

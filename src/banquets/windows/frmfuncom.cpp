@@ -3,10 +3,10 @@
 #include "funwin.h"
 
 #include "banquets/masters.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/reportlaunch.h"
-#include "common/ui.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "desktop/reportlaunch.h"
+#include "desktop/ui.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -16,7 +16,7 @@
 namespace hotel {
 
 using namespace banquets;
-using win::make;
+using formkit::make;
 
 frmfuncom::frmfuncom(QWidget* parent) : Form(parent)
 {
@@ -46,14 +46,14 @@ frmfuncom::frmfuncom(QWidget* parent) : Form(parent)
     onClick(cmdCancel, this, &frmfuncom::cmdCancel_Click);
     onClick(cmdReport, this, &frmfuncom::cmdReport_Click);
     connect(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });
-    win::onEnter(txt[0], [this] {
+    formkit::onEnter(txt[0], [this] {
         if (!txt[0]->text().isEmpty())
             setdata();
     });
     const char* empties[][2] = {{"A company must have a name", "Company Name"},
                                 {"A company must have an address", "Company address"}};
     for (int i : {1, 2})
-        win::onEnter(txt[i], [this, i, empties] {
+        formkit::onEnter(txt[i], [this, i, empties] {
             if (txt[i]->text().isEmpty()) {
                 ui::msgBox(QString::fromLatin1(empties[i - 1][0]), ui::Icon::None, QString::fromLatin1(empties[i - 1][1]));
                 return;
@@ -62,7 +62,7 @@ frmfuncom::frmfuncom(QWidget* parent) : Form(parent)
             txt[i + 1]->setFocus();
         });
     for (int i : {3, 4, 5})
-        win::onEnter(txt[i], [this, i] {
+        formkit::onEnter(txt[i], [this, i] {
             if (txt[i]->text().isEmpty())
                 txt[i]->setText(QStringLiteral("NIL"));
             if (i < 5)

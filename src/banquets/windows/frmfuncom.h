@@ -3,7 +3,7 @@
 // up by id and change, print the list. The saves are banquets/masters.h,
 // the id drawn at the save and the same checks at Save and Update.
 
-#include "common/forms.h"
+#include "desktop/forms.h"
 
 class QLineEdit;
 class QPushButton;

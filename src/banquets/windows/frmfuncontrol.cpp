@@ -3,10 +3,10 @@
 #include "funwin.h"
 
 #include "banquets/prints.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/reportlaunch.h"
-#include "common/ui.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "desktop/reportlaunch.h"
+#include "desktop/ui.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -18,7 +18,7 @@
 namespace hotel {
 
 using namespace banquets;
-using win::make;
+using formkit::make;
 
 frmFunControl::frmFunControl(QWidget* parent) : Form(parent)
 {
@@ -27,8 +27,8 @@ frmFunControl::frmFunControl(QWidget* parent) : Form(parent)
     auto* g = new QGridLayout(this);
     cboHallName = make<QComboBox>(this, "cboHallName");
     cboHallName->setEditable(true);
-    dateFirst = win::dateBox(this, "dateFirst");
-    date2 = win::dateBox(this, "date2");
+    dateFirst = formkit::dateBox(this, "dateFirst");
+    date2 = formkit::dateBox(this, "date2");
     cmdpreview = make<QPushButton>(this, "cmdpreview", QStringLiteral("&Preview"));
     cmdExit = make<QPushButton>(this, "cmdExit", QStringLiteral("&Close"));
     g->addWidget(new QLabel(QStringLiteral("Select The Hall Name"), this), 0, 0);

@@ -4,7 +4,7 @@
 // rptConferenceControl.rpt from this workstation's chart rows
 // (banquets/prints.h). No menu opens it; it is registered by name.
 
-#include "common/forms.h"
+#include "desktop/forms.h"
 
 class QComboBox;
 class QDateEdit;

@@ -8,12 +8,12 @@
 #include "funwin.h"
 
 #include "banquets/reservation.h"
-#include "common/context.h"
-#include "common/entry.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/helpers.h"
-#include "common/ui.h"
+#include "core/context.h"
+#include "desktop/entry.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "desktop/ui.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -27,7 +27,7 @@
 namespace hotel {
 
 using namespace banquets;
-using win::make;
+using formkit::make;
 
 namespace {
 
@@ -49,8 +49,8 @@ frmfunction::frmfunction(QWidget* parent) : Form(parent)
     g->addWidget(heading(QStringLiteral("Function Order"), this), 0, 0, 1, 4);
     for (int i = 0; i < 18; ++i)
         txt[i] = make<QLineEdit>(this, QByteArray("txt").append(QByteArray::number(i)).constData());
-    bookdate = win::dateBox(this, "bookdate");
-    fundate = win::dateBox(this, "fundate");
+    bookdate = formkit::dateBox(this, "bookdate");
+    fundate = formkit::dateBox(this, "fundate");
     cboshift = make<QComboBox>(this, "cboshift");
     cboshift->setEditable(true);
     cboshift->addItems({QStringLiteral("Morning"), QStringLiteral("Lunch"), QStringLiteral("Dinner")});
@@ -151,19 +151,19 @@ frmfunction::frmfunction(QWidget* parent) : Form(parent)
             [this] { ui::guarded([this] { ListViewBookingNo_Click(); }); });
     connect(cbocomname, &QComboBox::activated, this, [this] { ui::guarded([this] { cbocomname_Click(); }); });
     connect(cboHallName, &QComboBox::activated, this, [this] { cboHallName_LostFocus(); });
-    winkit::onLeave(cboHallName, [this] { cboHallName_LostFocus(); });
-    winkit::onFocus(cboshift, [this] { cboshift_GotFocus(); });
-    winkit::onLeave(fundate, [this] { txt_LostFocus(15); });
+    formkit::onLeave(cboHallName, [this] { cboHallName_LostFocus(); });
+    formkit::onFocus(cboshift, [this] { cboshift_GotFocus(); });
+    formkit::onLeave(fundate, [this] { txt_LostFocus(15); });
     for (int i = 0; i < 18; ++i) {
-        winkit::onLeave(txt[i], [this, i] { txt_LostFocus(i); });
-        winkit::onKey(txt[i], [this, i](QKeyEvent* k) {
-            if (!winkit::isEnter(k))
+        formkit::onLeave(txt[i], [this, i] { txt_LostFocus(i); });
+        formkit::onKey(txt[i], [this, i](QKeyEvent* k) {
+            if (!formkit::isEnter(k))
                 return false;
             ui::guarded([this, i] { txt_Enter(i); });
             return true;
         });
     }
-    winkit::onFocus(txt[1], [this] {
+    formkit::onFocus(txt[1], [this] {
         if (!m_editMode)
             txt[1]->setText(now());
     });
@@ -173,19 +173,19 @@ frmfunction::frmfunction(QWidget* parent) : Form(parent)
     entry::enterMovesTo(cbofunmode, txt[13]);
     entry::enterMovesTo(cboHallName, txt[9]);
     // The lists: a shift and an event are needed; no company means "N/A".
-    win::onEnter(cboshift, [this] {
+    formkit::onEnter(cboshift, [this] {
         if (cboshift->currentText().isEmpty())
             ui::msgBox(QStringLiteral("Please select a shift"), ui::Icon::None, QString());
         else
             cboevent->setFocus();
     });
-    win::onEnter(cboevent, [this] {
+    formkit::onEnter(cboevent, [this] {
         if (cboevent->currentText().isEmpty())
             ui::msgBox(QStringLiteral("Please select an event"), ui::Icon::None, QString());
         else
             txt[2]->setFocus();
     });
-    win::onEnter(cbocomname, [this] {
+    formkit::onEnter(cbocomname, [this] {
         if (cbocomname->currentText().isEmpty()) {
             cbocomname->setEditText(QStringLiteral("N/A"));
             txt[11]->setText(QStringLiteral("N/A"));
@@ -193,14 +193,14 @@ frmfunction::frmfunction(QWidget* parent) : Form(parent)
         }
         txt[7]->setFocus();
     });
-    winkit::onLeave(cboevent, [this] {
+    formkit::onLeave(cboevent, [this] {
         if (cboevent->currentText().isEmpty() && cboevent->isEnabled())
             ui::msgBox(QStringLiteral("Please select an event"), ui::Icon::None, QString());
         else
             cboevent->setEditText(cboevent->currentText().toUpper());
     });
     for (QComboBox* c : {cboPayMode, cbofunmode})
-        winkit::onLeave(c, [c] { c->setEditText(c->currentText().toUpper()); });
+        formkit::onLeave(c, [c] { c->setEditText(c->currentText().toUpper()); });
 }
 
 void frmfunction::Form_Load()

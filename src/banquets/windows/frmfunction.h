@@ -12,8 +12,8 @@
 // 11 company address, 12 company telephone, 13 set-up instruction,
 // 14 notice, 15 days, 16 end date, 17 end time.
 
-#include "common/db.h"
-#include "common/forms.h"
+#include "core/db.h"
+#include "desktop/forms.h"
 
 class QComboBox;
 class QDateEdit;

@@ -3,9 +3,9 @@
 #include "funwin.h"
 
 #include "banquets/settlement.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/ui.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "desktop/ui.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -15,7 +15,7 @@
 namespace hotel {
 
 using namespace banquets;
-using win::make;
+using formkit::make;
 
 frmFunDel::frmFunDel(QWidget* parent) : Form(parent)
 {
@@ -33,7 +33,7 @@ frmFunDel::frmFunDel(QWidget* parent) : Form(parent)
     g->addWidget(Command1, 2, 1);
     g->addWidget(Command2, 2, 2);
     win::numberOnly(Text1, true);
-    winkit::onKey(Text1, [](QKeyEvent* k) { return winkit::isEnter(k) || k->key() == Qt::Key_Backspace; });
+    formkit::onKey(Text1, [](QKeyEvent* k) { return formkit::isEnter(k) || k->key() == Qt::Key_Backspace; });
     connect(Text1, &QLineEdit::textChanged, this, [this] { Command1->setEnabled(true); });
     onClick(Command1, this, &frmFunDel::Command1_Click, QStringLiteral("The settlement could not be deleted"));
     connect(Command2, &QPushButton::clicked, this, [this] { Unload(); });

@@ -2,7 +2,7 @@
 // The settlement delete frmFunDel ("Function "): removes a function's whole
 // settlement with what it posted (banquets/settlement.h).
 
-#include "common/forms.h"
+#include "desktop/forms.h"
 
 class QLineEdit;
 class QPushButton;

@@ -4,13 +4,13 @@
 
 #include "banquets/registration.h"
 #include "banquets/reservation.h"
-#include "common/audit.h"
-#include "common/context.h"
-#include "common/entry.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/helpers.h"
-#include "common/ui.h"
+#include "core/audit.h"
+#include "core/context.h"
+#include "desktop/entry.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "desktop/ui.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -23,7 +23,7 @@
 namespace hotel {
 
 using namespace banquets;
-using win::make;
+using formkit::make;
 
 FunctionItemsWindow::FunctionItemsWindow(const ItemBook& book, QWidget* parent) : Form(parent), m_book(book)
 {
@@ -52,7 +52,7 @@ FunctionItemsWindow::FunctionItemsWindow(const ItemBook& book, QWidget* parent) 
     lblsl->setVisible(false);
     Label3->setVisible(false);
     ListViewBookingNo = make<QListWidget>(this, "ListViewBookingNo");
-    DataGrid1 = winkit::grid(this, "DataGrid1",
+    DataGrid1 = formkit::grid(this, "DataGrid1",
                              {book.registration ? QStringLiteral("Function NO") : QStringLiteral("Booking NO"),
                               QStringLiteral("Item Type"), QStringLiteral("Item Name"), QStringLiteral("Unit Price"),
                               QStringLiteral("Person"), QStringLiteral("Shifts"), QStringLiteral("Total"),
@@ -95,21 +95,21 @@ FunctionItemsWindow::FunctionItemsWindow(const ItemBook& book, QWidget* parent) 
     onClick(cmdCancel, this, &FunctionItemsWindow::cmdCancel_Click);
     connect(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });
     connect(cbodtime, &QComboBox::activated, this, [this] { ui::guarded([this] { cbodtime_Click(); }); });
-    winkit::onLeave(cbodtime, [this] { cbodtime_Click(); });
+    formkit::onLeave(cbodtime, [this] { cbodtime_Click(); });
     connect(cboItemType, &QComboBox::activated, this, [this] { ui::guarded([this] { cboItemType_Click(); }); });
-    winkit::onLeave(cboItemType, [this] { cboItemType_Click(); });
+    formkit::onLeave(cboItemType, [this] { cboItemType_Click(); });
     connect(cboItemName, &QComboBox::activated, this, [this] { ui::guarded([this] { cboItemName_Click(); }); });
-    winkit::onLeave(Text1[2], [this] { total(); });
-    winkit::onLeave(cboHallName, [this] { cboHallName_LostFocus(); });
+    formkit::onLeave(Text1[2], [this] { total(); });
+    formkit::onLeave(cboHallName, [this] { cboHallName_LostFocus(); });
     connect(DataGrid1, &QTableWidget::cellClicked, this,
             [this](int r, int) { ui::guarded([this, r] { DataGrid1_Click(r); }); });
-    win::onEnter(Text1[0], [this] { lookup(); });
-    win::onEnter(cbodtime, [this] { cbodtime_Enter(); });
-    win::onEnter(cboItemName, [this] {
+    formkit::onEnter(Text1[0], [this] { lookup(); });
+    formkit::onEnter(cbodtime, [this] { cbodtime_Enter(); });
+    formkit::onEnter(cboItemName, [this] {
         cboItemName_Click();
         Text1[1]->setFocus();
     });
-    win::onEnter(Text1[2], [this] {
+    formkit::onEnter(Text1[2], [this] {
         total();
         QPushButton* next = m_editMode ? cmdEdit : cmdSave;
         next->setEnabled(true);
@@ -154,7 +154,7 @@ void FunctionItemsWindow::clrtxt()
 
 void FunctionItemsWindow::showItems(bool withPayments)
 {
-    winkit::fillGrid(DataGrid1, itemGrid(db(), m_book, m_owner, withPayments));
+    formkit::fillGrid(DataGrid1, itemGrid(db(), m_book, m_owner, withPayments));
 }
 
 void FunctionItemsWindow::cmdNew_Click()
@@ -320,8 +320,8 @@ void FunctionItemsWindow::cmdMore_Click()
 
 void FunctionItemsWindow::DataGrid1_Click(int row)
 {
-    const qint64 owner = qint64(LeadingNumber(winkit::cell(DataGrid1, row, 0)));
-    const qint64 id = qint64(LeadingNumber(winkit::cell(DataGrid1, row, 7)));
+    const qint64 owner = qint64(LeadingNumber(formkit::cell(DataGrid1, row, 0)));
+    const qint64 id = qint64(LeadingNumber(formkit::cell(DataGrid1, row, 7)));
     if (!m_editMode) {
         m_pickedId = id;
         if (id != 0)
@@ -335,24 +335,24 @@ void FunctionItemsWindow::DataGrid1_Click(int row)
         return;
     m_loadedCode = rs.text(0);
     Text1[0]->setText(QString::number(owner));
-    cbodtime->setCurrentIndex(cbodtime->findText(winkit::cell(DataGrid1, row, 8)));
+    cbodtime->setCurrentIndex(cbodtime->findText(formkit::cell(DataGrid1, row, 8)));
     cbodtime_Click();
-    const QString type = winkit::cell(DataGrid1, row, 1);
+    const QString type = formkit::cell(DataGrid1, row, 1);
     if (cboItemType->findText(type) < 0)
         cboItemType->addItem(type);
     cboItemType->setCurrentIndex(cboItemType->findText(type));
     cboItemType_Click();
-    const QString name = winkit::cell(DataGrid1, row, 2);
+    const QString name = formkit::cell(DataGrid1, row, 2);
     if (cboItemName->findText(name) < 0)
         cboItemName->addItem(name);
     cboItemName->setCurrentIndex(cboItemName->findText(name));
-    Text1[1]->setText(winkit::cell(DataGrid1, row, 3));
-    Text1[2]->setText(winkit::cell(DataGrid1, row, 4));
-    Text1[3]->setText(winkit::cell(DataGrid1, row, 6));
-    Text1[4]->setText(winkit::cell(DataGrid1, row, 5));
+    Text1[1]->setText(formkit::cell(DataGrid1, row, 3));
+    Text1[2]->setText(formkit::cell(DataGrid1, row, 4));
+    Text1[3]->setText(formkit::cell(DataGrid1, row, 6));
+    Text1[4]->setText(formkit::cell(DataGrid1, row, 5));
     lblsl->setText(QString::number(id));
-    Text1[5]->setText(winkit::cell(DataGrid1, row, 9));
-    Label3->setText(winkit::cell(DataGrid1, row, 9));
+    Text1[5]->setText(formkit::cell(DataGrid1, row, 9));
+    Label3->setText(formkit::cell(DataGrid1, row, 9));
     Text1[0]->setEnabled(false);
     Text1[2]->setFocus();
     cmdEdit->setText(QStringLiteral("Update"));

@@ -8,7 +8,7 @@
 // 5 service time. Label1_13 and Label1_12 are Label1(13) and Label1(12).
 
 #include "banquets/items.h"
-#include "common/forms.h"
+#include "desktop/forms.h"
 
 class QComboBox;
 class QLabel;

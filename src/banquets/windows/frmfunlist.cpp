@@ -4,10 +4,10 @@
 #include "funwin.h"
 
 #include "banquets/registration.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/helpers.h"
-#include "common/ui.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "desktop/ui.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -16,7 +16,7 @@
 namespace hotel {
 
 using namespace banquets;
-using win::make;
+using formkit::make;
 
 frmfunlist::frmfunlist(QWidget* parent) : Form(parent)
 {
@@ -31,7 +31,7 @@ frmfunlist::frmfunlist(QWidget* parent) : Form(parent)
     v->addWidget(cmdClose);
     onClick(cmdOk, this, &frmfunlist::cmdOk_Click);
     connect(lstfun, &QListWidget::itemDoubleClicked, this, [this] { ui::guarded([this] { cmdOk_Click(); }); });
-    win::onEnter(lstfun, [this] { cmdOk_Click(); });
+    formkit::onEnter(lstfun, [this] { cmdOk_Click(); });
     connect(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });
 }
 

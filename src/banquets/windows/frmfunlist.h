@@ -4,7 +4,7 @@
 // open one is copied) and fills the registration window with it and the
 // likely function number.
 
-#include "common/forms.h"
+#include "desktop/forms.h"
 
 class QListWidget;
 class QPushButton;

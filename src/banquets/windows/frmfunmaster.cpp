@@ -7,13 +7,13 @@
 #include "funwin.h"
 
 #include "banquets/registration.h"
-#include "common/audit.h"
-#include "common/context.h"
-#include "common/entry.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/helpers.h"
-#include "common/ui.h"
+#include "core/audit.h"
+#include "core/context.h"
+#include "desktop/entry.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "desktop/ui.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -26,7 +26,7 @@
 namespace hotel {
 
 using namespace banquets;
-using win::make;
+using formkit::make;
 
 frmfunmaster::frmfunmaster(QWidget* parent) : Form(parent)
 {
@@ -100,11 +100,11 @@ frmfunmaster::frmfunmaster(QWidget* parent) : Form(parent)
     onClick(cmdMenuAmdOthers, this, &frmfunmaster::cmdMenuAmdOthers_Click);
     connect(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });
     connect(cboHallName, &QComboBox::activated, this, [this] { cboHallName_Click(); });
-    winkit::onLeave(cboHallName, [this] { cboHallName_Click(); });
+    formkit::onLeave(cboHallName, [this] { cboHallName_Click(); });
     connect(ListViewBookingNo, &QListWidget::itemClicked, this,
             [this] { ui::guarded([this] { ListViewBookingNo_Click(); }); });
     connect(txtCompany, &QComboBox::activated, this, [this] { ui::guarded([this] { txtCompany_Click(); }); });
-    winkit::onFocus(txtCompany, [this] {
+    formkit::onFocus(txtCompany, [this] {
         const QString keep = txtCompany->currentText();
         txtCompany->clear();
         txtCompany->addItem(QStringLiteral("N/A"));
@@ -113,13 +113,13 @@ frmfunmaster::frmfunmaster(QWidget* parent) : Form(parent)
             txtCompany->addItem(rs.text(0));
         txtCompany->setEditText(keep);
     });
-    winkit::onLeave(txtnoofday, [this] { Adddate(); });
+    formkit::onLeave(txtnoofday, [this] { Adddate(); });
     for (QLineEdit* e : {txtfunctiontype, txthostname, txtcomcontper})
-        winkit::onLeave(e, [e] { e->setText(e->text().isEmpty() ? QStringLiteral("N/A") : e->text().toUpper()); });
+        formkit::onLeave(e, [e] { e->setText(e->text().isEmpty() ? QStringLiteral("N/A") : e->text().toUpper()); });
     for (QLineEdit* e : {txtfunctionshift, txtcomaddr, txtcomcontno})
-        winkit::onLeave(e, [e] { e->setText(e->text().toUpper()); });
-    win::onEnter(txtfunctionno, [this] { txtfunctionno_Enter(); });
-    win::onEnter(txtnoofday, [this] {
+        formkit::onLeave(e, [e] { e->setText(e->text().toUpper()); });
+    formkit::onEnter(txtfunctionno, [this] { txtfunctionno_Enter(); });
+    formkit::onEnter(txtnoofday, [this] {
         const std::optional<Money> days = Money::parseTyped(txtnoofday->text(), NumberRange::from(Money::min(), Money::fromTaka(3650), 0));
         if (days && days->isNegative()) {
             ui::msgBox(QStringLiteral("No of day should be positive"), ui::Icon::None, QStringLiteral("Negative"));
@@ -134,8 +134,8 @@ frmfunmaster::frmfunmaster(QWidget* parent) : Form(parent)
         Adddate();
         txtfunctiontype->setFocus();
     });
-    win::onEnter(txtfunctionshift, [] { forms::show(&form<frmfunregsshift>()); });
-    win::onEnter(txtperson, [this] {
+    formkit::onEnter(txtfunctionshift, [] { forms::show(&form<frmfunregsshift>()); });
+    formkit::onEnter(txtperson, [this] {
         // Read whole: "1e18", "inf" and "NaN" are no count of persons.
         const std::optional<Money> persons = Money::parseTyped(txtperson->text(), NumberRange{});
         const bool ok = persons.has_value();
@@ -147,7 +147,7 @@ frmfunmaster::frmfunmaster(QWidget* parent) : Form(parent)
         else
             txthostname->setFocus();
     });
-    win::onEnter(cboHallName, [this] { (m_editMode ? cmdEdit : cmdSave)->setFocus(); });
+    formkit::onEnter(cboHallName, [this] { (m_editMode ? cmdEdit : cmdSave)->setFocus(); });
     entry::enterMovesTo(txtfunctiontype, txtfunctionshift);
     entry::enterMovesTo(txthostname, txtCompany);
     entry::enterMovesTo(txtCompany, txtcomaddr);

@@ -6,8 +6,8 @@
 // The saves are banquets/registration.h; the function number is drawn at
 // the save (the field shows the likely one).
 
-#include "common/db.h"
-#include "common/forms.h"
+#include "core/db.h"
+#include "desktop/forms.h"
 
 class QComboBox;
 class QLabel;

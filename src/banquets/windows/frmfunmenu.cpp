@@ -3,11 +3,11 @@
 #include "funwin.h"
 
 #include "banquets/masters.h"
-#include "common/entry.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/reportlaunch.h"
-#include "common/ui.h"
+#include "desktop/entry.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "desktop/reportlaunch.h"
+#include "desktop/ui.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -18,7 +18,7 @@
 namespace hotel {
 
 using namespace banquets;
-using win::make;
+using formkit::make;
 
 frmfunmenu::frmfunmenu(QWidget* parent) : Form(parent)
 {
@@ -56,10 +56,10 @@ frmfunmenu::frmfunmenu(QWidget* parent) : Form(parent)
     for (QPushButton* b : {cmdSave, cmdEdit, Cmddelete, cmdRefresh, cmdReport, cmdClose})
         g->addWidget(b, 5 + c / 3, c % 3), ++c;
     Cmddelete->setEnabled(false);
-    win::onEnter(cboItemType, [this] { cboItemType_Enter(); });
-    win::onEnter(txtItemName, [this] { txtItemName_Enter(); });
-    win::onEnter(txtRate, [this] { txtRate_Enter(); });
-    win::onEnter(cboItemCode, [this] { txtItemName->setFocus(); });
+    formkit::onEnter(cboItemType, [this] { cboItemType_Enter(); });
+    formkit::onEnter(txtItemName, [this] { txtItemName_Enter(); });
+    formkit::onEnter(txtRate, [this] { txtRate_Enter(); });
+    formkit::onEnter(cboItemCode, [this] { txtItemName->setFocus(); });
     connect(cboItemCode, &QComboBox::currentTextChanged, this, [this] { ui::guarded([this] { cboItemCode_Change(); }); });
     onClick(cmdSave, this, &frmfunmenu::cmdSave_Click, QStringLiteral("The item could not be saved"));
     onClick(cmdEdit, this, &frmfunmenu::cmdEdit_Click, QStringLiteral("The item could not be updated"));

@@ -2,7 +2,7 @@
 // The banquet item master frmfunmenu ("Function Menu Entry"); its saves
 // are banquets/masters.h, the item code drawn at the save.
 
-#include "common/forms.h"
+#include "desktop/forms.h"
 
 class QComboBox;
 class QLineEdit;

@@ -3,10 +3,10 @@
 #include "funwin.h"
 
 #include "banquets/prints.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/reportlaunch.h"
-#include "common/ui.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "desktop/reportlaunch.h"
+#include "desktop/ui.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -16,7 +16,7 @@
 namespace hotel {
 
 using namespace banquets;
-using win::make;
+using formkit::make;
 
 frmfunreport::frmfunreport(QWidget* parent) : Form(parent)
 {
@@ -40,8 +40,8 @@ frmfunreport::frmfunreport(QWidget* parent) : Form(parent)
     cmdSetMenu->setVisible(false);
     cmdpreview->setEnabled(false);
     connect(Text1, &QLineEdit::textChanged, this, [this] { Text1_Change(); });
-    winkit::onKey(Text1, [this](QKeyEvent* k) {
-        if (!winkit::isEnter(k))
+    formkit::onKey(Text1, [this](QKeyEvent* k) {
+        if (!formkit::isEnter(k))
             return false;
         if (cmdpreview->isEnabled())
             cmdpreview->setFocus();

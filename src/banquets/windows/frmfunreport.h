@@ -2,7 +2,7 @@
 // The function report frmfunreport ("Function Report"): the order sheet of
 // a booking (banquets/prints.h); the set-menu print's row stays hidden.
 
-#include "common/forms.h"
+#include "desktop/forms.h"
 
 class QLabel;
 class QLineEdit;

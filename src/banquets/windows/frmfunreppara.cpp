@@ -3,10 +3,10 @@
 #include "funwin.h"
 
 #include "banquets/funreports.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/reportlaunch.h"
-#include "common/ui.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "desktop/reportlaunch.h"
+#include "desktop/ui.h"
 
 #include <QDateEdit>
 #include <QGridLayout>
@@ -16,7 +16,7 @@
 namespace hotel {
 
 using namespace banquets;
-using win::make;
+using formkit::make;
 
 frmFunRepPara::frmFunRepPara(QWidget* parent) : Form(parent)
 {
@@ -24,8 +24,8 @@ frmFunRepPara::frmFunRepPara(QWidget* parent) : Form(parent)
     setWindowTitle(QStringLiteral("Select Proper Parameter"));
     auto* g = new QGridLayout(this);
     g->addWidget(make<QLabel>(this, "Label3", QStringLiteral("Select the date")), 0, 0);
-    DT1 = win::dateBox(this, "DT1");
-    DT2 = win::dateBox(this, "DT2");
+    DT1 = formkit::dateBox(this, "DT1");
+    DT2 = formkit::dateBox(this, "DT2");
     g->addWidget(DT1, 0, 1);
     g->addWidget(make<QLabel>(this, "Label2", QStringLiteral("To")), 0, 2);
     g->addWidget(DT2, 0, 3);

@@ -4,7 +4,7 @@
 // (banquets/funreports.h). The administrator's window may preset and lock
 // the dates.
 
-#include "common/forms.h"
+#include "desktop/forms.h"
 
 #include <QDate>
 #include <QVariantMap>

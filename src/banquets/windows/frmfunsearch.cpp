@@ -5,10 +5,10 @@
 
 #include "banquets/reservation.h"
 #include "banquets/search.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/helpers.h"
-#include "common/ui.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "desktop/ui.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -21,7 +21,7 @@
 namespace hotel {
 
 using namespace banquets;
-using win::make;
+using formkit::make;
 
 frmFunSearch::frmFunSearch(QWidget* parent) : Form(parent)
 {
@@ -67,13 +67,13 @@ frmFunSearch::frmFunSearch(QWidget* parent) : Form(parent)
     g->addWidget(AddToReservation, row, 2);
     g->addWidget(cmdClose, row, 3);
     connect(Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
-    winkit::onFocus(Text22, [this] {
+    formkit::onFocus(Text22, [this] {
         if (Combo1->currentText().isEmpty())
             Combo1->setFocus();
     });
-    win::onEnter(Text22, [this] { Text22_Enter(); });
+    formkit::onEnter(Text22, [this] { Text22_Enter(); });
     connect(Combo2, &QComboBox::activated, this, [this] { ui::guarded([this] { prcCompanySearch(); }); });
-    winkit::onLeave(Combo2, [this] { prcCompanySearch(); });
+    formkit::onLeave(Combo2, [this] { prcCompanySearch(); });
     connect(List2, &QListWidget::currentRowChanged, this, [this] { ui::guarded([this] { prcShowBooking(); }); });
     onClick(AddToReservation, this, &frmFunSearch::AddToReservation_Click);
     connect(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });

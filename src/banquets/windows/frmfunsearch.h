@@ -4,7 +4,7 @@
 // particulars; "Add To Booking" starts a new reservation on the function
 // sheet filled from the one shown.
 
-#include "common/forms.h"
+#include "desktop/forms.h"
 
 class QComboBox;
 class QLineEdit;

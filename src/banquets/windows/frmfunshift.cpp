@@ -4,7 +4,7 @@
 #include "frmfunmaster.h"
 #include "funwin.h"
 
-#include "common/formkit.h"
+#include "desktop/formkit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,7 +15,7 @@
 
 namespace hotel {
 
-using banquets::win::make;
+using formkit::make;
 
 FunctionShiftPicker::FunctionShiftPicker(int shifts, QWidget* parent) : Form(parent)
 {

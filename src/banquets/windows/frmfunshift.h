@@ -4,7 +4,7 @@
 // boxes and where the ticked shifts go. A confirmation without a tick does
 // nothing and the picker stays open.
 
-#include "common/forms.h"
+#include "desktop/forms.h"
 
 #include <QList>
 

@@ -2,10 +2,10 @@
 
 #include "funwin.h"
 
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/reportlaunch.h"
-#include "common/ui.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "desktop/reportlaunch.h"
+#include "desktop/ui.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -17,7 +17,7 @@
 namespace hotel {
 
 using namespace banquets;
-using win::make;
+using formkit::make;
 
 frmHallMenuType::frmHallMenuType(QWidget* parent) : Form(parent)
 {
@@ -59,7 +59,7 @@ frmHallMenuType::frmHallMenuType(QWidget* parent) : Form(parent)
         g->addWidget(*s.frame, 1, 0, 1, 6);
         connect(*s.ids, &QComboBox::activated, this, [this] { ui::guarded([this] { idChosen(); }); });
         QComboBox* ids = *s.ids;
-        winkit::onFocus(ids, [this, ids] {
+        formkit::onFocus(ids, [this, ids] {
             const QString keep = ids->currentText();
             ids->clear();
             ids->addItems(sectionIds(db(), table()));
@@ -93,7 +93,7 @@ frmHallMenuType::frmHallMenuType(QWidget* parent) : Form(parent)
     onClick(cmdComList, this, &frmHallMenuType::cmdComList_Click);
     connect(cmdExit, &QPushButton::clicked, this, [this] { Unload(); });
     // Enter rules of the boxes: capitals, "0" and "NIL" for empty ones.
-    win::onEnter(hallBoxes[1], [this] {
+    formkit::onEnter(hallBoxes[1], [this] {
         if (hallBoxes[1]->text().isEmpty()) {
             ui::msgBox(QStringLiteral("A company must have a name"), ui::Icon::None, QStringLiteral("Company Name"));
             return;
@@ -101,7 +101,7 @@ frmHallMenuType::frmHallMenuType(QWidget* parent) : Form(parent)
         hallBoxes[1]->setText(hallBoxes[1]->text().toUpper());
         hallBoxes[2]->setFocus();
     });
-    win::onEnter(hallBoxes[2], [this] {
+    formkit::onEnter(hallBoxes[2], [this] {
         if (hallBoxes[2]->text().isEmpty()) {
             ui::msgBox(QStringLiteral("A company must have an address"), ui::Icon::None,
                        QStringLiteral("Company address"));
@@ -111,12 +111,12 @@ frmHallMenuType::frmHallMenuType(QWidget* parent) : Form(parent)
         hallBoxes[3]->setFocus();
     });
     for (int i : {3, 4})
-        win::onEnter(hallBoxes[i], [this, i] {
+        formkit::onEnter(hallBoxes[i], [this, i] {
             if (hallBoxes[i]->text().isEmpty())
                 hallBoxes[i]->setText(QStringLiteral("0"));
             hallBoxes[i + 1]->setFocus();
         });
-    win::onEnter(hallBoxes[5], [this] {
+    formkit::onEnter(hallBoxes[5], [this] {
         if (hallBoxes[5]->text().isEmpty())
             hallBoxes[5]->setText(QStringLiteral("NIL"));
         QPushButton* next = m_modify ? cmdEdit : cmdSave;
@@ -127,16 +127,16 @@ frmHallMenuType::frmHallMenuType(QWidget* parent) : Form(parent)
     for (QList<QLineEdit*>* list : {&menuBoxes, &typeBoxes})
         for (int i = 1; i < 3; ++i) {
             QLineEdit* next = list->at(i + 1);
-            win::onEnter(list->at(i), [next] { next->setFocus(); });
+            formkit::onEnter(list->at(i), [next] { next->setFocus(); });
         }
-    win::onEnter(menuBoxes[3], [this] { (cmdSave->isEnabled() ? cmdSave : cmdEdit)->setFocus(); });
-    win::onEnter(typeBoxes[3], [this] {
+    formkit::onEnter(menuBoxes[3], [this] { (cmdSave->isEnabled() ? cmdSave : cmdEdit)->setFocus(); });
+    formkit::onEnter(typeBoxes[3], [this] {
         QPushButton* next = m_modify ? cmdEdit : cmdSave;
         next->setEnabled(true);
         next->setFocus();
     });
     for (QLineEdit* e : typeBoxes.mid(1))
-        winkit::onLeave(e, [e] { e->setText(e->text().toUpper()); });
+        formkit::onLeave(e, [e] { e->setText(e->text().toUpper()); });
 }
 
 void frmHallMenuType::Form_Load()

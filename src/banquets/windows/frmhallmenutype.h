@@ -4,7 +4,7 @@
 // banquets/masters.h, each id drawn at the save.
 
 #include "banquets/masters.h"
-#include "common/forms.h"
+#include "desktop/forms.h"
 
 class QComboBox;
 class QFrame;

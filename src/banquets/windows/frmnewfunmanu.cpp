@@ -3,10 +3,10 @@
 #include "funwin.h"
 
 #include "banquets/masters.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/reportlaunch.h"
-#include "common/ui.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "desktop/reportlaunch.h"
+#include "desktop/ui.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -18,7 +18,7 @@
 namespace hotel {
 
 using namespace banquets;
-using win::make;
+using formkit::make;
 
 frmNewFunManu::frmNewFunManu(QWidget* parent) : Form(parent)
 {
@@ -33,7 +33,7 @@ frmNewFunManu::frmNewFunManu(QWidget* parent) : Form(parent)
     cboHallManuName = make<QComboBox>(this, "cboHallManuName");
     for (QComboBox* c : {cboHallName, cboManuName, cboItemName, cboType, cboHallManuName})
         c->setEditable(true);
-    msfGridMultiBooking = winkit::grid(this, "msfGridMultiBooking",
+    msfGridMultiBooking = formkit::grid(this, "msfGridMultiBooking",
                                        {QStringLiteral("Sl No."), QStringLiteral("Hall Name"),
                                         QStringLiteral("Menu Number"), QStringLiteral("Item Name"), QStringLiteral("Type")});
     txtTotalPrice = make<QLineEdit>(this, "txtTotalPrice");
@@ -60,11 +60,11 @@ frmNewFunManu::frmNewFunManu(QWidget* parent) : Form(parent)
     for (QPushButton* b : {cmdadd, cmdUpdate, cmdManuEdit, cmdpreview, cmdRefresh, cmdClose})
         g->addWidget(b, 5 + c / 4, c % 4), ++c;
     g->addWidget(lblUser, 6, 3);
-    win::onEnter(cboHallName, [this] { cboManuName->setFocus(); });
-    win::onEnter(cboManuName, [this] { prcCheckSetMenuName(); });
-    winkit::onLeave(cboManuName, [this] { prcCheckSetMenuName(); });
-    win::onEnter(cboItemName, [this] { cboType->setFocus(); });
-    win::onEnter(cboType, [this] { prcAddMenuLine(); });
+    formkit::onEnter(cboHallName, [this] { cboManuName->setFocus(); });
+    formkit::onEnter(cboManuName, [this] { prcCheckSetMenuName(); });
+    formkit::onLeave(cboManuName, [this] { prcCheckSetMenuName(); });
+    formkit::onEnter(cboItemName, [this] { cboType->setFocus(); });
+    formkit::onEnter(cboType, [this] { prcAddMenuLine(); });
     onClick(cmdadd, this, &frmNewFunManu::cmdadd_Click, QStringLiteral("The set menu could not be saved"));
     onClick(cmdUpdate, this, &frmNewFunManu::cmdUpdate_Click, QStringLiteral("The set menu could not be updated"));
     onClick(cmdManuEdit, this, &frmNewFunManu::cmdManuEdit_Click);
@@ -138,7 +138,7 @@ void frmNewFunManu::prcAddMenuLine()
         }
     QTableWidget* grid = msfGridMultiBooking;
     int row = grid->rowCount() - 1;
-    if (row < 0 || !winkit::cell(grid, 0, 1).isEmpty()) {
+    if (row < 0 || !formkit::cell(grid, 0, 1).isEmpty()) {
         row = grid->rowCount();
         grid->insertRow(row);
     } else {
@@ -177,7 +177,7 @@ QVector<SetMenuLine> gridLines(const QTableWidget* g)
 {
     QVector<SetMenuLine> lines;
     for (int r = 0; r < g->rowCount(); ++r)
-        lines.push_back({winkit::cell(g, r, 1), winkit::cell(g, r, 2), winkit::cell(g, r, 3), winkit::cell(g, r, 4)});
+        lines.push_back({formkit::cell(g, r, 1), formkit::cell(g, r, 2), formkit::cell(g, r, 3), formkit::cell(g, r, 4)});
     return lines;
 }
 

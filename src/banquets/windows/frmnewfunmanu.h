@@ -3,7 +3,7 @@
 // price, also one FOOD item; saved, replaced and printed by its code
 // (banquets/masters.h). The grid's cells are edited in place.
 
-#include "common/forms.h"
+#include "desktop/forms.h"
 
 class QComboBox;
 class QLabel;

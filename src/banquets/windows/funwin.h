@@ -1,28 +1,25 @@
 #pragma once
-// What the banquet windows share: the hall list and its code, a date box,
-// a list filled from texts, the entry date label. Header only.
+// The banquet windows' own pieces, on the window kit (desktop/formkit.h): the
+// hall list and its code, a list filled from texts, the number-only boxes and
+// the dates as the function forms keep them in text. Header only.
 
-#include "admin/windows/winkit.h"
 #include "banquets/funcodes.h"
-#include "common/db.h"
-#include "common/globals.h"
-#include "common/ui.h"
+#include "core/db.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "desktop/ui.h"
 
 #include <functional>
 
 #include <QComboBox>
-#include <QDateEdit>
-#include <QLabel>
 #include <QListWidget>
 
 namespace hotel::banquets::win {
 
-using winkit::make;
-
 // The hall list of the function forms, filled with the installation's halls.
 inline QComboBox* hallList(QWidget* parent)
 {
-    auto* c = make<QComboBox>(parent, "cboHallName");
+    auto* c = formkit::make<QComboBox>(parent, "cboHallName");
     c->addItems(functionHalls(db()));
     c->setCurrentIndex(-1);
     return c;
@@ -45,25 +42,6 @@ inline void showHall(QComboBox* c, const QString& code)
         c->setCurrentIndex(pos);
 }
 
-// Enter in the control runs the handler (guarded) and goes no further.
-inline void onEnter(QWidget* w, std::function<void()> f)
-{
-    winkit::onKey(w, [f](QKeyEvent* k) {
-        if (!winkit::isEnter(k))
-            return false;
-        ui::guarded(f);
-        return true;
-    });
-}
-
-inline QDateEdit* dateBox(QWidget* parent, const char* name)
-{
-    auto* d = make<QDateEdit>(parent, name);
-    d->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
-    d->setCalendarPopup(true);
-    return d;
-}
-
 // Fills a list; an empty result disables it and keeps its entries.
 inline void fillList(QListWidget* l, const QStringList& entries)
 {
@@ -80,7 +58,7 @@ inline void fillList(QListWidget* l, const QStringList& entries)
 // `digitsOnly`) are dropped; control keys pass.
 inline void numberOnly(QWidget* w, bool digitsOnly = false)
 {
-    winkit::onKey(w, [digitsOnly](QKeyEvent* k) {
+    formkit::onKey(w, [digitsOnly](QKeyEvent* k) {
         const QString t = k->text();
         if (t.size() != 1)
             return false;

@@ -6,7 +6,7 @@
 #include "frmforeigncurrency.h"
 #include "frmrlistexchange.h"
 
-#include "common/forms.h"
+#include "desktop/forms.h"
 
 namespace hotel::exchange {
 

@@ -1,11 +1,10 @@
 #include "frmcurrencyentry.h"
 
-#include "admin/windows/winkit.h"
-#include "common/entry.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/money.h"
-#include "common/report.h"
+#include "desktop/entry.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "core/money.h"
+#include "reportengine/report.h"
 #include "exchange/currencies.h"
 
 #include <QGridLayout>
@@ -17,7 +16,7 @@
 
 namespace hotel {
 
-using winkit::make;
+using formkit::make;
 
 frmCurrencyEntry::frmCurrencyEntry(QWidget* parent) : Form(parent)
 {
@@ -28,7 +27,7 @@ frmCurrencyEntry::frmCurrencyEntry(QWidget* parent) : Form(parent)
     txtUnitPrice = make<QLineEdit>(this, "txtUnitPrice");
     txtKitchenType = make<QLineEdit>(this, "txtKitchenType");
     txtItemId = make<QLineEdit>(this, "txtItemId");
-    DataGrid1 = winkit::grid(this, "DataGrid1",
+    DataGrid1 = formkit::grid(this, "DataGrid1",
                              {QStringLiteral("Code"), QStringLiteral("Currency Name"), QStringLiteral("Country Name"),
                               QStringLiteral("Buy/Exch."), QStringLiteral("Sale Rate")});
     cmdNewEntry = make<QPushButton>(this, "cmdNewEntry", QStringLiteral("&New Entry"));
@@ -75,8 +74,8 @@ frmCurrencyEntry::frmCurrencyEntry(QWidget* parent) : Form(parent)
     onClick(cmdClose, this, &frmCurrencyEntry::cmdClose_Click);
     entry::enterOrder({cboType, txtItemName, txtUnitPrice, txtKitchenType});
     entry::enterMovesTo(txtKitchenType, txtItemId);
-    winkit::onKey(txtItemId, [this](QKeyEvent* k) {
-        if (!winkit::isEnter(k))
+    formkit::onKey(txtItemId, [this](QKeyEvent* k) {
+        if (!formkit::isEnter(k))
             return false;
         txtItemId_Enter();
         return true;
@@ -92,7 +91,7 @@ void frmCurrencyEntry::Form_Load()
 void frmCurrencyEntry::bindGrid()
 {
     RecordSet rs = db().query(exchange::currencyGridSql());
-    winkit::fillGrid(DataGrid1, rs);
+    formkit::fillGrid(DataGrid1, rs);
     // The rates as plain numbers.
     for (int r = 0; r < rs.rowCount(); ++r)
         for (int col : {3, 4})
@@ -105,7 +104,7 @@ void frmCurrencyEntry::DataGrid1_Click(int row)
         return;
     QLineEdit* boxes[] = {cboType, txtItemName, txtUnitPrice, txtKitchenType, txtItemId};
     for (int c = 0; c < 5; ++c)
-        boxes[c]->setText(winkit::cell(DataGrid1, row, c));
+        boxes[c]->setText(formkit::cell(DataGrid1, row, c));
     rememberedCode = cboType->text();
     Cmddelete->setEnabled(true);
     cmdUpdate->setEnabled(true);

@@ -6,7 +6,7 @@
 // description, txtUnitPrice the country, txtKitchenType the exchange rate
 // ("Buy/Exch."), txtItemId the sale rate.
 
-#include "common/forms.h"
+#include "desktop/forms.h"
 
 class QLineEdit;
 class QPushButton;

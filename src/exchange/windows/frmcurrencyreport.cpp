@@ -1,10 +1,9 @@
 #include "frmcurrencyreport.h"
 
-#include "admin/windows/winkit.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/helpers.h"
-#include "common/report.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "reportengine/report.h"
 #include "exchange/exchangereport.h"
 #include "exchange/exchangevalues.h"
 
@@ -18,7 +17,7 @@
 
 namespace hotel {
 
-using winkit::make;
+using formkit::make;
 
 frmCurrencyReport::frmCurrencyReport(QWidget* parent) : Form(parent)
 {

@@ -6,7 +6,7 @@
 // enabled. While the pickers are held at the business date, "&Last Date" is
 // held too.
 
-#include "common/forms.h"
+#include "desktop/forms.h"
 
 #include <QVariant>
 

@@ -2,14 +2,13 @@
 
 #include "frmrlistexchange.h"
 
-#include "admin/windows/winkit.h"
-#include "common/audit.h"
-#include "common/entry.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/helpers.h"
-#include "common/report.h"
-#include "common/ui.h"
+#include "core/audit.h"
+#include "desktop/entry.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "reportengine/report.h"
+#include "desktop/ui.h"
 #include "exchange/exchangevalues.h"
 #include "exchange/slip.h"
 
@@ -24,7 +23,7 @@
 
 namespace hotel {
 
-using winkit::make;
+using formkit::make;
 
 namespace {
 const QString kWarning = QStringLiteral("Warning");
@@ -79,7 +78,7 @@ frmCurrencyToday::frmCurrencyToday(QWidget* parent) : Form(parent)
         g->addWidget(txtCuAmount[k], row++, 3);
         connect(cboCurrencyName[k], &QComboBox::activated, this, [this, k] { ui::guarded([&] { cboCurrencyName_Click(k + 1); }); });
         connect(txtFoAmount[k], &QLineEdit::textChanged, this, [this, k] { ui::guarded([&] { txtFoAmount_Change(k + 1); }); });
-        winkit::onLeave(txtFoAmount[k], [this, k] { txtFoAmount_LostFocus(k + 1); });
+        formkit::onLeave(txtFoAmount[k], [this, k] { txtFoAmount_LostFocus(k + 1); });
         connect(txtCuAmount[k], &QLineEdit::textChanged, this, [this] { prcTotalTaka(); });
         // A change after a save may be saved again.
         for (QLineEdit* e : {txtFoAmount[k]})
@@ -120,9 +119,9 @@ frmCurrencyToday::frmCurrencyToday(QWidget* parent) : Form(parent)
     onClick(cmdMore, this, &frmCurrencyToday::cmdMore_Click);
     onClick(cmdprint, this, &frmCurrencyToday::cmdprint_Click);
     onClick(cmdClose, this, &frmCurrencyToday::cmdClose_Click);
-    winkit::onLeave(txtRoomNo, [this] { txtRoomNo_LostFocus(); });
-    winkit::onFocus(txtSlNo, [this] { txtSlNo_GotFocus(); });
-    winkit::onLeave(txtSlNo, [this] { txtSlNo_LostFocus(); });
+    formkit::onLeave(txtRoomNo, [this] { txtRoomNo_LostFocus(); });
+    formkit::onFocus(txtSlNo, [this] { txtSlNo_GotFocus(); });
+    formkit::onLeave(txtSlNo, [this] { txtSlNo_LostFocus(); });
 
     entry::enterMovesTo(txtGuestName, txtRoomNo);
     entry::enterMovesTo(txtRoomNo, txtregno);

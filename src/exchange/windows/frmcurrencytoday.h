@@ -9,7 +9,7 @@
 // Leaving the room box opens the occupied-room picker frmrlistExchange,
 // which writes the in-house guest's particulars into this form.
 
-#include "common/forms.h"
+#include "desktop/forms.h"
 
 class QComboBox;
 class QLabel;

@@ -2,11 +2,10 @@
 
 #include "frmrlistexchange.h"
 
-#include "admin/windows/winkit.h"
-#include "common/entry.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/helpers.h"
+#include "desktop/entry.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "core/helpers.h"
 #include "exchange/exchangevalues.h"
 #include "exchange/slip.h"
 
@@ -22,7 +21,7 @@
 
 namespace hotel {
 
-using winkit::make;
+using formkit::make;
 
 frmForeignCurrency::frmForeignCurrency(QWidget* parent) : Form(parent)
 {
@@ -72,24 +71,24 @@ frmForeignCurrency::frmForeignCurrency(QWidget* parent) : Form(parent)
     connect(cboCurrencyName, &QComboBox::activated, this, guardedCall(this, &frmForeignCurrency::cboCurrencyName_Click));
     connect(txtAmount, &QLineEdit::textChanged, this, [this] { recomputeTaka(); });
     connect(txtCurrencyRate, &QLineEdit::textChanged, this, [this] { recomputeTaka(); });
-    winkit::onLeave(txtAmount, [this] { txtAmount_LostFocus(); });
-    winkit::onLeave(txtRoomNo, [this] { txtRoomNo_LostFocus(); });
-    winkit::onLeave(txtRemarks, [this] { txtRemarks_LostFocus(); });
+    formkit::onLeave(txtAmount, [this] { txtAmount_LostFocus(); });
+    formkit::onLeave(txtRoomNo, [this] { txtRoomNo_LostFocus(); });
+    formkit::onLeave(txtRemarks, [this] { txtRemarks_LostFocus(); });
     for (QWidget* w : std::initializer_list<QWidget*>{DTPdate, txtAmount})
-        winkit::onKey(w, [this](QKeyEvent* k) {
-            if (!winkit::isEnter(k))
+        formkit::onKey(w, [this](QKeyEvent* k) {
+            if (!formkit::isEnter(k))
                 return false;
             txtRoomNo->setFocus();
             return true;
         });
-    winkit::onKey(txtRemarks, [this](QKeyEvent* k) {
-        if (!winkit::isEnter(k))
+    formkit::onKey(txtRemarks, [this](QKeyEvent* k) {
+        if (!formkit::isEnter(k))
             return false;
         cmdSave->setFocus();
         return true;
     });
-    winkit::onKey(txtRoomNo, [this](QKeyEvent* k) {
-        if (!winkit::isEnter(k))
+    formkit::onKey(txtRoomNo, [this](QKeyEvent* k) {
+        if (!formkit::isEnter(k))
             return false;
         ui::guarded([this] { txtRoomNo_Enter(); });
         return true;

@@ -4,7 +4,7 @@
 // slip number (exchange::saveOlderEntry) with an audit row. Enter in the
 // empty room box opens the occupied-room picker, which hands the room back.
 
-#include "common/forms.h"
+#include "desktop/forms.h"
 
 class QComboBox;
 class QDateEdit;

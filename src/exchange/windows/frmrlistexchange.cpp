@@ -2,10 +2,9 @@
 
 #include "frmcurrencytoday.h"
 
-#include "admin/windows/winkit.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/helpers.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "core/helpers.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -21,15 +20,15 @@ frmrlistExchange::frmrlistExchange() : Form(nullptr)
 {
     setObjectName(QStringLiteral("frmrlistExchange"));
     setWindowTitle(QStringLiteral("List of Occupied Room"));
-    List1 = winkit::make<QListWidget>(this, "List1");
-    cmdClose = winkit::make<QPushButton>(this, "cmdClose", QStringLiteral("&Close"));
+    List1 = formkit::make<QListWidget>(this, "List1");
+    cmdClose = formkit::make<QPushButton>(this, "cmdClose", QStringLiteral("&Close"));
     auto* lay = new QVBoxLayout(this);
     lay->addWidget(List1, 1);
     lay->addWidget(cmdClose);
     onClick(cmdClose, this, &frmrlistExchange::cmdClose_Click);
     connect(List1, &QListWidget::itemDoubleClicked, this, guardedCall(this, &frmrlistExchange::List1_DblClick));
-    winkit::onKey(List1, [this](QKeyEvent* k) {
-        if (!winkit::isEnter(k))
+    formkit::onKey(List1, [this](QKeyEvent* k) {
+        if (!formkit::isEnter(k))
             return false;
         ui::guarded([this] { List1_KeyEnter(); });
         return true;

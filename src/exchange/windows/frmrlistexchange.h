@@ -4,7 +4,7 @@
 // the room and its in-house guest into the exchange slip, or hands them to
 // the window that set takeInto.
 
-#include "common/forms.h"
+#include "desktop/forms.h"
 #include "exchange/occupiedrooms.h"
 
 #include <functional>

@@ -14,10 +14,10 @@
 #include "frmserviceupdatenew.h"
 #include "frmvoid.h"
 #include "accounts/desk/ledgeredit.h"
-#include "common/forms.h"
-#include "common/globals.h"
-#include "common/helpers.h"
-#include "common/ui.h"
+#include "desktop/forms.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "desktop/ui.h"
 
 #include <QVariantMap>
 

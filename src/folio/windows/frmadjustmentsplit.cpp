@@ -1,9 +1,9 @@
 #include "frmadjustmentsplit.h"
 
-#include "common/controlevents.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/ui.h"
+#include "desktop/controlevents.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "desktop/ui.h"
 
 #include <QGridLayout>
 #include <QListWidget>

@@ -5,7 +5,7 @@
 // hold-bill picker (frmAdjustment) is this window under its own name and
 // caption.
 
-#include "common/forms.h"
+#include "desktop/forms.h"
 
 #include <functional>
 

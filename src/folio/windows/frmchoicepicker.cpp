@@ -2,7 +2,7 @@
 
 #include "frmservice.h"
 #include "folio/narration.h"
-#include "common/formkit.h"
+#include "desktop/formkit.h"
 
 #include <QLineEdit>
 #include <QPushButton>

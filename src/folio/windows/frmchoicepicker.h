@@ -5,7 +5,7 @@
 // or the empty text, into the service entry form's narration. The code of the
 // charge stays.
 
-#include "common/forms.h"
+#include "desktop/forms.h"
 
 #include <QStringList>
 #include <QVector>

@@ -4,7 +4,7 @@
 // (folio/frontrebill.h).
 
 #include "folio/frontrebill.h"
-#include "common/forms.h"
+#include "desktop/forms.h"
 
 #include <optional>
 

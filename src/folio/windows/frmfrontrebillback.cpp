@@ -1,11 +1,11 @@
 #include "frmfrontrebillback.h"
 
 #include "folio/splitpayment.h"
-#include "common/controlevents.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/helpers.h"
-#include "common/ui.h"
+#include "desktop/controlevents.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "desktop/ui.h"
 
 #include <QComboBox>
 #include <QDateEdit>

@@ -1,13 +1,13 @@
 #include "frmfuplicate.h"
 
-#include "common/dollarrate.h"
+#include "core/dollarrate.h"
 #include "folio/duplicatebill.h"
-#include "common/audit.h"
-#include "common/entry.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/helpers.h"
-#include "common/ui.h"
+#include "core/audit.h"
+#include "desktop/entry.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "desktop/ui.h"
 
 #include <QComboBox>
 #include <QEvent>

@@ -7,8 +7,8 @@
 // The grid's Go copies the folio's lines into this workstation's DUPLICATE
 // rows and shows them.
 
-#include "common/forms.h"
-#include "common/report.h"
+#include "desktop/forms.h"
+#include "reportengine/report.h"
 
 class QComboBox;
 class QLabel;

@@ -1,16 +1,16 @@
 #include "frmgroupcheckout.h"
 
-#include "common/dollarrate.h"
+#include "core/dollarrate.h"
 #include "folio/checkout.h"
 #include "folio/groupbills.h"
 #include "folio/groupcheckout.h"
 #include "folio/outletbills.h"
-#include "common/entry.h"
-#include "common/audit.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/helpers.h"
-#include "common/ui.h"
+#include "desktop/entry.h"
+#include "core/audit.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "desktop/ui.h"
 
 #include <QEvent>
 #include <QGridLayout>

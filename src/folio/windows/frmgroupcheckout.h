@@ -7,9 +7,9 @@
 // the group (or one room of it) is checked out through folio::checkOutGroup
 // and folio::checkOutRoom. Every message shows after its save has ended.
 
-#include "common/forms.h"
-#include "common/money.h"
-#include "common/report.h"
+#include "desktop/forms.h"
+#include "core/money.h"
+#include "reportengine/report.h"
 
 class QLabel;
 class QLineEdit;

@@ -3,7 +3,7 @@
 // frees one. The reservation form opens it with the reservation number
 // (openFor); its list holds the free folio numbers as read when it opened.
 
-#include "common/forms.h"
+#include "desktop/forms.h"
 
 class QComboBox;
 class QLabel;

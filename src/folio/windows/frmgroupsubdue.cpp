@@ -1,8 +1,8 @@
 #include "frmgroupsubdue.h"
 
 #include "frmservice.h"
-#include "common/formkit.h"
-#include "common/ui.h"
+#include "desktop/formkit.h"
+#include "desktop/ui.h"
 
 #include <QHeaderView>
 #include <QLabel>

@@ -1,14 +1,14 @@
 #include "frmholdbillreceive.h"
 
-#include "common/dollarrate.h"
+#include "core/dollarrate.h"
 #include "folio/guestbill.h"
 #include "folio/holdsettlement.h"
-#include "common/entry.h"
-#include "common/audit.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/helpers.h"
-#include "common/ui.h"
+#include "desktop/entry.h"
+#include "core/audit.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "desktop/ui.h"
 
 #include <QComboBox>
 #include <QEvent>

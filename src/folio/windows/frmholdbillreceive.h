@@ -7,8 +7,8 @@
 // Preview prints the held folio's whole bill.
 
 #include "frmadjustmentsplit.h"
-#include "common/forms.h"
-#include "common/report.h"
+#include "desktop/forms.h"
+#include "reportengine/report.h"
 
 class QComboBox;
 class QLabel;

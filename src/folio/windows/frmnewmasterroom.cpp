@@ -1,7 +1,7 @@
 #include "frmnewmasterroom.h"
 
 #include "frmservice.h"
-#include "common/formkit.h"
+#include "desktop/formkit.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -5,7 +5,7 @@
 // controls; "&Ok" only hides it and hands the service entry form its master
 // check-out button.
 
-#include "common/forms.h"
+#include "desktop/forms.h"
 
 class QCheckBox;
 class QLineEdit;

@@ -4,11 +4,11 @@
 #include "folio/cityaccounts.h"
 #include "folio/handover.h"
 #include "folio/servicecharge.h"
-#include "common/entry.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/helpers.h"
-#include "common/ui.h"
+#include "desktop/entry.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "desktop/ui.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -3,7 +3,7 @@
 #include "frmservice.h"
 #include "folio/handover.h"
 #include "folio/narration.h"
-#include "common/formkit.h"
+#include "desktop/formkit.h"
 
 #include <QLineEdit>
 #include <QPushButton>

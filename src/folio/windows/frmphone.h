@@ -3,7 +3,7 @@
 // whose code it sets at each choice; its close writes "Phone(kind)" into the
 // service entry form's narration.
 
-#include "common/forms.h"
+#include "desktop/forms.h"
 
 class QPushButton;
 class QRadioButton;

@@ -2,7 +2,7 @@
 // The meal-period picker ("Options") of the outlet charges: its close adds
 // the period to the service entry form's narration, "Restaurant(LUNCH)".
 
-#include "common/forms.h"
+#include "desktop/forms.h"
 
 class QPushButton;
 class QRadioButton;

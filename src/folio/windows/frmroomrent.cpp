@@ -4,9 +4,9 @@
 #include "folio/handover.h"
 #include "folio/narration.h"
 #include "folio/servicecharge.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/ui.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "desktop/ui.h"
 
 #include <QDateEdit>
 #include <QLabel>

@@ -2,13 +2,13 @@
 
 #include "folio/handover.h"
 #include "folio/servicecharge.h"
-#include "common/rows.h"
-#include "common/sitesettings.h"
-#include "common/entry.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/helpers.h"
-#include "common/ui.h"
+#include "core/rows.h"
+#include "core/sitesettings.h"
+#include "desktop/entry.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "desktop/ui.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -19,8 +19,8 @@
 // (the bill tab and the check-out), frmservice_dayclose.cpp (the day close
 // and the room rent).
 
-#include "common/forms.h"
-#include "common/report.h"
+#include "desktop/forms.h"
+#include "reportengine/report.h"
 #include "folio/chargecatalogue.h"
 
 #include <QHash>

@@ -12,12 +12,12 @@
 #include "frmgroupsubdue.h"
 #include "frmnewmasterroom.h"
 #include "folio/guestbill.h"
-#include "common/sitesettings.h"
-#include "common/entry.h"
-#include "common/audit.h"
-#include "common/globals.h"
-#include "common/helpers.h"
-#include "common/ui.h"
+#include "core/sitesettings.h"
+#include "desktop/entry.h"
+#include "core/audit.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "desktop/ui.h"
 
 #include <QLineEdit>
 #include <QCheckBox>

@@ -7,12 +7,12 @@
 
 #include "frmservice.h"
 
-#include "common/audit.h"
-#include "common/context.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/reportlaunch.h"
-#include "common/ui.h"
+#include "core/audit.h"
+#include "core/context.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "desktop/reportlaunch.h"
+#include "desktop/ui.h"
 #include "nightaudit/closeaccess.h"
 #include "nightaudit/dayclose.h"
 #include "nightaudit/guestledger.h"

@@ -10,10 +10,10 @@
 
 #include "folio/handover.h"
 #include "folio/servicecharge.h"
-#include "common/entry.h"
-#include "common/globals.h"
-#include "common/helpers.h"
-#include "common/ui.h"
+#include "desktop/entry.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "desktop/ui.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -8,10 +8,10 @@
 #include "folio/moneyreceipt.h"
 #include "folio/posting.h"
 #include "folio/servicecharge.h"
-#include "common/entry.h"
-#include "common/globals.h"
-#include "common/helpers.h"
-#include "common/ui.h"
+#include "desktop/entry.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "desktop/ui.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,16 +1,16 @@
 #include "frmservicesplit.h"
 
-#include "common/dollarrate.h"
+#include "core/dollarrate.h"
 #include "frmadjustmentsplit.h"
 #include "frmservice.h"
 #include "frmvoid.h"
 #include "folio/splitpayment.h"
-#include "common/context.h"
-#include "common/controlevents.h"
-#include "common/entry.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/ui.h"
+#include "core/context.h"
+#include "desktop/controlevents.h"
+#include "desktop/entry.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "desktop/ui.h"
 
 #include <QComboBox>
 #include <QGridLayout>

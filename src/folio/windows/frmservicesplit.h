@@ -10,9 +10,9 @@
 
 #include "folio/splitbills.h"
 #include "folio/splitfolio.h"
-#include "common/forms.h"
-#include "common/money.h"
-#include "common/reportlaunch.h"
+#include "desktop/forms.h"
+#include "core/money.h"
+#include "desktop/reportlaunch.h"
 
 #include <functional>
 

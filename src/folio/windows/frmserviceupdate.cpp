@@ -1,12 +1,12 @@
 #include "frmserviceupdate.h"
 
 #include "folio/servicetransfer.h"
-#include "common/context.h"
-#include "common/controlevents.h"
-#include "common/entry.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/ui.h"
+#include "core/context.h"
+#include "desktop/controlevents.h"
+#include "desktop/entry.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "desktop/ui.h"
 
 #include <QCheckBox>
 #include <QDateEdit>

@@ -3,7 +3,7 @@
 // listed with a tick each (ticked = company bill) and written back together
 // (folio/servicetransfer.h).
 
-#include "common/forms.h"
+#include "desktop/forms.h"
 
 class QCheckBox;
 class QDateEdit;

@@ -1,12 +1,12 @@
 #include "frmserviceupdateguest.h"
 
-#include "common/context.h"
-#include "common/controlevents.h"
-#include "common/entry.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/sitesettings.h"
-#include "common/ui.h"
+#include "core/context.h"
+#include "desktop/controlevents.h"
+#include "desktop/entry.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "core/sitesettings.h"
+#include "desktop/ui.h"
 
 #include <QComboBox>
 #include <QDateEdit>

@@ -5,7 +5,7 @@
 // (folio/linecorrection.h).
 
 #include "folio/linecorrection.h"
-#include "common/forms.h"
+#include "desktop/forms.h"
 
 class QComboBox;
 class QDateEdit;

@@ -1,10 +1,10 @@
 #include "frmserviceupdatenew.h"
 
 #include "accounts/desk/ledgeredit.h"
-#include "common/controlevents.h"
-#include "common/entry.h"
-#include "common/globals.h"
-#include "common/ui.h"
+#include "desktop/controlevents.h"
+#include "desktop/entry.h"
+#include "core/globals.h"
+#include "desktop/ui.h"
 
 #include <QComboBox>
 #include <QDateEdit>

@@ -2,10 +2,10 @@
 
 #include "frmservicesplit.h"
 #include "folio/linevoid.h"
-#include "common/context.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/ui.h"
+#include "core/context.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "desktop/ui.h"
 
 #include <QGridLayout>
 #include <QLabel>

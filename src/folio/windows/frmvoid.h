@@ -4,7 +4,7 @@
 // the split folio's double click on a line, given that line; every action
 // reloads the split folio's lines and closes the dialog.
 
-#include "common/forms.h"
+#include "desktop/forms.h"
 
 class QLabel;
 class QLineEdit;

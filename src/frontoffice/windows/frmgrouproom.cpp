@@ -2,7 +2,7 @@
 
 #include "frmgrouproomres.h"
 #include "frmhotel2.h"
-#include "common/ui.h"
+#include "desktop/ui.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

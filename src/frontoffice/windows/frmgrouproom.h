@@ -4,7 +4,7 @@
 // to check in with the master room, a common group rate and the transfer of the
 // room rent to the master room; the check-in save reads their choices.
 
-#include "common/forms.h"
+#include "desktop/forms.h"
 
 class QCheckBox;
 class QLabel;

@@ -1,12 +1,12 @@
 #include "frmguestinfo.h"
 
-#include "common/controlevents.h"
-#include "common/entry.h"
+#include "desktop/controlevents.h"
+#include "desktop/entry.h"
 #include "frontoffice/guestdirectory.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/helpers.h"
-#include "common/ui.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "desktop/ui.h"
 
 #include <QComboBox>
 #include <QGridLayout>

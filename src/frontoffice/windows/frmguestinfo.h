@@ -6,7 +6,7 @@
 // (frmfuncom) through the registry. No menu opens the directory: it is
 // registered by name for whoever does.
 
-#include "common/forms.h"
+#include "desktop/forms.h"
 
 class QComboBox;
 class QLabel;

@@ -1,11 +1,11 @@
 #include "frmguestinfosearch.h"
 
-#include "common/controlevents.h"
+#include "desktop/controlevents.h"
 #include "frontoffice/guestdirectory.h"
 #include "frontoffice/handover.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/ui.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "desktop/ui.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -5,8 +5,8 @@
 // kept by the entry's GuestID, so entries of any contact-number length show
 // and update. "Add To Reg." hands the entry to the registration form.
 
-#include "common/forms.h"
-#include "common/report.h"
+#include "desktop/forms.h"
+#include "reportengine/report.h"
 
 #include <QVector>
 

@@ -1,10 +1,10 @@
 #include "frmguestprofile.h"
 
-#include "common/controlevents.h"
+#include "desktop/controlevents.h"
 #include "frontoffice/membership.h"
 #include "frontoffice/profilestore.h"
-#include "common/formkit.h"
-#include "common/globals.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
 
 #include <QComboBox>
 #include <QDateEdit>

@@ -17,7 +17,7 @@
 // "lblRegistrationNo" (the stay to link) and "focus".
 
 #include "frontoffice/guestprofile.h"
-#include "common/forms.h"
+#include "desktop/forms.h"
 
 #include <QVariantMap>
 

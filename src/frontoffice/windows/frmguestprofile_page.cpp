@@ -7,10 +7,10 @@
 #include "frontoffice/handover.h"
 #include "frontoffice/profilehandover.h"
 #include "frontoffice/profilestore.h"
-#include "common/entry.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/ui.h"
+#include "desktop/entry.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "desktop/ui.h"
 
 #include <QComboBox>
 #include <QDateEdit>

@@ -10,12 +10,12 @@
 #include "frontoffice/registration.h"
 #include "frontoffice/stayentry.h"
 #include "frontoffice/takeover.h"
-#include "common/entry.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/helpers.h"
-#include "common/ui.h"
-#include "common/widgethelpers.h"
+#include "desktop/entry.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "desktop/ui.h"
+#include "desktop/widgethelpers.h"
 #include "rooms/readiness.h"
 
 #include <QCheckBox>

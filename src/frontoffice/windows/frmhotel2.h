@@ -7,9 +7,9 @@
 #include "frontoffice/ratecalc.h"
 #include "frontoffice/stayedit.h"
 #include "stayrow.h"
-#include "common/rows.h"
-#include "common/forms.h"
-#include "common/reportlaunch.h"
+#include "core/rows.h"
+#include "desktop/forms.h"
+#include "desktop/reportlaunch.h"
 
 #include <QDate>
 #include <QHash>

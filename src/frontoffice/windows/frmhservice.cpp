@@ -3,11 +3,11 @@
 #include "frmhotel2.h"
 #include "frontoffice/registration.h"
 #include "rooms/roomrecords.h"
-#include "common/entry.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/helpers.h"
-#include "common/ui.h"
+#include "desktop/entry.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "desktop/ui.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -1,9 +1,9 @@
 #include "frmmembership.h"
 
 #include "frontoffice/membership.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/ui.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "desktop/ui.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -5,8 +5,8 @@
 // a type another row has and a discount that is not a number from 0 to 100.
 // The saves are frontoffice::saveMembershipType and updateMembershipType.
 
-#include "common/forms.h"
-#include "common/report.h"
+#include "desktop/forms.h"
+#include "reportengine/report.h"
 
 #include <array>
 

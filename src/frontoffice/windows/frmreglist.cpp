@@ -1,14 +1,14 @@
 #include "frmreglist.h"
 
-#include "common/dollarrate.h"
+#include "core/dollarrate.h"
 #include "frmhotel2.h"
 #include "frontoffice/ratecalc.h"
-#include "common/entry.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/helpers.h"
-#include "common/ui.h"
-#include "common/widgethelpers.h"
+#include "desktop/entry.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "desktop/ui.h"
+#include "desktop/widgethelpers.h"
 
 #include <QCheckBox>
 #include <QComboBox>

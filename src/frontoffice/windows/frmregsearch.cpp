@@ -1,11 +1,11 @@
 #include "frmregsearch.h"
 
-#include "common/dollarrate.h"
-#include "common/controlevents.h"
+#include "core/dollarrate.h"
+#include "desktop/controlevents.h"
 #include "frontoffice/pastguest.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/ui.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "desktop/ui.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -7,7 +7,7 @@
 // registration form's "Searc&h" and the booking form's "Searc&h
 // Registration" open it after preparing a new record themselves.
 
-#include "common/forms.h"
+#include "desktop/forms.h"
 
 class QComboBox;
 class QLineEdit;

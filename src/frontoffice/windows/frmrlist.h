@@ -4,7 +4,7 @@
 // it, and the taking of a room into the registration form after the test that
 // no reservation holds it during the stay.
 
-#include "common/forms.h"
+#include "desktop/forms.h"
 
 class QListWidget;
 class QPlainTextEdit;

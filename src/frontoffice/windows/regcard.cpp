@@ -3,12 +3,12 @@
 #include "frmhotel2.h"
 #include "frontoffice/cardnote.h"
 #include "frontoffice/ratecalc.h"
-#include "common/context.h"
-#include "common/globals.h"
-#include "common/helpers.h"
-#include "common/reportlaunch.h"
-#include "common/rows.h"
-#include "common/ui.h"
+#include "core/context.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "desktop/reportlaunch.h"
+#include "core/rows.h"
+#include "desktop/ui.h"
 
 #include <QComboBox>
 #include <QDateEdit>

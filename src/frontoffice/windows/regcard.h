@@ -5,8 +5,8 @@
 // from their controls; the look-ups (printing user, the guest's profile, who
 // pays the room) and the note line are done here, once.
 
-#include "common/money.h"
-#include "common/reportlaunch.h"
+#include "core/money.h"
+#include "desktop/reportlaunch.h"
 
 #include <QDate>
 #include <QString>

@@ -1,8 +1,8 @@
 #include "stayrow.h"
 
 #include "frontoffice/registration.h"
-#include "common/globals.h"
-#include "common/helpers.h"
+#include "core/globals.h"
+#include "core/helpers.h"
 
 #include <QComboBox>
 #include <QDateEdit>

@@ -6,8 +6,8 @@
 // group and the profile). The registration form writes the row as the stay
 // and its first guest; the sharing-guest form as one more guest of a stay.
 
-#include "common/money.h"
-#include "common/rows.h"
+#include "core/money.h"
+#include "core/rows.h"
 
 #include <QString>
 #include <QVariant>

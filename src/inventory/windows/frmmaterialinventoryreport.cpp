@@ -1,11 +1,10 @@
 #include "frmmaterialinventoryreport.h"
 
-#include "admin/windows/winkit.h"
-#include "common/context.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/reportlaunch.h"
-#include "common/widgethelpers.h"
+#include "core/context.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "desktop/reportlaunch.h"
+#include "desktop/widgethelpers.h"
 #include "inventory/inventoryreports.h"
 
 #include <QDateEdit>
@@ -19,7 +18,7 @@
 
 namespace hotel {
 
-using winkit::make;
+using formkit::make;
 
 frmMaterialInventoryReport::frmMaterialInventoryReport(QWidget* parent) : Form(parent)
 {
@@ -29,12 +28,8 @@ frmMaterialInventoryReport::frmMaterialInventoryReport(QWidget* parent) : Form(p
     OptReceiveReport = make<QRadioButton>(this, "OptReceiveReport", QStringLiteral("Receive Report"));
     OptIssueReport = make<QRadioButton>(this, "OptIssueReport", QStringLiteral("Issue Report"));
     OptListOfMaterialReport->setChecked(true);
-    d1 = make<QDateEdit>(this, "d1");
-    d2 = make<QDateEdit>(this, "d2");
-    for (QDateEdit* d : {d1, d2}) {
-        d->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
-        d->setCalendarPopup(true);
-    }
+    d1 = formkit::dateBox(this, "d1");
+    d2 = formkit::dateBox(this, "d2");
     cmdview = make<QPushButton>(this, "cmdview", QStringLiteral("&Preview"));
     cmdClose = make<QPushButton>(this, "cmdClose", QStringLiteral("&Close"));
 

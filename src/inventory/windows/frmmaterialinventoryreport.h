@@ -3,7 +3,7 @@
 // list of material, the receive report and the issue report, each from its
 // view over this workstation's ParaDate row (inventory/inventoryreports.h).
 
-#include "common/forms.h"
+#include "desktop/forms.h"
 
 class QDateEdit;
 class QFrame;

@@ -2,11 +2,10 @@
 
 #include "stockentry.h"
 
-#include "admin/windows/winkit.h"
-#include "common/context.h"
-#include "common/entry.h"
-#include "common/formkit.h"
-#include "common/globals.h"
+#include "core/context.h"
+#include "desktop/entry.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
 #include "inventory/opening.h"
 #include "inventory/stockunits.h"
 
@@ -20,7 +19,7 @@
 namespace hotel {
 
 using namespace inventory;
-using winkit::make;
+using formkit::make;
 
 namespace {
 
@@ -119,19 +118,19 @@ frmMaterialOpening::frmMaterialOpening(QWidget* parent) : Form(parent)
     onClick(cmdExit, this, &frmMaterialOpening::cmdExit_Click);
     onClick(cmdRecipeEntry, this, &frmMaterialOpening::cmdRecipeEntry_Click);
     connect(FlexGrid, &QTableWidget::cellClicked, this, [this] { FlexGrid_Click(); });
-    winkit::onFocus(cboSection, [this] { cboSection_GotFocus(); });
-    winkit::onFocus(cboUnit, [this] { cboUnit_GotFocus(); });
-    winkit::onFocus(cboRUnit, [this] { cboRUnit_GotFocus(); });
-    winkit::onLeave(cboSection, [this] { cboSection_LostFocus(); });
-    winkit::onLeave(cboUnit, [this] { cboUnit_LostFocus(); });
-    winkit::onLeave(cboRUnit, [this] { cboRUnit_LostFocus(); });
-    winkit::onLeave(txtItemName, [this] { txtItemName_LostFocus(); });
-    winkit::onLeave(txtITCode, [this] { txtITCode_LostFocus(); });
-    winkit::onLeave(txtUnitPrice, [this] { txtUnitPrice_LostFocus(); });
-    winkit::onLeave(txtQuantity, [this] { txtQuantity_LostFocus(); });
-    winkit::onLeave(txtRQuantity, [this] { txtRQuantity_LostFocus(); });
-    winkit::onLeave(txtROLabel, [this] { txtROLabel_LostFocus(); });
-    winkit::onLeave(txtDescription, [this] { txtDescription_LostFocus(); });
+    formkit::onFocus(cboSection, [this] { cboSection_GotFocus(); });
+    formkit::onFocus(cboUnit, [this] { cboUnit_GotFocus(); });
+    formkit::onFocus(cboRUnit, [this] { cboRUnit_GotFocus(); });
+    formkit::onLeave(cboSection, [this] { cboSection_LostFocus(); });
+    formkit::onLeave(cboUnit, [this] { cboUnit_LostFocus(); });
+    formkit::onLeave(cboRUnit, [this] { cboRUnit_LostFocus(); });
+    formkit::onLeave(txtItemName, [this] { txtItemName_LostFocus(); });
+    formkit::onLeave(txtITCode, [this] { txtITCode_LostFocus(); });
+    formkit::onLeave(txtUnitPrice, [this] { txtUnitPrice_LostFocus(); });
+    formkit::onLeave(txtQuantity, [this] { txtQuantity_LostFocus(); });
+    formkit::onLeave(txtRQuantity, [this] { txtRQuantity_LostFocus(); });
+    formkit::onLeave(txtROLabel, [this] { txtROLabel_LostFocus(); });
+    formkit::onLeave(txtDescription, [this] { txtDescription_LostFocus(); });
     for (QWidget* w :
          std::initializer_list<QWidget*>{cboSection, cboRUnit, txtUnitPrice, txtQuantity, txtRQuantity, txtDescription})
         ignoreApostrophe(w);

@@ -4,7 +4,7 @@
 // line (inventory/opening.h). Saved items are final: Edit and Update do
 // nothing, a click on the grid loads nothing.
 
-#include "common/forms.h"
+#include "desktop/forms.h"
 
 #include <QDate>
 

@@ -2,11 +2,10 @@
 
 #include "stockentry.h"
 
-#include "admin/windows/winkit.h"
-#include "common/context.h"
-#include "common/entry.h"
-#include "common/formkit.h"
-#include "common/globals.h"
+#include "core/context.h"
+#include "desktop/entry.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
 #include "inventory/receive.h"
 #include "inventory/stockunits.h"
 
@@ -20,7 +19,7 @@
 namespace hotel {
 
 using namespace inventory;
-using winkit::make;
+using formkit::make;
 
 frmMaterialReceive::frmMaterialReceive(QWidget* parent) : Form(parent)
 {
@@ -86,12 +85,12 @@ frmMaterialReceive::frmMaterialReceive(QWidget* parent) : Form(parent)
     onClick(cmdExit, this, &frmMaterialReceive::cmdExit_Click);
     onClick(cmdRecipeEntry, this, &frmMaterialReceive::cmdRecipeEntry_Click);
     connect(FlexGrid, &QTableWidget::cellClicked, this, [this] { FlexGrid_Click(); });
-    winkit::onFocus(cboItemCode, [this] { FillItemList(); });
+    formkit::onFocus(cboItemCode, [this] { FillItemList(); });
     connect(cboItemCode, &QComboBox::activated, this, [this] { ui::guarded([this] { cboItemCode_Click(); }); });
-    winkit::onLeave(cboItemCode, [this] { cboItemCode_Click(); });
-    winkit::onLeave(txtQuantity, [this] { txtQuantity_LostFocus(); });
-    winkit::onLeave(txtUnitPrice, [this] { txtUnitPrice_LostFocus(); });
-    winkit::onLeave(txtDescription, [this] { txtDescription_LostFocus(); });
+    formkit::onLeave(cboItemCode, [this] { cboItemCode_Click(); });
+    formkit::onLeave(txtQuantity, [this] { txtQuantity_LostFocus(); });
+    formkit::onLeave(txtUnitPrice, [this] { txtUnitPrice_LostFocus(); });
+    formkit::onLeave(txtDescription, [this] { txtDescription_LostFocus(); });
     ignoreApostrophe(txtUnitPrice);
     ignoreApostrophe(txtDescription);
     entry::enterOrder({cboItemCode, txtQuantity, txtUnitPrice, txtDescription, cmdSave});

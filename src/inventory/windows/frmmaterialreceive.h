@@ -4,7 +4,7 @@
 // (inventory/receive.h). New proposes the receipt number; the first saved
 // line draws it, and More adds lines under it.
 
-#include "common/forms.h"
+#include "desktop/forms.h"
 
 class QComboBox;
 class QLineEdit;

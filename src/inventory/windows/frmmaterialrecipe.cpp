@@ -1,8 +1,7 @@
 #include "frmmaterialrecipe.h"
 
-#include "admin/windows/winkit.h"
-#include "common/formkit.h"
-#include "common/globals.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
 #include "inventory/recipe.h"
 #include "inventory/stockunits.h"
 
@@ -17,7 +16,7 @@
 namespace hotel {
 
 using namespace inventory;
-using winkit::make;
+using formkit::make;
 
 frmMaterialRecipe::frmMaterialRecipe(QWidget* parent) : Form(parent)
 {
@@ -25,14 +24,14 @@ frmMaterialRecipe::frmMaterialRecipe(QWidget* parent) : Form(parent)
     setWindowTitle(QStringLiteral("Recipe Entry Form"));
     cboDishCode = make<QComboBox>(this, "cboDishCode");
     txtDishName = make<QLineEdit>(this, "txtDishName");
-    DataGrid1 = winkit::grid(this, "DataGrid1", {QStringLiteral("Item Code"), QStringLiteral("Item Name")});
+    DataGrid1 = formkit::grid(this, "DataGrid1", {QStringLiteral("Item Code"), QStringLiteral("Item Name")});
     txtIngCode = make<QLineEdit>(this, "txtIngCode");
     txtIngName = make<QLineEdit>(this, "txtIngName");
     txtQty = make<QLineEdit>(this, "txtQty");
     cboUnit = make<QComboBox>(this, "cboUnit");
     txtCurCost = make<QLineEdit>(this, "txtCurCost");
     txtTotCost = make<QLineEdit>(this, "txtTotCost");
-    DataGrid2 = winkit::grid(this, "DataGrid2",
+    DataGrid2 = formkit::grid(this, "DataGrid2",
                              {QStringLiteral("Recipe Id"), QStringLiteral("Recipe Name"), QStringLiteral("Item Code"),
                               QStringLiteral("Item Name"), QStringLiteral("Quantity"), QStringLiteral("Unit"),
                               QStringLiteral("Total Cost"), QStringLiteral("Line")});
@@ -83,29 +82,29 @@ frmMaterialRecipe::frmMaterialRecipe(QWidget* parent) : Form(parent)
     onClick(cmdExit, this, &frmMaterialRecipe::cmdExit_Click);
     connect(DataGrid1, &QTableWidget::cellClicked, this, [this](int r) { ui::guarded([&] { DataGrid1_Click(r); }); });
     connect(DataGrid2, &QTableWidget::cellClicked, this, [this](int r) { ui::guarded([&] { DataGrid2_Click(r); }); });
-    winkit::onFocus(cboDishCode, [this] { cboDishCode_GotFocus(); });
-    winkit::onLeave(cboDishCode, [this] { cboDishCode_LostFocus(); });
-    winkit::onLeave(txtQty, [this] { txtQty_LostFocus(); });
-    winkit::onKey(cboDishCode, [this](QKeyEvent* k) {
-        if (!winkit::isEnter(k))
+    formkit::onFocus(cboDishCode, [this] { cboDishCode_GotFocus(); });
+    formkit::onLeave(cboDishCode, [this] { cboDishCode_LostFocus(); });
+    formkit::onLeave(txtQty, [this] { txtQty_LostFocus(); });
+    formkit::onKey(cboDishCode, [this](QKeyEvent* k) {
+        if (!formkit::isEnter(k))
             return false;
         cmdCancel->setFocus();
         return true;
     });
-    winkit::onKey(DataGrid1, [this](QKeyEvent* k) {
-        if (!winkit::isEnter(k))
+    formkit::onKey(DataGrid1, [this](QKeyEvent* k) {
+        if (!formkit::isEnter(k))
             return false;
         ui::guarded([&] { DataGrid1_Enter(DataGrid1->currentRow()); });
         return true;
     });
-    winkit::onKey(txtQty, [this](QKeyEvent* k) {
-        if (!winkit::isEnter(k))
+    formkit::onKey(txtQty, [this](QKeyEvent* k) {
+        if (!formkit::isEnter(k))
             return false;
         txtQty_Enter();
         return true;
     });
-    winkit::onKey(cboUnit, [this](QKeyEvent* k) {
-        if (!winkit::isEnter(k))
+    formkit::onKey(cboUnit, [this](QKeyEvent* k) {
+        if (!formkit::isEnter(k))
             return false;
         ui::guarded([&] { cboUnit_Enter(); });
         return true;
@@ -117,7 +116,7 @@ void frmMaterialRecipe::Form_Load()
     move(100, 1);
     cmdSave->setEnabled(false);
     cmdMoreEntry->setEnabled(false);
-    winkit::fillGrid(DataGrid1, ledgerItems(db()));
+    formkit::fillGrid(DataGrid1, ledgerItems(db()));
     DataGrid1->setEnabled(false);
     DataGrid2->setEnabled(false);
     cmdUpdate->setVisible(false);
@@ -159,7 +158,7 @@ void frmMaterialRecipe::FillUnitList()
     cboUnit->addItems(ledgerRecipeUnits(db()));
 }
 
-void frmMaterialRecipe::bindRecipeGrid() { winkit::fillGrid(DataGrid2, recipeLines(db(), cboDishCode->currentText())); }
+void frmMaterialRecipe::bindRecipeGrid() { formkit::fillGrid(DataGrid2, recipeLines(db(), cboDishCode->currentText())); }
 
 void frmMaterialRecipe::cmdNewEntry_Click()
 {
@@ -222,8 +221,8 @@ void frmMaterialRecipe::cboDishCode_LostFocus()
 
 void frmMaterialRecipe::pickItem(int row)
 {
-    txtIngCode->setText(winkit::cell(DataGrid1, row, 0));
-    txtIngName->setText(winkit::cell(DataGrid1, row, 1));
+    txtIngCode->setText(formkit::cell(DataGrid1, row, 0));
+    txtIngName->setText(formkit::cell(DataGrid1, row, 1));
     txtQty->setEnabled(true);
     txtQty->setFocus();
 }
@@ -342,16 +341,16 @@ void frmMaterialRecipe::DataGrid2_Click(int row)
 {
     if (row < 0 || row >= DataGrid2->rowCount())
         return;
-    txtIngCode->setText(winkit::cell(DataGrid2, row, 2));
-    txtIngName->setText(winkit::cell(DataGrid2, row, 3));
-    txtQty->setText(Money::fromSql(winkit::cell(DataGrid2, row, 4)).toString());
+    txtIngCode->setText(formkit::cell(DataGrid2, row, 2));
+    txtIngName->setText(formkit::cell(DataGrid2, row, 3));
+    txtQty->setText(Money::fromSql(formkit::cell(DataGrid2, row, 4)).toString());
     FillUnitList();
-    cboUnit->setCurrentIndex(cboUnit->findText(winkit::cell(DataGrid2, row, 5)));
+    cboUnit->setCurrentIndex(cboUnit->findText(formkit::cell(DataGrid2, row, 5)));
     DataGrid1->setEnabled(true);
     txtQty->setEnabled(true);
     cboUnit->setEnabled(true);
-    Text1->setText(winkit::cell(DataGrid2, row, 2));
-    chosenLine = winkit::cell(DataGrid2, row, 7).toLongLong();
+    Text1->setText(formkit::cell(DataGrid2, row, 2));
+    chosenLine = formkit::cell(DataGrid2, row, 7).toLongLong();
 }
 
 void frmMaterialRecipe::cmdUpdate_Click()

@@ -3,7 +3,7 @@
 // a menu item consumes (inventory/recipe.h). Save adds a line; Edit Entry, a
 // click on a line and Update rewrite that one line.
 
-#include "common/forms.h"
+#include "desktop/forms.h"
 
 class QComboBox;
 class QLineEdit;

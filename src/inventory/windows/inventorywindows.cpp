@@ -5,7 +5,7 @@
 #include "frmmaterialreceive.h"
 #include "frmmaterialrecipe.h"
 
-#include "common/forms.h"
+#include "desktop/forms.h"
 
 namespace hotel::inventory {
 

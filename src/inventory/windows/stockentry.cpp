@@ -1,8 +1,7 @@
 #include "stockentry.h"
 
-#include "admin/windows/winkit.h"
-#include "common/formkit.h"
-#include "common/ui.h"
+#include "desktop/formkit.h"
+#include "desktop/ui.h"
 #include "inventory/stockunits.h"
 
 #include <QGridLayout>
@@ -33,7 +32,7 @@ void descriptionLeft(QLineEdit* box)
 
 void ignoreApostrophe(QWidget* w)
 {
-    winkit::onKey(w, [](QKeyEvent* k) { return k->text() == QLatin1String("'"); });
+    formkit::onKey(w, [](QKeyEvent* k) { return k->text() == QLatin1String("'"); });
 }
 
 void layOutStockForm(QWidget* form, const QString& title, const Labelled& left, const Labelled& right,
@@ -63,7 +62,7 @@ void layOutStockForm(QWidget* form, const QString& title, const Labelled& left, 
 
 QTableWidget* stockGrid(QWidget* parent, const QStringList& captions, const std::vector<int>& twips)
 {
-    QTableWidget* g = winkit::grid(parent, "FlexGrid", captions);
+    QTableWidget* g = formkit::grid(parent, "FlexGrid", captions);
     for (int c = 0; c < int(twips.size()); ++c)
         g->setColumnWidth(c, twips[c] / 15);
     return g;
@@ -71,7 +70,7 @@ QTableWidget* stockGrid(QWidget* parent, const QStringList& captions, const std:
 
 void fillStockGrid(QTableWidget* g, const RecordSet& rows, int dateColumn)
 {
-    winkit::fillGrid(g, rows);
+    formkit::fillGrid(g, rows);
     for (int r = 0; r < rows.rowCount(); ++r)
         for (int c = 0; c < g->columnCount(); ++c) {
             // Dates as the workstation shows them, numbers as plain decimals.

@@ -4,7 +4,7 @@
 // the description's "NIL", the apostrophe refused, a labelled grid of boxes
 // and a stock grid with an empty row below its last line.
 
-#include "common/db.h"
+#include "core/db.h"
 
 #include <QString>
 #include <vector>

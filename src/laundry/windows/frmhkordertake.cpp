@@ -2,8 +2,7 @@
 
 #include "frmhldorder.h"
 
-#include "admin/windows/winkit.h"
-#include "common/formkit.h"
+#include "desktop/formkit.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -14,8 +13,8 @@ frmHKOrderTake::frmHKOrderTake(QWidget* parent) : Form(parent)
 {
     setObjectName(QStringLiteral("frmHKOrderTake"));
     setWindowTitle(QStringLiteral("H.Keeping Order Entry"));
-    cmdLaundry = winkit::make<QPushButton>(this, "cmdLaundry", QStringLiteral("&Laundry"));
-    cmdClose = winkit::make<QPushButton>(this, "cmdClose", QStringLiteral("&Close"));
+    cmdLaundry = formkit::make<QPushButton>(this, "cmdLaundry", QStringLiteral("&Laundry"));
+    cmdClose = formkit::make<QPushButton>(this, "cmdClose", QStringLiteral("&Close"));
     auto* l = new QHBoxLayout(this);
     l->addWidget(cmdLaundry);
     l->addWidget(cmdClose);

@@ -2,7 +2,7 @@
 // The housekeeping order chooser frmHKOrderTake ("H.Keeping Order Entry"):
 // its laundry button opens the laundry order form and closes the chooser.
 
-#include "common/forms.h"
+#include "desktop/forms.h"
 
 class QPushButton;
 

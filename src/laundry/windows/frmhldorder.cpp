@@ -1,12 +1,11 @@
 #include "frmhldorder.h"
 
-#include "admin/windows/winkit.h"
-#include "common/entry.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/helpers.h"
-#include "common/reportlaunch.h"
-#include "common/ui.h"
+#include "desktop/entry.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "desktop/reportlaunch.h"
+#include "desktop/ui.h"
 #include "laundry/settlement.h"
 
 #include <QComboBox>
@@ -25,7 +24,7 @@
 
 namespace hotel {
 
-using winkit::make;
+using formkit::make;
 
 namespace {
 
@@ -187,21 +186,21 @@ frmHLDOrder::frmHLDOrder(QWidget* parent) : DeskOrderWindow(laundry::laundryDesk
     onClick(cmdSave, this, &frmHLDOrder::cmdSave_Click, QStringLiteral("The bill could not be received"));
     connect(OptionHK, &QRadioButton::clicked, this, [this] { ui::guarded([&] { OptionHK_Click(); }); });
     connect(ListMenuTarvi, &QListWidget::itemDoubleClicked, this, [this] { ui::guarded([&] { ListMenuTarvi_DblClick(); }); });
-    winkit::onKey(ListMenuTarvi, [this](QKeyEvent* k) {
-        if (!winkit::isEnter(k))
+    formkit::onKey(ListMenuTarvi, [this](QKeyEvent* k) {
+        if (!formkit::isEnter(k))
             return false;
         ui::guarded([&] { ListMenuTarvi_DblClick(); });
         return true;
     });
     connect(DataGrid1, &QTableWidget::cellClicked, this, [this](int r, int) { ui::guarded([&] { DataGrid1_Click(r); }); });
     connect(cbocharge, &QComboBox::activated, this, [this] { ui::guarded([&] { cbocharge_Click(); }); });
-    winkit::onLeave(txtTableNo, [this] { txtTableNo_LostFocus(); });
-    winkit::onLeave(txtOredrQty, [this] { txtOredrQty_LostFocus(); });
-    winkit::onLeave(txtOrderKotNo, [this] { txtOrderKotNo_LostFocus(); });
-    winkit::onLeave(txtAmount, [this] { txtAmount_LostFocus(); });
-    winkit::onLeave(cboPay, [this] { cboPay_LostFocus(); });
-    winkit::onLeave(cbocharge, [this] { cbocharge_LostFocus(); });
-    winkit::onLeave(cboSerType, [this] { cboSerType_LostFocus(); });
+    formkit::onLeave(txtTableNo, [this] { txtTableNo_LostFocus(); });
+    formkit::onLeave(txtOredrQty, [this] { txtOredrQty_LostFocus(); });
+    formkit::onLeave(txtOrderKotNo, [this] { txtOrderKotNo_LostFocus(); });
+    formkit::onLeave(txtAmount, [this] { txtAmount_LostFocus(); });
+    formkit::onLeave(cboPay, [this] { cboPay_LostFocus(); });
+    formkit::onLeave(cbocharge, [this] { cbocharge_LostFocus(); });
+    formkit::onLeave(cboSerType, [this] { cboSerType_LostFocus(); });
     onEnter(txtFoodDis, [this] { txtFoodDis_KeyPress(); });
     onEnter(txtPrTableNo, [this] { txtPrTableNo_KeyPress(); });
     onEnter(txtRestCancel, [this] { txtRestCancel_KeyPress(); });
@@ -358,7 +357,7 @@ void frmHLDOrder::DataGrid1_Click(int row)
     m_pickedLine = line;
     txtOredrQty->setProperty("tag", txtOredrQty->text());
     txtOrderRate->setProperty("tag", txtOrderRate->text());
-    txtWaiterNo->setCurrentText(winkit::cell(DataGrid1, row, 8));
+    txtWaiterNo->setCurrentText(formkit::cell(DataGrid1, row, 8));
     for (QLineEdit* e : {txtTableNo, txtOrderBillNo, txtPAX})
         e->setReadOnly(true);
     txtWaiterNo->setEnabled(false);
@@ -371,8 +370,8 @@ void frmHLDOrder::cmdUpdate_Click()
     const int row = continuedRow();
     if (row < 0)
         return;
-    txtOrderTime->setCurrentText(winkit::cell(DataGrid1, row, 12));
-    txtWaiterNo->setCurrentText(winkit::cell(DataGrid1, row, 8));
+    txtOrderTime->setCurrentText(formkit::cell(DataGrid1, row, 12));
+    txtWaiterNo->setCurrentText(formkit::cell(DataGrid1, row, 8));
     for (QLineEdit* e : {txtTableNo, txtOrderBillNo, txtPAX})
         e->setReadOnly(true);
     txtOrderTime->setEnabled(false);

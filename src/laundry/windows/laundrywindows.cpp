@@ -6,10 +6,10 @@
 #include "frmhkreport.h"
 #include "frmhldorder.h"
 
-#include "common/formkit.h"
-#include "common/forms.h"
-#include "common/globals.h"
-#include "common/ui.h"
+#include "desktop/formkit.h"
+#include "desktop/forms.h"
+#include "core/globals.h"
+#include "desktop/ui.h"
 #include "laundry/billupdate.h"
 
 namespace hotel::laundry {

@@ -1,10 +1,9 @@
 #include "frmshiftclose.h"
 
-#include "admin/windows/winkit.h"
-#include "common/context.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/ui.h"
+#include "core/context.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "desktop/ui.h"
 #include "nightaudit/shiftclose.h"
 
 #include <QGridLayout>
@@ -16,7 +15,7 @@
 
 namespace hotel {
 
-using winkit::make;
+using formkit::make;
 
 namespace {
 
@@ -68,8 +67,8 @@ frmShiftClose::frmShiftClose(QWidget* parent) : Form(parent)
         {txtHK, &frmShiftClose::txtHK_KeyDown}};
     for (const auto& [box, handler] : keys) {
         auto h = handler;
-        winkit::onKey(box, [this, h](QKeyEvent* k) {
-            if (!winkit::isEnter(k))
+        formkit::onKey(box, [this, h](QKeyEvent* k) {
+            if (!formkit::isEnter(k))
                 return false;
             ui::guarded([&] { (this->*h)(k->key()); });
             return true;

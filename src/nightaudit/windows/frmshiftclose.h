@@ -7,7 +7,7 @@
 // usable (all three for a user of another department). Enter in a box asks,
 // then closes the shift; the window then loads afresh.
 
-#include "common/forms.h"
+#include "desktop/forms.h"
 
 class QLabel;
 class QLineEdit;

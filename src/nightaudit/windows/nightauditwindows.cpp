@@ -2,7 +2,7 @@
 
 #include "frmshiftclose.h"
 
-#include "common/forms.h"
+#include "desktop/forms.h"
 
 #include <QApplication>
 #include <QMetaObject>

@@ -1,7 +1,7 @@
 #include "duplicatebill.h"
 
-#include "common/helpers.h"
-#include "common/money.h"
+#include "core/helpers.h"
+#include "core/money.h"
 
 namespace hotel::giftshop {
 

@@ -3,8 +3,8 @@
 // report window), the only printed form of a gift-shop bill: the printable
 // lines the last "&Ok" left and the header's figures. Logic only.
 
-#include "common/db.h"
-#include "common/report.h"
+#include "core/db.h"
+#include "reportengine/report.h"
 
 #include <QString>
 

@@ -5,8 +5,8 @@
 
 #include "accounts/accountsettings.h"
 #include "admin/purge.h"
-#include "common/audit.h"
-#include "common/rows.h"
+#include "core/audit.h"
+#include "core/rows.h"
 #include "outlets/billtab.h"
 
 #include <QRegularExpression>

@@ -17,9 +17,9 @@
 #include "pos/billstate.h"
 #include "pos/desk.h"
 #include "pos/settlement.h"
-#include "common/context.h"
-#include "common/db.h"
-#include "common/money.h"
+#include "core/context.h"
+#include "core/db.h"
+#include "core/money.h"
 
 #include <QDate>
 #include <QString>

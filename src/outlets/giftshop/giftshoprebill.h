@@ -8,8 +8,8 @@
 
 #include "pos/desk.h"
 #include "pos/rebill.h"
-#include "common/context.h"
-#include "common/db.h"
+#include "core/context.h"
+#include "core/db.h"
 
 namespace hotel::giftshop {
 

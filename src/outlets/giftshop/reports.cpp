@@ -4,7 +4,7 @@
 
 #include "giftshop.h"
 
-#include "common/reportschema.h"
+#include "reportengine/reportschema.h"
 
 namespace hotel::giftshop {
 

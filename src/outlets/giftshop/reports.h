@@ -4,8 +4,8 @@
 // ones after this workstation's ParaDate row and pay-mode list are written.
 // The duplicate bill is duplicatebill.h. Logic only.
 
-#include "common/db.h"
-#include "common/report.h"
+#include "core/db.h"
+#include "reportengine/report.h"
 #include "outlets/deskreport.h"
 
 #include <QDate>

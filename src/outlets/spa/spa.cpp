@@ -6,11 +6,11 @@
 #include "folio/outletbills.h"
 #include "nightaudit/dayclose.h"
 #include "outlets/outletschema.h"
-#include "common/audit.h"
-#include "common/businessdate.h"
-#include "common/helpers.h"
-#include "common/rows.h"
-#include "common/sitesettings.h"
+#include "core/audit.h"
+#include "core/businessdate.h"
+#include "core/helpers.h"
+#include "core/rows.h"
+#include "core/sitesettings.h"
 
 #include <QRegularExpression>
 #include <QTime>

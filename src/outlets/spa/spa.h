@@ -17,10 +17,10 @@
 #include "spadesk.h"
 #include "pos/billstate.h"
 #include "pos/settlement.h"
-#include "common/context.h"
-#include "common/db.h"
-#include "common/money.h"
-#include "common/report.h"
+#include "core/context.h"
+#include "core/db.h"
+#include "core/money.h"
+#include "reportengine/report.h"
 
 #include <QDate>
 #include <QString>

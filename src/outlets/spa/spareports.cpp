@@ -1,9 +1,9 @@
 #include "spareports.h"
 
-#include "common/helpers.h"
-#include "common/money.h"
-#include "common/reportschema.h"
-#include "common/schema.h"
+#include "core/helpers.h"
+#include "core/money.h"
+#include "reportengine/reportschema.h"
+#include "core/schema.h"
 
 namespace hotel::spa {
 

@@ -5,8 +5,8 @@
 // detail report, the catalogue print and the duplicate of a settled bill.
 // Logic only.
 
-#include "common/db.h"
-#include "common/report.h"
+#include "core/db.h"
+#include "reportengine/report.h"
 
 #include <QDate>
 #include <QString>

@@ -12,7 +12,7 @@
 // outlet shares its buffets.
 
 #include "outlets/buffet.h"
-#include "common/forms.h"
+#include "desktop/forms.h"
 
 class QComboBox;
 class QLabel;

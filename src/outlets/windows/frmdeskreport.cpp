@@ -1,10 +1,9 @@
 #include "frmdeskreport.h"
 
-#include "admin/windows/winkit.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/reportlaunch.h"
-#include "common/ui.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "desktop/reportlaunch.h"
+#include "desktop/ui.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -21,7 +20,7 @@
 
 namespace hotel {
 
-using winkit::make;
+using formkit::make;
 
 DeskReportWindow::DeskReportWindow(const outlets::DeskReportForm& f) : m_f(f)
 {
@@ -46,7 +45,7 @@ DeskReportWindow::DeskReportWindow(const outlets::DeskReportForm& f) : m_f(f)
         const QString control = o.control;
         // Double-clicks launch the report; a single click only selects it.
         if (f.doubleClickOptions.isEmpty() || f.doubleClickOptions.contains(control))
-            b->installEventFilter(new winkit::EventHook(b, QEvent::MouseButtonDblClick, [this, control](QEvent*) {
+            b->installEventFilter(new formkit::EventHook(b, QEvent::MouseButtonDblClick, [this, control](QEvent*) {
             ui::guarded([&] { option_DblClick(control); });
             return true;
         }));
@@ -93,8 +92,8 @@ DeskReportWindow::DeskReportWindow(const outlets::DeskReportForm& f) : m_f(f)
     onClick(cmdHkBillUpdate, this, &DeskReportWindow::cmdHkBillUpdate_Click);
     onClick(cmdMoneyReceipt, this, &DeskReportWindow::cmdMoneyReceipt_Click);
     onClick(cmdClose, this, &DeskReportWindow::cmdClose_Click);
-    winkit::onKey(txtDuplicate, [this](QKeyEvent* k) {
-        if (!winkit::isEnter(k))
+    formkit::onKey(txtDuplicate, [this](QKeyEvent* k) {
+        if (!formkit::isEnter(k))
             return false;
         cmdDuplicate->setFocus();
         return true;

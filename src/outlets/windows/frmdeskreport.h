@@ -10,7 +10,7 @@
 //   using frmHKreport = ForReportForm<&laundry::laundryReportForm>;
 
 #include "outlets/deskreport.h"
-#include "common/forms.h"
+#include "desktop/forms.h"
 
 #include <QMap>
 

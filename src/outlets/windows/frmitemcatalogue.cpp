@@ -1,11 +1,10 @@
 #include "frmitemcatalogue.h"
 
-#include "admin/windows/winkit.h"
-#include "common/entry.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/reportlaunch.h"
-#include "common/ui.h"
+#include "desktop/entry.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "desktop/reportlaunch.h"
+#include "desktop/ui.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -20,7 +19,7 @@
 
 namespace hotel {
 
-using winkit::make;
+using formkit::make;
 using outlets::ItemSave;
 
 namespace {
@@ -79,7 +78,7 @@ ItemCatalogueWindow::ItemCatalogueWindow(const outlets::ItemCatalogue& c) : m_c(
     cboKType = editableCombo(this, "cboKType");
     g->addWidget(new QLabel(c.searchCaption, this), 4, 0);
     g->addWidget(cboKType, 4, 1);
-    DataGrid1 = winkit::grid(this, "DataGrid1", c.gridCaptions);
+    DataGrid1 = formkit::grid(this, "DataGrid1", c.gridCaptions);
     g->addWidget(DataGrid1, 5, 0, 1, columns);
     cmdNewEntry = make<QPushButton>(this, "cmdNewEntry", QStringLiteral("&New"));
     cmdEditEntry = make<QPushButton>(this, "cmdEditEntry", QStringLiteral("&Save"));
@@ -112,12 +111,12 @@ ItemCatalogueWindow::ItemCatalogueWindow(const outlets::ItemCatalogue& c) : m_c(
     connect(cboKType, &QComboBox::activated, this, [this] { ui::guarded([&] { cboKType_Click(); }); });
     connect(DataGrid1, &QTableWidget::cellClicked, this, [this](int r, int) { ui::guarded([&] { DataGrid1_Click(r); }); });
     QWidget* last = cboSerType ? static_cast<QWidget*>(cboSerType) : txtKitchenType;
-    winkit::onLeave(cboType, [this] { cboType_LostFocus(); });
-    winkit::onLeave(last, [this] { lastBox_LostFocus(); });
-    winkit::onFocus(txtItemId, [this] { txtItemId_GotFocus(); });
-    winkit::onLeave(txtItemId, [this] { txtItemId_LostFocus(); });
-    winkit::onKey(txtItemId, [this](QKeyEvent* k) {
-        if (!winkit::isEnter(k))
+    formkit::onLeave(cboType, [this] { cboType_LostFocus(); });
+    formkit::onLeave(last, [this] { lastBox_LostFocus(); });
+    formkit::onFocus(txtItemId, [this] { txtItemId_GotFocus(); });
+    formkit::onLeave(txtItemId, [this] { txtItemId_LostFocus(); });
+    formkit::onKey(txtItemId, [this](QKeyEvent* k) {
+        if (!formkit::isEnter(k))
             return false;
         ui::guarded([&] { txtItemId_KeyPress(); });
         return true;
@@ -183,7 +182,7 @@ void ItemCatalogueWindow::prcGridWidth()
 
 void ItemCatalogueWindow::fill(const RecordSet& rows)
 {
-    winkit::fillGrid(DataGrid1, rows);
+    formkit::fillGrid(DataGrid1, rows);
     prcGridWidth();
 }
 
@@ -269,7 +268,7 @@ void ItemCatalogueWindow::DataGrid1_Click(int row)
 {
     if (row < 0 || row >= DataGrid1->rowCount())
         return;
-    auto cell = [&](int c) { return winkit::cell(DataGrid1, row, c); };
+    auto cell = [&](int c) { return formkit::cell(DataGrid1, row, c); };
     cboType->setCurrentIndex(cboType->findText(cell(0)));
     txtItemName->setText(cell(1));
     txtUnitPrice->setText(cell(2));

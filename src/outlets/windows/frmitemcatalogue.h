@@ -13,7 +13,7 @@
 //   form<frmHKMenu>().cmdNewEntry_Click();
 
 #include "outlets/itemcatalogue.h"
-#include "common/forms.h"
+#include "desktop/forms.h"
 
 class QComboBox;
 class QLabel;

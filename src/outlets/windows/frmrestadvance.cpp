@@ -1,13 +1,12 @@
 #include "frmrestadvance.h"
 
-#include "namedwidgets.h"
 
-#include "common/controlevents.h"
-#include "common/entry.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/reportlaunch.h"
-#include "common/ui.h"
+#include "desktop/controlevents.h"
+#include "desktop/entry.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "desktop/reportlaunch.h"
+#include "desktop/ui.h"
 
 #include <QDateEdit>
 #include <QGridLayout>
@@ -19,37 +18,37 @@ namespace hotel {
 
 using namespace outlets;
 
-using outletwidgets::kMessage;
-using outletwidgets::kWarning;
+const QString kMessage = QStringLiteral("Message");
+const QString kWarning = QStringLiteral("Warning");
 
 TableBookingWindow::TableBookingWindow(const Outlet& outlet) : m_outlet(outlet)
 {
     setObjectName(outlet.bookings->window);
     setWindowTitle(outlet.bookings->caption);
     resize(773, 490);
-    auto edit = [this](const char* name) { return outletwidgets::edit(this, name); };
-    auto button = [this](const char* name, const QString& caption) { return outletwidgets::button(this, name, caption); };
-    auto date = [this](const char* name) { return outletwidgets::dateBox(this, name); };
-    lblRestAdvPayId = outletwidgets::label(this, "lblRestAdvPayId");
+    auto edit = [this](const char* name) { return formkit::line(this, name); };
+    auto button = [this](const char* name, const QString& caption) { return formkit::button(this, name, caption); };
+    auto date = [this](const char* name) { return formkit::dateBox(this, name); };
+    lblRestAdvPayId = formkit::label(this, "lblRestAdvPayId");
     dtpToday = date("dtpToday");
     dtpBookingDate = date("dtpBookingDate");
     txtTableNo = edit("txtTableNo");
     txtTime = edit("txtTime");
     txtGuestName = edit("txtGuestName");
-    txtCompany = outletwidgets::combo(this, "txtCompany");
+    txtCompany = formkit::combo(this, "txtCompany", true);
     txtAdvancePayment = edit("txtAdvancePayment");
-    cboPay = outletwidgets::named<QComboBox>(this, "cboPay");
+    cboPay = formkit::make<QComboBox>(this, "cboPay");
     cboPay->addItems(outlet.bookings->payModes);
     cboPay->setCurrentIndex(-1);
-    cbocharge = outletwidgets::named<QComboBox>(this, "cbocharge");
-    lblCharge = outletwidgets::label(this, "lblCharge", QStringLiteral("Charge to"));
-    OptTentative = outletwidgets::named<QRadioButton>(this, "OptTentative");
+    cbocharge = formkit::make<QComboBox>(this, "cbocharge");
+    lblCharge = formkit::label(this, "lblCharge", QStringLiteral("Charge to"));
+    OptTentative = formkit::make<QRadioButton>(this, "OptTentative");
     OptTentative->setText(QStringLiteral("Tentative"));
-    OptConfirm = outletwidgets::named<QRadioButton>(this, "OptConfirm");
+    OptConfirm = formkit::make<QRadioButton>(this, "OptConfirm");
     OptConfirm->setText(QStringLiteral("Confirm"));
     txtMenuDetails = edit("txtMenuDetails");
     txtRemarks = edit("txtRemarks");
-    lstBooking = outletwidgets::named<QListWidget>(this, "lstBooking");
+    lstBooking = formkit::make<QListWidget>(this, "lstBooking");
     cmdNew = button("cmdNew", QStringLiteral("&New"));
     cmdSave = button("cmdSave", QStringLiteral("&Save"));
     cmdModify = button("cmdModify", QStringLiteral("&Modify"));

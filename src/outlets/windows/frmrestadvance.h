@@ -8,7 +8,7 @@
 
 #include "outlets/outlet.h"
 #include "outlets/tablebooking.h"
-#include "common/forms.h"
+#include "desktop/forms.h"
 
 class QComboBox;
 class QDateEdit;

@@ -1,14 +1,13 @@
 #include "frmrestadvancelist.h"
 
-#include "namedwidgets.h"
 #include "outletwindows.h"
 
 #include "outlets/tablebooking.h"
-#include "common/controlevents.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/reportlaunch.h"
-#include "common/ui.h"
+#include "desktop/controlevents.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "desktop/reportlaunch.h"
+#include "desktop/ui.h"
 
 #include <QDateEdit>
 #include <QGridLayout>
@@ -28,8 +27,8 @@ AdvancePickerWindow::AdvancePickerWindow(const Outlet& outlet) : m_outlet(outlet
     setObjectName(outlet.bookings->pickerWindow);
     setWindowTitle(outlet.bookings->pickerCaption);
     resize(360, 300);
-    lstBooking = outletwidgets::named<QListWidget>(this, "lstBooking");
-    cmdClose = outletwidgets::button(this, "cmdClose", QStringLiteral("Close"));
+    lstBooking = formkit::make<QListWidget>(this, "lstBooking");
+    cmdClose = formkit::button(this, "cmdClose", QStringLiteral("Close"));
     auto* v = new QVBoxLayout(this);
     v->addWidget(lstBooking);
     v->addWidget(cmdClose);
@@ -62,7 +61,7 @@ void AdvancePickerWindow::lstBooking_DblClick() { prcPickAdvance(); }
 
 void AdvancePickerWindow::lstBooking_KeyPress(int key)
 {
-    if (key == Qt::Key_Return || key == Qt::Key_Enter)
+    if (entry::isEnterKey(key))
         prcPickAdvance();
 }
 
@@ -96,11 +95,11 @@ AdvanceReportWindow::AdvanceReportWindow(const Outlet& outlet) : m_outlet(outlet
     setObjectName(QStringLiteral("frmRestAdvanceReport"));
     setWindowTitle(QStringLiteral("Advance Payment Report"));
     AdvanceReportOutlet = outlet.bookings->reportOutlet;
-    auto date = [this](const char* name) { return outletwidgets::dateBox(this, name); };
+    auto date = [this](const char* name) { return formkit::dateBox(this, name); };
     d1 = date("d1");
     d2 = date("d2");
     auto option = [this](const char* name, const char* caption) {
-        auto* o = outletwidgets::named<QRadioButton>(this, name);
+        auto* o = formkit::make<QRadioButton>(this, name);
         o->setText(QString::fromLatin1(caption));
         return o;
     };
@@ -108,8 +107,8 @@ AdvanceReportWindow::AdvanceReportWindow(const Outlet& outlet) : m_outlet(outlet
     OptBalanceAdvance = option("OptBalanceAdvance", "All Balance Advance");
     OptRefundAdvance = option("OptRefundAdvance", "All Refund Advance");
     OptAllAdvance->setChecked(true);
-    cmdview = outletwidgets::button(this, "cmdview", QStringLiteral("&Preview"));
-    cmdClose = outletwidgets::button(this, "cmdClose", QStringLiteral("&Close"));
+    cmdview = formkit::button(this, "cmdview", QStringLiteral("&Preview"));
+    cmdClose = formkit::button(this, "cmdClose", QStringLiteral("&Close"));
     auto* g = new QGridLayout(this);
     g->addWidget(new QLabel(QStringLiteral("Outlet Advance Report"), this), 0, 0, 1, 3);
     g->addWidget(d1, 1, 0);
@@ -149,7 +148,7 @@ void AdvanceReportWindow::cmdview_Click()
     const auto request = outlet ? advanceReport(*outlet, kind, d1->date(), d2->date()) : std::nullopt;
     if (!request) {
         ui::msgBox(QStringLiteral("This outlet has no advance report ...!!!"), ui::Icon::Information,
-                   outletwidgets::kWarning);
+                   QStringLiteral("Warning"));
         return;
     }
     report::ReportLaunch(*request);

@@ -7,7 +7,7 @@
 // advances of a range. One implementation each for every outlet.
 
 #include "outlets/outlet.h"
-#include "common/forms.h"
+#include "desktop/forms.h"
 
 class QDateEdit;
 class QListWidget;

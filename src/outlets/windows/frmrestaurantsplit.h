@@ -10,7 +10,7 @@
 // The main restaurant's instance is frmRestaurantSplit (outletwindows.h).
 
 #include "outlets/outlet.h"
-#include "common/forms.h"
+#include "desktop/forms.h"
 
 class QLabel;
 class QLineEdit;

@@ -1,11 +1,11 @@
 #include "frmrestmenu.h"
 
-#include "common/controlevents.h"
+#include "desktop/controlevents.h"
 #include "recordsetmodel.h"
 #include "outlets/menucatalogue.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/ui.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "desktop/ui.h"
 
 #include <QComboBox>
 #include <QGridLayout>

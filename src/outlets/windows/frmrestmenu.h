@@ -9,8 +9,8 @@
 // The main restaurant's instance is frmRestMenu (outletwindows.h).
 
 #include "outlets/outlet.h"
-#include "common/forms.h"
-#include "common/report.h"
+#include "desktop/forms.h"
+#include "reportengine/report.h"
 
 #include <QVector>
 

@@ -5,15 +5,14 @@
 #include "frmrestorder.h"
 
 #include "frmrestaurantmodule.h"
-#include "namedwidgets.h"
 #include "outlets/billtab.h"
-#include "common/controlevents.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/helpers.h"
-#include "common/reportlaunch.h"
-#include "common/rows.h"
-#include "common/ui.h"
+#include "desktop/controlevents.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "desktop/reportlaunch.h"
+#include "core/rows.h"
+#include "desktop/ui.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -35,8 +34,8 @@ namespace hotel {
 
 using namespace outlets;
 
-using outletwidgets::kMessage;
-using outletwidgets::kWarning;
+const QString kMessage = QStringLiteral("Message");
+const QString kWarning = QStringLiteral("Warning");
 
 OrderWindow::OrderWindow(const Outlet& outlet) : m_outlet(outlet)
 {
@@ -80,9 +79,9 @@ OrderWindow::OrderWindow(const Outlet& outlet) : m_outlet(outlet)
 
 void OrderWindow::buildOrderTab(QWidget* tab)
 {
-    auto edit = [tab](const char* name) { return outletwidgets::edit(tab, name); };
-    auto combo = [tab](const char* name) { return outletwidgets::combo(tab, name); };
-    auto button = [tab](const char* name, const QString& caption) { return outletwidgets::button(tab, name, caption); };
+    auto edit = [tab](const char* name) { return formkit::line(tab, name); };
+    auto combo = [tab](const char* name) { return formkit::combo(tab, name, true); };
+    auto button = [tab](const char* name, const QString& caption) { return formkit::button(tab, name, caption); };
     txtTableNo = edit("txtTableNo");
     txtOrderTime = combo("txtOrderTime");
     txtWaiterNo = combo("txtWaiterNo");
@@ -254,8 +253,8 @@ void OrderWindow::buildFirePanel(QWidget* tab, QBoxLayout* into)
     chkCoffeeShop = check("chkCoffeeShop", "Coffee Shop");
     chkSedra = check("chkSedra", "Sedra");
     chkKallumTesp = check("chkKallumTesp", "Others");
-    cmdFire = outletwidgets::button(FrameFire, "cmdFire", QStringLiteral("&Fire"));
-    cmdFireClose = outletwidgets::button(FrameFire, "cmdFireClose", QStringLiteral("&Cancel"));
+    cmdFire = formkit::button(FrameFire, "cmdFire", QStringLiteral("&Fire"));
+    cmdFireClose = formkit::button(FrameFire, "cmdFireClose", QStringLiteral("&Cancel"));
     auto* lay = new QHBoxLayout(FrameFire);
     for (QWidget* w : std::initializer_list<QWidget*>{chkRoomService, chkCoffeeShop, chkSedra, chkKallumTesp, cmdFire,
                                                       cmdFireClose})

@@ -19,7 +19,7 @@
 #include "outlets/billtab.h"
 #include "outlets/orderentry.h"
 #include "outlets/outlet.h"
-#include "common/forms.h"
+#include "desktop/forms.h"
 
 #include <QPointer>
 

@@ -5,17 +5,16 @@
 #include "frmrestorder.h"
 
 #include "frmrestppaymode.h"
-#include "namedwidgets.h"
 #include "outlets/billtab.h"
 #include "outlets/settlement.h"
 #include "folio/moneyreceipt.h"
-#include "common/controlevents.h"
-#include "common/entry.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/helpers.h"
-#include "common/reportlaunch.h"
-#include "common/ui.h"
+#include "desktop/controlevents.h"
+#include "desktop/entry.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "desktop/reportlaunch.h"
+#include "desktop/ui.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -32,8 +31,8 @@ namespace hotel {
 
 using namespace outlets;
 
-using outletwidgets::kMessage;
-using outletwidgets::kWarning;
+const QString kMessage = QStringLiteral("Message");
+const QString kWarning = QStringLiteral("Warning");
 
 namespace {
 
@@ -101,10 +100,10 @@ bool OrderWindow::typedHead(BillHead& h, BillDiscounts& d)
 
 void OrderWindow::buildBillTab(QWidget* tab)
 {
-    auto edit = [tab](const char* name) { return outletwidgets::edit(tab, name); };
-    auto combo = [tab](const char* name) { return outletwidgets::combo(tab, name); };
-    auto button = [tab](const char* name, const QString& caption) { return outletwidgets::button(tab, name, caption); };
-    auto label = [tab](const char* name, const QString& text = {}) { return outletwidgets::label(tab, name, text); };
+    auto edit = [tab](const char* name) { return formkit::line(tab, name); };
+    auto combo = [tab](const char* name) { return formkit::combo(tab, name, true); };
+    auto button = [tab](const char* name, const QString& caption) { return formkit::button(tab, name, caption); };
+    auto label = [tab](const char* name, const QString& text = {}) { return formkit::label(tab, name, text); };
     txtPrTableNo = edit("txtPrTableNo");
     txtPrPAX = edit("txtPrPAX");
     txtPrWaiter = edit("txtPrWaiter");

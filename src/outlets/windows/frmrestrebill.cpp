@@ -1,14 +1,13 @@
 #include "frmrestrebill.h"
 
-#include "namedwidgets.h"
 
 #include "outlets/rebill.h"
 #include "outlets/tablebooking.h"
-#include "common/controlevents.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/helpers.h"
-#include "common/ui.h"
+#include "desktop/controlevents.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "desktop/ui.h"
 
 #include <QDateEdit>
 #include <QGridLayout>
@@ -39,16 +38,16 @@ RebillWindow::RebillWindow(const pos::Desk& outlet, Save save) : m_outlet(outlet
     setWindowTitle(outlet.rebill->caption);
     resize(760, 520);
     setPlacement(outlet.rebill->placement);
-    auto edit = [this](const char* name) { return outletwidgets::edit(this, name); };
-    auto button = [this](const char* name, const QString& caption) { return outletwidgets::button(this, name, caption); };
-    OptBackDate = outletwidgets::named<QRadioButton>(this, "OptBackDate");
+    auto edit = [this](const char* name) { return formkit::line(this, name); };
+    auto button = [this](const char* name, const QString& caption) { return formkit::button(this, name, caption); };
+    OptBackDate = formkit::make<QRadioButton>(this, "OptBackDate");
     OptBackDate->setText(QStringLiteral("Back Date"));
-    OptCurrentDate = outletwidgets::named<QRadioButton>(this, "OptCurrentDate");
+    OptCurrentDate = formkit::make<QRadioButton>(this, "OptCurrentDate");
     OptCurrentDate->setText(QStringLiteral("Current Date"));
-    DTPdate = outletwidgets::named<QDateEdit>(this, "DTPdate");
+    DTPdate = formkit::make<QDateEdit>(this, "DTPdate");
     DTPdate->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
     cmdSearch = button("cmdSearch", QStringLiteral("&Search"));
-    DataGrid1 = outletwidgets::named<QTableWidget>(this, "DataGrid1");
+    DataGrid1 = formkit::make<QTableWidget>(this, "DataGrid1");
     DataGrid1->setColumnCount(7);
     DataGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DataGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -65,14 +64,14 @@ RebillWindow::RebillWindow(const pos::Desk& outlet, Save save) : m_outlet(outlet
     txtDisamount = edit("txtDisamount");
     txtAmount = edit("txtAmount");
     txtBalance = edit("txtBalance");
-    cboPay = outletwidgets::combo(this, "cboPay");
+    cboPay = formkit::combo(this, "cboPay", true);
     cboPay->addItems(outlet.rebill->payModes);
-    cbocharge = outletwidgets::combo(this, "cbocharge");
+    cbocharge = formkit::combo(this, "cbocharge", true);
     // Where the lists are drop-down lists, nothing can be typed into them.
     cboPay->setEditable(outlet.rebill->listsTyped);
     cbocharge->setEditable(outlet.rebill->listsTyped);
-    Label3 = outletwidgets::label(this, "Label3", QStringLiteral("Charge To"));
-    lblPayStyle = outletwidgets::label(this, "lblPayStyle");
+    Label3 = formkit::label(this, "Label3", QStringLiteral("Charge To"));
+    lblPayStyle = formkit::label(this, "lblPayStyle");
     cmdSave = button("cmdSave", QStringLiteral("&Save"));
     cmdRef = button("cmdRef", QStringLiteral("&Refresh"));
     cmdClose = button("cmdClose", QStringLiteral("C&lose"));
@@ -393,7 +392,7 @@ void RebillWindow::cmdSave_Click()
     const RebillResult out = m_save(db(), r, clerkContext());
     switch (out.kind) {
     case RebillResult::NoBill:
-        ui::msgBox(m_outlet.rebill->staleBillText, ui::Icon::Information, outletwidgets::kWarning);
+        ui::msgBox(m_outlet.rebill->staleBillText, ui::Icon::Information, QStringLiteral("Warning"));
         return startAfresh();
     case RebillResult::UnknownAccount:
         ui::msgBox(QStringLiteral("This Company Name Is Not Exsist."), ui::Icon::Information, QStringLiteral("COMPANY NAME"));
@@ -405,7 +404,7 @@ void RebillWindow::cmdSave_Click()
     case RebillResult::BadAmount:
         ui::msgBox(m_outlet.rebill->zeroAmount ? QStringLiteral("Please put an amount of 0 or more ...!!!")
                                                : QStringLiteral("Please put an amount above 0 ...!!!"),
-                   ui::Icon::Information, outletwidgets::kWarning);
+                   ui::Icon::Information, QStringLiteral("Warning"));
         return txtAmount->setFocus();
     case RebillResult::NoRoom:
         ui::msgBox(QStringLiteral("Please select the room the bill goes to...!!!"), ui::Icon::Information,
@@ -413,7 +412,7 @@ void RebillWindow::cmdSave_Click()
         return cbocharge->setFocus();
     case RebillResult::NoHeader:
         ui::msgBox(QStringLiteral("The bill has no header to post: it can not go to a room...!!!"),
-                   ui::Icon::Information, outletwidgets::kWarning);
+                   ui::Icon::Information, QStringLiteral("Warning"));
         return startAfresh();
     case RebillResult::NoPayMode:
         ui::msgBox(QStringLiteral("Pay Type Is Empty"), ui::Icon::Information, QStringLiteral("PAY"));
@@ -425,7 +424,7 @@ void RebillWindow::cmdSave_Click()
                    ui::Icon::Information, QStringLiteral("Information"));
         return txtAmount->setFocus();
     case RebillResult::FolioClosed:
-        ui::msgBox(m_outlet.rebill->closedFolioText, ui::Icon::Information, outletwidgets::kWarning);
+        ui::msgBox(m_outlet.rebill->closedFolioText, ui::Icon::Information, QStringLiteral("Warning"));
         return startAfresh();
     case RebillResult::Rebilled: break;
     }

@@ -9,8 +9,8 @@
 
 #include "outlets/outlet.h"
 #include "pos/rebill.h"
-#include "common/context.h"
-#include "common/forms.h"
+#include "core/context.h"
+#include "desktop/forms.h"
 
 #include <functional>
 

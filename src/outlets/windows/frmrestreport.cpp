@@ -1,13 +1,12 @@
 #include "frmrestreport.h"
 
-#include "namedwidgets.h"
 
 #include "outlets/restreport.h"
-#include "common/controlevents.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/reportlaunch.h"
-#include "common/ui.h"
+#include "desktop/controlevents.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "desktop/reportlaunch.h"
+#include "desktop/ui.h"
 
 #include <QDateEdit>
 #include <QGridLayout>
@@ -26,15 +25,15 @@ RestReportWindow::RestReportWindow(const Outlet& outlet) : m_outlet(outlet)
     setObjectName(outlet.reports->window);
     setWindowTitle(outlet.reports->caption);
     resize(760, 420);
-    auto date = [this](const char* name) { return outletwidgets::dateBox(this, name); };
+    auto date = [this](const char* name) { return formkit::dateBox(this, name); };
     auto list = [this](const char* name, const QStringList& items) {
-        auto* c = outletwidgets::named<QComboBox>(this, name);
+        auto* c = formkit::make<QComboBox>(this, name);
         c->addItems(items);
         return c;
     };
-    auto button = [this](const char* name, const QString& caption) { return outletwidgets::button(this, name, caption); };
+    auto button = [this](const char* name, const QString& caption) { return formkit::button(this, name, caption); };
     auto option = [this](const char* name, const char* caption) {
-        auto* o = outletwidgets::named<QRadioButton>(this, name);
+        auto* o = formkit::make<QRadioButton>(this, name);
         o->setText(QString::fromLatin1(caption));
         return o;
     };
@@ -45,13 +44,13 @@ RestReportWindow::RestReportWindow(const Outlet& outlet) : m_outlet(outlet)
     txtWaiterNo = list("txtWaiterNo", {"ALL", "RESTAURANT", "ROOM SERVICE", "OUTSIDE CATERING", "BUFFET SALES"});
     cboFoodBeverage = list("cboFoodBeverage", {"ALL", "FOOD", "BEVERAGE"});
     cboKType = list("cboKType", {});
-    cboItemName = outletwidgets::combo(this, "cboItemName");
+    cboItemName = formkit::combo(this, "cboItemName", true);
     OptItemWiseRev = option("OptItemWiseRev", "Reve.");
     OptItemWiseCompl = option("OptItemWiseCompl", "Compl");
     OptItemWiseHU = option("OptItemWiseHU", "HU");
     OptItemWiseVoid = option("OptItemWiseVoid", "Void");
     OptItemWiseAll = option("OptItemWiseAll", "");
-    txtDuplicate = outletwidgets::edit(this, "txtDuplicate");
+    txtDuplicate = formkit::line(this, "txtDuplicate");
     cmdLastDate = button("cmdLastDate", QStringLiteral("&Last Date"));
     cmdShow = button("cmdShow", QStringLiteral("&Duplicate Bill"));
     cmdGuestList = button("cmdGuestList", QStringLiteral("&Breakfast List"));
@@ -82,7 +81,7 @@ RestReportWindow::RestReportWindow(const Outlet& outlet) : m_outlet(outlet)
     }
 
     auto* g = new QGridLayout(this);
-    g->addWidget(outletwidgets::label(this, "Label3", outlet.reports->heading), 0, 0, 1, 4);
+    g->addWidget(formkit::label(this, "Label3", outlet.reports->heading), 0, 0, 1, 4);
     g->addWidget(new QLabel(QStringLiteral("Date Between"), this), 1, 0);
     g->addWidget(txtFdate, 1, 1);
     g->addWidget(new QLabel(QStringLiteral("TO"), this), 1, 2);
@@ -99,7 +98,7 @@ RestReportWindow::RestReportWindow(const Outlet& outlet) : m_outlet(outlet)
         p->addWidget(o);
     g->addWidget(payModes, row++, 0, 1, 4);
     g->addWidget(options, row++, 0, 1, 4);
-    g->addWidget(outletwidgets::label(this, "Label1", QStringLiteral("SUMMARY REPORT")), row++, 0, 1, 4);
+    g->addWidget(formkit::label(this, "Label1", QStringLiteral("SUMMARY REPORT")), row++, 0, 1, 4);
     g->addWidget(new QLabel(QStringLiteral("Bill Number :"), this), row, 0);
     g->addWidget(txtDuplicate, row, 1);
     g->addWidget(cmdShow, row++, 2);

@@ -7,7 +7,7 @@
 // given the outlet.
 
 #include "outlets/outlet.h"
-#include "common/forms.h"
+#include "desktop/forms.h"
 
 #include <QHash>
 #include <QSet>

@@ -1,12 +1,11 @@
 #include "frmtablechange.h"
 
-#include "namedwidgets.h"
 
-#include "common/controlevents.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/helpers.h"
-#include "common/ui.h"
+#include "desktop/controlevents.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "desktop/ui.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -20,8 +19,8 @@ namespace hotel {
 
 using namespace outlets;
 
-using outletwidgets::kMessage;
-using outletwidgets::kWarning;
+const QString kMessage = QStringLiteral("Message");
+const QString kWarning = QStringLiteral("Warning");
 
 TableChangeWindow::TableChangeWindow(const Outlet& outlet) : m_outlet(outlet)
 {
@@ -29,12 +28,12 @@ TableChangeWindow::TableChangeWindow(const Outlet& outlet) : m_outlet(outlet)
     setWindowTitle(QStringLiteral("Change Form "));
     resize(425, 304);
     auto edit = [this](const char* name, bool readOnly = false) {
-        QLineEdit* e = outletwidgets::edit(this, name);
+        QLineEdit* e = formkit::line(this, name);
         e->setReadOnly(readOnly);
         return e;
     };
-    auto label = [this](const char* name) { return outletwidgets::label(this, name, QStringLiteral(".")); };
-    auto button = [this](const char* name, const QString& caption) { return outletwidgets::button(this, name, caption); };
+    auto label = [this](const char* name) { return formkit::label(this, name, QStringLiteral(".")); };
+    auto button = [this](const char* name, const QString& caption) { return formkit::button(this, name, caption); };
     txtOld = edit("txtOld", true);
     txtNewTabe = edit("txtNewTabe");
     txtPAXOld = edit("txtPAXOld", true);

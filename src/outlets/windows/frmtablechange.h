@@ -7,7 +7,7 @@
 
 #include "outlets/orderentry.h"
 #include "outlets/outlet.h"
-#include "common/forms.h"
+#include "desktop/forms.h"
 
 class QComboBox;
 class QLabel;

@@ -1,8 +1,8 @@
 #include "outletwindows.h"
 
 #include "outlets/rebill.h"
-#include "common/globals.h"
-#include "common/ui.h"
+#include "core/globals.h"
+#include "desktop/ui.h"
 
 #include <stdexcept>
 #include <utility>

@@ -2,8 +2,8 @@
 // A read-only table model over a record set: the menu grid reads the
 // catalogue through it, one statement per refresh however many items.
 
-#include "common/db.h"
-#include "common/money.h"
+#include "core/db.h"
+#include "core/money.h"
 
 #include <QAbstractTableModel>
 #include <QSet>

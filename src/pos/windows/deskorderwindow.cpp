@@ -1,11 +1,10 @@
 #include "deskorderwindow.h"
 
-#include "admin/windows/winkit.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/helpers.h"
-#include "common/reportlaunch.h"
-#include "common/ui.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "desktop/reportlaunch.h"
+#include "desktop/ui.h"
 #include "folio/moneyreceipt.h"
 #include "pos/orderdesk.h"
 
@@ -22,7 +21,7 @@
 
 namespace hotel {
 
-using winkit::make;
+using formkit::make;
 
 namespace {
 
@@ -40,7 +39,7 @@ DeskOrderWindow::DeskOrderWindow(const pos::Desk& d, const DeskOrderTexts& t, QW
     setObjectName(d.orders.window);
     setWindowTitle(d.orders.caption);
     Pesk = make<QTabWidget>(this, "Pesk");
-    msgBillPending = winkit::grid(this, "msgBillPending", t.pendingCaptions);
+    msgBillPending = formkit::grid(this, "msgBillPending", t.pendingCaptions);
 
     // ---- the order tab's controls
     entryPage = new QWidget(Pesk);
@@ -56,7 +55,7 @@ DeskOrderWindow::DeskOrderWindow(const pos::Desk& d, const DeskOrderTexts& t, QW
     txtOrderBillNo = box(e, "txtOrderBillNo", true);
     txtOrderKotNo = box(e, "txtOrderKotNo");
     ListMenuTarvi = make<QListWidget>(e, "ListMenuTarvi");
-    DataGrid1 = winkit::grid(e, "DataGrid1", t.gridCaptions);
+    DataGrid1 = formkit::grid(e, "DataGrid1", t.gridCaptions);
     cmdNewtable = make<QPushButton>(e, "cmdNewtable", QStringLiteral("&New Entry"));
     cmdSavetable = make<QPushButton>(e, "cmdSavetable", QStringLiteral("&Close Order"));
     cmdUpdate = make<QPushButton>(e, "cmdUpdate", QStringLiteral("&Continue Order"));
@@ -97,7 +96,7 @@ DeskOrderWindow::DeskOrderWindow(const pos::Desk& d, const DeskOrderTexts& t, QW
     cbocharge = make<QComboBox>(b, "cbocharge");
     Label3 = make<QLabel>(b, "Label3", t.chargeToCaption);
     lblgName = make<QLabel>(b, "lblgName");
-    DataGrid2 = winkit::grid(b, "DataGrid2", t.gridCaptions);
+    DataGrid2 = formkit::grid(b, "DataGrid2", t.gridCaptions);
     cmdOk = make<QPushButton>(b, "cmdOk", QStringLiteral("&Ok"));
     cmdBillPrint = make<QPushButton>(b, "cmdBillPrint", QStringLiteral("Process"));
     cmdSave = make<QPushButton>(b, "cmdSave", QStringLiteral("Bill &Receive"));
@@ -164,7 +163,7 @@ void DeskOrderWindow::zeroRow(QTableWidget* g)
 void DeskOrderWindow::showLines(const RecordSet& rs)
 {
     for (QTableWidget* g : {DataGrid1, DataGrid2}) {
-        winkit::fillGrid(g, rs);
+        formkit::fillGrid(g, rs);
         g->setHorizontalHeaderLabels(texts.gridCaptions);
         setWidths(g);
     }
@@ -206,8 +205,8 @@ void DeskOrderWindow::cbocharge_KeyPress()
 
 void DeskOrderWindow::onEnter(QWidget* w, std::function<void()> handler)
 {
-    winkit::onKey(w, [handler](QKeyEvent* k) {
-        if (!winkit::isEnter(k))
+    formkit::onKey(w, [handler](QKeyEvent* k) {
+        if (!formkit::isEnter(k))
             return false;
         ui::guarded(handler);
         return true;
@@ -218,7 +217,7 @@ qint64 DeskOrderWindow::copyPickedLine(int row)
 {
     if (txtTableNo->text().isEmpty() || row < 0 || row >= DataGrid1->rowCount())
         return 0;
-    auto cell = [&](int c) { return winkit::cell(DataGrid1, row, c); };
+    auto cell = [&](int c) { return formkit::cell(DataGrid1, row, c); };
     const qint64 line = qint64(LeadingNumber(cell(int(texts.gridCaptions.size()) - 1)));
     if (line <= 0)
         return 0;  // the row of zeros
@@ -250,9 +249,9 @@ int DeskOrderWindow::continuedRow()
         return -1;
     }
     const int row = std::max(0, DataGrid1->currentRow());
-    txtOrderBillNo->setText(winkit::cell(DataGrid1, row, 1));
-    txtOrderKotNo->setText(winkit::cell(DataGrid1, row, 2));
-    txtPAX->setText(winkit::cell(DataGrid1, row, 9));
+    txtOrderBillNo->setText(formkit::cell(DataGrid1, row, 1));
+    txtOrderKotNo->setText(formkit::cell(DataGrid1, row, 2));
+    txtPAX->setText(formkit::cell(DataGrid1, row, 9));
     return row;
 }
 

@@ -14,7 +14,7 @@
 // It writes nothing itself: the desk's logic does, and a receipt is printed
 // only after the settlement has committed.
 
-#include "common/forms.h"
+#include "desktop/forms.h"
 #include "pos/desk.h"
 #include "pos/settlement.h"
 

@@ -1,10 +1,10 @@
 #include "frmadsearch.h"
 
 #include "frmhotel1.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/helpers.h"
-#include "common/ui.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "desktop/ui.h"
 #include "reservations/bookinglists.h"
 
 #include <QComboBox>

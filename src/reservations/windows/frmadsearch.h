@@ -5,8 +5,8 @@
 // the dates and room written), and a found booking copied onto the
 // reservation form as the template of a new one.
 
-#include "common/db.h"
-#include "common/forms.h"
+#include "core/db.h"
+#include "desktop/forms.h"
 
 class QComboBox;
 class QLineEdit;

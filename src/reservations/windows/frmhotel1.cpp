@@ -1,9 +1,9 @@
 #include "frmhotel1.h"
 
-#include "common/entry.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/helpers.h"
+#include "desktop/entry.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "core/helpers.h"
 
 #include <QComboBox>
 #include <QDateEdit>

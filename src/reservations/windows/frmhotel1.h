@@ -16,10 +16,10 @@
 // frmhotel1_fields.cpp the entry fields, look-ups and the display,
 // frmhotel1_save.cpp the buttons.
 
-#include "common/combocode.h"
-#include "common/forms.h"
-#include "common/money.h"
-#include "common/report.h"
+#include "desktop/combocode.h"
+#include "desktop/forms.h"
+#include "core/money.h"
+#include "reportengine/report.h"
 #include "reservations/booking.h"
 #include "reservations/letters.h"
 

@@ -2,12 +2,12 @@
 #include "frmhotel1.h"
 
 #include "frmrlistres.h"
-#include "common/entry.h"
-#include "common/globals.h"
-#include "common/helpers.h"
-#include "common/rows.h"
-#include "common/widgethelpers.h"
-#include "common/ui.h"
+#include "desktop/entry.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "core/rows.h"
+#include "desktop/widgethelpers.h"
+#include "desktop/ui.h"
 #include "reservations/booking.h"
 #include "reservations/bookingrates.h"
 

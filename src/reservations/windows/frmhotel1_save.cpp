@@ -3,11 +3,11 @@
 #include "frmhotel1.h"
 
 #include "frmadvancelist.h"
-#include "common/formkit.h"
-#include "common/entry.h"
-#include "common/globals.h"
-#include "common/helpers.h"
-#include "common/ui.h"
+#include "desktop/formkit.h"
+#include "desktop/entry.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "desktop/ui.h"
 #include "reservations/bookingrates.h"
 
 #include <QComboBox>

@@ -5,7 +5,7 @@
 // nights (asking about a room that is not); "0" books no particular room.
 // frmrlistResSub is the plain list: it takes the room without a test.
 
-#include "common/forms.h"
+#include "desktop/forms.h"
 
 class QListWidget;
 class QPlainTextEdit;

@@ -4,7 +4,7 @@
 #include "frmadvancelist.h"
 #include "frmhotel1.h"
 #include "frmrlistres.h"
-#include "common/ui.h"
+#include "desktop/ui.h"
 
 #include <QComboBox>
 #include <QDateEdit>

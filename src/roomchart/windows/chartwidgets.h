@@ -4,7 +4,7 @@
 // flexible grid with its fixed heading row and serial column, and the reload
 // of a window (unload, then show afresh).
 
-#include "common/forms.h"
+#include "desktop/forms.h"
 
 #include <QLabel>
 #include <QStringList>

@@ -4,13 +4,13 @@
 #include "chartwidgets.h"
 #include "roomchart/roomchange.h"
 #include "frontoffice/windows/frmhotel2.h"
-#include "common/sitesettings.h"
-#include "common/entry.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/helpers.h"
-#include "common/rows.h"
-#include "common/ui.h"
+#include "core/sitesettings.h"
+#include "desktop/entry.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "core/rows.h"
+#include "desktop/ui.h"
 
 #include <QComboBox>
 #include <QDateEdit>

@@ -5,8 +5,8 @@
 // change log. The saves are roomchart/roomchange.h; the window asks first and
 // reports after.
 
-#include "common/forms.h"
-#include "common/report.h"
+#include "desktop/forms.h"
+#include "reportengine/report.h"
 
 class QComboBox;
 class QDateEdit;

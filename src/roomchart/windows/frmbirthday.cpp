@@ -1,8 +1,8 @@
 #include "frmbirthday.h"
 
 #include "chartwidgets.h"
-#include "common/globals.h"
-#include "common/rows.h"
+#include "core/globals.h"
+#include "core/rows.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -3,7 +3,7 @@
 // workstation's calendar) with a heading whose letters change colour in turn
 // and a line that scrolls from right to left. Nothing in the program opens it.
 
-#include "common/forms.h"
+#include "desktop/forms.h"
 
 #include <array>
 

@@ -8,11 +8,11 @@
 #include "roomchart/roomstatus.h"
 #include "frontoffice/windows/frmhotel2.h"
 #include "rooms/roomrecords.h"
-#include "common/entry.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/helpers.h"
-#include "common/ui.h"
+#include "desktop/entry.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "desktop/ui.h"
 
 #include <QComboBox>
 #include <QDateEdit>

@@ -13,7 +13,7 @@
 #include "chartwidgets.h"
 #include "roomchart/chartstate.h"
 
-#include "common/forms.h"
+#include "desktop/forms.h"
 
 #include <QDate>
 #include <QVector>

@@ -1,6 +1,6 @@
 #include "frmroominfo.h"
 
-#include "common/formkit.h"
+#include "desktop/formkit.h"
 
 #include <QGroupBox>
 #include <QLabel>

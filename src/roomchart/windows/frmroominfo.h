@@ -2,7 +2,7 @@
 // "Room Status Information": a room information form of labels with a
 // "Room Description" frame. Nothing in the program opens or fills it.
 
-#include "common/forms.h"
+#include "desktop/forms.h"
 
 class QPushButton;
 

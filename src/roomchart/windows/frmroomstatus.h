@@ -3,7 +3,7 @@
 // service, vacant dirty or ready, for a period from the business date, with a
 // remark. The save is roomchart/roomstatus.h.
 
-#include "common/forms.h"
+#include "desktop/forms.h"
 
 class QComboBox;
 class QDateEdit;

@@ -1,9 +1,9 @@
 #include "frmroomstatusReport.h"
 
 #include "roomchart/statusreport.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/helpers.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "core/helpers.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -3,8 +3,8 @@
 // type or the rooms in one state through the housekeeping templates; the
 // choice becomes a request in roomchart/statusreport.h.
 
-#include "common/forms.h"
-#include "common/report.h"
+#include "desktop/forms.h"
+#include "reportengine/report.h"
 
 class QComboBox;
 class QGroupBox;

@@ -3,10 +3,10 @@
 #include "roomchart/chartstate.h"
 #include "chartwidgets.h"
 #include "roomchart/roomgroups.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/helpers.h"
-#include "common/ui.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "desktop/ui.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

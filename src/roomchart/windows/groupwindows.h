@@ -4,7 +4,7 @@
 // the window that adds sub rooms to an existing group, and the room separator
 // that marks a room couple or single. The saves are roomchart/roomgroups.h.
 
-#include "common/forms.h"
+#include "desktop/forms.h"
 
 class QCheckBox;
 class QLineEdit;

@@ -1,13 +1,13 @@
 #include "frmRRCategorization.h"
 
 #include "rooms/roomreports.h"
-#include "common/entry.h"
-#include "common/globals.h"
-#include "common/helpers.h"
-#include "common/reportschema.h"
-#include "common/ui.h"
-#include "common/formkit.h"
-#include "common/widgethelpers.h"
+#include "desktop/entry.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "reportengine/reportschema.h"
+#include "desktop/ui.h"
+#include "desktop/formkit.h"
+#include "desktop/widgethelpers.h"
 
 #include <QDateEdit>
 #include <QGridLayout>

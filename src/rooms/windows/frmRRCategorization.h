@@ -2,8 +2,8 @@
 // Room-rate categorisation: for a date range, the stays whose rate lies within
 // a band, newest departures first.
 
-#include "common/forms.h"
-#include "common/reportlaunch.h"
+#include "desktop/forms.h"
+#include "desktop/reportlaunch.h"
 
 class QDateEdit;
 class QLabel;

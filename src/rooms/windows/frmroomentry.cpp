@@ -3,14 +3,14 @@
 #include "frmroomtype.h"
 #include "rooms/roommaster.h"
 #include "rooms/roomrecords.h"
-#include "common/entry.h"
-#include "common/globals.h"
-#include "common/dollarrate.h"
-#include "common/helpers.h"
-#include "common/rows.h"
-#include "common/ui.h"
-#include "common/formkit.h"
-#include "common/widgethelpers.h"
+#include "desktop/entry.h"
+#include "core/globals.h"
+#include "core/dollarrate.h"
+#include "core/helpers.h"
+#include "core/rows.h"
+#include "desktop/ui.h"
+#include "desktop/formkit.h"
+#include "desktop/widgethelpers.h"
 
 #include <QComboBox>
 #include <QDateTime>

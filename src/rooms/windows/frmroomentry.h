@@ -3,7 +3,7 @@
 // routing rows (company or guest bill per service group) and its own sub-room
 // row, ready for check-in.
 
-#include "common/forms.h"
+#include "desktop/forms.h"
 #include "rooms/roommaster.h"
 
 class QComboBox;

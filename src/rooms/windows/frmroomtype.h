@@ -2,7 +2,7 @@
 // The room-type master: room types with a short name and single and double
 // rack rates in US$, pushed with their Taka values to every room of the type.
 
-#include "common/forms.h"
+#include "desktop/forms.h"
 #include "rooms/roommaster.h"
 
 class QComboBox;

@@ -13,8 +13,8 @@
 // that cell. The window remembers which day it loaded and which serial each
 // row was loaded with; Save and Delete act on that day and those entries only.
 
-#include "common/forms.h"
-#include "common/report.h"
+#include "desktop/forms.h"
+#include "reportengine/report.h"
 #include "sales/daysheet.h"
 
 #include <QDate>

@@ -3,7 +3,7 @@
 // dropped) and a new one is created and loaded, as the sales menu's buttons
 // do with the day sheets and the sales call entry.
 
-#include "common/forms.h"
+#include "desktop/forms.h"
 
 namespace hotel {
 

@@ -1,10 +1,10 @@
 #include "frmbusinessreport.h"
 
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/helpers.h"
-#include "common/reportlaunch.h"
-#include "common/widgethelpers.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "desktop/reportlaunch.h"
+#include "desktop/widgethelpers.h"
 #include "sales/salessummary.h"
 
 #include <QDateEdit>

@@ -6,8 +6,8 @@
 // its dates as they were. The preview prints, saves a PDF and exports the
 // workbook.
 
-#include "common/forms.h"
-#include "common/report.h"
+#include "desktop/forms.h"
+#include "reportengine/report.h"
 
 class QDateEdit;
 class QPushButton;

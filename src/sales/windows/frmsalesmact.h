@@ -10,7 +10,7 @@
 // Entry", "Tele-Sales Calls Entry"); the main window's "Sales Activities"
 // shows it with none.
 
-#include "common/forms.h"
+#include "desktop/forms.h"
 
 class QComboBox;
 class QDateEdit;

@@ -1,8 +1,8 @@
 #include "frmsalesmatkreport.h"
 
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/helpers.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "core/helpers.h"
 
 #include <QComboBox>
 #include <QDateEdit>

@@ -3,8 +3,8 @@
 // of them, those of one company or those saved by one executive, each in its
 // template (sales/callreports.h). Opened by the sales call entry's Preview.
 
-#include "common/forms.h"
-#include "common/report.h"
+#include "desktop/forms.h"
+#include "reportengine/report.h"
 #include "sales/callreports.h"
 
 class QComboBox;

@@ -3,7 +3,7 @@
 #include "daysheetwindow.h"
 #include "freshform.h"
 #include "frmsalesmact.h"
-#include "common/formkit.h"
+#include "desktop/formkit.h"
 
 #include <QComboBox>
 #include <QPushButton>

@@ -4,7 +4,7 @@
 // sheets and the sales report window. The main window loads it, hidden, for a
 // user who is not an Administrator and has no sales right; nothing shows it.
 
-#include "common/forms.h"
+#include "desktop/forms.h"
 
 class QPushButton;
 class QRadioButton;

@@ -17,9 +17,9 @@
 // rules, frmvendor_company.cpp, frmvendor_contacts.cpp and
 // frmvendor_offers.cpp the handlers of each tab.
 
-#include "common/forms.h"
-#include "common/money.h"
-#include "common/report.h"
+#include "desktop/forms.h"
+#include "core/money.h"
+#include "reportengine/report.h"
 #include "sales/companies.h"
 #include "sales/offers.h"
 

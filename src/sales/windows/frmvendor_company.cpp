@@ -3,10 +3,10 @@
 
 #include "frmvendor.h"
 
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/helpers.h"
-#include "common/ui.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "desktop/ui.h"
 #include "sales/companylists.h"
 
 #include <QComboBox>

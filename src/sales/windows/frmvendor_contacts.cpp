@@ -2,9 +2,9 @@
 
 #include "frmvendor.h"
 
-#include "common/globals.h"
-#include "common/helpers.h"
-#include "common/ui.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "desktop/ui.h"
 #include "sales/contacts.h"
 
 #include <QDateEdit>

@@ -6,7 +6,7 @@
 #include "frmsalesmatkreport.h"
 #include "frmsalesmenu.h"
 #include "frmvendor.h"
-#include "common/forms.h"
+#include "desktop/forms.h"
 
 namespace hotel::sales {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The small window shown while the database connection comes up.
 
-#include "common/forms.h"
+#include "desktop/forms.h"
 
 class QLabel;
 

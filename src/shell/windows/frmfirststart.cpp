@@ -3,11 +3,11 @@
 #include "startup.h"
 
 #include "shell/firststart.h"
-#include "common/globals.h"
-#include "common/helpers.h"
-#include "common/password.h"
-#include "common/sitesettings.h"
-#include "common/ui.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "core/password.h"
+#include "core/sitesettings.h"
+#include "desktop/ui.h"
 
 #include <QDateEdit>
 #include <QFormLayout>

@@ -3,13 +3,13 @@
 #include "frmmdihotel.h"
 #include "shell/login.h"
 #include "rooms/roomrecords.h"
-#include "common/animate.h"
-#include "common/audit.h"
-#include "common/errorlog.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/helpers.h"
-#include "common/ui.h"
+#include "desktop/animate.h"
+#include "core/audit.h"
+#include "core/errorlog.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "desktop/ui.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #pragma once
 // The login window: user id and password against tblUser, then the main window.
 
-#include "common/forms.h"
+#include "desktop/forms.h"
 
 #include <functional>
 

@@ -2,12 +2,12 @@
 
 #include "guestlists.h"
 #include "admin/hub.h"
-#include "common/audit.h"
-#include "common/forms.h"
-#include "common/sitesettings.h"
-#include "common/globals.h"
-#include "common/helpers.h"
-#include "common/ui.h"
+#include "core/audit.h"
+#include "desktop/forms.h"
+#include "core/sitesettings.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "desktop/ui.h"
 
 #include <QAction>
 #include <QApplication>

@@ -3,10 +3,10 @@
 #include "frmmdihotel.h"
 
 #include "shell/sitecatalogue.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/sitesettings.h"
-#include "common/ui.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "core/sitesettings.h"
+#include "desktop/ui.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,12 +21,7 @@ using shell::SettingKind;
 
 namespace {
 
-template <class W>
-W* named(W* w, const char* name)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
+using formkit::named;
 
 }  // namespace
 

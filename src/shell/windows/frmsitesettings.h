@@ -6,7 +6,7 @@
 // delivered that this installation shows. The catalogue and the save are
 // shell/sitecatalogue.h; an access word is never shown, only replaced.
 
-#include "common/forms.h"
+#include "desktop/forms.h"
 
 class QLabel;
 class QLineEdit;

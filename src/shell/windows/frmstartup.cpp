@@ -1,7 +1,7 @@
 #include "frmstartup.h"
 
-#include "common/helpers.h"
-#include "common/widgethelpers.h"
+#include "core/helpers.h"
+#include "desktop/widgethelpers.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

@@ -2,7 +2,7 @@
 // The splash window: the hotel's artwork for four seconds (or until a click or
 // a key), then the login window. It also fixes the program's date formats.
 
-#include "common/forms.h"
+#include "desktop/forms.h"
 
 class QComboBox;
 class QTimer;

@@ -1,11 +1,11 @@
 #include "guestlists.h"
 
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/helpers.h"
-#include "common/reportlaunch.h"
-#include "common/ui.h"
-#include "reportdesk/guestlistreports.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "desktop/reportlaunch.h"
+#include "desktop/ui.h"
+#include "reportlauncher/guestlistreports.h"
 
 #include <cmath>
 

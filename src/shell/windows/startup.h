@@ -2,8 +2,8 @@
 // The program's start: settings, the connection (with frmCon showing), the
 // schema, the business date, then the splash window.
 
-#include "common/db.h"
-#include "common/settings.h"
+#include "core/db.h"
+#include "core/settings.h"
 #include "shell/firststart.h"
 
 #include <QDate>

@@ -1,12 +1,11 @@
 #include "frmgforder.h"
 
-#include "admin/windows/winkit.h"
-#include "common/entry.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/helpers.h"
-#include "common/reportlaunch.h"
-#include "common/ui.h"
+#include "desktop/entry.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "desktop/reportlaunch.h"
+#include "desktop/ui.h"
 #include "folio/moneyreceipt.h"
 #include "pos/orderdesk.h"
 
@@ -25,7 +24,7 @@
 
 namespace hotel {
 
-using winkit::make;
+using formkit::make;
 
 namespace {
 
@@ -145,16 +144,16 @@ frmGFOrder::frmGFOrder(QWidget* parent) : DeskOrderWindow(giftshop::giftShopDesk
     onEnter(cboPay, [this] { cboPay_KeyPress(); });
     onEnter(cbocharge, [this] { cbocharge_KeyPress(); });
     onEnter(txtOrderKotNo, [this] { txtOrderItemName->setFocus(); });
-    winkit::onLeave(txtTableNo, [this] { txtTableNo_LostFocus(); });
-    winkit::onLeave(txtWaiterNo, [this] { txtWaiterNo_LostFocus(); });
-    winkit::onLeave(txtPAX, [this] { txtPAX_LostFocus(); });
-    winkit::onLeave(txtItemCode, [this] { txtItemCode_LostFocus(); });
-    winkit::onLeave(txtOrderItemName, [this] { txtOrderItemName_LostFocus(); });
-    winkit::onLeave(txtOredrQty, [this] { txtOredrQty_LostFocus(); });
-    winkit::onLeave(txtOrderKotNo, [this] { txtOrderKotNo_LostFocus(); });
-    winkit::onLeave(txtAmount, [this] { txtAmount_LostFocus(); });
-    winkit::onLeave(cboPay, [this] { cboPay_LostFocus(); });
-    winkit::onLeave(cbocharge, [this] { cbocharge_LostFocus(); });
+    formkit::onLeave(txtTableNo, [this] { txtTableNo_LostFocus(); });
+    formkit::onLeave(txtWaiterNo, [this] { txtWaiterNo_LostFocus(); });
+    formkit::onLeave(txtPAX, [this] { txtPAX_LostFocus(); });
+    formkit::onLeave(txtItemCode, [this] { txtItemCode_LostFocus(); });
+    formkit::onLeave(txtOrderItemName, [this] { txtOrderItemName_LostFocus(); });
+    formkit::onLeave(txtOredrQty, [this] { txtOredrQty_LostFocus(); });
+    formkit::onLeave(txtOrderKotNo, [this] { txtOrderKotNo_LostFocus(); });
+    formkit::onLeave(txtAmount, [this] { txtAmount_LostFocus(); });
+    formkit::onLeave(cboPay, [this] { cboPay_LostFocus(); });
+    formkit::onLeave(cbocharge, [this] { cbocharge_LostFocus(); });
     entry::enterMovesTo(txtWaiterNo, txtItemCode);
     entry::enterMovesTo(txtPAX, txtOrderItemName);
     entry::enterMovesTo(txtItemCode, txtOredrQty);
@@ -491,8 +490,8 @@ void frmGFOrder::cmdUpdate_Click()
     if (row < 0)
         return;
     m_bill = qint64(LeadingNumber(txtOrderBillNo->text()));
-    txtOrderTime->setCurrentText(winkit::cell(DataGrid1, row, 12));
-    txtWaiterNo->setCurrentText(winkit::cell(DataGrid1, row, 8));
+    txtOrderTime->setCurrentText(formkit::cell(DataGrid1, row, 12));
+    txtWaiterNo->setCurrentText(formkit::cell(DataGrid1, row, 8));
     unlockHeader(false);
     continued();
 }
@@ -506,7 +505,7 @@ void frmGFOrder::DataGrid1_Click(int row)
         return;
     m_pickedLine = line;
     m_bill = qint64(LeadingNumber(txtOrderBillNo->text()));
-    txtWaiterNo->setCurrentText(winkit::cell(DataGrid1, row, 8));
+    txtWaiterNo->setCurrentText(formkit::cell(DataGrid1, row, 8));
     unlockHeader(false);
     picked();
 }

@@ -1,13 +1,12 @@
 #include "frmspaorder.h"
 
-#include "admin/windows/winkit.h"
 #include "folio/moneyreceipt.h"
-#include "common/entry.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/helpers.h"
-#include "common/reportlaunch.h"
-#include "common/ui.h"
+#include "desktop/entry.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "desktop/reportlaunch.h"
+#include "desktop/ui.h"
 #include "pos/orderdesk.h"
 
 #include <QCheckBox>
@@ -26,7 +25,7 @@
 
 namespace hotel {
 
-using winkit::make;
+using formkit::make;
 
 namespace {
 
@@ -182,15 +181,15 @@ frmSPAOrder::frmSPAOrder(QWidget* parent) : DeskOrderWindow(spa::spaDesk(), spaT
         QLineEdit* amount = c == CheckCash ? txtCash : c == CheckCompany ? txtCompany : txtCard;
         connect(c, &QCheckBox::toggled, this, [amount] { amount->setFocus(); });
     }
-    winkit::onLeave(txtItemCode, [this] { txtItemCode_LostFocus(); });
-    winkit::onLeave(txtOrderItemName, [this] { txtOrderItemName_LostFocus(); });
-    winkit::onLeave(txtWaiterNo, [this] { txtWaiterNo_LostFocus(); });
-    winkit::onLeave(txtOredrQty, [this] { txtOredrQty_LostFocus(); });
-    winkit::onLeave(txtOrderKotNo, [this] { txtOrderKotNo_LostFocus(); });
-    winkit::onLeave(txtAmount, [this] { txtAmount_LostFocus(); });
-    winkit::onLeave(cboPay, [this] { cboPay_LostFocus(); });
-    winkit::onLeave(cbocharge, [this] { cbocharge_LostFocus(); });
-    winkit::onLeave(txtTableNo, [this] { txtTableNo->setText(txtTableNo->text().toUpper()); });
+    formkit::onLeave(txtItemCode, [this] { txtItemCode_LostFocus(); });
+    formkit::onLeave(txtOrderItemName, [this] { txtOrderItemName_LostFocus(); });
+    formkit::onLeave(txtWaiterNo, [this] { txtWaiterNo_LostFocus(); });
+    formkit::onLeave(txtOredrQty, [this] { txtOredrQty_LostFocus(); });
+    formkit::onLeave(txtOrderKotNo, [this] { txtOrderKotNo_LostFocus(); });
+    formkit::onLeave(txtAmount, [this] { txtAmount_LostFocus(); });
+    formkit::onLeave(cboPay, [this] { cboPay_LostFocus(); });
+    formkit::onLeave(cbocharge, [this] { cbocharge_LostFocus(); });
+    formkit::onLeave(txtTableNo, [this] { txtTableNo->setText(txtTableNo->text().toUpper()); });
     onEnter(txtTableNo, [this] { txtTableNo_KeyPress(); });
     onEnter(txtPrTableNo, [this] { txtPrTableNo_KeyPress(); });
     onEnter(txtMembershipID, [this] { txtMembershipID_KeyPress(); });
@@ -368,10 +367,10 @@ void frmSPAOrder::cmdUpdate_Click()
     const int r = continuedRow();
     if (r < 0)
         return;
-    const QString time = winkit::cell(DataGrid1, r, 12);
+    const QString time = formkit::cell(DataGrid1, r, 12);
     txtOrderTime->addItem(time);
     txtOrderTime->setCurrentText(time);
-    txtWaiterNo->setText(winkit::cell(DataGrid1, r, 8));
+    txtWaiterNo->setText(formkit::cell(DataGrid1, r, 8));
     continuedBill = qint64(LeadingNumber(txtOrderBillNo->text()));
     EnableOrderFields(true);
     for (QLineEdit* e : {txtTableNo, txtOrderBillNo, txtPAX, txtWaiterNo})
@@ -585,7 +584,7 @@ void frmSPAOrder::DataGrid1_Click(int row)
         return;  // the row of zeros is no line
     DataGrid1->setCurrentCell(row, 0);
     m_pickedLine = line;
-    txtWaiterNo->setText(winkit::cell(DataGrid1, row, 8));
+    txtWaiterNo->setText(formkit::cell(DataGrid1, row, 8));
     for (QLineEdit* e : {txtTableNo, txtOrderBillNo, txtPAX, txtWaiterNo})
         e->setReadOnly(true);
     txtOrderTime->lineEdit()->setReadOnly(true);

@@ -1,10 +1,9 @@
 #include "frmspareport.h"
 
-#include "admin/windows/winkit.h"
-#include "common/formkit.h"
-#include "common/globals.h"
-#include "common/reportlaunch.h"
-#include "common/ui.h"
+#include "desktop/formkit.h"
+#include "core/globals.h"
+#include "desktop/reportlaunch.h"
+#include "desktop/ui.h"
 #include "outlets/spa/spareports.h"
 
 #include <QButtonGroup>
@@ -19,28 +18,7 @@
 
 namespace hotel {
 
-using winkit::make;
-
-namespace {
-
-// Turns a double-click on an option button into a call.
-class DoubleClicks : public QObject {
-public:
-    DoubleClicks(QObject* parent, std::function<void()> f) : QObject(parent), m_f(std::move(f)) {}
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::MouseButtonDblClick) {
-            ui::guarded(m_f);
-            return true;
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> m_f;
-};
-
-}  // namespace
+using formkit::make;
 
 frmSPAreport::frmSPAreport(QWidget* parent) : Form(parent)
 {
@@ -69,7 +47,10 @@ frmSPAreport::frmSPAreport(QWidget* parent) : Form(parent)
         group->addButton(b);
         options.insert(o.control, b);
         const QString control = o.control;
-        b->installEventFilter(new DoubleClicks(b, [this, control] { option_DblClick(control); }));
+        b->installEventFilter(new formkit::EventHook(b, QEvent::MouseButtonDblClick, [this, control](QEvent*) {
+            ui::guarded([&] { option_DblClick(control); });
+            return true;
+        }));
         connect(b, &QRadioButton::clicked, this, [this, control] { ui::guarded([&] { option_Click(control); }); });
         const bool panel = control == QLatin1String("OptSPAAll") || control == QLatin1String("OptMenuPrint");
         if (panel) {
@@ -94,8 +75,8 @@ frmSPAreport::frmSPAreport(QWidget* parent) : Form(parent)
     onClick(cmdLastDate, this, &frmSPAreport::cmdLastDate_Click);
     onClick(cmdShow, this, &frmSPAreport::cmdShow_Click, QStringLiteral("The bill could not be printed"));
     onClick(Command1, this, &frmSPAreport::Command1_Click);
-    winkit::onKey(txtDuplicate, [this](QKeyEvent* k) {
-        if (!winkit::isEnter(k))
+    formkit::onKey(txtDuplicate, [this](QKeyEvent* k) {
+        if (!formkit::isEnter(k))
             return false;
         cmdShow->setFocus();
         return true;

@@ -5,7 +5,7 @@
 // once), and the duplicate of a settled bill. The requests are
 // outlets/spa/spareports.h.
 
-#include "common/forms.h"
+#include "desktop/forms.h"
 
 #include <QMap>
 

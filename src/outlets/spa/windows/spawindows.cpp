@@ -7,10 +7,10 @@
 #include "frmsparebill.h"
 
 #include "outlets/rebill.h"
-#include "common/formkit.h"
-#include "common/forms.h"
-#include "common/globals.h"
-#include "common/ui.h"
+#include "desktop/formkit.h"
+#include "desktop/forms.h"
+#include "core/globals.h"
+#include "desktop/ui.h"
 
 namespace hotel::spa {
 

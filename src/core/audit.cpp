@@ -1,0 +1,46 @@
+#include "core/audit.h"
+
+#include "core/globals.h"
+
+#include <QLocale>
+#include <QTime>
+
+namespace hotel {
+
+QString timeOfDay() { return QLocale::c().toString(QTime::currentTime(), QStringLiteral("h:mm:ss AP")); }
+
+namespace {
+
+qint64 insertAudit(Database& db, const QDate& businessDate, const QString& details, const QString& action,
+                   const QString& what, const QString& user)
+{
+    Transaction t(db);
+    const qint64 id = db.nextId(QStringLiteral("tblAudit"), QStringLiteral("fldId"));
+    db.exec(QStringLiteral("INSERT INTO tblAudit(fldId,fldDetails,fldAction,fldDate,fldTime,fldUser,fldWhat) "
+                           "VALUES(?,?,?,?,?,?,?)"),
+            {id, details, action, businessDate.isValid() ? QVariant(businessDate) : QVariant(), timeOfDay(), user,
+             what});
+    t.commit();
+    return id;
+}
+
+}  // namespace
+
+qint64 writeAudit(Database& db, const ClerkContext& clerk, const QString& details, const QString& action,
+                  const QString& what)
+{
+    return insertAudit(db, clerk.businessDate, details, action, what, clerk.userId);
+}
+
+qint64 writeAudit(Database& db, const QString& details, const QString& action, const QString& what)
+{
+    return writeAudit(db, clerkContext(), details, action, what);
+}
+
+qint64 writeAudit(Database& db, const QString& details, const QString& action, const QString& what,
+                  const QString& user)
+{
+    return insertAudit(db, G().BusinessDate, details, action, what, user);
+}
+
+}  // namespace hotel

@@ -1,0 +1,28 @@
+#pragma once
+// The audit trail: one tblAudit row per recorded action, numbered safely
+// between workstations.
+
+#include "core/context.h"
+#include "core/db.h"
+
+#include <QString>
+
+namespace hotel {
+
+// The time-of-day text of audit and log rows ("3:04:05 PM").
+QString timeOfDay();
+
+// Writes one row: next fldId, the window's title (details), the action, the
+// business date, the time of day, the user id and the detail text. Runs inside
+// the caller's transaction when there is one. Returns the id written. The
+// audit trail's one writer: every subsystem records through it.
+qint64 writeAudit(Database& db, const ClerkContext& clerk, const QString& details, const QString& action,
+                  const QString& what);
+// The same in the context of this run (clerkContext()).
+qint64 writeAudit(Database& db, const QString& details, const QString& action, const QString& what);
+// The same with the user column named: a refused login records the id that
+// was typed, since nobody is logged in.
+qint64 writeAudit(Database& db, const QString& details, const QString& action, const QString& what,
+                  const QString& user);
+
+}  // namespace hotel

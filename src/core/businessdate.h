@@ -1,0 +1,53 @@
+#pragma once
+// The business date a save books its dated rows on (check-ins, folio
+// postings and payments, transfers, settlements).
+//
+// The day close holds the business date row (tblDate) for the whole of its
+// transaction. A save that writes rows dated with the business date reads
+// the date first inside its own transaction with businessDateForSave: on
+// PostgreSQL under a shared lock, so that the close waits for saves already
+// running and a save begun during the close waits for the close (SQLite's
+// write lock, taken when the transaction begins, already does both). The
+// save then books on the date it read, and a workstation still showing a
+// day that has been closed meanwhile is refused instead of adding a line to
+// a day whose snapshots and ledger balance are taken.
+//
+// The date comes before every other lock: the business date, then rooms by
+// number, then the number series, as the close takes them.
+
+#include "core/context.h"
+#include "core/db.h"
+
+#include <QDate>
+#include <QString>
+
+namespace hotel {
+
+// "The day 18-Dec-2026 is closed; the business date is 19-Dec-2026."; for
+// a date that is behind the one shown (a database put back from a backup),
+// "The business date is 17-Dec-2026, not 18-Dec-2026."
+QString dayClosedMessage(const QDate& shownDay, const QDate& businessDate);
+
+// A save refused because the business date is no longer the day the
+// workstation showed. message() is dayClosedMessage(); the workstation
+// moves its own date to businessDate() (the window layer's guarded() does).
+class DayClosedError : public DbError {
+public:
+    DayClosedError(const QDate& shownDay, const QDate& businessDate);
+    QDate shownDay() const { return m_shown; }
+    QDate businessDate() const { return m_current; }
+
+private:
+    QDate m_shown;
+    QDate m_current;
+};
+
+// Inside the caller's transaction, before any other lock: the business date
+// as it stands, held against a day close until the transaction ends. Throws
+// DayClosedError when it is not `shownDay` (the date the clerk's workstation
+// showed), and std::logic_error when no transaction is open.
+QDate businessDateForSave(Database& db, const QDate& shownDay);
+// The clerk's context with that date: businessDateForSave of its own date.
+ClerkContext clerkForSave(Database& db, const ClerkContext& clerk);
+
+}  // namespace hotel

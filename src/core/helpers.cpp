@@ -1,0 +1,182 @@
+#include "core/helpers.h"
+
+#include "core/globals.h"
+
+#include <QLocale>
+#include <charconv>
+#include <cmath>
+
+namespace hotel {
+
+QString SqlQuote(const QString& s)
+{
+    int b = 0, e = s.size();
+    while (b < e && s[b] == QLatin1Char(' '))
+        ++b;
+    while (e > b && s[e - 1] == QLatin1Char(' '))
+        --e;
+    QString t = s.mid(b, e - b);
+    t.replace(QLatin1Char('\''), QStringLiteral("''"));
+    return t;
+}
+
+QString shortDateFormat() { return QStringLiteral("MM/dd/yyyy"); }
+QString longDateFormat() { return QStringLiteral("dd-MMM-yyyy"); }
+
+static QString englishDate(const QDate& d, const QString& fmt)
+{
+    // Month names in English whatever the workstation's language.
+    return QLocale::c().toString(d, fmt);
+}
+
+QString SqlDate(const QDate& d) { return englishDate(d, shortDateFormat()); }
+QString ShortDate(const QDate& d) { return englishDate(d, shortDateFormat()); }
+QString LongDate(const QDate& d) { return englishDate(d, longDateFormat()); }
+bool isNoDate(const QDate& d) { return !d.isValid() || d == QDate(1900, 1, 1); }
+QString DateShown(const QDate& d) { return isNoDate(d) ? QString() : LongDate(d); }
+
+namespace {
+
+// The shortest decimal text that reads back as v ("2.675" for 2.675).
+std::string decimalText(double v)
+{
+    char buf[512];
+    auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
+    return std::string(buf, r.ptr);
+}
+
+// Rounds the decimal text of v to `decimals` places, halves to even; returns
+// the digits with exactly that many decimals, sign separate.
+void roundDecimal(double v, int decimals, bool& negative, std::string& intPart, std::string& fracPart)
+{
+    std::string s = decimalText(v);
+    negative = !s.empty() && s[0] == '-';
+    if (negative)
+        s.erase(0, 1);
+    auto dot = s.find('.');
+    intPart = dot == std::string::npos ? s : s.substr(0, dot);
+    std::string frac = dot == std::string::npos ? std::string() : s.substr(dot + 1);
+    if (static_cast<int>(frac.size()) <= decimals) {
+        fracPart = frac + std::string(decimals - frac.size(), '0');
+    } else {
+        std::string kept = frac.substr(0, decimals);
+        char next = frac[decimals];
+        bool restNonZero = frac.find_first_not_of('0', decimals + 1) != std::string::npos;
+        std::string digits = intPart + kept;
+        bool up = next > '5' || (next == '5' && (restNonZero || ((digits.back() - '0') % 2 == 1)));
+        if (up) {
+            int k = static_cast<int>(digits.size()) - 1;
+            while (k >= 0) {
+                if (digits[k] == '9') {
+                    digits[k] = '0';
+                    --k;
+                } else {
+                    ++digits[k];
+                    break;
+                }
+            }
+            if (k < 0)
+                digits.insert(digits.begin(), '1');
+        }
+        intPart = digits.substr(0, digits.size() - decimals);
+        fracPart = digits.substr(digits.size() - decimals);
+    }
+    intPart.erase(0, std::min(intPart.find_first_not_of('0'), intPart.size() - 1));
+    if (intPart.empty())
+        intPart = "0";
+    bool zero = intPart == "0" && fracPart.find_first_not_of('0') == std::string::npos;
+    if (zero)
+        negative = false;
+}
+
+QString formatFixed(double v, int decimals, bool grouped)
+{
+    bool neg;
+    std::string ip, fp;
+    roundDecimal(v, decimals, neg, ip, fp);
+    QString whole = QString::fromStdString(ip);
+    if (grouped)
+        whole = groupSouthAsian(whole);
+    QString out = neg ? QStringLiteral("-") : QString();
+    out += whole;
+    if (decimals > 0)
+        out += QLatin1Char('.') + QString::fromStdString(fp);
+    return out;
+}
+
+QString formatText(const QString& s, int decimals, bool grouped)
+{
+    const QString t = s.trimmed();
+    if (t.isEmpty())
+        return QString();
+    bool ok = false;
+    double v = t.toDouble(&ok);
+    if (!ok)
+        return s;
+    return formatFixed(v, decimals, grouped);
+}
+
+}  // namespace
+
+QString groupSouthAsian(const QString& digits)
+{
+    if (digits.size() <= 3)
+        return digits;
+    QString head = digits.left(digits.size() - 3);
+    QString out = digits.right(3);
+    while (head.size() > 2) {
+        out.prepend(head.right(2) + QLatin1Char(','));
+        head.chop(2);
+    }
+    out.prepend(head + QLatin1Char(','));
+    return out;
+}
+
+double RoundHalfEven(double v, int decimals)
+{
+    bool neg;
+    std::string ip, fp;
+    roundDecimal(v, decimals, neg, ip, fp);
+    std::string s = (neg ? "-" : "") + ip + (decimals > 0 ? "." + fp : "");
+    return std::stod(s);
+}
+
+QString FormatMoney(const QString& s) { return formatText(s, 2, false); }
+QString FormatMoney(double v) { return formatFixed(v, 2, false); }
+QString FormatRate(const QString& s) { return formatText(s, 4, false); }
+QString FormatRate(double v) { return formatFixed(v, 4, false); }
+QString FormatWhole(const QString& s) { return formatText(s, 0, false); }
+QString FormatWhole(double v) { return formatFixed(v, 0, false); }
+QString FormatWholeShort(const QString& s) { return formatText(s, 0, false); }
+QString FormatWholeShort(double v) { return formatFixed(v, 0, false); }
+QString FormatWholeGrouped(const QString& s) { return formatText(s, 0, true); }
+QString FormatWholeGrouped(double v) { return formatFixed(v, 0, true); }
+QString FormatMoneyGrouped(const QString& s) { return formatText(s, 2, true); }
+QString FormatMoneyGrouped(double v) { return formatFixed(v, 2, true); }
+
+bool IsBusinessDate(Database& db, const QDateTime& value)
+{
+    RecordSet rs = db.query(QStringLiteral("SELECT SDATE FROM tblDate"));
+    if (rs.isEmpty() || rs.isNull("SDATE"))
+        return false;
+    return variantDateTime(rs.value("SDATE")) == value;
+}
+
+bool IsBusinessDate(Database& db, const QDate& value) { return IsBusinessDate(db, QDateTime(value, QTime(0, 0))); }
+
+void ClearUserReportFields()
+{
+    ProgramValues& g = G();
+    g.LogFromName = QString();
+    g.LogTable = QString();
+    g.LogRoom = QString();
+    g.LogBillNo = QString();
+    g.LogKotNo = QString();
+    g.LogItemName = QString();
+    g.LogItemCode = QString();
+    g.LogItemPrice = QString();
+    g.LogQuantity = QString();
+    g.LogEvent = QString();
+}
+
+}  // namespace hotel

@@ -1,0 +1,265 @@
+#include "core/rows.h"
+
+#include "core/schema.h"
+
+#include <QHash>
+#include <QRegularExpression>
+#include <QSet>
+#include <algorithm>
+#include <optional>
+
+namespace hotel {
+
+Row::Row(std::initializer_list<std::pair<QString, QVariant>> values)
+{
+    for (const auto& v : values)
+        set(v.first, v.second);
+}
+
+int Row::indexOf(const QString& column) const
+{
+    for (int i = 0; i < m_columns.size(); ++i)
+        if (m_columns[i].compare(column, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+Row& Row::set(const QString& column, const QVariant& value)
+{
+    const int i = indexOf(column);
+    if (i >= 0) {
+        m_values[i] = value;
+    } else {
+        m_columns << column;
+        m_values << value;
+    }
+    return *this;
+}
+
+Row& Row::merge(const Row& other)
+{
+    for (int i = 0; i < other.size(); ++i)
+        set(other.m_columns[i], other.m_values[i]);
+    return *this;
+}
+
+QVariant Row::value(const QString& column) const
+{
+    const int i = indexOf(column);
+    return i < 0 ? QVariant() : m_values[i];
+}
+
+void Row::remove(const QString& column)
+{
+    const int i = indexOf(column);
+    if (i >= 0) {
+        m_columns.removeAt(i);
+        m_values.removeAt(i);
+    }
+}
+
+namespace {
+
+// "expression AS name": the expression and the name; a plain entry is both.
+std::pair<QString, QString> splitEntry(const QString& entry)
+{
+    static const QRegularExpression as(QStringLiteral("^(.*\\S)\\s+AS\\s+([A-Za-z_][A-Za-z0-9_]*)$"),
+                                       QRegularExpression::CaseInsensitiveOption
+                                           | QRegularExpression::DotMatchesEverythingOption);
+    const QString e = entry.trimmed();
+    const QRegularExpressionMatch m = as.match(e);
+    if (m.hasMatch())
+        return {m.captured(1).trimmed(), m.captured(2)};
+    // A column named through its table ("g.gname2") comes back under its own name.
+    static const QRegularExpression qualified(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*\\.([A-Za-z_][A-Za-z0-9_]*)$"));
+    const QRegularExpressionMatch q = qualified.match(e);
+    if (q.hasMatch())
+        return {e, q.captured(1)};
+    return {e, e};
+}
+
+bool isName(const QString& s)
+{
+    static const QRegularExpression name(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    return name.match(s).hasMatch();
+}
+
+}  // namespace
+
+Columns::Columns(const QString& table, const QString& alias, const QStringList& columns)
+{
+    join(table, alias, columns);
+}
+
+Columns& Columns::join(const QString& table, const QString& alias, const QStringList& columns)
+{
+    m_parts.push_back({table, alias, columns});
+    for (const QString& c : columns) {
+        if (!m_list.isEmpty())
+            m_list += QStringLiteral(", ");
+        // A column of a table the statement names is taken through that name.
+        const auto [expr, name] = splitEntry(c);
+        if (alias.isEmpty() || !isName(expr))
+            m_list += c.trimmed();
+        else
+            m_list += alias + QLatin1Char('.') + expr + (name == expr ? QString() : QStringLiteral(" AS ") + name);
+        m_names << name;
+    }
+    m_checked = std::make_shared<std::once_flag>();
+    return *this;
+}
+
+void Columns::check() const
+{
+    QSet<QString> seen;
+    for (const Part& part : m_parts) {
+        QSet<QString> declared;
+        for (const schema::Column& c : schema::declaredColumns(part.table))
+            declared.insert(c.name.toLower());
+        if (declared.isEmpty())
+            throw DbError(QStringLiteral("No module declares the table %1: its columns cannot be read by name").arg(part.table));
+        for (const QString& entry : part.entries) {
+            auto [expr, name] = splitEntry(entry);
+            if (name.isEmpty() || !isName(name))
+                throw DbError(QStringLiteral("The read of %1 gives '%2' no name to read it by").arg(part.table, entry));
+            if (!part.alias.isEmpty() && expr.startsWith(part.alias + QLatin1Char('.'), Qt::CaseInsensitive))
+                expr = expr.mid(part.alias.size() + 1);
+            if (isName(expr) && !declared.contains(expr.toLower()))
+                throw DbError(QStringLiteral("The table %1 has no column '%2'").arg(part.table, expr));
+            if (seen.contains(name.toLower()))
+                throw DbError(QStringLiteral("The read of %1 takes two columns named '%2'").arg(part.table, name));
+            seen.insert(name.toLower());
+        }
+    }
+}
+
+QString Columns::list() const
+{
+    std::call_once(*m_checked, [this] { check(); });
+    return m_list;
+}
+
+QStringList Columns::names() const { return m_names; }
+
+Row rowOf(const RecordSet& rs)
+{
+    Row r;
+    for (int c = 0; c < rs.columnCount(); ++c)
+        r.set(rs.columnName(c), rs.value(c));
+    return r;
+}
+
+void checkColumns(const QString& table, const QStringList& columns)
+{
+    const std::vector<schema::Column> declared = schema::declaredColumns(table);
+    if (declared.empty())
+        throw DbError(QStringLiteral("No module declares the table %1: its rows cannot be written by name").arg(table));
+    QSet<QString> names;
+    for (const schema::Column& c : declared)
+        names.insert(c.name.toLower());
+    for (const QString& c : columns)
+        if (!names.contains(c.toLower()))
+            throw DbError(QStringLiteral("The table %1 has no column '%2'").arg(table, c));
+}
+
+static QString marks(int n)
+{
+    QString s;
+    s.reserve(n * 2);
+    for (int i = 0; i < n; ++i)
+        s += i ? QStringLiteral(",?") : QStringLiteral("?");
+    return s;
+}
+
+void insertRow(Database& db, const QString& table, const Row& row)
+{
+    insertRows(db, table, {row});
+}
+
+// Rows that set the same columns, in the order the first of them names them.
+struct RowGroup {
+    QStringList columns;
+    QVector<const Row*> rows;
+};
+
+static QVector<RowGroup> groupsOf(const QVector<Row>& rows)
+{
+    QVector<RowGroup> groups;
+    for (const Row& r : rows) {
+        QStringList key = r.columns();
+        for (QString& c : key)
+            c = c.toLower();
+        key.sort();
+        auto it = std::find_if(groups.begin(), groups.end(), [&](const RowGroup& g) {
+            QStringList k = g.columns;
+            for (QString& c : k)
+                c = c.toLower();
+            k.sort();
+            return k == key;
+        });
+        if (it == groups.end()) {
+            groups.push_back({r.columns(), {}});
+            it = groups.end() - 1;
+        }
+        it->rows << &r;
+    }
+    return groups;
+}
+
+void insertRows(Database& db, const QString& table, const QVector<Row>& rows)
+{
+    if (rows.isEmpty())
+        return;
+    for (const Row& r : rows)
+        if (r.isEmpty())
+            throw DbError(QStringLiteral("A row for %1 sets no column").arg(table));
+    const QVector<RowGroup> groups = groupsOf(rows);
+    for (const RowGroup& g : groups)
+        checkColumns(table, g.columns);
+    // As many rows per statement as keep within both databases' limits on
+    // bound values (SQLite's 32766); rows that set other columns go in a
+    // statement of their own.
+    int statements = 0;
+    for (const RowGroup& g : groups)
+        statements += (int(g.rows.size()) + qMax(1, 32000 / int(g.columns.size())) - 1)
+                      / qMax(1, 32000 / int(g.columns.size()));
+    // More than one statement: all of them or none.
+    std::optional<Transaction> t;
+    if (statements > 1)
+        t.emplace(db);
+    for (const RowGroup& g : groups) {
+        const int perStatement = qMax(1, 32000 / int(g.columns.size()));
+        const QString head = QStringLiteral("INSERT INTO %1(%2) VALUES").arg(table, g.columns.join(QStringLiteral(", ")));
+        const QString one = QLatin1Char('(') + marks(int(g.columns.size())) + QLatin1Char(')');
+        for (int from = 0; from < g.rows.size(); from += perStatement) {
+            const int n = qMin(perStatement, int(g.rows.size()) - from);
+            QStringList groupsText;
+            Params values;
+            values.reserve(n * g.columns.size());
+            for (int i = 0; i < n; ++i) {
+                groupsText << one;
+                for (const QString& c : g.columns)
+                    values << g.rows[from + i]->value(c);
+            }
+            db.exec(head + groupsText.join(QLatin1Char(',')), values);
+        }
+    }
+    if (t)
+        t->commit();
+}
+
+int updateRows(Database& db, const QString& table, const Row& values, const QString& where, const Params& params)
+{
+    if (values.isEmpty())
+        return 0;
+    checkColumns(table, values.columns());
+    QStringList sets;
+    for (const QString& c : values.columns())
+        sets << c + QStringLiteral(" = ?");
+    QString sql = QStringLiteral("UPDATE %1 SET %2").arg(table, sets.join(QStringLiteral(", ")));
+    if (!where.trimmed().isEmpty())
+        sql += QStringLiteral(" WHERE ") + where;
+    return db.exec(sql, values.values() + params);
+}
+
+}  // namespace hotel

@@ -1,0 +1,120 @@
+#pragma once
+// Tables are created and upgraded at start-up from versioned definitions. Each
+// subsystem owns a module; a module is a list of versions, each version a list of
+// steps (a table to create, or a statement). A database records the version each
+// module has reached in tblSchemaVersion and gets only the steps above it, each
+// version in one transaction.
+
+#include "core/db.h"
+
+#include <functional>
+#include <vector>
+
+namespace hotel::schema {
+
+enum class Type { Text, Integer, BigInt, Money, Real, Date, DateTime, Serial };
+
+struct Column {
+    QString name;
+    Type type = Type::Text;
+    int length = 0;         // the longest text the forms accept; 0 = no limit
+    bool notNull = false;
+    QString defaultSql;     // a literal default, e.g. "0" or "'N/A'"
+};
+
+// Column helpers, so that definitions read like the tables they describe.
+Column text(const QString& name, int length = 0);
+Column integer(const QString& name);
+Column bigint(const QString& name);
+Column money(const QString& name);
+Column real(const QString& name);
+Column date(const QString& name);
+Column dateTime(const QString& name);
+Column serial(const QString& name);
+Column notNull(Column c);
+Column withDefault(Column c, const QString& sql);
+
+struct Table {
+    QString name;
+    std::vector<Column> columns;   // in the stored column order
+    QStringList primaryKey;
+    bool workTable = false;        // gets the trailing workstation column
+};
+
+Table table(const QString& name, std::vector<Column> columns, QStringList primaryKey = {});
+Table workTable(const QString& name, std::vector<Column> columns);
+
+// The CREATE TABLE statement of a table on a dialect.
+QString createSql(const Table& t, const Dialect& d);
+
+struct Step {
+    Step(Table t) : table(std::move(t)), isTable(true) {}
+    Step(const char* s) : sql(QString::fromUtf8(s)) {}
+    Step(QString s) : sql(std::move(s)) {}
+    // A statement chosen by dialect (for the rare place where the two differ).
+    Step(std::function<QString(const Dialect&)> f) : bySql(std::move(f)) {}
+    // Rows of seed data: runs with bound values.
+    static Step rows(const QString& insertSql, std::vector<Params> rows);
+    // Rows of seed data made only when the step runs, for values that cost
+    // something to make (a hashed access word): registering the module at
+    // each start then costs nothing, and only a database that gets the step
+    // pays, once.
+    static Step computedRows(const QString& insertSql, std::function<std::vector<Params>()> rows);
+    // A column added to a table of an earlier version, at the end of its
+    // stored columns. It counts as declared (declaredColumns), which a column
+    // added by a plain ALTER TABLE statement does not.
+    static Step addColumn(const QString& table, Column column);
+
+    Table table;
+    bool isTable = false;
+    QString addTo;          // addColumn: the table; the column is table.columns[0]
+    QString sql;
+    std::function<QString(const Dialect&)> bySql;
+    std::vector<Params> seed;
+    std::function<std::vector<Params>()> seedFrom;
+};
+
+// The steps that create a view or replace the one of that name by `select`
+// (Dialect::replaceViewSql): the query gives the same columns as the view it
+// replaces, perhaps more after them.
+std::vector<Step> replaceView(const QString& name, const QString& select);
+
+// The step that brings every money column a database has from the four places
+// PostgreSQL databases kept before to the money type the dialect has now
+// (Dialect::moneyType: NUMERIC(19,6)), keeping the values stored. It finds
+// the columns in the database itself, so it reaches every module's tables,
+// and sets the views that read them aside and puts them back. SQLite's
+// NUMERIC holds any number and needs nothing.
+Step exactMoneyColumns();
+
+struct Version {
+    int number;
+    std::vector<Step> steps;
+};
+
+struct Module {
+    QString name;
+    std::vector<Version> versions;
+};
+
+// The modules the program knows, in the order they are applied.
+void registerModule(Module m);
+const std::vector<Module>& modules();
+
+// Brings the database up to the latest version of every registered module,
+// under a lock that lets one workstation at a time do it (the others then find
+// the work done). Throws DbError; a failure rolls the whole upgrade back. A
+// database on which a module is recorded above the newest version this program
+// knows is refused, with both versions in the message.
+void upgrade(Database& db);
+
+// The version a module has reached on this database (0: none).
+int installedVersion(Database& db, const QString& module);
+
+// The columns the registered modules declare for a table (letter case of the
+// name ignored), in stored order: those of the version that creates it (with
+// a work table's fldWorkstation), then those added by Step::addColumn. Empty
+// when no registered module declares the table.
+std::vector<Column> declaredColumns(const QString& table);
+
+}  // namespace hotel::schema

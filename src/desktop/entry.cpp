@@ -1,0 +1,317 @@
+#include "desktop/entry.h"
+
+#include "desktop/ui.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QTextEdit>
+#include <QTimer>
+#include <QWidget>
+
+namespace hotel::entry {
+
+namespace {
+
+const char* kNext = "hotelEntryNext";
+const char* kGrey = "hotelEntryGrey";
+const char* kDefault = "hotelEntryDefault";
+
+void paint(QWidget* w, const QColor& c)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, c);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+void doLeave(QWidget* w)
+{
+    if (w->property(kGrey).toBool())
+        paint(w, Qt::white);
+    QVariant def = w->property(kDefault);
+    if (def.isValid()) {
+        if (auto* e = qobject_cast<QLineEdit*>(w); e && e->text().trimmed().isEmpty())
+            e->setText(def.toString());
+    }
+}
+
+bool doEnter(QWidget* w)
+{
+    QObject* next = w->property(kNext).value<QObject*>();
+    if (auto* nw = qobject_cast<QWidget*>(next)) {
+        nw->setFocus(Qt::TabFocusReason);
+        if (auto* e = qobject_cast<QLineEdit*>(nw))
+            e->selectAll();
+        return true;
+    }
+    return false;
+}
+
+class Filter : public QObject {
+public:
+    bool eventFilter(QObject* o, QEvent* ev) override
+    {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w)
+            return false;
+        switch (ev->type()) {
+        case QEvent::KeyPress: {
+            auto* k = static_cast<QKeyEvent*>(ev);
+            if (isEnterKey(k->key()) && doEnter(w))
+                return true;
+            break;
+        }
+        case QEvent::FocusIn:
+            if (w->property(kGrey).toBool())
+                paint(w, focusColour());
+            break;
+        case QEvent::FocusOut:
+            doLeave(w);
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+};
+
+Filter* filter()
+{
+    static Filter* f = new Filter;
+    return f;
+}
+
+void watch(QWidget* w)
+{
+    if (!w->property("hotelEntryWatched").toBool()) {
+        w->installEventFilter(filter());
+        w->setProperty("hotelEntryWatched", true);
+    }
+}
+
+// Selects a placeholder once the event that brought the focus is done: a
+// mouse press sets the cursor after the focus came, which would undo it.
+class PlaceholderFilter : public QObject {
+public:
+    bool eventFilter(QObject* o, QEvent* ev) override
+    {
+        if (ev->type() != QEvent::FocusIn || !o->isWidgetType())
+            return false;
+        QLineEdit* e = qobject_cast<QLineEdit*>(o);
+        if (!e)
+            if (auto* c = qobject_cast<QComboBox*>(o); c && c->isEditable())
+                e = c->lineEdit();
+        if (e && holdsPlaceholder(e)) {
+            QPointer<QLineEdit> box = e;
+            QTimer::singleShot(0, e, [box] {
+                if (box && holdsPlaceholder(box))
+                    box->selectAll();
+            });
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+bool holdsPlaceholder(const QLineEdit* e)
+{
+    if (!e)
+        return false;
+    const QString t = e->text().trimmed();
+    if (t.isEmpty())
+        return false;
+    static const QRegularExpression zeros(QStringLiteral("^[0.]*0[0.]*$"));
+    if (t.compare(QLatin1String("N/A"), Qt::CaseInsensitive) == 0 || zeros.match(t).hasMatch())
+        return true;
+    const QVariant def = e->property(kDefault);
+    return def.isValid() && !def.toString().trimmed().isEmpty() && t == def.toString().trimmed();
+}
+
+void selectPlaceholdersOnEntry()
+{
+    static bool installed = false;
+    if (installed || !qApp)
+        return;
+    installed = true;
+    qApp->installEventFilter(new PlaceholderFilter);
+}
+
+namespace {
+
+enum class Typed { Number, NotANumber, TooLarge };
+
+// A box's text read whole: blanks around it, digits grouped as the program
+// shows them; an empty box and the program's own "N/A" are 0. A number past
+// Money's range is still a number, one too large; anything else ("12abc",
+// "1e18", "NaN", "inf", "1,5,0", seven decimals) is none.
+Typed readTyped(const QString& text, Money& amount)
+{
+    const QString t = text.trimmed();
+    amount = Money();
+    if (t.isEmpty() || t.compare(QLatin1String("N/A"), Qt::CaseInsensitive) == 0)
+        return Typed::Number;
+    if (const std::optional<Money> whole = Money::parse(t)) {
+        amount = *whole;
+        return Typed::Number;
+    }
+    // Plain digits past Money's range (grouped ones are rare enough to be
+    // refused as no number).
+    static const QRegularExpression digits(QStringLiteral("^[-+]?[0-9]+(\\.[0-9]*)?$"));
+    if (digits.match(t).hasMatch() && !Money::parseRounded(t)) {
+        amount = t.startsWith(QLatin1Char('-')) ? Money::min() : Money::max();
+        return Typed::TooLarge;
+    }
+    return Typed::NotANumber;
+}
+
+bool refused(AmountFault fault, QWidget* box, const QString& boxName)
+{
+    if (fault == AmountFault::None)
+        return false;
+    ui::msgBox(amountRefusal(fault, boxName), ui::Icon::Information, QStringLiteral("Message"));
+    if (box)
+        focusField(box);
+    return true;
+}
+
+}  // namespace
+
+bool amountAccepted(Money amount, QWidget* box, const QString& boxName, AmountFloor floor)
+{
+    return !refused(amountFault(amount, floor), box, boxName);
+}
+
+bool amountAccepted(QLineEdit* box, const QString& boxName, AmountFloor floor)
+{
+    Money amount;
+    if (readTyped(box->text(), amount) == Typed::NotANumber) {
+        ui::msgBox(numberRefusal(boxName, amountBoxRange(floor)), ui::Icon::Information, QStringLiteral("Message"));
+        focusField(box);
+        return false;
+    }
+    return !refused(amountFault(amount, floor), box, boxName);
+}
+
+NumberRange amountBoxRange(AmountFloor floor)
+{
+    return NumberRange::from(floor == AmountFloor::Any ? -kMostEntered : Money(), kMostEntered);
+}
+
+Money boxAmount(const QLineEdit* box)
+{
+    Money amount;
+    return readTyped(box->text(), amount) == Typed::NotANumber ? Money() : amount;
+}
+
+std::optional<Money> numberAccepted(QLineEdit* box, const QString& boxName, const NumberRange& range)
+{
+    if (const std::optional<Money> v = Money::parseTyped(box->text(), range))
+        return v;
+    ui::msgBox(numberRefusal(boxName, range), ui::Icon::Information, QStringLiteral("Message"));
+    focusField(box);
+    return std::nullopt;
+}
+
+static NumberRange wholeRange(qint64 low, qint64 high)
+{
+    return NumberRange::from(Money::fromTaka(low), Money::fromTaka(high), 0);
+}
+
+static qint64 wholeOf(Money v) { return v.millionths() / Money::kUnitsPerTaka; }
+
+std::optional<qint64> wholeAccepted(QLineEdit* box, const QString& boxName, qint64 low, qint64 high)
+{
+    if (const std::optional<Money> v = numberAccepted(box, boxName, wholeRange(low, high)))
+        return wholeOf(*v);
+    return std::nullopt;
+}
+
+std::optional<qint64> wholeIn(const QString& text, qint64 low, qint64 high)
+{
+    if (const std::optional<Money> v = Money::parseTyped(text, wholeRange(low, high)))
+        return wholeOf(*v);
+    return std::nullopt;
+}
+
+void focusField(QWidget* w)
+{
+    if (!w)
+        return;
+    w->setFocus(Qt::OtherFocusReason);
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        e->selectAll();
+    else if (auto* c = qobject_cast<QComboBox*>(w); c && c->lineEdit())
+        c->lineEdit()->selectAll();
+}
+
+QWidget* firstEmpty(const QList<QWidget*>& fields)
+{
+    for (QWidget* w : fields) {
+        QString t;
+        if (auto* e = qobject_cast<QLineEdit*>(w))
+            t = e->text();
+        else if (auto* c = qobject_cast<QComboBox*>(w))
+            t = c->currentText();
+        else if (auto* p = qobject_cast<QPlainTextEdit*>(w))
+            t = p->toPlainText();
+        else if (auto* x = qobject_cast<QTextEdit*>(w))
+            t = x->toPlainText();
+        else
+            continue;
+        if (t.isEmpty())
+            return w;
+    }
+    return nullptr;
+}
+
+QColor focusColour() { return QColor(192, 192, 192); }
+
+bool isEnterKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+bool isEnterKey(const QEvent* e)
+{
+    return e && e->type() == QEvent::KeyPress && isEnterKey(static_cast<const QKeyEvent*>(e)->key());
+}
+
+void enterMovesTo(QWidget* from, QWidget* to)
+{
+    watch(from);
+    from->setProperty(kNext, QVariant::fromValue<QObject*>(to));
+}
+
+void enterOrder(const QList<QWidget*>& order)
+{
+    for (int i = 0; i + 1 < order.size(); ++i)
+        enterMovesTo(order[i], order[i + 1]);
+}
+
+void greyOnFocus(QWidget* w)
+{
+    watch(w);
+    w->setProperty(kGrey, true);
+}
+
+void greyOnFocus(const QList<QWidget*>& ws)
+{
+    for (QWidget* w : ws)
+        greyOnFocus(w);
+}
+
+void defaultOnLeave(QLineEdit* e, const QString& text)
+{
+    watch(e);
+    e->setProperty(kDefault, text);
+}
+
+void leave(QWidget* w) { doLeave(w); }
+
+void pressEnter(QWidget* w) { doEnter(w); }
+
+}  // namespace hotel::entry

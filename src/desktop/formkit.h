@@ -1,0 +1,263 @@
+#pragma once
+// The window kit: the pieces every window uses, in one vocabulary. The busy
+// pointer and a window heading; controls made under their names (make, named,
+// line, button, combo, label, dateBox, grid); a grid filled from a record set
+// (fillGrid, cell); handlers on a control's events (onLeave, onFocus, onKey,
+// onEnter, each run guarded); the one Enter test (isEnter); and buttons whose
+// handlers show a failure instead of ending the program.
+
+#include "core/db.h"
+#include "desktop/entry.h"
+#include "desktop/ui.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QEvent>
+#include <QFont>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QVariantMap>
+
+#include <functional>
+#include <utility>
+
+namespace hotel {
+
+// The busy pointer for as long as the object lives.
+struct BusyPointer {
+    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
+};
+
+// The large bold heading at the top of a window.
+inline QLabel* heading(const QString& text, QWidget* parent)
+{
+    auto* l = new QLabel(text, parent);
+    QFont f = l->font();
+    f.setBold(true);
+    f.setPointSize(f.pointSize() + 4);
+    l->setFont(f);
+    return l;
+}
+
+// ---- controls under their names
+//
+// A window's controls carry the names the program has always given them
+// (objectName): the window's own code and the tests find them by it. In a
+// namespace of their own, so that a window's local helper of the same name
+// stays its own.
+namespace formkit {
+
+// A widget made elsewhere (new QLabel(text, this)) given its name.
+template <class W>
+W* named(W* w, const char* name)
+{
+    w->setObjectName(QString::fromLatin1(name));
+    return w;
+}
+
+// A child of `parent` under its name; `args` go to the widget's constructor
+// before the parent (make<QLabel>(this, "lblDate", text)).
+template <class W, class... A>
+W* make(QWidget* parent, const char* name, A&&... args)
+{
+    return named(new W(std::forward<A>(args)..., parent), name);
+}
+
+// A named line box; `maxLength` 0 leaves the length open.
+inline QLineEdit* line(QWidget* parent, const char* name, int maxLength = 0)
+{
+    auto* e = named(new QLineEdit(parent), name);
+    if (maxLength > 0)
+        e->setMaxLength(maxLength);
+    return e;
+}
+
+// A named button with its caption ("&Save": Alt+S).
+inline QPushButton* button(QWidget* parent, const char* name, const QString& caption)
+{
+    return named(new QPushButton(caption, parent), name);
+}
+
+// A named list box; an editable one takes typed text as well.
+inline QComboBox* combo(QWidget* parent, const char* name, bool editable = false)
+{
+    auto* c = make<QComboBox>(parent, name);
+    c->setEditable(editable);
+    return c;
+}
+
+inline QLabel* label(QWidget* parent, const char* name, const QString& text = {})
+{
+    return make<QLabel>(parent, name, text);
+}
+
+// A named date box as the program shows its dates ("dd-MMM-yyyy"), with its
+// calendar.
+inline QDateEdit* dateBox(QWidget* parent, const char* name)
+{
+    auto* d = make<QDateEdit>(parent, name);
+    d->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
+    d->setCalendarPopup(true);
+    return d;
+}
+
+// ---- grids
+
+// A read-only grid of captions, a whole row selected at a time.
+inline QTableWidget* grid(QWidget* parent, const char* name, const QStringList& captions)
+{
+    auto* g = make<QTableWidget>(parent, name);
+    g->setColumnCount(int(captions.size()));
+    g->setHorizontalHeaderLabels(captions);
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    g->setSelectionMode(QAbstractItemView::SingleSelection);
+    g->verticalHeader()->setVisible(false);
+    return g;
+}
+
+// One line per row of the record set, each value as plain text (an empty
+// value an empty cell), in the grid's columns; the cells are read-only
+// unless `editable`.
+inline void fillGrid(QTableWidget* g, const RecordSet& rs, bool editable = false)
+{
+    g->setRowCount(0);
+    g->setRowCount(rs.rowCount());
+    for (int r = 0; r < rs.rowCount(); ++r)
+        for (int c = 0; c < g->columnCount() && c < rs.columnCount(); ++c) {
+            auto* item = new QTableWidgetItem(variantText(rs.at(r, c)));
+            if (!editable)
+                item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+            g->setItem(r, c, item);
+        }
+}
+
+// The same under a heading row of `captions`, which gives the grid its columns.
+inline void fillGrid(QTableWidget* g, const QStringList& captions, const RecordSet& rs, bool editable = false)
+{
+    g->clear();
+    g->setColumnCount(int(captions.size()));
+    g->setHorizontalHeaderLabels(captions);
+    fillGrid(g, rs, editable);
+}
+
+// The text of a cell; an empty cell is an empty text.
+inline QString cell(const QTableWidget* g, int row, int column)
+{
+    const QTableWidgetItem* i = g->item(row, column);
+    return i ? i->text() : QString();
+}
+
+// ---- handlers on a control's events
+//
+// A handler runs guarded (ui::guarded): a failure is shown, not fatal. Focus
+// events always go on to the control.
+
+// Runs a function on one event of one object; the function returns true to
+// swallow the event.
+class EventHook : public QObject {
+public:
+    EventHook(QObject* owner, QEvent::Type type, std::function<bool(QEvent*)> f)
+        : QObject(owner), m_type(type), m_f(std::move(f))
+    {
+    }
+    bool eventFilter(QObject*, QEvent* e) override { return e->type() == m_type && m_f(e); }
+
+private:
+    QEvent::Type m_type;
+    std::function<bool(QEvent*)> m_f;
+};
+
+// The handler runs when the widget loses the focus.
+inline void onLeave(QWidget* w, std::function<void()> f)
+{
+    w->installEventFilter(new EventHook(w, QEvent::FocusOut, [f = std::move(f)](QEvent*) {
+        ui::guarded(f);
+        return false;
+    }));
+}
+
+// The handler runs when the widget gains the focus.
+inline void onFocus(QWidget* w, std::function<void()> f)
+{
+    w->installEventFilter(new EventHook(w, QEvent::FocusIn, [f = std::move(f)](QEvent*) {
+        ui::guarded(f);
+        return false;
+    }));
+}
+
+// The handler gets each key pressed in the widget; true swallows it.
+inline void onKey(QWidget* w, std::function<bool(QKeyEvent*)> f)
+{
+    w->installEventFilter(new EventHook(w, QEvent::KeyPress, [f = std::move(f)](QEvent* e) {
+        bool swallow = false;
+        ui::guarded([&] { swallow = f(static_cast<QKeyEvent*>(e)); });
+        return swallow;
+    }));
+}
+
+// Return on the main keys or Enter on the number pad.
+inline bool isEnter(const QKeyEvent* k) { return entry::isEnterKey(k->key()); }
+
+// Enter in the widget runs the handler and goes no further, even when the
+// handler failed.
+inline void onEnter(QWidget* w, std::function<void()> f)
+{
+    onKey(w, [f = std::move(f)](QKeyEvent* k) {
+        if (!isEnter(k))
+            return false;
+        ui::guarded(f);
+        return true;
+    });
+}
+
+// An opener's preset for a window, applied by control name, in this order:
+// "visible" (control -> bool), "ticked" (option buttons to check), "dates"
+// (date box -> date) and "enabled" (control -> bool). A name the window does
+// not have is passed over. What a window does beyond this (a click handler
+// run for a ticked option, a button held with a date box) it does after.
+inline void applyPreset(QWidget* form, const QVariantMap& how)
+{
+    const QVariantMap visible = how.value(QStringLiteral("visible")).toMap();
+    for (auto it = visible.cbegin(); it != visible.cend(); ++it)
+        if (QWidget* w = form->findChild<QWidget*>(it.key()))
+            w->setVisible(it.value().toBool());
+    for (const QString& t : how.value(QStringLiteral("ticked")).toStringList())
+        if (auto* o = form->findChild<QRadioButton*>(t))
+            o->setChecked(true);
+    const QVariantMap dates = how.value(QStringLiteral("dates")).toMap();
+    for (auto it = dates.cbegin(); it != dates.cend(); ++it)
+        if (auto* d = form->findChild<QDateEdit*>(it.key()))
+            d->setDate(it.value().toDate());
+    const QVariantMap enabled = how.value(QStringLiteral("enabled")).toMap();
+    for (auto it = enabled.cbegin(); it != enabled.cend(); ++it)
+        if (QWidget* w = form->findChild<QWidget*>(it.key()))
+            w->setEnabled(it.value().toBool());
+}
+
+}  // namespace formkit
+
+// A slot that runs a form's handler; a database error is shown, not fatal.
+// `action` names what failed in that message ("The room could not be saved").
+template <class F, class R>
+auto guardedCall(F* form, R (F::*handler)(), const QString& action = {})
+{
+    return [form, handler, action] { ui::guarded([&] { (form->*handler)(); }, action); };
+}
+
+// A click runs the handler, guarded.
+template <class F, class R>
+void onClick(QPushButton* b, F* form, R (F::*handler)(), const QString& action = {})
+{
+    QObject::connect(b, &QPushButton::clicked, form, guardedCall(form, handler, action));
+}
+
+}  // namespace hotel

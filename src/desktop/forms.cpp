@@ -1,0 +1,215 @@
+#include "desktop/forms.h"
+
+#include "desktop/entry.h"
+#include "desktop/ui.h"
+
+#include <QLayout>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScreen>
+
+namespace hotel {
+
+Form::Form(QWidget* parent) : QWidget(parent) {}
+
+void Form::Unload()
+{
+    if (QMdiSubWindow* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+        sub->close();
+        return;
+    }
+    close();
+}
+
+namespace forms {
+
+static QPointer<QMdiArea> g_area;
+
+static QHash<std::type_index, QPointer<QWidget>>& instances()
+{
+    static QHash<std::type_index, QPointer<QWidget>> map;
+    return map;
+}
+
+void setMdiArea(QMdiArea* area) { g_area = area; }
+QMdiArea* mdiArea() { return g_area.data(); }
+
+// The size a window opens at: what its load gave it (its designed size),
+// grown to what its layout asks for so that no text is cut, within `room`.
+static QSize openingSize(QWidget* f, const QSize& room)
+{
+    QSize want = f->testAttribute(Qt::WA_Resized) ? f->size() : QSize(0, 0);
+    if (f->layout())
+        want = want.expandedTo(f->sizeHint()).expandedTo(f->minimumSizeHint());
+    return room.isValid() ? want.boundedTo(room) : want;
+}
+
+// Puts a window opening for the first time where it asked to be, within
+// `room` (the area's viewport, or the screen).
+static void place(QWidget* w, Placement p, const QRect& room)
+{
+    if (p == Placement::Cascaded || !room.isValid())
+        return;
+    const int x = p == Placement::TopCentre ? room.left() + qMax(0, (room.width() - w->frameGeometry().width()) / 2)
+                                            : room.left();
+    w->move(x, room.top());
+}
+
+void show(QWidget* w)
+{
+    if (!w)
+        return;
+    entry::selectPlaceholdersOnEntry();
+    Form* f = qobject_cast<Form*>(w);
+    if (!f) {
+        // The main window opens maximised; other plain widgets as they are.
+        if (qobject_cast<QMainWindow*>(w)) {
+            // Fill the screen even where no window manager maximises.
+            if (QScreen* s = w->screen())
+                w->setGeometry(s->availableGeometry());
+            w->showMaximized();
+        }
+        else
+            w->show();
+        return;
+    }
+    if (!f->isTopLevelForm() && g_area) {
+        QMdiSubWindow* sub = qobject_cast<QMdiSubWindow*>(f->parentWidget());
+        if (!sub) {
+            // The area would open the sub-window at its own size hint, which
+            // drops the size the window's load gave it.
+            const QSize inner = openingSize(f, QSize());
+            sub = g_area->addSubWindow(f);
+            sub->setAttribute(Qt::WA_DeleteOnClose);
+            sub->setWindowTitle(f->windowTitle());
+            if (!inner.isEmpty()) {
+                QMargins m = sub->contentsMargins();
+                if (QLayout* l = sub->layout())
+                    m += l->contentsMargins();
+                QSize size = (inner + QSize(m.left() + m.right(), m.top() + m.bottom())).expandedTo(sub->minimumSizeHint());
+                if (g_area->isVisible())
+                    size = size.boundedTo(g_area->viewport()->size());
+                sub->resize(size);
+            }
+            place(sub, f->placement(), QRect(QPoint(0, 0), g_area->viewport()->size()));
+        }
+        sub->show();
+        f->show();
+        g_area->setActiveSubWindow(sub);
+        return;
+    }
+    if (!f->isVisible()) {
+        QScreen* s = f->screen();
+        const QSize want = openingSize(f, s ? s->availableGeometry().size() : QSize());
+        if (want.isValid() && want != f->size() && f->layout())
+            f->resize(want);
+        if (s)
+            place(f, f->placement(), s->availableGeometry());
+    }
+    f->show();
+    f->raise();
+    f->activateWindow();
+}
+
+QWidget* findInstance(std::type_index t)
+{
+    auto it = instances().find(t);
+    if (it == instances().end() || it->isNull())
+        return nullptr;
+    return it->data();
+}
+
+void storeInstance(std::type_index t, QWidget* w) { instances()[t] = w; }
+
+void discardInstance(std::type_index t, QWidget* w)
+{
+    auto it = instances().find(t);
+    if (it != instances().end() && it->data() == w)
+        instances().erase(it);
+    if (!w)
+        return;
+    // A load may already have put the window into the MDI area.
+    if (QMdiSubWindow* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget()))
+        delete sub;
+    else
+        delete w;
+}
+
+void unloadAll()
+{
+    const auto all = instances();
+    instances().clear();
+    for (const QPointer<QWidget>& w : all) {
+        if (!w)
+            continue;
+        if (QMdiSubWindow* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget()))
+            delete sub;
+        else
+            delete w.data();
+    }
+}
+
+}  // namespace forms
+
+namespace windows {
+
+static QHash<QString, PreparingFactory>& registry()
+{
+    static QHash<QString, PreparingFactory> map;
+    return map;
+}
+
+void registerWindow(const QString& name, Factory open)
+{
+    registry()[name.toLower()] = [open = std::move(open)](const QVariant&) { open(); };
+}
+
+void registerWindow(const QString& name, PreparingFactory open) { registry()[name.toLower()] = std::move(open); }
+
+void unregisterWindow(const QString& name) { registry().remove(name.toLower()); }
+
+bool isInstalled(const QString& name) { return registry().contains(name.toLower()); }
+
+QStringList registeredNames()
+{
+    QStringList names = registry().keys();
+    names.sort();
+    return names;
+}
+
+QString notInstalledText() { return QStringLiteral("This function is not installed yet ...!!!"); }
+
+QString openFailedText() { return QStringLiteral("The window could not be opened"); }
+
+static RightCheck& rightCheck()
+{
+    static RightCheck check;
+    return check;
+}
+
+void setRightCheck(RightCheck check) { rightCheck() = std::move(check); }
+
+bool open(const QString& name, const QVariant& how)
+{
+    auto it = registry().find(name.toLower());
+    if (it == registry().end()) {
+        ui::msgBox(notInstalledText(), ui::Icon::Information, QStringLiteral("Message"));
+        return false;
+    }
+    if (rightCheck()) {
+        const QString refusal = rightCheck()(name);
+        if (!refusal.isEmpty()) {
+            ui::msgBox(refusal, ui::Icon::Information, QStringLiteral("Warning"));
+            return false;
+        }
+    }
+    // The factory may be replaced while it runs (a window registering
+    // another): run a copy.
+    const PreparingFactory factory = *it;
+    return ui::guarded([&] { factory(how); }, openFailedText());
+}
+
+}  // namespace windows
+
+}  // namespace hotel

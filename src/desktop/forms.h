@@ -1,0 +1,129 @@
+#pragma once
+// Windows of the program. Every window has one program-wide instance: the first
+// use creates it (its load runs then), later uses return the same window, and
+// showing it again only brings it to the front with its state kept. Closing a
+// window unloads it; the next use creates it afresh.
+//
+// Working windows are children of the main window's MDI area; small pickers and
+// dialogs are top-level. Menu items reach windows by name through the registry,
+// so that a window of a subsystem not yet installed shows one clear message.
+
+#include "core/placement.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QWidget>
+#include <functional>
+#include <typeindex>
+
+class QMdiArea;
+
+namespace hotel {
+
+// Base of every window: a widget with a load step that runs once per instance.
+class Form : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form(QWidget* parent = nullptr);
+    // Runs when the instance is created, before it is first shown.
+    virtual void Form_Load() {}
+    // Top-level windows (pickers, dialogs, the start-up windows) say so.
+    virtual bool isTopLevelForm() const { return false; }
+    // Close and destroy the instance.
+    void Unload();
+    // Where the window opens when it is first shown; the area's cascade unless set.
+    void setPlacement(Placement p) { m_placement = p; }
+    Placement placement() const { return m_placement; }
+
+private:
+    Placement m_placement = Placement::Cascaded;
+};
+
+namespace forms {
+
+void setMdiArea(QMdiArea* area);
+QMdiArea* mdiArea();
+
+// Shows a window: inside the MDI area when it is a working window and the main
+// window is up; otherwise as a window of its own. Brings it to the front.
+void show(QWidget* w);
+
+// The instance registry behind form<T>().
+QWidget* findInstance(std::type_index t);
+void storeInstance(std::type_index t, QWidget* w);
+// Forgets and destroys an instance whose load failed, so that the next use
+// creates and loads the window afresh instead of finding it half-loaded.
+void discardInstance(std::type_index t, QWidget* w);
+// Destroys every instance (tests, log-out).
+void unloadAll();
+
+}  // namespace forms
+
+// The one instance of a window class, created (and loaded) on first use. A
+// load that throws leaves no instance behind; the error goes on to the caller.
+template <class T>
+T& form()
+{
+    if (QWidget* w = forms::findInstance(typeid(T)))
+        return *static_cast<T*>(w);
+    T* f = new T();
+    f->setAttribute(Qt::WA_DeleteOnClose);
+    forms::storeInstance(typeid(T), f);
+    try {
+        f->Form_Load();
+    } catch (...) {
+        forms::discardInstance(typeid(T), f);
+        throw;
+    }
+    return *f;
+}
+
+// form<T>() then show it.
+template <class T>
+T& showForm()
+{
+    T& f = form<T>();
+    forms::show(&f);
+    return f;
+}
+
+// Windows reachable by name from menus and links.
+namespace windows {
+
+using Factory = std::function<void()>;  // shows the window
+// A window that an opener prepares before it shows (a frame to show, a
+// picker to enable): the opener's values arrive as `how`.
+using PreparingFactory = std::function<void(const QVariant& how)>;
+
+void registerWindow(const QString& name, Factory open);
+void registerWindow(const QString& name, PreparingFactory open);
+void unregisterWindow(const QString& name);
+bool isInstalled(const QString& name);
+// Every registered name, in lower case, sorted.
+QStringList registeredNames();
+// Shows the window, or the "not installed yet" message. Returns whether it
+// opened. A window whose load fails is shown as a failure ("The window could
+// not be opened: ..."), never passed on: menus, the toolbar and the start-up
+// windows all open through here.
+bool open(const QString& name, const QVariant& how = {});
+// The action named in that failure message.
+QString openFailedText();
+
+// The rights every opening passes. The main window installs the check once
+// it has gated the user's menus: a window that a right guards opens only for
+// a user who holds that right, whichever menu, button or window opens it (a
+// hand-over from the room chart is an opening like a menu's). The check
+// answers the refusal to show, or an empty text to open. With no check
+// installed (before the login, and in the tests of single windows) every
+// window opens.
+using RightCheck = std::function<QString(const QString& window)>;
+void setRightCheck(RightCheck check);
+// The message a window not yet installed shows.
+QString notInstalledText();
+
+}  // namespace windows
+
+}  // namespace hotel

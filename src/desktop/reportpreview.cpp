@@ -1,0 +1,484 @@
+#include "desktop/reportpreview.h"
+
+#include "desktop/formkit.h"
+#include "desktop/ui.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPainter>
+#include <QPixmap>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <limits>
+
+namespace hotel::report {
+
+namespace {
+QList<QPointer<frmReportPreview>>& previews()
+{
+    static QList<QPointer<frmReportPreview>> list;
+    return list;
+}
+}  // namespace
+
+static void bringToFront(frmReportPreview* f)
+{
+    auto* sub = qobject_cast<QMdiSubWindow*>(f->parentWidget());
+    QWidget* w = sub ? static_cast<QWidget*>(sub) : f;
+    if (sub && sub->mdiArea())
+        sub->mdiArea()->setActiveSubWindow(sub);
+    w->raise();
+    w->activateWindow();
+}
+
+// The handler that printed usually goes on to put the focus back into its
+// own window (often maximised), which would cover the preview again: once
+// the handler is done, the preview comes forward again.
+static void frontOnceHandled(frmReportPreview* f)
+{
+    QTimer::singleShot(0, f, [f] { bringToFront(f); });
+}
+
+frmReportPreview::frmReportPreview(ReportDocument doc) : frmReportPreview(PagedReport::of(std::move(doc))) {}
+
+frmReportPreview::frmReportPreview(std::shared_ptr<PagedReport> report) : m_report(std::move(report))
+{
+    setObjectName(QStringLiteral("frmReportPreview"));
+    setWindowTitle(m_report->title());
+    auto* top = new QVBoxLayout(this);
+    auto* bar = new QHBoxLayout();
+    auto button = [&](const QString& caption, const QString& name, void (frmReportPreview::*slot)()) {
+        auto* b = new QPushButton(caption, this);
+        b->setObjectName(name);
+        b->setAutoDefault(false);
+        connect(b, &QPushButton::clicked, this, slot);
+        bar->addWidget(b);
+        return b;
+    };
+    cmdFirst = button(QStringLiteral("|<"), QStringLiteral("cmdFirst"), &frmReportPreview::cmdFirst_Click);
+    cmdPrevious = button(QStringLiteral("<"), QStringLiteral("cmdPrevious"), &frmReportPreview::cmdPrevious_Click);
+    lblPage = new QLabel(this);
+    lblPage->setObjectName(QStringLiteral("lblPage"));
+    bar->addWidget(lblPage);
+    cmdNext = button(QStringLiteral(">"), QStringLiteral("cmdNext"), &frmReportPreview::cmdNext_Click);
+    cmdLast = button(QStringLiteral(">|"), QStringLiteral("cmdLast"), &frmReportPreview::cmdLast_Click);
+    bar->addSpacing(16);
+    cmdZoomOut = button(QStringLiteral("-"), QStringLiteral("cmdZoomOut"), &frmReportPreview::cmdZoomOut_Click);
+    lblZoom = new QLabel(this);
+    lblZoom->setObjectName(QStringLiteral("lblZoom"));
+    bar->addWidget(lblZoom);
+    cmdZoomIn = button(QStringLiteral("+"), QStringLiteral("cmdZoomIn"), &frmReportPreview::cmdZoomIn_Click);
+    bar->addSpacing(16);
+    cmdPrint = button(QStringLiteral("&Print"), QStringLiteral("cmdPrint"), &frmReportPreview::cmdPrint_Click);
+    cmdSavePdf = button(QStringLiteral("Save as P&DF"), QStringLiteral("cmdSavePdf"), &frmReportPreview::cmdSavePdf_Click);
+    cmdExportWorkbook = button(QStringLiteral("Export &Workbook"), QStringLiteral("cmdExportWorkbook"),
+                               &frmReportPreview::cmdExportWorkbook_Click);
+    cmdExportCsv = button(QStringLiteral("Export CS&V"), QStringLiteral("cmdExportCsv"),
+                          &frmReportPreview::cmdExportCsv_Click);
+    bar->addStretch(1);
+    cmdClose = button(QStringLiteral("&Close"), QStringLiteral("cmdClose"), &frmReportPreview::cmdClose_Click);
+    top->addLayout(bar);
+
+    m_scroll = new QScrollArea(this);
+    m_scroll->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_scroll->setBackgroundRole(QPalette::Dark);
+    picPage = new QLabel;
+    picPage->setObjectName(QStringLiteral("picPage"));
+    m_scroll->setWidget(picPage);
+    top->addWidget(m_scroll, 1);
+}
+
+void frmReportPreview::Form_Load() { refresh(); }
+
+// A page is laid out when it is reached, so a report that fails on a later
+// page fails here: it is shown, and the preview stays on the page it had.
+static bool laidOut(const std::function<void()>& f)
+{
+    try {
+        f();
+        return true;
+    } catch (const ReportError& e) {
+        ui::msgBox(e.message(), ui::Icon::Critical, QStringLiteral("Error..."));
+    } catch (const DbError& e) {
+        ui::msgBox(e.message(), ui::Icon::Critical, QStringLiteral("Error..."));
+    }
+    return false;
+}
+
+void frmReportPreview::showPage(int page)
+{
+    // A page past the last one laid out is laid out now; past the end, the
+    // last page stays.
+    page = qMax(0, page);
+    bool there = false;
+    if (!laidOut([&] { there = m_report->page(page) != nullptr; }))
+        return;
+    if (!there) {
+        if (m_report->pagesKnown() == 0)
+            return;
+        page = m_report->pagesKnown() - 1;
+    }
+    m_page = page;
+    refresh();
+}
+
+void frmReportPreview::cmdFirst_Click() { showPage(0); }
+void frmReportPreview::cmdPrevious_Click() { showPage(m_page - 1); }
+void frmReportPreview::cmdNext_Click() { showPage(m_page + 1); }
+
+void frmReportPreview::cmdLast_Click()
+{
+    // The count is the last page's number: the pages before it are laid out
+    // (and let go) on the way.
+    if (!m_report->complete()) {
+        BusyPointer busy;
+        if (!laidOut([&] { m_report->pageCount(); }))
+            return;
+    }
+    showPage(m_report->pagesKnown() - 1);
+}
+
+void frmReportPreview::cmdZoomIn_Click() { setZoom(m_zoom * 1.25); }
+void frmReportPreview::cmdZoomOut_Click() { setZoom(m_zoom / 1.25); }
+
+void frmReportPreview::setZoom(double zoom)
+{
+    m_zoom = qBound(0.25, zoom, 4.0);
+    refresh();
+}
+
+void frmReportPreview::updateControls()
+{
+    const int n = m_report->pagesKnown();
+    const bool more = !m_report->complete();
+    // "Page 1 of 12..." while the count is not known yet.
+    lblPage->setText(QStringLiteral("Page %1 of %2%3").arg(n ? m_page + 1 : 0).arg(n).arg(more ? QStringLiteral("...") : QString()));
+    lblZoom->setText(QStringLiteral("%1%").arg(qRound(m_zoom * 100)));
+    cmdFirst->setEnabled(m_page > 0);
+    cmdPrevious->setEnabled(m_page > 0);
+    cmdNext->setEnabled(m_page + 1 < n || more);
+    cmdLast->setEnabled(m_page + 1 < n || more);
+}
+
+void frmReportPreview::refresh()
+{
+    updateControls();
+    const double dpi = logicalDpiX() > 0 ? logicalDpiX() : 96;
+    const double pxPerMm = m_zoom * dpi / 25.4;
+    const QSizeF size = m_report->pageSize();
+    QImage img(qMax(1, qRound(size.width() * pxPerMm)), qMax(1, qRound(size.height() * pxPerMm)),
+               QImage::Format_ARGB32_Premultiplied);
+    img.setDotsPerMeterX(qRound(pxPerMm * 1000));
+    img.setDotsPerMeterY(qRound(pxPerMm * 1000));
+    img.fill(Qt::white);
+    const ReportPage* page = nullptr;
+    laidOut([&] { page = m_report->page(m_page); });
+    if (page) {
+        QPainter p(&img);
+        paintPage(p, *page, pxPerMm);
+    }
+    picPage->setPixmap(QPixmap::fromImage(img));
+    picPage->resize(img.size());
+}
+
+void frmReportPreview::cmdPrint_Click()
+{
+    // The dialog offers every page: the count is known first.
+    int count = m_report->pagesKnown();
+    if (!m_report->complete()) {
+        BusyPointer busy;
+        if (!laidOut([&] { count = m_report->pageCount(); }))
+            return;
+        updateControls();
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(m_report->title());
+    printer.setFromTo(1, qMax(1, count));
+    QPrintDialog dialog(&printer, this);
+    dialog.setObjectName(QStringLiteral("dlgPrint"));
+    dialog.setWindowTitle(QStringLiteral("Print"));
+    dialog.setMinMax(1, qMax(1, count));
+    if (ui::execDialog(dialog) != QDialog::Accepted)
+        return;
+    printTo(printer);
+}
+
+bool frmReportPreview::printTo(QPrinter& printer)
+{
+    // Page by page as a pass lays them out again: the printer is fed without
+    // the report's pages all held.
+    bool printed = false;
+    try {
+        printer.setFullPage(true);
+        printer.setPageLayout(pageLayoutOf(m_report->pageSize()));
+        if (printer.docName().isEmpty())
+            printer.setDocName(m_report->title().isEmpty() ? m_report->templateName() : m_report->title());
+        QPainter painter;
+        if (painter.begin(&printer)) {
+            const double s = printer.resolution() / 25.4;
+            const int from = printer.fromPage() > 0 ? printer.fromPage() : 1;
+            const int to = printer.toPage() > 0 ? printer.toPage() : std::numeric_limits<int>::max();
+            m_report->eachPage([&](const ReportPage& page, int number, int) {
+                if (number < from)
+                    return true;
+                if (number > to)
+                    return false;
+                if (number > from)
+                    printer.newPage();
+                paintPage(painter, page, s);
+                return true;
+            });
+            printed = painter.end();
+        }
+    } catch (const ReportError& e) {
+        ui::msgBox(e.message(), ui::Icon::Critical, QStringLiteral("Error..."));
+        return false;
+    }
+    if (printed)
+        return true;
+    ui::msgBox(QStringLiteral("The report could not be sent to the printer %1.").arg(printer.printerName()),
+               ui::Icon::Warning, QStringLiteral("Warning"));
+    return false;
+}
+
+void frmReportPreview::cmdSavePdf_Click()
+{
+    const QString base = QFileInfo(m_report->templateName()).completeBaseName();
+    const QString dir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QFileDialog dialog(this, QStringLiteral("Save as PDF"), QDir(dir).filePath(base + QStringLiteral(".pdf")),
+                       QStringLiteral("PDF files (*.pdf)"));
+    dialog.setObjectName(QStringLiteral("dlgSavePdf"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    if (ui::execDialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    saveAsPdf(dialog.selectedFiles().first());
+}
+
+bool frmReportPreview::saveAsPdf(const QString& path)
+{
+    try {
+        BusyPointer busy;
+        m_report->writePdf(path);
+        return true;
+    } catch (const ReportError& e) {
+        ui::msgBox(e.message(), ui::Icon::Critical, QStringLiteral("Error..."));
+        return false;
+    }
+}
+
+QString frmReportPreview::askFileName(const QString& caption, const QString& dialogName, const QString& suffix,
+                                      const QString& filter)
+{
+    const QString base = QFileInfo(m_report->templateName()).completeBaseName();
+    const QString dir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QFileDialog dialog(this, caption, QDir(dir).filePath(base + QLatin1Char('.') + suffix), filter);
+    dialog.setObjectName(dialogName);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(suffix);
+    if (ui::execDialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().first();
+}
+
+void frmReportPreview::cmdExportWorkbook_Click()
+{
+    const QString path = askFileName(QStringLiteral("Export Workbook"), QStringLiteral("dlgExportWorkbook"),
+                                     QStringLiteral("xlsx"), QStringLiteral("Workbooks (*.xlsx)"));
+    if (!path.isEmpty())
+        saveAsWorkbook(path);
+}
+
+void frmReportPreview::cmdExportCsv_Click()
+{
+    const QString path = askFileName(QStringLiteral("Export CSV"), QStringLiteral("dlgExportCsv"), QStringLiteral("csv"),
+                                     QStringLiteral("CSV files (*.csv)"));
+    if (!path.isEmpty())
+        saveAsCsv(path);
+}
+
+bool frmReportPreview::saveAsWorkbook(const QString& path)
+{
+    try {
+        BusyPointer busy;
+        m_report->writeWorkbook(path);
+        return true;
+    } catch (const ReportError& e) {
+        ui::msgBox(e.message(), ui::Icon::Critical, QStringLiteral("Error..."));
+        return false;
+    }
+}
+
+bool frmReportPreview::saveAsCsv(const QString& path)
+{
+    try {
+        BusyPointer busy;
+        m_report->writeCsv(path);
+        return true;
+    } catch (const ReportError& e) {
+        ui::msgBox(e.message(), ui::Icon::Critical, QStringLiteral("Error..."));
+        return false;
+    }
+}
+
+void frmReportPreview::cmdClose_Click() { Unload(); }
+
+// Brings a window forward: a sub-window in its MDI area, else on its own.
+static void activate(QWidget* w)
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(w); sub && sub->mdiArea()) {
+        sub->mdiArea()->setActiveSubWindow(sub);
+        sub->raise();
+        return;
+    }
+    w->raise();
+    w->activateWindow();
+}
+
+void frmReportPreview::closeEvent(QCloseEvent* e)
+{
+    Form::closeEvent(e);
+    // Once the area has done its own activating on the close, the opener comes back.
+    if (e->isAccepted() && m_opener) {
+        QPointer<QWidget> opener = m_opener;
+        QTimer::singleShot(0, opener.data(), [opener] {
+            if (opener && opener->isVisible())
+                activate(opener);
+        });
+    }
+}
+
+void frmReportPreview::keyPressEvent(QKeyEvent* e)
+{
+    switch (e->key()) {
+    case Qt::Key_PageDown: cmdNext_Click(); return;
+    case Qt::Key_PageUp: cmdPrevious_Click(); return;
+    case Qt::Key_Home: if (e->modifiers() & Qt::ControlModifier) { cmdFirst_Click(); return; } break;
+    case Qt::Key_End: if (e->modifiers() & Qt::ControlModifier) { cmdLast_Click(); return; } break;
+    default: break;
+    }
+    Form::keyPressEvent(e);
+}
+
+// Closes the open previews of a template: printing a report again shows its
+// new pages in place of the old ones instead of stacking copies.
+static void closePreviewsOf(const QString& templateName)
+{
+    if (templateName.isEmpty())
+        return;
+    auto& list = previews();
+    for (auto it = list.begin(); it != list.end();) {
+        frmReportPreview* p = it->data();
+        if (p && p->templateName().compare(templateName, Qt::CaseInsensitive) != 0) {
+            ++it;
+            continue;
+        }
+        it = list.erase(it);
+        if (!p)
+            continue;
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(p->parentWidget()))
+            delete sub;
+        else
+            delete p;
+    }
+}
+
+
+
+static frmReportPreview* showPreview(std::shared_ptr<PagedReport> report, WindowState state);
+
+frmReportPreview* openPreview(const ReportDocument& doc, WindowState state)
+{
+    return showPreview(PagedReport::of(doc), state);
+}
+
+frmReportPreview* openPreview(std::shared_ptr<PagedReport> report, WindowState state)
+{
+    return showPreview(std::move(report), state);
+}
+
+// The window in front when a report is asked for: the active working window,
+// else the active window of its own. A preview that the new one replaces
+// hands on its own opener.
+static QWidget* openerNow(const QString& templateName)
+{
+    QWidget* w = nullptr;
+    if (QMdiArea* area = forms::mdiArea())
+        w = area->activeSubWindow();
+    if (!w)
+        w = QApplication::activeWindow();
+    QWidget* inner = w;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(w))
+        inner = sub->widget();
+    if (auto* p = qobject_cast<frmReportPreview*>(inner)) {
+        if (p->templateName().compare(templateName, Qt::CaseInsensitive) == 0)
+            return p->opener();
+        return p->opener() ? p->opener() : w;
+    }
+    return w;
+}
+
+static frmReportPreview* showPreview(std::shared_ptr<PagedReport> report, WindowState state)
+{
+    const QString templateName = report->templateName();
+    QWidget* opener = openerNow(templateName);
+    closePreviewsOf(templateName);
+    auto* f = new frmReportPreview(std::move(report));
+    f->setOpener(opener);
+    f->setAttribute(Qt::WA_DeleteOnClose);
+    f->Form_Load();
+    previews() << f;
+    forms::show(f);
+    auto* sub = qobject_cast<QMdiSubWindow*>(f->parentWidget());
+    QWidget* w = sub ? static_cast<QWidget*>(sub) : f;
+    switch (state) {
+    case WindowState::Maximised: w->showMaximized(); break;
+    case WindowState::Minimised: w->showMinimized(); break;
+    case WindowState::Normal: w->showNormal(); break;
+    }
+    if (state != WindowState::Minimised) {
+        bringToFront(f);
+        frontOnceHandled(f);
+    }
+    return f;
+}
+
+QList<frmReportPreview*> openPreviews()
+{
+    QList<frmReportPreview*> out;
+    auto& list = previews();
+    list.removeAll(QPointer<frmReportPreview>());
+    for (const auto& p : list)
+        if (p)
+            out << p.data();
+    return out;
+}
+
+void closePreviews()
+{
+    const auto list = previews();
+    previews().clear();
+    for (const auto& p : list) {
+        if (!p)
+            continue;
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(p->parentWidget()))
+            delete sub;
+        else
+            delete p.data();
+    }
+}
+
+}  // namespace hotel::report

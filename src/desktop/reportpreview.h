@@ -1,0 +1,106 @@
+#pragma once
+// The preview window of a printed report: a working window in the MDI area,
+// opened maximised, titled as the report asks. It pages forward and back,
+// zooms, prints (printer dialog), saves the report as PDF and exports its
+// table as a workbook or CSV. It shows a PagedReport: a page is laid out when
+// it is reached and only the last few are kept, so a report of thousands of
+// pages holds about as much as one of ten.
+
+#include "desktop/forms.h"
+#include "reportengine/report.h"
+
+#include <QList>
+#include <QPointer>
+
+class QLabel;
+class QPrinter;
+class QPushButton;
+class QScrollArea;
+
+namespace hotel::report {
+
+class frmReportPreview : public Form {
+    Q_OBJECT
+public:
+    explicit frmReportPreview(std::shared_ptr<PagedReport> report);
+    explicit frmReportPreview(ReportDocument doc);
+    void Form_Load() override;
+
+    PagedReport& report() const { return *m_report; }
+    QString templateName() const { return m_report->templateName(); }
+    int currentPage() const { return m_page; }  // from 0
+    // The pages known: the count once it is known, else those laid out so far
+    // (the page label then shows "..." after it).
+    int pageCount() const { return m_report->pagesKnown(); }
+    bool complete() const { return m_report->complete(); }
+    double zoom() const { return m_zoom; }
+    QString pageText(int page) const { return m_report->pageText(page); }
+    QString text() const { return m_report->text(); }
+
+    void showPage(int page);
+    void cmdFirst_Click();
+    void cmdPrevious_Click();
+    void cmdNext_Click();
+    void cmdLast_Click();
+    void cmdZoomIn_Click();
+    void cmdZoomOut_Click();
+    void setZoom(double zoom);     // 1.0 = paper size on the screen; kept within 0.25 .. 4
+    void cmdPrint_Click();         // the printer dialog, then the print
+    bool printTo(QPrinter& printer);
+    void cmdSavePdf_Click();       // asks for the file name, then saveAsPdf()
+    bool saveAsPdf(const QString& path);  // a failure is shown; false then
+    // Export: the report's detail rows with their captions and its totals, as a
+    // workbook (.xlsx) or CSV; each asks for the file name, then writes it.
+    void cmdExportWorkbook_Click();
+    void cmdExportCsv_Click();
+    bool saveAsWorkbook(const QString& path);  // a failure is shown; false then
+    bool saveAsCsv(const QString& path);
+    void cmdClose_Click();
+
+    // The window that asked for the report (the working window in front when
+    // it was printed): closing the preview brings it back, not whichever
+    // window the MDI area would activate next.
+    QWidget* opener() const { return m_opener.data(); }
+    void setOpener(QWidget* w) { m_opener = w; }
+
+    QPushButton* cmdFirst;
+    QPushButton* cmdPrevious;
+    QPushButton* cmdNext;
+    QPushButton* cmdLast;
+    QPushButton* cmdZoomOut;
+    QPushButton* cmdZoomIn;
+    QPushButton* cmdPrint;
+    QPushButton* cmdSavePdf;
+    QPushButton* cmdExportWorkbook;
+    QPushButton* cmdExportCsv;
+    QPushButton* cmdClose;
+    QLabel* lblPage;
+    QLabel* lblZoom;
+    QLabel* picPage;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void refresh();
+    void updateControls();
+    QString askFileName(const QString& caption, const QString& dialogName, const QString& suffix, const QString& filter);
+
+    std::shared_ptr<PagedReport> m_report;
+    int m_page = 0;
+    double m_zoom = 1.0;
+    QScrollArea* m_scroll = nullptr;
+    QPointer<QWidget> m_opener;
+};
+
+// Opens a preview of the document (run() calls it for the preview destination)
+// and brings it to the front, also over the window that asked for it. A
+// preview of the same template still open is closed first: printing a report
+// again replaces its preview rather than stacking another.
+frmReportPreview* openPreview(const ReportDocument& doc, WindowState state = WindowState::Maximised);
+frmReportPreview* openPreview(std::shared_ptr<PagedReport> report, WindowState state = WindowState::Maximised);
+// The previews open now, oldest first.
+QList<frmReportPreview*> openPreviews();
+
+}  // namespace hotel::report

@@ -1,0 +1,300 @@
+#include "desktop/ui.h"
+
+#include "core/businessdate.h"
+#include "core/db.h"
+#include "core/errorlog.h"
+#include "core/globals.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QEventLoop>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QThread>
+#include <QStringList>
+#include <cstdio>
+
+namespace hotel::ui {
+
+static Prompter* g_prompter = nullptr;
+
+void setPrompter(Prompter* p) { g_prompter = p; }
+
+Prompter& prompter()
+{
+    static ScreenPrompter screen;
+    return g_prompter ? *g_prompter : screen;
+}
+
+static QVector<Answer> buttonsOf(Buttons buttons)
+{
+    switch (buttons) {
+    case Buttons::Ok: return {Answer::Ok};
+    case Buttons::OkCancel: return {Answer::Ok, Answer::Cancel};
+    case Buttons::YesNo: return {Answer::Yes, Answer::No};
+    case Buttons::YesNoCancel: return {Answer::Yes, Answer::No, Answer::Cancel};
+    case Buttons::RetryCancel: return {Answer::Retry, Answer::Cancel};
+    }
+    return {Answer::Ok};
+}
+
+Answer defaultAnswer(Buttons buttons, std::optional<Answer> wanted)
+{
+    const QVector<Answer> offered = buttonsOf(buttons);
+    if (wanted && offered.contains(*wanted))
+        return *wanted;
+    return offered.first();
+}
+
+Answer msgBox(const QString& text, Icon icon, const QString& title, Buttons buttons,
+              std::optional<Answer> defaultButton, const QString& detail)
+{
+    return prompter().message(title, text, icon, buttons, defaultAnswer(buttons, defaultButton), detail);
+}
+
+QString inputBox(const QString& prompt, const QString& title, const QString& initial)
+{
+    return prompter().input(title, prompt, initial);
+}
+
+int execDialog(QDialog& dialog) { return prompter().exec(dialog); }
+
+QString failureText(const DbError& e, const QString& action)
+{
+    if (e.kind() == DbErrorKind::DayClosed)
+        return e.message();
+    QString text = (action.isEmpty() ? QStringLiteral("The operation could not be completed") : action)
+        + QStringLiteral(": ") + e.plainReason() + QLatin1Char('.');
+    if (e.duringWrite())
+        text += QStringLiteral(" Nothing was saved.");
+    return text;
+}
+
+bool guarded(const std::function<void()>& body, const QString& action)
+{
+    try {
+        body();
+        return true;
+    } catch (const DayClosedError& e) {
+        // Not a failure: the day was closed at another workstation. This
+        // one moves on to the new date at once, so that the next save books
+        // on it, instead of at the next refresh.
+        G().BusinessDate = e.businessDate();
+        msgBox(e.message(), Icon::Information, QStringLiteral("Warning"));
+    } catch (const DbError& e) {
+        msgBox(failureText(e, action), Icon::Critical, QStringLiteral("Error..."), Buttons::Ok, std::nullopt,
+               e.message());
+    } catch (const std::exception& e) {
+        // A database failure was logged where it happened; anything else
+        // is a fault the administrator should hear of.
+        const QString what = QString::fromUtf8(e.what());
+        errorlog::unexpectedException(action.isEmpty() ? QStringLiteral("a handler") : action, what);
+        msgBox(action.isEmpty() ? what : action + QStringLiteral(".\n\n") + what, Icon::Critical,
+               QStringLiteral("Error..."));
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------- screen
+
+// A prompt while rows are locked keeps other workstations waiting for as long
+// as the box stays open. The program goes on (the user still has to answer),
+// but says so where a developer or an administrator will see it.
+static void warnIfInTransaction(const char* kind, const QString& text)
+{
+    if (openTransactionCount() > 0)
+        std::fprintf(stderr, "warning: %s shown while a transaction is open: %s\n", kind, qPrintable(text));
+}
+
+static QMessageBox::StandardButton standardButton(Answer a)
+{
+    switch (a) {
+    case Answer::Ok: return QMessageBox::Ok;
+    case Answer::Cancel: return QMessageBox::Cancel;
+    case Answer::Yes: return QMessageBox::Yes;
+    case Answer::No: return QMessageBox::No;
+    case Answer::Retry: return QMessageBox::Retry;
+    }
+    return QMessageBox::Ok;
+}
+
+Answer ScreenPrompter::message(const QString& title, const QString& text, Icon icon, Buttons buttons,
+                               Answer defaultButton, const QString& detail)
+{
+    warnIfInTransaction("a message box", text);
+    QMessageBox::Icon qi = QMessageBox::NoIcon;
+    switch (icon) {
+    case Icon::Information: qi = QMessageBox::Information; break;
+    case Icon::Warning: qi = QMessageBox::Warning; break;
+    case Icon::Critical: qi = QMessageBox::Critical; break;
+    case Icon::Question: qi = QMessageBox::Question; break;
+    case Icon::None: break;
+    }
+    QMessageBox::StandardButtons sb;
+    for (Answer a : buttonsOf(buttons))
+        sb |= standardButton(a);
+    QMessageBox box(qi, title, text, sb, QApplication::activeWindow());
+    box.setDefaultButton(standardButton(defaultAnswer(buttons, defaultButton)));
+    if (!detail.isEmpty())
+        box.setDetailedText(detail);
+    switch (box.exec()) {
+    case QMessageBox::Cancel: return Answer::Cancel;
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    case QMessageBox::Retry: return Answer::Retry;
+    default: return buttons == Buttons::YesNo ? Answer::No : Answer::Ok;
+    }
+}
+
+QString ScreenPrompter::input(const QString& title, const QString& prompt, const QString& initial)
+{
+    warnIfInTransaction("an input box", prompt);
+    bool ok = false;
+    QString s = QInputDialog::getText(QApplication::activeWindow(), title, prompt, QLineEdit::Normal, initial, &ok);
+    return ok ? s : QString();
+}
+
+int ScreenPrompter::exec(QDialog& dialog)
+{
+    warnIfInTransaction("a dialog", dialog.windowTitle());
+    return dialog.exec();
+}
+
+// ---------------------------------------------------------------- scripted
+
+QStringList ScriptedPrompter::texts() const
+{
+    QStringList l;
+    for (const Shown& s : m_shown)
+        l << s.text;
+    return l;
+}
+
+void ScriptedPrompter::record(const Shown& s)
+{
+    m_shown.push_back(s);
+    if (openTransactionCount() > 0)
+        m_duringTransaction.push_back(s);
+}
+
+QVector<ScriptedPrompter::Shown> ScriptedPrompter::takeShownDuringTransaction()
+{
+    QVector<Shown> out;
+    out.swap(m_duringTransaction);
+    return out;
+}
+
+Answer ScriptedPrompter::message(const QString& title, const QString& text, Icon icon, Buttons buttons,
+                                 Answer defaultButton, const QString& detail)
+{
+    record({QStringLiteral("message"), title, text, icon, buttons, defaultButton, detail});
+    if (!m_answers.empty()) {
+        Answer a = m_answers.front();
+        m_answers.pop_front();
+        return a;
+    }
+    return defaultButton;
+}
+
+QString ScriptedPrompter::input(const QString& title, const QString& prompt, const QString& initial)
+{
+    record({QStringLiteral("input"), title, prompt, Icon::None, Buttons::OkCancel, Answer::Ok, {}});
+    if (m_inputs.empty())
+        return QString();
+    QString s = m_inputs.front();
+    m_inputs.pop_front();
+    return s;
+}
+
+int ScriptedPrompter::exec(QDialog& dialog)
+{
+    record({QStringLiteral("dialog"), dialog.windowTitle(), dialog.objectName(), Icon::None, Buttons::Ok, Answer::Ok, {}});
+    if (m_dialogs.empty())
+        return QDialog::Rejected;
+    auto f = std::move(m_dialogs.front());
+    m_dialogs.pop_front();
+    return f(dialog);
+}
+
+// ---------------------------------------------------------------- progress
+
+struct ScreenProgress::Window {
+    QProgressDialog dialog;
+};
+
+ScreenProgress::ScreenProgress() = default;
+
+ScreenProgress::~ScreenProgress() { delete m_window; }
+
+void ScreenProgress::begin(const QString& title, int total)
+{
+    m_title = title;
+    m_text.clear();
+    m_done = 0;
+    m_total = total;
+    m_running.start();
+    m_shown.invalidate();
+}
+
+void ScreenProgress::step(int done, int total, const QString& text)
+{
+    m_done = done;
+    m_total = total;
+    if (!text.isEmpty())
+        m_text = text;
+    update(false);
+}
+
+void ScreenProgress::end()
+{
+    if (m_window && QThread::currentThread() == m_window->dialog.thread())
+        m_window->dialog.hide();
+    m_running.invalidate();
+}
+
+void ScreenProgress::update(bool force)
+{
+    if (!m_running.isValid() || (!force && m_running.elapsed() < 1000))
+        return;
+    // Work on another thread (a report laid out beside the reading) shows nothing of its own.
+    if (!QCoreApplication::instance() || QThread::currentThread() != QCoreApplication::instance()->thread())
+        return;
+    if (m_shown.isValid() && m_shown.elapsed() < 150 && !force)
+        return;
+    if (!m_window) {
+        m_window = new Window;
+        QProgressDialog& d = m_window->dialog;
+        d.setObjectName(QStringLiteral("dlgProgress"));
+        d.setCancelButton(nullptr);
+        d.setMinimumDuration(0);
+        d.setAutoClose(false);
+        d.setAutoReset(false);
+        d.setWindowModality(Qt::ApplicationModal);
+    }
+    QProgressDialog& d = m_window->dialog;
+    d.setWindowTitle(m_title);
+    d.setLabelText(m_text.isEmpty() ? m_title : m_text);
+    d.setRange(0, m_total > 0 ? m_total : 0);
+    if (m_total > 0)
+        d.setValue(qBound(0, m_done, m_total));
+    if (!d.isVisible())
+        d.show();
+    m_shown.restart();
+    // Inside a save's transaction no other handler may run (a timer's
+    // statement would join the save): the window is only painted then.
+    if (G().DbConnection && G().DbConnection->inTransaction())
+        d.repaint();
+    else
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void useScreenProgress()
+{
+    // Kept to the process's end: its window must not outlive the application object's teardown order.
+    static auto* screen = new ScreenProgress;
+    progress::setReporter(screen);
+}
+
+}  // namespace hotel::ui

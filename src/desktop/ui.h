@@ -1,0 +1,166 @@
+#pragma once
+// Message boxes, input boxes and modal dialogs all pass through one Prompter, so
+// that tests can answer them and read what was shown. The program installs the
+// screen prompter; tests install ScriptedPrompter.
+//
+// No prompt may wait for the user while a transaction holds rows locked (other
+// workstations would wait with it): ask first, then open the transaction. The
+// scripted prompter notes every prompt shown while a transaction was open, so
+// that the test fixtures fail such a test; the screen prompter only warns on
+// stderr and goes on.
+
+#include "core/progress.h"
+
+#include <QElapsedTimer>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <deque>
+#include <functional>
+#include <optional>
+
+class QDialog;
+class QWidget;
+
+namespace hotel {
+class DbError;
+}
+
+namespace hotel::ui {
+
+enum class Icon { None, Information, Warning, Critical, Question };
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
+enum class Answer { Ok, Cancel, Yes, No, Retry };
+
+// The button a box offers as its default (what Enter chooses): `wanted` when
+// the box has it, otherwise the box's first button.
+Answer defaultAnswer(Buttons buttons, std::optional<Answer> wanted = std::nullopt);
+
+class Prompter {
+public:
+    virtual ~Prompter() = default;
+    // `defaultButton` is one of the box's buttons; `detail` is the technical
+    // text behind the message (a database's own words), shown on request.
+    virtual Answer message(const QString& title, const QString& text, Icon icon, Buttons buttons,
+                           Answer defaultButton, const QString& detail) = 0;
+    // The typed text, or the empty text when cancelled.
+    virtual QString input(const QString& title, const QString& prompt, const QString& initial) = 0;
+    // Runs a modal dialog; returns QDialog::Accepted or QDialog::Rejected.
+    virtual int exec(QDialog& dialog) = 0;
+};
+
+// Shows real windows.
+class ScreenPrompter : public Prompter {
+public:
+    Answer message(const QString& title, const QString& text, Icon icon, Buttons buttons, Answer defaultButton,
+                   const QString& detail) override;
+    QString input(const QString& title, const QString& prompt, const QString& initial) override;
+    int exec(QDialog& dialog) override;
+};
+
+// Answers from a script and records everything asked.
+class ScriptedPrompter : public Prompter {
+public:
+    struct Shown {
+        QString kind;   // "message", "input" or "dialog"
+        QString title;
+        QString text;
+        Icon icon = Icon::None;
+        Buttons buttons = Buttons::Ok;
+        Answer defaultButton = Answer::Ok;
+        QString detail;  // a message's technical detail
+    };
+
+    void answer(Answer a) { m_answers.push_back(a); }
+    void type(const QString& text) { m_inputs.push_back(text); }
+    // The next modal dialog is handed to f, which sets its controls and
+    // returns its result (QDialog::Accepted or Rejected).
+    void onDialog(std::function<int(QDialog&)> f) { m_dialogs.push_back(std::move(f)); }
+
+    const QVector<Shown>& shown() const { return m_shown; }
+    QString lastText() const { return m_shown.isEmpty() ? QString() : m_shown.last().text; }
+    QString lastTitle() const { return m_shown.isEmpty() ? QString() : m_shown.last().title; }
+    QStringList texts() const;
+    void clear() { m_shown.clear(); m_answers.clear(); m_inputs.clear(); m_dialogs.clear(); }
+    // Scripted answers that nothing asked for.
+    int unusedAnswers() const { return int(m_answers.size() + m_inputs.size() + m_dialogs.size()); }
+
+    // The prompts shown while a transaction was open, since the last take;
+    // clear() keeps them, so that a test cannot wipe them by accident.
+    QVector<Shown> takeShownDuringTransaction();
+
+    // Unscripted, a message box answers with its default button, an input box
+    // as cancelled and a dialog as rejected.
+    Answer message(const QString& title, const QString& text, Icon icon, Buttons buttons, Answer defaultButton,
+                   const QString& detail) override;
+    QString input(const QString& title, const QString& prompt, const QString& initial) override;
+    int exec(QDialog& dialog) override;
+
+private:
+    void record(const Shown& s);
+
+    QVector<Shown> m_shown;
+    QVector<Shown> m_duringTransaction;
+    std::deque<Answer> m_answers;
+    std::deque<QString> m_inputs;
+    std::deque<std::function<int(QDialog&)>> m_dialogs;
+};
+
+void setPrompter(Prompter* p);   // not owned; nullptr restores the screen prompter
+Prompter& prompter();
+
+// ---------------------------------------------------------------- progress
+// Beside the prompts, what long work reports (progress.h) goes to one of these.
+
+// A progress window over the working window, shown once the work has run for
+// about a second (short work shows nothing), with its title, what it is doing
+// and a bar (moving to and fro while the total is not known). The screen is
+// brought up to date a few times a second; input waits until the work is done.
+class ScreenProgress : public progress::Reporter {
+public:
+    ScreenProgress();
+    ~ScreenProgress() override;
+    void begin(const QString& title, int total) override;
+    void step(int done, int total, const QString& text) override;
+    void end() override;
+
+private:
+    void update(bool force);
+    struct Window;
+    Window* m_window = nullptr;
+    QElapsedTimer m_running, m_shown;
+    QString m_title, m_text;
+    int m_done = 0, m_total = 0;
+};
+
+// Records what the work reported, for a test (progress::Recorder; logic
+// tests use that one directly).
+using ScriptedProgress = progress::Recorder;
+
+// The screen's progress window as the reporter (the program does this at its
+// start); tests install a ScriptedProgress with progress::setReporter().
+void useScreenProgress();
+
+// The calls forms use. Without a default button named, the box's first
+// button is the default.
+Answer msgBox(const QString& text, Icon icon = Icon::Information, const QString& title = QStringLiteral("Message"),
+              Buttons buttons = Buttons::Ok, std::optional<Answer> defaultButton = std::nullopt,
+              const QString& detail = {});
+QString inputBox(const QString& prompt, const QString& title, const QString& initial = {});
+int execDialog(QDialog& dialog);
+
+// Runs a handler body; a database or other error is shown ("Error..." title)
+// instead of ending the program. Returns false when something failed.
+//
+// The message says what failed in the user's words: `action` names it ("The
+// room could not be saved"; empty: "The operation could not be completed"),
+// followed by the reason (DbError::plainReason()), and "Nothing was saved."
+// only when the failure hit a write. The database's own text is the detail.
+// A save refused for a day closed meanwhile (DayClosedError) is shown as a
+// "Warning" in its own words, and the workstation's business date moves on
+// to the date the save found.
+bool guarded(const std::function<void()>& body, const QString& action = {});
+// The message text guarded() shows for a database failure.
+QString failureText(const DbError& e, const QString& action = {});
+
+}  // namespace hotel::ui

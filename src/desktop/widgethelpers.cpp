@@ -1,0 +1,65 @@
+#include "desktop/widgethelpers.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QScreen>
+#include <QWidget>
+
+namespace hotel {
+
+static void addRows(QComboBox* combo, const RecordSet& rs)
+{
+    for (const QVariantList& row : rs.rows())
+        if (!row.value(0).isNull())
+            combo->addItem(variantText(row.value(0)));
+}
+
+void fillList(Database& db, QComboBox* combo, const QString& sql, const Params& params)
+{
+    addRows(combo, db.query(sql, params));
+}
+
+void FillComboFromTable(Database& db, QComboBox* combo, const QString& column, const QString& table,
+                        const QString& condition, const Params& params)
+{
+    QString sql = QStringLiteral("select ") + column + QStringLiteral(" from ") + table;
+    if (!condition.isEmpty())
+        sql += QLatin1Char(' ') + condition;
+    RecordSet rs = db.query(sql, params);
+    if (rs.isEmpty())
+        return;
+    combo->clear();
+    addRows(combo, rs);
+}
+
+static QRect cellRectInParent(QWidget* control, QAbstractItemView* grid)
+{
+    QRect cell = grid->visualRect(grid->currentIndex());
+    QPoint topLeft = grid->viewport()->mapTo(grid, cell.topLeft());
+    QWidget* parent = control->parentWidget();
+    if (parent && parent != grid)
+        topLeft = grid->mapTo(parent, topLeft);
+    return QRect(topLeft, cell.size());
+}
+
+void PlaceEditorOnCell(QLineEdit* editor, QAbstractItemView* grid)
+{
+    editor->setGeometry(cellRectInParent(editor, grid));
+}
+
+void PlaceControlOnCell(QWidget* control, QAbstractItemView* grid)
+{
+    control->setGeometry(cellRectInParent(control, grid));
+    control->setFocus();
+}
+
+void CenterForm(QWidget* window, int top)
+{
+    QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    int screenWidth = screen ? screen->geometry().width() : 0;
+    window->move(screenWidth / 2 - window->width() / 2, top);
+}
+
+}  // namespace hotel

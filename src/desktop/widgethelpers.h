@@ -1,0 +1,36 @@
+#pragma once
+// The helpers that fill and place controls: list filling from a query, an
+// editor floated over a grid cell, a window centred on its screen. They belong
+// to the desktop library; helpers.h holds the conversions that every unit,
+// windows or not, shares.
+
+#include "core/db.h"
+
+#include <QString>
+
+class QComboBox;
+class QWidget;
+class QLineEdit;
+class QAbstractItemView;
+
+namespace hotel {
+
+// Adds the first column of every row of `sql` (values bound from params) to
+// the list, after what it holds; NULLs are left out.
+void fillList(Database& db, QComboBox* combo, const QString& sql, const Params& params = {});
+
+// Fills a combo box with the first column of "select <column> from <table>
+// <condition>". Column, table and condition come from code; values in the
+// condition are '?' placeholders bound from params. With no row, the combo keeps
+// what it had. NULLs are left out.
+void FillComboFromTable(Database& db, QComboBox* combo, const QString& column, const QString& table,
+                        const QString& condition = {}, const Params& params = {});
+
+// Floats an editor exactly over the grid's current cell.
+void PlaceEditorOnCell(QLineEdit* editor, QAbstractItemView* grid);
+// The same for any control, which then gets the focus.
+void PlaceControlOnCell(QWidget* control, QAbstractItemView* grid);
+// Centres a window horizontally on its screen at the given top.
+void CenterForm(QWidget* window, int top);
+
+}  // namespace hotel

@@ -1,0 +1,258 @@
+#pragma once
+// The paged layout of a report and its outputs: plain text per page (for
+// tests and for checking), PDF, a printer, and the table of its detail rows
+// with their totals (what the workbook and CSV exports write). layoutReport()
+// turns a template, the rows of its selection and the caller's formula values
+// into pages of placed items; nothing here reads the database.
+//
+// Pages are handed to a PageSink one at a time as each fills, so a long report
+// written to PDF never holds more than the page being laid out; ReportDocument
+// is the sink that keeps them all (preview, tests). Text is measured with the
+// font's own metrics.
+
+#include "core/db.h"
+#include "reportengine/reportformat.h"
+#include "reportengine/reporttemplate.h"
+
+#include <QDateTime>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+#include <QVector>
+#include <functional>
+#include <memory>
+
+class QPainter;
+class QPrinter;
+
+namespace hotel::report {
+
+// One placed thing on a page; positions in millimetres from the paper's corner.
+struct ReportItem {
+    enum Kind { Text, Line, Box };
+    Kind kind = Text;
+    QRectF rect;
+    QString text;
+    int align = Qt::AlignLeft;
+    QString family;
+    double size = 9;  // points
+    bool bold = false;
+    bool italic = false;
+};
+
+struct ReportPage {
+    QVector<ReportItem> items;
+    bool countToCome = false;  // a text on it holds the page count, not known yet
+};
+
+// The detail columns of a report with their values, and its group and report
+// totals as rows: numbers stay numbers and dates dates, for the exports.
+struct ReportTable {
+    struct Row {
+        enum Kind { Detail, GroupTotal, ReportTotal };
+        Kind kind = Detail;
+        QString label;       // totals rows: the label as printed
+        QVariantList values; // one per column; totals rows: null where nothing is totalled
+    };
+    QStringList captions;
+    QStringList formats;     // the columns' patterns ("#,##,##,##0.00", "dd-MMM-yyyy", or empty)
+    QVector<Row> rows;
+};
+
+// Receives the table while the report is laid out (exports stream through it).
+class TableSink {
+public:
+    virtual ~TableSink() = default;
+    virtual void columns(const QStringList& captions, const QStringList& formats) = 0;
+    virtual void row(const ReportTable::Row& row) = 0;
+};
+
+class ReportDocument {
+public:
+    QString title;
+    QString templateName;
+    QSizeF pageSize{210, 297};
+    QMarginsF margins;
+    QVector<ReportPage> pages;
+    ReportTable table;       // the detail rows and totals, as the exports write them
+
+    int pageCount() const { return int(pages.size()); }
+    // The page (from 0) as lines of text: items on one level share a line,
+    // placed by their left edge (about 1.8 mm a character).
+    QString pageText(int page) const;
+    // Every page, each followed by a line holding only a form feed.
+    QString text() const;
+
+    // Draws a page; `pixelsPerMm` is the device's resolution.
+    void paintPage(QPainter& painter, int page, double pixelsPerMm) const;
+    // Throws ReportError naming the file when it cannot be written.
+    void writePdf(const QString& path) const;
+    // The table of detail rows and totals (see ReportTable) to a file.
+    void writeWorkbook(const QString& path) const;
+    void writeCsv(const QString& path) const;
+    // Prints every page on a printer already chosen; false when it cannot
+    // start. (Printing needs the desktop library, which defines it.)
+    bool print(QPrinter& printer) const;
+};
+
+struct Formula {
+    QString name;
+    QString value;
+};
+using Formulas = QVector<Formula>;
+
+// The value of a formula by name (letter case ignored); a later entry of the
+// same name wins, as a later formula slot does.
+QString formulaValue(const Formulas& formulas, const QString& name, bool* found = nullptr);
+
+// What the layout needs of a sub-report the template names.
+struct SubSource {
+    const Template* tmpl = nullptr;
+    const RecordSet* rows = nullptr;
+    Formulas formulas;
+};
+using SubResolver = std::function<SubSource(const QString& name)>;
+
+// Receives the pages of a report as they are laid out. `number` counts from 1;
+// `pageCount` is 0 while it is not known yet (see layoutReport).
+class PageSink {
+public:
+    virtual ~PageSink() = default;
+    virtual void page(ReportPage&& page, int number, int pageCount) = 0;
+};
+
+// Lays a report out from rows that come one at a time (as Database::forEach
+// reads them): columns() first, then row() for each row, then finish(). A
+// template that streams (see streams()) is laid out as its rows come and
+// holds only the rows it may still read, so a report of any length holds
+// about a page of them; any other is held whole and laid out at finish().
+// Pages and table rows go to the sinks as they are ready, as layoutReport's.
+class StreamedLayout {
+public:
+    // `mayStream` false holds every row and lays out at finish() whatever the template.
+    StreamedLayout(const Template& t, const Formulas& formulas, const SubResolver& subs, const QDateTime& printedAt,
+                   PageSink* pages, TableSink* table, int pageCount = 0, bool mayStream = true);
+    ~StreamedLayout();
+    StreamedLayout(const StreamedLayout&) = delete;
+    StreamedLayout& operator=(const StreamedLayout&) = delete;
+
+    // `all`: every row, when the caller holds them already (a RecordSet): the
+    // column types then follow all of them, as for a report read whole.
+    void columns(const QStringList& names, const QVector<QVariantList>* all = nullptr);
+    void row(QVariantList&& values);
+    // The rest of the report (its footers); throws ReportError as layoutReport
+    // does. False when a pause (setPause) stopped it first: a later call goes on.
+    bool finish();
+    // Asked between rows: while it says true, the layout goes no further (a
+    // row still comes in and waits); finish() then returns false.
+    void setPause(std::function<bool()> pause);
+    int pages() const;      // pages handed on so far
+    bool streaming() const; // laid out as the rows come (else held whole)
+    int mostRowsHeld() const;  // the most rows held at one time
+    // Rows the layout lets go are handed to `recycle` instead of being freed
+    // where the layout runs: a caller whose rows come from another thread
+    // frees them there (memory is cheapest freed by the thread that took it).
+    void setRecycler(std::function<void(QVector<QVariantList>&&)> recycle);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+// A report laid out page by page as its pages are asked for, from rows the
+// caller holds (the caller keeps them, the template and the sub-reports'
+// sources alive): the pages asked for lately are kept, up to `cacheSize`, and
+// a page further back than those is laid out again from the first row. Each
+// pass prints the same time, so a page laid out again is the page it was.
+// A template that shows {PageCount} has its pages counted first (a pass that
+// keeps nothing); otherwise the count is known once the last page is reached.
+class PagedLayout {
+public:
+    PagedLayout(const Template& t, const RecordSet& rows, const Formulas& formulas, const SubResolver& subs,
+                const QDateTime& printedAt, int cacheSize = 16);
+    ~PagedLayout();
+    PagedLayout(const PagedLayout&) = delete;
+    PagedLayout& operator=(const PagedLayout&) = delete;
+
+    // The page (from 0), laid out if need be; nullptr past the last page.
+    // Throws ReportError as layoutReport does.
+    const ReportPage* page(int index);
+    // The page count when it is known (counted first, or the last page
+    // reached), else the pages laid out so far.
+    int pagesKnown() const;
+    bool complete() const;     // the page count is known
+    int pageCount();           // lays the rest out (keeping only the last pages) when not complete
+    int pagesHeld() const;
+    int cacheSize() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+// A page as lines of text (ReportDocument::pageText) and drawn.
+QString pageText(const ReportPage& page, const QMarginsF& margins);
+void paintPage(QPainter& painter, const ReportPage& page, double pixelsPerMm);
+
+// True when the template can be laid out as its rows come: its groups keep
+// the selection's order, and nothing before its report footer reads a total
+// over the whole report (a report header's grand total, a detail line's
+// share of the report's sum, a cross-tab of all the rows). The column types
+// are then decided from the first rows: a later value that does not fit its
+// column's type (a text among dates) prints as it came.
+bool streams(const Template& t);
+
+class PdfWriter;
+
+// Writes each page into a PDF file as it comes and lets it go (the engine's
+// own writer, reportpdf.h). Throws ReportError naming the file when it
+// cannot be written; finish() completes the file.
+class PdfPageSink : public PageSink {
+public:
+    PdfPageSink(const QString& path, const QSizeF& pageSize, const QString& title);
+    ~PdfPageSink() override;
+    void page(ReportPage&& page, int number, int pageCount) override;
+    void finish();
+
+private:
+    QSizeF m_pageSize;
+    std::unique_ptr<PdfWriter> m_writer;
+};
+
+// True when the template shows {PageCount} (if at all) only as a field of its
+// texts, never in an expression or a condition: the count can then be filled
+// in once the pages are done (PdfPageSink does), with no pass to count them
+// first.
+bool pageCountInFieldsOnly(const Template& t);
+
+// The pages a report will have, from a pass that keeps nothing.
+int countPages(const Template& t, const RecordSet& rows, const Formulas& formulas, const SubResolver& subs = {},
+               const QDateTime& printedAt = QDateTime::currentDateTime());
+
+// Lays the report out. Throws ReportError (a sub-report that cannot be had).
+ReportDocument layoutReport(const Template& t, const RecordSet& rows, const Formulas& formulas,
+                            const SubResolver& subs = {}, const QDateTime& printedAt = QDateTime::currentDateTime());
+
+// The same, handing each page to `pages` as soon as it is full and the table
+// rows to `table` (either may be null). When the template shows {PageCount}
+// and `pageCount` is 0, the pages carry a mark in its place: ReportDocument
+// fills it in at the end; a streaming sink passes the count from countPages().
+void layoutReport(const Template& t, const RecordSet& rows, const Formulas& formulas, const SubResolver& subs,
+                  const QDateTime& printedAt, PageSink* pages, TableSink* table, int pageCount = 0);
+
+// Writes the report straight to a PDF file page by page, holding one page at a
+// time (a second pass counts the pages first when the template shows {PageCount}).
+void writeReportPdf(const Template& t, const RecordSet& rows, const Formulas& formulas, const SubResolver& subs,
+                    const QDateTime& printedAt, const QString& path, const QString& title);
+
+// The page setup of a page size in millimetres: landscape when wider than
+// high, no margins (the template places everything itself).
+QPageLayout pageLayoutOf(const QSizeF& size);
+
+// "fldGuestName" -> "Guest Name", "room_no" -> "Room No": captions of columns
+// that the template does not name.
+QString captionOf(const QString& column);
+
+}  // namespace hotel::report

@@ -1,0 +1,128 @@
+#include "guestlists.h"
+
+#include "core/dollarrate.h"
+#include "core/helpers.h"
+#include "core/money.h"
+#include "reportengine/reportschema.h"
+#include "reportlauncher/launcher.h"
+
+#include <QLocale>
+#include <cmath>
+
+namespace hotel::reportdesk {
+
+namespace {
+
+QString longDate(const QDate& d) { return QLocale::c().toString(d, QStringLiteral("dd-MMM-yyyy")); }
+
+// More companies than a hotel has: a larger count prints them all as well.
+constexpr int kMaxCount = 1000000;
+
+// The rooms the past guest lists leave out: the pseudo rooms, the other
+// account numbers and the extra folios.
+const char* const kNotBedrooms =
+    "roomno NOT IN (2000, 4000, 6000, 7000, 8000, 300, 400, 500, 1000, 2001, 3000, 5001, 6001, 9000) "
+    "AND roomno NOT IN (SELECT Roomno FROM tblFolio WHERE Roomno IS NOT NULL)";
+
+}  // namespace
+
+NumberRange productivityCountRange() { return NumberRange::from(Money::min(), Money::max(), 0); }
+
+std::optional<int> productivityCount(const QString& top)
+{
+    if (top.trimmed().isEmpty())
+        return 0;
+    const std::optional<Money> n = Money::parseTyped(top, productivityCountRange());
+    if (!n)
+        return std::nullopt;
+    if (n->sign() <= 0)
+        return 0;
+    return *n > Money::fromTaka(kMaxCount) ? kMaxCount : int(n->millionths() / Money::kUnitsPerTaka);
+}
+
+report::ReportRequest companyProductivity(Database& db, const ProductivityInput& in)
+{
+    const QDate yearStart(in.first.year(), 1, 1);
+    report::setParaDate(db, in.first, in.last);
+    report::setParaDate4(db, in.first, in.last, yearStart);
+    const RecordSet totals = db.query(
+        QStringLiteral("SELECT COALESCE(SUM(AmountMTD), 0), COALESCE(SUM(AmountYTD), 0) FROM vwCompanyProductivityNew "
+                       "WHERE fldWorkstation = ?"),
+        {db.workstation()});
+
+    const int count = productivityCount(in.top).value_or(0);
+    const char* period = in.yearToDate ? "YTD" : "MTD";
+    const QString measure = QStringLiteral("%1%2").arg(in.byNights ? QStringLiteral("Night") : QStringLiteral("Amount"),
+                                                       QLatin1String(period));
+    report::ReportRequest r;
+    r.templateName = count > 0 ? QStringLiteral("rptMIS_Productivity%1.rpt").arg(QLatin1String(period))
+                               : QStringLiteral("rptMIS_Productivity%1_%2.rpt")
+                                     .arg(QLatin1String(period), in.byNights ? QStringLiteral("Nit") : QStringLiteral("Rev"));
+    // Descending by the measure alone: among equal values the database decides.
+    r.selection = QStringLiteral("SELECT * FROM vwCompanyProductivityNew WHERE fldWorkstation = ? ORDER BY %1 DESC")
+                      .arg(measure);
+    r.params = {db.workstation()};
+    if (count > 0) {
+        r.selection += QStringLiteral(" LIMIT ?");
+        r.params << count;
+    }
+    r.formula(QStringLiteral("forTitle"), QStringLiteral("From ") + longDate(in.yearToDate ? yearStart : in.first)
+                                              + QStringLiteral(" To ") + longDate(in.last));
+    r.formula(in.yearToDate ? QStringLiteral("RevTotYTD") : QStringLiteral("RevTotMTD"),
+              plainMoney(totals.money(in.yearToDate ? 1 : 0)));
+    return r;
+}
+
+report::ReportRequest previousGuestList(Database& db, const PreviousGuestInput& in)
+{
+    QString condition;
+    Params params = {in.first, in.last};
+    QString category = QStringLiteral("Report :  All Category");
+    if (in.category != GuestCategory::All) {
+        const bool company = in.category == GuestCategory::Company;
+        condition = QStringLiteral(" AND UPPER(COALESCE(%1, '')) = UPPER(CAST(? AS VARCHAR(150)))")
+                        .arg(company ? QStringLiteral("Nameco") : QStringLiteral("Nat"));
+        params << in.name;
+        category = company ? QStringLiteral("Report :  Company Wise") : QStringLiteral("Report :  Country Wise");
+    }
+    const QString where = QStringLiteral(" WHERE SDATE BETWEEN ? AND ?%1 AND %2").arg(condition, QLatin1String(kNotBedrooms));
+    const RecordSet totals = db.query(
+        QStringLiteral("SELECT COUNT(gust), COALESCE(SUM(person), 0) FROM PreviusMaster") + where, params);
+    const double rate = dollarRate(db).toDouble();
+
+    report::ReportRequest r;
+    r.templateName = QStringLiteral("rptPreviousDailyGuestList.rpt");
+    r.selection = QStringLiteral("SELECT * FROM PreviousGuest") + where + QStringLiteral(" ORDER BY roomno, SDATE");
+    r.params = params;
+    r.formula(QStringLiteral("forTitle"),
+              QStringLiteral("Date from ") + longDate(in.first) + QStringLiteral(" to ") + longDate(in.last))
+        .formula(QStringLiteral("forDoller"), plainNumber(rate))
+        .formula(QStringLiteral("forCategory"), category.trimmed())
+        .formula(QStringLiteral("forTotalRoom"), plainNumber(variantNumber(totals.value(0))))
+        .formula(QStringLiteral("forTotalPAX"), plainNumber(variantNumber(totals.value(1))));
+    return r;
+}
+
+report::ReportRequest inHouseGroupList()
+{
+    report::ReportRequest r;
+    r.templateName = QStringLiteral("rptGroupGuestMaster.rpt");
+    r.selection = QStringLiteral(
+        "SELECT * FROM MasterSub WHERE gust = 1 AND DD > 0 AND roomno NOT IN (2000, 4000, 6000, 7000, 8000, 300, 400, 500) "
+        "AND roomno NOT IN (SELECT Roomno FROM tblFolio WHERE Roomno IS NOT NULL) ORDER BY DD, Rcard");
+    r.windowTitle = QStringLiteral("Report");
+    return r;
+}
+
+report::ReportRequest expectedGroupList(const QDate& first, const QDate& last)
+{
+    report::ReportRequest r;
+    r.templateName = QStringLiteral("rptGroupGuest.rpt");
+    r.selection = QStringLiteral("SELECT * FROM vwAdvanceBooking WHERE Arrival_Date BETWEEN ? AND ? AND ar = 0 "
+                                 "AND fldCondition = 'Y' ORDER BY Regno, Arrival_Date");
+    r.params = {first, last};
+    r.windowTitle = QStringLiteral("Report");
+    return r;
+}
+
+}  // namespace hotel::reportdesk

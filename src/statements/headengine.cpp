@@ -1,0 +1,473 @@
+#include "headengine.h"
+#include "workrows.h"
+
+#include "core/rows.h"
+
+#include <QHash>
+#include <QtMath>
+
+#include <algorithm>
+#include <cmath>
+
+namespace hotel::reports {
+
+namespace {
+
+// Pay words whose bills are no revenue.
+const QStringList& freeWords()
+{
+    static const QStringList w = {QStringLiteral("Complimentary"), QStringLiteral("Void"), QStringLiteral("House Use"),
+                                  QStringLiteral("Entertainment")};
+    return w;
+}
+
+QString placeholders(int n)
+{
+    QStringList q;
+    for (int i = 0; i < n; ++i)
+        q << QStringLiteral("?");
+    return q.join(QLatin1Char(','));
+}
+
+void appendAll(Params& to, const QStringList& values)
+{
+    for (const QString& v : values)
+        to << v;
+}
+
+// One part of a source's condition besides the period. A part over a column
+// of few values (the code, the item type, the hall) is tested on that column
+// after the rows are grouped by it; any other part becomes a flag worked out
+// row by row.
+struct Part {
+    QString expr;
+    Params params;
+    QString column;  // the grouped column the part tests; empty: a row flag
+};
+
+std::vector<Part> conditionParts(const Source& s)
+{
+    std::vector<Part> parts;
+    const auto add = [&](const QString& expr, const QStringList& values, const QString& column = {}) {
+        Part part{expr, {}, column};
+        appendAll(part.params, values);
+        parts.push_back(part);
+    };
+    if (!s.codes.isEmpty())
+        add(QStringLiteral("scode IN (%1)").arg(placeholders(int(s.codes.size()))), s.codes, QStringLiteral("scode"));
+    // A line without a void mark is a live line.
+    if (s.notVoided)
+        add(QStringLiteral("(Bfast IS NULL OR Bfast <> 'Y')"), {});
+    // A bill without a pay word is revenue like any other.
+    if (s.payWords) {
+        const QStringList words = freeWords() + s.payWordsAlso;
+        const QString notFree = QStringLiteral("%1 NOT IN (%2)").arg(s.payColumn, placeholders(int(words.size())));
+        add(s.payNullCounts ? QStringLiteral("(%1 IS NULL OR %2)").arg(s.payColumn, notFree) : notFree, words);
+    }
+    if (!s.foodType.isEmpty())
+        add(QStringLiteral("FoodType = ?"), {s.foodType}, QStringLiteral("FoodType"));
+    if (!s.roomsLeftOut.isEmpty()) {
+        Part part{QStringLiteral("(roomno IS NULL OR roomno NOT IN (%1))").arg(placeholders(int(s.roomsLeftOut.size()))),
+                  {}, {}};
+        for (const QString& r : s.roomsLeftOut)
+            part.params << r.toInt();
+        parts.push_back(part);
+    }
+    if (!s.itemTypes.isEmpty())
+        add(QStringLiteral("itemtype IN (%1)").arg(placeholders(int(s.itemTypes.size()))), s.itemTypes,
+            QStringLiteral("itemtype"));
+    if (!s.itemTypesLeftOut.isEmpty())
+        add(QStringLiteral("itemtype NOT IN (%1)").arg(placeholders(int(s.itemTypesLeftOut.size()))), s.itemTypesLeftOut,
+            QStringLiteral("itemtype"));
+    if (!s.hall.isEmpty())
+        add(QStringLiteral("BanCon = ?"), {s.hall}, QStringLiteral("BanCon"));
+    if (!s.textNotLike.isEmpty())
+        add(QStringLiteral("Sname NOT LIKE ?"), {s.textNotLike});
+    if (s.settledAsPaid)
+        add(QStringLiteral("credittype NOT IN (?, ?)"), {QStringLiteral("Complimentary"), QStringLiteral("VOID")});
+    if (!s.guestTypesLeftOut.isEmpty())
+        add(QStringLiteral("gtype NOT IN (%1)").arg(placeholders(int(s.guestTypesLeftOut.size()))), s.guestTypesLeftOut);
+    return parts;
+}
+
+// The whole condition of a source besides the period, as one predicate over
+// its rows, with its values.
+QString condition(const Source& s, Params& params)
+{
+    QStringList parts;
+    for (const Part& part : conditionParts(s)) {
+        parts << part.expr;
+        params += part.params;
+    }
+    return parts.isEmpty() ? QStringLiteral("1 = 1") : parts.join(QStringLiteral(" AND "));
+}
+
+// The statements' settings for grouping a year of lines, for the rest of
+// the caller's transaction (outside one they would last a statement).
+void largeAggregates(Database& db)
+{
+    const QString sql = db.dialect().largeAggregateSql();
+    if (!sql.isEmpty() && db.inTransaction())
+        db.exec(sql);
+}
+
+// The flags one relation's row number holds: the bits above the bucket's
+// two, within a 32-bit integer.
+constexpr int kMostFlags = 28;
+
+// Where one source's figures land in the statement's result row.
+struct Slot {
+    int head;
+    int source;
+    int firstColumn;  // 15 columns: per period amount, cover, total, service, tax
+};
+
+}  // namespace
+
+Periods Periods::of(const QDate& reportDate)
+{
+    return {reportDate, QDate(reportDate.year(), reportDate.month(), 1), QDate(reportDate.year(), 1, 1)};
+}
+
+double significant15(double v)
+{
+    if (v == 0 || !std::isfinite(v))
+        return 0;
+    const double r = QString::number(v, 'g', 15).toDouble();
+    return r == 0 ? 0 : r;  // never a negative zero
+}
+
+std::vector<HeadFigures> computeHeads(Database& db, const HeadTable& table, const Periods& p, const HeadTable& tallies)
+{
+    std::vector<const Head*> heads;
+    for (const HeadTable* t : {&table, &tallies})
+        for (const Head& h : *t)
+            heads.push_back(&h);
+    std::vector<HeadFigures> out(heads.size());
+    for (size_t h = 0; h < heads.size(); ++h)
+        out[h].head = heads[h];
+    largeAggregates(db);
+
+    // The sources grouped by relation, in the order the heads first name them.
+    QStringList relations;
+    QHash<QString, std::vector<std::pair<int, int>>> byRelation;
+    for (size_t h = 0; h < heads.size(); ++h)
+        for (size_t s = 0; s < heads[h]->sources.size(); ++s) {
+            const QString& r = heads[h]->sources[s].relation;
+            if (!byRelation.contains(r))
+                relations << r;
+            byRelation[r].push_back({int(h), int(s)});
+        }
+
+    for (const QString& relation : relations) {
+        // The relation is read once, its rows of the year folded into as few
+        // groups as the heads can tell apart: one flag per distinct source
+        // condition, one per figure a day counts only above 0, and the
+        // period bucket (0 the day, 1 the rest of the month, 2 the rest of
+        // the year; the periods nest). The heads' conditional sums then run
+        // over those groups, not over every line: a year costs about one
+        // pass over its lines.
+        //
+        // The flags and the bucket are one whole number per row, the bucket
+        // in its two lowest bits and a bit per flag above them, and the rows
+        // are grouped by the grouped columns and that one number: PostgreSQL
+        // guesses the groups of each expression apart and multiplies the
+        // guesses, and with a column per flag it expected tens of thousands
+        // of groups where there are tens, sorted the lines instead of
+        // hashing them and spilled the sort to disk.
+        QStringList flagExprs, flagKeys, groupColumns;
+        Params flagParams;
+        QStringList sumColumns;  // the columns summed in the groups, by name
+        const auto flagOf = [&](const QString& expr, const Params& ps) {
+            QString key = expr;
+            for (const QVariant& v : ps)
+                key += QLatin1Char('\x1f') + QString::number(v.typeId()) + QLatin1Char(':') + v.toString();
+            int i = int(flagKeys.indexOf(key));
+            if (i < 0) {
+                i = int(flagKeys.size());
+                if (i >= kMostFlags)
+                    throw DbError(QStringLiteral("The statement's sources of %1 test more than %2 conditions")
+                                      .arg(relation)
+                                      .arg(kMostFlags));
+                flagKeys << key;
+                flagExprs << QStringLiteral("CASE WHEN %1 THEN %2 ELSE 0 END").arg(expr).arg(qint64(4) << i);
+                flagParams += ps;
+            }
+            return QStringLiteral("(k & %1) <> 0").arg(qint64(4) << i);
+        };
+        const auto sumOf = [&](const QString& column) {
+            int i = int(sumColumns.indexOf(column));
+            if (i < 0) {
+                i = int(sumColumns.size());
+                sumColumns << column;
+            }
+            return QStringLiteral("s%1").arg(i);
+        };
+
+        QStringList columns;
+        Params params;  // the outer sums' values, in the order of their marks
+        std::vector<Slot> places;
+        for (const auto& [h, s] : byRelation.value(relation)) {
+            const Source& src = heads[size_t(h)]->sources[size_t(s)];
+            places.push_back({h, s, int(columns.size())});
+            QStringList tests;
+            Params testParams;
+            for (const Part& part : conditionParts(src)) {
+                if (part.column.isEmpty()) {
+                    tests << flagOf(part.expr, part.params);
+                } else {
+                    if (!groupColumns.contains(part.column))
+                        groupColumns << part.column;
+                    tests << part.expr;
+                    testParams += part.params;
+                }
+            }
+            const QString matches = tests.isEmpty() ? QStringLiteral("1 = 1") : tests.join(QStringLiteral(" AND "));
+            const QString positive = src.positiveToday ? flagOf(QStringLiteral("%1 > 0").arg(src.figure), {}) : QString();
+            const QString fig = sumOf(src.figure);
+            const QString ser = sumOf(src.serviceColumn);
+            const QString tax = sumOf(src.taxColumn);
+            const QString cover = heads[size_t(h)]->cover == Cover::Persons ? sumOf(QStringLiteral("person"))
+                                                                   : QStringLiteral("n");
+            for (int period = 0; period < 3; ++period) {
+                QString when = matches;
+                // The bucket is the number's two lowest bits.
+                if (period == 0) {
+                    when += QStringLiteral(" AND (k & 3) = 0");
+                    if (!positive.isEmpty())
+                        when += QStringLiteral(" AND ") + positive;
+                } else if (period == 1) {
+                    when += QStringLiteral(" AND (k & 3) <= 1");
+                }
+                for (const QString& e : {fig, cover, fig + QLatin1Char('+') + ser + QLatin1Char('+') + tax, ser, tax}) {
+                    columns << QStringLiteral("COALESCE(SUM(CASE WHEN %1 THEN %2 ELSE 0 END), 0)").arg(when, e);
+                    params += testParams;
+                }
+            }
+        }
+        QStringList inner = groupColumns;
+        QStringList key = flagExprs;
+        key << QStringLiteral("CASE WHEN date = ? THEN 0 WHEN date >= ? THEN 1 ELSE 2 END");
+        inner << key.join(QStringLiteral(" + ")) + QStringLiteral(" AS k");
+        QStringList groupBy;
+        for (int i = 1; i <= inner.size(); ++i)
+            groupBy << QString::number(i);
+        inner << QStringLiteral("COUNT(*) AS n");
+        for (int i = 0; i < sumColumns.size(); ++i)
+            inner << QStringLiteral("SUM(COALESCE(%1, 0)) AS s%2").arg(sumColumns[i]).arg(i);
+        params += flagParams;
+        params << p.day << p.monthStart << p.yearStart << p.day;
+        const RecordSet rs = db.query(
+            QStringLiteral("SELECT %1 FROM (SELECT %2 FROM %3 WHERE date >= ? AND date <= ? GROUP BY %4) g")
+                .arg(columns.join(QStringLiteral(", ")), inner.join(QStringLiteral(", ")), relation,
+                     groupBy.join(QStringLiteral(", "))),
+            params);
+        for (const Slot& slot : places) {
+            HeadFigures& f = out[size_t(slot.head)];
+            for (int period = 0; period < 3; ++period) {
+                const int c = slot.firstColumn + period * 5;
+                Figures& x = f.period[period];
+                x.amount += variantNumber(rs.at(0, c));
+                x.cover += variantNumber(rs.at(0, c + 1));
+                x.total += variantNumber(rs.at(0, c + 2));
+                x.service += variantNumber(rs.at(0, c + 3));
+                x.tax += variantNumber(rs.at(0, c + 4));
+            }
+        }
+    }
+
+    for (HeadFigures& f : out) {
+        const double sign = f.head->sign == Sign::Negated ? -1 : 1;
+        for (Figures& x : f.period) {
+            x.amount = significant15(sign * x.amount);
+            x.total = significant15(sign * x.total);
+            x.service = significant15(sign * x.service);
+            x.tax = significant15(sign * x.tax);
+            x.cover = f.head->cover == Cover::None ? 0 : significant15(x.cover);
+        }
+    }
+    return out;
+}
+
+namespace {
+
+Row adminRow(const HeadFigures& f, int order, RowForm form)
+{
+    const Head& h = *f.head;
+    const Figures* x = f.period;
+    Row r{{QStringLiteral("fldId"), h.id}, {QStringLiteral("fldGrpId"), h.group}, {QStringLiteral("fldHead"), h.name}};
+    static const char* covers[] = {"fldCoverT", "fldCoverM", "fldCoverY"};
+    static const char* revs[] = {"fldRevTod", "fldRevMtd", "fldRevYtd"};
+    static const char* totals[] = {"fldTotalTod", "fldTotalMtd", "fldTotalYtd"};
+    for (int i = 0; i < 3; ++i) {
+        double cover = x[i].cover, rev = x[i].amount, total = x[i].total;
+        switch (form) {
+        case RowForm::Revenue:
+            break;
+        case RowForm::ServiceCharge:
+            cover = 0, rev = x[i].service, total = 0;
+            break;
+        case RowForm::Vat:
+            cover = 0, rev = x[i].tax, total = 0;
+            break;
+        case RowForm::NightAudit:
+            // The day alone: count, amount with service and VAT, service, VAT.
+            cover = i == 0 ? x[0].cover : 0;
+            rev = i == 0 ? x[0].total : i == 1 ? x[0].service : x[0].tax;
+            total = 0;
+            break;
+        }
+        r.set(QString::fromLatin1(covers[i]), qint64(std::llround(cover)));
+        r.set(QString::fromLatin1(revs[i]), rev);
+        r.set(QString::fromLatin1(totals[i]), total);
+    }
+    r.set(QStringLiteral("fldOrder"), order);
+    return r;
+}
+
+Row serVatRow(const HeadFigures& f, int order)
+{
+    Row r;
+    static const char* names[3][2] = {{"serT", "vatT"}, {"serM", "vatM"}, {"serY", "vatY"}};
+    for (int i = 0; i < 3; ++i) {
+        r.set(QString::fromLatin1(names[i][0]), f.period[i].service);
+        r.set(QString::fromLatin1(names[i][1]), f.period[i].tax);
+    }
+    r.set(QStringLiteral("fldOrder"), order);
+    return r;
+}
+
+}  // namespace
+
+std::vector<HeadFigures> runHeads(Database& db, const HeadTable& heads, const Periods& p, RowForm form,
+                                  const HeadTable& tallies)
+{
+    std::vector<HeadFigures> figures;
+    const bool serVat = form == RowForm::Revenue;
+    QStringList tables{QStringLiteral("tblAdminRev")};
+    if (serVat)
+        tables << QStringLiteral("tblSerVatPesk");
+    replaceWorkRows(db, tables, [&] {
+        figures = computeHeads(db, heads, p, tallies);
+        std::vector<QVector<Row>> rows(size_t(tables.size()));
+        for (size_t i = 0; i < heads.size(); ++i) {
+            rows[0] << adminRow(figures[i], int(i), form);
+            if (serVat)
+                rows[1] << serVatRow(figures[i], int(i));
+        }
+        return rows;
+    });
+    return figures;
+}
+
+std::vector<std::vector<SourceSums>> sumSources(Database& db, const std::vector<const Source*>& sources,
+                                                const std::vector<DateSpan>& spans)
+{
+    std::vector<std::vector<SourceSums>> out(sources.size(), std::vector<SourceSums>(spans.size()));
+    if (spans.empty())
+        return out;
+    QDate first = spans.front().from, last = spans.front().to;
+    for (const DateSpan& d : spans) {
+        first = std::min(first, d.from);
+        last = std::max(last, d.to);
+    }
+
+    // The sources grouped by relation, in the order they are named.
+    QStringList relations;
+    QHash<QString, std::vector<int>> byRelation;
+    for (size_t i = 0; i < sources.size(); ++i) {
+        const QString& r = sources[i]->relation;
+        if (!byRelation.contains(r))
+            relations << r;
+        byRelation[r].push_back(int(i));
+    }
+
+    largeAggregates(db);
+    // One span over the whole range needs no date test of its own.
+    const bool wholeRange = spans.size() == 1;
+    for (const QString& relation : relations) {
+        // The inner SELECT groups the rows by the columns the sources test
+        // and sums the columns they add; the outer one adds the groups each
+        // source's condition takes. A year of lines comes down to a few
+        // groups per code before any condition is tested.
+        QStringList tested, summed, sums;
+        QStringList allCodes;
+        bool everyCoded = true;
+        auto test = [&](bool used, const QString& column) {
+            if (used && !tested.contains(column, Qt::CaseInsensitive))
+                tested << column;
+        };
+        Params params;
+        for (int i : byRelation.value(relation)) {
+            const Source& src = *sources[size_t(i)];
+            everyCoded = everyCoded && !src.codes.isEmpty();
+            for (const QString& c : src.codes)
+                if (!allCodes.contains(c, Qt::CaseInsensitive))
+                    allCodes << c;
+            test(!src.codes.isEmpty(), QStringLiteral("scode"));
+            test(src.notVoided, QStringLiteral("Bfast"));
+            test(src.payWords, src.payColumn);
+            test(!src.roomsLeftOut.isEmpty(), QStringLiteral("roomno"));
+            test(!src.itemTypes.isEmpty() || !src.itemTypesLeftOut.isEmpty(), QStringLiteral("itemtype"));
+            test(!src.hall.isEmpty(), QStringLiteral("BanCon"));
+            test(src.settledAsPaid, QStringLiteral("credittype"));
+            test(!src.foodType.isEmpty(), QStringLiteral("FoodType"));
+            test(!src.textNotLike.isEmpty(), QStringLiteral("Sname"));
+            test(!src.guestTypesLeftOut.isEmpty(), QStringLiteral("gtype"));
+            test(!wholeRange, QStringLiteral("date"));
+            for (const DateSpan& d : spans) {
+                Params cp;
+                QString cond = condition(src, cp);
+                if (!wholeRange) {
+                    cond += QStringLiteral(" AND date >= ? AND date <= ?");
+                    cp << d.from << d.to;
+                }
+                for (const QString& col : {src.figure, src.serviceColumn, src.taxColumn, src.tipsColumn}) {
+                    if (col.isEmpty()) {
+                        sums << QStringLiteral("0");
+                        continue;
+                    }
+                    int k = 0;
+                    while (k < summed.size() && summed[k].compare(col, Qt::CaseInsensitive) != 0)
+                        ++k;
+                    if (k == summed.size()) {
+                        k = int(summed.size());
+                        summed << col;
+                    }
+                    sums << QStringLiteral("COALESCE(SUM(CASE WHEN %1 THEN s%2 ELSE 0 END), 0)").arg(cond).arg(k);
+                    params += cp;
+                }
+                sums << QStringLiteral("COALESCE(SUM(CASE WHEN %1 THEN n ELSE 0 END), 0)").arg(cond);
+                params += cp;
+            }
+        }
+        QStringList inner = tested;
+        for (int k = 0; k < summed.size(); ++k)
+            inner << QStringLiteral("SUM(COALESCE(%1, 0)) AS s%2").arg(summed[k]).arg(k);
+        inner << QStringLiteral("COUNT(*) AS n");
+        Params where = {first, last};
+        QString filter = QStringLiteral("date >= ? AND date <= ?");
+        // Only rows of the sources' codes can count.
+        if (everyCoded) {
+            filter += QStringLiteral(" AND scode IN (%1)").arg(placeholders(int(allCodes.size())));
+            appendAll(where, allCodes);
+        }
+        const QString groupBy =
+            tested.isEmpty() ? QString() : QStringLiteral(" GROUP BY ") + tested.join(QStringLiteral(", "));
+        const RecordSet rs = db.query(QStringLiteral("SELECT %1 FROM (SELECT %2 FROM %3 WHERE %4%5) x")
+                                          .arg(sums.join(QStringLiteral(", ")), inner.join(QStringLiteral(", ")),
+                                               relation, filter, groupBy),
+                                      params + where);
+        int c = 0;
+        for (int i : byRelation.value(relation))
+            for (size_t d = 0; d < spans.size(); ++d) {
+                SourceSums& x = out[size_t(i)][d];
+                double* into[] = {&x.figure, &x.service, &x.tax, &x.tips, &x.rows};
+                for (double* v : into)
+                    *v = significant15(variantNumber(rs.at(0, c++)));
+            }
+    }
+    return out;
+}
+
+}  // namespace hotel::reports

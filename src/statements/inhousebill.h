@@ -1,0 +1,29 @@
+#pragma once
+// The in-house guest summary bill: for every in-house stay (the pseudo rooms
+// and house folios left out) a head row in tblBillHead and the lines of its
+// open folio in tblBillSub, the workstation's rows replaced in one
+// transaction. The figures of all stays come from one grouped query over
+// their open, live lines (found by the stay's card, so a line an earlier
+// stay left open in the room is not this guest's), and the bill's balance is
+// the one folio balance (folio/foliobalance.h): an adjustment's service
+// charge and VAT are taken off with its allowance.
+//
+//     runRoomWiseGuestBill(db, dollarRate);
+//     report::ReportLaunch(roomWiseBillRequest(db, reportDate));
+
+#include "core/db.h"
+#include "reportengine/report.h"
+
+#include <QDate>
+
+namespace hotel::reports {
+
+// Fills the workstation's bill tables; `dollarRate` is Taka per US$ (0
+// shows the rent as USD 0.00 ++). Returns the number of stays billed.
+int runRoomWiseGuestBill(Database& db, double dollarRate);
+
+// rptRoomWiseGuestBill.rpt over the workstation's rows, titled with the
+// report date.
+report::ReportRequest roomWiseBillRequest(const Database& db, const QDate& reportDate);
+
+}  // namespace hotel::reports

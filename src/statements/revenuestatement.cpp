@@ -1,0 +1,180 @@
+#include "revenuestatement.h"
+
+#include "core/progress.h"
+
+#include "revenueheads.h"
+
+#include "core/money.h"
+#include "core/dollarrate.h"
+
+#include <QLocale>
+
+#include <array>
+
+namespace hotel::reports {
+
+namespace {
+
+const QStringList kPseudoRooms = {QStringLiteral("2000"), QStringLiteral("4000"), QStringLiteral("6000"),
+                                  QStringLiteral("7000"), QStringLiteral("8000")};
+
+double divided(double a, double b) { return b == 0 ? 0 : a / b; }
+
+QString money(double v) { return FormatMoneyGrouped(Money::fromDouble(v)); }
+QString money(Money v) { return FormatMoneyGrouped(v); }
+
+Money quotient(Money a, qint64 count) { return count == 0 ? Money() : a.dividedBy(count, Rounding::HalfEven); }
+
+// Sums of one expression over the three periods of a date column, in one
+// SELECT: `fromWhere` is "FROM ... WHERE ..." with its own values in `where`.
+std::array<qint64, 3> periodSums(Database& db, const QString& expr, const QString& dateColumn,
+                                 const QString& fromWhere, const Params& where, const Periods& p)
+{
+    QStringList cols;
+    Params params;
+    for (int i = 0; i < 3; ++i) {
+        cols << QStringLiteral("COALESCE(SUM(CASE WHEN %1 >= ? THEN %2 ELSE 0 END), 0)").arg(dateColumn, expr);
+        params << (i == 0 ? p.day : i == 1 ? p.monthStart : p.yearStart);
+    }
+    params += where;
+    params << p.yearStart << p.day;
+    const RecordSet rs = db.query(
+        QStringLiteral("SELECT %1 %2 AND %3 >= ? AND %3 <= ?").arg(cols.join(QStringLiteral(", ")), fromWhere, dateColumn),
+        params);
+    std::array<qint64, 3> out{};
+    for (int i = 0; i < 3; ++i)
+        out[size_t(i)] = qint64(variantNumber(rs.at(0, i)));
+    return out;
+}
+
+QString inList(const QStringList& values, Params& params, bool asNumbers)
+{
+    QStringList q;
+    for (const QString& v : values) {
+        q << QStringLiteral("?");
+        if (asNumbers)
+            params << v.toInt();
+        else
+            params << v;
+    }
+    return q.join(QLatin1Char(','));
+}
+
+// Rooms sold: the live room-rent and no-show lines of paying stays, counted
+// in the pass that sums the room heads over the same lines.
+const HeadTable& roomsSoldTally()
+{
+    static const HeadTable t = [] {
+        Source s;
+        s.relation = QStringLiteral("s1");
+        s.figure = QStringLiteral("ammount");
+        s.codes = {QStringLiteral("SR001"), QStringLiteral("SN001")};
+        s.notVoided = true;
+        s.roomsLeftOut = kPseudoRooms;
+        s.guestTypesLeftOut = {QStringLiteral("Folio"), QStringLiteral("House Use"), QStringLiteral("COMPLIMENTARY")};
+        return HeadTable{Head{0, 0, QStringLiteral("Rooms Sold"), Sign::AsSummed, Cover::Lines, {s}}};
+    }();
+    return t;
+}
+
+}  // namespace
+
+Money PeriodStatistics::averagePerCover() const { return quotient(fnbRevenue, covers); }
+Money PeriodStatistics::averageRateTaka() const { return quotient(roomRevenue, roomsSold); }
+Money PeriodStatistics::averageRateDollar(Money dollarRate) const
+{
+    const Money divisor = dollarRate * roomsSold;
+    return divisor.isZero() ? Money() : roomRevenue.dividedBy(divisor, Rounding::HalfEven);
+}
+double PeriodStatistics::occupancy() const { return divided(double(roomsSold) * 100, double(capacity)); }
+
+RevenueStatement runRevenueStatement(Database& db, const QDate& reportDate, int roomCount)
+{
+    return runRevenueStatement(db, Periods::of(reportDate), roomCount);
+}
+
+RevenueStatement runRevenueStatement(Database& db, const Periods& periods, int roomCount)
+{
+    RevenueStatement s;
+    s.periods = periods;
+    const Periods& p = s.periods;
+    progress::Task task(QStringLiteral("Revenue statement"), 2);
+    task.step(0, QStringLiteral("Summing the revenue"));
+    const HeadTable& heads = revenueStatementHeads();
+    std::vector<HeadFigures> figures = runHeads(db, heads, p, RowForm::Revenue, roomsSoldTally());
+    task.step(1, QStringLiteral("Counting the guest-nights"));
+    const HeadFigures sold = figures.back();
+    figures.resize(heads.size());
+    s.heads = std::move(figures);
+
+    // What the window read back from the work tables, taken from the rows
+    // just written.
+    for (const HeadFigures& f : s.heads)
+        for (int i = 0; i < 3; ++i) {
+            PeriodStatistics& st = s.period[i];
+            const Figures& x = f.period[i];
+            if (f.head->group == 2) {
+                st.covers += qint64(x.cover);
+                st.fnbRevenue += Money::fromDouble(x.amount);
+            }
+            if (f.head->id == 1 || f.head->id == 2)
+                st.roomRevenue += Money::fromDouble(x.amount);
+            st.service += Money::fromDouble(x.service);
+            st.vat += Money::fromDouble(x.tax);
+        }
+
+    // Guest-nights of the day-close snapshots.
+    Params where;
+    QString rooms = inList(kPseudoRooms, where, true);
+    const auto guests = periodSums(
+        db, QStringLiteral("COALESCE(Person, 0)"), QStringLiteral("SDATE"),
+        QStringLiteral("FROM PreviusMaster WHERE (Roomno IS NULL OR Roomno NOT IN (%1))").arg(rooms), where, p);
+    for (int i = 0; i < 3; ++i) {
+        s.period[i].guests = guests[size_t(i)];
+        s.period[i].roomsSold = qint64(sold.period[i].cover);
+    }
+    s.period[0].capacity = roomCount;
+    s.period[1].capacity = qint64(p.daysOfMonth()) * roomCount;
+    s.period[2].capacity = qint64(p.daysOfYear()) * roomCount;
+    return s;
+}
+
+QString reportTitle(const QDate& reportDate)
+{
+    return (QStringLiteral("Report Date : ") + QLocale::c().toString(reportDate, QStringLiteral("MMMM - dd,yyyy")))
+        .toUpper();
+}
+
+QDate businessDate(Database& db) { return variantDate(db.scalar(QStringLiteral("SELECT SDATE FROM tblDate"))); }
+
+double dollarRate(Database& db) { return hotel::dollarRate(db).toDouble(); }
+
+QString plainNumber(double v) { return QString::number(significant15(v), 'g', 15); }
+
+report::ReportRequest revenueStatementRequest(const Database& db, const RevenueStatement& s, Money dollarRate)
+{
+    report::ReportRequest r;
+    r.templateName = QStringLiteral("rptRevenueStatement_mtd.rpt");
+    r.windowTitle = QStringLiteral("Revenue Statement");
+    r.formula(QStringLiteral("forTitle"), reportTitle(s.periods.day));
+    static const char* suffix[] = {"Tod", "Mtd", "Ytd"};
+    for (int i = 0; i < 3; ++i) {
+        const PeriodStatistics& st = s.period[i];
+        const QString sfx = QString::fromLatin1(suffix[i]);
+        r.formula(QStringLiteral("forCoverNFB") + sfx, QString::number(st.covers));
+        r.formula(QStringLiteral("forGuest") + sfx, QString::number(st.guests));
+        r.formula(QStringLiteral("forAvgPerCov") + sfx, money(st.averagePerCover()));
+        r.formula(QStringLiteral("forARRDl") + sfx, money(st.averageRateDollar(dollarRate)));
+        r.formula(QStringLiteral("forARRTK") + sfx, money(st.averageRateTaka()));
+        r.formula(QStringLiteral("forRoomSold") + sfx, QString::number(st.roomsSold));
+        r.formula(QStringLiteral("forOccu") + sfx, money(st.occupancy()));
+        r.formula(QStringLiteral("forAvailable") + sfx, QString::number(st.available()));
+        r.formula(QStringLiteral("forService") + sfx, money(st.service));
+        r.formula(QStringLiteral("forVat") + sfx, money(st.vat));
+    }
+    r.selection = QStringLiteral("SELECT * FROM tblAdminRev WHERE fldWorkstation = ? ORDER BY fldId, fldOrder");
+    r.params = {db.workstation()};
+    return r;
+}
+
+}  // namespace hotel::reports

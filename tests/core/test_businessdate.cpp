@@ -1,0 +1,125 @@
+// The business date a save books on: read inside its transaction under a
+// lock that holds a day close back (and is held back by one), the day shown
+// by a workstation that kept a closed day refused with both dates named.
+
+#include "core/businessdate.h"
+#include "core/globals.h"
+#include "support/builders.h"
+#include "support/dayclosing.h"
+#include "support/testdb.h"
+
+#include <atomic>
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+
+using namespace hotel;
+
+namespace {
+
+class BusinessDate : public test::DbTest {
+protected:
+    const QDate day{2026, 12, 18};
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        setBusinessDate(day);
+    }
+    QDate stored() { return variantDate(database().scalar("SELECT SDATE FROM tblDate")); }
+};
+
+}  // namespace
+
+TEST_F(BusinessDate, ASaveGetsTheDayItShowedAndIsRefusedAnyOther)
+{
+    {
+        Transaction t(database());
+        EXPECT_EQ(businessDateForSave(database(), day), day);
+        ClerkContext clerk;
+        clerk.businessDate = day;
+        clerk.userId = QStringLiteral("CLERK");
+        const ClerkContext c = clerkForSave(database(), clerk);
+        EXPECT_EQ(c.businessDate, day);
+        EXPECT_EQ(c.userId, "CLERK");
+    }
+    struct Case {
+        QDate shown;
+        const char* message;
+    } cases[] = {
+        {QDate(2026, 12, 17), "The day 17-Dec-2026 is closed; the business date is 18-Dec-2026."},
+        {QDate(2026, 12, 10), "The day 10-Dec-2026 is closed; the business date is 18-Dec-2026."},
+        // A database put back from a backup is behind the workstation.
+        {QDate(2026, 12, 19), "The business date is 18-Dec-2026, not 19-Dec-2026."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        Transaction t(database());
+        try {
+            businessDateForSave(database(), c.shown);
+            ADD_FAILURE() << "accepted";
+        } catch (const DayClosedError& e) {
+            EXPECT_EQ(e.message(), c.message);
+            EXPECT_EQ(e.plainReason(), c.message);
+            EXPECT_EQ(e.kind(), DbErrorKind::DayClosed);
+            EXPECT_EQ(e.shownDay(), c.shown);
+            EXPECT_EQ(e.businessDate(), day);
+        }
+    }
+    // Without the save's transaction there would be nothing to hold the date.
+    EXPECT_THROW(businessDateForSave(database(), day), std::logic_error);
+}
+
+// The date read for a save stays put until the save ends: the close's
+// move waits for it (on PostgreSQL through the shared lock; SQLite's write
+// lock keeps the second writer out anyway). Two saves on PostgreSQL do not
+// wait for each other.
+TEST_F(BusinessDate, TheDayCloseWaitsForASaveThatReadTheDate)
+{
+    auto second = connectAgain();
+    std::atomic<bool> moved{false};
+    std::thread close;
+    {
+        Transaction t(database());
+        ASSERT_EQ(businessDateForSave(database(), day), day);
+        if (database().backend() == Backend::PostgreSQL) {
+            Transaction other(*second);
+            EXPECT_EQ(businessDateForSave(*second, day), day);
+            other.commit();
+        }
+        close = std::thread([&] {
+            try {
+                auto db = Database::open(settings());
+                Transaction c(*db);
+                db->exec("UPDATE tblDate SET SDATE = ?", {day.addDays(1)});
+                c.commit();
+                moved = true;
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << e.what();
+            }
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        EXPECT_FALSE(moved.load()) << "the close moved the date under a running save";
+        t.commit();
+    }
+    close.join();
+    EXPECT_TRUE(moved.load());
+    EXPECT_EQ(stored(), day.addDays(1));
+}
+
+// And the other way round: a save begun while the day is being closed
+// waits for the close, then is refused for the day it showed.
+TEST_F(BusinessDate, ASaveBegunDuringTheCloseWaitsAndIsRefused)
+{
+    const test::SaveDuringClose r = test::saveWhileTheDayCloses(database(), settings(), day, [&](Database& db) {
+        Transaction t(db);
+        businessDateForSave(db, day);
+        db.exec("INSERT INTO tblAudit(fldId, fldDetails) VALUES(1, 'booked')");
+        t.commit();
+    });
+    EXPECT_TRUE(r.failure.empty()) << r.failure;
+    EXPECT_TRUE(r.waited);
+    EXPECT_TRUE(r.refused);
+    EXPECT_EQ(r.message, "The day 18-Dec-2026 is closed; the business date is 19-Dec-2026.");
+    EXPECT_EQ(r.businessDate, day.addDays(1));
+    EXPECT_EQ(test::rowCount(database(), "tblAudit"), 0);
+}

@@ -1,0 +1,277 @@
+// The embedded database's files: created for their owner only, and a file or
+// folder that cannot be written is reported when the database is opened.
+
+#include "core/db.h"
+#include "support/testdb.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace hotel;
+using hotel::test::backendUnderTest;
+
+namespace {
+
+int modeOf(const QString& path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return -1;
+    return static_cast<int>(st.st_mode & 0777);
+}
+
+void chmodTo(const QString& path, int mode) { ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0); }
+
+ConnectionSettings fileAt(const QString& path)
+{
+    ConnectionSettings s;
+    s.backend = Backend::SQLite;
+    s.sqlitePath = path;
+    return s;
+}
+
+// Restores the process's file-creation mask.
+struct UmaskGuard {
+    explicit UmaskGuard(mode_t m) : old(::umask(m)) {}
+    ~UmaskGuard() { ::umask(old); }
+    mode_t old;
+};
+
+}  // namespace
+
+TEST(DatabaseFile, ANewDatabaseAndItsSideFilesAreReadableByTheirOwnerOnly)
+{
+    if (backendUnderTest() != Backend::SQLite)
+        GTEST_SKIP() << "a matter of the embedded database's files";
+    UmaskGuard mask(022);  // the usual mask, which leaves new files readable by all
+    QTemporaryDir dir;
+    const QString path = dir.filePath("hotel.db");
+    auto db = Database::open(fileAt(path));
+    db->exec("CREATE TABLE t (a INTEGER)");
+    db->exec("INSERT INTO t VALUES(?)", {1});
+    for (const QString& f : {path, path + "-wal", path + "-shm"}) {
+        SCOPED_TRACE(f.toStdString());
+        EXPECT_EQ(modeOf(f), 0600);
+    }
+}
+
+TEST(DatabaseFile, RestrictToOwnerTakesOthersRightsAway)
+{
+    QTemporaryDir dir;
+    const QString f = dir.filePath("backup.db");
+    {
+        QFile out(f);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write("x");
+    }
+    chmodTo(f, 0664);
+    EXPECT_TRUE(restrictToOwner(f));
+    EXPECT_EQ(modeOf(f), 0600);
+    EXPECT_FALSE(restrictToOwner(dir.filePath("missing.db")));
+}
+
+TEST(DatabaseFile, AReadOnlyFileOrFolderIsFoundWhenTheDatabaseOpens)
+{
+    if (backendUnderTest() != Backend::SQLite)
+        GTEST_SKIP() << "a matter of the embedded database's files";
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root writes whatever the permissions say";
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("data");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString path = folder + "/hotel.db";
+    Database::open(fileAt(path))->exec("CREATE TABLE t (a INTEGER)");
+
+    struct Case {
+        const char* what;
+        int fileMode, folderMode;
+        bool fileThere;
+        QString named;  // the path the message must name
+    };
+    const Case cases[] = {
+        {"a read-only file", 0444, 0755, true, path},
+        {"a read-only folder", 0644, 0555, true, folder},
+        {"a new file in a read-only folder", 0644, 0555, false, folder},
+    };
+    const QString newPath = folder + "/new.db";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString target = c.fileThere ? path : newPath;
+        chmodTo(path, c.fileMode);
+        chmodTo(folder, c.folderMode);
+        try {
+            Database::open(fileAt(target));
+            ADD_FAILURE() << "the database should not have opened";
+        } catch (const DbError& e) {
+            EXPECT_EQ(e.kind(), DbErrorKind::ReadOnly);
+            EXPECT_TRUE(e.message().contains(c.named)) << qPrintable(e.message());
+        }
+        chmodTo(folder, 0755);
+        chmodTo(path, 0644);
+        EXPECT_FALSE(QFile::exists(newPath));
+    }
+    EXPECT_NO_THROW(Database::open(fileAt(path))->exec("INSERT INTO t VALUES(?)", {1}));
+}
+
+namespace {
+
+// Makes a file immutable with chattr, so that even root cannot write it, and
+// takes the mark away again however the test ends. False where the file
+// system or the user cannot.
+struct Immutable {
+    explicit Immutable(const QString& path) : path(path)
+    {
+        set = QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), path}) == 0;
+    }
+    ~Immutable()
+    {
+        if (set)
+            QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), path});
+    }
+    QString path;
+    bool set = false;
+};
+
+}  // namespace
+
+// A file made read-only while the program runs fails the next save as a
+// read-only database, naming the file, not as SQLite's "disk I/O error".
+TEST(DatabaseFile, AFileMadeReadOnlyWhileTheProgramRunsFailsTheNextSaveNamingIt)
+{
+    if (backendUnderTest() != Backend::SQLite)
+        GTEST_SKIP() << "a matter of the embedded database's files";
+    QTemporaryDir dir;
+    const QString path = QFileInfo(dir.filePath("hotel.db")).absoluteFilePath();
+    auto db = Database::open(fileAt(path));
+    db->exec("CREATE TABLE t (a INTEGER, b TEXT)");
+    db->exec("INSERT INTO t VALUES(?, ?)", {1, "x"});
+    std::optional<DbError> failure;
+    {
+        Immutable readOnly(path);
+        if (!readOnly.set)
+            GTEST_SKIP() << "chattr +i is not available to this user on this file system";
+        try {
+            Transaction t(*db);
+            for (int i = 0; i < 100; ++i)
+                db->exec("INSERT INTO t VALUES(?, ?)", {i, QString(2000, QLatin1Char('x'))});
+            t.commit();
+            db->exec("PRAGMA wal_checkpoint(TRUNCATE)");
+        } catch (const DbError& e) {
+            failure = e;
+        }
+    }
+    ASSERT_TRUE(failure.has_value()) << "the save went through a read-only file";
+    EXPECT_EQ(failure->kind(), DbErrorKind::ReadOnly);
+    EXPECT_EQ(failure->plainReason(), "the database file " + path + " is read-only");
+    EXPECT_TRUE(failure->message().contains(path)) << failure->message().toStdString();
+    // Writable again, the next save goes through.
+    EXPECT_NO_THROW(db->exec("INSERT INTO t VALUES(?, ?)", {2, "y"}));
+}
+
+// A file that is no database, or a corrupt one, is named at start as
+// damaged, with SQLite's own words kept as the detail.
+TEST(DatabaseFile, ADamagedFileIsNamedWhenTheDatabaseOpens)
+{
+    if (backendUnderTest() != Backend::SQLite)
+        GTEST_SKIP() << "a matter of the embedded database's files";
+    QTemporaryDir dir;
+    const QString path = QFileInfo(dir.filePath("hotel.db")).absoluteFilePath();
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(8192, 'z'));
+    }
+    try {
+        Database::open(fileAt(path))->exec("SELECT COUNT(*) FROM sqlite_master");
+        ADD_FAILURE() << "a damaged file opened";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.kind(), DbErrorKind::Damaged);
+        EXPECT_EQ(e.message(), "The database file " + path + " is damaged: SQLite cannot read it.");
+        EXPECT_TRUE(e.detail().contains("not a database")) << e.detail().toStdString();
+    }
+}
+
+// A side file (-wal, -shm) that cannot be written, because it is immutable or
+// belongs to another user and is read-only, is named when the database
+// opens; SQLite would otherwise map the shared-memory file read-only and the
+// program could stop on a bus error at its first read of it.
+TEST(DatabaseFile, AnUnwritableSideFileIsNamedWhenTheDatabaseOpens)
+{
+    if (backendUnderTest() != Backend::SQLite)
+        GTEST_SKIP() << "a matter of the embedded database's files";
+    QTemporaryDir dir;
+    const QString path = QFileInfo(dir.filePath("hotel.db")).absoluteFilePath();
+    Database::open(fileAt(path))->exec("CREATE TABLE t (a INTEGER)");
+    for (const char* side : {"-shm", "-wal"}) {
+        SCOPED_TRACE(side);
+        const QString sideFile = path + QLatin1String(side);
+        for (const QByteArray& content : {QByteArray(), QByteArray(100, '\0')}) {
+            SCOPED_TRACE(content.size());
+            {
+                QFile f(sideFile);
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                f.write(content);
+            }
+            Immutable locked(sideFile);
+            if (!locked.set)
+                GTEST_SKIP() << "chattr +i is not available to this user on this file system";
+            try {
+                Database::open(fileAt(path))->exec("INSERT INTO t VALUES(?)", {1});
+                ADD_FAILURE() << "the database opened with an immutable side file";
+            } catch (const DbError& e) {
+                EXPECT_EQ(e.kind(), DbErrorKind::ReadOnly);
+                EXPECT_EQ(e.plainReason(), "the database's side file " + sideFile + " is read-only");
+            }
+        }
+        QFile::remove(sideFile);
+    }
+    EXPECT_NO_THROW(Database::open(fileAt(path))->exec("INSERT INTO t VALUES(?)", {1}));
+}
+
+// The shared-memory file made immutable while the program runs: SQLite writes
+// it through a memory map at every read and save, which the system answers
+// with a bus error that stopped the program. Now the next read and the next
+// save fail naming the file, and the program goes on.
+TEST(DatabaseFile, ASharedMemoryFileMadeImmutableWhileTheProgramRunsIsNamedInsteadOfStoppingIt)
+{
+    if (backendUnderTest() != Backend::SQLite)
+        GTEST_SKIP() << "a matter of the embedded database's files";
+    QTemporaryDir dir;
+    const QString path = QFileInfo(dir.filePath("hotel.db")).absoluteFilePath();
+    auto db = Database::open(fileAt(path));
+    db->exec("CREATE TABLE t (a INTEGER)");
+    db->exec("INSERT INTO t VALUES(?)", {1});
+    ASSERT_TRUE(QFile::exists(path + "-shm"));
+    {
+        Immutable locked(path + "-shm");
+        if (!locked.set)
+            GTEST_SKIP() << "chattr +i is not available to this user on this file system";
+        const std::function<void()> uses[] = {
+            [&] { db->query("SELECT COUNT(*) FROM t"); },
+            [&] {
+                Transaction t(*db);
+                db->exec("INSERT INTO t VALUES(?)", {2});
+                t.commit();
+            },
+        };
+        for (const auto& use : uses) {
+            try {
+                use();
+                ADD_FAILURE() << "the database was used through an immutable shared-memory file";
+            } catch (const DbError& e) {
+                EXPECT_EQ(e.kind(), DbErrorKind::ReadOnly);
+                EXPECT_EQ(e.plainReason(), "the database's side file " + path + "-shm is read-only");
+            }
+        }
+    }
+    // Writable again, the next save goes through; the refused one wrote nothing.
+    EXPECT_NO_THROW(db->exec("INSERT INTO t VALUES(?)", {3}));
+    EXPECT_EQ(db->scalar("SELECT COUNT(*) FROM t").toInt(), 2);
+}

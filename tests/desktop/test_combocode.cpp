@@ -1,0 +1,104 @@
+#include "desktop/combocode.h"
+#include "core/helpers.h"
+#include "desktop/widgethelpers.h"
+#include "support/testdb.h"
+
+#include <QComboBox>
+
+using namespace hotel;
+using hotel::test::DbTest;
+
+class ComboCode : public DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        Database& d = database();
+        d.exec("CREATE TABLE tcodes (code " + d.dialect().textType() + ", name " + d.dialect().textType() + ", x "
+               + d.dialect().textType() + ", y " + d.dialect().textType() + ")");
+        d.exec("INSERT INTO tcodes VALUES(?,?,?,?)", {" R101 ", " Deluxe ", " a ", QVariant()});
+        d.exec("INSERT INTO tcodes VALUES(?,?,?,?)", {"R102", "Suite", "b", "y2"});
+    }
+    QComboBox cbo;
+    clsComboCode cc;
+};
+
+TEST_F(ComboCode, FillsCodesTextsAndExtraFields)
+{
+    cc.FillCombo(&cbo, "SELECT code, name, x, y FROM tcodes ORDER BY name");
+    ASSERT_EQ(cbo.count(), 2);
+    EXPECT_EQ(cbo.itemText(0), "Deluxe");  // trimmed
+    EXPECT_EQ(cc.GetCode(0), "R101");
+    EXPECT_EQ(cc.GetFieldItem(1, 0), "a");
+    EXPECT_EQ(cc.GetFieldItem(2, 0), "");  // NULL becomes ""
+    EXPECT_EQ(cc.GetFieldItem(2, 1), "y2");
+    EXPECT_EQ(cc.GetFieldItem(7, 1), "");  // a field the query did not have
+    EXPECT_EQ(cbo.currentIndex(), -1);
+    EXPECT_EQ(cc.GetCode(), "");           // no selection
+    EXPECT_EQ(cc.GetCode(5), "");
+    EXPECT_EQ(cc.GetCode(-1), "");
+    cc.SelectCode("R102");
+    EXPECT_EQ(cbo.currentIndex(), 1);
+    EXPECT_EQ(cc.GetCode(), "R102");
+    EXPECT_EQ(cc.GetItem(), "Suite");
+    EXPECT_EQ(cc.GetItem(QStringLiteral("R101")), "Deluxe");
+    EXPECT_EQ(cc.GetIndex("r102"), -1);    // codes compare exactly
+    cc.SelectCode("nosuch");
+    EXPECT_EQ(cbo.currentIndex(), -1);
+    EXPECT_EQ(cc.GetCodeForComboItem("suite", false), "R102");
+    EXPECT_EQ(cc.GetCodeForComboItem("suite", true), "");
+    EXPECT_EQ(cc.adoConn(), &database());
+}
+
+TEST_F(ComboCode, FirstItemAndEmptyResults)
+{
+    cc.FillCombo(&cbo, "SELECT code, name FROM tcodes ORDER BY name", QStringLiteral("(All)"), true);
+    ASSERT_EQ(cbo.count(), 3);
+    EXPECT_EQ(cbo.currentIndex(), 0);
+    EXPECT_EQ(cc.GetCode(0), "");
+    EXPECT_EQ(cc.GetCode(1), "R101");
+
+    cc.FillCombo(&cbo, "SELECT code, name FROM tcodes WHERE code = ?", std::nullopt, true, {"none"});
+    EXPECT_EQ(cbo.count(), 0);
+    EXPECT_EQ(cc.GetCode(0), "");
+
+    cc.FillComboB(&cbo, {"A", "B"}, {"Alpha", "Beta"}, QStringLiteral("-"), true);
+    EXPECT_EQ(cbo.count(), 3);
+    EXPECT_EQ(cc.GetCode(2), "B");
+    EXPECT_EQ(cc.GetItem(QStringLiteral("A")), "Alpha");
+    cc.FillComboB(&cbo, {}, {}, std::nullopt, true);
+    EXPECT_EQ(cbo.currentIndex(), -1);
+}
+
+TEST_F(ComboCode, FillComboFromTableKeepsItemsWhenNothingFound)
+{
+    cbo.addItem("kept");
+    FillComboFromTable(database(), &cbo, "name", "tcodes", "where code = ?", {"none"});
+    ASSERT_EQ(cbo.count(), 1);
+    EXPECT_EQ(cbo.itemText(0), "kept");
+    FillComboFromTable(database(), &cbo, "y", "tcodes", "order by code");
+    ASSERT_EQ(cbo.count(), 1);  // the NULL is left out
+    EXPECT_EQ(cbo.itemText(0), "y2");
+}
+
+TEST_F(ComboCode, FillListAddsAfterWhatTheListHoldsAndLeavesOutNulls)
+{
+    cbo.addItem("N/A");
+    fillList(database(), &cbo, "SELECT y FROM tcodes ORDER BY code");
+    ASSERT_EQ(cbo.count(), 2);
+    EXPECT_EQ(cbo.itemText(0), "N/A");
+    EXPECT_EQ(cbo.itemText(1), "y2");
+    fillList(database(), &cbo, "SELECT name FROM tcodes WHERE code = ?", {"none"});
+    EXPECT_EQ(cbo.count(), 2);  // nothing found, nothing removed
+}
+
+TEST_F(ComboCode, IsBusinessDateComparesDateAndTime)
+{
+    EXPECT_FALSE(IsBusinessDate(database(), QDate(2026, 12, 19)));  // no row yet
+    setBusinessDate(QDate(2026, 12, 19));
+    EXPECT_TRUE(IsBusinessDate(database(), QDate(2026, 12, 19)));
+    EXPECT_FALSE(IsBusinessDate(database(), QDate(2026, 12, 20)));
+    EXPECT_FALSE(IsBusinessDate(database(), QDateTime(QDate(2026, 12, 19), QTime(10, 30))));
+    database().exec("UPDATE tblDate SET SDATE = NULL");
+    EXPECT_FALSE(IsBusinessDate(database(), QDate(2026, 12, 19)));
+}

@@ -1,0 +1,430 @@
+#include "core/businessdate.h"
+#include "desktop/entry.h"
+#include "desktop/forms.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "core/settings.h"
+#include "support/testdb.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QVBoxLayout>
+#include <gtest/gtest-spi.h>
+
+using namespace hotel;
+using hotel::test::UiTest;
+
+namespace {
+int loads = 0;
+class frmDemo : public Form {
+public:
+    void Form_Load() override { ++loads; }
+};
+
+// A window whose load fails the first time, as when the server is gone.
+bool failNextLoad = false;
+int failingLoads = 0;
+class frmFailsOnce : public Form {
+public:
+    void Form_Load() override
+    {
+        ++failingLoads;
+        if (failNextLoad) {
+            failNextLoad = false;
+            throw DbError("server closed the connection unexpectedly", "SELECT 1", DbErrorKind::ConnectionLost);
+        }
+        loaded = true;
+    }
+    bool loaded = false;
+};
+}  // namespace
+
+class Desktop : public UiTest {};
+
+TEST_F(Desktop, AWindowWhoseLoadFailsIsNotKeptHalfLoaded)
+{
+    failNextLoad = true;
+    failingLoads = 0;
+    EXPECT_THROW(form<frmFailsOnce>(), DbError);
+    EXPECT_EQ(forms::findInstance(typeid(frmFailsOnce)), nullptr);
+    frmFailsOnce& f = form<frmFailsOnce>();
+    EXPECT_EQ(failingLoads, 2);  // loaded again, not found half-loaded
+    EXPECT_TRUE(f.loaded);
+}
+
+TEST_F(Desktop, OpeningAWindowByNameShowsAFailedLoadAndOpensItNextTime)
+{
+    windows::registerWindow("frmFailsOnce", [] { showForm<frmFailsOnce>(); });
+    failNextLoad = true;
+    failingLoads = 0;
+    EXPECT_FALSE(windows::open("frmFailsOnce"));
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.lastTitle(), "Error...");
+    EXPECT_EQ(prompts.lastText(), "The window could not be opened: the connection to the database was lost.");
+    EXPECT_TRUE(prompts.shown()[0].detail.contains("server closed the connection"));
+    EXPECT_EQ(forms::findInstance(typeid(frmFailsOnce)), nullptr);
+
+    EXPECT_TRUE(windows::open("frmFailsOnce"));
+    auto* f = static_cast<frmFailsOnce*>(forms::findInstance(typeid(frmFailsOnce)));
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->loaded);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(prompts.shown().size(), 1);
+    windows::unregisterWindow("frmFailsOnce");
+}
+
+TEST_F(Desktop, OneInstancePerWindowCreatedOnFirstUse)
+{
+    loads = 0;
+    frmDemo& a = form<frmDemo>();
+    frmDemo& b = form<frmDemo>();
+    EXPECT_EQ(&a, &b);
+    EXPECT_EQ(loads, 1);
+    forms::unloadAll();
+    form<frmDemo>();
+    EXPECT_EQ(loads, 2);  // unloaded, so loaded afresh
+}
+
+TEST_F(Desktop, RegistryOpensInstalledWindowsAndNamesTheOthers)
+{
+    bool opened = false;
+    windows::registerWindow("frmDemoWindow", [&] { opened = true; });
+    EXPECT_TRUE(windows::open("FRMDEMOWINDOW"));
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(prompts.shown().isEmpty());
+    EXPECT_FALSE(windows::open("frmNotBuiltYet"));
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.lastText(), windows::notInstalledText());
+}
+
+TEST_F(Desktop, ScriptedPrompterAnswersAndRecords)
+{
+    prompts.answer(ui::Answer::No);
+    EXPECT_EQ(ui::msgBox("Close?", ui::Icon::Question, "Exit", ui::Buttons::YesNo), ui::Answer::No);
+    EXPECT_EQ(ui::msgBox("Saved", ui::Icon::Information, "Cofirmation"), ui::Answer::Ok);
+    prompts.type("4711");
+    EXPECT_EQ(ui::inputBox("Room no", "Delete"), "4711");
+    EXPECT_EQ(ui::inputBox("Room no", "Delete"), "");  // cancelled
+    QDialog dlg;
+    dlg.setWindowTitle("Pick");
+    prompts.onDialog([](QDialog& d) { return d.windowTitle() == "Pick" ? QDialog::Accepted : QDialog::Rejected; });
+    EXPECT_EQ(ui::execDialog(dlg), QDialog::Accepted);
+    EXPECT_EQ(ui::execDialog(dlg), QDialog::Rejected);
+    ASSERT_EQ(prompts.shown().size(), 6);
+    EXPECT_EQ(prompts.shown()[0].title, "Exit");
+    EXPECT_EQ(prompts.shown()[1].title, "Cofirmation");
+    EXPECT_EQ(prompts.unusedAnswers(), 0);
+}
+
+TEST_F(Desktop, AnUnscriptedBoxAnswersWithItsDefaultButton)
+{
+    struct Case {
+        ui::Buttons buttons;
+        std::optional<ui::Answer> wanted;
+        ui::Answer expected;
+    } cases[] = {
+        {ui::Buttons::Ok, std::nullopt, ui::Answer::Ok},
+        {ui::Buttons::YesNo, std::nullopt, ui::Answer::Yes},
+        {ui::Buttons::YesNo, ui::Answer::No, ui::Answer::No},
+        {ui::Buttons::OkCancel, ui::Answer::Cancel, ui::Answer::Cancel},
+        {ui::Buttons::YesNoCancel, ui::Answer::Cancel, ui::Answer::Cancel},
+        {ui::Buttons::RetryCancel, std::nullopt, ui::Answer::Retry},
+        // A default the box does not offer falls back to its first button.
+        {ui::Buttons::YesNo, ui::Answer::Ok, ui::Answer::Yes},
+    };
+    for (const Case& c : cases) {
+        prompts.clear();
+        EXPECT_EQ(ui::msgBox("Sure?", ui::Icon::Question, "Message", c.buttons, c.wanted), c.expected);
+        ASSERT_EQ(prompts.shown().size(), 1);
+        EXPECT_EQ(prompts.shown()[0].defaultButton, c.expected);
+    }
+    // A scripted answer still wins over the default.
+    prompts.answer(ui::Answer::Yes);
+    EXPECT_EQ(ui::msgBox("Sure?", ui::Icon::Question, "Message", ui::Buttons::YesNo, ui::Answer::No), ui::Answer::Yes);
+}
+
+TEST_F(Desktop, GuardedSaysWhatFailedInTheUsersWords)
+{
+    struct Case {
+        const char* what;
+        DbErrorKind kind;
+        bool write;
+        QString action;
+        QString expected;
+    } cases[] = {
+        {"a refused read", DbErrorKind::Other, false, {},
+         "The operation could not be completed: the database refused it."},
+        {"a refused write", DbErrorKind::Other, true, {},
+         "The operation could not be completed: the database refused it. Nothing was saved."},
+        {"a time-out while saving a room", DbErrorKind::Timeout, true, "The room could not be saved",
+         "The room could not be saved: the server did not answer in time. Nothing was saved."},
+        {"a lost connection while reading", DbErrorKind::ConnectionLost, false, "The list could not be shown",
+         "The list could not be shown: the connection to the database was lost."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        prompts.clear();
+        EXPECT_FALSE(ui::guarded(
+            [&] {
+                DbError e("ERROR: duplicate key value violates unique constraint \"pk\"", "INSERT INTO t", c.kind);
+                e.setDuringWrite(c.write);
+                throw e;
+            },
+            c.action));
+        ASSERT_EQ(prompts.shown().size(), 1);
+        EXPECT_EQ(prompts.lastTitle(), "Error...");
+        EXPECT_EQ(prompts.lastText(), c.expected);
+        // The database's own words are the detail, not the message.
+        EXPECT_FALSE(prompts.lastText().contains("duplicate key"));
+        EXPECT_TRUE(prompts.shown()[0].detail.contains("duplicate key"));
+    }
+    prompts.clear();
+    EXPECT_FALSE(ui::guarded([] { throw std::runtime_error("The printer is out of paper"); }, "The bill could not be printed"));
+    EXPECT_EQ(prompts.lastText(), "The bill could not be printed.\n\nThe printer is out of paper");
+    EXPECT_TRUE(ui::guarded([] {}));
+    EXPECT_EQ(prompts.shown().size(), 1);
+}
+
+// A save refused because another workstation closed the day is no failure:
+// it is told as a warning in its own words, whatever the action, and this
+// workstation moves on to the date the save found.
+TEST_F(Desktop, AClosedDayIsAWarningAndMovesTheWorkstationsDate)
+{
+    G().BusinessDate = QDate(2026, 12, 18);
+    const DayClosedError closed(QDate(2026, 12, 18), QDate(2026, 12, 19));
+    EXPECT_FALSE(ui::guarded([&] { throw closed; }, "The posting could not be saved"));
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.lastTitle(), "Warning");
+    EXPECT_EQ(prompts.lastText(), "The day 18-Dec-2026 is closed; the business date is 19-Dec-2026.");
+    EXPECT_EQ(G().BusinessDate, QDate(2026, 12, 19));
+    EXPECT_EQ(ui::failureText(closed, "The posting could not be saved"),
+              "The day 18-Dec-2026 is closed; the business date is 19-Dec-2026.");
+}
+
+TEST_F(Desktop, EntryConventions)
+{
+    QWidget w;
+    auto* lay = new QVBoxLayout(&w);
+    auto* a = new QLineEdit(&w);
+    auto* b = new QLineEdit(&w);
+    lay->addWidget(a);
+    lay->addWidget(b);
+    entry::enterOrder({a, b});
+    entry::greyOnFocus(a);
+    entry::defaultOnLeave(a);
+    w.show();
+    w.activateWindow();
+    QApplication::setActiveWindow(&w);
+    a->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(a->hasFocus());
+    EXPECT_EQ(a->palette().color(QPalette::Base), entry::focusColour());
+    entry::pressEnter(a);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), b);
+    entry::leave(a);
+    EXPECT_EQ(a->text(), "N/A");
+    EXPECT_EQ(a->palette().color(QPalette::Base), QColor(Qt::white));
+    a->setText("typed");
+    entry::leave(a);
+    EXPECT_EQ(a->text(), "typed");
+}
+
+namespace {
+void typeInto(QWidget* w, const QString& text)
+{
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &press);
+    }
+}
+// A click as the window system delivers it: the focus comes first, then the press.
+void clickInto(QWidget* w)
+{
+    w->setFocus(Qt::MouseFocusReason);
+    const QPointF at(w->width() - 4, w->height() / 2);
+    QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QApplication::sendEvent(w, &release);
+    QApplication::processEvents();
+}
+}  // namespace
+
+// A box holding a placeholder or a default selects it when entered, by the
+// mouse or by the program, so that typing replaces it ("N/ABD998877" was
+// what came of typing a passport number into "N/A"); a box holding a real
+// value is entered as always.
+TEST_F(Desktop, APlaceholderIsSelectedWhenEnteredSoTypingReplacesIt)
+{
+    Form w;
+    auto* lay = new QVBoxLayout(&w);
+    struct Case {
+        const char* holds;
+        const char* typed;
+        const char* after;
+    } cases[] = {{"N/A", "BD998877", "BD998877"}, {"0", "12", "12"},   {"00", "3", "3"},
+                 {"00.00", "1500", "1500"},       {"12", "3", "123"}, {"", "5", "5"}};
+    QList<QLineEdit*> boxes;
+    for (const Case& c : cases) {
+        auto* e = new QLineEdit(QString::fromLatin1(c.holds), &w);
+        lay->addWidget(e);
+        boxes << e;
+    }
+    auto* withDefault = new QLineEdit(&w);
+    lay->addWidget(withDefault);
+    entry::defaultOnLeave(withDefault, QStringLiteral("NILL"));
+    forms::show(&w);
+    QApplication::setActiveWindow(&w);
+    withDefault->setFocus();  // the boxes are entered from elsewhere
+    QApplication::processEvents();
+    for (int i = 0; i < boxes.size(); ++i) {
+        SCOPED_TRACE(cases[i].holds);
+        clickInto(boxes[i]);
+        ASSERT_TRUE(boxes[i]->hasFocus());
+        typeInto(boxes[i], QString::fromLatin1(cases[i].typed));
+        EXPECT_EQ(boxes[i]->text(), cases[i].after);
+    }
+    // Entered by the program (Enter in the box before, a refusal's focus).
+    withDefault->setText("NILL");
+    withDefault->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    typeInto(withDefault, "Late check-out");
+    EXPECT_EQ(withDefault->text(), "Late check-out");
+}
+
+TEST_F(Desktop, SettingsFileEnvironmentAndCommandLine)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("hotel.ini");
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[database]\ndriver=postgres\nhost=db1\nport=6000\nname=kal\nuser=tarn\n[report]\nhost=db2\n");
+    }
+    AppSettings s = loadSettings({"hotel", "--settings", file});
+    EXPECT_EQ(s.database.backend, Backend::PostgreSQL);
+    EXPECT_EQ(s.database.host, "db1");
+    EXPECT_EQ(s.database.port, 6000);
+    EXPECT_EQ(s.database.database, "kal");
+    EXPECT_EQ(s.report.host, "db2");
+    EXPECT_EQ(s.report.user, "tarn");  // the report connection defaults to the database's
+
+    s = loadSettings({"hotel", "--settings=" + file, "--pg-host", "db9", "--driver", "sqlite", "--sqlite-path",
+                      dir.filePath("x.db")});
+    EXPECT_EQ(s.database.backend, Backend::SQLite);
+    EXPECT_EQ(s.database.host, "db9");
+    EXPECT_EQ(s.database.sqlitePath, dir.filePath("x.db"));
+
+    EXPECT_THROW(loadSettings({"hotel", "--settings", dir.filePath("nofolder/missing.ini")}), std::runtime_error);
+    EXPECT_THROW(loadSettings({"hotel", "--settings", file, "--driver", "oracle"}), std::runtime_error);
+    if (geteuid() != 0) {  // root reads any file
+        QFile::setPermissions(file, QFileDevice::Permissions());
+        EXPECT_THROW(loadSettings({"hotel", "--settings", file}), std::runtime_error);
+    }
+}
+
+// The fixtures' own check: a test that shows a prompt while a transaction is
+// open fails, naming the prompt. Run here on a fixture of its own, so that the
+// failure it reports can be caught and looked at.
+namespace {
+class AsksWhileSaving : public hotel::test::DbTest {
+public:
+    void TestBody() override {}
+    void run(bool askFirst)
+    {
+        SetUp();
+        if (askFirst)
+            ui::msgBox("Delete the room?", ui::Icon::Question, "Message", ui::Buttons::YesNo);
+        {
+            Transaction t(database());
+            database().exec("INSERT INTO tblDate(SDATE) VALUES(?)", {QDate(2026, 1, 2)});
+            if (!askFirst)
+                ui::inputBox("Delete the room?", "Message");
+            t.commit();
+        }
+        ui::msgBox("Room deleted");
+        TearDown();
+    }
+};
+}  // namespace
+
+TEST(PromptCheck, APromptWhileATransactionIsOpenFailsTheTest)
+{
+    AsksWhileSaving fixture;
+    EXPECT_NONFATAL_FAILURE(fixture.run(false), "was shown while a transaction was open: \"Delete the room?\"");
+}
+
+TEST(PromptCheck, AskingBeforeTheTransactionOpensPasses)
+{
+    AsksWhileSaving fixture;
+    fixture.run(true);
+}
+
+// The one test of an amount typed into a box reads its whole text: a text
+// that is no number is refused naming the box, never read by its leading
+// digits; the amount the save then takes is the one the test read.
+TEST_F(Desktop, AnAmountBoxIsReadWholeAndATextThatIsNoNumberIsRefusedNamingIt)
+{
+    QLineEdit box;
+    const struct {
+        const char* typed;
+        AmountFloor floor;
+        const char* refusal;  // empty: accepted
+        const char* amount;   // what boxAmount reads when accepted
+    } cases[] = {
+        {"1500.50", AmountFloor::AboveZero, "", "1500.5"},
+        {" 1,500 ", AmountFloor::AboveZero, "", "1500"},  // grouped as typed: 1500, not 1
+        {"1,23,456.50", AmountFloor::Any, "", "123456.5"},
+        {"", AmountFloor::ZeroOrMore, "", "0"},
+        {"N/A", AmountFloor::ZeroOrMore, "", "0"},
+        {"-50", AmountFloor::Any, "", "-50"},
+        {"12abc", AmountFloor::AboveZero, "Amount must be a number from 0 to 999999999999.99 ...!!!", ""},
+        {" 12.5 Tk", AmountFloor::ZeroOrMore, "Amount must be a number from 0 to 999999999999.99 ...!!!", ""},
+        {"1e18", AmountFloor::AboveZero, "Amount must be a number from 0 to 999999999999.99 ...!!!", ""},
+        {"abc", AmountFloor::ZeroOrMore, "Amount must be a number from 0 to 999999999999.99 ...!!!", ""},
+        {"NaN", AmountFloor::AboveZero, "Amount must be a number from 0 to 999999999999.99 ...!!!", ""},
+        {"inf", AmountFloor::Any,
+         "Amount must be a number from -999999999999.99 to 999999999999.99 ...!!!", ""},
+        {"1,5,0", AmountFloor::AboveZero, "Amount must be a number from 0 to 999999999999.99 ...!!!", ""},
+        {"0.0000001", AmountFloor::ZeroOrMore, "Amount must be a number from 0 to 999999999999.99 ...!!!", ""},
+        {"-5", AmountFloor::ZeroOrMore, "The Amount can not be less than 0 ...!!!", ""},
+        {"", AmountFloor::AboveZero, "The Amount must be more than 0 ...!!!", ""},
+        {"1000000000000", AmountFloor::AboveZero, "The Amount can not be more than 9,99,99,99,99,999.99 ...!!!", ""},
+        {"99999999999999999999", AmountFloor::Any, "The Amount can not be more than 9,99,99,99,99,999.99 ...!!!", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        box.setText(QString::fromLatin1(c.typed));
+        prompts.clear();
+        const bool accepted = entry::amountAccepted(&box, "Amount", c.floor);
+        EXPECT_EQ(accepted, *c.refusal == '\0');
+        EXPECT_EQ(prompts.texts(), *c.refusal ? QStringList{QString::fromLatin1(c.refusal)} : QStringList{});
+        if (accepted) {
+            EXPECT_EQ(entry::boxAmount(&box), *Money::parse(QString::fromLatin1(c.amount)));
+        }
+    }
+}
+
+// A whole number typed into a box (a room, a count) is read whole within its
+// bounds, else refused naming the box.
+TEST_F(Desktop, AWholeNumberBoxIsReadWholeWithinItsBounds)
+{
+    QLineEdit box;
+    for (const char* typed : {"101abc", "1e18", "abc", "NaN", "inf", "-5", "1,0,1", "", "32768", "101.5"}) {
+        SCOPED_TRACE(typed);
+        box.setText(QString::fromLatin1(typed));
+        prompts.clear();
+        EXPECT_FALSE(entry::wholeAccepted(&box, "Room No", 1, entry::kLargestRoomNo).has_value());
+        EXPECT_EQ(prompts.texts(), QStringList{"Room No must be a number from 1 to 32767, without decimals ...!!!"});
+        EXPECT_FALSE(entry::wholeIn(QString::fromLatin1(typed), 1, entry::kLargestRoomNo).has_value());
+    }
+    box.setText(" 1,010 ");
+    EXPECT_EQ(entry::wholeAccepted(&box, "Room No", 1, entry::kLargestRoomNo).value_or(-1), 1010);
+}

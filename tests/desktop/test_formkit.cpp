@@ -1,0 +1,130 @@
+#include "desktop/formkit.h"
+#include "support/windowtest.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include <stdexcept>
+
+using namespace hotel;
+using hotel::test::UiTest;
+
+namespace {
+
+class FormKit : public UiTest {};
+
+// A key press as the window system delivers it; true when the box took it.
+bool press(QWidget* w, int key, const QString& text = {})
+{
+    QKeyEvent e(QEvent::KeyPress, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier, text);
+    QApplication::sendEvent(w, &e);
+    return e.isAccepted();
+}
+
+}  // namespace
+
+// Enter is Return on the main keys and Enter on the number pad; either runs
+// the handler and goes no further, other keys reach the box. A handler that
+// fails shows its failure and the key is still taken, so the box does not
+// act on an Enter its window could not handle.
+TEST_F(FormKit, EnterRunsTheHandlerOnBothEnterKeysAndAFailureIsShown)
+{
+    QWidget w;
+    auto* box = formkit::line(&w, "txtRoom");
+    int entered = 0;
+    bool fail = false;
+    formkit::onEnter(box, [&] {
+        ++entered;
+        if (fail)
+            throw std::runtime_error("The printer is out of paper");
+    });
+
+    press(box, Qt::Key_Return);
+    press(box, Qt::Key_Enter);
+    EXPECT_EQ(entered, 2);
+    press(box, Qt::Key_A, QStringLiteral("a"));
+    EXPECT_EQ(entered, 2);
+    EXPECT_EQ(box->text(), "a");  // not swallowed
+    EXPECT_TRUE(prompts.shown().isEmpty());
+
+    fail = true;
+    press(box, Qt::Key_Return);
+    EXPECT_EQ(entered, 3);
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.lastTitle(), "Error...");
+    EXPECT_EQ(box->text(), "a");
+
+    for (int key : {int(Qt::Key_Return), int(Qt::Key_Enter)}) {
+        QKeyEvent k(QEvent::KeyPress, key, Qt::NoModifier);
+        EXPECT_TRUE(formkit::isEnter(&k));
+    }
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    EXPECT_FALSE(formkit::isEnter(&tab));
+}
+
+// Leaving and entering a box run their handlers, guarded, and the focus
+// events go on to the box: a failing handler leaves the window working.
+TEST_F(FormKit, LeaveAndFocusHandlersRunGuardedAndPassTheEventOn)
+{
+    QWidget w;
+    auto* box = formkit::line(&w, "txtName");
+    QStringList ran;
+    formkit::onFocus(box, [&] { ran << "in"; });
+    formkit::onLeave(box, [&] {
+        ran << "out";
+        throw DbError("server closed the connection unexpectedly", "SELECT 1", DbErrorKind::ConnectionLost);
+    });
+    int seen = 0;
+    formkit::onKey(box, [&](QKeyEvent*) {
+        ++seen;
+        return false;
+    });
+
+    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(box, &in);
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(box, &out);
+    EXPECT_EQ(ran, QStringList({"in", "out"}));
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.lastTitle(), "Error...");
+
+    press(box, Qt::Key_B, QStringLiteral("b"));
+    EXPECT_EQ(seen, 1);
+    EXPECT_EQ(box->text(), "b");
+}
+
+// A grid filled from a record set: every value as text, a row shorter than
+// the captions leaves its cells empty, a refill replaces what was there, and
+// the cells are read-only unless the grid is filled as editable.
+TEST_F(FormKit, AGridIsFilledFromARecordSetWithOrWithoutCaptions)
+{
+    QWidget w;
+    QTableWidget* g = formkit::grid(&w, "grdList", {"Room", "Guest"});
+    EXPECT_EQ(g->objectName(), "grdList");
+    EXPECT_EQ(g->selectionBehavior(), QAbstractItemView::SelectRows);
+
+    formkit::fillGrid(g, RecordSet({"room", "guest", "extra"},
+                                   {{101, "Rahman", "x"}, {102, QVariant(), "y"}, {103, "Karim", "z"}}));
+    ASSERT_EQ(g->rowCount(), 3);
+    ASSERT_EQ(g->columnCount(), 2);  // the grid's columns, not the record set's
+    EXPECT_EQ(formkit::cell(g, 0, 0), "101");
+    EXPECT_EQ(formkit::cell(g, 1, 1), "");
+    EXPECT_EQ(formkit::cell(g, 9, 9), "");
+    EXPECT_FALSE(g->item(0, 1)->flags() & Qt::ItemIsEditable);
+
+    formkit::fillGrid(g, {"Bill No.", "Amount", "Paid"}, RecordSet({"bill", "amount"}, {{"B-7", "250.00"}}), true);
+    ASSERT_EQ(g->rowCount(), 1);
+    ASSERT_EQ(g->columnCount(), 3);
+    EXPECT_EQ(g->horizontalHeaderItem(2)->text(), "Paid");
+    EXPECT_EQ(formkit::cell(g, 0, 1), "250.00");
+    EXPECT_EQ(formkit::cell(g, 0, 2), "");
+    EXPECT_TRUE(g->item(0, 0)->flags() & Qt::ItemIsEditable);
+
+    QDateEdit* d = formkit::dateBox(&w, "dtpFrom");
+    EXPECT_EQ(d->displayFormat(), "dd-MMM-yyyy");
+    EXPECT_TRUE(d->calendarPopup());
+    EXPECT_EQ(formkit::combo(&w, "cboPay", true)->isEditable(), true);
+    EXPECT_EQ(formkit::make<QLabel>(&w, "lblTotal", QStringLiteral("Total"))->text(), "Total");
+}

@@ -1,0 +1,1088 @@
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "desktop/reportlaunch.h"
+#include "desktop/reportpreview.h"
+#include "reportengine/reportschema.h"
+#include "core/progress.h"
+#include "desktop/ui.h"
+#include "core/schema.h"
+#include "support/testdb.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFileDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QRegularExpression>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QTimer>
+
+// Readable QString values in failure messages.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+using namespace hotel;
+using namespace hotel::report;
+using hotel::test::DbTest;
+
+namespace {
+
+// A folder of templates written by the test, made the engine's Reports folder.
+class ReportTest : public DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        setReportsFolder(m_folder.path());
+        Database& d = database();
+        using namespace schema;
+        d.exec(createSql(table("tRptRoom", {integer("roomno"), text("rtype"), text("guest"), money("rent"),
+                                            date("arrival")}),
+                         d.dialect()));
+        d.exec(createSql(table("tRptCharge", {integer("roomno"), text("item"), money("amount")}), d.dialect()));
+        const QVector<Params> rooms = {
+            {101, "DELUXE", "Karim Ahmed", 5000, QDate(2024, 3, 1)},
+            {102, "DELUXE", "Anne O'Neil", 5500.5, QDate(2024, 3, 2)},
+            {201, "SUITE", "Rahim Uddin", 12000, QDate(2024, 2, 28)},
+            {103, "DELUXE", "Lee Chang", 4800, QDate(2024, 3, 1)},
+        };
+        for (const Params& p : rooms)
+            d.exec("INSERT INTO tRptRoom VALUES(?, ?, ?, ?, ?)", p);
+        d.exec("INSERT INTO tRptCharge VALUES(101, 'Laundry', 350)");
+        d.exec("INSERT INTO tRptCharge VALUES(101, 'Minibar', 120)");
+        d.exec("INSERT INTO tRptCharge VALUES(201, 'Restaurant', 2400)");
+    }
+    void TearDown() override
+    {
+        closePreviews();
+        useReportDatabase(nullptr);
+        closeReportDatabase();
+        setPrintHandler(nullptr);
+        setReportsFolder(QString());
+        DbTest::TearDown();
+    }
+
+public:
+    void write(const QString& name, const QString& text)
+    {
+        QFile f(m_folder.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Text));
+        QTextStream(&f) << text;
+    }
+
+    QString folder() const { return m_folder.path(); }
+    Database& d() { return database(); }
+
+private:
+    QTemporaryDir m_folder;
+};
+
+const char* kGroupedTemplate = R"T(# rooms by type, with their charges
+title "Rooms by type"
+page A4 portrait
+margins 10 10 10 10
+font 9
+group rtype
+
+band report-header
+  text "{forTitle}" align=center bold size=12
+  row
+  text "Hotel: {forHotel}"
+
+band page-header
+  text "Page {PageNumber} of {PageCount}" align=right
+  row
+  captions
+  line
+
+band group-header rtype
+  text "Type: {$rtype}" bold
+
+band detail
+  column roomno "Room" w=15
+  column guest "Guest" w=50
+  column arrival "Arrival" w=25
+  column rent "Rent" w=30 align=right format="#,##,##,##0.00" sum
+  subreport rptChargeSub.rpt x=20 link=roomno:roomno
+
+band group-footer rtype
+  totals "Total {$rtype} ({count} rooms)" bold
+
+band report-footer
+  line
+  totals "Grand total"
+)T";
+
+const char* kChargeSub = R"T(band detail
+  column item "Item" w=40
+  column amount "Amount" w=25 align=right format="0.00"
+band report-footer
+  text "Charges {count}, {sum:amount|#,##0.00} Tk. ({forCurrency})"
+)T";
+
+}  // namespace
+
+namespace {
+
+ReportRequest roomsRequest()
+{
+    ReportRequest r;
+    r.templateName = "rptRooms.rpt";
+    r.formula("forTitle", "Rooms in house").formula("forHotel", "Sea Pearl").formula("forCurrency", "BDT");
+    r.selection = "SELECT * FROM tRptRoom ORDER BY roomno";
+    r.subReport("rptChargeSub.rpt", "SELECT * FROM tRptCharge ORDER BY item");
+    r.destination = Destination::None;
+    return r;
+}
+
+QStringList lines(const QString& text) { return text.split('\n'); }
+
+// The line of the text that begins with `start` (blanks at its left ignored).
+QString lineStarting(const QString& text, const QString& start)
+{
+    for (const QString& l : lines(text))
+        if (l.trimmed().startsWith(start))
+            return l.simplified();
+    return QString();
+}
+
+QString sourceReportsFolder()
+{
+    return QStringLiteral(HOTEL_SOURCE_DIR "/Reports");
+}
+
+}  // namespace
+
+TEST_F(ReportTest, GroupsSumsFormulasAndLinkedSubReportPrintAsText)
+{
+    write("rptRooms.rpt", kGroupedTemplate);
+    write("rptChargeSub.rpt", kChargeSub);
+    ASSERT_TRUE(run(roomsRequest())) << prompts.lastText().toStdString();
+    EXPECT_TRUE(prompts.shown().isEmpty());
+    const ReportDocument& doc = lastDocument();
+    ASSERT_EQ(doc.pageCount(), 1);
+    EXPECT_EQ(doc.title, "Rooms by type");
+    const QString t = doc.pageText(0);
+
+    // Report header first, then the page header with its captions.
+    const QStringList ls = lines(t);
+    EXPECT_EQ(ls.value(0).trimmed(), "Rooms in house");
+    EXPECT_EQ(ls.value(1).trimmed(), "Hotel: Sea Pearl");
+    EXPECT_EQ(ls.value(2).trimmed(), "Page 1 of 1");
+    EXPECT_EQ(ls.value(3).simplified(), "Room Guest Arrival Rent");
+
+    // Rows sorted into their groups (DELUXE before SUITE), dates and amounts formatted.
+    EXPECT_LT(t.indexOf("Type: DELUXE"), t.indexOf("101"));
+    EXPECT_LT(t.indexOf("103"), t.indexOf("Type: SUITE"));
+    EXPECT_EQ(lineStarting(t, "102"), "102 Anne O'Neil 02-Mar-2024 5,500.50");
+    EXPECT_EQ(lineStarting(t, "Total DELUXE"), "Total DELUXE (3 rooms) 15,300.50");
+    EXPECT_EQ(lineStarting(t, "Total SUITE"), "Total SUITE (1 rooms) 12,000.00");
+    EXPECT_EQ(lineStarting(t, "Grand total"), "Grand total 27,300.50");
+
+    // The sub-report lists only the charges of its own room, under that room, and
+    // sees the main report's formulas.
+    const int r101 = t.indexOf("101 "), r102 = t.indexOf("102 ");
+    EXPECT_GT(t.indexOf("Laundry"), r101);
+    EXPECT_LT(t.indexOf("Minibar"), r102);
+    EXPECT_EQ(lineStarting(t, "Laundry"), "Laundry 350.00");
+    EXPECT_EQ(lineStarting(t, "Restaurant"), "Restaurant 2400.00");
+    EXPECT_EQ(t.count("Charges 2, 470.00 Tk. (BDT)"), 1);
+    EXPECT_EQ(t.count("Charges 0, 0.00 Tk. (BDT)"), 2);
+    EXPECT_EQ(t.count("Charges 1, 2,400.00 Tk. (BDT)"), 1);
+}
+
+TEST_F(ReportTest, SelectionParametersAreBound)
+{
+    write("rptRooms.rpt", kGroupedTemplate);
+    write("rptChargeSub.rpt", kChargeSub);
+    ReportRequest r = roomsRequest();
+    r.selection = "SELECT * FROM tRptRoom WHERE rtype = ? AND rent > ? ORDER BY roomno";
+    r.params = {"deluxe", 4900};  // text compares without regard to case
+    r.subReports.first().selection = "SELECT * FROM tRptCharge WHERE item <> ?";
+    r.subReports.first().params = {"Minibar"};
+    ASSERT_TRUE(run(r)) << prompts.lastText().toStdString();
+    const QString t = lastDocument().text();
+    EXPECT_TRUE(t.contains("Karim Ahmed"));
+    EXPECT_TRUE(t.contains("Anne O'Neil"));
+    EXPECT_FALSE(t.contains("Lee Chang"));
+    EXPECT_FALSE(t.contains("Rahim Uddin"));
+    EXPECT_FALSE(t.contains("Minibar"));
+    EXPECT_TRUE(t.contains("Laundry"));
+    EXPECT_EQ(lineStarting(t, "Grand total"), "Grand total 10,500.50");
+    // An apostrophe in a value is a value, not SQL.
+    r.params = {"x' OR '1'='1", 0};
+    ASSERT_TRUE(run(r));
+    EXPECT_FALSE(lastDocument().text().contains("Karim"));
+}
+
+TEST_F(ReportTest, PdfCarriesTheSameText)
+{
+    write("rptRooms.rpt", kGroupedTemplate);
+    write("rptChargeSub.rpt", kChargeSub);
+    ASSERT_TRUE(run(roomsRequest()));
+    QTemporaryDir out;
+    const QString pdf = out.filePath("rooms.pdf");
+    lastDocument().writePdf(pdf);
+    ASSERT_TRUE(QFileInfo(pdf).size() > 0);
+    const QString tool = QStandardPaths::findExecutable("pdftotext");
+    if (tool.isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    QProcess p;
+    p.start(tool, {"-layout", pdf, "-"});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    for (const char* s : {"Rooms in house", "Hotel: Sea Pearl", "Page 1 of 1", "Type: DELUXE", "Anne O'Neil",
+                          "02-Mar-2024", "15,300.50", "Grand total", "27,300.50", "Charges 2, 470.00 Tk. (BDT)"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(s))) << s << "\n" << text.toStdString();
+
+    // A file that cannot be written is named.
+    try {
+        lastDocument().writePdf(out.filePath("no/such/folder/x.pdf"));
+        ADD_FAILURE() << "no error";
+    } catch (const ReportError& e) {
+        EXPECT_TRUE(e.message().contains("x.pdf"));
+    }
+}
+
+TEST_F(ReportTest, FailuresAreShownNamingTheFileAndTheProgramGoesOn)
+{
+    struct Case {
+        const char* what;
+        std::function<void(ReportTest&)> prepare;
+        QString expected;
+    };
+    const QString dir = folder();
+    const QVector<Case> cases = {
+        {"missing template", [](ReportTest&) {}, dir + "/rptRooms.rpt was not found"},
+        {"unreadable template",
+         [](ReportTest& t) { t.write("rptRooms.rpt", "page A4 portrait\nband detail\n  colum roomno\n"); },
+         dir + "/rptRooms.rpt cannot be read (line 3: unknown statement 'colum')"},
+        {"group band without group",
+         [](ReportTest& t) { t.write("rptRooms.rpt", "band group-header rtype\n"); },
+         "no group is declared on 'rtype'"},
+        {"missing sub-template",
+         [](ReportTest& t) { t.write("rptRooms.rpt", "band detail\n  subreport rptNowhere.rpt\n"); },
+         dir + "/rptNowhere.rpt was not found"},
+        {"selection refused",
+         [](ReportTest& t) {
+             t.write("rptRooms.rpt", "band detail\n  columns auto\n");
+         },
+         "The report rptRooms.rpt cannot read its data"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(dir + "/rptRooms.rpt");
+        c.prepare(*this);
+        prompts.clear();
+        ReportRequest r;
+        r.templateName = "rptRooms.rpt";
+        r.selection = QString(c.what) == "selection refused" ? "SELECT * FROM tNoSuchTable" : "SELECT * FROM tRptRoom";
+        EXPECT_FALSE(run(r));
+        ASSERT_EQ(prompts.shown().size(), 1);
+        EXPECT_EQ(prompts.shown()[0].title, "Error...");
+        EXPECT_TRUE(prompts.lastText().contains(c.expected)) << prompts.lastText().toStdString();
+        EXPECT_EQ(lastDocument().pageCount(), 0);
+        EXPECT_TRUE(openPreviews().isEmpty());
+
+        // The caller that asks for it gets the failure instead of the message.
+        prompts.clear();
+        r.throwOnError = true;
+        EXPECT_THROW(run(r), ReportError);
+        EXPECT_TRUE(prompts.shown().isEmpty());
+    }
+    // A name that is not a plain file name never reaches the file system.
+    prompts.clear();
+    ReportRequest r;
+    r.templateName = "../../etc/passwd";
+    EXPECT_FALSE(run(r));
+    EXPECT_TRUE(prompts.lastText().contains("is not the name of a report template"));
+}
+
+TEST_F(ReportTest, OwnConnectionSeesOnlyThisWorkstationsWorkRows)
+{
+    Database& d = database();
+    d.setWorkstation("desk-A");
+    d.exec(schema::createSql(schema::workTable("tblRptWork", {schema::text("fldName"), schema::integer("fldNo")}),
+                             d.dialect()));
+    auto other = connectAgain();
+    other->setWorkstation("desk-B");
+    WorkTable(d, "tblRptWork").insert({"fldName", "fldNo"}, {"mine one", 1});
+    WorkTable(d, "tblRptWork").insert({"fldName", "fldNo"}, {"mine two", 2});
+    WorkTable(*other, "tblRptWork").insert({"fldName", "fldNo"}, {"theirs", 3});
+
+    // The engine reads through a connection of its own, opened from the report settings.
+    G().ReportConnection = settings();
+    Database& rd = reportDatabase();
+    EXPECT_NE(&rd, &d);
+    EXPECT_EQ(rd.workstation(), "desk-A");
+    EXPECT_EQ(&reportDatabase(), &rd);  // opened once, then kept
+
+    write("rptWork.rpt", "band detail\n  column fldName w=40\n  column fldNo w=10\n");
+    WorkTable mine(d, "tblRptWork");
+    ReportRequest r;
+    r.templateName = "rptWork";
+    r.selection = "SELECT fldName, fldNo FROM tblRptWork WHERE " + mine.condition() + " ORDER BY fldNo";
+    r.params = mine.params();
+    r.destination = Destination::None;
+    ASSERT_TRUE(run(r)) << prompts.lastText().toStdString();
+    const QString t = lastDocument().text();
+    EXPECT_TRUE(t.contains("mine one"));
+    EXPECT_TRUE(t.contains("mine two"));
+    EXPECT_FALSE(t.contains("theirs"));
+    closeReportDatabase();
+}
+
+TEST_F(ReportTest, ReportLaunchSetsThenResetsTheControl)
+{
+    write("rptCard.rpt", R"T(title "Card"
+band report-header
+  text "{forReportName}"
+  row
+  text "Guest: {forGname}"
+  row
+  text "Drop: {forFLT_ETD}"
+  row
+  text "Note: {$message}"
+  subreport rptChargeSub.rpt
+)T");
+    write("rptChargeSub.rpt", kChargeSub);
+    d().exec("CREATE TABLE tRptNote (message TEXT)");
+    d().exec("INSERT INTO tRptNote VALUES('Sub Rooms: 301,303')");
+
+    ReportControl cr;
+    ReportRequest r;
+    r.templateName = "rptCard.rpt";
+    r.formula("forReportName", "REGISTRATION FORM")
+        .formula("forGname", "Mr  Anne  O'Neil")
+        .formula("forFLT_ETD", "YES")
+        .formula("forFLT_ETD", "10:30 BG-147");  // the later slot holds
+    r.selection = "SELECT * FROM tRptNote";
+    r.windowTitle = "Registration Report";
+    r.subReport("rptChargeSub.rpt", "SELECT * FROM tRptCharge WHERE roomno = ?", {201});
+    r.destination = Destination::None;
+    ASSERT_TRUE(ReportLaunch(cr, r)) << prompts.lastText().toStdString();
+
+    const QString t = lastDocument().text();
+    EXPECT_TRUE(t.contains("REGISTRATION FORM"));
+    EXPECT_TRUE(t.contains("Guest: Mr  Anne  O'Neil"));
+    EXPECT_TRUE(t.contains("Drop: 10:30 BG-147"));
+    EXPECT_TRUE(t.contains("Note: Sub Rooms: 301,303"));
+    EXPECT_TRUE(t.contains("Restaurant"));
+    EXPECT_FALSE(t.contains("Laundry"));
+    EXPECT_EQ(lastDocument().title, "Registration Report");
+    // The engine was handed formula texts with the apostrophe doubled.
+    EXPECT_EQ(lastRequest().formulas.value(1).value, "Mr  Anne  O'Neil");
+
+    // Nothing carries into the next report of the same control.
+    EXPECT_TRUE(cr.selection().isEmpty());
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(cr.formula(i).isEmpty()) << i;
+    EXPECT_TRUE(cr.subreportToChange().isEmpty());
+    cr.setSubreportToChange("rptChargeSub.rpt");
+    EXPECT_TRUE(cr.selection().isEmpty());
+    cr.setSubreportToChange("");
+    EXPECT_TRUE(cr.request().subReports.isEmpty());
+
+    // Formula texts set slot by slot, as the forms write them.
+    cr.setFormula(0, "forReportName='REGISTRATION FORM'");
+    cr.setFormula(1, "forGname='" + SqlQuote("  D'Costa ") + "'");
+    EXPECT_TRUE(cr.printReport());
+    EXPECT_TRUE(lastDocument().text().contains("Guest: D'Costa"));
+}
+
+TEST_F(ReportTest, FormulaTextsReadBack)
+{
+    struct Case {
+        QString text, name, value;
+    };
+    const QVector<Case> cases = {
+        {"forTitle='Guest''s list'", "forTitle", "Guest's list"},
+        {" forDate = '01-Mar-2024' ", "forDate", "01-Mar-2024"},
+        {"forX=\"say \"\"hi\"\"\"", "forX", "say \"hi\""},
+        {"forNumber=12.5", "forNumber", "12.5"},
+        {"forEmpty=''", "forEmpty", ""},
+    };
+    for (const Case& c : cases) {
+        QString n, v;
+        ASSERT_TRUE(parseFormula(c.text, n, v)) << c.text.toStdString();
+        EXPECT_EQ(n, c.name);
+        EXPECT_EQ(v, c.value);
+        if (c.text.contains('\'')) {
+            QString n2, v2;
+            ASSERT_TRUE(parseFormula(formulaText(c.name, c.value), n2, v2));
+            EXPECT_EQ(v2, c.value);
+        }
+    }
+    QString n, v;
+    EXPECT_FALSE(parseFormula("no equals sign", n, v));
+    EXPECT_FALSE(parseFormula("='x'", n, v));
+}
+
+TEST_F(ReportTest, LongListsRunOverPagesWithHeadersAndPageNumbers)
+{
+    setReportsFolder(sourceReportsFolder());
+    Database& d = database();
+    {
+        Transaction t(d);
+        for (int i = 1; i <= 150; ++i)
+            d.exec("INSERT INTO tRptCharge VALUES(?, ?, ?)", {1000 + i, QString("Item %1").arg(i), i * 10});
+        t.commit();
+    }
+    ReportRequest r;
+    r.templateName = "rptList.rpt";
+    r.formula("forTitle", "All charges").formula("forDate", "01-Mar-2024");
+    r.selection = "SELECT roomno, item, amount FROM tRptCharge WHERE roomno > ? ORDER BY roomno";
+    r.params = {1000};
+    r.destination = Destination::None;
+    ASSERT_TRUE(run(r)) << prompts.lastText().toStdString();
+    const ReportDocument& doc = lastDocument();
+    const int n = doc.pageCount();
+    ASSERT_GE(n, 3);
+    int rows = 0;
+    for (int p = 0; p < n; ++p) {
+        const QString t = doc.pageText(p);
+        SCOPED_TRACE(p);
+        EXPECT_EQ(t.count(QString("Page %1 of %2").arg(p + 1).arg(n)), 2);  // page header and footer
+        EXPECT_TRUE(t.contains(QRegularExpression("Roomno\\s+Item\\s+Amount")));
+        EXPECT_EQ(t.contains("All charges"), p == 0);
+        EXPECT_EQ(t.contains("Records: 150"), p == n - 1);
+        rows += int(t.count(QRegularExpression("Item \\d+")));
+    }
+    EXPECT_EQ(rows, 150);
+    // Every row of a page stays inside the printable area.
+    for (const ReportPage& page : doc.pages)
+        for (const ReportItem& it : page.items)
+            EXPECT_LE(it.rect.bottom(), doc.pageSize.height() - doc.margins.bottom() + 0.01);
+}
+
+TEST_F(ReportTest, FreePlacedFieldsOneRecordPerPage)
+{
+    write("rptSlip.rpt", R"T(page 148x105 landscape
+margins 8 8 8 8
+band detail height=80 newpage-after
+  box x=0 y=0 w=190 h=80
+  text "Room" x=4 y=6 w=20 bold
+  text "{$roomno}" x=30 y=6 w=20
+  text "Guest" x=4 y=14 w=20 bold
+  text "{$guest}" x=30 y=14 w=60
+  text "Rent" x=100 y=14 w=20 bold
+  text "{$rent}" x=120 y=14 w=30 align=right format="#,##,##,##0.00"
+  text "Slip {RecordNumber} / page {PageNumber} of {PageCount}" x=4 y=70 w=100 size=7
+)T");
+    ReportRequest r;
+    r.templateName = "rptSlip.rpt";
+    r.selection = "SELECT * FROM tRptRoom ORDER BY roomno";
+    r.destination = Destination::None;
+    ASSERT_TRUE(run(r)) << prompts.lastText().toStdString();
+    const ReportDocument& doc = lastDocument();
+    EXPECT_DOUBLE_EQ(doc.pageSize.width(), 148);
+    EXPECT_DOUBLE_EQ(doc.pageSize.height(), 105);
+    ASSERT_EQ(doc.pageCount(), 4);
+    const QString first = doc.pageText(0);
+    EXPECT_EQ(lineStarting(first, "Room"), "Room 101");
+    EXPECT_EQ(lineStarting(first, "Guest"), "Guest Karim Ahmed Rent 5,000.00");
+    EXPECT_EQ(lineStarting(doc.pageText(3), "Slip"), "Slip 4 / page 4 of 4");
+    EXPECT_EQ(lineStarting(doc.pageText(3), "Room"), "Room 201");
+}
+
+TEST_F(ReportTest, ValuesAndCaptionsFormatAsTheReportsShowThem)
+{
+    struct Case {
+        QVariant value;
+        QString format, shown;
+    };
+    const QVector<Case> cases = {
+        {1234567.5, "#,##,##,##0.00", "12,34,567.50"},
+        {1234567, "#,##,##,##0", "12,34,567"},
+        {2.675, "0.00", "2.68"},      // the decimal text 2.675 rounds half to even: 2.68
+        {2.665, "0.00", "2.66"},
+        {1234.5, "0", "1234"},
+        {"5000", "#######0.00", "5000.00"},
+        {-1500.25, "#,##,##,##0.00", "-1,500.25"},
+        {12.34567, "0.000", "12.346"},
+        {"N/A", "0.00", "N/A"},
+        {QVariant(), "0.00", ""},
+        {QDate(2024, 2, 29), "", "29-Feb-2024"},
+        {"2024-02-29", "", "29-Feb-2024"},
+        {"2024-02-29 00:00:00", "MM/dd/yyyy", "02/29/2024"},
+        {QDateTime(QDate(2024, 2, 29), QTime(14, 5)), "", "29-Feb-2024 14:05"},
+        {"12:00:00", "", "12:00:00"},
+        {101, "", "101"},
+        {100.25, "", "100.25"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(formatValue(c.value, c.format), c.shown) << c.value.toString().toStdString() << " "
+                                                           << c.format.toStdString();
+    EXPECT_EQ(captionOf("fldGuestName"), "Guest Name");
+    EXPECT_EQ(captionOf("room_no"), "Room No");
+    EXPECT_EQ(captionOf("roomno"), "Roomno");
+    EXPECT_EQ(captionOf("Passport_No"), "Passport No");
+}
+
+TEST(ReportFormat, NumbersAndDatesShowAsTheProgramShowsThemEverywhere)
+{
+    // The report's own number texts follow the program's rounding to the last
+    // case: halves of the decimal text to even, lakh groups, signs of zeros.
+    QVector<double> values = {0, -0.0, 0.005, 0.015, 0.025, -0.005, 2.675, 2.665, 1234567.5, 999999.995, -999.995,
+                              0.5, 1.5, 2.5, -2.5, 99.99999, 1e15, 123456789012.345, 1e-7, 7, -7, 0.125, 0.375};
+    quint32 seed = 12345;
+    auto next = [&] {
+        seed = seed * 1664525u + 1013904223u;
+        return seed;
+    };
+    for (int i = 0; i < 5000; ++i) {
+        const double cents = double(qint32(next())) / 100.0;
+        values << cents << cents / 10.0 << cents * 1000.0 << double(next() % 100000) + 0.005 * (next() % 3)
+               << double(qint32(next())) / 8.0;
+    }
+    for (double v : values) {
+        SCOPED_TRACE(QString::number(v, 'g', 17).toStdString());
+        ASSERT_EQ(formatValue(v, "#,##,##,##0.00"), FormatMoneyGrouped(v));
+        ASSERT_EQ(formatValue(v, "#,##,##,##0"), FormatWholeGrouped(v));
+        ASSERT_EQ(formatValue(v, "0.00"), FormatMoney(v));
+        ASSERT_EQ(formatValue(v, "#######0.00"), FormatMoney(v));
+        ASSERT_EQ(formatValue(v, "0"), FormatWhole(v));
+        ASSERT_EQ(formatValue(v, "0.0000"), FormatRate(v));
+    }
+    for (QDate d(1, 1, 1); d.year() < 3000; d = d.addDays(d.year() < 1890 ? 997 : 1)) {
+        SCOPED_TRACE(d.toString(Qt::ISODate).toStdString());
+        ASSERT_EQ(formatValue(d), LongDate(d));
+        ASSERT_EQ(formatValue(d, "dd-MMM-yyyy"), LongDate(d));
+    }
+    EXPECT_EQ(formatValue(QDate(), "dd-MMM-yyyy"), "");
+}
+
+TEST_F(ReportTest, ShippedTemplatesReadAndPrintWithoutRows)
+{
+    setReportsFolder(sourceReportsFolder());
+    const QStringList files = QDir(sourceReportsFolder()).entryList({"*.rpt"}, QDir::Files);
+    ASSERT_FALSE(files.isEmpty());
+    for (const QString& f : files) {
+        SCOPED_TRACE(f.toStdString());
+        Template t;
+        ASSERT_NO_THROW(t = loadTemplate(QDir(sourceReportsFolder()).filePath(f)));
+        if (!t.query.isEmpty())
+            continue;  // reads a table of its own
+        ReportRequest r;
+        r.templateName = f;
+        r.destination = Destination::None;
+        r.throwOnError = true;
+        for (const QString& sub : t.subReports())
+            r.subReport(sub, "SELECT 1 AS x WHERE 1 = 0");
+        EXPECT_NO_THROW(run(r));
+        EXPECT_GE(lastDocument().pageCount(), 1);
+    }
+}
+
+TEST_F(ReportTest, PreviewOpensMaximisedPagesAndSavesPdf)
+{
+    setReportsFolder(sourceReportsFolder());
+    {
+        Transaction t(database());
+        for (int i = 1; i <= 120; ++i)
+            database().exec("INSERT INTO tRptCharge VALUES(?, ?, ?)", {2000 + i, QString("Item %1").arg(i), i});
+        t.commit();
+    }
+    QMdiArea area;
+    area.resize(1000, 800);
+    area.show();
+    forms::setMdiArea(&area);
+    ReportRequest r;
+    r.templateName = "rptList.rpt";
+    r.formula("forTitle", "Charges");
+    r.selection = "SELECT item, amount FROM tRptCharge WHERE roomno > ? ORDER BY roomno";
+    r.params = {2000};
+    r.windowTitle = "Report";
+    ASSERT_TRUE(run(r)) << prompts.lastText().toStdString();
+    ASSERT_EQ(openPreviews().size(), 1);
+    frmReportPreview* p = openPreviews().first();
+    auto* sub = qobject_cast<QMdiSubWindow*>(p->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    EXPECT_TRUE(sub->isMaximized());
+    EXPECT_EQ(p->windowTitle(), "Report");
+    ASSERT_GE(p->pageCount(), 2);
+    EXPECT_EQ(p->lblPage->text(), QString("Page 1 of %1").arg(p->pageCount()));
+    EXPECT_FALSE(p->cmdPrevious->isEnabled());
+    p->cmdNext_Click();
+    EXPECT_EQ(p->currentPage(), 1);
+    p->cmdLast_Click();
+    EXPECT_EQ(p->currentPage(), p->pageCount() - 1);
+    EXPECT_FALSE(p->cmdNext->isEnabled());
+    p->cmdNext_Click();
+    EXPECT_EQ(p->currentPage(), p->pageCount() - 1);
+    p->cmdFirst_Click();
+    EXPECT_EQ(p->currentPage(), 0);
+    const QSize before = p->picPage->size();
+    p->cmdZoomIn_Click();
+    EXPECT_GT(p->picPage->width(), before.width());
+    p->setZoom(100);
+    EXPECT_DOUBLE_EQ(p->zoom(), 4.0);
+
+    QTemporaryDir out;
+    EXPECT_TRUE(p->saveAsPdf(out.filePath("list.pdf")));
+    EXPECT_GT(QFileInfo(out.filePath("list.pdf")).size(), 0);
+    // From the button: the file name comes from the dialog.
+    const QString chosen = out.filePath("chosen.pdf");
+    prompts.onDialog([&](QDialog& dlg) {
+        auto& fd = dynamic_cast<QFileDialog&>(dlg);
+        fd.selectFile(chosen);
+        return int(QDialog::Accepted);
+    });
+    p->cmdSavePdf_Click();
+    EXPECT_TRUE(QFileInfo::exists(chosen));
+    // Print: a cancelled printer dialog prints nothing and says nothing.
+    p->cmdPrint_Click();
+    EXPECT_EQ(prompts.shown().last().kind, "dialog");
+    EXPECT_EQ(prompts.shown().last().title, "Print");
+
+    // The same report again replaces its preview; closing ends them.
+    ASSERT_TRUE(run(r));
+    EXPECT_EQ(openPreviews().size(), 1);
+    closePreviews();
+    EXPECT_TRUE(openPreviews().isEmpty());
+    forms::setMdiArea(nullptr);
+}
+
+TEST_F(ReportTest, ThePreviewLaysOutAPageWhenItIsReachedAndKeepsOnlyTheLastFew)
+{
+    {
+        Transaction t(database());
+        for (int i = 1; i <= 3000; ++i)
+            database().exec("INSERT INTO tRptCharge VALUES(?, ?, ?)", {3000 + i, QString("Item %1").arg(i), i});
+        t.commit();
+    }
+    write("rptPlain.rpt", "band page-header\n  captions\nband detail\n  columns auto\nband page-footer\n  text \"Page {PageNumber}\"\n"
+                          "band report-footer\n  text \"End of the list\"\n");
+    write("rptCounted.rpt", "band page-header\n  text \"Page {PageNumber} of {PageCount}\"\n  captions\nband detail\n"
+                            "  columns auto\n");
+    // Grouped with its totals: held whole, laid out at its end, paused all the same.
+    write("rptSorted.rpt", "group item desc\nband page-header\n  captions\nband detail\n"
+                           "  column item w=40\n  column amount w=30 align=right sum\nband group-footer item\n"
+                           "  totals \"Item total\"\nband report-footer\n  totals \"Grand total\"\n");
+    const QString selection = "SELECT roomno, item, amount FROM tRptCharge ORDER BY roomno";
+    for (const char* name : {"rptPlain.rpt", "rptCounted.rpt", "rptSorted.rpt"}) {
+        SCOPED_TRACE(name);
+        ReportRequest r;
+        r.templateName = name;
+        r.selection = selection;
+        r.destination = Destination::None;
+        ASSERT_TRUE(run(r)) << prompts.lastText().toStdString();
+        const ReportDocument whole = lastDocument();
+        ASSERT_GE(whole.pageCount(), 40);
+
+        r.destination = Destination::Preview;
+        ASSERT_TRUE(run(r)) << prompts.lastText().toStdString();
+        ASSERT_EQ(openPreviews().size(), 1);
+        frmReportPreview* p = openPreviews().first();
+        const int cache = p->report().cacheSize();
+        ASSERT_LT(cache, whole.pageCount() / 2);
+        EXPECT_EQ(p->pageText(0), whole.pageText(0));
+        EXPECT_TRUE(p->cmdNext->isEnabled());
+        if (QString(name) == "rptCounted.rpt") {
+            // Counted before the first page showed: the count is known at once.
+            EXPECT_TRUE(p->complete());
+            EXPECT_EQ(p->pageCount(), whole.pageCount());
+            EXPECT_EQ(p->lblPage->text(), QString("Page 1 of %1").arg(whole.pageCount()));
+        } else {
+            // Only what was reached is laid out; the label says more may come.
+            EXPECT_FALSE(p->complete());
+            EXPECT_LT(p->pageCount(), whole.pageCount());
+            EXPECT_EQ(p->lblPage->text(), QString("Page 1 of %1...").arg(p->pageCount()));
+        }
+        // Paged to the end one page at a time: each page as the whole report
+        // has it, never more than the cache's pages held.
+        for (int page = 1; page < whole.pageCount(); ++page) {
+            p->cmdNext_Click();
+            ASSERT_EQ(p->currentPage(), page);
+            ASSERT_LE(p->report().pagesHeld(), cache);
+            ASSERT_EQ(p->pageText(page), whole.pageText(page)) << "page " << page + 1;
+        }
+        EXPECT_TRUE(p->complete());
+        EXPECT_EQ(p->pageCount(), whole.pageCount());
+        EXPECT_FALSE(p->cmdNext->isEnabled());
+        p->cmdNext_Click();
+        EXPECT_EQ(p->currentPage(), whole.pageCount() - 1);
+        EXPECT_EQ(p->lblPage->text(), QString("Page %1 of %1").arg(whole.pageCount()));
+        // Back to the start: the first page is laid out again, the same as before.
+        p->cmdFirst_Click();
+        EXPECT_EQ(p->pageText(0), whole.pageText(0));
+        EXPECT_LE(p->report().pagesHeld(), cache);
+        // Printing, PDF and the exports run a pass of their own, whole.
+        EXPECT_EQ(p->text(), whole.text());
+        EXPECT_LE(p->report().pagesHeld(), cache);
+        EXPECT_EQ(lastDocument().text(), whole.text());
+        closePreviews();
+    }
+
+    // The last page straight from the first.
+    ReportRequest r;
+    r.templateName = "rptPlain.rpt";
+    r.selection = selection;
+    ASSERT_TRUE(run(r));
+    frmReportPreview* p = openPreviews().first();
+    p->cmdLast_Click();
+    EXPECT_TRUE(p->complete());
+    EXPECT_EQ(p->currentPage(), p->pageCount() - 1);
+    EXPECT_TRUE(p->pageText(p->currentPage()).contains("End of the list"));
+    EXPECT_LE(p->report().pagesHeld(), p->report().cacheSize());
+    QTemporaryDir out;
+    EXPECT_TRUE(p->saveAsPdf(out.filePath("all.pdf")));
+    EXPECT_GT(QFileInfo(out.filePath("all.pdf")).size(), 0);
+    EXPECT_TRUE(p->saveAsCsv(out.filePath("all.csv")));
+    QFile csv(out.filePath("all.csv"));
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    EXPECT_EQ(csv.readAll().count('\n'), 1 + variantNumber(database().scalar("SELECT COUNT(*) FROM tRptCharge")));
+}
+
+TEST_F(ReportTest, APageThatCannotBeLaidOutWhenReachedIsShownAndThePreviewStays)
+{
+    {
+        Transaction t(database());
+        for (int i = 1; i <= 1500; ++i)
+            database().exec("INSERT INTO tRptCharge VALUES(?, ?, ?)", {3000 + i, QString("Item %1").arg(i), i});
+        t.commit();
+    }
+    // From room 4001 on, a sub-report takes itself in deeper than a report may go.
+    write("rptDeep.rpt", "band detail\n  column roomno\n  subreport rptDeep.rpt visible=\"$roomno > 4000\"\n");
+    ReportRequest r;
+    r.templateName = "rptDeep.rpt";
+    r.selection = "SELECT roomno FROM tRptCharge WHERE roomno > 3000 ORDER BY roomno";
+    r.subReport("rptDeep.rpt", "SELECT roomno FROM tRptCharge WHERE roomno > 4490");
+    ASSERT_TRUE(run(r)) << prompts.lastText().toStdString();
+    ASSERT_EQ(openPreviews().size(), 1);
+    frmReportPreview* p = openPreviews().first();
+    prompts.clear();
+    p->cmdLast_Click();
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.shown()[0].title, "Error...");
+    EXPECT_TRUE(prompts.lastText().contains("nested too deep")) << prompts.lastText().toStdString();
+    EXPECT_EQ(p->currentPage(), 0);
+    EXPECT_EQ(openPreviews().size(), 1);
+    p->cmdNext_Click();  // the page after the first is still there
+    EXPECT_EQ(p->currentPage(), 1);
+}
+
+TEST_F(ReportTest, ALongReportAndItsExportsReportTheirProgress)
+{
+    {
+        Transaction t(database());
+        for (int i = 1; i <= 2500; ++i)
+            database().exec("INSERT INTO tRptCharge VALUES(?, ?, ?)", {5000 + i, QString("Item %1").arg(i), i});
+        t.commit();
+    }
+    write("rptPlain.rpt", "band page-header\n  captions\nband detail\n  columns auto\n");
+    ui::ScriptedProgress seen;
+    progress::setReporter(&seen);
+    struct Off {
+        ~Off() { progress::setReporter(nullptr); }
+    } off;
+    QTemporaryDir out;
+    ReportRequest r;
+    r.templateName = "rptPlain.rpt";
+    r.selection = "SELECT roomno, item, amount FROM tRptCharge ORDER BY roomno";
+    r.destination = Destination::Csv;
+    r.fileName = out.filePath("charges.csv");
+    ASSERT_TRUE(run(r));
+    ASSERT_EQ(seen.titles(), QStringList({"Writing charges.csv"}));
+    EXPECT_TRUE(seen.tasks()[0].ended);
+    EXPECT_GE(seen.tasks()[0].steps, 2);  // the rows read, a thousand at a time
+    EXPECT_TRUE(seen.tasks()[0].texts.contains("2000 rows"));
+
+    // The preview's last page: the pages on the way are counted as they come.
+    seen.clear();
+    r.destination = Destination::Preview;
+    ASSERT_TRUE(run(r));
+    EXPECT_TRUE(seen.tasks().isEmpty());  // the first page alone is quick
+    frmReportPreview* p = openPreviews().first();
+    p->cmdLast_Click();
+    ASSERT_EQ(seen.titles(), QStringList({"Laying out rptPlain"}));
+    EXPECT_TRUE(seen.tasks()[0].ended);
+    EXPECT_GE(seen.tasks()[0].lastDone, 10);
+    EXPECT_LE(seen.tasks()[0].lastDone, p->pageCount());
+    seen.clear();
+    EXPECT_TRUE(p->saveAsPdf(out.filePath("charges.pdf")));
+    ASSERT_EQ(seen.titles(), QStringList({"Writing rptPlain"}));
+    EXPECT_EQ(seen.tasks()[0].total, p->pageCount());
+    EXPECT_EQ(seen.tasks()[0].lastDone, p->pageCount());
+}
+
+TEST_F(ReportTest, PrinterDestinationGoesToThePrinter)
+{
+    write("rptRooms.rpt", kGroupedTemplate);
+    write("rptChargeSub.rpt", kChargeSub);
+    int printed = 0;
+    QString printedText;
+    setPrintHandler([&](const ReportDocument& doc) {
+        ++printed;
+        printedText = doc.text();
+        return true;
+    });
+    ReportRequest r = roomsRequest();
+    r.destination = Destination::Printer;
+    EXPECT_TRUE(run(r));
+    EXPECT_EQ(printed, 1);
+    EXPECT_TRUE(printedText.contains("Grand total"));
+    EXPECT_TRUE(openPreviews().isEmpty());
+}
+
+TEST_F(ReportTest, ParameterTablesKeepEachWorkstationsRange)
+{
+    Database& a = database();
+    a.setWorkstation("desk-A");
+    auto other = connectAgain();
+    Database* b = other.get();
+    b->setWorkstation("desk-B");
+    setParaDate(a, QDate(2024, 3, 1), QDate(2024, 3, 31));
+    setParaDate(*b, QDate(2024, 1, 1), QDate(2024, 1, 31));
+    setParaDate(a, QDate(2024, 4, 1), QDate(2024, 4, 30));  // replaces A's row
+    EXPECT_EQ(variantNumber(a.scalar("SELECT COUNT(*) FROM ParaDate")), 2);
+    RecordSet rs = a.query("SELECT Fdate, Ldate FROM ParaDate WHERE fldWorkstation = ?", {a.workstation()});
+    ASSERT_EQ(rs.rowCount(), 1);
+    EXPECT_EQ(rs.date(0), QDate(2024, 4, 1));
+    EXPECT_EQ(rs.date(1), QDate(2024, 4, 30));
+
+    setParams(a, QDate(2024, 3, 5), QDate(2024, 3, 5));
+    setParamsCurrDate(a, QDate(2024, 3, 9));
+    rs = a.query("SELECT CurrDate, FDate FROM Params WHERE fldWorkstation = ?", {a.workstation()});
+    ASSERT_EQ(rs.rowCount(), 1);
+    EXPECT_EQ(rs.date(0), QDate(2024, 3, 9));
+    EXPECT_EQ(rs.date(1), QDate(2024, 3, 5));
+    setParamsCurrDate(*b, QDate(2024, 3, 9));
+    EXPECT_TRUE(b->query("SELECT FDate FROM Params WHERE fldWorkstation = ?", {b->workstation()}).isNull(0));
+
+    setParaDate4(a, QDate(2024, 3, 1), QDate(2024, 3, 31), QDate(2024, 1, 1));
+    setPeskDate(a, QDate(2024, 3, 1), QDate(2024, 3, 31));
+    EXPECT_EQ(a.query("SELECT ThirdDate FROM ParaDate4 WHERE fldWorkstation = ?", {"desk-A"}).date(0), QDate(2024, 1, 1));
+    EXPECT_EQ(a.query("SELECT SecondDate FROM tblPeskDate WHERE fldWorkstation = ?", {"desk-A"}).date(0),
+              QDate(2024, 3, 31));
+
+    setRestPayModes(a, restaurantRevenuePayModes());
+    setRestPayModes(*b, {"Void"});
+    setRestPayModes(a, serviceRevenuePayModes());
+    const QString mine = "SELECT paymode FROM tblRestPayMode WHERE fldWorkstation = ? ORDER BY paymode";
+    rs = a.query(mine, {"desk-A"});
+    QStringList modes;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        modes << rs.text(0);
+    EXPECT_EQ(modes, QStringList({"Cash", "Credit", "Credit Card", "Room Transfer"}));
+    EXPECT_EQ(a.query(mine, {"desk-B"}).rowCount(), 1);
+}
+
+TEST_F(ReportTest, ShippedRegistrationCardAndGuestListShowTheirValues)
+{
+    setReportsFolder(sourceReportsFolder());
+    Database& d = database();
+    using namespace schema;
+    d.exec(createSql(table("tRptNote", {text("user_Name"), text("message")}), d.dialect()));
+    d.exec("INSERT INTO tRptNote VALUES('ADMIN', 'Sub Rooms: 301,303')");
+    ReportRequest card;
+    card.templateName = "rptReservation.rpt";
+    card.formula("forReportName", "REGISTRATION FORM")
+        .formula("forRegCaption", "Registration No.")
+        .formula("forRegNo", "202403010001")
+        .formula("forGname", "Mr  Anne  O'Neil")
+        .formula("forRoomNo", "305")
+        .formula("forAmount", "BDT  5000.00 ++")
+        .formula("forRoomRate", "USD  62.50 ++")
+        .formula("forModeOfPayment", "Company")
+        .formula("forHotelName", "Hotel Sea View")
+        .formula("forHotelAddress", "12 Beach Road")
+        .formula("forHotelAddress2", "Cox's Bazar");
+    card.selection = "SELECT * FROM tRptNote";
+    card.windowTitle = "Registration Report";
+    card.destination = Destination::None;
+    ASSERT_TRUE(run(card)) << prompts.lastText().toStdString();
+    ASSERT_EQ(lastDocument().pageCount(), 1);
+    const QString t = lastDocument().pageText(0);
+    // The hotel's own header stands at the top, as on the receipt and the bill.
+    EXPECT_EQ(lines(t).value(0).simplified(), "Hotel Sea View") << t.toStdString();
+    EXPECT_EQ(lineStarting(t, "12 Beach Road"), "12 Beach Road Cox's Bazar");
+    EXPECT_LT(t.indexOf("Hotel Sea View"), t.indexOf("REGISTRATION FORM"));
+    EXPECT_EQ(lineStarting(t, "REGISTRATION FORM"), "REGISTRATION FORM");
+    EXPECT_EQ(lineStarting(t, "Registration No."), "Registration No. 202403010001");
+    EXPECT_EQ(lineStarting(t, "Guest Name"), "Guest Name : Mr Anne O'Neil");
+    EXPECT_EQ(lineStarting(t, "Room No"), "Room No : 305 Room Type :");
+    EXPECT_EQ(lineStarting(t, "Room Rate"), "Room Rate : BDT 5000.00 ++ In US$ : USD 62.50 ++");
+    EXPECT_EQ(lineStarting(t, "Sub Rooms"), "Sub Rooms: 301,303");
+    // Without a note row the card still prints, with no note.
+    d.exec("DELETE FROM tRptNote");
+    ASSERT_TRUE(run(card));
+    EXPECT_FALSE(lastDocument().text().contains("Sub Rooms"));
+    EXPECT_TRUE(lastDocument().text().contains("202403010001"));
+
+    d.exec(createSql(table("tRptGuest", {integer("roomno"), text("gname2"), text("fname"), text("lname"),
+                                         text("nat"), date("doar")}),
+                     d.dialect()));
+    d.exec("INSERT INTO tRptGuest VALUES(305, 'Mr', 'Karim', 'Ahmed', 'BANGLADESH', ?)", {QDate(2024, 3, 1)});
+    d.exec("INSERT INTO tRptGuest VALUES(301, 'Ms', 'Anne', 'O''Neil', 'IRELAND', ?)", {QDate(2024, 2, 27)});
+    ReportRequest police;
+    police.templateName = "rptPoliceReport.rpt";
+    police.formula("forNoOfBooking", "2").formula("forNoOfPAX", "3");
+    police.selection = "SELECT * FROM tRptGuest ORDER BY doar";
+    police.destination = Destination::None;
+    ASSERT_TRUE(run(police)) << prompts.lastText().toStdString();
+    const QString p = lastDocument().text();
+    EXPECT_TRUE(p.contains("Bookings: 2    PAX: 3"));
+    EXPECT_LT(p.indexOf("Ms Anne O'Neil"), p.indexOf("Mr Karim Ahmed"));
+    EXPECT_EQ(lineStarting(p, "305"), "305 Mr Karim Ahmed BANGLADESH 01-Mar-2024");
+    EXPECT_TRUE(p.contains("Guests: 2"));
+}
+
+TEST_F(ReportTest, GroupsFollowTheirOrderAndAutoColumnsSum)
+{
+    struct Case {
+        const char* order;
+        QStringList types;  // group headers in printed order
+    };
+    const QVector<Case> cases = {
+        {"", {"DELUXE", "SUITE"}},
+        {"asc", {"DELUXE", "SUITE"}},
+        {"desc", {"SUITE", "DELUXE"}},
+        // As selected: the selection's order (by arrival) decides.
+        {"asis", {"SUITE", "DELUXE"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.order);
+        write("rptGroups.rpt", QString("group rtype %1\n"
+                                       "band page-header\n  captions\n"
+                                       "band group-header rtype\n  text \"== {$rtype}\"\n"
+                                       "band detail\n  columns auto sum=rent\n"
+                                       "band group-footer rtype\n  totals \"Sum\"\n")
+                                   .arg(c.order));
+        ReportRequest r;
+        r.templateName = "rptGroups.rpt";
+        r.selection = "SELECT roomno, rtype, rent FROM tRptRoom ORDER BY arrival, roomno";
+        r.destination = Destination::None;
+        ASSERT_TRUE(run(r)) << prompts.lastText().toStdString();
+        const QString t = lastDocument().text();
+        QStringList headers, sums;
+        for (const QString& l : lines(t)) {
+            if (l.startsWith("== "))
+                headers << l.mid(3);
+            if (l.startsWith("Sum"))
+                sums << l.simplified();
+        }
+        EXPECT_EQ(headers.join(','), c.types.join(','));
+        const QStringList expected = c.types.first() == "SUITE" ? QStringList{"Sum 12,000.00", "Sum 15,300.50"}
+                                                                : QStringList{"Sum 15,300.50", "Sum 12,000.00"};
+        EXPECT_EQ(sums.join(','), expected.join(','));
+        // The sums stand right-aligned under their caption.
+        const QString captions = lines(t).value(0);
+        EXPECT_TRUE(captions.contains(QRegularExpression("^\\s*Roomno\\s+Rtype\\s+Rent$"))) << captions.toStdString();
+        for (const QString& l : lines(t)) {
+            if (l.startsWith("Sum")) {
+                EXPECT_EQ(l.size(), captions.size()) << l.toStdString();
+            }
+        }
+    }
+}
+
+TEST_F(ReportTest, APreviewComesToTheFrontAndReplacesTheSameReportsPreview)
+{
+    setReportsFolder(sourceReportsFolder());
+    QMdiArea area;
+    area.resize(1000, 800);
+    area.show();
+    forms::setMdiArea(&area);
+    // A working window fills the area, as the registration form does.
+    auto* work = new Form;
+    work->setWindowTitle("Registration");
+    auto* field = new QLineEdit(work);
+    QMdiSubWindow* workSub = area.addSubWindow(work);
+    workSub->showMaximized();
+    area.activateWindow();
+    QApplication::setActiveWindow(&area);
+    area.setActiveSubWindow(workSub);
+    QApplication::processEvents();
+
+    auto subOf = [](frmReportPreview* p) { return qobject_cast<QMdiSubWindow*>(p->parentWidget()); };
+    auto inFront = [&](frmReportPreview* p) {
+        return area.activeSubWindow() == subOf(p) && area.subWindowList(QMdiArea::StackingOrder).last() == subOf(p);
+    };
+    ReportRequest list;
+    list.templateName = "rptList.rpt";
+    list.selection = "SELECT item, amount FROM tRptCharge";
+    for (WindowState state : {WindowState::Maximised, WindowState::Normal}) {
+        SCOPED_TRACE(int(state));
+        list.windowState = state;
+        // The printing handler ends by putting the focus back into its own
+        // window, as a save does before the next entry.
+        ASSERT_TRUE(run(list));
+        field->setFocus();
+        QApplication::processEvents();
+        ASSERT_EQ(openPreviews().size(), 1);
+        EXPECT_TRUE(inFront(openPreviews().first()));
+    }
+
+    // The same report again: its new preview takes the old one's place.
+    QPointer<frmReportPreview> first = openPreviews().first();
+    list.formula("forTitle", "Charges again");
+    ASSERT_TRUE(run(list));
+    QApplication::processEvents();
+    EXPECT_TRUE(first.isNull());
+    ASSERT_EQ(openPreviews().size(), 1);
+    EXPECT_TRUE(openPreviews().first()->text().contains("Charges again"));
+    EXPECT_TRUE(inFront(openPreviews().first()));
+    EXPECT_EQ(area.subWindowList().size(), 2);  // the working window and one preview
+
+    // Another report opens beside it.
+    write("rptRooms.rpt", "band detail\n  columns auto\n");
+    setReportsFolder(folder());
+    ReportRequest rooms;
+    rooms.templateName = "rptRooms.rpt";
+    rooms.selection = "SELECT roomno, guest FROM tRptRoom";
+    ASSERT_TRUE(run(rooms)) << prompts.lastText().toStdString();
+    EXPECT_EQ(openPreviews().size(), 2);
+    EXPECT_TRUE(inFront(openPreviews().last()));
+    closePreviews();
+    forms::setMdiArea(nullptr);
+}
+
+// Closing a preview brings back the window that printed it, not whichever
+// window the area would activate next (an older one, which would take the
+// next clicks).
+TEST_F(ReportTest, ClosingAPreviewBringsBackTheWindowThatAskedForIt)
+{
+    setReportsFolder(sourceReportsFolder());
+    QMdiArea area;
+    area.resize(1000, 800);
+    area.show();
+    forms::setMdiArea(&area);
+    auto* older = new Form;
+    older->setWindowTitle("Room Entry");
+    QMdiSubWindow* olderSub = area.addSubWindow(older);
+    olderSub->show();
+    auto* printing = new Form;
+    printing->setWindowTitle("Service Entry");
+    QMdiSubWindow* printingSub = area.addSubWindow(printing);
+    printingSub->show();
+    QApplication::setActiveWindow(&area);
+    area.setActiveSubWindow(olderSub);
+    area.setActiveSubWindow(printingSub);
+    QApplication::processEvents();
+
+    ReportRequest list;
+    list.templateName = "rptList.rpt";
+    list.selection = "SELECT item, amount FROM tRptCharge";
+    ASSERT_TRUE(run(list));
+    QApplication::processEvents();
+    ASSERT_EQ(openPreviews().size(), 1);
+    ASSERT_NE(area.activeSubWindow(), printingSub);
+    // Printed again, the new preview keeps the same opener.
+    ASSERT_TRUE(run(list));
+    QApplication::processEvents();
+    ASSERT_EQ(openPreviews().size(), 1);
+    openPreviews().first()->cmdClose_Click();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_TRUE(openPreviews().isEmpty());
+    EXPECT_EQ(area.activeSubWindow(), printingSub);
+    forms::setMdiArea(nullptr);
+}

@@ -1,0 +1,224 @@
+// The report desk's windows as a user meets them: the launcher's full daily
+// collection opened with the any-dates right and a failing summary, the
+// company productivity window, the previous daily guest lists by company and
+// the two group guest list windows.
+
+#include "rdfixture.h"
+
+#include "desktop/reportlaunch.h"
+#include "reportlauncher/windows/frmdglrep.h"
+#include "reportlauncher/windows/frmgroupguestlist.h"
+#include "reportlauncher/windows/frmmarketingreport.h"
+#include "reportlauncher/windows/frmparameter.h"
+#include "support/builders.h"
+#include "support/failing.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace hotel;
+
+namespace {
+
+const QDate business(2024, 3, 1);
+
+class DeskWindows : public ReportDeskTest {
+protected:
+    DeskWindows() : ReportDeskTest(business) {}
+    QString formula(const char* name) { return report::formulaValue(report::lastRequest().formulas, name); }
+    QStringList rows(const char* column)
+    {
+        const report::ReportRequest& r = report::lastRequest();
+        const RecordSet rs = database().query(r.selection, r.params);
+        QStringList out;
+        for (int i = 0; i < rs.rowCount(); ++i)
+            out << variantText(rs.at(i, rs.columnIndex(QString::fromLatin1(column))));
+        return out;
+    }
+};
+
+}  // namespace
+
+TEST_F(DeskWindows, TheFullDailyCollectionWithTheAnyDatesRightPrintsThePickersRangeOnTheSecondControl)
+{
+    database().exec("INSERT INTO city(AC_NO, AC_NAME, DR, CR, CR_Type, DATE) VALUES('HA0200', 'ABC', 0, 25, 'Adjustment', ?)",
+                    {QDate(2024, 2, 28)});
+    // The centre's option with right 2: the business date in both pickers, both open.
+    G().ParamReportNo = 20;
+    G().ParamCaller = 50;
+    ASSERT_TRUE(windows::open("frmparameter",
+                              QVariantMap{{"dates", QVariantMap{{"date1", business}, {"date2", business}}},
+                                          {"enabled", QVariantMap{{"date1", true}, {"date2", true}}}}));
+    frmparameter& f = form<frmparameter>();
+    f.date1->setDate(QDate(2024, 2, 1));
+    f.cmdpreview->click();
+    EXPECT_TRUE(prompts.shown().isEmpty());
+    EXPECT_EQ(report::lastRequest().templateName, "rptDailyCollectionAll.rpt");
+    EXPECT_EQ(formula("fordate"), "REPORT FROM 01-FEB-2024  TO  01-MAR-2024");
+    EXPECT_EQ(formula("forAdjustment"), "25.00");
+    EXPECT_EQ(f.cardCommission.size(), 5);
+    EXPECT_TRUE(report::lastDocument().text().contains("DAILY COLLECTION REPORT (ALL)"));
+    EXPECT_TRUE(f.cmdpreview->isEnabled());
+}
+
+TEST_F(DeskWindows, AFailingSummaryIsShownAndTheLauncherStaysUsable)
+{
+    frmparameter& f = form<frmparameter>();
+    G().ParamReportNo = 23;
+    test::failWhen(database(), "INSERT", "tblFNBAlloutlet", "NEW.fldId = 2");
+    f.cmdpreview->click();
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_TRUE(f.cmdpreview->isEnabled());
+    EXPECT_EQ(test::rowCount(database(), "tblFNBAlloutlet"), 0);
+    prompts.clear();
+    G().ParamReportNo = 19;
+    f.cmdpreview->click();
+    EXPECT_TRUE(prompts.shown().isEmpty());
+    EXPECT_EQ(report::lastRequest().templateName, "rptBirthDayWise.rpt");
+}
+
+TEST_F(DeskWindows, TheProductivityWindowStartsOnTheBusinessDateAndHidesTheFirstDateForTheYear)
+{
+    database().exec("INSERT INTO PreviusMaster(SDATE, roomno, rcard, nameco, gust, person, taka) "
+                    "VALUES(?, 101, 'R1', 'ABC', 1, 1, 4000), (?, 102, 'R2', 'XYZ', 1, 1, 6000)",
+                    {business, QDate(2024, 1, 2)});
+    ASSERT_TRUE(windows::open("frmMarketingReport"));
+    frmMarketingReport& f = form<frmMarketingReport>();
+    f.show();
+    EXPECT_EQ(f.windowTitle(), "User Report");
+    EXPECT_EQ(f.date1st->date(), business);
+    EXPECT_EQ(f.date2nd->date(), business);
+    EXPECT_TRUE(f.OptMonthToDate->isChecked());
+    EXPECT_TRUE(f.OptRevenueWise->isChecked());
+    EXPECT_EQ(f.txtTop->text(), "0");
+    f.cmdpreview->click();
+    EXPECT_EQ(report::lastRequest().templateName, "rptMIS_ProductivityMTD_Rev.rpt");
+    EXPECT_EQ(formula("forTitle"), "From 01-Mar-2024 To 01-Mar-2024");
+    // The year's companies, this month's first.
+    EXPECT_EQ(rows("Company"), (QStringList{"ABC", "XYZ"}));
+    EXPECT_EQ(report::lastDocument().title, "User Report...");
+
+    f.OptYearToDate->click();
+    EXPECT_FALSE(f.date1st->isVisible());
+    EXPECT_FALSE(f.lblDateBetween->isVisible());
+    EXPECT_TRUE(f.date2nd->isVisible());
+    f.OptNoOfNightsWise->click();
+    f.txtTop->setText("1");
+    f.cmdpreview->click();
+    EXPECT_EQ(report::lastRequest().templateName, "rptMIS_ProductivityYTD.rpt");
+    EXPECT_EQ(formula("RevTotYTD"), "10000");
+    EXPECT_EQ(rows("Company").size(), 1);
+    f.OptMonthToDate->click();
+    EXPECT_TRUE(f.date1st->isVisible());
+    EXPECT_TRUE(prompts.shown().isEmpty());
+
+    // A count that is no whole number is refused naming the box; nothing is
+    // printed (the month's template would follow the last year's).
+    for (const char* typed : {"12abc", "1e18", "NaN", "1,5,0", "2.9"}) {
+        SCOPED_TRACE(typed);
+        prompts.clear();
+        f.txtTop->setText(typed);
+        f.cmdpreview->click();
+        EXPECT_EQ(prompts.texts(), QStringList{"Select Top must be a number, without decimals ...!!!"});
+        EXPECT_EQ(report::lastRequest().templateName, "rptMIS_ProductivityYTD.rpt");
+    }
+}
+
+TEST_F(DeskWindows, ThePreviousGuestListsByCompanyListThatCompanyAlone)
+{
+    database().exec("INSERT INTO MKTVendors(FullName) VALUES('ABC Travels'), ('ABC')");
+    const QDate day(2024, 2, 28);
+    for (const auto& [room, company] : {std::pair{101, "ABC"}, std::pair{102, "ABC Travels"}}) {
+        database().exec("INSERT INTO PreviusMaster(SDATE, roomno, rcard, nameco, gust, person) VALUES(?, ?, 'R', ?, 1, 2)",
+                        {day, room, company});
+        database().exec("INSERT INTO PreviousGuest(SDATE, roomno, rcard, nameco, gust, person, fname) "
+                        "VALUES(?, ?, 'R', ?, 1, 2, 'GUEST')",
+                        {day, room, company});
+    }
+    ASSERT_TRUE(windows::open("frmdglrep"));
+    frmdglrep& f = form<frmdglrep>();
+    f.show();
+    EXPECT_EQ(f.windowTitle(), "Daily Guest List");
+    EXPECT_EQ(f.DT1->date(), business);
+    EXPECT_TRUE(f.OptAll->isChecked());
+    EXPECT_FALSE(f.cboCompany->isVisible());
+    // The two companies and the company "N/A" of private guests.
+    ASSERT_EQ(f.cboCompany->count(), 4);
+    EXPECT_EQ(f.cboCompany->itemText(0), "NILL");
+    EXPECT_EQ(f.cboCompany->itemText(1), "ABC");
+    EXPECT_EQ(f.cboCompany->itemText(3), "N/A");
+
+    // With the defaults the day not yet closed has no history.
+    f.cmdPreview->click();
+    EXPECT_TRUE(rows("roomno").isEmpty());
+    EXPECT_EQ(formula("forTotalRoom"), "0");
+
+    f.OptCompany->click();
+    EXPECT_TRUE(f.cboCompany->isVisible());
+    EXPECT_FALSE(f.cboNationality->isVisible());
+    EXPECT_EQ(f.cboCompany->currentText(), "");
+    f.cboCompany->setCurrentIndex(1);
+    f.DT1->setDate(day);
+    f.cmdPreview->click();
+    EXPECT_EQ(rows("roomno"), QStringList{"101"});
+    EXPECT_EQ(formula("forTotalRoom"), "1");
+    EXPECT_EQ(formula("forTotalPAX"), "2");
+    EXPECT_EQ(formula("forCategory"), "Report :  Company Wise");
+    EXPECT_EQ(report::lastDocument().title, "Previous Daily Guest List");
+    f.OptNationality->click();
+    EXPECT_FALSE(f.cboCompany->isVisible());
+    EXPECT_TRUE(f.cboNationality->isVisible());
+    f.OptAll->click();
+    EXPECT_FALSE(f.cboNationality->isVisible());
+    EXPECT_TRUE(prompts.shown().isEmpty());
+}
+
+TEST_F(DeskWindows, TheGroupListsShowInHouseFirstAndTheExpectedRangeOnRequest)
+{
+    test::ReservationSpec r;
+    r.regno = 9;
+    r.arrival = business.addDays(3);
+    test::addReservation(database(), r);
+    ASSERT_TRUE(windows::open("frmGroupGuestList"));
+    frmGroupGuestList& f = form<frmGroupGuestList>();
+    EXPECT_EQ(f.windowTitle(), "Group Guest List");
+    EXPECT_TRUE(f.OptInHouseGroupGuestList->isChecked());
+    EXPECT_FALSE(f.date1->isEnabled());
+    f.cmdShow->click();
+    EXPECT_EQ(report::lastRequest().templateName, "rptGroupGuestMaster.rpt");
+
+    f.OptExpectedGroupGuestList->click();
+    EXPECT_TRUE(f.date1->isEnabled());
+    f.date2->setDate(business.addDays(5));
+    f.cmdShow->click();
+    EXPECT_EQ(report::lastRequest().templateName, "rptGroupGuest.rpt");
+    EXPECT_EQ(rows("Regno"), QStringList{"9"});
+    EXPECT_EQ(report::lastDocument().title, "Report");
+    // Back to the in-house list: both dates at the business date, held.
+    f.OptInHouseGroupGuestList->click();
+    EXPECT_EQ(f.date2->date(), business);
+    EXPECT_FALSE(f.date2->isEnabled());
+    f.OptExpectedGroupGuestList->click();
+    EXPECT_EQ(f.date2->date(), business);
+
+    // The older window: neither option, the arrivals of the business date alone.
+    ASSERT_TRUE(windows::open("fmrGroupGuestList"));
+    fmrGroupGuestList& old = form<fmrGroupGuestList>();
+    EXPECT_FALSE(old.OptInHouseGroupGuestList->isChecked());
+    EXPECT_FALSE(old.OptExpectedGroupGuestList->isChecked());
+    EXPECT_EQ(old.date1, nullptr);
+    old.cmdShow->click();
+    EXPECT_EQ(report::lastRequest().templateName, "rptGroupGuestMaster.rpt");
+    old.OptExpectedGroupGuestList->click();
+    old.cmdShow->click();
+    EXPECT_EQ(report::lastRequest().templateName, "rptGroupGuest.rpt");
+    EXPECT_TRUE(rows("Regno").isEmpty());
+    database().exec("UPDATE reseSub SET Arrival_Date = ? WHERE Regno = 9", {business});
+    old.cmdShow->click();
+    EXPECT_EQ(rows("Regno"), QStringList{"9"});
+    EXPECT_TRUE(prompts.shown().isEmpty());
+}

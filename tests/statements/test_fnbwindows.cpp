@@ -1,0 +1,152 @@
+#include "reportsfixture.h"
+
+#include "desktop/forms.h"
+#include "core/globals.h"
+#include "reportengine/report.h"
+#include "desktop/reportlaunch.h"
+#include "desktop/reportpreview.h"
+#include "statements/windows/frmitemwise.h"
+#include "statements/windows/frmrecappara.h"
+#include "statements/windows/frmrevenuefnb.h"
+#include "support/failing.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+
+using namespace hotel;
+
+namespace {
+
+struct FnbWindows : ReportsTest {
+    void SetUp() override
+    {
+        ReportsTest::SetUp();
+        report::setReportsFolder(QStringLiteral(HOTEL_SOURCE_DIR "/Reports"));
+        setBusinessDate(day);
+    }
+    void TearDown() override
+    {
+        report::setReportsFolder(QString());
+        ReportsTest::TearDown();
+    }
+    void choose(frmItemWise& f, const QString& text)
+    {
+        const int i = f.cboItemName->findText(text);
+        ASSERT_GE(i, 0) << text.toStdString();
+        f.cboItemName->setCurrentIndex(i);
+        f.cboItemName_Click();
+    }
+};
+
+}  // namespace
+
+// The period starts at the business date; "Last Date" is the day before;
+// Show prints the twenty heads of the chosen period.
+TEST_F(FnbWindows, TheRevenueFormPrintsThePeriod)
+{
+    line({.scode = "SR001", .ammount = 1234.567, .date = QDate(2024, 3, 14)});
+    line({.scode = "SR001", .ammount = 99, .date = QDate(2024, 3, 13)});
+    frmRevenueFNB& f = form<frmRevenueFNB>();
+    EXPECT_EQ(f.dtpFirst->date(), day);
+    EXPECT_EQ(f.DTPdate->date(), day);
+    EXPECT_TRUE(f.ProgressBar1->isHidden());
+    f.cmdLastDate->click();
+    EXPECT_EQ(f.dtpFirst->date(), QDate(2024, 3, 14));
+    EXPECT_EQ(f.DTPdate->date(), QDate(2024, 3, 14));
+    f.cmdShow->click();
+    EXPECT_EQ(prompts.texts(), QStringList());
+    const report::ReportRequest& r = report::lastRequest();
+    EXPECT_EQ(r.templateName, "rptFoodBeverageRevenue.rpt");
+    EXPECT_EQ(report::formulaValue(r.formulas, "forTitle"),
+              "Date  Between :  March - 14, 2024  To  March - 14, 2024");
+    const QString text = report::lastDocument().text();
+    EXPECT_TRUE(text.contains("Room Revenue"));
+    EXPECT_TRUE(text.contains("1,234.57"));
+    EXPECT_TRUE(text.contains("Conference Room (F & B)"));
+    EXPECT_TRUE(text.contains("Misc."));
+    EXPECT_FALSE(text.contains("99.00"));
+    // Stored unrounded.
+    EXPECT_EQ(database().query("SELECT fldGross FROM tblFNBRev WHERE fldId = 1").money(0),
+              Money::parse("1234.567").value());
+    EXPECT_TRUE(f.ProgressBar1->isHidden());
+    EXPECT_TRUE(f.Label3->isHidden());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// A failed run shows the error and leaves neither rows nor the bar, the label
+// or the hourglass behind.
+TEST_F(FnbWindows, AFailedRunShowsTheErrorAndHidesTheBar)
+{
+    test::failWhen(database(), "INSERT", "tblFNBRev", "1 = 1");
+    frmRevenueFNB& f = form<frmRevenueFNB>();
+    f.cmdShow->click();
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.lastTitle(), "Error...");
+    EXPECT_TRUE(f.ProgressBar1->isHidden());
+    EXPECT_TRUE(f.Label3->isHidden());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblFNBRev"), 0);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// The recap menu's "F & B" and the menus open both windows by name.
+TEST_F(FnbWindows, OpenByNameAndFromTheRecapMenu)
+{
+    EXPECT_TRUE(windows::isInstalled("frmRevenueFNB"));
+    EXPECT_TRUE(windows::isInstalled("frmItemWise"));
+    form<frmRecapPara>().cmdFNB_Click();
+    EXPECT_EQ(prompts.texts(), QStringList());
+    EXPECT_TRUE(form<frmRevenueFNB>().isVisible());
+    ASSERT_TRUE(windows::open("frmItemWise"));
+    EXPECT_TRUE(form<frmItemWise>().isVisible());
+}
+
+// The services in their display order; "&Room Wise" for room rent and
+// no-show only; each print takes the chosen code.
+TEST_F(FnbWindows, TheSingleItemFormOffersTheServicesAndPrintsTheChosenOne)
+{
+    line({.scode = "SR001", .ammount = 1000});
+    line({.scode = "SR001", .ammount = 400, .room = 102});
+    line({.scode = "SN001", .ammount = 300, .room = 103});
+    line({.scode = "SL002", .ammount = 25});
+    database().exec("UPDATE s1 SET Sname = 'Half Day Charge' WHERE ammount = 400");
+    frmItemWise& f = form<frmItemWise>();
+    EXPECT_EQ(f.cboItemName->count(), 24);
+    EXPECT_EQ(f.cboItemName->currentIndex(), -1);
+    EXPECT_EQ(f.date1st->date(), day);
+    EXPECT_TRUE(f.cmdPreview2->isHidden());
+    // Nothing chosen prints nothing.
+    f.cmdpreview->click();
+    EXPECT_TRUE(report::openPreviews().isEmpty());
+
+    choose(f, "Room Rent");
+    EXPECT_FALSE(f.cmdPreview2->isHidden());
+    EXPECT_EQ(f.chosenCode(), "SR001");
+    choose(f, "Laundry");
+    EXPECT_TRUE(f.cmdPreview2->isHidden());
+    f.cmdpreview->click();
+    EXPECT_EQ(report::lastRequest().templateName, "rptItemWiseRev.rpt");
+    EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forServiceName"), "Laundry");
+    EXPECT_TRUE(report::lastDocument().text().contains("25.00"));
+
+    choose(f, "Room Rent");
+    prompts.answer(ui::Answer::No);
+    f.cmdPreview2->click();
+    EXPECT_EQ(prompts.lastText(), "Yes to (Room Rent) No to (Half Day Charge)");
+    EXPECT_EQ(report::lastRequest().templateName, "rptItemWiseRevRM.rpt");
+    QString text = report::lastDocument().text();
+    EXPECT_TRUE(text.contains("400.00"));
+    EXPECT_FALSE(text.contains("1,000.00"));
+
+    // The no-show item prints its own lines.
+    choose(f, "No Show Charge---");
+    EXPECT_FALSE(f.cmdPreview2->isHidden());
+    prompts.answer(ui::Answer::Yes);
+    f.cmdPreview2->click();
+    text = report::lastDocument().text();
+    EXPECT_TRUE(text.contains("300.00"));
+    EXPECT_FALSE(text.contains("1,000.00"));
+}

@@ -1,0 +1,421 @@
+#include "reportsfixture.h"
+
+#include "reportengine/report.h"
+#include "folio/foliobalance.h"
+#include "statements/inhousebill.h"
+#include "statements/ledgercontrol.h"
+#include "outlets/outlet.h"
+#include "support/failing.h"
+
+#include <functional>
+
+using namespace hotel;
+using namespace hotel::reports;
+
+namespace {
+
+struct LedgerControlTest : ReportsTest {
+    void SetUp() override
+    {
+        ReportsTest::SetUp();
+        report::setReportsFolder(QStringLiteral(HOTEL_SOURCE_DIR "/Reports"));
+        report::useReportDatabase(&database());
+        database().exec("UPDATE srt2 SET service = 10, tax = 15, rate = 85");
+    }
+    void TearDown() override
+    {
+        report::useReportDatabase(nullptr);
+        report::setReportsFolder(QString());
+        ReportsTest::TearDown();
+    }
+    // A folio line: the day's open, live line of stay R1 in room 101 unless
+    // the row says otherwise.
+    void post(const Row& r)
+    {
+        Database& db = database();
+        const qint64 id = qint64(variantNumber(db.scalar("SELECT COALESCE(MAX(itemid), 0) + 1 FROM s1")));
+        Row base{{"itemid", id}, {"date", day}, {"billno", "R1"}, {"roomno", 101}, {"payment", "N"},
+                 {"close", 0},   {"Bfast", "N"}, {"Sname", "Charge"}};
+        insertRow(db, "s1", base.merge(r));
+    }
+    // The tips of the last restaurant bill.
+    void tips(double amount)
+    {
+        const qint64 kot = qint64(variantNumber(database().scalar("SELECT MAX(kotno) FROM bill1")));
+        insertRow(database(), "AllResDiscount", Row{{"kotno", kot}, {"Tips", amount}});
+    }
+    void stay(int room, const char* rcard, int inHouse = 1, double taka = 8500)
+    {
+        insertRow(database(), "Master",
+                  Row{{"roomno", room}, {"rcard", rcard}, {"gname2", "Mr."}, {"fname", "John"}, {"lname", "O'Neil"},
+                      {"doar", QDate(2024, 3, 5)}, {"toar", "2:05:09 PM"}, {"dod", QDate(2024, 3, 20)},
+                      {"tod", "12:00:00 PM"}, {"taka", taka}, {"gust", inHouse}});
+    }
+    double sheet(int flug, const char* column, Database* db = nullptr)
+    {
+        Database& d = db ? *db : database();
+        return variantNumber(d.scalar(
+            QStringLiteral("SELECT %1 FROM tblGuestLedgerControl WHERE fldWorkstation = ? AND Flug = ?").arg(column),
+            {d.workstation(), flug}));
+    }
+    // The Amount texts of a stay's bill lines, "Flug label=amount" in print order.
+    QStringList billLines(const char* rcard)
+    {
+        QStringList out;
+        RecordSet rs = database().query("SELECT Flug, sName, Amount FROM vwRoomWiseGuestBill WHERE fldWorkstation = ? "
+                                        "AND Rcard = ? ORDER BY roomno, Rcard, Flug, fldOrder",
+                                        {database().workstation(), rcard});
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            out << QStringLiteral("%1 %2=%3").arg(rs.integer(0)).arg(variantText(rs.value(1)), variantText(rs.value(2)));
+        return out;
+    }
+    QString formula(const report::ReportRequest& r, const char* name)
+    {
+        return report::formulaValue(r.formulas, QString::fromLatin1(name));
+    }
+    QString rendered(report::ReportRequest r)
+    {
+        r.throwOnError = true;
+        return report::render(r).text();
+    }
+};
+
+}  // namespace
+
+// ---- the control sheet
+
+// Every head of the sheet for the day and the month, from each of its
+// sources: voided lines nowhere, bills settled to a room only through their
+// folio line, function items by hall and credit type.
+TEST_F(LedgerControlTest, TheHeadsOfTheDayAndTheMonth)
+{
+    post({{"scode", "SR001"}, {"ammount", 1000}, {"service", 100}, {"tax", 165}});
+    post({{"scode", "SM003"}, {"ammount", 200}, {"date", QDate(2024, 3, 1)}});   // the month's first day
+    post({{"scode", "SR001"}, {"ammount", 300}, {"date", QDate(2024, 3, 16)}});  // after the report date
+    post({{"scode", "SN001"}, {"ammount", 300}, {"date", QDate(2024, 2, 29)}});  // the month before
+    post({{"scode", "SR001"}, {"ammount", 500}, {"Bfast", "Y"}});                // voided
+    bill("SLA01", 500, 50, 82.5, 2, "Room Transfer");  // a restaurant sale whatever the settlement
+    bill("SDA02", 300, 30, 49.5, 1, "House Use");
+    bill("SDA02", 200, 20, 33, 1, "Credit Card");
+    bill("SLA05", 400, 40, 66, 1, "Room Transfer");  // its folio line counts, not the bill
+    bill("SLA05", 600, 60, 99, 1, "Cash");
+    bill("SLA05", 100, 10, 10, 1, "Staff Sales");
+    bill("SDA03", 120, 12, 20, 1, "Staff Sales");
+    tips(25);
+    database().exec("UPDATE bill1 SET amount = totalprice");  // the settled amount the bill rows keep
+    post({{"scode", "SBA05"}, {"ammount", 1000}, {"service", 100}, {"tax", 165}});
+    item("FOOD", "BAN", 300, 30, 49.5);
+    item("BEVERAGE", "CON", 250, 25, 41.25);
+    item("FOOD", "BAN", 999, 99, 99, "VOID");
+    item("FOOD", "BAN", 999, 99, 99, nullptr);
+    post({{"scode", "SP002"}, {"ammount", 80}});
+    post({{"scode", "JSS01"}, {"ammount", 50}});
+    item("EQUIPEMENT", "CON", 100, 10, 16.5);
+    item("EQUIPEMENT", "CON", 100, 10, 16.5, "Complimentary");
+    post({{"scode", "SC001"}, {"ammount", 1000}, {"service", 100}, {"tax", 165}});
+    item("BANQUET HALL", "BAN", 500, 50, 82.5);
+    item("CONFERENCE HALL", "BAN", 700);
+    post({{"scode", "JSS04"}, {"ammount", 400}});
+    post({{"scode", "SM002"}, {"ammount", 40}, {"Sname", "Flowers"}});
+    post({{"scode", "SM002"}, {"ammount", 10}, {"Sname", "Room tips"}});
+    post({{"scode", "SM002"}, {"ammount", 10}, {"Sname", QVariant()}});
+    post({{"scode", "DJS04"}, {"credit", 100}, {"service", 10}, {"tax", 16.5}});
+    post({{"scode", "DP002"}, {"credit", 20}, {"service", 2}, {"tax", 3}});
+    post({{"scode", "DJS05"}, {"credit", 30}});
+    post({{"scode", "DDL01"}, {"credit", 50}});                    // no head reads it
+    post({{"scode", "DR001"}, {"credit", 70}, {"Bfast", "Y"}});    // voided
+
+    runLedgerControl(database(), day);
+
+    struct Case {
+        int flug;
+        const char* head;
+        double todayAmt, todaySer, todayVat, mtdAmt;
+    };
+    const Case cases[] = {
+        {1, "Room Revenue", 1000, 100, 165, 1200},
+        {2, "Restaurant", 500, 50, 82.5, 500},
+        {3, "Fribo Bar", 200, 20, 33, 200},
+        {4, "Takeaway", 0, 0, 0, 0},
+        {7, "Banquet (F & B)", 2000, 130, 214.5, 2000},
+        {8, "Conference (F & B)", 250, 25, 41.25, 250},
+        {9, "Telephone", 80, 0, 0, 80},
+        {11, "Equipments", 150, 10, 16.5, 150},
+        {13, "Banquet Hall", 1500, 150, 247.5, 1500},
+        {14, "Conference Hall", 700, 0, 0, 700},
+        {15, "Gift Shop", 0, 0, 0, 0},
+        {16, "Bakery", 120, 12, 20, 120},
+        {18, "SPA", 400, 0, 0, 400},
+        {20, "Tips", 25, 0, 0, 25},
+        {21, "Miscellaneous", 40, 0, 0, 40},
+        {22, "Total Adjustment", -150, -12, -19.5, -150},
+    };
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblGuestLedgerControl"), 22);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.head);
+        EXPECT_EQ(variantText(database().scalar("SELECT Head FROM tblGuestLedgerControl WHERE Flug = ?", {c.flug})),
+                  QString::fromLatin1(c.head));
+        EXPECT_DOUBLE_EQ(sheet(c.flug, "TodayAmt"), c.todayAmt);
+        EXPECT_DOUBLE_EQ(sheet(c.flug, "TodaySer"), c.todaySer);
+        EXPECT_DOUBLE_EQ(sheet(c.flug, "TodayVat"), c.todayVat);
+        EXPECT_DOUBLE_EQ(sheet(c.flug, "MtdAmt"), c.mtdAmt);
+    }
+    EXPECT_DOUBLE_EQ(sheet(1, "MtdSer"), 100);
+    EXPECT_DOUBLE_EQ(sheet(22, "MtdVat"), -19.5);
+
+    // A second run replaces the rows.
+    runLedgerControl(database(), day);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblGuestLedgerControl"), 22);
+    EXPECT_EQ(count("SELECT COUNT(DISTINCT Flug) FROM tblGuestLedgerControl"), 22);
+}
+
+// The control figures: the day close's balances as points, the rest as sums
+// of the day and the month; the adjustment texts always 0.00.
+TEST_F(LedgerControlTest, TheControlFigures)
+{
+    database().exec("INSERT INTO tblAcc_Report(TDate, TDate_Balance) VALUES(?, 12345.5)", {QDate(2024, 3, 14)});
+    database().exec("INSERT INTO tblAcc_Report(TDate, TDate_Balance) VALUES(?, -500)", {QDate(2024, 2, 29)});
+    database().exec("INSERT INTO tblAcc_Report(TDate, TDate_Balance) VALUES(?, 777)", {QDate(2024, 3, 13)});
+    post({{"scode", "SP005"}, {"ammount", 100}});
+    post({{"scode", "SP005"}, {"ammount", 50}, {"date", QDate(2024, 3, 2)}});
+    post({{"scode", "SR003"}, {"ammount", 70}});
+    post({{"scode", "SR003"}, {"ammount", 70}, {"Bfast", "Y"}});
+    post({{"scode", "SP004"}, {"credit", 1000}, {"payment", "Cash"}});
+    post({{"scode", "SP006"}, {"credit", 500}, {"payment", "Card"}});
+    post({{"scode", "SP007"}, {"credit", 300}, {"payment", "Com"}});
+    post({{"scode", "SP007"}, {"credit", 200}, {"payment", "Cheque"}, {"date", QDate(2024, 3, 1)}});
+    post({{"scode", "SP007"}, {"credit", 999}, {"payment", "Com"}, {"Bfast", "Y"}});
+    bill("SLA01", 500, 0, 0, 1);
+    tips(12.5);
+    bill("SLA01", 500, 0, 0, 1, "Void");
+    tips(99);
+
+    const LedgerControl c = runLedgerControl(database(), day);
+    const report::ReportRequest r = ledgerControlRequest(database(), c);
+    struct Case {
+        const char* formula;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"forTitle", "Report Date : 15-Mar-2024"},
+        {"forOpeningToday", "12,345.50"}, {"forOpeningMtd", "-500.00"},
+        {"forTipsToday", "12.50"},        {"forTipsMtd", "12.50"},
+        {"forPaidOutToday", "100.00"},    {"forPaidOutMtd", "150.00"},
+        {"forRefundToday", "70.00"},      {"forRefundMtd", "70.00"},
+        {"forCashToday", "1,000.00"},     {"forCashMtd", "1,000.00"},
+        {"forComToday", "300.00"},        {"forComMtd", "500.00"},
+        {"forCardToday", "500.00"},       {"forCardMtd", "500.00"},
+        {"forAdjDisToday", "0.00"},       {"forAdjDisMtd", "0.00"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.formula);
+        EXPECT_EQ(formula(r, k.formula), QString::fromLatin1(k.expected));
+    }
+    // The tips head reads what the tips figures read.
+    EXPECT_DOUBLE_EQ(sheet(20, "TodayAmt"), 12.5);
+    EXPECT_EQ(r.templateName, "rptGuestLedgrControlSheet.rpt");
+    const QString text = rendered(r);
+    EXPECT_TRUE(text.contains("Guest Ledger Control Sheet"));
+    EXPECT_TRUE(text.contains("Total Adjustment"));
+    EXPECT_TRUE(text.contains("12,345.50"));
+}
+
+// The period dates of a report date, and on the first of a month the month
+// to date is that one day.
+TEST_F(LedgerControlTest, ThePeriodDates)
+{
+    struct Case {
+        QDate day, monthFirst, prevMonthLast, prevDay;
+    };
+    const Case cases[] = {
+        {QDate(2024, 3, 15), QDate(2024, 3, 1), QDate(2024, 2, 29), QDate(2024, 3, 14)},
+        {QDate(2024, 3, 1), QDate(2024, 3, 1), QDate(2024, 2, 29), QDate(2024, 2, 29)},
+        {QDate(2024, 1, 10), QDate(2024, 1, 1), QDate(2023, 12, 31), QDate(2024, 1, 9)},
+    };
+    database().exec("INSERT INTO tblAcc_Report(TDate, TDate_Balance) VALUES(?, 40)", {QDate(2024, 2, 29)});
+    post({{"scode", "SR001"}, {"ammount", 100}, {"date", QDate(2024, 3, 1)}});
+    post({{"scode", "SP005"}, {"ammount", 9}, {"date", QDate(2024, 3, 1)}});
+    post({{"scode", "SR001"}, {"ammount", 100}, {"date", QDate(2024, 2, 29)}});
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.day.toString(Qt::ISODate).toStdString());
+        const LedgerControl c = runLedgerControl(database(), k.day);
+        EXPECT_EQ(c.monthFirst, k.monthFirst);
+        EXPECT_EQ(c.prevMonthLast, k.prevMonthLast);
+        EXPECT_EQ(c.prevDay, k.prevDay);
+    }
+    const LedgerControl first = runLedgerControl(database(), QDate(2024, 3, 1));
+    EXPECT_DOUBLE_EQ(sheet(1, "TodayAmt"), 100);
+    EXPECT_DOUBLE_EQ(sheet(1, "MtdAmt"), 100);
+    EXPECT_EQ(first.figures.opening.today, first.figures.opening.mtd);
+    EXPECT_EQ(first.figures.paidOut.today, first.figures.paidOut.mtd);
+    EXPECT_EQ(FormatMoneyGrouped(first.figures.opening.today), "40.00");
+}
+
+// Two workstations print at once; a failure leaves the workstation no rows.
+TEST_F(LedgerControlTest, EachWorkstationItsOwnSheetAndAFailureLeavesNone)
+{
+    auto other = connectAgain();
+    other->setWorkstation("WS-2");
+    database().setWorkstation("WS-1");
+    post({{"scode", "SR001"}, {"ammount", 100}});
+    post({{"scode", "SR001"}, {"ammount", 100}, {"date", QDate(2024, 3, 16)}});
+    runLedgerControl(database(), day);
+    runLedgerControl(*other, QDate(2024, 3, 16));
+    EXPECT_DOUBLE_EQ(sheet(1, "MtdAmt"), 100);
+    EXPECT_DOUBLE_EQ(sheet(1, "MtdAmt", other.get()), 200);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblGuestLedgerControl"), 44);
+
+    test::failWhen(database(), "INSERT", "tblGuestLedgerControl", "1 = 1");
+    EXPECT_THROW(runLedgerControl(database(), day), DbError);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblGuestLedgerControl WHERE fldWorkstation = 'WS-1'"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblGuestLedgerControl WHERE fldWorkstation = 'WS-2'"), 22);
+}
+
+// ---- the in-house bill
+
+// One stay's bill: the charge lines above 0, the totals by the folio
+// balance rule, the stay's own open live lines only.
+TEST_F(LedgerControlTest, TheBillOfAStay)
+{
+    database().exec("UPDATE srt2 SET service = 7.5");
+    stay(101, "R1");
+    post({{"scode", "SR001"}, {"ammount", 1000}, {"service", 100}, {"tax", 150}});
+    post({{"scode", "SP001"}, {"ammount", 50}});
+    post({{"scode", "BC001"}, {"ammount", 20}});
+    post({{"scode", "SBA01"}, {"ammount", 300}, {"service", 30}, {"tax", 49.5}, {"Sname", "Dinner"}});
+    post({{"scode", "SBA01"}, {"ammount", 40}, {"Sname", "TIPS"}});
+    post({{"scode", "SM002"}, {"ammount", 10}, {"Sname", "tips"}});
+    post({{"scode", "SL002"}, {"ammount", -50}});
+    post({{"scode", "JSS04"}, {"ammount", 200}});
+    post({{"scode", "SM001"}, {"ammount", 0.004}});
+    post({{"scode", "DR001"}, {"credit", 100}, {"service", 10}, {"tax", 15}});
+    post({{"scode", "SP004"}, {"credit", 500}});
+    post({{"scode", "SR003"}, {"ammount", 250}});
+    post({{"scode", "SR001"}, {"ammount", 900}, {"close", 1}});            // settled
+    post({{"scode", "SR001"}, {"ammount", 900}, {"Bfast", "Y"}});          // voided
+    post({{"scode", "SR001"}, {"ammount", 900}, {"billno", "R0"}});        // an earlier stay's open line
+
+    EXPECT_EQ(runRoomWiseGuestBill(database(), 85), 1);
+    const QStringList expected = {
+        "1 Room Rent/No Show=1000.00",
+        "5 Restaurant=300.00",
+        "8 Telephone=50.00",
+        "8 Buseness Center=20.00",
+        "13 SPA=200.00",
+        "14 Tips=40.00",
+        "17 =-------------------------------",
+        "18 =Sub Total  1560.00",
+        "19 Service     7.5%=120.00",
+        "20 Govt. VAT 15%=184.50",
+        "21 =-------------------------------",
+        "22 =Sub Total  2,125.00",
+        "23 Discount/Adjustment=100.00",
+        "24 =-------------------------------",
+        "25 =Sub Total  2,025.00",
+        "26 Advance Payment=500.00",
+        "27 Refund=250.00",
+        "28 =-------------------------------",
+        "29 =Total Balance  1,525.00",
+    };
+    EXPECT_EQ(billLines("R1"), expected);
+    const RecordSet h = database().query("SELECT RoomNo, gName, RoomRent, ArrivalDate, ArrivalTime, DeptDate FROM tblBillHead");
+    ASSERT_EQ(h.rowCount(), 1);
+    EXPECT_EQ(h.integer(0), 101);
+    EXPECT_EQ(variantText(h.value(1)), "Mr.  John  O'Neil");
+    EXPECT_EQ(variantText(h.value(2)), "USD 100.00 ++");
+    EXPECT_EQ(variantText(h.value(3)), "05-Mar-2024   02:05:09 PM");
+    EXPECT_EQ(variantText(h.value(4)), "02:05:09 PM");
+    EXPECT_EQ(variantText(h.value(5)), "20-Mar-2024   12:00:00 PM");
+}
+
+// The bill's service charge and VAT are net of adjustments, as the folio
+// balance counts them: an allowance of 100 with 10 service and 15 VAT takes
+// those off. Adding the allowance's service and VAT to the charges' instead
+// would print 110.00 and 165.00, and totals that are not what the guest
+// owes. A code beginning with a lower-case "d" is a charge, on both
+// databases.
+TEST_F(LedgerControlTest, TheBillsServiceAndVatAreNetOfAdjustments)
+{
+    stay(101, "R1");
+    post({{"scode", "SR001"}, {"ammount", 1000}, {"service", 100}, {"tax", 150}});
+    post({{"scode", "DR001"}, {"credit", 100}, {"service", 10}, {"tax", 15}});
+    post({{"scode", "dX001"}, {"ammount", 0}, {"service", 5}, {"tax", 0}});
+    EXPECT_EQ(runRoomWiseGuestBill(database(), 85), 1);
+    const QStringList lines = billLines("R1");
+    // What the bill shows: net of the allowance, the lower-case code's 5 a charge.
+    EXPECT_TRUE(lines.contains("19 Service     10%=95.00")) << lines.join("\n").toStdString();
+    EXPECT_TRUE(lines.contains("20 Govt. VAT 15%=135.00"));
+    // The figures the allowance's service and VAT added to the charges' give.
+    for (const char* added : {"19 Service     10%=115.00", "20 Govt. VAT 15%=165.00"})
+        EXPECT_FALSE(lines.contains(QString::fromLatin1(added))) << added;
+    EXPECT_TRUE(lines.contains("22 =Sub Total  1,230.00"));
+    EXPECT_TRUE(lines.contains("23 Discount/Adjustment=100.00"));
+    EXPECT_TRUE(lines.contains("29 =Total Balance  1,130.00"));
+    // 1000 + 100 + 150 + 5 - (100 + 10 + 15): the folio balance itself.
+    EXPECT_EQ(folio::stayBalance(database(), "R1").balance(), Money::fromTaka(1130));
+}
+
+// Which stays get a bill, a bare folio's twelve lines, a dollar rate of 0.
+TEST_F(LedgerControlTest, WhichStaysGetABill)
+{
+    stay(102, "R2");
+    stay(4000, "R3");
+    stay(300, "R4");
+    stay(103, "R5", 0);
+    post({{"scode", "SR003"}, {"ammount", 0.4}, {"billno", "R2"}});
+    EXPECT_EQ(runRoomWiseGuestBill(database(), 0), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblBillHead"), 1);
+    EXPECT_EQ(variantText(database().scalar("SELECT RoomRent FROM tblBillHead")), "USD 0.00 ++");
+    // A refund of 0.40 rounds to nothing: no refund line, and the totals
+    // that hold it read 0.00.
+    const QStringList bare = {
+        "17 =-------------------------------", "18 =Sub Total  0.00",
+        "19 Service     10%=0.00",             "20 Govt. VAT 15%=0.00",
+        "21 =-------------------------------", "22 =Sub Total  0.00",
+        "23 Discount/Adjustment=0.00",         "24 =-------------------------------",
+        "25 =Sub Total  0.00",                 "26 Advance Payment=0.00",
+        "28 =-------------------------------", "29 =Total Balance  0.00",
+    };
+    EXPECT_EQ(billLines("R2"), bare);
+    const QString text = rendered(roomWiseBillRequest(database(), day));
+    EXPECT_TRUE(text.contains("Total Balance"));
+    EXPECT_TRUE(text.contains("Report Date : 15-Mar-2024"));
+    EXPECT_TRUE(text.contains("O'Neil"));
+}
+
+// ---- round trips
+
+// The sheet and the bill send as many statements for many lines, days and
+// stays as for few.
+TEST_F(LedgerControlTest, TheStatementCountDoesNotGrowWithTheData)
+{
+    int made = 0;
+    auto lines = [&](int size) {
+        for (; made < size; ++made) {
+            const QDate d = day.addDays(-(made % 14));
+            post({{"scode", "SR001"}, {"ammount", 10}, {"date", d}});
+            post({{"scode", "SP004"}, {"credit", 10}, {"payment", "Cash"}, {"date", d}});
+            post({{"scode", "DR001"}, {"credit", 1}, {"date", d}});
+            item("FOOD", "BAN", 10, 0, 0, "CASH", d);
+            bill("SLA05", 10, 1, 1, 1, "CASH", d);
+            tips(1);
+        }
+    };
+    const qint64 sheet = test::expectSameStatementCount(database(), lines, [&] { runLedgerControl(database(), day); });
+    // One statement per relation: the folio, the collection, the functions,
+    // and each installed outlet's settled bills.
+    EXPECT_LE(sheet, 12 + outlets::outletDescriptions().size());
+
+    int stays = 0;
+    auto guests = [&](int size) {
+        for (; stays < size; ++stays) {
+            const QString card = QStringLiteral("C%1").arg(stays);
+            stay(200 + stays, card.toLatin1().constData());
+            post({{"scode", "SR001"}, {"ammount", 100}, {"billno", card}, {"roomno", 200 + stays}});
+            post({{"scode", "SP004"}, {"credit", 50}, {"billno", card}, {"roomno", 200 + stays}});
+        }
+    };
+    const qint64 bill = test::expectSameStatementCount(database(), guests, [&] { runRoomWiseGuestBill(database(), 85); });
+    EXPECT_LE(bill, 12);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblBillHead"), 20);
+}

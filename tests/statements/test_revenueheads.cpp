@@ -1,0 +1,215 @@
+#include "reportsfixture.h"
+
+#include "statements/dailystatements.h"
+#include "statements/revenueheads.h"
+#include "statements/revenuestatement.h"
+#include "support/failing.h"
+
+#include <functional>
+
+using namespace hotel;
+using namespace hotel::reports;
+
+namespace {
+
+struct RevenueHeads : ReportsTest {
+    void run(QDate d = {}) { runHeads(database(), revenueStatementHeads(), Periods::of(d.isValid() ? d : day)); }
+};
+
+}  // namespace
+
+TEST_F(RevenueHeads, ADayWithoutBusinessWritesEveryHeadWithZeros)
+{
+    run();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAdminRev"), 27);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblSerVatPesk"), 27);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAdminRev WHERE fldRevTod <> 0 OR fldTotalYtd <> 0 OR fldCoverY <> 0"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblSerVatPesk WHERE serT <> 0 OR vatY <> 0"), 0);
+    // Equal ids keep the order of the statement.
+    const RecordSet rs = database().query("SELECT fldHead FROM tblAdminRev ORDER BY fldId, fldOrder");
+    EXPECT_EQ(rs.at(5, 0).toString(), "Outside Catering");
+    EXPECT_EQ(rs.at(6, 0).toString(), "Tolvex Bar Sales");
+    EXPECT_EQ(rs.at(23, 0).toString(), "SPA Service");
+    EXPECT_EQ(rs.at(24, 0).toString(), "Gift Shop");
+}
+
+// The worked cases of the heads, each a small set of lines and the figures
+// it must give.
+TEST_F(RevenueHeads, WorkedCases)
+{
+    // Room charge: today only amounts above 0; month and year every amount.
+    line({.scode = "SR001", .ammount = 1000, .service = 100, .tax = 165});
+    line({.scode = "SN001", .ammount = -50});
+    line({.scode = "SR001", .ammount = 500, .date = QDate(2024, 3, 1)});
+    line({.scode = "SR001", .ammount = 400, .date = QDate(2024, 1, 1)});
+    line({.scode = "SR001", .ammount = 300, .date = QDate(2024, 3, 16)});  // after the report date
+    line({.scode = "SR001", .ammount = 300, .bfast = "Y"});                // voided
+    line({.scode = "SR001", .ammount = 300, .room = 2000});                // house account
+    line({.scode = "SR001", .ammount = 250, .date = QDate(2023, 12, 31)}); // last year
+    // Room adjustment 150.50.
+    line({.scode = "DR001", .credit = 150.5, .service = 15.05, .tax = 2});
+    // F&B adjustment DBQ01, and the same on room 2000 (not counted).
+    line({.scode = "DBQ01", .credit = 100, .service = 10, .tax = 16.5});
+    line({.scode = "DBQ01", .credit = 100, .service = 10, .tax = 16.5, .room = 2000});
+    // Banquet: three SBA05 lines (one on room 2000) and four items, with a
+    // voided line and items that belong elsewhere.
+    for (int r : {101, 102, 2000})
+        line({.scode = "SBA05", .ammount = 10, .service = 1, .tax = 1, .room = r});
+    line({.scode = "SBA05", .ammount = 10, .bfast = "Y"});
+    item("FOOD", "BAN", 100, 10, 15);
+    item("FOOD", "BAN", 100, 10, 15);
+    item("BEVERAGE", "ban", 50);
+    item("FOOD", "BAN", 20, 0, 0, "CASH", QDate(2024, 3, 2));  // this month only
+    item("FOOD", "BAN", 999, 0, 0, "COMPLIMENTARY");
+    item("FOOD", "BAN", 999, 0, 0, nullptr);                     // not yet settled
+    item("FOOD", "CON", 70);
+    item("PAYMENT", "BAN", 0);
+    // Halls: a conference hall under BAN counts in the banquet hall; other
+    // halls in neither; equipment whatever the hall.
+    line({.scode = "SC001", .ammount = 5000});
+    item("CONFERENCE HALL", "BAN", 3000);
+    item("BANQUET HALL", "MRM", 3000);
+    item("EQUIPEMENT", "MRM", 200);
+    item("OTHERS", "CON", 100);
+    // Restaurant bills: free pay words left out, a bill without a pay word counts.
+    bill("SLA01", 1000, 100, 165, 4);
+    bill("SDA01", 500, 50, 82.5, 2, QString());
+    bill("SLA01", 800, 0, 0, 3, "Complimentary");
+    bill("SLA01", 800, 0, 0, 3, "HOUSE USE");
+    bill("SLA02", 300, 30, 0, 1);
+    // Gift shop: a voided line counts nowhere.
+    line({.scode = "JSS03", .ammount = 60});
+    line({.scode = "JSS03", .ammount = 60, .bfast = "Y"});
+    // Minibar adjustment and charges posted on room 2000.
+    line({.scode = "SM001", .ammount = 40, .room = 2000});
+    line({.scode = "DM001", .credit = 20, .service = 2, .tax = 3});
+    // DP002 and DP003 are deducted with DP001.
+    line({.scode = "DP002", .credit = 7});
+    line({.scode = "DP003", .credit = 3});
+    // 0.1 + 0.2 stores 0.3.
+    line({.scode = "SL002", .ammount = 0.1});
+    line({.scode = "SL002", .ammount = 0.2});
+
+    run();
+
+    struct Case {
+        double id;
+        const char* head;
+        const char* column;
+        double expected;
+    };
+    const Case cases[] = {
+        {1, "Room Charge", "fldRevTod", 1000},
+        {1, "Room Charge", "fldTotalTod", 1265},
+        {1, "Room Charge", "fldRevMtd", 1450},
+        {1, "Room Charge", "fldRevYtd", 1850},
+        {1, "Room Charge", "fldCoverT", 0},
+        {2, "Adjustment", "fldRevTod", -150.5},
+        {2, "Adjustment", "fldTotalTod", -167.55},
+        {7, "Adjustment", "fldRevTod", -100},
+        {7, "Adjustment", "fldTotalTod", -126.5},
+        {7, "Adjustment", "fldCoverT", 0},
+        {5, "Banquet Food & Beverage", "fldCoverT", 6},
+        {5, "Banquet Food & Beverage", "fldRevTod", 280},
+        {5, "Banquet Food & Beverage", "fldTotalTod", 336},
+        {5, "Banquet Food & Beverage", "fldCoverM", 7},
+        {6, "Conference Food & Beverage", "fldRevTod", 70},
+        {8, "Banquet Hall Rent", "fldRevTod", 8000},
+        {8, "Banquet Hall Rent", "fldCoverT", 2},
+        {9, "Conference Hall Rent", "fldRevTod", 0},
+        {10, "Equipments", "fldRevTod", 300},
+        {3, "Restaurant Sales", "fldRevTod", 1500},
+        {3, "Restaurant Sales", "fldCoverT", 6},
+        {3, "Restaurant Sales", "fldTotalTod", 1897.5},
+        {3.1, "Room Service Sales", "fldRevTod", 300},
+        {25.1, "Gift Shop", "fldRevTod", 60},
+        {25.1, "Gift Shop", "fldCoverT", 1},
+        {12, "Mini-Fridge", "fldRevTod", 40},
+        {14, "Adjustment", "fldRevTod", -20},
+        {14, "Adjustment", "fldTotalTod", -25},
+        {28, "Adjustment", "fldRevTod", -10},
+        {13, "Laundry", "fldRevTod", 0.3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(c.id).arg(c.head, c.column).toStdString());
+        EXPECT_DOUBLE_EQ(rev(c.id, c.head, c.column), c.expected);
+    }
+    EXPECT_DOUBLE_EQ(serVat(7, "Adjustment", "serT"), -10);
+    EXPECT_DOUBLE_EQ(serVat(7, "Adjustment", "vatT"), -16.5);
+    EXPECT_DOUBLE_EQ(serVat(2, "Adjustment", "serT"), -15.05);
+    EXPECT_DOUBLE_EQ(serVat(14, "Adjustment", "vatY"), -3);
+    // 0.3 exactly, as stored text shows.
+    EXPECT_EQ(database()
+                  .query("SELECT fldRevTod FROM tblAdminRev WHERE fldHead = 'Laundry'")
+                  .money(0),
+              Money::parse("0.3").value());
+}
+
+TEST_F(RevenueHeads, TheFirstOfTheMonthAndOfTheYearMakeThePeriodsEqual)
+{
+    line({.scode = "SR001", .ammount = 100, .date = QDate(2024, 1, 1)});
+    line({.scode = "SR001", .ammount = 70, .date = QDate(2023, 12, 31)});
+    run(QDate(2024, 1, 1));
+    EXPECT_DOUBLE_EQ(rev(1, "Room Charge", "fldRevTod"), 100);
+    EXPECT_DOUBLE_EQ(rev(1, "Room Charge", "fldRevMtd"), 100);
+    EXPECT_DOUBLE_EQ(rev(1, "Room Charge", "fldRevYtd"), 100);
+}
+
+// Two workstations print at once: each keeps its own rows.
+TEST_F(RevenueHeads, TwoWorkstationsKeepTheirOwnStatements)
+{
+    auto other = connectAgain();
+    other->setWorkstation("WS-2");
+    database().setWorkstation("WS-1");
+    line({.scode = "SR001", .ammount = 100});
+    run();
+    line({.scode = "SR001", .ammount = 100, .date = QDate(2024, 3, 16)});
+    runHeads(*other, revenueStatementHeads(), Periods::of(QDate(2024, 3, 16)));
+    EXPECT_DOUBLE_EQ(rev(1, "Room Charge", "fldRevTod"), 100);
+    EXPECT_DOUBLE_EQ(rev(1, "Room Charge", "fldRevMtd"), 100);
+    EXPECT_DOUBLE_EQ(rev(1, "Room Charge", "fldRevMtd", other.get()), 200);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAdminRev"), 54);
+}
+
+// A failure while writing leaves no rows: neither half a statement nor the
+// one before.
+TEST_F(RevenueHeads, AFailureMidRunLeavesNoRows)
+{
+    line({.scode = "SR001", .ammount = 100});
+    run();
+    test::failWhen(database(), "INSERT", "tblSerVatPesk", "1 = 1");
+    EXPECT_THROW(run(), DbError);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAdminRev"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblSerVatPesk"), 0);
+}
+
+// Each statement sends as many statements for a month of lines as for one.
+TEST_F(RevenueHeads, TheStatementCountDoesNotGrowWithTheLines)
+{
+    const std::vector<std::pair<const char*, std::function<void()>>> runs = {
+        {"revenue", [&] { runRevenueStatement(database(), day, 60); }},
+        {"service charge", [&] { runServiceVatStatement(database(), day, false); }},
+        {"VAT", [&] { runServiceVatStatement(database(), day, true); }},
+        {"night audit", [&] { runNightAudit(database(), day, 60); }},
+    };
+    auto statements = [&](const std::function<void()>& run) {
+        database().resetStatementCount();
+        run();
+        return database().statementCount();
+    };
+    line({.scode = "SR001", .ammount = 100});
+    std::vector<qint64> small;
+    for (const auto& r : runs)
+        small.push_back(statements(r.second));
+    for (int i = 0; i < 40; ++i) {
+        line({.scode = "SR001", .ammount = 10, .date = day.addDays(-i)});
+        line({.scode = "SC001", .ammount = 10, .date = day.addDays(-i)});
+        item("FOOD", "BAN", 10, 0, 0, "CASH", day.addDays(-i));
+        bill("SLA01", 10, 1, 1, 1, "CASH", day.addDays(-i));
+    }
+    for (size_t i = 0; i < runs.size(); ++i) {
+        SCOPED_TRACE(runs[i].first);
+        EXPECT_EQ(statements(runs[i].second), small[i]);
+        EXPECT_LE(small[i], 16);
+    }
+}
