@@ -22,6 +22,7 @@
 #include "accounts/cityreports.h"
 #include "nightaudit/dayclose.h"
 #include "outlets/billtab.h"
+#include "outlets/outlet.h"
 #include "outlets/orderentry.h"
 #include "outlets/settlement.h"
 #include "reportlauncher/launcher.h"
@@ -230,6 +231,7 @@ bool dineInRoom(Database& db, const ClerkContext& clerk, int room, const Money& 
     rec.head = b.head;
     rec.discounts = b.discounts;
     rec.guestName = b.guestName;
+    rec.built = b.built;
     const RecordedBill priced = recordBill(db, o, rec, clerk);
     Settlement s;
     s.bill = b.head.bill;
@@ -504,7 +506,7 @@ void Operations::checkOutFloor()
 void Operations::dayClose()
 {
     const nightaudit::DayCloseResult r =
-        nightaudit::closeDay(m_db, clerkContext(), G().BusinessDate, nightaudit::CloseRunner::ServiceEntry, 0);
+        nightaudit::closeDay(m_db, clerkContext(), G().BusinessDate, nightaudit::CloseRunner::ServiceEntry, Money());
     if (r.refusal)
         throw DbError(QStringLiteral("the day close was refused: %1").arg(r.refusal.message));
 }
@@ -648,17 +650,27 @@ void Operations::revenueStatementFloor()
     // Every code's charges of each relation the statement reads for the
     // day, the month and the year to date, one pass over the year's rows
     // of each: the folio lines, the restaurant's and the other outlets'
-    // settled bills, the function items, and the closed days' guests.
+    // settled bills, the function items, and the closed days' guests. With
+    // the charges, the other figures the statement prints of them: the
+    // service charge, the VAT and the covers (the persons of a bill, which
+    // the sales views take from the bill's head row).
     const reports::Periods p = reports::Periods::of(G().BusinessDate.addDays(-1));
     const Params periods{p.day, p.monthStart, p.yearStart, p.day};
     const QString sums = QStringLiteral("SUM(CASE WHEN date = ? THEN %1 ELSE 0 END), "
-                                        "SUM(CASE WHEN date >= ? THEN %1 ELSE 0 END), SUM(%1)");
-    for (const char* relation : {"s1", "vwAllSalesTips", "vwAllSalesTips_K", "vwAllSalesTipsSPA"})
+                                        "SUM(CASE WHEN date >= ? THEN %1 ELSE 0 END), SUM(%1), SUM(service), "
+                                        "SUM(tax), %2");
+    const std::pair<const char*, const char*> relations[] = {
+        {"s1", "COUNT(*)"},
+        {"vwAllSalesTips", "SUM(person)"},
+        {"vwAllSalesTips_K", "SUM(person)"},
+        {"vwAllSalesTipsSPA", "COUNT(*)"},
+    };
+    for (const auto& [relation, covers] : relations)
         m_db.query(QStringLiteral("SELECT scode, %1 FROM %2 WHERE date >= ? AND date <= ? GROUP BY scode")
-                       .arg(sums.arg(QStringLiteral("ammount")), QLatin1String(relation)),
+                       .arg(sums.arg(QStringLiteral("ammount"), QLatin1String(covers)), QLatin1String(relation)),
                    periods);
     m_db.query(QStringLiteral("SELECT itemtype, %1 FROM tblfun_dtl_dtl WHERE date >= ? AND date <= ? GROUP BY itemtype")
-                   .arg(sums.arg(QStringLiteral("amount"))),
+                   .arg(sums.arg(QStringLiteral("amount"), QStringLiteral("COUNT(*)"))),
                periods);
     m_db.query(QStringLiteral("SELECT SUM(CASE WHEN SDATE = ? THEN person ELSE 0 END), "
                               "SUM(CASE WHEN SDATE >= ? THEN person ELSE 0 END), SUM(person) FROM PreviusMaster "
@@ -689,18 +701,46 @@ void Operations::ledgerControlSheet()
     report::render(reports::ledgerControlRequest(m_db, reports::runLedgerControl(m_db, day)));
 }
 
-// The month's folio lines summed by code: what the sheet's folio heads read.
+// Every relation the sheet reads, summed by code for the day and the month
+// to date: the folio lines, the restaurant's bills, each outlet's settled
+// bills, the function items, the gift shop's bills, the tips, the day's
+// collection, and the closing balances of the day before and of the month
+// before.
 void Operations::ledgerControlFloor()
 {
     const QDate day = G().BusinessDate;
-    m_db.query(QStringLiteral("SELECT scode, SUM(CASE WHEN date = ? THEN ammount ELSE 0 END), SUM(ammount), "
-                              "SUM(service), SUM(tax), SUM(credit) FROM s1 WHERE date >= ? AND date <= ? GROUP BY scode"),
-               {day, QDate(day.year(), day.month(), 1), day});
+    const QDate first(day.year(), day.month(), 1);
+    const Params period{day, first, day};
+    const auto sums = [&](const QString& relation, const QString& key, const QStringList& figures) {
+        QStringList columns;
+        for (const QString& f : figures)
+            columns << QStringLiteral("SUM(CASE WHEN date = ? THEN %1 ELSE 0 END), SUM(%1)").arg(f);
+        Params params;
+        for (int i = 0; i < figures.size(); ++i)
+            params << day;
+        m_db.query(QStringLiteral("SELECT %1%2 FROM %3 WHERE date >= ? AND date <= ?%4")
+                       .arg(key.isEmpty() ? QString() : key + QStringLiteral(", "), columns.join(QStringLiteral(", ")),
+                            relation, key.isEmpty() ? QString() : QStringLiteral(" GROUP BY ") + key),
+                   params + Params{first, day});
+    };
+    const QStringList charges{QStringLiteral("ammount"), QStringLiteral("service"), QStringLiteral("tax")};
+    sums(QStringLiteral("s1"), QStringLiteral("scode"), charges + QStringList{QStringLiteral("credit")});
+    const outlets::Outlet& restaurant = outlets::mainRestaurant();
+    sums(restaurant.reports->postingView, QStringLiteral("scode"), charges);
+    for (const outlets::Outlet& o : outlets::outletDescriptions())
+        sums(o.bills.settledTable, QStringLiteral("scode"), {QStringLiteral("amount")});
+    sums(QStringLiteral("tblfun_dtl_dtl"), QStringLiteral("itemtype"), {QStringLiteral("amount"), QStringLiteral("service"),
+                                                                         QStringLiteral("tax")});
+    sums(QStringLiteral("vwAllSalesGFTips"), {}, charges);
+    sums(restaurant.reports->tipsView, {}, {QStringLiteral("Tips")});
+    sums(QStringLiteral("vwDailyCollection"), {}, {QStringLiteral("cash"), QStringLiteral("Com + Cheque"), QStringLiteral("Card")});
+    m_db.query(QStringLiteral("SELECT TDate, TDate_Balance FROM tblAcc_Report WHERE TDate IN (?, ?)"),
+               {day.addDays(-1), first.addDays(-1)});
 }
 
 void Operations::inHouseBill()
 {
-    reports::runRoomWiseGuestBill(m_db, 85);
+    reports::runRoomWiseGuestBill(m_db, Money::fromTaka(85));
     report::render(reports::roomWiseBillRequest(m_db, G().BusinessDate));
 }
 

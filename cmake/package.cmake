@@ -1,6 +1,6 @@
 # The Debian package (scripts/package.sh builds it): hotel-operations_<version>_<arch>.deb,
 # installing under /usr, with its libraries' packages found by dpkg-shlibdeps
-# (Qt 6, libsodium, libxlsxwriter, ...) and the plug-ins it loads at run
+# (Qt 6, libsodium, zlib, ...) and the plug-ins it loads at run
 # time named here, since no linker sees them: Qt's SQLite and PostgreSQL
 # drivers and its window-system plug-ins. postgresql-client brings pg_dump
 # for the backups of a shared server; a workstation on the embedded database

@@ -2,7 +2,7 @@
 # shellcheck shell=bash
 
 APP_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libqt6sql6-sqlite libqt6sql6-psql
-              libsodium-dev libxlsxwriter-dev libsqlite3-dev poppler-utils)
+              libsodium-dev zlib1g-dev libsqlite3-dev poppler-utils)
 TEST_PACKAGES=(libgtest-dev postgresql desktop-file-utils dpkg-dev)
 # Building the Debian package and checking it: dpkg-shlibdeps, Debian's checkers.
 PACKAGE_PACKAGES=(dpkg-dev file desktop-file-utils lintian)

@@ -165,9 +165,14 @@ QString Dialect::untimedTransactionSql() const
 }
 QString Dialect::largeAggregateSql() const
 {
+    // The planner's misjudged count of groups also makes the groups the
+    // parallel workers hand over look a thousand times dearer than they are,
+    // and a year of lines was read in one process: a row handed over is
+    // priced at a tenth of the default for these statements.
     return m_backend == Backend::SQLite
                ? QString()
-               : QStringLiteral("SELECT set_config('jit', 'off', true), set_config('work_mem', '64MB', true)");
+               : QStringLiteral("SELECT set_config('jit', 'off', true), set_config('work_mem', '64MB', true), "
+                                "set_config('parallel_tuple_cost', '0.01', true)");
 }
 QStringList Dialect::replaceViewSql(const QString& name, const QString& select) const
 {

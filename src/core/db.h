@@ -150,8 +150,8 @@ public:
     // statement as it then ran), and the memory to hash its groups: the
     // planner cannot tell how few groups the tests' expressions make, guesses
     // tens of thousands, and with the default memory sorts a year of lines
-    // on disk instead (twice as long). Both end with the transaction. Empty
-    // on SQLite.
+    // on disk instead (twice as long); and parallel workers priced for the
+    // few groups they hand over. All end with the transaction; empty on SQLite.
     QString largeAggregateSql() const;
     // A view's definition replaced by a query of the same columns (more may
     // follow them): PostgreSQL replaces it in place, keeping the views that

@@ -10,6 +10,7 @@
 // Logic only: no window, no message.
 
 #include "core/db.h"
+#include "core/money.h"
 #include "reportengine/report.h"
 
 #include <QString>
@@ -46,7 +47,7 @@ struct DuplicateBill {
     int room = 0;            // CheckoutRoomNo
     QStringList guestNames;  // the selected entries of the guest list, in order
     QString company;         // cboCompany
-    double exchangeRate = 0;
+    Money exchangeRate;
 };
 report::ReportRequest duplicateBillReport(Database& db, const DuplicateBill& in);
 
@@ -55,7 +56,7 @@ QString duplicateBillAction(DuplicateKind kind);
 
 struct DuplicateGroupBill {
     QString rcard;           // Text1, trimmed
-    double exchangeRate = 0;
+    Money exchangeRate;
     QString userId;
     int room = 0;            // out: the master room read from the registration (0: no line)
 };

@@ -241,7 +241,7 @@ SpecialBillStay specialBillHeader(Database& db, report::ReportRequest& r, const 
     return found;
 }
 
-void specialBillFigures(Database& db, report::ReportRequest& r, const ItemisedBill& b, double exchangeRate,
+void specialBillFigures(Database& db, report::ReportRequest& r, const ItemisedBill& b, Money exchangeRate,
                         const QString& userId)
 {
     const bool none = b.lines == 0;
@@ -251,7 +251,7 @@ void specialBillFigures(Database& db, report::ReportRequest& r, const ItemisedBi
     r.formula(QStringLiteral("forTotalBill"), none ? QString() : FormatMoney(b.billTotal));
     r.formula(QStringLiteral("forAdjDis"), none ? QString() : FormatMoney(b.adjustments));
     r.formula(QStringLiteral("forGuestRefund"), none ? QString() : FormatMoney(b.refunds).trimmed());
-    r.formula(QStringLiteral("forExchRate"), QStringLiteral("TK.  ") + QString::number(exchangeRate));
+    r.formula(QStringLiteral("forExchRate"), QStringLiteral("TK.  ") + exchangeRate.toString());
     r.formula(QStringLiteral("forNoOfNight"), QString::number(b.roomNights));
     r.formula(QStringLiteral("forCashier"), cashierText(db, userId));
 }

@@ -60,7 +60,7 @@ struct GroupBillHeader {
     QString roomText;      // txtRoomNo as typed: the room whose stay heads the bill
     QString groupRcard;    // GroupRcard
     qint64 groupNo = 0;    // txtGroupNo
-    double dollarRate = 0;
+    Money dollarRate;
     QString userId;
 };
 report::ReportRequest groupBillReport(Database& db, const GroupBillHeader& h);
@@ -80,7 +80,7 @@ SpecialBillStay specialBillHeader(Database& db, report::ReportRequest& r, const 
 
 // The figures of rptGuestBillSpecial.rpt but the balance: totals, words,
 // credits, nights, exchange rate and cashier.
-void specialBillFigures(Database& db, report::ReportRequest& r, const ItemisedBill& b, double exchangeRate,
+void specialBillFigures(Database& db, report::ReportRequest& r, const ItemisedBill& b, Money exchangeRate,
                         const QString& userId);
 
 // "user_name (Designation)" of a user, empty when there is no such user.

@@ -232,7 +232,7 @@ report::ReportRequest guestBillReport(Database& db, const BillLineSet& set, cons
     r.formula(QStringLiteral("forTotalBill"), none ? QString() : FormatMoney(b.billTotal));
     r.formula(QStringLiteral("forAdjDis"), none ? QString() : FormatMoney(b.adjustments));
     r.formula(QStringLiteral("forGuestRefund"), none ? QString() : FormatMoney(b.refunds).trimmed());
-    r.formula(QStringLiteral("forExchRate"), (QStringLiteral("TK.  ") + QString::number(h.dollarRate)).trimmed());
+    r.formula(QStringLiteral("forExchRate"), (QStringLiteral("TK.  ") + h.dollarRate.toString()).trimmed());
     r.formula(QStringLiteral("forNoOfNight"), QString::number(b.roomNights));
     r.formula(QStringLiteral("forCheckout"), QStringLiteral("Checked Out"));
     const RecordSet user = db.query(QStringLiteral("SELECT user_name, Designation FROM tblUser WHERE user_id = ?"),

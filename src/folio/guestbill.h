@@ -66,7 +66,7 @@ QString guestBillSelection();
 
 struct BillHeader {
     int room = 0;
-    double dollarRate = 0;
+    Money dollarRate;
     QString userId;
 };
 // The full request of rptGuestBillDuplicate.rpt for a registration: the lines

@@ -62,7 +62,7 @@ Money rentWithTaxes(const BillStay& s)
 }
 
 // What every split-folio bill heads with.
-void heading(Database& db, report::ReportRequest& r, const BillStay& s, int room, double dollarRate,
+void heading(Database& db, report::ReportRequest& r, const BillStay& s, int room, Money dollarRate,
              const QString& userId, const QString& templateName)
 {
     r.templateName = templateName;
@@ -78,7 +78,7 @@ void heading(Database& db, report::ReportRequest& r, const BillStay& s, int room
     r.formula(QStringLiteral("forNumberOfPerson"), s.person);
     r.formula(QStringLiteral("forRoomType"), s.roomType);
     r.formula(QStringLiteral("forTravelAgency"), s.travelAgency);
-    r.formula(QStringLiteral("forExchRate"), (QStringLiteral("TK.  ") + QString::number(dollarRate)).trimmed());
+    r.formula(QStringLiteral("forExchRate"), (QStringLiteral("TK.  ") + dollarRate.toString()).trimmed());
     r.formula(QStringLiteral("forCashier"), cashierText(db, userId));
     const bool discount = s.discount > Money();
     r.formula(QStringLiteral("forDiscount"), discount ? QStringLiteral("Discount :") : QString());

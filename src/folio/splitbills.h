@@ -36,7 +36,7 @@ struct BillPrint {
 struct RoomBillInput {
     int room = 0;
     QString roomText;         // as typed, for the audit
-    double dollarRate = 0;
+    Money dollarRate;
 };
 
 // "&Company Bill": every open, not voided line of the room routed to the
@@ -59,7 +59,7 @@ struct SplitBillInput {
     QString rcard;            // txtSearchBillno, as it stands
     QString billNoText;       // lblBillNew
     int room = 0;             // the room the window loaded (CurrentRoomNo)
-    double dollarRate = 0;
+    Money dollarRate;
 };
 
 // "SP Pre&view": split bill `billNoText` of the registration on

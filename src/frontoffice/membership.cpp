@@ -17,12 +17,12 @@ QString codeOf(qint64 n) { return QStringLiteral("MM%1").arg(n, 4, 10, QLatin1Ch
 bool readDiscounts(const MembershipEntry& e, Params& out, int& bad)
 {
     for (int i = 0; i < 6; ++i) {
-        const std::optional<double> v = parseDiscount(e.discounts[i]);
+        const std::optional<Money> v = parseDiscount(e.discounts[i]);
         if (!v) {
             bad = i;
             return false;
         }
-        out << *v;
+        out << v->toSql();
     }
     return true;
 }
@@ -56,13 +56,10 @@ QString proposedMembershipCode(Database& db)
     return codeOf(qMax(last, drawn) + 1);
 }
 
-std::optional<double> parseDiscount(const QString& text)
+std::optional<Money> parseDiscount(const QString& text)
 {
     // A percentage to four places, as the column keeps it.
-    const std::optional<Money> v = Money::parseTyped(text, NumberRange::from(Money(), Money::fromTaka(100), 4));
-    if (!v)
-        return std::nullopt;
-    return v->toDouble();
+    return Money::parseTyped(text, NumberRange::from(Money(), Money::fromTaka(100), 4));
 }
 
 MembershipResult saveMembershipType(Database& db, const MembershipEntry& e)
@@ -147,7 +144,7 @@ std::optional<MembershipEntry> findMembershipType(Database& db, const QString& c
     e.code = rs.text("MemID");
     e.type = rs.text("MemType");
     for (int i = 0; i < 6; ++i)
-        e.discounts[i] = QString::number(rs.number(QStringLiteral("Dis%1").arg(i + 1)));
+        e.discounts[i] = rs.money(QStringLiteral("Dis%1").arg(i + 1)).toString();
     return e;
 }
 

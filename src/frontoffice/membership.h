@@ -9,6 +9,7 @@
 // Logic only: no window, no prompt.
 
 #include "core/db.h"
+#include "core/money.h"
 
 #include <QString>
 #include <QStringList>
@@ -56,7 +57,7 @@ struct MembershipResult {
 
 // A discount as stored: a number from 0 to 100 (blanks around it allowed, at
 // most four decimals), or nothing.
-std::optional<double> parseDiscount(const QString& text);
+std::optional<Money> parseDiscount(const QString& text);
 
 // Save: a new row with the next code from the safe numbering, refused when
 // the type already has a row.

@@ -59,11 +59,11 @@ RecordSet guestRow(Database& db, const QString& newRegNo)
 QString dateText(const QDate& d) { return d.isValid() ? ShortDate(d) : QString(); }
 
 // Taka over Taka per US$, to the cent; no rate gives nothing to show.
-QString inDollars(const QVariant& taka, double rate)
+QString inDollars(const QVariant& taka, Money rate)
 {
-    if (!(rate > 0))
+    if (rate <= Money())
         return QString();
-    const Money usd = Money::fromSql(taka).dividedBy(Money::fromDouble(rate), Rounding::HalfEven).roundToPoisa();
+    const Money usd = Money::fromSql(taka).dividedBy(rate, Rounding::HalfEven).roundToPoisa();
     return FormatMoney(usd);
 }
 
@@ -195,7 +195,7 @@ QString nextReservationNumber(Database& db)
     return QStringLiteral("%1").arg(largest + 1, 8, 10, QLatin1Char('0'));
 }
 
-QVariantMap reservationFromPastGuest(Database& db, const QString& newRegNo, double dollarRate,
+QVariantMap reservationFromPastGuest(Database& db, const QString& newRegNo, Money dollarRate,
                                      const QDate& businessDate)
 {
     RecordSet rs = guestRow(db, newRegNo);

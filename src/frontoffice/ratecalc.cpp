@@ -6,13 +6,6 @@
 
 namespace hotel::frontoffice {
 
-QString numText(double v)
-{
-    if (v == 0)
-        return QStringLiteral("0");
-    return QString::number(v, 'g', 15);
-}
-
 QString numText(Money v) { return v.toString(); }
 
 static Money num(const QString& s) { return LeadingMoney(s); }

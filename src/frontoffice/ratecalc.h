@@ -18,7 +18,6 @@
 namespace hotel::frontoffice {
 
 // A number as plain decimal text: 4375.2, 4500, 0.
-QString numText(double v);
 QString numText(Money v);
 
 // The rent grid of a stay (the registration form's fields).

@@ -2,37 +2,17 @@
 
 #include "ratecalc.h"
 
-
-#include <cmath>
-#include <limits>
-
 namespace hotel::frontoffice {
 
-namespace {
-
-// A bound as an amount: one past what an amount holds is no bound.
-Money boundOf(double v, Money beyond)
-{
-    if (!(std::fabs(v) < Money::max().toDouble()))
-        return beyond;
-    return Money::fromDouble(v);
-}
-
-}  // namespace
-
-std::optional<double> entryNumber(const QString& text, double lo, double hi)
+std::optional<Money> entryNumber(const QString& text, Money lo, Money hi)
 {
     const QString t = text.trimmed();
     if (t.isEmpty() || t.compare(QLatin1String("N/A"), Qt::CaseInsensitive) == 0)
-        return lo <= 0 && 0 <= hi ? std::optional<double>(0.0) : std::nullopt;
-    const std::optional<Money> v = Money::parseTyped(
-        t, NumberRange::from(boundOf(lo, lo < 0 ? Money::min() : Money::max()), boundOf(hi, hi < 0 ? Money::min() : Money::max())));
-    if (!v)
-        return std::nullopt;
-    return v->toDouble();
+        return lo <= Money() && Money() <= hi ? std::optional<Money>(Money()) : std::nullopt;
+    return Money::parseTyped(t, NumberRange::from(lo, hi));
 }
 
-QString numberRefusal(const QString& label, double lo, double hi)
+QString numberRefusal(const QString& label, Money lo, Money hi)
 {
     return QStringLiteral("The %1 must be a number from %2 to %3...!!!").arg(label, numText(lo), numText(hi));
 }
@@ -44,10 +24,10 @@ QString stayLengthRefusal(const QDate& checkIn, const QDate& checkOut, const QSt
     const QString tooLong = QStringLiteral("A stay can not be longer than %1 nights...!!!").arg(kMaxStayNights);
     if (checkIn.isValid() && checkOut.isValid() && checkIn.daysTo(checkOut) > kMaxStayNights)
         return tooLong;
-    const std::optional<double> nights = entryNumber(nightsText, 0, std::numeric_limits<double>::max());
-    if (!nights || *nights != std::floor(*nights))
-        return numberRefusal(QStringLiteral("No Of Night"), 0, kMaxStayNights);
-    if (*nights > kMaxStayNights)
+    const std::optional<Money> nights = entryNumber(nightsText, Money(), Money::max());
+    if (!nights || *nights != nights->round(0, Rounding::Down))
+        return numberRefusal(QStringLiteral("No Of Night"), Money(), Money::fromTaka(kMaxStayNights));
+    if (*nights > Money::fromTaka(kMaxStayNights))
         return tooLong;
     return QString();
 }

@@ -6,6 +6,8 @@
 // registration form runs these checks before it asks or saves anything; they
 // work on the texts as the form shows them.
 
+#include "core/money.h"
+
 #include <QDate>
 #include <QString>
 #include <optional>
@@ -13,8 +15,8 @@
 namespace hotel::frontoffice {
 
 // The largest amount accepted: inside the range of the money columns, and
-// small enough that a double still holds every poisa of it exactly.
-constexpr double kMaxAmount = 999999999999.99;
+// small enough that both databases keep every poisa of it exactly.
+inline constexpr Money kMaxAmount = Money::fromMillionths(999'999'999'999'990'000LL);
 // The longest stay, in nights; the room-night and chart writers refuse more.
 constexpr int kMaxStayNights = 999;
 // The largest count of persons, children or extra beds.
@@ -24,10 +26,10 @@ constexpr int kMaxCount = 999;
 // for a value not given) count as 0; anything but a plain decimal number
 // (an optional sign, digits and at most one point; no exponent, no letters) or
 // a number outside [lo, hi] gives no number.
-std::optional<double> entryNumber(const QString& text, double lo, double hi);
+std::optional<Money> entryNumber(const QString& text, Money lo, Money hi);
 
 // The refusal of an entry outside its bounds.
-QString numberRefusal(const QString& label, double lo, double hi);
+QString numberRefusal(const QString& label, Money lo, Money hi);
 
 // The refusal of a stay's dates and nights, or an empty text when they are
 // acceptable: the check-out not before the check-in, at most kMaxStayNights

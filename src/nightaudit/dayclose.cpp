@@ -236,7 +236,7 @@ QString dayCloseQuestion(const QDate& day)
 }
 
 DayCloseResult closeDay(Database& db, const ClerkContext& clerk, const QDate& shownDay, CloseRunner who,
-                        double dollarRate, const QDate& today)
+                        Money dollarRate, const QDate& today)
 {
     DayCloseResult r;
     const bool service = who == CloseRunner::ServiceEntry;
@@ -257,7 +257,7 @@ DayCloseResult closeDay(Database& db, const ClerkContext& clerk, const QDate& sh
         statusSnapshot(db, day, service);
         const RentPosting rent =
             postRoomRent(db, dayClerk, day, service ? RentRunner::ServiceEntryClose : RentRunner::NightAuditClose,
-                         Money::fromDouble(dollarRate));
+                         dollarRate);
         task.step(2, QStringLiteral("Keeping the day's stays and guests"));
         if (!service)
             db.exec(QStringLiteral("INSERT INTO tbldayclose(date, fldTime, UserId) VALUES(?, ?, ?)"),

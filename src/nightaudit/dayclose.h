@@ -95,7 +95,7 @@ struct DayCloseResult {
 // on success, and to refusal.businessDate when another workstation closed
 // the day.
 DayCloseResult closeDay(Database& db, const ClerkContext& clerk, const QDate& shownDay, CloseRunner who,
-                        double dollarRate, const QDate& today = QDate::currentDate());
+                        Money dollarRate, const QDate& today = QDate::currentDate());
 
 // The dated backup after a close (or a declined one): `businessDate` (the
 // new date after a close, the unchanged one after a No) less one day in the

@@ -231,7 +231,7 @@ report::ReportRequest restaurantRequest(Database& db, const QString& control, co
 report::ReportRequest guestListRequest(Database& db, const QString& control, const HubReportInputs& in)
 {
     if (const GuestListRow* g = find(kGuestLists, control)) {
-        const double rate = dollarRate(db).toDouble();
+        const Money rate = dollarRate(db);
         Params p{in.guestListDate};
         QString filter;
         if (g->filter == ListFilter::Country && in.country != QLatin1String("All")) {
@@ -248,7 +248,7 @@ report::ReportRequest guestListRequest(Database& db, const QString& control, con
                 .arg(filter, QLatin1String(kPseudoRooms), QLatin1String(g->order)),
             p);
         r.formula(QStringLiteral("forTitle"), QStringLiteral("Report Date ") + longDate(in.guestListDate))
-            .formula(QStringLiteral("forDoller"), QString::number(rate));
+            .formula(QStringLiteral("forDoller"), rate.toString());
         return r;
     }
     if (control == QLatin1String("lblGuestHistoryDailyCheckInWise")) {

@@ -3,7 +3,10 @@
 #include "core/audit.h"
 #include "core/rows.h"
 
+#include <QCryptographicHash>
 #include <QTime>
+
+#include <optional>
 
 namespace hotel::outlets {
 
@@ -133,22 +136,60 @@ BillState rebuildBillLines(Database& db, const Outlet& o, const BillHead& h, con
 
 namespace {
 
-BillState rebuildLines(Database& db, const pos::Desk& o, const BillLineTexts& t, const BillHead& h,
-                       const BillDiscounts& d, const ClerkContext& clerk, OrderLinesRead* read)
+bool sameHead(const BillHead& a, const BillHead& b)
 {
-    db.exec(QStringLiteral("DELETE FROM %1 WHERE kotno = ?").arg(o.bills.linesTable), {h.bill});
+    return a.bill == b.bill && a.date == b.date && a.table == b.table && a.room == b.room && a.waiter == b.waiter &&
+           a.orderType == b.orderType && a.kotNo == b.kotNo && a.pax == b.pax;
+}
+
+// The order lines' columns the printable lines are made from, besides the
+// ones the blocks are counted from (LineId, block, totalprice, cancel,
+// KotMain): a change in any of them since the last rebuild rebuilds.
+const char* const kCopiedColumns[] = {"itemcode", "itemname", "quentity", "unitprice", "date", "tableno", "roomno",
+                                      "waiterno", "time", "entrytime", "itementryuser", "printuser", "person"};
+
+// Builds the bill's printable lines from its order lines, or, given `since`,
+// keeps them when the one read of the order lines finds the bill as `since`
+// left it: the same order lines, head, discounts and user, and the printable
+// lines still those it wrote (their number, total and stamp: a rebuild on
+// another workstation since, from other lines or discounts, is seen there).
+BillState rebuildLines(Database& db, const pos::Desk& o, const BillLineTexts& t, const BillHead& h,
+                       const BillDiscounts& d, const ClerkContext& clerk, OrderLinesRead* read,
+                       BuiltLines* built = nullptr, const BuiltLines* since = nullptr)
+{
+    if (since && (!sameHead(since->head, h) || since->food != d.food || since->beverage != d.beverage ||
+                  since->user != clerk.userId || since->orderLines.isEmpty()))
+        since = nullptr;
+    QString copied;
+    for (const char* c : kCopiedColumns)
+        copied += QStringLiteral(", l.") + QLatin1String(c);
     // Every line of the bill in one read (the blocks' counts and sums are
-    // taken from it here; the print takes the rest).
-    const RecordSet all = db.query(QStringLiteral("SELECT LineId, UPPER(foodtype) AS block, totalprice, cancel, KotMain "
-                                                  "FROM %1 WHERE kotno = ? ORDER BY KotMain")
-                                       .arg(o.orders.linesTable),
-                                   {h.bill});
+    // taken from it here; the print takes the rest), with what the
+    // printable lines hold now when they may be kept.
+    Params readP;
+    QString printed, printedFrom;
+    if (since) {
+        printed = QStringLiteral(", p.lines AS printed_lines, p.stamped AS printed_stamped, p.total AS printed_total");
+        printedFrom = QStringLiteral(
+                          " CROSS JOIN (SELECT COUNT(*) AS lines, COUNT(CASE WHEN itemcode IN (?, ?) AND entrytime = ? "
+                          "AND printuser = ? THEN 1 END) AS stamped, COALESCE(SUM(totalprice), 0) AS total "
+                          "FROM %1 WHERE kotno = ?) p")
+                          .arg(o.bills.linesTable);
+        readP << kFoodCode << kBeverageCode << since->stamp << since->user << h.bill;
+    }
+    readP << h.bill;
+    const RecordSet all = db.query(QStringLiteral("SELECT l.LineId, UPPER(l.foodtype) AS block, l.totalprice, "
+                                                  "l.cancel, l.KotMain%2%3 FROM %1 l%4 WHERE l.kotno = ? "
+                                                  "ORDER BY l.KotMain, l.LineId")
+                                       .arg(o.orders.linesTable, copied, printed, printedFrom),
+                                   readP);
     OrderLinesRead own;
     OrderLinesRead& r = read ? *read : own;
     r.lines.clear();
     r.lines.reserve(all.rowCount());
+    QCryptographicHash digest(QCryptographicHash::Sha256);
     int foodLines = 0, beverageLines = 0;
-    Money food, beverage;
+    Money food, beverage, hiddenTotal;
     for (int i = 0; i < all.rowCount(); ++i) {
         OrderLinesRead::Line x;
         x.id = qRound64(variantNumber(all.at(i, "LineId")));
@@ -157,12 +198,23 @@ BillState rebuildLines(Database& db, const pos::Desk& o, const BillLineTexts& t,
         x.cancelled = variantText(all.at(i, "cancel")) != QLatin1String("N");
         x.kot = all.at(i, "KotMain");
         r.lines << x;
+        QStringList row{QString::number(x.id), x.type, x.total.toString(), variantText(all.at(i, "cancel")),
+                        variantText(x.kot)};
+        for (const char* c : kCopiedColumns) {
+            const QVariant v = all.at(i, QString::fromLatin1(c));
+            row << (v.isNull() ? QString(QChar(0x1d)) : variantText(v));
+        }
+        digest.addData(row.join(QChar(0x1f)).toUtf8());
+        digest.addData(QByteArrayView("\x1e", 1));
         if (x.cancelled || (x.type != t.firstType && x.type != t.secondType))
             continue;
         const bool isFood = x.type == t.firstType;
         ++(isFood ? foodLines : beverageLines);
         (isFood ? food : beverage) += x.total;
+        if (isFood && t.firstWithoutPrices)
+            hiddenTotal += x.total;
     }
+    const QByteArray orderLines = digest.result();
     BillState s;
     s.applyLines(food, beverage, d.food, d.beverage);
     if (t.discountsToPoisa) {
@@ -219,15 +271,18 @@ BillState rebuildLines(Database& db, const pos::Desk& o, const BillLineTexts& t,
     };
 
     QVector<Row> generated;
+    Money generatedTotal;
     const QString now = QTime::currentTime().toString(QStringLiteral("hh:mm:ss"));
-    auto line = [&](const QString& code, int sin, const QVariant& name, const QVariant& amount) {
+    auto line = [&](const QString& code, int sin, const QVariant& name, const std::optional<Money>& amount) {
+        if (amount)
+            generatedTotal += *amount;
         Row r;
         r.set("itemcode", code)
             .set("kotno", h.bill)
             .set("itemname", name)
             .set("quentity", QVariant())
             .set("unitprice", QVariant())
-            .set("totalprice", amount)
+            .set("totalprice", amount ? amount->toSql() : QVariant())
             .set("date", h.date)
             .set("tableno", h.table)
             .set("roomno", h.room)
@@ -246,32 +301,52 @@ BillState rebuildLines(Database& db, const pos::Desk& o, const BillLineTexts& t,
     if (foodLines > 0) {
         copyItems(t.firstType, n, t.firstWithoutPrices);
         n += foodLines;
-        line(kFoodCode, n++, QVariant(), QVariant());
-        line(kFoodCode, n++, t.firstSummary, s.FoodGross.toSql());
+        line(kFoodCode, n++, QVariant(), std::nullopt);
+        line(kFoodCode, n++, t.firstSummary, s.FoodGross);
         if (!s.FoodDiscount.isZero()) {
             line(kFoodCode, n++, QString(t.firstDiscount).replace(QLatin1String("{pct}"), d.food.toString()),
-                 (-s.FoodDiscount).toSql());
-            line(kFoodCode, n, t.firstNet, (s.FoodGross - s.FoodDiscount).toSql());
+                 -s.FoodDiscount);
+            line(kFoodCode, n, t.firstNet, s.FoodGross - s.FoodDiscount);
         }
     }
     ++n;
-    line(kBeverageCode, n++, QVariant(), QVariant());
-    line(kBeverageCode, n++, QVariant(), QVariant());
+    line(kBeverageCode, n++, QVariant(), std::nullopt);
+    line(kBeverageCode, n++, QVariant(), std::nullopt);
     if (beverageLines > 0) {
         copyItems(t.secondType, n, false);
         n += beverageLines;
-        line(kBeverageCode, n++, QVariant(), QVariant());
-        line(kBeverageCode, n++, t.secondSummary, s.BeverageGross.toSql());
+        line(kBeverageCode, n++, QVariant(), std::nullopt);
+        line(kBeverageCode, n++, t.secondSummary, s.BeverageGross);
         if (!s.BeverageDiscount.isZero()) {
             line(kBeverageCode, n++,
                  QString(t.secondDiscount).replace(QLatin1String("{pct}"), d.beverage.toString()),
-                 (-s.BeverageDiscount).toSql());
+                 -s.BeverageDiscount);
             line(kBeverageCode, n, t.secondNet,
-                 (s.BeverageGross - s.BeverageDiscount).toSql());
+                 s.BeverageGross - s.BeverageDiscount);
         }
     }
-    insertItems();
-    insertRows(db, o.bills.linesTable, generated);
+    const int lines = foodLines + beverageLines + int(generated.size());
+    const Money total = food + beverage - hiddenTotal + generatedTotal;
+    const bool keep = since && !all.isEmpty() && since->orderLines == orderLines && since->lines == lines &&
+                      since->generated == int(generated.size()) && since->total == total &&
+                      all.integer("printed_lines") == lines && all.integer("printed_stamped") == since->generated &&
+                      all.money("printed_total") == total;
+    if (!keep) {
+        db.exec(QStringLiteral("DELETE FROM %1 WHERE kotno = ?").arg(o.bills.linesTable), {h.bill});
+        insertItems();
+        insertRows(db, o.bills.linesTable, generated);
+    }
+    if (built) {
+        built->head = h;
+        built->food = d.food;
+        built->beverage = d.beverage;
+        built->user = clerk.userId;
+        built->orderLines = orderLines;
+        built->lines = lines;
+        built->generated = int(generated.size());
+        built->total = total;
+        built->stamp = keep ? since->stamp : now;
+    }
     return s;
 }
 
@@ -298,7 +373,7 @@ ProcessResult processBill(Database& db, const Outlet& o, const BillHead& head, c
     db.retrying([&] {
         Transaction t(db);
         storeDiscounts(db, o, head.bill, d);
-        r.state = rebuildBillLines(db, o, head, d, clerk);
+        r.state = rebuildLines(db, o, outletLineTexts(o, head), head, d, clerk, nullptr, &r.built);
         t.commit();
     });
     r.state.SerPercent = percentages.SerPercent;
@@ -417,7 +492,7 @@ LoadedBill loadBill(Database& db, const Outlet& o, const TableRef& t, const Cler
     db.retrying([&] {
         Transaction tx(db);
         storeDiscounts(db, o, h.bill, b.discounts);
-        b.state = rebuildBillLines(db, o, h, b.discounts, clerk);
+        b.state = rebuildLines(db, o, outletLineTexts(o, h), h, b.discounts, clerk, nullptr, &b.built);
         tx.commit();
     });
     b.state.SerPercent = percentages.SerPercent;
@@ -443,7 +518,10 @@ RecordedBill recordBill(Database& db, const Outlet& o, const BillRecord& in, con
         Transaction t(db);
         storeDiscounts(db, o, in.head.bill, in.discounts);
         OrderLinesRead read;
-        out.state = rebuildLines(db, o, outletLineTexts(o, in.head), in.head, in.discounts, clerk, &read);
+        // The lines the load (or the last process or print) wrote are kept
+        // when nothing they stand on changed since.
+        out.state = rebuildLines(db, o, outletLineTexts(o, in.head), in.head, in.discounts, clerk, &read, &out.built,
+                                 &in.built);
         out.state.SerPercent = percentages.SerPercent;
         out.state.VatPercent = percentages.VatPercent;
         out.state.serVat(in.discounts.food + in.discounts.beverage, o.bills.decimals);

@@ -39,6 +39,24 @@ struct BillDiscounts {
     Money tips;            // txtTips
 };
 
+// What a bill's printable lines were last written from on this
+// workstation: the head, the discounts and the user they carry, a digest of
+// every order line as the rebuild read it, and what the rebuild wrote (the
+// number of printable lines, their total, and the time the generated lines
+// were stamped with). The print rebuilds nothing when its read of the order
+// lines finds all of it as it was; anything else (an empty one included) is
+// rebuilt.
+struct BuiltLines {
+    BillHead head;
+    Money food, beverage;  // the discount percentages
+    QString user;
+    QByteArray orderLines;
+    int lines = 0;         // the printable lines written
+    int generated = 0;     // of which the procedure's own (summaries, discounts)
+    Money total;           // their totalprice summed
+    QString stamp;         // the generated lines' entrytime
+};
+
 struct LoadedBill {
     enum Kind { Loaded, Ignored, WrongTable /* "Your table no is wrong, select another table...!!!" */ };
     Kind kind = Loaded;
@@ -57,6 +75,7 @@ struct LoadedBill {
     QString guestName, company;
     bool stayFound = false;
     BillState state;       // the totals rebuilt, with the percentages of the bill
+    BuiltLines built;      // what the printable lines were rebuilt from
 };
 
 // The in-house guests of a room as one text (title, two blanks, first name,
@@ -86,6 +105,7 @@ struct ProcessResult {
     enum Kind { Done, NoBill /* "Enter the table No...!!!" */, BadPercent /* above 100 % or below 0 */ };
     Kind kind = Done;
     BillState state;
+    BuiltLines built;
 };
 ProcessResult processBill(Database& db, const Outlet& o, const BillHead& head, const BillDiscounts& d,
                           const BillState& percentages, const ClerkContext& clerk);
@@ -112,7 +132,7 @@ struct BillLineTexts {
 };
 // The same for any desk whose order lines and printable lines have the
 // restaurant's shape (its orders.linesTable and bills.linesTable): one
-// delete, one read of the bill's lines, one insert of both blocks' items and
+// read of the bill's lines, one delete, one insert of both blocks' items and
 // one of the generated lines. The discounts are those of the two blocks.
 BillState rebuildBillLines(Database& db, const pos::Desk& desk, const BillLineTexts& texts, const BillHead& head,
                            const BillDiscounts& d, const ClerkContext& clerk);
@@ -131,6 +151,7 @@ struct BillRecord {
     QString serVatMode;       // for the audit text
     QString challan;          // "Challan # " and the counter
     bool print = false;       // Bill Print (header printed, lines marked) rather than the preview
+    BuiltLines built;         // the last load's, process's or print's: its lines are kept when the bill is unchanged
 };
 struct RecordedBill {
     BillState state;
@@ -138,11 +159,14 @@ struct RecordedBill {
     QString title;
     Money discountAmount;     // txtDisamount
     report::ReportRequest report;
+    BuiltLines built;         // what the printed lines stand on now
 };
-// Rebuilds the bill, prices it, records the header (new or updated), stamps
-// the lines with the user and the diner's room (kept under a room transfer)
-// and their food or beverage discount, and writes the audit row, in one
-// transaction; the report request comes back for the window to launch.
+// Rebuilds the bill (unless its order lines, its printable lines, the head,
+// the discounts and the user are all still as `built` left them), prices
+// it, records the header (new or updated), stamps the lines with the user
+// and the diner's room (kept under a room transfer) and their food or
+// beverage discount, and writes the audit row, in one transaction; the
+// report request comes back for the window to launch.
 RecordedBill recordBill(Database& db, const Outlet& o, const BillRecord& b, const ClerkContext& clerk);
 
 // The settled copy ("Auto Print") of a bill, from its header and settled row.

@@ -280,14 +280,17 @@ OrderLineResult saveOrderLine(Database& db, const Outlet& o, const OrderLine& l,
                 return;
             }
         }
-        // The item's kind, kitchen and outlet; a buffet's components take its own.
+        // The item's kind, kitchen and outlet; a buffet's components take its
+        // own. A line of its own takes them from the catalogue in its insert.
         QString foodType = QStringLiteral("FOOD"), kitchen = o.catalogue->outlet, outlet = o.catalogue->outlet;
-        const RecordSet item =
-            db.query(QStringLiteral("SELECT foodtype, kitchen, outlet FROM Menu WHERE repid = ?"), {code});
-        if (!item.isEmpty()) {
-            foodType = item.text(0);
-            kitchen = item.text(1);
-            outlet = item.text(2);
+        if (buffet) {
+            const RecordSet item = db.query(
+                QStringLiteral("SELECT foodtype, kitchen, outlet FROM Menu WHERE repid = ?"), {code});
+            if (!item.isEmpty()) {
+                foodType = item.text("foodtype");
+                kitchen = item.text("kitchen");
+                outlet = item.text("outlet");
+            }
         }
 
         RecordSet components, master;
@@ -384,7 +387,25 @@ OrderLineResult saveOrderLine(Database& db, const Outlet& o, const OrderLine& l,
                 .set("quentity", *qty)
                 .set("unitprice", *price)
                 .set("totalprice", *total);
-            insertRow(db, o.orders.linesTable, line);
+            // The catalogue's kind, kitchen and outlet where it has the item,
+            // else the outlet's defaults.
+            Params p;
+            QStringList columns, values;
+            static const QStringList kFromMenu = {QStringLiteral("foodtype"), QStringLiteral("kitchen"),
+                                                  QStringLiteral("outlet")};
+            for (int i = 0; i < line.size(); ++i) {
+                const QString& c = line.columns().at(i);
+                values << (kFromMenu.contains(c, Qt::CaseInsensitive)
+                               ? QStringLiteral("CASE WHEN m.repid IS NULL THEN ? ELSE m.%1 END").arg(c)
+                               : QStringLiteral("?"));
+                columns << c;
+                p << line.values().at(i);
+            }
+            checkColumns(o.orders.linesTable, columns);
+            p << code;
+            db.exec(QStringLiteral("INSERT INTO %1(%2) SELECT %3 FROM (SELECT 1 AS one) x LEFT JOIN Menu m ON m.repid = ?")
+                        .arg(o.orders.linesTable, columns.join(QStringLiteral(", ")), values.join(QStringLiteral(", "))),
+                    p);
             r.lines = 1;
         }
         t.commit();

@@ -6,19 +6,32 @@
 
 namespace hotel::pos {
 
-RoomStay roomStay(Database& db, int room, const QString& serviceGroup)
+namespace {
+
+const Columns& stayColumns()
 {
     static const Columns kStay =
         Columns(QStringLiteral("Master"), QStringLiteral("m"),
                 {"COALESCE(m.NoPost, 0) AS NoPost", "fname", "lname", "Rcard", "Passport_No", "nat", "haddr", "nameco",
                  "gtype"})
             .join(QStringLiteral("Cto1"), QStringLiteral("c"), {"COALESCE(c.cto, 0) AS cto"});
-    const RecordSet rs = db.query(kStay.select(QStringLiteral("FROM Master m LEFT JOIN Cto1 c ON c.ROOMNO = m.roomno "
-                                                              "AND c.SERNAME = ? WHERE m.gust = 1 AND m.roomno = ? "
-                                                              "ORDER BY m.Rcard")),
-                                  {serviceGroup, room});
+    return kStay;
+}
+
+}  // namespace
+
+QString roomStaySelect(int room, const QString& serviceGroup, Params& p)
+{
+    p << serviceGroup << room;
+    return stayColumns().select(QStringLiteral("FROM Master m LEFT JOIN Cto1 c ON c.ROOMNO = m.roomno "
+                                               "AND c.SERNAME = ? WHERE m.gust = 1 AND m.roomno = ? "
+                                               "ORDER BY m.Rcard LIMIT 1"));
+}
+
+RoomStay roomStayOf(const RecordSet& rs)
+{
     RoomStay s;
-    if (rs.isEmpty())
+    if (rs.isEmpty() || rs.isNull("NoPost"))  // NoPost is never NULL where a stay was found
         return s;
     s.inHouse = true;
     s.noPosting = rs.number("NoPost") == 1;
@@ -31,6 +44,13 @@ RoomStay roomStay(Database& db, int room, const QString& serviceGroup)
     s.guestType = rs.text("gtype");
     s.routing = qRound(rs.number("cto"));
     return s;
+}
+
+RoomStay roomStay(Database& db, int room, const QString& serviceGroup)
+{
+    Params p;
+    const QString sql = roomStaySelect(room, serviceGroup, p);
+    return roomStayOf(db.query(sql, p));
 }
 
 Row roomChargeLine(const RoomStay& stay, const RoomCharge& c, const ClerkContext& clerk)

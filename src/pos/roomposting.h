@@ -30,6 +30,11 @@ struct RoomStay {
 // The name is the first and last name joined by a blank, and empty when
 // either is missing.
 RoomStay roomStay(Database& db, int room, const QString& serviceGroup = QStringLiteral("FOOD"));
+// The same read as a one-row subquery (its values bound from `p`: the
+// service group, then the room), for a caller that joins it to a read of its
+// own, and the stay from the columns it gives (none when they are NULL).
+QString roomStaySelect(int room, const QString& serviceGroup, Params& p);
+RoomStay roomStayOf(const RecordSet& rs);
 
 // One outlet bill as a folio charge.
 struct RoomCharge {

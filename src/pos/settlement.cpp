@@ -197,7 +197,8 @@ SettlementResult settleBill(Database& db, const Desk& d, const Settlement& s, co
         sp << d.bills.pricedTypes.value(0) << d.bills.pricedTypes.value(1);
         sp += lp;
         const QString header = QStringLiteral("(SELECT %1 FROM %2 WHERE kotno = ? LIMIT 1)");
-        const RecordSet sums = db.query(
+        // A room transfer reads the room's stay with them (the room is held).
+        QString sumsSql =
             QStringLiteral("SELECT (SELECT COUNT(*) FROM %3 WHERE kotno = ?) AS settled, "
                            "(SELECT COALESCE(SUM(amount), 0) FROM %3 WHERE kotno = ?) AS received, "
                            "(SELECT COUNT(*) FROM %4 WHERE kotno = ?) AS headers, "
@@ -210,8 +211,11 @@ SettlementResult settleBill(Database& db, const Desk& d, const Settlement& s, co
                      header.arg(QStringLiteral("ttotal"), d.bills.headerTable),
                      header.arg(QStringLiteral("totalcost"), d.bills.headerTable),
                      header.arg(QStringLiteral("service"), d.bills.headerTable),
-                     header.arg(QStringLiteral("tax"), d.bills.headerTable)),
-            sp);
+                     header.arg(QStringLiteral("tax"), d.bills.headerTable));
+        if (toRoom)
+            sumsSql = QStringLiteral("SELECT q.*, st.* FROM (%1) q LEFT JOIN (%2) st ON 1 = 1")
+                          .arg(sumsSql, roomStaySelect(room, QStringLiteral("FOOD"), sp));
+        const RecordSet sums = db.query(sumsSql, sp);
         if (!d.bills.receivedInParts && sums.integer("settled") > 0) {
             r.kind = SettlementResult::AlreadySettled;
             return;
@@ -496,7 +500,7 @@ SettlementResult settleBill(Database& db, const Desk& d, const Settlement& s, co
                     if (express)
                         express = share(*express);
                 }
-                const RoomStay stay = roomStay(db, room);
+                const RoomStay stay = roomStayOf(sums);
                 if (!stay.inHouse) {
                     r.kind = SettlementResult::RoomNotInHouse;
                     return;

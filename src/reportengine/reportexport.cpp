@@ -5,8 +5,16 @@
 
 #include <QFile>
 #include <QLocale>
+#include <charconv>
 #include <cmath>
-#include <xlsxwriter.h>
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+#include <zlib.h>
 
 namespace hotel::report {
 
@@ -37,127 +45,698 @@ bool isNumberPattern(const QString& f)
     return true;
 }
 
+// ------------------------------------------------------------------ zip
+
+// A zip archive written as it goes: a member's bytes are deflated into the
+// file as they come, and its checksum and sizes go into its header when it
+// ends, so a member of any length is never held. The deflate runs on a
+// thread of its own, a few chunks behind the writer at most, so making the
+// text and packing it go on side by side. The archive is the plain (32-bit)
+// form; a workbook sheet's row limit keeps it far below that.
+class ZipFile {
+public:
+    explicit ZipFile(const QString& path) : m_file(path), m_path(path)
+    {
+        if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            throw ReportError(QStringLiteral("The file %1 cannot be written.").arg(path));
+        m_out.resize(1 << 16);
+    }
+    ~ZipFile()
+    {
+        stop();
+        if (m_open)
+            deflateEnd(&m_z);
+    }
+    ZipFile(const ZipFile&) = delete;
+    ZipFile& operator=(const ZipFile&) = delete;
+
+    void begin(const char* name)
+    {
+        Entry e;
+        e.name = name;
+        e.offset = quint64(m_file.pos());
+        m_entries.push_back(e);
+        QByteArray h;
+        put32(h, 0x04034b50);
+        put16(h, 20);    // version needed: deflate
+        put16(h, 0);     // flags
+        put16(h, 8);     // deflated
+        put16(h, 0);     // time 00:00
+        put16(h, 0x21);  // date 1980-01-01
+        put32(h, 0);     // checksum and sizes: written when the member ends
+        put32(h, 0);
+        put32(h, 0);
+        put16(h, quint16(e.name.size()));
+        put16(h, 0);
+        h += e.name;
+        out(h.constData(), h.size());
+        m_z = z_stream{};
+        // The fastest level: a sheet's XML repeats itself, so the file is
+        // still a small part of the text.
+        if (deflateInit2(&m_z, Z_BEST_SPEED, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+            fail();
+        m_open = true;
+        m_crc = crc32(0, nullptr, 0);
+        m_size = 0;
+        m_ended = false;
+        m_thread = std::thread([this] { packLoop(); });
+    }
+
+    // Hands a chunk to the deflate; waits while a few are still to pack.
+    void write(std::string&& chunk)
+    {
+        std::unique_lock<std::mutex> l(m_lock);
+        m_room.wait(l, [&] { return m_chunks.size() < 4 || m_failed; });
+        if (m_failed)
+            rethrowLocked(l);
+        m_chunks.push_back(std::move(chunk));
+        m_ready.notify_one();
+    }
+
+    void end()
+    {
+        {
+            std::lock_guard<std::mutex> l(m_lock);
+            m_ended = true;
+            m_ready.notify_one();
+        }
+        m_thread.join();
+        if (m_failed)
+            std::rethrow_exception(m_error);
+        deflateEnd(&m_z);
+        m_open = false;
+        Entry& e = m_entries.back();
+        e.crc = m_crc;
+        e.size = m_size;
+        e.packed = quint64(m_file.pos()) - e.offset - 30 - quint64(e.name.size());
+        if (e.size > 0xffffffffu || e.packed > 0xffffffffu || e.offset > 0xffffffffu)
+            tooLarge();
+        const qint64 at = m_file.pos();
+        QByteArray sums;
+        put32(sums, e.crc);
+        put32(sums, quint32(e.packed));
+        put32(sums, quint32(e.size));
+        if (!m_file.seek(qint64(e.offset) + 14))
+            fail();
+        out(sums.constData(), sums.size());
+        if (!m_file.seek(at))
+            fail();
+    }
+
+    // Writes the central directory and closes the file.
+    void close()
+    {
+        const quint64 start = quint64(m_file.pos());
+        QByteArray d;
+        for (const Entry& e : m_entries) {
+            put32(d, 0x02014b50);
+            put16(d, 20);  // made by
+            put16(d, 20);  // needed
+            put16(d, 0);   // flags
+            put16(d, 8);
+            put16(d, 0);
+            put16(d, 0x21);
+            put32(d, e.crc);
+            put32(d, quint32(e.packed));
+            put32(d, quint32(e.size));
+            put16(d, quint16(e.name.size()));
+            put16(d, 0);  // extra
+            put16(d, 0);  // comment
+            put16(d, 0);  // disk
+            put16(d, 0);  // internal attributes
+            put32(d, 0);  // external attributes
+            put32(d, quint32(e.offset));
+            d += e.name;
+        }
+        const quint64 dirSize = quint64(d.size());
+        if (start > 0xffffffffu)
+            tooLarge();
+        put32(d, 0x06054b50);
+        put16(d, 0);  // this disk
+        put16(d, 0);  // the directory's disk
+        put16(d, quint16(m_entries.size()));
+        put16(d, quint16(m_entries.size()));
+        put32(d, quint32(dirSize));
+        put32(d, quint32(start));
+        put16(d, 0);  // comment
+        out(d.constData(), d.size());
+        if (!m_file.flush() || m_file.error() != QFileDevice::NoError)
+            fail();
+        m_file.close();
+    }
+
+    // Closes and removes a file left unfinished.
+    void abandon()
+    {
+        stop();
+        m_file.close();
+        QFile::remove(m_path);
+    }
+
+private:
+    struct Entry {
+        QByteArray name;
+        quint64 offset = 0, size = 0, packed = 0;
+        quint32 crc = 0;
+    };
+
+    static void put16(QByteArray& b, quint16 v)
+    {
+        b += char(v & 0xff);
+        b += char(v >> 8);
+    }
+    static void put32(QByteArray& b, quint32 v)
+    {
+        put16(b, quint16(v & 0xffff));
+        put16(b, quint16(v >> 16));
+    }
+
+    [[noreturn]] void fail() { throw ReportError(QStringLiteral("The file %1 cannot be written.").arg(m_path)); }
+    [[noreturn]] void tooLarge()
+    {
+        throw ReportError(QStringLiteral("The file %1 would be too large for a workbook.").arg(m_path));
+    }
+    [[noreturn]] void rethrowLocked(std::unique_lock<std::mutex>& l)
+    {
+        l.unlock();
+        std::rethrow_exception(m_error);
+    }
+
+    void out(const char* data, qint64 n)
+    {
+        if (n > 0 && m_file.write(data, n) != n)
+            fail();
+    }
+
+    // The deflate thread: packs the chunks as they come until the member ends.
+    void packLoop()
+    {
+        try {
+            for (;;) {
+                std::string chunk;
+                {
+                    std::unique_lock<std::mutex> l(m_lock);
+                    m_ready.wait(l, [&] { return !m_chunks.empty() || m_ended || m_stopped; });
+                    if (m_stopped)
+                        return;
+                    if (m_chunks.empty()) {
+                        l.unlock();
+                        pack(nullptr, 0, Z_FINISH);
+                        return;
+                    }
+                    chunk = std::move(m_chunks.front());
+                    m_chunks.pop_front();
+                    m_room.notify_one();
+                }
+                pack(chunk.data(), chunk.size(), Z_NO_FLUSH);
+            }
+        } catch (...) {
+            std::lock_guard<std::mutex> l(m_lock);
+            m_error = std::current_exception();
+            m_failed = true;
+            m_room.notify_all();
+        }
+    }
+
+    void pack(const char* data, size_t n, int flush)
+    {
+        if (n > 0)  // a null buffer would start the checksum again
+            m_crc = quint32(crc32_z(m_crc, reinterpret_cast<const Bytef*>(data), n));
+        m_size += n;
+        m_z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data));
+        m_z.avail_in = uInt(n);
+        for (;;) {
+            m_z.next_out = reinterpret_cast<Bytef*>(m_out.data());
+            m_z.avail_out = uInt(m_out.size());
+            const int rc = deflate(&m_z, flush);
+            if (rc == Z_STREAM_ERROR)
+                fail();
+            out(m_out.data(), qint64(m_out.size() - m_z.avail_out));
+            if (flush == Z_FINISH ? rc == Z_STREAM_END : m_z.avail_out != 0)
+                return;
+        }
+    }
+
+    // Ends the deflate thread without finishing the member.
+    void stop()
+    {
+        if (!m_thread.joinable())
+            return;
+        {
+            std::lock_guard<std::mutex> l(m_lock);
+            m_stopped = true;
+            m_ready.notify_one();
+        }
+        m_thread.join();
+    }
+
+    QFile m_file;
+    QString m_path;
+    std::vector<char> m_out;
+    std::vector<Entry> m_entries;
+    z_stream m_z{};
+    bool m_open = false;
+    quint32 m_crc = 0;
+    quint64 m_size = 0;
+    std::thread m_thread;
+    std::mutex m_lock;
+    std::condition_variable m_ready, m_room;
+    std::deque<std::string> m_chunks;
+    std::exception_ptr m_error;
+    bool m_ended = false, m_stopped = false, m_failed = false;
+};
+
 // ------------------------------------------------------------------ workbook
 
+// A workbook of one sheet: the sheet's XML is written row by row into the
+// archive as the rows come, with its strings inline, so nothing grows with
+// the report's length; the styles and the other small parts are written when
+// the sheet is complete.
 class WorkbookWriter : public TableWriter {
 public:
-    WorkbookWriter(const QString& path, const QString& sheetName) : m_path(path)
+    static constexpr quint32 kMaxRows = 1048576;  // a workbook sheet's rows
+    static constexpr int kMaxColumns = 16384;
+    static constexpr qsizetype kMaxText = 32767;  // characters a cell holds
+
+    WorkbookWriter(const QString& path, const QString& sheetName) : m_zip(path), m_path(path)
     {
-        lxw_workbook_options options = {};
-        options.constant_memory = LXW_TRUE;
-        m_book = workbook_new_opt(QFile::encodeName(path).constData(), &options);
-        if (!m_book)
-            throw ReportError(QStringLiteral("The file %1 cannot be written.").arg(path));
         QString name = sheetName;
         for (QChar bad : {u'[', u']', u':', u'*', u'?', u'/', u'\\'})
             name.replace(bad, QLatin1Char(' '));
         name = name.trimmed().left(31);
         if (name.isEmpty())
             name = QStringLiteral("Report");
-        m_sheet = workbook_add_worksheet(m_book, name.toUtf8().constData());
-        m_bold = workbook_add_format(m_book);
-        format_set_bold(m_bold);
-        m_dateFormat = workbook_add_format(m_book);
-        format_set_num_format(m_dateFormat, "dd-mmm-yyyy");
-        m_dateTimeFormat = workbook_add_format(m_book);
-        format_set_num_format(m_dateTimeFormat, "dd-mmm-yyyy hh:mm");
+        m_sheetName = name;
+        // The cell styles every sheet may use; the columns' own follow.
+        m_styles.push_back({0, false});                       // 0: plain
+        m_styles.push_back({0, true});                        // 1: bold
+        m_styles.push_back({numberFormat("dd-mmm-yyyy"), false});        // 2: a date
+        m_styles.push_back({numberFormat("dd-mmm-yyyy hh:mm"), false});  // 3: a date and time
+        try {
+            // The parts that do not hang on the rows first, as a reader expects
+            // the content types at the front.
+            fixedParts();
+            m_zip.begin("xl/worksheets/sheet1.xml");
+        } catch (...) {
+            m_zip.abandon();
+            throw;
+        }
+        m_xml.reserve(kFlushAt + 4096);
+        m_xml += "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+                 "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+                 "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
+                 "<sheetViews><sheetView tabSelected=\"1\" workbookViewId=\"0\"/></sheetViews>"
+                 "<sheetFormatPr defaultRowHeight=\"15\"/>";
     }
     ~WorkbookWriter() override
     {
-        if (m_book)
-            workbook_close(m_book);
+        if (!m_finished)
+            m_zip.abandon();
     }
 
     void columns(const QStringList& captions, const QStringList& formats) override
     {
-        m_formats.clear();
-        m_boldFormats.clear();
+        if (m_dataBegun)
+            return;
+        m_plain.clear();
+        m_bold.clear();
+        if (!captions.isEmpty()) {
+            m_xml += "<cols>";
+            for (int c = 0; c < captions.size() && c < kMaxColumns; ++c) {
+                // The width in characters as the sheet stores it: whole pixels
+                // of a 7-pixel digit and 5 pixels of padding, in 256ths.
+                const double chars = qBound(8.0, captions[c].size() * 1.2, 40.0);
+                const int pixels = int(chars * 7 + 0.5) + 5;
+                const double width = int(pixels / 7.0 * 256) / 256.0;
+                m_xml += "<col min=\"";
+                appendInt(c + 1);
+                m_xml += "\" max=\"";
+                appendInt(c + 1);
+                m_xml += "\" width=\"";
+                appendDouble(width);
+                m_xml += "\" customWidth=\"1\"/>";
+            }
+            m_xml += "</cols>";
+        }
         for (int c = 0; c < captions.size(); ++c) {
-            worksheet_write_string(m_sheet, 0, lxw_col_t(c), captions[c].toUtf8().constData(), m_bold);
             const QString f = formats.value(c);
-            lxw_format* plain = nullptr;
-            lxw_format* bold = m_bold;
+            int plain = 0, bold = 1;
             if (isNumberPattern(f)) {
                 // Lakh grouping has no workbook pattern: thousands grouping with the same decimals.
                 const int d = decimalsOf(f);
                 QString xl = f.contains(QLatin1Char(',')) ? QStringLiteral("#,##0") : QStringLiteral("0");
                 if (d > 0)
                     xl += QLatin1Char('.') + QString(d, QLatin1Char('0'));
-                plain = workbook_add_format(m_book);
-                format_set_num_format(plain, xl.toUtf8().constData());
-                bold = workbook_add_format(m_book);
-                format_set_num_format(bold, xl.toUtf8().constData());
-                format_set_bold(bold);
+                const int id = numberFormat(xl.toUtf8());
+                plain = style(id, false);
+                bold = style(id, true);
             } else if (!f.isEmpty()) {
-                plain = workbook_add_format(m_book);
-                format_set_num_format(plain, f.toLower().toUtf8().constData());
+                plain = style(numberFormat(f.toLower().toUtf8()), false);
             }
-            m_formats << plain;
-            m_boldFormats << bold;
-            worksheet_set_column(m_sheet, lxw_col_t(c), lxw_col_t(c), qBound(8.0, captions[c].size() * 1.2, 40.0),
-                                 nullptr);
+            m_plain.push_back(plain);
+            m_bold.push_back(bold);
         }
-        m_row = 1;
+        beginData();
+        for (int c = 0; c < captions.size(); ++c)
+            text(c, captions[c], 1);
+        endRow();
     }
 
     void row(const ReportTable::Row& row) override
     {
+        beginData();
+        if (m_row >= kMaxRows)
+            throw ReportError(QStringLiteral("The report has more rows than a workbook sheet holds (%1): "
+                                             "the file %2 is not written.")
+                                  .arg(kMaxRows)
+                                  .arg(m_path));
         const bool total = row.kind != ReportTable::Row::Detail;
         const int label = total && !row.label.isEmpty() ? labelColumn(row) : -1;
         for (int c = 0; c < row.values.size(); ++c) {
-            lxw_format* f = total ? m_boldFormats.value(c, m_bold) : m_formats.value(c, nullptr);
             if (c == label) {
-                worksheet_write_string(m_sheet, m_row, lxw_col_t(c), row.label.toUtf8().constData(), m_bold);
+                text(c, row.label, 1);
                 continue;
             }
-            write(lxw_col_t(c), row.values[c], f);
+            const std::vector<int>& styles = total ? m_bold : m_plain;
+            value(c, row.values[c], c < int(styles.size()) ? styles[size_t(c)] : (total ? 1 : 0));
         }
         if (total && label < 0 && !row.label.isEmpty() && row.values.isEmpty())
-            worksheet_write_string(m_sheet, m_row, 0, row.label.toUtf8().constData(), m_bold);
-        ++m_row;
+            text(0, row.label, 1);
+        endRow();
+        if (m_xml.size() >= kFlushAt)
+            flushXml();
     }
 
     void finish() override
     {
-        lxw_workbook* book = m_book;
-        m_book = nullptr;
-        if (workbook_close(book) != LXW_NO_ERROR)
-            throw ReportError(QStringLiteral("The file %1 cannot be written.").arg(m_path));
+        beginData();
+        m_xml += "</sheetData><pageMargins left=\"0.7\" right=\"0.7\" top=\"0.75\" bottom=\"0.75\" "
+                 "header=\"0.3\" footer=\"0.3\"/></worksheet>";
+        flushXml();
+        m_zip.end();
+        part("xl/styles.xml", styles());
+        m_zip.close();
+        m_finished = true;
     }
 
 private:
-    void write(lxw_col_t c, const QVariant& v, lxw_format* f)
+    static constexpr size_t kFlushAt = 1 << 16;
+
+    void fixedParts()
+    {
+        part("[Content_Types].xml",
+             "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+             "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+             "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+             "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
+             "<Override PartName=\"/xl/workbook.xml\" "
+             "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml\"/>"
+             "<Override PartName=\"/xl/worksheets/sheet1.xml\" "
+             "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml\"/>"
+             "<Override PartName=\"/xl/styles.xml\" "
+             "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml\"/>"
+             "</Types>");
+        part("_rels/.rels",
+             "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+             "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+             "<Relationship Id=\"rId1\" "
+             "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument\" "
+             "Target=\"xl/workbook.xml\"/></Relationships>");
+        std::string book =
+            "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+            "<workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+            "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
+            "<bookViews><workbookView/></bookViews><sheets><sheet name=\"";
+        escapeInto(book, m_sheetName.toUtf8(), true);
+        book += "\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>";
+        part("xl/workbook.xml", book);
+        part("xl/_rels/workbook.xml.rels",
+             "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+             "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+             "<Relationship Id=\"rId1\" "
+             "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet\" "
+             "Target=\"worksheets/sheet1.xml\"/>"
+             "<Relationship Id=\"rId2\" "
+             "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles\" "
+             "Target=\"styles.xml\"/></Relationships>");
+    }
+
+    struct Style {
+        int numFmt = 0;  // 0: general; custom ones from 164
+        bool bold = false;
+    };
+
+    int numberFormat(const QByteArray& code)
+    {
+        for (int i = 0; i < m_numFmts.size(); ++i)
+            if (m_numFmts[i] == code)
+                return 164 + i;
+        m_numFmts.push_back(code);
+        return 164 + int(m_numFmts.size()) - 1;
+    }
+    int style(int numFmt, bool bold)
+    {
+        for (int i = 0; i < int(m_styles.size()); ++i)
+            if (m_styles[i].numFmt == numFmt && m_styles[i].bold == bold)
+                return i;
+        m_styles.push_back({numFmt, bold});
+        return int(m_styles.size()) - 1;
+    }
+
+    std::string styles() const
+    {
+        std::string s = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+                        "<styleSheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">";
+        s += "<numFmts count=\"" + std::to_string(m_numFmts.size()) + "\">";
+        for (int i = 0; i < m_numFmts.size(); ++i) {
+            s += "<numFmt numFmtId=\"" + std::to_string(164 + i) + "\" formatCode=\"";
+            escapeInto(s, m_numFmts[i], true);
+            s += "\"/>";
+        }
+        s += "</numFmts><fonts count=\"2\">"
+             "<font><sz val=\"11\"/><name val=\"Calibri\"/><family val=\"2\"/></font>"
+             "<font><b/><sz val=\"11\"/><name val=\"Calibri\"/><family val=\"2\"/></font></fonts>"
+             "<fills count=\"2\"><fill><patternFill patternType=\"none\"/></fill>"
+             "<fill><patternFill patternType=\"gray125\"/></fill></fills>"
+             "<borders count=\"1\"><border><left/><right/><top/><bottom/><diagonal/></border></borders>"
+             "<cellStyleXfs count=\"1\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\"/></cellStyleXfs>";
+        s += "<cellXfs count=\"" + std::to_string(m_styles.size()) + "\">";
+        for (const Style& st : m_styles) {
+            s += "<xf numFmtId=\"" + std::to_string(st.numFmt) + "\" fontId=\"" + (st.bold ? "1" : "0")
+                + "\" fillId=\"0\" borderId=\"0\" xfId=\"0\"";
+            if (st.numFmt)
+                s += " applyNumberFormat=\"1\"";
+            if (st.bold)
+                s += " applyFont=\"1\"";
+            s += "/>";
+        }
+        s += "</cellXfs><cellStyles count=\"1\"><cellStyle name=\"Normal\" xfId=\"0\" builtinId=\"0\"/>"
+             "</cellStyles></styleSheet>";
+        return s;
+    }
+
+    void part(const char* name, std::string xml)
+    {
+        m_zip.begin(name);
+        m_zip.write(std::move(xml));
+        m_zip.end();
+    }
+
+    void flushXml()
+    {
+        m_zip.write(std::exchange(m_xml, {}));
+        m_xml.reserve(kFlushAt + 4096);
+    }
+
+    void beginData()
+    {
+        if (m_dataBegun)
+            return;
+        m_dataBegun = true;
+        m_xml += "<sheetData>";
+    }
+
+    // A cell's opening: its reference and style, the row opened at its first cell.
+    void cell(int c, int style, const char* type)
+    {
+        if (!m_rowOpen) {
+            add("<row r=\"");
+            appendInt(qint64(m_row) + 1);
+            add("\">");
+            m_rowOpen = true;
+        }
+        add("<c r=\"");
+        while (int(m_columnNames.size()) <= c) {
+            std::string name;
+            for (int n = int(m_columnNames.size()) + 1; n > 0; n = (n - 1) / 26)
+                name.insert(name.begin(), char('A' + (n - 1) % 26));
+            m_columnNames.push_back(name);
+        }
+        m_xml += m_columnNames[size_t(c)];
+        appendInt(qint64(m_row) + 1);
+        m_xml += '"';
+        if (style) {
+            add(" s=\"");
+            appendInt(style);
+            m_xml += '"';
+        }
+        if (type) {
+            add(" t=\"");
+            m_xml += type;
+            m_xml += '"';
+        }
+        m_xml += '>';
+    }
+
+    void endRow()
+    {
+        if (m_rowOpen)
+            add("</row>");
+        m_rowOpen = false;
+        ++m_row;
+    }
+
+    void number(int c, double x, int style)
+    {
+        if (!std::isfinite(x) || c >= kMaxColumns)
+            return;  // no workbook number holds it
+        cell(c, style, nullptr);
+        add("<v>");
+        appendDouble(x);
+        add("</v></c>");
+    }
+
+    void text(int c, const QString& s, int style)
+    {
+        if (c >= kMaxColumns)
+            return;
+        if (s.isEmpty()) {
+            // An empty text is no cell; a styled one is a blank cell.
+            if (style) {
+                cell(c, style, nullptr);
+                m_xml.back() = '/';  // the cell's opening closed as an empty element
+                m_xml += '>';
+            }
+            return;
+        }
+        const QString kept = s.size() > kMaxText ? s.left(kMaxText) : s;
+        const QByteArray utf8 = kept.toUtf8();
+        cell(c, style, "inlineStr");
+        const bool keepBlanks = kept.front().isSpace() || kept.back().isSpace();
+        m_xml += keepBlanks ? "<is><t xml:space=\"preserve\">" : "<is><t>";
+        escapeInto(m_xml, utf8, false);
+        add("</t></is></c>");
+    }
+
+    void value(int c, const QVariant& v, int style)
     {
         if (!v.isValid() || v.isNull())
             return;
         if (isNumberValue(v)) {
-            worksheet_write_number(m_sheet, m_row, c, v.toDouble(), f);
+            number(c, v.toDouble(), style);
             return;
         }
         if (isDateValue(v)) {
-            const QDateTime dt = v.typeId() == QMetaType::QDate ? QDateTime(v.toDate(), QTime(0, 0)) : v.toDateTime();
-            lxw_datetime x = {dt.date().year(), dt.date().month(), dt.date().day(), dt.time().hour(),
-                              dt.time().minute(), double(dt.time().second())};
-            lxw_format* df = f ? f : (v.typeId() == QMetaType::QDate || dt.time() == QTime(0, 0) ? m_dateFormat
-                                                                                                 : m_dateTimeFormat);
-            worksheet_write_datetime(m_sheet, m_row, c, &x, df);
+            // Days from the sheet's epoch, which counts a 29 February 1900.
+            const bool dateOnly = v.typeId() == QMetaType::QDate;
+            const QDate d = dateOnly ? v.toDate() : v.toDateTime().date();
+            const QTime t = dateOnly ? QTime(0, 0) : v.toDateTime().time();
+            if (!d.isValid())
+                return;
+            qint64 days = QDate(1899, 12, 30).daysTo(d);
+            if (days < 61)
+                --days;
+            const double serial = double(days) + (t.hour() * 3600 + t.minute() * 60 + t.second()) / 86400.0;
+            number(c, serial, style ? style : (dateOnly || t == QTime(0, 0) ? 2 : 3));
             return;
         }
         if (v.typeId() == QMetaType::Bool) {
-            worksheet_write_boolean(m_sheet, m_row, c, v.toBool(), f);
+            if (c >= kMaxColumns)
+                return;
+            cell(c, style, "b");
+            m_xml += v.toBool() ? "<v>1</v></c>" : "<v>0</v></c>";
             return;
         }
-        worksheet_write_string(m_sheet, m_row, c, v.toString().toUtf8().constData(), nullptr);
+        text(c, v.toString(), 0);
     }
 
+    template <size_t N>
+    void add(const char (&text)[N])
+    {
+        m_xml.append(text, N - 1);
+    }
+
+    void appendInt(qint64 n)
+    {
+        char buf[24];
+        const auto r = std::to_chars(buf, buf + sizeof buf, n);
+        m_xml.append(buf, r.ptr);
+    }
+
+    // Whole numbers as integers; others in the fewest digits that read back
+    // as the same double.
+    void appendDouble(double x)
+    {
+        if (x == std::floor(x) && std::fabs(x) < 1e15) {
+            appendInt(qint64(x));
+            return;
+        }
+        char buf[32];
+        const auto r = std::to_chars(buf, buf + sizeof buf, x);
+        m_xml.append(buf, r.ptr);
+    }
+
+    // XML text (or an attribute's value): the markup characters as entities,
+    // and control characters, which XML cannot hold, as the sheet's _xHHHH_.
+    static void escapeInto(std::string& out, const QByteArray& utf8, bool attribute)
+    {
+        const char* p = utf8.constData();
+        const qsizetype n = utf8.size();
+        qsizetype plain = 0;  // the start of the run of characters kept as they are
+        for (qsizetype i = 0; i < n; ++i) {
+            const uchar u = uchar(p[i]);
+            if (u > '>' || (u >= 0x20 && u != '&' && u != '<' && u != '>' && (u != '"' || !attribute))
+                || u == '\t' || u == '\n')
+                continue;
+            out.append(p + plain, size_t(i - plain));
+            plain = i + 1;
+            switch (u) {
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            default: {
+                static const char hex[] = "0123456789ABCDEF";
+                out += "_x00";
+                out += hex[u >> 4];
+                out += hex[u & 15];
+                out += '_';
+            }
+            }
+        }
+        out.append(p + plain, size_t(n - plain));
+    }
+
+    ZipFile m_zip;
     QString m_path;
-    lxw_workbook* m_book = nullptr;
-    lxw_worksheet* m_sheet = nullptr;
-    lxw_format* m_bold = nullptr;
-    lxw_format* m_dateFormat = nullptr;
-    lxw_format* m_dateTimeFormat = nullptr;
-    QVector<lxw_format*> m_formats, m_boldFormats;
-    lxw_row_t m_row = 0;
+    QString m_sheetName;
+    std::string m_xml;
+    QVector<QByteArray> m_numFmts;
+    std::vector<Style> m_styles;
+    std::vector<int> m_plain, m_bold;  // each column's style in detail rows and in totals
+    std::vector<std::string> m_columnNames;
+    quint32 m_row = 0;
+    bool m_rowOpen = false;
+    bool m_dataBegun = false;
+    bool m_finished = false;
 };
 
 // ------------------------------------------------------------------ CSV

@@ -1,10 +1,10 @@
 #pragma once
 // The report's table (its detail columns with their captions, and its group
-// and report totals as rows) written as a workbook (.xlsx, one sheet, through
-// libxlsxwriter) or as CSV (UTF-8, RFC 4180 quoting). Numbers stay numbers
-// and dates dates. Both writers take rows one at a time, so an export of a
-// long report streams: the workbook is written in libxlsxwriter's
-// constant-memory mode.
+// and report totals as rows) written as a workbook (.xlsx, one sheet) or as
+// CSV (UTF-8, RFC 4180 quoting). Numbers stay numbers and dates dates. Both
+// writers take rows one at a time, so an export of a long report streams:
+// the workbook's sheet is deflated into its zip as its rows come, its strings
+// inline, and nothing of it is held.
 
 #include "reportengine/reportlayout.h"
 

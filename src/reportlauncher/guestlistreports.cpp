@@ -99,7 +99,7 @@ report::ReportRequest dailyGuestList(Database& db, const QDate& business, bool w
         .formula(QStringLiteral("forAvgDis"), plainMoney(dis.dividedBy(divisor, Rounding::HalfEven).roundToPoisa()));
     if (withRate)
         r.formula(QStringLiteral("forDoller"),
-                  plainNumber(dollarRate(db).toDouble()));
+                  plainMoney(dollarRate(db)));
     return r;
 }
 

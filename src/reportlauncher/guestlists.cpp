@@ -88,7 +88,7 @@ report::ReportRequest previousGuestList(Database& db, const PreviousGuestInput& 
     const QString where = QStringLiteral(" WHERE SDATE BETWEEN ? AND ?%1 AND %2").arg(condition, QLatin1String(kNotBedrooms));
     const RecordSet totals = db.query(
         QStringLiteral("SELECT COUNT(gust), COALESCE(SUM(person), 0) FROM PreviusMaster") + where, params);
-    const double rate = dollarRate(db).toDouble();
+    const Money rate = dollarRate(db);
 
     report::ReportRequest r;
     r.templateName = QStringLiteral("rptPreviousDailyGuestList.rpt");
@@ -96,7 +96,7 @@ report::ReportRequest previousGuestList(Database& db, const PreviousGuestInput& 
     r.params = params;
     r.formula(QStringLiteral("forTitle"),
               QStringLiteral("Date from ") + longDate(in.first) + QStringLiteral(" to ") + longDate(in.last))
-        .formula(QStringLiteral("forDoller"), plainNumber(rate))
+        .formula(QStringLiteral("forDoller"), plainMoney(rate))
         .formula(QStringLiteral("forCategory"), category.trimmed())
         .formula(QStringLiteral("forTotalRoom"), plainNumber(variantNumber(totals.value(0))))
         .formula(QStringLiteral("forTotalPAX"), plainNumber(variantNumber(totals.value(1))));

@@ -95,7 +95,7 @@ report::ReportRequest checkInOutList(Database& db, bool checkOut, const QDate& f
     r.formula(QStringLiteral("forTitle"), rangeTitle(first, last))
         .formula(QStringLiteral("forTotalRoom"), plainNumber(variantNumber(totals.value(QStringLiteral("room")))))
         .formula(QStringLiteral("forTotalPAX"), plainNumber(qRound64(variantNumber(totals.value(QStringLiteral("pax"))))))
-        .formula(QStringLiteral("forDoller"), plainNumber(hotel::dollarRate(db).toDouble()));
+        .formula(QStringLiteral("forDoller"), plainMoney(hotel::dollarRate(db)));
     return r;
 }
 
@@ -152,7 +152,7 @@ report::ReportRequest roomRevenue(Database& db, const QDate& first, const QDate&
 report::ReportRequest bookingRevenue(Database& db, const Period& period, const QDate& business, const QDate& first,
                                      const QDate& last)
 {
-    const double rate = hotel::dollarRate(db).toDouble();
+    const Money rate = hotel::dollarRate(db);
     report::setParamsCurrDate(db, last);
     // SQLite keeps a date as its ISO text, which the bound value already is.
     const QString asOf = db.backend() == Backend::SQLite ? QStringLiteral("?") : QStringLiteral("CAST(? AS DATE)");
@@ -164,7 +164,7 @@ report::ReportRequest bookingRevenue(Database& db, const Period& period, const Q
         {business, period.from, period.to});
     r.formula(QStringLiteral("forTitle"),
               (QStringLiteral("Report from ") + longDate(first) + QStringLiteral("  To  ") + longDate(last)).trimmed().toUpper())
-        .formula(QStringLiteral("forDoller"), plainNumber(rate));
+        .formula(QStringLiteral("forDoller"), plainMoney(rate));
     return r;
 }
 

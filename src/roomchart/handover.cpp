@@ -75,8 +75,8 @@ ReservationHandOver readReservationHandOver(Database& db, const QString& regProo
         h.rackTaka = plain(Money::fromSql(rack.value("Rent_taka")));
     }
     // The discount: rack rent less the rent, as the two boxes will read.
-    const Money rackShown = Money::fromDouble(LeadingNumber(h.rackTaka));
-    const Money takaShown = Money::fromDouble(LeadingNumber(h.takaRent));
+    const Money rackShown = LeadingMoney(h.rackTaka);
+    const Money takaShown = LeadingMoney(h.takaRent);
     h.discountAmount = plain(rackShown - takaShown);
 
     const QVariant folio = db.scalar(QStringLiteral("SELECT Roomno FROM tblFolio WHERE Regno = ? ORDER BY Roomno"),

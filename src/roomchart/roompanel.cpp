@@ -40,7 +40,7 @@ QString balanceText(const folio::FolioBalance& b)
         + FormatWholeGrouped(charges - paid);
 }
 
-StayPanel readStayPanel(Database& db, int room, double dollarRate, const QString& othersSeparator)
+StayPanel readStayPanel(Database& db, int room, Money dollarRate, const QString& othersSeparator)
 {
     StayPanel p;
     static const Columns kStay(QStringLiteral("Master"), {"room", "rcard", "gtype", "doar", "toar", "dod", "tod",
@@ -81,7 +81,7 @@ StayPanel readStayPanel(Database& db, int room, double dollarRate, const QString
     const Money tax = Money::fromSql(stay.value(QStringLiteral("tax")));
     const Money net = taka + percent(taka, service);
     const Money charge = net + percent(net, tax);
-    p.payInfo = QStringLiteral("TK.: ") + FormatWhole(rate.times(Money::fromDouble(dollarRate)))
+    p.payInfo = QStringLiteral("TK.: ") + FormatWhole(rate.times(dollarRate))
         + QStringLiteral(" ++\nTK.: ") + FormatWhole(charge) + QLatin1Char('\n') + payment;
     p.remarks = stay.text(QStringLiteral("remarks")).trimmed();
     p.reference = trimLeft(companies) + QLatin1Char('\n') + trimLeft(nations);
@@ -131,7 +131,7 @@ RoomPanel readRoomPanel(Database& db, int room, RoomClass cls)
     return p;
 }
 
-ArrivalPanel readArrivalPanel(Database& db, int room, const QDate& businessDate, double dollarRate)
+ArrivalPanel readArrivalPanel(Database& db, int room, const QDate& businessDate, Money dollarRate)
 {
     ArrivalPanel p;
     static const Columns kBooking(QStringLiteral("reseSub"),
@@ -151,8 +151,8 @@ ArrivalPanel readArrivalPanel(Database& db, int room, const QDate& businessDate,
         + dateText(rs.date("Departure_Date")) + QStringLiteral("  12:12:12\n") + rs.text("No_Ngihts").trimmed();
     // The rack rate: the booking's discount and rate in US$ as a whole number, at the dollar rate.
     const Money rate = Money::fromSql(rs.value("rate"));
-    const Money usd = Money::fromDouble(LeadingNumber(FormatWhole(Money::fromDouble(LeadingNumber(rs.text("room"))) + rate)));
-    p.payInfo = QStringLiteral("TK.: ") + FormatMoney(usd.times(Money::fromDouble(dollarRate)).roundHalfUpToPoisa())
+    const Money usd = LeadingMoney(FormatWhole(LeadingMoney(rs.text("room")) + rate));
+    p.payInfo = QStringLiteral("TK.: ") + FormatMoney(usd.times(dollarRate).roundHalfUpToPoisa())
         + QStringLiteral("\nTK.: ") + FormatMoney(rate.roundHalfUpToPoisa()) + QLatin1Char('\n') + payment;
     p.remarks = rs.text("remark").trimmed();
     p.reference = rs.text("Compay_Name").trimmed() + QLatin1Char('\n') + rs.text("Nationality").trimmed();

@@ -41,9 +41,9 @@ struct ArrivalPanel {
 
 // `othersSeparator` follows each mobile number and birth date: " /" after a
 // click, "/" when the load shows the first in-house room.
-StayPanel readStayPanel(Database& db, int room, double dollarRate, const QString& othersSeparator = QStringLiteral(" /"));
+StayPanel readStayPanel(Database& db, int room, Money dollarRate, const QString& othersSeparator = QStringLiteral(" /"));
 RoomPanel readRoomPanel(Database& db, int room, RoomClass cls);
-ArrivalPanel readArrivalPanel(Database& db, int room, const QDate& businessDate, double dollarRate);
+ArrivalPanel readArrivalPanel(Database& db, int room, const QDate& businessDate, Money dollarRate);
 
 // "Pay : 700 / Bal : 300": what was paid (payments and adjustments) and the
 // balance, each taken to the poisa first as the panel has always shown them.

@@ -73,12 +73,7 @@ void pushAllTypeRates(Database& db, Money rate)
     t.commit();
 }
 
-QString plainNumber(double v)
-{
-    if (v == 0)
-        return QStringLiteral("0");
-    return QString::number(v, 'g', 15);
-}
+QString plainNumber(Money v) { return v.toString(); }
 
 static QString marks(int n)
 {

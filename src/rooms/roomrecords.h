@@ -49,6 +49,6 @@ void pushAllTypeRates(Database& db, Money dollarRate);
 
 // A number as plain text: no grouping, no padding, no exponent for ordinary
 // amounts (8500, 6757.5).
-QString plainNumber(double v);
+QString plainNumber(Money v);
 
 }  // namespace hotel::rooms

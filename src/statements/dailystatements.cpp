@@ -8,7 +8,8 @@ namespace hotel::reports {
 
 namespace {
 
-QString money(double v) { return FormatMoneyGrouped(Money::fromDouble(v)); }
+// A percentage shown as the amounts are, with two decimals grouped.
+QString percentShown(double v) { return FormatMoneyGrouped(Money::fromDouble(v)); }
 QString money(Money v) { return FormatMoneyGrouped(v); }
 
 QString workRows() { return QStringLiteral("SELECT * FROM tblAdminRev WHERE fldWorkstation = ? ORDER BY fldId, fldOrder"); }
@@ -44,7 +45,7 @@ NightAudit runNightAudit(Database& db, const QDate& reportDate, int roomCount)
     for (const HeadFigures& f : a.heads)
         if (f.head->group == 2) {
             st.covers += qint64(f.head->cover == Cover::None ? 0 : f.period[0].cover);
-            st.fnbRevenue += Money::fromDouble(f.period[0].total);
+            st.fnbRevenue += f.period[0].total;
         }
     // Room revenue and rooms sold of live lines of paying stays, room 2000 left out.
     const RecordSet rooms = db.query(
@@ -78,7 +79,7 @@ report::ReportRequest nightAuditRequest(const Database& db, const NightAudit& a,
     r.formula(QStringLiteral("forARRDlTod"), money(st.averageRateDollar(dollarRate)));
     r.formula(QStringLiteral("forARRTKTod"), money(st.averageRateTaka()));
     r.formula(QStringLiteral("forRoomSoldTod"), QString::number(st.roomsSold));
-    r.formula(QStringLiteral("forOccuTod"), money(st.occupancy()));
+    r.formula(QStringLiteral("forOccuTod"), percentShown(st.occupancy()));
     r.formula(QStringLiteral("forAvailableTod"), QString::number(st.available()));
     r.selection = workRows();
     r.params = {db.workstation()};

@@ -216,7 +216,7 @@ std::vector<FnbRow> computeFnbRevenue(Database& db, const FnbHeadTable& heads, c
         const SourceSums beverage = take(h.beverage);
         FnbRow r;
         r.head = &h;
-        r.cover = h.covers ? qint64(sales.rows) : 0;
+        r.cover = h.covers ? sales.rows : 0;
         switch (h.gross) {
         case Gross::Sales:
             r.gross = sales.figure;
@@ -236,8 +236,6 @@ std::vector<FnbRow> computeFnbRevenue(Database& db, const FnbHeadTable& heads, c
         r.service = sales.service - adj.service;
         r.vat = sales.tax - adj.tax;
         r.total = r.net + r.service + r.vat;
-        for (double* v : {&r.food, &r.beverage, &r.gross, &r.adjustment, &r.net, &r.tips, &r.service, &r.vat, &r.total})
-            *v = significant15(*v);
         rows.push_back(r);
     }
     return rows;
@@ -254,15 +252,15 @@ std::vector<FnbRow> runFnbRevenue(Database& db, const DateSpan& period)
                        {QStringLiteral("fldGroup"), r.head->group},
                        {QStringLiteral("fldHead"), r.head->name},
                        {QStringLiteral("fldCover"), r.cover},
-                       {QStringLiteral("fldFood"), r.food},
-                       {QStringLiteral("fldBeverage"), r.beverage},
-                       {QStringLiteral("fldGross"), r.gross},
-                       {QStringLiteral("fldAdjustment"), r.adjustment},
-                       {QStringLiteral("fldNet"), r.net},
-                       {QStringLiteral("fldTips"), r.tips},
-                       {QStringLiteral("fldService"), r.service},
-                       {QStringLiteral("fldVat"), r.vat},
-                       {QStringLiteral("fldTotal"), r.total}};
+                       {QStringLiteral("fldFood"), r.food.toSql()},
+                       {QStringLiteral("fldBeverage"), r.beverage.toSql()},
+                       {QStringLiteral("fldGross"), r.gross.toSql()},
+                       {QStringLiteral("fldAdjustment"), r.adjustment.toSql()},
+                       {QStringLiteral("fldNet"), r.net.toSql()},
+                       {QStringLiteral("fldTips"), r.tips.toSql()},
+                       {QStringLiteral("fldService"), r.service.toSql()},
+                       {QStringLiteral("fldVat"), r.vat.toSql()},
+                       {QStringLiteral("fldTotal"), r.total.toSql()}};
         return std::vector<QVector<Row>>{out};
     });
     return rows;

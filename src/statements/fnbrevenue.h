@@ -41,7 +41,7 @@ const FnbHeadTable& fnbRevenueHeads();
 struct FnbRow {
     const FnbHead* head = nullptr;
     qint64 cover = 0;
-    double food = 0, beverage = 0, gross = 0, adjustment = 0, net = 0, tips = 0, service = 0, vat = 0, total = 0;
+    Money food, beverage, gross, adjustment, net, tips, service, vat, total;
 };
 
 // The heads' figures over the period, both ends included.

@@ -35,33 +35,53 @@ void appendAll(Params& to, const QStringList& values)
         to << v;
 }
 
+// Codes, pay words and the other texts a condition names, folded to lower
+// case: the condition compares them with its columns folded once (LOWER of
+// the column) as plain text. On PostgreSQL a comparison of case-insensitive
+// columns folds both sides at every comparison, and a year of lines is
+// tested several times over.
+QStringList folded(const QStringList& values)
+{
+    QStringList out;
+    for (const QString& v : values)
+        out << v.toLower();
+    return out;
+}
+
+QString lowered(const QString& column) { return QStringLiteral("LOWER(%1)").arg(column); }
+
 // One part of a source's condition besides the period. A part over a column
 // of few values (the code, the item type, the hall) is tested on that column
-// after the rows are grouped by it; any other part becomes a flag worked out
-// row by row.
+// after the rows are grouped by it, the column grouped folded (see
+// groupedColumn); any other part becomes a flag worked out row by row.
 struct Part {
     QString expr;
     Params params;
     QString column;  // the grouped column the part tests; empty: a row flag
 };
 
+// A grouped column as the grouping SELECT gives it: folded, under its own
+// name, so that the tests on the groups compare plain text.
+QString groupedColumn(const QString& column) { return lowered(column) + QStringLiteral(" AS ") + column; }
+
 std::vector<Part> conditionParts(const Source& s)
 {
     std::vector<Part> parts;
     const auto add = [&](const QString& expr, const QStringList& values, const QString& column = {}) {
         Part part{expr, {}, column};
-        appendAll(part.params, values);
+        appendAll(part.params, folded(values));
         parts.push_back(part);
     };
     if (!s.codes.isEmpty())
         add(QStringLiteral("scode IN (%1)").arg(placeholders(int(s.codes.size()))), s.codes, QStringLiteral("scode"));
     // A line without a void mark is a live line.
     if (s.notVoided)
-        add(QStringLiteral("(Bfast IS NULL OR Bfast <> 'Y')"), {});
+        add(QStringLiteral("(Bfast IS NULL OR %1 <> 'y')").arg(lowered(QStringLiteral("Bfast"))), {});
     // A bill without a pay word is revenue like any other.
     if (s.payWords) {
         const QStringList words = freeWords() + s.payWordsAlso;
-        const QString notFree = QStringLiteral("%1 NOT IN (%2)").arg(s.payColumn, placeholders(int(words.size())));
+        const QString notFree =
+            QStringLiteral("%1 NOT IN (%2)").arg(lowered(s.payColumn), placeholders(int(words.size())));
         add(s.payNullCounts ? QStringLiteral("(%1 IS NULL OR %2)").arg(s.payColumn, notFree) : notFree, words);
     }
     if (!s.foodType.isEmpty())
@@ -82,11 +102,13 @@ std::vector<Part> conditionParts(const Source& s)
     if (!s.hall.isEmpty())
         add(QStringLiteral("BanCon = ?"), {s.hall}, QStringLiteral("BanCon"));
     if (!s.textNotLike.isEmpty())
-        add(QStringLiteral("Sname NOT LIKE ?"), {s.textNotLike});
+        add(QStringLiteral("%1 NOT LIKE ?").arg(lowered(QStringLiteral("Sname"))), {s.textNotLike});
     if (s.settledAsPaid)
-        add(QStringLiteral("credittype NOT IN (?, ?)"), {QStringLiteral("Complimentary"), QStringLiteral("VOID")});
+        add(QStringLiteral("%1 NOT IN (?, ?)").arg(lowered(QStringLiteral("credittype"))),
+            {QStringLiteral("Complimentary"), QStringLiteral("VOID")});
     if (!s.guestTypesLeftOut.isEmpty())
-        add(QStringLiteral("gtype NOT IN (%1)").arg(placeholders(int(s.guestTypesLeftOut.size()))), s.guestTypesLeftOut);
+        add(QStringLiteral("%1 NOT IN (%2)").arg(lowered(QStringLiteral("gtype")), placeholders(int(s.guestTypesLeftOut.size()))),
+            s.guestTypesLeftOut);
     return parts;
 }
 
@@ -204,8 +226,27 @@ std::vector<HeadFigures> computeHeads(Database& db, const HeadTable& table, cons
             return QStringLiteral("s%1").arg(i);
         };
 
-        QStringList columns;
-        Params params;  // the outer sums' values, in the order of their marks
+        // Which sources a group counts in is worked out once per group and
+        // source condition (a column m0, m1, ... each 1 or 0) and the sums
+        // test that column: a source's codes and values stand once in the
+        // statement, not in each of its fifteen sums. A statement of a
+        // hundred sums over a few groups otherwise took PostgreSQL longer to
+        // plan than to run.
+        QStringList columns, matchColumns, matchKeys;
+        Params matchParams;  // the match columns' values, in the order of their marks
+        const auto matchOf = [&](const QString& expr, const Params& ps) {
+            QString key = expr;
+            for (const QVariant& v : ps)
+                key += QLatin1Char('\x1f') + QString::number(v.typeId()) + QLatin1Char(':') + v.toString();
+            int i = int(matchKeys.indexOf(key));
+            if (i < 0) {
+                i = int(matchKeys.size());
+                matchKeys << key;
+                matchColumns << QStringLiteral("CASE WHEN %1 THEN 1 ELSE 0 END AS m%2").arg(expr).arg(i);
+                matchParams += ps;
+            }
+            return QStringLiteral("m%1 = 1").arg(i);
+        };
         std::vector<Slot> places;
         for (const auto& [h, s] : byRelation.value(relation)) {
             const Source& src = heads[size_t(h)]->sources[size_t(s)];
@@ -222,7 +263,8 @@ std::vector<HeadFigures> computeHeads(Database& db, const HeadTable& table, cons
                     testParams += part.params;
                 }
             }
-            const QString matches = tests.isEmpty() ? QStringLiteral("1 = 1") : tests.join(QStringLiteral(" AND "));
+            const QString matches =
+                tests.isEmpty() ? QStringLiteral("1 = 1") : matchOf(tests.join(QStringLiteral(" AND ")), testParams);
             const QString positive = src.positiveToday ? flagOf(QStringLiteral("%1 > 0").arg(src.figure), {}) : QString();
             const QString fig = sumOf(src.figure);
             const QString ser = sumOf(src.serviceColumn);
@@ -241,11 +283,12 @@ std::vector<HeadFigures> computeHeads(Database& db, const HeadTable& table, cons
                 }
                 for (const QString& e : {fig, cover, fig + QLatin1Char('+') + ser + QLatin1Char('+') + tax, ser, tax}) {
                     columns << QStringLiteral("COALESCE(SUM(CASE WHEN %1 THEN %2 ELSE 0 END), 0)").arg(when, e);
-                    params += testParams;
                 }
             }
         }
-        QStringList inner = groupColumns;
+        QStringList inner;
+        for (const QString& column : groupColumns)
+            inner << groupedColumn(column);
         QStringList key = flagExprs;
         key << QStringLiteral("CASE WHEN date = ? THEN 0 WHEN date >= ? THEN 1 ELSE 2 END");
         inner << key.join(QStringLiteral(" + ")) + QStringLiteral(" AS k");
@@ -255,34 +298,41 @@ std::vector<HeadFigures> computeHeads(Database& db, const HeadTable& table, cons
         inner << QStringLiteral("COUNT(*) AS n");
         for (int i = 0; i < sumColumns.size(); ++i)
             inner << QStringLiteral("SUM(COALESCE(%1, 0)) AS s%2").arg(sumColumns[i]).arg(i);
+        Params params = matchParams;
         params += flagParams;
         params << p.day << p.monthStart << p.yearStart << p.day;
+        // The groups with their match columns are a CTE kept apart from the
+        // sums (MATERIALIZED): PostgreSQL would otherwise copy each match
+        // expression into every sum that tests it. It holds a few dozen rows.
+        QStringList grouped{QStringLiteral("g.*")};
+        grouped += matchColumns;
         const RecordSet rs = db.query(
-            QStringLiteral("SELECT %1 FROM (SELECT %2 FROM %3 WHERE date >= ? AND date <= ? GROUP BY %4) g")
-                .arg(columns.join(QStringLiteral(", ")), inner.join(QStringLiteral(", ")), relation,
-                     groupBy.join(QStringLiteral(", "))),
+            QStringLiteral("WITH h AS MATERIALIZED (SELECT %1 FROM (SELECT %2 FROM %3 WHERE date >= ? AND date <= ? "
+                           "GROUP BY %4) g) SELECT %5 FROM h")
+                .arg(grouped.join(QStringLiteral(", ")), inner.join(QStringLiteral(", ")), relation,
+                     groupBy.join(QStringLiteral(", ")), columns.join(QStringLiteral(", "))),
             params);
         for (const Slot& slot : places) {
             HeadFigures& f = out[size_t(slot.head)];
             for (int period = 0; period < 3; ++period) {
                 const int c = slot.firstColumn + period * 5;
                 Figures& x = f.period[period];
-                x.amount += variantNumber(rs.at(0, c));
+                x.amount += rs.moneyAt(0, c);
                 x.cover += variantNumber(rs.at(0, c + 1));
-                x.total += variantNumber(rs.at(0, c + 2));
-                x.service += variantNumber(rs.at(0, c + 3));
-                x.tax += variantNumber(rs.at(0, c + 4));
+                x.total += rs.moneyAt(0, c + 2);
+                x.service += rs.moneyAt(0, c + 3);
+                x.tax += rs.moneyAt(0, c + 4);
             }
         }
     }
 
     for (HeadFigures& f : out) {
-        const double sign = f.head->sign == Sign::Negated ? -1 : 1;
+        const qint64 sign = f.head->sign == Sign::Negated ? -1 : 1;
         for (Figures& x : f.period) {
-            x.amount = significant15(sign * x.amount);
-            x.total = significant15(sign * x.total);
-            x.service = significant15(sign * x.service);
-            x.tax = significant15(sign * x.tax);
+            x.amount *= sign;
+            x.total *= sign;
+            x.service *= sign;
+            x.tax *= sign;
             x.cover = f.head->cover == Cover::None ? 0 : significant15(x.cover);
         }
     }
@@ -300,21 +350,22 @@ Row adminRow(const HeadFigures& f, int order, RowForm form)
     static const char* revs[] = {"fldRevTod", "fldRevMtd", "fldRevYtd"};
     static const char* totals[] = {"fldTotalTod", "fldTotalMtd", "fldTotalYtd"};
     for (int i = 0; i < 3; ++i) {
-        double cover = x[i].cover, rev = x[i].amount, total = x[i].total;
+        double cover = x[i].cover;
+        Money rev = x[i].amount, total = x[i].total;
         switch (form) {
         case RowForm::Revenue:
             break;
         case RowForm::ServiceCharge:
-            cover = 0, rev = x[i].service, total = 0;
+            cover = 0, rev = x[i].service, total = Money();
             break;
         case RowForm::Vat:
-            cover = 0, rev = x[i].tax, total = 0;
+            cover = 0, rev = x[i].tax, total = Money();
             break;
         case RowForm::NightAudit:
             // The day alone: count, amount with service and VAT, service, VAT.
             cover = i == 0 ? x[0].cover : 0;
             rev = i == 0 ? x[0].total : i == 1 ? x[0].service : x[0].tax;
-            total = 0;
+            total = Money();
             break;
         }
         r.set(QString::fromLatin1(covers[i]), qint64(std::llround(cover)));
@@ -390,7 +441,7 @@ std::vector<std::vector<SourceSums>> sumSources(Database& db, const std::vector<
         // and sums the columns they add; the outer one adds the groups each
         // source's condition takes. A year of lines comes down to a few
         // groups per code before any condition is tested.
-        QStringList tested, summed, sums;
+        QStringList tested, summed, sums, groupedTests;
         QStringList allCodes;
         bool everyCoded = true;
         auto test = [&](bool used, const QString& column) {
@@ -415,6 +466,9 @@ std::vector<std::vector<SourceSums>> sumSources(Database& db, const std::vector<
             test(!src.textNotLike.isEmpty(), QStringLiteral("Sname"));
             test(!src.guestTypesLeftOut.isEmpty(), QStringLiteral("gtype"));
             test(!wholeRange, QStringLiteral("date"));
+            for (const Part& part : conditionParts(src))
+                if (!part.column.isEmpty() && !groupedTests.contains(part.column, Qt::CaseInsensitive))
+                    groupedTests << part.column;
             for (const DateSpan& d : spans) {
                 Params cp;
                 QString cond = condition(src, cp);
@@ -441,7 +495,11 @@ std::vector<std::vector<SourceSums>> sumSources(Database& db, const std::vector<
                 params += cp;
             }
         }
-        QStringList inner = tested;
+        // The columns the grouped parts test are given folded, as the parts
+        // compare them; the others as they are, for the row flags.
+        QStringList inner;
+        for (const QString& column : tested)
+            inner << (groupedTests.contains(column, Qt::CaseInsensitive) ? groupedColumn(column) : column);
         for (int k = 0; k < summed.size(); ++k)
             inner << QStringLiteral("SUM(COALESCE(%1, 0)) AS s%2").arg(summed[k]).arg(k);
         inner << QStringLiteral("COUNT(*) AS n");
@@ -452,19 +510,22 @@ std::vector<std::vector<SourceSums>> sumSources(Database& db, const std::vector<
             filter += QStringLiteral(" AND scode IN (%1)").arg(placeholders(int(allCodes.size())));
             appendAll(where, allCodes);
         }
-        const QString groupBy =
-            tested.isEmpty() ? QString() : QStringLiteral(" GROUP BY ") + tested.join(QStringLiteral(", "));
+        QStringList groupBy;
+        for (int i = 1; i <= tested.size(); ++i)
+            groupBy << QString::number(i);
+        const QString grouping =
+            tested.isEmpty() ? QString() : QStringLiteral(" GROUP BY ") + groupBy.join(QStringLiteral(", "));
         const RecordSet rs = db.query(QStringLiteral("SELECT %1 FROM (SELECT %2 FROM %3 WHERE %4%5) x")
                                           .arg(sums.join(QStringLiteral(", ")), inner.join(QStringLiteral(", ")),
-                                               relation, filter, groupBy),
+                                               relation, filter, grouping),
                                       params + where);
         int c = 0;
         for (int i : byRelation.value(relation))
             for (size_t d = 0; d < spans.size(); ++d) {
                 SourceSums& x = out[size_t(i)][d];
-                double* into[] = {&x.figure, &x.service, &x.tax, &x.tips, &x.rows};
-                for (double* v : into)
-                    *v = significant15(variantNumber(rs.at(0, c++)));
+                for (Money* v : {&x.figure, &x.service, &x.tax, &x.tips})
+                    *v = rs.moneyAt(0, c++);
+                x.rows = qint64(std::llround(variantNumber(rs.at(0, c++))));
             }
     }
     return out;

@@ -81,7 +81,8 @@ using HeadTable = std::vector<Head>;
 
 // The five figures of a head for one period.
 struct Figures {
-    double amount = 0, cover = 0, total = 0, service = 0, tax = 0;
+    Money amount, total, service, tax;
+    double cover = 0;  // a count of lines or persons
 };
 
 // A head's figures for the day, the month and the year, signed as the head says.
@@ -90,8 +91,8 @@ struct HeadFigures {
     Figures period[3];
 };
 
-// Rounds a sum to 15 significant digits, the way the statements print it:
-// 0.1 + 0.2 gives 0.3.
+// Rounds a count to 15 significant digits, the way the statements print it:
+// 0.1 + 0.2 gives 0.3. (Amounts are Money, read exact to the millionth.)
 double significant15(double v);
 
 // Computes every head of the table (one SELECT per distinct relation), and
@@ -124,12 +125,13 @@ struct DateSpan {
 // What one source gives over one span: its figure, service charge, VAT and
 // tips, and the number of rows counted. An empty service or VAT column gives 0.
 struct SourceSums {
-    double figure = 0, service = 0, tax = 0, tips = 0, rows = 0;
+    Money figure, service, tax, tips;
+    qint64 rows = 0;
 };
 
 // Every source over every span, as [source][span]: one SELECT per distinct
 // relation, each source and span a conditional sum, every code and date
-// bound; each sum rounded to 15 significant digits.
+// bound; each sum read as an exact amount (half-even to the millionth).
 std::vector<std::vector<SourceSums>> sumSources(Database& db, const std::vector<const Source*>& sources,
                                                 const std::vector<DateSpan>& spans);
 

@@ -72,19 +72,24 @@ QString rateText(Money v) { return v.toString(); }
 
 }  // namespace
 
-int runRoomWiseGuestBill(Database& db, double dollarRate)
+int runRoomWiseGuestBill(Database& db, Money dollarRate)
 {
     // The sums of every stay in one statement: the charge lines, then
     // service, VAT, gross, allowances, advances, refund and balance.
     QStringList cols;
     Params params;
+    // The codes and the text are compared folded once (LOWER of the line's
+    // code, the values folded here), as plain text: on PostgreSQL a test on
+    // the case-insensitive columns folds both sides at each of the hundred
+    // comparisons a line goes through.
     for (const ChargeLine& c : chargeLines()) {
-        QString cond = QStringLiteral("l.scode IN (%1)").arg(folio::placeholders(c.codes.size()));
+        QString cond = QStringLiteral("LOWER(l.scode) IN (%1)").arg(folio::placeholders(c.codes.size()));
         for (const QString& code : c.codes)
-            params << code;
+            params << code.toLower();
         if (c.tips != Tips::Any) {
-            cond += c.tips == Tips::Only ? QStringLiteral(" AND l.Sname LIKE ?") : QStringLiteral(" AND l.Sname NOT LIKE ?");
-            params << QStringLiteral("%TIPS%");
+            cond += c.tips == Tips::Only ? QStringLiteral(" AND LOWER(l.Sname) LIKE ?")
+                                         : QStringLiteral(" AND LOWER(l.Sname) NOT LIKE ?");
+            params << QStringLiteral("%tips%");
         }
         cols << QStringLiteral("COALESCE(SUM(CASE WHEN %1 THEN COALESCE(l.ammount, 0) ELSE 0 END), 0)").arg(cond);
     }
@@ -95,9 +100,9 @@ int runRoomWiseGuestBill(Database& db, double dollarRate)
                            "ELSE COALESCE(l.ammount, 0) + COALESCE(l.service, 0) + COALESCE(l.tax, 0) END), 0)")
                 .arg(adj)
          << QStringLiteral("COALESCE(SUM(CASE WHEN %1 THEN COALESCE(l.credit, 0) ELSE 0 END), 0)").arg(adj)
-         << QStringLiteral("COALESCE(SUM(CASE WHEN l.scode IN ('SP004', 'SP005', 'SP006', 'SP007') "
+         << QStringLiteral("COALESCE(SUM(CASE WHEN LOWER(l.scode) IN ('sp004', 'sp005', 'sp006', 'sp007') "
                            "THEN COALESCE(l.credit, 0) ELSE 0 END), 0)")
-         << QStringLiteral("COALESCE(SUM(CASE WHEN l.scode = 'SR003' THEN COALESCE(l.ammount, 0) ELSE 0 END), 0)")
+         << QStringLiteral("COALESCE(SUM(CASE WHEN LOWER(l.scode) = 'sr003' THEN COALESCE(l.ammount, 0) ELSE 0 END), 0)")
          << QStringLiteral("COALESCE(SUM(CASE WHEN l.itemid IS NULL THEN 0 ELSE %1 END), 0)")
                 .arg(folio::lineBalanceSql(QStringLiteral("l")));
     // Each sum by a name of its own, read back by it.
@@ -154,7 +159,7 @@ int runRoomWiseGuestBill(Database& db, double dollarRate)
                 labels + Params{db.workstation()});
     };
     replaceWorkRows(db, {QStringLiteral("tblBillHead"), QStringLiteral("tblBillSub")}, [&] {
-        const Money dollar = dollarRate > 0 ? Money::fromDouble(dollarRate) : Money();
+        const Money dollar = dollarRate > Money() ? dollarRate : Money();
 
         QVector<Row> heads;
         RecordSet rs = db.query(sql, params);

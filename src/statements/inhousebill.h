@@ -12,6 +12,7 @@
 //     report::ReportLaunch(roomWiseBillRequest(db, reportDate));
 
 #include "core/db.h"
+#include "core/money.h"
 #include "reportengine/report.h"
 
 #include <QDate>
@@ -20,7 +21,7 @@ namespace hotel::reports {
 
 // Fills the workstation's bill tables; `dollarRate` is Taka per US$ (0
 // shows the rent as USD 0.00 ++). Returns the number of stays billed.
-int runRoomWiseGuestBill(Database& db, double dollarRate);
+int runRoomWiseGuestBill(Database& db, Money dollarRate);
 
 // rptRoomWiseGuestBill.rpt over the workstation's rows, titled with the
 // report date.

@@ -167,17 +167,17 @@ const HeadTable& runTable()
 
 DayAndMonth amounts(const HeadFigures& f)
 {
-    return {Money::fromDouble(f.period[0].amount), Money::fromDouble(f.period[1].amount)};
+    return {f.period[0].amount, f.period[1].amount};
 }
 
 Row sheetRow(const HeadFigures& f)
 {
     const Figures& d = f.period[0];
     const Figures& m = f.period[1];
-    return Row{{QStringLiteral("Head"), f.head->name}, {QStringLiteral("TodayAmt"), d.amount},
-               {QStringLiteral("MtdAmt"), m.amount},   {QStringLiteral("Flug"), int(f.head->id)},
-               {QStringLiteral("TodaySer"), d.service}, {QStringLiteral("TodayVat"), d.tax},
-               {QStringLiteral("MtdSer"), m.service},   {QStringLiteral("MtdVat"), m.tax}};
+    return Row{{QStringLiteral("Head"), f.head->name}, {QStringLiteral("TodayAmt"), d.amount.toSql()},
+               {QStringLiteral("MtdAmt"), m.amount.toSql()},   {QStringLiteral("Flug"), int(f.head->id)},
+               {QStringLiteral("TodaySer"), d.service.toSql()}, {QStringLiteral("TodayVat"), d.tax.toSql()},
+               {QStringLiteral("MtdSer"), m.service.toSql()},   {QStringLiteral("MtdVat"), m.tax.toSql()}};
 }
 
 }  // namespace

@@ -10,12 +10,12 @@ bool recapPasswordMatches(Database& db, const QString& typed)
 }
 
 report::ReportRequest recapRequest(Database& db, Recap which, const QDate& reportDate, const QDate& from,
-                                   const QDate& yearFrom, int roomCount, double dollarRate)
+                                   const QDate& yearFrom, int roomCount, Money dollarRate)
 {
     const bool year = which == Recap::YearToDate;
     const Periods p{reportDate, from, year ? yearFrom : from};
     const RevenueStatement s = runRevenueStatement(db, p, roomCount);
-    report::ReportRequest r = revenueStatementRequest(db, s, Money::fromDouble(dollarRate));
+    report::ReportRequest r = revenueStatementRequest(db, s, dollarRate);
     r.templateName = year ? QStringLiteral("RecapYear.rpt") : QStringLiteral("Recap.rpt");
     r.windowTitle = QStringLiteral("Recap");
     const QString mdy = QStringLiteral("MM/dd/yyyy");

@@ -23,6 +23,6 @@ enum class Recap { Today, MonthToDate, YearToDate };
 // tables and returns the print: parameter 0 the reporting date, 1 the start
 // of its range, 2 (year to date) the start of the year.
 report::ReportRequest recapRequest(Database& db, Recap which, const QDate& reportDate, const QDate& from,
-                                   const QDate& yearFrom, int roomCount, double dollarRate);
+                                   const QDate& yearFrom, int roomCount, Money dollarRate);
 
 }  // namespace hotel::reports

@@ -5,7 +5,6 @@
 #include "revenueheads.h"
 
 #include "core/money.h"
-#include "core/dollarrate.h"
 
 #include <QLocale>
 
@@ -20,7 +19,8 @@ const QStringList kPseudoRooms = {QStringLiteral("2000"), QStringLiteral("4000")
 
 double divided(double a, double b) { return b == 0 ? 0 : a / b; }
 
-QString money(double v) { return FormatMoneyGrouped(Money::fromDouble(v)); }
+// A percentage shown as the amounts are, with two decimals grouped.
+QString percentShown(double v) { return FormatMoneyGrouped(Money::fromDouble(v)); }
 QString money(Money v) { return FormatMoneyGrouped(v); }
 
 Money quotient(Money a, qint64 count) { return count == 0 ? Money() : a.dividedBy(count, Rounding::HalfEven); }
@@ -115,12 +115,12 @@ RevenueStatement runRevenueStatement(Database& db, const Periods& periods, int r
             const Figures& x = f.period[i];
             if (f.head->group == 2) {
                 st.covers += qint64(x.cover);
-                st.fnbRevenue += Money::fromDouble(x.amount);
+                st.fnbRevenue += x.amount;
             }
             if (f.head->id == 1 || f.head->id == 2)
-                st.roomRevenue += Money::fromDouble(x.amount);
-            st.service += Money::fromDouble(x.service);
-            st.vat += Money::fromDouble(x.tax);
+                st.roomRevenue += x.amount;
+            st.service += x.service;
+            st.vat += x.tax;
         }
 
     // Guest-nights of the day-close snapshots.
@@ -147,10 +147,6 @@ QString reportTitle(const QDate& reportDate)
 
 QDate businessDate(Database& db) { return variantDate(db.scalar(QStringLiteral("SELECT SDATE FROM tblDate"))); }
 
-double dollarRate(Database& db) { return hotel::dollarRate(db).toDouble(); }
-
-QString plainNumber(double v) { return QString::number(significant15(v), 'g', 15); }
-
 report::ReportRequest revenueStatementRequest(const Database& db, const RevenueStatement& s, Money dollarRate)
 {
     report::ReportRequest r;
@@ -167,7 +163,7 @@ report::ReportRequest revenueStatementRequest(const Database& db, const RevenueS
         r.formula(QStringLiteral("forARRDl") + sfx, money(st.averageRateDollar(dollarRate)));
         r.formula(QStringLiteral("forARRTK") + sfx, money(st.averageRateTaka()));
         r.formula(QStringLiteral("forRoomSold") + sfx, QString::number(st.roomsSold));
-        r.formula(QStringLiteral("forOccu") + sfx, money(st.occupancy()));
+        r.formula(QStringLiteral("forOccu") + sfx, percentShown(st.occupancy()));
         r.formula(QStringLiteral("forAvailable") + sfx, QString::number(st.available()));
         r.formula(QStringLiteral("forService") + sfx, money(st.service));
         r.formula(QStringLiteral("forVat") + sfx, money(st.vat));

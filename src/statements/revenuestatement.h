@@ -51,12 +51,9 @@ QString reportTitle(const QDate& reportDate);
 // The print of the statement: its formulas and the workstation's rows.
 report::ReportRequest revenueStatementRequest(const Database& db, const RevenueStatement& s, Money dollarRate);
 
-// The business date (tblDate) and the Taka per US dollar (srt2), read
-// when the window loads.
+// The business date (tblDate), read when the window loads (the Taka per
+// US dollar comes from hotel::dollarRate).
 QDate businessDate(Database& db);
-double dollarRate(Database& db);
 
-// The text of a number without grouping or fixed decimals (12, 12.5).
-QString plainNumber(double v);
 
 }  // namespace hotel::reports

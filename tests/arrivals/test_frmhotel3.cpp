@@ -158,3 +158,17 @@ TEST_F(SharingGuestForm, StayNumbersAndTheRackRateAreReadWholeAndRefusedNamingTh
     f.cmdSave_Click();
     EXPECT_TRUE(prompts.texts().contains("Checked in successfully ...!!!")) << prompts.texts().join("|").toStdString();
 }
+
+// The guest shown from the list gets the stay's rack in Taka and its offer in
+// US$ at the dollar rate, exact to the poisa: 123.45 US$ at 117.5 is
+// 14505.375 Taka, not the 14505.4 a six-digit double text gave.
+TEST_F(SharingGuestForm, TheShownGuestsRatesAtTheDollarRateKeepEveryPoisa)
+{
+    database().exec("UPDATE srt2 SET rate = ?", {Money::parse("117.5")->toSql()});
+    frmhotel3& f = openOnStayOfTwo();
+    database().exec("UPDATE MasterSub SET rate = ?, taka = ? WHERE lname = 'SMITH'",
+                    {Money::parse("123.45")->toSql(), Money::parse("14505.375")->toSql()});
+    f.lstGuestPesk_Click();
+    EXPECT_EQ(f.txtBtaka->text(), "14505.375");
+    EXPECT_EQ(f.txtNewDollerRate->text(), "123.45");
+}

@@ -162,11 +162,14 @@ TEST_F(GroupBills, TheGroupBillShowsCompanyCreditBesideTheWholeBalance)
     database().exec("INSERT INTO s1(itemid, date, billno, roomno, Sname, ammount, credit, scode, payment, close, "
                     "service, tax, Bfast) VALUES(9001, ?, ?, 202, 'Company', 0, 2000, 'SP007', 'Com', 0, 0, 0, 'N')",
                     {QDate(2026, 12, 17), rcardOf(202)});
-    GroupBillHeader h{QStringLiteral("201"), rcardOf(201), 77, 84.5, QStringLiteral("CLERK")};
+    GroupBillHeader h{QStringLiteral("201"), rcardOf(201), 77, *Money::parse("84.5"), QStringLiteral("CLERK")};
     const report::ReportRequest r = groupBillReport(database(), h);
     EXPECT_EQ(formula(r, "forBalanceAmount"), "1500.00, Company Credit: 2000 /=");
     EXPECT_EQ(formula(r, "forCredit"), "0.00");
     EXPECT_EQ(formula(r, "forExchRate"), "TK.  84.5");
+    // Every digit of the rate: six significant digits cut 117.2543 to 117.254.
+    h.dollarRate = *Money::parse("117.2543");
+    EXPECT_EQ(formula(groupBillReport(database(), h), "forExchRate"), "TK.  117.2543");
 }
 
 // Two desks printing group bills at the same moment keep their own rows.
@@ -179,9 +182,9 @@ TEST_F(GroupBills, TwoWorkstationsPrintingGroupBillsKeepTheirOwnRows)
     post(301, "50");
     auto second = Database::open(settings());
     second->setWorkstation(QStringLiteral("DESK-2"));
-    groupBillReport(database(), {QStringLiteral("201"), rcardOf(201), 77, 0, QStringLiteral("CLERK")});
+    groupBillReport(database(), {QStringLiteral("201"), rcardOf(201), 77, Money(), QStringLiteral("CLERK")});
     const report::ReportRequest r2 =
-        groupBillReport(*second, {QStringLiteral("301"), rcardOf(301), 88, 0, QStringLiteral("CLERK")});
+        groupBillReport(*second, {QStringLiteral("301"), rcardOf(301), 88, Money(), QStringLiteral("CLERK")});
     const RecordSet mine = database().query(guestBillSelection(), {database().workstation()});
     ASSERT_EQ(mine.rowCount(), 1);
     EXPECT_EQ(Money::fromSql(mine.at(0, 4)), M("1000"));

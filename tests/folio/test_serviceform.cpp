@@ -29,7 +29,7 @@ TEST_F(ServiceForm, LoadsTheBusinessDateTheHouseRatesAndTheCompanies)
     EXPECT_EQ(f.txtSer->text(), "10");
     EXPECT_EQ(f.txtTax->text(), "15");
     EXPECT_EQ(f.Text33->text(), "10");
-    EXPECT_EQ(f.DollarRate, 110);
+    EXPECT_EQ(f.DollarRate, Money::fromTaka(110));
     EXPECT_FALSE(f.cmdSave->isEnabled());
     EXPECT_FALSE(f.Command1->isEnabled());
     EXPECT_FALSE(f.Command2->isEnabled());
@@ -201,7 +201,7 @@ TEST_F(ServiceForm, TheTimerKeepsTheDateAndHouseRatesCurrentWithTwoOneRowReads)
     EXPECT_EQ(f.Label14->text(), "Current Date : 18-Dec-2026");
     EXPECT_EQ(f.Text33->text(), "5");
     EXPECT_EQ(f.Text36->text(), "7.5");
-    EXPECT_EQ(f.DollarRate, 111);
+    EXPECT_EQ(f.DollarRate, Money::fromTaka(111));
     // The entry keeps the stay's rates.
     EXPECT_EQ(f.txtSer->text(), "10");
 }

@@ -64,12 +64,12 @@ protected:
     {
         return report::formulaValue(p.request.formulas, QString::fromLatin1(name));
     }
-    split::BillPrint company() { return split::companyBill(database(), clerk(), {305, QStringLiteral("305"), 110}); }
+    split::BillPrint company() { return split::companyBill(database(), clerk(), {305, QStringLiteral("305"), Money::fromTaka(110)}); }
     split::BillPrint guest(const QVector<qint64>& ticked, const QStringList& guests = {"MR. JOHN SMITH"},
                            const QVector<bool>& selected = {true})
     {
         split::GuestBillInput in;
-        in.room = {305, QStringLiteral("305"), 110};
+        in.room = {305, QStringLiteral("305"), Money::fromTaka(110)};
         in.ticked = ticked;
         in.guests = guests;
         in.selected = selected;
@@ -83,7 +83,7 @@ protected:
     }
     split::BillPrint print(int billNo)
     {
-        return split::splitBillPrint(database(), clerk(), {kCard, QString::number(billNo), 305, 110});
+        return split::splitBillPrint(database(), clerk(), {kCard, QString::number(billNo), 305, Money::fromTaka(110)});
     }
 };
 
@@ -378,11 +378,11 @@ TEST_F(SplitBillsTest, TheSplitBillsBalanceKeepsItsPoisaAndAnEmptyBillPrintsItsH
 
 TEST_F(SplitBillsTest, ASplitBillPrintNeedsABillAndAStay)
 {
-    EXPECT_EQ(split::splitBillPrint(database(), clerk(), {QString(), "1", 305, 110}).kind,
+    EXPECT_EQ(split::splitBillPrint(database(), clerk(), {QString(), "1", 305, Money::fromTaka(110)}).kind,
               split::BillPrint::NoSplitBill);
-    EXPECT_EQ(split::splitBillPrint(database(), clerk(), {kCard, QString(), 305, 110}).kind,
+    EXPECT_EQ(split::splitBillPrint(database(), clerk(), {kCard, QString(), 305, Money::fromTaka(110)}).kind,
               split::BillPrint::NoSplitBill);
-    EXPECT_EQ(split::splitBillPrint(database(), clerk(), {"202612150999", "1", 305, 110}).kind,
+    EXPECT_EQ(split::splitBillPrint(database(), clerk(), {"202612150999", "1", 305, Money::fromTaka(110)}).kind,
               split::BillPrint::NoStay);
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit"), 0);
 }
@@ -397,7 +397,7 @@ TEST_F(SplitBillsTest, TwoWorkstationsPrintingAtOnceKeepTheirOwnRows)
     ClerkContext desk2 = clerk();
     desk2.workstation = QStringLiteral("DESK-2");
     split::GuestBillInput in;
-    in.room = {305, QStringLiteral("305"), 110};
+    in.room = {305, QStringLiteral("305"), Money::fromTaka(110)};
     in.ticked = {a, b};
     ASSERT_EQ(split::guestBill(*other, desk2, in).kind, split::BillPrint::Ready);
     EXPECT_EQ(rows(), QStringList({"Line 100.00 0.00 0.00 0.00 100.00"}));

@@ -178,7 +178,7 @@ TEST_F(PastGuest, AGuestIsAddedToTheRegistrationTheFormPrepared)
 
 TEST_F(PastGuest, TheBookingGetsOneNightFromTheBusinessDateAndItsRentInDollars)
 {
-    QVariantMap m = reservationFromPastGuest(database(), "000000000001", 80, G().BusinessDate);
+    QVariantMap m = reservationFromPastGuest(database(), "000000000001", Money::fromTaka(80), G().BusinessDate);
     EXPECT_EQ(m.value("txtregno"), "00000001");
     EXPECT_EQ(m.value("txtregno.tag"), "00000001-01");
     EXPECT_EQ(m.value("DTPicker1").toDate(), QDate(2024, 3, 30));
@@ -195,12 +195,12 @@ TEST_F(PastGuest, TheBookingGetsOneNightFromTheBusinessDateAndItsRentInDollars)
     EXPECT_TRUE(m.value("enabled").toMap().value("cmdSave").toBool());
 
     // With no dollar rate the rents are left empty, not divided by zero.
-    m = reservationFromPastGuest(database(), "000000000001", 0, G().BusinessDate);
+    m = reservationFromPastGuest(database(), "000000000001", Money(), G().BusinessDate);
     EXPECT_EQ(m.value("txtRate"), "");
     EXPECT_EQ(m.value("txtDiscountTk"), "");
     // Halves of a cent go to the even neighbour: 1002 / 80 = 12.525.
     database().exec("UPDATE MasterSub SET Total = 1002 WHERE NewRegNo = '000000000001'");
-    EXPECT_EQ(reservationFromPastGuest(database(), "000000000001", 80, G().BusinessDate).value("txtRate"), "12.52");
+    EXPECT_EQ(reservationFromPastGuest(database(), "000000000001", Money::fromTaka(80), G().BusinessDate).value("txtRate"), "12.52");
 
     insertRow("reseSub", {{"Regno", 41}, {"RegProof", "00000041-01"}});
     EXPECT_EQ(nextReservationNumber(database()), "00000042");

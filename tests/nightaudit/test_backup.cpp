@@ -82,7 +82,7 @@ TEST_F(Backup, TheCloseAndTheBackupReportHowFarTheyHaveGone)
     struct Off {
         ~Off() { progress::setReporter(nullptr); }
     } off;
-    ASSERT_FALSE(closeDay(database(), clerkContext(), day, CloseRunner::ServiceEntry, 110).refusal);
+    ASSERT_FALSE(closeDay(database(), clerkContext(), day, CloseRunner::ServiceEntry, Money::fromTaka(110)).refusal);
     backupAfterClose(database(), day.addDays(1));
     ASSERT_EQ(seen.titles(), QStringList({"Closing the day", "Backing up the database"}));
     const progress::Recorder::Task& close = seen.tasks()[0];
@@ -95,14 +95,14 @@ TEST_F(Backup, TheCloseAndTheBackupReportHowFarTheyHaveGone)
 
     // A close refused (the day is closed now) still ends its report.
     seen.clear();
-    EXPECT_TRUE(closeDay(database(), clerkContext(), day, CloseRunner::ServiceEntry, 110).refusal);
+    EXPECT_TRUE(closeDay(database(), clerkContext(), day, CloseRunner::ServiceEntry, Money::fromTaka(110)).refusal);
     ASSERT_EQ(seen.tasks().size(), 1);
     EXPECT_TRUE(seen.tasks()[0].ended);
 }
 
 TEST_F(Backup, TheRestoredBackupEqualsTheDatabaseTableByTable)
 {
-    ASSERT_FALSE(closeDay(database(), clerkContext(), day, CloseRunner::ServiceEntry, 110).refusal);
+    ASSERT_FALSE(closeDay(database(), clerkContext(), day, CloseRunner::ServiceEntry, Money::fromTaka(110)).refusal);
     if (database().backend() == Backend::PostgreSQL && admin::dumpProgramFor(database()).isEmpty())
         GTEST_SKIP() << "no pg_dump on this machine";
     const DayCloseBackup b = backupAfterClose(database(), day.addDays(1));
@@ -184,7 +184,7 @@ TEST_F(Backup, AMissingPgDumpIsNamedAndTheCloseStands)
         GTEST_SKIP() << "an embedded database needs no dump program";
     admin::setDumpProgram(QString());
     admin::writeSetting(database(), admin::setting::backupPgDump, dir.filePath("no/such/pg_dump"));
-    ASSERT_FALSE(closeDay(database(), clerkContext(), day, CloseRunner::ServiceEntry, 110).refusal);
+    ASSERT_FALSE(closeDay(database(), clerkContext(), day, CloseRunner::ServiceEntry, Money::fromTaka(110)).refusal);
     const DayCloseBackup b = backupAfterClose(database(), day.addDays(1));
     EXPECT_FALSE(b.result.ok);
     EXPECT_EQ(b.failureMessage(),

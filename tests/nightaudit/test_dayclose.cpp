@@ -86,15 +86,15 @@ TEST_F(DayClose, AWorkstationThatKeptAClosedDayClosesNothing)
     const QDate morning = day.addDays(1);
     {
         auto a = connectAgain();
-        ASSERT_FALSE(closeDay(*a, clerkContext(), day, CloseRunner::ServiceEntry, 110, morning).refusal);
+        ASSERT_FALSE(closeDay(*a, clerkContext(), day, CloseRunner::ServiceEntry, Money::fromTaka(110), morning).refusal);
     }
-    const DayCloseResult stale = closeDay(database(), clerkContext(), day, CloseRunner::ServiceEntry, 110, morning);
+    const DayCloseResult stale = closeDay(database(), clerkContext(), day, CloseRunner::ServiceEntry, Money::fromTaka(110), morning);
     EXPECT_EQ(stale.refusal.message, "The day 17-Dec-2026 is closed; the business date is 18-Dec-2026.");
     EXPECT_EQ(stale.refusal.businessDate, morning);
 
     ClerkContext b = clerkContext();
     b.businessDate = stale.refusal.businessDate;
-    const DayCloseResult early = closeDay(database(), b, morning, CloseRunner::ServiceEntry, 110, morning);
+    const DayCloseResult early = closeDay(database(), b, morning, CloseRunner::ServiceEntry, Money::fromTaka(110), morning);
     EXPECT_EQ(early.refusal.message, "Day already close...!!!");
     EXPECT_EQ(storedDate(), morning);
     EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE scode = 'SR001' AND date = ?", {morning}), 0);
@@ -187,7 +187,7 @@ TEST_F(DayClose, ACloseChargesRentTakesTheSnapshotsAndMovesTheDateOnce)
         database().exec("UPDATE Master SET doar = ?, dod = ? WHERE roomno = ?", {day.addDays(-1), left, room});
     }
 
-    const DayCloseResult r = closeDay(database(), clerkContext(), day, CloseRunner::ServiceEntry, 110);
+    const DayCloseResult r = closeDay(database(), clerkContext(), day, CloseRunner::ServiceEntry, Money::fromTaka(110));
     ASSERT_FALSE(r.refusal) << r.refusal.message.toStdString();
     EXPECT_EQ(r.newDay, day.addDays(1));
     EXPECT_EQ(storedDate(), day.addDays(1));
@@ -209,7 +209,7 @@ TEST_F(DayClose, ACloseChargesRentTakesTheSnapshotsAndMovesTheDateOnce)
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldWhat = ?", {QStringLiteral("Dayclosed : 12/17/2026")}), 1);
 
     // The workstation still showing the closed day is refused, and nothing moves.
-    const DayCloseResult again = closeDay(database(), clerkContext(), day, CloseRunner::ServiceEntry, 110);
+    const DayCloseResult again = closeDay(database(), clerkContext(), day, CloseRunner::ServiceEntry, Money::fromTaka(110));
     EXPECT_EQ(again.refusal.message, "The day 17-Dec-2026 is closed; the business date is 18-Dec-2026.");
     EXPECT_EQ(storedDate(), day.addDays(1));
 }
@@ -218,7 +218,7 @@ TEST_F(DayClose, TheAdministratorsCloseLogsItselfAndTakesFewerSnapshots)
 {
     guestRoom(101);
     database().exec("UPDATE rlist SET status = 'Complimentary' WHERE Room_No = 101");
-    const DayCloseResult r = closeDay(database(), clerkContext(), day, CloseRunner::NightAudit, 0);
+    const DayCloseResult r = closeDay(database(), clerkContext(), day, CloseRunner::NightAudit, Money());
     ASSERT_FALSE(r.refusal);
     EXPECT_EQ(count("SELECT COUNT(*) FROM tbldayclose WHERE UserId = 'CLERK'"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblstatus"), 0);
@@ -231,7 +231,7 @@ TEST_F(DayClose, AFailingStepLeavesTheDayOpenAndNothingWritten)
 {
     guestRoom(101);
     database().exec("DROP VIEW vwCityLedger");
-    EXPECT_THROW(closeDay(database(), clerkContext(), day, CloseRunner::ServiceEntry, 0), DbError);
+    EXPECT_THROW(closeDay(database(), clerkContext(), day, CloseRunner::ServiceEntry, Money()), DbError);
     EXPECT_EQ(storedDate(), day);
     EXPECT_EQ(rentLines(101), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM PreviousGuest"), 0);
@@ -271,7 +271,7 @@ SaveDuringTheClose saveDuringTheClose(Database& db, const ConnectionSettings& se
         });
         std::this_thread::sleep_for(std::chrono::milliseconds(400));
     };
-    out.close = closeDay(db, clerkContext(), day, CloseRunner::ServiceEntry, 110);
+    out.close = closeDay(db, clerkContext(), day, CloseRunner::ServiceEntry, Money::fromTaka(110));
     if (other.joinable())
         other.join();
     afterRentSelectedHook() = nullptr;
@@ -356,12 +356,12 @@ TEST_F(DayClose, TwoWorkstationsClosingTheSameDayMoveTheDateOnce)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         try {
             auto db = Database::open(settings());
-            second = closeDay(*db, clerk, QDate(2026, 12, 17), CloseRunner::ServiceEntry, 0);
+            second = closeDay(*db, clerk, QDate(2026, 12, 17), CloseRunner::ServiceEntry, Money());
         } catch (const std::exception& e) {
             ADD_FAILURE() << e.what();
         }
     });
-    const DayCloseResult first = closeDay(database(), clerkContext(), day, CloseRunner::ServiceEntry, 0);
+    const DayCloseResult first = closeDay(database(), clerkContext(), day, CloseRunner::ServiceEntry, Money());
     other.join();
     EXPECT_FALSE(first.refusal);
     EXPECT_EQ(second.refusal.message, "The day 17-Dec-2026 is closed; the business date is 18-Dec-2026.");
@@ -387,7 +387,7 @@ TEST_F(DayClose, TheCloseSendsAsManyStatementsForManyRoomsAsForFew)
                 hotel::test::addRoom(database(), 1000 + built);
             }
         },
-        [&] { ASSERT_FALSE(closeDay(database(), clerkContext(), day, CloseRunner::ServiceEntry, 0).refusal); }, 3, 250);
+        [&] { ASSERT_FALSE(closeDay(database(), clerkContext(), day, CloseRunner::ServiceEntry, Money()).refusal); }, 3, 250);
 }
 
 TEST_F(DayClose, TheBackupIsNamedAfterTheClosedDayAndAFailureNamesFolderAndReason)
@@ -396,7 +396,7 @@ TEST_F(DayClose, TheBackupIsNamedAfterTheClosedDayAndAFailureNamesFolderAndReaso
     const QString folder = dir.filePath("backups/new");
     admin::writeSetting(database(), admin::setting::backupFolder, folder);
     guestRoom(101);
-    ASSERT_FALSE(closeDay(database(), clerkContext(), day, CloseRunner::ServiceEntry, 0).refusal);
+    ASSERT_FALSE(closeDay(database(), clerkContext(), day, CloseRunner::ServiceEntry, Money()).refusal);
     if (database().backend() == Backend::PostgreSQL && QStandardPaths::findExecutable("pg_dump").isEmpty())
         GTEST_SKIP() << "no pg_dump on this machine";
     const DayCloseBackup b = backupAfterClose(database(), day.addDays(1));

@@ -184,7 +184,7 @@ TEST_F(Windows, AnotherWorkstationClosedTheDayAndThisOnesDayClosingIsRefused)
     EXPECT_EQ(f.Label14->text(), "Current Date : 17-Dec-2026");
     {
         auto a = connectAgain();
-        ASSERT_FALSE(nightaudit::closeDay(*a, clerkContext(), day, nightaudit::CloseRunner::ServiceEntry, 110).refusal);
+        ASSERT_FALSE(nightaudit::closeDay(*a, clerkContext(), day, nightaudit::CloseRunner::ServiceEntry, Money::fromTaka(110)).refusal);
     }
     prompts.clear();
     prompts.answer(ui::Answer::Yes);
@@ -317,7 +317,7 @@ TEST_F(AdminWindow, TheDayCloseOfAWorkstationThatKeptAClosedDayIsRefused)
     frmNightAudit& f = form<frmNightAudit>();
     {
         auto a = connectAgain();
-        ASSERT_FALSE(nightaudit::closeDay(*a, clerkContext(), day, nightaudit::CloseRunner::NightAudit, 0).refusal);
+        ASSERT_FALSE(nightaudit::closeDay(*a, clerkContext(), day, nightaudit::CloseRunner::NightAudit, Money()).refusal);
     }
     prompts.clear();
     prompts.answer(ui::Answer::Yes);

@@ -543,9 +543,9 @@ TEST_F(Bakery, ItsBillsCountUnderTheBakerysCodesAndAnOpenBillHoldsTheRoomAndTheD
     for (const reports::HeadFigures& f :
          reports::computeHeads(database(), reports::serviceChargeHeads(), reports::Periods::of(QDate(2024, 3, 30)))) {
         if (f.head->name == QLatin1String("Bakery"))
-            bakeryHead = f.period[0].amount;
+            bakeryHead = f.period[0].amount.toDouble();
         if (f.head->name == QLatin1String("Restaurant"))
-            restaurantHead = f.period[0].amount;
+            restaurantHead = f.period[0].amount.toDouble();
     }
     EXPECT_DOUBLE_EQ(bakeryHead, 500);
     EXPECT_DOUBLE_EQ(restaurantHead, 0);

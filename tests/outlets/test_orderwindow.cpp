@@ -139,6 +139,42 @@ TEST_F(OrderWindowTest, TableFiveIsOrderedTicketedPreviewedAndSettledByCard)
     EXPECT_EQ(w.msgBillPending->rowCount(), 0);
 }
 
+// A preview after the bill was recalled shows the bill as it is then: the
+// discount typed since in the window, a price changed on another workstation.
+TEST_F(OrderWindowTest, APreviewShowsWhatChangedSinceTheBillWasRecalled)
+{
+    auto& w = form<frmRestOrder>();
+    openTable(w, "5");
+    order(w, "F0001", "1");
+    order(w, "F0002", "1");
+    w.cmdSavetable_Click();
+    const auto shows = [&](const char* text) {
+        return count("SELECT COUNT(*) FROM SalesSub WHERE itemname = ?", {QString::fromLatin1(text)}) == 1;
+    };
+    const auto preview = [&] {
+        prompts.onDialog([](QDialog& d) {
+            dynamic_cast<frmRestpPaymode&>(d).Option4->click();
+            return int(QDialog::Accepted);
+        });
+        w.cmdpreview_Click();
+    };
+    recallAndPreview(w, "5", "10", "0", "0");
+    EXPECT_TRUE(shows("Food Discount 10 %"));
+    EXPECT_EQ(w.bill().BillNet, Money::fromTaka(900));
+
+    w.txtFoodDis->setText("20");
+    preview();
+    EXPECT_TRUE(shows("Food Discount 20 %"));
+    EXPECT_FALSE(shows("Food Discount 10 %"));
+    EXPECT_EQ(w.bill().BillNet, Money::fromTaka(800));
+
+    auto other = connectAgain();
+    other->exec("UPDATE sales SET unitprice = 500, totalprice = 500 WHERE tableno = '5' AND itemcode = 'F0002'");
+    preview();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM SalesSub WHERE itemname = 'Summary of Food ...' AND totalprice = 1100"), 1);
+    EXPECT_EQ(w.bill().BillNet, Money::fromTaka(880));
+}
+
 TEST_F(OrderWindowTest, ARoomOrderGoesOnTheRoomsFolioAndANoPostingStayIsRefused)
 {
     inHouse(205);

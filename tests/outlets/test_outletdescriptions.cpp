@@ -312,7 +312,7 @@ protected:
         const QDate day(2024, 3, 30);
         for (const reports::HeadFigures& f : reports::computeHeads(database(), heads, reports::Periods::of(day)))
             if (f.head->name == QLatin1String(name))
-                return f.period[0].amount;
+                return f.period[0].amount.toDouble();
         ADD_FAILURE() << "no head " << name;
         return 0;
     }

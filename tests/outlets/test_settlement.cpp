@@ -9,6 +9,7 @@
 #include "support/dayclosing.h"
 
 #include <atomic>
+#include <functional>
 #include <thread>
 
 using namespace hotel;
@@ -109,6 +110,113 @@ TEST_F(Settling, TheBillLinesHaveTheirWorkedOrder)
         << got.join("\n").toStdString();
     EXPECT_EQ(processBill(database(), restaurant(), h, {Money::fromTaka(101), Money(), Money()}, {}, clerk()).kind,
               ProcessResult::BadPercent);
+}
+
+// The print keeps the lines the load wrote only while nothing they stand on
+// changed: whatever changed since the load, by the window or on another
+// workstation, the printed lines are those a rebuild at the print gives.
+TEST_F(Settling, APrintAfterAChangeSinceTheLoadPrintsTheChangedBill)
+{
+    const auto printedLines = [&](qint64 bill) {
+        const RecordSet rs = database().query(
+            "SELECT sin, itemcode, itemname, quentity, unitprice, totalprice, tableno, roomno, waiterno, person "
+            "FROM SalesSub WHERE kotno = ? ORDER BY sin",
+            {bill});
+        QStringList got;
+        for (int i = 0; i < rs.rowCount(); ++i) {
+            QStringList row;
+            for (int c = 0; c < rs.columnCount(); ++c)
+                row << (rs.at(i, c).isNull() ? QString("-") : variantText(rs.at(i, c)));
+            got << row.join(' ');
+        }
+        return got;
+    };
+    struct Case {
+        const char* name;
+        const char* windowFood;  // the food % typed in the window before the print
+        bool processed;          // and "&Process" clicked then
+        std::function<void(Database& other, qint64 bill)> change;
+        const char* printedLine;  // a line the printed bill shows
+        bool kept = false;        // the lines written before are still the bill's
+    };
+    const std::vector<Case> cases = {
+        {"nothing changed", "0", false, {}, "Summary of Food ... - - 1000", true},
+        {"the window's food discount, processed", "10", true, {}, "Food Discount 10 % - - -100", true},
+        {"the window's food discount, typed", "10", false, {}, "Food Discount 10 % - - -100"},
+        {"a line added on another workstation", "0", false,
+         [&](Database& other, qint64 bill) {
+             ASSERT_EQ(saveOrderLine(other, restaurant(), line("5", "S0001", "1", "50", bill), clerk()).kind,
+                       OrderLineResult::Saved);
+         },
+         "Summary of Food ... - - 1050"},
+        {"a line's price changed on another workstation", "0", false,
+         [](Database& other, qint64 bill) {
+             other.exec("UPDATE sales SET unitprice = 500, totalprice = 500 WHERE kotno = ? AND itemcode = 'F0002'",
+                        {bill});
+         },
+         "Summary of Food ... - - 1100"},
+        {"a line cancelled on another workstation", "0", false,
+         [](Database& other, qint64 bill) {
+             other.exec("UPDATE sales SET cancel = 'Y' WHERE kotno = ? AND itemcode = 'F0002'", {bill});
+         },
+         "Summary of Food ... - - 600"},
+        {"a discount processed on another workstation", "0", false,
+         [&](Database& other, qint64 bill) {
+             BillHead h = loadBill(other, restaurant(), parseTableRef("5"), clerk()).head;
+             ASSERT_EQ(h.bill, bill);
+             ASSERT_EQ(processBill(other, restaurant(), h, {Money::fromTaka(5), Money(), Money()}, {}, clerk()).kind,
+                       ProcessResult::Done);
+         },
+         "Summary of Food ... - - 1000"},
+        // As many lines by the same user in the same second: only their
+        // amounts tell the other workstation's rebuild from the window's.
+        {"another discount of the same shape on another workstation", "10", true,
+         [&](Database& other, qint64 bill) {
+             BillHead h = loadBill(other, restaurant(), parseTableRef("5"), clerk()).head;
+             ASSERT_EQ(h.bill, bill);
+             ASSERT_EQ(processBill(other, restaurant(), h, {Money::fromTaka(5), Money(), Money()}, {}, clerk()).kind,
+                       ProcessResult::Done);
+         },
+         "Food Discount 10 % - - -100"},
+    };
+    auto other = connectAgain();
+    other->setWorkstation("desk-2");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        database().exec("DELETE FROM sales");
+        database().exec("DELETE FROM SalesSub");
+        database().exec("DELETE FROM AllResDiscount");
+        database().exec("DELETE FROM tbldiscount");
+        const qint64 bill = tableFive();
+        const LoadedBill b = loadBill(database(), restaurant(), parseTableRef("5"), clerk());
+        ASSERT_EQ(b.kind, LoadedBill::Loaded);
+        BillRecord rec;
+        rec.head = b.head;
+        rec.discounts = b.discounts;
+        rec.built = b.built;
+        rec.discounts.food = *Money::parse(c.windowFood);
+        if (c.processed) {
+            const ProcessResult p = processBill(database(), restaurant(), rec.head, rec.discounts, {}, clerk());
+            ASSERT_EQ(p.kind, ProcessResult::Done);
+            rec.built = p.built;
+        }
+        if (c.change)
+            c.change(*other, bill);
+        const qint64 before = database().statementCount();
+        recordBill(database(), restaurant(), rec, clerk());
+        const qint64 sent = database().statementCount() - before;
+        const QStringList got = printedLines(bill);
+        EXPECT_FALSE(got.filter(QString::fromLatin1(c.printedLine)).isEmpty()) << got.join("\n").toStdString();
+        // The lines a rebuild at the print's discounts gives.
+        ASSERT_EQ(processBill(database(), restaurant(), rec.head, rec.discounts, {}, clerk()).kind, ProcessResult::Done);
+        EXPECT_EQ(got, printedLines(bill)) << got.join("\n").toStdString();
+        // The lines were kept only where nothing changed since they were
+        // written: a print told nothing of them always rebuilds.
+        rec.built = {};
+        const qint64 rebuilt = database().statementCount();
+        recordBill(database(), restaurant(), rec, clerk());
+        EXPECT_EQ(sent < database().statementCount() - rebuilt, c.kept);
+    }
 }
 
 TEST_F(Settling, CashWritesTheSettledRowAndAReceiptAndClosesTheLines)

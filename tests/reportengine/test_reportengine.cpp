@@ -25,6 +25,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QXmlStreamReader>
 #include <zlib.h>
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -119,7 +120,8 @@ public:
 };
 
 // The files of a zip archive (a workbook), by name: the central directory,
-// then each member inflated.
+// then each member inflated. A member whose local header or checksum does
+// not agree with the directory is a failure of the test.
 QMap<QString, QByteArray> unzip(const QString& path)
 {
     QMap<QString, QByteArray> out;
@@ -141,21 +143,27 @@ QMap<QString, QByteArray> unzip(const QString& path)
         const quint32 local = u32(at + 42);
         const QString name = QString::fromUtf8(z.mid(at + 46, nameLen));
         const qsizetype data = local + 30 + u16(local + 26) + u16(local + 28);
+        if (u32(local) != 0x04034b50 || z.mid(local + 30, u16(local + 26)) != name.toUtf8())
+            ADD_FAILURE() << "the local header of " << name.toStdString() << " is not the directory's";
         QByteArray raw = z.mid(data, csize);
+        QByteArray member;
         if (method == 0) {
-            out.insert(name, raw);
+            member = raw;
         } else {
-            QByteArray inflated(int(usize), '\0');
+            member = QByteArray(int(usize), '\0');
             z_stream s{};
             inflateInit2(&s, -MAX_WBITS);
             s.next_in = reinterpret_cast<Bytef*>(raw.data());
             s.avail_in = uInt(raw.size());
-            s.next_out = reinterpret_cast<Bytef*>(inflated.data());
-            s.avail_out = uInt(inflated.size());
-            inflate(&s, Z_FINISH);
+            s.next_out = reinterpret_cast<Bytef*>(member.data());
+            s.avail_out = uInt(member.size());
+            if (inflate(&s, Z_FINISH) != Z_STREAM_END || s.avail_out != 0)
+                ADD_FAILURE() << name.toStdString() << " does not inflate to its size";
             inflateEnd(&s);
-            out.insert(name, inflated);
         }
+        if (crc32(0, reinterpret_cast<const Bytef*>(member.constData()), uInt(member.size())) != u32(at + 16))
+            ADD_FAILURE() << "the checksum of " << name.toStdString() << " does not match";
+        out.insert(name, member);
         at += 46 + nameLen + extraLen + commentLen;
     }
     return out;
@@ -839,6 +847,203 @@ band page-footer
         EXPECT_EQ(rows.last().value(0), "Total");
         EXPECT_FALSE(csv.contains("Page ") || csv.contains("Every line") || csv.contains("Net payable"));
     }
+}
+
+namespace {
+
+// The cells of a sheet as an XML reader sees them, by reference: the cell's
+// type and style, and its value or its inline text.
+struct SheetCell {
+    QString type, style, value;
+};
+
+QMap<QString, SheetCell> sheetCells(const QByteArray& xml)
+{
+    QMap<QString, SheetCell> cells;
+    QXmlStreamReader r(xml);
+    QString ref;
+    while (!r.atEnd()) {
+        r.readNext();
+        if (r.isStartElement() && r.name() == u"c") {
+            ref = r.attributes().value("r").toString();
+            cells[ref] = {r.attributes().value("t").toString(), r.attributes().value("s").toString(), {}};
+        } else if (r.isStartElement() && (r.name() == u"v" || r.name() == u"t")) {
+            cells[ref].value = r.readElementText();
+        }
+    }
+    EXPECT_FALSE(r.hasError()) << r.errorString().toStdString();
+    return cells;
+}
+
+// Every value of an attribute over the elements of one name, in order.
+QStringList attributeValues(const QByteArray& xml, const QString& element, const QString& attribute)
+{
+    QStringList out;
+    QXmlStreamReader r(xml);
+    while (!r.atEnd()) {
+        r.readNext();
+        if (r.isStartElement() && r.name() == element)
+            out << r.attributes().value(attribute).toString();
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST(ReportWorkbook, TheArchiveReadsBackWellFormedWithItsCellsStylesAndSheetName)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("rates.xlsx");
+    using Row = ReportTable::Row;
+    {
+        auto w = workbookWriter(path, "Rates & Taxes: 2024/25");
+        w->columns({"No", "Guest", "Arrival", "Amount", "Paid"}, {"", "", "dd-MMM-yyyy", "#,##,##0.00", ""});
+        w->row({Row::Detail, {}, {1, "<Tom & Jerry> \"Suite\"", QDate(1900, 1, 1), 0.1, true}});
+        w->row({Row::Detail, {}, {2, "  two blanks first", QDate(1900, 2, 28), 1e20, false}});
+        w->row({Row::Detail, {}, {3, QString("bell\a and tab\t"), QDate(1900, 3, 1), -3, QVariant()}});
+        w->row({Row::Detail, {}, {QDateTime(QDate(2024, 3, 1), QTime(18, 0)), QString(), QDate(2024, 3, 1),
+                                  1234567.891, QVariant()}});
+        // Enough rows for the sheet to be packed in many pieces.
+        for (int i = 5; i <= 20004; ++i)
+            w->row({Row::Detail, {}, {i, QString("Guest %1").arg(i), QDate(2024, 1, 1).addDays(i % 300), i * 1.5,
+                                      QVariant()}});
+        w->row({Row::ReportTotal, "Total", {QVariant(), QVariant(), QVariant(), 2500.25, QVariant()}});
+        w->finish();
+    }
+    const QMap<QString, QByteArray> parts = unzip(path);
+    EXPECT_EQ(parts.keys(), QStringList({"[Content_Types].xml", "_rels/.rels", "xl/_rels/workbook.xml.rels",
+                                         "xl/styles.xml", "xl/workbook.xml", "xl/worksheets/sheet1.xml"}));
+    for (auto it = parts.begin(); it != parts.end(); ++it) {
+        QXmlStreamReader r(it.value());
+        while (!r.atEnd())
+            r.readNext();
+        EXPECT_FALSE(r.hasError()) << it.key().toStdString() << ": " << r.errorString().toStdString();
+    }
+    // What the package names is in it.
+    for (const QString& name : attributeValues(parts["[Content_Types].xml"], "Override", "PartName"))
+        EXPECT_TRUE(parts.contains(name.mid(1))) << name.toStdString();
+    EXPECT_EQ(attributeValues(parts["_rels/.rels"], "Relationship", "Target"), QStringList({"xl/workbook.xml"}));
+    for (const QString& target : attributeValues(parts["xl/_rels/workbook.xml.rels"], "Relationship", "Target"))
+        EXPECT_TRUE(parts.contains("xl/" + target)) << target.toStdString();
+    // The sheet's name without the characters a sheet name cannot hold.
+    EXPECT_EQ(attributeValues(parts["xl/workbook.xml"], "sheet", "name"), QStringList({"Rates & Taxes  2024 25"}));
+
+    // Each cell's style: its number format's code and whether it is bold.
+    const QByteArray styles = parts["xl/styles.xml"];
+    QMap<QString, QString> codes;
+    const QStringList ids = attributeValues(styles, "numFmt", "numFmtId");
+    const QStringList codeList = attributeValues(styles, "numFmt", "formatCode");
+    for (int i = 0; i < ids.size(); ++i)
+        codes[ids[i]] = codeList.value(i);
+    // cellXfs follow the one cellStyleXfs entry.
+    const QStringList formats = attributeValues(styles, "xf", "numFmtId").mid(1);
+    const QStringList fonts = attributeValues(styles, "xf", "fontId").mid(1);
+    const QMap<QString, SheetCell> cells = sheetCells(parts["xl/worksheets/sheet1.xml"]);
+    auto styleOf = [&](const QString& ref) {
+        const int s = cells.value(ref).style.toInt();
+        if (s >= formats.size())
+            return QString("no style %1").arg(s);
+        return codes.value(formats[s], "general") + (fonts[s] == "1" ? "|bold" : "");
+    };
+    auto valueOf = [&](const QString& ref) { return cells.value(ref).value; };
+
+    EXPECT_EQ(valueOf("A1"), "No");
+    EXPECT_EQ(styleOf("A1"), "general|bold");
+    EXPECT_EQ(cells.value("E1").type, "inlineStr");
+    // Text as it was, its markup, quotes and leading blanks included;
+    // a control character in the sheet's own escape.
+    EXPECT_EQ(cells.value("B2").type, "inlineStr");
+    EXPECT_EQ(valueOf("B2"), "<Tom & Jerry> \"Suite\"");
+    EXPECT_EQ(valueOf("B3"), "  two blanks first");
+    EXPECT_TRUE(parts["xl/worksheets/sheet1.xml"].contains("<t xml:space=\"preserve\">  two blanks first</t>"));
+    EXPECT_EQ(valueOf("B4"), "bell_x0007_ and tab\t");
+    EXPECT_FALSE(cells.contains("B5")) << "an empty text is no cell";
+    // Dates as the sheet's serial days, which count a 29 February 1900;
+    // a time of day as the fraction of the day.
+    const struct {
+        const char* ref;
+        double serial;
+        const char* style;
+    } dates[] = {{"C2", 1, "dd-mmm-yyyy"},      {"C3", 59, "dd-mmm-yyyy"},
+                 {"C4", 61, "dd-mmm-yyyy"},     {"C5", 45352, "dd-mmm-yyyy"},
+                 {"A5", 45352.75, "dd-mmm-yyyy hh:mm"}};
+    for (const auto& d : dates) {
+        SCOPED_TRACE(d.ref);
+        EXPECT_EQ(cells.value(d.ref).type, "");
+        EXPECT_DOUBLE_EQ(valueOf(d.ref).toDouble(), d.serial) << valueOf(d.ref).toStdString();
+        EXPECT_EQ(styleOf(d.ref), d.style);
+    }
+    // Numbers as numbers that read back as the same double, in the column's
+    // thousands pattern; whole numbers with no decimals.
+    const struct {
+        const char* ref;
+        double value;
+    } numbers[] = {{"D2", 0.1}, {"D3", 1e20}, {"D4", -3}, {"D5", 1234567.891}, {"A4", 3}};
+    for (const auto& n : numbers) {
+        SCOPED_TRACE(n.ref);
+        bool ok = false;
+        EXPECT_EQ(valueOf(n.ref).toDouble(&ok), n.value);
+        EXPECT_TRUE(ok) << valueOf(n.ref).toStdString();
+    }
+    EXPECT_EQ(valueOf("D4"), "-3");
+    EXPECT_EQ(styleOf("D2"), "#,##0.00");
+    EXPECT_EQ(styleOf("A2"), "general");
+    EXPECT_EQ(cells.value("E2").type, "b");
+    EXPECT_EQ(valueOf("E2"), "1");
+    EXPECT_EQ(valueOf("E3"), "0");
+    EXPECT_FALSE(cells.contains("E4")) << "a null is no cell";
+    // The last of the many rows, and the totals row after them in bold.
+    EXPECT_EQ(valueOf("A20005"), "20004");
+    EXPECT_EQ(valueOf("B20005"), "Guest 20004");
+    EXPECT_EQ(valueOf("D20005"), "30006");
+    EXPECT_EQ(valueOf("A20006"), "Total");
+    EXPECT_EQ(styleOf("A20006"), "general|bold");
+    EXPECT_EQ(valueOf("D20006"), "2500.25");
+    EXPECT_EQ(styleOf("D20006"), "#,##0.00|bold");
+    EXPECT_EQ(cells.size(), 5 + 4 * 5 - 3 + 20000 * 4 + 2);
+    // The columns' widths, as wide as their captions and at least eight characters.
+    EXPECT_EQ(attributeValues(parts["xl/worksheets/sheet1.xml"], "col", "width"),
+              QStringList({"8.7109375", "8.7109375", "9.140625", "8.7109375", "8.7109375"}));
+}
+
+TEST(ReportWorkbook, AWorkbookThatCannotBeCompletedIsSaidAndLeavesNoFile)
+{
+    QTemporaryDir dir;
+    using Row = ReportTable::Row;
+    // A folder that is not there: said at once, naming the file.
+    try {
+        workbookWriter(dir.filePath("no/such/folder/x.xlsx"), "Report");
+        ADD_FAILURE() << "a workbook in a missing folder was begun";
+    } catch (const ReportError& e) {
+        EXPECT_TRUE(e.message().contains("x.xlsx")) << e.message().toStdString();
+    }
+    // A report that fails while its rows are read drops the file begun.
+    const QString dropped = dir.filePath("dropped.xlsx");
+    {
+        auto w = workbookWriter(dropped, "Report");
+        w->columns({"No"}, {""});
+        for (int i = 0; i < 30000; ++i)
+            w->row({Row::Detail, {}, {i}});
+        EXPECT_TRUE(QFile::exists(dropped));
+    }
+    EXPECT_FALSE(QFile::exists(dropped));
+    // More rows than a sheet holds: said, not cut short in silence.
+    const QString tooLong = dir.filePath("too-long.xlsx");
+    {
+        auto w = workbookWriter(tooLong, "Report");
+        w->columns({"No"}, {""});
+        const Row empty;
+        for (int i = 1; i < 1048576; ++i)
+            w->row(empty);
+        try {
+            w->row({Row::Detail, {}, {1}});
+            ADD_FAILURE() << "a row past the sheet's last was taken";
+        } catch (const ReportError& e) {
+            EXPECT_TRUE(e.message().contains("too-long.xlsx")) << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains("1048576")) << e.message().toStdString();
+        }
+    }
+    EXPECT_FALSE(QFile::exists(tooLong));
 }
 
 TEST_F(EngineTest, PdfDestinationWritesTheFileWithItsPageCount)

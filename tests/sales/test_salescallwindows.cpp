@@ -11,11 +11,13 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <functional>
 
 using namespace hotel;
 using ui::Answer;
@@ -247,4 +249,39 @@ TEST_F(CallWindows, TheMainWindowLoadsTheSalesMenuHiddenOnlyForAUserWithoutSales
     login("BOSS", "pw");
     form<frmMDIHotel>();
     EXPECT_FALSE(salesMenuLoaded());
+}
+
+// The two sales report windows set up their period the same way: the boxes
+// date1 and date2 by name, shown "dd-MMM-yyyy" with a calendar, labelled
+// "Between" and "To", both the business date at load; a first date after the
+// second previews an empty report, with no refusal.
+TEST_F(CallWindows, BothReportWindowsSetUpTheirPeriodAlike)
+{
+    auto check = [&](QWidget& w, const std::function<void()>& preview) {
+        SCOPED_TRACE(w.objectName().toStdString());
+        for (const char* name : {"date1", "date2"}) {
+            auto* d = w.findChild<QDateEdit*>(QString::fromLatin1(name));
+            ASSERT_NE(d, nullptr) << name;
+            EXPECT_EQ(d->displayFormat(), "dd-MMM-yyyy");
+            EXPECT_TRUE(d->calendarPopup());
+            EXPECT_EQ(d->date(), QDate(2024, 3, 15));
+        }
+        QStringList labels;
+        for (const QLabel* l : w.findChildren<QLabel*>())
+            labels << l->text();
+        EXPECT_TRUE(labels.contains("Between"));
+        EXPECT_TRUE(labels.contains("To"));
+        w.findChild<QDateEdit*>("date1")->setDate(QDate(2024, 3, 20));
+        prompts.clear();
+        preview();
+        EXPECT_TRUE(prompts.shown().isEmpty());
+    };
+    frmBusinessReport& b = form<frmBusinessReport>();
+    check(b, [&] { b.cmdPreview_Click(); });
+    frmSalesMATKReport& m = form<frmSalesMATKReport>();
+    check(m, [&] {
+        m.OptionSalesCall->setChecked(true);
+        m.cmdview_Click();
+    });
+    EXPECT_EQ(report::lastRequest().templateName, "rptSalesCall.rpt");
 }

@@ -295,7 +295,7 @@ TEST_F(LedgerControlTest, TheBillOfAStay)
     post({{"scode", "SR001"}, {"ammount", 900}, {"Bfast", "Y"}});          // voided
     post({{"scode", "SR001"}, {"ammount", 900}, {"billno", "R0"}});        // an earlier stay's open line
 
-    EXPECT_EQ(runRoomWiseGuestBill(database(), 85), 1);
+    EXPECT_EQ(runRoomWiseGuestBill(database(), Money::fromTaka(85)), 1);
     const QStringList expected = {
         "1 Room Rent/No Show=1000.00",
         "5 Restaurant=300.00",
@@ -340,7 +340,7 @@ TEST_F(LedgerControlTest, TheBillsServiceAndVatAreNetOfAdjustments)
     post({{"scode", "SR001"}, {"ammount", 1000}, {"service", 100}, {"tax", 150}});
     post({{"scode", "DR001"}, {"credit", 100}, {"service", 10}, {"tax", 15}});
     post({{"scode", "dX001"}, {"ammount", 0}, {"service", 5}, {"tax", 0}});
-    EXPECT_EQ(runRoomWiseGuestBill(database(), 85), 1);
+    EXPECT_EQ(runRoomWiseGuestBill(database(), Money::fromTaka(85)), 1);
     const QStringList lines = billLines("R1");
     // What the bill shows: net of the allowance, the lower-case code's 5 a charge.
     EXPECT_TRUE(lines.contains("19 Service     10%=95.00")) << lines.join("\n").toStdString();
@@ -363,7 +363,7 @@ TEST_F(LedgerControlTest, WhichStaysGetABill)
     stay(300, "R4");
     stay(103, "R5", 0);
     post({{"scode", "SR003"}, {"ammount", 0.4}, {"billno", "R2"}});
-    EXPECT_EQ(runRoomWiseGuestBill(database(), 0), 1);
+    EXPECT_EQ(runRoomWiseGuestBill(database(), Money()), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblBillHead"), 1);
     EXPECT_EQ(variantText(database().scalar("SELECT RoomRent FROM tblBillHead")), "USD 0.00 ++");
     // A refund of 0.40 rounds to nothing: no refund line, and the totals
@@ -415,7 +415,7 @@ TEST_F(LedgerControlTest, TheStatementCountDoesNotGrowWithTheData)
             post({{"scode", "SP004"}, {"credit", 50}, {"billno", card}, {"roomno", 200 + stays}});
         }
     };
-    const qint64 bill = test::expectSameStatementCount(database(), guests, [&] { runRoomWiseGuestBill(database(), 85); });
+    const qint64 bill = test::expectSameStatementCount(database(), guests, [&] { runRoomWiseGuestBill(database(), Money::fromTaka(85)); });
     EXPECT_LE(bill, 12);
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblBillHead"), 20);
 }

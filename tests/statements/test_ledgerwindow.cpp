@@ -50,7 +50,7 @@ TEST_F(GuestLedgerWindow, PreviewsTheControlSheetThenTheRoomWiseBill)
     frmSalesReport& f = form<frmSalesReport>();
     EXPECT_EQ(f.windowTitle(), "Guest Ledger");
     EXPECT_EQ(f.DTPdate->date(), day);
-    EXPECT_DOUBLE_EQ(f.dollarRate(), 80);
+    EXPECT_EQ(f.dollarRate(), Money::fromTaka(80));
     EXPECT_TRUE(f.OptionGLC->isChecked());
 
     // Enter in the date only moves on to the button.

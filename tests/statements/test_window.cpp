@@ -46,7 +46,7 @@ TEST_F(RevenueWindow, ThePresetChoiceShowsAndPrints)
     line({.scode = "DRS01", .credit = 50});
     frmRevenueReport& f = form<frmRevenueReport>();
     EXPECT_EQ(f.DTPdate->date(), day);
-    EXPECT_DOUBLE_EQ(f.dollarRate(), 80);
+    EXPECT_EQ(f.dollarRate(), Money::fromTaka(80));
     f.applyPreset({{"visible", QVariantMap{{"OptRevenueStatement", true}, {"OptServiceCharge", false},
                                            {"OptGovtVAT", false}, {"OptNightAudit", false}}},
                    {"ticked", QStringList{"OptRevenueStatement"}},

@@ -207,7 +207,7 @@ void frmcompany::cmdEdit_Click()
         Text3->setText(rs.at(0, "CA_ADDRESS").toString());
         cboLedgerType->setEditText(rs.at(0, "CA_LEDGER").toString());
         const QVariant adjust = rs.at(0, "CA_ADJUST");
-        Text4->setText(adjust.isNull() ? QStringLiteral("0") : QString::number(adjust.toDouble()));
+        Text4->setText(adjust.isNull() ? QStringLiteral("0") : Money::fromSql(adjust).toString());
         cmdEdit->setEnabled(false);
         cmdUpdate->setEnabled(true);
         return;

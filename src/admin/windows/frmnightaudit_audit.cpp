@@ -134,7 +134,7 @@ void frmNightAudit::cmdDayClose_Click()
     if (ui::msgBox(dayCloseQuestion(day), ui::Icon::Critical, QStringLiteral("Message"), ui::Buttons::YesNo,
                    ui::Answer::No)
         == ui::Answer::Yes) {
-        const DayCloseResult r = closeDay(db(), clerkContext(), day, CloseRunner::NightAudit, 0, today);
+        const DayCloseResult r = closeDay(db(), clerkContext(), day, CloseRunner::NightAudit, Money(), today);
         if (r.refusal) {
             cmdDayClose->setEnabled(false);
             if (r.refusal.businessDate.isValid())

@@ -9,6 +9,7 @@
 #include "desktop/widgethelpers.h"
 #include "desktop/entry.h"
 #include "frontoffice/stayentry.h"
+#include "frontoffice/ratecalc.h"
 #include "desktop/formkit.h"
 #include "pickers.h"
 #include "core/globals.h"
@@ -38,7 +39,7 @@ namespace {
 
 const QDate kNoDate(1900, 1, 1);
 
-double num(const QString& s) { return LeadingNumber(s); }
+Money num(const QString& s) { return LeadingMoney(s); }
 QString textOf(const QComboBox* c) { return c->currentText(); }
 
 // A value a pick-only list does not hold leaves it as it was; a list that
@@ -311,7 +312,7 @@ void frmhotel3::Form_Load()
     fillList(d, cboGuestInfo, QStringLiteral("SELECT DISTINCT ContactNo FROM tblGuestInfo ORDER BY ContactNo"));
     cboRefrenceBy->addItem(QStringLiteral("N/A"));
     fillList(d, cboRefrenceBy, QStringLiteral("SELECT DISTINCT Local FROM re_list ORDER BY Local"));
-    dblDollarRate = hotel::dollarRate(d).toDouble();
+    dblDollarRate = hotel::dollarRate(d);
 
     // The user's rate right, read as the registration form reads it.
     const QString pp = variantText(
@@ -416,10 +417,11 @@ void frmhotel3::lstGuestPesk_Click()
     cboGuestInfo->setEditText(text("mobile"));
     txt1[28]->setText(text("remarks"));
     txt1[29]->setText(text("rcard"));
-    txtBtaka->setText(QString::number(variantNumber(rs.value(QStringLiteral("rate"))) * dblDollarRate));
-    if (dblDollarRate != 0)
-        txtNewDollerRate->setText(
-            QString::number(RoundHalfEven(variantNumber(rs.value(QStringLiteral("taka"))) / dblDollarRate, 2)));
+    // Exact to the millionth: the rack in Taka keeps every poisa of the product.
+    txtBtaka->setText(frontoffice::numText(Money::fromSql(rs.value(QStringLiteral("rate"))).times(dblDollarRate)));
+    if (!dblDollarRate.isZero())
+        txtNewDollerRate->setText(frontoffice::numText(
+            Money::fromSql(rs.value(QStringLiteral("taka"))).dividedBy(dblDollarRate, Rounding::HalfEven).roundToPoisa()));
     setComboText(Combo1, text("nat"));
     setComboText(Combo2, text("gtype"));
     txtregno->setText(text("gname1"));
@@ -496,9 +498,9 @@ void frmhotel3::takeStay(const QVariantMap& h)
     const QString vat = h.value(QStringLiteral("lblVat")).toString();
     lblService->setText(service);
     lblVat->setText(vat);
-    if (num(service) > 0 && num(vat) > 0)
+    if (num(service) > Money() && num(vat) > Money())
         strPlusPlusSub = QStringLiteral(" ++");
-    else if (num(service) != 0 || num(vat) != 0)
+    else if (!num(service).isZero() || !num(vat).isZero())
         strPlusPlusSub = QStringLiteral(" +");
     else
         strPlusPlusSub.clear();

@@ -103,7 +103,7 @@ public:
     static void setTag(QObject* o, const QString& t);
 
 private:
-    double dblDollarRate = 0;
+    Money dblDollarRate;  // Taka per US$
     int intGuestProfile = 0;  // fldID of the guest shown
     QString strAuditAction, strAuditWhat;
     void wireEntryRules();

@@ -112,7 +112,7 @@ void frmhotel3::cmdRegistration_Click()
     c.offerTaka = txt1[22]->text();
     c.service = LeadingMoney(lblService->text());
     c.vat = LeadingMoney(lblVat->text());
-    c.dollarRate = Money::fromDouble(dblDollarRate);
+    c.dollarRate = dblDollarRate;
     // The shown guest's own profile, not whichever was handed over last.
     c.profile = intGuestProfile;
     c.withRate = ui::msgBox(QStringLiteral("Yes to (With Rate) and No to (Without Rate) ...???"),
@@ -124,12 +124,12 @@ void frmhotel3::cmdRegistration_Click()
 
 namespace {
 
-frontoffice::RateFrame frameOf(const frmhotel3& f, double dollarRate)
+frontoffice::RateFrame frameOf(const frmhotel3& f, Money dollarRate)
 {
     frontoffice::RateFrame r;
     r.rules = frontoffice::sharingGuestFrameRules();
     r.rack = entry::boxAmount(f.txtBtaka);  // read whole, as rackAccepted passed it
-    r.dollarRate = Money::fromDouble(dollarRate);
+    r.dollarRate = dollarRate;
     r.setUsd(f.txtDollar->text());
     r.taka = f.txtBanglaTaka->text();
     r.pct = f.txtDiscount->text();

@@ -109,7 +109,7 @@ bool frmfuplicate::eventFilter(QObject* o, QEvent* e)
 void frmfuplicate::Form_Load()
 {
     CheckoutStatus = QStringLiteral("Checked Out");
-    ExchangeRate = hotel::dollarRate(db()).toDouble();
+    ExchangeRate = hotel::dollarRate(db());
     cboCompany->clear();
     const RecordSet names = db().query(QStringLiteral("SELECT FullName FROM MKTVendors ORDER BY FullName"));
     // The company "N/A" of private guests heads the list; the list is

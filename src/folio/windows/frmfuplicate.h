@@ -8,6 +8,7 @@
 // rows and shows them.
 
 #include "desktop/forms.h"
+#include "core/money.h"
 #include "reportengine/report.h"
 
 class QComboBox;
@@ -34,7 +35,7 @@ public:
     report::ReportControl CrPesk, CrystalReport1, crSummary;
 
     QString CheckoutStatus;
-    double ExchangeRate = 0;
+    Money ExchangeRate;
     QString AuditAction, AuditWhat;
     // The room of the registration the last look-up found; kept for the run.
     static int CheckoutRoomNo;

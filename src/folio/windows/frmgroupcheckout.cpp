@@ -135,7 +135,7 @@ bool frmGroupCheckout::eventFilter(QObject* o, QEvent* e)
 
 void frmGroupCheckout::Form_Load()
 {
-    DollarRate = hotel::dollarRate(db()).toDouble();
+    DollarRate = hotel::dollarRate(db());
 }
 
 // ------------------------------------------------------------------ the lookup

@@ -39,7 +39,7 @@ public:
         *cmdGroupCheckOut, *cmdSingleRMChkOut, *cmdGroupBill, *cmdGroupBillNew, *cmdClose;
 
     QString GroupRcard;
-    double DollarRate = 0;
+    Money DollarRate;
     QString AuditActionText, AuditWhatText;
 
     // Kept for the rest of the run: the master room and the group balance

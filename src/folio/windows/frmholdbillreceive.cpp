@@ -135,7 +135,7 @@ void frmHoldBillReceive::Form_Load()
     const RecordSet d = db().query(QStringLiteral("SELECT SDATE FROM tblDate"));
     if (!d.isEmpty())
         Text10->setText(ShortDate(d.date("SDATE")));
-    DollarRate = hotel::dollarRate(db()).toDouble();
+    DollarRate = hotel::dollarRate(db());
 }
 
 void frmHoldBillReceive::fillGrid()

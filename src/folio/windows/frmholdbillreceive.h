@@ -8,6 +8,7 @@
 
 #include "frmadjustmentsplit.h"
 #include "desktop/forms.h"
+#include "core/money.h"
 #include "reportengine/report.h"
 
 class QComboBox;
@@ -33,7 +34,7 @@ public:
     report::ReportControl CrPesk;
 
     QString strAdjustCode, strAdjustName;  // written by the adjustment picker
-    double DollarRate = 0;
+    Money DollarRate;
 
     void DataGrid1_Click(int row);
     void txtHollRegNo_KeyPress(int key);

@@ -463,7 +463,7 @@ void frmservice::readRates(bool intoEntry)
         return;
     Text33->setText(plainAmount(Money::fromSql(rs.value("service"))));
     Text36->setText(plainAmount(Money::fromSql(rs.value("tax"))));
-    DollarRate = rs.number("rate");
+    DollarRate = Money::fromSql(rs.value("rate"));
     if (intoEntry) {
         txtSer->setText(Text33->text());
         txtTax->setText(Text36->text());

@@ -20,6 +20,7 @@
 // and the room rent).
 
 #include "desktop/forms.h"
+#include "core/money.h"
 #include "reportengine/report.h"
 #include "folio/chargecatalogue.h"
 
@@ -95,7 +96,7 @@ public:
     int RoomRentPostedToday = 0;
     qint64 StayGroupNo = 0;        // DD of the loaded stay
     int StayNoPost = 0;
-    double DollarRate = 0;         // srt2's Taka per US$, for the bill prints
+    Money DollarRate;         // srt2's Taka per US$, for the bill prints
     QString AuditAction, AuditWhat;
 
     // The option of a control name, nullptr when there is none.

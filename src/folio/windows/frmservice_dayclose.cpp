@@ -142,7 +142,7 @@ void frmservice::cmdRoomCharge_Click()
         Label12->setVisible(true);
         // The run locks the business date and reads it again, so two runs
         // at once charge every room once.
-        const RentButtonResult r = runRoomRent(db(), clerkContext(), Money::fromDouble(DollarRate));
+        const RentButtonResult r = runRoomRent(db(), clerkContext(), DollarRate);
         Label12->setVisible(false);
         if (r.kind == RentButtonResult::NothingToCharge)
             ui::msgBox(QStringLiteral("Room is empty to charge room rent..."), ui::Icon::Information,

@@ -187,7 +187,7 @@ frmServiceSplit::frmServiceSplit()
 void frmServiceSplit::Form_Load()
 {
     move(0, 0);
-    DollarRate = hotel::dollarRate(db()).toDouble();
+    DollarRate = hotel::dollarRate(db());
     prcFillServiceFilter();
 }
 

@@ -45,7 +45,7 @@ public:
     QListWidget* lstGuestPesk;
     report::ReportControl CrPesk;    // the bill prints' one report control
 
-    double DollarRate = 0;
+    Money DollarRate;
     QString strAdjustCode, strAdjustName;
 
     void txtRoom_KeyPress();

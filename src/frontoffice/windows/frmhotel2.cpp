@@ -51,8 +51,10 @@ const QDate kNoDate(1900, 1, 1);
 // still typing take the leading number of anything else, as they always have,
 // and the save refuses it naming the box.
 Money amount(const QString& s) { return enteredAmount(s); }
-double num(const QString& s) { return enteredAmount(s).toDouble(); }
-double num(const QLineEdit* e) { return num(e->text()); }
+// A count or a number (a room, nights, a reservation) typed into a box, read
+// the same way and cut to its whole part.
+qint64 whole(const QString& s) { return enteredAmount(s).round(0, Rounding::Down).millionths() / Money::kUnitsPerTaka; }
+qint64 whole(const QLineEdit* e) { return whole(e->text()); }
 Money amount(const QLineEdit* e) { return amount(e->text()); }
 QString textOf(const QComboBox* c) { return c->currentText(); }
 
@@ -885,7 +887,7 @@ void frmhotel2::cmdRoomRantModify_Click()
     std::optional<RateFrame::RoomRack> room;
     if (amount(txt1[22]).isZero()) {
         RecordSet rs = db().query(QStringLiteral("SELECT Drate, Rent_taka FROM rlist WHERE Room_No = ?"),
-                                  {int(num(txt1[15]))});
+                                  {int(whole(txt1[15]))});
         if (!rs.isEmpty())
             room = RateFrame::RoomRack{rs.money(0), rs.money(1)};
     }
@@ -1092,7 +1094,7 @@ void frmhotel2::txt1_LostFocus(int i)
     else if (textOf(cboPerson).isEmpty())
         setComboText(cboPerson, QStringLiteral("1"));
     if (i == 14)
-        dtpCheckOutDate->setDate(dtpCheckInDate->date().addDays(qint64(num(e))));
+        dtpCheckOutDate->setDate(dtpCheckInDate->date().addDays(whole(e)));
     if (e->text().isEmpty() && i != 15 && i != 17 && i != 18)
         e->setText(QStringLiteral("N/A"));
 }
@@ -1176,7 +1178,7 @@ void frmhotel2::Combo2_LostFocus()
     if (type == QLatin1String("COMPLIMENTARY") || type == QLatin1String("HOUSE USE") || type == QLatin1String("FOLIO")) {
         txt1[21]->setText(QStringLiteral("100"));
         txt1[22]->setText(QStringLiteral("0"));
-        RecordSet rs = db().query(QStringLiteral("SELECT Rent_Taka FROM rlist WHERE Room_No = ?"), {int(num(txt1[15]))});
+        RecordSet rs = db().query(QStringLiteral("SELECT Rent_Taka FROM rlist WHERE Room_No = ?"), {int(whole(txt1[15]))});
         txt1[23]->setText(rs.isEmpty() ? QStringLiteral("0") : numText(rs.money(0)));
         return;
     }
@@ -1202,7 +1204,7 @@ void frmhotel2::prepareGroupReservation()
     frmgrouproomRes& pick = form<frmgrouproomRes>();
     pick.List1->clear();
     pick.chkTransMaster->setChecked(true);
-    pick.txtMasterRoom->setText(numText(num(txt1[15])));
+    pick.txtMasterRoom->setText(numText(amount(txt1[15])));
     pick.txtMasterRRate->setText(numText(amount(txt1[22])));
     RecordSet date = d.query(QStringLiteral("SELECT SDATE FROM tblDate"));
     if (!date.isEmpty()) {
@@ -1210,7 +1212,7 @@ void frmhotel2::prepareGroupReservation()
         txt1[26]->setText(ShortDate(date.date("SDATE")));
     }
     focusTo(txt1[14]);
-    if (d.exists(QStringLiteral("SELECT 1 FROM GroupDetails WHERE DGuest = 1 AND DRoomNo = ?"), {int(num(txt1[15]))})) {
+    if (d.exists(QStringLiteral("SELECT 1 FROM GroupDetails WHERE DGuest = 1 AND DRoomNo = ?"), {int(whole(txt1[15]))})) {
         ui::msgBox(QStringLiteral("The room ") + txt1[15]->text()
                        + QStringLiteral(" is under another group, please select another room...!!!"),
                    ui::Icon::Critical, QStringLiteral("Warning"));
@@ -1219,7 +1221,7 @@ void frmhotel2::prepareGroupReservation()
     }
     RecordSet rooms = d.query(QStringLiteral("SELECT roomno, RegProof FROM reseSub WHERE fldCondition = 'Y' AND ar = 0 "
                                              "AND roomno <> ? AND Regno = ? ORDER BY RegProof"),
-                              {int(num(txt1[15])), qint64(num(txtadreg))});
+                              {int(whole(txt1[15])), whole(txtadreg)});
     for (rooms.moveFirst(); !rooms.eof(); rooms.moveNext()) {
         const int room = int(rooms.integer(0));
         RecordSet ok = d.query(QStringLiteral("SELECT Room_No, Drate, Room_Type FROM rlist WHERE gust = 0 AND "
@@ -1457,13 +1459,13 @@ void frmhotel2::txtNoOfNight_LostFocus()
 {
     if (!isNumberText(txtNoOfNight->text()))
         txtNoOfNight->setText(QStringLiteral("1"));
-    DTPickerDeparture->setDate(DTPickerArrival->date().addDays(qint64(num(txtNoOfNight))));
+    DTPickerDeparture->setDate(DTPickerArrival->date().addDays(whole(txtNoOfNight)));
 }
 
 void frmhotel2::txtReservation_KeyPress()
 {
     cmdNew_Click();
-    const QString no = QStringLiteral("%1").arg(qint64(num(txtReservation)), 8, 10, QLatin1Char('0'));
+    const QString no = QStringLiteral("%1").arg(whole(txtReservation), 8, 10, QLatin1Char('0'));
     txtReservation->setText(no);
     setTag(txtadreg, no + QStringLiteral("-01"));
     txtadreg->setText(no);
@@ -1516,20 +1518,21 @@ bool frmhotel2::entriesWithinBounds(bool editing)
         QWidget* box;
         QString text;
         const char* label;
-        double lo, hi;
+        Money lo, hi;
     };
+    const Money none, hundred = Money::fromTaka(100), most = Money::fromTaka(kMaxCount);
     const std::vector<Field> fields = {
-        {txt1[22], txt1[22]->text(), "Offer Rate (Taka)", 0, kMaxAmount},
+        {txt1[22], txt1[22]->text(), "Offer Rate (Taka)", none, kMaxAmount},
         {txt1[23], txt1[23]->text(), "Discount (Taka)", -kMaxAmount, kMaxAmount},
-        {txt1[21], txt1[21]->text(), "Discount %", -kMaxAmount, 100},
-        {txtNewDollerRate, txtNewDollerRate->text(), "Offer Rate (US$)", 0, kMaxAmount},
-        {txt1[19], txt1[19]->text(), "Rack Rate (US$)", 0, kMaxAmount},
-        {txtService, txtService->text(), "Service %", 0, 100},
-        {txtTax, txtTax->text(), "VAT %", 0, 100},
-        {txt1[17], txt1[17]->text(), "Child", 0, kMaxCount},
-        {txt1[18], txt1[18]->text(), "Extra Bed", 0, kMaxCount},
-        {cboPerson, textOf(cboPerson), "PAX", 0, kMaxCount},
-        {txt1[15], txt1[15]->text(), "Room No", 1, double(entry::kLargestRoomNo)},
+        {txt1[21], txt1[21]->text(), "Discount %", -kMaxAmount, hundred},
+        {txtNewDollerRate, txtNewDollerRate->text(), "Offer Rate (US$)", none, kMaxAmount},
+        {txt1[19], txt1[19]->text(), "Rack Rate (US$)", none, kMaxAmount},
+        {txtService, txtService->text(), "Service %", none, hundred},
+        {txtTax, txtTax->text(), "VAT %", none, hundred},
+        {txt1[17], txt1[17]->text(), "Child", none, most},
+        {txt1[18], txt1[18]->text(), "Extra Bed", none, most},
+        {cboPerson, textOf(cboPerson), "PAX", none, most},
+        {txt1[15], txt1[15]->text(), "Room No", Money::fromTaka(1), Money::fromTaka(entry::kLargestRoomNo)},
     };
     for (const Field& f : fields) {
         if (entryNumber(f.text, f.lo, f.hi))
@@ -1621,12 +1624,12 @@ Row frmhotel2::stayValues() const
 {
     StayRowDescription d;
     d.companyNotGivenWhenEmpty = true;
-    d.persons = int(num(textOf(cboPerson)));
+    d.persons = int(whole(textOf(cboPerson)));
     d.mobile = cboGuestInfo->text();
-    d.payment = num(txt1[18]);
+    d.payment = amount(txt1[18]).toDouble();  // extra beds, a count
     d.departureText = timeText(dtpCheckOutTime->time());
     d.offerUsd = amount(txtNewDollerRate);
-    d.upgrade = int(num(lblUpgrade->text()));
+    d.upgrade = int(whole(lblUpgrade->text()));
     d.service = amount(txtService);
     d.tax = amount(txtTax);
     d.travelAgency = intTravelAgency;
@@ -1655,7 +1658,7 @@ void frmhotel2::cmdSave_Click()
         strReserv = tag(txtadreg);
     intTravelAgency = chkTravelAgency->isChecked() ? 1 : 0;
     intNoPost = chkNoPost->isChecked() ? 1 : 0;
-    intSaveRoomNo = int(num(txt1[15]));
+    intSaveRoomNo = int(whole(txt1[15]));
     intRM = intSaveRoomNo;
 
     CheckInData d;
@@ -1667,7 +1670,7 @@ void frmhotel2::cmdSave_Click()
     d.roomType = txt1[20]->text();
     d.checkIn = dtpCheckInDate->date();
     d.checkOut = dtpCheckOutDate->date();
-    d.nights = int(num(txt1[14]));
+    d.nights = int(whole(txt1[14]));
     d.guestName = guestName();
     d.takaText = txt1[22]->text();
     d.discountPct = amount(txt1[21]);
@@ -1750,11 +1753,11 @@ MarkMove frmhotel2::markMove() const
     MarkMove m;
     m.rcard = txt1[29]->text();
     m.roomWas = int(LeadingNumber(variantText(RoomNoCH)));
-    m.room = int(num(txt1[15]));
+    m.room = int(whole(txt1[15]));
     m.roomType = txt1[20]->text();
     m.from = DTPickerArrival->date();
     m.nightsWas = ResCtrlNight;
-    m.nights = int(num(txtNoOfNight));
+    m.nights = int(whole(txtNoOfNight));
     return m;
 }
 
@@ -1789,7 +1792,7 @@ void frmhotel2::cmdUpdate_Click()
         return;
     flag(chkTravelAgency, intTravelAgency);
     flag(chkNoPost, intNoPost);
-    intRM = int(num(txt1[15]));
+    intRM = int(whole(txt1[15]));
     prcCheckRoomReserved();
     if (intCK == 1) {
         ui::msgBox(QStringLiteral("The room %1 is booked by (%2) for the day.\nPlease Cancel/Update the reservation...")
@@ -1805,13 +1808,13 @@ void frmhotel2::cmdUpdate_Click()
 
     StayEdit e;
     e.rcard = txt1[29]->text();
-    e.room = int(num(txt1[15]));
+    e.room = int(whole(txt1[15]));
     e.company = textOf(cboCompanyPesk);
     e.reference = textOf(cboReferencePesk);
-    e.nights = int(num(txtNoOfNight));
+    e.nights = int(whole(txtNoOfNight));
     e.persons = int(LeadingNumber(textOf(cboPerson)));
-    e.children = num(txt1[17]);
-    e.extraBeds = num(txt1[18]);
+    e.children = amount(txt1[17]).toDouble();
+    e.extraBeds = amount(txt1[18]).toDouble();
     e.usdRack = amount(txt1[19]);
     e.roomType = txt1[20]->text();
     e.discountPct = amount(txt1[21]);
@@ -1959,7 +1962,7 @@ void frmhotel2::prcReservationTakeOver()
     txt1[25]->setText(QStringLiteral("12:00:00"));
     txt1[17]->setText(QStringLiteral("0"));
     txt1[18]->setText(QStringLiteral("0"));
-    txtadreg->setText(QString::number(qint64(num(txtReservation))));
+    txtadreg->setText(QString::number(whole(txtReservation)));
     setComboText(Combo2, QStringLiteral("RESERVATION"));
     txtregno->setText(QStringLiteral("0"));
 

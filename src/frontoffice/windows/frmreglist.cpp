@@ -109,7 +109,7 @@ void frmreglist::fill(const RecordSet& rs, int spaces)
     const QString gap(spaces, QLatin1Char(' '));
     for (int i = 0; i < rs.rowCount(); ++i)
         List1->addItem(variantText(rs.at(i, "roomno")) + gap + variantText(rs.at(i, "room")) + gap
-                       + numText(variantNumber(rs.at(i, "taka"))));
+                       + numText(Money::fromSql(rs.at(i, "taka"))));
     if (List1->count() > 0)
         List1->setCurrentRow(0);
 }
@@ -122,7 +122,7 @@ void frmreglist::Form_Load()
         ui::msgBox(QStringLiteral("Sorry No Record..."), ui::Icon::Information, QStringLiteral("Message"));
     else
         fill(rs, 5);
-    m_dollarRate = hotel::dollarRate(db()).toDouble();
+    m_dollarRate = hotel::dollarRate(db());
     dtpArvDep->setDate(G().BusinessDate);
 }
 
@@ -295,7 +295,7 @@ void frmreglist::prcLoadForEdit()
     // A null column is skipped: the field keeps what it held.
     auto has = [&rs](const char* c) { return !rs.isNull(QString::fromLatin1(c)); };
     auto str = [&rs](const char* c) { return rs.text(QString::fromLatin1(c)); };
-    auto num = [&rs](const char* c) { return rs.number(QString::fromLatin1(c)); };
+    auto num = [&rs](const char* c) { return rs.money(QString::fromLatin1(c)); };
     auto text = [&](QLineEdit* e, const char* c) {
         if (has(c))
             e->setText(str(c));
@@ -372,9 +372,9 @@ void frmreglist::prcLoadForEdit()
     text(f.txt1[28], "remarks");
     text(f.txt1[29], "rcard");
     if (has("rate"))
-        f.txtBtaka->setText(numText(num("rate") * m_dollarRate));
+        f.txtBtaka->setText(numText(num("rate").times(m_dollarRate)));
     if (has("taka"))
-        f.txtNewDollerRate->setText(m_dollarRate != 0 ? numText(RoundHalfEven(num("taka") / m_dollarRate, 2)) : QString());
+        f.txtNewDollerRate->setText(!m_dollarRate.isZero() ? numText(num("taka").dividedBy(m_dollarRate, Rounding::HalfEven).roundToPoisa()) : QString());
     combo(f.Combo1, "nat");
     combo(f.Combo2, "gtype");
     text(f.txtregno, "gname1");

@@ -3,6 +3,8 @@
 // parameter, and the loading of the chosen stay into the registration form
 // for editing. Shown modally by the form's "Registration List".
 
+#include "core/money.h"
+
 #include <QDialog>
 
 class QComboBox;
@@ -52,7 +54,7 @@ private:
     void fill(const class RecordSet& rs, int spaces);
     void notFound(bool listSearch);
 
-    double m_dollarRate = 0;
+    Money m_dollarRate;
 };
 
 }  // namespace hotel

@@ -133,7 +133,7 @@ void frmregsearch::Form_Load()
         return names;
     }());
     Combo2->setCurrentIndex(-1);
-    m_dollarRate = hotel::dollarRate(db()).toDouble();
+    m_dollarRate = hotel::dollarRate(db());
     move(0, 0);
 }
 

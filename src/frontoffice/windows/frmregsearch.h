@@ -8,6 +8,7 @@
 // Registration" open it after preparing a new record themselves.
 
 #include "desktop/forms.h"
+#include "core/money.h"
 
 class QComboBox;
 class QLineEdit;
@@ -44,7 +45,7 @@ public:
     void AddToProfile_Click();
     void cmdClose_Click();
 
-    double dollarRate() const { return m_dollarRate; }
+    Money dollarRate() const { return m_dollarRate; }
     QWidget* focusTarget() const { return m_focus; }
 
 private:
@@ -55,7 +56,7 @@ private:
     void focusTo(QWidget* w);
 
     ControlEvents* m_events = nullptr;
-    double m_dollarRate = 0;
+    Money m_dollarRate;
     QWidget* m_focus = nullptr;
 };
 

@@ -62,7 +62,7 @@ void frmrlist::Form_Load()
                                            + rooms::readyStatusSql(rooms::kFreeRoomListRule)
                                            + QStringLiteral(" ORDER BY Room_No")));
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        List1->addItem(rs.text("Room_No") + QString(4, QLatin1Char(' ')) + numText(rs.number("Drate"))
+        List1->addItem(rs.text("Room_No") + QString(4, QLatin1Char(' ')) + numText(rs.money(QStringLiteral("Drate")))
                        + QString(7, QLatin1Char(' ')) + rs.text("Room_Type"));
     if (List1->count() > 0)
         List1->setCurrentRow(0);
@@ -137,17 +137,17 @@ void frmrlist::prcTakeRoom()
         if (!rs.isEmpty()) {
             const bool extra = rs.number("extra") != 0;
             reg.txt1[15]->setText(rs.text("Room_No"));
-            reg.txt1[19]->setText(extra ? QStringLiteral("0") : numText(rs.number("Drate")));
+            reg.txt1[19]->setText(extra ? QStringLiteral("0") : numText(rs.money(QStringLiteral("Drate"))));
             reg.txt1[20]->setText(extra ? QStringLiteral("0") : rs.text("Room_Type"));
-            reg.txtBtaka->setText(extra ? QStringLiteral("0") : numText(rs.number("Rent_taka")));
+            reg.txtBtaka->setText(extra ? QStringLiteral("0") : numText(rs.money(QStringLiteral("Rent_taka"))));
             if (extra)
                 reg.txt1[22]->setText(QStringLiteral("0"));
             else if (reg.txt1[22]->text().isEmpty())
-                reg.txt1[22]->setText(numText(rs.number("Rent_taka")));
+                reg.txt1[22]->setText(numText(rs.money(QStringLiteral("Rent_taka"))));
             if (!extra)
                 frmhotel2::setTag(reg.txt1[20], rs.text("Passport_No"));
             reg.txt1[23]->setText(extra ? QStringLiteral("0")
-                                        : numText(LeadingNumber(reg.txtBtaka->text()) - LeadingNumber(reg.txt1[22]->text())));
+                                        : numText(LeadingMoney(reg.txtBtaka->text()) - LeadingMoney(reg.txt1[22]->text())));
             if (extra)
                 reg.txtNewDollerRate->setText(QStringLiteral("0"));
             if (room == 300 || room == 400 || room == 500)

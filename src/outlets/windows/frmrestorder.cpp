@@ -272,6 +272,7 @@ void OrderWindow::Form_Load()
     Pesk->setCurrentIndex(0);
     Pesk->blockSignals(false);
     m_bill = BillState{};
+    m_built = outlets::BuiltLines{};
     txtService->setText(QStringLiteral("0"));
     txtVAT->setText(QStringLiteral("0"));
     prcEnableOrderEntry(false);

@@ -187,6 +187,7 @@ private:
     const outlets::Outlet& m_outlet;
     ControlEvents* m_events = nullptr;
     outlets::BillState m_bill;
+    outlets::BuiltLines m_built;  // what the bill's printable lines were last written from
     QString m_kotList;
     QString m_serVatMode;
     QString m_orderServiceCode;

@@ -357,6 +357,7 @@ void OrderWindow::txtPrTableNo_KeyPress()
     txtBeverageDis->setText(b.discounts.beverage.toString());
     txtTips->setText(b.discounts.tips.toString());
     m_bill = b.state;
+    m_built = b.built;
     txtGuestName->setText(b.guestName);
     cboCompany->setEditText(b.company);
     cboRoomNo->setEditText(b.dinerRoom > 0 ? QString::number(b.dinerRoom) : QString());
@@ -411,6 +412,7 @@ void OrderWindow::cmdOk_Click()
         return;
     }
     m_bill = r.state;
+    m_built = r.built;
     txtTotalPrice->setText(FormatMoney(m_bill.FoodGross));
     m_serVatMode = QStringLiteral("Wtih Service + VAT");
     for (QWidget* w : std::initializer_list<QWidget*>{cmdBillPrintDont, cmdBillPrint, cmdpreview, cboCompany, cboRoomNo,
@@ -560,12 +562,14 @@ void OrderWindow::recordBill(bool print)
     rec.serVatMode = m_serVatMode;
     rec.challan = (QStringLiteral("Challan # ") + (m_challanCounter ? QString::number(m_challanCounter) : QString())).trimmed();
     rec.print = print;
+    rec.built = m_built;
     RecordedBill out;
     {
         BusyPointer busy;
         out = outlets::recordBill(db(), m_outlet, rec, clerkContext());
     }
     m_bill = out.state;
+    m_built = out.built;
     m_kotList = out.kotList;
     txtDiscount->setText(m_bill.DiscountRate.toString());
     txtDisamount->setText(out.discountAmount.toString());

@@ -493,11 +493,11 @@ void frmroomcntl::Form_Load()
     RecordSet date = d.query(QStringLiteral("select * from tblDate"));
     m_loadDate = date.isEmpty() ? QDate() : date.date(0);
     Text17->setText(longDate(m_loadDate));
-    RecordSet rates = d.query(QStringLiteral("select * from srt2"));
+    RecordSet rates = d.query(QStringLiteral("SELECT service, tax, rate FROM srt2"));
     if (!rates.isEmpty()) {
-        m_servicePct = rates.number(0);
-        m_vatPct = rates.number(1);
-        m_dollarRate = rates.number(2);
+        m_servicePct = rates.money(QStringLiteral("service"));
+        m_vatPct = rates.money(QStringLiteral("tax"));
+        m_dollarRate = rates.money(QStringLiteral("rate"));
     }
     TimerTime_Timer();
     TimerTime->start();

@@ -14,6 +14,7 @@
 #include "roomchart/chartstate.h"
 
 #include "desktop/forms.h"
+#include "core/money.h"
 
 #include <QDate>
 #include <QVector>
@@ -175,7 +176,7 @@ private:
     void openService(int tab);
 
     QDate m_loadDate;
-    double m_servicePct = 0, m_vatPct = 0, m_dollarRate = 0;
+    Money m_servicePct, m_vatPct, m_dollarRate;
     int m_selectedRoom = 0;
     QString m_bookingNo;
     roomchart::Chart m_chart;

@@ -91,7 +91,7 @@ void frmRRCategorization::cmdpreview_Click()
     r.templateName = QStringLiteral("rptRoomRateCategorization.rpt");
     r.selection = QStringLiteral("SELECT * FROM vwRoomRateCategorization WHERE Rate >= ? AND Rate <= ? "
                                  "And RoomNo Not In(2000) AND fldWorkstation = ? ORDER BY Departure DESC");
-    r.params = {low->toDouble(), high->toDouble(), d.workstation()};
+    r.params = {low->toSql(), high->toSql(), d.workstation()};
     r.formula(QStringLiteral("forDate"), title);
     r.windowState = report::WindowState::Maximised;
     report::ReportLaunch(Cr, r);

@@ -188,7 +188,7 @@ void frmroomentry::cboRoom_LostFocus()
     RecordSet t = d.query(kType.select("FROM type WHERE Roomno_type = ?"), {name.trimmed()});
     if (t.isEmpty())
         return;  // a name of no type: the rents stay as they are
-    Text3->setText(rooms::plainNumber(t.number("rate")));
+    Text3->setText(rooms::plainNumber(t.money(QStringLiteral("rate"))));
     txtType->setText(t.text("shortname"));
     // Text3 was just written from the type's stored rate.
     Text2->setText(Money::fromSql(t.value(QStringLiteral("rate"))).times(hotel::dollarRate(d)).toString());
@@ -279,8 +279,8 @@ void frmroomentry::cmdEdit_Click()
             ResetRoomFields();
             Text1->setText(rs.text("Room_No"));
             cboRoom->setEditText(rs.text("Room_Type"));
-            Text3->setText(rooms::plainNumber(rs.number("Drate")));
-            Text2->setText(rooms::plainNumber(rs.number("Rent_taka")));
+            Text3->setText(rooms::plainNumber(rs.money(QStringLiteral("Drate"))));
+            Text2->setText(rooms::plainNumber(rs.money(QStringLiteral("Rent_taka"))));
             txtType->setText(rs.text("ShortName"));
             Text4->setText(rs.text("roomdesc"));
             cmdEdit->setEnabled(false);

@@ -223,9 +223,9 @@ void frmroomtype::Combo1_Click()
     RecordSet rs = db().query(kType.select("FROM type WHERE Roomno_type = ?"), {Combo1->currentText().trimmed()});
     if (rs.isEmpty())
         return;
-    Text1->setText(rooms::plainNumber(rs.number("rate")));
+    Text1->setText(rooms::plainNumber(rs.money(QStringLiteral("rate"))));
     Text2->setText(rs.text("shortname"));
-    Text3->setText(rooms::plainNumber(rs.number("rate2")));
+    Text3->setText(rooms::plainNumber(rs.money(QStringLiteral("rate2"))));
 }
 
 void frmroomtype::cmdNew_Click()

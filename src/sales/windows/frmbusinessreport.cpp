@@ -9,7 +9,6 @@
 
 #include <QDateEdit>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -19,30 +18,20 @@ frmBusinessReport::frmBusinessReport(QWidget* parent) : Form(parent)
 {
     setObjectName(QStringLiteral("frmBusinessReport"));
     setWindowTitle(QStringLiteral("Sales Report"));
-    auto picker = [this](const char* name) {
-        auto* d = formkit::named(new QDateEdit(this), name);
-        d->setDisplayFormat(longDateFormat());
-        d->setCalendarPopup(true);
-        return d;
-    };
-    date1 = picker("date1");
-    date2 = picker("date2");
+    m_period = sales::makeReportPeriod(this);
+    date1 = m_period.from;
+    date2 = m_period.to;
     cmdPreview = formkit::button(this, "cmdPreview", "&Preview");
     cmdClose = formkit::button(this, "cmdClose", "&Close");
     CrystalReport1.setWindowTitle(QStringLiteral("Sales Report"));
 
-    auto* dates = new QHBoxLayout;
-    dates->addWidget(new QLabel(QStringLiteral("Between"), this));
-    dates->addWidget(date1);
-    dates->addWidget(new QLabel(QStringLiteral("To"), this));
-    dates->addWidget(date2);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(cmdPreview);
     buttons->addWidget(cmdClose);
     auto* lay = new QVBoxLayout(this);
     lay->addWidget(heading(QStringLiteral("Sales Summary"), this));
-    lay->addLayout(dates);
+    lay->addLayout(m_period.row);
     lay->addLayout(buttons);
 
     onClick(cmdPreview, this, &frmBusinessReport::cmdPreview_Click);
@@ -52,8 +41,7 @@ frmBusinessReport::frmBusinessReport(QWidget* parent) : Form(parent)
 void frmBusinessReport::Form_Load()
 {
     CenterForm(this, 0);
-    date1->setDate(G().BusinessDate);
-    date2->setDate(G().BusinessDate);
+    sales::presetReportPeriod(m_period, G().BusinessDate);
 }
 
 void frmBusinessReport::cmdPreview_Click()

@@ -8,6 +8,7 @@
 
 #include "desktop/forms.h"
 #include "reportengine/report.h"
+#include "reportperiod.h"
 
 class QDateEdit;
 class QPushButton;
@@ -28,6 +29,9 @@ public:
 
     void cmdPreview_Click();
     void cmdClose_Click();
+
+private:
+    sales::ReportPeriodBoxes m_period;
 };
 
 }  // namespace hotel

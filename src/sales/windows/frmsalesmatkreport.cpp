@@ -8,7 +8,6 @@
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -37,14 +36,9 @@ frmSalesMATKReport::frmSalesMATKReport(QWidget* parent) : Form(parent)
         c->setEditable(true);
         c->setInsertPolicy(QComboBox::NoInsert);
     }
-    date1 = new QDateEdit(this);
-    date1->setObjectName(QStringLiteral("date1"));
-    date2 = new QDateEdit(this);
-    date2->setObjectName(QStringLiteral("date2"));
-    for (QDateEdit* d : {date1, date2}) {
-        d->setDisplayFormat(longDateFormat());
-        d->setCalendarPopup(true);
-    }
+    m_period = sales::makeReportPeriod(this);
+    date1 = m_period.from;
+    date2 = m_period.to;
     cmdview = new QPushButton(QStringLiteral("&Preview"), this);
     cmdview->setObjectName(QStringLiteral("cmdview"));
     cmdExit = new QPushButton(QStringLiteral("&Close"), this);
@@ -58,18 +52,13 @@ frmSalesMATKReport::frmSalesMATKReport(QWidget* parent) : Form(parent)
     grid->addWidget(OptionSalesReportby, 3, 0);
     grid->addWidget(cboUser, 3, 1);
     grid->addWidget(OptionSalesFollowupby, 4, 0);
-    auto* dates = new QHBoxLayout;
-    dates->addWidget(new QLabel(QStringLiteral("Between"), this));
-    dates->addWidget(date1);
-    dates->addWidget(new QLabel(QStringLiteral("To"), this));
-    dates->addWidget(date2);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(cmdview);
     buttons->addWidget(cmdExit);
     auto* lay = new QVBoxLayout(this);
     lay->addLayout(grid);
-    lay->addLayout(dates);
+    lay->addLayout(m_period.row);
     lay->addLayout(buttons);
 
     connect(OptAllCall, &QRadioButton::clicked, this, guardedCall(this, &frmSalesMATKReport::OptAllCall_Click));
@@ -98,8 +87,7 @@ void frmSalesMATKReport::Form_Load()
     for (const QVariantList& row : rs.rows())
         cboCIName->addItem(variantText(row.value(0)));
     cboCIName->setCurrentIndex(-1);
-    date1->setDate(G().BusinessDate);
-    date2->setDate(G().BusinessDate);
+    sales::presetReportPeriod(m_period, G().BusinessDate);
 }
 
 void frmSalesMATKReport::OptAllCall_Click()

@@ -6,6 +6,7 @@
 #include "desktop/forms.h"
 #include "reportengine/report.h"
 #include "sales/callreports.h"
+#include "reportperiod.h"
 
 class QComboBox;
 class QDateEdit;
@@ -48,6 +49,7 @@ public:
 private:
     void showUserBox();
     sales::CompanyHeading m_heading;
+    sales::ReportPeriodBoxes m_period;
 };
 
 }  // namespace hotel

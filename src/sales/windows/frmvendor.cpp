@@ -556,8 +556,8 @@ void frmVendor::Form_Load()
 
     const RecordSet rates = d.query(QStringLiteral("SELECT service, tax, rate FROM srt2"));
     if (!rates.isEmpty()) {
-        DefaultServicePct = rates.number("service");
-        DefaultVatPct = rates.number("tax");
+        DefaultServicePct = Money::fromSql(rates.value("service"));
+        DefaultVatPct = Money::fromSql(rates.value("tax"));
         DollarRate = Money::fromSql(rates.value("rate"));
     }
 

@@ -200,8 +200,8 @@ public:
     void setFieldText(QWidget* field, const QString& text);
 
     // Form-level values read at load.
-    double DefaultServicePct = 0;
-    double DefaultVatPct = 0;
+    Money DefaultServicePct;
+    Money DefaultVatPct;
     Money DollarRate;
     int marketingRight() const { return m_mm; }
     // The user the override frame identified, until it closes.

@@ -29,8 +29,6 @@ constexpr int kVidRole = Qt::UserRole + 1;
 
 QString user() { return variantText(G().UserId); }
 
-QString shortestNumber(double v) { return QString::number(v, 'g', 15); }
-
 }  // namespace
 
 void frmVendor::cmdNew_Click()
@@ -44,8 +42,8 @@ void frmVendor::cmdNew_Click()
     prcClearCompanyFields();
     LV1->clear();
     CboUserId->setEditText(user());
-    txtService->setText(shortestNumber(DefaultServicePct));
-    txtVAT->setText(shortestNumber(DefaultVatPct));
+    txtService->setText(DefaultServicePct.toString());
+    txtVAT->setText(DefaultVatPct.toString());
     txtRegName->setFocus();
 }
 

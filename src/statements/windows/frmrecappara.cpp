@@ -5,6 +5,7 @@
 #include "core/sitesettings.h"
 #include "rooms/roomrecords.h"
 #include "desktop/formkit.h"
+#include "core/dollarrate.h"
 #include "core/globals.h"
 #include "desktop/reportlaunch.h"
 #include "desktop/ui.h"
@@ -165,7 +166,7 @@ void printRecap(frmRecapPara& f, reports::Recap which, const QDate& day, const Q
     BusyPointer busy;
     const int rooms = G().RoomCount > 0 ? G().RoomCount : rooms::hotelRoomCount(db());
     const report::ReportRequest r =
-        reports::recapRequest(db(), which, day, from, yearFrom, rooms, reports::dollarRate(db()));
+        reports::recapRequest(db(), which, day, from, yearFrom, rooms, hotel::dollarRate(db()));
     report::ReportLaunch(r);
 }
 

@@ -54,14 +54,14 @@ void frmRevenueReport::cmdShow_Click()
         reports::RunDisplay running(ProgressBar1, Label3);
         if (OptRevenueStatement->isChecked()) {
             const reports::RevenueStatement s = reports::runRevenueStatement(db(), day, rooms);
-            r = reports::revenueStatementRequest(db(), s, Money::fromDouble(dollarRate()));
+            r = reports::revenueStatementRequest(db(), s, dollarRate());
         } else if (OptServiceCharge->isChecked() || OptGovtVAT->isChecked()) {
             const bool vat = OptGovtVAT->isChecked() && !OptServiceCharge->isChecked();
             reports::runServiceVatStatement(db(), day, vat);
             r = reports::serviceVatRequest(db(), day, vat);
         } else if (OptNightAudit->isChecked()) {
             const reports::NightAudit a = reports::runNightAudit(db(), day, rooms);
-            r = reports::nightAuditRequest(db(), a, Money::fromDouble(dollarRate()));
+            r = reports::nightAuditRequest(db(), a, dollarRate());
         } else {
             return;
         }

@@ -1,6 +1,7 @@
 #include "statementform.h"
 
 #include "desktop/formkit.h"
+#include "core/dollarrate.h"
 #include "core/globals.h"
 #include "desktop/widgethelpers.h"
 #include "statements/revenuestatement.h"
@@ -36,7 +37,7 @@ void StatementForm::Form_Load()
     CenterForm(this, 0);
     ProgressBar1->setMinimum(0);
     DTPdate->setDate(businessDate(db()));
-    m_dollarRate = reports::dollarRate(db());
+    m_dollarRate = hotel::dollarRate(db());
 }
 
 bool StatementForm::eventFilter(QObject* watched, QEvent* event)

@@ -5,6 +5,7 @@
 // to the business date and reads the Taka per US$ once.
 
 #include "desktop/forms.h"
+#include "core/money.h"
 
 class QDateEdit;
 class QLabel;
@@ -29,7 +30,7 @@ public:
 
     void DTPdate_KeyDown(int keyCode);
 
-    double dollarRate() const { return m_dollarRate; }
+    Money dollarRate() const { return m_dollarRate; }
 
 protected:
     // The date picker behind its caption, as a row of `lay`.
@@ -38,7 +39,7 @@ protected:
     void addRunRows(QVBoxLayout* lay, QPushButton* close);
 
 private:
-    double m_dollarRate = 0;  // read once per load
+    Money m_dollarRate;  // read once per load
 };
 
 }  // namespace hotel::reports
