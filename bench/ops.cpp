@@ -36,6 +36,7 @@
 #include "shell/windows/guestlists.h"
 
 #include <QApplication>
+#include <QMap>
 
 namespace hotel::bench {
 
@@ -65,6 +66,64 @@ void closeWindows()
 QString inHouseCard(Database& db, int room)
 {
     return variantText(db.scalar(QStringLiteral("SELECT rcard FROM Master WHERE gust = 1 AND roomno = ?"), {room}));
+}
+
+// The floors' audit rows: `rows` of them in one statement, numbered after
+// the last.
+void writeAuditRow(Database& db, const QString& details, int rows)
+{
+    QStringList values;
+    Params p;
+    for (int i = 1; i <= rows; ++i) {
+        values << QStringLiteral("((SELECT COALESCE(MAX(fldId), 0) + %1 FROM tblAudit), ?, 'Save', ?, '11:00:00 AM', ?, "
+                                 "'Bench')").arg(i);
+        p << details << G().BusinessDate << kUser;
+    }
+    db.exec(QStringLiteral("INSERT INTO tblAudit(fldId, fldDetails, fldAction, fldDate, fldTime, fldUser, fldWhat) VALUES ")
+                + values.join(QStringLiteral(", ")),
+            p);
+}
+
+// The floors' room-chart cells of a room's nights: one statement a month
+// they touch, as few as the table allows. With `mark` the cells are set
+// (the row made if missing); with `clear` the cells holding it emptied.
+void markChart(Database& db, int room, const QDate& from, int nights, const QString& mark, const QString& clear = {})
+{
+    QMap<QPair<int, int>, QList<int>> months;
+    for (int i = 0; i < nights; ++i) {
+        const QDate d = from.addDays(i);
+        months[{d.year(), d.month()}] << d.day();
+    }
+    for (auto it = months.cbegin(); it != months.cend(); ++it) {
+        QStringList cols, sets;
+        Params p;
+        if (!mark.isEmpty()) {
+            QStringList marks;
+            p << it.key().second << it.key().first;
+            for (int day : it.value()) {
+                cols << QStringLiteral("fld%1").arg(day);
+                sets << QStringLiteral("fld%1 = excluded.fld%1").arg(day);
+                marks << QStringLiteral("?");
+                p << mark;
+            }
+            p << room;
+            db.exec(QStringLiteral("INSERT INTO tblRaseControl(fldMonth, fldYear, fldRoomType, fldRoom, %1) "
+                                   "SELECT ?, ?, Room_Type, Room_No, %2 FROM rlist WHERE Room_No = ? "
+                                   "ON CONFLICT (fldRoom, fldMonth, fldYear) DO UPDATE SET %3")
+                        .arg(cols.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")),
+                             sets.join(QStringLiteral(", "))),
+                    p);
+        } else {
+            for (int day : it.value()) {
+                sets << QStringLiteral("fld%1 = CASE WHEN fld%1 = ? THEN '' ELSE fld%1 END").arg(day);
+                p << clear;
+            }
+            p << room << it.key().second << it.key().first;
+            db.exec(QStringLiteral("UPDATE tblRaseControl SET %1 WHERE fldRoom = ? AND fldMonth = ? AND fldYear = ?")
+                        .arg(sets.join(QStringLiteral(", "))),
+                    p);
+        }
+    }
 }
 
 }  // namespace
@@ -338,6 +397,15 @@ void Operations::checkInFloor()
     m_db.exec(QStringLiteral("INSERT INTO MasterSub(%1, NewRegNo) VALUES(?, ?, ?, ?, ?, ?, ?, ?, 1, 'BENCH0000001')")
                   .arg(cols),
               v);
+    // Its two booked nights, its chart cells (one row a month it touches)
+    // and the audit row, as the save writes them.
+    const QDate day = G().BusinessDate;
+    m_db.exec(QStringLiteral("INSERT INTO tblRoomControlTARN(roomtype, date, roomno, CardNo) VALUES "
+                             "((SELECT Room_Type FROM rlist WHERE Room_No = ?), ?, 1, 'BENCH0000001'), "
+                             "((SELECT Room_Type FROM rlist WHERE Room_No = ?), ?, 1, 'BENCH0000001')"),
+              {room, day, room, day.addDays(1)});
+    markChart(m_db, room, day, 2, QStringLiteral("G1"));
+    writeAuditRow(m_db, QStringLiteral("Registration Form"), 1);
     t.commit();
 }
 
@@ -373,6 +441,7 @@ void Operations::postChargeFloor()
     m_db.exec(QStringLiteral("INSERT INTO s1(itemid, date, billno, roomno, Sname, ammount, service, tax, scode, close) "
                              "SELECT COALESCE(MAX(itemid), 0) + 1, ?, ?, ?, 'Laundry', 350, 35, 52.5, 'SL002', 0 FROM s1"),
               {G().BusinessDate, rcard, room});
+    writeAuditRow(m_db, QStringLiteral("Posting"), 1);
     t.commit();
 }
 
@@ -401,12 +470,36 @@ void Operations::checkOutFloor()
 {
     const int room = leavingRoom();
     Transaction t(m_db);
-    const QString rcard = inHouseCard(m_db, room);
+    const RecordSet stay =
+        m_db.query(QStringLiteral("SELECT rcard, doar, dod FROM Master WHERE gust = 1 AND roomno = ?"), {room});
+    const QString rcard = stay.text(QStringLiteral("rcard"));
+    const QDate day = G().BusinessDate;
+    const Params closed{day, QStringLiteral("11:00:00 AM"), kUser};
     m_db.query(QStringLiteral("SELECT * FROM s1 WHERE billno = ? AND close = 0 ORDER BY date, itemid"), {rcard});
-    m_db.exec(QStringLiteral("UPDATE s1 SET close = 1 WHERE close = 0 AND roomno = ?"), {room});
-    m_db.exec(QStringLiteral("UPDATE Master SET gust = 0, dod = ? WHERE gust = 1 AND roomno = ?"), {G().BusinessDate, room});
-    m_db.exec(QStringLiteral("UPDATE MasterSub SET gust = 0, dod = ? WHERE gust = 1 AND rcard = ?"), {G().BusinessDate, rcard});
+    m_db.exec(QStringLiteral("UPDATE s1 SET close = 1, TRno = ?, billno = ? WHERE close = 0 AND roomno = ?"),
+              {rcard, rcard, room});
+    m_db.exec(QStringLiteral("UPDATE Master SET gust = 0, dod = ?, tod = ?, CheckOutBy = ? WHERE gust = 1 AND roomno = ?"),
+              Params(closed) << room);
+    m_db.exec(QStringLiteral("UPDATE MasterSub SET gust = 0, dod = ?, tod = ?, CheckOutBy = ? WHERE gust = 1 AND rcard = ?"),
+              Params(closed) << rcard);
     m_db.exec(QStringLiteral("UPDATE rlist SET gust = 0, status = 'Vacant Dust' WHERE Room_No = ?"), {room});
+    // Its booked nights and chart cells released, the check-out log, its
+    // group rows and folio number released, the audit row.
+    m_db.exec(QStringLiteral("DELETE FROM tblRoomControlTARN WHERE CardNo = ?"), {rcard});
+    const QDate from = stay.date(QStringLiteral("doar")), to = stay.date(QStringLiteral("dod"));
+    if (from.isValid() && to.isValid() && from < to)
+        markChart(m_db, room, from, int(from.daysTo(to)), {},
+                  QStringLiteral("G%1").arg(qint64(LeadingNumber(rcard))));
+    m_db.exec(QStringLiteral("INSERT INTO user2(UserId, reg) VALUES(?, ?)"), {kUser, rcard});
+    // 100: the group number a room leaving its group is given.
+    m_db.exec(QStringLiteral("UPDATE GroupDetails SET MasterNo = CASE WHEN DRoomNo = ? THEN 100 ELSE MasterNo END, "
+                             "DGuest = 0, DCDate = ? WHERE DGuest = 1 AND (DRoomNo = ? OR MasterNo IN "
+                             "(SELECT MasterNo FROM GroupMaster WHERE RoomNo = ? AND Guest = 1))"),
+              {room, day, room, room});
+    m_db.exec(QStringLiteral("UPDATE GroupMaster SET Guest = 0, CDate = ? WHERE RoomNo = ? AND Guest = 1"), {day, room});
+    m_db.exec(QStringLiteral("UPDATE tblFolio SET Regno = '0', Rcard = '0', Booked = 0 WHERE Roomno = ? AND Rcard = ?"),
+              {room, rcard});
+    writeAuditRow(m_db, QStringLiteral("Check Out"), 1);
     t.commit();
 }
 
@@ -515,11 +608,14 @@ void Operations::guestLedger()
 void Operations::guestLedgerFloor()
 {
     // Each stay in house with what its open lines come to, and its guests.
-    m_db.query(QStringLiteral("SELECT m.roomno, m.rcard, m.fname, m.lname, m.nameco, "
-                              "SUM(COALESCE(s.ammount, 0) + COALESCE(s.service, 0) + COALESCE(s.tax, 0)), "
-                              "SUM(COALESCE(s.credit, 0)) FROM Master m LEFT JOIN s1 s ON s.billno = m.rcard "
-                              "AND s.close = 0 WHERE m.gust = 1 GROUP BY m.roomno, m.rcard, m.fname, m.lname, m.nameco "
-                              "ORDER BY m.roomno"));
+    // The open lines summed by room first (through their index), then
+    // joined to the stays in house: the quicker of the two forms.
+    m_db.query(QStringLiteral("SELECT m.roomno, m.rcard, m.fname, m.lname, m.nameco, COALESCE(l.charges, 0), "
+                              "COALESCE(l.credits, 0) FROM Master m LEFT JOIN (SELECT roomno, "
+                              "SUM(COALESCE(ammount, 0) + COALESCE(service, 0) + COALESCE(tax, 0)) AS charges, "
+                              "SUM(COALESCE(credit, 0)) AS credits FROM s1 WHERE close = 0 "
+                              "AND COALESCE(Bfast, 'N') <> 'Y' GROUP BY roomno) l ON l.roomno = m.roomno "
+                              "WHERE m.gust = 1 ORDER BY m.roomno"));
     m_db.query(QStringLiteral("SELECT roomno, fname, lname FROM MasterSub WHERE gust = 1 ORDER BY roomno"));
 }
 
@@ -701,6 +797,14 @@ void Operations::outletSettlementFloor()
                              "VALUES('F0001', ?, 'Dinner', 1, 1200, 1200, ?, ?, ?, 'RESTAURANT(DINNER)', 'N', 'N', "
                              "'N', 120, 198)"),
               {bill, day, QStringLiteral("R%1").arg(room), room});
+    // The bill's discounts, its printable lines copied from the order and
+    // its header.
+    m_db.exec(QStringLiteral("INSERT INTO AllResDiscount(kotno, Food, Beverage, Tips, Promotion) VALUES(?, 0, 0, 0, 0)"),
+              {bill});
+    m_db.exec(QStringLiteral("INSERT INTO SalesSub(itemcode, kotno, itemname, quentity, unitprice, totalprice, date, "
+                             "tableno, roomno, time) SELECT itemcode, kotno, itemname, quentity, unitprice, totalprice, "
+                             "date, tableno, roomno, time FROM sales WHERE kotno = ?"),
+              {bill});
     m_db.exec(QStringLiteral("INSERT INTO tbldiscount(date, tableno, kotno, totalcost, gtotal, service, tax, ttotal, "
                              "roomno) VALUES(?, ?, ?, 1200, 1200, 120, 198, 1518, ?)"),
               {day, QStringLiteral("R%1").arg(room), bill, room});
@@ -713,6 +817,7 @@ void Operations::outletSettlementFloor()
                              "SELECT COALESCE(MAX(itemid), 0) + 1, ?, ?, ?, 'Restaurant', 1200, 120, 198, 'SDA01', 0 "
                              "FROM s1"),
               {day, rcard, room});
+    writeAuditRow(m_db, QStringLiteral("Restaurant"), 2);  // the print's and the settlement's
     t.commit();
 }
 
@@ -834,20 +939,21 @@ const std::vector<Operation>& operationTable()
 {
     using O = Operations;
     const QString screen = QStringLiteral("under 100 ms");
+    const QString lan = QStringLiteral("LAN: under 100 ms");  // a desk save: its goal is over the LAN
     static const std::vector<Operation> table = {
         {"registration form open", screen, false, {}, &O::registrationFormOpen, &O::registrationFormFloor},
         {"vacant-room list", screen, false, {}, &O::vacantRoomList, &O::vacantRoomFloor},
         {"in-house list", screen, false, {}, &O::inHouseList, &O::inHouseFloor},
         {"room chart refresh", screen, false, {}, &O::roomChartRefresh, &O::roomChartFloor},
         {"room chart refresh, open", screen, false, &O::openRoomChart, &O::roomChartRefreshOpen, &O::roomChartFloor},
-        {"check-in save", {}, true, {}, &O::checkIn, &O::checkInFloor, true},
+        {"check-in save", lan, true, {}, &O::checkIn, &O::checkInFloor, true},
         {"folio of the longest stay", screen, false, {}, &O::folioLoad, &O::folioFloor},
-        {"posting a charge", {}, true, {}, &O::postCharge, &O::postChargeFloor, true},
-        {"check-out with final bill", {}, true, &O::settleForCheckOut, &O::checkOut, &O::checkOutFloor, true},
+        {"posting a charge", lan, true, {}, &O::postCharge, &O::postChargeFloor, true},
+        {"check-out with final bill", lan, true, &O::settleForCheckOut, &O::checkOut, &O::checkOutFloor, true},
         {"day close", QStringLiteral("within 1.5x floor"), true, {}, &O::dayClose, &O::dayCloseFloor},
         {"daily guest lists", {}, false, {}, &O::dailyGuestList, &O::dailyGuestListFloor},
         {"police reports", {}, false, {}, &O::policeReport, &O::policeReportFloor},
-        {"guest ledger", {}, false, {}, &O::guestLedger, &O::guestLedgerFloor},
+        {"guest ledger", QStringLiteral("within 2x floor"), false, {}, &O::guestLedger, &O::guestLedgerFloor},
         {"front-office collection", {}, false, {}, &O::frontCash, &O::frontCashFloor},
         {"revenue statement, day to year", QStringLiteral("within 1.5x floor"), false, {}, &O::revenueStatement,
          &O::revenueStatementFloor},
@@ -860,11 +966,11 @@ const std::vector<Operation>& operationTable()
         {"availability chart, 31 days", screen, true, {}, &O::availabilityChart, &O::availabilityChartFloor},
         {"F & B revenue of a year", QStringLiteral("within 2x floor"), true, {}, &O::fnbRevenueYear,
          &O::fnbRevenueYearFloor},
-        {"outlet order and settlement", {}, true, {}, &O::outletSettlement, &O::outletSettlementFloor, true},
+        {"outlet order and settlement", lan, true, {}, &O::outletSettlement, &O::outletSettlementFloor, true},
         {"city ledger, busiest company", {}, false, {}, &O::cityStatement, &O::cityStatementFloor},
         {"launcher room revenue, month", {}, false, {}, &O::launcherMonth, &O::launcherMonthFloor},
         {"availability chart, a year", screen, true, {}, &O::availabilityYear, &O::availabilityYearFloor},
-        {"banquet function bill", {}, true, {}, &O::functionBill, &O::functionBillFloor, true},
+        {"banquet function bill", lan, true, {}, &O::functionBill, &O::functionBillFloor, true},
     };
     return table;
 }

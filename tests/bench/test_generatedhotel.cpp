@@ -138,6 +138,24 @@ TEST_F(GeneratedHotel, TheGeneratorGivesTheSameHotelForTheSameSeed)
     EXPECT_EQ(test::rowCount(database(), "Master", "gust = 1"), qint64(hotel.inHouseRooms.size()));
 }
 
+// Each row's floor is plain SQL the benchmark alone runs: it must run on
+// both databases, as the benchmark runs it, inside a transaction rolled back.
+TEST_F(GeneratedHotel, EveryFloorRunsOnTheGeneratedHotel)
+{
+    build(8);
+    Operations ops(database(), hotel);
+    for (const Operation& o : operationTable()) {
+        SCOPED_TRACE(o.name.toStdString());
+        {
+            Transaction t(database());
+            if (o.prepare)
+                o.prepare(ops);
+            EXPECT_NO_THROW(o.floor(ops));
+        }
+        prepareProgramValues(database(), hotel);
+    }
+}
+
 // Every row of the benchmark's table; a screen added to it is counted here
 // too. Four hundred rooms, so that a write of every room's rows through the
 // client would pass the bound-value limit of one statement and be cut in two.
