@@ -11,7 +11,7 @@ RoomStay roomStay(Database& db, int room, const QString& serviceGroup)
     static const Columns kStay =
         Columns(QStringLiteral("Master"), QStringLiteral("m"),
                 {"COALESCE(m.NoPost, 0) AS NoPost", "fname", "lname", "Rcard", "Passport_No", "nat", "haddr", "nameco",
-                 "gtype"})
+                 "gtype", "gname2", "service", "tax"})
             .join(QStringLiteral("Cto1"), QStringLiteral("c"), {"COALESCE(c.cto, 0) AS cto"});
     const RecordSet rs = db.query(kStay.select(QStringLiteral("FROM Master m LEFT JOIN Cto1 c ON c.ROOMNO = m.roomno "
                                                               "AND c.SERNAME = ? WHERE m.gust = 1 AND m.roomno = ? "
@@ -30,7 +30,35 @@ RoomStay roomStay(Database& db, int room, const QString& serviceGroup)
     s.company = rs.text("nameco");
     s.guestType = rs.text("gtype");
     s.routing = qRound(rs.number("cto"));
+    s.title = rs.text("gname2");
+    s.firstName = rs.text("fname");
+    s.lastName = rs.text("lname");
+    s.service = rs.money("service");
+    s.vat = rs.money("tax");
     return s;
+}
+
+RoomGuests roomGuests(Database& db, int room, const GuestListing& how)
+{
+    static const Columns kGuest(QStringLiteral("MasterSub"), {"gname2", "fname", "lname", "Nameco"});
+    const RecordSet rs = db.query(kGuest.select(how.byName ? QStringLiteral("FROM MasterSub WHERE gust = 1 AND roomno = ? "
+                                                                            "ORDER BY fname, lname")
+                                                           : QStringLiteral("FROM MasterSub WHERE gust = 1 AND roomno = ?")),
+                                  {room});
+    RoomGuests g;
+    g.found = !rs.isEmpty();
+    if (g.found)
+        g.company = rs.text("Nameco");
+    for (int i = 0; i < rs.rowCount(); ++i) {
+        const QVariant t = rs.at(i, "gname2"), f = rs.at(i, "fname"), l = rs.at(i, "lname");
+        if (how.leaveOut == GuestListing::Leave::Incomplete && (t.isNull() || f.isNull() || l.isNull()))
+            continue;
+        const QString title = variantText(t), first = variantText(f), last = variantText(l);
+        if (how.leaveOut == GuestListing::Leave::Blank && title.isEmpty() && first.isEmpty() && last.isEmpty())
+            continue;
+        g.names << title + QStringLiteral("  ") + first + QStringLiteral("  ") + last;
+    }
+    return g;
 }
 
 Row roomChargeLine(const RoomStay& stay, const RoomCharge& c, const ClerkContext& clerk)

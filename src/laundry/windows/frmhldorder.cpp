@@ -80,21 +80,30 @@ bool isNumber(const QString& text)
     return ok;
 }
 
-DeskOrderTexts laundryTexts()
+DeskOrderConfig laundryConfig()
 {
-    DeskOrderTexts t;
+    DeskOrderConfig t;
     t.pendingCaptions = {QStringLiteral("Room"), QStringLiteral("Amount")};
     t.gridCaptions = kGridCaptions;
     t.chargeToCaption = QStringLiteral("Charge To ");
     t.totalPriceName = QStringLiteral("txtTotalPrice");
     t.alreadyReceived = QStringLiteral("This bill is already received...!!!");
     t.billChanged = QStringLiteral("The bill has changed: preview it again");
+    t.pendingBills = [](Database& d) {
+        std::vector<QStringList> rows;
+        for (const laundry::OpenBill& b : laundry::openBills(d))
+            rows.push_back({b.room, FormatMoney(b.amount)});
+        return rows;
+    };
+    t.wholeNumbers = true;
+    t.chargeRoomGuests = [](Database& d, int room) { return laundry::roomGuests(d, room); };
+    t.refusedChargeToFocused = false;
     return t;
 }
 
 }  // namespace
 
-frmHLDOrder::frmHLDOrder(QWidget* parent) : DeskOrderWindow(laundry::laundryDesk(), laundryTexts(), parent)
+frmHLDOrder::frmHLDOrder(QWidget* parent) : DeskOrderWindow(laundry::laundryDesk(), laundryConfig(), parent)
 {
     // ---- first tab
     QWidget* entry = entryPage;
@@ -176,7 +185,6 @@ frmHLDOrder::frmHLDOrder(QWidget* parent) : DeskOrderWindow(laundry::laundryDesk
     onClick(cmdUpdate, this, &frmHLDOrder::cmdUpdate_Click);
     onClick(cmdItemEdit, this, &frmHLDOrder::cmdItemEdit_Click, QStringLiteral("The item could not be changed"));
     onClick(cmdItemcancel, this, &frmHLDOrder::cmdItemcancel_Click, QStringLiteral("The item could not be cancelled"));
-    onClick(cmdCanceltable, this, &frmHLDOrder::cmdCanceltable_Click, QStringLiteral("The bill could not be cancelled"));
     onClick(cmdOk, this, &frmHLDOrder::cmdOk_Click);
     onClick(cmdBillPrintDont, this, &frmHLDOrder::cmdBillPrintDont_Click);
     onClick(cmdService, this, &frmHLDOrder::cmdService_Click);
@@ -185,27 +193,13 @@ frmHLDOrder::frmHLDOrder(QWidget* parent) : DeskOrderWindow(laundry::laundryDesk
     onClick(cmdExpress, this, &frmHLDOrder::cmdExpress_Click, QStringLiteral("The express charge could not be added"));
     onClick(cmdSave, this, &frmHLDOrder::cmdSave_Click, QStringLiteral("The bill could not be received"));
     connect(OptionHK, &QRadioButton::clicked, this, [this] { ui::guarded([&] { OptionHK_Click(); }); });
-    connect(ListMenuTarvi, &QListWidget::itemDoubleClicked, this, [this] { ui::guarded([&] { ListMenuTarvi_DblClick(); }); });
-    formkit::onKey(ListMenuTarvi, [this](QKeyEvent* k) {
-        if (!formkit::isEnter(k))
-            return false;
-        ui::guarded([&] { ListMenuTarvi_DblClick(); });
-        return true;
-    });
     connect(DataGrid1, &QTableWidget::cellClicked, this, [this](int r, int) { ui::guarded([&] { DataGrid1_Click(r); }); });
-    connect(cbocharge, &QComboBox::activated, this, [this] { ui::guarded([&] { cbocharge_Click(); }); });
     formkit::onLeave(txtTableNo, [this] { txtTableNo_LostFocus(); });
-    formkit::onLeave(txtOredrQty, [this] { txtOredrQty_LostFocus(); });
     formkit::onLeave(txtOrderKotNo, [this] { txtOrderKotNo_LostFocus(); });
-    formkit::onLeave(txtAmount, [this] { txtAmount_LostFocus(); });
-    formkit::onLeave(cboPay, [this] { cboPay_LostFocus(); });
-    formkit::onLeave(cbocharge, [this] { cbocharge_LostFocus(); });
     formkit::onLeave(cboSerType, [this] { cboSerType_LostFocus(); });
     onEnter(txtFoodDis, [this] { txtFoodDis_KeyPress(); });
     onEnter(txtPrTableNo, [this] { txtPrTableNo_KeyPress(); });
     onEnter(txtRestCancel, [this] { txtRestCancel_KeyPress(); });
-    onEnter(cboPay, [this] { cboPay_KeyPress(); });
-    onEnter(cbocharge, [this] { cbocharge_KeyPress(); });
     onEnter(txtService, [this] { (cmdService->isEnabled() ? static_cast<QWidget*>(cmdService) : cmdOk)->setFocus(); });
     onEnter(txtVAT, [this] { (cmdVAT->isEnabled() ? static_cast<QWidget*>(cmdVAT) : cmdOk)->setFocus(); });
     entry::enterMovesTo(txtTableNo, txtWaiterNo);
@@ -285,14 +279,7 @@ void frmHLDOrder::prcEnableOrderEntry(bool enabled)
 
 void frmHLDOrder::prcOpenBills()
 {
-    const std::vector<laundry::OpenBill> bills = laundry::openBills(db());
-    msgBillPending->setRowCount(0);
-    // Room for every open bill, and at least the 99 rows of the list.
-    msgBillPending->setRowCount(std::max<int>(99, int(bills.size())));
-    for (int r = 0; r < int(bills.size()); ++r) {
-        msgBillPending->setItem(r, 0, new QTableWidgetItem(bills[r].room));
-        msgBillPending->setItem(r, 1, new QTableWidgetItem(FormatMoney(bills[r].amount)));
-    }
+    fillPending();
 }
 
 void frmHLDOrder::showRoomLines() { showLines(laundry::roomLines(db(), txtTableNo->text())); }
@@ -333,20 +320,6 @@ void frmHLDOrder::OptionHK_Click()
     ListMenuTarvi->setVisible(true);
     txtWaiterNo->setCurrentText(laundry::laundryWord());
     txtOrderTime->setCurrentIndex(0);
-}
-
-void frmHLDOrder::ListMenuTarvi_DblClick()
-{
-    const QString room = txtTableNo->text().trimmed();
-    QListWidgetItem* item = ListMenuTarvi->currentItem();
-    if (room.isEmpty() || room == QLatin1String("0") || !item) {
-        ListMenuTarvi->setFocus();
-        return;
-    }
-    const auto [code, name] = laundry::splitListEntry(item->text());
-    txtItemCode->setText(code);
-    txtOrderItemName->setText(name);
-    txtOredrQty->setFocus();
 }
 
 void frmHLDOrder::DataGrid1_Click(int row)
@@ -576,25 +549,14 @@ void frmHLDOrder::cmdItemcancel_Click()
     prcOpenBills();
 }
 
-void frmHLDOrder::cmdCanceltable_Click()
+pos::OrderCancelAudit frmHLDOrder::orderCancelAudit() const
 {
-    const qint64 bill = qint64(LeadingNumber(txtOrderBillNo->text()));
-    if (bill <= 0) {
-        cmdNewtable->setFocus();
-        return;
-    }
-    if (!ask(QStringLiteral("Do you want to cancel this table...???")))
-        return;
     pos::OrderCancelAudit a;
     a.action = QStringLiteral("Room : ") + txtTableNo->text() + QStringLiteral(", Waiter ID: ") + txtPAX->text() +
                QStringLiteral(", Service : ") + txtWaiterNo->currentText();
     a.what = QStringLiteral("Type : ") + txtOrderTime->currentText() + QStringLiteral(", Bill: ") + txtOrderBillNo->text() +
              QStringLiteral(", Order: ") + txtOrderKotNo->text();
-    const pos::OrderCancel r = pos::cancelOrder(db(), laundry::laundryDesk(), bill, a, clerkContext());
-    if (r == pos::OrderCancel::Settled)
-        return say(QStringLiteral("This bill is already received, it can not be cancelled...!!!"), kWarning, cmdNewtable);
-    prcOpenBills();
-    cmdNewtable_Click();
+    return a;
 }
 
 void frmHLDOrder::cmdOk_Click()
@@ -701,82 +663,18 @@ void frmHLDOrder::cmdExpress_Click()
     say(QStringLiteral("50% Amount is added ...!!!"), QStringLiteral("Express"));
 }
 
-void frmHLDOrder::txtAmount_LostFocus()
-{
-    const std::optional<Money> typed = typedAmount(txtAmount, QStringLiteral("Amount"));
-    if (!typed || !amountTakesTheNet(LeadingMoney(txtnet->text()), *typed))
-        return;
-    offerTheRoom();
-}
+void frmHLDOrder::cboPay_LostFocus() { takePayMode(m_reasonFrame, txtRestCancel); }
 
-void frmHLDOrder::cboPay_LostFocus()
-{
-    const QString mode = cboPay->currentText();
-    if (cboPay->currentIndex() < 0 || mode.isEmpty())
-        return;
-    Database& d = db();
-    if (mode == QLatin1String("Room Transfer") || mode == QLatin1String("Credit")) {
-        cbocharge->show();
-        Label3->show();
-        cbocharge->clear();
-        cbocharge->addItems(mode == QLatin1String("Credit") ? pos::companyNames(d, laundry::laundryDesk()) : pos::chargeRooms(d));
-        cbocharge->setCurrentIndex(-1);
-        cbocharge->setFocus();
-    } else if (isSpecialMode(mode)) {
-        pricing.state.dropServiceAndVat();
-        cmdSave->setEnabled(false);
-        cmdBillPrint->setEnabled(true);
-        cbocharge->show();
-        Label3->show();
-        cbocharge->clear();
-        cbocharge->addItems(pos::chargeRooms(d));
-        cbocharge->addItems(pos::companyNames(d, laundry::laundryDesk()));
-        cbocharge->setCurrentIndex(-1);
-        m_reasonFrame->show();
-        cbocharge->setEnabled(true);
-        txtRestCancel->setFocus();
-    } else if (mode == QLatin1String("Void")) {
-        m_reasonFrame->show();
-        cbocharge->hide();
-        Label3->hide();
-        txtRestCancel->setFocus();
-    }
-}
+void frmHLDOrder::dropServiceAndVat() { pricing.state.dropServiceAndVat(); }
 
-void frmHLDOrder::cboPay_KeyPress()
-{
-    cmdSave->setEnabled(true);
-    cmdSave->setFocus();
-}
-
+// The room's guests, and the master room of its group when it has one.
 void frmHLDOrder::cbocharge_Click()
 {
-    const QString text = cbocharge->currentText().trimmed();
-    lblgName->clear();
+    DeskOrderWindow::cbocharge_Click();
     lblMasterRoom2->clear();
-    if (!isNumber(text))
-        return;
-    const int room = text.toInt();
-    lblgName->setText(laundry::roomGuests(db(), room));
-    lblMasterRoom2->setText(laundry::masterRoomText(db(), room));
-}
-
-void frmHLDOrder::cbocharge_LostFocus()
-{
-    if (cbocharge->currentIndex() < 0)
-        return;
-    const QString text = cbocharge->currentText();
-    if (isNumber(text)) {
-        const std::optional<qint64> roomNo = entry::wholeIn(text.trimmed(), 1, entry::kLargestRoomNo);
-        if (!roomNo || !laundry::roomInHouse(db(), int(*roomNo))) {
-            cbocharge->setCurrentIndex(-1);
-            say(QStringLiteral("This Room no. is not Exsist or Checked Out."), QStringLiteral("EMPTY"));
-        }
-    } else if (!pos::accountNamed(db(), text)) {
-        cbocharge->setCurrentIndex(-1);
-        say(QStringLiteral("This Company Name Is Not Exsist.\nPlease Put the Right Company Name.."),
-            QStringLiteral("COMPANY NAME"));
-    }
+    const QString text = cbocharge->currentText().trimmed();
+    if (isNumber(text))
+        lblMasterRoom2->setText(laundry::masterRoomText(db(), text.toInt()));
 }
 
 void frmHLDOrder::cboSerType_LostFocus()

@@ -29,7 +29,6 @@ using formkit::make;
 namespace {
 
 const QString kWarning = QStringLiteral("Warning");
-const QString kMessage = QStringLiteral("Message");
 const QStringList kOpenCaptions = {"Room",    "Bill No",  "Order No", "Code", "Item Name", "Qty.",     "Unit Price", "Total Price",
                                    "Service", "Staff Id", "closer",   "date", "time",      "itemcode", "LineId"};
 const QStringList kNewCaptions = {"Table",   "Sl No", "Bill No", "Code", "Service Name", "Qty.",     "Unit Price", "Total Price",
@@ -50,20 +49,45 @@ bool isFreeMode(const QString& m)
     return r && r->freeOfServiceVat;
 }
 
-DeskOrderTexts giftShopTexts()
+DeskOrderConfig giftShopConfig()
 {
-    DeskOrderTexts t;
+    DeskOrderConfig t;
     t.pendingCaptions = {QStringLiteral("Room"), QStringLiteral("Amount")};
     t.gridCaptions = kOpenCaptions;
     t.chargeToCaption = QStringLiteral("Charge To ");
     t.alreadyReceived = QStringLiteral("This bill is already received...!!!");
     t.billChanged = QStringLiteral("The bill has changed: process it again...!!!");
+    t.pendingBills = [](Database& d) {
+        std::vector<QStringList> rows;
+        for (const giftshop::OpenBill& b : giftshop::openBills(d))
+            rows.push_back({b.table, FormatMoney(b.amount)});
+        return rows;
+    };
+    t.ordersCancel = false;  // a whole bill is never cancelled here
+    t.chargeRoomGuests = [](Database& d, int room) { return giftshop::roomGuests(d, room, QStringLiteral(",\n")); };
+    t.itemsByCode = [](Database& d, const QString& code) { return giftshop::itemsByCode(d, code); };
+    t.itemByCode = [](Database& d, const QString& code) {
+        const giftshop::Item i = giftshop::itemByCode(d, code);
+        return DeskItem{i.found, i.name, i.price, i.code};
+    };
+    t.itemsByName = [](Database& d, const QString& name) { return giftshop::giftItems(d, name); };
+    t.readQuantity = [](const QString& typed) -> std::optional<Money> {
+        const QString q = typed.trimmed();
+        if (!isNumber(q))
+            return std::nullopt;
+        return LeadingMoney(q);
+    };
+    t.lineTotal = [](Money qty, Money rate) { return rate.times(qty); };
+    t.itemByName = [](Database& d, const QString& name) {
+        const giftshop::Item i = giftshop::giftItemByName(d, name);
+        return DeskItem{i.found, i.name, i.price, i.code};
+    };
     return t;
 }
 
 }  // namespace
 
-frmGFOrder::frmGFOrder(QWidget* parent) : DeskOrderWindow(giftshop::giftShopDesk(), giftShopTexts(), parent)
+frmGFOrder::frmGFOrder(QWidget* parent) : DeskOrderWindow(giftshop::giftShopDesk(), giftShopConfig(), parent)
 {
     // ---- the order page
     QWidget* entry = entryPage;
@@ -129,31 +153,16 @@ frmGFOrder::frmGFOrder(QWidget* parent) : DeskOrderWindow(giftshop::giftShopDesk
     onClick(cmdBillPrint, this, &frmGFOrder::cmdBillPrint_Click, QStringLiteral("The bill could not be processed"));
     onClick(cmdSave, this, &frmGFOrder::cmdSave_Click, QStringLiteral("The bill could not be received"));
     connect(OptionHK, &QRadioButton::clicked, this, [this] { ui::guarded([&] { OptionHK_Click(); }); });
-    connect(ListMenuTarvi, &QListWidget::itemDoubleClicked, this, [this] { ui::guarded([&] { ListMenuTarvi_DblClick(); }); });
     connect(DataGrid1, &QTableWidget::cellClicked, this, [this](int r, int) { ui::guarded([&] { DataGrid1_Click(r); }); });
-    connect(cbocharge, &QComboBox::activated, this, [this] { ui::guarded([&] { cbocharge_Click(); }); });
-    connect(txtOrderItemName, &QLineEdit::textChanged, this, [this] {
-        if (!m_filling)
-            ui::guarded([&] { txtOrderItemName_Change(); });
-    });
     onEnter(txtTableNo, [this] { txtTableNo_KeyPress(); });
-    onEnter(ListMenuTarvi, [this] { ListMenuTarvi_DblClick(); });
     onEnter(txtPrTableNo, [this] { txtPrTableNo_KeyPress(); });
     onEnter(txtFoodDis, [this] { txtFoodDis_KeyPress(); });
     onEnter(txtRestCancel, [this] { txtRestCancel_KeyPress(); });
-    onEnter(cboPay, [this] { cboPay_KeyPress(); });
-    onEnter(cbocharge, [this] { cbocharge_KeyPress(); });
     onEnter(txtOrderKotNo, [this] { txtOrderItemName->setFocus(); });
     formkit::onLeave(txtTableNo, [this] { txtTableNo_LostFocus(); });
     formkit::onLeave(txtWaiterNo, [this] { txtWaiterNo_LostFocus(); });
     formkit::onLeave(txtPAX, [this] { txtPAX_LostFocus(); });
-    formkit::onLeave(txtItemCode, [this] { txtItemCode_LostFocus(); });
-    formkit::onLeave(txtOrderItemName, [this] { txtOrderItemName_LostFocus(); });
-    formkit::onLeave(txtOredrQty, [this] { txtOredrQty_LostFocus(); });
     formkit::onLeave(txtOrderKotNo, [this] { txtOrderKotNo_LostFocus(); });
-    formkit::onLeave(txtAmount, [this] { txtAmount_LostFocus(); });
-    formkit::onLeave(cboPay, [this] { cboPay_LostFocus(); });
-    formkit::onLeave(cbocharge, [this] { cbocharge_LostFocus(); });
     entry::enterMovesTo(txtWaiterNo, txtItemCode);
     entry::enterMovesTo(txtPAX, txtOrderItemName);
     entry::enterMovesTo(txtItemCode, txtOredrQty);
@@ -216,14 +225,7 @@ void frmGFOrder::prcEnableEntry(bool flag)
 
 void frmGFOrder::prcOpenBillList()
 {
-    const std::vector<giftshop::OpenBill> bills = giftshop::openBills(db());
-    msgBillPending->setRowCount(0);
-    // The 99 rows of the list, and more when more bills are open.
-    msgBillPending->setRowCount(std::max<int>(99, int(bills.size())));
-    for (int r = 0; r < int(bills.size()); ++r) {
-        msgBillPending->setItem(r, 0, new QTableWidgetItem(bills[r].table));
-        msgBillPending->setItem(r, 1, new QTableWidgetItem(FormatMoney(bills[r].amount)));
-    }
+    fillPending();
 }
 
 void frmGFOrder::setPlaceholder(const QStringList& captions)
@@ -331,80 +333,12 @@ void frmGFOrder::txtPAX_LostFocus()
     }
 }
 
-void frmGFOrder::txtItemCode_LostFocus()
+// The window's own names go in quietly: no search as typed.
+void frmGFOrder::putItemName(const QString& name)
 {
-    const QString code = txtItemCode->text();
-    if (code.isEmpty())
-        return;
-    const QStringList items = giftshop::itemsByCode(db(), code);
-    ListMenuTarvi->clear();
-    ListMenuTarvi->addItems(items);
-    if (items.isEmpty()) {
-        const bool yes = ui::msgBox(QStringLiteral("Sorry item not foud,do you want to continue ?"), ui::Icon::Information,
-                                    kMessage, ui::Buttons::YesNo) == ui::Answer::Yes;
-        txtItemCode->clear();
-        (yes ? static_cast<QWidget*>(txtPAX) : txtItemCode)->setFocus();
-        return;
-    }
-    txtItemCode->setText(code.trimmed().toUpper());
-    const giftshop::Item i = giftshop::itemByCode(db(), code);
-    if (i.found) {
-        m_filling = true;
-        txtOrderItemName->setText(i.name);
-        m_filling = false;
-        txtOrderRate->setText(i.price.toString());
-    }
-}
-
-void frmGFOrder::txtOrderItemName_Change()
-{
-    const QString name = txtOrderItemName->text();
-    const QStringList items = giftshop::giftItems(db(), name);
-    ListMenuTarvi->clear();
-    ListMenuTarvi->addItems(items);
-    if (!items.isEmpty())
-        ListMenuTarvi->setCurrentRow(0);
-    else if (!name.isEmpty()) {
-        if (ui::msgBox(QStringLiteral("Sorry item not foud,do you want to continue ?"), ui::Icon::Information, kMessage,
-                       ui::Buttons::YesNo) == ui::Answer::Yes) {
-            txtOrderItemName->clear();
-            txtOrderItemName->setFocus();
-        } else {
-            cmdSavetable->setEnabled(true);
-            cmdSavetable->setFocus();
-        }
-        return;
-    }
-    txtOrderItemName_LostFocus();
-}
-
-void frmGFOrder::txtOrderItemName_LostFocus()
-{
-    if (txtOrderItemName->text().trimmed().isEmpty())
-        return;
-    const giftshop::Item i = giftshop::giftItemByName(db(), txtOrderItemName->text());
-    if (i.found) {
-        txtItemCode->setText(i.code);
-        txtOrderRate->setText(i.price.toString());
-    }
-}
-
-void frmGFOrder::txtOredrQty_LostFocus()
-{
-    const QString q = txtOredrQty->text().trimmed();
-    if (!isNumber(q)) {
-        if (!txtOrderRate->text().isEmpty()) {
-            txtOredrQty->clear();
-            say(QStringLiteral("Please Enter Number"), QStringLiteral("Number"), txtOredrQty);
-        }
-        return;
-    }
-    const Money qty = LeadingMoney(q);
-    if (qty.isZero()) {
-        txtOrderItemName->setFocus();
-        return;
-    }
-    txtOrderTotalPrice->setText(LeadingMoney(txtOrderRate->text()).times(qty).toString());
+    quietName = true;
+    txtOrderItemName->setText(name);
+    quietName = false;
 }
 
 void frmGFOrder::txtOrderKotNo_LostFocus()
@@ -473,10 +407,10 @@ void frmGFOrder::txtOrderKotNo_LostFocus()
     m_bill = r.bill;
     txtOrderBillNo->setText(QString::number(r.bill));
     showLines(giftshop::openLines(db(), txtTableNo->text()));
-    m_filling = true;
+    quietName = true;
     for (QLineEdit* e : {txtItemCode, txtOrderItemName, txtOredrQty, txtOrderRate, txtOrderTotalPrice})
         e->clear();
-    m_filling = false;
+    quietName = false;
     ListMenuTarvi->clear();
     ListMenuTarvi->addItems(giftshop::giftItems(db(), QString()));
     unlockHeader(false);
@@ -498,9 +432,9 @@ void frmGFOrder::cmdUpdate_Click()
 
 void frmGFOrder::DataGrid1_Click(int row)
 {
-    m_filling = true;
+    quietName = true;
     const qint64 line = copyPickedLine(row);
-    m_filling = false;
+    quietName = false;
     if (line <= 0)
         return;
     m_pickedLine = line;
@@ -556,21 +490,11 @@ void frmGFOrder::cmdItemcancel_Click()
     prcOpenBillList();
 }
 
-void frmGFOrder::ListMenuTarvi_DblClick()
+// The picked name is put quietly (no search as typed) and looked up.
+void frmGFOrder::putPickedName(const QString& name)
 {
-    const QString room = txtTableNo->text().trimmed();
-    QListWidgetItem* item = ListMenuTarvi->currentItem();
-    if (room.isEmpty() || room == QLatin1String("0") || !item) {
-        ListMenuTarvi->setFocus();
-        return;
-    }
-    const QString t = item->text();
-    txtItemCode->setText(t.right(5).trimmed());
-    m_filling = true;
-    txtOrderItemName->setText(t.left(t.size() - 5));
-    m_filling = false;
+    putItemName(name);
     txtOrderItemName_LostFocus();
-    txtOredrQty->setFocus();
 }
 
 // ---- the bill page
@@ -698,82 +622,12 @@ void frmGFOrder::cmdBillPrint_Click()
     }
 }
 
-void frmGFOrder::txtAmount_LostFocus()
-{
-    if (!amountTakesTheNet(LeadingMoney(txtnet->text()), LeadingMoney(txtAmount->text())))
-        return;
-    offerTheRoom();
-}
+void frmGFOrder::cboPay_LostFocus() { takePayMode(m_reason, txtRestCancel); }
 
-void frmGFOrder::cboPay_LostFocus()
+void frmGFOrder::dropServiceAndVat()
 {
-    const QString mode = cboPay->currentText();
-    if (cboPay->currentIndex() < 0 || mode.isEmpty())
-        return;
-    Database& d = db();
-    if (mode == QLatin1String("Cash")) {
-        cbocharge->hide();
-        Label3->hide();
-    } else if (isFreeMode(mode)) {
-        ServicePercent = Money();
-        VatPercent = Money();
-        cmdSave->setEnabled(false);
-        cmdBillPrint->setEnabled(true);
-        cbocharge->show();
-        Label3->show();
-        cbocharge->clear();
-        cbocharge->addItems(pos::chargeRooms(d));
-        cbocharge->addItems(pos::companyNames(d, giftshop::giftShopDesk()));
-        cbocharge->setCurrentIndex(-1);
-        m_reason->show();
-        cbocharge->setEnabled(true);
-        txtRestCancel->setFocus();
-    } else if (mode == QLatin1String("Void")) {
-        m_reason->show();
-        cbocharge->hide();
-        Label3->hide();
-        txtRestCancel->setFocus();
-    } else {
-        const bool credit = mode == QLatin1String("Credit");
-        cbocharge->show();
-        Label3->show();
-        cbocharge->clear();
-        cbocharge->addItems(credit ? pos::companyNames(d, giftshop::giftShopDesk()) : pos::chargeRooms(d));
-        cbocharge->setCurrentIndex(-1);
-        cbocharge->setFocus();
-    }
-}
-
-void frmGFOrder::cboPay_KeyPress()
-{
-    cmdSave->setEnabled(true);
-    cmdSave->setFocus();
-}
-
-void frmGFOrder::cbocharge_Click()
-{
-    const QString text = cbocharge->currentText().trimmed();
-    lblgName->clear();
-    if (!isNumber(text))
-        return;
-    lblgName->setText(giftshop::roomGuests(db(), text.toInt(), QStringLiteral(",\n")));
-}
-
-void frmGFOrder::cbocharge_LostFocus()
-{
-    if (cbocharge->currentIndex() < 0)
-        return;
-    const QString text = cbocharge->currentText();
-    if (isNumber(text)) {
-        if (!pos::roomIsInHouse(db(), int(LeadingNumber(text.left(4))))) {
-            cbocharge->setCurrentIndex(-1);
-            say(QStringLiteral("This Room no. is not Exsist or Checked Out."), QStringLiteral("EMPTY"), cbocharge);
-        }
-    } else if (!pos::accountNamed(db(), text)) {
-        cbocharge->setCurrentIndex(-1);
-        say(QStringLiteral("This Company Name Is Not Exsist.\nPlease Put the Right Company Name.."),
-            QStringLiteral("COMPANY NAME"), cbocharge);
-    }
+    ServicePercent = Money();
+    VatPercent = Money();
 }
 
 void frmGFOrder::cmdSave_Click()

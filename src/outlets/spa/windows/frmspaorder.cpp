@@ -31,16 +31,10 @@ namespace {
 
 const QString kWarning = QStringLiteral("Warning");
 const QString kMessage = QStringLiteral("Message");
-const QString kNotFound = QStringLiteral("Sorry item not foud,do you want to continue ?");
 const QStringList kGridCaptions = {"Table",      "Bill No",     "Order No", "Code", "Item Name", "Qty.",
                                    "Unit Price", "Total Price", "Staff ID", "PAX",  "closer",    "date",
                                    "time",       "itemcode",    "LineId"};
 constexpr int kPendingRows = 21;
-
-bool askNotFound()
-{
-    return ui::msgBox(kNotFound, ui::Icon::Information, kMessage, ui::Buttons::YesNo, ui::Answer::No) == ui::Answer::Yes;
-}
 
 bool isNumber(const QString& text)
 {
@@ -55,21 +49,53 @@ std::optional<Money> lineNumber(const QString& text)
     return Money::parseTyped(text.trimmed(), NumberRange::from(Money(), spa::maxLineNumber()));
 }
 
-DeskOrderTexts spaTexts()
+DeskOrderConfig spaConfig()
 {
-    DeskOrderTexts t;
+    DeskOrderConfig t;
     t.pendingCaptions = {QStringLiteral("Room"), QStringLiteral("Amount"), QStringLiteral("C/In Time")};
     t.gridCaptions = kGridCaptions;
     t.chargeToCaption = QStringLiteral("Charge To");
     t.lineBreak = QStringLiteral("\r\n");
     t.alreadyReceived = QStringLiteral("This bill already receive ...!!");
     t.billChanged = QStringLiteral("The bill has changed: press Ok and Process again...!!!");
+    t.pendingBills = [](Database& d) {
+        std::vector<QStringList> rows;
+        for (const spa::PendingBill& b : spa::pendingBills(d))
+            rows.push_back({b.room, FormatMoneyGrouped(b.amount), b.time});
+        return rows;
+    };
+    t.pendingRows = kPendingRows;
+    t.fullAmountOffersRoom = false;
+    t.payEnterTakesMode = true;
+    t.chargeRoomGuests = [](Database& d, int room) { return spa::roomGuestName(d, room); };
+    t.keepGuestOfNoStay = true;
+    t.itemsByCode = [](Database& d, const QString& code) { return spa::itemsByCode(d, code); };
+    t.itemByCode = [](Database& d, const QString& code) {
+        const spa::Item i = spa::itemByCode(d, code);
+        return DeskItem{i.found, i.name, i.price, i.code};
+    };
+    t.itemsByName = [](Database& d, const QString& name) { return spa::itemsByName(d, name); };
+    t.readQuantity = lineNumber;
+    t.lineTotal = spa::lineTotal;
+    t.itemWhileTyping = [](Database& d, const QString& name) {
+        const spa::Item i = spa::itemByName(d, name, true);
+        return DeskItem{i.found, i.name, i.price, i.code};
+    };
+    t.itemByName = [](Database& d, const QString& name) {
+        const spa::Item i = spa::itemByName(d, name, false);
+        return DeskItem{i.found, i.name, i.price, i.code};
+    };
+    t.notFoundDefaultsToNo = true;
+    t.chargeEnterEnablesSave = false;
+    t.listCodeWidth = 3;
+    t.pickTakesOne = true;
+    t.listEnterPicks = false;
     return t;
 }
 
 }  // namespace
 
-frmSPAOrder::frmSPAOrder(QWidget* parent) : DeskOrderWindow(spa::spaDesk(), spaTexts(), parent)
+frmSPAOrder::frmSPAOrder(QWidget* parent) : DeskOrderWindow(spa::spaDesk(), spaConfig(), parent)
 {
     // ---- the order tab
     QWidget* entry = entryPage;
@@ -164,7 +190,6 @@ frmSPAOrder::frmSPAOrder(QWidget* parent) : DeskOrderWindow(spa::spaDesk(), spaT
     onClick(cmdUpdate, this, &frmSPAOrder::cmdUpdate_Click);
     onClick(cmdItemEdit, this, &frmSPAOrder::cmdItemEdit_Click, QStringLiteral("The item could not be changed"));
     onClick(cmdItemcancel, this, &frmSPAOrder::cmdItemcancel_Click, QStringLiteral("The item could not be cancelled"));
-    onClick(cmdCanceltable, this, &frmSPAOrder::cmdCanceltable_Click, QStringLiteral("The bill could not be cancelled"));
     onClick(cmdOk, this, &frmSPAOrder::cmdOk_Click, QStringLiteral("The discounts could not be stored"));
     onClick(cmdMembershipID, this, &frmSPAOrder::cmdMembershipID_Click);
     onClick(cmdService, this, &frmSPAOrder::cmdService_Click);
@@ -172,28 +197,18 @@ frmSPAOrder::frmSPAOrder(QWidget* parent) : DeskOrderWindow(spa::spaDesk(), spaT
     onClick(cmdDontAdd, this, &frmSPAOrder::cmdDontAdd_Click);
     onClick(cmdBillPrint, this, &frmSPAOrder::cmdBillPrint_Click, QStringLiteral("The bill could not be processed"));
     onClick(cmdSave, this, &frmSPAOrder::cmdSave_Click, QStringLiteral("The bill could not be received"));
-    connect(ListMenuTarvi, &QListWidget::itemDoubleClicked, this, [this] { ui::guarded([&] { ListMenuTarvi_DblClick(); }); });
     connect(DataGrid1, &QTableWidget::cellClicked, this, [this](int r, int) { ui::guarded([&] { DataGrid1_Click(r); }); });
-    connect(txtOrderItemName, &QLineEdit::textChanged, this, [this] { ui::guarded([&] { txtOrderItemName_Change(); }); });
     connect(cboPay, &QComboBox::activated, this, [this] { ui::guarded([&] { cboPay_Click(); }); });
-    connect(cbocharge, &QComboBox::activated, this, [this] { ui::guarded([&] { cbocharge_Click(); }); });
     for (QCheckBox* c : {CheckCash, CheckCompany, CheckCard}) {
         QLineEdit* amount = c == CheckCash ? txtCash : c == CheckCompany ? txtCompany : txtCard;
         connect(c, &QCheckBox::toggled, this, [amount] { amount->setFocus(); });
     }
-    formkit::onLeave(txtItemCode, [this] { txtItemCode_LostFocus(); });
-    formkit::onLeave(txtOrderItemName, [this] { txtOrderItemName_LostFocus(); });
     formkit::onLeave(txtWaiterNo, [this] { txtWaiterNo_LostFocus(); });
-    formkit::onLeave(txtOredrQty, [this] { txtOredrQty_LostFocus(); });
     formkit::onLeave(txtOrderKotNo, [this] { txtOrderKotNo_LostFocus(); });
-    formkit::onLeave(txtAmount, [this] { txtAmount_LostFocus(); });
-    formkit::onLeave(cboPay, [this] { cboPay_LostFocus(); });
-    formkit::onLeave(cbocharge, [this] { cbocharge_LostFocus(); });
     formkit::onLeave(txtTableNo, [this] { txtTableNo->setText(txtTableNo->text().toUpper()); });
     onEnter(txtTableNo, [this] { txtTableNo_KeyPress(); });
     onEnter(txtPrTableNo, [this] { txtPrTableNo_KeyPress(); });
     onEnter(txtMembershipID, [this] { txtMembershipID_KeyPress(); });
-    onEnter(cboPay, [this] { cboPay_KeyPress(); });
     onEnter(txtOredrQty, [this] {
         if (txtOredrQty->text().isEmpty()) {
             cmdSavetable->setEnabled(true);
@@ -283,15 +298,7 @@ void frmSPAOrder::ResetOpenLines() { zeroLines(); }
 
 void frmSPAOrder::FillPendingBills()
 {
-    const std::vector<spa::PendingBill> bills = spa::pendingBills(db());
-    msgBillPending->setRowCount(0);
-    // The 21 rows of the list, and more when more bills are pending.
-    msgBillPending->setRowCount(std::max<int>(kPendingRows, int(bills.size())));
-    for (int r = 0; r < int(bills.size()); ++r) {
-        msgBillPending->setItem(r, 0, new QTableWidgetItem(bills[r].room));
-        msgBillPending->setItem(r, 1, new QTableWidgetItem(FormatMoneyGrouped(bills[r].amount)));
-        msgBillPending->setItem(r, 2, new QTableWidgetItem(bills[r].time));
-    }
+    fillPending();
 }
 
 void frmSPAOrder::FillPaymentLists()
@@ -324,11 +331,11 @@ void frmSPAOrder::cmdNewtable_Click()
     txtOrderTime->lineEdit()->setReadOnly(false);
     for (QLineEdit* e : {txtOrderKotNo, txtWaiterNo, txtPAX})
         e->setReadOnly(false);
-    m_nameSearchQuiet = true;
+    quietName = true;
     for (QLineEdit* e : {txtOrderKotNo, txtWaiterNo, txtPAX, txtItemCode, txtOrderItemName, txtOredrQty, txtOrderRate,
                          txtOrderTotalPrice, txtOrderBillNo, txtTableNo})
         e->clear();
-    m_nameSearchQuiet = false;
+    quietName = false;
     continuedBill = 0;
     m_pickedLine = 0;
     cmdItemEdit->setEnabled(false);
@@ -379,81 +386,6 @@ void frmSPAOrder::cmdUpdate_Click()
     continued();
 }
 
-void frmSPAOrder::txtItemCode_LostFocus()
-{
-    const QString code = txtItemCode->text();
-    if (code.isEmpty())
-        return;
-    Database& d = db();
-    const QStringList items = spa::itemsByCode(d, code);
-    ListMenuTarvi->clear();
-    ListMenuTarvi->addItems(items);
-    if (items.isEmpty()) {
-        const bool yes = askNotFound();
-        txtItemCode->clear();
-        (yes ? txtPAX : txtItemCode)->setFocus();
-        return;
-    }
-    txtItemCode->setText(code.toUpper());
-    const spa::Item it = spa::itemByCode(d, code);
-    if (it.found) {
-        txtOrderItemName->setText(it.name);
-        txtOrderRate->setText(it.price.toString());
-    }
-}
-
-void frmSPAOrder::txtOrderItemName_Change()
-{
-    if (m_nameSearchQuiet)
-        return;
-    Database& d = db();
-    const QStringList items = spa::itemsByName(d, txtOrderItemName->text());
-    ListMenuTarvi->clear();
-    if (items.isEmpty()) {
-        if (askNotFound()) {
-            txtOrderItemName->clear();
-            txtOrderItemName->setFocus();
-        } else {
-            cmdSavetable->setEnabled(true);
-            cmdSavetable->setFocus();
-        }
-        return;
-    }
-    ListMenuTarvi->addItems(items);
-    ListMenuTarvi->setCurrentRow(0);
-    if (txtOrderItemName->text().isEmpty())
-        return;
-    const spa::Item it = spa::itemByName(d, txtOrderItemName->text(), true);
-    if (it.found) {
-        txtItemCode->setText(it.code);
-        txtOrderRate->setText(it.price.toString());
-    }
-}
-
-void frmSPAOrder::txtOrderItemName_LostFocus()
-{
-    if (txtOrderItemName->text().isEmpty())
-        return;
-    const spa::Item it = spa::itemByName(db(), txtOrderItemName->text(), false);
-    if (it.found) {
-        txtItemCode->setText(it.code);
-        txtOrderRate->setText(it.price.toString());
-    }
-}
-
-void frmSPAOrder::ListMenuTarvi_DblClick()
-{
-    if (txtTableNo->text().isEmpty() || txtTableNo->text() == QLatin1String("0") || !ListMenuTarvi->currentItem()) {
-        ListMenuTarvi->setFocus();
-        return;
-    }
-    const QString e = ListMenuTarvi->currentItem()->text();
-    txtItemCode->setText(e.right(3).trimmed());
-    txtOrderItemName->setText(e.left(e.size() - 3));
-    txtOredrQty->setFocus();
-    txtOredrQty->setText(QStringLiteral("1"));
-}
-
 void frmSPAOrder::txtWaiterNo_LostFocus()
 {
     const QString id = txtWaiterNo->text();
@@ -464,25 +396,6 @@ void frmSPAOrder::txtWaiterNo_LostFocus()
         txtWaiterNo->clear();
         txtWaiterNo->setFocus();
     }
-}
-
-void frmSPAOrder::txtOredrQty_LostFocus()
-{
-    const QString q = txtOredrQty->text();
-    const std::optional<Money> qty = lineNumber(q);
-    if (!qty) {
-        if (!txtOrderRate->text().isEmpty()) {
-            say(QStringLiteral("Please Enter Number"), QStringLiteral("Number"));
-            txtOredrQty->clear();
-            txtOredrQty->setFocus();
-        }
-        return;
-    }
-    if (qty->isZero()) {
-        txtOrderItemName->setFocus();
-        return;
-    }
-    txtOrderTotalPrice->setText(spa::lineTotal(*qty, LeadingMoney(txtOrderRate->text())).toString());
 }
 
 void frmSPAOrder::txtOrderKotNo_LostFocus()
@@ -562,10 +475,10 @@ void frmSPAOrder::txtOrderKotNo_LostFocus()
     continuedBill = r.bill;
     txtOrderBillNo->setText(QString::number(r.bill));
     ShowOpenLines(l.room);
-    m_nameSearchQuiet = true;
+    quietName = true;
     for (QLineEdit* e : {txtItemCode, txtOredrQty, txtOrderRate, txtOrderTotalPrice})
         e->clear();
-    m_nameSearchQuiet = false;
+    quietName = false;
     txtOrderItemName->clear();
     txtOrderTime->lineEdit()->setReadOnly(true);
     for (QLineEdit* e : {txtOrderBillNo, txtWaiterNo, txtPAX})
@@ -577,9 +490,9 @@ void frmSPAOrder::txtOrderKotNo_LostFocus()
 
 void frmSPAOrder::DataGrid1_Click(int row)
 {
-    m_nameSearchQuiet = true;
+    quietName = true;
     const qint64 line = copyPickedLine(row);
-    m_nameSearchQuiet = false;
+    quietName = false;
     if (line <= 0)
         return;  // the row of zeros is no line
     DataGrid1->setCurrentCell(row, 0);
@@ -646,21 +559,6 @@ void frmSPAOrder::cmdItemcancel_Click()
     m_pickedLine = 0;
     cmdItemcancel->setEnabled(false);
     cmdItemEdit->setEnabled(false);
-}
-
-void frmSPAOrder::cmdCanceltable_Click()
-{
-    const qint64 bill = qint64(LeadingNumber(txtOrderBillNo->text()));
-    if (txtOrderBillNo->text().isEmpty() || bill <= 0) {
-        cmdNewtable->setFocus();
-        return;
-    }
-    if (!ask(QStringLiteral("Do you want to cancel this table...???")))
-        return;
-    if (pos::cancelOrder(db(), spa::spaDesk(), bill, {}, clerkContext()) == pos::OrderCancel::Settled)
-        return say(QStringLiteral("This bill is already received, it can not be cancelled...!!!"), kWarning, cmdNewtable);
-    FillPendingBills();
-    cmdNewtable_Click();
 }
 
 // ---- the bill receive tab
@@ -822,14 +720,6 @@ void frmSPAOrder::cmdBillPrint_Click()
     report::ReportLaunch(p.report);
 }
 
-void frmSPAOrder::txtAmount_LostFocus()
-{
-    if (!amountTakesTheNet(LeadingMoney(txtnet->text()), LeadingMoney(txtAmount->text())))
-        return;
-    cboPay->setEnabled(true);
-    cboPay->setFocus();
-}
-
 void frmSPAOrder::cboPay_Click()
 {
     fremMultiPayment->hide();
@@ -837,13 +727,6 @@ void frmSPAOrder::cboPay_Click()
     Label3->hide();
     lblgName->clear();
     cmdSave->setEnabled(false);
-}
-
-void frmSPAOrder::cboPay_KeyPress()
-{
-    cmdSave->setEnabled(true);
-    cmdSave->setFocus();
-    cboPay_LostFocus();
 }
 
 void frmSPAOrder::cboPay_LostFocus()
@@ -883,45 +766,6 @@ void frmSPAOrder::cboPay_LostFocus()
         cmdSave->setEnabled(true);
         CheckCash->setChecked(true);
         txtCash->setFocus();
-    }
-}
-
-void frmSPAOrder::cbocharge_Click()
-{
-    const QString text = cbocharge->currentText().trimmed();
-    if (!isNumber(text)) {
-        lblgName->clear();
-        return;
-    }
-    const QString name = spa::roomGuestName(db(), int(LeadingNumber(text)));
-    if (!name.isEmpty())
-        lblgName->setText(name);
-}
-
-void frmSPAOrder::cbocharge_LostFocus()
-{
-    const QString text = cbocharge->currentText();
-    if (text.isEmpty())
-        return;
-    Database& d = db();
-    if (isNumber(text)) {
-        const int room = int(LeadingNumber(text.trimmed().left(4)));
-        if (!d.exists(QStringLiteral("SELECT 1 FROM rlist WHERE room_no = ? AND gust = 1"), {room})) {
-            say(QStringLiteral("This Room no. is not Exsist or Checked Out."), QStringLiteral("EMPTY"));
-            cbocharge->setCurrentText(QString());
-            cbocharge->setFocus();
-        }
-        return;
-    }
-    if (cboPay->currentText() == QLatin1String("Credit Card")) {
-        cmdSave->setFocus();
-        return;
-    }
-    if (!d.exists(QStringLiteral("SELECT 1 FROM ca_list WHERE CA_NAME = ?"), {text.trimmed()})) {
-        say(QStringLiteral("This Company Name Is Not Exsist.\r\nPlease Put the Right Company Name.."),
-            QStringLiteral("COMPANY NAME"));
-        cbocharge->setCurrentText(QString());
-        cbocharge->setFocus();
     }
 }
 
