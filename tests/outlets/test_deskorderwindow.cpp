@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTableWidget>
 
 #include <typeinfo>
 
@@ -272,6 +273,59 @@ TEST_F(DeskOrderWindows, TheQuantityGivesTheLinesTotalAndOnlyTheSpaBoundsIt)
         EXPECT_EQ(f.txtOrderTotalPrice->text(), c.total);
         EXPECT_EQ(shownMessagesOf(prompts), c.refused ? QStringList{"Number: Please Enter Number"} : QStringList{});
         EXPECT_EQ(f.txtOredrQty->text().isEmpty(), c.refused);
+        f.Unload();
+    }
+}
+
+TEST_F(DeskOrderWindows, LeavingTheOrderNumberNamesTheFirstEmptyBoxOnTheGiftShopAndSpaAndWaitsOnTheLaundry)
+{
+    struct Case {
+        DeskRow desk;
+        QStringList told;
+    };
+    for (const Case& c : {Case{kGiftShop, {"Warning: Insert the (Item Code)...!!!"}},
+                          Case{kSpa, {"Warning: Insert the (Waiter No)...!!!"}}, Case{kLaundry, {}}}) {
+        SCOPED_TRACE(c.desk.form);
+        DeskOrderWindow& f = opened(c.desk);
+        for (QLineEdit* e : {f.txtItemCode, f.txtOrderItemName, f.txtOredrQty, f.txtOrderRate, f.txtOrderTotalPrice})
+            e->clear();
+        f.txtTableNo->setText("101");
+        f.txtOrderKotNo->setText("7");
+        prompts.clear();
+        f.txtOrderKotNo_LostFocus();
+        EXPECT_EQ(shownMessagesOf(prompts), c.told);
+        EXPECT_FALSE(f.cmdSavetable->isEnabled());
+        f.Unload();
+    }
+}
+
+TEST_F(DeskOrderWindows, APickedLineIsNeverStoredAgainAndItemCancelWithoutAPickIsTheGiftShopsOnlyWord)
+{
+    struct Case {
+        DeskRow desk;
+        QStringList cancelWithoutPick;  // the logic is asked only where the desk says why
+    };
+    for (const Case& c : {Case{kGiftShop, {"Warning: Select a record to edit...!!!"}}, Case{kSpa, {}}, Case{kLaundry, {}}}) {
+        SCOPED_TRACE(c.desk.form);
+        DeskOrderWindow& f = opened(c.desk);
+        f.txtOrderBillNo->setText("5");
+        prompts.clear();
+        f.cmdItemcancel_Click();
+        EXPECT_EQ(shownMessagesOf(prompts), c.cancelWithoutPick);
+
+        // A grid row of a line: every box of a line filled from it.
+        f.txtTableNo->setText("101");
+        const QStringList row = {"101", "5", "7", "ZZ9", "Nothing", "1", "10", "10", "12", "3", "0", "", "OTHERS", "ZZ9", "42"};
+        f.DataGrid1->setRowCount(1);
+        for (int col = 0; col < int(row.size()); ++col)
+            f.DataGrid1->setItem(0, col, new QTableWidgetItem(row[col]));
+        f.DataGrid1_Click(0);
+        EXPECT_TRUE(f.cmdItemEdit->isEnabled());
+        EXPECT_EQ(f.txtItemCode->text(), "ZZ9");
+        prompts.clear();
+        f.txtOrderKotNo_LostFocus();
+        EXPECT_TRUE(shownMessagesOf(prompts).isEmpty());
+        EXPECT_TRUE(f.cmdItemEdit->isEnabled());
         f.Unload();
     }
 }

@@ -182,9 +182,6 @@ frmHLDOrder::frmHLDOrder(QWidget* parent) : DeskOrderWindow(laundry::laundryDesk
     h->addLayout(billButtons, row, 0, 1, 6);
 
     // ---- events
-    onClick(cmdUpdate, this, &frmHLDOrder::cmdUpdate_Click);
-    onClick(cmdItemEdit, this, &frmHLDOrder::cmdItemEdit_Click, QStringLiteral("The item could not be changed"));
-    onClick(cmdItemcancel, this, &frmHLDOrder::cmdItemcancel_Click, QStringLiteral("The item could not be cancelled"));
     onClick(cmdOk, this, &frmHLDOrder::cmdOk_Click);
     onClick(cmdBillPrintDont, this, &frmHLDOrder::cmdBillPrintDont_Click);
     onClick(cmdService, this, &frmHLDOrder::cmdService_Click);
@@ -193,9 +190,7 @@ frmHLDOrder::frmHLDOrder(QWidget* parent) : DeskOrderWindow(laundry::laundryDesk
     onClick(cmdExpress, this, &frmHLDOrder::cmdExpress_Click, QStringLiteral("The express charge could not be added"));
     onClick(cmdSave, this, &frmHLDOrder::cmdSave_Click, QStringLiteral("The bill could not be received"));
     connect(OptionHK, &QRadioButton::clicked, this, [this] { ui::guarded([&] { OptionHK_Click(); }); });
-    connect(DataGrid1, &QTableWidget::cellClicked, this, [this](int r, int) { ui::guarded([&] { DataGrid1_Click(r); }); });
     formkit::onLeave(txtTableNo, [this] { txtTableNo_LostFocus(); });
-    formkit::onLeave(txtOrderKotNo, [this] { txtOrderKotNo_LostFocus(); });
     formkit::onLeave(cboSerType, [this] { cboSerType_LostFocus(); });
     onEnter(txtFoodDis, [this] { txtFoodDis_KeyPress(); });
     onEnter(txtPrTableNo, [this] { txtPrTableNo_KeyPress(); });
@@ -214,6 +209,118 @@ frmHLDOrder::frmHLDOrder(QWidget* parent) : DeskOrderWindow(laundry::laundryDesk
     entry::enterMovesTo(txtDisamount, cboPay);
     entry::greyOnFocus({txtTableNo, txtItemCode, txtOrderItemName, txtOredrQty, txtOrderKotNo, txtPAX, txtPrTableNo,
                         txtFoodDis, txtService, txtVAT, txtAmount, txtRestCancel, cboSerType});
+    bindLines();
+}
+
+// The line's save, edit and cancel on the laundry's logic, answered in the
+// shape the shared order window takes. The quantity and the staff id are read
+// whole, each box refusing its own text.
+void frmHLDOrder::bindLines()
+{
+    // A line is stored only once the room, the item and the quantity are in.
+    config.requiredBoxes = {{txtTableNo, {}, nullptr}, {txtItemCode, {}, nullptr}, {txtOredrQty, {}, nullptr}};
+    config.requiredTrimmed = true;
+    config.pickedLineToEdit = false;
+    config.moneyText = [](const Money& m) { return FormatMoney(m); };
+    config.openLines = [](Database& d, const QString& room) { return laundry::roomLines(d, room); };
+    config.saveLine = [this] {
+        using O = pos::LineOutcome;
+        const std::optional<Money> qty = typedQuantity(txtOredrQty);
+        if (!qty)
+            return O::refused();
+        const std::optional<int> staff = typedStaffId(txtPAX);
+        if (!staff)
+            return O::refused();
+        laundry::OrderLine in;
+        in.room = txtTableNo->text();
+        in.bill = qint64(LeadingNumber(txtOrderBillNo->text()));
+        in.orderNo = txtOrderKotNo->text();
+        in.itemCode = txtItemCode->text();
+        in.quantity = *qty;
+        in.waiter = txtWaiterNo->currentText();
+        in.staffId = *staff;
+        in.serviceKind = txtOrderTime->currentText();
+        const laundry::LineResult r = laundry::addLine(db(), in, clerkContext());
+        switch (r.kind) {
+        case laundry::LineResult::RoomNotInHouse:
+            return O::refused(QStringLiteral("This Room no. is not Exsist or Checked Out."),
+                              QStringLiteral("txtTableNo"))
+                .titled(QStringLiteral("EMPTY"))
+                .clearing(QStringLiteral("txtTableNo"));
+        case laundry::LineResult::UnknownItem:
+            return O::refused(QStringLiteral("Select a laundry item from the list...!!!"),
+                              QStringLiteral("ListMenuTarvi"));
+        case laundry::LineResult::BadQuantity:
+            return O::refused(QStringLiteral("The quantity must be above 0 and at most 9999...!!!"),
+                              QStringLiteral("txtOredrQty"))
+                .clearing(QStringLiteral("txtOredrQty"));
+        case laundry::LineResult::BillClosed:
+            return O::refused(QStringLiteral("This bill is already received...!!!"), QStringLiteral("cmdNewtable"));
+        case laundry::LineResult::AlreadyOnBill: {
+            const Money total = r.quantity + in.quantity;
+            return O::onBill(r.lineId, total, r.rate, r.rate.times(total).roundToPoisa());
+        }
+        case laundry::LineResult::Added:
+            break;
+        }
+        return O::done(r.bill, r.rate);
+    };
+    config.clearedAfterSave = {txtItemCode, txtOrderItemName, txtOredrQty, txtOrderTotalPrice};
+    config.lineSaved = [this](const pos::LineOutcome& o) {
+        txtOrderRate->setText(FormatMoney(o.rate));
+        txtTableNo->setReadOnly(true);
+        cmdCanceltable->setEnabled(true);
+        txtOrderItemName->setFocus();
+    };
+    config.editChecked = [this] { return typedQuantity(txtOredrQty) && typedStaffId(txtPAX); };
+    config.editLine = [this] {
+        laundry::AuditTexts a;
+        a.action = QStringLiteral("Room: ") + txtTableNo->text() + QStringLiteral(", Code: ") + txtItemCode->text() +
+                   QStringLiteral(", Qty: ") + txtOredrQty->text() + QStringLiteral(", Rate: ") + txtOrderRate->text() +
+                   QStringLiteral(", Total: ") + txtOrderTotalPrice->text();
+        a.what = QStringLiteral("Item: ") + txtOrderItemName->text() + QStringLiteral(", Bill: ") + txtOrderBillNo->text() +
+                 QStringLiteral(", Order: ") + txtOrderKotNo->text();
+        // Both boxes were read whole before the edit was asked.
+        const laundry::ChangeResult r = laundry::editLine(db(), pickedLine, typedQuantity(txtOredrQty).value_or(Money()),
+                                                          typedStaffId(txtPAX).value_or(0), a, clerkContext());
+        using O = pos::LineOutcome;
+        if (r == laundry::ChangeResult::BadQuantity)
+            return O::refused(QStringLiteral("The quantity must be above 0 and at most 9999...!!!"),
+                              QStringLiteral("txtOredrQty"));
+        if (r == laundry::ChangeResult::Settled)
+            return O::warned(QStringLiteral("This bill is already received...!!!"));
+        if (r == laundry::ChangeResult::NoLine)
+            return O::warned(QStringLiteral("Select a record to edit...!!!"));
+        return O::done();
+    };
+    config.editEnablesGrid = true;
+    config.cancelLine = [this] {
+        const laundry::ChangeResult r = laundry::cancelLine(db(), pickedLine);
+        using O = pos::LineOutcome;
+        if (r == laundry::ChangeResult::LastLine)
+            return O::refused(QStringLiteral("Single item can not be deleted...!!!"), QStringLiteral("cmdNewtable"));
+        if (r == laundry::ChangeResult::Settled)
+            return O::refused(QStringLiteral("This bill is already received...!!!"), QStringLiteral("cmdNewtable"));
+        return O::done();
+    };
+    config.linePicked = [this](int row) {
+        txtOredrQty->setProperty("tag", txtOredrQty->text());
+        txtOrderRate->setProperty("tag", txtOrderRate->text());
+        txtWaiterNo->setCurrentText(formkit::cell(DataGrid1, row, 8));
+        for (QLineEdit* e : {txtTableNo, txtOrderBillNo, txtPAX})
+            e->setReadOnly(true);
+        txtWaiterNo->setEnabled(false);
+        cmdCanceltable->setEnabled(true);
+    };
+    config.orderContinued = [this](int row) {
+        txtOrderTime->setCurrentText(formkit::cell(DataGrid1, row, 12));
+        txtWaiterNo->setCurrentText(formkit::cell(DataGrid1, row, 8));
+        for (QLineEdit* e : {txtTableNo, txtOrderBillNo, txtPAX})
+            e->setReadOnly(true);
+        txtOrderTime->setEnabled(false);
+        txtWaiterNo->setEnabled(false);
+        cmdCanceltable->setEnabled(true);
+    };
 }
 
 void frmHLDOrder::Form_Load()
@@ -264,7 +371,7 @@ void frmHLDOrder::Form_Load()
     zeroRow(DataGrid2);
     setWidths(DataGrid1);
     setWidths(DataGrid2);
-    m_pickedLine = 0;
+    pickedLine = 0;
     if (!r.found)
         say(QStringLiteral("The service charge and VAT rates are not set: the bills take 0 %."), kWarning);
 }
@@ -283,8 +390,6 @@ void frmHLDOrder::prcOpenBills()
 }
 
 void frmHLDOrder::showRoomLines() { showLines(laundry::roomLines(db(), txtTableNo->text())); }
-
-qint64 frmHLDOrder::pickedLine() const { return m_pickedLine; }
 
 void frmHLDOrder::cmdService_Click()
 {
@@ -322,37 +427,6 @@ void frmHLDOrder::OptionHK_Click()
     txtOrderTime->setCurrentIndex(0);
 }
 
-void frmHLDOrder::DataGrid1_Click(int row)
-{
-    const qint64 line = copyPickedLine(row);
-    if (line <= 0)
-        return;  // the row of zeros
-    m_pickedLine = line;
-    txtOredrQty->setProperty("tag", txtOredrQty->text());
-    txtOrderRate->setProperty("tag", txtOrderRate->text());
-    txtWaiterNo->setCurrentText(formkit::cell(DataGrid1, row, 8));
-    for (QLineEdit* e : {txtTableNo, txtOrderBillNo, txtPAX})
-        e->setReadOnly(true);
-    txtWaiterNo->setEnabled(false);
-    cmdCanceltable->setEnabled(true);
-    picked();
-}
-
-void frmHLDOrder::cmdUpdate_Click()
-{
-    const int row = continuedRow();
-    if (row < 0)
-        return;
-    txtOrderTime->setCurrentText(formkit::cell(DataGrid1, row, 12));
-    txtWaiterNo->setCurrentText(formkit::cell(DataGrid1, row, 8));
-    for (QLineEdit* e : {txtTableNo, txtOrderBillNo, txtPAX})
-        e->setReadOnly(true);
-    txtOrderTime->setEnabled(false);
-    txtWaiterNo->setEnabled(false);
-    cmdCanceltable->setEnabled(true);
-    continued();
-}
-
 void frmHLDOrder::txtTableNo_LostFocus()
 {
     const QString room = txtTableNo->text().trimmed();
@@ -382,64 +456,6 @@ void frmHLDOrder::txtOredrQty_LostFocus()
     if (!rate)
         return;
     txtOrderTotalPrice->setText(FormatMoney(rate->times(*qty).roundToPoisa()));
-}
-
-void frmHLDOrder::txtOrderKotNo_LostFocus()
-{
-    if (txtTableNo->text().trimmed().isEmpty() || txtItemCode->text().trimmed().isEmpty() ||
-        txtOredrQty->text().trimmed().isEmpty() || m_pickedLine > 0)
-        return;
-    const std::optional<Money> qty = typedQuantity(txtOredrQty);
-    if (!qty)
-        return;
-    const std::optional<int> staff = typedStaffId(txtPAX);
-    if (!staff)
-        return;
-    laundry::OrderLine in;
-    in.room = txtTableNo->text();
-    in.bill = qint64(LeadingNumber(txtOrderBillNo->text()));
-    in.orderNo = txtOrderKotNo->text();
-    in.itemCode = txtItemCode->text();
-    in.quantity = *qty;
-    in.waiter = txtWaiterNo->currentText();
-    in.staffId = *staff;
-    in.serviceKind = txtOrderTime->currentText();
-    const laundry::LineResult r = laundry::addLine(db(), in, clerkContext());
-    switch (r.kind) {
-    case laundry::LineResult::RoomNotInHouse:
-        txtTableNo->clear();
-        return say(QStringLiteral("This Room no. is not Exsist or Checked Out."), QStringLiteral("EMPTY"), txtTableNo);
-    case laundry::LineResult::UnknownItem:
-        return say(QStringLiteral("Select a laundry item from the list...!!!"), kWarning, ListMenuTarvi);
-    case laundry::LineResult::BadQuantity:
-        txtOredrQty->clear();
-        return say(QStringLiteral("The quantity must be above 0 and at most 9999...!!!"), kWarning, txtOredrQty);
-    case laundry::LineResult::BillClosed:
-        return say(QStringLiteral("This bill is already received...!!!"), kWarning, cmdNewtable);
-    case laundry::LineResult::AlreadyOnBill: {
-        // The item is on the bill: its line takes the added quantity.
-        const Money qty = r.quantity + in.quantity;
-        m_pickedLine = r.lineId;
-        txtOredrQty->setText(qty.toString());
-        txtOrderRate->setText(FormatMoney(r.rate));
-        txtOrderTotalPrice->setText(FormatMoney(r.rate.times(qty).roundToPoisa()));
-        cmdItemEdit_Click();
-        m_pickedLine = 0;
-        return;
-    }
-    case laundry::LineResult::Added:
-        break;
-    }
-    txtOrderBillNo->setText(QString::number(r.bill));
-    txtOrderRate->setText(FormatMoney(r.rate));
-    txtTableNo->setReadOnly(true);
-    for (QLineEdit* e : {txtItemCode, txtOrderItemName, txtOredrQty, txtOrderTotalPrice})
-        e->clear();
-    showRoomLines();
-    cmdSavetable->setEnabled(true);
-    cmdCanceltable->setEnabled(true);
-    prcOpenBills();
-    txtOrderItemName->setFocus();
 }
 
 void frmHLDOrder::txtPrTableNo_KeyPress()
@@ -492,61 +508,9 @@ void frmHLDOrder::cmdNewtable_Click()
     txtWaiterNo->setCurrentText(laundry::laundryWord());
     if (ListMenuTarvi->count() > 0)
         ListMenuTarvi->setCurrentRow(0);
-    m_pickedLine = 0;
+    pickedLine = 0;
     cmdCanceltable->setEnabled(false);
     DataGrid1->setEnabled(true);
-}
-
-void frmHLDOrder::cmdItemEdit_Click()
-{
-    if (txtOredrQty->text().isEmpty() || m_pickedLine <= 0)
-        return say(QStringLiteral("Select a record to edit...!!!"), kWarning, cmdNewtable);
-    const std::optional<Money> qty = typedQuantity(txtOredrQty);
-    if (!qty)
-        return;
-    const std::optional<int> staff = typedStaffId(txtPAX);
-    if (!staff)
-        return;
-    if (!ask(QStringLiteral("Do you want to edit this item...???")))
-        return;
-    laundry::AuditTexts a;
-    a.action = QStringLiteral("Room: ") + txtTableNo->text() + QStringLiteral(", Code: ") + txtItemCode->text() +
-               QStringLiteral(", Qty: ") + txtOredrQty->text() + QStringLiteral(", Rate: ") + txtOrderRate->text() +
-               QStringLiteral(", Total: ") + txtOrderTotalPrice->text();
-    a.what = QStringLiteral("Item: ") + txtOrderItemName->text() + QStringLiteral(", Bill: ") + txtOrderBillNo->text() +
-             QStringLiteral(", Order: ") + txtOrderKotNo->text();
-    const laundry::ChangeResult r = laundry::editLine(db(), m_pickedLine, *qty, *staff, a, clerkContext());
-    if (r == laundry::ChangeResult::BadQuantity)
-        return say(QStringLiteral("The quantity must be above 0 and at most 9999...!!!"), kWarning, txtOredrQty);
-    if (r == laundry::ChangeResult::Settled)
-        say(QStringLiteral("This bill is already received...!!!"), kWarning);
-    else if (r == laundry::ChangeResult::NoLine)
-        say(QStringLiteral("Select a record to edit...!!!"), kWarning);
-    showRoomLines();
-    cmdItemEdit->setEnabled(false);
-    cmdItemcancel->setEnabled(false);
-    DataGrid1->setEnabled(true);
-    m_pickedLine = 0;
-    prcOpenBills();
-}
-
-void frmHLDOrder::cmdItemcancel_Click()
-{
-    if (txtOrderBillNo->text().isEmpty() || m_pickedLine <= 0) {
-        cmdNewtable->setFocus();
-        return;
-    }
-    const laundry::ChangeResult r = laundry::cancelLine(db(), m_pickedLine);
-    if (r == laundry::ChangeResult::LastLine)
-        return say(QStringLiteral("Single item can not be deleted...!!!"), kWarning, cmdNewtable);
-    if (r == laundry::ChangeResult::Settled)
-        return say(QStringLiteral("This bill is already received...!!!"), kWarning, cmdNewtable);
-    DataGrid1->setEnabled(true);
-    showRoomLines();
-    cmdItemcancel->setEnabled(false);
-    cmdItemEdit->setEnabled(false);
-    m_pickedLine = 0;
-    prcOpenBills();
 }
 
 pos::OrderCancelAudit frmHLDOrder::orderCancelAudit() const

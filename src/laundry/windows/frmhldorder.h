@@ -46,19 +46,14 @@ public:
     void cmdService_Click();
     void cmdVAT_Click();
     void OptionHK_Click();
-    void DataGrid1_Click(int row);
-    void cmdUpdate_Click();
     void txtTableNo_LostFocus();      // the room of a new order
     void txtOredrQty_LostFocus() override;  // read whole, with the box's own refusals
-    void txtOrderKotNo_LostFocus();   // writes the order line
     void txtPrTableNo_KeyPress();     // Enter: the bill load
     void cboPay_LostFocus() override;
     void cbocharge_Click() override;
     void cboSerType_LostFocus();
 
     void cmdNewtable_Click() override;
-    void cmdItemEdit_Click();
-    void cmdItemcancel_Click();
     void cmdOk_Click();
     void cmdBillPrintDont_Click();
     void cmdBillPrint_Click();
@@ -72,11 +67,10 @@ protected:
 
 private:
     void showRoomLines();
+    void bindLines();
     void resetControls();
     laundry::HeaderInput headerInput() const;
     laundry::HeaderInput priceAndShow(bool express);
-    qint64 pickedLine() const;
-    qint64 m_pickedLine = 0;
     QWidget* m_reasonFrame = nullptr;
 };
 

@@ -138,6 +138,11 @@ DeskOrderWindow::DeskOrderWindow(const pos::Desk& d, const DeskOrderConfig& t, Q
         formkit::onLeave(txtOrderItemName, [this] { txtOrderItemName_LostFocus(); });
     }
     formkit::onLeave(txtOredrQty, [this] { txtOredrQty_LostFocus(); });
+    formkit::onLeave(txtOrderKotNo, [this] { txtOrderKotNo_LostFocus(); });
+    onClick(cmdUpdate, this, &DeskOrderWindow::cmdUpdate_Click);
+    onClick(cmdItemEdit, this, &DeskOrderWindow::cmdItemEdit_Click, QStringLiteral("The item could not be changed"));
+    onClick(cmdItemcancel, this, &DeskOrderWindow::cmdItemcancel_Click, QStringLiteral("The item could not be cancelled"));
+    connect(DataGrid1, &QTableWidget::cellClicked, this, [this](int r, int) { ui::guarded([&] { DataGrid1_Click(r); }); });
     formkit::onLeave(txtAmount, [this] { txtAmount_LostFocus(); });
     formkit::onLeave(cboPay, [this] { cboPay_LostFocus(); });
     formkit::onLeave(cbocharge, [this] { cbocharge_LostFocus(); });
@@ -546,6 +551,141 @@ void DeskOrderWindow::continued()
     cmdUpdate->setEnabled(false);
     DataGrid1->setEnabled(true);
     txtOrderItemName->setFocus();
+}
+
+bool DeskOrderWindow::answerLine(const pos::LineOutcome& o)
+{
+    if (o.kind != pos::LineOutcome::Refused && o.kind != pos::LineOutcome::Warned)
+        return true;
+    if (!o.cleared.isEmpty())
+        if (auto* e = findChild<QLineEdit*>(o.cleared))
+            e->clear();
+    if (!o.reopened.isEmpty())
+        if (auto* e = findChild<QLineEdit*>(o.reopened))
+            e->setReadOnly(false);
+    if (o.refreshPending)
+        fillPending();
+    QWidget* focus = o.focus.isEmpty() ? nullptr : findChild<QWidget*>(o.focus);
+    if (!o.message.isEmpty())
+        say(o.message, o.title, focus);
+    else if (focus)
+        focus->setFocus();
+    if (o.newEntry)
+        cmdNewtable_Click();
+    return o.kind == pos::LineOutcome::Warned;
+}
+
+void DeskOrderWindow::txtOrderKotNo_LostFocus()
+{
+    if (pickedLine > 0) {
+        // The picked line is changed through Item Edit, never stored again.
+        if (config.pickedLineToEdit)
+            cmdItemEdit->setFocus();
+        return;
+    }
+    for (const DeskOrderConfig::RequiredBox& r : config.requiredBoxes) {
+        QString text;
+        if (auto* e = qobject_cast<QLineEdit*>(r.box))
+            text = e->text();
+        else if (auto* c = qobject_cast<QComboBox*>(r.box))
+            text = c->currentText();
+        if (config.requiredTrimmed)
+            text = text.trimmed();
+        if (!text.isEmpty())
+            continue;
+        if (!r.message.isEmpty())
+            say(r.message, kWarning, r.focus);
+        return;
+    }
+    if (!config.saveLine)
+        return;
+    const pos::LineOutcome o = config.saveLine();
+    if (!answerLine(o))
+        return;
+    if (o.kind == pos::LineOutcome::OnBill) {
+        // The bill holds the item: its line takes the added quantity.
+        pickedLine = o.lineId;
+        txtOredrQty->setText(o.quantity.toString());
+        txtOrderRate->setText(config.moneyText(o.rate));
+        txtOrderTotalPrice->setText(config.moneyText(o.total));
+        cmdItemEdit_Click();
+        pickedLine = 0;
+        return;
+    }
+    txtOrderBillNo->setText(QString::number(o.bill));
+    if (config.openLines)
+        showLines(config.openLines(db(), txtTableNo->text()));
+    quietName = true;
+    for (QLineEdit* e : config.clearedAfterSave)
+        e->clear();
+    quietName = false;
+    if (config.lineSaved)
+        config.lineSaved(o);
+    cmdSavetable->setEnabled(true);
+    fillPending();
+}
+
+void DeskOrderWindow::cmdItemEdit_Click()
+{
+    if (txtOredrQty->text().isEmpty() || pickedLine <= 0)
+        return say(QStringLiteral("Select a record to edit...!!!"), kWarning, cmdNewtable);
+    if (config.editChecked && !config.editChecked())
+        return;
+    if (!ask(QStringLiteral("Do you want to edit this item...???")))
+        return;
+    if (!config.editLine || !answerLine(config.editLine()))
+        return;
+    if (config.openLines)
+        showLines(config.openLines(db(), txtTableNo->text()));
+    cmdItemEdit->setEnabled(false);
+    cmdItemcancel->setEnabled(false);
+    if (config.editEnablesGrid)
+        DataGrid1->setEnabled(true);
+    pickedLine = 0;
+    if (config.changeRefreshesPending)
+        fillPending();
+}
+
+void DeskOrderWindow::cmdItemcancel_Click()
+{
+    if (txtOrderBillNo->text().isEmpty() || (config.cancelNeedsPick && pickedLine <= 0)) {
+        // Nothing picked: the row of zeros, or no line of this bill.
+        cmdNewtable->setFocus();
+        return;
+    }
+    if (!config.cancelLine || !answerLine(config.cancelLine()))
+        return;
+    DataGrid1->setEnabled(true);
+    if (config.openLines)
+        showLines(config.openLines(db(), txtTableNo->text().trimmed()));
+    cmdItemcancel->setEnabled(false);
+    cmdItemEdit->setEnabled(false);
+    pickedLine = 0;
+    if (config.changeRefreshesPending)
+        fillPending();
+}
+
+void DeskOrderWindow::DataGrid1_Click(int row)
+{
+    quietName = true;
+    const qint64 line = copyPickedLine(row);
+    quietName = false;
+    if (line <= 0)
+        return;  // the row of zeros is no line
+    pickedLine = line;
+    if (config.linePicked)
+        config.linePicked(row);
+    picked();
+}
+
+void DeskOrderWindow::cmdUpdate_Click()
+{
+    const int row = continuedRow();
+    if (row < 0)
+        return;
+    if (config.orderContinued)
+        config.orderContinued(row);
+    continued();
 }
 
 void DeskOrderWindow::say(const QString& text, const QString& title, QWidget* focus)

@@ -20,6 +20,7 @@
 
 #include "desktop/forms.h"
 #include "pos/desk.h"
+#include "pos/lineoutcome.h"
 #include "pos/orderdesk.h"
 #include "pos/settlement.h"
 
@@ -98,6 +99,31 @@ struct DeskOrderConfig {
     // A typed quantity (none: not a number) and a line's total from it.
     std::function<std::optional<Money>(const QString&)> readQuantity;
     std::function<Money(Money quantity, Money rate)> lineTotal;
+    // ---- a line's save, edit and cancel, the grid's pick and Continue Order.
+    // The desk's window sets these in its constructor: they read its boxes.
+    struct RequiredBox {
+        QWidget* box;         // a line box (or the time list) that must not be empty
+        QString message;      // told when it is; empty: the save just waits
+        QWidget* focus;
+    };
+    std::vector<RequiredBox> requiredBoxes;  // checked in order before a line is saved
+    bool requiredTrimmed = false;            // a box of blanks counts as empty
+    bool pickedLineToEdit = true;            // leaving the order number with a line picked moves to Item Edit
+    // The desk's calls from the boxes, their answers mapped to the one shape.
+    std::function<pos::LineOutcome()> saveLine;
+    std::function<bool()> editChecked;       // the edit's boxes read before it is asked (none: no reading first)
+    std::function<pos::LineOutcome()> editLine;
+    std::function<pos::LineOutcome()> cancelLine;
+    // The open lines of a table or room, as both grids show them.
+    std::function<RecordSet(Database&, const QString& table)> openLines;
+    std::vector<QLineEdit*> clearedAfterSave;  // emptied (quietly) once a line is stored
+    std::function<void(const pos::LineOutcome&)> lineSaved;  // the desk's own steps after a line is stored
+    std::function<QString(const Money&)> moneyText = [](const Money& m) { return m.toString(); };  // a merged line's rate and total
+    bool cancelNeedsPick = true;             // Item Cancel without a picked line does nothing (else the desk says why)
+    bool editEnablesGrid = false;            // an edit stored gives the grid back
+    bool changeRefreshesPending = true;      // an edit or cancel reads the pending bills again
+    std::function<void(int row)> linePicked;       // the desk's own boxes of a picked grid row
+    std::function<void(int row)> orderContinued;   // the desk's own boxes of a continued order
 };
 
 class DeskOrderWindow : public Form {
@@ -174,6 +200,11 @@ public:
     void txtOrderItemName_LostFocus();      // the name's item: its code and rate
     virtual void txtOredrQty_LostFocus();   // the quantity read: the line's total, or the name again for 0
     void cmdCanceltable_Click();            // Order Cancel, asked first: the whole bill goes
+    void txtOrderKotNo_LostFocus();         // the line saved (or merged into the bill's line of the item)
+    void cmdItemEdit_Click();               // the picked line changed, asked first
+    void cmdItemcancel_Click();             // the picked line taken off
+    void DataGrid1_Click(int row);          // a line picked from the order grid
+    void cmdUpdate_Click();                 // Continue Order
     void txtFoodDis_KeyPress();             // Enter in the discount: on to Ok
     void txtRestCancel_KeyPress();          // Enter in the reason: the charge-to if shown, else Bill Receive
     void cmdRef2_Click();
@@ -183,7 +214,8 @@ public:
 protected:
     DeskOrderWindow(const pos::Desk& d, const DeskOrderConfig& config, QWidget* parent);
 
-    const DeskOrderConfig config;
+    DeskOrderConfig config;                 // the window-bound parts are set by the desk's constructor
+    qint64 pickedLine = 0;                  // the line picked in the order grid; 0: none
     QWidget* entryPage;                     // the two tabs' pages, which the desk's window lays out
     QWidget* billPage;
 
@@ -256,6 +288,10 @@ protected:
         QWidget* company = nullptr;
         QWidget* card = nullptr;
     };
+    // A line outcome's refusal or warning told (its box cleared, reopened or
+    // focused as it says); true when the window goes on.
+    bool answerLine(const pos::LineOutcome& o);
+
     bool answerSettlement(const pos::SettlementResult& r, const SettlementFocus& focus);
 };
 

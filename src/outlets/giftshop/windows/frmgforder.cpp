@@ -145,15 +145,11 @@ frmGFOrder::frmGFOrder(QWidget* parent) : DeskOrderWindow(giftshop::giftShopDesk
     h->addLayout(billButtons, row, 0, 1, 6);
 
     // ---- events
-    onClick(cmdUpdate, this, &frmGFOrder::cmdUpdate_Click);
-    onClick(cmdItemEdit, this, &frmGFOrder::cmdItemEdit_Click, QStringLiteral("The item could not be changed"));
-    onClick(cmdItemcancel, this, &frmGFOrder::cmdItemcancel_Click, QStringLiteral("The item could not be cancelled"));
     onClick(cmdOk, this, &frmGFOrder::cmdOk_Click, QStringLiteral("The discount could not be stored"));
     onClick(cmdBillPrintDont, this, &frmGFOrder::cmdBillPrintDont_Click);
     onClick(cmdBillPrint, this, &frmGFOrder::cmdBillPrint_Click, QStringLiteral("The bill could not be processed"));
     onClick(cmdSave, this, &frmGFOrder::cmdSave_Click, QStringLiteral("The bill could not be received"));
     connect(OptionHK, &QRadioButton::clicked, this, [this] { ui::guarded([&] { OptionHK_Click(); }); });
-    connect(DataGrid1, &QTableWidget::cellClicked, this, [this](int r, int) { ui::guarded([&] { DataGrid1_Click(r); }); });
     onEnter(txtTableNo, [this] { txtTableNo_KeyPress(); });
     onEnter(txtPrTableNo, [this] { txtPrTableNo_KeyPress(); });
     onEnter(txtFoodDis, [this] { txtFoodDis_KeyPress(); });
@@ -162,7 +158,6 @@ frmGFOrder::frmGFOrder(QWidget* parent) : DeskOrderWindow(giftshop::giftShopDesk
     formkit::onLeave(txtTableNo, [this] { txtTableNo_LostFocus(); });
     formkit::onLeave(txtWaiterNo, [this] { txtWaiterNo_LostFocus(); });
     formkit::onLeave(txtPAX, [this] { txtPAX_LostFocus(); });
-    formkit::onLeave(txtOrderKotNo, [this] { txtOrderKotNo_LostFocus(); });
     entry::enterMovesTo(txtWaiterNo, txtItemCode);
     entry::enterMovesTo(txtPAX, txtOrderItemName);
     entry::enterMovesTo(txtItemCode, txtOredrQty);
@@ -173,6 +168,110 @@ frmGFOrder::frmGFOrder(QWidget* parent) : DeskOrderWindow(giftshop::giftShopDesk
     entry::enterMovesTo(txtDisamount, cboPay);
     entry::greyOnFocus({txtTableNo, txtPAX, txtItemCode, txtOrderItemName, txtOredrQty, txtOrderRate,
                         txtOrderTotalPrice, txtOrderBillNo, txtOrderKotNo, txtPrTableNo});
+    bindLines();
+}
+
+// The line's save, edit and cancel on the gift shop's logic, answered in the
+// shape the shared order window takes.
+void frmGFOrder::bindLines()
+{
+    config.requiredBoxes = {
+        {txtTableNo, QStringLiteral("Insert the (Room No)...!!!"), txtTableNo},
+        {txtItemCode, QStringLiteral("Insert the (Item Code)...!!!"), txtItemCode},
+        {txtPAX, QStringLiteral("Insert the (Staff Id)...!!!"), txtPAX},
+        {txtOrderItemName, QStringLiteral("Insert the (Item Name) Food or Beverage...!!!"), txtOrderItemName},
+        {txtOredrQty, QStringLiteral("Insert the (Quentity)...!!!"), txtOredrQty},
+        {txtOrderRate, QStringLiteral("Insert the (Rate)...!!!"), txtOrderRate},
+        {txtOrderTotalPrice, QStringLiteral("Insert the (Total Price)...!!!"), txtOredrQty},
+        {txtOrderKotNo, QStringLiteral("Your (Bill No.) is empty...!!!"), nullptr},
+    };
+    config.openLines = [](Database& d, const QString& table) { return giftshop::openLines(d, table); };
+    config.saveLine = [this] {
+        giftshop::OrderLine in;
+        in.table = txtTableNo->text();
+        in.bill = m_bill;
+        in.orderNo = txtOrderKotNo->text();
+        in.itemCode = txtItemCode->text();
+        in.quantity = LeadingMoney(txtOredrQty->text());
+        in.staffId = int(LeadingNumber(txtPAX->text()));
+        in.waiter = txtWaiterNo->currentText();
+        in.serviceType = txtOrderTime->currentText();
+        const giftshop::LineResult r = giftshop::addLine(db(), in, clerkContext());
+        using O = pos::LineOutcome;
+        switch (r.kind) {
+        case giftshop::LineResult::OrderNoNotNumber:
+            return O::refused(QStringLiteral("Please Insert Numeric Value...."), QStringLiteral("txtOrderKotNo"))
+                .titled(QStringLiteral("NUMBER"))
+                .clearing(QStringLiteral("txtOrderKotNo"))
+                .refreshingPending();
+        case giftshop::LineResult::BadTable:
+            return O::refused(giftshop::badLabelMessage(), QStringLiteral("txtTableNo"))
+                .reopening(QStringLiteral("txtTableNo"));
+        case giftshop::LineResult::UnknownItem:
+            return O::refused(QStringLiteral("Sorry item not foud: pick the item from the list...!!!"),
+                              QStringLiteral("ListMenuTarvi"));
+        case giftshop::LineResult::BadQuantity:
+            return O::refused(QStringLiteral("The quantity must be above 0 and at most 100000...!!!"),
+                              QStringLiteral("txtOredrQty"))
+                .clearing(QStringLiteral("txtOredrQty"));
+        case giftshop::LineResult::BillClosed:
+            return O::refused(QStringLiteral("This bill is already received...!!!"), QStringLiteral("cmdNewtable"));
+        case giftshop::LineResult::AlreadyOnBill: {
+            const Money qty = r.quantity + in.quantity;
+            return O::onBill(r.lineId, qty, r.rate, r.rate.times(qty));
+        }
+        case giftshop::LineResult::Added:
+            break;
+        }
+        return O::done(r.bill);
+    };
+    config.clearedAfterSave = {txtItemCode, txtOrderItemName, txtOredrQty, txtOrderRate, txtOrderTotalPrice};
+    config.lineSaved = [this](const pos::LineOutcome& o) {
+        m_bill = o.bill;
+        ListMenuTarvi->clear();
+        ListMenuTarvi->addItems(giftshop::giftItems(db(), QString()));
+        unlockHeader(false);
+    };
+    config.editLine = [this] {
+        giftshop::AuditTexts a;
+        a.action = QStringLiteral("Room: ") + txtTableNo->text() + QStringLiteral(", Code: ") + txtItemCode->text() +
+                   QStringLiteral(", Qty: ") + txtOredrQty->text() + QStringLiteral(", Rate: ") + txtOrderRate->text() +
+                   QStringLiteral(", Total: ") + txtOrderTotalPrice->text();
+        a.what = QStringLiteral("Item: ") + txtOrderItemName->text() + QStringLiteral(", Bill: ") + txtOrderBillNo->text() +
+                 QStringLiteral(", Order: ") + txtOrderKotNo->text();
+        const giftshop::ChangeResult r = giftshop::editLine(db(), pickedLine, LeadingMoney(txtOredrQty->text()),
+                                                            int(LeadingNumber(txtPAX->text())), a, clerkContext());
+        using O = pos::LineOutcome;
+        if (r == giftshop::ChangeResult::BadQuantity)
+            return O::refused(QStringLiteral("The quantity must be above 0 and at most 100000...!!!"),
+                              QStringLiteral("txtOredrQty"));
+        if (r == giftshop::ChangeResult::NoLine)
+            return O::warned(QStringLiteral("Select a record to edit...!!!"));
+        return O::done();
+    };
+    // Only a picked line goes: never the placeholder, never a line the count
+    // of the bill did not cover (the logic says which).
+    config.cancelNeedsPick = false;
+    config.cancelLine = [this] {
+        const giftshop::ChangeResult r = giftshop::cancelLine(db(), m_bill, pickedLine);
+        using O = pos::LineOutcome;
+        if (r == giftshop::ChangeResult::LastLine)
+            return O::refused(QStringLiteral("Single item can not be deleted...!!!"), QStringLiteral("cmdNewtable"));
+        if (r == giftshop::ChangeResult::NoLine)
+            return O::refused(QStringLiteral("Select a record to edit...!!!"), QStringLiteral("cmdNewtable"));
+        return O::done();
+    };
+    config.linePicked = [this](int row) {
+        m_bill = qint64(LeadingNumber(txtOrderBillNo->text()));
+        txtWaiterNo->setCurrentText(formkit::cell(DataGrid1, row, 8));
+        unlockHeader(false);
+    };
+    config.orderContinued = [this](int row) {
+        m_bill = qint64(LeadingNumber(txtOrderBillNo->text()));
+        txtOrderTime->setCurrentText(formkit::cell(DataGrid1, row, 12));
+        txtWaiterNo->setCurrentText(formkit::cell(DataGrid1, row, 8));
+        unlockHeader(false);
+    };
 }
 
 void frmGFOrder::Form_Load()
@@ -210,7 +309,7 @@ void frmGFOrder::Form_Load()
     prcOpenBillList();
     setPlaceholder(kOpenCaptions);
     m_bill = 0;
-    m_pickedLine = 0;
+    pickedLine = 0;
     if (!r.found)
         say(QStringLiteral("The service charge and VAT rates are not set: the bills take 0 %...!!!"), kWarning);
 }
@@ -267,7 +366,7 @@ void frmGFOrder::cmdNewtable_Click()
     txtOrderKotNo->setText(QString::number(next));
     txtWaiterNo->setCurrentText(giftshop::giftShopWord());
     m_bill = 0;
-    m_pickedLine = 0;
+    pickedLine = 0;
     txtTableNo->setFocus();
 }
 
@@ -339,155 +438,6 @@ void frmGFOrder::putItemName(const QString& name)
     quietName = true;
     txtOrderItemName->setText(name);
     quietName = false;
-}
-
-void frmGFOrder::txtOrderKotNo_LostFocus()
-{
-    if (m_pickedLine > 0) {
-        cmdItemEdit->setFocus();
-        return;
-    }
-    struct Required {
-        QLineEdit* box;
-        const char* message;
-        QWidget* focus;
-    };
-    const Required required[] = {
-        {txtTableNo, "Insert the (Room No)...!!!", txtTableNo},
-        {txtItemCode, "Insert the (Item Code)...!!!", txtItemCode},
-        {txtPAX, "Insert the (Staff Id)...!!!", txtPAX},
-        {txtOrderItemName, "Insert the (Item Name) Food or Beverage...!!!", txtOrderItemName},
-        {txtOredrQty, "Insert the (Quentity)...!!!", txtOredrQty},
-        {txtOrderRate, "Insert the (Rate)...!!!", txtOrderRate},
-        {txtOrderTotalPrice, "Insert the (Total Price)...!!!", txtOredrQty},
-        {txtOrderKotNo, "Your (Bill No.) is empty...!!!", nullptr},
-    };
-    for (const Required& r : required)
-        if (r.box->text().isEmpty())
-            return say(QString::fromLatin1(r.message), kWarning, r.focus);
-    giftshop::OrderLine in;
-    in.table = txtTableNo->text();
-    in.bill = m_bill;
-    in.orderNo = txtOrderKotNo->text();
-    in.itemCode = txtItemCode->text();
-    in.quantity = LeadingMoney(txtOredrQty->text());
-    in.staffId = int(LeadingNumber(txtPAX->text()));
-    in.waiter = txtWaiterNo->currentText();
-    in.serviceType = txtOrderTime->currentText();
-    const giftshop::LineResult r = giftshop::addLine(db(), in, clerkContext());
-    switch (r.kind) {
-    case giftshop::LineResult::OrderNoNotNumber:
-        txtOrderKotNo->clear();
-        prcOpenBillList();
-        return say(QStringLiteral("Please Insert Numeric Value...."), QStringLiteral("NUMBER"), txtOrderKotNo);
-    case giftshop::LineResult::BadTable:
-        txtTableNo->setReadOnly(false);
-        return say(giftshop::badLabelMessage(), kWarning, txtTableNo);
-    case giftshop::LineResult::UnknownItem:
-        return say(QStringLiteral("Sorry item not foud: pick the item from the list...!!!"), kWarning, ListMenuTarvi);
-    case giftshop::LineResult::BadQuantity:
-        txtOredrQty->clear();
-        return say(QStringLiteral("The quantity must be above 0 and at most 100000...!!!"), kWarning, txtOredrQty);
-    case giftshop::LineResult::BillClosed:
-        return say(QStringLiteral("This bill is already received...!!!"), kWarning, cmdNewtable);
-    case giftshop::LineResult::AlreadyOnBill: {
-        // The bill holds the item: its line takes the added quantity.
-        const Money qty = r.quantity + in.quantity;
-        m_pickedLine = r.lineId;
-        txtOredrQty->setText(qty.toString());
-        txtOrderRate->setText(r.rate.toString());
-        txtOrderTotalPrice->setText(r.rate.times(qty).toString());
-        cmdItemEdit_Click();
-        m_pickedLine = 0;
-        return;
-    }
-    case giftshop::LineResult::Added:
-        break;
-    }
-    m_bill = r.bill;
-    txtOrderBillNo->setText(QString::number(r.bill));
-    showLines(giftshop::openLines(db(), txtTableNo->text()));
-    quietName = true;
-    for (QLineEdit* e : {txtItemCode, txtOrderItemName, txtOredrQty, txtOrderRate, txtOrderTotalPrice})
-        e->clear();
-    quietName = false;
-    ListMenuTarvi->clear();
-    ListMenuTarvi->addItems(giftshop::giftItems(db(), QString()));
-    unlockHeader(false);
-    cmdSavetable->setEnabled(true);
-    prcOpenBillList();
-}
-
-void frmGFOrder::cmdUpdate_Click()
-{
-    const int row = continuedRow();
-    if (row < 0)
-        return;
-    m_bill = qint64(LeadingNumber(txtOrderBillNo->text()));
-    txtOrderTime->setCurrentText(formkit::cell(DataGrid1, row, 12));
-    txtWaiterNo->setCurrentText(formkit::cell(DataGrid1, row, 8));
-    unlockHeader(false);
-    continued();
-}
-
-void frmGFOrder::DataGrid1_Click(int row)
-{
-    quietName = true;
-    const qint64 line = copyPickedLine(row);
-    quietName = false;
-    if (line <= 0)
-        return;
-    m_pickedLine = line;
-    m_bill = qint64(LeadingNumber(txtOrderBillNo->text()));
-    txtWaiterNo->setCurrentText(formkit::cell(DataGrid1, row, 8));
-    unlockHeader(false);
-    picked();
-}
-
-void frmGFOrder::cmdItemEdit_Click()
-{
-    if (txtOredrQty->text().isEmpty() || m_pickedLine <= 0)
-        return say(QStringLiteral("Select a record to edit...!!!"), kWarning, cmdNewtable);
-    if (!ask(QStringLiteral("Do you want to edit this item...???")))
-        return;
-    giftshop::AuditTexts a;
-    a.action = QStringLiteral("Room: ") + txtTableNo->text() + QStringLiteral(", Code: ") + txtItemCode->text() +
-               QStringLiteral(", Qty: ") + txtOredrQty->text() + QStringLiteral(", Rate: ") + txtOrderRate->text() +
-               QStringLiteral(", Total: ") + txtOrderTotalPrice->text();
-    a.what = QStringLiteral("Item: ") + txtOrderItemName->text() + QStringLiteral(", Bill: ") + txtOrderBillNo->text() +
-             QStringLiteral(", Order: ") + txtOrderKotNo->text();
-    const giftshop::ChangeResult r = giftshop::editLine(db(), m_pickedLine, LeadingMoney(txtOredrQty->text()),
-                                                        int(LeadingNumber(txtPAX->text())), a, clerkContext());
-    if (r == giftshop::ChangeResult::BadQuantity)
-        return say(QStringLiteral("The quantity must be above 0 and at most 100000...!!!"), kWarning, txtOredrQty);
-    if (r == giftshop::ChangeResult::NoLine)
-        say(QStringLiteral("Select a record to edit...!!!"), kWarning);
-    showLines(giftshop::openLines(db(), txtTableNo->text()));
-    cmdItemEdit->setEnabled(false);
-    cmdItemcancel->setEnabled(false);
-    m_pickedLine = 0;
-    prcOpenBillList();
-}
-
-void frmGFOrder::cmdItemcancel_Click()
-{
-    if (txtOrderBillNo->text().isEmpty()) {
-        cmdNewtable->setFocus();
-        return;
-    }
-    // Only a picked line goes: never the placeholder, never a line the
-    // count of the bill did not cover.
-    const giftshop::ChangeResult r = giftshop::cancelLine(db(), m_bill, m_pickedLine);
-    if (r == giftshop::ChangeResult::LastLine)
-        return say(QStringLiteral("Single item can not be deleted...!!!"), kWarning, cmdNewtable);
-    if (r == giftshop::ChangeResult::NoLine)
-        return say(QStringLiteral("Select a record to edit...!!!"), kWarning, cmdNewtable);
-    DataGrid1->setEnabled(true);
-    showLines(giftshop::openLines(db(), txtTableNo->text().trimmed()));
-    cmdItemcancel->setEnabled(false);
-    cmdItemEdit->setEnabled(false);
-    m_pickedLine = 0;
-    prcOpenBillList();
 }
 
 // The picked name is put quietly (no search as typed) and looked up.

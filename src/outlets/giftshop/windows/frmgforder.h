@@ -39,16 +39,11 @@ public:
     void prcOpenBillList();
 
     void cmdNewtable_Click() override;
-    void cmdUpdate_Click();
-    void DataGrid1_Click(int row);
-    void cmdItemEdit_Click();
-    void cmdItemcancel_Click();
     void OptionHK_Click();
     void txtTableNo_KeyPress();       // Enter in Room No.
     void txtTableNo_LostFocus();
     void txtWaiterNo_LostFocus();
     void txtPAX_LostFocus();
-    void txtOrderKotNo_LostFocus();   // stores the line
     void txtPrTableNo_KeyPress();     // Enter: the bill recall
     void cmdOk_Click();
     void cmdBillPrintDont_Click();
@@ -67,8 +62,8 @@ private:
     void unlockHeader(bool unlocked);
     giftshop::BillHead billHead() const;
     bool okBill();
+    void bindLines();
     qint64 m_bill = 0;           // the bill the order page's lines go to; 0: the next line draws one
-    qint64 m_pickedLine = 0;     // the line picked in the grid; 0: none
     QWidget* m_reason = nullptr;
 };
 

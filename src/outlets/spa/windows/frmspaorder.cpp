@@ -187,9 +187,6 @@ frmSPAOrder::frmSPAOrder(QWidget* parent) : DeskOrderWindow(spa::spaDesk(), spaC
     h->addLayout(billButtons, row, 0, 1, 6);
 
     // ---- events
-    onClick(cmdUpdate, this, &frmSPAOrder::cmdUpdate_Click);
-    onClick(cmdItemEdit, this, &frmSPAOrder::cmdItemEdit_Click, QStringLiteral("The item could not be changed"));
-    onClick(cmdItemcancel, this, &frmSPAOrder::cmdItemcancel_Click, QStringLiteral("The item could not be cancelled"));
     onClick(cmdOk, this, &frmSPAOrder::cmdOk_Click, QStringLiteral("The discounts could not be stored"));
     onClick(cmdMembershipID, this, &frmSPAOrder::cmdMembershipID_Click);
     onClick(cmdService, this, &frmSPAOrder::cmdService_Click);
@@ -197,14 +194,12 @@ frmSPAOrder::frmSPAOrder(QWidget* parent) : DeskOrderWindow(spa::spaDesk(), spaC
     onClick(cmdDontAdd, this, &frmSPAOrder::cmdDontAdd_Click);
     onClick(cmdBillPrint, this, &frmSPAOrder::cmdBillPrint_Click, QStringLiteral("The bill could not be processed"));
     onClick(cmdSave, this, &frmSPAOrder::cmdSave_Click, QStringLiteral("The bill could not be received"));
-    connect(DataGrid1, &QTableWidget::cellClicked, this, [this](int r, int) { ui::guarded([&] { DataGrid1_Click(r); }); });
     connect(cboPay, &QComboBox::activated, this, [this] { ui::guarded([&] { cboPay_Click(); }); });
     for (QCheckBox* c : {CheckCash, CheckCompany, CheckCard}) {
         QLineEdit* amount = c == CheckCash ? txtCash : c == CheckCompany ? txtCompany : txtCard;
         connect(c, &QCheckBox::toggled, this, [amount] { amount->setFocus(); });
     }
     formkit::onLeave(txtWaiterNo, [this] { txtWaiterNo_LostFocus(); });
-    formkit::onLeave(txtOrderKotNo, [this] { txtOrderKotNo_LostFocus(); });
     formkit::onLeave(txtTableNo, [this] { txtTableNo->setText(txtTableNo->text().toUpper()); });
     onEnter(txtTableNo, [this] { txtTableNo_KeyPress(); });
     onEnter(txtPrTableNo, [this] { txtPrTableNo_KeyPress(); });
@@ -241,6 +236,143 @@ frmSPAOrder::frmSPAOrder(QWidget* parent) : DeskOrderWindow(spa::spaDesk(), spaC
     entry::enterMovesTo(txtAmount, cboPay);
     entry::greyOnFocus({txtTableNo, txtWaiterNo, txtPAX, txtItemCode, txtOrderItemName, txtOredrQty, txtOrderTime,
                         txtOrderRate, txtOrderTotalPrice, txtOrderBillNo, txtOrderKotNo, txtPrTableNo});
+    bindLines();
+}
+
+// The line's save, edit and cancel on the SPA's logic, answered in the shape
+// the shared order window takes. The SPA reads a line's numbers whole, of
+// the line's range, before it calls the logic.
+void frmSPAOrder::bindLines()
+{
+    config.requiredBoxes = {
+        {txtTableNo, QStringLiteral("Insert the (Table No)...!!!"), txtTableNo},
+        {txtWaiterNo, QStringLiteral("Insert the (Waiter No)...!!!"), txtWaiterNo},
+        {txtItemCode, QStringLiteral("Insert the (Item Code)...!!!"), txtItemCode},
+        {txtPAX, QStringLiteral("Insert the (PAX)...!!!"), txtPAX},
+        {txtOrderItemName, QStringLiteral("Insert the (Item Name) Food or Beverage...!!!"), txtOrderItemName},
+        {txtOredrQty, QStringLiteral("Insert the (Quentity)...!!!"), txtOredrQty},
+        {txtOrderRate, QStringLiteral("Insert the (Rate)...!!!"), txtOrderRate},
+        {txtOrderTotalPrice, QStringLiteral("Insert the (Total Price)...!!!"), txtOredrQty},
+        {txtOrderKotNo, QStringLiteral("Your (Bill No.) is empty...!!!"), nullptr},
+        {txtOrderTime, QStringLiteral("Insert the (Order Time)...!!!"), txtOrderTime},
+    };
+    config.openLines = [](Database& d, const QString& room) { return spa::openLines(d, room); };
+    config.saveLine = [this] {
+        using O = pos::LineOutcome;
+        if (!isNumber(txtOrderKotNo->text()))
+            return O::refused(QStringLiteral("Please Insert Numeric Value...."), QStringLiteral("txtOrderKotNo"))
+                .titled(QStringLiteral("NUMBER"))
+                .clearing(QStringLiteral("txtOrderKotNo"))
+                .refreshingPending();
+        const std::optional<Money> qty = lineNumber(txtOredrQty->text());
+        const std::optional<Money> rate = lineNumber(txtOrderRate->text());
+        const std::optional<Money> total = lineNumber(txtOrderTotalPrice->text());
+        const NumberRange range = NumberRange::from(Money(), spa::maxLineNumber());
+        if (!qty || qty->isZero())
+            return O::refused(numberRefusal(QStringLiteral("Quantity/ Hours"),
+                                            NumberRange::from(Money::fromMillionths(1), spa::maxLineNumber())),
+                              QStringLiteral("txtOredrQty"));
+        if (!rate)
+            return O::refused(numberRefusal(QStringLiteral("Rate"), range), QStringLiteral("txtOrderRate"));
+        if (!total)
+            return O::refused(numberRefusal(QStringLiteral("Total Price"), range), QStringLiteral("txtOredrQty"));
+        spa::OrderLine l;
+        l.room = txtTableNo->text();
+        l.bill = continuedBill;
+        l.orderNo = txtOrderKotNo->text();
+        l.itemCode = txtItemCode->text();
+        l.itemName = txtOrderItemName->text();
+        l.quantity = *qty;
+        l.rate = *rate;
+        l.total = *total;
+        l.waiter = txtWaiterNo->text();
+        l.pax = int(LeadingNumber(txtPAX->text()));
+        l.time = txtOrderTime->currentText();
+        const spa::LineResult r = spa::addLine(db(), l, clerkContext());
+        switch (r.kind) {
+        case spa::LineResult::NotSpaRoom:
+            return O::refused(spa::notSpaRoomMessage(db(), l.room), QStringLiteral("txtTableNo"));
+        case spa::LineResult::UnknownItem:
+            return O::refused(QStringLiteral("The service code '%1' is not in the SPA menu...!!!").arg(l.itemCode.trimmed()),
+                              QStringLiteral("txtItemCode"));
+        case spa::LineResult::BadNumber:
+            return O::refused(QStringLiteral("Please Enter Number"), QStringLiteral("txtOredrQty"))
+                .titled(QStringLiteral("Number"));
+        case spa::LineResult::BillClosed:
+            return O::refused(QStringLiteral("Bill No. %1 is received or closed: start a New Entry...!!!").arg(l.bill))
+                .thenNewEntry();
+        case spa::LineResult::Added:
+            break;
+        }
+        return O::done(r.bill);
+    };
+    config.clearedAfterSave = {txtItemCode, txtOredrQty, txtOrderRate, txtOrderTotalPrice};
+    config.lineSaved = [this](const pos::LineOutcome& o) {
+        continuedBill = o.bill;
+        txtOrderItemName->clear();  // not quietly: the menu list follows the emptied name
+        txtOrderTime->lineEdit()->setReadOnly(true);
+        for (QLineEdit* e : {txtOrderBillNo, txtWaiterNo, txtPAX})
+            e->setReadOnly(true);
+        txtOrderKotNo->setReadOnly(false);
+    };
+    config.changeRefreshesPending = false;
+    config.editLine = [this] {
+        using O = pos::LineOutcome;
+        const O badNumber = O::refused(QStringLiteral("Please Enter Number"), QStringLiteral("txtOredrQty"))
+            .titled(QStringLiteral("Number"));
+        const std::optional<Money> qty = lineNumber(txtOredrQty->text());
+        const std::optional<Money> rate = lineNumber(txtOrderRate->text());
+        const std::optional<Money> total = lineNumber(txtOrderTotalPrice->text());
+        if (!qty || !rate || !total || qty->isZero())
+            return badNumber;
+        switch (spa::editLine(db(), pickedLine, *qty, *rate, *total, txtWaiterNo->text(),
+                              int(LeadingNumber(txtPAX->text())))) {
+        case spa::ChangeResult::Done:
+            return O::done();
+        case spa::ChangeResult::Settled:
+            return O::warned(QStringLiteral("This bill is already received...!!!"));
+        case spa::ChangeResult::BadNumber:
+            return badNumber;
+        default:
+            return O::warned(QStringLiteral("The line is no longer on the bill...!!!"));
+        }
+    };
+    config.cancelLine = [this] {
+        using O = pos::LineOutcome;
+        auto refused = [](const char* text) {
+            return O::refused(QString::fromLatin1(text), QStringLiteral("cmdNewtable"));
+        };
+        switch (spa::cancelLine(db(), pickedLine)) {
+        case spa::ChangeResult::Printed:
+            return refused("Printed item can not be canceled...!!!");
+        case spa::ChangeResult::LastLine:
+            return refused("Single item can not be deleted...!!!");
+        case spa::ChangeResult::Settled:
+            return refused("This bill is already received...!!!");
+        case spa::ChangeResult::NoLine:
+            return O::warned(QStringLiteral("The line is no longer on the bill...!!!"));
+        default:
+            return O::done();
+        }
+    };
+    config.linePicked = [this](int row) {
+        DataGrid1->setCurrentCell(row, 0);
+        txtWaiterNo->setText(formkit::cell(DataGrid1, row, 8));
+        for (QLineEdit* e : {txtTableNo, txtOrderBillNo, txtPAX, txtWaiterNo})
+            e->setReadOnly(true);
+        txtOrderTime->lineEdit()->setReadOnly(true);
+    };
+    config.orderContinued = [this](int row) {
+        const QString time = formkit::cell(DataGrid1, row, 12);
+        txtOrderTime->addItem(time);
+        txtOrderTime->setCurrentText(time);
+        txtWaiterNo->setText(formkit::cell(DataGrid1, row, 8));
+        continuedBill = qint64(LeadingNumber(txtOrderBillNo->text()));
+        EnableOrderFields(true);
+        for (QLineEdit* e : {txtTableNo, txtOrderBillNo, txtPAX, txtWaiterNo})
+            e->setReadOnly(true);
+        txtOrderTime->lineEdit()->setReadOnly(true);
+    };
 }
 
 void frmSPAOrder::Form_Load()
@@ -255,7 +387,7 @@ void frmSPAOrder::Form_Load()
     priced = pos::BillState{};
     strKotMainList.clear();
     continuedBill = 0;
-    m_pickedLine = 0;
+    pickedLine = 0;
     EnableOrderFields(false);
     for (QWidget* w : std::initializer_list<QWidget*>{txtTotalPrice, txtBalance, txtDisamount, txtDiscount, txtAmount,
                                                       txtnet, cboPay})
@@ -337,7 +469,7 @@ void frmSPAOrder::cmdNewtable_Click()
         e->clear();
     quietName = false;
     continuedBill = 0;
-    m_pickedLine = 0;
+    pickedLine = 0;
     cmdItemEdit->setEnabled(false);
     // Only shown: the bill's own number is drawn when its first line is written.
     const QString next = QString::number(spa::provisionalBillNo(db()));
@@ -369,23 +501,6 @@ void frmSPAOrder::txtTableNo_KeyPress()
     cmdUpdate->setFocus();
 }
 
-void frmSPAOrder::cmdUpdate_Click()
-{
-    const int r = continuedRow();
-    if (r < 0)
-        return;
-    const QString time = formkit::cell(DataGrid1, r, 12);
-    txtOrderTime->addItem(time);
-    txtOrderTime->setCurrentText(time);
-    txtWaiterNo->setText(formkit::cell(DataGrid1, r, 8));
-    continuedBill = qint64(LeadingNumber(txtOrderBillNo->text()));
-    EnableOrderFields(true);
-    for (QLineEdit* e : {txtTableNo, txtOrderBillNo, txtPAX, txtWaiterNo})
-        e->setReadOnly(true);
-    txtOrderTime->lineEdit()->setReadOnly(true);
-    continued();
-}
-
 void frmSPAOrder::txtWaiterNo_LostFocus()
 {
     const QString id = txtWaiterNo->text();
@@ -396,169 +511,6 @@ void frmSPAOrder::txtWaiterNo_LostFocus()
         txtWaiterNo->clear();
         txtWaiterNo->setFocus();
     }
-}
-
-void frmSPAOrder::txtOrderKotNo_LostFocus()
-{
-    if (cmdItemEdit->isEnabled()) {
-        cmdItemEdit->setFocus();
-        return;
-    }
-    struct Needed {
-        QWidget* box;
-        QString text;
-        const char* message;
-        QWidget* focus;
-    };
-    const Needed needed[] = {
-        {txtTableNo, txtTableNo->text(), "Insert the (Table No)...!!!", txtTableNo},
-        {txtWaiterNo, txtWaiterNo->text(), "Insert the (Waiter No)...!!!", txtWaiterNo},
-        {txtItemCode, txtItemCode->text(), "Insert the (Item Code)...!!!", txtItemCode},
-        {txtPAX, txtPAX->text(), "Insert the (PAX)...!!!", txtPAX},
-        {txtOrderItemName, txtOrderItemName->text(), "Insert the (Item Name) Food or Beverage...!!!", txtOrderItemName},
-        {txtOredrQty, txtOredrQty->text(), "Insert the (Quentity)...!!!", txtOredrQty},
-        {txtOrderRate, txtOrderRate->text(), "Insert the (Rate)...!!!", txtOrderRate},
-        {txtOrderTotalPrice, txtOrderTotalPrice->text(), "Insert the (Total Price)...!!!", txtOredrQty},
-        {txtOrderKotNo, txtOrderKotNo->text(), "Your (Bill No.) is empty...!!!", nullptr},
-        {txtOrderTime, txtOrderTime->currentText(), "Insert the (Order Time)...!!!", txtOrderTime},
-    };
-    for (const Needed& n : needed)
-        if (n.text.isEmpty())
-            return say(QString::fromLatin1(n.message), kWarning, n.focus);
-    if (!isNumber(txtOrderKotNo->text())) {
-        say(QStringLiteral("Please Insert Numeric Value...."), QStringLiteral("NUMBER"));
-        txtOrderKotNo->clear();
-        txtOrderKotNo->setFocus();
-        FillPendingBills();
-        return;
-    }
-    const std::optional<Money> qty = lineNumber(txtOredrQty->text());
-    const std::optional<Money> rate = lineNumber(txtOrderRate->text());
-    const std::optional<Money> total = lineNumber(txtOrderTotalPrice->text());
-    if (!qty || qty->isZero())
-        return say(numberRefusal(QStringLiteral("Quantity/ Hours"), NumberRange::from(Money::fromMillionths(1),
-                                                                                       spa::maxLineNumber())),
-                   kWarning, txtOredrQty);
-    if (!rate)
-        return say(numberRefusal(QStringLiteral("Rate"), NumberRange::from(Money(), spa::maxLineNumber())), kWarning,
-                   txtOrderRate);
-    if (!total)
-        return say(numberRefusal(QStringLiteral("Total Price"), NumberRange::from(Money(), spa::maxLineNumber())),
-                   kWarning, txtOredrQty);
-    spa::OrderLine l;
-    l.room = txtTableNo->text();
-    l.bill = continuedBill;
-    l.orderNo = txtOrderKotNo->text();
-    l.itemCode = txtItemCode->text();
-    l.itemName = txtOrderItemName->text();
-    l.quantity = *qty;
-    l.rate = *rate;
-    l.total = *total;
-    l.waiter = txtWaiterNo->text();
-    l.pax = int(LeadingNumber(txtPAX->text()));
-    l.time = txtOrderTime->currentText();
-    const spa::LineResult r = spa::addLine(db(), l, clerkContext());
-    switch (r.kind) {
-    case spa::LineResult::NotSpaRoom:
-        return say(spa::notSpaRoomMessage(db(), l.room), kWarning, txtTableNo);
-    case spa::LineResult::UnknownItem:
-        return say(QStringLiteral("The service code '%1' is not in the SPA menu...!!!").arg(l.itemCode.trimmed()),
-                   kWarning, txtItemCode);
-    case spa::LineResult::BadNumber:
-        return say(QStringLiteral("Please Enter Number"), QStringLiteral("Number"), txtOredrQty);
-    case spa::LineResult::BillClosed:
-        say(QStringLiteral("Bill No. %1 is received or closed: start a New Entry...!!!").arg(l.bill), kWarning);
-        return cmdNewtable_Click();
-    case spa::LineResult::Added:
-        break;
-    }
-    continuedBill = r.bill;
-    txtOrderBillNo->setText(QString::number(r.bill));
-    ShowOpenLines(l.room);
-    quietName = true;
-    for (QLineEdit* e : {txtItemCode, txtOredrQty, txtOrderRate, txtOrderTotalPrice})
-        e->clear();
-    quietName = false;
-    txtOrderItemName->clear();
-    txtOrderTime->lineEdit()->setReadOnly(true);
-    for (QLineEdit* e : {txtOrderBillNo, txtWaiterNo, txtPAX})
-        e->setReadOnly(true);
-    cmdSavetable->setEnabled(true);
-    txtOrderKotNo->setReadOnly(false);
-    FillPendingBills();
-}
-
-void frmSPAOrder::DataGrid1_Click(int row)
-{
-    quietName = true;
-    const qint64 line = copyPickedLine(row);
-    quietName = false;
-    if (line <= 0)
-        return;  // the row of zeros is no line
-    DataGrid1->setCurrentCell(row, 0);
-    m_pickedLine = line;
-    txtWaiterNo->setText(formkit::cell(DataGrid1, row, 8));
-    for (QLineEdit* e : {txtTableNo, txtOrderBillNo, txtPAX, txtWaiterNo})
-        e->setReadOnly(true);
-    txtOrderTime->lineEdit()->setReadOnly(true);
-    picked();
-}
-
-void frmSPAOrder::cmdItemEdit_Click()
-{
-    if (txtOredrQty->text().isEmpty() || m_pickedLine <= 0)
-        return say(QStringLiteral("Select a record to edit...!!!"), kWarning, cmdNewtable);
-    if (!ask(QStringLiteral("Do you want to edit this item...???")))
-        return;
-    const std::optional<Money> qty = lineNumber(txtOredrQty->text());
-    const std::optional<Money> rate = lineNumber(txtOrderRate->text());
-    const std::optional<Money> total = lineNumber(txtOrderTotalPrice->text());
-    if (!qty || !rate || !total || qty->isZero())
-        return say(QStringLiteral("Please Enter Number"), QStringLiteral("Number"), txtOredrQty);
-    switch (spa::editLine(db(), m_pickedLine, *qty, *rate, *total, txtWaiterNo->text(),
-                          int(LeadingNumber(txtPAX->text())))) {
-    case spa::ChangeResult::Done:
-        break;
-    case spa::ChangeResult::Settled:
-        say(QStringLiteral("This bill is already received...!!!"), kWarning);
-        break;
-    case spa::ChangeResult::BadNumber:
-        return say(QStringLiteral("Please Enter Number"), QStringLiteral("Number"), txtOredrQty);
-    default:
-        say(QStringLiteral("The line is no longer on the bill...!!!"), kWarning);
-        break;
-    }
-    ShowOpenLines(txtTableNo->text());
-    m_pickedLine = 0;
-    cmdItemEdit->setEnabled(false);
-    cmdItemcancel->setEnabled(false);
-}
-
-void frmSPAOrder::cmdItemcancel_Click()
-{
-    if (txtOrderBillNo->text().isEmpty() || m_pickedLine <= 0) {
-        // Nothing picked: the row of zeros, or no line of this bill.
-        cmdNewtable->setFocus();
-        return;
-    }
-    switch (spa::cancelLine(db(), m_pickedLine)) {
-    case spa::ChangeResult::Printed:
-        return say(QStringLiteral("Printed item can not be canceled...!!!"), kWarning, cmdNewtable);
-    case spa::ChangeResult::LastLine:
-        return say(QStringLiteral("Single item can not be deleted...!!!"), kWarning, cmdNewtable);
-    case spa::ChangeResult::Settled:
-        return say(QStringLiteral("This bill is already received...!!!"), kWarning, cmdNewtable);
-    case spa::ChangeResult::NoLine:
-        say(QStringLiteral("The line is no longer on the bill...!!!"), kWarning);
-        break;
-    default:
-        break;
-    }
-    DataGrid1->setEnabled(true);
-    ShowOpenLines(txtTableNo->text().trimmed());
-    m_pickedLine = 0;
-    cmdItemcancel->setEnabled(false);
-    cmdItemEdit->setEnabled(false);
 }
 
 // ---- the bill receive tab

@@ -61,12 +61,7 @@ public:
 
     void cmdNewtable_Click() override;
     void txtTableNo_KeyPress();           // Enter: the room check
-    void cmdUpdate_Click();               // Continue Order
     void txtWaiterNo_LostFocus();
-    void txtOrderKotNo_LostFocus();       // writes the line
-    void DataGrid1_Click(int row);
-    void cmdItemEdit_Click();
-    void cmdItemcancel_Click();
     void txtPrTableNo_KeyPress();         // Enter: the recall
     void cmdOk_Click();
     void cmdMembershipID_Click();
@@ -83,7 +78,7 @@ public:
 private:
     spa::BillHead billHead() const;
     spa::Discounts discounts() const;
-    qint64 m_pickedLine = 0;
+    void bindLines();
 };
 
 }  // namespace hotel
