@@ -188,7 +188,6 @@ frmHLDOrder::frmHLDOrder(QWidget* parent) : DeskOrderWindow(laundry::laundryDesk
     onClick(cmdVAT, this, &frmHLDOrder::cmdVAT_Click);
     onClick(cmdBillPrint, this, &frmHLDOrder::cmdBillPrint_Click, QStringLiteral("The bill could not be processed"));
     onClick(cmdExpress, this, &frmHLDOrder::cmdExpress_Click, QStringLiteral("The express charge could not be added"));
-    onClick(cmdSave, this, &frmHLDOrder::cmdSave_Click, QStringLiteral("The bill could not be received"));
     connect(OptionHK, &QRadioButton::clicked, this, [this] { ui::guarded([&] { OptionHK_Click(); }); });
     formkit::onLeave(txtTableNo, [this] { txtTableNo_LostFocus(); });
     formkit::onLeave(cboSerType, [this] { cboSerType_LostFocus(); });
@@ -210,6 +209,35 @@ frmHLDOrder::frmHLDOrder(QWidget* parent) : DeskOrderWindow(laundry::laundryDesk
     entry::greyOnFocus({txtTableNo, txtItemCode, txtOrderItemName, txtOredrQty, txtOrderKotNo, txtPAX, txtPrTableNo,
                         txtFoodDis, txtService, txtVAT, txtAmount, txtRestCancel, cboSerType});
     bindLines();
+    settlementFocus = {cmdBillPrint};
+    config.settle = [this]() -> std::optional<pos::SettlementResult> {
+        const std::optional<Money> amount = typedAmount(txtAmount, QStringLiteral("Amount"));
+        if (!amount)
+            return std::nullopt;
+        const std::optional<Money> foodPct = typedAmount(txtFoodDis, QStringLiteral("Food Discount"));
+        if (!foodPct)
+            return std::nullopt;
+        laundry::Settlement s;
+        s.bill = qint64(LeadingNumber(txtPrBillno->text()));
+        s.payMode = cboPay->currentText();
+        s.chargeTo = cbocharge->currentText();
+        s.table = txtPrTableNo->text().trimmed();
+        s.roomNo = int(LeadingNumber(txtRoomNo->text()));
+        s.date = QDate::fromString(txtdate->text(), QStringLiteral("MM/dd/yyyy"));
+        s.waiter = txtPrWaiter->text();
+        s.serviceKind = txtTime->text();
+        s.amount = *amount;
+        s.discountPct = LeadingMoney(txtDiscount->text());
+        s.discountAmount = LeadingMoney(txtDisamount->text());
+        s.foodPct = *foodPct;
+        s.reason = txtRestCancel->text();
+        s.priceText = txtTotalPrice->text();
+        s.netText = txtnet->text();
+        s.amountText = txtAmount->text();
+        s.pricing = pricing;
+        return laundry::settleBill(db(), s, clerkContext());
+    };
+    config.refreshed = [this] { resetControls(); };
 }
 
 // The line's save, edit and cancel on the laundry's logic, answered in the
@@ -650,43 +678,8 @@ void frmHLDOrder::cboSerType_LostFocus()
         ListMenuTarvi->setCurrentRow(0);
 }
 
-void frmHLDOrder::cmdSave_Click()
-{
-    if (cboPay->currentText().isEmpty() || cboPay->currentIndex() < 0)
-        return say(QStringLiteral("Pay Type Is Empty"), QStringLiteral("PAY"), cboPay);
-    const std::optional<Money> amount = typedAmount(txtAmount, QStringLiteral("Amount"));
-    if (!amount)
-        return;
-    const std::optional<Money> foodPct = typedAmount(txtFoodDis, QStringLiteral("Food Discount"));
-    if (!foodPct)
-        return;
-    laundry::Settlement s;
-    s.bill = qint64(LeadingNumber(txtPrBillno->text()));
-    s.payMode = cboPay->currentText();
-    s.chargeTo = cbocharge->currentText();
-    s.table = txtPrTableNo->text().trimmed();
-    s.roomNo = int(LeadingNumber(txtRoomNo->text()));
-    s.date = QDate::fromString(txtdate->text(), QStringLiteral("MM/dd/yyyy"));
-    s.waiter = txtPrWaiter->text();
-    s.serviceKind = txtTime->text();
-    s.amount = *amount;
-    s.discountPct = LeadingMoney(txtDiscount->text());
-    s.discountAmount = LeadingMoney(txtDisamount->text());
-    s.foodPct = *foodPct;
-    s.reason = txtRestCancel->text();
-    s.priceText = txtTotalPrice->text();
-    s.netText = txtnet->text();
-    s.amountText = txtAmount->text();
-    s.pricing = pricing;
-    if (!answerSettlement(laundry::settleBill(db(), s, clerkContext()), {cmdBillPrint}))
-        return;
-    resetControls();
-    Form_Load();
-}
-
 void frmHLDOrder::resetControls()
 {
-    Clear();
     txtFoodDis->clear();
     txtBeverageDis->clear();
     txtRestCancel->clear();
@@ -703,10 +696,5 @@ void frmHLDOrder::resetControls()
 }
 
 // Both "&Refresh" buttons load the window afresh.
-void frmHLDOrder::cmdRef_Click()
-{
-    resetControls();
-    Form_Load();
-}
 
 }  // namespace hotel

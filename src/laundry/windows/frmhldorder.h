@@ -58,8 +58,6 @@ public:
     void cmdBillPrintDont_Click();
     void cmdBillPrint_Click();
     void cmdExpress_Click();
-    void cmdSave_Click();
-    void cmdRef_Click() override;
 
 protected:
     pos::OrderCancelAudit orderCancelAudit() const override;

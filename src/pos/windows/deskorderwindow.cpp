@@ -143,6 +143,7 @@ DeskOrderWindow::DeskOrderWindow(const pos::Desk& d, const DeskOrderConfig& t, Q
     onClick(cmdItemEdit, this, &DeskOrderWindow::cmdItemEdit_Click, QStringLiteral("The item could not be changed"));
     onClick(cmdItemcancel, this, &DeskOrderWindow::cmdItemcancel_Click, QStringLiteral("The item could not be cancelled"));
     connect(DataGrid1, &QTableWidget::cellClicked, this, [this](int r, int) { ui::guarded([&] { DataGrid1_Click(r); }); });
+    onClick(cmdSave, this, &DeskOrderWindow::cmdSave_Click, QStringLiteral("The bill could not be received"));
     formkit::onLeave(txtAmount, [this] { txtAmount_LostFocus(); });
     formkit::onLeave(cboPay, [this] { cboPay_LostFocus(); });
     formkit::onLeave(cbocharge, [this] { cbocharge_LostFocus(); });
@@ -686,6 +687,26 @@ void DeskOrderWindow::cmdUpdate_Click()
     if (config.orderContinued)
         config.orderContinued(row);
     continued();
+}
+
+void DeskOrderWindow::cmdSave_Click()
+{
+    if (cboPay->currentText().isEmpty() || cboPay->currentIndex() < 0)
+        return say(QStringLiteral("Pay Type Is Empty"), QStringLiteral("PAY"), cboPay);
+    if (!config.settle)
+        return;
+    const std::optional<pos::SettlementResult> r = config.settle();
+    if (!r || !answerSettlement(*r, settlementFocus))
+        return;
+    cmdRef_Click();
+}
+
+void DeskOrderWindow::cmdRef_Click()
+{
+    Clear();
+    if (config.refreshed)
+        config.refreshed();
+    Form_Load();
 }
 
 void DeskOrderWindow::say(const QString& text, const QString& title, QWidget* focus)

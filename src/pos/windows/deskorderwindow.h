@@ -124,6 +124,10 @@ struct DeskOrderConfig {
     bool changeRefreshesPending = true;      // an edit or cancel reads the pending bills again
     std::function<void(int row)> linePicked;       // the desk's own boxes of a picked grid row
     std::function<void(int row)> orderContinued;   // the desk's own boxes of a continued order
+    // ---- Bill Receive and Refresh
+    // The desk's settlement from the boxes; none: refused and told already.
+    std::function<std::optional<pos::SettlementResult>()> settle;
+    std::function<void()> refreshed;  // the desk's own boxes emptied by Refresh, before the form loads again
 };
 
 class DeskOrderWindow : public Form {
@@ -187,7 +191,7 @@ public:
     void Clear();
     virtual void cmdNewtable_Click() = 0;
     void cmdSavetable_Click();              // Close Order: the room emptied, New Entry again
-    virtual void cmdRef_Click() = 0;
+    void cmdRef_Click();                    // Refresh: every box emptied, the form loaded again
     virtual void cboPay_LostFocus() = 0;    // the pay mode's turn: its charge-to list
     void cboPay_KeyPress();                 // Enter in the pay mode: on to Bill Receive
     virtual void cbocharge_Click();         // a charge-to picked: a room's guests shown
@@ -205,6 +209,7 @@ public:
     void cmdItemcancel_Click();             // the picked line taken off
     void DataGrid1_Click(int row);          // a line picked from the order grid
     void cmdUpdate_Click();                 // Continue Order
+    void cmdSave_Click();                   // Bill Receive: the settlement, then Refresh
     void txtFoodDis_KeyPress();             // Enter in the discount: on to Ok
     void txtRestCancel_KeyPress();          // Enter in the reason: the charge-to if shown, else Bill Receive
     void cmdRef2_Click();
@@ -293,6 +298,7 @@ protected:
     bool answerLine(const pos::LineOutcome& o);
 
     bool answerSettlement(const pos::SettlementResult& r, const SettlementFocus& focus);
+    SettlementFocus settlementFocus;        // Bill Receive's refusals, set by the desk's window
 };
 
 }  // namespace hotel

@@ -148,7 +148,6 @@ frmGFOrder::frmGFOrder(QWidget* parent) : DeskOrderWindow(giftshop::giftShopDesk
     onClick(cmdOk, this, &frmGFOrder::cmdOk_Click, QStringLiteral("The discount could not be stored"));
     onClick(cmdBillPrintDont, this, &frmGFOrder::cmdBillPrintDont_Click);
     onClick(cmdBillPrint, this, &frmGFOrder::cmdBillPrint_Click, QStringLiteral("The bill could not be processed"));
-    onClick(cmdSave, this, &frmGFOrder::cmdSave_Click, QStringLiteral("The bill could not be received"));
     connect(OptionHK, &QRadioButton::clicked, this, [this] { ui::guarded([&] { OptionHK_Click(); }); });
     onEnter(txtTableNo, [this] { txtTableNo_KeyPress(); });
     onEnter(txtPrTableNo, [this] { txtPrTableNo_KeyPress(); });
@@ -169,6 +168,39 @@ frmGFOrder::frmGFOrder(QWidget* parent) : DeskOrderWindow(giftshop::giftShopDesk
     entry::greyOnFocus({txtTableNo, txtPAX, txtItemCode, txtOrderItemName, txtOredrQty, txtOrderRate,
                         txtOrderTotalPrice, txtOrderBillNo, txtOrderKotNo, txtPrTableNo});
     bindLines();
+    settlementFocus = {cmdBillPrint};
+    config.settle = [this]() -> std::optional<pos::SettlementResult> {
+        giftshop::Settlement s;
+        s.bill = qint64(LeadingNumber(txtPrBillno->text()));
+        s.payMode = cboPay->currentText();
+        s.chargeTo = cbocharge->currentIndex() >= 0 ? cbocharge->currentText() : QString();
+        s.table = txtPrTableNo->text().trimmed();
+        s.roomNo = int(LeadingNumber(txtRoomNo->text()));
+        s.date = QDate::fromString(txtdate->text(), QStringLiteral("MM/dd/yyyy"));
+        s.waiter = txtPrWaiter->text();
+        s.kotNo = txtPrKotNo->text();
+        s.serviceType = txtTime->text();
+        s.amount = LeadingMoney(txtAmount->text());
+        s.discountPct = LeadingMoney(txtDiscount->text());
+        s.discountAmount = LeadingMoney(txtDisamount->text());
+        s.foodPct = LeadingMoney(txtFoodDis->text());
+        s.reason = txtRestCancel->text();
+        s.guestName = txtGuestName->text();
+        s.priceText = txtTotalPrice->text();
+        s.netText = txtnet->text();
+        s.amountText = txtAmount->text();
+        s.pricing = pricing;
+        return giftshop::settleBill(db(), s, clerkContext());
+    };
+    config.refreshed = [this] {
+        for (QLineEdit* e : {txtFoodDis, txtBeverageDis, txtRestCancel, txtTableNo, txtItemCode, txtOrderItemName,
+                             txtOredrQty, txtOrderRate, txtOrderTotalPrice, txtOrderBillNo, txtOrderKotNo, txtPAX})
+            e->clear();
+        lblgName->clear();
+        cbocharge->clear();
+        unlockHeader(true);
+        DataGrid1->setEnabled(true);
+    };
 }
 
 // The line's save, edit and cancel on the gift shop's logic, answered in the
@@ -578,48 +610,6 @@ void frmGFOrder::dropServiceAndVat()
 {
     ServicePercent = Money();
     VatPercent = Money();
-}
-
-void frmGFOrder::cmdSave_Click()
-{
-    if (cboPay->currentText().isEmpty() || cboPay->currentIndex() < 0)
-        return say(QStringLiteral("Pay Type Is Empty"), QStringLiteral("PAY"), cboPay);
-    giftshop::Settlement s;
-    s.bill = qint64(LeadingNumber(txtPrBillno->text()));
-    s.payMode = cboPay->currentText();
-    s.chargeTo = cbocharge->currentIndex() >= 0 ? cbocharge->currentText() : QString();
-    s.table = txtPrTableNo->text().trimmed();
-    s.roomNo = int(LeadingNumber(txtRoomNo->text()));
-    s.date = QDate::fromString(txtdate->text(), QStringLiteral("MM/dd/yyyy"));
-    s.waiter = txtPrWaiter->text();
-    s.kotNo = txtPrKotNo->text();
-    s.serviceType = txtTime->text();
-    s.amount = LeadingMoney(txtAmount->text());
-    s.discountPct = LeadingMoney(txtDiscount->text());
-    s.discountAmount = LeadingMoney(txtDisamount->text());
-    s.foodPct = LeadingMoney(txtFoodDis->text());
-    s.reason = txtRestCancel->text();
-    s.guestName = txtGuestName->text();
-    s.priceText = txtTotalPrice->text();
-    s.netText = txtnet->text();
-    s.amountText = txtAmount->text();
-    s.pricing = pricing;
-    if (!answerSettlement(giftshop::settleBill(db(), s, clerkContext()), {cmdBillPrint}))
-        return;
-    cmdRef_Click();
-}
-
-void frmGFOrder::cmdRef_Click()
-{
-    Clear();
-    for (QLineEdit* e : {txtFoodDis, txtBeverageDis, txtRestCancel, txtTableNo, txtItemCode, txtOrderItemName,
-                         txtOredrQty, txtOrderRate, txtOrderTotalPrice, txtOrderBillNo, txtOrderKotNo, txtPAX})
-        e->clear();
-    lblgName->clear();
-    cbocharge->clear();
-    unlockHeader(true);
-    DataGrid1->setEnabled(true);
-    Form_Load();
 }
 
 }  // namespace hotel

@@ -49,8 +49,6 @@ public:
     void cmdBillPrintDont_Click();
     void cmdBillPrint_Click();
     void cboPay_LostFocus() override;
-    void cmdSave_Click();
-    void cmdRef_Click() override;
 
 protected:
     void putPickedName(const QString& name) override;

@@ -193,7 +193,6 @@ frmSPAOrder::frmSPAOrder(QWidget* parent) : DeskOrderWindow(spa::spaDesk(), spaC
     onClick(cmdVAT, this, &frmSPAOrder::cmdVAT_Click);
     onClick(cmdDontAdd, this, &frmSPAOrder::cmdDontAdd_Click);
     onClick(cmdBillPrint, this, &frmSPAOrder::cmdBillPrint_Click, QStringLiteral("The bill could not be processed"));
-    onClick(cmdSave, this, &frmSPAOrder::cmdSave_Click, QStringLiteral("The bill could not be received"));
     connect(cboPay, &QComboBox::activated, this, [this] { ui::guarded([&] { cboPay_Click(); }); });
     for (QCheckBox* c : {CheckCash, CheckCompany, CheckCard}) {
         QLineEdit* amount = c == CheckCash ? txtCash : c == CheckCompany ? txtCompany : txtCard;
@@ -237,6 +236,42 @@ frmSPAOrder::frmSPAOrder(QWidget* parent) : DeskOrderWindow(spa::spaDesk(), spaC
     entry::greyOnFocus({txtTableNo, txtWaiterNo, txtPAX, txtItemCode, txtOrderItemName, txtOredrQty, txtOrderTime,
                         txtOrderRate, txtOrderTotalPrice, txtOrderBillNo, txtOrderKotNo, txtPrTableNo});
     bindLines();
+    settlementFocus = {cmdOk, txtCash, cboComCredit, cboCreditCard};
+    config.settle = [this]() -> std::optional<pos::SettlementResult> {
+        spa::SettleInput s;
+        s.head = billHead();
+        s.payMode = cboPay->currentText();
+        s.chargeTo = cbocharge->isVisible() || cbocharge->isVisibleTo(this) ? cbocharge->currentText() : QString();
+        s.amount = LeadingMoney(txtAmount->text());
+        s.discountPct = LeadingMoney(txtDiscount->text());
+        s.discountAmount = LeadingMoney(txtDisamount->text());
+        s.tips = LeadingMoney(txtTips->text());
+        s.guestName = txtGuestName->text();
+        s.priceText = txtTotalPrice->text();
+        s.netText = txtnet->text();
+        s.amountText = txtAmount->text();
+        s.kotList = strKotMainList;
+        s.state = priced;
+        s.cash = LeadingMoney(txtCash->text());
+        s.companyPart = LeadingMoney(txtCompany->text());
+        s.cardPart = LeadingMoney(txtCard->text());
+        s.companyTicked = CheckCompany->isChecked();
+        s.cardTicked = CheckCard->isChecked();
+        s.companyAccount = cboComCredit->currentText();
+        s.cardAccount = cboCreditCard->currentText();
+        if (priced.BillGrandTotal.isZero() && priced.BillGross.isZero()) {
+            say(QStringLiteral("Press Process to price this bill first...!!!"), kWarning, cmdBillPrint);
+            return std::nullopt;
+        }
+        try {
+            return spa::settleBill(db(), s, clerkContext());
+        } catch (const std::runtime_error& e) {
+            if (dynamic_cast<const DbError*>(&e))
+                throw;
+            say(QString::fromUtf8(e.what()), kWarning);
+            return std::nullopt;
+        }
+    };
 }
 
 // The line's save, edit and cancel on the SPA's logic, answered in the shape
@@ -719,54 +754,6 @@ void frmSPAOrder::cboPay_LostFocus()
         CheckCash->setChecked(true);
         txtCash->setFocus();
     }
-}
-
-void frmSPAOrder::cmdSave_Click()
-{
-    if (cboPay->currentText().isEmpty())
-        return say(QStringLiteral("Pay Type Is Empty"), QStringLiteral("PAY"), cboPay);
-    spa::SettleInput s;
-    s.head = billHead();
-    s.payMode = cboPay->currentText();
-    s.chargeTo = cbocharge->isVisible() || cbocharge->isVisibleTo(this) ? cbocharge->currentText() : QString();
-    s.amount = LeadingMoney(txtAmount->text());
-    s.discountPct = LeadingMoney(txtDiscount->text());
-    s.discountAmount = LeadingMoney(txtDisamount->text());
-    s.tips = LeadingMoney(txtTips->text());
-    s.guestName = txtGuestName->text();
-    s.priceText = txtTotalPrice->text();
-    s.netText = txtnet->text();
-    s.amountText = txtAmount->text();
-    s.kotList = strKotMainList;
-    s.state = priced;
-    s.cash = LeadingMoney(txtCash->text());
-    s.companyPart = LeadingMoney(txtCompany->text());
-    s.cardPart = LeadingMoney(txtCard->text());
-    s.companyTicked = CheckCompany->isChecked();
-    s.cardTicked = CheckCard->isChecked();
-    s.companyAccount = cboComCredit->currentText();
-    s.cardAccount = cboCreditCard->currentText();
-    if (priced.BillGrandTotal.isZero() && priced.BillGross.isZero())
-        return say(QStringLiteral("Press Process to price this bill first...!!!"), kWarning, cmdBillPrint);
-    pos::SettlementResult r;
-    try {
-        r = spa::settleBill(db(), s, clerkContext());
-    } catch (const std::runtime_error& e) {
-        if (dynamic_cast<const DbError*>(&e))
-            throw;
-        return say(QString::fromUtf8(e.what()), kWarning);
-    }
-    if (!answerSettlement(r, {cmdOk, txtCash, cboComCredit, cboCreditCard}))
-        return;
-    Clear();
-    FillPendingBills();
-    Form_Load();
-}
-
-void frmSPAOrder::cmdRef_Click()
-{
-    Clear();
-    Form_Load();
 }
 
 }  // namespace hotel

@@ -72,8 +72,6 @@ public:
     void cmdBillPrint_Click();            // Process
     void cboPay_Click();
     void cboPay_LostFocus() override;
-    void cmdSave_Click();                 // Bill Receive
-    void cmdRef_Click() override;
 
 private:
     spa::BillHead billHead() const;
