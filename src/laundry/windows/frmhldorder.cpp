@@ -192,7 +192,6 @@ frmHLDOrder::frmHLDOrder(QWidget* parent) : DeskOrderWindow(laundry::laundryDesk
     formkit::onLeave(txtTableNo, [this] { txtTableNo_LostFocus(); });
     formkit::onLeave(cboSerType, [this] { cboSerType_LostFocus(); });
     onEnter(txtFoodDis, [this] { txtFoodDis_KeyPress(); });
-    onEnter(txtPrTableNo, [this] { txtPrTableNo_KeyPress(); });
     onEnter(txtRestCancel, [this] { txtRestCancel_KeyPress(); });
     onEnter(txtService, [this] { (cmdService->isEnabled() ? static_cast<QWidget*>(cmdService) : cmdOk)->setFocus(); });
     onEnter(txtVAT, [this] { (cmdVAT->isEnabled() ? static_cast<QWidget*>(cmdVAT) : cmdOk)->setFocus(); });
@@ -238,6 +237,33 @@ frmHLDOrder::frmHLDOrder(QWidget* parent) : DeskOrderWindow(laundry::laundryDesk
         return laundry::settleBill(db(), s, clerkContext());
     };
     config.refreshed = [this] { resetControls(); };
+    config.recall = [this](Database& d, const QString& room) {
+        m_recall = laundry::loadBill(d, room);
+        pos::BillRecall r;
+        r.found = m_recall.found;
+        r.guestsFound = m_recall.found;
+        r.guests = m_recall.guests;
+        if (!r.found)
+            return r;
+        r.lines = laundry::billLines(d, m_recall.bill);
+        r.waiter = m_recall.waiter;
+        r.staffOrPax = m_recall.staffId;
+        r.bill = m_recall.bill;
+        r.orderNo = m_recall.orderNo;
+        r.time = m_recall.serviceKind;
+        r.date = m_recall.date;
+        r.room = m_recall.roomNo;
+        return r;
+    };
+    config.recalled = [this] {
+        txtPrKotNo->setProperty("tag", m_recall.orderNo);
+        txtFoodDis->setText(m_recall.foodPct.toString());
+        txtBeverageDis->setText(m_recall.beveragePct.toString());
+        cmdBillPrint->setEnabled(true);
+        // The express charge belongs to the figures of the bill last processed.
+        cmdExpress->setEnabled(false);
+        cmdOk->setEnabled(true);
+    };
 }
 
 // The line's save, edit and cancel on the laundry's logic, answered in the
@@ -484,31 +510,6 @@ void frmHLDOrder::txtOredrQty_LostFocus()
     if (!rate)
         return;
     txtOrderTotalPrice->setText(FormatMoney(rate->times(*qty).roundToPoisa()));
-}
-
-void frmHLDOrder::txtPrTableNo_KeyPress()
-{
-    const laundry::LoadedBill b = laundry::loadBill(db(), txtPrTableNo->text());
-    if (!b.found)
-        return say(QStringLiteral("Your table no is wrong, select another table...!!!"), kWarning, txtPrTableNo);
-    txtPrBillno->setText(QString::number(b.bill));
-    txtPrKotNo->setText(b.orderNo);
-    txtPrKotNo->setProperty("tag", b.orderNo);
-    txtPrPAX->setText(QString::number(b.staffId));
-    txtPrWaiter->setText(b.waiter);
-    txtdate->setText(b.date.toString(QStringLiteral("MM/dd/yyyy")));
-    txtRoomNo->setText(QString::number(b.roomNo));
-    txtTime->setText(b.serviceKind);
-    txtGuestName->setText(b.guests);
-    txtFoodDis->setText(b.foodPct.toString());
-    txtBeverageDis->setText(b.beveragePct.toString());
-    for (QLineEdit* e : {txtDiscount, txtDisamount, txtBalance})
-        e->setText(QStringLiteral("0"));
-    showLines(laundry::billLines(db(), b.bill));
-    cmdBillPrint->setEnabled(true);
-    // The express charge belongs to the figures of the bill last processed.
-    cmdExpress->setEnabled(false);
-    cmdOk->setEnabled(true);
 }
 
 void frmHLDOrder::cmdNewtable_Click()

@@ -48,7 +48,6 @@ public:
     void OptionHK_Click();
     void txtTableNo_LostFocus();      // the room of a new order
     void txtOredrQty_LostFocus() override;  // read whole, with the box's own refusals
-    void txtPrTableNo_KeyPress();     // Enter: the bill load
     void cboPay_LostFocus() override;
     void cbocharge_Click() override;
     void cboSerType_LostFocus();
@@ -66,6 +65,7 @@ protected:
 private:
     void showRoomLines();
     void bindLines();
+    laundry::LoadedBill m_recall;  // the bill last recalled
     void resetControls();
     laundry::HeaderInput headerInput() const;
     laundry::HeaderInput priceAndShow(bool express);

@@ -144,6 +144,7 @@ DeskOrderWindow::DeskOrderWindow(const pos::Desk& d, const DeskOrderConfig& t, Q
     onClick(cmdItemcancel, this, &DeskOrderWindow::cmdItemcancel_Click, QStringLiteral("The item could not be cancelled"));
     connect(DataGrid1, &QTableWidget::cellClicked, this, [this](int r, int) { ui::guarded([&] { DataGrid1_Click(r); }); });
     onClick(cmdSave, this, &DeskOrderWindow::cmdSave_Click, QStringLiteral("The bill could not be received"));
+    onEnter(txtPrTableNo, [this] { txtPrTableNo_KeyPress(); });
     formkit::onLeave(txtAmount, [this] { txtAmount_LostFocus(); });
     formkit::onLeave(cboPay, [this] { cboPay_LostFocus(); });
     formkit::onLeave(cbocharge, [this] { cbocharge_LostFocus(); });
@@ -699,6 +700,32 @@ void DeskOrderWindow::cmdSave_Click()
     if (!r || !answerSettlement(*r, settlementFocus))
         return;
     cmdRef_Click();
+}
+
+void DeskOrderWindow::txtPrTableNo_KeyPress()
+{
+    if (!config.recall)
+        return;
+    if (config.recallInCapitals)
+        txtPrTableNo->setText(txtPrTableNo->text().toUpper());
+    const pos::BillRecall r = config.recall(db(), txtPrTableNo->text());
+    if (r.guestsFound)
+        txtGuestName->setText(r.guests);
+    if (!r.found)
+        return say(QStringLiteral("Your table no is wrong, select another table...!!!"), kWarning,
+                   config.wrongTableFocused ? txtPrTableNo : nullptr);
+    showLines(r.lines);
+    txtPrWaiter->setText(r.waiter);
+    txtPrPAX->setText(QString::number(r.staffOrPax));
+    txtPrBillno->setText(QString::number(r.bill));
+    txtPrKotNo->setText(r.orderNo);
+    txtTime->setText(r.time);
+    txtdate->setText(r.date.toString(QStringLiteral("MM/dd/yyyy")));
+    txtRoomNo->setText(QString::number(r.room));
+    for (QLineEdit* e : {txtDiscount, txtDisamount, txtBalance})
+        e->setText(QStringLiteral("0"));
+    if (config.recalled)
+        config.recalled();
 }
 
 void DeskOrderWindow::cmdRef_Click()

@@ -19,6 +19,7 @@
 // only after the settlement has committed.
 
 #include "desktop/forms.h"
+#include "pos/billrecall.h"
 #include "pos/desk.h"
 #include "pos/lineoutcome.h"
 #include "pos/orderdesk.h"
@@ -128,6 +129,11 @@ struct DeskOrderConfig {
     // The desk's settlement from the boxes; none: refused and told already.
     std::function<std::optional<pos::SettlementResult>()> settle;
     std::function<void()> refreshed;  // the desk's own boxes emptied by Refresh, before the form loads again
+    // ---- the bill page's recall (Enter in its Room No.)
+    bool recallInCapitals = false;           // the typed table is put in capitals first
+    bool wrongTableFocused = true;           // a table without an open bill keeps the focus
+    std::function<pos::BillRecall(Database&, const QString& table)> recall;
+    std::function<void()> recalled;          // the desk's own figures and buttons of the bill recalled
 };
 
 class DeskOrderWindow : public Form {
@@ -210,6 +216,7 @@ public:
     void DataGrid1_Click(int row);          // a line picked from the order grid
     void cmdUpdate_Click();                 // Continue Order
     void cmdSave_Click();                   // Bill Receive: the settlement, then Refresh
+    void txtPrTableNo_KeyPress();           // Enter in the bill page's Room No.: the open bill recalled
     void txtFoodDis_KeyPress();             // Enter in the discount: on to Ok
     void txtRestCancel_KeyPress();          // Enter in the reason: the charge-to if shown, else Bill Receive
     void cmdRef2_Click();

@@ -150,7 +150,6 @@ frmGFOrder::frmGFOrder(QWidget* parent) : DeskOrderWindow(giftshop::giftShopDesk
     onClick(cmdBillPrint, this, &frmGFOrder::cmdBillPrint_Click, QStringLiteral("The bill could not be processed"));
     connect(OptionHK, &QRadioButton::clicked, this, [this] { ui::guarded([&] { OptionHK_Click(); }); });
     onEnter(txtTableNo, [this] { txtTableNo_KeyPress(); });
-    onEnter(txtPrTableNo, [this] { txtPrTableNo_KeyPress(); });
     onEnter(txtFoodDis, [this] { txtFoodDis_KeyPress(); });
     onEnter(txtRestCancel, [this] { txtRestCancel_KeyPress(); });
     onEnter(txtOrderKotNo, [this] { txtOrderItemName->setFocus(); });
@@ -191,6 +190,34 @@ frmGFOrder::frmGFOrder(QWidget* parent) : DeskOrderWindow(giftshop::giftShopDesk
         s.amountText = txtAmount->text();
         s.pricing = pricing;
         return giftshop::settleBill(db(), s, clerkContext());
+    };
+    config.recallInCapitals = true;
+    config.recall = [this](Database& d, const QString& table) {
+        m_recall = giftshop::recallBill(d, table);
+        pos::BillRecall r;
+        r.found = m_recall.kind != giftshop::RecalledBill::WrongTable;
+        r.guestsFound = m_recall.guestsFound;
+        r.guests = m_recall.guests;
+        if (!r.found)
+            return r;
+        const giftshop::BillHead& h = m_recall.head;
+        r.lines = giftshop::openLines(d, table);
+        r.waiter = h.waiter;
+        r.staffOrPax = h.staffId;
+        r.bill = h.bill;
+        r.orderNo = h.kotNo;
+        r.time = h.serviceType;
+        r.date = h.date;
+        r.room = h.roomNo;
+        return r;
+    };
+    config.recalled = [this] {
+        txtFoodDis->setText(m_recall.food.toString());
+        txtBeverageDis->setText(m_recall.beverage.toString());
+        ServicePercent = m_recall.servicePct;
+        VatPercent = m_recall.vatPct;
+        cmdBillPrint->setEnabled(true);
+        cmdBillPrint->setFocus();
     };
     config.refreshed = [this] {
         for (QLineEdit* e : {txtFoodDis, txtBeverageDis, txtRestCancel, txtTableNo, txtItemCode, txtOrderItemName,
@@ -493,32 +520,6 @@ giftshop::BillHead frmGFOrder::billHead() const
     h.kotNo = txtPrKotNo->text();
     h.staffId = int(LeadingNumber(txtPrPAX->text()));
     return h;
-}
-
-void frmGFOrder::txtPrTableNo_KeyPress()
-{
-    txtPrTableNo->setText(txtPrTableNo->text().toUpper());
-    const giftshop::RecalledBill b = giftshop::recallBill(db(), txtPrTableNo->text());
-    if (b.guestsFound)
-        txtGuestName->setText(b.guests);
-    if (b.kind == giftshop::RecalledBill::WrongTable)
-        return say(QStringLiteral("Your table no is wrong, select another table...!!!"), kWarning, txtPrTableNo);
-    showLines(giftshop::openLines(db(), txtPrTableNo->text()));
-    txtPrWaiter->setText(b.head.waiter);
-    txtPrPAX->setText(QString::number(b.head.staffId));
-    txtPrBillno->setText(QString::number(b.head.bill));
-    txtPrKotNo->setText(b.head.kotNo);
-    txtTime->setText(b.head.serviceType);
-    txtdate->setText(b.head.date.toString(QStringLiteral("MM/dd/yyyy")));
-    txtRoomNo->setText(QString::number(b.head.roomNo));
-    txtFoodDis->setText(b.food.toString());
-    txtBeverageDis->setText(b.beverage.toString());
-    ServicePercent = b.servicePct;
-    VatPercent = b.vatPct;
-    for (QLineEdit* e : {txtDiscount, txtDisamount, txtBalance})
-        e->setText(QStringLiteral("0"));
-    cmdBillPrint->setEnabled(true);
-    cmdBillPrint->setFocus();
 }
 
 bool frmGFOrder::okBill()

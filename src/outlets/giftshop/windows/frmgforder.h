@@ -44,7 +44,6 @@ public:
     void txtTableNo_LostFocus();
     void txtWaiterNo_LostFocus();
     void txtPAX_LostFocus();
-    void txtPrTableNo_KeyPress();     // Enter: the bill recall
     void cmdOk_Click();
     void cmdBillPrintDont_Click();
     void cmdBillPrint_Click();
@@ -63,6 +62,7 @@ private:
     void bindLines();
     qint64 m_bill = 0;           // the bill the order page's lines go to; 0: the next line draws one
     QWidget* m_reason = nullptr;
+    giftshop::RecalledBill m_recall;  // the bill last recalled
 };
 
 }  // namespace hotel

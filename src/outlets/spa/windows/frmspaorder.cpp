@@ -201,7 +201,6 @@ frmSPAOrder::frmSPAOrder(QWidget* parent) : DeskOrderWindow(spa::spaDesk(), spaC
     formkit::onLeave(txtWaiterNo, [this] { txtWaiterNo_LostFocus(); });
     formkit::onLeave(txtTableNo, [this] { txtTableNo->setText(txtTableNo->text().toUpper()); });
     onEnter(txtTableNo, [this] { txtTableNo_KeyPress(); });
-    onEnter(txtPrTableNo, [this] { txtPrTableNo_KeyPress(); });
     onEnter(txtMembershipID, [this] { txtMembershipID_KeyPress(); });
     onEnter(txtOredrQty, [this] {
         if (txtOredrQty->text().isEmpty()) {
@@ -236,6 +235,41 @@ frmSPAOrder::frmSPAOrder(QWidget* parent) : DeskOrderWindow(spa::spaDesk(), spaC
     entry::greyOnFocus({txtTableNo, txtWaiterNo, txtPAX, txtItemCode, txtOrderItemName, txtOredrQty, txtOrderTime,
                         txtOrderRate, txtOrderTotalPrice, txtOrderBillNo, txtOrderKotNo, txtPrTableNo});
     bindLines();
+    config.wrongTableFocused = false;
+    config.recall = [this](Database& d, const QString& text) {
+        m_recall = spa::recallBill(d, text);
+        pos::BillRecall r;
+        r.found = m_recall.found;
+        r.guestsFound = m_recall.guestFound;
+        r.guests = m_recall.guestName;
+        if (!r.found)
+            return r;
+        const spa::BillHead& h = m_recall.head;
+        r.lines = spa::openLines(d, h.table);
+        r.waiter = h.waiter;
+        r.staffOrPax = h.pax;
+        r.bill = h.bill;
+        r.orderNo = h.kotNo;
+        r.time = h.time;
+        r.date = h.date;
+        r.room = h.room;
+        return r;
+    };
+    config.recalled = [this] {
+        if (m_recall.hasDiscountRow) {
+            txtFoodDis->setText(m_recall.discounts.food.toString());
+            txtBeverageDis->setText(m_recall.discounts.beverage.toString());
+            txtRoomDis->setText(m_recall.discounts.spa.toString());
+            txtOtherDis->setText(m_recall.discounts.massage.toString());
+            txtTips->setText(m_recall.discounts.tips.toString());
+        } else {
+            for (QLineEdit* e : {txtFoodDis, txtBeverageDis, txtRoomDis, txtOtherDis})
+                e->setText(QStringLiteral("0"));
+        }
+        pricing = spa::Pricing{};
+        cmdOk->setEnabled(true);
+        cmdOk->setFocus();
+    };
     settlementFocus = {cmdOk, txtCash, cboComCredit, cboCreditCard};
     config.settle = [this]() -> std::optional<pos::SettlementResult> {
         spa::SettleInput s;
@@ -573,38 +607,6 @@ spa::Discounts frmSPAOrder::discounts() const
     d.massage = LeadingMoney(txtOtherDis->text());
     d.tips = LeadingMoney(txtTips->text());
     return d;
-}
-
-void frmSPAOrder::txtPrTableNo_KeyPress()
-{
-    const spa::Recall r = spa::recallBill(db(), txtPrTableNo->text());
-    if (r.guestFound)
-        txtGuestName->setText(r.guestName);
-    if (!r.found)
-        return say(QStringLiteral("Your table no is wrong, select another table...!!!"), kWarning);
-    ShowOpenLines(r.head.table);
-    txtPrWaiter->setText(r.head.waiter);
-    txtPrPAX->setText(QString::number(r.head.pax));
-    txtPrBillno->setText(QString::number(r.head.bill));
-    txtPrKotNo->setText(r.head.kotNo);
-    txtTime->setText(r.head.time);
-    txtdate->setText(r.head.date.toString(QStringLiteral("MM/dd/yyyy")));
-    txtRoomNo->setText(QString::number(r.head.room));
-    if (r.hasDiscountRow) {
-        txtFoodDis->setText(r.discounts.food.toString());
-        txtBeverageDis->setText(r.discounts.beverage.toString());
-        txtRoomDis->setText(r.discounts.spa.toString());
-        txtOtherDis->setText(r.discounts.massage.toString());
-        txtTips->setText(r.discounts.tips.toString());
-    } else {
-        for (QLineEdit* e : {txtFoodDis, txtBeverageDis, txtRoomDis, txtOtherDis})
-            e->setText(QStringLiteral("0"));
-    }
-    for (QLineEdit* e : {txtDiscount, txtDisamount, txtBalance})
-        e->setText(QStringLiteral("0"));
-    pricing = spa::Pricing{};
-    cmdOk->setEnabled(true);
-    cmdOk->setFocus();
 }
 
 void frmSPAOrder::cmdOk_Click()

@@ -62,7 +62,6 @@ public:
     void cmdNewtable_Click() override;
     void txtTableNo_KeyPress();           // Enter: the room check
     void txtWaiterNo_LostFocus();
-    void txtPrTableNo_KeyPress();         // Enter: the recall
     void cmdOk_Click();
     void cmdMembershipID_Click();
     void txtMembershipID_KeyPress();
@@ -77,6 +76,7 @@ private:
     spa::BillHead billHead() const;
     spa::Discounts discounts() const;
     void bindLines();
+    spa::Recall m_recall;  // the bill last recalled
 };
 
 }  // namespace hotel
