@@ -182,7 +182,6 @@ frmHLDOrder::frmHLDOrder(QWidget* parent) : DeskOrderWindow(laundry::laundryDesk
     h->addLayout(billButtons, row, 0, 1, 6);
 
     // ---- events
-    onClick(cmdOk, this, &frmHLDOrder::cmdOk_Click);
     onClick(cmdBillPrintDont, this, &frmHLDOrder::cmdBillPrintDont_Click);
     onClick(cmdService, this, &frmHLDOrder::cmdService_Click);
     onClick(cmdVAT, this, &frmHLDOrder::cmdVAT_Click);
@@ -237,6 +236,33 @@ frmHLDOrder::frmHLDOrder(QWidget* parent) : DeskOrderWindow(laundry::laundryDesk
         return laundry::settleBill(db(), s, clerkContext());
     };
     config.refreshed = [this] { resetControls(); };
+    config.confirmBill = [this] {
+        const qint64 bill = qint64(LeadingNumber(txtPrBillno->text()));
+        if (bill <= 0) {
+            say(QStringLiteral("Enter the table No...!!!"), kWarning);
+            return false;
+        }
+        const std::optional<Money> foodTyped = typedAmount(txtFoodDis, QStringLiteral("Food Discount"));
+        if (!foodTyped)
+            return false;
+        const std::optional<Money> beverageTyped = typedAmount(txtBeverageDis, QStringLiteral("Beverage Discount"));
+        if (!beverageTyped)
+            return false;
+        const Money food = *foodTyped;
+        const Money beverage = *beverageTyped;
+        if (!pos::isValidPercent(food) || !pos::isValidPercent(beverage)) {
+            txtFoodDis->clear();
+            say(QStringLiteral("The discount must be between 0 and 100 %...!!!"), kWarning, txtFoodDis);
+            return false;
+        }
+        if (!laundry::saveDiscount(db(), bill, food, beverage, pricing)) {
+            say(QStringLiteral("Your table no is wrong, select another table...!!!"), kWarning, txtPrTableNo);
+            return false;
+        }
+        cmdOk->setEnabled(false);
+        cmdBillPrintDont->setEnabled(true);
+        return true;
+    };
     config.recall = [this](Database& d, const QString& room) {
         m_recall = laundry::loadBill(d, room);
         pos::BillRecall r;
@@ -550,31 +576,6 @@ pos::OrderCancelAudit frmHLDOrder::orderCancelAudit() const
     a.what = QStringLiteral("Type : ") + txtOrderTime->currentText() + QStringLiteral(", Bill: ") + txtOrderBillNo->text() +
              QStringLiteral(", Order: ") + txtOrderKotNo->text();
     return a;
-}
-
-void frmHLDOrder::cmdOk_Click()
-{
-    const qint64 bill = qint64(LeadingNumber(txtPrBillno->text()));
-    if (bill <= 0)
-        return say(QStringLiteral("Enter the table No...!!!"), kWarning);
-    const std::optional<Money> foodTyped = typedAmount(txtFoodDis, QStringLiteral("Food Discount"));
-    if (!foodTyped)
-        return;
-    const std::optional<Money> beverageTyped = typedAmount(txtBeverageDis, QStringLiteral("Beverage Discount"));
-    if (!beverageTyped)
-        return;
-    const Money food = *foodTyped;
-    const Money beverage = *beverageTyped;
-    if (!pos::isValidPercent(food) || !pos::isValidPercent(beverage)) {
-        txtFoodDis->clear();
-        return say(QStringLiteral("The discount must be between 0 and 100 %...!!!"), kWarning, txtFoodDis);
-    }
-    if (!laundry::saveDiscount(db(), bill, food, beverage, pricing))
-        return say(QStringLiteral("Your table no is wrong, select another table...!!!"), kWarning, txtPrTableNo);
-    cmdOk->setEnabled(false);
-    cmdBillPrintDont->setEnabled(true);
-    cmdBillPrint->setEnabled(true);
-    cmdBillPrint->setFocus();
 }
 
 void frmHLDOrder::cmdBillPrintDont_Click()

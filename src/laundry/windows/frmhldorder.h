@@ -53,7 +53,6 @@ public:
     void cboSerType_LostFocus();
 
     void cmdNewtable_Click() override;
-    void cmdOk_Click();
     void cmdBillPrintDont_Click();
     void cmdBillPrint_Click();
     void cmdExpress_Click();

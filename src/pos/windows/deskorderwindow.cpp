@@ -145,6 +145,7 @@ DeskOrderWindow::DeskOrderWindow(const pos::Desk& d, const DeskOrderConfig& t, Q
     connect(DataGrid1, &QTableWidget::cellClicked, this, [this](int r, int) { ui::guarded([&] { DataGrid1_Click(r); }); });
     onClick(cmdSave, this, &DeskOrderWindow::cmdSave_Click, QStringLiteral("The bill could not be received"));
     onEnter(txtPrTableNo, [this] { txtPrTableNo_KeyPress(); });
+    onClick(cmdOk, this, &DeskOrderWindow::cmdOk_Click, config.okFailed);
     formkit::onLeave(txtAmount, [this] { txtAmount_LostFocus(); });
     formkit::onLeave(cboPay, [this] { cboPay_LostFocus(); });
     formkit::onLeave(cbocharge, [this] { cbocharge_LostFocus(); });
@@ -726,6 +727,16 @@ void DeskOrderWindow::txtPrTableNo_KeyPress()
         e->setText(QStringLiteral("0"));
     if (config.recalled)
         config.recalled();
+}
+
+void DeskOrderWindow::cmdOk_Click()
+{
+    if (txtPrBillno->text().isEmpty())
+        return say(QStringLiteral("Enter the table No...!!!"), kWarning);
+    if (!config.confirmBill || !config.confirmBill())
+        return;
+    cmdBillPrint->setEnabled(true);
+    cmdBillPrint->setFocus();
 }
 
 void DeskOrderWindow::cmdRef_Click()

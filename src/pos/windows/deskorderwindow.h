@@ -134,6 +134,9 @@ struct DeskOrderConfig {
     bool wrongTableFocused = true;           // a table without an open bill keeps the focus
     std::function<pos::BillRecall(Database&, const QString& table)> recall;
     std::function<void()> recalled;          // the desk's own figures and buttons of the bill recalled
+    // ---- Ok: the desk stores the bill's discounts (true: stored, on to Process)
+    std::function<bool()> confirmBill;
+    QString okFailed;                        // what a failed Ok is told as (empty: the common words)
 };
 
 class DeskOrderWindow : public Form {
@@ -217,6 +220,7 @@ public:
     void cmdUpdate_Click();                 // Continue Order
     void cmdSave_Click();                   // Bill Receive: the settlement, then Refresh
     void txtPrTableNo_KeyPress();           // Enter in the bill page's Room No.: the open bill recalled
+    void cmdOk_Click();                     // Ok: the discounts stored, Process next
     void txtFoodDis_KeyPress();             // Enter in the discount: on to Ok
     void txtRestCancel_KeyPress();          // Enter in the reason: the charge-to if shown, else Bill Receive
     void cmdRef2_Click();

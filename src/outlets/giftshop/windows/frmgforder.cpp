@@ -64,6 +64,7 @@ DeskOrderConfig giftShopConfig()
         return rows;
     };
     t.ordersCancel = false;  // a whole bill is never cancelled here
+    t.okFailed = QStringLiteral("The discount could not be stored");
     t.chargeRoomGuests = [](Database& d, int room) { return giftshop::roomGuests(d, room, QStringLiteral(",\n")); };
     t.itemsByCode = [](Database& d, const QString& code) { return giftshop::itemsByCode(d, code); };
     t.itemByCode = [](Database& d, const QString& code) {
@@ -145,7 +146,6 @@ frmGFOrder::frmGFOrder(QWidget* parent) : DeskOrderWindow(giftshop::giftShopDesk
     h->addLayout(billButtons, row, 0, 1, 6);
 
     // ---- events
-    onClick(cmdOk, this, &frmGFOrder::cmdOk_Click, QStringLiteral("The discount could not be stored"));
     onClick(cmdBillPrintDont, this, &frmGFOrder::cmdBillPrintDont_Click);
     onClick(cmdBillPrint, this, &frmGFOrder::cmdBillPrint_Click, QStringLiteral("The bill could not be processed"));
     connect(OptionHK, &QRadioButton::clicked, this, [this] { ui::guarded([&] { OptionHK_Click(); }); });
@@ -190,6 +190,13 @@ frmGFOrder::frmGFOrder(QWidget* parent) : DeskOrderWindow(giftshop::giftShopDesk
         s.amountText = txtAmount->text();
         s.pricing = pricing;
         return giftshop::settleBill(db(), s, clerkContext());
+    };
+    config.confirmBill = [this] {
+        if (!okBill())
+            return false;
+        cmdOk->setEnabled(false);
+        cmdBillPrintDont->setEnabled(true);
+        return true;
     };
     config.recallInCapitals = true;
     config.recall = [this](Database& d, const QString& table) {
@@ -540,16 +547,6 @@ bool frmGFOrder::okBill()
         return false;
     }
     return true;
-}
-
-void frmGFOrder::cmdOk_Click()
-{
-    if (!okBill())
-        return;
-    cmdOk->setEnabled(false);
-    cmdBillPrintDont->setEnabled(true);
-    cmdBillPrint->setEnabled(true);
-    cmdBillPrint->setFocus();
 }
 
 void frmGFOrder::cmdBillPrintDont_Click()

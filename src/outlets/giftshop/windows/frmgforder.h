@@ -44,7 +44,6 @@ public:
     void txtTableNo_LostFocus();
     void txtWaiterNo_LostFocus();
     void txtPAX_LostFocus();
-    void cmdOk_Click();
     void cmdBillPrintDont_Click();
     void cmdBillPrint_Click();
     void cboPay_LostFocus() override;

@@ -65,6 +65,7 @@ DeskOrderConfig spaConfig()
         return rows;
     };
     t.pendingRows = kPendingRows;
+    t.okFailed = QStringLiteral("The discounts could not be stored");
     t.fullAmountOffersRoom = false;
     t.payEnterTakesMode = true;
     t.chargeRoomGuests = [](Database& d, int room) { return spa::roomGuestName(d, room); };
@@ -187,7 +188,6 @@ frmSPAOrder::frmSPAOrder(QWidget* parent) : DeskOrderWindow(spa::spaDesk(), spaC
     h->addLayout(billButtons, row, 0, 1, 6);
 
     // ---- events
-    onClick(cmdOk, this, &frmSPAOrder::cmdOk_Click, QStringLiteral("The discounts could not be stored"));
     onClick(cmdMembershipID, this, &frmSPAOrder::cmdMembershipID_Click);
     onClick(cmdService, this, &frmSPAOrder::cmdService_Click);
     onClick(cmdVAT, this, &frmSPAOrder::cmdVAT_Click);
@@ -235,6 +235,24 @@ frmSPAOrder::frmSPAOrder(QWidget* parent) : DeskOrderWindow(spa::spaDesk(), spaC
     entry::greyOnFocus({txtTableNo, txtWaiterNo, txtPAX, txtItemCode, txtOrderItemName, txtOredrQty, txtOrderTime,
                         txtOrderRate, txtOrderTotalPrice, txtOrderBillNo, txtOrderKotNo, txtPrTableNo});
     bindLines();
+    config.confirmBill = [this] {
+        const spa::Discounts d = discounts();
+        for (Money p : {d.food, d.beverage, d.spa, d.massage})
+            if (!pos::isValidPercent(p)) {
+                say(QStringLiteral("A discount is a percentage from 0 to 100...!!!"), kWarning, txtFoodDis);
+                return false;
+            }
+        pricing = spa::confirmDiscounts(db(), billHead(), d, clerkContext());
+        if (pricing.bill <= 0) {
+            say(QStringLiteral("This bill is already received...!!!"), kWarning);
+            return false;
+        }
+        ServicePercent = pricing.servicePct;
+        VatPercent = pricing.vatPct;
+        txtService->setText(ServicePercent.toString());
+        txtVAT->setText(VatPercent.toString());
+        return true;
+    };
     config.wrongTableFocused = false;
     config.recall = [this](Database& d, const QString& text) {
         m_recall = spa::recallBill(d, text);
@@ -607,25 +625,6 @@ spa::Discounts frmSPAOrder::discounts() const
     d.massage = LeadingMoney(txtOtherDis->text());
     d.tips = LeadingMoney(txtTips->text());
     return d;
-}
-
-void frmSPAOrder::cmdOk_Click()
-{
-    if (txtPrBillno->text().isEmpty())
-        return say(QStringLiteral("Enter the table No...!!!"), kWarning);
-    const spa::Discounts d = discounts();
-    for (Money p : {d.food, d.beverage, d.spa, d.massage})
-        if (!pos::isValidPercent(p))
-            return say(QStringLiteral("A discount is a percentage from 0 to 100...!!!"), kWarning, txtFoodDis);
-    pricing = spa::confirmDiscounts(db(), billHead(), d, clerkContext());
-    if (pricing.bill <= 0)
-        return say(QStringLiteral("This bill is already received...!!!"), kWarning);
-    ServicePercent = pricing.servicePct;
-    VatPercent = pricing.vatPct;
-    txtService->setText(ServicePercent.toString());
-    txtVAT->setText(VatPercent.toString());
-    cmdBillPrint->setEnabled(true);
-    cmdBillPrint->setFocus();
 }
 
 void frmSPAOrder::cmdMembershipID_Click()

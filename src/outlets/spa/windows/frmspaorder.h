@@ -62,7 +62,6 @@ public:
     void cmdNewtable_Click() override;
     void txtTableNo_KeyPress();           // Enter: the room check
     void txtWaiterNo_LostFocus();
-    void cmdOk_Click();
     void cmdMembershipID_Click();
     void txtMembershipID_KeyPress();
     void cmdService_Click();
