@@ -681,6 +681,17 @@ void DeskOrderWindow::DataGrid1_Click(int row)
     picked();
 }
 
+bool DeskOrderWindow::offerOpenOrder(const QString& table)
+{
+    const RecordSet lines = config.openLines ? config.openLines(db(), table) : RecordSet{};
+    if (lines.isEmpty())
+        return false;
+    showLines(lines);
+    cmdUpdate->setEnabled(true);
+    cmdUpdate->setFocus();
+    return true;
+}
+
 void DeskOrderWindow::cmdUpdate_Click()
 {
     const int row = continuedRow();

@@ -276,6 +276,9 @@ protected:
     // focused.
     qint64 copyPickedLine(int row);
     void picked();
+    // A table or room that passed the desk's check: its open lines shown and
+    // Continue Order offered (focused); false when it has none.
+    bool offerOpenOrder(const QString& table);
     // Continue Order, asked first: the grid's current row (the first when
     // none) gives the bill, the order number and the staff id, and comes
     // back (-1: answered No, New Entry focused); `continued` ends it:

@@ -464,14 +464,8 @@ void frmGFOrder::txtTableNo_KeyPress()
         break;
     }
     txtTableNo->setText(t.text);
-    const RecordSet lines = giftshop::openLines(db(), t.text);
-    if (lines.isEmpty()) {
+    if (!offerOpenOrder(t.text))
         txtPAX->setFocus();
-        return;
-    }
-    showLines(lines);
-    cmdUpdate->setEnabled(true);
-    cmdUpdate->setFocus();
 }
 
 void frmGFOrder::txtTableNo_LostFocus()

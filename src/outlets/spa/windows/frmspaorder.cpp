@@ -578,14 +578,10 @@ void frmSPAOrder::txtTableNo_KeyPress()
         txtTableNo->setFocus();
         return;
     }
-    if (!spa::hasOpenLines(d, text)) {
+    if (!offerOpenOrder(text)) {
         EnableOrderFields(true);
         txtWaiterNo->setFocus();
-        return;
     }
-    ShowOpenLines(text);
-    cmdUpdate->setEnabled(true);
-    cmdUpdate->setFocus();
 }
 
 void frmSPAOrder::txtWaiterNo_LostFocus()
