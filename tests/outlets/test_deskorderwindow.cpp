@@ -329,3 +329,32 @@ TEST_F(DeskOrderWindows, APickedLineIsNeverStoredAgainAndItemCancelWithoutAPickI
         f.Unload();
     }
 }
+
+TEST_F(DeskOrderWindows, TheBillPagesRecallOkAndBillReceiveRefuseInTheSameWordsAndOnlyTheGiftShopCapitalisesTheTable)
+{
+    struct Case {
+        DeskRow desk;
+        QString typedAfterRecall;
+    };
+    for (const Case& c : {Case{kGiftShop, "W9"}, Case{kSpa, "w9"}, Case{kLaundry, "w9"}}) {
+        SCOPED_TRACE(c.desk.form);
+        DeskOrderWindow& f = opened(c.desk);
+        f.txtPrTableNo->setText("w9");
+        prompts.clear();
+        f.txtPrTableNo_KeyPress();
+        EXPECT_EQ(shownMessagesOf(prompts), QStringList{"Warning: Your table no is wrong, select another table...!!!"});
+        EXPECT_EQ(f.txtPrTableNo->text(), c.typedAfterRecall);
+        EXPECT_TRUE(f.txtPrBillno->text().isEmpty());
+
+        prompts.clear();
+        f.cmdOk_Click();
+        EXPECT_EQ(shownMessagesOf(prompts), QStringList{"Warning: Enter the table No...!!!"});
+        EXPECT_FALSE(f.cmdBillPrint->isEnabled());
+
+        f.cboPay->setCurrentIndex(-1);
+        prompts.clear();
+        f.cmdSave_Click();
+        EXPECT_EQ(shownMessagesOf(prompts), QStringList{"PAY: Pay Type Is Empty"});
+        f.Unload();
+    }
+}
