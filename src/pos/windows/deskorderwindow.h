@@ -7,7 +7,10 @@
 // has, under the names the program gives them; the open-line grids, the
 // pending list, the received amount's turn, the menu list's pick, the pay
 // mode's Enter, the charge-to's guests and checks, the whole order's cancel
-// and the answer to a settlement. Where the desks differ in these, the
+// and the answer to a settlement; the line's save, edit and cancel, the
+// grid's pick and Continue Order (on `pos::LineOutcome`), the bill page's
+// recall (on `pos::BillRecall`), Ok, Bill Receive and Refresh, each around
+// the desk's call given as a function object. Where the desks differ in these, the
 // difference is a field of DeskOrderConfig, never a test of the desk. A
 // desk's window adds its own controls, lays the pages out and keeps the
 // handlers whose logic is the desk's own.
