@@ -1,6 +1,7 @@
 #include "laundry.h"
 
 #include "pos/orderdesk.h"
+#include "pos/roomposting.h"
 
 #include "accounts/accountsettings.h"
 #include "folio/outletbills.h"
@@ -102,15 +103,11 @@ qint64 suggestedOrderNo(Database& db)
 
 QString roomGuests(Database& db, int room)
 {
-    const RecordSet rs = db.query(
-        QStringLiteral("SELECT gname2, fname, lname FROM MasterSub WHERE gust = 1 AND roomno = ? ORDER BY 2, 3"), {room});
-    QStringList guests;
-    for (const QVariantList& r : rs.rows()) {
-        if (r[0].isNull() || r[1].isNull() || r[2].isNull())
-            continue;  // a guest without a title or a name part is left out
-        guests << variantText(r[0]) + QStringLiteral("  ") + variantText(r[1]) + QStringLiteral("  ") + variantText(r[2]);
-    }
-    return guests.join(QStringLiteral(",\n"));
+    // A guest without a title or a name part is left out.
+    pos::GuestListing how;
+    how.leaveOut = pos::GuestListing::Leave::Incomplete;
+    how.byName = true;
+    return pos::roomGuests(db, room, how).names.join(QStringLiteral(",\n"));
 }
 
 QString masterRoomText(Database& db, int room)

@@ -2,6 +2,7 @@
 
 #include "core/audit.h"
 #include "core/rows.h"
+#include "pos/roomposting.h"
 
 #include <QCryptographicHash>
 #include <QTime>
@@ -97,17 +98,11 @@ void selectBillLines(report::ReportRequest& r, const Outlet& o, qint64 bill)
 
 RoomGuests roomGuests(Database& db, int room, const QString& separator)
 {
+    const pos::RoomGuests in = pos::roomGuests(db, room);
     RoomGuests g;
-    static const Columns kGuest(QStringLiteral("MasterSub"), {"gname2", "fname", "lname", "Nameco"});
-    const RecordSet rs = db.query(kGuest.select(QStringLiteral("FROM MasterSub WHERE gust = 1 AND roomno = ?")), {room});
-    QStringList names;
-    for (int i = 0; i < rs.rowCount(); ++i)
-        names << variantText(rs.at(i, "gname2")) + QStringLiteral("  ") + variantText(rs.at(i, "fname")) +
-                     QStringLiteral("  ") + variantText(rs.at(i, "lname"));
-    g.found = !rs.isEmpty();
-    g.names = names.join(separator);
-    if (g.found)
-        g.company = rs.text("Nameco");
+    g.found = in.found;
+    g.names = in.names.join(separator);
+    g.company = in.company;
     return g;
 }
 

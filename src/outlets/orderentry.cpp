@@ -2,6 +2,7 @@
 
 #include "core/audit.h"
 #include "core/rows.h"
+#include "pos/roomposting.h"
 
 #include <QRegularExpression>
 #include <QTime>
@@ -96,13 +97,10 @@ TableRef parseTableRef(const QString& typed)
 
 RoomForOrder roomForOrder(Database& db, int room)
 {
+    const pos::RoomStay s = pos::roomStay(db, room);
     RoomForOrder r;
-    const RecordSet rs =
-        db.query(QStringLiteral("SELECT COALESCE(NoPost, 0) FROM Master WHERE gust = 1 AND roomno = ?"), {room});
-    if (rs.isEmpty())
-        return r;
-    r.inHouse = true;
-    r.noPost = variantNumber(rs.value(0)) == 1;
+    r.inHouse = s.inHouse;
+    r.noPost = s.noPosting;
     return r;
 }
 

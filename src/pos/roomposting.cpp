@@ -13,7 +13,7 @@ const Columns& stayColumns()
     static const Columns kStay =
         Columns(QStringLiteral("Master"), QStringLiteral("m"),
                 {"COALESCE(m.NoPost, 0) AS NoPost", "fname", "lname", "Rcard", "Passport_No", "nat", "haddr", "nameco",
-                 "gtype"})
+                 "gtype", "gname2", "service", "tax"})
             .join(QStringLiteral("Cto1"), QStringLiteral("c"), {"COALESCE(c.cto, 0) AS cto"});
     return kStay;
 }
@@ -43,6 +43,11 @@ RoomStay roomStayOf(const RecordSet& rs)
     s.company = rs.text("nameco");
     s.guestType = rs.text("gtype");
     s.routing = qRound(rs.number("cto"));
+    s.title = rs.text("gname2");
+    s.firstName = rs.text("fname");
+    s.lastName = rs.text("lname");
+    s.service = rs.money("service");
+    s.vat = rs.money("tax");
     return s;
 }
 
@@ -51,6 +56,29 @@ RoomStay roomStay(Database& db, int room, const QString& serviceGroup)
     Params p;
     const QString sql = roomStaySelect(room, serviceGroup, p);
     return roomStayOf(db.query(sql, p));
+}
+
+RoomGuests roomGuests(Database& db, int room, const GuestListing& how)
+{
+    static const Columns kGuest(QStringLiteral("MasterSub"), {"gname2", "fname", "lname", "Nameco"});
+    const RecordSet rs = db.query(kGuest.select(how.byName ? QStringLiteral("FROM MasterSub WHERE gust = 1 AND roomno = ? "
+                                                                            "ORDER BY fname, lname")
+                                                           : QStringLiteral("FROM MasterSub WHERE gust = 1 AND roomno = ?")),
+                                  {room});
+    RoomGuests g;
+    g.found = !rs.isEmpty();
+    if (g.found)
+        g.company = rs.text("Nameco");
+    for (int i = 0; i < rs.rowCount(); ++i) {
+        const QVariant t = rs.at(i, "gname2"), f = rs.at(i, "fname"), l = rs.at(i, "lname");
+        if (how.leaveOut == GuestListing::Leave::Incomplete && (t.isNull() || f.isNull() || l.isNull()))
+            continue;
+        const QString title = variantText(t), first = variantText(f), last = variantText(l);
+        if (how.leaveOut == GuestListing::Leave::Blank && title.isEmpty() && first.isEmpty() && last.isEmpty())
+            continue;
+        g.names << title + QStringLiteral("  ") + first + QStringLiteral("  ") + last;
+    }
+    return g;
 }
 
 Row roomChargeLine(const RoomStay& stay, const RoomCharge& c, const ClerkContext& clerk)

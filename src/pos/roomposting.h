@@ -2,7 +2,9 @@
 // The one way an outlet bill (a restaurant's, the laundry's) lands on a
 // room's folio: the stay in house read under the transaction the settlement
 // holds, and the folio line of the bill filled from it. Both settlements
-// call these and then post the line through the folio line writer.
+// call these and then post the line through the folio line writer. The
+// desks' windows read the same stay (is the room in house, its guest's name,
+// its own rates) and the same list of a room's guests.
 //
 // Logic only.
 
@@ -13,6 +15,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace hotel::pos {
@@ -23,6 +26,8 @@ struct RoomStay {
     bool noPosting = false;  // the stay takes no charges (Master.NoPost = 1)
     QString rcard, name, passport, nat, address, company, guestType;
     int routing = 0;         // Cto1.cto of the room's service group
+    QString title, firstName, lastName;  // gname2, fname, lname as stored (empty when missing)
+    Money service, vat;      // the stay's own service charge and VAT percentages
 };
 
 // The stay in house in `room` (the first by card when there are two), with
@@ -35,6 +40,23 @@ RoomStay roomStay(Database& db, int room, const QString& serviceGroup = QStringL
 // own, and the stay from the columns it gives (none when they are NULL).
 QString roomStaySelect(int room, const QString& serviceGroup, Params& p);
 RoomStay roomStayOf(const RecordSet& rs);
+
+// The guests staying in a room (MasterSub), each "title  first  last".
+struct GuestListing {
+    enum class Leave {
+        None,        // every guest row
+        Blank,       // not a row whose title and both names are empty
+        Incomplete,  // not a row missing its title or a name part
+    };
+    Leave leaveOut = Leave::None;
+    bool byName = false;     // ordered by first, then last name; else as stored
+};
+struct RoomGuests {
+    bool found = false;      // the room has guest rows (before any is left out)
+    QStringList names;
+    QString company;         // the first row's Nameco
+};
+RoomGuests roomGuests(Database& db, int room, const GuestListing& how = {});
 
 // One outlet bill as a folio charge.
 struct RoomCharge {

@@ -80,21 +80,30 @@ bool isNumber(const QString& text)
     return ok;
 }
 
-DeskOrderTexts laundryTexts()
+DeskOrderConfig laundryConfig()
 {
-    DeskOrderTexts t;
+    DeskOrderConfig t;
     t.pendingCaptions = {QStringLiteral("Room"), QStringLiteral("Amount")};
     t.gridCaptions = kGridCaptions;
     t.chargeToCaption = QStringLiteral("Charge To ");
     t.totalPriceName = QStringLiteral("txtTotalPrice");
     t.alreadyReceived = QStringLiteral("This bill is already received...!!!");
     t.billChanged = QStringLiteral("The bill has changed: preview it again");
+    t.pendingBills = [](Database& d) {
+        std::vector<QStringList> rows;
+        for (const laundry::OpenBill& b : laundry::openBills(d))
+            rows.push_back({b.room, FormatMoney(b.amount)});
+        return rows;
+    };
+    t.wholeNumbers = true;
+    t.chargeRoomGuests = [](Database& d, int room) { return laundry::roomGuests(d, room); };
+    t.refusedChargeToFocused = false;
     return t;
 }
 
 }  // namespace
 
-frmHLDOrder::frmHLDOrder(QWidget* parent) : DeskOrderWindow(laundry::laundryDesk(), laundryTexts(), parent)
+frmHLDOrder::frmHLDOrder(QWidget* parent) : DeskOrderWindow(laundry::laundryDesk(), laundryConfig(), parent)
 {
     // ---- first tab
     QWidget* entry = entryPage;
@@ -173,39 +182,16 @@ frmHLDOrder::frmHLDOrder(QWidget* parent) : DeskOrderWindow(laundry::laundryDesk
     h->addLayout(billButtons, row, 0, 1, 6);
 
     // ---- events
-    onClick(cmdUpdate, this, &frmHLDOrder::cmdUpdate_Click);
-    onClick(cmdItemEdit, this, &frmHLDOrder::cmdItemEdit_Click, QStringLiteral("The item could not be changed"));
-    onClick(cmdItemcancel, this, &frmHLDOrder::cmdItemcancel_Click, QStringLiteral("The item could not be cancelled"));
-    onClick(cmdCanceltable, this, &frmHLDOrder::cmdCanceltable_Click, QStringLiteral("The bill could not be cancelled"));
-    onClick(cmdOk, this, &frmHLDOrder::cmdOk_Click);
     onClick(cmdBillPrintDont, this, &frmHLDOrder::cmdBillPrintDont_Click);
     onClick(cmdService, this, &frmHLDOrder::cmdService_Click);
     onClick(cmdVAT, this, &frmHLDOrder::cmdVAT_Click);
     onClick(cmdBillPrint, this, &frmHLDOrder::cmdBillPrint_Click, QStringLiteral("The bill could not be processed"));
     onClick(cmdExpress, this, &frmHLDOrder::cmdExpress_Click, QStringLiteral("The express charge could not be added"));
-    onClick(cmdSave, this, &frmHLDOrder::cmdSave_Click, QStringLiteral("The bill could not be received"));
     connect(OptionHK, &QRadioButton::clicked, this, [this] { ui::guarded([&] { OptionHK_Click(); }); });
-    connect(ListMenuTarvi, &QListWidget::itemDoubleClicked, this, [this] { ui::guarded([&] { ListMenuTarvi_DblClick(); }); });
-    formkit::onKey(ListMenuTarvi, [this](QKeyEvent* k) {
-        if (!formkit::isEnter(k))
-            return false;
-        ui::guarded([&] { ListMenuTarvi_DblClick(); });
-        return true;
-    });
-    connect(DataGrid1, &QTableWidget::cellClicked, this, [this](int r, int) { ui::guarded([&] { DataGrid1_Click(r); }); });
-    connect(cbocharge, &QComboBox::activated, this, [this] { ui::guarded([&] { cbocharge_Click(); }); });
     formkit::onLeave(txtTableNo, [this] { txtTableNo_LostFocus(); });
-    formkit::onLeave(txtOredrQty, [this] { txtOredrQty_LostFocus(); });
-    formkit::onLeave(txtOrderKotNo, [this] { txtOrderKotNo_LostFocus(); });
-    formkit::onLeave(txtAmount, [this] { txtAmount_LostFocus(); });
-    formkit::onLeave(cboPay, [this] { cboPay_LostFocus(); });
-    formkit::onLeave(cbocharge, [this] { cbocharge_LostFocus(); });
     formkit::onLeave(cboSerType, [this] { cboSerType_LostFocus(); });
     onEnter(txtFoodDis, [this] { txtFoodDis_KeyPress(); });
-    onEnter(txtPrTableNo, [this] { txtPrTableNo_KeyPress(); });
     onEnter(txtRestCancel, [this] { txtRestCancel_KeyPress(); });
-    onEnter(cboPay, [this] { cboPay_KeyPress(); });
-    onEnter(cbocharge, [this] { cbocharge_KeyPress(); });
     onEnter(txtService, [this] { (cmdService->isEnabled() ? static_cast<QWidget*>(cmdService) : cmdOk)->setFocus(); });
     onEnter(txtVAT, [this] { (cmdVAT->isEnabled() ? static_cast<QWidget*>(cmdVAT) : cmdOk)->setFocus(); });
     entry::enterMovesTo(txtTableNo, txtWaiterNo);
@@ -220,6 +206,201 @@ frmHLDOrder::frmHLDOrder(QWidget* parent) : DeskOrderWindow(laundry::laundryDesk
     entry::enterMovesTo(txtDisamount, cboPay);
     entry::greyOnFocus({txtTableNo, txtItemCode, txtOrderItemName, txtOredrQty, txtOrderKotNo, txtPAX, txtPrTableNo,
                         txtFoodDis, txtService, txtVAT, txtAmount, txtRestCancel, cboSerType});
+    bindLines();
+    settlementFocus = {cmdBillPrint};
+    config.settle = [this]() -> std::optional<pos::SettlementResult> {
+        const std::optional<Money> amount = typedAmount(txtAmount, QStringLiteral("Amount"));
+        if (!amount)
+            return std::nullopt;
+        const std::optional<Money> foodPct = typedAmount(txtFoodDis, QStringLiteral("Food Discount"));
+        if (!foodPct)
+            return std::nullopt;
+        laundry::Settlement s;
+        s.bill = qint64(LeadingNumber(txtPrBillno->text()));
+        s.payMode = cboPay->currentText();
+        s.chargeTo = cbocharge->currentText();
+        s.table = txtPrTableNo->text().trimmed();
+        s.roomNo = int(LeadingNumber(txtRoomNo->text()));
+        s.date = QDate::fromString(txtdate->text(), QStringLiteral("MM/dd/yyyy"));
+        s.waiter = txtPrWaiter->text();
+        s.serviceKind = txtTime->text();
+        s.amount = *amount;
+        s.discountPct = LeadingMoney(txtDiscount->text());
+        s.discountAmount = LeadingMoney(txtDisamount->text());
+        s.foodPct = *foodPct;
+        s.reason = txtRestCancel->text();
+        s.priceText = txtTotalPrice->text();
+        s.netText = txtnet->text();
+        s.amountText = txtAmount->text();
+        s.pricing = pricing;
+        return laundry::settleBill(db(), s, clerkContext());
+    };
+    config.refreshed = [this] { resetControls(); };
+    config.confirmBill = [this] {
+        const qint64 bill = qint64(LeadingNumber(txtPrBillno->text()));
+        if (bill <= 0) {
+            say(QStringLiteral("Enter the table No...!!!"), kWarning);
+            return false;
+        }
+        const std::optional<Money> foodTyped = typedAmount(txtFoodDis, QStringLiteral("Food Discount"));
+        if (!foodTyped)
+            return false;
+        const std::optional<Money> beverageTyped = typedAmount(txtBeverageDis, QStringLiteral("Beverage Discount"));
+        if (!beverageTyped)
+            return false;
+        const Money food = *foodTyped;
+        const Money beverage = *beverageTyped;
+        if (!pos::isValidPercent(food) || !pos::isValidPercent(beverage)) {
+            txtFoodDis->clear();
+            say(QStringLiteral("The discount must be between 0 and 100 %...!!!"), kWarning, txtFoodDis);
+            return false;
+        }
+        if (!laundry::saveDiscount(db(), bill, food, beverage, pricing)) {
+            say(QStringLiteral("Your table no is wrong, select another table...!!!"), kWarning, txtPrTableNo);
+            return false;
+        }
+        cmdOk->setEnabled(false);
+        cmdBillPrintDont->setEnabled(true);
+        return true;
+    };
+    config.recall = [this](Database& d, const QString& room) {
+        m_recall = laundry::loadBill(d, room);
+        pos::BillRecall r;
+        r.found = m_recall.found;
+        r.guestsFound = m_recall.found;
+        r.guests = m_recall.guests;
+        if (!r.found)
+            return r;
+        r.lines = laundry::billLines(d, m_recall.bill);
+        r.waiter = m_recall.waiter;
+        r.staffOrPax = m_recall.staffId;
+        r.bill = m_recall.bill;
+        r.orderNo = m_recall.orderNo;
+        r.time = m_recall.serviceKind;
+        r.date = m_recall.date;
+        r.room = m_recall.roomNo;
+        return r;
+    };
+    config.recalled = [this] {
+        txtPrKotNo->setProperty("tag", m_recall.orderNo);
+        txtFoodDis->setText(m_recall.foodPct.toString());
+        txtBeverageDis->setText(m_recall.beveragePct.toString());
+        cmdBillPrint->setEnabled(true);
+        // The express charge belongs to the figures of the bill last processed.
+        cmdExpress->setEnabled(false);
+        cmdOk->setEnabled(true);
+    };
+}
+
+// The line's save, edit and cancel on the laundry's logic, answered in the
+// shape the shared order window takes. The quantity and the staff id are read
+// whole, each box refusing its own text.
+void frmHLDOrder::bindLines()
+{
+    // A line is stored only once the room, the item and the quantity are in.
+    config.requiredBoxes = {{txtTableNo, {}, nullptr}, {txtItemCode, {}, nullptr}, {txtOredrQty, {}, nullptr}};
+    config.requiredTrimmed = true;
+    config.pickedLineToEdit = false;
+    config.moneyText = [](const Money& m) { return FormatMoney(m); };
+    config.openLines = [](Database& d, const QString& room) { return laundry::roomLines(d, room); };
+    config.saveLine = [this] {
+        using O = pos::LineOutcome;
+        const std::optional<Money> qty = typedQuantity(txtOredrQty);
+        if (!qty)
+            return O::refused();
+        const std::optional<int> staff = typedStaffId(txtPAX);
+        if (!staff)
+            return O::refused();
+        laundry::OrderLine in;
+        in.room = txtTableNo->text();
+        in.bill = qint64(LeadingNumber(txtOrderBillNo->text()));
+        in.orderNo = txtOrderKotNo->text();
+        in.itemCode = txtItemCode->text();
+        in.quantity = *qty;
+        in.waiter = txtWaiterNo->currentText();
+        in.staffId = *staff;
+        in.serviceKind = txtOrderTime->currentText();
+        const laundry::LineResult r = laundry::addLine(db(), in, clerkContext());
+        switch (r.kind) {
+        case laundry::LineResult::RoomNotInHouse:
+            return O::refused(QStringLiteral("This Room no. is not Exsist or Checked Out."),
+                              QStringLiteral("txtTableNo"))
+                .titled(QStringLiteral("EMPTY"))
+                .clearing(QStringLiteral("txtTableNo"));
+        case laundry::LineResult::UnknownItem:
+            return O::refused(QStringLiteral("Select a laundry item from the list...!!!"),
+                              QStringLiteral("ListMenuTarvi"));
+        case laundry::LineResult::BadQuantity:
+            return O::refused(QStringLiteral("The quantity must be above 0 and at most 9999...!!!"),
+                              QStringLiteral("txtOredrQty"))
+                .clearing(QStringLiteral("txtOredrQty"));
+        case laundry::LineResult::BillClosed:
+            return O::refused(QStringLiteral("This bill is already received...!!!"), QStringLiteral("cmdNewtable"));
+        case laundry::LineResult::AlreadyOnBill: {
+            const Money total = r.quantity + in.quantity;
+            return O::onBill(r.lineId, total, r.rate, r.rate.times(total).roundToPoisa());
+        }
+        case laundry::LineResult::Added:
+            break;
+        }
+        return O::done(r.bill, r.rate);
+    };
+    config.clearedAfterSave = {txtItemCode, txtOrderItemName, txtOredrQty, txtOrderTotalPrice};
+    config.lineSaved = [this](const pos::LineOutcome& o) {
+        txtOrderRate->setText(FormatMoney(o.rate));
+        txtTableNo->setReadOnly(true);
+        cmdCanceltable->setEnabled(true);
+        txtOrderItemName->setFocus();
+    };
+    config.editChecked = [this] { return typedQuantity(txtOredrQty) && typedStaffId(txtPAX); };
+    config.editLine = [this] {
+        laundry::AuditTexts a;
+        a.action = QStringLiteral("Room: ") + txtTableNo->text() + QStringLiteral(", Code: ") + txtItemCode->text() +
+                   QStringLiteral(", Qty: ") + txtOredrQty->text() + QStringLiteral(", Rate: ") + txtOrderRate->text() +
+                   QStringLiteral(", Total: ") + txtOrderTotalPrice->text();
+        a.what = QStringLiteral("Item: ") + txtOrderItemName->text() + QStringLiteral(", Bill: ") + txtOrderBillNo->text() +
+                 QStringLiteral(", Order: ") + txtOrderKotNo->text();
+        // Both boxes were read whole before the edit was asked.
+        const laundry::ChangeResult r = laundry::editLine(db(), pickedLine, typedQuantity(txtOredrQty).value_or(Money()),
+                                                          typedStaffId(txtPAX).value_or(0), a, clerkContext());
+        using O = pos::LineOutcome;
+        if (r == laundry::ChangeResult::BadQuantity)
+            return O::refused(QStringLiteral("The quantity must be above 0 and at most 9999...!!!"),
+                              QStringLiteral("txtOredrQty"));
+        if (r == laundry::ChangeResult::Settled)
+            return O::warned(QStringLiteral("This bill is already received...!!!"));
+        if (r == laundry::ChangeResult::NoLine)
+            return O::warned(QStringLiteral("Select a record to edit...!!!"));
+        return O::done();
+    };
+    config.editEnablesGrid = true;
+    config.cancelLine = [this] {
+        const laundry::ChangeResult r = laundry::cancelLine(db(), pickedLine);
+        using O = pos::LineOutcome;
+        if (r == laundry::ChangeResult::LastLine)
+            return O::refused(QStringLiteral("Single item can not be deleted...!!!"), QStringLiteral("cmdNewtable"));
+        if (r == laundry::ChangeResult::Settled)
+            return O::refused(QStringLiteral("This bill is already received...!!!"), QStringLiteral("cmdNewtable"));
+        return O::done();
+    };
+    config.linePicked = [this](int row) {
+        txtOredrQty->setProperty("tag", txtOredrQty->text());
+        txtOrderRate->setProperty("tag", txtOrderRate->text());
+        txtWaiterNo->setCurrentText(formkit::cell(DataGrid1, row, 8));
+        for (QLineEdit* e : {txtTableNo, txtOrderBillNo, txtPAX})
+            e->setReadOnly(true);
+        txtWaiterNo->setEnabled(false);
+        cmdCanceltable->setEnabled(true);
+    };
+    config.orderContinued = [this](int row) {
+        txtOrderTime->setCurrentText(formkit::cell(DataGrid1, row, 12));
+        txtWaiterNo->setCurrentText(formkit::cell(DataGrid1, row, 8));
+        for (QLineEdit* e : {txtTableNo, txtOrderBillNo, txtPAX})
+            e->setReadOnly(true);
+        txtOrderTime->setEnabled(false);
+        txtWaiterNo->setEnabled(false);
+        cmdCanceltable->setEnabled(true);
+    };
 }
 
 void frmHLDOrder::Form_Load()
@@ -270,7 +451,7 @@ void frmHLDOrder::Form_Load()
     zeroRow(DataGrid2);
     setWidths(DataGrid1);
     setWidths(DataGrid2);
-    m_pickedLine = 0;
+    pickedLine = 0;
     if (!r.found)
         say(QStringLiteral("The service charge and VAT rates are not set: the bills take 0 %."), kWarning);
 }
@@ -285,19 +466,10 @@ void frmHLDOrder::prcEnableOrderEntry(bool enabled)
 
 void frmHLDOrder::prcOpenBills()
 {
-    const std::vector<laundry::OpenBill> bills = laundry::openBills(db());
-    msgBillPending->setRowCount(0);
-    // Room for every open bill, and at least the 99 rows of the list.
-    msgBillPending->setRowCount(std::max<int>(99, int(bills.size())));
-    for (int r = 0; r < int(bills.size()); ++r) {
-        msgBillPending->setItem(r, 0, new QTableWidgetItem(bills[r].room));
-        msgBillPending->setItem(r, 1, new QTableWidgetItem(FormatMoney(bills[r].amount)));
-    }
+    fillPending();
 }
 
 void frmHLDOrder::showRoomLines() { showLines(laundry::roomLines(db(), txtTableNo->text())); }
-
-qint64 frmHLDOrder::pickedLine() const { return m_pickedLine; }
 
 void frmHLDOrder::cmdService_Click()
 {
@@ -335,51 +507,6 @@ void frmHLDOrder::OptionHK_Click()
     txtOrderTime->setCurrentIndex(0);
 }
 
-void frmHLDOrder::ListMenuTarvi_DblClick()
-{
-    const QString room = txtTableNo->text().trimmed();
-    QListWidgetItem* item = ListMenuTarvi->currentItem();
-    if (room.isEmpty() || room == QLatin1String("0") || !item) {
-        ListMenuTarvi->setFocus();
-        return;
-    }
-    const auto [code, name] = laundry::splitListEntry(item->text());
-    txtItemCode->setText(code);
-    txtOrderItemName->setText(name);
-    txtOredrQty->setFocus();
-}
-
-void frmHLDOrder::DataGrid1_Click(int row)
-{
-    const qint64 line = copyPickedLine(row);
-    if (line <= 0)
-        return;  // the row of zeros
-    m_pickedLine = line;
-    txtOredrQty->setProperty("tag", txtOredrQty->text());
-    txtOrderRate->setProperty("tag", txtOrderRate->text());
-    txtWaiterNo->setCurrentText(formkit::cell(DataGrid1, row, 8));
-    for (QLineEdit* e : {txtTableNo, txtOrderBillNo, txtPAX})
-        e->setReadOnly(true);
-    txtWaiterNo->setEnabled(false);
-    cmdCanceltable->setEnabled(true);
-    picked();
-}
-
-void frmHLDOrder::cmdUpdate_Click()
-{
-    const int row = continuedRow();
-    if (row < 0)
-        return;
-    txtOrderTime->setCurrentText(formkit::cell(DataGrid1, row, 12));
-    txtWaiterNo->setCurrentText(formkit::cell(DataGrid1, row, 8));
-    for (QLineEdit* e : {txtTableNo, txtOrderBillNo, txtPAX})
-        e->setReadOnly(true);
-    txtOrderTime->setEnabled(false);
-    txtWaiterNo->setEnabled(false);
-    cmdCanceltable->setEnabled(true);
-    continued();
-}
-
 void frmHLDOrder::txtTableNo_LostFocus()
 {
     const QString room = txtTableNo->text().trimmed();
@@ -411,89 +538,6 @@ void frmHLDOrder::txtOredrQty_LostFocus()
     txtOrderTotalPrice->setText(FormatMoney(rate->times(*qty).roundToPoisa()));
 }
 
-void frmHLDOrder::txtOrderKotNo_LostFocus()
-{
-    if (txtTableNo->text().trimmed().isEmpty() || txtItemCode->text().trimmed().isEmpty() ||
-        txtOredrQty->text().trimmed().isEmpty() || m_pickedLine > 0)
-        return;
-    const std::optional<Money> qty = typedQuantity(txtOredrQty);
-    if (!qty)
-        return;
-    const std::optional<int> staff = typedStaffId(txtPAX);
-    if (!staff)
-        return;
-    laundry::OrderLine in;
-    in.room = txtTableNo->text();
-    in.bill = qint64(LeadingNumber(txtOrderBillNo->text()));
-    in.orderNo = txtOrderKotNo->text();
-    in.itemCode = txtItemCode->text();
-    in.quantity = *qty;
-    in.waiter = txtWaiterNo->currentText();
-    in.staffId = *staff;
-    in.serviceKind = txtOrderTime->currentText();
-    const laundry::LineResult r = laundry::addLine(db(), in, clerkContext());
-    switch (r.kind) {
-    case laundry::LineResult::RoomNotInHouse:
-        txtTableNo->clear();
-        return say(QStringLiteral("This Room no. is not Exsist or Checked Out."), QStringLiteral("EMPTY"), txtTableNo);
-    case laundry::LineResult::UnknownItem:
-        return say(QStringLiteral("Select a laundry item from the list...!!!"), kWarning, ListMenuTarvi);
-    case laundry::LineResult::BadQuantity:
-        txtOredrQty->clear();
-        return say(QStringLiteral("The quantity must be above 0 and at most 9999...!!!"), kWarning, txtOredrQty);
-    case laundry::LineResult::BillClosed:
-        return say(QStringLiteral("This bill is already received...!!!"), kWarning, cmdNewtable);
-    case laundry::LineResult::AlreadyOnBill: {
-        // The item is on the bill: its line takes the added quantity.
-        const Money qty = r.quantity + in.quantity;
-        m_pickedLine = r.lineId;
-        txtOredrQty->setText(qty.toString());
-        txtOrderRate->setText(FormatMoney(r.rate));
-        txtOrderTotalPrice->setText(FormatMoney(r.rate.times(qty).roundToPoisa()));
-        cmdItemEdit_Click();
-        m_pickedLine = 0;
-        return;
-    }
-    case laundry::LineResult::Added:
-        break;
-    }
-    txtOrderBillNo->setText(QString::number(r.bill));
-    txtOrderRate->setText(FormatMoney(r.rate));
-    txtTableNo->setReadOnly(true);
-    for (QLineEdit* e : {txtItemCode, txtOrderItemName, txtOredrQty, txtOrderTotalPrice})
-        e->clear();
-    showRoomLines();
-    cmdSavetable->setEnabled(true);
-    cmdCanceltable->setEnabled(true);
-    prcOpenBills();
-    txtOrderItemName->setFocus();
-}
-
-void frmHLDOrder::txtPrTableNo_KeyPress()
-{
-    const laundry::LoadedBill b = laundry::loadBill(db(), txtPrTableNo->text());
-    if (!b.found)
-        return say(QStringLiteral("Your table no is wrong, select another table...!!!"), kWarning, txtPrTableNo);
-    txtPrBillno->setText(QString::number(b.bill));
-    txtPrKotNo->setText(b.orderNo);
-    txtPrKotNo->setProperty("tag", b.orderNo);
-    txtPrPAX->setText(QString::number(b.staffId));
-    txtPrWaiter->setText(b.waiter);
-    txtdate->setText(b.date.toString(QStringLiteral("MM/dd/yyyy")));
-    txtRoomNo->setText(QString::number(b.roomNo));
-    txtTime->setText(b.serviceKind);
-    txtGuestName->setText(b.guests);
-    txtFoodDis->setText(b.foodPct.toString());
-    txtBeverageDis->setText(b.beveragePct.toString());
-    for (QLineEdit* e : {txtDiscount, txtDisamount, txtBalance})
-        e->setText(QStringLiteral("0"));
-    showLines(laundry::billLines(db(), b.bill));
-    cmdBillPrint->setEnabled(true);
-    // The express charge belongs to the figures of the bill last processed.
-    cmdExpress->setEnabled(false);
-    cmdOk->setEnabled(true);
-}
-
 void frmHLDOrder::cmdNewtable_Click()
 {
     Database& d = db();
@@ -519,107 +563,19 @@ void frmHLDOrder::cmdNewtable_Click()
     txtWaiterNo->setCurrentText(laundry::laundryWord());
     if (ListMenuTarvi->count() > 0)
         ListMenuTarvi->setCurrentRow(0);
-    m_pickedLine = 0;
+    pickedLine = 0;
     cmdCanceltable->setEnabled(false);
     DataGrid1->setEnabled(true);
 }
 
-void frmHLDOrder::cmdItemEdit_Click()
+pos::OrderCancelAudit frmHLDOrder::orderCancelAudit() const
 {
-    if (txtOredrQty->text().isEmpty() || m_pickedLine <= 0)
-        return say(QStringLiteral("Select a record to edit...!!!"), kWarning, cmdNewtable);
-    const std::optional<Money> qty = typedQuantity(txtOredrQty);
-    if (!qty)
-        return;
-    const std::optional<int> staff = typedStaffId(txtPAX);
-    if (!staff)
-        return;
-    if (!ask(QStringLiteral("Do you want to edit this item...???")))
-        return;
-    laundry::AuditTexts a;
-    a.action = QStringLiteral("Room: ") + txtTableNo->text() + QStringLiteral(", Code: ") + txtItemCode->text() +
-               QStringLiteral(", Qty: ") + txtOredrQty->text() + QStringLiteral(", Rate: ") + txtOrderRate->text() +
-               QStringLiteral(", Total: ") + txtOrderTotalPrice->text();
-    a.what = QStringLiteral("Item: ") + txtOrderItemName->text() + QStringLiteral(", Bill: ") + txtOrderBillNo->text() +
-             QStringLiteral(", Order: ") + txtOrderKotNo->text();
-    const laundry::ChangeResult r = laundry::editLine(db(), m_pickedLine, *qty, *staff, a, clerkContext());
-    if (r == laundry::ChangeResult::BadQuantity)
-        return say(QStringLiteral("The quantity must be above 0 and at most 9999...!!!"), kWarning, txtOredrQty);
-    if (r == laundry::ChangeResult::Settled)
-        say(QStringLiteral("This bill is already received...!!!"), kWarning);
-    else if (r == laundry::ChangeResult::NoLine)
-        say(QStringLiteral("Select a record to edit...!!!"), kWarning);
-    showRoomLines();
-    cmdItemEdit->setEnabled(false);
-    cmdItemcancel->setEnabled(false);
-    DataGrid1->setEnabled(true);
-    m_pickedLine = 0;
-    prcOpenBills();
-}
-
-void frmHLDOrder::cmdItemcancel_Click()
-{
-    if (txtOrderBillNo->text().isEmpty() || m_pickedLine <= 0) {
-        cmdNewtable->setFocus();
-        return;
-    }
-    const laundry::ChangeResult r = laundry::cancelLine(db(), m_pickedLine);
-    if (r == laundry::ChangeResult::LastLine)
-        return say(QStringLiteral("Single item can not be deleted...!!!"), kWarning, cmdNewtable);
-    if (r == laundry::ChangeResult::Settled)
-        return say(QStringLiteral("This bill is already received...!!!"), kWarning, cmdNewtable);
-    DataGrid1->setEnabled(true);
-    showRoomLines();
-    cmdItemcancel->setEnabled(false);
-    cmdItemEdit->setEnabled(false);
-    m_pickedLine = 0;
-    prcOpenBills();
-}
-
-void frmHLDOrder::cmdCanceltable_Click()
-{
-    const qint64 bill = qint64(LeadingNumber(txtOrderBillNo->text()));
-    if (bill <= 0) {
-        cmdNewtable->setFocus();
-        return;
-    }
-    if (!ask(QStringLiteral("Do you want to cancel this table...???")))
-        return;
     pos::OrderCancelAudit a;
     a.action = QStringLiteral("Room : ") + txtTableNo->text() + QStringLiteral(", Waiter ID: ") + txtPAX->text() +
                QStringLiteral(", Service : ") + txtWaiterNo->currentText();
     a.what = QStringLiteral("Type : ") + txtOrderTime->currentText() + QStringLiteral(", Bill: ") + txtOrderBillNo->text() +
              QStringLiteral(", Order: ") + txtOrderKotNo->text();
-    const pos::OrderCancel r = pos::cancelOrder(db(), laundry::laundryDesk(), bill, a, clerkContext());
-    if (r == pos::OrderCancel::Settled)
-        return say(QStringLiteral("This bill is already received, it can not be cancelled...!!!"), kWarning, cmdNewtable);
-    prcOpenBills();
-    cmdNewtable_Click();
-}
-
-void frmHLDOrder::cmdOk_Click()
-{
-    const qint64 bill = qint64(LeadingNumber(txtPrBillno->text()));
-    if (bill <= 0)
-        return say(QStringLiteral("Enter the table No...!!!"), kWarning);
-    const std::optional<Money> foodTyped = typedAmount(txtFoodDis, QStringLiteral("Food Discount"));
-    if (!foodTyped)
-        return;
-    const std::optional<Money> beverageTyped = typedAmount(txtBeverageDis, QStringLiteral("Beverage Discount"));
-    if (!beverageTyped)
-        return;
-    const Money food = *foodTyped;
-    const Money beverage = *beverageTyped;
-    if (!pos::isValidPercent(food) || !pos::isValidPercent(beverage)) {
-        txtFoodDis->clear();
-        return say(QStringLiteral("The discount must be between 0 and 100 %...!!!"), kWarning, txtFoodDis);
-    }
-    if (!laundry::saveDiscount(db(), bill, food, beverage, pricing))
-        return say(QStringLiteral("Your table no is wrong, select another table...!!!"), kWarning, txtPrTableNo);
-    cmdOk->setEnabled(false);
-    cmdBillPrintDont->setEnabled(true);
-    cmdBillPrint->setEnabled(true);
-    cmdBillPrint->setFocus();
+    return a;
 }
 
 void frmHLDOrder::cmdBillPrintDont_Click()
@@ -701,82 +657,18 @@ void frmHLDOrder::cmdExpress_Click()
     say(QStringLiteral("50% Amount is added ...!!!"), QStringLiteral("Express"));
 }
 
-void frmHLDOrder::txtAmount_LostFocus()
-{
-    const std::optional<Money> typed = typedAmount(txtAmount, QStringLiteral("Amount"));
-    if (!typed || !amountTakesTheNet(LeadingMoney(txtnet->text()), *typed))
-        return;
-    offerTheRoom();
-}
+void frmHLDOrder::cboPay_LostFocus() { takePayMode(m_reasonFrame, txtRestCancel); }
 
-void frmHLDOrder::cboPay_LostFocus()
-{
-    const QString mode = cboPay->currentText();
-    if (cboPay->currentIndex() < 0 || mode.isEmpty())
-        return;
-    Database& d = db();
-    if (mode == QLatin1String("Room Transfer") || mode == QLatin1String("Credit")) {
-        cbocharge->show();
-        Label3->show();
-        cbocharge->clear();
-        cbocharge->addItems(mode == QLatin1String("Credit") ? pos::companyNames(d, laundry::laundryDesk()) : pos::chargeRooms(d));
-        cbocharge->setCurrentIndex(-1);
-        cbocharge->setFocus();
-    } else if (isSpecialMode(mode)) {
-        pricing.state.dropServiceAndVat();
-        cmdSave->setEnabled(false);
-        cmdBillPrint->setEnabled(true);
-        cbocharge->show();
-        Label3->show();
-        cbocharge->clear();
-        cbocharge->addItems(pos::chargeRooms(d));
-        cbocharge->addItems(pos::companyNames(d, laundry::laundryDesk()));
-        cbocharge->setCurrentIndex(-1);
-        m_reasonFrame->show();
-        cbocharge->setEnabled(true);
-        txtRestCancel->setFocus();
-    } else if (mode == QLatin1String("Void")) {
-        m_reasonFrame->show();
-        cbocharge->hide();
-        Label3->hide();
-        txtRestCancel->setFocus();
-    }
-}
+void frmHLDOrder::dropServiceAndVat() { pricing.state.dropServiceAndVat(); }
 
-void frmHLDOrder::cboPay_KeyPress()
-{
-    cmdSave->setEnabled(true);
-    cmdSave->setFocus();
-}
-
+// The room's guests, and the master room of its group when it has one.
 void frmHLDOrder::cbocharge_Click()
 {
-    const QString text = cbocharge->currentText().trimmed();
-    lblgName->clear();
+    DeskOrderWindow::cbocharge_Click();
     lblMasterRoom2->clear();
-    if (!isNumber(text))
-        return;
-    const int room = text.toInt();
-    lblgName->setText(laundry::roomGuests(db(), room));
-    lblMasterRoom2->setText(laundry::masterRoomText(db(), room));
-}
-
-void frmHLDOrder::cbocharge_LostFocus()
-{
-    if (cbocharge->currentIndex() < 0)
-        return;
-    const QString text = cbocharge->currentText();
-    if (isNumber(text)) {
-        const std::optional<qint64> roomNo = entry::wholeIn(text.trimmed(), 1, entry::kLargestRoomNo);
-        if (!roomNo || !laundry::roomInHouse(db(), int(*roomNo))) {
-            cbocharge->setCurrentIndex(-1);
-            say(QStringLiteral("This Room no. is not Exsist or Checked Out."), QStringLiteral("EMPTY"));
-        }
-    } else if (!pos::accountNamed(db(), text)) {
-        cbocharge->setCurrentIndex(-1);
-        say(QStringLiteral("This Company Name Is Not Exsist.\nPlease Put the Right Company Name.."),
-            QStringLiteral("COMPANY NAME"));
-    }
+    const QString text = cbocharge->currentText().trimmed();
+    if (isNumber(text))
+        lblMasterRoom2->setText(laundry::masterRoomText(db(), text.toInt()));
 }
 
 void frmHLDOrder::cboSerType_LostFocus()
@@ -788,43 +680,8 @@ void frmHLDOrder::cboSerType_LostFocus()
         ListMenuTarvi->setCurrentRow(0);
 }
 
-void frmHLDOrder::cmdSave_Click()
-{
-    if (cboPay->currentText().isEmpty() || cboPay->currentIndex() < 0)
-        return say(QStringLiteral("Pay Type Is Empty"), QStringLiteral("PAY"), cboPay);
-    const std::optional<Money> amount = typedAmount(txtAmount, QStringLiteral("Amount"));
-    if (!amount)
-        return;
-    const std::optional<Money> foodPct = typedAmount(txtFoodDis, QStringLiteral("Food Discount"));
-    if (!foodPct)
-        return;
-    laundry::Settlement s;
-    s.bill = qint64(LeadingNumber(txtPrBillno->text()));
-    s.payMode = cboPay->currentText();
-    s.chargeTo = cbocharge->currentText();
-    s.table = txtPrTableNo->text().trimmed();
-    s.roomNo = int(LeadingNumber(txtRoomNo->text()));
-    s.date = QDate::fromString(txtdate->text(), QStringLiteral("MM/dd/yyyy"));
-    s.waiter = txtPrWaiter->text();
-    s.serviceKind = txtTime->text();
-    s.amount = *amount;
-    s.discountPct = LeadingMoney(txtDiscount->text());
-    s.discountAmount = LeadingMoney(txtDisamount->text());
-    s.foodPct = *foodPct;
-    s.reason = txtRestCancel->text();
-    s.priceText = txtTotalPrice->text();
-    s.netText = txtnet->text();
-    s.amountText = txtAmount->text();
-    s.pricing = pricing;
-    if (!answerSettlement(laundry::settleBill(db(), s, clerkContext()), {cmdBillPrint}))
-        return;
-    resetControls();
-    Form_Load();
-}
-
 void frmHLDOrder::resetControls()
 {
-    Clear();
     txtFoodDis->clear();
     txtBeverageDis->clear();
     txtRestCancel->clear();
@@ -841,10 +698,5 @@ void frmHLDOrder::resetControls()
 }
 
 // Both "&Refresh" buttons load the window afresh.
-void frmHLDOrder::cmdRef_Click()
-{
-    resetControls();
-    Form_Load();
-}
 
 }  // namespace hotel

@@ -46,38 +46,28 @@ public:
     void cmdService_Click();
     void cmdVAT_Click();
     void OptionHK_Click();
-    void ListMenuTarvi_DblClick();
-    void DataGrid1_Click(int row);
-    void cmdUpdate_Click();
-    void txtAmount_LostFocus();
     void txtTableNo_LostFocus();      // the room of a new order
-    void txtOredrQty_LostFocus();
-    void txtOrderKotNo_LostFocus();   // writes the order line
-    void txtPrTableNo_KeyPress();     // Enter: the bill load
-    void cboPay_LostFocus();
-    void cboPay_KeyPress();
+    void txtOredrQty_LostFocus() override;  // read whole, with the box's own refusals
+    void cboPay_LostFocus() override;
     void cbocharge_Click() override;
-    void cbocharge_LostFocus();
     void cboSerType_LostFocus();
 
     void cmdNewtable_Click() override;
-    void cmdItemEdit_Click();
-    void cmdItemcancel_Click();
-    void cmdCanceltable_Click();
-    void cmdOk_Click();
     void cmdBillPrintDont_Click();
     void cmdBillPrint_Click();
     void cmdExpress_Click();
-    void cmdSave_Click();
-    void cmdRef_Click() override;
+
+protected:
+    pos::OrderCancelAudit orderCancelAudit() const override;
+    void dropServiceAndVat() override;
 
 private:
     void showRoomLines();
+    void bindLines();
+    laundry::LoadedBill m_recall;  // the bill last recalled
     void resetControls();
     laundry::HeaderInput headerInput() const;
     laundry::HeaderInput priceAndShow(bool express);
-    qint64 pickedLine() const;
-    qint64 m_pickedLine = 0;
     QWidget* m_reasonFrame = nullptr;
 };
 

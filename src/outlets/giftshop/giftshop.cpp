@@ -8,6 +8,7 @@
 #include "core/audit.h"
 #include "core/rows.h"
 #include "outlets/billtab.h"
+#include "pos/roomposting.h"
 
 #include <QRegularExpression>
 #include <QTime>
@@ -239,8 +240,7 @@ TableText checkTableText(Database& db, const QString& typed)
         const qint64 n = t.toLongLong(&ok);
         r.room = ok && n <= std::numeric_limits<int>::max() ? int(n) : 0;
         r.text = QString::number(n);
-        r.kind = r.room > 0 && db.exists(QStringLiteral("SELECT 1 FROM Master WHERE gust = 1 AND roomno = ?"), {r.room})
-                     ? TableText::Room
+        r.kind = r.room > 0 && pos::roomStay(db, r.room).inHouse ? TableText::Room
                      : TableText::NotOccupied;
         return r;
     }
@@ -494,16 +494,9 @@ ChangeResult cancelLine(Database& db, qint64 bill, qint64 lineId)
 
 QString roomGuests(Database& db, int room, const QString& separator)
 {
-    const RecordSet rs =
-        db.query(QStringLiteral("SELECT gname2, fname, lname FROM MasterSub WHERE gust = 1 AND roomno = ?"), {room});
-    QStringList names;
-    for (int i = 0; i < rs.rowCount(); ++i) {
-        const QString t = variantText(rs.at(i, 0)), f = variantText(rs.at(i, 1)), l = variantText(rs.at(i, 2));
-        if (t.isEmpty() && f.isEmpty() && l.isEmpty())
-            continue;
-        names << t + QStringLiteral("  ") + f + QStringLiteral("  ") + l;
-    }
-    return names.join(separator);
+    pos::GuestListing how;
+    how.leaveOut = pos::GuestListing::Leave::Blank;
+    return pos::roomGuests(db, room, how).names.join(separator);
 }
 
 RecalledBill recallBill(Database& db, const QString& typed)
@@ -542,13 +535,10 @@ RecalledBill recallBill(Database& db, const QString& typed)
         r.beverage = disc.money("Beverage");
     }
     // A room in house bills at its stay's rates; anything else at srt2's.
-    const RecordSet stay = room > 0 ? db.query(QStringLiteral("SELECT service, tax FROM Master WHERE gust = 1 AND "
-                                                              "roomno = ? ORDER BY Rcard LIMIT 1"),
-                                               {room})
-                                    : RecordSet();
-    if (!stay.isEmpty()) {
-        r.servicePct = stay.money("service");
-        r.vatPct = stay.money("tax");
+    const pos::RoomStay stay = room > 0 ? pos::roomStay(db, room) : pos::RoomStay{};
+    if (stay.inHouse) {
+        r.servicePct = stay.service;
+        r.vatPct = stay.vat;
     } else {
         const pos::Rates rates = pos::deskRates(db, giftShopDesk());
         r.servicePct = rates.service;

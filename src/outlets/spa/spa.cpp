@@ -11,6 +11,7 @@
 #include "core/helpers.h"
 #include "core/rows.h"
 #include "core/sitesettings.h"
+#include "pos/roomposting.h"
 
 #include <QRegularExpression>
 #include <QTime>
@@ -333,12 +334,10 @@ Recall recallBill(Database& db, const QString& text)
         room = typed.mid(1, 4).toInt(&ok);
         if (!ok || room <= 0)
             return r;
-        const RecordSet g = db.query(QStringLiteral("SELECT fname, lname FROM Master WHERE gust = 1 AND roomno = ? "
-                                                    "ORDER BY Rcard LIMIT 1"),
-                                     {room});
-        if (!g.isEmpty()) {
+        const pos::RoomStay g = pos::roomStay(db, room);
+        if (g.inHouse) {
             r.guestFound = true;
-            r.guestName = g.text("fname") + QLatin1Char(' ') + g.text("lname");
+            r.guestName = g.firstName + QLatin1Char(' ') + g.lastName;
         }
         byRoom = typed.left(1).toUpper() == QLatin1String("R");
     }
@@ -762,12 +761,10 @@ QStringList occupiedRooms(Database& db)
 
 QString roomGuestName(Database& db, int room)
 {
-    const RecordSet rs = db.query(QStringLiteral("SELECT gname2, fname, lname FROM Master WHERE roomno = ? AND gust = 1 "
-                                                 "ORDER BY Rcard LIMIT 1"),
-                                  {room});
-    if (rs.isEmpty())
+    const pos::RoomStay s = pos::roomStay(db, room);
+    if (!s.inHouse)
         return QString();
-    return rs.text("gname2") + QLatin1Char(' ') + rs.text("fname") + QLatin1Char(' ') + rs.text("lname");
+    return s.title + QLatin1Char(' ') + s.firstName + QLatin1Char(' ') + s.lastName;
 }
 
 pos::SettlementResult settleBill(Database& db, const SettleInput& in, const ClerkContext& clerk)

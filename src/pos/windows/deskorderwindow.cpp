@@ -1,5 +1,6 @@
 #include "deskorderwindow.h"
 
+#include "desktop/entry.h"
 #include "desktop/formkit.h"
 #include "core/globals.h"
 #include "core/helpers.h"
@@ -7,6 +8,7 @@
 #include "desktop/ui.h"
 #include "folio/moneyreceipt.h"
 #include "pos/orderdesk.h"
+#include "pos/paymodes.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -33,8 +35,8 @@ const int kWidths[] = {700, 800, 800, 800, 2000, 500, 900, 1000, 1000, 500};
 
 }  // namespace
 
-DeskOrderWindow::DeskOrderWindow(const pos::Desk& d, const DeskOrderTexts& t, QWidget* parent)
-    : Form(parent), desk(d), texts(t)
+DeskOrderWindow::DeskOrderWindow(const pos::Desk& d, const DeskOrderConfig& t, QWidget* parent)
+    : Form(parent), desk(d), config(t)
 {
     setObjectName(d.orders.window);
     setWindowTitle(d.orders.caption);
@@ -118,6 +120,35 @@ DeskOrderWindow::DeskOrderWindow(const pos::Desk& d, const DeskOrderTexts& t, QW
     onClick(cmdExit, this, &DeskOrderWindow::cmdExit_Click);
     onClick(cmdRef, this, &DeskOrderWindow::cmdRef_Click);
     onClick(cmdClose, this, &DeskOrderWindow::cmdClose_Click);
+    onEnter(cboPay, [this] { cboPay_KeyPress(); });
+    onEnter(cbocharge, [this] { cbocharge_KeyPress(); });
+    if (config.ordersCancel)
+        onClick(cmdCanceltable, this, &DeskOrderWindow::cmdCanceltable_Click, QStringLiteral("The bill could not be cancelled"));
+    if (config.listEnterPicks)
+        onEnter(ListMenuTarvi, [this] { ListMenuTarvi_DblClick(); });
+    connect(ListMenuTarvi, &QListWidget::itemDoubleClicked, this, [this] { ui::guarded([&] { ListMenuTarvi_DblClick(); }); });
+    connect(cbocharge, &QComboBox::activated, this, [this] { ui::guarded([&] { cbocharge_Click(); }); });
+    if (config.itemsByCode)
+        formkit::onLeave(txtItemCode, [this] { txtItemCode_LostFocus(); });
+    if (config.itemsByName) {
+        connect(txtOrderItemName, &QLineEdit::textChanged, this, [this] {
+            if (!quietName)
+                ui::guarded([&] { txtOrderItemName_Change(); });
+        });
+        formkit::onLeave(txtOrderItemName, [this] { txtOrderItemName_LostFocus(); });
+    }
+    formkit::onLeave(txtOredrQty, [this] { txtOredrQty_LostFocus(); });
+    formkit::onLeave(txtOrderKotNo, [this] { txtOrderKotNo_LostFocus(); });
+    onClick(cmdUpdate, this, &DeskOrderWindow::cmdUpdate_Click);
+    onClick(cmdItemEdit, this, &DeskOrderWindow::cmdItemEdit_Click, QStringLiteral("The item could not be changed"));
+    onClick(cmdItemcancel, this, &DeskOrderWindow::cmdItemcancel_Click, QStringLiteral("The item could not be cancelled"));
+    connect(DataGrid1, &QTableWidget::cellClicked, this, [this](int r, int) { ui::guarded([&] { DataGrid1_Click(r); }); });
+    onClick(cmdSave, this, &DeskOrderWindow::cmdSave_Click, QStringLiteral("The bill could not be received"));
+    onEnter(txtPrTableNo, [this] { txtPrTableNo_KeyPress(); });
+    onClick(cmdOk, this, &DeskOrderWindow::cmdOk_Click, config.okFailed);
+    formkit::onLeave(txtAmount, [this] { txtAmount_LostFocus(); });
+    formkit::onLeave(cboPay, [this] { cboPay_LostFocus(); });
+    formkit::onLeave(cbocharge, [this] { cbocharge_LostFocus(); });
 }
 
 QLineEdit* DeskOrderWindow::box(QWidget* parent, const char* name, bool locked)
@@ -164,7 +195,7 @@ void DeskOrderWindow::showLines(const RecordSet& rs)
 {
     for (QTableWidget* g : {DataGrid1, DataGrid2}) {
         formkit::fillGrid(g, rs);
-        g->setHorizontalHeaderLabels(texts.gridCaptions);
+        g->setHorizontalHeaderLabels(config.gridCaptions);
         setWidths(g);
     }
 }
@@ -195,12 +226,275 @@ void DeskOrderWindow::txtRestCancel_KeyPress()
 
 void DeskOrderWindow::cbocharge_KeyPress()
 {
-    if (cbocharge->currentIndex() < 0) {
+    if (cbocharge->isEditable() ? cbocharge->currentText().isEmpty() : cbocharge->currentIndex() < 0) {
         cbocharge->setFocus();
         return;
     }
+    if (config.chargeEnterEnablesSave)
+        cmdSave->setEnabled(true);
+    cmdSave->setFocus();
+}
+
+void DeskOrderWindow::fillPending()
+{
+    const std::vector<QStringList> bills = config.pendingBills ? config.pendingBills(db()) : std::vector<QStringList>{};
+    msgBillPending->setRowCount(0);
+    // The list's own rows, and more when more bills are open.
+    msgBillPending->setRowCount(std::max<int>(config.pendingRows, int(bills.size())));
+    for (int r = 0; r < int(bills.size()); ++r)
+        for (int c = 0; c < int(bills[r].size()) && c < msgBillPending->columnCount(); ++c)
+            msgBillPending->setItem(r, c, new QTableWidgetItem(bills[r][c]));
+}
+
+namespace {
+
+// The charge-to names a room when it is a number (whole, where the desk
+// reads its numbers whole).
+bool namesRoom(const QString& text, bool whole)
+{
+    bool ok = false;
+    if (whole)
+        text.trimmed().toLongLong(&ok);
+    else
+        text.trimmed().toDouble(&ok);
+    return ok;
+}
+
+}  // namespace
+
+void DeskOrderWindow::cboPay_KeyPress()
+{
     cmdSave->setEnabled(true);
     cmdSave->setFocus();
+    if (config.payEnterTakesMode)
+        cboPay_LostFocus();
+}
+
+void DeskOrderWindow::cbocharge_Click()
+{
+    const QString text = cbocharge->currentText().trimmed();
+    if (!namesRoom(text, config.wholeNumbers)) {
+        lblgName->clear();
+        return;
+    }
+    const double n = LeadingNumber(text);
+    const int room = n > 0 && n <= entry::kLargestRoomNo ? int(n) : 0;
+    const QString guests = config.chargeRoomGuests ? config.chargeRoomGuests(db(), room) : QString();
+    if (!guests.isEmpty() || !config.keepGuestOfNoStay)
+        lblgName->setText(guests);
+}
+
+void DeskOrderWindow::cbocharge_LostFocus()
+{
+    // A typed box is judged by its text, a list by its pick.
+    const bool typed = cbocharge->isEditable();
+    const QString text = cbocharge->currentText();
+    if (typed ? text.isEmpty() : cbocharge->currentIndex() < 0)
+        return;
+    QWidget* focus = config.refusedChargeToFocused ? cbocharge : nullptr;
+    auto refuse = [&](const QString& message, const QString& title) {
+        if (typed)
+            cbocharge->setCurrentText(QString());
+        else
+            cbocharge->setCurrentIndex(-1);
+        say(message, title, focus);
+    };
+    if (namesRoom(text, config.wholeNumbers)) {
+        const std::optional<qint64> room = config.wholeNumbers
+                                               ? entry::wholeIn(text.trimmed(), 1, entry::kLargestRoomNo)
+                                               : std::optional<qint64>(qint64(LeadingNumber(text.trimmed().left(4))));
+        if (!room || !pos::roomIsInHouse(db(), int(*room)))
+            refuse(QStringLiteral("This Room no. is not Exsist or Checked Out."), QStringLiteral("EMPTY"));
+        return;
+    }
+    // A card mode's charge-to is one of the desk's card accounts, not a company.
+    const pos::PayModeRule* rule = pos::payModeRule(desk, cboPay->currentText());
+    if (rule && rule->ledger == pos::Ledger::Card) {
+        cmdSave->setFocus();
+        return;
+    }
+    if (!pos::accountNamed(db(), text))
+        refuse(QStringLiteral("This Company Name Is Not Exsist.") + config.lineBreak +
+                   QStringLiteral("Please Put the Right Company Name.."),
+               QStringLiteral("COMPANY NAME"));
+}
+
+void DeskOrderWindow::txtAmount_LostFocus()
+{
+    std::optional<Money> amount = LeadingMoney(txtAmount->text());
+    if (config.wholeNumbers) {
+        amount.reset();
+        if (entry::amountAccepted(txtAmount, QStringLiteral("Amount"), AmountFloor::ZeroOrMore))
+            amount = entry::boxAmount(txtAmount);
+    }
+    if (!amount || !amountTakesTheNet(LeadingMoney(txtnet->text()), *amount))
+        return;
+    if (config.fullAmountOffersRoom) {
+        offerTheRoom();
+        return;
+    }
+    cboPay->setEnabled(true);
+    cboPay->setFocus();
+}
+
+void DeskOrderWindow::takePayMode(QWidget* reasonFrame, QWidget* reason)
+{
+    const QString mode = cboPay->currentText();
+    if (cboPay->currentIndex() < 0 || mode.isEmpty())
+        return;
+    const pos::PayModeRule* rule = pos::payModeRule(desk, mode);
+    if (!rule)
+        return;
+    Database& d = db();
+    auto offer = [&](const QStringList& items) {
+        cbocharge->show();
+        Label3->show();
+        cbocharge->clear();
+        cbocharge->addItems(items);
+        cbocharge->setCurrentIndex(-1);
+    };
+    if (rule->freeOfServiceVat) {
+        dropServiceAndVat();
+        cmdSave->setEnabled(false);
+        cmdBillPrint->setEnabled(true);
+        offer(pos::chargeRooms(d) + pos::companyNames(d, desk));
+        reasonFrame->show();
+        cbocharge->setEnabled(true);
+        reason->setFocus();
+    } else if (rule->asksReason) {
+        reasonFrame->show();
+        cbocharge->hide();
+        Label3->hide();
+        reason->setFocus();
+    } else if (rule->chargeTo != pos::ChargeTo::None) {
+        offer(rule->chargeTo == pos::ChargeTo::Account ? pos::companyNames(d, desk) : pos::chargeRooms(d));
+        cbocharge->setFocus();
+    } else {
+        cbocharge->hide();
+        Label3->hide();
+    }
+}
+
+void DeskOrderWindow::putPickedName(const QString& name) { putItemName(name); }
+void DeskOrderWindow::putItemName(const QString& name) { txtOrderItemName->setText(name); }
+
+void DeskOrderWindow::txtOrderItemName_Change()
+{
+    if (quietName || !config.itemsByName)
+        return;
+    const QString name = txtOrderItemName->text();
+    const QStringList items = config.itemsByName(db(), name);
+    ListMenuTarvi->clear();
+    ListMenuTarvi->addItems(items);
+    if (items.isEmpty() && !name.isEmpty()) {
+        if (ui::msgBox(QStringLiteral("Sorry item not foud,do you want to continue ?"), ui::Icon::Information, kMessage,
+                       ui::Buttons::YesNo,
+                       config.notFoundDefaultsToNo ? std::optional<ui::Answer>(ui::Answer::No) : std::nullopt) ==
+            ui::Answer::Yes) {
+            txtOrderItemName->clear();
+            txtOrderItemName->setFocus();
+        } else {
+            cmdSavetable->setEnabled(true);
+            cmdSavetable->setFocus();
+        }
+        return;
+    }
+    if (!items.isEmpty())
+        ListMenuTarvi->setCurrentRow(0);
+    if (name.trimmed().isEmpty())
+        return;
+    const DeskItem i = (config.itemWhileTyping ? config.itemWhileTyping : config.itemByName)(db(), name);
+    if (i.found) {
+        txtItemCode->setText(i.code);
+        txtOrderRate->setText(i.price.toString());
+    }
+}
+
+void DeskOrderWindow::txtOrderItemName_LostFocus()
+{
+    if (txtOrderItemName->text().trimmed().isEmpty() || !config.itemByName)
+        return;
+    const DeskItem i = config.itemByName(db(), txtOrderItemName->text());
+    if (i.found) {
+        txtItemCode->setText(i.code);
+        txtOrderRate->setText(i.price.toString());
+    }
+}
+
+void DeskOrderWindow::txtOredrQty_LostFocus()
+{
+    if (!config.readQuantity || !config.lineTotal)
+        return;
+    const std::optional<Money> qty = config.readQuantity(txtOredrQty->text());
+    if (!qty) {
+        if (!txtOrderRate->text().isEmpty()) {
+            txtOredrQty->clear();
+            say(QStringLiteral("Please Enter Number"), QStringLiteral("Number"), txtOredrQty);
+        }
+        return;
+    }
+    if (qty->isZero()) {
+        txtOrderItemName->setFocus();
+        return;
+    }
+    txtOrderTotalPrice->setText(config.lineTotal(*qty, LeadingMoney(txtOrderRate->text())).toString());
+}
+
+void DeskOrderWindow::txtItemCode_LostFocus()
+{
+    const QString code = txtItemCode->text();
+    if (code.isEmpty() || !config.itemsByCode || !config.itemByCode)
+        return;
+    const QStringList items = config.itemsByCode(db(), code);
+    ListMenuTarvi->clear();
+    ListMenuTarvi->addItems(items);
+    if (items.isEmpty()) {
+        const bool yes = ui::msgBox(QStringLiteral("Sorry item not foud,do you want to continue ?"), ui::Icon::Information,
+                                    kMessage, ui::Buttons::YesNo,
+                                    config.notFoundDefaultsToNo ? std::optional<ui::Answer>(ui::Answer::No)
+                                                                : std::nullopt) == ui::Answer::Yes;
+        txtItemCode->clear();
+        (yes ? static_cast<QWidget*>(txtPAX) : txtItemCode)->setFocus();
+        return;
+    }
+    txtItemCode->setText(code.trimmed().toUpper());
+    const DeskItem i = config.itemByCode(db(), code);
+    if (i.found) {
+        putItemName(i.name);
+        txtOrderRate->setText(i.price.toString());
+    }
+}
+
+void DeskOrderWindow::ListMenuTarvi_DblClick()
+{
+    const QString room = txtTableNo->text().trimmed();
+    QListWidgetItem* item = ListMenuTarvi->currentItem();
+    if (room.isEmpty() || room == QLatin1String("0") || !item) {
+        ListMenuTarvi->setFocus();
+        return;
+    }
+    const QString t = item->text();
+    const int w = config.listCodeWidth;
+    txtItemCode->setText(t.right(w).trimmed());
+    putPickedName(t.left(t.size() - w));
+    txtOredrQty->setFocus();
+    if (config.pickTakesOne)
+        txtOredrQty->setText(QStringLiteral("1"));
+}
+
+void DeskOrderWindow::cmdCanceltable_Click()
+{
+    const qint64 bill = qint64(LeadingNumber(txtOrderBillNo->text()));
+    if (bill <= 0) {
+        cmdNewtable->setFocus();
+        return;
+    }
+    if (!ask(QStringLiteral("Do you want to cancel this table...???")))
+        return;
+    if (pos::cancelOrder(db(), desk, bill, orderCancelAudit(), clerkContext()) == pos::OrderCancel::Settled)
+        return say(QStringLiteral("This bill is already received, it can not be cancelled...!!!"), kWarning, cmdNewtable);
+    fillPending();
+    cmdNewtable_Click();
 }
 
 void DeskOrderWindow::onEnter(QWidget* w, std::function<void()> handler)
@@ -218,7 +512,7 @@ qint64 DeskOrderWindow::copyPickedLine(int row)
     if (txtTableNo->text().isEmpty() || row < 0 || row >= DataGrid1->rowCount())
         return 0;
     auto cell = [&](int c) { return formkit::cell(DataGrid1, row, c); };
-    const qint64 line = qint64(LeadingNumber(cell(int(texts.gridCaptions.size()) - 1)));
+    const qint64 line = qint64(LeadingNumber(cell(int(config.gridCaptions.size()) - 1)));
     if (line <= 0)
         return 0;  // the row of zeros
     txtOrderBillNo->setText(cell(1));
@@ -262,6 +556,208 @@ void DeskOrderWindow::continued()
     txtOrderItemName->setFocus();
 }
 
+bool DeskOrderWindow::answerLine(const pos::LineOutcome& o)
+{
+    if (o.kind != pos::LineOutcome::Refused && o.kind != pos::LineOutcome::Warned)
+        return true;
+    if (!o.cleared.isEmpty())
+        if (auto* e = findChild<QLineEdit*>(o.cleared))
+            e->clear();
+    if (!o.reopened.isEmpty())
+        if (auto* e = findChild<QLineEdit*>(o.reopened))
+            e->setReadOnly(false);
+    if (o.refreshPending)
+        fillPending();
+    QWidget* focus = o.focus.isEmpty() ? nullptr : findChild<QWidget*>(o.focus);
+    if (!o.message.isEmpty())
+        say(o.message, o.title, focus);
+    else if (focus)
+        focus->setFocus();
+    if (o.newEntry)
+        cmdNewtable_Click();
+    return o.kind == pos::LineOutcome::Warned;
+}
+
+void DeskOrderWindow::txtOrderKotNo_LostFocus()
+{
+    if (pickedLine > 0) {
+        // The picked line is changed through Item Edit, never stored again.
+        if (config.pickedLineToEdit)
+            cmdItemEdit->setFocus();
+        return;
+    }
+    for (const DeskOrderConfig::RequiredBox& r : config.requiredBoxes) {
+        QString text;
+        if (auto* e = qobject_cast<QLineEdit*>(r.box))
+            text = e->text();
+        else if (auto* c = qobject_cast<QComboBox*>(r.box))
+            text = c->currentText();
+        if (config.requiredTrimmed)
+            text = text.trimmed();
+        if (!text.isEmpty())
+            continue;
+        if (!r.message.isEmpty())
+            say(r.message, kWarning, r.focus);
+        return;
+    }
+    if (!config.saveLine)
+        return;
+    const pos::LineOutcome o = config.saveLine();
+    if (!answerLine(o))
+        return;
+    if (o.kind == pos::LineOutcome::OnBill) {
+        // The bill holds the item: its line takes the added quantity.
+        pickedLine = o.lineId;
+        txtOredrQty->setText(o.quantity.toString());
+        txtOrderRate->setText(config.moneyText(o.rate));
+        txtOrderTotalPrice->setText(config.moneyText(o.total));
+        cmdItemEdit_Click();
+        pickedLine = 0;
+        return;
+    }
+    txtOrderBillNo->setText(QString::number(o.bill));
+    if (config.openLines)
+        showLines(config.openLines(db(), txtTableNo->text()));
+    quietName = true;
+    for (QLineEdit* e : config.clearedAfterSave)
+        e->clear();
+    quietName = false;
+    if (config.lineSaved)
+        config.lineSaved(o);
+    cmdSavetable->setEnabled(true);
+    fillPending();
+}
+
+void DeskOrderWindow::cmdItemEdit_Click()
+{
+    if (txtOredrQty->text().isEmpty() || pickedLine <= 0)
+        return say(QStringLiteral("Select a record to edit...!!!"), kWarning, cmdNewtable);
+    if (config.editChecked && !config.editChecked())
+        return;
+    if (!ask(QStringLiteral("Do you want to edit this item...???")))
+        return;
+    if (!config.editLine || !answerLine(config.editLine()))
+        return;
+    if (config.openLines)
+        showLines(config.openLines(db(), txtTableNo->text()));
+    cmdItemEdit->setEnabled(false);
+    cmdItemcancel->setEnabled(false);
+    if (config.editEnablesGrid)
+        DataGrid1->setEnabled(true);
+    pickedLine = 0;
+    if (config.changeRefreshesPending)
+        fillPending();
+}
+
+void DeskOrderWindow::cmdItemcancel_Click()
+{
+    if (txtOrderBillNo->text().isEmpty() || (config.cancelNeedsPick && pickedLine <= 0)) {
+        // Nothing picked: the row of zeros, or no line of this bill.
+        cmdNewtable->setFocus();
+        return;
+    }
+    if (!config.cancelLine || !answerLine(config.cancelLine()))
+        return;
+    DataGrid1->setEnabled(true);
+    if (config.openLines)
+        showLines(config.openLines(db(), txtTableNo->text().trimmed()));
+    cmdItemcancel->setEnabled(false);
+    cmdItemEdit->setEnabled(false);
+    pickedLine = 0;
+    if (config.changeRefreshesPending)
+        fillPending();
+}
+
+void DeskOrderWindow::DataGrid1_Click(int row)
+{
+    quietName = true;
+    const qint64 line = copyPickedLine(row);
+    quietName = false;
+    if (line <= 0)
+        return;  // the row of zeros is no line
+    pickedLine = line;
+    if (config.linePicked)
+        config.linePicked(row);
+    picked();
+}
+
+bool DeskOrderWindow::offerOpenOrder(const QString& table)
+{
+    const RecordSet lines = config.openLines ? config.openLines(db(), table) : RecordSet{};
+    if (lines.isEmpty())
+        return false;
+    showLines(lines);
+    cmdUpdate->setEnabled(true);
+    cmdUpdate->setFocus();
+    return true;
+}
+
+void DeskOrderWindow::cmdUpdate_Click()
+{
+    const int row = continuedRow();
+    if (row < 0)
+        return;
+    if (config.orderContinued)
+        config.orderContinued(row);
+    continued();
+}
+
+void DeskOrderWindow::cmdSave_Click()
+{
+    if (cboPay->currentText().isEmpty() || cboPay->currentIndex() < 0)
+        return say(QStringLiteral("Pay Type Is Empty"), QStringLiteral("PAY"), cboPay);
+    if (!config.settle)
+        return;
+    const std::optional<pos::SettlementResult> r = config.settle();
+    if (!r || !answerSettlement(*r, settlementFocus))
+        return;
+    cmdRef_Click();
+}
+
+void DeskOrderWindow::txtPrTableNo_KeyPress()
+{
+    if (!config.recall)
+        return;
+    if (config.recallInCapitals)
+        txtPrTableNo->setText(txtPrTableNo->text().toUpper());
+    const pos::BillRecall r = config.recall(db(), txtPrTableNo->text());
+    if (r.guestsFound)
+        txtGuestName->setText(r.guests);
+    if (!r.found)
+        return say(QStringLiteral("Your table no is wrong, select another table...!!!"), kWarning,
+                   config.wrongTableFocused ? txtPrTableNo : nullptr);
+    showLines(r.lines);
+    txtPrWaiter->setText(r.waiter);
+    txtPrPAX->setText(QString::number(r.staffOrPax));
+    txtPrBillno->setText(QString::number(r.bill));
+    txtPrKotNo->setText(r.orderNo);
+    txtTime->setText(r.time);
+    txtdate->setText(r.date.toString(QStringLiteral("MM/dd/yyyy")));
+    txtRoomNo->setText(QString::number(r.room));
+    for (QLineEdit* e : {txtDiscount, txtDisamount, txtBalance})
+        e->setText(QStringLiteral("0"));
+    if (config.recalled)
+        config.recalled();
+}
+
+void DeskOrderWindow::cmdOk_Click()
+{
+    if (txtPrBillno->text().isEmpty())
+        return say(QStringLiteral("Enter the table No...!!!"), kWarning);
+    if (!config.confirmBill || !config.confirmBill())
+        return;
+    cmdBillPrint->setEnabled(true);
+    cmdBillPrint->setFocus();
+}
+
+void DeskOrderWindow::cmdRef_Click()
+{
+    Clear();
+    if (config.refreshed)
+        config.refreshed();
+    Form_Load();
+}
+
 void DeskOrderWindow::say(const QString& text, const QString& title, QWidget* focus)
 {
     ui::msgBox(text, ui::Icon::Information, title);
@@ -303,7 +799,7 @@ void DeskOrderWindow::cmdExit_Click() { Unload(); }
 
 bool DeskOrderWindow::amountTakesTheNet(Money net, Money amount)
 {
-    const QString& br = texts.lineBreak;
+    const QString& br = config.lineBreak;
     if (amount > net) {
         txtAmount->clear();
         say(QStringLiteral("You can't receive more than net amount"), QStringLiteral("Information"));
@@ -357,7 +853,7 @@ void DeskOrderWindow::offerTheRoom()
 
 bool DeskOrderWindow::answerSettlement(const pos::SettlementResult& r, const SettlementFocus& focus)
 {
-    const QString& br = texts.lineBreak;
+    const QString& br = config.lineBreak;
     using K = pos::SettlementResult;
     switch (r.kind) {
     case K::Settled:
@@ -390,10 +886,10 @@ bool DeskOrderWindow::answerSettlement(const pos::SettlementResult& r, const Set
         return false;
     case K::NoLines:
     case K::AlreadySettled:
-        say(texts.alreadyReceived, kWarning);
+        say(config.alreadyReceived, kWarning);
         return false;
     case K::BillChanged:
-        say(texts.billChanged, kWarning, focus.changed);
+        say(config.billChanged, kWarning, focus.changed);
         return false;
     case K::BadAmount:
         say(QStringLiteral("Please put an amount above 0 ...!!!"), kWarning, txtAmount);

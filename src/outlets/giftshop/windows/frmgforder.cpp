@@ -29,7 +29,6 @@ using formkit::make;
 namespace {
 
 const QString kWarning = QStringLiteral("Warning");
-const QString kMessage = QStringLiteral("Message");
 const QStringList kOpenCaptions = {"Room",    "Bill No",  "Order No", "Code", "Item Name", "Qty.",     "Unit Price", "Total Price",
                                    "Service", "Staff Id", "closer",   "date", "time",      "itemcode", "LineId"};
 const QStringList kNewCaptions = {"Table",   "Sl No", "Bill No", "Code", "Service Name", "Qty.",     "Unit Price", "Total Price",
@@ -50,20 +49,46 @@ bool isFreeMode(const QString& m)
     return r && r->freeOfServiceVat;
 }
 
-DeskOrderTexts giftShopTexts()
+DeskOrderConfig giftShopConfig()
 {
-    DeskOrderTexts t;
+    DeskOrderConfig t;
     t.pendingCaptions = {QStringLiteral("Room"), QStringLiteral("Amount")};
     t.gridCaptions = kOpenCaptions;
     t.chargeToCaption = QStringLiteral("Charge To ");
     t.alreadyReceived = QStringLiteral("This bill is already received...!!!");
     t.billChanged = QStringLiteral("The bill has changed: process it again...!!!");
+    t.pendingBills = [](Database& d) {
+        std::vector<QStringList> rows;
+        for (const giftshop::OpenBill& b : giftshop::openBills(d))
+            rows.push_back({b.table, FormatMoney(b.amount)});
+        return rows;
+    };
+    t.ordersCancel = false;  // a whole bill is never cancelled here
+    t.okFailed = QStringLiteral("The discount could not be stored");
+    t.chargeRoomGuests = [](Database& d, int room) { return giftshop::roomGuests(d, room, QStringLiteral(",\n")); };
+    t.itemsByCode = [](Database& d, const QString& code) { return giftshop::itemsByCode(d, code); };
+    t.itemByCode = [](Database& d, const QString& code) {
+        const giftshop::Item i = giftshop::itemByCode(d, code);
+        return DeskItem{i.found, i.name, i.price, i.code};
+    };
+    t.itemsByName = [](Database& d, const QString& name) { return giftshop::giftItems(d, name); };
+    t.readQuantity = [](const QString& typed) -> std::optional<Money> {
+        const QString q = typed.trimmed();
+        if (!isNumber(q))
+            return std::nullopt;
+        return LeadingMoney(q);
+    };
+    t.lineTotal = [](Money qty, Money rate) { return rate.times(qty); };
+    t.itemByName = [](Database& d, const QString& name) {
+        const giftshop::Item i = giftshop::giftItemByName(d, name);
+        return DeskItem{i.found, i.name, i.price, i.code};
+    };
     return t;
 }
 
 }  // namespace
 
-frmGFOrder::frmGFOrder(QWidget* parent) : DeskOrderWindow(giftshop::giftShopDesk(), giftShopTexts(), parent)
+frmGFOrder::frmGFOrder(QWidget* parent) : DeskOrderWindow(giftshop::giftShopDesk(), giftShopConfig(), parent)
 {
     // ---- the order page
     QWidget* entry = entryPage;
@@ -121,39 +146,16 @@ frmGFOrder::frmGFOrder(QWidget* parent) : DeskOrderWindow(giftshop::giftShopDesk
     h->addLayout(billButtons, row, 0, 1, 6);
 
     // ---- events
-    onClick(cmdUpdate, this, &frmGFOrder::cmdUpdate_Click);
-    onClick(cmdItemEdit, this, &frmGFOrder::cmdItemEdit_Click, QStringLiteral("The item could not be changed"));
-    onClick(cmdItemcancel, this, &frmGFOrder::cmdItemcancel_Click, QStringLiteral("The item could not be cancelled"));
-    onClick(cmdOk, this, &frmGFOrder::cmdOk_Click, QStringLiteral("The discount could not be stored"));
     onClick(cmdBillPrintDont, this, &frmGFOrder::cmdBillPrintDont_Click);
     onClick(cmdBillPrint, this, &frmGFOrder::cmdBillPrint_Click, QStringLiteral("The bill could not be processed"));
-    onClick(cmdSave, this, &frmGFOrder::cmdSave_Click, QStringLiteral("The bill could not be received"));
     connect(OptionHK, &QRadioButton::clicked, this, [this] { ui::guarded([&] { OptionHK_Click(); }); });
-    connect(ListMenuTarvi, &QListWidget::itemDoubleClicked, this, [this] { ui::guarded([&] { ListMenuTarvi_DblClick(); }); });
-    connect(DataGrid1, &QTableWidget::cellClicked, this, [this](int r, int) { ui::guarded([&] { DataGrid1_Click(r); }); });
-    connect(cbocharge, &QComboBox::activated, this, [this] { ui::guarded([&] { cbocharge_Click(); }); });
-    connect(txtOrderItemName, &QLineEdit::textChanged, this, [this] {
-        if (!m_filling)
-            ui::guarded([&] { txtOrderItemName_Change(); });
-    });
     onEnter(txtTableNo, [this] { txtTableNo_KeyPress(); });
-    onEnter(ListMenuTarvi, [this] { ListMenuTarvi_DblClick(); });
-    onEnter(txtPrTableNo, [this] { txtPrTableNo_KeyPress(); });
     onEnter(txtFoodDis, [this] { txtFoodDis_KeyPress(); });
     onEnter(txtRestCancel, [this] { txtRestCancel_KeyPress(); });
-    onEnter(cboPay, [this] { cboPay_KeyPress(); });
-    onEnter(cbocharge, [this] { cbocharge_KeyPress(); });
     onEnter(txtOrderKotNo, [this] { txtOrderItemName->setFocus(); });
     formkit::onLeave(txtTableNo, [this] { txtTableNo_LostFocus(); });
     formkit::onLeave(txtWaiterNo, [this] { txtWaiterNo_LostFocus(); });
     formkit::onLeave(txtPAX, [this] { txtPAX_LostFocus(); });
-    formkit::onLeave(txtItemCode, [this] { txtItemCode_LostFocus(); });
-    formkit::onLeave(txtOrderItemName, [this] { txtOrderItemName_LostFocus(); });
-    formkit::onLeave(txtOredrQty, [this] { txtOredrQty_LostFocus(); });
-    formkit::onLeave(txtOrderKotNo, [this] { txtOrderKotNo_LostFocus(); });
-    formkit::onLeave(txtAmount, [this] { txtAmount_LostFocus(); });
-    formkit::onLeave(cboPay, [this] { cboPay_LostFocus(); });
-    formkit::onLeave(cbocharge, [this] { cbocharge_LostFocus(); });
     entry::enterMovesTo(txtWaiterNo, txtItemCode);
     entry::enterMovesTo(txtPAX, txtOrderItemName);
     entry::enterMovesTo(txtItemCode, txtOredrQty);
@@ -164,6 +166,178 @@ frmGFOrder::frmGFOrder(QWidget* parent) : DeskOrderWindow(giftshop::giftShopDesk
     entry::enterMovesTo(txtDisamount, cboPay);
     entry::greyOnFocus({txtTableNo, txtPAX, txtItemCode, txtOrderItemName, txtOredrQty, txtOrderRate,
                         txtOrderTotalPrice, txtOrderBillNo, txtOrderKotNo, txtPrTableNo});
+    bindLines();
+    settlementFocus = {cmdBillPrint};
+    config.settle = [this]() -> std::optional<pos::SettlementResult> {
+        giftshop::Settlement s;
+        s.bill = qint64(LeadingNumber(txtPrBillno->text()));
+        s.payMode = cboPay->currentText();
+        s.chargeTo = cbocharge->currentIndex() >= 0 ? cbocharge->currentText() : QString();
+        s.table = txtPrTableNo->text().trimmed();
+        s.roomNo = int(LeadingNumber(txtRoomNo->text()));
+        s.date = QDate::fromString(txtdate->text(), QStringLiteral("MM/dd/yyyy"));
+        s.waiter = txtPrWaiter->text();
+        s.kotNo = txtPrKotNo->text();
+        s.serviceType = txtTime->text();
+        s.amount = LeadingMoney(txtAmount->text());
+        s.discountPct = LeadingMoney(txtDiscount->text());
+        s.discountAmount = LeadingMoney(txtDisamount->text());
+        s.foodPct = LeadingMoney(txtFoodDis->text());
+        s.reason = txtRestCancel->text();
+        s.guestName = txtGuestName->text();
+        s.priceText = txtTotalPrice->text();
+        s.netText = txtnet->text();
+        s.amountText = txtAmount->text();
+        s.pricing = pricing;
+        return giftshop::settleBill(db(), s, clerkContext());
+    };
+    config.confirmBill = [this] {
+        if (!okBill())
+            return false;
+        cmdOk->setEnabled(false);
+        cmdBillPrintDont->setEnabled(true);
+        return true;
+    };
+    config.recallInCapitals = true;
+    config.recall = [this](Database& d, const QString& table) {
+        m_recall = giftshop::recallBill(d, table);
+        pos::BillRecall r;
+        r.found = m_recall.kind != giftshop::RecalledBill::WrongTable;
+        r.guestsFound = m_recall.guestsFound;
+        r.guests = m_recall.guests;
+        if (!r.found)
+            return r;
+        const giftshop::BillHead& h = m_recall.head;
+        r.lines = giftshop::openLines(d, table);
+        r.waiter = h.waiter;
+        r.staffOrPax = h.staffId;
+        r.bill = h.bill;
+        r.orderNo = h.kotNo;
+        r.time = h.serviceType;
+        r.date = h.date;
+        r.room = h.roomNo;
+        return r;
+    };
+    config.recalled = [this] {
+        txtFoodDis->setText(m_recall.food.toString());
+        txtBeverageDis->setText(m_recall.beverage.toString());
+        ServicePercent = m_recall.servicePct;
+        VatPercent = m_recall.vatPct;
+        cmdBillPrint->setEnabled(true);
+        cmdBillPrint->setFocus();
+    };
+    config.refreshed = [this] {
+        for (QLineEdit* e : {txtFoodDis, txtBeverageDis, txtRestCancel, txtTableNo, txtItemCode, txtOrderItemName,
+                             txtOredrQty, txtOrderRate, txtOrderTotalPrice, txtOrderBillNo, txtOrderKotNo, txtPAX})
+            e->clear();
+        lblgName->clear();
+        cbocharge->clear();
+        unlockHeader(true);
+        DataGrid1->setEnabled(true);
+    };
+}
+
+// The line's save, edit and cancel on the gift shop's logic, answered in the
+// shape the shared order window takes.
+void frmGFOrder::bindLines()
+{
+    config.requiredBoxes = {
+        {txtTableNo, QStringLiteral("Insert the (Room No)...!!!"), txtTableNo},
+        {txtItemCode, QStringLiteral("Insert the (Item Code)...!!!"), txtItemCode},
+        {txtPAX, QStringLiteral("Insert the (Staff Id)...!!!"), txtPAX},
+        {txtOrderItemName, QStringLiteral("Insert the (Item Name) Food or Beverage...!!!"), txtOrderItemName},
+        {txtOredrQty, QStringLiteral("Insert the (Quentity)...!!!"), txtOredrQty},
+        {txtOrderRate, QStringLiteral("Insert the (Rate)...!!!"), txtOrderRate},
+        {txtOrderTotalPrice, QStringLiteral("Insert the (Total Price)...!!!"), txtOredrQty},
+        {txtOrderKotNo, QStringLiteral("Your (Bill No.) is empty...!!!"), nullptr},
+    };
+    config.openLines = [](Database& d, const QString& table) { return giftshop::openLines(d, table); };
+    config.saveLine = [this] {
+        giftshop::OrderLine in;
+        in.table = txtTableNo->text();
+        in.bill = m_bill;
+        in.orderNo = txtOrderKotNo->text();
+        in.itemCode = txtItemCode->text();
+        in.quantity = LeadingMoney(txtOredrQty->text());
+        in.staffId = int(LeadingNumber(txtPAX->text()));
+        in.waiter = txtWaiterNo->currentText();
+        in.serviceType = txtOrderTime->currentText();
+        const giftshop::LineResult r = giftshop::addLine(db(), in, clerkContext());
+        using O = pos::LineOutcome;
+        switch (r.kind) {
+        case giftshop::LineResult::OrderNoNotNumber:
+            return O::refused(QStringLiteral("Please Insert Numeric Value...."), QStringLiteral("txtOrderKotNo"))
+                .titled(QStringLiteral("NUMBER"))
+                .clearing(QStringLiteral("txtOrderKotNo"))
+                .refreshingPending();
+        case giftshop::LineResult::BadTable:
+            return O::refused(giftshop::badLabelMessage(), QStringLiteral("txtTableNo"))
+                .reopening(QStringLiteral("txtTableNo"));
+        case giftshop::LineResult::UnknownItem:
+            return O::refused(QStringLiteral("Sorry item not foud: pick the item from the list...!!!"),
+                              QStringLiteral("ListMenuTarvi"));
+        case giftshop::LineResult::BadQuantity:
+            return O::refused(QStringLiteral("The quantity must be above 0 and at most 100000...!!!"),
+                              QStringLiteral("txtOredrQty"))
+                .clearing(QStringLiteral("txtOredrQty"));
+        case giftshop::LineResult::BillClosed:
+            return O::refused(QStringLiteral("This bill is already received...!!!"), QStringLiteral("cmdNewtable"));
+        case giftshop::LineResult::AlreadyOnBill: {
+            const Money qty = r.quantity + in.quantity;
+            return O::onBill(r.lineId, qty, r.rate, r.rate.times(qty));
+        }
+        case giftshop::LineResult::Added:
+            break;
+        }
+        return O::done(r.bill);
+    };
+    config.clearedAfterSave = {txtItemCode, txtOrderItemName, txtOredrQty, txtOrderRate, txtOrderTotalPrice};
+    config.lineSaved = [this](const pos::LineOutcome& o) {
+        m_bill = o.bill;
+        ListMenuTarvi->clear();
+        ListMenuTarvi->addItems(giftshop::giftItems(db(), QString()));
+        unlockHeader(false);
+    };
+    config.editLine = [this] {
+        giftshop::AuditTexts a;
+        a.action = QStringLiteral("Room: ") + txtTableNo->text() + QStringLiteral(", Code: ") + txtItemCode->text() +
+                   QStringLiteral(", Qty: ") + txtOredrQty->text() + QStringLiteral(", Rate: ") + txtOrderRate->text() +
+                   QStringLiteral(", Total: ") + txtOrderTotalPrice->text();
+        a.what = QStringLiteral("Item: ") + txtOrderItemName->text() + QStringLiteral(", Bill: ") + txtOrderBillNo->text() +
+                 QStringLiteral(", Order: ") + txtOrderKotNo->text();
+        const giftshop::ChangeResult r = giftshop::editLine(db(), pickedLine, LeadingMoney(txtOredrQty->text()),
+                                                            int(LeadingNumber(txtPAX->text())), a, clerkContext());
+        using O = pos::LineOutcome;
+        if (r == giftshop::ChangeResult::BadQuantity)
+            return O::refused(QStringLiteral("The quantity must be above 0 and at most 100000...!!!"),
+                              QStringLiteral("txtOredrQty"));
+        if (r == giftshop::ChangeResult::NoLine)
+            return O::warned(QStringLiteral("Select a record to edit...!!!"));
+        return O::done();
+    };
+    // Only a picked line goes: never the placeholder, never a line the count
+    // of the bill did not cover (the logic says which).
+    config.cancelNeedsPick = false;
+    config.cancelLine = [this] {
+        const giftshop::ChangeResult r = giftshop::cancelLine(db(), m_bill, pickedLine);
+        using O = pos::LineOutcome;
+        if (r == giftshop::ChangeResult::LastLine)
+            return O::refused(QStringLiteral("Single item can not be deleted...!!!"), QStringLiteral("cmdNewtable"));
+        if (r == giftshop::ChangeResult::NoLine)
+            return O::refused(QStringLiteral("Select a record to edit...!!!"), QStringLiteral("cmdNewtable"));
+        return O::done();
+    };
+    config.linePicked = [this](int row) {
+        m_bill = qint64(LeadingNumber(txtOrderBillNo->text()));
+        txtWaiterNo->setCurrentText(formkit::cell(DataGrid1, row, 8));
+        unlockHeader(false);
+    };
+    config.orderContinued = [this](int row) {
+        m_bill = qint64(LeadingNumber(txtOrderBillNo->text()));
+        txtOrderTime->setCurrentText(formkit::cell(DataGrid1, row, 12));
+        txtWaiterNo->setCurrentText(formkit::cell(DataGrid1, row, 8));
+        unlockHeader(false);
+    };
 }
 
 void frmGFOrder::Form_Load()
@@ -201,7 +375,7 @@ void frmGFOrder::Form_Load()
     prcOpenBillList();
     setPlaceholder(kOpenCaptions);
     m_bill = 0;
-    m_pickedLine = 0;
+    pickedLine = 0;
     if (!r.found)
         say(QStringLiteral("The service charge and VAT rates are not set: the bills take 0 %...!!!"), kWarning);
 }
@@ -216,14 +390,7 @@ void frmGFOrder::prcEnableEntry(bool flag)
 
 void frmGFOrder::prcOpenBillList()
 {
-    const std::vector<giftshop::OpenBill> bills = giftshop::openBills(db());
-    msgBillPending->setRowCount(0);
-    // The 99 rows of the list, and more when more bills are open.
-    msgBillPending->setRowCount(std::max<int>(99, int(bills.size())));
-    for (int r = 0; r < int(bills.size()); ++r) {
-        msgBillPending->setItem(r, 0, new QTableWidgetItem(bills[r].table));
-        msgBillPending->setItem(r, 1, new QTableWidgetItem(FormatMoney(bills[r].amount)));
-    }
+    fillPending();
 }
 
 void frmGFOrder::setPlaceholder(const QStringList& captions)
@@ -265,7 +432,7 @@ void frmGFOrder::cmdNewtable_Click()
     txtOrderKotNo->setText(QString::number(next));
     txtWaiterNo->setCurrentText(giftshop::giftShopWord());
     m_bill = 0;
-    m_pickedLine = 0;
+    pickedLine = 0;
     txtTableNo->setFocus();
 }
 
@@ -297,14 +464,8 @@ void frmGFOrder::txtTableNo_KeyPress()
         break;
     }
     txtTableNo->setText(t.text);
-    const RecordSet lines = giftshop::openLines(db(), t.text);
-    if (lines.isEmpty()) {
+    if (!offerOpenOrder(t.text))
         txtPAX->setFocus();
-        return;
-    }
-    showLines(lines);
-    cmdUpdate->setEnabled(true);
-    cmdUpdate->setFocus();
 }
 
 void frmGFOrder::txtTableNo_LostFocus()
@@ -331,246 +492,19 @@ void frmGFOrder::txtPAX_LostFocus()
     }
 }
 
-void frmGFOrder::txtItemCode_LostFocus()
+// The window's own names go in quietly: no search as typed.
+void frmGFOrder::putItemName(const QString& name)
 {
-    const QString code = txtItemCode->text();
-    if (code.isEmpty())
-        return;
-    const QStringList items = giftshop::itemsByCode(db(), code);
-    ListMenuTarvi->clear();
-    ListMenuTarvi->addItems(items);
-    if (items.isEmpty()) {
-        const bool yes = ui::msgBox(QStringLiteral("Sorry item not foud,do you want to continue ?"), ui::Icon::Information,
-                                    kMessage, ui::Buttons::YesNo) == ui::Answer::Yes;
-        txtItemCode->clear();
-        (yes ? static_cast<QWidget*>(txtPAX) : txtItemCode)->setFocus();
-        return;
-    }
-    txtItemCode->setText(code.trimmed().toUpper());
-    const giftshop::Item i = giftshop::itemByCode(db(), code);
-    if (i.found) {
-        m_filling = true;
-        txtOrderItemName->setText(i.name);
-        m_filling = false;
-        txtOrderRate->setText(i.price.toString());
-    }
+    quietName = true;
+    txtOrderItemName->setText(name);
+    quietName = false;
 }
 
-void frmGFOrder::txtOrderItemName_Change()
+// The picked name is put quietly (no search as typed) and looked up.
+void frmGFOrder::putPickedName(const QString& name)
 {
-    const QString name = txtOrderItemName->text();
-    const QStringList items = giftshop::giftItems(db(), name);
-    ListMenuTarvi->clear();
-    ListMenuTarvi->addItems(items);
-    if (!items.isEmpty())
-        ListMenuTarvi->setCurrentRow(0);
-    else if (!name.isEmpty()) {
-        if (ui::msgBox(QStringLiteral("Sorry item not foud,do you want to continue ?"), ui::Icon::Information, kMessage,
-                       ui::Buttons::YesNo) == ui::Answer::Yes) {
-            txtOrderItemName->clear();
-            txtOrderItemName->setFocus();
-        } else {
-            cmdSavetable->setEnabled(true);
-            cmdSavetable->setFocus();
-        }
-        return;
-    }
+    putItemName(name);
     txtOrderItemName_LostFocus();
-}
-
-void frmGFOrder::txtOrderItemName_LostFocus()
-{
-    if (txtOrderItemName->text().trimmed().isEmpty())
-        return;
-    const giftshop::Item i = giftshop::giftItemByName(db(), txtOrderItemName->text());
-    if (i.found) {
-        txtItemCode->setText(i.code);
-        txtOrderRate->setText(i.price.toString());
-    }
-}
-
-void frmGFOrder::txtOredrQty_LostFocus()
-{
-    const QString q = txtOredrQty->text().trimmed();
-    if (!isNumber(q)) {
-        if (!txtOrderRate->text().isEmpty()) {
-            txtOredrQty->clear();
-            say(QStringLiteral("Please Enter Number"), QStringLiteral("Number"), txtOredrQty);
-        }
-        return;
-    }
-    const Money qty = LeadingMoney(q);
-    if (qty.isZero()) {
-        txtOrderItemName->setFocus();
-        return;
-    }
-    txtOrderTotalPrice->setText(LeadingMoney(txtOrderRate->text()).times(qty).toString());
-}
-
-void frmGFOrder::txtOrderKotNo_LostFocus()
-{
-    if (m_pickedLine > 0) {
-        cmdItemEdit->setFocus();
-        return;
-    }
-    struct Required {
-        QLineEdit* box;
-        const char* message;
-        QWidget* focus;
-    };
-    const Required required[] = {
-        {txtTableNo, "Insert the (Room No)...!!!", txtTableNo},
-        {txtItemCode, "Insert the (Item Code)...!!!", txtItemCode},
-        {txtPAX, "Insert the (Staff Id)...!!!", txtPAX},
-        {txtOrderItemName, "Insert the (Item Name) Food or Beverage...!!!", txtOrderItemName},
-        {txtOredrQty, "Insert the (Quentity)...!!!", txtOredrQty},
-        {txtOrderRate, "Insert the (Rate)...!!!", txtOrderRate},
-        {txtOrderTotalPrice, "Insert the (Total Price)...!!!", txtOredrQty},
-        {txtOrderKotNo, "Your (Bill No.) is empty...!!!", nullptr},
-    };
-    for (const Required& r : required)
-        if (r.box->text().isEmpty())
-            return say(QString::fromLatin1(r.message), kWarning, r.focus);
-    giftshop::OrderLine in;
-    in.table = txtTableNo->text();
-    in.bill = m_bill;
-    in.orderNo = txtOrderKotNo->text();
-    in.itemCode = txtItemCode->text();
-    in.quantity = LeadingMoney(txtOredrQty->text());
-    in.staffId = int(LeadingNumber(txtPAX->text()));
-    in.waiter = txtWaiterNo->currentText();
-    in.serviceType = txtOrderTime->currentText();
-    const giftshop::LineResult r = giftshop::addLine(db(), in, clerkContext());
-    switch (r.kind) {
-    case giftshop::LineResult::OrderNoNotNumber:
-        txtOrderKotNo->clear();
-        prcOpenBillList();
-        return say(QStringLiteral("Please Insert Numeric Value...."), QStringLiteral("NUMBER"), txtOrderKotNo);
-    case giftshop::LineResult::BadTable:
-        txtTableNo->setReadOnly(false);
-        return say(giftshop::badLabelMessage(), kWarning, txtTableNo);
-    case giftshop::LineResult::UnknownItem:
-        return say(QStringLiteral("Sorry item not foud: pick the item from the list...!!!"), kWarning, ListMenuTarvi);
-    case giftshop::LineResult::BadQuantity:
-        txtOredrQty->clear();
-        return say(QStringLiteral("The quantity must be above 0 and at most 100000...!!!"), kWarning, txtOredrQty);
-    case giftshop::LineResult::BillClosed:
-        return say(QStringLiteral("This bill is already received...!!!"), kWarning, cmdNewtable);
-    case giftshop::LineResult::AlreadyOnBill: {
-        // The bill holds the item: its line takes the added quantity.
-        const Money qty = r.quantity + in.quantity;
-        m_pickedLine = r.lineId;
-        txtOredrQty->setText(qty.toString());
-        txtOrderRate->setText(r.rate.toString());
-        txtOrderTotalPrice->setText(r.rate.times(qty).toString());
-        cmdItemEdit_Click();
-        m_pickedLine = 0;
-        return;
-    }
-    case giftshop::LineResult::Added:
-        break;
-    }
-    m_bill = r.bill;
-    txtOrderBillNo->setText(QString::number(r.bill));
-    showLines(giftshop::openLines(db(), txtTableNo->text()));
-    m_filling = true;
-    for (QLineEdit* e : {txtItemCode, txtOrderItemName, txtOredrQty, txtOrderRate, txtOrderTotalPrice})
-        e->clear();
-    m_filling = false;
-    ListMenuTarvi->clear();
-    ListMenuTarvi->addItems(giftshop::giftItems(db(), QString()));
-    unlockHeader(false);
-    cmdSavetable->setEnabled(true);
-    prcOpenBillList();
-}
-
-void frmGFOrder::cmdUpdate_Click()
-{
-    const int row = continuedRow();
-    if (row < 0)
-        return;
-    m_bill = qint64(LeadingNumber(txtOrderBillNo->text()));
-    txtOrderTime->setCurrentText(formkit::cell(DataGrid1, row, 12));
-    txtWaiterNo->setCurrentText(formkit::cell(DataGrid1, row, 8));
-    unlockHeader(false);
-    continued();
-}
-
-void frmGFOrder::DataGrid1_Click(int row)
-{
-    m_filling = true;
-    const qint64 line = copyPickedLine(row);
-    m_filling = false;
-    if (line <= 0)
-        return;
-    m_pickedLine = line;
-    m_bill = qint64(LeadingNumber(txtOrderBillNo->text()));
-    txtWaiterNo->setCurrentText(formkit::cell(DataGrid1, row, 8));
-    unlockHeader(false);
-    picked();
-}
-
-void frmGFOrder::cmdItemEdit_Click()
-{
-    if (txtOredrQty->text().isEmpty() || m_pickedLine <= 0)
-        return say(QStringLiteral("Select a record to edit...!!!"), kWarning, cmdNewtable);
-    if (!ask(QStringLiteral("Do you want to edit this item...???")))
-        return;
-    giftshop::AuditTexts a;
-    a.action = QStringLiteral("Room: ") + txtTableNo->text() + QStringLiteral(", Code: ") + txtItemCode->text() +
-               QStringLiteral(", Qty: ") + txtOredrQty->text() + QStringLiteral(", Rate: ") + txtOrderRate->text() +
-               QStringLiteral(", Total: ") + txtOrderTotalPrice->text();
-    a.what = QStringLiteral("Item: ") + txtOrderItemName->text() + QStringLiteral(", Bill: ") + txtOrderBillNo->text() +
-             QStringLiteral(", Order: ") + txtOrderKotNo->text();
-    const giftshop::ChangeResult r = giftshop::editLine(db(), m_pickedLine, LeadingMoney(txtOredrQty->text()),
-                                                        int(LeadingNumber(txtPAX->text())), a, clerkContext());
-    if (r == giftshop::ChangeResult::BadQuantity)
-        return say(QStringLiteral("The quantity must be above 0 and at most 100000...!!!"), kWarning, txtOredrQty);
-    if (r == giftshop::ChangeResult::NoLine)
-        say(QStringLiteral("Select a record to edit...!!!"), kWarning);
-    showLines(giftshop::openLines(db(), txtTableNo->text()));
-    cmdItemEdit->setEnabled(false);
-    cmdItemcancel->setEnabled(false);
-    m_pickedLine = 0;
-    prcOpenBillList();
-}
-
-void frmGFOrder::cmdItemcancel_Click()
-{
-    if (txtOrderBillNo->text().isEmpty()) {
-        cmdNewtable->setFocus();
-        return;
-    }
-    // Only a picked line goes: never the placeholder, never a line the
-    // count of the bill did not cover.
-    const giftshop::ChangeResult r = giftshop::cancelLine(db(), m_bill, m_pickedLine);
-    if (r == giftshop::ChangeResult::LastLine)
-        return say(QStringLiteral("Single item can not be deleted...!!!"), kWarning, cmdNewtable);
-    if (r == giftshop::ChangeResult::NoLine)
-        return say(QStringLiteral("Select a record to edit...!!!"), kWarning, cmdNewtable);
-    DataGrid1->setEnabled(true);
-    showLines(giftshop::openLines(db(), txtTableNo->text().trimmed()));
-    cmdItemcancel->setEnabled(false);
-    cmdItemEdit->setEnabled(false);
-    m_pickedLine = 0;
-    prcOpenBillList();
-}
-
-void frmGFOrder::ListMenuTarvi_DblClick()
-{
-    const QString room = txtTableNo->text().trimmed();
-    QListWidgetItem* item = ListMenuTarvi->currentItem();
-    if (room.isEmpty() || room == QLatin1String("0") || !item) {
-        ListMenuTarvi->setFocus();
-        return;
-    }
-    const QString t = item->text();
-    txtItemCode->setText(t.right(5).trimmed());
-    m_filling = true;
-    txtOrderItemName->setText(t.left(t.size() - 5));
-    m_filling = false;
-    txtOrderItemName_LostFocus();
-    txtOredrQty->setFocus();
 }
 
 // ---- the bill page
@@ -587,32 +521,6 @@ giftshop::BillHead frmGFOrder::billHead() const
     h.kotNo = txtPrKotNo->text();
     h.staffId = int(LeadingNumber(txtPrPAX->text()));
     return h;
-}
-
-void frmGFOrder::txtPrTableNo_KeyPress()
-{
-    txtPrTableNo->setText(txtPrTableNo->text().toUpper());
-    const giftshop::RecalledBill b = giftshop::recallBill(db(), txtPrTableNo->text());
-    if (b.guestsFound)
-        txtGuestName->setText(b.guests);
-    if (b.kind == giftshop::RecalledBill::WrongTable)
-        return say(QStringLiteral("Your table no is wrong, select another table...!!!"), kWarning, txtPrTableNo);
-    showLines(giftshop::openLines(db(), txtPrTableNo->text()));
-    txtPrWaiter->setText(b.head.waiter);
-    txtPrPAX->setText(QString::number(b.head.staffId));
-    txtPrBillno->setText(QString::number(b.head.bill));
-    txtPrKotNo->setText(b.head.kotNo);
-    txtTime->setText(b.head.serviceType);
-    txtdate->setText(b.head.date.toString(QStringLiteral("MM/dd/yyyy")));
-    txtRoomNo->setText(QString::number(b.head.roomNo));
-    txtFoodDis->setText(b.food.toString());
-    txtBeverageDis->setText(b.beverage.toString());
-    ServicePercent = b.servicePct;
-    VatPercent = b.vatPct;
-    for (QLineEdit* e : {txtDiscount, txtDisamount, txtBalance})
-        e->setText(QStringLiteral("0"));
-    cmdBillPrint->setEnabled(true);
-    cmdBillPrint->setFocus();
 }
 
 bool frmGFOrder::okBill()
@@ -633,16 +541,6 @@ bool frmGFOrder::okBill()
         return false;
     }
     return true;
-}
-
-void frmGFOrder::cmdOk_Click()
-{
-    if (!okBill())
-        return;
-    cmdOk->setEnabled(false);
-    cmdBillPrintDont->setEnabled(true);
-    cmdBillPrint->setEnabled(true);
-    cmdBillPrint->setFocus();
 }
 
 void frmGFOrder::cmdBillPrintDont_Click()
@@ -698,124 +596,12 @@ void frmGFOrder::cmdBillPrint_Click()
     }
 }
 
-void frmGFOrder::txtAmount_LostFocus()
-{
-    if (!amountTakesTheNet(LeadingMoney(txtnet->text()), LeadingMoney(txtAmount->text())))
-        return;
-    offerTheRoom();
-}
+void frmGFOrder::cboPay_LostFocus() { takePayMode(m_reason, txtRestCancel); }
 
-void frmGFOrder::cboPay_LostFocus()
+void frmGFOrder::dropServiceAndVat()
 {
-    const QString mode = cboPay->currentText();
-    if (cboPay->currentIndex() < 0 || mode.isEmpty())
-        return;
-    Database& d = db();
-    if (mode == QLatin1String("Cash")) {
-        cbocharge->hide();
-        Label3->hide();
-    } else if (isFreeMode(mode)) {
-        ServicePercent = Money();
-        VatPercent = Money();
-        cmdSave->setEnabled(false);
-        cmdBillPrint->setEnabled(true);
-        cbocharge->show();
-        Label3->show();
-        cbocharge->clear();
-        cbocharge->addItems(pos::chargeRooms(d));
-        cbocharge->addItems(pos::companyNames(d, giftshop::giftShopDesk()));
-        cbocharge->setCurrentIndex(-1);
-        m_reason->show();
-        cbocharge->setEnabled(true);
-        txtRestCancel->setFocus();
-    } else if (mode == QLatin1String("Void")) {
-        m_reason->show();
-        cbocharge->hide();
-        Label3->hide();
-        txtRestCancel->setFocus();
-    } else {
-        const bool credit = mode == QLatin1String("Credit");
-        cbocharge->show();
-        Label3->show();
-        cbocharge->clear();
-        cbocharge->addItems(credit ? pos::companyNames(d, giftshop::giftShopDesk()) : pos::chargeRooms(d));
-        cbocharge->setCurrentIndex(-1);
-        cbocharge->setFocus();
-    }
-}
-
-void frmGFOrder::cboPay_KeyPress()
-{
-    cmdSave->setEnabled(true);
-    cmdSave->setFocus();
-}
-
-void frmGFOrder::cbocharge_Click()
-{
-    const QString text = cbocharge->currentText().trimmed();
-    lblgName->clear();
-    if (!isNumber(text))
-        return;
-    lblgName->setText(giftshop::roomGuests(db(), text.toInt(), QStringLiteral(",\n")));
-}
-
-void frmGFOrder::cbocharge_LostFocus()
-{
-    if (cbocharge->currentIndex() < 0)
-        return;
-    const QString text = cbocharge->currentText();
-    if (isNumber(text)) {
-        if (!pos::roomIsInHouse(db(), int(LeadingNumber(text.left(4))))) {
-            cbocharge->setCurrentIndex(-1);
-            say(QStringLiteral("This Room no. is not Exsist or Checked Out."), QStringLiteral("EMPTY"), cbocharge);
-        }
-    } else if (!pos::accountNamed(db(), text)) {
-        cbocharge->setCurrentIndex(-1);
-        say(QStringLiteral("This Company Name Is Not Exsist.\nPlease Put the Right Company Name.."),
-            QStringLiteral("COMPANY NAME"), cbocharge);
-    }
-}
-
-void frmGFOrder::cmdSave_Click()
-{
-    if (cboPay->currentText().isEmpty() || cboPay->currentIndex() < 0)
-        return say(QStringLiteral("Pay Type Is Empty"), QStringLiteral("PAY"), cboPay);
-    giftshop::Settlement s;
-    s.bill = qint64(LeadingNumber(txtPrBillno->text()));
-    s.payMode = cboPay->currentText();
-    s.chargeTo = cbocharge->currentIndex() >= 0 ? cbocharge->currentText() : QString();
-    s.table = txtPrTableNo->text().trimmed();
-    s.roomNo = int(LeadingNumber(txtRoomNo->text()));
-    s.date = QDate::fromString(txtdate->text(), QStringLiteral("MM/dd/yyyy"));
-    s.waiter = txtPrWaiter->text();
-    s.kotNo = txtPrKotNo->text();
-    s.serviceType = txtTime->text();
-    s.amount = LeadingMoney(txtAmount->text());
-    s.discountPct = LeadingMoney(txtDiscount->text());
-    s.discountAmount = LeadingMoney(txtDisamount->text());
-    s.foodPct = LeadingMoney(txtFoodDis->text());
-    s.reason = txtRestCancel->text();
-    s.guestName = txtGuestName->text();
-    s.priceText = txtTotalPrice->text();
-    s.netText = txtnet->text();
-    s.amountText = txtAmount->text();
-    s.pricing = pricing;
-    if (!answerSettlement(giftshop::settleBill(db(), s, clerkContext()), {cmdBillPrint}))
-        return;
-    cmdRef_Click();
-}
-
-void frmGFOrder::cmdRef_Click()
-{
-    Clear();
-    for (QLineEdit* e : {txtFoodDis, txtBeverageDis, txtRestCancel, txtTableNo, txtItemCode, txtOrderItemName,
-                         txtOredrQty, txtOrderRate, txtOrderTotalPrice, txtOrderBillNo, txtOrderKotNo, txtPAX})
-        e->clear();
-    lblgName->clear();
-    cbocharge->clear();
-    unlockHeader(true);
-    DataGrid1->setEnabled(true);
-    Form_Load();
+    ServicePercent = Money();
+    VatPercent = Money();
 }
 
 }  // namespace hotel

@@ -39,42 +39,29 @@ public:
     void prcOpenBillList();
 
     void cmdNewtable_Click() override;
-    void cmdUpdate_Click();
-    void DataGrid1_Click(int row);
-    void cmdItemEdit_Click();
-    void cmdItemcancel_Click();
-    void ListMenuTarvi_DblClick();
     void OptionHK_Click();
     void txtTableNo_KeyPress();       // Enter in Room No.
     void txtTableNo_LostFocus();
     void txtWaiterNo_LostFocus();
     void txtPAX_LostFocus();
-    void txtItemCode_LostFocus();
-    void txtOrderItemName_Change();
-    void txtOrderItemName_LostFocus();
-    void txtOredrQty_LostFocus();
-    void txtOrderKotNo_LostFocus();   // stores the line
-    void txtPrTableNo_KeyPress();     // Enter: the bill recall
-    void cmdOk_Click();
     void cmdBillPrintDont_Click();
     void cmdBillPrint_Click();
-    void txtAmount_LostFocus();
-    void cboPay_LostFocus();
-    void cboPay_KeyPress();
-    void cbocharge_Click() override;
-    void cbocharge_LostFocus();
-    void cmdSave_Click();
-    void cmdRef_Click() override;
+    void cboPay_LostFocus() override;
+
+protected:
+    void putPickedName(const QString& name) override;
+    void putItemName(const QString& name) override;
+    void dropServiceAndVat() override;
 
 private:
     void setPlaceholder(const QStringList& captions);
     void unlockHeader(bool unlocked);
     giftshop::BillHead billHead() const;
     bool okBill();
+    void bindLines();
     qint64 m_bill = 0;           // the bill the order page's lines go to; 0: the next line draws one
-    qint64 m_pickedLine = 0;     // the line picked in the grid; 0: none
-    bool m_filling = false;      // the window sets Item Name itself
     QWidget* m_reason = nullptr;
+    giftshop::RecalledBill m_recall;  // the bill last recalled
 };
 
 }  // namespace hotel

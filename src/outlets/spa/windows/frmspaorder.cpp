@@ -31,16 +31,10 @@ namespace {
 
 const QString kWarning = QStringLiteral("Warning");
 const QString kMessage = QStringLiteral("Message");
-const QString kNotFound = QStringLiteral("Sorry item not foud,do you want to continue ?");
 const QStringList kGridCaptions = {"Table",      "Bill No",     "Order No", "Code", "Item Name", "Qty.",
                                    "Unit Price", "Total Price", "Staff ID", "PAX",  "closer",    "date",
                                    "time",       "itemcode",    "LineId"};
 constexpr int kPendingRows = 21;
-
-bool askNotFound()
-{
-    return ui::msgBox(kNotFound, ui::Icon::Information, kMessage, ui::Buttons::YesNo, ui::Answer::No) == ui::Answer::Yes;
-}
 
 bool isNumber(const QString& text)
 {
@@ -55,21 +49,54 @@ std::optional<Money> lineNumber(const QString& text)
     return Money::parseTyped(text.trimmed(), NumberRange::from(Money(), spa::maxLineNumber()));
 }
 
-DeskOrderTexts spaTexts()
+DeskOrderConfig spaConfig()
 {
-    DeskOrderTexts t;
+    DeskOrderConfig t;
     t.pendingCaptions = {QStringLiteral("Room"), QStringLiteral("Amount"), QStringLiteral("C/In Time")};
     t.gridCaptions = kGridCaptions;
     t.chargeToCaption = QStringLiteral("Charge To");
     t.lineBreak = QStringLiteral("\r\n");
     t.alreadyReceived = QStringLiteral("This bill already receive ...!!");
     t.billChanged = QStringLiteral("The bill has changed: press Ok and Process again...!!!");
+    t.pendingBills = [](Database& d) {
+        std::vector<QStringList> rows;
+        for (const spa::PendingBill& b : spa::pendingBills(d))
+            rows.push_back({b.room, FormatMoneyGrouped(b.amount), b.time});
+        return rows;
+    };
+    t.pendingRows = kPendingRows;
+    t.okFailed = QStringLiteral("The discounts could not be stored");
+    t.fullAmountOffersRoom = false;
+    t.payEnterTakesMode = true;
+    t.chargeRoomGuests = [](Database& d, int room) { return spa::roomGuestName(d, room); };
+    t.keepGuestOfNoStay = true;
+    t.itemsByCode = [](Database& d, const QString& code) { return spa::itemsByCode(d, code); };
+    t.itemByCode = [](Database& d, const QString& code) {
+        const spa::Item i = spa::itemByCode(d, code);
+        return DeskItem{i.found, i.name, i.price, i.code};
+    };
+    t.itemsByName = [](Database& d, const QString& name) { return spa::itemsByName(d, name); };
+    t.readQuantity = lineNumber;
+    t.lineTotal = spa::lineTotal;
+    t.itemWhileTyping = [](Database& d, const QString& name) {
+        const spa::Item i = spa::itemByName(d, name, true);
+        return DeskItem{i.found, i.name, i.price, i.code};
+    };
+    t.itemByName = [](Database& d, const QString& name) {
+        const spa::Item i = spa::itemByName(d, name, false);
+        return DeskItem{i.found, i.name, i.price, i.code};
+    };
+    t.notFoundDefaultsToNo = true;
+    t.chargeEnterEnablesSave = false;
+    t.listCodeWidth = 3;
+    t.pickTakesOne = true;
+    t.listEnterPicks = false;
     return t;
 }
 
 }  // namespace
 
-frmSPAOrder::frmSPAOrder(QWidget* parent) : DeskOrderWindow(spa::spaDesk(), spaTexts(), parent)
+frmSPAOrder::frmSPAOrder(QWidget* parent) : DeskOrderWindow(spa::spaDesk(), spaConfig(), parent)
 {
     // ---- the order tab
     QWidget* entry = entryPage;
@@ -161,39 +188,20 @@ frmSPAOrder::frmSPAOrder(QWidget* parent) : DeskOrderWindow(spa::spaDesk(), spaT
     h->addLayout(billButtons, row, 0, 1, 6);
 
     // ---- events
-    onClick(cmdUpdate, this, &frmSPAOrder::cmdUpdate_Click);
-    onClick(cmdItemEdit, this, &frmSPAOrder::cmdItemEdit_Click, QStringLiteral("The item could not be changed"));
-    onClick(cmdItemcancel, this, &frmSPAOrder::cmdItemcancel_Click, QStringLiteral("The item could not be cancelled"));
-    onClick(cmdCanceltable, this, &frmSPAOrder::cmdCanceltable_Click, QStringLiteral("The bill could not be cancelled"));
-    onClick(cmdOk, this, &frmSPAOrder::cmdOk_Click, QStringLiteral("The discounts could not be stored"));
     onClick(cmdMembershipID, this, &frmSPAOrder::cmdMembershipID_Click);
     onClick(cmdService, this, &frmSPAOrder::cmdService_Click);
     onClick(cmdVAT, this, &frmSPAOrder::cmdVAT_Click);
     onClick(cmdDontAdd, this, &frmSPAOrder::cmdDontAdd_Click);
     onClick(cmdBillPrint, this, &frmSPAOrder::cmdBillPrint_Click, QStringLiteral("The bill could not be processed"));
-    onClick(cmdSave, this, &frmSPAOrder::cmdSave_Click, QStringLiteral("The bill could not be received"));
-    connect(ListMenuTarvi, &QListWidget::itemDoubleClicked, this, [this] { ui::guarded([&] { ListMenuTarvi_DblClick(); }); });
-    connect(DataGrid1, &QTableWidget::cellClicked, this, [this](int r, int) { ui::guarded([&] { DataGrid1_Click(r); }); });
-    connect(txtOrderItemName, &QLineEdit::textChanged, this, [this] { ui::guarded([&] { txtOrderItemName_Change(); }); });
     connect(cboPay, &QComboBox::activated, this, [this] { ui::guarded([&] { cboPay_Click(); }); });
-    connect(cbocharge, &QComboBox::activated, this, [this] { ui::guarded([&] { cbocharge_Click(); }); });
     for (QCheckBox* c : {CheckCash, CheckCompany, CheckCard}) {
         QLineEdit* amount = c == CheckCash ? txtCash : c == CheckCompany ? txtCompany : txtCard;
         connect(c, &QCheckBox::toggled, this, [amount] { amount->setFocus(); });
     }
-    formkit::onLeave(txtItemCode, [this] { txtItemCode_LostFocus(); });
-    formkit::onLeave(txtOrderItemName, [this] { txtOrderItemName_LostFocus(); });
     formkit::onLeave(txtWaiterNo, [this] { txtWaiterNo_LostFocus(); });
-    formkit::onLeave(txtOredrQty, [this] { txtOredrQty_LostFocus(); });
-    formkit::onLeave(txtOrderKotNo, [this] { txtOrderKotNo_LostFocus(); });
-    formkit::onLeave(txtAmount, [this] { txtAmount_LostFocus(); });
-    formkit::onLeave(cboPay, [this] { cboPay_LostFocus(); });
-    formkit::onLeave(cbocharge, [this] { cbocharge_LostFocus(); });
     formkit::onLeave(txtTableNo, [this] { txtTableNo->setText(txtTableNo->text().toUpper()); });
     onEnter(txtTableNo, [this] { txtTableNo_KeyPress(); });
-    onEnter(txtPrTableNo, [this] { txtPrTableNo_KeyPress(); });
     onEnter(txtMembershipID, [this] { txtMembershipID_KeyPress(); });
-    onEnter(cboPay, [this] { cboPay_KeyPress(); });
     onEnter(txtOredrQty, [this] {
         if (txtOredrQty->text().isEmpty()) {
             cmdSavetable->setEnabled(true);
@@ -226,6 +234,232 @@ frmSPAOrder::frmSPAOrder(QWidget* parent) : DeskOrderWindow(spa::spaDesk(), spaT
     entry::enterMovesTo(txtAmount, cboPay);
     entry::greyOnFocus({txtTableNo, txtWaiterNo, txtPAX, txtItemCode, txtOrderItemName, txtOredrQty, txtOrderTime,
                         txtOrderRate, txtOrderTotalPrice, txtOrderBillNo, txtOrderKotNo, txtPrTableNo});
+    bindLines();
+    config.confirmBill = [this] {
+        const spa::Discounts d = discounts();
+        for (Money p : {d.food, d.beverage, d.spa, d.massage})
+            if (!pos::isValidPercent(p)) {
+                say(QStringLiteral("A discount is a percentage from 0 to 100...!!!"), kWarning, txtFoodDis);
+                return false;
+            }
+        pricing = spa::confirmDiscounts(db(), billHead(), d, clerkContext());
+        if (pricing.bill <= 0) {
+            say(QStringLiteral("This bill is already received...!!!"), kWarning);
+            return false;
+        }
+        ServicePercent = pricing.servicePct;
+        VatPercent = pricing.vatPct;
+        txtService->setText(ServicePercent.toString());
+        txtVAT->setText(VatPercent.toString());
+        return true;
+    };
+    config.wrongTableFocused = false;
+    config.recall = [this](Database& d, const QString& text) {
+        m_recall = spa::recallBill(d, text);
+        pos::BillRecall r;
+        r.found = m_recall.found;
+        r.guestsFound = m_recall.guestFound;
+        r.guests = m_recall.guestName;
+        if (!r.found)
+            return r;
+        const spa::BillHead& h = m_recall.head;
+        r.lines = spa::openLines(d, h.table);
+        r.waiter = h.waiter;
+        r.staffOrPax = h.pax;
+        r.bill = h.bill;
+        r.orderNo = h.kotNo;
+        r.time = h.time;
+        r.date = h.date;
+        r.room = h.room;
+        return r;
+    };
+    config.recalled = [this] {
+        if (m_recall.hasDiscountRow) {
+            txtFoodDis->setText(m_recall.discounts.food.toString());
+            txtBeverageDis->setText(m_recall.discounts.beverage.toString());
+            txtRoomDis->setText(m_recall.discounts.spa.toString());
+            txtOtherDis->setText(m_recall.discounts.massage.toString());
+            txtTips->setText(m_recall.discounts.tips.toString());
+        } else {
+            for (QLineEdit* e : {txtFoodDis, txtBeverageDis, txtRoomDis, txtOtherDis})
+                e->setText(QStringLiteral("0"));
+        }
+        pricing = spa::Pricing{};
+        cmdOk->setEnabled(true);
+        cmdOk->setFocus();
+    };
+    settlementFocus = {cmdOk, txtCash, cboComCredit, cboCreditCard};
+    config.settle = [this]() -> std::optional<pos::SettlementResult> {
+        spa::SettleInput s;
+        s.head = billHead();
+        s.payMode = cboPay->currentText();
+        s.chargeTo = cbocharge->isVisible() || cbocharge->isVisibleTo(this) ? cbocharge->currentText() : QString();
+        s.amount = LeadingMoney(txtAmount->text());
+        s.discountPct = LeadingMoney(txtDiscount->text());
+        s.discountAmount = LeadingMoney(txtDisamount->text());
+        s.tips = LeadingMoney(txtTips->text());
+        s.guestName = txtGuestName->text();
+        s.priceText = txtTotalPrice->text();
+        s.netText = txtnet->text();
+        s.amountText = txtAmount->text();
+        s.kotList = strKotMainList;
+        s.state = priced;
+        s.cash = LeadingMoney(txtCash->text());
+        s.companyPart = LeadingMoney(txtCompany->text());
+        s.cardPart = LeadingMoney(txtCard->text());
+        s.companyTicked = CheckCompany->isChecked();
+        s.cardTicked = CheckCard->isChecked();
+        s.companyAccount = cboComCredit->currentText();
+        s.cardAccount = cboCreditCard->currentText();
+        if (priced.BillGrandTotal.isZero() && priced.BillGross.isZero()) {
+            say(QStringLiteral("Press Process to price this bill first...!!!"), kWarning, cmdBillPrint);
+            return std::nullopt;
+        }
+        try {
+            return spa::settleBill(db(), s, clerkContext());
+        } catch (const std::runtime_error& e) {
+            if (dynamic_cast<const DbError*>(&e))
+                throw;
+            say(QString::fromUtf8(e.what()), kWarning);
+            return std::nullopt;
+        }
+    };
+}
+
+// The line's save, edit and cancel on the SPA's logic, answered in the shape
+// the shared order window takes. The SPA reads a line's numbers whole, of
+// the line's range, before it calls the logic.
+void frmSPAOrder::bindLines()
+{
+    config.requiredBoxes = {
+        {txtTableNo, QStringLiteral("Insert the (Table No)...!!!"), txtTableNo},
+        {txtWaiterNo, QStringLiteral("Insert the (Waiter No)...!!!"), txtWaiterNo},
+        {txtItemCode, QStringLiteral("Insert the (Item Code)...!!!"), txtItemCode},
+        {txtPAX, QStringLiteral("Insert the (PAX)...!!!"), txtPAX},
+        {txtOrderItemName, QStringLiteral("Insert the (Item Name) Food or Beverage...!!!"), txtOrderItemName},
+        {txtOredrQty, QStringLiteral("Insert the (Quentity)...!!!"), txtOredrQty},
+        {txtOrderRate, QStringLiteral("Insert the (Rate)...!!!"), txtOrderRate},
+        {txtOrderTotalPrice, QStringLiteral("Insert the (Total Price)...!!!"), txtOredrQty},
+        {txtOrderKotNo, QStringLiteral("Your (Bill No.) is empty...!!!"), nullptr},
+        {txtOrderTime, QStringLiteral("Insert the (Order Time)...!!!"), txtOrderTime},
+    };
+    config.openLines = [](Database& d, const QString& room) { return spa::openLines(d, room); };
+    config.saveLine = [this] {
+        using O = pos::LineOutcome;
+        if (!isNumber(txtOrderKotNo->text()))
+            return O::refused(QStringLiteral("Please Insert Numeric Value...."), QStringLiteral("txtOrderKotNo"))
+                .titled(QStringLiteral("NUMBER"))
+                .clearing(QStringLiteral("txtOrderKotNo"))
+                .refreshingPending();
+        const std::optional<Money> qty = lineNumber(txtOredrQty->text());
+        const std::optional<Money> rate = lineNumber(txtOrderRate->text());
+        const std::optional<Money> total = lineNumber(txtOrderTotalPrice->text());
+        const NumberRange range = NumberRange::from(Money(), spa::maxLineNumber());
+        if (!qty || qty->isZero())
+            return O::refused(numberRefusal(QStringLiteral("Quantity/ Hours"),
+                                            NumberRange::from(Money::fromMillionths(1), spa::maxLineNumber())),
+                              QStringLiteral("txtOredrQty"));
+        if (!rate)
+            return O::refused(numberRefusal(QStringLiteral("Rate"), range), QStringLiteral("txtOrderRate"));
+        if (!total)
+            return O::refused(numberRefusal(QStringLiteral("Total Price"), range), QStringLiteral("txtOredrQty"));
+        spa::OrderLine l;
+        l.room = txtTableNo->text();
+        l.bill = continuedBill;
+        l.orderNo = txtOrderKotNo->text();
+        l.itemCode = txtItemCode->text();
+        l.itemName = txtOrderItemName->text();
+        l.quantity = *qty;
+        l.rate = *rate;
+        l.total = *total;
+        l.waiter = txtWaiterNo->text();
+        l.pax = int(LeadingNumber(txtPAX->text()));
+        l.time = txtOrderTime->currentText();
+        const spa::LineResult r = spa::addLine(db(), l, clerkContext());
+        switch (r.kind) {
+        case spa::LineResult::NotSpaRoom:
+            return O::refused(spa::notSpaRoomMessage(db(), l.room), QStringLiteral("txtTableNo"));
+        case spa::LineResult::UnknownItem:
+            return O::refused(QStringLiteral("The service code '%1' is not in the SPA menu...!!!").arg(l.itemCode.trimmed()),
+                              QStringLiteral("txtItemCode"));
+        case spa::LineResult::BadNumber:
+            return O::refused(QStringLiteral("Please Enter Number"), QStringLiteral("txtOredrQty"))
+                .titled(QStringLiteral("Number"));
+        case spa::LineResult::BillClosed:
+            return O::refused(QStringLiteral("Bill No. %1 is received or closed: start a New Entry...!!!").arg(l.bill))
+                .thenNewEntry();
+        case spa::LineResult::Added:
+            break;
+        }
+        return O::done(r.bill);
+    };
+    config.clearedAfterSave = {txtItemCode, txtOredrQty, txtOrderRate, txtOrderTotalPrice};
+    config.lineSaved = [this](const pos::LineOutcome& o) {
+        continuedBill = o.bill;
+        txtOrderItemName->clear();  // not quietly: the menu list follows the emptied name
+        txtOrderTime->lineEdit()->setReadOnly(true);
+        for (QLineEdit* e : {txtOrderBillNo, txtWaiterNo, txtPAX})
+            e->setReadOnly(true);
+        txtOrderKotNo->setReadOnly(false);
+    };
+    config.changeRefreshesPending = false;
+    config.editLine = [this] {
+        using O = pos::LineOutcome;
+        const O badNumber = O::refused(QStringLiteral("Please Enter Number"), QStringLiteral("txtOredrQty"))
+            .titled(QStringLiteral("Number"));
+        const std::optional<Money> qty = lineNumber(txtOredrQty->text());
+        const std::optional<Money> rate = lineNumber(txtOrderRate->text());
+        const std::optional<Money> total = lineNumber(txtOrderTotalPrice->text());
+        if (!qty || !rate || !total || qty->isZero())
+            return badNumber;
+        switch (spa::editLine(db(), pickedLine, *qty, *rate, *total, txtWaiterNo->text(),
+                              int(LeadingNumber(txtPAX->text())))) {
+        case spa::ChangeResult::Done:
+            return O::done();
+        case spa::ChangeResult::Settled:
+            return O::warned(QStringLiteral("This bill is already received...!!!"));
+        case spa::ChangeResult::BadNumber:
+            return badNumber;
+        default:
+            return O::warned(QStringLiteral("The line is no longer on the bill...!!!"));
+        }
+    };
+    config.cancelLine = [this] {
+        using O = pos::LineOutcome;
+        auto refused = [](const char* text) {
+            return O::refused(QString::fromLatin1(text), QStringLiteral("cmdNewtable"));
+        };
+        switch (spa::cancelLine(db(), pickedLine)) {
+        case spa::ChangeResult::Printed:
+            return refused("Printed item can not be canceled...!!!");
+        case spa::ChangeResult::LastLine:
+            return refused("Single item can not be deleted...!!!");
+        case spa::ChangeResult::Settled:
+            return refused("This bill is already received...!!!");
+        case spa::ChangeResult::NoLine:
+            return O::warned(QStringLiteral("The line is no longer on the bill...!!!"));
+        default:
+            return O::done();
+        }
+    };
+    config.linePicked = [this](int row) {
+        DataGrid1->setCurrentCell(row, 0);
+        txtWaiterNo->setText(formkit::cell(DataGrid1, row, 8));
+        for (QLineEdit* e : {txtTableNo, txtOrderBillNo, txtPAX, txtWaiterNo})
+            e->setReadOnly(true);
+        txtOrderTime->lineEdit()->setReadOnly(true);
+    };
+    config.orderContinued = [this](int row) {
+        const QString time = formkit::cell(DataGrid1, row, 12);
+        txtOrderTime->addItem(time);
+        txtOrderTime->setCurrentText(time);
+        txtWaiterNo->setText(formkit::cell(DataGrid1, row, 8));
+        continuedBill = qint64(LeadingNumber(txtOrderBillNo->text()));
+        EnableOrderFields(true);
+        for (QLineEdit* e : {txtTableNo, txtOrderBillNo, txtPAX, txtWaiterNo})
+            e->setReadOnly(true);
+        txtOrderTime->lineEdit()->setReadOnly(true);
+    };
 }
 
 void frmSPAOrder::Form_Load()
@@ -240,7 +474,7 @@ void frmSPAOrder::Form_Load()
     priced = pos::BillState{};
     strKotMainList.clear();
     continuedBill = 0;
-    m_pickedLine = 0;
+    pickedLine = 0;
     EnableOrderFields(false);
     for (QWidget* w : std::initializer_list<QWidget*>{txtTotalPrice, txtBalance, txtDisamount, txtDiscount, txtAmount,
                                                       txtnet, cboPay})
@@ -283,15 +517,7 @@ void frmSPAOrder::ResetOpenLines() { zeroLines(); }
 
 void frmSPAOrder::FillPendingBills()
 {
-    const std::vector<spa::PendingBill> bills = spa::pendingBills(db());
-    msgBillPending->setRowCount(0);
-    // The 21 rows of the list, and more when more bills are pending.
-    msgBillPending->setRowCount(std::max<int>(kPendingRows, int(bills.size())));
-    for (int r = 0; r < int(bills.size()); ++r) {
-        msgBillPending->setItem(r, 0, new QTableWidgetItem(bills[r].room));
-        msgBillPending->setItem(r, 1, new QTableWidgetItem(FormatMoneyGrouped(bills[r].amount)));
-        msgBillPending->setItem(r, 2, new QTableWidgetItem(bills[r].time));
-    }
+    fillPending();
 }
 
 void frmSPAOrder::FillPaymentLists()
@@ -324,13 +550,13 @@ void frmSPAOrder::cmdNewtable_Click()
     txtOrderTime->lineEdit()->setReadOnly(false);
     for (QLineEdit* e : {txtOrderKotNo, txtWaiterNo, txtPAX})
         e->setReadOnly(false);
-    m_nameSearchQuiet = true;
+    quietName = true;
     for (QLineEdit* e : {txtOrderKotNo, txtWaiterNo, txtPAX, txtItemCode, txtOrderItemName, txtOredrQty, txtOrderRate,
                          txtOrderTotalPrice, txtOrderBillNo, txtTableNo})
         e->clear();
-    m_nameSearchQuiet = false;
+    quietName = false;
     continuedBill = 0;
-    m_pickedLine = 0;
+    pickedLine = 0;
     cmdItemEdit->setEnabled(false);
     // Only shown: the bill's own number is drawn when its first line is written.
     const QString next = QString::number(spa::provisionalBillNo(db()));
@@ -352,106 +578,10 @@ void frmSPAOrder::txtTableNo_KeyPress()
         txtTableNo->setFocus();
         return;
     }
-    if (!spa::hasOpenLines(d, text)) {
+    if (!offerOpenOrder(text)) {
         EnableOrderFields(true);
         txtWaiterNo->setFocus();
-        return;
     }
-    ShowOpenLines(text);
-    cmdUpdate->setEnabled(true);
-    cmdUpdate->setFocus();
-}
-
-void frmSPAOrder::cmdUpdate_Click()
-{
-    const int r = continuedRow();
-    if (r < 0)
-        return;
-    const QString time = formkit::cell(DataGrid1, r, 12);
-    txtOrderTime->addItem(time);
-    txtOrderTime->setCurrentText(time);
-    txtWaiterNo->setText(formkit::cell(DataGrid1, r, 8));
-    continuedBill = qint64(LeadingNumber(txtOrderBillNo->text()));
-    EnableOrderFields(true);
-    for (QLineEdit* e : {txtTableNo, txtOrderBillNo, txtPAX, txtWaiterNo})
-        e->setReadOnly(true);
-    txtOrderTime->lineEdit()->setReadOnly(true);
-    continued();
-}
-
-void frmSPAOrder::txtItemCode_LostFocus()
-{
-    const QString code = txtItemCode->text();
-    if (code.isEmpty())
-        return;
-    Database& d = db();
-    const QStringList items = spa::itemsByCode(d, code);
-    ListMenuTarvi->clear();
-    ListMenuTarvi->addItems(items);
-    if (items.isEmpty()) {
-        const bool yes = askNotFound();
-        txtItemCode->clear();
-        (yes ? txtPAX : txtItemCode)->setFocus();
-        return;
-    }
-    txtItemCode->setText(code.toUpper());
-    const spa::Item it = spa::itemByCode(d, code);
-    if (it.found) {
-        txtOrderItemName->setText(it.name);
-        txtOrderRate->setText(it.price.toString());
-    }
-}
-
-void frmSPAOrder::txtOrderItemName_Change()
-{
-    if (m_nameSearchQuiet)
-        return;
-    Database& d = db();
-    const QStringList items = spa::itemsByName(d, txtOrderItemName->text());
-    ListMenuTarvi->clear();
-    if (items.isEmpty()) {
-        if (askNotFound()) {
-            txtOrderItemName->clear();
-            txtOrderItemName->setFocus();
-        } else {
-            cmdSavetable->setEnabled(true);
-            cmdSavetable->setFocus();
-        }
-        return;
-    }
-    ListMenuTarvi->addItems(items);
-    ListMenuTarvi->setCurrentRow(0);
-    if (txtOrderItemName->text().isEmpty())
-        return;
-    const spa::Item it = spa::itemByName(d, txtOrderItemName->text(), true);
-    if (it.found) {
-        txtItemCode->setText(it.code);
-        txtOrderRate->setText(it.price.toString());
-    }
-}
-
-void frmSPAOrder::txtOrderItemName_LostFocus()
-{
-    if (txtOrderItemName->text().isEmpty())
-        return;
-    const spa::Item it = spa::itemByName(db(), txtOrderItemName->text(), false);
-    if (it.found) {
-        txtItemCode->setText(it.code);
-        txtOrderRate->setText(it.price.toString());
-    }
-}
-
-void frmSPAOrder::ListMenuTarvi_DblClick()
-{
-    if (txtTableNo->text().isEmpty() || txtTableNo->text() == QLatin1String("0") || !ListMenuTarvi->currentItem()) {
-        ListMenuTarvi->setFocus();
-        return;
-    }
-    const QString e = ListMenuTarvi->currentItem()->text();
-    txtItemCode->setText(e.right(3).trimmed());
-    txtOrderItemName->setText(e.left(e.size() - 3));
-    txtOredrQty->setFocus();
-    txtOredrQty->setText(QStringLiteral("1"));
 }
 
 void frmSPAOrder::txtWaiterNo_LostFocus()
@@ -464,203 +594,6 @@ void frmSPAOrder::txtWaiterNo_LostFocus()
         txtWaiterNo->clear();
         txtWaiterNo->setFocus();
     }
-}
-
-void frmSPAOrder::txtOredrQty_LostFocus()
-{
-    const QString q = txtOredrQty->text();
-    const std::optional<Money> qty = lineNumber(q);
-    if (!qty) {
-        if (!txtOrderRate->text().isEmpty()) {
-            say(QStringLiteral("Please Enter Number"), QStringLiteral("Number"));
-            txtOredrQty->clear();
-            txtOredrQty->setFocus();
-        }
-        return;
-    }
-    if (qty->isZero()) {
-        txtOrderItemName->setFocus();
-        return;
-    }
-    txtOrderTotalPrice->setText(spa::lineTotal(*qty, LeadingMoney(txtOrderRate->text())).toString());
-}
-
-void frmSPAOrder::txtOrderKotNo_LostFocus()
-{
-    if (cmdItemEdit->isEnabled()) {
-        cmdItemEdit->setFocus();
-        return;
-    }
-    struct Needed {
-        QWidget* box;
-        QString text;
-        const char* message;
-        QWidget* focus;
-    };
-    const Needed needed[] = {
-        {txtTableNo, txtTableNo->text(), "Insert the (Table No)...!!!", txtTableNo},
-        {txtWaiterNo, txtWaiterNo->text(), "Insert the (Waiter No)...!!!", txtWaiterNo},
-        {txtItemCode, txtItemCode->text(), "Insert the (Item Code)...!!!", txtItemCode},
-        {txtPAX, txtPAX->text(), "Insert the (PAX)...!!!", txtPAX},
-        {txtOrderItemName, txtOrderItemName->text(), "Insert the (Item Name) Food or Beverage...!!!", txtOrderItemName},
-        {txtOredrQty, txtOredrQty->text(), "Insert the (Quentity)...!!!", txtOredrQty},
-        {txtOrderRate, txtOrderRate->text(), "Insert the (Rate)...!!!", txtOrderRate},
-        {txtOrderTotalPrice, txtOrderTotalPrice->text(), "Insert the (Total Price)...!!!", txtOredrQty},
-        {txtOrderKotNo, txtOrderKotNo->text(), "Your (Bill No.) is empty...!!!", nullptr},
-        {txtOrderTime, txtOrderTime->currentText(), "Insert the (Order Time)...!!!", txtOrderTime},
-    };
-    for (const Needed& n : needed)
-        if (n.text.isEmpty())
-            return say(QString::fromLatin1(n.message), kWarning, n.focus);
-    if (!isNumber(txtOrderKotNo->text())) {
-        say(QStringLiteral("Please Insert Numeric Value...."), QStringLiteral("NUMBER"));
-        txtOrderKotNo->clear();
-        txtOrderKotNo->setFocus();
-        FillPendingBills();
-        return;
-    }
-    const std::optional<Money> qty = lineNumber(txtOredrQty->text());
-    const std::optional<Money> rate = lineNumber(txtOrderRate->text());
-    const std::optional<Money> total = lineNumber(txtOrderTotalPrice->text());
-    if (!qty || qty->isZero())
-        return say(numberRefusal(QStringLiteral("Quantity/ Hours"), NumberRange::from(Money::fromMillionths(1),
-                                                                                       spa::maxLineNumber())),
-                   kWarning, txtOredrQty);
-    if (!rate)
-        return say(numberRefusal(QStringLiteral("Rate"), NumberRange::from(Money(), spa::maxLineNumber())), kWarning,
-                   txtOrderRate);
-    if (!total)
-        return say(numberRefusal(QStringLiteral("Total Price"), NumberRange::from(Money(), spa::maxLineNumber())),
-                   kWarning, txtOredrQty);
-    spa::OrderLine l;
-    l.room = txtTableNo->text();
-    l.bill = continuedBill;
-    l.orderNo = txtOrderKotNo->text();
-    l.itemCode = txtItemCode->text();
-    l.itemName = txtOrderItemName->text();
-    l.quantity = *qty;
-    l.rate = *rate;
-    l.total = *total;
-    l.waiter = txtWaiterNo->text();
-    l.pax = int(LeadingNumber(txtPAX->text()));
-    l.time = txtOrderTime->currentText();
-    const spa::LineResult r = spa::addLine(db(), l, clerkContext());
-    switch (r.kind) {
-    case spa::LineResult::NotSpaRoom:
-        return say(spa::notSpaRoomMessage(db(), l.room), kWarning, txtTableNo);
-    case spa::LineResult::UnknownItem:
-        return say(QStringLiteral("The service code '%1' is not in the SPA menu...!!!").arg(l.itemCode.trimmed()),
-                   kWarning, txtItemCode);
-    case spa::LineResult::BadNumber:
-        return say(QStringLiteral("Please Enter Number"), QStringLiteral("Number"), txtOredrQty);
-    case spa::LineResult::BillClosed:
-        say(QStringLiteral("Bill No. %1 is received or closed: start a New Entry...!!!").arg(l.bill), kWarning);
-        return cmdNewtable_Click();
-    case spa::LineResult::Added:
-        break;
-    }
-    continuedBill = r.bill;
-    txtOrderBillNo->setText(QString::number(r.bill));
-    ShowOpenLines(l.room);
-    m_nameSearchQuiet = true;
-    for (QLineEdit* e : {txtItemCode, txtOredrQty, txtOrderRate, txtOrderTotalPrice})
-        e->clear();
-    m_nameSearchQuiet = false;
-    txtOrderItemName->clear();
-    txtOrderTime->lineEdit()->setReadOnly(true);
-    for (QLineEdit* e : {txtOrderBillNo, txtWaiterNo, txtPAX})
-        e->setReadOnly(true);
-    cmdSavetable->setEnabled(true);
-    txtOrderKotNo->setReadOnly(false);
-    FillPendingBills();
-}
-
-void frmSPAOrder::DataGrid1_Click(int row)
-{
-    m_nameSearchQuiet = true;
-    const qint64 line = copyPickedLine(row);
-    m_nameSearchQuiet = false;
-    if (line <= 0)
-        return;  // the row of zeros is no line
-    DataGrid1->setCurrentCell(row, 0);
-    m_pickedLine = line;
-    txtWaiterNo->setText(formkit::cell(DataGrid1, row, 8));
-    for (QLineEdit* e : {txtTableNo, txtOrderBillNo, txtPAX, txtWaiterNo})
-        e->setReadOnly(true);
-    txtOrderTime->lineEdit()->setReadOnly(true);
-    picked();
-}
-
-void frmSPAOrder::cmdItemEdit_Click()
-{
-    if (txtOredrQty->text().isEmpty() || m_pickedLine <= 0)
-        return say(QStringLiteral("Select a record to edit...!!!"), kWarning, cmdNewtable);
-    if (!ask(QStringLiteral("Do you want to edit this item...???")))
-        return;
-    const std::optional<Money> qty = lineNumber(txtOredrQty->text());
-    const std::optional<Money> rate = lineNumber(txtOrderRate->text());
-    const std::optional<Money> total = lineNumber(txtOrderTotalPrice->text());
-    if (!qty || !rate || !total || qty->isZero())
-        return say(QStringLiteral("Please Enter Number"), QStringLiteral("Number"), txtOredrQty);
-    switch (spa::editLine(db(), m_pickedLine, *qty, *rate, *total, txtWaiterNo->text(),
-                          int(LeadingNumber(txtPAX->text())))) {
-    case spa::ChangeResult::Done:
-        break;
-    case spa::ChangeResult::Settled:
-        say(QStringLiteral("This bill is already received...!!!"), kWarning);
-        break;
-    case spa::ChangeResult::BadNumber:
-        return say(QStringLiteral("Please Enter Number"), QStringLiteral("Number"), txtOredrQty);
-    default:
-        say(QStringLiteral("The line is no longer on the bill...!!!"), kWarning);
-        break;
-    }
-    ShowOpenLines(txtTableNo->text());
-    m_pickedLine = 0;
-    cmdItemEdit->setEnabled(false);
-    cmdItemcancel->setEnabled(false);
-}
-
-void frmSPAOrder::cmdItemcancel_Click()
-{
-    if (txtOrderBillNo->text().isEmpty() || m_pickedLine <= 0) {
-        // Nothing picked: the row of zeros, or no line of this bill.
-        cmdNewtable->setFocus();
-        return;
-    }
-    switch (spa::cancelLine(db(), m_pickedLine)) {
-    case spa::ChangeResult::Printed:
-        return say(QStringLiteral("Printed item can not be canceled...!!!"), kWarning, cmdNewtable);
-    case spa::ChangeResult::LastLine:
-        return say(QStringLiteral("Single item can not be deleted...!!!"), kWarning, cmdNewtable);
-    case spa::ChangeResult::Settled:
-        return say(QStringLiteral("This bill is already received...!!!"), kWarning, cmdNewtable);
-    case spa::ChangeResult::NoLine:
-        say(QStringLiteral("The line is no longer on the bill...!!!"), kWarning);
-        break;
-    default:
-        break;
-    }
-    DataGrid1->setEnabled(true);
-    ShowOpenLines(txtTableNo->text().trimmed());
-    m_pickedLine = 0;
-    cmdItemcancel->setEnabled(false);
-    cmdItemEdit->setEnabled(false);
-}
-
-void frmSPAOrder::cmdCanceltable_Click()
-{
-    const qint64 bill = qint64(LeadingNumber(txtOrderBillNo->text()));
-    if (txtOrderBillNo->text().isEmpty() || bill <= 0) {
-        cmdNewtable->setFocus();
-        return;
-    }
-    if (!ask(QStringLiteral("Do you want to cancel this table...???")))
-        return;
-    if (pos::cancelOrder(db(), spa::spaDesk(), bill, {}, clerkContext()) == pos::OrderCancel::Settled)
-        return say(QStringLiteral("This bill is already received, it can not be cancelled...!!!"), kWarning, cmdNewtable);
-    FillPendingBills();
-    cmdNewtable_Click();
 }
 
 // ---- the bill receive tab
@@ -688,57 +621,6 @@ spa::Discounts frmSPAOrder::discounts() const
     d.massage = LeadingMoney(txtOtherDis->text());
     d.tips = LeadingMoney(txtTips->text());
     return d;
-}
-
-void frmSPAOrder::txtPrTableNo_KeyPress()
-{
-    const spa::Recall r = spa::recallBill(db(), txtPrTableNo->text());
-    if (r.guestFound)
-        txtGuestName->setText(r.guestName);
-    if (!r.found)
-        return say(QStringLiteral("Your table no is wrong, select another table...!!!"), kWarning);
-    ShowOpenLines(r.head.table);
-    txtPrWaiter->setText(r.head.waiter);
-    txtPrPAX->setText(QString::number(r.head.pax));
-    txtPrBillno->setText(QString::number(r.head.bill));
-    txtPrKotNo->setText(r.head.kotNo);
-    txtTime->setText(r.head.time);
-    txtdate->setText(r.head.date.toString(QStringLiteral("MM/dd/yyyy")));
-    txtRoomNo->setText(QString::number(r.head.room));
-    if (r.hasDiscountRow) {
-        txtFoodDis->setText(r.discounts.food.toString());
-        txtBeverageDis->setText(r.discounts.beverage.toString());
-        txtRoomDis->setText(r.discounts.spa.toString());
-        txtOtherDis->setText(r.discounts.massage.toString());
-        txtTips->setText(r.discounts.tips.toString());
-    } else {
-        for (QLineEdit* e : {txtFoodDis, txtBeverageDis, txtRoomDis, txtOtherDis})
-            e->setText(QStringLiteral("0"));
-    }
-    for (QLineEdit* e : {txtDiscount, txtDisamount, txtBalance})
-        e->setText(QStringLiteral("0"));
-    pricing = spa::Pricing{};
-    cmdOk->setEnabled(true);
-    cmdOk->setFocus();
-}
-
-void frmSPAOrder::cmdOk_Click()
-{
-    if (txtPrBillno->text().isEmpty())
-        return say(QStringLiteral("Enter the table No...!!!"), kWarning);
-    const spa::Discounts d = discounts();
-    for (Money p : {d.food, d.beverage, d.spa, d.massage})
-        if (!pos::isValidPercent(p))
-            return say(QStringLiteral("A discount is a percentage from 0 to 100...!!!"), kWarning, txtFoodDis);
-    pricing = spa::confirmDiscounts(db(), billHead(), d, clerkContext());
-    if (pricing.bill <= 0)
-        return say(QStringLiteral("This bill is already received...!!!"), kWarning);
-    ServicePercent = pricing.servicePct;
-    VatPercent = pricing.vatPct;
-    txtService->setText(ServicePercent.toString());
-    txtVAT->setText(VatPercent.toString());
-    cmdBillPrint->setEnabled(true);
-    cmdBillPrint->setFocus();
 }
 
 void frmSPAOrder::cmdMembershipID_Click()
@@ -822,14 +704,6 @@ void frmSPAOrder::cmdBillPrint_Click()
     report::ReportLaunch(p.report);
 }
 
-void frmSPAOrder::txtAmount_LostFocus()
-{
-    if (!amountTakesTheNet(LeadingMoney(txtnet->text()), LeadingMoney(txtAmount->text())))
-        return;
-    cboPay->setEnabled(true);
-    cboPay->setFocus();
-}
-
 void frmSPAOrder::cboPay_Click()
 {
     fremMultiPayment->hide();
@@ -837,13 +711,6 @@ void frmSPAOrder::cboPay_Click()
     Label3->hide();
     lblgName->clear();
     cmdSave->setEnabled(false);
-}
-
-void frmSPAOrder::cboPay_KeyPress()
-{
-    cmdSave->setEnabled(true);
-    cmdSave->setFocus();
-    cboPay_LostFocus();
 }
 
 void frmSPAOrder::cboPay_LostFocus()
@@ -884,93 +751,6 @@ void frmSPAOrder::cboPay_LostFocus()
         CheckCash->setChecked(true);
         txtCash->setFocus();
     }
-}
-
-void frmSPAOrder::cbocharge_Click()
-{
-    const QString text = cbocharge->currentText().trimmed();
-    if (!isNumber(text)) {
-        lblgName->clear();
-        return;
-    }
-    const QString name = spa::roomGuestName(db(), int(LeadingNumber(text)));
-    if (!name.isEmpty())
-        lblgName->setText(name);
-}
-
-void frmSPAOrder::cbocharge_LostFocus()
-{
-    const QString text = cbocharge->currentText();
-    if (text.isEmpty())
-        return;
-    Database& d = db();
-    if (isNumber(text)) {
-        const int room = int(LeadingNumber(text.trimmed().left(4)));
-        if (!d.exists(QStringLiteral("SELECT 1 FROM rlist WHERE room_no = ? AND gust = 1"), {room})) {
-            say(QStringLiteral("This Room no. is not Exsist or Checked Out."), QStringLiteral("EMPTY"));
-            cbocharge->setCurrentText(QString());
-            cbocharge->setFocus();
-        }
-        return;
-    }
-    if (cboPay->currentText() == QLatin1String("Credit Card")) {
-        cmdSave->setFocus();
-        return;
-    }
-    if (!d.exists(QStringLiteral("SELECT 1 FROM ca_list WHERE CA_NAME = ?"), {text.trimmed()})) {
-        say(QStringLiteral("This Company Name Is Not Exsist.\r\nPlease Put the Right Company Name.."),
-            QStringLiteral("COMPANY NAME"));
-        cbocharge->setCurrentText(QString());
-        cbocharge->setFocus();
-    }
-}
-
-void frmSPAOrder::cmdSave_Click()
-{
-    if (cboPay->currentText().isEmpty())
-        return say(QStringLiteral("Pay Type Is Empty"), QStringLiteral("PAY"), cboPay);
-    spa::SettleInput s;
-    s.head = billHead();
-    s.payMode = cboPay->currentText();
-    s.chargeTo = cbocharge->isVisible() || cbocharge->isVisibleTo(this) ? cbocharge->currentText() : QString();
-    s.amount = LeadingMoney(txtAmount->text());
-    s.discountPct = LeadingMoney(txtDiscount->text());
-    s.discountAmount = LeadingMoney(txtDisamount->text());
-    s.tips = LeadingMoney(txtTips->text());
-    s.guestName = txtGuestName->text();
-    s.priceText = txtTotalPrice->text();
-    s.netText = txtnet->text();
-    s.amountText = txtAmount->text();
-    s.kotList = strKotMainList;
-    s.state = priced;
-    s.cash = LeadingMoney(txtCash->text());
-    s.companyPart = LeadingMoney(txtCompany->text());
-    s.cardPart = LeadingMoney(txtCard->text());
-    s.companyTicked = CheckCompany->isChecked();
-    s.cardTicked = CheckCard->isChecked();
-    s.companyAccount = cboComCredit->currentText();
-    s.cardAccount = cboCreditCard->currentText();
-    if (priced.BillGrandTotal.isZero() && priced.BillGross.isZero())
-        return say(QStringLiteral("Press Process to price this bill first...!!!"), kWarning, cmdBillPrint);
-    pos::SettlementResult r;
-    try {
-        r = spa::settleBill(db(), s, clerkContext());
-    } catch (const std::runtime_error& e) {
-        if (dynamic_cast<const DbError*>(&e))
-            throw;
-        return say(QString::fromUtf8(e.what()), kWarning);
-    }
-    if (!answerSettlement(r, {cmdOk, txtCash, cboComCredit, cboCreditCard}))
-        return;
-    Clear();
-    FillPendingBills();
-    Form_Load();
-}
-
-void frmSPAOrder::cmdRef_Click()
-{
-    Clear();
-    Form_Load();
 }
 
 }  // namespace hotel

@@ -61,40 +61,21 @@ public:
 
     void cmdNewtable_Click() override;
     void txtTableNo_KeyPress();           // Enter: the room check
-    void cmdUpdate_Click();               // Continue Order
-    void txtItemCode_LostFocus();
-    void txtOrderItemName_Change();
-    void txtOrderItemName_LostFocus();
-    void ListMenuTarvi_DblClick();
     void txtWaiterNo_LostFocus();
-    void txtOredrQty_LostFocus();
-    void txtOrderKotNo_LostFocus();       // writes the line
-    void DataGrid1_Click(int row);
-    void cmdItemEdit_Click();
-    void cmdItemcancel_Click();
-    void cmdCanceltable_Click();          // Order Cancel: carried, never offered
-    void txtPrTableNo_KeyPress();         // Enter: the recall
-    void cmdOk_Click();
     void cmdMembershipID_Click();
     void txtMembershipID_KeyPress();
     void cmdService_Click();
     void cmdVAT_Click();
     void cmdDontAdd_Click();
     void cmdBillPrint_Click();            // Process
-    void txtAmount_LostFocus();
     void cboPay_Click();
-    void cboPay_KeyPress();
-    void cboPay_LostFocus();
-    void cbocharge_Click() override;
-    void cbocharge_LostFocus();
-    void cmdSave_Click();                 // Bill Receive
-    void cmdRef_Click() override;
+    void cboPay_LostFocus() override;
 
 private:
     spa::BillHead billHead() const;
     spa::Discounts discounts() const;
-    qint64 m_pickedLine = 0;
-    bool m_nameSearchQuiet = false;
+    void bindLines();
+    spa::Recall m_recall;  // the bill last recalled
 };
 
 }  // namespace hotel
