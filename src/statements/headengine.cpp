@@ -137,12 +137,44 @@ void largeAggregates(Database& db)
 // two, within a 32-bit integer.
 constexpr int kMostFlags = 28;
 
-// Where one source's figures land in the statement's result row.
+// Where one source's figures land in the statement's result row, and what
+// the source takes of a group when the program sums the groups.
 struct Slot {
     int head;
     int source;
-    int firstColumn;  // 15 columns: per period amount, cover, total, service, tax
+    int firstColumn;      // 15 columns: per period amount, cover, total, service, tax
+    int match = -1;       // the group's m column that must be 1; -1: every group
+    qint64 flags = 0;     // the bits of k every one of which the group must have
+    qint64 positive = 0;  // the bit of k the day also needs; 0: none
+    int figure = 0, service = 0, tax = 0;  // the s columns summed
+    int persons = -1;     // the s column of the covers; -1: the count n
 };
+
+// Adds one group of the grouped rows to the sources' figures: what the
+// statement's conditional sums do, with the amounts exact.
+void addGroup(std::vector<HeadFigures>& out, const std::vector<Slot>& places, qint64 k, double n,
+              const std::vector<Money>& sums, const std::vector<double>& numbers, const std::vector<bool>& matched)
+{
+    const qint64 bucket = k & 3;
+    for (const Slot& slot : places) {
+        if ((slot.match >= 0 && !matched[size_t(slot.match)]) || (k & slot.flags) != slot.flags)
+            continue;
+        const Money fig = sums[size_t(slot.figure)], ser = sums[size_t(slot.service)], tax = sums[size_t(slot.tax)];
+        const double cover = slot.persons >= 0 ? numbers[size_t(slot.persons)] : n;
+        for (int period = 0; period < 3; ++period) {
+            if (period == 0 && (bucket != 0 || (slot.positive != 0 && (k & slot.positive) == 0)))
+                continue;
+            if (period == 1 && bucket > 1)
+                continue;
+            Figures& x = out[size_t(slot.head)].period[period];
+            x.amount += fig;
+            x.cover += cover;
+            x.total += fig + ser + tax;
+            x.service += ser;
+            x.tax += tax;
+        }
+    }
+}
 
 }  // namespace
 
@@ -159,7 +191,8 @@ double significant15(double v)
     return r == 0 ? 0 : r;  // never a negative zero
 }
 
-std::vector<HeadFigures> computeHeads(Database& db, const HeadTable& table, const Periods& p, const HeadTable& tallies)
+std::vector<HeadFigures> computeHeads(Database& db, const HeadTable& table, const Periods& p, const HeadTable& tallies,
+                                      SumGroups sumGroups)
 {
     std::vector<const Head*> heads;
     for (const HeadTable* t : {&table, &tallies})
@@ -200,7 +233,7 @@ std::vector<HeadFigures> computeHeads(Database& db, const HeadTable& table, cons
         QStringList flagExprs, flagKeys, groupColumns;
         Params flagParams;
         QStringList sumColumns;  // the columns summed in the groups, by name
-        const auto flagOf = [&](const QString& expr, const Params& ps) {
+        const auto flagBit = [&](const QString& expr, const Params& ps) {
             QString key = expr;
             for (const QVariant& v : ps)
                 key += QLatin1Char('\x1f') + QString::number(v.typeId()) + QLatin1Char(':') + v.toString();
@@ -215,16 +248,18 @@ std::vector<HeadFigures> computeHeads(Database& db, const HeadTable& table, cons
                 flagExprs << QStringLiteral("CASE WHEN %1 THEN %2 ELSE 0 END").arg(expr).arg(qint64(4) << i);
                 flagParams += ps;
             }
-            return QStringLiteral("(k & %1) <> 0").arg(qint64(4) << i);
+            return qint64(4) << i;
         };
+        const auto flagTest = [](qint64 bit) { return QStringLiteral("(k & %1) <> 0").arg(bit); };
         const auto sumOf = [&](const QString& column) {
             int i = int(sumColumns.indexOf(column));
             if (i < 0) {
                 i = int(sumColumns.size());
                 sumColumns << column;
             }
-            return QStringLiteral("s%1").arg(i);
+            return i;
         };
+        const auto sumName = [](int i) { return QStringLiteral("s%1").arg(i); };
 
         // Which sources a group counts in is worked out once per group and
         // source condition (a column m0, m1, ... each 1 or 0) and the sums
@@ -245,32 +280,52 @@ std::vector<HeadFigures> computeHeads(Database& db, const HeadTable& table, cons
                 matchColumns << QStringLiteral("CASE WHEN %1 THEN 1 ELSE 0 END AS m%2").arg(expr).arg(i);
                 matchParams += ps;
             }
-            return QStringLiteral("m%1 = 1").arg(i);
+            return i;
         };
         std::vector<Slot> places;
         for (const auto& [h, s] : byRelation.value(relation)) {
             const Source& src = heads[size_t(h)]->sources[size_t(s)];
-            places.push_back({h, s, int(columns.size())});
-            QStringList tests;
+            Slot slot{h, s, int(columns.size())};
+            QStringList tests, groupTests;  // all the parts; the grouped columns' alone
             Params testParams;
             for (const Part& part : conditionParts(src)) {
                 if (part.column.isEmpty()) {
-                    tests << flagOf(part.expr, part.params);
+                    const qint64 bit = flagBit(part.expr, part.params);
+                    slot.flags |= bit;
+                    tests << flagTest(bit);
                 } else {
                     if (!groupColumns.contains(part.column))
                         groupColumns << part.column;
                     tests << part.expr;
+                    groupTests << part.expr;
                     testParams += part.params;
                 }
             }
-            const QString matches =
-                tests.isEmpty() ? QStringLiteral("1 = 1") : matchOf(tests.join(QStringLiteral(" AND ")), testParams);
-            const QString positive = src.positiveToday ? flagOf(QStringLiteral("%1 > 0").arg(src.figure), {}) : QString();
-            const QString fig = sumOf(src.figure);
-            const QString ser = sumOf(src.serviceColumn);
-            const QString tax = sumOf(src.taxColumn);
-            const QString cover = heads[size_t(h)]->cover == Cover::Persons ? sumOf(QStringLiteral("person"))
-                                                                   : QStringLiteral("n");
+            // The program tests the flags on the groups' k itself; in the
+            // match column they would only repeat it.
+            QString matches = QStringLiteral("1 = 1");
+            if (sumGroups == SumGroups::InProgram) {
+                if (!groupTests.isEmpty())
+                    slot.match = matchOf(groupTests.join(QStringLiteral(" AND ")), testParams);
+            } else if (!tests.isEmpty()) {
+                slot.match = matchOf(tests.join(QStringLiteral(" AND ")), testParams);
+                matches = QStringLiteral("m%1 = 1").arg(slot.match);
+            }
+            if (src.positiveToday)
+                slot.positive = flagBit(QStringLiteral("%1 > 0").arg(src.figure), {});
+            slot.figure = sumOf(src.figure);
+            slot.service = sumOf(src.serviceColumn);
+            slot.tax = sumOf(src.taxColumn);
+            if (heads[size_t(h)]->cover == Cover::Persons)
+                slot.persons = sumOf(QStringLiteral("person"));
+            places.push_back(slot);
+            if (sumGroups == SumGroups::InProgram)
+                continue;
+            const QString positive = slot.positive != 0 ? flagTest(slot.positive) : QString();
+            const QString fig = sumName(slot.figure);
+            const QString ser = sumName(slot.service);
+            const QString tax = sumName(slot.tax);
+            const QString cover = slot.persons >= 0 ? sumName(slot.persons) : QStringLiteral("n");
             for (int period = 0; period < 3; ++period) {
                 QString when = matches;
                 // The bucket is the number's two lowest bits.
@@ -306,6 +361,39 @@ std::vector<HeadFigures> computeHeads(Database& db, const HeadTable& table, cons
         // expression into every sum that tests it. It holds a few dozen rows.
         QStringList grouped{QStringLiteral("g.*")};
         grouped += matchColumns;
+        if (sumGroups == SumGroups::InProgram) {
+            const RecordSet rs = db.query(
+                QStringLiteral("SELECT %1 FROM (SELECT %2 FROM %3 WHERE date >= ? AND date <= ? GROUP BY %4) g")
+                    .arg(grouped.join(QStringLiteral(", ")), inner.join(QStringLiteral(", ")), relation,
+                         groupBy.join(QStringLiteral(", "))),
+                params);
+            const auto column = [&](const QString& name) {
+                const int c = rs.columnIndex(name);
+                if (c < 0)
+                    throw DbError(QStringLiteral("The grouped rows of %1 have no column %2").arg(relation, name));
+                return size_t(c);
+            };
+            const size_t kc = column(QStringLiteral("k")), nc = column(QStringLiteral("n"));
+            std::vector<size_t> sc, mc;
+            for (int i = 0; i < sumColumns.size(); ++i)
+                sc.push_back(column(sumName(i)));
+            for (int i = 0; i < matchColumns.size(); ++i)
+                mc.push_back(column(QStringLiteral("m%1").arg(i)));
+            std::vector<Money> sums(sc.size());
+            std::vector<double> numbers(sc.size());
+            std::vector<bool> matched(mc.size());
+            for (const QVariantList& row : rs.rows()) {
+                for (size_t i = 0; i < sc.size(); ++i) {
+                    sums[i] = Money::fromSql(row[qsizetype(sc[i])]);
+                    numbers[i] = variantNumber(row[qsizetype(sc[i])]);
+                }
+                for (size_t i = 0; i < mc.size(); ++i)
+                    matched[i] = variantNumber(row[qsizetype(mc[i])]) != 0;
+                addGroup(out, places, qint64(std::llround(variantNumber(row[qsizetype(kc)]))),
+                         variantNumber(row[qsizetype(nc)]), sums, numbers, matched);
+            }
+            continue;
+        }
         const RecordSet rs = db.query(
             QStringLiteral("WITH h AS MATERIALIZED (SELECT %1 FROM (SELECT %2 FROM %3 WHERE date >= ? AND date <= ? "
                            "GROUP BY %4) g) SELECT %5 FROM h")

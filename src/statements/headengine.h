@@ -95,11 +95,21 @@ struct HeadFigures {
 // 0.1 + 0.2 gives 0.3. (Amounts are Money, read exact to the millionth.)
 double significant15(double v);
 
+// Where the heads' sums over a relation's groups are made. InStatement: the
+// SELECT sums them (fifteen conditional sums per source), one row back; the
+// best for a year of many codes, where the groups are many. InProgram: the
+// SELECT gives the groups themselves (their grouping number, counts, plain
+// sums and a 0/1 column per source condition) and the program adds them as
+// exact amounts, the same figures; the best for a statement of many sums
+// over few groups (a month of lines), which PostgreSQL otherwise takes
+// longer to plan than to run.
+enum class SumGroups { InStatement, InProgram };
+
 // Computes every head of the table (one SELECT per distinct relation), and
 // in the same SELECTs the heads of `tallies`: figures a statement needs
 // besides its rows (the rooms sold), given after the table's heads.
 std::vector<HeadFigures> computeHeads(Database& db, const HeadTable& heads, const Periods& p,
-                                      const HeadTable& tallies = {});
+                                      const HeadTable& tallies = {}, SumGroups sums = SumGroups::InStatement);
 
 // Which figures a statement's tblAdminRev row carries in its nine figure
 // columns: the revenue statement its covers, amounts and totals (and the

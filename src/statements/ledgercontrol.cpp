@@ -204,7 +204,8 @@ LedgerControl runLedgerControl(Database& db, const QDate& reportDate)
 
     std::vector<HeadFigures> all;
     replaceWorkRows(db, {QStringLiteral("tblGuestLedgerControl")}, [&] {
-        all = computeHeads(db, runTable(), p);
+        // A month of lines folds into few groups: the program sums them.
+        all = computeHeads(db, runTable(), p, {}, SumGroups::InProgram);
         QVector<Row> rows;
         for (int i = 0; i < kSheetHeads; ++i)
             rows << sheetRow(all[size_t(i)]);

@@ -1,6 +1,7 @@
 #include "reportsfixture.h"
 
 #include "statements/dailystatements.h"
+#include "statements/ledgercontrol.h"
 #include "statements/revenueheads.h"
 #include "statements/revenuestatement.h"
 #include "support/failing.h"
@@ -143,6 +144,59 @@ TEST_F(RevenueHeads, WorkedCases)
                   .query("SELECT fldRevTod FROM tblAdminRev WHERE fldHead = 'Laundry'")
                   .money(0),
               Money::parse("0.3").value());
+}
+
+// The groups summed in the program give every figure the statement's own
+// sums give: the three periods, the day's amounts above 0 alone, the covers
+// of persons and of lines, the row flags (void marks, pay words, rooms left
+// out, texts) and the grouped columns (codes, item types, halls).
+TEST_F(RevenueHeads, SummingTheGroupsInTheProgramGivesTheSameFigures)
+{
+    line({.scode = "SR001", .ammount = 1000, .service = 100, .tax = 165});
+    line({.scode = "SR001", .ammount = -50});
+    line({.scode = "SR001", .ammount = 500.25, .date = QDate(2024, 3, 1)});
+    line({.scode = "SR001", .ammount = 400, .date = QDate(2024, 1, 1)});
+    line({.scode = "SR001", .ammount = 300, .bfast = "Y"});
+    line({.scode = "SR001", .ammount = 300, .room = 2000});
+    line({.scode = "DR001", .credit = 150.5, .service = 15.05, .tax = 2});
+    line({.scode = "SBA05", .ammount = 10, .service = 1, .tax = 1, .date = QDate(2024, 2, 3)});
+    line({.scode = "SM002", .ammount = 12.5});
+    line({.scode = "SM002", .ammount = 99, .payment = nullptr});
+    line({.scode = "SL002", .ammount = 0.1});
+    line({.scode = "SL002", .ammount = 0.2, .date = QDate(2024, 3, 4)});
+    item("FOOD", "BAN", 100, 10, 15);
+    item("BEVERAGE", "ban", 50, 0, 0, "CASH", QDate(2024, 2, 2));
+    item("FOOD", "BAN", 999, 0, 0, "COMPLIMENTARY");
+    item("CONFERENCE HALL", "BAN", 3000);
+    item("EQUIPEMENT", "MRM", 200);
+    bill("SLA01", 1000, 100, 165, 4);
+    bill("SDA01", 500, 50, 82.5, 2, QString());
+    bill("SLA01", 800, 0, 0, 3, "Complimentary");
+    bill("SLA02", 300, 30, 0, 1, "CASH", QDate(2024, 3, 2));
+
+    const std::pair<const char*, const HeadTable*> tables[] = {
+        {"revenue", &revenueStatementHeads()},
+        {"service charge", &serviceChargeHeads()},
+        {"ledger control", &ledgerControlHeads()},
+    };
+    for (const auto& [name, heads] : tables)
+        for (const Periods& p : {Periods::of(day), Periods{day, QDate(2024, 3, 1), QDate(2024, 3, 1)}}) {
+            const auto inSql = computeHeads(database(), *heads, p);
+            const auto inProgram = computeHeads(database(), *heads, p, {}, SumGroups::InProgram);
+            ASSERT_EQ(inSql.size(), inProgram.size());
+            for (size_t h = 0; h < inSql.size(); ++h)
+                for (int i = 0; i < 3; ++i) {
+                    SCOPED_TRACE(std::string(name) + ": " + inSql[h].head->name.toStdString() + ", period " +
+                                 std::to_string(i));
+                    const Figures& a = inSql[h].period[i];
+                    const Figures& b = inProgram[h].period[i];
+                    EXPECT_EQ(a.amount, b.amount);
+                    EXPECT_EQ(a.total, b.total);
+                    EXPECT_EQ(a.service, b.service);
+                    EXPECT_EQ(a.tax, b.tax);
+                    EXPECT_EQ(a.cover, b.cover);
+                }
+        }
 }
 
 TEST_F(RevenueHeads, TheFirstOfTheMonthAndOfTheYearMakeThePeriodsEqual)
