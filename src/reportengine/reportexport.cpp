@@ -70,36 +70,21 @@ public:
     ZipFile(const ZipFile&) = delete;
     ZipFile& operator=(const ZipFile&) = delete;
 
+    // A member whose text comes in chunks, packed on a thread of its own
+    // while the next chunk is made.
     void begin(const char* name)
     {
-        Entry e;
-        e.name = name;
-        e.offset = quint64(m_file.pos());
-        m_entries.push_back(e);
-        QByteArray h;
-        put32(h, 0x04034b50);
-        put16(h, 20);    // version needed: deflate
-        put16(h, 0);     // flags
-        put16(h, 8);     // deflated
-        put16(h, 0);     // time 00:00
-        put16(h, 0x21);  // date 1980-01-01
-        put32(h, 0);     // checksum and sizes: written when the member ends
-        put32(h, 0);
-        put32(h, 0);
-        put16(h, quint16(e.name.size()));
-        put16(h, 0);
-        h += e.name;
-        out(h.constData(), h.size());
-        m_z = z_stream{};
-        // The fastest level: a sheet's XML repeats itself, so the file is
-        // still a small part of the text.
-        if (deflateInit2(&m_z, Z_BEST_SPEED, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
-            fail();
-        m_open = true;
-        m_crc = crc32(0, nullptr, 0);
-        m_size = 0;
-        m_ended = false;
+        startMember(name);
         m_thread = std::thread([this] { packLoop(); });
+    }
+
+    // A member whose text is all here (the small fixed parts): packed at once
+    // on this thread.
+    void add(const char* name, const std::string& data)
+    {
+        startMember(name);
+        pack(data.data(), data.size(), Z_FINISH);
+        finishMember();
     }
 
     // Hands a chunk to the deflate; waits while a few are still to pack.
@@ -123,24 +108,7 @@ public:
         m_thread.join();
         if (m_failed)
             std::rethrow_exception(m_error);
-        deflateEnd(&m_z);
-        m_open = false;
-        Entry& e = m_entries.back();
-        e.crc = m_crc;
-        e.size = m_size;
-        e.packed = quint64(m_file.pos()) - e.offset - 30 - quint64(e.name.size());
-        if (e.size > 0xffffffffu || e.packed > 0xffffffffu || e.offset > 0xffffffffu)
-            tooLarge();
-        const qint64 at = m_file.pos();
-        QByteArray sums;
-        put32(sums, e.crc);
-        put32(sums, quint32(e.packed));
-        put32(sums, quint32(e.size));
-        if (!m_file.seek(qint64(e.offset) + 14))
-            fail();
-        out(sums.constData(), sums.size());
-        if (!m_file.seek(at))
-            fail();
+        finishMember();
     }
 
     // Writes the central directory and closes the file.
@@ -151,16 +119,7 @@ public:
         for (const Entry& e : m_entries) {
             put32(d, 0x02014b50);
             put16(d, 20);  // made by
-            put16(d, 20);  // needed
-            put16(d, 0);   // flags
-            put16(d, 8);
-            put16(d, 0);
-            put16(d, 0x21);
-            put32(d, e.crc);
-            put32(d, quint32(e.packed));
-            put32(d, quint32(e.size));
-            put16(d, quint16(e.name.size()));
-            put16(d, 0);  // extra
+            memberFields(d, e);
             put16(d, 0);  // comment
             put16(d, 0);  // disk
             put16(d, 0);  // internal attributes
@@ -210,6 +169,70 @@ private:
         put16(b, quint16(v & 0xffff));
         put16(b, quint16(v >> 16));
     }
+
+    // What a member's local header and its directory entry both say of it,
+    // from the version needed to the extra field's length.
+    static void memberFields(QByteArray& b, const Entry& e)
+    {
+        put16(b, 20);    // version needed: deflate
+        put16(b, 0);     // flags
+        put16(b, 8);     // deflated
+        put16(b, 0);     // time 00:00
+        put16(b, 0x21);  // date 1980-01-01
+        put32(b, e.crc);
+        put32(b, quint32(e.packed));
+        put32(b, quint32(e.size));
+        put16(b, quint16(e.name.size()));
+        put16(b, 0);  // extra
+    }
+
+    // The member's local header (its checksum and sizes 0 until it ends) and
+    // the deflate made ready.
+    void startMember(const char* name)
+    {
+        Entry e;
+        e.name = name;
+        e.offset = quint64(m_file.pos());
+        m_entries.push_back(e);
+        QByteArray h;
+        put32(h, 0x04034b50);
+        memberFields(h, e);
+        h += e.name;
+        out(h.constData(), h.size());
+        m_z = z_stream{};
+        // The fastest level: a sheet's XML repeats itself, so the file is
+        // still a small part of the text.
+        if (deflateInit2(&m_z, Z_BEST_SPEED, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+            fail();
+        m_open = true;
+        m_crc = crc32(0, nullptr, 0);
+        m_size = 0;
+        m_ended = false;
+    }
+
+    // The member packed: its checksum and sizes written into its header.
+    void finishMember()
+    {
+        deflateEnd(&m_z);
+        m_open = false;
+        Entry& e = m_entries.back();
+        e.crc = m_crc;
+        e.size = m_size;
+        e.packed = quint64(m_file.pos()) - e.offset - 30 - quint64(e.name.size());
+        if (e.size > 0xffffffffu || e.packed > 0xffffffffu || e.offset > 0xffffffffu)
+            tooLarge();
+        const qint64 at = m_file.pos();
+        QByteArray sums;
+        put32(sums, e.crc);
+        put32(sums, quint32(e.packed));
+        put32(sums, quint32(e.size));
+        if (!m_file.seek(qint64(e.offset) + 14))
+            fail();
+        out(sums.constData(), sums.size());
+        if (!m_file.seek(at))
+            fail();
+    }
+
 
     [[noreturn]] void fail() { throw ReportError(QStringLiteral("The file %1 cannot be written.").arg(m_path)); }
     [[noreturn]] void tooLarge()
@@ -535,11 +558,9 @@ private:
         return s;
     }
 
-    void part(const char* name, std::string xml)
+    void part(const char* name, const std::string& xml)
     {
-        m_zip.begin(name);
-        m_zip.write(std::move(xml));
-        m_zip.end();
+        m_zip.add(name, xml);
     }
 
     void flushXml()
@@ -751,7 +772,10 @@ public:
 
     void columns(const QStringList& captions, const QStringList& formats) override
     {
-        m_formats = formats;
+        // A column's number format is read once, not at every cell.
+        m_decimals.clear();
+        for (const QString& f : formats)
+            m_decimals.push_back(isNumberPattern(f) ? decimalsOf(f) : -1);
         QStringList fields;
         for (const QString& c : captions)
             fields << csvField(c);
@@ -763,7 +787,8 @@ public:
         const int label = row.kind != ReportTable::Row::Detail && !row.label.isEmpty() ? labelColumn(row) : -1;
         QStringList fields;
         for (int c = 0; c < row.values.size(); ++c)
-            fields << csvField(c == label ? row.label : text(row.values[c], m_formats.value(c)));
+            fields << csvField(c == label ? row.label
+                                          : text(row.values[c], c < int(m_decimals.size()) ? m_decimals[size_t(c)] : -1));
         line(fields);
     }
 
@@ -776,15 +801,16 @@ public:
     }
 
 private:
-    // Numbers plain (no grouping, the column's decimals), dates as yyyy-MM-dd.
-    static QString text(const QVariant& v, const QString& format)
+    // Numbers plain (no grouping, the column's decimals, -1 for a column
+    // without a number format), dates as yyyy-MM-dd.
+    static QString text(const QVariant& v, int decimals)
     {
         if (!v.isValid() || v.isNull())
             return QString();
         if (isNumberValue(v)) {
             const double x = v.toDouble();
-            if (isNumberPattern(format))
-                return QString::number(RoundHalfEven(x, decimalsOf(format)), 'f', decimalsOf(format));
+            if (decimals >= 0)
+                return QString::number(RoundHalfEven(x, decimals), 'f', decimals);
             if (x == std::floor(x) && std::fabs(x) < 1e15)
                 return QString::number(qint64(x));
             return QString::number(x, 'g', 15);
@@ -806,7 +832,7 @@ private:
     }
 
     QFile m_file;
-    QStringList m_formats;
+    std::vector<int> m_decimals;
 };
 
 }  // namespace
