@@ -382,15 +382,17 @@ std::vector<HeadFigures> computeHeads(Database& db, const HeadTable& table, cons
             std::vector<Money> sums(sc.size());
             std::vector<double> numbers(sc.size());
             std::vector<bool> matched(mc.size());
-            for (const QVariantList& row : rs.rows()) {
+            // The sums through moneyAt: it keeps a sum's exact decimal where a
+            // double would round one of more than fifteen digits.
+            for (int r = 0; r < rs.rowCount(); ++r) {
                 for (size_t i = 0; i < sc.size(); ++i) {
-                    sums[i] = Money::fromSql(row[qsizetype(sc[i])]);
-                    numbers[i] = variantNumber(row[qsizetype(sc[i])]);
+                    sums[i] = rs.moneyAt(r, int(sc[i]));
+                    numbers[i] = variantNumber(rs.at(r, int(sc[i])));
                 }
                 for (size_t i = 0; i < mc.size(); ++i)
-                    matched[i] = variantNumber(row[qsizetype(mc[i])]) != 0;
-                addGroup(out, places, qint64(std::llround(variantNumber(row[qsizetype(kc)]))),
-                         variantNumber(row[qsizetype(nc)]), sums, numbers, matched);
+                    matched[i] = variantNumber(rs.at(r, int(mc[i]))) != 0;
+                addGroup(out, places, qint64(std::llround(variantNumber(rs.at(r, int(kc))))),
+                         variantNumber(rs.at(r, int(nc))), sums, numbers, matched);
             }
             continue;
         }
