@@ -123,12 +123,6 @@ BillLineTexts outletLineTexts(const Outlet& o, const BillHead& h)
 
 }  // namespace
 
-BillState rebuildBillLines(Database& db, const Outlet& o, const BillHead& h, const BillDiscounts& d,
-                           const ClerkContext& clerk)
-{
-    return rebuildBillLines(db, o, outletLineTexts(o, h), h, d, clerk);
-}
-
 namespace {
 
 bool sameHead(const BillHead& a, const BillHead& b)

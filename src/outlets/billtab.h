@@ -109,10 +109,6 @@ struct ProcessResult {
 };
 ProcessResult processBill(Database& db, const Outlet& o, const BillHead& head, const BillDiscounts& d,
                           const BillState& percentages, const ClerkContext& clerk);
-// The bill procedure alone (inside the caller's transaction): the bill's
-// printable lines replaced, its totals from its lines and discount row.
-BillState rebuildBillLines(Database& db, const Outlet& o, const BillHead& head, const BillDiscounts& d,
-                           const ClerkContext& clerk);
 
 // What a desk's printable lines show where they differ from the
 // restaurant's: the two blocks' food types and their texts ({pct}: the

@@ -1,5 +1,6 @@
 #include "settlement.h"
 
+#include "orderdesk.h"
 #include "paymodes.h"
 #include "receipt.h"
 #include "roomposting.h"
@@ -34,11 +35,6 @@ std::optional<Account> accountOfName(Database& db, const QString& name)
     a.ledger = rs.text("CA_LEDGER");
     a.commissionPct = rs.isNull(2) ? Money() : rs.money("CA_ADJUST");
     return a;
-}
-
-bool roomInHouse(Database& db, int room)
-{
-    return db.exists(QStringLiteral("SELECT 1 FROM rlist WHERE room_no = ? AND gust = 1"), {room});
 }
 
 // An amount as the breakdown text writes it: a blank before a figure that is
@@ -110,7 +106,7 @@ bool chargeToAcceptable(Database& db, const Desk& d, const QString& payMode, con
         return false;
     int room = 0;
     if ((rule->numberIsRoom || rule->chargeTo == ChargeTo::Room) && isRoomNumber(chargeTo, &room))
-        return roomInHouse(db, room);
+        return roomIsInHouse(db, room);
     if (rule->chargeTo == ChargeTo::Room)
         return false;
     return accountOfName(db, chargeTo).has_value();
