@@ -158,6 +158,12 @@ TEST_F(Desk, TheOpenBillListHasRoomForEveryBill)
     EXPECT_EQ(formkit::cell(f.msgBillPending, 119, 0), "101");
 }
 
+TEST_F(Desk, TheTotalPriceBoxKeepsTheLaundrysControlName)
+{
+    frmHLDOrder& f = opened();
+    EXPECT_EQ(f.findChild<QLineEdit*>(QStringLiteral("txtTotalprice")), f.txtTotalPrice);
+}
+
 TEST_F(Desk, WithoutRatesTheBillsTakeNothingAndTheOperatorIsWarned)
 {
     database().exec("DELETE FROM srt2");

@@ -86,7 +86,7 @@ DeskOrderConfig laundryConfig()
     t.pendingCaptions = {QStringLiteral("Room"), QStringLiteral("Amount")};
     t.gridCaptions = kGridCaptions;
     t.chargeToCaption = QStringLiteral("Charge To ");
-    t.totalPriceName = QStringLiteral("txtTotalPrice");
+    t.totalPriceName = QStringLiteral("txtTotalprice");
     t.alreadyReceived = QStringLiteral("This bill is already received...!!!");
     t.billChanged = QStringLiteral("The bill has changed: preview it again");
     t.pendingBills = [](Database& d) {
