@@ -525,10 +525,6 @@ giftshop::BillHead frmGFOrder::billHead() const
 
 bool frmGFOrder::okBill()
 {
-    if (txtPrBillno->text().isEmpty()) {
-        say(QStringLiteral("Enter the table No...!!!"), kWarning);
-        return false;
-    }
     const giftshop::OkResult r = giftshop::okBill(db(), billHead(), LeadingMoney(txtFoodDis->text()),
                                                   LeadingMoney(txtBeverageDis->text()), pricing, clerkContext());
     if (r == giftshop::OkResult::BadPercent) {

@@ -511,7 +511,6 @@ void frmSPAOrder::EnableOrderFields(bool enabled)
         w->setEnabled(enabled);
 }
 
-void frmSPAOrder::ShowOpenLines(const QString& room) { showLines(spa::openLines(db(), room)); }
 
 void frmSPAOrder::ResetOpenLines() { zeroLines(); }
 

@@ -54,7 +54,6 @@ public:
     qint64 continuedBill = 0;        // the bill the order tab adds lines to; 0: the next line opens one
 
     void EnableOrderFields(bool enabled);
-    void ShowOpenLines(const QString& room);
     void ResetOpenLines();
     void FillPendingBills();
     void FillPaymentLists();
