@@ -26,11 +26,15 @@ install_packages() {
 jobs() { nproc 2>/dev/null || echo 4; }
 
 # The one build of the tests and the package (build/): Debian's hardening
-# flags, as its own packages are built, every warning an error. test.sh and
-# package.sh configure it alike, so CI, which runs both, compiles the tree once.
+# flags, as its own packages are built, every warning an error, and the
+# standard library's own checks on (_GLIBCXX_ASSERTIONS, as other distributions
+# build their packages): reading an empty std::optional or past a vector's end
+# aborts where it happens instead of going on with undefined behaviour. test.sh
+# and package.sh configure it alike, so CI, which runs both, compiles the tree
+# once.
 configure_checked_build() {
   local cppflags cxxflags ldflags
-  cppflags=$(dpkg-buildflags --get CPPFLAGS)
+  cppflags="$(dpkg-buildflags --get CPPFLAGS) -D_GLIBCXX_ASSERTIONS"
   cxxflags=$(dpkg-buildflags --get CXXFLAGS)
   ldflags=$(dpkg-buildflags --get LDFLAGS)
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHOTEL_WERROR=ON \
