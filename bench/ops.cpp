@@ -726,13 +726,13 @@ void Operations::ledgerControlFloor()
     const QStringList charges{QStringLiteral("ammount"), QStringLiteral("service"), QStringLiteral("tax")};
     sums(QStringLiteral("s1"), QStringLiteral("scode"), charges + QStringList{QStringLiteral("credit")});
     const outlets::Outlet& restaurant = outlets::mainRestaurant();
-    sums(restaurant.reports->postingView, QStringLiteral("scode"), charges);
+    sums(required(restaurant.reports).postingView, QStringLiteral("scode"), charges);
     for (const outlets::Outlet& o : outlets::outletDescriptions())
         sums(o.bills.settledTable, QStringLiteral("scode"), {QStringLiteral("amount")});
     sums(QStringLiteral("tblfun_dtl_dtl"), QStringLiteral("itemtype"), {QStringLiteral("amount"), QStringLiteral("service"),
                                                                          QStringLiteral("tax")});
     sums(QStringLiteral("vwAllSalesGFTips"), {}, charges);
-    sums(restaurant.reports->tipsView, {}, {QStringLiteral("Tips")});
+    sums(required(restaurant.reports).tipsView, {}, {QStringLiteral("Tips")});
     sums(QStringLiteral("vwDailyCollection"), {}, {QStringLiteral("cash"), QStringLiteral("Com + Cheque"), QStringLiteral("Card")});
     m_db.query(QStringLiteral("SELECT TDate, TDate_Balance FROM tblAcc_Report WHERE TDate IN (?, ?)"),
                {day.addDays(-1), first.addDays(-1)});

@@ -53,7 +53,7 @@ pos::RebillPart billUpdatePart()
     return p;
 }
 
-QStringList billUpdatePayModes() { return laundryDesk().rebill->payModes; }
+QStringList billUpdatePayModes() { return required(laundryDesk().rebill).payModes; }
 
 bool mayUpdateBills(Database& db, const QString& userId, int passwordPurpose)
 {
@@ -103,7 +103,7 @@ pos::RebillResult rebillHKBill(Database& db, const pos::Rebill& in, const ClerkC
     // The folio line is titled by the bill's service; the audit names the
     // room of a room transfer alone.
     r.folioTitle = in.waiter;
-    if (!laundryDesk().rebill->roomModes.contains(in.payMode))
+    if (!required(laundryDesk().rebill).roomModes.contains(in.payMode))
         r.chargeTo.clear();
     return pos::rebillBill(db, laundryDesk(), r, clerk);
 }

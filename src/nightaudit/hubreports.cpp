@@ -15,7 +15,7 @@ namespace {
 QString longDate(const QDate& d) { return d.toString(QStringLiteral("dd-MMM-yyyy")); }
 
 // The restaurant section's reports read the main restaurant's views.
-const pos::Reports& restaurantViews() { return *outlets::mainRestaurant().reports; }
+const pos::Reports& restaurantViews() { return required(outlets::mainRestaurant().reports); }
 
 // ---- the restaurant's control chart: bills whose service name begins with the outlet
 struct ChartRow {

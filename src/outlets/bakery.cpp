@@ -72,14 +72,14 @@ Outlet describeBakery()
     o.id.nightAuditMessage = QStringLiteral(" Bakery Bill is pending...");
 
     // ---- the menu master: the rows of "Bakery", listed unfiltered in the order form
-    o.catalogue->outlet = QStringLiteral("Bakery");
-    o.catalogue->outletChoices = {QStringLiteral("Bakery")};
-    o.catalogue->window = QStringLiteral("frmRestMenuB");
-    o.catalogue->caption = QStringLiteral("Restaurant Menu Entry _|_ (Bar-B-Q)");
-    o.catalogue->serviceTypes = {"Bar-B-Q", "Restaurant", "Room Service", "Coffee Corner", "Buffet Menu", "Others"};
-    o.catalogue->printTitle = QStringLiteral("Bakery Menu");
-    o.catalogue->shortCode.clear();      // the item lists show the bakery's items with no outlet mark
-    o.catalogue->excludedOutlet.clear(); // every outlet's items are offered
+    required(o.catalogue).outlet = QStringLiteral("Bakery");
+    required(o.catalogue).outletChoices = {QStringLiteral("Bakery")};
+    required(o.catalogue).window = QStringLiteral("frmRestMenuB");
+    required(o.catalogue).caption = QStringLiteral("Restaurant Menu Entry _|_ (Bar-B-Q)");
+    required(o.catalogue).serviceTypes = {"Bar-B-Q", "Restaurant", "Room Service", "Coffee Corner", "Buffet Menu", "Others"};
+    required(o.catalogue).printTitle = QStringLiteral("Bakery Menu");
+    required(o.catalogue).shortCode.clear();      // the item lists show the bakery's items with no outlet mark
+    required(o.catalogue).excludedOutlet.clear(); // every outlet's items are offered
 
     // ---- orders: one order type, waiters by number, no open items
     o.orders.window = QStringLiteral("frmRestOrderB");
@@ -97,26 +97,26 @@ Outlet describeBakery()
     o.orders.printedCancelMessage = QStringLiteral("Printed bill can not be canceled...!!!");
 
     // ---- kitchen tickets: the lines not sent yet, marked sent (9) once printed
-    o.kitchen->ticketTemplates = {QStringLiteral("rptRest_KOT_2.rpt")};
-    o.kitchen->skipsFlug = 9;
-    o.kitchen->sentFlug = 9;
-    o.kitchen->outletName = QStringLiteral("Bakery");
+    required(o.kitchen).ticketTemplates = {QStringLiteral("rptRest_KOT_2.rpt")};
+    required(o.kitchen).skipsFlug = 9;
+    required(o.kitchen).sentFlug = 9;
+    required(o.kitchen).outletName = QStringLiteral("Bakery");
     // The hidden fire panel: the lines of the "Orrisa" kitchen on a ticket of
     // their own, every other line on the other kitchens' ticket.
-    o.kitchen->fire = FireSplit{QStringLiteral("Orrisa"), QStringLiteral("rptRest_KOT_Ban_Sodra.rpt"),
+    required(o.kitchen).fire = FireSplit{QStringLiteral("Orrisa"), QStringLiteral("rptRest_KOT_Ban_Sodra.rpt"),
                                 QStringLiteral("rptRest_KOT_Ban_Kallum.rpt")};
 
     // ---- tables: the split and the table change of its own
-    o.tables->changeWindow = QStringLiteral("frmTableChangeB");
-    o.tables->waiterByName = false;
-    o.tables->splitTable = QStringLiteral("salesSeperatorB");
-    o.tables->splitWindow = QStringLiteral("frmRestaurantSplitB");
-    o.tables->orderSplitWindow = o.tables->splitWindow;
-    o.tables->splitCaption = QStringLiteral("Restaurant Bill Split _|_ (Bakery)");
+    required(o.tables).changeWindow = QStringLiteral("frmTableChangeB");
+    required(o.tables).waiterByName = false;
+    required(o.tables).splitTable = QStringLiteral("salesSeperatorB");
+    required(o.tables).splitWindow = QStringLiteral("frmRestaurantSplitB");
+    required(o.tables).orderSplitWindow = required(o.tables).splitWindow;
+    required(o.tables).splitCaption = QStringLiteral("Restaurant Bill Split _|_ (Bakery)");
 
     // ---- buffets: composed in the main restaurant's buffet menu, linked to the bakery's bills
-    o.buffets->window.clear();
-    o.buffets->linkTable = QStringLiteral("tblBuffetLinkB");
+    required(o.buffets).window.clear();
+    required(o.buffets).linkTable = QStringLiteral("tblBuffetLinkB");
 
     // ---- bills: whole Taka, rates from tblSetp, the second membership discount
     o.bills.headerTable = QStringLiteral("tblDiscountB");
@@ -149,45 +149,45 @@ Outlet describeBakery()
             r.commissionCity = QStringLiteral("Ombrine");
 
     // ---- table bookings
-    o.bookings->window = QStringLiteral("frmRestAdvanceB");
-    o.bookings->caption = QStringLiteral("Restaurant Advance _|_ (Bakery)");
-    o.bookings->voucher = QStringLiteral("rptRestAdvanceB.rpt");
-    o.bookings->series = QStringLiteral("RestaurantAdvanceB");
-    o.bookings->advanceTable = QStringLiteral("tblRestaurantAdvanceB");
-    o.bookings->pickerWindow = QStringLiteral("frmRestAdvanceListB");
-    o.bookings->pickerCaption = QStringLiteral("Advance List _|_ (Bakery)");
-    o.bookings->reportOutlet = 2;
-    o.bookings->reportView = QStringLiteral("vwRestaurantCollection_B");
-    o.bookings->reportName = QStringLiteral("Bakery");
+    required(o.bookings).window = QStringLiteral("frmRestAdvanceB");
+    required(o.bookings).caption = QStringLiteral("Restaurant Advance _|_ (Bakery)");
+    required(o.bookings).voucher = QStringLiteral("rptRestAdvanceB.rpt");
+    required(o.bookings).series = QStringLiteral("RestaurantAdvanceB");
+    required(o.bookings).advanceTable = QStringLiteral("tblRestaurantAdvanceB");
+    required(o.bookings).pickerWindow = QStringLiteral("frmRestAdvanceListB");
+    required(o.bookings).pickerCaption = QStringLiteral("Advance List _|_ (Bakery)");
+    required(o.bookings).reportOutlet = 2;
+    required(o.bookings).reportView = QStringLiteral("vwRestaurantCollection_B");
+    required(o.bookings).reportName = QStringLiteral("Bakery");
 
     // ---- the rebill: the business date's bills, a fixed commission by its own routing rows
-    o.rebill->window = QStringLiteral("frmRestRebillB");
-    o.rebill->caption = QStringLiteral("Restaurant Bill Update _|_ (Bakery)");
-    o.rebill->right = QStringLiteral("RestRebill1");
-    o.rebill->routingCaller = bakeryRebillCaller();
-    o.rebill->backdateButton.clear();
-    o.rebill->backDate = false;
-    o.rebill->postingText = QStringLiteral("Rebill Posting_Ombrine");
-    o.rebill->commissionCity = QStringLiteral("Ombrine");
+    required(o.rebill).window = QStringLiteral("frmRestRebillB");
+    required(o.rebill).caption = QStringLiteral("Restaurant Bill Update _|_ (Bakery)");
+    required(o.rebill).right = QStringLiteral("RestRebill1");
+    required(o.rebill).routingCaller = bakeryRebillCaller();
+    required(o.rebill).backdateButton.clear();
+    required(o.rebill).backDate = false;
+    required(o.rebill).postingText = QStringLiteral("Rebill Posting_Ombrine");
+    required(o.rebill).commissionCity = QStringLiteral("Ombrine");
 
     // ---- the report form and its views. Its bills count in the revenue
     // statements through the shared posting views; its own report options
     // read its own.
-    o.reports->window = QStringLiteral("frmRestReportB");
-    o.reports->caption = QStringLiteral("Restaurant Reports _|_ (Bakery)");
-    o.reports->heading = QStringLiteral("BAKERY REPORT");
-    o.reports->windowTitle = QStringLiteral("Bakery Report");
-    o.reports->itemSalesView = QStringLiteral("vwItemWiseSales_B");
-    o.reports->itemSalesDayView = QStringLiteral("vwItemWiseSalesDetails_B");
-    o.reports->staffMealsView = QStringLiteral("vwDailyExeMealsStatement_B");
-    o.reports->staffMealsDayView = QStringLiteral("vwDailyExeMealsSummary_B");
-    o.reports->billsView = QStringLiteral("vwRestaurantSales_B");
-    o.reports->ownPostingView = QStringLiteral("vwAllSalesTips_B");
-    o.reports->summaryRow = 0;
-    o.reports->summaryName.clear();
-    o.reports->rebillShown = true;
-    o.reports->options = bakeryReportOptions(o);
-    o.bookings->reportTemplate = QStringLiteral("rptRestCollection_BAdv.rpt");
+    required(o.reports).window = QStringLiteral("frmRestReportB");
+    required(o.reports).caption = QStringLiteral("Restaurant Reports _|_ (Bakery)");
+    required(o.reports).heading = QStringLiteral("BAKERY REPORT");
+    required(o.reports).windowTitle = QStringLiteral("Bakery Report");
+    required(o.reports).itemSalesView = QStringLiteral("vwItemWiseSales_B");
+    required(o.reports).itemSalesDayView = QStringLiteral("vwItemWiseSalesDetails_B");
+    required(o.reports).staffMealsView = QStringLiteral("vwDailyExeMealsStatement_B");
+    required(o.reports).staffMealsDayView = QStringLiteral("vwDailyExeMealsSummary_B");
+    required(o.reports).billsView = QStringLiteral("vwRestaurantSales_B");
+    required(o.reports).ownPostingView = QStringLiteral("vwAllSalesTips_B");
+    required(o.reports).summaryRow = 0;
+    required(o.reports).summaryName.clear();
+    required(o.reports).rebillShown = true;
+    required(o.reports).options = bakeryReportOptions(o);
+    required(o.bookings).reportTemplate = QStringLiteral("rptRestCollection_BAdv.rpt");
     return o;
 }
 

@@ -127,7 +127,7 @@ QVector<ReportOption> barReportOptions(const Outlet& o)
     old.shown = false;
     old.busyPointer = false;
     old.templ = QStringLiteral("rptRestControl_K_old.rpt");
-    old.view = o.reports->postingView;
+    old.view = required(o.reports).postingView;
     old.dateColumn = QStringLiteral("date");
     old.reportingDay = true;
     old.filters = {revenueOnly, noConference};
@@ -170,36 +170,36 @@ Outlet describeBar()
 
     // ---- the catalogue: Menu rows of outlet 'BAR', which the bar's lists
     // show without an outlet mark
-    o.catalogue->outlet = QStringLiteral("BAR");
-    o.catalogue->outletChoices = {QStringLiteral("BAR")};
-    o.catalogue->window = QStringLiteral("frmRestMenuK");
-    o.catalogue->caption = QStringLiteral("Menu Entry _|_Tolvex  Bar ...");
-    o.catalogue->kitchens = {"Restaurant", "Hard Drink", "Soft Drink", "Cocktail", "Others"};
-    o.catalogue->defaultKitchen = QStringLiteral("Others");
-    o.catalogue->serviceTypes = {"BAR", "Bar-B-Q", "Restaurant", "Room Service", "Coffee Shop", "Others"};
-    o.catalogue->defaultServiceType = QStringLiteral("BAR");
-    o.catalogue->printTitle = QStringLiteral("Tolvex Bar Menu");
+    required(o.catalogue).outlet = QStringLiteral("BAR");
+    required(o.catalogue).outletChoices = {QStringLiteral("BAR")};
+    required(o.catalogue).window = QStringLiteral("frmRestMenuK");
+    required(o.catalogue).caption = QStringLiteral("Menu Entry _|_Tolvex  Bar ...");
+    required(o.catalogue).kitchens = {"Restaurant", "Hard Drink", "Soft Drink", "Cocktail", "Others"};
+    required(o.catalogue).defaultKitchen = QStringLiteral("Others");
+    required(o.catalogue).serviceTypes = {"BAR", "Bar-B-Q", "Restaurant", "Room Service", "Coffee Shop", "Others"};
+    required(o.catalogue).defaultServiceType = QStringLiteral("BAR");
+    required(o.catalogue).printTitle = QStringLiteral("Tolvex Bar Menu");
     // The main restaurant's stock buttons, shown, and the inventory report.
-    o.catalogue->inventoryButtons.append(
+    required(o.catalogue).inventoryButtons.append(
         {QStringLiteral("cmdReport"), QStringLiteral("&Report"), QStringLiteral("frmMaterialInventoryReport")});
-    o.catalogue->inventoryButtonsShown = true;
-    o.catalogue->shortCode.clear();
-    o.catalogue->excludedOutlet.clear();
-    o.catalogue->listsOwnOnly = true;
+    required(o.catalogue).inventoryButtonsShown = true;
+    required(o.catalogue).shortCode.clear();
+    required(o.catalogue).excludedOutlet.clear();
+    required(o.catalogue).listsOwnOnly = true;
 
     // ---- kitchen tickets: the bar's own lines on the bar ticket, the
     // kitchen's lines on the kitchen's ticket; each marks what it showed
-    o.kitchen->ticketTemplates = {QStringLiteral("rptRest_KOT_3.rpt")};
-    o.kitchen->sentFlug = 9;
-    o.kitchen->ticketGroups = {
+    required(o.kitchen).ticketTemplates = {QStringLiteral("rptRest_KOT_3.rpt")};
+    required(o.kitchen).sentFlug = 9;
+    required(o.kitchen).ticketGroups = {
         {QStringLiteral("Restaurant"), true, QStringLiteral("rptRest_KOT_3.rpt"), QStringLiteral("Tolvex Bar (Bar Item)")},
         {QStringLiteral("Restaurant"), false, QStringLiteral("rptRest_KOT_1.rpt"), QStringLiteral("Tolvex Bar")}};
-    o.kitchen->courseTemplate = QStringLiteral("rptRestsurent_Pesk_K_KOT_Fire.rpt");
-    o.kitchen->outletName = QStringLiteral("Tolvex Bar (Bar Item)");
+    required(o.kitchen).courseTemplate = QStringLiteral("rptRestsurent_Pesk_K_KOT_Fire.rpt");
+    required(o.kitchen).outletName = QStringLiteral("Tolvex Bar (Bar Item)");
 
     // ---- tables: the table change alone; the bar has no bill split and no buffets
     o.tables = Tables{};
-    o.tables->changeWindow = QStringLiteral("frmTableChangeK");
+    required(o.tables).changeWindow = QStringLiteral("frmTableChangeK");
     o.buffets.reset();
 
     // ---- the bill
@@ -237,50 +237,50 @@ Outlet describeBar()
 
     // ---- table bookings with an advance, on the main restaurant's pay
     // modes and card routing
-    o.bookings->window = QStringLiteral("frmRestAdvanceK");
-    o.bookings->caption = QStringLiteral("Advance _|_ Tolvex Bar ...");
-    o.bookings->heading = QStringLiteral("BAR Advance Payment Form");
-    o.bookings->listLabel = QStringLiteral("List of Bar Table Booking");
-    o.bookings->voucher = QStringLiteral("rptRestAdvanceK.rpt");
-    o.bookings->series = QStringLiteral("BarAdvance");
-    o.bookings->advanceTable = QStringLiteral("tblRestaurantAdvanceK");
-    o.bookings->pickerWindow = QStringLiteral("frmRestAdvanceListK");
-    o.bookings->pickerCaption = QStringLiteral("Advance List _|_Tolvex  Bar ...");
-    o.bookings->reportOutlet = 3;
-    o.bookings->reportView = QStringLiteral("vwRestaurantCollection_K");
-    o.bookings->reportTemplate = QStringLiteral("rptRestCollection_KAdv.rpt");
-    o.bookings->reportSuffix = QStringLiteral(" (Tolvex Bar)");
+    required(o.bookings).window = QStringLiteral("frmRestAdvanceK");
+    required(o.bookings).caption = QStringLiteral("Advance _|_ Tolvex Bar ...");
+    required(o.bookings).heading = QStringLiteral("BAR Advance Payment Form");
+    required(o.bookings).listLabel = QStringLiteral("List of Bar Table Booking");
+    required(o.bookings).voucher = QStringLiteral("rptRestAdvanceK.rpt");
+    required(o.bookings).series = QStringLiteral("BarAdvance");
+    required(o.bookings).advanceTable = QStringLiteral("tblRestaurantAdvanceK");
+    required(o.bookings).pickerWindow = QStringLiteral("frmRestAdvanceListK");
+    required(o.bookings).pickerCaption = QStringLiteral("Advance List _|_Tolvex  Bar ...");
+    required(o.bookings).reportOutlet = 3;
+    required(o.bookings).reportView = QStringLiteral("vwRestaurantCollection_K");
+    required(o.bookings).reportTemplate = QStringLiteral("rptRestCollection_KAdv.rpt");
+    required(o.bookings).reportSuffix = QStringLiteral(" (Tolvex Bar)");
 
     // ---- the rebill: the business date's bills, seven modes, a fixed
     // commission kept as the routing rows of its own caller; no back-date
     // opener in the city ledger's modify window
-    o.rebill->window = QStringLiteral("frmRestRebillK");
-    o.rebill->caption = QStringLiteral("Bill Update _|_Tolvex  Bar ...");
-    o.rebill->right = QStringLiteral("RestRebill2");
-    o.rebill->routingCaller = barRebillCaller();
-    o.rebill->backdateButton.clear();
-    o.rebill->payModes = {"Cash", "Credit Card", "M-Banking", "Bank Cheque", "Complimentary", "House Use", "Void"};
-    o.rebill->backDate = false;
-    o.rebill->postingSuffix = QStringLiteral("_Bar");
-    o.rebill->ownRowNamesCard = true;
-    o.rebill->commissionTextRecordedRate = true;
+    required(o.rebill).window = QStringLiteral("frmRestRebillK");
+    required(o.rebill).caption = QStringLiteral("Bill Update _|_Tolvex  Bar ...");
+    required(o.rebill).right = QStringLiteral("RestRebill2");
+    required(o.rebill).routingCaller = barRebillCaller();
+    required(o.rebill).backdateButton.clear();
+    required(o.rebill).payModes = {"Cash", "Credit Card", "M-Banking", "Bank Cheque", "Complimentary", "House Use", "Void"};
+    required(o.rebill).backDate = false;
+    required(o.rebill).postingSuffix = QStringLiteral("_Bar");
+    required(o.rebill).ownRowNamesCard = true;
+    required(o.rebill).commissionTextRecordedRate = true;
 
     // ---- the report form and the views of the bar's bills; the executive
     // meals views are the main restaurant's, which every outlet's form reads
-    o.reports->window = QStringLiteral("frmRestReportK");
-    o.reports->caption = QStringLiteral("Restaurant Reports _|_Tolvex  Bar ...");
-    o.reports->windowTitle = QStringLiteral("Tolvex Bar Report");
-    o.reports->salesView = QStringLiteral("vwSales_K");
-    o.reports->itemSalesView = QStringLiteral("vwItemWiseSales_K");
-    o.reports->itemSalesDayView = QStringLiteral("vwItemWiseSalesDetails_K");
-    o.reports->billsView = QStringLiteral("vwRestaurantSales_K");
-    o.reports->postingView = QStringLiteral("vwAllSalesTips_K");
-    o.reports->revenueLinesView = QStringLiteral("vwSalesAmt_K");
-    o.reports->tipsView = QStringLiteral("vwSalesAmtTips_K");
-    o.reports->summaryRow = 2;
-    o.reports->summaryName = QStringLiteral("VELK LOUNGE");
-    o.reports->breakfastList = false;
-    o.reports->options = barReportOptions(o);
+    required(o.reports).window = QStringLiteral("frmRestReportK");
+    required(o.reports).caption = QStringLiteral("Restaurant Reports _|_Tolvex  Bar ...");
+    required(o.reports).windowTitle = QStringLiteral("Tolvex Bar Report");
+    required(o.reports).salesView = QStringLiteral("vwSales_K");
+    required(o.reports).itemSalesView = QStringLiteral("vwItemWiseSales_K");
+    required(o.reports).itemSalesDayView = QStringLiteral("vwItemWiseSalesDetails_K");
+    required(o.reports).billsView = QStringLiteral("vwRestaurantSales_K");
+    required(o.reports).postingView = QStringLiteral("vwAllSalesTips_K");
+    required(o.reports).revenueLinesView = QStringLiteral("vwSalesAmt_K");
+    required(o.reports).tipsView = QStringLiteral("vwSalesAmtTips_K");
+    required(o.reports).summaryRow = 2;
+    required(o.reports).summaryName = QStringLiteral("VELK LOUNGE");
+    required(o.reports).breakfastList = false;
+    required(o.reports).options = barReportOptions(o);
     return o;
 }
 

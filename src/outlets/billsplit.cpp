@@ -51,9 +51,9 @@ bool tableBefore(const QString& a, const QString& b)
 // The split lines of the desk's work table, read by name.
 QString selectLines(const Outlet& o)
 {
-    const Columns line(o.tables->splitTable, {"itemcode", "roomno", "KotMain", "date", "itemname", "quentity",
+    const Columns line(required(o.tables).splitTable, {"itemcode", "roomno", "KotMain", "date", "itemname", "quentity",
                                               "unitprice", "totalprice", "tableno", "waiterno"});
-    return line.select(QStringLiteral("FROM %1 ").arg(o.tables->splitTable));
+    return line.select(QStringLiteral("FROM %1 ").arg(required(o.tables).splitTable));
 }
 
 QString numberText(const QVariant& v)
@@ -133,7 +133,7 @@ TableBill findTableBillByTable(Database& db, const Outlet& o, const QString& tab
 bool loadSplitCopy(Database& db, const Outlet& o, qint64 bill)
 {
     bool loaded = false;
-    WorkTable work(db, o.tables->splitTable);
+    WorkTable work(db, required(o.tables).splitTable);
     db.retrying([&] {
         Transaction t(db);
         loaded = db.exists(QStringLiteral("SELECT 1 FROM %1 WHERE closer = 'N' AND cancel = 'N' AND kotno = ?")
@@ -141,14 +141,14 @@ bool loadSplitCopy(Database& db, const Outlet& o, qint64 bill)
                            {bill});
         if (!loaded)
             return;
-        db.exec(QStringLiteral("DELETE FROM %1 WHERE kotno = ? AND ").arg(o.tables->splitTable) + work.condition(),
+        db.exec(QStringLiteral("DELETE FROM %1 WHERE kotno = ? AND ").arg(required(o.tables).splitTable) + work.condition(),
                 Params{bill} + work.params());
         // By name: the order lines carry columns past the 33 the working
         // rows copy (the line's own id).
         const QString columns = orderLineColumns(o).join(QStringLiteral(", "));
         db.exec(QStringLiteral("INSERT INTO %1 (%3, sepFlug, %4) SELECT %3, 0, ? FROM %2 s "
                                "WHERE s.closer = 'N' AND s.cancel = 'N' AND s.kotno = ?")
-                    .arg(o.tables->splitTable, o.orders.linesTable, columns, WorkTable::column()),
+                    .arg(required(o.tables).splitTable, o.orders.linesTable, columns, WorkTable::column()),
                 {db.workstation(), bill});
         t.commit();
     });
@@ -157,7 +157,7 @@ bool loadSplitCopy(Database& db, const Outlet& o, qint64 bill)
 
 QVector<SplitLine> unsplitLines(Database& db, const Outlet& o, qint64 bill)
 {
-    WorkTable work(db, o.tables->splitTable);
+    WorkTable work(db, required(o.tables).splitTable);
     return linesOf(db.query(selectLines(o)
                                 + QStringLiteral("WHERE sepFlug = 0 AND kotno = ? AND ") + work.condition()
                                 + QStringLiteral(" ORDER BY entrytime, itemcode"),
@@ -166,7 +166,7 @@ QVector<SplitLine> unsplitLines(Database& db, const Outlet& o, qint64 bill)
 
 QVector<SplitLine> tableLines(Database& db, const Outlet& o, qint64 bill, const QString& table)
 {
-    WorkTable work(db, o.tables->splitTable);
+    WorkTable work(db, required(o.tables).splitTable);
     return linesOf(db.query(selectLines(o)
                                 + QStringLiteral("WHERE tableno = ? AND kotno = ? AND ") + work.condition()
                                 + QStringLiteral(" ORDER BY entrytime, itemcode"),
@@ -175,10 +175,10 @@ QVector<SplitLine> tableLines(Database& db, const Outlet& o, qint64 bill, const 
 
 QVector<SplitGroup> splitGroups(Database& db, const Outlet& o, qint64 bill)
 {
-    WorkTable work(db, o.tables->splitTable);
+    WorkTable work(db, required(o.tables).splitTable);
     RecordSet rs = db.query(QStringLiteral("SELECT tableno, roomno, COALESCE(SUM(totalprice), 0) FROM %1 "
                                            "WHERE kotno = ? AND ")
-                                    .arg(o.tables->splitTable)
+                                    .arg(required(o.tables).splitTable)
                                 + work.condition()
                                 + QStringLiteral(" GROUP BY kotno, tableno, roomno, date, time, waiterno"),
                             Params{bill} + work.params());
@@ -225,10 +225,10 @@ SplitResult splitItems(Database& db, const Outlet& o, qint64 bill, const QString
         r.kind = SplitResult::NothingTicked;
         return r;
     }
-    WorkTable work(db, o.tables->splitTable);
+    WorkTable work(db, required(o.tables).splitTable);
     db.retrying([&] {
         Transaction t(db);
-        RecordSet tables = db.query(QStringLiteral("SELECT DISTINCT tableno FROM %1 WHERE kotno = ? AND ").arg(o.tables->splitTable)
+        RecordSet tables = db.query(QStringLiteral("SELECT DISTINCT tableno FROM %1 WHERE kotno = ? AND ").arg(required(o.tables).splitTable)
                                         + work.condition(),
                                     Params{bill} + work.params());
         QStringList names;
@@ -246,7 +246,7 @@ SplitResult splitItems(Database& db, const Outlet& o, qint64 bill, const QString
             marks << QStringLiteral("?");
             p << code;
         }
-        db.exec(QStringLiteral("UPDATE %1 SET sepFlug = 1, tableno = ? WHERE kotno = ? AND ").arg(o.tables->splitTable)
+        db.exec(QStringLiteral("UPDATE %1 SET sepFlug = 1, tableno = ? WHERE kotno = ? AND ").arg(required(o.tables).splitTable)
                     + work.condition() + QStringLiteral(" AND itemcode IN (%1)").arg(marks.join(QLatin1Char(','))),
                 p);
         t.commit();
@@ -270,9 +270,9 @@ TransferResult transferSubTable(Database& db, const Outlet& o, qint64 bill, cons
         r.kind = TransferResult::NoSubTable;
         return r;
     }
-    WorkTable work(db, o.tables->splitTable);
+    WorkTable work(db, required(o.tables).splitTable);
     // The item codes of the sub-table's working rows.
-    const QString codes = QStringLiteral("SELECT itemcode FROM %1 WHERE kotno = ? AND tableno = ? AND ").arg(o.tables->splitTable)
+    const QString codes = QStringLiteral("SELECT itemcode FROM %1 WHERE kotno = ? AND tableno = ? AND ").arg(required(o.tables).splitTable)
         + work.condition();
     const Params codeParams = Params{bill, subTable} + work.params();
     db.retrying([&] {
@@ -287,7 +287,7 @@ TransferResult transferSubTable(Database& db, const Outlet& o, qint64 bill, cons
             QStringLiteral("SELECT (SELECT COUNT(DISTINCT itemcode) FROM %1 WHERE kotno = ? AND tableno = ? AND %2), "
                            "(SELECT COUNT(DISTINCT itemcode) FROM %3 WHERE kotno = ? AND closer = 'N' AND cancel = 'N' "
                            "AND itemcode IN (%4))")
-                .arg(o.tables->splitTable, work.condition(), o.orders.linesTable, codes),
+                .arg(required(o.tables).splitTable, work.condition(), o.orders.linesTable, codes),
             codeParams + Params{bill} + codeParams);
         if (check.integer(0) != check.integer(1)) {
             r.kind = TransferResult::BillChanged;
@@ -306,9 +306,9 @@ TransferResult transferSubTable(Database& db, const Outlet& o, qint64 bill, cons
                     Params{target, subTable, bill} + codeParams);
         }
         db.exec(QStringLiteral("DELETE FROM %1 WHERE kotno = ? AND %2 AND itemcode IN (SELECT itemcode FROM (%3) AS c)")
-                    .arg(o.tables->splitTable, work.condition(), codes),
+                    .arg(required(o.tables).splitTable, work.condition(), codes),
                 Params{bill} + work.params() + codeParams);
-        writeAudit(db, o.tables->splitAuditDetails, o.tables->splitAuditAction + QString::number(bill),
+        writeAudit(db, required(o.tables).splitAuditDetails, required(o.tables).splitAuditAction + QString::number(bill),
                    QStringLiteral("New bill#: %1, New Table#: %2").arg(target).arg(subTable));
         t.commit();
         r.bill = target;

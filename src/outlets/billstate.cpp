@@ -25,13 +25,13 @@ QString orderTypeText(const QString& orderType, const QString& meal)
 
 bool isBuffetOrder(const Outlet& o, const QString& orderTypeText)
 {
-    return o.buffets && !o.buffets->orderType.isEmpty() && orderTypeText.startsWith(o.buffets->orderType);
+    return o.buffets && !required(o.buffets).orderType.isEmpty() && orderTypeText.startsWith(required(o.buffets).orderType);
 }
 
 QString settledServiceCode(const Outlet& o, const QString& text)
 {
     if (isBuffetOrder(o, text))
-        return o.buffets->serviceCode;
+        return required(o.buffets).serviceCode;
     if (text.endsWith(QLatin1Char(')'))) {
         const int open = text.lastIndexOf(QLatin1Char('('));
         if (open > 0) {
@@ -62,7 +62,7 @@ QString settledBillTitle(const Outlet& o, const QString& text)
 
 QString postedBillTitle(const Outlet& o, const QString& text)
 {
-    return isBuffetOrder(o, text) ? o.buffets->postedTitle : o.postings.postedTitle;
+    return isBuffetOrder(o, text) ? required(o.buffets).postedTitle : o.postings.postedTitle;
 }
 
 }  // namespace hotel::outlets

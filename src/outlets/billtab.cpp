@@ -66,9 +66,9 @@ BuffetOnBill buffetOnBill(Database& db, const Outlet& o, qint64 bill, const QStr
     BuffetOnBill b;
     if (!isBuffetOrder(o, orderType))
         return b;
-    const Columns link(o.buffets->linkTable, {"fldBufName", "fldTotalCost", "fldQty", "fldTot"});
+    const Columns link(required(o.buffets).linkTable, {"fldBufName", "fldTotalCost", "fldQty", "fldTot"});
     const RecordSet rs =
-        db.query(link.select(QStringLiteral("FROM %1 WHERE kotno = ? ORDER BY fldId LIMIT 1").arg(o.buffets->linkTable)),
+        db.query(link.select(QStringLiteral("FROM %1 WHERE kotno = ? ORDER BY fldId LIMIT 1").arg(required(o.buffets).linkTable)),
                  {bill});
     if (rs.isEmpty())
         return b;
@@ -431,7 +431,7 @@ LoadedBill loadBill(Database& db, const Outlet& o, const TableRef& t, const Cler
         b.discounts = {lines.money("disc_food"), lines.money("disc_beverage"), lines.money("disc_tips")};
     if (isBuffetOrder(o, h.orderType)) {
         const RecordSet link = db.query(
-            QStringLiteral("SELECT fldDisPercent FROM %1 WHERE kotno = ? ORDER BY fldId LIMIT 1").arg(o.buffets->linkTable),
+            QStringLiteral("SELECT fldDisPercent FROM %1 WHERE kotno = ? ORDER BY fldId LIMIT 1").arg(required(o.buffets).linkTable),
             {h.bill});
         if (!link.isEmpty())
             b.discounts.food = link.money(0);

@@ -116,7 +116,7 @@ BuffetResult saveBuffet(Database& db, const Outlet& o, const Buffet& b)
         writeHeaderAndLines(db, id, b, totals);
         db.exec(QStringLiteral("INSERT INTO Menu(repid, repname, price, itemcost, kitchen, foodtype, serType, outlet) "
                                "VALUES(?, ?, ?, 0, ?, 'FOOD', ?, ?)"),
-                {id, b.name.trimmed(), totals.menuPrice.toSql(), o.catalogue->defaultKitchen, b.serviceType, o.catalogue->outlet});
+                {id, b.name.trimmed(), totals.menuPrice.toSql(), required(o.catalogue).defaultKitchen, b.serviceType, required(o.catalogue).outlet});
         t.commit();
         r.id = id;
     });

@@ -90,16 +90,16 @@ Outlet describeFineDining()
     o.id.nightAuditMessage = QStringLiteral(" Fine dine Bill is pending...");
 
     // ---- the menu master: the items of "Velmor" among every outlet's
-    o.catalogue->outlet = QStringLiteral("Velmor");
-    o.catalogue->outletChoices = {"Velmor", "Tovrin", "Qird", "Vantor", "Quelsa"};
-    o.catalogue->window = QStringLiteral("frmRestMenuR");
-    o.catalogue->caption = QStringLiteral("Restaurant Menu Entry _|_ Velmor");
-    o.catalogue->serviceTypes = {"Fine Dine", "Restaurant", "Coffee Shop", "Bar", "BBQ", "Buffet Menu", "Others"};
-    o.catalogue->defaultServiceType = QStringLiteral("Fine Dine");
-    o.catalogue->printTitle = QStringLiteral("Restaurant Menu (Velmor)");
-    o.catalogue->inventoryButtons.clear();
-    o.catalogue->shortCode = QStringLiteral("VLM");
-    o.catalogue->excludedOutlet.clear();  // the order's lists offer every outlet's items
+    required(o.catalogue).outlet = QStringLiteral("Velmor");
+    required(o.catalogue).outletChoices = {"Velmor", "Tovrin", "Qird", "Vantor", "Quelsa"};
+    required(o.catalogue).window = QStringLiteral("frmRestMenuR");
+    required(o.catalogue).caption = QStringLiteral("Restaurant Menu Entry _|_ Velmor");
+    required(o.catalogue).serviceTypes = {"Fine Dine", "Restaurant", "Coffee Shop", "Bar", "BBQ", "Buffet Menu", "Others"};
+    required(o.catalogue).defaultServiceType = QStringLiteral("Fine Dine");
+    required(o.catalogue).printTitle = QStringLiteral("Restaurant Menu (Velmor)");
+    required(o.catalogue).inventoryButtons.clear();
+    required(o.catalogue).shortCode = QStringLiteral("VLM");
+    required(o.catalogue).excludedOutlet.clear();  // the order's lists offer every outlet's items
 
     // ---- the order window and its lines
     o.orders.window = QStringLiteral("frmRestOrderR");
@@ -115,18 +115,18 @@ Outlet describeFineDining()
     o.mealChooserModeless = true;
     // A picked line's outlet back to its mark: the outlets the fine-dining lines come from.
     o.lineOutletCodes = {{"Restaurant", "_RST"}, {"Fribo Bar", "_QOV"}, {"Orrisa", "_WOL"}};
-    o.kitchen->ticketTemplates = {QStringLiteral("rptRest_KOT_4.rpt"), QStringLiteral("rptRest_KOT_44.rpt")};
-    o.kitchen->sentFlug = 9;  // a ticket shows only what the kitchen has not had yet
-    o.kitchen->courseTemplate = QStringLiteral("rptRestsurent_Pesk_R_KOT_Fire.rpt");
-    o.kitchen->outletName = QStringLiteral("Velmor Bill");
-    o.tables->changeWindow = QStringLiteral("frmTableChangeR");
-    o.tables->waiterByName = false;
+    required(o.kitchen).ticketTemplates = {QStringLiteral("rptRest_KOT_4.rpt"), QStringLiteral("rptRest_KOT_44.rpt")};
+    required(o.kitchen).sentFlug = 9;  // a ticket shows only what the kitchen has not had yet
+    required(o.kitchen).courseTemplate = QStringLiteral("rptRestsurent_Pesk_R_KOT_Fire.rpt");
+    required(o.kitchen).outletName = QStringLiteral("Velmor Bill");
+    required(o.tables).changeWindow = QStringLiteral("frmTableChangeR");
+    required(o.tables).waiterByName = false;
     // Its "&Bill Split" opens the main restaurant's split, on the main
     // restaurant's lines.
-    o.tables->splitWindow.clear();
-    o.tables->orderSplitWindow = QStringLiteral("frmRestaurantSplit");
-    o.buffets->window.clear();
-    o.buffets->linkTable = QStringLiteral("tblBuffetLinkR");
+    required(o.tables).splitWindow.clear();
+    required(o.tables).orderSplitWindow = QStringLiteral("frmRestaurantSplit");
+    required(o.buffets).window.clear();
+    required(o.buffets).linkTable = QStringLiteral("tblBuffetLinkR");
 
     // ---- the bill
     o.bills.headerTable = QStringLiteral("tbldiscountR");
@@ -158,44 +158,44 @@ Outlet describeFineDining()
     o.postings.payModes = fineDiningPayModes(o.postings.payModes);
 
     // ---- the back office
-    o.reports->window = QStringLiteral("frmRestReportR");
-    o.reports->caption = QStringLiteral("Restaurant Reports _|_ Velmor");
-    o.reports->heading = QStringLiteral("RESTAURANT REPORT (VELMOR)");
-    o.reports->windowTitle = QStringLiteral("Restaurant Report (Velmor)");
-    o.reports->salesView = QStringLiteral("vwSales_R");
-    o.reports->itemSalesView = QStringLiteral("vwItemWiseSales_R");
-    o.reports->itemSalesDayView = QStringLiteral("vwItemWiseSalesDetails_R");
-    o.reports->staffMealsView = QStringLiteral("vwDailyExeMealsStatement_R");
-    o.reports->staffMealsDayView = QStringLiteral("vwDailyExeMealsSummary_R");
-    o.reports->billsView = QStringLiteral("vwRestaurantSalesR");
-    o.reports->postingView = QStringLiteral("vwAllSalesTips_R");
-    o.reports->revenueLinesView = QStringLiteral("vwSalesAmt_R");
-    o.reports->tipsView = QStringLiteral("vwSalesAmtTips_R");
-    o.reports->summaryRow = 0;
-    o.reports->summaryName.clear();
-    o.reports->hiddenButtons = {QStringLiteral("cmdGuestList"), QStringLiteral("cmdReBill")};
-    o.reports->advanceWindow = QStringLiteral("frmRestAdvance");  // the main restaurant's booking form
-    o.rebill->window = QStringLiteral("frmRestRebillR");
-    o.rebill->caption = QStringLiteral("Restaurant Bill Update _|_ Velmor");
-    o.rebill->right = QStringLiteral("RestRebill3");
-    o.rebill->auditTitle = QStringLiteral("Restaurant Bill Edit (Velmor)");
-    o.rebill->routingCaller = QStringLiteral("RebillR");
-    o.rebill->bankParticularAccounts.clear();
-    o.rebill->backdateButton.clear();
-    o.rebill->postingText = QStringLiteral("Rebill Posting_Fribo Bar");
+    required(o.reports).window = QStringLiteral("frmRestReportR");
+    required(o.reports).caption = QStringLiteral("Restaurant Reports _|_ Velmor");
+    required(o.reports).heading = QStringLiteral("RESTAURANT REPORT (VELMOR)");
+    required(o.reports).windowTitle = QStringLiteral("Restaurant Report (Velmor)");
+    required(o.reports).salesView = QStringLiteral("vwSales_R");
+    required(o.reports).itemSalesView = QStringLiteral("vwItemWiseSales_R");
+    required(o.reports).itemSalesDayView = QStringLiteral("vwItemWiseSalesDetails_R");
+    required(o.reports).staffMealsView = QStringLiteral("vwDailyExeMealsStatement_R");
+    required(o.reports).staffMealsDayView = QStringLiteral("vwDailyExeMealsSummary_R");
+    required(o.reports).billsView = QStringLiteral("vwRestaurantSalesR");
+    required(o.reports).postingView = QStringLiteral("vwAllSalesTips_R");
+    required(o.reports).revenueLinesView = QStringLiteral("vwSalesAmt_R");
+    required(o.reports).tipsView = QStringLiteral("vwSalesAmtTips_R");
+    required(o.reports).summaryRow = 0;
+    required(o.reports).summaryName.clear();
+    required(o.reports).hiddenButtons = {QStringLiteral("cmdGuestList"), QStringLiteral("cmdReBill")};
+    required(o.reports).advanceWindow = QStringLiteral("frmRestAdvance");  // the main restaurant's booking form
+    required(o.rebill).window = QStringLiteral("frmRestRebillR");
+    required(o.rebill).caption = QStringLiteral("Restaurant Bill Update _|_ Velmor");
+    required(o.rebill).right = QStringLiteral("RestRebill3");
+    required(o.rebill).auditTitle = QStringLiteral("Restaurant Bill Edit (Velmor)");
+    required(o.rebill).routingCaller = QStringLiteral("RebillR");
+    required(o.rebill).bankParticularAccounts.clear();
+    required(o.rebill).backdateButton.clear();
+    required(o.rebill).postingText = QStringLiteral("Rebill Posting_Fribo Bar");
     // The bookings are the main restaurant's: its table, its series and its
     // routing; the fine-dining form takes the advance as an amount alone (no
     // pay mode, no charge-to) and posts nothing.
-    o.bookings->window = QStringLiteral("frmRestAdvanceR");
-    o.bookings->caption = QStringLiteral("Restaurant Advance _|_ Velmor");
-    o.bookings->payModes.clear();
-    o.bookings->refusesBackDate = false;  // an earlier booking date is taken as typed
-    o.bookings->pickerWindow = QStringLiteral("frmRestAdvanceListR");
-    o.bookings->pickerCaption = QStringLiteral("Advance List _|_ Velmor");
-    o.bookings->reportOutlet = 4;
-    o.bookings->reportView = QStringLiteral("vwRestaurantCollection_R");
-    o.bookings->reportName = QStringLiteral("Restaurant (Velmor)");
-    o.reports->options = fineDiningReportOptions(o);
+    required(o.bookings).window = QStringLiteral("frmRestAdvanceR");
+    required(o.bookings).caption = QStringLiteral("Restaurant Advance _|_ Velmor");
+    required(o.bookings).payModes.clear();
+    required(o.bookings).refusesBackDate = false;  // an earlier booking date is taken as typed
+    required(o.bookings).pickerWindow = QStringLiteral("frmRestAdvanceListR");
+    required(o.bookings).pickerCaption = QStringLiteral("Advance List _|_ Velmor");
+    required(o.bookings).reportOutlet = 4;
+    required(o.bookings).reportView = QStringLiteral("vwRestaurantCollection_R");
+    required(o.bookings).reportName = QStringLiteral("Restaurant (Velmor)");
+    required(o.reports).options = fineDiningReportOptions(o);
     return o;
 }
 
@@ -208,7 +208,7 @@ std::vector<schema::Step> fineDiningSteps(const Outlet& o)
         steps.push_back(QStringLiteral("INSERT INTO CityRouteOverrides(Caller, CardType, SchemeAccount, BankAccount, "
                                        "LinkS1, FixedPct, Unrouted) SELECT '%1', CardType, NULL, NULL, NULL, 3.5, 0 "
                                        "FROM CityCardTypes")
-                            .arg(o.rebill->routingCaller));
+                            .arg(required(o.rebill).routingCaller));
     return steps;
 }
 

@@ -61,9 +61,9 @@ MenuResult saveMenuItem(Database& db, const Outlet& o, const MenuItem& item)
     }
     MenuItem s = item;
     if (s.kitchen.isEmpty())
-        s.kitchen = o.catalogue->defaultKitchen;
+        s.kitchen = required(o.catalogue).defaultKitchen;
     if (s.serviceType.isEmpty())
-        s.serviceType = o.catalogue->defaultServiceType;
+        s.serviceType = required(o.catalogue).defaultServiceType;
     if (s.foodType.isEmpty()) {
         r.kind = MenuResult::NoType;
         return r;
@@ -153,7 +153,7 @@ RecordSet menuGrid(Database& db, const Outlet& o, const QString& kitchen)
     QString sql = QStringLiteral("SELECT outlet AS \"Outlet Name\", foodtype AS \"Type\", repname AS \"Item Name\", "
                                  "price AS \"Unit Price\", kitchen AS \"Item Type\", serType AS \"Service Type\", "
                                  "repid AS \"Item Id\" FROM Menu WHERE outlet = ?");
-    Params p{o.catalogue->outlet};
+    Params p{required(o.catalogue).outlet};
     if (!allKitchens(kitchen)) {
         sql += QStringLiteral(" AND kitchen = ?");
         p << kitchen;
@@ -166,7 +166,7 @@ QStringList menuKitchens(Database& db, const Outlet& o)
 {
     QStringList k;
     RecordSet rs = db.query(QStringLiteral("SELECT DISTINCT kitchen FROM Menu WHERE outlet = ? ORDER BY kitchen"),
-                            {o.catalogue->outlet});
+                            {required(o.catalogue).outlet});
     for (const QVariantList& row : rs.rows())
         k << variantText(row[0]);
     return k;
@@ -174,7 +174,7 @@ QStringList menuKitchens(Database& db, const Outlet& o)
 
 QString menuPrintSelection(const Outlet& o, const QString& kitchen, Params& params)
 {
-    params = {o.catalogue->outlet};
+    params = {required(o.catalogue).outlet};
     if (allKitchens(kitchen))
         return QStringLiteral("SELECT * FROM Menu WHERE outlet = ? ORDER BY repname");
     params << kitchen;

@@ -141,7 +141,7 @@ qint64 nextBillProposal(Database& db, const Outlet& o)
 
 bool waiterExists(Database& db, const Outlet& o, const QString& entry)
 {
-    if (!o.tables || o.tables->waiterByName)
+    if (!o.tables || required(o.tables).waiterByName)
         return db.exists(QStringLiteral("SELECT 1 FROM tblWaiter WHERE Name = ?"), {entry});
     bool number = false;
     const int no = entry.trimmed().toInt(&number);
@@ -153,13 +153,13 @@ QStringList menuTexts(Database& db, const Outlet& o, const QString& code, const 
     // An outlet that lists its own items reads them by its outlet; one that
     // leaves no outlet out lists every item (an empty text would be bound as
     // NULL, and "outlet <> NULL" holds for no row).
-    const bool own = o.catalogue->listsOwnOnly;
-    const QString excluded = o.catalogue->excludedOutlet;
+    const bool own = required(o.catalogue).listsOwnOnly;
+    const QString excluded = required(o.catalogue).excludedOutlet;
     QString where = own ? QStringLiteral("outlet = ?")
                         : excluded.isEmpty() ? QStringLiteral("1 = 1") : QStringLiteral("outlet <> ?");
     Params p;
     if (own)
-        p << o.catalogue->outlet;
+        p << required(o.catalogue).outlet;
     else if (!excluded.isEmpty())
         p << excluded;
     if (!code.trimmed().isEmpty()) {
@@ -216,13 +216,13 @@ OrderLineResult saveOrderLine(Database& db, const Outlet& o, const OrderLine& l,
     };
     // The boxes in the order the waiter is asked for them.
     const QString table = l.table.kind == TableRef::Table || l.table.kind == TableRef::Room ? l.table.text : QString();
-    const std::pair<const QString*, OrderLineResult::Kind> required[] = {
+    const std::pair<const QString*, OrderLineResult::Kind> needed[] = {
         {&l.kotNo, OrderLineResult::NoKot},         {&table, OrderLineResult::NoTable},
         {&l.waiter, OrderLineResult::NoWaiter},     {&l.itemCode, OrderLineResult::NoItemCode},
         {&l.pax, OrderLineResult::NoPax},           {&l.itemName, OrderLineResult::NoItemName},
         {&l.quantity, OrderLineResult::NoQuantity}, {&l.unitPrice, OrderLineResult::NoRate},
         {&l.total, OrderLineResult::NoTotal},       {&l.orderType, OrderLineResult::NoOrderType}};
-    for (const auto& [box, kind] : required)
+    for (const auto& [box, kind] : needed)
         if (box->trimmed().isEmpty())
             return refuse(kind);
     bool kotIsNumber = false;
@@ -280,7 +280,7 @@ OrderLineResult saveOrderLine(Database& db, const Outlet& o, const OrderLine& l,
         }
         // The item's kind, kitchen and outlet; a buffet's components take its
         // own. A line of its own takes them from the catalogue in its insert.
-        QString foodType = QStringLiteral("FOOD"), kitchen = o.catalogue->outlet, outlet = o.catalogue->outlet;
+        QString foodType = QStringLiteral("FOOD"), kitchen = required(o.catalogue).outlet, outlet = required(o.catalogue).outlet;
         if (buffet) {
             const RecordSet item = db.query(
                 QStringLiteral("SELECT foodtype, kitchen, outlet FROM Menu WHERE repid = ?"), {code});
@@ -360,10 +360,10 @@ OrderLineResult saveOrderLine(Database& db, const Outlet& o, const OrderLine& l,
             }
             insertRows(db, o.orders.linesTable, rows);
             if (!master.isEmpty()) {
-                const qint64 linkId = db.nextNumber(o.buffets->linkTable + QStringLiteral(".fldId"),
-                                                    QStringLiteral("SELECT MAX(fldId) FROM %1").arg(o.buffets->linkTable));
+                const qint64 linkId = db.nextNumber(required(o.buffets).linkTable + QStringLiteral(".fldId"),
+                                                    QStringLiteral("SELECT MAX(fldId) FROM %1").arg(required(o.buffets).linkTable));
                 const Money cost = master.money("fldTotalCost");
-                insertRow(db, o.buffets->linkTable,
+                insertRow(db, required(o.buffets).linkTable,
                           Row{{"fldId", linkId},
                               {"kotno", bill},
                               {"fldDate", clerk.businessDate},
@@ -552,12 +552,12 @@ KitchenTickets kitchenTickets(Database& db, const Outlet& o, qint64 bill, const 
         return k;  // a desk without a kitchen prints no tickets
     const RecordSet rs = db.query(
         QStringLiteral("SELECT LineId, kitchen FROM %1 WHERE kotno = ? AND Flug <> ? ORDER BY LineId").arg(o.orders.linesTable),
-        {bill, o.kitchen->skipsFlug});
-    if (!o.kitchen->ticketGroups.isEmpty()) {
+        {bill, required(o.kitchen).skipsFlug});
+    if (!required(o.kitchen).ticketGroups.isEmpty()) {
         // A ticket per kitchen group, each over its own unsent lines; only the
         // lines a ticket shows are marked sent, so none is lost to a kitchen
         // whose ticket never showed it.
-        for (const TicketGroup& g : o.kitchen->ticketGroups) {
+        for (const TicketGroup& g : required(o.kitchen).ticketGroups) {
             QVector<qint64> ids;
             const int idCol = rs.columnIndex(QStringLiteral("LineId")), kitchenCol = rs.columnIndex(QStringLiteral("kitchen"));
             for (int i = 0; i < rs.rowCount(); ++i) {
@@ -588,11 +588,11 @@ KitchenTickets kitchenTickets(Database& db, const Outlet& o, qint64 bill, const 
     // print is on the next ticket.
     Params p;
     const QString ids = k.lineIds.isEmpty() ? QStringLiteral("NULL") : inList(k.lineIds, p);
-    for (const QString& name : o.kitchen->ticketTemplates) {
+    for (const QString& name : required(o.kitchen).ticketTemplates) {
         report::ReportRequest r;
         r.templateName = name;
         ticketFormulas(r, bill, waiter, tableText, clerk);
-        r.formula("forOutletName", o.kitchen->outletName);
+        r.formula("forOutletName", required(o.kitchen).outletName);
         r.selection = QStringLiteral("SELECT * FROM %1 WHERE LineId IN (%2) ORDER BY Flug, LineId").arg(o.orders.linesTable, ids);
         r.params = p;
         r.windowTitle = QStringLiteral("K.O.T");
@@ -605,12 +605,12 @@ KitchenTickets fireTicket(Database& db, const Outlet& o, qint64 bill, bool fireK
                           const QString& tableText, const ClerkContext& clerk)
 {
     KitchenTickets k;
-    if (!o.kitchen || !o.kitchen->fire)
+    if (!o.kitchen || !required(o.kitchen).fire)
         return k;
-    const FireSplit& f = *o.kitchen->fire;
+    const FireSplit& f = required(required(o.kitchen).fire);
     const RecordSet rs = db.query(
         QStringLiteral("SELECT LineId, outlet FROM %1 WHERE kotno = ? AND Flug <> ? ORDER BY LineId").arg(o.orders.linesTable),
-        {bill, o.kitchen->skipsFlug});
+        {bill, required(o.kitchen).skipsFlug});
     const int idCol = rs.columnIndex(QStringLiteral("LineId")), outletCol = rs.columnIndex(QStringLiteral("outlet"));
     for (int i = 0; i < rs.rowCount(); ++i) {
         const bool ofFire =
@@ -634,7 +634,7 @@ void markSent(Database& db, const Outlet& o, qint64 bill, const QVector<qint64>&
 {
     if (lineIds.isEmpty() || !o.kitchen)
         return;
-    Params p{o.kitchen->sentFlug, bill};
+    Params p{required(o.kitchen).sentFlug, bill};
     const QString ids = inList(lineIds, p);
     db.exec(QStringLiteral("UPDATE %1 SET Flug = ? WHERE kotno = ? AND LineId IN (%2)").arg(o.orders.linesTable, ids), p);
 }
@@ -643,7 +643,7 @@ report::ReportRequest courseTicket(const Outlet& o, qint64 bill, const QString& 
                                    const QString& tableText, const ClerkContext& clerk)
 {
     report::ReportRequest r;
-    r.templateName = o.kitchen->courseTemplate;
+    r.templateName = required(o.kitchen).courseTemplate;
     ticketFormulas(r, bill, waiter, tableText, clerk);
     if (course.trimmed() == QLatin1String("ALL")) {
         r.selection = QStringLiteral("SELECT * FROM %1 WHERE kotno = ? ORDER BY Flug, LineId").arg(o.orders.linesTable);
@@ -667,7 +667,7 @@ void setCourse(Database& db, const Outlet& o, const QVector<qint64>& lineIds, co
             const QString ids = inList(lineIds, p);
             db.exec(QStringLiteral("UPDATE %1 SET Course = ? WHERE LineId IN (%2)").arg(o.orders.linesTable, ids), p);
         }
-        writeAudit(db, clerk, QString(), o.kitchen->auditCourse, QString());
+        writeAudit(db, clerk, QString(), required(o.kitchen).auditCourse, QString());
         t.commit();
     });
 }

@@ -177,16 +177,16 @@ const QVector<ReportOption>& restaurantReportRows()
 QVector<ReportOption> reportOptionsOf(const Outlet& o, const QVector<ReportOption>& rows)
 {
     const QVector<QPair<QString, QString>> values = {
-        {"{billsView}", o.reports->billsView},
-        {"{postingView}", o.reports->ownPostingView.isEmpty() ? o.reports->postingView : o.reports->ownPostingView},
-        {"{salesView}", o.reports->salesView},
-        {"{itemSalesView}", o.reports->itemSalesView},
-        {"{itemSalesDayView}", o.reports->itemSalesDayView},
-        {"{staffMealsView}", o.reports->staffMealsView},
-        {"{staffMealsDayView}", o.reports->staffMealsDayView},
-        {"{advanceView}", o.bookings ? o.bookings->reportView : QString()},
-        {"{menuOutlet}", o.catalogue ? o.catalogue->outlet : QString()},
-        {"{menuTitle}", o.catalogue ? o.catalogue->printTitle : QString()},
+        {"{billsView}", required(o.reports).billsView},
+        {"{postingView}", required(o.reports).ownPostingView.isEmpty() ? required(o.reports).postingView : required(o.reports).ownPostingView},
+        {"{salesView}", required(o.reports).salesView},
+        {"{itemSalesView}", required(o.reports).itemSalesView},
+        {"{itemSalesDayView}", required(o.reports).itemSalesDayView},
+        {"{staffMealsView}", required(o.reports).staffMealsView},
+        {"{staffMealsDayView}", required(o.reports).staffMealsDayView},
+        {"{advanceView}", o.bookings ? required(o.bookings).reportView : QString()},
+        {"{menuOutlet}", o.catalogue ? required(o.catalogue).outlet : QString()},
+        {"{menuTitle}", o.catalogue ? required(o.catalogue).printTitle : QString()},
     };
     auto fill = [&values](QString& text) {
         if (!text.startsWith(QLatin1Char('{')))
@@ -321,57 +321,57 @@ Outlet describeMainRestaurant()
     o.id.key = QStringLiteral("restaurant");
     o.id.dayCloseMessage = QStringLiteral(" 'Restaurant' Bill is pending...");
     o.id.nightAuditMessage = QStringLiteral(" Restaurant Bill is pending...");
-    o.catalogue->outlet = QStringLiteral("Restaurant");
-    o.catalogue->outletChoices = {QStringLiteral("Restaurant")};
-    o.catalogue->window = QStringLiteral("frmRestMenu");
-    o.catalogue->caption = QStringLiteral("Restaurant Menu Entry _|_  Restaurant...");
-    o.catalogue->kitchens = {"Thai",   "Chinese", "Continental", "Japanese",   "Korean",
+    required(o.catalogue).outlet = QStringLiteral("Restaurant");
+    required(o.catalogue).outletChoices = {QStringLiteral("Restaurant")};
+    required(o.catalogue).window = QStringLiteral("frmRestMenu");
+    required(o.catalogue).caption = QStringLiteral("Restaurant Menu Entry _|_  Restaurant...");
+    required(o.catalogue).kitchens = {"Thai",   "Chinese", "Continental", "Japanese",   "Korean",
                   "Bangladeshi", "Indian", "Hard Drink", "Soft Drink", "Others"};
-    o.catalogue->defaultKitchen = QStringLiteral("Bangladeshi");
-    o.catalogue->serviceTypes = {"Restaurant", "Room Service", "Bar-B-Q", "Coffee Shop", "Cocktail", "Buffet Menu", "Others"};
-    o.catalogue->defaultServiceType = QStringLiteral("Restaurant");
-    o.catalogue->printTitle = QStringLiteral("Restaurant Menu");
-    o.catalogue->inventoryButtons = {{QStringLiteral("cmdOpeningStock"), QStringLiteral("&Opening Stock"),
+    required(o.catalogue).defaultKitchen = QStringLiteral("Bangladeshi");
+    required(o.catalogue).serviceTypes = {"Restaurant", "Room Service", "Bar-B-Q", "Coffee Shop", "Cocktail", "Buffet Menu", "Others"};
+    required(o.catalogue).defaultServiceType = QStringLiteral("Restaurant");
+    required(o.catalogue).printTitle = QStringLiteral("Restaurant Menu");
+    required(o.catalogue).inventoryButtons = {{QStringLiteral("cmdOpeningStock"), QStringLiteral("&Opening Stock"),
                            QStringLiteral("frmMaterialOpening")},
                           {QStringLiteral("cmdMaterialReceive"), QStringLiteral("&Material Receive"),
                            QStringLiteral("frmMaterialReceive")}};
-    o.catalogue->inventoryButtonsShown = false;
+    required(o.catalogue).inventoryButtonsShown = false;
     o.bills.membershipColumn = QStringLiteral("Dis1");
     o.bills.membershipLabel = QStringLiteral("Kallum Tesp Disc. % ");
     o.orders.linesTable = QStringLiteral("sales");
-    o.tables->splitTable = QStringLiteral("salesSeperator");
-    o.tables->splitWindow = QStringLiteral("frmRestaurantSplit");
-    o.tables->orderSplitWindow = o.tables->splitWindow;
-    o.tables->splitCaption = QStringLiteral("Restaurant Bill Split _|_ Restaurant...");
-    o.tables->splitHeading = QStringLiteral("Restaurant Bill Separator");
-    o.tables->splitTransferCaption = QStringLiteral("&Transfer To Restaurant");
-    o.tables->splitAuditDetails = QStringLiteral("Restaurant Bill Split");
-    o.tables->splitAuditAction = QStringLiteral("Seperate a (Zemira) bill# : ");
-    o.buffets->window = QStringLiteral("frmBuffetMenu");
+    required(o.tables).splitTable = QStringLiteral("salesSeperator");
+    required(o.tables).splitWindow = QStringLiteral("frmRestaurantSplit");
+    required(o.tables).orderSplitWindow = required(o.tables).splitWindow;
+    required(o.tables).splitCaption = QStringLiteral("Restaurant Bill Split _|_ Restaurant...");
+    required(o.tables).splitHeading = QStringLiteral("Restaurant Bill Separator");
+    required(o.tables).splitTransferCaption = QStringLiteral("&Transfer To Restaurant");
+    required(o.tables).splitAuditDetails = QStringLiteral("Restaurant Bill Split");
+    required(o.tables).splitAuditAction = QStringLiteral("Seperate a (Zemira) bill# : ");
+    required(o.buffets).window = QStringLiteral("frmBuffetMenu");
 
     o.orders.window = QStringLiteral("frmRestOrder");
     o.orders.caption = QStringLiteral("Restaurant Order Entry _|_ Restaurant...");
     o.id.heading = QStringLiteral("Restaurant");
     o.mealWindow = QStringLiteral("frmRestaurantModule");
     o.bills.payModeWindow = QStringLiteral("frmRestpPaymode");
-    o.tables->changeWindow = QStringLiteral("frmTableChange");
-    o.catalogue->shortCode = QStringLiteral("RST");
-    o.catalogue->excludedOutlet = QStringLiteral("BAR");
+    required(o.tables).changeWindow = QStringLiteral("frmTableChange");
+    required(o.catalogue).shortCode = QStringLiteral("RST");
+    required(o.catalogue).excludedOutlet = QStringLiteral("BAR");
     o.orders.staffNo = 3;
     o.orders.payModeOnLines = true;
     o.orderTypes = {"RESTAURANT", "ROOM SERVICE", "TAKEAWAY", "BUFFET MENU"};
-    o.kitchen->remarks = {"Well Done",  "Medium To Well", "Medium",    "Rare",       "Medium Rare", "Blue",
+    required(o.kitchen).remarks = {"Well Done",  "Medium To Well", "Medium",    "Rare",       "Medium Rare", "Blue",
                  "Very Well Done", "No Spicy",   "More Spicy", "Less Spicy", "No Garlic"};
-    o.kitchen->courses = {"ALL", "1st Course", "2nd Course", "3rd Course"};
-    o.tables->waiterByName = true;
+    required(o.kitchen).courses = {"ALL", "1st Course", "2nd Course", "3rd Course"};
+    required(o.tables).waiterByName = true;
 
     o.bills.headerTable = QStringLiteral("tbldiscount");
     o.bills.discountTable = QStringLiteral("AllResDiscount");
     o.bills.linesTable = QStringLiteral("SalesSub");
     o.bills.settledTable = QStringLiteral("bill1");
-    o.buffets->linkTable = QStringLiteral("tblBuffetLink");
+    required(o.buffets).linkTable = QStringLiteral("tblBuffetLink");
     o.bills.challanTable = QStringLiteral("ChallanNo");
-    o.bookings->advanceTable = QStringLiteral("tblRestaurantAdvance");
+    required(o.bookings).advanceTable = QStringLiteral("tblRestaurantAdvance");
 
     o.postings.ledgerOutlet = QStringLiteral("RESTAURANT");
     o.postings.paidOut = 1;
@@ -380,8 +380,8 @@ Outlet describeMainRestaurant()
     o.postings.cityName = QStringLiteral("Restaurant");
     o.postings.payModes = restaurantPayModes();
     o.postings.auditReceive = QStringLiteral("Rest. Bill Receive");
-    o.buffets->orderType = QStringLiteral("BUFFET MENU");
-    o.buffets->serviceCode = QStringLiteral("SBF01");
+    required(o.buffets).orderType = QStringLiteral("BUFFET MENU");
+    required(o.buffets).serviceCode = QStringLiteral("SBF01");
     o.defaultServiceCode = QStringLiteral("SBA01");
 
     o.bills.titles = {{"RESTAURANT", "Restaurant Guest Bill"},
@@ -391,20 +391,20 @@ Outlet describeMainRestaurant()
     o.bills.titleOther = QStringLiteral("Restaurant Bill");
     o.bills.settledTitleOther = QStringLiteral("Restaurant Guest Bill");
     o.postings.postedTitle = QStringLiteral("Restaurant Bill");
-    o.buffets->postedTitle = QStringLiteral("BUFFET");
+    required(o.buffets).postedTitle = QStringLiteral("BUFFET");
 
     o.orders.auditItemEdit = QStringLiteral("Rest. Item Edit");
     o.orders.auditItemCancel = QStringLiteral("Item Cancel");
-    o.kitchen->auditCourse = QStringLiteral("Restaurant course update");
+    required(o.kitchen).auditCourse = QStringLiteral("Restaurant course update");
     o.bills.auditPreview = QStringLiteral("Rest. Bill Preview");
     o.postings.auditReceive = QStringLiteral("Rest. Bill Receive");
 
-    o.kitchen->ticketTemplates = {QStringLiteral("rptRest_KOT_1.rpt"), QStringLiteral("rptRest_KOT_11.rpt")};
-    o.kitchen->skipsFlug = 9;
-    o.kitchen->sentFlug = 1;
-    o.kitchen->courseTemplate = QStringLiteral("rptRestsurent_Pesk_KOT_Fire.rpt");
+    required(o.kitchen).ticketTemplates = {QStringLiteral("rptRest_KOT_1.rpt"), QStringLiteral("rptRest_KOT_11.rpt")};
+    required(o.kitchen).skipsFlug = 9;
+    required(o.kitchen).sentFlug = 1;
+    required(o.kitchen).courseTemplate = QStringLiteral("rptRestsurent_Pesk_KOT_Fire.rpt");
     o.bills.printTemplate = QStringLiteral("rptRestsurent_Pesk.rpt");
-    o.kitchen->outletName = QStringLiteral("Restaurant");
+    required(o.kitchen).outletName = QStringLiteral("Restaurant");
 
     o.bills.ratesFrom = pos::RatesFrom::Bill;
     o.bills.pricedTypes = {QStringLiteral("FOOD"), QStringLiteral("BEVERAGE")};
@@ -415,46 +415,46 @@ Outlet describeMainRestaurant()
     o.bills.payModeCaption = QStringLiteral("Message _|_ Restaurant...");
     o.bills.tipsLabel = QStringLiteral("Restaurant Tips (BDT)");
 
-    o.bookings->window = QStringLiteral("frmRestAdvance");
-    o.bookings->caption = QStringLiteral("Restaurant Advance _|_ Restaurant...");
-    o.bookings->heading = QStringLiteral("Restaurant Advance Payment Form");
-    o.bookings->listLabel = QStringLiteral("List of Restaurant Table Booking");
-    o.bookings->voucher = QStringLiteral("rptRestAdvance.rpt");
-    o.bookings->series = QStringLiteral("RestaurantAdvance");
-    o.bookings->payModes = {"Cash", "Credit Card", "Credit", "Bank Cheque", "M-Banking"};
-    o.bookings->routingCaller = QStringLiteral("TableAdvance");
-    o.bookings->accountNames = {{QStringLiteral("HA0139"), QStringLiteral("DUTCH BANGLA BANK LTD. (CARD)")}};
-    o.bookings->pickerWindow = QStringLiteral("frmRestAdvanceList");
-    o.bookings->pickerCaption = QStringLiteral("Advance List _|_ Restaurant...");
-    o.reports->window = QStringLiteral("frmRestReport");
-    o.reports->caption = QStringLiteral("Restaurant Reports _|_ Restaurant...");
-    o.reports->heading = QStringLiteral("RESTAURANT REPORT");
-    o.reports->windowTitle = QStringLiteral("Restaurant Report");
-    o.reports->salesView = QStringLiteral("vwSales");
-    o.reports->itemSalesView = QStringLiteral("vwItemWiseSales");
-    o.reports->itemSalesDayView = QStringLiteral("vwItemWiseSalesDetails");
-    o.reports->staffMealsView = QStringLiteral("vwDailyExeMealsStatement");
-    o.reports->staffMealsDayView = QStringLiteral("vwDailyExeMealsSummary");
-    o.reports->staffMealPayMode = QStringLiteral("Staff Sales");
-    o.reports->billsView = QStringLiteral("vwRestaurantSales");
-    o.reports->postingView = QStringLiteral("vwAllSalesTips");
-    o.reports->revenueLinesView = QStringLiteral("vwSalesAmt");
-    o.reports->tipsView = QStringLiteral("vwSalesAmtTips");
-    o.reports->summaryRow = 1;
-    o.reports->summaryName = QStringLiteral("VELK SIZZLER");
-    o.rebill->window = QStringLiteral("frmRestRebill");
-    o.rebill->caption = QStringLiteral("Restaurant Bill Update _|_ Restaurant...");
-    o.rebill->right = QStringLiteral("RestRebill");
-    o.rebill->auditTitle = QStringLiteral("Restaurant Bill Edit");
-    o.rebill->plainModes = {"Cash", "Complimentary", "Void", "House Use"};
-    o.rebill->routingCaller = QStringLiteral("Rebill");
-    o.rebill->bankParticularAccounts = {"HA0131", "HA0019", "HA0122", "HA0123", "HA0124"};
-    o.rebill->backdateButton = QStringLiteral("cmdRestBack");
-    o.bookings->reportOutlet = 1;
-    o.bookings->reportView = QStringLiteral("vwRestaurantCollection");
-    o.bookings->reportTemplate = QStringLiteral("rptRestCollectionAdv.rpt");
-    o.bookings->reportName = QStringLiteral("Restaurant");
-    o.reports->options = reportOptionsOf(o, restaurantReportRows());
+    required(o.bookings).window = QStringLiteral("frmRestAdvance");
+    required(o.bookings).caption = QStringLiteral("Restaurant Advance _|_ Restaurant...");
+    required(o.bookings).heading = QStringLiteral("Restaurant Advance Payment Form");
+    required(o.bookings).listLabel = QStringLiteral("List of Restaurant Table Booking");
+    required(o.bookings).voucher = QStringLiteral("rptRestAdvance.rpt");
+    required(o.bookings).series = QStringLiteral("RestaurantAdvance");
+    required(o.bookings).payModes = {"Cash", "Credit Card", "Credit", "Bank Cheque", "M-Banking"};
+    required(o.bookings).routingCaller = QStringLiteral("TableAdvance");
+    required(o.bookings).accountNames = {{QStringLiteral("HA0139"), QStringLiteral("DUTCH BANGLA BANK LTD. (CARD)")}};
+    required(o.bookings).pickerWindow = QStringLiteral("frmRestAdvanceList");
+    required(o.bookings).pickerCaption = QStringLiteral("Advance List _|_ Restaurant...");
+    required(o.reports).window = QStringLiteral("frmRestReport");
+    required(o.reports).caption = QStringLiteral("Restaurant Reports _|_ Restaurant...");
+    required(o.reports).heading = QStringLiteral("RESTAURANT REPORT");
+    required(o.reports).windowTitle = QStringLiteral("Restaurant Report");
+    required(o.reports).salesView = QStringLiteral("vwSales");
+    required(o.reports).itemSalesView = QStringLiteral("vwItemWiseSales");
+    required(o.reports).itemSalesDayView = QStringLiteral("vwItemWiseSalesDetails");
+    required(o.reports).staffMealsView = QStringLiteral("vwDailyExeMealsStatement");
+    required(o.reports).staffMealsDayView = QStringLiteral("vwDailyExeMealsSummary");
+    required(o.reports).staffMealPayMode = QStringLiteral("Staff Sales");
+    required(o.reports).billsView = QStringLiteral("vwRestaurantSales");
+    required(o.reports).postingView = QStringLiteral("vwAllSalesTips");
+    required(o.reports).revenueLinesView = QStringLiteral("vwSalesAmt");
+    required(o.reports).tipsView = QStringLiteral("vwSalesAmtTips");
+    required(o.reports).summaryRow = 1;
+    required(o.reports).summaryName = QStringLiteral("VELK SIZZLER");
+    required(o.rebill).window = QStringLiteral("frmRestRebill");
+    required(o.rebill).caption = QStringLiteral("Restaurant Bill Update _|_ Restaurant...");
+    required(o.rebill).right = QStringLiteral("RestRebill");
+    required(o.rebill).auditTitle = QStringLiteral("Restaurant Bill Edit");
+    required(o.rebill).plainModes = {"Cash", "Complimentary", "Void", "House Use"};
+    required(o.rebill).routingCaller = QStringLiteral("Rebill");
+    required(o.rebill).bankParticularAccounts = {"HA0131", "HA0019", "HA0122", "HA0123", "HA0124"};
+    required(o.rebill).backdateButton = QStringLiteral("cmdRestBack");
+    required(o.bookings).reportOutlet = 1;
+    required(o.bookings).reportView = QStringLiteral("vwRestaurantCollection");
+    required(o.bookings).reportTemplate = QStringLiteral("rptRestCollectionAdv.rpt");
+    required(o.bookings).reportName = QStringLiteral("Restaurant");
+    required(o.reports).options = reportOptionsOf(o, restaurantReportRows());
     return o;
 }
 

@@ -15,7 +15,8 @@
 //   const outlets::Outlet& o = outlets::mainRestaurant();
 //   outlets::menuQuery(o, kitchen);      // its rows of the catalogue
 //   o.bills.settledTable;                // "bill1"
-//   if (o.tables) o.tables->splitWindow; // its bill split
+//   if (o.tables) ...                    // a part it may lack, tested
+//   required(o.tables).splitWindow;      // read: a logic error naming the part where it is missing
 //
 // Logic only.
 
@@ -37,6 +38,7 @@ using pos::ReportTotal;
 using pos::ReportVariant;
 using pos::PayModeSet;
 using pos::WindowButton;
+using pos::required;
 
 // ---- the food-and-beverage parts
 
@@ -53,6 +55,7 @@ struct TicketGroup {
 // outlet the lines were ordered from: the fire kitchen's and every other's,
 // a ticket each.
 struct FireSplit {
+    static constexpr const char* partName = "fire";
     QString kitchenOutlet;          // sales.outlet of the fire kitchen's lines: "Orrisa"
     QString fireTemplate;           // its ticket: "rptRest_KOT_Ban_Sodra.rpt"
     QString othersTemplate;         // the other kitchens' ticket: "rptRest_KOT_Ban_Kallum.rpt"
@@ -60,6 +63,7 @@ struct FireSplit {
 
 // Kitchen order tickets and courses.
 struct Kitchen {
+    static constexpr const char* partName = "kitchen";
     QStringList ticketTemplates;    // printed, in order, on every K.O.T
     int skipsFlug = 9;              // lines in this state never reach the tickets
     int sentFlug = 1;               // the state the tickets leave their lines in
@@ -74,6 +78,7 @@ struct Kitchen {
 
 // Tables: the table change, the bill split and the waiters.
 struct Tables {
+    static constexpr const char* partName = "tables";
     QString changeWindow;           // the table change: "frmTableChange"
     bool waiterByName = true;       // the waiter box takes tblWaiter.Name (false: the number)
     QString splitTable;             // the split's working rows: "salesSeperator"
@@ -89,6 +94,7 @@ struct Tables {
 // Buffets: the one buffet composer files every buffet under the main
 // restaurant; a buffet bill takes its own service code and folio text.
 struct Buffets {
+    static constexpr const char* partName = "buffets";
     QString window;                 // "frmBuffetMenu"; empty for outlets that only sell buffets
     QString linkTable;              // buffets on a bill: "tblBuffetLink"
     QString orderType;              // the order type whose lines are a buffet's: "BUFFET MENU"

@@ -187,7 +187,7 @@ QString itemRows(const Outlet& o, bool byDay)
 QString staffRows(const Outlet& o, bool byDay)
 {
     const QString bills = QStringLiteral("FROM %1 b LEFT JOIN %2 h ON h.kotno = b.kotno WHERE b.paymode = '%3'")
-                              .arg(o.bills.settledTable, o.bills.headerTable, o.reports->staffMealPayMode);
+                              .arg(o.bills.settledTable, o.bills.headerTable, required(o.reports).staffMealPayMode);
     if (byDay)
         return QStringLiteral("SELECT b.date AS Date, COUNT(*) AS Bills, SUM(b.totalprice) AS Amount, "
                               "SUM(COALESCE(h.damount, 0)) AS Discount, SUM(COALESCE(h.service, 0)) AS Service, "
@@ -211,7 +211,7 @@ QString advanceRows(const Outlet& o)
                "a.fldAdvPayment AS Advance, COALESCE(a.fldRefund, 'N') AS Refund, a.fldRefundDate AS RefundDate, "
                "COALESCE(a.fldClose, 'N') AS Closed, COALESCE(a.fldCancel, 'N') AS Cancelled, a.fldUser AS UserId "
                "FROM %1 a")
-        .arg(o.bookings->advanceTable);
+        .arg(required(o.bookings).advanceTable);
 }
 
 // Every order line of an outlet, as the readers of all outlets take them.
@@ -229,7 +229,7 @@ struct NamedView {
     QString (*rows)(const Outlet&);
 };
 
-QString reportName(const Outlet& o, QString pos::Reports::*field) { return o.reports ? o.reports.value().*field : QString(); }
+QString reportName(const Outlet& o, QString pos::Reports::*field) { return o.reports ? required(o.reports).*field : QString(); }
 
 const NamedView kSalesViews[] = {
     {[](const Outlet& o) { return reportName(o, &pos::Reports::billsView); }, billsRows},
@@ -252,7 +252,7 @@ const NamedView kReportViews[] = {
 };
 
 const NamedView kAdvanceView[] = {
-    {[](const Outlet& o) { return o.bookings ? o.bookings->reportView : QString(); }, advanceRows},
+    {[](const Outlet& o) { return o.bookings ? required(o.bookings).reportView : QString(); }, advanceRows},
 };
 
 // The UNION ALL of the rows of `view` over the outlets that name it.
@@ -300,7 +300,7 @@ bool sharesEarlier(const Outlet& o, QString (*tableOf)(const Outlet&))
             return true;
     return false;
 }
-QString splitTableOf(const Outlet& o) { return o.tables ? o.tables->splitTable : QString(); }
+QString splitTableOf(const Outlet& o) { return o.tables ? required(o.tables).splitTable : QString(); }
 
 void append(std::vector<Step>& to, std::vector<Step> steps)
 {
@@ -339,7 +339,7 @@ std::vector<Step> reportIndexes(const Outlet& o, bool withAdvances = true)
         QStringLiteral("CREATE INDEX ix_%1_paydate ON %1 (paymode, date)").arg(o.bills.settledTable),
     };
     if (o.bookings && withAdvances)
-        steps.push_back(QStringLiteral("CREATE INDEX ix_%1_today ON %1 (fldToday)").arg(o.bookings->advanceTable));
+        steps.push_back(QStringLiteral("CREATE INDEX ix_%1_today ON %1 (fldToday)").arg(required(o.bookings).advanceTable));
     return steps;
 }
 
@@ -352,8 +352,8 @@ std::vector<Step> bookingColumns(const Outlet& o)
                      t("fldCompany", 150), t("fldStatus", 20), t("fldMenu"), t("fldRemarks"), b("fldBillNo"),
                      m("fldTotalAmount"), d("fldCancelDate"), t("fldCancelBy", 20), t("fldUser", 20),
                      t("fldPayMode", 30), t("fldChargeTo", 150)})
-        steps.push_back(Step::addColumn(o.bookings->advanceTable, std::move(c)));
-    steps.push_back(QStringLiteral("CREATE INDEX ix_%1_open ON %1 (fldClose, fldCancel, fldBookingDate)").arg(o.bookings->advanceTable));
+        steps.push_back(Step::addColumn(required(o.bookings).advanceTable, std::move(c)));
+    steps.push_back(QStringLiteral("CREATE INDEX ix_%1_open ON %1 (fldClose, fldCancel, fldBookingDate)").arg(required(o.bookings).advanceTable));
     return steps;
 }
 
@@ -407,7 +407,7 @@ Step chargeToLists()
 Step menuMark(const Outlet& o)
 {
     return Step::rows(QStringLiteral("INSERT INTO tblMenuMark(fldOutlet, fldMark) VALUES(?, ?)"),
-                      {{o.catalogue->outlet, o.catalogue->shortCode}});
+                      {{required(o.catalogue).outlet, required(o.catalogue).shortCode}});
 }
 
 // The item lists' view: name, three blanks, "_" and the outlet's mark (from
@@ -491,20 +491,20 @@ std::vector<Step> billTablesOf(const Outlet& o, bool withLinks, bool withAdvance
         table(o.bills.linesTable, billLines()),
     };
     if (o.buffets && withLinks)
-        steps.push_back(table(o.buffets->linkTable,
+        steps.push_back(table(required(o.buffets).linkTable,
                               {notNull(b("fldId")), b("kotno"), d("fldDate"), t("fldBufId", 5), t("fldBufName", 100),
                                m("fldTotalCost"), m("fldDiscount"), m("fldMenuPrice"), m("fldDisPercent"), m("fldQty"),
                                m("fldTot")},
                               {QStringLiteral("fldId")}));
     if (o.bookings && withAdvances)
-        steps.push_back(table(o.bookings->advanceTable,
+        steps.push_back(table(required(o.bookings).advanceTable,
                               {notNull(b("fldAdvanceId")), d("fldDate"), t("fldName", 100), m("fldAdvPayment"),
                                t("fldClose", 1), t("fldCloseBy", 20), t("fldCancel", 1), t("fldRefund", 1),
                                d("fldRefundDate"), t("fldRefundBy", 20), m("fldRefundAmt")},
                               {QStringLiteral("fldAdvanceId")}));
     steps.push_back(QStringLiteral("CREATE INDEX ix_%1_bill ON %1 (kotno, sin)").arg(o.bills.linesTable));
     if (o.buffets && withLinks)
-        steps.push_back(QStringLiteral("CREATE INDEX ix_%1_bill ON %1 (kotno)").arg(o.buffets->linkTable));
+        steps.push_back(QStringLiteral("CREATE INDEX ix_%1_bill ON %1 (kotno)").arg(required(o.buffets).linkTable));
     steps.push_back(QStringLiteral("CREATE INDEX ix_%1_date ON %1 (date)").arg(o.bills.settledTable));
     return steps;
 }
@@ -514,8 +514,8 @@ std::vector<Step> billTablesOf(const Outlet& o, bool withLinks, bool withAdvance
 std::vector<Step> tableBookingSteps(const Outlet& o)
 {
     std::vector<Step> steps = bookingColumns(o);
-    steps.push_back(QStringLiteral("CREATE VIEW %1 AS %2").arg(o.bookings->reportView, advanceRows(o)));
-    steps.push_back(bookingRouting(o.bookings->routingCaller));
+    steps.push_back(QStringLiteral("CREATE VIEW %1 AS %2").arg(required(o.bookings).reportView, advanceRows(o)));
+    steps.push_back(bookingRouting(required(o.bookings).routingCaller));
     steps.push_back(chargeToLists());
     return steps;
 }
@@ -542,29 +542,29 @@ std::vector<Step> outletSteps(const Outlet& o)
     // An outlet may keep its split's rows, its buffet links or its bookings in
     // the tables of one installed before it.
     const bool ownSplit = o.tables && !splitTableOf(o).isEmpty() && !sharesEarlier(o, splitTableOf);
-    std::vector<Step> steps = orderLineTables(o.orders.linesTable, ownSplit ? o.tables->splitTable : QString(),
+    std::vector<Step> steps = orderLineTables(o.orders.linesTable, ownSplit ? required(o.tables).splitTable : QString(),
                                               o.orders.linesServiceVat);
     append(steps, orderLineExtras(o));
     const bool sharedLinks =
-        o.buffets && earlier([&](const Outlet& p) { return p.buffets && p.buffets->linkTable == o.buffets->linkTable; });
+        o.buffets && earlier([&](const Outlet& p) { return p.buffets && required(p.buffets).linkTable == required(o.buffets).linkTable; });
     const bool sharedAdvances = o.bookings && earlier([&](const Outlet& p) {
-                                    return p.bookings && p.bookings->advanceTable == o.bookings->advanceTable;
+                                    return p.bookings && required(p.bookings).advanceTable == required(o.bookings).advanceTable;
                                 });
     append(steps, billTablesOf(o, !sharedLinks, !sharedAdvances));
     if (o.bookings && !sharedAdvances) {
         append(steps, bookingColumns(o));
         // One set of routing rows per caller.
-        const QString caller = o.bookings->routingCaller;
-        if (!earlier([&](const Outlet& p) { return p.bookings && p.bookings->routingCaller == caller; }))
+        const QString caller = required(o.bookings).routingCaller;
+        if (!earlier([&](const Outlet& p) { return p.bookings && required(p.bookings).routingCaller == caller; }))
             steps.push_back(bookingRouting(caller));
     }
     append(steps, replaceNamedViews(o, kAdvanceView, int(std::size(kAdvanceView))));
     append(steps, replaceNamedViews(o, kReportViews, int(std::size(kReportViews))));
     append(steps, reportIndexes(o, !sharedAdvances));
     append(steps, replaceNamedViews(o, kSalesViews, int(std::size(kSalesViews))));
-    if (o.catalogue && !o.catalogue->shortCode.isEmpty()
+    if (o.catalogue && !required(o.catalogue).shortCode.isEmpty()
         && !earlier([&](const Outlet& p) {
-               return p.catalogue && p.catalogue->outlet.compare(o.catalogue->outlet, Qt::CaseInsensitive) == 0;
+               return p.catalogue && required(p.catalogue).outlet.compare(required(o.catalogue).outlet, Qt::CaseInsensitive) == 0;
            }))
         steps.push_back(menuMark(o));
     QStringList lines;
@@ -637,7 +637,7 @@ void registerOutletSchema()
                             "CREATE INDEX ix_Menu_outlet ON Menu (outlet, kitchen)",
                             "CREATE VIEW vwMenuAll AS "
                             "SELECT repid, repname, price, foodtype, kitchen, serType, outlet FROM Menu"};
-    append(v1, orderLineTables(main.orders.linesTable, main.tables->splitTable));
+    append(v1, orderLineTables(main.orders.linesTable, required(main.tables).splitTable));
     // The order and bill window: each order line gets an id of its own (an
     // edit, a cancel or a kitchen ticket addresses one line, never every line
     // of an item code), the main restaurant's bill tables, the cancel record
@@ -654,7 +654,7 @@ void registerOutletSchema()
               {QStringLiteral("fldId")}),
     });
     append(v2, billTables(main));
-    v2.push_back(QStringLiteral("CREATE VIEW %1 AS %2").arg(main.reports->billsView, billsRows(main)));
+    v2.push_back(QStringLiteral("CREATE VIEW %1 AS %2").arg(required(main.reports).billsView, billsRows(main)));
     // The table bookings: the booking's own columns beside those the
     // settlement already closes and refunds, the advance view the advance
     // report reads, and the card routing of a booking's advance (fixed

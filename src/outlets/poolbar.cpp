@@ -59,15 +59,15 @@ Outlet describePoolBar()
     o.id.nightAuditMessage = QStringLiteral(" Qird Bill is pending...");
 
     // ---- the menu master: its rows are outlet 'Qird'; the order lists show every item
-    o.catalogue->outlet = QStringLiteral("Qird");
-    o.catalogue->outletChoices = {"Qird", "Tessaro", "Velmor", "Vantor", "Brindlemoor"};
-    o.catalogue->window = QStringLiteral("frmRestMenuS");
-    o.catalogue->caption = QStringLiteral("Restaurant Menu Entry _|_ Qird");
-    o.catalogue->serviceTypes = {"Bar", "Restaurant", "Coffee Shop", "Fine Dine", "BBQ", "Buffet Menu", "Others"};
-    o.catalogue->defaultServiceType = QStringLiteral("Bar");
-    o.catalogue->printTitle = QStringLiteral("Restaurant Menu (Qird)");
-    o.catalogue->shortCode = QStringLiteral("QRD");
-    o.catalogue->excludedOutlet.clear();
+    required(o.catalogue).outlet = QStringLiteral("Qird");
+    required(o.catalogue).outletChoices = {"Qird", "Tessaro", "Velmor", "Vantor", "Brindlemoor"};
+    required(o.catalogue).window = QStringLiteral("frmRestMenuS");
+    required(o.catalogue).caption = QStringLiteral("Restaurant Menu Entry _|_ Qird");
+    required(o.catalogue).serviceTypes = {"Bar", "Restaurant", "Coffee Shop", "Fine Dine", "BBQ", "Buffet Menu", "Others"};
+    required(o.catalogue).defaultServiceType = QStringLiteral("Bar");
+    required(o.catalogue).printTitle = QStringLiteral("Restaurant Menu (Qird)");
+    required(o.catalogue).shortCode = QStringLiteral("QRD");
+    required(o.catalogue).excludedOutlet.clear();
 
     // ---- orders: one order type, whose meal gives the bill's code
     o.orders.window = QStringLiteral("frmRestOrderS");
@@ -84,21 +84,21 @@ Outlet describePoolBar()
                          {"Zemira", "_JIX"}};
 
     // ---- kitchen tickets: the lines not sent yet, marked sent (9) once printed
-    o.kitchen->ticketTemplates = {QStringLiteral("rptRest_KOT_5.rpt"), QStringLiteral("rptRest_KOT_55.rpt")};
-    o.kitchen->skipsFlug = 9;
-    o.kitchen->sentFlug = 9;
-    o.kitchen->outletName = QStringLiteral("Qird Bill");
+    required(o.kitchen).ticketTemplates = {QStringLiteral("rptRest_KOT_5.rpt"), QStringLiteral("rptRest_KOT_55.rpt")};
+    required(o.kitchen).skipsFlug = 9;
+    required(o.kitchen).sentFlug = 9;
+    required(o.kitchen).outletName = QStringLiteral("Qird Bill");
 
     // ---- tables: waiters by number; the main restaurant's split
-    o.tables->changeWindow = QStringLiteral("frmTableChangeS");
-    o.tables->waiterByName = false;
+    required(o.tables).changeWindow = QStringLiteral("frmTableChangeS");
+    required(o.tables).waiterByName = false;
     // Working rows of its own, for the day it gets a split window of its own.
-    o.tables->splitTable = QStringLiteral("salesSeperatorS");
-    o.tables->splitWindow.clear();
-    o.tables->orderSplitWindow = QStringLiteral("frmRestaurantSplit");
+    required(o.tables).splitTable = QStringLiteral("salesSeperatorS");
+    required(o.tables).splitWindow.clear();
+    required(o.tables).orderSplitWindow = QStringLiteral("frmRestaurantSplit");
 
     // ---- buffets: the buffets on its bills are the shared link rows; no composer of its own
-    o.buffets->window.clear();
+    required(o.buffets).window.clear();
 
     // ---- bills: its own tables, srt2's rates, to the whole Taka
     o.bills.headerTable = QStringLiteral("tbldiscountS");
@@ -128,27 +128,27 @@ Outlet describePoolBar()
 
     // ---- table bookings: the main restaurant's book, numbers and collection view;
     // the advance an amount alone (no pay mode, no charge-to, nothing posted)
-    o.bookings->window = QStringLiteral("frmRestAdvanceS");
-    o.bookings->caption = QStringLiteral("Restaurant Advance _|_ Qird");
-    o.bookings->payModes.clear();
-    o.bookings->refusesBackDate = false;  // an earlier booking date is taken as typed
-    o.bookings->pickerWindow = QStringLiteral("frmRestAdvanceListS");
-    o.bookings->pickerCaption = QStringLiteral("Advance List _|_ Qird");
-    o.bookings->reportOutlet = 5;
+    required(o.bookings).window = QStringLiteral("frmRestAdvanceS");
+    required(o.bookings).caption = QStringLiteral("Restaurant Advance _|_ Qird");
+    required(o.bookings).payModes.clear();
+    required(o.bookings).refusesBackDate = false;  // an earlier booking date is taken as typed
+    required(o.bookings).pickerWindow = QStringLiteral("frmRestAdvanceListS");
+    required(o.bookings).pickerCaption = QStringLiteral("Advance List _|_ Qird");
+    required(o.bookings).reportOutlet = 5;
 
     // ---- the report form
-    o.reports->window = QStringLiteral("frmRestReportS");
-    o.reports->caption = QStringLiteral("Restaurant Reports _|_ Qird");
-    o.reports->itemSalesView = QStringLiteral("vwItemWiseSales_S");
-    o.reports->itemSalesDayView = QStringLiteral("vwItemWiseSalesDetails_S");
-    o.reports->billsView = QStringLiteral("vwRestaurantSales_S");
-    o.reports->postingView = QStringLiteral("vwAllSalesTips_S");
-    o.reports->revenueLinesView = QStringLiteral("vwSalesAmt_S");
-    o.reports->tipsView = QStringLiteral("vwSalesAmtTips_S");
-    o.reports->summaryRow = 0;
-    o.reports->summaryName.clear();
-    o.reports->options = restaurantReportOptions(o);
-    for (ReportOption& r : o.reports->options) {
+    required(o.reports).window = QStringLiteral("frmRestReportS");
+    required(o.reports).caption = QStringLiteral("Restaurant Reports _|_ Qird");
+    required(o.reports).itemSalesView = QStringLiteral("vwItemWiseSales_S");
+    required(o.reports).itemSalesDayView = QStringLiteral("vwItemWiseSalesDetails_S");
+    required(o.reports).billsView = QStringLiteral("vwRestaurantSales_S");
+    required(o.reports).postingView = QStringLiteral("vwAllSalesTips_S");
+    required(o.reports).revenueLinesView = QStringLiteral("vwSalesAmt_S");
+    required(o.reports).tipsView = QStringLiteral("vwSalesAmtTips_S");
+    required(o.reports).summaryRow = 0;
+    required(o.reports).summaryName.clear();
+    required(o.reports).options = restaurantReportOptions(o);
+    for (ReportOption& r : required(o.reports).options) {
         for (const auto& [from, to] : kOwnTemplates) {
             if (r.templ == QLatin1String(from))
                 r.templ = QString::fromLatin1(to);
@@ -162,13 +162,13 @@ Outlet describePoolBar()
     }
 
     // ---- the rebill: on its own card routing, its ledger word "Crumbel"
-    o.rebill->window = QStringLiteral("frmRestRebillS");
-    o.rebill->caption = QStringLiteral("Restaurant Bill Update _|_ Qird");
-    o.rebill->routingCaller = QStringLiteral("RebillS");
-    o.rebill->backdateButton.clear();
-    o.rebill->commissionCity = QStringLiteral("Crumbel");
-    o.rebill->postingSuffix = QStringLiteral("_Crumbel");
-    o.rebill->backDate = false;
+    required(o.rebill).window = QStringLiteral("frmRestRebillS");
+    required(o.rebill).caption = QStringLiteral("Restaurant Bill Update _|_ Qird");
+    required(o.rebill).routingCaller = QStringLiteral("RebillS");
+    required(o.rebill).backdateButton.clear();
+    required(o.rebill).commissionCity = QStringLiteral("Crumbel");
+    required(o.rebill).postingSuffix = QStringLiteral("_Crumbel");
+    required(o.rebill).backDate = false;
     return o;
 }
 
@@ -182,7 +182,7 @@ std::vector<schema::Step> poolBarSteps(const Outlet& o)
     for (int n = 118; n <= 137; ++n)
         cards << n;
     for (int n : cards)
-        rows.push_back({o.rebill->routingCaller, ha(n), none, none, none, 3.5, 0});
+        rows.push_back({required(o.rebill).routingCaller, ha(n), none, none, none, 3.5, 0});
     return {schema::Step::rows(QStringLiteral("INSERT INTO CityRouteOverrides(Caller, CardType, SchemeAccount, "
                                               "BankAccount, LinkS1, FixedPct, Unrouted) VALUES(?,?,?,?,?,?,?)"),
                                rows)};

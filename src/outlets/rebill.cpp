@@ -19,14 +19,14 @@ bool mayOpenRebill(Database& db, const pos::Desk& o, const QString& userId, int 
 {
     if (passwordPurpose == 2)
         return true;
-    return admin::readHubRights(db, userId).adminOptions.contains(o.rebill->right);
+    return admin::readHubRights(db, userId).adminOptions.contains(required(o.rebill).right);
 }
 
 RecordSet settledBillsOfDay(Database& db, const pos::Desk& o, const QDate& day)
 {
     return db.query(QStringLiteral("SELECT tableno, date, kotno, time, waiterno, Roomno, totalprice FROM %1 "
                                    "WHERE date = ? ORDER BY %2, kotno")
-                        .arg(o.bills.settledTable, o.rebill->gridOrder),
+                        .arg(o.bills.settledTable, required(o.rebill).gridOrder),
                     {day});
 }
 
@@ -74,7 +74,7 @@ QStringList rebillChargeToNames(Database& db, const pos::Desk& o, const QString&
                              QStringLiteral("SELECT CA_NAME FROM ca_list WHERE CA_NO %1 IN (SELECT AccountNo FROM "
                                             "CityAccountSettings WHERE SetName = ?) ORDER BY CA_NAME")
                                  .arg(card ? QString() : QStringLiteral("NOT")),
-                             {card ? o.rebill->cardAccountSet : o.rebill->companyExcludedSet});
+                             {card ? required(o.rebill).cardAccountSet : required(o.rebill).companyExcludedSet});
 }
 
 QString groupMasterOf(Database& db, int room)

@@ -67,13 +67,13 @@ std::optional<DuplicateBill> duplicateBill(Database& db, const Outlet& o, const 
                                   "Company", "time", "fldAdvPayment",
                                   first.arg(QStringLiteral("paymode"), o.bills.settledTable, QStringLiteral("kotmain"),
                                             QStringLiteral("paymode")),
-                                  first.arg(QStringLiteral("fldBufName"), o.buffets->linkTable, QStringLiteral("fldId"),
+                                  first.arg(QStringLiteral("fldBufName"), required(o.buffets).linkTable, QStringLiteral("fldId"),
                                             QStringLiteral("bufName")),
-                                  first.arg(QStringLiteral("fldTotalCost"), o.buffets->linkTable, QStringLiteral("fldId"),
+                                  first.arg(QStringLiteral("fldTotalCost"), required(o.buffets).linkTable, QStringLiteral("fldId"),
                                             QStringLiteral("bufUnitPrice")),
-                                  first.arg(QStringLiteral("fldQty"), o.buffets->linkTable, QStringLiteral("fldId"),
+                                  first.arg(QStringLiteral("fldQty"), required(o.buffets).linkTable, QStringLiteral("fldId"),
                                             QStringLiteral("bufQty")),
-                                  first.arg(QStringLiteral("fldTot"), o.buffets->linkTable, QStringLiteral("fldId"),
+                                  first.arg(QStringLiteral("fldTot"), required(o.buffets).linkTable, QStringLiteral("fldId"),
                                             QStringLiteral("bufTotal"))});
     const RecordSet h = db.query(head.select(QStringLiteral("FROM (SELECT 1 AS one) x LEFT JOIN %1 h ON h.kotno = ?")
                                                  .arg(o.bills.headerTable)),
@@ -118,7 +118,7 @@ QString reportTitle(const QDate& from, const QDate& to)
 
 const ReportOption* reportOption(const Outlet& o, const QString& control)
 {
-    for (const ReportOption& r : o.reports->options)
+    for (const ReportOption& r : required(o.reports).options)
         if (r.control == control)
             return &r;
     return nullptr;

@@ -66,13 +66,13 @@ QStringList bookingListLines(Database& db, const Outlet& o)
     const RecordSet rs = db.query(QStringLiteral("SELECT fldAdvanceId, fldBookingDate, fldTableNo FROM %1 "
                                                  "WHERE fldCancel = 'N' AND fldClose = 'N' "
                                                  "ORDER BY fldBookingDate, fldAdvanceId")
-                                      .arg(o.bookings->advanceTable));
+                                      .arg(required(o.bookings).advanceTable));
     return listLines(rs, QStringLiteral("000000   The list is empty"));
 }
 
 qint64 nextBookingPreview(Database& db, const Outlet& o)
 {
-    return qint64(variantNumber(db.scalar(QStringLiteral("SELECT COALESCE(MAX(fldAdvanceId), 0) FROM %1").arg(o.bookings->advanceTable)))) + 1;
+    return qint64(variantNumber(db.scalar(QStringLiteral("SELECT COALESCE(MAX(fldAdvanceId), 0) FROM %1").arg(required(o.bookings).advanceTable)))) + 1;
 }
 
 QStringList bookingChargeToNames(Database& db, const QString& payMode)
@@ -164,7 +164,7 @@ BookingResult saveBooking(Database& db, const Outlet& o, const Booking& b, const
             ledger = rs.text(1);
         }
         // Drawn here, not at New: two workstations never keep one number.
-        r.id = db.nextNumber(o.bookings->series, QStringLiteral("SELECT MAX(fldAdvanceId) FROM %1").arg(o.bookings->advanceTable));
+        r.id = db.nextNumber(required(o.bookings).series, QStringLiteral("SELECT MAX(fldAdvanceId) FROM %1").arg(required(o.bookings).advanceTable));
         Row row;
         row.set("fldAdvanceId", r.id)
             .set("fldToday", clerk.businessDate)
@@ -189,9 +189,9 @@ BookingResult saveBooking(Database& db, const Outlet& o, const Booking& b, const
             .set("fldCloseBy", QString())
             .set("fldUser", clerk.userId);
         // A desk whose bookings take no pay mode leaves both to the table's defaults.
-        if (!o.bookings->payModes.isEmpty())
+        if (!required(o.bookings).payModes.isEmpty())
             row.set("fldPayMode", b.payMode).set("fldChargeTo", b.chargeTo);
-        insertRow(db, o.bookings->advanceTable, row);
+        insertRow(db, required(o.bookings).advanceTable, row);
         if (afterBookingRowHook())
             afterBookingRowHook()();
 
@@ -208,14 +208,14 @@ BookingResult saveBooking(Database& db, const Outlet& o, const Booking& b, const
             base.sourceKind = accounts::source::tableAdvance();
             base.outlet = o.postings.ledgerOutlet;
             std::vector<accounts::CityEntry> rows;
-            if (const auto route = accounts::cardRouting(db, acNo, o.bookings->routingCaller)) {
+            if (const auto route = accounts::cardRouting(db, acNo, required(o.bookings).routingCaller)) {
                 accounts::CityEntry card = base;
                 if (!route->linkS1)
                     card.s1Id = QVariant();
                 rows = accounts::cardSettlementRows(card, *route, advance, route->fixedPct.value_or(Money()),
                                                     route->schemeName);
                 for (accounts::CityEntry& e : rows)
-                    for (const pos::TableBookings::AccountName& n : o.bookings->accountNames)
+                    for (const pos::TableBookings::AccountName& n : required(o.bookings).accountNames)
                         if (e.acNo == n.account)
                             e.acName = n.name;
             }
@@ -239,7 +239,7 @@ BookingResult updateBooking(Database& db, const Outlet& o, qint64 id, const Book
     const int n = db.exec(QStringLiteral("UPDATE %1 SET fldBookingDate = ?, fldTableNo = ?, fldTime = ?, fldGuestName = ?, "
                                          "fldCompany = ?, fldAdvPayment = ?, fldStatus = ?, fldMenu = ?, fldRemarks = ? "
                                          "WHERE fldAdvanceId = ?")
-                              .arg(o.bookings->advanceTable),
+                              .arg(required(o.bookings).advanceTable),
                           {b.bookingDate, b.table.trimmed(), b.time.trimmed(), b.guestName.trimmed(), b.company.trimmed(),
                            advance.toSql(), b.status.trimmed(), words, b.remarks.trimmed(), id});
     return {n > 0 ? BookingResult::Done : BookingResult::Missing, id};
@@ -248,14 +248,14 @@ BookingResult updateBooking(Database& db, const Outlet& o, qint64 id, const Book
 BookingResult refundBooking(Database& db, const Outlet& o, qint64 id, const ClerkContext& clerk)
 {
     const int n = db.exec(QStringLiteral("UPDATE %1 SET fldRefund = 'Y', fldRefundDate = ?, fldRefundBy = ? WHERE fldAdvanceId = ?")
-                              .arg(o.bookings->advanceTable),
+                              .arg(required(o.bookings).advanceTable),
                           {clerk.businessDate, clerk.userId, id});
     return {n > 0 ? BookingResult::Done : BookingResult::Missing, id};
 }
 
 bool bookingHasAdvance(Database& db, const Outlet& o, qint64 id)
 {
-    return db.exists(QStringLiteral("SELECT 1 FROM %1 WHERE fldRefund = 'N' AND fldAdvanceId = ?").arg(o.bookings->advanceTable), {id});
+    return db.exists(QStringLiteral("SELECT 1 FROM %1 WHERE fldRefund = 'N' AND fldAdvanceId = ?").arg(required(o.bookings).advanceTable), {id});
 }
 
 BookingResult cancelBooking(Database& db, const Outlet& o, qint64 id, const ClerkContext& clerk)
@@ -264,7 +264,7 @@ BookingResult cancelBooking(Database& db, const Outlet& o, qint64 id, const Cler
     db.retrying([&] {
         Transaction t(db);
         // Held and read again: a refund undone meanwhile is not cancelled.
-        if (db.exec(QStringLiteral("UPDATE %1 SET fldCancel = fldCancel WHERE fldAdvanceId = ?").arg(o.bookings->advanceTable), {id}) == 0) {
+        if (db.exec(QStringLiteral("UPDATE %1 SET fldCancel = fldCancel WHERE fldAdvanceId = ?").arg(required(o.bookings).advanceTable), {id}) == 0) {
             r.kind = BookingResult::Missing;
             return;
         }
@@ -273,7 +273,7 @@ BookingResult cancelBooking(Database& db, const Outlet& o, qint64 id, const Cler
             return;
         }
         db.exec(QStringLiteral("UPDATE %1 SET fldCancel = 'Y', fldCancelDate = ?, fldCancelBy = ? WHERE fldAdvanceId = ?")
-                    .arg(o.bookings->advanceTable),
+                    .arg(required(o.bookings).advanceTable),
                 {clerk.businessDate, clerk.userId, id});
         r.kind = BookingResult::Done;
         t.commit();
@@ -283,10 +283,10 @@ BookingResult cancelBooking(Database& db, const Outlet& o, qint64 id, const Cler
 
 std::optional<StoredBooking> storedBooking(Database& db, const Outlet& o, qint64 id)
 {
-    const Columns booking(o.bookings->advanceTable, {"fldBookingDate", "fldTableNo", "fldTime", "fldGuestName",
+    const Columns booking(required(o.bookings).advanceTable, {"fldBookingDate", "fldTableNo", "fldTime", "fldGuestName",
                                                      "fldCompany", "fldAdvPayment", "fldMenu", "fldRemarks", "fldStatus"});
     const RecordSet rs = db.query(
-        booking.select(QStringLiteral("FROM %1 WHERE fldAdvanceId = ?").arg(o.bookings->advanceTable)), {id});
+        booking.select(QStringLiteral("FROM %1 WHERE fldAdvanceId = ?").arg(required(o.bookings).advanceTable)), {id});
     if (rs.isEmpty())
         return std::nullopt;
     StoredBooking s;
@@ -305,9 +305,9 @@ std::optional<StoredBooking> storedBooking(Database& db, const Outlet& o, qint64
 report::ReportRequest bookingVoucher(const Outlet& o, qint64 id)
 {
     report::ReportRequest r;
-    r.templateName = o.bookings->voucher;
+    r.templateName = required(o.bookings).voucher;
     r.windowTitle = QStringLiteral("Money Receipt");
-    r.selection = QStringLiteral("SELECT * FROM %1 WHERE fldAdvanceId = ?").arg(o.bookings->advanceTable);
+    r.selection = QStringLiteral("SELECT * FROM %1 WHERE fldAdvanceId = ?").arg(required(o.bookings).advanceTable);
     r.params = {id};
     return r;
 }
@@ -315,7 +315,7 @@ report::ReportRequest bookingVoucher(const Outlet& o, qint64 id)
 std::optional<report::ReportRequest> advanceReport(const Outlet& o, AdvanceReportKind kind, const QDate& from,
                                                    const QDate& to)
 {
-    if (o.bookings->reportView.isEmpty())
+    if (required(o.bookings).reportView.isEmpty())
         return std::nullopt;
     QString filter, words;
     switch (kind) {
@@ -332,12 +332,12 @@ std::optional<report::ReportRequest> advanceReport(const Outlet& o, AdvanceRepor
         break;
     }
     report::ReportRequest r;
-    r.templateName = o.bookings->reportTemplate;
+    r.templateName = required(o.bookings).reportTemplate;
     r.formula(QStringLiteral("forDate"), QStringLiteral("From ") + from.toString(kDateShown) + QStringLiteral(" To ")
                                              + to.toString(kDateShown));
-    r.formula(QStringLiteral("forOutletName"), o.bookings->reportName + words + o.bookings->reportSuffix);
+    r.formula(QStringLiteral("forOutletName"), required(o.bookings).reportName + words + required(o.bookings).reportSuffix);
     r.selection = QStringLiteral("SELECT * FROM %1 WHERE SL = 2%2 AND Date >= ? AND Date <= ? ORDER BY Date, itemid")
-                      .arg(o.bookings->reportView, filter);
+                      .arg(required(o.bookings).reportView, filter);
     r.params = {from, to};
     return r;
 }
@@ -352,7 +352,7 @@ QStringList openAdvanceLines(Database& db, const Outlet& o, const QDate& day)
 {
     const RecordSet rs = db.query(QStringLiteral("SELECT fldAdvanceId, fldBookingDate, fldTableNo FROM %1 WHERE %2 "
                                                  "AND fldBookingDate = ? ORDER BY fldBookingDate, fldAdvanceId")
-                                      .arg(o.bookings->advanceTable, QLatin1String(kOpen)),
+                                      .arg(required(o.bookings).advanceTable, QLatin1String(kOpen)),
                                   {day});
     return listLines(rs, QStringLiteral("000000List is empty"));
 }
@@ -363,7 +363,7 @@ std::optional<PickedAdvance> pickAdvance(Database& db, const Outlet& o, const QS
     if (id <= 0)
         return std::nullopt;
     const RecordSet rs = db.query(
-        QStringLiteral("SELECT fldAdvPayment FROM %1 WHERE fldAdvanceId = ? AND %2").arg(o.bookings->advanceTable, QLatin1String(kOpen)),
+        QStringLiteral("SELECT fldAdvPayment FROM %1 WHERE fldAdvanceId = ? AND %2").arg(required(o.bookings).advanceTable, QLatin1String(kOpen)),
         {id});
     if (rs.isEmpty())
         return std::nullopt;

@@ -13,7 +13,8 @@
 //   const pos::Desk& d = ...;
 //   d.bills.settledTable        // "bill1"
 //   d.postings.ledgerOutlet     // city.Outlet of its ledger rows
-//   if (d.rebill) d.rebill->window ...
+//   if (d.rebill) ...               // a part it may lack, tested
+//   required(d.rebill).window       // read: a logic error naming the part where it is missing
 //
 // Logic only.
 
@@ -27,6 +28,8 @@
 #include <QStringList>
 #include <QVector>
 #include <optional>
+#include <stdexcept>
+#include <string>
 
 namespace hotel::pos {
 
@@ -134,6 +137,7 @@ struct Identity {
 
 // The desk's rows of the outlets' menu master (Menu).
 struct Catalogue {
+    static constexpr const char* partName = "catalogue";
     QString outlet;                 // Menu.outlet of the desk's rows: "Restaurant"
     QStringList outletChoices;      // the menu master's outlet list; the first is New's choice
     QString window;                 // "frmRestMenu"
@@ -238,6 +242,7 @@ struct Postings {
 
 // The report form.
 struct Reports {
+    static constexpr const char* partName = "reports";
     QString window;                 // "frmRestReport"
     QString caption;                // "Restaurant Reports _|_ Restaurant..."
     QString heading;                // "RESTAURANT REPORT"
@@ -272,6 +277,7 @@ struct Reports {
 
 // The rebill of a settled bill.
 struct RebillPart {
+    static constexpr const char* partName = "rebill";
     QString window;                 // "frmRestRebill"
     QString caption;                // "Restaurant Bill Update _|_ Restaurant..."
     QString right;                  // the user's right that opens it without the prompt: "RestRebill"
@@ -329,6 +335,7 @@ struct RebillPart {
 
 // Table bookings with an advance, their picker and the advance report.
 struct TableBookings {
+    static constexpr const char* partName = "bookings";
     QString window;                 // "frmRestAdvance"
     QString caption;                // "Restaurant Advance _|_ Restaurant..."
     QString heading;                // "Restaurant Advance Payment Form"
@@ -366,6 +373,30 @@ struct Desk {
     std::optional<RebillPart> rebill;
     std::optional<TableBookings> bookings;
 };
+
+// A part a path cannot go without: the part, or, where the desk's
+// description lacks it, a logic error naming the part. Reading an empty
+// optional is undefined behaviour (the checked build aborts on it, the
+// others read garbage): every read of an optional part either tests it
+// first or goes through here.
+[[noreturn]] inline void missingPart(const char* name)
+{
+    throw std::logic_error(std::string("a desk's description lacks its ") + name + " part, which this path reads");
+}
+template <class Part>
+const Part& required(const std::optional<Part>& part)
+{
+    if (!part)
+        missingPart(Part::partName);
+    return *part;
+}
+template <class Part>
+Part& required(std::optional<Part>& part)
+{
+    if (!part)
+        missingPart(Part::partName);
+    return *part;
+}
 
 // The service charge and VAT percentages a desk's bills start from: the
 // front office's srt2 or the outlets' tblSetp by the desk's ratesFrom;

@@ -30,7 +30,7 @@ RebillResult rebillBill(Database& db, const Desk& d, const Rebill& in, const Cle
         r.kind = RebillResult::NoBill;
         return r;
     }
-    const RebillPart& part = *d.rebill;
+    const RebillPart& part = required(d.rebill);
     if (in.amount.isNegative() || (in.amount.isZero() && !part.zeroAmount)) {
         r.kind = RebillResult::BadAmount;
         return r;
@@ -38,12 +38,12 @@ RebillResult rebillBill(Database& db, const Desk& d, const Rebill& in, const Cle
     const QString mode = in.payMode;
     // A save without a pay mode of the list writes nothing: it would post to
     // whatever account the box last showed.
-    if (!d.rebill->payModes.contains(mode)) {
+    if (!required(d.rebill).payModes.contains(mode)) {
         r.kind = RebillResult::NoPayMode;
         return r;
     }
     const QString chargeTo = in.chargeTo.trimmed();
-    const bool plain = d.rebill->plainModes.contains(mode);
+    const bool plain = required(d.rebill).plainModes.contains(mode);
     int room = 0;
     const bool toRoom = !plain && isRoomNumber(in.chargeTo, &room);
     if (part.roomModes.contains(mode) && !toRoom) {
@@ -211,7 +211,7 @@ RebillResult rebillBill(Database& db, const Desk& d, const Rebill& in, const Cle
             base.ledgerType = QStringLiteral("Credit Card");
             base.perticular = in.orderType;
             base.card = chargeTo;
-            const auto route = accounts::cardRouting(db, acNo, d.rebill->routingCaller);
+            const auto route = accounts::cardRouting(db, acNo, required(d.rebill).routingCaller);
             if (route && part.routedCardPairOnly) {
                 // The scheme's and the bank's debit, named by the card (or
                 // by the bank where the account says so); no commission.
@@ -233,14 +233,14 @@ RebillResult rebillBill(Database& db, const Desk& d, const Rebill& in, const Cle
                     e.s1Id = QVariant();
                     if (e.crType.toString() == QLatin1String("ADJUSTMENT"))
                         e.perticular = in.orderType + QStringLiteral("(Bank Commission ")
-                            + FormatMoney(d.rebill->commissionTextRecordedRate ? rate : pct) + QStringLiteral("%)_")
-                            + (d.rebill->commissionCity.isEmpty() ? d.postings.cityName : d.rebill->commissionCity);
+                            + FormatMoney(required(d.rebill).commissionTextRecordedRate ? rate : pct) + QStringLiteral("%)_")
+                            + (required(d.rebill).commissionCity.isEmpty() ? d.postings.cityName : required(d.rebill).commissionCity);
                     else
                         e.crType = QVariant();
                     city.push_back(e);
                 }
                 // The scheme row names the bank where the account says so.
-                if (d.rebill->bankParticularAccounts.contains(acNo)) {
+                if (required(d.rebill).bankParticularAccounts.contains(acNo)) {
                     city.front().perticular = route->bankName;
                     city.front().card = in.chargeTo;
                 }
@@ -249,8 +249,8 @@ RebillResult rebillBill(Database& db, const Desk& d, const Rebill& in, const Cle
                 accounts::CityEntry own = base;
                 own.acNo = acNo;
                 own.acName = chargeTo;
-                if (d.rebill->ownRowNamesCard)
-                    own.perticular = chargeTo + d.rebill->postingSuffix;
+                if (required(d.rebill).ownRowNamesCard)
+                    own.perticular = chargeTo + required(d.rebill).postingSuffix;
                 city.push_back(own);
             }
         } else {
@@ -260,7 +260,7 @@ RebillResult rebillBill(Database& db, const Desk& d, const Rebill& in, const Cle
             accounts::CityEntry company = base;
             company.acNo = acNo;
             company.acName = chargeTo;
-            company.perticular = d.rebill->postingText + d.rebill->postingSuffix;
+            company.perticular = required(d.rebill).postingText + required(d.rebill).postingSuffix;
             company.ledgerType = QStringLiteral("Company Credit");
             city.push_back(company);
         }
@@ -292,7 +292,7 @@ RebillResult rebillBill(Database& db, const Desk& d, const Rebill& in, const Cle
         if (d.orders.payModeOnLines)
             db.exec(QStringLiteral("UPDATE %1 SET paymode = ? WHERE kotno = ? AND staffno = ?").arg(d.orders.linesTable),
                     {mode, in.bill, d.orders.staffNo});
-        writeAudit(db, clerk, d.rebill->auditTitle,
+        writeAudit(db, clerk, required(d.rebill).auditTitle,
                    QStringLiteral("Price: %1, Amount: %2, Payable: %3, Pay Mode: %4")
                        .arg(in.totalText, in.earlierText, in.amountText, mode),
                    QStringLiteral("Discount %: %1, Charge To: %2").arg(in.discountText, in.chargeTo));

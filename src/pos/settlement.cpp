@@ -261,7 +261,7 @@ SettlementResult settleBill(Database& db, const Desk& d, const Settlement& s, co
             if (db.exec(QStringLiteral("UPDATE %1 SET fldClose = 'Y', fldCloseBy = ? WHERE fldAdvanceId = ? "
                                        "AND fldClose = 'N' AND COALESCE(fldCancel, 'N') <> 'Y' "
                                        "AND COALESCE(fldRefund, 'N') <> 'Y'")
-                            .arg(d.bookings->advanceTable),
+                            .arg(required(d.bookings).advanceTable),
                         {clerk.userId, s.advanceId})
                 == 0) {
                 r.kind = SettlementResult::AdvanceTaken;
@@ -477,7 +477,7 @@ SettlementResult settleBill(Database& db, const Desk& d, const Settlement& s, co
                 if (posted.isNegative()) {
                     db.exec(QStringLiteral("UPDATE %1 SET fldRefund = 'Y', fldRefundDate = ?, fldRefundBy = ?, "
                                            "fldRefundAmt = ? WHERE fldAdvanceId = ?")
-                                .arg(d.bookings->advanceTable),
+                                .arg(required(d.bookings).advanceTable),
                             {clerk.businessDate, clerk.userId, posted.toSql(), s.advanceId});
                     posted = Money();
                 }

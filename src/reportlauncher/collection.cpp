@@ -24,8 +24,8 @@ QStringList bookingTables()
     QStringList tables;
     for (const outlets::Outlet& o : outlets::outletDescriptions())
         // Outlets that share a booking table count it once.
-        if (o.bookings && !tables.contains(o.bookings->advanceTable, Qt::CaseInsensitive))
-            tables << o.bookings->advanceTable;
+        if (o.bookings && !tables.contains(required(o.bookings).advanceTable, Qt::CaseInsensitive))
+            tables << required(o.bookings).advanceTable;
     const QString bar = QStringLiteral("tblRestaurantAdvanceK");
     if (!tables.contains(bar, Qt::CaseInsensitive))
         tables << bar;
@@ -170,8 +170,8 @@ void prcFnbAllOutlet(Database& db, const QDate& from, const QDate& to)
     };
     QVector<SummaryRow> rows;
     for (const outlets::Outlet& o : outlets::outletDescriptions())
-        if (o.reports && o.reports->summaryRow > 0)
-            rows << SummaryRow{o.reports->summaryRow, o.reports->summaryName, o.orders.linesTable,
+        if (o.reports && required(o.reports).summaryRow > 0)
+            rows << SummaryRow{required(o.reports).summaryRow, required(o.reports).summaryName, o.orders.linesTable,
                            QStringLiteral("(%1) v").arg(outlets::postingRows(o))};
     if (std::none_of(rows.begin(), rows.end(), [](const SummaryRow& r) { return r.id == 2; }))
         rows << SummaryRow{2, QStringLiteral("VELK LOUNGE"), QStringLiteral("salesK"), QStringLiteral("vwAllSalesTips_K")};

@@ -64,7 +64,7 @@ Source bills(const QString& view, QStringList c = {}, bool tips = false)
 Source restaurantSales(QStringList c, const char* foodType)
 {
     Source s;
-    s.relation = outlets::mainRestaurant().reports->revenueLinesView;
+    s.relation = required(outlets::mainRestaurant().reports).revenueLinesView;
     s.figure = QStringLiteral("ammount");
     s.codes = std::move(c);
     s.payWords = true;
@@ -127,7 +127,7 @@ FnbHead head(int id, int group, const char* name, std::vector<Source> sales, std
 // beverage from the sales by food type.
 FnbHead restaurantHead(int id, const char* name, const QStringList& c, const char* adjustmentCode)
 {
-    FnbHead h = head(id, 2, name, {bills(outlets::mainRestaurant().reports->postingView, c, true)}, {adjustment({QString::fromLatin1(adjustmentCode)})},
+    FnbHead h = head(id, 2, name, {bills(required(outlets::mainRestaurant().reports).postingView, c, true)}, {adjustment({QString::fromLatin1(adjustmentCode)})},
                      Gross::FoodAndBeverage);
     h.food = {restaurantSales(c, "FOOD")};
     h.beverage = {restaurantSales(c, "BEVERAGE")};

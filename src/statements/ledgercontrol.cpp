@@ -33,7 +33,7 @@ Source folio(QStringList codes, const char* figure = "ammount")
 // An outlet's settled bills of the codes (those of every outlet that names
 // the main restaurant's posting view unless named), the free pay words left
 // out.
-Source restaurant(QStringList codes, const QString& view = outlets::mainRestaurant().reports->postingView)
+Source restaurant(QStringList codes, const QString& view = required(outlets::mainRestaurant().reports).postingView)
 {
     Source s;
     s.relation = view;
@@ -125,7 +125,7 @@ HeadTable sheetHeads()
         head(17, "Fitness Center", {folio(list({"JSS13"}))}),
         head(18, "SPA", {folio(list({"JSS04"}))}),
         head(19, "Business Center", {folio(list({"BC001"}))}),
-        head(20, "Tips", {amountOnly(outlets::mainRestaurant().reports->tipsView, "Tips")}),
+        head(20, "Tips", {amountOnly(required(outlets::mainRestaurant().reports).tipsView, "Tips")}),
         head(21, "Miscellaneous", {misc}),
         // Every telephone allowance goes with the local one.
         head(22, "Total Adjustment",

@@ -34,7 +34,7 @@ void registerReportsSchema()
     // Each is the union of the outlets that name it; one that no installed
     // outlet names yet sells nothing, an empty view of the same columns that
     // the outlet's schema replaces.
-    const pos::Reports& restaurant = *outlets::mainRestaurant().reports;
+    const pos::Reports& restaurant = required(outlets::mainRestaurant().reports);
     for (const QString& name : {restaurant.postingView, QStringLiteral("vwAllSalesTips_K"),
                                 QStringLiteral("vwAllSalesTipsSPA"), QStringLiteral("vwAllSalesGFTips")}) {
         v1.push_back(QStringLiteral("DROP VIEW IF EXISTS %1").arg(name));

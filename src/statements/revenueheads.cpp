@@ -78,7 +78,7 @@ const HeadTable& revenueStatementHeads()
 {
     static const HeadTable heads = [] {
         // The bills of every outlet that names the main restaurant's posting view.
-        const QString restaurant = outlets::mainRestaurant().reports->postingView;
+        const QString restaurant = required(outlets::mainRestaurant().reports).postingView;
         const QStringList food = codes({"FOOD", "BEVERAGE"});
         const QStringList halls = codes({"BANQUET HALL", "CONFERENCE HALL"});
         Source roomCharge = roomLedger(codes({"SR001", "SN001"}));
@@ -140,7 +140,7 @@ namespace {
 // The 24 heads; `vat` only renames head 13.
 HeadTable serviceVatHeads(bool vat)
 {
-    const QString restaurant = outlets::mainRestaurant().reports->postingView;
+    const QString restaurant = required(outlets::mainRestaurant().reports).postingView;
     auto paid = [](Source s) {
         s.payWords = true;
         return s;

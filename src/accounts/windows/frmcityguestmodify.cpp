@@ -37,8 +37,8 @@ frmCityGuestModify::frmCityGuestModify(QWidget* parent) : Form(parent)
     for (QPushButton* b : {cmdRestBack2, cmdRestBack, cmdRestBack3}) {
         b->setEnabled(false);
         for (const outlets::Outlet& o : outlets::outletDescriptions())
-            if (o.rebill && o.rebill->backdateButton == b->objectName()) {
-                const QString window = o.rebill->window;
+            if (o.rebill && required(o.rebill).backdateButton == b->objectName()) {
+                const QString window = required(o.rebill).window;
                 b->setEnabled(true);
                 QObject::connect(b, &QPushButton::clicked, this,
                                  [window] { ui::guarded([&] { windows::open(window); }); });

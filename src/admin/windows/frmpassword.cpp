@@ -101,7 +101,7 @@ void frmPassword::cmdOk_Click()
         // The rebill's grant lasts while the window chosen opens, and no
         // longer: another outlet's rebill opened afterwards finds none.
         G().PasswordPurpose = qint16(m_purpose);
-        const QString window = m_purpose == 2 ? outlets::mainRestaurant().rebill->window : QStringLiteral("frmHKBillUpdate");
+        const QString window = m_purpose == 2 ? required(outlets::mainRestaurant().rebill).window : QStringLiteral("frmHKBillUpdate");
         windows::open(window);
         G().PasswordPurpose = 0;
         break;

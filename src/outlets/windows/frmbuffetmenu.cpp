@@ -49,7 +49,7 @@ void say(const QString& text, const QString& title = kMessage) { ui::msgBox(text
 
 BuffetMenuWindow::BuffetMenuWindow(const Outlet& outlet) : m_outlet(outlet)
 {
-    setObjectName(outlet.buffets->window);
+    setObjectName(required(outlet.buffets).window);
     setWindowTitle(QStringLiteral("Buffet Menu"));
     auto line = [this](const char* name, bool readOnly = false) {
         auto* e = new QLineEdit(this);
@@ -200,7 +200,7 @@ void BuffetMenuWindow::Form_Load()
 void BuffetMenuWindow::reopen()
 {
     forms::storeInstance(typeid(*this), nullptr);
-    const QString name = m_outlet.buffets->window;
+    const QString name = required(m_outlet.buffets).window;
     Unload();
     windows::open(name);
 }

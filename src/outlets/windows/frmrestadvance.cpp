@@ -22,8 +22,8 @@ const QString kWarning = QStringLiteral("Warning");
 
 TableBookingWindow::TableBookingWindow(const Outlet& outlet) : m_outlet(outlet)
 {
-    setObjectName(outlet.bookings->window);
-    setWindowTitle(outlet.bookings->caption);
+    setObjectName(required(outlet.bookings).window);
+    setWindowTitle(required(outlet.bookings).caption);
     resize(773, 490);
     auto edit = [this](const char* name) { return formkit::line(this, name); };
     auto button = [this](const char* name, const QString& caption) { return formkit::button(this, name, caption); };
@@ -37,7 +37,7 @@ TableBookingWindow::TableBookingWindow(const Outlet& outlet) : m_outlet(outlet)
     txtCompany = formkit::combo(this, "txtCompany", true);
     txtAdvancePayment = edit("txtAdvancePayment");
     cboPay = formkit::make<QComboBox>(this, "cboPay");
-    cboPay->addItems(outlet.bookings->payModes);
+    cboPay->addItems(required(outlet.bookings).payModes);
     cboPay->setCurrentIndex(-1);
     cbocharge = formkit::make<QComboBox>(this, "cbocharge");
     lblCharge = formkit::label(this, "lblCharge", QStringLiteral("Charge to"));
@@ -58,7 +58,7 @@ TableBookingWindow::TableBookingWindow(const Outlet& outlet) : m_outlet(outlet)
     cmdClose = button("cmdClose", QStringLiteral("&Close"));
 
     auto* g = new QGridLayout(this);
-    g->addWidget(new QLabel(outlet.bookings->heading, this), 0, 0, 1, 4);
+    g->addWidget(new QLabel(required(outlet.bookings).heading, this), 0, 0, 1, 4);
     g->addWidget(lblRestAdvPayId, 1, 1);
     const std::pair<const char*, QWidget*> fields[] = {
         {"Today", dtpToday},           {"Booking Date", dtpBookingDate},     {"Table Number", txtTableNo},
@@ -71,7 +71,7 @@ TableBookingWindow::TableBookingWindow(const Outlet& outlet) : m_outlet(outlet)
         g->addWidget(l, row, 0);
         g->addWidget(w, row++, 1);
         // A desk whose bookings take no pay mode shows no pay-mode box.
-        if (w == cboPay && outlet.bookings->payModes.isEmpty()) {
+        if (w == cboPay && required(outlet.bookings).payModes.isEmpty()) {
             l->setVisible(false);
             cboPay->setVisible(false);
         }
@@ -82,7 +82,7 @@ TableBookingWindow::TableBookingWindow(const Outlet& outlet) : m_outlet(outlet)
     status->addWidget(OptTentative);
     status->addWidget(OptConfirm);
     g->addLayout(status, row++, 1);
-    g->addWidget(new QLabel(outlet.bookings->listLabel, this), 1, 2, 1, 2);
+    g->addWidget(new QLabel(required(outlet.bookings).listLabel, this), 1, 2, 1, 2);
     g->addWidget(lstBooking, 2, 2, row - 2, 2);
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {cmdNew, cmdSave, cmdModify, cmdUpdate, cmdBookingCancel, cmdAdvanceRefund, cmdpreview, cmdClose})
@@ -92,7 +92,7 @@ TableBookingWindow::TableBookingWindow(const Outlet& outlet) : m_outlet(outlet)
     const std::pair<QWidget*, QWidget*> enter[] = {
         {dtpBookingDate, txtTableNo}, {txtTableNo, txtTime},       {txtTime, txtGuestName},
         {txtGuestName, txtCompany},   {txtCompany, txtAdvancePayment},
-        {txtAdvancePayment, outlet.bookings->payModes.isEmpty() ? static_cast<QWidget*>(OptTentative) : cboPay},
+        {txtAdvancePayment, required(outlet.bookings).payModes.isEmpty() ? static_cast<QWidget*>(OptTentative) : cboPay},
         {cboPay, OptTentative},       {cbocharge, OptTentative},   {OptTentative, txtRemarks}};
     for (const auto& [from, to] : enter)
         formkit::onEnter(from, [to] { to->setFocus(); }, formkit::asField);
@@ -371,7 +371,7 @@ void TableBookingWindow::prcChargeToList()
 
 void TableBookingWindow::dtpBookingDate_LostFocus()
 {
-    if (!m_outlet.bookings->refusesBackDate || dtpBookingDate->date() >= G().BusinessDate)
+    if (!required(m_outlet.bookings).refusesBackDate || dtpBookingDate->date() >= G().BusinessDate)
         return;
     ui::msgBox(QStringLiteral("Advance date should not back date... !!!"), ui::Icon::Information, QStringLiteral("warning"));
     dtpBookingDate->setDate(G().BusinessDate);

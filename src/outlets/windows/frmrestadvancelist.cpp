@@ -23,8 +23,8 @@ using namespace outlets;
 
 AdvancePickerWindow::AdvancePickerWindow(const Outlet& outlet) : m_outlet(outlet)
 {
-    setObjectName(outlet.bookings->pickerWindow);
-    setWindowTitle(outlet.bookings->pickerCaption);
+    setObjectName(required(outlet.bookings).pickerWindow);
+    setWindowTitle(required(outlet.bookings).pickerCaption);
     resize(360, 300);
     lstBooking = formkit::make<QListWidget>(this, "lstBooking");
     cmdClose = formkit::button(this, "cmdClose", QStringLiteral("Close"));
@@ -92,7 +92,7 @@ AdvanceReportWindow::AdvanceReportWindow(const Outlet& outlet) : m_outlet(outlet
 {
     setObjectName(QStringLiteral("frmRestAdvanceReport"));
     setWindowTitle(QStringLiteral("Advance Payment Report"));
-    AdvanceReportOutlet = outlet.bookings->reportOutlet;
+    AdvanceReportOutlet = required(outlet.bookings).reportOutlet;
     auto date = [this](const char* name) { return formkit::dateBox(this, name); };
     d1 = date("d1");
     d2 = date("d2");
@@ -138,7 +138,7 @@ void AdvanceReportWindow::cmdview_Click()
 {
     const Outlet* outlet = nullptr;
     for (const Outlet& o : outletDescriptions())
-        if (o.bookings && o.bookings->reportOutlet == AdvanceReportOutlet)
+        if (o.bookings && required(o.bookings).reportOutlet == AdvanceReportOutlet)
             outlet = &o;
     const AdvanceReportKind kind = OptBalanceAdvance->isChecked() ? AdvanceReportKind::Balance
         : OptRefundAdvance->isChecked()                         ? AdvanceReportKind::Refund

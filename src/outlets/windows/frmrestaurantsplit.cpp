@@ -29,8 +29,8 @@ constexpr int kGridRows = 99;
 
 BillSplitWindow::BillSplitWindow(const Outlet& outlet) : m_outlet(outlet)
 {
-    setObjectName(outlet.tables->splitWindow);
-    setWindowTitle(outlet.tables->splitCaption);
+    setObjectName(required(outlet.tables).splitWindow);
+    setWindowTitle(required(outlet.tables).splitCaption);
     auto button = [this](const char* name, const QString& caption) {
         auto* b = new QPushButton(caption, this);
         b->setObjectName(QString::fromLatin1(name));
@@ -62,7 +62,7 @@ BillSplitWindow::BillSplitWindow(const Outlet& outlet) : m_outlet(outlet)
     lblBill = label("lblBill", QStringLiteral("New Bill No."));
     lblBillNo = label("lblBillNo", QString());
     cmdSeperate = button("cmdSeperate", QStringLiteral("&Item Split"));
-    cmdTransferToRest = button("cmdTransferToRest", outlet.tables->splitTransferCaption);
+    cmdTransferToRest = button("cmdTransferToRest", required(outlet.tables).splitTransferCaption);
     cmdnew = button("cmdnew", QStringLiteral("&New"));
     cmdClose = button("cmdClose", QStringLiteral("&Close"));
     lblCalculator = new QLabel(QStringLiteral("Virtual Calculator"), this);
@@ -84,7 +84,7 @@ BillSplitWindow::BillSplitWindow(const Outlet& outlet) : m_outlet(outlet)
     for (QPushButton* b : {cmdSeperate, cmdTransferToRest, cmdnew, cmdClose})
         buttons->addWidget(b);
     auto* outer = new QVBoxLayout(this);
-    outer->addWidget(heading(outlet.tables->splitHeading, this));
+    outer->addWidget(heading(required(outlet.tables).splitHeading, this));
     outer->addLayout(top);
     outer->addLayout(middle);
     outer->addLayout(buttons);
@@ -291,7 +291,7 @@ void BillSplitWindow::cmdTransferToRest_Click()
 void BillSplitWindow::cmdNew_Click()
 {
     forms::storeInstance(typeid(*this), nullptr);
-    const QString name = m_outlet.tables->splitWindow;
+    const QString name = required(m_outlet.tables).splitWindow;
     Unload();
     windows::open(name);
 }

@@ -31,8 +31,8 @@ const int kWidths[] = {1600, 1400, 2900, 1150, 1450, 1450, 750};
 
 OutletMenuWindow::OutletMenuWindow(const Outlet& outlet) : m_outlet(outlet)
 {
-    setObjectName(outlet.catalogue->window);
-    setWindowTitle(outlet.catalogue->caption);
+    setObjectName(required(outlet.catalogue).window);
+    setWindowTitle(required(outlet.catalogue).caption);
     auto combo = [this](const char* name, const QStringList& items, bool editable) {
         auto* c = new QComboBox(this);
         c->setObjectName(QString::fromLatin1(name));
@@ -53,12 +53,12 @@ OutletMenuWindow::OutletMenuWindow(const Outlet& outlet) : m_outlet(outlet)
         b->setObjectName(name);
         return b;
     };
-    cboOutlet = combo("cboOutlet", outlet.catalogue->outletChoices, false);
+    cboOutlet = combo("cboOutlet", required(outlet.catalogue).outletChoices, false);
     cboType = combo("cboType", {QStringLiteral("FOOD"), QStringLiteral("BEVERAGE")}, false);
     txtItemName = line("txtItemName");
     txtUnitPrice = line("txtUnitPrice");
-    txtKitchenType = combo("txtKitchenType", outlet.catalogue->kitchens, true);
-    cboSerType = combo("cboSerType", outlet.catalogue->serviceTypes, true);
+    txtKitchenType = combo("txtKitchenType", required(outlet.catalogue).kitchens, true);
+    cboSerType = combo("cboSerType", required(outlet.catalogue).serviceTypes, true);
     txtItemId = line("txtItemId");
     cboKType = combo("cboKType", {}, true);
     DataGrid1 = new QTableView(this);
@@ -75,9 +75,9 @@ OutletMenuWindow::OutletMenuWindow(const Outlet& outlet) : m_outlet(outlet)
     cmdUpdate = button(QStringLiteral("cmdUpdate"), QStringLiteral("&Update"));
     cmdClose = button(QStringLiteral("cmdClose"), QStringLiteral("&Close"));
     cmdprint = button(QStringLiteral("cmdprint"), QStringLiteral("&Menu Print"));
-    for (const WindowButton& w : outlet.catalogue->inventoryButtons) {
+    for (const WindowButton& w : required(outlet.catalogue).inventoryButtons) {
         QPushButton* b = button(w.control, w.caption);
-        b->setVisible(outlet.catalogue->inventoryButtonsShown);
+        b->setVisible(required(outlet.catalogue).inventoryButtonsShown);
         const QString target = w.window;
         connect(b, &QPushButton::clicked, this, [target] { windows::open(target); });
         inventoryButtons << b;
@@ -325,7 +325,7 @@ void OutletMenuWindow::cmdprint_Click()
     BusyPointer busy;
     report::ReportRequest r;
     r.templateName = QStringLiteral("rptRestMenu.rpt");
-    r.formula(QStringLiteral("forRestName"), m_outlet.catalogue->printTitle);
+    r.formula(QStringLiteral("forRestName"), required(m_outlet.catalogue).printTitle);
     r.selection = menuPrintSelection(m_outlet, cboKType->currentText(), r.params);
     report::ReportLaunch(Cr, r);
 }

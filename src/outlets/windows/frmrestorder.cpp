@@ -72,7 +72,7 @@ OrderWindow::OrderWindow(const Outlet& outlet) : m_outlet(outlet)
         w->setVisible(m_outlet.courseTools);
     cmdMembershipID->setVisible(m_outlet.membershipTool);
     cboRoomNo->setVisible(m_outlet.roomBox);
-    cmdBillSeperator->setVisible(m_outlet.tables && !m_outlet.tables->orderSplitWindow.isEmpty());
+    cmdBillSeperator->setVisible(m_outlet.tables && !required(m_outlet.tables).orderSplitWindow.isEmpty());
 }
 
 void OrderWindow::buildOrderTab(QWidget* tab)
@@ -93,7 +93,7 @@ void OrderWindow::buildOrderTab(QWidget* tab)
     txtOrderTotalPrice = edit("txtOrderTotalPrice");
     cboRemarks = combo("cboRemarks");
     if (m_outlet.kitchen)
-        cboRemarks->addItems(m_outlet.kitchen->remarks);
+        cboRemarks->addItems(required(m_outlet.kitchen).remarks);
     cboRemarks->setCurrentIndex(-1);
     txtRoom = edit("txtRoom");
     txtRoom->hide();
@@ -107,8 +107,8 @@ void OrderWindow::buildOrderTab(QWidget* tab)
     cboCourse1 = combo("cboCourse1");
     cboCourse2 = combo("cboCourse2");
     if (m_outlet.kitchen) {
-        cboCourse1->addItems(m_outlet.kitchen->courses);
-        cboCourse2->addItems(m_outlet.kitchen->courses.mid(1));
+        cboCourse1->addItems(required(m_outlet.kitchen).courses);
+        cboCourse2->addItems(required(m_outlet.kitchen).courses.mid(1));
     }
 
     FrameOpenCode = new QGroupBox(QStringLiteral("Open Code"), tab);
@@ -237,7 +237,7 @@ void OrderWindow::buildOrderTab(QWidget* tab)
 
 void OrderWindow::buildFirePanel(QWidget* tab, QBoxLayout* into)
 {
-    if (!m_outlet.kitchen || !m_outlet.kitchen->fire)
+    if (!m_outlet.kitchen || !required(m_outlet.kitchen).fire)
         return;
     FrameFire = new QGroupBox(tab);
     FrameFire->setObjectName(QStringLiteral("FrameFire"));
@@ -322,7 +322,7 @@ void OrderWindow::prcFillLists()
     box(cboBankCheque, QStringLiteral("SELECT CA_NAME FROM ca_list WHERE CA_NO IN (SELECT AccountNo FROM "
                                       "CityAccountSettings WHERE SetName = ?) ORDER BY CA_NAME"),
         {m_outlet.multiChequeSet});
-    if (!m_outlet.tables || m_outlet.tables->waiterByName)
+    if (!m_outlet.tables || required(m_outlet.tables).waiterByName)
         fill(txtWaiterNo, QStringLiteral("SELECT Name FROM tblWaiter ORDER BY Name"));
     else
         fill(txtWaiterNo, QStringLiteral("SELECT waiterno FROM tblWaiter ORDER BY waiterno"));
@@ -1039,7 +1039,7 @@ void OrderWindow::cmdCanceltable_Click()
         cmdNewtable->setFocus();
         return;
     }
-    windows::open(m_outlet.tables->changeWindow,
+    windows::open(required(m_outlet.tables).changeWindow,
                   QVariantMap{{"bill", txtOrderBillNo->text()},
                    {"table", txtTableNo->text()},
                    {"pax", txtPAX->text()},
@@ -1052,6 +1052,6 @@ void OrderWindow::cmdCanceltable_Click()
     Unload();
 }
 
-void OrderWindow::cmdBillSeperator_Click() { windows::open(m_outlet.tables->orderSplitWindow); }
+void OrderWindow::cmdBillSeperator_Click() { windows::open(required(m_outlet.tables).orderSplitWindow); }
 
 }  // namespace hotel

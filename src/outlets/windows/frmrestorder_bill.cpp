@@ -303,7 +303,7 @@ void OrderWindow::wireBillTab()
     connect(cmdAdvance, &QPushButton::clicked, this, [this] {
         txtGuestName->setFocus();
         if (m_outlet.bookings)
-            windows::open(m_outlet.bookings->pickerWindow);
+            windows::open(required(m_outlet.bookings).pickerWindow);
     });
     onClick(cmdRef, this, &OrderWindow::cmdRef_Click);
     onClick(cmdClose, this, &OrderWindow::cmdClose_Click);

@@ -33,10 +33,10 @@ RebillWindow::RebillWindow(const Outlet& outlet)
 
 RebillWindow::RebillWindow(const pos::Desk& outlet, Save save) : m_outlet(outlet), m_save(std::move(save))
 {
-    setObjectName(outlet.rebill->window);
-    setWindowTitle(outlet.rebill->caption);
+    setObjectName(required(outlet.rebill).window);
+    setWindowTitle(required(outlet.rebill).caption);
     resize(760, 520);
-    setPlacement(outlet.rebill->placement);
+    setPlacement(required(outlet.rebill).placement);
     auto edit = [this](const char* name) { return formkit::line(this, name); };
     auto button = [this](const char* name, const QString& caption) { return formkit::button(this, name, caption); };
     OptBackDate = formkit::make<QRadioButton>(this, "OptBackDate");
@@ -53,22 +53,22 @@ RebillWindow::RebillWindow(const pos::Desk& outlet, Save save) : m_outlet(outlet
     QStringList captions;
     for (const char* c : kColumns)
         captions << QString::fromLatin1(c);
-    captions[2] = outlet.rebill->billColumn;
-    captions[4] = outlet.rebill->waiterColumn;
+    captions[2] = required(outlet.rebill).billColumn;
+    captions[4] = required(outlet.rebill).waiterColumn;
     DataGrid1->setHorizontalHeaderLabels(captions);
     txtTotalPrice = edit("txtTotalPrice");
-    txtTotalPrice->setObjectName(outlet.rebill->totalPriceName);
+    txtTotalPrice->setObjectName(required(outlet.rebill).totalPriceName);
     txtDiscount = edit("txtDiscount");
     txtnet = edit("txtnet");
     txtDisamount = edit("txtDisamount");
     txtAmount = edit("txtAmount");
     txtBalance = edit("txtBalance");
     cboPay = formkit::combo(this, "cboPay", true);
-    cboPay->addItems(outlet.rebill->payModes);
+    cboPay->addItems(required(outlet.rebill).payModes);
     cbocharge = formkit::combo(this, "cbocharge", true);
     // Where the lists are drop-down lists, nothing can be typed into them.
-    cboPay->setEditable(outlet.rebill->listsTyped);
-    cbocharge->setEditable(outlet.rebill->listsTyped);
+    cboPay->setEditable(required(outlet.rebill).listsTyped);
+    cbocharge->setEditable(required(outlet.rebill).listsTyped);
     Label3 = formkit::label(this, "Label3", QStringLiteral("Charge To"));
     lblPayStyle = formkit::label(this, "lblPayStyle");
     cmdSave = button("cmdSave", QStringLiteral("&Save"));
@@ -86,7 +86,7 @@ RebillWindow::RebillWindow(const pos::Desk& outlet, Save save) : m_outlet(outlet
         dates->addWidget(w);
     g->addLayout(dates, 0, 0, 1, 4);
     // A desk that rebills only the business date shows no date to pick.
-    if (!outlet.rebill->backDate)
+    if (!required(outlet.rebill).backDate)
         for (QWidget* w : std::initializer_list<QWidget*>{OptBackDate, OptCurrentDate, DTPdate, cmdSearch})
             w->setVisible(false);
     g->addWidget(DataGrid1, 1, 0, 1, 4);
@@ -139,7 +139,7 @@ void RebillWindow::startAfresh()
     lblPayStyle->clear();
     cmdSave->setEnabled(false);
     OptCurrentDate->setChecked(true);
-    const bool backDate = G().BackDateRight != 0 && m_outlet.rebill->backDate;
+    const bool backDate = G().BackDateRight != 0 && required(m_outlet.rebill).backDate;
     DTPdate->setEnabled(backDate);
     OptBackDate->setEnabled(backDate);
     {
@@ -203,7 +203,7 @@ void RebillWindow::DataGrid1_Click(int row)
                    QStringLiteral("Bill Update"));
     txtTotalPrice->setText(cell(6));
     // A bill without its header stops here, where the desk's pick needs it.
-    if (!l.header && m_outlet.rebill->pickNeedsHeader)
+    if (!l.header && required(m_outlet.rebill).pickNeedsHeader)
         return;
     txtDiscount->setText(l.discountPct.toString());
     txtDisamount->setText(l.discountAmount.toString());
@@ -218,7 +218,7 @@ void RebillWindow::DataGrid1_Click(int row)
 
 void RebillWindow::txtAmount_KeyPress()
 {
-    if (!m_outlet.rebill->amountEnterOpensPayMode) {
+    if (!required(m_outlet.rebill).amountEnterOpensPayMode) {
         // As the Tab key: leaving the box tests the amount.
         txtAmount->setFocus();
         focusNextChild();
@@ -264,7 +264,7 @@ void RebillWindow::txtAmount_LostFocus()
 
 void RebillWindow::cboPay_KeyPress()
 {
-    if (m_outlet.rebill->payEnterReadiesSave) {
+    if (required(m_outlet.rebill).payEnterReadiesSave) {
         cmdSave->setEnabled(true);
         return cmdSave->setFocus();
     }
@@ -275,7 +275,7 @@ void RebillWindow::cboPay_KeyPress()
 void RebillWindow::cboPay_LostFocus()
 {
     const QString mode = cboPay->currentText();
-    const pos::RebillPart& part = *m_outlet.rebill;
+    const pos::RebillPart& part = required(m_outlet.rebill);
     auto show = [this, &part](const QStringList& entries, bool chooseFirst) {
         cbocharge->setVisible(true);
         Label3->setVisible(true);
@@ -329,7 +329,7 @@ void RebillWindow::cbocharge_KeyPress()
 {
     if (cbocharge->currentText().isEmpty())
         return;
-    if (m_outlet.rebill->chargeToEnterSaves)
+    if (required(m_outlet.rebill).chargeToEnterSaves)
         cmdSave->setEnabled(true);
     cmdSave->setFocus();
 }
@@ -390,7 +390,7 @@ void RebillWindow::cmdSave_Click()
     const RebillResult out = m_save(db(), r, clerkContext());
     switch (out.kind) {
     case RebillResult::NoBill:
-        ui::msgBox(m_outlet.rebill->staleBillText, ui::Icon::Information, QStringLiteral("Warning"));
+        ui::msgBox(required(m_outlet.rebill).staleBillText, ui::Icon::Information, QStringLiteral("Warning"));
         return startAfresh();
     case RebillResult::UnknownAccount:
         ui::msgBox(QStringLiteral("This Company Name Is Not Exsist."), ui::Icon::Information, QStringLiteral("COMPANY NAME"));
@@ -400,7 +400,7 @@ void RebillWindow::cmdSave_Click()
                    QStringLiteral("EMPTY"));
         return cbocharge->setFocus();
     case RebillResult::BadAmount:
-        ui::msgBox(m_outlet.rebill->zeroAmount ? QStringLiteral("Please put an amount of 0 or more ...!!!")
+        ui::msgBox(required(m_outlet.rebill).zeroAmount ? QStringLiteral("Please put an amount of 0 or more ...!!!")
                                                : QStringLiteral("Please put an amount above 0 ...!!!"),
                    ui::Icon::Information, QStringLiteral("Warning"));
         return txtAmount->setFocus();
@@ -416,13 +416,13 @@ void RebillWindow::cmdSave_Click()
         ui::msgBox(QStringLiteral("Pay Type Is Empty"), ui::Icon::Information, QStringLiteral("PAY"));
         return cboPay->setFocus();
     case RebillResult::AboveBill:
-        ui::msgBox(m_outlet.rebill->aboveBillNamesBill
+        ui::msgBox(required(m_outlet.rebill).aboveBillNamesBill
                        ? QStringLiteral("You can't receive more than net amount\nBill: %1").arg(FormatMoney(out.bill))
                        : QStringLiteral("You can't receive more than net amount"),
                    ui::Icon::Information, QStringLiteral("Information"));
         return txtAmount->setFocus();
     case RebillResult::FolioClosed:
-        ui::msgBox(m_outlet.rebill->closedFolioText, ui::Icon::Information, QStringLiteral("Warning"));
+        ui::msgBox(required(m_outlet.rebill).closedFolioText, ui::Icon::Information, QStringLiteral("Warning"));
         return startAfresh();
     case RebillResult::Rebilled: break;
     }

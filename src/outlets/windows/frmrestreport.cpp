@@ -21,8 +21,8 @@ using namespace outlets;
 
 RestReportWindow::RestReportWindow(const Outlet& outlet) : m_outlet(outlet)
 {
-    setObjectName(outlet.reports->window);
-    setWindowTitle(outlet.reports->caption);
+    setObjectName(required(outlet.reports).window);
+    setWindowTitle(required(outlet.reports).caption);
     resize(760, 420);
     auto date = [this](const char* name) { return formkit::dateBox(this, name); };
     auto list = [this](const char* name, const QStringList& items) {
@@ -57,15 +57,15 @@ RestReportWindow::RestReportWindow(const Outlet& outlet) : m_outlet(outlet)
     cmdAdvanceReport = button("cmdAdvanceReport", QStringLiteral("&Advance Report"));
     cmdMoneyReceipt = button("cmdMoneyReceipt", QStringLiteral("&Money Receipt"));
     cmdReBill = button("cmdReBill", QStringLiteral("&Re Bill Posting"));
-    cmdReBill->setVisible(outlet.reports->rebillShown && outlet.rebill);
-    cmdGuestList->setVisible(outlet.reports->breakfastList);
+    cmdReBill->setVisible(required(outlet.reports).rebillShown && outlet.rebill);
+    cmdGuestList->setVisible(required(outlet.reports).breakfastList);
     cmdRefresh = button("cmdRefresh", QStringLiteral("&Refresh"));
     cmdClose = button("cmdClose", QStringLiteral("&Close"));
 
     auto* options = new QGroupBox(this);
     auto* og = new QGridLayout(options);
     int n = 0;
-    for (const ReportOption& r : outlet.reports->options) {
+    for (const ReportOption& r : required(outlet.reports).options) {
         auto* o = new QRadioButton(r.caption, options);
         o->setObjectName(r.control);
         o->setToolTip(r.tooltip);
@@ -80,7 +80,7 @@ RestReportWindow::RestReportWindow(const Outlet& outlet) : m_outlet(outlet)
     }
 
     auto* g = new QGridLayout(this);
-    g->addWidget(formkit::label(this, "Label3", outlet.reports->heading), 0, 0, 1, 4);
+    g->addWidget(formkit::label(this, "Label3", required(outlet.reports).heading), 0, 0, 1, 4);
     g->addWidget(new QLabel(QStringLiteral("Date Between"), this), 1, 0);
     g->addWidget(txtFdate, 1, 1);
     g->addWidget(new QLabel(QStringLiteral("TO"), this), 1, 2);
@@ -105,7 +105,7 @@ RestReportWindow::RestReportWindow(const Outlet& outlet) : m_outlet(outlet)
     for (QPushButton* b : {cmdGuestList, cmdRestAdvance, cmdAdvanceReport, cmdMoneyReceipt, cmdReBill, cmdRefresh, cmdClose}) {
         buttons->addWidget(b);
         // The buttons the outlet's form does not show.
-        if (m_outlet.reports->hiddenButtons.contains(b->objectName()))
+        if (required(m_outlet.reports).hiddenButtons.contains(b->objectName()))
             b->hide();
     }
     g->addLayout(buttons, row, 0, 1, 4);
@@ -206,7 +206,7 @@ void RestReportWindow::OptItemWiseCompl_Click() { cboItemName->setEditText(QStri
 
 void RestReportWindow::txtLdate_GotFocus()
 {
-    for (const ReportOption& r : m_outlet.reports->options)
+    for (const ReportOption& r : required(m_outlet.reports).options)
         if (r.enabled)
             reportOptions.value(r.control)->setEnabled(true);
     for (QComboBox* c : {cboFoodBeverage, txtWaiterNo, cboKType, cboItemName})
@@ -235,17 +235,17 @@ void RestReportWindow::cmdShow_Click()
 
 void RestReportWindow::cmdGuestList_Click()
 {
-    report::ReportLaunch(breakfastList(db(), G().BusinessDate, dat1->date(), m_outlet.reports->windowTitle));
+    report::ReportLaunch(breakfastList(db(), G().BusinessDate, dat1->date(), required(m_outlet.reports).windowTitle));
 }
 
 void RestReportWindow::cmdRestAdvance_Click()
 {
-    windows::open(m_outlet.reports->advanceWindow.isEmpty() ? m_outlet.bookings->window : m_outlet.reports->advanceWindow);
+    windows::open(required(m_outlet.reports).advanceWindow.isEmpty() ? required(m_outlet.bookings).window : required(m_outlet.reports).advanceWindow);
 }
 
 void RestReportWindow::cmdAdvanceReport_Click()
 {
-    windows::open(QStringLiteral("frmRestAdvanceReport"), QVariantMap{{QStringLiteral("outlet"), m_outlet.bookings->reportOutlet}});
+    windows::open(QStringLiteral("frmRestAdvanceReport"), QVariantMap{{QStringLiteral("outlet"), required(m_outlet.bookings).reportOutlet}});
 }
 
 void RestReportWindow::cmdMoneyReceipt_Click() { windows::open(QStringLiteral("frmMoneyReceipt")); }
@@ -253,8 +253,8 @@ void RestReportWindow::cmdMoneyReceipt_Click() { windows::open(QStringLiteral("f
 // The desk's own rebill, which asks for its right itself.
 void RestReportWindow::cmdReBill_Click()
 {
-    if (m_outlet.reports->rebillShown && m_outlet.rebill)
-        windows::open(m_outlet.rebill->window);
+    if (required(m_outlet.reports).rebillShown && m_outlet.rebill)
+        windows::open(required(m_outlet.rebill).window);
 }
 
 void RestReportWindow::cmdRefresh_Click() { Form_Load(); }

@@ -23,7 +23,7 @@ const QString kWarning = QStringLiteral("Warning");
 
 TableChangeWindow::TableChangeWindow(const Outlet& outlet) : m_outlet(outlet)
 {
-    setObjectName(outlet.tables->changeWindow);
+    setObjectName(required(outlet.tables).changeWindow);
     setWindowTitle(QStringLiteral("Change Form "));
     resize(425, 304);
     auto edit = [this](const char* name, bool readOnly = false) {

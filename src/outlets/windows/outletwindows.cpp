@@ -17,24 +17,24 @@ void registerRow()
     if (Row >= outletDescriptions().size())
         return;
     const Outlet& o = outletDescriptions().at(Row);
-    if (o.catalogue && !o.catalogue->window.isEmpty())
-        windows::registerWindow(o.catalogue->window, [] { showForm<ForOutlet<OutletMenuWindow, Row>>(); });
-    if (o.buffets && !o.buffets->window.isEmpty())
-        windows::registerWindow(o.buffets->window, [] { showForm<ForOutlet<BuffetMenuWindow, Row>>(); });
-    if (o.tables && !o.tables->splitWindow.isEmpty())
-        windows::registerWindow(o.tables->splitWindow, [] { showForm<ForOutlet<BillSplitWindow, Row>>(); });
+    if (o.catalogue && !required(o.catalogue).window.isEmpty())
+        windows::registerWindow(required(o.catalogue).window, [] { showForm<ForOutlet<OutletMenuWindow, Row>>(); });
+    if (o.buffets && !required(o.buffets).window.isEmpty())
+        windows::registerWindow(required(o.buffets).window, [] { showForm<ForOutlet<BuffetMenuWindow, Row>>(); });
+    if (o.tables && !required(o.tables).splitWindow.isEmpty())
+        windows::registerWindow(required(o.tables).splitWindow, [] { showForm<ForOutlet<BillSplitWindow, Row>>(); });
     if (!o.orders.window.isEmpty())
         windows::registerWindow(o.orders.window, [] { showForm<ForOutlet<OrderWindow, Row>>(); });
-    if (o.bookings && !o.bookings->window.isEmpty())
-        windows::registerWindow(o.bookings->window, [] { showForm<ForOutlet<TableBookingWindow, Row>>(); });
-    if (o.reports && !o.reports->window.isEmpty())
-        windows::registerWindow(o.reports->window, windows::PreparingFactory([](const QVariant& how) {
+    if (o.bookings && !required(o.bookings).window.isEmpty())
+        windows::registerWindow(required(o.bookings).window, [] { showForm<ForOutlet<TableBookingWindow, Row>>(); });
+    if (o.reports && !required(o.reports).window.isEmpty())
+        windows::registerWindow(required(o.reports).window, windows::PreparingFactory([](const QVariant& how) {
                                     auto& w = form<ForOutlet<RestReportWindow, Row>>();
                                     w.prepare(how.toMap());
                                     forms::show(&w);
                                 }));
-    if (o.rebill && !o.rebill->window.isEmpty())
-        windows::registerWindow(o.rebill->window, [] {
+    if (o.rebill && !required(o.rebill).window.isEmpty())
+        windows::registerWindow(required(o.rebill).window, [] {
             const Outlet& outlet = outletDescriptions().at(Row);
             // Opened only through the prompt's rebill password or the right.
             if (!mayOpenRebill(db(), outlet, G().UserId.toString(), G().PasswordPurpose)) {
@@ -45,10 +45,10 @@ void registerRow()
             G().PasswordPurpose = 0;
             showForm<ForOutlet<RebillWindow, Row>>();
         });
-    if (o.bookings && !o.bookings->pickerWindow.isEmpty())
-        windows::registerWindow(o.bookings->pickerWindow, [] { showForm<ForOutlet<AdvancePickerWindow, Row>>(); });
-    if (o.tables && !o.tables->changeWindow.isEmpty())
-        windows::registerWindow(o.tables->changeWindow, windows::PreparingFactory([](const QVariant& how) {
+    if (o.bookings && !required(o.bookings).pickerWindow.isEmpty())
+        windows::registerWindow(required(o.bookings).pickerWindow, [] { showForm<ForOutlet<AdvancePickerWindow, Row>>(); });
+    if (o.tables && !required(o.tables).changeWindow.isEmpty())
+        windows::registerWindow(required(o.tables).changeWindow, windows::PreparingFactory([](const QVariant& how) {
                                     auto& w = form<ForOutlet<TableChangeWindow, Row>>();
                                     w.prepare(how.toMap());
                                     forms::show(&w);

@@ -6,7 +6,7 @@
 // them apart and unloads them with every other window.
 //
 //   form<frmRestMenu>()                       // the main restaurant's menu master
-//   windows::open(outlets::mainRestaurant().catalogue->window)   // the same, by name
+//   windows::open(required(outlets::mainRestaurant().catalogue).window)   // the same, by name
 
 #include "frmbuffetmenu.h"
 #include "frmrestadvance.h"
