@@ -1,5 +1,7 @@
 #include "restreport.h"
 
+#include "billstate.h"
+
 #include "core/helpers.h"
 #include "core/money.h"
 #include "reportengine/reportschema.h"
@@ -59,28 +61,31 @@ std::optional<DuplicateBill> duplicateBill(Database& db, const Outlet& o, const 
         return d;
     }
     const qint64 bill = qint64(LeadingNumber(text));
-    // The first buffet line and the first settled line ride along, so one
-    // statement reads the bill.
+    // The first settled line rides along, and where the outlet sells buffets
+    // the first buffet line, so one statement reads the bill. An outlet
+    // without buffets (the bar) has no link table to read them from.
     const QString first = QStringLiteral("(SELECT %1 FROM %2 WHERE kotno = ? ORDER BY %3 LIMIT 1) AS %4");
-    const Columns head = Columns(o.bills.headerTable, QStringLiteral("h"),
-                                 {"totalcost", "damount", "service", "tax", "serp", "taxp", "gName", "kotmain", "NewRoom",
-                                  "Company", "time", "fldAdvPayment",
-                                  first.arg(QStringLiteral("paymode"), o.bills.settledTable, QStringLiteral("kotmain"),
-                                            QStringLiteral("paymode")),
-                                  first.arg(QStringLiteral("fldBufName"), required(o.buffets).linkTable, QStringLiteral("fldId"),
-                                            QStringLiteral("bufName")),
-                                  first.arg(QStringLiteral("fldTotalCost"), required(o.buffets).linkTable, QStringLiteral("fldId"),
-                                            QStringLiteral("bufUnitPrice")),
-                                  first.arg(QStringLiteral("fldQty"), required(o.buffets).linkTable, QStringLiteral("fldId"),
-                                            QStringLiteral("bufQty")),
-                                  first.arg(QStringLiteral("fldTot"), required(o.buffets).linkTable, QStringLiteral("fldId"),
-                                            QStringLiteral("bufTotal"))});
+    QStringList columns = {"totalcost", "damount", "service", "tax", "serp", "taxp", "gName", "kotmain", "NewRoom",
+                           "Company", "time", "fldAdvPayment",
+                           first.arg(QStringLiteral("paymode"), o.bills.settledTable, QStringLiteral("kotmain"),
+                                     QStringLiteral("paymode"))};
+    Params params = {bill};
+    if (o.buffets) {
+        for (const auto& [column, alias] : {std::pair{"fldBufName", "bufName"}, std::pair{"fldTotalCost", "bufUnitPrice"},
+                                            std::pair{"fldQty", "bufQty"}, std::pair{"fldTot", "bufTotal"}}) {
+            columns << first.arg(QLatin1String(column), required(o.buffets).linkTable, QStringLiteral("fldId"),
+                                 QLatin1String(alias));
+            params << bill;
+        }
+    }
+    params << bill;
+    const Columns head = Columns(o.bills.headerTable, QStringLiteral("h"), columns);
     const RecordSet h = db.query(head.select(QStringLiteral("FROM (SELECT 1 AS one) x LEFT JOIN %1 h ON h.kotno = ?")
                                                  .arg(o.bills.headerTable)),
-                                 {bill, bill, bill, bill, bill, bill});
+                                 params);
     auto text_ = [&](const char* c) { return h.isNull(c) ? QString() : h.text(c).trimmed(); };
     auto whole = [&](const char* c) { return h.isNull(c) ? QString() : FormatWhole(h.money(c)); };
-    const bool buffet = text_("time").left(11) == QLatin1String("BUFFET MENU") && !h.isNull("bufName");
+    const bool buffet = isBuffetOrder(o, text_("time")) && !h.isNull("bufName");
     report::ReportRequest& r = d.request;
     r.templateName = o.bills.printTemplate;
     r.windowTitle = QStringLiteral("Duplicate Bill");

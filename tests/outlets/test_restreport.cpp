@@ -95,6 +95,31 @@ TEST_F(RestReports, TheDuplicateBillReadsTheStoredBill)
     EXPECT_EQ(report::formulaValue(none->request.formulas, "forTotal"), "");
 }
 
+// The bar sells no buffets: its duplicate reads the settled bill without
+// asking for buffet lines it has no table for, whatever its order type says.
+TEST_F(RestReports, TheBarsDuplicateBillReadsNoBuffetLines)
+{
+    const Outlet* bar = nullptr;
+    for (const Outlet& o : outletDescriptions())
+        if (o.id.key == QLatin1String("bar"))
+            bar = &o;
+    ASSERT_TRUE(bar);
+    ASSERT_FALSE(bar->buffets);
+    database().exec(QStringLiteral("INSERT INTO %1(kotno, totalcost, damount, service, tax, serp, taxp, kotmain, time) "
+                                   "VALUES(12, 1000, 0, 96, 158.4, '10', '15', '7', 'BUFFET MENU(LUNCH)')")
+                        .arg(bar->bills.headerTable));
+    database().exec(QStringLiteral("INSERT INTO %1(kotno, paymode, kotmain) VALUES(12, 'Cash', '7')")
+                        .arg(bar->bills.settledTable));
+    const auto d = duplicateBill(database(), *bar, "12");
+    ASSERT_TRUE(d);
+    const report::Formulas& f = d->request.formulas;
+    EXPECT_EQ(report::formulaValue(f, "forTotal"), "1000");
+    EXPECT_EQ(report::formulaValue(f, "forPayMode"), "Cash");
+    EXPECT_EQ(report::formulaValue(f, "forBuffetMenu"), "");
+    EXPECT_EQ(report::formulaValue(f, "forRestaurentName"), "Bar Bill");
+    EXPECT_NO_THROW(database().query(d->request.selection, d->request.params));
+}
+
 TEST_F(RestReports, TheFormsButtonsAndLastDate)
 {
     auto& w = form<frmRestReport>();
