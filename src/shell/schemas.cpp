@@ -56,13 +56,14 @@ void registerSchemas()
     banquets::registerBanquets();
     // The laundry desk posts through the folio and answers its pending-bill question.
     laundry::registerLaundry();
-    // The SPA desk posts through the folio and answers its pending-bill question.
-    spa::registerSpa();
     nightaudit::registerNightAudit();
     // The revenue statements read every subsystem's tables and views.
     reports::registerReports();
     reports::registerLedgerControlSchema();
-    // The gift shop replaces the revenue statements' empty posting view with its own.
+    // The SPA desk (it posts through the folio and answers its pending-bill
+    // question) and the gift shop replace the revenue statements' empty
+    // posting views with their own.
+    spa::registerSpa();
     giftshop::registerGiftShop();
     reportdesk::registerReportDeskSchema();
     // The availability chart reads the rooms, the stays and the day close's nights.

@@ -220,12 +220,27 @@ const char* kItemDayView =
     "OR NOT EXISTS (SELECT 1 FROM tblRestPayMode r WHERE r.fldWorkstation = p.fldWorkstation))) "
     "GROUP BY p.fldWorkstation, s.date, s.itemname, s.itemcode, s.foodtype, s.kitchen";
 
+// The settled bills in the revenue statements' posting form (the columns of
+// the empty view the statements' schema leaves for the SPA to fill), one
+// row per bill however many parts it was received in, as vwAllSalesSPA:
+// its first pay mode, its net, the header's service charge and VAT.
+const char* kPostingView =
+    "CREATE VIEW vwAllSalesTipsSPA AS "
+    "SELECT MIN(b.date) AS date, MIN(b.waiterno) AS Sname, MIN(b.scode) AS scode, MIN(b.paymode) AS payment, "
+    "MAX(b.totalprice) AS ammount, COALESCE(MAX(h.service), 0) AS service, COALESCE(MAX(h.tax), 0) AS tax, "
+    "COALESCE(MAX(a.Tips), 0) AS Tips, b.kotno AS itemid, 0 AS person, COALESCE(MAX(b.disamount), 0) AS disamount, "
+    "MIN(b.Roomno) AS roomno "
+    "FROM billSPA b LEFT JOIN tblDiscountSPA h ON h.kotno = b.kotno LEFT JOIN AllSPADiscount a ON a.kotno = b.kotno "
+    "GROUP BY b.kotno";
+
 }  // namespace
 
 void registerSpaReportViews()
 {
-    schema::registerModule(schema::Module{QStringLiteral("spareports"),
-                                          {schema::Version{1, {kBillsView, kAllSalesView, kItemDayView}}}});
+    schema::registerModule(schema::Module{
+        QStringLiteral("spareports"),
+        {schema::Version{1, {kBillsView, kAllSalesView, kItemDayView}},
+         schema::Version{2, {"DROP VIEW IF EXISTS vwAllSalesTipsSPA", kPostingView}}}});
 }
 
 }  // namespace hotel::spa

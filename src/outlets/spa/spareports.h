@@ -41,7 +41,9 @@ QStringList catalogueNames(Database& db);
 // and its header's figures; a number no bill has prints empty totals.
 report::ReportRequest duplicateBill(Database& db, const QString& typed);
 
-// The three report views, in a schema module of their own ("spareports").
+// The report views, in a schema module of their own ("spareports"): the
+// three of the report form, and (version 2) vwAllSalesTipsSPA, the bills in
+// the revenue statements' posting form.
 void registerSpaReportViews();
 
 }  // namespace hotel::spa

@@ -1,0 +1,67 @@
+// The SPA's settled bills in the revenue statement: head 25 ("SPA Service")
+// counts the bills settled in cash, to a room or on account, never a
+// complimentary one, and a bill received in two parts once; the printed
+// statement carries the head's figures and says which outlets no head counts.
+
+#include "spafixture.h"
+
+#include "statements/revenuestatement.h"
+
+using namespace hotel;
+using namespace hotel::spa;
+
+namespace {
+
+const QDate kDay(2024, 3, 30);
+
+const reports::HeadFigures& spaHead(const reports::RevenueStatement& s)
+{
+    for (const reports::HeadFigures& f : s.heads)
+        if (f.head->name == QLatin1String("SPA Service"))
+            return f;
+    throw std::logic_error("the statement has no SPA head");
+}
+
+}  // namespace
+
+TEST_F(SpaTest, TheRevenueStatementCountsTheSpasSettledBills)
+{
+    // Each bill: 1.5 h of Deep Tissue and a juice, 1090 net, service 10 % 109,
+    // VAT 15 % 179.85, 1378.85 in all.
+    const qint64 cash = bill();
+    ASSERT_EQ(settleBill(database(), settle(price(cash), "Cash"), clerk()).kind, pos::SettlementResult::Settled);
+    const qint64 room = bill();
+    ASSERT_EQ(settleBill(database(), settle(price(room), "Room Transfer", "305"), clerk()).kind,
+              pos::SettlementResult::Settled);
+    const qint64 given = bill();
+    ASSERT_EQ(settleBill(database(), settle(price(given), "Complimentary"), clerk()).kind,
+              pos::SettlementResult::Settled);
+    // Received in two parts, 1000 in cash and the rest on account: one sale.
+    const qint64 parts = bill();
+    const Priced p = price(parts);
+    SettleInput first = settle(p, "Cash");
+    first.amount = money("1000");
+    ASSERT_EQ(settleBill(database(), first, clerk()).kind, pos::SettlementResult::Settled);
+    SettleInput rest = settle(p, "Credit", "ACME LTD");
+    rest.amount = money("378.85");
+    ASSERT_EQ(settleBill(database(), rest, clerk()).kind, pos::SettlementResult::Settled);
+    ASSERT_EQ(count("SELECT COUNT(*) FROM billSPA"), 5);
+
+    const reports::RevenueStatement s = reports::runRevenueStatement(database(), kDay, 10);
+    const reports::HeadFigures& spa = spaHead(s);
+    for (int period = 0; period < 3; ++period) {
+        const reports::Figures& f = spa.period[period];
+        EXPECT_EQ(f.amount, money("3270")) << period;
+        EXPECT_EQ(f.service, money("327")) << period;
+        EXPECT_EQ(f.tax, money("539.55")) << period;
+        EXPECT_EQ(f.total, money("4136.55")) << period;
+    }
+    // The workstation's rows the statement prints, and its service and VAT lines.
+    EXPECT_EQ(database().scalarMoney("SELECT fldRevTod FROM tblAdminRev WHERE fldHead = 'SPA Service'"), money("3270"));
+    const report::ReportDocument doc = report::render(reports::revenueStatementRequest(database(), s, Money::fromTaka(80)));
+    const QString text = doc.text();
+    EXPECT_TRUE(text.contains("SPA Service")) << qPrintable(text);
+    EXPECT_TRUE(text.contains("3,270.00")) << qPrintable(text);
+    EXPECT_TRUE(text.contains("4,136.55")) << qPrintable(text);
+    EXPECT_TRUE(text.contains("Not counted: the bills of the bakery, fine dining and the pool bar")) << qPrintable(text);
+}
