@@ -66,11 +66,11 @@ bool spaBill(Database& db, const ClerkContext& clerk, int chargeRoom)
     l.time = QStringLiteral("10:30");
     if (addLine(db, l, clerk).kind != LineResult::Added)
         return false;
-    // The bill tab's recall, and the window's list of its lines.
+    // The bill tab's recall (the window's list of its lines is a screen's
+    // read, left out here as the outlets' is).
     const Recall r = recallBill(db, spaRoom);
     if (!r.found)
         return false;
-    openLines(db, r.head.table);
     const Pricing p = confirmDiscounts(db, r.head, Discounts{}, clerk);
     if (p.bill <= 0)
         return false;
@@ -90,7 +90,6 @@ bool spaBill(Database& db, const ClerkContext& clerk, int chargeRoom)
     s.discountAmount = pr.discountAmount;
     s.kotList = pr.kotList;
     s.state = pr.state;
-    s.guestName = chargeRoom ? roomGuestName(db, chargeRoom) : QString();
     return settleBill(db, s, clerk).kind == pos::SettlementResult::Settled;
 }
 
@@ -112,7 +111,6 @@ bool giftShopBill(Database& db, const ClerkContext& clerk, int chargeRoom)
     const RecalledBill r = recallBill(db, table);
     if (r.kind != RecalledBill::Loaded)
         return false;
-    openLines(db, table);
     Pricing p;
     if (okBill(db, r.head, Money(), Money(), p, clerk) != OkResult::Done)
         return false;
@@ -158,7 +156,6 @@ bool laundryBill(Database& db, const ClerkContext& clerk, int room)
     const LoadedBill b = loadBill(db, text);
     if (!b.found)
         return false;
-    billLines(db, b.bill);
     Pricing p;
     // "&Ok", then "Process", which takes the discount again before it
     // records the header.
@@ -214,9 +211,9 @@ void deskFloor(Database& db, const pos::Desk& d, const QString& table, int room,
                 .arg(lines),
             {bill, day, table, d.orders.staffNo});
     db.exec(QStringLiteral("INSERT INTO %1(kotno, Food, Beverage) VALUES(?, 0, 0)").arg(d.bills.discountTable), {bill});
-    db.exec(QStringLiteral("INSERT INTO %1(itemcode, kotno, itemname, quentity, unitprice, totalprice, date, tableno, "
-                           "roomno) SELECT itemcode, kotno, itemname, quentity, unitprice, totalprice, date, tableno, "
-                           "roomno FROM %2 WHERE kotno = ?")
+    db.exec(QStringLiteral("INSERT INTO %1(itemcode, kotno, itemname, quentity, unitprice, totalprice, date, tableno) "
+                           "SELECT itemcode, kotno, itemname, quentity, unitprice, totalprice, date, tableno "
+                           "FROM %2 WHERE kotno = ?")
                 .arg(d.bills.linesTable, lines),
             {bill});
     db.exec(QStringLiteral("INSERT INTO %1(date, tableno, kotno, totalcost, gtotal, service, tax, ttotal, roomno) "

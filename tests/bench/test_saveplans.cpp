@@ -14,9 +14,14 @@
 #include "ops.h"
 
 #include "desktop/forms.h"
+#include "desktop/reportlaunch.h"
 #include "laundry/laundrydesk.h"
+#include "laundry/laundry.h"
+#include "outlets/billtab.h"
 #include "outlets/giftshop/giftshop.h"
+#include "outlets/orderentry.h"
 #include "outlets/outlet.h"
+#include "outlets/spa/spa.h"
 #include "outlets/spa/spadesk.h"
 #include "support/testdb.h"
 
@@ -64,6 +69,16 @@ bool boundedKey(const QString& column)
     static const QStringList keys = {"kotno", "lineid", "billno", "rcard", "itemid", "fldreceiptno", "functionno",
                                      "fldid", "fldkey", "s1id", "ac_no"};
     return keys.contains(column.toLower());
+}
+
+// A read of the open lines or the stays in house alone: the index search
+// holds the open, unpaid or in-house mark ("closer=?", "(closer =
+// 'N'::citext)", "gust=?").
+bool openLinesOnly(const QString& condition)
+{
+    static const QRegularExpression re(QStringLiteral("\\b(closer|paid|close|gust)\\)?(?:::[a-z ]+\\)?)?\\s*="),
+                                       QRegularExpression::CaseInsensitiveOption);
+    return re.match(condition).hasMatch();
 }
 
 // "tableno", "kotno" ... of "(kotno=? AND ...)" or "((kotno)::text = $1)".
@@ -146,9 +161,19 @@ QString numberedMarks(const QString& sql)
 
 class SavePlans : public test::DbTest {
 protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        report::useReportDatabase(&database());
+        report::setReportsFolder(QStringLiteral(HOTEL_SOURCE_DIR "/Reports"));
+        report::setPrintHandler([](const report::ReportDocument&) { return true; });
+    }
     void TearDown() override
     {
+        report::closePreviews();
         forms::unloadAll();
+        report::setPrintHandler(nullptr);
+        report::useReportDatabase(nullptr);
         DbTest::TearDown();
     }
 
@@ -208,7 +233,8 @@ protected:
                 const QString index = m.captured(3).toLower();
                 if (m.captured(1) == QLatin1String("SCAN") && !partial.contains(index))
                     found << QStringLiteral("reads %1 whole (%2)").arg(table, line);
-                else if (!partial.contains(index) && !boundedKey(leadingColumn(m.captured(4))))
+                else if (!partial.contains(index) && !boundedKey(leadingColumn(m.captured(4)))
+                         && !openLinesOnly(m.captured(4)))
                     unbounded = true;
             }
         } else {
@@ -256,7 +282,7 @@ protected:
                     continue;
                 else if (a.cond.isEmpty() && !a.underLimit)
                     found << QStringLiteral("reads %1 whole (%2 using %3 with no condition)").arg(a.table, a.kind, a.index);
-                else if (a.cond.isEmpty() || !boundedKey(leadingColumn(a.cond)))
+                else if (a.cond.isEmpty() || (!boundedKey(leadingColumn(a.cond)) && !openLinesOnly(a.cond)))
                     unbounded = true;
             }
         }
@@ -298,6 +324,19 @@ TEST_F(SavePlans, NoDeskSaveReadsOrSortsAHistoryTableWhole)
         std::vector<Statement> heard;
         database().setStatementObserver([&](const QString& sql, const Params& p) { heard.push_back({sql, p}); });
         EXPECT_NO_THROW(o.run(ops));
+        // The bill tab's and order tab's lists of the lines, which every
+        // desk's window reads beside its saves (once).
+        for (const outlets::Outlet& outlet : saves > 1 ? QVector<outlets::Outlet>() : outlets::outletDescriptions()) {
+            outlets::openLines(database(), outlet, outlets::parseTableRef(QStringLiteral("7")));
+            outlets::openLines(database(), outlet, outlets::parseTableRef(QStringLiteral("R101")));
+            outlets::billLinesOf(database(), outlet, 1);
+        }
+        if (saves == 1) {
+            spa::openLines(database(), QStringLiteral("101"));
+            giftshop::openLines(database(), QStringLiteral("W1"));
+            laundry::roomLines(database(), QStringLiteral("101"));
+            laundry::billLines(database(), 1);
+        }
         database().setStatementObserver({});
         QSet<QString> seen;
         for (const Statement& s : heard) {
