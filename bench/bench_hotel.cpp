@@ -4,7 +4,7 @@
 // and prints a table of statements, times and ratios.
 //
 //   bench_hotel [--postgres] [--file hotel.db] [--rooms 500] [--days 365] [--seed 1]
-//               [--runs 5] [--generate-only] [--no-generate] [--only name]
+//               [--runs 5] [--generate-only] [--no-generate] [--only name,name]
 //               [--round-trip-ms 2] [--trace]
 //
 // SQLite: the file given (default: a temporary one). PostgreSQL: the server
@@ -48,6 +48,17 @@ using namespace hotel::bench;
 namespace {
 
 const QString kPassword = QStringLiteral("bench-password");
+
+// --only's rows: those whose name holds one of its comma-separated parts.
+bool picked(const QString& name, const QString& only)
+{
+    if (only.isEmpty())
+        return true;
+    for (const QString& part : only.split(QLatin1Char(','), Qt::SkipEmptyParts))
+        if (name.contains(part.trimmed()))
+            return true;
+    return false;
+}
 
 double median(std::vector<double> v)
 {
@@ -243,7 +254,7 @@ void measureOverLan(Database& db, const GeneratedHotel& hotel, Operations& ops, 
                 QByteArray(20, '-').constData());
     g_roundTrips.delayMs = roundTripMs;
     for (const Operation& o : operationTable()) {
-        if (!o.lan || (!only.isEmpty() && !o.name.contains(only)))
+        if (!o.lan || !picked(o.name, only))
             continue;
         const auto prepare = o.prepare ? std::function<void()>([&] { o.prepare(ops); }) : std::function<void()>();
         try {
@@ -354,7 +365,7 @@ int main(int argc, char** argv)
         measureStartAndLogin(*db, settings, runs);
     Operations ops(*db, hotel);
     for (const Operation& o : operationTable()) {
-        if (!only.isEmpty() && !o.name.contains(only))
+        if (!picked(o.name, only))
             continue;
         const auto prepare = o.prepare ? std::function<void()>([&] { o.prepare(ops); }) : std::function<void()>();
         try {

@@ -1,4 +1,5 @@
 #include "ops.h"
+#include "desks.h"
 
 #include "core/context.h"
 
@@ -44,6 +45,8 @@ namespace {
 
 const QString kUser = QStringLiteral("FRONT");
 
+}  // namespace
+
 ClerkContext clerkOf(Database& db)
 {
     ClerkContext c;
@@ -54,6 +57,8 @@ ClerkContext clerkOf(Database& db)
     return c;
 }
 
+namespace {
+
 // Windows unloaded and their deletion done, so that the next load is a
 // first load.
 void closeWindows()
@@ -63,13 +68,13 @@ void closeWindows()
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+}  // namespace
+
 QString inHouseCard(Database& db, int room)
 {
     return variantText(db.scalar(QStringLiteral("SELECT rcard FROM Master WHERE gust = 1 AND roomno = ?"), {room}));
 }
 
-// The floors' audit rows: `rows` of them in one statement, numbered after
-// the last.
 void writeAuditRow(Database& db, const QString& details, int rows)
 {
     QStringList values;
@@ -83,6 +88,8 @@ void writeAuditRow(Database& db, const QString& details, int rows)
                 + values.join(QStringLiteral(", ")),
             p);
 }
+
+namespace {
 
 // The floors' room-chart cells of a room's nights: one statement a month
 // they touch, as few as the table allows. With `mark` the cells are set
@@ -207,49 +214,7 @@ frontoffice::CheckInData walkIn(int room, const QString& roomType, const QDate& 
 // is the one settled (a workstation killed before may have left one).
 bool dineInRoom(Database& db, const ClerkContext& clerk, int room, const Money& price)
 {
-    using namespace outlets;
-    const Outlet& o = mainRestaurant();
-    const TableRef table = parseTableRef(QStringLiteral("R%1").arg(room));
-    OrderLine l;
-    l.table = table;
-    l.waiter = QStringLiteral("SOAK");
-    l.pax = QStringLiteral("1");
-    l.orderType = QStringLiteral("RESTAURANT(DINNER)");
-    l.itemCode = QStringLiteral("F0001");
-    l.itemName = QStringLiteral("Dinner");
-    l.quantity = QStringLiteral("1");
-    l.unitPrice = price.toString();
-    l.total = price.toString();
-    l.kotNo = QStringLiteral("1");
-    l.entryTime = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
-    if (saveOrderLine(db, o, l, clerk).kind != OrderLineResult::Saved)
-        return false;
-    const LoadedBill b = loadBill(db, o, table, clerk);
-    if (b.kind != LoadedBill::Loaded)
-        return false;
-    BillRecord rec;
-    rec.head = b.head;
-    rec.discounts = b.discounts;
-    rec.guestName = b.guestName;
-    rec.built = b.built;
-    const RecordedBill priced = recordBill(db, o, rec, clerk);
-    Settlement s;
-    s.bill = b.head.bill;
-    s.table = b.head.table;
-    s.room = b.head.room;
-    s.date = b.head.date;
-    s.waiter = b.head.waiter;
-    s.kotNo = b.head.kotNo;
-    s.orderType = b.head.orderType;
-    s.amount = priced.state.BillGrandTotal;
-    s.discountPct = priced.state.DiscountRate;
-    s.discountAmount = priced.discountAmount;
-    s.kotList = priced.kotList;
-    s.state = priced.state;
-    s.guestName = b.guestName;
-    s.payMode = QStringLiteral("Room Transfer");
-    s.chargeTo = QString::number(room);
-    return settleBill(db, o, s, clerk).kind == SettlementResult::Settled;
+    return outletBill(db, clerk, outlets::mainRestaurant(), QStringLiteral("R%1").arg(room), room, price);
 }
 
 void clearHotel(Database& db)
@@ -940,7 +905,8 @@ const std::vector<Operation>& operationTable()
     using O = Operations;
     const QString screen = QStringLiteral("under 100 ms");
     const QString lan = QStringLiteral("LAN: under 100 ms");  // a desk save: its goal is over the LAN
-    static const std::vector<Operation> table = {
+    static const std::vector<Operation> table = [&] {
+    std::vector<Operation> rows = {
         {"registration form open", screen, false, {}, &O::registrationFormOpen, &O::registrationFormFloor},
         {"vacant-room list", screen, false, {}, &O::vacantRoomList, &O::vacantRoomFloor},
         {"in-house list", screen, false, {}, &O::inHouseList, &O::inHouseFloor},
@@ -972,6 +938,11 @@ const std::vector<Operation>& operationTable()
         {"availability chart, a year", screen, true, {}, &O::availabilityYear, &O::availabilityYearFloor},
         {"banquet function bill", lan, true, {}, &O::functionBill, &O::functionBillFloor, true},
     };
+    // Every desk that sells, each of its usual pay modes.
+    for (Operation& desk : deskOperations())
+        rows.push_back(std::move(desk));
+    return rows;
+    }();
     return table;
 }
 

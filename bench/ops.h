@@ -36,6 +36,14 @@ folio::PostingData cashPayment(int room, const QDate& day, Money amount);
 frontoffice::CheckInData walkIn(int room, const QString& roomType, const QDate& day, int nights, const QString& lastName,
                                 Money rent);
 
+// The benchmark's clerk on the business date, at the connection's workstation.
+ClerkContext clerkOf(Database& db);
+// The card of the stay in house in a room.
+QString inHouseCard(Database& db, int room);
+// The floors' audit rows: `rows` of them in one statement, numbered after
+// the last.
+void writeAuditRow(Database& db, const QString& details, int rows);
+
 // A dinner ordered from the room, priced and settled to the room's folio, as
 // the restaurant's order and bill tabs do it. Whatever open bill the room has
 // is the one settled (a workstation killed before may have left one).
@@ -108,6 +116,8 @@ public:
     void availabilityYearFloor();
     void functionBillFloor();
 
+    Database& db() const { return m_db; }
+    const GeneratedHotel& hotel() const { return m_hotel; }
     int leavingRoom() const;
     int arrivingRoom() const;
     int diningRoom() const;   // an in-house room neither the long stay nor the leaving one

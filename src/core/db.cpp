@@ -955,6 +955,8 @@ RecordSet Database::runStatement(const QString& sql, const Params& params, int* 
     ++m_statements;
     if (m_roundTrip)
         m_roundTrip(sql);
+    if (m_statementHeard)
+        m_statementHeard(sql, params);
     try {
         if (m_settings.backend == Backend::SQLite)
             guardSharedMemory(m_settings.sqlitePath, sql);
@@ -1067,6 +1069,8 @@ qint64 Database::forEach(const QString& sql, const Params& params, const std::fu
     ++m_statements;
     if (m_roundTrip)
         m_roundTrip(sql);
+    if (m_statementHeard)
+        m_statementHeard(sql, params);
     qint64 delivered = 0;
     // Sends the selection and reads it; false when the connection was lost
     // before any row went out (the caller may then send it once more).

@@ -352,6 +352,13 @@ public:
     // save's own transaction begun inside an open one, which sends nothing.
     // For tracing what a save sends, and the benchmark's network delay.
     void setRoundTripObserver(std::function<void(const QString& sql)> observer) { m_roundTrip = std::move(observer); }
+    // Heard with every statement query, exec and forEach send: its text and
+    // its bound values, so that a test can run a save's own statements
+    // through the database's plan.
+    void setStatementObserver(std::function<void(const QString& sql, const Params& params)> observer)
+    {
+        m_statementHeard = std::move(observer);
+    }
 
     // Prepared statements kept on this connection, least recently used
     // dropped first; 0 prepares every statement anew (for measuring).
@@ -403,6 +410,7 @@ private:
     bool m_lost = false;             // the connection went away; reopen before the next statement
     qint64 m_statements = 0;
     std::function<void(const QString&)> m_roundTrip;
+    std::function<void(const QString&, const Params&)> m_statementHeard;
     std::unordered_map<QString, Prepared> m_prepared;
     int m_preparedCapacity = 0;
     quint64 m_useClock = 0;

@@ -10,11 +10,14 @@ namespace hotel::folio {
 std::optional<QString> nextReceiptNo(Database& db, const QString& prefix, const QDate& day)
 {
     const QString key = prefix + day.toString(QStringLiteral("yyyyMMdd"));
+    // The day's numbers as a range of the receipt number's own index: a test
+    // on a part of the number reaches no index, and every cash settlement
+    // and payment would read every receipt there has been.
     const qint64 serial = db.nextNumber(
         QStringLiteral("tblMoneyReceipt.") + key,
         QStringLiteral("SELECT MAX(CAST(SUBSTR(fldReceiptNo, ?) AS INTEGER)) FROM tblMoneyReceipt "
-                       "WHERE SUBSTR(fldReceiptNo, 1, ?) = ? AND LENGTH(fldReceiptNo) = ?"),
-        {int(key.size()) + 1, int(key.size()), key, int(key.size()) + 4});
+                       "WHERE fldReceiptNo BETWEEN ? AND ? AND LENGTH(fldReceiptNo) = ?"),
+        {int(key.size()) + 1, key + QStringLiteral("0000"), key + QStringLiteral("9999"), int(key.size()) + 4});
     if (serial > kLastReceiptSerial)
         return std::nullopt;
     return key + QStringLiteral("%1").arg(serial, 4, 10, QLatin1Char('0'));

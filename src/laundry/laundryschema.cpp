@@ -144,7 +144,14 @@ void registerLaundrySchema()
                   QStringLiteral("CREATE VIEW vwItemWiseSalesDetailsHK AS %1").arg(QLatin1String(kItemLines)),
                   "CREATE VIEW vwItemWiseSalesHK AS SELECT fldWorkstation, WType, Name, Code, FoodType, "
                   "SUM(quentity) AS Qty, SUM(totalprice) AS Amount FROM vwItemWiseSalesDetailsHK "
-                  "GROUP BY fldWorkstation, WType, Name, Code, FoodType"}}}});
+                  "GROUP BY fldWorkstation, WType, Name, Code, FoodType"}},
+         // A room's open bill and its open lines, found and ordered by
+         // indexes of those lines alone.
+         Version{3,
+                 {"CREATE INDEX ix_salesHK_open_table ON salesHK (tableno, waiterno, staffno, kotno, LineId) "
+                  "WHERE paid = 'N' AND cancel = 'N'",
+                  "CREATE INDEX ix_salesHK_open_lines ON salesHK (tableno, waiterno, staffno, LineId) "
+                  "WHERE closer = 'N' AND cancel = 'N'"}}}});
 }
 
 }  // namespace hotel::laundry

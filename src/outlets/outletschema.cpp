@@ -613,6 +613,22 @@ std::vector<Step> orderLineTables(const QString& salesTable, const QString& spli
     return steps;
 }
 
+// The open bill of a table or a room, found and ordered by an index of
+// the unpaid lines alone: the lines a table has ever had grow with every
+// day the outlet trades, its open lines do not.
+std::vector<Step> openBillIndexes(const Outlet& o)
+{
+    const QString& t = o.orders.linesTable;
+    return {
+        QStringLiteral("CREATE INDEX ix_%1_open_table ON %1 (tableno, staffno, kotno, LineId) "
+                       "WHERE paid = 'N' AND cancel = 'N'")
+            .arg(t),
+        QStringLiteral("CREATE INDEX ix_%1_open_room ON %1 (roomno, tableno, staffno, kotno, LineId) "
+                       "WHERE paid = 'N' AND cancel = 'N'")
+            .arg(t),
+    };
+}
+
 void registerOutletSchema()
 {
     const Outlet& main = mainRestaurant();
@@ -677,7 +693,8 @@ void registerOutletSchema()
         QStringLiteral("CREATE VIEW %1 AS %2").arg(outletLinesView(), outletLineRows(main)),
     };
     // A later outlet: its description in outletDescriptions() and a version
-    // of its own here, {N, outletSteps(itsDescription)}.
+    // of its own here, {N, outletSteps(itsDescription)} with
+    // openBillIndexes(itsDescription).
     // The bakery: its tables and views, and the fixed commission of its
     // rebill's card rows as routing rows of the rebill's own caller.
     std::vector<Step> v6 = outletSteps(*outletOfKey(QStringLiteral("bakery")));
@@ -699,11 +716,16 @@ void registerOutletSchema()
     append(v9, poolBarSteps(*outletOfKey(QStringLiteral("poolbar"))));
     // Fine dining: its own tables and views, the main restaurant's bookings.
     std::vector<Step> v8 = fineDiningSteps(*outletOfKey(QStringLiteral("finedining")));
+    // The open bills' indexes of the outlets installed so far (an outlet
+    // installed later adds openBillIndexes(it) to its own version).
+    std::vector<Step> v10;
+    for (const char* key : {"restaurant", "bakery", "bar", "finedining", "poolbar"})
+        append(v10, openBillIndexes(*outletOfKey(QString::fromLatin1(key))));
     registerModule(Module{QStringLiteral("outlets"),
                           {Version{1, std::move(v1)}, Version{2, std::move(v2)}, Version{3, std::move(v3)},
                            Version{4, std::move(v4)}, Version{5, std::move(v5)}, Version{6, std::move(v6)},
                            Version{7, std::move(v7)}, Version{8, std::move(v8)},
-                           Version{9, std::move(v9)}}});
+                           Version{9, std::move(v9)}, Version{10, std::move(v10)}}});
 }
 
 }  // namespace hotel::outlets

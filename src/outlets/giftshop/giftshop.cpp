@@ -118,11 +118,13 @@ const QRegularExpression& walkInLabel()
     return re;
 }
 
-// The open or unpaid lines of a table, with their bound values.
-QString tableLines(const QString& flag, const QString& table, Params& p)
+// The open or unpaid lines of a table, with their bound values; `alias`
+// names the lines where a read joins another table.
+QString tableLines(const QString& flag, const QString& table, Params& p, const QString& alias = {})
 {
     p << table << giftShopWord() << kStaffNo;
-    return QStringLiteral("tableno = ? AND waiterno = ? AND %1 = 'N' AND cancel = 'N' AND staffno = ?").arg(flag);
+    return QStringLiteral("%2tableno = ? AND %2waiterno = ? AND %2%1 = 'N' AND %2cancel = 'N' AND %2staffno = ?")
+        .arg(flag, alias.isEmpty() ? QString() : alias + QLatin1Char('.'));
 }
 
 Item itemOf(const RecordSet& rs)
@@ -511,9 +513,12 @@ RecalledBill recallBill(Database& db, const QString& typed)
         r.guestsFound = !r.guests.isEmpty();
     }
     Params p;
-    const QString cond = tableLines(QStringLiteral("paid"), table, p);
-    const RecordSet rs = db.query(QStringLiteral("SELECT kotno, KotMain, person, waiterno, date, roomno, time "
-                                                 "FROM salesGF WHERE %1 ORDER BY kotno, LineId LIMIT 1")
+    const QString cond = tableLines(QStringLiteral("paid"), table, p, QStringLiteral("s"));
+    // The bill's first unpaid line, with the bill's discount row (one per bill).
+    const RecordSet rs = db.query(QStringLiteral("SELECT s.kotno, s.KotMain, s.person, s.waiterno, s.date, s.roomno, "
+                                                 "s.time, d.kotno AS disc_bill, d.Food, d.Beverage FROM salesGF s "
+                                                 "LEFT JOIN AllDiscountGF d ON d.kotno = s.kotno "
+                                                 "WHERE %1 ORDER BY s.kotno, s.LineId LIMIT 1")
                                       .arg(cond),
                                   p);
     if (rs.isEmpty()) {
@@ -528,11 +533,9 @@ RecalledBill recallBill(Database& db, const QString& typed)
     r.head.roomNo = qRound(rs.number("roomno"));
     r.head.serviceType = rs.text("time");
     r.head.table = table;
-    const RecordSet disc =
-        db.query(QStringLiteral("SELECT Food, Beverage FROM AllDiscountGF WHERE kotno = ?"), {r.head.bill});
-    if (!disc.isEmpty()) {
-        r.food = disc.money("Food");
-        r.beverage = disc.money("Beverage");
+    if (!rs.isNull("disc_bill")) {
+        r.food = rs.money("Food");
+        r.beverage = rs.money("Beverage");
     }
     // A room in house bills at its stay's rates; anything else at srt2's.
     const pos::RoomStay stay = room > 0 ? pos::roomStay(db, room) : pos::RoomStay{};

@@ -143,7 +143,16 @@ void registerGiftShopSchema()
         "SUM(totalprice) AS Amount, SUM(disAmt) AS Discount FROM vwItemWiseSalesDetailsGF "
         "GROUP BY fldWorkstation, Name, Code, FoodType",
     };
-    registerModule(Module{QStringLiteral("giftshop"), {Version{1, std::move(v1)}}});
+    // A table's unpaid bill and its open lines, found and ordered by indexes
+    // of those lines alone: a room's or a label's lines of every earlier bill
+    // stay on it.
+    std::vector<Step> v2 = {
+        "CREATE INDEX ix_salesGF_open_table ON salesGF (tableno, waiterno, staffno, kotno, LineId) "
+        "WHERE paid = 'N' AND cancel = 'N'",
+        "CREATE INDEX ix_salesGF_open_lines ON salesGF (tableno, waiterno, staffno, entrytime, LineId) "
+        "WHERE closer = 'N' AND cancel = 'N'",
+    };
+    registerModule(Module{QStringLiteral("giftshop"), {Version{1, std::move(v1)}, Version{2, std::move(v2)}}});
 }
 
 }  // namespace hotel::giftshop

@@ -341,9 +341,12 @@ Recall recallBill(Database& db, const QString& text)
         }
         byRoom = typed.left(1).toUpper() == QLatin1String("R");
     }
+    // The bill's first pending line, with the bill's discount row (one per bill).
     const RecordSet rs = db.query(
-        QStringLiteral("SELECT kotno, tableno, roomno, date, KotMain, time, waiterno, person FROM salesSPA "
-                       "WHERE paid = 'N' AND cancel = 'N' AND staffno = ? AND %1 ORDER BY kotno, LineId LIMIT 1")
+        QStringLiteral("SELECT s.kotno, s.tableno, s.roomno, s.date, s.KotMain, s.time, s.waiterno, s.person, "
+                       "d.kotno AS disc_bill, d.Food, d.Beverage, d.SPA, d.Massage, d.Tips FROM salesSPA s "
+                       "LEFT JOIN AllSPADiscount d ON d.kotno = s.kotno "
+                       "WHERE s.paid = 'N' AND s.cancel = 'N' AND s.staffno = ? AND s.%1 ORDER BY s.kotno, s.LineId LIMIT 1")
             .arg(byRoom ? QStringLiteral("roomno = ?") : QStringLiteral("tableno = ?")),
         {kStaffNo, byRoom ? QVariant(room) : QVariant(typed)});
     if (rs.isEmpty())
@@ -357,15 +360,13 @@ Recall recallBill(Database& db, const QString& text)
     r.head.time = rs.text("time");
     r.head.waiter = rs.text("waiterno");
     r.head.pax = int(rs.integer("person"));
-    const RecordSet d = db.query(
-        QStringLiteral("SELECT Food, Beverage, SPA, Massage, Tips FROM AllSPADiscount WHERE kotno = ?"), {r.head.bill});
-    if (!d.isEmpty()) {
+    if (!rs.isNull("disc_bill")) {
         r.hasDiscountRow = true;
-        r.discounts.food = d.money("Food");
-        r.discounts.beverage = d.money("Beverage");
-        r.discounts.spa = d.money("SPA");
-        r.discounts.massage = d.money("Massage");
-        r.discounts.tips = d.money("Tips");
+        r.discounts.food = rs.money("Food");
+        r.discounts.beverage = rs.money("Beverage");
+        r.discounts.spa = rs.money("SPA");
+        r.discounts.massage = rs.money("Massage");
+        r.discounts.tips = rs.money("Tips");
     }
     return r;
 }
@@ -435,24 +436,22 @@ Pricing confirmDiscounts(Database& db, const BillHead& head, const Discounts& di
     db.retrying([&] {
         p = Pricing{};
         Transaction t(db);
-        holdBill(db, head.bill);
-        if (!db.exists(QStringLiteral("SELECT 1 FROM salesSPA WHERE kotno = ? AND staffno = ? AND paid = 'N' "
-                                      "AND cancel = 'N'"),
-                       {head.bill, kStaffNo}))
+        // The bill's pending lines held; a bill without any has nothing to build.
+        if (db.exec(QStringLiteral("UPDATE salesSPA SET paid = paid WHERE kotno = ? AND staffno = ? AND paid = 'N' "
+                                   "AND cancel = 'N'"),
+                    {head.bill, kStaffNo})
+            == 0)
             return;
         const pos::Rates rates = pos::deskRates(db, spaDesk());
         p.servicePct = rates.service;
         p.vatPct = rates.vat;
         p.discounts = disc;
-        const Params values{disc.food.toSql(), disc.beverage.toSql(), disc.spa.toSql(), disc.massage.toSql(),
-                            disc.tips.toSql(), head.bill};
-        if (db.exec(QStringLiteral("UPDATE AllSPADiscount SET Food = ?, Beverage = ?, SPA = ?, Massage = ?, Tips = ? "
-                                   "WHERE kotno = ?"),
-                    values)
-            == 0)
-            db.exec(QStringLiteral("INSERT INTO AllSPADiscount(Food, Beverage, SPA, Massage, Tips, kotno) "
-                                   "VALUES(?, ?, ?, ?, ?, ?)"),
-                    values);
+        db.exec(QStringLiteral("INSERT INTO AllSPADiscount(Food, Beverage, SPA, Massage, Tips, kotno) "
+                               "VALUES(?, ?, ?, ?, ?, ?) ON CONFLICT (kotno) DO UPDATE SET Food = excluded.Food, "
+                               "Beverage = excluded.Beverage, SPA = excluded.SPA, Massage = excluded.Massage, "
+                               "Tips = excluded.Tips"),
+                {disc.food.toSql(), disc.beverage.toSql(), disc.spa.toSql(), disc.massage.toSql(), disc.tips.toSql(),
+                 head.bill});
 
         // The printable lines: the bill's live lines read once, laid out by
         // group, written in one statement.
@@ -569,16 +568,22 @@ Pricing confirmDiscounts(Database& db, const BillHead& head, const Discounts& di
     return p;
 }
 
-QString orderNoList(Database& db, qint64 bill)
+namespace {
+// The order numbers ascending by number, joined by ", ".
+QString joinOrderNos(QStringList numbers)
 {
-    const QStringList numbers = accounts::namesOf(
-        db, QStringLiteral("SELECT DISTINCT KotMain FROM salesSPA WHERE kotno = ? AND staffno = ?"), {bill, kStaffNo});
-    QStringList sorted = numbers;
-    std::stable_sort(sorted.begin(), sorted.end(), [](const QString& a, const QString& b) {
+    std::stable_sort(numbers.begin(), numbers.end(), [](const QString& a, const QString& b) {
         const double x = LeadingNumber(a), y = LeadingNumber(b);
         return x != y ? x < y : a < b;
     });
-    return sorted.join(QStringLiteral(", "));
+    return numbers.join(QStringLiteral(", "));
+}
+}  // namespace
+
+QString orderNoList(Database& db, qint64 bill)
+{
+    return joinOrderNos(accounts::namesOf(
+        db, QStringLiteral("SELECT DISTINCT KotMain FROM salesSPA WHERE kotno = ? AND staffno = ?"), {bill, kStaffNo}));
 }
 
 report::ReportRequest billReport(const ProcessInput& in, const pos::BillState& s, const QString& kotList)
@@ -624,40 +629,44 @@ Processed processBill(Database& db, const ProcessInput& in, const ClerkContext& 
         Transaction t(db);
         holdBill(db, in.head.bill);
         // The lines are those Ok laid out: a line added, edited or removed
-        // since would be printed at a price the bill never showed.
-        const Money gross = db.scalarMoney(
-            QStringLiteral("SELECT COALESCE(SUM(s.totalprice), 0) FROM salesSPA s JOIN MenuSPA m ON m.repid = s.itemcode "
-                           "WHERE s.kotno = ? AND s.staffno = ? AND s.cancel = 'N' "
-                           "AND UPPER(TRIM(m.kitchen)) IN ('SPA', 'MASSAGE', 'FOOD', 'BEVERAGE')"),
+        // since would be printed at a price the bill never showed. One read
+        // of the bill's lines by order number gives the four groups' gross,
+        // whether a line is still unpaid, and the order numbers.
+        const RecordSet orders = db.query(
+            QStringLiteral("SELECT s.KotMain, COALESCE(SUM(CASE WHEN s.cancel = 'N' AND UPPER(TRIM(m.kitchen)) IN "
+                           "('SPA', 'MASSAGE', 'FOOD', 'BEVERAGE') THEN s.totalprice ELSE 0 END), 0) AS gross, "
+                           "SUM(CASE WHEN s.paid = 'N' THEN 1 ELSE 0 END) AS unpaid "
+                           "FROM salesSPA s LEFT JOIN MenuSPA m ON m.repid = s.itemcode "
+                           "WHERE s.kotno = ? AND s.staffno = ? GROUP BY s.KotMain"),
             {in.head.bill, kStaffNo});
-        if (gross != in.pricing.gross ||
-            !db.exists(QStringLiteral("SELECT 1 FROM salesSPA WHERE kotno = ? AND staffno = ? AND paid = 'N'"),
-                       {in.head.bill, kStaffNo})) {
+        Money gross;
+        qint64 unpaid = 0;
+        QStringList orderNos;
+        for (int r = 0; r < orders.rowCount(); ++r) {
+            gross += orders.moneyAt(r, "gross");
+            unpaid += qRound64(variantNumber(orders.at(r, "unpaid")));
+            orderNos << variantText(orders.at(r, "KotMain"));
+        }
+        if (gross != in.pricing.gross || unpaid == 0) {
             out.kind = Processed::BillChanged;
             return;
         }
-        out.kotList = orderNoList(db, in.head.bill);
-        Row header;
-        header.set("userid", clerk.userId)
-            .set("tableno", in.head.table)
-            .set("kotno", in.head.bill)
-            .set("drate", s.DiscountRate)
-            .set("damount", out.discountAmount)
-            .set("totalcost", s.BillNet)
-            .set("gtotal", s.BillGross)
-            .set("service", s.BillServiceAmt)
-            .set("tax", s.BillVatAmt)
-            .set("stotal", s.BillSubTotal)
-            .set("ttotal", s.BillGrandTotal)
-            .set("serp", s.SerPercent.toString())
-            .set("taxp", s.VatPercent.toString())
-            .set("waiterno", in.head.waiter)
-            .set("time", in.head.time)
-            .set("roomno", in.head.room);
-        if (updateRows(db, QStringLiteral("tblDiscountSPA"), header, QStringLiteral("kotno = ?"), {in.head.bill}) == 0) {
-            header.set("date", in.head.date).set("KotMain", out.kotList);
-            insertRow(db, QStringLiteral("tblDiscountSPA"), header);
-        }
+        out.kotList = joinOrderNos(orderNos);
+        // A new header takes the bill's date and order numbers; one printed
+        // before keeps them.
+        db.exec(QStringLiteral("INSERT INTO tblDiscountSPA(userid, tableno, kotno, drate, damount, totalcost, gtotal, "
+                               "service, tax, stotal, ttotal, serp, taxp, waiterno, time, roomno, date, KotMain) "
+                               "VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
+                               "ON CONFLICT (kotno) DO UPDATE SET userid = excluded.userid, tableno = excluded.tableno, "
+                               "drate = excluded.drate, damount = excluded.damount, totalcost = excluded.totalcost, "
+                               "gtotal = excluded.gtotal, service = excluded.service, tax = excluded.tax, "
+                               "stotal = excluded.stotal, ttotal = excluded.ttotal, serp = excluded.serp, "
+                               "taxp = excluded.taxp, waiterno = excluded.waiterno, time = excluded.time, "
+                               "roomno = excluded.roomno"),
+                {clerk.userId, in.head.table, in.head.bill, s.DiscountRate.toSql(), out.discountAmount.toSql(),
+                 s.BillNet.toSql(), s.BillGross.toSql(), s.BillServiceAmt.toSql(), s.BillVatAmt.toSql(),
+                 s.BillSubTotal.toSql(), s.BillGrandTotal.toSql(), s.SerPercent.toString(), s.VatPercent.toString(),
+                 in.head.waiter, in.head.time, in.head.room, in.head.date, out.kotList});
         // Each line's discount, service charge and VAT by its own group, in one statement.
         const QString pct = QStringLiteral("(CASE UPPER(TRIM(kitchen)) WHEN 'FOOD' THEN CAST(? AS NUMERIC) "
                                            "WHEN 'BEVERAGE' THEN CAST(? AS NUMERIC) WHEN 'SPA' THEN CAST(? AS NUMERIC) "

@@ -140,7 +140,17 @@ void registerSpaSchema()
          Version{2,
                  {Step::rows(QStringLiteral("INSERT INTO CityAccountSettings(AccountNo, DeliveredName, SetName) "
                                             "VALUES(?, ?, ?)"),
-                             rebillChargeToRows())}}}});
+                             rebillChargeToRows())}},
+         // A room's pending bill and its open lines, found and ordered by
+         // indexes of the unpaid lines alone: every line an SPA room has ever
+         // had stays on it.
+         Version{3,
+                 {"CREATE INDEX ix_salesSPA_open_table ON salesSPA (tableno, staffno, kotno, LineId) "
+                  "WHERE paid = 'N' AND cancel = 'N'",
+                  "CREATE INDEX ix_salesSPA_open_room ON salesSPA (roomno, staffno, kotno, LineId) "
+                  "WHERE paid = 'N' AND cancel = 'N'",
+                  "CREATE INDEX ix_salesSPA_open_lines ON salesSPA (tableno, staffno, LineId) "
+                  "WHERE closer = 'N' AND cancel = 'N'"}}}});
 }
 
 }  // namespace hotel::spa

@@ -1,0 +1,367 @@
+// No read in a save a clerk waits on grows with the hotel's history: each
+// desk save of the benchmark's table runs on a generated hotel, and every
+// statement it sent goes through the database's own plan (SQLite's EXPLAIN
+// QUERY PLAN; PostgreSQL's EXPLAIN of the statement prepared as the program
+// prepares it, its generic plan, with sequential scans priced out so that
+// the plan shows whether an index can serve at all, whatever the size of a
+// small test table). A history table (the stays, folio lines, receipts, the
+// ledgers, audit rows, and every desk's lines, bills and headers) is never
+// read whole, and never sorted unless what is sorted is bounded by one
+// bill, stay or line (its key leads the index read) or the open lines of a
+// partial index.
+
+#include "hotelgen.h"
+#include "ops.h"
+
+#include "desktop/forms.h"
+#include "desktop/reportlaunch.h"
+#include "laundry/laundrydesk.h"
+#include "laundry/laundry.h"
+#include "outlets/billtab.h"
+#include "outlets/giftshop/giftshop.h"
+#include "outlets/orderentry.h"
+#include "outlets/outlet.h"
+#include "outlets/spa/spa.h"
+#include "outlets/spa/spadesk.h"
+#include "support/testdb.h"
+
+#include <QRegularExpression>
+#include <QSet>
+
+using namespace hotel;
+using namespace hotel::bench;
+
+namespace {
+
+struct Statement {
+    QString sql;
+    Params params;
+};
+
+// The tables that grow with every day the hotel trades.
+QSet<QString> historyTables()
+{
+    QSet<QString> t;
+    for (const char* name : {"s1", "Master", "MasterSub", "tblMoneyReceipt", "city", "tblAudit", "tblUserReport",
+                             "ChallanNo", "PreviusMaster", "PreviousGuest", "tblRoomControlTARN",
+                             "tblRoomControlTARN_Back", "reseSub", "tblRaseControl", "tblfunmaster", "tblfundetail",
+                             "tblfun_mst_mst", "tblfun_dtl_dtl", "tblfunbill", "tblfunreceive", "tblfunadvance",
+                             "tblGuestLedger", "tblCityLedger"})
+        t << QString::fromLatin1(name).toLower();
+    std::vector<const pos::Desk*> desks;
+    for (const outlets::Outlet& o : outlets::outletDescriptions())
+        desks.push_back(&o);
+    desks.push_back(&spa::spaDesk());
+    desks.push_back(&giftshop::giftShopDesk());
+    desks.push_back(&laundry::laundryDesk());
+    for (const pos::Desk* d : desks)
+        for (const QString& name : {d->orders.linesTable, d->bills.linesTable, d->bills.headerTable,
+                                    d->bills.discountTable, d->bills.settledTable})
+            if (!name.isEmpty())
+                t << name.toLower();
+    return t;
+}
+
+// The columns whose value names one bill, stay, line or receipt: a read led
+// by one of them is bounded whatever the history.
+bool boundedKey(const QString& column)
+{
+    static const QStringList keys = {"kotno", "lineid", "billno", "rcard", "itemid", "fldreceiptno", "functionno",
+                                     "fldid", "fldkey", "s1id", "ac_no"};
+    return keys.contains(column.toLower());
+}
+
+// A read of the open lines or the stays in house alone: the index search
+// holds the open, unpaid or in-house mark ("closer=?", "(closer =
+// 'N'::citext)", "gust=?").
+bool openLinesOnly(const QString& condition)
+{
+    static const QRegularExpression re(QStringLiteral("\\b(closer|paid|close|gust)\\)?(?:::[a-z ]+\\)?)?\\s*="),
+                                       QRegularExpression::CaseInsensitiveOption);
+    return re.match(condition).hasMatch();
+}
+
+// "tableno", "kotno" ... of "(kotno=? AND ...)" or "((kotno)::text = $1)".
+QString leadingColumn(const QString& condition)
+{
+    static const QRegularExpression re(QStringLiteral("([A-Za-z_][A-Za-z0-9_]*)\\)?(?:::[a-z ]+\\)?)?\\s*(=|>|<|IS|BETWEEN)"),
+                                       QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = re.match(condition);
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+// The statement's tables by the names its plan may give them (SQLite names
+// an aliased table by its alias).
+QHash<QString, QString> tablesByName(const QString& sql)
+{
+    static const QRegularExpression re(
+        QStringLiteral("\\b(?:FROM|JOIN|UPDATE|INTO)\\s+([A-Za-z_][A-Za-z0-9_]*)(?:\\s+(?:AS\\s+)?([A-Za-z_][A-Za-z0-9_]*))?"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QStringList keywords = {"where", "join", "left", "inner", "on", "set", "values", "group", "order",
+                                         "limit", "select", "union", "as", "natural", "cross", "using", "returning",
+                                         "default", "for", "having", "and", "or", "outer", "right", "full", "window"};
+    QHash<QString, QString> names;
+    auto it = re.globalMatch(sql);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        const QString table = m.captured(1).toLower();
+        names.insert(table, table);
+        const QString alias = m.captured(2).toLower();
+        if (!alias.isEmpty() && !keywords.contains(alias))
+            names.insert(alias, table);
+    }
+    return names;
+}
+
+// A bound value as a literal of PostgreSQL's EXECUTE: quoted, so that it
+// takes the type the prepared statement gave its mark.
+QString literal(const QVariant& v)
+{
+    if (v.isNull())
+        return QStringLiteral("NULL");
+    QString text;
+    switch (v.typeId()) {
+    case QMetaType::QDate:
+        text = v.toDate().toString(Qt::ISODate);
+        break;
+    case QMetaType::QDateTime:
+        text = v.toDateTime().toString(Qt::ISODate);
+        break;
+    case QMetaType::Bool:
+        text = v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+        break;
+    default:
+        text = v.toString();
+    }
+    return QLatin1Char('\'') + text.replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+}
+
+// '?' marks as $1, $2 ... outside quoted text and names.
+QString numberedMarks(const QString& sql)
+{
+    QString out;
+    int n = 0;
+    QChar quote;
+    for (const QChar c : sql) {
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+            out += c;
+        } else if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            quote = c;
+            out += c;
+        } else if (c == QLatin1Char('?')) {
+            out += QStringLiteral("$%1").arg(++n);
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+class SavePlans : public test::DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        report::useReportDatabase(&database());
+        report::setReportsFolder(QStringLiteral(HOTEL_SOURCE_DIR "/Reports"));
+        report::setPrintHandler([](const report::ReportDocument&) { return true; });
+    }
+    void TearDown() override
+    {
+        report::closePreviews();
+        forms::unloadAll();
+        report::setPrintHandler(nullptr);
+        report::useReportDatabase(nullptr);
+        DbTest::TearDown();
+    }
+
+    QStringList planOf(const Statement& s)
+    {
+        QStringList lines;
+        Database& db = database();
+        if (db.backend() == Backend::SQLite) {
+            const RecordSet plan = db.query(QStringLiteral("EXPLAIN QUERY PLAN ") + s.sql, s.params);
+            for (int r = 0; r < plan.rowCount(); ++r)
+                lines << variantText(plan.at(r, "detail"));
+            return lines;
+        }
+        db.exec(QStringLiteral("PREPARE bench_plan AS ") + numberedMarks(s.sql));
+        QStringList values;
+        for (const QVariant& v : s.params)
+            values << literal(v);
+        const RecordSet plan = db.query(QStringLiteral("EXPLAIN EXECUTE bench_plan") +
+                                        (values.isEmpty() ? QString() : QStringLiteral("(%1)").arg(values.join(", "))));
+        db.exec(QStringLiteral("DEALLOCATE bench_plan"));
+        for (int r = 0; r < plan.rowCount(); ++r)
+            lines << variantText(plan.at(r, 0));
+        return lines;
+    }
+
+    QSet<QString> partialIndexes()
+    {
+        const RecordSet rs = database().backend() == Backend::SQLite
+            ? database().query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND sql LIKE '% WHERE %'"))
+            : database().query(QStringLiteral("SELECT CAST(indexrelid::regclass AS TEXT) FROM pg_index "
+                                              "WHERE indpred IS NOT NULL"));
+        QSet<QString> names;
+        for (int r = 0; r < rs.rowCount(); ++r)
+            names << variantText(rs.at(r, 0)).toLower();
+        return names;
+    }
+
+    // What is wrong with one statement's plan: empty when nothing.
+    QStringList faults(const Statement& s, const QStringList& plan, const QSet<QString>& history,
+                       const QSet<QString>& partial)
+    {
+        QStringList found;
+        bool sorts = false, unbounded = false;
+        const QHash<QString, QString> names = tablesByName(s.sql);
+        if (database().backend() == Backend::SQLite) {
+            static const QRegularExpression access(
+                QStringLiteral("^(SCAN|SEARCH) (\\S+)(?: AS \\S+)?(?: USING (?:COVERING |AUTOMATIC |)(?:INDEX|INTEGER PRIMARY KEY|PRIMARY KEY) ?(\\S*))?(?: \\((.*)\\))?"));
+            for (const QString& line : plan) {
+                if (line.startsWith(QLatin1String("USE TEMP B-TREE")))
+                    sorts = true;
+                const QRegularExpressionMatch m = access.match(line);
+                if (!m.hasMatch())
+                    continue;
+                const QString table = names.value(m.captured(2).toLower(), m.captured(2).toLower());
+                if (!history.contains(table))
+                    continue;
+                const QString index = m.captured(3).toLower();
+                if (m.captured(1) == QLatin1String("SCAN") && !partial.contains(index))
+                    found << QStringLiteral("reads %1 whole (%2)").arg(table, line);
+                else if (!partial.contains(index) && !boundedKey(leadingColumn(m.captured(4)))
+                         && !openLinesOnly(m.captured(4)))
+                    unbounded = true;
+            }
+        } else {
+            static const QRegularExpression node(
+                QStringLiteral("(Seq Scan|Index Only Scan(?: Backward)?|Index Scan(?: Backward)?|Bitmap Heap Scan|"
+                               "Bitmap Index Scan)(?: using (\\S+))? on (\\S+)"));
+            struct Access {
+                QString kind, index, table;
+                QString cond;
+                bool underLimit = false;
+            };
+            std::vector<Access> reads;
+            bool limit = false;
+            for (const QString& raw : plan) {
+                const QString line = raw.trimmed().remove(QRegularExpression(QStringLiteral("^->\\s*")));
+                if (line.startsWith(QLatin1String("Sort")) || line.startsWith(QLatin1String("Incremental Sort")))
+                    sorts = true;
+                if (line.startsWith(QLatin1String("Limit")))
+                    limit = true;
+                const QRegularExpressionMatch m = node.match(line);
+                if (m.hasMatch()) {
+                    Access a{m.captured(1), m.captured(2).toLower(), m.captured(3).toLower(), {}, limit};
+                    // "Bitmap Index Scan on ix": the table is the heap read's above it.
+                    if (a.kind == QLatin1String("Bitmap Index Scan")) {
+                        a.index = a.table;
+                        a.table.clear();
+                        for (size_t j = reads.size(); j-- > 0;)
+                            if (reads[j].kind == QLatin1String("Bitmap Heap Scan")) {
+                                a.table = reads[j].table;
+                                break;
+                            }
+                    }
+                    reads.push_back(a);
+                    continue;
+                }
+                if (!reads.empty() && line.startsWith(QLatin1String("Index Cond:")))
+                    reads.back().cond = line.mid(11).trimmed();
+            }
+            for (const Access& a : reads) {
+                if (!history.contains(a.table) || a.kind == QLatin1String("Bitmap Heap Scan"))
+                    continue;
+                if (a.kind == QLatin1String("Seq Scan"))
+                    found << QStringLiteral("reads %1 whole (Seq Scan)").arg(a.table);
+                else if (partial.contains(a.index))
+                    continue;
+                else if (a.cond.isEmpty() && !a.underLimit)
+                    found << QStringLiteral("reads %1 whole (%2 using %3 with no condition)").arg(a.table, a.kind, a.index);
+                else if (a.cond.isEmpty() || (!boundedKey(leadingColumn(a.cond)) && !openLinesOnly(a.cond)))
+                    unbounded = true;
+            }
+        }
+        if (sorts && unbounded)
+            found << QStringLiteral("sorts the rows of a history table that no bill, stay or line bounds");
+        return found;
+    }
+};
+
+TEST_F(SavePlans, NoDeskSaveReadsOrSortsAHistoryTableWhole)
+{
+    clearHotel(database());
+    HotelSize size;
+    size.rooms = 8;
+    size.days = 20;
+    size.seed = 7;
+    const bench::GeneratedHotel hotel = generateHotel(database(), size);
+    prepareProgramValues(database(), hotel);
+    const QSet<QString> history = historyTables();
+    const QSet<QString> partial = partialIndexes();
+    // The open bill's and the receipt number's indexes are there to be used.
+    for (const char* index : {"ix_sales_open_table", "ix_sales_open_room"})
+        EXPECT_TRUE(partial.contains(QString::fromLatin1(index))) << index;
+
+    Operations ops(database(), hotel);
+    int saves = 0, explained = 0;
+    for (const Operation& o : operationTable()) {
+        if (!o.lan)
+            continue;
+        SCOPED_TRACE(o.name.toStdString());
+        ++saves;
+        auto t = std::make_unique<Transaction>(database());
+        if (database().backend() == Backend::PostgreSQL) {
+            database().exec(QStringLiteral("SET LOCAL plan_cache_mode = force_generic_plan"));
+            database().exec(QStringLiteral("SET LOCAL enable_seqscan = off"));
+        }
+        if (o.prepare)
+            o.prepare(ops);
+        std::vector<Statement> heard;
+        database().setStatementObserver([&](const QString& sql, const Params& p) { heard.push_back({sql, p}); });
+        EXPECT_NO_THROW(o.run(ops));
+        // The bill tab's and order tab's lists of the lines, which every
+        // desk's window reads beside its saves (once).
+        for (const outlets::Outlet& outlet : saves > 1 ? QVector<outlets::Outlet>() : outlets::outletDescriptions()) {
+            outlets::openLines(database(), outlet, outlets::parseTableRef(QStringLiteral("7")));
+            outlets::openLines(database(), outlet, outlets::parseTableRef(QStringLiteral("R101")));
+            outlets::billLinesOf(database(), outlet, 1);
+        }
+        if (saves == 1) {
+            spa::openLines(database(), QStringLiteral("101"));
+            giftshop::openLines(database(), QStringLiteral("W1"));
+            laundry::roomLines(database(), QStringLiteral("101"));
+            laundry::billLines(database(), 1);
+        }
+        database().setStatementObserver({});
+        QSet<QString> seen;
+        for (const Statement& s : heard) {
+            const QString head = s.sql.trimmed().left(8).toUpper();
+            if (seen.contains(s.sql) || head.startsWith(QLatin1String("BEGIN")) || head.startsWith(QLatin1String("COMMIT"))
+                || head.startsWith(QLatin1String("ROLLBACK")) || head.startsWith(QLatin1String("SET ")))
+                continue;
+            seen << s.sql;
+            QStringList plan;
+            try {
+                plan = planOf(s);
+            } catch (const DbError& e) {
+                ADD_FAILURE() << "no plan for " << s.sql.toStdString() << ": " << e.message().toStdString();
+                break;
+            }
+            ++explained;
+            for (const QString& fault : faults(s, plan, history, partial))
+                ADD_FAILURE() << fault.toStdString() << "\n  " << s.sql.simplified().toStdString() << "\n  "
+                              << plan.join(QStringLiteral("\n  ")).toStdString();
+        }
+        t.reset();
+        prepareProgramValues(database(), hotel);
+    }
+    EXPECT_GE(saves, 10);
+    EXPECT_GT(explained, 100);
+}
+
+}  // namespace
