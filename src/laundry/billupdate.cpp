@@ -138,7 +138,8 @@ BillUpdateResult updateBill(Database& db, const BillUpdate& u, const ClerkContex
     case pos::RebillResult::NoRoom: res.kind = BillUpdateResult::NoRoom; break;
     case pos::RebillResult::RoomNotInHouse: res.kind = BillUpdateResult::RoomNotInHouse; break;
     case pos::RebillResult::AboveBill: res.kind = BillUpdateResult::AboveReceived; break;
-    case pos::RebillResult::BadAmount: res.kind = BillUpdateResult::BadAmount; break;
+    case pos::RebillResult::BadAmount:
+    case pos::RebillResult::NotPoisa: res.kind = BillUpdateResult::BadAmount; break;
     case pos::RebillResult::NoHeader: res.kind = BillUpdateResult::NoHeader; break;
     case pos::RebillResult::FolioClosed: res.kind = BillUpdateResult::FolioLineClosed; break;
     }

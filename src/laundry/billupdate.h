@@ -83,7 +83,7 @@ struct BillUpdateResult {
         NoRoom,             // "Room Transfer" with no room chosen
         RoomNotInHouse,     // "This Room no. is not Exsist or Checked Out."
         AboveReceived,      // "You can't receive more than net amount"
-        BadAmount,          // below 0
+        BadAmount,          // below 0, or not a whole number of poisa
         NoHeader,           // a room transfer of a bill without its header
         FolioLineClosed,    // the bill's room posting is already settled on the folio
     };

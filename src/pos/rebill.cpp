@@ -2,6 +2,7 @@
 
 #include "paymodes.h"
 #include "roomposting.h"
+#include "settlement.h"
 
 #include "accounts/cityposting.h"
 #include "core/audit.h"
@@ -33,6 +34,10 @@ RebillResult rebillBill(Database& db, const Desk& d, const Rebill& in, const Cle
     const RebillPart& part = *d.rebill;
     if (in.amount.isNegative() || (in.amount.isZero() && !part.zeroAmount)) {
         r.kind = RebillResult::BadAmount;
+        return r;
+    }
+    if (!inWholePoisa(in.amount)) {
+        r.kind = RebillResult::NotPoisa;
         return r;
     }
     const QString mode = in.payMode;

@@ -49,6 +49,7 @@ struct RebillResult {
         UnknownAccount,
         RoomNotInHouse,
         BadAmount,          // 0 or less
+        NotPoisa,           // not a whole number of poisa
         AboveBill,          // more than the bill (`bill` says how much it is)
         NoPayMode,          // no pay mode of the desk's rebill list chosen
         FolioClosed,        // the bill's folio line is on a closed folio

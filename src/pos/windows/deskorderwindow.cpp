@@ -894,6 +894,10 @@ bool DeskOrderWindow::answerSettlement(const pos::SettlementResult& r, const Set
     case K::BadAmount:
         say(QStringLiteral("Please put an amount above 0 ...!!!"), kWarning, txtAmount);
         return false;
+    case K::NotPoisa:
+        say(numberRefusal(QStringLiteral("Amount"), NumberRange::from(Money::min(), Money::max(), 2)), kMessage,
+            txtAmount);
+        return false;
     case K::AboveDue:
         say(QStringLiteral("You can't receive more than net amount") + br +
                 QStringLiteral("Still due: %1").arg(FormatMoney(r.due)),
