@@ -45,7 +45,7 @@ RecordSet billsOfDay(Database& db, const QDate& day);
 struct PickedBill {
     bool found = false;
     QString payMode;        // lblPayStyle
-    Money received;         // ReceivedTotal: the amounts received, to the whole Taka
+    Money received;         // ReceivedTotal: the amounts received (pos::rebillNet), the cap of the update
     Money headerTotal;      // HeaderTotal
     Money discountPct;      // drate as stored
     Money discountAmount;   // damount, to the whole Taka

@@ -146,6 +146,65 @@ const pos::PayModeRule* ruleOf(const pos::Desk& d, pos::Ledger ledger)
 
 }  // namespace
 
+// ---- the rebill's net amount
+
+// A bill received for 1378.85 shows 1378.85 as its net amount and amount
+// (not 1379, which the save refused), and is rebilled at the figure shown; a
+// poisa more is refused, naming the same figure. One of 1264.50 is rebilled
+// at 1264.50 (not left at 1264).
+TEST_P(EveryDesk, ARebillTakesTheNetAmountItsWindowShows)
+{
+    const pos::Desk& d = desk();
+    if (!d.rebill)
+        GTEST_SKIP() << "no rebill";
+    const Money received = *Money::parse("1378.85");
+    Row settled;
+    settled.set("tableno", "5")
+        .set("Roomno", 0)
+        .set("chargeto", "0")
+        .set("date", kDay)
+        .set("kotno", 57)
+        .set("waiterno", "W1")
+        .set("totalprice", received)
+        .set("amount", received)
+        .set("paymode", "Void")
+        .set("paid", "1")
+        .set("time", "TEST")
+        .set("scode", "T0001")
+        .set("userid", "CASHIER")
+        .set("kotmain", "1");
+    insertRow(database(), d.bills.settledTable, settled);
+    database().exec(QStringLiteral("INSERT INTO %1(kotno, totalcost, service, tax, damount, ttotal, drate) "
+                                   "VALUES(57, 1199, 0, 179.85, 0, 1378.85, 0)")
+                        .arg(d.bills.headerTable));
+    const outlets::RebillLoad shown = outlets::loadRebill(database(), d, 57);
+    EXPECT_EQ(shown.billAmount, received);
+
+    pos::Rebill r;
+    r.bill = 57;
+    r.billDate = kDay;
+    r.table = QStringLiteral("5");
+    r.orderType = QStringLiteral("TEST");
+    r.waiter = QStringLiteral("W1");
+    r.totalPrice = received;
+    r.payMode = QStringLiteral("Void");
+    ASSERT_TRUE(d.rebill->payModes.contains(r.payMode));
+    ASSERT_TRUE(d.rebill->plainModes.contains(r.payMode));
+    r.amount = shown.billAmount + *Money::parse("0.01");
+    const pos::RebillResult above = pos::rebillBill(database(), d, r, clerk());
+    EXPECT_EQ(above.kind, pos::RebillResult::AboveBill);
+    EXPECT_EQ(above.bill, shown.billAmount);
+    r.amount = shown.billAmount;
+    EXPECT_EQ(pos::rebillBill(database(), d, r, clerk()).kind, pos::RebillResult::Rebilled);
+    EXPECT_EQ(database().scalarMoney(QStringLiteral("SELECT SUM(amount) FROM %1 WHERE kotno = 57").arg(d.bills.settledTable)),
+              received);
+    // A half Taka is not rounded away either.
+    database().exec(QStringLiteral("UPDATE %1 SET amount = 1264.5 WHERE kotno = 57").arg(d.bills.settledTable));
+    r.amount = outlets::loadRebill(database(), d, 57).billAmount;
+    EXPECT_EQ(r.amount, *Money::parse("1264.5"));
+    EXPECT_EQ(pos::rebillBill(database(), d, r, clerk()).kind, pos::RebillResult::Rebilled);
+}
+
 // ---- whole poisa
 
 // A thousandth of a Taka is no money the desk can receive: the settlement
