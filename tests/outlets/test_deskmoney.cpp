@@ -41,6 +41,34 @@ const pos::Desk& deskOf(const QString& key)
     throw std::logic_error("no such desk");
 }
 
+// The card accounts each desk's card rows charge to themselves alone, by the
+// card account table of the desk's own settlement: the main restaurant, the
+// bakery and the bar route all 23 of the installation's mapping; fine dining
+// and the pool bar have 17 rows (no HA0114, HA0115, HA0118 to HA0121); the
+// SPA's multi payment the same 17, its single card mode 15 (nor HA0122,
+// HA0123). The gift shop and the laundry take no card.
+struct CardPaths {
+    bool card = false, parts = false;  // the desk has a card mode, a multi payment
+    QSet<int> cardUnrouted, partsUnrouted;
+};
+CardPaths cardPathsOf(const QString& key)
+{
+    const QSet<int> seventeen = {114, 115, 118, 119, 120, 121};
+    if (key == QLatin1String("restaurant") || key == QLatin1String("bakery") || key == QLatin1String("bar"))
+        return {true, true, {}, {}};
+    if (key == QLatin1String("finedining") || key == QLatin1String("poolbar"))
+        return {true, true, seventeen, seventeen};
+    if (key == QLatin1String("spa"))
+        return {true, true, seventeen + QSet<int>{122, 123}, seventeen};
+    return {};
+}
+
+// The installation's mapping of the card accounts the cases below use.
+struct Route {
+    int card, scheme, bank;
+};
+const Route kRoutes[] = {{118, 2, 27}, {136, 3, 138}, {122, 5, 25}, {114, 2, 26}};
+
 class EveryDesk : public test::DbTest, public ::testing::WithParamInterface<QString> {
 protected:
     void SetUp() override
@@ -145,6 +173,78 @@ const pos::PayModeRule* ruleOf(const pos::Desk& d, pos::Ledger ledger)
 }
 
 }  // namespace
+
+// ---- card routing
+
+// Each of the 23 mapped card accounts, through the caller of each card path
+// of the desk: routed to the installation's scheme and bank, or not at all.
+TEST_P(EveryDesk, EachCardAccountIsRoutedAsTheDesksOwnCardTableSays)
+{
+    const CardPaths paths = cardPathsOf(GetParam());
+    const pos::PayModeRule* card = ruleOf(desk(), pos::Ledger::Card);
+    const pos::PayModeRule* parts = ruleOf(desk(), pos::Ledger::Parts);
+    EXPECT_EQ(card != nullptr, paths.card);
+    EXPECT_EQ(parts != nullptr, paths.parts);
+    QVector<int> cards = {19, 114, 115};
+    for (int n = 118; n <= 137; ++n)
+        cards << n;
+    for (const auto& [rule, unrouted] : {std::pair{card, paths.cardUnrouted}, std::pair{parts, paths.partsUnrouted}}) {
+        if (!rule)
+            continue;
+        SCOPED_TRACE(rule->mode.toStdString());
+        for (int n : cards) {
+            SCOPED_TRACE(ha(n).toStdString());
+            const auto route = accounts::cardRouting(database(), ha(n), rule->routingCaller);
+            EXPECT_EQ(route.has_value(), !unrouted.contains(n));
+            if (route && n == 118) {
+                EXPECT_EQ(route->scheme, "HA0002");
+                EXPECT_EQ(route->bank, "HA0027");
+            }
+        }
+    }
+}
+
+// A 500 settlement by card, and a multi payment whose card part is 500, on
+// a routed and an unrouted card: the scheme, bank (and commission where the
+// desk writes one) and the account's own row, or the own row alone.
+TEST_P(EveryDesk, ACardSettlementAndACardPartWriteTheRowsOfTheDesksRouting)
+{
+    const CardPaths paths = cardPathsOf(GetParam());
+    qint64 bill = 700;
+    for (const auto& [mode, ledger, unrouted] :
+         {std::tuple{"Credit Card", pos::Ledger::Card, paths.cardUnrouted},
+          std::tuple{"Multi Payment", pos::Ledger::Parts, paths.partsUnrouted}}) {
+        const pos::PayModeRule* rule = ruleOf(desk(), ledger);
+        if (!rule)
+            continue;
+        for (const Route& route : kRoutes) {
+            const QString account = ha(route.card);
+            SCOPED_TRACE(std::string(mode) + " " + account.toStdString());
+            ++bill;
+            const Money price = Money::fromTaka(500);
+            openBill(bill, price);
+            pos::Settlement s = settlement(bill, price, QString::fromLatin1(mode));
+            if (ledger == pos::Ledger::Card) {
+                s.chargeTo = QStringLiteral("CARD ") + account;
+            } else {
+                s.cardTicked = true;
+                s.cardAccount = QStringLiteral("CARD ") + account;
+                s.cardPart = price;
+            }
+            ASSERT_EQ(settle(s).kind, pos::SettlementResult::Settled);
+            QStringList expected;
+            if (!unrouted.contains(route.card)) {
+                expected << ha(route.scheme) << ha(route.bank);
+                if (rule->cardCommission)
+                    expected << ha(route.bank);
+            }
+            expected << account;
+            EXPECT_EQ(accountsOf(bill), expected);
+            EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE BILL_NO = ? AND DR NOT IN (0, 500)", {QString::number(bill)}),
+                      0);
+        }
+    }
+}
 
 // ---- the rebill's net amount
 
