@@ -199,6 +199,19 @@ bool amountAccepted(QLineEdit* box, const QString& boxName, AmountFloor floor)
     return !refused(amountFault(amount, floor), box, boxName);
 }
 
+bool poisaAccepted(QLineEdit* box, const QString& boxName, AmountFloor floor)
+{
+    Money amount;
+    if (readTyped(box->text(), amount) == Typed::Number && amount.roundToPoisa() != amount) {
+        NumberRange poisa = amountBoxRange(floor);
+        poisa.decimals = 2;
+        ui::msgBox(numberRefusal(boxName, poisa), ui::Icon::Information, QStringLiteral("Message"));
+        focusField(box);
+        return false;
+    }
+    return amountAccepted(box, boxName, floor);
+}
+
 NumberRange amountBoxRange(AmountFloor floor)
 {
     return NumberRange::from(floor == AmountFloor::Any ? -kMostEntered : Money(), kMostEntered);

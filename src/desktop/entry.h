@@ -53,6 +53,11 @@ void selectPlaceholdersOnEntry();
 bool amountAccepted(QLineEdit* box, const QString& boxName, AmountFloor floor = AmountFloor::AboveZero);
 // The same for an amount a window read or worked out itself.
 bool amountAccepted(Money amount, QWidget* box, const QString& boxName, AmountFloor floor = AmountFloor::AboveZero);
+// amountAccepted for money that changes hands at a desk, in whole poisa:
+// "12.345" is refused too, naming the box (numberRefusal of
+// amountBoxRange(floor) with two decimals: "Amount must be a number from 0
+// to 999999999999.99, with at most 2 decimals ...!!!").
+bool poisaAccepted(QLineEdit* box, const QString& boxName, AmountFloor floor = AmountFloor::AboveZero);
 // What a box under `floor` takes, as its refusal names it.
 NumberRange amountBoxRange(AmountFloor floor);
 // The amount of a box that amountAccepted passed, read whole as it read it

@@ -32,11 +32,9 @@ pos::RebillPart billUpdatePart()
     p.cardAccountSet.clear();
     p.routingCaller = QStringLiteral("Rebill");  // inert: no card is rebilled here
     pos::windowOfBillUpdate(p);
-    // A bill given away in full is updated at 0; what it was received for
-    // caps the amount.
+    // A bill given away in full is updated at 0.
     p.pickNeedsHeader = false;
     p.zeroAmount = true;
-    p.capIsReceived = true;
     p.roomModes = {kRoomTransfer};
     p.totalPriceName = QStringLiteral("txtTotalprice");
     // The posting's code is the bill's service's: the minibar's, the
@@ -82,8 +80,8 @@ PickedBill pickBill(Database& db, qint64 bill)
     PickedBill p;
     p.found = rs.number("n") > 0;
     p.payMode = rs.text("paymode");
-    p.received = rs.money("received").roundToTaka();
-    p.headerTotal = rs.money("priced").roundToTaka();
+    p.received = pos::rebillNet(rs.money("received"));
+    p.headerTotal = rs.money("priced").roundToPoisa();
     p.discountPct = rs.isNull("drate") ? Money() : rs.money("drate");
     p.discountAmount = rs.isNull("damount") ? Money() : rs.money("damount").roundToTaka();
     return p;
@@ -138,7 +136,8 @@ BillUpdateResult updateBill(Database& db, const BillUpdate& u, const ClerkContex
     case pos::RebillResult::NoRoom: res.kind = BillUpdateResult::NoRoom; break;
     case pos::RebillResult::RoomNotInHouse: res.kind = BillUpdateResult::RoomNotInHouse; break;
     case pos::RebillResult::AboveBill: res.kind = BillUpdateResult::AboveReceived; break;
-    case pos::RebillResult::BadAmount: res.kind = BillUpdateResult::BadAmount; break;
+    case pos::RebillResult::BadAmount:
+    case pos::RebillResult::NotPoisa: res.kind = BillUpdateResult::BadAmount; break;
     case pos::RebillResult::NoHeader: res.kind = BillUpdateResult::NoHeader; break;
     case pos::RebillResult::FolioClosed: res.kind = BillUpdateResult::FolioLineClosed; break;
     }

@@ -45,7 +45,7 @@ RecordSet billsOfDay(Database& db, const QDate& day);
 struct PickedBill {
     bool found = false;
     QString payMode;        // lblPayStyle
-    Money received;         // ReceivedTotal: the amounts received, to the whole Taka
+    Money received;         // ReceivedTotal: the amounts received (pos::rebillNet), the cap of the update
     Money headerTotal;      // HeaderTotal
     Money discountPct;      // drate as stored
     Money discountAmount;   // damount, to the whole Taka
@@ -83,7 +83,7 @@ struct BillUpdateResult {
         NoRoom,             // "Room Transfer" with no room chosen
         RoomNotInHouse,     // "This Room no. is not Exsist or Checked Out."
         AboveReceived,      // "You can't receive more than net amount"
-        BadAmount,          // below 0
+        BadAmount,          // below 0, or not a whole number of poisa
         NoHeader,           // a room transfer of a bill without its header
         FolioLineClosed,    // the bill's room posting is already settled on the folio
     };

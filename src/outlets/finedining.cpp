@@ -156,6 +156,11 @@ Outlet describeFineDining()
     o.postings.postedTitle = QStringLiteral("Velmor Bill");
     o.postings.cityName = QStringLiteral("Velmor");
     o.postings.payModes = fineDiningPayModes(o.postings.payModes);
+    // Its card account table has no row for HA0118 to HA0121 (nor for the
+    // M-Banking accounts HA0114 and HA0115): a card on one of them, in a card
+    // settlement or a multi payment's card part, is charged to it alone.
+    pos::routeCards(o.postings.payModes, QStringLiteral("OutletSettlementR"),
+                    {"HA0114", "HA0115", "HA0118", "HA0119", "HA0120", "HA0121"});
 
     // ---- the back office
     required(o.reports).window = QStringLiteral("frmRestReportR");

@@ -5,6 +5,9 @@
 #include "bakery.h"
 #include "bar.h"
 #include "poolbar.h"
+#include "pos/paymodes.h"
+
+#include <QSet>
 
 #include <stdexcept>
 
@@ -721,11 +724,31 @@ void registerOutletSchema()
     std::vector<Step> v10;
     for (const char* key : {"restaurant", "bakery", "bar", "finedining", "poolbar"})
         append(v10, openBillIndexes(*outletOfKey(QString::fromLatin1(key))));
+    // The card routing of the outlets whose card rows leave some accounts
+    // unrouted (fine dining and the pool bar): their settlements' callers'
+    // rows, as their descriptions give them, one set per caller.
+    std::vector<Params> unrouted;
+    QSet<QString> callers;
+    for (const Outlet& o : outletDescriptions()) {
+        QSet<QString> own;
+        for (const Params& row : pos::unroutedCardRows(o)) {
+            const QString caller = row.value(0).toString();
+            if (callers.contains(caller))
+                continue;
+            own.insert(caller);
+            unrouted.push_back(row);
+        }
+        callers.unite(own);
+    }
+    std::vector<Step> v11 = {Step::rows(QStringLiteral("INSERT INTO CityRouteOverrides(Caller, CardType, SchemeAccount, "
+                                                       "BankAccount, LinkS1, FixedPct, Unrouted) VALUES(?,?,?,?,?,?,?)"),
+                                        unrouted)};
     registerModule(Module{QStringLiteral("outlets"),
                           {Version{1, std::move(v1)}, Version{2, std::move(v2)}, Version{3, std::move(v3)},
                            Version{4, std::move(v4)}, Version{5, std::move(v5)}, Version{6, std::move(v6)},
                            Version{7, std::move(v7)}, Version{8, std::move(v8)},
-                           Version{9, std::move(v9)}, Version{10, std::move(v10)}}});
+                           Version{9, std::move(v9)}, Version{10, std::move(v10)},
+                           Version{11, std::move(v11)}}});
 }
 
 }  // namespace hotel::outlets

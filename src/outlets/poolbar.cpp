@@ -1,5 +1,7 @@
 #include "poolbar.h"
 
+#include "pos/paymodes.h"
+
 namespace hotel::outlets {
 
 namespace {
@@ -125,6 +127,12 @@ Outlet describePoolBar()
     o.postings.folioCodeFromBill = true;
     o.postings.cityName = QStringLiteral("Qird");
     o.postings.postedTitle = QStringLiteral("Qird Bill");
+    // Its card-account routing table has no row for HA0118 to HA0121 (nor
+    // for the M-Banking accounts HA0114 and HA0115): a card on one of them,
+    // in a card settlement or a multi payment's card part, is charged to it
+    // alone.
+    pos::routeCards(o.postings.payModes, QStringLiteral("OutletSettlementS"),
+                    {"HA0114", "HA0115", "HA0118", "HA0119", "HA0120", "HA0121"});
 
     // ---- table bookings: the main restaurant's book, numbers and collection view;
     // the advance an amount alone (no pay mode, no charge-to, nothing posted)

@@ -43,8 +43,8 @@ RebillLoad loadRebill(Database& db, const pos::Desk& o, qint64 bill)
         {bill, bill, bill, bill, bill, bill});
     RebillLoad l;
     l.earlierPayMode = rs.text("paymode");
-    l.billAmount = rs.money("paid").roundToTaka();
-    l.headerTotal = rs.money("headerTotal").roundToTaka();
+    l.billAmount = pos::rebillNet(rs.money("paid"));
+    l.headerTotal = rs.money("headerTotal").roundToPoisa();
     l.header = rs.number("headers") > 0;
     l.discountPct = rs.isNull("drate") ? Money() : rs.money("drate");
     l.discountAmount = rs.isNull("damount") ? Money() : rs.money("damount").roundToTaka();

@@ -39,7 +39,7 @@ RecordSet settledBillsOfDay(Database& db, const pos::Desk& o, const QDate& day);
 // What clicking a bill loads; `header` false: the bill has no header row.
 struct RebillLoad {
     QString earlierPayMode;   // lblPayStyle
-    Money billAmount;         // BillAmount: the amounts received, to the whole Taka
+    Money billAmount;         // BillAmount: the amounts received (pos::rebillNet), the cap of the rebill
     Money headerTotal;        // HeaderTotal
     bool header = false;
     Money discountPct;        // drate

@@ -320,7 +320,6 @@ struct RebillPart {
     bool listsTyped = true;               // pay mode and charge-to take typed text (false: drop-down lists only)
     bool pickNeedsHeader = true;          // a bill without its header stops the pick (false: it loads with no discount)
     bool zeroAmount = false;              // an amount of 0 may be rebilled (false: 0 or less refused)
-    bool capIsReceived = false;           // the amount is capped by what the bill was received for, not its priced total
     QStringList roomModes;                // modes that need a room: without one the rebill is refused, not read as a company
     QVector<QPair<QString, QString>> folioCodeByWaiter;  // a room posting's code by the bill's waiterno ("MINI BAR",
                                                          //   "SM001"); another waiter: no code; empty: the codes above

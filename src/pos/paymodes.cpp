@@ -2,6 +2,8 @@
 
 #include "desk.h"
 
+#include <QSet>
+
 #include <utility>
 
 namespace hotel::pos {
@@ -33,6 +35,29 @@ QStringList listedPayModes(const Desk& d)
         if (r.listed && !r.mode.isEmpty())
             modes << r.mode;
     return modes;
+}
+
+void routeCards(QVector<PayModeRule>& modes, const QString& caller, const QStringList& unrouted)
+{
+    for (PayModeRule& r : modes)
+        if (r.ledger == Ledger::Card || r.ledger == Ledger::Parts) {
+            r.routingCaller = caller;
+            r.unroutedCards = unrouted;
+        }
+}
+
+std::vector<Params> unroutedCardRows(const Desk& d)
+{
+    std::vector<Params> rows;
+    QSet<QString> seen;
+    const QVariant none;
+    for (const PayModeRule& r : d.postings.payModes)
+        for (const QString& card : r.unroutedCards)
+            if (!seen.contains(r.routingCaller + QLatin1Char('/') + card)) {
+                seen.insert(r.routingCaller + QLatin1Char('/') + card);
+                rows.push_back({r.routingCaller, card, none, none, none, none, 1});
+            }
+    return rows;
 }
 
 bool isRoomNumber(const QString& chargeTo, int* room)

@@ -16,9 +16,12 @@
 //
 // Logic only.
 
+#include "core/db.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <vector>
 
 namespace hotel::pos {
 
@@ -61,6 +64,10 @@ struct PayModeRule {
     ChargeTo chargeTo = ChargeTo::None;
     bool numberIsRoom = false;      // a charge-to that is a number sends the bill to the desk's room rule
     QString routingCaller;          // whose card routing its card rows take (CityRouteOverrides.Caller)
+    QStringList unroutedCards;      // the card accounts its card rows charge to themselves alone, though the
+                                    //   installation's mapping routes them: the delivered rows of its
+                                    //   routingCaller marked unrouted (unroutedCardRows), which the desk's
+                                    //   schema writes and the hotel may change
     // ---- the settled row
     QString settledCode;            // its scode; empty: the bill's own service code
     AmountColumn column = AmountColumn::None;
@@ -93,6 +100,15 @@ const PayModeRule* payModeRule(const Desk& d, const QString& mode);
 const PayModeRule* roomRule(const Desk& d);
 // The modes the desk's pay-mode list offers, in order.
 QStringList listedPayModes(const Desk& d);
+
+// Gives a table's card rows (the card mode's and the multi payment's card
+// part) the card routing of `caller`, the installation's mapping less the
+// `unrouted` accounts, which are charged to themselves alone.
+void routeCards(QVector<PayModeRule>& modes, const QString& caller, const QStringList& unrouted);
+// The delivered CityRouteOverrides rows of a desk's unrouted cards, one per
+// caller and account: (Caller, CardType, SchemeAccount, BankAccount, LinkS1,
+// FixedPct, Unrouted), the accounts NULL and Unrouted 1.
+std::vector<Params> unroutedCardRows(const Desk& d);
 
 // A charge-to text read as a room number (a positive whole number).
 bool isRoomNumber(const QString& chargeTo, int* room = nullptr);

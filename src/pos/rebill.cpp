@@ -2,6 +2,7 @@
 
 #include "paymodes.h"
 #include "roomposting.h"
+#include "settlement.h"
 
 #include "accounts/cityposting.h"
 #include "core/audit.h"
@@ -23,6 +24,8 @@ bool declares(const QString& table, const QString& column)
 }
 }  // namespace
 
+Money rebillNet(Money received) { return received.roundToPoisa(); }
+
 RebillResult rebillBill(Database& db, const Desk& d, const Rebill& in, const ClerkContext& clerk)
 {
     RebillResult r;
@@ -33,6 +36,10 @@ RebillResult rebillBill(Database& db, const Desk& d, const Rebill& in, const Cle
     const RebillPart& part = required(d.rebill);
     if (in.amount.isNegative() || (in.amount.isZero() && !part.zeroAmount)) {
         r.kind = RebillResult::BadAmount;
+        return r;
+    }
+    if (!inWholePoisa(in.amount)) {
+        r.kind = RebillResult::NotPoisa;
         return r;
     }
     const QString mode = in.payMode;
@@ -67,11 +74,10 @@ RebillResult rebillBill(Database& db, const Desk& d, const Rebill& in, const Cle
         }
         const RecordSet old = db.query(
             QStringLiteral("SELECT scode, KotMain, "
-                           "(SELECT COALESCE(SUM(amount), 0) FROM %1 WHERE kotno = ?) AS received, "
-                           "(SELECT ttotal FROM %2 WHERE kotno = ? LIMIT 1) AS priced "
+                           "(SELECT COALESCE(SUM(amount), 0) FROM %1 WHERE kotno = ?) AS received "
                            "FROM %1 WHERE kotno = ? ORDER BY kotmain LIMIT 1")
-                .arg(d.bills.settledTable, d.bills.headerTable),
-            {in.bill, in.bill, in.bill});
+                .arg(d.bills.settledTable),
+            {in.bill, in.bill});
         QString serviceCode = old.text("scode");
         const QString oldKotMain = old.text("KotMain");
         const QString kotMain = part.kotMainIsBill ? QString::number(in.bill) : oldKotMain;
@@ -92,10 +98,9 @@ RebillResult rebillBill(Database& db, const Desk& d, const Rebill& in, const Cle
             serviceCode = part.folioCode;
         else if (part.codeOfNewMode && rule && !rule->settledCode.isEmpty())
             serviceCode = rule->settledCode;
-        // Never more than the bill: its priced total, or what it was received for.
-        const Money whole = part.capIsReceived ? old.money("received").roundToTaka()
-            : old.isNull("priced")             ? old.money("received")
-                                               : old.money("priced");
+        // Never more than the bill, as the window showed it: what it was
+        // received for, read under the hold.
+        const Money whole = rebillNet(old.money("received"));
         if (in.amount > whole) {
             r.kind = RebillResult::AboveBill;
             r.bill = whole;

@@ -1,16 +1,16 @@
 #pragma once
 // The one rebill of a settled bill, for every desk with a rebill part: one
 // transaction that holds the bill's settled row, refuses an amount of 0 or
-// less or above the bill (the header's grand total, else what the bill was
-// received for), removes what the earlier settlement (or rebill) of the bill
-// left - its settled rows, its city rows (by the desk's ledger name, kind of
-// source, bill number and the bill's date, so another desk's rows with the
-// same number stay) and its folio line (by the desk's paid_out, its folio
-// code, the bill number and the bill's own date) - and writes them again for
-// the amount, pay mode and charge-to now given, sets the pay mode on the
-// order lines and writes the audit row. The rebill posts the header's
-// amounts through the one room posting, ignores the stay's no-posting mark
-// and writes no tips, split, challan or advance.
+// less, not in whole poisa, or above the bill's net amount (rebillNet: what
+// it was received for), removes what the earlier
+// settlement (or rebill) of the bill left - its settled rows, its city rows
+// (by the desk's ledger name, kind of source, bill number and the bill's
+// date, so another desk's rows with the same number stay) and its folio line
+// (by the desk's paid_out, its folio code, the bill number and the bill's own
+// date) - and writes them again for the amount, pay mode and charge-to now
+// given, sets the pay mode on the order lines and writes the audit row. The
+// rebill posts the header's amounts through the one room posting, ignores
+// the stay's no-posting mark and writes no tips, split, challan or advance.
 //
 // Logic only: no window, no prompt.
 
@@ -49,6 +49,7 @@ struct RebillResult {
         UnknownAccount,
         RoomNotInHouse,
         BadAmount,          // 0 or less
+        NotPoisa,           // not a whole number of poisa
         AboveBill,          // more than the bill (`bill` says how much it is)
         NoPayMode,          // no pay mode of the desk's rebill list chosen
         FolioClosed,        // the bill's folio line is on a closed folio
@@ -59,6 +60,15 @@ struct RebillResult {
     int postedRoom = 0;     // "The bill is posted in room no : " after the commit
     Money bill;             // AboveBill: the bill's amount
 };
+
+// A settled bill's net amount: what its settled rows received, to the
+// poisa. The rebill window shows it as the net amount and the amount it
+// starts from, and the rebill takes no more: one figure, so that the amount
+// shown is always one the save takes. It is not rounded to the whole Taka: a
+// rebill changes how a bill was settled, not what it was received for (a
+// bill received for 1378.85 shows 1378.85, not 1379, which would charge
+// 0.15 more; one of 1264.50 not 1264, which would leave 0.50 unreceived).
+Money rebillNet(Money received);
 
 RebillResult rebillBill(Database& db, const Desk& d, const Rebill& r, const ClerkContext& clerk);
 

@@ -81,6 +81,8 @@ std::function<void()>& beforeSettlementCommitHook()
     return hook;
 }
 
+bool inWholePoisa(Money v) { return v.roundToPoisa() == v; }
+
 Money receivedTotal(const Settlement& s)
 {
     Money total = s.cash;
@@ -139,6 +141,11 @@ SettlementResult settleBill(Database& db, const Desk& d, const Settlement& s, co
         return refuse(SettlementResult::NeedReason);
     if (s.amount <= Money())
         return refuse(SettlementResult::BadAmount);
+    // Money changes hands in whole poisa: a thousandth of a Taka received or
+    // charged would stay in the settled row and the ledger for good.
+    for (Money v : {s.amount, s.tips, s.cash, s.companyPart, s.cardPart, s.chequePart, s.complimentary})
+        if (!inWholePoisa(v))
+            return refuse(SettlementResult::NotPoisa);
 
     // A number as the charge-to sends the modes that take one to the room.
     const QString chargeTo = s.chargeTo.trimmed();

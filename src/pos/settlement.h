@@ -95,6 +95,7 @@ struct SettlementResult {
         AdvanceTaken,     // the picked advance was closed, cancelled or refunded meanwhile
         BillChanged,      // the lines are not those priced: "the bill has changed: preview it again"
         BadAmount,        // 0 or less
+        NotPoisa,         // an amount (received, a part, the tips) that is not a whole number of poisa
         AboveDue,         // more than is still due (`due` says how much is)
         PartToRoom,       // a room transfer of less than the whole balance (`due`)
     };
@@ -106,6 +107,10 @@ struct SettlementResult {
     QString serviceCode;  // the settled row's scode
     Money due;            // AboveDue, PartToRoom: what was still due
 };
+
+// Whether an amount is a whole number of poisa (at most two decimals): the
+// settlement and the rebill take no other.
+bool inWholePoisa(Money v);
 
 // The received total of a multi payment: the ticked parts, the cash and the advance.
 Money receivedTotal(const Settlement& s);

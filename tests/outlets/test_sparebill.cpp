@@ -233,3 +233,30 @@ TEST_F(SpaRebill, TheWindowOpensForTheRightAndSavesAPickedBillOnACard)
     EXPECT_TRUE(w.DataGrid1->isEnabled());
     otherOutletUntouched();
 }
+
+// A bill received for 1378.85 shows 1378.85 as its net amount and amount,
+// and Save takes the figure shown: the rebill changes how the bill was
+// settled, never what it was received for (1379 would charge 0.15 more).
+TEST_F(SpaRebill, ABillWhosePoisaRoundUpIsRebilledAtTheAmountShown)
+{
+    database().exec("UPDATE billSPA SET amount = 1378.85, fldCash = 1378.85 WHERE kotno = 57");
+    database().exec("UPDATE tblDiscountSPA SET ttotal = 1378.85, tax = 113.85 WHERE kotno = 57");
+    database().exec("INSERT INTO tbUserPermissionAdmin(UserId, OptionName, Permission) VALUES('SPADESK', 'UserReport', 1)");
+    G().PasswordPurpose = 0;
+    auto& w = form<frmSPARebill>();
+    ASSERT_EQ(w.DataGrid1->rowCount(), 1);
+    prompts.answer(ui::Answer::Ok);
+    w.DataGrid1_Click(0);
+    EXPECT_EQ(w.txtnet->text(), "1378.85");
+    EXPECT_EQ(w.txtAmount->text(), "1378.85");
+    w.txtAmount_LostFocus();
+    ASSERT_TRUE(w.cboPay->isEnabled());
+    w.cboPay->setCurrentText("Complimentary");
+    w.cboPay_LostFocus();
+    w.cboPay_KeyPress();
+    prompts.clear();
+    w.cmdSave_Click();
+    EXPECT_FALSE(prompts.texts().join(" | ").contains("more than net amount")) << prompts.texts().join(" | ").toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM billSPA WHERE kotno = 57 AND paymode = 'Complimentary' AND amount = 1378.85"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldDetails = 'SPA Bill Edit'"), 1);
+}

@@ -46,6 +46,9 @@ QVector<pos::PayModeRule> spaPayModes()
     card.chargeTo = pos::ChargeTo::Account;
     card.receipt = true;
     card.routingCaller = cardCaller();
+    // The single card mode routes neither the cards its posting table lacks
+    // (HA0118 to HA0121, and HA0114, HA0115) nor DINERS and DISCOVER.
+    card.unroutedCards = {"HA0114", "HA0115", "HA0118", "HA0119", "HA0120", "HA0121", "HA0122", "HA0123"};
     card.column = pos::AmountColumn::Card;
     card.detail = QStringLiteral("{chargeTo}");
     card.tips = true;
@@ -63,6 +66,7 @@ QVector<pos::PayModeRule> spaPayModes()
     pos::PayModeRule multi = base("Multi Payment");
     multi.ledger = pos::Ledger::Parts;
     multi.routingCaller = partsCaller();
+    multi.unroutedCards = {"HA0114", "HA0115", "HA0118", "HA0119", "HA0120", "HA0121"};
     multi.chargeToZero = true;
     multi.cardCommission = false;
     multi.cardParticular = QStringLiteral("{type} _ {city}");

@@ -1,5 +1,8 @@
 #include "spaschema.h"
 
+#include "spadesk.h"
+#include "pos/paymodes.h"
+
 #include "core/schema.h"
 
 namespace hotel::spa {
@@ -16,21 +19,11 @@ Column d(const char* n) { return schema::date(QString::fromLatin1(n)); }
 
 QString ha(int n) { return QStringLiteral("HA%1").arg(n, 4, 10, QLatin1Char('0')); }
 
-// The SPA's card routing: the installation's card-type mapping less the six
-// accounts the SPA charges alone (HA0114, HA0115, HA0118 to HA0121), without
-// a bank commission; the single card mode also leaves HA0122 and HA0123 to
-// their own account row.
-std::vector<Params> routeOverrides()
-{
-    const QVariant none;
-    std::vector<Params> rows;
-    for (const char* caller : {"SPA", "SPACard"})
-        for (int type : {114, 115, 118, 119, 120, 121})
-            rows.push_back({QString::fromLatin1(caller), ha(type), none, none, none, none, 1});
-    for (int type : {122, 123})
-        rows.push_back({QStringLiteral("SPACard"), ha(type), none, none, none, none, 1});
-    return rows;
-}
+// The SPA's card routing: the installation's card-type mapping less the
+// accounts its description leaves unrouted (HA0114, HA0115, HA0118 to
+// HA0121; the single card mode HA0122 and HA0123 too), without a bank
+// commission.
+std::vector<Params> routeOverrides() { return pos::unroutedCardRows(spaDesk()); }
 
 // The rebill window's charge-to lists, a set of its own beside the
 // installation's: the card accounts "Credit Card" offers (HA0019, HA0118 to

@@ -821,6 +821,9 @@ void OrderWindow::cmdSave_Click()
         return say("This advance is already used or refunded ...!!!", kWarning, nullptr);
     case SettlementResult::BillChanged: return say("The bill has changed: preview it again", kWarning, cmdpreview);
     case SettlementResult::BadAmount: return say("Please put an amount above 0 ...!!!", kWarning, nullptr);
+    case SettlementResult::NotPoisa:
+        return say(numberRefusal(QStringLiteral("Amount"), NumberRange::from(Money::min(), Money::max(), 2)), kMessage,
+                   nullptr);
     case SettlementResult::AboveDue:
         return say(QStringLiteral("You can't receive more than net amount\nStill due: %1").arg(FormatMoney(r.due)),
                    QStringLiteral("Information"), nullptr);

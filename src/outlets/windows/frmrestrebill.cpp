@@ -404,6 +404,10 @@ void RebillWindow::cmdSave_Click()
                                                : QStringLiteral("Please put an amount above 0 ...!!!"),
                    ui::Icon::Information, QStringLiteral("Warning"));
         return txtAmount->setFocus();
+    case RebillResult::NotPoisa:
+        ui::msgBox(numberRefusal(QStringLiteral("Amount"), NumberRange::from(Money::min(), Money::max(), 2)),
+                   ui::Icon::Information, QStringLiteral("Message"));
+        return txtAmount->setFocus();
     case RebillResult::NoRoom:
         ui::msgBox(QStringLiteral("Please select the room the bill goes to...!!!"), ui::Icon::Information,
                    QStringLiteral("EMPTY"));

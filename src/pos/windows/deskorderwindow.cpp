@@ -319,14 +319,30 @@ void DeskOrderWindow::cbocharge_LostFocus()
                QStringLiteral("COMPANY NAME"));
 }
 
+std::optional<Money> DeskOrderWindow::acceptedAmount(QLineEdit* box, const QString& name)
+{
+    if (!entry::poisaAccepted(box, name, AmountFloor::ZeroOrMore))
+        return std::nullopt;
+    return entry::boxAmount(box);
+}
+
+std::optional<Money> DeskOrderWindow::acceptedPercent(QLineEdit* box, const QString& name)
+{
+    if (box->text().trimmed().isEmpty())
+        return Money();
+    return entry::numberAccepted(box, name, NumberRange::from(Money(), Money::fromTaka(100)));
+}
+
+std::optional<Money> DeskOrderWindow::acceptedQuantity(QLineEdit* box, const QString& name)
+{
+    if (box->text().trimmed().isEmpty())
+        return Money();
+    return entry::numberAccepted(box, name, NumberRange::atLeast(Money()));
+}
+
 void DeskOrderWindow::txtAmount_LostFocus()
 {
-    std::optional<Money> amount = LeadingMoney(txtAmount->text());
-    if (config.wholeNumbers) {
-        amount.reset();
-        if (entry::amountAccepted(txtAmount, QStringLiteral("Amount"), AmountFloor::ZeroOrMore))
-            amount = entry::boxAmount(txtAmount);
-    }
+    const std::optional<Money> amount = acceptedAmount(txtAmount, QStringLiteral("Amount"));
     if (!amount || !amountTakesTheNet(LeadingMoney(txtnet->text()), *amount))
         return;
     if (config.fullAmountOffersRoom) {
@@ -893,6 +909,10 @@ bool DeskOrderWindow::answerSettlement(const pos::SettlementResult& r, const Set
         return false;
     case K::BadAmount:
         say(QStringLiteral("Please put an amount above 0 ...!!!"), kWarning, txtAmount);
+        return false;
+    case K::NotPoisa:
+        say(numberRefusal(QStringLiteral("Amount"), NumberRange::from(Money::min(), Money::max(), 2)), kMessage,
+            txtAmount);
         return false;
     case K::AboveDue:
         say(QStringLiteral("You can't receive more than net amount") + br +

@@ -67,8 +67,9 @@ struct DeskOrderConfig {
     // The pending list's rows (room, amount[, time]) and its least row count.
     std::function<std::vector<QStringList>(Database&)> pendingBills;
     int pendingRows = 99;
-    // A typed amount and a charge-to room are read whole ("12abc" refused,
-    // naming the box), not by their leading digits.
+    // A typed charge-to room is read whole ("12abc" refused, naming the
+    // box), not by its first four characters. (Every typed amount is read
+    // whole, at every desk.)
     bool wholeNumbers = false;
     // The whole net received: the charge-to offers the rooms in house (else
     // the pay mode opens and takes the focus).
@@ -291,6 +292,15 @@ protected:
 
     void say(const QString& text, const QString& title, QWidget* focus = nullptr);
     bool ask(const QString& text);
+
+    // The typed boxes read whole through the one entry check, refused naming
+    // the box ("12abc", "1e3", "108.7.1", "10%" are no number, "1,087" is
+    // 1087), never by their leading digits; an empty box is 0. An amount is
+    // 0 or more in whole poisa; a percentage from 0 to 100; a quantity from
+    // 0 up (the desk's logic bounds it).
+    static std::optional<Money> acceptedAmount(QLineEdit* box, const QString& name);
+    static std::optional<Money> acceptedPercent(QLineEdit* box, const QString& name);
+    static std::optional<Money> acceptedQuantity(QLineEdit* box, const QString& name);
 
     // The amount received, left: more than the net is refused, an empty box
     // asked about, a part asked to be taken (the pay mode and Bill Receive

@@ -35,13 +35,6 @@ const QStringList kNewCaptions = {"Table",   "Sl No", "Bill No", "Code", "Servic
                                   "Service", "Staff", "closer",  "date", "time",         "itemcode", "LineId"};
 constexpr int kLineIdColumn = 14;
 
-bool isNumber(const QString& text)
-{
-    bool ok = false;
-    text.trimmed().toDouble(&ok);
-    return ok;
-}
-
 // A mode whose bill carries no service charge and no VAT.
 bool isFreeMode(const QString& m)
 {
@@ -72,11 +65,9 @@ DeskOrderConfig giftShopConfig()
         return DeskItem{i.found, i.name, i.price, i.code};
     };
     t.itemsByName = [](Database& d, const QString& name) { return giftshop::giftItems(d, name); };
-    t.readQuantity = [](const QString& typed) -> std::optional<Money> {
-        const QString q = typed.trimmed();
-        if (!isNumber(q))
-            return std::nullopt;
-        return LeadingMoney(q);
+    // Read whole: "1e3" or "12abc" is no quantity (no total is shown for it).
+    t.readQuantity = [](const QString& typed) {
+        return Money::parseTyped(typed.trimmed(), NumberRange::atLeast(Money()));
     };
     t.lineTotal = [](Money qty, Money rate) { return rate.times(qty); };
     t.itemByName = [](Database& d, const QString& name) {
@@ -179,10 +170,21 @@ frmGFOrder::frmGFOrder(QWidget* parent) : DeskOrderWindow(giftshop::giftShopDesk
         s.waiter = txtPrWaiter->text();
         s.kotNo = txtPrKotNo->text();
         s.serviceType = txtTime->text();
-        s.amount = LeadingMoney(txtAmount->text());
-        s.discountPct = LeadingMoney(txtDiscount->text());
-        s.discountAmount = LeadingMoney(txtDisamount->text());
-        s.foodPct = LeadingMoney(txtFoodDis->text());
+        // Every number the settlement takes, read whole: a box that holds
+        // none is refused, naming it, before anything is received.
+        const std::optional<Money> amount = acceptedAmount(txtAmount, QStringLiteral("Amount"));
+        const std::optional<Money> discountPct = amount ? acceptedPercent(txtDiscount, QStringLiteral("Discount %"))
+                                                        : std::nullopt;
+        const std::optional<Money> discountAmount =
+            discountPct ? acceptedAmount(txtDisamount, QStringLiteral("Dis. Amount")) : std::nullopt;
+        const std::optional<Money> foodPct =
+            discountAmount ? acceptedPercent(txtFoodDis, QStringLiteral("Discount %")) : std::nullopt;
+        if (!foodPct)
+            return std::nullopt;
+        s.amount = *amount;
+        s.discountPct = *discountPct;
+        s.discountAmount = *discountAmount;
+        s.foodPct = *foodPct;
         s.reason = txtRestCancel->text();
         s.guestName = txtGuestName->text();
         s.priceText = txtTotalPrice->text();
@@ -258,7 +260,10 @@ void frmGFOrder::bindLines()
         in.bill = m_bill;
         in.orderNo = txtOrderKotNo->text();
         in.itemCode = txtItemCode->text();
-        in.quantity = LeadingMoney(txtOredrQty->text());
+        const std::optional<Money> qty = acceptedQuantity(txtOredrQty, QStringLiteral("Quantity"));
+        if (!qty)
+            return pos::LineOutcome::refused();  // told, naming the box
+        in.quantity = *qty;
         in.staffId = int(LeadingNumber(txtPAX->text()));
         in.waiter = txtWaiterNo->currentText();
         in.serviceType = txtOrderTime->currentText();
@@ -305,9 +310,12 @@ void frmGFOrder::bindLines()
                    QStringLiteral(", Total: ") + txtOrderTotalPrice->text();
         a.what = QStringLiteral("Item: ") + txtOrderItemName->text() + QStringLiteral(", Bill: ") + txtOrderBillNo->text() +
                  QStringLiteral(", Order: ") + txtOrderKotNo->text();
-        const giftshop::ChangeResult r = giftshop::editLine(db(), pickedLine, LeadingMoney(txtOredrQty->text()),
-                                                            int(LeadingNumber(txtPAX->text())), a, clerkContext());
         using O = pos::LineOutcome;
+        const std::optional<Money> qty = acceptedQuantity(txtOredrQty, QStringLiteral("Quantity"));
+        if (!qty)
+            return O::refused();  // told, naming the box
+        const giftshop::ChangeResult r =
+            giftshop::editLine(db(), pickedLine, *qty, int(LeadingNumber(txtPAX->text())), a, clerkContext());
         if (r == giftshop::ChangeResult::BadQuantity)
             return O::refused(QStringLiteral("The quantity must be above 0 and at most 100000...!!!"),
                               QStringLiteral("txtOredrQty"));
@@ -525,8 +533,12 @@ giftshop::BillHead frmGFOrder::billHead() const
 
 bool frmGFOrder::okBill()
 {
-    const giftshop::OkResult r = giftshop::okBill(db(), billHead(), LeadingMoney(txtFoodDis->text()),
-                                                  LeadingMoney(txtBeverageDis->text()), pricing, clerkContext());
+    const std::optional<Money> food = acceptedPercent(txtFoodDis, QStringLiteral("Discount %"));
+    const std::optional<Money> beverage =
+        food ? acceptedPercent(txtBeverageDis, QStringLiteral("Beverage Discount %")) : std::nullopt;
+    if (!beverage)
+        return false;
+    const giftshop::OkResult r = giftshop::okBill(db(), billHead(), *food, *beverage, pricing, clerkContext());
     if (r == giftshop::OkResult::BadPercent) {
         txtFoodDis->clear();
         say(QStringLiteral("The discount must be between 0 and 100 %...!!!"), kWarning, txtFoodDis);
@@ -564,8 +576,12 @@ void frmGFOrder::cmdBillPrint_Click()
     in.vatPct = VatPercent;
     in.discountText = txtDiscount->text();
     in.note = ServiceVatNote;
-    const giftshop::OkResult r = giftshop::processBill(db(), in, LeadingMoney(txtFoodDis->text()),
-                                                       LeadingMoney(txtBeverageDis->text()), pricing, clerkContext());
+    const std::optional<Money> food = acceptedPercent(txtFoodDis, QStringLiteral("Discount %"));
+    const std::optional<Money> beverage =
+        food ? acceptedPercent(txtBeverageDis, QStringLiteral("Beverage Discount %")) : std::nullopt;
+    if (!beverage)
+        return;
+    const giftshop::OkResult r = giftshop::processBill(db(), in, *food, *beverage, pricing, clerkContext());
     if (r == giftshop::OkResult::BadPercent) {
         txtFoodDis->clear();
         return say(QStringLiteral("The discount must be between 0 and 100 %...!!!"), kWarning, txtFoodDis);

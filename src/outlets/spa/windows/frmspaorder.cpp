@@ -236,7 +236,10 @@ frmSPAOrder::frmSPAOrder(QWidget* parent) : DeskOrderWindow(spa::spaDesk(), spaC
                         txtOrderRate, txtOrderTotalPrice, txtOrderBillNo, txtOrderKotNo, txtPrTableNo});
     bindLines();
     config.confirmBill = [this] {
-        const spa::Discounts d = discounts();
+        const std::optional<spa::Discounts> typed = discounts();
+        if (!typed)
+            return false;
+        const spa::Discounts& d = *typed;
         for (Money p : {d.food, d.beverage, d.spa, d.massage})
             if (!pos::isValidPercent(p)) {
                 say(QStringLiteral("A discount is a percentage from 0 to 100...!!!"), kWarning, txtFoodDis);
@@ -294,19 +297,37 @@ frmSPAOrder::frmSPAOrder(QWidget* parent) : DeskOrderWindow(spa::spaDesk(), spaC
         s.head = billHead();
         s.payMode = cboPay->currentText();
         s.chargeTo = cbocharge->isVisible() || cbocharge->isVisibleTo(this) ? cbocharge->currentText() : QString();
-        s.amount = LeadingMoney(txtAmount->text());
-        s.discountPct = LeadingMoney(txtDiscount->text());
-        s.discountAmount = LeadingMoney(txtDisamount->text());
-        s.tips = LeadingMoney(txtTips->text());
+        // Every number the settlement takes, read whole: a box that holds
+        // none is refused, naming it, before anything is received.
+        const std::optional<Money> amount = acceptedAmount(txtAmount, QStringLiteral("Amount"));
+        const std::optional<Money> discountPct = amount ? acceptedPercent(txtDiscount, QStringLiteral("Discount %"))
+                                                        : std::nullopt;
+        const std::optional<Money> discountAmount =
+            discountPct ? acceptedAmount(txtDisamount, QStringLiteral("Dis. Amount")) : std::nullopt;
+        const std::optional<Money> tips = discountAmount ? acceptedAmount(txtTips, QStringLiteral("Tips")) : std::nullopt;
+        const pos::PayModeRule* rule = pos::payModeRule(desk, s.payMode);
+        const bool multi = rule && rule->ledger == pos::Ledger::Parts;
+        std::optional<Money> cash = Money(), company = Money(), card = Money();
+        if (tips && multi) {
+            cash = acceptedAmount(txtCash, QStringLiteral("Cash"));
+            company = cash ? acceptedAmount(txtCompany, QStringLiteral("Company Credit")) : std::nullopt;
+            card = company ? acceptedAmount(txtCard, QStringLiteral("Credit Card")) : std::nullopt;
+        }
+        if (!tips || !cash || !company || !card)
+            return std::nullopt;
+        s.amount = *amount;
+        s.discountPct = *discountPct;
+        s.discountAmount = *discountAmount;
+        s.tips = *tips;
         s.guestName = txtGuestName->text();
         s.priceText = txtTotalPrice->text();
         s.netText = txtnet->text();
         s.amountText = txtAmount->text();
         s.kotList = strKotMainList;
         s.state = priced;
-        s.cash = LeadingMoney(txtCash->text());
-        s.companyPart = LeadingMoney(txtCompany->text());
-        s.cardPart = LeadingMoney(txtCard->text());
+        s.cash = *cash;
+        s.companyPart = *company;
+        s.cardPart = *card;
         s.companyTicked = CheckCompany->isChecked();
         s.cardTicked = CheckCard->isChecked();
         s.companyAccount = cboComCredit->currentText();
@@ -611,14 +632,22 @@ spa::BillHead frmSPAOrder::billHead() const
     return h;
 }
 
-spa::Discounts frmSPAOrder::discounts() const
+std::optional<spa::Discounts> frmSPAOrder::discounts()
 {
     spa::Discounts d;
-    d.food = LeadingMoney(txtFoodDis->text());
-    d.beverage = LeadingMoney(txtBeverageDis->text());
-    d.spa = LeadingMoney(txtRoomDis->text());
-    d.massage = LeadingMoney(txtOtherDis->text());
-    d.tips = LeadingMoney(txtTips->text());
+    const std::pair<QLineEdit*, Money*> percents[] = {
+        {txtFoodDis, &d.food}, {txtBeverageDis, &d.beverage}, {txtRoomDis, &d.spa}, {txtOtherDis, &d.massage}};
+    const char* const names[] = {"Dis % Food", "Dis % Bevg", "Dis % SPA", "Dis % Massage"};
+    for (int i = 0; i < 4; ++i) {
+        const std::optional<Money> v = acceptedPercent(percents[i].first, QString::fromLatin1(names[i]));
+        if (!v)
+            return std::nullopt;
+        *percents[i].second = *v;
+    }
+    const std::optional<Money> tips = acceptedAmount(txtTips, QStringLiteral("Tips"));
+    if (!tips)
+        return std::nullopt;
+    d.tips = *tips;
     return d;
 }
 
@@ -641,7 +670,10 @@ void frmSPAOrder::txtMembershipID_KeyPress()
 
 void frmSPAOrder::cmdService_Click()
 {
-    ServicePercent = LeadingMoney(txtService->text());
+    const std::optional<Money> service = acceptedPercent(txtService, QStringLiteral("Service"));
+    if (!service)
+        return;
+    ServicePercent = *service;
     txtService->setEnabled(false);
     cmdDontAdd->setEnabled(false);
     cmdOk->setEnabled(true);
@@ -652,7 +684,10 @@ void frmSPAOrder::cmdService_Click()
 
 void frmSPAOrder::cmdVAT_Click()
 {
-    VatPercent = LeadingMoney(txtVAT->text());
+    const std::optional<Money> vat = acceptedPercent(txtVAT, QStringLiteral("VAT"));
+    if (!vat)
+        return;
+    VatPercent = *vat;
     txtVAT->setEnabled(false);
     cmdDontAdd->setEnabled(false);
     cmdOk->setEnabled(true);
@@ -676,11 +711,17 @@ void frmSPAOrder::cmdDontAdd_Click()
 
 void frmSPAOrder::cmdBillPrint_Click()
 {
+    const std::optional<spa::Discounts> typed = discounts();
+    if (!typed)
+        return;
     spa::ProcessInput in;
     in.head = billHead();
     in.guestName = txtGuestName->text();
-    in.discounts = discounts();
-    in.discountPct = LeadingMoney(txtDiscount->text());
+    in.discounts = *typed;
+    const std::optional<Money> discountPct = acceptedPercent(txtDiscount, QStringLiteral("Discount %"));
+    if (!discountPct)
+        return;
+    in.discountPct = *discountPct;
     in.servicePct = ServicePercent;
     in.vatPct = VatPercent;
     in.pricing = pricing;

@@ -72,7 +72,8 @@ public:
 
 private:
     spa::BillHead billHead() const;
-    spa::Discounts discounts() const;
+    // The discount boxes and the tips, read whole (a refusal shown: none).
+    std::optional<spa::Discounts> discounts();
     void bindLines();
     spa::Recall m_recall;  // the bill last recalled
 };

@@ -1,0 +1,402 @@
+// Money rules of the one point-of-sale core, held for every desk that sells
+// with the desk's description as the table's column: which card accounts a
+// desk's card rows route to a scheme and a bank and which it charges alone
+// (in a card settlement and in a multi payment's card part), the rebill's
+// net amount as one figure with what the rebill takes, and amounts that are
+// not a whole number of poisa refused by the settlement and the rebill.
+
+#include "laundry/laundrydesk.h"
+#include "outlets/giftshop/giftshop.h"
+#include "outlets/outlet.h"
+#include "outlets/rebill.h"
+#include "outlets/spa/spadesk.h"
+#include "accounts/cityposting.h"
+#include "core/helpers.h"
+#include "core/rows.h"
+#include "pos/paymodes.h"
+#include "pos/rebill.h"
+#include "pos/settlement.h"
+#include "support/testdb.h"
+
+#include <QSet>
+#include <functional>
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+using namespace hotel;
+
+namespace {
+
+QString ha(int n) { return QStringLiteral("HA%1").arg(n, 4, 10, QLatin1Char('0')); }
+
+// Every desk that sells, by its key.
+const pos::Desk& deskOf(const QString& key)
+{
+    for (const outlets::Outlet& o : outlets::outletDescriptions())
+        if (o.id.key == key)
+            return o;
+    for (const pos::Desk* d : {&spa::spaDesk(), &giftshop::giftShopDesk(), &laundry::laundryDesk()})
+        if (d->id.key == key)
+            return *d;
+    throw std::logic_error("no such desk");
+}
+
+// The card accounts each desk's card rows charge to themselves alone, by the
+// card account table of the desk's own settlement: the main restaurant, the
+// bakery and the bar route all 23 of the installation's mapping; fine dining
+// and the pool bar have 17 rows (no HA0114, HA0115, HA0118 to HA0121); the
+// SPA's multi payment the same 17, its single card mode 15 (nor HA0122,
+// HA0123). The gift shop and the laundry take no card.
+struct CardPaths {
+    bool card = false, parts = false;  // the desk has a card mode, a multi payment
+    QSet<int> cardUnrouted, partsUnrouted;
+};
+CardPaths cardPathsOf(const QString& key)
+{
+    const QSet<int> seventeen = {114, 115, 118, 119, 120, 121};
+    if (key == QLatin1String("restaurant") || key == QLatin1String("bakery") || key == QLatin1String("bar"))
+        return {true, true, {}, {}};
+    if (key == QLatin1String("finedining") || key == QLatin1String("poolbar"))
+        return {true, true, seventeen, seventeen};
+    if (key == QLatin1String("spa"))
+        return {true, true, seventeen + QSet<int>{122, 123}, seventeen};
+    return {};
+}
+
+// The installation's mapping of the card accounts the cases below use.
+struct Route {
+    int card, scheme, bank;
+};
+const Route kRoutes[] = {{118, 2, 27}, {136, 3, 138}, {122, 5, 25}, {114, 2, 26}};
+
+class EveryDesk : public test::DbTest, public ::testing::WithParamInterface<QString> {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        G().UserId = QStringLiteral("CASHIER");
+        setBusinessDate(kDay);
+        // The card accounts every card list offers, and HA0114 and HA0115.
+        QVector<int> cards = {19, 114, 115};
+        for (int n = 118; n <= 137; ++n)
+            cards << n;
+        for (int n : cards)
+            database().exec("INSERT INTO ca_list(CA_NO, CA_NAME, CA_LEDGER, CA_ADJUST) VALUES(?, ?, 'CREDIT CARD', 3.5)",
+                            {ha(n), QStringLiteral("CARD ") + ha(n)});
+    }
+
+    const pos::Desk& desk() const { return deskOf(GetParam()); }
+
+    ClerkContext clerk() const
+    {
+        ClerkContext c;
+        c.businessDate = kDay;
+        c.userId = QStringLiteral("CASHIER");
+        c.shiftId = 1;
+        c.workstation = QStringLiteral("desk-1");
+        return c;
+    }
+
+    // An open bill of one line of the desk's first group at `price`.
+    void openBill(qint64 bill, Money price)
+    {
+        const pos::Desk& d = desk();
+        Row line;
+        line.set("itemcode", "T0001")
+            .set("kotno", bill)
+            .set("itemname", "Test item")
+            .set("quentity", Money::fromTaka(1))
+            .set("unitprice", price)
+            .set("totalprice", price)
+            .set("date", kDay)
+            .set("tableno", "5")
+            .set("roomno", 0)
+            .set("waiterno", d.orders.linesWaiter.isEmpty() ? QStringLiteral("W1") : d.orders.linesWaiter)
+            .set("time", "TEST")
+            .set("closer", "N")
+            .set("paid", "N")
+            .set("cancel", "N")
+            .set("staffno", d.orders.staffNo)
+            .set("foodtype", d.bills.pricedTypes.value(0))
+            .set("LineId", bill);
+        insertRow(database(), d.orders.linesTable, line);
+    }
+
+    // What the bill tab holds for that bill, received in full (`amount`).
+    pos::Settlement settlement(qint64 bill, Money price, const QString& payMode)
+    {
+        pos::Settlement s;
+        s.bill = bill;
+        s.payMode = payMode;
+        s.table = QStringLiteral("5");
+        s.date = kDay;
+        s.waiter = QStringLiteral("W1");
+        s.kotNo = QStringLiteral("1");
+        s.orderType = QStringLiteral("TEST");
+        s.amount = price;
+        s.kotList = QStringLiteral("1");
+        s.state.FoodGross = price;
+        s.state.BillGross = price;
+        s.state.BillNet = price;
+        s.state.BillSubTotal = price;
+        s.state.BillGrandTotal = price;
+        s.serviceCode = QStringLiteral("T0001");
+        return s;
+    }
+
+    pos::SettlementResult settle(const pos::Settlement& s) { return pos::settleBill(database(), desk(), s, clerk()); }
+
+    QStringList accountsOf(qint64 bill)
+    {
+        const RecordSet rs = database().query("SELECT AC_NO FROM city WHERE BILL_NO = ? ORDER BY ItemId",
+                                              {QString::number(bill)});
+        QStringList out;
+        for (int i = 0; i < rs.rowCount(); ++i)
+            out << variantText(rs.at(i, 0));
+        return out;
+    }
+
+    int count(const QString& sql, const Params& p = {})
+    {
+        return static_cast<int>(variantNumber(database().scalar(sql, p)));
+    }
+
+    const QDate kDay{2024, 3, 30};
+};
+
+const pos::PayModeRule* ruleOf(const pos::Desk& d, pos::Ledger ledger)
+{
+    for (const pos::PayModeRule& r : d.postings.payModes)
+        if (r.ledger == ledger && r.listed)
+            return &r;
+    return nullptr;
+}
+
+}  // namespace
+
+// ---- card routing
+
+// Each of the 23 mapped card accounts, through the caller of each card path
+// of the desk: routed to the installation's scheme and bank, or not at all.
+TEST_P(EveryDesk, EachCardAccountIsRoutedAsTheDesksOwnCardTableSays)
+{
+    const CardPaths paths = cardPathsOf(GetParam());
+    const pos::PayModeRule* card = ruleOf(desk(), pos::Ledger::Card);
+    const pos::PayModeRule* parts = ruleOf(desk(), pos::Ledger::Parts);
+    EXPECT_EQ(card != nullptr, paths.card);
+    EXPECT_EQ(parts != nullptr, paths.parts);
+    QVector<int> cards = {19, 114, 115};
+    for (int n = 118; n <= 137; ++n)
+        cards << n;
+    for (const auto& [rule, unrouted] : {std::pair{card, paths.cardUnrouted}, std::pair{parts, paths.partsUnrouted}}) {
+        if (!rule)
+            continue;
+        SCOPED_TRACE(rule->mode.toStdString());
+        for (int n : cards) {
+            SCOPED_TRACE(ha(n).toStdString());
+            const auto route = accounts::cardRouting(database(), ha(n), rule->routingCaller);
+            EXPECT_EQ(route.has_value(), !unrouted.contains(n));
+            if (route && n == 118) {
+                EXPECT_EQ(route->scheme, "HA0002");
+                EXPECT_EQ(route->bank, "HA0027");
+            }
+        }
+    }
+}
+
+// A 500 settlement by card, and a multi payment whose card part is 500, on
+// a routed and an unrouted card: the scheme, bank (and commission where the
+// desk writes one) and the account's own row, or the own row alone.
+TEST_P(EveryDesk, ACardSettlementAndACardPartWriteTheRowsOfTheDesksRouting)
+{
+    const CardPaths paths = cardPathsOf(GetParam());
+    qint64 bill = 700;
+    for (const auto& [mode, ledger, unrouted] :
+         {std::tuple{"Credit Card", pos::Ledger::Card, paths.cardUnrouted},
+          std::tuple{"Multi Payment", pos::Ledger::Parts, paths.partsUnrouted}}) {
+        const pos::PayModeRule* rule = ruleOf(desk(), ledger);
+        if (!rule)
+            continue;
+        for (const Route& route : kRoutes) {
+            const QString account = ha(route.card);
+            SCOPED_TRACE(std::string(mode) + " " + account.toStdString());
+            ++bill;
+            const Money price = Money::fromTaka(500);
+            openBill(bill, price);
+            pos::Settlement s = settlement(bill, price, QString::fromLatin1(mode));
+            if (ledger == pos::Ledger::Card) {
+                s.chargeTo = QStringLiteral("CARD ") + account;
+            } else {
+                s.cardTicked = true;
+                s.cardAccount = QStringLiteral("CARD ") + account;
+                s.cardPart = price;
+            }
+            ASSERT_EQ(settle(s).kind, pos::SettlementResult::Settled);
+            QStringList expected;
+            if (!unrouted.contains(route.card)) {
+                expected << ha(route.scheme) << ha(route.bank);
+                if (rule->cardCommission)
+                    expected << ha(route.bank);
+            }
+            expected << account;
+            EXPECT_EQ(accountsOf(bill), expected);
+            EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE BILL_NO = ? AND DR NOT IN (0, 500)", {QString::number(bill)}),
+                      0);
+        }
+    }
+}
+
+// ---- the rebill's net amount
+
+// A bill received for 1378.85 shows 1378.85 as its net amount and amount
+// (not 1379, which the save refused), and is rebilled at the figure shown; a
+// poisa more is refused, naming the same figure. One of 1264.50 is rebilled
+// at 1264.50 (not left at 1264).
+TEST_P(EveryDesk, ARebillTakesTheNetAmountItsWindowShows)
+{
+    const pos::Desk& d = desk();
+    if (!d.rebill)
+        GTEST_SKIP() << "no rebill";
+    const Money received = *Money::parse("1378.85");
+    Row settled;
+    settled.set("tableno", "5")
+        .set("Roomno", 0)
+        .set("chargeto", "0")
+        .set("date", kDay)
+        .set("kotno", 57)
+        .set("waiterno", "W1")
+        .set("totalprice", received)
+        .set("amount", received)
+        .set("paymode", "Void")
+        .set("paid", "1")
+        .set("time", "TEST")
+        .set("scode", "T0001")
+        .set("userid", "CASHIER")
+        .set("kotmain", "1");
+    insertRow(database(), d.bills.settledTable, settled);
+    database().exec(QStringLiteral("INSERT INTO %1(kotno, totalcost, service, tax, damount, ttotal, drate) "
+                                   "VALUES(57, 1199, 0, 179.85, 0, 1378.85, 0)")
+                        .arg(d.bills.headerTable));
+    const outlets::RebillLoad shown = outlets::loadRebill(database(), d, 57);
+    EXPECT_EQ(shown.billAmount, received);
+
+    pos::Rebill r;
+    r.bill = 57;
+    r.billDate = kDay;
+    r.table = QStringLiteral("5");
+    r.orderType = QStringLiteral("TEST");
+    r.waiter = QStringLiteral("W1");
+    r.totalPrice = received;
+    r.payMode = QStringLiteral("Void");
+    ASSERT_TRUE(d.rebill->payModes.contains(r.payMode));
+    ASSERT_TRUE(d.rebill->plainModes.contains(r.payMode));
+    r.amount = shown.billAmount + *Money::parse("0.01");
+    const pos::RebillResult above = pos::rebillBill(database(), d, r, clerk());
+    EXPECT_EQ(above.kind, pos::RebillResult::AboveBill);
+    EXPECT_EQ(above.bill, shown.billAmount);
+    r.amount = shown.billAmount;
+    EXPECT_EQ(pos::rebillBill(database(), d, r, clerk()).kind, pos::RebillResult::Rebilled);
+    EXPECT_EQ(database().scalarMoney(QStringLiteral("SELECT SUM(amount) FROM %1 WHERE kotno = 57").arg(d.bills.settledTable)),
+              received);
+    // A half Taka is not rounded away either.
+    database().exec(QStringLiteral("UPDATE %1 SET amount = 1264.5 WHERE kotno = 57").arg(d.bills.settledTable));
+    r.amount = outlets::loadRebill(database(), d, 57).billAmount;
+    EXPECT_EQ(r.amount, *Money::parse("1264.5"));
+    EXPECT_EQ(pos::rebillBill(database(), d, r, clerk()).kind, pos::RebillResult::Rebilled);
+}
+
+// ---- whole poisa
+
+// A thousandth of a Taka is no money the desk can receive: the settlement
+// refuses it in the amount, the tips and each part of a multi payment, and
+// the rebill in its amount, with nothing written.
+TEST_P(EveryDesk, AnAmountThatIsNotAWholeNumberOfPoisaIsRefusedWithNothingWritten)
+{
+    const pos::Desk& d = desk();
+    const Money price = Money::fromTaka(1000);
+    openBill(90, price);
+    const bool parts = ruleOf(d, pos::Ledger::Parts) != nullptr;
+    // A desk that receives a bill in parts takes 0.001 as a part; one that
+    // receives it at once takes it only as the multi payment's split.
+    struct Case {
+        const char* name;
+        const char* mode;
+        std::function<void(pos::Settlement&)> set;
+    };
+    // Cash where the desk takes it (the laundry takes none).
+    const char* single = pos::listedPayModes(d).contains(QStringLiteral("Cash")) ? "Cash" : "Void";
+    const std::vector<Case> cases = {
+        {"a part of 0.001", single, [](pos::Settlement& s) { s.amount = *Money::parse("0.001"); }},
+        {"1000.004 received", single, [](pos::Settlement& s) { s.amount = *Money::parse("1000.004"); }},
+        {"tips of 10.005", single, [](pos::Settlement& s) { s.tips = *Money::parse("10.005"); }},
+        {"cash 999.999 and company 0.001", "Multi Payment",
+         [](pos::Settlement& s) {
+             s.cash = *Money::parse("999.999");
+             s.companyTicked = true;
+             s.companyAccount = QStringLiteral("ACME LTD");
+             s.companyPart = *Money::parse("0.001");
+         }},
+        {"cash 999.995 and card 0.005", "Multi Payment",
+         [](pos::Settlement& s) {
+             s.cash = *Money::parse("999.995");
+             s.cardTicked = true;
+             s.cardAccount = QStringLiteral("CARD HA0136");
+             s.cardPart = *Money::parse("0.005");
+         }},
+    };
+    database().exec("INSERT INTO ca_list(CA_NO, CA_NAME, CA_LEDGER, CA_ADJUST) VALUES('HA0200', 'ACME LTD', 'COMPANY', NULL)");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (QLatin1String(c.mode) == QLatin1String("Multi Payment") && !parts)
+            continue;
+        pos::Settlement s = settlement(90, price, QString::fromLatin1(c.mode));
+        c.set(s);
+        EXPECT_EQ(settle(s).kind, pos::SettlementResult::NotPoisa);
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1").arg(d.bills.settledTable)), 0);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM city"), 0);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM tblMoneyReceipt"), 0);
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE paid <> 'N'").arg(d.orders.linesTable)), 0);
+    }
+    // The bill in full, in whole poisa, is received.
+    EXPECT_EQ(settle(settlement(90, price, QString::fromLatin1(single))).kind, pos::SettlementResult::Settled);
+    const int audits = count("SELECT COUNT(*) FROM tblAudit");
+
+    if (!d.rebill)
+        return;
+    Row settled;
+    settled.set("tableno", "5")
+        .set("Roomno", 0)
+        .set("chargeto", "0")
+        .set("date", kDay)
+        .set("kotno", 58)
+        .set("waiterno", "W1")
+        .set("totalprice", price)
+        .set("amount", price)
+        .set("paymode", "Void")
+        .set("paid", "1")
+        .set("time", "TEST")
+        .set("scode", "T0001")
+        .set("userid", "CASHIER")
+        .set("kotmain", "1");
+    insertRow(database(), d.bills.settledTable, settled);
+    pos::Rebill r;
+    r.bill = 58;
+    r.billDate = kDay;
+    r.table = QStringLiteral("5");
+    r.orderType = QStringLiteral("TEST");
+    r.waiter = QStringLiteral("W1");
+    r.totalPrice = price;
+    r.payMode = QStringLiteral("Complimentary");
+    r.amount = *Money::parse("999.999");
+    EXPECT_EQ(pos::rebillBill(database(), d, r, clerk()).kind, pos::RebillResult::NotPoisa);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE kotno = 58 AND paymode = 'Void' AND amount = 1000")
+                        .arg(d.bills.settledTable)),
+              1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit"), audits);
+}
+
+INSTANTIATE_TEST_SUITE_P(Desks, EveryDesk,
+                         ::testing::Values(QStringLiteral("restaurant"), QStringLiteral("bakery"), QStringLiteral("bar"),
+                                           QStringLiteral("finedining"), QStringLiteral("poolbar"), QStringLiteral("spa"),
+                                           QStringLiteral("giftshop"), QStringLiteral("housekeeping")),
+                         [](const ::testing::TestParamInfo<QString>& i) { return i.param.toStdString(); });

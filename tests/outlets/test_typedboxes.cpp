@@ -1,0 +1,213 @@
+// The typed boxes of the SPA's and the gift shop's order windows read whole
+// through the one entry check, the desk as the table's column: an amount,
+// a discount percentage and a quantity typed as "1,087", "12abc", "1e3",
+// "108.7.1", "12.345" or "10%" is taken as the number it is, or refused
+// naming its box with nothing written, never read by its leading digits.
+
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "desktop/forms.h"
+#include "outlets/giftshop/windows/frmgforder.h"
+#include "outlets/spa/windows/frmspaorder.h"
+#include "reportengine/report.h"
+#include "support/testdb.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+
+using namespace hotel;
+
+namespace {
+
+const QString kNoNumber = QStringLiteral(" must be a number from 0 to 999999999999.99 ...!!!");
+const QString kPoisa = QStringLiteral(" must be a number from 0 to 999999999999.99, with at most 2 decimals ...!!!");
+const QString kPercent = QStringLiteral(" must be a number from 0 to 100 ...!!!");
+
+class TypedBoxes : public test::DbTest, public ::testing::WithParamInterface<QString> {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        G().UserId = QStringLiteral("CASHIER");
+        setBusinessDate(QDate(2024, 3, 30));
+        report::useReportDatabase(&database());
+        report::setReportsFolder(QStringLiteral(HOTEL_SOURCE_DIR "/Reports"));
+        // No service charge or VAT: each bill's payable is its one item, 1087.
+        database().exec("UPDATE srt2 SET service = 0, tax = 0");
+        database().exec("INSERT INTO tblWaiter(waiterno, Name) VALUES(7, 'RINA')");
+        database().exec("INSERT INTO MenuSPA(repid, repname, price, foodtype, kitchen) "
+                        "VALUES('M01', 'Foot Massage', 1087, 'MASSAGE', 'SPA')");
+        database().exec("INSERT INTO Menu(repid, repname, price, itemcost, kitchen, foodtype) "
+                        "VALUES('GS001', 'Brass Boat', 1087, 0, 'Others', 'GIFT SHOP')");
+    }
+    void TearDown() override
+    {
+        report::closePreviews();
+        report::useReportDatabase(nullptr);
+        DbTest::TearDown();
+    }
+
+    bool spa() const { return GetParam() == QLatin1String("spa"); }
+    QString settledTable() const { return spa() ? QStringLiteral("billSPA") : QStringLiteral("billGF"); }
+
+    // The desk's window with one item (quantity `qty`) on a new bill.
+    DeskOrderWindow& ordered(const QString& qty = QStringLiteral("1"))
+    {
+        if (spa()) {
+            frmSPAOrder& f = form<frmSPAOrder>();
+            f.Form_Load();
+            f.cmdNewtable_Click();
+            f.txtTableNo->setText("101");
+            f.txtTableNo_KeyPress();
+            f.txtWaiterNo->setText("7");
+            f.txtWaiterNo_LostFocus();
+            f.txtPAX->setText("2");
+            f.txtOrderTime->setCurrentText("10:30");
+            f.txtItemCode->setText("M01");
+            f.txtItemCode_LostFocus();
+            f.txtOredrQty->setText(qty);
+            f.txtOredrQty_LostFocus();
+            f.txtOrderKotNo_LostFocus();
+            return f;
+        }
+        windows::open(QStringLiteral("frmGFOrder"));
+        auto* f = static_cast<frmGFOrder*>(forms::findInstance(typeid(frmGFOrder)));
+        f->cmdNewtable_Click();
+        f->txtTableNo->setText("W1");
+        f->txtTableNo_KeyPress();
+        f->txtTableNo_LostFocus();
+        f->txtPAX->setText("7");
+        f->txtPAX_LostFocus();
+        const auto found = f->ListMenuTarvi->findItems("GS001", Qt::MatchEndsWith);
+        if (!found.isEmpty()) {
+            f->ListMenuTarvi->setCurrentItem(found[0]);
+            f->ListMenuTarvi_DblClick();
+        }
+        f->txtOredrQty->setText(qty);
+        f->txtOredrQty_LostFocus();
+        f->txtOrderKotNo_LostFocus();
+        return *f;
+    }
+
+    // The bill recalled, its discount box given `pct`, Ok and Process.
+    void priced(DeskOrderWindow& w, const QString& pct = QStringLiteral("0"))
+    {
+        w.Pesk->setCurrentIndex(1);
+        w.txtPrTableNo->setText(spa() ? "101" : "W1");
+        w.txtPrTableNo_KeyPress();
+        discountBox(w)->setText(pct);
+        w.cmdOk_Click();
+        if (spa())
+            static_cast<frmSPAOrder&>(w).cmdBillPrint_Click();
+        else
+            static_cast<frmGFOrder&>(w).cmdBillPrint_Click();
+    }
+    QLineEdit* discountBox(DeskOrderWindow& w) const
+    {
+        return spa() ? static_cast<frmSPAOrder&>(w).txtRoomDis : w.txtFoodDis;
+    }
+    QString discountName() const { return spa() ? QStringLiteral("Dis % SPA") : QStringLiteral("Discount %"); }
+
+    int count(const QString& sql) { return static_cast<int>(variantNumber(database().scalar(sql))); }
+};
+
+struct Typed {
+    const char* text;
+    const char* amountRefusal;   // the Amount box's refusal after the box's name; empty: taken
+    const char* percentRefusal;  // the discount box's
+};
+const Typed kTyped[] = {
+    {"1,087", "", "percent"},  // 1087: an amount, not a percentage
+    {"12abc", "none", "percent"},
+    {"1e3", "none", "percent"},
+    {"108.7.1", "none", "percent"},
+    {"12.345", "poisa", ""},   // a percentage may have more decimals
+    {"10%", "none", "percent"},
+};
+
+}  // namespace
+
+// The Amount box at Bill Receive (cash): "1,087" receives the whole 1087;
+// anything else is refused, naming the box, and nothing is received.
+TEST_P(TypedBoxes, TheAmountReceivedIsReadWholeOrRefusedNamingItsBox)
+{
+    for (const Typed& t : kTyped) {
+        SCOPED_TRACE(t.text);
+        DeskOrderWindow& w = ordered();
+        priced(w);
+        ASSERT_EQ(w.txtAmount->text(), "1087");
+        w.txtAmount->setText(QString::fromLatin1(t.text));
+        w.cboPay->setCurrentIndex(w.cboPay->findText("Cash"));
+        prompts.clear();
+        w.cmdSave_Click();
+        const QString refusal = QLatin1String(t.amountRefusal) == QLatin1String("none")    ? kNoNumber
+                                : QLatin1String(t.amountRefusal) == QLatin1String("poisa") ? kPoisa
+                                                                                           : QString();
+        if (refusal.isEmpty()) {
+            EXPECT_EQ(database().scalarMoney(QStringLiteral("SELECT SUM(amount) FROM %1").arg(settledTable())),
+                      Money::fromTaka(1087));
+            for (const QString& t : {settledTable(), QStringLiteral("tblMoneyReceipt")})
+                database().exec(QStringLiteral("DELETE FROM %1").arg(t));
+        } else {
+            EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Amount") + refusal});
+            EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1").arg(settledTable())), 0);
+            EXPECT_EQ(count("SELECT COUNT(*) FROM tblMoneyReceipt"), 0);
+        }
+        forms::unloadAll();
+    }
+}
+
+// The bill's discount percentage at Ok: a number from 0 to 100 read whole;
+// "12abc" is no 12 %, "10%" no 10 %.
+TEST_P(TypedBoxes, TheDiscountPercentageIsReadWholeOrRefusedNamingItsBox)
+{
+    for (const Typed& t : kTyped) {
+        SCOPED_TRACE(t.text);
+        DeskOrderWindow& w = ordered();
+        w.Pesk->setCurrentIndex(1);
+        w.txtPrTableNo->setText(spa() ? "101" : "W1");
+        w.txtPrTableNo_KeyPress();
+        discountBox(w)->setText(QString::fromLatin1(t.text));
+        prompts.clear();
+        w.cmdOk_Click();
+        if (QLatin1String(t.percentRefusal).isEmpty()) {
+            EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(" | ").toStdString();
+        } else {
+            EXPECT_EQ(prompts.texts(), QStringList{discountName() + kPercent});
+            EXPECT_EQ(count(spa() ? "SELECT COUNT(*) FROM AllSPADiscount" : "SELECT COUNT(*) FROM AllDiscountGF"), 0);
+        }
+        forms::unloadAll();
+        for (const char* t : {"salesSPA", "salesGF", "AllSPADiscount", "AllDiscountGF"})
+            database().exec(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(t)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Desks, TypedBoxes, ::testing::Values(QStringLiteral("spa"), QStringLiteral("giftshop")),
+                         [](const ::testing::TestParamInfo<QString>& i) { return i.param.toStdString(); });
+
+// The gift shop's quantity is read whole: "1e3" is no 1 and "12abc" no 12;
+// the box is refused as the SPA's is ("Please Enter Number") and no line is
+// written.
+TEST_P(TypedBoxes, TheGiftShopsQuantityIsReadWholeOrRefusedNamingItsBox)
+{
+    if (spa())
+        GTEST_SKIP() << "the SPA's line boxes are read whole by its own line check";
+    for (const Typed& t : kTyped) {
+        SCOPED_TRACE(t.text);
+        prompts.clear();
+        ordered(QString::fromLatin1(t.text));
+        const bool taken = QLatin1String(t.text) == QLatin1String("1,087") || QLatin1String(t.text) == QLatin1String("12.345");
+        if (taken) {
+            EXPECT_EQ(count("SELECT COUNT(*) FROM salesGF"), 1) << prompts.texts().join(" | ").toStdString();
+        } else {
+            EXPECT_TRUE(prompts.texts().contains(QStringLiteral("Please Enter Number")))
+                << prompts.texts().join(" | ").toStdString();
+            EXPECT_EQ(count("SELECT COUNT(*) FROM salesGF"), 0);
+        }
+        forms::unloadAll();
+        database().exec("DELETE FROM salesGF");
+    }
+}
