@@ -40,6 +40,7 @@ struct ReportItem {
     double size = 9;  // points
     bool bold = false;
     bool italic = false;
+    bool overflow = false;  // a number too wide for its box even set smaller: shown as "###"
 };
 
 struct ReportPage {
