@@ -273,9 +273,16 @@ QStringList overflows(const QString& file)
 
 // ---- rows printed once, under their captions
 
+// A row's value in a column, without digits (a number would be set smaller
+// rather than cut): "@rbA@" is row 1's value in column 0.
 QString marker(int row, int column)
 {
-    return QStringLiteral("@r%1c%2@").arg(row).arg(column);
+    QString letters;
+    do {
+        letters.prepend(QChar(u'A' + column % 26));
+        column /= 26;
+    } while (column > 0);
+    return QStringLiteral("@r") + QChar(u'a' + row) + letters + QLatin1Char('@');
 }
 
 RecordSet markedRows(const Names& n)
@@ -336,19 +343,22 @@ QStringList captionsMissing(const QString& file)
             : (e.name.contains(QLatin1Char('{')) || !e.value.isEmpty()) ? QString()
                                                                          : captionOf(e.name);
         const int c = n.columns.indexOf(e.name);
-        // The first row's value in this column, where the column is a selection column.
-        double valueTop = 1e9, valueLeft = -1;
-        if (c >= 0)
+        // The first row's value in this column (where it is a selection
+        // column) stands under the caption, at its left edge.
+        auto valueUnder = [&](const ReportItem& caption) {
+            if (c < 0)
+                return true;
+            const QString value = marker(1, c);
             for (const ReportItem& it : items)
-                if (it.kind == ReportItem::Text && it.text.startsWith(marker(1, c).left(4)) &&
-                    marker(1, c).startsWith(it.text) && it.rect.top() < valueTop) {
-                    valueTop = it.rect.top();
-                    valueLeft = it.rect.left();
-                }
+                if (it.kind == ReportItem::Text && it.text.size() >= 3 && value.startsWith(it.text) &&
+                    it.rect.top() > caption.rect.top() && qAbs(it.rect.left() - caption.rect.left()) < 0.05)
+                    return true;
+            return false;
+        };
         bool found = false;
         for (const ReportItem& it : items)
             if (it.kind == ReportItem::Text && it.bold && !it.text.isEmpty() && caption.startsWith(it.text) &&
-                it.rect.top() < valueTop && (valueLeft < 0 || qAbs(it.rect.left() - valueLeft) < 0.05))
+                valueUnder(it))
                 found = true;
         if (caption.isEmpty())
             found = true;  // a computed column names itself in its captions only when given a caption
