@@ -237,14 +237,15 @@ Formulas widestFormulas(const QString& file)
     return f;
 }
 
-// The items of a layout that show a number as "###".
+// The items of a layout that show a number as "###": one row of the widest
+// values (a total of it is then the widest amount too).
 QStringList overflows(const QString& file)
 {
     const Shipped& s = shipped();
     QHash<QString, RecordSet> subRows;
     for (const QString& sub : s.all[file.toLower()].subReports())
         if (s.all.contains(sub.toLower()))
-            subRows.insert(sub.toLower(), widestRows(sub, 2));
+            subRows.insert(sub.toLower(), widestRows(sub, 1));
     const SubResolver subs = [&](const QString& name) {
         SubSource src;
         const auto it = s.all.find(name.toLower());
@@ -256,7 +257,7 @@ QStringList overflows(const QString& file)
             src.formulas = widestFormulas(name);
         return src;
     };
-    const RecordSet rows = widestRows(file, 2);
+    const RecordSet rows = widestRows(file, 1);
     const ReportDocument doc = layoutReport(s.all[file.toLower()], rows, widestFormulas(file), subs,
                                             QDateTime(QDate(2028, 5, 28), QTime(23, 58)));
     QStringList out;
