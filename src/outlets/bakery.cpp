@@ -177,6 +177,7 @@ Outlet describeBakery()
     o.reports->caption = QStringLiteral("Restaurant Reports _|_ (Bakery)");
     o.reports->heading = QStringLiteral("BAKERY REPORT");
     o.reports->windowTitle = QStringLiteral("Bakery Report");
+    o.reports->outletName = QStringLiteral("Bakery");
     o.reports->itemSalesView = QStringLiteral("vwItemWiseSales_B");
     o.reports->itemSalesDayView = QStringLiteral("vwItemWiseSalesDetails_B");
     o.reports->staffMealsView = QStringLiteral("vwDailyExeMealsStatement_B");

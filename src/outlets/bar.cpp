@@ -270,6 +270,7 @@ Outlet describeBar()
     o.reports->window = QStringLiteral("frmRestReportK");
     o.reports->caption = QStringLiteral("Restaurant Reports _|_Tolvex  Bar ...");
     o.reports->windowTitle = QStringLiteral("Tolvex Bar Report");
+    o.reports->outletName = QStringLiteral("Tolvex Bar");
     o.reports->salesView = QStringLiteral("vwSales_K");
     o.reports->itemSalesView = QStringLiteral("vwItemWiseSales_K");
     o.reports->itemSalesDayView = QStringLiteral("vwItemWiseSalesDetails_K");

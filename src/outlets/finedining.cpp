@@ -162,6 +162,7 @@ Outlet describeFineDining()
     o.reports->caption = QStringLiteral("Restaurant Reports _|_ Velmor");
     o.reports->heading = QStringLiteral("RESTAURANT REPORT (VELMOR)");
     o.reports->windowTitle = QStringLiteral("Restaurant Report (Velmor)");
+    o.reports->outletName = QStringLiteral("Velmor");
     o.reports->salesView = QStringLiteral("vwSales_R");
     o.reports->itemSalesView = QStringLiteral("vwItemWiseSales_R");
     o.reports->itemSalesDayView = QStringLiteral("vwItemWiseSalesDetails_R");

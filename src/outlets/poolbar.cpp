@@ -139,6 +139,7 @@ Outlet describePoolBar()
     // ---- the report form
     o.reports->window = QStringLiteral("frmRestReportS");
     o.reports->caption = QStringLiteral("Restaurant Reports _|_ Qird");
+    o.reports->outletName = QStringLiteral("Qird");
     o.reports->itemSalesView = QStringLiteral("vwItemWiseSales_S");
     o.reports->itemSalesDayView = QStringLiteral("vwItemWiseSalesDetails_S");
     o.reports->billsView = QStringLiteral("vwRestaurantSales_S");
