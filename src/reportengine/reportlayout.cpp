@@ -2604,6 +2604,7 @@ ReportDocument layoutReport(const Template& t, const RecordSet& rows, const Form
 {
     ReportDocument doc;
     doc.title = t.title;
+    doc.templateTitle = t.title;
     doc.templateName = t.name;
     doc.pageSize = t.pageSize;
     doc.margins = t.margins;
