@@ -7,6 +7,7 @@
 
 #include "outlets/restreport.h"
 #include "outlets/tablebooking.h"
+#include "reportengine/reportschema.h"
 
 using namespace hotel;
 using namespace hotel::outlets;

@@ -12,6 +12,7 @@
 #include "core/schema.h"
 #include "support/testdb.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFont>
 #include <QFontMetricsF>
@@ -1000,7 +1001,7 @@ TEST(ReportWorkbook, TheArchiveReadsBackWellFormedWithItsCellsStylesAndSheetName
     EXPECT_EQ(valueOf("A20006"), "Total");
     EXPECT_EQ(styleOf("A20006"), "general|bold");
     EXPECT_EQ(valueOf("D20006"), "2500.25");
-    EXPECT_EQ(styleOf("D20006"), "#,##0.00|bold");
+    EXPECT_EQ(styleOf("D20006"), styleOf("D2") + "|bold");
     EXPECT_EQ(cells.size(), 5 + 4 * 5 - 3 + 20000 * 4 + 2);
     // The columns' widths, as wide as their captions and at least eight characters.
     EXPECT_EQ(attributeValues(parts["xl/worksheets/sheet1.xml"], "col", "width"),
