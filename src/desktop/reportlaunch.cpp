@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTimer>
 #include <QElapsedTimer>
 #include <QEventLoop>
 
@@ -30,21 +31,26 @@ LaunchState& S()
     return s;
 }
 
+// What the clerk calls the document: its template's title ("K.O.T", "Guest
+// Bill"), not the template's file.
+QString documentName(const ReportDocument& doc)
+{
+    if (!doc.templateTitle.isEmpty())
+        return doc.templateTitle;
+    return doc.title.isEmpty() ? QFileInfo(doc.templateName).completeBaseName() : doc.title;
+}
+
 bool defaultPrint(const ReportDocument& doc)
 {
     const QString platform = QGuiApplication::platformName();
     if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
         return true;  // no screen, no one at a printer: the document stays in lastDocument()
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull()) {
-        ui::msgBox(QStringLiteral("No printer is set up on this workstation; %1 was not printed.")
-                       .arg(doc.templateName),
-                   ui::Icon::Warning, QStringLiteral("Warning"));
-        return false;
-    }
+    if (info.isNull())
+        return noPrinter(doc);
     QPrinter printer(info, QPrinter::HighResolution);
     if (!doc.print(printer)) {
-        ui::msgBox(QStringLiteral("The printer %1 did not take %2.").arg(info.printerName(), doc.templateName),
+        ui::msgBox(QStringLiteral("The printer %1 did not take the %2.").arg(info.printerName(), documentName(doc)),
                    ui::Icon::Warning, QStringLiteral("Warning"));
         return false;
     }
@@ -52,6 +58,23 @@ bool defaultPrint(const ReportDocument& doc)
 }
 
 }  // namespace
+
+bool noPrinter(const ReportDocument& doc)
+{
+    // One warning for the prints of one action: a K.O.T prints two copies, and
+    // a settlement its bill after them. Back in the event loop, the next
+    // action warns again.
+    static bool warned = false;
+    if (warned)
+        return false;
+    warned = true;
+    ui::msgBox(QStringLiteral("No printer is set up on this workstation: the %1 was not printed.\n"
+                              "Set a default printer in the system's printer settings, then print it again.")
+                   .arg(documentName(doc)),
+               ui::Icon::Warning, QStringLiteral("Warning"));
+    QTimer::singleShot(0, [] { warned = false; });
+    return false;
+}
 
 // ---------------------------------------------------------------- printing
 

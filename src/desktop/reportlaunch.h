@@ -34,6 +34,12 @@ const ReportRequest& lastRequest();
 using PrintHandler = std::function<bool(const ReportDocument&)>;
 void setPrintHandler(PrintHandler handler);
 
+// What printing to the default printer does on a workstation without one: a
+// warning naming the document ("the K.O.T was not printed") and where a
+// printer is set, shown once for the prints of one action (the next turn of
+// the event loop warns again); false.
+bool noPrinter(const ReportDocument& doc);
+
 // Closes every preview window the engine opened.
 void closePreviews();
 

@@ -177,6 +177,7 @@ Outlet describeBakery()
     required(o.reports).caption = QStringLiteral("Restaurant Reports _|_ (Bakery)");
     required(o.reports).heading = QStringLiteral("BAKERY REPORT");
     required(o.reports).windowTitle = QStringLiteral("Bakery Report");
+    required(o.reports).outletName = QStringLiteral("Bakery");
     required(o.reports).itemSalesView = QStringLiteral("vwItemWiseSales_B");
     required(o.reports).itemSalesDayView = QStringLiteral("vwItemWiseSalesDetails_B");
     required(o.reports).staffMealsView = QStringLiteral("vwDailyExeMealsStatement_B");

@@ -270,6 +270,7 @@ Outlet describeBar()
     required(o.reports).window = QStringLiteral("frmRestReportK");
     required(o.reports).caption = QStringLiteral("Restaurant Reports _|_Tolvex  Bar ...");
     required(o.reports).windowTitle = QStringLiteral("Tolvex Bar Report");
+    required(o.reports).outletName = QStringLiteral("Tolvex Bar");
     required(o.reports).salesView = QStringLiteral("vwSales_K");
     required(o.reports).itemSalesView = QStringLiteral("vwItemWiseSales_K");
     required(o.reports).itemSalesDayView = QStringLiteral("vwItemWiseSalesDetails_K");

@@ -167,6 +167,7 @@ Outlet describeFineDining()
     required(o.reports).caption = QStringLiteral("Restaurant Reports _|_ Velmor");
     required(o.reports).heading = QStringLiteral("RESTAURANT REPORT (VELMOR)");
     required(o.reports).windowTitle = QStringLiteral("Restaurant Report (Velmor)");
+    required(o.reports).outletName = QStringLiteral("Velmor");
     required(o.reports).salesView = QStringLiteral("vwSales_R");
     required(o.reports).itemSalesView = QStringLiteral("vwItemWiseSales_R");
     required(o.reports).itemSalesDayView = QStringLiteral("vwItemWiseSalesDetails_R");

@@ -23,7 +23,8 @@ const QStringList kNonRevenuePayModes = {"Void", "Complimentary", "House Use"};
 // when its options are made: {billsView}, {postingView}, {salesView},
 // {itemSalesView}, {itemSalesDayView}, {staffMealsView}, {staffMealsDayView},
 // {advanceView} (the advance report's view), {menuOutlet} (Menu.outlet of its
-// rows) and {menuTitle} (the printed menu's title). {period}, {PERIOD} and
+// rows), {menuTitle} (the printed menu's title) and {outletName} (the name
+// its sales reports print). {period}, {PERIOD} and
 // {day} are the report's own, filled when it is printed.
 
 const char* const kOpen = "Double Click To Open";
@@ -59,7 +60,9 @@ const QVector<ReportOption>& restaurantReportRows()
             return ReportOption{.control = control, .caption = caption, .tooltip = tooltip, .shown = shown,
                                 .templ = templ, .view = "{billsView}", .dateColumn = "Date", .filters = filters,
                                 .order = "Date, Kotno",
-                                .formulas = {{"forReportName", name}, {"forTitle", "{period}"}}};
+                                .formulas = {{"forReportName", name},
+                                             {"forTitle", "{period}"},
+                                             {"forOutletName", "{outletName}"}}};
         };
         const char* all = "rptDtoDRestSales.rpt";
         const char* one = "rptDtoDRestSalesCharge.rpt";
@@ -187,6 +190,7 @@ QVector<ReportOption> reportOptionsOf(const Outlet& o, const QVector<ReportOptio
         {"{advanceView}", o.bookings ? required(o.bookings).reportView : QString()},
         {"{menuOutlet}", o.catalogue ? required(o.catalogue).outlet : QString()},
         {"{menuTitle}", o.catalogue ? required(o.catalogue).printTitle : QString()},
+        {"{outletName}", o.reports ? required(o.reports).outletName : QString()},
     };
     auto fill = [&values](QString& text) {
         if (!text.startsWith(QLatin1Char('{')))
@@ -430,6 +434,7 @@ Outlet describeMainRestaurant()
     required(o.reports).caption = QStringLiteral("Restaurant Reports _|_ Restaurant...");
     required(o.reports).heading = QStringLiteral("RESTAURANT REPORT");
     required(o.reports).windowTitle = QStringLiteral("Restaurant Report");
+    required(o.reports).outletName = QStringLiteral("Restaurant");
     required(o.reports).salesView = QStringLiteral("vwSales");
     required(o.reports).itemSalesView = QStringLiteral("vwItemWiseSales");
     required(o.reports).itemSalesDayView = QStringLiteral("vwItemWiseSalesDetails");

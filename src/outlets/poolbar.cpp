@@ -147,6 +147,7 @@ Outlet describePoolBar()
     // ---- the report form
     required(o.reports).window = QStringLiteral("frmRestReportS");
     required(o.reports).caption = QStringLiteral("Restaurant Reports _|_ Qird");
+    required(o.reports).outletName = QStringLiteral("Qird");
     required(o.reports).itemSalesView = QStringLiteral("vwItemWiseSales_S");
     required(o.reports).itemSalesDayView = QStringLiteral("vwItemWiseSalesDetails_S");
     required(o.reports).billsView = QStringLiteral("vwRestaurantSales_S");

@@ -247,6 +247,7 @@ struct Reports {
     QString caption;                // "Restaurant Reports _|_ Restaurant..."
     QString heading;                // "RESTAURANT REPORT"
     QString windowTitle;            // the previews' title: "Restaurant Report"
+    QString outletName;             // forOutletName of its sales reports: "Restaurant", "Qird"
     QVector<ReportOption> options;  // in the order the form shows them
     // the report views (created by the desk's schema step)
     QString salesView;              // the order lines: "vwSales"

@@ -436,6 +436,7 @@ void renderInto(const ReportRequest& request, ReportDocument& doc, PageSink* pag
     const auto p = prepare(request);
     doc.title = titleOf(request, p->main);
     doc.templateName = p->main.name;
+    doc.templateTitle = p->main.title;
     doc.pageSize = p->main.pageSize;
     doc.margins = p->main.margins;
     const QDateTime now = QDateTime::currentDateTime();
@@ -486,6 +487,7 @@ std::shared_ptr<PagedReport> PagedReport::open(const ReportRequest& request, int
     w.printedAt = QDateTime::currentDateTime();
     w.doc.title = titleOf(request, w.p->main);
     w.doc.templateName = w.p->main.name;
+    w.doc.templateTitle = w.p->main.title;
     w.doc.pageSize = w.p->main.pageSize;
     w.doc.margins = w.p->main.margins;
     w.layout = std::make_unique<PagedLayout>(w.p->main, w.p->rows, w.p->formulas, w.p->resolve, w.printedAt,

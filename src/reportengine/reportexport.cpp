@@ -45,6 +45,20 @@ bool isNumberPattern(const QString& f)
     return true;
 }
 
+// A number pattern of the report as a workbook's number format, with the same
+// decimals. Lakh grouping ("#,##,##,##0.00") has no pattern of its own in a
+// workbook: it is written with conditions, crores and lakhs first, so the
+// sheet shows 1,23,45,678.50 as the report does (negative amounts of a lakh
+// and more, beyond the format's two conditions, group by thousands).
+QString workbookNumberFormat(const QString& f)
+{
+    const int d = decimalsOf(f);
+    const QString decimals = d > 0 ? QLatin1Char('.') + QString(d, QLatin1Char('0')) : QString();
+    if (f.contains(QLatin1String(",##,")))
+        return QStringLiteral("[>=10000000]##\\,##\\,##\\,##0%1;[>=100000]##\\,##\\,##0%1;##,##0%1").arg(decimals);
+    return (f.contains(QLatin1Char(',')) ? QStringLiteral("#,##0") : QStringLiteral("0")) + decimals;
+}
+
 // ------------------------------------------------------------------ zip
 
 // A zip archive written as it goes: a member's bytes are deflated into the
@@ -405,12 +419,8 @@ public:
             const QString f = formats.value(c);
             int plain = 0, bold = 1;
             if (isNumberPattern(f)) {
-                // Lakh grouping has no workbook pattern: thousands grouping with the same decimals.
-                const int d = decimalsOf(f);
-                QString xl = f.contains(QLatin1Char(',')) ? QStringLiteral("#,##0") : QStringLiteral("0");
-                if (d > 0)
-                    xl += QLatin1Char('.') + QString(d, QLatin1Char('0'));
-                const int id = numberFormat(xl.toUtf8());
+                const QByteArray xl = workbookNumberFormat(f).toUtf8();
+                const int id = numberFormat(xl);
                 plain = style(id, false);
                 bold = style(id, true);
             } else if (!f.isEmpty()) {

@@ -125,6 +125,75 @@ private:
     double m_mmPerEm;
 };
 
+// A text set in a box `width` mm wide. What fits is kept as it is, and a
+// text that does not fit is cut at the box, unless the cut would take
+// digits: "1000.0" printed for 1000.00 reads as another amount, so a number
+// is never cut. Such a text is set smaller, down to kLeastShrink of its size
+// (and never below kLeastPoints), and when even that is too wide the number
+// shows as "###" (the item marked `overflow`, which the layout test reports).
+constexpr double kLeastShrink = 0.7;
+constexpr double kLeastPoints = 6.0;
+
+struct Fitted {
+    QString text;
+    double size = 0;
+    bool overflow = false;
+};
+
+bool isDigitLike(QChar c) { return c.isDigit() || isMark(c); }
+
+Fitted fitText(const FontFace& face, double size, QString text, double width)
+{
+    Fitted f;
+    f.size = size;
+    const Measure m(face, size);
+    QString kept = m.cut(text, width);
+    if (kept.size() == text.size()) {
+        f.text = std::move(text);
+        return f;
+    }
+    int digit = -1;
+    for (qsizetype i = kept.size(); i < text.size(); ++i)
+        if (isDigitLike(text[i])) {
+            digit = int(i);
+            break;
+        }
+    if (digit < 0) {
+        f.text = std::move(kept);
+        return f;
+    }
+    const double least = qMin(size, qMax(kLeastPoints, size * kLeastShrink));
+    const double full = m.width(text);
+    if (full > 0) {
+        // Widths grow with the size: the size that fits is found at once,
+        // then taken down a little so that rounding leaves it inside.
+        double fits = std::floor(size * (width + 0.01) / full * 10.0) / 10.0;
+        while (fits >= least) {
+            if (Measure(face, fits).width(text) <= width + 0.01) {
+                f.size = fits;
+                f.text = std::move(text);
+                return f;
+            }
+            fits -= 0.1;
+        }
+    }
+    // The number the cut falls in, from its first character (a sign, digits
+    // and the marks written inside amounts and dates).
+    int start = digit;
+    while (start > 0) {
+        const QChar c = text[start - 1];
+        if (!isDigitLike(c) && c != QLatin1Char(',') && c != QLatin1Char('.') && c != QLatin1Char('-') &&
+            c != QLatin1Char('/') && c != QLatin1Char(':'))
+            break;
+        --start;
+    }
+    const QString hashes = QStringLiteral("###");
+    const QString before = m.cut(text.left(start), qMax(0.0, width - m.width(hashes)));
+    f.text = before + hashes;
+    f.overflow = true;
+    return f;
+}
+
 // ------------------------------------------------------------------ data
 
 // The rows of one report or sub-report, in printing order, with each
@@ -1377,10 +1446,12 @@ void Layout::crossTab(const Element& e, const Scope& s, const Emit& out) const
         ReportItem it;
         it.kind = ReportItem::Text;
         it.rect = QRectF(r.x + x, 0, w, lh);
-        it.text = Measure::of(family, size, bold, false).cut(text, w);
+        Fitted f = fitText(FontFace::of(family, bold, false), size, text, w);
+        it.text = std::move(f.text);
+        it.overflow = f.overflow;
         it.align = align;
         it.family = family;
-        it.size = size;
+        it.size = f.size;
         it.bold = bold;
         b.items << it;
     };
@@ -1492,10 +1563,12 @@ bool Layout::plainRow(const Band& band, const Scope& s, const Emit& out) const
         it.kind = ReportItem::Text;
         it.rect = QRectF(r.x + c.x, 0, c.w, lh);
         // The face of this thread: a long report may go on on another one.
-        it.text = Measure(FontFace::of(r.t->fontFamily, f.bold, f.italic), f.size).cut(text, c.w);
+        Fitted fit = fitText(FontFace::of(r.t->fontFamily, f.bold, f.italic), f.size, std::move(text), c.w);
+        it.text = std::move(fit.text);
+        it.overflow = fit.overflow;
         it.align = c.align;
         it.family = r.t->fontFamily;
-        it.size = f.size;
+        it.size = fit.size;
         it.bold = c.bold;
         it.italic = c.italic;
         height = qMax(height, f.h.value_or(lh));
@@ -1602,26 +1675,34 @@ void Layout::bandBlocks(const Band& band, const Scope& s, const Emit& out, bool 
                        double size, bool bold, bool italic, bool grow) {
         const double sz = size > 0 ? size : base;
         const double lh = lineHeight(sz);
-        const Measure m = Measure::of(family, sz, bold, italic);
+        const FontFace& face = FontFace::of(family, bold, italic);
+        const Measure m(face, sz);
         auto place = [&](int i, QString&& line) {
             ReportItem& it = cur.items.emplace_back();
             it.kind = ReportItem::Text;
             it.rect = QRectF(r.x + x, top + i * lh, w, lh);
-            it.text = std::move(line);
             it.align = align;
             it.family = family;
-            it.size = sz;
             it.bold = bold;
             it.italic = italic;
+            if (grow) {
+                it.text = std::move(line);
+                it.size = sz;
+                return;
+            }
+            // What does not fit is cut, never written over its neighbour (a number is set smaller instead).
+            Fitted f = fitText(face, sz, std::move(line), w);
+            it.text = std::move(f.text);
+            it.size = f.size;
+            it.overflow = f.overflow;
         };
         if (!grow && !text.contains(QLatin1Char('\n'))) {
-            // What does not fit is cut, never written over its neighbour.
-            place(0, m.cut(text, w));
+            place(0, QString(text));
             return h.value_or(lh);
         }
         QStringList lines = grow ? m.wrap(text, w) : text.split(QLatin1Char('\n'));
         for (int i = 0; i < lines.size(); ++i) {
-            place(i, grow ? std::move(lines[i]) : m.cut(lines[i], w));
+            place(i, std::move(lines[i]));
             if (grow && i + 1 < lines.size())
                 cur.breaks << top + (i + 1) * lh;  // a long wrapped text may go on over the page
         }
@@ -2523,6 +2604,7 @@ ReportDocument layoutReport(const Template& t, const RecordSet& rows, const Form
 {
     ReportDocument doc;
     doc.title = t.title;
+    doc.templateTitle = t.title;
     doc.templateName = t.name;
     doc.pageSize = t.pageSize;
     doc.margins = t.margins;

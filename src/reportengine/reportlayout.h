@@ -40,6 +40,7 @@ struct ReportItem {
     double size = 9;  // points
     bool bold = false;
     bool italic = false;
+    bool overflow = false;  // a number too wide for its box even set smaller: shown as "###"
 };
 
 struct ReportPage {
@@ -73,6 +74,7 @@ class ReportDocument {
 public:
     QString title;
     QString templateName;
+    QString templateTitle;   // the template's own title ("K.O.T", "Guest Bill"): what a message calls the document
     QSizeF pageSize{210, 297};
     QMarginsF margins;
     QVector<ReportPage> pages;

@@ -6,6 +6,7 @@
 #include "laundryfixture.h"
 
 #include "admin/hub.h"
+#include "reportengine/report.h"
 #include "reportengine/reportschema.h"
 #include "laundry/reports.h"
 #include "laundry/windows/frmhkreport.h"
@@ -174,6 +175,27 @@ TEST_F(HKReports, EachDetailOptionSelectsItsBillsOfTheRange)
     // The day before holds bill 7 only; a reversed range selects nothing.
     EXPECT_EQ(bills(hkReport(database(), "OptCompany", kDay.addDays(-1), kDay)), (std::set<qint64>{7, 8}));
     EXPECT_TRUE(bills(hkReport(database(), "OptionControl", kDay, kDay.addDays(-1))).empty());
+}
+
+// The laundry's sales report as printed: the hotel's header, column
+// captions, each bill's money as money and the total of its bills.
+TEST_F(HKReports, TheSalesReportPrintsCaptionsMoneyAndItsTotal)
+{
+    report::setHotelHeader(database(), {"HOTEL ORCHID", "12 Lake Road", "", "", "", ""});
+    const report::ReportRequest r = hkReport(database(), "OptionResReport", kDay, kDay);
+    Money net;
+    int count = 0;
+    const RecordSet rs = database().query(r.selection, r.params);
+    for (int i = 0; i < rs.rowCount(); ++i, ++count)
+        net += rs.moneyAt(i, "ammount") + rs.moneyAt(i, "service") + rs.moneyAt(i, "tax");
+    ASSERT_GT(count, 1);
+    const QString page = report::render(r).pageText(0);
+    for (const QString& shown : {QString("HOTEL ORCHID"), QString("12 Lake Road"), QString("LAUNDRY/MINIBAR REPORT"),
+                                 QString("Bill No"), QString("Pay Mode"), QString("S. Charge"), QString("Net"),
+                                 QString("Total"), FormatMoneyGrouped(net), QString("Bills : %1").arg(count)})
+        EXPECT_TRUE(page.contains(shown)) << shown.toStdString() << "\n" << page.toStdString();
+    for (const char* column : {"Ammount", "Disamount", "Itemid"})
+        EXPECT_FALSE(page.contains(QLatin1String(column))) << column << "\n" << page.toStdString();
 }
 
 TEST_F(HKReports, TheItemWiseSummaryTotalsAndListsItsSetAndKind)

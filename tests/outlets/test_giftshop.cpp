@@ -5,7 +5,9 @@
 #include "giftshopfixture.h"
 
 #include "core/money.h"
+#include "reportengine/report.h"
 #include "reportengine/reportlayout.h"
+#include "reportengine/reportschema.h"
 #include "outlets/giftshop/duplicatebill.h"
 #include "outlets/giftshop/reports.h"
 #include "pos/orderdesk.h"
@@ -423,4 +425,26 @@ TEST_F(GiftShopSale, EachReportSelectsFromItsSourceOverThePeriodAndTheItemReport
     EXPECT_EQ(database().query(item.selection, item.params).rowCount(), 0);
     EXPECT_EQ(rows("tblRestPayMode"), 4);
     EXPECT_EQ(soldItemNames(database()), (QStringList{"ALL", "Brass Boat", "Silk Scarf"}));
+}
+
+// The gift shop's sales report as printed: the hotel's header, column
+// captions, the bill's money as money and the total.
+TEST_F(GiftShopSale, TheSalesReportPrintsCaptionsMoneyAndItsTotal)
+{
+    report::setHotelHeader(database(), {"HOTEL ORCHID", "12 Lake Road", "", "", "", ""});
+    line("W1", "GS001", 1);
+    const Processed p = process("W1");
+    ASSERT_EQ(settleBill(database(), settlement(p, "Cash", p.pricing.total.toDouble()), clerk()).kind,
+              SettlementResult::Settled);
+    const report::ReportRequest r = giftShopReport(database(), "OptCash", QDate(2024, 3, 30), QDate(2024, 3, 30));
+    const RecordSet rs = database().query(r.selection, r.params);
+    ASSERT_EQ(rs.rowCount(), 1);
+    const Money net = rs.moneyAt(0, "ammount") + rs.moneyAt(0, "service") + rs.moneyAt(0, "tax");
+    const QString page = report::render(r).pageText(0);
+    for (const QString& shown : {QString("HOTEL ORCHID"), QString("GIFT SHOP REPORT"), QString("Bill No"),
+                                 QString("Pay Mode"), QString("S. Charge"), QString("Net"), QString("Total"),
+                                 FormatMoneyGrouped(net), QString("Bills : 1")})
+        EXPECT_TRUE(page.contains(shown)) << shown.toStdString() << "\n" << page.toStdString();
+    for (const char* column : {"Ammount", "Disamount", "Itemid"})
+        EXPECT_FALSE(page.contains(QLatin1String(column))) << column << "\n" << page.toStdString();
 }

@@ -7,6 +7,7 @@
 
 #include "outlets/restreport.h"
 #include "outlets/tablebooking.h"
+#include "reportengine/reportschema.h"
 
 using namespace hotel;
 using namespace hotel::outlets;
@@ -215,4 +216,37 @@ TEST_F(OutletReportTemplates, TheBakerysAdvanceReportHasItsOwnTemplate)
     laid.destination = report::Destination::None;
     laid.throwOnError = true;
     EXPECT_NO_THROW(report::run(laid));
+}
+
+// Every restaurant desk's sales reports (all its bills, and those of one pay
+// mode) print under the hotel's header and the desk's own name, with column
+// captions, the money as money and a total row.
+TEST_F(OutletReportTemplates, EveryDesksSalesReportNamesTheHotelAndTheDeskAndTotalsItsBills)
+{
+    report::setHotelHeader(database(), {"HOTEL ORCHID", "12 Lake Road", "", "", "", ""});
+    const struct {
+        const char* outlet;
+        const char* heading;
+    } desks[] = {{"restaurant", "RESTAURANT SALES"}, {"bakery", "BAKERY SALES"}, {"bar", "TOLVEX BAR SALES"},
+                 {"finedining", "VELMOR SALES"},      {"poolbar", "QIRD SALES"}};
+    for (const auto& d : desks) {
+        const Outlet& o = outletOf(d.outlet);
+        database().exec(QStringLiteral("DELETE FROM %1").arg(o.bills.settledTable));
+        database().exec(QStringLiteral("DELETE FROM %1").arg(o.bills.headerTable));
+        settle(o, 2, d1, "SBA01");
+        settle(o, 3, d2, "SBA01");
+        for (const char* control : {"Option1", "Option3"}) {
+            SCOPED_TRACE(std::string(d.outlet) + " " + control);
+            report::ReportRequest r = reportRequest(database(), *reportOption(o, control), in);
+            r.destination = report::Destination::None;
+            r.throwOnError = true;
+            ASSERT_TRUE(report::run(r));
+            const QString page = report::lastDocument().pageText(0);
+            for (const char* shown : {"HOTEL ORCHID", "12 Lake Road", d.heading, "Bill No", "Pay Mode", "Discount",
+                                      "S. Charge", "VAT", "Net", "90.00", "690.00", "1,380.00", "Bills : 2"})
+                EXPECT_TRUE(page.contains(QLatin1String(shown))) << shown << "\n" << page.toStdString();
+            for (const char* column : {"Kotno", "Damount", "Ttotal"})
+                EXPECT_FALSE(page.contains(QLatin1String(column))) << column << "\n" << page.toStdString();
+        }
+    }
 }

@@ -12,6 +12,7 @@
 #include "core/schema.h"
 #include "support/testdb.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFont>
 #include <QFontMetricsF>
@@ -986,7 +987,8 @@ TEST(ReportWorkbook, TheArchiveReadsBackWellFormedWithItsCellsStylesAndSheetName
         EXPECT_TRUE(ok) << valueOf(n.ref).toStdString();
     }
     EXPECT_EQ(valueOf("D4"), "-3");
-    EXPECT_EQ(styleOf("D2"), "#,##0.00");
+    // A lakh pattern keeps its grouping: crores and lakhs by the format's conditions.
+    EXPECT_EQ(styleOf("D2"), "[>=10000000]##\\,##\\,##\\,##0.00;[>=100000]##\\,##\\,##0.00;##,##0.00");
     EXPECT_EQ(styleOf("A2"), "general");
     EXPECT_EQ(cells.value("E2").type, "b");
     EXPECT_EQ(valueOf("E2"), "1");
@@ -999,7 +1001,7 @@ TEST(ReportWorkbook, TheArchiveReadsBackWellFormedWithItsCellsStylesAndSheetName
     EXPECT_EQ(valueOf("A20006"), "Total");
     EXPECT_EQ(styleOf("A20006"), "general|bold");
     EXPECT_EQ(valueOf("D20006"), "2500.25");
-    EXPECT_EQ(styleOf("D20006"), "#,##0.00|bold");
+    EXPECT_EQ(styleOf("D20006"), styleOf("D2") + "|bold");
     EXPECT_EQ(cells.size(), 5 + 4 * 5 - 3 + 20000 * 4 + 2);
     // The columns' widths, as wide as their captions and at least eight characters.
     EXPECT_EQ(attributeValues(parts["xl/worksheets/sheet1.xml"], "col", "width"),
@@ -1112,4 +1114,36 @@ TEST_F(EngineTest, PreviewExportsWhatItShows)
     ASSERT_EQ(prompts.shown().size(), 1);
     EXPECT_EQ(prompts.shown()[0].title, "Error...");
     EXPECT_EQ(openPreviews().size(), 1);
+}
+
+// A workstation without a printer: the prints of one action (a K.O.T's two
+// copies, the settled bill after them) give one warning, naming the document
+// as the clerk knows it (never its template file) and where a printer is set;
+// the next action warns again.
+TEST_F(EngineTest, NoPrinterIsOneWarningNamingTheDocument)
+{
+    ReportDocument kot;
+    kot.templateName = "rptRest_KOT_1.rpt";
+    kot.templateTitle = kot.title = "K.O.T";
+    ReportDocument copy = kot;
+    copy.templateName = "rptRest_KOT_11.rpt";
+    ReportDocument bill;
+    bill.templateName = "rptRestsurent_Pesk.rpt";
+    bill.templateTitle = "Guest Bill";
+    bill.title = "Auto Print";
+    QCoreApplication::processEvents();
+    prompts.clear();
+    EXPECT_FALSE(noPrinter(kot));
+    EXPECT_FALSE(noPrinter(copy));
+    EXPECT_FALSE(noPrinter(bill));
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.lastTitle(), "Warning");
+    EXPECT_EQ(prompts.lastText(), "No printer is set up on this workstation: the K.O.T was not printed.\n"
+                                  "Set a default printer in the system's printer settings, then print it again.");
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(noPrinter(bill));
+    ASSERT_EQ(prompts.shown().size(), 2);
+    EXPECT_TRUE(prompts.lastText().contains("the Guest Bill was not printed")) << prompts.lastText().toStdString();
+    EXPECT_FALSE(prompts.lastText().contains(".rpt"));
+    QCoreApplication::processEvents();
 }
