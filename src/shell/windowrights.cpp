@@ -19,9 +19,13 @@ WindowRight row(const char* window, QVector<Grant> grants, const char* note = ""
 }
 WindowRight openToAll(const char* window, const char* why) { return row(window, {{Kind::OpenToAll, {}}}, why); }
 WindowRight ownCheck(const char* window, const char* how) { return row(window, {{Kind::OwnCheck, {}}}, how); }
+WindowRight administratorOnly(const char* window, const char* why)
+{
+    return row(window, {{Kind::AdministratorOnly, {}}}, why);
+}
 WindowRight unreached(const char* window)
 {
-    return row(window, {{Kind::Unreached, {}}}, "no menu item, button or window opens it");
+    return administratorOnly(window, "no menu item, button or window opens it");
 }
 // A window only the administrator's window opens: its grants come from the hub.
 WindowRight hubOnly(const char* window) { return row(window, {}, "opened by the administrator's window"); }
@@ -37,8 +41,8 @@ QVector<WindowRight> fixedRows()
 
         // Menu windows. A window that a window opens as well keeps its own right there.
         row("frmPW", {menu()}),
-        row("frmUserPesk", {menu()}),
-        row("frmReports", {from("frmUserPesk")}),
+        administratorOnly("frmUserPesk", "User Management: its menu item is enabled for an Administrator alone"),
+        administratorOnly("frmReports", "the rights editor, opened by User Management"),
         row("frmhotel1", {menu()}),
         row("frmhotel2", {menu()}),
         row("frmInHouseGroupEdit", {menu()}),
@@ -105,7 +109,7 @@ QVector<WindowRight> fixedRows()
         row("frmparameter", {menu()}),
         row("frmFunRepPara", {menu()}),
         row("frmNightAudit", {menu()}),
-        row("frmPassword", {menu(), from("frmHKreport")},
+        row("frmPassword", {menu(), from("frmHKreport"), from("frmGFReport"), from("frmSPAreport")},
             "the access words it takes open the Admin item and the restaurant's and housekeeping's rebills "
             "past their rights, as the password prompt always has"),
         row("frmDaylongMain", {menu()}),
@@ -283,10 +287,10 @@ const QVector<WindowRight>& windowRights()
 {
     // Built again when an outlet joins the descriptions (a test's outlet).
     static QVector<WindowRight> rows;
-    static qsizetype outlets = -1;
-    if (outlets != outlets::outletDescriptions().size()) {
+    static qsizetype outletCount = -1;
+    if (outletCount != outlets::outletDescriptions().size()) {
         rows = buildRows();
-        outlets = outlets::outletDescriptions().size();
+        outletCount = outlets::outletDescriptions().size();
     }
     return rows;
 }

@@ -22,7 +22,7 @@ struct Grant {
         OpenedFrom,  // opened by a button of the window `name`: whoever may open that one may open this one
         OpenToAll,   // every user who has logged in
         OwnCheck,    // the window's opening checks its own right (and says so itself)
-        Unreached,   // nothing in the program opens it: by name, only an Administrator
+        AdministratorOnly,  // the menus open it for an Administrator alone, or nothing opens it (the note says)
     };
     Kind kind;
     QString name;

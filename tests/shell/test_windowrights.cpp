@@ -98,7 +98,8 @@ TEST_F(WindowRights, EveryRegisteredWindowHasARowAndEveryHandOverNamesOne)
     // A window a menu item or toolbar button opens says so in its row.
     frmMDIHotel& m = loadWith({});
     for (const QString& w : m.windowsOpened())
-        if (windows::isInstalled(w) && shell::windowRightOf(w) && !has(*shell::windowRightOf(w), Kind::Menu))
+        if (windows::isInstalled(w) && shell::windowRightOf(w) && !has(*shell::windowRightOf(w), Kind::Menu)
+            && !has(*shell::windowRightOf(w), Kind::OpenToAll) && !has(*shell::windowRightOf(w), Kind::AdministratorOnly))
             menuless << w;
     EXPECT_TRUE(missing.isEmpty()) << "windows without a row in shell/windowrights.cpp: "
                                    << missing.join(", ").toStdString();
@@ -152,7 +153,7 @@ TEST_F(WindowRights, AUserHoldingTheRightsMayOpenEveryWindowThatSomethingOpens)
         const shell::WindowRight* r = shell::windowRightOf(w);
         ASSERT_NE(r, nullptr) << w.toStdString();
         const QString why = clerk.openingRefusal(w);
-        if (has(*r, Kind::Unreached)) {
+        if (has(*r, Kind::AdministratorOnly)) {
             if (why.isEmpty())
                 unreachedOpen << w;
         } else if (!why.isEmpty()) {
@@ -162,7 +163,7 @@ TEST_F(WindowRights, AUserHoldingTheRightsMayOpenEveryWindowThatSomethingOpens)
     EXPECT_TRUE(refused.isEmpty()) << refused.join("\n").toStdString();
     EXPECT_TRUE(unreachedOpen.isEmpty()) << unreachedOpen.join(", ").toStdString();
 
-    // The windows nothing opens are an Administrator's alone.
+    // The windows nothing opens, and User Management, are an Administrator's alone.
     frmMDIHotel& boss = loadWith({}, QStringLiteral("Administrator"));
     for (const QString& w : windows::registeredNames())
         EXPECT_TRUE(boss.openingRefusal(w).isEmpty()) << w.toStdString();
@@ -204,17 +205,17 @@ TEST_F(WindowRights, TheLaundryOrderAndEveryOutletsAdvanceAndSplitTakeTheOrderRi
         frmMDIHotel& reportOnly = loadWith({{c.column, c.report}});
         ASSERT_TRUE(reportOnly.openingRefusal(o.reports->window).isEmpty());
         EXPECT_TRUE(reportOnly.openingRefusal(advance).startsWith(kRefusal));
-        EXPECT_TRUE(reportOnly.openingRefusal(o.bookings->pickerWindow).startsWith(kRefusal));
-        if (o.tables) {
-            EXPECT_TRUE(reportOnly.openingRefusal(o.tables->orderSplitWindow).startsWith(kRefusal));
-            EXPECT_TRUE(reportOnly.openingRefusal(o.tables->changeWindow).startsWith(kRefusal));
-        }
+        QStringList handedOver = {o.bookings->pickerWindow};
+        if (o.tables)
+            handedOver << o.tables->orderSplitWindow << o.tables->splitWindow << o.tables->changeWindow;
+        handedOver.removeAll(QString());
+        for (const QString& w : handedOver)
+            EXPECT_TRUE(reportOnly.openingRefusal(w).startsWith(kRefusal)) << w.toStdString();
         frmMDIHotel& orders = loadWith({{c.column, QString::fromLatin1(c.report) + c.order}});
         EXPECT_TRUE(orders.openingRefusal(advance).isEmpty());
         EXPECT_TRUE(orders.openingRefusal(o.bookings->window).isEmpty());
-        if (o.tables) {
-            EXPECT_TRUE(orders.openingRefusal(o.tables->orderSplitWindow).isEmpty());
-        }
+        for (const QString& w : handedOver)
+            EXPECT_TRUE(orders.openingRefusal(w).isEmpty()) << w.toStdString();
     }
     EXPECT_EQ(outletsWithAdvance, 5);
 }
@@ -229,17 +230,17 @@ TEST_F(WindowRights, TheAdministratorsWindowsNeedTheirOwnOptions)
     EXPECT_EQ(hubOnly.openingRefusal(QStringLiteral("frmFrontRebill")), kRefusal + "Rebill Front Office ...!!!");
     EXPECT_EQ(hubOnly.openingRefusal(QStringLiteral("frmFunReBill")), kRefusal + "Rebill Banquet ...!!!");
     // The night-audit page's reports follow the level of each.
-    EXPECT_TRUE(hubOnly.openingRefusal(QStringLiteral("frmRevenueReport")).startsWith(kRefusal));
+    EXPECT_TRUE(hubOnly.openingRefusal(QStringLiteral("frmfrontoffice")).startsWith(kRefusal));
 
     module(QStringLiteral("Admin"));
     frmMDIHotel& admin = loadWith({{"menu_Admin", "1"}});
     EXPECT_TRUE(admin.openingRefusal(QStringLiteral("frmSiteSettings")).isEmpty());
     EXPECT_TRUE(admin.openingRefusal(QStringLiteral("frmFrontRebill")).startsWith(kRefusal));
     adminOption(QStringLiteral("FrontRebill"));
-    database().exec("INSERT INTO tbUserPermission(UserId, ReportName, Permission) VALUES('CLERK', 'Revenue Statement', 1)");
+    database().exec("INSERT INTO tbUserPermission(UserId, ReportName, Permission) VALUES('CLERK', 'Front Office Cash', 1)");
     frmMDIHotel& rebill = loadWith({{"menu_Admin", "1"}});
     EXPECT_TRUE(rebill.openingRefusal(QStringLiteral("frmFrontRebill")).isEmpty());
-    EXPECT_TRUE(rebill.openingRefusal(QStringLiteral("frmRevenueReport")).isEmpty());
+    EXPECT_TRUE(rebill.openingRefusal(QStringLiteral("frmfrontoffice")).isEmpty());
     EXPECT_TRUE(rebill.openingRefusal(QStringLiteral("frmFunReBill")).startsWith(kRefusal));
 }
 

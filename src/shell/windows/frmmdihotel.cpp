@@ -532,7 +532,7 @@ QString frmMDIHotel::refusalOf(const QString& window, int depth) const
         case Kind::OpenToAll:
         case Kind::OwnCheck:
             return {};
-        case Kind::Unreached:
+        case Kind::AdministratorOnly:
             break;
         case Kind::Menu:
             if (menuOpens(row->window, named))
@@ -579,7 +579,13 @@ QString frmMDIHotel::refusalOf(const QString& window, int depth) const
         if (caption.isEmpty() && !named.isEmpty())
             caption = refusalText(named);
     }
-    return caption.isEmpty() ? refusalText(window) : caption;
+    if (caption.isEmpty()) {
+        // Named as its menu item names it, where one does.
+        QString named;
+        menuOpens(row->window, named);
+        caption = refusalText(named.isEmpty() ? row->window : named);
+    }
+    return caption;
 }
 
 QStringList frmMDIHotel::windowsOpened() const
