@@ -138,6 +138,7 @@ QVector<WindowRight> fixedRows()
         row("frmadvancelist", {from("frmhotel1")}),
         row("frmrlistRes", {from("frmhotel1")}),
         row("frmregsearch", {from("frmhotel1"), from("frmhotel2")}),
+        row("frmreglist", {from("frmhotel2")}),
         row("frmAdbooking", {from("frmhotel2")}),
         row("frmAdbookingNoShow", {from("frmhotel2")}),
         row("frmRoomChange", {from("frmhotel2")}),
@@ -175,6 +176,7 @@ QVector<WindowRight> fixedRows()
         row("frmfunregsshift", {from("frmfunmaster")}),
         row("frmFunDel", {from("frmFunBillReceive")}),
         row("frmGuestInfoSearch", {from("frmGuestInfo")}),
+        row("frmSearchGuest", {from("frmGuestInfo")}),
 
         // The desks on their own tables: the order window behind the menu's.
         row("frmHKOrderTake", {menu()}),
