@@ -85,7 +85,9 @@ TEST_F(Rights, AClerkWithTheRightGetsTheRoomHandedOver)
     EXPECT_EQ(form<frmservice>().Text2->text(), "101");
 }
 
-TEST_F(Rights, TheAdministratorOpensEveryWindowAndAWindowNoMenuGuardsOpensForAll)
+// A window no menu opens takes the right of the window that opens it: the
+// held-bill receipt is Service Entry's.
+TEST_F(Rights, TheAdministratorOpensEveryWindowAndAWindowNoMenuOpensTakesItsOpenersRight)
 {
     loadWith({}, QStringLiteral("Administrator"));
     prompts.clear();
@@ -95,8 +97,13 @@ TEST_F(Rights, TheAdministratorOpensEveryWindowAndAWindowNoMenuGuardsOpensForAll
 
     database().exec("DELETE FROM tblUser");
     frmMDIHotel& m = loadWith({{"menu_FDesk", "4"}});
-    EXPECT_TRUE(m.openingRefusal(QStringLiteral("frmHoldBillReceive")).isEmpty());
+    EXPECT_EQ(m.openingRefusal(QStringLiteral("frmHoldBillReceive")), kNoServiceEntry);
     EXPECT_EQ(m.openingRefusal(QStringLiteral("frmservice")), kNoServiceEntry);
+    forms::unloadAll();
+
+    database().exec("DELETE FROM tblUser");
+    frmMDIHotel& cashier = loadWith({{"menu_FDesk", "45"}});
+    EXPECT_TRUE(cashier.openingRefusal(QStringLiteral("frmHoldBillReceive")).isEmpty());
 }
 
 // The administrator's window opens its windows on its own rights (its
