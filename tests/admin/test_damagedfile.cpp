@@ -36,13 +36,17 @@ protected:
         EXPECT_TRUE(admin::backupDatabase(database(), file).ok);
         {
             auto db = Database::open(s, QStringLiteral("damaged-setup"));
+            // No free pages: the large table's pages are the file's last.
+            db->exec("VACUUM");
             db->exec("CREATE TABLE tblSmall(id INTEGER PRIMARY KEY, what TEXT)");
             db->exec("INSERT INTO tblSmall(id, what) VALUES(1, 'still reads')");
+            const int before = db->scalar("PRAGMA page_count").toInt();
             db->exec("CREATE TABLE tblLarge(id INTEGER PRIMARY KEY, what TEXT)");
             db->exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
                      "INSERT INTO tblLarge(id, what) SELECT i, printf('%0300d', i) FROM n");
             pageSize = db->scalar("PRAGMA page_size").toInt();
-            pages = db->scalar("PRAGMA page_count").toInt();
+            // A page in the middle of the large table (pages count from 1).
+            damagedPage = (before + 1 + db->scalar("PRAGMA page_count").toInt()) / 2;
         }
         return s;
     }
@@ -50,12 +54,12 @@ protected:
     {
         QFile f(file);
         EXPECT_TRUE(f.open(QIODevice::ReadWrite));
-        f.seek(qint64(pageSize) * (pages / 2));
+        f.seek(qint64(pageSize) * (damagedPage - 1));
         f.write(QByteArray(pageSize, char(0x5a)));
         f.close();
     }
     int pageSize = 0;
-    int pages = 0;
+    int damagedPage = 0;
 };
 
 QByteArray digest(const QString& path)
