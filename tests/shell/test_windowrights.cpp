@@ -81,6 +81,21 @@ protected:
                 return true;
         return false;
     }
+    // An Administrator's alone: so marked, or opened only by windows that are
+    // (the guest directory's searches, behind a directory nothing opens).
+    static bool administratorsAlone(const shell::WindowRight& r, int depth = 0)
+    {
+        if (has(r, Kind::AdministratorOnly))
+            return true;
+        if (r.grants.isEmpty() || depth > 8)
+            return false;
+        for (const shell::Grant& g : r.grants) {
+            const shell::WindowRight* parent = g.kind == Kind::OpenedFrom ? shell::windowRightOf(g.name) : nullptr;
+            if (!parent || !administratorsAlone(*parent, depth + 1))
+                return false;
+        }
+        return true;
+    }
 };
 
 }  // namespace
@@ -153,7 +168,7 @@ TEST_F(WindowRights, AUserHoldingTheRightsMayOpenEveryWindowThatSomethingOpens)
         const shell::WindowRight* r = shell::windowRightOf(w);
         ASSERT_NE(r, nullptr) << w.toStdString();
         const QString why = clerk.openingRefusal(w);
-        if (has(*r, Kind::AdministratorOnly)) {
+        if (administratorsAlone(*r)) {
             if (why.isEmpty())
                 unreachedOpen << w;
         } else if (!why.isEmpty()) {
