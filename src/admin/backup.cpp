@@ -196,6 +196,13 @@ QString freeBackupName(const QString& path)
     }
 }
 
+QString damagedBackupText(const QString& file, const QString& found)
+{
+    return QStringLiteral("The database file %1 is damaged (%2): no backup was made, so that the last good "
+                          "backup is kept.\n\n%3")
+        .arg(QFileInfo(file).absoluteFilePath(), found, damagedDatabaseAdvice());
+}
+
 BackupResult backupDatabase(Database& db, const QString& path)
 {
     BackupResult r;
@@ -205,6 +212,13 @@ BackupResult backupDatabase(Database& db, const QString& path)
     }
     if (db.inTransaction()) {
         r.failure = QStringLiteral("a backup cannot be made while a save is open");
+        return r;
+    }
+    progress::Task task(QStringLiteral("Backing up the database"));
+    task.step(0, QStringLiteral("Checking the database"));
+    if (const QString found = databaseDamage(db); !found.isEmpty()) {
+        r.damaged = true;
+        r.failure = damagedBackupText(db.settings().sqlitePath, found);
         return r;
     }
     const QString file = claimFreeName(path, r.failure);
@@ -218,7 +232,6 @@ BackupResult backupDatabase(Database& db, const QString& path)
         r.failure = QStringLiteral("the file %1 cannot be written").arg(part);
         return r;
     }
-    progress::Task task(QStringLiteral("Backing up the database"));
     task.step(0, QFileInfo(file).fileName());
     const bool ok = db.backend() == Backend::SQLite ? sqliteBackup(db, part, r.failure) : serverBackup(db, part, r.failure);
     if (!ok) {

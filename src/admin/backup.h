@@ -36,11 +36,18 @@ struct BackupResult {
     bool ok = false;
     QString file;      // the file written (a free name beside the one asked for)
     QString failure;   // why it failed, in plain words
+    bool damaged = false;  // refused: the database file is damaged (failure says so, with the way back)
 };
 
 // Backs the database of `db` up into `path` (or the free name beside it).
-// Outside any transaction; the caller's window waits meanwhile.
+// Outside any transaction; the caller's window waits meanwhile. An embedded
+// file is checked first (databaseDamage): a damaged one is not copied, so
+// that a damaged copy never takes the place of the last good backup.
 BackupResult backupDatabase(Database& db, const QString& path);
+
+// The refusal of a backup of a damaged file: the file, what the check found
+// and the way back to its newest backup.
+QString damagedBackupText(const QString& file, const QString& found);
 
 // The program run for a server backup (found as above unless set); tests
 // point it at a stand-in that fails. Empty: found again.

@@ -12,6 +12,7 @@
 #include <QSqlDriver>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QStandardPaths>
 #include <QSysInfo>
 #include <QThread>
 #include <atomic>
@@ -67,6 +68,8 @@ static QString reasonFor(DbErrorKind kind)
         return QStringLiteral("the database cannot be written");
     case DbErrorKind::Damaged:
         return QStringLiteral("the database file is damaged");
+    case DbErrorKind::DiskFull:
+        return QStringLiteral("the disk holding the database is full");
     case DbErrorKind::DayClosed:
     case DbErrorKind::Other:
         break;
@@ -95,6 +98,63 @@ static DbError plainError(DbErrorKind kind, const QString& sql, const QString& d
     DbError e(sentence(reasonFor(kind)), sql, kind);
     e.setDetail(detail);
     return e;
+}
+
+QString damagedDatabaseAdvice()
+{
+    const QString backups =
+        QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(QStringLiteral("Backup"));
+    return QStringLiteral("Restore its newest backup. The manual and day-close backups are in the folder of the "
+                          "BackupFolder setting, by default %1; the README's \"Backups and restoring one\" says how.")
+        .arg(backups);
+}
+
+QString databaseDamage(Database& db)
+{
+    if (db.backend() != Backend::SQLite)
+        return {};
+    try {
+        QStringList found;
+        // The record set is kept: its rows die with it.
+        const RecordSet rs = db.query(QStringLiteral("PRAGMA quick_check"));
+        for (const QVariantList& row : rs.rows())
+            if (!row.isEmpty() && row.first().toString() != QLatin1String("ok"))
+                found << row.first().toString();
+        return found.join(QStringLiteral("; "));
+    } catch (const DbError& e) {
+        // A file damaged where the check itself must read fails it.
+        if (e.kind() != DbErrorKind::Damaged)
+            throw;
+        return e.detail().isEmpty() ? e.message() : e.detail();
+    }
+}
+
+// A full disk and a damaged file name what they are about, so that the
+// administrator knows where to look: the file (or the server database), and
+// for a damaged file the way back to its backup.
+static std::optional<DbError> namedFailure(const ConnectionSettings& s, const DbError& e)
+{
+    if (e.kind() != DbErrorKind::DiskFull && e.kind() != DbErrorKind::Damaged)
+        return std::nullopt;
+    const bool file = s.backend == Backend::SQLite;
+    if (e.kind() == DbErrorKind::Damaged && !file)
+        return std::nullopt;
+    const QString what = file ? QFileInfo(s.sqlitePath).absoluteFilePath() : s.describe();
+    QString message, reason;
+    if (e.kind() == DbErrorKind::DiskFull) {
+        message = QStringLiteral("The disk holding %1 is full: nothing was saved. Free space on it, then save again.")
+                      .arg(what);
+        reason = QStringLiteral("the disk holding %1 is full").arg(what);
+    } else {
+        message = QStringLiteral("The database file %1 is damaged: SQLite cannot read it.\n\n%2")
+                      .arg(what, damagedDatabaseAdvice());
+        reason = QStringLiteral("the database file %1 is damaged").arg(what);
+    }
+    DbError named(message, e.sql(), e.kind());
+    named.setReason(reason);
+    named.setDetail(e.detail().isEmpty() ? e.message() : e.detail());
+    named.setDuringWrite(e.duringWrite());
+    return named;
 }
 
 bool restrictToOwner(const QString& path)
@@ -677,6 +737,8 @@ static DbErrorKind classify(const QSqlDatabase& db, const QSqlError& e)
             return DbErrorKind::Busy;
         if (code == QLatin1String("25006"))
             return DbErrorKind::ReadOnly;
+        if (code == QLatin1String("53100"))
+            return DbErrorKind::DiskFull;
         return DbErrorKind::Other;
     }
     // SQLite: the primary result code (extended codes carry it in the low byte).
@@ -689,6 +751,8 @@ static DbErrorKind classify(const QSqlDatabase& db, const QSqlError& e)
             return DbErrorKind::ReadOnly;
         if (n == 11 || n == 26) // SQLITE_CORRUPT, SQLITE_NOTADB
             return DbErrorKind::Damaged;
+        if (n == 13)            // SQLITE_FULL
+            return DbErrorKind::DiskFull;
     }
     return DbErrorKind::Other;
 }
@@ -946,6 +1010,8 @@ RecordSet Database::execute(const QString& sql, const Params& params, int* rowsA
                 throw *readOnly;
             }
         }
+        if (std::optional<DbError> named = namedFailure(m_settings, e))
+            throw *named;
         throw;
     }
 }
@@ -1136,7 +1202,8 @@ qint64 Database::forEach(const QString& sql, const Params& params, const std::fu
             reconnect();
             attempt(false);
         }
-    } catch (DbError& e) {
+    } catch (const DbError& caught) {
+        DbError e = namedFailure(m_settings, caught).value_or(caught);
         if (e.kind() == DbErrorKind::ConnectionLost) {
             m_lost = true;
             dropPrepared();
@@ -1149,7 +1216,7 @@ qint64 Database::forEach(const QString& sql, const Params& params, const std::fu
             }
             m_rollbackOnly = true;
         }
-        throw;
+        throw e;
     }
     return delivered;
 }

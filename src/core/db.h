@@ -59,6 +59,7 @@ enum class DbErrorKind {
     ReadOnly,        // the database file or folder cannot be written
     DayClosed,       // a save for a business day another workstation has closed (businessdate.h)
     Damaged,         // the embedded database's file is not a database, or is corrupt
+    DiskFull,        // the disk holding the database is full (SQLite's FULL, PostgreSQL's 53100)
 };
 
 // A failed statement: what ran and what the database said. Forms catch it at the
@@ -96,6 +97,11 @@ private:
     DbErrorKind m_kind = DbErrorKind::Other;
     bool m_write = false;
 };
+
+// What a damaged database file calls for, in the administrator's words: its
+// newest backup, where the backups are kept by default, and the README's
+// section that says how to restore one.
+QString damagedDatabaseAdvice();
 
 // Transactions open right now on this thread, over every connection. The
 // prompt layer uses it to refuse a message box shown while a save holds locks.
@@ -452,5 +458,12 @@ private:
     Database& m_db;
     QString m_table;
 };
+
+// SQLite's quick check of the embedded file (PRAGMA quick_check): empty when
+// the file is whole, else what the check found, in SQLite's words. A server
+// database answers empty: its server keeps its own pages. Reads every page
+// once, so it runs where a whole copy is about to be made (before a backup,
+// at the day close), never at a save. Outside any transaction.
+QString databaseDamage(Database& db);
 
 }  // namespace hotel

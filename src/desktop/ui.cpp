@@ -63,12 +63,15 @@ int execDialog(QDialog& dialog) { return prompter().exec(dialog); }
 
 QString failureText(const DbError& e, const QString& action)
 {
-    if (e.kind() == DbErrorKind::DayClosed)
+    // A closed day and a full disk are told whole, in their own words.
+    if (e.kind() == DbErrorKind::DayClosed || e.kind() == DbErrorKind::DiskFull)
         return e.message();
     QString text = (action.isEmpty() ? QStringLiteral("The operation could not be completed") : action)
         + QStringLiteral(": ") + e.plainReason() + QLatin1Char('.');
     if (e.duringWrite())
         text += QStringLiteral(" Nothing was saved.");
+    if (e.kind() == DbErrorKind::Damaged)
+        text += QStringLiteral("\n\n") + damagedDatabaseAdvice();
     return text;
 }
 

@@ -291,6 +291,8 @@ QString DayCloseBackup::failureMessage() const
 {
     if (result.ok)
         return {};
+    if (result.damaged)
+        return result.failure;
     if (result.failure == admin::dumpMissingReason())
         return QStringLiteral("No database backup was made: ") + result.failure + QLatin1Char('.');
     return QStringLiteral("No database backup was made in %1: %2.").arg(folder, result.failure);

@@ -85,7 +85,9 @@ TEST_F(Rights, AClerkWithTheRightGetsTheRoomHandedOver)
     EXPECT_EQ(form<frmservice>().Text2->text(), "101");
 }
 
-TEST_F(Rights, TheAdministratorOpensEveryWindowAndAWindowNoMenuGuardsOpensForAll)
+// A window no menu opens takes the right of the window that opens it: the
+// held-bill receipt is Service Entry's.
+TEST_F(Rights, TheAdministratorOpensEveryWindowAndAWindowNoMenuOpensTakesItsOpenersRight)
 {
     loadWith({}, QStringLiteral("Administrator"));
     prompts.clear();
@@ -95,19 +97,31 @@ TEST_F(Rights, TheAdministratorOpensEveryWindowAndAWindowNoMenuGuardsOpensForAll
 
     database().exec("DELETE FROM tblUser");
     frmMDIHotel& m = loadWith({{"menu_FDesk", "4"}});
-    EXPECT_TRUE(m.openingRefusal(QStringLiteral("frmHoldBillReceive")).isEmpty());
+    EXPECT_EQ(m.openingRefusal(QStringLiteral("frmHoldBillReceive")), kNoServiceEntry);
     EXPECT_EQ(m.openingRefusal(QStringLiteral("frmservice")), kNoServiceEntry);
+    forms::unloadAll();
+
+    database().exec("DELETE FROM tblUser");
+    frmMDIHotel& cashier = loadWith({{"menu_FDesk", "45"}});
+    EXPECT_TRUE(cashier.openingRefusal(QStringLiteral("frmHoldBillReceive")).isEmpty());
 }
 
-// The administrator's window opens its windows on its own rights (its report
-// levels and options), deliberately past the menus: a user who may open it
-// may open them; one who may not is held to the menus.
+// The administrator's window opens its windows on its own rights (its
+// sections, options and report levels), deliberately past the menus: a user
+// who may open it and holds the entry's option may open its window; one who
+// may not is held to the menus. An option beyond the page's edge opens
+// nothing, so it grants nothing.
 TEST_F(Rights, TheAdministratorsWindowHandsItsWindowsOverOnItsOwnRights)
 {
+    database().exec("INSERT INTO tbUserPermissionFr(UserId, ReportName, fldAdd, fldEdit, fldDelete) "
+                    "VALUES('CLERK', 'Admin', '1', '1', '1')");
+    database().exec("INSERT INTO tbUserPermissionAdmin(UserId, OptionName, Permission) "
+                    "VALUES('CLERK', 'CurrencyEntryExchange', 1)");
     frmMDIHotel& admin = loadWith({{"menu_Admin", "1"}});
     ASSERT_TRUE(admin.isItemEnabled("mnuNightAuditReport"));
     EXPECT_TRUE(admin.openingRefusal(QStringLiteral("frmCurrencyToday")).isEmpty());
-    EXPECT_TRUE(admin.openingRefusal(QStringLiteral("frmcontrol")).isEmpty());
+    EXPECT_EQ(admin.openingRefusal(QStringLiteral("frmcontrol")),
+              "Sorry, you have no permission to open Reservation Control ...!!!");
     EXPECT_EQ(admin.openingRefusal(QStringLiteral("frmservice")), kNoServiceEntry);
     forms::unloadAll();
 

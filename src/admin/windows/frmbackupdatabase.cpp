@@ -65,6 +65,11 @@ void frmBackupDatabase::cmdbackup_Click()
         BusyPointer busy;
         r = admin::backupDatabase(db(), QDir::fromNativeSeparators(name));
     }
+    if (r.damaged) {
+        // Trying again would not help: the file must be restored first.
+        ui::msgBox(r.failure, ui::Icon::Critical, QStringLiteral("Backup"));
+        return;
+    }
     if (!r.ok) {
         ui::msgBox(QStringLiteral("Can't create backup. Try again."), ui::Icon::None, QString(), ui::Buttons::Ok,
                    std::nullopt, r.failure);

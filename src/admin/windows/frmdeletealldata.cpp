@@ -82,8 +82,10 @@ void frmDeleteAllData::Cmddelete_Click()
         b = admin::backupDatabase(db(), admin::safetyBackupFileName(folder, d));
     }
     if (!b.ok) {
-        ui::msgBox(QStringLiteral("The safety backup could not be made; nothing was deleted ...!!!"), ui::Icon::Critical,
-                   QStringLiteral("Error..."), ui::Buttons::Ok, std::nullopt, b.failure);
+        // A damaged file is named, with the way back, in the box itself.
+        ui::msgBox(QStringLiteral("The safety backup could not be made; nothing was deleted ...!!!")
+                       + (b.damaged ? QStringLiteral("\n\n") + b.failure : QString()),
+                   ui::Icon::Critical, QStringLiteral("Error..."), ui::Buttons::Ok, std::nullopt, b.failure);
         return;
     }
     m_backup = b.file;

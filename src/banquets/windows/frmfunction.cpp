@@ -501,8 +501,8 @@ void frmfunction::cmdadv_Click()
     forms::show(&a);
 }
 
-void frmfunction::cmdFunControl_Click() { showForm<frmfundetail>(); }
-void frmfunction::cmdnext_Click() { showForm<frmNewFunManu>(); }
+void frmfunction::cmdFunControl_Click() { windows::open(QStringLiteral("frmfundetail")); }
+void frmfunction::cmdnext_Click() { windows::open(QStringLiteral("frmNewFunManu")); }
 void frmfunction::cmdSearch_Click() { showForm<frmFunSearch>(); }
 
 void frmfunction::ListViewBookingNo_Click()

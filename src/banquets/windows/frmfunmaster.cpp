@@ -319,7 +319,7 @@ void frmfunmaster::cmdadv_Click()
     forms::show(&a);
 }
 
-void frmfunmaster::cmdMenuAmdOthers_Click() { showForm<frmfundtldtl>(); }
+void frmfunmaster::cmdMenuAmdOthers_Click() { windows::open(QStringLiteral("frmfundtldtl")); }
 
 void frmfunmaster::cboHallName_Click() { m_hallCode = win::chosenHallCode(cboHallName, m_hallCode); }
 

@@ -2,6 +2,7 @@
 
 #include "guestlists.h"
 #include "admin/hub.h"
+#include "shell/windowrights.h"
 #include "core/audit.h"
 #include "desktop/forms.h"
 #include "core/sitesettings.h"
@@ -471,37 +472,120 @@ QString frmMDIHotel::openingRefusal(const QString& window) const
 {
     if (m_administrator)
         return {};
+    return refusalOf(window, 0);
+}
+
+namespace {
+
+QString refusalText(const QString& caption)
+{
+    return QStringLiteral("Sorry, you have no permission to open %1 ...!!!").arg(caption.trimmed());
+}
+
+}  // namespace
+
+bool frmMDIHotel::hubReachable() const
+{
+    const QAction* a = m_actions.value(QStringLiteral("mnuNightAuditReport"));
+    const QAction* top = m_actions.value(QStringLiteral("mnuAdminsetup"));
+    return a && a->property("hotelEnabled").toBool() && top && top->isVisible();
+}
+
+// Whether a menu item or toolbar button that opens the window is enabled for
+// this user; `caption` names the first coded item that opens it.
+bool frmMDIHotel::menuOpens(const QString& window, QString& caption) const
+{
     const QString w = window.toLower();
-    auto reachable = [this](const QString& item) {
-        const QAction* a = m_actions.value(item);
-        const QAction* top = m_actions.value(m_topOf.value(item));
-        return a && a->property("hotelEnabled").toBool() && top && top->isVisible();
-    };
-    bool guarded = false;
-    QString caption;
     for (auto it = m_commands.cbegin(); it != m_commands.cend(); ++it) {
-        if (it.value().toLower() != w)
+        if (shell::windowOfCommand(it.value()).toLower() != w)
             continue;
-        if (reachable(it.key()))
-            return {};
-        if (!m_codes.value(it.key()).isEmpty()) {
-            guarded = true;
-            caption = m_actions.value(it.key())->text().remove(QLatin1Char('&'));
-        }
+        const QAction* a = m_actions.value(it.key());
+        const QAction* top = m_actions.value(m_topOf.value(it.key()));
+        if (a && a->property("hotelEnabled").toBool() && top && top->isVisible())
+            return true;
+        if (caption.isEmpty() || !m_codes.value(it.key()).isEmpty())
+            caption = a->text().remove(QLatin1Char('&'));
     }
-    if (!guarded)
-        return {};
-    for (const ButtonDef& b : kButtons)
-        if (QString::fromLatin1(b.command).toLower() == w && m_buttons[b.n]->isVisible()
-            && m_buttons[b.n]->property("hotelEnabled").toBool())
+    for (const ButtonDef& b : kButtons) {
+        if (shell::windowOfCommand(QString::fromLatin1(b.command)).toLower() != w)
+            continue;
+        if (m_buttons[b.n]->isVisible() && m_buttons[b.n]->property("hotelEnabled").toBool())
+            return true;
+        if (caption.isEmpty())
+            caption = plainCaption(b.caption);
+    }
+    return false;
+}
+
+QString frmMDIHotel::refusalOf(const QString& window, int depth) const
+{
+    using Kind = shell::Grant::Kind;
+    const shell::WindowRight* row = shell::windowRightOf(window);
+    // A window without a row has no right anyone may hold: only an
+    // Administrator opens it (the rights test fails on such a window).
+    if (!row || depth > 8)
+        return refusalText(window);
+    QString caption;
+    for (const shell::Grant& g : row->grants) {
+        QString named;
+        switch (g.kind) {
+        case Kind::OpenToAll:
+        case Kind::OwnCheck:
             return {};
-    // The administrator's window opens its windows on its own rights.
-    if (reachable(QStringLiteral("mnuNightAuditReport"))) {
-        for (const QString& hubWindow : admin::hub::windowsOpened())
-            if (hubWindow.toLower() == w)
+        case Kind::AdministratorOnly:
+            break;
+        case Kind::Menu:
+            if (menuOpens(row->window, named))
                 return {};
+            break;
+        case Kind::OpenedFrom: {
+            const QString parent = refusalOf(g.name, depth + 1);
+            if (parent.isEmpty())
+                return {};
+            if (caption.isEmpty())
+                caption = parent;
+            continue;
+        }
+        case Kind::HubEntry: {
+            const admin::hub::Entry* e = admin::hub::findEntry(g.name);
+            if (!e)
+                break;
+            named = e->caption;
+            // The hub's Front Office, Restaurant and House Keeping pages
+            // lie beyond its chooser's edge, as do the entries beyond a
+            // page's edge: they open nothing.
+            if (!hubReachable() || !e->seen)
+                break;
+            if (e->section == admin::hub::Section::Admin && m_hubRights.modules.contains(QStringLiteral("Admin"))
+                && (e->right.isEmpty() || m_hubRights.adminOptions.contains(e->right)))
+                return {};
+            if (e->section == admin::hub::Section::Marketing
+                && m_hubRights.modules.contains(QStringLiteral("Marketing")))
+                return {};
+            break;
+        }
+        case Kind::HubReport: {
+            const admin::hub::ReportOption* o = admin::hub::findOption(g.name);
+            if (!o)
+                break;
+            named = o->caption;
+            if (!hubReachable() || !o->seen)
+                break;
+            if (o->reportName.isEmpty() || admin::hub::levelOf(m_hubRights.reportLevel(o->reportName)) != 0)
+                return {};
+            break;
+        }
+        }
+        if (caption.isEmpty() && !named.isEmpty())
+            caption = refusalText(named);
     }
-    return QStringLiteral("Sorry, you have no permission to open %1 ...!!!").arg(caption);
+    if (caption.isEmpty()) {
+        // Named as its menu item names it, where one does.
+        QString named;
+        menuOpens(row->window, named);
+        caption = refusalText(named.isEmpty() ? row->window : named);
+    }
+    return caption;
 }
 
 QStringList frmMDIHotel::windowsOpened() const
@@ -676,6 +760,8 @@ void frmMDIHotel::MDIForm_Load()
     // Every opening from now on is checked against the rights just gated,
     // whichever window opens it.
     m_administrator = found && row.value(QStringLiteral("status")) == QLatin1String("Administrator");
+    if (found && !m_administrator)
+        m_hubRights = admin::readHubRights(db(), id);
     windows::setRightCheck([this](const QString& window) { return openingRefusal(window); });
     if (m_administrator) {
         SetGatedMenusVisible(true);

@@ -3,6 +3,8 @@
 // toolbar whose items follow the logged-in user's rights, the business-date
 // refresh and the exit and log-out.
 
+#include "admin/rights.h"
+
 #include <QHash>
 #include <QMainWindow>
 #include <QString>
@@ -62,12 +64,12 @@ public:
     QStringList windowsOpened() const;
     // Why this user may not open the window, whoever opens it; empty when he
     // may (the check windows::open runs once the load has gated the menus).
-    // A window is guarded when a menu item with permission codes opens it,
-    // and open to the user when an item or toolbar button that opens it is
-    // enabled for him (his top menu shown): as the menus decide, however the
-    // window is opened. The administrator's window hands its windows over on
-    // rights of its own (its report levels and options), so a user who may
-    // open that window may open those too.
+    // The window's row of the rights table (shell/windowrights.h) says how
+    // its right is held: a menu item or toolbar button that opens it enabled
+    // for him (his top menu shown), an entry or report option of the
+    // administrator's window on that window's own rights (its sections,
+    // options and report levels), or the right of the window that opens it.
+    // A window without a row opens for an Administrator alone.
     QString openingRefusal(const QString& window) const;
 
     // The menus and items hidden from every user as delivered that an
@@ -102,6 +104,9 @@ private:
     void runCommand(const QString& item);
     void showBusinessDate();
     void endNow();
+    QString refusalOf(const QString& window, int depth) const;
+    bool menuOpens(const QString& window, QString& caption) const;
+    bool hubReachable() const;
 
     QMdiArea* m_area;
     QHash<QString, QAction*> m_actions;
@@ -113,6 +118,7 @@ private:
     QVector<QAction*> m_buttons;          // [1..40]
     bool m_roomChartLoaded = false;
     bool m_administrator = false;
+    admin::HubRights m_hubRights;   // the administrator's window's rights of this user, read at the load
     bool m_ending = false;
     bool m_refreshFailed = false;
 };

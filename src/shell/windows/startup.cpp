@@ -185,14 +185,9 @@ QString startFailureMessage(const Connected& c, const ConnectionSettings& s, con
         // The BackupFolder setting lives in the damaged database itself; its
         // default is where the manual and day-close backups go unless the
         // administrator named another folder.
-        const QString backups =
-            QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(QStringLiteral("Backup"));
         const QString words = c.failureDetail.isEmpty() ? c.failure : c.failureDetail;
-        return QStringLiteral("The database file %1 is damaged: SQLite cannot read it (%2).\n\n"
-                              "Restore its newest backup. The manual and day-close backups are in the folder of "
-                              "the BackupFolder setting, by default %3; the README's \"Backups and restoring one\" "
-                              "says how.")
-            .arg(QFileInfo(s.sqlitePath).absoluteFilePath(), words.trimmed(), backups);
+        return QStringLiteral("The database file %1 is damaged: SQLite cannot read it (%2).\n\n%3")
+            .arg(QFileInfo(s.sqlitePath).absoluteFilePath(), words.trimmed(), damagedDatabaseAdvice());
     }
     return QStringLiteral("The program cannot work without its database.\n\n%1\n\nSettings: %2").arg(c.failure, settingsFile);
 }
