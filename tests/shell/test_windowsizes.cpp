@@ -1,12 +1,16 @@
 // Every registered window, opened as a menu item opens it inside a main
 // window of a 1366 x 768 screen, shows the whole text of its labels: no
-// label is narrower than its text, nor cut by the frame it stands in.
+// label is narrower than its text, nor cut by the frame it stands in; and
+// it lies wholly inside the main window's area, where its load puts it,
+// also when another window is maximised there.
 
 #include "desktop/forms.h"
 #include "core/globals.h"
 #include "admin/windows/frmnightaudit.h"
 #include "desktop/reportpreview.h"
 #include "support/testdb.h"
+
+#include <map>
 
 #include <QApplication>
 #include <QRadioButton>
@@ -174,4 +178,96 @@ TEST_F(WindowSizes, EachSectionOfTheAdministratorsWindowShowsItsEntriesWhole)
         cut << cutLabels(sub, o->text());
     }
     EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
+}
+
+// The windows opened by a menu item that opens `name`: its sub-windows in
+// the area and the windows of its own it brings up. A test closes them with
+// closeOpened().
+class OpenedWindows {
+public:
+    OpenedWindows(QMdiArea& area, const QString& name) : m_area(area)
+    {
+        const QWidgetList tops = QApplication::topLevelWidgets();
+        m_before = QSet<QWidget*>(tops.begin(), tops.end());
+        const QList<QMdiSubWindow*> subs = area.subWindowList();
+        const QSet<QMdiSubWindow*> subsBefore(subs.begin(), subs.end());
+        windows::open(name);
+        QApplication::processEvents();
+        for (QMdiSubWindow* s : area.subWindowList())
+            if (s->isVisible() && !subsBefore.contains(s))
+                subWindows << s;
+    }
+    void close()
+    {
+        report::closePreviews();
+        forms::unloadAll();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (!m_before.contains(w) && w != &m_area && w->isVisible())
+                w->close();
+        QApplication::processEvents();
+    }
+    QList<QMdiSubWindow*> subWindows;
+
+private:
+    QMdiArea& m_area;
+    QSet<QWidget*> m_before;
+};
+
+TEST_F(WindowSizes, EveryRegisteredWindowLiesInsideTheAreaWhereItsLoadPutsIt)
+{
+    // Where the windows that place themselves say they open (the top left
+    // corner of the main window's area, most of them; the booking search 50
+    // twips below it).
+    const std::map<QString, QPoint> placed = {
+        {"frmempentry", {0, 0}},   {"frmnightaudit", {0, 0}}, {"frmrestmenu", {0, 0}},
+        {"frmfrontrebill", {0, 0}}, {"frmcompany", {0, 0}},    {"frmserviceupdate", {0, 0}},
+    };
+    const QRect room(QPoint(0, 0), area.viewport()->size());
+    enum Other { None, Open, Maximised };
+    for (Other other : {None, Open, Maximised}) {
+        SCOPED_TRACE(other == None ? "the area empty" : other == Open ? "another window open" : "another window maximised");
+        QStringList outside, misplaced, maximised;
+        int seen = 0;
+        for (const QString& name : windows::registeredNames()) {
+            // Another window open where the area would cascade the next
+            // one past it (the room chart), or maximised (a report's
+            // preview, maximised as they open).
+            QPointer<QMdiSubWindow> big;
+            if (other != None) {
+                auto* f = new Form;
+                f->setWindowTitle("Guest Bill");
+                big = area.addSubWindow(f);
+                big->setAttribute(Qt::WA_DeleteOnClose);
+                big->setGeometry(0, 0, 700, 400);
+                if (other == Maximised)
+                    big->showMaximized();
+                else
+                    big->show();
+                area.setActiveSubWindow(big);
+                QApplication::processEvents();
+            }
+            OpenedWindows opened(area, name);
+            for (QMdiSubWindow* s : opened.subWindows) {
+                if (s == big || qobject_cast<report::frmReportPreview*>(s->widget()))
+                    continue;
+                ++seen;
+                const QRect g = s->geometry();
+                if (!room.contains(g))
+                    outside << QStringLiteral("%1 at %2,%3 %4 x %5").arg(name).arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height());
+                if (s->isMaximized())
+                    maximised << name;
+                if (auto it = placed.find(name); it != placed.end() && g.topLeft() != it->second)
+                    misplaced << QStringLiteral("%1 at %2,%3").arg(name).arg(g.x()).arg(g.y());
+            }
+            opened.close();
+            if (big)
+                delete big.data();
+            QApplication::processEvents();
+        }
+        EXPECT_GT(seen, 100);
+        EXPECT_TRUE(outside.isEmpty()) << outside.size() << " windows reach past the area:\n"
+                                       << outside.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(misplaced.isEmpty()) << misplaced.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(maximised.isEmpty()) << maximised.join(QLatin1Char(' ')).toStdString();
+    }
 }
