@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -141,6 +142,40 @@ void selectPlaceholdersOnEntry()
         return;
     installed = true;
     qApp->installEventFilter(new PlaceholderFilter);
+}
+
+namespace {
+
+// Gives every date box, before it first shows, the blank for no date.
+class NoDateFilter : public QObject {
+public:
+    bool eventFilter(QObject* o, QEvent* ev) override
+    {
+        if (ev->type() == QEvent::Polish)
+            if (auto* d = qobject_cast<QDateEdit*>(o))
+                showNoDateBlank(d);
+        return false;
+    }
+};
+
+}  // namespace
+
+void showNoDateBlank(QDateEdit* d)
+{
+    static const QDate none(1900, 1, 1);
+    if (!d || !d->specialValueText().isEmpty() || d->minimumDate() > none)
+        return;
+    d->setMinimumDate(none);
+    d->setSpecialValueText(QStringLiteral(" "));
+}
+
+void showNoDatesBlank()
+{
+    static bool installed = false;
+    if (installed || !qApp)
+        return;
+    installed = true;
+    qApp->installEventFilter(new NoDateFilter);
 }
 
 namespace {

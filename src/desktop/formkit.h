@@ -104,12 +104,13 @@ inline QLabel* label(QWidget* parent, const char* name, const QString& text = {}
 }
 
 // A named date box as the program shows its dates ("dd-MMM-yyyy"), with its
-// calendar.
+// calendar; no date (01-Jan-1900) shows blank.
 inline QDateEdit* dateBox(QWidget* parent, const char* name)
 {
     auto* d = make<QDateEdit>(parent, name);
     d->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
     d->setCalendarPopup(true);
+    entry::showNoDateBlank(d);
     return d;
 }
 

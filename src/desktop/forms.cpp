@@ -90,6 +90,7 @@ void show(QWidget* w)
     if (!w)
         return;
     entry::selectPlaceholdersOnEntry();
+    entry::showNoDatesBlank();
     Form* f = qobject_cast<Form*>(w);
     if (!f) {
         // The main window opens maximised; other plain widgets as they are.

@@ -13,6 +13,8 @@
 #include <map>
 
 #include <QApplication>
+#include <QDateEdit>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QLabel>
 #include <QMdiArea>
@@ -270,4 +272,31 @@ TEST_F(WindowSizes, EveryRegisteredWindowLiesInsideTheAreaWhereItsLoadPutsIt)
         EXPECT_TRUE(misplaced.isEmpty()) << misplaced.join(QLatin1Char('\n')).toStdString();
         EXPECT_TRUE(maximised.isEmpty()) << maximised.join(QLatin1Char(' ')).toStdString();
     }
+}
+
+// No window shows the date the forms keep for none given as a date: a date
+// box, a box or a label of every registered window, as it opens.
+TEST_F(WindowSizes, NoWindowShowsANoDateAsADate)
+{
+    static const QRegularExpression noDate(QStringLiteral("01-Jan-1900|01/01/1900|1900-01-01"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    QStringList shown;
+    for (const QString& name : windows::registeredNames()) {
+        OpenedWindows opened(area, name);
+        for (QMdiSubWindow* s : opened.subWindows) {
+            auto texts = [&](auto* w, const QString& text) {
+                if (w->isVisibleTo(s) && noDate.match(text).hasMatch())
+                    shown << QStringLiteral("%1: %2 \"%3\"").arg(name, w->objectName(), text);
+            };
+            for (QDateEdit* d : s->findChildren<QDateEdit*>())
+                texts(d, d->text());
+            for (QLineEdit* e : s->findChildren<QLineEdit*>())
+                if (!qobject_cast<QDateEdit*>(e->parentWidget()))
+                    texts(e, e->text());
+            for (QLabel* l : s->findChildren<QLabel*>())
+                texts(l, l->text());
+        }
+        opened.close();
+    }
+    EXPECT_TRUE(shown.isEmpty()) << shown.join(QLatin1Char('\n')).toStdString();
 }
