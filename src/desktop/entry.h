@@ -29,6 +29,10 @@ bool isEnterKey(const QEvent* e);
 void enterOrder(const QList<QWidget*>& order);
 // Enter in `from` moves the focus to `to`.
 void enterMovesTo(QWidget* from, QWidget* to);
+// Enter in `w` moves the focus on as Tab does: to the next control of the
+// window's Tab order that can take it now (a box still disabled is passed
+// over), and the box's leave runs as for Tab.
+void enterActsAsTab(QWidget* w);
 // Light grey while focused, white otherwise.
 void greyOnFocus(QWidget* w);
 void greyOnFocus(const QList<QWidget*>& ws);

@@ -162,8 +162,10 @@ frmGFOrder::frmGFOrder(QWidget* parent) : DeskOrderWindow(giftshop::giftShopDesk
     entry::enterMovesTo(txtOrderItemName, txtOredrQty);
     entry::enterMovesTo(txtOredrQty, txtOrderRate);
     entry::enterMovesTo(txtOrderRate, txtOrderKotNo);
-    entry::enterMovesTo(txtAmount, cboPay);
-    entry::enterMovesTo(txtDisamount, cboPay);
+    // Enter in the amount boxes acts as Tab: the pay-mode list is still
+    // disabled then, and the amount's leave opens it.
+    entry::enterActsAsTab(txtAmount);
+    entry::enterActsAsTab(txtDisamount);
     entry::greyOnFocus({txtTableNo, txtPAX, txtItemCode, txtOrderItemName, txtOredrQty, txtOrderRate,
                         txtOrderTotalPrice, txtOrderBillNo, txtOrderKotNo, txtPrTableNo});
     bindLines();
