@@ -7,7 +7,9 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QCloseEvent>
 #include <QScreen>
+#include <QTimer>
 
 #include <optional>
 
@@ -77,6 +79,33 @@ static void place(QWidget* w, Placement p, const std::optional<QPoint>& asked, c
     w->move(at);
 }
 
+// A window opened from another brings that one back when it closes, not
+// whichever window the area would activate next (an older one, which would
+// take the next clicks): watches the sub-window's close.
+class BackToOpener : public QObject {
+public:
+    BackToOpener(QMdiSubWindow* sub, QMdiSubWindow* opener) : QObject(sub), m_opener(opener) {}
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        auto* sub = static_cast<QMdiSubWindow*>(o);
+        if (e->type() != QEvent::Close || !m_opener || m_opener == sub)
+            return false;
+        QMdiArea* area = sub->mdiArea();
+        if (!area || area->activeSubWindow() != sub)
+            return false;
+        // Once the area has done its own activating on the close.
+        QPointer<QMdiSubWindow> opener = m_opener;
+        QTimer::singleShot(0, opener.data(), [opener] {
+            if (opener && opener->isVisible() && opener->mdiArea())
+                opener->mdiArea()->setActiveSubWindow(opener);
+        });
+        return false;
+    }
+
+private:
+    QPointer<QMdiSubWindow> m_opener;
+};
+
 // Where the window's load moved it, if it did.
 static std::optional<QPoint> askedPlace(const QWidget* f)
 {
@@ -111,7 +140,9 @@ void show(QWidget* w)
             // drops the size the window's load gave it, and at its own place.
             const QSize inner = openingSize(f, QSize());
             const std::optional<QPoint> asked = askedPlace(f);
+            QMdiSubWindow* opener = g_area->activeSubWindow();
             sub = g_area->addSubWindow(f);
+            sub->installEventFilter(new BackToOpener(sub, opener));
             sub->setAttribute(Qt::WA_DeleteOnClose);
             sub->setWindowTitle(f->windowTitle());
             if (!inner.isEmpty()) {
