@@ -68,6 +68,12 @@ QString whereSiteSettingsAreSet()
                           "\"Site Settings\".");
 }
 
+QString whereWaitersAreEntered()
+{
+    return QStringLiteral("The administrator enters the waiters and the outlets' staff in AdminSetup > Admin, "
+                          "section \"Admin\", \"Waiter Entry\".");
+}
+
 QStringList shownMenuItemsFrom(const QString& text)
 {
     QStringList names;

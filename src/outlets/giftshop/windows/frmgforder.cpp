@@ -4,6 +4,7 @@
 #include "desktop/formkit.h"
 #include "core/globals.h"
 #include "core/helpers.h"
+#include "core/sitesettings.h"
 #include "desktop/reportlaunch.h"
 #include "desktop/ui.h"
 #include "folio/moneyreceipt.h"
@@ -490,7 +491,8 @@ void frmGFOrder::txtPAX_LostFocus()
         return;
     if (!giftshop::staffExists(db(), typed)) {
         txtPAX->clear();
-        say(QStringLiteral("The Staff id # %1 is not valid...!!!").arg(typed), kWarning, txtPAX);
+        say(QStringLiteral("The Staff id # %1 is not valid...!!!\n\n").arg(typed) + whereWaitersAreEntered(), kWarning,
+            txtPAX);
     }
 }
 
