@@ -64,7 +64,7 @@ bool siteCodeMatches(Database& db, const QString& key, const QString& typed)
 
 QString whereSiteSettingsAreSet()
 {
-    return QStringLiteral("The administrator sets the access words in Admin&Setup > Admin, section \"Admin\", "
+    return QStringLiteral("The administrator sets the access words in AdminSetup > Admin, section \"Admin\", "
                           "\"Site Settings\".");
 }
 

@@ -6,6 +6,7 @@
 
 #include "desktop/forms.h"
 #include "core/globals.h"
+#include "core/sitesettings.h"
 #include "admin/windows/frmnightaudit.h"
 #include "desktop/reportpreview.h"
 #include "support/testdb.h"
@@ -299,4 +300,28 @@ TEST_F(WindowSizes, NoWindowShowsANoDateAsADate)
         opened.close();
     }
     EXPECT_TRUE(shown.isEmpty()) << shown.join(QLatin1Char('\n')).toStdString();
+}
+
+// A label shows its caption as typed: an access-key mark of the design's
+// caption ("&Refresh", "Arrival && DA") would show as a literal ampersand
+// unless the label has a box to give the key to.
+TEST_F(WindowSizes, NoLabelShowsAnAccessKeyMarkAsAnAmpersand)
+{
+    QStringList shown;
+    for (const QString& name : windows::registeredNames()) {
+        OpenedWindows opened(area, name);
+        for (QMdiSubWindow* s : opened.subWindows)
+            for (QLabel* l : s->findChildren<QLabel*>()) {
+                if (!l->isVisibleTo(s) || l->buddy() || l->textFormat() == Qt::RichText
+                    || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text())))
+                    continue;
+                static const QRegularExpression mark(QStringLiteral("&(\\w|&)"));
+                if (mark.match(l->text()).hasMatch())
+                    shown << QStringLiteral("%1: \"%2\"").arg(name, l->text());
+            }
+        opened.close();
+    }
+    EXPECT_TRUE(shown.isEmpty()) << shown.join(QLatin1Char('\n')).toStdString();
+    // The room chart's links and counter, and the refusal naming where access words are set.
+    EXPECT_EQ(whereSiteSettingsAreSet().contains(QLatin1Char('&')), false);
 }
