@@ -4,6 +4,7 @@
 #include "admin/hub.h"
 #include "core/audit.h"
 #include "desktop/forms.h"
+#include "desktop/statusnote.h"
 #include "core/sitesettings.h"
 #include "core/globals.h"
 #include "core/helpers.h"
@@ -289,6 +290,8 @@ frmMDIHotel::frmMDIHotel()
     m_area->setBackground(QBrush(QColor(171, 171, 171)));
     setCentralWidget(m_area);
     forms::setMdiArea(m_area);
+    // The quiet notes of the saves that show no message, for a while.
+    ui::setStatusLine([this](const QString& text) { statusBar()->showMessage(text, 15000); });
     buildMenus();
     buildToolbar();
     Timer1 = new QTimer(this);
@@ -301,6 +304,7 @@ frmMDIHotel::~frmMDIHotel()
 {
     if (forms::mdiArea() == m_area)
         forms::setMdiArea(nullptr);
+    ui::setStatusLine(nullptr);
     windows::setRightCheck(nullptr);
 }
 
