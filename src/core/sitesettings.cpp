@@ -64,8 +64,14 @@ bool siteCodeMatches(Database& db, const QString& key, const QString& typed)
 
 QString whereSiteSettingsAreSet()
 {
-    return QStringLiteral("The administrator sets the access words in Admin&Setup > Admin, section \"Admin\", "
+    return QStringLiteral("The administrator sets the access words in AdminSetup > Admin, section \"Admin\", "
                           "\"Site Settings\".");
+}
+
+QString whereWaitersAreEntered()
+{
+    return QStringLiteral("The administrator enters the waiters and the outlets' staff in AdminSetup > Admin, "
+                          "section \"Admin\", \"Waiter Entry\".");
 }
 
 QStringList shownMenuItemsFrom(const QString& text)

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -19,6 +20,7 @@ namespace hotel::entry {
 namespace {
 
 const char* kNext = "hotelEntryNext";
+const char* kTab = "hotelEntryTab";
 const char* kGrey = "hotelEntryGrey";
 const char* kDefault = "hotelEntryDefault";
 
@@ -41,8 +43,40 @@ void doLeave(QWidget* w)
     }
 }
 
+// The window a widget's Tab order runs in: its sub-window in the main
+// window's area, or its window.
+QWidget* tabWindow(QWidget* w)
+{
+    for (QWidget* p = w; p; p = p->parentWidget())
+        if (p->isWindow() || p->inherits("QMdiSubWindow"))
+            return p;
+    return w;
+}
+
+// The widget Tab moves to from `w`: the next in the focus chain, within its
+// window, that takes the focus by Tab and can now (enabled and shown).
+QWidget* nextByTab(QWidget* w)
+{
+    QWidget* window = tabWindow(w);
+    for (QWidget* n = w->nextInFocusChain(); n && n != w; n = n->nextInFocusChain()) {
+        if (!window->isAncestorOf(n) || n->focusProxy())
+            continue;
+        if ((n->focusPolicy() & Qt::TabFocus) && n->isEnabled() && n->isVisibleTo(window))
+            return n;
+    }
+    return nullptr;
+}
+
 bool doEnter(QWidget* w)
 {
+    if (w->property(kTab).toBool()) {
+        if (QWidget* n = nextByTab(w)) {
+            n->setFocus(Qt::TabFocusReason);
+            if (auto* e = qobject_cast<QLineEdit*>(n))
+                e->selectAll();
+        }
+        return true;
+    }
     QObject* next = w->property(kNext).value<QObject*>();
     if (auto* nw = qobject_cast<QWidget*>(next)) {
         nw->setFocus(Qt::TabFocusReason);
@@ -141,6 +175,40 @@ void selectPlaceholdersOnEntry()
         return;
     installed = true;
     qApp->installEventFilter(new PlaceholderFilter);
+}
+
+namespace {
+
+// Gives every date box, before it first shows, the blank for no date.
+class NoDateFilter : public QObject {
+public:
+    bool eventFilter(QObject* o, QEvent* ev) override
+    {
+        if (ev->type() == QEvent::Polish)
+            if (auto* d = qobject_cast<QDateEdit*>(o))
+                showNoDateBlank(d);
+        return false;
+    }
+};
+
+}  // namespace
+
+void showNoDateBlank(QDateEdit* d)
+{
+    static const QDate none(1900, 1, 1);
+    if (!d || !d->specialValueText().isEmpty() || d->minimumDate() > none)
+        return;
+    d->setMinimumDate(none);
+    d->setSpecialValueText(QStringLiteral(" "));
+}
+
+void showNoDatesBlank()
+{
+    static bool installed = false;
+    if (installed || !qApp)
+        return;
+    installed = true;
+    qApp->installEventFilter(new NoDateFilter);
 }
 
 namespace {
@@ -297,6 +365,12 @@ void enterMovesTo(QWidget* from, QWidget* to)
 {
     watch(from);
     from->setProperty(kNext, QVariant::fromValue<QObject*>(to));
+}
+
+void enterActsAsTab(QWidget* w)
+{
+    watch(w);
+    w->setProperty(kTab, true);
 }
 
 void enterOrder(const QList<QWidget*>& order)

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QString>
 
+class QDateEdit;
 class QEvent;
 class QWidget;
 class QLineEdit;
@@ -28,6 +29,10 @@ bool isEnterKey(const QEvent* e);
 void enterOrder(const QList<QWidget*>& order);
 // Enter in `from` moves the focus to `to`.
 void enterMovesTo(QWidget* from, QWidget* to);
+// Enter in `w` moves the focus on as Tab does: to the next control of the
+// window's Tab order that can take it now (a box still disabled is passed
+// over), and the box's leave runs as for Tab.
+void enterActsAsTab(QWidget* w);
 // Light grey while focused, white otherwise.
 void greyOnFocus(QWidget* w);
 void greyOnFocus(const QList<QWidget*>& ws);
@@ -41,6 +46,13 @@ void defaultOnLeave(QLineEdit* e, const QString& text = QStringLiteral("N/A"));
 // shown through forms::show gets it (installed once, on the application).
 bool holdsPlaceholder(const QLineEdit* e);
 void selectPlaceholdersOnEntry();
+
+// A date box showing the date the forms store for "no date" (01-Jan-1900)
+// shows it blank; the box's date stays that date, which is what is stored.
+// Every window shown through forms::show gets it for all its date boxes
+// (installed once, on the application).
+void showNoDateBlank(QDateEdit* d);
+void showNoDatesBlank();
 
 // The amount test of every box that takes money (amountFault, money.h):
 // true when the box's amount may be saved; otherwise the refusal naming the

@@ -104,12 +104,13 @@ inline QLabel* label(QWidget* parent, const char* name, const QString& text = {}
 }
 
 // A named date box as the program shows its dates ("dd-MMM-yyyy"), with its
-// calendar.
+// calendar; no date (01-Jan-1900) shows blank.
 inline QDateEdit* dateBox(QWidget* parent, const char* name)
 {
     auto* d = make<QDateEdit>(parent, name);
     d->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
     d->setCalendarPopup(true);
+    entry::showNoDateBlank(d);
     return d;
 }
 
@@ -213,8 +214,12 @@ inline void onLeave(QWidget* w, std::function<void()> f, EventRules rules = {})
         w, QEvent::FocusOut,
         [w, rules, f = std::move(f)](QEvent* e) {
             if (rules.stayOnPopup) {
+                // A combo's list takes the focus twice as it opens: first for
+                // the pop-up, then into its own view (with no pop-up reason),
+                // while the pop-up is open.
                 const Qt::FocusReason why = static_cast<QFocusEvent*>(e)->reason();
-                if (why == Qt::PopupFocusReason || why == Qt::ActiveWindowFocusReason)
+                if (why == Qt::PopupFocusReason || why == Qt::ActiveWindowFocusReason
+                    || QApplication::activePopupWidget())
                     return false;
             }
             if (!rules.oneLeaveAtATime) {

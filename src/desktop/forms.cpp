@@ -7,7 +7,11 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QCloseEvent>
 #include <QScreen>
+#include <QTimer>
+
+#include <optional>
 
 namespace hotel {
 
@@ -32,7 +36,15 @@ static QHash<std::type_index, QPointer<QWidget>>& instances()
     return map;
 }
 
-void setMdiArea(QMdiArea* area) { g_area = area; }
+void setMdiArea(QMdiArea* area)
+{
+    g_area = area;
+    // A window opens where and as large as it asks, also over a maximised
+    // one (a preview): the area would otherwise maximise every window it
+    // activates once one is maximised, down to a two-button chooser.
+    if (area)
+        area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+}
 QMdiArea* mdiArea() { return g_area.data(); }
 
 // The size a window opens at: what its load gave it (its designed size),
@@ -45,15 +57,61 @@ static QSize openingSize(QWidget* f, const QSize& room)
     return room.isValid() ? want.boundedTo(room) : want;
 }
 
-// Puts a window opening for the first time where it asked to be, within
-// `room` (the area's viewport, or the screen).
-static void place(QWidget* w, Placement p, const QRect& room)
+// Puts a window opening for the first time where it asked to be within
+// `room` (the area's viewport, or the screen): at its placement, at the
+// place its load moved it to (`asked`), or, cascaded, where the area put it;
+// then moved up and left as far as it takes to lie wholly inside, so that
+// none of its controls is out of reach.
+static void place(QWidget* w, Placement p, const std::optional<QPoint>& asked, const QRect& room)
 {
-    if (p == Placement::Cascaded || !room.isValid())
+    if (!room.isValid())
         return;
-    const int x = p == Placement::TopCentre ? room.left() + qMax(0, (room.width() - w->frameGeometry().width()) / 2)
-                                            : room.left();
-    w->move(x, room.top());
+    const QRect frame = w->frameGeometry();
+    QPoint at = frame.topLeft();
+    if (asked)
+        at = room.topLeft() + *asked;
+    else if (p == Placement::TopCentre)
+        at = QPoint(room.left() + qMax(0, (room.width() - frame.width()) / 2), room.top());
+    else if (p == Placement::TopLeft)
+        at = room.topLeft();
+    at.setX(qMax(room.left(), qMin(at.x(), room.left() + room.width() - frame.width())));
+    at.setY(qMax(room.top(), qMin(at.y(), room.top() + room.height() - frame.height())));
+    w->move(at);
+}
+
+// A window opened from another brings that one back when it closes, not
+// whichever window the area would activate next (an older one, which would
+// take the next clicks): watches the sub-window's close.
+class BackToOpener : public QObject {
+public:
+    BackToOpener(QMdiSubWindow* sub, QMdiSubWindow* opener) : QObject(sub), m_opener(opener) {}
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        auto* sub = static_cast<QMdiSubWindow*>(o);
+        if (e->type() != QEvent::Close || !m_opener || m_opener == sub)
+            return false;
+        QMdiArea* area = sub->mdiArea();
+        if (!area || area->activeSubWindow() != sub)
+            return false;
+        // Once the area has done its own activating on the close.
+        QPointer<QMdiSubWindow> opener = m_opener;
+        QTimer::singleShot(0, opener.data(), [opener] {
+            if (opener && opener->isVisible() && opener->mdiArea())
+                opener->mdiArea()->setActiveSubWindow(opener);
+        });
+        return false;
+    }
+
+private:
+    QPointer<QMdiSubWindow> m_opener;
+};
+
+// Where the window's load moved it, if it did.
+static std::optional<QPoint> askedPlace(const QWidget* f)
+{
+    if (!f->testAttribute(Qt::WA_Moved))
+        return std::nullopt;
+    return f->pos();
 }
 
 void show(QWidget* w)
@@ -61,6 +119,7 @@ void show(QWidget* w)
     if (!w)
         return;
     entry::selectPlaceholdersOnEntry();
+    entry::showNoDatesBlank();
     Form* f = qobject_cast<Form*>(w);
     if (!f) {
         // The main window opens maximised; other plain widgets as they are.
@@ -78,9 +137,12 @@ void show(QWidget* w)
         QMdiSubWindow* sub = qobject_cast<QMdiSubWindow*>(f->parentWidget());
         if (!sub) {
             // The area would open the sub-window at its own size hint, which
-            // drops the size the window's load gave it.
+            // drops the size the window's load gave it, and at its own place.
             const QSize inner = openingSize(f, QSize());
+            const std::optional<QPoint> asked = askedPlace(f);
+            QMdiSubWindow* opener = g_area->activeSubWindow();
             sub = g_area->addSubWindow(f);
+            sub->installEventFilter(new BackToOpener(sub, opener));
             sub->setAttribute(Qt::WA_DeleteOnClose);
             sub->setWindowTitle(f->windowTitle());
             if (!inner.isEmpty()) {
@@ -92,7 +154,7 @@ void show(QWidget* w)
                     size = size.boundedTo(g_area->viewport()->size());
                 sub->resize(size);
             }
-            place(sub, f->placement(), QRect(QPoint(0, 0), g_area->viewport()->size()));
+            place(sub, f->placement(), asked, QRect(QPoint(0, 0), g_area->viewport()->size()));
         }
         sub->show();
         f->show();
@@ -104,8 +166,13 @@ void show(QWidget* w)
         const QSize want = openingSize(f, s ? s->availableGeometry().size() : QSize());
         if (want.isValid() && want != f->size() && f->layout())
             f->resize(want);
-        if (s)
-            place(f, f->placement(), s->availableGeometry());
+        // A window of its own that asks for no place is left to the window
+        // manager.
+        const std::optional<QPoint> asked = askedPlace(f);
+        if (s && (asked || f->placement() != Placement::Cascaded)) {
+            const QRect screen = s->availableGeometry();
+            place(f, f->placement(), asked ? std::optional<QPoint>(*asked - screen.topLeft()) : asked, screen);
+        }
     }
     f->show();
     f->raise();

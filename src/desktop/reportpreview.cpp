@@ -42,6 +42,12 @@ static void bringToFront(frmReportPreview* f)
         sub->mdiArea()->setActiveSubWindow(sub);
     w->raise();
     w->activateWindow();
+    // The focus too: while the main window is not active (a modal dialog
+    // has just closed, and the window manager has not given the window back
+    // yet) a focus set in the window that printed is only noted, and taken up
+    // when the window is active again; that would make the printing window
+    // the active one, over the preview.
+    f->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 // The handler that printed usually goes on to put the focus back into its
@@ -58,6 +64,8 @@ frmReportPreview::frmReportPreview(std::shared_ptr<PagedReport> report) : m_repo
 {
     setObjectName(QStringLiteral("frmReportPreview"));
     setWindowTitle(m_report->title());
+    // The preview takes the focus itself: its page keys work at once.
+    setFocusPolicy(Qt::StrongFocus);
     auto* top = new QVBoxLayout(this);
     auto* bar = new QHBoxLayout();
     auto button = [&](const QString& caption, const QString& name, void (frmReportPreview::*slot)()) {

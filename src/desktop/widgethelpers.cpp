@@ -62,4 +62,19 @@ void CenterForm(QWidget* window, int top)
     window->move(screenWidth / 2 - window->width() / 2, top);
 }
 
+QString captionShown(const QString& designed)
+{
+    QString shown;
+    shown.reserve(designed.size());
+    for (qsizetype i = 0; i < designed.size(); ++i) {
+        if (designed[i] == QLatin1Char('&')) {
+            if (i + 1 < designed.size() && designed[i + 1] == QLatin1Char('&'))
+                shown += designed[++i];
+            continue;
+        }
+        shown += designed[i];
+    }
+    return shown;
+}
+
 }  // namespace hotel

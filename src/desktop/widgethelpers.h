@@ -33,4 +33,9 @@ void PlaceControlOnCell(QWidget* control, QAbstractItemView* grid);
 // Centres a window horizontally on its screen at the given top.
 void CenterForm(QWidget* window, int top);
 
+// A designed caption as a label without a buddy shows it: the access-key
+// marks go ("&Refresh" shows "Refresh") and a doubled one is the ampersand
+// itself ("Arrival && DA" shows "Arrival & DA"). A label draws them as typed.
+QString captionShown(const QString& designed);
+
 }  // namespace hotel

@@ -80,6 +80,9 @@ void setOutletDayTest(const QString& outlet, OutletDayTest test);
 
 // "Are you sure to close the day for  01-Mar-2024 ...???"
 QString dayCloseQuestion(const QDate& day);
+// What the main window's status line says after the question was answered
+// No: "The day 01-Mar-2024 was not closed."
+QString dayNotClosedText(const QDate& day);
 
 struct DayCloseResult {
     DayCloseRefusal refusal;  // set: nothing was written

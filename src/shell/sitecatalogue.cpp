@@ -54,10 +54,10 @@ QVector<SiteSettingInfo> build()
         word(l(folio::kServiceNameWord), "Service modify: service name access word",
              "Admin window, \"Service Modify\": lets the service name of a line be changed", "PASTEL"),
         word(reports::kRecapPasswordKey, "Recap password",
-             "the recap window (Reports > Recapitulation Report, Admin&Setup > Admin Report > Revenue Report; "
+             "the recap window (Reports > Recapitulation Report, AdminSetup > Admin Report > Revenue Report; "
              "both hidden as delivered): opens the month and year recaps"),
         word(admin::setting::promptPassword(1), "Admin password prompt: the Admin item",
-             "the shared password prompt (Admin&Setup > Admin Password, hidden as delivered): enables the Admin "
+             "the shared password prompt (AdminSetup > Admin Password, hidden as delivered): enables the Admin "
              "item for the rest of the run"),
         word(admin::setting::promptPassword(2), "Admin password prompt: restaurant rebill",
              "the shared password prompt: opens the restaurant's rebill"),

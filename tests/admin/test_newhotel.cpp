@@ -71,6 +71,7 @@ TEST_F(NewHotel, TheFirstAdministratorSetsTheHotelUpAndRegistersAWalkIn)
         frmFirstStart first;
         first.txtUserID->setText("boss");
         first.txtUserName->setText("The Manager");
+        first.header.txtHotelName->setText("Hotel Meghna View");
         first.txtPwd->setText("s3cret");
         first.txtConfirm->setText("s3cret");
         first.dtpBusinessDate->setDate(QDate(2024, 3, 30));

@@ -2,6 +2,7 @@
 
 #include "admin/ratesettings.h"
 #include "admin/windows/frmtaka.h"
+#include "desktop/statusnote.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -84,6 +85,8 @@ TEST_F(Rates, TheDollarRateRepricesEveryRoomAndWritesItsHistoryAndAuditRow)
     f.Text1->setText("84.50");
     f.cmdUpdate_Click();
     EXPECT_TRUE(prompts.shown().isEmpty());
+    // No message confirms it: the main window's status line does.
+    EXPECT_EQ(ui::lastStatusNote(), "Saved: the dollar rate 84.50");
     EXPECT_FALSE(f.cmdUpdate->isEnabled());
     EXPECT_TRUE(f.cmdSrvTaxUpdate->isEnabled());
     EXPECT_EQ(srt2(), QVariantList({10.0, 15.0, 84.5}));
@@ -136,6 +139,7 @@ TEST_F(Rates, TheFrontOfficeUpdateStoresAllThreeAndLeavesTheRents)
     f.Text2->setText("10");
     f.Text3->setText("15");
     f.cmdSrvTaxUpdate_Click();
+    EXPECT_EQ(ui::lastStatusNote(), "Saved: the front office service charge 10 % and VAT 15 %");
     EXPECT_FALSE(f.cmdSrvTaxUpdate->isEnabled());
     EXPECT_TRUE(f.cmdUpdate->isEnabled());
     EXPECT_EQ(srt2(), QVariantList({10.0, 15.0, 90.0}));
@@ -155,6 +159,7 @@ TEST_F(Rates, TheRestaurantUpdateWritesNoHistory)
     f.TextSer->setText("12.5");
     f.TextTax->setText("0");
     f.cmdRestUpdate_Click();
+    EXPECT_EQ(ui::lastStatusNote(), "Saved: the restaurant service charge 12.5 % and tax 0 %");
     EXPECT_FALSE(f.cmdRestUpdate->isEnabled());
     EXPECT_EQ(setp(), QVariantList({12.5, 0.0}));
     EXPECT_EQ(srt2(), QVariantList({10.0, 15.0, 80.0}));

@@ -53,6 +53,7 @@ TEST_F(Rights, TheFirstStartGivesTheFirstAdministratorEveryRight)
     database().exec("DELETE FROM tblDate");
     frmFirstStart f;
     f.txtUserID->setText(" boss ");
+    f.header.txtHotelName->setText("Hotel Meghna View");
     f.txtPwd->setText("pw");
     f.txtConfirm->setText("pw");
     f.dtpBusinessDate->setDate(QDate(2024, 3, 30));

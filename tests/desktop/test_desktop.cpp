@@ -12,6 +12,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <gtest/gtest-spi.h>
@@ -427,4 +429,46 @@ TEST_F(Desktop, AWholeNumberBoxIsReadWholeWithinItsBounds)
     }
     box.setText(" 1,010 ");
     EXPECT_EQ(entry::wholeAccepted(&box, "Room No", 1, entry::kLargestRoomNo).value_or(-1), 1010);
+}
+
+// Closing a working window brings back the window it was opened from (the
+// Admin window that opened Room Entry), not whichever window the area would
+// activate next (the room chart, older); a window closed while another was
+// in front leaves that one in front.
+TEST_F(Desktop, ClosingAWindowBringsBackTheWindowItWasOpenedFrom)
+{
+    QMdiArea area;
+    area.resize(1000, 700);
+    area.show();
+    forms::setMdiArea(&area);
+    QApplication::setActiveWindow(&area);
+    auto open = [](const char* title) {
+        auto* f = new Form;
+        f->setWindowTitle(QString::fromLatin1(title));
+        f->setAttribute(Qt::WA_DeleteOnClose);
+        forms::show(f);
+        QApplication::processEvents();
+        return f;
+    };
+    auto subOf = [](Form* f) { return qobject_cast<QMdiSubWindow*>(f->parentWidget()); };
+    Form* chart = open("Room Chart");
+    Form* admin = open("Admin");
+    Form* rooms = open("Room Entry");
+    Form* folio = open("Service Entry");
+    area.setActiveSubWindow(subOf(chart));
+    area.setActiveSubWindow(subOf(rooms));
+    QApplication::processEvents();
+    rooms->Unload();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(area.activeSubWindow(), subOf(admin));
+
+    // Service Entry, opened from Room Entry, is closed while the chart is in front.
+    area.setActiveSubWindow(subOf(chart));
+    QApplication::processEvents();
+    folio->Unload();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(area.activeSubWindow(), subOf(chart));
+    forms::setMdiArea(nullptr);
 }

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -50,6 +51,26 @@ TEST_F(RegistrationForm, NewPreparesAnEmptyWalkIn)
     EXPECT_EQ(f.focusTarget(), f.txt1[0]);
     EXPECT_TRUE(f.txt1[22]->isReadOnly());  // the Taka rent changes through Rate Modify only
     EXPECT_FALSE(f.FramePesk1->isVisibleTo(&f));
+}
+
+// A date not given (the passport's and the visa's issue, the birth) shows
+// blank, never "01-Jan-1900", and stays the date the form keeps for none; a
+// date picked shows as every date does.
+TEST_F(RegistrationForm, ADateNotGivenShowsBlank)
+{
+    frmhotel2& f = form<frmhotel2>();
+    f.cmdNew_Click();
+    forms::show(&f);
+    QApplication::processEvents();
+    for (QDateEdit* d : {f.dtpPpIssueDate, f.dtpBirthDate, f.dtpVisaIssueDate}) {
+        SCOPED_TRACE(d->objectName().toStdString());
+        EXPECT_EQ(d->text().trimmed(), "");
+        EXPECT_EQ(d->date(), QDate(1900, 1, 1));
+    }
+    f.dtpBirthDate->setDate(QDate(1980, 3, 5));
+    EXPECT_EQ(f.dtpBirthDate->text(), "05-Mar-1980");
+    f.cmdNew_Click();
+    EXPECT_EQ(f.dtpBirthDate->text().trimmed(), "");
 }
 
 TEST_F(RegistrationForm, TheUsersRateRightLocksOrOpensTheRentBoxes)

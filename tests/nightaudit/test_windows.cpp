@@ -14,6 +14,8 @@
 #include "shell/windows/frmmdihotel.h"
 #include "core/sitesettings.h"
 
+#include <QStatusBar>
+
 #include <QApplication>
 #include <QDateEdit>
 #include <QDir>
@@ -140,13 +142,19 @@ TEST_F(Windows, RentPostedThenTheDayClosedAndTheToolbarShowsTheNextDate)
     EXPECT_EQ(storedDate(), day.addDays(1));
 }
 
+// In the order the day close has always kept: the backup and the guest
+// ledger after a No too; the main window's status line then says that the
+// day was not closed, as the form closes as after a close.
 TEST_F(Windows, ANoStillBacksUpAndPrintsButClosesNothing)
 {
+    frmMDIHotel& m = form<frmMDIHotel>();
+    m.endProgram = [] {};
     guestRoom(101);
     frmservice& f = closeTab("harpoons");
     prompts.answer(ui::Answer::No);
     f.cmdclose1_Click();
     EXPECT_EQ(prompts.texts(), QStringList{"Are you sure to close the day for  17-Dec-2026 ...???"});
+    EXPECT_EQ(m.statusBar()->currentMessage(), "The day 17-Dec-2026 was not closed.");
     EXPECT_EQ(storedDate(), day);
     EXPECT_EQ(rentLines(101), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM PreviousGuest"), 0);

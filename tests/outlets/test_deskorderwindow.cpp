@@ -9,11 +9,14 @@
 #include "support/builders.h"
 #include "support/testdb.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 
 #include <typeinfo>
@@ -355,6 +358,34 @@ TEST_F(DeskOrderWindows, TheBillPagesRecallOkAndBillReceiveRefuseInTheSameWordsA
         prompts.clear();
         f.cmdSave_Click();
         EXPECT_EQ(shownMessagesOf(prompts), QStringList{"PAY: Pay Type Is Empty"});
+        f.Unload();
+    }
+}
+
+// Enter in the amount box moves on as Tab does, on the two desks whose
+// amount takes it so: the pay-mode list it used to name is still disabled
+// then, so the focus goes to the next box that takes it, and leaving the
+// amount opens the pay mode.
+TEST_F(DeskOrderWindows, EnterInTheAmountActsAsTabOnTheGiftShopAndTheLaundry)
+{
+    for (const DeskRow& desk : {kGiftShop, kLaundry}) {
+        SCOPED_TRACE(desk.form);
+        DeskOrderWindow& f = opened(desk);
+        QApplication::setActiveWindow(f.window());
+        f.Pesk->setCurrentIndex(1);
+        f.txtnet->setText("500");
+        f.txtAmount->setText("500");
+        f.txtAmount->setEnabled(true);
+        f.cboPay->setEnabled(false);
+        f.txtAmount->setFocus();
+        QApplication::processEvents();
+        ASSERT_TRUE(f.txtAmount->hasFocus());
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(f.txtAmount, &enter);
+        QApplication::processEvents();
+        EXPECT_FALSE(f.txtAmount->hasFocus());
+        EXPECT_TRUE(f.cboPay->isEnabled());
+        EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
         f.Unload();
     }
 }

@@ -2,6 +2,7 @@
 // and Delete with their audit rows, the grid and the printed menu.
 
 #include "outletfixture.h"
+#include "desktop/statusnote.h"
 #include "outlets/menucatalogue.h"
 #include "frontoffice/membership.h"
 
@@ -138,6 +139,8 @@ TEST_F(MenuMaster, TheWindowSavesUpdatesAndDeletesAsAClerkDoes)
     f.txtItemId_LostFocus();
     EXPECT_EQ(f.txtItemId->text(), "R0002");
     f.cmdEditEntry_Click();
+    // No message confirms a save: the main window's status line does.
+    EXPECT_EQ(ui::lastStatusNote(), "Saved: menu item R0002, Green Curry");
     EXPECT_EQ(f.gridRows(), 2);
     EXPECT_FALSE(f.cmdEditEntry->isEnabled());
     EXPECT_EQ(database().scalar("SELECT kitchen FROM Menu WHERE repid = 'R0002'").toString(), "Bangladeshi");
@@ -152,6 +155,7 @@ TEST_F(MenuMaster, TheWindowSavesUpdatesAndDeletesAsAClerkDoes)
     f.cmdUpdate_Click();
     EXPECT_EQ(prompts.shown().last().defaultButton, ui::Answer::No);
     EXPECT_EQ(Money::fromSql(database().scalar("SELECT price FROM Menu WHERE repid = 'R0002'")), Money::fromPoisa(32075));
+    EXPECT_EQ(ui::lastStatusNote(), "Updated: menu item R0002, Green Curry");
     RecordSet audit = database().query("SELECT fldDetails, fldAction, fldWhat, fldUser FROM tblAudit");
     ASSERT_EQ(audit.rowCount(), 1);
     EXPECT_EQ(audit.text(0), "Housekeeping Menu");
@@ -170,6 +174,7 @@ TEST_F(MenuMaster, TheWindowSavesUpdatesAndDeletesAsAClerkDoes)
     prompts.answer(ui::Answer::Yes);
     f.Cmddelete_Click();
     EXPECT_EQ(count("SELECT COUNT(*) FROM Menu WHERE repid = 'R0001'"), 0);
+    EXPECT_EQ(ui::lastStatusNote(), "Deleted: menu item R0001, Pad Thai");
     EXPECT_EQ(count("SELECT COUNT(*) FROM sales WHERE itemcode = 'R0001'"), 1);
     EXPECT_EQ(database().scalar("SELECT fldAction FROM tblAudit WHERE fldId = 2").toString(), "Delete a Item");
     EXPECT_EQ(f.gridRows(), 1);

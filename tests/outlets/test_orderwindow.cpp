@@ -9,6 +9,7 @@
 #include "outlets/windows/frmrestppaymode.h"
 #include "desktop/entry.h"
 #include "desktop/reportlaunch.h"
+#include "core/sitesettings.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -325,4 +326,27 @@ TEST_F(OrderWindowTest, TheBillsTypedBoxesRefuseWhatIsNoNumberNamingTheBox)
     printed.clear();
     w.cmdSave_Click();
     EXPECT_EQ(count("SELECT COUNT(*) FROM bill1"), 1);
+}
+
+// A waiter the hotel has not entered is refused, saying where waiters are
+// entered (a new hotel has none).
+TEST_F(OrderWindowTest, AWaiterNotEnteredIsRefusedSayingWhereWaitersAreEntered)
+{
+    auto& w = form<frmRestOrder>();
+    w.cmdNewtable_Click();
+    w.txtTableNo->setText("5");
+    w.txtTableNo_KeyPress();
+    w.txtOrderTime->setEditText("RESTAURANT");
+    prompts.onDialog([](QDialog& d) {
+        auto& chooser = dynamic_cast<frmRestaurantModule&>(d);
+        chooser.Option2->click();
+        chooser.cmdClose_Click();
+        return int(QDialog::Accepted);
+    });
+    w.txtOrderTime_LostFocus();
+    prompts.clear();
+    w.txtWaiterNo->setEditText("NOBODY");
+    w.txtWaiterNo_LostFocus();
+    EXPECT_EQ(prompts.texts(), QStringList{"The waiter id # NOBODY is not valid...!!!\n\n" + whereWaitersAreEntered()});
+    EXPECT_TRUE(w.txtWaiterNo->currentText().isEmpty());
 }

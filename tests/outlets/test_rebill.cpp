@@ -7,7 +7,10 @@
 
 #include "outlets/rebill.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QDateEdit>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -273,4 +276,43 @@ TEST_F(Rebilling, ARebillSendsAsManyStatementsForManyLinesAsForFew)
             EXPECT_EQ(run(rebill("Room Transfer", "101")).kind, RebillResult::Rebilled);
             EXPECT_EQ(run(rebill("Credit Card", "EBL MASTER")).kind, RebillResult::Rebilled);
         });
+}
+
+// The pay-mode list opened with the mouse: its pop-up takes the focus on the
+// way (into its own list), which is not leaving the box, so nothing asks for
+// a pay mode and the focus comes back to the list with the mode picked.
+TEST_F(Rebilling, ThePayModeListOpensAndPicksWithTheMouse)
+{
+    G().BackDateRight = 1;
+    auto& w = form<frmRestRebill>();
+    forms::show(&w);
+    QApplication::setActiveWindow(&w);
+    w.DTPdate->setDate(QDate(2024, 3, 29));
+    ASSERT_EQ(w.DataGrid1->rowCount(), 1);
+    prompts.answer(ui::Answer::Ok);
+    w.DataGrid1_Click(0);
+    w.txtAmount->setText("1234");
+    w.txtAmount_LostFocus();
+    ASSERT_TRUE(w.cboPay->isEnabled());
+    w.cboPay->setCurrentIndex(-1);
+    w.cboPay->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    ASSERT_TRUE(w.cboPay->hasFocus() || w.cboPay->isAncestorOf(QApplication::focusWidget()));
+    prompts.clear();
+
+    w.cboPay->showPopup();
+    QApplication::processEvents();
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+    EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
+    const int room = w.cboPay->findText("Room Transfer");
+    ASSERT_GE(room, 0);
+    w.cboPay->view()->setCurrentIndex(w.cboPay->model()->index(room, 0));
+    QKeyEvent pick(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(w.cboPay->view(), &pick);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(w.cboPay->currentText(), "Room Transfer");
+    EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
+    EXPECT_FALSE(w.cmdRef->hasFocus());
+    w.Unload();
 }

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -1084,5 +1085,63 @@ TEST_F(ReportTest, ClosingAPreviewBringsBackTheWindowThatAskedForIt)
     QApplication::processEvents();
     EXPECT_TRUE(openPreviews().isEmpty());
     EXPECT_EQ(area.activeSubWindow(), printingSub);
+    forms::setMdiArea(nullptr);
+}
+
+// A handler that asks through a modal dialog before it prints (the outlets'
+// pay-mode dialog before the bill) ends with the main window not active yet:
+// the window manager gives it back after the dialog is gone, and the focus
+// the handler put into its own window then comes back with it. The preview
+// must still be in front once the window is active again.
+TEST_F(ReportTest, APreviewAfterAModalDialogStaysInFrontWhenTheWindowIsActiveAgain)
+{
+    setReportsFolder(sourceReportsFolder());
+    QMdiArea area;
+    area.resize(1000, 800);
+    area.show();
+    forms::setMdiArea(&area);
+    auto* work = new Form;
+    work->setWindowTitle("Order");
+    auto* button = new QPushButton("Bill Print", work);
+    QMdiSubWindow* workSub = area.addSubWindow(work);
+    workSub->showMaximized();
+    QApplication::setActiveWindow(&area);
+    area.setActiveSubWindow(workSub);
+    QApplication::processEvents();
+    auto subOf = [](frmReportPreview* p) { return qobject_cast<QMdiSubWindow*>(p->parentWidget()); };
+
+    ReportRequest list;
+    list.templateName = "rptList.rpt";
+    list.selection = "SELECT item, amount FROM tRptCharge";
+    for (bool timerFirst : {true, false}) {
+        SCOPED_TRACE(timerFirst ? "the handler's timer before the window is active" : "the window active first");
+        closePreviews();
+        QApplication::processEvents();
+        // The dialog is shown for real: it takes the activation, and gives
+        // it to nobody when it goes.
+        QDialog dialog(&area);
+        prompts.onDialog([](QDialog& d) {
+            d.show();
+            QApplication::processEvents();
+            d.accept();
+            QApplication::processEvents();
+            return int(QDialog::Accepted);
+        });
+        ASSERT_EQ(ui::execDialog(dialog), QDialog::Accepted);
+        QApplication::setActiveWindow(nullptr);
+        ASSERT_TRUE(run(list));
+        button->setFocus();
+        if (timerFirst)
+            QApplication::processEvents();
+        QApplication::setActiveWindow(&area);
+        QApplication::processEvents();
+        QApplication::processEvents();
+        ASSERT_EQ(openPreviews().size(), 1);
+        QMdiSubWindow* preview = subOf(openPreviews().first());
+        EXPECT_EQ(area.activeSubWindow(), preview);
+        EXPECT_EQ(area.subWindowList(QMdiArea::StackingOrder).last(), preview);
+        EXPECT_TRUE(preview->isAncestorOf(QApplication::focusWidget()));
+    }
+    closePreviews();
     forms::setMdiArea(nullptr);
 }

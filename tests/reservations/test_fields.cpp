@@ -6,6 +6,7 @@
 #include "core/helpers.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QGroupBox>
 
 using namespace hotel;
@@ -180,4 +181,39 @@ TEST_F(Fields, NewAndRefreshSetTheButtonsAndTheRateRightLocksTheRent)
     EXPECT_TRUE(locked.txtRate->isReadOnly());
     EXPECT_TRUE(locked.txtEtd->isReadOnly());
     EXPECT_TRUE(locked.txtDiscountTk->isReadOnly());
+}
+
+// The room type list opened with the mouse takes the focus into its own
+// list, and the message of a leave takes it to another window: neither is
+// leaving the box. Left for another box, an empty room type is said once,
+// and the focus that box's leave would move goes nowhere else meanwhile.
+TEST_F(Fields, TheRoomTypeIsCheckedOnceWhenLeftNotWhenItsListOpens)
+{
+    frmhotel1& f = form<frmhotel1>();
+    forms::show(&f);
+    QApplication::setActiveWindow(f.window());
+    f.cmdNew_Click();
+    f.cboRType->setCurrentIndex(-1);
+    f.cboRType->setEditText("");
+    f.cboRType->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    prompts.clear();
+    f.cboRType->showPopup();
+    QApplication::processEvents();
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+    EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
+    f.cboRType->hidePopup();
+    QApplication::processEvents();
+    QFocusEvent toTheMessage(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(f.cboRType, &toTheMessage);
+    EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
+
+    f.cboRType->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    prompts.answer(ui::Answer::Ok);
+    f.txtNoOfRoom->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(prompts.texts(), QStringList{"you must select a Roomtype"});
+    EXPECT_TRUE(f.cboRType->hasFocus() || f.cboRType->isAncestorOf(QApplication::focusWidget()));
+    f.Unload();
 }

@@ -183,6 +183,7 @@ TEST_F(Login, APasswordSetAtFirstStartWithALeadingBlankLogsInAsTyped)
     database().exec("DELETE FROM tblDate");
     frmFirstStart f;
     f.txtUserID->setText("boss");
+    f.header.txtHotelName->setText("Hotel Meghna View");
     f.txtPwd->setText(" open sesame ");
     f.txtConfirm->setText(" open sesame");  // the same password: the blank at the end does not count
     ASSERT_TRUE(f.cmdOk_Click());

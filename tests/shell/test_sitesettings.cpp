@@ -197,3 +197,45 @@ TEST_F(SiteSettings, TheUserEditorShowsTheBoxesOfTheShownItems)
     EXPECT_TRUE(u.box("CheckGiftShop")->isHidden());
     EXPECT_TRUE(u.box("chkModifyCityAndGuest")->isHidden());
 }
+
+// The SPA menu is for the users its column grants it to. Its boxes are hidden
+// in the user editor as delivered; shown by the installation, an
+// Administrator grants the SPA to a user there, and the user's next start
+// shows the SPA menu, while the Administrator's does not.
+TEST_F(SiteSettings, TheSpaIsGivenToAUserThroughTheUserEditor)
+{
+    {
+        frmUserPesk& u = form<frmUserPesk>();
+        EXPECT_TRUE(u.box("CheckSPA")->isHidden());
+        EXPECT_TRUE(u.frame("FrameSPA")->isHidden());
+    }
+    showItems({"mnuSPA"});
+    forms::unloadAll();
+    frmUserPesk& u = form<frmUserPesk>();
+    for (const char* b : {"CheckSPA", "chkSPAOrderEntry", "chkSPAMenuEntry", "chkSPAReports"})
+        EXPECT_FALSE(u.box(b)->isHidden()) << b;
+    EXPECT_FALSE(u.frame("FrameSPA")->isHidden());
+
+    u.cmdNew_Click();
+    u.txtUserName->setText("Spa Desk");
+    u.txtDesignation->setText("Therapist");
+    u.txtUserID->setText("SPA1");
+    u.txtPassword->setText("pw");
+    u.txtConfirmPW->setText("pw");
+    u.box("CheckSPA")->setChecked(true);
+    u.TopBox_Click("CheckSPA");
+    u.box("chkSPAOrderEntry")->setChecked(true);
+    u.box("chkSPAReports")->setChecked(true);
+    prompts.answer(ui::Answer::Yes);
+    prompts.answer(ui::Answer::No);  // no report or admin permissions to give
+    u.cmdOk_Click();
+    EXPECT_EQ(database().scalar("SELECT menu_SPA FROM tblUser WHERE user_id = 'SPA1'").toString(), "13");
+
+    frmMDIHotel& spa = startAs("spa1");
+    EXPECT_TRUE(shown(spa, "mnuSPA"));
+    EXPECT_TRUE(spa.isItemEnabled("mnuSPAOrder"));
+    EXPECT_FALSE(spa.isItemEnabled("mnuSPAMenu"));
+    EXPECT_TRUE(spa.isItemEnabled("mnuSPAReport"));
+    frmMDIHotel& boss = startAs("boss");
+    EXPECT_FALSE(shown(boss, "mnuSPA"));
+}

@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QLineEdit>
+#include <QPushButton>
 #include <atomic>
 #include <chrono>
 #include <future>
@@ -52,6 +53,7 @@ TEST_F(Startup, FirstStartCreatesTheAdministrator)
 {
     frmFirstStart f;
     f.txtUserID->setText("  boss ");
+    f.header.txtHotelName->setText("Hotel Meghna View");
     f.txtPwd->setText("pa'ss");
     f.txtConfirm->setText("other");
     EXPECT_FALSE(f.cmdOk_Click());
@@ -95,6 +97,34 @@ TEST_F(Startup, FirstStartAsksTheHotelsHeaderLinesThatEveryReportPrints)
     EXPECT_EQ(h.phone, "+880 2 555 0100");
 }
 
+// Tab goes through every box, the hotel's header lines too, before OK; and a
+// hotel of no name (a typed blank) is refused, naming the box.
+TEST_F(Startup, FirstStartTabsThroughEveryBoxAndRefusesAHotelWithoutAName)
+{
+    frmFirstStart f;
+    QList<QWidget*> order;
+    for (QWidget* w = f.txtUserID; w && (order.isEmpty() || w != f.txtUserID); w = w->nextInFocusChain())
+        if (w->focusPolicy() & Qt::TabFocus)
+            order << w;
+    const QList<QWidget*> expected = {f.txtUserID, f.txtUserName, f.txtPwd, f.txtConfirm, f.dtpBusinessDate,
+                                      f.header.txtHotelName, f.header.txtAddress1, f.header.txtAddress2,
+                                      f.header.txtPhone, f.header.txtEmail, f.header.txtWeb, f.cmdOk, f.cmdCancel};
+    ASSERT_GE(order.size(), expected.size());
+    // The date box's own field comes with it in the chain.
+    order.removeIf([&](QWidget* w) { return !expected.contains(w); });
+    EXPECT_EQ(order, expected);
+
+    f.txtUserID->setText("boss");
+    f.txtPwd->setText("pw");
+    f.txtConfirm->setText("pw");
+    f.header.txtHotelName->setText(" ");
+    EXPECT_FALSE(f.cmdOk_Click());
+    EXPECT_EQ(prompts.texts(), QStringList{"Please enter the hotel's name ...!!!"});
+    EXPECT_TRUE(shell::isNewDatabase(database()));
+    f.header.txtHotelName->setText("Hotel Meghna View");
+    EXPECT_TRUE(f.cmdOk_Click());
+}
+
 TEST_F(Startup, FirstStartRefusesAnEmptyId)
 {
     frmFirstStart f;
@@ -112,6 +142,7 @@ TEST_F(Startup, TwoWorkstationsStartingANewDatabaseWriteOneDateAndOneAdministrat
         f.txtUserID->setText(id);
         f.txtPwd->setText("pw");
         f.txtConfirm->setText("pw");
+        f.header.txtHotelName->setText("Hotel Meghna View");
         f.dtpBusinessDate->setDate(d);
     };
     // Both found the database new and opened the first-start window.
@@ -178,6 +209,7 @@ TEST_F(Startup, TheSecondFirstStartWaitsForTheFirstToFinishAndThenFindsItsRows)
     holding.get_future().wait();
     frmFirstStart second;
     second.txtUserID->setText("chief");
+    second.header.txtHotelName->setText("Hotel Meghna View");
     second.txtPwd->setText("pw");
     second.txtConfirm->setText("pw");
     const bool ok = second.cmdOk_Click();

@@ -1,14 +1,21 @@
 // Every registered window, opened as a menu item opens it inside a main
 // window of a 1366 x 768 screen, shows the whole text of its labels: no
-// label is narrower than its text, nor cut by the frame it stands in.
+// label is narrower than its text, nor cut by the frame it stands in; and
+// it lies wholly inside the main window's area, where its load puts it,
+// also when another window is maximised there.
 
 #include "desktop/forms.h"
 #include "core/globals.h"
+#include "core/sitesettings.h"
 #include "admin/windows/frmnightaudit.h"
 #include "desktop/reportpreview.h"
 #include "support/testdb.h"
 
+#include <map>
+
 #include <QApplication>
+#include <QDateEdit>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QLabel>
 #include <QMdiArea>
@@ -174,4 +181,147 @@ TEST_F(WindowSizes, EachSectionOfTheAdministratorsWindowShowsItsEntriesWhole)
         cut << cutLabels(sub, o->text());
     }
     EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
+}
+
+// The windows opened by a menu item that opens `name`: its sub-windows in
+// the area and the windows of its own it brings up. A test closes them with
+// closeOpened().
+class OpenedWindows {
+public:
+    OpenedWindows(QMdiArea& area, const QString& name) : m_area(area)
+    {
+        const QWidgetList tops = QApplication::topLevelWidgets();
+        m_before = QSet<QWidget*>(tops.begin(), tops.end());
+        const QList<QMdiSubWindow*> subs = area.subWindowList();
+        const QSet<QMdiSubWindow*> subsBefore(subs.begin(), subs.end());
+        windows::open(name);
+        QApplication::processEvents();
+        for (QMdiSubWindow* s : area.subWindowList())
+            if (s->isVisible() && !subsBefore.contains(s))
+                subWindows << s;
+    }
+    void close()
+    {
+        report::closePreviews();
+        forms::unloadAll();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (!m_before.contains(w) && w != &m_area && w->isVisible())
+                w->close();
+        QApplication::processEvents();
+    }
+    QList<QMdiSubWindow*> subWindows;
+
+private:
+    QMdiArea& m_area;
+    QSet<QWidget*> m_before;
+};
+
+TEST_F(WindowSizes, EveryRegisteredWindowLiesInsideTheAreaWhereItsLoadPutsIt)
+{
+    // Where the windows that place themselves say they open (the top left
+    // corner of the main window's area, most of them; the booking search 50
+    // twips below it).
+    const std::map<QString, QPoint> placed = {
+        {"frmempentry", {0, 0}},   {"frmnightaudit", {0, 0}}, {"frmrestmenu", {0, 0}},
+        {"frmfrontrebill", {0, 0}}, {"frmcompany", {0, 0}},    {"frmserviceupdate", {0, 0}},
+    };
+    const QRect room(QPoint(0, 0), area.viewport()->size());
+    enum Other { None, Open, Maximised };
+    for (Other other : {None, Open, Maximised}) {
+        SCOPED_TRACE(other == None ? "the area empty" : other == Open ? "another window open" : "another window maximised");
+        QStringList outside, misplaced, maximised;
+        int seen = 0;
+        for (const QString& name : windows::registeredNames()) {
+            // Another window open where the area would cascade the next
+            // one past it (the room chart), or maximised (a report's
+            // preview, maximised as they open).
+            QPointer<QMdiSubWindow> big;
+            if (other != None) {
+                auto* f = new Form;
+                f->setWindowTitle("Guest Bill");
+                big = area.addSubWindow(f);
+                big->setAttribute(Qt::WA_DeleteOnClose);
+                big->setGeometry(0, 0, 700, 400);
+                if (other == Maximised)
+                    big->showMaximized();
+                else
+                    big->show();
+                area.setActiveSubWindow(big);
+                QApplication::processEvents();
+            }
+            OpenedWindows opened(area, name);
+            for (QMdiSubWindow* s : opened.subWindows) {
+                if (s == big || qobject_cast<report::frmReportPreview*>(s->widget()))
+                    continue;
+                ++seen;
+                const QRect g = s->geometry();
+                if (!room.contains(g))
+                    outside << QStringLiteral("%1 at %2,%3 %4 x %5").arg(name).arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height());
+                if (s->isMaximized())
+                    maximised << name;
+                if (auto it = placed.find(name); it != placed.end() && g.topLeft() != it->second)
+                    misplaced << QStringLiteral("%1 at %2,%3").arg(name).arg(g.x()).arg(g.y());
+            }
+            opened.close();
+            if (big)
+                delete big.data();
+            QApplication::processEvents();
+        }
+        EXPECT_GT(seen, 100);
+        EXPECT_TRUE(outside.isEmpty()) << outside.size() << " windows reach past the area:\n"
+                                       << outside.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(misplaced.isEmpty()) << misplaced.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(maximised.isEmpty()) << maximised.join(QLatin1Char(' ')).toStdString();
+    }
+}
+
+// No window shows the date the forms keep for none given as a date: a date
+// box, a box or a label of every registered window, as it opens.
+TEST_F(WindowSizes, NoWindowShowsANoDateAsADate)
+{
+    static const QRegularExpression noDate(QStringLiteral("01-Jan-1900|01/01/1900|1900-01-01"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    QStringList shown;
+    for (const QString& name : windows::registeredNames()) {
+        OpenedWindows opened(area, name);
+        for (QMdiSubWindow* s : opened.subWindows) {
+            auto texts = [&](auto* w, const QString& text) {
+                if (w->isVisibleTo(s) && noDate.match(text).hasMatch())
+                    shown << QStringLiteral("%1: %2 \"%3\"").arg(name, w->objectName(), text);
+            };
+            for (QDateEdit* d : s->findChildren<QDateEdit*>())
+                texts(d, d->text());
+            for (QLineEdit* e : s->findChildren<QLineEdit*>())
+                if (!qobject_cast<QDateEdit*>(e->parentWidget()))
+                    texts(e, e->text());
+            for (QLabel* l : s->findChildren<QLabel*>())
+                texts(l, l->text());
+        }
+        opened.close();
+    }
+    EXPECT_TRUE(shown.isEmpty()) << shown.join(QLatin1Char('\n')).toStdString();
+}
+
+// A label shows its caption as typed: an access-key mark of the design's
+// caption ("&Refresh", "Arrival && DA") would show as a literal ampersand
+// unless the label has a box to give the key to.
+TEST_F(WindowSizes, NoLabelShowsAnAccessKeyMarkAsAnAmpersand)
+{
+    QStringList shown;
+    for (const QString& name : windows::registeredNames()) {
+        OpenedWindows opened(area, name);
+        for (QMdiSubWindow* s : opened.subWindows)
+            for (QLabel* l : s->findChildren<QLabel*>()) {
+                if (!l->isVisibleTo(s) || l->buddy() || l->textFormat() == Qt::RichText
+                    || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text())))
+                    continue;
+                static const QRegularExpression mark(QStringLiteral("&(\\w|&)"));
+                if (mark.match(l->text()).hasMatch())
+                    shown << QStringLiteral("%1: \"%2\"").arg(name, l->text());
+            }
+        opened.close();
+    }
+    EXPECT_TRUE(shown.isEmpty()) << shown.join(QLatin1Char('\n')).toStdString();
+    // The room chart's links and counter, and the refusal naming where access words are set.
+    EXPECT_EQ(whereSiteSettingsAreSet().contains(QLatin1Char('&')), false);
 }

@@ -3,6 +3,7 @@
 
 #include "admin/waiters.h"
 #include "desktop/formkit.h"
+#include "desktop/statusnote.h"
 #include "core/globals.h"
 #include "desktop/ui.h"
 
@@ -119,6 +120,8 @@ void frmEmpEntry::cmdSave_Click()
         admin::addWaiter(db(), {txtEmployeeId->text(), txtEmployeeName->text(), txtEmployeeAddress->text()});
     if (!answer(r.kind, txtEmployeeId))
         return;
+    // No message confirms the save: the main window's status line does.
+    ui::statusNote(QStringLiteral("Saved: waiter %1, %2").arg(txtEmployeeId->text().trimmed(), txtEmployeeName->text().trimmed()));
     cmdNewEntry_Click();
     cmdEditEntry->setEnabled(false);
 }

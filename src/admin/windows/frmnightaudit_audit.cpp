@@ -7,6 +7,7 @@
 #include "frmnightaudit.h"
 
 #include "core/context.h"
+#include "desktop/statusnote.h"
 #include "desktop/formkit.h"
 #include "core/globals.h"
 #include "desktop/ui.h"
@@ -154,6 +155,8 @@ void frmNightAudit::cmdDayClose_Click()
         cmdDayClose->setVisible(false);
     cmdDayClose->setEnabled(false);
     showBusinessDateOnMainWindow();
+    if (!completed)
+        ui::statusNote(dayNotClosedText(day));
 }
 
 // ---- the reverse check-in

@@ -1,6 +1,7 @@
 #include "frmtaka.h"
 
 #include "desktop/formkit.h"
+#include "desktop/statusnote.h"
 #include "core/globals.h"
 #include "core/helpers.h"
 #include "desktop/ui.h"
@@ -137,20 +138,28 @@ void frmtaka::cmdUpdate_Click()
         BusyPointer busy;
         r = admin::saveDollarRate(db(), frontOfficeTexts(), variantText(G().UserId), G().BusinessDate);
     }
-    if (answer(r))
+    if (answer(r)) {
+        ui::statusNote(QStringLiteral("Saved: the dollar rate %1").arg(Text1->text().trimmed()));
         cmdUpdate->setEnabled(false);
+    }
 }
 
 void frmtaka::cmdSrvTaxUpdate_Click()
 {
-    if (answer(admin::saveFrontOfficeRates(db(), frontOfficeTexts(), variantText(G().UserId), G().BusinessDate)))
+    if (answer(admin::saveFrontOfficeRates(db(), frontOfficeTexts(), variantText(G().UserId), G().BusinessDate))) {
+        ui::statusNote(QStringLiteral("Saved: the front office service charge %1 % and VAT %2 %")
+                           .arg(Text2->text().trimmed(), Text3->text().trimmed()));
         cmdSrvTaxUpdate->setEnabled(false);
+    }
 }
 
 void frmtaka::cmdRestUpdate_Click()
 {
-    if (answer(admin::saveRestaurantRates(db(), {TextSer->text(), TextTax->text()})))
+    if (answer(admin::saveRestaurantRates(db(), {TextSer->text(), TextTax->text()}))) {
+        ui::statusNote(QStringLiteral("Saved: the restaurant service charge %1 % and tax %2 %")
+                           .arg(TextSer->text().trimmed(), TextTax->text().trimmed()));
         cmdRestUpdate->setEnabled(false);
+    }
 }
 
 void frmtaka::cmdRefresh_Click()

@@ -1,6 +1,7 @@
 #include "pickers.h"
 
 #include "core/helpers.h"
+#include "desktop/entry.h"
 
 #include <QDateEdit>
 #include <QTimeEdit>
@@ -11,7 +12,7 @@ QDateEdit* datePicker(QWidget* parent)
 {
     auto* d = new QDateEdit(parent);
     d->setDisplayFormat(longDateFormat());
-    d->setMinimumDate(QDate(1900, 1, 1));
+    entry::showNoDateBlank(d);
     d->setDate(QDate(1900, 1, 1));
     return d;
 }

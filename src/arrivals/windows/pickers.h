@@ -1,7 +1,7 @@
 #pragma once
 // The date and time pickers of the arrivals' windows: dates shown
-// "dd-MMM-yyyy" from 01/01/1900 (the date the forms store for none given),
-// times "HH:mm:ss".
+// "dd-MMM-yyyy" from 01/01/1900 (the date the forms store for none given,
+// shown blank), times "HH:mm:ss".
 
 class QDateEdit;
 class QTimeEdit;

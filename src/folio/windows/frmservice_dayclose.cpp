@@ -9,6 +9,7 @@
 
 #include "core/audit.h"
 #include "core/context.h"
+#include "desktop/statusnote.h"
 #include "desktop/formkit.h"
 #include "core/globals.h"
 #include "desktop/reportlaunch.h"
@@ -103,6 +104,7 @@ void frmservice::cmdclose1_Click()
     Command13->setEnabled(false);
     // Asked before the close's transaction opens: nothing is locked while
     // the operator reads it.
+    bool closed = false;
     if (confirmed(dayCloseQuestion(day))) {
         Label12->setVisible(true);
         const DayCloseResult r = closeDay(db(), clerkContext(), day, CloseRunner::ServiceEntry, DollarRate, today);
@@ -117,6 +119,7 @@ void frmservice::cmdclose1_Click()
         }
         G().BusinessDate = r.newDay;
         Label14->setText(QStringLiteral("Day Closed."));
+        closed = true;
         ui::msgBox(QStringLiteral("Dayclose completed successfully..."), ui::Icon::Information, QStringLiteral("Message"));
         cmdclose1->setEnabled(false);
     }
@@ -131,6 +134,10 @@ void frmservice::cmdclose1_Click()
     Command13->setEnabled(true);
     cmdclose1->setEnabled(false);
     showBusinessDateOnMainWindow();
+    // After a No the form closes as after a close: the status line says
+    // which it was.
+    if (!closed)
+        ui::statusNote(dayNotClosedText(day));
     cmdClose_Click();
 }
 

@@ -175,8 +175,8 @@ void frmhotel2::buildUi()
     auto datePicker = [this] {
         auto* d = new QDateEdit(this);
         d->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
-        d->setMinimumDate(QDate(1900, 1, 1));
         d->setCalendarPopup(true);
+        entry::showNoDateBlank(d);  // 01/01/1900, no date, shows blank
         return d;
     };
     auto timePicker = [this] {

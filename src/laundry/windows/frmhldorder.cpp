@@ -202,8 +202,10 @@ frmHLDOrder::frmHLDOrder(QWidget* parent) : DeskOrderWindow(laundry::laundryDesk
     entry::enterMovesTo(txtOrderItemName, ListMenuTarvi);
     entry::enterMovesTo(txtOredrQty, txtOrderKotNo);
     entry::enterMovesTo(txtOrderKotNo, txtOredrQty);
-    entry::enterMovesTo(txtAmount, cboPay);
-    entry::enterMovesTo(txtDisamount, cboPay);
+    // Enter in the amount boxes acts as Tab: the pay-mode list is still
+    // disabled then, and the amount's leave opens it.
+    entry::enterActsAsTab(txtAmount);
+    entry::enterActsAsTab(txtDisamount);
     entry::greyOnFocus({txtTableNo, txtItemCode, txtOrderItemName, txtOredrQty, txtOrderKotNo, txtPAX, txtPrTableNo,
                         txtFoodDis, txtService, txtVAT, txtAmount, txtRestCancel, cboSerType});
     bindLines();

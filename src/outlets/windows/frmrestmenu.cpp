@@ -3,6 +3,7 @@
 #include "recordsetmodel.h"
 #include "outlets/menucatalogue.h"
 #include "desktop/formkit.h"
+#include "desktop/statusnote.h"
 #include "core/globals.h"
 #include "desktop/ui.h"
 
@@ -259,6 +260,8 @@ void OutletMenuWindow::cmdEditEntry_Click()
     case MenuResult::Duplicate: refuse(QStringLiteral("Your Item Id is duplicate...!!!"), txtItemId); return;
     case MenuResult::NotFound: return;
     }
+    // No message confirms the save: the main window's status line does.
+    ui::statusNote(QStringLiteral("Saved: menu item %1, %2").arg(txtItemId->text(), txtItemName->text()));
     cmdNewEntry_Click();
     cmdEditEntry->setEnabled(false);
 }
@@ -292,7 +295,9 @@ void OutletMenuWindow::cmdUpdate_Click()
         return;
     const MenuResult r = updateMenuItem(db(), itemOf(*this));
     switch (r.kind) {
-    case MenuResult::Done: break;
+    case MenuResult::Done:
+        ui::statusNote(QStringLiteral("Updated: menu item %1, %2").arg(txtItemId->text(), txtItemName->text()));
+        break;
     case MenuResult::NoPrice: refuse(QStringLiteral("Insert the (Unit Price) In Taka...!!!"), txtUnitPrice); return;
     case MenuResult::NoType:
         refuse(QStringLiteral("Insert the (Item Type) Food or Beverage...!!!"), cboType);
@@ -317,6 +322,8 @@ void OutletMenuWindow::Cmddelete_Click()
     const MenuResult r = deleteMenuItem(db(), itemOf(*this));
     if (r.kind == MenuResult::NotFound)
         ui::msgBox(QStringLiteral("This item is no longer in the menu ...!!!"), ui::Icon::Information, kWarning);
+    else
+        ui::statusNote(QStringLiteral("Deleted: menu item %1, %2").arg(txtItemId->text(), txtItemName->text()));
     cmdNewEntry_Click();
 }
 

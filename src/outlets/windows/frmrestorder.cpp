@@ -9,6 +9,7 @@
 #include "desktop/formkit.h"
 #include "core/globals.h"
 #include "core/helpers.h"
+#include "core/sitesettings.h"
 #include "desktop/reportlaunch.h"
 #include "core/rows.h"
 #include "desktop/ui.h"
@@ -549,7 +550,8 @@ void OrderWindow::txtWaiterNo_LostFocus()
     if (name.isEmpty() || !txtWaiterNo->isEnabled())
         return;
     if (!waiterExists(db(), m_outlet, name)) {
-        ui::msgBox(QStringLiteral("The waiter id # %1 is not valid...!!!").arg(name), ui::Icon::Information, kWarning);
+        ui::msgBox(QStringLiteral("The waiter id # %1 is not valid...!!!\n\n").arg(name) + whereWaitersAreEntered(),
+                   ui::Icon::Information, kWarning);
         txtWaiterNo->setEditText(QString());
         txtWaiterNo->setFocus();
         return;

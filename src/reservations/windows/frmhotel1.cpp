@@ -5,6 +5,7 @@
 #include "core/globals.h"
 #include "core/helpers.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QEvent>
@@ -336,10 +337,20 @@ bool frmhotel1::eventFilter(QObject* o, QEvent* e)
         if (e->type() == QEvent::FocusIn && o == owner) {
             if (it->gotFocus)
                 ui::guarded(it->gotFocus);
-        } else if (e->type() == QEvent::FocusOut && o == owner
-                   && static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason) {
-            if (it->lostFocus)
+        } else if (e->type() == QEvent::FocusOut && o == owner) {
+            // Not leaving the field: the focus going to the combo's own list
+            // (twice as it opens, the second time into its view) or to
+            // another window, such as the message a leave shows. And one
+            // leave at a time: the focus a leave handler moves leaves no
+            // other field.
+            const Qt::FocusReason why = static_cast<QFocusEvent*>(e)->reason();
+            const bool leaving = why != Qt::PopupFocusReason && why != Qt::ActiveWindowFocusReason
+                && !QApplication::activePopupWidget();
+            if (leaving && it->lostFocus && !m_leaving) {
+                m_leaving = true;
                 ui::guarded(it->lostFocus);
+                m_leaving = false;
+            }
         } else if (e->type() == QEvent::KeyPress) {
             const int k = static_cast<QKeyEvent*>(e)->key();
             if (entry::isEnterKey(k) && it->enter) {

@@ -177,6 +177,7 @@ private:
     QHash<QObject*, Events> m_events;
     QList<QWidget*> m_tabOrder;
     QWidget* m_focus = nullptr;
+    bool m_leaving = false;  // a field's leave handler is running
 };
 
 }  // namespace hotel

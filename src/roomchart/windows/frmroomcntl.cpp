@@ -10,6 +10,7 @@
 #include "rooms/roomrecords.h"
 #include "desktop/entry.h"
 #include "desktop/formkit.h"
+#include "desktop/widgethelpers.h"
 #include "core/globals.h"
 #include "core/helpers.h"
 #include "desktop/ui.h"
@@ -70,7 +71,7 @@ quint32 backgroundOf(const QWidget* w) { return bgrOf(w->palette().color(QPalett
 QLabel* counter(QWidget* parent, QGridLayout* g, int row, int col, const QString& caption, quint32 background,
                 quint32 text = 0x0)
 {
-    g->addWidget(new QLabel(caption, parent), row, col * 2);
+    g->addWidget(new QLabel(captionShown(caption), parent), row, col * 2);
     auto* v = new QLabel(QStringLiteral("0"), parent);
     v->setAlignment(Qt::AlignCenter);
     v->setMinimumWidth(48);
@@ -176,9 +177,9 @@ void frmroomcntl::buildUi()
     lblOk->setGeometry(px(4080), px(630 - 400), px(1935), px(315));
     paint(lblOk, 0x71AAB3, 0x0);
     lblOk->hide();
-    lblMessage = new ClickLabel(QStringLiteral("&Message"), status);
+    lblMessage = new ClickLabel(captionShown(QStringLiteral("&Message")), status);
     lblMessage->setGeometry(px(9090), px(630 - 400), px(1335), px(315));
-    lblRefresh = new ClickLabel(QStringLiteral("&Refresh"), status);
+    lblRefresh = new ClickLabel(captionShown(QStringLiteral("&Refresh")), status);
     lblRefresh->setGeometry(px(10560), px(630 - 400), px(1335), px(315));
     Text17 = new QLineEdit(status);
     Text17->setReadOnly(true);

@@ -36,8 +36,6 @@ frmFirstStart::frmFirstStart(QWidget* parent) : QDialog(parent)
     dtpBusinessDate = new QDateEdit(QDate::currentDate(), this);
     dtpBusinessDate->setCalendarPopup(true);
     dtpBusinessDate->setDisplayFormat(longDateFormat());  // as every other window shows a date
-    cmdOk = new QPushButton(QStringLiteral("&OK"), this);
-    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
 
     auto* intro = new QLabel(QStringLiteral("This database is new. Name the first Administrator and the hotel's "
                                             "business date to begin, and the hotel's name and address as its "
@@ -52,6 +50,9 @@ frmFirstStart::frmFirstStart(QWidget* parent) : QDialog(parent)
     form->addRow(QStringLiteral("Password again"), txtConfirm);
     form->addRow(QStringLiteral("Business date"), dtpBusinessDate);
     header.addTo(this, form);
+    // Made after the boxes, so that Tab goes through them all before OK.
+    cmdOk = new QPushButton(QStringLiteral("&OK"), this);
+    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(cmdOk);
@@ -108,6 +109,12 @@ bool frmFirstStart::cmdOk_Click()
         txtPwd->clear();
         txtConfirm->clear();
         txtPwd->setFocus();
+        return false;
+    }
+    if (header.txtHotelName->text().trimmed().isEmpty()) {
+        ui::msgBox(QStringLiteral("Please enter the hotel's name ...!!!"), ui::Icon::Information,
+                   QStringLiteral("Warning"));
+        header.txtHotelName->setFocus();
         return false;
     }
     shell::FirstStartData d;

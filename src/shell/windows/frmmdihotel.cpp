@@ -5,6 +5,7 @@
 #include "shell/windowrights.h"
 #include "core/audit.h"
 #include "desktop/forms.h"
+#include "desktop/statusnote.h"
 #include "core/sitesettings.h"
 #include "core/globals.h"
 #include "core/helpers.h"
@@ -34,6 +35,9 @@ struct TopDef {
     // A menu hidden from every user as delivered: the permission column that
     // gates it once the installation shows it (the user editor's column).
     const char* column = nullptr;
+    // Whether an Administrator sees it once shown; the SPA menu is for the
+    // users its column grants it to, never for an Administrator.
+    bool forAdministrator = true;
 };
 
 // Left to right as on the menu bar.
@@ -47,7 +51,7 @@ const TopDef kTops[] = {
     {"mnuBarOption", "&Bakery", true, "menu_Bar"},
     {"mnuRoomService", "Fine dine", true, "menu_Res4"},
     {"mnuDorvoHan", "&Tolvex Bar", false},
-    {"mnuSPA", "&SPA Service", true},
+    {"mnuSPA", "&SPA Service", true, "menu_SPA", false},
     {"mnuPeloraBar", "Bar", true, "menu_Res5"},
     {"mnuhall", "Banquet", false},
     {"mnuAccounts", "&City Ledger", false},
@@ -287,6 +291,8 @@ frmMDIHotel::frmMDIHotel()
     m_area->setBackground(QBrush(QColor(171, 171, 171)));
     setCentralWidget(m_area);
     forms::setMdiArea(m_area);
+    // The quiet notes of the saves that show no message, for a while.
+    ui::setStatusLine([this](const QString& text) { statusBar()->showMessage(text, 15000); });
     buildMenus();
     buildToolbar();
     Timer1 = new QTimer(this);
@@ -299,6 +305,7 @@ frmMDIHotel::~frmMDIHotel()
 {
     if (forms::mdiArea() == m_area)
         forms::setMdiArea(nullptr);
+    ui::setStatusLine(nullptr);
     windows::setRightCheck(nullptr);
 }
 
@@ -395,8 +402,10 @@ const TopDef* topNamed(const QString& name)
 }
 
 // What an installation may show: the top menus and the items hidden from
-// every user as delivered that open something. The SPA menu is not among
-// them (its own column shows it), nor the two items without a command.
+// every user as delivered that open something (not the two items without a
+// command). The SPA menu's own column shows it to a user; shown by the
+// installation, the user editor offers its boxes, so that the column can be
+// granted.
 bool showableTop(const TopDef& t) { return t.hidden && t.column; }
 bool showableItem(const ItemDef& it) { return (it.flags & Hidden) && (*it.command || (it.flags & Submenu)); }
 
@@ -423,7 +432,7 @@ void frmMDIHotel::showSiteItems(const QStringList& names, bool administrator, co
         if (!t || !showableTop(*t))
             continue;
         const QString column = row.value(QString::fromLatin1(t->column).toLower(), QStringLiteral("0"));
-        if (!administrator && LeadingNumber(column) < 1)
+        if (administrator ? !t->forAdministrator : LeadingNumber(column) < 1)
             continue;
         m_actions[name]->setVisible(true);
         if (!administrator)

@@ -4,6 +4,7 @@
 #include "desktop/formkit.h"
 #include "core/globals.h"
 #include "core/helpers.h"
+#include "core/sitesettings.h"
 #include "desktop/reportlaunch.h"
 #include "desktop/ui.h"
 #include "folio/moneyreceipt.h"
@@ -153,8 +154,10 @@ frmGFOrder::frmGFOrder(QWidget* parent) : DeskOrderWindow(giftshop::giftShopDesk
     entry::enterMovesTo(txtOrderItemName, txtOredrQty);
     entry::enterMovesTo(txtOredrQty, txtOrderRate);
     entry::enterMovesTo(txtOrderRate, txtOrderKotNo);
-    entry::enterMovesTo(txtAmount, cboPay);
-    entry::enterMovesTo(txtDisamount, cboPay);
+    // Enter in the amount boxes acts as Tab: the pay-mode list is still
+    // disabled then, and the amount's leave opens it.
+    entry::enterActsAsTab(txtAmount);
+    entry::enterActsAsTab(txtDisamount);
     entry::greyOnFocus({txtTableNo, txtPAX, txtItemCode, txtOrderItemName, txtOredrQty, txtOrderRate,
                         txtOrderTotalPrice, txtOrderBillNo, txtOrderKotNo, txtPrTableNo});
     bindLines();
@@ -496,7 +499,8 @@ void frmGFOrder::txtPAX_LostFocus()
         return;
     if (!giftshop::staffExists(db(), typed)) {
         txtPAX->clear();
-        say(QStringLiteral("The Staff id # %1 is not valid...!!!").arg(typed), kWarning, txtPAX);
+        say(QStringLiteral("The Staff id # %1 is not valid...!!!\n\n").arg(typed) + whereWaitersAreEntered(), kWarning,
+            txtPAX);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "desktop/formkit.h"
 #include "core/globals.h"
 #include "core/helpers.h"
+#include "core/sitesettings.h"
 #include "desktop/reportlaunch.h"
 #include "desktop/ui.h"
 #include "pos/orderdesk.h"
@@ -610,7 +611,8 @@ void frmSPAOrder::txtWaiterNo_LostFocus()
     if (id.isEmpty())
         return;
     if (!spa::staffExists(db(), id)) {
-        say(QStringLiteral("The waiter id # '") + id + QStringLiteral("' is not valid...!!!"), kWarning);
+        say(QStringLiteral("The waiter id # '") + id + QStringLiteral("' is not valid...!!!\n\n") + whereWaitersAreEntered(),
+            kWarning);
         txtWaiterNo->clear();
         txtWaiterNo->setFocus();
     }
