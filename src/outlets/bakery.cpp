@@ -144,6 +144,7 @@ Outlet describeBakery()
     o.postings.folioCode = QStringLiteral("SBA02");
     o.postings.postedTitle = QStringLiteral("Bakery Bill");
     o.postings.cityName = QStringLiteral("Vantor");
+    o.postings.tipsText = QStringLiteral("TIPS");
     for (pos::PayModeRule& r : o.postings.payModes)
         if (r.mode == QLatin1String("Credit Card"))
             r.commissionCity = QStringLiteral("Ombrine");
@@ -167,8 +168,11 @@ Outlet describeBakery()
     o.rebill->routingCaller = bakeryRebillCaller();
     o.rebill->backdateButton.clear();
     o.rebill->backDate = false;
-    o.rebill->postingText = QStringLiteral("Rebill Posting_Ombrine");
+    o.rebill->postingSuffix = QStringLiteral("_Ombrine");  // the company row "Rebill Posting_Ombrine" too
     o.rebill->commissionCity = QStringLiteral("Ombrine");
+    o.rebill->ownRowNamesCard = true;
+    o.rebill->commissionTextRecordedRate = true;
+    o.rebill->postedTitle = QStringLiteral("Bakery");
 
     // ---- the report form and its views. Its bills count in the revenue
     // statements through the shared posting views; its own report options

@@ -7,6 +7,13 @@ namespace hotel::outlets {
 
 namespace {
 
+// The multi payment's detail text names the cash, company and card parts
+// alone, each part right after its " :".
+QString multiPaymentDetail()
+{
+    return QStringLiteral("Cash: {cash}, Company: {company} :{companyPart}, Credit Card: {card} :{cardPart}");
+}
+
 // The pay modes of the main restaurant, with the fine-dining ledger texts:
 // the card, credit and special modes carry "_Velmor" (the desk's word), the
 // M-Banking and Bank Cheque rows and their tips the bar's "_Fribo Bar" as
@@ -20,6 +27,8 @@ QVector<pos::PayModeRule> fineDiningPayModes(QVector<pos::PayModeRule> modes)
             r.particular = QStringLiteral("{type}_Fribo Bar");
             r.tipsParticular = QStringLiteral("TIPS_Fribo Bar");
         }
+        if (r.ledger == pos::Ledger::Parts)
+            r.detail = multiPaymentDetail();
     }
     return modes;
 }
@@ -182,7 +191,11 @@ Outlet describeFineDining()
     o.rebill->routingCaller = QStringLiteral("RebillR");
     o.rebill->bankParticularAccounts.clear();
     o.rebill->backdateButton.clear();
-    o.rebill->postingText = QStringLiteral("Rebill Posting_Fribo Bar");
+    o.rebill->postingSuffix = QStringLiteral("_Fribo Bar");  // the company row "Rebill Posting_Fribo Bar" too
+    o.rebill->commissionCity = QStringLiteral("Fribo Bar");
+    o.rebill->ownRowNamesCard = true;
+    o.rebill->commissionTextRecordedRate = true;
+    o.rebill->postedTitle = QStringLiteral("Velmor");
     // The bookings are the main restaurant's: its table, its series and its
     // routing; the fine-dining form takes the advance as an amount alone (no
     // pay mode, no charge-to) and posts nothing.

@@ -124,6 +124,13 @@ Outlet describePoolBar()
     o.postings.paidOut = 5;
     o.postings.folioCodeFromBill = true;
     o.postings.cityName = QStringLiteral("Qird");
+    o.postings.ownRowCardText = true;
+    o.postings.tipsText = QStringLiteral("TIPS");
+    o.postings.partsChequeNeedsCard = true;
+    // The multi payment's detail names the cash, company and card parts alone.
+    for (pos::PayModeRule& r : o.postings.payModes)
+        if (r.ledger == pos::Ledger::Parts)
+            r.detail = QStringLiteral("Cash: {cash}, Company: {company} :{companyPart}, Credit Card: {card} :{cardPart}");
     o.postings.postedTitle = QStringLiteral("Qird Bill");
 
     // ---- table bookings: the main restaurant's book, numbers and collection view;
