@@ -122,6 +122,7 @@ Outlet describeFineDining()
     o.typeDigits.append({QStringLiteral("FINE DINE"), QLatin1Char('1')});
     o.openItems = false;
     o.mealChooserModeless = true;
+    o.pendingRoomLabel = QStringLiteral("R{room}");
     // A picked line's outlet back to its mark: the outlets the fine-dining lines come from.
     o.lineOutletCodes = {{"Restaurant", "_RST"}, {"Fribo Bar", "_QOV"}, {"Orrisa", "_WOL"}};
     o.kitchen->ticketTemplates = {QStringLiteral("rptRest_KOT_4.rpt"), QStringLiteral("rptRest_KOT_44.rpt")};
@@ -152,6 +153,8 @@ Outlet describeFineDining()
     o.bills.membershipLabel = QStringLiteral("Velmor Disc. % ");
     o.bills.ratesFrom = pos::RatesFrom::FrontOffice;
     o.bills.decimals = 0;
+    o.bills.wholeSubTotal = true;
+    o.bills.autoPrintRoomZero = true;
     o.foodSummaryText = QStringLiteral("Summary of total ...");
     o.bills.foodDiscountLabel = QStringLiteral("Discount Food % {pct}");
     o.bills.foodNetLabel = QStringLiteral("Total after discount ...");

@@ -79,6 +79,7 @@ Outlet describePoolBar()
     o.typeDigits.append({QStringLiteral("BAR"), QLatin1Char('1')});
     o.openItems = false;
     o.mealChooserModeless = true;
+    o.pendingRoomLabel = QStringLiteral("R{room}");
     // A picked line's outlet back to its mark in the item lists, as the pool bar delivers them.
     o.lineOutletCodes = {{"Tamsel", "_QOM"}, {"Orrisa", "_ZEL"}, {"Restaurant", "_RST"}, {"Fribo Bar", "_WUT"},
                          {"Zemira", "_JIX"}};

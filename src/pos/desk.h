@@ -205,6 +205,8 @@ struct Bills {
     QString foodNetLabel = QStringLiteral("Total of Food ...");
     QString beverageDiscountLabel = QStringLiteral("Beverage Discount {pct} %");
     bool discountOfPayable = false; // a typed discount amount is the beverage % of the payable (not the food % of the food total)
+    bool autoPrintRoomZero = false; // the settled bill's automatic print shows a stored room 0 as "0" (not empty)
+    bool wholeSubTotal = false;     // the header's sub-total (stotal) to the whole Taka, halves away from zero
     bool pricedWhole = false;       // the settlement compares the held lines' whole total with BillGross
                                     //   (the desk's groups are not the two pricedTypes)
 };

@@ -267,3 +267,56 @@ TEST_F(OrderTest, ThePoolBarsChequePartCarriesTheCardTextOnlyAfterACardPart)
                   c.text);
     }
 }
+
+// ---- the bill: the pending grid's room label, the stored sub-total and the
+// automatic print's room
+
+class BillTexts : public OutletTexts {};
+
+TEST_P(BillTexts, ThePendingGridTheSubTotalAndTheAutomaticPrintFollowTheOutlet)
+{
+    struct Expected {
+        const char *roomLabel, *subTotal, *autoRoom;
+    };
+    const std::map<QString, Expected> expected = {
+        {"restaurant", {"305R", "1099.45", ""}},
+        {"bar", {"R305", "1099.45", ""}},
+        {"finedining", {"R305", "1100", "0"}},
+        {"poolbar", {"R305", "1099.5", ""}},
+    };
+    const Expected& e = expected.at(GetParam());
+    // A room bill in the pending grid, and a table named with a trailing "R" shown as it is typed.
+    inHouse(305);
+    const QString type = orderTypeOf(GetParam());
+    ASSERT_EQ(saveOrderLine(database(), outlet(), line("R305", "F0001", "1", "600", 0, type), clerk()).kind,
+              OrderLineResult::Saved);
+    QStringList labels;
+    for (const PendingBill& p : pendingBills(database(), outlet()))
+        labels << p.label;
+    EXPECT_TRUE(labels.contains(e.roomLabel)) << labels.join(" | ").toStdString();
+
+    // 999.5 after discount at 10 % service: 99.95 (or the whole 100) and the sub-total the header keeps.
+    database().exec("INSERT INTO tblWaiter(waiterno, Name) VALUES(2, 'KARIM')");
+    const qint64 bill = saveOrderLine(database(), outlet(), line("9", "F0001", "1", "999.5", 0, type), clerk()).bill;
+    const LoadedBill b = loadBill(database(), outlet(), parseTableRef("9"), clerk());
+    ASSERT_EQ(b.kind, LoadedBill::Loaded);
+    BillRecord rec;
+    rec.head = b.head;
+    rec.discounts = b.discounts;
+    rec.percentages.SerPercent = Money::fromTaka(10);
+    rec.print = true;
+    recordBill(database(), outlet(), rec, clerk());
+    EXPECT_EQ(database().scalarMoney(
+                  QStringLiteral("SELECT stotal FROM %1 WHERE kotno = ?").arg(outlet().bills.headerTable), {bill}),
+              *Money::parse(e.subTotal));
+    // The automatic print of a settled table bill: its stored room 0.
+    const Settlement five = tableFive();
+    ASSERT_EQ(settle(five, "Cash").kind, SettlementResult::Settled);
+    const report::ReportRequest r = settledBillReport(database(), outlet(), five.bill);
+    EXPECT_EQ(report::formulaValue(r.formulas, "forRoomNo"), e.autoRoom);
+}
+
+INSTANTIATE_TEST_SUITE_P(Outlets, BillTexts,
+                         ::testing::Values(QStringLiteral("restaurant"), QStringLiteral("bar"),
+                                           QStringLiteral("finedining"), QStringLiteral("poolbar")),
+                         [](const ::testing::TestParamInfo<QString>& i) { return i.param.toStdString(); });
