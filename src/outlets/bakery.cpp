@@ -144,6 +144,7 @@ Outlet describeBakery()
     o.postings.folioCode = QStringLiteral("SBA02");
     o.postings.postedTitle = QStringLiteral("Bakery Bill");
     o.postings.cityName = QStringLiteral("Vantor");
+    o.postings.tipsText = QStringLiteral("TIPS");
     for (pos::PayModeRule& r : o.postings.payModes)
         if (r.mode == QLatin1String("Credit Card"))
             r.commissionCity = QStringLiteral("Ombrine");
@@ -167,8 +168,11 @@ Outlet describeBakery()
     required(o.rebill).routingCaller = bakeryRebillCaller();
     required(o.rebill).backdateButton.clear();
     required(o.rebill).backDate = false;
-    required(o.rebill).postingText = QStringLiteral("Rebill Posting_Ombrine");
+    required(o.rebill).postingSuffix = QStringLiteral("_Ombrine");  // the company row "Rebill Posting_Ombrine" too
     required(o.rebill).commissionCity = QStringLiteral("Ombrine");
+    required(o.rebill).ownRowNamesCard = true;
+    required(o.rebill).commissionTextRecordedRate = true;
+    required(o.rebill).postedTitle = QStringLiteral("Bakery");
 
     // ---- the report form and its views. Its bills count in the revenue
     // statements through the shared posting views; its own report options

@@ -167,6 +167,7 @@ Outlet describeBar()
     o.courseTools = false;
     o.membershipTool = false;
     o.roomBox = false;
+    o.pendingRoomLabel = QStringLiteral("R{room}");
 
     // ---- the catalogue: Menu rows of outlet 'BAR', which the bar's lists
     // show without an outlet mark

@@ -535,7 +535,8 @@ RecordedBill recordBill(Database& db, const Outlet& o, const BillRecord& in, con
                     .arg(o.bills.headerTable),
                 {in.head.date, in.head.table, in.head.bill, s.DiscountRate.toSql(), out.discountAmount.toSql(),
                  s.BillNet.toSql(), s.BillGross.toSql(), s.BillServiceAmt.toSql(), s.BillVatAmt.toSql(),
-                 s.BillSubTotal.toSql(), s.BillGrandTotal.toSql(), s.SerPercent.toString(), s.VatPercent.toString(),
+                 (o.bills.wholeSubTotal ? s.BillSubTotal.roundHalfUpToTaka() : s.BillSubTotal).toSql(),
+                 s.BillGrandTotal.toSql(), s.SerPercent.toString(), s.VatPercent.toString(),
                  in.head.waiter, in.head.orderType, in.head.room, clerk.userId, out.kotList, in.guestName.trimmed(),
                  dinerRoom, in.company.trimmed(), in.advanceId, in.advance.toSql(), in.print ? 1 : 0, in.head.pax});
 
@@ -638,7 +639,9 @@ report::ReportRequest settledBillReport(Database& db, const Outlet& o, qint64 bi
         .formula("forTotalServiceCharge", whole("service"))
         .formula("forGovtTax", whole("tax"))
         .formula("forPromotion", found && !hd.isNull("fldAdvPayment") ? hd.money("fldAdvPayment").toString() : QString())
-        .formula("forRoomNo", found && !hd.isNull("NewRoom") && hd.number("NewRoom") != 0 ? text("NewRoom") : QString())
+        .formula("forRoomNo", found && !hd.isNull("NewRoom") && (hd.number("NewRoom") != 0 || o.bills.autoPrintRoomZero)
+                                  ? text("NewRoom")
+                                  : QString())
         .formula("forCompany", text("Company"))
         .formula("forGrandTotal", whole("ttotal"))
         .formula("forDuplicate", QStringLiteral("Auto Print"))

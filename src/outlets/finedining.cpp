@@ -7,6 +7,13 @@ namespace hotel::outlets {
 
 namespace {
 
+// The multi payment's detail text names the cash, company and card parts
+// alone, each part right after its " :".
+QString multiPaymentDetail()
+{
+    return QStringLiteral("Cash: {cash}, Company: {company} :{companyPart}, Credit Card: {card} :{cardPart}");
+}
+
 // The pay modes of the main restaurant, with the fine-dining ledger texts:
 // the card, credit and special modes carry "_Velmor" (the desk's word), the
 // M-Banking and Bank Cheque rows and their tips the bar's "_Fribo Bar" as
@@ -20,6 +27,8 @@ QVector<pos::PayModeRule> fineDiningPayModes(QVector<pos::PayModeRule> modes)
             r.particular = QStringLiteral("{type}_Fribo Bar");
             r.tipsParticular = QStringLiteral("TIPS_Fribo Bar");
         }
+        if (r.ledger == pos::Ledger::Parts)
+            r.detail = multiPaymentDetail();
     }
     return modes;
 }
@@ -113,6 +122,7 @@ Outlet describeFineDining()
     o.typeDigits.append({QStringLiteral("FINE DINE"), QLatin1Char('1')});
     o.openItems = false;
     o.mealChooserModeless = true;
+    o.pendingRoomLabel = QStringLiteral("R{room}");
     // A picked line's outlet back to its mark: the outlets the fine-dining lines come from.
     o.lineOutletCodes = {{"Restaurant", "_RST"}, {"Fribo Bar", "_QOV"}, {"Orrisa", "_WOL"}};
     required(o.kitchen).ticketTemplates = {QStringLiteral("rptRest_KOT_4.rpt"), QStringLiteral("rptRest_KOT_44.rpt")};
@@ -143,6 +153,8 @@ Outlet describeFineDining()
     o.bills.membershipLabel = QStringLiteral("Velmor Disc. % ");
     o.bills.ratesFrom = pos::RatesFrom::FrontOffice;
     o.bills.decimals = 0;
+    o.bills.wholeSubTotal = true;
+    o.bills.autoPrintRoomZero = true;
     o.foodSummaryText = QStringLiteral("Summary of total ...");
     o.bills.foodDiscountLabel = QStringLiteral("Discount Food % {pct}");
     o.bills.foodNetLabel = QStringLiteral("Total after discount ...");
@@ -188,7 +200,11 @@ Outlet describeFineDining()
     required(o.rebill).routingCaller = QStringLiteral("RebillR");
     required(o.rebill).bankParticularAccounts.clear();
     required(o.rebill).backdateButton.clear();
-    required(o.rebill).postingText = QStringLiteral("Rebill Posting_Fribo Bar");
+    required(o.rebill).postingSuffix = QStringLiteral("_Fribo Bar");  // the company row "Rebill Posting_Fribo Bar" too
+    required(o.rebill).commissionCity = QStringLiteral("Fribo Bar");
+    required(o.rebill).ownRowNamesCard = true;
+    required(o.rebill).commissionTextRecordedRate = true;
+    required(o.rebill).postedTitle = QStringLiteral("Velmor");
     // The bookings are the main restaurant's: its table, its series and its
     // routing; the fine-dining form takes the advance as an amount alone (no
     // pay mode, no charge-to) and posts nothing.

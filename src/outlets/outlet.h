@@ -125,6 +125,7 @@ struct Outlet : pos::Desk {
     bool mealChooserModeless = false;  // the meal chooser stays open beside the order window; its "&New" hands the text back
     QVector<QPair<QString, QString>> lineOutletCodes = {{"Restaurant", "_RST"}};
                                     // a picked order line's outlet back to its mark in the item lists; other outlets: none
+    QString pendingRoomLabel = QStringLiteral("{room}R");  // the pending-bills grid's text of a room bill
 };
 
 // The main restaurant.

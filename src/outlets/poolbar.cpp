@@ -81,6 +81,7 @@ Outlet describePoolBar()
     o.typeDigits.append({QStringLiteral("BAR"), QLatin1Char('1')});
     o.openItems = false;
     o.mealChooserModeless = true;
+    o.pendingRoomLabel = QStringLiteral("R{room}");
     // A picked line's outlet back to its mark in the item lists, as the pool bar delivers them.
     o.lineOutletCodes = {{"Tamsel", "_QOM"}, {"Orrisa", "_ZEL"}, {"Restaurant", "_RST"}, {"Fribo Bar", "_WUT"},
                          {"Zemira", "_JIX"}};
@@ -126,6 +127,13 @@ Outlet describePoolBar()
     o.postings.paidOut = 5;
     o.postings.folioCodeFromBill = true;
     o.postings.cityName = QStringLiteral("Qird");
+    o.postings.ownRowCardText = true;
+    o.postings.tipsText = QStringLiteral("TIPS");
+    o.postings.partsChequeNeedsCard = true;
+    // The multi payment's detail names the cash, company and card parts alone.
+    for (pos::PayModeRule& r : o.postings.payModes)
+        if (r.ledger == pos::Ledger::Parts)
+            r.detail = QStringLiteral("Cash: {cash}, Company: {company} :{companyPart}, Credit Card: {card} :{cardPart}");
     o.postings.postedTitle = QStringLiteral("Qird Bill");
     // Its card-account routing table has no row for HA0118 to HA0121 (nor
     // for the M-Banking accounts HA0114 and HA0115): a card on one of them,

@@ -12,6 +12,8 @@ RebillResult rebillBill(Database& db, const Outlet& o, const Rebill& in, const C
 {
     Rebill r = in;
     r.folioTitle = postedBillTitle(o, in.orderType);
+    if (o.rebill && !required(o.rebill).postedTitle.isEmpty() && !isBuffetOrder(o, in.orderType))
+        r.folioTitle = required(o.rebill).postedTitle;
     return pos::rebillBill(db, o, r, clerk);
 }
 

@@ -209,6 +209,8 @@ struct Bills {
     QString foodNetLabel = QStringLiteral("Total of Food ...");
     QString beverageDiscountLabel = QStringLiteral("Beverage Discount {pct} %");
     bool discountOfPayable = false; // a typed discount amount is the beverage % of the payable (not the food % of the food total)
+    bool autoPrintRoomZero = false; // the settled bill's automatic print shows a stored room 0 as "0" (not empty)
+    bool wholeSubTotal = false;     // the header's sub-total (stotal) to the whole Taka, halves away from zero
     bool pricedWhole = false;       // the settlement compares the held lines' whole total with BillGross
                                     //   (the desk's groups are not the two pricedTypes)
 };
@@ -234,6 +236,7 @@ struct Postings {
     bool ownRowCardText = false;    // the card account's own row carries the card text (not the commission's)
     QString tipsText = QStringLiteral("TIPS_{city}");  // PERTICULAR of a tips row
     QString partsChequeText;        // the multi payment's M-Banking row text ({type}, {city}); empty: the card text
+    bool partsChequeNeedsCard = false;  // that text only after a card part of the same payment, else empty
     bool folioCodeFromBill = false; // the folio line takes the bill's own service code, not folioCode
     bool folioOrderNo = false;      // the folio line's trbillno is the bill's order number, not its bill number
     bool honoursNoPosting = true;   // a stay marked for no postings refuses the bill (false: it is charged)
@@ -294,6 +297,7 @@ struct RebillPart {
     bool ownRowNamesCard = false;   // the card account's own row carries its name and the suffix (not the order type)
     bool commissionTextRecordedRate = false;  // the commission row's text shows the account's own rate, not the one charged
     QString postingText = QStringLiteral("Rebill Posting");  // PERTICULAR of a rebill's company row
+    QString postedTitle;            // the folio line's text of a room rebill (not a buffet's); empty: postings.postedTitle
     QString commissionCity;         // the rebill's bank commission text's desk word; empty: postings.cityName
     QString gridOrder = QStringLiteral("kotno");     // the day's bills' order in the form's grid (the SPA: "Roomno")
     QString billColumn = QStringLiteral("Bill No");  // the grid's bill-number caption (the SPA: "SL No")

@@ -422,6 +422,7 @@ SettlementResult settleBill(Database& db, const Desk& d, const Settlement& s, co
                 {s.cardTicked, s.cardAccount, s.cardPart, SettlementResult::NoCard, true, QString()},
                 {s.chequeTicked, s.chequeAccount, s.chequePart, SettlementResult::NoCheque, false,
                  d.postings.partsChequeText.isEmpty() ? cardText : text(d.postings.partsChequeText)}};
+            bool cardPosted = false;
             for (const PartOf& p : parts) {
                 if (!p.ticked)
                     continue;
@@ -434,10 +435,13 @@ SettlementResult settleBill(Database& db, const Desk& d, const Settlement& s, co
                     r.kind = SettlementResult::UnknownAccount;
                     return;
                 }
-                if (p.card)
+                if (p.card) {
                     cardRows(*a, p.account.trimmed(), p.amount, s.kotList, true);
-                else
-                    charge(*a, p.account.trimmed(), p.amount, s.room, p.particular, a->ledger);
+                    cardPosted = true;
+                } else {
+                    const bool bare = &p == &parts[2] && d.postings.partsChequeNeedsCard && !cardPosted;
+                    charge(*a, p.account.trimmed(), p.amount, s.room, bare ? QString() : p.particular, a->ledger);
+                }
             }
             const Money company = s.companyTicked ? s.companyPart : Money();
             const Money card = s.cardTicked ? s.cardPart : Money();

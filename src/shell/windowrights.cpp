@@ -232,26 +232,26 @@ void addOutletRows(QVector<WindowRight>& rows)
         const QString order = o.orders.window;
         add(order, menu());
         if (o.catalogue)
-            add(o.catalogue->window, menu());
+            add(outlets::required(o.catalogue).window, menu());
         if (o.buffets)
-            add(o.buffets->window, menu());
+            add(outlets::required(o.buffets).window, menu());
         if (o.tables) {
-            add(o.tables->changeWindow, from(order));
-            add(o.tables->splitWindow, from(order));
-            add(o.tables->orderSplitWindow, from(order));
+            add(outlets::required(o.tables).changeWindow, from(order));
+            add(outlets::required(o.tables).splitWindow, from(order));
+            add(outlets::required(o.tables).orderSplitWindow, from(order));
         }
         if (o.bookings) {
-            add(o.bookings->window, from(order));
-            add(o.bookings->pickerWindow, from(order));
+            add(outlets::required(o.bookings).window, from(order));
+            add(outlets::required(o.bookings).pickerWindow, from(order));
         }
         if (o.reports) {
-            add(o.reports->window, menu());
-            add(o.reports->advanceWindow, from(order));
+            add(outlets::required(o.reports).window, menu());
+            add(outlets::required(o.reports).advanceWindow, from(order));
             if (o.bookings)
-                add(QStringLiteral("frmRestAdvanceReport"), from(o.reports->window));
+                add(QStringLiteral("frmRestAdvanceReport"), from(outlets::required(o.reports).window));
         }
         if (o.rebill)
-            add(o.rebill->window, {Kind::OwnCheck, {}},
+            add(outlets::required(o.rebill).window, {Kind::OwnCheck, {}},
                 "asks for the outlet's rebill option or the restaurant rebill's access word");
     }
 }

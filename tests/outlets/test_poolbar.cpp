@@ -185,7 +185,7 @@ TEST_F(PoolBar, ACardOnHA0126PostsTheRoutedRowsWithTheQirdWord)
         {"HA0003", 1250, 0, "BAR(SNACKS)_Qird"},
         {"HA0025", 1250, 0, "BAR(SNACKS)_Qird"},
         {"HA0025", 0, 43.75, "BAR(SNACKS)(Bank Commission 3.50%)_Qird"},
-        {"HA0126", 1250, 0, "BAR(SNACKS)(Bank Commission 3.50%)_Qird"}};
+        {"HA0126", 1250, 0, "BAR(SNACKS)_Qird"}};
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(variantText(c.at(i, 0)), std::get<0>(rows[i]));

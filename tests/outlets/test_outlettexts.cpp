@@ -1,0 +1,322 @@
+// The texts an outlet's ledger rows, folio lines and settled rows carry, each
+// a value of its description: one table per text, the outlets its column.
+// A bill of table 5 (1000, no service, no VAT) is settled, rebilled or paid
+// in parts, and the row the reader of the ledger sees is checked.
+
+#include "orderfixture.h"
+
+#include "outlets/rebill.h"
+
+using namespace hotel;
+using namespace hotel::outlets;
+
+namespace {
+
+const Outlet& outletOf(const QString& key)
+{
+    for (const Outlet& o : outletDescriptions())
+        if (o.id.key == key)
+            return o;
+    throw std::logic_error("no such outlet");
+}
+
+// The order-type text each outlet's bills carry.
+QString orderTypeOf(const QString& key)
+{
+    if (key == QLatin1String("bakery"))
+        return QStringLiteral("Bakery(LUNCH)");
+    if (key == QLatin1String("finedining"))
+        return QStringLiteral("FINE DINE(LUNCH)");
+    if (key == QLatin1String("bar"))
+        return QStringLiteral("BAR");
+    if (key == QLatin1String("poolbar"))
+        return QStringLiteral("BAR(SNACKS)");
+    return QStringLiteral("RESTAURANT(LUNCH)");
+}
+
+}  // namespace
+
+class OutletTexts : public OrderTest, public ::testing::WithParamInterface<QString> {
+protected:
+    void SetUp() override
+    {
+        OrderTest::SetUp();
+        database().exec("INSERT INTO ca_list(CA_NO, CA_NAME, CA_LEDGER, CA_ADJUST) "
+                        "VALUES('HA0117', 'CITY BANK CHEQUE', 'BANK', NULL)");
+    }
+
+    const Outlet& outlet() const { return outletOf(GetParam()); }
+
+    // Table 5: 600 and 400, printed at no service and no VAT, ready to settle.
+    Settlement tableFive()
+    {
+        const QString type = orderTypeOf(GetParam());
+        const qint64 bill = saveOrderLine(database(), outlet(), line("5", "F0001", "1", "600", 0, type), clerk()).bill;
+        saveOrderLine(database(), outlet(), line("5", "F0002", "1", "400", bill, type), clerk());
+        const LoadedBill b = loadBill(database(), outlet(), parseTableRef("5"), clerk());
+        EXPECT_EQ(b.kind, LoadedBill::Loaded);
+        BillRecord rec;
+        rec.head = b.head;
+        rec.discounts = b.discounts;
+        rec.print = true;
+        const RecordedBill last = recordBill(database(), outlet(), rec, clerk());
+        Settlement s;
+        s.bill = b.head.bill;
+        s.table = b.head.table;
+        s.room = b.head.room;
+        s.date = b.head.date;
+        s.waiter = b.head.waiter;
+        s.kotNo = b.head.kotNo;
+        s.orderType = b.head.orderType;
+        s.amount = last.state.BillGrandTotal;
+        s.discountPct = last.state.DiscountRate;
+        s.discountAmount = last.discountAmount;
+        s.kotList = last.kotList;
+        s.state = last.state;
+        return s;
+    }
+
+    SettlementResult settle(Settlement s, const QString& mode, const QString& chargeTo = {})
+    {
+        s.payMode = mode;
+        s.chargeTo = chargeTo;
+        return settleBill(database(), outlet(), s, clerk());
+    }
+
+    // The settled bill taken again in full under another pay mode.
+    RebillResult rebill(const Settlement& s, const QString& mode, const QString& chargeTo)
+    {
+        Rebill r;
+        r.bill = s.bill;
+        r.billDate = s.date;
+        r.table = s.table;
+        r.orderType = s.orderType;
+        r.waiter = s.waiter;
+        r.totalPrice = Money::fromTaka(1000);
+        r.amount = Money::fromTaka(1000);
+        r.payMode = mode;
+        r.chargeTo = chargeTo;
+        return rebillBill(database(), outlet(), r, clerk());
+    }
+
+    QString particular(const QString& where, const Params& p = {})
+    {
+        return variantText(database().scalar(QStringLiteral("SELECT PERTICULAR FROM city WHERE ") + where, p));
+    }
+};
+
+// ---- the card rebill: the commission text shows the account's own rate
+// (3.5 % is still charged), the account's own row the account's name
+
+class CardRebillTexts : public OutletTexts {};
+
+TEST_P(CardRebillTexts, TheCommissionTextShowsTheAccountsRateAndTheOwnRowNamesTheAccount)
+{
+    struct Expected {
+        const char *commission15, *commissionNull, *ownRow;
+    };
+    const std::map<QString, Expected> expected = {
+        {"bakery",
+         {"Bakery(LUNCH)(Bank Commission 1.50%)_Ombrine", "Bakery(LUNCH)(Bank Commission 0.00%)_Ombrine",
+          "EBL MASTER_Ombrine"}},
+        {"finedining",
+         {"FINE DINE(LUNCH)(Bank Commission 1.50%)_Fribo Bar", "FINE DINE(LUNCH)(Bank Commission 0.00%)_Fribo Bar",
+          "EBL MASTER_Fribo Bar"}},
+        {"bar", {"BAR(Bank Commission 1.50%)_Bar", "BAR(Bank Commission 0.00%)_Bar", "EBL MASTER_Bar"}},
+    };
+    const Expected& e = expected.at(GetParam());
+    const Settlement s = tableFive();
+    ASSERT_EQ(settle(s, "Cash").kind, SettlementResult::Settled);
+    const QString bill = QString::number(s.bill);
+    for (const auto& [rate, text] : {std::pair<QVariant, const char*>{1.5, e.commission15},
+                                     std::pair<QVariant, const char*>{QVariant(), e.commissionNull}}) {
+        SCOPED_TRACE(text);
+        database().exec("UPDATE ca_list SET CA_ADJUST = ? WHERE CA_NO = 'HA0125'", {rate});
+        ASSERT_EQ(rebill(s, "Credit Card", "EBL MASTER").kind, RebillResult::Rebilled);
+        EXPECT_EQ(particular("CR_TYPE = 'ADJUSTMENT' AND BILL_NO = ?", {bill}), text);
+        EXPECT_EQ(database().scalarMoney("SELECT CR FROM city WHERE CR_TYPE = 'ADJUSTMENT' AND BILL_NO = ?", {bill}),
+                  Money::fromPoisa(3500));
+        EXPECT_EQ(particular("AC_NO = 'HA0125' AND BILL_NO = ?", {bill}), e.ownRow);
+    }
+    // The company row keeps its text, where the rebill offers a company.
+    if (!outlet().rebill->payModes.contains("Credit"))
+        return;
+    ASSERT_EQ(rebill(s, "Credit", "ACME LTD").kind, RebillResult::Rebilled);
+    EXPECT_EQ(particular("AC_NO = 'HA0200' AND BILL_NO = ?", {bill}),
+              outlet().rebill->postingText + outlet().rebill->postingSuffix);
+}
+
+INSTANTIATE_TEST_SUITE_P(Outlets, CardRebillTexts,
+                         ::testing::Values(QStringLiteral("bakery"), QStringLiteral("finedining"), QStringLiteral("bar")),
+                         [](const ::testing::TestParamInfo<QString>& i) { return i.param.toStdString(); });
+
+// ---- the room rebill's folio line
+
+class RoomRebillTexts : public OutletTexts {};
+
+TEST_P(RoomRebillTexts, TheFolioLineCarriesTheOutletsRebillText)
+{
+    const std::map<QString, const char*> expected = {{"bakery", "Bakery"}, {"finedining", "Velmor"}};
+    inHouse(305);
+    const Settlement s = tableFive();
+    ASSERT_EQ(settle(s, "Cash").kind, SettlementResult::Settled);
+    const RebillResult r = rebill(s, "Room Transfer", "305");
+    ASSERT_EQ(r.kind, RebillResult::Rebilled);
+    EXPECT_EQ(r.postedRoom, 305);
+    EXPECT_EQ(variantText(database().scalar("SELECT Sname FROM s1 WHERE roomno = 305 AND sel = ?", {s.bill})),
+              expected.at(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Outlets, RoomRebillTexts,
+                         ::testing::Values(QStringLiteral("bakery"), QStringLiteral("finedining")),
+                         [](const ::testing::TestParamInfo<QString>& i) { return i.param.toStdString(); });
+
+// ---- the settlement's card and tips rows
+
+class CardSettlementTexts : public OutletTexts {};
+
+TEST_P(CardSettlementTexts, TheTipsRowSaysTipsAndTheCardAccountsOwnRowTheCardText)
+{
+    // The card account's own row: the card text, or the commission text where the outlet's ledger gives it.
+    const std::map<QString, const char*> ownRow = {{"poolbar", "BAR(SNACKS)_Qird"}};
+    Settlement s = tableFive();
+    s.tips = Money::fromTaka(50);
+    ASSERT_EQ(settle(s, "Credit Card", "EBL MASTER").kind, SettlementResult::Settled);
+    const QString bill = QString::number(s.bill);
+    EXPECT_EQ(particular("AC_NO = 'HA0125' AND DR = 50 AND BILL_NO = ?", {bill}), "TIPS");
+    if (ownRow.count(GetParam())) {
+        EXPECT_EQ(particular("AC_NO = 'HA0125' AND DR = 1000 AND BILL_NO = ?", {bill}), ownRow.at(GetParam()));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Outlets, CardSettlementTexts,
+                         ::testing::Values(QStringLiteral("bakery"), QStringLiteral("finedining"), QStringLiteral("bar"),
+                                           QStringLiteral("poolbar")),
+                         [](const ::testing::TestParamInfo<QString>& i) { return i.param.toStdString(); });
+
+// ---- the multi payment: its detail text, and the cheque row's text
+
+class MultiPaymentTexts : public OutletTexts {};
+
+TEST_P(MultiPaymentTexts, TheDetailNamesTheOutletsPartsAndTheChequeRowFollowsTheCard)
+{
+    const std::map<QString, const char*> detail = {
+        {"finedining", "Cash: 600, Company:  :0, Credit Card: EBL MASTER :400"},
+        {"poolbar", "Cash: 600, Company:  :0, Credit Card: EBL MASTER :400"},
+    };
+    Settlement s = tableFive();
+    s.cash = Money::fromTaka(600);
+    s.cardTicked = true;
+    s.cardAccount = "EBL MASTER";
+    s.cardPart = Money::fromTaka(400);
+    ASSERT_EQ(settle(s, "Multi Payment").kind, SettlementResult::Settled);
+    EXPECT_EQ(variantText(database().scalar(
+                  QStringLiteral("SELECT fldString FROM %1 WHERE kotno = ?").arg(outlet().bills.settledTable), {s.bill})),
+              detail.at(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Outlets, MultiPaymentTexts,
+                         ::testing::Values(QStringLiteral("finedining"), QStringLiteral("poolbar")),
+                         [](const ::testing::TestParamInfo<QString>& i) { return i.param.toStdString(); });
+
+// The pool bar's cheque part carries the card text only when a card part of
+// the same payment was posted before it.
+TEST_F(OrderTest, ThePoolBarsChequePartCarriesTheCardTextOnlyAfterACardPart)
+{
+    database().exec("INSERT INTO ca_list(CA_NO, CA_NAME, CA_LEDGER, CA_ADJUST) "
+                    "VALUES('HA0117', 'CITY BANK CHEQUE', 'BANK', NULL)");
+    const Outlet& pool = outletOf("poolbar");
+    struct Case {
+        const char* table;
+        bool card;
+        const char* text;
+    };
+    const Case cases[] = {{"5", false, ""}, {"7", true, "BAR(SNACKS)_Qird"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table);
+        const qint64 bill =
+            saveOrderLine(database(), pool, line(c.table, "F0001", "1", "600", 0, "BAR(SNACKS)"), clerk()).bill;
+        saveOrderLine(database(), pool, line(c.table, "F0002", "1", "400", bill, "BAR(SNACKS)"), clerk());
+        const LoadedBill b = loadBill(database(), pool, parseTableRef(c.table), clerk());
+        BillRecord rec;
+        rec.head = b.head;
+        rec.discounts = b.discounts;
+        rec.print = true;
+        const RecordedBill last = recordBill(database(), pool, rec, clerk());
+        Settlement s;
+        s.bill = b.head.bill;
+        s.table = b.head.table;
+        s.date = b.head.date;
+        s.waiter = b.head.waiter;
+        s.kotNo = b.head.kotNo;
+        s.orderType = b.head.orderType;
+        s.amount = last.state.BillGrandTotal;
+        s.kotList = last.kotList;
+        s.state = last.state;
+        s.payMode = "Multi Payment";
+        s.cash = Money::fromTaka(c.card ? 300 : 700);
+        s.cardTicked = c.card;
+        s.cardAccount = "EBL MASTER";
+        s.cardPart = Money::fromTaka(c.card ? 400 : 0);
+        s.chequeTicked = true;
+        s.chequeAccount = "CITY BANK CHEQUE";
+        s.chequePart = Money::fromTaka(300);
+        ASSERT_EQ(settleBill(database(), pool, s, clerk()).kind, SettlementResult::Settled);
+        EXPECT_EQ(variantText(database().scalar("SELECT PERTICULAR FROM city WHERE AC_NO = 'HA0117' AND BILL_NO = ?",
+                                                {QString::number(s.bill)})),
+                  c.text);
+    }
+}
+
+// ---- the bill: the pending grid's room label, the stored sub-total and the
+// automatic print's room
+
+class BillTexts : public OutletTexts {};
+
+TEST_P(BillTexts, ThePendingGridTheSubTotalAndTheAutomaticPrintFollowTheOutlet)
+{
+    struct Expected {
+        const char *roomLabel, *subTotal, *autoRoom;
+    };
+    const std::map<QString, Expected> expected = {
+        {"restaurant", {"305R", "1099.45", ""}},
+        {"bar", {"R305", "1099.45", ""}},
+        {"finedining", {"R305", "1100", "0"}},
+        {"poolbar", {"R305", "1099.5", ""}},
+    };
+    const Expected& e = expected.at(GetParam());
+    // A room bill in the pending grid, and a table named with a trailing "R" shown as it is typed.
+    inHouse(305);
+    const QString type = orderTypeOf(GetParam());
+    ASSERT_EQ(saveOrderLine(database(), outlet(), line("R305", "F0001", "1", "600", 0, type), clerk()).kind,
+              OrderLineResult::Saved);
+    QStringList labels;
+    for (const PendingBill& p : pendingBills(database(), outlet()))
+        labels << p.label;
+    EXPECT_TRUE(labels.contains(e.roomLabel)) << labels.join(" | ").toStdString();
+
+    // 999.5 after discount at 10 % service: 99.95 (or the whole 100) and the sub-total the header keeps.
+    database().exec("INSERT INTO tblWaiter(waiterno, Name) VALUES(2, 'KARIM')");
+    const qint64 bill = saveOrderLine(database(), outlet(), line("9", "F0001", "1", "999.5", 0, type), clerk()).bill;
+    const LoadedBill b = loadBill(database(), outlet(), parseTableRef("9"), clerk());
+    ASSERT_EQ(b.kind, LoadedBill::Loaded);
+    BillRecord rec;
+    rec.head = b.head;
+    rec.discounts = b.discounts;
+    rec.percentages.SerPercent = Money::fromTaka(10);
+    rec.print = true;
+    recordBill(database(), outlet(), rec, clerk());
+    EXPECT_EQ(database().scalarMoney(
+                  QStringLiteral("SELECT stotal FROM %1 WHERE kotno = ?").arg(outlet().bills.headerTable), {bill}),
+              *Money::parse(e.subTotal));
+    // The automatic print of a settled table bill: its stored room 0.
+    const Settlement five = tableFive();
+    ASSERT_EQ(settle(five, "Cash").kind, SettlementResult::Settled);
+    const report::ReportRequest r = settledBillReport(database(), outlet(), five.bill);
+    EXPECT_EQ(report::formulaValue(r.formulas, "forRoomNo"), e.autoRoom);
+}
+
+INSTANTIATE_TEST_SUITE_P(Outlets, BillTexts,
+                         ::testing::Values(QStringLiteral("restaurant"), QStringLiteral("bar"),
+                                           QStringLiteral("finedining"), QStringLiteral("poolbar")),
+                         [](const ::testing::TestParamInfo<QString>& i) { return i.param.toStdString(); });
