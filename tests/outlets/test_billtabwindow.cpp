@@ -1,7 +1,8 @@
 // The bill tab of every outlet's order window as the cashier drives it,
 // each outlet a column: a bill whose net keeps poisa at an outlet of whole
 // Taka shown and received for the one figure it was priced at, in cash and
-// to a room.
+// to a room; and "&Process" showing the payable, so a bill never previewed
+// is received.
 
 #include "orderfixture.h"
 
@@ -162,4 +163,29 @@ TEST_P(WholeTakaBillTab, ABillWithPoisaIsShownAndReceivedAtTheFigureItWasPricedA
 INSTANTIATE_TEST_SUITE_P(Outlets, WholeTakaBillTab,
                          ::testing::Values(QStringLiteral("bakery"), QStringLiteral("finedining"),
                                            QStringLiteral("poolbar")),
+                         [](const ::testing::TestParamInfo<QString>& i) { return i.param.toStdString(); });
+
+// ---- every outlet's bill tab
+
+// "&Process" prices the bill: its payable stands in the boxes and the bill
+// is received without a preview.
+TEST_P(BillTab, ProcessShowsThePayableAndABillNeverPreviewedIsReceived)
+{
+    const qint64 bill = order("5", "1000");
+    OrderWindow& w = window();
+    recallAndProcess(w, "5");
+    const Money payable = w.bill().BillGrandTotal;
+    EXPECT_GE(payable, Money::fromTaka(1000));
+    EXPECT_EQ(w.txtnet->text(), formatBillAmount(outlet(), payable));
+    EXPECT_EQ(w.txtAmount->text(), formatBillAmount(outlet(), payable));
+    prompts.clear();
+    payBy(w, "Cash");
+    EXPECT_TRUE(prompts.texts().filter("above 0").isEmpty()) << prompts.texts().join(" | ").toStdString();
+    ASSERT_EQ(settledRows(bill), 1);
+    EXPECT_EQ(settledAmount(bill), payable);
+}
+
+INSTANTIATE_TEST_SUITE_P(Outlets, BillTab,
+                         ::testing::Values(QStringLiteral("restaurant"), QStringLiteral("bakery"), QStringLiteral("bar"),
+                                           QStringLiteral("finedining"), QStringLiteral("poolbar")),
                          [](const ::testing::TestParamInfo<QString>& i) { return i.param.toStdString(); });

@@ -411,7 +411,9 @@ void OrderWindow::cmdOk_Click()
     }
     m_bill = r.state;
     m_built = r.built;
-    txtTotalPrice->setText(FormatMoney(m_bill.FoodGross));
+    // The bill as the procedure priced it: a bill received without a
+    // preview is received for this payable.
+    showState();
     m_serVatMode = QStringLiteral("Wtih Service + VAT");
     for (QWidget* w : std::initializer_list<QWidget*>{cmdBillPrintDont, cmdBillPrint, cmdpreview, cboCompany, cboRoomNo,
                                                       txtGuestName})
