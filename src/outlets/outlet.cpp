@@ -394,6 +394,9 @@ Outlet describeMainRestaurant()
     o.buffets->postedTitle = QStringLiteral("BUFFET");
 
     o.orders.auditItemEdit = QStringLiteral("Rest. Item Edit");
+    // The settled row and the ledger rows take the KOT list of the lines the
+    // settlement holds, never the one a window kept from another bill.
+    o.orders.kotListJoin = QStringLiteral(",");
     o.orders.auditItemCancel = QStringLiteral("Item Cancel");
     o.kitchen->auditCourse = QStringLiteral("Restaurant course update");
     o.bills.auditPreview = QStringLiteral("Rest. Bill Preview");

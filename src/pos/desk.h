@@ -164,6 +164,9 @@ struct Orders {
     bool linesServiceVat = true;    // the order lines have the Service and VAT columns
     QString printedCancelMessage = QStringLiteral("Printed item can not be canceled...!!!");  // a printed bill's line cancel refused
     QString auditOrderCancel;       // fldDetails of a whole order's cancel; empty: the cancel writes no audit row
+    QString kotListJoin;            // the settlement reads the bill's KOT list from the lines it holds
+                                    //   (their KotMain, in order, joined by this: ","); empty: the list
+                                    //   the desk's window hands over (Settlement::kotList)
 };
 
 // Where a bill's service charge and VAT percentages come from.

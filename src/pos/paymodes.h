@@ -45,7 +45,7 @@ enum class AmountColumn { None, Cash, Credit, Card, Void, Comp };
 
 // What a ledger row's REF carries.
 enum class Ref {
-    KotList,   // the bill's KOT numbers, as the last preview left them
+    KotList,   // the bill's KOT numbers (the settlement's list of the lines it holds)
     KotNo,     // the bill's own KOT number
     Room,      // the room of the order (a number)
 };

@@ -216,6 +216,18 @@ SettlementResult settleBill(Database& db, const Desk& d, const Settlement& s, co
             r.kind = SettlementResult::AlreadySettled;
             return;
         }
+        // The KOT list of the lines held, in the order of their numbers.
+        QString kotList = s.kotList;
+        if (!d.orders.kotListJoin.isEmpty()) {
+            const RecordSet kots = db.query(
+                QStringLiteral("SELECT KotMain FROM %1 WHERE %2 GROUP BY KotMain ORDER BY KotMain")
+                    .arg(d.orders.linesTable, lines),
+                lp);
+            QStringList numbers;
+            for (int i = 0; i < kots.rowCount(); ++i)
+                numbers << variantText(kots.at(i, QStringLiteral("KotMain"))).trimmed();
+            kotList = numbers.join(d.orders.kotListJoin);
+        }
 
         // The lines held are those the tab priced: a line added, changed or
         // cancelled on another workstation since would be marked paid and
@@ -286,7 +298,7 @@ SettlementResult settleBill(Database& db, const Desk& d, const Settlement& s, co
             .set("time", s.orderType)
             .set("scode", r.serviceCode)
             .set("userid", clerk.userId)
-            .set("kotmain", s.kotList);
+            .set("kotmain", kotList);
         if (mode->reason)
             bill.set("CancelReason", s.remark);
         if (d.bills.partColumns) {
@@ -367,7 +379,7 @@ SettlementResult settleBill(Database& db, const Desk& d, const Settlement& s, co
             accounts::CityEntry e = base;
             e.acNo = a.no;
             e.acName = chargeTo;
-            e.ref = s.kotList;
+            e.ref = kotList;
             e.by = QStringLiteral("CHARGE");
             e.dr = s.tips;
             e.perticular = mode->tipsParticular.isEmpty() ? text(d.postings.tipsText) : mode->tipsParticular;
@@ -378,7 +390,7 @@ SettlementResult settleBill(Database& db, const Desk& d, const Settlement& s, co
         };
         const QVariant ref = mode->ref == Ref::KotNo  ? QVariant(s.kotNo)
                              : mode->ref == Ref::Room ? QVariant(s.room)
-                                                      : QVariant(s.kotList);
+                                                      : QVariant(kotList);
 
         switch (mode->ledger) {
         case Ledger::None: break;
@@ -390,7 +402,7 @@ SettlementResult settleBill(Database& db, const Desk& d, const Settlement& s, co
                 return;
             }
             if (mode->ledger == Ledger::Card)
-                cardRows(*a, chargeTo, s.amount, s.kotList, false);
+                cardRows(*a, chargeTo, s.amount, kotList, false);
             else
                 charge(*a, chargeTo, s.amount, ref, text(mode->particular), mode->ledgerType);
             tipsRow(*a);
@@ -428,7 +440,7 @@ SettlementResult settleBill(Database& db, const Desk& d, const Settlement& s, co
                     return;
                 }
                 if (p.card)
-                    cardRows(*a, p.account.trimmed(), p.amount, s.kotList, true);
+                    cardRows(*a, p.account.trimmed(), p.amount, kotList, true);
                 else
                     charge(*a, p.account.trimmed(), p.amount, s.room, p.particular, a->ledger);
             }

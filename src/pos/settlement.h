@@ -59,7 +59,8 @@ struct Settlement {
     QString guestName;          // txtGuestName
     QString company;            // cboCompany
     QString priceText, netText, amountText;  // txtTotalPrice, txtnet, txtAmount as shown (the audit text)
-    QString kotList;            // the last preview's or print's KOT list (order numbers)
+    QString kotList;            // the bill's KOT list (order numbers), where the desk's settlement does
+                                //   not read it from the lines it holds (orders.kotListJoin empty)
     BillState state;            // the bill as the tab priced it
     // What the desk derives from the bill: its service code (for rules
     // without a code of their own), the folio line's text, the express

@@ -1,8 +1,9 @@
 // The bill tab of every outlet's order window as the cashier drives it,
 // each outlet a column: a bill whose net keeps poisa at an outlet of whole
 // Taka shown and received for the one figure it was priced at, in cash and
-// to a room; and "&Process" showing the payable, so a bill never previewed
-// is received.
+// to a room; "&Process" showing the payable, so a bill never previewed is
+// received; and the KOT list a settled bill stores being its own lines',
+// whichever bill was previewed last.
 
 #include "orderfixture.h"
 
@@ -183,6 +184,38 @@ TEST_P(BillTab, ProcessShowsThePayableAndABillNeverPreviewedIsReceived)
     EXPECT_TRUE(prompts.texts().filter("above 0").isEmpty()) << prompts.texts().join(" | ").toStdString();
     ASSERT_EQ(settledRows(bill), 1);
     EXPECT_EQ(settledAmount(bill), payable);
+}
+
+// Two bills previewed one after the other, then the first received: it
+// stores its own KOT list, and its ledger rows carry it; the second too,
+// received after the window was refreshed.
+TEST_P(BillTab, ASettledBillStoresTheKotListOfItsOwnLines)
+{
+    const qint64 seven = order("5", "600", "7");
+    const qint64 five = order("6", "400", "5");
+    OrderWindow& w = window();
+    recallAndPrint(w, "5", "0", "0");
+    recallAndPrint(w, "6", "0", "0");
+    // The first bill recalled again and received in cash.
+    recallAndProcess(w, "5");
+    payBy(w, "Cash");
+    ASSERT_EQ(settledRows(seven), 1);
+    EXPECT_EQ(database().scalar(QStringLiteral("SELECT kotmain FROM %1 WHERE kotno = ?").arg(outlet().bills.settledTable),
+                                {seven})
+                  .toString(),
+              "7");
+    // The other on an account, whose row's REF is the KOT list.
+    ASSERT_TRUE(pos::payModeRule(outlet(), "M-Banking"));
+    recallAndProcess(w, "6");
+    payBy(w, "M-Banking", "BKASH");
+    ASSERT_EQ(settledRows(five), 1);
+    EXPECT_EQ(database().scalar(QStringLiteral("SELECT kotmain FROM %1 WHERE kotno = ?").arg(outlet().bills.settledTable),
+                                {five})
+                  .toString(),
+              "5");
+    EXPECT_EQ(database().scalar("SELECT REF FROM city WHERE AC_NO = 'HA0116' AND BILL_NO = ?", {QString::number(five)})
+                  .toString(),
+              "5");
 }
 
 INSTANTIATE_TEST_SUITE_P(Outlets, BillTab,

@@ -570,7 +570,6 @@ void OrderWindow::recordBill(bool print)
     }
     m_bill = out.state;
     m_built = out.built;
-    m_kotList = out.kotList;
     txtDiscount->setText(m_bill.DiscountRate.toString());
     txtDisamount->setText(out.discountAmount.toString());
     showState();
@@ -780,7 +779,6 @@ void OrderWindow::cmdSave_Click()
     s.company = cboCompany->currentText();
     s.priceText = txtTotalPrice->text();
     s.netText = txtnet->text();
-    s.kotList = m_kotList;
     s.state = m_bill;
     s.hasAdvance = !lblAdvId->text().isEmpty() && !lblAdvance->text().isEmpty();
     s.advanceId = qint64(LeadingNumber(lblAdvId->text()));
@@ -863,7 +861,6 @@ void OrderWindow::cmdRef_Click()
     lblAdvId->clear();
     lblAdvance->clear();
     lblgName->clear();
-    m_kotList.clear();
     Form_Load();
 }
 
