@@ -226,6 +226,7 @@ static QVector<pos::PayModeRule> restaurantPayModes()
     cash.column = AmountColumn::Cash;
     cash.detail = QStringLiteral("{mode}");
     cash.chargeToZero = true;
+    cash.takesAdvance = true;
 
     pos::PayModeRule room;
     room.mode = QStringLiteral("Room Transfer");
@@ -233,7 +234,7 @@ static QVector<pos::PayModeRule> restaurantPayModes()
     room.chargeTo = ChargeTo::Room;
     room.numberIsRoom = true;
     room.detail = QStringLiteral("Credit to Room {chargeTo}");
-    room.chargesBill = true;
+    room.takesAdvance = true;
 
     // A bill charged to an account: a number as the charge-to sends it to the room.
     auto ledger = [&](const char* mode, Ledger kind, AmountColumn column, const char* ledgerType) {
@@ -247,7 +248,7 @@ static QVector<pos::PayModeRule> restaurantPayModes()
         r.ledgerType = QString::fromLatin1(ledgerType);
         r.particular = QStringLiteral("{type}_{city}");
         r.tips = true;
-        r.chargesBill = true;
+        r.takesAdvance = true;
         return r;
     };
     pos::PayModeRule credit = ledger("Credit", Ledger::Account, AmountColumn::Credit, "Company");
@@ -303,6 +304,7 @@ static QVector<pos::PayModeRule> restaurantPayModes()
     multi.routingCaller = caller;
     multi.chargeToZero = true;
     multi.reason = false;
+    multi.takesAdvance = true;
 
     return {cash,  room,     credit,   card,   mBanking,      cheque, complimentary,
             staff, houseUse, voided,   multi,  entertainment, others};

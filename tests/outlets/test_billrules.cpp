@@ -1,5 +1,8 @@
-// Rules of a bill every outlet holds, each outlet a column: a table change
-// that compares table numbers, so "05" is table 5.
+// Rules of a bill every outlet holds, each outlet a column: a table-booking
+// advance taken off the bill with the bill's service charge and VAT still
+// charged, to a room, in cash and by card, the folio, the ledger rows, the
+// receipt and the settled row agreeing; and a table change that compares
+// table numbers, so "05" is table 5.
 
 #include "orderfixture.h"
 
@@ -78,6 +81,112 @@ protected:
 
     QString settled() const { return outlet().bills.settledTable; }
 };
+
+// ---- the table-booking advance
+
+using AdvanceOnTheBill = EveryOutletBill;
+
+// 1000 at 10 % and 15 % is 1265; a 300 advance leaves 965 to take. The
+// advance is money received before the bill had its service charge and
+// VAT, so it comes off the net: the folio takes 700 with the whole 100 and
+// 165, and every mode takes 965.
+TEST_P(AdvanceOnTheBill, TheBillLessTheAdvanceIsTakenWithItsServiceAndVat)
+{
+    inHouse(205);
+    struct Case {
+        const char* mode;
+        const char* chargeTo;
+        const char* table;
+        qint64 advanceId;
+    };
+    const std::vector<Case> cases{{"Room Transfer", "205", "5", 11}, {"Cash", "", "6", 12}, {"Credit Card", "EBL MASTER", "7", 13}};
+    int tried = 0;
+    for (const Case& c : cases) {
+        const pos::PayModeRule* rule = pos::payModeRule(outlet(), c.mode);
+        if (!rule || rule->mode != QLatin1String(c.mode))
+            continue;  // not a mode of this outlet
+        if (rule->folioLine && !outlet().postings.postsToFolio)
+            continue;
+        SCOPED_TRACE(c.mode);
+        ++tried;
+        booked(c.advanceId, 300);
+        const qint64 bill = order(c.table, "F0001", "600");
+        order(c.table, "F0002", "400", bill);
+        Settlement s = printed(c.table, "10", "15", c.advanceId, Money::fromTaka(300));
+        ASSERT_EQ(s.amount, Money::fromTaka(1265));
+        s.payMode = c.mode;
+        s.chargeTo = c.chargeTo;
+        ASSERT_EQ(settleBill(database(), outlet(), s, clerk()).kind, SettlementResult::Settled);
+
+        const RecordSet row = database().query(
+            QStringLiteral("SELECT amount, fldCash, fldCard FROM %1 WHERE kotno = ?").arg(settled()), {bill});
+        ASSERT_EQ(row.rowCount(), 1);
+        EXPECT_EQ(row.money("amount"), Money::fromTaka(965));
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE fldAdvanceId = ? AND fldClose = 'Y' "
+                                       "AND COALESCE(fldRefund, 'N') <> 'Y'")
+                            .arg(outlet().bookings->advanceTable),
+                        {c.advanceId}),
+                  1);
+        if (rule->folioLine) {
+            const RecordSet s1 =
+                database().query("SELECT ammount, service, tax FROM s1 WHERE roomno = 205 AND sel = ?", {QString::number(bill)});
+            ASSERT_EQ(s1.rowCount(), 1);
+            EXPECT_EQ(s1.money("ammount"), Money::fromTaka(700));
+            EXPECT_EQ(s1.money("service"), Money::fromTaka(100));
+            EXPECT_EQ(s1.money("tax"), Money::fromTaka(165));
+        } else if (rule->ledger == pos::Ledger::Card) {
+            EXPECT_EQ(row.money("fldCard"), Money::fromTaka(965));
+            EXPECT_EQ(money("SELECT DR FROM city WHERE AC_NO = 'HA0125' AND BILL_NO = ?", {QString::number(bill)}),
+                      Money::fromTaka(965));
+            EXPECT_EQ(money("SELECT Taka FROM tblMoneyReceipt WHERE PayMode = 'Credit Card'"), Money::fromTaka(965));
+        } else {
+            EXPECT_EQ(row.money("fldCash"), Money::fromTaka(965));
+            EXPECT_EQ(money("SELECT Taka FROM tblMoneyReceipt WHERE PayMode = 'Cash'"), Money::fromTaka(965));
+        }
+    }
+    EXPECT_GE(tried, 2);
+}
+
+// The parts of a multi payment and the advance add up to the bill: the
+// settled row holds what the parts took.
+TEST_P(AdvanceOnTheBill, AMultiPaymentTakesTheRestInItsParts)
+{
+    booked(21, 300);
+    const qint64 bill = order("5", "F0001", "600");
+    order("5", "F0002", "400", bill);
+    Settlement s = printed("5", "10", "15", 21, Money::fromTaka(300));
+    s.payMode = "Multi Payment";
+    s.cash = Money::fromTaka(965);
+    ASSERT_EQ(settleBill(database(), outlet(), s, clerk()).kind, SettlementResult::Settled);
+    const RecordSet row =
+        database().query(QStringLiteral("SELECT amount, fldCash FROM %1 WHERE kotno = ?").arg(settled()), {bill});
+    ASSERT_EQ(row.rowCount(), 1);
+    EXPECT_EQ(row.money("amount"), Money::fromTaka(965));
+    EXPECT_EQ(row.money("fldCash"), Money::fromTaka(965));
+}
+
+// An advance above the whole bill leaves nothing to take: the rest is
+// refunded on the booking and the settled row takes nothing.
+TEST_P(AdvanceOnTheBill, AnAdvanceAboveTheBillIsRefundedWhateverTheMode)
+{
+    booked(31, 1500);
+    const qint64 bill = order("5", "F0001", "600");
+    order("5", "F0002", "400", bill);
+    Settlement s = printed("5", "10", "15", 31, Money::fromTaka(1500));
+    s.payMode = "Cash";
+    ASSERT_EQ(settleBill(database(), outlet(), s, clerk()).kind, SettlementResult::Settled);
+    EXPECT_EQ(money(QStringLiteral("SELECT amount FROM %1 WHERE kotno = ?").arg(settled()), {bill}), Money());
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE fldAdvanceId = 31 AND fldClose = 'Y' "
+                                   "AND fldRefund = 'Y' AND fldRefundAmt = -235")
+                        .arg(outlet().bookings->advanceTable)),
+              1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblMoneyReceipt"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Outlets, AdvanceOnTheBill,
+                         ::testing::Values(QStringLiteral("restaurant"), QStringLiteral("bakery"), QStringLiteral("bar"),
+                                           QStringLiteral("finedining"), QStringLiteral("poolbar")),
+                         [](const ::testing::TestParamInfo<QString>& i) { return keyOf(i).toStdString(); });
 
 // ---- the table change
 
