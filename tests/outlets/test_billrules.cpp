@@ -8,6 +8,11 @@
 
 #include "pos/paymodes.h"
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 using namespace hotel;
 using namespace hotel::outlets;
 
@@ -181,6 +186,49 @@ TEST_P(AdvanceOnTheBill, AnAdvanceAboveTheBillIsRefundedWhateverTheMode)
                         .arg(outlet().bookings->advanceTable)),
               1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblMoneyReceipt"), 0);
+}
+
+// Two workstations settle two bills handed the same advance at once: one
+// takes it and the rest of its bill, the other is refused and writes nothing,
+// so the advance is counted once.
+TEST_P(AdvanceOnTheBill, TwoWorkstationsCountOneAdvanceOnce)
+{
+    booked(41, 300);
+    const qint64 first = order("5", "F0001", "600");
+    order("5", "F0002", "400", first);
+    const qint64 second = order("6", "F0001", "600");
+    order("6", "F0002", "400", second);
+    Settlement a = printed("5", "10", "15", 41, Money::fromTaka(300));
+    Settlement b = printed("6", "10", "15", 41, Money::fromTaka(300));
+    a.payMode = b.payMode = "Cash";
+    std::atomic<bool> held{false};
+    afterSettlementHeldHook() = [&] {
+        if (!held.exchange(true))
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    };
+    SettlementResult theirs;
+    std::thread t([&] {
+        while (!held.load())
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        try {
+            auto other = Database::open(settings());
+            theirs = settleBill(*other, outlet(), b, clerk());
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << e.what();
+        }
+    });
+    const SettlementResult mine = settleBill(database(), outlet(), a, clerk());
+    t.join();
+    afterSettlementHeldHook() = nullptr;
+    std::vector<SettlementResult::Kind> kinds{mine.kind, theirs.kind};
+    std::sort(kinds.begin(), kinds.end());
+    EXPECT_EQ(kinds, (std::vector<SettlementResult::Kind>{SettlementResult::Settled, SettlementResult::AdvanceTaken}));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1").arg(settled())), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE amount = 965 AND fldCash = 965").arg(settled())), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblMoneyReceipt"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblMoneyReceipt WHERE Taka = 965"), 1);
+    // The refused bill stays open, to be received without the advance.
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE paid = 'N'").arg(outlet().orders.linesTable)), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Outlets, AdvanceOnTheBill,
