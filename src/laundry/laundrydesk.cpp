@@ -21,7 +21,7 @@ QVector<pos::PayModeRule> laundryPayModes()
     room.numberIsRoom = true;
     room.settledCode = QStringLiteral("RT001");
     room.reason = false;
-    room.chargesBill = true;
+    room.takesAdvance = true;
 
     pos::PayModeRule credit;
     credit.mode = QStringLiteral("Credit");

@@ -20,6 +20,7 @@ QVector<pos::PayModeRule> barPayModes()
     cash.column = AmountColumn::Cash;
     cash.detail = QStringLiteral("{mode}");
     cash.chargeToZero = true;
+    cash.takesAdvance = true;
 
     pos::PayModeRule card;
     card.mode = QStringLiteral("Credit Card");
@@ -31,7 +32,7 @@ QVector<pos::PayModeRule> barPayModes()
     card.detail = QStringLiteral("{chargeTo}");
     card.ledgerType = QStringLiteral("Credit Card");
     card.tips = true;
-    card.chargesBill = true;
+    card.takesAdvance = true;
 
     // M-Banking and bank cheques: one row on the account, under "Others".
     pos::PayModeRule mBanking;
@@ -42,7 +43,7 @@ QVector<pos::PayModeRule> barPayModes()
     mBanking.detail = QStringLiteral("{chargeTo}");
     mBanking.ledgerType = QStringLiteral("Others");
     mBanking.tips = true;
-    mBanking.chargesBill = true;
+    mBanking.takesAdvance = true;
     pos::PayModeRule cheque = mBanking;
     cheque.mode = QStringLiteral("Bank Cheque");
 
@@ -70,6 +71,7 @@ QVector<pos::PayModeRule> barPayModes()
     multi.routingCaller = accounts::caller::outletSettlement();
     multi.chargeToZero = true;
     multi.reason = false;
+    multi.takesAdvance = true;
 
     return {cash, card, mBanking, cheque, complimentary, voided, multi};
 }

@@ -696,6 +696,40 @@ void writeItemLog(Database& db, const ItemLog& l, const ClerkContext& clerk)
 
 namespace {
 
+bool isWholeNumber(const QString& table)
+{
+    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
+    return digits.match(table).hasMatch();
+}
+
+// A table's number: the text of a table that is a whole number without its
+// leading zeros ("05" and "005" are "5", "00" is "0"); any other table its text.
+QString tableNumber(const QString& table)
+{
+    if (!isWholeNumber(table))
+        return table;
+    QString n = table;
+    while (n.size() > 1 && n.startsWith(QLatin1Char('0')))
+        n.remove(0, 1);
+    return n;
+}
+
+// The open lines standing on a table by its number: the table's own text,
+// and any spelling of its number with leading zeros (those sort from "0" to
+// "1", so the table index serves both).
+QString openTableLinesCondition(const Outlet& o, const QString& number, Params& params)
+{
+    QString where = QStringLiteral("tableno = ?");
+    params << number;
+    if (isWholeNumber(number)) {
+        where = QStringLiteral("(tableno = ? OR (tableno > '0' AND tableno < '1' AND LTRIM(tableno, '0') = ?))");
+        params << number;
+    }
+    where += QStringLiteral(" AND closer = 'N' AND cancel = 'N' AND staffno = ? AND Flug <> 3");
+    params << o.orders.staffNo;
+    return where;
+}
+
 // Moves what a bill has in the lines, header and settled row to a table and
 // room (and a bill), one statement per table. Returns the lines moved.
 int moveBill(Database& db, const Outlet& o, qint64 bill, const QString& fromTable, const QString& table, int room,
@@ -749,7 +783,16 @@ TableChangeResult changeTable(Database& db, const Outlet& o, const TableChange& 
         return r;
     }
     const TableRef target = parseTableRef(c.newTable);
-    const bool sameTable = c.newTable.trimmed().toUpper() == c.oldTable.trimmed().toUpper();
+    // A table is compared by its number ("05" is table 5); a table that is
+    // no number by its text. Table 0 is where room bills stand.
+    const QString number = tableNumber(target.table);
+    if (target.kind == TableRef::Table && number == QLatin1String("0")) {
+        r.kind = TableChangeResult::NoNewTable;
+        return r;
+    }
+    const bool sameTable = target.kind == TableRef::Table
+                               ? number == tableNumber(c.oldTable.trimmed().toUpper())
+                               : c.newTable.trimmed().toUpper() == c.oldTable.trimmed().toUpper();
     db.retrying([&] {
         r = TableChangeResult{};
         Transaction t(db);
@@ -765,7 +808,7 @@ TableChangeResult changeTable(Database& db, const Outlet& o, const TableChange& 
             return;
         } else if (!sameTable) {
             Params p;
-            const QString open = openLinesCondition(o, target, p);
+            const QString open = openTableLinesCondition(o, number, p);
             p << c.bill;
             if (db.exists(QStringLiteral("SELECT 1 FROM %1 WHERE %2 AND kotno <> ?").arg(o.orders.linesTable, open), p)) {
                 r.kind = TableChangeResult::Occupied;

@@ -230,6 +230,7 @@ static QVector<pos::PayModeRule> restaurantPayModes()
     cash.column = AmountColumn::Cash;
     cash.detail = QStringLiteral("{mode}");
     cash.chargeToZero = true;
+    cash.takesAdvance = true;
 
     pos::PayModeRule room;
     room.mode = QStringLiteral("Room Transfer");
@@ -237,7 +238,7 @@ static QVector<pos::PayModeRule> restaurantPayModes()
     room.chargeTo = ChargeTo::Room;
     room.numberIsRoom = true;
     room.detail = QStringLiteral("Credit to Room {chargeTo}");
-    room.chargesBill = true;
+    room.takesAdvance = true;
 
     // A bill charged to an account: a number as the charge-to sends it to the room.
     auto ledger = [&](const char* mode, Ledger kind, AmountColumn column, const char* ledgerType) {
@@ -251,7 +252,7 @@ static QVector<pos::PayModeRule> restaurantPayModes()
         r.ledgerType = QString::fromLatin1(ledgerType);
         r.particular = QStringLiteral("{type}_{city}");
         r.tips = true;
-        r.chargesBill = true;
+        r.takesAdvance = true;
         return r;
     };
     pos::PayModeRule credit = ledger("Credit", Ledger::Account, AmountColumn::Credit, "Company");
@@ -307,6 +308,7 @@ static QVector<pos::PayModeRule> restaurantPayModes()
     multi.routingCaller = caller;
     multi.chargeToZero = true;
     multi.reason = false;
+    multi.takesAdvance = true;
 
     return {cash,  room,     credit,   card,   mBanking,      cheque, complimentary,
             staff, houseUse, voided,   multi,  entertainment, others};
@@ -398,6 +400,9 @@ Outlet describeMainRestaurant()
     required(o.buffets).postedTitle = QStringLiteral("BUFFET");
 
     o.orders.auditItemEdit = QStringLiteral("Rest. Item Edit");
+    // The settled row and the ledger rows take the KOT list of the lines the
+    // settlement holds, never the one a window kept from another bill.
+    o.orders.kotListJoin = QStringLiteral(",");
     o.orders.auditItemCancel = QStringLiteral("Item Cancel");
     required(o.kitchen).auditCourse = QStringLiteral("Restaurant course update");
     o.bills.auditPreview = QStringLiteral("Rest. Bill Preview");

@@ -52,6 +52,10 @@ DiscountPercent discountAmountToPercent(Money amount, Money foodGross)
 
 bool isValidPercent(Money pct) { return !pct.isNegative() && pct <= Money::fromTaka(100); }
 
-QString formatBillAmount(const Desk& d, Money v) { return d.bills.decimals == 0 ? FormatWhole(v) : FormatMoney(v); }
+// A desk of whole Taka rounds its service charge and VAT, not the net: a
+// net with poisa keeps them in the payable, and the box shows the figure the
+// bill was priced at (1264.5), never a rounded one the settlement would find
+// is not the bill's.
+QString formatBillAmount(const Desk& d, Money v) { return d.bills.decimals == 0 ? v.toString() : FormatMoney(v); }
 
 }  // namespace hotel::pos

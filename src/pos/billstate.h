@@ -64,7 +64,8 @@ DiscountPercent discountAmountToPercent(Money amount, Money foodGross);
 // A typed percentage: 0 to 100.
 bool isValidPercent(Money pct);
 
-// An amount as the desk's bills show it: two places, or the whole Taka.
+// An amount as the desk's bills show it: two places, or (a desk of whole
+// Taka) as plain decimal text, so a payable whose net has poisa shows them.
 QString formatBillAmount(const Desk& d, Money v);
 
 }  // namespace hotel::pos

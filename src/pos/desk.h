@@ -168,6 +168,9 @@ struct Orders {
     bool linesServiceVat = true;    // the order lines have the Service and VAT columns
     QString printedCancelMessage = QStringLiteral("Printed item can not be canceled...!!!");  // a printed bill's line cancel refused
     QString auditOrderCancel;       // fldDetails of a whole order's cancel; empty: the cancel writes no audit row
+    QString kotListJoin;            // the settlement reads the bill's KOT list from the lines it holds
+                                    //   (their KotMain, in order, joined by this: ","); empty: the list
+                                    //   the desk's window hands over (Settlement::kotList)
 };
 
 // Where a bill's service charge and VAT percentages come from.
@@ -202,8 +205,9 @@ struct Bills {
     bool partColumns = true;        // the settled row has the pay-mode columns fldCash ... fldComp, fldString
     bool receivedInParts = false;   // a bill may be received in parts, a settled row each
     bool discountNeedsReason = false;  // a food discount is settled only with a remark
-    int decimals = 2;               // service charge, VAT and the bill's amounts: to the poisa (2),
-                                    // or to the whole Taka (0, halves away from zero)
+    int decimals = 2;               // service charge and VAT: to the poisa (2), or to the whole Taka
+                                    // (0, halves away from zero); the net and the payable keep their
+                                    // poisa either way, and a desk of whole Taka shows them as priced
     // The printable lines' discount labels ({pct}: the percentage) and the food total after it.
     QString foodDiscountLabel = QStringLiteral("Food Discount {pct} %");
     QString foodNetLabel = QStringLiteral("Total of Food ...");

@@ -48,7 +48,7 @@ enum class AmountColumn { None, Cash, Credit, Card, Void, Comp };
 
 // What a ledger row's REF carries.
 enum class Ref {
-    KotList,   // the bill's KOT numbers, as the last preview left them
+    KotList,   // the bill's KOT numbers (the settlement's list of the lines it holds)
     KotNo,     // the bill's own KOT number
     Room,      // the room of the order (a number)
 };
@@ -80,7 +80,9 @@ struct PayModeRule {
     QString particular;             // PERTICULAR of the charge row
     Ref ref = Ref::KotList;
     bool tips = false;              // the tips go to the same account in a row of their own
-    bool chargesBill = false;       // the bill is charged to an account or a room: the advance is applied to it
+    bool takesAdvance = false;      // the mode takes money: a linked table-booking advance counts as
+                                    //   received and the mode takes the rest (a room's folio line the
+                                    //   net less the advance with the whole service charge and VAT)
     // ---- the window
     bool asksReason = false;        // the bill tab wants a remark before the save
     bool freeOfServiceVat = false;  // the bill carries no service charge and no VAT

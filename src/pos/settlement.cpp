@@ -11,6 +11,7 @@
 #include "core/rows.h"
 #include "folio/foliolines.h"
 
+#include <initializer_list>
 #include <optional>
 
 namespace hotel::pos {
@@ -223,6 +224,18 @@ SettlementResult settleBill(Database& db, const Desk& d, const Settlement& s, co
             r.kind = SettlementResult::AlreadySettled;
             return;
         }
+        // The KOT list of the lines held, in the order of their numbers.
+        QString kotList = s.kotList;
+        if (!d.orders.kotListJoin.isEmpty()) {
+            const RecordSet kots = db.query(
+                QStringLiteral("SELECT KotMain FROM %1 WHERE %2 GROUP BY KotMain ORDER BY KotMain")
+                    .arg(d.orders.linesTable, lines),
+                lp);
+            QStringList numbers;
+            for (int i = 0; i < kots.rowCount(); ++i)
+                numbers << variantText(kots.at(i, QStringLiteral("KotMain"))).trimmed();
+            kotList = numbers.join(d.orders.kotListJoin);
+        }
 
         // The lines held are those the tab priced: a line added, changed or
         // cancelled on another workstation since would be marked paid and
@@ -259,11 +272,10 @@ SettlementResult settleBill(Database& db, const Desk& d, const Settlement& s, co
         }
         r.closed = s.amount == due;
 
-        // The advance of a table booking, linked to the bill and closed.
+        // The advance of a table booking, closed and linked to the bill: the
+        // booking's amount, read under the hold its close takes.
+        Money advance;
         if (d.bookings && s.hasAdvance && s.advanceId > 0) {
-            db.exec(QStringLiteral("UPDATE %1 SET fldAdvanceId = ?, fldAdvPayment = ? WHERE kotno = ?")
-                        .arg(d.bills.headerTable),
-                    {s.advanceId, s.advance.toSql(), s.bill});
             // Only an open booking closes: one advance never pays two bills.
             if (db.exec(QStringLiteral("UPDATE %1 SET fldClose = 'Y', fldCloseBy = ? WHERE fldAdvanceId = ? "
                                        "AND fldClose = 'N' AND COALESCE(fldCancel, 'N') <> 'Y' "
@@ -273,6 +285,27 @@ SettlementResult settleBill(Database& db, const Desk& d, const Settlement& s, co
                 == 0) {
                 r.kind = SettlementResult::AdvanceTaken;
                 return;
+            }
+            advance = db.scalarMoney(
+                QStringLiteral("SELECT fldAdvPayment FROM %1 WHERE fldAdvanceId = ?").arg(required(d.bookings).advanceTable),
+                {s.advanceId});
+            db.exec(QStringLiteral("UPDATE %1 SET fldAdvanceId = ?, fldAdvPayment = ? WHERE kotno = ?")
+                        .arg(d.bills.headerTable),
+                    {s.advanceId, advance.toSql(), s.bill});
+        }
+        // A mode that takes money counts the advance as received (it was
+        // paid before the bill) and takes the rest of the bill; an advance
+        // above the bill leaves nothing to take and is refunded on the
+        // booking, the bill total less the advance.
+        Money taken = s.amount;
+        if (mode->takesAdvance && advance > Money()) {
+            taken = s.amount - advance;
+            if (taken.isNegative()) {
+                db.exec(QStringLiteral("UPDATE %1 SET fldRefund = 'Y', fldRefundDate = ?, fldRefundBy = ?, "
+                                       "fldRefundAmt = ? WHERE fldAdvanceId = ?")
+                            .arg(required(d.bookings).advanceTable),
+                        {clerk.businessDate, clerk.userId, taken.toSql(), s.advanceId});
+                taken = Money();
             }
         }
 
@@ -285,7 +318,7 @@ SettlementResult settleBill(Database& db, const Desk& d, const Settlement& s, co
             .set("kotno", s.bill)
             .set("waiterno", s.waiter)
             .set("totalprice", s.state.BillNet)
-            .set("amount", s.amount)
+            .set("amount", taken)
             .set("paymode", s.payMode)
             .set("discount", s.discountPct)
             .set("paid", "1")
@@ -293,7 +326,7 @@ SettlementResult settleBill(Database& db, const Desk& d, const Settlement& s, co
             .set("time", s.orderType)
             .set("scode", r.serviceCode)
             .set("userid", clerk.userId)
-            .set("kotmain", s.kotList);
+            .set("kotmain", kotList);
         if (mode->reason)
             bill.set("CancelReason", s.remark);
         if (d.bills.partColumns) {
@@ -301,7 +334,7 @@ SettlementResult settleBill(Database& db, const Desk& d, const Settlement& s, co
                                    AmountColumn::Comp})
                 bill.set(amountColumn(c), Money());
             if (const char* c = amountColumn(mode->column))
-                bill.set(c, s.amount);
+                bill.set(c, taken);
             if (!mode->detail.isEmpty())
                 bill.set("fldString", text(mode->detail));
         }
@@ -374,7 +407,7 @@ SettlementResult settleBill(Database& db, const Desk& d, const Settlement& s, co
             accounts::CityEntry e = base;
             e.acNo = a.no;
             e.acName = chargeTo;
-            e.ref = s.kotList;
+            e.ref = kotList;
             e.by = QStringLiteral("CHARGE");
             e.dr = s.tips;
             e.perticular = mode->tipsParticular.isEmpty() ? text(d.postings.tipsText) : mode->tipsParticular;
@@ -385,7 +418,7 @@ SettlementResult settleBill(Database& db, const Desk& d, const Settlement& s, co
         };
         const QVariant ref = mode->ref == Ref::KotNo  ? QVariant(s.kotNo)
                              : mode->ref == Ref::Room ? QVariant(s.room)
-                                                      : QVariant(s.kotList);
+                                                      : QVariant(kotList);
 
         switch (mode->ledger) {
         case Ledger::None: break;
@@ -397,15 +430,18 @@ SettlementResult settleBill(Database& db, const Desk& d, const Settlement& s, co
                 return;
             }
             if (mode->ledger == Ledger::Card)
-                cardRows(*a, chargeTo, s.amount, s.kotList, false);
+                cardRows(*a, chargeTo, taken, kotList, false);
             else
-                charge(*a, chargeTo, s.amount, ref, text(mode->particular), mode->ledgerType);
+                charge(*a, chargeTo, taken, ref, text(mode->particular), mode->ledgerType);
             tipsRow(*a);
             break;
         }
         case Ledger::Parts: {
-            if (mode->partsToPoisa ? s.amount.roundToPoisa() != receivedTotal(s).roundToPoisa()
-                                   : FormatWhole(s.amount) != FormatWhole(receivedTotal(s))) {
+            // The parts take what the advance left (the booking's amount,
+            // not the one the window showed).
+            const Money partsTotal = receivedTotal(s) - (s.hasAdvance ? s.advance : Money());
+            if (mode->partsToPoisa ? taken.roundToPoisa() != partsTotal.roundToPoisa()
+                                   : FormatWhole(taken) != FormatWhole(partsTotal)) {
                 r.kind = SettlementResult::AmountsDiffer;
                 return;
             }
@@ -436,7 +472,7 @@ SettlementResult settleBill(Database& db, const Desk& d, const Settlement& s, co
                     return;
                 }
                 if (p.card) {
-                    cardRows(*a, p.account.trimmed(), p.amount, s.kotList, true);
+                    cardRows(*a, p.account.trimmed(), p.amount, kotList, true);
                     cardPosted = true;
                 } else {
                     const bool bare = &p == &parts[2] && d.postings.partsChequeNeedsCard && !cardPosted;
@@ -471,82 +507,77 @@ SettlementResult settleBill(Database& db, const Desk& d, const Settlement& s, co
         insertRow(db, d.bills.settledTable, bill);
         accounts::post(db, city);
 
-        // ---- the header's amounts and the advance, for a bill charged to an
-        // account or a room; the folio line of a room transfer
-        if (mode->chargesBill || toRoom) {
+        // ---- the folio line of a room transfer: the header's amounts
+        if (toRoom) {
             const bool header = sums.integer("headers") > 0;
             Money posted = header ? sums.money("headcost") : s.state.BillNet;
             Money service = header ? sums.money("headservice") : s.state.BillServiceAmt;
             Money vat = header ? sums.money("headtax") : s.state.BillVatAmt;
             std::optional<Money> express = s.express;
-            if (d.bookings && s.hasAdvance && s.advance > Money()) {
-                service = Money();
-                vat = Money();
-                posted -= s.advance;
-                // An advance larger than the bill is refunded, whatever the
-                // mode; the folio never gets a negative charge for it.
-                if (posted.isNegative()) {
-                    db.exec(QStringLiteral("UPDATE %1 SET fldRefund = 'Y', fldRefundDate = ?, fldRefundBy = ?, "
-                                           "fldRefundAmt = ? WHERE fldAdvanceId = ?")
-                                .arg(required(d.bookings).advanceTable),
-                            {clerk.businessDate, clerk.userId, posted.toSql(), s.advanceId});
-                    posted = Money();
+            // Part of the bill received before: the room takes the rest,
+            // its service charge and VAT in their share of it.
+            if (owed.received > Money()) {
+                auto share = [&](Money v) {
+                    return owed.priced.isZero() ? Money()
+                                                : v.times(due.millionths(), owed.priced.millionths()).roundToPoisa();
+                };
+                service = share(service);
+                vat = share(vat);
+                posted = due - service - vat;
+                if (express)
+                    express = share(*express);
+            }
+            // The advance comes off the net: the bill's service charge
+            // and VAT are charged in full (the advance carried none), and
+            // only an advance above the net takes from them, so the line
+            // is what the room takes and never a negative charge.
+            if (mode->takesAdvance && advance > Money()) {
+                Money off = advance;
+                for (Money* v : {&posted, &service, &vat}) {
+                    const Money part = v->isNegative() ? Money() : *v < off ? *v : off;
+                    *v -= part;
+                    off -= part;
                 }
             }
-            if (toRoom) {
-                // Part of the bill received before: the room takes the rest,
-                // its service charge and VAT in their share of it.
-                if (owed.received > Money()) {
-                    auto share = [&](Money v) {
-                        return owed.priced.isZero() ? Money()
-                                                    : v.times(due.millionths(), owed.priced.millionths()).roundToPoisa();
-                    };
-                    service = share(service);
-                    vat = share(vat);
-                    posted = due - service - vat;
-                    if (express)
-                        express = share(*express);
-                }
-                const RoomStay stay = roomStayOf(sums);
-                if (!stay.inHouse) {
-                    r.kind = SettlementResult::RoomNotInHouse;
-                    return;
-                }
-                if (stay.noPosting && d.postings.honoursNoPosting) {
-                    r.kind = SettlementResult::NoPosting;
-                    return;
-                }
-                RoomCharge c;
-                c.date = s.date;
-                c.room = room;
-                c.title = s.folioTitle;
-                c.amount = posted;
-                c.service = service;
-                c.vat = vat;
-                c.code = d.postings.folioCodeFromBill && !r.serviceCode.isEmpty() ? r.serviceCode : d.postings.folioCode;
-                c.bill = int(s.bill);
-                c.foodPart = percent(s.state.BillGross, s.foodPct).roundToTaka();
-                c.paidOut = d.postings.paidOut;
-                c.express = express;
-                if (d.postings.folioOrderNo)
-                    c.orderNo = s.kotNo.trimmed();
-                const Row line = roomChargeLine(stay, c, clerk);
-                folio::postLine(db, line);
-                if (s.tips > Money()) {
-                    Row tips = line;
-                    tips.set("Sname", "TIPS").set("ammount", s.tips).set("service", Money()).set("tax", Money());
-                    if (express)
-                        tips.set("Balance", Money());
-                    folio::postLine(db, tips);
-                }
-                r.postedRoom = room;
-                r.lineWritten = true;
+            const RoomStay stay = roomStayOf(sums);
+            if (!stay.inHouse) {
+                r.kind = SettlementResult::RoomNotInHouse;
+                return;
             }
+            if (stay.noPosting && d.postings.honoursNoPosting) {
+                r.kind = SettlementResult::NoPosting;
+                return;
+            }
+            RoomCharge c;
+            c.date = s.date;
+            c.room = room;
+            c.title = s.folioTitle;
+            c.amount = posted;
+            c.service = service;
+            c.vat = vat;
+            c.code = d.postings.folioCodeFromBill && !r.serviceCode.isEmpty() ? r.serviceCode : d.postings.folioCode;
+            c.bill = int(s.bill);
+            c.foodPart = percent(s.state.BillGross, s.foodPct).roundToTaka();
+            c.paidOut = d.postings.paidOut;
+            c.express = express;
+            if (d.postings.folioOrderNo)
+                c.orderNo = s.kotNo.trimmed();
+            const Row line = roomChargeLine(stay, c, clerk);
+            folio::postLine(db, line);
+            if (s.tips > Money()) {
+                Row tips = line;
+                tips.set("Sname", "TIPS").set("ammount", s.tips).set("service", Money()).set("tax", Money());
+                if (express)
+                    tips.set("Balance", Money());
+                folio::postLine(db, tips);
+            }
+            r.postedRoom = room;
+            r.lineWritten = true;
         }
 
-        if (mode->receipt) {
+        if (mode->receipt && taken > Money()) {
             BillReceipt m;
-            m.amount = s.amount;
+            m.amount = taken;
             m.company = s.company;
             m.onAccountOf = s.guestName;
             m.payMode = s.payMode;

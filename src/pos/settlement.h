@@ -14,6 +14,14 @@
 // writes nothing. Nothing is printed here: the window prints after the
 // commit, so the paper never shows a settlement that rolled back.
 //
+// A table-booking advance is money received before the bill: a mode that
+// takes money (PayModeRule::takesAdvance) counts the booking's amount as
+// received and takes the rest of the bill, so the settled row, its ledger
+// rows, its receipt and a room's folio line all hold the bill less the
+// advance; the folio line takes the advance off the bill's net and keeps
+// its whole service charge and VAT (1000 + 100 + 165 with 300 booked: 700 +
+// 100 + 165). An advance above the bill is refunded on the booking.
+//
 // A bill paid partly to a room: a room transfer takes the whole balance.
 // The folio line then carries what is still due (the bill's service charge
 // and VAT in their share of it when part was received before); a smaller
@@ -59,7 +67,8 @@ struct Settlement {
     QString guestName;          // txtGuestName
     QString company;            // cboCompany
     QString priceText, netText, amountText;  // txtTotalPrice, txtnet, txtAmount as shown (the audit text)
-    QString kotList;            // the last preview's or print's KOT list (order numbers)
+    QString kotList;            // the bill's KOT list (order numbers), where the desk's settlement does
+                                //   not read it from the lines it holds (orders.kotListJoin empty)
     BillState state;            // the bill as the tab priced it
     // What the desk derives from the bill: its service code (for rules
     // without a code of their own), the folio line's text, the express

@@ -446,7 +446,7 @@ TEST_F(FineDining, TheSharedOrderRulesHoldForEachOutlet)
         const OrderLineResult buffet = take(*o, "7", "ZA001", "1", "135", 0, "BUFFET MENU(LUNCH)");
         ASSERT_EQ(buffet.kind, OrderLineResult::Saved);
         EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE kotno = ? AND tableno = '7'").arg(lines), {buffet.bill}), 3);
-        // A table "05" is not table 5, and a room is no table 0 taken by another room's bill.
+        // A table "05" is table 5, taken; "06" is free; and a room is no table 0 taken by another room's bill.
         const qint64 five = take(*o, "5", "F0001", "1", "600").bill;
         const qint64 nine = take(*o, "9", "F0002", "1", "300").bill;
         inHouse(205 + (o == &fd()));
@@ -458,8 +458,10 @@ TEST_F(FineDining, TheSharedOrderRulesHoldForEachOutlet)
         c.newTable = "05";
         c.oldPax = "2";
         c.newPax = "2";
+        EXPECT_EQ(changeTable(database(), *o, c, clerk()).kind, TableChangeResult::Occupied);
+        c.newTable = "06";
         EXPECT_EQ(changeTable(database(), *o, c, clerk()).kind, TableChangeResult::Changed);
-        c.oldTable = "05";
+        c.oldTable = "06";
         c.newTable = QStringLiteral("R%1").arg(301 + (o == &fd()));
         EXPECT_EQ(changeTable(database(), *o, c, clerk()).kind, TableChangeResult::Changed);
         EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE kotno = ? AND tableno = '0' AND roomno = ?").arg(lines),

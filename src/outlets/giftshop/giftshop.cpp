@@ -32,7 +32,7 @@ QVector<pos::PayModeRule> giftShopPayModes()
     room.numberIsRoom = true;
     room.settledCode = QStringLiteral("RT001");
     room.reason = false;
-    room.chargesBill = true;
+    room.takesAdvance = true;
 
     pos::PayModeRule cash;
     cash.mode = QStringLiteral("Cash");

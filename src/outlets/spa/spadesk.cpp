@@ -32,7 +32,7 @@ QVector<pos::PayModeRule> spaPayModes()
     room.chargeTo = pos::ChargeTo::Room;
     room.numberIsRoom = true;
     room.detail = QStringLiteral("Charge to {chargeTo}");
-    room.chargesBill = true;
+    room.takesAdvance = true;
 
     pos::PayModeRule credit = base("Credit");
     credit.ledger = pos::Ledger::Account;

@@ -185,7 +185,6 @@ private:
     const outlets::Outlet& m_outlet;
     outlets::BillState m_bill;
     outlets::BuiltLines m_built;  // what the bill's printable lines were last written from
-    QString m_kotList;
     QString m_serVatMode;
     QString m_orderServiceCode;
     QString m_menuPickText;

@@ -411,7 +411,9 @@ void OrderWindow::cmdOk_Click()
     }
     m_bill = r.state;
     m_built = r.built;
-    txtTotalPrice->setText(FormatMoney(m_bill.FoodGross));
+    // The bill as the procedure priced it: a bill received without a
+    // preview is received for this payable.
+    showState();
     m_serVatMode = QStringLiteral("Wtih Service + VAT");
     for (QWidget* w : std::initializer_list<QWidget*>{cmdBillPrintDont, cmdBillPrint, cmdpreview, cboCompany, cboRoomNo,
                                                       txtGuestName})
@@ -568,7 +570,6 @@ void OrderWindow::recordBill(bool print)
     }
     m_bill = out.state;
     m_built = out.built;
-    m_kotList = out.kotList;
     txtDiscount->setText(m_bill.DiscountRate.toString());
     txtDisamount->setText(out.discountAmount.toString());
     showState();
@@ -778,7 +779,6 @@ void OrderWindow::cmdSave_Click()
     s.company = cboCompany->currentText();
     s.priceText = txtTotalPrice->text();
     s.netText = txtnet->text();
-    s.kotList = m_kotList;
     s.state = m_bill;
     s.hasAdvance = !lblAdvId->text().isEmpty() && !lblAdvance->text().isEmpty();
     s.advanceId = qint64(LeadingNumber(lblAdvId->text()));
@@ -864,7 +864,6 @@ void OrderWindow::cmdRef_Click()
     lblAdvId->clear();
     lblAdvance->clear();
     lblgName->clear();
-    m_kotList.clear();
     Form_Load();
 }
 

@@ -1,0 +1,224 @@
+// The bill tab of every outlet's order window as the cashier drives it,
+// each outlet a column: a bill whose net keeps poisa at an outlet of whole
+// Taka shown and received for the one figure it was priced at, in cash and
+// to a room; "&Process" showing the payable, so a bill never previewed is
+// received; and the KOT list a settled bill stores being its own lines',
+// whichever bill was previewed last.
+
+#include "orderfixture.h"
+
+#include "outlets/windows/frmrestppaymode.h"
+#include "desktop/reportlaunch.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+using namespace hotel;
+using namespace hotel::outlets;
+
+namespace {
+
+const Outlet& outletOf(const QString& key)
+{
+    for (const Outlet& o : outletDescriptions())
+        if (o.id.key == key)
+            return o;
+    throw std::logic_error("no such outlet");
+}
+
+}  // namespace
+
+class BillTab : public OrderTest, public ::testing::WithParamInterface<QString> {
+protected:
+    void SetUp() override
+    {
+        OrderTest::SetUp();
+        report::setPrintHandler([](const report::ReportDocument&) { return true; });
+    }
+    void TearDown() override
+    {
+        report::setPrintHandler(nullptr);
+        OrderTest::TearDown();
+    }
+
+    const Outlet& outlet() const { return outletOf(GetParam()); }
+
+    OrderWindow& window()
+    {
+        windows::open(outlet().orders.window);
+        auto* w = dynamic_cast<OrderWindow*>(forms::findInstance(orderWindowType(outlet())));
+        if (!w)
+            throw std::logic_error("the outlet's order window did not open");
+        return *w;
+    }
+
+    // A line of the outlet's first order type, on its kitchen ticket.
+    qint64 order(const QString& table, const QString& price, const QString& kot = "12", qint64 bill = 0)
+    {
+        OrderLine l = line(table, "F0001", "1", price, bill, outlet().orderTypes.value(0));
+        l.kotNo = kot;
+        const OrderLineResult r = saveOrderLine(database(), outlet(), l, clerk());
+        EXPECT_EQ(r.kind, OrderLineResult::Saved);
+        return r.bill;
+    }
+
+    // The cashier's path: the bill recalled and "&Process"ed.
+    void recallAndProcess(OrderWindow& w, const QString& table)
+    {
+        w.Pesk->setCurrentIndex(1);
+        w.txtPrTableNo->setText(table);
+        w.txtPrTableNo_KeyPress();
+        if (w.cboRoomNo->currentText().isEmpty())
+            prompts.answer(ui::Answer::No);  // no room to select
+        w.cmdOk_Click();
+    }
+
+    // ... then priced at the percentages typed and printed as a guest bill.
+    void recallAndPrint(OrderWindow& w, const QString& table, const QString& ser, const QString& vat)
+    {
+        recallAndProcess(w, table);
+        w.cmdBillPrintDont_Click();
+        w.txtService->setText(ser);
+        w.cmdService_Click();
+        w.txtVAT->setText(vat);
+        w.cmdVAT_Click();
+        prompts.onDialog([](QDialog& d) {
+            dynamic_cast<frmRestpPaymode&>(d).Option4->click();
+            return int(QDialog::Accepted);
+        });
+        w.cmdBillPrint_Click();
+    }
+
+    void payBy(OrderWindow& w, const QString& mode, const QString& chargeTo = {})
+    {
+        w.cboPay->setEditText(mode);
+        w.cboPay_KeyPress();
+        if (!chargeTo.isEmpty()) {
+            w.cbocharge->setEditText(chargeTo);
+            w.cbocharge_LostFocus();
+        }
+        w.cmdSave_Click();
+    }
+
+    Money settledAmount(qint64 bill)
+    {
+        return money(QStringLiteral("SELECT amount FROM %1 WHERE kotno = ?").arg(outlet().bills.settledTable), {bill});
+    }
+    int settledRows(qint64 bill)
+    {
+        return count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE kotno = ?").arg(outlet().bills.settledTable), {bill});
+    }
+};
+
+// ---- a payable with poisa at an outlet of whole Taka
+
+using WholeTakaBillTab = BillTab;
+
+// 999.5 at 10 % and 15 %: service 100 (99.95), VAT 165 (164.925), payable
+// 1264.5, the net's poisa kept. The box shows that figure, the settlement
+// compares it, the receipt, the settled row and the folio take it.
+TEST_P(WholeTakaBillTab, ABillWithPoisaIsShownAndReceivedAtTheFigureItWasPricedAt)
+{
+    inHouse(205);
+    struct Case {
+        const char* name;
+        const char* table;
+        const char* mode;
+        const char* chargeTo;
+    };
+    for (const Case& c : {Case{"cash", "5", "Cash", ""}, Case{"to a room", "6", "Room Transfer", "205"}}) {
+        SCOPED_TRACE(c.name);
+        const qint64 bill = order(c.table, "999.5");
+        OrderWindow& w = window();
+        recallAndPrint(w, c.table, "10", "15");
+        EXPECT_EQ(w.bill().BillServiceAmt, Money::fromTaka(100));
+        EXPECT_EQ(w.bill().BillVatAmt, Money::fromTaka(165));
+        EXPECT_EQ(w.txtnet->text(), "1264.5");
+        EXPECT_EQ(w.txtAmount->text(), "1264.5");
+        prompts.clear();
+        payBy(w, c.mode, c.chargeTo);
+        EXPECT_TRUE(prompts.texts().filter("preview it again").isEmpty()) << prompts.texts().join(" | ").toStdString();
+        EXPECT_TRUE(prompts.texts().filter("whole balance").isEmpty());
+        ASSERT_EQ(settledRows(bill), 1);
+        EXPECT_EQ(settledAmount(bill), *Money::parse("1264.5"));
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE kotno = ? AND paid = 'N'")
+                            .arg(outlet().orders.linesTable),
+                        {bill}),
+                  0);
+        if (QLatin1String(c.mode) == QLatin1String("Cash")) {
+            EXPECT_EQ(money("SELECT Taka FROM tblMoneyReceipt"), *Money::parse("1264.5"));
+        } else {
+            const RecordSet s1 = database().query("SELECT ammount, service, tax FROM s1 WHERE roomno = 205 AND sel = ?",
+                                                  {QString::number(bill)});
+            ASSERT_EQ(s1.rowCount(), 1);
+            EXPECT_EQ(s1.money("ammount"), *Money::parse("999.5"));
+            EXPECT_EQ(s1.money("service"), Money::fromTaka(100));
+            EXPECT_EQ(s1.money("tax"), Money::fromTaka(165));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Outlets, WholeTakaBillTab,
+                         ::testing::Values(QStringLiteral("bakery"), QStringLiteral("finedining"),
+                                           QStringLiteral("poolbar")),
+                         [](const ::testing::TestParamInfo<QString>& i) { return i.param.toStdString(); });
+
+// ---- every outlet's bill tab
+
+// "&Process" prices the bill: its payable stands in the boxes and the bill
+// is received without a preview.
+TEST_P(BillTab, ProcessShowsThePayableAndABillNeverPreviewedIsReceived)
+{
+    const qint64 bill = order("5", "1000");
+    OrderWindow& w = window();
+    recallAndProcess(w, "5");
+    const Money payable = w.bill().BillGrandTotal;
+    EXPECT_GE(payable, Money::fromTaka(1000));
+    EXPECT_EQ(w.txtnet->text(), formatBillAmount(outlet(), payable));
+    EXPECT_EQ(w.txtAmount->text(), formatBillAmount(outlet(), payable));
+    prompts.clear();
+    payBy(w, "Cash");
+    EXPECT_TRUE(prompts.texts().filter("above 0").isEmpty()) << prompts.texts().join(" | ").toStdString();
+    ASSERT_EQ(settledRows(bill), 1);
+    EXPECT_EQ(settledAmount(bill), payable);
+}
+
+// Two bills previewed one after the other, then the first received: it
+// stores its own KOT list, and its ledger rows carry it; the second too,
+// received after the window was refreshed.
+TEST_P(BillTab, ASettledBillStoresTheKotListOfItsOwnLines)
+{
+    const qint64 seven = order("5", "600", "7");
+    const qint64 five = order("6", "400", "5");
+    OrderWindow& w = window();
+    recallAndPrint(w, "5", "0", "0");
+    recallAndPrint(w, "6", "0", "0");
+    // The first bill recalled again and received in cash.
+    recallAndProcess(w, "5");
+    payBy(w, "Cash");
+    ASSERT_EQ(settledRows(seven), 1);
+    EXPECT_EQ(database().scalar(QStringLiteral("SELECT kotmain FROM %1 WHERE kotno = ?").arg(outlet().bills.settledTable),
+                                {seven})
+                  .toString(),
+              "7");
+    // The other on an account, whose row's REF is the KOT list.
+    ASSERT_TRUE(pos::payModeRule(outlet(), "M-Banking"));
+    recallAndProcess(w, "6");
+    payBy(w, "M-Banking", "BKASH");
+    ASSERT_EQ(settledRows(five), 1);
+    EXPECT_EQ(database().scalar(QStringLiteral("SELECT kotmain FROM %1 WHERE kotno = ?").arg(outlet().bills.settledTable),
+                                {five})
+                  .toString(),
+              "5");
+    EXPECT_EQ(database().scalar("SELECT REF FROM city WHERE AC_NO = 'HA0116' AND BILL_NO = ?", {QString::number(five)})
+                  .toString(),
+              "5");
+}
+
+INSTANTIATE_TEST_SUITE_P(Outlets, BillTab,
+                         ::testing::Values(QStringLiteral("restaurant"), QStringLiteral("bakery"), QStringLiteral("bar"),
+                                           QStringLiteral("finedining"), QStringLiteral("poolbar")),
+                         [](const ::testing::TestParamInfo<QString>& i) { return i.param.toStdString(); });
