@@ -63,6 +63,12 @@ void closeWindows()
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// What the event loop does before a window shows, and between a clerk's
+// clicks: the events the windows posted (each new widget's polish, the
+// layouts to redo) delivered. The benchmark runs no event loop; without
+// this they pile up from run to run.
+void deliverPostedEvents() { QApplication::sendPostedEvents(); }
+
 QString inHouseCard(Database& db, int room)
 {
     return variantText(db.scalar(QStringLiteral("SELECT rcard FROM Master WHERE gust = 1 AND roomno = ?"), {room}));
@@ -334,15 +340,29 @@ void Operations::inHouseFloor()
                               "WHERE gust = 1 ORDER BY roomno"));
 }
 
-void Operations::roomChartRefresh()
+void Operations::closeAllWindows()
 {
     closeWindows();
-    form<frmroomcntl>();
+    deliverPostedEvents();
 }
 
-void Operations::openRoomChart() { form<frmroomcntl>(); }
+void Operations::roomChartRefresh()
+{
+    form<frmroomcntl>();
+    deliverPostedEvents();
+}
 
-void Operations::roomChartRefreshOpen() { form<frmroomcntl>().lblRefresh_Click(); }
+void Operations::openRoomChart()
+{
+    form<frmroomcntl>();
+    deliverPostedEvents();
+}
+
+void Operations::roomChartRefreshOpen()
+{
+    form<frmroomcntl>().lblRefresh_Click();
+    deliverPostedEvents();
+}
 
 void Operations::roomChartFloor()
 {
@@ -680,8 +700,8 @@ void Operations::revenueStatementFloor()
 
 void Operations::roomControlFill()
 {
-    closeWindows();
     form<frmNewRoomControl>().cmdRefresh_Click();
+    deliverPostedEvents();
 }
 
 void Operations::roomControlFloor()
@@ -944,7 +964,7 @@ const std::vector<Operation>& operationTable()
         {"registration form open", screen, false, {}, &O::registrationFormOpen, &O::registrationFormFloor},
         {"vacant-room list", screen, false, {}, &O::vacantRoomList, &O::vacantRoomFloor},
         {"in-house list", screen, false, {}, &O::inHouseList, &O::inHouseFloor},
-        {"room chart refresh", screen, false, {}, &O::roomChartRefresh, &O::roomChartFloor},
+        {"room chart refresh", screen, false, &O::closeAllWindows, &O::roomChartRefresh, &O::roomChartFloor},
         {"room chart refresh, open", screen, false, &O::openRoomChart, &O::roomChartRefreshOpen, &O::roomChartFloor},
         {"check-in save", lan, true, {}, &O::checkIn, &O::checkInFloor, true},
         {"folio of the longest stay", screen, false, {}, &O::folioLoad, &O::folioFloor},
@@ -957,7 +977,7 @@ const std::vector<Operation>& operationTable()
         {"front-office collection", {}, false, {}, &O::frontCash, &O::frontCashFloor},
         {"revenue statement, day to year", QStringLiteral("within 1.5x floor"), false, {}, &O::revenueStatement,
          &O::revenueStatementFloor},
-        {"room control chart fill", screen, false, {}, &O::roomControlFill, &O::roomControlFloor},
+        {"room control chart fill", screen, false, &O::closeAllWindows, &O::roomControlFill, &O::roomControlFloor},
         // Their work-table rows are the workstation's, replaced by each run,
         // and the print reads them committed.
         {"guest ledger control sheet", QStringLiteral("within 2x floor"), false, {}, &O::ledgerControlSheet,

@@ -268,6 +268,18 @@ QDate variantDate(const QVariant& v)
 {
     if (v.typeId() == QMetaType::QDate)
         return v.toDate();
+    // A plain date (SQLite's) is read as the date it is: through a date and
+    // time of day it became a local time, which asks the time zone (a look
+    // at /etc/localtime each time), and grids of a thousand guests read
+    // three dates a row.
+    if (v.typeId() == QMetaType::QString) {
+        const QString s = v.toString().trimmed();
+        if (s.size() == 10) {
+            const QDate d = QDate::fromString(s, Qt::ISODate);
+            if (d.isValid())
+                return d;
+        }
+    }
     return variantDateTime(v).date();
 }
 
