@@ -5,6 +5,7 @@
 #include "desktop/forms.h"
 #include "core/globals.h"
 #include "core/helpers.h"
+#include "core/schema.h"
 #include "core/money.h"
 #include "reservationcharts/availability.h"
 #include "banquets/funbill.h"
@@ -533,7 +534,8 @@ void Operations::dayClose()
 
 void Operations::dayCloseFloor()
 {
-    // The rows the close writes, each set in one INSERT ... SELECT: the
+    // The reads the close must make before it writes, then the rows the
+    // close writes, each set in one INSERT ... SELECT: the
     // rooms' status, the rent of every room in house (every column the line
     // writer fills), the day's snapshot of the stays and guests in house,
     // the guests' names, the guest-ledger, city-ledger and booked-night
@@ -542,6 +544,33 @@ void Operations::dayCloseFloor()
     const QDate day = G().BusinessDate;
     const Params at{day};
     Transaction t(m_db);
+    // First the reads the close makes before it writes: the business date
+    // locked and read, the cash-entry room's balance of the day, each
+    // outlet's bills of the day not settled (in one read) and the guests
+    // due to leave that have not.
+    m_db.exec(QStringLiteral("UPDATE tblDate SET SDATE = SDATE"));
+    m_db.query(QStringLiteral("SELECT SDATE FROM tblDate"));
+    m_db.query(QStringLiteral("SELECT COALESCE(SUM(COALESCE(ammount, 0) + COALESCE(service, 0) + COALESCE(tax, 0)), 0), "
+                              "COALESCE(SUM(COALESCE(credit, 0)), 0) FROM s1 WHERE date = ? AND roomno = 4000"),
+               at);
+    QStringList pending;
+    Params pendingAt;
+    QStringList tables;
+    for (const outlets::Outlet& o : outlets::outletDescriptions())
+        if (!tables.contains(o.orders.linesTable, Qt::CaseInsensitive))
+            tables << o.orders.linesTable;
+    for (const char* other : {"salesK", "salesHK", "salesGF", "salesSPA"})
+        if (!tables.contains(QLatin1String(other), Qt::CaseInsensitive) && !schema::declaredColumns(QLatin1String(other)).empty())
+            tables << QLatin1String(other);
+    for (const QString& table : tables) {
+        pending << QStringLiteral("EXISTS (SELECT 1 FROM %1 WHERE date = ? AND paid = 'N' AND closer = 'N' "
+                                  "AND cancel = 'N')").arg(table);
+        pendingAt << day;
+    }
+    pending << QStringLiteral("EXISTS (SELECT 1 FROM tblfun_dtl_dtl WHERE date = ? AND paid = 0 AND close = 0)");
+    pendingAt << day;
+    m_db.query(QStringLiteral("SELECT ") + pending.join(QStringLiteral(", ")), pendingAt);
+    m_db.query(QStringLiteral("SELECT 1 FROM Master WHERE gust = 1 AND roomno < 4000 AND dod = ?"), at);
     m_db.exec(QStringLiteral("INSERT INTO tblstatus(sdate, room_no, room_type, durfrom, durto, status, rmarks) "
                              "SELECT ?, Room_No, Room_Type, durfrom, durto, status, rmarks FROM rlist WHERE gust = 0 "
                              "AND status IN ('Ok', 'Vacant Dust') OR status IN ('Out Of Order', 'House Use', "
@@ -764,12 +793,42 @@ void Operations::inHouseBill()
     report::render(reports::roomWiseBillRequest(m_db, G().BusinessDate));
 }
 
-// The in-house stays' open lines summed by card and code.
+// The bill's work rows written and read back as its print reads them: this
+// workstation's rows cleared, a head row per stay in house, its lines (the
+// stay's open lines summed by card and code, a line each, and the thirteen
+// lines of its totals, each set in one INSERT ... SELECT), then the view the
+// print reads, in its order.
 void Operations::inHouseBillFloor()
 {
-    m_db.query(QStringLiteral("SELECT m.rcard, l.scode, SUM(l.ammount), SUM(l.service), SUM(l.tax), SUM(l.credit) "
-                              "FROM Master m JOIN s1 l ON l.billno = m.rcard AND l.close = 0 WHERE m.gust = 1 "
-                              "GROUP BY m.rcard, l.scode"));
+    const QString ws = m_db.workstation();
+    {
+        Transaction t(m_db);
+        m_db.exec(QStringLiteral("DELETE FROM tblBillSub WHERE fldWorkstation = ?"), {ws});
+        m_db.exec(QStringLiteral("DELETE FROM tblBillHead WHERE fldWorkstation = ?"), {ws});
+        m_db.exec(QStringLiteral("INSERT INTO tblBillHead(RoomNo, Rcard, gName, RoomRent, ArrivalDate, ArrivalTime, "
+                                 "DeptDate, DeptTime, fldWorkstation) SELECT roomno, rcard, fname || ' ' || lname, "
+                                 "CAST(taka AS TEXT), CAST(doar AS TEXT), toar, CAST(dod AS TEXT), tod, ? FROM Master "
+                                 "WHERE gust = 1"),
+                  {ws});
+        m_db.exec(QStringLiteral("INSERT INTO tblBillSub(Rcard, sName, Amount, Flug, fldOrder, fldWorkstation) "
+                                 "SELECT l.billno, l.scode, CAST(SUM(l.ammount) AS TEXT), 1, "
+                                 "ROW_NUMBER() OVER (PARTITION BY l.billno ORDER BY l.scode), ? FROM Master m "
+                                 "JOIN s1 l ON l.billno = m.rcard AND l.close = 0 WHERE m.gust = 1 "
+                                 "GROUP BY l.billno, l.scode"),
+                  {ws});
+        QStringList totals;
+        for (int n = 17; n < 17 + 13; ++n)
+            totals << QStringLiteral("SELECT %1 AS n").arg(n);
+        m_db.exec(QStringLiteral("INSERT INTO tblBillSub(Rcard, sName, Amount, Flug, fldOrder, fldWorkstation) "
+                                 "SELECT h.Rcard, 'Sub Total', CAST(h.RoomNo AS TEXT), k.n, 1, ? FROM tblBillHead h "
+                                 "CROSS JOIN (%1) k WHERE h.fldWorkstation = ?")
+                      .arg(totals.join(QStringLiteral(" UNION ALL "))),
+                  {ws, ws});
+        t.commit();
+    }
+    m_db.query(QStringLiteral("SELECT * FROM vwRoomWiseGuestBill WHERE fldWorkstation = ? "
+                              "ORDER BY roomno, Rcard, Flug, fldOrder"),
+               {ws});
 }
 
 // ---------------------------------------------------------------- the table

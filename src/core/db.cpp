@@ -203,6 +203,20 @@ QString Dialect::dateParameter() const
     return m_backend == Backend::SQLite ? QStringLiteral("date(?)") : QStringLiteral("CAST(? AS DATE)");
 }
 
+QString Dialect::rowsFromJsonSql(const QString& table, const QStringList& columns) const
+{
+    QStringList values;
+    if (m_backend == Backend::SQLite) {
+        for (const QString& c : columns)
+            values << QStringLiteral("json_extract(value, '$.%1')").arg(c.toLower());
+        return QStringLiteral("SELECT %1 FROM json_each(?)").arg(values.join(QStringLiteral(", ")));
+    }
+    for (const QString& c : columns)
+        values << QStringLiteral("r.") + c.toLower();
+    return QStringLiteral("SELECT %1 FROM json_populate_recordset(NULL::%2, CAST(? AS JSON)) r")
+        .arg(values.join(QStringLiteral(", ")), table.toLower());
+}
+
 QString Dialect::addDays(const QString& expr, int days) const
 {
     return m_backend == Backend::SQLite ? QStringLiteral("date(%1, '%2 days')").arg(expr, QString::number(days))
