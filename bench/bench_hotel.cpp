@@ -12,7 +12,8 @@
 // starts one on loopback). --no-generate measures the hotel already there.
 // The saves a clerk waits on are measured once more with --round-trip-ms
 // added at every round trip to the database (default 2: 1 ms each way, a
-// hotel's LAN; 0 leaves them out). --trace prints every statement sent.
+// hotel's LAN; 0 leaves them out). --trace prints every statement sent, each
+// after the milliseconds since the one before it was sent.
 // A save runs inside a transaction that is rolled back after it, so every
 // run starts from the same hotel.
 
@@ -83,12 +84,18 @@ struct RoundTrips {
     qint64 count = 0;
     bool trace = false;
     double delayMs = 0;
+    QElapsedTimer sinceLast;
     void operator()(const QString& sql)
     {
         const int trips = sql.startsWith(QLatin1String("-- ")) ? 2 : 1;
         count += trips;
-        if (trace)
-            std::printf("    %s\n", qPrintable(sql.simplified().left(240)));
+        if (trace) {
+            // Before each statement, the time since the one before it was
+            // sent: what that one took, with the program's work after it.
+            const double since = sinceLast.isValid() ? double(sinceLast.nsecsElapsed()) / 1e6 : 0;
+            std::printf("    %8.2f  %s\n", since, qPrintable(sql.simplified().left(240)));
+            sinceLast.start();
+        }
         if (delayMs > 0)
             wait(trips * delayMs);
     }
@@ -124,6 +131,11 @@ Timed measure(Database& db, int runs, bool writes, const std::function<void()>& 
         timer.start();
         body();
         times.push_back(double(timer.nsecsElapsed()) / 1e6);
+        if (g_roundTrips.trace && g_roundTrips.sinceLast.isValid()) {
+            std::printf("    %8.2f  (the end, %.2f ms in all)\n", double(g_roundTrips.sinceLast.nsecsElapsed()) / 1e6,
+                        times.back());
+            g_roundTrips.sinceLast.invalidate();
+        }
         statements = db.statementCount() - before;
         roundTrips = g_roundTrips.count - tripsBefore;
         t.reset();  // rolled back

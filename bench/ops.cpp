@@ -6,6 +6,7 @@
 #include "desktop/forms.h"
 #include "core/globals.h"
 #include "core/helpers.h"
+#include "core/schema.h"
 #include "core/money.h"
 #include "reservationcharts/availability.h"
 #include "banquets/funbill.h"
@@ -67,6 +68,12 @@ void closeWindows()
     report::closePreviews();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
+
+// What the event loop does before a window shows, and between a clerk's
+// clicks: the events the windows posted (each new widget's polish, the
+// layouts to redo) delivered. The benchmark runs no event loop; without
+// this they pile up from run to run.
+void deliverPostedEvents() { QApplication::sendPostedEvents(); }
 
 }  // namespace
 
@@ -299,15 +306,29 @@ void Operations::inHouseFloor()
                               "WHERE gust = 1 ORDER BY roomno"));
 }
 
-void Operations::roomChartRefresh()
+void Operations::closeAllWindows()
 {
     closeWindows();
-    form<frmroomcntl>();
+    deliverPostedEvents();
 }
 
-void Operations::openRoomChart() { form<frmroomcntl>(); }
+void Operations::roomChartRefresh()
+{
+    form<frmroomcntl>();
+    deliverPostedEvents();
+}
 
-void Operations::roomChartRefreshOpen() { form<frmroomcntl>().lblRefresh_Click(); }
+void Operations::openRoomChart()
+{
+    form<frmroomcntl>();
+    deliverPostedEvents();
+}
+
+void Operations::roomChartRefreshOpen()
+{
+    form<frmroomcntl>().lblRefresh_Click();
+    deliverPostedEvents();
+}
 
 void Operations::roomChartFloor()
 {
@@ -478,7 +499,8 @@ void Operations::dayClose()
 
 void Operations::dayCloseFloor()
 {
-    // The rows the close writes, each set in one INSERT ... SELECT: the
+    // The reads the close must make before it writes, then the rows the
+    // close writes, each set in one INSERT ... SELECT: the
     // rooms' status, the rent of every room in house (every column the line
     // writer fills), the day's snapshot of the stays and guests in house,
     // the guests' names, the guest-ledger, city-ledger and booked-night
@@ -487,6 +509,33 @@ void Operations::dayCloseFloor()
     const QDate day = G().BusinessDate;
     const Params at{day};
     Transaction t(m_db);
+    // First the reads the close makes before it writes: the business date
+    // locked and read, the cash-entry room's balance of the day, each
+    // outlet's bills of the day not settled (in one read) and the guests
+    // due to leave that have not.
+    m_db.exec(QStringLiteral("UPDATE tblDate SET SDATE = SDATE"));
+    m_db.query(QStringLiteral("SELECT SDATE FROM tblDate"));
+    m_db.query(QStringLiteral("SELECT COALESCE(SUM(COALESCE(ammount, 0) + COALESCE(service, 0) + COALESCE(tax, 0)), 0), "
+                              "COALESCE(SUM(COALESCE(credit, 0)), 0) FROM s1 WHERE date = ? AND roomno = 4000"),
+               at);
+    QStringList pending;
+    Params pendingAt;
+    QStringList tables;
+    for (const outlets::Outlet& o : outlets::outletDescriptions())
+        if (!tables.contains(o.orders.linesTable, Qt::CaseInsensitive))
+            tables << o.orders.linesTable;
+    for (const char* other : {"salesK", "salesHK", "salesGF", "salesSPA"})
+        if (!tables.contains(QLatin1String(other), Qt::CaseInsensitive) && !schema::declaredColumns(QLatin1String(other)).empty())
+            tables << QLatin1String(other);
+    for (const QString& table : tables) {
+        pending << QStringLiteral("EXISTS (SELECT 1 FROM %1 WHERE date = ? AND paid = 'N' AND closer = 'N' "
+                                  "AND cancel = 'N')").arg(table);
+        pendingAt << day;
+    }
+    pending << QStringLiteral("EXISTS (SELECT 1 FROM tblfun_dtl_dtl WHERE date = ? AND paid = 0 AND close = 0)");
+    pendingAt << day;
+    m_db.query(QStringLiteral("SELECT ") + pending.join(QStringLiteral(", ")), pendingAt);
+    m_db.query(QStringLiteral("SELECT 1 FROM Master WHERE gust = 1 AND roomno < 4000 AND dod = ?"), at);
     m_db.exec(QStringLiteral("INSERT INTO tblstatus(sdate, room_no, room_type, durfrom, durto, status, rmarks) "
                              "SELECT ?, Room_No, Room_Type, durfrom, durto, status, rmarks FROM rlist WHERE gust = 0 "
                              "AND status IN ('Ok', 'Vacant Dust') OR status IN ('Out Of Order', 'House Use', "
@@ -645,8 +694,8 @@ void Operations::revenueStatementFloor()
 
 void Operations::roomControlFill()
 {
-    closeWindows();
     form<frmNewRoomControl>().cmdRefresh_Click();
+    deliverPostedEvents();
 }
 
 void Operations::roomControlFloor()
@@ -709,12 +758,42 @@ void Operations::inHouseBill()
     report::render(reports::roomWiseBillRequest(m_db, G().BusinessDate));
 }
 
-// The in-house stays' open lines summed by card and code.
+// The bill's work rows written and read back as its print reads them: this
+// workstation's rows cleared, a head row per stay in house, its lines (the
+// stay's open lines summed by card and code, a line each, and the thirteen
+// lines of its totals, each set in one INSERT ... SELECT), then the view the
+// print reads, in its order.
 void Operations::inHouseBillFloor()
 {
-    m_db.query(QStringLiteral("SELECT m.rcard, l.scode, SUM(l.ammount), SUM(l.service), SUM(l.tax), SUM(l.credit) "
-                              "FROM Master m JOIN s1 l ON l.billno = m.rcard AND l.close = 0 WHERE m.gust = 1 "
-                              "GROUP BY m.rcard, l.scode"));
+    const QString ws = m_db.workstation();
+    {
+        Transaction t(m_db);
+        m_db.exec(QStringLiteral("DELETE FROM tblBillSub WHERE fldWorkstation = ?"), {ws});
+        m_db.exec(QStringLiteral("DELETE FROM tblBillHead WHERE fldWorkstation = ?"), {ws});
+        m_db.exec(QStringLiteral("INSERT INTO tblBillHead(RoomNo, Rcard, gName, RoomRent, ArrivalDate, ArrivalTime, "
+                                 "DeptDate, DeptTime, fldWorkstation) SELECT roomno, rcard, fname || ' ' || lname, "
+                                 "CAST(taka AS TEXT), CAST(doar AS TEXT), toar, CAST(dod AS TEXT), tod, ? FROM Master "
+                                 "WHERE gust = 1"),
+                  {ws});
+        m_db.exec(QStringLiteral("INSERT INTO tblBillSub(Rcard, sName, Amount, Flug, fldOrder, fldWorkstation) "
+                                 "SELECT l.billno, l.scode, CAST(SUM(l.ammount) AS TEXT), 1, "
+                                 "ROW_NUMBER() OVER (PARTITION BY l.billno ORDER BY l.scode), ? FROM Master m "
+                                 "JOIN s1 l ON l.billno = m.rcard AND l.close = 0 WHERE m.gust = 1 "
+                                 "GROUP BY l.billno, l.scode"),
+                  {ws});
+        QStringList totals;
+        for (int n = 17; n < 17 + 13; ++n)
+            totals << QStringLiteral("SELECT %1 AS n").arg(n);
+        m_db.exec(QStringLiteral("INSERT INTO tblBillSub(Rcard, sName, Amount, Flug, fldOrder, fldWorkstation) "
+                                 "SELECT h.Rcard, 'Sub Total', CAST(h.RoomNo AS TEXT), k.n, 1, ? FROM tblBillHead h "
+                                 "CROSS JOIN (%1) k WHERE h.fldWorkstation = ?")
+                      .arg(totals.join(QStringLiteral(" UNION ALL "))),
+                  {ws, ws});
+        t.commit();
+    }
+    m_db.query(QStringLiteral("SELECT * FROM vwRoomWiseGuestBill WHERE fldWorkstation = ? "
+                              "ORDER BY roomno, Rcard, Flug, fldOrder"),
+               {ws});
 }
 
 // ---------------------------------------------------------------- the table
@@ -910,7 +989,7 @@ const std::vector<Operation>& operationTable()
         {"registration form open", screen, false, {}, &O::registrationFormOpen, &O::registrationFormFloor},
         {"vacant-room list", screen, false, {}, &O::vacantRoomList, &O::vacantRoomFloor},
         {"in-house list", screen, false, {}, &O::inHouseList, &O::inHouseFloor},
-        {"room chart refresh", screen, false, {}, &O::roomChartRefresh, &O::roomChartFloor},
+        {"room chart refresh", screen, false, &O::closeAllWindows, &O::roomChartRefresh, &O::roomChartFloor},
         {"room chart refresh, open", screen, false, &O::openRoomChart, &O::roomChartRefreshOpen, &O::roomChartFloor},
         {"check-in save", lan, true, {}, &O::checkIn, &O::checkInFloor, true},
         {"folio of the longest stay", screen, false, {}, &O::folioLoad, &O::folioFloor},
@@ -923,7 +1002,7 @@ const std::vector<Operation>& operationTable()
         {"front-office collection", {}, false, {}, &O::frontCash, &O::frontCashFloor},
         {"revenue statement, day to year", QStringLiteral("within 1.5x floor"), false, {}, &O::revenueStatement,
          &O::revenueStatementFloor},
-        {"room control chart fill", screen, false, {}, &O::roomControlFill, &O::roomControlFloor},
+        {"room control chart fill", screen, false, &O::closeAllWindows, &O::roomControlFill, &O::roomControlFloor},
         // Their work-table rows are the workstation's, replaced by each run,
         // and the print reads them committed.
         {"guest ledger control sheet", QStringLiteral("within 2x floor"), false, {}, &O::ledgerControlSheet,

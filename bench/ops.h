@@ -65,7 +65,11 @@ public:
     void registrationFormOpen();
     void vacantRoomList();
     void inHouseList();
-    void roomChartRefresh();
+    // The windows of the screens measured open: closed before (untimed), so
+    // that the open is a first one, and opened with the events they post
+    // delivered, as the event loop delivers them before a window shows.
+    void closeAllWindows();     // before a window's open: none open, nothing posted pending
+    void roomChartRefresh();    // the chart opened
     void openRoomChart();       // before roomChartRefreshOpen: the chart open, as a clerk keeps it
     void roomChartRefreshOpen();  // "Refresh" on the open chart: its labels brought up to date
     void checkIn();

@@ -263,6 +263,20 @@ QString Dialect::dateParameter() const
     return m_backend == Backend::SQLite ? QStringLiteral("date(?)") : QStringLiteral("CAST(? AS DATE)");
 }
 
+QString Dialect::rowsFromJsonSql(const QString& table, const QStringList& columns) const
+{
+    QStringList values;
+    if (m_backend == Backend::SQLite) {
+        for (const QString& c : columns)
+            values << QStringLiteral("json_extract(value, '$.%1')").arg(c.toLower());
+        return QStringLiteral("SELECT %1 FROM json_each(?)").arg(values.join(QStringLiteral(", ")));
+    }
+    for (const QString& c : columns)
+        values << QStringLiteral("r.") + c.toLower();
+    return QStringLiteral("SELECT %1 FROM json_populate_recordset(NULL::%2, CAST(? AS JSON)) r")
+        .arg(values.join(QStringLiteral(", ")), table.toLower());
+}
+
 QString Dialect::addDays(const QString& expr, int days) const
 {
     return m_backend == Backend::SQLite ? QStringLiteral("date(%1, '%2 days')").arg(expr, QString::number(days))
@@ -328,6 +342,18 @@ QDate variantDate(const QVariant& v)
 {
     if (v.typeId() == QMetaType::QDate)
         return v.toDate();
+    // A plain date (SQLite's) is read as the date it is: through a date and
+    // time of day it became a local time, which asks the time zone (a look
+    // at /etc/localtime each time), and grids of a thousand guests read
+    // three dates a row.
+    if (v.typeId() == QMetaType::QString) {
+        const QString s = v.toString().trimmed();
+        if (s.size() == 10) {
+            const QDate d = QDate::fromString(s, Qt::ISODate);
+            if (d.isValid())
+                return d;
+        }
+    }
     return variantDateTime(v).date();
 }
 

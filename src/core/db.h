@@ -181,6 +181,15 @@ public:
     QString dateParameter() const;
     QString addDays(const QString& expr, int days) const;
 
+    // Rows given as one bound value ('?'): a JSON array of objects keyed by
+    // the columns' names in lower case. The SELECT that gives them back as
+    // rows of `columns` (names of `table`'s columns, from code), in the
+    // array's order, for an INSERT ... SELECT: SQLite reads the array with
+    // json_each (each value as the statement would have bound it), and
+    // PostgreSQL with json_populate_recordset over the table's own row
+    // type (each value read as its column's type).
+    QString rowsFromJsonSql(const QString& table, const QStringList& columns) const;
+
 private:
     Backend m_backend;
 };

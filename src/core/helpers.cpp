@@ -31,7 +31,21 @@ static QString englishDate(const QDate& d, const QString& fmt)
 
 QString SqlDate(const QDate& d) { return englishDate(d, shortDateFormat()); }
 QString ShortDate(const QDate& d) { return englishDate(d, shortDateFormat()); }
-QString LongDate(const QDate& d) { return englishDate(d, longDateFormat()); }
+QString LongDate(const QDate& d)
+{
+    // "05-Mar-2024" put together directly: the locale's formatter parses its
+    // format at each call, and the grids show thousands of these dates.
+    if (!d.isValid() || d.year() < 1 || d.year() > 9999)
+        return englishDate(d, longDateFormat());
+    static const char months[12][4] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                       "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const int day = d.day(), year = d.year();
+    const char* m = months[d.month() - 1];
+    const char text[11] = {char('0' + day / 10), char('0' + day % 10), '-', m[0], m[1], m[2], '-',
+                           char('0' + year / 1000), char('0' + year / 100 % 10), char('0' + year / 10 % 10),
+                           char('0' + year % 10)};
+    return QString::fromLatin1(text, 11);
+}
 bool isNoDate(const QDate& d) { return !d.isValid() || d == QDate(1900, 1, 1); }
 QString DateShown(const QDate& d) { return isNoDate(d) ? QString() : LongDate(d); }
 

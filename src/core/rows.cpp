@@ -3,9 +3,14 @@
 #include "core/schema.h"
 
 #include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
 #include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace hotel {
@@ -206,6 +211,62 @@ static QVector<RowGroup> groupsOf(const QVector<Row>& rows)
     return groups;
 }
 
+// A value as the array form carries it, as the row's own statement would
+// bind it: no value when the array cannot carry it as bound (a byte array, a
+// time, a number no JSON number holds), and the rows go as bound values.
+static std::optional<QJsonValue> arrayValue(const Dialect& d, const QVariant& v)
+{
+    if (!v.isValid() || v.isNull())
+        return QJsonValue(QJsonValue::Null);
+    switch (v.typeId()) {
+    case QMetaType::QString: {
+        const QString t = v.toString();
+        return t.isNull() ? QJsonValue(QJsonValue::Null) : QJsonValue(t);
+    }
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+        return QJsonValue(v.toLongLong());
+    case QMetaType::Bool:
+        // SQLite keeps a flag as 1 or 0 (Database::bindable).
+        return d.backend() == Backend::SQLite ? QJsonValue(v.toBool() ? 1 : 0) : QJsonValue(v.toBool());
+    case QMetaType::Double: {
+        const double x = v.toDouble();
+        if (!std::isfinite(x))
+            return std::nullopt;
+        return QJsonValue(x);
+    }
+    case QMetaType::QDate: {
+        const QDate date = v.toDate();
+        return date.isValid() ? QJsonValue(date.toString(QStringLiteral("yyyy-MM-dd"))) : QJsonValue(QJsonValue::Null);
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+// The group's rows as one array of objects keyed by the columns' names in
+// lower case (as PostgreSQL names them); no value when a value cannot go
+// into it.
+static std::optional<QByteArray> asArray(const Dialect& d, const RowGroup& g)
+{
+    QStringList keys;
+    for (const QString& c : g.columns)
+        keys << c.toLower();
+    QJsonArray array;
+    for (const Row* r : g.rows) {
+        QJsonObject o;
+        for (int i = 0; i < g.columns.size(); ++i) {
+            const std::optional<QJsonValue> v = arrayValue(d, r->value(g.columns[i]));
+            if (!v)
+                return std::nullopt;
+            o.insert(keys[i], *v);
+        }
+        array.append(o);
+    }
+    return QJsonDocument(array).toJson(QJsonDocument::Compact);
+}
+
 void insertRows(Database& db, const QString& table, const QVector<Row>& rows)
 {
     if (rows.isEmpty())
@@ -218,21 +279,34 @@ void insertRows(Database& db, const QString& table, const QVector<Row>& rows)
         checkColumns(table, g.columns);
     // As many rows per statement as keep within both databases' limits on
     // bound values (SQLite's 32766); rows that set other columns go in a
-    // statement of their own.
+    // statement of their own. Rows past one statement's values go in one
+    // statement all the same, given as one value, an array the database
+    // turns back into rows (Dialect::rowsFromJsonSql): the statements do
+    // not grow with the rows.
+    const auto perStatement = [](const RowGroup& g) { return qMax(1, 32000 / int(g.columns.size())); };
+    QVector<std::optional<QByteArray>> arrays;
     int statements = 0;
-    for (const RowGroup& g : groups)
-        statements += (int(g.rows.size()) + qMax(1, 32000 / int(g.columns.size())) - 1)
-                      / qMax(1, 32000 / int(g.columns.size()));
+    for (const RowGroup& g : groups) {
+        arrays << (g.rows.size() > perStatement(g) ? asArray(db.dialect(), g) : std::nullopt);
+        statements += arrays.back() ? 1 : (int(g.rows.size()) + perStatement(g) - 1) / perStatement(g);
+    }
     // More than one statement: all of them or none.
     std::optional<Transaction> t;
     if (statements > 1)
         t.emplace(db);
-    for (const RowGroup& g : groups) {
-        const int perStatement = qMax(1, 32000 / int(g.columns.size()));
+    for (int gi = 0; gi < groups.size(); ++gi) {
+        const RowGroup& g = groups[gi];
+        if (const std::optional<QByteArray>& array = arrays[gi]) {
+            db.exec(QStringLiteral("INSERT INTO %1(%2) %3")
+                        .arg(table, g.columns.join(QStringLiteral(", ")),
+                             db.dialect().rowsFromJsonSql(table, g.columns)),
+                    {QString::fromUtf8(*array)});
+            continue;
+        }
         const QString head = QStringLiteral("INSERT INTO %1(%2) VALUES").arg(table, g.columns.join(QStringLiteral(", ")));
         const QString one = QLatin1Char('(') + marks(int(g.columns.size())) + QLatin1Char(')');
-        for (int from = 0; from < g.rows.size(); from += perStatement) {
-            const int n = qMin(perStatement, int(g.rows.size()) - from);
+        for (int from = 0; from < g.rows.size(); from += perStatement(g)) {
+            const int n = qMin(perStatement(g), int(g.rows.size()) - from);
             QStringList groupsText;
             Params values;
             values.reserve(n * g.columns.size());

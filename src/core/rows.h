@@ -112,8 +112,11 @@ void checkColumns(const QString& table, const QStringList& columns);
 void insertRow(Database& db, const QString& table, const Row& row);
 // Inserts rows that set the same columns (in any order) with one statement for
 // as many as the bound-value limits allow (32000 values: 900 rows of 35
-// columns); rows that set other columns go in a statement of their own. All
-// of them or none. An empty list sends nothing.
+// columns), and in one statement too when they are more: as one array
+// bound as one value (Dialect::rowsFromJsonSql), unless a value is one the
+// array cannot carry as bound (a byte array, a time), when they go in as
+// many statements as they fill. Rows that set other columns go in a
+// statement of their own. All of them or none. An empty list sends nothing.
 void insertRows(Database& db, const QString& table, const QVector<Row>& rows);
 // Sets the row's columns on the rows `where` selects (its values bound from
 // params after the row's); returns the rows changed.

@@ -70,9 +70,9 @@ struct FolioLine {
     QString scode, trbillno, gtype;
 };
 
-// Such lines in multi-row inserts, as few as the database's limit on bound
-// values allows (one for up to 900 lines), through the rows above. Inside
-// the caller's transaction; the caller draws the item numbers. The user and
+// Such lines in one multi-row insert whatever their number (insertRows:
+// past 900 lines, as one array), through the rows above. Inside the
+// caller's transaction; the caller draws the item numbers. The user and
 // shift columns are the clerk's.
 void insertFolioLines(Database& db, const ClerkContext& clerk, const std::vector<FolioLine>& lines);
 

@@ -424,7 +424,14 @@ void registerFrontOfficeSchema()
          // own (both NULL). A database whose users made one by hand keeps it.
          Version{7,
                  {"INSERT INTO MKTVendors(IDName, FullName) SELECT 'N/A', 'N/A' WHERE NOT EXISTS "
-                  "(SELECT 1 FROM MKTVendors WHERE FullName = 'N/A' OR IDName = 'N/A')"}}}});
+                  "(SELECT 1 FROM MKTVendors WHERE FullName = 'N/A' OR IDName = 'N/A')"}},
+         // The room chart's grids and its arrivals read the bookings due on
+         // a day and the guests due to leave on it: without these they read
+         // every booking and every guest who ever left.
+         Version{8,
+                 {"CREATE INDEX IF NOT EXISTS ix_reseSub_arrival ON reseSub (Arrival_Date)",
+                  "CREATE INDEX IF NOT EXISTS ix_MasterSub_left ON MasterSub (gust, dod)",
+                  "CREATE INDEX IF NOT EXISTS ix_Master_dod ON Master (dod)"}}}});
 }
 
 }  // namespace hotel

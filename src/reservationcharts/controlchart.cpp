@@ -39,17 +39,19 @@ QVector<ChartRoom> readMonth(Database& db, const QString& view, int month, int y
                                                  "LEFT JOIN tblRaseControl c ON %2 WHERE %3 ORDER BY r.Room_No")
                                       .arg(nightColumns(QStringLiteral("c")), join, where),
                                   p);
-    // The nights' columns, fld1 ... fld31.
-    QStringList nights;
+    // The nights' columns, fld1 ... fld31, found once by name.
+    QVector<int> nights;
     for (int day = 1; day <= kDays; ++day)
-        nights << QStringLiteral("fld%1").arg(day);
+        nights << rs.columnIndex(QStringLiteral("fld%1").arg(day));
+    const int roomNo = rs.columnIndex(QStringLiteral("Room_No")), roomType = rs.columnIndex(QStringLiteral("Room_Type"));
     QVector<ChartRoom> rooms;
     rooms.reserve(rs.rowCount());
     for (int r = 0; r < rs.rowCount(); ++r) {
         ChartRoom room;
-        room.room = int(variantNumber(rs.at(r, "Room_No")));
-        room.roomType = variantText(rs.at(r, "Room_Type"));
-        for (const QString& night : nights)
+        room.room = int(variantNumber(rs.at(r, roomNo)));
+        room.roomType = variantText(rs.at(r, roomType));
+        room.nights.reserve(kDays);
+        for (int night : nights)
             room.nights << variantText(rs.at(r, night));
         rooms << room;
     }

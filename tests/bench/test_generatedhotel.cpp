@@ -35,15 +35,16 @@ protected:
         DbTest::TearDown();
     }
 
-    // A hotel of `rooms` rooms with a history that grows with it.
-    void build(int rooms)
+    // A hotel of `rooms` rooms with a history that grows with it (or of
+    // `days` days).
+    void build(int rooms, int days = 0)
     {
         forms::unloadAll();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         clearHotel(database());
         HotelSize size;
         size.rooms = rooms;
-        size.days = 10 + rooms / 10;
+        size.days = days > 0 ? days : 10 + rooms / 10;
         size.seed = 7;
         hotel = generateHotel(database(), size);
         prepareProgramValues(database(), hotel);
@@ -158,17 +159,23 @@ TEST_F(GeneratedHotel, EveryFloorRunsOnTheGeneratedHotel)
 
 // Every row of the benchmark's table; a screen added to it is counted here
 // too. Four hundred rooms, so that a write of every room's rows through the
-// client would pass the bound-value limit of one statement and be cut in two.
-TEST_F(GeneratedHotel, EveryOperationSendsAsManyStatementsForFourHundredRoomsAsForEight)
+// client would pass the bound-value limit of one statement and be cut in two;
+// and two thousand (with two weeks of history), past the rows one statement
+// of bound values holds (900 folio lines), so that rows written through the
+// client in statements of as many as fit would be more statements.
+TEST_F(GeneratedHotel, EveryOperationSendsAsManyStatementsForTwoThousandRoomsAsForEight)
 {
     build(8);
     const std::vector<qint64> small = countEveryOperation();
-    build(400);
-    const std::vector<qint64> large = countEveryOperation();
-    ASSERT_EQ(small.size(), large.size());
-    for (size_t i = 0; i < small.size(); ++i)
-        EXPECT_EQ(small[i], large[i]) << operationTable()[i].name.toStdString() << " sent " << small[i]
-                                      << " statements for 8 rooms and " << large[i] << " for 400";
+    for (const auto& [rooms, days] : {std::pair{400, 0}, std::pair{2000, 14}}) {
+        SCOPED_TRACE(rooms);
+        build(rooms, days);
+        const std::vector<qint64> large = countEveryOperation();
+        ASSERT_EQ(small.size(), large.size());
+        for (size_t i = 0; i < small.size(); ++i)
+            EXPECT_EQ(small[i], large[i]) << operationTable()[i].name.toStdString() << " sent " << small[i]
+                                          << " statements for 8 rooms and " << large[i] << " for " << rooms;
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "core/helpers.h"
 #include "core/numconversion.h"
 
+#include <QLocale>
 #include <gtest/gtest.h>
 
 using namespace hotel;
@@ -15,6 +16,18 @@ TEST(SqlText, QuoteAndDate)
     EXPECT_EQ(SqlDate(QDate(2021, 1, 5)), QStringLiteral("01/05/2021"));
     EXPECT_EQ(SqlDate(QDate(2021, 3, 2)), QStringLiteral("03/02/2021"));
     EXPECT_EQ(LongDate(QDate(2021, 3, 2)), QStringLiteral("02-Mar-2021"));
+}
+
+// The long date is put together by hand; it must read as the English
+// locale writes it, every day of the year and at the ends of the range.
+TEST(SqlText, LongDateIsTheEnglishLocalesText)
+{
+    const auto locale = [](const QDate& d) { return QLocale::c().toString(d, QStringLiteral("dd-MMM-yyyy")); };
+    for (QDate d(2023, 12, 25); d <= QDate(2025, 1, 5); d = d.addDays(1))
+        ASSERT_EQ(LongDate(d), locale(d)) << d.toString(Qt::ISODate).toStdString();
+    for (const QDate& d : {QDate(1, 1, 1), QDate(999, 7, 9), QDate(1900, 1, 1), QDate(9999, 12, 31), QDate(10000, 1, 1),
+                           QDate(-5, 3, 4), QDate()})
+        EXPECT_EQ(LongDate(d), locale(d)) << d.toString(Qt::ISODate).toStdString();
 }
 
 struct FormatCase {

@@ -178,6 +178,72 @@ TEST_F(TestTools, ManyRowsByNameGoInAFewStatements)
     EXPECT_EQ(test::rowCount(d, "rlist", "Room_No >= 2000"), 0);
 }
 
+// More rows than one statement binds (2,133 rows of 15 columns) go in
+// one statement all the same, as one array the database turns back into
+// rows; each value reads back as it does from a row bound value by value.
+TEST_F(TestTools, RowsPastOneStatementGoInOneStatementAndReadBackAsBound)
+{
+    Database& d = database();
+    const auto line = [](qint64 id) {
+        Row r;
+        r.set("itemid", id)
+            .set("date", QDate(2024, 3, 30))
+            .set("billno", QStringLiteral("O'Brien \"Ü\" \\ – %1").arg(id))
+            .set("roomno", int(id % 400) + 101)
+            .set("name", QString())
+            .set("passno", QStringLiteral(""))
+            .set("Sname", QStringLiteral("null"))
+            .set("ammount", *Money::parse("54.99945"))
+            .set("credit", Money::fromTaka(-1234567890))
+            .set("DollarRate", 83.125)
+            .set("CheckoRate", QVariant())
+            .set("cto", 7)
+            .set("close", 1)
+            .set("scode", QStringLiteral("0012"))
+            .set("tax", QStringLiteral("7"));
+        return r;
+    };
+    QVector<Row> many;
+    for (qint64 id = 1; id <= 2500; ++id)
+        many << line(id);
+    const qint64 before = d.statementCount();
+    insertRows(d, "s1", many);
+    EXPECT_EQ(d.statementCount() - before, 1);
+    insertRows(d, "s1", {line(6001), line(6002)});  // bound value by value
+    EXPECT_EQ(test::rowCount(d, "s1"), 2502);
+
+    const QString columns = "date, billno, roomno, name, passno, Sname, ammount, credit, DollarRate, CheckoRate, "
+                            "cto, close, scode, tax";
+    const RecordSet bound = d.query("SELECT " + columns + " FROM s1 WHERE itemid = 6001");
+    // Line 1601 carries the room of line 6001 (the room varies with the number).
+    const RecordSet arrayed = d.query("SELECT " + columns + " FROM s1 WHERE itemid = 1601");
+    ASSERT_EQ(bound.rowCount(), 1);
+    ASSERT_EQ(arrayed.rowCount(), 1);
+    for (int c = 0; c < bound.columnCount(); ++c) {
+        SCOPED_TRACE(bound.columnName(c).toStdString());
+        if (bound.columnName(c) == "billno")
+            continue;  // carries the line's own number
+        EXPECT_EQ(arrayed.value(c), bound.value(c));
+        EXPECT_EQ(arrayed.value(c).typeId(), bound.value(c).typeId());
+    }
+    EXPECT_EQ(variantText(arrayed.value("billno")), QStringLiteral("O'Brien \"Ü\" \\ – 1601"));
+    EXPECT_EQ(d.scalarMoney("SELECT SUM(ammount) FROM s1 WHERE itemid <= 2500"), *Money::parse("137498.625"));
+    EXPECT_EQ(d.scalarMoney("SELECT MIN(credit) FROM s1"), Money::fromTaka(-1234567890));
+    EXPECT_EQ(test::rowCount(d, "s1", "name IS NULL AND CheckoRate IS NULL AND itemid <= 2500"), 2500);
+    EXPECT_EQ(qint64(variantNumber(d.scalar("SELECT MAX(itemid) FROM s1 WHERE itemid <= 2500"))), 2500);
+    // In the array's order.
+    EXPECT_EQ(variantText(d.scalar("SELECT billno FROM s1 WHERE itemid = 1")), QStringLiteral("O'Brien \"Ü\" \\ – 1"));
+
+    // A value the array cannot carry as bound sends the rows value by value.
+    QVector<Row> bytes;
+    for (qint64 id = 3001; id <= 5200; ++id)
+        bytes << line(id).set("passno", QByteArray("B"));
+    const qint64 chunks = d.statementCount();
+    insertRows(d, "s1", bytes);
+    EXPECT_GT(d.statementCount() - chunks, 1);
+    EXPECT_EQ(test::rowCount(d, "s1", "itemid BETWEEN 3001 AND 5200"), 2200);
+}
+
 TEST(ReferenceTexts, AMatchingTextPassesAndADifferentOneFailsLeavingItForReview)
 {
     QTemporaryDir dir;

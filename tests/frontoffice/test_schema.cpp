@@ -47,8 +47,9 @@ TEST_F(FrontOfficeSchema, TheGuestListsLookupsByDateHaveTheirIndexesFromTheSecon
     Database& d = database();
     // The fourth version keys the room nights and the chart months, the
     // fifth the companies' names, the sixth indexes the open lines and the
-    // stays in house, the seventh adds the company of private guests.
-    EXPECT_EQ(schema::installedVersion(d, "frontoffice"), 7);
+    // stays in house, the seventh adds the company of private guests, the
+    // eighth indexes the day's bookings and departures.
+    EXPECT_EQ(schema::installedVersion(d, "frontoffice"), 8);
     const QStringList indexes = {"ix_s1_date_sname", "ix_s1_date_scode", "ix_PreviousGuest_sdate"};
     // A database of the first version gets them at its next start; dropping
     // an index that is not there fails. (The later version's code columns go
@@ -60,7 +61,7 @@ TEST_F(FrontOfficeSchema, TheGuestListsLookupsByDateHaveTheirIndexesFromTheSecon
     d.exec("ALTER TABLE tblProfession DROP COLUMN ProCode");
     d.exec("UPDATE tblSchemaVersion SET fldVersion = 1 WHERE fldModule = 'frontoffice'");
     schema::upgrade(d);
-    EXPECT_EQ(schema::installedVersion(d, "frontoffice"), 7);
+    EXPECT_EQ(schema::installedVersion(d, "frontoffice"), 8);
     for (const QString& i : indexes)
         EXPECT_NO_THROW(d.exec("DROP INDEX " + i)) << i.toStdString();
 }
@@ -73,7 +74,20 @@ TEST_F(FrontOfficeSchema, TheDayCloseLookupsHaveTheirIndexesFromTheSixthVersion)
         d.exec("DROP INDEX " + i);
     d.exec("UPDATE tblSchemaVersion SET fldVersion = 5 WHERE fldModule = 'frontoffice'");
     schema::upgrade(d);
-    EXPECT_EQ(schema::installedVersion(d, "frontoffice"), 7);
+    EXPECT_EQ(schema::installedVersion(d, "frontoffice"), 8);
+    for (const QString& i : indexes)
+        EXPECT_NO_THROW(d.exec("DROP INDEX " + i)) << i.toStdString();
+}
+
+TEST_F(FrontOfficeSchema, TheChartsDayLookupsHaveTheirIndexesFromTheEighthVersion)
+{
+    Database& d = database();
+    const QStringList indexes = {"ix_reseSub_arrival", "ix_MasterSub_left", "ix_Master_dod"};
+    for (const QString& i : indexes)
+        d.exec("DROP INDEX " + i);
+    d.exec("UPDATE tblSchemaVersion SET fldVersion = 7 WHERE fldModule = 'frontoffice'");
+    schema::upgrade(d);
+    EXPECT_EQ(schema::installedVersion(d, "frontoffice"), 8);
     for (const QString& i : indexes)
         EXPECT_NO_THROW(d.exec("DROP INDEX " + i)) << i.toStdString();
 }

@@ -88,6 +88,52 @@ TEST_F(ChartGrids, AGridGrowsOnlyWhenItsRowsDoNotFit)
     }
 }
 
+// A grid filled again over a longer list of before: the rows still listed
+// show the new list, the others are emptied (texts and colours) and the
+// grid is back to its design rows; grown again, its cells are as new.
+TEST_F(ChartGrids, AShorterListEmptiesTheRowsOfTheLongerOneBefore)
+{
+    addRoom(101);
+    for (int regno = 1; regno <= 30; ++regno)
+        addReservation(regno, 1, 101, QDate(2024, 3, 30), QDate(2024, 3, 31));
+    frmroomcntl& f = chart();
+    QTableWidget* g = f.msgAdvanceBooking;
+    ASSERT_EQ(g->rowCount(), 31);
+    EXPECT_EQ(cell(g, 25, 2), "00000025-01");
+
+    database().exec("UPDATE reseSub SET fldCondition = 'N' WHERE Regno > 2");
+    database().exec("UPDATE reseSub SET ar = 1 WHERE Regno = 1");
+    f.cmdShow_Click();
+    EXPECT_EQ(f.lblRoomQuantity->text(), " Total Record = 2");
+    EXPECT_EQ(g->rowCount(), 20);
+    EXPECT_EQ(cell(g, 1, 2), "00000002-01");
+    EXPECT_EQ(cell(g, 2, 2), "00000001-01");
+    EXPECT_EQ(grid::colour(g, 1, 4), vbColour(0xFFFFC0));
+    EXPECT_EQ(grid::colour(g, 2, 4), vbColour(0xAB8FFC));
+    for (int row = 3; row < g->rowCount(); ++row)
+        for (int col = 0; col < g->columnCount(); ++col) {
+            SCOPED_TRACE(QStringLiteral("row %1, column %2").arg(row).arg(col).toStdString());
+            EXPECT_EQ(cell(g, row, col), "");
+            if (col > 0 && g->item(row, col)) {
+                EXPECT_EQ(g->item(row, col)->background().style(), Qt::NoBrush);
+            }
+        }
+
+    database().exec("UPDATE reseSub SET fldCondition = 'Y'");
+    f.cmdShow_Click();
+    ASSERT_EQ(g->rowCount(), 31);
+    EXPECT_EQ(cell(g, 29, 2), "00000030-01");
+    EXPECT_EQ(grid::colour(g, 29, 4), vbColour(0xFFFFC0));
+    EXPECT_EQ(cell(g, 30, 0), "30");
+    EXPECT_EQ(cell(g, 30, 2), "00000001-01");  // the arrived booking, last
+    EXPECT_EQ(grid::colour(g, 30, 4), vbColour(0xAB8FFC));
+    // The centred columns (the booking number) stay centred in the rows made
+    // again, the others (the guest's name) as they were.
+    EXPECT_EQ(g->item(30, 2)->textAlignment(), int(Qt::AlignCenter));
+    EXPECT_EQ(g->item(30, 3)->textAlignment(), g->item(1, 3)->textAlignment());
+    EXPECT_EQ(g->item(30, 0)->background().color(), g->item(1, 0)->background().color());
+}
+
 TEST_F(ChartGrids, DeparturesListGuestsInHouseThenGuestsGone)
 {
     addRoom(101);

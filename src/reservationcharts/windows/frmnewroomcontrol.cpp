@@ -22,6 +22,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace hotel {
 
 using namespace roomcontrol;
@@ -204,18 +206,24 @@ int frmNewRoomControl::Col() const { return msgCheckOut->currentColumn(); }
 
 QString frmNewRoomControl::TextMatrix(int row, int col) const { return grid::text(msgCheckOut, row, col); }
 
+QTableWidgetItem* frmNewRoomControl::newCell(int row, int col) const
+{
+    auto* it = new QTableWidgetItem;
+    // Only the nights and the type are cells a clerk picks; the room
+    // number can be made current by the find.
+    it->setFlags(col == 0 ? Qt::ItemIsEnabled : Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    if (row == 0 || col == 0) {
+        it->setBackground(colourOf(kHeaderBack, msgCheckOut->palette()));
+        it->setForeground(Qt::black);
+    }
+    return it;
+}
+
 void frmNewRoomControl::setTextMatrix(int row, int col, const QString& text)
 {
     QTableWidgetItem* it = msgCheckOut->item(row, col);
     if (!it) {
-        it = new QTableWidgetItem;
-        // Only the nights and the type are cells a clerk picks; the room
-        // number can be made current by the find.
-        it->setFlags(col == 0 ? Qt::ItemIsEnabled : Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        if (row == 0 || col == 0) {
-            it->setBackground(colourOf(kHeaderBack, msgCheckOut->palette()));
-            it->setForeground(Qt::black);
-        }
+        it = newCell(row, col);
         msgCheckOut->setItem(row, col, it);
     }
     it->setText(text);
@@ -343,22 +351,37 @@ void frmNewRoomControl::prcFillChart(const QString& view)
         lblRoomQuantity->setText(QStringLiteral(" Total Room = %1").arg(n));
         // The system colours as the workstation's scheme has them.
         const QPalette palette = QGuiApplication::palette();
+        // Each cell is written whole (a new one before it goes into the
+        // grid) and the grid is told once: a signal a cell for 16,000 cells
+        // was most of a fill.
+        std::optional<grid::Quiet> quiet(std::in_place, msgCheckOut);
+        auto write = [&](int row, int col, const QString& text, const NightColours* c) {
+            QTableWidgetItem* it = msgCheckOut->item(row, col);
+            const bool fresh = !it;
+            if (fresh)
+                it = newCell(row, col);
+            it->setText(text);
+            if (c) {
+                it->setData(kReadRole, text);
+                it->setData(kBackRole, c->back);
+                it->setData(kForeRole, c->text);
+                it->setBackground(colourOf(c->back, palette));
+                it->setForeground(colourOf(c->text, palette));
+            }
+            if (fresh)
+                msgCheckOut->setItem(row, col, it);
+        };
         for (int i = 1; i <= n; ++i) {
             const ChartRoom& room = rooms[i - 1];
-            setTextMatrix(i, 0, QString::number(room.room));
-            setTextMatrix(i, kTypeColumn, room.roomType);
+            write(i, 0, QString::number(room.room), nullptr);
+            write(i, kTypeColumn, room.roomType, nullptr);
             for (int day = 1; day <= kDays; ++day) {
                 const QString& stored = room.nights.value(day - 1);
                 const NightColours c = coloursOf(stateOf(stored));
-                setTextMatrix(i, day, stored);
-                QTableWidgetItem* it = msgCheckOut->item(i, day);
-                it->setData(kReadRole, stored);
-                it->setData(kBackRole, c.back);
-                it->setData(kForeRole, c.text);
-                it->setBackground(colourOf(c.back, palette));
-                it->setForeground(colourOf(c.text, palette));
+                write(i, day, stored, &c);
             }
         }
+        quiet.reset();
         m_filled = QDate(shown.year(), shown.month(), 1);
         fraCheckOut->setEnabled(true);
         if (n >= 1)

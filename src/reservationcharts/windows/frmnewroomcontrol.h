@@ -34,6 +34,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QTableWidget;
+class QTableWidgetItem;
 
 namespace hotel {
 
@@ -97,6 +98,7 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    QTableWidgetItem* newCell(int row, int col) const;  // a cell as the grid makes them, not yet in it
     void cellChanged(int row, int col, int prevRow, int prevCol);
     void loadEditor(const QString& text);
     void focusEditor();

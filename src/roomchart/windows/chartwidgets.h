@@ -45,6 +45,15 @@ void setup(QTableWidget* g, const QVector<Column>& columns, int rows);
 // row and column counts.
 void clear(QTableWidget* g, int rows, int columns);
 void setText(QTableWidget* g, int row, int col, const QString& text);
+
+// What clear(g, designRows, columns) and then the rows written from row 1
+// on leave, with each cell written once and the grid's rows set once
+// (designRows, or one more than the rows when they are as many or more):
+// row i's texts from column 0, and its colour from column 1 on where
+// `colours` gives one (setRowColour); the other cells empty. A refresh
+// that shows what the grid holds changes nothing.
+void fill(QTableWidget* g, int designRows, int columns, const QVector<QStringList>& rows,
+          const QVector<QColor>& colours = {});
 QString text(const QTableWidget* g, int row, int col);
 void setRowColour(QTableWidget* g, int row, const QColor& c);
 QColor colour(const QTableWidget* g, int row, int col);

@@ -33,6 +33,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace hotel {
 
 using namespace roomchart;
@@ -557,14 +559,26 @@ void frmroomcntl::prcRefreshRoomChart()
     }
     if (had != wanted)
         placeLabels();
+    // One palette per class, shared by its labels: what paint() gives a
+    // label, made once instead of once a room.
+    constexpr int kClasses = int(RoomClass::DirtyWithArrival) + 1;
+    std::array<std::optional<QPalette>, kClasses> palettes;
     for (int i = 0; i < wanted; ++i) {
         ClickLabel* l = RoomLb[i];
         const QString caption = number(m_chart.rooms[i]);
         if (l->text() != caption)
             l->setText(caption);
+        const int cls = int(m_chart.classes[i]);
         const ClassColours c = coloursOf(m_chart.classes[i]);
-        if (backgroundOf(l) != c.background || bgrOf(l->palette().color(QPalette::WindowText)) != c.text)
-            paint(l, c.background, c.text);
+        if (backgroundOf(l) != c.background || bgrOf(l->palette().color(QPalette::WindowText)) != c.text) {
+            std::optional<QPalette>& p = palettes[size_t(cls)];
+            if (!p) {
+                p = Picture2->palette();
+                p->setColor(QPalette::Window, vbColour(c.background));
+                p->setColor(QPalette::WindowText, vbColour(c.text));
+            }
+            l->setPalette(*p);
+        }
         if (l->isHidden())
             l->show();
     }
@@ -892,84 +906,76 @@ void frmroomcntl::cmdFNBUpdate_Click() { saveBoard(int(Department::FoodAndBevera
 
 // ------------------------------------------------------------------ arrival and departure grids
 
-void frmroomcntl::growGrid(QTableWidget* g, int count, int designRows)
-{
-    if (count >= designRows)
-        g->setRowCount(count + 1);
-}
-
 void frmroomcntl::cmdShow_Click() { prcExpectedArrival(); }
 void frmroomcntl::cmdShow2_Click() { prcExpectedDeparture(); }
 
 void frmroomcntl::prcClearArrivalGrid() { grid::clear(msgAdvanceBooking, 20, 13); }
 
+namespace {
+
+// A record set's columns found once, by name, for reading row after row.
+struct Fields {
+    const RecordSet& rs;
+    QVector<int> at;
+    Fields(const RecordSet& r, std::initializer_list<const char*> names) : rs(r)
+    {
+        for (const char* n : names)
+            at << r.columnIndex(QString::fromLatin1(n));
+    }
+    QString text(int row, int field) const { return variantText(rs.at(row, at[field])); }
+    QString date(int row, int field) const { return longDate(variantDate(rs.at(row, at[field]))); }
+};
+
+// Guest rows (the columns of chartgrids.h), numbered on from `serial`.
+void addGuestRows(QVector<QStringList>& out, const RecordSet& rs, int serial)
+{
+    enum { Room, Card, Title, First, Last, Company, Passport, Nat, Arrival, Departure, Time, Nights, Remarks };
+    const Fields f(rs, {"roomno", "Rcard", "gname2", "fname", "lname", "nameco", "Passport_No", "nat", "doar", "dod",
+                        "tod", "no_of_night", "Remarks"});
+    for (int i = 0; i < rs.rowCount(); ++i)
+        out.push_back({number(serial + i), f.text(i, Room), f.text(i, Card),
+                       f.text(i, Title) + QLatin1Char(' ') + f.text(i, First) + QLatin1Char(' ') + f.text(i, Last),
+                       f.text(i, Company), f.text(i, Passport), f.text(i, Nat), f.date(i, Arrival), f.date(i, Departure),
+                       f.text(i, Time), f.text(i, Nights), f.text(i, Remarks)});
+}
+
+}  // namespace
+
 void frmroomcntl::prcExpectedArrival()
 {
     BusyPointer busy;
-    prcClearArrivalGrid();
     Database& d = db();
     const RecordSet waiting = expectedArrivals(d, DtpFromDate->date(), DtpToDate->date(), 0);
     const RecordSet arrived = expectedArrivals(d, DtpFromDate->date(), DtpToDate->date(), 1);
     const int count = waiting.rowCount() + arrived.rowCount();
-    growGrid(msgAdvanceBooking, count, 20);
     lblRoomQuantity->setText(QStringLiteral(" Total Record = ") + number(count));
-    int row = 1;
-    grid::Quiet quiet(msgAdvanceBooking);
+    QVector<QStringList> rows;
+    QVector<QColor> colours;
+    rows.reserve(count);
+    colours.reserve(count);
     auto write = [&](const RecordSet& rs, bool hasArrived) {
-        for (int i = 0; i < rs.rowCount(); ++i, ++row) {
-            auto cell = [&](const char* c) { return variantText(rs.at(i, c)); };
-            auto date = [&](const char* c) { return longDate(variantDate(rs.at(i, c))); };
-            grid::setText(msgAdvanceBooking, row, 0, number(row));
-            grid::setText(msgAdvanceBooking, row, 1, hasArrived ? date("Arrival_Date") : date("entry"));
-            grid::setText(msgAdvanceBooking, row, 2, cell("RegProof"));
-            grid::setText(msgAdvanceBooking, row, 3, cell("Last_name") + QLatin1Char(' ') + cell("First_name"));
-            grid::setText(msgAdvanceBooking, row, 4, cell("Compay_Name"));
-            grid::setText(msgAdvanceBooking, row, 5, cell("RoomType"));
-            grid::setText(msgAdvanceBooking, row, 6, cell("person"));
-            grid::setText(msgAdvanceBooking, row, 7, hasArrived ? cell("Rate") : QStringLiteral("N/A"));
-            grid::setText(msgAdvanceBooking, row, 8, date("Arrival_Date"));
-            grid::setText(msgAdvanceBooking, row, 9, date("Departure_Date"));
-            grid::setText(msgAdvanceBooking, row, 10, cell("roomno"));
-            grid::setText(msgAdvanceBooking, row, 11, hasArrived ? cell("Rate") : QString());
-            grid::setText(msgAdvanceBooking, row, 12, cell("Remark"));
-            grid::setRowColour(msgAdvanceBooking, row, hasArrived ? kArrived : kNotArrived);
+        enum { Entry, Booking, Last, First, Company, Type, Pax, Arrival, Departure, Room, Rate, Remark };
+        const Fields f(rs, {"entry", "RegProof", "Last_name", "First_name", "Compay_Name", "RoomType", "person",
+                            "Arrival_Date", "Departure_Date", "roomno", "Rate", "Remark"});
+        for (int i = 0; i < rs.rowCount(); ++i) {
+            rows.push_back({number(int(rows.size()) + 1), f.date(i, hasArrived ? Arrival : Entry), f.text(i, Booking),
+                            f.text(i, Last) + QLatin1Char(' ') + f.text(i, First), f.text(i, Company), f.text(i, Type),
+                            f.text(i, Pax), hasArrived ? f.text(i, Rate) : QStringLiteral("N/A"), f.date(i, Arrival),
+                            f.date(i, Departure), f.text(i, Room), hasArrived ? f.text(i, Rate) : QString(),
+                            f.text(i, Remark)});
+            colours.push_back(hasArrived ? kArrived : kNotArrived);
         }
     };
     write(waiting, false);
     write(arrived, true);
+    grid::fill(msgAdvanceBooking, 20, 13, rows, colours);
 }
 
 void frmroomcntl::prcClearDepartureGrid() { grid::clear(msgExpectedDeparture, 90, 12); }
 
-// Writes guest rows (the columns of chartgrids.h) from `firstRow` on.
-void frmroomcntl::fillGuestRows(const RecordSet& rows, int firstRow, const QColor* colour)
-{
-    QTableWidget* g = colour ? msgExpectedDeparture : msgInhouseGuest;
-    grid::Quiet quiet(g);
-    for (int i = 0; i < rows.rowCount(); ++i) {
-        const int row = firstRow + i;
-        auto cell = [&](const char* c) { return variantText(rows.at(i, c)); };
-        grid::setText(g, row, 0, number(row));
-        grid::setText(g, row, 1, cell("roomno"));
-        grid::setText(g, row, 2, cell("Rcard"));
-        grid::setText(g, row, 3, cell("gname2") + QLatin1Char(' ') + cell("fname") + QLatin1Char(' ') + cell("lname"));
-        grid::setText(g, row, 4, cell("nameco"));
-        grid::setText(g, row, 5, cell("Passport_No"));
-        grid::setText(g, row, 6, cell("nat"));
-        grid::setText(g, row, 7, longDate(variantDate(rows.at(i, "doar"))));
-        grid::setText(g, row, 8, longDate(variantDate(rows.at(i, "dod"))));
-        grid::setText(g, row, 9, cell("tod"));
-        grid::setText(g, row, 10, cell("no_of_night"));
-        grid::setText(g, row, 11, cell("Remarks"));
-        if (colour)
-            grid::setRowColour(g, row, *colour);
-    }
-}
-
 void frmroomcntl::prcExpectedDeparture()
 {
     BusyPointer busy;
-    prcClearDepartureGrid();
     Database& d = db();
     const QDate from = DtpFromDate2->date(), to = DtpToDate2->date();
     const RecordSet inHouse = expectedDepartures(d, from, to, 1);
@@ -977,23 +983,32 @@ void frmroomcntl::prcExpectedDeparture()
     const int guests = inHouse.rowCount() + left.rowCount();
     lblRoomQuantity2->setText(QStringLiteral(" Total Room = ") + number(departingRooms(d, from, to))
                               + QStringLiteral(", Guest = ") + number(guests));
-    growGrid(msgExpectedDeparture, guests, 90);
-    fillGuestRows(inHouse, 1, &kNotArrived);
-    fillGuestRows(left, 1 + inHouse.rowCount(), &kArrived);
+    QVector<QStringList> rows;
+    rows.reserve(guests);
+    addGuestRows(rows, inHouse, 1);
+    addGuestRows(rows, left, 1 + inHouse.rowCount());
+    QVector<QColor> colours(inHouse.rowCount(), kNotArrived);
+    colours.insert(colours.size(), left.rowCount(), kArrived);
+    grid::fill(msgExpectedDeparture, 90, 12, rows, colours);
 }
 
 // ------------------------------------------------------------------ in-house guests
 
 void frmroomcntl::prcClearInHouseGrid() { grid::clear(msgInhouseGuest, 20, 13); }
 
+void frmroomcntl::showInHouseRows(const RecordSet& guests)
+{
+    lblRoomQuantity3->setText(QStringLiteral(" Total Record = ") + number(guests.rowCount()));
+    QVector<QStringList> rows;
+    rows.reserve(guests.rowCount());
+    addGuestRows(rows, guests, 1);
+    grid::fill(msgInhouseGuest, 20, 13, rows);
+}
+
 void frmroomcntl::prcInHouseGuest()
 {
     BusyPointer busy;
-    prcClearInHouseGrid();
-    const RecordSet rows = inHouseGuests(db());
-    growGrid(msgInhouseGuest, rows.rowCount(), 20);
-    lblRoomQuantity3->setText(QStringLiteral(" Total Record = ") + number(rows.rowCount()));
-    fillGuestRows(rows, 1, nullptr);
+    showInHouseRows(inHouseGuests(db()));
 }
 
 void frmroomcntl::cmdShow3_Click()
@@ -1033,10 +1048,7 @@ void frmroomcntl::prcSearchByDate()
         return;
     }
     BusyPointer busy;
-    prcClearInHouseGrid();
-    growGrid(msgInhouseGuest, rows.rowCount(), 20);
-    lblRoomQuantity3->setText(QStringLiteral(" Total Record = ") + number(rows.rowCount()));
-    fillGuestRows(rows, 1, nullptr);
+    showInHouseRows(rows);
 }
 
 void frmroomcntl::prcSearchByCompanyCountry()
@@ -1052,10 +1064,7 @@ void frmroomcntl::prcSearchByCompanyCountry()
         return;
     }
     BusyPointer busy;
-    prcClearInHouseGrid();
-    growGrid(msgInhouseGuest, rows.rowCount(), 20);
-    lblRoomQuantity3->setText(QStringLiteral(" Total Record = ") + number(rows.rowCount()));
-    fillGuestRows(rows, 1, nullptr);
+    showInHouseRows(rows);
 }
 
 void frmroomcntl::prcSearchByText()
@@ -1070,11 +1079,7 @@ void frmroomcntl::prcSearchByText()
         return;
     }
     BusyPointer busy;
-    prcClearInHouseGrid();
-    const RecordSet rows = inHouseStartingWith(d, column, typed);
-    growGrid(msgInhouseGuest, rows.rowCount(), 20);
-    lblRoomQuantity3->setText(QStringLiteral(" Total Record = ") + number(rows.rowCount()));
-    fillGuestRows(rows, 1, nullptr);
+    showInHouseRows(inHouseStartingWith(d, column, typed));
 }
 
 // "N/A" first, then the names in ascending order.

@@ -167,8 +167,8 @@ private:
     void showArrivalPanel(int room);
     void setRoomReadyLink(int index);
     void placeLabels();
-    void fillGuestRows(const RecordSet& rows, int firstRow, const QColor* colour);
-    void growGrid(QTableWidget* g, int count, int designRows);
+    // The in-house grid shows these guests, with their count.
+    void showInHouseRows(const RecordSet& guests);
     void notFound(QWidget* criterion);
     void startEdit(QPlainTextEdit* box, QPushButton* modify, QPushButton* update);
     void saveBoard(int department, QPlainTextEdit* box);
