@@ -7,6 +7,8 @@
 #include "outlets/spa/spacatalogue.h"
 #include "outlets/windows/frmitemcatalogue.h"
 #include "desktop/forms.h"
+#include "desktop/formkit.h"
+#include "desktop/statusnote.h"
 #include "core/globals.h"
 #include "support/testdb.h"
 
@@ -115,11 +117,42 @@ TEST_F(ItemCatalogueWindows, EachDeskListsAndSavesItsOwnRowsWithItsIdLengthAndFo
                       .toLongLong(),
                   1);
         EXPECT_EQ(w->DataGrid1->rowCount(), 2);
+        // No message confirms the save: the main window's status line does.
+        EXPECT_EQ(ui::lastStatusNote(), QStringLiteral("Saved: menu item %1, New Item").arg(d.stored));
 
         // A picked item: leaving the last box goes on to Update.
         w->DataGrid1_Click(0);
         w->lastBox_LostFocus();
         EXPECT_EQ(w->focusWidget(), w->cmdUpdate);
+        const QString pickedId = w->txtItemId->text(), pickedName = w->txtItemName->text();
+        prompts.clear();
+        prompts.answer(ui::Answer::Yes);
+        w->cmdUpdate_Click();
+        EXPECT_EQ(prompts.shown().size(), 1) << qPrintable(prompts.lastText());
+        EXPECT_EQ(ui::lastStatusNote(), QStringLiteral("Updated: menu item %1, %2").arg(pickedId, pickedName));
+
+        // The new item deleted, and then again: an item no longer there notes no deletion.
+        int row = -1;
+        for (int r = 0; r < w->DataGrid1->rowCount(); ++r)
+            for (int col = 0; col < w->DataGrid1->columnCount(); ++col)
+                if (formkit::cell(w->DataGrid1, r, col) == QString::fromLatin1(d.stored))
+                    row = r;
+        ASSERT_GE(row, 0);
+        w->DataGrid1->setEnabled(true);
+        w->DataGrid1_Click(row);
+        prompts.answer(ui::Answer::Yes);
+        w->Cmddelete_Click();
+        EXPECT_EQ(ui::lastStatusNote(), QStringLiteral("Deleted: menu item %1, New Item").arg(d.stored));
+        EXPECT_EQ(database()
+                      .scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE repid = ?").arg(d.table),
+                              {QString::fromLatin1(d.stored)})
+                      .toLongLong(),
+                  0);
+        ui::clearStatusNote();
+        w->txtItemId->setText(QString::fromLatin1(d.stored));
+        prompts.answer(ui::Answer::Yes);
+        w->Cmddelete_Click();
+        EXPECT_EQ(ui::lastStatusNote(), "");
         w->cmdClose_Click();
     }
 }

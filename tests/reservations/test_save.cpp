@@ -7,6 +7,7 @@
 #include "reservations/windows/frmrlistres.h"
 
 #include "core/audit.h"
+#include "desktop/statusnote.h"
 #include "core/helpers.h"
 
 #include <QGroupBox>
@@ -66,6 +67,8 @@ TEST_F(Save, AClerksBookingFromNewToItsTakeOverAtRegistration)
     prompts.answer(ui::Answer::No);  // no further rooms: the letter prints
     f.cmdSave_Click();
     EXPECT_EQ(prompts.texts(), QStringList{"Would you like to make multi reservation ...???"});
+    // The question is no confirmation: the main window's status line is.
+    EXPECT_EQ(ui::lastStatusNote(), "Saved: reservation 00000001-01");
     EXPECT_EQ(f.txtregno->text(), "00000001");
     EXPECT_EQ(frmhotel1::tag(f.txtregno), "00000001-01");
     EXPECT_EQ(count("SELECT COUNT(*) FROM reseSub WHERE RegProof = '00000001-01' AND roomno = 101 AND Conf = '1' "
@@ -91,6 +94,7 @@ TEST_F(Save, AClerksBookingFromNewToItsTakeOverAtRegistration)
     prompts.answer(ui::Answer::Yes);
     f.cmdSave2_Click();
     EXPECT_EQ(frmhotel1::tag(f.txtregno), "00000001-02");
+    EXPECT_EQ(ui::lastStatusNote(), "Saved: reservation 00000001-02");
     EXPECT_EQ(count("SELECT COUNT(*) FROM reseSub WHERE RegProof = '00000001-02' AND fldSign = 2 AND roomno = 0"), 1);
     EXPECT_EQ(f.ListRese->count(), 2);
 
@@ -298,6 +302,7 @@ TEST_F(Save, EntriesThatCannotBeStoredAreRefusedBeforeWriting)
     frmhotel1& f = newBooking(101, QDate(2024, 4, 2), 2);
     f.txtRate->setText("abc");
     prompts.clear();
+    ui::clearStatusNote();
     f.cmdSave_Click();
     EXPECT_EQ(prompts.texts(), QStringList{"Please Put Numeric Value.\nRoom Rent must be a number ...!!!"});
     f.txtRate->setText("85");
@@ -308,6 +313,7 @@ TEST_F(Save, EntriesThatCannotBeStoredAreRefusedBeforeWriting)
     EXPECT_EQ(prompts.texts(), QStringList{"Data is not Full.\nPlease Fill the Empty Field..."});
     EXPECT_EQ(prompts.lastTitle(), "EMPTY");
     EXPECT_EQ(count("SELECT COUNT(*) FROM reseSub"), 0);
+    EXPECT_EQ(ui::lastStatusNote(), "");  // a refused save notes nothing
     EXPECT_TRUE(f.cmdSave->isEnabled());
     // The refusal names no field: the focus is on the first empty one in the
     // form's order (the cell number before the remarks).

@@ -4,6 +4,7 @@
 #include "desktop/formkit.h"
 #include "core/globals.h"
 #include "desktop/reportlaunch.h"
+#include "desktop/statusnote.h"
 #include "desktop/ui.h"
 
 #include <QComboBox>
@@ -346,6 +347,9 @@ void ItemCatalogueWindow::cmdEditEntry_Click()
         }
         return warn(outlets::itemSaveMessage(m_c, r), focus);
     }
+    // No desk's catalogue confirms a save, a change or a deletion with a
+    // message: the main window's status line does.
+    noted(QStringLiteral("Saved"));
     if (m_c.reopensAfterChange)
         return cmdRefresh_Click();
     cmdNewEntry_Click();
@@ -373,6 +377,8 @@ void ItemCatalogueWindow::cmdUpdate_Click()
         return warn(outlets::itemSaveMessage(m_c, r), txtUnitPrice);
     if (r == ItemSave::NotFound && !m_c.notFoundMessage.isEmpty())
         return warn(outlets::itemSaveMessage(m_c, r, txtItemId->text()), txtItemId);
+    if (r == ItemSave::Done)
+        noted(QStringLiteral("Updated"));
     afterChange();
 }
 
@@ -391,7 +397,14 @@ void ItemCatalogueWindow::Cmddelete_Click()
     }
     if (r == ItemSave::NotFound && !m_c.notFoundMessage.isEmpty())
         return warn(outlets::itemSaveMessage(m_c, r, txtItemId->text()), txtItemId);
+    if (r == ItemSave::Done)
+        noted(QStringLiteral("Deleted"));
     afterChange();
+}
+
+void ItemCatalogueWindow::noted(const QString& what)
+{
+    ui::statusNote(QStringLiteral("%1: menu item %2, %3").arg(what, txtItemId->text().trimmed(), txtItemName->text().trimmed()));
 }
 
 void ItemCatalogueWindow::cmdprint_Click()

@@ -68,6 +68,7 @@ private:
     void fill(const RecordSet& rows);
     void afterChange();
     void warn(const QString& text, QWidget* focus);
+    void noted(const QString& what);  // "Saved", "Updated", "Deleted": the item in the status line
 
     const outlets::ItemCatalogue& m_c;
     outlets::CatalogueItem m_picked;  // the values of the item picked from the grid

@@ -5,6 +5,7 @@
 #include "frmadvancelist.h"
 #include "desktop/formkit.h"
 #include "desktop/entry.h"
+#include "desktop/statusnote.h"
 #include "core/globals.h"
 #include "core/helpers.h"
 #include "desktop/ui.h"
@@ -142,6 +143,12 @@ static bool refusal(const BookingResult& r, frmhotel1& f, const std::function<vo
 // question whether more rooms follow.
 void frmhotel1::savedBooking(const BookingResult& r)
 {
+    // No message confirms the save (the question below asks about more
+    // rooms): the main window's status line does.
+    if (r.keys.size() == 1)
+        ui::statusNote(QStringLiteral("Saved: reservation %1").arg(r.lastKey()));
+    else
+        ui::statusNote(QStringLiteral("Saved: reservation %1, %2 rooms").arg(r.regnoText).arg(r.keys.size()));
     txtregno->setText(r.regnoText);
     setTag(txtregno, r.lastKey());
     cmdSave->setEnabled(false);
