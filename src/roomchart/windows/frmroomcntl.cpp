@@ -5,6 +5,7 @@
 #include "roomchart/handover.h"
 #include "roomchart/messageboard.h"
 #include "roomchart/roompanel.h"
+#include "desktop/datetick.h"
 #include "roomchart/roomstatus.h"
 #include "frontoffice/windows/frmhotel2.h"
 #include "rooms/roomrecords.h"
@@ -409,6 +410,7 @@ void frmroomcntl::buildUi()
 
 void frmroomcntl::wire()
 {
+    ui::onBusinessDateRead(this, [this] { followBusinessDate(); });
     connect(TimerTime, &QTimer::timeout, this, &frmroomcntl::TimerTime_Timer);
     connect(VScroll1, &QScrollBar::valueChanged, this, [this] { VScroll1_Change(); });
     connect(lblRefresh, &ClickLabel::released, this, guardedCall(this, &frmroomcntl::lblRefresh_Click));
@@ -484,6 +486,7 @@ void frmroomcntl::Form_Load()
 {
     move(0, 0);
     const QDate business = G().BusinessDate;
+    m_shownBusinessDate = business;
     lblSysDate->setText(longDate(business));
     lblSysDate2->setText(longDate(business));
     for (QDateEdit* d : {DtpFromDate, DtpToDate, DtpFromDate2, DtpToDate2, dtpArvDep})
@@ -639,6 +642,22 @@ void frmroomcntl::refresh()
 
 void frmroomcntl::lblRefresh_Click() { refresh(); }
 
+void frmroomcntl::followBusinessDate()
+{
+    try {
+        // A day closed at any desk: the chart as a new start would show it.
+        if (G().BusinessDate != m_shownBusinessDate)
+            return refresh();
+        // A posting elsewhere (Service Entry, an outlet's room bill): the
+        // stay's panel reads its "Pay / Bal" again.
+        if (m_stayShown && m_selectedRoom != 0)
+            showStayPanel(m_selectedRoom, m_staySeparator);
+    } catch (const DbError&) {
+        // Keep what is shown; the next beat reads again (the main window
+        // says when the database cannot be reached).
+    }
+}
+
 // ------------------------------------------------------------------ information panel
 
 void frmroomcntl::prcClearRoomInfo()
@@ -649,6 +668,7 @@ void frmroomcntl::prcClearRoomInfo()
     txtGuestInfoView->clear();
     txtBalance->clear();
     lblOk->hide();
+    m_stayShown = false;
 }
 
 void frmroomcntl::showStayPanel(int room, const QString& othersSeparator)
@@ -666,10 +686,13 @@ void frmroomcntl::showStayPanel(int room, const QString& othersSeparator)
     txtReferenceView->setPlainText(p.reference);
     txtOthersView->setPlainText(p.others);
     txtBalance->setText(p.balance);
+    m_stayShown = true;
+    m_staySeparator = othersSeparator;
 }
 
 void frmroomcntl::showRoomPanel(int room, RoomClass cls)
 {
+    m_stayShown = false;
     m_selectedRoom = room;
     PicInfoRM->hide();
     Label34->show();
@@ -682,6 +705,7 @@ void frmroomcntl::showRoomPanel(int room, RoomClass cls)
 
 void frmroomcntl::showArrivalPanel(int room)
 {
+    m_stayShown = false;
     m_selectedRoom = room;
     const ArrivalPanel p = readArrivalPanel(db(), room, G().BusinessDate, m_dollarRate);
     PicInfoRM->show();

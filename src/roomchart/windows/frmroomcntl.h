@@ -96,6 +96,9 @@ public:
     void TimerTime_Timer();
     void VScroll1_Change();
     void lblRefresh_Click();
+    // After each reading of the business date by the main window: a new
+    // day reloads the chart, else the stay's panel reads its payments again.
+    void followBusinessDate();
     void RoomLb_Click(int index);
     void RoomLb_MouseUp(int index, Qt::MouseButton button);
     void prcClearRoomInfo();
@@ -176,6 +179,9 @@ private:
     void openService(int tab);
 
     QDate m_loadDate;
+    QDate m_shownBusinessDate;   // the business date the chart was loaded on
+    bool m_stayShown = false;    // the panel shows a stay (Pay / Bal)
+    QString m_staySeparator;
     Money m_servicePct, m_vatPct, m_dollarRate;
     int m_selectedRoom = 0;
     QString m_bookingNo;

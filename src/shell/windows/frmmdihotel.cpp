@@ -4,6 +4,7 @@
 #include "admin/hub.h"
 #include "shell/windowrights.h"
 #include "core/audit.h"
+#include "desktop/datetick.h"
 #include "desktop/forms.h"
 #include "desktop/statusnote.h"
 #include "core/sitesettings.h"
@@ -800,6 +801,7 @@ void frmMDIHotel::Timer1_Timer()
             statusBar()->clearMessage();
             m_refreshFailed = false;
         }
+        ui::businessDateRead();
     } catch (const DbError& e) {
         // Keep working with the last date read; say so where it does not
         // interrupt the user every ten seconds.
