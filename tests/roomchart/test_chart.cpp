@@ -6,6 +6,8 @@
 #include "frontoffice/windows/frmhotel2.h"
 #include "roomchart/windows/frmroomcntl.h"
 #include "shell/windows/frmmdihotel.h"
+#include "desktop/datetick.h"
+#include "core/helpers.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -208,6 +210,32 @@ TEST_F(RoomChart, AClickOnAnOccupiedRoomShowsItsStayAndWhatWasPaid)
     EXPECT_EQ(f.txtOthersView->toPlainText(), "01711000000 /\n05-Mar-1980 /\nLondon");
     EXPECT_EQ(f.txtRemarksView->toPlainText(), "Quiet room");
     EXPECT_FALSE(f.PicInfoRM->isHidden());
+}
+
+// The chart follows the main window's reading of the business date: a
+// posting made at another desk shows in the panel's Pay / Bal, a day closed
+// elsewhere brings the chart onto the new date.
+TEST_F(RoomChart, ThePanelAndTheDateFollowTheMainWindowsReadingOfTheDate)
+{
+    addRoom(101);
+    addStay(stayIn(101));
+    frmroomcntl& f = chart();
+    EXPECT_EQ(f.txtBalance->text(), "Pay : 0 / Bal : 0");
+    addLine({.room = 101, .ammount = 800, .service = 80, .tax = 120});
+    addLine({.room = 101, .scode = "SP004", .credit = 600});
+    EXPECT_EQ(f.txtBalance->text(), "Pay : 0 / Bal : 0");  // nothing read yet
+    ui::businessDateRead();
+    EXPECT_EQ(f.txtBalance->text(), "Pay : 600 / Bal : 400");
+    EXPECT_EQ(f.selectedRoom(), 101);
+
+    const QDate before = G().BusinessDate;
+    EXPECT_EQ(f.lblSysDate->text(), DateShown(before));
+    setBusinessDate(before.addDays(1));
+    ui::businessDateRead();
+    EXPECT_EQ(f.lblSysDate->text(), DateShown(before.addDays(1)));
+    EXPECT_EQ(f.lblSysDate2->text(), DateShown(before.addDays(1)));
+    EXPECT_EQ(f.loadDate(), before.addDays(1));
+    EXPECT_EQ(f.DtpFromDate->date(), before.addDays(1));
 }
 
 TEST_F(RoomChart, TheLoadShowsTheFirstInHouseRoomWithItsOwnSeparator)
