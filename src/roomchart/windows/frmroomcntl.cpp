@@ -6,6 +6,7 @@
 #include "roomchart/messageboard.h"
 #include "roomchart/roompanel.h"
 #include "desktop/datetick.h"
+#include "core/db.h"
 #include "roomchart/roomstatus.h"
 #include "frontoffice/windows/frmhotel2.h"
 #include "rooms/roomrecords.h"
