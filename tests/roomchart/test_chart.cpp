@@ -9,6 +9,7 @@
 #include "desktop/datetick.h"
 #include "core/helpers.h"
 
+#include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
