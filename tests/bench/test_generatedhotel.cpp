@@ -4,6 +4,7 @@
 
 #include "hotelgen.h"
 #include "ops.h"
+#include "reportingtest.h"
 
 #include "desktop/forms.h"
 #include "desktop/reportlaunch.h"
@@ -17,24 +18,8 @@ using namespace hotel::bench;
 
 namespace {
 
-class GeneratedHotel : public test::DbTest {
+class GeneratedHotel : public test::ReportingTest {
 protected:
-    void SetUp() override
-    {
-        DbTest::SetUp();
-        report::useReportDatabase(&database());
-        report::setReportsFolder(QStringLiteral(HOTEL_SOURCE_DIR "/Reports"));
-        report::setPrintHandler([](const report::ReportDocument&) { return true; });
-    }
-    void TearDown() override
-    {
-        report::closePreviews();
-        forms::unloadAll();
-        report::setPrintHandler(nullptr);
-        report::useReportDatabase(nullptr);
-        DbTest::TearDown();
-    }
-
     // A hotel of `rooms` rooms with a history that grows with it (or of
     // `days` days).
     void build(int rooms, int days = 0)

@@ -12,6 +12,7 @@
 
 #include "hotelgen.h"
 #include "ops.h"
+#include "reportingtest.h"
 
 #include "desktop/forms.h"
 #include "desktop/reportlaunch.h"
@@ -159,24 +160,8 @@ QString numberedMarks(const QString& sql)
     return out;
 }
 
-class SavePlans : public test::DbTest {
+class SavePlans : public test::ReportingTest {
 protected:
-    void SetUp() override
-    {
-        DbTest::SetUp();
-        report::useReportDatabase(&database());
-        report::setReportsFolder(QStringLiteral(HOTEL_SOURCE_DIR "/Reports"));
-        report::setPrintHandler([](const report::ReportDocument&) { return true; });
-    }
-    void TearDown() override
-    {
-        report::closePreviews();
-        forms::unloadAll();
-        report::setPrintHandler(nullptr);
-        report::useReportDatabase(nullptr);
-        DbTest::TearDown();
-    }
-
     QStringList planOf(const Statement& s)
     {
         QStringList lines;
