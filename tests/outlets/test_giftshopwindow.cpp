@@ -237,3 +237,53 @@ TEST_F(GiftShopForm, WithoutItsRateRowTheFormSaysSoAndBillsAtNoCharge)
     EXPECT_TRUE(f.ServicePercent.isZero());
     EXPECT_TRUE(f.VatPercent.isZero());
 }
+
+// An edit of a line goes through whether or not the bill was processed;
+// once it was, the cashier is told at the edit that the bill must be
+// processed again, and Bill Receive still refuses the stale figures.
+TEST_F(GiftShopForm, AnEditOfAProcessedLineSaysAtOnceThatTheBillIsProcessedAgain)
+{
+    const QString again = "The bill has changed since it was printed: process it again...!!!";
+    frmGFOrder& f = opened();
+    sell(f, "W1", {{"GS001", "1"}, {"GS002", "1"}});
+    struct Case {
+        const char* what;
+        bool processed;
+        const char* qty;
+        bool told;
+    };
+    const Case cases[] = {{"before Process", false, "2", false}, {"after Process", true, "3", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.processed)
+            process(f, "W1", "0");
+        f.Pesk->setCurrentIndex(0);
+        f.cmdSavetable_Click();
+        f.txtTableNo->setText("W1");
+        f.txtTableNo_KeyPress();
+        prompts.answer(ui::Answer::Yes);  // "Do you want to continue this table...???"
+        f.cmdUpdate_Click();
+        f.DataGrid1_Click(0);
+        ASSERT_EQ(f.txtItemCode->text(), "GS001");
+        f.txtOredrQty->setText(c.qty);
+        f.txtOredrQty_LostFocus();
+        prompts.clear();
+        prompts.answer(ui::Answer::Yes);  // "Do you want to edit this item...???"
+        f.cmdItemEdit_Click();
+        EXPECT_EQ(database().scalarMoney("SELECT quentity FROM salesGF WHERE itemcode = 'GS001'"), *Money::parse(c.qty));
+        EXPECT_EQ(prompts.texts().contains(again), c.told) << prompts.texts().join(" | ").toStdString();
+        if (c.told)
+            EXPECT_EQ(prompts.lastTitle(), "Message");
+        EXPECT_FALSE(f.cmdItemEdit->isEnabled());
+    }
+    // The figures the bill page still shows are not received.
+    f.Pesk->setCurrentIndex(1);
+    f.txtAmount_LostFocus();
+    f.cboPay->setCurrentText("Cash");
+    f.cboPay_LostFocus();
+    f.cboPay_KeyPress();
+    f.cmdSave_Click();
+    EXPECT_EQ(prompts.lastText(), "The bill has changed: process it again...!!!");
+    EXPECT_EQ(rows("salesGF", "paid = 'Y'"), 0);
+    EXPECT_TRUE(prompts.takeShownDuringTransaction().isEmpty());
+}

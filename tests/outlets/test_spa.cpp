@@ -148,8 +148,9 @@ TEST_F(SpaTest, ALineIsKeptWhenItIsTheLastOrTheBillIsPrinted)
     price(b);
     const qint64 printed = qRound64(variantNumber(database().scalar("SELECT MIN(LineId) FROM salesSPA WHERE kotno = ?", {b})));
     EXPECT_EQ(cancelLine(database(), printed), ChangeResult::Printed);
-    // An edit of a printed line goes through.
-    EXPECT_EQ(editLine(database(), printed, money("1"), money("600"), money("600"), "7", 2), ChangeResult::Done);
+    // An edit of a printed line goes through, and says the bill was printed.
+    EXPECT_EQ(editLine(database(), printed, money("1"), money("600"), money("600"), "7", 2), ChangeResult::DonePrinted);
+    EXPECT_EQ(database().scalarMoney("SELECT totalprice FROM salesSPA WHERE LineId = ?", {printed}), money("600"));
 }
 
 TEST_F(SpaTest, OrderCancelRemovesTheBillFromEveryTableAndKeepsAReceivedOne)

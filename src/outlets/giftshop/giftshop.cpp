@@ -446,7 +446,7 @@ ChangeResult editLine(Database& db, qint64 lineId, Money quantity, int staffId, 
         r = ChangeResult::Done;
         Transaction t(db);
         const RecordSet rs =
-            db.query(QStringLiteral("SELECT quentity, unitprice, person FROM salesGF WHERE LineId = ?"), {lineId});
+            db.query(QStringLiteral("SELECT quentity, unitprice, person, billprint FROM salesGF WHERE LineId = ?"), {lineId});
         if (rs.isEmpty()) {
             r = ChangeResult::NoLine;
             return;
@@ -460,6 +460,8 @@ ChangeResult editLine(Database& db, qint64 lineId, Money quantity, int staffId, 
         db.exec(QStringLiteral("UPDATE salesGF SET quentity = ?, totalprice = ?, person = ? WHERE LineId = ?"),
                 {quantity.toSql(), rate.times(quantity).toSql(), staffId, lineId});
         writeAudit(db, clerk, giftShopDesk().orders.auditItemEdit, audit.action, audit.what);
+        if (rs.text("billprint") == QLatin1String("Y"))
+            r = ChangeResult::DonePrinted;
         t.commit();
     });
     return r;

@@ -135,10 +135,11 @@ std::function<void()>& afterLineHeldHook();
 struct AuditTexts {
     QString action, what;
 };
-enum class ChangeResult { Done, Unchanged, NoLine, LastLine, BadQuantity };
+enum class ChangeResult { Done, DonePrinted, Unchanged, NoLine, LastLine, BadQuantity };
 // One line, by its id: the new quantity at the line's own rate and the staff
 // id, with the "Gift Shop Item Edit" audit row; nothing written and no audit
-// when neither changed.
+// when neither changed. A line of a processed bill is changed too, and comes
+// back DonePrinted: the bill must be processed again before it is received.
 ChangeResult editLine(Database& db, qint64 lineId, Money quantity, int staffId, const AuditTexts& audit,
                       const ClerkContext& clerk);
 // One line of the bill, by its id; never the bill's last line, never a line

@@ -266,8 +266,8 @@ ChangeResult editLine(Database& db, qint64 lineId, Money quantity, Money rate, M
         r = ChangeResult::Done;
         Transaction t(db);
         db.exec(QStringLiteral("UPDATE salesSPA SET paid = paid WHERE LineId = ?"), {lineId});
-        const RecordSet rs = db.query(QStringLiteral("SELECT paid, closer FROM salesSPA WHERE LineId = ? AND cancel = 'N'"),
-                                      {lineId});
+        const RecordSet rs = db.query(
+            QStringLiteral("SELECT paid, closer, billprint FROM salesSPA WHERE LineId = ? AND cancel = 'N'"), {lineId});
         if (rs.isEmpty()) {
             r = ChangeResult::NoLine;
             return;
@@ -279,6 +279,8 @@ ChangeResult editLine(Database& db, qint64 lineId, Money quantity, Money rate, M
         db.exec(QStringLiteral("UPDATE salesSPA SET quentity = ?, unitprice = ?, totalprice = ?, waiterno = ?, "
                                "person = ? WHERE LineId = ?"),
                 {quantity.toSql(), rate.toSql(), total.toSql(), waiter.trimmed(), pax, lineId});
+        if (rs.text("billprint") == QLatin1String("Y"))
+            r = ChangeResult::DonePrinted;
         t.commit();
     });
     return r;

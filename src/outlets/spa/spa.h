@@ -113,8 +113,10 @@ LineResult addLine(Database& db, const OrderLine& line, const ClerkContext& cler
 // Runs inside addLine just after a new bill's number is drawn.
 std::function<void()>& afterBillDrawnHook();
 
-enum class ChangeResult { Done, NoLine, Settled, Printed, LastLine, BadNumber };
-// One line by its key: quantity, rate, total, staff id and PAX.
+enum class ChangeResult { Done, DonePrinted, NoLine, Settled, Printed, LastLine, BadNumber };
+// One line by its key: quantity, rate, total, staff id and PAX. A line of a
+// printed bill is changed too, and comes back DonePrinted: the bill must be
+// priced and processed again before it is received.
 ChangeResult editLine(Database& db, qint64 lineId, Money quantity, Money rate, Money total, const QString& waiter,
                       int pax);
 // One line by its key; refused once the bill is printed, and for its last line.

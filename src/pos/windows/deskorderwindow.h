@@ -63,6 +63,7 @@ struct DeskOrderConfig {
     QString lineBreak = QStringLiteral("\n");                  // within a message
     QString alreadyReceived;        // a settlement of a bill no longer open
     QString billChanged;            // a settlement of a bill changed since it was priced
+    QString printedLineEdited;      // an edit stored on a line of a printed bill: it is processed again
     // ---- the shared handlers' rules
     // The pending list's rows (room, amount[, time]) and its least row count.
     std::function<std::vector<QStringList>(Database&)> pendingBills;

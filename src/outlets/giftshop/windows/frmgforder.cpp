@@ -30,6 +30,7 @@ using formkit::make;
 namespace {
 
 const QString kWarning = QStringLiteral("Warning");
+const QString kMessage = QStringLiteral("Message");
 const QStringList kOpenCaptions = {"Room",    "Bill No",  "Order No", "Code", "Item Name", "Qty.",     "Unit Price", "Total Price",
                                    "Service", "Staff Id", "closer",   "date", "time",      "itemcode", "LineId"};
 const QStringList kNewCaptions = {"Table",   "Sl No", "Bill No", "Code", "Service Name", "Qty.",     "Unit Price", "Total Price",
@@ -51,6 +52,9 @@ DeskOrderConfig giftShopConfig()
     t.chargeToCaption = QStringLiteral("Charge To ");
     t.alreadyReceived = QStringLiteral("This bill is already received...!!!");
     t.billChanged = QStringLiteral("The bill has changed: process it again...!!!");
+    // The edit of a processed line goes through; the cashier learns at once,
+    // not at Bill Receive, that the bill must be processed again.
+    t.printedLineEdited = QStringLiteral("The bill has changed since it was printed: process it again...!!!");
     t.pendingBills = [](Database& d) {
         std::vector<QStringList> rows;
         for (const giftshop::OpenBill& b : giftshop::openBills(d))
@@ -324,6 +328,8 @@ void frmGFOrder::bindLines()
                               QStringLiteral("txtOredrQty"));
         if (r == giftshop::ChangeResult::NoLine)
             return O::warned(QStringLiteral("Select a record to edit...!!!"));
+        if (r == giftshop::ChangeResult::DonePrinted)
+            return O::warned(config.printedLineEdited).titled(kMessage);
         return O::done();
     };
     // Only a picked line goes: never the placeholder, never a line the count

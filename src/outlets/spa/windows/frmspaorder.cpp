@@ -59,6 +59,9 @@ DeskOrderConfig spaConfig()
     t.lineBreak = QStringLiteral("\r\n");
     t.alreadyReceived = QStringLiteral("This bill already receive ...!!");
     t.billChanged = QStringLiteral("The bill has changed: press Ok and Process again...!!!");
+    // The edit of a printed line goes through; the cashier learns at once,
+    // not at Bill Receive, that the bill must be priced again.
+    t.printedLineEdited = QStringLiteral("The bill has changed since it was printed: press Ok and Process again...!!!");
     t.pendingBills = [](Database& d) {
         std::vector<QStringList> rows;
         for (const spa::PendingBill& b : spa::pendingBills(d))
@@ -438,6 +441,8 @@ void frmSPAOrder::bindLines()
                               int(LeadingNumber(txtPAX->text())))) {
         case spa::ChangeResult::Done:
             return O::done();
+        case spa::ChangeResult::DonePrinted:
+            return O::warned(config.printedLineEdited).titled(kMessage);
         case spa::ChangeResult::Settled:
             return O::warned(QStringLiteral("This bill is already received...!!!"));
         case spa::ChangeResult::BadNumber:
