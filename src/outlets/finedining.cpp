@@ -129,6 +129,10 @@ Outlet describeFineDining()
     required(o.kitchen).sentFlug = 9;  // a ticket shows only what the kitchen has not had yet
     required(o.kitchen).courseTemplate = QStringLiteral("rptRestsurent_Pesk_R_KOT_Fire.rpt");
     required(o.kitchen).outletName = QStringLiteral("Velmor Bill");
+    // The hidden fire panel: the lines of the "Orrisa" kitchen on a ticket of
+    // their own, every other line on the other kitchens' ticket.
+    required(o.kitchen).fire = FireSplit{QStringLiteral("Orrisa"), QStringLiteral("rptRest_KOT_Room_Sodra.rpt"),
+                                         QStringLiteral("rptRest_KOT_Room_Kallum.rpt")};
     required(o.tables).changeWindow = QStringLiteral("frmTableChangeR");
     required(o.tables).waiterByName = false;
     // Its "&Bill Split" opens the main restaurant's split, on the main

@@ -91,6 +91,10 @@ Outlet describePoolBar()
     required(o.kitchen).skipsFlug = 9;
     required(o.kitchen).sentFlug = 9;
     required(o.kitchen).outletName = QStringLiteral("Qird Bill");
+    // The hidden fire panel: the lines of the "Orrisa" kitchen on a ticket of
+    // their own, every other line on the other kitchens' ticket.
+    required(o.kitchen).fire = FireSplit{QStringLiteral("Orrisa"), QStringLiteral("rptRest_KOT_Vey_Sodra.rpt"),
+                                         QStringLiteral("rptRest_KOT_Vey_Kallum.rpt")};
 
     // ---- tables: waiters by number; the main restaurant's split
     required(o.tables).changeWindow = QStringLiteral("frmTableChangeS");

@@ -10,7 +10,6 @@
 
 #include "orderfixture.h"
 
-#include "reportengine/reportlayout.h"
 #include "core/schema.h"
 #include "folio/outletbills.h"
 #include "outlets/billsplit.h"
@@ -232,49 +231,39 @@ TEST_F(Bakery, ABuffetOrderedAtTheBakeryIsLinkedInItsOwnLinkTable)
     EXPECT_EQ(postedBillTitle(bakery(), l.orderType), "BUFFET");
 }
 
-// The fire panel: the unsent lines of the fire kitchen's outlet on one
-// ticket, every other line (one of no outlet too) on the other's; each
-// marks what it showed, and a kitchen with nothing left still prints.
-TEST_F(Bakery, TheFireSplitTicketsTheUnsentLinesByTheOutletTheyWereOrderedFrom)
+// Under the buffet order type every code is a buffet: a drink typed there
+// is no line of its own. It reaches the buffet's bill as a bill of the
+// bakery's own order type moved onto it (the table transfer), and the bill
+// prints it with its values where the buffet's dishes show none.
+TEST_F(Bakery, ADrinkReachesABuffetBillByTheTableTransferAndPrintsWithItsValues)
 {
-    addItem("O0001", "Pizza", 300, "Continental", "FOOD", "Orrisa");
-    addItem("E0001", "Water", 20, "Soft Drink", "BEVERAGE", "");
-    const qint64 bill = bsave(bline("5", "K0001", "1", "500")).bill;
-    bsave(bline("5", "O0001", "1", "300", bill));
-    bsave(bline("5", "E0001", "1", "20", bill));
-    auto shown = [&](const KitchenTickets& k) {
-        QStringList codes;
-        const report::ReportRequest& r = k.tickets.front();
-        RecordSet rs = database().query(r.selection, r.params);
-        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-            codes << rs.text("itemcode");
-        return codes;
-    };
-    struct Step {
-        const char* what;
-        bool fireKitchen;
-        const char* templ;
-        QStringList codes;
-    };
-    const Step steps[] = {
-        {"the fire kitchen", true, "rptRest_KOT_Ban_Sodra.rpt", {"O0001"}},
-        {"the fire kitchen again: nothing left", true, "rptRest_KOT_Ban_Sodra.rpt", {}},
-        {"the other kitchens", false, "rptRest_KOT_Ban_Kallum.rpt", {"K0001", "E0001"}},
-    };
-    for (const Step& st : steps) {
-        SCOPED_TRACE(st.what);
-        const KitchenTickets k = fireTicket(database(), bakery(), bill, st.fireKitchen, "1", "5", clerk());
-        ASSERT_EQ(k.tickets.size(), 1);
-        EXPECT_EQ(k.tickets.front().templateName, st.templ);
-        EXPECT_EQ(report::formulaValue(k.tickets.front().formulas, "forBillno"), QString::number(bill));
-        EXPECT_EQ(shown(k), st.codes);
-        EXPECT_EQ(k.lineIds.size(), st.codes.size());
-        markSent(database(), bakery(), bill, k.lineIds);
-    }
-    EXPECT_EQ(count("SELECT COUNT(*) FROM salesB WHERE kotno = ? AND Flug = 9", {bill}), 3);
-    EXPECT_TRUE(kitchenTickets(database(), bakery(), bill, "1", "5", clerk()).lineIds.isEmpty());
-    // The main restaurant has no fire split.
-    EXPECT_TRUE(fireTicket(database(), mainRestaurant(), bill, true, "1", "5", clerk()).tickets.isEmpty());
+    OrderLine l = bline("5", "ZA001", "2", "135");
+    l.orderType = "BUFFET MENU(LUNCH)";
+    const qint64 buffet = bsave(l).bill;
+    l = bline("5", "K0003", "1", "120", buffet);
+    l.orderType = "BUFFET MENU(LUNCH)";
+    EXPECT_EQ(bsave(l).kind, OrderLineResult::NotBuffet);
+    const qint64 drinks = bsave(bline("6", "K0003", "1", "120")).bill;
+    TableTransfer t;
+    t.bill = buffet;
+    t.table = "5";
+    t.fromTable = "6";
+    t.fromBill = drinks;
+    ASSERT_EQ(transferTable(database(), bakery(), t, clerk()).kind, TableChangeResult::Changed);
+
+    const Settlement s = printed(parseTableRef("5"));
+    EXPECT_EQ(s.bill, buffet);
+    EXPECT_EQ(s.orderType, "BUFFET MENU(LUNCH)");
+    const RecordSet rs = database().query(
+        "SELECT itemcode, quentity, totalprice FROM SalesSubB WHERE kotno = ? AND itemcode IN ('K0003', 'R0001') "
+        "ORDER BY sin",
+        {buffet});
+    ASSERT_EQ(rs.rowCount(), 2);
+    EXPECT_EQ(variantText(rs.at(0, "itemcode")), "R0001");  // a buffet's dish: no quantity, no amount
+    EXPECT_TRUE(rs.at(0, "totalprice").isNull());
+    EXPECT_EQ(variantText(rs.at(1, "itemcode")), "K0003");  // the drink: its own
+    EXPECT_EQ(rs.moneyAt(1, "totalprice"), Money::fromTaka(120));
+    EXPECT_EQ(m_record.state.BeverageGross, Money::fromTaka(120));
 }
 
 // ---- to a room, rebilled to cash; a booked card advance on a room bill

@@ -2,22 +2,19 @@
 // by the names its menu and the administrator's hub open: the order window
 // with its one order type and no open items, the report form whose rebill
 // opens the bakery's own rebill under its right and whose Refresh keeps the
-// opener's lock, the advance report told the bakery, the hidden fire panel,
-// and the pay-mode dialog whose Staff Sales halves the food only when
-// confirmed.
+// opener's lock, the advance report told the bakery, and the pay-mode
+// dialog whose Staff Sales halves the food only when confirmed (the hidden
+// fire panel is tested with the other outlets', test_firepanel.cpp).
 
 #include "orderfixture.h"
 
 #include "admin/windows/frmnightaudit.h"
 #include "outlets/windows/frmrestaurantmodule.h"
 #include "outlets/windows/frmrestppaymode.h"
-#include "desktop/reportlaunch.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -91,68 +88,6 @@ TEST_F(BakeryWindows, TheReportFormsRebillOpensTheBakerysRebillUnderItsRightAndR
 
     w->cmdAdvanceReport_Click();
     EXPECT_EQ(form<frmRestAdvanceReport>().AdvanceReportOutlet, 2);
-}
-
-// The hidden fire panel prints the ticked kitchens' tickets, the fire
-// kitchen's first, marks their lines and closes unticked; New hides it too.
-TEST_F(BakeryWindows, TheFirePanelPrintsTheTickedKitchensAndCloses)
-{
-    QStringList printed;
-    report::setPrintHandler([&printed](const report::ReportDocument& d) {
-        printed << d.templateName;
-        return true;
-    });
-    struct Restore {
-        ~Restore() { report::setPrintHandler(nullptr); }
-    } restore;
-    addItem("O0001", "Pizza", 300, "Continental", "FOOD", "Orrisa");
-    OrderLine l = line("5", "O0001", "1", "300", 0, "Bakery(LUNCH)");
-    l.waiter = "1";
-    const qint64 bill = saveOrderLine(database(), bakery(), l, clerk()).bill;
-    l = line("5", "F0001", "1", "600", bill, "Bakery(LUNCH)");
-    l.waiter = "1";
-    saveOrderLine(database(), bakery(), l, clerk());
-
-    windows::open("frmRestOrderB");
-    OrderWindow* w = shownWindow<OrderWindow>("frmRestOrderB");
-    ASSERT_TRUE(w && w->FrameFire);
-    EXPECT_TRUE(w->FrameFire->isHidden());
-    w->txtTableNo->setText("5");
-    w->txtOrderBillNo->setText(QString::number(bill));
-    struct Case {
-        const char* what;
-        std::vector<QCheckBox*> ticked;
-        QStringList printed;
-        int sent;
-    };
-    const Case cases[] = {
-        {"neither kitchen", {w->chkRoomService, w->chkCoffeeShop}, {}, 0},
-        {"both kitchens", {w->chkKallumTesp, w->chkSedra, w->chkCoffeeShop},
-         {"rptRest_KOT_Ban_Sodra.rpt", "rptRest_KOT_Ban_Kallum.rpt"}, 2},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        printed.clear();
-        w->FrameFire->show();
-        for (QCheckBox* box : c.ticked)
-            box->setChecked(true);
-        w->cmdFire->click();
-        EXPECT_EQ(printed, c.printed);
-        EXPECT_EQ(count("SELECT COUNT(*) FROM salesB WHERE kotno = ? AND Flug = 9", {bill}), c.sent);
-        EXPECT_TRUE(w->FrameFire->isHidden());
-        for (QCheckBox* box : {w->chkSedra, w->chkKallumTesp, w->chkCoffeeShop, w->chkRoomService})
-            EXPECT_FALSE(box->isChecked()) << qPrintable(box->objectName());
-    }
-    w->FrameFire->show();
-    w->cmdNewtable_Click();
-    EXPECT_TRUE(w->FrameFire->isHidden());
-
-    // The main restaurant's window has no fire panel.
-    windows::open("frmRestOrder");
-    OrderWindow* main = shownWindow<OrderWindow>("frmRestOrder");
-    ASSERT_TRUE(main);
-    EXPECT_EQ(main->FrameFire, nullptr);
-    EXPECT_FALSE(main->findChild<QWidget*>("FrameFire"));
 }
 
 // The administrator's window shows "Rebill (Bakery)" in its page to a user
