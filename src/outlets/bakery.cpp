@@ -171,6 +171,7 @@ Outlet describeBakery()
     required(o.rebill).postingSuffix = QStringLiteral("_Ombrine");  // the company row "Rebill Posting_Ombrine" too
     required(o.rebill).commissionCity = QStringLiteral("Ombrine");
     required(o.rebill).ownRowNamesCard = true;
+    required(o.rebill).ownRowNameAsChosen = true;  // "EBL MASTER  _Ombrine": the name as the box holds it
     required(o.rebill).commissionTextRecordedRate = true;
     required(o.rebill).postedTitle = QStringLiteral("Bakery");
 

@@ -255,7 +255,8 @@ RebillResult rebillBill(Database& db, const Desk& d, const Rebill& in, const Cle
                 own.acNo = acNo;
                 own.acName = chargeTo;
                 if (required(d.rebill).ownRowNamesCard)
-                    own.perticular = chargeTo + required(d.rebill).postingSuffix;
+                    own.perticular = (required(d.rebill).ownRowNameAsChosen ? in.chargeTo : chargeTo)
+                        + required(d.rebill).postingSuffix;
                 city.push_back(own);
             }
         } else {

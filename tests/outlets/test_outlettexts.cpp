@@ -146,6 +146,24 @@ TEST_P(CardRebillTexts, TheCommissionTextShowsTheAccountsRateAndTheOwnRowNamesTh
               outlet().rebill->postingText + outlet().rebill->postingSuffix);
 }
 
+// A charge-to chosen with trailing blanks: the account's row is booked on
+// the trimmed name, its text names the account as the box held it where
+// the outlet's ledger keeps it so (the bakery), trimmed elsewhere.
+TEST_P(CardRebillTexts, TheOwnRowNamesTheAccountAsChosenOrTrimmed)
+{
+    const std::map<QString, const char*> ownRow = {
+        {"bakery", "EBL MASTER  _Ombrine"}, {"finedining", "EBL MASTER_Fribo Bar"}, {"bar", "EBL MASTER_Bar"}};
+    const Settlement s = tableFive();
+    ASSERT_EQ(settle(s, "Cash").kind, SettlementResult::Settled);
+    ASSERT_EQ(rebill(s, "Credit Card", "EBL MASTER  ").kind, RebillResult::Rebilled);
+    const QString bill = QString::number(s.bill);
+    EXPECT_EQ(particular("AC_NO = 'HA0125' AND BILL_NO = ?", {bill}), ownRow.at(GetParam()));
+    const RecordSet own = database().query("SELECT AC_NAME, Card FROM city WHERE AC_NO = 'HA0125' AND BILL_NO = ?", {bill});
+    ASSERT_EQ(own.rowCount(), 1);
+    EXPECT_EQ(own.text("AC_NAME"), "EBL MASTER");
+    EXPECT_EQ(own.text("Card"), "EBL MASTER");
+}
+
 INSTANTIATE_TEST_SUITE_P(Outlets, CardRebillTexts,
                          ::testing::Values(QStringLiteral("bakery"), QStringLiteral("finedining"), QStringLiteral("bar")),
                          [](const ::testing::TestParamInfo<QString>& i) { return i.param.toStdString(); });
