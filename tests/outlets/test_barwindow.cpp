@@ -151,6 +151,90 @@ TEST_F(BarWindowTest, TableFourIsOrderedTicketedPrintedAndSettledByCard)
     EXPECT_EQ(count("SELECT COUNT(*) FROM s1"), 0);
 }
 
+// The charge-to lists of the bar's pay modes, each against the account
+// numbers the bar's settlement offers: the cheque account with nothing
+// chosen, the three mobile-banking accounts and the 21 card accounts with
+// the first chosen, and for Complimentary every account but the 51 numbers
+// that never count as companies. Every number from HA0001 to HA0140 has an
+// account here, and two companies besides.
+TEST_F(BarWindowTest, EachPayModeOffersItsOwnAccountsByName)
+{
+    auto ha = [](int n) { return QStringLiteral("HA%1").arg(n, 4, 10, QLatin1Char('0')); };
+    auto numbers = [&](std::initializer_list<std::pair<int, int>> ranges) {
+        QStringList l;
+        for (const auto& [from, to] : ranges)
+            for (int n = from; n <= to; ++n)
+                l << ha(n);
+        return l;
+    };
+    QStringList present;
+    const RecordSet listed = database().query("SELECT CA_NO FROM ca_list");
+    for (int i = 0; i < listed.rowCount(); ++i)
+        present << variantText(listed.at(i, "CA_NO"));
+    for (int n = 1; n <= 140; ++n)
+        if (!present.contains(ha(n)))
+            database().exec("INSERT INTO ca_list(CA_NO, CA_NAME, CA_LEDGER) VALUES(?, ?, 'OTHER')",
+                            {ha(n), QStringLiteral("ACCOUNT %1").arg(ha(n))});
+    database().exec("INSERT INTO ca_list(CA_NO, CA_NAME, CA_LEDGER) VALUES('HA0201', 'ZENITH TRADERS', 'COMPANY')");
+    // The names of the accounts, in name order, as the bar's own query of each list reads them.
+    auto names = [&](const QStringList& accounts, bool excluded) {
+        Params p;
+        QStringList marks;
+        for (const QString& a : accounts) {
+            p << a;
+            marks << "?";
+        }
+        const RecordSet rs = database().query(
+            QStringLiteral("SELECT CA_NAME FROM ca_list WHERE CA_NO %1 IN (%2) ORDER BY CA_NAME")
+                .arg(excluded ? "NOT" : "", marks.join(", ")),
+            p);
+        QStringList l;
+        for (int i = 0; i < rs.rowCount(); ++i)
+            l << variantText(rs.at(i, "CA_NAME"));
+        return l;
+    };
+    struct Case {
+        const char* mode;
+        QStringList accounts;
+        bool excluded;     // every account but these
+        int count;
+        bool firstChosen;
+    };
+    const Case cases[] = {
+        {"Bank Cheque", {"HA0117"}, false, 1, false},
+        {"M-Banking", {"HA0114", "HA0115", "HA0116"}, false, 3, true},
+        {"Credit Card", QStringList{"HA0019"} + numbers({{118, 137}}), false, 21, true},
+        {"Complimentary", numbers({{1, 8}, {11, 20}, {23, 28}, {114, 140}}), true, 140 - 51 + 2, true},
+    };
+    OrderWindow& w = orderWindow();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        if (!c.excluded)
+            EXPECT_EQ(c.accounts.size(), c.count);
+        else
+            EXPECT_EQ(c.accounts.size(), 51);
+        const QStringList expected = names(c.accounts, c.excluded);
+        ASSERT_EQ(expected.size(), c.count);
+        w.cmdSave->setEnabled(false);  // choosing a mode disables Bill Receive first
+        w.cboPay->setCurrentIndex(w.cboPay->findText(c.mode));
+        ASSERT_EQ(w.cboPay->currentText(), c.mode);
+        w.cboPay_KeyPress();
+        EXPECT_FALSE(w.cbocharge->isHidden());
+        QStringList offered;
+        for (int i = 0; i < w.cbocharge->count(); ++i)
+            offered << w.cbocharge->itemText(i);
+        EXPECT_EQ(offered, expected);
+        EXPECT_EQ(w.cbocharge->currentIndex(), c.firstChosen ? 0 : -1);
+        EXPECT_FALSE(w.cmdSave->isEnabled());
+    }
+    // Complimentary asks its reason and prints nothing until the account is confirmed.
+    EXPECT_FALSE(w.txtRestCancel->isHidden());
+    EXPECT_FALSE(w.cmdBillPrint->isEnabled());
+    EXPECT_FALSE(w.cmdBillPrintDont->isEnabled());
+    EXPECT_EQ(w.cbocharge->findText("CITY BANK LIMITED (CARD)"), -1);  // HA0138
+    EXPECT_NE(w.cbocharge->findText("ZENITH TRADERS"), -1);
+}
+
 TEST_F(BarWindowTest, TheToolsTheBarGoesWithoutAreNotShown)
 {
     OrderWindow& w = orderWindow();
