@@ -445,8 +445,8 @@ ChangeResult editLine(Database& db, qint64 lineId, Money quantity, int staffId, 
     db.retrying([&] {
         r = ChangeResult::Done;
         Transaction t(db);
-        const RecordSet rs =
-            db.query(QStringLiteral("SELECT quentity, unitprice, person, billprint FROM salesGF WHERE LineId = ?"), {lineId});
+        const RecordSet rs = db.query(
+            QStringLiteral("SELECT quentity, unitprice, person, billprint FROM salesGF WHERE LineId = ?"), {lineId});
         if (rs.isEmpty()) {
             r = ChangeResult::NoLine;
             return;
