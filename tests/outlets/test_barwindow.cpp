@@ -209,10 +209,7 @@ TEST_F(BarWindowTest, EachPayModeOffersItsOwnAccountsByName)
     OrderWindow& w = orderWindow();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
-        if (!c.excluded)
-            EXPECT_EQ(c.accounts.size(), c.count);
-        else
-            EXPECT_EQ(c.accounts.size(), 51);
+        EXPECT_EQ(c.accounts.size(), c.excluded ? 51 : c.count);
         const QStringList expected = names(c.accounts, c.excluded);
         ASSERT_EQ(expected.size(), c.count);
         w.cmdSave->setEnabled(false);  // choosing a mode disables Bill Receive first

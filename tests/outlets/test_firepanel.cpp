@@ -11,10 +11,12 @@
 #include "desktop/forms.h"
 #include "desktop/reportlaunch.h"
 #include "outlets/windows/frmrestorder.h"
+#include "reportengine/reportlayout.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include <map>
 

@@ -272,8 +272,9 @@ TEST_F(GiftShopForm, AnEditOfAProcessedLineSaysAtOnceThatTheBillIsProcessedAgain
         f.cmdItemEdit_Click();
         EXPECT_EQ(database().scalarMoney("SELECT quentity FROM salesGF WHERE itemcode = 'GS001'"), *Money::parse(c.qty));
         EXPECT_EQ(prompts.texts().contains(again), c.told) << prompts.texts().join(" | ").toStdString();
-        if (c.told)
+        if (c.told) {
             EXPECT_EQ(prompts.lastTitle(), "Message");
+        }
         EXPECT_FALSE(f.cmdItemEdit->isEnabled());
     }
     // The figures the bill page still shows are not received.
