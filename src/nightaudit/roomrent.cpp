@@ -38,28 +38,33 @@ QString halfEvenSql(const QString& a, qint64 d)
         .arg(a, QString::number(d));
 }
 
-// `from` (a derived table, alias x) with the column `name` added: the share
-// `pct` % of `amount` (both whole millionths), as Money::times() takes it to
-// the millionth, half to the even, and then to the poisa, half to the even
-// again. The product of two millionths passes 64 bits from a rent of about
-// 60,000 Taka at 15 %, so it is taken in two parts: the amount's whole poisa
-// times the rate, and what is below the poisa times the rate.
-QString withShareSql(const QString& from, const QString& amount, const QString& pct, const QString& name)
+// Two steps of a WITH list, over the step `from`, that add the column
+// `name`: the share `pct` % of `amount` (both whole millionths), as
+// Money::times() takes it to the millionth, half to the even, and then to the
+// poisa, half to the even again. The product of two millionths passes 64 bits
+// from a rent of about 60,000 Taka at 15 %, so it is taken in two parts: the
+// amount's whole poisa times the rate, and what is below the poisa times the
+// rate. Each step is materialized: folded into the next, its columns would be
+// copied into every expression that reads them, and the VAT's over the
+// service charge's, many times over.
+QString shareStepsSql(const QString& from, const QString& amount, const QString& pct, const QString& name)
 {
     // |amount| x |pct| = hi x 10^4 + lo; x 10^-8 is q and r / 10^8.
     const QString hi = QStringLiteral("(ABS(x.%1) / 10000 * ABS(x.%2))").arg(amount, pct);
     const QString lo = QStringLiteral("(ABS(x.%1) % 10000 * ABS(x.%2))").arg(amount, pct);
     const QString rest = QStringLiteral("(%1 % 10000 * 10000 + %2)").arg(hi, lo);
-    const QString step1 = QStringLiteral("SELECT x.*, CASE WHEN (x.%1 < 0) = (x.%2 < 0) THEN 1 ELSE -1 END AS %3_sign, "
-                                         "%4 / 10000 + %5 / 100000000 AS %3_q, %5 % 100000000 AS %3_r FROM (%6) x")
+    const QString step1 = QStringLiteral("%3_1 AS MATERIALIZED (SELECT x.*, CASE WHEN (x.%1 < 0) = (x.%2 < 0) THEN 1 "
+                                         "ELSE -1 END AS %3_sign, %4 / 10000 + %5 / 100000000 AS %3_q, "
+                                         "%5 % 100000000 AS %3_r FROM %6 x)")
                               .arg(amount, pct, name, hi, rest, from);
     // To the millionth (q, with r the part below it, both not negative), then
     // to the poisa, with the sign.
     const QString millionths = QStringLiteral("(y.%1_q + CASE WHEN y.%1_r * 2 > 100000000 OR (y.%1_r * 2 = 100000000 "
                                               "AND y.%1_q % 2 = 1) THEN 1 ELSE 0 END)")
                                    .arg(name);
-    return QStringLiteral("SELECT y.*, y.%1_sign * 10000 * %2 AS %1 FROM (%3) y")
-        .arg(name, halfEvenSql(millionths, 10000), step1);
+    return step1
+        + QStringLiteral(", %1 AS MATERIALIZED (SELECT y.*, y.%1_sign * 10000 * %2 AS %1 FROM %1_1 y)")
+              .arg(name, halfEvenSql(millionths, 10000));
 }
 
 // A money column's value from whole millionths.
@@ -114,15 +119,15 @@ int postRentLines(Database& db, const ClerkContext& clerk, const QDate& day, Ren
                                            "SELECT * FROM (%2) b WHERE b.firstOf = 1")
                                 .arg(rentRows, pairRows);
     // The service charge on the rent, the VAT on the rent and service.
-    const QString withService = withShareSql(charges, QStringLiteral("rent"), QStringLiteral("ps"), QStringLiteral("svc"));
-    const QString withVat = withShareSql(
-        QStringLiteral("SELECT w.*, w.rent + w.svc AS gross FROM (%1) w").arg(withService), QStringLiteral("gross"),
-        QStringLiteral("pv"), QStringLiteral("vat"));
+    const QString steps = QStringLiteral("charged AS MATERIALIZED (%1), ").arg(charges)
+        + shareStepsSql(QStringLiteral("charged"), QStringLiteral("rent"), QStringLiteral("ps"), QStringLiteral("svc"))
+        + QStringLiteral(", gross AS MATERIALIZED (SELECT w.*, w.rent + w.svc AS base FROM svc w), ")
+        + shareStepsSql(QStringLiteral("gross"), QStringLiteral("base"), QStringLiteral("pv"), QStringLiteral("vat"));
     // A room's line (part 1), or a pair's two (part 1 off the sub room, part 2 onto the master room).
-    const QString from = QStringLiteral("FROM (SELECT v.*, p.part, ROW_NUMBER() OVER (ORDER BY v.kind, v.ord1, v.ord2, p.part) "
-                                        "AS seq FROM (%1) v CROSS JOIN (SELECT 1 AS part UNION ALL SELECT 2 AS part) p "
-                                        "WHERE v.kind = 1 OR p.part = 1) k ORDER BY k.seq")
-                             .arg(withVat);
+    const QString from = QStringLiteral("FROM (WITH %1 SELECT v.*, p.part, ROW_NUMBER() OVER (ORDER BY v.kind, v.ord1, "
+                                        "v.ord2, p.part) AS seq FROM vat v CROSS JOIN (SELECT 1 AS part UNION ALL "
+                                        "SELECT 2 AS part) p WHERE v.kind = 1 OR p.part = 1) k ORDER BY k.seq")
+                             .arg(steps);
     const QString isOut = QStringLiteral("k.kind = 1 AND k.part = 1");
     const QString rentNotOut = QStringLiteral("CASE WHEN %1 THEN 0 ELSE %2 END").arg(isOut);
     const QString outSname = nightAudit ? QStringLiteral("'Transfer to Master Room ' || CAST(k.other AS TEXT)")
