@@ -104,7 +104,7 @@ static QString literal(const QVariant& v)
     return v.toString();
 }
 
-void postLinesFrom(Database& db, const QVector<std::pair<QString, QString>>& columns, const Params& selectParams,
+int postLinesFrom(Database& db, const QVector<std::pair<QString, QString>>& columns, const Params& selectParams,
                    const QString& from, const Params& fromParams)
 {
     QStringList names, expressions;
@@ -121,7 +121,7 @@ void postLinesFrom(Database& db, const QVector<std::pair<QString, QString>>& col
         expressions << literal(defaults.values()[i]);
     }
     checkColumns(QStringLiteral("s1"), names);
-    db.exec(QStringLiteral("INSERT INTO s1(%1) SELECT %2 %3")
+    return db.exec(QStringLiteral("INSERT INTO s1(%1) SELECT %2 %3")
                 .arg(names.join(QStringLiteral(", ")), expressions.join(QStringLiteral(", ")), from),
             selectParams + fromParams);
 }

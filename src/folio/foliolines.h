@@ -38,8 +38,8 @@ qint64 postLine(Database& db, const Row& line);
 // Posts the lines a query gives, in one statement: `columns` pairs each column
 // with its SQL expression over `from` (a FROM ... WHERE ... clause), with the
 // expressions' bound values in `selectParams` and the clause's in
-// `fromParams`. Columns left out take the defaults.
-void postLinesFrom(Database& db, const QVector<std::pair<QString, QString>>& columns, const Params& selectParams,
+// `fromParams`. Columns left out take the defaults. Returns the lines written.
+int postLinesFrom(Database& db, const QVector<std::pair<QString, QString>>& columns, const Params& selectParams,
                    const QString& from, const Params& fromParams);
 
 // Draws `count` consecutive item numbers on the safe numbering, inside the

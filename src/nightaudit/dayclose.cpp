@@ -127,24 +127,27 @@ Money cashDifference(Database& db, const QDate& day, CloseRunner who)
 }
 
 // The stays the history keeps for the day: every in-house stay, and every
-// stay that arrived and left on the business day. The business date is a
-// plain condition of each stay, not a join: crossed with the date table
-// under an OR, every stay was paired with the date before either test ran.
-const char* kHistoryStays =
-    "SELECT rcard FROM Master WHERE gust = 1 OR (doar = dod AND doar IN (SELECT SDATE FROM tblDate))";
+// stay that arrived and left on the business day (bound: the day the close
+// locked and read, which is the date table's until the close moves it). The
+// day is a plain condition of each stay, not a join: crossed with the date
+// table under an OR, every stay was paired with the date before either test
+// ran; and a bound day, not a subquery of the date table, so that each side
+// of the OR is an index's (the stays in house, the departures of the day)
+// instead of a read of every stay the hotel ever had.
+const char* kHistoryStays = "SELECT rcard FROM Master WHERE gust = 1 OR (dod = ? AND doar = dod)";
 
 void historySnapshots(Database& db, const QDate& day, bool stays)
 {
     const QString guestCols = masterSubColumns().join(QStringLiteral(", "));
     db.exec(QStringLiteral("INSERT INTO PreviousGuest(SDATE, %1) SELECT ?, %1 FROM MasterSub WHERE rcard IN (%2)")
                 .arg(guestCols, QLatin1String(kHistoryStays)),
-            {day});
+            {day, day});
     if (!stays)
         return;
     const QString stayCols = masterColumns().join(QStringLiteral(", "));
     db.exec(QStringLiteral("INSERT INTO PreviusMaster(SDATE, %1) SELECT ?, %1 FROM Master WHERE gust = 1 AND rcard IN (%2)")
                 .arg(stayCols, QLatin1String(kHistoryStays)),
-            {day});
+            {day, day});
 }
 
 void ledgerSnapshots(Database& db, const QDate& day)

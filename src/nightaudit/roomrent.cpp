@@ -2,10 +2,10 @@
 
 #include "core/audit.h"
 #include "core/rows.h"
+#include "folio/foliolines.h"
 #include "folio/posting.h"
 #include "frontoffice/registration.h"
 
-#include <QSet>
 
 namespace hotel::nightaudit {
 
@@ -23,6 +23,155 @@ QString notCharged(const QString& roomExpr, bool voidedCounts)
     return QStringLiteral("NOT EXISTS (SELECT 1 FROM s1 x WHERE x.scode = 'SR001' AND x.date = ? AND x.close = 0%1 "
                           "AND x.roomno = %2)")
         .arg(voidedCounts ? QString() : QStringLiteral(" AND COALESCE(x.Bfast, 'N') <> 'Y'"), roomExpr);
+}
+
+// The rent's rounding in SQL, the same on both databases and to the poisa
+// as rentCharges() rounds it (SQLite has no exact decimal, so the amounts are
+// whole millionths of a Taka in 64-bit integers): `a` / `d` for a whole `a`
+// of either sign and a power of ten `d`, rounded half to the even, the halves
+// of a negative `a` as of its opposite. The integer division of both
+// databases truncates toward zero.
+QString halfEvenSql(const QString& a, qint64 d)
+{
+    return QStringLiteral("(%1 / %2 + CASE WHEN ABS(%1 % %2) * 2 > %2 OR (ABS(%1 % %2) * 2 = %2 AND (%1 / %2) % 2 <> 0) "
+                          "THEN CASE WHEN %1 < 0 THEN -1 ELSE 1 END ELSE 0 END)")
+        .arg(a, QString::number(d));
+}
+
+// Two steps of a WITH list, over the step `from`, that add the column
+// `name`: the share `pct` % of `amount` (both whole millionths), as
+// Money::times() takes it to the millionth, half to the even, and then to the
+// poisa, half to the even again. The product of two millionths passes 64 bits
+// from a rent of about 60,000 Taka at 15 %, so it is taken in two parts: the
+// amount's whole poisa times the rate, and what is below the poisa times the
+// rate. Each step is materialized: folded into the next, its columns would be
+// copied into every expression that reads them, and the VAT's over the
+// service charge's, many times over.
+QString shareStepsSql(const QString& from, const QString& amount, const QString& pct, const QString& name)
+{
+    // |amount| x |pct| = hi x 10^4 + lo; x 10^-8 is q and r / 10^8.
+    const QString hi = QStringLiteral("(ABS(x.%1) / 10000 * ABS(x.%2))").arg(amount, pct);
+    const QString lo = QStringLiteral("(ABS(x.%1) % 10000 * ABS(x.%2))").arg(amount, pct);
+    const QString rest = QStringLiteral("(%1 % 10000 * 10000 + %2)").arg(hi, lo);
+    const QString step1 = QStringLiteral("%3_1 AS MATERIALIZED (SELECT x.*, CASE WHEN (x.%1 < 0) = (x.%2 < 0) THEN 1 "
+                                         "ELSE -1 END AS %3_sign, %4 / 10000 + %5 / 100000000 AS %3_q, "
+                                         "%5 % 100000000 AS %3_r FROM %6 x)")
+                              .arg(amount, pct, name, hi, rest, from);
+    // To the millionth (q, with r the part below it, both not negative), then
+    // to the poisa, with the sign.
+    const QString millionths = QStringLiteral("(y.%1_q + CASE WHEN y.%1_r * 2 > 100000000 OR (y.%1_r * 2 = 100000000 "
+                                              "AND y.%1_q % 2 = 1) THEN 1 ELSE 0 END)")
+                                   .arg(name);
+    return step1
+        + QStringLiteral(", %1 AS MATERIALIZED (SELECT y.*, y.%1_sign * 10000 * %2 AS %1 FROM %1_1 y)")
+              .arg(name, halfEvenSql(millionths, 10000));
+}
+
+// A money column's value from whole millionths.
+QString moneySql(const QString& millionths) { return QStringLiteral("%1 / 1000000.0").arg(millionths); }
+
+// Whole millionths of a stored amount (a NULL as 0).
+QString millionthsSql(const QString& amount)
+{
+    return QStringLiteral("CAST(ROUND(COALESCE(%1, 0) * 1000000) AS BIGINT)").arg(amount);
+}
+
+// The rent lines and transfer pairs in one INSERT ... SELECT, numbered from
+// `first` in the order the rooms and the groups are read: a 'SR001' "Room
+// Rent" line for each room charged (from its first stay by card number),
+// then for each sub room moved (in its first group) the line that moves its
+// rent off its folio and the one that puts it on the master room's. Returns
+// the lines written.
+int postRentLines(Database& db, const ClerkContext& clerk, const QDate& day, RentRunner who, Money dollarRate,
+                  const QString& rooms, const QString& pairs, qint64 first)
+{
+    const bool nightAudit = who == RentRunner::NightAuditClose;
+    // The administrator's close charges the house rates (r), the others the stay's.
+    const auto pctOf = [&](const QString& stay) {
+        return nightAudit ? QStringLiteral("%1 AS ps, %2 AS pv").arg(millionthsSql(QStringLiteral("r.service")),
+                                                                      millionthsSql(QStringLiteral("r.tax")))
+                          : QStringLiteral("%1 AS ps, %2 AS pv").arg(millionthsSql(stay + QStringLiteral(".service")),
+                                                                      millionthsSql(stay + QStringLiteral(".tax")));
+    };
+    // One row per room charged (kind 0) and per sub room moved (kind 1):
+    // its card and room, the other room and card of a pair (the master
+    // room's), the names on the lines, the rent and the rates.
+    const QString rentRows =
+        QStringLiteral("SELECT 0 AS kind, m.roomno AS ord1, 0 AS ord2, m.rcard AS rcard, m.roomno AS room, 0 AS other, "
+                       "CAST(NULL AS %1) AS otherRcard, m.fname AS fname, m.lname AS lname, %2 AS passno, m.taka AS taka, "
+                       "%3 AS rent, %4, m.Checko AS checko, m.nat AS nat, c.cto AS cto, m.nameco AS nameco, "
+                       "m.gtype AS gtype, ROW_NUMBER() OVER (PARTITION BY m.roomno ORDER BY m.rcard) AS firstOf "
+                       "%5")
+            .arg(db.dialect().textType().section(QLatin1Char(' '), 0, 0),
+                 nightAudit ? QStringLiteral("m.Passport_No") : QStringLiteral("m.room"),
+                 millionthsSql(QStringLiteral("m.taka")), pctOf(QStringLiteral("m")),
+                 rooms);
+    const QString pairRows =
+        QStringLiteral("SELECT 1 AS kind, gd.MasterNo AS ord1, gd.DRoomNo AS ord2, gd.RegNo AS rcard, gd.DRoomNo AS room, "
+                       "gm.RoomNo AS other, mm.rcard AS otherRcard, mm.fname AS fname, mm.lname AS lname, %1 AS passno, "
+                       "s.taka AS taka, %2 AS rent, %3, s.Checko AS checko, mm.nat AS nat, c.cto AS cto, "
+                       "mm.nameco AS nameco, s.gtype AS gtype, "
+                       "ROW_NUMBER() OVER (PARTITION BY gd.DRoomNo ORDER BY gd.MasterNo) AS firstOf %4")
+            .arg(who == RentRunner::Button ? QStringLiteral("s.room") : QStringLiteral("mm.Passport_No"),
+                 millionthsSql(QStringLiteral("s.taka")), pctOf(QStringLiteral("s")),
+                 pairs);
+    const QString charges = QStringLiteral("SELECT * FROM (%1) a WHERE a.firstOf = 1 UNION ALL "
+                                           "SELECT * FROM (%2) b WHERE b.firstOf = 1")
+                                .arg(rentRows, pairRows);
+    // The service charge on the rent, the VAT on the rent and service.
+    const QString steps = QStringLiteral("charged AS MATERIALIZED (%1), ").arg(charges)
+        + shareStepsSql(QStringLiteral("charged"), QStringLiteral("rent"), QStringLiteral("ps"), QStringLiteral("svc"))
+        + QStringLiteral(", gross AS MATERIALIZED (SELECT w.*, w.rent + w.svc AS base FROM svc w), ")
+        + shareStepsSql(QStringLiteral("gross"), QStringLiteral("base"), QStringLiteral("pv"), QStringLiteral("vat"));
+    // A room's line (part 1), or a pair's two (part 1 off the sub room, part 2 onto the master room).
+    const QString from = QStringLiteral("FROM (WITH %1 SELECT v.*, p.part, ROW_NUMBER() OVER (ORDER BY v.kind, v.ord1, "
+                                        "v.ord2, p.part) AS seq FROM vat v CROSS JOIN (SELECT 1 AS part UNION ALL "
+                                        "SELECT 2 AS part) p WHERE v.kind = 1 OR p.part = 1) k ORDER BY k.seq")
+                             .arg(steps);
+    const QString isOut = QStringLiteral("k.kind = 1 AND k.part = 1");
+    const QString rentNotOut = QStringLiteral("CASE WHEN %1 THEN 0 ELSE %2 END").arg(isOut);
+    const QString outSname = nightAudit ? QStringLiteral("'Transfer to Master Room ' || CAST(k.other AS TEXT)")
+                                        : QStringLiteral("'Master ' || CAST(k.other AS TEXT)");
+    const QString inSname = nightAudit ? QStringLiteral("'Transfer From Sub Room ' || CAST(k.room AS TEXT)")
+                                       : QStringLiteral("'Room Rent (' || COALESCE(k.rcard, '') || ')'");
+    Params values{first - 1, day};
+    QString dollar = QStringLiteral("0");
+    if (!nightAudit) {
+        dollar = rentNotOut.arg(QStringLiteral("CAST(? AS %1)").arg(db.dialect().realType()));
+        values << dollarRate.toSql();
+    }
+    values << clerk.userId << timeOfDay() << clerk.shiftId;
+    const QVector<std::pair<QString, QString>> columns = {
+        {QStringLiteral("itemid"), QStringLiteral("? + k.seq")},
+        {QStringLiteral("date"), QStringLiteral("?")},
+        {QStringLiteral("billno"), QStringLiteral("CASE WHEN k.part = 2 THEN k.otherRcard ELSE k.rcard END")},
+        {QStringLiteral("roomno"), QStringLiteral("CASE WHEN k.part = 2 THEN k.other ELSE k.room END")},
+        {QStringLiteral("name"), QStringLiteral("COALESCE(k.fname, '') || ' ' || COALESCE(k.lname, '')")},
+        {QStringLiteral("passno"), QStringLiteral("k.passno")},
+        {QStringLiteral("Sname"), QStringLiteral("CASE WHEN k.kind = 0 THEN 'Room Rent' WHEN k.part = 1 THEN %1 ELSE %2 END")
+                                      .arg(outSname, inSname)},
+        {QStringLiteral("ammount"), rentNotOut.arg(QStringLiteral("COALESCE(k.taka, 0)"))},
+        {QStringLiteral("credit"), QStringLiteral("CASE WHEN %1 THEN %2 ELSE 0 END")
+                                       .arg(isOut, moneySql(QStringLiteral("(k.rent + k.svc + k.vat)")))},
+        {QStringLiteral("DollarRate"), dollar},
+        {QStringLiteral("CheckoRate"), nightAudit ? QStringLiteral("0") : QStringLiteral("COALESCE(k.checko, 0)")},
+        {QStringLiteral("nat"), QStringLiteral("k.nat")},
+        {QStringLiteral("fldAdd"), QStringLiteral("CASE WHEN k.kind = 1 THEN 'RT' ELSE 'N' END")},
+        {QStringLiteral("cto"), QStringLiteral("COALESCE(k.cto, 0)")},
+        {QStringLiteral("nameco"), QStringLiteral("k.nameco")},
+        {QStringLiteral("service"), rentNotOut.arg(moneySql(QStringLiteral("k.svc")))},
+        {QStringLiteral("tax"), rentNotOut.arg(moneySql(QStringLiteral("k.vat")))},
+        {QStringLiteral("scode"), QStringLiteral("CASE WHEN k.kind = 0 THEN 'SR001' WHEN k.part = 1 THEN 'SPT05' ELSE 'n' END")},
+        {QStringLiteral("trbillno"), nightAudit ? QStringLiteral("'N'")
+                                                : QStringLiteral("CAST(CASE WHEN %1 THEN k.other ELSE k.room END AS TEXT)")
+                                                      .arg(isOut)},
+        {QStringLiteral("gtype"), QStringLiteral("k.gtype")},
+        {QStringLiteral("userid"), QStringLiteral("?")},
+        {QStringLiteral("time"), QStringLiteral("?")},
+        {QStringLiteral("regno"), QStringLiteral("'0'")},
+        {QStringLiteral("fldShiftId"), QStringLiteral("?")},
+    };
+    return folio::postLinesFrom(db, columns, values, from, {day, day});
 }
 
 }  // namespace
@@ -70,21 +219,13 @@ RentPosting postRoomRent(Database& db, const ClerkContext& clerk, const QDate& d
     const bool serviceClose = who == RentRunner::ServiceEntryClose;
     // Extra folio numbers are charged by the service entry form's close only.
     const QString folios = serviceClose ? QString() : QStringLiteral(" AND m.roomno NOT IN (SELECT Roomno FROM tblFolio)");
-
-    // The rooms still to charge, with everything their line needs.
-    // The stay's service and VAT % and the front office's (srt2) under names of their own.
-    static const Columns kRooms = Columns(QStringLiteral("Master"), QStringLiteral("m"),
-                                          {"roomno", "rcard", "fname", "lname", "Passport_No", "taka", "nat", "nameco",
-                                           "service AS stayService", "tax AS stayTax", "Checko", "room", "gtype"})
-                                      .join(QStringLiteral("Cto1"), QStringLiteral("c"), {"cto"})
-                                      .join(QStringLiteral("srt2"), QStringLiteral("r"),
-                                            {"service AS rateService", "tax AS rateTax"});
-    const RecordSet rooms = db.query(
-        kRooms.select(QStringLiteral("FROM Master m LEFT JOIN Cto1 c ON c.ROOMNO = m.roomno AND c.SERNAME = 'ROOM' "
-                                     "CROSS JOIN (SELECT service, tax FROM srt2 LIMIT 1) r "
-                                     "WHERE m.gust = 1%1 AND %2 ORDER BY m.roomno, m.rcard")
-                          .arg(folios, notCharged(QStringLiteral("m.roomno"), nightAudit))),
-        {day});
+    // The house rates (r), which the administrator's close charges; without
+    // them no room is charged.
+    const QString rates = QStringLiteral("CROSS JOIN (SELECT service, tax FROM srt2 LIMIT 1) r ");
+    // The rooms still to charge (m: each in-house stay) with their routing (c).
+    const QString rooms = QStringLiteral("FROM Master m LEFT JOIN Cto1 c ON c.ROOMNO = m.roomno AND c.SERNAME = 'ROOM' "
+                                         "%1WHERE m.gust = 1%2 AND %3")
+                              .arg(rates, folios, notCharged(QStringLiteral("m.roomno"), nightAudit));
 
     // The sub rooms of active groups whose master room (an in-house 'GROUP'
     // stay) was not charged before this run; the names on the transfer lines
@@ -95,6 +236,11 @@ RentPosting postRoomRent(Database& db, const ClerkContext& clerk, const QDate& d
     const QString groupWhere = QStringLiteral(" WHERE gd.DGuest = 1 AND gm.Guest = 1 AND %1")
                                    .arg(notCharged(QStringLiteral("gm.RoomNo"), nightAudit));
     const QString groupFrom = groupJoins + groupWhere;
+    // The sub room's stay (s), whose rent moves, and its routing (c).
+    const QString pairs = groupJoins
+        + QStringLiteral("JOIN Master s ON s.roomno = gd.DRoomNo AND s.gust = 1 "
+                         "LEFT JOIN Cto1 c ON c.ROOMNO = gd.DRoomNo AND c.SERNAME = 'ROOM' ")
+        + rates + groupWhere + QStringLiteral(" AND s.rcard IS NOT NULL");
     if (!nightAudit) {
         // The group rows of this run, kept until the next run of this workstation.
         WorkTable detail(db, QStringLiteral("tblRoomDetail"));
@@ -106,139 +252,33 @@ RentPosting postRoomRent(Database& db, const ClerkContext& clerk, const QDate& d
                     .arg(WorkTable::column(), groupFrom),
                 Params{db.workstation(), day});
     }
-    // The sub room's stay (s) and the master room guest's (mm), whose names go on the lines.
-    static const Columns kGroups = Columns(QStringLiteral("GroupDetails"), QStringLiteral("gd"), {"DRoomNo", "RegNo"})
-                                       .join(QStringLiteral("Master"), QStringLiteral("mm"),
-                                             {"fname", "lname", "Passport_No", "nat", "nameco", "rcard AS masterRcard"})
-                                       .join(QStringLiteral("GroupMaster"), QStringLiteral("gm"), {"RoomNo AS masterRoom"})
-                                       .join(QStringLiteral("Master"), QStringLiteral("s"),
-                                             {"taka", "service AS stayService", "tax AS stayTax", "Checko", "room",
-                                              "gtype"})
-                                       .join(QStringLiteral("Cto1"), QStringLiteral("c"), {"cto"})
-                                       .join(QStringLiteral("srt2"), QStringLiteral("r"),
-                                             {"service AS rateService", "tax AS rateTax"});
-    const RecordSet groups = db.query(
-        kGroups.select(groupJoins
-                       + QStringLiteral("JOIN Master s ON s.roomno = gd.DRoomNo AND s.gust = 1 "
-                                        "LEFT JOIN Cto1 c ON c.ROOMNO = gd.DRoomNo AND c.SERNAME = 'ROOM' "
-                                        "CROSS JOIN (SELECT service, tax FROM srt2 LIMIT 1) r")
-                       + groupWhere + QStringLiteral(" AND s.rcard IS NOT NULL ORDER BY gd.MasterNo, gd.DRoomNo")),
-        {day});
+
+    // How many rooms are charged (a room with two in-house stays once) and
+    // how many sub rooms moved (a sub room of two groups once): the lines'
+    // block of item numbers. The business date is locked, so the stays,
+    // groups and lines they are read from stay as they are until the lines
+    // are written.
+    const RecordSet counted = db.query(
+        QStringLiteral("SELECT (SELECT COUNT(DISTINCT m.roomno) %1) AS rooms, (SELECT COUNT(DISTINCT gd.DRoomNo) %2) AS pairs")
+            .arg(rooms, pairs),
+        {day, day});
+    RentPosting out;
+    out.rooms = int(variantNumber(counted.at(0, "rooms")));
+    out.transfers = int(variantNumber(counted.at(0, "pairs")));
 
     if (afterRentSelectedHook())
         afterRentSelectedHook()();
 
-    // A room with two in-house stays is charged once, from its first stay.
-    QList<int> rentRows;
-    QSet<int> seen;
-    for (int i = 0; i < rooms.rowCount(); ++i) {
-        const int room = int(variantNumber(rooms.at(i, "roomno")));
-        if (!seen.contains(room)) {
-            seen.insert(room);
-            rentRows << i;
-        }
-    }
-    QList<int> pairRows;
-    QSet<int> seenSubs;
-    for (int i = 0; i < groups.rowCount(); ++i) {
-        const int sub = int(variantNumber(groups.at(i, "DRoomNo")));
-        if (!seenSubs.contains(sub)) {
-            seenSubs.insert(sub);
-            pairRows << i;
-        }
-    }
-    RentPosting out;
-    const int count = int(rentRows.size() + 2 * pairRows.size());
-    if (rentRows.isEmpty() && pairRows.isEmpty())
+    const int count = out.rooms + 2 * out.transfers;
+    if (count == 0)
         return out;
-
-    qint64 next = frontoffice::drawNumbers(db, QStringLiteral("s1.itemid"), QStringLiteral("SELECT MAX(itemid) FROM s1"),
-                                           {}, count);
-    std::vector<folio::FolioLine> lines;
-    lines.reserve(std::size_t(count));
-    for (int i : rentRows) {
-        const int room = int(variantNumber(rooms.at(i, "roomno")));
-        const Money taka = Money::fromSql(rooms.at(i, "taka"));
-        const RentCharges c = nightAudit
-            ? rentCharges(taka, Money::fromSql(rooms.at(i, "rateService")), Money::fromSql(rooms.at(i, "rateTax")))
-            : rentCharges(taka, Money::fromSql(rooms.at(i, "stayService")), Money::fromSql(rooms.at(i, "stayTax")));
-        folio::FolioLine l;
-        l.id = next++;
-        l.date = day;
-        l.billno = variantText(rooms.at(i, "rcard"));
-        l.room = room;
-        l.name = variantText(rooms.at(i, "fname")) + QLatin1Char(' ') + variantText(rooms.at(i, "lname"));
-        l.passno = nightAudit ? variantText(rooms.at(i, "Passport_No")) : variantText(rooms.at(i, "room"));
-        l.sname = QStringLiteral("Room Rent");
-        l.ammount = taka;
-        l.dollarRate = nightAudit ? Money() : dollarRate;
-        l.checkoRate = nightAudit ? Money() : Money::fromSql(rooms.at(i, "Checko"));
-        l.nat = variantText(rooms.at(i, "nat"));
-        l.cto = int(variantNumber(rooms.at(i, "cto")));
-        l.nameco = variantText(rooms.at(i, "nameco"));
-        l.service = c.service;
-        l.tax = c.vat;
-        l.scode = QStringLiteral("SR001");
-        l.trbillno = nightAudit ? QStringLiteral("N") : QString::number(room);
-        l.gtype = variantText(rooms.at(i, "gtype"));
-        lines.push_back(l);
-    }
-    for (int i : pairRows) {
-        const int sub = int(variantNumber(groups.at(i, "DRoomNo")));
-        const int master = int(variantNumber(groups.at(i, "masterRoom")));
-        const Money taka = Money::fromSql(groups.at(i, "taka"));
-        const RentCharges c = nightAudit
-            ? rentCharges(taka, Money::fromSql(groups.at(i, "rateService")), Money::fromSql(groups.at(i, "rateTax")))
-            : rentCharges(taka, Money::fromSql(groups.at(i, "stayService")), Money::fromSql(groups.at(i, "stayTax")));
-        const QString subRcard = variantText(groups.at(i, "RegNo"));
-        const QString name = variantText(groups.at(i, "fname")) + QLatin1Char(' ') + variantText(groups.at(i, "lname"));
-        const QString passport = variantText(groups.at(i, "Passport_No"));
-        const QString subType = variantText(groups.at(i, "room"));
-        const Money checko = nightAudit ? Money() : Money::fromSql(groups.at(i, "Checko"));
-
-        folio::FolioLine out1;
-        out1.id = next++;
-        out1.date = day;
-        out1.billno = subRcard;
-        out1.room = sub;
-        out1.name = name;
-        out1.passno = who == RentRunner::Button ? subType : passport;
-        out1.sname = nightAudit ? QStringLiteral("Transfer to Master Room %1").arg(master)
-                                : QStringLiteral("Master %1").arg(master);
-        // The whole of the sub room's rent, service and VAT, to the poisa: the
-        // sub folio is left even.
-        out1.credit = c.total(taka);
-        out1.checkoRate = checko;
-        out1.nat = variantText(groups.at(i, "nat"));
-        out1.add = QStringLiteral("RT");
-        out1.cto = int(variantNumber(groups.at(i, "cto")));
-        out1.nameco = variantText(groups.at(i, "nameco"));
-        out1.scode = QStringLiteral("SPT05");
-        out1.trbillno = nightAudit ? QStringLiteral("N") : QString::number(master);
-        out1.gtype = variantText(groups.at(i, "gtype"));
-
-        folio::FolioLine in = out1;
-        in.id = next++;
-        in.billno = variantText(groups.at(i, "masterRcard"));
-        in.room = master;
-        in.sname = nightAudit ? QStringLiteral("Transfer From Sub Room %1").arg(sub)
-                              : QStringLiteral("Room Rent (") + subRcard + QLatin1Char(')');
-        in.credit = Money();
-        in.ammount = taka;
-        in.service = c.service;
-        in.tax = c.vat;
-        in.dollarRate = nightAudit ? Money() : dollarRate;
-        in.scode = QStringLiteral("n");
-        in.trbillno = nightAudit ? QStringLiteral("N") : QString::number(sub);
-        lines.push_back(out1);
-        lines.push_back(in);
-    }
-    folio::insertFolioLines(db, clerk, lines);
-    out.rooms = int(rentRows.size());
-    out.transfers = int(pairRows.size());
-    if (out.rooms > 0 || out.transfers > 0)
-        writeAudit(db, clerk, kAuditDetails, QStringLiteral("Room Rent"),
-                   QStringLiteral("Room Rent : ") + usDate(clerk.businessDate));
+    const qint64 first = frontoffice::drawNumbers(db, QStringLiteral("s1.itemid"),
+                                                  QStringLiteral("SELECT MAX(itemid) FROM s1"), {}, count);
+    const int written = postRentLines(db, clerk, day, who, dollarRate, rooms, pairs, first);
+    if (written != count)
+        throw DbError(QStringLiteral("The room rent wrote %1 lines where it numbered %2").arg(written).arg(count));
+    writeAudit(db, clerk, kAuditDetails, QStringLiteral("Room Rent"),
+               QStringLiteral("Room Rent : ") + usDate(clerk.businessDate));
     return out;
 }
 

@@ -12,9 +12,12 @@
 // two runs at once wait for each other and the second finds the rooms
 // charged: no room is charged twice.
 //
-// The rooms and the groups are read with one query each, the lines go in
-// through the folio writer in multi-row inserts, numbered from one block of
-// the safe numbering: the statements do not grow with the rooms.
+// The rooms and sub rooms to charge are counted in one query, the block of
+// item numbers drawn from the safe numbering, and every line written by one
+// INSERT ... SELECT over the stays (the guests' and master rooms' names
+// joined, the rent's service charge and VAT rounded in SQL as rentCharges()
+// rounds them): the statements and the values sent do not grow with the
+// rooms.
 //
 // Logic only.
 

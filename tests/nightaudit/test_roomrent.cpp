@@ -7,6 +7,7 @@
 #include "nightaudit/roomrent.h"
 
 #include <atomic>
+#include <iterator>
 #include <thread>
 
 using namespace hotel;
@@ -272,4 +273,77 @@ TEST_F(RoomRent, TheRunSendsAsManyStatementsForManyRoomsAsForFew)
             }
         },
         [&] { runRoomRent(database(), clerkContext(), Money()); }, 2, 60);
+}
+
+// Every run's figures follow the rule at any amount: the halves at the
+// poisa, a service charge rounded first to the millionth and then to the
+// poisa (0.299999 at 5 %: 0.01499995, then 0.015000, then 0.02), a rent whose
+// product with its rate passes 64 bits, rates with places. The administrator's
+// close charges the house rates, the others the stay's; a sub room's rent,
+// service and VAT move whole to the master room.
+TEST_F(RoomRent, EveryRunRoundsTheRentAsTheRuleDoesAtAnyAmount)
+{
+    struct Case {
+        int room;
+        const char* rent;
+        const char* service;
+        const char* vat;
+    };
+    const Case cases[] = {
+        {101, "3500", "10", "15"},          {102, "100.05", "10", "0"},
+        {103, "100.15", "10", "12.345"},    {104, "0.299999", "5", "5"},
+        {105, "1234567.89", "15", "15"},    {106, "2999.99", "7.5", "12.345"},
+        {107, "19999.999999", "99.999999", "100"}, {108, "0", "10", "15"},
+    };
+    const Money houseService = taka("7.5"), houseVat = taka("12.345");
+    for (RentRunner who : {RentRunner::Button, RentRunner::ServiceEntryClose, RentRunner::NightAuditClose}) {
+        for (const char* t : {"DELETE FROM s1", "DELETE FROM Master", "DELETE FROM MasterSub", "DELETE FROM rlist",
+                              "DELETE FROM Cto1", "DELETE FROM GroupMaster", "DELETE FROM GroupDetails"})
+            database().exec(t);
+        database().exec("UPDATE srt2 SET service = ?, tax = ?", {houseService.toSql(), houseVat.toSql()});
+        QList<int> subs;
+        for (const Case& c : cases) {
+            hotel::test::StayRow s;
+            s.rent = c.rent;
+            s.servicePct = c.service;
+            s.vatPct = c.vat;
+            guestRoom(c.room, s);
+            subs << c.room;
+        }
+        guestRoom(150);
+        group(150, subs);
+        Transaction tr(database());
+        const RentPosting p = postRoomRent(database(), clerkContext(), day, who, Money::fromTaka(110));
+        tr.commit();
+        EXPECT_EQ(p.rooms, int(std::size(cases)) + 1);
+        EXPECT_EQ(p.transfers, int(std::size(cases)));
+        const bool house = who == RentRunner::NightAuditClose;
+        for (const Case& c : cases) {
+            const Money rent = taka(c.rent);
+            const RentCharges want = house ? rentCharges(rent, houseService, houseVat)
+                                           : rentCharges(rent, taka(c.service), taka(c.vat));
+            const QString what = QStringLiteral("%1 at %2 / %3, run %4").arg(c.rent, c.service, c.vat).arg(int(who));
+            const RecordSet own = database().query(
+                "SELECT ammount, service, tax FROM s1 WHERE roomno = ? AND scode = 'SR001'", {c.room});
+            ASSERT_EQ(own.rowCount(), 1) << what.toStdString();
+            EXPECT_EQ(own.moneyAt(0, "ammount"), rent) << what.toStdString();
+            EXPECT_EQ(own.moneyAt(0, "service"), want.service) << what.toStdString();
+            EXPECT_EQ(own.moneyAt(0, "tax"), want.vat) << what.toStdString();
+            const RecordSet off = database().query("SELECT credit FROM s1 WHERE roomno = ? AND scode = 'SPT05'", {c.room});
+            ASSERT_EQ(off.rowCount(), 1) << what.toStdString();
+            EXPECT_EQ(off.moneyAt(0, "credit"), want.total(rent)) << what.toStdString();
+            EXPECT_EQ(balance(c.room), Money()) << what.toStdString();
+        }
+        // The master room's transfers bring every sub room's whole rent.
+        Money moved;
+        for (const Case& c : cases) {
+            const Money rent = taka(c.rent);
+            moved += (house ? rentCharges(rent, houseService, houseVat)
+                            : rentCharges(rent, taka(c.service), taka(c.vat)))
+                         .total(rent);
+        }
+        const Money own = house ? rentCharges(taka("5000"), houseService, houseVat).total(taka("5000"))
+                                : rentCharges(taka("5000"), taka("10"), taka("15")).total(taka("5000"));
+        EXPECT_EQ(balance(150), own + moved) << int(who);
+    }
 }
