@@ -526,6 +526,11 @@ SettlementResult settleBill(Database& db, const Desk& d, const Settlement& s, co
                 posted = due - service - vat;
                 if (express)
                     express = share(*express);
+            } else {
+                // A bill priced to the whole Taka charges the room that
+                // total: its net takes the rounding, so the line sums to
+                // what the bill shows and a guest paying it owes nothing.
+                posted = due - service - vat;
             }
             // The advance comes off the net: the bill's service charge
             // and VAT are charged in full (the advance carried none), and

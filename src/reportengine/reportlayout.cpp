@@ -131,6 +131,9 @@ private:
 // is never cut. Such a text is set smaller, down to kLeastShrink of its size
 // (and never below kLeastPoints), and when even that is too wide the number
 // shows as "###" (the item marked `overflow`, which the layout test reports).
+// A column's caption (`caption`) is set smaller the same way, since a cut
+// caption ("Cover Toda") names no column; only what is still too wide at
+// the least size is cut.
 constexpr double kLeastShrink = 0.7;
 constexpr double kLeastPoints = 6.0;
 
@@ -142,7 +145,7 @@ struct Fitted {
 
 bool isDigitLike(QChar c) { return c.isDigit() || isMark(c); }
 
-Fitted fitText(const FontFace& face, double size, QString text, double width)
+Fitted fitText(const FontFace& face, double size, QString text, double width, bool caption = false)
 {
     Fitted f;
     f.size = size;
@@ -158,7 +161,7 @@ Fitted fitText(const FontFace& face, double size, QString text, double width)
             digit = int(i);
             break;
         }
-    if (digit < 0) {
+    if (digit < 0 && !caption) {
         f.text = std::move(kept);
         return f;
     }
@@ -176,6 +179,11 @@ Fitted fitText(const FontFace& face, double size, QString text, double width)
             }
             fits -= 0.1;
         }
+    }
+    if (digit < 0 || caption) {
+        f.size = least;
+        f.text = Measure(face, least).cut(text, width);
+        return f;
     }
     // The number the cut falls in, from its first character (a sign, digits
     // and the marks written inside amounts and dates).
@@ -1671,6 +1679,7 @@ void Layout::bandBlocks(const Band& band, const Scope& s, const Emit& out, bool 
             nextX = 0;
         }
     };
+    bool captionRow = false;  // the caption row is being set: its texts are set smaller rather than cut
     auto addText = [&](double x, double top, double w, std::optional<double> h, const QString& text, int align,
                        double size, bool bold, bool italic, bool grow) {
         const double sz = size > 0 ? size : base;
@@ -1691,7 +1700,7 @@ void Layout::bandBlocks(const Band& band, const Scope& s, const Emit& out, bool 
                 return;
             }
             // What does not fit is cut, never written over its neighbour (a number is set smaller instead).
-            Fitted f = fitText(face, sz, std::move(line), w);
+            Fitted f = fitText(face, sz, std::move(line), w, captionRow);
             it.text = std::move(f.text);
             it.size = f.size;
             it.overflow = f.overflow;
@@ -1785,8 +1794,10 @@ void Layout::bandBlocks(const Band& band, const Scope& s, const Emit& out, bool 
                 tableRow.values << v;
             if (totals && !c.sum && !c.count)
                 continue;
+            captionRow = !totals;
             flowText(e, c.x, c.w, t, c.align, e.size > 0 ? e.size : c.size, totals ? e.bold : true, e.italic,
                      false);
+            captionRow = false;
         }
         if (toTable)
             r.table->row(tableRow);

@@ -261,6 +261,24 @@ TEST_F(CheckOut, TheBalanceTextRoundsToTheWholeTakaAndNamesCompanyCredit)
     EXPECT_EQ(none.words, "Zero Value");
 }
 
+// A folio whose lines sum to half a Taka (5440.50) shows that total on the
+// bill beside the balance in whole Taka (5441.00, as the bills print it); the
+// guest who pays the total shown owes nothing: the bill's balance is 0.00
+// and the room checks out.
+TEST_F(CheckOut, AGuestWhoPaysTheTotalBillOfAFolioWithPoisaOwesNothing)
+{
+    ASSERT_EQ(post(charge(101, "SR002", "TRANS", "4500", "450", "490.50")).kind, PostingResult::Saved);
+    const ItemisedBill owing = fillGuestBill(database(), {rcardOf(101)});
+    EXPECT_EQ(owing.billTotal, M("5440.50"));
+    EXPECT_EQ(owing.balanceText, "5441.00");
+    ASSERT_EQ(post(pay(101, "Cash", "SP004", "5440.50")).kind, PostingResult::Saved);
+    const ItemisedBill paid = fillGuestBill(database(), {rcardOf(101)});
+    EXPECT_EQ(paid.billTotal, M("5440.50"));
+    EXPECT_EQ(paid.finalBalance, M("0"));
+    EXPECT_EQ(paid.balanceText, "0.00");
+    EXPECT_EQ(checkOutRoom(database(), clerk(), 101).kind, CheckOutResult::CheckedOut);
+}
+
 TEST_F(CheckOut, TwoWorkstationsPrintingBillsAtOnceKeepTheirOwnLines)
 {
     chargeAndPay("1265");

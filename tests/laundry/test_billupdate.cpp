@@ -5,6 +5,7 @@
 #include "laundryfixture.h"
 
 #include "accounts/cityposting.h"
+#include "folio/foliobalance.h"
 #include "laundry/billupdate.h"
 #include "laundry/catalogue.h"
 #include "laundry/windows/frmhkbillupdate.h"
@@ -79,6 +80,29 @@ TEST_F(BillUpdating, TodaysLaundryBillMovesFromOneRoomToAnotherWithItsFolioLine)
     EXPECT_EQ(bh.text("scode"), "RT001");
     EXPECT_EQ(bh.text("kotmain"), QString::number(b));
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldDetails = 'Lad./Min. Bill Edit'"), 1);
+}
+
+// A bill of 455.40 (400 less 10 %, 36 service, 59.40 VAT) is updated for
+// the 455.40 it was received for, not 455: the settled row, the bill and the
+// new room's folio line say the same, and the guest who pays it owes nothing.
+TEST_F(BillUpdating, ABillWithPoisaIsUpdatedForItsWholeAmountAndItsFolioPaidToNothing)
+{
+    inHouse(102);
+    const qint64 b = bill();
+    const Pricing p = processed(b, "10");
+    const Money total = *Money::parse("455.40");
+    ASSERT_EQ(p.state.BillGrandTotal, total);
+    ASSERT_EQ(settleBill(database(), settlement(b, p, "Room Transfer", "101"), clerk()).kind,
+              SettlementResult::Settled);
+    EXPECT_EQ(pickBill(database(), b).received, total);
+    ASSERT_EQ(updateBill(database(), update(b, "Room Transfer", "102"), clerk()).kind, BillUpdateResult::Updated);
+    EXPECT_EQ(database().scalarMoney("SELECT SUM(amount) FROM billHK WHERE kotno = ?", {b}), total);
+    EXPECT_EQ(database().scalarMoney("SELECT ttotal FROM tblDiscountHK WHERE kotno = ?", {b}), total);
+    EXPECT_EQ(database().scalarMoney("SELECT SUM(ammount + service + tax) FROM s1 WHERE paid_out = 6 AND roomno = 102"),
+              total);
+    EXPECT_EQ(folio::roomBalance(database(), 102).balance(), total);
+    hotel::test::addFolioLine(database(), {.room = 102, .scode = "SP004", .credit = 455.40, .billno = "202403300102"});
+    EXPECT_TRUE(folio::roomBalance(database(), 102).balance().isZero());
 }
 
 TEST_F(BillUpdating, AComplimentaryUpdateTakesTheRoomPostingOffAndWritesTheModesCode)

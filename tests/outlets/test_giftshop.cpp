@@ -5,6 +5,7 @@
 #include "giftshopfixture.h"
 
 #include "core/money.h"
+#include "folio/foliobalance.h"
 #include "reportengine/report.h"
 #include "reportengine/reportlayout.h"
 #include "reportengine/reportschema.h"
@@ -105,6 +106,30 @@ TEST_F(GiftShopSale, ARoomsSaleBillsAtTheStaysRatesAndIsPostedOnceToItsFolio)
     EXPECT_EQ(b.text("tableno"), "0");
     EXPECT_EQ(b.text("chargeto"), "101");
     EXPECT_EQ(b.text("scode"), "RT001");
+}
+
+// A bill whose VAT has poisa (275 + 41.25) totals 316 to the whole Taka,
+// the figure the bill shows and the room transfer takes; the folio is
+// charged the same 316, its VAT as the bill has it and the net taking the
+// rounding, so a guest who pays the 316 at check-out owes nothing.
+TEST_F(GiftShopSale, ARoomTransferChargesTheFolioTheWholeTakaTotalTheBillShows)
+{
+    inHouse(101, false, 0, 15);
+    addItem("GS004", "Clay Pot", 275);
+    line("101", "GS004", 1);
+    const Processed p = process("101");
+    EXPECT_EQ(p.pricing.state.BillVatAmt, tk(41.25));
+    ASSERT_EQ(p.pricing.total, tk(316));
+    ASSERT_EQ(settleBill(database(), settlement(p, "Room Transfer", 316, "101"), clerk()).kind,
+              SettlementResult::Settled);
+    const RecordSet s1 = database().query("SELECT ammount, service, tax FROM s1 WHERE scode = 'JSS03'");
+    ASSERT_EQ(s1.rowCount(), 1);
+    EXPECT_EQ(s1.money("tax"), tk(41.25));
+    EXPECT_EQ(s1.money("service"), tk(0));
+    EXPECT_EQ(s1.money("ammount"), tk(274.75));
+    EXPECT_EQ(folio::roomBalance(database(), 101).balance(), tk(316));
+    hotel::test::addFolioLine(database(), {.room = 101, .scode = "SP004", .credit = 316, .billno = "202403300101"});
+    EXPECT_TRUE(folio::roomBalance(database(), 101).balance().isZero());
 }
 
 TEST_F(GiftShopSale, AStayThatTakesNoPostingsIsRefusedAndNothingIsWritten)

@@ -10,7 +10,9 @@
 #include "desktop/entry.h"
 #include "desktop/reportlaunch.h"
 #include "core/sitesettings.h"
+#include "support/textshown.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -138,6 +140,34 @@ TEST_F(OrderWindowTest, TableFiveIsOrderedTicketedPreviewedAndSettledByCard)
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblMoneyReceipt WHERE Taka = 1265"), 1);
     EXPECT_EQ(printed, (QStringList{"rptRestsurent_Pesk.rpt"}));
     EXPECT_EQ(w.msgBillPending->rowCount(), 0);
+}
+
+// The Terminal box shows each order type with its meal whole
+// ("RESTAURANT(LUNCH)", "ROOM SERVICE(BREAKFAST)", not "TAURANT(LUNCH)"), and
+// the order list shows a long item name whole in its column.
+TEST_F(OrderWindowTest, TheTerminalBoxAndTheOrderListShowTheirTextsWhole)
+{
+    addItem("F0009", "Chicken Biryani Special With Raita", 650);
+    auto& w = form<frmRestOrder>();
+    w.resize(1000, 600);
+    w.show();
+    QStringList cut;
+    for (const QString& type : restaurant().orderTypes)
+        for (int meal = 1; meal <= 4; ++meal) {
+            openTable(w, "5", type, meal);
+            QApplication::processEvents();
+            ASSERT_TRUE(w.txtOrderTime->currentText().startsWith(type + QLatin1Char('(')))
+                << w.txtOrderTime->currentText().toStdString();
+            cut << test::cutComboTexts(w.txtOrderTime);
+        }
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
+
+    openTable(w, "5");
+    order(w, "F0009", "1");
+    ASSERT_EQ(w.lstVwService->topLevelItemCount(), 1);
+    QApplication::processEvents();
+    const QFontMetrics fm(w.lstVwService->font());
+    EXPECT_GE(w.lstVwService->columnWidth(1), fm.horizontalAdvance("Chicken Biryani Special With Raita"));
 }
 
 // A preview after the bill was recalled shows the bill as it is then: the

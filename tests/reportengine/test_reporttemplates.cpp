@@ -318,8 +318,9 @@ QStringList rowValuesInPageHeader(const QString& file)
 }
 
 // The detail's flowed columns whose caption does not print, bold, above the
-// first row's value in that column on page 1.
-QStringList captionsMissing(const QString& file)
+// first row's value in that column on page 1; in `cut`, those whose caption
+// prints shortened ("Cover Toda").
+QStringList captionsMissing(const QString& file, QStringList* cut = nullptr)
 {
     const Template& t = shipped().all[file.toLower()];
     const Band* detail = t.band(BandKind::Detail);
@@ -356,15 +357,21 @@ QStringList captionsMissing(const QString& file)
                     return true;
             return false;
         };
-        bool found = false;
+        bool found = false, whole = false;
+        QString shown;
         for (const ReportItem& it : items)
             if (it.kind == ReportItem::Text && it.bold && !it.text.isEmpty() && caption.startsWith(it.text) &&
-                valueUnder(it))
+                valueUnder(it)) {
                 found = true;
+                whole = whole || it.text == caption;
+                shown = it.text;
+            }
         if (caption.isEmpty())
-            found = true;  // a computed column names itself in its captions only when given a caption
+            found = whole = true;  // a computed column names itself in its captions only when given a caption
         if (!found)
             out << QStringLiteral("line %1: column %2 (\"%3\")").arg(e.line).arg(e.name, caption);
+        else if (!whole && cut)
+            *cut << QStringLiteral("line %1: column %2 \"%3\" prints \"%4\"").arg(e.line).arg(e.name, caption, shown);
     }
     return out;
 }
@@ -384,6 +391,22 @@ TEST(ReportTemplates, EveryTemplatePrintsEachRowOnceUnderItsCaptions)
         EXPECT_TRUE(missing.isEmpty()) << "no caption above the first line for:\n"
                                        << missing.join(QLatin1Char('\n')).toStdString();
     }
+}
+
+// A caption of the detail's columns prints whole in its column: "Cover
+// Today", not "Cover Toda".
+TEST(ReportTemplates, EveryTemplatePrintsItsColumnCaptionsWhole)
+{
+    const Shipped& s = shipped();
+    ASSERT_FALSE(s.files.isEmpty());
+    QStringList cut;
+    for (const QString& f : s.files) {
+        QStringList here;
+        captionsMissing(f, &here);
+        for (const QString& c : here)
+            cut << f + QStringLiteral(" ") + c;
+    }
+    EXPECT_TRUE(cut.isEmpty()) << cut.size() << " captions are cut:\n" << cut.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST(ReportTemplates, EveryTemplateShowsTheWidestNumbersWhole)

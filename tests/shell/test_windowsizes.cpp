@@ -9,12 +9,20 @@
 #include "core/sitesettings.h"
 #include "admin/windows/frmnightaudit.h"
 #include "desktop/reportpreview.h"
+#include "support/builders.h"
+#include "support/textshown.h"
 #include "support/testdb.h"
 
 #include <map>
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDateEdit>
+#include <QHeaderView>
+#include <QStyle>
+#include <QTableView>
+#include <QTreeView>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QLabel>
@@ -103,6 +111,45 @@ QStringList cutLabels(QWidget* window, const QString& name)
     return out;
 }
 
+// "window: box "text" needs N px, shows M" for every text a list box shows
+// or lists wider than its field, and every grid caption wider than its
+// column.
+QStringList cutBoxesAndCaptions(QWidget* window, const QString& name)
+{
+    QStringList out;
+    for (QComboBox* c : window->findChildren<QComboBox*>())
+        if (c->isVisibleTo(window))
+            for (const QString& cut : test::cutComboTexts(c, qMin(test::comboTextRoom(c), shownWidth(c, window))))
+                out << name + QStringLiteral(": ") + cut;
+    auto captions = [&](QAbstractItemView* v, QHeaderView* h) {
+        if (!v->isVisibleTo(window) || !h || h->isHidden() || !v->model())
+            return;
+        const QFontMetrics fm(h->font());
+        const int margin = 2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
+        for (int i = 0; i < h->count(); ++i) {
+            if (h->isSectionHidden(i) || h->sectionSize(i) <= 0)
+                continue;
+            const QString caption = v->model()->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString();
+            if (caption.trimmed().isEmpty())
+                continue;
+            int widest = 0;
+            for (const QString& line : caption.split(QLatin1Char('\n')))
+                widest = qMax(widest, fm.horizontalAdvance(line));
+            const int needs = widest + margin;
+            if (needs > h->sectionSize(i) + 1)
+                out << QStringLiteral("%1: %2 caption \"%3\" needs %4 px, shows %5")
+                           .arg(name, v->objectName(), caption.simplified())
+                           .arg(needs)
+                           .arg(h->sectionSize(i));
+        }
+    };
+    for (QTableView* t : window->findChildren<QTableView*>())
+        captions(t, t->horizontalHeader());
+    for (QTreeView* t : window->findChildren<QTreeView*>())
+        captions(t, t->header());
+    return out;
+}
+
 }  // namespace
 
 class WindowSizes : public DbTest {
@@ -125,6 +172,23 @@ protected:
         forms::unloadAll();
         forms::setMdiArea(nullptr);
         DbTest::TearDown();
+    }
+    // What the windows list as they open, as a working hotel has it: items
+    // of the catalogue with long names, a waiter, a company.
+    void seedListTexts()
+    {
+        Database& db = database();
+        db.exec("INSERT INTO tblCountry(Nat) VALUES('BRITISH'), ('BOSNIA AND HERZEGOVINA')");
+        db.exec("INSERT INTO ca_list(CA_NO, CA_NAME, CA_LEDGER, CA_ADJUST) VALUES('HA0200', 'ACME TRADING LTD', "
+                "'COMPANY', NULL), ('HA0126', 'EBL VISA', 'CREDIT CARD', 3.5), ('HA0116', 'BKASH', 'M-BANKING', NULL)");
+        db.exec("INSERT INTO Menu(repid, repname, price, itemcost, kitchen, foodtype, serType, outlet) VALUES"
+                "('SF001', 'CHICKEN BIRYANI SPECIAL', 500, 0, 'Indian', 'FOOD', 'Restaurant', 'Restaurant'), "
+                "('GS001', 'BRASS BOAT LARGE', 600, 0, 'Others', 'GIFT SHOP', NULL, NULL)");
+        db.exec("INSERT INTO Menu_HK(repid, repname, price, itemcost, kitchen, foodtype, serType) "
+                "VALUES('LL001', 'Saree Silk Wash', 200, 0, 'LADIES', 'LAUNDRY', 'LAUNDRY')");
+        db.exec("INSERT INTO tblWaiter(waiterno, Name) VALUES(1, 'RAHIM')");
+        test::addRoom(db, {.no = 101});
+        test::addStay(db, {.room = 101});
     }
     QMdiArea area;
 };
@@ -161,6 +225,39 @@ TEST_F(WindowSizes, EveryRegisteredWindowOpensWideEnoughForItsLabels)
     EXPECT_TRUE(cut.isEmpty()) << cut.size() << " labels are cut:\n" << cut.join(QLatin1Char('\n')).toStdString();
     // Most windows open on an empty database; a few need what it lacks.
     EXPECT_GT(shown, names.size() * 3 / 4) << shown << " of " << names.size() << " windows opened";
+}
+
+// Every registered window shows each text its list boxes hold whole, the
+// one shown and the ones listed ("RESTAURANT(LUNCH)", not "TAURANT(LUNCH)"),
+// and each caption of its grids whole in its column ("Order No", not
+// "Order Nc").
+TEST_F(WindowSizes, EveryRegisteredWindowShowsItsListTextsAndGridCaptionsWhole)
+{
+    seedListTexts();
+    QStringList cut;
+    for (const QString& name : windows::registeredNames()) {
+        SCOPED_TRACE(name.toStdString());
+        const QWidgetList tops = QApplication::topLevelWidgets();
+        const QSet<QWidget*> before(tops.begin(), tops.end());
+        windows::open(name);
+        QApplication::processEvents();
+        QList<QWidget*> opened;
+        for (QMdiSubWindow* s : area.subWindowList())
+            if (s->isVisible())
+                opened << s;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w != &area && !before.contains(w))
+                opened << w;
+        for (QWidget* w : opened)
+            cut << cutBoxesAndCaptions(w, name);
+        report::closePreviews();
+        forms::unloadAll();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (!before.contains(w) && w != &area && w->isVisible())
+                w->close();
+        QApplication::processEvents();
+    }
+    EXPECT_TRUE(cut.isEmpty()) << cut.size() << " texts are cut:\n" << cut.join(QLatin1Char('\n')).toStdString();
 }
 
 // The administrator's window opens on its chooser alone; each section it

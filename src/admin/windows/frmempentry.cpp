@@ -3,6 +3,7 @@
 
 #include "admin/waiters.h"
 #include "desktop/formkit.h"
+#include "desktop/textfit.h"
 #include "desktop/statusnote.h"
 #include "core/globals.h"
 #include "desktop/ui.h"
@@ -33,6 +34,7 @@ frmEmpEntry::frmEmpEntry(QWidget* parent) : Form(parent)
     cmdClose = make<QPushButton>(this, "cmdClose", QStringLiteral("&Close"));
     DataGrid1 = formkit::grid(this, "DataGrid1", {QStringLiteral("Employee Id"), QStringLiteral("Employee Name"),
                                                  QStringLiteral("Address")});
+    textfit::captionsWhole(DataGrid1);
     auto* lay = new QVBoxLayout(this);
     lay->addWidget(heading(QStringLiteral("Employee Entry Screen"), this));
     auto* g = new QGridLayout;

@@ -3,6 +3,7 @@
 #include "folio/splitpayment.h"
 #include "core/context.h"
 #include "desktop/entry.h"
+#include "desktop/textfit.h"
 #include "desktop/formkit.h"
 #include "core/globals.h"
 #include "core/helpers.h"
@@ -26,6 +27,7 @@ frmFrontRebill::frmFrontRebill()
     auto* g = new QGridLayout(this);
     DataGrid1 = new QTableWidget(0, 7, this);
     DataGrid1->setHorizontalHeaderLabels({"IdNumber", "Date", "Bill No", "Room #", "Payment Details", "Amount", "Pay Mode"});
+    textfit::captionsWhole(DataGrid1);
     DataGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     for (QLineEdit** e : {&txtId, &txtdate, &txtBillNo, &txtRoomNo, &txtPayDetail, &txtAmount, &txtPayMode}) {
         *e = new QLineEdit(this);

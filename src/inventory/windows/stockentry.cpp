@@ -1,6 +1,7 @@
 #include "stockentry.h"
 
 #include "desktop/formkit.h"
+#include "desktop/textfit.h"
 #include "desktop/ui.h"
 #include "inventory/stockunits.h"
 
@@ -64,7 +65,8 @@ QTableWidget* stockGrid(QWidget* parent, const QStringList& captions, const std:
 {
     QTableWidget* g = formkit::grid(parent, "FlexGrid", captions);
     for (int c = 0; c < int(twips.size()); ++c)
-        g->setColumnWidth(c, twips[c] / 15);
+        textfit::columnWidth(g, c, twips[c] / 15);
+    textfit::captionsWhole(g);
     return g;
 }
 

@@ -2,6 +2,7 @@
 
 #include "desktop/entry.h"
 #include "desktop/formkit.h"
+#include "desktop/textfit.h"
 #include "core/globals.h"
 #include "desktop/reportlaunch.h"
 #include "desktop/statusnote.h"
@@ -178,7 +179,8 @@ void ItemCatalogueWindow::warn(const QString& text, QWidget* focus)
 void ItemCatalogueWindow::prcGridWidth()
 {
     for (int c = 0; c < m_c.gridWidths.size() && c < DataGrid1->columnCount(); ++c)
-        DataGrid1->setColumnWidth(c, m_c.gridWidths.at(c) / 15);
+        textfit::columnWidth(DataGrid1, c, m_c.gridWidths.at(c) / 15);
+    textfit::captionsWhole(DataGrid1);
 }
 
 void ItemCatalogueWindow::fill(const RecordSet& rows)

@@ -3,6 +3,7 @@
 #include "recordsetmodel.h"
 #include "outlets/menucatalogue.h"
 #include "desktop/formkit.h"
+#include "desktop/textfit.h"
 #include "desktop/statusnote.h"
 #include "core/globals.h"
 #include "desktop/ui.h"
@@ -160,7 +161,7 @@ void OutletMenuWindow::refreshGrid(const QString& kitchen)
 {
     m_model->setRecords(menuGrid(db(), m_outlet, kitchen));
     for (int c = 0; c < m_model->columnCount() && c < int(std::size(kWidths)); ++c)
-        DataGrid1->setColumnWidth(c, kWidths[c] / 15);
+        textfit::columnWidth(DataGrid1, c, kWidths[c] / 15);
 }
 
 int OutletMenuWindow::gridRows() const { return m_model->rowCount(); }

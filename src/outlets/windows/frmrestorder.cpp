@@ -11,6 +11,8 @@
 #include "core/helpers.h"
 #include "core/sitesettings.h"
 #include "desktop/reportlaunch.h"
+#include "desktop/textfit.h"
+#include "outlets/billstate.h"
 #include "core/rows.h"
 #include "desktop/ui.h"
 
@@ -83,6 +85,14 @@ void OrderWindow::buildOrderTab(QWidget* tab)
     auto button = [tab](const char* name, const QString& caption) { return formkit::button(tab, name, caption); };
     txtTableNo = edit("txtTableNo");
     txtOrderTime = combo("txtOrderTime");
+    // The box holds an order type and, once its meal is chosen, the type
+    // with its meal ("RESTAURANT(LUNCH)"): wide enough for the longest.
+    QStringList terminalTexts = m_outlet.orderTypes;
+    if (m_outlet.mealChooser)
+        for (const QString& type : m_outlet.orderTypes)
+            for (const QString& meal : outlets::mealPeriods())
+                terminalTexts << outlets::orderTypeText(type, meal);
+    textfit::fitTexts(txtOrderTime, terminalTexts);
     txtWaiterNo = combo("txtWaiterNo");
     txtPAX = edit("txtPAX");
     txtOrderBillNo = edit("txtOrderBillNo");
@@ -363,6 +373,10 @@ void OrderWindow::fillLines(QTreeWidget* list, const RecordSet& rs)
         item->setData(0, Qt::UserRole, rs.at(i, rs.columnIndex(QStringLiteral("LineId"))));
         item->setData(0, Qt::UserRole + 1, rs.at(i, rs.columnIndex(QStringLiteral("kotno"))));
     }
+    // The item's name whole, however long the catalogue has it.
+    if (rs.rowCount() > 0)
+        list->resizeColumnToContents(1);
+    textfit::captionsWhole(list);
 }
 
 void OrderWindow::FlxDisplay(const TableRef& t) { fillLines(lstVwService, openLines(db(), m_outlet, t, cboCourse1->currentText())); }

@@ -4,6 +4,7 @@
 #include "outlets/rebill.h"
 #include "outlets/tablebooking.h"
 #include "desktop/formkit.h"
+#include "desktop/textfit.h"
 #include "core/globals.h"
 #include "core/helpers.h"
 #include "desktop/ui.h"
@@ -170,7 +171,7 @@ void RebillWindow::cmdSearch_Click()
             DataGrid1->setItem(r, c, new QTableWidgetItem(text));
         }
     for (int c = 0; c < 7; ++c)
-        DataGrid1->setColumnWidth(c, kWidths[c]);
+        textfit::columnWidth(DataGrid1, c, kWidths[c]);
 }
 
 void RebillWindow::OptBackDate_Click()

@@ -5,6 +5,7 @@
 #include "core/globals.h"
 #include "core/helpers.h"
 #include "desktop/reportlaunch.h"
+#include "desktop/textfit.h"
 #include "desktop/ui.h"
 #include "folio/moneyreceipt.h"
 #include "pos/orderdesk.h"
@@ -179,7 +180,7 @@ void DeskOrderWindow::setWidths(QTableWidget* g)
 {
     for (int c = 0; c < g->columnCount(); ++c) {
         if (c < 10)
-            g->setColumnWidth(c, kWidths[c] / 15);
+            textfit::columnWidth(g, c, kWidths[c] / 15);
         g->setColumnHidden(c, c >= 10);
     }
 }

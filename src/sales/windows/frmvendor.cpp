@@ -1,6 +1,7 @@
 #include "frmvendor.h"
 
 #include "desktop/entry.h"
+#include "desktop/textfit.h"
 #include "desktop/formkit.h"
 #include "core/globals.h"
 #include "core/helpers.h"
@@ -54,6 +55,7 @@ QTreeWidget* listView(QWidget* parent, const char* name, const QStringList& head
     auto* v = named(new QTreeWidget(parent), name);
     v->setRootIsDecorated(false);
     v->setHeaderLabels(headers);
+    textfit::captionsWhole(v);
     v->setSelectionMode(QAbstractItemView::SingleSelection);
     return v;
 }
