@@ -4,7 +4,6 @@
 
 #include "accounts/accountsettings.h"
 #include "folio/outletbills.h"
-#include "nightaudit/dayclose.h"
 #include "pos/chargeto.h"
 #include "core/audit.h"
 #include "core/businessdate.h"
