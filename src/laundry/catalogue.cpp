@@ -4,9 +4,9 @@ namespace hotel::laundry {
 
 namespace {
 
-outlets::ItemCatalogue describeLaundryCatalogue()
+pos::ItemCatalogue describeLaundryCatalogue()
 {
-    outlets::ItemCatalogue c;
+    pos::ItemCatalogue c;
     c.table = QStringLiteral("Menu_HK");
     c.keepsKind = true;
     c.order = QStringLiteral("foodtype, repname");
@@ -16,7 +16,7 @@ outlets::ItemCatalogue describeLaundryCatalogue()
     c.idLength = 0;
     c.defaultGroup = QStringLiteral("NILL");
     c.defaultKind = QStringLiteral("Others");
-    c.trail = outlets::CatalogueTrail::Audit;
+    c.trail = pos::CatalogueTrail::Audit;
     c.auditDetails = QStringLiteral("Housekeeping Menu");
     c.printTemplate = QStringLiteral("rptRestMenu_HK.rpt");
     c.printTitle = QStringLiteral("House Keeping Menu");
@@ -45,9 +45,9 @@ outlets::ItemCatalogue describeLaundryCatalogue()
 
 }  // namespace
 
-const outlets::ItemCatalogue& laundryCatalogue()
+const pos::ItemCatalogue& laundryCatalogue()
 {
-    static const outlets::ItemCatalogue c = describeLaundryCatalogue();
+    static const pos::ItemCatalogue c = describeLaundryCatalogue();
     return c;
 }
 

@@ -263,10 +263,10 @@ report::ReportRequest hkDuplicateBill(Database& db, const QString& typed)
 
 namespace hotel::laundry {
 
-const outlets::DeskReportForm& laundryReportForm()
+const pos::DeskReportForm& laundryReportForm()
 {
-    static const outlets::DeskReportForm f = [] {
-        outlets::DeskReportForm d;
+    static const pos::DeskReportForm f = [] {
+        pos::DeskReportForm d;
         d.window = QStringLiteral("frmHKreport");
         d.heading = QStringLiteral("Laundry/Minibar Report");
         d.options = hkReportOptions();
@@ -274,7 +274,7 @@ const outlets::DeskReportForm& laundryReportForm()
         d.itemNamesTyped = true;
         d.itemTypes = hkItemTypes;
         d.itemNames = hkSoldItemNames;
-        d.report = [](Database& db, const QString& control, const outlets::DeskReportInput& in) {
+        d.report = [](Database& db, const QString& control, const pos::DeskReportInput& in) {
             return hkReport(db, control, in.first, in.last, in.payModeSet, in.itemType, in.item);
         };
         d.duplicate = hkDuplicateBill;

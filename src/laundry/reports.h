@@ -6,7 +6,7 @@
 
 #include "core/db.h"
 #include "reportengine/report.h"
-#include "outlets/deskreport.h"
+#include "pos/deskreport.h"
 
 #include <QDate>
 #include <QString>
@@ -15,7 +15,7 @@
 namespace hotel::laundry {
 
 // The report options in the window's order: control name and caption.
-using HKReportOptionName = outlets::ReportOptionName;
+using HKReportOptionName = pos::ReportOptionName;
 const QVector<HKReportOptionName>& hkReportOptions();
 
 // The service kinds the item-wise reports offer for a pay-mode set button
@@ -42,6 +42,6 @@ QStringList hkSoldItemNames(Database& db);
 report::ReportRequest hkDuplicateBill(Database& db, const QString& typed);
 
 // The report window frmHKreport as a description of the desks' report window.
-const outlets::DeskReportForm& laundryReportForm();
+const pos::DeskReportForm& laundryReportForm();
 
 }  // namespace hotel::laundry

@@ -9,6 +9,7 @@
 // Logic only: no window, no prompt.
 
 #include "billstate.h"
+#include "pos/billlines.h"
 #include "orderentry.h"
 #include "outlet.h"
 #include "core/context.h"
@@ -20,42 +21,12 @@
 
 namespace hotel::outlets {
 
-// What identifies a bill on the bill tab (the boxes the bill lines copy).
-struct BillHead {
-    qint64 bill = 0;       // txtPrBillno
-    QDate date;            // txtdate
-    QString table;         // txtPrTableNo
-    int room = 0;          // txtRoomNo: the room of the order lines
-    QString waiter;        // txtPrWaiter
-    QString orderType;     // txtTime
-    QString kotNo;         // txtPrKotNo
-    int pax = 0;           // txtPrPAX
-};
-
-// The discount inputs of a bill (its discount row).
-struct BillDiscounts {
-    Money food;            // txtFoodDis
-    Money beverage;        // txtBeverageDis
-    Money tips;            // txtTips
-};
-
-// What a bill's printable lines were last written from on this
-// workstation: the head, the discounts and the user they carry, a digest of
-// every order line as the rebuild read it, and what the rebuild wrote (the
-// number of printable lines, their total, and the time the generated lines
-// were stamped with). The print rebuilds nothing when its read of the order
-// lines finds all of it as it was; anything else (an empty one included) is
-// rebuilt.
-struct BuiltLines {
-    BillHead head;
-    Money food, beverage;  // the discount percentages
-    QString user;
-    QByteArray orderLines;
-    int lines = 0;         // the printable lines written
-    int generated = 0;     // of which the procedure's own (summaries, discounts)
-    Money total;           // their totalprice summed
-    QString stamp;         // the generated lines' entrytime
-};
+// The bill procedure is the core's (pos/billlines.h).
+using pos::BillDiscounts;
+using pos::BillHead;
+using pos::BillLineTexts;
+using pos::BuiltLines;
+using pos::rebuildBillLines;
 
 struct LoadedBill {
     enum Kind { Loaded, Ignored, WrongTable /* "Your table no is wrong, select another table...!!!" */ };
@@ -109,29 +80,6 @@ struct ProcessResult {
 };
 ProcessResult processBill(Database& db, const Outlet& o, const BillHead& head, const BillDiscounts& d,
                           const BillState& percentages, const ClerkContext& clerk);
-
-// What a desk's printable lines show where they differ from the
-// restaurant's: the two blocks' food types and their texts ({pct}: the
-// block's percentage), how their discounts round, and whether the first
-// block's items print without their prices (a buffet order).
-struct BillLineTexts {
-    QString firstType = QStringLiteral("FOOD");
-    QString secondType = QStringLiteral("BEVERAGE");
-    QString firstSummary = QStringLiteral("Summary of Food ...");
-    QString firstDiscount = QStringLiteral("Food Discount {pct} %");
-    QString firstNet = QStringLiteral("Total of Food ...");
-    QString secondSummary = QStringLiteral("Summary of Beverage ...");
-    QString secondDiscount = QStringLiteral("Beverage Discount {pct} %");
-    QString secondNet = QStringLiteral("Total of Beverage ...");
-    bool discountsToPoisa = false;  // each block's discount to the poisa (not the whole Taka, a half up)
-    bool firstWithoutPrices = false;
-};
-// The same for any desk whose order lines and printable lines have the
-// restaurant's shape (its orders.linesTable and bills.linesTable): one
-// read of the bill's lines, one delete, one insert of both blocks' items and
-// one of the generated lines. The discounts are those of the two blocks.
-BillState rebuildBillLines(Database& db, const pos::Desk& desk, const BillLineTexts& texts, const BillHead& head,
-                           const BillDiscounts& d, const ClerkContext& clerk);
 
 // The preview and the print: the pay-mode dialog's choice and the boxes in.
 struct BillRecord {

@@ -674,26 +674,6 @@ void setCourse(Database& db, const Outlet& o, const QVector<qint64>& lineIds, co
 
 // ---- table change and transfer
 
-void writeItemLog(Database& db, const ItemLog& l, const ClerkContext& clerk)
-{
-    const qint64 id = db.nextId(QStringLiteral("tblUserReport"), QStringLiteral("fldId"));
-    insertRow(db, QStringLiteral("tblUserReport"),
-              Row{{"fldId", id},
-                  {"fldDate", clerk.businessDate},
-                  {"fldTime", nowText()},
-                  {"fldFromName", l.fromName},
-                  {"fldTable", l.table},
-                  {"fldRoom", l.room},
-                  {"fldBillNo", l.billNo},
-                  {"fldKotNo", l.kotNo},
-                  {"fldItemName", l.itemName},
-                  {"fldItemCode", l.itemCode},
-                  {"fldItemPrice", l.itemPrice},
-                  {"fldQuentity", l.quantity},
-                  {"fldEvent", l.event},
-                  {"fldUser", clerk.userId}});
-}
-
 namespace {
 
 bool isWholeNumber(const QString& table)

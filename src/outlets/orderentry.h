@@ -14,6 +14,7 @@
 
 #include "billstate.h"
 #include "outlet.h"
+#include "pos/itemlog.h"
 #include "core/context.h"
 #include "core/db.h"
 #include "core/money.h"
@@ -195,11 +196,10 @@ void setCourse(Database& db, const Outlet& o, const QVector<qint64>& lineIds, co
 
 // ---- table change and transfer
 
-// The item-log row of a change: the ten values the order window sets.
-struct ItemLog {
-    QString fromName, table, room, billNo, kotNo, itemName, itemCode, itemPrice, quantity, event;
-};
-void writeItemLog(Database& db, const ItemLog& log, const ClerkContext& clerk);
+// The item-log row of a change: the ten values the order window sets (the
+// core's, pos/itemlog.h).
+using pos::ItemLog;
+using pos::writeItemLog;
 
 struct TableChange {
     qint64 bill = 0;       // lblKOT

@@ -5,6 +5,7 @@
 #include "bakery.h"
 #include "bar.h"
 #include "poolbar.h"
+#include "pos/chargeto.h"
 #include "pos/paymodes.h"
 
 #include <QSet>
@@ -393,14 +394,14 @@ Step chargeToLists()
         for (int n = from; n <= to; ++n)
             sets.push_back({ha(n), QVariant(), set});
     };
-    add(117, 117, chargeToSets::bankCheque());
-    add(114, 116, chargeToSets::mBanking());
-    add(19, 19, chargeToSets::card());
-    add(118, 137, chargeToSets::card());
-    add(1, 8, chargeToSets::nonCompany());
-    add(11, 20, chargeToSets::nonCompany());
-    add(23, 28, chargeToSets::nonCompany());
-    add(114, 140, chargeToSets::nonCompany());
+    add(117, 117, pos::chargeToSets::bankCheque());
+    add(114, 116, pos::chargeToSets::mBanking());
+    add(19, 19, pos::chargeToSets::card());
+    add(118, 137, pos::chargeToSets::card());
+    add(1, 8, pos::chargeToSets::nonCompany());
+    add(11, 20, pos::chargeToSets::nonCompany());
+    add(23, 28, pos::chargeToSets::nonCompany());
+    add(114, 140, pos::chargeToSets::nonCompany());
     return Step::rows(QStringLiteral("INSERT INTO CityAccountSettings(AccountNo, DeliveredName, SetName) "
                                      "VALUES(?, ?, ?)"),
                       sets);

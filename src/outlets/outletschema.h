@@ -36,15 +36,6 @@ std::vector<schema::Step> outletSteps(const Outlet& o);
 // the Service and VAT columns (31 columns).
 std::vector<schema::Step> orderLineTables(const QString& salesTable, const QString& splitTable, bool serviceVat = true);
 
-// The charge-to account sets (CityAccountSettings.SetName) of the rebill, the
-// table booking and the laundry forms.
-namespace chargeToSets {
-inline QString bankCheque() { return QStringLiteral("BankChequeAccounts"); }
-inline QString mBanking() { return QStringLiteral("MBankingAccounts"); }
-inline QString card() { return QStringLiteral("CardAccounts"); }
-inline QString nonCompany() { return QStringLiteral("NonCompanyAccounts"); }
-}  // namespace chargeToSets
-
 // An outlet's bill tables, named by its description: the bill header (26
 // columns), the settled bill (23), the discount inputs, the printable lines,
 // and with their parts the buffets on a bill and the table-booking advances.

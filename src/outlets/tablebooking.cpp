@@ -1,6 +1,7 @@
 #include "tablebooking.h"
 
 #include "outletschema.h"
+#include "pos/chargeto.h"
 #include "accounts/cityposting.h"
 #include "core/helpers.h"
 #include "core/numconversion.h"
@@ -48,15 +49,6 @@ qint32 wholeTaka(Money advance)
     return qint32(std::clamp<qint64>(whole, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()));
 }
 
-QStringList names(Database& db, const QString& sql, const Params& params)
-{
-    const RecordSet rs = db.query(sql, params);
-    QStringList out;
-    for (int i = 0; i < rs.rowCount(); ++i)
-        out << variantText(rs.at(i, 0));
-    return out;
-}
-
 }  // namespace
 
 QString bookingNumberText(qint64 id) { return QStringLiteral("%1").arg(id, 6, 10, QLatin1Char('0')); }
@@ -75,27 +67,7 @@ qint64 nextBookingPreview(Database& db, const Outlet& o)
     return qint64(variantNumber(db.scalar(QStringLiteral("SELECT COALESCE(MAX(fldAdvanceId), 0) FROM %1").arg(required(o.bookings).advanceTable)))) + 1;
 }
 
-QStringList bookingChargeToNames(Database& db, const QString& payMode)
-{
-    QString set;
-    bool outside = false;
-    if (payMode == QLatin1String("Bank Cheque"))
-        set = chargeToSets::bankCheque();
-    else if (payMode == QLatin1String("Credit Card"))
-        set = chargeToSets::card();
-    else if (payMode == QLatin1String("M-Banking"))
-        set = chargeToSets::mBanking();
-    else if (payMode == QLatin1String("Credit")) {
-        set = chargeToSets::nonCompany();
-        outside = true;
-    } else
-        return {};
-    return names(db,
-                 QStringLiteral("SELECT CA_NAME FROM ca_list WHERE CA_NO %1 IN (SELECT AccountNo FROM CityAccountSettings "
-                                "WHERE SetName = ?) ORDER BY CA_NAME")
-                     .arg(outside ? QStringLiteral("NOT") : QString()),
-                 {set});
-}
+QStringList bookingChargeToNames(Database& db, const QString& payMode) { return pos::chargeToNames(db, payMode); }
 
 std::optional<BookingEntryRefusal> checkBookingEntries(const Booking& b)
 {
@@ -131,11 +103,7 @@ QString bookingWords(Money advance)
     return (NumConversion().NumToText(wholeTaka(advance)) + QStringLiteral(" Taka Only")).trimmed();
 }
 
-bool bookingPostsToLedger(const QString& payMode)
-{
-    return payMode == QLatin1String("M-Banking") || payMode == QLatin1String("Bank Cheque")
-        || payMode == QLatin1String("Credit Card") || payMode == QLatin1String("Credit");
-}
+bool bookingPostsToLedger(const QString& payMode) { return pos::postsToLedger(payMode); }
 
 std::function<void()>& afterBookingRowHook()
 {

@@ -12,7 +12,7 @@
 #include "admin/windows/frmsearch.h"
 #include "admin/windows/frmuserpesk.h"
 #include "outlets/giftshop/giftshop.h"
-#include "outlets/rebill.h"
+#include "pos/rebillreads.h"
 #include "core/password.h"
 #include "shell/login.h"
 #include "core/sitesettings.h"
@@ -297,7 +297,7 @@ TEST_F(Users, RightsAreStoredByNameWithMissingRowsInsertedAndUnknownIdsRefused)
 TEST_F(Users, TheAdministratorGrantsTheGiftShopRebillAndTheWindowOpensForIt)
 {
     addUser("CLERK", "pw", "User");
-    EXPECT_FALSE(outlets::mayOpenRebill(database(), giftshop::giftShopDesk(), "CLERK", 0));
+    EXPECT_FALSE(pos::mayOpenRebill(database(), giftshop::giftShopDesk(), "CLERK", 0));
     frmReports& r = form<frmReports>();
     r.showUser("CLERK");
     QRadioButton* yes = r.option("OptGiftshopRebillYes");
@@ -308,7 +308,7 @@ TEST_F(Users, TheAdministratorGrantsTheGiftShopRebillAndTheWindowOpensForIt)
     r.cmdSaveUpdate_Click();
     EXPECT_EQ(prompts.lastText(), "User permission for admin is fixed ...!!!");
     EXPECT_TRUE(readHubRights(database(), "CLERK").adminOptions.contains("GiftshopRebill"));
-    EXPECT_TRUE(outlets::mayOpenRebill(database(), giftshop::giftShopDesk(), "CLERK", 0));
+    EXPECT_TRUE(pos::mayOpenRebill(database(), giftshop::giftShopDesk(), "CLERK", 0));
 }
 
 TEST_F(Users, TwoFirstRightsSavesAtOnceLeaveOneSet)

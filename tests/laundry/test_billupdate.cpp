@@ -203,11 +203,11 @@ TEST_F(BillUpdating, AMinibarBillPostsItsOwnCode)
 TEST_F(BillUpdating, TheCatalogueSaysSoForAnUnknownIdAndAuditsNothing)
 {
     const CatalogueItem unknown{"LAUNDRY", "Nothing", "10", "GENTS", "ZZ999", "LAUNDRY"};
-    EXPECT_EQ(outlets::updateItem(database(), laundryCatalogue(), unknown, {}, clerk()), ItemSave::NotFound);
-    EXPECT_EQ(outlets::deleteItem(database(), laundryCatalogue(), unknown, clerk()), ItemSave::NotFound);
+    EXPECT_EQ(pos::updateItem(database(), laundryCatalogue(), unknown, {}, clerk()), ItemSave::NotFound);
+    EXPECT_EQ(pos::deleteItem(database(), laundryCatalogue(), unknown, clerk()), ItemSave::NotFound);
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit"), 0);
     const CatalogueItem badPrice{"LAUNDRY", "Shirt", "12abc", "GENTS", "LG001", "LAUNDRY"};
-    EXPECT_EQ(outlets::updateItem(database(), laundryCatalogue(), badPrice, {}, clerk()), ItemSave::BadPrice);
+    EXPECT_EQ(pos::updateItem(database(), laundryCatalogue(), badPrice, {}, clerk()), ItemSave::BadPrice);
     EXPECT_EQ(database().scalarMoney("SELECT price FROM Menu_HK WHERE repid = 'LG001'"), Money::fromTaka(100));
 }
 

@@ -269,10 +269,10 @@ TEST_F(Catalogue, NewSaveUpdateDeleteAndPrint)
     f.cboKType->setCurrentText("MINI BAR");
     f.cboKType_Click();
     EXPECT_EQ(f.DataGrid1->rowCount(), 1);
-    const report::ReportRequest print = outlets::menuPrint(laundryCatalogue(), "MINI BAR");
+    const report::ReportRequest print = pos::menuPrint(laundryCatalogue(), "MINI BAR");
     EXPECT_EQ(report::formulaValue(print.formulas, "forRestName"), "MINI BAR MENU");
     EXPECT_EQ(database().query(print.selection, print.params).rowCount(), 1);
-    EXPECT_EQ(report::formulaValue(outlets::menuPrint(laundryCatalogue(), "ALL").formulas, "forRestName"), "HOUSE KEEPING MENU");
+    EXPECT_EQ(report::formulaValue(pos::menuPrint(laundryCatalogue(), "ALL").formulas, "forRestName"), "HOUSE KEEPING MENU");
     f.cmdprint_Click();
 }
 
@@ -292,7 +292,7 @@ TEST_F(Catalogue, SaveRefusals)
     };
     for (const Case& c : cases) {
         CatalogueItem item{c.service, c.name, c.price, "", c.id, ""};
-        EXPECT_EQ(outlets::addItem(database(), laundryCatalogue(), item, clerk()), c.result) << c.id << c.name << c.price;
+        EXPECT_EQ(pos::addItem(database(), laundryCatalogue(), item, clerk()), c.result) << c.id << c.name << c.price;
     }
     EXPECT_EQ(count("SELECT COUNT(*) FROM Menu_HK"), 5);
 }

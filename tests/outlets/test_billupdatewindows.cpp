@@ -7,7 +7,7 @@
 #include "outlets/giftshop/windows/frmgiftshoprebill.h"
 #include "outlets/outlet.h"
 #include "outlets/spa/windows/frmsparebill.h"
-#include "outlets/windows/frmrestrebill.h"
+#include "outlets/windows/outletrebill.h"
 #include "outlets/windows/outletwindows.h"
 #include "desktop/forms.h"
 #include "core/globals.h"
@@ -53,7 +53,7 @@ const QStringList kRestaurantModes = {"Cash", "Room Transfer", "Credit", "Credit
 std::vector<Config> configs()
 {
     return {
-        {"restaurant", [] { return std::make_unique<RebillWindow>(outlets::mainRestaurant()); },
+        {"restaurant", [] { return std::make_unique<OutletRebillWindow>(outlets::mainRestaurant()); },
          "Restaurant Bill Update _|_ Restaurant...", "Bill No", "Waiter", kRestaurantModes, false, true,
          {"101", "305"}, true, {"ACME LTD"}, {"MASTER CITY"}, false, true},
         {"laundry", [] { return std::make_unique<frmHKBillUpdate>(); }, "Laundry/Minibar Bill Update...", "Bill No",
@@ -164,7 +164,7 @@ TEST_F(RebillWindows, EachConfigurationIsItsDescriptionsData)
 
 TEST_F(RebillWindows, TheRestaurantsEnterInThePayModeGoesToRefreshAndAPickedModeReadiesSave)
 {
-    RebillWindow w(outlets::mainRestaurant());
+    OutletRebillWindow w(outlets::mainRestaurant());
     w.Form_Load();
     w.cboPay->setEnabled(true);
     w.cboPay->setCurrentText("Cash");

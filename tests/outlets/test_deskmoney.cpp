@@ -8,7 +8,7 @@
 #include "laundry/laundrydesk.h"
 #include "outlets/giftshop/giftshop.h"
 #include "outlets/outlet.h"
-#include "outlets/rebill.h"
+#include "pos/rebillreads.h"
 #include "outlets/spa/spadesk.h"
 #include "accounts/cityposting.h"
 #include "core/helpers.h"
@@ -277,7 +277,7 @@ TEST_P(EveryDesk, ARebillTakesTheNetAmountItsWindowShows)
     database().exec(QStringLiteral("INSERT INTO %1(kotno, totalcost, service, tax, damount, ttotal, drate) "
                                    "VALUES(57, 1199, 0, 179.85, 0, 1378.85, 0)")
                         .arg(d.bills.headerTable));
-    const outlets::RebillLoad shown = outlets::loadRebill(database(), d, 57);
+    const pos::RebillLoad shown = pos::loadRebill(database(), d, 57);
     EXPECT_EQ(shown.billAmount, received);
 
     pos::Rebill r;
@@ -300,7 +300,7 @@ TEST_P(EveryDesk, ARebillTakesTheNetAmountItsWindowShows)
               received);
     // A half Taka is not rounded away either.
     database().exec(QStringLiteral("UPDATE %1 SET amount = 1264.5 WHERE kotno = 57").arg(d.bills.settledTable));
-    r.amount = outlets::loadRebill(database(), d, 57).billAmount;
+    r.amount = pos::loadRebill(database(), d, 57).billAmount;
     EXPECT_EQ(r.amount, *Money::parse("1264.5"));
     EXPECT_EQ(pos::rebillBill(database(), d, r, clerk()).kind, pos::RebillResult::Rebilled);
 }

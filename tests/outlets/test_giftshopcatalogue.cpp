@@ -28,7 +28,7 @@ TEST_F(GiftShopCatalogue, TheIdIsFiveCharactersOnceTrimmedAndNoOutletsItemHasIt)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         QString stored;
-        EXPECT_EQ(outlets::checkItemId(database(), giftShopCatalogue(), c.typed, &stored), c.result);
+        EXPECT_EQ(pos::checkItemId(database(), giftShopCatalogue(), c.typed, &stored), c.result);
         EXPECT_EQ(stored, c.stored);
     }
 }
@@ -36,7 +36,7 @@ TEST_F(GiftShopCatalogue, TheIdIsFiveCharactersOnceTrimmedAndNoOutletsItemHasIt)
 TEST_F(GiftShopCatalogue, SaveUpdateAndDeleteEachWriteTheirItemLogRow)
 {
     CatalogueItem item{"GIFT SHOP", "Tea Set", "1250.50", "", "gs200"};
-    ASSERT_EQ(outlets::addItem(database(), giftShopCatalogue(), item, clerk()), ItemSave::Done);
+    ASSERT_EQ(pos::addItem(database(), giftShopCatalogue(), item, clerk()), ItemSave::Done);
     EXPECT_EQ(item.group, "NILL");
     const RecordSet row = database().query("SELECT repname, price, kitchen, foodtype FROM Menu WHERE repid = 'GS200'");
     ASSERT_EQ(row.rowCount(), 1);
@@ -44,14 +44,14 @@ TEST_F(GiftShopCatalogue, SaveUpdateAndDeleteEachWriteTheirItemLogRow)
     EXPECT_EQ(row.text("kitchen"), "NILL");
 
     CatalogueItem changed{"GIFT SHOP", "Tea Set Large", "1400", "Others", "GS200"};
-    ASSERT_EQ(outlets::updateItem(database(), giftShopCatalogue(), changed, item, clerk()), ItemSave::Done);
+    ASSERT_EQ(pos::updateItem(database(), giftShopCatalogue(), changed, item, clerk()), ItemSave::Done);
     const RecordSet log = database().query("SELECT fldFromName, fldTable, fldBillNo, fldKotNo, fldQuentity FROM "
                                            "tblUserReport WHERE fldFromName = 'Gift Shop Menu Edit'");
     ASSERT_EQ(log.rowCount(), 1);
     EXPECT_EQ(log.text("fldBillNo"), "Item Was: Tea Set");
     EXPECT_EQ(log.text("fldKotNo"), "Price Was: 1250.50");
     EXPECT_EQ(log.text("fldQuentity"), "New Price: 1400");
-    ASSERT_EQ(outlets::deleteItem(database(), giftShopCatalogue(), changed, clerk()), ItemSave::Done);
+    ASSERT_EQ(pos::deleteItem(database(), giftShopCatalogue(), changed, clerk()), ItemSave::Done);
     EXPECT_EQ(rows("Menu", "repid = 'GS200'"), 0);
     EXPECT_EQ(rows("tblUserReport"), 3);
     EXPECT_EQ(rows("tblUserReport", "fldFromName = 'Rest. Menu Delete'"), 1);
@@ -71,22 +71,22 @@ TEST_F(GiftShopCatalogue, AnUnknownIdOrABadPriceChangesAndLogsNothing)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(outlets::updateItem(database(), giftShopCatalogue(), c.item, {}, clerk()), c.update);
+        EXPECT_EQ(pos::updateItem(database(), giftShopCatalogue(), c.item, {}, clerk()), c.update);
     }
-    EXPECT_EQ(outlets::deleteItem(database(), giftShopCatalogue(), cases[0].item, clerk()), ItemSave::NotFound);
-    EXPECT_EQ(outlets::deleteItem(database(), giftShopCatalogue(), cases[1].item, clerk()), ItemSave::NotFound);
+    EXPECT_EQ(pos::deleteItem(database(), giftShopCatalogue(), cases[0].item, clerk()), ItemSave::NotFound);
+    EXPECT_EQ(pos::deleteItem(database(), giftShopCatalogue(), cases[1].item, clerk()), ItemSave::NotFound);
     EXPECT_EQ(rows("tblUserReport"), 0);
     EXPECT_EQ(database().query("SELECT price FROM Menu WHERE repid = 'GS001'").money(0), Money::fromTaka(600));
     CatalogueItem bad{"GIFT SHOP", "Y", "abc", "", "GS300"};
-    EXPECT_EQ(outlets::addItem(database(), giftShopCatalogue(), bad, clerk()), ItemSave::BadPrice);
+    EXPECT_EQ(pos::addItem(database(), giftShopCatalogue(), bad, clerk()), ItemSave::BadPrice);
 }
 
 TEST_F(GiftShopCatalogue, TheListAndThePrintAreTheGiftShopsItemsOnly)
 {
     addItem("ZA001", "Soup", 100, "FOOD");
-    EXPECT_EQ(outlets::catalogueRows(database(), giftShopCatalogue(), "ALL").rowCount(), 3);
-    EXPECT_EQ(outlets::catalogueSearchList(database(), giftShopCatalogue()), (QStringList{"ALL", "Others"}));
-    const report::ReportRequest r = outlets::menuPrint(giftShopCatalogue(), "ALL");
+    EXPECT_EQ(pos::catalogueRows(database(), giftShopCatalogue(), "ALL").rowCount(), 3);
+    EXPECT_EQ(pos::catalogueSearchList(database(), giftShopCatalogue()), (QStringList{"ALL", "Others"}));
+    const report::ReportRequest r = pos::menuPrint(giftShopCatalogue(), "ALL");
     EXPECT_EQ(r.templateName, "rptRestMenu.rpt");
     EXPECT_EQ(report::formulaValue(r.formulas, "forRestName"), "Gift Shop Menu");
 }

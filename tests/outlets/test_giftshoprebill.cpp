@@ -6,7 +6,7 @@
 #include "giftshopfixture.h"
 
 #include "outlets/giftshop/giftshoprebill.h"
-#include "outlets/rebill.h"
+#include "pos/rebillreads.h"
 
 using namespace hotel;
 
@@ -136,7 +136,7 @@ TEST_F(GiftShopRebill, EachRefusalComesBeforeAnythingIsRemoved)
 
 TEST_F(GiftShopRebill, TheWindowNeedsItsOwnRight)
 {
-    EXPECT_FALSE(outlets::mayOpenRebill(database(), giftshop::giftShopDesk(), "CASHIER", 0));
+    EXPECT_FALSE(pos::mayOpenRebill(database(), giftshop::giftShopDesk(), "CASHIER", 0));
     database().exec("INSERT INTO tbUserPermissionAdmin(UserId, OptionName, Permission) VALUES('CASHIER', 'GiftshopRebill', 1)");
-    EXPECT_TRUE(outlets::mayOpenRebill(database(), giftshop::giftShopDesk(), "CASHIER", 0));
+    EXPECT_TRUE(pos::mayOpenRebill(database(), giftshop::giftShopDesk(), "CASHIER", 0));
 }

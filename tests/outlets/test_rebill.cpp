@@ -6,6 +6,7 @@
 #include "orderfixture.h"
 
 #include "outlets/rebill.h"
+#include "pos/rebillreads.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -197,8 +198,8 @@ TEST_F(Rebilling, AFolioLineThatCannotBeWrittenRollsTheWholeRebillBack)
 TEST_F(Rebilling, TheFormOpensOnlyForThePromptsPasswordOrTheRight)
 {
     G().PasswordPurpose = 0;
-    EXPECT_FALSE(mayOpenRebill(database(), restaurant(), "CASHIER", 0));
-    EXPECT_TRUE(mayOpenRebill(database(), restaurant(), "CASHIER", 2));
+    EXPECT_FALSE(pos::mayOpenRebill(database(), restaurant(), "CASHIER", 0));
+    EXPECT_TRUE(pos::mayOpenRebill(database(), restaurant(), "CASHIER", 2));
     windows::open("frmRestRebill");
     EXPECT_EQ(prompts.lastText(), "Sorry, you have no permission to rebill ...!!!");
     EXPECT_FALSE(forms::findInstance(std::type_index(typeid(frmRestRebill))));

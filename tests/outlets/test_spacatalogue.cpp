@@ -26,11 +26,11 @@ TEST_F(SpaCatalogue, TheIdIsThreeCharactersAsTypedAndNoItemHasIt)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         QString stored;
-        EXPECT_EQ(outlets::checkItemId(database(), spaCatalogue(), QString::fromLatin1(c.typed), &stored), c.result);
+        EXPECT_EQ(pos::checkItemId(database(), spaCatalogue(), QString::fromLatin1(c.typed), &stored), c.result);
         EXPECT_EQ(stored, QString::fromLatin1(c.stored));
     }
-    EXPECT_EQ(outlets::itemSaveMessage(spaCatalogue(), ItemSave::WrongLength), "Item ID must be 3 digit...!!!");
-    EXPECT_EQ(outlets::itemSaveMessage(spaCatalogue(), ItemSave::DuplicateId), "Your Item Id is duplicate...!!!");
+    EXPECT_EQ(pos::itemSaveMessage(spaCatalogue(), ItemSave::WrongLength), "Item ID must be 3 digit...!!!");
+    EXPECT_EQ(pos::itemSaveMessage(spaCatalogue(), ItemSave::DuplicateId), "Your Item Id is duplicate...!!!");
 }
 
 TEST_F(SpaCatalogue, SaveRefusesTheFirstEmptyFieldAndWritesNothing)
@@ -53,9 +53,9 @@ TEST_F(SpaCatalogue, SaveRefusesTheFirstEmptyFieldAndWritesNothing)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
         CatalogueItem item = c.item;
-        EXPECT_EQ(outlets::addItem(database(), spaCatalogue(), item, clerk()), c.result);
+        EXPECT_EQ(pos::addItem(database(), spaCatalogue(), item, clerk()), c.result);
         if (*c.message) {
-            EXPECT_EQ(outlets::itemSaveMessage(spaCatalogue(), c.result), QString::fromLatin1(c.message));
+            EXPECT_EQ(pos::itemSaveMessage(spaCatalogue(), c.result), QString::fromLatin1(c.message));
         }
     }
     EXPECT_EQ(count("SELECT COUNT(*) FROM MenuSPA"), before);
@@ -64,7 +64,7 @@ TEST_F(SpaCatalogue, SaveRefusesTheFirstEmptyFieldAndWritesNothing)
 TEST_F(SpaCatalogue, AddUpdateAndDeleteAnItem)
 {
     CatalogueItem nails{"SALON", "Nail's Care", "450.50", "SPA", "N01"};
-    ASSERT_EQ(outlets::addItem(database(), spaCatalogue(), nails, clerk()), ItemSave::Done);
+    ASSERT_EQ(pos::addItem(database(), spaCatalogue(), nails, clerk()), ItemSave::Done);
     RecordSet row = database().query("SELECT repname, price, itemcost, kitchen, foodtype FROM MenuSPA WHERE repid = 'N01'");
     ASSERT_EQ(row.rowCount(), 1);
     EXPECT_EQ(row.text("repname"), "Nail's Care");
@@ -82,7 +82,7 @@ TEST_F(SpaCatalogue, AddUpdateAndDeleteAnItem)
                         {"  700", ItemSave::Done, "700"},          {"0.5", ItemSave::Done, "0.5"}};
     for (const Case& c : prices) {
         SCOPED_TRACE(c.text);
-        ASSERT_EQ(outlets::updateItem(database(), spaCatalogue(), {"SPA", "  Nail Care ", c.text, " FOOD ", " N01"}, {}, clerk()), c.result);
+        ASSERT_EQ(pos::updateItem(database(), spaCatalogue(), {"SPA", "  Nail Care ", c.text, " FOOD ", " N01"}, {}, clerk()), c.result);
         if (c.result != ItemSave::Done)
             continue;
         // Update never changes the service, whatever the box holds.
@@ -92,38 +92,38 @@ TEST_F(SpaCatalogue, AddUpdateAndDeleteAnItem)
         EXPECT_EQ(row.text("kitchen"), "FOOD");
         EXPECT_EQ(row.text("foodtype"), "SALON");
     }
-    EXPECT_EQ(outlets::updateItem(database(), spaCatalogue(), {"SPA", "X", "1", "FOOD", "Z99"}, {}, clerk()), ItemSave::NotFound);
-    EXPECT_EQ(outlets::updateItem(database(), spaCatalogue(), {"SPA", "X", "1", "FOOD", ""}, {}, clerk()), ItemSave::NotFound);
-    ASSERT_EQ(outlets::deleteItem(database(), spaCatalogue(), {"", "", "", "", "N01"}, clerk()), ItemSave::Done);
+    EXPECT_EQ(pos::updateItem(database(), spaCatalogue(), {"SPA", "X", "1", "FOOD", "Z99"}, {}, clerk()), ItemSave::NotFound);
+    EXPECT_EQ(pos::updateItem(database(), spaCatalogue(), {"SPA", "X", "1", "FOOD", ""}, {}, clerk()), ItemSave::NotFound);
+    ASSERT_EQ(pos::deleteItem(database(), spaCatalogue(), {"", "", "", "", "N01"}, clerk()), ItemSave::Done);
     EXPECT_EQ(count("SELECT COUNT(*) FROM MenuSPA WHERE repid = 'N01'"), 0);
-    EXPECT_EQ(outlets::deleteItem(database(), spaCatalogue(), {"", "", "", "", "N01"}, clerk()), ItemSave::NotFound);
+    EXPECT_EQ(pos::deleteItem(database(), spaCatalogue(), {"", "", "", "", "N01"}, clerk()), ItemSave::NotFound);
 }
 
 TEST_F(SpaCatalogue, AnItemOnAnOpenBillIsNotDeletedUntilTheBillIsSettled)
 {
     const Priced p = price(bill());
-    EXPECT_EQ(outlets::deleteItem(database(), spaCatalogue(), {"", "", "", "", "B01"}, clerk()), ItemSave::OnOpenBill);
+    EXPECT_EQ(pos::deleteItem(database(), spaCatalogue(), {"", "", "", "", "B01"}, clerk()), ItemSave::OnOpenBill);
     EXPECT_EQ(count("SELECT COUNT(*) FROM MenuSPA WHERE repid = 'B01'"), 1);
     ASSERT_EQ(settleBill(database(), settle(p, "Cash"), clerk()).kind, pos::SettlementResult::Settled);
-    EXPECT_EQ(outlets::deleteItem(database(), spaCatalogue(), {"", "", "", "", "B01"}, clerk()), ItemSave::Done);
+    EXPECT_EQ(pos::deleteItem(database(), spaCatalogue(), {"", "", "", "", "B01"}, clerk()), ItemSave::Done);
 }
 
 TEST_F(SpaCatalogue, TheTypeListAndTheGridAndThePrintFollowTheSearchBox)
 {
-    EXPECT_EQ(outlets::catalogueSearchList(database(), spaCatalogue()), (QStringList{"ALL", "BEVERAGE", "FOOD", "MASSAGE", "SPA"}));
-    RecordSet all = outlets::catalogueRows(database(), spaCatalogue(), "ALL");
+    EXPECT_EQ(pos::catalogueSearchList(database(), spaCatalogue()), (QStringList{"ALL", "BEVERAGE", "FOOD", "MASSAGE", "SPA"}));
+    RecordSet all = pos::catalogueRows(database(), spaCatalogue(), "ALL");
     ASSERT_EQ(all.rowCount(), 5);
     EXPECT_EQ(all.text("repid"), "B01");
-    const RecordSet massage = outlets::catalogueRows(database(), spaCatalogue(), "MASSAGE");
+    const RecordSet massage = pos::catalogueRows(database(), spaCatalogue(), "MASSAGE");
     ASSERT_EQ(massage.rowCount(), 1);
     EXPECT_EQ(massage.text("repname"), "Foot Massage");
 
     for (const char* type : {"ALL", "MASSAGE"}) {
-        const report::ReportRequest r = outlets::menuPrint(spaCatalogue(), QString::fromLatin1(type));
+        const report::ReportRequest r = pos::menuPrint(spaCatalogue(), QString::fromLatin1(type));
         EXPECT_EQ(r.templateName, "rptSPAMenu.rpt");
         EXPECT_EQ(report::formulaValue(r.formulas, "forRestName"), "SPA Menu");
         EXPECT_EQ(database().query(r.selection, r.params).rowCount(), QString(type) == "ALL" ? 5 : 1);
     }
     database().exec("DELETE FROM MenuSPA");
-    EXPECT_TRUE(outlets::catalogueSearchList(database(), spaCatalogue()).isEmpty());
+    EXPECT_TRUE(pos::catalogueSearchList(database(), spaCatalogue()).isEmpty());
 }

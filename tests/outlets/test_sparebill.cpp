@@ -5,7 +5,7 @@
 
 #include "spafixture.h"
 
-#include "outlets/rebill.h"
+#include "pos/rebillreads.h"
 #include "outlets/spa/sparebill.h"
 #include "outlets/spa/windows/frmsparebill.h"
 
@@ -206,9 +206,9 @@ TEST_F(SpaRebill, TheWindowOpensForTheRightAndSavesAPickedBillOnACard)
     G().PasswordPurpose = 0;
     windows::open("frmSPARebill");
     EXPECT_EQ(prompts.lastText(), "Sorry, you have no permission to rebill ...!!!");
-    EXPECT_FALSE(outlets::mayOpenRebill(database(), spa::spaDesk(), "SPADESK", 0));
+    EXPECT_FALSE(pos::mayOpenRebill(database(), spa::spaDesk(), "SPADESK", 0));
     database().exec("INSERT INTO tbUserPermissionAdmin(UserId, OptionName, Permission) VALUES('SPADESK', 'UserReport', 1)");
-    EXPECT_TRUE(outlets::mayOpenRebill(database(), spa::spaDesk(), "SPADESK", 0));
+    EXPECT_TRUE(pos::mayOpenRebill(database(), spa::spaDesk(), "SPADESK", 0));
 
     auto& w = form<frmSPARebill>();
     EXPECT_EQ(w.windowTitle(), "SPA Bill Update...");

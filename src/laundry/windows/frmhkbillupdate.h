@@ -7,7 +7,7 @@
 
 #include "laundry/billupdate.h"
 #include "laundry/laundrydesk.h"
-#include "outlets/windows/frmrestrebill.h"
+#include "pos/windows/frmrestrebill.h"
 
 namespace hotel {
 

@@ -3,7 +3,7 @@
 // item catalogue window given the laundry's catalogue (laundry/catalogue.h).
 
 #include "laundry/catalogue.h"
-#include "outlets/windows/frmitemcatalogue.h"
+#include "pos/windows/frmitemcatalogue.h"
 
 namespace hotel {
 

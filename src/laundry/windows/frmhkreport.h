@@ -5,7 +5,7 @@
 // double-clicking their option, or by "&Preview" for the option selected.
 
 #include "laundry/reports.h"
-#include "outlets/windows/frmdeskreport.h"
+#include "pos/windows/frmdeskreport.h"
 
 namespace hotel {
 

@@ -6,9 +6,9 @@ namespace hotel::giftshop {
 
 namespace {
 
-outlets::ItemCatalogue describeGiftShopCatalogue()
+pos::ItemCatalogue describeGiftShopCatalogue()
 {
-    outlets::ItemCatalogue c;
+    pos::ItemCatalogue c;
     c.table = QStringLiteral("Menu");
     c.rowsOf = giftShopWord();
     c.order = QStringLiteral("foodtype, repname");
@@ -17,7 +17,7 @@ outlets::ItemCatalogue describeGiftShopCatalogue()
     c.idLengthTrimmed = true;
     c.duplicateBeforeLength = true;
     c.defaultGroup = QStringLiteral("NILL");
-    c.trail = outlets::CatalogueTrail::ItemLog;
+    c.trail = pos::CatalogueTrail::ItemLog;
     c.logSave = QStringLiteral("Gift Shop Menu Entry");
     c.logUpdate = QStringLiteral("Gift Shop Menu Edit");
     c.logDelete = QStringLiteral("Rest. Menu Delete");
@@ -45,9 +45,9 @@ outlets::ItemCatalogue describeGiftShopCatalogue()
 
 }  // namespace
 
-const outlets::ItemCatalogue& giftShopCatalogue()
+const pos::ItemCatalogue& giftShopCatalogue()
 {
-    static const outlets::ItemCatalogue c = describeGiftShopCatalogue();
+    static const pos::ItemCatalogue c = describeGiftShopCatalogue();
     return c;
 }
 

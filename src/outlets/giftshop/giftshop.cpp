@@ -7,7 +7,7 @@
 #include "admin/purge.h"
 #include "core/audit.h"
 #include "core/rows.h"
-#include "outlets/billtab.h"
+#include "pos/billlines.h"
 #include "pos/roomposting.h"
 
 #include <QRegularExpression>
@@ -154,9 +154,9 @@ QString orderNoListOf(Database& db, qint64 bill)
 // The printable lines of the gift shop: the outlet's two blocks, the gift
 // items and the "Pesk" block no item has, in the desk's own texts; both
 // blocks take the food percentage, each discount to the poisa.
-outlets::BillLineTexts giftShopLines()
+pos::BillLineTexts giftShopLines()
 {
-    outlets::BillLineTexts t;
+    pos::BillLineTexts t;
     t.firstType = giftShopWord();
     t.secondType = secondBlockWord().toUpper();
     t.firstSummary = QStringLiteral("Summary of housekeeping total ................");
@@ -177,7 +177,7 @@ void buildBill(Database& db, const BillHead& h, Money foodPct, Money beveragePct
     db.exec(QStringLiteral("INSERT INTO AllDiscountGF (kotno, Food, Beverage, Tips) VALUES (?, ?, ?, 0) "
                            "ON CONFLICT (kotno) DO UPDATE SET Food = excluded.Food, Beverage = excluded.Beverage"),
             {h.bill, foodPct.toSql(), beveragePct.toSql()});
-    outlets::BillHead head;
+    pos::BillHead head;
     head.bill = h.bill;
     head.date = h.date;
     head.table = h.table;
@@ -186,10 +186,10 @@ void buildBill(Database& db, const BillHead& h, Money foodPct, Money beveragePct
     head.orderType = h.serviceType;
     head.kotNo = QString::number(h.kotNo.trimmed().toLongLong());  // KotMain is a number here
     head.pax = h.staffId;
-    outlets::BillDiscounts both;
+    pos::BillDiscounts both;
     both.food = foodPct;
     both.beverage = foodPct;
-    p.state = outlets::rebuildBillLines(db, giftShopDesk(), giftShopLines(), head, both, clerk);
+    p.state = pos::rebuildBillLines(db, giftShopDesk(), giftShopLines(), head, both, clerk);
     p.foodPct = foodPct;
     p.beveragePct = beveragePct;
     p.orderNoList = orderNoListOf(db, h.bill);

@@ -154,10 +154,10 @@ report::ReportRequest giftShopReport(Database& db, const QString& control, const
 
 namespace hotel::giftshop {
 
-const outlets::DeskReportForm& giftShopReportForm()
+const pos::DeskReportForm& giftShopReportForm()
 {
-    static const outlets::DeskReportForm f = [] {
-        outlets::DeskReportForm d;
+    static const pos::DeskReportForm f = [] {
+        pos::DeskReportForm d;
         d.window = QStringLiteral("frmGFReport");
         d.heading = QStringLiteral("Gift Shop Report");
         d.options = giftShopReportOptions();
@@ -165,7 +165,7 @@ const outlets::DeskReportForm& giftShopReportForm()
         d.doubleClickOptions = {QStringLiteral("OptionIndividualItem")};
         d.duplicateNeedsNumber = true;
         d.itemNames = soldItemNames;
-        d.report = [](Database& db, const QString& control, const outlets::DeskReportInput& in) {
+        d.report = [](Database& db, const QString& control, const pos::DeskReportInput& in) {
             return giftShopReport(db, control, in.first, in.last, in.payModeSet, in.item);
         };
         d.duplicate = duplicateBill;

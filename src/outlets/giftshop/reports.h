@@ -6,7 +6,7 @@
 
 #include "core/db.h"
 #include "reportengine/report.h"
-#include "outlets/deskreport.h"
+#include "pos/deskreport.h"
 
 #include <QDate>
 #include <QString>
@@ -15,7 +15,7 @@
 namespace hotel::giftshop {
 
 // The report options in the window's order: control name and caption.
-using outlets::ReportOptionName;
+using pos::ReportOptionName;
 const QVector<ReportOptionName>& giftShopReportOptions();
 
 // The report of an option over the period; the individual item report takes
@@ -30,6 +30,6 @@ report::ReportRequest giftShopReport(Database& db, const QString& control, const
 QStringList soldItemNames(Database& db);
 
 // The report window frmGFReport as a description of the desks' report window.
-const outlets::DeskReportForm& giftShopReportForm();
+const pos::DeskReportForm& giftShopReportForm();
 
 }  // namespace hotel::giftshop

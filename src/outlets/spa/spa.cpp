@@ -4,8 +4,7 @@
 
 #include "accounts/accountsettings.h"
 #include "folio/outletbills.h"
-#include "nightaudit/dayclose.h"
-#include "outlets/outletschema.h"
+#include "pos/chargeto.h"
 #include "core/audit.h"
 #include "core/businessdate.h"
 #include "core/helpers.h"
@@ -724,12 +723,12 @@ namespace {
 QString cardSetSql()
 {
     return QStringLiteral("SELECT AccountNo FROM CityAccountSettings WHERE SetName = '%1'")
-        .arg(outlets::chargeToSets::card());
+        .arg(pos::chargeToSets::card());
 }
 QString reservedSetSql()
 {
     return QStringLiteral("SELECT AccountNo FROM CityAccountSettings WHERE SetName = '%1'")
-        .arg(outlets::chargeToSets::nonCompany());
+        .arg(pos::chargeToSets::nonCompany());
 }
 }  // namespace
 
@@ -761,7 +760,7 @@ QStringList chequeAccounts(Database& db)
 {
     return accounts::namesOf(db, QStringLiteral("SELECT CA_NAME FROM ca_list WHERE CA_NO IN (SELECT AccountNo FROM "
                                                 "CityAccountSettings WHERE SetName = ?) ORDER BY CA_NAME"),
-                             {outlets::chargeToSets::bankCheque()});
+                             {pos::chargeToSets::bankCheque()});
 }
 
 QStringList occupiedRooms(Database& db)

@@ -4,9 +4,9 @@ namespace hotel::spa {
 
 namespace {
 
-outlets::ItemCatalogue describeSpaCatalogue()
+pos::ItemCatalogue describeSpaCatalogue()
 {
-    outlets::ItemCatalogue c;
+    pos::ItemCatalogue c;
     c.table = QStringLiteral("MenuSPA");
     c.order = QStringLiteral("repid");
     c.searchEmptyWhenNone = true;
@@ -44,9 +44,9 @@ outlets::ItemCatalogue describeSpaCatalogue()
 
 }  // namespace
 
-const outlets::ItemCatalogue& spaCatalogue()
+const pos::ItemCatalogue& spaCatalogue()
 {
-    static const outlets::ItemCatalogue c = describeSpaCatalogue();
+    static const pos::ItemCatalogue c = describeSpaCatalogue();
     return c;
 }
 

@@ -1,6 +1,6 @@
 #include "outletwindows.h"
 
-#include "outlets/rebill.h"
+#include "pos/rebillreads.h"
 #include "core/globals.h"
 #include "desktop/ui.h"
 
@@ -37,13 +37,13 @@ void registerRow()
         windows::registerWindow(required(o.rebill).window, [] {
             const Outlet& outlet = outletDescriptions().at(Row);
             // Opened only through the prompt's rebill password or the right.
-            if (!mayOpenRebill(db(), outlet, G().UserId.toString(), G().PasswordPurpose)) {
+            if (!pos::mayOpenRebill(db(), outlet, G().UserId.toString(), G().PasswordPurpose)) {
                 ui::msgBox(QStringLiteral("Sorry, you have no permission to rebill ...!!!"), ui::Icon::Information,
                            QStringLiteral("Warning"));
                 return;
             }
             G().PasswordPurpose = 0;
-            showForm<ForOutlet<RebillWindow, Row>>();
+            showForm<ForOutlet<OutletRebillWindow, Row>>();
         });
     if (o.bookings && !required(o.bookings).pickerWindow.isEmpty())
         windows::registerWindow(required(o.bookings).pickerWindow, [] { showForm<ForOutlet<AdvancePickerWindow, Row>>(); });

@@ -11,12 +11,12 @@
 #include "frmbuffetmenu.h"
 #include "frmrestadvance.h"
 #include "frmrestadvancelist.h"
-#include "frmrestrebill.h"
 #include "frmrestreport.h"
 #include "frmrestmenu.h"
 #include "frmrestaurantsplit.h"
 #include "frmrestorder.h"
 #include "frmtablechange.h"
+#include "outletrebill.h"
 #include "outlets/outlet.h"
 
 #include <typeindex>
@@ -37,7 +37,7 @@ using frmRestaurantSplit = ForOutlet<BillSplitWindow, 0>;
 using frmRestOrder = ForOutlet<OrderWindow, 0>;
 using frmTableChange = ForOutlet<TableChangeWindow, 0>;
 using frmRestAdvance = ForOutlet<TableBookingWindow, 0>;
-using frmRestRebill = ForOutlet<RebillWindow, 0>;
+using frmRestRebill = ForOutlet<OutletRebillWindow, 0>;
 using frmRestReport = ForOutlet<RestReportWindow, 0>;
 using frmRestAdvanceList = ForOutlet<AdvancePickerWindow, 0>;
 // One advance report for every outlet: the opener names its outlet.

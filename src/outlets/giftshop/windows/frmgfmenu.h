@@ -4,7 +4,7 @@
 // (outlets/giftshop/catalogue.h).
 
 #include "outlets/giftshop/catalogue.h"
-#include "outlets/windows/frmitemcatalogue.h"
+#include "pos/windows/frmitemcatalogue.h"
 
 namespace hotel {
 

@@ -5,7 +5,7 @@
 // item report.
 
 #include "outlets/giftshop/reports.h"
-#include "outlets/windows/frmdeskreport.h"
+#include "pos/windows/frmdeskreport.h"
 
 namespace hotel {
 

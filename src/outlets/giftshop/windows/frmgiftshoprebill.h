@@ -4,7 +4,7 @@
 
 #include "outlets/giftshop/giftshop.h"
 #include "outlets/giftshop/giftshoprebill.h"
-#include "outlets/windows/frmrestrebill.h"
+#include "pos/windows/frmrestrebill.h"
 
 namespace hotel {
 

@@ -6,7 +6,7 @@
 
 #include "frmgiftshoprebill.h"
 
-#include "outlets/rebill.h"
+#include "pos/rebillreads.h"
 #include "desktop/formkit.h"
 #include "desktop/forms.h"
 #include "core/globals.h"
@@ -26,7 +26,7 @@ void registerGiftShopWindows()
                             }));
     // Opened only by a user holding the rebill's right (or just past the rebill password).
     windows::registerWindow(QStringLiteral("frmGiftShopRebill"), [] {
-        if (!outlets::mayOpenRebill(db(), giftShopDesk(), G().UserId.toString(), G().PasswordPurpose)) {
+        if (!pos::mayOpenRebill(db(), giftShopDesk(), G().UserId.toString(), G().PasswordPurpose)) {
             ui::msgBox(QStringLiteral("Sorry, you have no permission to rebill ...!!!"), ui::Icon::Information,
                        QStringLiteral("Warning"));
             return;

@@ -4,7 +4,7 @@
 // (outlets/spa/spacatalogue.h).
 
 #include "outlets/spa/spacatalogue.h"
-#include "outlets/windows/frmitemcatalogue.h"
+#include "pos/windows/frmitemcatalogue.h"
 
 namespace hotel {
 

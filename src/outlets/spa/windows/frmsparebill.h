@@ -4,7 +4,7 @@
 
 #include "outlets/spa/spadesk.h"
 #include "outlets/spa/sparebill.h"
-#include "outlets/windows/frmrestrebill.h"
+#include "pos/windows/frmrestrebill.h"
 
 namespace hotel {
 

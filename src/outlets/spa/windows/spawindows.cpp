@@ -6,7 +6,7 @@
 
 #include "frmsparebill.h"
 
-#include "outlets/rebill.h"
+#include "pos/rebillreads.h"
 #include "desktop/formkit.h"
 #include "desktop/forms.h"
 #include "core/globals.h"
@@ -19,7 +19,7 @@ void registerSpaWindows()
     windows::registerWindow(QStringLiteral("frmSPAOrder"), [] { showForm<frmSPAOrder>(); });
     // Opened only by a user holding the rebill's right (or just past the rebill password).
     windows::registerWindow(QStringLiteral("frmSPARebill"), [] {
-        if (!outlets::mayOpenRebill(db(), spaDesk(), G().UserId.toString(), G().PasswordPurpose)) {
+        if (!pos::mayOpenRebill(db(), spaDesk(), G().UserId.toString(), G().PasswordPurpose)) {
             ui::msgBox(QStringLiteral("Sorry, you have no permission to rebill ...!!!"), ui::Icon::Information,
                        QStringLiteral("Warning"));
             return;

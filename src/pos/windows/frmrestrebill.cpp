@@ -1,8 +1,7 @@
 #include "frmrestrebill.h"
 
-
-#include "outlets/rebill.h"
-#include "outlets/tablebooking.h"
+#include "pos/chargeto.h"
+#include "pos/rebillreads.h"
 #include "desktop/formkit.h"
 #include "desktop/textfit.h"
 #include "core/globals.h"
@@ -18,19 +17,12 @@
 
 namespace hotel {
 
-using namespace outlets;
+using namespace pos;
 
 namespace {
 const char* kColumns[] = {"Table", "Date", "Bill No", "Time", "Waiter", "ROOM", "Total Price"};
 const int kWidths[] = {40, 67, 53, 100, 67, 53, 67};
 }  // namespace
-
-RebillWindow::RebillWindow(const Outlet& outlet)
-    : RebillWindow(outlet, [&outlet](Database& d, const Rebill& r, const ClerkContext& c) {
-          return rebillBill(d, outlet, r, c);
-      })
-{
-}
 
 RebillWindow::RebillWindow(const pos::Desk& outlet, Save save) : m_outlet(outlet), m_save(std::move(save))
 {
@@ -317,7 +309,7 @@ void RebillWindow::cboPay_LostFocus()
         }
         return show(rooms, part.chargeToPicksFirst);
     }
-    if (bookingPostsToLedger(mode) && part.payModes.contains(mode))
+    if (postsToLedger(mode) && part.payModes.contains(mode))
         show(rebillChargeToNames(db(), m_outlet, mode), part.chargeToPicksFirst && mode != QLatin1String("Credit"));
 }
 

@@ -5,7 +5,7 @@
 #include "laundry/catalogue.h"
 #include "outlets/giftshop/catalogue.h"
 #include "outlets/spa/spacatalogue.h"
-#include "outlets/windows/frmitemcatalogue.h"
+#include "pos/windows/frmitemcatalogue.h"
 #include "desktop/forms.h"
 #include "desktop/formkit.h"
 #include "desktop/statusnote.h"
@@ -54,7 +54,7 @@ protected:
 
 struct Desk {
     const char* window;
-    const outlets::ItemCatalogue& (*catalogue)();
+    const pos::ItemCatalogue& (*catalogue)();
     const char* table;
     const char* wrongLength;   // an id of another length; empty: any length passes
     const char* typed;         // a new id of the desk's length, as typed
@@ -76,7 +76,7 @@ TEST_F(ItemCatalogueWindows, EachDeskListsAndSavesItsOwnRowsWithItsIdLengthAndFo
         SCOPED_TRACE(d.window);
         ItemCatalogueWindow* w = open(QString::fromLatin1(d.window));
         ASSERT_NE(w, nullptr);
-        const outlets::ItemCatalogue& c = d.catalogue();
+        const pos::ItemCatalogue& c = d.catalogue();
         // The grid lists the desk's one item, not the other desks' of a shared table.
         EXPECT_EQ(w->DataGrid1->rowCount(), 1);
 

@@ -3,7 +3,7 @@
 // period with an item-wise pay-mode set and a duplicate bill (the laundry
 // and minibar's frmHKreport, the gift shop's frmGFReport): the window's
 // texts, its options and lists, and the desk's requests, as a description.
-// The one window over it is outlets/windows/frmdeskreport.h. Logic only.
+// The one window over it is pos/windows/frmdeskreport.h. Logic only.
 
 #include "core/db.h"
 #include "reportengine/report.h"
@@ -15,7 +15,7 @@
 
 #include <functional>
 
-namespace hotel::outlets {
+namespace hotel::pos {
 
 // A report option of the window: its control name and caption.
 struct ReportOptionName {
@@ -44,4 +44,4 @@ struct DeskReportForm {
     std::function<report::ReportRequest(Database&, const QString& typed)> duplicate;
 };
 
-}  // namespace hotel::outlets
+}  // namespace hotel::pos

@@ -22,7 +22,7 @@
 namespace hotel {
 
 using formkit::make;
-using outlets::ItemSave;
+using pos::ItemSave;
 
 namespace {
 
@@ -43,7 +43,7 @@ QPushButton* button(QWidget* parent, const QString& name, const QString& caption
 
 }  // namespace
 
-ItemCatalogueWindow::ItemCatalogueWindow(const outlets::ItemCatalogue& c) : m_c(c)
+ItemCatalogueWindow::ItemCatalogueWindow(const pos::ItemCatalogue& c) : m_c(c)
 {
     setObjectName(c.window);
     setWindowTitle(c.caption);
@@ -150,12 +150,12 @@ void ItemCatalogueWindow::Form_Load()
     m_typedId.clear();
     m_shownId.clear();
     cboKType->clear();
-    cboKType->addItems(outlets::catalogueSearchList(db(), m_c));
+    cboKType->addItems(pos::catalogueSearchList(db(), m_c));
     cboKType->setCurrentIndex(cboKType->count() > 0 ? 0 : -1);
     cboKType_Click();
 }
 
-outlets::CatalogueItem ItemCatalogueWindow::boxes() const
+pos::CatalogueItem ItemCatalogueWindow::boxes() const
 {
     const QString id = !m_shownId.isEmpty() && txtItemId->text() == m_shownId ? m_typedId : txtItemId->text();
     return {cboType->currentIndex() >= 0 ? cboType->currentText() : QString(),
@@ -189,13 +189,13 @@ void ItemCatalogueWindow::fill(const RecordSet& rows)
     prcGridWidth();
 }
 
-void ItemCatalogueWindow::cboKType_Click() { fill(outlets::catalogueRows(db(), m_c, cboKType->currentText())); }
+void ItemCatalogueWindow::cboKType_Click() { fill(pos::catalogueRows(db(), m_c, cboKType->currentText())); }
 
 void ItemCatalogueWindow::cboType_LostFocus()
 {
     if (m_c.serviceLists.isEmpty())
         return;  // the group list is the desk's own, whatever the service
-    const outlets::ServiceLists lists = outlets::serviceLists(m_c, cboType->currentText());
+    const pos::ServiceLists lists = pos::serviceLists(m_c, cboType->currentText());
     txtKitchenType->clear();
     txtKitchenType->addItems(lists.groups);
     txtKitchenType->setCurrentIndex(-1);
@@ -231,7 +231,7 @@ bool ItemCatalogueWindow::txtItemId_LostFocus()
     if (!m_shownId.isEmpty() && txtItemId->text() == m_shownId)
         return true;  // passed already, and shown as stored
     QString stored;
-    const ItemSave r = outlets::checkItemId(db(), m_c, txtItemId->text(), &stored);
+    const ItemSave r = pos::checkItemId(db(), m_c, txtItemId->text(), &stored);
     if (r == ItemSave::Done) {
         m_typedId = txtItemId->text();
         m_shownId = stored;
@@ -243,7 +243,7 @@ bool ItemCatalogueWindow::txtItemId_LostFocus()
     if (m_c.idRefusalToNew)
         cmdEditEntry->setEnabled(false);
     m_checking = true;
-    ui::msgBox(outlets::itemSaveMessage(m_c, r), ui::Icon::Information, m_c.idRefusalTitle);
+    ui::msgBox(pos::itemSaveMessage(m_c, r), ui::Icon::Information, m_c.idRefusalTitle);
     m_checking = false;
     if (m_c.idRefusalToNew) {
         cmdNewEntry->setFocus();
@@ -296,7 +296,7 @@ void ItemCatalogueWindow::DataGrid1_Click(int row)
 
 void ItemCatalogueWindow::cmdNewEntry_Click()
 {
-    fill(outlets::catalogueEntryRows(db(), m_c));
+    fill(pos::catalogueEntryRows(db(), m_c));
     for (QLineEdit* e : {txtItemId, txtItemName, txtUnitPrice})
         e->clear();
     m_picked = {};
@@ -326,8 +326,8 @@ void ItemCatalogueWindow::CommandEdit_Click()
 
 void ItemCatalogueWindow::cmdEditEntry_Click()
 {
-    outlets::CatalogueItem item = boxes();
-    const ItemSave r = outlets::addItem(db(), m_c, item, clerkContext());
+    pos::CatalogueItem item = boxes();
+    const ItemSave r = pos::addItem(db(), m_c, item, clerkContext());
     // The defaults show in their boxes whether or not the item went in.
     if (m_c.groupTyped)
         txtKitchenType->setCurrentText(item.group);
@@ -347,7 +347,7 @@ void ItemCatalogueWindow::cmdEditEntry_Click()
             break;
         default: break;
         }
-        return warn(outlets::itemSaveMessage(m_c, r), focus);
+        return warn(pos::itemSaveMessage(m_c, r), focus);
     }
     // No desk's catalogue confirms a save, a change or a deletion with a
     // message: the main window's status line does.
@@ -373,12 +373,12 @@ void ItemCatalogueWindow::cmdUpdate_Click()
     if (ui::msgBox(QStringLiteral("Do you want to edit this item...???"), ui::Icon::Question, QStringLiteral("Message"),
                    ui::Buttons::YesNo, ui::Answer::No) != ui::Answer::Yes)
         return;
-    const outlets::CatalogueItem item = boxes();
-    const ItemSave r = outlets::updateItem(db(), m_c, item, m_picked, clerkContext());
+    const pos::CatalogueItem item = boxes();
+    const ItemSave r = pos::updateItem(db(), m_c, item, m_picked, clerkContext());
     if (r == ItemSave::BadPrice)
-        return warn(outlets::itemSaveMessage(m_c, r), txtUnitPrice);
+        return warn(pos::itemSaveMessage(m_c, r), txtUnitPrice);
     if (r == ItemSave::NotFound && !m_c.notFoundMessage.isEmpty())
-        return warn(outlets::itemSaveMessage(m_c, r, txtItemId->text()), txtItemId);
+        return warn(pos::itemSaveMessage(m_c, r, txtItemId->text()), txtItemId);
     if (r == ItemSave::Done)
         noted(QStringLiteral("Updated"));
     afterChange();
@@ -391,14 +391,14 @@ void ItemCatalogueWindow::Cmddelete_Click()
     if (ui::msgBox(QStringLiteral("Do you want to delete this item...???"), ui::Icon::Question, QStringLiteral("Message"),
                    ui::Buttons::YesNo, ui::Answer::No) != ui::Answer::Yes)
         return;
-    const outlets::CatalogueItem item = boxes();
-    const ItemSave r = outlets::deleteItem(db(), m_c, item, clerkContext());
+    const pos::CatalogueItem item = boxes();
+    const ItemSave r = pos::deleteItem(db(), m_c, item, clerkContext());
     if (r == ItemSave::OnOpenBill) {
-        ui::msgBox(outlets::itemSaveMessage(m_c, r), ui::Icon::Information, QStringLiteral("Message"));
+        ui::msgBox(pos::itemSaveMessage(m_c, r), ui::Icon::Information, QStringLiteral("Message"));
         return;
     }
     if (r == ItemSave::NotFound && !m_c.notFoundMessage.isEmpty())
-        return warn(outlets::itemSaveMessage(m_c, r, txtItemId->text()), txtItemId);
+        return warn(pos::itemSaveMessage(m_c, r, txtItemId->text()), txtItemId);
     if (r == ItemSave::Done)
         noted(QStringLiteral("Deleted"));
     afterChange();
@@ -412,7 +412,7 @@ void ItemCatalogueWindow::noted(const QString& what)
 void ItemCatalogueWindow::cmdprint_Click()
 {
     BusyPointer busy;
-    report::ReportLaunch(outlets::menuPrint(m_c, cboKType->currentText()));
+    report::ReportLaunch(pos::menuPrint(m_c, cboKType->currentText()));
 }
 
 void ItemCatalogueWindow::cmdRefresh_Click() { Form_Load(); }

@@ -2,12 +2,13 @@
 // The rebill form ("Restaurant Bill Update _|_ Restaurant..."): the settled
 // bills of a day; a bill clicked is loaded, the amount received now, the pay
 // mode and the charge-to are entered and tested, and "&Save" settles the bill
-// again through outlets/rebill.h (one transaction). It opens only for the
-// prompt's rebill password or the outlet's rebill right. One implementation
-// for every desk that rebills: an outlet row, or a desk of its own (the SPA,
-// the gift shop) handing over its description and its save.
+// again through the save the desk hands over (pos/rebill.h, one
+// transaction). It opens only for the prompt's rebill password or the desk's
+// rebill right. One implementation for every desk that rebills: an outlet row
+// (outlets/windows/outletrebill.h), or a desk of its own (the laundry, the
+// SPA, the gift shop), each handing over its description and its save.
 
-#include "outlets/outlet.h"
+#include "pos/desk.h"
 #include "pos/rebill.h"
 #include "core/context.h"
 #include "desktop/forms.h"
@@ -28,7 +29,6 @@ class RebillWindow : public Form {
     Q_OBJECT
 public:
     using Save = std::function<pos::RebillResult(Database&, const pos::Rebill&, const ClerkContext&)>;
-    explicit RebillWindow(const outlets::Outlet& outlet);
     RebillWindow(const pos::Desk& desk, Save save);
     void Form_Load() override;
 

@@ -1,6 +1,6 @@
 #pragma once
 // The one item catalogue window ("Menu Entry Screen") of the desks whose
-// catalogue is an ItemCatalogue (outlets/itemcatalogue.h): the laundry and
+// catalogue is an ItemCatalogue (pos/itemcatalogue.h): the laundry and
 // minibar's frmHKMenu, the gift shop's frmGFMenu and the SPA's frmSPAMenu.
 // The desk's description gives the table, the boxes and their lists, the
 // captions and messages, the id's length and when it is checked, where the
@@ -12,7 +12,7 @@
 //   using frmHKMenu = ForCatalogue<&laundry::laundryCatalogue>;
 //   form<frmHKMenu>().cmdNewEntry_Click();
 
-#include "outlets/itemcatalogue.h"
+#include "pos/itemcatalogue.h"
 #include "desktop/forms.h"
 
 class QComboBox;
@@ -26,9 +26,9 @@ namespace hotel {
 class ItemCatalogueWindow : public Form {
     Q_OBJECT
 public:
-    explicit ItemCatalogueWindow(const outlets::ItemCatalogue& catalogue);
+    explicit ItemCatalogueWindow(const pos::ItemCatalogue& catalogue);
     void Form_Load() override;
-    const outlets::ItemCatalogue& catalogue() const { return m_c; }
+    const pos::ItemCatalogue& catalogue() const { return m_c; }
 
     QLabel* lblKORVA = nullptr;        // the sub-heading; none where the desk has none
     QComboBox* cboType;                // the service (foodtype)
@@ -64,20 +64,20 @@ public:
     void prcGridWidth();
 
 private:
-    outlets::CatalogueItem boxes() const;
+    pos::CatalogueItem boxes() const;
     void fill(const RecordSet& rows);
     void afterChange();
     void warn(const QString& text, QWidget* focus);
     void noted(const QString& what);  // "Saved", "Updated", "Deleted": the item in the status line
 
-    const outlets::ItemCatalogue& m_c;
-    outlets::CatalogueItem m_picked;  // the values of the item picked from the grid
+    const pos::ItemCatalogue& m_c;
+    pos::CatalogueItem m_picked;  // the values of the item picked from the grid
     bool m_checking = false;          // a refusal's message or focus is on its way
     QString m_typedId, m_shownId;     // the id as typed and as the box shows it once it passed
 };
 
 // The catalogue window of the description `Describe` gives.
-template <const outlets::ItemCatalogue& (*Describe)()>
+template <const pos::ItemCatalogue& (*Describe)()>
 class ForCatalogue : public ItemCatalogueWindow {
 public:
     ForCatalogue() : ItemCatalogueWindow(Describe()) {}

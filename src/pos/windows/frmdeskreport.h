@@ -1,6 +1,6 @@
 #pragma once
 // The one report window ("ACCOUNTING REPORTS") of the desks whose reports a
-// DeskReportForm describes (outlets/deskreport.h): the laundry and
+// DeskReportForm describes (pos/deskreport.h): the laundry and
 // minibar's frmHKreport and the gift shop's frmGFReport. The period's
 // options (a double-click prints the ones the desk names, "&Preview" the one
 // selected), the item-wise pay-mode set, the item list, the duplicate of a
@@ -9,7 +9,7 @@
 //
 //   using frmHKreport = ForReportForm<&laundry::laundryReportForm>;
 
-#include "outlets/deskreport.h"
+#include "pos/deskreport.h"
 #include "desktop/forms.h"
 
 #include <QMap>
@@ -25,7 +25,7 @@ namespace hotel {
 class DeskReportWindow : public Form {
     Q_OBJECT
 public:
-    explicit DeskReportWindow(const outlets::DeskReportForm& form);
+    explicit DeskReportWindow(const pos::DeskReportForm& form);
     void Form_Load() override;
 
     QDateEdit *txtFdate, *txtLdate;
@@ -49,11 +49,11 @@ public:
 
 private:
     QString payModeSet() const;
-    const outlets::DeskReportForm& m_f;
+    const pos::DeskReportForm& m_f;
 };
 
 // The report window of the description `Describe` gives.
-template <const outlets::DeskReportForm& (*Describe)()>
+template <const pos::DeskReportForm& (*Describe)()>
 class ForReportForm : public DeskReportWindow {
 public:
     ForReportForm() : DeskReportWindow(Describe()) {}

@@ -1,6 +1,6 @@
 #include "itemcatalogue.h"
 
-#include "orderentry.h"
+#include "itemlog.h"
 
 #include "core/audit.h"
 #include "core/money.h"
@@ -8,7 +8,7 @@
 
 #include <optional>
 
-namespace hotel::outlets {
+namespace hotel::pos {
 
 namespace {
 
@@ -309,4 +309,4 @@ report::ReportRequest menuPrint(const ItemCatalogue& c, const QString& search)
     return r;
 }
 
-}  // namespace hotel::outlets
+}  // namespace hotel::pos

@@ -22,7 +22,7 @@ namespace hotel {
 
 using formkit::make;
 
-DeskReportWindow::DeskReportWindow(const outlets::DeskReportForm& f) : m_f(f)
+DeskReportWindow::DeskReportWindow(const pos::DeskReportForm& f) : m_f(f)
 {
     setObjectName(f.window);
     setWindowTitle(QStringLiteral("ACCOUNTING REPORTS"));
@@ -38,7 +38,7 @@ DeskReportWindow::DeskReportWindow(const outlets::DeskReportForm& f) : m_f(f)
     g->addWidget(txtLdate, 1, 3);
     auto* reportGroup = new QButtonGroup(this);
     int row = 2;
-    for (const outlets::ReportOptionName& o : f.options) {
+    for (const pos::ReportOptionName& o : f.options) {
         QRadioButton* b = make<QRadioButton>(this, o.control.toLatin1().constData(), o.caption);
         reportGroup->addButton(b);
         options.insert(o.control, b);
@@ -151,7 +151,7 @@ void DeskReportWindow::cmdShow_Click()
             control = it.key();
     const QString typed = cboItemName->currentText();
     const QString item = m_f.itemNamesTyped ? typed.trimmed() : typed;
-    const outlets::DeskReportInput in{txtFdate->date(), txtLdate->date(), payModeSet(),
+    const pos::DeskReportInput in{txtFdate->date(), txtLdate->date(), payModeSet(),
                                       cboItemType ? cboItemType->currentText() : QString(),
                                       item.isEmpty() ? QStringLiteral("ALL") : item};
     BusyPointer busy;

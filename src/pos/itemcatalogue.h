@@ -5,11 +5,11 @@
 // for the list, the id check, the saves and the printed list, given the
 // desk's catalogue description. A desk differs from another in the values
 // of its ItemCatalogue, never in an `if` on its name; the one window over it
-// is outlets/windows/frmitemcatalogue.h.
+// is pos/windows/frmitemcatalogue.h.
 //
-//   const outlets::ItemCatalogue& c = laundry::laundryCatalogue();
-//   outlets::catalogueRows(db, c, "MINI BAR");
-//   outlets::addItem(db, c, item, clerk);
+//   const pos::ItemCatalogue& c = laundry::laundryCatalogue();
+//   pos::catalogueRows(db, c, "MINI BAR");
+//   pos::addItem(db, c, item, clerk);
 //
 // Columns: repid (the id), repname (the name), price, itemcost (0),
 // kitchen (the group), foodtype (the service) and, where the desk keeps
@@ -23,7 +23,7 @@
 #include <QStringList>
 #include <QVector>
 
-namespace hotel::outlets {
+namespace hotel::pos {
 
 // The boxes of a catalogue window, in the grid's order.
 struct CatalogueItem {
@@ -164,4 +164,4 @@ ItemSave deleteItem(Database& db, const ItemCatalogue& c, const CatalogueItem& i
 // "&Menu Print" of the search box's text ("ALL" or empty: every row).
 report::ReportRequest menuPrint(const ItemCatalogue& c, const QString& search);
 
-}  // namespace hotel::outlets
+}  // namespace hotel::pos
