@@ -11,6 +11,7 @@
 #include "core/schema.h"
 #include "folio/foliolines.h"
 
+#include <optional>
 
 namespace hotel::pos {
 
@@ -22,6 +23,388 @@ bool declares(const QString& table, const QString& column)
             return true;
     return false;
 }
+
+// How a rebill goes, fixed from the input before any statement.
+struct RebillRoute {
+    QString mode;                       // the pay mode
+    QString chargeTo;                   // trimmed
+    const PayModeRule* rule = nullptr;  // the mode's settlement rule, where the desk has one
+    bool plain = false;                 // a mode that posts nothing (the desk's plainModes)
+    bool toRoom = false;                // the bill goes to the folio of `room`
+    int room = 0;
+    bool card = false;                  // card rows on the charge-to's card account
+};
+
+// The codes of a rebill: the new settled row's scode, the folio code of the
+// line the settlement (or an earlier rebill) wrote, and the code the new
+// line takes.
+struct RebillCodes {
+    QString service, settledFolio, folio;
+};
+
+// The header's amounts, which a room rebill's folio line carries.
+struct HeaderAmounts {
+    Money cost, service, tax, discount;
+    QString kotMain;
+};
+
+// What the steps of one rebill share: the input, its route, the settled
+// bill as held, what the new postings need, and the result the steps fill.
+// A step that refuses says why in `r` and returns false; the script then
+// stops and the transaction rolls back.
+struct Rebilling {
+    Database& db;
+    const Desk& d;
+    const RebillPart& part;
+    const Rebill& in;
+    const ClerkContext& clerk;
+    const RebillRoute& route;
+    RebillResult& r;
+    // ---- the settled bill as held
+    RebillCodes codes;
+    QString oldKotMain, kotMain;  // the old row's KOT list, and the one the new row takes
+    // ---- what the new postings need, read before anything is removed
+    QString acNo;                 // the account of a rebill to an account or a card
+    Money rate;                   //   and its commission
+    RoomStay stay;                // a room rebill's stay in house
+    HeaderAmounts header;         //   and the bill's header
+    // ---- the bill's folio line as the settlement (or a rebill) wrote it
+    QString folioWhere;
+    Params folioKeys;
+
+    bool refuse(RebillResult::Kind k)
+    {
+        r.kind = k;
+        return false;
+    }
+};
+
+// What the input alone refuses, before any statement: a desk without a
+// rebill (NoBill), an amount below 0, of 0 where the desk takes none, or not
+// in whole poisa, a pay mode not of the desk's rebill list (it would post to
+// whatever account the box last showed), a mode that needs a room without
+// one. What it lets through leaves its route in `route`.
+std::optional<RebillResult::Kind> refuseEarly(const Desk& d, const Rebill& in, RebillRoute& route)
+{
+    if (!d.rebill)
+        return RebillResult::NoBill;
+    const RebillPart& part = required(d.rebill);
+    if (in.amount.isNegative() || (in.amount.isZero() && !part.zeroAmount))
+        return RebillResult::BadAmount;
+    if (!inWholePoisa(in.amount))
+        return RebillResult::NotPoisa;
+    route.mode = in.payMode;
+    if (!part.payModes.contains(route.mode))
+        return RebillResult::NoPayMode;
+    route.chargeTo = in.chargeTo.trimmed();
+    route.plain = part.plainModes.contains(route.mode);
+    route.toRoom = !route.plain && isRoomNumber(in.chargeTo, &route.room);
+    if (part.roomModes.contains(route.mode) && !route.toRoom)
+        return RebillResult::NoRoom;
+    route.rule = payModeRule(d, route.mode);
+    route.card = !route.plain && !route.toRoom && route.rule && route.rule->ledger == Ledger::Card;
+    return std::nullopt;
+}
+
+RebillCodes rebillCodes(const Desk& d, const RebillPart& part, const PayModeRule* rule, const QString& waiter,
+                        const QString& settledCode)
+{
+    RebillCodes c;
+    c.service = settledCode;
+    // A desk whose folio lines carry the bill's own code finds and posts them by it.
+    c.settledFolio = d.postings.folioCodeFromBill && !settledCode.isEmpty() ? settledCode : d.postings.folioCode;
+    // A desk whose rebill posts a code of its own removes the settlement's
+    // line and an earlier rebill's alike.
+    c.folio = part.folioCode.isEmpty() ? c.settledFolio : part.folioCode;
+    // A desk whose postings are coded by the bill's service.
+    if (!part.folioCodeByWaiter.isEmpty()) {
+        c.folio.clear();
+        for (const auto& [w, code] : part.folioCodeByWaiter)
+            if (w == waiter)
+                c.folio = code;
+    }
+    if (!part.folioCode.isEmpty())
+        c.service = part.folioCode;
+    else if (part.codeOfNewMode && rule && !rule->settledCode.isEmpty())
+        c.service = rule->settledCode;
+    return c;
+}
+
+// The holds: the room of a room rebill, then the settled bill (NoBill when
+// it has none: a second rebill of it waits here and then replaces what this
+// one wrote); then what its settled rows hold, read under the hold: their
+// code and KOT list (rebillCodes) and what they received, above which the
+// rebill is refused (AboveBill, with the bill's amount: never more than the
+// bill, as the window showed it).
+bool holdSettledBill(Rebilling& x)
+{
+    const QString& settled = x.d.bills.settledTable;
+    if (x.route.toRoom)
+        x.db.exec(QStringLiteral("UPDATE rlist SET gust = gust WHERE room_no = ?"), {x.route.room});
+    if (x.db.exec(QStringLiteral("UPDATE %1 SET paid = paid WHERE kotno = ?").arg(settled), {x.in.bill}) == 0)
+        return x.refuse(RebillResult::NoBill);
+    const RecordSet old = x.db.query(QStringLiteral("SELECT scode, KotMain, "
+                                                    "(SELECT COALESCE(SUM(amount), 0) FROM %1 WHERE kotno = ?) AS received "
+                                                    "FROM %1 WHERE kotno = ? ORDER BY kotmain LIMIT 1")
+                                         .arg(settled),
+                                     {x.in.bill, x.in.bill});
+    x.codes = rebillCodes(x.d, x.part, x.route.rule, x.in.waiter, old.text("scode"));
+    x.oldKotMain = old.text("KotMain");
+    x.kotMain = x.part.kotMainIsBill ? QString::number(x.in.bill) : x.oldKotMain;
+    const Money whole = rebillNet(old.money("received"));
+    if (x.in.amount > whole) {
+        x.r.bill = whole;
+        return x.refuse(RebillResult::AboveBill);
+    }
+    return true;
+}
+
+// What the new postings need, read before anything is removed, so that a
+// refusal leaves the bill settled as it was: the account of a rebill to an
+// account or a card (UnknownAccount); a room's stay in house
+// (RoomNotInHouse) and the bill's header, whose amounts the folio line
+// carries (NoHeader).
+bool readWhatIsPosted(Rebilling& x)
+{
+    if (!x.route.plain && !x.route.toRoom) {
+        const RecordSet a = x.db.query(
+            QStringLiteral("SELECT CA_NO, CA_ADJUST FROM ca_list WHERE CA_NAME = ? ORDER BY CA_NO LIMIT 1"),
+            {x.route.chargeTo});
+        if (a.isEmpty())
+            return x.refuse(RebillResult::UnknownAccount);
+        x.acNo = a.text("CA_NO");
+        x.rate = a.isNull(1) ? Money() : a.money("CA_ADJUST");
+    }
+    if (x.route.toRoom) {
+        x.stay = roomStay(x.db, x.route.room);
+        if (!x.stay.inHouse)
+            return x.refuse(RebillResult::RoomNotInHouse);
+        const RecordSet hd = x.db.query(
+            QStringLiteral("SELECT totalcost, service, tax, damount, KotMain FROM %1 WHERE kotno = ? LIMIT 1")
+                .arg(x.d.bills.headerTable),
+            {x.in.bill});
+        if (hd.isEmpty())
+            return x.refuse(RebillResult::NoHeader);
+        x.header = {hd.money("totalcost"), hd.money("service"), hd.money("tax"), hd.money("damount"),
+                    hd.text("KotMain")};
+    }
+    return true;
+}
+
+// The bill's folio line, found as the settlement (or a rebill) wrote it; a
+// line of a closed folio is the guest's settled account, and the bill stays
+// as it was rather than lose its charge there (FolioClosed).
+bool findFolioLine(Rebilling& x)
+{
+    const QString folioRef =
+        x.d.postings.folioOrderNo && !x.oldKotMain.isEmpty() ? x.oldKotMain : QString::number(x.in.bill);
+    x.folioWhere = QStringLiteral("paid_out = ? AND scode IN (?, ?) AND sel = ? AND trbillno = ? AND date = ?");
+    x.folioKeys = {x.d.postings.paidOut, x.codes.folio, x.codes.settledFolio, x.in.bill, folioRef, x.in.billDate};
+    if (x.db.exists(QStringLiteral("SELECT 1 FROM s1 WHERE ") + x.folioWhere + QStringLiteral(" AND close <> 0"),
+                    x.folioKeys))
+        return x.refuse(RebillResult::FolioClosed);
+    return true;
+}
+
+// What the earlier settlement (or rebill) left, and only that: its settled
+// rows, its city rows (by the desk's ledger name, the kind of source, the
+// bill number and the bill's date) and its folio line.
+void removeEarlier(Rebilling& x)
+{
+    x.db.exec(QStringLiteral("DELETE FROM %1 WHERE kotno = ?").arg(x.d.bills.settledTable), {x.in.bill});
+    for (const QString& kind : {accounts::source::bill(), accounts::source::rebill()})
+        accounts::removeSource(x.db, x.d.postings.ledgerOutlet, kind, QString::number(x.in.bill), x.in.billDate);
+    x.db.exec(QStringLiteral("DELETE FROM s1 WHERE ") + x.folioWhere, x.folioKeys);
+}
+
+// The new settled row and city rows as they are built.
+struct RebilledRows {
+    Row bill;
+    bool parts = false;  // the settled row has the pay-mode columns
+    QString reason;      // its CancelReason and fldString, where it has them
+    accounts::CityEntry base;
+    std::vector<accounts::CityEntry> city;
+
+    void part(const char* column, Money v)
+    {
+        if (parts)
+            bill.set(column, v);
+    }
+};
+
+// The settled row for the amount, pay mode and charge-to now given, and the
+// fields its city rows share.
+RebilledRows rebilledRows(const Rebilling& x)
+{
+    const Rebill& in = x.in;
+    RebilledRows w;
+    w.bill.set("tableno", in.table)
+        .set("Roomno", in.room)
+        .set("chargeto", QStringLiteral("0"))
+        .set("date", in.billDate)
+        .set("kotno", in.bill)
+        .set("waiterno", in.waiter)
+        .set("totalprice", in.totalPrice)
+        .set("amount", in.amount)
+        .set("paymode", x.route.mode)
+        .set("discount", in.discountPct)
+        .set("paid", "1")
+        .set("disamount", in.discountAmount)
+        .set("time", in.orderType)
+        .set("scode", x.codes.service)
+        .set("userid", x.clerk.userId)
+        .set("kotmain", x.kotMain);
+    w.parts = x.d.bills.partColumns;
+    if (w.parts)
+        w.bill.set("fldCash", Money())
+            .set("fldCredit", Money())
+            .set("fldCard", Money())
+            .set("fldVoid", Money())
+            .set("fldComp", Money());
+    w.base.ref = x.kotMain;
+    w.base.billNo = QString::number(in.bill);
+    w.base.date = in.billDate;
+    w.base.type = QStringLiteral("FOOD");
+    w.base.by = QStringLiteral("CHARGE");
+    w.base.dr = in.amount;
+    w.base.sourceKind = accounts::source::rebill();
+    w.base.outlet = x.d.postings.ledgerOutlet;
+    return w;
+}
+
+// A card rebill's city rows: where the card is routed, the scheme's and
+// the bank's rows and the commission (or, where the desk routes the pair
+// only, the two debits named by the card and no own row); then the card
+// account's own charge.
+void cardRows(const Rebilling& x, RebilledRows& w)
+{
+    const Rebill& in = x.in;
+    const RebillPart& part = x.part;
+    const QString& chargeTo = x.route.chargeTo;
+    w.reason = part.accountReasonIsChargeTo ? in.chargeTo : QStringLiteral("Charge to: ") + in.chargeTo;
+    w.bill.set("chargeto", in.chargeTo);
+    w.part("fldCard", in.amount);
+    w.base.ledgerType = QStringLiteral("Credit Card");
+    w.base.perticular = in.orderType;
+    w.base.card = chargeTo;
+    std::vector<accounts::CityEntry>& city = w.city;
+    const auto route = accounts::cardRouting(x.db, x.acNo, part.routingCaller);
+    if (route && part.routedCardPairOnly) {
+        // The scheme's and the bank's debit, named by the card (or by the
+        // bank where the account says so); no commission.
+        for (accounts::CityEntry& e : accounts::cardSettlementRows(w.base, *route, in.amount, Money(), chargeTo)) {
+            if (e.crType.toString() == QLatin1String("ADJUSTMENT"))
+                continue;
+            e.s1Id = QVariant();
+            e.crType = QVariant();
+            e.ref = w.base.billNo;
+            e.card = in.chargeTo;
+            e.perticular = chargeTo + part.postingSuffix;
+            city.push_back(e);
+        }
+        if (part.bankParticularAccounts.contains(x.acNo))
+            city.front().perticular = route->bankName + part.postingSuffix;
+    } else if (route) {
+        const Money pct = route->fixedPct.value_or(x.rate);
+        for (accounts::CityEntry& e : accounts::cardSettlementRows(w.base, *route, in.amount, pct, chargeTo)) {
+            e.s1Id = QVariant();
+            if (e.crType.toString() == QLatin1String("ADJUSTMENT"))
+                e.perticular = in.orderType + QStringLiteral("(Bank Commission ")
+                    + FormatMoney(part.commissionTextRecordedRate ? x.rate : pct) + QStringLiteral("%)_")
+                    + (part.commissionCity.isEmpty() ? x.d.postings.cityName : part.commissionCity);
+            else
+                e.crType = QVariant();
+            city.push_back(e);
+        }
+        // The scheme row names the bank where the account says so.
+        if (part.bankParticularAccounts.contains(x.acNo)) {
+            city.front().perticular = route->bankName;
+            city.front().card = in.chargeTo;
+        }
+    }
+    if (!(route && part.routedCardPairOnly)) {
+        accounts::CityEntry own = w.base;
+        own.acNo = x.acNo;
+        own.acName = chargeTo;
+        if (part.ownRowNamesCard)
+            own.perticular = (part.ownRowNameAsChosen ? in.chargeTo : chargeTo) + part.postingSuffix;
+        city.push_back(own);
+    }
+}
+
+// The settled row and city rows of the mode now given: a plain mode's
+// sales, a room charge (its folio line follows), a card's rows or a
+// company's credit row, written through the one posting service.
+void writeRebilledRows(Rebilling& x)
+{
+    const Rebill& in = x.in;
+    const RebillPart& part = x.part;
+    const QString& mode = x.route.mode;
+    RebilledRows w = rebilledRows(x);
+    if (x.route.plain) {
+        w.reason = mode + QStringLiteral(" Sales");
+        if (mode == QLatin1String("Cash") || !part.plainPartsZero)
+            w.part(mode == QLatin1String("Cash") ? "fldCash" : "fldComp", in.amount);
+    } else if (x.route.toRoom) {
+        w.reason = part.roomReason + in.chargeTo;
+        w.bill.set("tableno", QStringLiteral("0")).set("Roomno", x.route.room).set("chargeto", QString::number(x.route.room));
+        if (!part.plainPartsZero)
+            w.part("fldCash", in.amount);
+    } else if (x.route.card) {
+        cardRows(x, w);
+    } else {
+        w.reason = part.accountReasonIsChargeTo ? in.chargeTo : QStringLiteral("Credit to: ") + in.chargeTo;
+        w.bill.set("chargeto", in.chargeTo);
+        w.part("fldCredit", in.amount);
+        accounts::CityEntry company = w.base;
+        company.acNo = x.acNo;
+        company.acName = x.route.chargeTo;
+        company.perticular = part.postingText + part.postingSuffix;
+        company.ledgerType = QStringLiteral("Company Credit");
+        w.city.push_back(company);
+    }
+    for (const char* column : {"CancelReason", "fldString"})
+        if (declares(x.d.bills.settledTable, QString::fromLatin1(column)))
+            w.bill.set(column, w.reason);
+    insertRow(x.db, x.d.bills.settledTable, w.bill);
+    accounts::post(x.db, w.city);
+}
+
+// A room rebill's folio line: the header's amounts through the one room
+// posting (the stay's no-posting mark not asked).
+void postToRoom(Rebilling& x)
+{
+    RoomCharge c;
+    c.date = x.in.billDate;
+    c.room = x.route.room;
+    c.title = x.in.folioTitle;
+    c.amount = x.header.cost;
+    c.service = x.header.service;
+    c.vat = x.header.tax;
+    c.code = x.codes.folio;
+    c.bill = int(x.in.bill);
+    if (x.d.postings.folioOrderNo)
+        c.orderNo = x.header.kotMain;
+    if (x.part.folioDiscount)
+        c.foodPart = x.header.discount;
+    c.paidOut = x.d.postings.paidOut;
+    folio::postLine(x.db, roomChargeLine(x.stay, c, x.clerk));
+    x.r.postedRoom = x.route.room;
+}
+
+// The pay mode on the order lines, where the desk keeps it, and the audit row.
+void markRebill(Rebilling& x)
+{
+    const Rebill& in = x.in;
+    if (x.d.orders.payModeOnLines)
+        x.db.exec(QStringLiteral("UPDATE %1 SET paymode = ? WHERE kotno = ? AND staffno = ?").arg(x.d.orders.linesTable),
+                  {x.route.mode, in.bill, x.d.orders.staffNo});
+    writeAudit(x.db, x.clerk, x.part.auditTitle,
+               QStringLiteral("Price: %1, Amount: %2, Payable: %3, Pay Mode: %4")
+                   .arg(in.totalText, in.earlierText, in.amountText, x.route.mode),
+               QStringLiteral("Discount %: %1, Charge To: %2").arg(in.discountText, in.chargeTo));
+}
+
 }  // namespace
 
 Money rebillNet(Money received) { return received.roundToPoisa(); }
@@ -29,279 +412,22 @@ Money rebillNet(Money received) { return received.roundToPoisa(); }
 RebillResult rebillBill(Database& db, const Desk& d, const Rebill& in, const ClerkContext& clerk)
 {
     RebillResult r;
-    if (!d.rebill) {
-        r.kind = RebillResult::NoBill;
+    RebillRoute route;
+    if (const std::optional<RebillResult::Kind> refused = refuseEarly(d, in, route)) {
+        r.kind = *refused;
         return r;
     }
-    const RebillPart& part = required(d.rebill);
-    if (in.amount.isNegative() || (in.amount.isZero() && !part.zeroAmount)) {
-        r.kind = RebillResult::BadAmount;
-        return r;
-    }
-    if (!inWholePoisa(in.amount)) {
-        r.kind = RebillResult::NotPoisa;
-        return r;
-    }
-    const QString mode = in.payMode;
-    // A save without a pay mode of the list writes nothing: it would post to
-    // whatever account the box last showed.
-    if (!required(d.rebill).payModes.contains(mode)) {
-        r.kind = RebillResult::NoPayMode;
-        return r;
-    }
-    const QString chargeTo = in.chargeTo.trimmed();
-    const bool plain = required(d.rebill).plainModes.contains(mode);
-    int room = 0;
-    const bool toRoom = !plain && isRoomNumber(in.chargeTo, &room);
-    if (part.roomModes.contains(mode) && !toRoom) {
-        r.kind = RebillResult::NoRoom;
-        return r;
-    }
-    const PayModeRule* rule = payModeRule(d, mode);
-    const bool card = !plain && !toRoom && rule && rule->ledger == Ledger::Card;
-
     db.retrying([&] {
         r = RebillResult{};
+        Rebilling x{db, d, required(d.rebill), in, clerk, route, r, {}, {}, {}, {}, {}, {}, {}, {}, {}};
         Transaction t(db);
-        if (toRoom)
-            db.exec(QStringLiteral("UPDATE rlist SET gust = gust WHERE room_no = ?"), {room});
-        // The settled bill held: a second rebill of it waits here and then
-        // replaces what this one wrote.
-        if (db.exec(QStringLiteral("UPDATE %1 SET paid = paid WHERE kotno = ?").arg(d.bills.settledTable), {in.bill})
-            == 0) {
-            r.kind = RebillResult::NoBill;
+        if (!holdSettledBill(x) || !readWhatIsPosted(x) || !findFolioLine(x))
             return;
-        }
-        const RecordSet old = db.query(
-            QStringLiteral("SELECT scode, KotMain, "
-                           "(SELECT COALESCE(SUM(amount), 0) FROM %1 WHERE kotno = ?) AS received "
-                           "FROM %1 WHERE kotno = ? ORDER BY kotmain LIMIT 1")
-                .arg(d.bills.settledTable),
-            {in.bill, in.bill});
-        QString serviceCode = old.text("scode");
-        const QString oldKotMain = old.text("KotMain");
-        const QString kotMain = part.kotMainIsBill ? QString::number(in.bill) : oldKotMain;
-        // A desk whose folio lines carry the bill's own code finds and posts them by it.
-        const QString settledFolioCode =
-            d.postings.folioCodeFromBill && !serviceCode.isEmpty() ? serviceCode : d.postings.folioCode;
-        // A desk whose rebill posts a code of its own removes the settlement's
-        // line and an earlier rebill's alike.
-        QString folioCode = part.folioCode.isEmpty() ? settledFolioCode : part.folioCode;
-        // A desk whose postings are coded by the bill's service.
-        if (!part.folioCodeByWaiter.isEmpty()) {
-            folioCode.clear();
-            for (const auto& [waiter, code] : part.folioCodeByWaiter)
-                if (waiter == in.waiter)
-                    folioCode = code;
-        }
-        if (!part.folioCode.isEmpty())
-            serviceCode = part.folioCode;
-        else if (part.codeOfNewMode && rule && !rule->settledCode.isEmpty())
-            serviceCode = rule->settledCode;
-        // Never more than the bill, as the window showed it: what it was
-        // received for, read under the hold.
-        const Money whole = rebillNet(old.money("received"));
-        if (in.amount > whole) {
-            r.kind = RebillResult::AboveBill;
-            r.bill = whole;
-            return;
-        }
-
-        // The account before anything is removed: an unknown one leaves the
-        // bill settled as it was.
-        QString acNo;
-        Money rate;
-        if (!plain && !toRoom) {
-            const RecordSet a = db.query(
-                QStringLiteral("SELECT CA_NO, CA_ADJUST FROM ca_list WHERE CA_NAME = ? ORDER BY CA_NO LIMIT 1"), {chargeTo});
-            if (a.isEmpty()) {
-                r.kind = RebillResult::UnknownAccount;
-                return;
-            }
-            acNo = a.text("CA_NO");
-            rate = a.isNull(1) ? Money() : a.money("CA_ADJUST");
-        }
-        RoomStay stay;
-        RecordSet hd;
-        if (toRoom) {
-            stay = roomStay(db, room);
-            if (!stay.inHouse) {
-                r.kind = RebillResult::RoomNotInHouse;
-                return;
-            }
-            // The folio line carries the header's amounts: without it the
-            // bill stays settled as it was.
-            hd = db.query(QStringLiteral("SELECT totalcost, service, tax, damount, KotMain FROM %1 WHERE kotno = ? LIMIT 1")
-                              .arg(d.bills.headerTable),
-                          {in.bill});
-            if (hd.isEmpty()) {
-                r.kind = RebillResult::NoHeader;
-                return;
-            }
-        }
-
-        // The bill's folio line is found as the settlement (or a rebill) wrote it.
-        const QString billNo = QString::number(in.bill);
-        const QString folioRef = d.postings.folioOrderNo && !oldKotMain.isEmpty() ? oldKotMain : billNo;
-        const QString folioWhere = QStringLiteral(
-            "paid_out = ? AND scode IN (?, ?) AND sel = ? AND trbillno = ? AND date = ?");
-        const Params folioKeys = {d.postings.paidOut, folioCode, settledFolioCode, in.bill, folioRef, in.billDate};
-        // A line of a closed folio is the guest's settled account: the bill
-        // stays as it was rather than lose its charge there.
-        if (db.exists(QStringLiteral("SELECT 1 FROM s1 WHERE ") + folioWhere + QStringLiteral(" AND close <> 0"),
-                      folioKeys)) {
-            r.kind = RebillResult::FolioClosed;
-            return;
-        }
-
-        // What the earlier settlement left, and only that.
-        db.exec(QStringLiteral("DELETE FROM %1 WHERE kotno = ?").arg(d.bills.settledTable), {in.bill});
-        for (const QString& kind : {accounts::source::bill(), accounts::source::rebill()})
-            accounts::removeSource(db, d.postings.ledgerOutlet, kind, billNo, in.billDate);
-        db.exec(QStringLiteral("DELETE FROM s1 WHERE ") + folioWhere, folioKeys);
-
-        Row bill;
-        bill.set("tableno", in.table)
-            .set("Roomno", in.room)
-            .set("chargeto", QStringLiteral("0"))
-            .set("date", in.billDate)
-            .set("kotno", in.bill)
-            .set("waiterno", in.waiter)
-            .set("totalprice", in.totalPrice)
-            .set("amount", in.amount)
-            .set("paymode", mode)
-            .set("discount", in.discountPct)
-            .set("paid", "1")
-            .set("disamount", in.discountAmount)
-            .set("time", in.orderType)
-            .set("scode", serviceCode)
-            .set("userid", clerk.userId)
-            .set("kotmain", kotMain);
-        const bool parts = d.bills.partColumns;
-        if (parts)
-            bill.set("fldCash", Money())
-                .set("fldCredit", Money())
-                .set("fldCard", Money())
-                .set("fldVoid", Money())
-                .set("fldComp", Money());
-        auto part_ = [&](const char* column, Money v) {
-            if (parts)
-                bill.set(column, v);
-        };
-        QString reason;
-        std::vector<accounts::CityEntry> city;
-        accounts::CityEntry base;
-        base.ref = kotMain;
-        base.billNo = billNo;
-        base.date = in.billDate;
-        base.type = QStringLiteral("FOOD");
-        base.by = QStringLiteral("CHARGE");
-        base.dr = in.amount;
-        base.sourceKind = accounts::source::rebill();
-        base.outlet = d.postings.ledgerOutlet;
-
-        if (plain) {
-            reason = mode + QStringLiteral(" Sales");
-            if (mode == QLatin1String("Cash") || !part.plainPartsZero)
-                part_(mode == QLatin1String("Cash") ? "fldCash" : "fldComp", in.amount);
-        } else if (toRoom) {
-            reason = part.roomReason + in.chargeTo;
-            bill.set("tableno", QStringLiteral("0")).set("Roomno", room).set("chargeto", QString::number(room));
-            if (!part.plainPartsZero)
-                part_("fldCash", in.amount);
-        } else if (card) {
-            reason = part.accountReasonIsChargeTo ? in.chargeTo : QStringLiteral("Charge to: ") + in.chargeTo;
-            bill.set("chargeto", in.chargeTo);
-            part_("fldCard", in.amount);
-            base.ledgerType = QStringLiteral("Credit Card");
-            base.perticular = in.orderType;
-            base.card = chargeTo;
-            const auto route = accounts::cardRouting(db, acNo, required(d.rebill).routingCaller);
-            if (route && part.routedCardPairOnly) {
-                // The scheme's and the bank's debit, named by the card (or
-                // by the bank where the account says so); no commission.
-                for (accounts::CityEntry& e : accounts::cardSettlementRows(base, *route, in.amount, Money(), chargeTo)) {
-                    if (e.crType.toString() == QLatin1String("ADJUSTMENT"))
-                        continue;
-                    e.s1Id = QVariant();
-                    e.crType = QVariant();
-                    e.ref = billNo;
-                    e.card = in.chargeTo;
-                    e.perticular = chargeTo + part.postingSuffix;
-                    city.push_back(e);
-                }
-                if (part.bankParticularAccounts.contains(acNo))
-                    city.front().perticular = route->bankName + part.postingSuffix;
-            } else if (route) {
-                const Money pct = route->fixedPct.value_or(rate);
-                for (accounts::CityEntry& e : accounts::cardSettlementRows(base, *route, in.amount, pct, chargeTo)) {
-                    e.s1Id = QVariant();
-                    if (e.crType.toString() == QLatin1String("ADJUSTMENT"))
-                        e.perticular = in.orderType + QStringLiteral("(Bank Commission ")
-                            + FormatMoney(required(d.rebill).commissionTextRecordedRate ? rate : pct) + QStringLiteral("%)_")
-                            + (required(d.rebill).commissionCity.isEmpty() ? d.postings.cityName : required(d.rebill).commissionCity);
-                    else
-                        e.crType = QVariant();
-                    city.push_back(e);
-                }
-                // The scheme row names the bank where the account says so.
-                if (required(d.rebill).bankParticularAccounts.contains(acNo)) {
-                    city.front().perticular = route->bankName;
-                    city.front().card = in.chargeTo;
-                }
-            }
-            if (!(route && part.routedCardPairOnly)) {
-                accounts::CityEntry own = base;
-                own.acNo = acNo;
-                own.acName = chargeTo;
-                if (required(d.rebill).ownRowNamesCard)
-                    own.perticular = (required(d.rebill).ownRowNameAsChosen ? in.chargeTo : chargeTo)
-                        + required(d.rebill).postingSuffix;
-                city.push_back(own);
-            }
-        } else {
-            reason = part.accountReasonIsChargeTo ? in.chargeTo : QStringLiteral("Credit to: ") + in.chargeTo;
-            bill.set("chargeto", in.chargeTo);
-            part_("fldCredit", in.amount);
-            accounts::CityEntry company = base;
-            company.acNo = acNo;
-            company.acName = chargeTo;
-            company.perticular = required(d.rebill).postingText + required(d.rebill).postingSuffix;
-            company.ledgerType = QStringLiteral("Company Credit");
-            city.push_back(company);
-        }
-        for (const char* column : {"CancelReason", "fldString"})
-            if (declares(d.bills.settledTable, QString::fromLatin1(column)))
-                bill.set(column, reason);
-        insertRow(db, d.bills.settledTable, bill);
-        accounts::post(db, city);
-
-        if (toRoom) {
-            RoomCharge c;
-            c.date = in.billDate;
-            c.room = room;
-            c.title = in.folioTitle;
-            c.amount = hd.money("totalcost");
-            c.service = hd.money("service");
-            c.vat = hd.money("tax");
-            c.code = folioCode;
-            c.bill = int(in.bill);
-            if (d.postings.folioOrderNo)
-                c.orderNo = hd.text("KotMain");
-            if (part.folioDiscount)
-                c.foodPart = hd.money("damount");
-            c.paidOut = d.postings.paidOut;
-            folio::postLine(db, roomChargeLine(stay, c, clerk));
-            r.postedRoom = room;
-        }
-
-        if (d.orders.payModeOnLines)
-            db.exec(QStringLiteral("UPDATE %1 SET paymode = ? WHERE kotno = ? AND staffno = ?").arg(d.orders.linesTable),
-                    {mode, in.bill, d.orders.staffNo});
-        writeAudit(db, clerk, required(d.rebill).auditTitle,
-                   QStringLiteral("Price: %1, Amount: %2, Payable: %3, Pay Mode: %4")
-                       .arg(in.totalText, in.earlierText, in.amountText, mode),
-                   QStringLiteral("Discount %: %1, Charge To: %2").arg(in.discountText, in.chargeTo));
+        removeEarlier(x);
+        writeRebilledRows(x);
+        if (route.toRoom)
+            postToRoom(x);
+        markRebill(x);
         t.commit();
     });
     if (r.kind != RebillResult::Rebilled)

@@ -4,6 +4,7 @@
 #include "paymodes.h"
 #include "receipt.h"
 #include "roomposting.h"
+#include "settlementsteps.h"
 
 #include "accounts/cityposting.h"
 #include "core/audit.h"
@@ -115,502 +116,677 @@ bool chargeToAcceptable(Database& db, const Desk& d, const QString& payMode, con
     return accountOfName(db, chargeTo).has_value();
 }
 
+// ---- the arithmetic steps (settlementsteps.h)
+
+AmountDue amountDue(const Owed& owed, Money amount, bool toRoom, bool receivedInParts)
+{
+    AmountDue a;
+    a.due = owed.due();
+    if (amount > a.due)
+        a.refusal = SettlementResult::AboveDue;
+    else if (toRoom && amount != a.due)
+        a.refusal = SettlementResult::PartToRoom;
+    // A bill received at once is received for what it was priced at.
+    else if (!receivedInParts && amount != a.due)
+        a.refusal = SettlementResult::BillChanged;
+    a.closed = amount == a.due;
+    return a;
+}
+
+Money takenAfterAdvance(Money amount, Money advance, bool takesAdvance)
+{
+    return takesAdvance && advance > Money() ? amount - advance : amount;
+}
+
+bool partsAddUp(const Settlement& s, Money taken, bool toPoisa)
+{
+    // The parts take what the advance left (the booking's amount, not the
+    // one the window showed).
+    const Money partsTotal = receivedTotal(s) - (s.hasAdvance ? s.advance : Money());
+    return toPoisa ? taken.roundToPoisa() == partsTotal.roundToPoisa() : FormatWhole(taken) == FormatWhole(partsTotal);
+}
+
+FolioAmounts folioAmounts(FolioAmounts f, const Owed& owed, Money advance)
+{
+    // Part of the bill received before: the room takes the rest, its
+    // service charge and VAT in their share of it.
+    if (owed.received > Money()) {
+        const Money due = owed.due();
+        auto share = [&](Money v) {
+            return owed.priced.isZero() ? Money() : v.times(due.millionths(), owed.priced.millionths()).roundToPoisa();
+        };
+        f.service = share(f.service);
+        f.vat = share(f.vat);
+        f.amount = due - f.service - f.vat;
+        if (f.express)
+            f.express = share(*f.express);
+    } else {
+        // A bill priced to the whole Taka charges the room that total: its
+        // net takes the rounding, so the line sums to what the bill shows
+        // and a guest paying it owes nothing.
+        f.amount = owed.due() - f.service - f.vat;
+    }
+    // The advance comes off the net: the bill's service charge and VAT are
+    // charged in full (the advance carried none), and only an advance above
+    // the net takes from them, so the line is what the room takes and never
+    // a negative charge.
+    if (advance > Money()) {
+        Money off = advance;
+        for (Money* v : {&f.amount, &f.service, &f.vat}) {
+            const Money part = v->isNegative() ? Money() : *v < off ? *v : off;
+            *v -= part;
+            off -= part;
+        }
+    }
+    return f;
+}
+
+// ---- the steps of the transaction
+
 namespace {
 
-// A bill's priced total (the header's, else the tab's) and what its settled
-// rows received.
-struct Owed {
-    Money priced, received;
-    Money due() const { return priced - received; }
+// The mode a bill is settled under and where its money goes, fixed from the
+// input before any statement.
+struct Route {
+    const PayModeRule* mode = nullptr;  // the rule it runs (a number as the charge-to: the desk's room rule)
+    QString chargeTo;                   // trimmed
+    int room = 0;                       // the room of a room transfer
+    bool toRoom = false;                // the bill goes to the folio of `room`
+    QString serviceCode;                // the settled row's scode
 };
+
+// What the settlement reads of the bill, once, under its holds.
+struct HeldBill {
+    Params keys;                  // the desk's lines of the bill: the condition's values
+    QString lines;                //   and the condition
+    bool settled = false;         // a settled row of the bill exists
+    Money received;               // what its settled rows received
+    std::optional<Money> priced;  // the header's total; none: the bill has no header total
+    bool header = false;          // the bill has its header
+    Money headCost, headService, headTax;
+    Money food, beverage, whole;  // the held lines' totals of the desk's two priced types, and of all
+    RoomStay stay;                // a room transfer: the room's stay in house
+    QString kotList;              // the bill's KOT list
+};
+
+// What the steps of one settlement share: the input, its route, the bill as
+// held, what is due and taken, and the result the steps fill. A step that
+// refuses says why in `r` and returns false; the script then stops and the
+// transaction rolls back.
+struct Run {
+    Database& db;
+    const Desk& d;
+    const Settlement& s;
+    const ClerkContext& clerk;
+    const Route& route;
+    SettlementResult& r;
+    HeldBill held;
+    Owed owed;
+    Money advance;  // the linked booking's amount
+    Money taken;    // what the mode takes: the amount less the advance where it counts as received
+
+    const PayModeRule& mode() const { return *route.mode; }
+    QString text(const QString& t) const
+    {
+        return fillText(t, s.payMode, route.chargeTo, s.orderType, d.postings.cityName);
+    }
+    bool refuse(SettlementResult::Kind k)
+    {
+        r.kind = k;
+        return false;
+    }
+};
+
+// What the input alone refuses, before any statement: no pay mode of the
+// desk's table, a discount without its reason, an amount of 0 or less or one
+// (received, a part, the tips) not in whole poisa, a room transfer without a
+// room's number, a ledger mode without a charge-to. What it lets through
+// leaves its route in `route`.
+std::optional<SettlementResult::Kind> refuseEarly(const Desk& d, const Settlement& s, Route& route)
+{
+    if (s.payMode.isEmpty())
+        return SettlementResult::NoPayMode;
+    const PayModeRule* rule = payModeRule(d, s.payMode);
+    if (!rule)
+        return SettlementResult::NoPayMode;
+    if (d.bills.discountNeedsReason && s.remark.trimmed().isEmpty() && s.foodPct > Money())
+        return SettlementResult::NeedReason;
+    if (s.amount <= Money())
+        return SettlementResult::BadAmount;
+    // Money changes hands in whole poisa: a thousandth of a Taka received or
+    // charged would stay in the settled row and the ledger for good.
+    for (Money v : {s.amount, s.tips, s.cash, s.companyPart, s.cardPart, s.chequePart, s.complimentary})
+        if (!inWholePoisa(v))
+            return SettlementResult::NotPoisa;
+
+    // A number as the charge-to sends the modes that take one to the room.
+    route.chargeTo = s.chargeTo.trimmed();
+    route.mode = rule;
+    if (rule->numberIsRoom && d.postings.postsToFolio && isRoomNumber(route.chargeTo, &route.room))
+        if (const PayModeRule* toRoom = roomRule(d))
+            route.mode = toRoom;
+    // A desk that posts to no folio has no room transfer to run.
+    route.toRoom = route.mode->folioLine && d.postings.postsToFolio;
+    // A room transfer names a room in house or nothing at all.
+    if (route.toRoom && !isRoomNumber(route.chargeTo, &route.room))
+        return SettlementResult::RoomNotInHouse;
+    if (route.mode->chargeTo == ChargeTo::Account && route.chargeTo.isEmpty())
+        return SettlementResult::NoChargeTo;
+    route.serviceCode = route.mode->settledCode.isEmpty() ? s.serviceCode : route.mode->settledCode;
+    return std::nullopt;
+}
+
+// The holds, in the lock order: the business date (a day closed meanwhile
+// refused, one being closed waited for), the room of a room transfer while
+// it is in house (RoomNotInHouse), the bill's lines (NoLines when none is
+// open). A second workstation settling the same bill waits here and then
+// finds it settled (or its rest smaller).
+bool holdBill(Run& x)
+{
+    businessDateForSave(x.db, x.clerk.businessDate);
+    // The room held only while it is in house: a room that is not has
+    // nothing to hold, and the settlement is refused.
+    if (x.route.toRoom
+        && x.db.exec(QStringLiteral("UPDATE rlist SET gust = gust WHERE room_no = ? AND gust = 1"), {x.route.room}) == 0)
+        return x.refuse(SettlementResult::RoomNotInHouse);
+    x.held.lines = billLines(x.d, x.s.bill, x.held.keys);
+    if (x.db.exec(QStringLiteral("UPDATE %1 SET paid = paid WHERE %2%3")
+                      .arg(x.d.orders.linesTable, x.held.lines,
+                           x.d.bills.receivedInParts ? QStringLiteral(" AND paid = 'N'") : QString()),
+                  x.held.keys)
+        == 0)
+        return x.refuse(SettlementResult::NoLines);
+    if (afterSettlementHeldHook())
+        afterSettlementHeldHook()();
+    return true;
+}
+
+// What the checks and the postings read of the bill, once, under the holds:
+// the held lines' sums, the settled rows, the header's price and amounts,
+// and a room transfer's stay with them (the room is held); then the KOT list
+// of the lines held, in the order of their numbers. A bill settled already
+// is refused, at a desk that receives bills at once (AlreadySettled).
+bool readHeldBill(Run& x)
+{
+    const Desk& d = x.d;
+    HeldBill& h = x.held;
+    Params sp(7, QVariant::fromValue(x.s.bill));
+    sp << d.bills.pricedTypes.value(0) << d.bills.pricedTypes.value(1);
+    sp += h.keys;
+    const QString header = QStringLiteral("(SELECT %1 FROM %2 WHERE kotno = ? LIMIT 1)");
+    QString sumsSql =
+        QStringLiteral("SELECT (SELECT COUNT(*) FROM %3 WHERE kotno = ?) AS settled, "
+                       "(SELECT COALESCE(SUM(amount), 0) FROM %3 WHERE kotno = ?) AS received, "
+                       "(SELECT COUNT(*) FROM %4 WHERE kotno = ?) AS headers, "
+                       "%5 AS priced, %6 AS headcost, %7 AS headservice, %8 AS headtax, "
+                       "COALESCE(SUM(CASE WHEN UPPER(foodtype) = ? THEN totalprice END), 0) AS food, "
+                       "COALESCE(SUM(CASE WHEN UPPER(foodtype) = ? THEN totalprice END), 0) AS beverage, "
+                       "COALESCE(SUM(totalprice), 0) AS whole "
+                       "FROM %1 WHERE %2 AND cancel = 'N'")
+            .arg(d.orders.linesTable, h.lines, d.bills.settledTable, d.bills.headerTable,
+                 header.arg(QStringLiteral("ttotal"), d.bills.headerTable),
+                 header.arg(QStringLiteral("totalcost"), d.bills.headerTable),
+                 header.arg(QStringLiteral("service"), d.bills.headerTable),
+                 header.arg(QStringLiteral("tax"), d.bills.headerTable));
+    if (x.route.toRoom)
+        sumsSql = QStringLiteral("SELECT q.*, st.* FROM (%1) q LEFT JOIN (%2) st ON 1 = 1")
+                      .arg(sumsSql, roomStaySelect(x.route.room, QStringLiteral("FOOD"), sp));
+    const RecordSet sums = x.db.query(sumsSql, sp);
+    h.settled = sums.integer("settled") > 0;
+    h.received = sums.money("received");
+    if (!sums.isNull("priced"))
+        h.priced = sums.money("priced");
+    h.header = sums.integer("headers") > 0;
+    h.headCost = sums.money("headcost");
+    h.headService = sums.money("headservice");
+    h.headTax = sums.money("headtax");
+    h.food = sums.money("food");
+    h.beverage = sums.money("beverage");
+    h.whole = sums.money("whole");
+    if (x.route.toRoom)
+        h.stay = roomStayOf(sums);
+    if (!d.bills.receivedInParts && h.settled)
+        return x.refuse(SettlementResult::AlreadySettled);
+
+    h.kotList = x.s.kotList;
+    if (!d.orders.kotListJoin.isEmpty()) {
+        const RecordSet kots =
+            x.db.query(QStringLiteral("SELECT KotMain FROM %1 WHERE %2 GROUP BY KotMain ORDER BY KotMain")
+                           .arg(d.orders.linesTable, h.lines),
+                       h.keys);
+        QStringList numbers;
+        for (int i = 0; i < kots.rowCount(); ++i)
+            numbers << variantText(kots.at(i, QStringLiteral("KotMain"))).trimmed();
+        h.kotList = numbers.join(d.orders.kotListJoin);
+    }
+    return true;
+}
+
+// The lines held are those the tab priced (BillChanged otherwise): a line
+// added, changed or cancelled on another workstation since would be marked
+// paid and never charged (or charged and never served).
+bool linesAsPriced(Run& x)
+{
+    const BillState& st = x.s.state;
+    const bool changed = x.d.bills.pricedWhole ? x.held.whole != st.BillGross
+                                               : x.held.food != st.FoodGross || x.held.beverage != st.BeverageGross;
+    return changed ? x.refuse(SettlementResult::BillChanged) : true;
+}
+
+// What is still due, read under the lock (two workstations receiving parts
+// of one bill never take more than the bill between them), and the amount
+// received now held to it (amountDue).
+bool takeWhatIsDue(Run& x)
+{
+    x.owed.priced = x.held.priced.value_or(x.s.state.BillGrandTotal);
+    if (x.d.bills.receivedInParts)
+        x.owed.received = x.held.received;
+    const AmountDue a = amountDue(x.owed, x.s.amount, x.route.toRoom, x.d.bills.receivedInParts);
+    if (a.refusal == SettlementResult::AboveDue || a.refusal == SettlementResult::PartToRoom)
+        x.r.due = a.due;
+    if (a.refusal != SettlementResult::Settled)
+        return x.refuse(a.refusal);
+    x.r.closed = a.closed;
+    return true;
+}
+
+// The advance of a table booking, closed and linked to the bill: the
+// booking's amount, read under the hold its close takes; only an open
+// booking closes, so one advance never pays two bills (AdvanceTaken). Then
+// what the mode takes (takenAfterAdvance), an advance above the bill
+// refunded on the booking, the bill total less the advance.
+bool linkAdvance(Run& x)
+{
+    const Settlement& s = x.s;
+    if (x.d.bookings && s.hasAdvance && s.advanceId > 0) {
+        const QString& advances = required(x.d.bookings).advanceTable;
+        if (x.db.exec(QStringLiteral("UPDATE %1 SET fldClose = 'Y', fldCloseBy = ? WHERE fldAdvanceId = ? "
+                                     "AND fldClose = 'N' AND COALESCE(fldCancel, 'N') <> 'Y' "
+                                     "AND COALESCE(fldRefund, 'N') <> 'Y'")
+                          .arg(advances),
+                      {x.clerk.userId, s.advanceId})
+            == 0)
+            return x.refuse(SettlementResult::AdvanceTaken);
+        x.advance = x.db.scalarMoney(QStringLiteral("SELECT fldAdvPayment FROM %1 WHERE fldAdvanceId = ?").arg(advances),
+                                     {s.advanceId});
+        x.db.exec(QStringLiteral("UPDATE %1 SET fldAdvanceId = ?, fldAdvPayment = ? WHERE kotno = ?").arg(x.d.bills.headerTable),
+                  {s.advanceId, x.advance.toSql(), s.bill});
+    }
+    x.taken = takenAfterAdvance(s.amount, x.advance, x.mode().takesAdvance);
+    if (x.taken.isNegative()) {
+        x.db.exec(QStringLiteral("UPDATE %1 SET fldRefund = 'Y', fldRefundDate = ?, fldRefundBy = ?, "
+                                 "fldRefundAmt = ? WHERE fldAdvanceId = ?")
+                      .arg(required(x.d.bookings).advanceTable),
+                  {x.clerk.businessDate, x.clerk.userId, x.taken.toSql(), s.advanceId});
+        x.taken = Money();
+    }
+    return true;
+}
+
+// The settled row of what the mode takes, with the rule's code and columns
+// (the multi payment's parts are set by its ledger rows).
+Row settledRow(const Run& x)
+{
+    const Settlement& s = x.s;
+    const PayModeRule& mode = x.mode();
+    Row bill;
+    bill.set("tableno", x.route.toRoom ? QStringLiteral("0") : s.table)
+        .set("Roomno", x.route.toRoom ? x.route.room : s.room)
+        .set("chargeto", mode.chargeToZero ? QStringLiteral("0") : x.route.chargeTo)
+        .set("date", s.date)
+        .set("kotno", s.bill)
+        .set("waiterno", s.waiter)
+        .set("totalprice", s.state.BillNet)
+        .set("amount", x.taken)
+        .set("paymode", s.payMode)
+        .set("discount", s.discountPct)
+        .set("paid", "1")
+        .set("disamount", s.discountAmount)
+        .set("time", s.orderType)
+        .set("scode", x.r.serviceCode)
+        .set("userid", x.clerk.userId)
+        .set("kotmain", x.held.kotList);
+    if (mode.reason)
+        bill.set("CancelReason", s.remark);
+    if (x.d.bills.partColumns) {
+        for (AmountColumn c : {AmountColumn::Cash, AmountColumn::Credit, AmountColumn::Card, AmountColumn::Void,
+                               AmountColumn::Comp})
+            bill.set(amountColumn(c), Money());
+        if (const char* c = amountColumn(mode.column))
+            bill.set(c, x.taken);
+        if (!mode.detail.isEmpty())
+            bill.set("fldString", x.text(mode.detail));
+    }
+    return bill;
+}
+
+// The city rows of one settlement as they are built: the fields every row
+// shares and the texts of the card rows.
+struct CityRows {
+    const Run& x;
+    accounts::CityEntry base;
+    QString chargeSuffix, commissionSuffix, cardText;
+    std::vector<accounts::CityEntry> rows;
+
+    explicit CityRows(const Run& run) : x(run)
+    {
+        const Settlement& s = x.s;
+        base.billNo = QString::number(s.bill);
+        base.date = s.date;
+        base.type = QStringLiteral("FOOD");
+        base.sourceKind = accounts::source::bill();
+        base.outlet = x.d.postings.ledgerOutlet;
+        auto suffix = [&](const QString& given) {
+            return given.isEmpty() ? QStringLiteral("_") + x.d.postings.cityName : given;
+        };
+        chargeSuffix = suffix(x.d.postings.cardSuffix);
+        commissionSuffix = suffix(x.d.postings.commissionSuffix);
+        cardText = x.mode().cardParticular.isEmpty() ? s.orderType + chargeSuffix : x.text(x.mode().cardParticular);
+    }
+
+    // The card rows of an amount on a card account: scheme, bank and
+    // commission where the card is routed, then the account's own charge.
+    void card(const Account& a, const QString& name, Money amount, const QVariant& ref, bool inParts)
+    {
+        const PayModeRule& mode = x.mode();
+        const std::optional<accounts::CardRouting> route = accounts::cardRouting(x.db, a.no, mode.routingCaller);
+        const Money rate = route && route->fixedPct ? *route->fixedPct : a.commissionPct;
+        const bool swap = inParts && x.d.postings.partsSwapSuffixes;
+        const QString chargeText = swap ? x.s.orderType + commissionSuffix : cardText;
+        const QString commissionText = x.s.orderType + QStringLiteral("(Bank Commission ") + FormatMoney(rate) +
+                                       QStringLiteral("%)") +
+                                       (swap ? chargeSuffix
+                                             : mode.commissionCity.isEmpty() ? commissionSuffix
+                                                                             : QStringLiteral("_") + mode.commissionCity);
+        accounts::CityEntry e = base;
+        e.ref = ref;
+        e.perticular = chargeText;
+        e.ledgerType = a.ledger;
+        e.card = name;
+        if (route) {
+            for (accounts::CityEntry& c : accounts::cardSettlementRows(e, *route, amount, rate, name)) {
+                if (c.crType.toString() == QLatin1String("ADJUSTMENT") && !mode.cardCommission)
+                    continue;
+                if (c.crType.toString() == QLatin1String("ADJUSTMENT"))
+                    c.perticular = commissionText;
+                else
+                    c.crType = QVariant();
+                rows.push_back(c);
+            }
+        }
+        accounts::CityEntry own = e;
+        own.acNo = a.no;
+        own.acName = name;
+        own.by = QStringLiteral("CHARGE");
+        own.dr = amount;
+        own.perticular = !mode.cardCommission || x.d.postings.ownRowCardText ? chargeText : commissionText;
+        rows.push_back(own);
+    }
+
+    void charge(const Account& a, const QString& name, Money amount, const QVariant& ref, const QString& particular,
+                const QVariant& ledgerType)
+    {
+        accounts::CityEntry e = base;
+        e.acNo = a.no;
+        e.acName = name;
+        e.ref = ref;
+        e.by = QStringLiteral("CHARGE");
+        e.dr = amount;
+        e.perticular = particular;
+        e.ledgerType = ledgerType;
+        rows.push_back(e);
+    }
+
+    // The tips, where the mode takes them, to the same account in a row of
+    // their own.
+    void tips(const Account& a)
+    {
+        const PayModeRule& mode = x.mode();
+        if (!mode.tips || x.s.tips <= Money())
+            return;
+        accounts::CityEntry e = base;
+        e.acNo = a.no;
+        e.acName = x.route.chargeTo;
+        e.ref = x.held.kotList;
+        e.by = QStringLiteral("CHARGE");
+        e.dr = x.s.tips;
+        e.perticular = mode.tipsParticular.isEmpty() ? x.text(x.d.postings.tipsText) : mode.tipsParticular;
+        e.ledgerType = mode.ledgerType;
+        if (mode.ledger == Ledger::Card)
+            e.card = x.route.chargeTo;
+        rows.push_back(e);
+    }
+};
+
+// A mode that charges the charge-to's account (its ledger Account or
+// Card): its charge row, or its card rows, and its tips row; an account not
+// in the list refused (UnknownAccount).
+bool accountRows(Run& x, CityRows& city)
+{
+    const Settlement& s = x.s;
+    const PayModeRule& mode = x.mode();
+    const QString& chargeTo = x.route.chargeTo;
+    const std::optional<Account> a = accountOfName(x.db, chargeTo);
+    if (!a)
+        return x.refuse(SettlementResult::UnknownAccount);
+    if (mode.ledger == Ledger::Card) {
+        city.card(*a, chargeTo, x.taken, x.held.kotList, false);
+    } else {
+        const QVariant ref = mode.ref == Ref::KotNo  ? QVariant(s.kotNo)
+                             : mode.ref == Ref::Room ? QVariant(s.room)
+                                                     : QVariant(x.held.kotList);
+        city.charge(*a, chargeTo, x.taken, ref, x.text(mode.particular), mode.ledgerType);
+    }
+    city.tips(*a);
+    return true;
+}
+
+// The settled row's breakdown of a multi payment (fldString): the desk's own
+// summary names its parts by {cash}, {company}, {companyPart}, {card} and
+// {cardPart}.
+QString partsSummary(const Settlement& s, const PayModeRule& mode)
+{
+    const Money company = s.companyTicked ? s.companyPart : Money();
+    const Money card = s.cardTicked ? s.cardPart : Money();
+    const Money cheque = s.chequeTicked ? s.chequePart : Money();
+    if (!mode.detail.isEmpty())
+        return QString(mode.detail)
+            .replace(QStringLiteral("{cash}"), s.cash.toString())
+            .replace(QStringLiteral("{companyPart}"), company.toString())
+            .replace(QStringLiteral("{company}"), s.companyAccount)
+            .replace(QStringLiteral("{cardPart}"), card.toString())
+            .replace(QStringLiteral("{card}"), s.cardAccount);
+    return QStringLiteral("Cash:") + part(s.cash) + QStringLiteral(", Company: ") + s.companyAccount +
+           QStringLiteral(" :") + part(company) + QStringLiteral(", Credit Card: ") + s.cardAccount +
+           QStringLiteral(" :") + part(card) + QStringLiteral(", M-Banking: ") + s.chequeAccount +
+           QStringLiteral(" :") + part(cheque);
+}
+
+// A multi payment: the parts add up to what the mode takes (partsAddUp;
+// AmountsDiffer otherwise), each ticked part names its account
+// (NoCompany, NoCard, NoCheque) and the account is in the list
+// (UnknownAccount); a row each on its own account, and the parts' columns
+// and breakdown on the settled row.
+bool partsRows(Run& x, CityRows& city, Row& bill)
+{
+    const Settlement& s = x.s;
+    const Desk& d = x.d;
+    if (!partsAddUp(s, x.taken, x.mode().partsToPoisa))
+        return x.refuse(SettlementResult::AmountsDiffer);
+    struct PartOf {
+        bool ticked;
+        const QString& account;
+        Money amount;
+        SettlementResult::Kind none;
+        bool card;
+        QString particular;
+    };
+    const PartOf parts[] = {
+        {s.companyTicked, s.companyAccount, s.companyPart, SettlementResult::NoCompany, false, s.orderType},
+        {s.cardTicked, s.cardAccount, s.cardPart, SettlementResult::NoCard, true, QString()},
+        {s.chequeTicked, s.chequeAccount, s.chequePart, SettlementResult::NoCheque, false,
+         d.postings.partsChequeText.isEmpty() ? city.cardText : x.text(d.postings.partsChequeText)}};
+    bool cardPosted = false;
+    for (const PartOf& p : parts) {
+        if (!p.ticked)
+            continue;
+        if (p.account.trimmed().isEmpty())
+            return x.refuse(p.none);
+        const std::optional<Account> a = accountOfName(x.db, p.account);
+        if (!a)
+            return x.refuse(SettlementResult::UnknownAccount);
+        if (p.card) {
+            city.card(*a, p.account.trimmed(), p.amount, x.held.kotList, true);
+            cardPosted = true;
+        } else {
+            const bool bare = &p == &parts[2] && d.postings.partsChequeNeedsCard && !cardPosted;
+            city.charge(*a, p.account.trimmed(), p.amount, s.room, bare ? QString() : p.particular, a->ledger);
+        }
+    }
+    bill.set("fldCash", s.cash)
+        .set("fldCredit", s.companyTicked ? s.companyPart : Money())
+        .set("fldCard", s.cardTicked ? s.cardPart : Money())
+        .set("fldVoid", s.chequeTicked ? s.chequePart : Money())
+        .set("fldComp", s.complimentary)
+        .set("fldString", partsSummary(s, x.mode()));
+    return true;
+}
+
+// The settled row and its city rows, through the one posting service: the
+// rows built first (each account looked up; a refusal writes nothing), then
+// the settled row written, then the city rows posted.
+bool writeSettledRows(Run& x)
+{
+    Row bill = settledRow(x);
+    CityRows city(x);
+    switch (x.mode().ledger) {
+    case Ledger::None: break;
+    case Ledger::Account:
+    case Ledger::Card:
+        if (!accountRows(x, city))
+            return false;
+        break;
+    case Ledger::Parts:
+        if (!partsRows(x, city, bill))
+            return false;
+        break;
+    }
+    insertRow(x.db, x.d.bills.settledTable, bill);
+    accounts::post(x.db, city.rows);
+    return true;
+}
+
+// A room transfer's folio line on the stay read under the room's hold: the
+// header's amounts (else the tab's) as folioAmounts leaves them, and the
+// tips in a line of their own. A stay no longer in house is refused
+// (RoomNotInHouse), and one that takes no postings at a desk that honours
+// the mark (NoPosting).
+bool postToRoom(Run& x)
+{
+    const Settlement& s = x.s;
+    const Desk& d = x.d;
+    const HeldBill& h = x.held;
+    const FolioAmounts bill{h.header ? h.headCost : s.state.BillNet, h.header ? h.headService : s.state.BillServiceAmt,
+                            h.header ? h.headTax : s.state.BillVatAmt, s.express};
+    const FolioAmounts f = folioAmounts(bill, x.owed, x.mode().takesAdvance ? x.advance : Money());
+    if (!h.stay.inHouse)
+        return x.refuse(SettlementResult::RoomNotInHouse);
+    if (h.stay.noPosting && d.postings.honoursNoPosting)
+        return x.refuse(SettlementResult::NoPosting);
+    RoomCharge c;
+    c.date = s.date;
+    c.room = x.route.room;
+    c.title = s.folioTitle;
+    c.amount = f.amount;
+    c.service = f.service;
+    c.vat = f.vat;
+    c.code = d.postings.folioCodeFromBill && !x.r.serviceCode.isEmpty() ? x.r.serviceCode : d.postings.folioCode;
+    c.bill = int(s.bill);
+    c.foodPart = percent(s.state.BillGross, s.foodPct).roundToTaka();
+    c.paidOut = d.postings.paidOut;
+    c.express = f.express;
+    if (d.postings.folioOrderNo)
+        c.orderNo = s.kotNo.trimmed();
+    const Row line = roomChargeLine(h.stay, c, x.clerk);
+    folio::postLine(x.db, line);
+    if (s.tips > Money()) {
+        Row tips = line;
+        tips.set("Sname", "TIPS").set("ammount", s.tips).set("service", Money()).set("tax", Money());
+        if (f.express)
+            tips.set("Balance", Money());
+        folio::postLine(x.db, tips);
+    }
+    x.r.postedRoom = x.route.room;
+    x.r.lineWritten = true;
+    return true;
+}
+
+// The money receipt of a mode that writes one, for what it took (none for
+// nothing taken), through the one receipt writer.
+void writeMoneyReceipt(Run& x)
+{
+    const PayModeRule& mode = x.mode();
+    if (!mode.receipt || x.taken <= Money())
+        return;
+    BillReceipt m;
+    m.amount = x.taken;
+    m.company = x.s.company;
+    m.onAccountOf = x.s.guestName;
+    m.payMode = x.s.payMode;
+    m.bankName = mode.chargeTo == ChargeTo::None ? QString() : x.route.chargeTo;
+    x.r.receiptNo = writeReceipt(x.db, x.d, m, x.clerk);
+}
+
+// The marks of a received bill: its lines paid and closed with it (a part
+// received leaves them open), the pay mode on them where the desk keeps it,
+// the header's express surcharge, the audit row and the cancel record.
+void markBill(Run& x)
+{
+    const Settlement& s = x.s;
+    const Desk& d = x.d;
+    const QString flag = x.r.closed ? QStringLiteral("Y") : QStringLiteral("N");
+    Params mp{flag, flag};
+    if (d.orders.payModeOnLines)
+        mp << s.payMode;
+    mp += x.held.keys;
+    x.db.exec(QStringLiteral("UPDATE %1 SET paid = ?, closer = ?%2 WHERE %3")
+                  .arg(d.orders.linesTable, d.orders.payModeOnLines ? QStringLiteral(", paymode = ?") : QString(),
+                       x.held.lines),
+              mp);
+    if (s.express)
+        x.db.exec(QStringLiteral("UPDATE %1 SET Express = ? WHERE kotno = ?").arg(d.bills.headerTable),
+                  {s.express->toSql(), s.bill});
+    writeAudit(x.db, x.clerk, d.postings.auditReceive,
+               QStringLiteral("Bill No.: %1, Price: %2, Amount: %3, Payable: %4, Discount %: %5")
+                   .arg(s.bill)
+                   .arg(s.priceText, s.netText, s.amountText, s.discountPct.toString()),
+               QStringLiteral("Pay Mode: %1, Charge To: %2").arg(s.payMode, x.route.chargeTo));
+    if (x.mode().cancelMark)
+        x.db.exec(QStringLiteral("UPDATE %1 SET Cancelar = ? WHERE kotno = ? AND Outlet = ?").arg(d.bills.challanTable),
+                  {s.payMode, s.bill, d.postings.ledgerOutlet});
+}
 
 }  // namespace
 
 SettlementResult settleBill(Database& db, const Desk& d, const Settlement& s, const ClerkContext& clerk)
 {
     SettlementResult r;
-    auto refuse = [&r](SettlementResult::Kind k) {
-        r.kind = k;
+    Route route;
+    if (const std::optional<SettlementResult::Kind> refused = refuseEarly(d, s, route)) {
+        r.kind = *refused;
         return r;
-    };
-    if (s.payMode.isEmpty())
-        return refuse(SettlementResult::NoPayMode);
-    const PayModeRule* rule = payModeRule(d, s.payMode);
-    if (!rule)
-        return refuse(SettlementResult::NoPayMode);
-    if (d.bills.discountNeedsReason && s.remark.trimmed().isEmpty() && s.foodPct > Money())
-        return refuse(SettlementResult::NeedReason);
-    if (s.amount <= Money())
-        return refuse(SettlementResult::BadAmount);
-    // Money changes hands in whole poisa: a thousandth of a Taka received or
-    // charged would stay in the settled row and the ledger for good.
-    for (Money v : {s.amount, s.tips, s.cash, s.companyPart, s.cardPart, s.chequePart, s.complimentary})
-        if (!inWholePoisa(v))
-            return refuse(SettlementResult::NotPoisa);
-
-    // A number as the charge-to sends the modes that take one to the room.
-    const QString chargeTo = s.chargeTo.trimmed();
-    int room = 0;
-    const PayModeRule* mode = rule;
-    if (rule->numberIsRoom && d.postings.postsToFolio && isRoomNumber(chargeTo, &room))
-        if (const PayModeRule* toRoom = roomRule(d))
-            mode = toRoom;
-    // A desk that posts to no folio has no room transfer to run.
-    const bool toRoom = mode->folioLine && d.postings.postsToFolio;
-    // A room transfer names a room in house or nothing at all.
-    if (toRoom && !isRoomNumber(chargeTo, &room))
-        return refuse(SettlementResult::RoomNotInHouse);
-    if (mode->chargeTo == ChargeTo::Account && chargeTo.isEmpty())
-        return refuse(SettlementResult::NoChargeTo);
-    r.serviceCode = mode->settledCode.isEmpty() ? s.serviceCode : mode->settledCode;
-    const QString cityName = d.postings.cityName;
-    auto text = [&](const QString& t) { return fillText(t, s.payMode, chargeTo, s.orderType, cityName); };
-
+    }
+    r.serviceCode = route.serviceCode;
     db.retrying([&] {
-        const QString code = r.serviceCode;
         r = SettlementResult{};
-        r.serviceCode = code;
+        r.serviceCode = route.serviceCode;
+        Run x{db, d, s, clerk, route, r, {}, {}, {}, {}};
         Transaction t(db);
-        // The business date under its lock before anything else: a day
-        // closed meanwhile is refused, one being closed is waited for.
-        businessDateForSave(db, clerk.businessDate);
-        // Rooms first, then the bill: a second workstation settling the same
-        // bill waits here and then finds it settled (or its rest smaller).
-        // The room held only while it is in house: a room that is not has
-        // nothing to hold, and the settlement is refused.
-        if (toRoom && db.exec(QStringLiteral("UPDATE rlist SET gust = gust WHERE room_no = ? AND gust = 1"), {room}) == 0) {
-            r.kind = SettlementResult::RoomNotInHouse;
+        if (!holdBill(x) || !readHeldBill(x) || !linesAsPriced(x) || !takeWhatIsDue(x) || !linkAdvance(x)
+            || !writeSettledRows(x) || (route.toRoom && !postToRoom(x)))
             return;
-        }
-        Params lp;
-        const QString lines = billLines(d, s.bill, lp);
-        if (db.exec(QStringLiteral("UPDATE %1 SET paid = paid WHERE %2%3")
-                        .arg(d.orders.linesTable, lines,
-                             d.bills.receivedInParts ? QStringLiteral(" AND paid = 'N'") : QString()),
-                    lp)
-            == 0) {
-            r.kind = SettlementResult::NoLines;
-            return;
-        }
-        if (afterSettlementHeldHook())
-            afterSettlementHeldHook()();
-        // What the checks below and the postings read of the bill, once,
-        // under the holds: the held lines' sums, the settled rows, the
-        // header's price and amounts.
-        Params sp(7, QVariant::fromValue(s.bill));
-        sp << d.bills.pricedTypes.value(0) << d.bills.pricedTypes.value(1);
-        sp += lp;
-        const QString header = QStringLiteral("(SELECT %1 FROM %2 WHERE kotno = ? LIMIT 1)");
-        // A room transfer reads the room's stay with them (the room is held).
-        QString sumsSql =
-            QStringLiteral("SELECT (SELECT COUNT(*) FROM %3 WHERE kotno = ?) AS settled, "
-                           "(SELECT COALESCE(SUM(amount), 0) FROM %3 WHERE kotno = ?) AS received, "
-                           "(SELECT COUNT(*) FROM %4 WHERE kotno = ?) AS headers, "
-                           "%5 AS priced, %6 AS headcost, %7 AS headservice, %8 AS headtax, "
-                           "COALESCE(SUM(CASE WHEN UPPER(foodtype) = ? THEN totalprice END), 0) AS food, "
-                           "COALESCE(SUM(CASE WHEN UPPER(foodtype) = ? THEN totalprice END), 0) AS beverage, "
-                           "COALESCE(SUM(totalprice), 0) AS whole "
-                           "FROM %1 WHERE %2 AND cancel = 'N'")
-                .arg(d.orders.linesTable, lines, d.bills.settledTable, d.bills.headerTable,
-                     header.arg(QStringLiteral("ttotal"), d.bills.headerTable),
-                     header.arg(QStringLiteral("totalcost"), d.bills.headerTable),
-                     header.arg(QStringLiteral("service"), d.bills.headerTable),
-                     header.arg(QStringLiteral("tax"), d.bills.headerTable));
-        if (toRoom)
-            sumsSql = QStringLiteral("SELECT q.*, st.* FROM (%1) q LEFT JOIN (%2) st ON 1 = 1")
-                          .arg(sumsSql, roomStaySelect(room, QStringLiteral("FOOD"), sp));
-        const RecordSet sums = db.query(sumsSql, sp);
-        if (!d.bills.receivedInParts && sums.integer("settled") > 0) {
-            r.kind = SettlementResult::AlreadySettled;
-            return;
-        }
-        // The KOT list of the lines held, in the order of their numbers.
-        QString kotList = s.kotList;
-        if (!d.orders.kotListJoin.isEmpty()) {
-            const RecordSet kots = db.query(
-                QStringLiteral("SELECT KotMain FROM %1 WHERE %2 GROUP BY KotMain ORDER BY KotMain")
-                    .arg(d.orders.linesTable, lines),
-                lp);
-            QStringList numbers;
-            for (int i = 0; i < kots.rowCount(); ++i)
-                numbers << variantText(kots.at(i, QStringLiteral("KotMain"))).trimmed();
-            kotList = numbers.join(d.orders.kotListJoin);
-        }
-
-        // The lines held are those the tab priced: a line added, changed or
-        // cancelled on another workstation since would be marked paid and
-        // never charged (or charged and never served).
-        const bool changed = d.bills.pricedWhole
-                                 ? sums.money("whole") != s.state.BillGross
-                                 : sums.money("food") != s.state.FoodGross ||
-                                       sums.money("beverage") != s.state.BeverageGross;
-        if (changed) {
-            r.kind = SettlementResult::BillChanged;
-            return;
-        }
-        // What is still due, read under the lock: two workstations receiving
-        // parts of one bill never take more than the bill between them.
-        Owed owed;
-        owed.priced = sums.isNull("priced") ? s.state.BillGrandTotal : sums.money("priced");
-        if (d.bills.receivedInParts)
-            owed.received = sums.money("received");
-        const Money due = owed.due();
-        if (s.amount > due) {
-            r.kind = SettlementResult::AboveDue;
-            r.due = due;
-            return;
-        }
-        if (toRoom && s.amount != due) {
-            r.kind = SettlementResult::PartToRoom;
-            r.due = due;
-            return;
-        }
-        // A bill received at once is received for what it was priced at.
-        if (!d.bills.receivedInParts && s.amount != due) {
-            r.kind = SettlementResult::BillChanged;
-            return;
-        }
-        r.closed = s.amount == due;
-
-        // The advance of a table booking, closed and linked to the bill: the
-        // booking's amount, read under the hold its close takes.
-        Money advance;
-        if (d.bookings && s.hasAdvance && s.advanceId > 0) {
-            // Only an open booking closes: one advance never pays two bills.
-            if (db.exec(QStringLiteral("UPDATE %1 SET fldClose = 'Y', fldCloseBy = ? WHERE fldAdvanceId = ? "
-                                       "AND fldClose = 'N' AND COALESCE(fldCancel, 'N') <> 'Y' "
-                                       "AND COALESCE(fldRefund, 'N') <> 'Y'")
-                            .arg(required(d.bookings).advanceTable),
-                        {clerk.userId, s.advanceId})
-                == 0) {
-                r.kind = SettlementResult::AdvanceTaken;
-                return;
-            }
-            advance = db.scalarMoney(
-                QStringLiteral("SELECT fldAdvPayment FROM %1 WHERE fldAdvanceId = ?").arg(required(d.bookings).advanceTable),
-                {s.advanceId});
-            db.exec(QStringLiteral("UPDATE %1 SET fldAdvanceId = ?, fldAdvPayment = ? WHERE kotno = ?")
-                        .arg(d.bills.headerTable),
-                    {s.advanceId, advance.toSql(), s.bill});
-        }
-        // A mode that takes money counts the advance as received (it was
-        // paid before the bill) and takes the rest of the bill; an advance
-        // above the bill leaves nothing to take and is refunded on the
-        // booking, the bill total less the advance.
-        Money taken = s.amount;
-        if (mode->takesAdvance && advance > Money()) {
-            taken = s.amount - advance;
-            if (taken.isNegative()) {
-                db.exec(QStringLiteral("UPDATE %1 SET fldRefund = 'Y', fldRefundDate = ?, fldRefundBy = ?, "
-                                       "fldRefundAmt = ? WHERE fldAdvanceId = ?")
-                            .arg(required(d.bookings).advanceTable),
-                        {clerk.businessDate, clerk.userId, taken.toSql(), s.advanceId});
-                taken = Money();
-            }
-        }
-
-        // ---- the settled row
-        Row bill;
-        bill.set("tableno", toRoom ? QStringLiteral("0") : s.table)
-            .set("Roomno", toRoom ? room : s.room)
-            .set("chargeto", mode->chargeToZero ? QStringLiteral("0") : chargeTo)
-            .set("date", s.date)
-            .set("kotno", s.bill)
-            .set("waiterno", s.waiter)
-            .set("totalprice", s.state.BillNet)
-            .set("amount", taken)
-            .set("paymode", s.payMode)
-            .set("discount", s.discountPct)
-            .set("paid", "1")
-            .set("disamount", s.discountAmount)
-            .set("time", s.orderType)
-            .set("scode", r.serviceCode)
-            .set("userid", clerk.userId)
-            .set("kotmain", kotList);
-        if (mode->reason)
-            bill.set("CancelReason", s.remark);
-        if (d.bills.partColumns) {
-            for (AmountColumn c : {AmountColumn::Cash, AmountColumn::Credit, AmountColumn::Card, AmountColumn::Void,
-                                   AmountColumn::Comp})
-                bill.set(amountColumn(c), Money());
-            if (const char* c = amountColumn(mode->column))
-                bill.set(c, taken);
-            if (!mode->detail.isEmpty())
-                bill.set("fldString", text(mode->detail));
-        }
-
-        // ---- the ledger rows
-        accounts::CityEntry base;
-        base.billNo = QString::number(s.bill);
-        base.date = s.date;
-        base.type = QStringLiteral("FOOD");
-        base.sourceKind = accounts::source::bill();
-        base.outlet = d.postings.ledgerOutlet;
-        auto suffix = [&](const QString& given) { return given.isEmpty() ? QStringLiteral("_") + cityName : given; };
-        const QString chargeSuffix = suffix(d.postings.cardSuffix);
-        const QString commissionSuffix = suffix(d.postings.commissionSuffix);
-        const QString cardText =
-            mode->cardParticular.isEmpty() ? s.orderType + chargeSuffix : text(mode->cardParticular);
-        std::vector<accounts::CityEntry> city;
-
-        // The card rows of an amount on a card account: scheme, bank and
-        // commission where the card is routed, then the account's own charge.
-        auto cardRows = [&](const Account& a, const QString& name, Money amount, const QVariant& ref, bool inParts) {
-            const std::optional<accounts::CardRouting> route = accounts::cardRouting(db, a.no, mode->routingCaller);
-            const Money rate = route && route->fixedPct ? *route->fixedPct : a.commissionPct;
-            const bool swap = inParts && d.postings.partsSwapSuffixes;
-            const QString chargeText = swap ? s.orderType + commissionSuffix : cardText;
-            const QString commissionText = s.orderType + QStringLiteral("(Bank Commission ") + FormatMoney(rate) +
-                                           QStringLiteral("%)") +
-                                           (swap ? chargeSuffix
-                                                 : mode->commissionCity.isEmpty() ? commissionSuffix
-                                                                                  : QStringLiteral("_") + mode->commissionCity);
-            accounts::CityEntry e = base;
-            e.ref = ref;
-            e.perticular = chargeText;
-            e.ledgerType = a.ledger;
-            e.card = name;
-            if (route) {
-                for (accounts::CityEntry& c : accounts::cardSettlementRows(e, *route, amount, rate, name)) {
-                    if (c.crType.toString() == QLatin1String("ADJUSTMENT") && !mode->cardCommission)
-                        continue;
-                    if (c.crType.toString() == QLatin1String("ADJUSTMENT"))
-                        c.perticular = commissionText;
-                    else
-                        c.crType = QVariant();
-                    city.push_back(c);
-                }
-            }
-            accounts::CityEntry own = e;
-            own.acNo = a.no;
-            own.acName = name;
-            own.by = QStringLiteral("CHARGE");
-            own.dr = amount;
-            own.perticular = !mode->cardCommission || d.postings.ownRowCardText ? chargeText : commissionText;
-            city.push_back(own);
-        };
-        auto charge = [&](const Account& a, const QString& name, Money amount, const QVariant& ref,
-                          const QString& particular, const QVariant& ledgerType) {
-            accounts::CityEntry e = base;
-            e.acNo = a.no;
-            e.acName = name;
-            e.ref = ref;
-            e.by = QStringLiteral("CHARGE");
-            e.dr = amount;
-            e.perticular = particular;
-            e.ledgerType = ledgerType;
-            city.push_back(e);
-        };
-        auto tipsRow = [&](const Account& a) {
-            if (!mode->tips || s.tips <= Money())
-                return;
-            accounts::CityEntry e = base;
-            e.acNo = a.no;
-            e.acName = chargeTo;
-            e.ref = kotList;
-            e.by = QStringLiteral("CHARGE");
-            e.dr = s.tips;
-            e.perticular = mode->tipsParticular.isEmpty() ? text(d.postings.tipsText) : mode->tipsParticular;
-            e.ledgerType = mode->ledgerType;
-            if (mode->ledger == Ledger::Card)
-                e.card = chargeTo;
-            city.push_back(e);
-        };
-        const QVariant ref = mode->ref == Ref::KotNo  ? QVariant(s.kotNo)
-                             : mode->ref == Ref::Room ? QVariant(s.room)
-                                                      : QVariant(kotList);
-
-        switch (mode->ledger) {
-        case Ledger::None: break;
-        case Ledger::Account:
-        case Ledger::Card: {
-            const std::optional<Account> a = accountOfName(db, chargeTo);
-            if (!a) {
-                r.kind = SettlementResult::UnknownAccount;
-                return;
-            }
-            if (mode->ledger == Ledger::Card)
-                cardRows(*a, chargeTo, taken, kotList, false);
-            else
-                charge(*a, chargeTo, taken, ref, text(mode->particular), mode->ledgerType);
-            tipsRow(*a);
-            break;
-        }
-        case Ledger::Parts: {
-            // The parts take what the advance left (the booking's amount,
-            // not the one the window showed).
-            const Money partsTotal = receivedTotal(s) - (s.hasAdvance ? s.advance : Money());
-            if (mode->partsToPoisa ? taken.roundToPoisa() != partsTotal.roundToPoisa()
-                                   : FormatWhole(taken) != FormatWhole(partsTotal)) {
-                r.kind = SettlementResult::AmountsDiffer;
-                return;
-            }
-            struct PartOf {
-                bool ticked;
-                const QString& account;
-                Money amount;
-                SettlementResult::Kind none;
-                bool card;
-                QString particular;
-            };
-            const PartOf parts[] = {
-                {s.companyTicked, s.companyAccount, s.companyPart, SettlementResult::NoCompany, false, s.orderType},
-                {s.cardTicked, s.cardAccount, s.cardPart, SettlementResult::NoCard, true, QString()},
-                {s.chequeTicked, s.chequeAccount, s.chequePart, SettlementResult::NoCheque, false,
-                 d.postings.partsChequeText.isEmpty() ? cardText : text(d.postings.partsChequeText)}};
-            bool cardPosted = false;
-            for (const PartOf& p : parts) {
-                if (!p.ticked)
-                    continue;
-                if (p.account.trimmed().isEmpty()) {
-                    r.kind = p.none;
-                    return;
-                }
-                const std::optional<Account> a = accountOfName(db, p.account);
-                if (!a) {
-                    r.kind = SettlementResult::UnknownAccount;
-                    return;
-                }
-                if (p.card) {
-                    cardRows(*a, p.account.trimmed(), p.amount, kotList, true);
-                    cardPosted = true;
-                } else {
-                    const bool bare = &p == &parts[2] && d.postings.partsChequeNeedsCard && !cardPosted;
-                    charge(*a, p.account.trimmed(), p.amount, s.room, bare ? QString() : p.particular, a->ledger);
-                }
-            }
-            const Money company = s.companyTicked ? s.companyPart : Money();
-            const Money card = s.cardTicked ? s.cardPart : Money();
-            const Money cheque = s.chequeTicked ? s.chequePart : Money();
-            QString summary = QStringLiteral("Cash:") + part(s.cash) + QStringLiteral(", Company: ") +
-                              s.companyAccount + QStringLiteral(" :") + part(company) +
-                              QStringLiteral(", Credit Card: ") + s.cardAccount + QStringLiteral(" :") + part(card) +
-                              QStringLiteral(", M-Banking: ") + s.chequeAccount + QStringLiteral(" :") + part(cheque);
-            // A desk's own summary names its parts by {cash}, {company},
-            // {companyPart}, {card} and {cardPart}.
-            if (!mode->detail.isEmpty())
-                summary = QString(mode->detail)
-                              .replace(QStringLiteral("{cash}"), s.cash.toString())
-                              .replace(QStringLiteral("{companyPart}"), company.toString())
-                              .replace(QStringLiteral("{company}"), s.companyAccount)
-                              .replace(QStringLiteral("{cardPart}"), card.toString())
-                              .replace(QStringLiteral("{card}"), s.cardAccount);
-            bill.set("fldCash", s.cash)
-                .set("fldCredit", company)
-                .set("fldCard", card)
-                .set("fldVoid", cheque)
-                .set("fldComp", s.complimentary)
-                .set("fldString", summary);
-            break;
-        }
-        }
-        insertRow(db, d.bills.settledTable, bill);
-        accounts::post(db, city);
-
-        // ---- the folio line of a room transfer: the header's amounts
-        if (toRoom) {
-            const bool header = sums.integer("headers") > 0;
-            Money posted = header ? sums.money("headcost") : s.state.BillNet;
-            Money service = header ? sums.money("headservice") : s.state.BillServiceAmt;
-            Money vat = header ? sums.money("headtax") : s.state.BillVatAmt;
-            std::optional<Money> express = s.express;
-            // Part of the bill received before: the room takes the rest,
-            // its service charge and VAT in their share of it.
-            if (owed.received > Money()) {
-                auto share = [&](Money v) {
-                    return owed.priced.isZero() ? Money()
-                                                : v.times(due.millionths(), owed.priced.millionths()).roundToPoisa();
-                };
-                service = share(service);
-                vat = share(vat);
-                posted = due - service - vat;
-                if (express)
-                    express = share(*express);
-            } else {
-                // A bill priced to the whole Taka charges the room that
-                // total: its net takes the rounding, so the line sums to
-                // what the bill shows and a guest paying it owes nothing.
-                posted = due - service - vat;
-            }
-            // The advance comes off the net: the bill's service charge
-            // and VAT are charged in full (the advance carried none), and
-            // only an advance above the net takes from them, so the line
-            // is what the room takes and never a negative charge.
-            if (mode->takesAdvance && advance > Money()) {
-                Money off = advance;
-                for (Money* v : {&posted, &service, &vat}) {
-                    const Money part = v->isNegative() ? Money() : *v < off ? *v : off;
-                    *v -= part;
-                    off -= part;
-                }
-            }
-            const RoomStay stay = roomStayOf(sums);
-            if (!stay.inHouse) {
-                r.kind = SettlementResult::RoomNotInHouse;
-                return;
-            }
-            if (stay.noPosting && d.postings.honoursNoPosting) {
-                r.kind = SettlementResult::NoPosting;
-                return;
-            }
-            RoomCharge c;
-            c.date = s.date;
-            c.room = room;
-            c.title = s.folioTitle;
-            c.amount = posted;
-            c.service = service;
-            c.vat = vat;
-            c.code = d.postings.folioCodeFromBill && !r.serviceCode.isEmpty() ? r.serviceCode : d.postings.folioCode;
-            c.bill = int(s.bill);
-            c.foodPart = percent(s.state.BillGross, s.foodPct).roundToTaka();
-            c.paidOut = d.postings.paidOut;
-            c.express = express;
-            if (d.postings.folioOrderNo)
-                c.orderNo = s.kotNo.trimmed();
-            const Row line = roomChargeLine(stay, c, clerk);
-            folio::postLine(db, line);
-            if (s.tips > Money()) {
-                Row tips = line;
-                tips.set("Sname", "TIPS").set("ammount", s.tips).set("service", Money()).set("tax", Money());
-                if (express)
-                    tips.set("Balance", Money());
-                folio::postLine(db, tips);
-            }
-            r.postedRoom = room;
-            r.lineWritten = true;
-        }
-
-        if (mode->receipt && taken > Money()) {
-            BillReceipt m;
-            m.amount = taken;
-            m.company = s.company;
-            m.onAccountOf = s.guestName;
-            m.payMode = s.payMode;
-            m.bankName = mode->chargeTo == ChargeTo::None ? QString() : chargeTo;
-            r.receiptNo = writeReceipt(db, d, m, clerk);
-        }
-
-        // The lines close with the bill; a part received leaves them open.
-        const QString flag = r.closed ? QStringLiteral("Y") : QStringLiteral("N");
-        Params mp{flag, flag};
-        if (d.orders.payModeOnLines)
-            mp << s.payMode;
-        mp += lp;
-        db.exec(QStringLiteral("UPDATE %1 SET paid = ?, closer = ?%2 WHERE %3")
-                    .arg(d.orders.linesTable, d.orders.payModeOnLines ? QStringLiteral(", paymode = ?") : QString(),
-                         lines),
-                mp);
-        if (s.express)
-            db.exec(QStringLiteral("UPDATE %1 SET Express = ? WHERE kotno = ?").arg(d.bills.headerTable),
-                    {s.express->toSql(), s.bill});
-        writeAudit(db, clerk, d.postings.auditReceive,
-                   QStringLiteral("Bill No.: %1, Price: %2, Amount: %3, Payable: %4, Discount %: %5")
-                       .arg(s.bill)
-                       .arg(s.priceText, s.netText, s.amountText, s.discountPct.toString()),
-                   QStringLiteral("Pay Mode: %1, Charge To: %2").arg(s.payMode, chargeTo));
-        if (mode->cancelMark)
-            db.exec(QStringLiteral("UPDATE %1 SET Cancelar = ? WHERE kotno = ? AND Outlet = ?").arg(d.bills.challanTable),
-                    {s.payMode, s.bill, d.postings.ledgerOutlet});
+        writeMoneyReceipt(x);
+        markBill(x);
         if (beforeSettlementCommitHook())
             beforeSettlementCommitHook()();
         t.commit();

@@ -44,7 +44,22 @@ DeskOrderWindow::DeskOrderWindow(const pos::Desk& d, const DeskOrderConfig& t, Q
     Pesk = make<QTabWidget>(this, "Pesk");
     msgBillPending = formkit::grid(this, "msgBillPending", t.pendingCaptions);
 
-    // ---- the order tab's controls
+    makeEntryPage();
+    makeBillPage();
+
+    auto* top = new QHBoxLayout(this);
+    top->addWidget(Pesk, 4);
+    auto* side = new QVBoxLayout;
+    side->addWidget(new QLabel(QStringLiteral("Bill Pending"), this));
+    side->addWidget(msgBillPending);
+    top->addLayout(side, 1);
+
+    wireHandlers();
+}
+
+// The order tab's controls, under their names.
+void DeskOrderWindow::makeEntryPage()
+{
     entryPage = new QWidget(Pesk);
     QWidget* e = entryPage;
     txtTableNo = box(e, "txtTableNo");
@@ -58,7 +73,7 @@ DeskOrderWindow::DeskOrderWindow(const pos::Desk& d, const DeskOrderConfig& t, Q
     txtOrderBillNo = box(e, "txtOrderBillNo", true);
     txtOrderKotNo = box(e, "txtOrderKotNo");
     ListMenuTarvi = make<QListWidget>(e, "ListMenuTarvi");
-    DataGrid1 = formkit::grid(e, "DataGrid1", t.gridCaptions);
+    DataGrid1 = formkit::grid(e, "DataGrid1", config.gridCaptions);
     cmdNewtable = make<QPushButton>(e, "cmdNewtable", QStringLiteral("&New Entry"));
     cmdSavetable = make<QPushButton>(e, "cmdSavetable", QStringLiteral("&Close Order"));
     cmdUpdate = make<QPushButton>(e, "cmdUpdate", QStringLiteral("&Continue Order"));
@@ -68,8 +83,11 @@ DeskOrderWindow::DeskOrderWindow(const pos::Desk& d, const DeskOrderConfig& t, Q
     cmdRef2 = make<QPushButton>(e, "cmdRef2", QStringLiteral("&Refresh"));
     cmdExit = make<QPushButton>(e, "cmdExit", QStringLiteral("C&lose"));
     Pesk->addTab(e, kEntryTab);
+}
 
-    // ---- the bill tab's controls
+// The bill tab's controls, under their names.
+void DeskOrderWindow::makeBillPage()
+{
     billPage = new QWidget(Pesk);
     QWidget* b = billPage;
     txtPrTableNo = box(b, "txtPrTableNo");
@@ -84,7 +102,7 @@ DeskOrderWindow::DeskOrderWindow(const pos::Desk& d, const DeskOrderConfig& t, Q
     txtFoodDis = box(b, "txtFoodDis");
     txtBeverageDis = box(b, "txtBeverageDis");
     txtTotalPrice = box(b, "txtTotalPrice", true);
-    txtTotalPrice->setObjectName(t.totalPriceName);
+    txtTotalPrice->setObjectName(config.totalPriceName);
     txtnet = box(b, "txtnet");
     txtAmount = box(b, "txtAmount");
     txtDiscount = box(b, "txtDiscount");
@@ -95,25 +113,22 @@ DeskOrderWindow::DeskOrderWindow(const pos::Desk& d, const DeskOrderConfig& t, Q
     for (QLineEdit* h : {txtTime, txtdate, txtRoomNo, txtDiscount, txtDisamount, txtBalance})
         h->hide();
     cboPay = make<QComboBox>(b, "cboPay");
-    cboPay->addItems(pos::listedPayModes(d));
+    cboPay->addItems(pos::listedPayModes(desk));
     cbocharge = make<QComboBox>(b, "cbocharge");
-    Label3 = make<QLabel>(b, "Label3", t.chargeToCaption);
+    Label3 = make<QLabel>(b, "Label3", config.chargeToCaption);
     lblgName = make<QLabel>(b, "lblgName");
-    DataGrid2 = formkit::grid(b, "DataGrid2", t.gridCaptions);
+    DataGrid2 = formkit::grid(b, "DataGrid2", config.gridCaptions);
     cmdOk = make<QPushButton>(b, "cmdOk", QStringLiteral("&Ok"));
     cmdBillPrint = make<QPushButton>(b, "cmdBillPrint", QStringLiteral("Process"));
     cmdSave = make<QPushButton>(b, "cmdSave", QStringLiteral("Bill &Receive"));
     cmdRef = make<QPushButton>(b, "cmdRef", QStringLiteral("&Refresh"));
     cmdClose = make<QPushButton>(b, "cmdClose", QStringLiteral("Close"));
     Pesk->addTab(b, kBillTab);
+}
 
-    auto* top = new QHBoxLayout(this);
-    top->addWidget(Pesk, 4);
-    auto* side = new QVBoxLayout;
-    side->addWidget(new QLabel(QStringLiteral("Bill Pending"), this));
-    side->addWidget(msgBillPending);
-    top->addLayout(side, 1);
-
+// The handlers the three desks share, on their controls.
+void DeskOrderWindow::wireHandlers()
+{
     connect(Pesk, &QTabWidget::currentChanged, this, [this] { Pesk_Click(); });
     onClick(cmdNewtable, this, &DeskOrderWindow::cmdNewtable_Click);
     onClick(cmdSavetable, this, &DeskOrderWindow::cmdSavetable_Click);

@@ -327,6 +327,12 @@ protected:
 
     bool answerSettlement(const pos::SettlementResult& r, const SettlementFocus& focus);
     SettlementFocus settlementFocus;        // Bill Receive's refusals, set by the desk's window
+
+private:
+    // The constructor's parts: the two tabs' controls and the handlers' wiring.
+    void makeEntryPage();
+    void makeBillPage();
+    void wireHandlers();
 };
 
 }  // namespace hotel

@@ -1,0 +1,64 @@
+#pragma once
+// The arithmetic steps of the one settlement (settlement.h), on plain
+// values: what is still due and what the amount received now may take of
+// it, what a pay mode takes once a table-booking advance counts as
+// received, whether a multi payment's parts add up to it, and the amounts of
+// a room transfer's folio line. settleBill reads their inputs under its
+// holds and writes what they give; tests hold each to its cases alone.
+//
+// Logic only.
+
+#include "settlement.h"
+
+#include "core/money.h"
+
+#include <optional>
+
+namespace hotel::pos {
+
+// A bill's priced total (the header's, else the tab's) and what its settled
+// rows received.
+struct Owed {
+    Money priced, received;
+    Money due() const { return priced - received; }
+};
+
+// What the amount received now settles of what is owed.
+struct AmountDue {
+    SettlementResult::Kind refusal = SettlementResult::Settled;
+    Money due;            // what was still due
+    bool closed = false;  // the amount takes all of it: the bill closes
+};
+
+// The amount received now against what is owed: refused above what is due
+// (AboveDue), a room transfer of less than all of it (PartToRoom), and at a
+// desk that does not receive bills in parts anything but all of it
+// (BillChanged: the bill was priced at another figure).
+AmountDue amountDue(const Owed& owed, Money amount, bool toRoom, bool receivedInParts);
+
+// What a mode takes of the amount received: the amount less a linked
+// advance where the mode takes money (`takesAdvance`). Negative: the advance
+// was above the bill by that much; the booking refunds it and the mode
+// takes nothing.
+Money takenAfterAdvance(Money amount, Money advance, bool takesAdvance);
+
+// Whether a multi payment's ticked parts and its cash (the advance not
+// among them) add up to what the mode takes: to the poisa where `toPoisa`,
+// else to the whole Taka.
+bool partsAddUp(const Settlement& s, Money taken, bool toPoisa);
+
+// A room transfer's folio line: the bill's net, service charge, VAT and
+// express surcharge (none: no column).
+struct FolioAmounts {
+    Money amount, service, vat;
+    std::optional<Money> express;
+};
+
+// The folio line of a bill whose header (or tab) gives `bill`: with part of
+// it received before, the rest, its service charge, VAT and surcharge in
+// their share of it; an `advance` counted as received comes off the net
+// first and then off the service charge and VAT, so the line never charges
+// a negative amount.
+FolioAmounts folioAmounts(FolioAmounts bill, const Owed& owed, Money advance);
+
+}  // namespace hotel::pos
