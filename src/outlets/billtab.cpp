@@ -335,6 +335,7 @@ BillState rebuildLines(Database& db, const pos::Desk& o, const BillLineTexts& t,
         built->generated = int(generated.size());
         built->total = total;
         built->stamp = keep ? since->stamp : now;
+        built->kept = keep;
     }
     return s;
 }
@@ -345,6 +346,22 @@ BillState rebuildBillLines(Database& db, const pos::Desk& o, const BillLineTexts
                            const BillDiscounts& d, const ClerkContext& clerk)
 {
     return rebuildLines(db, o, t, h, d, clerk, nullptr);
+}
+
+BillState rebuildBillLines(Database& db, const pos::Desk& o, const BillLineTexts& t, const BillHead& h,
+                           const BillDiscounts& d, const ClerkContext& clerk, BuiltLines& built,
+                           const BuiltLines* since, QStringList& orderNos)
+{
+    OrderLinesRead read;
+    const BillState s = rebuildLines(db, o, t, h, d, clerk, &read, &built, since);
+    // Read in the order numbers' order: each new one is the next.
+    orderNos.clear();
+    for (const OrderLinesRead::Line& l : read.lines) {
+        const QString kot = variantText(l.kot).trimmed();
+        if (orderNos.isEmpty() || orderNos.constLast() != kot)
+            orderNos << kot;
+    }
+    return s;
 }
 
 ProcessResult processBill(Database& db, const Outlet& o, const BillHead& head, const BillDiscounts& d,

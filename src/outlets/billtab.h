@@ -55,6 +55,7 @@ struct BuiltLines {
     int generated = 0;     // of which the procedure's own (summaries, discounts)
     Money total;           // their totalprice summed
     QString stamp;         // the generated lines' entrytime
+    bool kept = false;     // the rebuild that wrote this found the lines as they were and kept them
 };
 
 struct LoadedBill {
@@ -132,6 +133,13 @@ struct BillLineTexts {
 // one of the generated lines. The discounts are those of the two blocks.
 BillState rebuildBillLines(Database& db, const pos::Desk& desk, const BillLineTexts& texts, const BillHead& head,
                            const BillDiscounts& d, const ClerkContext& clerk);
+// The same, keeping the printable lines `since` stands for (a rebuild of
+// this workstation's) when nothing they were built from has changed: `built`
+// takes what they stand on now, `orderNos` the bill's distinct order numbers
+// in the database's order, from the same read.
+BillState rebuildBillLines(Database& db, const pos::Desk& desk, const BillLineTexts& texts, const BillHead& head,
+                           const BillDiscounts& d, const ClerkContext& clerk, BuiltLines& built,
+                           const BuiltLines* since, QStringList& orderNos);
 
 // The preview and the print: the pay-mode dialog's choice and the boxes in.
 struct BillRecord {

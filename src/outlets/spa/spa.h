@@ -16,6 +16,7 @@
 
 #include "spadesk.h"
 #include "pos/billstate.h"
+#include "pos/orderbook.h"
 #include "pos/settlement.h"
 #include "core/context.h"
 #include "core/db.h"
@@ -113,7 +114,7 @@ LineResult addLine(Database& db, const OrderLine& line, const ClerkContext& cler
 // Runs inside addLine just after a new bill's number is drawn.
 std::function<void()>& afterBillDrawnHook();
 
-enum class ChangeResult { Done, NoLine, Settled, Printed, LastLine, BadNumber };
+using ChangeResult = pos::LineChange;
 // One line by its key: quantity, rate, total, staff id and PAX.
 ChangeResult editLine(Database& db, qint64 lineId, Money quantity, Money rate, Money total, const QString& waiter,
                       int pax);
