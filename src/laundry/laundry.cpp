@@ -1,5 +1,6 @@
 #include "laundry.h"
 
+#include "pos/orderbook.h"
 #include "pos/orderdesk.h"
 #include "pos/roomposting.h"
 
@@ -11,6 +12,8 @@
 
 #include <QTime>
 
+#include <optional>
+
 namespace hotel::laundry {
 
 namespace {
@@ -20,8 +23,6 @@ const char* kGridColumns =
     "quentity AS \"Qty.\", unitprice AS \"Unit Price\", totalprice AS \"Total Price\", waiterno AS \"Service\", "
     "person AS \"Staff Id\", closer, date, time, itemcode AS itemcode2, LineId";
 
-QString timeText() { return QTime::currentTime().toString(QStringLiteral("hh:mm:ss AP")); }
-
 int roomNumber(const QString& text)
 {
     bool ok = false;
@@ -29,7 +30,11 @@ int roomNumber(const QString& text)
     return ok ? n : 0;
 }
 
-void holdRoom(Database& db, int room) { db.exec(QStringLiteral("UPDATE rlist SET gust = gust WHERE room_no = ?"), {room}); }
+// The room held while a guest is in house, which is the test that one is.
+bool holdRoomInHouse(Database& db, int room)
+{
+    return room > 0 && db.exec(QStringLiteral("UPDATE rlist SET gust = gust WHERE room_no = ? AND gust = 1"), {room}) > 0;
+}
 
 }  // namespace
 
@@ -50,10 +55,7 @@ Rates rates(Database& db) { return pos::deskRates(db, laundryDesk()); }
 
 RecordSet roomLines(Database& db, const QString& room)
 {
-    return db.query(QStringLiteral("SELECT %1 FROM salesHK WHERE tableno = ? AND waiterno = ? AND closer = 'N' "
-                                   "AND cancel = 'N' AND staffno = ? ORDER BY LineId")
-                        .arg(QLatin1String(kGridColumns)),
-                    {room.trimmed(), laundryWord(), kStaffNo});
+    return pos::openLines(db, laundryDesk(), QLatin1String(kGridColumns), room.trimmed());
 }
 
 RecordSet billLines(Database& db, qint64 bill)
@@ -120,7 +122,7 @@ QString masterRoomText(Database& db, int room)
 
 // ---- order lines
 
-Money maxQuantity() { return Money::fromTaka(9999); }
+Money maxQuantity() { return required(laundryDesk().book).quantityBound; }
 
 std::function<void()>& afterBillDrawnHook()
 {
@@ -131,152 +133,96 @@ std::function<void()>& afterBillDrawnHook()
 LineResult addLine(Database& db, const OrderLine& in, const ClerkContext& clerk)
 {
     LineResult r;
-    if (in.quantity <= Money() || in.quantity > maxQuantity()) {
+    const pos::Desk& d = laundryDesk();
+    if (!pos::quantityInBound(d, in.quantity)) {
         r.kind = LineResult::BadQuantity;
         return r;
     }
     const int room = roomNumber(in.room);
-    db.retrying([&] {
-        r = LineResult{};
-        Transaction t(db);
-        holdRoom(db, room);
-        if (room <= 0 || !pos::roomIsInHouse(db, room)) {
-            r.kind = LineResult::RoomNotInHouse;
-            return;
+    pos::LineToSave line;
+    line.bill = in.bill;
+    line.table = QString::number(room);
+    line.itemCode = in.itemCode.trimmed();
+    LineResult::Kind refused = LineResult::Added;
+    Money rate;
+    pos::LineSaveSteps steps;
+    steps.priced = [&](pos::LineToSave& l) {
+        if (!holdRoomInHouse(db, room)) {
+            refused = LineResult::RoomNotInHouse;
+            return false;
         }
         static const Columns kItem(QStringLiteral("Menu_HK"), {"repname", "price", "foodtype", "kitchen"});
         const RecordSet item = db.query(kItem.select(QStringLiteral("FROM Menu_HK WHERE repid = ? AND foodtype = ?")),
-                                        {in.itemCode.trimmed(), laundryWord()});
+                                        {l.itemCode, laundryWord()});
         if (item.isEmpty()) {
-            r.kind = LineResult::UnknownItem;
-            return;
+            refused = LineResult::UnknownItem;
+            return false;
         }
-        r.rate = item.money("price");
-        qint64 bill = in.bill;
-        if (bill > 0) {
-            db.exec(QStringLiteral("UPDATE salesHK SET paid = paid WHERE kotno = ?"), {bill});
-            if (!db.exists(QStringLiteral("SELECT 1 FROM salesHK WHERE kotno = ? AND paid = 'N' AND cancel = 'N'"), {bill})) {
-                r.kind = LineResult::BillClosed;
-                return;
-            }
-            const RecordSet same = db.query(
-                QStringLiteral("SELECT LineId, quentity FROM salesHK WHERE kotno = ? AND itemcode = ? AND cancel = 'N' "
-                               "ORDER BY LineId"),
-                {bill, in.itemCode.trimmed()});
-            if (!same.isEmpty()) {
-                r.kind = LineResult::AlreadyOnBill;
-                r.bill = bill;
-                r.lineId = qRound64(same.number(0));
-                r.quantity = same.money(1);
-                return;
-            }
-        } else {
-            bill = db.nextNumber(QStringLiteral("salesHK.kotno"), QStringLiteral("SELECT MAX(kotno) FROM salesHK"));
-            if (afterBillDrawnHook())
-                afterBillDrawnHook()();
-        }
-        const qint64 lineId =
-            db.nextNumber(QStringLiteral("salesHK.LineId"), QStringLiteral("SELECT MAX(LineId) FROM salesHK"));
-        Row line;
-        line.set("itemcode", in.itemCode.trimmed())
-            .set("kotno", bill)
-            .set("itemname", item.text("repname"))
+        rate = item.money("price");
+        l.values.set("itemname", item.text("repname"))
             .set("quentity", in.quantity)
-            .set("unitprice", r.rate)
-            .set("totalprice", r.rate.times(in.quantity).roundToPoisa())
-            .set("date", clerk.businessDate)
-            .set("tableno", QString::number(room))
-            .set("roomno", 0)
+            .set("unitprice", rate)
+            .set("totalprice", rate.times(in.quantity).roundToPoisa())
             .set("waiterno", in.waiter.isEmpty() ? laundryWord() : in.waiter)
             .set("time", in.serviceKind)
-            .set("closer", "N")
-            .set("paid", "N")
-            .set("cancel", "N")
-            .set("staffno", kStaffNo)
-            .set("billprint", "N")
-            .set("entrytime", timeText())
-            .set("itementryuser", clerk.userId)
             .set("KotMain", in.orderNo.trimmed())
             .set("person", in.staffId)
             .set("foodtype", item.text("foodtype"))
-            .set("kitchen", item.text("kitchen"))
-            .set("LineId", lineId);
-        insertRow(db, QStringLiteral("salesHK"), line);
-        t.commit();
-        r.bill = bill;
-        r.lineId = lineId;
-    });
+            .set("kitchen", item.text("kitchen"));
+        return true;
+    };
+    steps.afterDrawn = afterBillDrawnHook();
+    const pos::LineSaved s = pos::saveLine(db, d, line, clerk, steps);
+    r.rate = rate;
+    switch (s.kind) {
+    case pos::LineSaved::Added:
+        r.bill = s.bill;
+        r.lineId = s.lineId;
+        break;
+    case pos::LineSaved::OnBill:
+        r.kind = LineResult::AlreadyOnBill;
+        r.bill = s.bill;
+        r.lineId = s.lineId;
+        r.quantity = s.quantity;
+        break;
+    case pos::LineSaved::BillClosed:
+        r.kind = LineResult::BillClosed;
+        break;
+    case pos::LineSaved::Refused:
+        r.kind = refused;
+        break;
+    }
     return r;
 }
+
+namespace {
+Money poisaTotal(Money rate, Money quantity) { return rate.times(quantity).roundToPoisa(); }
+}  // namespace
 
 ChangeResult editLine(Database& db, qint64 lineId, Money quantity, int staffId, const AuditTexts& audit,
                       const ClerkContext& clerk)
 {
-    if (quantity <= Money() || quantity > maxQuantity())
-        return ChangeResult::BadQuantity;
-    ChangeResult r = ChangeResult::Done;
-    db.retrying([&] {
-        r = ChangeResult::Done;
-        Transaction t(db);
-        db.exec(QStringLiteral("UPDATE salesHK SET paid = paid WHERE LineId = ?"), {lineId});
-        const RecordSet line = db.query(QStringLiteral("SELECT unitprice, paid FROM salesHK WHERE LineId = ? AND cancel = 'N'"),
-                                        {lineId});
-        if (line.isEmpty()) {
-            r = ChangeResult::NoLine;
-            return;
-        }
-        if (line.text(1) == QLatin1String("Y")) {
-            r = ChangeResult::Settled;
-            return;
-        }
-        const Money rate = line.money(0);
-        writeAudit(db, clerk, QStringLiteral("Laundry Item Edit"), audit.action, audit.what);
-        db.exec(QStringLiteral("UPDATE salesHK SET quentity = ?, totalprice = ?, person = ? WHERE LineId = ?"),
-                {quantity.toSql(), rate.times(quantity).roundToPoisa().toSql(), staffId, lineId});
-        t.commit();
-    });
-    return r;
+    if (!pos::quantityInBound(laundryDesk(), quantity))
+        return ChangeResult::BadNumber;
+    pos::LineEdit e;
+    e.lineId = lineId;
+    e.quantity = quantity;
+    e.person = staffId;
+    e.totalOf = &poisaTotal;
+    e.auditAction = audit.action;
+    e.auditWhat = audit.what;
+    return (pos::editLine(db, laundryDesk(), e, clerk));
 }
 
-ChangeResult cancelLine(Database& db, qint64 lineId)
-{
-    ChangeResult r = ChangeResult::Done;
-    db.retrying([&] {
-        r = ChangeResult::Done;
-        Transaction t(db);
-        const QVariant bill = db.scalar(QStringLiteral("SELECT kotno FROM salesHK WHERE LineId = ?"), {lineId});
-        if (bill.isNull()) {
-            r = ChangeResult::NoLine;
-            return;
-        }
-        db.exec(QStringLiteral("UPDATE salesHK SET paid = paid WHERE kotno = ?"), {bill});
-        const RecordSet rs = db.query(
-            QStringLiteral("SELECT COUNT(*), SUM(CASE WHEN paid = 'Y' THEN 1 ELSE 0 END) FROM salesHK WHERE kotno = ?"), {bill});
-        if (rs.number(1) > 0) {
-            r = ChangeResult::Settled;
-            return;
-        }
-        if (rs.number(0) <= 1) {
-            r = ChangeResult::LastLine;
-            return;
-        }
-        db.exec(QStringLiteral("DELETE FROM salesHK WHERE LineId = ?"), {lineId});
-        t.commit();
-    });
-    return r;
-}
+ChangeResult cancelLine(Database& db, qint64 lineId) { return (pos::cancelLine(db, laundryDesk(), lineId)); }
 
 // ---- the bill tab
 
 LoadedBill loadBill(Database& db, const QString& room)
 {
     LoadedBill b;
-    static const Columns kFirst(QStringLiteral("salesHK"),
-                                {"kotno", "KotMain", "person", "waiterno", "date", "roomno", "time"});
-    const RecordSet rs = db.query(kFirst.select(QStringLiteral("FROM salesHK WHERE tableno = ? AND waiterno = ? "
-                                                               "AND paid = 'N' AND cancel = 'N' AND staffno = ? "
-                                                               "ORDER BY kotno, LineId LIMIT 1")),
-                                  {room.trimmed(), laundryWord(), kStaffNo});
+    // The bill's first open line, with its discount row (one per bill).
+    const RecordSet rs = pos::firstOpenLine(db, laundryDesk(), QStringLiteral("tableno"), room.trimmed());
     if (rs.isEmpty())
         return b;
     b.found = true;
@@ -288,10 +234,9 @@ LoadedBill loadBill(Database& db, const QString& room)
     b.roomNo = int(rs.number("roomno"));
     b.serviceKind = rs.text("time");
     b.guests = roomGuests(db, roomNumber(room));
-    const RecordSet d = db.query(QStringLiteral("SELECT Food, Beverage FROM AllHKDiscount WHERE kotno = ?"), {b.bill});
-    if (!d.isEmpty()) {
-        b.foodPct = d.money(0);
-        b.beveragePct = d.money(1);
+    if (!rs.isNull("disc_bill")) {
+        b.foodPct = rs.money("Food");
+        b.beveragePct = rs.money("Beverage");
     }
     return b;
 }
@@ -299,37 +244,35 @@ LoadedBill loadBill(Database& db, const QString& room)
 bool saveDiscount(Database& db, qint64 bill, Money foodPct, Money beveragePct, Pricing& p)
 {
     bool found = false;
+    const Pricing::Built before = p.built;
     db.retrying([&] {
         Transaction t(db);
-        db.exec(QStringLiteral("UPDATE salesHK SET paid = paid WHERE kotno = ?"), {bill});
-        found = db.exists(QStringLiteral("SELECT 1 FROM salesHK WHERE kotno = ? AND cancel = 'N'"), {bill});
+        // The bill's live lines held, which is the test that it has any.
+        found = db.exec(QStringLiteral("UPDATE salesHK SET paid = paid WHERE kotno = ? AND cancel = 'N'"), {bill}) > 0;
         if (!found)
             return;
-        if (db.exec(QStringLiteral("UPDATE AllHKDiscount SET Food = ?, Beverage = ? WHERE kotno = ?"),
-                    {foodPct.toSql(), beveragePct.toSql(), bill}) == 0)
-            db.exec(QStringLiteral("INSERT INTO AllHKDiscount(kotno, Food, Beverage, Tips) VALUES(?, ?, ?, 0)"),
-                    {bill, foodPct.toSql(), beveragePct.toSql()});
-
-        // The printable lines, rebuilt: the item lines of both groups in one
-        // statement, then each group's discount, summary and total lines.
-        db.exec(QStringLiteral("DELETE FROM SalesSubHK WHERE kotno = ?"), {bill});
-        db.exec(QStringLiteral(
-                    "INSERT INTO SalesSubHK(kotno, sin, LineKind, foodtype, itemcode, itemname, quentity, unitprice, "
-                    "totalprice, date, tableno, waiterno, time, KotMain, person) "
-                    "SELECT s.kotno, CASE WHEN m.foodtype = ? THEN 0 ELSE 1000000000000 END + s.LineId, 'ITEM', m.foodtype, "
-                    "s.itemcode, s.itemname, s.quentity, s.unitprice, s.totalprice, s.date, s.tableno, s.waiterno, s.time, "
-                    "s.KotMain, s.person FROM salesHK s JOIN Menu_HK m ON m.repid = s.itemcode "
-                    "WHERE s.kotno = ? AND s.cancel = 'N' AND m.foodtype IN (?, ?)"),
-                {laundryWord(), bill, laundryWord(), QStringLiteral("BEVERAGE")});
+        // The two groups' totals, read from the lines the printable lines
+        // copy, with what the bill's discount row and printable lines hold
+        // now, in one read.
+        const QString items = QStringLiteral("FROM salesHK s JOIN Menu_HK m ON m.repid = s.itemcode "
+                                             "WHERE s.kotno = ? AND s.cancel = 'N' AND m.foodtype IN (?, ?)");
+        const Params itemsP{bill, laundryWord(), QStringLiteral("BEVERAGE")};
         const RecordSet sums = db.query(
-            QStringLiteral("SELECT COALESCE(SUM(CASE WHEN foodtype = ? THEN totalprice END), 0), "
-                           "COALESCE(SUM(CASE WHEN foodtype <> ? THEN totalprice END), 0), MIN(date) AS date, "
-                           "MIN(tableno) AS tableno "
-                           "FROM SalesSubHK WHERE kotno = ?"),
-            {laundryWord(), laundryWord(), bill});
+            QStringLiteral("SELECT COALESCE(SUM(CASE WHEN m.foodtype = ? THEN s.totalprice END), 0) AS laundry_gross, "
+                           "COALESCE(SUM(CASE WHEN m.foodtype <> ? THEN s.totalprice END), 0) AS other_gross, "
+                           "MIN(s.date) AS date, MIN(s.tableno) AS tableno, COUNT(*) AS lines, "
+                           "COALESCE(SUM(s.LineId), 0) AS line_ids, COALESCE(SUM(s.quentity), 0) AS quantity, "
+                           "COALESCE(SUM(s.person), 0) AS persons, "
+                           "(SELECT COUNT(*) FROM SalesSubHK WHERE kotno = ?) AS printed_rows, "
+                           "(SELECT COALESCE(SUM(totalprice), 0) FROM SalesSubHK WHERE kotno = ?) AS printed_total, "
+                           "(SELECT COUNT(*) FROM AllHKDiscount WHERE kotno = ?) AS discount_rows, "
+                           "(SELECT MIN(Food) FROM AllHKDiscount WHERE kotno = ?) AS food_pct, "
+                           "(SELECT MIN(Beverage) FROM AllHKDiscount WHERE kotno = ?) AS beverage_pct %1")
+                .arg(items),
+            Params{laundryWord(), laundryWord(), bill, bill, bill, bill, bill} + itemsP);
         pos::BillState& s = p.state;
-        s.FoodGross = sums.money(0);
-        s.BeverageGross = sums.money(1);
+        s.FoodGross = sums.money("laundry_gross");
+        s.BeverageGross = sums.money("other_gross");
         // Both groups take the "All" percentage, to the poisa.
         s.FoodDiscount = percent(s.FoodGross, foodPct).roundToPoisa();
         s.BeverageDiscount = percent(s.BeverageGross, foodPct).roundToPoisa();
@@ -340,6 +283,49 @@ bool saveDiscount(Database& db, qint64 bill, Money foodPct, Money beveragePct, P
         p.beveragePct = beveragePct;
         p.ExpressAmount = Money();
 
+        Pricing::Built now;
+        now.bill = bill;
+        now.foodPct = foodPct;
+        now.beveragePct = beveragePct;
+        now.lines = sums.integer("lines");
+        now.lineIds = sums.integer("line_ids");
+        now.quantity = sums.money("quantity");
+        now.persons = sums.integer("persons");
+        now.foodGross = s.FoodGross;
+        now.beverageGross = s.BeverageGross;
+        const bool keep = before.bill == bill && before.foodPct == foodPct && before.beveragePct == beveragePct &&
+                          before.lines == now.lines && before.lineIds == now.lineIds && before.persons == now.persons &&
+                          before.quantity == now.quantity && before.foodGross == now.foodGross &&
+                          before.beverageGross == now.beverageGross &&
+                          sums.integer("printed_rows") == before.printedRows &&
+                          sums.money("printed_total") == before.printedTotal && sums.integer("discount_rows") == 1 &&
+                          sums.money("food_pct") == foodPct && sums.money("beverage_pct") == beveragePct;
+        if (keep) {
+            t.commit();
+            return;
+        }
+        if (sums.integer("discount_rows") > 0)
+            db.exec(QStringLiteral("UPDATE AllHKDiscount SET Food = ?, Beverage = ? WHERE kotno = ?"),
+                    {foodPct.toSql(), beveragePct.toSql(), bill});
+        else
+            db.exec(QStringLiteral("INSERT INTO AllHKDiscount(kotno, Food, Beverage, Tips) VALUES(?, ?, ?, 0)"),
+                    {bill, foodPct.toSql(), beveragePct.toSql()});
+
+        // The printable lines, rebuilt: the item lines of both groups in one
+        // statement, then each group's discount, summary and total lines.
+        if (sums.integer("printed_rows") > 0)
+            db.exec(QStringLiteral("DELETE FROM SalesSubHK WHERE kotno = ?"), {bill});
+        db.exec(QStringLiteral(
+                    "INSERT INTO SalesSubHK(kotno, sin, LineKind, foodtype, itemcode, itemname, quentity, unitprice, "
+                    "totalprice, date, tableno, waiterno, time, KotMain, person) "
+                    "SELECT s.kotno, CASE WHEN m.foodtype = ? THEN 0 ELSE 1000000000000 END + s.LineId, 'ITEM', m.foodtype, "
+                    "s.itemcode, s.itemname, s.quentity, s.unitprice, s.totalprice, s.date, s.tableno, s.waiterno, s.time, "
+                    "s.KotMain, s.person %1")
+                    .arg(items),
+                Params{laundryWord()} + itemsP);
+        now.printedRows = now.lines;
+        now.printedTotal = s.BillGross;
+
         QVector<Row> summary;
         const QVariant date = sums.at(0, "date");
         const QVariant table = sums.at(0, "tableno");
@@ -347,6 +333,8 @@ bool saveDiscount(Database& db, qint64 bill, Money foodPct, Money beveragePct, P
             summary.push_back(Row{{"kotno", bill}, {"sin", group * 1000000000000LL + 900000000000LL + order},
                                   {"LineKind", QString::fromLatin1(kind)}, {"foodtype", type}, {"itemname", text},
                                   {"totalprice", amount.toSql()}, {"date", date}, {"tableno", table}});
+            ++now.printedRows;
+            now.printedTotal += amount;
         };
         const std::pair<QString, std::pair<Money, Money>> groups[] = {
             {laundryWord(), {s.FoodGross, s.FoodDiscount}}, {QStringLiteral("BEVERAGE"), {s.BeverageGross, s.BeverageDiscount}}};
@@ -362,6 +350,7 @@ bool saveDiscount(Database& db, qint64 bill, Money foodPct, Money beveragePct, P
         }
         insertRows(db, QStringLiteral("SalesSubHK"), summary);
         t.commit();
+        p.built = now;
     });
     return found;
 }
@@ -411,13 +400,16 @@ Row headerRow(const HeaderInput& h, const Pricing& p, const ClerkContext& clerk)
 }
 
 // Writes the header: an update of the figures when the bill has one (the
-// print's also sets Express), else the whole row.
-void writeHeader(Database& db, const HeaderInput& h, const Pricing& p, const ClerkContext& clerk, bool print)
+// print's also sets Express), else the whole row. `hasHeader`: what a read
+// of this transaction found (none: the update tells).
+void writeHeader(Database& db, const HeaderInput& h, const Pricing& p, const ClerkContext& clerk, bool print,
+                 std::optional<bool> hasHeader = std::nullopt)
 {
     Row row = headerRow(h, p, clerk);
     if (print)
         row.set("Express", Money());
-    if (updateRows(db, QStringLiteral("tblDiscountHK"), row, QStringLiteral("kotno = ?"), {h.bill}) > 0)
+    if (hasHeader.value_or(true) &&
+        updateRows(db, QStringLiteral("tblDiscountHK"), row, QStringLiteral("kotno = ?"), {h.bill}) > 0)
         return;
     row.set("date", h.date).set("KotMain", p.OrderNoList).set("Express", print ? Money() : p.ExpressAmount);
     insertRow(db, QStringLiteral("tblDiscountHK"), row);
@@ -452,10 +444,19 @@ report::ReportRequest processBill(Database& db, const HeaderInput& h, Pricing& p
 {
     db.retrying([&] {
         Transaction t(db);
-        db.exec(QStringLiteral("UPDATE salesHK SET paid = paid WHERE kotno = ?"), {h.bill});
-        p.OrderNoList = orderNoList(db, h.bill);
-        writeHeader(db, h, p, clerk, true);
+        // The lines marked printed, which holds them too; then the bill's
+        // order numbers and whether it has a header yet, in one read.
         db.exec(QStringLiteral("UPDATE salesHK SET billprint = 'Y' WHERE kotno = ? AND cancel = 'N'"), {h.bill});
+        const RecordSet orders = db.query(
+            QStringLiteral("SELECT DISTINCT KotMain, CASE WHEN EXISTS (SELECT 1 FROM tblDiscountHK WHERE kotno = ?) "
+                           "THEN 1 ELSE 0 END AS header_rows FROM salesHK WHERE kotno = ? ORDER BY KotMain"),
+            {h.bill, h.bill});
+        QStringList numbers;
+        for (int i = 0; i < orders.rowCount(); ++i)
+            if (!orders.at(i, "KotMain").isNull())
+                numbers << variantText(orders.at(i, "KotMain"));
+        p.OrderNoList = numbers.join(QStringLiteral(", "));
+        writeHeader(db, h, p, clerk, true, orders.isEmpty() || orders.integer("header_rows") > 0);
         writeAudit(db, clerk, QStringLiteral("Lad./Min. Bill Preview"), h.auditAction, h.auditWhat);
         t.commit();
     });

@@ -10,6 +10,7 @@
 
 #include "laundrydesk.h"
 #include "pos/billstate.h"
+#include "pos/orderbook.h"
 #include "pos/orderdesk.h"
 #include "core/context.h"
 #include "core/db.h"
@@ -113,7 +114,7 @@ struct AuditTexts {
     QString action, what;
 };
 
-enum class ChangeResult { Done, NoLine, LastLine, Settled, BadQuantity };
+using ChangeResult = pos::LineChange;
 // One line, by its id: new quantity (rate kept) and staff id, with the audit row.
 ChangeResult editLine(Database& db, qint64 lineId, Money quantity, int staffId, const AuditTexts& audit,
                       const ClerkContext& clerk);
@@ -138,12 +139,24 @@ struct LoadedBill {
 LoadedBill loadBill(Database& db, const QString& room);
 
 // Stores the discount percentages (one row per bill) and rebuilds the
-// printable lines: gross, discount and net into the state.
+// printable lines (kept as they are when nothing they stand on changed since
+// `p` built them): gross, discount and net into the state.
 struct Pricing {
     pos::BillState state;
     Money foodPct, beveragePct;
     Money ExpressAmount;
     QString OrderNoList;
+    // What the printable lines were last written from here: the next save
+    // of the same bill and percentages keeps them while the bill's lines,
+    // its discount row and the printable lines are all as they were.
+    struct Built {
+        qint64 bill = 0;
+        Money foodPct, beveragePct;
+        qint64 lines = 0, lineIds = 0, persons = 0;
+        Money quantity, foodGross, beverageGross;
+        qint64 printedRows = 0;
+        Money printedTotal;
+    } built;
 };
 bool saveDiscount(Database& db, qint64 bill, Money foodPct, Money beveragePct, Pricing& p);
 

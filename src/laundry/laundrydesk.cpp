@@ -91,6 +91,10 @@ pos::Desk describeLaundry()
     d.postings.payModes = laundryPayModes();
     d.postings.auditReceive = QStringLiteral("Lad./Min Bill Receive");
     d.rebill = billUpdatePart();
+    pos::OrderBook book;
+    book.quantityBound = Money::fromTaka(9999);
+    book.sameItemOneLine = true;
+    d.book = book;
     return d;
 }
 

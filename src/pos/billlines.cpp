@@ -227,6 +227,23 @@ BillState rebuildBillLines(Database& db, const Desk& o, const BillLineTexts& t, 
         built->generated = int(generated.size());
         built->total = total;
         built->stamp = keep ? since->stamp : now;
+        built->kept = keep;
+    }
+    return s;
+}
+
+BillState rebuildBillLines(Database& db, const Desk& o, const BillLineTexts& t, const BillHead& h,
+                           const BillDiscounts& d, const ClerkContext& clerk, BuiltLines& built,
+                           const BuiltLines* since, QStringList& orderNos)
+{
+    OrderLinesRead read;
+    const BillState s = rebuildBillLines(db, o, t, h, d, clerk, &read, &built, since);
+    // Read in the order numbers' order: each new one is the next.
+    orderNos.clear();
+    for (const OrderLinesRead::Line& l : read.lines) {
+        const QString kot = variantText(l.kot).trimmed();
+        if (orderNos.isEmpty() || orderNos.constLast() != kot)
+            orderNos << kot;
     }
     return s;
 }

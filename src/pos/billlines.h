@@ -58,6 +58,7 @@ struct BuiltLines {
     int generated = 0;     // of which the procedure's own (summaries, discounts)
     Money total;           // their totalprice summed
     QString stamp;         // the generated lines' entrytime
+    bool kept = false;     // the rebuild that wrote this found the lines as they were and kept them
 };
 
 // A bill's order lines as the bill procedure reads them: every line, in
@@ -117,5 +118,12 @@ struct BillLineTexts {
 BillState rebuildBillLines(Database& db, const Desk& desk, const BillLineTexts& texts, const BillHead& head,
                            const BillDiscounts& d, const ClerkContext& clerk, OrderLinesRead* read = nullptr,
                            BuiltLines* built = nullptr, const BuiltLines* since = nullptr);
+// The same, keeping the printable lines `since` stands for (a rebuild of
+// this workstation's) when nothing they were built from has changed: `built`
+// takes what they stand on now, `orderNos` the bill's distinct order numbers
+// in the database's order, from the same read.
+BillState rebuildBillLines(Database& db, const Desk& desk, const BillLineTexts& texts, const BillHead& head,
+                           const BillDiscounts& d, const ClerkContext& clerk, BuiltLines& built,
+                           const BuiltLines* since, QStringList& orderNos);
 
 }  // namespace hotel::pos

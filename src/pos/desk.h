@@ -342,6 +342,22 @@ struct RebillPart {
     QString totalPriceName = QStringLiteral("txtTotalPrice");  // the Total Price box's control name (the laundry's: "txtTotalprice")
 };
 
+// The order book of a desk without a kitchen (the gift shop, the SPA, the
+// laundry): how its lines are saved, changed, taken off and recalled by the
+// one book (orderbook.h), on the lines table and staffno of its orders.
+struct OrderBook {
+    static constexpr const char* partName = "orderBook";
+    Money quantityBound;                  // a line's largest quantity (0 or less is refused too)
+    bool sameItemOneLine = false;         // an item already on the bill stays one line: its save names that line
+    QString entryTimeFormat = QStringLiteral("hh:mm:ss AP");  // the line's entrytime
+    bool continuedOnItsTable = false;     // a continued bill takes lines only while open on the table typed
+    bool printedLinesStay = false;        // a printed bill's lines are not taken off one by one
+    bool unchangedEditWritesNothing = false;  // an edit that changes nothing writes nothing, nor its audit row
+    bool printedEditSaysSo = false;       // an edit of a printed line goes through and answers DonePrinted
+    QStringList recallDiscounts = {QStringLiteral("Food"), QStringLiteral("Beverage")};  // the discount row's columns the recall reads
+    QString openLinesOrder = QStringLiteral("LineId");  // the open-line grids' order
+};
+
 // Table bookings with an advance, their picker and the advance report.
 struct TableBookings {
     static constexpr const char* partName = "bookings";
@@ -381,6 +397,7 @@ struct Desk {
     std::optional<Reports> reports;
     std::optional<RebillPart> rebill;
     std::optional<TableBookings> bookings;
+    std::optional<OrderBook> book;
 };
 
 // A part a path cannot go without: the part, or, where the desk's

@@ -163,4 +163,60 @@ TEST_F(GeneratedHotel, EveryOperationSendsAsManyStatementsForTwoThousandRoomsAsF
     }
 }
 
+// Each desk's one-item bill, from its first line to its settlement, sends
+// the statements and round trips its row of the benchmark counts, and no
+// more: the SPA's and the gift shop's no more than the restaurant's, the
+// laundry's Ok run again by its Process without rebuilding what it built.
+// A save's own begin and commit, inside the test's transaction, count as
+// the two round trips they are at the desk; PostgreSQL's preparing of a
+// statement, once a connection, is left out.
+TEST_F(GeneratedHotel, EachDeskSendsNoMoreThanItsCountedStatementsAndRoundTrips)
+{
+    struct Case {
+        const char* row;
+        qint64 statements, roundTrips;
+    };
+    const Case cases[] = {
+        {"restaurant, cash at a table", 25, 33},
+        {"outlet order and settlement", 27, 35},
+        {"SPA, cash", 23, 31},
+        {"SPA, to the room", 26, 34},
+        {"gift shop, cash", 25, 33},
+        {"gift shop, to the room", 27, 35},
+        {"laundry, to the room", 30, 40},
+    };
+    build(8);
+    Operations ops(database(), hotel);
+    qint64 trips = 0;
+    QStringList sent;
+    database().setRoundTripObserver([&](const QString& sql) {
+        if (sql.startsWith(QLatin1String("PREPARE ")))
+            return;
+        trips += sql.startsWith(QLatin1String("-- ")) ? 2 : 1;
+        sent << sql.simplified().left(160);
+    });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        const Operation* op = nullptr;
+        for (const Operation& o : operationTable())
+            if (o.name == QLatin1String(c.row))
+                op = &o;
+        ASSERT_NE(op, nullptr);
+        {
+            Transaction t(database());
+            if (op->prepare)
+                op->prepare(ops);
+            const qint64 before = database().statementCount();
+            trips = 0;
+            sent.clear();
+            EXPECT_NO_THROW(op->run(ops));
+            const qint64 statements = database().statementCount() - before;
+            EXPECT_LE(statements, c.statements) << qPrintable(sent.join(QLatin1Char('\n')));
+            EXPECT_LE(trips, c.roundTrips);
+        }
+        prepareProgramValues(database(), hotel);
+    }
+    database().setRoundTripObserver({});
+}
+
 }  // namespace

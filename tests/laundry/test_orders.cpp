@@ -139,7 +139,7 @@ TEST_F(OrderLines, ABillsLastLineGoesOnlyWithTheBill)
     const LineResult one = addLine(database(), order("101", "LG001", "1"), clerk());
     EXPECT_EQ(cancelLine(database(), one.lineId), ChangeResult::LastLine);
     EXPECT_EQ(cancelLine(database(), 4242), ChangeResult::NoLine);
-    EXPECT_EQ(editLine(database(), one.lineId, Money(), 1, {}, clerk()), ChangeResult::BadQuantity);
+    EXPECT_EQ(editLine(database(), one.lineId, Money(), 1, {}, clerk()), ChangeResult::BadNumber);
     EXPECT_EQ(count("SELECT COUNT(*) FROM salesHK"), 1);
 }
 

@@ -5,6 +5,9 @@
 #include "laundryfixture.h"
 
 #include "reportengine/reporttemplate.h"
+#include "support/builders.h"
+
+#include <functional>
 
 using namespace hotel;
 using namespace hotel::laundry;
@@ -132,6 +135,76 @@ TEST_F(Pricing_, OkTwiceKeepsOneDiscountRowAndRebuildsTheLines)
     EXPECT_EQ(lb.bill, b);
     EXPECT_EQ(lb.foodPct, Money::fromTaka(10));
     EXPECT_EQ(lb.guests, "MR.  JOHN  SMITH");
+}
+
+// Process takes Ok again: the printable lines Ok wrote are kept only while
+// nothing they stand on changed; a line edited, added or taken off, another
+// percentage, or another workstation's Ok in between, and they are written
+// again from the lines as they are.
+TEST_F(Pricing_, OkTakenAgainKeepsThePrintableLinesOnlyWhileNothingChanged)
+{
+    const qint64 b = bill();
+    const auto printed = [&] {
+        return database().query("SELECT LineKind, itemcode, quentity, totalprice, person FROM SalesSubHK "
+                                "WHERE kotno = ? ORDER BY sin",
+                                {b}).rows();
+    };
+    const auto shirtLine = [&] {
+        return database().scalar("SELECT LineId FROM salesHK WHERE kotno = ? AND itemcode = 'LG001'", {b}).toLongLong();
+    };
+    Pricing p;
+    ASSERT_TRUE(saveDiscount(database(), b, Money::fromTaka(10), Money(), p));
+    const auto first = printed();
+    ASSERT_EQ(first.size(), 5);
+    // Unchanged: one hold and one read, the same lines; a rebuild from
+    // nothing writes the discount row and the three kinds of lines again.
+    qint64 before = database().statementCount();
+    ASSERT_TRUE(saveDiscount(database(), b, Money::fromTaka(10), Money(), p));
+    const qint64 kept = database().statementCount() - before;
+    EXPECT_EQ(printed(), first);
+    Pricing again;
+    before = database().statementCount();
+    ASSERT_TRUE(saveDiscount(database(), b, Money::fromTaka(10), Money(), again));
+    EXPECT_EQ(database().statementCount() - before - kept, 4);
+    EXPECT_EQ(printed(), first);
+
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        int itemLines;
+        const char* staff;  // the shirts' line's person on the printed line
+    };
+    const Case cases[] = {
+        {"the quantity edited", [&] { editLine(database(), shirtLine(), Money::fromTaka(3), 12, {}, clerk()); }, 2, "12"},
+        {"the staff id alone edited", [&] { editLine(database(), shirtLine(), Money::fromTaka(3), 44, {}, clerk()); }, 2,
+         "44"},
+        {"a line added", [&] { addLine(database(), order("101", "LG002", "1", b), clerk()); }, 3, "44"},
+        {"a line taken off",
+         [&] {
+             cancelLine(database(), database().scalar("SELECT LineId FROM salesHK WHERE kotno = ? AND itemcode = 'LG002'",
+                                                       {b}).toLongLong());
+         },
+         2, "44"},
+        {"another workstation's Ok", [&] {
+             Pricing other;
+             saveDiscount(database(), b, Money::fromTaka(20), Money(), other);
+         }, 2, "44"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        ASSERT_TRUE(saveDiscount(database(), b, Money::fromTaka(10), Money(), p));
+        EXPECT_EQ(database().scalarMoney("SELECT Food FROM AllHKDiscount WHERE kotno = ?", {b}), Money::fromTaka(10));
+        Pricing fresh;
+        const auto lines = printed();
+        ASSERT_TRUE(saveDiscount(database(), b, Money::fromTaka(10), Money(), fresh));
+        EXPECT_EQ(lines, printed()) << "the lines a rebuild from nothing writes";
+        EXPECT_EQ(test::rowCount(database(), "SalesSubHK", "kotno = ? AND LineKind = 'ITEM'", {b}), c.itemLines);
+        EXPECT_EQ(database().scalar("SELECT person FROM SalesSubHK WHERE kotno = ? AND itemcode = 'LG001'", {b})
+                      .toString(),
+                  c.staff);
+        p = fresh;
+    }
 }
 
 TEST_F(Pricing_, TheBillPrintsItsLines)

@@ -279,6 +279,59 @@ TEST_F(GiftShopSale, ItemEditWritesThePickedLinesOwnTotalAndAuditsOnlyAChange)
     EXPECT_EQ(rows("tblAudit", "fldDetails = 'Gift Shop Item Edit'"), 1);
 }
 
+// A received bill's lines stay as they were received: neither edited nor
+// taken off, whatever ids the window still holds.
+TEST_F(GiftShopSale, AReceivedBillsLinesAreNeitherEditedNorTakenOff)
+{
+    const LineResult a = line("W1", "GS001", 1);
+    const LineResult a2 = line("W1", "GS002", 2, a.bill);
+    const Processed p = process("W1");
+    ASSERT_EQ(settleBill(database(), settlement(p, "Cash", p.pricing.total.toDouble()), clerk()).kind,
+              SettlementResult::Settled);
+    const auto lines = database().query("SELECT LineId, quentity, totalprice FROM salesGF ORDER BY LineId").rows();
+    EXPECT_EQ(editLine(database(), a2.lineId, tk(5), 7, {"a", "w"}, clerk()), ChangeResult::Settled);
+    EXPECT_EQ(cancelLine(database(), a.bill, a2.lineId), ChangeResult::Settled);
+    EXPECT_EQ(database().query("SELECT LineId, quentity, totalprice FROM salesGF ORDER BY LineId").rows(), lines);
+    EXPECT_EQ(rows("tblAudit", "fldDetails = 'Gift Shop Item Edit'"), 0);
+}
+
+// Process keeps the printable lines Ok wrote while the bill is as Ok found
+// it, and writes them again from the lines as they are once it is not.
+TEST_F(GiftShopSale, ProcessKeepsOksPrintableLinesOnlyWhileTheBillIsUnchanged)
+{
+    const LineResult a = line("W1", "GS001", 1);
+    line("W1", "GS002", 1, a.bill);
+    const auto printed = [&] {
+        return database().query("SELECT itemcode, itemname, quentity, totalprice, entrytime FROM SalesSubGF "
+                                "WHERE kotno = ? ORDER BY sin",
+                                {a.bill}).rows();
+    };
+    RecalledBill r = recallBill(database(), "W1");
+    Pricing p;
+    ASSERT_EQ(okBill(database(), r.head, Money(), Money(), p, clerk()), OkResult::Done);
+    const auto fromOk = printed();
+    ProcessInput in;
+    in.head = r.head;
+    in.servicePct = r.servicePct;
+    in.vatPct = r.vatPct;
+    in.discountText = "0";
+    ASSERT_EQ(processBill(database(), in, Money(), Money(), p, clerk()), OkResult::Done);
+    EXPECT_EQ(printed(), fromOk);
+    EXPECT_TRUE(p.built.kept);
+
+    // A line added after Ok: Process writes the three items' lines.
+    line("W1", "GS003", 2, a.bill);
+    ASSERT_EQ(processBill(database(), in, Money(), Money(), p, clerk()), OkResult::Done);
+    EXPECT_FALSE(p.built.kept);
+    EXPECT_EQ(rows("SalesSubGF", "kotno = ? AND itemcode = 'GS003'", {a.bill}), 1);
+    EXPECT_EQ(p.state.BillGross, database().scalarMoney("SELECT SUM(totalprice) FROM salesGF WHERE kotno = ?", {a.bill}));
+    // Another percentage: the discount row and the lines follow it.
+    ASSERT_EQ(processBill(database(), in, tk(10), Money(), p, clerk()), OkResult::Done);
+    EXPECT_FALSE(p.built.kept);
+    EXPECT_EQ(database().scalarMoney("SELECT Food FROM AllDiscountGF WHERE kotno = ?", {a.bill}), tk(10));
+    EXPECT_EQ(p.orderNoList, "1");
+}
+
 TEST_F(GiftShopSale, AWalkInRecalledAfterARoomGetsTheRateSettingsNotTheGuests)
 {
     inHouse(101, false, 12, 10);

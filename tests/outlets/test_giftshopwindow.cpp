@@ -159,6 +159,43 @@ TEST_F(GiftShopForm, ItemCancelRightAfterNewEntryDeletesNothing)
     EXPECT_EQ(rows("salesGF"), 2);
 }
 
+// The Staff Id of a line is read whole at its save and its edit: "12abc" is
+// refused naming the box, never taken as staff 12.
+TEST_F(GiftShopForm, ALinesStaffIdIsReadWholeAtTheSaveAndTheEdit)
+{
+    const NumberRange range = NumberRange::from(Money(), Money::fromTaka(32767), 0);
+    frmGFOrder& f = opened();
+    for (const char* typed : {"12abc", "7.5", "1e3", "99999"}) {
+        SCOPED_TRACE(typed);
+        f.cmdNewtable_Click();
+        f.txtTableNo->setText("W1");
+        f.txtTableNo_KeyPress();
+        f.txtTableNo_LostFocus();
+        const auto found = f.ListMenuTarvi->findItems("GS001", Qt::MatchEndsWith);
+        ASSERT_EQ(found.size(), 1);
+        f.ListMenuTarvi->setCurrentItem(found[0]);
+        f.ListMenuTarvi_DblClick();
+        f.txtOredrQty->setText("1");
+        f.txtOredrQty_LostFocus();
+        f.txtPAX->setText(typed);
+        prompts.clear();
+        f.txtOrderKotNo_LostFocus();
+        EXPECT_EQ(prompts.texts(), QStringList{numberRefusal("Staff Id", range)});
+        EXPECT_EQ(rows("salesGF"), 0);
+    }
+
+    // A line stored, picked and edited with a staff id that is no number.
+    sell(f, "W1", {{"GS001", "1"}});
+    ASSERT_EQ(rows("salesGF"), 1);
+    f.DataGrid1_Click(0);
+    f.txtPAX->setText("12abc");
+    prompts.clear();
+    prompts.answer(ui::Answer::Yes);
+    f.cmdItemEdit_Click();
+    EXPECT_TRUE(prompts.texts().contains(numberRefusal("Staff Id", range))) << qPrintable(prompts.texts().join(" | "));
+    EXPECT_EQ(test::rowCount(database(), "salesGF", "person = 7"), 1);
+}
+
 TEST_F(GiftShopForm, TheCatalogueAddsAnItemTheOrderFormThenSells)
 {
     windows::open(QStringLiteral("frmGFMenu"));

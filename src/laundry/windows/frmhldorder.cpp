@@ -366,7 +366,7 @@ void frmHLDOrder::bindLines()
         const laundry::ChangeResult r = laundry::editLine(db(), pickedLine, typedQuantity(txtOredrQty).value_or(Money()),
                                                           typedStaffId(txtPAX).value_or(0), a, clerkContext());
         using O = pos::LineOutcome;
-        if (r == laundry::ChangeResult::BadQuantity)
+        if (r == laundry::ChangeResult::BadNumber)
             return O::refused(QStringLiteral("The quantity must be above 0 and at most 9999...!!!"),
                               QStringLiteral("txtOredrQty"));
         if (r == laundry::ChangeResult::Settled)

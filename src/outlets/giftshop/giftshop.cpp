@@ -8,6 +8,7 @@
 #include "core/audit.h"
 #include "core/rows.h"
 #include "pos/billlines.h"
+#include "pos/orderbook.h"
 #include "pos/roomposting.h"
 
 #include <QRegularExpression>
@@ -101,10 +102,16 @@ pos::Desk describeGiftShop()
     d.postings.auditReceive = QStringLiteral("Gift Shop Bill Receive");
     d.postings.companyExclusions = QStringLiteral("GiftShopNonCompanyAccounts");
     d.rebill = giftShopRebillPart();
+    pos::OrderBook book;
+    book.quantityBound = Money::fromTaka(100000);
+    book.sameItemOneLine = true;
+    book.entryTimeFormat = QStringLiteral("hh:mm:ss.zzz");
+    book.unchangedEditWritesNothing = true;
+    book.printedEditSaysSo = true;
+    book.openLinesOrder = QStringLiteral("entrytime, LineId");
+    d.book = book;
     return d;
 }
-
-QString timeText() { return QTime::currentTime().toString(QStringLiteral("hh:mm:ss.zzz")); }
 
 const QRegularExpression& digitsOnly()
 {
@@ -116,15 +123,6 @@ const QRegularExpression& walkInLabel()
 {
     static const QRegularExpression re(QStringLiteral("^[A-Z][0-9]{1,9}$"));
     return re;
-}
-
-// The open or unpaid lines of a table, with their bound values; `alias`
-// names the lines where a read joins another table.
-QString tableLines(const QString& flag, const QString& table, Params& p, const QString& alias = {})
-{
-    p << table << giftShopWord() << kStaffNo;
-    return QStringLiteral("%2tableno = ? AND %2waiterno = ? AND %2%1 = 'N' AND %2cancel = 'N' AND %2staffno = ?")
-        .arg(flag, alias.isEmpty() ? QString() : alias + QLatin1Char('.'));
 }
 
 Item itemOf(const RecordSet& rs)
@@ -139,16 +137,6 @@ Item itemOf(const RecordSet& rs)
     i.foodType = rs.text("foodtype");
     i.kitchen = rs.text("kitchen");
     return i;
-}
-
-QString orderNoListOf(Database& db, qint64 bill)
-{
-    const RecordSet rs =
-        db.query(QStringLiteral("SELECT DISTINCT KotMain FROM salesGF WHERE kotno = ? ORDER BY KotMain"), {bill});
-    QStringList l;
-    for (int i = 0; i < rs.rowCount(); ++i)
-        l << variantText(rs.at(i, 0)).trimmed();
-    return l.join(QStringLiteral(", "));
 }
 
 // The printable lines of the gift shop: the outlet's two blocks, the gift
@@ -169,14 +157,12 @@ pos::BillLineTexts giftShopLines()
     return t;
 }
 
-// The discount inputs stored and the printable lines rebuilt, inside the
-// caller's transaction; the blocks' totals into `p`.
-void buildBill(Database& db, const BillHead& h, Money foodPct, Money beveragePct, Pricing& p,
+// The printable lines rebuilt (kept as `since` left them when nothing they
+// stand on changed) and the discount inputs stored, inside the caller's
+// transaction; the blocks' totals into `p`.
+void buildBill(Database& db, const BillHead& h, Money foodPct, Money beveragePct, Pricing& p, const Pricing& since,
                const ClerkContext& clerk)
 {
-    db.exec(QStringLiteral("INSERT INTO AllDiscountGF (kotno, Food, Beverage, Tips) VALUES (?, ?, ?, 0) "
-                           "ON CONFLICT (kotno) DO UPDATE SET Food = excluded.Food, Beverage = excluded.Beverage"),
-            {h.bill, foodPct.toSql(), beveragePct.toSql()});
     pos::BillHead head;
     head.bill = h.bill;
     head.date = h.date;
@@ -189,10 +175,17 @@ void buildBill(Database& db, const BillHead& h, Money foodPct, Money beveragePct
     pos::BillDiscounts both;
     both.food = foodPct;
     both.beverage = foodPct;
-    p.state = pos::rebuildBillLines(db, giftShopDesk(), giftShopLines(), head, both, clerk);
+    QStringList orderNos;
+    p.state = pos::rebuildBillLines(db, giftShopDesk(), giftShopLines(), head, both, clerk, p.built,
+                                        &since.built, orderNos);
+    // Lines kept are lines this workstation wrote with these very inputs.
+    if (!p.built.kept || since.beveragePct != beveragePct)
+        db.exec(QStringLiteral("INSERT INTO AllDiscountGF (kotno, Food, Beverage, Tips) VALUES (?, ?, ?, 0) "
+                               "ON CONFLICT (kotno) DO UPDATE SET Food = excluded.Food, Beverage = excluded.Beverage"),
+                {h.bill, foodPct.toSql(), beveragePct.toSql()});
     p.foodPct = foodPct;
     p.beveragePct = beveragePct;
-    p.orderNoList = orderNoListOf(db, h.bill);
+    p.orderNoList = orderNos.join(QStringLiteral(", "));
 }
 
 }  // namespace
@@ -257,13 +250,10 @@ TableText checkTableText(Database& db, const QString& typed)
 
 RecordSet openLines(Database& db, const QString& table)
 {
-    Params p;
-    const QString cond = tableLines(QStringLiteral("closer"), table.trimmed().toUpper(), p);
-    return db.query(QStringLiteral("SELECT tableno, kotno, KotMain, itemcode, itemname, quentity, unitprice, "
-                                   "totalprice, waiterno, person, closer, date, time, itemcode AS itemcode2, LineId "
-                                   "FROM salesGF WHERE %1 ORDER BY entrytime, LineId")
-                        .arg(cond),
-                    p);
+    return pos::openLines(db, giftShopDesk(),
+                          QStringLiteral("tableno, kotno, KotMain, itemcode, itemname, quentity, unitprice, totalprice, "
+                                         "waiterno, person, closer, date, time, itemcode AS itemcode2, LineId"),
+                          table.trimmed().toUpper());
 }
 
 qint64 nextBillProposal(Database& db)
@@ -335,7 +325,7 @@ Item giftItemByName(Database& db, const QString& name)
 
 // ---- order lines
 
-Money maxQuantity() { return Money::fromTaka(100000); }
+Money maxQuantity() { return required(giftShopDesk().book).quantityBound; }
 
 std::function<void()>& afterLineHeldHook()
 {
@@ -346,12 +336,14 @@ std::function<void()>& afterLineHeldHook()
 LineResult addLine(Database& db, const OrderLine& in, const ClerkContext& clerk)
 {
     LineResult r;
-    if (in.quantity <= Money() || in.quantity > maxQuantity()) {
+    const pos::Desk& d = giftShopDesk();
+    if (!pos::quantityInBound(d, in.quantity)) {
         r.kind = LineResult::BadQuantity;
         return r;
     }
-    const QString table = in.table.trimmed().toUpper();
-    if (!isTableText(table)) {
+    pos::LineToSave line;
+    line.table = in.table.trimmed().toUpper();
+    if (!isTableText(line.table)) {
         r.kind = LineResult::BadTable;
         return r;
     }
@@ -361,76 +353,53 @@ LineResult addLine(Database& db, const OrderLine& in, const ClerkContext& clerk)
         r.kind = LineResult::OrderNoNotNumber;
         return r;
     }
-    const QString code = in.itemCode.trimmed().toUpper();
-    db.retrying([&] {
-        r = LineResult{};
-        Transaction t(db);
-        const Item item = itemByCode(db, code);
-        if (!item.found) {
-            r.kind = LineResult::UnknownItem;
-            return;
-        }
+    line.bill = in.bill;
+    line.itemCode = in.itemCode.trimmed().toUpper();
+    pos::LineSaveSteps steps;
+    steps.priced = [&](pos::LineToSave& l) {
+        const Item item = itemByCode(db, l.itemCode);
+        if (!item.found)
+            return false;
         r.rate = item.price;
-        qint64 bill = in.bill;
-        if (bill > 0) {
-            // The bill's lines held: a second workstation adding the same item
-            // waits here and then finds it on the bill.
-            if (db.exec(QStringLiteral("UPDATE salesGF SET paid = paid WHERE kotno = ? AND paid = 'N'"), {bill}) == 0) {
-                r.kind = LineResult::BillClosed;
-                return;
-            }
-            if (afterLineHeldHook())
-                afterLineHeldHook()();
-            const RecordSet same = db.query(
-                QStringLiteral("SELECT LineId, quentity, unitprice FROM salesGF WHERE kotno = ? AND itemcode = ?"),
-                {bill, code});
-            if (!same.isEmpty()) {
-                r.kind = LineResult::AlreadyOnBill;
-                r.bill = bill;
-                r.lineId = qRound64(same.number("LineId"));
-                r.quantity = same.money("quentity");
-                r.rate = same.money("unitprice");
-                return;
-            }
-        } else {
-            bill = db.nextNumber(QStringLiteral("salesGF.kotno"), QStringLiteral("SELECT MAX(kotno) FROM salesGF"));
-            if (afterLineHeldHook())
-                afterLineHeldHook()();
-        }
-        const qint64 lineId =
-            db.nextNumber(QStringLiteral("salesGF.LineId"), QStringLiteral("SELECT MAX(LineId) FROM salesGF"));
-        Row line;
-        line.set("itemcode", code)
-            .set("kotno", bill)
-            .set("itemname", item.name)
+        l.values.set("itemname", item.name)
             .set("quentity", in.quantity)
             .set("unitprice", item.price)
             .set("totalprice", item.price.times(in.quantity))
-            .set("date", clerk.businessDate)
-            .set("tableno", table)
-            .set("roomno", 0)
             .set("waiterno", in.waiter.isEmpty() ? giftShopWord() : in.waiter)
             .set("time", in.serviceType)
-            .set("closer", "N")
-            .set("paid", "N")
-            .set("cancel", "N")
-            .set("staffno", kStaffNo)
-            .set("billprint", "N")
-            .set("entrytime", timeText())
-            .set("itementryuser", clerk.userId)
             .set("printuser", "Nil")
             .set("KotMain", orderNo)
             .set("person", in.staffId)
             .set("foodtype", item.foodType)
             .set("kitchen", item.kitchen)
             .set("discount", Money())
-            .set("disAmt", Money())
-            .set("LineId", lineId);
-        insertRow(db, QStringLiteral("salesGF"), line);
-        t.commit();
-        r.bill = bill;
-        r.lineId = lineId;
-    });
+            .set("disAmt", Money());
+        return true;
+    };
+    steps.afterHeld = afterLineHeldHook();
+    steps.afterDrawn = afterLineHeldHook();
+    const Money rate = r.rate;
+    const pos::LineSaved s = pos::saveLine(db, d, line, clerk, steps);
+    r.bill = s.bill;
+    r.lineId = s.lineId;
+    switch (s.kind) {
+    case pos::LineSaved::Added:
+        r.kind = LineResult::Added;
+        break;
+    case pos::LineSaved::OnBill:
+        r.kind = LineResult::AlreadyOnBill;
+        r.quantity = s.quantity;
+        r.rate = s.rate;
+        break;
+    case pos::LineSaved::BillClosed:
+        r.kind = LineResult::BillClosed;
+        break;
+    case pos::LineSaved::Refused:
+        r = LineResult{};
+        r.kind = LineResult::UnknownItem;
+        r.rate = rate;
+        break;
+    }
     return r;
 }
 
@@ -439,59 +408,22 @@ ChangeResult editLine(Database& db, qint64 lineId, Money quantity, int staffId, 
 {
     if (lineId <= 0)
         return ChangeResult::NoLine;
-    if (quantity <= Money() || quantity > maxQuantity())
-        return ChangeResult::BadQuantity;
-    ChangeResult r = ChangeResult::Done;
-    db.retrying([&] {
-        r = ChangeResult::Done;
-        Transaction t(db);
-        const RecordSet rs = db.query(
-            QStringLiteral("SELECT quentity, unitprice, person, billprint FROM salesGF WHERE LineId = ?"), {lineId});
-        if (rs.isEmpty()) {
-            r = ChangeResult::NoLine;
-            return;
-        }
-        if (rs.money("quentity") == quantity && qRound(rs.number("person")) == staffId) {
-            r = ChangeResult::Unchanged;
-            return;
-        }
-        // The line's own rate makes its total, whatever the boxes last showed.
-        const Money rate = rs.money("unitprice");
-        db.exec(QStringLiteral("UPDATE salesGF SET quentity = ?, totalprice = ?, person = ? WHERE LineId = ?"),
-                {quantity.toSql(), rate.times(quantity).toSql(), staffId, lineId});
-        writeAudit(db, clerk, giftShopDesk().orders.auditItemEdit, audit.action, audit.what);
-        if (rs.text("billprint") == QLatin1String("Y"))
-            r = ChangeResult::DonePrinted;
-        t.commit();
-    });
-    return r;
+    if (!pos::quantityInBound(giftShopDesk(), quantity))
+        return ChangeResult::BadNumber;
+    pos::LineEdit e;
+    e.lineId = lineId;
+    e.quantity = quantity;
+    e.person = staffId;
+    e.auditAction = audit.action;
+    e.auditWhat = audit.what;
+    return (pos::editLine(db, giftShopDesk(), e, clerk));
 }
 
 ChangeResult cancelLine(Database& db, qint64 bill, qint64 lineId)
 {
     if (lineId <= 0 || bill <= 0)
         return ChangeResult::NoLine;
-    ChangeResult r = ChangeResult::Done;
-    db.retrying([&] {
-        r = ChangeResult::Done;
-        Transaction t(db);
-        db.exec(QStringLiteral("UPDATE salesGF SET paid = paid WHERE kotno = ?"), {bill});
-        const RecordSet rs = db.query(
-            QStringLiteral("SELECT COUNT(*) AS n, COALESCE(SUM(CASE WHEN LineId = ? THEN 1 ELSE 0 END), 0) AS mine "
-                           "FROM salesGF WHERE kotno = ?"),
-            {lineId, bill});
-        if (rs.number("mine") < 1) {
-            r = ChangeResult::NoLine;
-            return;
-        }
-        if (rs.number("n") <= 1) {
-            r = ChangeResult::LastLine;
-            return;
-        }
-        db.exec(QStringLiteral("DELETE FROM salesGF WHERE LineId = ? AND kotno = ?"), {lineId, bill});
-        t.commit();
-    });
-    return r;
+    return (pos::cancelLine(db, giftShopDesk(), lineId, bill));
 }
 
 // ---- the bill page
@@ -514,15 +446,8 @@ RecalledBill recallBill(Database& db, const QString& typed)
         r.guests = roomGuests(db, room, QStringLiteral(", "));
         r.guestsFound = !r.guests.isEmpty();
     }
-    Params p;
-    const QString cond = tableLines(QStringLiteral("paid"), table, p, QStringLiteral("s"));
     // The bill's first unpaid line, with the bill's discount row (one per bill).
-    const RecordSet rs = db.query(QStringLiteral("SELECT s.kotno, s.KotMain, s.person, s.waiterno, s.date, s.roomno, "
-                                                 "s.time, d.kotno AS disc_bill, d.Food, d.Beverage FROM salesGF s "
-                                                 "LEFT JOIN AllDiscountGF d ON d.kotno = s.kotno "
-                                                 "WHERE %1 ORDER BY s.kotno, s.LineId LIMIT 1")
-                                      .arg(cond),
-                                  p);
+    const RecordSet rs = pos::firstOpenLine(db, giftShopDesk(), QStringLiteral("tableno"), table);
     if (rs.isEmpty()) {
         r.kind = RecalledBill::WrongTable;
         return r;
@@ -553,32 +478,39 @@ RecalledBill recallBill(Database& db, const QString& typed)
     return r;
 }
 
-OkResult okBill(Database& db, const BillHead& h, Money foodPct, Money beveragePct, Pricing& p,
-                const ClerkContext& clerk)
+namespace {
+// Ok's work, and what a caller does after it in the same transaction: the
+// printable lines Ok wrote are kept when nothing changed since.
+OkResult priceBill(Database& db, const BillHead& h, Money foodPct, Money beveragePct, Pricing& p,
+                   const ClerkContext& clerk, const std::function<void()>& then = {})
 {
     if (h.bill <= 0)
         return OkResult::NoBill;
     if (!pos::isValidPercent(foodPct) || !pos::isValidPercent(beveragePct))
         return OkResult::BadPercent;
+    const Pricing since = p;
     db.retrying([&] {
         Transaction t(db);
-        buildBill(db, h, foodPct, beveragePct, p, clerk);
+        buildBill(db, h, foodPct, beveragePct, p, since, clerk);
+        if (then)
+            then();
         t.commit();
     });
     return OkResult::Done;
+}
+}  // namespace
+
+OkResult okBill(Database& db, const BillHead& h, Money foodPct, Money beveragePct, Pricing& p,
+                const ClerkContext& clerk)
+{
+    return priceBill(db, h, foodPct, beveragePct, p, clerk);
 }
 
 OkResult processBill(Database& db, const ProcessInput& in, Money foodPct, Money beveragePct, Pricing& p,
                      const ClerkContext& clerk)
 {
     const BillHead& h = in.head;
-    if (h.bill <= 0)
-        return OkResult::NoBill;
-    if (!pos::isValidPercent(foodPct) || !pos::isValidPercent(beveragePct))
-        return OkResult::BadPercent;
-    db.retrying([&] {
-        Transaction t(db);
-        buildBill(db, h, foodPct, beveragePct, p, clerk);
+    return priceBill(db, h, foodPct, beveragePct, p, clerk, [&] {
         pos::BillState& s = p.state;
         s.SerPercent = in.servicePct;
         s.VatPercent = in.vatPct;
@@ -612,9 +544,7 @@ OkResult processBill(Database& db, const ProcessInput& in, Money foodPct, Money 
                    QStringLiteral("Type : ") + h.serviceType + QStringLiteral(", Bill No.: ") +
                        QString::number(h.bill) + QStringLiteral(", Net Amount: ") + s.BillNet.toString() +
                        QStringLiteral(" Tk."));
-        t.commit();
     });
-    return OkResult::Done;
 }
 
 // ---- the settlement

@@ -14,7 +14,9 @@
 // shows anything, and the window prints after the commit. Every statement
 // count is fixed whatever the number of a bill's lines. Logic only.
 
+#include "pos/billlines.h"
 #include "pos/billstate.h"
+#include "pos/orderbook.h"
 #include "pos/desk.h"
 #include "pos/settlement.h"
 #include "core/context.h"
@@ -135,7 +137,8 @@ std::function<void()>& afterLineHeldHook();
 struct AuditTexts {
     QString action, what;
 };
-enum class ChangeResult { Done, DonePrinted, Unchanged, NoLine, LastLine, BadQuantity };
+// Settled: the bill was received meanwhile.
+using ChangeResult = pos::LineChange;
 // One line, by its id: the new quantity at the line's own rate and the staff
 // id, with the "Gift Shop Item Edit" audit row; nothing written and no audit
 // when neither changed. A line of a processed bill is changed too, and comes
@@ -184,6 +187,7 @@ struct Pricing {
     Money foodPct, beveragePct;
     Money total;            // ttotal: net + service + VAT to the whole Taka
     QString orderNoList;    // the bill's order numbers, ascending, joined by ", "
+    pos::BuiltLines built;  // what the printable lines stand on: kept by the next Ok or Process when unchanged
 };
 enum class OkResult { Done, NoBill /* "Enter the table No...!!!" */, BadPercent };
 // "&Ok": the discount inputs stored and the printable lines rebuilt (one

@@ -10,6 +10,7 @@
 #include "core/helpers.h"
 #include "core/rows.h"
 #include "core/sitesettings.h"
+#include "pos/orderbook.h"
 #include "pos/roomposting.h"
 
 #include <QRegularExpression>
@@ -26,20 +27,6 @@ const char* kGridColumns =
     "waiterno AS \"Staff ID\", person AS \"PAX\", closer, date, time, itemcode AS itemcode2, LineId";
 
 QString clockText() { return QTime::currentTime().toString(QStringLiteral("hh:mm:ss AP")); }
-
-// The first row of a bill's pending lines on the bill's own room: the
-// continued bill must still be open where the order tab shows it.
-bool billOpenOn(Database& db, qint64 bill, const QString& room)
-{
-    return db.exists(QStringLiteral("SELECT 1 FROM salesSPA WHERE kotno = ? AND staffno = ? AND tableno = ? "
-                                    "AND paid = 'N' AND closer = 'N' AND cancel = 'N'"),
-                     {bill, kStaffNo, room});
-}
-
-void holdBill(Database& db, qint64 bill)
-{
-    db.exec(QStringLiteral("UPDATE salesSPA SET paid = paid WHERE kotno = ? AND staffno = ?"), {bill, kStaffNo});
-}
 
 bool inLineRange(Money v, bool positive)
 {
@@ -76,10 +63,7 @@ qint64 provisionalBillNo(Database& db)
 
 RecordSet openLines(Database& db, const QString& room)
 {
-    return db.query(QStringLiteral("SELECT %1 FROM salesSPA WHERE closer = 'N' AND cancel = 'N' AND staffno = ? "
-                                   "AND tableno = ? ORDER BY LineId")
-                        .arg(QLatin1String(kGridColumns)),
-                    {kStaffNo, room.trimmed()});
+    return pos::openLines(db, spaDesk(), QLatin1String(kGridColumns), room.trimmed());
 }
 
 bool hasOpenLines(Database& db, const QString& room)
@@ -171,7 +155,7 @@ bool staffExists(Database& db, const QString& id)
 
 Money lineTotal(Money quantity, Money rate) { return quantity.times(rate); }
 
-Money maxLineNumber() { return Money::fromTaka(1'000'000'000); }
+Money maxLineNumber() { return required(spaDesk().book).quantityBound; }
 
 // ---- order lines
 
@@ -184,56 +168,31 @@ std::function<void()>& afterBillDrawnHook()
 LineResult addLine(Database& db, const OrderLine& in, const ClerkContext& clerk)
 {
     LineResult r;
-    const QString room = in.room.trimmed();
+    const pos::Desk& d = spaDesk();
     if (!isSpaRoom(db, in.room)) {
         r.kind = LineResult::NotSpaRoom;
         return r;
     }
-    if (!inLineRange(in.quantity, true) || !inLineRange(in.rate, false) || !inLineRange(in.total, false)) {
+    if (!pos::quantityInBound(d, in.quantity) || !inLineRange(in.rate, false) || !inLineRange(in.total, false)) {
         r.kind = LineResult::BadNumber;
         return r;
     }
-    db.retrying([&] {
-        r = LineResult{};
-        Transaction t(db);
+    pos::LineToSave line;
+    line.table = in.room.trimmed();
+    line.bill = in.bill;
+    pos::LineSaveSteps steps;
+    steps.priced = [&](pos::LineToSave& l) {
         const Item item = itemByCode(db, in.itemCode);
-        if (!item.found) {
-            r.kind = LineResult::UnknownItem;
-            return;
-        }
-        qint64 bill = in.bill;
-        if (bill > 0) {
-            holdBill(db, bill);
-            if (!billOpenOn(db, bill, room)) {
-                r.kind = LineResult::BillClosed;
-                return;
-            }
-        } else {
-            bill = db.nextNumber(QStringLiteral("salesSPA.kotno"), QStringLiteral("SELECT MAX(kotno) FROM salesSPA"));
-            if (afterBillDrawnHook())
-                afterBillDrawnHook()();
-        }
-        const qint64 lineId =
-            db.nextNumber(QStringLiteral("salesSPA.LineId"), QStringLiteral("SELECT MAX(LineId) FROM salesSPA"));
-        Row line;
-        line.set("itemcode", item.code)
-            .set("kotno", bill)
-            .set("itemname", in.itemName.isEmpty() ? item.name : in.itemName)
+        if (!item.found)
+            return false;
+        // The rate and the total are the typed ones.
+        l.itemCode = item.code;
+        l.values.set("itemname", in.itemName.isEmpty() ? item.name : in.itemName)
             .set("quentity", in.quantity)
             .set("unitprice", in.rate)
             .set("totalprice", in.total)
-            .set("date", clerk.businessDate)
-            .set("tableno", room)
-            .set("roomno", 0)
             .set("waiterno", in.waiter.trimmed())
             .set("time", in.time)
-            .set("closer", "N")
-            .set("paid", "N")
-            .set("cancel", "N")
-            .set("staffno", kStaffNo)
-            .set("billprint", "N")
-            .set("entrytime", clockText())
-            .set("itementryuser", clerk.userId)
             .set("printuser", "Nil")
             .set("KotMain", in.orderNo.trimmed())
             .set("person", in.pax)
@@ -245,79 +204,37 @@ LineResult addLine(Database& db, const OrderLine& in, const ClerkContext& clerk)
             .set("Service", Money())
             .set("VAT", Money())
             .set("GrossTotal", Money())
-            .set("NetTotal", Money())
-            .set("LineId", lineId);
-        insertRow(db, QStringLiteral("salesSPA"), line);
-        t.commit();
-        r.bill = bill;
-        r.lineId = lineId;
-    });
+            .set("NetTotal", Money());
+        return true;
+    };
+    steps.afterDrawn = afterBillDrawnHook();
+    const pos::LineSaved s = pos::saveLine(db, d, line, clerk, steps);
+    r.bill = s.bill;
+    r.lineId = s.lineId;
+    r.kind = s.kind == pos::LineSaved::Refused      ? LineResult::UnknownItem
+             : s.kind == pos::LineSaved::BillClosed ? LineResult::BillClosed
+                                                    : LineResult::Added;
+    if (r.kind != LineResult::Added)
+        r.bill = r.lineId = 0;
     return r;
 }
 
 ChangeResult editLine(Database& db, qint64 lineId, Money quantity, Money rate, Money total, const QString& waiter,
                       int pax)
 {
-    if (!inLineRange(quantity, true) || !inLineRange(rate, false) || !inLineRange(total, false))
+    if (!pos::quantityInBound(spaDesk(), quantity) || !inLineRange(rate, false) || !inLineRange(total, false))
         return ChangeResult::BadNumber;
-    ChangeResult r = ChangeResult::Done;
-    db.retrying([&] {
-        r = ChangeResult::Done;
-        Transaction t(db);
-        db.exec(QStringLiteral("UPDATE salesSPA SET paid = paid WHERE LineId = ?"), {lineId});
-        const RecordSet rs = db.query(
-            QStringLiteral("SELECT paid, closer, billprint FROM salesSPA WHERE LineId = ? AND cancel = 'N'"), {lineId});
-        if (rs.isEmpty()) {
-            r = ChangeResult::NoLine;
-            return;
-        }
-        if (rs.text("paid") == QLatin1String("Y") || rs.text("closer") == QLatin1String("Y")) {
-            r = ChangeResult::Settled;
-            return;
-        }
-        db.exec(QStringLiteral("UPDATE salesSPA SET quentity = ?, unitprice = ?, totalprice = ?, waiterno = ?, "
-                               "person = ? WHERE LineId = ?"),
-                {quantity.toSql(), rate.toSql(), total.toSql(), waiter.trimmed(), pax, lineId});
-        if (rs.text("billprint") == QLatin1String("Y"))
-            r = ChangeResult::DonePrinted;
-        t.commit();
-    });
-    return r;
+    pos::LineEdit e;
+    e.lineId = lineId;
+    e.quantity = quantity;
+    e.rate = rate;
+    e.total = total;
+    e.waiter = waiter;
+    e.person = pax;
+    return (pos::editLine(db, spaDesk(), e, ClerkContext{}));
 }
 
-ChangeResult cancelLine(Database& db, qint64 lineId)
-{
-    ChangeResult r = ChangeResult::Done;
-    db.retrying([&] {
-        r = ChangeResult::Done;
-        Transaction t(db);
-        const RecordSet line = db.query(QStringLiteral("SELECT kotno, paid, closer FROM salesSPA WHERE LineId = ? "
-                                                       "AND cancel = 'N' AND staffno = ?"),
-                                        {lineId, kStaffNo});
-        if (line.isEmpty()) {
-            r = ChangeResult::NoLine;
-            return;
-        }
-        const qint64 bill = line.integer("kotno");
-        holdBill(db, bill);
-        const RecordSet state = db.query(
-            QStringLiteral("SELECT COUNT(*) AS lines, SUM(CASE WHEN billprint = 'Y' THEN 1 ELSE 0 END) AS printed, "
-                           "SUM(CASE WHEN paid = 'Y' OR closer = 'Y' THEN 1 ELSE 0 END) AS settled "
-                           "FROM salesSPA WHERE kotno = ? AND staffno = ? AND cancel = 'N'"),
-            {bill, kStaffNo});
-        if (state.integer("settled") > 0)
-            r = ChangeResult::Settled;
-        else if (state.integer("printed") > 0)
-            r = ChangeResult::Printed;
-        else if (state.integer("lines") <= 1)
-            r = ChangeResult::LastLine;
-        if (r != ChangeResult::Done)
-            return;
-        db.exec(QStringLiteral("DELETE FROM salesSPA WHERE LineId = ?"), {lineId});
-        t.commit();
-    });
-    return r;
-}
+ChangeResult cancelLine(Database& db, qint64 lineId) { return (pos::cancelLine(db, spaDesk(), lineId)); }
 
 // ---- the bill receive tab
 
@@ -343,13 +260,8 @@ Recall recallBill(Database& db, const QString& text)
         byRoom = typed.left(1).toUpper() == QLatin1String("R");
     }
     // The bill's first pending line, with the bill's discount row (one per bill).
-    const RecordSet rs = db.query(
-        QStringLiteral("SELECT s.kotno, s.tableno, s.roomno, s.date, s.KotMain, s.time, s.waiterno, s.person, "
-                       "d.kotno AS disc_bill, d.Food, d.Beverage, d.SPA, d.Massage, d.Tips FROM salesSPA s "
-                       "LEFT JOIN AllSPADiscount d ON d.kotno = s.kotno "
-                       "WHERE s.paid = 'N' AND s.cancel = 'N' AND s.staffno = ? AND s.%1 ORDER BY s.kotno, s.LineId LIMIT 1")
-            .arg(byRoom ? QStringLiteral("roomno = ?") : QStringLiteral("tableno = ?")),
-        {kStaffNo, byRoom ? QVariant(room) : QVariant(typed)});
+    const RecordSet rs = byRoom ? pos::firstOpenLine(db, spaDesk(), QStringLiteral("roomno"), room)
+                                : pos::firstOpenLine(db, spaDesk(), QStringLiteral("tableno"), typed);
     if (rs.isEmpty())
         return r;
     r.found = true;
@@ -443,9 +355,27 @@ Pricing confirmDiscounts(Database& db, const BillHead& head, const Discounts& di
                     {head.bill, kStaffNo})
             == 0)
             return;
-        const pos::Rates rates = pos::deskRates(db, spaDesk());
-        p.servicePct = rates.service;
-        p.vatPct = rates.vat;
+        // The bill's live lines in one read, with srt2's rates Ok shows and
+        // whether the bill has printable lines, settled rows and a header
+        // yet (a first Ok has none of them to clear or to renumber).
+        static const Columns kLine = Columns(QStringLiteral("salesSPA"), QStringLiteral("s"),
+                                             {"LineId", "itemcode", "itemname", "quentity", "unitprice", "totalprice",
+                                              "date", "tableno", "roomno", "waiterno", "time", "entrytime",
+                                              "itementryuser", "printuser", "KotMain", "person"})
+                                         .join(QStringLiteral("MenuSPA"), QStringLiteral("m"), {"kitchen"});
+        const RecordSet read = db.query(
+            QStringLiteral("SELECT x.rate_service, x.rate_vat, x.printed_rows, x.settled_rows, x.header_rows, l.* FROM "
+                           "(SELECT (SELECT service FROM srt2 LIMIT 1) AS rate_service, "
+                           "(SELECT tax FROM srt2 LIMIT 1) AS rate_vat, "
+                           "CASE WHEN EXISTS (SELECT 1 FROM SalesSubSPA WHERE kotno = ?) THEN 1 ELSE 0 END AS printed_rows, "
+                           "CASE WHEN EXISTS (SELECT 1 FROM billSPA WHERE kotno = ?) THEN 1 ELSE 0 END AS settled_rows, "
+                           "CASE WHEN EXISTS (SELECT 1 FROM tblDiscountSPA WHERE kotno = ?) THEN 1 ELSE 0 END AS header_rows) x "
+                           "LEFT JOIN (%1) l ON 1 = 1 ORDER BY l.LineId")
+                .arg(kLine.select(QStringLiteral("FROM salesSPA s JOIN MenuSPA m ON m.repid = s.itemcode "
+                                                 "WHERE s.kotno = ? AND s.staffno = ? AND s.cancel = 'N'"))),
+            {head.bill, head.bill, head.bill, head.bill, kStaffNo});
+        p.servicePct = read.moneyAt(0, "rate_service");
+        p.vatPct = read.moneyAt(0, "rate_vat");
         p.discounts = disc;
         db.exec(QStringLiteral("INSERT INTO AllSPADiscount(Food, Beverage, SPA, Massage, Tips, kotno) "
                                "VALUES(?, ?, ?, ?, ?, ?) ON CONFLICT (kotno) DO UPDATE SET Food = excluded.Food, "
@@ -454,18 +384,13 @@ Pricing confirmDiscounts(Database& db, const BillHead& head, const Discounts& di
                 {disc.food.toSql(), disc.beverage.toSql(), disc.spa.toSql(), disc.massage.toSql(), disc.tips.toSql(),
                  head.bill});
 
-        // The printable lines: the bill's live lines read once, laid out by
-        // group, written in one statement.
-        db.exec(QStringLiteral("DELETE FROM SalesSubSPA WHERE kotno = ?"), {head.bill});
-        static const Columns kLine = Columns(QStringLiteral("salesSPA"), QStringLiteral("s"),
-                                             {"itemcode", "itemname", "quentity", "unitprice", "totalprice", "date",
-                                              "tableno", "roomno", "waiterno", "time", "entrytime", "itementryuser",
-                                              "printuser", "KotMain", "person"})
-                                         .join(QStringLiteral("MenuSPA"), QStringLiteral("m"), {"kitchen"});
-        const RecordSet lines = db.query(kLine.select(QStringLiteral(
-                                             "FROM salesSPA s JOIN MenuSPA m ON m.repid = s.itemcode "
-                                             "WHERE s.kotno = ? AND s.staffno = ? AND s.cancel = 'N' ORDER BY s.LineId")),
-                                         {head.bill, kStaffNo});
+        // The printable lines: the bill's live lines laid out by group,
+        // written in one statement.
+        if (read.integer("printed_rows") > 0)
+            db.exec(QStringLiteral("DELETE FROM SalesSubSPA WHERE kotno = ?"), {head.bill});
+        RecordSet lines;
+        if (!read.isNull("LineId"))
+            lines = read;
         const std::array<Money, 4> pct = {disc.spa, disc.massage, disc.food, disc.beverage};
         const QString now = clockText();
         auto generated = [&](const char* marker, qint64 sin) {
@@ -558,11 +483,14 @@ Pricing confirmDiscounts(Database& db, const BillHead& head, const Discounts& di
         }
         p.net = p.gross - p.discountTotal;
 
-        // The order number on the bill's lines, settled rows and header.
+        // The order number on the bill's lines, settled rows and header
+        // (those it has).
         const QString kot = head.kotNo.trimmed();
-        for (const char* table : {"salesSPA", "billSPA", "tblDiscountSPA"})
-            db.exec(QStringLiteral("UPDATE %1 SET KotMain = ? WHERE kotno = ?").arg(QLatin1String(table)),
-                    {kot, head.bill});
+        db.exec(QStringLiteral("UPDATE salesSPA SET KotMain = ? WHERE kotno = ?"), {kot, head.bill});
+        if (read.integer("settled_rows") > 0)
+            db.exec(QStringLiteral("UPDATE billSPA SET KotMain = ? WHERE kotno = ?"), {kot, head.bill});
+        if (read.integer("header_rows") > 0)
+            db.exec(QStringLiteral("UPDATE tblDiscountSPA SET KotMain = ? WHERE kotno = ?"), {kot, head.bill});
         t.commit();
         p.bill = head.bill;
     });
@@ -628,7 +556,39 @@ Processed processBill(Database& db, const ProcessInput& in, const ClerkContext& 
     db.retrying([&] {
         out.kind = Processed::Done;
         Transaction t(db);
-        holdBill(db, in.head.bill);
+        // Each line's discount, service charge and VAT by its own group, in
+        // one statement, which holds the bill's lines too: a bill found
+        // changed below is rolled back with it.
+        const QString pct = QStringLiteral("(CASE UPPER(TRIM(kitchen)) WHEN 'FOOD' THEN CAST(? AS NUMERIC) "
+                                           "WHEN 'BEVERAGE' THEN CAST(? AS NUMERIC) WHEN 'SPA' THEN CAST(? AS NUMERIC) "
+                                           "WHEN 'MASSAGE' THEN CAST(? AS NUMERIC) ELSE 0 END)");
+        const Params pp{in.discounts.food.toSql(), in.discounts.beverage.toSql(), in.discounts.spa.toSql(),
+                        in.discounts.massage.toSql()};
+        const QString dis = QStringLiteral("(totalprice * %1 / 100.0)").arg(pct);
+        const QString net = QStringLiteral("(totalprice - %1)").arg(dis);
+        const QString ser = QStringLiteral("(%1 * CAST(? AS NUMERIC) / 100.0)").arg(net);
+        const QString vat = QStringLiteral("((%1 + %2) * CAST(? AS NUMERIC) / 100.0)").arg(net, ser);
+        Params params{clerk.userId};
+        params += pp;                                            // discount
+        params += pp;                                            // disAmt
+        params += pp;                                            // NetTotal
+        params += pp;
+        params << s.SerPercent.toSql();                          // Service
+        params += pp;
+        params += pp;
+        params << s.SerPercent.toSql() << s.VatPercent.toSql();  // VAT
+        params += pp;
+        params += pp;
+        params << s.SerPercent.toSql();
+        params += pp;
+        params += pp;
+        params << s.SerPercent.toSql() << s.VatPercent.toSql();  // GrossTotal
+        params << in.head.bill << kStaffNo;
+        db.exec(QStringLiteral("UPDATE salesSPA SET printuser = ?, billprint = 'Y', discount = %1, disAmt = %2, "
+                               "NetTotal = %3, Service = %4, VAT = %5, GrossTotal = (%3 + %4 + %5) "
+                               "WHERE kotno = ? AND staffno = ?")
+                    .arg(pct, dis, net, ser, vat),
+                params);
         // The lines are those Ok laid out: a line added, edited or removed
         // since would be printed at a price the bill never showed. One read
         // of the bill's lines by order number gives the four groups' gross,
@@ -668,37 +628,6 @@ Processed processBill(Database& db, const ProcessInput& in, const ClerkContext& 
                  s.BillNet.toSql(), s.BillGross.toSql(), s.BillServiceAmt.toSql(), s.BillVatAmt.toSql(),
                  s.BillSubTotal.toSql(), s.BillGrandTotal.toSql(), s.SerPercent.toString(), s.VatPercent.toString(),
                  in.head.waiter, in.head.time, in.head.room, in.head.date, out.kotList});
-        // Each line's discount, service charge and VAT by its own group, in one statement.
-        const QString pct = QStringLiteral("(CASE UPPER(TRIM(kitchen)) WHEN 'FOOD' THEN CAST(? AS NUMERIC) "
-                                           "WHEN 'BEVERAGE' THEN CAST(? AS NUMERIC) WHEN 'SPA' THEN CAST(? AS NUMERIC) "
-                                           "WHEN 'MASSAGE' THEN CAST(? AS NUMERIC) ELSE 0 END)");
-        const Params pp{in.discounts.food.toSql(), in.discounts.beverage.toSql(), in.discounts.spa.toSql(),
-                        in.discounts.massage.toSql()};
-        const QString dis = QStringLiteral("(totalprice * %1 / 100.0)").arg(pct);
-        const QString net = QStringLiteral("(totalprice - %1)").arg(dis);
-        const QString ser = QStringLiteral("(%1 * CAST(? AS NUMERIC) / 100.0)").arg(net);
-        const QString vat = QStringLiteral("((%1 + %2) * CAST(? AS NUMERIC) / 100.0)").arg(net, ser);
-        Params params{clerk.userId};
-        params += pp;                                            // discount
-        params += pp;                                            // disAmt
-        params += pp;                                            // NetTotal
-        params += pp;
-        params << s.SerPercent.toSql();                          // Service
-        params += pp;
-        params += pp;
-        params << s.SerPercent.toSql() << s.VatPercent.toSql();  // VAT
-        params += pp;
-        params += pp;
-        params << s.SerPercent.toSql();
-        params += pp;
-        params += pp;
-        params << s.SerPercent.toSql() << s.VatPercent.toSql();  // GrossTotal
-        params << in.head.bill << kStaffNo;
-        db.exec(QStringLiteral("UPDATE salesSPA SET printuser = ?, billprint = 'Y', discount = %1, disAmt = %2, "
-                               "NetTotal = %3, Service = %4, VAT = %5, GrossTotal = (%3 + %4 + %5) "
-                               "WHERE kotno = ? AND staffno = ?")
-                    .arg(pct, dis, net, ser, vat),
-                params);
         writeAudit(db, clerk, QStringLiteral("Bill Receive Form"),
                    QStringLiteral("Table No.: %1, Room No.: %2, Person : %3, Discount : %4 %")
                        .arg(in.head.table)

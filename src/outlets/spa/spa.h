@@ -16,6 +16,7 @@
 
 #include "spadesk.h"
 #include "pos/billstate.h"
+#include "pos/orderbook.h"
 #include "pos/settlement.h"
 #include "core/context.h"
 #include "core/db.h"
@@ -113,7 +114,7 @@ LineResult addLine(Database& db, const OrderLine& line, const ClerkContext& cler
 // Runs inside addLine just after a new bill's number is drawn.
 std::function<void()>& afterBillDrawnHook();
 
-enum class ChangeResult { Done, DonePrinted, NoLine, Settled, Printed, LastLine, BadNumber };
+using ChangeResult = pos::LineChange;
 // One line by its key: quantity, rate, total, staff id and PAX. A line of a
 // printed bill is changed too, and comes back DonePrinted: the bill must be
 // priced and processed again before it is received.

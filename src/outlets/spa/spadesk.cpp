@@ -122,6 +122,14 @@ pos::Desk describeSpa()
     d.postings.auditReceive = QStringLiteral("Bill Receive Form");
     d.postings.honoursNoPosting = false;
     d.rebill = spaRebillPart();
+    pos::OrderBook book;
+    book.quantityBound = Money::fromTaka(1'000'000'000);
+    book.continuedOnItsTable = true;
+    book.printedLinesStay = true;
+    book.printedEditSaysSo = true;
+    book.recallDiscounts = {QStringLiteral("Food"), QStringLiteral("Beverage"), QStringLiteral("SPA"),
+                            QStringLiteral("Massage"), QStringLiteral("Tips")};
+    d.book = book;
     return d;
 }
 

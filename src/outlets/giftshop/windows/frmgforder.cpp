@@ -37,6 +37,12 @@ const QStringList kNewCaptions = {"Table",   "Sl No", "Bill No", "Code", "Servic
                                   "Service", "Staff", "closer",  "date", "time",         "itemcode", "LineId"};
 constexpr int kLineIdColumn = 14;
 
+// The staff id of a line, read whole: "12abc" is refused naming the box.
+std::optional<qint64> typedStaffId(QLineEdit* box)
+{
+    return entry::wholeAccepted(box, QStringLiteral("Staff Id"), 0, 32767);
+}
+
 // A mode whose bill carries no service charge and no VAT.
 bool isFreeMode(const QString& m)
 {
@@ -271,7 +277,10 @@ void frmGFOrder::bindLines()
         if (!qty)
             return pos::LineOutcome::refused();  // told, naming the box
         in.quantity = *qty;
-        in.staffId = int(LeadingNumber(txtPAX->text()));
+        const std::optional<qint64> staff = typedStaffId(txtPAX);
+        if (!staff)
+            return pos::LineOutcome::refused();  // told, naming the box
+        in.staffId = int(*staff);
         in.waiter = txtWaiterNo->currentText();
         in.serviceType = txtOrderTime->currentText();
         const giftshop::LineResult r = giftshop::addLine(db(), in, clerkContext());
@@ -321,9 +330,13 @@ void frmGFOrder::bindLines()
         const std::optional<Money> qty = acceptedQuantity(txtOredrQty, QStringLiteral("Quantity"));
         if (!qty)
             return O::refused();  // told, naming the box
-        const giftshop::ChangeResult r =
-            giftshop::editLine(db(), pickedLine, *qty, int(LeadingNumber(txtPAX->text())), a, clerkContext());
-        if (r == giftshop::ChangeResult::BadQuantity)
+        const std::optional<qint64> staff = typedStaffId(txtPAX);
+        if (!staff)
+            return O::refused();  // told, naming the box
+        const giftshop::ChangeResult r = giftshop::editLine(db(), pickedLine, *qty, int(*staff), a, clerkContext());
+        if (r == giftshop::ChangeResult::Settled)
+            return O::refused(QStringLiteral("This bill is already received...!!!"), QStringLiteral("cmdNewtable"));
+        if (r == giftshop::ChangeResult::BadNumber)
             return O::refused(QStringLiteral("The quantity must be above 0 and at most 100000...!!!"),
                               QStringLiteral("txtOredrQty"));
         if (r == giftshop::ChangeResult::NoLine)
@@ -340,6 +353,8 @@ void frmGFOrder::bindLines()
         using O = pos::LineOutcome;
         if (r == giftshop::ChangeResult::LastLine)
             return O::refused(QStringLiteral("Single item can not be deleted...!!!"), QStringLiteral("cmdNewtable"));
+        if (r == giftshop::ChangeResult::Settled)
+            return O::refused(QStringLiteral("This bill is already received...!!!"), QStringLiteral("cmdNewtable"));
         if (r == giftshop::ChangeResult::NoLine)
             return O::refused(QStringLiteral("Select a record to edit...!!!"), QStringLiteral("cmdNewtable"));
         return O::done();
