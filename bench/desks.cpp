@@ -7,10 +7,10 @@
 #include "laundry/laundrydesk.h"
 #include "laundry/settlement.h"
 #include "outlets/billtab.h"
-#include "outlets/giftshop/giftshop.h"
+#include "giftshop/giftshop.h"
 #include "outlets/orderentry.h"
 #include "outlets/settlement.h"
-#include "outlets/spa/spa.h"
+#include "spa/spa.h"
 #include "pos/desk.h"
 
 namespace hotel::bench {

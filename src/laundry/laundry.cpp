@@ -6,7 +6,6 @@
 
 #include "accounts/accountsettings.h"
 #include "folio/outletbills.h"
-#include "nightaudit/dayclose.h"
 #include "core/audit.h"
 #include "core/rows.h"
 
@@ -500,12 +499,13 @@ void registerPendingChecks()
                                       return roomHasPendingBill(db, room, day);
                                   }};
     check.pendingQuery = roomPendingQuery;
-    folio::registerPendingBillCheck(laundryDesk().id.key, std::move(check));
-    nightaudit::setOutletDayTest(laundryDesk().id.key, [](Database& db, const QDate& day) {
+    // The day close asks the same registry for the whole day.
+    check.pendingOnDay = [](Database& db, const QDate& day) {
         return db.exists(QStringLiteral("SELECT 1 FROM salesHK WHERE date = ? AND paid = 'N' AND closer = 'N' "
                                         "AND cancel = 'N' AND staffno = ?"),
                          {day, kStaffNo});
-    });
+    };
+    folio::registerPendingBillCheck(laundryDesk().id.key, std::move(check));
 }
 
 }  // namespace hotel::laundry

@@ -9,7 +9,7 @@
 #include "folio/checkout.h"
 #include "folio/linecorrection.h"
 #include "nightaudit/closeaccess.h"
-#include "outlets/spa/spaschema.h"
+#include "spa/spaschema.h"
 #include "statements/recap.h"
 #include "roomchart/roomchartschema.h"
 

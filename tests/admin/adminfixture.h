@@ -12,7 +12,7 @@
 #include "exchange/windows/exchangewindows.h"
 #include "laundry/windows/laundrywindows.h"
 #include "outlets/windows/outletwindows.h"
-#include "outlets/spa/windows/spawindows.h"
+#include "spa/windows/spawindows.h"
 #include "reportlauncher/windows/reportdeskwindows.h"
 #include "desktop/forms.h"
 #include "support/testdb.h"

@@ -11,7 +11,7 @@
 #include "admin/windows/frmreports.h"
 #include "admin/windows/frmsearch.h"
 #include "admin/windows/frmuserpesk.h"
-#include "outlets/giftshop/giftshop.h"
+#include "giftshop/giftshop.h"
 #include "pos/rebillreads.h"
 #include "core/password.h"
 #include "shell/login.h"

@@ -19,11 +19,11 @@
 #include "laundry/laundrydesk.h"
 #include "laundry/laundry.h"
 #include "outlets/billtab.h"
-#include "outlets/giftshop/giftshop.h"
+#include "giftshop/giftshop.h"
 #include "outlets/orderentry.h"
 #include "outlets/outlet.h"
-#include "outlets/spa/spa.h"
-#include "outlets/spa/spadesk.h"
+#include "spa/spa.h"
+#include "spa/spadesk.h"
 #include "support/testdb.h"
 
 #include <QRegularExpression>

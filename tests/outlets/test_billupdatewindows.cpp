@@ -4,9 +4,9 @@
 // through the controls of each.
 
 #include "laundry/windows/frmhkbillupdate.h"
-#include "outlets/giftshop/windows/frmgiftshoprebill.h"
+#include "giftshop/windows/frmgiftshoprebill.h"
 #include "outlets/outlet.h"
-#include "outlets/spa/windows/frmsparebill.h"
+#include "spa/windows/frmsparebill.h"
 #include "outlets/windows/outletrebill.h"
 #include "outlets/windows/outletwindows.h"
 #include "desktop/forms.h"

@@ -6,10 +6,10 @@
 // not a whole number of poisa refused by the settlement and the rebill.
 
 #include "laundry/laundrydesk.h"
-#include "outlets/giftshop/giftshop.h"
+#include "giftshop/giftshop.h"
 #include "outlets/outlet.h"
 #include "pos/rebillreads.h"
-#include "outlets/spa/spadesk.h"
+#include "spa/spadesk.h"
 #include "accounts/cityposting.h"
 #include "core/helpers.h"
 #include "core/rows.h"

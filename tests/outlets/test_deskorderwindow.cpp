@@ -4,8 +4,8 @@
 
 #include "desktop/forms.h"
 #include "laundry/windows/frmhldorder.h"
-#include "outlets/giftshop/windows/frmgforder.h"
-#include "outlets/spa/windows/frmspaorder.h"
+#include "giftshop/windows/frmgforder.h"
+#include "spa/windows/frmspaorder.h"
 #include "support/builders.h"
 #include "support/testdb.h"
 

@@ -13,11 +13,11 @@
 #include "laundry/catalogue.h"
 #include "laundry/laundrydesk.h"
 #include "laundry/reports.h"
-#include "outlets/giftshop/catalogue.h"
-#include "outlets/giftshop/giftshop.h"
-#include "outlets/giftshop/reports.h"
-#include "outlets/spa/spacatalogue.h"
-#include "outlets/spa/spadesk.h"
+#include "giftshop/catalogue.h"
+#include "giftshop/giftshop.h"
+#include "giftshop/reports.h"
+#include "spa/spacatalogue.h"
+#include "spa/spadesk.h"
 #include "desktop/reportlaunch.h"
 
 #include <QApplication>

@@ -7,8 +7,8 @@
 #include "core/globals.h"
 #include "core/helpers.h"
 #include "desktop/forms.h"
-#include "outlets/giftshop/windows/frmgforder.h"
-#include "outlets/spa/windows/frmspaorder.h"
+#include "giftshop/windows/frmgforder.h"
+#include "spa/windows/frmspaorder.h"
 #include "reportengine/report.h"
 #include "support/testdb.h"
 

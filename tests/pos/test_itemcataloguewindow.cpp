@@ -3,8 +3,8 @@
 // where the focus goes after a refused id and on leaving the entry row.
 
 #include "laundry/catalogue.h"
-#include "outlets/giftshop/catalogue.h"
-#include "outlets/spa/spacatalogue.h"
+#include "giftshop/catalogue.h"
+#include "spa/spacatalogue.h"
 #include "pos/windows/frmitemcatalogue.h"
 #include "desktop/forms.h"
 #include "desktop/formkit.h"

@@ -6,7 +6,7 @@
 
 #include "core/globals.h"
 #include "reportengine/report.h"
-#include "outlets/giftshop/giftshop.h"
+#include "giftshop/giftshop.h"
 #include "pos/settlement.h"
 #include "support/builders.h"
 #include "support/testdb.h"

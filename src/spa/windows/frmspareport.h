@@ -3,7 +3,7 @@
 // the date-range, item-wise, one-day and catalogue reports, each launched
 // by its option (a double-click, or one click for the two that open at
 // once), and the duplicate of a settled bill. The requests are
-// outlets/spa/spareports.h.
+// spa/spareports.h.
 
 #include "desktop/forms.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 // The gift shop report window frmGFReport ("ACCOUNTING REPORTS", "Gift Shop
 // Report"): the desks' one report window given the gift shop's report form
-// (outlets/giftshop/reports.h); a double-click prints only the individual
+// (giftshop/reports.h); a double-click prints only the individual
 // item report.
 
-#include "outlets/giftshop/reports.h"
+#include "giftshop/reports.h"
 #include "pos/windows/frmdeskreport.h"
 
 namespace hotel {

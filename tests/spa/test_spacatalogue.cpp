@@ -4,7 +4,7 @@
 
 #include "spafixture.h"
 
-#include "outlets/spa/spacatalogue.h"
+#include "spa/spacatalogue.h"
 
 using namespace hotel;
 using namespace hotel::spa;

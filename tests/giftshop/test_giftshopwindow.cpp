@@ -7,9 +7,9 @@
 #include "desktop/formkit.h"
 #include "desktop/forms.h"
 #include "desktop/reportlaunch.h"
-#include "outlets/giftshop/windows/frmgfmenu.h"
-#include "outlets/giftshop/windows/frmgforder.h"
-#include "outlets/giftshop/windows/frmgfreport.h"
+#include "giftshop/windows/frmgfmenu.h"
+#include "giftshop/windows/frmgforder.h"
+#include "giftshop/windows/frmgfreport.h"
 
 #include <QComboBox>
 #include <QDateEdit>

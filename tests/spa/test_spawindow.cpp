@@ -6,7 +6,7 @@
 
 #include "desktop/formkit.h"
 #include "desktop/reportlaunch.h"
-#include "outlets/spa/windows/frmspaorder.h"
+#include "spa/windows/frmspaorder.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -2,8 +2,8 @@
 // "SPA Bill Update...": the rebill window given the SPA's description and
 // its save.
 
-#include "outlets/spa/spadesk.h"
-#include "outlets/spa/sparebill.h"
+#include "spa/spadesk.h"
+#include "spa/sparebill.h"
 #include "pos/windows/frmrestrebill.h"
 
 namespace hotel {

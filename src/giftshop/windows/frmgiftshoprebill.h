@@ -2,8 +2,8 @@
 // "Giftshop Bill Update...": the rebill window given the gift shop's
 // description and its save.
 
-#include "outlets/giftshop/giftshop.h"
-#include "outlets/giftshop/giftshoprebill.h"
+#include "giftshop/giftshop.h"
+#include "giftshop/giftshoprebill.h"
 #include "pos/windows/frmrestrebill.h"
 
 namespace hotel {

@@ -9,8 +9,8 @@
 #include "reportengine/report.h"
 #include "reportengine/reportlayout.h"
 #include "reportengine/reportschema.h"
-#include "outlets/giftshop/duplicatebill.h"
-#include "outlets/giftshop/reports.h"
+#include "giftshop/duplicatebill.h"
+#include "giftshop/reports.h"
 #include "pos/orderdesk.h"
 
 #include <gtest/gtest.h>

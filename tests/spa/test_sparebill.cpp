@@ -6,8 +6,8 @@
 #include "spafixture.h"
 
 #include "pos/rebillreads.h"
-#include "outlets/spa/sparebill.h"
-#include "outlets/spa/windows/frmsparebill.h"
+#include "spa/sparebill.h"
+#include "spa/windows/frmsparebill.h"
 
 #include <QComboBox>
 #include <QLineEdit>

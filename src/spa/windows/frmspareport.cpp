@@ -4,7 +4,7 @@
 #include "core/globals.h"
 #include "desktop/reportlaunch.h"
 #include "desktop/ui.h"
-#include "outlets/spa/spareports.h"
+#include "spa/spareports.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

@@ -5,7 +5,7 @@
 #include "spafixture.h"
 
 #include "reportengine/reportschema.h"
-#include "outlets/spa/spareports.h"
+#include "spa/spareports.h"
 
 using namespace hotel;
 using namespace hotel::spa;

@@ -7,8 +7,8 @@
 #include "desktop/forms.h"
 #include "desktop/reportlaunch.h"
 #include "reportengine/reportlayout.h"
-#include "outlets/spa/spareports.h"
-#include "outlets/spa/windows/frmspareport.h"
+#include "spa/spareports.h"
+#include "spa/windows/frmspareport.h"
 
 #include <QComboBox>
 #include <QDateEdit>

@@ -7,7 +7,7 @@
 #include "desktop/formkit.h"
 #include "desktop/forms.h"
 #include "desktop/reportlaunch.h"
-#include "outlets/spa/windows/frmspamenu.h"
+#include "spa/windows/frmspamenu.h"
 
 #include <QComboBox>
 #include <QLineEdit>

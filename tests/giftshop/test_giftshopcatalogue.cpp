@@ -5,7 +5,7 @@
 #include "giftshopfixture.h"
 
 #include "reportengine/reportlayout.h"
-#include "outlets/giftshop/catalogue.h"
+#include "giftshop/catalogue.h"
 
 using namespace hotel;
 using namespace hotel::giftshop;

@@ -3,11 +3,11 @@
 // in-house room or a walk-in on the first page ("Guest  Order Entry"), the
 // bill's discount, processing and receipt on the second ("Guest Bill
 // Receive"), the open bills beside both. The window gathers the boxes, calls
-// the gift shop's logic (outlets/giftshop/giftshop.h) and shows what came of
+// the gift shop's logic (giftshop/giftshop.h) and shows what came of
 // it; it writes nothing itself and prints the money receipt after the
 // settlement has committed.
 
-#include "outlets/giftshop/giftshop.h"
+#include "giftshop/giftshop.h"
 #include "pos/windows/deskorderwindow.h"
 
 class QComboBox;

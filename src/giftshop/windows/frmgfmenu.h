@@ -1,9 +1,9 @@
 #pragma once
 // The gift shop's item catalogue frmGFMenu ("Gift Shop Menu Entry...."): the
 // one item catalogue window given the gift shop's catalogue
-// (outlets/giftshop/catalogue.h).
+// (giftshop/catalogue.h).
 
-#include "outlets/giftshop/catalogue.h"
+#include "giftshop/catalogue.h"
 #include "pos/windows/frmitemcatalogue.h"
 
 namespace hotel {

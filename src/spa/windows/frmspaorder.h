@@ -3,10 +3,10 @@
 // their lines on the first tab; the recall, the group discounts and tip (or
 // a member's discount), Process and the settlement on the second; the
 // pending bills beside both. The window gathers the boxes, calls the SPA
-// logic (outlets/spa/spa.h) and shows what came of it; it writes nothing
+// logic (spa/spa.h) and shows what came of it; it writes nothing
 // itself, and prints only after a save has committed.
 
-#include "outlets/spa/spa.h"
+#include "spa/spa.h"
 #include "pos/windows/deskorderwindow.h"
 
 class QCheckBox;

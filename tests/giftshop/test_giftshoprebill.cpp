@@ -5,7 +5,7 @@
 
 #include "giftshopfixture.h"
 
-#include "outlets/giftshop/giftshoprebill.h"
+#include "giftshop/giftshoprebill.h"
 #include "pos/rebillreads.h"
 
 using namespace hotel;

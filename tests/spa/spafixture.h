@@ -3,7 +3,7 @@
 // the four groups, a staff member, guests in rooms 305 and 410, and the card
 // and company accounts its bills go to.
 
-#include "outlets/spa/spa.h"
+#include "spa/spa.h"
 #include "core/globals.h"
 #include "core/helpers.h"
 #include "reportengine/report.h"

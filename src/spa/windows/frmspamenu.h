@@ -1,9 +1,9 @@
 #pragma once
 // The SPA's catalogue window frmSPAMenu ("Menu Entry....", "Menu Entry
 // Screen"): the one item catalogue window given the SPA's catalogue
-// (outlets/spa/spacatalogue.h).
+// (spa/spacatalogue.h).
 
-#include "outlets/spa/spacatalogue.h"
+#include "spa/spacatalogue.h"
 #include "pos/windows/frmitemcatalogue.h"
 
 namespace hotel {
