@@ -8,6 +8,7 @@
 #include "core/audit.h"
 #include "core/rows.h"
 #include "pos/billlines.h"
+#include "pos/counterdesk.h"
 #include "pos/orderbook.h"
 #include "pos/roomposting.h"
 
@@ -32,31 +33,17 @@ QVector<pos::PayModeRule> giftShopPayModes()
 
 pos::Desk describeGiftShop()
 {
-    pos::Desk d;
-    d.id.key = QStringLiteral("giftshop");
-    d.id.heading = QStringLiteral("Gift Shop");
+    pos::Desk d = pos::counterDesk(QStringLiteral("giftshop"), QStringLiteral("Gift Shop"), QStringLiteral("GF"));
     d.orders.window = QStringLiteral("frmGFOrder");
     d.orders.caption = QStringLiteral("Gift Shop Order");
-    d.orders.linesTable = QStringLiteral("salesGF");
     d.orders.staffNo = kStaffNo;
     d.orders.linesWaiter = giftShopWord();
-    d.orders.payModeOnLines = false;
     d.orders.auditItemEdit = QStringLiteral("Gift Shop Item Edit");
-    d.bills.headerTable = QStringLiteral("tblDiscountGF");
     d.bills.discountTable = QStringLiteral("AllDiscountGF");
-    d.bills.linesTable = QStringLiteral("SalesSubGF");
-    d.bills.settledTable = QStringLiteral("billGF");
-    d.bills.challanTable = QStringLiteral("ChallanNo");
     d.bills.titleOther = QStringLiteral("Gift Shop Bill");
     d.bills.printTemplate = QStringLiteral("rptGiftShop_Pesk.rpt");
-    d.bills.ratesFrom = pos::RatesFrom::FrontOffice;
     d.bills.pricedTypes = {giftShopWord(), secondBlockWord().toUpper()};
-    d.bills.partColumns = false;
-    d.bills.receivedInParts = true;
-    d.bills.discountNeedsReason = false;
-    d.bills.decimals = 2;
     d.postings.ledgerOutlet = giftShopWord();
-    d.postings.postsToFolio = true;
     d.postings.paidOut = 0;  // the folio line names no outlet number
     d.postings.folioOrderNo = true;
     d.postings.folioCode = QStringLiteral("JSS03");

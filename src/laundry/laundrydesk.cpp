@@ -4,6 +4,8 @@
 #include "laundry.h"
 #include "laundryschema.h"
 
+#include "pos/counterdesk.h"
+
 namespace hotel::laundry {
 
 namespace {
@@ -20,34 +22,20 @@ QVector<pos::PayModeRule> laundryPayModes()
 
 pos::Desk describeLaundry()
 {
-    pos::Desk d;
-    d.id.key = QStringLiteral("housekeeping");
-    d.id.heading = QStringLiteral("housekeeping");
+    pos::Desk d = pos::counterDesk(QStringLiteral("housekeeping"), QStringLiteral("housekeeping"), QStringLiteral("HK"));
     d.orders.window = QStringLiteral("frmHLDOrder");
     d.orders.caption = QStringLiteral("Laundry Order");
-    d.orders.linesTable = QStringLiteral("salesHK");
     d.orders.staffNo = kStaffNo;
     d.orders.linesWaiter = laundryWord();
-    d.orders.payModeOnLines = false;
     d.orders.auditItemEdit = QStringLiteral("Laundry Item Edit");
     d.orders.auditItemCancel = QStringLiteral("Lad./Min. Order Cancel");
     d.orders.auditOrderCancel = QStringLiteral("Lad./Min. Order Cancel");
-    d.bills.headerTable = QStringLiteral("tblDiscountHK");
     d.bills.discountTable = QStringLiteral("AllHKDiscount");
-    d.bills.linesTable = QStringLiteral("SalesSubHK");
-    d.bills.settledTable = QStringLiteral("billHK");
-    d.bills.challanTable = QStringLiteral("ChallanNo");
     d.bills.titleOther = QStringLiteral("House Keeping Bill");
     d.bills.printTemplate = QStringLiteral("rptHouseKeeping_Pesk.rpt");
     d.bills.auditPreview = QStringLiteral("Lad./Min. Bill Preview");
-    d.bills.ratesFrom = pos::RatesFrom::FrontOffice;
     d.bills.pricedTypes = {laundryWord(), QStringLiteral("BEVERAGE")};
-    d.bills.partColumns = false;
-    d.bills.receivedInParts = true;
-    d.bills.discountNeedsReason = false;
-    d.bills.decimals = 2;
     d.postings.ledgerOutlet = ledgerOutlet();
-    d.postings.postsToFolio = true;
     d.postings.paidOut = kPaidOut;
     d.postings.folioCode = folioCode();
     d.postings.postedTitle = QStringLiteral("Laundry");
