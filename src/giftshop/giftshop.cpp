@@ -8,6 +8,7 @@
 #include "core/audit.h"
 #include "core/rows.h"
 #include "pos/billlines.h"
+#include "pos/counterdesk.h"
 #include "pos/orderbook.h"
 #include "pos/roomposting.h"
 
@@ -20,78 +21,29 @@ namespace hotel::giftshop {
 
 namespace {
 
-// "Room Transfer" posts the bill onto a room's folio (a number as the
-// charge-to does so for "Credit" too); "Credit" debits the company; cash
-// writes a money receipt; the three that bring no money write "0" as the
-// charge-to, keep the reason and mark the cancel record.
+// Cash writes a money receipt; the three that bring no money write "0" as
+// the charge-to.
 QVector<pos::PayModeRule> giftShopPayModes()
 {
-    pos::PayModeRule room;
-    room.mode = QStringLiteral("Room Transfer");
-    room.folioLine = true;
-    room.chargeTo = pos::ChargeTo::Room;
-    room.numberIsRoom = true;
-    room.settledCode = QStringLiteral("RT001");
-    room.reason = false;
-    room.takesAdvance = true;
-
-    pos::PayModeRule cash;
-    cash.mode = QStringLiteral("Cash");
-    cash.receipt = true;
-    cash.settledCode = QStringLiteral("RC001");
-    cash.chargeToZero = true;
-    cash.reason = false;
-
-    pos::PayModeRule credit;
-    credit.mode = QStringLiteral("Credit");
-    credit.ledger = pos::Ledger::Account;
-    credit.chargeTo = pos::ChargeTo::Account;
-    credit.numberIsRoom = true;
-    credit.settledCode = QStringLiteral("RM001");
-    credit.reason = false;
-    credit.ref = pos::Ref::Room;
-
-    auto givenAway = [](const char* mode, const char* code, bool free) {
-        pos::PayModeRule r;
-        r.mode = QString::fromLatin1(mode);
-        r.settledCode = QString::fromLatin1(code);
-        r.chargeToZero = true;
-        r.cancelMark = true;
-        r.asksReason = true;
-        r.freeOfServiceVat = free;
-        return r;
-    };
-    return {room, cash, credit, givenAway("Complimentary", "RC003", true), givenAway("House Use", "RH001", true),
-            givenAway("Void", "RV001", false)};
+    pos::CounterPayModes c;
+    c.cash = true;
+    c.givenAwayChargeToZero = true;
+    return pos::counterPayModes(c);
 }
 
 pos::Desk describeGiftShop()
 {
-    pos::Desk d;
-    d.id.key = QStringLiteral("giftshop");
-    d.id.heading = QStringLiteral("Gift Shop");
+    pos::Desk d = pos::counterDesk(QStringLiteral("giftshop"), QStringLiteral("Gift Shop"), QStringLiteral("GF"));
     d.orders.window = QStringLiteral("frmGFOrder");
     d.orders.caption = QStringLiteral("Gift Shop Order");
-    d.orders.linesTable = QStringLiteral("salesGF");
     d.orders.staffNo = kStaffNo;
     d.orders.linesWaiter = giftShopWord();
-    d.orders.payModeOnLines = false;
     d.orders.auditItemEdit = QStringLiteral("Gift Shop Item Edit");
-    d.bills.headerTable = QStringLiteral("tblDiscountGF");
     d.bills.discountTable = QStringLiteral("AllDiscountGF");
-    d.bills.linesTable = QStringLiteral("SalesSubGF");
-    d.bills.settledTable = QStringLiteral("billGF");
-    d.bills.challanTable = QStringLiteral("ChallanNo");
     d.bills.titleOther = QStringLiteral("Gift Shop Bill");
     d.bills.printTemplate = QStringLiteral("rptGiftShop_Pesk.rpt");
-    d.bills.ratesFrom = pos::RatesFrom::FrontOffice;
     d.bills.pricedTypes = {giftShopWord(), secondBlockWord().toUpper()};
-    d.bills.partColumns = false;
-    d.bills.receivedInParts = true;
-    d.bills.discountNeedsReason = false;
-    d.bills.decimals = 2;
     d.postings.ledgerOutlet = giftShopWord();
-    d.postings.postsToFolio = true;
     d.postings.paidOut = 0;  // the folio line names no outlet number
     d.postings.folioOrderNo = true;
     d.postings.folioCode = QStringLiteral("JSS03");

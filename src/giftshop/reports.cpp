@@ -10,30 +10,19 @@ namespace hotel::giftshop {
 
 namespace {
 
-QString caption(const QDate& first, const QDate& last)
+// The detail reports over vwAllSalesGFTips: the control chart and the pay
+// modes.
+const QVector<pos::PostingReportOption>& postingOptions()
 {
-    return QStringLiteral("From ") + first.toString(QStringLiteral("dd-MMM-yyyy")) + QStringLiteral(" To ") +
-           last.toString(QStringLiteral("dd-MMM-yyyy"));
-}
-
-struct PostingOption {
-    const char* control;
-    const char* templ;
-    QStringList payments;
-    bool exclude;
-};
-
-const QVector<PostingOption>& postingOptions()
-{
-    static const QVector<PostingOption> o = {
-        {"OptionLaundry", "rptGiftShopControl.rpt", {}, false},
-        {"OptionResReport", "rptGiftShop_Detail.rpt", {"Void", "Complimentary", "House Use"}, true},
-        {"OptCash", "rptGiftShop_Detail.rpt", {"Cash"}, false},
-        {"OptCard", "rptGiftShop_Detail.rpt", {"Credit Card"}, false},
-        {"OptCompany", "rptGiftShop_Detail.rpt", {"Credit"}, false},
-        {"OptionComplementary", "rptGiftShop_Detail.rpt", {"Complimentary"}, false},
-        {"OptionHouseUse", "rptGiftShop_Detail.rpt", {"House Use"}, false},
-        {"OptionVoid", "rptGiftShop_Detail.rpt", {"Void"}, false},
+    static const QVector<pos::PostingReportOption> o = {
+        {"OptionLaundry", "rptGiftShopControl.rpt", {}, false, "", "Date To Date Gift Shop Sales (Gift Shop Control Chart)"},
+        {"OptionResReport", "rptGiftShop_Detail.rpt", {"Void", "Complimentary", "House Use"}, true, "", ""},
+        {"OptCash", "rptGiftShop_Detail.rpt", {"Cash"}, false, "", ""},
+        {"OptCard", "rptGiftShop_Detail.rpt", {"Credit Card"}, false, "", ""},
+        {"OptCompany", "rptGiftShop_Detail.rpt", {"Credit"}, false, "", ""},
+        {"OptionComplementary", "rptGiftShop_Detail.rpt", {"Complimentary"}, false, "", ""},
+        {"OptionHouseUse", "rptGiftShop_Detail.rpt", {"House Use"}, false, "", ""},
+        {"OptionVoid", "rptGiftShop_Detail.rpt", {"Void"}, false, "", ""},
     };
     return o;
 }
@@ -73,31 +62,9 @@ report::ReportRequest giftShopReport(Database& db, const QString& control, const
 {
     report::ReportRequest r;
     r.windowTitle = QStringLiteral("House Keeping Report");
-    const QString period = caption(first, last);
-    for (const PostingOption& o : postingOptions()) {
-        if (control != QLatin1String(o.control))
-            continue;
-        r.templateName = QString::fromLatin1(o.templ);
-        QString cond;
-        Params p;
-        if (!o.payments.isEmpty()) {
-            QStringList marks;
-            for (const QString& m : o.payments) {
-                marks << QStringLiteral("?");
-                p << m;
-            }
-            cond = QStringLiteral("payment %1 (%2) AND ").arg(o.exclude ? QStringLiteral("NOT IN") : QStringLiteral("IN"),
-                                                           marks.join(QStringLiteral(", ")));
-        }
-        p << first << last;
-        r.selection = QStringLiteral("SELECT * FROM vwAllSalesGFTips WHERE %1date >= ? AND date <= ? ORDER BY itemid").arg(cond);
-        r.params = p;
-        r.formula(QStringLiteral("forDate"), period);
-        if (control == QLatin1String("OptionLaundry"))
-            r.formula(QStringLiteral("forReportName"),
-                      QStringLiteral("Date To Date Gift Shop Sales (Gift Shop Control Chart)"));
+    const QString period = pos::periodCaption(first, last);
+    if (pos::postingReport(r, QStringLiteral("vwAllSalesGFTips"), postingOptions(), control, first, last))
         return r;
-    }
     if (control == QLatin1String("Option2")) {
         r.templateName = QStringLiteral("rptRestMenu.rpt");
         r.selection = QStringLiteral("SELECT * FROM Menu WHERE foodtype IN (?) ORDER BY foodtype, repname");

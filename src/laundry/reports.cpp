@@ -1,5 +1,7 @@
 #include "reports.h"
 
+#include "laundrydesk.h"
+
 #include "core/helpers.h"
 #include "core/money.h"
 #include "reportengine/reportschema.h"
@@ -8,36 +10,22 @@ namespace hotel::laundry {
 
 namespace {
 
-QString caption(const QDate& first, const QDate& last)
-{
-    return QStringLiteral("From ") + first.toString(QStringLiteral("dd-MMM-yyyy")) + QStringLiteral(" To ") +
-           last.toString(QStringLiteral("dd-MMM-yyyy"));
-}
-
-// The detail reports over vwAllSalesHKTips: template, service kind (empty:
-// both), the payments kept or left out.
-struct DetailOption {
-    const char* control;
-    const char* templ;
-    const char* kind;
-    QStringList payments;
-    bool exclude;
-};
-
-const QVector<DetailOption>& detailOptions()
+// The detail reports over vwAllSalesHKTips: the control chart, each
+// service kind, and the pay modes.
+const QVector<pos::PostingReportOption>& detailOptions()
 {
     static const QStringList reasons = {"Void", "Complimentary", "House Use"};
-    static const QVector<DetailOption> o = {
-        {"OptionControl", "rptHKControl.rpt", "", {}, false},
-        {"OptionLaundry", "rptHKLaundry_Detail.rpt", "LAUNDRY", reasons, true},
-        {"OptionMinibar", "rptHKMinibar_Detail.rpt", "MINI BAR", reasons, true},
-        {"OptionResReport", "rptHouseKeeping_Detail.rpt", "", reasons, true},
-        {"OptCash", "rptHouseKeeping_Detail.rpt", "", {"Cash"}, false},
-        {"OptCard", "rptHouseKeeping_Detail.rpt", "", {"Credit Card"}, false},
-        {"OptCompany", "rptHouseKeeping_Detail.rpt", "", {"Credit"}, false},
-        {"OptionComplementary", "rptHouseKeeping_Detail.rpt", "", {"Complimentary"}, false},
-        {"OptionHouseUse", "rptHouseKeeping_Detail_ComHou.rpt", "", {"House Use"}, false},
-        {"OptionVoid", "rptHouseKeeping_Detail.rpt", "", {"Void"}, false},
+    static const QVector<pos::PostingReportOption> o = {
+        {"OptionControl", "rptHKControl.rpt", {}, false, "", "Date To Date Housekeeping Sales (HK Control Chart)"},
+        {"OptionLaundry", "rptHKLaundry_Detail.rpt", reasons, true, "LAUNDRY", ""},
+        {"OptionMinibar", "rptHKMinibar_Detail.rpt", reasons, true, "MINI BAR", ""},
+        {"OptionResReport", "rptHouseKeeping_Detail.rpt", reasons, true, "", ""},
+        {"OptCash", "rptHouseKeeping_Detail.rpt", {"Cash"}, false, "", ""},
+        {"OptCard", "rptHouseKeeping_Detail.rpt", {"Credit Card"}, false, "", ""},
+        {"OptCompany", "rptHouseKeeping_Detail.rpt", {"Credit"}, false, "", ""},
+        {"OptionComplementary", "rptHouseKeeping_Detail.rpt", {"Complimentary"}, false, "", ""},
+        {"OptionHouseUse", "rptHouseKeeping_Detail_ComHou.rpt", {"House Use"}, false, "", ""},
+        {"OptionVoid", "rptHouseKeeping_Detail.rpt", {"Void"}, false, "", ""},
     };
     return o;
 }
@@ -111,35 +99,9 @@ report::ReportRequest hkReport(Database& db, const QString& control, const QDate
 {
     report::ReportRequest r;
     r.windowTitle = QStringLiteral("House Keeping Report");
-    const QString period = caption(first, last);
-    for (const DetailOption& o : detailOptions()) {
-        if (control != QLatin1String(o.control))
-            continue;
-        r.templateName = QString::fromLatin1(o.templ);
-        QString cond;
-        Params p;
-        if (*o.kind) {
-            cond = QStringLiteral("Sname = ? AND ");
-            p << QString::fromLatin1(o.kind);
-        }
-        if (!o.payments.isEmpty()) {
-            QStringList marks;
-            for (const QString& m : o.payments) {
-                marks << QStringLiteral("?");
-                p << m;
-            }
-            cond += QStringLiteral("payment %1 (%2) AND ")
-                        .arg(o.exclude ? QStringLiteral("NOT IN") : QStringLiteral("IN"), marks.join(QStringLiteral(", ")));
-        }
-        p << first << last;
-        r.selection = QStringLiteral("SELECT * FROM vwAllSalesHKTips WHERE %1date >= ? AND date <= ? ORDER BY itemid").arg(cond);
-        r.params = p;
-        r.formula(QStringLiteral("forDate"), period);
-        if (control == QLatin1String("OptionControl"))
-            r.formula(QStringLiteral("forReportName"),
-                      QStringLiteral("Date To Date Housekeeping Sales (HK Control Chart)"));
+    const QString period = pos::periodCaption(first, last);
+    if (pos::postingReport(r, QStringLiteral("vwAllSalesHKTips"), detailOptions(), control, first, last))
         return r;
-    }
     if (control == QLatin1String("Option2")) {
         r.templateName = QStringLiteral("rptRestMenu_HK.rpt");
         r.selection = QStringLiteral("SELECT * FROM Menu_HK ORDER BY foodtype, repname");
@@ -216,47 +178,17 @@ report::ReportRequest hkReport(Database& db, const QString& control, const QDate
 
 report::ReportRequest hkDuplicateBill(Database& db, const QString& typed)
 {
-    const QString bill = typed.trimmed();
-    bool ok = false;
-    const qint64 no = bill.toLongLong(&ok);
-    // The settled bill is the number the typed text begins with.
-    qint64 lead = 0;
-    {
-        int n = 0;
-        while (n < bill.size() && bill.at(n).isDigit())
-            ++n;
-        bool leadOk = false;
-        lead = bill.left(n).toLongLong(&leadOk);
-        if (!leadOk)
-            lead = 0;
-    }
-    const RecordSet h = ok ? db.query(QStringLiteral("SELECT totalcost, damount, service, tax, serp, taxp, KotMain, gName "
-                                                     "FROM tblDiscountHK WHERE kotno = ?"),
-                                      {no})
-                           : RecordSet();
-    const RecordSet s = db.query(QStringLiteral("SELECT paymode FROM billHK WHERE kotno = ? ORDER BY paymode"), {lead});
-    auto money = [&h](const char* column, QString (*format)(Money)) {
-        return h.isEmpty() || h.isNull(QString::fromLatin1(column)) ? QString() : format(h.money(QString::fromLatin1(column)));
-    };
-    auto text = [&h](const char* column) { return h.isEmpty() ? QString() : h.text(QString::fromLatin1(column)); };
-    report::ReportRequest r;
-    r.templateName = QStringLiteral("rptHouseKeeping_Pesk.rpt");
-    r.windowTitle = QStringLiteral("Duplicate Bill");
-    r.selection = QStringLiteral("SELECT * FROM SalesSubHK WHERE kotno = ? ORDER BY sin");
-    r.params = {ok ? QVariant(no) : QVariant(-1)};
-    r.formula(QStringLiteral("forRestaurentName"), QStringLiteral("Laundry/Minibar Bill"))
-        .formula(QStringLiteral("forGuestName"), text("gName"))
-        .formula(QStringLiteral("forTotal"), money("totalcost", &FormatMoneyGrouped))
-        .formula(QStringLiteral("forDiscount"), money("damount", &FormatMoneyGrouped))
-        .formula(QStringLiteral("forServiceCharge"), text("serp"))
-        .formula(QStringLiteral("forVat"), text("taxp"))
-        .formula(QStringLiteral("forKotMain"), text("KotMain"))
-        .formula(QStringLiteral("forRoomService"), QStringLiteral("0"))
-        .formula(QStringLiteral("forTotalServiceCharge"), money("service", &FormatMoney))
-        .formula(QStringLiteral("forGovtTax"), money("tax", &FormatMoneyGrouped))
-        .formula(QStringLiteral("forPayMode"), s.isEmpty() ? QString() : s.text(QStringLiteral("paymode")).trimmed())
-        .formula(QStringLiteral("forDupliate"), QStringLiteral("Duplicate Bill"));
-    return r;
+    static const pos::DuplicateBillForm f = [] {
+        pos::DuplicateBillForm d;
+        d.settledOrder = QStringLiteral("paymode");
+        d.payModeOfLeadingNumber = true;
+        d.guestNameColumn = QStringLiteral("gName");
+        d.windowTitle = QStringLiteral("Duplicate Bill");
+        d.billName = QStringLiteral("Laundry/Minibar Bill");
+        d.marksDuplicate = true;
+        return d;
+    }();
+    return pos::duplicateBill(db, laundryDesk(), f, typed);
 }
 
 }  // namespace hotel::laundry

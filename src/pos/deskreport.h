@@ -3,7 +3,10 @@
 // period with an item-wise pay-mode set and a duplicate bill (the laundry
 // and minibar's frmHKreport, the gift shop's frmGFReport): the window's
 // texts, its options and lists, and the desk's requests, as a description.
-// The one window over it is pos/windows/frmdeskreport.h. Logic only.
+// The one window over it is pos/windows/frmdeskreport.h. Beside it, the
+// requests the desks' reports share: the period caption, the detail reports
+// over a desk's posting view and the duplicate bill, each given the desk's
+// names. Logic only.
 
 #include "core/db.h"
 #include "reportengine/report.h"
@@ -14,6 +17,7 @@
 #include <QVector>
 
 #include <functional>
+#include <utility>
 
 namespace hotel::pos {
 
@@ -43,5 +47,45 @@ struct DeskReportForm {
     std::function<report::ReportRequest(Database&, const QString& control, const DeskReportInput&)> report;
     std::function<report::ReportRequest(Database&, const QString& typed)> duplicate;
 };
+
+// "From 01-Jan-2026 To 31-Jan-2026": the period line of a desk report.
+QString periodCaption(const QDate& first, const QDate& last);
+
+// "payment NOT IN (?, ?, ?)" over `column`, the modes added to `p`; empty
+// when there are no modes.
+QString payModeCondition(const QString& column, const QStringList& modes, bool leftOut, Params& p);
+
+// A detail report over a desk's posting view (vwAllSalesHKTips): the bills
+// of the period by the pay modes kept or left out, of one service kind where
+// the option names one.
+struct PostingReportOption {
+    const char* control;
+    const char* templ;
+    QStringList payModes;      // empty: every pay mode
+    bool leftOut;              // the pay modes are left out, not kept
+    const char* kind;          // the view's Sname; "": every kind
+    const char* reportName;    // forReportName; "": not given
+};
+
+// Fills `r` for the option of `control`; false when `control` is none of them.
+bool postingReport(report::ReportRequest& r, const QString& view, const QVector<PostingReportOption>& options,
+                   const QString& control, const QDate& first, const QDate& last);
+
+// A desk's duplicate bill: the bill's printable lines again under its
+// header's amounts and its settled pay mode, on the desk's bill template
+// (the desk's tables and template from its description); what differs:
+struct DuplicateBillForm {
+    bool printsPayMode = true;  // forPayMode: the first settled row's pay mode
+    QString settledOrder;       // the settled rows' order for that
+    bool payModeOfLeadingNumber = false;  // the pay mode is that of the bill the typed text begins with
+    QString guestNameColumn;    // the header's column that names the guest; empty: no name
+    QString windowTitle;
+    QString billName;           // forRestaurentName
+    QVector<std::pair<QString, QString>> fixedFormulas;  // given after the header's amounts
+    bool marksDuplicate = false;  // forDupliate says "Duplicate Bill"
+};
+
+struct Desk;
+report::ReportRequest duplicateBill(Database& db, const Desk& d, const DuplicateBillForm& f, const QString& typed);
 
 }  // namespace hotel::pos

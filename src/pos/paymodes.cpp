@@ -20,6 +20,62 @@ const PayModeRule* payModeRule(const Desk& d, const QString& mode)
     return mode.isEmpty() ? nullptr : other;
 }
 
+QVector<PayModeRule> counterPayModes(const CounterPayModes& c)
+{
+    PayModeRule room;
+    room.mode = QStringLiteral("Room Transfer");
+    room.folioLine = true;
+    room.chargeTo = ChargeTo::Room;
+    room.numberIsRoom = true;
+    room.settledCode = QStringLiteral("RT001");
+    room.reason = false;
+    room.takesAdvance = true;
+    QVector<PayModeRule> modes{room};
+
+    if (c.cash) {
+        PayModeRule cash;
+        cash.mode = QStringLiteral("Cash");
+        cash.receipt = true;
+        cash.settledCode = QStringLiteral("RC001");
+        cash.chargeToZero = true;
+        cash.reason = false;
+        modes << cash;
+    }
+
+    PayModeRule credit;
+    credit.mode = QStringLiteral("Credit");
+    credit.ledger = Ledger::Account;
+    credit.chargeTo = ChargeTo::Account;
+    credit.numberIsRoom = true;
+    credit.settledCode = QStringLiteral("RM001");
+    credit.reason = false;
+    credit.ledgerType = c.creditLedgerType;
+    credit.particular = c.creditParticular;
+    credit.ref = Ref::Room;
+    modes << credit;
+
+    auto givenAway = [&c](const char* mode, const char* code, bool free) {
+        PayModeRule r;
+        r.mode = QString::fromLatin1(mode);
+        r.settledCode = QString::fromLatin1(code);
+        r.chargeToZero = c.givenAwayChargeToZero;
+        r.cancelMark = true;
+        r.asksReason = true;
+        r.freeOfServiceVat = free;
+        return r;
+    };
+    modes << givenAway("Complimentary", "RC003", true) << givenAway("House Use", "RH001", true)
+          << givenAway("Void", "RV001", false);
+
+    if (c.otherModesAsCredit) {
+        PayModeRule other = credit;
+        other.mode.clear();
+        other.listed = false;
+        modes << other;
+    }
+    return modes;
+}
+
 const PayModeRule* roomRule(const Desk& d)
 {
     for (const PayModeRule& r : d.postings.payModes)

@@ -95,6 +95,22 @@ struct PayModeRule {
     bool partsToPoisa = false;      // the multi payment's parts add up to the poisa (false: to the whole Taka)
 };
 
+// The pay-mode table of a desk that sends its bill to a room or a company
+// or gives it away (the laundry, the gift shop): "Room Transfer" posts the
+// bill onto the room's folio (a number as the charge-to does so for
+// "Credit" too), "Credit" debits the company, and "Complimentary" (RC003),
+// "House Use" (RH001) and "Void" (RV001) bring no money: they write their
+// own code, ask a remark and mark the cancel record, the first two free of
+// service charge and VAT. What differs from desk to desk:
+struct CounterPayModes {
+    bool cash = false;                   // "Cash" follows "Room Transfer": a money receipt, "0" as the charge-to
+    QString creditLedgerType;            // the "Credit" ledger row's LedgerType
+    QString creditParticular;            // its PERTICULAR
+    bool givenAwayChargeToZero = false;  // the given-away modes write "0" as the charge-to
+    bool otherModesAsCredit = false;     // a mode the table does not name debits the company as "Credit"
+};
+QVector<PayModeRule> counterPayModes(const CounterPayModes& c);
+
 // The rule of a pay mode: its row, else the table's row for every other
 // mode; null when neither exists.
 const PayModeRule* payModeRule(const Desk& d, const QString& mode);

@@ -5,6 +5,8 @@
 #include "spareports.h"
 #include "spaschema.h"
 
+#include "pos/counterdesk.h"
+
 namespace hotel::spa {
 
 namespace {
@@ -89,30 +91,19 @@ QVector<pos::PayModeRule> spaPayModes()
 
 pos::Desk describeSpa()
 {
-    pos::Desk d;
-    d.id.key = QStringLiteral("spa");
-    d.id.heading = QStringLiteral("SPA");
+    pos::Desk d = pos::counterDesk(QStringLiteral("spa"), QStringLiteral("SPA"), QStringLiteral("SPA"));
     d.id.dayCloseMessage = QStringLiteral(" SPA Bill is pending...");
     d.orders.window = QStringLiteral("frmSPAOrder");
     d.orders.caption = QStringLiteral("SPA Service");
-    d.orders.linesTable = QStringLiteral("salesSPA");
     d.orders.staffNo = kStaffNo;
     d.orders.payModeOnLines = true;
-    d.bills.headerTable = QStringLiteral("tblDiscountSPA");
     d.bills.discountTable = QStringLiteral("AllSPADiscount");
-    d.bills.linesTable = QStringLiteral("SalesSubSPA");
-    d.bills.settledTable = QStringLiteral("billSPA");
-    d.bills.challanTable = QStringLiteral("ChallanNo");
     d.bills.titleOther = QStringLiteral("SPA Guest Bill");
     d.bills.printTemplate = QStringLiteral("rptSPA_Pesk.rpt");
-    d.bills.ratesFrom = pos::RatesFrom::FrontOffice;
     d.bills.pricedTypes = {QStringLiteral("SPA"), QStringLiteral("MASSAGE")};
     d.bills.partColumns = true;
-    d.bills.receivedInParts = true;
-    d.bills.decimals = 2;
     d.bills.pricedWhole = true;
     d.postings.ledgerOutlet = ledgerOutlet();
-    d.postings.postsToFolio = true;
     d.postings.paidOut = kPaidOut;
     d.postings.folioCode = folioCode();
     d.postings.postedTitle = QStringLiteral("SPA");

@@ -1,19 +1,16 @@
 #include "spareports.h"
 
+#include "spadesk.h"
+
 #include "core/helpers.h"
 #include "core/money.h"
 #include "reportengine/reportschema.h"
 #include "core/schema.h"
+#include "pos/deskreport.h"
 
 namespace hotel::spa {
 
 namespace {
-
-QString rangeTitle(const QDate& first, const QDate& last)
-{
-    return QStringLiteral("From ") + first.toString(QStringLiteral("dd-MMM-yyyy")) + QStringLiteral(" To ") +
-           last.toString(QStringLiteral("dd-MMM-yyyy"));
-}
 
 // A date-range bill report: the pay modes it takes (or leaves out) and
 // whether it orders by bill too.
@@ -41,14 +38,6 @@ const QVector<BillOption>& billOptions()
         {"OptMultiPayment", "rptDtoDSPASalesCharge.rpt", "All Multi Payment Receive", {"Multi Payment"}, false, false},
     };
     return o;
-}
-
-QString marks(int n)
-{
-    QStringList l;
-    for (int i = 0; i < n; ++i)
-        l << QStringLiteral("?");
-    return l.join(QStringLiteral(", "));
 }
 
 }  // namespace
@@ -88,19 +77,15 @@ report::ReportRequest spaReport(Database& db, const QString& control, const Repo
 {
     report::ReportRequest r;
     r.windowTitle = QStringLiteral("Restaurant Report");
-    const QString title = rangeTitle(in.first, in.last);
+    const QString title = pos::periodCaption(in.first, in.last);
     for (const BillOption& o : billOptions()) {
         if (control != QLatin1String(o.control))
             continue;
         r.templateName = QString::fromLatin1(o.templ);
-        QString cond;
         Params p{in.first, in.last};
-        if (!o.payModes.isEmpty()) {
-            cond = QStringLiteral(" AND paymode %1 (%2)")
-                       .arg(o.exclude ? QStringLiteral("NOT IN") : QStringLiteral("IN"), marks(o.payModes.size()));
-            for (const QString& m : o.payModes)
-                p << m;
-        }
+        QString cond = pos::payModeCondition(QStringLiteral("paymode"), o.payModes, o.exclude, p);
+        if (!cond.isEmpty())
+            cond.prepend(QStringLiteral(" AND "));
         r.selection = QStringLiteral("SELECT * FROM vwRestaurantsalesSPA WHERE Date >= ? AND Date <= ?%1 ORDER BY %2")
                           .arg(cond, o.byBill ? QStringLiteral("Date, kotno") : QStringLiteral("Date"));
         r.params = p;
@@ -145,37 +130,15 @@ report::ReportRequest spaReport(Database& db, const QString& control, const Repo
 
 report::ReportRequest duplicateBill(Database& db, const QString& typed)
 {
-    const QString bill = typed.trimmed();
-    bool ok = false;
-    const qint64 no = bill.toLongLong(&ok);
-    const RecordSet h = ok ? db.query(QStringLiteral("SELECT totalcost, damount, service, tax, serp, taxp, KotMain "
-                                                     "FROM tblDiscountSPA WHERE kotno = ?"),
-                                      {no})
-                           : RecordSet();
-    const RecordSet b = ok ? db.query(QStringLiteral("SELECT paymode FROM billSPA WHERE kotno = ? ORDER BY time"), {no})
-                           : RecordSet();
-    auto money = [&h](const char* column, QString (*format)(Money)) {
-        return h.isEmpty() || h.isNull(QString::fromLatin1(column)) ? QString() : format(h.money(QString::fromLatin1(column)));
-    };
-    auto text = [&h](const char* column) { return h.isEmpty() ? QString() : h.text(QString::fromLatin1(column)); };
-    report::ReportRequest r;
-    r.templateName = QStringLiteral("rptSPA_Pesk.rpt");
-    r.windowTitle = QStringLiteral("Restaurant Report");
-    r.selection = QStringLiteral("SELECT * FROM SalesSubSPA WHERE kotno = ? ORDER BY sin");
-    r.params = {ok ? QVariant(no) : QVariant(-1)};
-    r.formula(QStringLiteral("forRestaurentName"), QStringLiteral("SPA Guest Bill"))
-        .formula(QStringLiteral("forGuestName"), QString())
-        .formula(QStringLiteral("forTotal"), money("totalcost", &FormatMoneyGrouped))
-        .formula(QStringLiteral("forDiscount"), money("damount", &FormatMoneyGrouped))
-        .formula(QStringLiteral("forServiceCharge"), text("serp"))
-        .formula(QStringLiteral("forVat"), text("taxp"))
-        .formula(QStringLiteral("forKotMain"), text("KotMain"))
-        .formula(QStringLiteral("forRoomService"), QStringLiteral("0"))
-        .formula(QStringLiteral("forTotalServiceCharge"), money("service", &FormatMoney))
-        .formula(QStringLiteral("forGovtTax"), money("tax", &FormatMoneyGrouped))
-        .formula(QStringLiteral("forPromotion"), QStringLiteral("0"))
-        .formula(QStringLiteral("forPayMode"), b.isEmpty() ? QString() : b.text(QStringLiteral("paymode")).trimmed());
-    return r;
+    static const pos::DuplicateBillForm f = [] {
+        pos::DuplicateBillForm d;
+        d.settledOrder = QStringLiteral("time");
+        d.windowTitle = QStringLiteral("Restaurant Report");
+        d.billName = QStringLiteral("SPA Guest Bill");
+        d.fixedFormulas = {{QStringLiteral("forPromotion"), QStringLiteral("0")}};
+        return d;
+    }();
+    return pos::duplicateBill(db, spaDesk(), f, typed);
 }
 
 }  // namespace hotel::spa

@@ -1,0 +1,117 @@
+#include "deskreport.h"
+
+#include "desk.h"
+
+#include "core/helpers.h"
+#include "core/money.h"
+
+namespace hotel::pos {
+
+QString periodCaption(const QDate& first, const QDate& last)
+{
+    return QStringLiteral("From ") + first.toString(QStringLiteral("dd-MMM-yyyy")) + QStringLiteral(" To ") +
+           last.toString(QStringLiteral("dd-MMM-yyyy"));
+}
+
+QString payModeCondition(const QString& column, const QStringList& modes, bool leftOut, Params& p)
+{
+    if (modes.isEmpty())
+        return {};
+    QStringList marks;
+    for (const QString& m : modes) {
+        marks << QStringLiteral("?");
+        p << m;
+    }
+    return QStringLiteral("%1 %2 (%3)")
+        .arg(column, leftOut ? QStringLiteral("NOT IN") : QStringLiteral("IN"), marks.join(QStringLiteral(", ")));
+}
+
+bool postingReport(report::ReportRequest& r, const QString& view, const QVector<PostingReportOption>& options,
+                   const QString& control, const QDate& first, const QDate& last)
+{
+    for (const PostingReportOption& o : options) {
+        if (control != QLatin1String(o.control))
+            continue;
+        r.templateName = QString::fromLatin1(o.templ);
+        QString cond;
+        Params p;
+        if (*o.kind) {
+            cond = QStringLiteral("Sname = ? AND ");
+            p << QString::fromLatin1(o.kind);
+        }
+        if (!o.payModes.isEmpty())
+            cond += payModeCondition(QStringLiteral("payment"), o.payModes, o.leftOut, p) + QStringLiteral(" AND ");
+        p << first << last;
+        r.selection = QStringLiteral("SELECT * FROM %1 WHERE %2date >= ? AND date <= ? ORDER BY itemid").arg(view, cond);
+        r.params = p;
+        r.formula(QStringLiteral("forDate"), periodCaption(first, last));
+        if (*o.reportName)
+            r.formula(QStringLiteral("forReportName"), QString::fromLatin1(o.reportName));
+        return true;
+    }
+    return false;
+}
+
+namespace {
+
+// The number a typed bill text begins with ("12a": 12); 0 when it begins
+// with none.
+qint64 leadingNumber(const QString& bill)
+{
+    int n = 0;
+    while (n < bill.size() && bill.at(n).isDigit())
+        ++n;
+    bool ok = false;
+    const qint64 lead = bill.left(n).toLongLong(&ok);
+    return ok ? lead : 0;
+}
+
+}  // namespace
+
+report::ReportRequest duplicateBill(Database& db, const Desk& d, const DuplicateBillForm& f, const QString& typed)
+{
+    const QString bill = typed.trimmed();
+    bool ok = false;
+    const qint64 no = bill.toLongLong(&ok);
+    QString columns = QStringLiteral("totalcost, damount, service, tax, serp, taxp, KotMain");
+    if (!f.guestNameColumn.isEmpty())
+        columns += QStringLiteral(", ") + f.guestNameColumn;
+    const RecordSet h =
+        ok ? db.query(QStringLiteral("SELECT %1 FROM %2 WHERE kotno = ?").arg(columns, d.bills.headerTable), {no}) : RecordSet();
+    QString payMode;
+    if (f.printsPayMode && (ok || f.payModeOfLeadingNumber)) {
+        const RecordSet s = db.query(QStringLiteral("SELECT paymode FROM %1 WHERE kotno = ? ORDER BY %2")
+                                         .arg(d.bills.settledTable, f.settledOrder),
+                                     {f.payModeOfLeadingNumber ? leadingNumber(bill) : no});
+        if (!s.isEmpty())
+            payMode = s.text(QStringLiteral("paymode")).trimmed();
+    }
+    auto money = [&h](const char* column, QString (*format)(Money)) {
+        return h.isEmpty() || h.isNull(QString::fromLatin1(column)) ? QString() : format(h.money(QString::fromLatin1(column)));
+    };
+    auto text = [&h](const QString& column) { return h.isEmpty() ? QString() : h.text(column); };
+    report::ReportRequest r;
+    r.templateName = d.bills.printTemplate;
+    r.windowTitle = f.windowTitle;
+    r.selection = QStringLiteral("SELECT * FROM %1 WHERE kotno = ? ORDER BY sin").arg(d.bills.linesTable);
+    r.params = {ok ? QVariant(no) : QVariant(-1)};
+    r.formula(QStringLiteral("forRestaurentName"), f.billName)
+        .formula(QStringLiteral("forGuestName"), f.guestNameColumn.isEmpty() ? QString() : text(f.guestNameColumn))
+        .formula(QStringLiteral("forTotal"), money("totalcost", &FormatMoneyGrouped))
+        .formula(QStringLiteral("forDiscount"), money("damount", &FormatMoneyGrouped))
+        .formula(QStringLiteral("forServiceCharge"), text(QStringLiteral("serp")))
+        .formula(QStringLiteral("forVat"), text(QStringLiteral("taxp")))
+        .formula(QStringLiteral("forKotMain"), text(QStringLiteral("KotMain")))
+        .formula(QStringLiteral("forRoomService"), QStringLiteral("0"))
+        .formula(QStringLiteral("forTotalServiceCharge"), money("service", &FormatMoney))
+        .formula(QStringLiteral("forGovtTax"), money("tax", &FormatMoneyGrouped));
+    for (const auto& [name, value] : f.fixedFormulas)
+        r.formula(name, value);
+    if (f.printsPayMode)
+        r.formula(QStringLiteral("forPayMode"), payMode);
+    if (f.marksDuplicate)
+        r.formula(QStringLiteral("forDupliate"), QStringLiteral("Duplicate Bill"));
+    return r;
+}
+
+}  // namespace hotel::pos
